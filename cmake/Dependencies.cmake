@@ -1,0 +1,11 @@
+# Outside libraries: bzip2, ENet, SDL2, OpenGL, libplist, threads.
+find_package(Threads REQUIRED)
+find_package(BZip2 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_search_module(PLIST REQUIRED IMPORTED_TARGET libplist-2.0 libplist)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+
+set(VELTARA_EXTERNAL_LIBS
+  BZip2::BZip2 PkgConfig::ENET PkgConfig::SDL2 PkgConfig::PLIST OpenGL::GL Threads::Threads)

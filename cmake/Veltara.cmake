@@ -1,0 +1,68 @@
+# Build helpers shared by every folder.
+
+# Flags every target of the project gets.
+add_library(veltara_flags INTERFACE)
+target_compile_options(veltara_flags INTERFACE
+  -Wall -Wextra -ffp-contract=off -fno-fast-math)
+target_include_directories(veltara_flags INTERFACE
+  ${PROJECT_SOURCE_DIR}/WindowsSources
+  ${PROJECT_SOURCE_DIR}/Shared
+  ${PROJECT_SOURCE_DIR})
+
+# AddressSanitizer and UndefinedBehaviorSanitizer: the build type CI's tests use.
+set(CMAKE_CXX_FLAGS_SANITIZE
+  "-O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  CACHE STRING "" FORCE)
+set(CMAKE_C_FLAGS_SANITIZE "${CMAKE_CXX_FLAGS_SANITIZE}" CACHE STRING "" FORCE)
+set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+set(CMAKE_SHARED_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRING "" FORCE)
+
+set_property(GLOBAL PROPERTY VELTARA_LIBRARIES "")
+
+# veltara_library(<name> [DEPS <external targets>...])
+# One static library from the *.cpp of the current folder. Game libraries do not link each
+# other: every program links all of them as one group (veltara_game), so folders may call
+# each other freely, as the game's subsystems do.
+function(veltara_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  # main.cpp belongs to the folder's program, not to its library.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC veltara_flags ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VELTARA_LIBRARIES ${name})
+endfunction()
+
+# veltara_game: every game library as one link group, plus what they need outside.
+function(veltara_finish_libraries)
+  get_property(libs GLOBAL PROPERTY VELTARA_LIBRARIES)
+  add_library(veltara_game INTERFACE)
+  target_link_libraries(veltara_game INTERFACE veltara_flags)
+  if(libs)
+    target_link_libraries(veltara_game INTERFACE "$<LINK_GROUP:RESCAN,${libs}>")
+  endif()
+  target_link_libraries(veltara_game INTERFACE ${VELTARA_EXTERNAL_LIBS})
+endfunction()
+
+# veltara_tests(<folder>): one GoogleTest program from tests/<folder>/*.cpp.
+function(veltara_tests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${folder}")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE veltara_game GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VELTARA_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    )
+endfunction()

@@ -1,0 +1,28 @@
+#include "tools/datagen/DataGenerator.h"
+
+#include <system_error>
+
+namespace datagen {
+namespace {
+
+// Folders the game expects to exist in a fresh data folder.
+const char* const kFolders[] = {
+    "scenarios/save games",
+    "gfx/skins/arg",
+};
+
+}  // namespace
+
+bool GenerateDataFolder(const std::filesystem::path& root, std::string& error) {
+  std::error_code ec;
+  for (const char* folder : kFolders) {
+    std::filesystem::create_directories(root / folder, ec);
+    if (ec) {
+      error = "cannot create " + (root / folder).string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace datagen
