@@ -120,12 +120,14 @@ bool CIdentity::Create(const CVXID& id) {
     // Leaving a registered id for an unregistered one must not leave this object behind in the
     // registry.
     if (IsRegisteredType(_id.type) && IsLive(_id)) Destroy();
+    Unlink();
     _id = id;
     return true;
   }
   CheckUnused(GetObjectFromID(id) != nullptr, id);
   CheckRegistry(_pHashTable, id);
   if (IsLive(_id)) Destroy();
+  Unlink();
   _id = id;
   _pHashTable->Add(this);
   return true;
@@ -136,11 +138,18 @@ bool CIdentity::Destroy() {
     _id.type = ID_DESTROYED;
     return true;
   }
-  if (!_pHashTable || !IsLive(_id)) return false;
-  // Only this object's own node: after a cleanup another object may hold the same id.
-  _pHashTable->RemoveItem(this);
+  if (!_pHashTable) return false;
+  Unlink();
+  if (!IsLive(_id)) return false;
   _id.type = ID_DESTROYED;
   return true;
+}
+
+// Removes this object's own node, if any: by pointer, since after a cleanup another object may
+// hold the same id, and even for an object registered under the destroyed type (an id read from
+// a file may carry it), whose node must not outlive it.
+void CIdentity::Unlink() {
+  if (_pHashTable && IsRegisteredType(_id.type)) _pHashTable->RemoveItem(this);
 }
 
 int CIdentity::Update(CVXEvent*) { return 0; }
@@ -173,16 +182,23 @@ bool CVXDynamicObject::Create(const DynamicID& id) {
   CheckUnused(_pHashTable && _pHashTable->Find(id), id);
   CheckRegistry(_pHashTable, id);
   if (IsLive(_id)) Destroy();
+  Unlink();
   _id = id;
   _pHashTable->Add(this);
   return true;
 }
 
 bool CVXDynamicObject::Destroy() {
-  if (!_pHashTable || !IsLive(_id)) return false;
-  _pHashTable->RemoveItem(this);
+  if (!_pHashTable) return false;
+  Unlink();
+  if (!IsLive(_id)) return false;
   _id = NOID;
   return true;
+}
+
+// As for identities: an object registered under NOID or the destroyed type still leaves.
+void CVXDynamicObject::Unlink() {
+  if (_pHashTable) _pHashTable->RemoveItem(this);
 }
 
 int CVXDynamicObject::Update(CVXEvent*) { return 0; }

@@ -67,6 +67,8 @@ class CIdentity {
   CVXID _id;
 
  private:
+  void Unlink();
+
   static ProvinceLookup _pProvinceLookup;
 };
 
@@ -126,4 +128,7 @@ class CVXDynamicObject {
 
  protected:
   DynamicID _id;
+
+ private:
+  void Unlink();
 };
