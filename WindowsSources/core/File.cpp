@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 
 char szModDir[256] = "";
@@ -16,7 +17,18 @@ int CFile::_nFiles = 0;
 
 namespace {
 
-CFile::LoadingPump gLoadingPump = nullptr;
+// Until the game installs its own: handle at most one waiting window message; the quit message
+// is taken but not dispatched.
+int PumpOneMessage(int) {
+  Windows::MSG msg;
+  if (!Windows::PeekMessageA(&msg, nullptr, 0, 0, Windows::PM_NOREMOVE)) return 0;
+  if (!Windows::GetMessageA(&msg, nullptr, 0, 0) || msg.message == Windows::WM_QUIT) return 0;
+  Windows::TranslateMessage(&msg);
+  Windows::DispatchMessageA(&msg);
+  return 1;
+}
+
+CFile::LoadingPump gLoadingPump = PumpOneMessage;
 
 constexpr const char* kReadError = " Error reading file %s!\n";
 constexpr const char* kWriteError = " Error writing file %s!\n";
@@ -65,7 +77,11 @@ CFile::~CFile() {
   if (gLoadingPump) gLoadingPump(_nFiles);
 }
 
-void CFile::SetLoadingPump(LoadingPump pump) { gLoadingPump = pump; }
+CFile::LoadingPump CFile::SetLoadingPump(LoadingPump pump) {
+  const LoadingPump previous = gLoadingPump;
+  gLoadingPump = pump;
+  return previous;
+}
 
 bool CFile::OpenWithModFolder(const char* name, const char* mode) {
   _stream = nullptr;
