@@ -78,6 +78,8 @@ class CFile {
 
  private:
   bool OpenWithModFolder(const char* name, const char* mode);
+  bool Transfer(bool reading, void* buffer, int n);
+  bool Seek(int offset, int origin);
   void Fail(const char* format);
   int ReadText(char* buffer, int size, bool endsAtLineEnd);
 
