@@ -440,8 +440,6 @@ void GameOpenGLView::keyEvent(SDL_KeyboardEvent const& key, char const* typedTex
       c = nextCodePoint(text);
     } else if (k == 13 || k == 9 || k == 27 || k == kBackspace || k >= 0xF700) {
       c = k;
-    } else if ((flags & kControl) && ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z'))) {
-      c = k & 0x1F;
     }
   }
   handleKey(k, c, down, flags);
