@@ -231,9 +231,13 @@ void GameOpenGLView::setCursor(SDL_Cursor* cursor) {
 }
 
 void GameOpenGLView::watchMouse() {
-  int x = 0, y = 0;
-  SDL_GetMouseState(&x, &y);
-  updateMouseTo(static_cast<float>(x), static_cast<float>(y));
+  if (mWindow) {
+    // Where the mouse really is, inside the window or not.
+    int x = 0, y = 0, left = 0, top = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetWindowPosition(mWindow, &left, &top);
+    updateMouseTo(static_cast<float>(x - left), static_cast<float>(y - top));
+  }
   addWindowMessageForModifiers(flagsFromSDL(SDL_GetModState()));
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 
 struct SDL_Cursor;
+struct SDL_Window;
 struct SDL_KeyboardEvent;
 union SDL_Event;
 
@@ -43,6 +44,7 @@ class GameOpenGLView {
   void setGeometry(int viewWidth, int viewHeight, int gameWidth, int gameHeight, bool stretched);
   // Whether the view's window has the keyboard focus.
   void setKeyWindow(bool key) { mKeyWindow = key; }
+  void setWindow(SDL_Window* window) { mWindow = window; }
   bool keyWindow() const { return mKeyWindow; }
   // The picture's rectangle in the view (x, y from the top left, width, height).
   void pictureRect(float* x, float* y, float* width, float* height) const;
@@ -69,8 +71,9 @@ class GameOpenGLView {
 
   // The mouse update at a point in window coordinates.
   void updateMouseTo(float x, float y);
-  // Resynchronisation: a mouse update at the mouse's current place, then the current
-  // modifiers, so changes missed while the window was inactive are reported.
+  // Resynchronisation: a mouse update at the mouse's current place (only once the view has a
+  // window), then the current modifiers, so changes missed while the window was inactive
+  // are reported.
   void watchMouse();
 
   void mouseDown(float x, float y, int clickCount, unsigned long flags);
@@ -115,6 +118,7 @@ class GameOpenGLView {
   bool mSystemMouseVisible;
   unsigned long mWinMsgKnownModifierKeys;
   bool mKeyWindow;
+  SDL_Window* mWindow = nullptr;
   int mViewWidth, mViewHeight;
   int mGameWidth, mGameHeight;
   float mPicX, mPicY, mPicWidth, mPicHeight;

@@ -176,6 +176,7 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
     }
     mWindow = window;
     mContext = context;
+    mView->setWindow(window);
     state = attempt;
     return true;
   }
@@ -290,6 +291,7 @@ void BasicHWNDImpOBJC::close() {
     mContext = nullptr;
   }
   if (mWindow) {
+    mView->setWindow(nullptr);
     SDL_DestroyWindow(mWindow);
     mWindow = nullptr;
   }

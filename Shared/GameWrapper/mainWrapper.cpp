@@ -164,7 +164,17 @@ void handleSDLEvent(SDL_Event const& event) {
   }
 }
 
+void pollShellTimers() {
+  static Uint64 lastWatch = 0;
+  Uint64 now = SDL_GetTicks64();
+  if (now - lastWatch < 1000) return;
+  lastWatch = now;
+  BasicHWNDImpOBJC* wrapper = getGameWindowWrapper();
+  if (wrapper && wrapper->window()) wrapper->view().watchMouse();
+}
+
 bool mainLoopPass() {
+  pollShellTimers();
   SDL_Event event;
   if (SDL_PollEvent(&event)) {
     handleSDLEvent(event);
@@ -179,12 +189,17 @@ void ProcessEventsForMs(unsigned ms) {
   SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
   Uint64 start = SDL_GetTicks64();
   do {
+    pollShellTimers();
     SDL_Event event;
     if (SDL_PollEvent(&event)) handleSDLEvent(event);
   } while (SDL_GetTicks64() - start < ms);
 }
 
 int RunApplication(GameEntryPoints const& game, int, char**) {
+  if (!game.winMain || !game.mainTick) {
+    gLog.error("the game has no start-up or no frame");
+    return 1;
+  }
   gGame = game;
   gQuitRequested = false;
   gHiddenFromFullscreen = false;

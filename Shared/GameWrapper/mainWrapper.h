@@ -51,6 +51,9 @@ KeyRoute routeKeyEvent(SDL_KeyboardEvent const& key, bool fullscreen, bool norma
 // the input to the game view.
 void handleSDLEvent(SDL_Event const& event);
 
+// The view's once-a-second resynchronisation of mouse and modifiers, while a window is open.
+void pollShellTimers();
+
 // One pass of the main loop: one pending event, or when none waits and the game is active,
 // one frame. Returns false when a frame returned false.
 bool mainLoopPass();
