@@ -1,0 +1,230 @@
+#include "core/File.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <mutex>
+
+#include "WindowsCompat/Paths.h"
+#include "WindowsCompat/WindowMessages.h"
+#include "core/Debug.h"
+
+char szModDir[256] = "";
+
+bool CFile::GlobalFileError = false;
+int CFile::_nFiles = 0;
+
+namespace {
+
+// Until the game installs its own: handle at most one waiting window message; the quit message
+// is taken but not dispatched.
+int PumpOneMessage(int) {
+  Windows::MSG msg;
+  if (!Windows::PeekMessageA(&msg, nullptr, 0, 0, Windows::PM_NOREMOVE)) return 0;
+  if (!Windows::GetMessageA(&msg, nullptr, 0, 0) || msg.message == Windows::WM_QUIT) return 0;
+  Windows::TranslateMessage(&msg);
+  Windows::DispatchMessageA(&msg);
+  return 1;
+}
+
+CFile::LoadingPump gLoadingPump = PumpOneMessage;
+
+constexpr const char* kReadError = " Error reading file %s!\n";
+constexpr const char* kWriteError = " Error writing file %s!\n";
+constexpr const char* kSeekError = " Error seeking in file %s!\n";
+constexpr const char* kTellError = "Could not return current file position in file %s!\n";
+
+// size * count as a byte count; -1 when it is negative or does not fit an int.
+int ByteCount(int size, int count) {
+  const long long bytes = static_cast<long long>(size) * count;
+  return (size < 0 || count < 0 || bytes > INT_MAX) ? -1 : static_cast<int>(bytes);
+}
+
+}  // namespace
+
+void SetDataPath() {
+  static std::once_flag bIsChanged;
+  std::call_once(bIsChanged, [] {
+    const std::string folder = std::string(Kestrel::bundlePath()) + "Veltara2 Data Files";
+    if (::chdir(folder.c_str()) != 0)
+      std::fprintf(stderr, "Cannot change directory into the data folder: %s\n", folder.c_str());
+  });
+}
+
+std::string DataFilePath(const char* name) {
+  SetDataPath();
+  std::string copy(name ? name : "");
+  Windows::ConvertBackslashToSlash(copy.data());
+  return Windows::GetFileSystemSuitablePath(copy.c_str());
+}
+
+FILE* fopen_fixed(const char* name, const char* mode) {
+  if (!name || !mode) return nullptr;
+  return std::fopen(DataFilePath(name).c_str(), mode);
+}
+
+CFile::CFile(const char* name) {
+  _error = 0;
+  Open(name);
+}
+
+CFile::CFile(const char* name, const char* mode) { OpenWithModFolder(name, mode); }
+
+CFile::~CFile() {
+  if (_stream) std::fclose(_stream);
+  ++_nFiles;
+  if (gLoadingPump) gLoadingPump(_nFiles);
+}
+
+CFile::LoadingPump CFile::SetLoadingPump(LoadingPump pump) {
+  const LoadingPump previous = gLoadingPump;
+  gLoadingPump = pump;
+  return previous;
+}
+
+bool CFile::OpenWithModFolder(const char* name, const char* mode) {
+  _stream = nullptr;
+  _length = 0;
+  _error = 1;
+  _position = 0;
+  _path[0] = '\0';
+  if (!name) name = "";
+  // A path that does not fit the field is not tried: it would open some other file.
+  auto tryOpen = [&](const char* format, const char* first, const char* second) {
+    const int n = std::snprintf(_path, sizeof _path, format, first, second);
+    if (n < 0 || n >= static_cast<int>(sizeof _path)) return;
+    _stream = fopen_fixed(_path, mode);
+  };
+  if (szModDir[0]) tryOpen("%s\\%s", szModDir, name);
+  if (!_stream) tryOpen("%s%s", "", name);
+  if (!_stream) {
+    _path[0] = '\0';
+    GlobalFileError = true;
+    return true;
+  }
+  _error = 0;
+  if (SeekEnd(0)) _length = GetPosition();
+  SeekStart(0);
+  return _error != 0;
+}
+
+bool CFile::Open(const char* name) {
+  if (_stream) std::fclose(_stream);
+  _stream = nullptr;
+  return OpenWithModFolder(name, "rb");
+}
+
+void CFile::Fail(const char* format) {
+  std::snprintf(_message, sizeof _message, format, _path);
+  mydebug("%s", _message);
+  _error = 1;
+  GlobalFileError = true;
+}
+
+bool CFile::Transfer(bool reading, void* buffer, int n) {
+  if (_error) return false;
+  const size_t bytes = static_cast<size_t>(n < 0 ? 0 : n);
+  if (!_stream || n < 0 || (n > 0 && !buffer) ||
+      (reading ? std::fread(buffer, 1, bytes, _stream) : std::fwrite(buffer, 1, bytes, _stream)) !=
+          bytes) {
+    Fail(reading ? kReadError : kWriteError);
+    return false;
+  }
+  _position += n;
+  return true;
+}
+
+bool CFile::Read(void* buffer, int n) { return Transfer(true, buffer, n); }
+
+bool CFile::Read(void* buffer, int size, int count) { return Read(buffer, ByteCount(size, count)); }
+
+bool CFile::Write(const void* buffer, int n) {
+  return Transfer(false, const_cast<void*>(buffer), n);
+}
+
+bool CFile::Write(const void* buffer, int size, int count) {
+  return Write(buffer, ByteCount(size, count));
+}
+
+bool CFile::Seek(int offset, int origin) {
+  if (!_stream || std::fseek(_stream, offset, origin) != 0) {
+    Fail(kSeekError);
+    return false;
+  }
+  _position = origin == SEEK_SET ? offset : origin == SEEK_CUR ? _position + offset : _length;
+  return true;
+}
+
+bool CFile::SeekStart(int offset) { return Seek(offset, SEEK_SET); }
+
+bool CFile::SeekCurrent(int offset) { return Seek(offset, SEEK_CUR); }
+
+bool CFile::SeekEnd(int offset) { return Seek(offset, SEEK_END); }
+
+int CFile::GetPosition() {
+  if (_error) return -1;
+  const long position = _stream ? std::ftell(_stream) : -1;
+  if (position < 0 || position > INT_MAX) {
+    Fail(kTellError);
+    return -1;
+  }
+  return static_cast<int>(position);
+}
+
+int CFile::ReadText(char* buffer, int size, bool endsAtLineEnd) {
+  const bool store = buffer && size > 0;
+  int consumed = 0;
+  int slot = 0;
+  for (;;) {
+    if (_error || !_stream) {
+      if (!_error) Fail(kReadError);
+      if (store) buffer[slot] = '\0';
+      return consumed + 1;
+    }
+    const int c = std::fgetc(_stream);
+    if (c == EOF) {
+      Fail(kReadError);
+      if (store) buffer[slot] = '\0';
+      return consumed + 1;
+    }
+    ++_position;
+    ++consumed;
+    if (c == 0 || (endsAtLineEnd && (c == '\r' || c == '\n'))) {
+      if (store) buffer[slot] = '\0';
+      return consumed;
+    }
+    if (store && slot < size - 1) buffer[slot++] = static_cast<char>(c);
+  }
+}
+
+int CFile::ReadString(char* buffer, int size) { return ReadText(buffer, size, false); }
+
+int CFile::ReadLine(char* buffer, int size) { return ReadText(buffer, size, true); }
+
+bool CFile::ErrorFlag() {
+  const bool flag = _error != 0;
+  _error = 0;
+  return flag;
+}
+
+bool CFile::GlobalErrorFlag() {
+  const bool flag = GlobalFileError;
+  GlobalFileError = false;
+  return flag;
+}
+
+char* CFile::GetRealFileName() const {
+  if (!_path[0]) return nullptr;
+  const size_t n = std::strlen(_path) + 1;
+  char* copy = new char[n];
+  std::memcpy(copy, _path, n);
+  return copy;
+}
+
+bool CFile::Exists(const char* name) {
+  FILE* file = fopen_fixed(name, "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
