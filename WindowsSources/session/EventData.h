@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "session/CoreTypes.h"
+#include "core/Date.h"
+#include "core/VXID.h"
 
 // The 16-byte header: type, game date (zero for an undated event) and receiver.
 struct CVXEventData {
