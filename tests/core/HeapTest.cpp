@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Debug.h"
 #include "core/DynamicHeap.h"
+#include "core/Heap.h"
 
 namespace {
 
@@ -146,4 +148,93 @@ TEST(DynamicHeap, DefaultOrderUsesLessThan) {
   EXPECT_EQ(*heap.Pop(), 1);
   EXPECT_EQ(*heap.Pop(), 3);
   EXPECT_EQ(*heap.Pop(), 4);
+}
+
+// The array heap: the path search's subclass orders by a cost, the cheaper first.
+namespace {
+
+struct Province {
+  float cost;
+  char name;
+};
+
+class PathHeap : public CHeap<Province*> {
+ public:
+  explicit PathHeap(int capacity) : CHeap<Province*>(capacity) {}
+  bool HasPriority(Province* a, Province* b) override { return b->cost > a->cost; }
+};
+
+}  // namespace
+
+// Unlike the linked heap, an equal child moves up past the sifted item.
+TEST(Heap, RemoveOrderWithTies) {
+  struct Case {
+    std::vector<float> costs;  // provinces A, B, C... inserted in this order
+    std::string order;
+  };
+  const Case cases[] = {
+      {{5, 3, 4}, "BCA"},
+      {{1}, "A"},
+      {{1, 1}, "AB"},
+      {{1, 1, 1}, "ABC"},
+      {{1, 1, 1, 1}, "ABDC"},
+      {{1, 2, 2}, "ABC"},
+      {{2, 2, 1}, "CBA"},
+      {{1, 2, 2, 3}, "ABCD"},
+      {{3, 1, 2, 1}, "BDCA"},
+      {{0, 5, 5, 5, 5, 5, 5}, "ABDGFEC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::vector<Province> provinces;
+    for (size_t i = 0; i < c.costs.size(); ++i)
+      provinces.push_back({c.costs[i], static_cast<char>('A' + i)});
+    PathHeap heap(16);
+    for (Province& p : provinces) heap.Insert(&p);
+    std::string order;
+    while (!heap.IsEmpty()) order += heap.RemoveFirst()->name;
+    EXPECT_EQ(order, c.order);
+  }
+}
+
+TEST(Heap, RemoveFirstOfOneItemEmptiesTheHeap) {
+  Province only{2, 'A'};
+  PathHeap heap(1);
+  heap.Insert(&only);
+  EXPECT_EQ(heap.RemoveFirst(), &only);
+  EXPECT_TRUE(heap.IsEmpty());
+  EXPECT_EQ(heap.RemoveFirst(), nullptr);
+}
+
+TEST(Heap, PopsInCostOrderAgainstASort) {
+  std::mt19937 random(11);
+  std::vector<Province> provinces(200);
+  for (Province& p : provinces) p = {static_cast<float>(random() % 40), 'x'};
+  PathHeap heap(200);
+  for (Province& p : provinces) heap.Insert(&p);
+  float previous = -1;
+  while (!heap.IsEmpty()) {
+    Province* p = heap.RemoveFirst();
+    EXPECT_LE(previous, p->cost);
+    previous = p->cost;
+  }
+}
+
+TEST(Heap, DefaultPriorityIsTheLargerUnsignedValue) {
+  CHeap<int> heap(8);
+  for (int v : {3, -1, 7, 0}) heap.Insert(v);
+  EXPECT_EQ(heap.RemoveFirst(), -1);  // 0xffffffff as unsigned
+  EXPECT_EQ(heap.RemoveFirst(), 7);
+  EXPECT_EQ(heap.RemoveFirst(), 3);
+  EXPECT_EQ(heap.RemoveFirst(), 0);
+}
+
+TEST(Heap, InsertBeyondTheCapacityStops) {
+  CHeap<int> heap(2);
+  heap.Insert(1);
+  heap.Insert(2);
+  EXPECT_THROW(heap.Insert(3), CReleaseAssertion);
+  EXPECT_EQ(heap.GetSize(), 2);
+  heap.Erase();
+  EXPECT_TRUE(heap.IsEmpty());
 }
