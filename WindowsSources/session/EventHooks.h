@@ -48,7 +48,7 @@ struct CEventHooks {
   int (*PlayerCountry)() = nullptr;        // the human player's country
   void (*OpenEndBox)(int playerCountry, int country) = nullptr;
 
-  // The super-debug log: one line per processed event when set.
+  // Where the super-debug lines go instead of "savedebug.txt".
   void (*SuperDebug)(const char* line) = nullptr;
 };
 

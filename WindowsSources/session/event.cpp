@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Debug.h"
 #include "core/Identity.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"
@@ -117,11 +118,14 @@ int CVXNetEvent::Process() {
 namespace {
 
 void SuperDebugLine(const char* format, const CVXEvent* event) {
-  if (!isSuperDebug || gEventHooks.SuperDebug == nullptr) return;
+  if (!isSuperDebug) return;
   char line[256];
   std::snprintf(line, sizeof(line), format, static_cast<int>(event->GetType()), event->GetName(),
                 event->GetReceiver().type, event->GetReceiver().number);
-  gEventHooks.SuperDebug(line);
+  if (gEventHooks.SuperDebug)
+    gEventHooks.SuperDebug(line);
+  else
+    superdebug("%s", line);
 }
 
 bool IsAll(const CVXID& id) { return id.type == ID_ALL && id.number == 0xFFFFFFFF; }
