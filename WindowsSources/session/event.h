@@ -26,6 +26,16 @@ enum CVXEvtType : uint16_t {
 };
 constexpr int EVENT_TYPE_COUNT = 431;
 
+// Writes a date into a data block field by field: the fill byte of a date made elsewhere may
+// hold anything, and blocks travel byte for byte.
+inline void PutDate(CDate& field, const CDate& date) {
+  std::memset(static_cast<void*>(&field), 0, sizeof(field));
+  field.hour = date.hour;
+  field.day = date.day;
+  field.month = date.month;
+  field.year = date.year;
+}
+
 class CVXEvent {
  public:
   CVXEvent() = default;
@@ -55,7 +65,7 @@ class CVXEvent {
   const CVXID& GetReceiver() const { return pData->receiver; }
   void SetReceiver(const CVXID& receiver) { pData->receiver = receiver; }
   const CDate& GetDate() const { return pData->date; }
-  void SetDate(const CDate& date) { pData->date = date; }
+  void SetDate(const CDate& date) { PutDate(pData->date, date); }
 
   CVXEventData* pData = nullptr;  // owned
   uint8_t sendToNet = 0;          // queue a copy for the other machines when processed
@@ -153,7 +163,7 @@ class CVXEventTemplate : public CVXEvent {
   void Stamp(unsigned type, const CVXID& receiver) {
     pData->type = static_cast<uint16_t>(type);
     pData->receiver = receiver;
-    pData->date = CDate{};
+    PutDate(pData->date, CDate{});
   }
 };
 

@@ -34,7 +34,7 @@ int TicksPerHour() { return gpTimer ? gpTimer->GetTicksPerHour() : GameSpeed[0];
 
 void RaiseDateEvent(unsigned type, const CDate& date) {
   CVXTimerEvent* event = new CVXTimerEvent(type, ALLID);
-  event->GetBlock()->date = date;
+  PutDate(event->GetBlock()->date, date);
   ProcessLocalEvent(event);
 }
 

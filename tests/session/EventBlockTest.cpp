@@ -20,7 +20,7 @@ std::vector<uint8_t> Bytes(const CVXEvent& event) {
 TEST(EventBlock, HeaderIsTypeDateAndReceiverInThatByteOrder) {
   CVXTimerEvent event(_CVXEVT_TIMER_MONTH_, CVXID(3, 0x01020304));
   event.SetDate(CDate{5, 6, 7, 1938});
-  event.GetBlock()->date = CDate{1, 2, 3, 1939};
+  PutDate(event.GetBlock()->date, CDate{1, 2, 3, 1939});
   const std::vector<uint8_t> expected = {
       25,   0,                    // type
       5,    6,    7,    0,        // hour, day, month, fill
