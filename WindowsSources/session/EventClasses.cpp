@@ -99,35 +99,6 @@ CVXOptionsEvent::CVXOptionsEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXOptionsEventData, count)))) {}
 int CVXOptionsEvent::GetDataSize() const { return Declared(22 + GetBlock()->count); }
 
-namespace {
-template <class Data>
-void FillPath(Data* block, bool flag, const uint16_t* steps, int count) {
-  block->flag = flag ? 1 : 0;
-  block->count = static_cast<uint16_t>(count);
-  if (count > 0) std::memcpy(block->steps, steps, 2 * static_cast<size_t>(count));
-}
-}  // namespace
-
-CVXUnitMovePathEvent::CVXUnitMovePathEvent(unsigned type, const CVXID& receiver)
-    : CVXEventTemplate(type, receiver, BlockSize(0)) {}
-CVXUnitMovePathEvent::CVXUnitMovePathEvent(const CVXNetEvent* net)
-    : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXUnitMovePathEventData, count)))) {}
-CVXUnitMovePathEvent::CVXUnitMovePathEvent(const DynamicID& unit, bool flag, const uint16_t* steps, int count)
-    : CVXEventTemplate(_CVXEVT_UNITMOVEPATH_, unit, BlockSize(Bounded(count))) {
-  FillPath(GetBlock(), flag, steps, Bounded(count));
-}
-int CVXUnitMovePathEvent::GetDataSize() const { return Declared(34 + 2 * GetBlock()->count); }
-
-CVXConvoyPathEvent::CVXConvoyPathEvent(unsigned type, const CVXID& receiver)
-    : CVXEventTemplate(type, receiver, BlockSize(0)) {}
-CVXConvoyPathEvent::CVXConvoyPathEvent(const CVXNetEvent* net)
-    : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXConvoyPathEventData, count)))) {}
-CVXConvoyPathEvent::CVXConvoyPathEvent(const DynamicID& convoy, bool flag, const uint16_t* steps, int count)
-    : CVXEventTemplate(_CVXEVT_CONVOY_PATH_, convoy, BlockSize(Bounded(count))) {
-  FillPath(GetBlock(), flag, steps, Bounded(count));
-}
-int CVXConvoyPathEvent::GetDataSize() const { return Declared(34 + 2 * GetBlock()->count); }
-
 CVXCreatePeaceOfferEvent::CVXCreatePeaceOfferEvent(unsigned type, const CVXID& receiver)
     : CVXEventTemplate(type, receiver, BlockSize(0)) {}
 CVXCreatePeaceOfferEvent::CVXCreatePeaceOfferEvent(const CVXNetEvent* net)

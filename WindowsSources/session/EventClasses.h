@@ -122,27 +122,40 @@ class CVXOptionsEvent : public CVXEventTemplate<CVXOptionsEventData> {
 };
 
 // The unit path and the convoy path: a flag and one province id per step.
-class CVXUnitMovePathEvent : public CVXEventTemplate<CVXUnitMovePathEventData> {
+template <class Data, unsigned kType>
+class CVXPathEvent : public CVXEventTemplate<Data> {
  public:
-  CVXUnitMovePathEvent(unsigned type, const CVXID& receiver);
-  explicit CVXUnitMovePathEvent(const CVXNetEvent* net);
-  CVXUnitMovePathEvent(const DynamicID& unit, bool flag, const uint16_t* steps, int count);
-  // Takes the steps of the path. Written with the paths.
-  CVXUnitMovePathEvent(const DynamicID& unit, bool flag, const CVXPath& path);
-  int GetDataSize() const override;
-  CVXID GetSender() const override { return UNIT_SERVER; }
+  CVXPathEvent(unsigned type, const CVXID& receiver) : CVXEventTemplate<Data>(type, receiver, BlockSize(0)) {}
+  explicit CVXPathEvent(const CVXNetEvent* net)
+      : CVXEventTemplate<Data>(net, BlockSize(NetEventCount(net, offsetof(Data, count)))) {}
+  // The event goes to the object that follows the path.
+  CVXPathEvent(const DynamicID& object, bool flag, const uint16_t* steps, int count)
+      : CVXEventTemplate<Data>(kType, object, BlockSize(Bounded(count))) {
+    Data* block = this->GetBlock();
+    block->flag = flag ? 1 : 0;
+    block->count = static_cast<uint16_t>(Bounded(count));
+    if (block->count > 0) std::memcpy(block->steps, steps, 2 * static_cast<size_t>(block->count));
+  }
+  int GetDataSize() const override { return static_cast<uint16_t>(34 + 2 * this->GetBlock()->count); }
   static size_t BlockSize(int count) { return 36 + 2 * static_cast<size_t>(count); }
+
+ private:
+  static int Bounded(int count) { return count < 0 ? 0 : (count > 0xFFFF ? 0xFFFF : count); }
 };
 
-class CVXConvoyPathEvent : public CVXEventTemplate<CVXConvoyPathEventData> {
+class CVXUnitMovePathEvent : public CVXPathEvent<CVXUnitMovePathEventData, _CVXEVT_UNITMOVEPATH_> {
  public:
-  CVXConvoyPathEvent(unsigned type, const CVXID& receiver);
-  explicit CVXConvoyPathEvent(const CVXNetEvent* net);
-  CVXConvoyPathEvent(const DynamicID& convoy, bool flag, const uint16_t* steps, int count);
+  using CVXPathEvent::CVXPathEvent;
+  // Takes the steps of the path. Written with the paths.
+  CVXUnitMovePathEvent(const DynamicID& unit, bool flag, const CVXPath& path);
+  CVXID GetSender() const override { return UNIT_SERVER; }
+};
+
+class CVXConvoyPathEvent : public CVXPathEvent<CVXConvoyPathEventData, _CVXEVT_CONVOY_PATH_> {
+ public:
+  using CVXPathEvent::CVXPathEvent;
   // Takes the steps of the path. Written with the paths.
   CVXConvoyPathEvent(DynamicID& convoy, bool flag, CVXPath& path);
-  int GetDataSize() const override;
-  static size_t BlockSize(int count) { return 36 + 2 * static_cast<size_t>(count); }
 };
 
 class CVXCreatePeaceOfferEvent : public CVXEventTemplate<CVXCreatePeaceOfferEventData> {
