@@ -320,3 +320,16 @@ TEST_F(TimerTest, KillingTheClock) {
   EXPECT_NE(gpTimer->GetLoopTimer(), nullptr);
   EXPECT_EQ(gpTimer->GetLoopTimer()->periodMs, 15);
 }
+
+TEST_F(TimerTest, DatesConvertToTicksAtTheClocksSpeed) {
+  KillTimer();
+  InitTimer(15);  // 66 ticks an hour until the first poll
+  CDate later = kStart;
+  later.AddHours(2);
+  gpTimer->SetDate(later);
+  EXPECT_EQ(gpTimer->GetGameTicks(), 2 * 66);
+  sSpeed = 2;
+  Tick();
+  gpTimer->Poll();
+  EXPECT_EQ(later.ConvertToTicks(), 2 * 100);
+}
