@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,13 @@ TEST(ShippedDefaults, LieBesideTheProgram) {
   EXPECT_EQ(level, 2);
   store.get("CardSettings#default", "GL_APPLE_texture_range", level, 0, true);
   EXPECT_EQ(level, -1);
+}
+
+TEST(ApplicationDomain, LivesInTheUsersConfigFolder) {
+  char const* config = std::getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(config, nullptr) << "the test runner sets a config folder of its own";
+  EXPECT_EQ(Kestrel::PreferenceDomain::applicationFile(),
+            std::string(config) + "/Veltara2/preferences.plist");
 }
 
 }  // namespace
