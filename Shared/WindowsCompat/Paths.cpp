@@ -1,0 +1,415 @@
+#include "WindowsCompat/Paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr size_t kPathBufferSize = 1024;
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string EnsureSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+// Windows-1252 code points of 0x80..0x9F; 0 marks the five bytes without a character.
+constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool Cp1252ToUtf8(const char* text, std::string& out) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    char32_t c = *p;
+    if (c >= 0x80 && c < 0xA0) {
+      c = kCp1252High[c - 0x80];
+      if (c == 0) return false;
+    }
+    AppendUtf8(out, c);
+  }
+  return true;
+}
+
+bool Utf8ToCp1252(const char* text, std::string& out) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p) {
+    char32_t c;
+    int extra;
+    if (*p < 0x80) {
+      c = *p;
+      extra = 0;
+    } else if ((*p & 0xE0) == 0xC0) {
+      c = *p & 0x1F;
+      extra = 1;
+    } else if ((*p & 0xF0) == 0xE0) {
+      c = *p & 0x0F;
+      extra = 2;
+    } else {
+      return false;  // four-byte forms have no Windows-1252 character anyway
+    }
+    ++p;
+    for (int i = 0; i < extra; ++i, ++p) {
+      if ((*p & 0xC0) != 0x80) return false;
+      c = (c << 6) | (*p & 0x3F);
+    }
+    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    const char32_t* found = std::find(std::begin(kCp1252High), std::end(kCp1252High), c);
+    if (found == std::end(kCp1252High)) return false;
+    out += static_cast<char>(0x80 + (found - kCp1252High));
+  }
+  return true;
+}
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
+}
+
+// Sorted names of a folder, "." and ".." left out; empty when it cannot be read.
+std::vector<std::string> SortedNames(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (dirent* entry = ::readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    names.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Replaces each component that does not exist as written by the one on disk that differs only
+// in case (the first in sorted order when several do). Stops at the first component that has
+// no match: the rest names something still to be created.
+std::string ResolveCase(const std::string& path) {
+  std::string result;
+  size_t pos = 0;
+  if (!path.empty() && path[0] == '/') {
+    result = "/";
+    pos = 1;
+  }
+  while (pos <= path.size()) {
+    size_t end = path.find('/', pos);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(pos, end - pos);
+    const std::string base = result;
+    std::string candidate = base + part;
+    if (!part.empty() && part != "." && part != ".." && !Exists(candidate)) {
+      const std::string folder = base.empty() ? "." : base;
+      for (const std::string& name : SortedNames(folder)) {
+        if (EqualNoCase(name, part)) {
+          candidate = base + name;
+          part = name;
+          break;
+        }
+      }
+      if (!Exists(candidate)) return base + path.substr(pos);
+    }
+    result = candidate;
+    if (end == path.size()) break;
+    result += '/';
+    pos = end + 1;
+  }
+  return result;
+}
+
+// A game path as it is on disk: slashes, UTF-8, case resolved.
+std::string DiskPath(const char* path) {
+  std::string copy(path ? path : "");
+  std::replace(copy.begin(), copy.end(), '\\', '/');
+  return Windows::GetFileSystemSuitablePath(copy.c_str());
+}
+
+std::string UserFolder(const char* variable, const char* fallback) {
+  std::string base;
+  const char* value = std::getenv(variable);
+  if (value && value[0] == '/') {
+    base = value;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return std::string();
+    base = EnsureSlash(home) + fallback;
+  }
+  std::string folder = EnsureSlash(base) + "Veltara2/";
+  if (!Kestrel::CreatePathIfNeeded(folder.c_str())) return std::string();
+  return folder;
+}
+
+// Kept once computed; "." (not kept) when it cannot be made.
+const char* KeptUserFolder(std::string& kept, const char* variable, const char* fallback) {
+  if (kept.empty()) kept = UserFolder(variable, fallback);
+  return kept.empty() ? "." : kept.c_str();
+}
+
+// Directory search: the folder is read whole and sorted, so listings come in name order.
+struct FileSearch {
+  std::string folder;
+  std::string prefix;
+  std::string suffix;
+  bool hasSuffix = false;
+  std::vector<std::string> names;
+  size_t next = 0;
+};
+
+bool StartsWithNoCase(const std::string& name, const std::string& prefix) {
+  return name.size() >= prefix.size() && EqualNoCase(name.substr(0, prefix.size()), prefix);
+}
+
+bool Matches(const FileSearch& search, const std::string& name) {
+  if (name.size() > 1 && name[0] == '.') return false;  // hidden files and ".."
+  if (!StartsWithNoCase(name, search.prefix)) return false;
+  if (!search.hasSuffix) return true;
+  const std::string rest = name.substr(search.prefix.size());
+  return rest.size() >= search.suffix.size() &&
+         EqualNoCase(rest.substr(rest.size() - search.suffix.size()), search.suffix);
+}
+
+FileSearch* StartSearch(const char* pattern) {
+  std::string text(pattern ? pattern : "");
+  size_t cut = text.rfind('\\');
+  if (cut == std::string::npos) cut = text.rfind('/');
+  auto* search = new FileSearch;
+  std::string namePattern;
+  if (cut == std::string::npos) {
+    search->folder = ".";
+    namePattern = text;
+  } else {
+    search->folder = text.substr(0, cut);
+    namePattern = text.substr(cut + 1);
+    if (search->folder.empty()) search->folder = "/";
+  }
+  if (namePattern == "*.*") namePattern = "*";
+  size_t star = namePattern.find('*');
+  search->prefix = namePattern.substr(0, star);
+  if (star != std::string::npos) {
+    search->hasSuffix = true;
+    search->suffix = namePattern.substr(star + 1);
+  }
+  search->folder = DiskPath(search->folder.c_str());
+  if (!IsFolder(search->folder)) {
+    delete search;
+    return nullptr;
+  }
+  // "." is listed like any visible name; ".." never is.
+  search->names.push_back(".");
+  for (std::string& name : SortedNames(search->folder)) search->names.push_back(std::move(name));
+  std::sort(search->names.begin(), search->names.end());
+  return search;
+}
+
+}  // namespace
+
+namespace Kestrel {
+
+const char* bundlePath() {
+  static const std::string path = [] {
+    std::vector<char> buffer(4096);
+    ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return std::string("./");
+    std::string exe(buffer.data(), static_cast<size_t>(n));
+    return exe.substr(0, exe.rfind('/') + 1);
+  }();
+  return path.c_str();
+}
+
+const char* resourcesPath() { return bundlePath(); }
+
+const char* userDataPath() {
+  static std::string kept;
+  return KeptUserFolder(kept, "XDG_DATA_HOME", ".local/share");
+}
+
+const char* cacheDataPath() {
+  static std::string kept;
+  return KeptUserFolder(kept, "XDG_CACHE_HOME", ".cache");
+}
+
+bool CreatePathIfNeeded(const char* path) {
+  if (!path || !*path) return false;
+  std::string text(path);
+  if (IsFolder(text)) return true;
+  for (size_t pos = text.find('/', 1); ; pos = text.find('/', pos + 1)) {
+    const std::string prefix = text.substr(0, pos);
+    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), 0755) != 0 &&
+        errno != EEXIST)
+      return false;
+    if (pos == std::string::npos) break;
+  }
+  return IsFolder(text);
+}
+
+char* winToMacPath(char* path) {
+  for (char* p = path; p && *p; ++p)
+    if (*p == '\\') *p = '/';
+  return path;
+}
+
+char* macToWinPath(char* path) {
+  for (char* p = path; p && *p; ++p)
+    if (*p == '/') *p = '\\';
+  return path;
+}
+
+const char* getFilenamePartFromWinPath(const char* path) {
+  if (!path) return nullptr;
+  const char* cut = std::strrchr(path, '\\');
+  if (!cut) cut = std::strrchr(path, '/');
+  return cut ? cut + 1 : nullptr;
+}
+
+bool OpenURLInBrowser(const char* address) {
+  if (!address) return false;
+  std::string url(address);
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) url = "http://" + url;
+  char program[] = "xdg-open";
+  char* argv[] = {program, url.data(), nullptr};
+  pid_t child;
+  if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace Kestrel
+
+namespace Windows {
+
+void ConvertBackslashToSlash(char* path) { Kestrel::winToMacPath(path); }
+
+const char* GetFileSystemSuitablePath(const char* path) {
+  thread_local char buffer[kPathBufferSize];
+  if (!path) return path;
+  std::string utf8;
+  if (!Cp1252ToUtf8(path, utf8)) return path;
+  const std::string resolved = ResolveCase(utf8);
+  if (resolved.size() >= sizeof buffer) return path;
+  std::memcpy(buffer, resolved.c_str(), resolved.size() + 1);
+  return buffer;
+}
+
+const char* GetGameSuitablePath(const char* path) {
+  thread_local char buffer[kPathBufferSize];
+  if (!path) return path;
+  std::string text;
+  if (!Utf8ToCp1252(path, text) || text.size() >= sizeof buffer) return path;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return buffer;
+}
+
+HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
+  if (data) *data = WIN32_FIND_DATAA{};
+  FileSearch* search = StartSearch(pattern);
+  if (!search) return INVALID_HANDLE_VALUE;
+  if (!FindNextFileA(search, data)) {
+    delete search;
+    return INVALID_HANDLE_VALUE;
+  }
+  return search;
+}
+
+BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data) {
+  if (!handle || handle == INVALID_HANDLE_VALUE || !data) return 0;
+  auto* search = static_cast<FileSearch*>(handle);
+  *data = WIN32_FIND_DATAA{};
+  while (search->next < search->names.size()) {
+    const std::string& name = search->names[search->next++];
+    if (!Matches(*search, name)) continue;
+    const char* game = GetGameSuitablePath(name.c_str());
+    std::snprintf(data->cFileName, sizeof data->cFileName, "%s", game);
+    struct stat info;
+    const std::string full = EnsureSlash(search->folder) + name;
+    if (::stat(full.c_str(), &info) == 0) {
+      if (S_ISDIR(info.st_mode)) data->dwFileAttributes = FILE_ATTRIBUTE_DIRECTORY;
+      data->ftLastWriteTime.dwLowDateTime = static_cast<DWORD>(info.st_mtime);
+      data->ftCreationTime.dwLowDateTime = static_cast<DWORD>(info.st_ctime);
+    }
+    return 1;
+  }
+  return 0;
+}
+
+BOOL FindClose(HANDLE handle) {
+  if (!handle || handle == INVALID_HANDLE_VALUE) return 0;
+  delete static_cast<FileSearch*>(handle);
+  return 1;
+}
+
+int _open(const char* path, int flags, ...) {
+  return ::open(DiskPath(path).c_str(), flags, 0744);
+}
+
+int mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
+
+int _mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
+
+int _access(const char* path, int mode) { return ::access(DiskPath(path).c_str(), mode); }
+
+DWORD GetFullPathNameA(const char* name, DWORD size, char* buffer, char** filePart) {
+  try {
+    if (filePart) *filePart = nullptr;
+    if (buffer && size > 0) buffer[0] = '\0';
+    std::string copy(name ? name : "");
+    if (copy == "." || copy == "..") copy += '\\';
+    if (copy.find_first_of("\\/") == std::string::npos) copy = ".\\" + copy;
+    std::replace(copy.begin(), copy.end(), '/', '\\');
+    if (buffer && size > 0) std::snprintf(buffer, size, "%s", copy.c_str());
+    const DWORD length = static_cast<DWORD>(copy.size());
+    if (buffer && filePart && size > length) *filePart = std::strrchr(buffer, '\\') + 1;
+    return length;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 0;
+  }
+}
+
+}  // namespace Windows

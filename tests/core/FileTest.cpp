@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WindowsCompat/Paths.h"
+#include "core/File.h"
+#include "tests/core/DataFolderFixture.h"
+
+using FileTest = DataFolderTest;
+
+namespace {
+std::string RealName(const CFile& file) {
+  std::unique_ptr<char[]> name(file.GetRealFileName());
+  return name ? name.get() : "<none>";
+}
+}  // namespace
+
+TEST(DataPath, FirstAccessEntersTheDataFolderBesideTheProgram) {
+  const auto before = std::filesystem::current_path();
+  ::testing::internal::CaptureStderr();
+  std::FILE* missing = fopen_fixed("no such file.txt", "rb");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(missing, nullptr);
+  const std::filesystem::path folder =
+      std::filesystem::path(Kestrel::bundlePath()) / "Veltara2 Data Files";
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << "the build generates it";
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder));
+  EXPECT_EQ(err, "");
+  std::filesystem::current_path(before);
+}
+
+TEST_F(FileTest, BackslashNamesAndAnyCaseOpenTheFileOnDisk) {
+  WriteFile("Map/Adjacent.TBL", "abcdef");
+  for (const char* name : {"Map/Adjacent.TBL", "map\\adjacent.tbl", "MAP\\ADJACENT.tbl"}) {
+    CFile file(name);
+    ASSERT_FALSE(file.ErrorFlag()) << name;
+    char buffer[6];
+    ASSERT_TRUE(file.Read(buffer, 6)) << name;
+    EXPECT_EQ(std::string(buffer, 6), "abcdef") << name;
+    EXPECT_EQ(RealName(file), name);
+  }
+}
+
+TEST_F(FileTest, ModFolderIsTriedFirstAndFallsBackToThePlainName) {
+  WriteFile("db/country.csv", "plain");
+  WriteFile("db/leaders.csv", "plain");
+  WriteFile("mymod/db/country.csv", "mod");
+  std::strcpy(szModDir, "mymod");
+  struct Case {
+    const char* name;
+    const char* content;
+    const char* path;
+  };
+  for (const Case& c : {Case{"db\\country.csv", "mod", "mymod\\db\\country.csv"},
+                        Case{"db\\leaders.csv", "plain", "db\\leaders.csv"}}) {
+    for (bool reopen : {false, true}) {
+      CFile file(reopen ? "db\\leaders.csv" : c.name);
+      if (reopen) {
+        ASSERT_FALSE(file.Open(c.name));
+      }
+      ASSERT_FALSE(file.ErrorFlag());
+      char buffer[16] = {};
+      const int n = static_cast<int>(std::strlen(c.content));
+      ASSERT_TRUE(file.Read(buffer, n));
+      EXPECT_STREQ(buffer, c.content);
+      EXPECT_EQ(RealName(file), c.path);
+    }
+  }
+}
+
+TEST_F(FileTest, FopenFixedAndExistsNeverLookInTheModFolder) {
+  WriteFile("mymod/only in mod.txt", "mod");
+  std::strcpy(szModDir, "mymod");
+  EXPECT_EQ(fopen_fixed("only in mod.txt", "rb"), nullptr);
+  EXPECT_FALSE(CFile::Exists("only in mod.txt"));
+  EXPECT_TRUE(CFile::Exists("mymod\\only in mod.txt"));
+  CFile file("only in mod.txt");
+  EXPECT_FALSE(file.ErrorFlag());
+}
+
+TEST_F(FileTest, MissingFileStaysInErrorUntilTheFlagIsRead) {
+  CFile file("missing.bin");
+  EXPECT_TRUE(CFile::GlobalErrorFlag());
+  EXPECT_FALSE(CFile::GlobalErrorFlag());
+  char buffer[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_FALSE(file.Read(buffer, 4));
+  EXPECT_EQ(std::string(buffer, 4), "xxxx");
+  EXPECT_EQ(file.GetPosition(), -1);
+  EXPECT_EQ(file.GetRealFileName(), nullptr);
+  EXPECT_TRUE(file.ErrorFlag());
+  EXPECT_FALSE(file.ErrorFlag());
+  // Without a stream every call still fails cleanly.
+  EXPECT_FALSE(file.Read(buffer, 4));
+  EXPECT_FALSE(file.SeekStart(0));
+}
+
+TEST_F(FileTest, ShortReadFailsAndSetsBothFlags) {
+  WriteFile("six.bin", "123456");
+  CFile file("six.bin");
+  char buffer[10];
+  EXPECT_FALSE(file.Read(buffer, 10));
+  EXPECT_TRUE(CFile::GlobalErrorFlag());
+  // Seeks ignore the flag; reads wait until it is cleared.
+  EXPECT_TRUE(file.SeekStart(1));
+  EXPECT_FALSE(file.Read(buffer, 2));
+  EXPECT_TRUE(file.ErrorFlag());
+  ASSERT_TRUE(file.Read(buffer, 2));
+  EXPECT_EQ(std::string(buffer, 2), "23");
+  EXPECT_EQ(file.GetPosition(), 3);
+}
+
+TEST_F(FileTest, WriteThenReadBackWithPositionsAndLength) {
+  const int values[3] = {1936, -1, 0x12345678};
+  {
+    CFile out("scenarios\\save.bin", "wb");
+    EXPECT_TRUE(out.ErrorFlag()) << "the folder is missing: the open fails";
+  }
+  std::filesystem::create_directories("scenarios");
+  {
+    CFile out("scenarios\\save.bin", "wb");
+    ASSERT_FALSE(out.ErrorFlag());
+    ASSERT_TRUE(out.Write(values, sizeof(int), 3));
+    ASSERT_TRUE(out.Write("tail", 4));
+    EXPECT_EQ(out.GetPosition(), 16);
+  }
+  CFile in("scenarios\\save.bin");
+  ASSERT_TRUE(in.SeekEnd(0));
+  EXPECT_EQ(in.GetPosition(), 16);
+  ASSERT_TRUE(in.SeekStart(4));
+  ASSERT_TRUE(in.SeekCurrent(4));
+  int value = 0;
+  ASSERT_TRUE(in.Read(&value, sizeof value, 1));
+  EXPECT_EQ(value, 0x12345678);
+  EXPECT_EQ(in.GetPosition(), 12);
+  EXPECT_FALSE(in.Read(&value, -1, 4)) << "a negative size is refused";
+}
+
+TEST_F(FileTest, ReadLineEndsAtEitherLineEndAndReportsTheEnd) {
+  WriteFile("lines.txt", std::string("abc\r\nd"));
+  CFile file("lines.txt");
+  struct Step {
+    const char* text;
+    int count;
+    bool error;
+  };
+  for (const Step& step : {Step{"abc", 4, false}, Step{"", 1, false}, Step{"d", 2, true}}) {
+    char buffer[16];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(file.ReadLine(buffer), step.count);
+    EXPECT_STREQ(buffer, step.text);
+    EXPECT_EQ(file.ErrorFlag(), step.error);
+  }
+}
+
+TEST_F(FileTest, ReadStringStopsAtTheZeroByteOrSkipsWithoutBuffer) {
+  WriteFile("strings.bin", std::string("ab\0c\0", 5));
+  CFile file("strings.bin");
+  char buffer[8];
+  EXPECT_EQ(file.ReadString(buffer), 3);
+  EXPECT_STREQ(buffer, "ab");
+  EXPECT_EQ(file.ReadString(nullptr, 0), 2);
+  EXPECT_EQ(file.ReadString(buffer), 1);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_TRUE(file.ErrorFlag());
+}
+
+TEST_F(FileTest, LongTextsAreCutToTheBufferAndTheRestOfTheLineIsSkipped) {
+  WriteFile("long.txt", std::string(300, 'n') + "\nok\n" + std::string(10, 's') + '\0' + "z");
+  CFile file("long.txt");
+  char small[8];
+  EXPECT_EQ(file.ReadLine(small), 301);
+  EXPECT_EQ(std::string(small), std::string(7, 'n'));
+  EXPECT_EQ(file.ReadLine(small), 3);
+  EXPECT_STREQ(small, "ok");
+  char tiny[4];
+  EXPECT_EQ(file.ReadString(tiny), 11);
+  EXPECT_STREQ(tiny, "sss");
+  EXPECT_EQ(file.ReadLine(tiny, 1), 2);
+  EXPECT_STREQ(tiny, "");
+  EXPECT_TRUE(file.ErrorFlag());
+}
+
+TEST_F(FileTest, ReadsAfterAFailureDoNotTouchTheStream) {
+  WriteFile("two.txt", "x\ny\n");
+  CFile file("two.txt");
+  char buffer[4];
+  EXPECT_FALSE(file.Read(buffer, 100));
+  ASSERT_TRUE(file.SeekStart(0));
+  EXPECT_EQ(file.ReadLine(buffer), 1);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_TRUE(file.ErrorFlag());
+  EXPECT_EQ(file.ReadLine(buffer), 2);
+  EXPECT_STREQ(buffer, "x");
+}
+
+TEST_F(FileTest, PathsTooLongForThePathFieldAreNotOpened) {
+  const std::string name(300, 'a');
+  CFile file(name.c_str());
+  EXPECT_TRUE(file.ErrorFlag());
+  EXPECT_EQ(file.GetRealFileName(), nullptr);
+}
+
+namespace {
+std::vector<int> gPumped;
+int RecordPump(int closed) {
+  gPumped.push_back(closed);
+  return 0;
+}
+}  // namespace
+
+TEST_F(FileTest, EveryDestroyedFileIsCountedAndPumpsOnce) {
+  gPumped.clear();
+  CFile::SetLoadingPump(RecordPump);
+  const int before = CFile::_nFiles;
+  { CFile failed("missing.bin"); }
+  WriteFile("present.bin", "1");
+  { CFile present("present.bin"); }
+  CFile::SetLoadingPump(nullptr);
+  EXPECT_EQ(CFile::_nFiles, before + 2);
+  EXPECT_EQ(gPumped, (std::vector<int>{before + 1, before + 2}));
+}

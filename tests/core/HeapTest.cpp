@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Debug.h"
+#include "core/DynamicHeap.h"
+#include "core/Heap.h"
+
+namespace {
+
+// An item with a key and a name, so that the order of equal keys can be seen.
+struct Item {
+  int key;
+  char name;
+};
+
+}  // namespace
+
+template <>
+struct CHeapOrder<Item> {
+  static bool IsBefore(const Item& a, const Item& b) { return a.key < b.key; }
+};
+
+namespace {
+
+std::vector<Item> MakeItems(const std::vector<int>& keys) {
+  std::vector<Item> items;
+  for (size_t i = 0; i < keys.size(); ++i) items.push_back({keys[i], static_cast<char>('A' + i)});
+  return items;
+}
+
+std::string PopAll(CDynamicHeap<Item>& heap) {
+  std::string names;
+  while (Item* item = heap.Pop()) names += item->name;
+  return names;
+}
+
+}  // namespace
+
+// The exact order in which equal keys leave the heap: an item rises only past a strictly later
+// parent, the right child is taken only when strictly earlier, a child moves up only when
+// strictly earlier than the sifted item.
+TEST(DynamicHeap, PopOrderWithTies) {
+  struct Case {
+    std::vector<int> keys;  // items A, B, C... pushed in this order
+    std::string order;      // names in pop order
+  };
+  const Case cases[] = {
+      {{5, 3, 4}, "BCA"},
+      {{1}, "A"},
+      {{1, 1}, "AB"},
+      {{1, 1, 1}, "ACB"},
+      {{1, 1, 1, 1}, "ADCB"},
+      {{1, 1, 1, 1, 1}, "AEDCB"},
+      {{2, 1, 1}, "BCA"},  // B rises over A; C then stays under B
+      {{1, 2, 2}, "ACB"},     // the sifted C stays above its equal child B
+      {{1, 2, 2, 3}, "ABCD"},  // equal children: the left one moves up
+      {{2, 2, 1}, "CAB"},
+      {{1, 3, 2, 2}, "ADCB"},
+      {{3, 1, 2, 1}, "BDCA"},
+      {{0, 5, 5, 5, 5, 5, 5}, "AGFEDCB"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Item> items = MakeItems(c.keys);
+    SCOPED_TRACE(c.order);
+    CDynamicHeap<Item> heap;
+    for (Item& item : items) heap.Insert(&item);
+    EXPECT_EQ(heap.GetSize(), c.keys.size());
+    EXPECT_EQ(PopAll(heap), c.order);
+    EXPECT_TRUE(heap.IsEmpty());
+  }
+}
+
+TEST(DynamicHeap, EqualKeyDoesNotRiseAboveTheRoot) {
+  std::vector<Item> items = MakeItems({7, 7});
+  CDynamicHeap<Item> heap;
+  heap.Insert(&items[0]);
+  heap.Insert(&items[1]);
+  EXPECT_EQ(heap.Peek(), &items[0]);
+}
+
+// Against a sort of many random keys: pops come out ordered by key, and the heap stays usable
+// after emptying (the level bit starts again at 1).
+TEST(DynamicHeap, PopsInKeyOrderAndRefillsAfterEmptying) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<Item> items(300);
+    for (Item& item : items) item = {static_cast<int>(random() % 50), 'x'};
+    CDynamicHeap<Item> heap;
+    for (int refill = 0; refill < 2; ++refill) {
+      for (Item& item : items) heap.Insert(&item);
+      int previous = -1;
+      for (size_t i = 0; i < items.size(); ++i) {
+        Item* item = heap.Pop();
+        ASSERT_NE(item, nullptr);
+        EXPECT_LE(previous, item->key);
+        previous = item->key;
+      }
+      EXPECT_EQ(heap.Pop(), nullptr);
+      EXPECT_EQ(heap.Peek(), nullptr);
+      EXPECT_EQ(heap.GetSize(), 0u);
+    }
+  }
+}
+
+TEST(DynamicHeap, PopTailTakesTheLastPositionWithoutReordering) {
+  std::vector<Item> items = MakeItems({1, 2, 3, 4, 5});
+  CDynamicHeap<Item> heap;
+  for (Item& item : items) heap.Insert(&item);
+  std::string names;
+  while (Item* item = heap.PopTail()) names += item->name;
+  EXPECT_EQ(names, "EDCBA");
+  EXPECT_EQ(heap.PopTail(), nullptr);
+}
+
+TEST(DynamicHeap, ForEachVisitsInPreOrder) {
+  std::vector<Item> items = MakeItems({1, 2, 3, 4, 5});  // already a heap: A at 1 ... E at 5
+  CDynamicHeap<Item> heap;
+  for (Item& item : items) heap.Insert(&item);
+  static std::string seen;
+  seen.clear();
+  heap.ForEach([](Item* item) { seen += item->name; });
+  EXPECT_EQ(seen, "ABDEC");  // positions 1, 2, 4, 5, 3
+}
+
+TEST(DynamicHeap, EraseAndDestructorLeaveTheItemsAlive) {
+  std::vector<Item*> items;
+  for (int i = 0; i < 6; ++i) items.push_back(new Item{i, 'x'});
+  {
+    CDynamicHeap<Item> heap;
+    for (Item* item : items) heap.Insert(item);
+    heap.Erase();
+    EXPECT_TRUE(heap.IsEmpty());
+    EXPECT_EQ(heap.Peek(), nullptr);
+    for (Item* item : items) heap.Insert(item);
+  }
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(items[i]->key, i);
+  for (Item* item : items) delete item;
+}
+
+TEST(DynamicHeap, DefaultOrderUsesLessThan) {
+  int values[] = {4, 1, 3};
+  CDynamicHeap<int> heap;
+  for (int& v : values) heap.Insert(&v);
+  EXPECT_EQ(*heap.Pop(), 1);
+  EXPECT_EQ(*heap.Pop(), 3);
+  EXPECT_EQ(*heap.Pop(), 4);
+}
+
+// The array heap: the path search's subclass orders by a cost, the cheaper first.
+namespace {
+
+struct Province {
+  float cost;
+  char name;
+};
+
+class PathHeap : public CHeap<Province*> {
+ public:
+  explicit PathHeap(int capacity) : CHeap<Province*>(capacity) {}
+  bool HasPriority(Province* a, Province* b) override { return b->cost > a->cost; }
+};
+
+}  // namespace
+
+// Unlike the linked heap, an equal child moves up past the sifted item.
+TEST(Heap, RemoveOrderWithTies) {
+  struct Case {
+    std::vector<float> costs;  // provinces A, B, C... inserted in this order
+    std::string order;
+  };
+  const Case cases[] = {
+      {{5, 3, 4}, "BCA"},
+      {{1}, "A"},
+      {{1, 1}, "AB"},
+      {{1, 1, 1}, "ABC"},
+      {{1, 1, 1, 1}, "ABDC"},
+      {{1, 2, 2}, "ABC"},
+      {{2, 2, 1}, "CBA"},
+      {{1, 2, 2, 3}, "ABCD"},
+      {{3, 1, 2, 1}, "BDCA"},
+      {{0, 5, 5, 5, 5, 5, 5}, "ABDGFEC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::vector<Province> provinces;
+    for (size_t i = 0; i < c.costs.size(); ++i)
+      provinces.push_back({c.costs[i], static_cast<char>('A' + i)});
+    PathHeap heap(16);
+    for (Province& p : provinces) heap.Insert(&p);
+    std::string order;
+    while (!heap.IsEmpty()) order += heap.RemoveFirst()->name;
+    EXPECT_EQ(order, c.order);
+  }
+}
+
+TEST(Heap, RemoveFirstOfOneItemEmptiesTheHeap) {
+  Province only{2, 'A'};
+  PathHeap heap(1);
+  heap.Insert(&only);
+  EXPECT_EQ(heap.RemoveFirst(), &only);
+  EXPECT_TRUE(heap.IsEmpty());
+  EXPECT_EQ(heap.RemoveFirst(), nullptr);
+}
+
+TEST(Heap, PopsInCostOrderAgainstASort) {
+  std::mt19937 random(11);
+  std::vector<Province> provinces(200);
+  for (Province& p : provinces) p = {static_cast<float>(random() % 40), 'x'};
+  PathHeap heap(200);
+  for (Province& p : provinces) heap.Insert(&p);
+  float previous = -1;
+  while (!heap.IsEmpty()) {
+    Province* p = heap.RemoveFirst();
+    EXPECT_LE(previous, p->cost);
+    previous = p->cost;
+  }
+}
+
+TEST(Heap, DefaultPriorityIsTheLargerUnsignedValue) {
+  CHeap<int> heap(8);
+  for (int v : {3, -1, 7, 0}) heap.Insert(v);
+  EXPECT_EQ(heap.RemoveFirst(), -1);  // 0xffffffff as unsigned
+  EXPECT_EQ(heap.RemoveFirst(), 7);
+  EXPECT_EQ(heap.RemoveFirst(), 3);
+  EXPECT_EQ(heap.RemoveFirst(), 0);
+}
+
+TEST(Heap, InsertBeyondTheCapacityStops) {
+  CHeap<int> heap(2);
+  heap.Insert(1);
+  heap.Insert(2);
+  EXPECT_THROW(heap.Insert(3), CReleaseAssertion);
+  EXPECT_EQ(heap.GetSize(), 2);
+  heap.Erase();
+  EXPECT_TRUE(heap.IsEmpty());
+}

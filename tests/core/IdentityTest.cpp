@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Debug.h"
+#include "core/Identity.h"
+
+namespace {
+
+// Runs the call and gives the release assertion's text, or "" when it did not stop.
+std::string FatalText(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const CReleaseAssertion& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Receivers of our own for the kinds other code owns: provinces, countries, the router.
+struct TestProvince : CIdentity {};
+struct TestStatic : CVXStaticObject {
+  using CVXStaticObject::CVXStaticObject;
+};
+struct TestDynamic : CVXDynamicObject {
+  using CVXDynamicObject::CVXDynamicObject;
+};
+
+// Counts the virtual Destroy calls that Create makes on an object that already holds an id.
+struct CountingIdentity : CIdentity {
+  int destroys = 0;
+  bool Destroy() override {
+    ++destroys;
+    return CIdentity::Destroy();
+  }
+};
+
+TestProvince gProvinces[3];
+TestStatic gRouter;
+TestStatic gCountries[2];
+
+// A fresh game on machine 0 before each test, nothing afterwards; the lookups of other code are
+// our receivers above.
+class Registry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CIdentity::TotalInit(NOID, 0);
+    CIdentity::SetProvinceLookup(nullptr);
+    CVXStaticObject::SetServerLookup(nullptr);
+    CVXStaticObject::SetCountryLookup(nullptr);
+  }
+  void TearDown() override {
+    CIdentity::TotalCleanup();
+    CIdentity::SetProvinceLookup(nullptr);
+    CVXStaticObject::SetServerLookup(nullptr);
+    CVXStaticObject::SetCountryLookup(nullptr);
+  }
+  static void InstallLookups() {
+    CIdentity::SetProvinceLookup([](uint32_t slot) -> CIdentity* { return slot < 3 ? &gProvinces[slot] : nullptr; });
+    CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return &gRouter; });
+    CVXStaticObject::SetCountryLookup(
+        [](uint32_t index) -> CVXStaticObject* { return index < 2 ? &gCountries[index] : nullptr; });
+  }
+};
+
+TEST(VXID, FixedIds) {
+  struct Case {
+    CVXID id;
+    uint16_t type;
+    uint32_t number;
+  } cases[] = {
+      {NOID, 0, 0},
+      {TARGET_FROM_AIR, 0, 2},
+      {TARGET_FROM_CONVOY, 0, 3},
+      {ALLFRONTENDS, 1, 0xFFFFFFFF},
+      {ALLSERVER, 2, 0xFFFFFFFF},
+      {BASIC_SERVER, 2, 1},
+      {COMBAT_SERVER, 2, 2},
+      {ALLCOMBATS, 2, 2},
+      {UNIT_SERVER, 2, 3},
+      {COT_SERVER, 2, 4},
+      {LEADER_SERVER, 2, 5},
+      {INVESTMENT_SERVER, 2, 6},
+      {EVENT_SERVER, 2, 7},
+      {NATIVE_SERVER, 2, 8},
+      {DIPLOMACY_SERVER, 2, 9},
+      {ALLCOUNTRIES, 3, 0xFFFFFFFF},
+      {BASIC_CLIENT, 8, 1},
+      {ALLID, 0xFFFF, 0xFFFFFFFF},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.id.type, c.type);
+    EXPECT_EQ(c.id.number, c.number);
+  }
+  EXPECT_EQ(ALLCOMBATS, COMBAT_SERVER);
+  EXPECT_EQ(CVXID(), NOID);
+}
+
+TEST(VXID, EqualWhenBothFieldsAreEqual) {
+  EXPECT_EQ(CVXID(6, 5), CVXID(6, 5));
+  EXPECT_NE(CVXID(6, 5), CVXID(7, 5));
+  EXPECT_NE(CVXID(6, 5), CVXID(6, 6));
+  EXPECT_EQ(DynamicID(4712, 3), CVXID(4712, 3));
+}
+
+TEST(VXID, EightBytesWithZeroFill) {
+  const CVXID id(0x1234, 0x89ABCDEF);
+  const unsigned char expected[8] = {0x34, 0x12, 0x00, 0x00, 0xEF, 0xCD, 0xAB, 0x89};
+  EXPECT_EQ(std::memcmp(&id, expected, sizeof expected), 0);
+}
+
+TEST(VXID, ScriptTypeAbove32760IsFatalAndNegativesWrapTo16Bits) {
+  struct Case {
+    int value;
+    uint16_t stored;
+    const char* fatal;
+  } cases[] = {
+      {0, 0, ""},           {6, 6, ""}, {32760, 32760, ""}, {32761, 0, "Illegal id-type 32761"},
+      {-1, 0xFFFF, ""},     {-2, 0xFFFE, ""},                 {70000, 0, "Illegal id-type 70000"},
+  };
+  for (const Case& c : cases) {
+    CVXID id(9, 9);
+    EXPECT_EQ(FatalText([&] { id.SetScriptType(c.value); }), c.fatal) << c.value;
+    if (!*c.fatal) {
+      EXPECT_EQ(id.type, c.stored) << c.value;
+    }
+  }
+}
+
+TEST_F(Registry, RegisteredTypesAreLeadersEventsTechnologiesAndCreatorNumbers) {
+  struct Case {
+    uint16_t type;
+    bool registered;
+  } cases[] = {
+      {0, false},  {1, false},    {2, false},    {3, false},      {4, false},     {5, false},
+      {6, true},   {7, true},     {8, false},    {16, false},     {17, true},     {18, false},
+      {4711, false}, {4712, true}, {9422, true}, {0xFFFE, true}, {0xFFFF, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CIdentity::IsRegisteredType(c.type), c.registered) << c.type;
+    // Only the registered ones become findable in the registry.
+    TestProvince object;
+    object.Create(c.type, 42);
+    EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(c.type, 42)), c.registered ? &object : nullptr) << c.type;
+  }
+}
+
+TEST_F(Registry, IdentityLookupsByType) {
+  InstallLookups();
+  CIdentity leader(CVXID(6, 1)), event(CVXID(7, 1)), tech(CVXID(17, 1)), made(CVXID(4713, 1));
+  CIdentity client(BASIC_CLIENT);
+  struct Case {
+    CVXID id;
+    CIdentity* expected;
+  } cases[] = {
+      {{6, 1}, &leader},       {{7, 1}, &event},         {{17, 1}, &tech},
+      {{4713, 1}, &made},      {{6, 2}, nullptr},        {{4712, 1}, nullptr},
+      {{4, 0}, &gProvinces[0]}, {{4, 2}, &gProvinces[2]}, {{4, 3}, nullptr},
+      {{4, 2611}, nullptr},    {{4, 2612}, nullptr},     {{4, 0xFFFFFFFF}, nullptr},
+      {BASIC_CLIENT, nullptr}, {BASIC_SERVER, nullptr},  {{3, 0}, nullptr},
+      {{1, 0}, nullptr},       {NOID, nullptr},          {ALLID, nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CIdentity::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
+}
+
+TEST_F(Registry, StaticLookupsGiveTheRouterForEveryServerAndTheCountryOfTheIndex) {
+  struct Case {
+    CVXID id;
+    CVXStaticObject* expected;
+  } cases[] = {
+      {BASIC_SERVER, &gRouter},  {COMBAT_SERVER, &gRouter},  {DIPLOMACY_SERVER, &gRouter},
+      {ALLSERVER, &gRouter},     {{2, 0}, &gRouter},         {{3, 0}, &gCountries[0]},
+      {{3, 1}, &gCountries[1]},  {{3, 2}, nullptr},          {{3, 186}, nullptr},
+      {ALLCOUNTRIES, nullptr},   {{4, 0}, nullptr},          {{6, 1}, nullptr},
+      {BASIC_CLIENT, nullptr},   {NOID, nullptr},            {ALLID, nullptr},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), nullptr) << "no lookups yet";
+  InstallLookups();
+  for (const Case& c : cases) {
+    EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
+  }
+}
+
+TEST_F(Registry, ARegisteredIdTakenTwiceIsFatal) {
+  CIdentity first(CVXID(6, 5));
+  CIdentity second;
+  EXPECT_EQ(FatalText([&] { second.Create(CVXID(6, 5)); }), "Database Mismatch (type = 6 / id 5 ) already used!");
+  // Also when the object asks again for its own id.
+  EXPECT_EQ(FatalText([&] { first.Create(CVXID(6, 5)); }), "Database Mismatch (type = 6 / id 5 ) already used!");
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 5)), &first);
+  EXPECT_EQ(second.GetID(), NOID);
+}
+
+TEST_F(Registry, UnregisteredIdsMayBeGivenTwice) {
+  for (const CVXID& id : {CVXID(4, 7), BASIC_CLIENT}) {
+    CIdentity a, b;
+    EXPECT_TRUE(a.Create(id));
+    EXPECT_TRUE(b.Create(id));
+    EXPECT_TRUE(a.Create(id));
+    EXPECT_EQ(a.GetID(), id);
+    EXPECT_EQ(b.GetID(), id);
+  }
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount(), 0u);
+}
+
+TEST_F(Registry, DestroyingTwiceGivesTrueThenFalseAndKeepsTheNumber) {
+  for (const CVXID& id : {CVXID(6, 9), CVXID(4712, 9), CVXID(4, 9), CVXID(8, 9)}) {
+    CIdentity object(id);
+    EXPECT_TRUE(object.Destroy());
+    EXPECT_EQ(object.GetID(), CVXID(ID_DESTROYED, 9));
+    EXPECT_FALSE(object.Destroy());
+    EXPECT_EQ(object.GetID(), CVXID(ID_DESTROYED, 9));
+    EXPECT_EQ(CIdentity::GetObjectFromID(id), nullptr);
+  }
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount(), 0u);
+}
+
+TEST_F(Registry, ADestroyedIdCanBeTakenAgainAndTheObjectRecreated) {
+  CIdentity object(CVXID(7, 3));
+  object.Destroy();
+  CIdentity other(CVXID(7, 3));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(7, 3)), &other);
+  EXPECT_TRUE(object.Create(CVXID(7, 4)));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(7, 4)), &object);
+}
+
+TEST_F(Registry, RecreatingUnderANewIdUnregistersTheOldOne) {
+  CountingIdentity object;
+  object.Create(CVXID(6, 1));
+  EXPECT_EQ(object.destroys, 0);
+  object.Create(CVXID(17, 2));
+  EXPECT_EQ(object.destroys, 1);
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 1)), nullptr);
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(17, 2)), &object);
+  // Moving to an unregistered id leaves nothing behind in the registry either.
+  object.Create(CVXID(4, 5));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(17, 2)), nullptr);
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount(), 0u);
+  EXPECT_EQ(object.GetID(), CVXID(4, 5));
+}
+
+// Ids read from files may carry the destroyed type or NOID; such objects are registered too and
+// must leave the registry when they die.
+TEST_F(Registry, ObjectsRegisteredUnderTheDestroyedTypeOrNoIdLeaveWhenDeleted) {
+  auto identity = std::make_unique<CIdentity>(CVXID(ID_DESTROYED, 5));
+  auto dynamic = std::make_unique<TestDynamic>(DynamicID(NOID));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(ID_DESTROYED, 5)), identity.get());
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(NOID), dynamic.get());
+  EXPECT_FALSE(identity->Destroy());
+  EXPECT_FALSE(dynamic->Destroy());
+  identity = std::make_unique<CIdentity>(CVXID(ID_DESTROYED, 5));
+  dynamic = std::make_unique<TestDynamic>(DynamicID(NOID));
+  identity->Create(CVXID(6, 5));
+  dynamic->Create(DynamicID(4712, 5));
+  identity.reset();
+  dynamic.reset();
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(ID_DESTROYED, 5)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(NOID), nullptr);
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount() + CVXDynamicObject::_pHashTable->GetCount(), 0u);
+}
+
+TEST_F(Registry, DeletingAnIdentityUnregistersIt) {
+  auto object = std::make_unique<CIdentity>(CVXID(6, 77));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 77)), object.get());
+  object.reset();
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 77)), nullptr);
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount(), 0u);
+}
+
+TEST_F(Registry, CreateWithTypeAndNumberCutsTheTypeTo16Bits) {
+  CIdentity object;
+  EXPECT_TRUE(object.Create(0x10006ul, 5ul));
+  EXPECT_EQ(object.GetID(), CVXID(6, 5));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 5)), &object);
+}
+
+TEST_F(Registry, NewIdsShareOneCounterOfThisMachinesCreatorNumber) {
+  EXPECT_EQ(CIdentity::CurrentID, CVXID(4712, 0));
+  EXPECT_EQ(CIdentity::GetRandomID(), CVXID(4712, 1));
+  EXPECT_EQ(CVXDynamicObject::GetUniqueDynamicID(), DynamicID(4712, 2));
+  CIdentity identity;
+  identity.Create();
+  EXPECT_EQ(identity.GetID(), CVXID(4712, 3));
+  TestDynamic dynamic;
+  dynamic.Create();
+  EXPECT_EQ(dynamic.GetID(), DynamicID(4712, 4));
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(4712, 3)), &identity);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 4)), &dynamic);
+}
+
+TEST_F(Registry, MachinesOfDifferentPlayerIndexesNeverDrawTheSameId) {
+  std::vector<CVXID> drawn;
+  for (int index : {0, 1}) {
+    CIdentity::TotalInit(NOID, index);
+    for (int i = 0; i < 3; ++i) drawn.push_back(CIdentity::GetRandomID());
+  }
+  EXPECT_EQ(drawn, (std::vector<CVXID>{{4712, 1}, {4712, 2}, {4712, 3}, {4713, 1}, {4713, 2}, {4713, 3}}));
+}
+
+TEST_F(Registry, InitWithNoIdStartsAnEmptyGameForThePlayerIndex) {
+  CIdentity leader(CVXID(6, 1));
+  TestDynamic unit(DynamicID(4712, 1));
+  CIdentity::GetRandomID();
+  CIdentity::TotalInit(NOID, 2);
+  EXPECT_EQ(CIdentity::CurrentID, CVXID(4714, 0));
+  EXPECT_TRUE(CIdentity::_bIsInited);
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount(), 0u);
+  EXPECT_EQ(CVXDynamicObject::_pHashTable->GetCount(), 0u);
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 1)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 1)), nullptr);
+  // The objects are untouched; one that takes the old id again is not unlinked by them.
+  EXPECT_EQ(leader.GetID(), CVXID(6, 1));
+  CIdentity newLeader(CVXID(6, 1));
+  TestDynamic newUnit(DynamicID(4712, 1));
+  EXPECT_TRUE(leader.Destroy());
+  EXPECT_TRUE(unit.Destroy());
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 1)), &newLeader);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 1)), &newUnit);
+}
+
+TEST_F(Registry, AStoredCounterOnlyCountsForThisMachinesCreatorNumber) {
+  struct Case {
+    int playerIndex;
+    CVXID stored;
+    CVXID current;
+  } cases[] = {
+      {2, {4714, 500}, {4714, 500}},
+      {0, {4714, 500}, {4712, 0}},
+      {0, {4712, 12}, {4712, 12}},
+      {1, {4712, 12}, {4713, 0}},
+  };
+  for (const Case& c : cases) {
+    CIdentity::TotalInit(NOID, c.playerIndex);
+    CIdentity leader(CVXID(6, 1));
+    CIdentity::TotalInit(c.stored, 0);
+    EXPECT_EQ(CIdentity::CurrentID, c.current) << c.playerIndex << " " << c.stored.type;
+    // The registries are kept, not rebuilt.
+    EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 1)), &leader);
+  }
+  // Without registries a stored counter creates them.
+  CIdentity::TotalCleanup();
+  CIdentity::TotalInit(CVXID(4712, 5), 0);
+  EXPECT_TRUE(CIdentity::_bIsInited);
+  EXPECT_EQ(CIdentity::CurrentID, NOID);
+}
+
+TEST_F(Registry, WithoutRegistriesLookupsAreNullAndDestroyIsFalse) {
+  TestDynamic unit(DynamicID(4712, 1));
+  CIdentity leader(CVXID(6, 1));
+  CIdentity::TotalCleanup();
+  EXPECT_FALSE(CIdentity::_bIsInited);
+  EXPECT_EQ(CIdentity::CurrentID, NOID);
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 1)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 1)), nullptr);
+  EXPECT_FALSE(leader.Destroy());
+  EXPECT_FALSE(unit.Destroy());
+  EXPECT_EQ(leader.GetID(), CVXID(6, 1));
+  // A registered id cannot be given without a registry; an unregistered one can.
+  CIdentity late;
+  EXPECT_EQ(FatalText([&] { late.Create(CVXID(7, 1)); }), "No id registry for (type = 7 / id 1 )");
+  EXPECT_EQ(FatalText([&] { TestDynamic orphan(DynamicID(4712, 9)); }), "No id registry for (type = 4712 / id 9 )");
+  EXPECT_TRUE(late.Create(CVXID(4, 1)));
+}
+
+TEST_F(Registry, DynamicObjectsRegisterUnderAnyType) {
+  TestDynamic a(DynamicID(4712, 1)), b(DynamicID(3, 1)), c(DynamicID(0, 5));
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 1)), &a);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(3, 1)), &b);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(0, 5)), &c);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4713, 1)), nullptr);
+  // The identity registry knows nothing of them.
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(4712, 1)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::_pHashTable->GetCount(), 3u);
+}
+
+TEST_F(Registry, ADynamicIdTakenTwiceIsFatal) {
+  TestDynamic unit(DynamicID(4712, 44));
+  TestDynamic other;
+  EXPECT_EQ(FatalText([&] { other.Create(DynamicID(4712, 44)); }), "Database Mismatch (type = 4712 / id 44 ) already used!");
+  EXPECT_EQ(FatalText([&] { unit.Create(DynamicID(4712, 44)); }), "Database Mismatch (type = 4712 / id 44 ) already used!");
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 44)), &unit);
+}
+
+TEST_F(Registry, ADestroyedDynamicObjectHoldsNoIdAndIsGone) {
+  auto unit = std::make_unique<TestDynamic>(DynamicID(4712, 8));
+  EXPECT_TRUE(unit->Destroy());
+  EXPECT_EQ(unit->GetID(), NOID);
+  EXPECT_FALSE(unit->Destroy());
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 8)), nullptr);
+  // Re-creating moves it; deleting unregisters it.
+  unit->Create(DynamicID(4712, 9));
+  unit->Create(DynamicID(4712, 10));
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 9)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 10)), unit.get());
+  unit.reset();
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 10)), nullptr);
+  EXPECT_EQ(CVXDynamicObject::_pHashTable->GetCount(), 0u);
+}
+
+TEST_F(Registry, StaticObjectsHoldTheirIdWithoutRegistering) {
+  TestStatic country(StaticID(3, 12));
+  EXPECT_EQ(country.GetID(), CVXID(3, 12));
+  TestStatic server;
+  EXPECT_EQ(server.GetID(), NOID);
+  EXPECT_TRUE(server.Create(UNIT_SERVER));
+  EXPECT_EQ(server.GetID(), UNIT_SERVER);
+  EXPECT_TRUE(server.Destroy());
+  EXPECT_EQ(server.GetID(), NOID);
+  EXPECT_EQ(CIdentity::_pHashTable->GetCount() + CVXDynamicObject::_pHashTable->GetCount(), 0u);
+}
+
+TEST_F(Registry, DefaultUpdatesHandleNothing) {
+  CIdentity identity;
+  TestStatic object;
+  TestDynamic dynamic;
+  EXPECT_EQ(identity.Update(nullptr), 0);
+  EXPECT_EQ(object.Update(nullptr), 0);
+  EXPECT_EQ(dynamic.Update(nullptr), 0);
+}
+
+TEST_F(Registry, MaxIdsPerCreatorNumber) {
+  CIdentity a(CVXID(4712, 7)), b(CVXID(4712, 3)), c(CVXID(4714, 0xFFFFFFF0)), leader(CVXID(6, 900));
+  CIdentity beyond(CVXID(4716, 50));
+  TestDynamic d(DynamicID(4713, 9)), e(DynamicID(4712, 8)), f(DynamicID(3, 1000));
+  CVXID ids[4];
+  CIdentity::GetMaxID(ids, 4);
+  const CVXID expected[4] = {{4712, 8}, {4713, 9}, {4714, 0xFFFFFFF0}, {4715, 0}};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ids[i], expected[i]) << i;
+}
+
+}  // namespace

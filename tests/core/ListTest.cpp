@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/List.h"
+
+namespace {
+
+template <class T>
+std::vector<T> Walk(const CList<T>& list) {
+  std::vector<T> values;
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) values.push_back(*it);
+  return values;
+}
+
+template <class T>
+std::vector<T> WalkBack(const CList<T>& list) {
+  std::vector<T> values;
+  for (auto it = list.Tail(); !it.IsNone(); it = it.Previous()) values.push_back(*it);
+  return values;
+}
+
+// Checks the links both ways against the count.
+template <class T>
+void ExpectConsistent(const CList<T>& list) {
+  std::vector<T> forward = Walk(list);
+  std::vector<T> backward = WalkBack(list);
+  ASSERT_EQ(static_cast<int>(forward.size()), list.GetSize());
+  ASSERT_EQ(forward.size(), backward.size());
+  for (size_t i = 0; i < forward.size(); ++i) EXPECT_EQ(forward[i], backward[backward.size() - 1 - i]);
+  EXPECT_EQ(list.IsEmpty(), list.Head().IsNone());
+  EXPECT_EQ(list.IsEmpty(), list.Tail().IsNone());
+  if (!list.IsEmpty()) {
+    EXPECT_TRUE(list.Head().Previous().IsNone());
+    EXPECT_TRUE(list.Tail().Next().IsNone());
+  }
+}
+
+CList<int>::Iterator At(const CList<int>& list, int index) {
+  auto it = list.Head();
+  while (index-- > 0) it = it.Next();
+  return it;
+}
+
+void Fill(CList<int>& list, const std::vector<int>& values) {
+  for (int v : values) list.AddTail(v);
+}
+
+}  // namespace
+
+// Each way of adding, from a given start, leaves the expected order and sound links.
+TEST(List, AddingKeepsOrderAndLinks) {
+  struct Case {
+    const char* name;
+    std::vector<int> start;
+    void (*add)(CList<int>&);
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"AddHead on empty", {}, [](CList<int>& l) { l.AddHead(1); }, {1}},
+      {"AddTail on empty", {}, [](CList<int>& l) { l.AddTail(1); }, {1}},
+      {"AddHead", {1, 2}, [](CList<int>& l) { l.AddHead(0); }, {0, 1, 2}},
+      {"AddTail", {1, 2}, [](CList<int>& l) { l.AddTail(3); }, {1, 2, 3}},
+      {"InsertBefore none on empty", {}, [](CList<int>& l) { l.InsertBefore(7, l.Head()); }, {7}},
+      {"InsertAfter none on empty", {}, [](CList<int>& l) { l.InsertAfter(7, l.Tail()); }, {7}},
+      {"InsertBefore head", {1, 2}, [](CList<int>& l) { l.InsertBefore(0, l.Head()); }, {0, 1, 2}},
+      {"InsertBefore middle", {1, 3}, [](CList<int>& l) { l.InsertBefore(2, At(l, 1)); }, {1, 2, 3}},
+      {"InsertAfter tail", {1, 2}, [](CList<int>& l) { l.InsertAfter(3, l.Tail()); }, {1, 2, 3}},
+      {"InsertAfter middle", {1, 3}, [](CList<int>& l) { l.InsertAfter(2, l.Head()); }, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CList<int> list;
+    Fill(list, c.start);
+    c.add(list);
+    EXPECT_EQ(Walk(list), c.expected);
+    ExpectConsistent(list);
+    EXPECT_FALSE(list.Head().IsRemoved());
+  }
+}
+
+TEST(List, UnlockedRemovalUnlinksAtEveryPlace) {
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    CList<int> list;
+    Fill(list, {10, 11, 12});
+    EXPECT_TRUE(list.Remove(At(list, index)));
+    std::vector<int> expected = {10, 11, 12};
+    expected.erase(expected.begin() + index);
+    EXPECT_EQ(Walk(list), expected);
+    ExpectConsistent(list);
+  }
+  CList<int> single;
+  single.AddTail(1);
+  EXPECT_TRUE(single.Remove(1));
+  ExpectConsistent(single);
+  EXPECT_TRUE(single.Head().IsNone());
+}
+
+TEST(List, FailedRemovalsAndSearchesReportNothing) {
+  CList<int> list;
+  EXPECT_FALSE(list.Remove(CList<int>::Iterator()));
+  EXPECT_FALSE(list.Remove(5));
+  EXPECT_TRUE(list.Find(5).IsNone());
+  EXPECT_FALSE(list.Contains(5));
+  Fill(list, {1, 2});
+  EXPECT_FALSE(list.Remove(CList<int>::Iterator()));
+  EXPECT_FALSE(list.Remove(5));
+  EXPECT_TRUE(list.Find(5).IsNone());
+  EXPECT_TRUE(list.FindNext(CList<int>::Iterator(), 1).IsNone());
+  EXPECT_EQ(list.GetSize(), 2);
+}
+
+TEST(List, FindNextStartsAtItsOwnNode) {
+  CList<int> list;
+  Fill(list, {4, 7, 4, 7});
+  auto first = list.Find(7);
+  EXPECT_EQ(first, At(list, 1));
+  EXPECT_EQ(list.FindNext(first, 7), first);
+  EXPECT_EQ(list.FindNext(first.Next(), 7), At(list, 3));
+  EXPECT_TRUE(list.FindNext(At(list, 3).Next(), 7).IsNone());
+}
+
+// While locked a removal only marks; the marked element is still seen by every walk.
+TEST(List, LockedRemovalOnlyMarksUntilUnlock) {
+  CList<int> list;
+  Fill(list, {1, 2, 3});
+  list.Lock();
+  auto two = list.Find(2);
+  EXPECT_TRUE(list.Remove(two));
+  EXPECT_TRUE(two.IsRemoved());
+  EXPECT_EQ(*two, 2);
+  EXPECT_EQ(list.GetSize(), 3);
+  EXPECT_EQ(Walk(list), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(list.Contains(2));
+  EXPECT_EQ(list.Find(2), two);
+  static std::vector<int> seen;
+  seen.clear();
+  list.ForEach([](int v) { seen.push_back(v); });
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+  list.Unlock();
+  EXPECT_FALSE(list.IsLocked());
+  EXPECT_EQ(Walk(list), (std::vector<int>{1, 3}));
+  ExpectConsistent(list);
+}
+
+// A table of lock sequences: the lock is a flag, not a count.
+TEST(List, LockIsAFlagNotACount) {
+  struct Case {
+    const char* name;
+    void (*run)(CList<int>&);
+    bool locked;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"lock lock unlock removes the marks",
+       [](CList<int>& l) { l.Lock(); l.Lock(); l.Remove(2); l.Unlock(); }, false, {1, 3, 2}},
+      {"unlock without marks only clears the flag", [](CList<int>& l) { l.Lock(); l.Unlock(); },
+       false, {1, 2, 3, 2}},
+      {"unlock of an unlocked list", [](CList<int>& l) { l.Unlock(); }, false, {1, 2, 3, 2}},
+      {"removing the same value twice marks the first node twice",
+       [](CList<int>& l) {
+         l.Lock();
+         EXPECT_TRUE(l.Remove(2));
+         EXPECT_TRUE(l.Remove(2));
+         l.Unlock();
+       },
+       false, {1, 3, 2}},
+      {"every node marked", [](CList<int>& l) { l.Lock(); for (int v : {1, 2, 3}) l.Remove(v); l.Remove(l.Tail()); l.Unlock(); },
+       false, {}},
+      {"adding while locked", [](CList<int>& l) { l.Lock(); l.Remove(1); l.AddHead(0); l.AddTail(9); l.Unlock(); },
+       false, {0, 2, 3, 2, 9}},
+      {"removal of a head and tail while locked, still locked",
+       [](CList<int>& l) { l.Lock(); l.Remove(l.Head()); l.Remove(l.Tail()); }, true, {1, 2, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CList<int> list;
+    Fill(list, {1, 2, 3, 2});
+    c.run(list);
+    EXPECT_EQ(list.IsLocked(), c.locked);
+    EXPECT_EQ(Walk(list), c.expected);
+    ExpectConsistent(list);
+  }
+}
+
+TEST(List, RemoveAllOnALockedListFreesMarkedNodesAndStaysLocked) {
+  CList<int> list;
+  Fill(list, {1, 2, 3});
+  list.Lock();
+  list.Remove(2);
+  list.RemoveAll();
+  EXPECT_EQ(list.GetSize(), 0);
+  EXPECT_TRUE(list.IsLocked());
+  ExpectConsistent(list);
+  list.AddTail(4);  // usable again
+  list.Unlock();
+  EXPECT_EQ(Walk(list), std::vector<int>{4});
+}
+
+// A walk that locks the list survives removals made by the work it calls.
+TEST(List, LockedWalkSurvivesRemovalOfOtherNodes) {
+  CList<int> list;
+  Fill(list, {1, 2, 3, 4});
+  std::vector<int> visited;
+  list.Lock();
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+    visited.push_back(*it);
+    if (*it == 1) {
+      list.Remove(2);  // the next node
+      list.Remove(4);
+    }
+  }
+  list.Unlock();
+  EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(Walk(list), (std::vector<int>{1, 3}));
+}
+
+TEST(List, ForEachMayRemoveTheElementItIsGiven) {
+  static CList<int>* target;
+  static std::vector<int> seen;
+  CList<int> list;
+  Fill(list, {1, 2, 3});
+  target = &list;
+  seen.clear();
+  list.ForEach([](int v) {
+    seen.push_back(v);
+    target->Remove(v);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(list.IsEmpty());
+  ExpectConsistent(list);
+}
+
+// Derived lists override list operations; the list reaches them through the virtual table.
+TEST(List, OperationsReachOverridesThroughTheVirtualTable) {
+  struct Counting : CList<int> {
+    mutable int equal = 0, removeIt = 0, removeAll = 0;
+    bool IsEqual(int a, int b) const override {
+      ++equal;
+      return a % 10 == b % 10;  // equal by last digit
+    }
+    bool Remove(Iterator it) override {
+      ++removeIt;
+      return CList<int>::Remove(it);
+    }
+    using CList<int>::Remove;
+    void RemoveAll() override {
+      ++removeAll;
+      CList<int>::RemoveAll();
+    }
+  } list;
+  for (int v : {11, 22, 33}) list.AddTail(v);
+  EXPECT_TRUE(list.Contains(3));
+  EXPECT_EQ(*list.Find(2), 22);
+  EXPECT_TRUE(list.Remove(1));  // Find, then Remove(Iterator)
+  EXPECT_EQ(list.removeIt, 1);
+  list.Lock();
+  list.Remove(33);
+  list.Unlock();
+  EXPECT_EQ(list.removeIt, 3);  // once marking, once from Unlock
+  EXPECT_GT(list.equal, 0);
+  list.Erase();
+  EXPECT_EQ(list.removeAll, 1);
+  EXPECT_TRUE(list.IsEmpty());
+}
+
+// Equality per element type.
+TEST(List, EqualityFollowsTheElementType) {
+  char text[] = "name";
+  char copy[] = "name";
+  CList<char*> texts;
+  texts.AddTail(text);
+  EXPECT_TRUE(texts.Contains(text));
+  EXPECT_FALSE(texts.Contains(copy));
+
+  CList<float> floats;
+  floats.AddTail(NAN);
+  floats.AddTail(0.0f);
+  EXPECT_FALSE(floats.Contains(NAN));
+  EXPECT_TRUE(floats.Contains(-0.0f));
+
+  CList<short> shorts;
+  shorts.AddTail(-2);
+  EXPECT_TRUE(shorts.Contains(-2));
+  EXPECT_FALSE(shorts.Contains(2));
+}
+
+// A reference list keeps the referred objects' addresses.
+TEST(List, ReferenceElementsKeepTheObject) {
+  struct Province {
+    int number;
+  } a{1}, b{2};
+  CList<Province&> path;
+  path.AddTail(a);
+  path.AddHead(b);
+  EXPECT_EQ(&*path.Head(), &b);
+  EXPECT_EQ(&path.Tail().Get(), &a);
+  EXPECT_TRUE(path.Contains(a));
+  path.Remove(b);
+  EXPECT_EQ(path.GetSize(), 1);
+  EXPECT_EQ(path.Head().Get().number, 1);
+}
+
+TEST(List, DestroyingAListOfPointersLeavesTheObjectsAlive) {
+  std::string* kept = new std::string("kept");
+  {
+    CList<std::string*> list;
+    list.AddTail(kept);
+    list.AddTail(kept);
+    list.Lock();
+    list.Remove(kept);
+  }
+  EXPECT_EQ(*kept, "kept");
+  delete kept;
+}
