@@ -159,20 +159,20 @@ bool CLID::Set(CLScript* other) {
 }
 
 int CLID::Write(CVXParser& parser, int) {
-  if (_ID.GetType() == 3) {
-    if (gScriptLinks.IDToTag == nullptr) _AssertRelease("No country table to write country %u", _ID.GetNumber());
+  if (_ID.type == 3) {
+    if (gScriptLinks.IDToTag == nullptr) _AssertRelease("No country table to write country %u", _ID.number);
     // A tag is a bare word with its blank.
-    return WriteToken(parser, TOK_NULL, gScriptLinks.IDToTag(static_cast<int>(_ID.GetNumber())));
+    return WriteToken(parser, TOK_NULL, gScriptLinks.IDToTag(static_cast<int>(_ID.number)));
   }
   char number[16];
   WriteToken(parser, TOK_LBRACE, "{");
   WriteToken(parser, KW_TYPE, "type");
   WriteToken(parser, TOK_EQUALS, "=");
-  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_ID.GetType()));
+  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_ID.type));
   WriteToken(parser, TOK_NUMBER, number);
   WriteToken(parser, KW_ID, "id");
   WriteToken(parser, TOK_EQUALS, "=");
-  std::snprintf(number, sizeof number, "%d", static_cast<int32_t>(_ID.GetNumber()));
+  std::snprintf(number, sizeof number, "%d", static_cast<int32_t>(_ID.number));
   int result = WriteToken(parser, TOK_NUMBER, number);
   int closing = WriteToken(parser, TOK_RBRACE, "}");
   return result ? result : closing;

@@ -18,6 +18,13 @@ int CVXParser::_IncludeDepth = 0;
 
 namespace {
 
+// Copies at most size - 1 characters and terminates.
+void CopyBounded(char* target, size_t size, const char* source) {
+  const size_t n = strnlen(source, size - 1);
+  std::memcpy(target, source, n);
+  target[n] = '\0';
+}
+
 void Tickle() {
   if (gScriptLinks.Tickle) gScriptLinks.Tickle();
 }
@@ -202,6 +209,9 @@ int CVXParser::ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list) {
   return PARSE_DONE;
 }
 
+// The message is cut to the buffer on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
 void CVXParser::ParseError(const char* reason) {
   static char buffer[1024];
   std::snprintf(buffer, sizeof buffer, "ERROR : (%s) '%s %s %s' Line = %u file = %s", reason, _Key.text,
@@ -209,6 +219,7 @@ void CVXParser::ParseError(const char* reason) {
                 _pLexer ? _pLexer->GetFileName() : "");
   _AssertRelease("%s", buffer);
 }
+#pragma GCC diagnostic pop
 
 // ---------------------------------------------------------------------------------------------
 // The top level
@@ -251,7 +262,7 @@ int CVXParser::ParseTopLevelObj() {
     case KW_NAME: {
       const char* text = TextStrings.GetString(_Value.text);
       if (Windows::stricmp(text, UNKNOWN_STRING) == 0) text = _Value.text;
-      std::snprintf(_szName, sizeof _szName, "%s", text);
+      CopyBounded(_szName, sizeof _szName, text);
       if (gScriptLinks.SetScenarioName) gScriptLinks.SetScenarioName(_szName);
       if (gScriptLinks.SetPanelText) gScriptLinks.SetPanelText("");
       if (gScriptLinks.SetSavedCountry) gScriptLinks.SetSavedCountry(0);

@@ -1,6 +1,7 @@
 // The writing side of CVXParser: the token writer and the saved game's order of blocks.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/Point.h"
 #include "savefiles/Script.h"
@@ -110,7 +111,7 @@ int CVXParser::Write() {
     CLSList* numbers = new CLSList;
     if (CList<CVXID>* events = links.EventList ? links.EventList(sleeping) : nullptr)
       for (auto it = events->Head(); !it.IsNone(); it = it.Next())
-        numbers->Append(new CLInteger(static_cast<int32_t>((*it).GetNumber())));
+        numbers->Append(new CLInteger(static_cast<int32_t>((*it).number)));
     if (int result = WriteEntry(sleeping ? KW_SLEEPEVENT : KW_HISTORY, numbers, 2)) return result;
   }
 

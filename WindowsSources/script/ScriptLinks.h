@@ -8,7 +8,8 @@
 
 class CVXParser;
 class CLScript;
-struct CVXID;
+class CVXID;
+class CPoint;
 template <class T> class CList;
 
 struct CScriptLinks {
@@ -82,7 +83,7 @@ struct CScriptLinks {
   void (*ReadEYRGraph)(CVXParser& parser) = nullptr;
   CLScript* (*EYRHistoryScript)() = nullptr;
   // Interface state.
-  int32_t* (*MousePosition)() = nullptr;                // x then y
+  CPoint* (*MousePosition)() = nullptr;
   void (*GetMapFocus)(int32_t* x, int32_t* y) = nullptr;
   void (*SetMapFocus)(int32_t x, int32_t y) = nullptr;
   int (*GetMapMode)() = nullptr;

@@ -199,7 +199,7 @@ const char* CLexer::GetString(int kind) {
     case TOK_BLANK: return " ";
     default: break;
   }
-  if (kind < 0 || kind >= TOK_KIND_COUNT) return nullptr;
+  if (kind < 0 || kind >= static_cast<int>(TOK_KIND_COUNT)) return nullptr;
   return _pQuickIndex[kind];
 }
 
@@ -223,8 +223,7 @@ int CLexer::ReadDirective() {
     if (c == EOF) return 0;
     if (c == '\n') break;
     if (n >= DIRECTIVE_SIZE - 1) {
-      _Directive[n] = '\0';
-      std::snprintf(_Token.text, sizeof _Token.text, "%s", _Directive);
+      std::memcpy(_Token.text, _Directive, 40);
       TooLong("Directive line");
     }
     _Directive[n++] = static_cast<char>(c);
