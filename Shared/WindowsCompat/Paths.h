@@ -2,7 +2,7 @@
 // Paths: the game names files Windows-style (backslashes, Windows-1252 text, any case); the
 // disk here wants slashes, UTF-8 and exact case. These functions bridge the two, give the
 // folders the program works in, and emulate the Windows file calls the game makes.
-#include <cstdint>
+#include "WindowsCompat/WindowsTypes.h"
 
 namespace Kestrel {
 
@@ -32,15 +32,6 @@ bool OpenURLInBrowser(const char* address);
 }  // namespace Kestrel
 
 namespace Windows {
-
-typedef uint32_t DWORD;
-typedef int BOOL;
-typedef void* HANDLE;
-
-struct FILETIME {
-  DWORD dwLowDateTime;
-  DWORD dwHighDateTime;
-};
 
 struct WIN32_FIND_DATAA {
   DWORD dwFileAttributes;

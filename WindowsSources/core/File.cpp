@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 
 char szModDir[256] = "";
@@ -16,7 +17,18 @@ int CFile::_nFiles = 0;
 
 namespace {
 
-CFile::LoadingPump gLoadingPump = nullptr;
+// Until the game installs its own: handle at most one waiting window message; the quit message
+// is taken but not dispatched.
+int PumpOneMessage(int) {
+  Windows::MSG msg;
+  if (!Windows::PeekMessageA(&msg, nullptr, 0, 0, Windows::PM_NOREMOVE)) return 0;
+  if (!Windows::GetMessageA(&msg, nullptr, 0, 0) || msg.message == Windows::WM_QUIT) return 0;
+  Windows::TranslateMessage(&msg);
+  Windows::DispatchMessageA(&msg);
+  return 1;
+}
+
+CFile::LoadingPump gLoadingPump = PumpOneMessage;
 
 constexpr const char* kReadError = " Error reading file %s!\n";
 constexpr const char* kWriteError = " Error writing file %s!\n";
@@ -65,7 +77,11 @@ CFile::~CFile() {
   if (gLoadingPump) gLoadingPump(_nFiles);
 }
 
-void CFile::SetLoadingPump(LoadingPump pump) { gLoadingPump = pump; }
+CFile::LoadingPump CFile::SetLoadingPump(LoadingPump pump) {
+  const LoadingPump previous = gLoadingPump;
+  gLoadingPump = pump;
+  return previous;
+}
 
 bool CFile::OpenWithModFolder(const char* name, const char* mode) {
   _stream = nullptr;
@@ -106,72 +122,45 @@ void CFile::Fail(const char* format) {
   GlobalFileError = true;
 }
 
-bool CFile::Read(void* buffer, int n) {
+bool CFile::Transfer(bool reading, void* buffer, int n) {
   if (_error) return false;
+  const size_t bytes = static_cast<size_t>(n < 0 ? 0 : n);
   if (!_stream || n < 0 || (n > 0 && !buffer) ||
-      std::fread(buffer, 1, static_cast<size_t>(n), _stream) != static_cast<size_t>(n)) {
-    Fail(kReadError);
+      (reading ? std::fread(buffer, 1, bytes, _stream) : std::fwrite(buffer, 1, bytes, _stream)) !=
+          bytes) {
+    Fail(reading ? kReadError : kWriteError);
     return false;
   }
   _position += n;
   return true;
 }
 
-bool CFile::Read(void* buffer, int size, int count) {
-  const int n = ByteCount(size, count);
-  if (n < 0 && !_error) {
-    Fail(kReadError);
-    return false;
-  }
-  return Read(buffer, n);
-}
+bool CFile::Read(void* buffer, int n) { return Transfer(true, buffer, n); }
+
+bool CFile::Read(void* buffer, int size, int count) { return Read(buffer, ByteCount(size, count)); }
 
 bool CFile::Write(const void* buffer, int n) {
-  if (_error) return false;
-  if (!_stream || n < 0 || (n > 0 && !buffer) ||
-      std::fwrite(buffer, 1, static_cast<size_t>(n), _stream) != static_cast<size_t>(n)) {
-    Fail(kWriteError);
-    return false;
-  }
-  _position += n;
-  return true;
+  return Transfer(false, const_cast<void*>(buffer), n);
 }
 
 bool CFile::Write(const void* buffer, int size, int count) {
-  const int n = ByteCount(size, count);
-  if (n < 0 && !_error) {
-    Fail(kWriteError);
-    return false;
-  }
-  return Write(buffer, n);
+  return Write(buffer, ByteCount(size, count));
 }
 
-bool CFile::SeekStart(int offset) {
-  if (!_stream || std::fseek(_stream, offset, SEEK_SET) != 0) {
+bool CFile::Seek(int offset, int origin) {
+  if (!_stream || std::fseek(_stream, offset, origin) != 0) {
     Fail(kSeekError);
     return false;
   }
-  _position = offset;
+  _position = origin == SEEK_SET ? offset : origin == SEEK_CUR ? _position + offset : _length;
   return true;
 }
 
-bool CFile::SeekCurrent(int offset) {
-  if (!_stream || std::fseek(_stream, offset, SEEK_CUR) != 0) {
-    Fail(kSeekError);
-    return false;
-  }
-  _position += offset;
-  return true;
-}
+bool CFile::SeekStart(int offset) { return Seek(offset, SEEK_SET); }
 
-bool CFile::SeekEnd(int offset) {
-  if (!_stream || std::fseek(_stream, offset, SEEK_END) != 0) {
-    Fail(kSeekError);
-    return false;
-  }
-  _position = _length;
-  return true;
-}
+bool CFile::SeekCurrent(int offset) { return Seek(offset, SEEK_CUR); }
+
+bool CFile::SeekEnd(int offset) { return Seek(offset, SEEK_END); }
 
 int CFile::GetPosition() {
   if (_error) return -1;

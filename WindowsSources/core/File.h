@@ -67,16 +67,19 @@ class CFile {
   // True when the data-folder file (no mod folder) can be opened for reading.
   static bool Exists(const char* name);
 
-  // Called with the count of closed files each time one is closed: the game sets its one-message
-  // pump here, so window messages keep flowing while hundreds of files load.
+  // Called with the count of closed files each time one is closed, so window messages keep
+  // flowing while hundreds of files load. By default it dispatches at most one waiting window
+  // message; the game may set its own (null: none). Returns the pump it replaces.
   using LoadingPump = int (*)(int closedFiles);
-  static void SetLoadingPump(LoadingPump pump);
+  static LoadingPump SetLoadingPump(LoadingPump pump);
 
   static bool GlobalFileError;  // set by any failure of any CFile
   static int _nFiles;           // CFile objects destroyed so far
 
  private:
   bool OpenWithModFolder(const char* name, const char* mode);
+  bool Transfer(bool reading, void* buffer, int n);
+  bool Seek(int offset, int origin);
   void Fail(const char* format);
   int ReadText(char* buffer, int size, bool endsAtLineEnd);
 

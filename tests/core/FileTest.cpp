@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/WindowMessages.h"
 #include "core/File.h"
 #include "tests/core/DataFolderFixture.h"
 
@@ -215,12 +216,33 @@ int RecordPump(int closed) {
 
 TEST_F(FileTest, EveryDestroyedFileIsCountedAndPumpsOnce) {
   gPumped.clear();
-  CFile::SetLoadingPump(RecordPump);
+  const CFile::LoadingPump previous = CFile::SetLoadingPump(RecordPump);
   const int before = CFile::_nFiles;
   { CFile failed("missing.bin"); }
   WriteFile("present.bin", "1");
   { CFile present("present.bin"); }
-  CFile::SetLoadingPump(nullptr);
+  CFile::SetLoadingPump(previous);
   EXPECT_EQ(CFile::_nFiles, before + 2);
   EXPECT_EQ(gPumped, (std::vector<int>{before + 1, before + 2}));
+}
+
+namespace {
+std::vector<Windows::UINT> gDispatched;
+Windows::LRESULT RecordMessage(Windows::HWND, Windows::UINT message, Windows::WPARAM, Windows::LPARAM) {
+  gDispatched.push_back(message);
+  return 0;
+}
+}  // namespace
+
+TEST_F(FileTest, ClosingAFileDispatchesOneWaitingWindowMessage) {
+  gDispatched.clear();
+  const Windows::WNDPROC previous = Windows::setWindowProcedure(RecordMessage);
+  Windows::PostMessageA(nullptr, Windows::WM_USER + 1, 0, 0);
+  Windows::PostMessageA(nullptr, Windows::WM_USER + 2, 0, 0);
+  { CFile failed("missing.bin"); }
+  EXPECT_EQ(gDispatched, std::vector<Windows::UINT>{Windows::WM_USER + 1});
+  { CFile failed("missing.bin"); }
+  { CFile failed("missing.bin"); }
+  EXPECT_EQ(gDispatched, (std::vector<Windows::UINT>{Windows::WM_USER + 1, Windows::WM_USER + 2}));
+  Windows::setWindowProcedure(previous);
 }
