@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "script/DataFile.h"
 #include "script/Parser.h"
+#include "WindowsCompat/Logging.h"
 #include "script/ScriptLinks.h"
 
 CExcelParse::CExcelParse(const char* name) { Open(name, "r"); }
@@ -41,7 +42,7 @@ bool CExcelParse::parse_string(char* buffer, long size) {
     if (n < size - 1) {
       buffer[n++] = static_cast<char>(c);
     } else if (!reported) {
-      ReportAssertion("i < inMaxLength", __FILE__, __LINE__);
+      KW_assert_failed("i < inMaxLength", __FILE__, __LINE__);
       reported = true;
     }
   }

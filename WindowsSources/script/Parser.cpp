@@ -211,7 +211,9 @@ int CVXParser::ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list) {
 
 // The message is cut to the buffer on purpose.
 #pragma GCC diagnostic push
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
 void CVXParser::ParseError(const char* reason) {
   static char buffer[1024];
   std::snprintf(buffer, sizeof buffer, "ERROR : (%s) '%s %s %s' Line = %u file = %s", reason, _Key.text,
@@ -361,6 +363,7 @@ int CVXParser::ParseCountry() {
       gScriptLinks.ReadCountry(*this, id);
     else
       SkipBlock();
+    Tickle();
     return PARSE_DONE;
   }
 }

@@ -16,8 +16,6 @@ struct CScriptLinks {
   // --- Platform -------------------------------------------------------------------------
   // TickleQTSoundtrack: keeps music and the session going during long loads. Empty: nothing.
   void (*Tickle)() = nullptr;
-  // KW_assert_failed: logs a failed check and returns. Empty: the standard error stream.
-  void (*AssertFailed)(const char* expression, const char* file, unsigned line) = nullptr;
 
   // --- Options record ---------------------------------------------------------------------
   // CSettings::IsParseOption on gpSettings. Empty: every option is off.
@@ -105,6 +103,3 @@ struct CScriptLinks {
 };
 
 extern CScriptLinks gScriptLinks;
-
-// Logs a failed check through the platform's assertion report and goes on.
-void ReportAssertion(const char* expression, const char* file, unsigned line);

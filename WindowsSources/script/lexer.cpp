@@ -6,6 +6,7 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "script/DataFile.h"
+#include "WindowsCompat/Logging.h"
 #include "script/ScriptLinks.h"
 
 const char* const UNKNOWN_STRING = "UNKNOWN STRING WANTED\n";
@@ -36,7 +37,7 @@ CToken::CToken(bool value) { Init(TOK_BOOL, value ? "yes" : "no"); }
 CToken::CToken(float value) {
   type = TOK_FLOAT;
   if (std::isnan(value)) {
-    ReportAssertion("!isnan(Float)", __FILE__, __LINE__);
+    KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
     value = 0.0f;
   }
   // The C locale is the process default; the game never switches LC_NUMERIC.
@@ -55,6 +56,17 @@ CText::~CText() {
   delete _pHigher;
 }
 
+// Compares without case as the C library's tolower does in the "C" locale, which the game keeps.
+static int CompareText(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    int x = static_cast<signed char>(*a), y = static_cast<signed char>(*b);
+    if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
+    if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+}
+
 static char* CopyText(const char* text) {
   size_t n = std::strlen(text) + 1;
   char* copy = new char[n];
@@ -65,7 +77,7 @@ static char* CopyText(const char* text) {
 char* CText::Insert(const char* key, const char* text, int id) {
   CText* node = this;
   while (node->_pKey != nullptr) {
-    int order = Windows::stricmp(key, node->_pKey);
+    int order = CompareText(key, node->_pKey);
     if (order == 0) _AssertRelease(" Duplicate string in text database %s", key);
     CText*& child = order < 0 ? node->_pLower : node->_pHigher;
     if (child == nullptr) child = new CText;
@@ -80,7 +92,7 @@ char* CText::Insert(const char* key, const char* text, int id) {
 const CText* CText::FindNode(const char* key) const {
   const CText* node = this;
   while (node != nullptr && node->_pKey != nullptr) {
-    int order = Windows::stricmp(key, node->_pKey);
+    int order = CompareText(key, node->_pKey);
     if (order == 0) return node;
     node = order < 0 ? node->_pLower : node->_pHigher;
   }
