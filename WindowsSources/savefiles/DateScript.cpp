@@ -21,13 +21,8 @@ CLScript* CDate::GetScript() const {
 
 int CDate::ParseFields(CVXParser& parser) {
   for (;;) {
-    int result = parser.ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      parser.GetLexer()->getTok();
-      return 0;
-    }
-    if (result == PARSE_END_OF_FILE) return 0;  // the end of the file ends the block
-    if (result == PARSE_MALFORMED) continue;
+    // The end of the file ends the block as its "}" would.
+    if (parser.ParseBlockStatement() != PARSE_STATEMENT) return 0;
     const CToken& value = parser.GetValue();
     const bool number = value.type == TOK_NUMBER;
     switch (parser.GetKey().type) {

@@ -12,13 +12,7 @@ CLScript* CPoint::GetScript() const {
 
 int CPoint::ParseFields(CVXParser& parser) {
   for (;;) {
-    int result = parser.ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      parser.GetLexer()->getTok();
-      return 0;
-    }
-    if (result == PARSE_END_OF_FILE) return 0;
-    if (result != PARSE_STATEMENT) continue;
+    if (parser.ParseBlockStatement() != PARSE_STATEMENT) return 0;
     if (parser.GetKey().type == KW_X) x = ScriptAtoi(parser.GetValue().text);
     else if (parser.GetKey().type == KW_Y) y = ScriptAtoi(parser.GetValue().text);
     else if (parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();  // other keys are skipped

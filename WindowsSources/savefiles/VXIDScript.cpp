@@ -8,13 +8,8 @@ CLScript* CVXID::GetScript() const { return new CLID(*this); }
 
 int CVXID::ParseFields(CVXParser& parser) {
   for (;;) {
-    int result = parser.ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      parser.GetLexer()->getTok();
-      return 0;
-    }
-    if (result == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-    if (result == PARSE_MALFORMED) continue;
+    int result = parser.ParseBlockStatement();
+    if (result != PARSE_STATEMENT) return result;
     const int value = ScriptAtoi(parser.GetValue().text);
     switch (parser.GetKey().type) {
       case KW_TYPE:

@@ -7,12 +7,8 @@ CLScript* CVXLosses::GetScript() const { return new CLSList; }
 int CVXLosses::ParseFields(CVXParser& parser) {
   // Statements, malformed ones too, are dropped up to the closing brace; nested blocks whole.
   for (;;) {
-    int result = parser.ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      parser.GetLexer()->getTok();
-      return PARSE_DONE;
-    }
-    if (result == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-    if (result == PARSE_STATEMENT && parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();
+    int result = parser.ParseBlockStatement();
+    if (result != PARSE_STATEMENT) return result;
+    if (parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();
   }
 }

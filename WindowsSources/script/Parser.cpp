@@ -72,6 +72,22 @@ int CVXParser::ParseSimpleStatement() {
   return PARSE_STATEMENT;
 }
 
+int CVXParser::ParseBlockStatement() {
+  for (;;) {
+    int result = ParseSimpleStatement();
+    if (result == PARSE_DONE) Take();
+    if (result != PARSE_MALFORMED) return result;
+  }
+}
+
+bool CVXParser::CommaEndsList() {
+  if (Peek()->type != TOK_COMMA) return false;
+  Take();
+  if (Peek()->type != TOK_RBRACE) return false;
+  Take();
+  return true;
+}
+
 int CVXParser::SkipBlock() {
   int depth = 1;
   for (;;) {
@@ -84,62 +100,49 @@ int CVXParser::SkipBlock() {
   }
 }
 
-namespace {
-
 // The number lists share everything but what they do with a number.
 template <class Store>
-int ReadNumbers(CVXParser& parser, CLexer* lexer, Store store) {
-  if (lexer == nullptr) return PARSE_END_OF_FILE;
+int CVXParser::ReadNumbers(Store store) {
   for (;;) {
-    CToken* next = lexer->peek();
+    CToken* next = Peek();
     if (next->type == TOK_RBRACE) break;
     if (next->type == TOK_EOF) return PARSE_END_OF_FILE;
-    lexer->getTok();
+    Take();
     if (next->type != TOK_NUMBER) continue;  // anything else is dropped
     store(next->text);
-    if (lexer->peek()->type == TOK_COMMA) {
-      lexer->getTok();
-      if (lexer->peek()->type == TOK_RBRACE) {
-        lexer->getTok();
-        return PARSE_DONE;
-      }
-    }
+    if (CommaEndsList()) return PARSE_DONE;
   }
-  lexer->getTok();
-  (void)parser;
+  Take();
   return PARSE_DONE;
 }
 
-}  // namespace
-
 int CVXParser::ParseListValues(CList<int>& list) {
-  return ReadNumbers(*this, _pLexer, [&](const char* text) {
+  return ReadNumbers([&](const char* text) {
     int value = ScriptAtoi(text);
     if (value != 0 || !list.Contains(0)) list.AddTail(value);
   });
 }
 
 int CVXParser::ParseListValues(CList<short>& list) {
-  return ReadNumbers(*this, _pLexer, [&](const char* text) {
+  return ReadNumbers([&](const char* text) {
     short value = static_cast<short>(ScriptAtoi(text));
     if (value != 0 || !list.Contains(0)) list.AddTail(value);
   });
 }
 
 int CVXParser::ParseListValues(CList<float>& list) {
-  return ReadNumbers(*this, _pLexer, [&](const char* text) { list.AddTail(qln_atof(const_cast<char*>(text))); });
+  return ReadNumbers([&](const char* text) { list.AddTail(qln_atof(text)); });
 }
 
 int CVXParser::ParseListValues(float* array, int capacity) {
   int n = 0;
-  return ReadNumbers(*this, _pLexer, [&](const char* text) {
-    if (n < capacity) array[n] = qln_atof(const_cast<char*>(text));
+  return ReadNumbers([&](const char* text) {
+    if (n < capacity) array[n] = qln_atof(text);
     ++n;
   });
 }
 
 int CVXParser::ParseCountryListValues(CList<int>& countries) {
-  if (_pLexer == nullptr) return PARSE_END_OF_FILE;
   for (;;) {
     CToken* next = Peek();
     if (next->type == TOK_RBRACE) break;
@@ -167,21 +170,14 @@ int CVXParser::ParseIDList(unsigned long type, CList<CVXID>& list) {
     int value = ScriptAtoi(next->text);
     if (value < 0) return PARSE_MALFORMED;
     list.AddTail(CVXID(static_cast<uint16_t>(type), static_cast<uint32_t>(value)));
-    if (Peek()->type == TOK_COMMA) {
-      Take();
-      if (Peek()->type == TOK_RBRACE) {
-        Take();
-        return PARSE_DONE;
-      }
-    }
+    if (CommaEndsList()) return PARSE_DONE;
   }
   Take();
   return PARSE_DONE;
 }
 
 int CVXParser::ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list) {
-  CDate date;
-  std::memset(&date, 0, sizeof date);
+  CDate date{};
   for (;;) {
     CToken* next = Peek();
     if (next->type == TOK_RBRACE) break;
@@ -197,13 +193,7 @@ int CVXParser::ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list) {
     entry.date = date;
     entry.id = CVXID(static_cast<uint16_t>(type), static_cast<uint32_t>(value));
     list.AddTail(entry);
-    if (Peek()->type == TOK_COMMA) {
-      Take();
-      if (Peek()->type == TOK_RBRACE) {
-        Take();
-        return PARSE_DONE;
-      }
-    }
+    if (CommaEndsList()) return PARSE_DONE;
   }
   Take();
   return PARSE_DONE;
@@ -347,14 +337,9 @@ int CVXParser::ParseOnlyName() { return ParseOnlyHeader(); }
 int CVXParser::ParseCountry() {
   Tickle();
   for (;;) {
-    int result = ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      Take();
-      Tickle();
-      return PARSE_DONE;
-    }
-    if (result == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-    if (result == PARSE_MALFORMED) continue;
+    int result = ParseBlockStatement();
+    if (result == PARSE_DONE) Tickle();
+    if (result != PARSE_STATEMENT) return result;
     if (_Key.type != KW_TAG) ParseError("tag HAS to be first in country");
     if (_Value.type != TOK_STRING) continue;
     int id = gScriptLinks.TagToID ? gScriptLinks.TagToID(_Value.text) : 0;
@@ -370,13 +355,8 @@ int CVXParser::ParseCountry() {
 
 int CVXParser::ParseProvince() {
   for (;;) {
-    int result = ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      Take();
-      return PARSE_DONE;
-    }
-    if (result == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-    if (result == PARSE_MALFORMED) continue;
+    int result = ParseBlockStatement();
+    if (result != PARSE_STATEMENT) return result;
     if (_Key.type != KW_ID) ParseError("id HAS to be first in province");
     if (_Value.type != TOK_NUMBER) return PARSE_DONE;
     int id = ScriptAtoi(_Value.text);
@@ -393,13 +373,8 @@ int CVXParser::ParseEYR() {
   if (!(gScriptLinks.HasPlayer && gScriptLinks.HasPlayer())) return SkipBlock();
   if (gScriptLinks.InitEYR) gScriptLinks.InitEYR();
   for (;;) {
-    int result = ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      Take();
-      return PARSE_DONE;
-    }
-    if (result == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-    if (result == PARSE_MALFORMED) continue;
+    int result = ParseBlockStatement();
+    if (result != PARSE_STATEMENT) return result;
     switch (_Key.type) {
       case KW_HISTORY:
         if (gScriptLinks.ReadEYRHistory)
@@ -424,13 +399,8 @@ int CVXParser::ParseEYR() {
 int CVXParser::ParseInterface() {
   if (!(gScriptLinks.HasPlayer && gScriptLinks.HasPlayer())) return SkipBlock();
   for (;;) {
-    int result = ParseSimpleStatement();
-    if (result == PARSE_DONE) {
-      Take();
-      return PARSE_DONE;
-    }
-    if (result == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-    if (result == PARSE_MALFORMED) continue;
+    int result = ParseBlockStatement();
+    if (result != PARSE_STATEMENT) return result;
     const int value = ScriptAtoi(_Value.text);
     switch (_Key.type) {
       case KW_MAP: {
@@ -465,13 +435,9 @@ int CVXParser::ParseInterface() {
         if (_Value.type != TOK_LBRACE) ParseError("No left curly");
         CList<CVXID>* ids = gScriptLinks.UnitGroup ? gScriptLinks.UnitGroup(group) : nullptr;
         for (;;) {
-          int inner = ParseSimpleStatement();
-          if (inner == PARSE_DONE) {
-            Take();
-            break;
-          }
+          int inner = ParseBlockStatement();
+          if (inner == PARSE_DONE) break;
           if (inner == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-          if (inner == PARSE_MALFORMED) continue;
           if (_Key.type != KW_ID || _Value.type != TOK_LBRACE) ParseError("not id field in unitlist");
           CVXID id = NOID;
           id.ParseFields(*this);

@@ -44,6 +44,9 @@ class CVXParser {
 
   // --- Reading --------------------------------------------------------------------------
   int ParseSimpleStatement();
+  // The next statement of a block whose "{" was read, by the block convention: 1 a statement,
+  // 0 once its "}" is taken, -1 at the end of the file; malformed statements are dropped.
+  int ParseBlockStatement();
   int ParseListValues(CList<int>& list);
   int ParseListValues(CList<short>& list);
   int ParseListValues(CList<float>& list);
@@ -94,7 +97,11 @@ class CVXParser {
   // Takes the next token; false at the end of the file.
   bool Take();
   CToken* Peek();
+  // After a list entry: takes a comma, and a "}" right after it; true when that ended the list.
+  bool CommaEndsList();
   int ReadInclude(const char* file);
+  template <class Store>
+  int ReadNumbers(Store store);
   int WriteText(const char* text);
   int WriteEntry(CVXTokenType key, CLScript* value, int newlines);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "script/DataFile.h"
 #include "WindowsCompat/Logging.h"
