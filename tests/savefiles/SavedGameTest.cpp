@@ -287,3 +287,34 @@ TEST_F(SavedGame, PlayerUnitsFile) {
             "flags = { } \n}\r\nairunit = { id = 0 } \nnavalunit = { id = 1 } \nlandunit = { id = 2 } \n}\r\n");
   CLScript::Release(flags);
 }
+
+TEST_F(SavedGame, AFailingFileStopsTheWriterAtTheFirstFailure) {
+  Fill();
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  std::setvbuf(full, nullptr, _IONBF, 0);  // every write reaches the device and fails there
+  CVXParser parser(new CLexer(full, "/dev/full"));
+  EXPECT_EQ(parser.Write(), -2);
+  EXPECT_EQ(parser.Write(CToken(1)), -2);
+}
+
+TEST_F(SavedGame, LongNamesAreCutToWhatTheReaderTakes) {
+  _world.name = std::string(600, 'n');
+  const std::string bytes = Save();
+  _world.name.clear();
+  MemoryParser reader(bytes);
+  EXPECT_EQ(reader->Parse(), 0);
+  EXPECT_EQ(_world.name, std::string(255, 'n'));  // the world's name field holds 255
+  EXPECT_NE(bytes.find("\"" + std::string(511, 'n') + "\" "), std::string::npos);
+}
+
+TEST_F(SavedGame, TheFrontEndReadsOnlyTheFirstThreeStatements) {
+  Fill();
+  const std::string bytes = Save();
+  _world.Clear();
+  MemoryParser reader(bytes);
+  EXPECT_EQ(reader->ParseOnlyHeader(), 0);
+  EXPECT_EQ(_world.savedCountry, 3);
+  EXPECT_EQ(_world.blocks.count("header"), 1u);
+  EXPECT_EQ(_world.blocks.count("globaldata"), 0u);
+}
