@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WindowsCompat/stubs.h"
+#include "core/Date.h"
 #include "core/Debug.h"
 #include "core/File.h"
 #include "script/ExcelParse.h"
@@ -99,3 +100,6 @@ const char* CNewText::GetString(const char* key) {
   mydebug("Unable to find string for key: %s\n", key);
   return UNKNOWN_STRING;
 }
+
+// The month of a date by name, in the chosen language.
+const char* CDate::GetMonthName() const { return TextStrings.GetString(GetMonthTag()); }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "ScriptTestSupport.h"
+#include "core/Date.h"
 #include "script/NewText.h"
 #include "tests/core/DataFolderFixture.h"
 
@@ -76,4 +77,16 @@ TEST_F(NewText, BadKeysAndOverLongFields) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::strlen(TextStrings.GetString(std::string(255, 'K').c_str())), 8191u);
   EXPECT_STREQ(TextStrings.GetString("NEXT"), "next");
+}
+
+TEST_F(NewText, MonthNamesComeFromTheirShortKeys) {
+  WriteFile("config/text.csv", Row("JAN", "Jan") + Row("MAYS", "May"));
+  TextStrings.Init(0);
+  CDate date{};
+  date.month = 4;
+  EXPECT_STREQ(date.GetMonthName(), "May");
+  date.month = 0;
+  EXPECT_STREQ(date.GetMonthName(), "Jan");
+  date.month = 1;
+  EXPECT_STREQ(date.GetMonthName(), "UNKNOWN STRING WANTED\n");
 }
