@@ -35,7 +35,7 @@ std::string configHome() {
 
 }  // namespace
 
-plist_t readPropertyListFile(std::string const& path) {
+plist_t PreferenceDomain::readPropertyList(std::string const& path) {
   std::error_code ec;
   std::uintmax_t const size = std::filesystem::file_size(path, ec);
   if (ec || size == 0 || size > kMaxFileSize) return nullptr;
@@ -65,7 +65,7 @@ PreferenceDomain& PreferenceDomain::application() {
 
 void PreferenceDomain::loadLocked() {
   if (mRoot) return;
-  mRoot = readPropertyListFile(mFile);
+  mRoot = readPropertyList(mFile);
   if (mRoot && plist_get_node_type(mRoot) != PLIST_DICT) {
     plist_free(mRoot);
     mRoot = nullptr;

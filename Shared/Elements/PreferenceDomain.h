@@ -30,6 +30,9 @@ class PreferenceDomain {
   void setFile(std::string file);
   std::string file();
 
+  // Reads a property-list file (XML or binary); null when missing or unreadable.
+  static plist_t readPropertyList(std::string const& path);
+
  private:
   void loadLocked();
 
@@ -37,8 +40,5 @@ class PreferenceDomain {
   std::string mFile;
   plist_t mRoot;  // dictionary, or null until loaded
 };
-
-// Reads a property-list file (XML or binary); null when missing or unreadable.
-plist_t readPropertyListFile(std::string const& path);
 
 }  // namespace Kestrel

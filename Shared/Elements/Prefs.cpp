@@ -43,7 +43,7 @@ bool lookUp(plist_t sectionDictionary, std::string const& key, std::string& text
 
 plist_t loadDefaults(char const* path) {
   if (!path) return nullptr;
-  plist_t root = readPropertyListFile(path);
+  plist_t root = PreferenceDomain::readPropertyList(path);
   if (root && plist_get_node_type(root) != PLIST_DICT) {
     plist_free(root);
     root = nullptr;
@@ -51,8 +51,7 @@ plist_t loadDefaults(char const* path) {
   return root;
 }
 
-}  // namespace
-
+// The folder that holds the running program, ending with "/".
 std::string executableFolder() {
   char path[PATH_MAX];
   ssize_t const n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -63,6 +62,8 @@ std::string executableFolder() {
   slash[1] = '\0';
   return path;
 }
+
+}  // namespace
 
 Prefs* myPrefs = nullptr;
 
@@ -157,7 +158,9 @@ bool Prefs::get(char const* section, char const* key, std::string& value,
 
 bool Prefs::set(char const* section, char const* key, char const* value) {
   try {
-    if (!section || !key || !value) throw osExcept("missing section, key or value", 0, __FILE__, __LINE__);
+    if (!section || !key || !value) {
+      throw osExcept("missing section, key or value", 0, __FILE__, __LINE__);
+    }
     std::string const sectionName = macRomanToUTF8(section);
     plist_t dictionary = mDomain.copyValue(sectionName);
     if (dictionary && plist_get_node_type(dictionary) != PLIST_DICT) {

@@ -57,7 +57,4 @@ class Prefs {
 extern Prefs* myPrefs;
 Prefs& sharedPrefs();
 
-// The folder that holds the running program, ending with "/".
-std::string executableFolder();
-
 }  // namespace Kestrel

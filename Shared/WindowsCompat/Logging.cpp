@@ -132,7 +132,8 @@ osExcept::osExcept(char const* text, unsigned long code, char const* file, int l
 }  // namespace Kestrel
 
 void KW_assert_failed(char const* expression, char const* file, int line) {
-  static constinit Kestrel::Logging gAssertLog("Kestrel.platform.assert", nullptr, Kestrel::Logging::kError);
+  static constinit Kestrel::Logging gAssertLog("Kestrel.platform.assert", nullptr,
+                                               Kestrel::Logging::kError);
   char const* base = Kestrel::sourceFileBaseName(file);
   gAssertLog.error("%s (%s:%d)", expression ? expression : "", base ? base : "", line);
 }

@@ -3,6 +3,9 @@
 // A logger decides once, on first use, which of its reports print: the level comes from the
 // preferences section "logging" (key "default", then the logger's own key), else the logger's
 // built-in level. Lines go to the standard error stream as "LEVEL [key] text".
+// A source file's logger:
+//   static constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+//                                          Kestrel::Logging::kError);
 #include <cstdarg>
 #include <exception>
 #include <string>
@@ -106,7 +109,7 @@ class osExcept : public std::exception {
 // Logs "expression (file:line)" through the assertion logger and returns; the caller goes on.
 void KW_assert_failed(char const* expression, char const* file, int line);
 
-#define KW_assert(condition)                                   \
-  do {                                                         \
+#define KW_assert(condition)                                          \
+  do {                                                                \
     if (!(condition)) KW_assert_failed(#condition, __FILE__, __LINE__); \
   } while (0)

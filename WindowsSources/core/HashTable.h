@@ -6,7 +6,7 @@
 
 // How a table finds an item's key and a key's bucket. By default the item tells its key with
 // GetID() and the key its bucket with GetHashValue(bucketCount), which must be below the bucket
-// count; other item kinds specialise this.
+// count; other item kinds specialise this or give the table traits of their own.
 template <class Key, class Item>
 struct CHashTraits {
   static const Key& KeyOf(const Item& item) { return item.GetID(); }
@@ -23,7 +23,7 @@ class CHashTable {
     CHashNode* pNext;  // null at the end of the chain
   };
 
-  // bucketCount must not be 0.
+  // size: the bucket count, not 0.
   explicit CHashTable(uint32_t size) : count(0), bucketCount(size), buckets(new CHashNode*[size]()) {}
   ~CHashTable() {
     Clear();

@@ -3,6 +3,16 @@
 // A node marked removed (the list was locked) no longer holds an object of this list: whoever
 // removed it took the object, or deleted it. So the owning walks below pass such nodes by.
 
+// While locked, a marked node may still hold the address of an object deleted since, and a new
+// object can be made at that address; so the removal must take the object's live node, not
+// the first node that holds its address. Unlocked, no node is marked and both are the same.
+bool CVXObjectList::RemoveObject(CVXObj* object) {
+  if (!IsLocked()) return Remove(object);
+  for (Node* node = _pHead; node != nullptr; node = node->next)
+    if (!node->removed && IsEqual(node->value, object)) return Remove(Iterator(node));
+  return false;
+}
+
 CVXObjectList::~CVXObjectList() {
   for (Node* node = _pHead; node != nullptr; node = node->next)
     if (!node->removed) delete node->value;
@@ -22,11 +32,11 @@ int CVXObjectList::Update(CVXEvent* event) {
         node = previous;
         continue;
       case 1:
-        Remove(object);
+        RemoveObject(object);
         delete object;
         return 3;
       case 2:
-        Remove(object);
+        RemoveObject(object);
         AddTail(object);
         return 3;
       default:
@@ -37,7 +47,7 @@ int CVXObjectList::Update(CVXEvent* event) {
 }
 
 void CVXObjectList::Delete(CVXObj* object) {
-  Remove(object);
+  RemoveObject(object);
   delete object;
 }
 

@@ -17,4 +17,7 @@ class CVXObjectList : public CList<CVXObj*> {
   void Delete(CVXObj* object);
   // Appends every object at the tail of the other list, which owns them from then on.
   void MoveTo(CVXObjectList& other);
+
+ private:
+  bool RemoveObject(CVXObj* object);
 };

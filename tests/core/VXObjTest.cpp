@@ -178,3 +178,29 @@ TEST_F(ObjectListTest, LockedListNeverTouchesARemovedObjectAgain) {
   }
   EXPECT_EQ(died, (Strings{"B", "C", "A"}));
 }
+
+// While locked, a marked node can hold the same address as a live node (the object was taken
+// out and put back, or a new object was made where a deleted one lived). Deleting the object
+// must take its live node, or the list would later delete it a second time.
+TEST_F(ObjectListTest, LockedDeleteTakesTheLiveNodeOfAnObject) {
+  for (int answer : {-1, 1, 2}) {
+    SCOPED_TRACE(answer);
+    died.clear();
+    {
+      CVXObjectList list;
+      Probe* a = Make("A", answer < 0 ? 0 : answer);
+      list.AddTail(a);
+      list.Lock();
+      list.CList<CVXObj*>::Remove(a);  // taken out by a caller, node marked
+      list.AddTail(a);                 // and put back
+      if (answer < 0)
+        list.Delete(a);
+      else
+        EXPECT_EQ(list.Update(nullptr), 3);
+      EXPECT_EQ(died, answer == 2 ? Strings{} : Strings{"A"});
+      list.Unlock();
+      EXPECT_EQ(list.GetSize(), answer == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(died, Strings{"A"});
+  }
+}
