@@ -7,6 +7,7 @@
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
+#include "session/Global.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int CVXParser::Write() {
   const CScriptLinks& links = gScriptLinks;
   const bool multiPlayer = links.IsMultiPlayer && links.IsMultiPlayer();
 
-  WriteEntry(KW_NAME, new CLString(links.GetScenarioName ? links.GetScenarioName() : ""), 0);
+  WriteEntry(KW_NAME, new CLString(gGlobal.m_ScenarioName), 0);
   const int saved = multiPlayer || !links.PlayerCountry ? 0 : links.PlayerCountry();
   WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0);
   if (int result = WriteEntry(KW_HEADER, ListOrEmpty(links.HeaderScript), 0)) return result;

@@ -48,11 +48,6 @@ struct CScriptLinks {
   // Replaces the world state's scenario information by a new one that reads the block.
   int (*ReadHeader)(CVXParser& parser) = nullptr;
   CLScript* (*HeaderScript)() = nullptr;
-  // The world state's scenario name (256 characters), panel text and saved country.
-  void (*SetScenarioName)(const char* name) = nullptr;
-  const char* (*GetScenarioName)() = nullptr;
-  void (*SetPanelText)(const char* text) = nullptr;
-  void (*SetSavedCountry)(int id) = nullptr;
   // The game's loading bar: one step (at most to 95) with the text of "INIT_SCENARIO".
   void (*StepLoadingBar)() = nullptr;
   bool (*IsMultiPlayer)() = nullptr;

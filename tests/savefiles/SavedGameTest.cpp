@@ -12,12 +12,10 @@ namespace {
 
 // A small world that writes its blocks from trees and reads them back into trees.
 struct World {
-  std::string name;
   bool multiPlayer = false;
   bool tutorial = false;
   bool player = true;
   int playerCountry = 3;
-  int savedCountry = -1;
   std::map<std::string, CLScript*> blocks;                  // header, globaldata, map, eyr history
   std::map<int, CLScript*> provinces;                      // the block after "id"
   std::map<int, CLScript*> countries;                      // the block after "tag"
@@ -69,10 +67,6 @@ void LinkWorld() {
   l.IsTutorial = [] { return gWorld->tutorial; };
   l.HasPlayer = [] { return gWorld->player; };
   l.PlayerCountry = [] { return gWorld->playerCountry; };
-  l.GetScenarioName = [] { return gWorld->name.c_str(); };
-  l.SetScenarioName = [](const char* text) { gWorld->name = text; };
-  l.SetSavedCountry = [](int id) { gWorld->savedCountry = id; };
-  l.SetPanelText = [](const char*) {};
   auto block = [](const char* key) { return gWorld->blocks.count(key) ? gWorld->blocks[key] : nullptr; };
   static decltype(block) blockOf = block;
   l.HeaderScript = [] { return blockOf("header"); };
@@ -144,7 +138,7 @@ class SavedGame : public ScriptTest {
   // A world with something in every block.
   void Fill() {
     World& w = _world;
-    w.name = "The \"long\" war";
+    SetName("The \"long\" war");
     w.blocks["header"] = World::Keep(Statements({{KW_STARTYEAR, 1936}, {KW_ENDYEAR, 1948}, {KW_SAVED, 1}, {KW_FREE, 0}}));
     CLSList* global = Statements({{KW_X, 1}});
     global->Append(new CLSymbol(KW_STARTDATE, StartDate().GetScript()));
@@ -169,6 +163,10 @@ class SavedGame : public ScriptTest {
     w.zoom = 1;
     w.groups[0].AddTail(CVXID(4712, 5));
     w.groups[9].AddTail(CVXID(4712, 6));
+  }
+
+  static void SetName(const std::string& name) {
+    std::snprintf(gGlobal.m_ScenarioName, sizeof gGlobal.m_ScenarioName, "%s", name.c_str());
   }
 
   static std::string Save() {
@@ -212,13 +210,14 @@ TEST_F(SavedGame, ReadingASaveAndWritingItAgainGivesTheSameBytes) {
   Fill();
   const std::string first = Save();
   _world.Clear();
-  _world.name = "nothing yet";
+  SetName("nothing yet");
+  gGlobal.m_SavedCountry = -1;
   {
     MemoryParser reader(first);
     EXPECT_EQ(reader->Parse(), 0);
   }
-  EXPECT_EQ(_world.name, "The \"long\" war");
-  EXPECT_EQ(_world.savedCountry, 3);
+  EXPECT_STREQ(gGlobal.m_ScenarioName, "The \"long\" war");
+  EXPECT_EQ(gGlobal.m_SavedCountry, 3);
   EXPECT_EQ(_world.combats.size(), 2u);
   EXPECT_EQ(Save(), first);
 }
@@ -237,7 +236,7 @@ TEST_F(SavedGame, MultiplayerAndTutorialForms) {
 }
 
 TEST_F(SavedGame, AnEmptyGameStillHasEveryFixedEntry) {
-  _world.name = "empty";
+  SetName("empty");
   _world.player = true;
   // Without provinces one line feed follows globaldata; without countries eyr comes next.
   EXPECT_EQ(Save(),
@@ -299,13 +298,14 @@ TEST_F(SavedGame, AFailingFileStopsTheWriterAtTheFirstFailure) {
 }
 
 TEST_F(SavedGame, LongNamesAreCutToWhatTheReaderTakes) {
-  _world.name = std::string(600, 'n');
-  const std::string bytes = Save();
-  _world.name.clear();
-  MemoryParser reader(bytes);
+  // A name as long as a token can hold: written whole, read back into the 256-character fields.
+  WritingParser writer;
+  writer.parser.WriteQuoted(std::string(600, 'n').c_str());
+  const std::string written = writer.Written();
+  EXPECT_EQ(written, "\"" + std::string(511, 'n') + "\" ");
+  MemoryParser reader("name = " + written);
   EXPECT_EQ(reader->Parse(), 0);
-  EXPECT_EQ(_world.name, std::string(255, 'n'));  // the world's name field holds 255
-  EXPECT_NE(bytes.find("\"" + std::string(511, 'n') + "\" "), std::string::npos);
+  EXPECT_EQ(std::string(gGlobal.m_ScenarioName), std::string(255, 'n'));
 }
 
 TEST_F(SavedGame, TheFrontEndReadsOnlyTheFirstThreeStatements) {
@@ -314,7 +314,7 @@ TEST_F(SavedGame, TheFrontEndReadsOnlyTheFirstThreeStatements) {
   _world.Clear();
   MemoryParser reader(bytes);
   EXPECT_EQ(reader->ParseOnlyHeader(), 0);
-  EXPECT_EQ(_world.savedCountry, 3);
+  EXPECT_EQ(gGlobal.m_SavedCountry, 3);
   EXPECT_EQ(_world.blocks.count("header"), 1u);
   EXPECT_EQ(_world.blocks.count("globaldata"), 0u);
 }

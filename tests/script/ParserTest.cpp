@@ -196,25 +196,23 @@ TEST_F(Parser, CountryAndProvinceBlocksGoToTheirReaders) {
 }
 
 TEST_F(Parser, NamePanelAndSavedCountry) {
-  static std::string name, panel;
-  static int saved = -1;
-  gScriptLinks.SetScenarioName = [](const char* text) { name = text; };
-  gScriptLinks.SetPanelText = [](const char* text) { panel = text; };
-  gScriptLinks.SetSavedCountry = [](int id) { saved = id; };
+  const char* name = gGlobal.m_ScenarioName;
+  const char* panel = gGlobal.m_PanelText;
+  const int32_t& saved = gGlobal.m_SavedCountry;
   {
     MemoryParser p("name = \"My Own Game\" panel = \"scenarios\\data\\x.bmp\" saved = GER");
     p->Parse();
-    EXPECT_EQ(name, "My Own Game");
+    EXPECT_STREQ(name, "My Own Game");
     EXPECT_STREQ(p->GetName(), "My Own Game");
-    EXPECT_EQ(panel, "scenarios\\data\\x.bmp");
+    EXPECT_STREQ(panel, "scenarios\\data\\x.bmp");
     EXPECT_EQ(saved, 3);
   }
   {
     MemoryParser p("name = AI_EVENT");  // a key of the text database
     TextStrings.Init(0);  // no tables here: only the two fixed entries
     p->Parse();
-    EXPECT_EQ(name, "AI_EVENT");
-    EXPECT_EQ(panel, "");
+    EXPECT_STREQ(name, "AI_EVENT");
+    EXPECT_STREQ(panel, "");
     EXPECT_EQ(saved, 0);
   }
   {
@@ -222,6 +220,10 @@ TEST_F(Parser, NamePanelAndSavedCountry) {
     MemoryParser p("name = \"" + std::string(400, 'n') + "\"");
     p->Parse();
     EXPECT_EQ(std::strlen(p->GetName()), 255u);
+    EXPECT_EQ(std::strlen(name), 255u);
+    MemoryParser q("panel = \"" + std::string(400, 'p') + "\"");
+    q->Parse();
+    EXPECT_EQ(std::strlen(panel), 255u);
   }
 }
 
@@ -242,8 +244,7 @@ TEST_F(Parser, HistoryListsAndUnknownBlocks) {
 }
 
 TEST_F(Parser, AMalformedTopLevelStatementEndsTheRead) {
-  static int saved = -1;
-  gScriptLinks.SetSavedCountry = [](int id) { saved = id; };
+  const int32_t& saved = gGlobal.m_SavedCountry;
   MemoryParser p("saved = ENG\nbroken statement\nsaved = GER\n");
   EXPECT_EQ(p->Parse(), 0);
   EXPECT_EQ(saved, 1);
@@ -253,8 +254,7 @@ TEST_F(Parser, AMalformedTopLevelStatementEndsTheRead) {
 }
 
 TEST_F(Parser, WithoutAPlayerReportAndInterfaceBlocksAreSkippedWhole) {
-  static int saved = -1;
-  gScriptLinks.SetSavedCountry = [](int id) { saved = id; };
+  const int32_t& saved = gGlobal.m_SavedCountry;
   MemoryParser p(
       "eyr = { history = { a = { b = 1 } } }\n"
       "interface = { mouse = { x = 1 y = 2 } group1 = { id = { type = 4712 id = 3 } } }\n"

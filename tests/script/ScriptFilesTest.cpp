@@ -14,28 +14,28 @@ class ScriptFiles : public DataFolderTest {
     CLexer::InitTokens();
     _saved = gScriptLinks;
     gScriptLinks = CScriptLinks();
-    gScriptLinks.SetPanelText = [](const char* text) { panels.push_back(text); };
-    panels.clear();
+    gScriptLinks.ReadEventFile = [](const char* file) { events.push_back(file); };
+    events.clear();
   }
   void TearDown() override {
     gScriptLinks = _saved;
     DataFolderTest::TearDown();
   }
 
-  static std::vector<std::string> panels;
+  static std::vector<std::string> events;
 
  private:
   CScriptLinks _saved;
 };
 
-std::vector<std::string> ScriptFiles::panels;
+std::vector<std::string> ScriptFiles::events;
 
 }  // namespace
 
 TEST_F(ScriptFiles, ModFolderFirstThenThePlainName) {
-  WriteFile("scenarios/a.vxg", "panel = plain\n");
-  WriteFile("mymod/scenarios/a.vxg", "panel = mod\n");
-  WriteFile("scenarios/b.vxg", "panel = only_plain\n");
+  WriteFile("scenarios/a.vxg", "event = plain\n");
+  WriteFile("mymod/scenarios/a.vxg", "event = mod\n");
+  WriteFile("scenarios/b.vxg", "event = only_plain\n");
   std::snprintf(szModDir, sizeof szModDir, "mymod");
   {
     CVXParser parser("scenarios\\a.vxg", "r");
@@ -47,7 +47,7 @@ TEST_F(ScriptFiles, ModFolderFirstThenThePlainName) {
     EXPECT_STREQ(parser.GetLexer()->GetFileName(), "scenarios\\b.vxg");
     parser.Parse();
   }
-  EXPECT_EQ(panels, (std::vector<std::string>{"mod", "only_plain"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"mod", "only_plain"}));
 }
 
 TEST_F(ScriptFiles, AFileThatOpensNowhere) {
@@ -59,12 +59,12 @@ TEST_F(ScriptFiles, AFileThatOpensNowhere) {
 }
 
 TEST_F(ScriptFiles, IncludesNestAndAnErrorEndsOnlyTheIncludedFile) {
-  WriteFile("scenarios/main.vxg", "panel = one\ninclude = \"db\\part.txt\"\npanel = four\n");
-  WriteFile("db/part.txt", "panel = two\ninclude = \"db\\deeper.txt\"\nbroken line\npanel = never\n");
-  WriteFile("db/deeper.txt", "panel = three");
+  WriteFile("scenarios/main.vxg", "event = one\ninclude = \"db\\part.txt\"\nevent = four\n");
+  WriteFile("db/part.txt", "event = two\ninclude = \"db\\deeper.txt\"\nbroken line\nevent = never\n");
+  WriteFile("db/deeper.txt", "event = three");
   CVXParser parser("scenarios\\main.vxg", "r");
   EXPECT_EQ(parser.Parse(), 0);
-  EXPECT_EQ(panels, (std::vector<std::string>{"one", "two", "three", "four"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"one", "two", "three", "four"}));
 }
 
 TEST_F(ScriptFiles, AMissingOrRunawayIncludeIsAClearError) {
@@ -75,9 +75,9 @@ TEST_F(ScriptFiles, AMissingOrRunawayIncludeIsAClearError) {
   EXPECT_EQ(message.rfind("ERROR : (Includes nested too deep)", 0), 0u) << message;
   // The depth count is back to zero after the error.
   WriteFile("db/ok.txt", "include = \"db\\leaf.txt\"\n");
-  WriteFile("db/leaf.txt", "panel = leaf\n");
+  WriteFile("db/leaf.txt", "event = leaf\n");
   CVXParser("db\\ok.txt", "r").Parse();
-  EXPECT_EQ(panels.back(), "leaf");
+  EXPECT_EQ(events.back(), "leaf");
 }
 
 TEST_F(ScriptFiles, KeyValueFilesFillATextTree) {

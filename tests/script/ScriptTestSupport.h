@@ -11,6 +11,7 @@
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
+#include "session/Global.h"
 
 // A stream over a copy of the text (fmemopen keeps no copy of its own).
 inline std::FILE* MemoryStream(const std::string& text, std::string& storage) {
@@ -67,6 +68,26 @@ std::string AssertionOf(F&& call) {
   return "";
 }
 
+// The world state's fields that the top-level reader fills, kept and put back.
+class SavedWorldFields {
+ public:
+  SavedWorldFields() {
+    std::memcpy(_name, gGlobal.m_ScenarioName, sizeof _name);
+    std::memcpy(_panel, gGlobal.m_PanelText, sizeof _panel);
+    _country = gGlobal.m_SavedCountry;
+  }
+  ~SavedWorldFields() {
+    std::memcpy(gGlobal.m_ScenarioName, _name, sizeof _name);
+    std::memcpy(gGlobal.m_PanelText, _panel, sizeof _panel);
+    gGlobal.m_SavedCountry = _country;
+  }
+
+ private:
+  char _name[sizeof gGlobal.m_ScenarioName];
+  char _panel[sizeof gGlobal.m_PanelText];
+  int32_t _country;
+};
+
 // Every test starts with the keyword index and no links to other subsystems.
 class ScriptTest : public ::testing::Test {
  protected:
@@ -79,4 +100,5 @@ class ScriptTest : public ::testing::Test {
 
  private:
   CScriptLinks _saved;
+  SavedWorldFields _world;
 };
