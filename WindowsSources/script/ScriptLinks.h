@@ -3,7 +3,8 @@
 // every subsystem whose blocks it reads, so each of them puts its entry points here when it
 // starts (the countries their tag table and block reader, the world state its blocks, the map
 // view its interface state, ...). An entry left empty means that subsystem is not running: the
-// reader then treats its blocks as described at each entry.
+// reader then passes over its blocks whole, and the writer writes an empty list for a block that
+// a saved game always holds.
 #include <cstdint>
 
 class CVXParser;

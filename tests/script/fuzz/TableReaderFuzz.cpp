@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (stream == nullptr) return 0;
   CExcelParse table(stream);
   table.CountRows();
-  char small[8];
+  char small[32];
   char field[256];
   int i = 0;
   short s = 0;
