@@ -400,7 +400,8 @@ void IDirectDrawStandardSurfaceImp7::Upload(const OurContext&) {
     glTexImage2D(mTarget, 0, static_cast<GLint>(mInternalFormat), static_cast<GLsizei>(mTexWidth),
                  static_cast<GLsizei>(mTexHeight), 0, mFormat, mType, mPixels);
     getGLErrors("glTexImage2D");
-    glTexParameteri(mTarget, GL_TEXTURE_MAX_LEVEL, 1);
+    // Rectangle textures have no levels but the first.
+    if (mTarget != kGL_TEXTURE_RECTANGLE) glTexParameteri(mTarget, GL_TEXTURE_MAX_LEVEL, 1);
     getGLErrors("max level");
     mDirty = false;
 }
