@@ -1,0 +1,183 @@
+#include "Elements/Prefs.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "Elements/MacRoman.h"
+#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/Logging.h"
+
+namespace Kestrel {
+
+namespace {
+
+constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
+
+constexpr char kDefaultsFile[] = "defaults.plist";
+
+// Copies text as C text into buffer (at most length - 1 characters and a terminator).
+void copyOut(std::string const& text, char* buffer, uint32_t length) {
+  if (!buffer || length == 0) return;
+  size_t const n = text.size() < length - 1 ? text.size() : length - 1;
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
+
+uint32_t clampedLength(size_t n) { return n > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n); }
+
+// The text under key in a section's dictionary, as 8-bit text.
+bool lookUp(plist_t sectionDictionary, std::string const& key, std::string& text) {
+  if (!sectionDictionary || plist_get_node_type(sectionDictionary) != PLIST_DICT) return false;
+  plist_t value = plist_dict_get_item(sectionDictionary, key.c_str());
+  if (!value || plist_get_node_type(value) != PLIST_STRING) return false;
+  uint64_t size = 0;
+  char const* utf8 = plist_get_string_ptr(value, &size);
+  text = utf8ToMacRoman(std::string(utf8 ? utf8 : "", utf8 ? size : 0));
+  return true;
+}
+
+plist_t loadDefaults(char const* path) {
+  if (!path) return nullptr;
+  plist_t root = PreferenceDomain::readPropertyList(path);
+  if (root && plist_get_node_type(root) != PLIST_DICT) {
+    plist_free(root);
+    root = nullptr;
+  }
+  return root;
+}
+
+// The folder that holds the running program, ending with "/".
+std::string executableFolder() {
+  char path[PATH_MAX];
+  ssize_t const n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return "./";
+  path[n] = '\0';
+  char* slash = std::strrchr(path, '/');
+  if (!slash) return "./";
+  slash[1] = '\0';
+  return path;
+}
+
+}  // namespace
+
+Prefs* myPrefs = nullptr;
+
+Prefs& sharedPrefs() {
+  static std::mutex creation;
+  std::lock_guard<std::mutex> guard(creation);
+  if (!myPrefs) myPrefs = new Prefs();
+  return *myPrefs;
+}
+
+Prefs::Prefs() : mDomain(PreferenceDomain::application()), mDefaultsProfile(nullptr) {
+  setDefaultsFilename((executableFolder() + kDefaultsFile).c_str());
+}
+
+Prefs::Prefs(std::string const& defaultsFile, PreferenceDomain& userDomain)
+    : mDomain(userDomain), mDefaultsProfile(nullptr) {
+  setDefaultsFilename(defaultsFile.c_str());
+}
+
+Prefs::~Prefs() {
+  if (mDefaultsProfile) plist_free(mDefaultsProfile);
+}
+
+void Prefs::setDefaultsFilename(char const* path) {
+  if (mDefaultsProfile) plist_free(mDefaultsProfile);
+  mDefaultsProfile = loadDefaults(path);
+}
+
+bool Prefs::get(char const* section, char const* key, char* buffer, uint32_t& length,
+                char const* defaultText, bool useDefaults) {
+  std::string const sectionName = macRomanToUTF8(section);
+  std::string const keyName = macRomanToUTF8(key);
+  std::string text;
+  try {
+    if (section && key) {
+      plist_t user = mDomain.copyValue(sectionName);
+      bool const found = lookUp(user, keyName, text);
+      if (user) plist_free(user);
+      if (found) {
+        copyOut(text, buffer, length);
+        length = clampedLength(text.size());
+        return false;
+      }
+      plist_t defaults =
+          mDefaultsProfile ? plist_dict_get_item(mDefaultsProfile, sectionName.c_str()) : nullptr;
+      if (useDefaults && lookUp(defaults, keyName, text)) {
+        copyOut(text, buffer, length);
+        length = clampedLength(text.size());
+        return true;
+      }
+    }
+    throw RegException();
+  } catch (RegException const& missing) {
+    if (gLog.warnEnabled()) gLog.message("WARNING", missing);
+  }
+  if (defaultText) {
+    copyOut(defaultText, buffer, length);
+    length = clampedLength(std::strlen(defaultText));
+  }
+  return true;
+}
+
+bool Prefs::get(char const* section, char const* key, int& value, int defaultValue,
+                bool useDefaults) {
+  char buffer[20];
+  std::snprintf(buffer, sizeof buffer, "%d", defaultValue);
+  uint32_t length = sizeof buffer;
+  bool const result = get(section, key, buffer, length, nullptr, useDefaults);
+  value = std::atoi(buffer);
+  return result;
+}
+
+bool Prefs::get(char const* section, char const* key, float& value, float defaultValue,
+                bool useDefaults) {
+  char buffer[20];
+  std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(defaultValue));
+  uint32_t length = sizeof buffer;
+  bool const result = get(section, key, buffer, length, nullptr, useDefaults);
+  value = static_cast<float>(std::atof(buffer));
+  return result;
+}
+
+bool Prefs::get(char const* section, char const* key, std::string& value,
+                std::string const& defaultValue, bool useDefaults) {
+  char buffer[500];
+  buffer[0] = '\0';
+  uint32_t length = sizeof buffer;
+  bool const result = get(section, key, buffer, length, defaultValue.c_str(), useDefaults);
+  value = buffer;
+  return result;
+}
+
+bool Prefs::set(char const* section, char const* key, char const* value) {
+  try {
+    if (!section || !key || !value) {
+      throw osExcept("missing section, key or value", 0, __FILE__, __LINE__);
+    }
+    std::string const sectionName = macRomanToUTF8(section);
+    plist_t dictionary = mDomain.copyValue(sectionName);
+    if (dictionary && plist_get_node_type(dictionary) != PLIST_DICT) {
+      plist_free(dictionary);
+      dictionary = nullptr;
+    }
+    if (!dictionary) dictionary = plist_new_dict();
+    if (!dictionary) throw osExcept("create target dictionary", 0, __FILE__, __LINE__);
+    plist_dict_set_item(dictionary, macRomanToUTF8(key).c_str(),
+                        plist_new_string(macRomanToUTF8(value).c_str()));
+    mDomain.setValue(sectionName, dictionary);
+    if (!mDomain.synchronize()) throw osExcept("write the preferences", 0, __FILE__, __LINE__);
+    return true;
+  } catch (osExcept const& failure) {
+    if (gLog.errorEnabled()) gLog.message("ERROR", failure);
+  }
+  return false;
+}
+
+}  // namespace Kestrel
