@@ -12,7 +12,7 @@
 namespace Kestrel {
 
 namespace {
-Logging gLog("code", "Basics.cpp", 4);
+constinit Logging gLog("code", "Basics.cpp", Logging::kError);
 OurContext gStageContext;
 }  // namespace
 

@@ -5,11 +5,12 @@
 #include <cctype>
 
 #include "DirectXCompat/core/PlatformBase.h"
+#include "Elements/Prefs.h"
 
 namespace Kestrel {
 
 namespace {
-Logging gLog("CardSettings", "info", 2);
+constinit Logging gLog("CardSettings", "info", Logging::kInfo);
 
 int ReadFromPrefs(const char* section, const char* key, int def) { return ReadPrefInt(section, key, def); }
 }  // namespace
@@ -18,16 +19,9 @@ CardSettings* myCardSettings = nullptr;
 PrefIntReader gPrefIntReader = ReadFromPrefs;
 
 int ReadPrefInt(const char* section, const char* key, int def) {
-#ifdef KESTREL_HAVE_PREFS
-    if (!myPrefs) myPrefs = new Prefs();
     int value = def;
-    myPrefs->get(section, key, value, def, true);
+    sharedPrefs().get(section, key, value, def, true);
     return value;
-#else
-    (void)section;
-    (void)key;
-    return def;
-#endif
 }
 
 CardSettings::CardSettings() : mSection("CardSettings#default") {}

@@ -12,7 +12,7 @@
 namespace Kestrel {
 
 namespace {
-Logging gLog("code", "VertexBuffer.cpp", 4);
+constinit Logging gLog("code", "VertexBuffer.cpp", Logging::kError);
 }
 
 uint32_t VertexBuffer::mMaxDMALen = 0;

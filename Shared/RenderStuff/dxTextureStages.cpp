@@ -12,7 +12,7 @@ namespace Kestrel {
 using namespace Windows;
 
 namespace {
-Logging gLog("code", "dxTextureStages.cpp", 4);
+constinit Logging gLog("code", "dxTextureStages.cpp", Logging::kError);
 
 GLenum BlendFactor(unsigned long value, GLenum current) {
     switch (value) {

@@ -20,7 +20,7 @@ namespace Kestrel {
 using namespace Windows;
 
 namespace {
-Logging gLog("code", "IDirectDrawSurfaceImp7.cpp", 4);
+constinit Logging gLog("code", "IDirectDrawSurfaceImp7.cpp", Logging::kError);
 
 bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
 
