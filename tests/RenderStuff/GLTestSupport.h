@@ -11,6 +11,7 @@
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
+#include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "RenderStuff/StageWindow.h"
 
 namespace gltest {
