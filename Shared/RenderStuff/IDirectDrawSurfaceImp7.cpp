@@ -174,11 +174,11 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
             if (!useKey) {
                 std::memmove(d, s, static_cast<size_t>(width) * 2);
             } else {
-                for (int64_t c = 0; c < width; ++c) {
-                    uint16_t p;
-                    std::memcpy(&p, s + c * 2, 2);
-                    if (p != key) std::memcpy(d + c * 2, &p, 2);
-                }
+                // Pixel buffers are allocated, so 16-bit access is aligned and well defined.
+                const auto* sp = reinterpret_cast<const uint16_t*>(s);
+                auto* dp = reinterpret_cast<uint16_t*>(d);
+                for (int64_t c = 0; c < width; ++c)
+                    if (sp[c] != key) dp[c] = sp[c];
             }
         }
     }
