@@ -47,11 +47,7 @@ void UseStageContext() { UseContext(gStageContext); }
 
 void UseSharedContext() { UseStageContext(); }
 
-void SetStageContext(OurContext& ctx) {
-    gStageContext = ctx;
-    SavedContext saved;
-    gStageContext.use_();
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+float ParseGLVersion(const char* version) {
     char copy[33] = {};
     if (version) {
         for (int i = 0; i < 32 && ((version[i] >= '0' && version[i] <= '9') || version[i] == '.'); ++i)
@@ -59,7 +55,14 @@ void SetStageContext(OurContext& ctx) {
     }
     float v = 0.0f;
     std::sscanf(copy, "%f", &v);
-    openGLVersion = std::round(v * 10.0f) / 10.0f;
+    return std::round(v * 10.0f) / 10.0f;
+}
+
+void SetStageContext(OurContext& ctx) {
+    gStageContext = ctx;
+    SavedContext saved;
+    gStageContext.use_();
+    openGLVersion = ParseGLVersion(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     gLog.info("GlVersion %f", openGLVersion);
 }
 

@@ -66,6 +66,9 @@ bool CheckExtension(const char* name, const char* extensions);
 // Whether the current context announces the extension.
 bool CurrentContextHasExtension(const char* name);
 
+// The version number at the start of a GL_VERSION text, to one decimal.
+float ParseGLVersion(const char* version);
+
 extern float openGLVersion;
 extern int gQuickErrorCheckCount;
 

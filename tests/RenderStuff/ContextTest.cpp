@@ -84,6 +84,13 @@ TEST(Context, NamesAreConsecutiveAndKept) {
     EXPECT_THROW(a.Upload(OurContext()), std::logic_error);
 }
 
+TEST(Context, VersionTexts) {
+    EXPECT_FLOAT_EQ(ParseGLVersion("2.1 NVIDIA-1.5.37"), 2.1f);
+    EXPECT_FLOAT_EQ(ParseGLVersion("1.5.8"), 1.5f);
+    EXPECT_FLOAT_EQ(ParseGLVersion("4.5 (Compatibility Profile) Mesa 22.3.6"), 4.5f);
+    EXPECT_FLOAT_EQ(ParseGLVersion(""), 0.0f);
+}
+
 TEST(Context, VersionIsRoundedToOneDecimal) {
     ASSERT_TRUE(gltest::OpenGL());
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
