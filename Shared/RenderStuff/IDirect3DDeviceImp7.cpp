@@ -198,58 +198,47 @@ HRESULT IDirect3DDeviceImp7::SetTextureStageState(DWORD stage, _D3DTEXTURESTAGES
     return mStages.SetState(stage, type, value);
 }
 
-HRESULT IDirect3DDeviceImp7::DrawPrimitive(_D3DPRIMITIVETYPE type, DWORD fvf, void* vertices, DWORD count, DWORD) {
+template <typename Body>
+HRESULT IDirect3DDeviceImp7::RunDraw(const char* before, const char* after, bool fullUpdate, Body body) {
     UseContext(mContext);
-    getGLErrors("pre-DrawPrimitive");
+    getGLErrors(before);
     HRESULT result = 0;
     try {
         mTransforms.PrepareRenderMatrix(false);
-        mStages.Update(count == 0);
-        if (count != 0) {
-            if (!vertices) throw std::exception();
-            mPrimitives.Render(type, fvf, vertices, count, this);
-        }
+        mStages.Update(fullUpdate);
+        body();
     } catch (...) {
+        // A primitive or format without a GL counterpart, or a missing pointer.
         result = kDXFail;
     }
-    getGLErrors("DrawPrimitive");
+    getGLErrors(after);
     return result;
+}
+
+HRESULT IDirect3DDeviceImp7::DrawPrimitive(_D3DPRIMITIVETYPE type, DWORD fvf, void* vertices, DWORD count, DWORD) {
+    return RunDraw("pre-DrawPrimitive", "DrawPrimitive", count == 0, [&] {
+        if (count == 0) return;
+        if (!vertices) throw std::exception();
+        mPrimitives.Render(type, fvf, vertices, count, this);
+    });
 }
 
 HRESULT IDirect3DDeviceImp7::DrawPrimitiveVB(_D3DPRIMITIVETYPE type, IDirect3DVertexBuffer7* buffer, DWORD first,
                                              DWORD count, DWORD) {
-    UseContext(mContext);
-    getGLErrors("pre-DrawPrimitiveVB");
-    HRESULT result = 0;
-    try {
-        mTransforms.PrepareRenderMatrix(false);
-        mStages.Update(false);
+    return RunDraw("pre-DrawPrimitiveVB", "DrawPrimitiveVB", false, [&] {
         auto* vb = dynamic_cast<IDirect3DVertexBufferImp7*>(buffer);
         if (!vb) throw std::exception();
         mPrimitives.Render(type, vb->mEntry, vb, first, count, this);
-    } catch (...) {
-        result = kDXFail;
-    }
-    getGLErrors("DrawPrimitiveVB");
-    return result;
+    });
 }
 
 HRESULT IDirect3DDeviceImp7::DrawIndexedPrimitiveVB(_D3DPRIMITIVETYPE type, IDirect3DVertexBuffer7* buffer,
                                                     DWORD first, DWORD count, WORD* indices, DWORD indexCount, DWORD) {
-    UseContext(mContext);
-    getGLErrors("pre-DrawIndexedPrimitiveVB");
-    HRESULT result = 0;
-    try {
-        mTransforms.PrepareRenderMatrix(false);
-        mStages.Update(false);
+    return RunDraw("pre-DrawIndexedPrimitiveVB", "DrawIndexedPrimitiveVB", false, [&] {
         auto* vb = dynamic_cast<IDirect3DVertexBufferImp7*>(buffer);
         if (!vb || !indices) throw std::exception();
         mPrimitives.Render(type, vb->mEntry, vb, first, count, indices, indexCount, this);
-    } catch (...) {
-        result = kDXFail;
-    }
-    getGLErrors("DrawIndexedPrimitiveVB");
-    return result;
+    });
 }
 
 HRESULT IDirect3DDeviceImp7::GetCaps(D3DDEVICEDESC7* desc) {

@@ -70,16 +70,7 @@ HRESULT IDirectDrawFrontSurfaceImp7::Flip(IDirectDrawSurface7* target, DWORD) {
             stages.Update(false);
             transforms.Push();
             transforms.SetUnitVolume();
-            glBegin(GL_QUADS);
-            glTexCoord2f(0, 0);
-            glVertex3f(-1, 1, -1);
-            glTexCoord2f(0, 1);
-            glVertex3f(-1, -1, -1);
-            glTexCoord2f(1, 1);
-            glVertex3f(1, -1, -1);
-            glTexCoord2f(1, 0);
-            glVertex3f(1, 1, -1);
-            glEnd();
+            DrawUnitTexturedQuad(-1, 1, 1, -1, -1);
             transforms.Pop();
             stages.Pop();
             getGLErrors("2d surface display");

@@ -73,18 +73,8 @@ HRESULT IDirectDrawGLSurfaceImp7::Blt(RECT* destRect, IDirectDrawSurface7* src, 
     stages.Update(false);
     transforms.Push();
     transforms.SetPixelCoordsTL();
-    const float l = static_cast<float>(destRect->left), t = static_cast<float>(destRect->top);
-    const float r = static_cast<float>(destRect->right), b = static_cast<float>(destRect->bottom);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(l, t);
-    glTexCoord2f(0, 1);
-    glVertex2f(l, b);
-    glTexCoord2f(1, 1);
-    glVertex2f(r, b);
-    glTexCoord2f(1, 0);
-    glVertex2f(r, t);
-    glEnd();
+    DrawUnitTexturedQuad(static_cast<float>(destRect->left), static_cast<float>(destRect->top),
+                         static_cast<float>(destRect->right), static_cast<float>(destRect->bottom), 0);
     transforms.Pop();
     stages.Pop();
     return 0;

@@ -354,21 +354,17 @@ void dxTextureStages::SetNoBlending() {
     SetState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
 }
 
-void dxTextureStages::SetOneTextureOnly() {
+void dxTextureStages::SetOneStageFrom(uint32_t argument) {
     SetState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    SetState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    SetState(0, D3DTSS_COLORARG1, argument);
     SetState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    SetState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    SetState(0, D3DTSS_ALPHAARG1, argument);
     SetState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
 }
 
-void dxTextureStages::SetColorOnly() {
-    SetState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    SetState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
-    SetState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-    SetState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
-    SetState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-}
+void dxTextureStages::SetOneTextureOnly() { SetOneStageFrom(D3DTA_TEXTURE); }
+
+void dxTextureStages::SetColorOnly() { SetOneStageFrom(D3DTA_DIFFUSE); }
 
 void dxTextureStages::warnTextureDelete(IDirectDrawSurfaceImp7* surface, FullState& state, bool live) {
     for (int k = 0; k < kStages; ++k) {

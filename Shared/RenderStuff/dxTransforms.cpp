@@ -138,4 +138,17 @@ void dxTransforms::DoneWorldOnly() {
     getGLErrors("DoneWorldOnly");
 }
 
+void DrawUnitTexturedQuad(float left, float top, float right, float bottom, float z) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex3f(left, top, z);
+    glTexCoord2f(0, 1);
+    glVertex3f(left, bottom, z);
+    glTexCoord2f(1, 1);
+    glVertex3f(right, bottom, z);
+    glTexCoord2f(1, 0);
+    glVertex3f(right, top, z);
+    glEnd();
+}
+
 }  // namespace Kestrel

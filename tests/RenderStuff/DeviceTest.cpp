@@ -31,9 +31,8 @@ class Device : public gltest::GLFixture {
 protected:
     void SetUp() override {
         GLFixture::SetUp();
-        void* out = nullptr;
-        ASSERT_EQ(DirectDrawCreateEx(nullptr, &out, IID_IDirectDraw7, nullptr), 0);
-        dd = static_cast<IDirectDraw7*>(out);
+        dd = gltest::NewDirectDraw();
+        ASSERT_NE(dd, nullptr);
         ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
         ASSERT_NE(gStage, nullptr);
         device = gStage;

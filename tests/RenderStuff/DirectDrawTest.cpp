@@ -15,9 +15,8 @@ class DirectDraw : public gltest::GLFixture {
 protected:
     void SetUp() override {
         GLFixture::SetUp();
-        void* out = nullptr;
-        ASSERT_EQ(DirectDrawCreateEx(nullptr, &out, IID_IDirectDraw7, nullptr), 0);
-        dd = static_cast<IDirectDraw7*>(out);
+        dd = gltest::NewDirectDraw();
+        ASSERT_NE(dd, nullptr);
     }
     void TearDown() override {
         if (dd) dd->Release();

@@ -15,9 +15,8 @@ class GLSurface : public gltest::GLFixture {
 protected:
     void SetUp() override {
         GLFixture::SetUp();
-        void* out = nullptr;
-        ASSERT_EQ(DirectDrawCreateEx(nullptr, &out, IID_IDirectDraw7, nullptr), 0);
-        dd = static_cast<IDirectDraw7*>(out);
+        dd = gltest::NewDirectDraw();
+        ASSERT_NE(dd, nullptr);
         ASSERT_EQ(dd->SetDisplayMode(200, 100, 16, 0, 0), 0);
         gStage->DrawPrimitive(D3DPT_TRIANGLELIST, 0x44, nullptr, 0, 0);
         ClearStage(0, 1, 0);

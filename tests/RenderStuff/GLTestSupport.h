@@ -80,6 +80,13 @@ inline void ResetDisplay() {
     IDirectDrawImp7::gIsFullscreen = IDirectDrawImp7::gFullscreenReq = false;
 }
 
+// A new DirectDraw object.
+inline Windows::IDirectDraw7* NewDirectDraw() {
+    void* out = nullptr;
+    EXPECT_EQ(Windows::DirectDrawCreateEx(nullptr, &out, Windows::IID_IDirectDraw7, nullptr), 0);
+    return static_cast<Windows::IDirectDraw7*>(out);
+}
+
 // A fixture with GL and a fresh display state.
 class GLFixture : public ::testing::Test {
 protected:

@@ -83,6 +83,8 @@ public:
 
 private:
     void MakeCurrent() const;
+    // Stage 0 selects the argument for colour and alpha; stage 1 is off.
+    void SetOneStageFrom(uint32_t argument);
 };
 
 extern uint32_t gl_HasMirroredRepeat;

@@ -42,4 +42,8 @@ private:
     UserMatrixState* StateFor(Windows::_D3DTRANSFORMSTATETYPE type);
 };
 
+// One quad from (left, top) to (right, bottom) at depth z, the unit texture square stretched
+// over it with its first row at the top.
+void DrawUnitTexturedQuad(float left, float top, float right, float bottom, float z);
+
 }  // namespace Kestrel

@@ -143,6 +143,11 @@ public:
     dxTextureStages mStages;
     bool mFrameDrawn = false;
     IDirectDrawStandardSurfaceImp7* mTarget = nullptr;
+
+private:
+    // The frame of every draw: context, matrices and stages, then the body; a throw is -2020.
+    template <typename Body>
+    HRESULT RunDraw(const char* before, const char* after, bool fullUpdate, Body body);
 };
 
 extern IDirect3DDeviceImp7* gStage;
