@@ -268,4 +268,26 @@ HRESULT IDirect3DDeviceImp7::EnumTextureFormats(LPD3DENUMPIXELFORMATSCALLBACK ca
     return 0;
 }
 
+StageBorrow::StageBorrow(IDirectDrawSurfaceImp7* texture, bool alphaBlending, Space space) {
+    const OurContext stage = GetStageContext();
+    UseContext(stage);
+    if (texture) texture->ReadyInContext(stage);
+    dxTextureStages& stages = gStage->mStages;
+    stages.Push();
+    if (texture) stages.SetOneTextureOnly();
+    else stages.SetColorOnly();
+    if (alphaBlending) stages.SetBasicAlphaBlending();
+    else stages.SetNoBlending();
+    if (texture) stages.SetTexture(0, texture);
+    stages.Update(false);
+    gStage->mTransforms.Push();
+    if (space == Space::kPixels) gStage->mTransforms.SetPixelCoordsTL();
+    else gStage->mTransforms.SetUnitVolume();
+}
+
+StageBorrow::~StageBorrow() {
+    gStage->mTransforms.Pop();
+    gStage->mStages.Pop();
+}
+
 }  // namespace Kestrel

@@ -58,21 +58,10 @@ HRESULT IDirectDrawFrontSurfaceImp7::Flip(IDirectDrawSurface7* target, DWORD) {
         IDirectDrawSurface7* chosen = mOverride ? mOverride : target ? target : mBackBuffer ? mBackBuffer : this;
         shown = dynamic_cast<IDirectDrawSurfaceImp7*>(chosen);
         if (shown) {
-            const OurContext stage = GetStageContext();
-            UseContext(stage);
-            shown->ReadyInContext(stage);
-            dxTextureStages& stages = gStage->mStages;
-            dxTransforms& transforms = gStage->mTransforms;
-            stages.Push();
-            stages.SetOneTextureOnly();
-            stages.SetNoBlending();
-            stages.SetTexture(0, shown);
-            stages.Update(false);
-            transforms.Push();
-            transforms.SetUnitVolume();
-            DrawUnitTexturedQuad(-1, 1, 1, -1, -1);
-            transforms.Pop();
-            stages.Pop();
+            {
+                StageBorrow borrow(shown, false, StageBorrow::Space::kUnitVolume);
+                DrawUnitTexturedQuad(-1, 1, 1, -1, -1);
+            }
             getGLErrors("2d surface display");
         }
     }

@@ -58,25 +58,13 @@ HRESULT IDirectDrawGLSurfaceImp7::Blt(RECT* destRect, IDirectDrawSurface7* src, 
     if (fx || !destRect) return kDXFail;
     auto* source = dynamic_cast<IDirectDrawSurfaceImp7*>(src);
     if (!source || !gStage) return kDXFail;
-    const OurContext stage = GetStageContext();
-    UseContext(stage);
-    source->ReadyInContext(stage);
+    UseStageContext();
+    source->ReadyInContext(GetStageContext());
     if (source->mName == 0) return 0;
-    dxTextureStages& stages = gStage->mStages;
-    dxTransforms& transforms = gStage->mTransforms;
-    stages.Push();
-    stages.SetOneTextureOnly();
-    if (flags & DDBLT_KEYSRC) stages.SetBasicAlphaBlending();
-    else stages.SetNoBlending();
-    stages.SetState(D3DRENDERSTATE_ZENABLE, 0);
-    stages.SetTexture(0, source);
-    stages.Update(false);
-    transforms.Push();
-    transforms.SetPixelCoordsTL();
+    StageBorrow borrow(source, (flags & DDBLT_KEYSRC) != 0, StageBorrow::Space::kPixels);
+    gStage->mStages.SetState(D3DRENDERSTATE_ZENABLE, 0);
     DrawUnitTexturedQuad(static_cast<float>(destRect->left), static_cast<float>(destRect->top),
                          static_cast<float>(destRect->right), static_cast<float>(destRect->bottom), 0);
-    transforms.Pop();
-    stages.Pop();
     return 0;
 }
 
@@ -84,14 +72,7 @@ HRESULT IDirectDrawGLSurfaceImp7::DrawRectGL(RECT* r, unsigned long, DDBLTFX* fx
     if (!fx || !r || !gStage) return kDXFail;
     float rgba[4];
     ConvertColor_555_gl(static_cast<unsigned short>(fx->dwFillColor & 0xFFFF), rgba);
-    dxTextureStages& stages = gStage->mStages;
-    dxTransforms& transforms = gStage->mTransforms;
-    stages.Push();
-    stages.SetColorOnly();
-    stages.SetNoBlending();
-    stages.Update(false);
-    transforms.Push();
-    transforms.SetPixelCoordsTL();
+    StageBorrow borrow(nullptr, false, StageBorrow::Space::kPixels);
     glColor4fv(rgba);
     glBegin(GL_QUADS);
     glVertex2f(static_cast<float>(r->left), static_cast<float>(r->top));
@@ -100,8 +81,6 @@ HRESULT IDirectDrawGLSurfaceImp7::DrawRectGL(RECT* r, unsigned long, DDBLTFX* fx
     glVertex2f(static_cast<float>(r->right), static_cast<float>(r->top));
     glEnd();
     glColor4f(1, 1, 1, 1);
-    transforms.Pop();
-    stages.Pop();
     return 0;
 }
 
@@ -118,18 +97,7 @@ void IDirectDrawGLSurfaceImp7::PushDirect() {
         return;
     }
     OpRectXOR(0x8000, d);
-    const OurContext stage = GetStageContext();
-    UseContext(stage);
-    ReadyInContext(stage);
-    dxTextureStages& stages = gStage->mStages;
-    dxTransforms& transforms = gStage->mTransforms;
-    stages.Push();
-    stages.SetOneTextureOnly();
-    stages.SetBasicAlphaBlending();
-    stages.SetTexture(0, this);
-    stages.Update(false);
-    transforms.Push();
-    transforms.SetPixelCoordsTL();
+    StageBorrow borrow(this, true, StageBorrow::Space::kPixels);
     glMatrixMode(GL_TEXTURE);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -148,8 +116,6 @@ void IDirectDrawGLSurfaceImp7::PushDirect() {
     glTexCoord2f(r * sx, b * sy);
     glVertex3f(r, b, -1);
     glEnd();
-    transforms.Pop();
-    stages.Pop();
     mDirty = DRect{0, 0, -1, -1};
 }
 

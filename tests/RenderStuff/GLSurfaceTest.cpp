@@ -62,25 +62,31 @@ TEST_F(GLSurface, DirtyRectangleGrowsToCoverEveryDrawing) {
 }
 
 TEST_F(GLSurface, OverlayShowsOnlyWhatWasDrawn) {
-    IDirectDrawGLSurfaceImp7* s = Make(200, 100);
-    HDC dc = nullptr;
-    ASSERT_EQ(s->GetDC(&dc), 0);
-    ASSERT_NE(s->mBitmap, nullptr);
-    s->mBitmap->Lock();  // the first drawing clears the surface to transparent-to-be
-    EXPECT_EQ(At(s, 150, 70), 0x8000);
-    for (int x = 20; x < 30; ++x) At(s, x, 10) = 0x7C00;  // a "glyph" in red
-    At(s, 199, 99) = 0x001F;  // the last column and row
-    s->mBitmap->Unlock(nullptr);
-    EXPECT_EQ(s->mDirty, (DRect{0, 0, 200, 100}));
-    ASSERT_EQ(s->Blt(nullptr, nullptr, nullptr, DDBLT_DDROPS, nullptr), 0);
-    EXPECT_TRUE(s->mDirty.IsEmpty());
-    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(25, 10), 255, 0, 0));
-    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(25, 11), 0, 255, 0));  // untouched: the stage shows through
-    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(199, 99), 0, 0, 255));
-    ClearStage(0, 1, 0);
-    ASSERT_EQ(s->Blt(nullptr, nullptr, nullptr, DDBLT_DDROPS, nullptr), 0);  // nothing dirty: draws nothing
-    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(25, 10), 0, 255, 0));
-    s->Release();
+    // A rectangle texture and a power-of-two one.
+    for (const auto& size : {std::make_pair(200, 100), std::make_pair(64, 64)}) {
+        SCOPED_TRACE(size.first);
+        ClearStage(0, 1, 0);
+        const int w = size.first, h = size.second;
+        IDirectDrawGLSurfaceImp7* s = Make(static_cast<DWORD>(w), static_cast<DWORD>(h));
+        HDC dc = nullptr;
+        ASSERT_EQ(s->GetDC(&dc), 0);
+        ASSERT_NE(s->mBitmap, nullptr);
+        s->mBitmap->Lock();  // the first drawing clears the surface to transparent-to-be
+        EXPECT_EQ(At(s, 50, 30), 0x8000);
+        for (int x = 20; x < 30; ++x) At(s, x, 10) = 0x7C00;  // a "glyph" in red
+        At(s, w - 1, h - 1) = 0x001F;  // the last column and row
+        s->mBitmap->Unlock(nullptr);
+        EXPECT_EQ(s->mDirty, (DRect{0, 0, w, h}));
+        ASSERT_EQ(s->Blt(nullptr, nullptr, nullptr, DDBLT_DDROPS, nullptr), 0);
+        EXPECT_TRUE(s->mDirty.IsEmpty());
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(25, 10), 255, 0, 0));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(25, 11), 0, 255, 0));  // untouched: the stage shows through
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(w - 1, h - 1), 0, 0, 255));
+        ClearStage(0, 1, 0);
+        ASSERT_EQ(s->Blt(nullptr, nullptr, nullptr, DDBLT_DDROPS, nullptr), 0);  // nothing dirty: draws nothing
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(25, 10), 0, 255, 0));
+        s->Release();
+    }
 }
 
 TEST_F(GLSurface, ColourFillDrawsOnTheStageOnly) {

@@ -150,6 +150,18 @@ private:
     HRESULT RunDraw(const char* before, const char* after, bool fullUpdate, Body body);
 };
 
+// Borrows the stage device for one 2D drawing in the stage context: saves its stage and matrix
+// state, sets one texture (or the diffuse colour when there is none) with or without alpha
+// blending and the projection, and restores everything when it goes.
+class StageBorrow {
+public:
+    enum class Space { kUnitVolume, kPixels };
+    StageBorrow(IDirectDrawSurfaceImp7* texture, bool alphaBlending, Space space);
+    ~StageBorrow();
+    StageBorrow(const StageBorrow&) = delete;
+    StageBorrow& operator=(const StageBorrow&) = delete;
+};
+
 extern IDirect3DDeviceImp7* gStage;
 extern IDirect3DDeviceImp7* gDevice;
 extern Windows::DDPIXELFORMAT gAvailableTextures[5];
