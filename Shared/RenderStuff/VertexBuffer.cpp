@@ -54,8 +54,7 @@ void VertexBuffer::Init(unsigned long size, unsigned long stride) {
     mChangedBytes = 0;
     if (mMaxDMALen == 0) envCheck();
     if (!mData) {
-        // A little slack, so a position read from a vertex smaller than one stays inside.
-        mData = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size) + 16, 1));
+        mData = static_cast<uint8_t*>(std::calloc(std::max<size_t>(size, 1), 1));
         if (!mData) throw std::exception();
     }
     GLuint vao = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -82,7 +83,14 @@ void DrawIndexedPrimitive0(unsigned long, unsigned int count, unsigned short* in
     gWireframePhase += 0.001f;
     if (gWireframePhase > 0.5f) gWireframePhase = 0.0f;
     glColor3f(0.0f, 0.5f + gWireframePhase, 0.0f);
-    Indexed(GL_LINE_STRIP, count, indices, mem, StrideOr(stride, 12), [](const char* v) { Position(v); });
+    // Any format lands here: read no more of a vertex than it holds.
+    const long s = StrideOr(stride, 12);
+    const size_t bytes = static_cast<size_t>(std::min<long>(s, 12));
+    Indexed(GL_LINE_STRIP, count, indices, mem, s, [bytes](const char* v) {
+        float p[3] = {0, 0, 0};
+        std::memcpy(p, v, bytes);
+        glVertex3f(p[0], p[1], p[2]);
+    });
     glColor3f(1, 1, 1);
 }
 

@@ -162,9 +162,12 @@ TEST_F(Device, IndexedDrawsAndTheWireframeFallback) {
     EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 4, nullptr, 3, 0), kDXFail);
     EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLEFAN, vb, 0, 4, indices, 3, 0), kDXFail);
     vb->Release();
-    IDirect3DVertexBuffer7* lit = Buffer(0x152, 3);
-    EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, lit, 0, 3, indices, 3, 0), 0);
-    lit->Release();
+    // Every format reads only its own bytes, up to the end of the buffer (the sanitiser watches).
+    for (DWORD fvf : {0x152u, 0x112u, 0x142u, 0x102u, 0x212u, 0x44u, 0x52u, 0x2u, 0x12u, 0x1C2u, 0x40u, 0x10u}) {
+        IDirect3DVertexBuffer7* vb = Buffer(fvf, 3);
+        EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 3, indices, 3, 0), 0) << fvf;
+        vb->Release();
+    }
 }
 
 int gFormats = 0;
