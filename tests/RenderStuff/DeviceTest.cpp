@@ -170,6 +170,63 @@ TEST_F(Device, IndexedDrawsAndTheWireframeFallback) {
     }
 }
 
+TEST_F(Device, LargeBuffersDrawWithoutTheirRange) {
+    const uint32_t saved = VertexBuffer::mMaxDMALen;
+    VertexBuffer::mMaxDMALen = 1000;
+    IDirect3DVertexBuffer7* big = Buffer(0x142, 1001);
+    void* data = nullptr;
+    big->Lock(0, &data, nullptr);
+    big->Unlock();
+    auto* imp = dynamic_cast<IDirect3DVertexBufferImp7*>(big);
+    const uint32_t flushes = imp->mFlushCount;
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, big, 0, 999, 0), 0);
+    EXPECT_EQ(imp->mFlushCount, flushes);  // no range to flush
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, big, 1000, 50, 0), 0);  // cut to the buffer
+    big->Release();
+    VertexBuffer::mMaxDMALen = saved;
+}
+
+HRESULT OneDevice(char* description, char* name, D3DDEVICEDESC7* desc, void* seen) {
+    EXPECT_STREQ(description, "Device Desc");
+    EXPECT_STREQ(name, "Device Name");
+    EXPECT_EQ(desc->dwDevCaps, 0x90000u);
+    ++*static_cast<int*>(seen);
+    return D3DENUMRET_OK;
+}
+
+HRESULT OneDepthFormat(DDPIXELFORMAT* pf, void* seen) {
+    EXPECT_EQ(pf->dwFlags, DDPF_ZBUFFER);
+    EXPECT_EQ(pf->dwZBufferBitDepth, 16u);
+    ++*static_cast<int*>(seen);
+    return D3DENUMRET_OK;
+}
+
+TEST_F(Device, EnumerationsAndTextures) {
+    IDirect3DImp7 d3d;
+    int devices = 0, depths = 0;
+    EXPECT_EQ(d3d.EnumDevices(OneDevice, &devices), 0);
+    EXPECT_EQ(d3d.EnumZBufferFormats(IID_IDirect3DHALDevice, OneDepthFormat, &depths), 0);
+    EXPECT_EQ(devices, 1);
+    EXPECT_EQ(depths, 1);
+    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
+    IDirectDrawSurface7* tex = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&d, &tex, nullptr), 0);
+    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+    ASSERT_EQ(tex->Lock(nullptr, &locked, 0, nullptr), 0);
+    tex->Unlock(nullptr);
+    EXPECT_EQ(device->SetTexture(0, tex), 0);
+    EXPECT_EQ(device->SetTexture(7, tex), 0);  // refused stage, still 0
+    IDirectDrawSurface7* bound = nullptr;
+    device->GetTexture(0, &bound);
+    EXPECT_EQ(bound, tex);
+    device->GetTexture(7, &bound);
+    EXPECT_EQ(bound, nullptr);
+    EXPECT_EQ(device->SetTextureStageState(3, D3DTSS_COLOROP, D3DTOP_MODULATE), kDXFail);
+    tex->Release();
+    device->GetTexture(0, &bound);
+    EXPECT_EQ(bound, nullptr);
+}
+
 int gFormats = 0;
 HRESULT CountFormat(DDPIXELFORMAT*, void* stopAfter) {
     ++gFormats;
