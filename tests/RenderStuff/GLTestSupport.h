@@ -6,12 +6,17 @@
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
+#include "RenderStuff/CachedRendering.h"
 #include "RenderStuff/StageWindow.h"
 
 namespace gltest {
@@ -48,6 +53,12 @@ inline ::testing::AssertionResult OpenGL() {
     }
     Stage() = stage;
     Kestrel::SetStageWindow(stage);
+    // The first device would open the recorder's file in the working folder: keep it private.
+    if (!Recorder::me) {
+        const std::string path = ::testing::TempDir() + "rendering_" + std::to_string(getpid()) + ".3dmf";
+        Recorder::me = new Recorder(path.c_str());
+        std::remove(path.c_str());  // the open stream keeps it alive while the test runs
+    }
     return ::testing::AssertionSuccess();
 }
 
