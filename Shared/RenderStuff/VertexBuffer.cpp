@@ -21,13 +21,11 @@ bool VertexBuffer::mUseAbilities = false;
 VertexBuffer::VertexBuffer(unsigned long size, unsigned long stride) { Init(size, stride); }
 
 VertexBuffer::~VertexBuffer() {
+    // The array object goes with the buffer whether or not it was ever drawn.
     if (mVAO != 0) {
-        glBindVertexArray(mVAO);
-        if (mUsed) {
-            const GLuint vao = mVAO;
-            glBindVertexArray(0);
-            glDeleteVertexArrays(1, &vao);
-        }
+        const GLuint vao = mVAO;
+        glBindVertexArray(0);
+        glDeleteVertexArrays(1, &vao);
     }
     if (mFence) glDeleteSync(static_cast<GLsync>(mFence));
     std::free(mData);
