@@ -45,6 +45,14 @@ const KeySlot* KeyFor(DWORD flags) {
     return nullptr;
 }
 
+// The key kind of the flags, with the unsupported forms reported.
+const KeySlot* CheckedKeyFor(DWORD flags) {
+    if (flags & DDCKEY_COLORSPACE) KW_assert_failed("!( dwFlags & DDCKEY_COLORSPACE )", __FILE__, __LINE__);
+    const KeySlot* slot = KeyFor(flags);
+    if (!slot) KW_assert_failed("false", __FILE__, __LINE__);
+    return slot;
+}
+
 bool gTextureRangeDecided = false;
 bool gUseTextureRange = false;
 }  // namespace
@@ -81,26 +89,18 @@ HRESULT IDirectDrawSurfaceImp7::GetPixelFormat(DDPIXELFORMAT* pf) {
 }
 
 HRESULT IDirectDrawSurfaceImp7::SetColorKey(DWORD flags, DDCOLORKEY* key) {
-    if (flags & DDCKEY_COLORSPACE) KW_assert_failed("!( dwFlags & DDCKEY_COLORSPACE )", __FILE__, __LINE__);
-    const KeySlot* slot = KeyFor(flags);
-    if (!slot) {
-        KW_assert_failed("false", __FILE__, __LINE__);
-        return 0;
+    if (const KeySlot* slot = CheckedKeyFor(flags)) {
+        if (key) mDesc.*(slot->field) = *key;
+        mDesc.dwFlags |= slot->descFlag;
     }
-    if (key) mDesc.*(slot->field) = *key;
-    mDesc.dwFlags |= slot->descFlag;
     return 0;
 }
 
 HRESULT IDirectDrawSurfaceImp7::GetColorKey(DWORD flags, DDCOLORKEY* key) {
-    if (flags & DDCKEY_COLORSPACE) KW_assert_failed("!( dwFlags & DDCKEY_COLORSPACE )", __FILE__, __LINE__);
-    const KeySlot* slot = KeyFor(flags);
-    if (!slot) {
-        KW_assert_failed("false", __FILE__, __LINE__);
-        return 0;
+    if (const KeySlot* slot = CheckedKeyFor(flags)) {
+        if (!(mDesc.dwFlags & slot->descFlag)) KW_assert_failed(slot->missing, __FILE__, __LINE__);
+        if (key) *key = mDesc.*(slot->field);
     }
-    if (!(mDesc.dwFlags & slot->descFlag)) KW_assert_failed(slot->missing, __FILE__, __LINE__);
-    if (key) *key = mDesc.*(slot->field);
     return 0;
 }
 
