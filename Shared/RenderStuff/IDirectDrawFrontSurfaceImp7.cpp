@@ -78,7 +78,7 @@ HRESULT IDirectDrawFrontSurfaceImp7::Flip(IDirectDrawSurface7* target, DWORD) {
         } else {
             glFinish();
         }
-        getGLErrors("glFinishObjectAPPLE 2d surface");
+        getGLErrors("glClientWaitSync 2d surface");
     }
     return 0;
 }

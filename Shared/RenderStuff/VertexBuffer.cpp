@@ -57,10 +57,10 @@ void VertexBuffer::Init(unsigned long size, unsigned long stride) {
     }
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
-    getGLErrors("glGenVertexArraysAPPLE");
+    getGLErrors("glGenVertexArrays");
     mVAO = vao;
     glBindVertexArray(mVAO);
-    getGLErrors("glBindVertexArrayAPPLE");
+    getGLErrors("glBindVertexArray");
     if (mUseAbilities && mVertexCount > mMaxDMALen)
         gLog.info("abilities disabled - buffer too big (%d, max %d)", static_cast<int>(mVertexCount),
                   static_cast<int>(mMaxDMALen));
