@@ -221,8 +221,8 @@ TEST(ShippedDefaults, LieBesideTheProgram) {
   int level = -1;
   store.get("logging", "info", level, 0, true);
   EXPECT_EQ(level, 2);
-  store.get("CardSettings#default", "GL_APPLE_texture_range", level, 0, true);
-  EXPECT_EQ(level, -1);
+  store.get("CardSettings#mesa", "GL_ARB_texture_rectangle", level, -1, true);
+  EXPECT_EQ(level, 0);
 }
 
 TEST(ApplicationDomain, LivesInTheUsersConfigFolder) {
