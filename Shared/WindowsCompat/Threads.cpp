@@ -7,13 +7,14 @@
 #include <unordered_set>
 
 #include "WindowsCompat/IUnknownImp.h"
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Time.h"
 
 namespace Kestrel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
 
 // The object behind every handle that can be waited on.
 class WaitableObject : public IUnknownImp {
@@ -194,6 +195,7 @@ void EndThread(HANDLE handle) {
   if (auto* thread = dynamic_cast<WindowsThread*>(object)) {
     for (int attempt = 0; attempt < 201 && !thread->finished(); ++attempt)
       std::this_thread::sleep_for(std::chrono::microseconds(10));
+    if (!thread->finished()) Kestrel::gLog.warn("thread still running; it is released when it ends");
   }
   object->Release();
 }
@@ -206,6 +208,7 @@ HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE functio
   auto* thread = new WindowsThread(function, argument);
   Kestrel::AddHandle(thread);
   if (!thread->start()) {
+    Kestrel::gLog.error("cannot start a thread");
     Kestrel::TakeHandle(thread);
     delete thread;
     return nullptr;

@@ -44,8 +44,12 @@ using HFONT = HGDIOBJ;
 using HBITMAP = HGDIOBJ;
 using HPEN = HGDIOBJ;
 
+#ifndef TRUE
 constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
 constexpr BOOL FALSE = 0;
+#endif
 
 struct POINT {
   LONG x;

@@ -45,7 +45,7 @@ TEST(Threads, ANullIdStillStartsTheThreadAndTheWaitSeesItEnd) {
 }
 
 TEST(Threads, ATerminatedThreadKeepsItsObjectUntilItEnds) {
-  const int before = liveThreadObjects();
+  ASSERT_TRUE(Eventually([] { return liveThreadObjects() == 0; })) << "objects of earlier tests";
   std::atomic<bool> gate{false};
   DWORD id = 0;
   HANDLE thread = CreateThread(nullptr, 0, WaitForGate, &gate, 0, &id);
@@ -53,17 +53,17 @@ TEST(Threads, ATerminatedThreadKeepsItsObjectUntilItEnds) {
   EXPECT_NE(id, 0u);
   EXPECT_EQ(WaitForSingleObject(thread, 20), WAIT_TIMEOUT);
   EXPECT_EQ(TerminateThread(thread, 1), 1);
-  EXPECT_EQ(liveThreadObjects(), before + 1) << "still running: its object must stay";
+  EXPECT_EQ(liveThreadObjects(), 1) << "still running: its object must stay";
   gate = true;
-  EXPECT_TRUE(Eventually([&] { return liveThreadObjects() == before; }));
+  EXPECT_TRUE(Eventually([] { return liveThreadObjects() == 0; }));
 }
 
 TEST(Threads, CloseHandleGivesUpAThreadThatHasEnded) {
-  const int before = liveThreadObjects();
+  ASSERT_TRUE(Eventually([] { return liveThreadObjects() == 0; })) << "objects of earlier tests";
   HANDLE thread = CreateThread(nullptr, 0, CountRun, nullptr, 0, nullptr);
   ASSERT_EQ(WaitForSingleObject(thread, INFINITE), WAIT_OBJECT_0);
   EXPECT_EQ(CloseHandle(thread), 0);
-  EXPECT_TRUE(Eventually([&] { return liveThreadObjects() == before; }));
+  EXPECT_TRUE(Eventually([] { return liveThreadObjects() == 0; }));
 }
 
 TEST(Mutex, OnlyItsOwnerHoldsItAndAWaitTimesOut) {

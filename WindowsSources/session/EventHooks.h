@@ -1,0 +1,79 @@
+#pragma once
+// What the event system asks of objects that other parts of the game own: the game object, the
+// interface, the map view, the front end, the human player, the world state's handlers and the
+// multiplayer session. Each owner fills its entries while its object exists and clears them when
+// it goes; an empty entry means the object does not exist, and the event system skips it.
+class CVXEvent;
+class CVXNetEvent;
+class CIdentity;
+
+struct CEventHooks {
+  // The game object.
+  bool (*InGame)() = nullptr;              // a game is loaded
+  bool (*GameStarted)() = nullptr;         // ... and has started
+  bool (*WaitingToStart)() = nullptr;      // ... and waits for the start of the game
+  void (*ClearWaitingToStart)() = nullptr;
+  int (*GameUpdate)(CVXEvent*) = nullptr;
+
+  // The receivers of events addressed to everybody, in the order they are offered them.
+  int (*InGameMenuUpdate)(CVXEvent*) = nullptr;  // set only while the in-game menu is open
+  int (*PlayerUpdate)(CVXEvent*) = nullptr;      // the human player's country object
+  int (*FrontEndUpdate)(CVXEvent*) = nullptr;
+  int (*RouterUpdate)(CVXEvent*) = nullptr;
+  int (*MapViewUpdate)(CVXEvent*) = nullptr;
+  int (*WorldUpdate)(CVXEvent*) = nullptr;       // the world state's handlers
+  int (*InterfaceUpdate)(CVXEvent*) = nullptr;
+  int (*GameQueueUpdate)(CVXEvent*) = nullptr;   // the game's object list
+
+  // The interface manager's tick flag, raised for every tick-loop event.
+  void (*SetInterfaceTickFlag)() = nullptr;
+  // Game start: diplomatic relation flags everywhere, the computer players on the host.
+  void (*OnGameStarted)(bool isHost) = nullptr;
+  // A historical event, found by its identity, takes its event directly.
+  int (*GameEventUpdate)(CIdentity*, CVXEvent*) = nullptr;
+  // The historical-event server, for the events the client object hands it.
+  int (*GameEventServerUpdate)(CVXEvent*) = nullptr;
+
+  // Animation ticks go to the draw list, input to the interface manager.
+  int (*DrawListUpdate)(CVXEvent*) = nullptr;
+  int (*InterfaceHandleInput)(CVXEvent*) = nullptr;
+
+  // The clock.
+  int (*GameSpeed)() = nullptr;            // the options record's game speed, 0 to 7
+  bool (*PlayerForcedPause)() = nullptr;   // set while the human player object exists
+  bool (*PauseHandlerPaused)() = nullptr;
+  void (*UpdateSoundPatterns)() = nullptr;
+
+  // The end of the game, for the client object.
+  int (*PlayerCountry)() = nullptr;        // the human player's country
+  void (*OpenEndBox)(int playerCountry, int country) = nullptr;
+
+  // Where the super-debug lines go instead of "savedebug.txt".
+  void (*SuperDebug)(const char* line) = nullptr;
+};
+
+extern CEventHooks gEventHooks;
+
+// The multiplayer session as the event system sees it. The session code implements it and
+// installs its object in gpEventNetwork while a session object exists.
+class CEventNetwork {
+ public:
+  virtual ~CEventNetwork() = default;
+  // The session is running (its active flag).
+  virtual bool IsSessionActive() const = 0;
+  // This machine hosts the session.
+  virtual bool IsSessionHost() const = 0;
+  // Sends a network copy to the other machines; the caller keeps and deletes it.
+  virtual int SendEvent(CVXNetEvent* event) = 0;
+  // The session object's turn in the chain of receivers of events addressed to everybody.
+  virtual int Update(CVXEvent* event) = 0;
+  // A ping from the player in the given slot.
+  virtual void HandlePing(int player) = 0;
+
+  // True alone and on the host of a session.
+  static bool IsHost();
+  // A session object exists and is active.
+  static bool IsActive();
+};
+
+extern CEventNetwork* gpEventNetwork;

@@ -1,0 +1,7 @@
+#include "session/Global.h"
+
+CVXGlobal gGlobal;
+int32_t gCountryControl[COUNTRY_COUNT];
+CVXServer* gpServer = nullptr;
+
+CVXGlobal::CVXGlobal() = default;

@@ -1,0 +1,133 @@
+#include "session/Scheduler.h"
+
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/timer.h"
+
+CScheduler gEventScheduler;
+
+CVXEvtType CScheduler::_RemoveType = APPMSG_CHATSTRING;
+CVXID* CScheduler::_pRemoveReceiver = nullptr;
+bool (*CScheduler::_pDataCallbackFunction)(CVXEvent*) = nullptr;
+int CScheduler::_RemoveCounter = 0;
+bool (*CScheduler::sAlwaysCallback)(CVXEvent*) = &CScheduler::Always;
+
+CScheduler::CScheduler() {
+  if (_pRemoveReceiver == nullptr) _pRemoveReceiver = new CVXID(NOID);
+}
+
+CScheduler::~CScheduler() {
+  EmptyInputList();
+  delete _pRemoveReceiver;
+  _pRemoveReceiver = nullptr;
+}
+
+bool CScheduler::IsDated(const CVXEvent* event) {
+  const CDate& date = event->GetDate();
+  return date.day + 30 * date.month + 360 * date.year > 0;
+}
+
+int CScheduler::Push(CVXEvent* event, bool immediate) {
+  if (!immediate && IsDated(event)) {
+    Insert(event);
+    return static_cast<int>(_Count);
+  }
+  _Queue.AddTail(event);
+  return _Queue.GetSize() - 1;
+}
+
+CVXEvent* CScheduler::Pop() {
+  if (!_Queue.IsEmpty()) {
+    CVXEvent* event = _Queue.Head().Get();
+    _Queue.Remove(_Queue.Head());
+    return event;
+  }
+  if (_Count == 0) return nullptr;
+  // Without a clock there is no game date for dated events to reach.
+  if (gpTimer == nullptr || !(gpTimer->GetDate() >= _pRoot->_pItem->GetDate())) return nullptr;
+  return CDynamicHeap<CVXEvent>::Pop();
+}
+
+CVXEvent* CScheduler::Peek() {
+  if (!_Queue.IsEmpty()) return _Queue.Head().Get();
+  return PeekHeap();
+}
+
+CVXEvent* CScheduler::PeekHeap() { return _Count == 0 ? nullptr : _pRoot->_pItem; }
+
+int CScheduler::GetSize() { return _Queue.GetSize() + static_cast<int>(_Count); }
+bool CScheduler::IsEmpty() { return _Queue.IsEmpty() && _Count == 0; }
+bool CScheduler::IsQueueEmpty() { return _Queue.IsEmpty(); }
+
+int CScheduler::ProcessNext() {
+  CVXEvent* event = Pop();
+  if (event == nullptr) return 0;
+  ProcessLocalEvent(event);
+  return 1;
+}
+
+void CScheduler::ProcessAll() {
+  while (CVXEvent* event = Pop()) ProcessLocalEvent(event);
+}
+
+void CScheduler::AddInputEvent(CVXInputEvent* event) { _Input.AddTail(event); }
+
+void PostInputEvent(CVXInputEvent* event) { gEventScheduler.AddInputEvent(event); }
+
+void CScheduler::ProcessInput() {
+  // Input handlers may post more input; it waits for the next pass.
+  CList<CVXInputEvent*> pending;
+  while (!_Input.IsEmpty()) {
+    pending.AddTail(_Input.Head().Get());
+    _Input.Remove(_Input.Head());
+  }
+  for (auto it = pending.Head(); !it.IsNone(); it = it.Next()) ProcessLocalEvent(it.Get());
+}
+
+void CScheduler::EmptyInputList() {
+  for (auto it = _Input.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  _Input.RemoveAll();
+}
+
+void CScheduler::AddExternalEvent(CVXNetEvent* event) { _External.AddTail(event); }
+
+void CScheduler::EmptyExternalList() {
+  const bool active = CEventNetwork::IsActive();
+  for (auto it = _External.Head(); !it.IsNone(); it = it.Next()) {
+    if (active) SendEvent(it.Get());
+    delete it.Get();
+  }
+  _External.RemoveAll();
+}
+
+void CScheduler::Erase() {
+  for (auto it = _Queue.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  _Queue.RemoveAll();
+  while (CVXEvent* event = PopTail()) delete event;
+  for (auto it = _External.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  _External.RemoveAll();
+}
+
+void CScheduler::ForEach(void (*function)(CVXEvent*)) {
+  for (auto it = _Queue.Head(); !it.IsNone(); it = it.Next()) function(it.Get());
+  CDynamicHeap<CVXEvent>::ForEach(function);
+}
+
+bool CScheduler::Always(CVXEvent*) { return true; }
+
+void CScheduler::RemoveEventCallback(CVXEvent* event) {
+  if (event->GetType() == static_cast<unsigned>(_RemoveType) && event->GetReceiver() == *_pRemoveReceiver &&
+      _pDataCallbackFunction(event)) {
+    event->SetReceiver(NOID);
+    ++_RemoveCounter;
+  }
+}
+
+int CScheduler::RemoveEvents(CVXEvtType type, const CVXID& receiver, bool (*test)(CVXEvent*)) {
+  _RemoveType = type;
+  *_pRemoveReceiver = receiver;
+  _pDataCallbackFunction = test;
+  _RemoveCounter = 0;
+  ForEach(&RemoveEventCallback);
+  return _RemoveCounter;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The machine's one event queue: immediate events first in, first out; dated events in a heap,
+// released when the game clock reaches their date; the input gathered from the window
+// procedure; and the network copies to send at the end of the frame. It owns every event it
+// holds.
+#include "core/DynamicHeap.h"
+#include "core/List.h"
+#include "session/event.h"
+
+class CVXInputEvent;
+
+// Dated events are ordered by the date in their header; equal dates keep the heap's own order.
+template <>
+struct CHeapOrder<CVXEvent> {
+  static bool IsBefore(const CVXEvent& a, const CVXEvent& b) { return b.GetDate() > a.GetDate(); }
+};
+
+class CScheduler : public CDynamicHeap<CVXEvent> {
+ public:
+  CScheduler();
+  ~CScheduler() override;
+  using CDynamicHeap<CVXEvent>::Peek;
+  using CDynamicHeap<CVXEvent>::GetSize;
+  using CDynamicHeap<CVXEvent>::IsEmpty;
+
+  // The next event to process, or null: the head of the immediate queue, else the earliest dated
+  // event once the clock's date has reached it. The caller owns it.
+  CVXEvent* Pop() override;
+  // Deletes every queued and dated event and every unsent network copy; input is kept.
+  void Erase() override;
+  // Every immediate event from head to tail, then every dated event in heap pre-order.
+  void ForEach(void (*function)(CVXEvent*)) override;
+  // What Pop would consider first, whatever its date.
+  virtual CVXEvent* Peek();
+  // The earliest dated event, or null.
+  virtual CVXEvent* PeekHeap();
+  // Immediate and dated events together.
+  virtual int GetSize();
+  virtual bool IsEmpty();
+  virtual bool IsQueueEmpty();
+  // Dated (a day, month or year set) and not immediate: into the heap; otherwise the queue.
+  virtual int Push(CVXEvent* event, bool immediate);
+
+  // Pops and processes one event; 1, or 0 when nothing is due.
+  int ProcessNext();
+  // Processes until nothing is due, including what handlers queue meanwhile.
+  void ProcessAll();
+
+  void AddInputEvent(CVXInputEvent* event);
+  void ProcessInput();
+  void EmptyInputList();
+
+  void AddExternalEvent(CVXNetEvent* event);
+  // Sends every network copy when a session is active and deletes them all.
+  void EmptyExternalList();
+
+  // Gives every queued or dated event of the type for the receiver that the test accepts the
+  // receiver NOID, so it does nothing when it comes out; returns how many.
+  int RemoveEvents(CVXEvtType type, const CVXID& receiver, bool (*test)(CVXEvent*));
+  static bool Always(CVXEvent*);
+
+  static CVXEvtType _RemoveType;
+  static CVXID* _pRemoveReceiver;
+  static bool (*_pDataCallbackFunction)(CVXEvent*);
+  static int _RemoveCounter;
+  static bool (*sAlwaysCallback)(CVXEvent*);
+
+  // True when the header's date names a day (day + 30 × month + 360 × year above 0).
+  static bool IsDated(const CVXEvent* event);
+
+ private:
+  static void RemoveEventCallback(CVXEvent* event);
+
+  CList<CVXEvent*> _Queue;
+  CList<CVXNetEvent*> _External;
+  CList<CVXInputEvent*> _Input;
+};
+
+extern CScheduler gEventScheduler;
+
+// Appends input from the window procedure and the input layer.
+void PostInputEvent(CVXInputEvent* event);

@@ -1,0 +1,321 @@
+#include "session/event.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/Debug.h"
+#include "core/Identity.h"
+#include "session/Client.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Scheduler.h"
+#include "session/timer.h"
+
+CEventHooks gEventHooks;
+CEventNetwork* gpEventNetwork = nullptr;
+bool isSuperDebug = false;
+
+bool CEventNetwork::IsActive() { return gpEventNetwork != nullptr && gpEventNetwork->IsSessionActive(); }
+
+bool CEventNetwork::IsHost() { return !IsActive() || gpEventNetwork->IsSessionHost(); }
+
+uint8_t* NewEventBlockArray(size_t bytes) { return new uint8_t[bytes](); }
+
+// ---- Names ----
+
+namespace {
+
+const char* const kNames[EVENT_TYPE_COUNT] = {
+#define VX_EVENT(number, name, Class, network) #name,
+#define VX_UNNAMED_EVENT(number, Class, network) nullptr,
+#include "session/EventTypes.def"
+#undef VX_EVENT
+#undef VX_UNNAMED_EVENT
+};
+
+char sUnknownName[32];
+
+}  // namespace
+
+const char* CVXEvent::GetName(int type) {
+  if (type >= 0 && type < EVENT_TYPE_COUNT && kNames[type] != nullptr) return kNames[type];
+  std::snprintf(sUnknownName, sizeof(sUnknownName), "Uknown event %d", type);
+  return sUnknownName;
+}
+
+void CVXEvent::BinToStr(char* text, const char* bytes, int count) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  for (int i = 0; i < count; ++i) {
+    const uint8_t byte = static_cast<uint8_t>(bytes[i]);
+    *text++ = kDigits[byte >> 4];
+    *text++ = kDigits[byte & 15];
+  }
+  *text = '\0';
+}
+
+void CVXEvent::StrToBin(char* bytes, const char* text) {
+  auto digit = [](char c) { return c >= 'A' ? c - 'A' + 10 : c - '0'; };
+  for (; text[0] != '\0' && text[1] != '\0'; text += 2) *bytes++ = static_cast<char>(digit(text[0]) * 16 + digit(text[1]));
+}
+
+// ---- Double dispatch ----
+
+int CVXEvent::UpdateObject(CIdentity* target) { return target->Update(this); }
+int CVXEvent::UpdateObject(CVXStaticObject* target) { return target->Update(this); }
+int CVXEvent::UpdateObject(CVXDynamicObject* target) { return target->Update(this); }
+
+// ---- The network form ----
+
+namespace {
+size_t RoundToWords(size_t bytes) { return (bytes + 3) & ~static_cast<size_t>(3); }
+}  // namespace
+
+void CVXNetEvent::Take(uint8_t* buffer) {
+  delete[] _pBuffer;
+  _pBuffer = buffer;
+  pData = reinterpret_cast<CVXEventData*>(_pBuffer + sizeof(CVXNetEventData));
+}
+
+int CVXNetEvent::GetDataSize() const {
+  if (_pBuffer == nullptr) return 0;
+  return static_cast<uint16_t>(GetBuffer()->length - 2);
+}
+
+int CVXNetEvent::ConvertFrom(CVXEvent* event) {
+  const uint16_t size = static_cast<uint16_t>(event->GetDataSize());
+  uint8_t* buffer = NewEventBlockArray(RoundToWords(size + sizeof(CVXNetEventData)));
+  const uint16_t length = static_cast<uint16_t>(size + 2);
+  std::memcpy(buffer, &length, sizeof(length));
+  std::memcpy(buffer + sizeof(CVXNetEventData), event->pData, size);
+  Take(buffer);
+  return 1;
+}
+
+int CVXNetEvent::ConvertFrom(const CVXNetEventData* received, size_t bytes) {
+  if (bytes < sizeof(CVXNetEventData)) return 0;
+  const size_t length = received->length;
+  // The whole payload must be there and hold at least a header.
+  const size_t content = length + 2;
+  if (length < 2 + sizeof(CVXEventData) || content > bytes) return 0;
+  // The length rounded to words, as the sender's buffer is laid out, and never less than the
+  // payload itself.
+  size_t copy = RoundToWords(length);
+  if (copy < content) copy = content;
+  if (copy > bytes) copy = bytes;
+  uint8_t* buffer = NewEventBlockArray(RoundToWords(copy));
+  std::memcpy(buffer, received, copy);
+  Take(buffer);
+  return 1;
+}
+
+int CVXNetEvent::Process() {
+  if (CEventNetwork::IsActive()) gpEventNetwork->SendEvent(this);
+  return 0;
+}
+
+// ---- The dispatcher ----
+
+namespace {
+
+void SuperDebugLine(const char* format, const CVXEvent* event) {
+  if (!isSuperDebug) return;
+  char line[256];
+  std::snprintf(line, sizeof(line), format, static_cast<int>(event->GetType()), event->GetName(),
+                event->GetReceiver().type, event->GetReceiver().number);
+  if (gEventHooks.SuperDebug)
+    gEventHooks.SuperDebug(line);
+  else
+    superdebug("%s", line);
+}
+
+bool IsAll(const CVXID& id) { return id.type == ID_ALL && id.number == 0xFFFFFFFF; }
+
+// The chain of receivers of an event addressed to everybody. Sets finished when the chain
+// returns early and the dispatcher's closing steps are skipped.
+int Broadcast(CVXEvent* event, bool& finished) {
+  const CEventHooks& hooks = gEventHooks;
+  finished = true;
+  if (hooks.InGameMenuUpdate) {
+    const int result = hooks.InGameMenuUpdate(event);
+    if (result != 0) return result;
+  }
+  if (event->GetType() == _CVXEVT_GAME_WINNER_) return hooks.PlayerUpdate ? hooks.PlayerUpdate(event) : 0;
+  finished = false;
+  int result = 0;
+  if (!(hooks.InGame && hooks.InGame())) {
+    if (hooks.FrontEndUpdate) result = hooks.FrontEndUpdate(event);
+    return result;
+  }
+  if (gpTimer) gpTimer->Update(event);
+  if (hooks.GameUpdate) hooks.GameUpdate(event);
+  if (hooks.RouterUpdate) hooks.RouterUpdate(event);
+  if (gpEventNetwork && gpEventNetwork->Update(event) == 3) {
+    finished = true;
+    return 3;
+  }
+  if (hooks.GameStarted && hooks.GameStarted()) {
+    if (hooks.MapViewUpdate) hooks.MapViewUpdate(event);
+    if (hooks.WorldUpdate) hooks.WorldUpdate(event);
+    if (hooks.InterfaceUpdate) result = hooks.InterfaceUpdate(event);
+    if (result == 0 && hooks.GameQueueUpdate) result = hooks.GameQueueUpdate(event);
+  }
+  if (event->GetType() == _CVXEVT_START_GAME_TIMER_ && gpTimer && gpTimer->GetLoopTimer()) {
+    if (hooks.ClearWaitingToStart) hooks.ClearWaitingToStart();
+    gpTimer->RestartTimer();
+    return 3;
+  }
+  return result;
+}
+
+// Finds the receiver by its id and delivers. Sets finished when nothing more is to be done.
+int Deliver(CVXEvent* event, bool& finished) {
+  const CVXID receiver = event->GetReceiver();
+  finished = true;
+  if (receiver.type > ID_CREATOR_BASE - 1) {
+    if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(receiver))) {
+      if (event->GetType() == _CVXEVT_KILL_) {
+        delete object;
+        return 3;
+      }
+      finished = false;
+      return event->UpdateObject(object);
+    }
+    if (CIdentity* identity = CIdentity::GetObjectFromID(receiver)) {
+      if (event->GetType() == _CVXEVT_KILL_) {
+        delete identity;
+        return 3;
+      }
+      finished = false;
+      return event->UpdateObject(identity);
+    }
+    return 0;
+  }
+  if (receiver.type == ID_CLIENT || receiver == EVENT_SERVER) {
+    if (gpClient == nullptr) return 0;
+    finished = false;
+    return event->UpdateObject(static_cast<CIdentity*>(gpClient));
+  }
+  if (receiver.type == ID_PROVINCE) {
+    CIdentity* province = CIdentity::GetObjectFromID(receiver);
+    if (province == nullptr) return 0;
+    finished = false;
+    return event->UpdateObject(province);
+  }
+  if (receiver.type == ID_GAMEEVENT) {
+    CIdentity* identity = CIdentity::GetObjectFromID(receiver);
+    if (identity == nullptr || gEventHooks.GameEventUpdate == nullptr) return 0;
+    finished = false;
+    return gEventHooks.GameEventUpdate(identity, event);
+  }
+  CVXStaticObject* object = CVXStaticObject::GetObjectFromID(StaticID(receiver));
+  if (object == nullptr) return 0;
+  finished = false;
+  return event->UpdateObject(object);
+}
+
+}  // namespace
+
+int CVXEvent::Process() {
+  SuperDebugLine("Processing an %d (%s) to %d.%d\n", this);
+  if (GetReceiver() == NOID) return 0;
+  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gEventHooks.SetInterfaceTickFlag) gEventHooks.SetInterfaceTickFlag();
+  if (sendToNet) {
+    CVXNetEvent* copy = new CVXNetEvent;
+    copy->ConvertFrom(this);
+    gEventScheduler.AddExternalEvent(copy);
+  }
+  if (!processLocally) return 0;
+  // The type is read before delivery: a receiver may change the block.
+  const unsigned type = GetType();
+  bool finished = false;
+  const int result = IsAll(GetReceiver()) ? Broadcast(this, finished) : Deliver(this, finished);
+  if (finished) return result;
+  if (type == _CVXEVT_GAME_STARTED_ && gEventHooks.OnGameStarted) gEventHooks.OnGameStarted(CEventNetwork::IsHost());
+  SuperDebugLine("  >>>< Finished %d (%s) to %d.%d\n", this);
+  return result;
+}
+
+// ---- Routing helpers ----
+
+namespace {
+
+int ProcessAndDelete(CVXEvent* event) {
+  const int result = event->Process();
+  delete event;
+  return result;
+}
+
+void SetFlags(CVXEvent* event, bool send, bool local) {
+  event->sendToNet = send ? 1 : 0;
+  event->processLocally = local ? 1 : 0;
+}
+
+// Requests go to the host: handled here on the host, only sent from a client.
+void SetToHostFlags(CVXEvent* event) {
+  if (CEventNetwork::IsHost())
+    event->processLocally = 1;
+  else
+    SetFlags(event, true, false);
+}
+
+}  // namespace
+
+int ProcessLocalEvent(CVXEvent* event) { return ProcessAndDelete(event); }
+
+int PostLocalEvent(CVXEvent* event) { return gEventScheduler.Push(event, true); }
+
+int ScheduleLocalEvent(CVXEvent* event) {
+  SetFlags(event, false, true);
+  return gEventScheduler.Push(event, false);
+}
+
+int ScheduleLocalEvent(CVXEvent* event, const CDate& date) {
+  SetFlags(event, false, true);
+  event->SetDate(date);
+  return gEventScheduler.Push(event, false);
+}
+
+int ProcessGlobalEvent(CVXEvent* event) {
+  SetFlags(event, true, true);
+  return ProcessAndDelete(event);
+}
+
+int PostGlobalEvent(CVXEvent* event) {
+  SetFlags(event, true, true);
+  return gEventScheduler.Push(event, true);
+}
+
+int ScheduleGlobalEvent(CVXEvent* event, const CDate& date) {
+  SetFlags(event, true, true);
+  event->SetDate(date);
+  return gEventScheduler.Push(event, false);
+}
+
+int ProcessToHostEvent(CVXEvent* event) {
+  SetToHostFlags(event);
+  return ProcessAndDelete(event);
+}
+
+int PostToHostEvent(CVXEvent* event) {
+  if (CEventNetwork::IsHost())
+    SetFlags(event, false, true);
+  else
+    SetFlags(event, true, false);
+  return gEventScheduler.Push(event, true);
+}
+
+int ScheduleToHostEvent(CVXEvent* event, CDate& date) {
+  SetToHostFlags(event);
+  event->SetDate(date);
+  return gEventScheduler.Push(event, false);
+}
+
+void PostExternalEvent(CVXEvent* event) {
+  SetFlags(event, true, false);
+  ProcessAndDelete(event);
+}
+
+int SendEvent(CVXNetEvent* event) {
+  event->SetDate(gpTimer ? gpTimer->GetDate() : CDate{});
+  return event->Process();
+}

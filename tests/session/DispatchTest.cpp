@@ -1,0 +1,337 @@
+// Routing helpers and the dispatcher: where an event is handled, what is sent, who receives it.
+#include <memory>
+
+#include "EventFixture.h"
+
+namespace {
+
+LoggingStatic* gCountry = nullptr;
+LoggingStatic* gRouter = nullptr;
+CVXStaticObject* CountryLookup(uint32_t index) { return index == 1 ? gCountry : nullptr; }
+CVXStaticObject* ServerLookup() { return gRouter; }
+
+enum Situation { ALONE, HOST, CLIENT };
+
+class DispatchTest : public EventTest {
+ protected:
+  void SetUp() override {
+    EventTest::SetUp();
+    country = std::make_unique<LoggingStatic>("country", StaticID(ID_COUNTRY, 1));
+    router = std::make_unique<LoggingStatic>("router", StaticID(ID_SERVER, 1));
+    gCountry = country.get();
+    gRouter = router.get();
+    CVXStaticObject::SetCountryLookup(&CountryLookup);
+    CVXStaticObject::SetServerLookup(&ServerLookup);
+    MakeClock(CDate{0, 0, 0, 1936});
+  }
+  void TearDown() override {
+    gCountry = gRouter = nullptr;
+    EventTest::TearDown();
+  }
+
+  void Enter(Situation situation) {
+    network.active = situation != ALONE;
+    network.host = situation != CLIENT;
+    gpEventNetwork = &network;
+  }
+
+  // Hands a fresh event for country 1 to the helper, then lets the frame finish: everything due
+  // is processed and the outgoing list emptied.
+  struct Outcome {
+    int result;
+    bool delivered;
+    size_t sent;
+  };
+  Outcome Run(int (*helper)(CVXEvent*)) {
+    ReceiverLog().clear();
+    network.sent.clear();
+    const int result = helper(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
+    gEventScheduler.ProcessAll();
+    gEventScheduler.EmptyExternalList();
+    return {result, !ReceiverLog().empty(), network.sent.size()};
+  }
+
+  FakeNetwork network;
+  std::unique_ptr<LoggingStatic> country;
+  std::unique_ptr<LoggingStatic> router;
+};
+
+int ScheduleLocalAt(CVXEvent* e) { return ScheduleLocalEvent(e, CDate{0, 0, 0, 1936}); }
+int ScheduleGlobalAt(CVXEvent* e) { return ScheduleGlobalEvent(e, CDate{0, 0, 0, 1936}); }
+int ScheduleToHostAt(CVXEvent* e) {
+  CDate date{0, 0, 0, 1936};
+  return ScheduleToHostEvent(e, date);
+}
+int External(CVXEvent* e) {
+  PostExternalEvent(e);
+  return 0;
+}
+int ScheduleOwnDate(CVXEvent* e) { return ScheduleLocalEvent(e); }
+
+}  // namespace
+
+TEST_F(DispatchTest, HelpersDecideWhereEventsAreHandledAndSent) {
+  const struct {
+    const char* name;
+    int (*helper)(CVXEvent*);
+    Situation situation;
+    bool delivered;
+    size_t sent;
+  } cases[] = {
+      {"ProcessLocal", &ProcessLocalEvent, ALONE, true, 0},   {"ProcessLocal", &ProcessLocalEvent, CLIENT, true, 0},
+      {"PostLocal", &PostLocalEvent, HOST, true, 0},          {"PostLocal", &PostLocalEvent, CLIENT, true, 0},
+      {"ScheduleLocal", &ScheduleLocalAt, CLIENT, true, 0},   {"ScheduleLocal own date", &ScheduleOwnDate, HOST, true, 0},
+      {"ProcessGlobal", &ProcessGlobalEvent, ALONE, true, 0}, {"ProcessGlobal", &ProcessGlobalEvent, HOST, true, 1},
+      {"ProcessGlobal", &ProcessGlobalEvent, CLIENT, true, 1}, {"PostGlobal", &PostGlobalEvent, HOST, true, 1},
+      {"PostGlobal", &PostGlobalEvent, CLIENT, true, 1},      {"ScheduleGlobal", &ScheduleGlobalAt, HOST, true, 1},
+      {"ProcessToHost", &ProcessToHostEvent, ALONE, true, 0}, {"ProcessToHost", &ProcessToHostEvent, HOST, true, 0},
+      {"ProcessToHost", &ProcessToHostEvent, CLIENT, false, 1}, {"PostToHost", &PostToHostEvent, HOST, true, 0},
+      {"PostToHost", &PostToHostEvent, CLIENT, false, 1},     {"ScheduleToHost", &ScheduleToHostAt, HOST, true, 0},
+      {"ScheduleToHost", &ScheduleToHostAt, CLIENT, false, 1}, {"PostExternal", &External, ALONE, false, 0},
+      {"PostExternal", &External, HOST, false, 1},            {"PostExternal", &External, CLIENT, false, 1},
+  };
+  for (const auto& c : cases) {
+    Enter(c.situation);
+    const Outcome outcome = Run(c.helper);
+    EXPECT_EQ(outcome.delivered, c.delivered) << c.name << " in situation " << c.situation;
+    EXPECT_EQ(outcome.sent, c.sent) << c.name << " in situation " << c.situation;
+  }
+}
+
+TEST_F(DispatchTest, ProcessingHelpersReturnTheReceiversResult) {
+  Enter(HOST);
+  EXPECT_EQ(Run(&ProcessLocalEvent).result, 3);
+  EXPECT_EQ(Run(&ProcessToHostEvent).result, 3);
+  Enter(CLIENT);
+  EXPECT_EQ(Run(&ProcessToHostEvent).result, 0);
+}
+
+TEST_F(DispatchTest, QueuedEventsCarryTheFlagsOfTheirHelper) {
+  Enter(CLIENT);
+  PostToHostEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
+  CVXEvent* queued = gEventScheduler.Peek();
+  EXPECT_EQ(queued->sendToNet, 1);
+  EXPECT_EQ(queued->processLocally, 0);
+  gEventScheduler.Erase();
+  PostGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
+  EXPECT_EQ(gEventScheduler.Peek()->sendToNet, 1);
+  EXPECT_EQ(gEventScheduler.Peek()->processLocally, 1);
+  gEventScheduler.Erase();
+  ScheduleGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)), CDate{4, 5, 6, 1937});
+  ASSERT_NE(gEventScheduler.PeekHeap(), nullptr);
+  EXPECT_EQ(gEventScheduler.PeekHeap()->GetDate().hour, 4);
+  EXPECT_EQ(gEventScheduler.PeekHeap()->GetDate().month, 6);
+}
+
+TEST_F(DispatchTest, EventsForNobodyAreNeitherSentNorDelivered) {
+  Enter(HOST);
+  EXPECT_EQ(ProcessGlobalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, NOID)), 0);
+  EXPECT_EQ(ProcessGlobalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLFRONTENDS)), 0);
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(network.sent.size(), 1u) << "only the front-end notice is sent; NOID is dropped first";
+  EXPECT_TRUE(ReceiverLog().empty());
+}
+
+TEST_F(DispatchTest, SentCopiesCarryTheSendersDateWhenTheyLeave) {
+  Enter(HOST);
+  gpTimer->SetDate(CDate{3, 10, 2, 1937});
+  ScheduleGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)), CDate{0, 10, 2, 1937});
+  gEventScheduler.ProcessAll();
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.sent.size(), 1u);
+  const CVXEventData header = network.SentHeader(0);
+  EXPECT_EQ(header.date.hour, 3);
+  EXPECT_EQ(header.date.day, 10);
+  EXPECT_EQ(header.date.year, 1937);
+}
+
+TEST_F(DispatchTest, ReceiversAreFoundByTheirIdType) {
+  gpClient = new CVXClient;
+  LoggingDynamic unit("unit");
+  unit.Create();
+  LoggingIdentity agent("agent");
+  agent.Create();  // an identity of this machine's creator number
+  LoggingIdentity province("province");
+  province.Create(CVXID(ID_PROVINCE, 12));
+  static LoggingIdentity* sProvince = &province;
+  CIdentity::SetProvinceLookup([](uint32_t slot) -> CIdentity* { return slot == 12 ? sProvince : nullptr; });
+  LoggingIdentity leader("leader");
+  leader.Create(CVXID(ID_LEADER, 5));
+  LoggingIdentity history("history");
+  history.Create(CVXID(ID_GAMEEVENT, 3));
+  gEventHooks.GameEventUpdate = [](CIdentity*, CVXEvent* e) {
+    Log("historical event", e);
+    return 3;
+  };
+
+  const struct {
+    CVXID receiver;
+    const char* reaches;
+  } cases[] = {
+      {unit.GetID(), "unit"},
+      {agent.GetID(), "agent"},
+      {CVXID(ID_PROVINCE, 12), "province"},
+      {CVXID(ID_GAMEEVENT, 3), "historical event"},
+      {CVXID(ID_COUNTRY, 1), "country"},
+      {BASIC_SERVER, "router"},
+      {DIPLOMACY_SERVER, "router"},
+      {ALLSERVER, "router"},
+      {CVXID(ID_CLIENT, 9), ""},  // the client object takes nothing it does not know
+      {EVENT_SERVER, ""},
+      {CVXID(ID_LEADER, 5), ""},  // no static lookup for leaders
+      {CVXID(ID_TECHNOLOGY, 1), ""},
+      {CVXID(ID_COUNTRY, 2), ""},
+      {CVXID(ID_PROVINCE, 13), ""},
+      {CVXID(4712, 999), ""},
+  };
+  for (const auto& c : cases) {
+    ReceiverLog().clear();
+    ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, c.receiver));
+    if (*c.reaches) {
+      ASSERT_EQ(ReceiverLog().size(), 1u) << c.reaches;
+      EXPECT_EQ(ReceiverLog()[0], std::string(c.reaches) + ":99");
+    } else {
+      EXPECT_TRUE(ReceiverLog().empty()) << c.receiver.type << "." << c.receiver.number;
+    }
+  }
+}
+
+TEST_F(DispatchTest, ClientObjectReceivesItsIdsAndTheEventServers) {
+  gEventHooks.GameEventServerUpdate = [](CVXEvent* e) {
+    Log("event server", e);
+    return 0;
+  };
+  EXPECT_EQ(ProcessLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER)), 0);
+  EXPECT_TRUE(ReceiverLog().empty()) << "no client object: dropped";
+  gpClient = new CVXClient;
+  ProcessLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
+  EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"event server:159"}));
+}
+
+TEST_F(DispatchTest, KillDeletesObjectsMadeAtRunTimeOnly) {
+  bool deleted = false;
+  auto* unit = new LoggingDynamic("unit", &deleted);
+  unit->Create();
+  const DynamicID id = unit->GetID();
+  EXPECT_EQ(ProcessGlobalEvent(new CVXIdentityEvent(_CVXEVT_KILL_, id)), 3);
+  EXPECT_TRUE(deleted);
+  EXPECT_TRUE(ReceiverLog().empty());
+  EXPECT_EQ(ProcessLocalEvent(new CVXIdentityEvent(_CVXEVT_KILL_, id)), 0) << "gone, so dropped";
+  EXPECT_EQ(ProcessLocalEvent(new CVXIdentityEvent(_CVXEVT_KILL_, CVXID(ID_COUNTRY, 1))), 3);
+  EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"country:172"}));
+}
+
+// ---- Events addressed to everybody ----
+
+namespace {
+
+bool sInGame = false, sStarted = false, sWaiting = true;
+int sInterfaceResult = 0;
+
+void InstallChain(bool withMenu) {
+  CEventHooks& h = gEventHooks;
+  h.InGame = [] { return sInGame; };
+  h.GameStarted = [] { return sStarted; };
+  h.WaitingToStart = [] { return sWaiting; };
+  h.ClearWaitingToStart = [] { sWaiting = false; };
+  if (withMenu) h.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 0; };
+  h.PlayerUpdate = [](CVXEvent* e) { return Log("player", e), 5; };
+  h.FrontEndUpdate = [](CVXEvent* e) { return Log("frontend", e), 4; };
+  h.GameUpdate = [](CVXEvent* e) { return Log("game", e), 9; };
+  h.RouterUpdate = [](CVXEvent* e) { return Log("router", e), 9; };
+  h.MapViewUpdate = [](CVXEvent* e) { return Log("map", e), 9; };
+  h.WorldUpdate = [](CVXEvent* e) { return Log("world", e), 9; };
+  h.InterfaceUpdate = [](CVXEvent* e) { return Log("interface", e), sInterfaceResult; };
+  h.GameQueueUpdate = [](CVXEvent* e) { return Log("objects", e), 2; };
+}
+
+std::vector<std::string> Chain(std::initializer_list<const char*> who, int type) {
+  std::vector<std::string> out;
+  for (const char* w : who) out.push_back(std::string(w) + ":" + std::to_string(type));
+  return out;
+}
+
+}  // namespace
+
+TEST_F(DispatchTest, BroadcastsReachTheChainInOrder) {
+  const struct {
+    bool inGame, started, menu;
+    int interfaceResult, sessionResult;
+    std::vector<std::string> log;
+    int result;
+  } cases[] = {
+      {false, false, true, 0, 0, Chain({"menu", "frontend"}, 75), 4},
+      {true, false, true, 0, 0, Chain({"menu", "game", "router"}, 75), 0},
+      {true, true, false, 0, 0, Chain({"game", "router", "map", "world", "interface", "objects"}, 75), 2},
+      {true, true, false, 1, 0, Chain({"game", "router", "map", "world", "interface"}, 75), 1},
+      {true, true, false, 0, 3, Chain({"game", "router"}, 75), 3},
+  };
+  for (const auto& c : cases) {
+    EventTest::Reset();
+    InstallChain(c.menu);
+    sInGame = c.inGame;
+    sStarted = c.started;
+    sInterfaceResult = c.interfaceResult;
+    network.active = true;
+    network.updateResult = c.sessionResult;
+    gpEventNetwork = &network;
+    EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_REFRESHWINDOWS_, ALLID)), c.result);
+    EXPECT_EQ(ReceiverLog(), c.log);
+  }
+}
+
+TEST_F(DispatchTest, AnOpenMenuThatTakesABroadcastEndsIt) {
+  InstallChain(false);
+  gEventHooks.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 3; };
+  sInGame = sStarted = true;
+  EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_REFRESHWINDOWS_, ALLID)), 3);
+  EXPECT_EQ(ReceiverLog(), Chain({"menu"}, 75));
+}
+
+TEST_F(DispatchTest, TheWinnerGoesToTheMenuThenThePlayerOnly) {
+  InstallChain(true);
+  sInGame = sStarted = true;
+  EXPECT_EQ(ProcessLocalEvent(new CVXWinnerEvent(_CVXEVT_GAME_WINNER_, ALLID)), 5);
+  EXPECT_EQ(ReceiverLog(), Chain({"menu", "player"}, 79));
+}
+
+TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
+  InstallChain(false);
+  sInGame = sStarted = true;
+  sWaiting = true;
+  EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
+  EXPECT_FALSE(sWaiting);
+  EXPECT_TRUE(gpTimer->IsRunning());
+
+  // Without an installed timer the chain's own result stands.
+  delete gpTimer;
+  gpTimer = nullptr;
+  sWaiting = true;
+  EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 2);
+  EXPECT_TRUE(sWaiting);
+}
+
+TEST_F(DispatchTest, GameStartAndTickLoopReachTheirHooks) {
+  static std::vector<std::string> calls;
+  calls.clear();
+  gEventHooks.OnGameStarted = [](bool host) { calls.push_back(host ? "started on host" : "started on client"); };
+  gEventHooks.SetInterfaceTickFlag = [] { calls.push_back("tick flag"); };
+  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, ALLID));
+  Enter(CLIENT);
+  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, ALLID));
+  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_TIMER_TICK_LOOP_, ALLID));
+  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, NOID));
+  EXPECT_EQ(calls, (std::vector<std::string>{"started on host", "started on client", "tick flag"}));
+}
+
+TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {
+  static std::vector<std::string> lines;
+  lines.clear();
+  gEventHooks.SuperDebug = [](const char* line) { lines.push_back(line); };
+  ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
+  EXPECT_TRUE(lines.empty());
+  isSuperDebug = true;
+  ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n",
+                                             "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n"}));
+}

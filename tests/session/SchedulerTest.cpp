@@ -1,0 +1,183 @@
+// The scheduler: order of release, removal, the outgoing and input lists.
+#include <string>
+#include <vector>
+
+#include "EventFixture.h"
+
+namespace {
+
+// Events that say who they are when processed: the value is their name's number.
+std::vector<int>& Order() {
+  static std::vector<int> order;
+  return order;
+}
+
+
+class Recorder : public CVXStaticObject {
+ public:
+  Recorder() : CVXStaticObject(StaticID(ID_COUNTRY, 1)) {}
+  int Update(CVXEvent* event) override {
+    Order().push_back(static_cast<CVXIntEvent*>(event)->GetBlock()->value);
+    if (onUpdate) onUpdate(event);
+    return 3;
+  }
+  void (*onUpdate)(CVXEvent*) = nullptr;
+};
+
+Recorder* gRecorder = nullptr;
+
+CVXIntEvent* Tagged(int value, const CDate& date = CDate{}) {
+  CVXIntEvent* event = new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1));
+  event->GetBlock()->value = value;
+  event->SetDate(date);
+  return event;
+}
+
+class SchedulerTest : public EventTest {
+ protected:
+  void SetUp() override {
+    EventTest::SetUp();
+    Order().clear();
+    gRecorder = &recorder;
+    CVXStaticObject::SetCountryLookup([](uint32_t index) -> CVXStaticObject* { return index == 1 ? gRecorder : nullptr; });
+    MakeClock(CDate{0, 10, 4, 1937});
+  }
+  void TearDown() override {
+    gRecorder = nullptr;
+    EventTest::TearDown();
+  }
+  Recorder recorder;
+};
+
+const CDate kDay{0, 10, 4, 1937};
+const CDate kLater{0, 12, 4, 1937};
+
+}  // namespace
+
+TEST_F(SchedulerTest, DatedTestLooksAtDayMonthAndYearOnly) {
+  const struct {
+    CDate date;
+    bool dated;
+  } cases[] = {{CDate{}, false}, {CDate{5, 0, 0, 0}, false}, {CDate{0, 1, 0, 0}, true}, {CDate{0, 0, 1, 0}, true},
+               {kDay, true}};
+  for (const auto& c : cases) {
+    CVXIntEvent* event = Tagged(1, c.date);
+    gEventScheduler.Push(event, false);
+    EXPECT_EQ(gEventScheduler.IsQueueEmpty(), c.dated) << int(c.date.hour) << " " << int(c.date.day);
+    EXPECT_EQ(gEventScheduler.GetSize(), 1);
+    gEventScheduler.Erase();
+  }
+  // Pushed as immediate, a dated event still goes to the queue.
+  gEventScheduler.Push(Tagged(1, kLater), true);
+  EXPECT_FALSE(gEventScheduler.IsQueueEmpty());
+}
+
+TEST_F(SchedulerTest, ImmediateEventsComeFirstThenDueDatedOnesEarliestFirst) {
+  ScheduleLocalEvent(Tagged(30, kLater), kLater);
+  ScheduleLocalEvent(Tagged(20, kDay), kDay);
+  ScheduleLocalEvent(Tagged(10, CDate{0, 1, 0, 1937}), CDate{0, 1, 0, 1937});  // overdue
+  PostLocalEvent(Tagged(1));
+  PostLocalEvent(Tagged(2, kLater));  // its date does not matter in the queue
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 10, 20}));
+  EXPECT_EQ(gEventScheduler.GetSize(), 1) << "the later event waits for its date";
+  EXPECT_EQ(gEventScheduler.ProcessNext(), 0);
+  gpTimer->SetDate(kLater);
+  EXPECT_EQ(gEventScheduler.ProcessNext(), 1);
+  EXPECT_EQ(Order().back(), 30);
+  EXPECT_TRUE(gEventScheduler.IsEmpty());
+}
+
+TEST_F(SchedulerTest, AnHourLaterIsNotYetDue) {
+  ScheduleLocalEvent(Tagged(1), CDate{1, 10, 4, 1937});
+  EXPECT_EQ(gEventScheduler.Pop(), nullptr);
+  gpTimer->SetDate(CDate{1, 10, 4, 1937});
+  CVXEvent* event = gEventScheduler.Pop();
+  ASSERT_NE(event, nullptr);
+  delete event;
+}
+
+TEST_F(SchedulerTest, EqualDatesLeaveInHeapOrder) {
+  for (int tag : {1, 2, 3}) ScheduleLocalEvent(Tagged(tag), kDay);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(Order(), (std::vector<int>{1, 3, 2}));
+  Order().clear();
+  for (int tag : {1, 2}) ScheduleLocalEvent(Tagged(tag), kDay);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(SchedulerTest, EventsPostedByHandlersAreProcessedInTheSameCall) {
+  recorder.onUpdate = [](CVXEvent* event) {
+    const int value = static_cast<CVXIntEvent*>(event)->GetBlock()->value;
+    if (value == 1) PostLocalEvent(Tagged(2));
+    if (value == 2) ScheduleLocalEvent(Tagged(3), kDay);  // already due
+  };
+  PostLocalEvent(Tagged(1));
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(SchedulerTest, RemovedEventsStayButDoNothing) {
+  PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
+  ScheduleLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER), kLater);
+  PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT));
+  PostLocalEvent(Tagged(7));
+  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_TIMER_DAY_, EVENT_SERVER, CScheduler::sAlwaysCallback), 0);
+  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER, CScheduler::sAlwaysCallback), 2);
+  EXPECT_EQ(gEventScheduler.GetSize(), 4);
+  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT, [](CVXEvent*) { return false; }), 0);
+
+  static int served = 0;
+  served = 0;
+  gpClient = new CVXClient;
+  gEventHooks.GameEventServerUpdate = [](CVXEvent*) { return ++served, 0; };
+  gpTimer->SetDate(kLater);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(served, 1) << "only the one for the client object";
+  EXPECT_EQ(Order(), (std::vector<int>{7}));
+}
+
+TEST_F(SchedulerTest, ForEachVisitsImmediateEventsBeforeDatedOnes) {
+  ScheduleLocalEvent(Tagged(30), kLater);
+  PostLocalEvent(Tagged(1));
+  ScheduleLocalEvent(Tagged(20), kDay);
+  PostLocalEvent(Tagged(2));
+  Order().clear();
+  gEventScheduler.ForEach([](CVXEvent* e) { Order().push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 20, 30}));
+}
+
+TEST_F(SchedulerTest, OutgoingCopiesAreSentOnlyInAnActiveSession) {
+  FakeNetwork network;
+  network.active = false;
+  gpEventNetwork = &network;
+  ProcessGlobalEvent(Tagged(1));
+  gEventScheduler.EmptyExternalList();  // deletes the copy unsent (the sanitizer checks the leak)
+  EXPECT_TRUE(network.sent.empty());
+  network.active = true;
+  ProcessGlobalEvent(Tagged(2));
+  ProcessGlobalEvent(Tagged(3));
+  gEventScheduler.EmptyExternalList();
+  ASSERT_EQ(network.sent.size(), 2u);
+  EXPECT_EQ(network.sent[1][16], 3) << "sent in the order processed";
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(network.sent.size(), 2u);
+}
+
+TEST_F(SchedulerTest, EraseKeepsPendingInput) {
+  static int handled = 0;
+  handled = 0;
+  gEventHooks.InterfaceHandleInput = [](CVXEvent*) { return ++handled, 3; };
+  PostInputEvent(new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID));
+  PostInputEvent(new CVXInputEvent(_CVXEVT_KEYUP_, ALLID));
+  PostLocalEvent(Tagged(1));
+  ScheduleLocalEvent(Tagged(2), kLater);
+  ProcessGlobalEvent(Tagged(3));
+  gEventScheduler.Erase();
+  EXPECT_TRUE(gEventScheduler.IsEmpty());
+  gEventScheduler.ProcessInput();
+  EXPECT_EQ(handled, 2);
+  gEventScheduler.ProcessInput();
+  EXPECT_EQ(handled, 2) << "the list is empty after processing";
+}
