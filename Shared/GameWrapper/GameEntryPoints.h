@@ -22,7 +22,8 @@ Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT mess
 namespace Kestrel {
 
 // The game's settings that the launch settings dialog sets on OK. Any pointer may be null:
-// that setting is then only written to the file.
+// that setting is then only written to the file. (The stretched-modes choice goes to the
+// display emulation's gUseStretchedVideoModes.)
 struct GameSettingsVariables {
   int* language = nullptr;               // gLanguage
   bool* noMusic = nullptr;               // nomusic
@@ -32,7 +33,6 @@ struct GameSettingsVariables {
   char* modDir = nullptr;                // szModDir
   size_t modDirSize = 0;                 // its buffer (256 bytes in the game)
   bool* windowedMode = nullptr;          // gWindowedMode; also read on hiding and unhiding
-  bool* useStretchedVideoModes = nullptr;  // gUseStretchedVideoModes of the display emulation
 };
 
 struct GameEntryPoints {

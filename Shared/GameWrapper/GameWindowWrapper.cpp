@@ -9,6 +9,8 @@
 
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"
+#include "RenderStuff/Basics.h"
+#include "RenderStuff/StageWindow.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/WindowMessages.h"
 
@@ -41,8 +43,31 @@ SDL_Cursor* waitCursor() {
 
 }  // namespace
 
+// The wrapper as the display emulation reaches it: setting a display mode opens the window on
+// the main display, and its context becomes the stage context.
+class BasicHWNDImpOBJC::Stage : public Kestrel::StageWindow {
+ public:
+  explicit Stage(BasicHWNDImpOBJC& wrapper) : mWrapper(wrapper) {}
+  bool openOnAdapter(int width, int height, int depth, bool fullscreen, int rate, bool sync,
+                     int fsaa, bool stretched) override {
+    return mWrapper.openOnAdapter(0, static_cast<float>(width), static_cast<float>(height), depth,
+                                  fullscreen, rate, sync, fsaa, stretched);
+  }
+  void present() override { mWrapper.present(); }
+  void clientSize(int* width, int* height) override {
+    Windows::RECT rect{};
+    Windows::GetClientRect(&mWrapper, &rect);
+    if (width) *width = rect.right;
+    if (height) *height = rect.bottom;
+  }
+
+ private:
+  BasicHWNDImpOBJC& mWrapper;
+};
+
 BasicHWNDImpOBJC::BasicHWNDImpOBJC(int width, int height, char const* name)
     : mView(std::make_unique<GameOpenGLView>()),
+      mStage(std::make_unique<Stage>(*this)),
       mWidth(width),
       mHeight(height),
       mName(name ? name : "") {
@@ -50,6 +75,7 @@ BasicHWNDImpOBJC::BasicHWNDImpOBJC(int width, int height, char const* name)
   Windows::setSuspendPoint(&suspendPointHook);
   updateViewGeometry();
   gLastWind = this;
+  Kestrel::SetStageWindow(mStage.get());
 }
 
 BasicHWNDImpOBJC::~BasicHWNDImpOBJC() {
@@ -146,8 +172,11 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
   if (state.mDepthBits > 16) degrade([](auto& s) { s.mDepthBits = 16; });
   degrade([](auto& s) { s.mDepthBits = 0; });
 
-  SDL_GLContext shareWith = SDL_GL_GetCurrentContext();
+  // Every context shares the stage context's textures, so a new window keeps them.
+  Kestrel::OurContext stage = Kestrel::GetStageContext();
+  bool share = !stage.IsNull();
   for (Kestrel::ScreenState const& attempt : tries) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attempt.mDepthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attempt.mStencilBits);
@@ -160,12 +189,12 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
         kWindowTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
         SDL_WINDOWPOS_CENTERED_DISPLAY(display), attempt.mWide, attempt.mHigh, flags);
     if (!window) continue;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, shareWith ? 1 : 0);
+    if (share) Kestrel::UseContext(stage);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, share ? 1 : 0);
     SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context && shareWith) {
+    if (!context && share) {
       // Textures must then be made again in the new context.
       gRecreateResources = true;
-      SDL_GL_MakeCurrent(nullptr, nullptr);
       SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
       context = SDL_GL_CreateContext(window);
     }
@@ -178,6 +207,9 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
     mContext = context;
     mView->setWindow(window);
     state = attempt;
+    Kestrel::OurContext made(window, context);
+    made.use_();  // creating it made it current
+    Kestrel::SetStageContext(made);
     return true;
   }
   throw Kestrel::osExcept("Unable to create an OpenGL context.", static_cast<unsigned long>(-1),
@@ -199,7 +231,8 @@ void BasicHWNDImpOBJC::changeToState(Kestrel::ScreenState const& state) {
 
 void BasicHWNDImpOBJC::glReset() {
   gLog.info("gl reset...");
-  SDL_GL_MakeCurrent(mWindow, static_cast<SDL_GLContext>(mContext));
+  Kestrel::SavedContext saved;
+  Kestrel::UseContext(Kestrel::OurContext(mWindow, mContext));
   SDL_GL_SetSwapInterval(mNow.mForceSync ? 1 : 0);
   int x, y, w, h;
   Kestrel::getPictureViewport(&x, &y, &w, &h);
@@ -215,7 +248,6 @@ void BasicHWNDImpOBJC::glReset() {
   if (mNow.mStencilBits) mask |= GL_STENCIL_BUFFER_BIT;
   glClear(mask);
   glFlush();
-  SDL_GL_MakeCurrent(mWindow, nullptr);
   gLog.info("done.");
 }
 
@@ -229,12 +261,50 @@ void BasicHWNDImpOBJC::updateViewGeometry() {
   }
   mView->setGeometry(viewWidth, viewHeight, gameWidth, gameHeight,
                      mNow.mFullscreen && mNow.mStretched);
+  if (mWindow && mContext && !mFirstTimeEver) {
+    // The picture is drawn into this part of the window.
+    Kestrel::SavedContext saved;
+    Kestrel::UseContext(Kestrel::OurContext(mWindow, mContext));
+    int x, y, w, h;
+    Kestrel::getPictureViewport(&x, &y, &w, &h);
+    glViewport(x, y, w, h);
+  }
 }
 
 void BasicHWNDImpOBJC::focusChanged(bool focused) { mView->setKeyWindow(focused); }
 
+// The bars beside a scaled picture are cleared before the frame is shown, so nothing of an
+// earlier frame remains in them.
 void BasicHWNDImpOBJC::present() {
-  if (mWindow) SDL_GL_SwapWindow(mWindow);
+  if (!mWindow) return;
+  clearBars();
+  SDL_GL_SwapWindow(mWindow);
+}
+
+void BasicHWNDImpOBJC::clearBars() {
+  if (mWindow && mContext && SDL_GL_GetCurrentContext() == mContext) {
+    int x, y, w, h, drawW = 0, drawH = 0;
+    Kestrel::getPictureViewport(&x, &y, &w, &h);
+    SDL_GL_GetDrawableSize(mWindow, &drawW, &drawH);
+    if (x > 0 || y > 0 || w < drawW || h < drawH) {
+      GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+      GLfloat clear[4];
+      glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+      glEnable(GL_SCISSOR_TEST);
+      glClearColor(0, 0, 0, 1);
+      int const bars[4][4] = {{0, 0, x, drawH},
+                              {x + w, 0, drawW - x - w, drawH},
+                              {x, 0, w, y},
+                              {x, y + h, w, drawH - y - h}};
+      for (auto const& bar : bars) {
+        if (bar[2] <= 0 || bar[3] <= 0) continue;
+        glScissor(bar[0], bar[1], bar[2], bar[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+      glClearColor(clear[0], clear[1], clear[2], clear[3]);
+      if (!scissor) glDisable(GL_SCISSOR_TEST);
+    }
+  }
 }
 
 void BasicHWNDImpOBJC::presentLast() {
@@ -285,8 +355,12 @@ void BasicHWNDImpOBJC::close() {
   gLog.info("close start, calling prepareForReset");
   prepareForReset();
   std::lock_guard<std::recursive_mutex> lock(Kestrel::appLock());
+  if (Kestrel::GetStageWindow() == mStage.get()) Kestrel::SetStageWindow(nullptr);
   if (mContext) {
-    if (SDL_GL_GetCurrentContext() == mContext) SDL_GL_MakeCurrent(mWindow, nullptr);
+    if (Kestrel::OurContext::gCur.mContext == mContext || SDL_GL_GetCurrentContext() == mContext)
+      Kestrel::OurContext().use_();
+    Kestrel::OurContext none;
+    if (Kestrel::GetStageContext().mContext == mContext) Kestrel::SetStageContext(none);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
     mContext = nullptr;
   }

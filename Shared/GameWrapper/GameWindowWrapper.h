@@ -7,14 +7,12 @@
 // game's picture scaled onto it (stretched to fill when stretched modes are chosen, else
 // scaled with its shape kept); a window has the game's size.
 //
-// What the OpenGL side uses (all on the main thread):
-//   BasicHWNDImpOBJC::openOnAdapter   opens or changes the window for a display mode
-//   Kestrel::getSDLWindow, getGLContext  the window and its context (SDL_GLContext), null
-//                                     before the first open; a new context shares the
-//                                     objects of the context current when it is made, and
-//                                     when that fails needRecreateResources() is set once
-//   Kestrel::getPictureViewport       where the game's picture goes in the window's drawable
-//   Kestrel::presentScreen            shows the back buffer
+// The wrapper registers itself as the display emulation's stage window (Kestrel::StageWindow):
+// a display mode opens it on the main display, its context becomes the stage context (a new
+// context shares the old stage context's textures; when it cannot, needRecreateResources()
+// says so once), the stage context's viewport is the part of the window the picture fills,
+// and a flip presents through it. Kestrel::getSDLWindow and getGLContext give the window and
+// its context (SDL_GLContext), null before the first open.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -49,7 +47,7 @@ struct ScreenState {
 class BasicHWNDImpOBJC {
  public:
   BasicHWNDImpOBJC(int width, int height, char const* name);
-  ~BasicHWNDImpOBJC();
+  ~BasicHWNDImpOBJC();  // closes it
   BasicHWNDImpOBJC(BasicHWNDImpOBJC const&) = delete;
   BasicHWNDImpOBJC& operator=(BasicHWNDImpOBJC const&) = delete;
 
@@ -60,6 +58,8 @@ class BasicHWNDImpOBJC {
   Kestrel::ScreenState const& now() const { return mNow; }
 
   void present();
+  // With the window's context current: blacks out what lies beside a scaled picture.
+  void clearBars();
   static void presentLast();
 
   void startTemporaryWindowedMode();
@@ -92,6 +92,8 @@ class BasicHWNDImpOBJC {
   void focusChanged(bool focused);
 
  private:
+  class Stage;
+
   void prepareForReset();
   bool makeToState(Kestrel::ScreenState& state, int display);
   void changeToState(Kestrel::ScreenState const& state);
@@ -100,6 +102,7 @@ class BasicHWNDImpOBJC {
   SDL_Window* mWindow = nullptr;
   void* mContext = nullptr;
   std::unique_ptr<GameOpenGLView> mView;
+  std::unique_ptr<Stage> mStage;  // what the display emulation opens and presents through
   int mDisplay = 0;
   Kestrel::ScreenState mNow;
   Kestrel::ScreenState mStateStack[3];

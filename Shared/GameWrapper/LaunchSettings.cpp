@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
 #include "WindowsCompat/Logging.h"
 
@@ -147,7 +148,7 @@ bool runLaunchSettingsDialog(char const* path, GameSettingsVariables const& vari
   copyBounded(variables.modDir, variables.modDirSize, chosen.modFolder);
   if (variables.showSettingsDialog) *variables.showSettingsDialog = !chosen.dontShowDialog;
   if (variables.noMusic) *variables.noMusic = !chosen.music;
-  if (variables.useStretchedVideoModes) *variables.useStretchedVideoModes = chosen.stretched;
+  gUseStretchedVideoModes = chosen.stretched;
   if (variables.windowedMode) *variables.windowedMode = chosen.windowed;
   if (!file.write(filePath)) KW_assert_failed("file", __FILE__, __LINE__);
   return true;

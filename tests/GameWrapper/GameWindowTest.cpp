@@ -7,10 +7,16 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "DirectXCompat/dx7/DirectDraw.h"
+#include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
+#include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"
+#include "RenderStuff/Basics.h"
+#include "RenderStuff/StageWindow.h"
 #include "ShellTestSupport.h"
 
 using namespace Windows;
@@ -153,7 +159,7 @@ class GameWindowGLTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
-    DestroyWindow(window);
+    if (window) DestroyWindow(window);
     SDL_Quit();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     shelltest::drain();
@@ -182,16 +188,57 @@ TEST_F(GameWindowGLTest, WindowedModeOpensAtTheGamesSizeWithAContext) {
   EXPECT_EQ(vh, 768);
   EXPECT_EQ(SetWindowPos(window, nullptr, 0, 0, 10, 10, 0), 0);  // refused once open
 
-  // The reset cleared the picture to black and left no context current.
-  EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-  SDL_GL_MakeCurrent(Kestrel::getSDLWindow(), Kestrel::getGLContext());
+  // The window's context is the display emulation's stage, and it opens modes through us.
+  Kestrel::OurContext stage = Kestrel::GetStageContext();
+  EXPECT_EQ(stage.mContext, Kestrel::getGLContext());
+  ASSERT_NE(Kestrel::GetStageWindow(), nullptr);
+  int cw = 0, ch = 0;
+  Kestrel::GetStageWindow()->clientSize(&cw, &ch);
+  EXPECT_EQ(cw, 1024);
+  EXPECT_EQ(ch, 768);
+  Kestrel::UseContext(stage);
   glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   unsigned char pixel[4] = {};
   glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   EXPECT_EQ(pixel[1], 255);
-  Kestrel::presentScreen();
-  SDL_GL_MakeCurrent(Kestrel::getSDLWindow(), nullptr);
+  Kestrel::presentStage();
+}
+
+TEST_F(GameWindowGLTest, TheDisplayEmulationOpensTheWindowAndLosesItOnClose) {
+  ASSERT_TRUE(Kestrel::GetStageWindow()->openOnAdapter(800, 600, 16, false, 0, true, 0, false));
+  RECT rect;
+  GetClientRect(window, &rect);
+  EXPECT_EQ(rect.right, 800);
+  EXPECT_EQ(rect.bottom, 600);
+  DestroyWindow(window);
+  window = nullptr;
+  EXPECT_EQ(Kestrel::GetStageWindow(), nullptr);
+  EXPECT_TRUE(Kestrel::GetStageContext().IsNull());
+}
+
+TEST_F(GameWindowGLTest, ScaledPictureHasBlackBars) {
+  ASSERT_TRUE(window->openOnAdapter(0, 1024, 768, 16, false));
+  // Shown in a view of another shape: the picture is scaled with its shape kept.
+  window->view().setGeometry(1024, 768, 640, 768, false);
+  int x, y, w, h;
+  Kestrel::getPictureViewport(&x, &y, &w, &h);
+  EXPECT_EQ(x, 192);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 768);
+  Kestrel::UseStageContext();
+  glViewport(0, 0, 1024, 768);
+  glClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  window->clearBars();
+  unsigned char bar[4] = {}, picture[4] = {}, rightBar[4] = {};
+  glReadPixels(10, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bar);
+  glReadPixels(512, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture);
+  glReadPixels(1000, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rightBar);
+  EXPECT_EQ(bar[0], 0);
+  EXPECT_EQ(rightBar[0], 0);
+  EXPECT_EQ(picture[0], 255);
 }
 
 TEST_F(GameWindowGLTest, FullScreenAndBackThroughTemporaryWindowedMode) {
@@ -207,6 +254,58 @@ TEST_F(GameWindowGLTest, FullScreenAndBackThroughTemporaryWindowedMode) {
   GetClientRect(window, &rect);
   EXPECT_EQ(rect.right, 1024);
   EXPECT_EQ(rect.bottom, 768);
+}
+
+}  // namespace
+
+namespace {
+
+// The display emulation opens its mode in the game window and a flip shows the picture there.
+TEST_F(GameWindowGLTest, DisplayEmulationDrawsThroughTheGameWindow) {
+  using Kestrel::IDirectDrawImp7;
+  void* out = nullptr;
+  ASSERT_EQ(DirectDrawCreateEx(nullptr, &out, IID_IDirectDraw7, nullptr), 0);
+  auto* dd = static_cast<IDirectDraw7*>(out);
+  ASSERT_EQ(dd->SetCooperativeLevel(window, DDSCL_NORMAL), 0);
+  ASSERT_EQ(dd->SetDisplayMode(1024, 768, 16, 0, 0), 0);
+  ASSERT_NE(Kestrel::getSDLWindow(), nullptr);
+  EXPECT_EQ(Kestrel::GetStageContext().mContext, Kestrel::getGLContext());
+
+  DDSURFACEDESC2 desc;
+  std::memset(&desc, 0, sizeof desc);
+  desc.dwSize = sizeof desc;
+  desc.dwFlags = DDSD_CAPS;
+  desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+  IDirectDrawSurface7* primary = nullptr;
+  ASSERT_EQ(dd->CreateSurface(&desc, &primary, nullptr), 0);
+  DDSURFACEDESC2 locked;
+  std::memset(&locked, 0, sizeof locked);
+  locked.dwSize = sizeof locked;
+  ASSERT_EQ(primary->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr), 0);
+  EXPECT_EQ(locked.dwWidth, 1024u);
+  for (DWORD y = 0; y < locked.dwHeight; ++y) {
+    auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.lpSurface) + y * locked.lPitch);
+    for (DWORD x = 0; x < locked.dwWidth; ++x) row[x] = 0x7C00;  // red
+  }
+  primary->Unlock(nullptr);
+  ASSERT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), 0);
+  Kestrel::UseStageContext();
+  unsigned char pixel[4] = {};
+  glReadPixels(10, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  EXPECT_GE(pixel[0], 246);
+  EXPECT_LE(pixel[1], 9);
+  primary->Release();
+  dd->Release();
+
+  if (Kestrel::gStage) {
+    Kestrel::IDirectDrawStandardSurfaceImp7* surface = Kestrel::gStage->mTarget;
+    delete Kestrel::gStage;
+    delete surface;
+  }
+  Kestrel::gStage = nullptr;
+  IDirectDrawImp7::gWindowOpen = false;
+  IDirectDrawImp7::gDisplaySizeX = IDirectDrawImp7::gDisplaySizeY = 0;
+  IDirectDrawImp7::gIsFullscreen = IDirectDrawImp7::gFullscreenReq = false;
 }
 
 }  // namespace

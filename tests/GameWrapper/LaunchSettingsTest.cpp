@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
 
 namespace {
@@ -31,9 +32,12 @@ class LaunchSettingsTest : public ::testing::Test {
     variables.modDir = modDir;
     variables.modDirSize = sizeof(modDir);
     variables.windowedMode = &windowed;
-    variables.useStretchedVideoModes = &stretched;
+    Kestrel::gUseStretchedVideoModes = false;
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    Kestrel::gUseStretchedVideoModes = false;
+  }
 
   void writeFile(std::string const& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -58,7 +62,7 @@ class LaunchSettingsTest : public ::testing::Test {
   std::string path;
   Kestrel::GameSettingsVariables variables;
   int language = -1;
-  bool noMusic = false, showDialog = false, windowed = false, stretched = false;
+  bool noMusic = false, showDialog = false, windowed = false;
   char host[1024] = "unset";
   char modDir[256] = "unset";
   LaunchSettingsChoices shown;
@@ -93,7 +97,7 @@ TEST_F(LaunchSettingsTest, OkWritesTheGameSettingsAndTheFile) {
   EXPECT_FALSE(showDialog);
   EXPECT_STREQ(host, "lobby.example");
   EXPECT_STREQ(modDir, "mymod");
-  EXPECT_TRUE(stretched);
+  EXPECT_TRUE(Kestrel::gUseStretchedVideoModes);
   EXPECT_FALSE(windowed);
   EXPECT_EQ(readFile(),
             "4 #LANGUAGE (0=english, 1 = french etc..)\r\n"
