@@ -10,9 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "DirectXCompat/dx7/DirectDraw.h"
-#include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
-#include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
+#include "../RenderStuff/GLTestSupport.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"
 #include "RenderStuff/Basics.h"
@@ -262,7 +260,7 @@ namespace {
 
 // The display emulation opens its mode in the game window and a flip shows the picture there.
 TEST_F(GameWindowGLTest, DisplayEmulationDrawsThroughTheGameWindow) {
-  using Kestrel::IDirectDrawImp7;
+  gltest::ResetDisplay();
   void* out = nullptr;
   ASSERT_EQ(DirectDrawCreateEx(nullptr, &out, IID_IDirectDraw7, nullptr), 0);
   auto* dd = static_cast<IDirectDraw7*>(out);
@@ -297,15 +295,7 @@ TEST_F(GameWindowGLTest, DisplayEmulationDrawsThroughTheGameWindow) {
   primary->Release();
   dd->Release();
 
-  if (Kestrel::gStage) {
-    Kestrel::IDirectDrawStandardSurfaceImp7* surface = Kestrel::gStage->mTarget;
-    delete Kestrel::gStage;
-    delete surface;
-  }
-  Kestrel::gStage = nullptr;
-  IDirectDrawImp7::gWindowOpen = false;
-  IDirectDrawImp7::gDisplaySizeX = IDirectDrawImp7::gDisplaySizeY = 0;
-  IDirectDrawImp7::gIsFullscreen = IDirectDrawImp7::gFullscreenReq = false;
+  gltest::ResetDisplay();
 }
 
 }  // namespace
