@@ -63,6 +63,7 @@ class GameOpenGLView {
   // Re-applies the cursor at the last position the mouse was seen at; before any position is
   // known only the cursor changes (no mouse move is posted at the origin).
   void setCursorVisible(bool visible);
+  // Takes the cursor over (the view frees it when another replaces it).
   void setCursor(SDL_Cursor* cursor);
   bool canUseBigCursors() const { return mBigMouse; }
   void resetSystemCursorFlagTo(bool visible) { mSystemMouseVisible = visible; }
