@@ -239,6 +239,13 @@ TEST_F(GameWindowGLTest, ScaledPictureHasBlackBars) {
   EXPECT_EQ(picture[0], 255);
 }
 
+TEST_F(GameWindowGLTest, AnUnavailablePixelFormatDegradesAndStillOpens) {
+  ASSERT_TRUE(window->openOnAdapter(0, 640, 480, 16, false, 0, true, 64));
+  EXPECT_LT(window->now().mAntiAlias, 64);
+  EXPECT_EQ(window->now().mStencilBits, 0);
+  EXPECT_NE(Kestrel::getGLContext(), nullptr);
+}
+
 TEST_F(GameWindowGLTest, FullScreenAndBackThroughTemporaryWindowedMode) {
   ASSERT_TRUE(window->openOnAdapter(0, 1024, 768, 16, true));
   EXPECT_TRUE(window->isFullscreen());
