@@ -1,5 +1,7 @@
 #include "script/ExcelParse.h"
 
+#include <locale.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +54,12 @@ bool CExcelParse::parse_string(char* buffer, long size) {
 
 namespace {
 
+// Numbers in tables use "." whatever the user's locale is.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
 bool ParseNumber(CExcelParse& table, long long* value) {
   char field[CExcelParse::SCRATCH_SIZE];
   if (!table.parse_string(field, sizeof field)) return false;
@@ -85,7 +93,7 @@ bool CExcelParse::parse_char(char* value) {
 bool CExcelParse::parse_double(double* value) {
   char field[SCRATCH_SIZE];
   if (!parse_string(field, sizeof field)) return false;
-  *value = std::strtod(field, nullptr);
+  *value = strtod_l(field, nullptr, CLocale());
   return true;
 }
 

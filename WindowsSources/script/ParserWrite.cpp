@@ -87,9 +87,9 @@ int CVXParser::Write() {
   const CScriptLinks& links = gScriptLinks;
   const bool multiPlayer = links.IsMultiPlayer && links.IsMultiPlayer();
 
-  WriteEntry(KW_NAME, new CLString(gGlobal.m_ScenarioName), 0);
+  if (int result = WriteEntry(KW_NAME, new CLString(gGlobal.m_ScenarioName), 0)) return result;
   const int saved = multiPlayer || !links.PlayerCountry ? 0 : links.PlayerCountry();
-  WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0);
+  if (int result = WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0)) return result;
   if (int result = WriteEntry(KW_HEADER, ListOrEmpty(links.HeaderScript), 0)) return result;
   if (int result = WriteEntry(KW_GLOBALDATA, ListOrEmpty(links.GlobalScript), 2)) return result;
 

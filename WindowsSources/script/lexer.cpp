@@ -1,5 +1,6 @@
 #include "script/lexer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -39,8 +40,10 @@ CToken::CToken(float value) {
     KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
     value = 0.0f;
   }
-  // The C locale is the process default; the game never switches LC_NUMERIC.
-  std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value));
+  // "%.4f" as the "C" locale writes it, whatever locale the process runs in.
+  const auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
+                                 std::chars_format::fixed, 4);
+  *end.ptr = '\0';
 }
 
 CToken::CToken(const char* value) { Init(TOK_STRING, value); }

@@ -1,4 +1,7 @@
 // The saved game as a whole: its order of blocks, and reading it back to the same bytes.
+#include <sys/types.h>
+
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -287,14 +290,51 @@ TEST_F(SavedGame, PlayerUnitsFile) {
   CLScript::Release(flags);
 }
 
-TEST_F(SavedGame, AFailingFileStopsTheWriterAtTheFirstFailure) {
+// A file that takes the first `limit` bytes and then refuses every write; it counts the writes
+// tried after the first refusal.
+struct FailingFile {
+  size_t limit;
+  std::string taken;
+  bool failed = false;
+  int triedAfter = 0;
+
+  std::FILE* Open() {
+    static const cookie_io_functions_t io = {nullptr, &FailingFile::WriteBytes, nullptr, nullptr};
+    std::FILE* file = fopencookie(this, "w", io);
+    std::setvbuf(file, nullptr, _IONBF, 0);  // every token reaches the file on its own
+    return file;
+  }
+  static ssize_t WriteBytes(void* cookie, const char* bytes, size_t size) {
+    FailingFile& f = *static_cast<FailingFile*>(cookie);
+    // The C library itself follows a refused write with writes of at most its one-byte buffer.
+    if (f.failed && size > 1) ++f.triedAfter;
+    if (f.failed || f.taken.size() + size > f.limit) {
+      f.failed = true;
+      return -1;
+    }
+    f.taken.append(bytes, size);
+    return static_cast<ssize_t>(size);
+  }
+};
+
+TEST_F(SavedGame, AFailingFileStopsTheWriterAtTheFirstFailedEntry) {
   Fill();
-  std::FILE* full = std::fopen("/dev/full", "w");
-  ASSERT_NE(full, nullptr);
-  std::setvbuf(full, nullptr, _IONBF, 0);  // every write reaches the device and fails there
-  CVXParser parser(new CLexer(full, "/dev/full"));
-  EXPECT_EQ(parser.Write(), -2);
-  EXPECT_EQ(parser.Write(CToken(1)), -2);
+  const std::string whole = Save();
+  // The write fails at the key of the entry that starts at the marker (or within the name).
+  for (const char* marker : {"", "long", "saved", "header", "globaldata", "province", "country = { tag = GER",
+                             "eyr = {", "history = { 1001", "event = \"db", "interface", "combat = { location = 5 type = 2"}) {
+    const size_t at = whole.find(marker);
+    ASSERT_NE(at, std::string::npos) << marker;
+    FailingFile file{at, {}, false, 0};
+    {
+      CVXParser parser(new CLexer(file.Open(), "failing"));
+      EXPECT_EQ(parser.Write(), -2) << marker;
+    }
+    EXPECT_EQ(file.triedAfter, 0) << marker;  // nothing more after the first failure
+    EXPECT_EQ(file.taken, whole.substr(0, file.taken.size())) << marker;
+  }
+  CVXParser none;
+  EXPECT_EQ(none.Write(), -2);
 }
 
 TEST_F(SavedGame, LongNamesAreCutToWhatTheReaderTakes) {

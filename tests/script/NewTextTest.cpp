@@ -27,17 +27,19 @@ class NewText : public DataFolderTest {
 TEST_F(NewText, ReadsTheThirteenTablesOfTheDataFolder) {
   const char* files[] = {"modtext", "text", "messages", "models", "tutorial", "event_text", "province_names",
                          "tech_names", "unit_names", "world_names", "scenario_text", "extra_text", "new_text"};
-  for (const char* file : files) WriteFile(std::string("config/") + file + ".csv", Row(std::string("KEY_") + file, file));
+  // Each table also repeats the order key of the table before it; of a key given twice the text
+  // of the table read first is kept, so every ORDER_n names the table read before table n.
+  for (int i = 0; i < 13; ++i)
+    WriteFile(std::string("config/") + files[i] + ".csv",
+              Row(std::string("KEY_") + files[i], files[i]) + Row("ORDER_" + std::to_string(i), files[i]) +
+                  Row("ORDER_" + std::to_string(i + 1), files[i]));
   WriteFile("config/other.csv", Row("KEY_other", "other"));
   EXPECT_TRUE(TextStrings.Init(0));
   for (const char* file : files) EXPECT_STREQ(TextStrings.GetString((std::string("key_") + file).c_str()), file);
   EXPECT_STREQ(TextStrings.GetString("KEY_other"), "UNKNOWN STRING WANTED\n");
   EXPECT_STREQ(TextStrings.GetString("AI Loaded"), "AI_EVENT");
   EXPECT_STREQ(TextStrings.GetString("ai_event"), "AI_EVENT");
-  // A key given twice keeps the text of the table read first.
-  WriteFile("config/new_text.csv", Row("KEY_modtext", "late"));
-  TextStrings.Init(0);
-  EXPECT_STREQ(TextStrings.GetString("KEY_modtext"), "modtext");
+  for (int i = 1; i < 13; ++i) EXPECT_STREQ(TextStrings.GetString(("ORDER_" + std::to_string(i)).c_str()), files[i - 1]);
 }
 
 TEST_F(NewText, RowsCommentsAndTheEndMark) {

@@ -58,6 +58,19 @@ TEST_F(ScriptFiles, AFileThatOpensNowhere) {
   EXPECT_EQ(writer.Write(), -2);
 }
 
+TEST_F(ScriptFiles, APathLongerThanTheNameFieldIsCutInMessages) {
+  std::string folders = "db";
+  for (int i = 0; i < 9; ++i) folders += "/" + std::string(30, static_cast<char>('a' + i));
+  WriteFile(folders + "/f.txt", "capital = 5\n");
+  std::string name = folders + "/f.txt";
+  for (char& c : name) c = c == '/' ? '\\' : c;
+  ASSERT_GT(name.size(), 255u);
+  CVXParser parser(name.c_str(), "r");
+  EXPECT_EQ(std::string(parser.GetLexer()->GetFileName()), name.substr(0, 255));
+  const std::string message = AssertionOf([&] { parser.Parse(); });
+  EXPECT_EQ(message, "ERROR : (Illegal top level object) 'capital = 5' Line = 2 file = " + name.substr(0, 255));
+}
+
 TEST_F(ScriptFiles, IncludesNestAndAnErrorEndsOnlyTheIncludedFile) {
   WriteFile("scenarios/main.vxg", "event = one\ninclude = \"db\\part.txt\"\nevent = four\n");
   WriteFile("db/part.txt", "event = two\ninclude = \"db\\deeper.txt\"\nbroken line\nevent = never\n");
