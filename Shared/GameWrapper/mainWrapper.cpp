@@ -11,7 +11,9 @@
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/GameWindowWrapper.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/Threads.h"
 #include "WindowsCompat/Time.h"
 #include "WindowsCompat/WindowMessages.h"
 
@@ -175,6 +177,9 @@ void pollShellTimers() {
 
 bool mainLoopPass() {
   pollShellTimers();
+  // The game clock's timer and the main-thread command queue run between events and frames.
+  fireDueLoopTimers();
+  gDefaultQueue.fireTimerIfDue(CommandQueue_MainThread::Clock::now());
   SDL_Event event;
   if (SDL_PollEvent(&event)) {
     handleSDLEvent(event);
@@ -225,6 +230,7 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
       createDataDirs(std::string(resourcesPath()) + "defaults.plist",
                      std::string(bundlePath()) + "Veltara2 Data Files/");
       gNormalEvents = false;
+      setMainRunLoopKnown(true);
       gameMainEntryPoint();
       Windows::clearWindowMessages();
       SDL_PumpEvents();
@@ -241,6 +247,7 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
     Windows::setWindowProcedure(previous);
     if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) Windows::DestroyWindow(wrapper);
   }
+  setMainRunLoopKnown(false);
   gNormalEvents = true;
   SDL_Quit();
   gGame = GameEntryPoints{};

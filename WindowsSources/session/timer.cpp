@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/Time.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -52,7 +53,23 @@ void ResetTimerAction() {
 
 CVXTimer::CVXTimer(int periodMs) : _PeriodMs(periodMs) {}
 
-CVXTimer::~CVXTimer() { delete _pLoopTimer; }
+namespace {
+
+// The shell loop's timer calls the clock's callback with the clock's own timer record.
+void FireLoopTimer(Kestrel::LoopTimer*, void* data) {
+  CLoopTimer* timer = static_cast<CLoopTimer*>(data);
+  timer->callback(timer, timer->data);
+}
+
+void DeleteLoopTimer(CLoopTimer* timer) {
+  if (timer == nullptr) return;
+  Kestrel::removeLoopTimer(timer->installed);
+  delete timer;
+}
+
+}  // namespace
+
+CVXTimer::~CVXTimer() { DeleteLoopTimer(_pLoopTimer); }
 
 bool InitTimer(int periodMs) {
   gpTimer = new CVXTimer(periodMs);
@@ -70,9 +87,11 @@ void KillTimer() {
 }
 
 int CVXTimer::StartTimer() {
-  delete _pLoopTimer;
+  DeleteLoopTimer(_pLoopTimer);
   _pLoopTimer = new CLoopTimer{&TimerAction, reinterpret_cast<void*>(static_cast<intptr_t>(_PeriodMs)), _PeriodMs,
                                0.001};
+  _pLoopTimer->installed = Kestrel::installLoopTimer(_pLoopTimer->firstFireSeconds, _PeriodMs / 1000.0,
+                                                     &FireLoopTimer, _pLoopTimer);
   _GameTicks = 1;
   _AnimTicks = 1;
   _LastAnimTicks = 1;

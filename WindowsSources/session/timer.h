@@ -8,6 +8,9 @@
 #include "core/Date.h"
 
 class CVXEvent;
+namespace Kestrel {
+struct LoopTimer;
+}
 class CVXTimer;
 
 // Ticks per game hour by the options record's game speed 0 to 7.
@@ -20,6 +23,7 @@ struct CLoopTimer {
   void* data;
   int periodMs;
   double firstFireSeconds;
+  Kestrel::LoopTimer* installed = nullptr;  // the shell loop's timer that calls back
 };
 
 class CVXTimer {

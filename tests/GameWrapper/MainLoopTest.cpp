@@ -11,6 +11,8 @@
 #include "GameWrapper/mainWrapper.h"
 #include "ShellTestSupport.h"
 #include "TestGame.h"
+#include "WindowsCompat/LoopTimer.h"
+#include "WindowsCompat/Threads.h"
 
 using namespace Windows;
 
@@ -142,6 +144,32 @@ TEST_F(MainLoopTest, DataDirsAreCreatedInsideTheDataFolder) {
   EXPECT_FALSE(std::filesystem::exists(dir / "outside"));
   Kestrel::createDataDirs((dir / "missing.plist").string(), base);  // nothing, no failure
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+int gClockCalls = 0;
+void CountClock(Kestrel::LoopTimer*, void*) { ++gClockCalls; }
+
+// The game clock's timer is a loop timer: the loop fires it between frames, on the main thread.
+TEST_F(MainLoopTest, LoopTimersInstalledAtStartUpFireWhileFramesRun) {
+  gClockCalls = 0;
+  static Kestrel::LoopTimer* timer = nullptr;
+  auto game = testgame::entryPoints();
+  testgame::state().startUp = [] {
+    timer = Kestrel::installLoopTimer(0, 0.001, &CountClock, nullptr);
+    EXPECT_TRUE(Kestrel::mainRunLoopKnown());
+  };
+  testgame::state().frame = [](int frame) {
+    SDL_Delay(2);
+    if (frame == 5) PostQuitMessage(0);
+  };
+  EXPECT_EQ(run(game), 0);
+  Kestrel::removeLoopTimer(timer);
+  EXPECT_GE(gClockCalls, 3);
+  EXPECT_FALSE(Kestrel::mainRunLoopKnown());
 }
 
 }  // namespace

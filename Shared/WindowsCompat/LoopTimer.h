@@ -1,0 +1,22 @@
+#pragma once
+// Repeating timers of the main thread's loop. The shell's loop calls fireDueLoopTimers on every
+// pass; a due timer's callback then runs on the main thread, as the game's clock expects.
+namespace Kestrel {
+
+struct LoopTimer;
+using LoopTimerProc = void (*)(LoopTimer* timer, void* data);
+
+// Installs a timer that first fires firstFireSeconds from now, then every periodSeconds.
+LoopTimer* installLoopTimer(double firstFireSeconds, double periodSeconds, LoopTimerProc proc,
+                            void* data);
+// Removes the timer; a null or already removed timer is ignored. Safe inside a callback.
+void removeLoopTimer(LoopTimer* timer);
+// Fires every timer that is due, each at most once, and schedules its next firing one period
+// after the one that was due, or one period from now when the loop was late (late passes do not
+// pile up calls). Returns how many fired.
+int fireDueLoopTimers();
+// Fires with the given time in seconds of the monotonic clock; for tests.
+int fireDueLoopTimersAt(double nowSeconds);
+double loopTimerNow();
+
+}  // namespace Kestrel

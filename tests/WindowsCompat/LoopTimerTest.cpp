@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "WindowsCompat/LoopTimer.h"
+
+using namespace Kestrel;
+
+namespace {
+
+struct Record {
+  std::vector<int> calls;
+  LoopTimer* removeOnFire = nullptr;
+};
+
+void Note(LoopTimer* timer, void* data) {
+  auto* record = static_cast<Record*>(data);
+  record->calls.push_back(static_cast<int>(record->calls.size()));
+  if (record->removeOnFire) removeLoopTimer(record->removeOnFire);
+  (void)timer;
+}
+
+}  // namespace
+
+TEST(LoopTimer, FiresOncePerDuePassAndNotBefore) {
+  Record record;
+  const double start = loopTimerNow();
+  LoopTimer* timer = installLoopTimer(0.5, 0.015, &Note, &record);
+  EXPECT_EQ(fireDueLoopTimersAt(start + 0.1), 0);  // not yet due
+  EXPECT_EQ(fireDueLoopTimersAt(start + 1.0), 1);
+  // Late by many periods: still one call, and the next is a period after that pass.
+  EXPECT_EQ(fireDueLoopTimersAt(start + 1.0), 0);
+  EXPECT_EQ(fireDueLoopTimersAt(start + 1.016), 1);
+  EXPECT_EQ(record.calls.size(), 2u);
+  removeLoopTimer(timer);
+  EXPECT_EQ(fireDueLoopTimersAt(start + 10.0), 0);
+}
+
+TEST(LoopTimer, ACallbackMayRemoveATimerStillWaitingInThePass) {
+  Record first, second;
+  const double start = loopTimerNow();
+  LoopTimer* a = installLoopTimer(0, 1, &Note, &first);
+  LoopTimer* b = installLoopTimer(0, 1, &Note, &second);
+  first.removeOnFire = b;
+  EXPECT_EQ(fireDueLoopTimersAt(start + 0.5), 1);
+  EXPECT_EQ(first.calls.size(), 1u);
+  EXPECT_TRUE(second.calls.empty());
+  removeLoopTimer(a);
+  removeLoopTimer(a);  // twice is harmless
+}
