@@ -30,6 +30,8 @@ int PumpOneMessage(int) {
 
 CFile::LoadingPump gLoadingPump = PumpOneMessage;
 
+// Formatted into the bounded message buffer: a long path only cuts the message short.
+#pragma GCC diagnostic ignored "-Wformat-truncation"
 constexpr const char* kReadError = " Error reading file %s!\n";
 constexpr const char* kWriteError = " Error writing file %s!\n";
 constexpr const char* kSeekError = " Error seeking in file %s!\n";
