@@ -16,41 +16,25 @@ namespace {
 
 constexpr int kProvinceSlots = 2612;
 
-enum WireKind : uint8_t { kU8, kU16, kU32, kFlag, kId, kDate, kText, kRaw, kCount, kPair, kEnd };
-enum WireCheck : uint8_t { kAny, kCountry, kCountryOrNone, kActor, kProvince, kProvinceOrNone, kNewId, kProvinceCountry };
-
 struct CheckArg {
   WireCheck check;
   uint16_t type;  // NEW_ID_FOR: the one type; 0xFFFF: every type
 };
 
-struct WireField {
-  WireKind kind;
-  WireCheck check;
-  uint16_t newIdType;
-  uint16_t offset;  // in the data block
-  uint16_t size;    // bytes of the member (text and raw: the array; count: 2)
-  // Counted lists only.
-  WireKind element;
-  uint16_t elementSize;
-  uint16_t arrayOffset;
-  uint16_t lengthBase;
-};
-
 constexpr uint16_t KindSize(WireKind kind) {
   switch (kind) {
-    case kU8:
-    case kFlag:
+    case WIRE_U8:
+    case WIRE_FLAG:
       return 1;
-    case kU16:
+    case WIRE_U16:
       return 2;
-    case kU32:
+    case WIRE_U32:
       return 4;
-    case kId:
+    case WIRE_ID:
       return 8;
-    case kDate:
+    case WIRE_DATE:
       return 6;
-    case kPair:
+    case WIRE_PAIR:
       return 8;
     default:
       return 0;
@@ -61,17 +45,17 @@ constexpr uint16_t KindSize(WireKind kind) {
 consteval WireField Field(WireKind kind, size_t memberSize, size_t offset, CheckArg check) {
   if (KindSize(kind) != 0 && memberSize != KindSize(kind)) throw "member size differs from its field kind";
   return WireField{kind, check.check, check.type, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize),
-                   kEnd, 0, 0, 0};
+                   WIRE_END, 0, 0, 0};
 }
 consteval WireField Bytes(WireKind kind, size_t memberSize, size_t offset) {
-  return WireField{kind, kAny, 0xFFFF, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize), kEnd, 0, 0, 0};
+  return WireField{kind, WIRE_ANY, 0xFFFF, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize), WIRE_END, 0, 0, 0};
 }
 consteval WireField Counted(size_t countSize, size_t countOffset, WireKind element, size_t elementSize,
                             size_t arrayOffset, CheckArg check, int base) {
   if (countSize != 2) throw "a count is 16 bits";
-  const size_t wire = element == kPair ? 4 : KindSize(element);
+  const size_t wire = element == WIRE_PAIR ? 4 : KindSize(element);
   if (elementSize != wire) throw "element size differs from its field kind";
-  return WireField{kCount,
+  return WireField{WIRE_COUNT,
                    check.check,
                    0xFFFF,
                    static_cast<uint16_t>(countOffset),
@@ -81,23 +65,23 @@ consteval WireField Counted(size_t countSize, size_t countOffset, WireKind eleme
                    static_cast<uint16_t>(arrayOffset),
                    static_cast<uint16_t>(base)};
 }
-constexpr WireField kEndField{kEnd, kAny, 0, 0, 0, kEnd, 0, 0, 0};
+constexpr WireField kEndField{WIRE_END, WIRE_ANY, 0, 0, 0, WIRE_END, 0, 0, 0};
 
 // The names the form table uses.
-constexpr CheckArg ANY{kAny, 0xFFFF};
-constexpr CheckArg COUNTRY{kCountry, 0xFFFF};
-constexpr CheckArg COUNTRY_OR_NONE{kCountryOrNone, 0xFFFF};
-constexpr CheckArg ACTOR{kActor, 0xFFFF};
-constexpr CheckArg PROVINCE{kProvince, 0xFFFF};
-constexpr CheckArg PROVINCE_OR_NONE{kProvinceOrNone, 0xFFFF};
-constexpr CheckArg NEW_ID{kNewId, 0xFFFF};
-constexpr CheckArg PROVINCE_COUNTRY{kProvinceCountry, 0xFFFF};
-constexpr CheckArg NEW_ID_FOR(int type) { return CheckArg{kNewId, static_cast<uint16_t>(type)}; }
-constexpr WireKind U8 = kU8;
-constexpr WireKind U16 = kU16;
-constexpr WireKind U32 = kU32;
-constexpr WireKind FLAG = kFlag;
-constexpr WireKind PAIR = kPair;
+constexpr CheckArg ANY{WIRE_ANY, 0xFFFF};
+constexpr CheckArg COUNTRY{WIRE_COUNTRY, 0xFFFF};
+constexpr CheckArg COUNTRY_OR_NONE{WIRE_COUNTRY_OR_NONE, 0xFFFF};
+constexpr CheckArg ACTOR{WIRE_ACTOR, 0xFFFF};
+constexpr CheckArg PROVINCE{WIRE_PROVINCE, 0xFFFF};
+constexpr CheckArg PROVINCE_OR_NONE{WIRE_PROVINCE_OR_NONE, 0xFFFF};
+constexpr CheckArg NEW_ID{WIRE_NEW_ID, 0xFFFF};
+constexpr CheckArg PROVINCE_COUNTRY{WIRE_PROVINCE_COUNTRY, 0xFFFF};
+constexpr CheckArg NEW_ID_FOR(int type) { return CheckArg{WIRE_NEW_ID, static_cast<uint16_t>(type)}; }
+constexpr WireKind U8 = WIRE_U8;
+constexpr WireKind U16 = WIRE_U16;
+constexpr WireKind U32 = WIRE_U32;
+constexpr WireKind FLAG = WIRE_FLAG;
+constexpr WireKind PAIR = WIRE_PAIR;
 
 // The fields of a block's form; a block without one has none.
 template <class Data>
@@ -121,14 +105,14 @@ struct CWireFormOf {
 #define VX_FORM_AS(Data, Other) \
   template <>                   \
   struct CWireFormOf<Data> : CWireFormOf<Other> {};
-#define VX_U8(m, check) Field(kU8, sizeof(D::m), offsetof(D, m), check),
-#define VX_U16(m, check) Field(kU16, sizeof(D::m), offsetof(D, m), check),
-#define VX_U32(m, check) Field(kU32, sizeof(D::m), offsetof(D, m), check),
-#define VX_FLAG(m) Field(kFlag, sizeof(D::m), offsetof(D, m), ANY),
-#define VX_ID(m, check) Field(kId, sizeof(D::m), offsetof(D, m), check),
-#define VX_DATE(m) Field(kDate, sizeof(D::m), offsetof(D, m), ANY),
-#define VX_TEXT(m) Bytes(kText, sizeof(D::m), offsetof(D, m)),
-#define VX_RAW(m) Bytes(kRaw, sizeof(D::m), offsetof(D, m)),
+#define VX_U8(m, check) Field(WIRE_U8, sizeof(D::m), offsetof(D, m), check),
+#define VX_U16(m, check) Field(WIRE_U16, sizeof(D::m), offsetof(D, m), check),
+#define VX_U32(m, check) Field(WIRE_U32, sizeof(D::m), offsetof(D, m), check),
+#define VX_FLAG(m) Field(WIRE_FLAG, sizeof(D::m), offsetof(D, m), ANY),
+#define VX_ID(m, check) Field(WIRE_ID, sizeof(D::m), offsetof(D, m), check),
+#define VX_DATE(m) Field(WIRE_DATE, sizeof(D::m), offsetof(D, m), ANY),
+#define VX_TEXT(m) Bytes(WIRE_TEXT, sizeof(D::m), offsetof(D, m)),
+#define VX_RAW(m) Bytes(WIRE_RAW, sizeof(D::m), offsetof(D, m)),
 #define VX_COUNTED(count, array, element, check, base) \
   Counted(sizeof(D::count), offsetof(D, count), element, sizeof(D::array[0]), offsetof(D, array), check, base),
 #include "session/EventWireForms.def"
@@ -156,19 +140,19 @@ struct TypeForm {
 consteval TypeForm MakeForm(const WireField* fields, size_t blockSize) {
   TypeForm form{fields, nullptr, static_cast<uint16_t>(blockSize), 0};
   int bytes = 0;
-  for (const WireField* f = fields; f->kind != kEnd; ++f) {
+  for (const WireField* f = fields; f->kind != WIRE_END; ++f) {
     switch (f->kind) {
-      case kId:
+      case WIRE_ID:
         bytes += 6;
         break;
-      case kDate:
+      case WIRE_DATE:
         bytes += 5;
         break;
-      case kText:
-      case kRaw:
+      case WIRE_TEXT:
+      case WIRE_RAW:
         bytes += f->size;
         break;
-      case kCount:
+      case WIRE_COUNT:
         if (form.counted) throw "one counted list per form";
         form.counted = f;
         bytes += 2;
@@ -201,6 +185,14 @@ constexpr TypeForm kForms[EVENT_TYPE_COUNT] = {
 #undef VX_EVENT
 #undef VX_UNNAMED_EVENT
 };
+
+}  // namespace
+
+const WireField* GetWireFields(int type) {
+  return type >= 0 && type < EVENT_TYPE_COUNT ? kForms[type].fields : nullptr;
+}
+
+namespace {
 
 const TypeForm* FormOf(int type) {
   if (type < 0 || type >= EVENT_TYPE_COUNT || kForms[type].fields == nullptr) return nullptr;
@@ -288,19 +280,19 @@ class Writer {
 
 void Element(Writer& out, WireKind kind, const uint8_t* at) {
   switch (kind) {
-    case kU8:
+    case WIRE_U8:
       out.U8(*at);
       break;
-    case kFlag:
+    case WIRE_FLAG:
       out.U8(*at ? 1 : 0);
       break;
-    case kU16:
+    case WIRE_U16:
       out.U16(Load16(at));
       break;
-    case kU32:
+    case WIRE_U32:
       out.U32(Load32(at));
       break;
-    case kPair:
+    case WIRE_PAIR:
       out.U32(Load32(at));
       out.U32(Load32(at + 4));
       break;
@@ -365,23 +357,23 @@ bool ReadElement(Reader& in, WireKind kind, uint8_t* at) {
   uint16_t w;
   uint32_t d;
   switch (kind) {
-    case kU8:
+    case WIRE_U8:
       if (!in.U8(b)) return false;
       *at = b;
       return true;
-    case kFlag:
+    case WIRE_FLAG:
       if (!in.U8(b)) return false;
       *at = b ? 1 : 0;
       return true;
-    case kU16:
+    case WIRE_U16:
       if (!in.U16(w)) return false;
       Store16(at, w);
       return true;
-    case kU32:
+    case WIRE_U32:
       if (!in.U32(d)) return false;
       Store32(at, d);
       return true;
-    case kPair:
+    case WIRE_PAIR:
       if (!in.U32(d)) return false;
       Store32(at, d);
       if (!in.U32(d)) return false;
@@ -405,14 +397,14 @@ bool IsNone(uint32_t v) { return v == 0xFFFFFFFF; }
 
 bool ValueFits(WireCheck check, uint32_t v) {
   switch (check) {
-    case kCountry:
-    case kActor:
+    case WIRE_COUNTRY:
+    case WIRE_ACTOR:
       return IsCountry(v);
-    case kCountryOrNone:
+    case WIRE_COUNTRY_OR_NONE:
       return IsCountry(v) || IsNone(v);
-    case kProvince:
+    case WIRE_PROVINCE:
       return IsProvince(v);
-    case kProvinceOrNone:
+    case WIRE_PROVINCE_OR_NONE:
       return IsProvince(v) || IsNone(v);
     default:
       return true;
@@ -429,8 +421,8 @@ bool IdFits(const uint8_t* at) {
 }
 
 uint32_t Widened(WireKind kind, const uint8_t* at) {
-  if (kind == kU8) return *at;
-  if (kind == kU16) {
+  if (kind == WIRE_U8) return *at;
+  if (kind == WIRE_U16) {
     const uint16_t v = Load16(at);
     return v == 0xFFFF ? 0xFFFFFFFF : v;
   }
@@ -479,23 +471,23 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
   out.U16(static_cast<uint16_t>(type));
   out.Date(block + offsetof(CVXEventData, date));
   out.Id(block + offsetof(CVXEventData, receiver));
-  for (const WireField* f = form->fields; f->kind != kEnd; ++f) {
+  for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
     uint8_t* member = block + f->offset;
     switch (f->kind) {
-      case kId:
+      case WIRE_ID:
         out.Id(member);
         break;
-      case kDate:
+      case WIRE_DATE:
         out.Date(member);
         break;
-      case kText:
+      case WIRE_TEXT:
         member[f->size - 1] = 0;
         out.Bytes(member, std::strlen(reinterpret_cast<const char*>(member)) + 1);
         break;
-      case kRaw:
+      case WIRE_RAW:
         out.Bytes(member, f->size);
         break;
-      case kCount:
+      case WIRE_COUNT:
         out.U16(static_cast<uint16_t>(elements));
         for (int i = 0; i < elements; ++i)
           Element(out, f->element, block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
@@ -538,11 +530,11 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
   const CVXID receiver(idType, idNumber);
   std::memcpy(block + offsetof(CVXEventData, receiver), &receiver, sizeof(receiver));
 
-  for (const WireField* f = form->fields; f->kind != kEnd; ++f) {
+  for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
     uint8_t* member = block + f->offset;
     bool ok = true;
     switch (f->kind) {
-      case kId: {
+      case WIRE_ID: {
         uint16_t t;
         uint32_t n;
         ok = in.U16(t) && in.U32(n);
@@ -552,21 +544,21 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
         }
         break;
       }
-      case kDate: {
+      case WIRE_DATE: {
         uint8_t h, d, m;
         uint16_t y;
         ok = in.U8(h) && in.U8(d) && in.U8(m) && in.U16(y);
         if (ok) StoreDate(member, h, d, m, y);
         break;
       }
-      case kText:
+      case WIRE_TEXT:
         ok = in.Text(member, f->size);
         if (!ok) return Drop("Received event %d with a text that does not fit its field: dropped\n", type);
         break;
-      case kRaw:
+      case WIRE_RAW:
         ok = in.Bytes(member, f->size);
         break;
-      case kCount: {
+      case WIRE_COUNT: {
         uint16_t n = 0;
         ok = in.U16(n);
         if (!ok) break;
@@ -599,21 +591,21 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
   const int elements = form->counted ? Load16(block + form->counted->offset) : 0;
   if (size + 2 != static_cast<size_t>(LengthOf(*form, elements))) return "a block whose size does not fit its form";
   if (!IdFits(block + offsetof(CVXEventData, receiver))) return "a receiver out of range";
-  for (const WireField* f = form->fields; f->kind != kEnd; ++f) {
+  for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
     const uint8_t* member = block + f->offset;
     switch (f->kind) {
-      case kId:
+      case WIRE_ID:
         if (!IdFits(member)) return "an id out of range";
         break;
-      case kU8:
-      case kU16:
-      case kU32:
+      case WIRE_U8:
+      case WIRE_U16:
+      case WIRE_U32:
         if (!ValueFits(f->check, Widened(f->kind, member))) return "a country or province out of range";
         break;
-      case kCount:
+      case WIRE_COUNT:
         for (int i = 0; i < elements; ++i) {
           const uint8_t* at = block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize;
-          const bool fits = f->check == kProvinceCountry ? IsProvince(Load32(at)) && IsCountry(Load32(at + 4))
+          const bool fits = f->check == WIRE_PROVINCE_COUNTRY ? IsProvince(Load32(at)) && IsCountry(Load32(at + 4))
                                                          : ValueFits(f->check, Widened(f->element, at));
           if (!fits) return "a list entry out of range";
         }
@@ -629,10 +621,10 @@ int GetActingCountries(const uint8_t* block, int* countries, int max) {
   const TypeForm* form = FormOf(Load16(block));
   if (form == nullptr) return 0;
   int found = 0;
-  for (const WireField* f = form->fields; f->kind != kEnd && found < max; ++f) {
-    if (f->check != kActor) continue;
+  for (const WireField* f = form->fields; f->kind != WIRE_END && found < max; ++f) {
+    if (f->check != WIRE_ACTOR) continue;
     const uint8_t* member = block + f->offset;
-    if (f->kind == kId) {
+    if (f->kind == WIRE_ID) {
       if (Load16(member) == ID_COUNTRY) countries[found++] = static_cast<int>(Load32(member + 4));
     } else {
       countries[found++] = static_cast<int>(Widened(f->kind, member));
@@ -645,8 +637,8 @@ bool NamesRegisteredObject(const uint8_t* block) {
   const int type = Load16(block);
   const TypeForm* form = FormOf(type);
   if (form == nullptr) return false;
-  for (const WireField* f = form->fields; f->kind != kEnd; ++f) {
-    if (f->kind != kId || f->check != kNewId || (f->newIdType != 0xFFFF && f->newIdType != type)) continue;
+  for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
+    if (f->kind != WIRE_ID || f->check != WIRE_NEW_ID || (f->newIdType != 0xFFFF && f->newIdType != type)) continue;
     CVXID id;
     std::memcpy(&id, block + f->offset, sizeof(id));
     if (CIdentity::GetObjectFromID(id) != nullptr || CVXDynamicObject::GetObjectFromID(DynamicID(id)) != nullptr)

@@ -9,6 +9,31 @@
 class MessageBuffer;
 struct CVXNetEventData;
 
+// The fields of a form (EventWireForms.def), as the tables hold them.
+enum WireKind : uint8_t {
+  WIRE_U8, WIRE_U16, WIRE_U32, WIRE_FLAG, WIRE_ID, WIRE_DATE, WIRE_TEXT, WIRE_RAW, WIRE_COUNT, WIRE_PAIR,
+  WIRE_END,  // closes a form's list of fields
+};
+enum WireCheck : uint8_t {
+  WIRE_ANY, WIRE_COUNTRY, WIRE_COUNTRY_OR_NONE, WIRE_ACTOR, WIRE_PROVINCE, WIRE_PROVINCE_OR_NONE, WIRE_NEW_ID,
+  WIRE_PROVINCE_COUNTRY,
+};
+struct WireField {
+  WireKind kind;
+  WireCheck check;
+  uint16_t newIdType;  // WIRE_NEW_ID: the one type it holds for; 0xFFFF: every type
+  uint16_t offset;     // of the member in the data block
+  uint16_t size;       // of the member (a text or raw block: its array)
+  // A counted list: its elements, where they start, and the length word without them.
+  WireKind element;
+  uint16_t elementSize;
+  uint16_t arrayOffset;
+  uint16_t lengthBase;
+};
+// The fields of the type's form in wire order, closed by WIRE_END; null for a type that never
+// travels.
+const WireField* GetWireFields(int type);
+
 // Frames beyond this many bytes from the start of the buffer are reported; they still travel.
 constexpr int END_OF_MESSAGE = 1300;
 constexpr uint8_t NET_START_TOKEN = 63;
