@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Identity.h"
+#include "fuzz/FixedSession.h"
 #include "session/EventClasses.h"
 #include "session/EventFactory.h"
 #include "session/EventHooks.h"
@@ -16,21 +17,6 @@
 #include "session/WireForm.h"
 
 namespace {
-
-// A client's view of the session: player 1 hosts.
-class BenchSession : public CEventNetwork {
- public:
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return false; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long player) const override { return player == 1; }
-  int GetPlayerCountry(unsigned long player) const override { return player == 1 ? 10 : 20; }
-};
 
 std::vector<std::unique_ptr<CVXEvent>> Mix() {
   std::vector<std::unique_ptr<CVXEvent>> mix;
@@ -130,7 +116,7 @@ BENCHMARK(BM_UnpackNetEvent);
 void BM_ReceiveNetMessage(benchmark::State& state) {
   CIdentity::TotalInit(NOID, 1);
   gCountryControl[20] = 2;
-  BenchSession session;
+  CFixedSession session;
   const auto frames = Frames();
   long types = 0;
   for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Identity.h"
+#include "fuzz/FixedSession.h"
 #include "session/EventClasses.h"
 #include "session/EventFactory.h"
 #include "session/EventHooks.h"
@@ -16,24 +17,7 @@
 
 namespace {
 
-// Player 1 hosts and leads country 10; players 2 and 3 lead 20 and 30.
-class FuzzSession : public CEventNetwork {
- public:
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return false; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long player) const override { return player == 1; }
-  int GetPlayerCountry(unsigned long player) const override {
-    return player >= 1 && player <= 3 ? static_cast<int>(10 * player) : -1;
-  }
-};
-
-FuzzSession gSession;
+CFixedSession gSession;
 
 std::unique_ptr<CVXEvent> Receive(unsigned long from, const void* bytes, size_t size) {
   return std::unique_ptr<CVXEvent>(ReceiveNetMessage(gSession, from, bytes, static_cast<unsigned long>(size)));
