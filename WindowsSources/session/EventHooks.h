@@ -63,7 +63,8 @@ class CEventNetwork {
   virtual bool IsSessionActive() const = 0;
   // This machine hosts the session.
   virtual bool IsSessionHost() const = 0;
-  // Sends a network copy to the other machines; the caller keeps and deletes it.
+  // Sends a network copy to the other machines; the caller keeps and deletes it. SendNetEvent
+  // (NetTraffic.h) packs, hands over and counts it.
   virtual int SendEvent(CVXNetEvent* event) = 0;
   // The session object's turn in the chain of receivers of events addressed to everybody.
   virtual int Update(CVXEvent* event) = 0;

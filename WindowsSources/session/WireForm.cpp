@@ -161,7 +161,9 @@ consteval TypeForm MakeForm(const WireField* fields, size_t blockSize) {
         bytes += KindSize(f->kind);
         break;
     }
-    if (f->offset + f->size > static_cast<int>(blockSize)) throw "field past its block";
+    if (f->offset < 16 || f->offset + f->size > static_cast<int>(blockSize)) throw "field outside its block's body";
+    for (const WireField* g = fields; g != f; ++g)
+      if (f->offset < g->offset + g->size && g->offset < f->offset + f->size) throw "two fields share bytes";
   }
   form.maxFieldBytes = static_cast<uint16_t>(bytes);
   return form;

@@ -115,6 +115,19 @@ TEST_F(NetTrustTest, EveryCutOfAFrameIsDropped) {
   }
 }
 
+TEST_F(NetTrustTest, TheFactoryChecksABlockThatDidNotComeThroughTheReader) {
+  // A war request whose payload stops after the header.
+  std::vector<uint8_t> wire(4 + 16, 0);
+  wire[0] = 18;
+  wire[4] = static_cast<uint8_t>(_CVXEVT_REQ_SETUP_WAR_);
+  CVXNetEvent shortWar;
+  ASSERT_EQ(shortWar.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()), 1);
+  shortWar.SetFromPlayer(host->id);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(HandleNetEvents(*a, &shortWar), nullptr);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not fit its form"), std::string::npos);
+}
+
 TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
   struct Case {
     const char* what;
