@@ -34,7 +34,7 @@ int Send(CEventNetwork& session, CVXNetEvent* event, bool toAll, unsigned long p
   MessageBuffer buffer;
   if (event->GetWireBuffer() == nullptr || !PackNetEvent(buffer, event->GetWireBuffer())) return 0;
   buffer.mSize = static_cast<uint32_t>(buffer.mpCurrent - buffer.mpStart);
-  KW_assert(buffer.mSize <= BIG_ENOUGH);
+  if (buffer.mSize > BIG_ENOUGH) KW_assert_failed("mSize <= BIG_ENOUGH", __FILE__, __LINE__);
   const bool taken = toAll ? session.SendData(buffer.mSize, buffer.mpStart)
                            : session.SendData(buffer.mSize, buffer.mpStart, player);
   if (!taken) {
