@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "WindowsCompat/UTF8.h"
+
 namespace Kestrel {
 
 namespace {
@@ -26,47 +28,6 @@ constexpr uint16_t kHighHalf[128] = {
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
 
-void appendUTF8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-// Decodes one UTF-8 sequence at text[i]; advances i. Returns 0xFFFFFFFF for malformed bytes.
-uint32_t nextCodePoint(std::string const& text, size_t& i) {
-  unsigned char const lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int extra;
-  uint32_t code;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    return 0xFFFFFFFF;
-  }
-  for (; extra > 0; --extra) {
-    if (i >= text.size()) return 0xFFFFFFFF;
-    unsigned char const next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) return 0xFFFFFFFF;
-    code = (code << 6) | (next & 0x3F);
-    ++i;
-  }
-  return code;
-}
-
 }  // namespace
 
 std::string macRomanToUTF8(char const* text) {
@@ -82,7 +43,7 @@ std::string macRomanToUTF8(char const* text) {
 std::string utf8ToMacRoman(std::string const& text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    uint32_t const code = nextCodePoint(text, i);
+    char32_t const code = nextCodePoint(text, i);
     if (code < 0x80) {
       out += static_cast<char>(code);
       continue;

@@ -1,6 +1,5 @@
 #include "Elements/PreferenceDomain.h"
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,27 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "WindowsCompat/Paths.h"
+
 namespace Kestrel {
 
 namespace {
 
-// The game's folder below the XDG config folder.
-constexpr char kConfigFolder[] = "Veltara2";
 constexpr char kPreferencesFile[] = "preferences.plist";
 // Preference files are small; anything larger is not one of ours.
 constexpr std::uintmax_t kMaxFileSize = 64u << 20;
-
-std::string configHome() {
-  char const* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return xdg;
-  char const* home = std::getenv("HOME");
-  if (!home || !home[0]) {
-    passwd const* entry = getpwuid(getuid());
-    home = entry ? entry->pw_dir : nullptr;
-  }
-  if (!home || !home[0]) return ".";
-  return std::string(home) + "/.config";
-}
 
 }  // namespace
 
@@ -55,7 +42,9 @@ PreferenceDomain::~PreferenceDomain() {
 }
 
 std::string PreferenceDomain::applicationFile() {
-  return configHome() + "/" + kConfigFolder + "/" + kPreferencesFile;
+  std::string folder = userConfigPath();
+  if (folder.back() != '/') folder += '/';
+  return folder + kPreferencesFile;
 }
 
 PreferenceDomain& PreferenceDomain::application() {

@@ -15,7 +15,8 @@ class PreferenceDomain {
   PreferenceDomain(PreferenceDomain const&) = delete;
   PreferenceDomain& operator=(PreferenceDomain const&) = delete;
 
-  // "$XDG_CONFIG_HOME/Veltara2/preferences.plist" (or ~/.config/...), loaded on first use.
+  // "preferences.plist" in the user's settings folder (Kestrel::userConfigPath), loaded on
+  // first use.
   static PreferenceDomain& application();
   static std::string applicationFile();
 

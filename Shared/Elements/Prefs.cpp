@@ -1,7 +1,5 @@
 #include "Elements/Prefs.h"
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "Elements/MacRoman.h"
 #include "Elements/PreferenceDomain.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Paths.h"
 
 namespace Kestrel {
 
@@ -51,18 +50,6 @@ plist_t loadDefaults(char const* path) {
   return root;
 }
 
-// The folder that holds the running program, ending with "/".
-std::string executableFolder() {
-  char path[PATH_MAX];
-  ssize_t const n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "./";
-  path[n] = '\0';
-  char* slash = std::strrchr(path, '/');
-  if (!slash) return "./";
-  slash[1] = '\0';
-  return path;
-}
-
 }  // namespace
 
 Prefs* myPrefs = nullptr;
@@ -75,7 +62,7 @@ Prefs& sharedPrefs() {
 }
 
 Prefs::Prefs() : mDomain(PreferenceDomain::application()), mDefaultsProfile(nullptr) {
-  setDefaultsFilename((executableFolder() + kDefaultsFile).c_str());
+  setDefaultsFilename((std::string(resourcesPath()) + kDefaultsFile).c_str());
 }
 
 Prefs::Prefs(std::string const& defaultsFile, PreferenceDomain& userDomain)

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,8 +15,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "WindowsCompat/UTF8.h"
 
 extern char** environ;
 
@@ -45,19 +51,6 @@ constexpr char32_t kCp1252High[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 bool Cp1252ToUtf8(const char* text, std::string& out) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
     char32_t c = *p;
@@ -65,33 +58,15 @@ bool Cp1252ToUtf8(const char* text, std::string& out) {
       c = kCp1252High[c - 0x80];
       if (c == 0) return false;
     }
-    AppendUtf8(out, c);
+    Kestrel::appendUTF8(out, c);
   }
   return true;
 }
 
 bool Utf8ToCp1252(const char* text, std::string& out) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p) {
-    char32_t c;
-    int extra;
-    if (*p < 0x80) {
-      c = *p;
-      extra = 0;
-    } else if ((*p & 0xE0) == 0xC0) {
-      c = *p & 0x1F;
-      extra = 1;
-    } else if ((*p & 0xF0) == 0xE0) {
-      c = *p & 0x0F;
-      extra = 2;
-    } else {
-      return false;  // four-byte forms have no Windows-1252 character anyway
-    }
-    ++p;
-    for (int i = 0; i < extra; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) return false;
-      c = (c << 6) | (*p & 0x3F);
-    }
+  const std::string utf8(text);
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = Kestrel::nextCodePoint(utf8, i);
     if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
       out += static_cast<char>(c);
       continue;
@@ -175,6 +150,10 @@ std::string UserFolder(const char* variable, const char* fallback) {
     base = value;
   } else {
     const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+      const passwd* entry = ::getpwuid(::getuid());
+      home = entry ? entry->pw_dir : nullptr;
+    }
     if (!home || home[0] != '/') return std::string();
     base = EnsureSlash(home) + fallback;
   }
@@ -185,6 +164,8 @@ std::string UserFolder(const char* variable, const char* fallback) {
 
 // Kept once computed; "." (not kept) when it cannot be made.
 const char* KeptUserFolder(std::string& kept, const char* variable, const char* fallback) {
+  static std::mutex computing;
+  std::lock_guard<std::mutex> lock(computing);
   if (kept.empty()) kept = UserFolder(variable, fallback);
   return kept.empty() ? "." : kept.c_str();
 }
@@ -245,6 +226,23 @@ FileSearch* StartSearch(const char* pattern) {
   return search;
 }
 
+// The shared buffer of the functions that return a path in it (one per thread).
+const char* InPathBuffer(const std::string& text) {
+  thread_local std::string buffer;
+  buffer = text;
+  return buffer.c_str();
+}
+
+bool ForceTrailing(char* path, size_t size, char separator) {
+  if (!path) return false;
+  const size_t length = std::strlen(path);
+  if (length > 0 && path[length - 1] == separator) return true;
+  if (length + 2 > size) return false;
+  path[length] = separator;
+  path[length + 1] = '\0';
+  return true;
+}
+
 }  // namespace
 
 namespace Kestrel {
@@ -270,6 +268,11 @@ const char* userDataPath() {
 const char* cacheDataPath() {
   static std::string kept;
   return KeptUserFolder(kept, "XDG_CACHE_HOME", ".cache");
+}
+
+const char* userConfigPath() {
+  static std::string kept;
+  return KeptUserFolder(kept, "XDG_CONFIG_HOME", ".config");
 }
 
 bool CreatePathIfNeeded(const char* path) {
@@ -298,6 +301,24 @@ char* macToWinPath(char* path) {
   return path;
 }
 
+const char* winToMacPathG(const char* path) {
+  if (!path) return path;
+  std::string copy(path);
+  std::replace(copy.begin(), copy.end(), '\\', '/');
+  return InPathBuffer(copy);
+}
+
+const char* macToWinPathG(const char* path) {
+  if (!path) return path;
+  std::string copy(path);
+  std::replace(copy.begin(), copy.end(), '/', '\\');
+  return InPathBuffer(copy);
+}
+
+bool forceTrailingSlashOnWinPath(char* path, size_t size) { return ForceTrailing(path, size, '\\'); }
+
+bool forceTrailingSlashOnMacPath(char* path, size_t size) { return ForceTrailing(path, size, '/'); }
+
 const char* getFilenamePartFromWinPath(const char* path) {
   if (!path) return nullptr;
   const char* cut = std::strrchr(path, '\\');
@@ -320,11 +341,77 @@ bool OpenURLInBrowser(const char* address) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+long filelength(std::FILE* file) {
+  if (!file) return -1;
+  const long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  const long end = std::ftell(file);
+  std::fseek(file, here, SEEK_SET);
+  return end;
+}
+
+long filelength(int descriptor) {
+  const off_t here = ::lseek(descriptor, 0, SEEK_CUR);
+  if (here < 0) return -1;
+  const off_t end = ::lseek(descriptor, 0, SEEK_END);
+  ::lseek(descriptor, here, SEEK_SET);
+  return static_cast<long>(end);
+}
+
+std::string _res_path(const char* path) {
+  if (!path) return std::string();
+  if (path[0] == '/') return path;
+  const std::string candidate = std::string(resourcesPath()) + path;
+  if (!Exists(candidate) || Exists(path)) return path;
+  return candidate;
+}
+
+const char* res_path(const char* path) { return path ? InPathBuffer(_res_path(path)) : path; }
+
+int res_stat(const char* path, struct stat* info) {
+  if (!path || !info) return -1;
+  return ::stat(_res_path(path).c_str(), info);
+}
+
+std::FILE* res_fopen(const char* path, const char* mode) {
+  if (!path || !mode) return nullptr;
+  if (std::strcmp(mode, "r") == 0 || std::strcmp(mode, "rb") == 0)
+    return std::fopen(_res_path(path).c_str(), mode);
+  return std::fopen(path, mode);
+}
+
 }  // namespace Kestrel
 
 namespace Windows {
 
 void ConvertBackslashToSlash(char* path) { Kestrel::winToMacPath(path); }
+
+std::string winToMacPathCW(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+std::string macToWinPathCW(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+char* forceTrailingSlashOnWinPath(char* path) {
+  const size_t length = path ? std::strlen(path) : 0;
+  if (length > 0 && path[length - 1] == '\\') return path;
+  char* grown = static_cast<char*>(std::realloc(path, length + 2));
+  if (!grown) throw std::bad_alloc();
+  grown[length] = '\\';
+  grown[length + 1] = '\0';
+  return grown;
+}
+
+void forceTrailingSlashOnWinPath(char* path, size_t size) {
+  if (!path) throw std::length_error("couldn't expand:");
+  if (!Kestrel::forceTrailingSlashOnWinPath(path, size)) throw std::length_error(std::string("couldn't expand:") + path);
+}
+
+long _filelength(int descriptor) { return Kestrel::filelength(descriptor); }
 
 const char* GetFileSystemSuitablePath(const char* path) {
   thread_local char buffer[kPathBufferSize];
@@ -410,6 +497,11 @@ DWORD GetFullPathNameA(const char* name, DWORD size, char* buffer, char** filePa
     std::fprintf(stderr, "%s\n", e.what());
     return 0;
   }
+}
+
+HINSTANCE ShellExecuteA(HWND, const char* verb, const char* file, const char*, const char*, int) {
+  if (verb && file && std::strcmp(verb, "open") == 0) Kestrel::OpenURLInBrowser(file);
+  return nullptr;
 }
 
 }  // namespace Windows

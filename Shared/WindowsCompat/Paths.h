@@ -2,7 +2,13 @@
 // Paths: the game names files Windows-style (backslashes, Windows-1252 text, any case); the
 // disk here wants slashes, UTF-8 and exact case. These functions bridge the two, give the
 // folders the program works in, and emulate the Windows file calls the game makes.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
 #include "WindowsCompat/WindowsTypes.h"
+
+struct stat;
 
 namespace Kestrel {
 
@@ -15,6 +21,8 @@ const char* resourcesPath();
 // (tried again on the next call).
 const char* userDataPath();
 const char* cacheDataPath();
+// The user's settings: "$XDG_CONFIG_HOME/Veltara2/" (default ~/.config), the same way.
+const char* userConfigPath();
 
 // Creates the folder and every missing folder above it; true when it exists afterwards.
 bool CreatePathIfNeeded(const char* path);
@@ -22,12 +30,33 @@ bool CreatePathIfNeeded(const char* path);
 // In place: "\" to "/" resp. "/" to "\"; return the path.
 char* winToMacPath(char* path);
 char* macToWinPath(char* path);
+// The same on a copy in the shared path buffer: valid until the next call of any function here
+// that returns a path in it (winToMacPathG, macToWinPathG, res_path).
+const char* winToMacPathG(const char* path);
+const char* macToWinPathG(const char* path);
+// Appends "\" (resp. "/") unless the path ends with it. size is the buffer's size: nothing is
+// appended when the separator and the terminator would not fit. True when the path ends with
+// the separator afterwards.
+bool forceTrailingSlashOnWinPath(char* path, size_t size);
+bool forceTrailingSlashOnMacPath(char* path, size_t size);
 // The text after the last "\" (else the last "/"); null when there is neither.
 const char* getFilenamePartFromWinPath(const char* path);
 
 // Opens the address with the user's default handler (xdg-open, no shell); an address without
 // "http://" or "https://" gets "http://" in front. True when the handler reported success.
 bool OpenURLInBrowser(const char* address);
+
+// File size by seeking to the end and back to where it was; -1 when the file cannot seek.
+long filelength(std::FILE* file);
+long filelength(int descriptor);
+
+// Resource lookup: a name relative to the working folder wins over the copy in the resources
+// folder; a name found in neither comes back as given, as does an absolute one.
+std::string _res_path(const char* path);
+const char* res_path(const char* path);  // in the shared path buffer
+int res_stat(const char* path, struct stat* info);
+// Modes "r" and "rb" open the resolved path; any other mode opens the path as given.
+std::FILE* res_fopen(const char* path, const char* mode);
 
 }  // namespace Kestrel
 
@@ -51,6 +80,17 @@ constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 16;
 
 // In place "\" to "/"; null or empty does nothing.
 void ConvertBackslashToSlash(char* path);
+std::string winToMacPathCW(std::string path);  // every "\" made "/"
+std::string macToWinPathCW(std::string path);  // every "/" made "\"
+
+// A malloc'd path that does not end with "\" grows by one byte and gets it; returns the
+// (possibly moved) block. Throws std::bad_alloc when it cannot grow.
+char* forceTrailingSlashOnWinPath(char* path);
+// Appends "\" when missing; throws std::length_error("couldn't expand:<path>") when the path,
+// the backslash and a terminator would not fit in size bytes.
+void forceTrailingSlashOnWinPath(char* path, size_t size);
+
+long _filelength(int descriptor);
 
 // Game text (Windows-1252, slashes) to the path on disk: UTF-8, and every folder or file name
 // that exists under another case is replaced by the name on disk, so "GFX/interface" finds
@@ -78,5 +118,9 @@ int _access(const char* path, int mode);
 // full text; the buffer gets a terminated copy of at most size - 1 characters, and the file
 // part points at the name inside it when the whole text fitted.
 DWORD GetFullPathNameA(const char* name, DWORD size, char* buffer, char** filePart);
+
+// Only the verb "open" does anything: the file goes to the user's browser. Returns 0.
+HINSTANCE ShellExecuteA(HWND window, const char* verb, const char* file, const char* parameters,
+                        const char* directory, int show);
 
 }  // namespace Windows

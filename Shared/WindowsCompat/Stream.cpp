@@ -5,6 +5,7 @@
 #include <new>
 
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Paths.h"
 
 namespace Kestrel {
 
@@ -85,11 +86,7 @@ void SFile::seek(int offset, bool fromStart) {
 
 int SFile::size() {
   if (!mFile) throw noStream();
-  const long here = std::ftell(mFile);
-  std::fseek(mFile, 0, SEEK_END);
-  const long end = std::ftell(mFile);
-  std::fseek(mFile, here, SEEK_SET);
-  return static_cast<int>(end);
+  return static_cast<int>(filelength(mFile));
 }
 
 SStreamConverter::SStreamConverter() {

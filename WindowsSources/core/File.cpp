@@ -104,12 +104,15 @@ bool CFile::OpenWithModFolder(const char* name, const char* mode) {
     return true;
   }
   _error = 0;
-  if (SeekEnd(0)) _length = GetPosition();
+  // A failed seek leaves the flag set, so the length is then -1: it could not be measured.
+  SeekEnd(0);
+  _length = GetPosition();
   SeekStart(0);
   return _error != 0;
 }
 
 bool CFile::Open(const char* name) {
+  // Closed whatever the error flag says: a stream left open here would never be closed.
   if (_stream) std::fclose(_stream);
   _stream = nullptr;
   return OpenWithModFolder(name, "rb");

@@ -50,6 +50,8 @@ class CList {
   virtual bool IsEmpty() const { return _Count == 0; }
 
   virtual bool IsEqual(T a, T b) const {
+    // A referred object (a province) is the one object of its slot, so the same address is
+    // the same id number.
     if constexpr (std::is_reference_v<T>)
       return &a == &b;
     else

@@ -5,6 +5,7 @@
 
 #include "WindowsCompat/Time.h"
 #include "core/Debug.h"
+#include "core/Random.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -125,7 +126,7 @@ int CVXTimer::Poll() {
   // One hour per event, whatever was earned: a jump of the tick count is absorbed here.
   CVXTimeEvent* event = new CVXTimeEvent(_CVXEVT_TIMER_DATE_, BASIC_CLIENT);
   event->GetBlock()->hours = 1;
-  event->GetBlock()->seed = std::rand();
+  event->GetBlock()->seed = vxrand();
   PostGlobalEvent(event);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -220,8 +221,15 @@ TEST(ShippedDefaults, LieBesideTheProgram) {
   int level = -1;
   store.get("logging", "info", level, 0, true);
   EXPECT_EQ(level, 2);
-  store.get("CardSettings#default", "GL_APPLE_texture_range", level, 0, true);
-  EXPECT_EQ(level, -1);
+  store.get("CardSettings#mesa", "GL_ARB_texture_rectangle", level, -1, true);
+  EXPECT_EQ(level, 0);
+}
+
+TEST(ApplicationDomain, LivesInTheUsersConfigFolder) {
+  char const* config = std::getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(config, nullptr) << "the test runner sets a config folder of its own";
+  EXPECT_EQ(Kestrel::PreferenceDomain::applicationFile(),
+            std::string(config) + "/Veltara2/preferences.plist");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -204,8 +205,12 @@ TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   EXPECT_EQ(std::string(Kestrel::userDataPath()), data + "/Veltara2/");
   EXPECT_EQ(std::string(Kestrel::cacheDataPath()), cache + "/Veltara2/");
-  EXPECT_TRUE(fs::is_directory(data + "/Veltara2"));
-  EXPECT_TRUE(fs::is_directory(cache + "/Veltara2"));
+  for (const std::string& folder : {data, cache}) EXPECT_TRUE(fs::is_directory(folder + "/Veltara2"));
+  // The settings folder was fixed when the preferences were first opened: the test runner's.
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(std::string(Kestrel::userConfigPath()), std::string(config) + "/Veltara2/");
+  EXPECT_TRUE(fs::is_directory(std::string(config) + "/Veltara2"));
 }
 
 TEST_F(PathsTest, ProgramFolderEndsWithASlashAndHoldsTheProgram) {
@@ -229,13 +234,122 @@ TEST_F(PathsTest, WebAddressesGoToTheDesktopOpener) {
   setenv("PATH", _folder.c_str(), 1);
   EXPECT_TRUE(Kestrel::OpenURLInBrowser("www.example.org/x?a=1&b=2"));
   EXPECT_TRUE(Kestrel::OpenURLInBrowser("https://example.org"));
+  EXPECT_EQ(Windows::ShellExecuteA(nullptr, "print", "www.printed.org", nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(Windows::ShellExecuteA(nullptr, "open", "www.opened.org", nullptr, nullptr, 1), nullptr);
   setenv("PATH", (_folder / "none").c_str(), 1);
   EXPECT_FALSE(Kestrel::OpenURLInBrowser("https://example.org"));
   setenv("PATH", saved.c_str(), 1);
   std::ifstream in(log);
-  std::string first, second;
+  std::string first, second, third, fourth;
   std::getline(in, first);
   std::getline(in, second);
+  std::getline(in, third);
   EXPECT_EQ(first, "http://www.example.org/x?a=1&b=2");
   EXPECT_EQ(second, "https://example.org");
+  EXPECT_EQ(third, "http://www.opened.org") << "only the verb \"open\" reaches the browser";
+  EXPECT_FALSE(std::getline(in, fourth));
+}
+
+TEST_F(PathsTest, ResourceLookupPrefersTheWorkingFolder) {
+  // Files of this process's own beside the program, which is the resources folder.
+  const std::string tag = std::to_string(getpid());
+  const std::string onlyThere = "res-only-" + tag + ".txt";
+  const std::string both = "res-both-" + tag + ".txt";
+  const std::string resources = Kestrel::resourcesPath();
+  std::ofstream(resources + onlyThere) << "bundled";
+  std::ofstream(resources + both) << "bundled";
+  Touch(both);
+  struct Case {
+    std::string name;
+    std::string resolved;
+  };
+  for (const Case& c : {Case{onlyThere, resources + onlyThere}, Case{both, both},
+                        Case{"res-nowhere.txt", "res-nowhere.txt"}, Case{"/etc/hostname", "/etc/hostname"}}) {
+    EXPECT_EQ(Kestrel::_res_path(c.name.c_str()), c.resolved) << c.name;
+    EXPECT_STREQ(Kestrel::res_path(c.name.c_str()), c.resolved.c_str()) << c.name;
+  }
+  struct stat info;
+  EXPECT_EQ(Kestrel::res_stat(onlyThere.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, 7);
+
+  std::FILE* read = Kestrel::res_fopen(onlyThere.c_str(), "rb");
+  ASSERT_NE(read, nullptr);
+  char text[16] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, read), 7u);
+  EXPECT_STREQ(text, "bundled");
+  std::fclose(read);
+  // Writing never touches the bundled copy: the name is opened as given.
+  std::FILE* written = Kestrel::res_fopen(onlyThere.c_str(), "wb");
+  ASSERT_NE(written, nullptr);
+  std::fclose(written);
+  EXPECT_TRUE(fs::exists(onlyThere));
+  EXPECT_EQ(fs::file_size(resources + onlyThere), 7u);
+  fs::remove(resources + onlyThere);
+  fs::remove(resources + both);
+}
+
+TEST(PathText, TrailingSeparators) {
+  struct Case {
+    const char* path;
+    size_t size;
+    bool win;
+    const char* result;
+    bool ends;
+  };
+  for (const Case& c : {Case{"gfx", 8, true, "gfx\\", true}, Case{"gfx\\", 4, true, "gfx\\", true},
+                        Case{"gfx", 5, true, "gfx\\", true}, Case{"gfx", 4, true, "gfx", false},
+                        Case{"gfx", 5, false, "gfx/", true}, Case{"gfx/", 5, false, "gfx/", true},
+                        Case{"", 1, false, "", false}}) {
+    char buffer[16] = {};
+    std::strcpy(buffer, c.path);
+    const bool ends = c.win ? Kestrel::forceTrailingSlashOnWinPath(buffer, c.size)
+                            : Kestrel::forceTrailingSlashOnMacPath(buffer, c.size);
+    EXPECT_EQ(ends, c.ends) << c.path << " in " << c.size;
+    EXPECT_STREQ(buffer, c.result) << c.path << " in " << c.size;
+  }
+
+  char* heap = strdup("scenarios");
+  heap = Windows::forceTrailingSlashOnWinPath(heap);
+  EXPECT_STREQ(heap, "scenarios\\");
+  heap = Windows::forceTrailingSlashOnWinPath(heap);
+  EXPECT_STREQ(heap, "scenarios\\") << "once only";
+  std::free(heap);
+
+  char fixed[6] = "saves";
+  try {
+    Windows::forceTrailingSlashOnWinPath(fixed, sizeof fixed);
+    FAIL() << "no room for the backslash";
+  } catch (const std::length_error& e) {
+    EXPECT_STREQ(e.what(), "couldn't expand:saves");
+  }
+  char roomy[7] = "saves";
+  Windows::forceTrailingSlashOnWinPath(roomy, sizeof roomy);
+  EXPECT_STREQ(roomy, "saves\\");
+}
+
+TEST(PathText, CopiesAndStringForms) {
+  const char* original = "gfx\\map/x.bmp";
+  EXPECT_STREQ(Kestrel::winToMacPathG(original), "gfx/map/x.bmp");
+  EXPECT_STREQ(Kestrel::macToWinPathG(original), "gfx\\map\\x.bmp");
+  EXPECT_STREQ(original, "gfx\\map/x.bmp") << "the argument is left alone";
+  EXPECT_EQ(Windows::winToMacPathCW(original), "gfx/map/x.bmp");
+  EXPECT_EQ(Windows::macToWinPathCW(original), "gfx\\map\\x.bmp");
+}
+
+TEST_F(PathsTest, FileLengthLeavesThePositionWhereItWas) {
+  std::ofstream("ten.bin") << "0123456789";
+  std::FILE* file = std::fopen("ten.bin", "rb");
+  ASSERT_NE(file, nullptr);
+  std::fseek(file, 3, SEEK_SET);
+  EXPECT_EQ(Kestrel::filelength(file), 10);
+  EXPECT_EQ(std::ftell(file), 3);
+  std::fclose(file);
+  const int fd = ::open("ten.bin", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ::lseek(fd, 4, SEEK_SET);
+  EXPECT_EQ(Kestrel::filelength(fd), 10);
+  EXPECT_EQ(Windows::_filelength(fd), 10);
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 4);
+  ::close(fd);
+  EXPECT_EQ(Windows::_filelength(-1), -1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "WindowsCompat/Time.h"
@@ -30,10 +31,13 @@ TEST(Time, RestartingTheCounterMeasuresFromTheNewInstant) {
 }
 
 TEST(Time, SystemTimeIsTheLocalCalendarDate) {
-  const std::time_t before = std::time(nullptr);
+  // The same clock as the call: time() reads a coarser clock that may still show the last
+  // second.
+  const auto wallSeconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const std::time_t before = wallSeconds();
   SYSTEMTIME now{};
   GetSystemTime(&now);
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = wallSeconds();
   std::tm local{};
   localtime_r(&before, &local);
   if (before != after) return;  // the second turned over between the readings

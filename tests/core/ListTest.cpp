@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/List.h"
+#include "core/Point.h"
+#include "core/VXID.h"
 
 namespace {
 
@@ -287,6 +289,22 @@ TEST(List, EqualityFollowsTheElementType) {
   shorts.AddTail(-2);
   EXPECT_TRUE(shorts.Contains(-2));
   EXPECT_FALSE(shorts.Contains(2));
+
+  // Ids need both the type and the number; points both coordinates.
+  CList<CVXID> ids;
+  ids.AddTail(CVXID(6, 5));
+  EXPECT_TRUE(ids.Contains(CVXID(6, 5)));
+  EXPECT_FALSE(ids.Contains(CVXID(7, 5)));
+  EXPECT_FALSE(ids.Contains(CVXID(6, 4)));
+  CList<DynamicID> dynamicIds;
+  dynamicIds.AddTail(DynamicID(4712, 9));
+  EXPECT_TRUE(dynamicIds.Contains(DynamicID(4712, 9)));
+  EXPECT_FALSE(dynamicIds.Contains(DynamicID(4713, 9)));
+  CList<CPoint> points;
+  points.AddTail(CPoint{3, 4});
+  EXPECT_TRUE(points.Contains(CPoint{3, 4}));
+  EXPECT_FALSE(points.Contains(CPoint{4, 3}));
+  EXPECT_FALSE(points.Contains(CPoint{3, 5}));
 }
 
 // A reference list keeps the referred objects' addresses.

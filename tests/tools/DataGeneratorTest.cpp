@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -7,8 +8,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A temporary path of this test run alone.
+fs::path TempPath(const char* name) {
+  return fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
 TEST(DataGenerator, CreatesTheFoldersTheGameExpects) {
-  const fs::path root = fs::temp_directory_path() / "veltara_datagen_test";
+  const fs::path root = TempPath("veltara_datagen_test");
   fs::remove_all(root);
   std::string error;
   ASSERT_TRUE(datagen::GenerateDataFolder(root, error)) << error;
@@ -20,7 +30,7 @@ TEST(DataGenerator, CreatesTheFoldersTheGameExpects) {
 }
 
 TEST(DataGenerator, ReportsAFolderThatCannotBeMade) {
-  const fs::path blocker = fs::temp_directory_path() / "veltara_datagen_blocker";
+  const fs::path blocker = TempPath("veltara_datagen_blocker");
   fs::remove_all(blocker);
   { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
   std::string error;

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "tools/datagen/TextTables.h"
+
 namespace datagen {
 namespace {
 
@@ -22,7 +24,7 @@ bool GenerateDataFolder(const std::filesystem::path& root, std::string& error) {
       return false;
     }
   }
-  return true;
+  return WriteTextTables(root, error);
 }
 
 }  // namespace datagen

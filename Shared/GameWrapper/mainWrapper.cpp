@@ -1,0 +1,265 @@
+#include "GameWrapper/mainWrapper.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "Elements/PreferenceDomain.h"
+#include "GameWrapper/GameEntryPoints.h"
+#include "GameWrapper/GameOpenGLView.h"
+#include "GameWrapper/GameWindowWrapper.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Paths.h"
+#include "WindowsCompat/Time.h"
+#include "WindowsCompat/WindowMessages.h"
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kError);
+
+Kestrel::GameEntryPoints gGame;
+bool gQuitRequested = false;
+// Full screen was left for hiding; unhiding comes back to it.
+bool gHiddenFromFullscreen = false;
+
+bool windowedMode() {
+  bool* windowed = gGame.settings.windowedMode;
+  return windowed ? *windowed : true;
+}
+
+// Key-down for the view, or the characters of its text event taken along.
+void keyToView(SDL_Event const& event) {
+  if (BasicHWNDImpOBJC* wrapper = Kestrel::getGameWindowWrapper())
+    wrapper->view().handleEvent(event);
+}
+
+void hideApplication() {
+  BasicHWNDImpOBJC* wrapper = Kestrel::getGameWindowWrapper();
+  if (!wrapper || !wrapper->window()) return;
+  if (!windowedMode() && !gHiddenFromFullscreen) {
+    wrapper->startTemporaryWindowedMode();
+    gHiddenFromFullscreen = true;
+  }
+  SDL_MinimizeWindow(wrapper->window());
+}
+
+void unhideApplication() {
+  if (!gHiddenFromFullscreen) return;
+  gHiddenFromFullscreen = false;
+  if (BasicHWNDImpOBJC* wrapper = Kestrel::getGameWindowWrapper()) {
+    wrapper->doneTemporaryWindowedMode();
+    if (wrapper->window()) SDL_RaiseWindow(wrapper->window());
+  }
+}
+
+}  // namespace
+
+namespace Kestrel {
+
+void createDataDirs(std::string const& defaultsFile, std::string const& base) {
+  plist_t root = PreferenceDomain::readPropertyList(defaultsFile);
+  if (!root) return;
+  plist_t dirs = plist_get_node_type(root) == PLIST_DICT ? plist_dict_get_item(root, "dataDirs")
+                                                         : nullptr;
+  if (dirs && plist_get_node_type(dirs) == PLIST_ARRAY) {
+    for (uint32_t i = 0; i < plist_array_get_size(dirs); ++i) {
+      plist_t item = plist_array_get_item(dirs, i);
+      if (plist_get_node_type(item) != PLIST_STRING) continue;
+      char* text = nullptr;
+      plist_get_string_val(item, &text);
+      if (text && *text && text[0] != '/' && !std::strstr(text, ".."))
+        CreatePathIfNeeded((base + text).c_str());
+      std::free(text);
+    }
+  }
+  plist_free(root);
+}
+
+bool gIsGameFrontmost = true;
+bool gNormalEvents = true;
+bool gGameActive = true;
+
+GameEntryPoints const& gameEntryPoints() { return gGame; }
+
+std::recursive_mutex& appLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
+void beginOSAccess() { appLock().lock(); }
+void endOSAccess() { appLock().unlock(); }
+
+void startWaitState() {
+  if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) wrapper->startWaitState();
+}
+
+void doneWaitState() {
+  if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) wrapper->doneWaitState();
+}
+
+bool isOptionKeyDown() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+
+void requestQuitOnce() {
+  if (gQuitRequested) return;
+  gQuitRequested = true;
+  requestGameQuit();
+}
+
+KeyRoute routeKeyEvent(SDL_KeyboardEvent const& key, bool fullscreen, bool normalEvents) {
+  if (normalEvents) return KeyRoute::kStandard;
+  if (key.keysym.sym == SDLK_HELP) return KeyRoute::kView;
+  if (!(key.keysym.mod & KMOD_GUI)) return KeyRoute::kView;
+  if (fullscreen && key.keysym.sym == SDLK_TAB && !key.repeat) return KeyRoute::kHide;
+  SDL_Keycode sym = key.keysym.sym;
+  if (sym > 0 && sym < 128 && std::strchr(kPassThroughCommands, static_cast<char>(sym)))
+    return KeyRoute::kMenu;
+  return KeyRoute::kView;
+}
+
+void handleSDLEvent(SDL_Event const& event) {
+  BasicHWNDImpOBJC* wrapper = getGameWindowWrapper();
+  switch (event.type) {
+    case SDL_QUIT:
+      requestQuitOnce();
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: requestQuitOnce(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          gIsGameFrontmost = true;
+          if (wrapper) wrapper->focusChanged(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          gIsGameFrontmost = false;
+          if (wrapper) wrapper->focusChanged(false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (wrapper) wrapper->updateViewGeometry();
+          break;
+        case SDL_WINDOWEVENT_RESTORED: unhideApplication(); break;
+        default: break;
+      }
+      return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      bool fullscreen = wrapper && wrapper->isFullscreen();
+      switch (routeKeyEvent(event.key, fullscreen, gNormalEvents)) {
+        case KeyRoute::kView: keyToView(event); break;
+        case KeyRoute::kHide:
+          if (event.type == SDL_KEYDOWN) hideApplication();
+          break;
+        case KeyRoute::kMenu:
+          if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q) requestQuitOnce();
+          break;
+        case KeyRoute::kStandard: break;
+      }
+      return;
+    }
+    default:
+      if (!gNormalEvents && wrapper) wrapper->view().handleEvent(event);
+      return;
+  }
+}
+
+void pollShellTimers() {
+  static Uint64 lastWatch = 0;
+  Uint64 now = SDL_GetTicks64();
+  if (now - lastWatch < 1000) return;
+  lastWatch = now;
+  BasicHWNDImpOBJC* wrapper = getGameWindowWrapper();
+  if (wrapper && wrapper->window()) wrapper->view().watchMouse();
+}
+
+bool mainLoopPass() {
+  pollShellTimers();
+  SDL_Event event;
+  if (SDL_PollEvent(&event)) {
+    handleSDLEvent(event);
+    return true;
+  }
+  if (!gGameActive || !gGame.mainTick) return true;
+  return gGame.mainTick();
+}
+
+void ProcessEventsForMs(unsigned ms) {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+  Uint64 start = SDL_GetTicks64();
+  do {
+    pollShellTimers();
+    SDL_Event event;
+    if (SDL_PollEvent(&event)) handleSDLEvent(event);
+  } while (SDL_GetTicks64() - start < ms);
+}
+
+int RunApplication(GameEntryPoints const& game, int, char**) {
+  if (!game.winMain || !game.mainTick) {
+    gLog.error("the game has no start-up or no frame");
+    return 1;
+  }
+  gGame = game;
+  gQuitRequested = false;
+  gHiddenFromFullscreen = false;
+  gNormalEvents = true;
+  gIsGameFrontmost = true;
+  gGameActive = true;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    gLog.error("SDL could not start: %s", SDL_GetError());
+    gGame = GameEntryPoints{};
+    return 1;
+  }
+  Windows::initPerformanceCounter();
+  int status = 0;
+  if (!gameSystemInits()) {
+    gLog.error("gameSystemInits failed");
+    status = 1;
+  } else {
+    std::lock_guard<std::recursive_mutex> lock(appLock());
+    Windows::startupWindowMessages();
+    Windows::WNDPROC previous = Windows::setWindowProcedure(&gameWindProc);
+    try {
+      // No update check: nothing is downloaded or run.
+      createDataDirs(std::string(resourcesPath()) + "defaults.plist",
+                     std::string(bundlePath()) + "Veltara2 Data Files/");
+      gNormalEvents = false;
+      gameMainEntryPoint();
+      Windows::clearWindowMessages();
+      SDL_PumpEvents();
+      SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+      while (mainLoopPass()) {
+      }
+      if (gGame.mainShutdown) gGame.mainShutdown();
+    } catch (std::exception const& failure) {
+      // The release assertion and every other escape end the game with a message.
+      gLog.message("ERROR", failure);
+      if (getSDLWindow()) Windows::MessageBoxA(nullptr, failure.what(), "Veltara 2", 0);
+      status = 1;
+    }
+    Windows::setWindowProcedure(previous);
+    if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) Windows::DestroyWindow(wrapper);
+  }
+  gNormalEvents = true;
+  SDL_Quit();
+  gGame = GameEntryPoints{};
+  return status;
+}
+
+}  // namespace Kestrel
+
+bool gameSystemInits() { return true; }
+
+void gameMainEntryPoint() {
+  auto const& game = Kestrel::gameEntryPoints();
+  char commandLine[1] = {0};
+  if (game.winMain) game.winMain(nullptr, nullptr, commandLine, 0);
+}
+
+Windows::LRESULT gameWindProc(Windows::HWND hwnd, Windows::UINT message, Windows::WPARAM wParam,
+                              Windows::LPARAM lParam) {
+  auto const& game = Kestrel::gameEntryPoints();
+  if (!game.windowProcedure) return Windows::DefWindowProcA(hwnd, message, wParam, lParam);
+  return game.windowProcedure(hwnd, message, wParam, lParam);
+}

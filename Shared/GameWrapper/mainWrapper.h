@@ -1,0 +1,71 @@
+#pragma once
+// The application around the game: the hooks between shell and game, the one main loop, the
+// routing of SDL events, and the small services of the shell (the application lock, event
+// pumping while the game has no frame running, the wait state).
+#include <mutex>
+#include <string>
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace Kestrel {
+
+// True while the application has the focus; mouse handling reports the window centre while
+// it is clear.
+extern bool gIsGameFrontmost;
+// While true, events pass unchanged; cleared just before the game starts.
+extern bool gNormalEvents;
+
+// The application lock: recursive, held by the main thread for the whole run.
+std::recursive_mutex& appLock();
+void beginOSAccess();
+void endOSAccess();
+
+void startWaitState();
+void doneWaitState();
+
+// Handles SDL events for ms milliseconds (at least one fetch), after dropping pending mouse
+// button presses and releases. Used by the game's start-up while no frame runs.
+void ProcessEventsForMs(unsigned ms);
+
+// Creates each folder listed under "dataDirs" in the property list defaultsFile, below base
+// (which ends with "/"). Absolute names and names with ".." are skipped.
+void createDataDirs(std::string const& defaultsFile, std::string const& base);
+
+// Whether the Option (Alt) key is held now.
+bool isOptionKeyDown();
+
+// Where a key event goes.
+enum class KeyRoute {
+  kView,      // the game view, as a key-down or key-up
+  kMenu,      // the shell's own key equivalent (the quit key)
+  kHide,      // full screen, Command-Tab: the application hides itself
+  kStandard,  // nothing for the game
+};
+// The Command key's pass-through characters: keys the shell itself answers.
+constexpr char const* kPassThroughCommands = "q";
+KeyRoute routeKeyEvent(SDL_KeyboardEvent const& key, bool fullscreen, bool normalEvents);
+
+// One SDL event as the main loop handles it: the quit request and the close box become the
+// game's quit message, focus changes, hiding and unhiding, keys by their route, the rest of
+// the input to the game view.
+void handleSDLEvent(SDL_Event const& event);
+
+// The view's once-a-second resynchronisation of mouse and modifiers, while a window is open.
+void pollShellTimers();
+
+// One pass of the main loop: one pending event, or when none waits and the game is active,
+// one frame. Returns false when a frame returned false.
+bool mainLoopPass();
+
+// Runs the game's shut-down on a quit from the shell: posts the game's destroy message once.
+void requestQuitOnce();
+
+// The main loop's frame switch (Kestrel::suspendGameThread sets it).
+extern bool gGameActive;
+
+}  // namespace Kestrel
+
+// Hooks between the shell and the game.
+bool gameSystemInits();      // true
+void gameMainEntryPoint();   // the game's start-up, WinMain

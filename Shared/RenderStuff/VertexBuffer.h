@@ -1,0 +1,40 @@
+#pragma once
+// A block of vertex memory that OpenGL reads directly, inside a vertex array object of its own.
+#include <cstdint>
+
+namespace Kestrel {
+
+class VertexBuffer {
+public:
+    VertexBuffer() = default;
+    VertexBuffer(unsigned long size, unsigned long stride);
+    virtual ~VertexBuffer();
+    VertexBuffer(const VertexBuffer&) = delete;
+    VertexBuffer& operator=(const VertexBuffer&) = delete;
+
+    void Init(unsigned long size, unsigned long stride);
+    static void envCheck();
+    void Lock(void** out);
+    void Unlock();
+    void BytesChanged(unsigned long n);
+    bool RenderLock_Part1();
+    void RenderLock_Part2(bool arraysJustSet);
+    void RenderUnlock();
+
+    uint8_t* mData = nullptr;
+    uint32_t mVAO = 0;
+    void* mFence = nullptr;  // GLsync
+    uint8_t mArraysSet = 0;
+    uint8_t mDirty = 0;
+    uint8_t mUsed = 0;
+    uint32_t mSize = 0;
+    uint32_t mStride = 0;
+    uint32_t mVertexCount = 0;
+    uint32_t mChangedBytes = 0;
+    uint32_t mFlushCount = 0;  // flushes made, for tests and diagnostics
+
+    static uint32_t mMaxDMALen;
+    static bool mUseAbilities;
+};
+
+}  // namespace Kestrel

@@ -1,0 +1,48 @@
+// The script form of a game date: year, month (by name or number), day and hour.
+#include "core/Date.h"
+#include "savefiles/Script.h"
+#include "script/Parser.h"
+
+namespace {
+
+int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+}  // namespace
+
+CLScript* CDate::GetScript() const {
+  CLSList* list = new CLSList;
+  list->Append(new CLSymbol(KW_YEAR, new CLInteger(year)));
+  const int monthIndex = month >= 1 && month <= 11 ? month : 0;
+  list->Append(new CLSymbol(KW_MONTH, new CLIdentifier(static_cast<CVXTokenType>(KW_JANUARY + monthIndex))));
+  list->Append(new CLSymbol(KW_DAY, new CLInteger(day)));
+  list->Append(new CLSymbol(KW_HOUR, new CLInteger(hour)));
+  return list;
+}
+
+int CDate::ParseFields(CVXParser& parser) {
+  for (;;) {
+    // The end of the file ends the block as its "}" would.
+    if (parser.ParseBlockStatement() != PARSE_STATEMENT) return 0;
+    const CToken& value = parser.GetValue();
+    const bool number = value.type == TOK_NUMBER;
+    switch (parser.GetKey().type) {
+      case KW_YEAR:
+        if (number) year = static_cast<int16_t>(ScriptAtoi(value.text));
+        break;
+      case KW_MONTH: {
+        int m = value.type >= KW_JANUARY && value.type <= KW_DECEMBER ? static_cast<int>(value.type - KW_JANUARY)
+                                                                      : ScriptAtoi(value.text);
+        month = static_cast<int8_t>(Clamp(m, 0, 11));
+        break;
+      }
+      case KW_DAY:
+        day = static_cast<int8_t>(Clamp(number ? ScriptAtoi(value.text) : day, 0, 29));
+        break;
+      case KW_HOUR:
+        hour = static_cast<int8_t>(Clamp(number ? ScriptAtoi(value.text) : hour, 0, 23));
+        break;
+      default:
+        parser.ParseError("Date : Unexpected field");
+    }
+  }
+}

@@ -1,0 +1,332 @@
+#include "savefiles/Script.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/Debug.h"
+#include "script/Parser.h"
+#include "script/ScriptLinks.h"
+
+namespace {
+
+char* CopyText(const char* text) {
+  if (text == nullptr) text = "";
+  size_t n = std::strlen(text) + 1;
+  char* copy = new char[n];
+  std::memcpy(copy, text, n);
+  return copy;
+}
+
+char gEmptyText[1] = {'\0'};
+CVXID gNoID = NOID;
+
+int WriteToken(CVXParser& parser, CVXTokenType kind, const char* text) {
+  return parser.Write(CToken(kind, text));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CLScript: the answers of a node that is nothing in particular.
+
+void CLScript::Release(CLScript* node) {
+  if (node == nullptr) return;
+  if (--node->_nRef < 1) delete node;
+}
+
+uint32_t CLScript::GetTag() { return 0; }
+int32_t CLScript::GetInteger() { return 0; }
+float CLScript::GetFloat() { return 0.0f; }
+bool CLScript::GetBool() { return false; }
+char* CLScript::GetString() { return gEmptyText; }
+CLList* CLScript::GetList() { return nullptr; }
+CLSList* CLScript::GetSList() { return nullptr; }
+CLScript* CLScript::GetQuote() { return nullptr; }
+CLIdentifier* CLScript::GetIdentifier() { return nullptr; }
+char* CLScript::GetName() {
+  CLIdentifier* identifier = GetIdentifier();
+  return identifier ? identifier->GetName() : nullptr;
+}
+CVXID& CLScript::GetID() {
+  gNoID = NOID;  // callers may have written through the reference
+  return gNoID;
+}
+CLObject* CLScript::GetObjectA() { return nullptr; }
+void* CLScript::GetBPtr() { return nullptr; }
+CLScript* CLScript::GetValue() { return this; }
+CLScript* CLScript::SetValue(CLScript*) { return nullptr; }
+bool CLScript::Set(CLScript*) { return false; }
+bool CLScript::IsBuiltIn() { return false; }
+bool CLScript::IsLiteral() { return false; }
+bool CLScript::IsSymbol() { return false; }
+bool CLScript::IsStatement() { return false; }
+bool CLScript::IsDeclaration() { return false; }
+bool CLScript::IsInterrupted() { return false; }
+CLLiteral* CLScript::GetLiteral() { return nullptr; }
+CLSymbol* CLScript::GetSymbol() { return nullptr; }
+CLStatement* CLScript::GetStatement() { return nullptr; }
+CLScript* CLScript::GetDeclaration() { return nullptr; }
+CLSymbol* CLScript::LookupSymbol(char*) { return nullptr; }
+int CLScript::Write(CVXParser&, int) { return 0; }
+CLScript* CLScript::Copy() { return new CLScript(_Kind); }
+CLScript* CLScript::Eval(CLObject*) { return this; }
+CLScript* CLScript::Execute(CLObject* object) { return Eval(object); }
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+bool CLInteger::Set(CLScript* other) {
+  _Value = other->GetInteger();
+  return true;
+}
+
+int CLInteger::Write(CVXParser& parser, int) { return parser.Write(CToken(static_cast<int>(_Value))); }
+
+bool CLFloat::Set(CLScript* other) {
+  _Value = other->GetFloat();
+  return true;
+}
+
+int CLFloat::Write(CVXParser& parser, int) { return parser.Write(CToken(_Value)); }
+
+bool CLBool::Set(CLScript* other) {
+  _Value = other->GetBool() ? 1 : 0;
+  return true;
+}
+
+int CLBool::Write(CVXParser& parser, int) { return parser.Write(CToken(_Value != 0)); }
+
+CLString::CLString(const char* text) : CLLiteral(LS_STRING), _pText(CopyText(text)) {}
+
+CLString::~CLString() { delete[] _pText; }
+
+bool CLString::Set(CLScript* other) {
+  SetString(other->GetString());
+  return true;
+}
+
+void CLString::SetString(const char* text) {
+  char* copy = CopyText(text);
+  delete[] _pText;
+  _pText = copy;
+}
+
+int CLString::Write(CVXParser& parser, int) { return parser.WriteQuoted(_pText); }
+
+char* CLBString::GetString() { return *_ppText ? *_ppText : gEmptyText; }
+
+bool CLBString::Set(CLScript* other) {
+  SetString(other->GetString());
+  return true;
+}
+
+void CLBString::SetString(const char* text) {
+  char* copy = CopyText(text);
+  delete[] *_ppText;
+  *_ppText = copy;
+}
+
+bool CLBString2::Set(CLScript* other) {
+  SetString(other->GetString());
+  return true;
+}
+
+void CLBString2::SetString(const char* text) {
+  if (_Size > 0) std::snprintf(_pBuffer, static_cast<size_t>(_Size), "%s", text ? text : "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identifiers and ids
+
+CLIdentifier::CLIdentifier(const char* word) : CLLiteral(LS_IDENTIFIER), _Token(0), _pWord(CopyText(word)) {}
+
+CLIdentifier::~CLIdentifier() { delete[] _pWord; }
+
+int CLIdentifier::Write(CVXParser& parser, int) {
+  if (_Token != 0) return WriteToken(parser, _Token, CLexer::GetString(static_cast<int>(_Token)));
+  // An own word is written as a word, with its blank.
+  return WriteToken(parser, TOK_NULL, _pWord ? _pWord : "");
+}
+
+CLScript* CLIdentifier::Copy() {
+  if (_Token != 0) return new CLIdentifier(_Token);
+  return new CLIdentifier(_pWord ? _pWord : "");
+}
+
+bool CLID::Set(CLScript* other) {
+  _ID = other->GetID();
+  return true;
+}
+
+int CLID::Write(CVXParser& parser, int) {
+  if (_ID.type == 3) {
+    if (gScriptLinks.IDToTag == nullptr) _AssertRelease("No country table to write country %u", _ID.number);
+    // A tag is a bare word with its blank.
+    return WriteToken(parser, TOK_NULL, gScriptLinks.IDToTag(static_cast<int>(_ID.number)));
+  }
+  char number[16];
+  WriteToken(parser, TOK_LBRACE, "{");
+  WriteToken(parser, KW_TYPE, "type");
+  WriteToken(parser, TOK_EQUALS, "=");
+  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_ID.type));
+  WriteToken(parser, TOK_NUMBER, number);
+  WriteToken(parser, KW_ID, "id");
+  WriteToken(parser, TOK_EQUALS, "=");
+  std::snprintf(number, sizeof number, "%d", static_cast<int32_t>(_ID.number));
+  int result = WriteToken(parser, TOK_NUMBER, number);
+  int closing = WriteToken(parser, TOK_RBRACE, "}");
+  return result ? result : closing;
+}
+
+bool CLBID::Set(CLScript* other) {
+  *_pID = other->GetID();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+CLSList::~CLSList() {
+  for (Iterator it = Head(); !it.IsNone(); it = it.Next()) Release(*it);
+}
+
+int CLSList::Append(CLScript* node) {
+  int before = _Count;
+  if (node) node->AddRef();
+  AddTail(node);
+  return before;
+}
+
+void CLSList::Delete(CLScript* node) {
+  Iterator it = Find(node);
+  if (it.IsNone()) return;
+  Remove(it);
+  Release(node);
+}
+
+bool CLSList::Contains(CLScript* node) const { return CList<CLScript*>::Contains(node); }
+
+void CLSList::ForEach(CLSList* statements) {
+  for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
+    CLObject* object = *it ? (*it)->GetObjectA() : nullptr;
+    for (Iterator st = statements->Head(); !st.IsNone(); st = st.Next())
+      if (*st) (*st)->Execute(object);
+  }
+}
+
+void CLSList::Merge(CLScript* node) {
+  if (node == nullptr) return;
+  if (node->GetKind() != LS_LIST || node->GetSList() == nullptr) {
+    Append(node);
+    return;
+  }
+  node->AddRef();
+  if (node->IsBuiltIn()) return;
+  CLSList* other = node->GetSList();
+  for (Iterator it = other->Head(); !it.IsNone(); it = it.Next()) AddTail(*it);
+  other->CList<CLScript*>::RemoveAll();
+  Release(node);
+}
+
+int CLSList::Write(CVXParser& parser, int depth) {
+  int result = WriteToken(parser, TOK_LBRACE, "{");
+  if (result) return result;
+  CLScript* first = Head().IsNone() ? nullptr : *Head();
+  const bool block = depth < 3 && _Count > 3 && first != nullptr && !first->IsLiteral();
+  auto breakLine = [&]() -> int {
+    if (int r = parser.Write(CToken(TOK_NEWLINE, "\n"))) return r;
+    return parser.WriteMany(CToken(TOK_INDENT, "    "), depth + 1);
+  };
+  if (block && (result = breakLine())) return result;
+  for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
+    if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
+    if (block && (result = breakLine())) return result;
+  }
+  return WriteToken(parser, TOK_RBRACE, "}");
+}
+
+CLScript* CLSList::Copy() {
+  CLSList* copy = new CLSList;
+  for (Iterator it = Head(); !it.IsNone(); it = it.Next()) copy->Append(*it);
+  return copy;
+}
+
+int CLStatementList::Append(CLScript* node) {
+  int before = _Count;
+  if (node == nullptr) return before;
+  if (node->IsStatement()) return CLSList::Append(node);
+  if (CLSList* list = node->GetSList()) {
+    node->AddRef();
+    for (Iterator it = list->Head(); !it.IsNone(); it = it.Next()) Append(*it);
+    Release(node);
+    return before;
+  }
+  if (node->IsLiteral() || node->IsDeclaration()) return CLSList::Append(node);
+  return before;
+}
+
+void CLStatementList::Delete(CLScript* node) { Remove(Find(node)); }
+
+bool CLStatementList::Contains(CLScript* node) const { return CLSList::Contains(node); }
+
+// ---------------------------------------------------------------------------------------------
+// Symbols and statements
+
+CLSymbol::CLSymbol(CLIdentifier* key, CLScript* value) : CLScript(LS_SYMBOL), _pKey(key), _pValue(value) {
+  if (_pKey) _pKey->AddRef();
+  if (_pValue) _pValue->AddRef();
+}
+
+CLSymbol::CLSymbol(CVXTokenType key, CLScript* value) : CLSymbol(new CLIdentifier(key), value) {}
+
+CLSymbol::~CLSymbol() {
+  Release(_pKey);
+  Release(_pValue);
+}
+
+uint32_t CLSymbol::GetTag() { return _pKey ? _pKey->GetTag() : 0; }
+
+char* CLSymbol::GetName() { return _pKey ? _pKey->GetName() : nullptr; }
+
+CLScript* CLSymbol::SetValue(CLScript* value) {
+  if (_pValue && value && _pValue->Set(value)) return _pValue;
+  if (value) value->AddRef();
+  Release(_pValue);
+  _pValue = value;
+  return _pValue;
+}
+
+int CLSymbol::Write(CVXParser& parser, int depth) {
+  if (_pKey)
+    if (int result = _pKey->Write(parser, depth)) return result;
+  if (int result = WriteToken(parser, TOK_EQUALS, "=")) return result;
+  return _pValue ? _pValue->Write(parser, depth) : 0;
+}
+
+CLScript* CLSymbol::Copy() {
+  CLIdentifier* key = _pKey ? static_cast<CLIdentifier*>(_pKey->Copy()) : nullptr;
+  return new CLSymbol(key, _pValue ? _pValue->Copy() : nullptr);
+}
+
+CLScript* CLSymbol::Eval(CLObject* object) {
+  if (_pValue == nullptr) return this;
+  CLScript* result = _pValue->Eval(object);
+  return _pValue->GetKind() == LS_EVALUATED ? result : this;
+}
+
+CLBinaryOperation::CLBinaryOperation(CLScript* left, CLScript* right) : _pLeft(left), _pRight(right) {
+  if (_pLeft) _pLeft->AddRef();
+  if (_pRight) _pRight->AddRef();
+}
+
+CLBinaryOperation::~CLBinaryOperation() {
+  Release(_pLeft);
+  Release(_pRight);
+}
+
+int CLAssignment::Write(CVXParser& parser, int depth) {
+  if (_pLeft)
+    if (int result = _pLeft->Write(parser, depth)) return result;
+  if (int result = WriteToken(parser, TOK_EQUALS, "=")) return result;
+  return _pRight ? _pRight->Write(parser, depth) : 0;
+}

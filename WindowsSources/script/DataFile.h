@@ -1,0 +1,13 @@
+#pragma once
+// Opening data files the way the script readers do: in the mod folder first.
+#include <cstddef>
+#include <cstdio>
+
+// Opens "<mod folder>\<name>" when a mod folder is set, else (or when that fails) the name
+// itself, through fopen_fixed. The path that was opened (or last tried) goes into path, cut to
+// its size. Null when neither opens.
+std::FILE* OpenDataFile(const char* name, const char* mode, char* path, size_t pathSize);
+
+// True when a file name taken from a script stays inside the data folder: not empty, no
+// absolute path or drive, no ".." part.
+bool IsSafeDataName(const char* name);

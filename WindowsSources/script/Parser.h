@@ -1,0 +1,120 @@
+#pragma once
+// The reader and writer of script text files: statements, lists, the top level of scenarios and
+// saved games, and the token writer the script tree prints through.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/List.h"
+#include "core/VXID.h"
+#include "script/lexer.h"
+
+class CLScript;
+class CLSList;
+class CVXCountry;
+
+// A date and an id, as read from a dated id list.
+struct CVXTimeID {
+  CDate date;
+  CVXID id;
+  bool operator==(const CVXTimeID& other) const;
+};
+
+// Results of the statement and block readers.
+enum : int {
+  PARSE_STATEMENT = 1,
+  PARSE_DONE = 0,
+  PARSE_END_OF_FILE = -1,
+  PARSE_MALFORMED = -2,
+};
+
+class CVXParser {
+ public:
+  static constexpr int NAME_SIZE = 256;
+  static constexpr int MAX_INCLUDE_DEPTH = 16;
+
+  CVXParser() = default;
+  // Reads ("r") or writes ("w") the named data file, in the mod folder first. A file to be read
+  // that cannot be opened stops the program; one to be written leaves the parser without a file.
+  CVXParser(const char* file, const char* mode);
+  // Reads through a lexer made by the caller (taken over).
+  explicit CVXParser(CLexer* lexer) : _pLexer(lexer) {}
+  CVXParser(const CVXParser&) = delete;
+  CVXParser& operator=(const CVXParser&) = delete;
+  virtual ~CVXParser();
+
+  // --- Reading --------------------------------------------------------------------------
+  int ParseSimpleStatement();
+  // The next statement of a block whose "{" was read, by the block convention: 1 a statement,
+  // 0 once its "}" is taken, -1 at the end of the file; malformed statements are dropped.
+  int ParseBlockStatement();
+  int ParseListValues(CList<int>& list);
+  int ParseListValues(CList<short>& list);
+  int ParseListValues(CList<float>& list);
+  // Fills at most capacity elements; further numbers are read and dropped.
+  int ParseListValues(float* array, int capacity);
+  int ParseCountryListValues(CList<int>& countries);
+  int ParseIDList(unsigned long type, CList<CVXID>& list);
+  int ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list);
+  [[noreturn]] void ParseError(const char* reason);
+
+  int ParseTopLevelObj();
+  int Parse();
+  int ParseOnlyHeader();
+  int ParseOnlyName();
+  int ParseCountry();
+  int ParseProvince();
+  int ParseEYR();
+  int ParseInterface();
+  int ParseMap();
+  CLScript* GetMap();
+  // Reads and drops the rest of a block whose "{" was read, its "}" included; 0, or -1 when
+  // the file ends first.
+  int SkipBlock();
+
+  // --- Writing --------------------------------------------------------------------------
+  int Write(const CToken& token);
+  int WriteMany(const CToken& token, int count);
+  int Write(const char (&text)[256]);
+  // A quoted string: the quotes, the text with every quote doubled, and a blank. Texts longer
+  // than a token can hold are cut, so that the reader never refuses what was written.
+  int WriteQuoted(const char* text);
+  int WriteScript(CLScript* node);
+  int Write();
+  int WritePlayerUnits();
+  CLSList* GetEYR();
+  CLSList* GetInterface();
+
+  // --- State ----------------------------------------------------------------------------
+  CLexer* GetLexer() { return _pLexer; }
+  const CToken& GetKey() const { return _Key; }
+  const CToken& GetOperator() const { return _Operator; }
+  const CToken& GetValue() const { return _Value; }
+  CVXCountry* GetCurrentCountry() const { return _pCurrentCountry; }
+  void SetCurrentCountry(CVXCountry* country) { _pCurrentCountry = country; }
+  const char* GetName() const { return _szName; }
+
+ private:
+  // Takes the next token; false at the end of the file.
+  bool Take();
+  CToken* Peek();
+  // After a list entry: takes a comma, and a "}" right after it; true when that ended the list.
+  bool CommaEndsList();
+  int ReadInclude(const char* file);
+  template <class Store>
+  int ReadNumbers(Store store);
+  int WriteText(const char* text);
+  int WriteEntry(CVXTokenType key, CLScript* value, int newlines);
+
+  CLexer* _pLexer = nullptr;
+  CToken _Key;
+  CToken _Operator;
+  CToken _Value;
+  CVXCountry* _pCurrentCountry = nullptr;
+  char _szName[NAME_SIZE] = {};
+
+  static int _IncludeDepth;
+};
+
+// Decimal integer conversion: leading blanks, an optional sign, digits up to the first other
+// character; no digits give 0; values beyond 32 bits are clamped.
+int ScriptAtoi(const char* text);

@@ -1,0 +1,196 @@
+// The writing side of CVXParser: the token writer and the saved game's order of blocks.
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/Point.h"
+#include "savefiles/Script.h"
+#include "script/Parser.h"
+#include "script/ScriptLinks.h"
+#include "session/Global.h"
+
+namespace {
+
+const CToken kNewline(TOK_NEWLINE, "\n");
+
+CLScript* ListOrEmpty(CLScript* (*source)()) {
+  CLScript* tree = source ? source() : nullptr;
+  return tree ? tree : new CLSList;
+}
+
+}  // namespace
+
+int CVXParser::Write(const CToken& token) {
+  std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
+  if (file == nullptr) return PARSE_MALFORMED;
+  if (std::fputs(token.text, file) < 0) return PARSE_MALFORMED;
+  switch (token.type) {
+    case TOK_QUOTE:
+    case TOK_STRING:
+    case TOK_NEWLINE:
+    case TOK_INDENT:
+    case TOK_BLANK:
+      return 0;
+    default:
+      return std::fputc(' ', file) == EOF ? PARSE_MALFORMED : 0;
+  }
+}
+
+int CVXParser::WriteMany(const CToken& token, int count) {
+  for (int i = 0; i < count; ++i)
+    if (int result = Write(token)) return result;
+  return 0;
+}
+
+int CVXParser::Write(const char (&text)[256]) {
+  std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
+  if (file == nullptr) return PARSE_MALFORMED;
+  const size_t n = strnlen(text, sizeof text);
+  if (std::fwrite(text, 1, n, file) != n || std::fputc(' ', file) == EOF) return PARSE_MALFORMED;
+  return 0;
+}
+
+int CVXParser::WriteText(const char* text) {
+  std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
+  if (file == nullptr) return PARSE_MALFORMED;
+  return std::fputs(text, file) < 0 ? PARSE_MALFORMED : 0;
+}
+
+int CVXParser::WriteQuoted(const char* text) {
+  // Escape into a bounded buffer: at most 511 characters of the name, each quote doubled.
+  char escaped[2 * CToken::TEXT_SIZE];
+  int n = 0;
+  for (int kept = 0; text[kept] != '\0' && kept < CToken::TEXT_SIZE - 1; ++kept) {
+    if (text[kept] == '"') escaped[n++] = '"';
+    escaped[n++] = text[kept];
+  }
+  escaped[n] = '\0';
+  if (int result = Write(CToken(TOK_QUOTE, "\""))) return result;
+  if (int result = WriteText(escaped)) return result;
+  if (int result = Write(CToken(TOK_QUOTE, "\""))) return result;
+  return Write(CToken(TOK_BLANK, " "));
+}
+
+int CVXParser::WriteScript(CLScript* node) { return node ? node->Write(*this, 0) : 0; }
+
+// Builds key = value, writes it at depth 0 after the given number of newlines and frees it.
+int CVXParser::WriteEntry(CVXTokenType key, CLScript* value, int newlines) {
+  int result = WriteMany(kNewline, newlines);
+  CLSymbol* symbol = new CLSymbol(key, value);
+  symbol->AddRef();
+  if (result == 0) result = symbol->Write(*this, 0);
+  CLScript::Release(symbol);
+  return result;
+}
+
+int CVXParser::Write() {
+  const CScriptLinks& links = gScriptLinks;
+  const bool multiPlayer = links.IsMultiPlayer && links.IsMultiPlayer();
+
+  if (int result = WriteEntry(KW_NAME, new CLString(gGlobal.m_ScenarioName), 0)) return result;
+  const int saved = multiPlayer || !links.PlayerCountry ? 0 : links.PlayerCountry();
+  if (int result = WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0)) return result;
+  if (int result = WriteEntry(KW_HEADER, ListOrEmpty(links.HeaderScript), 0)) return result;
+  if (int result = WriteEntry(KW_GLOBALDATA, ListOrEmpty(links.GlobalScript), 2)) return result;
+
+  for (int id = 0; id <= 2607; ++id) {
+    if (!(links.ShouldSaveProvince && links.ShouldSaveProvince(id) && links.ProvinceScript)) continue;
+    if (int result = WriteEntry(KW_PROVINCE, links.ProvinceScript(id), 2)) return result;
+  }
+  if (int result = Write(kNewline)) return result;
+
+  for (int id = 0; id < 186 && links.CountryScript; ++id) {
+    CLScript* country = links.CountryScript(id);
+    if (country == nullptr) continue;
+    if (int result = WriteEntry(KW_COUNTRY, country, 2)) return result;
+  }
+
+  if (int result = WriteEntry(KW_EYR, GetEYR(), 2)) return result;
+  if (int result = WriteEntry(KW_MAP, ListOrEmpty(links.MapScript), 2)) return result;
+
+  for (bool sleeping : {false, true}) {
+    CLSList* numbers = new CLSList;
+    if (CList<CVXID>* events = links.EventList ? links.EventList(sleeping) : nullptr)
+      for (auto it = events->Head(); !it.IsNone(); it = it.Next())
+        numbers->Append(new CLInteger(static_cast<int32_t>((*it).number)));
+    if (int result = WriteEntry(sleeping ? KW_SLEEPEVENT : KW_HISTORY, numbers, 2)) return result;
+  }
+
+  const int files = links.EventFileCount ? links.EventFileCount() : 0;
+  for (int i = 0; i < files; ++i)
+    if (int result = WriteEntry(KW_EVENT, new CLString(links.EventFile(i)), 0)) return result;
+
+  if (!multiPlayer)
+    if (int result = WriteEntry(KW_INTERFACE, GetInterface(), 2)) return result;
+
+  for (int province = 1; province <= 2607 && links.CombatCount && links.CombatScript; ++province) {
+    const int battles = links.CombatCount(province);
+    for (int i = 0; i < battles; ++i)
+      if (int result = WriteEntry(KW_COMBAT, links.CombatScript(province, i), 2)) return result;
+  }
+  return 0;
+}
+
+CLSList* CVXParser::GetEYR() {
+  CLSList* list = new CLSList;
+  list->Append(new CLSymbol(KW_HISTORY, ListOrEmpty(gScriptLinks.EYRHistoryScript)));
+  return list;
+}
+
+CLSList* CVXParser::GetInterface() {
+  const CScriptLinks& links = gScriptLinks;
+  CLSList* list = new CLSList;
+  CPoint mouse;
+  mouse.x = mouse.y = 0;
+  if (CPoint* position = links.MousePosition ? links.MousePosition() : nullptr) mouse = *position;
+  list->Append(new CLSymbol(KW_MOUSE, mouse.GetScript()));
+  CPoint focus;
+  focus.x = focus.y = 0;
+  if (links.GetMapFocus) links.GetMapFocus(&focus.x, &focus.y);
+  list->Append(new CLSymbol(KW_MAP, focus.GetScript()));
+  list->Append(new CLSymbol(KW_MAPMODE, new CLInteger(links.GetMapMode ? links.GetMapMode() : 0)));
+  list->Append(new CLSymbol(KW_ZOOM, new CLInteger(links.GetZoomLevel ? links.GetZoomLevel() : 0)));
+  if (links.IsTutorial && links.IsTutorial())
+    list->Append(new CLSymbol(KW_TUTORIAL, new CLInteger(links.GetTutorialPart ? links.GetTutorialPart() : 0)));
+  static const CVXTokenType groupKeys[10] = {KW_GROUP1, KW_GROUP2, KW_GROUP3, KW_GROUP4, KW_GROUP5,
+                                             KW_GROUP6, KW_GROUP7, KW_GROUP8, KW_GROUP9, KW_GROUP0};
+  for (int group = 0; group < 10; ++group) {
+    CLSList* ids = new CLSList;
+    if (CList<CVXID>* members = links.UnitGroup ? links.UnitGroup(group) : nullptr)
+      for (auto it = members->Head(); !it.IsNone(); it = it.Next())
+        ids->Append(new CLSymbol(KW_ID, (*it).GetScript()));
+    list->Append(new CLSymbol(groupKeys[group], ids));
+  }
+  return list;
+}
+
+int CVXParser::WritePlayerUnits() {
+  const CScriptLinks& links = gScriptLinks;
+  auto writeTree = [&](CVXTokenType key, CLScript* value) {
+    WriteEntry(key, value ? value : new CLSList, 0);
+    Write(kNewline);
+  };
+  WriteText("globaldata = {\r\n");
+  writeTree(KW_FLAGS, links.GlobalFlagsScript ? links.GlobalFlagsScript() : nullptr);
+  WriteText("}\r\n");
+  WriteText("\r\n");
+  WriteText("country = {\r\n");
+  char line[CToken::TEXT_SIZE + 16];
+  const int country = links.PlayerCountry ? links.PlayerCountry() : 0;
+  std::snprintf(line, sizeof line, "   tag = %s\r\n", links.IDToTag ? links.IDToTag(country) : "MIN");
+  WriteText(line);
+  WriteText("   ai = {\r\n");
+  writeTree(KW_FLAGS, links.PlayerAIFlagsScript ? links.PlayerAIFlagsScript() : nullptr);
+  WriteText("}\r\n");
+  const int units = links.PlayerUnitCount ? links.PlayerUnitCount() : 0;
+  for (int i = 0; i < units && links.PlayerUnitKind && links.PlayerUnitScript; ++i) {
+    bool aboard = false;
+    const int kind = links.PlayerUnitKind(i, &aboard);
+    if (aboard) continue;  // carried units are written inside their carrier
+    static const CVXTokenType keys[3] = {KW_AIRUNIT, KW_NAVALUNIT, KW_LANDUNIT};
+    if (kind < 0 || kind > 2) continue;
+    writeTree(keys[kind], links.PlayerUnitScript(i));
+  }
+  WriteText("}\r\n");
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "script/ScriptLinks.h"
+
+CScriptLinks gScriptLinks;

@@ -1,0 +1,363 @@
+#include "script/lexer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "core/Debug.h"
+#include "script/DataFile.h"
+#include "WindowsCompat/Logging.h"
+#include "script/ScriptLinks.h"
+
+const char* const UNKNOWN_STRING = "UNKNOWN STRING WANTED\n";
+
+CText CLexer::_TokenTree;
+const char* CLexer::_pQuickIndex[TOK_KIND_COUNT];
+char CLexer::_Directive[CLexer::DIRECTIVE_SIZE];
+
+// ---------------------------------------------------------------------------------------------
+// CToken
+
+void CToken::Init(CVXTokenType kind, const char* value) {
+  type = kind;
+  if (value == nullptr) value = "";
+  size_t n = std::strlen(value);
+  if (n > TEXT_SIZE - 1) n = TEXT_SIZE - 1;
+  std::memcpy(text, value, n);
+  text[n] = '\0';
+}
+
+CToken::CToken(int value) {
+  type = TOK_NUMBER;
+  std::snprintf(text, sizeof text, "%d", value);
+}
+
+CToken::CToken(bool value) { Init(TOK_BOOL, value ? "yes" : "no"); }
+
+CToken::CToken(float value) {
+  type = TOK_FLOAT;
+  if (std::isnan(value)) {
+    KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
+    value = 0.0f;
+  }
+  // "%.4f" as the "C" locale writes it, whatever locale the process runs in.
+  const auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
+                                 std::chars_format::fixed, 4);
+  *end.ptr = '\0';
+}
+
+CToken::CToken(const char* value) { Init(TOK_STRING, value); }
+
+// ---------------------------------------------------------------------------------------------
+// CText
+
+CText::~CText() {
+  delete[] _pKey;
+  delete[] _pText;
+  delete _pLower;
+  delete _pHigher;
+}
+
+// Compares without case as the C library's tolower does in the "C" locale, which the game keeps.
+static int CompareText(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    int x = static_cast<signed char>(*a), y = static_cast<signed char>(*b);
+    if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
+    if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+}
+
+static char* CopyText(const char* text) {
+  size_t n = std::strlen(text) + 1;
+  char* copy = new char[n];
+  std::memcpy(copy, text, n);
+  return copy;
+}
+
+char* CText::Insert(const char* key, const char* text, int id) {
+  CText* node = this;
+  while (node->_pKey != nullptr) {
+    int order = CompareText(key, node->_pKey);
+    if (order == 0) _AssertRelease(" Duplicate string in text database %s", key);
+    CText*& child = order < 0 ? node->_pLower : node->_pHigher;
+    if (child == nullptr) child = new CText;
+    node = child;
+  }
+  node->_ID = id;
+  node->_pKey = CopyText(key);
+  node->_pText = CopyText(text);
+  return node->_pText;
+}
+
+const CText* CText::FindNode(const char* key) const {
+  const CText* node = this;
+  while (node != nullptr && node->_pKey != nullptr) {
+    int order = CompareText(key, node->_pKey);
+    if (order == 0) return node;
+    node = order < 0 ? node->_pLower : node->_pHigher;
+  }
+  return nullptr;
+}
+
+int CText::GetID(const char* key) const {
+  const CText* node = FindNode(key);
+  return node ? node->_ID : -1;
+}
+
+const char* CText::GetString(const char* key) const {
+  const CText* node = FindNode(key);
+  if (node) return node->_pText;
+  mydebug("Unable to find string for tag: %s\n", key);
+  return UNKNOWN_STRING;
+}
+
+const char* CText::GetString(int id) const {
+  const CText* node = this;
+  while (node != nullptr && node->_pKey != nullptr) {
+    if (id == node->_ID) return node->_pText;
+    node = id < node->_ID ? node->_pLower : node->_pHigher;
+  }
+  mydebug("Unable to find string for id: %d\n", id);
+  return UNKNOWN_STRING;
+}
+
+int CText::Init(const char* file) {
+  CLexer lexer(file, "r");
+  for (;;) {
+    if (lexer.getTok() == 0) return 1;
+    CToken key = lexer.GetToken();
+    if (lexer.getTok() == 0 || lexer.GetToken().type != TOK_EQUALS) return 0;
+    if (lexer.getTok() == 0 && lexer.GetToken().type == TOK_EOF) return 0;
+    Insert(key.text, lexer.GetToken().text, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CLexer
+
+CLexer::CLexer(const char* file, const char* mode) {
+  _pFile = OpenDataFile(file, mode, _szFileName, sizeof _szFileName);
+  const bool writing = std::strpbrk(mode, "wa") != nullptr;
+  if (_pFile == nullptr && !writing) _AssertRelease("Couldn't open file:%s\n", file);
+}
+
+CLexer::CLexer(std::FILE* stream, const char* name) : _pFile(stream) {
+  std::snprintf(_szFileName, sizeof _szFileName, "%s", name ? name : "");
+}
+
+CLexer::~CLexer() {
+  if (_pFile) std::fclose(_pFile);
+}
+
+inline int CLexer::ReadByte() { return _pFile ? getc_unlocked(_pFile) : EOF; }
+
+inline void CLexer::PushBack(int c) {
+  if (c != EOF) std::ungetc(c, _pFile);
+}
+
+void CLexer::TooLong(const char* what) {
+  _Token.text[40] = '\0';
+  _AssertRelease("ERROR : (%s too long) '%s' Line = %u file = %s", what, _Token.text, _nLine + 1,
+                 _szFileName);
+}
+
+CVXTokenType CLexer::isSingleCharTok(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case '=': return TOK_EQUALS;
+    case '"': return TOK_QUOTE;
+    case '{': return TOK_LBRACE;
+    case '}': return TOK_RBRACE;
+    case '(': return TOK_LPAREN;
+    case ')': return TOK_RPAREN;
+    case ',': return TOK_COMMA;
+    case '#':
+    case '!':
+    case ';': return TOK_COMMENT;
+    case DIRECTIVE_BYTE: return TOK_DIRECTIVE;
+    default: return TOK_NULL;
+  }
+}
+
+static bool IsNumberText(const char* text) {
+  for (; *text; ++text)
+    if (!((*text >= '0' && *text <= '9') || *text == '.' || *text == '-')) return false;
+  return true;
+}
+
+CVXTokenType CLexer::isMultiCharTok() const {
+  CVXTokenType kind = GetTokenType(_Token.text);
+  if (kind != TOK_STRING) return kind;
+  return IsNumberText(_Token.text) ? TOK_NUMBER : TOK_STRING;
+}
+
+CVXTokenType CLexer::GetTokenType(const char* word) {
+  int id = _TokenTree.GetID(word);
+  return id < 0 ? TOK_STRING : static_cast<CVXTokenType>(id);
+}
+
+const char* CLexer::GetString(int kind) {
+  switch (kind) {
+    case TOK_EQUALS: return "=";
+    case TOK_QUOTE: return "\"";
+    case TOK_LBRACE: return "{";
+    case TOK_RBRACE: return "}";
+    case TOK_LPAREN: return "(";
+    case TOK_RPAREN: return ")";
+    case TOK_COMMA: return ",";
+    case TOK_COMMENT: return "#";
+    case TOK_DIRECTIVE: return "\xA4";
+    case TOK_NEWLINE: return "\n";
+    case TOK_INDENT: return "    ";
+    case TOK_BLANK: return " ";
+    default: break;
+  }
+  if (kind < 0 || kind >= static_cast<int>(TOK_KIND_COUNT)) return nullptr;
+  return _pQuickIndex[kind];
+}
+
+void CLexer::InitTokens() {
+  for (const char*& entry : _pQuickIndex) entry = nullptr;
+  if (_TokenTree.GetID(tokDescriptor[0].text) >= 0) {
+    // Built already (tests start the game's services more than once): the index is fixed data.
+    for (const CTokenDescriptor& row : tokDescriptor) _pQuickIndex[row.kind] = row.text;
+    return;
+  }
+  for (const CTokenDescriptor& row : tokDescriptor) {
+    _TokenTree.Insert(row.text, row.text, static_cast<int>(row.kind));
+    _pQuickIndex[row.kind] = row.text;
+  }
+}
+
+int CLexer::ReadDirective() {
+  int n = 0;
+  for (;;) {
+    int c = ReadByte();
+    if (c == EOF) return 0;
+    if (c == '\n') break;
+    if (n >= DIRECTIVE_SIZE - 1) {
+      std::memcpy(_Token.text, _Directive, 40);
+      TooLong("Directive line");
+    }
+    _Directive[n++] = static_cast<char>(c);
+  }
+  _Directive[n] = '\0';
+  if (n < 2) return 0;
+  ++_nLine;
+  if (_Directive[0] == 'I') {
+    const char* name = n > 10 ? std::strchr(_Directive + 10, ' ') : nullptr;
+    if (name == nullptr) return 0;
+    _Skip = gScriptLinks.IsParseOption ? gScriptLinks.IsParseOption(name) : 0;
+  } else if (_Directive[0] == 'E' || _Directive[1] == 'L') {
+    _Skip = !_Skip;
+  }
+  if (!_Skip) return 1;
+  for (;;) {
+    int c = ReadByte();
+    if (c == EOF) return 0;
+    if (c == '\n') ++_nLine;
+    if (c == DIRECTIVE_BYTE) return 1;
+  }
+}
+
+uint32_t CLexer::EndOfFile() {
+  _Token.type = TOK_EOF;
+  _Token.text[0] = '\0';
+  return 0;
+}
+
+uint32_t CLexer::getTok() {
+  if (_LookAhead) {
+    _LookAhead = 0;
+    return _CachedResult;
+  }
+  for (;;) {
+    int c = ReadByte();
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+      if (c == '\n') ++_nLine;
+      c = ReadByte();
+    }
+    if (c == EOF) return EndOfFile();
+
+    _Token.text[0] = static_cast<char>(c);
+    _Token.text[1] = '\0';
+    _Token.type = isSingleCharTok(static_cast<char>(c));
+    switch (_Token.type) {
+      case TOK_COMMENT:
+        for (;;) {
+          c = ReadByte();
+          if (c == EOF) return EndOfFile();
+          if (c == '\n') break;
+        }
+        ++_nLine;
+        continue;
+      case TOK_DIRECTIVE:
+        if (ReadDirective() == 0) return EndOfFile();
+        continue;
+      case TOK_QUOTE: {
+        // A doubled quote inside a string stands for one quote: the writer escapes names so.
+        int n = 0;
+        for (;;) {
+          c = ReadByte();
+          if (c == EOF) break;
+          if (c == '"') {
+            int next = ReadByte();
+            if (next != '"') {
+              PushBack(next);
+              break;
+            }
+          }
+          if (n >= CToken::TEXT_SIZE - 1) {
+            _Token.text[n] = '\0';
+            TooLong("String");
+          }
+          _Token.text[n++] = static_cast<char>(c);
+        }
+        _Token.text[n] = '\0';
+        _Token.type = TOK_STRING;
+        return 1;
+      }
+      case TOK_NULL:
+        break;
+      default:
+        return 1;
+    }
+
+    // A word.
+    int n = 1;
+    bool atEnd = false;
+    for (;;) {
+      c = ReadByte();
+      if (c == EOF) {
+        atEnd = true;
+        break;
+      }
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+        if (c == '\n') ++_nLine;
+        break;
+      }
+      if (c == '=' || c == '{' || c == '}' || c == ',' || c == ';' || c == '(' || c == ')' ||
+          c == '!' || c == '#' || c == '"' || c == DIRECTIVE_BYTE) {
+        PushBack(c);
+        break;
+      }
+      if (n >= CToken::TEXT_SIZE - 1) {
+        _Token.text[n] = '\0';
+        TooLong("Token");
+      }
+      _Token.text[n++] = static_cast<char>(c);
+    }
+    _Token.text[n] = '\0';
+    _Token.type = isMultiCharTok();
+    return atEnd ? 0 : 1;
+  }
+}
+
+CToken* CLexer::peek() {
+  if (_LookAhead) return &_Token;
+  _CachedResult = getTok();
+  if (_CachedResult == 0) _Token.type = TOK_EOF;
+  _LookAhead = 1;
+  return &_Token;
+}

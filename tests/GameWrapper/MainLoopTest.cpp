@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "GameWrapper/GameWindowWrapper.h"
+#include "GameWrapper/mainWrapper.h"
+#include "ShellTestSupport.h"
+#include "TestGame.h"
+
+using namespace Windows;
+
+namespace {
+
+int run(Kestrel::GameEntryPoints const& game) {
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  return Kestrel::RunApplication(game, 1, argv);
+}
+
+void push(SDL_Event event) { SDL_PushEvent(&event); }
+
+int count(std::vector<UINT> const& messages, UINT message) {
+  return static_cast<int>(std::count(messages.begin(), messages.end(), message));
+}
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { shelltest::drain(); }
+  void TearDown() override { shelltest::drain(); }
+};
+
+TEST_F(MainLoopTest, PendingEventsGoFirstAndAQuitRunsTheGamesShutDown) {
+  auto game = testgame::entryPoints();
+  testgame::state().startUp = [] {
+    ASSERT_NE(CreateWindowExA(0, "c", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
+                              nullptr),
+              nullptr);
+    push(shelltest::keyEvent(true, SDLK_F1));
+    push(shelltest::keyEvent(true, SDLK_F2));
+    push(shelltest::keyEvent(true, SDLK_F3));
+  };
+  testgame::state().frame = [](int frame) {
+    if (frame == 1) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      push(quit);
+      push(quit);  // a second request does not shut down twice
+    }
+  };
+  EXPECT_EQ(run(game), 0);
+  testgame::State const& s = testgame::state();
+  EXPECT_EQ(s.winMainCalls, 1);
+  // All three key events were handled in passes before the first frame ran.
+  ASSERT_GE(s.messagesAtFrame.size(), 1u);
+  EXPECT_EQ(s.messagesAtFrame[0], 3);
+  EXPECT_EQ(count(s.messages, WM_KEYDOWN), 3);
+  EXPECT_EQ(count(s.messages, WM_DESTROY), 1);
+  EXPECT_EQ(s.shutDowns, 1);
+  EXPECT_EQ(s.frames, 3);  // the third frame found the quit and returned false
+  EXPECT_EQ(s.mainShutdownCalls, 1);
+  EXPECT_EQ(Kestrel::getGameWindowWrapper(), nullptr);
+}
+
+TEST_F(MainLoopTest, CloseBoxAndQuitKeyBecomeTheGamesQuit) {
+  struct Case {
+    char const* name;
+    SDL_Event event;
+  };
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  Case const cases[] = {
+      {"close box", close},
+      {"quit key", shelltest::keyEvent(true, SDLK_q, KMOD_LGUI)},
+  };
+  for (Case const& c : cases) {
+    auto game = testgame::entryPoints();
+    SDL_Event event = c.event;
+    testgame::state().frame = [event](int frame) {
+      if (frame == 0) push(event);
+    };
+    EXPECT_EQ(run(game), 0) << c.name;
+    EXPECT_EQ(testgame::state().shutDowns, 1) << c.name;
+    EXPECT_EQ(testgame::state().mainShutdownCalls, 1) << c.name;
+  }
+}
+
+TEST_F(MainLoopTest, AFrameReturningFalseEndsOnTheSamePass) {
+  auto game = testgame::entryPoints();
+  game.mainTick = [] {
+    ++testgame::state().frames;
+    return false;
+  };
+  EXPECT_EQ(run(game), 0);
+  EXPECT_EQ(testgame::state().frames, 1);
+  EXPECT_EQ(testgame::state().mainShutdownCalls, 1);
+}
+
+TEST_F(MainLoopTest, AnExceptionFromTheGameEndsWithAFailureStatus) {
+  auto game = testgame::entryPoints();
+  testgame::state().frame = [](int) { throw std::runtime_error("release assertion"); };
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run(game), 1);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("release assertion"), std::string::npos) << log;
+  EXPECT_EQ(testgame::state().mainShutdownCalls, 0);
+}
+
+TEST_F(MainLoopTest, ProcessEventsForZeroStillHandlesOneEvent) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
+  HWND window =
+      CreateWindowExA(0, "c", "w", 0, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  Kestrel::gNormalEvents = false;
+  push(shelltest::keyEvent(true, SDLK_F1));
+  push(shelltest::keyEvent(true, SDLK_F2));
+  Kestrel::ProcessEventsForMs(0);
+  EXPECT_EQ(shelltest::drain(), (std::vector<shelltest::Msg>{{WM_KEYDOWN, 112, 0}}));
+  Kestrel::gNormalEvents = true;
+  DestroyWindow(window);
+  SDL_Quit();
+}
+
+TEST_F(MainLoopTest, DataDirsAreCreatedInsideTheDataFolder) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("datadirs_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "defaults.plist")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+         "<key>dataDirs</key><array><string>scenarios/save games</string>"
+         "<string>gfx/skins/arg</string><string>../outside</string><string>/abs</string>"
+         "</array></dict></plist>\n";
+  std::string base = (dir / "data").string() + "/";
+  Kestrel::createDataDirs((dir / "defaults.plist").string(), base);
+  EXPECT_TRUE(std::filesystem::is_directory(base + "scenarios/save games"));
+  EXPECT_TRUE(std::filesystem::is_directory(base + "gfx/skins/arg"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "outside"));
+  Kestrel::createDataDirs((dir / "missing.plist").string(), base);  // nothing, no failure
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
+#include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
+#include "GLTestSupport.h"
+#include "RenderStuff/CachedRendering.h"
+
+using namespace Windows;
+using namespace Kestrel;
+using gltest::Desc;
+
+namespace {
+
+struct TLVertex {  // 0x44: pre-transformed, diffuse
+    float x, y, z, rhw;
+    uint32_t diffuse;
+};
+
+struct ColorVertex {  // 0x42
+    float x, y, z;
+    uint32_t diffuse;
+};
+
+class Device : public gltest::GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        dd = gltest::NewDirectDraw();
+        ASSERT_NE(dd, nullptr);
+        ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+        ASSERT_NE(gStage, nullptr);
+        device = gStage;
+        UseStageContext();
+        device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x44, nullptr, 0, 0);  // every state into GL
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    void TearDown() override {
+        dd->Release();
+        GLFixture::TearDown();
+    }
+
+    IDirect3DVertexBuffer7* Buffer(DWORD fvf, DWORD count) {
+        IDirect3DImp7 d3d;
+        _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, fvf, count};
+        IDirect3DVertexBuffer7* vb = nullptr;
+        EXPECT_EQ(d3d.CreateVertexBuffer(&desc, &vb, 0), 0);
+        return vb;
+    }
+
+    IDirectDraw7* dd = nullptr;
+    IDirect3DDeviceImp7* device = nullptr;
+};
+
+TEST_F(Device, PreTransformedVerticesUsePixelCoordinates) {
+    TLVertex quad[4] = {{0, 0, 0.5f, 1, 0xFFFF0000},
+                        {640, 0, 0.5f, 1, 0xFFFF0000},
+                        {0, 480, 0.5f, 1, 0xFFFF0000},
+                        {640, 480, 0.5f, 1, 0xFFFF0000}};
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    device->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    device->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_DIFFUSE);
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0x44, quad, 4, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(0, 0), 255, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(639, 479), 255, 0, 0));
+    // A line from (0, 0) to (639, 0) lies on the top row whatever z and rhw say.
+    glClear(GL_COLOR_BUFFER_BIT);
+    TLVertex line[2] = {{0, 0.5f, 7, 0.1f, 0xFF00FF00}, {639, 0.5f, -3, 9, 0xFF00FF00}};
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_LINELIST, 0x44, line, 2, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(300, 0), 0, 255, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(300, 1), 0, 0, 0));
+}
+
+TEST_F(Device, DrawFailuresAndTheForcedUpdate) {
+    TLVertex v[3] = {};
+    EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLEFAN, 0x44, v, 3, 0), kDXFail);
+    EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x2, v, 1, 0), kDXFail);
+    EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x44, nullptr, 1, 0), kDXFail);
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, nullptr, 0, 3, 0), kDXFail);
+    device->mStages.mState.renderStates[D3DRENDERSTATE_ZENABLE] = 1;
+    glDisable(GL_DEPTH_TEST);
+    EXPECT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x44, nullptr, 0, 0), 0);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+}
+
+TEST_F(Device, TransformedVerticesFollowTheMatrices) {
+    ColorVertex tri[3] = {{-1, -1, 0, 0xFF0000FF}, {3, -1, 0, 0xFF0000FF}, {-1, 3, 0, 0xFF0000FF}};
+    device->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    D3DXMATRIX m;
+    D3DXMatrixIdentity(&m);
+    device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, &m);
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x42, tri, 3, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 0, 255));
+    glClear(GL_COLOR_BUFFER_BIT);
+    D3DXMatrixTranslation(&m, 10, 0, 0);  // moves everything off screen
+    device->SetTransform(D3DTRANSFORMSTATE_VIEW, &m);
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x42, tri, 3, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 0, 0));
+}
+
+TEST_F(Device, VertexSizes) {
+    const std::pair<DWORD, unsigned long> cases[] = {
+        {0x142, 24}, {0x1C2, 28}, {0x212, 40}, {0x44, 20}, {0x152, 36}, {0x2, 12}, {0x1C4, 32}, {0x10102, 24}};
+    for (const auto& c : cases) EXPECT_EQ(BytesPerFVFVertex(c.first), c.second) << std::hex << c.first;
+}
+
+TEST_F(Device, VertexBuffersKeepTheirDescriptionAndSetArraysUpOnce) {
+    IDirect3DVertexBuffer7* vb = Buffer(0x152, 10);
+    auto* imp = dynamic_cast<IDirect3DVertexBufferImp7*>(vb);
+    ASSERT_NE(imp, nullptr);
+    EXPECT_EQ(imp->mStride, 36u);
+    EXPECT_EQ(imp->mSize, 360u);
+    _D3DVERTEXBUFFERDESC desc = {};
+    vb->GetVertexBufferDesc(&desc);
+    EXPECT_EQ(desc.dwSize, sizeof(_D3DVERTEXBUFFERDESC));
+    EXPECT_EQ(desc.dwFVF, 0x152u);
+    EXPECT_EQ(desc.dwNumVertices, 10u);
+    vb->Release();
+
+    IDirect3DVertexBuffer7* textured = Buffer(0x142, 6);
+    auto* t = dynamic_cast<IDirect3DVertexBufferImp7*>(textured);
+    void* data = nullptr;
+    textured->Lock(0, &data, nullptr);  // never drawn: no fence to wait for
+    ASSERT_NE(data, nullptr);
+    textured->Unlock();
+    EXPECT_EQ(t->mArraysSet, 0);
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, textured, 0, 3, 0), 0);
+    EXPECT_EQ(t->mArraysSet, 1);
+    const uint32_t flushes = t->mFlushCount;
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, textured, 3, 3, 0), 0);
+    EXPECT_EQ(t->mFlushCount, flushes);  // nothing written since the last draw
+    EXPECT_NE(t->mFence, nullptr);
+    textured->Lock(0, &data, nullptr);
+    textured->Unlock();
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, textured, 0, 3, 0), 0);
+    textured->Release();
+
+    IDirect3DVertexBuffer7* lit = Buffer(0x112, 3);
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, lit, 0, 3, 0), 0);  // nothing to draw it with
+    lit->Release();
+    IDirect3DVertexBuffer7* memoryOnly = Buffer(0x42, 3);
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, memoryOnly, 0, 3, 0), kDXFail);
+    memoryOnly->Release();
+}
+
+TEST_F(Device, IndexedDrawsAndTheWireframeFallback) {
+    IDirect3DVertexBuffer7* vb = Buffer(0x1C4, 4);
+    WORD indices[3] = {0, 1, 2};
+    const float phase = gWireframePhase;
+    EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 4, indices, 3, 0), 0);
+    EXPECT_NE(gWireframePhase, phase);
+    WORD outside[3] = {0, 1, 4};
+    EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 4, outside, 3, 0), kDXFail);
+    EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 4, nullptr, 3, 0), kDXFail);
+    EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLEFAN, vb, 0, 4, indices, 3, 0), kDXFail);
+    vb->Release();
+    // Every format reads only its own bytes, up to the end of the buffer (the sanitiser watches).
+    for (DWORD fvf : {0x152u, 0x112u, 0x142u, 0x102u, 0x212u, 0x44u, 0x52u, 0x2u, 0x12u, 0x1C2u, 0x40u, 0x10u}) {
+        IDirect3DVertexBuffer7* vb = Buffer(fvf, 3);
+        EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 3, indices, 3, 0), 0) << fvf;
+        vb->Release();
+    }
+}
+
+TEST_F(Device, LargeBuffersDrawWithoutTheirRange) {
+    const uint32_t saved = VertexBuffer::mMaxDMALen;
+    VertexBuffer::mMaxDMALen = 1000;
+    IDirect3DVertexBuffer7* big = Buffer(0x142, 1001);
+    void* data = nullptr;
+    big->Lock(0, &data, nullptr);
+    big->Unlock();
+    auto* imp = dynamic_cast<IDirect3DVertexBufferImp7*>(big);
+    const uint32_t flushes = imp->mFlushCount;
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, big, 0, 999, 0), 0);
+    EXPECT_EQ(imp->mFlushCount, flushes);  // no range to flush
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, big, 1000, 50, 0), 0);  // cut to the buffer
+    big->Release();
+    VertexBuffer::mMaxDMALen = saved;
+}
+
+HRESULT OneDevice(char* description, char* name, D3DDEVICEDESC7* desc, void* seen) {
+    EXPECT_STREQ(description, "Device Desc");
+    EXPECT_STREQ(name, "Device Name");
+    EXPECT_EQ(desc->dwDevCaps, 0x90000u);
+    ++*static_cast<int*>(seen);
+    return D3DENUMRET_OK;
+}
+
+HRESULT OneDepthFormat(DDPIXELFORMAT* pf, void* seen) {
+    EXPECT_EQ(pf->dwFlags, DDPF_ZBUFFER);
+    EXPECT_EQ(pf->dwZBufferBitDepth, 16u);
+    ++*static_cast<int*>(seen);
+    return D3DENUMRET_OK;
+}
+
+TEST_F(Device, EnumerationsAndTextures) {
+    IDirect3DImp7 d3d;
+    int devices = 0, depths = 0;
+    EXPECT_EQ(d3d.EnumDevices(OneDevice, &devices), 0);
+    EXPECT_EQ(d3d.EnumZBufferFormats(IID_IDirect3DHALDevice, OneDepthFormat, &depths), 0);
+    EXPECT_EQ(devices, 1);
+    EXPECT_EQ(depths, 1);
+    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
+    IDirectDrawSurface7* tex = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&d, &tex, nullptr), 0);
+    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+    ASSERT_EQ(tex->Lock(nullptr, &locked, 0, nullptr), 0);
+    tex->Unlock(nullptr);
+    EXPECT_EQ(device->SetTexture(0, tex), 0);
+    EXPECT_EQ(device->SetTexture(7, tex), 0);  // refused stage, still 0
+    IDirectDrawSurface7* bound = nullptr;
+    device->GetTexture(0, &bound);
+    EXPECT_EQ(bound, tex);
+    device->GetTexture(7, &bound);
+    EXPECT_EQ(bound, nullptr);
+    EXPECT_EQ(device->SetTextureStageState(3, D3DTSS_COLOROP, D3DTOP_MODULATE), kDXFail);
+    tex->Release();
+    device->GetTexture(0, &bound);
+    EXPECT_EQ(bound, nullptr);
+}
+
+int gFormats = 0;
+HRESULT CountFormat(DDPIXELFORMAT*, void* stopAfter) {
+    ++gFormats;
+    return gFormats >= *static_cast<int*>(stopAfter) ? D3DENUMRET_CANCEL : D3DENUMRET_OK;
+}
+
+TEST_F(Device, TextureFormatsAndCaps) {
+    int noStop = 100, stopAtOne = 1;
+    gFormats = 0;
+    device->EnumTextureFormats(CountFormat, &noStop);
+    EXPECT_EQ(gFormats, 4);
+    gFormats = 0;
+    device->EnumTextureFormats(CountFormat, &stopAtOne);
+    EXPECT_EQ(gFormats, 1);
+    D3DDEVICEDESC7 caps;
+    ASSERT_EQ(device->GetCaps(&caps), 0);
+    EXPECT_EQ(caps.dwDevCaps, D3DDEVCAPS_SEPARATETEXTUREMEMORIES);
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    EXPECT_EQ(caps.dwMaxTextureWidth, static_cast<DWORD>(maxSize));
+    gFormats = 0;
+    device->EnumTextureFormats(CountFormat, &noStop);
+    // S3TC is offered only where the driver announces it.
+    EXPECT_EQ(gFormats, CurrentContextHasExtension("GL_EXT_texture_compression_s3tc") ? 4 : 3);
+    gAvailableTextures[3].dwSize = 32;
+}
+
+TEST_F(Device, FixedAnswersAndReferenceCounts) {
+    DWORD state = 0x1234;
+    EXPECT_EQ(device->GetRenderState(D3DRENDERSTATE_ZENABLE, &state), 0);
+    EXPECT_EQ(state, 0x1234u);
+    IDirectDrawSurface7* target = nullptr;
+    device->GetRenderTarget(&target);
+    EXPECT_EQ(target, device->mTarget);
+    IDirect3DImp7 d3d;
+    IDirect3DDevice7* made = nullptr;
+    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, device->mTarget, &made), 0);
+    EXPECT_EQ(gDevice, made);
+    EXPECT_EQ(made->AddRef(), 2u);
+    EXPECT_EQ(made->Release(), 0u);
+    EXPECT_EQ(gDevice, made);
+    EXPECT_EQ(made->Release(), 0u);
+    EXPECT_EQ(gDevice, nullptr);
+    EXPECT_NE(Recorder::me, nullptr);
+}
+
+TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
+    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
+    IDirectDrawSurface7* back = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&d, &back, nullptr), 0);
+    IDirect3DImp7 d3d;
+    IDirect3DDevice7* made = nullptr;
+    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, back, &made), 0);
+    auto* own = static_cast<IDirect3DDeviceImp7*>(made);
+    EXPECT_TRUE(own->mTarget->Is3DSetup());
+    EXPECT_NE(own->mContext, GetStageContext());
+    ASSERT_EQ(made->BeginScene(), 0);
+    made->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0);
+    TLVertex corner[4] = {{0, 0, 0, 1, 0xFF0000FF}, {4, 0, 0, 1, 0xFF0000FF}, {0, 2, 0, 1, 0xFF0000FF}, {4, 2, 0, 1, 0xFF0000FF}};
+    made->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    made->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    ASSERT_EQ(made->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0x44, corner, 4, 0), 0);
+    ASSERT_EQ(made->EndScene(), 0);
+    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+    ASSERT_EQ(back->Lock(nullptr, &locked, 0, nullptr), 0);
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.lpSurface) + y * locked.lPitch)[x];
+    };
+    EXPECT_EQ(pixel(0, 0) & 0x7FFF, 0x001F);   // the blue corner, top left
+    EXPECT_EQ(pixel(31, 15) & 0x7FFF, 0x7C00);  // cleared red elsewhere
+    back->Unlock(nullptr);
+    made->Release();
+    back->Release();
+    UseStageContext();
+}
+
+TEST_F(Device, D3DXContextPresentsItsBackBuffer) {
+    ID3DXContext* context = nullptr;
+    ASSERT_EQ(D3DXCreateContext(0, 0, nullptr, D3DX_DEFAULT, D3DX_DEFAULT, &context), 0);
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->GetD3DDevice(), nullptr);
+    context->SetClearColor(0xFF00FF00);
+    EXPECT_EQ(context->Clear(D3DCLEAR_TARGET), 0);
+    auto* impl = static_cast<contextImp*>(context);
+    DDSURFACEDESC2 d = Desc(0, 0, 0, 0);
+    impl->mBackBuffer->GetSurfaceDesc(&d);
+    EXPECT_EQ(d.dwWidth, 640u);
+    EXPECT_EQ(d.dwHeight, 480u);
+    EXPECT_EQ(context->UpdateFrame(0), 0);
+    context->Release();
+    char text[4] = "abc";
+    EXPECT_EQ(D3DXGetErrorString(-1, sizeof text, text), text);
+    EXPECT_EQ(text[0], '\0');
+}
+
+TEST(Recording, IndexedPrimitiveBlock) {
+    const std::string path = ::testing::TempDir() + "recording_" + std::to_string(getpid()) + ".3dmf";
+    {
+        Recorder r(path.c_str());
+        const float vertices[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+        const short indices[] = {0, 1, 2};
+        r.recIndexedPrimitive(GL_TRIANGLES, vertices, 12, 3, indices, 3);  // not recording: nothing
+        r.startRecording();
+        r.recIndexedPrimitive(GL_TRIANGLES, vertices, 12, 3, indices, 3);
+        r.cleanRecording();
+    }
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    std::remove(path.c_str());
+    EXPECT_EQ(text,
+              "3DMetafile ( 1 6 Stream tableofcontents0> )\n# Recording started.\n"
+              "######\n# Indexed primitive \n######\n# recIndexedPrimitive ( GL_TRIANGLES, 3 )\nPolyLine (\n"
+              "\t3 # nVertices\n\t0 0 0\n\t1 0 0\n\t0 1 0\n)\n######\n# Recording done.\n\n");
+    EXPECT_STREQ(Recorder::enum2str(7), "GL_QUADS");
+    EXPECT_STREQ(Recorder::enum2str(1), "unknown");
+}
+
+double gFakeNow = 0;
+double FakeClock() { return gFakeNow; }
+
+TEST(Recording, TriggerWaitsFiveSecondsBetweenStarts) {
+    const std::string path = ::testing::TempDir() + "trigger_" + std::to_string(getpid()) + ".3dmf";
+    Recorder r(path.c_str());
+    auto* savedClock = Recorder::gClock;
+    Recorder::gClock = FakeClock;
+    Recorder::gLastStart = 0;
+    gFakeNow = 100;
+    gDebugKeys = 8;
+    r.trigger("BeginScene");
+    EXPECT_TRUE(r.mRecording);
+    EXPECT_EQ(gDebugKeys, 0u);
+    r.trigger("Present");
+    EXPECT_FALSE(r.mRecording);
+    gFakeNow = 103;
+    gDebugKeys = 8;
+    r.trigger("BeginScene");
+    EXPECT_FALSE(r.mRecording);
+    EXPECT_EQ(gDebugKeys, 0u);
+    gFakeNow = 105;
+    gDebugKeys = 8;
+    r.trigger("BeginScene");
+    EXPECT_TRUE(r.mRecording);
+    r.trigger("Other");
+    EXPECT_TRUE(r.mRecording);
+    Recorder::gClock = savedClock;
+    std::remove(path.c_str());
+}
+
+TEST(CachedRenderingTest, RecordsOnceAndReplays) {
+    ASSERT_TRUE(gltest::OpenGL());
+    UseStageContext();
+    CachedRendering cache;
+    cache.DoneRecord();  // idle: nothing happens
+    EXPECT_FALSE(cache.HasData());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    cache.StartRecord(false);
+    glTranslatef(1, 0, 0);
+    cache.DoneRecord();
+    ASSERT_TRUE(cache.HasData());
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    EXPECT_EQ(m[12], 0.0f);  // compiled only
+    cache.Render();
+    cache.Render();
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    EXPECT_EQ(m[12], 2.0f);
+    glLoadIdentity();
+
+    CachedRendering_HoldOff holdOff;
+    holdOff.StartRecord(false);
+    glTranslatef(1, 0, 0);
+    holdOff.DoneRecord();
+    EXPECT_FALSE(holdOff.HasData());
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    EXPECT_EQ(m[12], 1.0f);  // the first recording was drawn once
+    holdOff.StartRecord(false);
+    glTranslatef(1, 0, 0);
+    holdOff.DoneRecord();
+    EXPECT_TRUE(holdOff.HasData());
+    glLoadIdentity();
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "DirectXCompat/dx7/IDirectDrawCompressedSurfaceImp7.h"
+#include "DirectXCompat/dx7/IDirectDrawFrontSurfaceImp7.h"
+#include "DirectXCompat/dx7/IDirectDrawGLSurfaceImp7.h"
+#include "GLTestSupport.h"
+
+using namespace Windows;
+using namespace Kestrel;
+using gltest::Desc;
+
+namespace {
+
+class DirectDraw : public gltest::GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        dd = gltest::NewDirectDraw();
+        ASSERT_NE(dd, nullptr);
+    }
+    void TearDown() override {
+        if (dd) dd->Release();
+        GLFixture::TearDown();
+    }
+
+    IDirectDrawSurface7* Primary(DWORD w = 0, DWORD h = 0) {
+        DDSURFACEDESC2 d = Desc(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE, w, h);
+        IDirectDrawSurface7* s = nullptr;
+        EXPECT_EQ(dd->CreateSurface(&d, &s, nullptr), 0);
+        return s;
+    }
+
+    static void Fill(IDirectDrawSurface7* s, uint16_t color) {
+        DDSURFACEDESC2 d = Desc(0, 0, 0, 0);
+        ASSERT_EQ(s->Lock(nullptr, &d, DDLOCK_WAIT, nullptr), 0);
+        for (DWORD y = 0; y < d.dwHeight; ++y) {
+            auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(d.lpSurface) + y * d.lPitch);
+            for (DWORD x = 0; x < d.dwWidth; ++x) row[x] = color;
+        }
+        s->Unlock(nullptr);
+    }
+
+    IDirectDraw7* dd = nullptr;
+};
+
+TEST_F(DirectDraw, FlipOfAFilledPrimaryShowsItsColour) {
+    ASSERT_EQ(dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL), 0);
+    ASSERT_EQ(dd->SetDisplayMode(1024, 768, 16, 0, 0), 0);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(gltest::Window(), &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    IDirectDrawSurface7* primary = Primary();
+    DDSURFACEDESC2 d = Desc(0, 0, 0, 0);
+    ASSERT_EQ(primary->Lock(nullptr, &d, DDLOCK_WAIT, nullptr), 0);
+    EXPECT_EQ(d.dwWidth, 1024u);
+    EXPECT_EQ(d.dwHeight, 768u);
+    EXPECT_EQ(d.lPitch, 2048);  // a rectangle texture of the image's own size
+    primary->Unlock(nullptr);
+    Fill(primary, 0x7C00);
+    ASSERT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), 0);
+    const gltest::Pixel corner = gltest::ReadStage(0, 0);
+    EXPECT_TRUE(gltest::IsColor(corner, 255, 0, 0, 0)) << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1023, 767), 255, 0, 0, 0));
+    primary->Release();
+}
+
+TEST_F(DirectDraw, PrimaryWithoutSizeOpens800By600) {
+    DDSURFACEDESC2 d = Desc(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE, 0, 0);
+    IDirectDrawSurface7* primary = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&d, &primary, nullptr), 0);
+    EXPECT_EQ(d.dwWidth, 800u);
+    EXPECT_EQ(d.dwHeight, 600u);
+    EXPECT_NE(dynamic_cast<IDirectDrawFrontSurfaceImp7*>(primary), nullptr);
+    EXPECT_TRUE(IDirectDrawImp7::gWindowOpen);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(gltest::Window(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+    ASSERT_EQ(primary->Lock(nullptr, &locked, 0, nullptr), 0);
+    EXPECT_EQ(locked.lPitch, 1600);
+    primary->Unlock(nullptr);
+    // Later primaries take the recorded size.
+    IDirectDrawSurface7* second = Primary();
+    DDSURFACEDESC2 secondDesc = Desc(0, 0, 0, 0);
+    second->GetSurfaceDesc(&secondDesc);
+    EXPECT_EQ(secondDesc.dwWidth, 800u);
+    second->Release();
+    primary->Release();
+}
+
+TEST_F(DirectDraw, SameModeTwiceChangesNothing) {
+    ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+    IDirect3DDeviceImp7* stage = gStage;
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+    EXPECT_EQ(gStage, stage);
+    ASSERT_EQ(dd->SetDisplayMode(800, 600, 16, 0, 0), 0);
+    EXPECT_NE(gStage, nullptr);
+    EXPECT_EQ(IDirectDrawImp7::gDisplaySizeX, 800u);
+}
+
+TEST_F(DirectDraw, SurfaceClassFollowsTheDescription) {
+    struct Case {
+        const char* name;
+        DWORD flags, caps, fourCC;
+        int kind;  // 0 standard, 1 GL, 2 compressed, 3 bare
+    };
+    const Case cases[] = {
+        {"system memory", DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY, 0, 0},
+        {"video memory", DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_VIDEOMEMORY, 0, 1},
+        {"DXT1 texture", DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, FOURCC_DXT1, 2},
+        {"DXT3 texture", DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, MakeFourCC('D', 'X', 'T', '3'), 0},
+        {"depth buffer", DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_ZBUFFER, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DDSURFACEDESC2 d = Desc(c.flags, c.caps, 64, 32);
+        if (c.fourCC) {
+            d.ddpfPixelFormat.dwSize = 32;
+            d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
+            d.ddpfPixelFormat.dwFourCC = c.fourCC;
+        }
+        IDirectDrawSurface7* s = nullptr;
+        ASSERT_EQ(dd->CreateSurface(&d, &s, nullptr), 0);
+        ASSERT_NE(s, nullptr);
+        const bool gl = dynamic_cast<IDirectDrawGLSurfaceImp7*>(s) != nullptr;
+        const bool compressed = dynamic_cast<IDirectDrawCompressedSurfaceImp7*>(s) != nullptr;
+        const bool standard = dynamic_cast<IDirectDrawStandardSurfaceImp7*>(s) != nullptr;
+        EXPECT_EQ(gl, c.kind == 1);
+        EXPECT_EQ(compressed, c.kind == 2);
+        EXPECT_EQ(standard, c.kind == 0 || c.kind == 1);
+        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+        if (c.kind == 3) {
+            EXPECT_EQ(s->Lock(nullptr, &locked, 0, nullptr), kDXFail);
+        }
+        s->Release();
+    }
+}
+
+TEST_F(DirectDraw, InterfacesAndFixedAnswers) {
+    void* out = nullptr;
+    EXPECT_EQ(DirectDrawCreateEx(nullptr, &out, IID_IDirect3D7, nullptr), kDXFail);
+    EXPECT_EQ(out, nullptr);
+    void* second = nullptr;
+    ASSERT_EQ(dd->QueryInterface(IID_IDirectDraw2, &second), 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, static_cast<void*>(dd));
+    auto* other = static_cast<IDirectDraw7*>(second);
+    ASSERT_EQ(other->SetDisplayMode(320, 240, 16, 0, 0), 0);
+    EXPECT_EQ(IDirectDrawImp7::gDisplaySizeX, 320u);  // shared by every instance
+    other->Release();
+    void* unknown = &out;
+    EXPECT_EQ(dd->QueryInterface(IID_IDirect3DHALDevice, &unknown), kDXFail);
+    EXPECT_EQ(unknown, &out);
+    DWORD total = 0, free = 0;
+    EXPECT_EQ(dd->GetAvailableVidMem(nullptr, &total, &free), 0);
+    EXPECT_EQ(total, 134217728u);
+    EXPECT_EQ(free, 104857600u);
+    ASSERT_EQ(dd->SetCooperativeLevel(nullptr, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), 0);
+    EXPECT_TRUE(IDirectDrawImp7::gFullscreenReq);
+}
+
+int gModes = 0;
+DWORD gModeBits = 0;
+HRESULT CountMode(DDSURFACEDESC2* desc, void*) {
+    ++gModes;
+    gModeBits = desc->ddpfPixelFormat.dwRGBBitCount;
+    if (desc->lpSurface) static_cast<IDirectDrawSurface7*>(desc->lpSurface)->Release();
+    return 0;  // asks to stop; only one mode is ever reported anyway
+}
+
+TEST_F(DirectDraw, EnumeratesTheCurrentModeOnce) {
+    gModes = 0;
+    ASSERT_EQ(dd->EnumDisplayModes(0, nullptr, nullptr, CountMode), 0);
+    EXPECT_EQ(gModes, 1);
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0);
+    EXPECT_EQ(gModeBits, static_cast<DWORD>(SDL_BYTESPERPIXEL(mode.format) * 8));
+}
+
+TEST_F(DirectDraw, BackBufferIsMadeOnceAndShownByFlip) {
+    ASSERT_EQ(dd->SetDisplayMode(128, 64, 16, 0, 0), 0);
+    IDirectDrawSurface7* primary = Primary();
+    DDSCAPS2 caps = {DDSCAPS_BACKBUFFER, 0, 0, 0};
+    IDirectDrawSurface7* back = nullptr;
+    IDirectDrawSurface7* again = nullptr;
+    ASSERT_EQ(primary->GetAttachedSurface(&caps, &back), 0);
+    ASSERT_EQ(primary->GetAttachedSurface(&caps, &again), 0);
+    EXPECT_EQ(back, again);
+    EXPECT_NE(dynamic_cast<IDirectDrawGLSurfaceImp7*>(back), nullptr);
+    DDSCAPS2 flipOnly = {DDSCAPS_FLIP, 0, 0, 0};
+    EXPECT_EQ(primary->GetAttachedSurface(&flipOnly, &again), kDXFail);
+
+    Fill(primary, 0x7C00);
+    Fill(back, 0x03E0);
+    ASSERT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 0, 255, 0));
+    Fill(back, 0x001F);
+    ASSERT_EQ(primary->Blt(nullptr, back, nullptr, 0, nullptr), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 0, 0, 255));
+    ASSERT_EQ(primary->Flip(primary, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 255, 0, 0));
+    primary->Release();
+}
+
+TEST_F(DirectDraw, FlipAfterASceneOnlyPresents) {
+    ASSERT_EQ(dd->SetDisplayMode(64, 64, 16, 0, 0), 0);
+    IDirectDrawSurface7* primary = Primary();
+    Fill(primary, 0x7C00);
+    gStage->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 0, 0);  // blue straight onto the stage
+    ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 0, 0, 255));
+    EXPECT_FALSE(gStage->mFrameDrawn);
+    ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 255, 0, 0));
+    gStage->BeginScene();
+    gStage->EndScene();
+    Fill(primary, 0x001F);
+    ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 255, 0, 0));
+    primary->Release();
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include "DirectXCompat/core/dxTextureStages.h"
+#include "DirectXCompat/core/dxTransforms.h"
+#include "GLTestSupport.h"
+
+using namespace Windows;
+using namespace Kestrel;
+
+namespace {
+
+GLint Get(GLenum what) {
+    GLint v = 0;
+    glGetIntegerv(what, &v);
+    return v;
+}
+
+GLint Env(GLenum what) {
+    GLint v = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, what, &v);
+    return v;
+}
+
+class States : public gltest::GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        stages.SetContext(GetStageContext());
+        UseStageContext();
+    }
+    dxTextureStages stages;
+};
+
+TEST_F(States, RenderStatesReachGL) {
+    EXPECT_EQ(stages.SetState(static_cast<_D3DRENDERSTATETYPE>(152), 1), kDXFail);
+    EXPECT_EQ(stages.SetState(static_cast<_D3DRENDERSTATETYPE>(3), 1), 1);
+    EXPECT_EQ(stages.SetState(static_cast<_D3DRENDERSTATETYPE>(100), 7), 1);
+    EXPECT_EQ(stages.mState.renderStates[100], 7u);
+    EXPECT_EQ(stages.SetState(D3DRENDERSTATE_ZENABLE, 1), 0);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    struct {
+        DWORD value;
+        GLint func;
+    } const zfuncs[] = {{D3DCMP_LESS, GL_LEQUAL}, {D3DCMP_GREATER, GL_GREATER}, {D3DCMP_ALWAYS, GL_LEQUAL}};
+    for (const auto& z : zfuncs) {
+        stages.SetState(D3DRENDERSTATE_ZFUNC, z.value);
+        EXPECT_EQ(Get(GL_DEPTH_FUNC), z.func);
+    }
+    stages.SetState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+    stages.SetState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    EXPECT_EQ(Get(GL_BLEND_SRC), GL_SRC_ALPHA);
+    EXPECT_EQ(Get(GL_BLEND_DST), GL_ONE_MINUS_SRC_ALPHA);
+    stages.SetState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_DESTALPHA);  // kept
+    EXPECT_EQ(Get(GL_BLEND_SRC), GL_SRC_ALPHA);
+    stages.SetState(D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    stages.SetState(D3DRENDERSTATE_ALPHAREF, 0x80);
+    EXPECT_EQ(Get(GL_ALPHA_TEST_FUNC), GL_GEQUAL);
+    GLfloat ref = 0;
+    glGetFloatv(GL_ALPHA_TEST_REF, &ref);
+    EXPECT_NEAR(ref, 128.0f / 255.0f, 1e-6f);
+    stages.SetState(D3DRENDERSTATE_ALPHAFUNC, 0);  // out of range keeps the function
+    EXPECT_EQ(Get(GL_ALPHA_TEST_FUNC), GL_GEQUAL);
+    stages.SetState(D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATER);
+    stages.SetState(D3DRENDERSTATE_ALPHAREF, 0);
+    for (auto& s : stages.mState.stages) s.dirty = 0;
+    stages.SetState(D3DRENDERSTATE_TEXTUREFACTOR, 0x80FF0000);
+    EXPECT_EQ(stages.mState.textureFactor[0], 1.0f);
+    EXPECT_EQ(stages.mState.textureFactor[1], 0.0f);
+    EXPECT_FLOAT_EQ(stages.mState.textureFactor[3], 128.0f / 255.0f);
+    for (auto& s : stages.mState.stages) EXPECT_EQ(s.dirty, 1);
+}
+
+TEST_F(States, FirstFullUpdateOfANewSet) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    stages.Update(true);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_EQ(Get(GL_DEPTH_WRITEMASK), GL_FALSE);
+    EXPECT_EQ(Get(GL_DEPTH_FUNC), GL_LEQUAL);
+    EXPECT_EQ(Get(GL_BLEND_SRC), GL_ONE);
+    EXPECT_EQ(Get(GL_BLEND_DST), GL_ZERO);
+    EXPECT_EQ(Get(GL_ALPHA_TEST_FUNC), GL_GREATER);
+}
+
+TEST_F(States, StageStatesAndRanges) {
+    EXPECT_EQ(stages.SetState(2, D3DTSS_COLOROP, D3DTOP_DISABLE), 0);
+    EXPECT_EQ(stages.SetState(2, D3DTSS_COLOROP, D3DTOP_MODULATE), kDXFail);
+    EXPECT_EQ(stages.SetState(0, static_cast<_D3DTEXTURESTAGESTATETYPE>(24), 5), 0);
+    EXPECT_EQ(stages.SetState(0, D3DTSS_TEXCOORDINDEX, 1), 0);
+    stages.mState.stages[0].dirty = 0;
+    EXPECT_EQ(stages.SetState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR), 0);
+    EXPECT_EQ(stages.mState.stages[0].dirty, 1);
+    const float bias = -0.5f;
+    DWORD bits;
+    std::memcpy(&bits, &bias, 4);
+    stages.SetState(0, D3DTSS_MIPMAPLODBIAS, bits);
+    EXPECT_EQ(stages.mState.stages[0].lodBias, -0.5f);
+    IDirectDrawSurfaceImp7* out = reinterpret_cast<IDirectDrawSurfaceImp7*>(&bits);
+    stages.GetTexture(5, &out);
+    EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(States, DisabledLowerStageHoldsBackHigherOnes) {
+    stages.SetState(0, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    stages.mState.stages[1].dirty = 1;
+    stages.UpdateStage(1, false);
+    EXPECT_EQ(stages.mState.stages[1].dirty, 1);
+    stages.UpdateStage(5, false);  // silent: the disabled stage is found first
+    stages.UpdateStage(0, false);
+    EXPECT_EQ(stages.mState.stages[0].dirty, 0);
+    EXPECT_EQ(stages.mHighestEnabled, -1);
+}
+
+struct CombinerCase {
+    const char* name;
+    DWORD colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
+    GLint mode, combineRGB, source0RGB, source1RGB, rgbScale;
+};
+
+TEST_F(States, StageProgramsMapToCombinerSources) {
+    const CombinerCase cases[] = {
+        {"modulate texture by diffuse", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_TEXTURE, 1},
+        {"select texture", D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE,
+         D3DTA_DIFFUSE, GL_REPLACE, 0, 0, 0, 0},
+        {"select the second", D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_REPLACE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1},
+        {"modulate twice", D3DTOP_MODULATE2X, D3DTA_DIFFUSE, D3DTA_TFACTOR, D3DTOP_MODULATE, D3DTA_DIFFUSE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_CONSTANT, 2},
+        {"add is signed", D3DTOP_ADD, D3DTA_CURRENT, D3DTA_DIFFUSE, D3DTOP_DISABLE, D3DTA_DIFFUSE, D3DTA_DIFFUSE,
+         GL_COMBINE, GL_ADD_SIGNED, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1},
+        {"dot product", D3DTOP_DOTPRODUCT3, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_DOT3_RGBA, GL_TEXTURE, GL_PRIMARY_COLOR, 1},
+    };
+    stages.SetState(D3DRENDERSTATE_TEXTUREFACTOR, 0x80FF0000);
+    for (const CombinerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_INTERPOLATE);
+        stages.SetState(0, D3DTSS_COLOROP, c.colorOp);
+        stages.SetState(0, D3DTSS_COLORARG1, c.colorArg1);
+        stages.SetState(0, D3DTSS_COLORARG2, c.colorArg2);
+        stages.SetState(0, D3DTSS_ALPHAOP, c.alphaOp);
+        stages.SetState(0, D3DTSS_ALPHAARG1, c.alphaArg1);
+        stages.SetState(0, D3DTSS_ALPHAARG2, c.alphaArg2);
+        stages.UpdateStage(0, false);
+        EXPECT_EQ(Env(GL_TEXTURE_ENV_MODE), c.mode);
+        if (c.mode != GL_COMBINE) {
+            EXPECT_EQ(Env(GL_COMBINE_RGB), GL_INTERPOLATE);  // untouched
+            continue;
+        }
+        EXPECT_EQ(Env(GL_COMBINE_RGB), c.combineRGB);
+        EXPECT_EQ(Env(GL_SOURCE0_RGB), c.source0RGB);
+        EXPECT_EQ(Env(GL_SOURCE1_RGB), c.source1RGB);
+        GLfloat scale = 0;
+        glGetTexEnvfv(GL_TEXTURE_ENV, GL_RGB_SCALE, &scale);
+        EXPECT_EQ(scale, static_cast<float>(c.rgbScale));
+        if (c.colorArg2 == D3DTA_TFACTOR) {
+            GLfloat color[4];
+            glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, color);
+            EXPECT_EQ(color[0], 1.0f);
+            EXPECT_NEAR(color[3], 128.0f / 255.0f, 1e-6f);
+        }
+        if (c.alphaOp == D3DTOP_DISABLE) {
+            EXPECT_EQ(Env(GL_COMBINE_ALPHA), GL_REPLACE);
+            EXPECT_EQ(Env(GL_SOURCE0_ALPHA), GL_PRIMARY_COLOR);
+        }
+    }
+}
+
+TEST_F(States, WrapAndFilterModes) {
+    const struct {
+        DWORD mode;
+        uint32_t target;
+        uint32_t wrap;
+    } wraps[] = {{D3DTADDRESS_WRAP, kGL_TEXTURE_2D, GL_REPEAT},
+                 {D3DTADDRESS_MIRROR, kGL_TEXTURE_2D, GL_REPEAT},
+                 {D3DTADDRESS_CLAMP, kGL_TEXTURE_2D, GL_CLAMP_TO_EDGE},
+                 {D3DTADDRESS_BORDER, kGL_TEXTURE_2D, GL_REPEAT},
+                 {D3DTADDRESS_CLAMP, kGL_TEXTURE_RECTANGLE, GL_CLAMP},
+                 {D3DTADDRESS_WRAP, kGL_TEXTURE_RECTANGLE, GL_CLAMP}};
+    for (const auto& w : wraps) EXPECT_EQ(dxTextureStages::d3d2glTexAddress(w.mode, w.target), w.wrap);
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    const struct {
+        DWORD mag, min, mip;
+        GLint glMag, glMin;
+    } filters[] = {{D3DTFG_POINT, D3DTFN_POINT, D3DTFP_NONE, GL_NEAREST, GL_NEAREST},
+                   {D3DTFG_LINEAR, D3DTFN_LINEAR, D3DTFP_NONE, GL_LINEAR, GL_LINEAR},
+                   {D3DTFG_LINEAR, D3DTFN_POINT, D3DTFP_POINT, GL_LINEAR, GL_NEAREST_MIPMAP_NEAREST},
+                   {D3DTFG_POINT, D3DTFN_LINEAR, D3DTFP_LINEAR, GL_NEAREST, GL_LINEAR_MIPMAP_LINEAR},
+                   {D3DTFG_POINT, D3DTFN_POINT, 9, GL_NEAREST, GL_LINEAR_MIPMAP_LINEAR}};
+    for (const auto& f : filters) {
+        stages.SetState(0, D3DTSS_MAGFILTER, f.mag);
+        stages.SetState(0, D3DTSS_MINFILTER, f.min);
+        stages.SetState(0, D3DTSS_MIPFILTER, f.mip);
+        stages.UpdateStage(0, false);
+        GLint mag = 0, min = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+        EXPECT_EQ(mag, f.glMag);
+        EXPECT_EQ(min, f.glMin);
+    }
+    glDeleteTextures(1, &tex);
+}
+
+TEST_F(States, StackHoldsFourStates) {
+    for (DWORD v = 1; v <= 5; ++v) {
+        stages.SetState(D3DRENDERSTATE_ZENABLE, v);
+        stages.Push();  // the fifth is refused
+    }
+    EXPECT_EQ(stages.mDepth, 4);
+    stages.SetState(D3DRENDERSTATE_ZENABLE, 0);
+    for (DWORD expected = 4; expected >= 1; --expected) {
+        stages.Pop();
+        EXPECT_EQ(stages.mState.renderStates[D3DRENDERSTATE_ZENABLE], expected);
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    }
+    stages.SetState(D3DRENDERSTATE_ZENABLE, 0);
+    stages.Pop();  // empty: nothing changes
+    EXPECT_EQ(stages.mState.renderStates[D3DRENDERSTATE_ZENABLE], 0u);
+    EXPECT_EQ(stages.mDepth, 0);
+}
+
+TEST_F(States, DestroyedSurfaceLeavesNoReference) {
+    Windows::DDSURFACEDESC2 d = gltest::Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 4, 4);
+    auto* s = new IDirectDrawStandardSurfaceImp7();
+    s->Init(nullptr, &d);
+    Windows::DDSURFACEDESC2 locked = gltest::Desc(0, 0, 0, 0);
+    ASSERT_EQ(s->Lock(nullptr, &locked, 0, nullptr), 0);
+    s->Unlock(nullptr);
+    stages.SetTexture(0, s);
+    EXPECT_NE(s->mName, 0u);  // uploaded on first use
+    stages.Push();
+    IDirectDrawSurfaceImp7* bound = nullptr;
+    stages.GetTexture(0, &bound);
+    EXPECT_EQ(bound, s);
+    s->Release();
+    stages.GetTexture(0, &bound);
+    EXPECT_EQ(bound, nullptr);
+    EXPECT_EQ(stages.mStack[0].stages[0].texture, nullptr);
+    stages.Pop();
+    stages.GetTexture(0, &bound);
+    EXPECT_EQ(bound, nullptr);
+    EXPECT_EQ(Get(GL_TEXTURE_BINDING_2D), 0);
+}
+
+// A device stand-in is not needed: the transform set works on the stage context directly.
+TEST_F(States, TransformsLoadWhatChanged) {
+    dxTransforms t;
+    t.mContext = GetStageContext();
+    D3DXMATRIX m, got;
+    D3DXMatrixTranslation(&m, 1, 2, 3);
+    EXPECT_EQ(t.SetTransform(D3DTRANSFORMSTATE_TEXTURE0, &m), kDXFail);
+    EXPECT_EQ(t.GetTransform(D3DTRANSFORMSTATE_WORLD1, &got), kDXFail);
+    t.PrepareRenderMatrix(false);  // first draw: identity everywhere
+    GLfloat gl[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 1.0f);
+    D3DXMATRIX proj;
+    D3DXMatrixScaling(&proj, 2, 2, 2);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    ASSERT_EQ(t.SetTransform(D3DTRANSFORMSTATE_VIEW, &m), 0);
+    t.PrepareRenderMatrix(false);
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 1.0f);  // the projection did not change, so it was not loaded
+    glGetFloatv(GL_MODELVIEW_MATRIX, gl);
+    EXPECT_EQ(gl[12], 1.0f);
+    EXPECT_EQ(gl[14], 3.0f);
+    ASSERT_EQ(t.SetTransform(D3DTRANSFORMSTATE_PROJECTION, &proj), 0);
+    ASSERT_EQ(t.GetTransform(D3DTRANSFORMSTATE_PROJECTION, &got), 0);
+    EXPECT_EQ(std::memcmp(&got, &proj, sizeof got), 0);
+    t.Push();
+    t.SetUnitVolume();
+    t.Pop();
+    t.PrepareRenderMatrix(false);
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 2.0f);
+    D3DXMATRIX world;
+    D3DXMatrixScaling(&world, 3, 3, 3);
+    t.SetTransform(D3DTRANSFORMSTATE_WORLD, &world);
+    t.PrepareRenderMatrix(false);
+    glGetFloatv(GL_MODELVIEW_MATRIX, gl);
+    EXPECT_EQ(gl[0], 3.0f);
+    EXPECT_EQ(gl[12], 1.0f);  // world times view: the translation is not scaled
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "core/Random.h"
+
+// Golden draws: a seed must give these numbers on every machine and C library.
+TEST(Random, SeedGivesTheSameDrawsEverywhere) {
+  struct Case {
+    uint32_t seed;
+    int first[3];
+  };
+  const Case cases[] = {
+      {1, {16838, 5758, 10113}},
+      {12345, {21468, 9988, 22117}},
+  };
+  for (const auto& c : cases) {
+    CRandom r(c.seed);
+    for (int v : c.first) EXPECT_EQ(r.Next(), v) << "seed " << c.seed;
+  }
+}
+
+TEST(Random, DrawsStayInRangeAndReseedingRepeats) {
+  vxsrand(777);
+  int first[50];
+  for (int& v : first) {
+    v = vxrand();
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, VX_RAND_MAX);
+  }
+  vxsrand(777);
+  for (int v : first) EXPECT_EQ(vxrand(), v);
+}
+
+TEST(Random, CosmeticDrawsDoNotShiftTheGameStream) {
+  vxsrand(99);
+  const int a = vxrand();
+  vxsrand(99);
+  vxcosmeticrand();
+  vxcosmeticrand();
+  EXPECT_EQ(vxrand(), a);
+}

@@ -1,0 +1,260 @@
+#include <cmath>
+#include <string>
+
+#include "TreeReader.h"
+#include "core/Date.h"
+#include "core/Point.h"
+#include "tests/script/ScriptTestSupport.h"
+
+namespace {
+
+class ScriptTree : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    gScriptLinks.IDToTag = [](int id) -> const char* {
+      switch (id) {
+        case 0: return "---";
+        case 3: return "GER";
+        default: return "MIN";
+      }
+    };
+  }
+};
+
+CLSList* Symbols(int count) {
+  static const CVXTokenType keys[] = {KW_X, KW_Y, KW_ID, KW_TYPE, KW_SIZE, KW_LEVEL};
+  CLSList* list = new CLSList;
+  for (int i = 0; i < count; ++i) list->Append(new CLSymbol(keys[i], new CLInteger(i + 1)));
+  return list;
+}
+
+CDate MakeDate(int year, int month, int day, int hour) {
+  CDate date{};
+  date.year = static_cast<int16_t>(year);
+  date.month = static_cast<int8_t>(month);
+  date.day = static_cast<int8_t>(day);
+  date.hour = static_cast<int8_t>(hour);
+  return date;
+}
+
+}  // namespace
+
+TEST_F(ScriptTree, NodesWriteTheirText) {
+  const struct {
+    CLScript* node;
+    int depth;
+    const char* bytes;
+  } cases[] = {
+      {new CLInteger(-42), 0, "-42 "},
+      {new CLFloat(0.5f), 0, "0.5000 "},
+      {new CLFloat(std::nanf("")), 0, "0.0000 "},
+      {new CLBool(true), 0, "yes "},
+      {new CLBool(false), 0, "no "},
+      {new CLString("a b"), 0, "\"a b\" "},
+      {new CLString("say \"hi\""), 0, "\"say \"\"hi\"\"\" "},
+      {new CLSymbol(KW_NAME, new CLString("")), 0, "name = \"\" "},
+      {new CLIdentifier(KW_JANUARY), 0, "january "},
+      {new CLIdentifier("own_word"), 0, "own_word "},
+      {new CLID(NOID), 5, "{ type = 0 id = 0 } "},
+      {new CLID(ALLID), 0, "{ type = 65535 id = -1 } "},
+      {new CLID(CVXID(3, 0)), 0, "--- "},
+      {new CLID(CVXID(3, 3)), 0, "GER "},
+      {new CLID(CVXID(3, 77)), 0, "MIN "},
+      {new CLSList, 0, "{ } "},
+      {Symbols(3), 0, "{ x = 1 y = 2 id = 3 } "},
+      {Symbols(4), 0, "{ \n    x = 1 \n    y = 2 \n    id = 3 \n    type = 4 \n    } "},
+      {Symbols(4), 2, "{ \n            x = 1 \n            y = 2 \n            id = 3 \n            type = 4 \n            } "},
+      {Symbols(4), 3, "{ x = 1 y = 2 id = 3 type = 4 } "},
+      {new CLAssignment(new CLIdentifier(KW_X), new CLInteger(1)), 0, "x = 1 "},
+      {new CLBString(nullptr), 0, ""},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& c : cases) {
+    TreeHolder hold(c.node);
+    EXPECT_EQ(WrittenBytes(c.node, c.depth), c.bytes);
+  }
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(ScriptTree, ListsOfValuesStayOnOneLine) {
+  CLSList* ints = new CLSList;
+  for (int i = 0; i < 6; ++i) ints->Append(new CLInteger(i));
+  TreeHolder a(ints);
+  EXPECT_EQ(WrittenBytes(ints), "{ 0 1 2 3 4 5 } ");
+
+  CLSList* nested = new CLSList;
+  nested->Append(Symbols(1));
+  for (int i = 0; i < 4; ++i) nested->Append(new CLSymbol(KW_X, new CLInteger(i)));
+  TreeHolder b(nested);
+  EXPECT_EQ(WrittenBytes(nested), "{ { x = 1 } x = 0 x = 1 x = 2 x = 3 } ");
+}
+
+TEST_F(ScriptTree, DateBlock) {
+  CLSymbol* symbol = new CLSymbol(KW_DATE, MakeDate(1936, 0, 0, 0).GetScript());
+  TreeHolder hold(symbol);
+  EXPECT_EQ(WrittenBytes(symbol, 0),
+            "date = { \n    year = 1936 \n    month = january \n    day = 0 \n    hour = 0 \n    } ");
+  EXPECT_EQ(WrittenBytes(symbol->GetValue(), 1),
+            "{ \n        year = 1936 \n        month = january \n        day = 0 \n        hour = 0 \n        } ");
+  EXPECT_EQ(WrittenBytes(symbol, 3), "date = { year = 1936 month = january day = 0 hour = 0 } ");
+
+  CLScript* december = MakeDate(1941, 11, 6, 7).GetScript();
+  TreeHolder d(december);
+  EXPECT_EQ(WrittenBytes(december, 3), "{ year = 1941 month = december day = 6 hour = 7 } ");
+  CLScript* bad = MakeDate(1941, 12, 0, 0).GetScript();  // out of range: january
+  TreeHolder e(bad);
+  EXPECT_EQ(WrittenBytes(bad, 3), "{ year = 1941 month = january day = 0 hour = 0 } ");
+}
+
+TEST_F(ScriptTree, DateBlockReading) {
+  const struct {
+    const char* text;
+    int year, month, day, hour;
+  } cases[] = {
+      {"year = 1938 month = june day = 4 hour = 5 }", 1938, 5, 4, 5},
+      {"day = 30 hour = 24 }", 1936, 1, 29, 23},
+      {"month = 12 }", 1936, 11, 2, 3},
+      {"month = -1 day = -3 hour = -1 }", 1936, 0, 0, 0},
+      {"month = 0 }", 1936, 0, 2, 3},
+      {"month = word }", 1936, 0, 2, 3},
+      {"year = soon }", 1936, 1, 2, 3},
+      {"year = 1939 }", 1939, 1, 2, 3},
+      {"year 1940 day = 7 }", 1936, 1, 7, 3},
+      {"hour = 9", 1936, 1, 2, 9},  // the end of the file ends the block
+  };
+  for (const auto& c : cases) {
+    MemoryParser p(c.text);
+    CDate date = MakeDate(1936, 1, 2, 3);
+    EXPECT_EQ(date.ParseFields(*p), 0) << c.text;
+    EXPECT_EQ(date.year, c.year) << c.text;
+    EXPECT_EQ(date.month, c.month) << c.text;
+    EXPECT_EQ(date.day, c.day) << c.text;
+    EXPECT_EQ(date.hour, c.hour) << c.text;
+  }
+  MemoryParser p("week = 2 }");
+  CDate date = MakeDate(1936, 0, 0, 0);
+  EXPECT_EQ(AssertionOf([&] { date.ParseFields(*p); }),
+            "ERROR : (Date : Unexpected field) 'week = 2' Line = 1 file = memory.txt");
+}
+
+TEST_F(ScriptTree, IdAndPointBlocks) {
+  {
+    MemoryParser p("type = 4712 id = -1 } next");
+    CVXID id;
+    EXPECT_EQ(id.ParseFields(*p), 0);
+    EXPECT_EQ(id, CVXID(4712, 0xFFFFFFFF));
+    EXPECT_STREQ(p->GetLexer()->peek()->text, "next");
+  }
+  {
+    MemoryParser p("type = 32761 id = 1 }");
+    CVXID id;
+    EXPECT_EQ(AssertionOf([&] { id.ParseFields(*p); }), "Illegal id-type 32761");
+  }
+  {
+    MemoryParser p("type = 6 name = x id = 1 }");
+    CVXID id;
+    EXPECT_EQ(id.ParseFields(*p), -2);
+    EXPECT_EQ(id.type, 6);
+  }
+  {
+    CVXID id(4712, 9);
+    CLScript* script = id.GetScript();
+    TreeHolder hold(script);
+    EXPECT_EQ(WrittenBytes(script), "{ type = 4712 id = 9 } ");
+    EXPECT_EQ(script->GetID(), id);
+  }
+  {
+    CPoint point;
+    point.x = -5;
+    point.y = 12;
+    CLScript* script = point.GetScript();
+    TreeHolder hold(script);
+    EXPECT_EQ(WrittenBytes(script), "{ x = -5 y = 12 } ");
+    MemoryParser p("y = 7 z = 1 w = { a = b } x = 3 }");
+    CPoint read;
+    read.x = read.y = 0;
+    EXPECT_EQ(read.ParseFields(*p), 0);
+    EXPECT_EQ(read.x, 3);
+    EXPECT_EQ(read.y, 7);
+  }
+}
+
+TEST_F(ScriptTree, ReferenceCountsShareAndFree) {
+  CLInteger* shared = new CLInteger(7);
+  CLSList* a = new CLSList;
+  a->AddRef();
+  a->Append(shared);
+  {
+    CLSList* b = new CLSList;
+    b->AddRef();
+    b->Append(shared);
+    EXPECT_EQ(shared->GetCount(), 2);
+    CLScript::Release(b);
+  }
+  EXPECT_EQ(shared->GetCount(), 1);
+
+  // Merging a list moves its elements and frees it; merging anything else appends it.
+  CLSList* other = Symbols(2);
+  a->Merge(other);
+  a->Merge(new CLInteger(9));
+  a->Merge(nullptr);
+  EXPECT_EQ(a->GetSize(), 4);
+  EXPECT_EQ(WrittenBytes(a), "{ 7 x = 1 y = 2 9 } ");
+
+  CLScript* copy = a->Copy();
+  copy->AddRef();
+  EXPECT_EQ(shared->GetCount(), 2);
+  a->Delete(shared);
+  EXPECT_EQ(shared->GetCount(), 1);
+  EXPECT_FALSE(a->Contains(shared));
+  EXPECT_TRUE(copy->GetSList()->Contains(shared));
+  CLScript::Release(copy);
+  CLScript::Release(a);
+}
+
+TEST_F(ScriptTree, SymbolsAndValueAnswers) {
+  CLSymbol* symbol = new CLSymbol(KW_SIZE, new CLInteger(3));
+  TreeHolder hold(symbol);
+  EXPECT_EQ(symbol->GetTag(), static_cast<uint32_t>(KW_SIZE));
+  EXPECT_TRUE(symbol->IsSymbol());
+  CLScript* value = symbol->GetValue();
+  CLInteger replacement(8);
+  EXPECT_EQ(symbol->SetValue(&replacement), value);  // same kind: the value takes the number
+  EXPECT_EQ(symbol->GetValue()->GetInteger(), 8);
+  CLString other("now a text");
+  CLScript* text = symbol->SetValue(&other);
+  EXPECT_EQ(text->GetInteger(), 0);
+  EXPECT_STREQ(symbol->GetValue()->GetString(), "");  // an integer took the text's value 0
+
+  CLSymbol* copy = static_cast<CLSymbol*>(symbol->Copy());
+  TreeHolder hold2(copy);
+  EXPECT_EQ(WrittenBytes(copy), "size = 0 ");
+  EXPECT_STREQ(CLString("abc").GetString(), "abc");
+  EXPECT_EQ(CLScript(LS_LIST).GetList(), nullptr);
+  EXPECT_EQ(CLScript(LS_LIST).GetID(), NOID);
+}
+
+TEST_F(ScriptTree, WrittenTextReadsBackToTheSameBytes) {
+  CLSList* root = new CLSList;
+  root->Append(new CLSymbol(KW_NAME, new CLString("Fleet \"Nord\"\twith\ra\nline ;#!{}= \xA4")));
+  root->Append(new CLSymbol(KW_DATE, MakeDate(1944, 5, 5, 6).GetScript()));
+  root->Append(new CLSymbol(KW_VALUE, new CLFloat(-12.25f)));
+  root->Append(new CLSymbol(KW_ACTIVE, new CLBool(true)));
+  CLSList* ids = new CLSList;
+  for (int i = 0; i < 5; ++i) ids->Append(new CLSymbol(KW_ID, CVXID(4712, static_cast<uint32_t>(i)).GetScript()));
+  root->Append(new CLSymbol(KW_UNITS, ids));
+  CLSList* inner = Symbols(5);
+  inner->Append(new CLSymbol(KW_LIST, Symbols(4)));
+  root->Append(new CLSymbol(KW_DATA, inner));
+  TreeHolder hold(root);
+
+  const std::string first = WrittenBytes(root);
+  MemoryParser p(first.substr(2));  // after the opening brace
+  CLSList* again = ReadTreeList(*p->GetLexer());
+  TreeHolder hold2(again);
+  EXPECT_EQ(WrittenBytes(again), first);
+  // The name came back whole.
+  CLScript* name = again->Head().Get()->GetValue();
+  EXPECT_STREQ(name->GetString(), "Fleet \"Nord\"\twith\ra\nline ;#!{}= \xA4");
+}

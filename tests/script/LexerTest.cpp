@@ -1,0 +1,220 @@
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScriptTestSupport.h"
+#include "WindowsCompat/stubs.h"
+
+namespace {
+
+using Tokens = std::vector<std::pair<CVXTokenType, std::string>>;
+
+// Every token up to the end, with the last one a word that the end of the file ended.
+Tokens Lex(const std::string& text) {
+  MemoryLexer m(text);
+  Tokens tokens;
+  for (;;) {
+    uint32_t result = m.lexer.getTok();
+    CToken& t = m.lexer.GetToken();
+    if (result == 0) {
+      if (t.type != TOK_EOF) tokens.emplace_back(t.type, t.text);
+      return tokens;
+    }
+    tokens.emplace_back(t.type, t.text);
+  }
+}
+
+class KeywordTable : public ScriptTest {};
+class Lexer : public ScriptTest {};
+
+}  // namespace
+
+TEST_F(KeywordTable, HoldsEveryKindFrom11To1132Except618OnceWithoutCase) {
+  std::set<uint32_t> kinds;
+  std::set<std::string> lowered;
+  size_t longest = 0;
+  for (const CTokenDescriptor& row : tokDescriptor) {
+    kinds.insert(row.kind);
+    std::string text = row.text;
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    lowered.insert(text);
+    longest = std::max(longest, std::strlen(row.text));
+    EXPECT_EQ(CLexer::GetTokenType(row.text), row.kind) << row.text;
+    EXPECT_STREQ(CLexer::GetString(static_cast<int>(row.kind)), row.text);
+  }
+  EXPECT_EQ(kinds.size(), 1121u);
+  EXPECT_EQ(lowered.size(), 1121u);
+  EXPECT_EQ(*kinds.begin(), 11u);
+  EXPECT_EQ(*kinds.rbegin(), 1132u);
+  EXPECT_EQ(kinds.count(618), 0u);
+  EXPECT_EQ(longest, 30u);
+}
+
+TEST_F(KeywordTable, SamplesAcrossTheTableHaveTheirKinds) {
+  const std::pair<uint32_t, const char*> samples[] = {
+      {11, "price"},           {99, "neutrality"},        {224, "country"},
+      {242, "january"},        {253, "december"},         {261, "yes"},
+      {262, "no"},             {446, "shadow_LC"},        {617, "set_conq_capital"},
+      {619, "set_basevp"},     {631, "include"},          {647, "min"},
+      {720, "OR_required"},    {780, "AA_batteries"},     {889, "HeadOfState"},
+      {1092, "air_lt_General"}, {1099, "inderdictiondesirability"}, {1131, "idle"},
+      {1132, "id"},
+  };
+  for (const auto& [kind, text] : samples) {
+    EXPECT_STREQ(CLexer::GetString(static_cast<int>(kind)), text);
+    EXPECT_EQ(CLexer::GetTokenType(text), kind) << text;
+  }
+  EXPECT_EQ(KW_COUNTRY, 224u);
+  EXPECT_EQ(KW_OR_REQUIRED, 720u);
+  EXPECT_EQ(KW_ID, 1132u);
+}
+
+TEST_F(KeywordTable, TextsOfTheOtherKinds) {
+  EXPECT_STREQ(CLexer::GetString(TOK_EQUALS), "=");
+  EXPECT_STREQ(CLexer::GetString(TOK_QUOTE), "\"");
+  EXPECT_STREQ(CLexer::GetString(TOK_COMMENT), "#");
+  EXPECT_STREQ(CLexer::GetString(TOK_DIRECTIVE), "\xA4");
+  EXPECT_STREQ(CLexer::GetString(TOK_NEWLINE), "\n");
+  EXPECT_STREQ(CLexer::GetString(TOK_INDENT), "    ");
+  EXPECT_STREQ(CLexer::GetString(TOK_BLANK), " ");
+  for (int kind : {0, 7, 618, 1133, 1134, 1135, 1136, 1140, 1141, -1}) EXPECT_EQ(CLexer::GetString(kind), nullptr) << kind;
+  EXPECT_EQ(CLexer::GetTokenType("COUNTRY"), KW_COUNTRY);
+  EXPECT_EQ(CLexer::GetTokenType("Country"), KW_COUNTRY);
+  EXPECT_EQ(CLexer::GetTokenType("123"), TOK_STRING);
+  EXPECT_EQ(CLexer::GetTokenType("GER"), TOK_STRING);
+}
+
+TEST_F(Lexer, SplitsTextIntoTokens) {
+  const struct {
+    const char* text;
+    Tokens tokens;
+  } cases[] = {
+      {"country={", {{KW_COUNTRY, "country"}, {TOK_EQUALS, "="}, {TOK_LBRACE, "{"}}},
+      {"COUNTRY Country\n", {{KW_COUNTRY, "COUNTRY"}, {KW_COUNTRY, "Country"}}},
+      {"-12 3.5 - 1.2.3 12abc +1 1e5 ",
+       {{TOK_NUMBER, "-12"}, {TOK_NUMBER, "3.5"}, {TOK_NUMBER, "-"}, {TOK_NUMBER, "1.2.3"},
+        {TOK_STRING, "12abc"}, {TOK_STRING, "+1"}, {TOK_STRING, "1e5"}}},
+      {"\"two words\" ", {{TOK_STRING, "two words"}}},
+      {"\"country\" ", {{TOK_STRING, "country"}}},
+      {"a;b\nc", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
+      {"a#b\nc", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
+      {"a!b\nc", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
+      {"x(1,2)}", {{KW_X, "x"}, {TOK_LPAREN, "("}, {TOK_NUMBER, "1"}, {TOK_COMMA, ","},
+                   {TOK_NUMBER, "2"}, {TOK_RPAREN, ")"}, {TOK_RBRACE, "}"}}},
+      {"M\xFCnchen ", {{TOK_STRING, "M\xFCnchen"}}},
+      {"\"say \"\"hi\"\"\" ", {{TOK_STRING, "say \"hi\""}}},
+      {"\"\" x", {{TOK_STRING, ""}, {KW_X, "x"}}},
+      {"\"open to the end", {{TOK_STRING, "open to the end"}}},
+      {"\t\r\n\v\f", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lex(c.text), c.tokens) << c.text;
+}
+
+TEST_F(Lexer, CountsLineFeedsOutsideStrings) {
+  MemoryLexer m("a\n\"b\nc\"\n# note\nd ; e\n");
+  m.lexer.getTok();
+  EXPECT_EQ(m.lexer.GetLine(), 1u);  // the line feed that ended the word
+  m.lexer.getTok();
+  EXPECT_STREQ(m.lexer.GetToken().text, "b\nc");
+  EXPECT_EQ(m.lexer.GetLine(), 1u);
+  m.lexer.getTok();
+  EXPECT_STREQ(m.lexer.GetToken().text, "d");
+  EXPECT_EQ(m.lexer.GetLine(), 3u);
+  EXPECT_EQ(m.lexer.getTok(), 0u);
+  EXPECT_EQ(m.lexer.GetLine(), 4u);
+}
+
+TEST_F(Lexer, AWordEndedByTheEndOfTheFileIsReadButEndsTheInput) {
+  MemoryLexer m("a = last");
+  ASSERT_EQ(m.lexer.getTok(), 1u);
+  ASSERT_EQ(m.lexer.getTok(), 1u);
+  EXPECT_EQ(m.lexer.getTok(), 0u);
+  EXPECT_STREQ(m.lexer.GetToken().text, "last");
+  EXPECT_EQ(m.lexer.getTok(), 0u);
+
+  MemoryLexer p("last");
+  EXPECT_EQ(p.lexer.peek()->type, TOK_EOF);
+  MemoryLexer q("a b");
+  EXPECT_EQ(q.lexer.peek()->type, TOK_STRING);
+  EXPECT_EQ(q.lexer.peek()->type, TOK_STRING);  // peeking twice does not move on
+  EXPECT_EQ(q.lexer.getTok(), 1u);
+  EXPECT_STREQ(q.lexer.GetToken().text, "a");
+  EXPECT_EQ(q.lexer.peek()->type, TOK_EOF);
+}
+
+TEST_F(Lexer, ClassifiesWordsAndCharacters) {
+  EXPECT_EQ(CLexer::isSingleCharTok('#'), TOK_COMMENT);
+  EXPECT_EQ(CLexer::isSingleCharTok('!'), TOK_COMMENT);
+  EXPECT_EQ(CLexer::isSingleCharTok(';'), TOK_COMMENT);
+  EXPECT_EQ(CLexer::isSingleCharTok(static_cast<char>(0xA4)), TOK_DIRECTIVE);
+  EXPECT_EQ(CLexer::isSingleCharTok('a'), TOK_NULL);
+  MemoryLexer m("");
+  EXPECT_EQ(m.lexer.isMultiCharTok(), TOK_NUMBER);  // an empty text counts as a number
+}
+
+TEST_F(Lexer, DirectiveLinesSkipTextByTheOptions) {
+  static bool option = false;
+  gScriptLinks.IsParseOption = [](const char* name) { return option && std::strcmp(name, " WINTER") == 0; };
+  const std::string text =
+      "a\n\xA4IF OPTION: WINTER\nb\n\xA4" "ELSE\nc\n\xA4" "ENDIF\nd\n";
+  auto words = [&]() {
+    std::string seen;
+    for (const auto& [kind, word] : Lex(text)) seen += word;
+    return seen;
+  };
+  // An option that is on sets the skip flag: everything up to the next directive byte goes, and
+  // the rest of that byte's line is read as text.
+  option = true;
+  EXPECT_EQ(words(), "aELSEcd");
+  option = false;
+  EXPECT_EQ(words(), "abENDIFd");
+  EXPECT_EQ(Lex("a \xA4X\nb"), (Tokens{{TOK_STRING, "a"}}));          // fewer than two characters
+  EXPECT_EQ(Lex("a \xA4IF\nb"), (Tokens{{TOK_STRING, "a"}}));        // "I" without an option name
+  EXPECT_EQ(Lex("a \xA4" "EL"), (Tokens{{TOK_STRING, "a"}}));         // cut by the end of the file
+  EXPECT_EQ(Lex("a \xA4ZZ\nb\n"), (Tokens{{TOK_STRING, "a"}, {TOK_STRING, "b"}}));  // no effect
+}
+
+TEST_F(Lexer, OverLongTokensAreErrorsNotOverruns) {
+  const std::string word(600, 'w');
+  std::string message = AssertionOf([&] { Lex("a\n" + word + " b"); });
+  EXPECT_EQ(message.rfind("ERROR : (Token too long) '", 0), 0u) << message;
+  EXPECT_NE(message.find("Line = 2 file = memory.txt"), std::string::npos) << message;
+  EXPECT_EQ(AssertionOf([&] { Lex("\"" + word + "\""); }).rfind("ERROR : (String too long)", 0), 0u);
+  EXPECT_EQ(AssertionOf([&] { Lex("\xA4" + std::string(9000, 'E') + "\n"); }).rfind("ERROR : (Directive line too long)", 0), 0u);
+  // 511 characters still fit.
+  EXPECT_EQ(Lex(std::string(511, 'w') + " ").at(0).second.size(), 511u);
+  EXPECT_EQ(Lex("\"" + std::string(511, 'w') + "\"").at(0).second.size(), 511u);
+}
+
+TEST_F(Lexer, TokensFromValues) {
+  EXPECT_EQ(CToken(-7).type, TOK_NUMBER);
+  EXPECT_STREQ(CToken(-7).text, "-7");
+  EXPECT_STREQ(CToken(true).text, "yes");
+  EXPECT_STREQ(CToken(false).text, "no");
+  EXPECT_EQ(CToken(false).type, TOK_BOOL);
+  EXPECT_STREQ(CToken(0.5f).text, "0.5000");
+  EXPECT_STREQ(CToken(-1234.56789f).text, "-1234.5679");
+  EXPECT_EQ(CToken(0.5f).type, TOK_FLOAT);
+  testing::internal::CaptureStderr();
+  EXPECT_STREQ(CToken(std::nanf("")).text, "0.0000");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("!isnan(Float)"), std::string::npos);
+  EXPECT_EQ(CToken("text").type, TOK_STRING);
+  EXPECT_EQ(std::strlen(CToken(std::string(700, 'x').c_str()).text), 511u);
+}
+
+TEST_F(Lexer, TextTreeFindsKeysWithoutCaseAndRefusesDuplicates) {
+  CText tree;
+  tree.Insert("Beta", "b", 2);
+  tree.Insert("alpha", "a", 1);
+  tree.Insert("gamma", "c", 3);
+  EXPECT_STREQ(tree.GetString("ALPHA"), "a");
+  EXPECT_EQ(tree.GetID("GAMMA"), 3);
+  EXPECT_EQ(tree.GetID("delta"), -1);
+  EXPECT_STREQ(tree.GetString("delta"), "UNKNOWN STRING WANTED\n");
+  EXPECT_STREQ(tree.GetString(2), "b");
+  EXPECT_STREQ(tree.GetString(3), "c");
+  EXPECT_STREQ(tree.GetString(9), "UNKNOWN STRING WANTED\n");
+  EXPECT_EQ(AssertionOf([&] { tree.Insert("BETA", "x", 4); }), " Duplicate string in text database BETA");
+}

@@ -1,0 +1,313 @@
+#include <string>
+#include <vector>
+
+#include "ScriptTestSupport.h"
+#include "WindowsCompat/stubs.h"
+#include "core/Date.h"
+#include "core/Point.h"
+#include "script/Losses.h"
+#include "script/NewText.h"
+
+namespace {
+
+class Parser : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    gScriptLinks.TagToID = [](const char* tag) {
+      if (Windows::stricmp(tag, "GER") == 0) return 3;
+      if (Windows::stricmp(tag, "ENG") == 0) return 1;
+      return 0;
+    };
+  }
+};
+
+template <class T>
+std::vector<T> Items(CList<T>& list) {
+  std::vector<T> items;
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) items.push_back(*it);
+  return items;
+}
+
+}  // namespace
+
+TEST_F(Parser, StatementReaderResults) {
+  MemoryParser p("a = b\nc d e = f }");
+  EXPECT_EQ(p->ParseSimpleStatement(), 1);
+  EXPECT_STREQ(p->GetKey().text, "a");
+  EXPECT_STREQ(p->GetOperator().text, "=");
+  EXPECT_STREQ(p->GetValue().text, "b");
+  EXPECT_EQ(p->ParseSimpleStatement(), -2);  // c and d are consumed
+  EXPECT_EQ(p->ParseSimpleStatement(), 1);
+  EXPECT_STREQ(p->GetKey().text, "e");
+  EXPECT_EQ(p->ParseSimpleStatement(), 0);
+  EXPECT_EQ(p->ParseSimpleStatement(), 0);  // the brace stays
+  EXPECT_EQ(p->GetLexer()->peek()->type, TOK_RBRACE);
+
+  MemoryParser empty("");
+  EXPECT_EQ(empty->ParseSimpleStatement(), -1);
+  MemoryParser cut("a =");
+  EXPECT_EQ(cut->ParseSimpleStatement(), -1);
+  MemoryParser last("a = last");  // a last value without a line end is still read
+  EXPECT_EQ(last->ParseSimpleStatement(), 1);
+  EXPECT_STREQ(last->GetValue().text, "last");
+}
+
+TEST_F(Parser, NumberLists) {
+  {
+    MemoryParser p("0 0 5 0 } 0 0 5 0 }");
+    CList<int> ints;
+    CList<float> floats;
+    EXPECT_EQ(p->ParseListValues(ints), 0);
+    EXPECT_EQ(p->ParseListValues(floats), 0);
+    EXPECT_EQ(Items(ints), (std::vector<int>{0, 5}));
+    EXPECT_EQ(Items(floats), (std::vector<float>{0, 0, 5, 0}));
+  }
+  for (const char* text : {"1, 2 , 3 }", "1 2 3 }", "1, 2, 3, }", "1 x 2 y 3 }"}) {
+    MemoryParser p(text);
+    CList<int> ints;
+    EXPECT_EQ(p->ParseListValues(ints), 0) << text;
+    EXPECT_EQ(Items(ints), (std::vector<int>{1, 2, 3})) << text;
+    EXPECT_EQ(p->GetLexer()->peek()->type, TOK_EOF) << text;
+  }
+  {
+    MemoryParser p("70000 -1 }");
+    CList<short> shorts;
+    p->ParseListValues(shorts);
+    EXPECT_EQ(Items(shorts), (std::vector<short>{4464, -1}));
+  }
+  {
+    // The array form fills only its capacity and reads the rest of the list.
+    MemoryParser p("1.5 2.5 3.5 4.5 } next");
+    float array[3] = {0, 0, 0};
+    float guard = -1;
+    EXPECT_EQ(p->ParseListValues(array, 2), 0);
+    EXPECT_EQ(array[0], 1.5f);
+    EXPECT_EQ(array[1], 2.5f);
+    EXPECT_EQ(array[2], 0.0f);
+    EXPECT_EQ(guard, -1);
+    EXPECT_STREQ(p->GetLexer()->peek()->text, "next");
+  }
+  {
+    MemoryParser p("1 2");  // the end of the file inside a list
+    CList<int> ints;
+    EXPECT_EQ(p->ParseListValues(ints), -1);
+  }
+}
+
+TEST_F(Parser, CountryAndIdLists) {
+  {
+    MemoryParser p("GER 12 ENG XYZ min \"ger\" }");
+    CList<int> countries;
+    EXPECT_EQ(p->ParseCountryListValues(countries), 0);
+    // 12 and the keyword min are dropped; an unknown tag gives 0.
+    EXPECT_EQ(Items(countries), (std::vector<int>{3, 1, 0, 3}));
+  }
+  {
+    MemoryParser p("3, 4 }");
+    CList<CVXID> ids;
+    EXPECT_EQ(p->ParseIDList(7, ids), 0);
+    EXPECT_EQ(Items(ids), (std::vector<CVXID>{CVXID(7, 3), CVXID(7, 4)}));
+  }
+  {
+    MemoryParser p("3 -1 }");
+    CList<CVXID> ids;
+    EXPECT_EQ(p->ParseIDList(7, ids), -2);
+    EXPECT_EQ(Items(ids), (std::vector<CVXID>{CVXID(7, 3)}));
+  }
+  {
+    MemoryParser p("3 x }");
+    CList<CVXID> ids;
+    EXPECT_EQ(p->ParseIDList(7, ids), -2);
+    EXPECT_STREQ(p->GetLexer()->peek()->text, "x");
+  }
+  {
+    // Each entry is the statements of a date up to its "}", then the number; dates carry over
+    // the fields that the next entry leaves out.
+    MemoryParser p("year = 1936 month = march } 5 day = 3 } 6, }");
+    CList<CVXTimeID> entries;
+    EXPECT_EQ(p->ParseTimeIDList(6, entries), 0);
+    auto items = Items(entries);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].id, CVXID(6, 5));
+    EXPECT_EQ(items[1].date.year, 1936);
+    EXPECT_EQ(items[1].date.month, 2);
+    EXPECT_EQ(items[1].date.day, 3);
+    EXPECT_EQ(items[1].id, CVXID(6, 6));
+  }
+}
+
+TEST_F(Parser, ErrorMessageNamesTheStatementLineAndFile) {
+  MemoryParser p("country = {\n tag = XYZ\n}\n");
+  EXPECT_EQ(AssertionOf([&] { p->Parse(); }),
+            "ERROR : (unknown tag) 'tag = XYZ' Line = 3 file = memory.txt");
+  // A long reason is cut to the buffer, not beyond it.
+  MemoryParser q("a = b");
+  q->ParseSimpleStatement();
+  std::string message = AssertionOf([&] { q->ParseError(std::string(3000, 'r').c_str()); });
+  EXPECT_EQ(message.size(), 1023u);
+}
+
+TEST_F(Parser, FatalTopLevelErrors) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"capital = 5", "Illegal top level object"},
+      {"globaldata = 5", "No left curly"},
+      {"map = x", "No left curly"},
+      {"country = { id = 5 }", "tag HAS to be first in country"},
+      {"country = { tag = XYZ }", "unknown tag"},
+      {"province = { tag = 5 }", "id HAS to be first in province"},
+      {"province = { id = 2608 }", "illegal province id"},
+      {"province = { id = -1 }", "illegal province id"},
+      {"include = \"/etc/passwd\"", "Included file outside the data folder"},
+      {"include = \"db\\..\\..\\secret.txt\"", "Included file outside the data folder"},
+      {"include = \"C:\\x.txt\"", "Included file outside the data folder"},
+      {"event = \"../events.txt\"", "Event file outside the data folder"},
+  };
+  for (const auto& c : cases) {
+    MemoryParser p(c.text);
+    std::string message = AssertionOf([&] { p->Parse(); });
+    EXPECT_EQ(message.rfind(std::string("ERROR : (") + c.reason + ")", 0), 0u) << c.text << " -> " << message;
+  }
+}
+
+TEST_F(Parser, CountryAndProvinceBlocksGoToTheirReaders) {
+  static std::vector<std::string> seen;
+  seen.clear();
+  gScriptLinks.ReadCountry = [](CVXParser& parser, int id) {
+    seen.push_back("country " + std::to_string(id));
+    parser.SkipBlock();
+  };
+  gScriptLinks.ReadProvince = [](CVXParser& parser, int id) {
+    seen.push_back("province " + std::to_string(id));
+    parser.SkipBlock();
+  };
+  gScriptLinks.StepLoadingBar = [] { seen.push_back("bar"); };
+  MemoryParser p(
+      "country = { tag = min tag = GER capital = 5 list = { 1 2 } }\n"
+      "province = { id = 2607 owner = GER }\n"
+      "province = { }\n"
+      "country = 5\n"
+      "province = { id = x }\n");
+  EXPECT_EQ(p->Parse(), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"country 3", "bar", "province 2607", "bar"}));
+}
+
+TEST_F(Parser, NamePanelAndSavedCountry) {
+  const char* name = gGlobal.m_ScenarioName;
+  const char* panel = gGlobal.m_PanelText;
+  const int32_t& saved = gGlobal.m_SavedCountry;
+  {
+    MemoryParser p("name = \"My Own Game\" panel = \"scenarios\\data\\x.bmp\" saved = GER");
+    p->Parse();
+    EXPECT_STREQ(name, "My Own Game");
+    EXPECT_STREQ(p->GetName(), "My Own Game");
+    EXPECT_STREQ(panel, "scenarios\\data\\x.bmp");
+    EXPECT_EQ(saved, 3);
+  }
+  {
+    MemoryParser p("name = AI_EVENT");  // a key of the text database
+    TextStrings.Init(0);  // no tables here: only the two fixed entries
+    p->Parse();
+    EXPECT_STREQ(name, "AI_EVENT");
+    EXPECT_STREQ(panel, "");
+    EXPECT_EQ(saved, 0);
+  }
+  {
+    // A name of any length fits the 256-character field.
+    MemoryParser p("name = \"" + std::string(400, 'n') + "\"");
+    p->Parse();
+    EXPECT_EQ(std::strlen(p->GetName()), 255u);
+    EXPECT_EQ(std::strlen(name), 255u);
+    MemoryParser q("panel = \"" + std::string(400, 'p') + "\"");
+    q->Parse();
+    EXPECT_EQ(std::strlen(panel), 255u);
+  }
+}
+
+TEST_F(Parser, HistoryListsAndUnknownBlocks) {
+  static CList<CVXID> happened, sleeping;
+  happened.RemoveAll();
+  sleeping.RemoveAll();
+  gScriptLinks.EventList = [](bool sleep) { return sleep ? &sleeping : &happened; };
+  // Blocks of subsystems that are not running are passed over whole.
+  MemoryParser p(
+      "header = { a = { b = { } } }\nglobaldata = { }\nmap = { yes = all }\n"
+      "combat = { x = { } }\nhistory = { 1 2 3 }\nsleepevent = { 9 }\n");
+  EXPECT_EQ(p->Parse(), 0);
+  EXPECT_EQ(Items(happened), (std::vector<CVXID>{CVXID(7, 1), CVXID(7, 2), CVXID(7, 3)}));
+  EXPECT_EQ(Items(sleeping), (std::vector<CVXID>{CVXID(7, 9)}));
+  happened.RemoveAll();
+  sleeping.RemoveAll();
+}
+
+TEST_F(Parser, AMalformedTopLevelStatementEndsTheRead) {
+  const int32_t& saved = gGlobal.m_SavedCountry;
+  MemoryParser p("saved = ENG\nbroken statement\nsaved = GER\n");
+  EXPECT_EQ(p->Parse(), 0);
+  EXPECT_EQ(saved, 1);
+  MemoryParser q("} saved = GER");  // a stray brace is dropped
+  EXPECT_EQ(q->Parse(), 0);
+  EXPECT_EQ(saved, 3);
+}
+
+TEST_F(Parser, WithoutAPlayerReportAndInterfaceBlocksAreSkippedWhole) {
+  const int32_t& saved = gGlobal.m_SavedCountry;
+  MemoryParser p(
+      "eyr = { history = { a = { b = 1 } } }\n"
+      "interface = { mouse = { x = 1 y = 2 } group1 = { id = { type = 4712 id = 3 } } }\n"
+      "interface = { }\nsaved = GER\n");
+  EXPECT_EQ(p->Parse(), 0);
+  EXPECT_EQ(saved, 3);
+}
+
+TEST_F(Parser, InterfaceStateWithAPlayer) {
+  static CPoint mouse;
+  static int focusX, focusY, mode, zoom, part;
+  static CList<CVXID> groups[10];
+  for (auto& g : groups) g.RemoveAll();
+  gScriptLinks.HasPlayer = [] { return true; };
+  gScriptLinks.MousePosition = [] { return &mouse; };
+  gScriptLinks.SetMapFocus = [](int32_t x, int32_t y) { focusX = x, focusY = y; };
+  gScriptLinks.SetColorCoding = [](int m) { mode = m; };
+  gScriptLinks.SetZoomLevel = [](int z) { zoom = z; };
+  gScriptLinks.SetTutorialPart = [](int t) { part = t; };
+  gScriptLinks.UnitGroup = [](int g) { return &groups[g]; };
+  gScriptLinks.ObjectExists = [](const CVXID& id) { return id.number != 99; };
+  MemoryParser p(
+      "interface = { mouse = { x = 10 y = 20 } map = { x = 300 y = 400 } mapmode = 3 zoom = 2 "
+      "tutorial = 4 group1 = { id = { type = 4712 id = 7 } id = { type = 4712 id = 99 } } "
+      "group0 = { id = { type = 4713 id = 1 } } group5 = { } }");
+  EXPECT_EQ(p->Parse(), 0);
+  EXPECT_EQ(mouse.x, 10);
+  EXPECT_EQ(mouse.y, 20);
+  EXPECT_EQ(focusX, 300);
+  EXPECT_EQ(focusY, 400);
+  EXPECT_EQ(mode, 3);
+  EXPECT_EQ(zoom, 2);
+  EXPECT_EQ(part, 4);
+  EXPECT_EQ(Items(groups[0]), (std::vector<CVXID>{CVXID(4712, 7)}));
+  EXPECT_EQ(Items(groups[9]), (std::vector<CVXID>{CVXID(4713, 1)}));
+  EXPECT_EQ(groups[4].GetSize(), 0);
+  for (auto& g : groups) g.RemoveAll();
+
+  MemoryParser bad("interface = { group2 = { unit = 5 } }");
+  EXPECT_EQ(AssertionOf([&] { bad->Parse(); }).rfind("ERROR : (not id field in unitlist)", 0), 0u);
+  MemoryParser unknown("interface = { cursor = 5 }");
+  EXPECT_EQ(AssertionOf([&] { unknown->Parse(); }).rfind("ERROR : (unknown interface data)", 0), 0u);
+  MemoryParser eyr("eyr = { page = { } }");
+  EXPECT_EQ(AssertionOf([&] { eyr->Parse(); }).rfind("ERROR : (unknown EYR page)", 0), 0u);
+}
+
+TEST_F(Parser, LossesRecordSkipsItsBlock) {
+  MemoryParser p("a = 1 b c = 2 d = { e = { } } } after = 1");
+  CVXLosses losses;
+  EXPECT_EQ(losses.ParseFields(*p), 0);
+  EXPECT_STREQ(p->GetLexer()->peek()->text, "after");
+  CLScript* script = losses.GetScript();
+  EXPECT_EQ(script->GetKind(), static_cast<uint32_t>(LS_LIST));
+  script->AddRef();
+  CLScript::Release(script);
+}

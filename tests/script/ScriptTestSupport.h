@@ -1,0 +1,104 @@
+#pragma once
+// Helpers of the script tests: lexers and parsers over text in memory, the keyword index, and
+// a clean set of links to the other subsystems for every test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/Debug.h"
+#include "script/Parser.h"
+#include "script/ScriptLinks.h"
+#include "script/lexer.h"
+#include "session/Global.h"
+
+// A stream over a copy of the text (fmemopen keeps no copy of its own).
+inline std::FILE* MemoryStream(const std::string& text, std::string& storage) {
+  storage = text;
+  if (storage.empty()) return ::fmemopen(nullptr, 1, "w+");  // an empty stream
+  return ::fmemopen(storage.data(), storage.size(), "r");
+}
+
+struct MemoryLexer {
+  explicit MemoryLexer(const std::string& text) : lexer(MemoryStream(text, storage), "memory.txt") {}
+  std::string storage;
+  CLexer lexer;
+};
+
+struct MemoryParser {
+  explicit MemoryParser(const std::string& text) {
+    std::FILE* stream = MemoryStream(text, storage);
+    parser = new CVXParser(new CLexer(stream, "memory.txt"));
+  }
+  ~MemoryParser() { delete parser; }
+  MemoryParser(const MemoryParser&) = delete;
+  MemoryParser& operator=(const MemoryParser&) = delete;
+  CVXParser& operator*() { return *parser; }
+  CVXParser* operator->() { return parser; }
+  std::string storage;
+  CVXParser* parser = nullptr;
+};
+
+// A parser whose file is a temporary stream; Written() gives the bytes so far.
+struct WritingParser {
+  WritingParser() : stream(std::tmpfile()), parser(new CLexer(stream, "written.txt")) {}
+  std::string Written() {
+    std::fflush(stream);
+    long size = std::ftell(stream);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    std::rewind(stream);
+    size_t got = std::fread(bytes.data(), 1, bytes.size(), stream);
+    bytes.resize(got);
+    std::fseek(stream, 0, SEEK_END);
+    return bytes;
+  }
+  std::FILE* stream;
+  CVXParser parser;
+};
+
+// The message of the release assertion that the call throws, or "" when it returns.
+template <class F>
+std::string AssertionOf(F&& call) {
+  try {
+    call();
+  } catch (const CReleaseAssertion& assertion) {
+    return assertion.what();
+  }
+  return "";
+}
+
+// The world state's fields that the top-level reader fills, kept and put back.
+class SavedWorldFields {
+ public:
+  SavedWorldFields() {
+    std::memcpy(_name, gGlobal.m_ScenarioName, sizeof _name);
+    std::memcpy(_panel, gGlobal.m_PanelText, sizeof _panel);
+    _country = gGlobal.m_SavedCountry;
+  }
+  ~SavedWorldFields() {
+    std::memcpy(gGlobal.m_ScenarioName, _name, sizeof _name);
+    std::memcpy(gGlobal.m_PanelText, _panel, sizeof _panel);
+    gGlobal.m_SavedCountry = _country;
+  }
+
+ private:
+  char _name[sizeof gGlobal.m_ScenarioName];
+  char _panel[sizeof gGlobal.m_PanelText];
+  int32_t _country;
+};
+
+// Every test starts with the keyword index and no links to other subsystems.
+class ScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CLexer::InitTokens();
+    _saved = gScriptLinks;
+    gScriptLinks = CScriptLinks();
+  }
+  void TearDown() override { gScriptLinks = _saved; }
+
+ private:
+  CScriptLinks _saved;
+  SavedWorldFields _world;
+};

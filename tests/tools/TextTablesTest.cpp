@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/File.h"
+#include "script/NewText.h"
+#include "tools/datagen/DataGenerator.h"
+#include "tools/datagen/TextTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A generated folder of the test's own, entered as the data folder while the test runs.
+class GeneratedTextTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDataPath();
+    _previous = fs::current_path();
+    _root = fs::temp_directory_path() / ("veltara-texttables-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(_root);
+    std::string error;
+    ASSERT_TRUE(datagen::GenerateDataFolder(_root, error)) << error;
+    fs::current_path(_root);
+    szModDir[0] = '\0';
+  }
+  void TearDown() override {
+    TextStrings.DeleteAll();
+    fs::current_path(_previous);
+    fs::remove_all(_root);
+  }
+  fs::path _root, _previous;
+};
+
+}  // namespace
+
+TEST_F(GeneratedTextTables, RowsHaveTheKeyTenColumnsAndAClosingField) {
+  const std::string text = ReadBytes(_root / "config" / "text.csv");
+  EXPECT_EQ(text.rfind("#KEY;TEXT;TEXT;", 0), 0u);
+  EXPECT_NE(text.find("\r\nDATE;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;X\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\r\n#EOF;;;;;;;;;;;X\r\n"), std::string::npos);
+  for (const char* table : {"modtext", "messages", "models", "tutorial", "event_text", "province_names", "tech_names",
+                            "unit_names", "world_names", "scenario_text", "extra_text", "new_text"})
+    EXPECT_EQ(ReadBytes(_root / "config" / (std::string(table) + ".csv")), datagen::TextRow("#KEY", "TEXT") + datagen::TextRow("#EOF", ""))
+        << table;
+}
+
+TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {
+  for (int language : {0, 9}) {
+    ASSERT_TRUE(TextStrings.Init(language));
+    for (const datagen::TextKey& key : datagen::TextManifest())
+      EXPECT_STREQ(TextStrings.GetString(key.key), key.english) << key.key << " language " << language;
+    EXPECT_STREQ(TextStrings.GetString("MAYS"), "May");
+    EXPECT_STREQ(TextStrings.GetString("INIT_SCENARIO"), "Loading the scenario");
+    EXPECT_STREQ(TextStrings.GetString("#KEY"), "UNKNOWN STRING WANTED\n");
+    EXPECT_STREQ(TextStrings.GetString("NO_SUCH_KEY"), "UNKNOWN STRING WANTED\n");
+  }
+}
+
+TEST_F(GeneratedTextTables, TwoRunsGiveTheSameBytes) {
+  const fs::path second = _root.string() + "-again";
+  std::string error;
+  ASSERT_TRUE(datagen::GenerateDataFolder(second, error)) << error;
+  for (const auto& entry : fs::recursive_directory_iterator(_root)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), _root);
+    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second / relative)) << relative;
+  }
+  fs::remove_all(second);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The thirteen text tables of the "config" folder: a key, the text in ten languages (all of
+// them the English text here) and one closing field per row.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+struct TextKey {
+  const char* key;
+  const char* file;     // the table, as the game names it ("config\\text.csv")
+  const char* english;
+};
+
+// Every key the generated folder defines, in the order written.
+const std::vector<TextKey>& TextManifest();
+
+// One row as the text database reads it: key, ten columns, "X", carriage return, line feed.
+std::string TextRow(const std::string& key, const std::string& text);
+
+// Writes the thirteen tables under root/config; false with error filled when one fails.
+bool WriteTextTables(const std::filesystem::path& root, std::string& error);
+
+}  // namespace datagen
