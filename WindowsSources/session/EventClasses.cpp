@@ -146,13 +146,10 @@ constexpr int BlockSizeOf<void>() {
   return 0;
 }
 
-constexpr bool VX_NET = true;
-constexpr bool VX_LOCAL = false;
-
 struct TypeEntry {
   CVXEvent* (*fromNet)(const CVXNetEvent*);
   int blockSize;
-  bool network;
+  VXNetSender network;
 };
 
 const TypeEntry kTypes[EVENT_TYPE_COUNT] = {
@@ -183,7 +180,8 @@ bool InRange(int type) { return type >= 0 && type < EVENT_TYPE_COUNT; }
 
 }  // namespace
 
-bool HasNetworkForm(int type) { return InRange(type) && kTypes[type].network; }
+bool HasNetworkForm(int type) { return InRange(type) && kTypes[type].network != VX_LOCAL; }
+VXNetSender GetNetSender(int type) { return InRange(type) ? kTypes[type].network : VX_LOCAL; }
 bool HasEventClass(int type) { return InRange(type) && kTypes[type].blockSize > 0; }
 int GetEventBlockSize(int type) { return InRange(type) ? kTypes[type].blockSize : 0; }
 

@@ -111,10 +111,17 @@ class CVXNetEvent : public CVXEvent {
   }
   // The payload as received, GetDataSize bytes.
   const uint8_t* GetPayload() const { return _pBuffer ? _pBuffer + sizeof(CVXNetEventData) : nullptr; }
+  // The wire buffer itself, which packing changes (the last byte of each text).
+  CVXNetEventData* GetWireBuffer() { return reinterpret_cast<CVXNetEventData*>(_pBuffer); }
+
+  // The session id of the player whose message this is; 0 for a copy made here.
+  unsigned long GetFromPlayer() const { return _fromPlayer; }
+  void SetFromPlayer(unsigned long player) { _fromPlayer = player; }
 
  private:
   void Take(uint8_t* buffer);
   uint8_t* _pBuffer = nullptr;
+  unsigned long _fromPlayer = 0;
 };
 
 // The base of the typed events: one data structure per instance.

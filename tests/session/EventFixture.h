@@ -31,6 +31,11 @@ class FakeNetwork : public CEventNetwork {
   }
   int Update(CVXEvent*) override { return updateResult; }
   void HandlePing(int player) override { pings.push_back(player); }
+  bool SendData(unsigned long, void*) override { return true; }
+  bool SendData(unsigned long, void*, unsigned long) override { return true; }
+  void SendFailed(int, unsigned long) override {}
+  bool IsHostPlayer(unsigned long) const override { return false; }
+  int GetPlayerCountry(unsigned long) const override { return -1; }
 
   CVXEventData SentHeader(size_t i) const {
     CVXEventData header;

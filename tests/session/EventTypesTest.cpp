@@ -71,10 +71,11 @@ TEST(EventTypes, ClassesAndNetworkFormsFollowTheTable) {
     local += !HasNetworkForm(type);
   }
   EXPECT_EQ(classless, 5);
-  EXPECT_EQ(local, 22);
-  for (int type : {4, 7, 12, 20, 22, 28, 80, 158, 171, 177, 274, 276, 297, 298, 331})
+  EXPECT_EQ(local, 24);
+  // Nothing sends 5 and 55, so they are not taken from the network either.
+  for (int type : {4, 5, 7, 12, 20, 22, 28, 55, 80, 158, 171, 177, 274, 276, 297, 298, 331})
     EXPECT_FALSE(HasNetworkForm(type)) << type;
-  for (int type : {0, 5, 23, 55, 207, 300, 430}) EXPECT_TRUE(HasNetworkForm(type)) << type;
+  for (int type : {0, 23, 207, 300, 430}) EXPECT_TRUE(HasNetworkForm(type)) << type;
   EXPECT_FALSE(HasNetworkForm(431));
   EXPECT_FALSE(HasNetworkForm(-1));
 }

@@ -1,0 +1,100 @@
+#include "session/EventFactory.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "core/Debug.h"
+#include "session/EventHooks.h"
+#include "session/Global.h"
+#include "session/NetTraffic.h"
+#include "session/WireForm.h"
+#include "session/timer.h"
+
+namespace {
+
+constexpr int kRemoteHuman = 2;
+
+CVXEvent* Refuse(const CVXNetEvent* net, int type, const char* why) {
+  std::fprintf(stderr, "Refused event %d (%s) from player %lu: %s\n", type, CVXEvent::GetName(type),
+               net->GetFromPlayer(), why);
+  return nullptr;
+}
+
+// The acting countries of a block: the fields its form marks, else a country receiver.
+int ActingCountries(const uint8_t* block, int* countries, int max) {
+  const int found = GetActingCountries(block, countries, max);
+  if (found > 0) return found;
+  CVXID receiver;
+  std::memcpy(&receiver, block + offsetof(CVXEventData, receiver), sizeof(receiver));
+  if (receiver.type == ID_COUNTRY && receiver.number < static_cast<uint32_t>(COUNTRY_COUNT)) {
+    countries[0] = static_cast<int>(receiver.number);
+    return 1;
+  }
+  return 0;
+}
+
+const char* SenderRefused(const CEventNetwork& session, unsigned long from, int type, const uint8_t* block) {
+  switch (GetNetSender(type)) {
+    case VX_NET:
+      return nullptr;
+    case VX_HOST:
+      return session.IsHostPlayer(from) ? nullptr : "only the host sends it";
+    case VX_ACTOR: {
+      if (session.IsHostPlayer(from)) return nullptr;
+      int actors[4];
+      const int count = ActingCountries(block, actors, 4);
+      if (count == 0) return nullptr;
+      const int own = session.GetPlayerCountry(from);
+      if (own >= 0 && own < COUNTRY_COUNT && gCountryControl[own] == kRemoteHuman)
+        for (int i = 0; i < count; ++i)
+          if (actors[i] == own) return nullptr;
+      return "the sender does not lead the acting country";
+    }
+    default:
+      return "the type does not travel";
+  }
+}
+
+void LogReceived(const CVXEvent* event) {
+  if (gEventHooks.InGame && gEventHooks.InGame() && gpTimer) {
+    const CDate& now = gpTimer->GetDate();
+    netlog("%d.%d.%d %d: received %d %s\n", now.year, now.month + 1, now.day + 1, now.hour,
+           static_cast<int>(event->GetType()), event->GetName());
+  } else {
+    netlog("received %d %s\n", static_cast<int>(event->GetType()), event->GetName());
+  }
+}
+
+}  // namespace
+
+CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) {
+  CNetLogLock lock;
+  const uint8_t* block = net->GetPayload();
+  const int size = net->GetDataSize();
+  if (block == nullptr || size < static_cast<int>(sizeof(CVXEventData))) return Refuse(net, -1, "no header");
+  uint16_t type;
+  std::memcpy(&type, block, sizeof(type));
+  if (!HasNetworkForm(type)) return Refuse(net, type, "the type has no network support");
+  if (const char* why = CheckNetBlock(block, static_cast<size_t>(size))) return Refuse(net, type, why);
+  if (const char* why = SenderRefused(session, net->GetFromPlayer(), type, block)) return Refuse(net, type, why);
+  if (NamesRegisteredObject(block)) return Refuse(net, type, "it makes an object whose id is taken");
+  CVXEvent* event = CreateEventFromNet(net);
+  if (event == nullptr) return Refuse(net, type, "no class carries it");
+  LogReceived(event);
+  return event;
+}
+
+CVXEvent* ReceiveNetMessage(const CEventNetwork& session, unsigned long fromPlayer, const void* bytes,
+                            unsigned long size) {
+  if (bytes == nullptr || size < 4) return nullptr;
+  std::unique_ptr<uint8_t[]> wire(reinterpret_cast<uint8_t*>(Windows::UnpackNetEvent(bytes, size)));
+  if (!wire) return nullptr;
+  uint16_t length;
+  std::memcpy(&length, wire.get(), sizeof(length));
+  CVXNetEvent net;
+  if (!net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.get()), static_cast<size_t>(length) + 100))
+    return nullptr;
+  net.SetFromPlayer(fromPlayer);
+  return HandleNetEvents(session, &net);
+}

@@ -1,0 +1,303 @@
+// Messages from other machines are outside input: only whole frames of their type's form, with
+// ids in range, from a player allowed to send them, become events.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NetFixture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kHostCountry = 10;
+constexpr int kCountryA = 20;
+constexpr int kCountryB = 30;
+
+class NetTrustTest : public NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    host = &net.Add(true, kHostCountry);
+    a = &net.Add(false, kCountryA);
+    b = &net.Add(false, kCountryB);
+    // Seen from any machine, the other players' countries are led from elsewhere.
+    for (int country : {kHostCountry, kCountryA, kCountryB}) gCountryControl[country] = 2;
+  }
+
+  // The event that the receiver rebuilds from a frame of the sender; null when refused. The
+  // line a refusal writes is kept in lastError.
+  std::unique_ptr<CVXEvent> Deliver(const Bytes& frame, LoopbackSession& from, LoopbackSession& to) {
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<CVXEvent> event(ReceiveNetMessage(to, from.id, frame.data(), frame.size()));
+    lastError = ::testing::internal::GetCapturedStderr();
+    return event;
+  }
+  bool Accepted(CVXEvent& event, LoopbackSession& from, LoopbackSession& to) {
+    const Bytes frame = Frame(event);
+    EXPECT_FALSE(frame.empty()) << event.GetType();
+    return Deliver(frame, from, to) != nullptr;
+  }
+
+  Loopback net;
+  LoopbackSession* host = nullptr;
+  LoopbackSession* a = nullptr;
+  LoopbackSession* b = nullptr;
+  std::string lastError;
+};
+
+Bytes PingFrame() {
+  CVXIntEvent ping(_CVXEVT_PING_, BASIC_CLIENT);
+  ping.GetBlock()->value = 2;
+  return Frame(ping);
+}
+
+void Put16(Bytes& frame, size_t at, uint16_t value) {
+  frame[at] = static_cast<uint8_t>(value);
+  frame[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+TEST_F(NetTrustTest, AWholeFrameWithUpToThreeBytesOfPaddingIsTaken) {
+  for (size_t padding = 0; padding <= 3; ++padding) {
+    Bytes frame = PingFrame();
+    frame.resize(frame.size() + padding, 0);
+    const auto event = Deliver(frame, *host, *a);
+    ASSERT_NE(event, nullptr) << padding;
+    EXPECT_EQ(static_cast<CVXIntEvent*>(event.get())->GetBlock()->value, 2);
+    EXPECT_EQ(lastError, "");
+  }
+}
+
+TEST_F(NetTrustTest, FramesThatBreakTheirFormAreDroppedWithALine) {
+  CVXChatEvent chat("hello", 1, -1, 0);
+  CVXRenameObjectEvent rename(_CVXEVT_RENAME_OBJECT_, ALLID);
+  std::strcpy(rename.GetBlock()->name, "abc");
+  const struct {
+    const char* what;
+    Bytes (*make)(CVXEvent&, CVXEvent&);
+  } cases[] = {
+      {"start token", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f[0] = 62; return f; }},
+      {"end token", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f.back() = 80; return f; }},
+      {"length word", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 1, 23); return f; }},
+      {"type above 430", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 3, 431); return f; }},
+      {"type without a form", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 3, 12); return f; }},
+      {"type nothing sends", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 3, 5); return f; }},
+      {"bytes after the frame", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f.resize(f.size() + 4, 0); return f; }},
+      {"a field missing", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f.erase(f.end() - 2); return f; }},
+      {"a count longer than the length",
+       [](CVXEvent& c, CVXEvent&) { Bytes f = Frame(c); Put16(f, 28, 7); return f; }},
+      {"a text without its zero",
+       [](CVXEvent&, CVXEvent& r) { Bytes f = Frame(r); f[16 + 6 + 3] = 'x'; return f; }},
+      {"a text longer than its field",
+       [](CVXEvent&, CVXEvent& r) {
+         Bytes f = Frame(r);
+         f.insert(f.begin() + 16 + 6, 64, 'y');
+         return f;
+       }},
+  };
+  for (const auto& c : cases) {
+    const Bytes frame = c.make(chat, rename);
+    EXPECT_EQ(Deliver(frame, *host, *a), nullptr) << c.what;
+    EXPECT_NE(lastError, "") << c.what;
+  }
+}
+
+TEST_F(NetTrustTest, EveryCutOfAFrameIsDropped) {
+  CVXUnitMovePathEvent path(DynamicID(4712, 3), true, std::vector<uint16_t>{4, 5, 6}.data(), 3);
+  const Bytes whole = Frame(path);
+  ASSERT_NE(Deliver(whole, *host, *a), nullptr);
+  for (size_t size = 0; size < whole.size(); ++size) {
+    const Bytes cut(whole.begin(), whole.begin() + size);
+    EXPECT_EQ(Deliver(cut, *host, *a), nullptr) << size;
+  }
+}
+
+TEST_F(NetTrustTest, TheFactoryChecksABlockThatDidNotComeThroughTheReader) {
+  // A war request whose payload stops after the header.
+  std::vector<uint8_t> wire(4 + 16, 0);
+  wire[0] = 18;
+  wire[4] = static_cast<uint8_t>(_CVXEVT_REQ_SETUP_WAR_);
+  CVXNetEvent shortWar;
+  ASSERT_EQ(shortWar.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()), 1);
+  shortWar.SetFromPlayer(host->id);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(HandleNetEvents(*a, &shortWar), nullptr);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not fit its form"), std::string::npos);
+}
+
+TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
+  struct Case {
+    const char* what;
+    std::function<CVXEvent*()> make;
+    bool accepted;
+  };
+  auto money = [](uint32_t country) { return new CVXMoneyEvent(_CVXEVT_GAINMONEY_, CVXID(ID_COUNTRY, country)); };
+  auto province = [](uint32_t slot) {
+    auto* e = new CVXProvEvent(_CVXEVT_ADD_CORE_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->province = slot;
+    return e;
+  };
+  auto resource = [](int32_t slot) {
+    auto* e = new CVXResourceEvent(_CVXEVT_OIL_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->province = slot;
+    return e;
+  };
+  auto path = [](uint16_t step) {
+    const uint16_t steps[] = {1, step};
+    return new CVXUnitMovePathEvent(DynamicID(4712, 3), false, steps, 2);
+  };
+  auto losers = [](uint32_t loser) {
+    auto* e = new CVXBattleWonEvent(_CVXEVT_PROVBATTLEWON_, CVXID(ID_COUNTRY, 3), 2);
+    e->GetBlock()->province = 7;
+    e->GetBlock()->losers[0] = 4;
+    e->GetBlock()->losers[1] = loser;
+    return e;
+  };
+  auto gameEvent = [](uint32_t country) {
+    auto* e = new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER);
+    e->GetBlock()->country = CVXID(ID_COUNTRY, country);
+    return e;
+  };
+  const Case cases[] = {
+      {"receiver country 185", [&] { return money(185); }, true},
+      {"receiver country 186", [&] { return money(186); }, false},
+      {"receiver all countries", [&] { return money(0xFFFFFFFF); }, true},
+      {"receiver province 2612", [] { return new CVXGenericEvent(_CVXEVT_REFRESHMAP_, CVXID(ID_PROVINCE, 2612)); }, false},
+      {"province 2611", [&] { return province(2611); }, true},
+      {"province 2612", [&] { return province(2612); }, false},
+      {"own stock (-1)", [&] { return resource(-1); }, true},
+      {"province -2", [&] { return resource(-2); }, false},
+      {"path step 2611", [&] { return path(2611); }, true},
+      {"path step 2612", [&] { return path(2612); }, false},
+      {"loser 185", [&] { return losers(185); }, true},
+      {"loser 186", [&] { return losers(186); }, false},
+      {"country id 186 in a field", [&] { return gameEvent(186); }, false},
+      {"country id 0 in a field", [&] { return gameEvent(0); }, true},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CVXEvent> event(c.make());
+    EXPECT_EQ(Accepted(*event, *host, *a), c.accepted) << c.what << ": " << lastError;
+  }
+}
+
+TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
+  std::vector<std::unique_ptr<CVXEvent>> events;
+  events.emplace_back(new CVXTimeEvent(_CVXEVT_TIMER_HOUR_, ALLID));
+  events.emplace_back(new CVXIdentityEvent(_CVXEVT_KILL_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLID));
+  events.emplace_back(new CVXWinnerEvent(_CVXEVT_GAME_WINNER_, ALLID));
+  events.emplace_back(new CVXWarEvent(_CVXEVT_EXEC_SETUP_WAR_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(new CVXCombatEvent(_CVXEVT_COMBAT_CREATE_, ALLID));
+  events.emplace_back(new CVXCreateLeaderEvent(_CVXEVT_CREATE_LEADER_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(new CVXTwoCountryEvent(_CVXEVT_EXEC_ACCEPT_MILITARY_ACCESS_, CVXID(ID_COUNTRY, kCountryA)));
+  for (auto& event : events) {
+    const int type = static_cast<int>(event->GetType());
+    EXPECT_TRUE(Accepted(*event, *host, *a)) << type << ": " << lastError;
+    EXPECT_FALSE(Accepted(*event, *a, *host)) << type;
+    EXPECT_NE(lastError.find("only the host"), std::string::npos) << type;
+    EXPECT_FALSE(Accepted(*event, *a, *b)) << type;
+  }
+}
+
+TEST_F(NetTrustTest, ARequestForACountryComesFromTheHostOrFromThatCountrysPlayer) {
+  CVXWarEvent declare(_CVXEVT_REQ_SETUP_WAR_, DIPLOMACY_SERVER);
+  declare.GetBlock()->fromCountry = kCountryA;
+  declare.GetBlock()->toCountry = kCountryB;
+  EXPECT_TRUE(Accepted(declare, *a, *host));
+  EXPECT_FALSE(Accepted(declare, *b, *host)) << "B declares war in A's name";
+  EXPECT_NE(lastError.find("acting country"), std::string::npos);
+  declare.GetBlock()->fromCountry = 55;  // a computer's country
+  EXPECT_TRUE(Accepted(declare, *host, *a));
+  EXPECT_FALSE(Accepted(declare, *a, *host));
+
+  // The country that admits another to its alliance puts itself first.
+  CVXAllianceEvent admit(_CVXEVT_REQ_JOIN_ALLIANCE_, DIPLOMACY_SERVER);
+  admit.GetBlock()->otherCountry = kCountryA;
+  admit.GetBlock()->country = 44;
+  EXPECT_TRUE(Accepted(admit, *a, *host));
+  EXPECT_FALSE(Accepted(admit, *b, *host));
+
+  CVXTwoCountryEvent access(_CVXEVT_REQ_ACCEPT_MILITARY_ACCESS_, DIPLOMACY_SERVER);
+  access.GetBlock()->otherCountry = kCountryA;
+  access.GetBlock()->country = kCountryB;
+  EXPECT_TRUE(Accepted(access, *b, *host));
+  EXPECT_FALSE(Accepted(access, *a, *host));
+
+  // A change a country makes to itself is addressed to it.
+  CVXBuildArmyEvent army(_CVXEVT_CREATE_ARMY_, CVXID(ID_COUNTRY, kCountryA));
+  army.GetBlock()->unit = DynamicID(4713, 1);
+  EXPECT_TRUE(Accepted(army, *a, *host));
+  EXPECT_TRUE(Accepted(army, *a, *b));
+  army.SetReceiver(CVXID(ID_COUNTRY, kCountryB));
+  EXPECT_FALSE(Accepted(army, *a, *host));
+  EXPECT_FALSE(Accepted(army, *a, *b));
+
+  // A player whose country the computer leads here acts for nobody.
+  gCountryControl[kCountryA] = 0;
+  EXPECT_FALSE(Accepted(declare, *a, *host));
+}
+
+TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
+  CVXChatEvent chat("hi", 2, -1, 0);
+  EXPECT_TRUE(Accepted(chat, *a, *b));
+  CVXUnitControlEvent control(_CVXEVT_SET_UNIT_CONTROL_, UNIT_SERVER);
+  control.GetBlock()->country = kCountryB;
+  EXPECT_TRUE(Accepted(control, *a, *host));
+  CVXIntEvent ping(_CVXEVT_PING_, BASIC_CLIENT);
+  EXPECT_TRUE(Accepted(ping, *b, *host));
+}
+
+TEST_F(NetTrustTest, ACreationUnderARegisteredIdIsDropped) {
+  LoggingDynamic existing("division");
+  existing.Create(DynamicID(4713, 77));
+  CVXDivisionEvent division(_CVXEVT_CREATE_DIVISION_, CVXID(ID_COUNTRY, kCountryA));
+  division.GetBlock()->division = DynamicID(4713, 77);
+  EXPECT_FALSE(Accepted(division, *host, *a));
+  EXPECT_NE(lastError.find("id is taken"), std::string::npos);
+  division.GetBlock()->division = DynamicID(4713, 78);
+  EXPECT_TRUE(Accepted(division, *host, *a));
+
+  // The combat block names a new battle only when it creates one.
+  CVXCombatEvent combat(_CVXEVT_COMBAT_CREATE_, ALLID);
+  combat.GetBlock()->combat = DynamicID(4713, 77);
+  EXPECT_FALSE(Accepted(combat, *host, *a));
+  combat.GetHeader()->type = _CVXEVT_COMBAT_DELETE_;
+  EXPECT_TRUE(Accepted(combat, *host, *a));
+}
+
+TEST_F(NetTrustTest, GlobalEventsAndRequestsReachTheOtherMachinesThroughTheFrame) {
+  // The host's hour goes to every client.
+  gpEventNetwork = host;
+  CVXTimeEvent* hour = new CVXTimeEvent(_CVXEVT_TIMER_HOUR_, ALLID);
+  hour->GetBlock()->hours = 1234;
+  hour->GetBlock()->seed = -5;
+  ProcessGlobalEvent(hour);
+  gEventScheduler.EmptyExternalList();
+  for (LoopbackSession* client : {a, b}) {
+    const auto received = client->Receive();
+    ASSERT_EQ(received.size(), 1u);
+    const auto* block = static_cast<CVXTimeEvent*>(received[0].get())->GetBlock();
+    EXPECT_EQ(block->hours, 1234);
+    EXPECT_EQ(block->seed, -5);
+  }
+  EXPECT_TRUE(host->inbox.empty());
+
+  // A client's request is only sent; the host takes it, the other client sees it too.
+  gpEventNetwork = a;
+  CVXPolicyEvent* policy = new CVXPolicyEvent(_CVXEVT_REQ_CHANGE_POLICY_, INVESTMENT_SERVER);
+  policy->GetBlock()->country = kCountryA;
+  policy->GetBlock()->position = 3;
+  ProcessToHostEvent(policy);
+  gEventScheduler.EmptyExternalList();
+  const auto atHost = host->Receive();
+  ASSERT_EQ(atHost.size(), 1u);
+  EXPECT_EQ(atHost[0]->GetType(), static_cast<unsigned>(_CVXEVT_REQ_CHANGE_POLICY_));
+  EXPECT_EQ(atHost[0]->sendToNet, 0) << "a received event is never sent on";
+  EXPECT_EQ(b->Receive().size(), 1u);
+  gpEventNetwork = nullptr;
+}
+
+}  // namespace
