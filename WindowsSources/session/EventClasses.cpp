@@ -25,9 +25,6 @@ namespace {
 // Declared sizes are 16-bit quantities.
 int Declared(size_t size) { return static_cast<uint16_t>(size); }
 
-// A count that fits the 16-bit count field.
-int Bounded(int count) { return count < 0 ? 0 : (count > 0xFFFF ? 0xFFFF : count); }
-
 }  // namespace
 
 // ---- Processing of their own ----
@@ -69,9 +66,9 @@ CVXChatEvent::CVXChatEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXChatEventData, length)))) {}
 CVXChatEvent::CVXChatEvent(const char* text, int from, int to, int chatType)
     : CVXEventTemplate(APPMSG_CHATSTRING, ALLID,
-                       BlockSize(static_cast<int>(strnlen(text ? text : "", 0xFFFE)) + 1)) {
+                       BlockSize(BoundedListCount(static_cast<int>(strnlen(text ? text : "", 0xFFFF)) + 1, 34, 1))) {
   CVXChatEventData* block = GetBlock();
-  const int length = static_cast<int>(strnlen(text ? text : "", 0xFFFE));
+  const int length = BoundedListCount(static_cast<int>(strnlen(text ? text : "", 0xFFFF)) + 1, 34, 1) - 1;
   block->fromPlayer = static_cast<uint32_t>(from);
   block->toPlayer = static_cast<uint32_t>(to);
   block->chatType = static_cast<uint32_t>(chatType);
@@ -85,10 +82,10 @@ CVXSpeechEvent::CVXSpeechEvent(unsigned type, const CVXID& receiver)
 CVXSpeechEvent::CVXSpeechEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXSpeechEventData, count)))) {}
 CVXSpeechEvent::CVXSpeechEvent(const unsigned char* bytes, int count, int value, const CVXID& receiver)
-    : CVXEventTemplate(APPMSG_NETSPEECH, receiver, BlockSize(Bounded(count))) {
+    : CVXEventTemplate(APPMSG_NETSPEECH, receiver, BlockSize(BoundedListCount(count, 26, 1))) {
   CVXSpeechEventData* block = GetBlock();
   block->value = value;
-  block->count = static_cast<uint16_t>(Bounded(count));
+  block->count = static_cast<uint16_t>(BoundedListCount(count, 26, 1));
   if (block->count > 0) std::memcpy(block->bytes, bytes, block->count);
 }
 int CVXSpeechEvent::GetDataSize() const { return Declared(26 + GetBlock()->count); }
@@ -110,8 +107,8 @@ CVXCreateCountryEvent::CVXCreateCountryEvent(unsigned type, const CVXID& receive
 CVXCreateCountryEvent::CVXCreateCountryEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXCreateCountryEventData, count)))) {}
 CVXCreateCountryEvent::CVXCreateCountryEvent(unsigned type, const CVXID& receiver, int provinces)
-    : CVXEventTemplate(type, receiver, BlockSize(Bounded(provinces))) {
-  GetBlock()->count = static_cast<uint16_t>(Bounded(provinces));
+    : CVXEventTemplate(type, receiver, BlockSize(BoundedListCount(provinces, 38, 4))) {
+  GetBlock()->count = static_cast<uint16_t>(BoundedListCount(provinces, 38, 4));
 }
 int CVXCreateCountryEvent::GetDataSize() const { return Declared(38 + 4 * GetBlock()->count); }
 
@@ -119,8 +116,8 @@ CVXBattleWonEvent::CVXBattleWonEvent(unsigned type, const CVXID& receiver) : CVX
 CVXBattleWonEvent::CVXBattleWonEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXBattleWonEventData, count)))) {}
 CVXBattleWonEvent::CVXBattleWonEvent(unsigned type, const CVXID& receiver, int losers)
-    : CVXEventTemplate(type, receiver, BlockSize(Bounded(losers))) {
-  GetBlock()->count = static_cast<uint16_t>(Bounded(losers));
+    : CVXEventTemplate(type, receiver, BlockSize(BoundedListCount(losers, 46, 4))) {
+  GetBlock()->count = static_cast<uint16_t>(BoundedListCount(losers, 46, 4));
 }
 int CVXBattleWonEvent::GetDataSize() const { return Declared(46 + 4 * GetBlock()->count); }
 

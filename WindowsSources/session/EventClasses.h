@@ -85,11 +85,18 @@ class CVXCreateLeaderEvent : public CVXEventTemplate<CVXCreateLeaderEventData> {
 // Reads the 16-bit count at the offset of a received payload; 0 when the payload is too short.
 int NetEventCount(const CVXNetEvent* net, size_t offset);
 
+// The most entries a counted list may hold: its declared size (fixed part plus the entries) is a
+// 16-bit quantity, and the network length word adds 2 to it, so the size stays at most 65,533.
+constexpr int BoundedListCount(int count, int fixedBytes, int entryBytes) {
+  const int most = (65533 - fixedBytes) / entryBytes;
+  return count < 0 ? 0 : (count > most ? most : count);
+}
+
 class CVXChatEvent : public CVXEventTemplate<CVXChatEventData> {
  public:
   CVXChatEvent(unsigned type, const CVXID& receiver);
   explicit CVXChatEvent(const CVXNetEvent* net);
-  // The text is cut where its length would not fit the 16-bit count.
+  // The text is cut where the event's declared size would no longer fit 16 bits.
   CVXChatEvent(const char* text, int from, int to, int chatType);
   int GetDataSize() const override;
   static size_t BlockSize(int count) { return 36 + count; }
@@ -111,11 +118,11 @@ class CVXOptionsEvent : public CVXEventTemplate<CVXOptionsEventData> {
   // One on/off byte per option of the list, in list order.
   template <class Option>
   CVXOptionsEvent(const CVXID& receiver, CList<Option*>& options)
-      : CVXEventTemplate(_CVXEVT_SET_OPTIONS_, receiver, BlockSize(options.GetSize())) {
+      : CVXEventTemplate(_CVXEVT_SET_OPTIONS_, receiver, BlockSize(BoundedListCount(options.GetSize(), 22, 1))) {
     CVXOptionsEventData* block = GetBlock();
-    block->count = static_cast<uint16_t>(options.GetSize());
+    block->count = static_cast<uint16_t>(BoundedListCount(options.GetSize(), 22, 1));
     int i = 0;
-    for (auto it = options.Head(); !it.IsNone(); it = it.Next()) block->on[i++] = it.Get()->on ? 1 : 0;
+    for (auto it = options.Head(); !it.IsNone() && i < block->count; it = it.Next()) block->on[i++] = it.Get()->on ? 1 : 0;
   }
   int GetDataSize() const override;
   static size_t BlockSize(int count) { return 24 + count; }
@@ -130,17 +137,15 @@ class CVXPathEvent : public CVXEventTemplate<Data> {
       : CVXEventTemplate<Data>(net, BlockSize(NetEventCount(net, offsetof(Data, count)))) {}
   // The event goes to the object that follows the path.
   CVXPathEvent(const DynamicID& object, bool flag, const uint16_t* steps, int count)
-      : CVXEventTemplate<Data>(kType, object, BlockSize(Bounded(count))) {
+      : CVXEventTemplate<Data>(kType, object, BlockSize(BoundedListCount(count, 34, 2))) {
     Data* block = this->GetBlock();
     block->flag = flag ? 1 : 0;
-    block->count = static_cast<uint16_t>(Bounded(count));
+    block->count = static_cast<uint16_t>(BoundedListCount(count, 34, 2));
     if (block->count > 0) std::memcpy(block->steps, steps, 2 * static_cast<size_t>(block->count));
   }
   int GetDataSize() const override { return static_cast<uint16_t>(34 + 2 * this->GetBlock()->count); }
   static size_t BlockSize(int count) { return 36 + 2 * static_cast<size_t>(count); }
 
- private:
-  static int Bounded(int count) { return count < 0 ? 0 : (count > 0xFFFF ? 0xFFFF : count); }
 };
 
 class CVXUnitMovePathEvent : public CVXPathEvent<CVXUnitMovePathEventData, _CVXEVT_UNITMOVEPATH_> {
@@ -173,7 +178,8 @@ class CVXCreatePeaceOfferEvent : public CVXEventTemplate<CVXCreatePeaceOfferEven
     block->war = war;
     block->fromCountry = static_cast<uint32_t>(from);
     block->toCountry = static_cast<uint32_t>(to);
-    const int pairs = countries.GetSize() < provinces.GetSize() ? countries.GetSize() : provinces.GetSize();
+    const int pairs = BoundedListCount(
+        countries.GetSize() < provinces.GetSize() ? countries.GetSize() : provinces.GetSize(), 86, 8);
     block->count = static_cast<uint16_t>(pairs);
     auto p = provinces.Head();
     auto c = countries.Head();

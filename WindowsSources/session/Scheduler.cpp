@@ -75,13 +75,9 @@ void CScheduler::AddInputEvent(CVXInputEvent* event) { _Input.AddTail(event); }
 void PostInputEvent(CVXInputEvent* event) { gEventScheduler.AddInputEvent(event); }
 
 void CScheduler::ProcessInput() {
-  // Input handlers may post more input; it waits for the next pass.
-  CList<CVXInputEvent*> pending;
-  while (!_Input.IsEmpty()) {
-    pending.AddTail(_Input.Head().Get());
-    _Input.Remove(_Input.Head());
-  }
-  for (auto it = pending.Head(); !it.IsNone(); it = it.Next()) ProcessLocalEvent(it.Get());
+  // The next node is taken after each event, so input a handler posts is processed in this pass.
+  for (auto it = _Input.Head(); !it.IsNone(); it = it.Next()) ProcessLocalEvent(it.Get());
+  _Input.RemoveAll();
 }
 
 void CScheduler::EmptyInputList() {

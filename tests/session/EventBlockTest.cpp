@@ -81,6 +81,22 @@ struct Option {
   bool on;
 };
 
+// A list too long for the 16-bit size is cut, so the declared size (and the network length word,
+// which adds 2) never wraps into a short, wrong message.
+TEST(EventBlock, OverlongListsAreCutToA16BitSize) {
+  const std::string text(70000, 'x');
+  CVXChatEvent chat(text.c_str(), 1, -1, 2);
+  EXPECT_EQ(chat.GetDataSize(), 65533);
+  EXPECT_EQ(chat.GetBlock()->text[chat.GetBlock()->length - 1], '\0');
+  std::vector<uint16_t> steps(40000, 7);
+  CVXUnitMovePathEvent path(DynamicID(4712, 1), false, steps.data(), static_cast<int>(steps.size()));
+  EXPECT_LE(path.GetDataSize(), 65533);
+  EXPECT_EQ(path.GetBlock()->count, (65533 - 34) / 2);
+  std::vector<unsigned char> bytes(65530, 1);
+  CVXSpeechEvent speech(bytes.data(), static_cast<int>(bytes.size()), 0, ALLID);
+  EXPECT_EQ(speech.GetDataSize(), 65533);
+}
+
 TEST(EventBlock, VariableSizesCountTheirLists) {
   CVXChatEvent empty("", 1, -1, 2);
   EXPECT_EQ(empty.GetBlock()->length, 1);

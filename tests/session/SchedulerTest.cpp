@@ -181,3 +181,19 @@ TEST_F(SchedulerTest, EraseKeepsPendingInput) {
   gEventScheduler.ProcessInput();
   EXPECT_EQ(handled, 2) << "the list is empty after processing";
 }
+
+TEST_F(SchedulerTest, InputPostedByAnInputHandlerIsProcessedInTheSamePass) {
+  static std::vector<unsigned> seen;
+  seen.clear();
+  gEventHooks.InterfaceHandleInput = [](CVXEvent* event) {
+    seen.push_back(event->GetType());
+    if (event->GetType() == _CVXEVT_MOUSELBDOWN_) PostInputEvent(new CVXInputEvent(_CVXEVT_KEYUP_, ALLID));
+    return 3;
+  };
+  PostInputEvent(new CVXInputEvent(_CVXEVT_MOUSELBDOWN_, ALLID));
+  PostInputEvent(new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID));
+  gEventScheduler.ProcessInput();
+  EXPECT_EQ(seen, (std::vector<unsigned>{_CVXEVT_MOUSELBDOWN_, _CVXEVT_MOUSEMOVE_, _CVXEVT_KEYUP_}));
+  gEventScheduler.ProcessInput();
+  EXPECT_EQ(seen.size(), 3u) << "the list is empty after the pass";
+}
