@@ -24,6 +24,8 @@ constinit Logging gLog("code", "IDirectDrawSurfaceImp7.cpp", Logging::kError);
 
 bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
 
+bool IsBlockCompressed(const DDSURFACEDESC2& desc) { return (desc.ddpfPixelFormat.dwFlags & DDPF_FOURCC) != 0; }
+
 struct KeySlot {
     DWORD descFlag;
     DDCOLORKEY DDSURFACEDESC2::*field;
@@ -128,12 +130,13 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
         if (destLocked) Unlock(nullptr);
         if (srcLocked) src->Unlock(nullptr);
     };
-    if (!destDesc.lpSurface) {
+    // Compressed blocks are no rows of pixels: their pitch is the size of all the data.
+    if (!destDesc.lpSurface || IsBlockCompressed(destDesc)) {
         KW_assert_failed("dest", __FILE__, __LINE__);
         unlockAll();
         return 0;
     }
-    if (!srcDesc.lpSurface) {
+    if (!srcDesc.lpSurface || IsBlockCompressed(srcDesc)) {
         KW_assert_failed("src", __FILE__, __LINE__);
         unlockAll();
         return 0;
@@ -165,8 +168,10 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
         const LONG srcPitch = srcDesc.lPitch, destPitch = destDesc.lPitch;
         auto* srcBase = static_cast<uint8_t*>(srcDesc.lpSurface);
         auto* destBase = static_cast<uint8_t*>(destDesc.lpSurface);
-        // Overlapping copies within one surface go bottom-up when moving down.
+        // Overlapping copies within one surface go bottom-up when moving down, and right to left
+        // when moving right along the same rows.
         const bool backwards = same && dy > st;
+        const bool rightToLeft = same && dy == st && dx > sl;
         for (int64_t i = 0; i < height; ++i) {
             const int64_t row = backwards ? height - 1 - i : i;
             const uint8_t* s = srcBase + (st + row) * srcPitch + sl * 2;
@@ -177,8 +182,10 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
                 // Pixel buffers are allocated, so 16-bit access is aligned and well defined.
                 const auto* sp = reinterpret_cast<const uint16_t*>(s);
                 auto* dp = reinterpret_cast<uint16_t*>(d);
-                for (int64_t c = 0; c < width; ++c)
+                for (int64_t k = 0; k < width; ++k) {
+                    const int64_t c = rightToLeft ? width - 1 - k : k;
                     if (sp[c] != key) dp[c] = sp[c];
+                }
             }
         }
     }
@@ -315,6 +322,11 @@ HRESULT IDirectDrawStandardSurfaceImp7::Blt(RECT* destRect, IDirectDrawSurface7*
     if (r != 0) {
         src->Unlock(nullptr);
         return r;
+    }
+    if (IsBlockCompressed(s)) {
+        src->Unlock(nullptr);
+        Unlock(nullptr);
+        return kDXFail;
     }
     const DWORD rows = std::min(d.dwHeight, s.dwHeight);
     if (s.lPitch == d.lPitch) {
