@@ -239,6 +239,19 @@ TEST(Surface, UnsupportedFormatsRefuseTheLock) {
     s->Release();
 }
 
+TEST(Surface, SizesBeyondA32BitPitchRefuseTheLock) {
+    const DWORD sizes[][2] = {{0x40000000, 1}, {0xFFFFFFFF, 1}, {1, 0x80000001}};
+    for (const auto& size : sizes) {
+        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, size[0], size[1]);
+        auto* s = new IDirectDrawStandardSurfaceImp7();
+        s->Init(nullptr, &d);
+        DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
+        EXPECT_EQ(s->Lock(nullptr, &out, 0, nullptr), kDXFail) << size[0] << " x " << size[1];
+        EXPECT_EQ(s->mPixels, nullptr);
+        s->Release();
+    }
+}
+
 TEST(Surface, CompressedSizesRoundUp) {
     const struct {
         DWORD w, h, bytes;

@@ -270,6 +270,11 @@ HRESULT IDirectDrawStandardSurfaceImp7::Lock(RECT*, DDSURFACEDESC2* desc, DWORD,
     if (mTexWidth == 0 || mTexHeight == 0) {
         const uint32_t w = mDesc.dwWidth, h = mDesc.dwHeight;
         if (w == 0 || h == 0) return kDXFail;
+        // The pitch is a signed 32-bit number: rows it cannot describe are refused.
+        constexpr uint64_t kMaxPitch = 0x7FFFFFFF;
+        if (static_cast<uint64_t>(CalcPowerTwoSize(w)) * mBytesPerPixel > kMaxPitch ||
+            static_cast<uint64_t>(CalcPowerTwoSize(h)) > kMaxPitch)
+            return kDXFail;
         bool rect = false;
         if (!(IsPowerOfTwo(w) && IsPowerOfTwo(h))) {
             if (gStage) {
