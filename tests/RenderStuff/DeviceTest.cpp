@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "GLTestSupport.h"
 #include "RenderStuff/CachedRendering.h"
+#include "RenderStuff/CardSettings.h"
 
 using namespace Windows;
 using namespace Kestrel;
@@ -252,6 +254,20 @@ TEST_F(Device, TextureFormatsAndCaps) {
     // S3TC is offered only where the driver announces it.
     EXPECT_EQ(gFormats, CurrentContextHasExtension("GL_EXT_texture_compression_s3tc") ? 4 : 3);
     gAvailableTextures[3].dwSize = 32;
+    // Switched off in the driver's card settings, it is never offered.
+    const PrefIntReader saved = gPrefIntReader;
+    gPrefIntReader = [](const char* section, const char* key, int def) {
+        const bool driver = std::strcmp(section, "CardSettings#default") != 0;
+        return driver && std::strcmp(key, kS3TCExtension) == 0 ? -1 : def;
+    };
+    EXPECT_EQ(device->GetCaps(&caps), 0);
+    gFormats = 0;
+    device->EnumTextureFormats(CountFormat, &noStop);
+    EXPECT_EQ(gFormats, 3);
+    EXPECT_EQ(gAvailableTextures[3].dwSize, 0xFFFFFFFFu);
+    gPrefIntReader = saved;
+    gAvailableTextures[3].dwSize = 32;
+    CardSettings::Get().setContext(GetStageContext());  // forget the verdict
 }
 
 TEST_F(Device, FixedAnswersAndReferenceCounts) {
