@@ -319,6 +319,32 @@ TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
     UseStageContext();
 }
 
+TEST_F(Device, TexturesForgetTheContextOfADestroyedTarget) {
+    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
+    IDirectDrawSurface7* back = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&d, &back, nullptr), 0);
+    IDirect3DImp7 d3d;
+    IDirect3DDevice7* made = nullptr;
+    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, back, &made), 0);
+    const OurContext own = static_cast<IDirect3DDeviceImp7*>(made)->mContext;
+    DDSURFACEDESC2 t = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
+    IDirectDrawSurface7* texture = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&t, &texture, nullptr), 0);
+    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+    ASSERT_EQ(texture->Lock(nullptr, &locked, 0, nullptr), 0);
+    texture->Unlock(nullptr);
+    made->SetTexture(0, texture);  // first used, and so created, in the target's own context
+    auto* imp = dynamic_cast<IDirectDrawSurfaceImp7*>(texture);
+    EXPECT_EQ(imp->mRegister.mMap.count(own), 1u);
+    made->Release();
+    back->Release();  // deletes that context
+    EXPECT_EQ(imp->mRegister.mMap.count(own), 0u);
+    EXPECT_NE(imp->mRegister.mLast, own);
+    UseStageContext();
+    texture->Release();  // switches to no deleted context to free its name
+    EXPECT_EQ(GetCurrentContext(), GetStageContext());
+}
+
 TEST_F(Device, D3DXContextPresentsItsBackBuffer) {
     ID3DXContext* context = nullptr;
     ASSERT_EQ(D3DXCreateContext(0, 0, nullptr, D3DX_DEFAULT, D3DX_DEFAULT, &context), 0);

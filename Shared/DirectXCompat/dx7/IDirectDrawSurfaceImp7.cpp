@@ -214,8 +214,7 @@ IDirectDrawStandardSurfaceImp7::~IDirectDrawStandardSurfaceImp7() {
             glDeleteFramebuffers(1, &fb);
         }
         if (OurContext::gCur == m3DContext) OurContext().use_();
-        mRegister.mMap.erase(m3DContext);
-        if (mRegister.mLast == m3DContext) mRegister.mLast = OurContext();
+        BasicTexture::ForgetContext(m3DContext);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m3DContext.mContext));
         mFramebuffer = 0;
     }
