@@ -48,6 +48,28 @@ protected:
         GLFixture::TearDown();
     }
 
+    // A device drawing into a video-memory surface of its own, made with it.
+    IDirect3DDevice7* OwnTargetDevice(IDirectDrawSurface7** back) {
+        DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
+        *back = nullptr;
+        EXPECT_EQ(dd->CreateSurface(&d, back, nullptr), 0);
+        IDirect3DImp7 d3d;
+        IDirect3DDevice7* made = nullptr;
+        EXPECT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, *back, &made), 0);
+        return made;
+    }
+
+    // A 16 x 16 texture surface in system memory whose pixels exist.
+    IDirectDrawSurface7* Texture() {
+        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
+        IDirectDrawSurface7* texture = nullptr;
+        EXPECT_EQ(dd->CreateSurface(&d, &texture, nullptr), 0);
+        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+        EXPECT_EQ(texture->Lock(nullptr, &locked, 0, nullptr), 0);
+        texture->Unlock(nullptr);
+        return texture;
+    }
+
     IDirect3DVertexBuffer7* Buffer(DWORD fvf, DWORD count) {
         IDirect3DImp7 d3d;
         _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, fvf, count};
@@ -210,12 +232,8 @@ TEST_F(Device, EnumerationsAndTextures) {
     EXPECT_EQ(d3d.EnumZBufferFormats(IID_IDirect3DHALDevice, OneDepthFormat, &depths), 0);
     EXPECT_EQ(devices, 1);
     EXPECT_EQ(depths, 1);
-    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
-    IDirectDrawSurface7* tex = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&d, &tex, nullptr), 0);
-    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
-    ASSERT_EQ(tex->Lock(nullptr, &locked, 0, nullptr), 0);
-    tex->Unlock(nullptr);
+    IDirectDrawSurface7* tex = Texture();
+    ASSERT_NE(tex, nullptr);
     EXPECT_EQ(device->SetTexture(0, tex), 0);
     EXPECT_EQ(device->SetTexture(7, tex), 0);  // refused stage, still 0
     IDirectDrawSurface7* bound = nullptr;
@@ -290,12 +308,9 @@ TEST_F(Device, FixedAnswersAndReferenceCounts) {
 }
 
 TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
-    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
     IDirectDrawSurface7* back = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&d, &back, nullptr), 0);
-    IDirect3DImp7 d3d;
-    IDirect3DDevice7* made = nullptr;
-    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, back, &made), 0);
+    IDirect3DDevice7* made = OwnTargetDevice(&back);
+    ASSERT_NE(made, nullptr);
     auto* own = static_cast<IDirect3DDeviceImp7*>(made);
     EXPECT_TRUE(own->mTarget->Is3DSetup());
     EXPECT_NE(own->mContext, GetStageContext());
@@ -320,19 +335,12 @@ TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
 }
 
 TEST_F(Device, TexturesForgetTheContextOfADestroyedTarget) {
-    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
     IDirectDrawSurface7* back = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&d, &back, nullptr), 0);
-    IDirect3DImp7 d3d;
-    IDirect3DDevice7* made = nullptr;
-    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, back, &made), 0);
+    IDirect3DDevice7* made = OwnTargetDevice(&back);
+    ASSERT_NE(made, nullptr);
     const OurContext own = static_cast<IDirect3DDeviceImp7*>(made)->mContext;
-    DDSURFACEDESC2 t = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
-    IDirectDrawSurface7* texture = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&t, &texture, nullptr), 0);
-    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
-    ASSERT_EQ(texture->Lock(nullptr, &locked, 0, nullptr), 0);
-    texture->Unlock(nullptr);
+    IDirectDrawSurface7* texture = Texture();
+    ASSERT_NE(texture, nullptr);
     made->SetTexture(0, texture);  // first used, and so created, in the target's own context
     auto* imp = dynamic_cast<IDirectDrawSurfaceImp7*>(texture);
     EXPECT_EQ(imp->mRegister.mMap.count(own), 1u);

@@ -176,24 +176,25 @@ TEST(Surface, BltFastWithinOneSurfaceOverlapping) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(a.At(x, 0), moved[x]) << x;
 }
 
-// A DXT1 surface of 8 x 8 pixels: its "pitch" is the 32 bytes of all its blocks.
-IDirectDrawCompressedSurfaceImp7* Compressed() {
-    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, 8, 8);
+// A DXT1 surface, initialised but never locked.
+IDirectDrawCompressedSurfaceImp7* Compressed(DWORD w, DWORD h) {
+    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, w, h);
     d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
     d.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
     auto* s = new IDirectDrawCompressedSurfaceImp7();
     s->Init(nullptr, &d);
-    DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
-    EXPECT_EQ(s->Lock(nullptr, &out, 0, nullptr), 0);
-    std::memset(out.lpSurface, 0x55, out.dwLinearSize);
-    s->Unlock(nullptr);
     return s;
 }
 
 TEST(Surface, BlitsLeaveCompressedBlocksAlone) {
     Surface pixels(8, 8);
     pixels.Fill(0x1111);
-    IDirectDrawCompressedSurfaceImp7* blocks = Compressed();
+    // Its "pitch" is the 32 bytes of all its blocks.
+    IDirectDrawCompressedSurfaceImp7* blocks = Compressed(8, 8);
+    DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
+    ASSERT_EQ(blocks->Lock(nullptr, &out, 0, nullptr), 0);
+    std::memset(out.lpSurface, 0x55, out.dwLinearSize);
+    blocks->Unlock(nullptr);
     RECT all = {0, 0, 8, 8};
     EXPECT_EQ(pixels.s->BltFast(0, 0, blocks, &all, 0), 0);
     EXPECT_EQ(pixels.Count(0x1111), 64);
@@ -257,11 +258,7 @@ TEST(Surface, CompressedSizesRoundUp) {
         DWORD w, h, bytes;
     } cases[] = {{256, 256, 32768}, {6, 6, 32}, {4, 4, 8}, {1, 9, 24}};
     for (const auto& c : cases) {
-        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, c.w, c.h);
-        d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
-        d.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
-        auto* s = new IDirectDrawCompressedSurfaceImp7();
-        s->Init(nullptr, &d);
+        IDirectDrawCompressedSurfaceImp7* s = Compressed(c.w, c.h);
         DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
         ASSERT_EQ(s->Lock(nullptr, &out, 0, nullptr), 0);
         EXPECT_EQ(out.dwLinearSize, c.bytes);
