@@ -70,6 +70,38 @@ TEST_F(States, RenderStatesReachGL) {
     for (auto& s : stages.mState.stages) EXPECT_EQ(s.dirty, 1);
 }
 
+TEST_F(States, RenderStateResultsAndSwitches) {
+    // query 0: only the result and the stored value are checked.
+    const struct {
+        DWORD type, value;
+        int32_t result;
+        GLenum query;
+        GLint expected;
+    } cases[] = {
+        {D3DRENDERSTATE_ZWRITEENABLE, 1, 0, GL_DEPTH_WRITEMASK, GL_TRUE},
+        {D3DRENDERSTATE_ZWRITEENABLE, 0x100, 0, GL_DEPTH_WRITEMASK, GL_FALSE},  // the low byte counts
+        {D3DRENDERSTATE_ALPHATESTENABLE, 2, 0, GL_ALPHA_TEST, GL_TRUE},
+        {D3DRENDERSTATE_ALPHATESTENABLE, 0, 0, GL_ALPHA_TEST, GL_FALSE},
+        {D3DRENDERSTATE_ALPHABLENDENABLE, 1, 0, GL_BLEND, GL_TRUE},
+        {D3DRENDERSTATE_ALPHABLENDENABLE, 0, 0, GL_BLEND, GL_FALSE},
+        {D3DRENDERSTATE_ZENABLE, 0, 0, GL_DEPTH_TEST, GL_FALSE},
+        {D3DRENDERSTATE_CULLMODE, 3, 0, 0, 0},
+        {8, 2, 1, 0, 0},    // in the applied range without a GL counterpart
+        {61, 5, 1, 0, 0},   // above the applied range
+        {151, 9, 1, 0, 0},  // the last one stored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.type << " = " << c.value);
+        EXPECT_EQ(stages.SetState(static_cast<_D3DRENDERSTATETYPE>(c.type), c.value), c.result);
+        EXPECT_EQ(stages.mState.renderStates[c.type], c.value);
+        if (c.query == GL_DEPTH_WRITEMASK) {
+            EXPECT_EQ(Get(GL_DEPTH_WRITEMASK), c.expected);
+        } else if (c.query != 0) {
+            EXPECT_EQ(glIsEnabled(c.query), c.expected);
+        }
+    }
+}
+
 TEST_F(States, FirstFullUpdateOfANewSet) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
