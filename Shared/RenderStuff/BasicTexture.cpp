@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "DirectXCompat/core/PlatformBase.h"
 #include "RenderStuff/CardSettings.h"
@@ -11,6 +12,14 @@ namespace Kestrel {
 
 uint32_t BasicTexture::gNextName = 1;
 
+namespace {
+// Every live texture, so that a deleted context can be struck from all registers.
+std::unordered_set<BasicTexture*>& AllTextures() {
+    static auto* all = new std::unordered_set<BasicTexture*>();
+    return *all;
+}
+}  // namespace
+
 void ContextRegister::Put(const OurContext& ctx, int value) {
     mMap.erase(ctx);
     mMap.emplace(ctx, value);
@@ -18,7 +27,18 @@ void ContextRegister::Put(const OurContext& ctx, int value) {
     mLastValue = value;
 }
 
+void ContextRegister::Forget(const OurContext& ctx) {
+    mMap.erase(ctx);
+    if (mLast == ctx) {
+        mLast = OurContext();
+        mLastValue = 0;
+    }
+}
+
+BasicTexture::BasicTexture() { AllTextures().insert(this); }
+
 BasicTexture::~BasicTexture() {
+    AllTextures().erase(this);
     if (mName == 0) return;
     SavedContext saved;
     for (const auto& entry : mRegister.mMap) {
@@ -96,6 +116,11 @@ bool BasicTexture::checkTexImage2D(uint32_t target, int level, int internalForma
     glGetTexLevelParameteriv(proxy, 0, GL_TEXTURE_WIDTH, &w);
     getGLErrors("glGetTexLevelParameteriv(PROXY)");
     return w != 0;
+}
+
+void BasicTexture::ForgetContext(const OurContext& ctx) {
+    if (ctx.IsNull()) return;
+    for (BasicTexture* texture : AllTextures()) texture->mRegister.Forget(ctx);
 }
 
 bool BasicTexture::IsRectTextureAvailable() {

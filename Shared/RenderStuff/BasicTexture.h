@@ -18,6 +18,8 @@ public:
     };
 
     void Put(const OurContext& ctx, int value);
+    // Drops every trace of ctx.
+    void Forget(const OurContext& ctx);
 
     std::map<OurContext, int, Order> mMap;
     OurContext mLast;
@@ -26,7 +28,7 @@ public:
 
 class BasicTexture {
 public:
-    BasicTexture() = default;
+    BasicTexture();
     virtual ~BasicTexture();
     BasicTexture(const BasicTexture&) = delete;
     BasicTexture& operator=(const BasicTexture&) = delete;
@@ -47,6 +49,9 @@ public:
     static bool checkTexImage2D(uint32_t target, int level, int internalFormat, int width, int height,
                                 int border, uint32_t format, uint32_t type);
     static bool IsRectTextureAvailable();
+    // A context is about to be deleted: no texture may switch to it again, not even to delete
+    // its name there.
+    static void ForgetContext(const OurContext& ctx);
 
     uint32_t mName = 0;
     uint32_t mTarget = 0x0DE1;  // GL_TEXTURE_2D

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include "RenderStuff/BasicTexture.h"
+
 namespace Kestrel {
 
 namespace {
@@ -24,6 +26,7 @@ SDLStageWindow::~SDLStageWindow() {
         if (OurContext::gCur.mContext == mContext) OurContext().use_();
         OurContext none;
         if (GetStageContext().mContext == mContext) SetStageContext(none);
+        BasicTexture::ForgetContext(OurContext(mWindow, mContext));
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
     }
 }

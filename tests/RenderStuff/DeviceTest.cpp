@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "GLTestSupport.h"
 #include "RenderStuff/CachedRendering.h"
+#include "RenderStuff/CardSettings.h"
 
 using namespace Windows;
 using namespace Kestrel;
@@ -44,6 +46,28 @@ protected:
     void TearDown() override {
         dd->Release();
         GLFixture::TearDown();
+    }
+
+    // A device drawing into a video-memory surface of its own, made with it.
+    IDirect3DDevice7* OwnTargetDevice(IDirectDrawSurface7** back) {
+        DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
+        *back = nullptr;
+        EXPECT_EQ(dd->CreateSurface(&d, back, nullptr), 0);
+        IDirect3DImp7 d3d;
+        IDirect3DDevice7* made = nullptr;
+        EXPECT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, *back, &made), 0);
+        return made;
+    }
+
+    // A 16 x 16 texture surface in system memory whose pixels exist.
+    IDirectDrawSurface7* Texture() {
+        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
+        IDirectDrawSurface7* texture = nullptr;
+        EXPECT_EQ(dd->CreateSurface(&d, &texture, nullptr), 0);
+        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+        EXPECT_EQ(texture->Lock(nullptr, &locked, 0, nullptr), 0);
+        texture->Unlock(nullptr);
+        return texture;
     }
 
     IDirect3DVertexBuffer7* Buffer(DWORD fvf, DWORD count) {
@@ -208,12 +232,8 @@ TEST_F(Device, EnumerationsAndTextures) {
     EXPECT_EQ(d3d.EnumZBufferFormats(IID_IDirect3DHALDevice, OneDepthFormat, &depths), 0);
     EXPECT_EQ(devices, 1);
     EXPECT_EQ(depths, 1);
-    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 16, 16);
-    IDirectDrawSurface7* tex = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&d, &tex, nullptr), 0);
-    DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
-    ASSERT_EQ(tex->Lock(nullptr, &locked, 0, nullptr), 0);
-    tex->Unlock(nullptr);
+    IDirectDrawSurface7* tex = Texture();
+    ASSERT_NE(tex, nullptr);
     EXPECT_EQ(device->SetTexture(0, tex), 0);
     EXPECT_EQ(device->SetTexture(7, tex), 0);  // refused stage, still 0
     IDirectDrawSurface7* bound = nullptr;
@@ -252,6 +272,20 @@ TEST_F(Device, TextureFormatsAndCaps) {
     // S3TC is offered only where the driver announces it.
     EXPECT_EQ(gFormats, CurrentContextHasExtension("GL_EXT_texture_compression_s3tc") ? 4 : 3);
     gAvailableTextures[3].dwSize = 32;
+    // Switched off in the driver's card settings, it is never offered.
+    const PrefIntReader saved = gPrefIntReader;
+    gPrefIntReader = [](const char* section, const char* key, int def) {
+        const bool driver = std::strcmp(section, "CardSettings#default") != 0;
+        return driver && std::strcmp(key, kS3TCExtension) == 0 ? -1 : def;
+    };
+    EXPECT_EQ(device->GetCaps(&caps), 0);
+    gFormats = 0;
+    device->EnumTextureFormats(CountFormat, &noStop);
+    EXPECT_EQ(gFormats, 3);
+    EXPECT_EQ(gAvailableTextures[3].dwSize, 0xFFFFFFFFu);
+    gPrefIntReader = saved;
+    gAvailableTextures[3].dwSize = 32;
+    CardSettings::Get().setContext(GetStageContext());  // forget the verdict
 }
 
 TEST_F(Device, FixedAnswersAndReferenceCounts) {
@@ -274,12 +308,9 @@ TEST_F(Device, FixedAnswersAndReferenceCounts) {
 }
 
 TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
-    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
     IDirectDrawSurface7* back = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&d, &back, nullptr), 0);
-    IDirect3DImp7 d3d;
-    IDirect3DDevice7* made = nullptr;
-    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, back, &made), 0);
+    IDirect3DDevice7* made = OwnTargetDevice(&back);
+    ASSERT_NE(made, nullptr);
     auto* own = static_cast<IDirect3DDeviceImp7*>(made);
     EXPECT_TRUE(own->mTarget->Is3DSetup());
     EXPECT_NE(own->mContext, GetStageContext());
@@ -301,6 +332,25 @@ TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
     made->Release();
     back->Release();
     UseStageContext();
+}
+
+TEST_F(Device, TexturesForgetTheContextOfADestroyedTarget) {
+    IDirectDrawSurface7* back = nullptr;
+    IDirect3DDevice7* made = OwnTargetDevice(&back);
+    ASSERT_NE(made, nullptr);
+    const OurContext own = static_cast<IDirect3DDeviceImp7*>(made)->mContext;
+    IDirectDrawSurface7* texture = Texture();
+    ASSERT_NE(texture, nullptr);
+    made->SetTexture(0, texture);  // first used, and so created, in the target's own context
+    auto* imp = dynamic_cast<IDirectDrawSurfaceImp7*>(texture);
+    EXPECT_EQ(imp->mRegister.mMap.count(own), 1u);
+    made->Release();
+    back->Release();  // deletes that context
+    EXPECT_EQ(imp->mRegister.mMap.count(own), 0u);
+    EXPECT_NE(imp->mRegister.mLast, own);
+    UseStageContext();
+    texture->Release();  // switches to no deleted context to free its name
+    EXPECT_EQ(GetCurrentContext(), GetStageContext());
 }
 
 TEST_F(Device, D3DXContextPresentsItsBackBuffer) {

@@ -66,9 +66,23 @@ TEST(Maths, RotationsAreLeftHanded) {
     ExpectNear(y, Make({c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1}));
     D3DXMatrixRotationZ(&z, a);
     ExpectNear(z, Make({c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
-    const D3DXVECTOR3 longX = {3, 0, 0};
-    D3DXMatrixRotationAxis(&axis, &longX, a);
-    ExpectNear(axis, x);
+    // The axis form agrees with the three principal rotations, and with the quaternion of the
+    // same turn about a slanted axis (axes of any length are normalised first).
+    const struct {
+        D3DXVECTOR3 axis;
+        const D3DXMATRIX* expected;
+    } axes[] = {{{3, 0, 0}, &x}, {{0, 0.5f, 0}, &y}, {{0, 0, 2}, &z}};
+    for (const auto& entry : axes) {
+        D3DXMatrixRotationAxis(&axis, &entry.axis, a);
+        ExpectNear(axis, *entry.expected);
+    }
+    const D3DXVECTOR3 slanted = {1, -2, 2};  // length 3
+    const float h = std::sin(a / 2) / 3;
+    const D3DXQUATERNION q = {h, -2 * h, 2 * h, std::cos(a / 2)};
+    D3DXMATRIX fromQuaternion;
+    D3DXMatrixRotationQuaternion(&fromQuaternion, &q);
+    D3DXMatrixRotationAxis(&axis, &slanted, a);
+    ExpectNear(axis, fromQuaternion);
     D3DXMATRIX ypr, expected;
     D3DXMatrixRotationYawPitchRoll(&ypr, 0.2f, 0.3f, 0.4f);
     D3DXMATRIX rz, rx, ry;
@@ -184,9 +198,10 @@ TEST(Maths, SplinesPassThroughTheirPoints) {
 TEST(Maths, Planes) {
     const D3DXVECTOR3 a = {0, 0, 2}, b = {1, 0, 2}, c = {0, 1, 2};
     D3DXPLANE p;
-    D3DXPlaneFromPoints(&p, &a, &b, &c);
-    EXPECT_NEAR(std::fabs(p.c), 1, 1e-6f);
-    EXPECT_NEAR(p.c * 2 + p.d, 0, 1e-6f);
+    D3DXPlaneFromPoints(&p, &a, &b, &c);  // (b - a) x (c - a) points along +z
+    EXPECT_NEAR(p.a, 0, 1e-6f);
+    EXPECT_NEAR(p.c, 1, 1e-6f);
+    EXPECT_NEAR(p.d, -2, 1e-6f);
     const D3DXVECTOR3 normal = {0, 0, 3};
     D3DXPlaneFromPointNormal(&p, &a, &normal);
     EXPECT_EQ(p.d, -6);

@@ -70,6 +70,38 @@ TEST_F(States, RenderStatesReachGL) {
     for (auto& s : stages.mState.stages) EXPECT_EQ(s.dirty, 1);
 }
 
+TEST_F(States, RenderStateResultsAndSwitches) {
+    // query 0: only the result and the stored value are checked.
+    const struct {
+        DWORD type, value;
+        int32_t result;
+        GLenum query;
+        GLint expected;
+    } cases[] = {
+        {D3DRENDERSTATE_ZWRITEENABLE, 1, 0, GL_DEPTH_WRITEMASK, GL_TRUE},
+        {D3DRENDERSTATE_ZWRITEENABLE, 0x100, 0, GL_DEPTH_WRITEMASK, GL_FALSE},  // the low byte counts
+        {D3DRENDERSTATE_ALPHATESTENABLE, 2, 0, GL_ALPHA_TEST, GL_TRUE},
+        {D3DRENDERSTATE_ALPHATESTENABLE, 0, 0, GL_ALPHA_TEST, GL_FALSE},
+        {D3DRENDERSTATE_ALPHABLENDENABLE, 1, 0, GL_BLEND, GL_TRUE},
+        {D3DRENDERSTATE_ALPHABLENDENABLE, 0, 0, GL_BLEND, GL_FALSE},
+        {D3DRENDERSTATE_ZENABLE, 0, 0, GL_DEPTH_TEST, GL_FALSE},
+        {D3DRENDERSTATE_CULLMODE, 3, 0, 0, 0},
+        {8, 2, 1, 0, 0},    // in the applied range without a GL counterpart
+        {61, 5, 1, 0, 0},   // above the applied range
+        {151, 9, 1, 0, 0},  // the last one stored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.type << " = " << c.value);
+        EXPECT_EQ(stages.SetState(static_cast<_D3DRENDERSTATETYPE>(c.type), c.value), c.result);
+        EXPECT_EQ(stages.mState.renderStates[c.type], c.value);
+        if (c.query == GL_DEPTH_WRITEMASK) {
+            EXPECT_EQ(Get(GL_DEPTH_WRITEMASK), c.expected);
+        } else if (c.query != 0) {
+            EXPECT_EQ(glIsEnabled(c.query), c.expected);
+        }
+    }
+}
+
 TEST_F(States, FirstFullUpdateOfANewSet) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -116,57 +148,86 @@ TEST_F(States, DisabledLowerStageHoldsBackHigherOnes) {
 
 struct CombinerCase {
     const char* name;
+    int stage;
     DWORD colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
     GLint mode, combineRGB, source0RGB, source1RGB, rgbScale;
+    GLint combineAlpha, source0Alpha, source1Alpha, alphaScale;
 };
 
 TEST_F(States, StageProgramsMapToCombinerSources) {
+    constexpr DWORD kComplementedTexture = D3DTA_TEXTURE | 0x10;
     const CombinerCase cases[] = {
-        {"modulate texture by diffuse", D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_TEXTURE,
-         D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_TEXTURE, 1},
-        {"select texture", D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE,
-         D3DTA_DIFFUSE, GL_REPLACE, 0, 0, 0, 0},
-        {"select the second", D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
-         D3DTA_DIFFUSE, GL_COMBINE, GL_REPLACE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1},
-        {"modulate twice", D3DTOP_MODULATE2X, D3DTA_DIFFUSE, D3DTA_TFACTOR, D3DTOP_MODULATE, D3DTA_DIFFUSE,
-         D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_CONSTANT, 2},
-        {"add is signed", D3DTOP_ADD, D3DTA_CURRENT, D3DTA_DIFFUSE, D3DTOP_DISABLE, D3DTA_DIFFUSE, D3DTA_DIFFUSE,
-         GL_COMBINE, GL_ADD_SIGNED, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1},
-        {"dot product", D3DTOP_DOTPRODUCT3, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
-         D3DTA_DIFFUSE, GL_COMBINE, GL_DOT3_RGBA, GL_TEXTURE, GL_PRIMARY_COLOR, 1},
+        {"modulate texture by diffuse", 0, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE,
+         D3DTA_TEXTURE, D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_TEXTURE, 1, GL_MODULATE,
+         GL_PRIMARY_COLOR, GL_TEXTURE, 1},
+        {"select texture", 0, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE,
+         D3DTA_DIFFUSE, GL_REPLACE, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"select the second", 0, D3DTOP_SELECTARG2, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_REPLACE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1, GL_REPLACE, GL_PRIMARY_COLOR,
+         GL_PRIMARY_COLOR, 1},
+        {"modulate twice", 0, D3DTOP_MODULATE2X, D3DTA_DIFFUSE, D3DTA_TFACTOR, D3DTOP_MODULATE, D3DTA_DIFFUSE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_CONSTANT, 2, GL_MODULATE, GL_PRIMARY_COLOR,
+         GL_PRIMARY_COLOR, 1},
+        {"modulate four times is plain modulate", 0, D3DTOP_MODULATE4X, D3DTA_DIFFUSE, D3DTA_TFACTOR,
+         D3DTOP_MODULATE2X, D3DTA_DIFFUSE, D3DTA_DIFFUSE, GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, GL_CONSTANT, 1,
+         GL_MODULATE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 2},
+        {"add is signed", 0, D3DTOP_ADD, D3DTA_CURRENT, D3DTA_DIFFUSE, D3DTOP_DISABLE, D3DTA_DIFFUSE, D3DTA_DIFFUSE,
+         GL_COMBINE, GL_ADD_SIGNED, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1, GL_REPLACE, GL_PRIMARY_COLOR,
+         GL_PRIMARY_COLOR, 1},
+        {"dot product", 0, D3DTOP_DOTPRODUCT3, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_DIFFUSE,
+         D3DTA_DIFFUSE, GL_COMBINE, GL_DOT3_RGBA, GL_TEXTURE, GL_PRIMARY_COLOR, 1, GL_REPLACE, GL_PRIMARY_COLOR,
+         GL_PRIMARY_COLOR, 1},
+        {"modifier bits fall back to the diffuse colour", 0, D3DTOP_SELECTARG1, kComplementedTexture,
+         D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, GL_COMBINE, GL_REPLACE, GL_PRIMARY_COLOR,
+         GL_PRIMARY_COLOR, 1, GL_REPLACE, GL_TEXTURE, GL_PRIMARY_COLOR, 1},
+        {"a later stage builds on the previous", 1, D3DTOP_MODULATE, D3DTA_CURRENT, D3DTA_TEXTURE, D3DTOP_MODULATE,
+         D3DTA_TEXTURE, D3DTA_CURRENT, GL_COMBINE, GL_MODULATE, GL_PREVIOUS, GL_TEXTURE, 1, GL_MODULATE, GL_PREVIOUS,
+         GL_TEXTURE, 1},
+        {"a later stage passes alpha through", 1, D3DTOP_SELECTARG1, D3DTA_DIFFUSE, D3DTA_DIFFUSE, D3DTOP_DISABLE,
+         D3DTA_DIFFUSE, D3DTA_DIFFUSE, GL_COMBINE, GL_REPLACE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR, 1, GL_REPLACE,
+         GL_PREVIOUS, GL_PRIMARY_COLOR, 1},
     };
     stages.SetState(D3DRENDERSTATE_TEXTUREFACTOR, 0x80FF0000);
     for (const CombinerCase& c : cases) {
         SCOPED_TRACE(c.name);
+        glActiveTexture(GL_TEXTURE0 + c.stage);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_INTERPOLATE);
-        stages.SetState(0, D3DTSS_COLOROP, c.colorOp);
-        stages.SetState(0, D3DTSS_COLORARG1, c.colorArg1);
-        stages.SetState(0, D3DTSS_COLORARG2, c.colorArg2);
-        stages.SetState(0, D3DTSS_ALPHAOP, c.alphaOp);
-        stages.SetState(0, D3DTSS_ALPHAARG1, c.alphaArg1);
-        stages.SetState(0, D3DTSS_ALPHAARG2, c.alphaArg2);
-        stages.UpdateStage(0, false);
+        glActiveTexture(GL_TEXTURE0);
+        const DWORD stage = static_cast<DWORD>(c.stage);
+        stages.SetState(stage, D3DTSS_COLOROP, c.colorOp);
+        stages.SetState(stage, D3DTSS_COLORARG1, c.colorArg1);
+        stages.SetState(stage, D3DTSS_COLORARG2, c.colorArg2);
+        stages.SetState(stage, D3DTSS_ALPHAOP, c.alphaOp);
+        stages.SetState(stage, D3DTSS_ALPHAARG1, c.alphaArg1);
+        stages.SetState(stage, D3DTSS_ALPHAARG2, c.alphaArg2);
+        stages.UpdateStage(c.stage, false);
+        EXPECT_EQ(stages.mState.stages[c.stage].dirty, 0);
+        EXPECT_EQ(Get(GL_ACTIVE_TEXTURE), GL_TEXTURE0);  // the update leaves unit 0 selected
+        glActiveTexture(GL_TEXTURE0 + c.stage);
         EXPECT_EQ(Env(GL_TEXTURE_ENV_MODE), c.mode);
         if (c.mode != GL_COMBINE) {
             EXPECT_EQ(Env(GL_COMBINE_RGB), GL_INTERPOLATE);  // untouched
-            continue;
+        } else {
+            EXPECT_EQ(Env(GL_COMBINE_RGB), c.combineRGB);
+            EXPECT_EQ(Env(GL_SOURCE0_RGB), c.source0RGB);
+            EXPECT_EQ(Env(GL_SOURCE1_RGB), c.source1RGB);
+            EXPECT_EQ(Env(GL_COMBINE_ALPHA), c.combineAlpha);
+            EXPECT_EQ(Env(GL_SOURCE0_ALPHA), c.source0Alpha);
+            EXPECT_EQ(Env(GL_SOURCE1_ALPHA), c.source1Alpha);
+            GLfloat scale = 0;
+            glGetTexEnvfv(GL_TEXTURE_ENV, GL_RGB_SCALE, &scale);
+            EXPECT_EQ(scale, static_cast<float>(c.rgbScale));
+            glGetTexEnvfv(GL_TEXTURE_ENV, GL_ALPHA_SCALE, &scale);
+            EXPECT_EQ(scale, static_cast<float>(c.alphaScale));
+            if (c.colorArg2 == D3DTA_TFACTOR) {
+                GLfloat color[4];
+                glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, color);
+                EXPECT_EQ(color[0], 1.0f);
+                EXPECT_NEAR(color[3], 128.0f / 255.0f, 1e-6f);
+            }
         }
-        EXPECT_EQ(Env(GL_COMBINE_RGB), c.combineRGB);
-        EXPECT_EQ(Env(GL_SOURCE0_RGB), c.source0RGB);
-        EXPECT_EQ(Env(GL_SOURCE1_RGB), c.source1RGB);
-        GLfloat scale = 0;
-        glGetTexEnvfv(GL_TEXTURE_ENV, GL_RGB_SCALE, &scale);
-        EXPECT_EQ(scale, static_cast<float>(c.rgbScale));
-        if (c.colorArg2 == D3DTA_TFACTOR) {
-            GLfloat color[4];
-            glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, color);
-            EXPECT_EQ(color[0], 1.0f);
-            EXPECT_NEAR(color[3], 128.0f / 255.0f, 1e-6f);
-        }
-        if (c.alphaOp == D3DTOP_DISABLE) {
-            EXPECT_EQ(Env(GL_COMBINE_ALPHA), GL_REPLACE);
-            EXPECT_EQ(Env(GL_SOURCE0_ALPHA), GL_PRIMARY_COLOR);
-        }
+        glActiveTexture(GL_TEXTURE0);
     }
 }
 

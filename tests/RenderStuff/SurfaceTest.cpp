@@ -164,6 +164,47 @@ TEST(Surface, BltFastWithinOneSurfaceOverlapping) {
         EXPECT_EQ(a.At(x, 1), x);
         EXPECT_EQ(a.At(x, 3), 8 + x);
     }
+    // A keyed copy one pixel to the right along its own row reads each pixel before it is
+    // overwritten.
+    const uint16_t row[4] = {1, 0x03E0, 3, 4};
+    for (int x = 0; x < 4; ++x) a.At(x, 0) = row[x];
+    DDCOLORKEY key = {0x03E0, 0x03E0};
+    a.s->SetColorKey(DDCKEY_SRCBLT, &key);
+    RECT left = {0, 0, 3, 1};
+    a.s->BltFast(1, 0, a.s, &left, DDBLTFAST_SRCCOLORKEY);
+    const uint16_t moved[4] = {1, 1, 3, 3};  // the keyed pixel leaves its place as it was
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(a.At(x, 0), moved[x]) << x;
+}
+
+// A DXT1 surface, initialised but never locked.
+IDirectDrawCompressedSurfaceImp7* Compressed(DWORD w, DWORD h) {
+    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, w, h);
+    d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
+    d.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
+    auto* s = new IDirectDrawCompressedSurfaceImp7();
+    s->Init(nullptr, &d);
+    return s;
+}
+
+TEST(Surface, BlitsLeaveCompressedBlocksAlone) {
+    Surface pixels(8, 8);
+    pixels.Fill(0x1111);
+    // Its "pitch" is the 32 bytes of all its blocks.
+    IDirectDrawCompressedSurfaceImp7* blocks = Compressed(8, 8);
+    DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
+    ASSERT_EQ(blocks->Lock(nullptr, &out, 0, nullptr), 0);
+    std::memset(out.lpSurface, 0x55, out.dwLinearSize);
+    blocks->Unlock(nullptr);
+    RECT all = {0, 0, 8, 8};
+    EXPECT_EQ(pixels.s->BltFast(0, 0, blocks, &all, 0), 0);
+    EXPECT_EQ(pixels.Count(0x1111), 64);
+    EXPECT_EQ(blocks->BltFast(0, 0, pixels.s, &all, 0), 0);
+    EXPECT_EQ(blocks->mData[31], 0x55);
+    EXPECT_EQ(pixels.s->Blt(nullptr, blocks, nullptr, 0, nullptr), kDXFail);
+    EXPECT_EQ(pixels.Count(0x1111), 64);
+    EXPECT_EQ(pixels.s->mLockCount, 0);
+    EXPECT_EQ(blocks->mLockCount, 0);
+    blocks->Release();
 }
 
 TEST(Surface, WholeSurfaceBlt) {
@@ -199,16 +240,25 @@ TEST(Surface, UnsupportedFormatsRefuseTheLock) {
     s->Release();
 }
 
+TEST(Surface, SizesBeyondA32BitPitchRefuseTheLock) {
+    const DWORD sizes[][2] = {{0x40000000, 1}, {0xFFFFFFFF, 1}, {1, 0x80000001}};
+    for (const auto& size : sizes) {
+        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, size[0], size[1]);
+        auto* s = new IDirectDrawStandardSurfaceImp7();
+        s->Init(nullptr, &d);
+        DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
+        EXPECT_EQ(s->Lock(nullptr, &out, 0, nullptr), kDXFail) << size[0] << " x " << size[1];
+        EXPECT_EQ(s->mPixels, nullptr);
+        s->Release();
+    }
+}
+
 TEST(Surface, CompressedSizesRoundUp) {
     const struct {
         DWORD w, h, bytes;
     } cases[] = {{256, 256, 32768}, {6, 6, 32}, {4, 4, 8}, {1, 9, 24}};
     for (const auto& c : cases) {
-        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, c.w, c.h);
-        d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
-        d.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
-        auto* s = new IDirectDrawCompressedSurfaceImp7();
-        s->Init(nullptr, &d);
+        IDirectDrawCompressedSurfaceImp7* s = Compressed(c.w, c.h);
         DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
         ASSERT_EQ(s->Lock(nullptr, &out, 0, nullptr), 0);
         EXPECT_EQ(out.dwLinearSize, c.bytes);

@@ -24,6 +24,8 @@ constinit Logging gLog("code", "IDirectDrawSurfaceImp7.cpp", Logging::kError);
 
 bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
 
+bool IsBlockCompressed(const DDSURFACEDESC2& desc) { return (desc.ddpfPixelFormat.dwFlags & DDPF_FOURCC) != 0; }
+
 struct KeySlot {
     DWORD descFlag;
     DDCOLORKEY DDSURFACEDESC2::*field;
@@ -128,12 +130,13 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
         if (destLocked) Unlock(nullptr);
         if (srcLocked) src->Unlock(nullptr);
     };
-    if (!destDesc.lpSurface) {
+    // Compressed blocks are no rows of pixels: their pitch is the size of all the data.
+    if (!destDesc.lpSurface || IsBlockCompressed(destDesc)) {
         KW_assert_failed("dest", __FILE__, __LINE__);
         unlockAll();
         return 0;
     }
-    if (!srcDesc.lpSurface) {
+    if (!srcDesc.lpSurface || IsBlockCompressed(srcDesc)) {
         KW_assert_failed("src", __FILE__, __LINE__);
         unlockAll();
         return 0;
@@ -165,8 +168,10 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
         const LONG srcPitch = srcDesc.lPitch, destPitch = destDesc.lPitch;
         auto* srcBase = static_cast<uint8_t*>(srcDesc.lpSurface);
         auto* destBase = static_cast<uint8_t*>(destDesc.lpSurface);
-        // Overlapping copies within one surface go bottom-up when moving down.
+        // Overlapping copies within one surface go bottom-up when moving down, and right to left
+        // when moving right along the same rows.
         const bool backwards = same && dy > st;
+        const bool rightToLeft = same && dy == st && dx > sl;
         for (int64_t i = 0; i < height; ++i) {
             const int64_t row = backwards ? height - 1 - i : i;
             const uint8_t* s = srcBase + (st + row) * srcPitch + sl * 2;
@@ -177,8 +182,10 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
                 // Pixel buffers are allocated, so 16-bit access is aligned and well defined.
                 const auto* sp = reinterpret_cast<const uint16_t*>(s);
                 auto* dp = reinterpret_cast<uint16_t*>(d);
-                for (int64_t c = 0; c < width; ++c)
+                for (int64_t k = 0; k < width; ++k) {
+                    const int64_t c = rightToLeft ? width - 1 - k : k;
                     if (sp[c] != key) dp[c] = sp[c];
+                }
             }
         }
     }
@@ -207,8 +214,7 @@ IDirectDrawStandardSurfaceImp7::~IDirectDrawStandardSurfaceImp7() {
             glDeleteFramebuffers(1, &fb);
         }
         if (OurContext::gCur == m3DContext) OurContext().use_();
-        mRegister.mMap.erase(m3DContext);
-        if (mRegister.mLast == m3DContext) mRegister.mLast = OurContext();
+        BasicTexture::ForgetContext(m3DContext);
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m3DContext.mContext));
         mFramebuffer = 0;
     }
@@ -263,6 +269,11 @@ HRESULT IDirectDrawStandardSurfaceImp7::Lock(RECT*, DDSURFACEDESC2* desc, DWORD,
     if (mTexWidth == 0 || mTexHeight == 0) {
         const uint32_t w = mDesc.dwWidth, h = mDesc.dwHeight;
         if (w == 0 || h == 0) return kDXFail;
+        // The pitch is a signed 32-bit number: rows it cannot describe are refused.
+        constexpr uint64_t kMaxPitch = 0x7FFFFFFF;
+        if (static_cast<uint64_t>(CalcPowerTwoSize(w)) * mBytesPerPixel > kMaxPitch ||
+            static_cast<uint64_t>(CalcPowerTwoSize(h)) > kMaxPitch)
+            return kDXFail;
         bool rect = false;
         if (!(IsPowerOfTwo(w) && IsPowerOfTwo(h))) {
             if (gStage) {
@@ -315,6 +326,11 @@ HRESULT IDirectDrawStandardSurfaceImp7::Blt(RECT* destRect, IDirectDrawSurface7*
     if (r != 0) {
         src->Unlock(nullptr);
         return r;
+    }
+    if (IsBlockCompressed(s)) {
+        src->Unlock(nullptr);
+        Unlock(nullptr);
+        return kDXFail;
     }
     const DWORD rows = std::min(d.dwHeight, s.dwHeight);
     if (s.lPitch == d.lPitch) {
