@@ -34,6 +34,11 @@ constexpr int DIVISION_TYPE_COUNT = 30;
 constexpr int BRIGADE_TYPE_COUNT = 15;
 constexpr int UNIT_MODIFIER_COUNT = 45;
 
+constexpr int RESOURCE_VALUE_COUNT = 6;
+constexpr int ECONOMY_VAR_COUNT = 29;
+constexpr int COMBAT_VAR_COUNT = 55;
+constexpr int RESEARCH_VAR_COUNT = 4;
+
 class CVXGlobal {
  public:
   CVXGlobal();
@@ -71,6 +76,12 @@ class CVXGlobal {
   CFlags* m_pFlags = nullptr;
   bool m_DormantLeaders = false;
   CList<CDivision*> m_SunkShips;
+  // Read from "db\resource_values.csv" and "db\misc.txt" by index; the capacities are the
+  // tables' own (6 resources; 29 economy, 55 combat and 4 research values).
+  float m_ResourceValueMods[RESOURCE_VALUE_COUNT];
+  float m_EconomyVars[ECONOMY_VAR_COUNT];
+  float m_CombatVars[COMBAT_VAR_COUNT];
+  float m_ResearchVars[RESEARCH_VAR_COUNT];
   CAirAiPlotMap* m_pAirPlotMap = nullptr;
 };
 
