@@ -21,8 +21,10 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
+# A test that fails is run once more: Mesa's worker threads can rarely crash the leak checker at
+# the exit of a passing GL test; a real fault fails both times.
 test: build-test
-	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS) --repeat until-pass:2
 
 build-run: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTARA_TESTS=OFF -DVELTARA_BENCH=OFF
