@@ -598,6 +598,9 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
     switch (f->kind) {
       case WIRE_ID:
         if (!IdFits(member)) return "an id out of range";
+        // An acting country given as an id must be one country.
+        if (f->check == WIRE_ACTOR && (Load16(member) != ID_COUNTRY || !IsCountry(Load32(member + 4))))
+          return "an acting country that is not a country";
         break;
       case WIRE_U8:
       case WIRE_U16:
