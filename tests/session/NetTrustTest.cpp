@@ -161,6 +161,12 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->country = CVXID(ID_COUNTRY, country);
     return e;
   };
+  auto site = [](uint16_t slot) {
+    auto* e = new CVXDevelopmentEvent(_CVXEVT_START_DEVELOPMENT_, INVESTMENT_SERVER);
+    e->GetBlock()->country = CVXID(ID_COUNTRY, 3);
+    e->GetBlock()->province = slot;
+    return e;
+  };
   const Case cases[] = {
       {"receiver country 185", [&] { return money(185); }, true},
       {"receiver country 186", [&] { return money(186); }, false},
@@ -172,6 +178,8 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"province -2", [&] { return resource(-2); }, false},
       {"path step 2611", [&] { return path(2611); }, true},
       {"path step 2612", [&] { return path(2612); }, false},
+      {"build site 2611", [&] { return site(2611); }, true},
+      {"build site 2612", [&] { return site(2612); }, false},
       {"loser 185", [&] { return losers(185); }, true},
       {"loser 186", [&] { return losers(186); }, false},
       {"country id 186 in a field", [&] { return gameEvent(186); }, false},
