@@ -167,6 +167,11 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->province = slot;
     return e;
   };
+  auto convoy = [](int type, uint32_t value) {
+    auto* e = new CVXConvoyEvent(type, ALLSERVER);
+    e->GetBlock()->value = value;
+    return e;
+  };
   const Case cases[] = {
       {"receiver country 185", [&] { return money(185); }, true},
       {"receiver country 186", [&] { return money(186); }, false},
@@ -180,6 +185,9 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"path step 2612", [&] { return path(2612); }, false},
       {"build site 2611", [&] { return site(2611); }, true},
       {"build site 2612", [&] { return site(2612); }, false},
+      {"waypoint 2611", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2611); }, true},
+      {"waypoint 2612", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2612); }, false},
+      {"5000 escorts", [&] { return convoy(_CVXEVT_ADD_ESCORTS_, 5000); }, true},
       {"loser 185", [&] { return losers(185); }, true},
       {"loser 186", [&] { return losers(186); }, false},
       {"country id 186 in a field", [&] { return gameEvent(186); }, false},
