@@ -172,6 +172,11 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->value = value;
     return e;
   };
+  auto number = [](int type, int32_t value) {
+    auto* e = new CVXIntEvent(type, ALLID);
+    e->GetBlock()->value = value;
+    return e;
+  };
   const Case cases[] = {
       {"receiver country 185", [&] { return money(185); }, true},
       {"receiver country 186", [&] { return money(186); }, false},
@@ -188,6 +193,8 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"waypoint 2611", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2611); }, true},
       {"waypoint 2612", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2612); }, false},
       {"5000 escorts", [&] { return convoy(_CVXEVT_ADD_ESCORTS_, 5000); }, true},
+      {"blitz destination 2612", [&] { return number(_CVXEVT_UNIT_SET_BLITZ_DEST_, 2612); }, false},
+      {"manpower 5000", [&] { return number(_CVXEVT_GAIN_MANPOWER_, 5000); }, true},
       {"loser 185", [&] { return losers(185); }, true},
       {"loser 186", [&] { return losers(186); }, false},
       {"country id 186 in a field", [&] { return gameEvent(186); }, false},
