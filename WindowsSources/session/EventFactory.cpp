@@ -43,8 +43,10 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
     case VX_ACTOR: {
       if (session.IsHostPlayer(from)) return nullptr;
       int actors[4];
+      // A type that acts for a country and names none could reach every country's handler
+      // through a broadcast receiver; only the host may send it so.
       const int count = ActingCountries(block, actors, 4);
-      if (count == 0) return nullptr;
+      if (count == 0) return "it names no acting country";
       const int own = session.GetPlayerCountry(from);
       if (own >= 0 && own < COUNTRY_COUNT && gCountryControl[own] == kRemoteHuman)
         for (int i = 0; i < count; ++i)

@@ -18,7 +18,8 @@ constexpr int kProvinceSlots = 2612;
 
 struct CheckArg {
   WireCheck check;
-  uint16_t type;  // NEW_ID_FOR: the one type; 0xFFFF: every type
+  uint16_t firstType = 0;  // the types of the block it holds for
+  uint16_t lastType = 0xFFFF;
 };
 
 constexpr uint16_t KindSize(WireKind kind) {
@@ -44,11 +45,12 @@ constexpr uint16_t KindSize(WireKind kind) {
 // A member of the wrong size for its kind stops the build: the forms must match the blocks.
 consteval WireField Field(WireKind kind, size_t memberSize, size_t offset, CheckArg check) {
   if (KindSize(kind) != 0 && memberSize != KindSize(kind)) throw "member size differs from its field kind";
-  return WireField{kind, check.check, check.type, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize),
-                   WIRE_END, 0, 0, 0};
+  return WireField{kind, check.check, check.firstType, check.lastType, static_cast<uint16_t>(offset),
+                   static_cast<uint16_t>(memberSize), WIRE_END, 0, 0, 0};
 }
 consteval WireField Bytes(WireKind kind, size_t memberSize, size_t offset) {
-  return WireField{kind, WIRE_ANY, 0xFFFF, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize), WIRE_END, 0, 0, 0};
+  return WireField{kind, WIRE_ANY, 0, 0xFFFF, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize),
+                   WIRE_END, 0, 0, 0};
 }
 consteval WireField Counted(size_t countSize, size_t countOffset, WireKind element, size_t elementSize,
                             size_t arrayOffset, CheckArg check, int base) {
@@ -57,7 +59,8 @@ consteval WireField Counted(size_t countSize, size_t countOffset, WireKind eleme
   if (elementSize != wire) throw "element size differs from its field kind";
   return WireField{WIRE_COUNT,
                    check.check,
-                   0xFFFF,
+                   check.firstType,
+                   check.lastType,
                    static_cast<uint16_t>(countOffset),
                    2,
                    element,
@@ -65,18 +68,21 @@ consteval WireField Counted(size_t countSize, size_t countOffset, WireKind eleme
                    static_cast<uint16_t>(arrayOffset),
                    static_cast<uint16_t>(base)};
 }
-constexpr WireField kEndField{WIRE_END, WIRE_ANY, 0, 0, 0, WIRE_END, 0, 0, 0};
+constexpr WireField kEndField{WIRE_END, WIRE_ANY, 0, 0, 0, 0, WIRE_END, 0, 0, 0};
 
 // The names the form table uses.
-constexpr CheckArg ANY{WIRE_ANY, 0xFFFF};
-constexpr CheckArg COUNTRY{WIRE_COUNTRY, 0xFFFF};
-constexpr CheckArg COUNTRY_OR_NONE{WIRE_COUNTRY_OR_NONE, 0xFFFF};
-constexpr CheckArg ACTOR{WIRE_ACTOR, 0xFFFF};
-constexpr CheckArg PROVINCE{WIRE_PROVINCE, 0xFFFF};
-constexpr CheckArg PROVINCE_OR_NONE{WIRE_PROVINCE_OR_NONE, 0xFFFF};
-constexpr CheckArg NEW_ID{WIRE_NEW_ID, 0xFFFF};
-constexpr CheckArg PROVINCE_COUNTRY{WIRE_PROVINCE_COUNTRY, 0xFFFF};
-constexpr CheckArg NEW_ID_FOR(int type) { return CheckArg{WIRE_NEW_ID, static_cast<uint16_t>(type)}; }
+constexpr CheckArg ANY{WIRE_ANY};
+constexpr CheckArg COUNTRY{WIRE_COUNTRY};
+constexpr CheckArg COUNTRY_OR_NONE{WIRE_COUNTRY_OR_NONE};
+constexpr CheckArg ACTOR{WIRE_ACTOR};
+constexpr CheckArg PROVINCE{WIRE_PROVINCE};
+constexpr CheckArg PROVINCE_OR_NONE{WIRE_PROVINCE_OR_NONE};
+constexpr CheckArg NEW_ID{WIRE_NEW_ID};
+constexpr CheckArg PROVINCE_COUNTRY{WIRE_PROVINCE_COUNTRY};
+constexpr CheckArg FOR_TYPES(CheckArg check, int first, int last) {
+  return CheckArg{check.check, static_cast<uint16_t>(first), static_cast<uint16_t>(last)};
+}
+constexpr CheckArg NEW_ID_FOR(int type) { return FOR_TYPES(NEW_ID, type, type); }
 constexpr WireKind U8 = WIRE_U8;
 constexpr WireKind U16 = WIRE_U16;
 constexpr WireKind U32 = WIRE_U32;
@@ -393,6 +399,7 @@ CVXNetEventData* Drop(const char* format, int value) {
 
 // ---- Checks ----
 
+bool HoldsFor(const WireField& f, int type) { return type >= f.firstType && type <= f.lastType; }
 bool IsCountry(uint32_t v) { return v < static_cast<uint32_t>(COUNTRY_COUNT); }
 bool IsProvince(uint32_t v) { return v < static_cast<uint32_t>(kProvinceSlots); }
 bool IsNone(uint32_t v) { return v == 0xFFFFFFFF; }
@@ -595,9 +602,16 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
   if (!IdFits(block + offsetof(CVXEventData, receiver))) return "a receiver out of range";
   for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
     const uint8_t* member = block + f->offset;
+    if (!HoldsFor(*f, type)) {
+      if (f->kind == WIRE_ID && !IdFits(member)) return "an id out of range";
+      continue;
+    }
     switch (f->kind) {
       case WIRE_ID:
         if (!IdFits(member)) return "an id out of range";
+        // An acting country given as an id must be one country.
+        if (f->check == WIRE_ACTOR && (Load16(member) != ID_COUNTRY || !IsCountry(Load32(member + 4))))
+          return "an acting country that is not a country";
         break;
       case WIRE_U8:
       case WIRE_U16:
@@ -620,11 +634,12 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
 }
 
 int GetActingCountries(const uint8_t* block, int* countries, int max) {
-  const TypeForm* form = FormOf(Load16(block));
+  const int type = Load16(block);
+  const TypeForm* form = FormOf(type);
   if (form == nullptr) return 0;
   int found = 0;
   for (const WireField* f = form->fields; f->kind != WIRE_END && found < max; ++f) {
-    if (f->check != WIRE_ACTOR) continue;
+    if (f->check != WIRE_ACTOR || !HoldsFor(*f, type)) continue;
     const uint8_t* member = block + f->offset;
     if (f->kind == WIRE_ID) {
       if (Load16(member) == ID_COUNTRY) countries[found++] = static_cast<int>(Load32(member + 4));
@@ -640,7 +655,7 @@ bool NamesRegisteredObject(const uint8_t* block) {
   const TypeForm* form = FormOf(type);
   if (form == nullptr) return false;
   for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
-    if (f->kind != WIRE_ID || f->check != WIRE_NEW_ID || (f->newIdType != 0xFFFF && f->newIdType != type)) continue;
+    if (f->kind != WIRE_ID || f->check != WIRE_NEW_ID || !HoldsFor(*f, type)) continue;
     CVXID id;
     std::memcpy(&id, block + f->offset, sizeof(id));
     if (CIdentity::GetObjectFromID(id) != nullptr || CVXDynamicObject::GetObjectFromID(DynamicID(id)) != nullptr)

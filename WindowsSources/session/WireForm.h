@@ -21,7 +21,8 @@ enum WireCheck : uint8_t {
 struct WireField {
   WireKind kind;
   WireCheck check;
-  uint16_t newIdType;  // WIRE_NEW_ID: the one type it holds for; 0xFFFF: every type
+  uint16_t firstType;  // the check holds for the block's types firstType to lastType alone
+  uint16_t lastType;
   uint16_t offset;     // of the member in the data block
   uint16_t size;       // of the member (a text or raw block: its array)
   // A counted list: its elements, where they start, and the length word without them.

@@ -161,6 +161,22 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->country = CVXID(ID_COUNTRY, country);
     return e;
   };
+  auto site = [](uint16_t slot) {
+    auto* e = new CVXDevelopmentEvent(_CVXEVT_START_DEVELOPMENT_, INVESTMENT_SERVER);
+    e->GetBlock()->country = CVXID(ID_COUNTRY, 3);
+    e->GetBlock()->province = slot;
+    return e;
+  };
+  auto convoy = [](int type, uint32_t value) {
+    auto* e = new CVXConvoyEvent(type, ALLSERVER);
+    e->GetBlock()->value = value;
+    return e;
+  };
+  auto number = [](int type, int32_t value) {
+    auto* e = new CVXIntEvent(type, ALLID);
+    e->GetBlock()->value = value;
+    return e;
+  };
   const Case cases[] = {
       {"receiver country 185", [&] { return money(185); }, true},
       {"receiver country 186", [&] { return money(186); }, false},
@@ -172,6 +188,13 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"province -2", [&] { return resource(-2); }, false},
       {"path step 2611", [&] { return path(2611); }, true},
       {"path step 2612", [&] { return path(2612); }, false},
+      {"build site 2611", [&] { return site(2611); }, true},
+      {"build site 2612", [&] { return site(2612); }, false},
+      {"waypoint 2611", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2611); }, true},
+      {"waypoint 2612", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2612); }, false},
+      {"5000 escorts", [&] { return convoy(_CVXEVT_ADD_ESCORTS_, 5000); }, true},
+      {"blitz destination 2612", [&] { return number(_CVXEVT_UNIT_SET_BLITZ_DEST_, 2612); }, false},
+      {"manpower 5000", [&] { return number(_CVXEVT_GAIN_MANPOWER_, 5000); }, true},
       {"loser 185", [&] { return losers(185); }, true},
       {"loser 186", [&] { return losers(186); }, false},
       {"country id 186 in a field", [&] { return gameEvent(186); }, false},
@@ -234,6 +257,20 @@ TEST_F(NetTrustTest, ARequestForACountryComesFromTheHostOrFromThatCountrysPlayer
   army.SetReceiver(CVXID(ID_COUNTRY, kCountryB));
   EXPECT_FALSE(Accepted(army, *a, *host));
   EXPECT_FALSE(Accepted(army, *a, *b));
+  // Addressed to every object, it would reach every country: the host's alone.
+  CVXKillDivisionEvent kill(_CVXEVT_KILL_DIVISION_, ALLID);
+  EXPECT_FALSE(Accepted(kill, *a, *host));
+  EXPECT_NE(lastError.find("names no acting country"), std::string::npos);
+  EXPECT_TRUE(Accepted(kill, *host, *a));
+
+  // An acting country given as an id must be a country, whoever sends it.
+  CVXStartProjectEvent project(_CVXEVT_START_PROJECT_, INVESTMENT_SERVER);
+  project.GetBlock()->id = CVXID(ID_COUNTRY, kCountryA);
+  EXPECT_TRUE(Accepted(project, *a, *host));
+  EXPECT_FALSE(Accepted(project, *b, *host));
+  project.GetBlock()->id = CVXID(ID_PROVINCE, kCountryA);
+  EXPECT_FALSE(Accepted(project, *a, *host));
+  EXPECT_FALSE(Accepted(project, *host, *a));
 
   // A player whose country the computer leads here acts for nobody.
   gCountryControl[kCountryA] = 0;
@@ -251,21 +288,92 @@ TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
 }
 
 TEST_F(NetTrustTest, ACreationUnderARegisteredIdIsDropped) {
-  LoggingDynamic existing("division");
-  existing.Create(DynamicID(4713, 77));
-  CVXDivisionEvent division(_CVXEVT_CREATE_DIVISION_, CVXID(ID_COUNTRY, kCountryA));
-  division.GetBlock()->division = DynamicID(4713, 77);
-  EXPECT_FALSE(Accepted(division, *host, *a));
-  EXPECT_NE(lastError.find("id is taken"), std::string::npos);
-  division.GetBlock()->division = DynamicID(4713, 78);
-  EXPECT_TRUE(Accepted(division, *host, *a));
-
-  // The combat block names a new battle only when it creates one.
-  CVXCombatEvent combat(_CVXEVT_COMBAT_CREATE_, ALLID);
-  combat.GetBlock()->combat = DynamicID(4713, 77);
-  EXPECT_FALSE(Accepted(combat, *host, *a));
-  combat.GetHeader()->type = _CVXEVT_COMBAT_DELETE_;
-  EXPECT_TRUE(Accepted(combat, *host, *a));
+  const DynamicID taken(4713, 77);
+  const DynamicID fresh(4713, 78);
+  LoggingDynamic existing("object");
+  existing.Create(taken);
+  const CVXID countryA(ID_COUNTRY, kCountryA);
+  struct Case {
+    const char* what;
+    std::function<CVXEvent*(const DynamicID&)> make;  // the event, naming the given id
+    bool makesIt;                                     // ... as the object it makes
+  };
+  const Case cases[] = {
+      {"a division",
+       [&](const DynamicID& id) {
+         auto* e = new CVXDivisionEvent(_CVXEVT_CREATE_DIVISION_, countryA);
+         e->GetBlock()->division = id;
+         return e;
+       },
+       true},
+      {"a new battle",
+       [&](const DynamicID& id) {
+         auto* e = new CVXCombatEvent(_CVXEVT_COMBAT_CREATE_, ALLID);
+         e->GetBlock()->combat = id;
+         return e;
+       },
+       true},
+      {"a battle that ends",
+       [&](const DynamicID& id) {
+         auto* e = new CVXCombatEvent(_CVXEVT_COMBAT_DELETE_, ALLID);
+         e->GetBlock()->combat = id;
+         return e;
+       },
+       false},
+      {"a detached brigade",
+       [&](const DynamicID& id) {
+         auto* e = new CVXAddDivisionEvent(_CVXEVT_REMOVE_BRIGADE_, countryA);
+         e->GetBlock()->unit = id;
+         return e;
+       },
+       true},
+      {"the unit a division joins",
+       [&](const DynamicID& id) {
+         auto* e = new CVXAddDivisionEvent(_CVXEVT_ADD_DIVISION_, countryA);
+         e->GetBlock()->unit = id;
+         return e;
+       },
+       false},
+      {"a war's new side",
+       [&](const DynamicID& id) {
+         auto* e = new CVXSplitWarEvent(_CVXEVT_SPLIT_WAR_, countryA);
+         e->GetBlock()->ids[5] = id;
+         return e;
+       },
+       true},
+      {"the war that splits",
+       [&](const DynamicID& id) {
+         auto* e = new CVXSplitWarEvent(_CVXEVT_SPLIT_WAR_, countryA);
+         e->GetBlock()->ids[0] = id;
+         return e;
+       },
+       false},
+      {"a research project",
+       [&](const DynamicID& id) {
+         auto* e = new CVXStartProjectEvent(_CVXEVT_START_PROJECT_, countryA);
+         e->GetBlock()->id = countryA;
+         e->GetBlock()->project = id;
+         return e;
+       },
+       true},
+      {"a production line",
+       [&](const DynamicID& id) {
+         auto* e = new CVXDevelopmentEvent(_CVXEVT_START_DEVELOPMENT_, countryA);
+         e->GetBlock()->country = countryA;
+         e->GetBlock()->series = id;
+         return e;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CVXEvent> onTaken(c.make(taken));
+    EXPECT_EQ(Accepted(*onTaken, *host, *a), !c.makesIt) << c.what << ": " << lastError;
+    if (c.makesIt) {
+      EXPECT_NE(lastError.find("id is taken"), std::string::npos) << c.what;
+    }
+    std::unique_ptr<CVXEvent> onFresh(c.make(fresh));
+    EXPECT_TRUE(Accepted(*onFresh, *host, *a)) << c.what << ": " << lastError;
+  }
 }
 
 TEST_F(NetTrustTest, GlobalEventsAndRequestsReachTheOtherMachinesThroughTheFrame) {

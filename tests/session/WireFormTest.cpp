@@ -48,8 +48,8 @@ Bytes ValidBlock(int type) {
         put32(f->offset, country ? 10 + n : province ? 2000 + n : 0x01020300u + n);
         break;
       case WIRE_ID:
-        put16(f->offset, static_cast<uint16_t>(ID_CREATOR_BASE + 1));
-        put32(f->offset + 4, 0x0A0B0C00u + n);
+        put16(f->offset, static_cast<uint16_t>(country ? ID_COUNTRY : ID_CREATOR_BASE + 1));
+        put32(f->offset + 4, country ? 10 + n : 0x0A0B0C00u + n);
         break;
       case WIRE_DATE: {
         CDate date;
