@@ -138,17 +138,26 @@ TEST_F(ViewTest, DoubleClickAndRealRightButton) {
   view.mouseUp(1, 1);
   view.mouseDown(1, 1, 2, 0);
   view.mouseUp(1, 1);
-  view.rightMouseDown();
-  view.rightMouseUp();
   std::vector<Msg> buttons;
   for (Msg const& m : drain())
     if (m.message != WM_MOUSEMOVE) buttons.push_back(m);
   EXPECT_EQ(buttons, (std::vector<Msg>{{WM_LBUTTONDOWN, 1, at(1, 1)},
                                        {WM_LBUTTONUP, 0, at(1, 1)},
                                        {WM_LBUTTONDBLCLK, 1, at(1, 1)},
-                                       {WM_LBUTTONUP, 0, at(1, 1)},
-                                       {WM_RBUTTONDOWN, 2, at(1, 1)},
-                                       {WM_RBUTTONUP, 0, at(1, 1)}}));
+                                       {WM_LBUTTONUP, 0, at(1, 1)}}));
+  // The real right button reports where it was pressed, with no mouse move before it and no
+  // double click.
+  SDL_Event right{};
+  right.type = SDL_MOUSEBUTTONDOWN;
+  right.button.button = SDL_BUTTON_RIGHT;
+  right.button.clicks = 2;
+  right.button.x = 40;
+  right.button.y = 50;
+  SDL_Event rightUp = right;
+  rightUp.type = SDL_MOUSEBUTTONUP;
+  rightUp.button.x = 41;
+  EXPECT_EQ(feed({right, rightUp}), (std::vector<Msg>{{WM_RBUTTONDOWN, 2, at(40, 50)},
+                                                      {WM_RBUTTONUP, 0, at(41, 50)}}));
 }
 
 TEST_F(ViewTest, WheelDeltaTwentyPerLine) {
@@ -235,6 +244,7 @@ TEST(ViewStatics, DirectInputKeyCodes) {
       {'+', false, 13}, {':', false, 39}, {'"', false, 40},  {'~', false, 41},
       {'<', false, 51}, {'?', false, 53}, {9, false, 15},    {13, false, 28},
       {27, false, 1},   {' ', false, 57}, {127, false, 14},  {1, false, 0},
+      {8, false, 0},
       {'0', true, 82},  {'1', true, 79},  {'5', true, 76},   {'9', true, 73},
       {'a', true, 30},  {0xF700, false, 200}, {0xF701, false, 208}, {0xF702, false, 203},
       {0xF703, false, 205}, {0xF704, false, 59}, {0xF70D, false, 68}, {0xF70E, false, 87},
