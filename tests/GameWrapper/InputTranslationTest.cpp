@@ -37,6 +37,16 @@ class ViewTest : public SDLFixture {
   GameOpenGLView view;
 };
 
+SDL_Event buttonEvent(bool down, Uint8 button, int x, int y, Uint8 clicks = 1) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.clicks = clicks;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
 struct KeyCase {
   char const* name;
   std::vector<SDL_Event> events;
@@ -114,14 +124,8 @@ TEST_F(ViewTest, MouseMovesCarryButtonsAndPosition) {
 
 TEST_F(ViewTest, ControlClickIsARightClick) {
   SDL_SetModState(KMOD_LCTRL);
-  SDL_Event down{};
-  down.type = SDL_MOUSEBUTTONDOWN;
-  down.button.button = SDL_BUTTON_LEFT;
-  down.button.clicks = 1;
-  down.button.x = 5;
-  down.button.y = 6;
-  SDL_Event up = down;
-  up.type = SDL_MOUSEBUTTONUP;
+  SDL_Event down = buttonEvent(true, SDL_BUTTON_LEFT, 5, 6);
+  SDL_Event up = buttonEvent(false, SDL_BUTTON_LEFT, 5, 6);
   SDL_Event move{};
   move.type = SDL_MOUSEMOTION;
   move.motion.x = 7;
@@ -147,15 +151,8 @@ TEST_F(ViewTest, DoubleClickAndRealRightButton) {
                                        {WM_LBUTTONUP, 0, at(1, 1)}}));
   // The real right button reports where it was pressed, with no mouse move before it and no
   // double click.
-  SDL_Event right{};
-  right.type = SDL_MOUSEBUTTONDOWN;
-  right.button.button = SDL_BUTTON_RIGHT;
-  right.button.clicks = 2;
-  right.button.x = 40;
-  right.button.y = 50;
-  SDL_Event rightUp = right;
-  rightUp.type = SDL_MOUSEBUTTONUP;
-  rightUp.button.x = 41;
+  SDL_Event right = buttonEvent(true, SDL_BUTTON_RIGHT, 40, 50, 2);
+  SDL_Event rightUp = buttonEvent(false, SDL_BUTTON_RIGHT, 41, 50);
   EXPECT_EQ(feed({right, rightUp}), (std::vector<Msg>{{WM_RBUTTONDOWN, 2, at(40, 50)},
                                                       {WM_RBUTTONUP, 0, at(41, 50)}}));
 }
