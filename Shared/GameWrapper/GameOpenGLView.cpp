@@ -59,7 +59,6 @@ int asciiScanCode(unsigned c) {
   switch (c) {
     case 27: return 1;
     case 127: return 14;
-    case 8: return 14;
     case 9: return 15;
     case 13: return 28;
     case ' ': return 57;
@@ -201,6 +200,9 @@ void GameOpenGLView::updateMouseTo(float x, float y) {
   postButtonsMove(gx, gy);
 }
 
+// Any point outside the view gives the same update: the centre, and the arrow cursor.
+void GameOpenGLView::mouseExited() { updateMouseTo(-1.0f, -1.0f); }
+
 void GameOpenGLView::setCursorVisible(bool visible) {
   mWantVisible = visible;
   if (mHaveLastPos) {
@@ -271,15 +273,13 @@ void GameOpenGLView::mouseUp(float x, float y) {
 }
 
 // The real right button: no mouse update first, no double click.
-void GameOpenGLView::rightMouseDown() {
+void GameOpenGLView::rightMouseDown(float x, float y) {
   mIsRightDown = true;
-  float x = mHaveLastPos ? mLastX : 0, y = mHaveLastPos ? mLastY : 0;
   post(Windows::WM_RBUTTONDOWN, 2, static_cast<Windows::LPARAM>(positionWord(x, y)));
 }
 
-void GameOpenGLView::rightMouseUp() {
+void GameOpenGLView::rightMouseUp(float x, float y) {
   mIsRightDown = false;
-  float x = mHaveLastPos ? mLastX : 0, y = mHaveLastPos ? mLastY : 0;
   post(Windows::WM_RBUTTONUP, 0, static_cast<Windows::LPARAM>(positionWord(x, y)));
 }
 
@@ -468,8 +468,8 @@ bool GameOpenGLView::handleEvent(SDL_Event const& event) {
         if (isDown) mouseDown(x, y, event.button.clicks, flagsFromSDL(SDL_GetModState()));
         else mouseUp(x, y);
       } else if (event.button.button == SDL_BUTTON_RIGHT) {
-        if (isDown) rightMouseDown();
-        else rightMouseUp();
+        if (isDown) rightMouseDown(x, y);
+        else rightMouseUp(x, y);
       }
       return true;
     }

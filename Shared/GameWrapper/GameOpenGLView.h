@@ -72,6 +72,8 @@ class GameOpenGLView {
 
   // The mouse update at a point in window coordinates.
   void updateMouseTo(float x, float y);
+  // The mouse left the window: a mouse update at a point outside the view.
+  void mouseExited();
   // Resynchronisation: a mouse update at the mouse's current place (only once the view has a
   // window), then the current modifiers, so changes missed while the window was inactive
   // are reported.
@@ -79,8 +81,8 @@ class GameOpenGLView {
 
   void mouseDown(float x, float y, int clickCount, unsigned long flags);
   void mouseUp(float x, float y);
-  void rightMouseDown();
-  void rightMouseUp();
+  void rightMouseDown(float x, float y);
+  void rightMouseUp(float x, float y);
   // deltaY in lines (positive away from the user).
   void scrollWheel(float x, float y, float deltaY);
 

@@ -127,6 +127,7 @@ bool BasicHWNDImpOBJC::prepareScreenStateForUse(Kestrel::ScreenState& state, int
 
 void BasicHWNDImpOBJC::prepareForReset() {
   gLog.info("prepareForReset start");
+  gLog.info("prepareForReset stuff");
   if (mWindow) SDL_HideWindow(mWindow);
   gLog.info("prepareForReset ending");
 }
@@ -175,6 +176,7 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
   // Every context shares the stage context's textures, so a new window keeps them.
   Kestrel::OurContext stage = Kestrel::GetStageContext();
   bool share = !stage.IsNull();
+  bool anyFormat = false;  // a window takes its pixel format when it is made
   for (Kestrel::ScreenState const& attempt : tries) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -189,6 +191,7 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
         kWindowTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
         SDL_WINDOWPOS_CENTERED_DISPLAY(display), attempt.mWide, attempt.mHigh, flags);
     if (!window) continue;
+    anyFormat = true;
     if (share) Kestrel::UseContext(stage);
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, share ? 1 : 0);
     SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -212,6 +215,9 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
     Kestrel::SetStageContext(made);
     return true;
   }
+  if (!anyFormat)
+    throw Kestrel::osExcept("Unable to find a pixel format matching these specifications.",
+                            static_cast<unsigned long>(-1), __FILE__, __LINE__);
   throw Kestrel::osExcept("Unable to create an OpenGL context.", static_cast<unsigned long>(-1),
                           __FILE__, __LINE__);
 }

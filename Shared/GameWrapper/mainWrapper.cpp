@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "Elements/PreferenceDomain.h"
 #include "GameWrapper/GameEntryPoints.h"
@@ -23,6 +26,8 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kError);
 
 Kestrel::GameEntryPoints gGame;
+// The thread running the main loop; none outside a run.
+std::atomic<std::thread::id> gGameThread{};
 bool gQuitRequested = false;
 // Full screen was left for hiding; unhiding comes back to it.
 bool gHiddenFromFullscreen = false;
@@ -94,6 +99,19 @@ std::recursive_mutex& appLock() {
 void beginOSAccess() { appLock().lock(); }
 void endOSAccess() { appLock().unlock(); }
 
+bool isMainThread() {
+  std::thread::id game = gGameThread.load();
+  return game != std::thread::id() && game == std::this_thread::get_id();
+}
+
+void idle() {
+  // Only the main thread holds the lock, and only during a run.
+  bool holding = isMainThread();
+  if (holding) endOSAccess();
+  giveOSTime(100);
+  if (holding) beginOSAccess();
+}
+
 void startWaitState() {
   if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) wrapper->startWaitState();
 }
@@ -141,6 +159,9 @@ void handleSDLEvent(SDL_Event const& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           if (wrapper) wrapper->updateViewGeometry();
           break;
+        case SDL_WINDOWEVENT_LEAVE:
+          if (wrapper && !gNormalEvents) wrapper->view().mouseExited();
+          break;
         case SDL_WINDOWEVENT_RESTORED: unhideApplication(); break;
         default: break;
       }
@@ -175,11 +196,16 @@ void pollShellTimers() {
   if (wrapper && wrapper->window()) wrapper->view().watchMouse();
 }
 
-bool mainLoopPass() {
+// The game clock's timer and the main-thread command queue run between events and frames, and
+// while start-up pumps events.
+void fireMainThreadTimers() {
   pollShellTimers();
-  // The game clock's timer and the main-thread command queue run between events and frames.
   fireDueLoopTimers();
   gDefaultQueue.fireTimerIfDue(CommandQueue_MainThread::Clock::now());
+}
+
+bool mainLoopPass() {
+  fireMainThreadTimers();
   SDL_Event event;
   if (SDL_PollEvent(&event)) {
     handleSDLEvent(event);
@@ -194,7 +220,7 @@ void ProcessEventsForMs(unsigned ms) {
   SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
   Uint64 start = SDL_GetTicks64();
   do {
-    pollShellTimers();
+    fireMainThreadTimers();
     SDL_Event event;
     if (SDL_PollEvent(&event)) handleSDLEvent(event);
   } while (SDL_GetTicks64() - start < ms);
@@ -223,6 +249,7 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
     status = 1;
   } else {
     std::lock_guard<std::recursive_mutex> lock(appLock());
+    gGameThread = std::this_thread::get_id();
     Windows::startupWindowMessages();
     Windows::WNDPROC previous = Windows::setWindowProcedure(&gameWindProc);
     try {
@@ -232,7 +259,12 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
       gNormalEvents = false;
       setMainRunLoopKnown(true);
       gameMainEntryPoint();
-      Windows::clearWindowMessages();
+      // The oldest message left from start-up is dropped, unless it is a quit the start-up
+      // posted: losing that would leave a failed start-up running frames for ever.
+      Windows::MSG oldest{};
+      if (!Windows::PeekMessageA(&oldest, nullptr, 0, 0, Windows::PM_NOREMOVE) ||
+          oldest.message != Windows::WM_QUIT)
+        Windows::clearWindowMessages();
       SDL_PumpEvents();
       SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
       while (mainLoopPass()) {
@@ -246,6 +278,7 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
     }
     Windows::setWindowProcedure(previous);
     if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) Windows::DestroyWindow(wrapper);
+    gGameThread = std::thread::id();
   }
   setMainRunLoopKnown(false);
   gNormalEvents = true;
@@ -263,6 +296,16 @@ void gameMainEntryPoint() {
   char commandLine[1] = {0};
   if (game.winMain) game.winMain(nullptr, nullptr, commandLine, 0);
 }
+
+bool gameQuitRequested() { defaultGameQuitHandler(); }
+
+void defaultGameQuitHandler() { std::_Exit(1); }
+
+void gameSystemCleanup() {}
+
+void gameSuspendedRender() {}
+
+int getMaxVertexPrograms() { return 20; }
 
 Windows::LRESULT gameWindProc(Windows::HWND hwnd, Windows::UINT message, Windows::WPARAM wParam,
                               Windows::LPARAM lParam) {

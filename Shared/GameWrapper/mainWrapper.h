@@ -20,6 +20,11 @@ extern bool gNormalEvents;
 std::recursive_mutex& appLock();
 void beginOSAccess();
 void endOSAccess();
+// Whether the caller is the thread that runs the main loop (false outside a run).
+bool isMainThread();
+// On the main thread during a run: lets go of the application lock for 100 ms, so another
+// thread waiting in beginOSAccess gets it; elsewhere only sleeps.
+void idle();
 
 void startWaitState();
 void doneWaitState();
@@ -53,6 +58,9 @@ void handleSDLEvent(SDL_Event const& event);
 
 // The view's once-a-second resynchronisation of mouse and modifiers, while a window is open.
 void pollShellTimers();
+// That, the main-thread loop timers (the game clock's) and the main-thread command queue: run
+// on every pass of the main loop and of ProcessEventsForMs.
+void fireMainThreadTimers();
 
 // One pass of the main loop: one pending event, or when none waits and the game is active,
 // one frame. Returns false when a frame returned false.
@@ -69,3 +77,10 @@ extern bool gGameActive;
 // Hooks between the shell and the game.
 bool gameSystemInits();      // true
 void gameMainEntryPoint();   // the game's start-up, WinMain
+// A quit asked for by the game without its own shut-down: defaultGameQuitHandler ends the
+// process at once with status 1.
+bool gameQuitRequested();
+[[noreturn]] void defaultGameQuitHandler();
+void gameSystemCleanup();    // nothing to clean up
+void gameSuspendedRender();  // drawing while rendering is suspended: nothing
+int getMaxVertexPrograms();  // 20

@@ -123,6 +123,27 @@ TEST_F(GameWindowTest, CursorCallsReportTheGamesCoordinates) {
   EXPECT_TRUE(window->view().cursorVisible());
 }
 
+// Leaving the window gives the game the centre at once, so edge scrolling stops.
+TEST_F(GameWindowTest, LeavingTheWindowReportsTheCentre) {
+  Kestrel::gNormalEvents = false;
+  window->view().setKeyWindow(true);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 0;
+  move.motion.y = 300;
+  SDL_Event leave{};
+  leave.type = SDL_WINDOWEVENT;
+  leave.window.event = SDL_WINDOWEVENT_LEAVE;
+  Kestrel::handleSDLEvent(move);
+  EXPECT_TRUE(window->view().ownMouse());
+  Kestrel::handleSDLEvent(leave);
+  EXPECT_FALSE(window->view().ownMouse());
+  Kestrel::gNormalEvents = true;
+  EXPECT_EQ(shelltest::drain(),
+            (std::vector<shelltest::Msg>{{WM_MOUSEMOVE, 0, shelltest::at(0, 300)},
+                                         {WM_MOUSEMOVE, 0, shelltest::at(512, 384)}}));
+}
+
 TEST_F(GameWindowTest, SuspensionPointRunsOnAnEmptyQueue) {
   EXPECT_FALSE(Kestrel::goodSuspendPoint());
   EXPECT_EQ(PeekMessageA(nullptr, nullptr, 0, 0, PM_NOREMOVE), 0);

@@ -37,6 +37,16 @@ class ViewTest : public SDLFixture {
   GameOpenGLView view;
 };
 
+SDL_Event buttonEvent(bool down, Uint8 button, int x, int y, Uint8 clicks = 1) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = button;
+  e.button.clicks = clicks;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
 struct KeyCase {
   char const* name;
   std::vector<SDL_Event> events;
@@ -114,14 +124,8 @@ TEST_F(ViewTest, MouseMovesCarryButtonsAndPosition) {
 
 TEST_F(ViewTest, ControlClickIsARightClick) {
   SDL_SetModState(KMOD_LCTRL);
-  SDL_Event down{};
-  down.type = SDL_MOUSEBUTTONDOWN;
-  down.button.button = SDL_BUTTON_LEFT;
-  down.button.clicks = 1;
-  down.button.x = 5;
-  down.button.y = 6;
-  SDL_Event up = down;
-  up.type = SDL_MOUSEBUTTONUP;
+  SDL_Event down = buttonEvent(true, SDL_BUTTON_LEFT, 5, 6);
+  SDL_Event up = buttonEvent(false, SDL_BUTTON_LEFT, 5, 6);
   SDL_Event move{};
   move.type = SDL_MOUSEMOTION;
   move.motion.x = 7;
@@ -138,17 +142,19 @@ TEST_F(ViewTest, DoubleClickAndRealRightButton) {
   view.mouseUp(1, 1);
   view.mouseDown(1, 1, 2, 0);
   view.mouseUp(1, 1);
-  view.rightMouseDown();
-  view.rightMouseUp();
   std::vector<Msg> buttons;
   for (Msg const& m : drain())
     if (m.message != WM_MOUSEMOVE) buttons.push_back(m);
   EXPECT_EQ(buttons, (std::vector<Msg>{{WM_LBUTTONDOWN, 1, at(1, 1)},
                                        {WM_LBUTTONUP, 0, at(1, 1)},
                                        {WM_LBUTTONDBLCLK, 1, at(1, 1)},
-                                       {WM_LBUTTONUP, 0, at(1, 1)},
-                                       {WM_RBUTTONDOWN, 2, at(1, 1)},
-                                       {WM_RBUTTONUP, 0, at(1, 1)}}));
+                                       {WM_LBUTTONUP, 0, at(1, 1)}}));
+  // The real right button reports where it was pressed, with no mouse move before it and no
+  // double click.
+  SDL_Event right = buttonEvent(true, SDL_BUTTON_RIGHT, 40, 50, 2);
+  SDL_Event rightUp = buttonEvent(false, SDL_BUTTON_RIGHT, 41, 50);
+  EXPECT_EQ(feed({right, rightUp}), (std::vector<Msg>{{WM_RBUTTONDOWN, 2, at(40, 50)},
+                                                      {WM_RBUTTONUP, 0, at(41, 50)}}));
 }
 
 TEST_F(ViewTest, WheelDeltaTwentyPerLine) {
@@ -235,6 +241,7 @@ TEST(ViewStatics, DirectInputKeyCodes) {
       {'+', false, 13}, {':', false, 39}, {'"', false, 40},  {'~', false, 41},
       {'<', false, 51}, {'?', false, 53}, {9, false, 15},    {13, false, 28},
       {27, false, 1},   {' ', false, 57}, {127, false, 14},  {1, false, 0},
+      {8, false, 0},
       {'0', true, 82},  {'1', true, 79},  {'5', true, 76},   {'9', true, 73},
       {'a', true, 30},  {0xF700, false, 200}, {0xF701, false, 208}, {0xF702, false, 203},
       {0xF703, false, 205}, {0xF704, false, 59}, {0xF70D, false, 68}, {0xF70E, false, 87},

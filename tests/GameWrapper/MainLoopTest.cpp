@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "GameWrapper/GameWindowWrapper.h"
 #include "GameWrapper/mainWrapper.h"
@@ -92,6 +93,33 @@ TEST_F(MainLoopTest, CloseBoxAndQuitKeyBecomeTheGamesQuit) {
   }
 }
 
+TEST_F(MainLoopTest, StartUpLeftovers) {
+  struct Case {
+    char const* name;
+    bool postQuit;
+    int expectedFrames;
+    int expectedMessages;  // what the window procedure saw
+  } const cases[] = {
+      {"a stale message is dropped", false, 2, 0},
+      {"a quit posted by a failed start-up is kept", true, 1, 0},
+  };
+  for (Case const& c : cases) {
+    auto game = testgame::entryPoints();
+    static bool postQuit;
+    postQuit = c.postQuit;
+    testgame::state().startUp = [] {
+      if (postQuit) PostQuitMessage(1);
+      else PostMessageA(nullptr, WM_USER, 0, 0);
+    };
+    testgame::state().frame = [](int frame) {
+      if (frame == 1) PostQuitMessage(0);
+    };
+    EXPECT_EQ(run(game), 0) << c.name;
+    EXPECT_EQ(testgame::state().frames, c.expectedFrames) << c.name;
+    EXPECT_EQ(static_cast<int>(testgame::state().messages.size()), c.expectedMessages) << c.name;
+  }
+}
+
 TEST_F(MainLoopTest, AFrameReturningFalseEndsOnTheSamePass) {
   auto game = testgame::entryPoints();
   game.mainTick = [] {
@@ -170,6 +198,33 @@ TEST_F(MainLoopTest, LoopTimersInstalledAtStartUpFireWhileFramesRun) {
   Kestrel::removeLoopTimer(timer);
   EXPECT_GE(gClockCalls, 3);
   EXPECT_FALSE(Kestrel::mainRunLoopKnown());
+}
+
+// Start-up pumping events before any frame runs still lets the clock's timer fire.
+TEST_F(MainLoopTest, EventPumpingAlsoFiresLoopTimers) {
+  gClockCalls = 0;
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
+  Kestrel::LoopTimer* timer = Kestrel::installLoopTimer(0, 1000, &CountClock, nullptr);
+  Kestrel::ProcessEventsForMs(0);
+  Kestrel::removeLoopTimer(timer);
+  SDL_Quit();
+  EXPECT_EQ(gClockCalls, 1);
+}
+
+TEST_F(MainLoopTest, TheMainThreadIsTheOneRunningTheLoop) {
+  EXPECT_FALSE(Kestrel::isMainThread());
+  auto game = testgame::entryPoints();
+  static bool onMain = false, onOther = true;
+  testgame::state().startUp = [] {
+    onMain = Kestrel::isMainThread();
+    std::thread other([] { onOther = Kestrel::isMainThread(); });
+    other.join();
+  };
+  testgame::state().frame = [](int) { PostQuitMessage(0); };
+  EXPECT_EQ(run(game), 0);
+  EXPECT_TRUE(onMain);
+  EXPECT_FALSE(onOther);
+  EXPECT_FALSE(Kestrel::isMainThread());
 }
 
 }  // namespace
