@@ -1,4 +1,5 @@
 #include "WindowsCompat/stubs.h"
+#include "WindowsCompat/TextCopy.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -21,15 +22,6 @@ namespace {
 
 constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kError);
 
-// Copies text into a buffer of size bytes, cut to fit and always terminated; returns the
-// characters copied.
-size_t CopyCut(char* buffer, size_t size, const char* text) {
-  if (!buffer || size == 0) return 0;
-  const size_t n = std::min(std::strlen(text), size - 1);
-  std::memcpy(buffer, text, n);
-  buffer[n] = '\0';
-  return n;
-}
 
 int Sign(int d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
@@ -78,7 +70,7 @@ int lstrlenA(const char* text) { return text ? static_cast<int>(std::strlen(text
 int lstrcmpA(const char* a, const char* b) { return std::strcmp(a, b); }
 
 char* lstrcpynA(char* dest, const char* source, int n) {
-  if (n > 0) CopyCut(dest, static_cast<size_t>(n), source);
+  if (n > 0) Kestrel::CopyText(dest, static_cast<size_t>(n), source);
   return dest;
 }
 
@@ -187,12 +179,12 @@ const char* GetCommandLineA() { return "game.app"; }
 
 DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
   if (module) return 0;
-  CopyCut(buffer, size, ".\\game.exe");
+  Kestrel::CopyText(buffer, size, ".\\game.exe");
   return 10;
 }
 
 int LoadStringA(HINSTANCE, UINT, char* buffer, int size) {
-  return size > 0 ? static_cast<int>(CopyCut(buffer, static_cast<size_t>(size), "mac_stub")) : 0;
+  return size > 0 ? static_cast<int>(Kestrel::CopyText(buffer, static_cast<size_t>(size), "mac_stub")) : 0;
 }
 
 void OutputDebugStringA(const char* text) {
@@ -241,3 +233,15 @@ int ioctlsocket(SOCKET socket, long command, uint32_t* argument) {
 int WSAGetLastError() { return errno; }
 
 }  // namespace Windows
+
+namespace Kestrel {
+
+size_t CopyText(char* target, size_t size, const char* source) {
+  if (!target || size == 0) return 0;
+  const size_t n = source ? strnlen(source, size - 1) : 0;
+  if (n > 0) std::memcpy(target, source, n);
+  target[n] = '\0';
+  return n;
+}
+
+}  // namespace Kestrel

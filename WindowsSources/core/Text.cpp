@@ -5,16 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "WindowsCompat/TextCopy.h"
+
 namespace {
 
 locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return c;
-}
-
-void CopyBounded(const char* source, char* target, size_t size) {
-  if (!target || size == 0) return;
-  std::snprintf(target, size, "%s", source ? source : "");
 }
 
 }  // namespace
@@ -26,7 +23,7 @@ float qln_atof(const char* text) {
 }
 
 void toupperstring(const char* source, char* target, size_t size) {
-  CopyBounded(source, target, size);
+  Kestrel::CopyText(target, size, source);
   if (!target || size == 0) return;
   // The "C" locale's toupper: only a-z change.
   for (char* p = target; *p; ++p)
@@ -34,10 +31,10 @@ void toupperstring(const char* source, char* target, size_t size) {
 }
 
 void ConvertToUnicode(const char* source, char* target, size_t size) {
-  CopyBounded(source, target, size);
+  Kestrel::CopyText(target, size, source);
 }
 
 char* ConvertFromUnicode(const char* source, char* target, size_t size) {
-  CopyBounded(source, target, size);
+  Kestrel::CopyText(target, size, source);
   return target;
 }

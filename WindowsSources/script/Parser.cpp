@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "WindowsCompat/stubs.h"
+#include "WindowsCompat/TextCopy.h"
 #include "core/Debug.h"
 #include "core/Point.h"
 #include "core/Text.h"
@@ -18,13 +19,6 @@
 int CVXParser::_IncludeDepth = 0;
 
 namespace {
-
-// Copies at most size - 1 characters and terminates.
-void CopyBounded(char* target, size_t size, const char* source) {
-  const size_t n = strnlen(source, size - 1);
-  std::memcpy(target, source, n);
-  target[n] = '\0';
-}
 
 void Tickle() {
   if (gScriptLinks.Tickle) gScriptLinks.Tickle();
@@ -255,14 +249,14 @@ int CVXParser::ParseTopLevelObj() {
     case KW_NAME: {
       const char* text = TextStrings.GetString(_Value.text);
       if (Windows::stricmp(text, UNKNOWN_STRING) == 0) text = _Value.text;
-      CopyBounded(_szName, sizeof _szName, text);
-      CopyBounded(gGlobal.m_ScenarioName, sizeof gGlobal.m_ScenarioName, text);
+      Kestrel::CopyText(_szName, sizeof _szName, text);
+      Kestrel::CopyText(gGlobal.m_ScenarioName, sizeof gGlobal.m_ScenarioName, text);
       gGlobal.m_PanelText[0] = '\0';
       gGlobal.m_SavedCountry = 0;
       return PARSE_DONE;
     }
     case KW_PANEL:
-      CopyBounded(gGlobal.m_PanelText, sizeof gGlobal.m_PanelText, _Value.text);
+      Kestrel::CopyText(gGlobal.m_PanelText, sizeof gGlobal.m_PanelText, _Value.text);
       return PARSE_DONE;
     case KW_SAVED:
       gGlobal.m_SavedCountry = gScriptLinks.TagToID ? gScriptLinks.TagToID(_Value.text) : 0;

@@ -2,15 +2,14 @@
 
 #include <cstring>
 
+#include "WindowsCompat/TextCopy.h"
 #include "session/EventFactory.h"
 #include "session/EventHooks.h"
 
 void CopyEventText(char* field, size_t fieldSize, const char* text) {
-  if (fieldSize == 0) return;
+  // Zeroed first: the whole field travels on the wire.
   std::memset(field, 0, fieldSize);
-  if (text == nullptr) return;
-  const size_t length = strnlen(text, fieldSize - 1);
-  std::memcpy(field, text, length);
+  Kestrel::CopyText(field, fieldSize, text);
 }
 
 int NetEventCount(const CVXNetEvent* net, size_t offset) {

@@ -157,3 +157,24 @@ TEST(WindowsStubs, FixedRecordsAndResults) {
   EXPECT_EQ(date[0], u'\0');
   EXPECT_EQ(Windows::GetLastError(), 0u);
 }
+
+#include "WindowsCompat/TextCopy.h"
+
+TEST(CLibrary, CopyTextCutsTerminatesAndTakesNull) {
+  struct Case {
+    const char* source;
+    size_t size;
+    const char* expected;
+    size_t copied;
+  };
+  const Case cases[] = {
+      {"hello", 16, "hello", 5}, {"hello", 4, "hel", 3}, {"hello", 1, "", 0}, {nullptr, 8, "", 0},
+  };
+  for (const auto& c : cases) {
+    char buffer[17];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(Kestrel::CopyText(buffer, c.size, c.source), c.copied);
+    EXPECT_STREQ(buffer, c.expected);
+    EXPECT_EQ(buffer[c.size], 'x') << "nothing written past the size";
+  }
+}
