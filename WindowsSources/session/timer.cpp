@@ -169,6 +169,9 @@ void CVXTimer::HandleAddHours(int hours) {
 void CVXTimer::SetDate(const CDate& date) {
   _Date = date;
   _GameTicks = date.ConvertToTicks(gGlobal.m_StartDate, _TicksPerHour);
+  // Set back (a new game, an earlier saved game): the next poll counts from here. Counted from
+  // the old mark, the jump would come out as negative hours and hold the clock still as long.
+  if (_GameTicks < _LastHourTicks) _LastHourTicks = _GameTicks;
 }
 
 void CVXTimer::RestartTimer() {

@@ -145,6 +145,25 @@ TEST_F(TimerTest, AJumpOfTheDateGivesOneHour) {
   EXPECT_EQ(HoursSinceStart(), 100 * 24 + 1);
 }
 
+TEST_F(TimerTest, ADateSetBackLetsTheClockRunOn) {
+  sSpeed = 7;
+  CDate later = kStart;
+  later.AddDays(100);
+  gpTimer->SetDate(later);
+  Tick();
+  Frame();
+  // A new game, or an earlier saved game, sets the date back; its first hour comes as usual.
+  gpTimer->SetDate(kStart);
+  Tick();
+  Tick();
+  Frame();
+  EXPECT_EQ(HoursSinceStart(), 1);
+  Tick();
+  Tick();
+  Frame();
+  EXPECT_EQ(HoursSinceStart(), 2);
+}
+
 TEST_F(TimerTest, NoGameTimeWhileADueDatedEventWaits) {
   sSpeed = 7;
   // A dated event that is due but left waiting, as when a frame runs out of time.
