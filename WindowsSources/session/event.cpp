@@ -162,6 +162,7 @@ int Broadcast(CVXEvent* event, bool& finished) {
   if (event->GetType() == _CVXEVT_START_GAME_TIMER_ && gpTimer && gpTimer->GetLoopTimer()) {
     if (hooks.ClearWaitingToStart) hooks.ClearWaitingToStart();
     gpTimer->RestartTimer();
+    finished = true;
     return 3;
   }
   return result;

@@ -176,8 +176,6 @@ TEST_F(DispatchTest, ReceiversAreFoundByTheirIdType) {
       {BASIC_SERVER, "router"},
       {DIPLOMACY_SERVER, "router"},
       {ALLSERVER, "router"},
-      {CVXID(ID_CLIENT, 9), ""},  // the client object takes nothing it does not know
-      {EVENT_SERVER, ""},
       {CVXID(ID_LEADER, 5), ""},  // no static lookup for leaders
       {CVXID(ID_TECHNOLOGY, 1), ""},
       {CVXID(ID_COUNTRY, 2), ""},
@@ -206,6 +204,17 @@ TEST_F(DispatchTest, ClientObjectReceivesItsIdsAndTheEventServers) {
   gpClient = new CVXClient;
   ProcessLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
   EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"event server:159"}));
+}
+
+TEST_F(DispatchTest, TheClientObjectTakesEveryIdOfItsType) {
+  Enter(CLIENT);
+  gpClient = new CVXClient;
+  for (uint32_t number : {1u, 9u, 0xFFFFFFFFu}) {
+    CVXIntEvent* ping = new CVXIntEvent(_CVXEVT_PING_, CVXID(ID_CLIENT, number));
+    ping->GetBlock()->value = static_cast<int32_t>(number % 100);
+    ProcessLocalEvent(ping);
+  }
+  EXPECT_EQ(network.pings, (std::vector<int>{1, 9, 95}));
 }
 
 TEST_F(DispatchTest, KillDeletesObjectsMadeAtRunTimeOnly) {
@@ -299,16 +308,24 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   InstallChain(false);
   sInGame = sStarted = true;
   sWaiting = true;
+  static std::vector<std::string> lines;
+  lines.clear();
+  gEventHooks.SuperDebug = [](const char* line) { lines.push_back(line); };
+  isSuperDebug = true;
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
   EXPECT_FALSE(sWaiting);
   EXPECT_TRUE(gpTimer->IsRunning());
+  EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 293 (_CVXEVT_START_GAME_TIMER_) to 65535.-1\n"}))
+      << "the chain returns early, without the closing line";
 
   // Without an installed timer the chain's own result stands.
   delete gpTimer;
   gpTimer = nullptr;
   sWaiting = true;
+  lines.clear();
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 2);
   EXPECT_TRUE(sWaiting);
+  EXPECT_EQ(lines.size(), 2u);
 }
 
 TEST_F(DispatchTest, GameStartAndTickLoopReachTheirHooks) {
