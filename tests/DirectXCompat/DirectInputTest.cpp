@@ -80,3 +80,12 @@ TEST_F(DirectInput, EnumerationReportsOnlyTheJoystickId) {
   EXPECT_EQ(found[0].dwSize, 0u);
   EXPECT_EQ(found[0].tszProductName[0], '\0');
 }
+
+TEST_F(DirectInput, AReferenceTakenKeepsTheObjectThroughARelease) {
+  EXPECT_EQ(mInput->AddRef(), 0u);
+  EXPECT_EQ(mInput->Release(), 0u);
+  // Still alive: the fixture's own reference is the last one.
+  Kestrel::IDirectInputDeviceImp* device = nullptr;
+  ASSERT_EQ(mInput->CreateDevice(GUID_SysKeyboard, &device, nullptr), 0);
+  device->Release();
+}

@@ -201,6 +201,21 @@ TEST_F(PathsTest, CreatePathMakesEveryMissingFolder) {
 TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
   const std::string data = (_folder / "xdg data").string();
   const std::string cache = (_folder / "xdg cache").string();
+  // The runner's own folders come back when the test ends.
+  struct SavedVariable {
+    const char* name;
+    std::string value;
+    bool set;
+    explicit SavedVariable(const char* n) : name(n), set(std::getenv(n) != nullptr) {
+      if (set) value = std::getenv(n);
+    }
+    ~SavedVariable() {
+      if (set)
+        setenv(name, value.c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  } savedData("XDG_DATA_HOME"), savedCache("XDG_CACHE_HOME");
   setenv("XDG_DATA_HOME", data.c_str(), 1);
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   EXPECT_EQ(std::string(Kestrel::userDataPath()), data + "/Veltara2/");

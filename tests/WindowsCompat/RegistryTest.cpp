@@ -263,6 +263,17 @@ class IniTest : public ::testing::Test {
   Kestrel::Prefs* mSavedPrefs = nullptr;
 };
 
+// Declared first: the reload happens once per process, at its first INI call.
+TEST_F(IniTest, FirstCallReloadsTheDefaultsFromTheWorkingFolder) {
+  Kestrel::Prefs elsewhere((mFolder / "missing.plist").string(), *mUser);
+  ASSERT_EQ(elsewhere.defaultsProfile(), nullptr);
+  Kestrel::myPrefs = &elsewhere;
+  char buffer[32];
+  EXPECT_EQ(GetPrivateProfileStringA("Video", "mode", "x", buffer, sizeof buffer, "game.ini"), 8u);
+  EXPECT_STREQ(buffer, "windowed");
+  Kestrel::myPrefs = mStore.get();
+}
+
 TEST_F(IniTest, ReadsDefaultsUserValuesAndCallerDefaults) {
   char buffer[32];
   struct Case {

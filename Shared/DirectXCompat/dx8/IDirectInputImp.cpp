@@ -18,10 +18,14 @@ using Windows::HRESULT;
 using Windows::ULONG;
 
 HRESULT IDirectInputImp::QueryInterface(Windows::REFIID, void**) { return 0; }
-ULONG IDirectInputImp::AddRef() { return 0; }
+ULONG IDirectInputImp::AddRef() {
+  ++mRefCount;
+  return 0;
+}
 
+// A holder that took a reference keeps the object: the first Release must not free it.
 ULONG IDirectInputImp::Release() {
-  delete this;
+  if (--mRefCount <= 0) delete this;
   return 0;
 }
 

@@ -63,8 +63,8 @@ class IDirectInputDeviceImp;
 class IDirectInputImp {
  public:
   virtual Windows::HRESULT QueryInterface(Windows::REFIID id, void** out);
-  virtual Windows::ULONG AddRef();
-  virtual Windows::ULONG Release();  // frees the object
+  virtual Windows::ULONG AddRef();   // 0
+  virtual Windows::ULONG Release();  // frees the object once every holder has released it; 0
   // The system keyboard only: anything else gives -2020 and stores nothing.
   virtual Windows::HRESULT CreateDevice(Windows::REFGUID device, IDirectInputDeviceImp** out, void* outer);
   // Reports one device, the joystick id, whatever is asked for.
@@ -78,6 +78,9 @@ class IDirectInputImp {
                                                   void* context, Windows::DWORD flags);
   virtual Windows::HRESULT ConfigureDevices(void* callback, void* parameters, Windows::DWORD flags, void* data);
   virtual ~IDirectInputImp() = default;
+
+ private:
+  int mRefCount = 1;
 };
 
 // The base of the devices: its operations in the DirectInput 8 device interface order.
