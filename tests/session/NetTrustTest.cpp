@@ -112,8 +112,8 @@ TEST_F(NetTrustTest, TheReaderNamesWhatIsWrongInItsOwnLines) {
   } cases[] = {
       {"Token test failed!!! Expected 63, read 62\n", [] { Bytes f = PingFrame(); f[0] = 62; return f; }},
       {"Token test failed!!! Expected 79, read 80\n", [] { Bytes f = PingFrame(); f.back() = 80; return f; }},
-      {"Read attempt after end of message!!\n", [] { Bytes f = PingFrame(); f.resize(10); return f; }},
-      {"Read attempt after end of message!!\n", [] { Bytes f = PingFrame(); f.resize(f.size() - 3); return f; }},
+      {"Read attempt after end of message!!\n", [] { const Bytes f = PingFrame(); return Bytes(f.begin(), f.begin() + 10); }},
+      {"Read attempt after end of message!!\n", [] { const Bytes f = PingFrame(); return Bytes(f.begin(), f.begin() + 18); }},
       {"Received unsupported event 12 in UnpackNetEvent()\n", [] { Bytes f = PingFrame(); Put16(f, 3, 12); return f; }},
       {"Received unsupported event 431 in UnpackNetEvent()\n", [] { Bytes f = PingFrame(); Put16(f, 3, 431); return f; }},
       {"Unused event used: CVXSetVictoryEvent\n", [] { Bytes f = PingFrame(); Put16(f, 3, 5); return f; }},
@@ -216,6 +216,11 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->value = value;
     return e;
   };
+  auto deploy = [](uint32_t slot) {
+    auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_DEVELOPMENT_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->value = slot;
+    return e;
+  };
   auto number = [](int type, int32_t value) {
     auto* e = new CVXIntEvent(type, ALLID);
     e->GetBlock()->value = value;
@@ -234,6 +239,8 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"path step 2612", [&] { return path(2612); }, false},
       {"build site 2611", [&] { return site(2611); }, true},
       {"build site 2612", [&] { return site(2612); }, false},
+      {"deployed to 2611", [&] { return deploy(2611); }, true},
+      {"deployed to 2612", [&] { return deploy(2612); }, false},
       {"waypoint 2611", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2611); }, true},
       {"waypoint 2612", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2612); }, false},
       {"5000 escorts", [&] { return convoy(_CVXEVT_ADD_ESCORTS_, 5000); }, true},
@@ -416,6 +423,20 @@ TEST_F(NetTrustTest, ACreationUnderARegisteredIdIsDropped) {
        [&](const DynamicID& id) {
          auto* e = new CVXSplitWarEvent(_CVXEVT_SPLIT_WAR_, countryA);
          e->GetBlock()->ids[0] = id;
+         return e;
+       },
+       false},
+      {"a deployed item",
+       [&](const DynamicID& id) {
+         auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_TO_POOL_, countryA);
+         e->GetBlock()->ids[2] = id;
+         return e;
+       },
+       true},
+      {"the unit an item joins",
+       [&](const DynamicID& id) {
+         auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_DEVELOPMENT_, countryA);
+         e->GetBlock()->ids[3] = id;
          return e;
        },
        false},
