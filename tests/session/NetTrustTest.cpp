@@ -216,6 +216,12 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->value = value;
     return e;
   };
+  auto alliance = [](uint32_t country) {
+    auto* e = new CVXCreateAllianceEvent(_CVXEVT_CREATE_ALLIANCE_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->founder = 3;
+    e->GetBlock()->offerCountry = country;
+    return e;
+  };
   auto deploy = [](uint32_t slot) {
     auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_DEVELOPMENT_, CVXID(ID_COUNTRY, 3));
     e->GetBlock()->value = slot;
@@ -239,6 +245,8 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"path step 2612", [&] { return path(2612); }, false},
       {"build site 2611", [&] { return site(2611); }, true},
       {"build site 2612", [&] { return site(2612); }, false},
+      {"alliance offered to 185", [&] { return alliance(185); }, true},
+      {"alliance offered to 186", [&] { return alliance(186); }, false},
       {"deployed to 2611", [&] { return deploy(2611); }, true},
       {"deployed to 2612", [&] { return deploy(2612); }, false},
       {"waypoint 2611", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2611); }, true},
