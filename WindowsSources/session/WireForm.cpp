@@ -160,6 +160,9 @@ consteval TypeForm MakeForm(const WireField* fields, size_t blockSize) {
         break;
       case WIRE_COUNT:
         if (form.counted) throw "one counted list per form";
+        // Whatever the count, the list ends 2 bytes before the block the length word gives, so
+        // a received list stays inside the reader's result.
+        if (f->arrayOffset + 4 > f->lengthBase) throw "a counted list that overruns its length word";
         form.counted = f;
         bytes += 2;
         break;
