@@ -216,6 +216,12 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->value = value;
     return e;
   };
+  auto gift = [](uint32_t country) {
+    auto* e = new CVXGetTechEvent(_CVXEVT_GET_TECH_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->otherCountry = 4;
+    e->GetBlock()->value = country;
+    return e;
+  };
   auto alliance = [](uint32_t country) {
     auto* e = new CVXCreateAllianceEvent(_CVXEVT_CREATE_ALLIANCE_, CVXID(ID_COUNTRY, 3));
     e->GetBlock()->founder = 3;
@@ -245,6 +251,8 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"path step 2612", [&] { return path(2612); }, false},
       {"build site 2611", [&] { return site(2611); }, true},
       {"build site 2612", [&] { return site(2612); }, false},
+      {"technology given to 185", [&] { return gift(185); }, true},
+      {"technology given to 186", [&] { return gift(186); }, false},
       {"alliance offered to 185", [&] { return alliance(185); }, true},
       {"alliance offered to 186", [&] { return alliance(186); }, false},
       {"deployed to 2611", [&] { return deploy(2611); }, true},
