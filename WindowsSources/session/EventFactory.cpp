@@ -40,6 +40,13 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       return nullptr;
     case VX_HOST:
       return session.IsHostPlayer(from) ? nullptr : "only the host sends it";
+    case VX_REQUEST: {
+      // Requests go to the host's servers; what a server decides goes to the objects.
+      uint16_t receiverType;
+      std::memcpy(&receiverType, block + offsetof(CVXEventData, receiver), sizeof(receiverType));
+      if (receiverType == ID_SERVER || session.IsHostPlayer(from)) return nullptr;
+      return "only the host sends it to anything but a server";
+    }
     case VX_ACTOR: {
       if (session.IsHostPlayer(from)) return nullptr;
       int actors[4];
@@ -77,7 +84,14 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
   if (block == nullptr || size < static_cast<int>(sizeof(CVXEventData))) return Refuse(net, -1, "no header");
   uint16_t type;
   std::memcpy(&type, block, sizeof(type));
-  if (!HasNetworkForm(type)) return Refuse(net, type, "the type has no network support");
+  if (!HasNetworkForm(type)) {
+    if (type >= EVENT_TYPE_COUNT) std::fprintf(stderr, "Bad event type received in CDirectPlay::HandleNetEvents()");
+    if (type == _CVXEVT_SET_TO_CITY_) std::fprintf(stderr, "Got to unimplemented code at event:1835\n");
+    if (type == _CVXEVT_CREATE_PRODUCTION_FACILITY_) std::fprintf(stderr, "Got to unimplemented code at event:1889\n");
+    // Dropped: a peer's message never ends the program.
+    std::fprintf(stderr, "Event %d has no network support! Needs fix\n", type);
+    return nullptr;
+  }
   if (const char* why = CheckNetBlock(block, static_cast<size_t>(size))) return Refuse(net, type, why);
   if (const char* why = SenderRefused(session, net->GetFromPlayer(), type, block)) return Refuse(net, type, why);
   if (NamesRegisteredObject(block)) return Refuse(net, type, "it makes an object whose id is taken");

@@ -13,6 +13,7 @@ enum VXNetSender : uint8_t {
   VX_NET,    // any player of the session
   VX_HOST,   // the host alone
   VX_ACTOR,  // the host, or the player who controls the acting country
+  VX_REQUEST,  // addressed to a server: any player's request; else the host's result
 };
 
 // The type travels between machines: it has a wire form and received messages of it are rebuilt.

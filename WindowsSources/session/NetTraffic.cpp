@@ -29,10 +29,11 @@ void LogSend(int type) {
 
 int Send(CEventNetwork& session, CVXNetEvent* event, bool toAll, unsigned long player) {
   CNetLogLock lock;
+  if (event->GetWireBuffer() == nullptr) return 0;  // an empty network event has no type
   const int type = static_cast<int>(event->GetType());
   LogSend(type);
   MessageBuffer buffer;
-  if (event->GetWireBuffer() == nullptr || !PackNetEvent(buffer, event->GetWireBuffer())) return 0;
+  if (!PackNetEvent(buffer, event->GetWireBuffer())) return 0;
   buffer.mSize = static_cast<uint32_t>(buffer.mpCurrent - buffer.mpStart);
   if (buffer.mSize > BIG_ENOUGH) KW_assert_failed("mSize <= BIG_ENOUGH", __FILE__, __LINE__);
   const bool taken = toAll ? session.SendData(buffer.mSize, buffer.mpStart)

@@ -160,6 +160,9 @@ consteval TypeForm MakeForm(const WireField* fields, size_t blockSize) {
         break;
       case WIRE_COUNT:
         if (form.counted) throw "one counted list per form";
+        // Whatever the count, the list ends 2 bytes before the block the length word gives, so
+        // a received list stays inside the reader's result.
+        if (f->arrayOffset + 4 > f->lengthBase) throw "a counted list that overruns its length word";
         form.counted = f;
         bytes += 2;
         break;
@@ -397,6 +400,20 @@ CVXNetEventData* Drop(const char* format, int value) {
   return nullptr;
 }
 
+// A message that ends before its frame does.
+CVXNetEventData* DropCut() {
+  std::fprintf(stderr, "Read attempt after end of message!!\n");
+  return nullptr;
+}
+
+// A token that is not where the frame needs it; the message is dropped.
+CVXNetEventData* DropToken(uint8_t expected, bool read, uint8_t token) {
+  std::fprintf(stderr, "Token test failed!!! Expected %d, read %d\n", expected, read ? token : 0);
+  if (!read) std::fprintf(stderr, "Read attempt after end of message!!\n");
+  KW_assert_failed("res", __FILE__, __LINE__);
+  return nullptr;
+}
+
 // ---- Checks ----
 
 bool HoldsFor(const WireField& f, int type) { return type >= f.firstType && type <= f.lastType; }
@@ -514,18 +531,20 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
 CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length) {
   Reader in(static_cast<const uint8_t*>(bytes), length);
   uint8_t token = 0;
-  if (!in.U8(token) || token != NET_START_TOKEN)
-    return Drop("Token test failed!!! Expected 63, read %d: message dropped\n", token);
+  bool read = in.U8(token);
+  if (!read || token != NET_START_TOKEN) return DropToken(NET_START_TOKEN, read, token);
   uint16_t wireLength, type, year, idType;
   uint8_t hour, day, month;
   uint32_t idNumber;
   if (!in.U16(wireLength) || !in.U16(type) || !in.U8(hour) || !in.U8(day) || !in.U8(month) || !in.U16(year) ||
       !in.U16(idType) || !in.U32(idNumber))
-    return Drop("Message of %d bytes ends inside its header: dropped\n", static_cast<int>(length));
+    return DropCut();
   const TypeForm* form = FormOf(type);
   if (form == nullptr) {
     if (type == APPSET_VICTORY) return Drop("Unused event used: CVXSetVictoryEvent\n", 0);
-    return Drop("Received unsupported event %d in UnpackNetEvent()\n", type);
+    std::fprintf(stderr, "Received unsupported event %d in UnpackNetEvent()\n", type);
+    KW_assert_failed("false", __FILE__, __LINE__);
+    return nullptr;
   }
   if (!form->counted && wireLength != LengthOf(*form, 0))
     return Drop("Received event %d with a length that does not fit its form: dropped\n", type);
@@ -583,10 +602,10 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
         ok = ReadElement(in, f->kind, member);
         break;
     }
-    if (!ok) return Drop("Received event %d cut short: dropped\n", type);
+    if (!ok) return DropCut();
   }
-  if (!in.U8(token) || token != NET_END_TOKEN)
-    return Drop("Token test failed!!! Expected 79, read %d: message dropped\n", token);
+  read = in.U8(token);
+  if (!read || token != NET_END_TOKEN) return DropToken(NET_END_TOKEN, read, token);
   // The session pads messages to whole words.
   if (in.Left() > 3) return Drop("Received event %d with bytes after its frame: dropped\n", type);
   return reinterpret_cast<CVXNetEventData*>(result.release());

@@ -105,6 +105,25 @@ TEST_F(NetTrustTest, FramesThatBreakTheirFormAreDroppedWithALine) {
   }
 }
 
+TEST_F(NetTrustTest, TheReaderNamesWhatIsWrongInItsOwnLines) {
+  const struct {
+    const char* line;
+    Bytes (*make)();
+  } cases[] = {
+      {"Token test failed!!! Expected 63, read 62\n", [] { Bytes f = PingFrame(); f[0] = 62; return f; }},
+      {"Token test failed!!! Expected 79, read 80\n", [] { Bytes f = PingFrame(); f.back() = 80; return f; }},
+      {"Read attempt after end of message!!\n", [] { const Bytes f = PingFrame(); return Bytes(f.begin(), f.begin() + 10); }},
+      {"Read attempt after end of message!!\n", [] { const Bytes f = PingFrame(); return Bytes(f.begin(), f.begin() + 18); }},
+      {"Received unsupported event 12 in UnpackNetEvent()\n", [] { Bytes f = PingFrame(); Put16(f, 3, 12); return f; }},
+      {"Received unsupported event 431 in UnpackNetEvent()\n", [] { Bytes f = PingFrame(); Put16(f, 3, 431); return f; }},
+      {"Unused event used: CVXSetVictoryEvent\n", [] { Bytes f = PingFrame(); Put16(f, 3, 5); return f; }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Deliver(c.make(), *host, *a), nullptr) << c.line;
+    EXPECT_NE(lastError.find(c.line), std::string::npos) << c.line << " in: " << lastError;
+  }
+}
+
 TEST_F(NetTrustTest, EveryCutOfAFrameIsDropped) {
   CVXUnitMovePathEvent path(DynamicID(4712, 3), true, std::vector<uint16_t>{4, 5, 6}.data(), 3);
   const Bytes whole = Frame(path);
@@ -126,6 +145,31 @@ TEST_F(NetTrustTest, TheFactoryChecksABlockThatDidNotComeThroughTheReader) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(HandleNetEvents(*a, &shortWar), nullptr);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not fit its form"), std::string::npos);
+}
+
+TEST_F(NetTrustTest, TheFactoryDropsTypesWithoutNetworkSupportWithTheirLines) {
+  const struct {
+    int type;
+    const char* first;  // written before the drop's own line, if anything
+  } cases[] = {
+      {_CVXEVT_MOUSEWHEEL_, ""},
+      {_CVXEVT_SET_TO_CITY_, "Got to unimplemented code at event:1835\n"},
+      {_CVXEVT_CREATE_PRODUCTION_FACILITY_, "Got to unimplemented code at event:1889\n"},
+      {431, "Bad event type received in CDirectPlay::HandleNetEvents()"},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> wire(4 + 16, 0);
+    wire[0] = 18;
+    wire[4] = static_cast<uint8_t>(c.type);
+    wire[5] = static_cast<uint8_t>(c.type >> 8);
+    CVXNetEvent received;
+    ASSERT_EQ(received.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()), 1);
+    received.SetFromPlayer(host->id);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(HandleNetEvents(*a, &received), nullptr) << c.type;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string(c.first) + "Event " + std::to_string(c.type) + " has no network support! Needs fix\n");
+  }
 }
 
 TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
@@ -172,6 +216,23 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     e->GetBlock()->value = value;
     return e;
   };
+  auto gift = [](uint32_t country) {
+    auto* e = new CVXGetTechEvent(_CVXEVT_GET_TECH_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->otherCountry = 4;
+    e->GetBlock()->value = country;
+    return e;
+  };
+  auto alliance = [](uint32_t country) {
+    auto* e = new CVXCreateAllianceEvent(_CVXEVT_CREATE_ALLIANCE_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->founder = 3;
+    e->GetBlock()->offerCountry = country;
+    return e;
+  };
+  auto deploy = [](uint32_t slot) {
+    auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_DEVELOPMENT_, CVXID(ID_COUNTRY, 3));
+    e->GetBlock()->value = slot;
+    return e;
+  };
   auto number = [](int type, int32_t value) {
     auto* e = new CVXIntEvent(type, ALLID);
     e->GetBlock()->value = value;
@@ -190,6 +251,12 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"path step 2612", [&] { return path(2612); }, false},
       {"build site 2611", [&] { return site(2611); }, true},
       {"build site 2612", [&] { return site(2612); }, false},
+      {"technology given to 185", [&] { return gift(185); }, true},
+      {"technology given to 186", [&] { return gift(186); }, false},
+      {"alliance offered to 185", [&] { return alliance(185); }, true},
+      {"alliance offered to 186", [&] { return alliance(186); }, false},
+      {"deployed to 2611", [&] { return deploy(2611); }, true},
+      {"deployed to 2612", [&] { return deploy(2612); }, false},
       {"waypoint 2611", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2611); }, true},
       {"waypoint 2612", [&] { return convoy(_CVXEVT_CONVOY_ADD_WAYPOINT_, 2612); }, false},
       {"5000 escorts", [&] { return convoy(_CVXEVT_ADD_ESCORTS_, 5000); }, true},
@@ -216,6 +283,10 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
   events.emplace_back(new CVXCombatEvent(_CVXEVT_COMBAT_CREATE_, ALLID));
   events.emplace_back(new CVXCreateLeaderEvent(_CVXEVT_CREATE_LEADER_, CVXID(ID_COUNTRY, kCountryA)));
   events.emplace_back(new CVXTwoCountryEvent(_CVXEVT_EXEC_ACCEPT_MILITARY_ACCESS_, CVXID(ID_COUNTRY, kCountryA)));
+  // What the basic server decides: a disbanded unit, a merge, a cancelled construction.
+  events.emplace_back(new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(new CVXTransferTroopsEvent(_CVXEVT_TRANSFER_ALL_ARMIES_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, kCountryA)));
   for (auto& event : events) {
     const int type = static_cast<int>(event->GetType());
     EXPECT_TRUE(Accepted(*event, *host, *a)) << type << ": " << lastError;
@@ -275,6 +346,29 @@ TEST_F(NetTrustTest, ARequestForACountryComesFromTheHostOrFromThatCountrysPlayer
   // A player whose country the computer leads here acts for nobody.
   gCountryControl[kCountryA] = 0;
   EXPECT_FALSE(Accepted(declare, *a, *host));
+}
+
+TEST_F(NetTrustTest, ARequestToAServerComesFromAnyPlayerItsResultFromTheHostAlone) {
+  CVXConvoyEvent escorts(_CVXEVT_ADD_ESCORTS_, ALLSERVER);
+  escorts.GetBlock()->convoy = DynamicID(4714, 3);
+  escorts.GetBlock()->value = 2;
+  CVXIdentityEvent cancel(_CVXEVT_CANCEL_DEVELOPMENT_, INVESTMENT_SERVER);
+  cancel.GetBlock()->object = CVXID(ID_CREATOR_BASE + 1, 9);
+  for (CVXEvent* request : {static_cast<CVXEvent*>(&escorts), static_cast<CVXEvent*>(&cancel)}) {
+    const int type = static_cast<int>(request->GetType());
+    EXPECT_TRUE(Accepted(*request, *a, *host)) << type << ": " << lastError;
+    EXPECT_TRUE(Accepted(*request, *a, *b)) << type << ": " << lastError;
+  }
+  // The server's answer goes to the convoy, or to the line's country.
+  escorts.SetReceiver(escorts.GetBlock()->convoy);
+  cancel.SetReceiver(CVXID(ID_COUNTRY, kCountryA));
+  for (CVXEvent* result : {static_cast<CVXEvent*>(&escorts), static_cast<CVXEvent*>(&cancel)}) {
+    const int type = static_cast<int>(result->GetType());
+    EXPECT_TRUE(Accepted(*result, *host, *a)) << type << ": " << lastError;
+    EXPECT_FALSE(Accepted(*result, *a, *host)) << type;
+    EXPECT_NE(lastError.find("only the host"), std::string::npos) << type;
+    EXPECT_FALSE(Accepted(*result, *a, *b)) << type;
+  }
 }
 
 TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
@@ -345,6 +439,20 @@ TEST_F(NetTrustTest, ACreationUnderARegisteredIdIsDropped) {
        [&](const DynamicID& id) {
          auto* e = new CVXSplitWarEvent(_CVXEVT_SPLIT_WAR_, countryA);
          e->GetBlock()->ids[0] = id;
+         return e;
+       },
+       false},
+      {"a deployed item",
+       [&](const DynamicID& id) {
+         auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_TO_POOL_, countryA);
+         e->GetBlock()->ids[2] = id;
+         return e;
+       },
+       true},
+      {"the unit an item joins",
+       [&](const DynamicID& id) {
+         auto* e = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_DEVELOPMENT_, countryA);
+         e->GetBlock()->ids[3] = id;
          return e;
        },
        false},

@@ -170,6 +170,44 @@ TEST_F(WireFormTest, FixedFormsCarryTheirFieldsInOrder) {
   }
 }
 
+TEST_F(WireFormTest, BytesAndWordsTravelAtTheirOwnWidthsWithoutFill) {
+  CVXDivisionEvent division(_CVXEVT_CREATE_DIVISION_, CVXID(ID_COUNTRY, 5));
+  division.GetBlock()->division = DynamicID(4713, 0x0102);
+  division.GetBlock()->divisionType = 3;
+  division.GetBlock()->extra = 0xFF;
+  division.GetBlock()->model = 7;
+  std::strcpy(division.GetBlock()->name, "Guards");
+  Bytes frame = Frame(division);
+  EXPECT_EQ(Hex(Sub(frame, 1, 2)), "5E 00") << "length 94";
+  EXPECT_EQ(Hex(Sub(frame, 16, frame.size() - 16)), "69 12 02 01 00 00 03 FF 07 47 75 61 72 64 73 00 4F");
+  auto back = Rebuilt(frame);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(BlockOf(*back), BlockOf(division));
+
+  CVXDevelopmentEvent line(_CVXEVT_START_DEVELOPMENT_, CVXID(ID_COUNTRY, 5));
+  CVXDevelopmentEventData* b = line.GetBlock();
+  b->country = CVXID(ID_COUNTRY, 5);
+  b->series = DynamicID(4713, 9);
+  b->itemType = 2;
+  b->province = 812;
+  std::strcpy(b->name, "Fort");
+  b->model = 1;
+  b->brigadeModel = 255;
+  b->items = 3;
+  b->days = 30;
+  b->cost = 1.5f;
+  b->manpower = 0.5f;
+  b->seriesKind = 2;
+  frame = Frame(line);
+  EXPECT_EQ(Hex(Sub(frame, 1, 2)), "62 00") << "length 98";
+  EXPECT_EQ(Hex(Sub(frame, 16, frame.size() - 16)),
+            "03 00 05 00 00 00 69 12 09 00 00 00 02 00 2C 03 46 6F 72 74 00 01 FF 03 "
+            "1E 00 00 00 00 00 C0 3F 00 00 00 3F 02 00 00 00 4F");
+  back = Rebuilt(frame);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(BlockOf(*back), BlockOf(line));
+}
+
 TEST_F(WireFormTest, CountedListsCarryTheirCountAndElements) {
   CVXChatEvent chat("abc", 1, -1, 2);
   Bytes frame = Frame(chat);
