@@ -89,7 +89,6 @@ TEST(NetEvent, EveryClassRebuildsTheSameBytes) {
     const uint16_t t = static_cast<uint16_t>(type);
     std::memcpy(payload.data(), &t, 2);
     for (size_t i = 16; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(i * 7 + type);
-    // Counts of the variable-size blocks stay small.
     CVXNetEvent in;
     const std::vector<uint8_t> buffer = Received(payload);
     ASSERT_EQ(in.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
