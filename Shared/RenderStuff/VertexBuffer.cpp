@@ -96,6 +96,34 @@ void VertexBuffer::RenderLock_Part2(bool arraysJustSet) {
     if (arraysJustSet) mArraysSet = 1;
 }
 
+bool VertexBuffer::TestBind() {
+    constexpr uint32_t kTestVertexBytes = (3 + 2 + 4) * sizeof(float);
+    if (!mData || mStride < kTestVertexBytes) return false;
+    RenderLock_Part1();
+    const auto stride = static_cast<GLsizei>(mStride);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, mData);
+    glClientActiveTexture(GL_TEXTURE0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, stride, mData + 3 * sizeof(float));
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(4, GL_FLOAT, stride, mData + 5 * sizeof(float));
+    getGLErrors("TestBind");
+    RenderLock_Part2(true);
+    RenderUnlock();
+    return true;
+}
+
+void VertexBuffer::TestDraw(unsigned long first, unsigned long count) {
+    if (!mArraysSet || first >= mVertexCount) return;
+    count = std::min<unsigned long>(count, mVertexCount - first);
+    RenderLock_Part1();
+    RenderLock_Part2(false);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    getGLErrors("TestDraw");
+    RenderUnlock();
+}
+
 void VertexBuffer::RenderUnlock() {
     if (mUseAbilities) {
         if (mFence) glDeleteSync(static_cast<GLsync>(mFence));

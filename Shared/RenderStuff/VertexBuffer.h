@@ -20,6 +20,13 @@ public:
     bool RenderLock_Part1();
     void RenderLock_Part2(bool arraysJustSet);
     void RenderUnlock();
+    // A trial layout over the block: per vertex three position floats, two texture-coordinate
+    // floats and four colour floats (36 bytes; the stride may be larger). False, and nothing set
+    // up, when a vertex cannot hold them.
+    bool TestBind();
+    // Draws count vertices from first as triangles over the arrays that are set up, never past
+    // the end of the block.
+    void TestDraw(unsigned long first, unsigned long count);
 
     uint8_t* mData = nullptr;
     uint32_t mVAO = 0;
