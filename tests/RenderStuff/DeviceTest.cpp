@@ -194,6 +194,73 @@ TEST_F(Device, IndexedDrawsAndTheWireframeFallback) {
     }
 }
 
+TEST_F(Device, WireframeFallbackDrawsAGreenLineStrip) {
+    IDirect3DVertexBuffer7* vb = Buffer(0x1C4, 2);  // 32 bytes a vertex, not in the table
+    float* v = nullptr;
+    ASSERT_EQ(vb->Lock(0, reinterpret_cast<void**>(&v), nullptr), 0);
+    // Across the whole stage through the centres of pixel row 100.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float y = 2.0f * (static_cast<float>(viewport[3]) - 100 - 0.5f) / static_cast<float>(viewport[3]) - 1.0f;
+    v[0] = -1, v[1] = y, v[2] = 0;
+    v[8] = 1, v[9] = y, v[10] = 0;
+    vb->Unlock();
+    WORD indices[2] = {0, 1};
+    ASSERT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 2, indices, 2, 0), 0);
+    const gltest::Pixel on = gltest::ReadStage(300, 100);
+    EXPECT_EQ(on.r, 0);
+    EXPECT_EQ(on.b, 0);
+    EXPECT_GE(on.g, 127);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(300, 102), 0, 0, 0));
+    GLfloat color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    EXPECT_EQ(color[1], 1.0f);  // white again afterwards
+    vb->Release();
+}
+
+// The trial layout of a vertex buffer: position, texture coordinates and colour as floats.
+TEST_F(Device, TestArraysDrawFromTheBlock) {
+    struct TrialVertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+    static_assert(sizeof(TrialVertex) == 36);
+    const TrialVertex vertices[6] = {
+        {-1, -1, 0, 0, 0, 1, 0, 0, 1}, {3, -1, 0, 0, 0, 1, 0, 0, 1}, {-1, 3, 0, 0, 0, 1, 0, 0, 1},  // red
+        {-1, -1, 0, 0, 0, 0, 1, 0, 1}, {3, -1, 0, 0, 0, 0, 1, 0, 1}, {-1, 3, 0, 0, 0, 0, 1, 0, 1},  // green
+    };
+    VertexBuffer vb(sizeof vertices, sizeof(TrialVertex));
+    void* data = nullptr;
+    vb.Lock(&data);
+    std::memcpy(data, vertices, sizeof vertices);
+    vb.Unlock();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (GLenum unit : {GL_TEXTURE0, GL_TEXTURE1}) {
+        glActiveTexture(unit);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(kGL_TEXTURE_RECTANGLE);
+    }
+    glActiveTexture(GL_TEXTURE0);
+
+    vb.TestDraw(0, 3);  // nothing set up yet: nothing drawn
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 0, 0));
+    ASSERT_TRUE(vb.TestBind());
+    EXPECT_EQ(vb.mArraysSet, 1);
+    vb.TestDraw(0, 3);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 255, 0, 0));
+    vb.TestDraw(3, 100);  // from the fourth vertex, cut at the end of the block
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 255, 0));
+    glClear(GL_COLOR_BUFFER_BIT);
+    vb.TestDraw(6, 3);  // past the end: nothing
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 0, 0));
+
+    VertexBuffer narrow(24 * 3, 24);  // a vertex too small for the trial layout
+    EXPECT_FALSE(narrow.TestBind());
+    EXPECT_EQ(narrow.mArraysSet, 0);
+}
+
 TEST_F(Device, LargeBuffersDrawWithoutTheirRange) {
     const uint32_t saved = VertexBuffer::mMaxDMALen;
     VertexBuffer::mMaxDMALen = 1000;
