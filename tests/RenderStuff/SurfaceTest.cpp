@@ -104,6 +104,8 @@ TEST(Surface, FillsAndXor) {
     EXPECT_EQ(a.Count(0x1234), 4);
     a.s->DrawRect(0x1234, DRect{3, 3, 2, 5});  // empty
     EXPECT_EQ(a.Count(0x1234), 4);
+    a.s->DrawRect(0x4321, DRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});  // the widest: the whole surface
+    EXPECT_EQ(a.Count(0x4321), 21);
 }
 
 struct BltCase {
@@ -123,6 +125,8 @@ TEST(Surface, BltFastClipsAllEdgesOfBothSurfaces) {
         {"entirely outside", 900, 10, {0, 0, 10, 10}, 0},
         {"source entirely outside", 0, 0, {40, 40, 50, 50}, 0},
         {"empty", 0, 0, {3, 3, 3, 9}, 0},
+        {"widest rectangle", 0, 0, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0},
+        {"widest rectangle placed back", INT32_MIN + 5, INT32_MIN + 5, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 20 * 20},
     };
     for (const BltCase& c : cases) {
         SCOPED_TRACE(c.name);
