@@ -11,6 +11,7 @@
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "GLTestSupport.h"
 #include "RenderStuff/CardSettings.h"
+#include "RenderStuff/NativeBitmapRender.h"
 
 using namespace Windows;
 using namespace Kestrel;
@@ -242,6 +243,25 @@ TEST(Surface, UnsupportedFormatsRefuseTheLock) {
     EXPECT_EQ(s->mType, 0x8035u);
     s->Unlock(nullptr);
     s->Release();
+}
+
+TEST(Surface, DeviceContextOverThePixels) {
+    Surface a(100, 10);
+    HDC dc = nullptr;
+    ASSERT_EQ(a.s->GetDC(&dc), 0);
+    ASSERT_NE(a.s->mBitmap, nullptr);
+    EXPECT_EQ(a.s->mBitmap->World()->pixels, reinterpret_cast<char*>(a.s->mPixels));
+    EXPECT_EQ(a.s->mBitmap->World()->rowBytes, static_cast<int>(a.s->mPitch));
+    HDC again = nullptr;
+    ASSERT_EQ(a.s->GetDC(&again), 0);
+    EXPECT_EQ(again, dc);
+    // A world that cannot be made is refused and not kept.
+    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 0, 10);
+    auto* empty = new IDirectDrawStandardSurfaceImp7();
+    empty->Init(nullptr, &d);
+    EXPECT_EQ(empty->GetDC(&dc), kDXFail);
+    EXPECT_EQ(empty->mBitmap, nullptr);
+    empty->Release();
 }
 
 TEST(Surface, SizesBeyondA32BitPitchRefuseTheLock) {
