@@ -401,6 +401,68 @@ TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
     UseStageContext();
 }
 
+// Array objects belong to the context that made them: a buffer drawn in another context must
+// neither use nor change the array object that happens to carry its number there.
+TEST_F(Device, VertexBuffersDrawnInAnotherContextKeepTheirOwnArrays) {
+    struct Vertex {  // 0x102: position and one texture-coordinate set, drawn white
+        float x, y, z, u, v;
+    };
+    auto halfScreen = [this](float left) {
+        IDirect3DVertexBuffer7* vb = Buffer(0x102, 6);
+        Vertex* v = nullptr;
+        EXPECT_EQ(vb->Lock(0, reinterpret_cast<void**>(&v), nullptr), 0);
+        const Vertex quad[6] = {{left, -1, 0, 0, 0},     {left + 1, -1, 0, 0, 0}, {left, 1, 0, 0, 0},
+                                {left + 1, -1, 0, 0, 0}, {left + 1, 1, 0, 0, 0},  {left, 1, 0, 0, 0}};
+        std::memcpy(v, quad, sizeof quad);
+        vb->Unlock();
+        return vb;
+    };
+    IDirectDrawSurface7* back = nullptr;
+    IDirect3DDevice7* made = OwnTargetDevice(&back);  // leaves the target's own context current
+    ASSERT_NE(made, nullptr);
+    IDirect3DVertexBuffer7* left = halfScreen(-1);  // made in the target's context
+    UseStageContext();
+    IDirect3DVertexBuffer7* right = halfScreen(0);  // made in the stage context
+    made->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    made->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    auto frame = [&](std::initializer_list<IDirect3DVertexBuffer7*> buffers) {
+        ASSERT_EQ(made->BeginScene(), 0);
+        made->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        for (IDirect3DVertexBuffer7* vb : buffers) EXPECT_EQ(made->DrawPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 6, 0), 0);
+        ASSERT_EQ(made->EndScene(), 0);
+    };
+    auto lit = [&](int x) {
+        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+        EXPECT_EQ(back->Lock(nullptr, &locked, 0, nullptr), 0);
+        const uint16_t p = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.lpSurface) + 8 * locked.lPitch)[x];
+        back->Unlock(nullptr);
+        return (p & 0x7FFF) == 0x7FFF;
+    };
+    frame({left, right});
+    EXPECT_TRUE(lit(4));
+    EXPECT_TRUE(lit(28));
+    frame({left});  // its own arrays still describe its own vertices
+    EXPECT_TRUE(lit(4));
+    EXPECT_FALSE(lit(28));
+    frame({right});
+    EXPECT_FALSE(lit(4));
+    EXPECT_TRUE(lit(28));
+    // Drawn in the stage context, where its array object lives, the right half still draws.
+    UseStageContext();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, right, 0, 6, 0), 0);
+    int drawable = 0, height = 0;
+    SDL_GL_GetDrawableSize(gltest::Window(), &drawable, &height);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(drawable * 3 / 4, height / 2), 255, 255, 255));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(drawable / 4, height / 2), 0, 0, 0));
+    right->Release();
+    left->Release();
+    made->Release();
+    back->Release();
+    UseStageContext();
+}
+
 TEST_F(Device, TexturesForgetTheContextOfADestroyedTarget) {
     IDirectDrawSurface7* back = nullptr;
     IDirect3DDevice7* made = OwnTargetDevice(&back);
