@@ -291,6 +291,14 @@ TEST(Surface, CompressedSizesRoundUp) {
         EXPECT_EQ(s->Unlock(nullptr), kDXFail);
         s->Release();
     }
+    // Sizes whose blocks do not fit the 32-bit linear size refuse the lock.
+    for (const auto& size : {std::make_pair(0x20000u, 0x20000u), std::make_pair(0xFFFFFFFFu, 4u)}) {
+        IDirectDrawCompressedSurfaceImp7* s = Compressed(size.first, size.second);
+        DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
+        EXPECT_EQ(s->Lock(nullptr, &out, 0, nullptr), kDXFail) << size.first;
+        EXPECT_EQ(s->mData, nullptr);
+        s->Release();
+    }
 }
 
 TEST(Surface, DebugSaveWritesATargaHeader) {
