@@ -59,10 +59,11 @@ void CardSettings::setContext(OurContext ctx) {
     mContext = ctx;
     if (ctx.IsNull()) return;
     mCache.clear();
-    mExtensions = nullptr;
     SavedContext saved;
     UseContext(ctx);
     mSection = "CardSettings#" + DriverWord(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    mExtensions = extensions ? extensions : "";
     gLog.info("Key: %s", mSection.c_str());
 }
 
@@ -70,12 +71,7 @@ int CardSettings::getRaw(const char* key) { return gPrefIntReader(mSection.c_str
 
 bool CardSettings::_checkExtension(const char* name) {
     if (mContext.IsNull()) return false;
-    if (!mExtensions) {
-        SavedContext saved;
-        UseContext(mContext);
-        mExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    }
-    bool verdict = CheckExtension(name, mExtensions);
+    bool verdict = CheckExtension(name, mExtensions.c_str());
     const int raw = getRaw(name);
     if (raw == -1) verdict = false;
     if (raw == 1) verdict = true;
@@ -84,17 +80,8 @@ bool CardSettings::_checkExtension(const char* name) {
 }
 
 bool CardSettings::checkExtension(const char* name) {
-    bool announced;
-    if (!mContext.IsNull()) {
-        if (!mExtensions) {
-            SavedContext saved;
-            UseContext(mContext);
-            mExtensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        }
-        announced = CheckExtension(name, mExtensions);
-    } else {
-        announced = CurrentContextHasExtension(name);
-    }
+    const bool announced =
+        mContext.IsNull() ? CurrentContextHasExtension(name) : CheckExtension(name, mExtensions.c_str());
     if (!announced) return false;
     const auto found = mCache.find(name);
     if (found != mCache.end()) return found->second;

@@ -34,7 +34,9 @@ public:
 
     OurContext mContext;
     std::string mSection;
-    const char* mExtensions = nullptr;
+    // A copy of the context's extension list, taken when the context is set: the context may be
+    // deleted later, and its own text with it.
+    std::string mExtensions;
     std::map<std::string, bool> mCache;
 };
 

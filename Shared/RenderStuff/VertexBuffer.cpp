@@ -21,8 +21,9 @@ bool VertexBuffer::mUseAbilities = false;
 VertexBuffer::VertexBuffer(unsigned long size, unsigned long stride) { Init(size, stride); }
 
 VertexBuffer::~VertexBuffer() {
-    // The array object goes with the buffer whether or not it was ever drawn.
-    if (mVAO != 0) {
+    // The array object goes with the buffer whether or not it was ever drawn. In another context
+    // its number may name someone else's: then it stays, and goes with its own context.
+    if (mVAO != 0 && OurContext::gCur == mVAOContext) {
         const GLuint vao = mVAO;
         glBindVertexArray(0);
         glDeleteVertexArrays(1, &vao);
@@ -56,6 +57,7 @@ void VertexBuffer::Init(unsigned long size, unsigned long stride) {
         if (!mData) throw std::exception();
     }
     GLuint vao = 0;
+    mVAOContext = OurContext::gCur;
     glGenVertexArrays(1, &vao);
     getGLErrors("glGenVertexArrays");
     mVAO = vao;
@@ -81,9 +83,10 @@ void VertexBuffer::Unlock() { mChangedBytes = std::max(mChangedBytes, mSize); }
 void VertexBuffer::BytesChanged(unsigned long n) { mChangedBytes = std::max<uint32_t>(mChangedBytes, static_cast<uint32_t>(n)); }
 
 bool VertexBuffer::RenderLock_Part1() {
-    glBindVertexArray(mVAO);
+    mForeignDraw = OurContext::gCur != mVAOContext;
+    glBindVertexArray(mForeignDraw ? 0 : mVAO);
     mUsed = 1;
-    return !mArraysSet;
+    return mForeignDraw || !mArraysSet;
 }
 
 void VertexBuffer::RenderLock_Part2(bool arraysJustSet) {
@@ -93,7 +96,39 @@ void VertexBuffer::RenderLock_Part2(bool arraysJustSet) {
         mDirty = 0;
         mChangedBytes = 0;
     }
-    if (arraysJustSet) mArraysSet = 1;
+    if (arraysJustSet && !mForeignDraw) mArraysSet = 1;
+}
+
+bool VertexBuffer::TestBind() {
+    constexpr uint32_t kTestVertexBytes = (3 + 2 + 4) * sizeof(float);
+    if (!mData || mStride < kTestVertexBytes || OurContext::gCur != mVAOContext) return false;
+    RenderLock_Part1();
+    const auto stride = static_cast<GLsizei>(mStride);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, mData);
+    glClientActiveTexture(GL_TEXTURE0);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, stride, mData + 3 * sizeof(float));
+    glEnableClientState(GL_COLOR_ARRAY);
+    glColorPointer(4, GL_FLOAT, stride, mData + 5 * sizeof(float));
+    getGLErrors("TestBind");
+    RenderLock_Part2(true);
+    RenderUnlock();
+    return true;
+}
+
+void VertexBuffer::TestDraw(unsigned long first, unsigned long count) {
+    if (first >= mVertexCount) return;
+    count = std::min<unsigned long>(count, mVertexCount - first);
+    if (RenderLock_Part1()) {
+        // No arrays set up in this context.
+        RenderUnlock();
+        return;
+    }
+    RenderLock_Part2(false);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    getGLErrors("TestDraw");
+    RenderUnlock();
 }
 
 void VertexBuffer::RenderUnlock() {

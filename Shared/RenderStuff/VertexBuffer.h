@@ -2,6 +2,8 @@
 // A block of vertex memory that OpenGL reads directly, inside a vertex array object of its own.
 #include <cstdint>
 
+#include "RenderStuff/Basics.h"
+
 namespace Kestrel {
 
 class VertexBuffer {
@@ -20,6 +22,13 @@ public:
     bool RenderLock_Part1();
     void RenderLock_Part2(bool arraysJustSet);
     void RenderUnlock();
+    // A trial layout over the block: per vertex three position floats, two texture-coordinate
+    // floats and four colour floats (36 bytes; the stride may be larger). False, and nothing set
+    // up, when a vertex cannot hold them or the buffer's array object belongs to another context.
+    bool TestBind();
+    // Draws count vertices from first as triangles over the arrays that are set up, never past
+    // the end of the block.
+    void TestDraw(unsigned long first, unsigned long count);
 
     uint8_t* mData = nullptr;
     uint32_t mVAO = 0;
@@ -32,6 +41,11 @@ public:
     uint32_t mVertexCount = 0;
     uint32_t mChangedBytes = 0;
     uint32_t mFlushCount = 0;  // flushes made, for tests and diagnostics
+    // Array objects are not shared between contexts: the one this buffer's belongs to, and
+    // whether the draw under way runs in another (then on that context's default array object,
+    // with the arrays set up anew).
+    OurContext mVAOContext;
+    bool mForeignDraw = false;
 
     static uint32_t mMaxDMALen;
     static bool mUseAbilities;

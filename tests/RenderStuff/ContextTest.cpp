@@ -189,6 +189,27 @@ TEST_F(CardSettingsFixture, SwitchesAndCache) {
     EXPECT_FALSE(settings._checkExtension(kRectTextureExtension));
 }
 
+// The driver's extension list stays readable after its context is gone (the window may replace
+// the stage context), and no ask switches to the deleted context.
+TEST_F(CardSettingsFixture, AnswersOutliveTheirContext) {
+    const OurContext stage = GetStageContext();
+    UseContext(stage);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GLContext second = SDL_GL_CreateContext(gltest::Window());
+    ASSERT_NE(second, nullptr);
+    stage.use_();
+    CardSettings settings;
+    settings.setContext(OurContext(gltest::Window(), second));
+    const bool rect = settings.checkExtension(kRectTextureExtension);
+    SDL_GL_DeleteContext(second);
+    stage.use_();
+    EXPECT_EQ(settings.checkExtension(kRectTextureExtension), rect);  // cached
+    EXPECT_EQ(settings.checkExtension("GL_ARB_multitexture"), CurrentContextHasExtension("GL_ARB_multitexture"));
+    EXPECT_FALSE(settings.checkExtension("GL_VELTARA_missing"));
+    EXPECT_FALSE(settings._checkExtension("GL_VELTARA_missing"));
+    EXPECT_EQ(GetCurrentContext(), stage);
+}
+
 TEST_F(CardSettingsFixture, RectanglesSwitchedOffGivePowerOfTwoSurfaces) {
     void* out = nullptr;
     ASSERT_EQ(Windows::DirectDrawCreateEx(nullptr, &out, Windows::IID_IDirectDraw7, nullptr), 0);

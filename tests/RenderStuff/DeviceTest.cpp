@@ -194,6 +194,73 @@ TEST_F(Device, IndexedDrawsAndTheWireframeFallback) {
     }
 }
 
+TEST_F(Device, WireframeFallbackDrawsAGreenLineStrip) {
+    IDirect3DVertexBuffer7* vb = Buffer(0x1C4, 2);  // 32 bytes a vertex, not in the table
+    float* v = nullptr;
+    ASSERT_EQ(vb->Lock(0, reinterpret_cast<void**>(&v), nullptr), 0);
+    // Across the whole stage through the centres of pixel row 100.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float y = 2.0f * (static_cast<float>(viewport[3]) - 100 - 0.5f) / static_cast<float>(viewport[3]) - 1.0f;
+    v[0] = -1, v[1] = y, v[2] = 0;
+    v[8] = 1, v[9] = y, v[10] = 0;
+    vb->Unlock();
+    WORD indices[2] = {0, 1};
+    ASSERT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 2, indices, 2, 0), 0);
+    const gltest::Pixel on = gltest::ReadStage(300, 100);
+    EXPECT_EQ(on.r, 0);
+    EXPECT_EQ(on.b, 0);
+    EXPECT_GE(on.g, 127);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(300, 102), 0, 0, 0));
+    GLfloat color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
+    EXPECT_EQ(color[1], 1.0f);  // white again afterwards
+    vb->Release();
+}
+
+// The trial layout of a vertex buffer: position, texture coordinates and colour as floats.
+TEST_F(Device, TestArraysDrawFromTheBlock) {
+    struct TrialVertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+    static_assert(sizeof(TrialVertex) == 36);
+    const TrialVertex vertices[6] = {
+        {-1, -1, 0, 0, 0, 1, 0, 0, 1}, {3, -1, 0, 0, 0, 1, 0, 0, 1}, {-1, 3, 0, 0, 0, 1, 0, 0, 1},  // red
+        {-1, -1, 0, 0, 0, 0, 1, 0, 1}, {3, -1, 0, 0, 0, 0, 1, 0, 1}, {-1, 3, 0, 0, 0, 0, 1, 0, 1},  // green
+    };
+    VertexBuffer vb(sizeof vertices, sizeof(TrialVertex));
+    void* data = nullptr;
+    vb.Lock(&data);
+    std::memcpy(data, vertices, sizeof vertices);
+    vb.Unlock();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (GLenum unit : {GL_TEXTURE0, GL_TEXTURE1}) {
+        glActiveTexture(unit);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(kGL_TEXTURE_RECTANGLE);
+    }
+    glActiveTexture(GL_TEXTURE0);
+
+    vb.TestDraw(0, 3);  // nothing set up yet: nothing drawn
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 0, 0));
+    ASSERT_TRUE(vb.TestBind());
+    EXPECT_EQ(vb.mArraysSet, 1);
+    vb.TestDraw(0, 3);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 255, 0, 0));
+    vb.TestDraw(3, 100);  // from the fourth vertex, cut at the end of the block
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 255, 0));
+    glClear(GL_COLOR_BUFFER_BIT);
+    vb.TestDraw(6, 3);  // past the end: nothing
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(320, 240), 0, 0, 0));
+
+    VertexBuffer narrow(24 * 3, 24);  // a vertex too small for the trial layout
+    EXPECT_FALSE(narrow.TestBind());
+    EXPECT_EQ(narrow.mArraysSet, 0);
+}
+
 TEST_F(Device, LargeBuffersDrawWithoutTheirRange) {
     const uint32_t saved = VertexBuffer::mMaxDMALen;
     VertexBuffer::mMaxDMALen = 1000;
@@ -329,6 +396,68 @@ TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {
     EXPECT_EQ(pixel(0, 0) & 0x7FFF, 0x001F);   // the blue corner, top left
     EXPECT_EQ(pixel(31, 15) & 0x7FFF, 0x7C00);  // cleared red elsewhere
     back->Unlock(nullptr);
+    made->Release();
+    back->Release();
+    UseStageContext();
+}
+
+// Array objects belong to the context that made them: a buffer drawn in another context must
+// neither use nor change the array object that happens to carry its number there.
+TEST_F(Device, VertexBuffersDrawnInAnotherContextKeepTheirOwnArrays) {
+    struct Vertex {  // 0x102: position and one texture-coordinate set, drawn white
+        float x, y, z, u, v;
+    };
+    auto halfScreen = [this](float left) {
+        IDirect3DVertexBuffer7* vb = Buffer(0x102, 6);
+        Vertex* v = nullptr;
+        EXPECT_EQ(vb->Lock(0, reinterpret_cast<void**>(&v), nullptr), 0);
+        const Vertex quad[6] = {{left, -1, 0, 0, 0},     {left + 1, -1, 0, 0, 0}, {left, 1, 0, 0, 0},
+                                {left + 1, -1, 0, 0, 0}, {left + 1, 1, 0, 0, 0},  {left, 1, 0, 0, 0}};
+        std::memcpy(v, quad, sizeof quad);
+        vb->Unlock();
+        return vb;
+    };
+    IDirectDrawSurface7* back = nullptr;
+    IDirect3DDevice7* made = OwnTargetDevice(&back);  // leaves the target's own context current
+    ASSERT_NE(made, nullptr);
+    IDirect3DVertexBuffer7* left = halfScreen(-1);  // made in the target's context
+    UseStageContext();
+    IDirect3DVertexBuffer7* right = halfScreen(0);  // made in the stage context
+    made->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    made->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_DIFFUSE);
+    auto frame = [&](std::initializer_list<IDirect3DVertexBuffer7*> buffers) {
+        ASSERT_EQ(made->BeginScene(), 0);
+        made->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000, 1.0f, 0);
+        for (IDirect3DVertexBuffer7* vb : buffers) EXPECT_EQ(made->DrawPrimitiveVB(D3DPT_TRIANGLELIST, vb, 0, 6, 0), 0);
+        ASSERT_EQ(made->EndScene(), 0);
+    };
+    auto lit = [&](int x) {
+        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+        EXPECT_EQ(back->Lock(nullptr, &locked, 0, nullptr), 0);
+        const uint16_t p = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.lpSurface) + 8 * locked.lPitch)[x];
+        back->Unlock(nullptr);
+        return (p & 0x7FFF) == 0x7FFF;
+    };
+    frame({left, right});
+    EXPECT_TRUE(lit(4));
+    EXPECT_TRUE(lit(28));
+    frame({left});  // its own arrays still describe its own vertices
+    EXPECT_TRUE(lit(4));
+    EXPECT_FALSE(lit(28));
+    frame({right});
+    EXPECT_FALSE(lit(4));
+    EXPECT_TRUE(lit(28));
+    // Drawn in the stage context, where its array object lives, the right half still draws.
+    UseStageContext();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, right, 0, 6, 0), 0);
+    int drawable = 0, height = 0;
+    SDL_GL_GetDrawableSize(gltest::Window(), &drawable, &height);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(drawable * 3 / 4, height / 2), 255, 255, 255));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(drawable / 4, height / 2), 0, 0, 0));
+    right->Release();
+    left->Release();
     made->Release();
     back->Release();
     UseStageContext();

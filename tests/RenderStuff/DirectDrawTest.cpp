@@ -202,6 +202,15 @@ TEST_F(DirectDraw, BackBufferIsMadeOnceAndShownByFlip) {
     EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 0, 0, 255));
     ASSERT_EQ(primary->Flip(primary, 0), 0);
     EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 255, 0, 0));
+    // An override surface is shown whatever the flip names.
+    auto* front = dynamic_cast<IDirectDrawFrontSurfaceImp7*>(primary);
+    ASSERT_NE(front, nullptr);
+    front->setOverrideSurface(back);
+    ASSERT_EQ(primary->Flip(primary, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 0, 0, 255));
+    front->setOverrideSurface(nullptr);
+    ASSERT_EQ(primary->Flip(primary, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(5, 5), 255, 0, 0));
     primary->Release();
 }
 

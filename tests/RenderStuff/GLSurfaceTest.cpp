@@ -196,6 +196,8 @@ TEST(NativeBitmap, NestedLocksReportOnce) {
     EXPECT_EQ(listener.last, part);
     bitmap.Unlock(nullptr);  // below zero: back to zero, reported again
     EXPECT_EQ(bitmap.mLockCount, 0);
+    EXPECT_EQ(listener.doneUnlock, 3);
+    EXPECT_EQ(listener.willLock, 2);
 }
 
 TEST(NativeBitmap, FormatsAndRows) {

@@ -348,6 +348,13 @@ TEST_F(States, TransformsLoadWhatChanged) {
     glGetFloatv(GL_MODELVIEW_MATRIX, gl);
     EXPECT_EQ(gl[0], 3.0f);
     EXPECT_EQ(gl[12], 1.0f);  // world times view: the translation is not scaled
+    t.StartWorldOnly();
+    glGetFloatv(GL_MODELVIEW_MATRIX, gl);
+    EXPECT_EQ(gl[0], 3.0f);
+    EXPECT_EQ(gl[12], 0.0f);  // the world alone
+    t.DoneWorldOnly();
+    glGetFloatv(GL_MODELVIEW_MATRIX, gl);
+    EXPECT_EQ(gl[12], 1.0f);
 }
 
 }  // namespace

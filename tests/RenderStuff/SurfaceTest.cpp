@@ -11,6 +11,7 @@
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "GLTestSupport.h"
 #include "RenderStuff/CardSettings.h"
+#include "RenderStuff/NativeBitmapRender.h"
 
 using namespace Windows;
 using namespace Kestrel;
@@ -104,6 +105,8 @@ TEST(Surface, FillsAndXor) {
     EXPECT_EQ(a.Count(0x1234), 4);
     a.s->DrawRect(0x1234, DRect{3, 3, 2, 5});  // empty
     EXPECT_EQ(a.Count(0x1234), 4);
+    a.s->DrawRect(0x4321, DRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});  // the widest: the whole surface
+    EXPECT_EQ(a.Count(0x4321), 21);
 }
 
 struct BltCase {
@@ -123,6 +126,8 @@ TEST(Surface, BltFastClipsAllEdgesOfBothSurfaces) {
         {"entirely outside", 900, 10, {0, 0, 10, 10}, 0},
         {"source entirely outside", 0, 0, {40, 40, 50, 50}, 0},
         {"empty", 0, 0, {3, 3, 3, 9}, 0},
+        {"widest rectangle", 0, 0, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0},
+        {"widest rectangle placed back", INT32_MIN + 5, INT32_MIN + 5, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 20 * 20},
     };
     for (const BltCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,6 +245,25 @@ TEST(Surface, UnsupportedFormatsRefuseTheLock) {
     s->Release();
 }
 
+TEST(Surface, DeviceContextOverThePixels) {
+    Surface a(100, 10);
+    HDC dc = nullptr;
+    ASSERT_EQ(a.s->GetDC(&dc), 0);
+    ASSERT_NE(a.s->mBitmap, nullptr);
+    EXPECT_EQ(a.s->mBitmap->World()->pixels, reinterpret_cast<char*>(a.s->mPixels));
+    EXPECT_EQ(a.s->mBitmap->World()->rowBytes, static_cast<int>(a.s->mPitch));
+    HDC again = nullptr;
+    ASSERT_EQ(a.s->GetDC(&again), 0);
+    EXPECT_EQ(again, dc);
+    // A world that cannot be made is refused and not kept.
+    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, 0, 10);
+    auto* empty = new IDirectDrawStandardSurfaceImp7();
+    empty->Init(nullptr, &d);
+    EXPECT_EQ(empty->GetDC(&dc), kDXFail);
+    EXPECT_EQ(empty->mBitmap, nullptr);
+    empty->Release();
+}
+
 TEST(Surface, SizesBeyondA32BitPitchRefuseTheLock) {
     const DWORD sizes[][2] = {{0x40000000, 1}, {0xFFFFFFFF, 1}, {1, 0x80000001}};
     for (const auto& size : sizes) {
@@ -265,6 +289,14 @@ TEST(Surface, CompressedSizesRoundUp) {
         EXPECT_EQ(s->Lock(nullptr, &out, 0, nullptr), kDXFail);
         EXPECT_EQ(s->Unlock(nullptr), 0);
         EXPECT_EQ(s->Unlock(nullptr), kDXFail);
+        s->Release();
+    }
+    // Sizes whose blocks do not fit the 32-bit linear size refuse the lock.
+    for (const auto& size : {std::make_pair(0x20000u, 0x20000u), std::make_pair(0xFFFFFFFFu, 4u)}) {
+        IDirectDrawCompressedSurfaceImp7* s = Compressed(size.first, size.second);
+        DDSURFACEDESC2 out = Desc(0, 0, 0, 0);
+        EXPECT_EQ(s->Lock(nullptr, &out, 0, nullptr), kDXFail) << size.first;
+        EXPECT_EQ(s->mData, nullptr);
         s->Release();
     }
 }

@@ -21,8 +21,8 @@ IDirectDrawCompressedSurfaceImp7::~IDirectDrawCompressedSurfaceImp7() {
     mData = nullptr;
 }
 
-uint32_t IDirectDrawCompressedSurfaceImp7::DataSize(uint32_t width, uint32_t height) {
-    return ((width + 3) / 4) * ((height + 3) / 4) * 8;
+uint64_t IDirectDrawCompressedSurfaceImp7::DataSize(uint32_t width, uint32_t height) {
+    return ((uint64_t{width} + 3) / 4) * ((uint64_t{height} + 3) / 4) * 8;
 }
 
 void IDirectDrawCompressedSurfaceImp7::Init(IDirectDrawImp7* dd, DDSURFACEDESC2* desc) {
@@ -30,11 +30,14 @@ void IDirectDrawCompressedSurfaceImp7::Init(IDirectDrawImp7* dd, DDSURFACEDESC2*
     const DDPIXELFORMAT& pf = mDesc.ddpfPixelFormat;
     if (!(pf.dwFlags & DDPF_FOURCC) || pf.dwFourCC != FOURCC_DXT1) throw std::exception();
     mInternalFormat = GL_COMPRESSED_RGBA_S3TC_DXT1_EXT;
-    mDataSize = DataSize(mDesc.dwWidth, mDesc.dwHeight);
+    const uint64_t size = DataSize(mDesc.dwWidth, mDesc.dwHeight);
+    mTooLarge = size > 0x7FFFFFFF;
+    mDataSize = mTooLarge ? 0 : static_cast<uint32_t>(size);
 }
 
 HRESULT IDirectDrawCompressedSurfaceImp7::Lock(RECT*, DDSURFACEDESC2* desc, DWORD, HANDLE) {
-    if (mLockCount != 0 || !desc) return kDXFail;
+    // A size the description cannot carry would hand out fewer bytes than the blocks need.
+    if (mLockCount != 0 || !desc || mTooLarge) return kDXFail;
     GetSurfaceDesc(desc);
     if (!mData) {
         mData = static_cast<uint8_t*>(std::calloc(mDataSize ? mDataSize : 1, 1));

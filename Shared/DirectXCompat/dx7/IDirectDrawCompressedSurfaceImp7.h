@@ -15,13 +15,14 @@ public:
     void PrepareForUse() override;
 
     // One 8-byte block per 4 x 4 pixels, partial blocks included.
-    static uint32_t DataSize(uint32_t width, uint32_t height);
+    static uint64_t DataSize(uint32_t width, uint32_t height);
 
     uint8_t* mData = nullptr;
     uint32_t mDataSize = 0;
     int32_t mLockCount = 0;
     uint32_t mInternalFormat = 0;
     bool mChanged = false;
+    bool mTooLarge = false;  // the blocks' size does not fit the description's 32-bit field
 };
 
 }  // namespace Kestrel

@@ -112,7 +112,8 @@ HRESULT IDirectDrawSurfaceImp7::BltFast(DWORD x, DWORD y, IDirectDrawSurface7* s
         return 0;
     }
     if (!src) return 0;
-    if (srcRect->right - srcRect->left == 0 || srcRect->bottom - srcRect->top == 0) return 0;
+    // In 64 bits: the corners of a rectangle may lie as far apart as 32 bits allow.
+    if (int64_t{srcRect->right} - srcRect->left == 0 || int64_t{srcRect->bottom} - srcRect->top == 0) return 0;
     if (flags & DDBLTFAST_DESTCOLORKEY) KW_assert_failed("!(dwFlags & DDBLTFAST_DESTCOLORKEY)", __FILE__, __LINE__);
 
     DDSURFACEDESC2 srcDesc, destDesc;
@@ -366,8 +367,7 @@ HRESULT IDirectDrawStandardSurfaceImp7::GetDC(HDC* out) {
 
 template <typename Op>
 void IDirectDrawStandardSurfaceImp7::ForEachPixel(const DRect& r, Op op) {
-    const int32_t width = r.right - r.left, height = r.bottom - r.top;
-    if (width < 1 || height < 1) return;
+    if (int64_t{r.right} - r.left < 1 || int64_t{r.bottom} - r.top < 1) return;
     DDSURFACEDESC2 d;
     std::memset(&d, 0, sizeof d);
     d.dwSize = sizeof d;
