@@ -253,6 +253,7 @@ char const* const CreditsDialog::kLines[kLineCount] = {
     "Design, programming, art,",
     "music and sound:",
     "the Veltara 2 team",
+    "",
     "Thank you for playing.",
 };
 

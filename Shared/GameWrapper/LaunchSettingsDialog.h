@@ -96,7 +96,7 @@ class CreditsDialog {
  public:
   static constexpr int kWidth = 420;
   static constexpr int kHeight = 230;
-  static constexpr int kLineCount = 6;
+  static constexpr int kLineCount = 7;
   static char const* const kLines[kLineCount];
 
   static DialogRect okRect();

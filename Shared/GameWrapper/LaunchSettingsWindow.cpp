@@ -155,7 +155,7 @@ void drawCreditsDialog(SDL_Renderer* renderer, CreditsDialog const& dialog) {
   for (int i = 0; i < CreditsDialog::kLineCount; ++i) {
     char const* line = CreditsDialog::kLines[i];
     int width = BitmapFont::textWidth(line, kScale);
-    text(renderer, (CreditsDialog::kWidth - width) / 2, 18 + i * 24, line, kInk);
+    text(renderer, (CreditsDialog::kWidth - width) / 2, 18 + i * 22, line, kInk);
   }
   button(renderer, CreditsDialog::okRect(), "OK", true, dialog.okPressed());
 }

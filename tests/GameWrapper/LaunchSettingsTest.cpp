@@ -374,7 +374,22 @@ TEST_F(LaunchSettingsDialogTest, BoxesAndTheLanguageListChangeTheirLines) {
             "eighth\r\n");
 }
 
-TEST_F(LaunchSettingsDialogTest, KeyboardAloneMovesFocusAndChanges) {
+TEST_F(LaunchSettingsDialogTest, KeyboardAloneWorksAndOtherWindowsAreNotHeard) {
+  // Escape and a Cancel click in another window (the game's) do not reach the dialog.
+  SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(other, nullptr) << SDL_GetError();
+  SDL_Event escape = shelltest::keyEvent(true, SDLK_ESCAPE);
+  escape.key.windowID = SDL_GetWindowID(other);
+  push(escape);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.windowID = escape.key.windowID;
+  press.button.x = Dialog::rect(Dialog::kCancelButton).centreX();
+  press.button.y = Dialog::rect(Dialog::kCancelButton).centreY();
+  push(press);
+  press.type = SDL_MOUSEBUTTONUP;
+  push(press);
   // The focus starts on the language chooser; Tab goes on to the music box, Shift-Tab back.
   key(SDLK_TAB);
   key(SDLK_SPACE);
@@ -387,6 +402,7 @@ TEST_F(LaunchSettingsDialogTest, KeyboardAloneMovesFocusAndChanges) {
   type("kb");
   key(SDLK_KP_ENTER);
   EXPECT_TRUE(run());
+  SDL_DestroyWindow(other);
   EXPECT_EQ(language, 5);
   EXPECT_TRUE(noMusic);
   EXPECT_STREQ(modDir, "kb");
