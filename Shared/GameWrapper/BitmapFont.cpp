@@ -144,14 +144,24 @@ constexpr std::array<Glyph, kGlyphCount> buildGlyphs() {
 
 constexpr std::array<Glyph, kGlyphCount> kGlyphs = buildGlyphs();
 
+// ASCII comes first and in order, so its glyphs are found by index.
+constexpr uint32_t kASCIIGlyphs = 126 - 32 + 1;
+constexpr bool asciiInOrder() {
+  for (uint32_t i = 0; i < kASCIIGlyphs; ++i) {
+    if (kGlyphs[i].codePoint != 32 + i) return false;
+  }
+  return true;
+}
+static_assert(asciiInOrder());
+
 // The box shown for a character the font lacks.
 constexpr uint8_t kMissing[BitmapFont::kGlyphHeight] = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F, 0};
 
 }  // namespace
 
 uint8_t const* BitmapFont::glyph(uint32_t codePoint) {
-  if (codePoint >= 32 && codePoint <= 126) return kGlyphs[codePoint - 32].rows.data();
-  for (size_t g = 95; g < kGlyphCount; ++g) {
+  if (codePoint >= 32 && codePoint < 32 + kASCIIGlyphs) return kGlyphs[codePoint - 32].rows.data();
+  for (size_t g = kASCIIGlyphs; g < kGlyphCount; ++g) {
     if (kGlyphs[g].codePoint == codePoint) return kGlyphs[g].rows.data();
   }
   return nullptr;
