@@ -306,7 +306,7 @@ void GameOpenGLView::addWindowMessageForModifiers(unsigned long flags) {
 bool GameOpenGLView::handleKey(unsigned k, unsigned c, bool down, unsigned long flags) {
   bool keypad = (flags & kNumericPad) != 0;
   if (down) {
-    if (c == kKeypadEnter) c = 13;
+    if (c == kKeypadEnter && k == kKeypadEnter) c = 13;  // Control-C types the same 3
     if (c == kBackspace) c = 8;
     if (keypad && c >= '0' && c <= '9') c = kVK_NUMPAD0 + (c - '0');
     if (c != 0 && !(c >= 0xF700 && c <= 0xF7FF)) post(Windows::WM_CHAR, c, 0);
@@ -442,6 +442,8 @@ void GameOpenGLView::keyEvent(SDL_KeyboardEvent const& key, char const* typedTex
       c = k;
     } else if (*text) {
       c = nextCodePoint(text);
+    } else if ((flags & kControl) && k >= 'a' && k <= 'z') {
+      c = k - 'a' + 1;  // a Control-letter types its control character, which gives no text event
     } else if (k == 13 || k == 9 || k == 27 || k == kBackspace || k >= 0xF700) {
       c = k;
     }

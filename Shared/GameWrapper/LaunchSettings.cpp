@@ -1,12 +1,12 @@
 #include "GameWrapper/LaunchSettings.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
+#include "GameWrapper/LaunchSettingsWindow.h"
 #include "WindowsCompat/Logging.h"
 
 namespace Kestrel {
@@ -155,52 +155,19 @@ bool runLaunchSettingsDialog(char const* path, GameSettingsVariables const& vari
 }
 
 bool showSDLLaunchSettingsDialog(LaunchSettingsChoices& choices) {
-  enum { kOK, kCancel, kLanguage, kMusic, kWindow, kStretch, kDialog };
-  for (;;) {
-    std::string message;
-    message += "Language: ";
-    message += LaunchSettingsFile::kLanguageNames[choices.language];
-    message += "\nBackground music: ";
-    message += choices.music ? "on" : "off";
-    message += "\nOnline lobby server: " + choices.serverHost;
-    message += "\nMod folder: " + (choices.modFolder.empty() ? std::string("(none)") : choices.modFolder);
-    message += "\nStretched full screen: ";
-    message += choices.stretched ? "yes" : "no";
-    message += "\nDisplay: ";
-    message += choices.windowed ? "window" : "full screen";
-    message += "\nShow this dialog at start: ";
-    message += choices.dontShowDialog ? "no" : "yes";
-    SDL_MessageBoxButtonData const buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kOK, "OK"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
-        {0, kLanguage, "Language"},
-        {0, kMusic, "Music"},
-        {0, kWindow, "Window"},
-        {0, kStretch, "Stretched"},
-        {0, kDialog, "Show at start"},
-    };
-    SDL_MessageBoxData box{};
-    box.flags = SDL_MESSAGEBOX_INFORMATION;
-    box.title = "Veltara 2 Settings";
-    box.message = message.c_str();
-    box.numbuttons = static_cast<int>(sizeof(buttons) / sizeof(buttons[0]));
-    box.buttons = buttons;
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-      // Nowhere to show it: the file's settings stand.
-      gLog.warn("settings dialog cannot be shown: %s", SDL_GetError());
+  LaunchSettingsWindow dialog(choices);
+  switch (dialog.run()) {
+    case LaunchSettingsWindow::Result::kOK:
+      choices = dialog.choices();
       return true;
-    }
-    switch (pressed) {
-      case kOK: return true;
-      case kLanguage: choices.language = (choices.language + 1) % LaunchSettingsFile::kLanguageCount; break;
-      case kMusic: choices.music = !choices.music; break;
-      case kWindow: choices.windowed = !choices.windowed; break;
-      case kStretch: choices.stretched = !choices.stretched; break;
-      case kDialog: choices.dontShowDialog = !choices.dontShowDialog; break;
-      default: return false;
-    }
+    case LaunchSettingsWindow::Result::kCancel:
+      return false;
+    case LaunchSettingsWindow::Result::kNoWindow:
+      break;
   }
+  // Nowhere to show it: the file's settings stand.
+  gLog.warn("settings dialog cannot be shown");
+  return true;
 }
 
 bool showVLT2SettingsDialog(char const* path) {

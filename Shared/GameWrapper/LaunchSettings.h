@@ -59,8 +59,8 @@ using LaunchSettingsDialogUI = std::function<bool(LaunchSettingsChoices&)>;
 bool runLaunchSettingsDialog(char const* path, GameSettingsVariables const& variables,
                              LaunchSettingsDialogUI const& ui);
 
-// The dialog in its own small SDL window (message boxes: the choices are switched by buttons;
-// host name and mod folder are shown and kept).
+// The dialog in its own small SDL window; true for OK (the choices then hold the controls'
+// values) and when no window can be opened (the choices stand), false for Cancel.
 bool showSDLLaunchSettingsDialog(LaunchSettingsChoices& choices);
 
 // What the game's start-up calls: the dialog on the file at path, writing the settings of the

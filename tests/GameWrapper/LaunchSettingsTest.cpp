@@ -10,6 +10,8 @@
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
+#include "GameWrapper/LaunchSettingsDialog.h"
+#include "ShellTestSupport.h"
 
 namespace {
 
@@ -226,6 +228,226 @@ TEST_F(LaunchSettingsTest, UnwritableFileStillSetsTheGameAndReportsTheAssertion)
   EXPECT_EQ(language, 1);
   EXPECT_NE(log.find("file"), std::string::npos) << log;
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The real dialog window on SDL's dummy driver, driven by events pushed before it runs. Events
+// without a window go to the window being run, so a click lands on the dialog or, while they
+// are open, on the credits.
+class LaunchSettingsDialogTest : public LaunchSettingsTest {
+ protected:
+  using Dialog = Kestrel::LaunchSettingsDialog;
+
+  void SetUp() override {
+    LaunchSettingsTest::SetUp();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override {
+    SDL_Quit();
+    LaunchSettingsTest::TearDown();
+  }
+
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static void button(bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    push(e);
+  }
+  static void click(Kestrel::DialogRect const& r) {
+    button(true, r.centreX(), r.centreY());
+    button(false, r.centreX(), r.centreY());
+  }
+  static void click(Dialog::Control control) { click(Dialog::rect(control)); }
+  static void key(SDL_Keycode sym, Uint16 mod = 0, int times = 1) {
+    for (int i = 0; i < times; ++i) push(shelltest::keyEvent(true, sym, mod));
+  }
+  static void type(std::string const& text) {
+    for (size_t at = 0; at < text.size(); at += 30) push(shelltest::textEvent(text.substr(at, 30).c_str()));
+  }
+  static void closeWindow() {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    push(e);
+  }
+  // Runs the dialog over the pushed events; a quit request behind them cancels a dialog that
+  // they left open, so a test fails instead of waiting.
+  bool run() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    bool ok = Kestrel::runLaunchSettingsDialog(path.c_str(), variables,
+                                               &Kestrel::showSDLLaunchSettingsDialog);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return ok;
+  }
+};
+
+TEST_F(LaunchSettingsDialogTest, TypedHostAndModFolderAreWrittenOnOK) {
+  writeFile(kSevenLines);
+  click(Dialog::kServerHostname);
+  key(SDLK_BACKSPACE, 0, 13);  // "lobby.example"
+  type("play.veltara.test");
+  key(SDLK_TAB);
+  key(SDLK_BACKSPACE, 0, 5);  // "mymod"
+  type("Mods/xy\xC3\xB1");
+  key(SDLK_BACKSPACE, 0, 2);  // the last two characters, one of them two bytes long
+  type("Fran\xC3\xA7" "ais");
+  key(SDLK_RETURN);
+  EXPECT_TRUE(run());
+
+  EXPECT_STREQ(host, "play.veltara.test");
+  EXPECT_STREQ(modDir, "Mods/xFran\xC3\xA7" "ais");
+  EXPECT_EQ(language, 2);
+  EXPECT_TRUE(noMusic);
+  EXPECT_FALSE(showDialog);
+  EXPECT_TRUE(windowed);
+  EXPECT_TRUE(Kestrel::gUseStretchedVideoModes);
+  EXPECT_EQ(readFile(),
+            "2 #LANGUAGE (0=english, 1 = french etc..)\r\n"
+            "0 #MUSIC (1 for on)\r\n"
+            "play.veltara.test\r\n"
+            "NO_SETTINGS_DIALOG\r\n"
+            "Mods/xFran\xC3\xA7" "ais\r\n"
+            "STRETCHED_VIDEO\r\n"
+            "WINDOWED_MODE\r\n");
+}
+
+TEST_F(LaunchSettingsDialogTest, EveryWayOfCancellingChangesNothing) {
+  struct Case {
+    char const* name;
+    void (*cancel)();
+  } const cases[] = {
+      {"Cancel button", [] { click(Dialog::kCancelButton); }},
+      {"Escape", [] { key(SDLK_ESCAPE); }},
+      {"closing the window", [] { closeWindow(); }},
+      {"a quit request", [] {}},  // the one run() adds
+  };
+  for (Case const& c : cases) {
+    click(Dialog::kPlayBackgroundMusic);
+    click(Dialog::kServerHostname);
+    type("changed");
+    c.cancel();
+    EXPECT_FALSE(run()) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+    EXPECT_EQ(language, -1) << c.name;
+    EXPECT_STREQ(host, "unset") << c.name;
+    EXPECT_FALSE(noMusic) << c.name;
+  }
+}
+
+TEST_F(LaunchSettingsDialogTest, BoxesAndTheLanguageListChangeTheirLines) {
+  writeFile(std::string(kSevenLines) + "eighth\r\n");
+  // Pressed on a box but released outside it: nothing changes.
+  Kestrel::DialogRect music = Dialog::rect(Dialog::kPlayBackgroundMusic);
+  button(true, music.centreX(), music.centreY());
+  button(false, music.centreX(), music.y + music.h + 40);
+  for (Dialog::Control box : {Dialog::kPlayBackgroundMusic, Dialog::kStretchedVideoModes,
+                              Dialog::kWindowedMode, Dialog::kDontShowThisDialog})
+    click(box);
+  click(Dialog::kLanguage);
+  click(Dialog::languageItemRect(4));
+  // An open list takes the next click alone: the click on OK only closes it.
+  click(Dialog::kLanguage);
+  click(Dialog::kOKButton);
+  click(Dialog::kOKButton);
+  EXPECT_TRUE(run());
+
+  EXPECT_EQ(language, 4);
+  EXPECT_FALSE(noMusic);
+  EXPECT_TRUE(showDialog);
+  EXPECT_FALSE(Kestrel::gUseStretchedVideoModes);
+  EXPECT_FALSE(windowed);
+  EXPECT_EQ(readFile(),
+            "4 #LANGUAGE (0=english, 1 = french etc..)\r\n"
+            "1 #MUSIC (1 for on)\r\n"
+            "lobby.example\r\n"
+            "SHOW_SETTINGS_DIALOG\r\n"
+            "mymod\r\n"
+            "NO_STRETCHED_VIDEO\r\n"
+            "FULLSCREEN_MODE\r\n"
+            "eighth\r\n");
+}
+
+TEST_F(LaunchSettingsDialogTest, KeyboardAloneWorksAndOtherWindowsAreNotHeard) {
+  // Escape and a Cancel click in another window (the game's) do not reach the dialog.
+  SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(other, nullptr) << SDL_GetError();
+  SDL_Event escape = shelltest::keyEvent(true, SDLK_ESCAPE);
+  escape.key.windowID = SDL_GetWindowID(other);
+  push(escape);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.windowID = escape.key.windowID;
+  press.button.x = Dialog::rect(Dialog::kCancelButton).centreX();
+  press.button.y = Dialog::rect(Dialog::kCancelButton).centreY();
+  push(press);
+  press.type = SDL_MOUSEBUTTONUP;
+  push(press);
+  // The focus starts on the language chooser; Tab goes on to the music box, Shift-Tab back.
+  key(SDLK_TAB);
+  key(SDLK_SPACE);
+  type(" ");  // the space's text reaches no field
+  key(SDLK_TAB, KMOD_LSHIFT);
+  key(SDLK_DOWN, 0, 2);
+  key(SDLK_UP);
+  key(SDLK_DOWN, 0, 9);  // stops at the last language
+  key(SDLK_TAB, KMOD_LSHIFT, 4);  // back round to the mod folder
+  type("kb");
+  key(SDLK_KP_ENTER);
+  EXPECT_TRUE(run());
+  SDL_DestroyWindow(other);
+  EXPECT_EQ(language, 5);
+  EXPECT_TRUE(noMusic);
+  EXPECT_STREQ(modDir, "kb");
+  EXPECT_STREQ(host, LaunchSettingsFile::kDefaultServerHost);
+}
+
+TEST_F(LaunchSettingsDialogTest, OverlongEntriesStopAtTheGameBuffers) {
+  click(Dialog::kServerHostname);
+  key(SDLK_BACKSPACE, 0, 9);  // "localhost"
+  type(std::string(1100, 'h'));
+  click(Dialog::kScenarioFolder);
+  type(std::string(250, 'm'));
+  type("\xC3\xB1\xC3\xB1\xC3\xB1");  // a third two-byte letter would pass 255 bytes
+  type("xy");
+  key(SDLK_RETURN);
+  EXPECT_TRUE(run());
+
+  std::string const longHost(1023, 'h');
+  std::string const longMod = std::string(250, 'm') + "\xC3\xB1\xC3\xB1x";
+  EXPECT_EQ(std::string(host), longHost);
+  EXPECT_EQ(std::string(modDir), longMod);
+  std::string text = readFile();
+  EXPECT_NE(text.find("\r\n" + longHost + "\r\nSHOW_SETTINGS_DIALOG\r\n" + longMod + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(LaunchSettingsDialogTest, CreditsRunOnTheirOwnAndReturnToTheDialog) {
+  writeFile(kSevenLines);
+  click(Dialog::kCreditsButton);
+  // The credits' OK lies over the host field of the dialog: had the click reached the dialog,
+  // the text after it would land in that field.
+  Kestrel::DialogRect ok = Kestrel::CreditsDialog::okRect();
+  ASSERT_TRUE(Dialog::rect(Dialog::kServerHostname).contains(ok.centreX(), ok.centreY()));
+  click(ok);
+  type("zz");
+  click(Dialog::kPlayBackgroundMusic);
+  // Escape and closing leave the credits, not the dialog.
+  click(Dialog::kCreditsButton);
+  key(SDLK_ESCAPE);
+  click(Dialog::kCreditsButton);
+  closeWindow();
+  key(SDLK_RETURN);
+  EXPECT_TRUE(run());
+  EXPECT_STREQ(host, "lobby.example");
+  EXPECT_FALSE(noMusic);
 }
 
 }  // namespace
