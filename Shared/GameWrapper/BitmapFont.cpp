@@ -1,5 +1,7 @@
 #include "GameWrapper/BitmapFont.h"
 
+#include "WindowsCompat/UTF8.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -169,18 +171,11 @@ uint8_t const* BitmapFont::glyph(uint32_t codePoint) {
 
 uint32_t BitmapFont::decode(std::string_view text, size_t& pos) {
   if (pos >= text.size()) return 0;
-  auto const lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-  if (extra == 0 || text.size() - pos < extra) return 0xFFFD;
-  uint32_t value = lead & (0x3Fu >> extra);
-  for (size_t i = 0; i < extra; ++i) {
-    auto const next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return 0xFFFD;  // the lead byte alone is taken
-    value = (value << 6) | (next & 0x3Fu);
-  }
-  pos += extra;
-  return value;
+  size_t const lead = pos;
+  char32_t const code = Kestrel::nextCodePoint(text, pos);
+  if (code != Kestrel::kBadUTF8) return code;
+  pos = lead + 1;  // the lead byte alone is taken
+  return 0xFFFD;
 }
 
 size_t BitmapFont::length(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "GameWrapper/mainWrapper.h"
+#include "WindowsCompat/UTF8.h"
 #include "WindowsCompat/WindowMessages.h"
 
 namespace {
@@ -20,25 +21,15 @@ void post(Windows::UINT message, Windows::WPARAM wParam, Windows::LPARAM lParam)
   Windows::addWindowMessage(Windows::viewWindowHandle(), message, wParam, lParam);
 }
 
-// Next code point of UTF-8 text; malformed bytes are skipped.
-unsigned nextCodePoint(unsigned char const*& p) {
-  while (*p) {
-    unsigned char b = *p++;
-    if (b < 0x80) return b;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (extra < 0) continue;
-    unsigned value = b & (0x3F >> extra);
-    bool ok = true;
-    for (int i = 0; i < extra; ++i) {
-      if ((*p & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      value = (value << 6) | (*p++ & 0x3F);
-    }
-    if (ok) return value;
+// Next code point of UTF-8 text, moving p past it; malformed bytes are skipped, 0 at the end.
+unsigned nextTypedCharacter(char const*& p) {
+  std::string_view const rest(p);
+  size_t i = 0;
+  char32_t c = Kestrel::kBadUTF8;
+  while (i < rest.size() && (c = Kestrel::nextCodePoint(rest, i)) == Kestrel::kBadUTF8) {
   }
-  return 0;
+  p += i;
+  return c == Kestrel::kBadUTF8 ? 0 : c;
 }
 
 // US layout, scan-code set 1, for the characters below 128.
@@ -436,12 +427,12 @@ void GameOpenGLView::keyEvent(SDL_KeyboardEvent const& key, char const* typedTex
   }
   if (keypad) flags |= kNumericPad;
   unsigned c = 0;
-  auto const* text = reinterpret_cast<unsigned char const*>(typedText ? typedText : "");
+  char const* text = typedText ? typedText : "";
   if (down) {
     if (keypad) {
       c = k;
     } else if (*text) {
-      c = nextCodePoint(text);
+      c = nextTypedCharacter(text);
     } else if ((flags & kControl) && k >= 'a' && k <= 'z') {
       c = k - 'a' + 1;  // a Control-letter types its control character, which gives no text event
     } else if (k == 13 || k == 9 || k == 27 || k == kBackspace || k >= 0xF700) {
@@ -449,12 +440,12 @@ void GameOpenGLView::keyEvent(SDL_KeyboardEvent const& key, char const* typedTex
     }
   }
   handleKey(k, c, down, flags);
-  if (down && !keypad) textInput(reinterpret_cast<char const*>(text));  // any further characters
+  if (down && !keypad) textInput(text);  // any further characters
 }
 
 void GameOpenGLView::textInput(char const* text) {
-  auto const* p = reinterpret_cast<unsigned char const*>(text ? text : "");
-  while (unsigned c = nextCodePoint(p)) post(Windows::WM_CHAR, c, 0);
+  char const* p = text ? text : "";
+  while (unsigned c = nextTypedCharacter(p)) post(Windows::WM_CHAR, c, 0);
 }
 
 bool GameOpenGLView::handleEvent(SDL_Event const& event) {

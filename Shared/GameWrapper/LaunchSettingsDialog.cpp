@@ -1,5 +1,7 @@
 #include "GameWrapper/LaunchSettingsDialog.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "GameWrapper/BitmapFont.h"
@@ -80,9 +82,10 @@ char const* LaunchSettingsDialog::label(Control control) {
 }
 
 size_t LaunchSettingsDialog::fieldLimit(Control control) {
-  return (control == kServerHostname ? LaunchSettingsFile::kServerHostSize
-                                     : LaunchSettingsFile::kModDirSize) -
-         1;
+  // The host is also a line of the file: longer than the reader takes, it would come back as
+  // the default at the next start.
+  size_t const host = std::min(LaunchSettingsFile::kServerHostSize, LaunchSettingsFile::kLineSize);
+  return (control == kServerHostname ? host : LaunchSettingsFile::kModDirSize) - 1;
 }
 
 bool LaunchSettingsDialog::isCheckBox(Control control) {

@@ -20,7 +20,7 @@ void appendUTF8(std::string& out, char32_t code) {
   }
 }
 
-char32_t nextCodePoint(std::string const& text, size_t& i) {
+char32_t nextCodePoint(std::string_view text, size_t& i) {
   unsigned char const lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
   int extra;

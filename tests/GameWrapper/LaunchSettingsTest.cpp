@@ -420,13 +420,17 @@ TEST_F(LaunchSettingsDialogTest, OverlongEntriesStopAtTheGameBuffers) {
   key(SDLK_RETURN);
   EXPECT_TRUE(run());
 
-  std::string const longHost(1023, 'h');
+  std::string const longHost(299, 'h');  // the longest line the file's reader takes
   std::string const longMod = std::string(250, 'm') + "\xC3\xB1\xC3\xB1x";
   EXPECT_EQ(std::string(host), longHost);
   EXPECT_EQ(std::string(modDir), longMod);
   std::string text = readFile();
   EXPECT_NE(text.find("\r\n" + longHost + "\r\nSHOW_SETTINGS_DIALOG\r\n" + longMod + "\r\n"),
             std::string::npos);
+  LaunchSettingsFile again;  // both read back at the next start
+  ASSERT_TRUE(again.read(path));
+  EXPECT_EQ(again.choices().serverHost, longHost);
+  EXPECT_EQ(again.choices().modFolder, longMod);
 }
 
 TEST_F(LaunchSettingsDialogTest, CreditsRunOnTheirOwnAndReturnToTheDialog) {
