@@ -208,12 +208,15 @@ TEST_F(Parser, NamePanelAndSavedCountry) {
     EXPECT_EQ(saved, 3);
   }
   {
-    MemoryParser p("name = AI_EVENT");  // a key of the text database
+    // A key of the text database (any case) gives its text, not the key.
+    MemoryParser p("saved = GER panel = x name = \"ai loaded\"");
     TextStrings.Init(0);  // no tables here: only the two fixed entries
     p->Parse();
     EXPECT_STREQ(name, "AI_EVENT");
+    EXPECT_STREQ(p->GetName(), "AI_EVENT");
     EXPECT_STREQ(panel, "");
     EXPECT_EQ(saved, 0);
+    TextStrings.DeleteAll();
   }
   {
     // A name of any length fits the 256-character field.
