@@ -56,6 +56,10 @@ TEST_F(ScriptTree, NodesWriteTheirText) {
       {new CLSymbol(KW_NAME, new CLString("")), 0, "name = \"\" "},
       {new CLIdentifier(KW_JANUARY), 0, "january "},
       {new CLIdentifier("own_word"), 0, "own_word "},
+      // Own words that would not read back as one word go out quoted.
+      {new CLIdentifier("two words"), 0, "\"two words\" "},
+      {new CLIdentifier("a\"}b"), 0, "\"a\"\"}b\" "},
+      {new CLIdentifier(""), 0, "\"\" "},
       {new CLID(NOID), 5, "{ type = 0 id = 0 } "},
       {new CLID(ALLID), 0, "{ type = 65535 id = -1 } "},
       {new CLID(CVXID(3, 0)), 0, "--- "},
@@ -239,6 +243,7 @@ TEST_F(ScriptTree, WrittenTextReadsBackToTheSameBytes) {
   CLSList* root = new CLSList;
   root->Append(new CLSymbol(KW_NAME, new CLString("Fleet \"Nord\"\twith\ra\nline ;#!{}= \xA4")));
   root->Append(new CLSymbol(KW_DATE, MakeDate(1944, 5, 5, 6).GetScript()));
+  root->Append(new CLSymbol(new CLIdentifier("flag } name = \"x\""), new CLInteger(1)));
   root->Append(new CLSymbol(KW_VALUE, new CLFloat(-12.25f)));
   root->Append(new CLSymbol(KW_ACTIVE, new CLBool(true)));
   CLSList* ids = new CLSList;
