@@ -220,11 +220,25 @@ int CLSList::Append(CLScript* node) {
   return before;
 }
 
+// The first cell holding the node that is not marked as removed already.
+static CList<CLScript*>::Iterator FindLive(const CLSList& list, CLScript* node) {
+  CList<CLScript*>::Iterator it = list.Find(node);
+  while (!it.IsNone() && it.IsRemoved()) it = list.FindNext(it.Next(), node);
+  return it;
+}
+
 void CLSList::Delete(CLScript* node) {
-  Iterator it = Find(node);
-  if (it.IsNone()) return;
-  Remove(it);
-  Release(node);
+  Iterator it = FindLive(*this, node);
+  if (!it.IsNone()) Remove(it);
+}
+
+bool CLSList::Remove(Iterator it) {
+  if (it.IsNone()) return false;
+  CLScript* node = *it;
+  const bool marking = IsLocked();
+  if (!CList<CLScript*>::Remove(it)) return false;
+  if (!marking) Release(node);
+  return true;
 }
 
 bool CLSList::Contains(CLScript* node) const { return CList<CLScript*>::Contains(node); }
@@ -288,7 +302,14 @@ int CLStatementList::Append(CLScript* node) {
   return before;
 }
 
-void CLStatementList::Delete(CLScript* node) { Remove(Find(node)); }
+void CLStatementList::Delete(CLScript* node) {
+  // The cell goes without letting go of its node: the reference that the removal will give back
+  // is taken first.
+  Iterator it = FindLive(*this, node);
+  if (it.IsNone()) return;
+  if (node) node->AddRef();
+  Remove(it);
+}
 
 bool CLStatementList::Contains(CLScript* node) const { return CLSList::Contains(node); }
 

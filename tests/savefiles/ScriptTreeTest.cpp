@@ -263,3 +263,43 @@ TEST_F(ScriptTree, WrittenTextReadsBackToTheSameBytes) {
   CLScript* name = again->Head().Get()->GetValue();
   EXPECT_STREQ(name->GetString(), "Fleet \"Nord\"\twith\ra\nline ;#!{}= \xA4");
 }
+
+TEST_F(ScriptTree, DeletingFromALockedListKeepsTheNodeUntilUnlock) {
+  CLSList* list = new CLSList;
+  TreeHolder hold(list);
+  CLInteger* watched = new CLInteger(5);
+  watched->AddRef();  // the test's own reference, to watch the count
+  list->Append(watched);
+  list->Append(new CLInteger(6));
+  list->Lock();
+  list->Delete(watched);
+  EXPECT_EQ(watched->GetCount(), 2);  // the cell is only marked
+  list->Delete(watched);              // no other cell holds it
+  EXPECT_EQ(watched->GetCount(), 2);
+  EXPECT_EQ(WrittenBytes(list), "{ 5 6 } ");  // a marked cell stays readable
+  list->Unlock();
+  EXPECT_EQ(watched->GetCount(), 1);
+  EXPECT_EQ(WrittenBytes(list), "{ 6 } ");
+  CLScript::Release(watched);
+
+  // A node that only the list holds lives until the locked list goes.
+  CLSList* locked = new CLSList;
+  locked->AddRef();
+  locked->Append(new CLInteger(7));
+  locked->Lock();
+  locked->Delete(*locked->Head());
+  EXPECT_EQ(WrittenBytes(locked), "{ 7 } ");
+  CLScript::Release(locked);
+
+  // A statement list gives up the cell without letting go of its node.
+  CLStatementList* statements = new CLStatementList;
+  TreeHolder holdStatements(statements);
+  CLInteger* literal = new CLInteger(1);
+  literal->AddRef();
+  statements->Append(literal);
+  statements->Delete(literal);
+  EXPECT_EQ(statements->GetSize(), 0);
+  EXPECT_EQ(literal->GetCount(), 2);
+  CLScript::Release(literal);
+  CLScript::Release(literal);
+}
