@@ -260,7 +260,13 @@ void CLSList::Merge(CLScript* node) {
   node->AddRef();
   if (node->IsBuiltIn()) return;
   CLSList* other = node->GetSList();
-  for (Iterator it = other->Head(); !it.IsNone(); it = it.Next()) AddTail(*it);
+  // A cell deleted while the other list is locked gives up its node instead of moving.
+  for (Iterator it = other->Head(); !it.IsNone(); it = it.Next()) {
+    if (it.IsRemoved())
+      Release(*it);
+    else
+      AddTail(*it);
+  }
   other->CList<CLScript*>::RemoveAll();
   Release(node);
 }

@@ -291,6 +291,15 @@ TEST_F(ScriptTree, DeletingFromALockedListKeepsTheNodeUntilUnlock) {
   EXPECT_EQ(WrittenBytes(locked), "{ 7 } ");
   CLScript::Release(locked);
 
+  // Merging a locked list moves only the cells that were not deleted.
+  CLSList* source = new CLSList;
+  source->Append(new CLInteger(8));
+  source->Append(new CLInteger(9));
+  source->Lock();
+  source->Delete(*source->Head());
+  list->Merge(source);
+  EXPECT_EQ(WrittenBytes(list), "{ 6 9 } ");
+
   // A statement list gives up the cell without letting go of its node.
   CLStatementList* statements = new CLStatementList;
   TreeHolder holdStatements(statements);
