@@ -1,9 +1,13 @@
-// libFuzzer target: the ';' table reader over any bytes, with every kind of read call.
+// libFuzzer target: the ';' table reader over any bytes, with every kind of read call, and the
+// same bytes read as a table of the text database (a release assertion there is the loader
+// refusing a key with a blank, which is expected).
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "core/Debug.h"
 #include "script/ExcelParse.h"
+#include "script/NewText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -33,5 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!more) break;
   }
+
+  std::FILE* text = fmemopen(bytes.data(), bytes.size(), "r");
+  if (text == nullptr) return 0;
+  CExcelParse rows(text);
+  TextStrings.Lock();
+  try {
+    TextStrings.ParseTable(rows, data[0] % 10);
+  } catch (const CReleaseAssertion&) {
+  }
+  TextStrings.Unlock();
+  TextStrings.DeleteAll();
   return 0;
 }

@@ -24,6 +24,31 @@ int WriteToken(CVXParser& parser, CVXTokenType kind, const char* text) {
   return parser.Write(CToken(kind, text));
 }
 
+// True when the lexer reads the text back as this one word.
+bool IsBareWord(const char* text) {
+  size_t n = 0;
+  for (; text[n] != '\0'; ++n) {
+    switch (static_cast<unsigned char>(text[n])) {
+      case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+      case '=': case '{': case '}': case '(': case ')': case ',': case ';': case '!': case '#': case '"':
+      case DIRECTIVE_BYTE:
+        return false;
+      default:
+        break;
+    }
+  }
+  return n > 0 && n < CToken::TEXT_SIZE;
+}
+
+// A word with its blank. A word that would not read back as itself (a name with blanks, quotes
+// or braces, an empty one) goes out as a quoted string instead, which reads back as the same
+// text and can never end early or start a statement of its own.
+int WriteWord(CVXParser& parser, const char* word) {
+  if (word == nullptr) word = "";
+  if (!IsBareWord(word)) return parser.WriteQuoted(word);
+  return WriteToken(parser, TOK_NULL, word);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -144,8 +169,7 @@ CLIdentifier::~CLIdentifier() { delete[] _pWord; }
 
 int CLIdentifier::Write(CVXParser& parser, int) {
   if (_Token != 0) return WriteToken(parser, _Token, CLexer::GetString(static_cast<int>(_Token)));
-  // An own word is written as a word, with its blank.
-  return WriteToken(parser, TOK_NULL, _pWord ? _pWord : "");
+  return WriteWord(parser, _pWord);
 }
 
 CLScript* CLIdentifier::Copy() {
@@ -161,8 +185,7 @@ bool CLID::Set(CLScript* other) {
 int CLID::Write(CVXParser& parser, int) {
   if (_ID.type == 3) {
     if (gScriptLinks.IDToTag == nullptr) _AssertRelease("No country table to write country %u", _ID.number);
-    // A tag is a bare word with its blank.
-    return WriteToken(parser, TOK_NULL, gScriptLinks.IDToTag(static_cast<int>(_ID.number)));
+    return WriteWord(parser, gScriptLinks.IDToTag(static_cast<int>(_ID.number)));
   }
   char number[16];
   WriteToken(parser, TOK_LBRACE, "{");
@@ -197,11 +220,25 @@ int CLSList::Append(CLScript* node) {
   return before;
 }
 
+// The first cell holding the node that is not marked as removed already.
+static CList<CLScript*>::Iterator FindLive(const CLSList& list, CLScript* node) {
+  CList<CLScript*>::Iterator it = list.Find(node);
+  while (!it.IsNone() && it.IsRemoved()) it = list.FindNext(it.Next(), node);
+  return it;
+}
+
 void CLSList::Delete(CLScript* node) {
-  Iterator it = Find(node);
-  if (it.IsNone()) return;
-  Remove(it);
-  Release(node);
+  Iterator it = FindLive(*this, node);
+  if (!it.IsNone()) Remove(it);
+}
+
+bool CLSList::Remove(Iterator it) {
+  if (it.IsNone()) return false;
+  CLScript* node = *it;
+  const bool marking = IsLocked();
+  if (!CList<CLScript*>::Remove(it)) return false;
+  if (!marking) Release(node);
+  return true;
 }
 
 bool CLSList::Contains(CLScript* node) const { return CList<CLScript*>::Contains(node); }
@@ -223,7 +260,13 @@ void CLSList::Merge(CLScript* node) {
   node->AddRef();
   if (node->IsBuiltIn()) return;
   CLSList* other = node->GetSList();
-  for (Iterator it = other->Head(); !it.IsNone(); it = it.Next()) AddTail(*it);
+  // A cell deleted while the other list is locked gives up its node instead of moving.
+  for (Iterator it = other->Head(); !it.IsNone(); it = it.Next()) {
+    if (it.IsRemoved())
+      Release(*it);
+    else
+      AddTail(*it);
+  }
   other->CList<CLScript*>::RemoveAll();
   Release(node);
 }
@@ -265,7 +308,14 @@ int CLStatementList::Append(CLScript* node) {
   return before;
 }
 
-void CLStatementList::Delete(CLScript* node) { Remove(Find(node)); }
+void CLStatementList::Delete(CLScript* node) {
+  // The cell goes without letting go of its node: the reference that the removal will give back
+  // is taken first.
+  Iterator it = FindLive(*this, node);
+  if (it.IsNone()) return;
+  if (node) node->AddRef();
+  Remove(it);
+}
 
 bool CLStatementList::Contains(CLScript* node) const { return CLSList::Contains(node); }
 

@@ -238,10 +238,13 @@ class CLSList : public CLList, public CList<CLScript*> {
   CLSList* GetSList() override { return this; }
   int Append(CLScript* node) override;
   int GetSize() const override { return _Count; }
+  // Lets go of the first cell's node that holds it. While the list is locked the cell is only
+  // marked and its node stays alive and readable; it is let go when Unlock removes the cell.
   void Delete(CLScript* node) override;
   bool Contains(CLScript* node) const override;
   void ForEach(CLSList* statements) override;
   using CList<CLScript*>::ForEach;
+  bool Remove(Iterator it) override;
   // Takes over the elements of a list (which is then freed) or appends any other node.
   void Merge(CLScript* node);
   int Write(CVXParser& parser, int depth) override;

@@ -45,9 +45,12 @@ void CNewText::ParseFile(const char* file, VXLanguageType language) {
   std::FILE* plain = fopen_fixed(file, "rb");
   if (plain == nullptr) return;
   std::fclose(plain);
-  if (language < 0 || language >= LANGUAGES) language = 0;
-
   CExcelParse table(file);
+  ParseTable(table, language);
+}
+
+void CNewText::ParseTable(CExcelParse& table, VXLanguageType language) {
+  if (language < 0 || language >= LANGUAGES) language = 0;
   char key[KEY_SIZE];
   // Ten columns of up to 8,191 characters each: on the heap, not the stack.
   std::vector<char> columns(static_cast<size_t>(LANGUAGES) * TEXT_SIZE);

@@ -76,7 +76,8 @@ struct CScriptLinks {
   int (*ReadEYRHistory)(CVXParser& parser) = nullptr;
   void (*ReadEYRGraph)(CVXParser& parser) = nullptr;
   CLScript* (*EYRHistoryScript)() = nullptr;
-  // Interface state.
+  // Interface state. The numbers come from the saved game as they stand: the receivers check
+  // that a map mode, zoom level or tutorial part is one they have.
   CPoint* (*MousePosition)() = nullptr;
   void (*GetMapFocus)(int32_t* x, int32_t* y) = nullptr;
   void (*SetMapFocus)(int32_t x, int32_t y) = nullptr;

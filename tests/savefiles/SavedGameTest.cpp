@@ -22,7 +22,8 @@ struct World {
   std::map<std::string, CLScript*> blocks;                  // header, globaldata, map, eyr history
   std::map<int, CLScript*> provinces;                      // the block after "id"
   std::map<int, CLScript*> countries;                      // the block after "tag"
-  std::vector<CLScript*> combats;                          // all in province 5
+  std::vector<CLScript*> combats;                          // all in one province
+  int combatProvince = 5;
   CList<CVXID> history, sleeping;
   std::vector<std::string> eventFiles;
   CPoint mouse{}, focus{};
@@ -90,7 +91,9 @@ void LinkWorld() {
     return World::WithFirst(KW_TAG, new CLID(CVXID(3, static_cast<uint32_t>(id))), gWorld->countries[id]);
   };
   l.ReadCountry = [](CVXParser& p, int id) { gWorld->countries[id] = World::Keep(ReadTreeBlock(p)); };
-  l.CombatCount = [](int province) { return province == 5 ? static_cast<int>(gWorld->combats.size()) : 0; };
+  l.CombatCount = [](int province) {
+    return province == gWorld->combatProvince ? static_cast<int>(gWorld->combats.size()) : 0;
+  };
   l.CombatScript = [](int, int index) { return gWorld->combats[static_cast<size_t>(index)]->Copy(); };
   l.ReadCombat = [](CVXParser& p) {
     gWorld->combats.push_back(World::Keep(ReadTreeBlock(p)));
@@ -236,6 +239,17 @@ TEST_F(SavedGame, MultiplayerAndTutorialForms) {
   _world.tutorial = true;
   _world.tutorialPart = 4;
   EXPECT_NE(Save().find("zoom = 1 \n    tutorial = 4 \n    group1"), std::string::npos);
+}
+
+TEST_F(SavedGame, ProvinceZeroIsSavedButHasNoBattles) {
+  SetName("zero");
+  _world.multiPlayer = true;
+  _world.provinces[0] = World::Keep(Statements({{KW_IC, 2}}));
+  _world.combatProvince = 0;
+  _world.combats.push_back(World::Keep(Statements({{KW_LOCATION, 0}})));
+  EXPECT_EQ(Save(),
+            "name = \"zero\" saved = --- header = { } \n\nglobaldata = { } \n\nprovince = { id = 0 ic = 2 } \n\n\n"
+            "eyr = { history = { } } \n\nmap = { } \n\nhistory = { } \n\nsleepevent = { } ");
 }
 
 TEST_F(SavedGame, AnEmptyGameStillHasEveryFixedEntry) {

@@ -56,6 +56,10 @@ TEST_F(ScriptTree, NodesWriteTheirText) {
       {new CLSymbol(KW_NAME, new CLString("")), 0, "name = \"\" "},
       {new CLIdentifier(KW_JANUARY), 0, "january "},
       {new CLIdentifier("own_word"), 0, "own_word "},
+      // Own words that would not read back as one word go out quoted.
+      {new CLIdentifier("two words"), 0, "\"two words\" "},
+      {new CLIdentifier("a\"}b"), 0, "\"a\"\"}b\" "},
+      {new CLIdentifier(""), 0, "\"\" "},
       {new CLID(NOID), 5, "{ type = 0 id = 0 } "},
       {new CLID(ALLID), 0, "{ type = 65535 id = -1 } "},
       {new CLID(CVXID(3, 0)), 0, "--- "},
@@ -239,6 +243,7 @@ TEST_F(ScriptTree, WrittenTextReadsBackToTheSameBytes) {
   CLSList* root = new CLSList;
   root->Append(new CLSymbol(KW_NAME, new CLString("Fleet \"Nord\"\twith\ra\nline ;#!{}= \xA4")));
   root->Append(new CLSymbol(KW_DATE, MakeDate(1944, 5, 5, 6).GetScript()));
+  root->Append(new CLSymbol(new CLIdentifier("flag } name = \"x\""), new CLInteger(1)));
   root->Append(new CLSymbol(KW_VALUE, new CLFloat(-12.25f)));
   root->Append(new CLSymbol(KW_ACTIVE, new CLBool(true)));
   CLSList* ids = new CLSList;
@@ -257,4 +262,53 @@ TEST_F(ScriptTree, WrittenTextReadsBackToTheSameBytes) {
   // The name came back whole.
   CLScript* name = again->Head().Get()->GetValue();
   EXPECT_STREQ(name->GetString(), "Fleet \"Nord\"\twith\ra\nline ;#!{}= \xA4");
+}
+
+TEST_F(ScriptTree, DeletingFromALockedListKeepsTheNodeUntilUnlock) {
+  CLSList* list = new CLSList;
+  TreeHolder hold(list);
+  CLInteger* watched = new CLInteger(5);
+  watched->AddRef();  // the test's own reference, to watch the count
+  list->Append(watched);
+  list->Append(new CLInteger(6));
+  list->Lock();
+  list->Delete(watched);
+  EXPECT_EQ(watched->GetCount(), 2);  // the cell is only marked
+  list->Delete(watched);              // no other cell holds it
+  EXPECT_EQ(watched->GetCount(), 2);
+  EXPECT_EQ(WrittenBytes(list), "{ 5 6 } ");  // a marked cell stays readable
+  list->Unlock();
+  EXPECT_EQ(watched->GetCount(), 1);
+  EXPECT_EQ(WrittenBytes(list), "{ 6 } ");
+  CLScript::Release(watched);
+
+  // A node that only the list holds lives until the locked list goes.
+  CLSList* locked = new CLSList;
+  locked->AddRef();
+  locked->Append(new CLInteger(7));
+  locked->Lock();
+  locked->Delete(*locked->Head());
+  EXPECT_EQ(WrittenBytes(locked), "{ 7 } ");
+  CLScript::Release(locked);
+
+  // Merging a locked list moves only the cells that were not deleted.
+  CLSList* source = new CLSList;
+  source->Append(new CLInteger(8));
+  source->Append(new CLInteger(9));
+  source->Lock();
+  source->Delete(*source->Head());
+  list->Merge(source);
+  EXPECT_EQ(WrittenBytes(list), "{ 6 9 } ");
+
+  // A statement list gives up the cell without letting go of its node.
+  CLStatementList* statements = new CLStatementList;
+  TreeHolder holdStatements(statements);
+  CLInteger* literal = new CLInteger(1);
+  literal->AddRef();
+  statements->Append(literal);
+  statements->Delete(literal);
+  EXPECT_EQ(statements->GetSize(), 0);
+  EXPECT_EQ(literal->GetCount(), 2);
+  CLScript::Release(literal);
+  CLScript::Release(literal);
 }

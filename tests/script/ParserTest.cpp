@@ -80,12 +80,10 @@ TEST_F(Parser, NumberLists) {
     // The array form fills only its capacity and reads the rest of the list.
     MemoryParser p("1.5 2.5 3.5 4.5 } next");
     float array[3] = {0, 0, 0};
-    float guard = -1;
     EXPECT_EQ(p->ParseListValues(array, 2), 0);
     EXPECT_EQ(array[0], 1.5f);
     EXPECT_EQ(array[1], 2.5f);
-    EXPECT_EQ(array[2], 0.0f);
-    EXPECT_EQ(guard, -1);
+    EXPECT_EQ(array[2], 0.0f);  // beyond the capacity: untouched
     EXPECT_STREQ(p->GetLexer()->peek()->text, "next");
   }
   {
@@ -208,12 +206,15 @@ TEST_F(Parser, NamePanelAndSavedCountry) {
     EXPECT_EQ(saved, 3);
   }
   {
-    MemoryParser p("name = AI_EVENT");  // a key of the text database
+    // A key of the text database (any case) gives its text, not the key.
+    MemoryParser p("saved = GER panel = x name = \"ai loaded\"");
     TextStrings.Init(0);  // no tables here: only the two fixed entries
     p->Parse();
     EXPECT_STREQ(name, "AI_EVENT");
+    EXPECT_STREQ(p->GetName(), "AI_EVENT");
     EXPECT_STREQ(panel, "");
     EXPECT_EQ(saved, 0);
+    TextStrings.DeleteAll();
   }
   {
     // A name of any length fits the 256-character field.

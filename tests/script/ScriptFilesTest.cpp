@@ -103,3 +103,24 @@ TEST_F(ScriptFiles, KeyValueFilesFillATextTree) {
   EXPECT_EQ(bad.Init("db\\bad.txt"), 0);
   EXPECT_STREQ(bad.GetString("first"), "one");
 }
+
+TEST_F(ScriptFiles, ASaveGoesIntoTheModFolderWhenItCanBeMadeThere) {
+  std::snprintf(szModDir, sizeof szModDir, "mymod");
+  std::filesystem::create_directories("mymod/scenarios/save games");
+  std::filesystem::create_directories("scenarios/save games");
+  std::filesystem::create_directories("scenarios/other");
+  {
+    CVXParser writer("scenarios\\save games\\a.vxg", "w");
+    EXPECT_STREQ(writer.GetLexer()->GetFileName(), "mymod\\scenarios\\save games\\a.vxg");
+    EXPECT_EQ(writer.Write(CToken(KW_NAME, "name")), 0);
+  }
+  {
+    // The mod folder has no such folder: the plain path takes the file.
+    CVXParser writer("scenarios\\other\\b.vxg", "w");
+    EXPECT_STREQ(writer.GetLexer()->GetFileName(), "scenarios\\other\\b.vxg");
+    EXPECT_EQ(writer.Write(CToken(KW_NAME, "name")), 0);
+  }
+  EXPECT_EQ(ReadFile("mymod/scenarios/save games/a.vxg"), "name ");
+  EXPECT_FALSE(std::filesystem::exists("scenarios/save games/a.vxg"));
+  EXPECT_EQ(ReadFile("scenarios/other/b.vxg"), "name ");
+}

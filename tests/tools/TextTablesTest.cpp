@@ -79,3 +79,24 @@ TEST_F(GeneratedTextTables, TwoRunsGiveTheSameBytes) {
   }
   fs::remove_all(second);
 }
+
+TEST(TextManifest, EveryKeyReadsBackAndFaultyOnesAreNamed) {
+  EXPECT_EQ(datagen::CheckTextKeys(datagen::TextManifest()), "");
+  const std::string longText(8192, 't');
+  const struct {
+    datagen::TextKey key;
+    const char* fault;
+  } cases[] = {
+      {{"TWO WORDS", "config\\text.csv", "x"}, "text key \"TWO WORDS\" cannot be read back"},
+      {{"K", "config\\text.csv", "x"}, "text key \"K\" cannot be read back"},
+      {{"#HIDDEN", "config\\text.csv", "x"}, "text key \"#HIDDEN\" cannot be read back"},
+      {{"SEMI", "config\\text.csv", "a;b"}, "text of \"SEMI\" cannot be read back"},
+      {{"BREAK", "config\\text.csv", "a\r\nb"}, "text of \"BREAK\" cannot be read back"},
+      {{"LONG", "config\\text.csv", longText.c_str()}, "text of \"LONG\" cannot be read back"},
+      {{"LOST", "config\\txt.csv", "x"}, "text key \"LOST\" names no text table: config\\txt.csv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(datagen::CheckTextKeys({c.key}), c.fault) << c.key.key;
+  EXPECT_EQ(datagen::CheckTextKeys({{"Same", "config\\text.csv", "a"}, {"SAME", "config\\messages.csv", "b"}}),
+            "text key \"SAME\" is given twice");
+  EXPECT_EQ(datagen::CheckTextKeys({{"OK", "config\\new_text.csv", std::string(8191, 't').c_str()}}), "");
+}

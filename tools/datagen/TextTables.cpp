@@ -1,6 +1,9 @@
 #include "tools/datagen/TextTables.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <set>
 
 namespace datagen {
 namespace {
@@ -64,7 +67,29 @@ std::string TextRow(const std::string& key, const std::string& text) {
   return row + ";X\r\n";
 }
 
+std::string CheckTextKeys(const std::vector<TextKey>& keys) {
+  std::set<std::string> seen;
+  for (const TextKey& entry : keys) {
+    const std::string key = entry.key;
+    const std::string text = entry.english;
+    const std::string file = entry.file;
+    if (key.size() < 2 || key.size() > 255 || key[0] == '#' || key.find_first_of(" ;\r\n") != std::string::npos)
+      return "text key \"" + key + "\" cannot be read back";
+    if (text.size() > 8191 || text.find_first_of(";\r\n") != std::string::npos)
+      return "text of \"" + key + "\" cannot be read back";
+    if (std::none_of(std::begin(kTables), std::end(kTables),
+                     [&](const char* table) { return file == std::string("config\\") + table; }))
+      return "text key \"" + key + "\" names no text table: " + file;
+    std::string lowered = key;
+    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!seen.insert(lowered).second) return "text key \"" + key + "\" is given twice";
+  }
+  return "";
+}
+
 bool WriteTextTables(const std::filesystem::path& root, std::string& error) {
+  error = CheckTextKeys(TextManifest());
+  if (!error.empty()) return false;
   const std::filesystem::path folder = root / "config";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

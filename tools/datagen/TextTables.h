@@ -19,6 +19,12 @@ const std::vector<TextKey>& TextManifest();
 // One row as the text database reads it: key, ten columns, "X", carriage return, line feed.
 std::string TextRow(const std::string& key, const std::string& text);
 
+// Empty when every key of the list reads back as written: a key of 2 to 255 characters without
+// blanks, not starting with "#", in one of the thirteen tables and given once (without case); a
+// text of at most 8,191 characters; neither holding ';', a carriage return or a line feed.
+// Otherwise the first fault.
+std::string CheckTextKeys(const std::vector<TextKey>& keys);
+
 // Writes the thirteen tables under root/config; false with error filled when one fails.
 bool WriteTextTables(const std::filesystem::path& root, std::string& error);
 
