@@ -66,11 +66,17 @@ bool CBzip::CompressFile(const char* name, bool onlyIfNewer) {
     ReportOpenFailure(scriptName);
     return false;
   }
+  // The stream is closed with its status: the library's plain close drops the error of the
+  // last write, and a full disk would leave a cut companion reported as packed.
   const std::string partPath = packedPath + ".part";
-  char mode[4] = {'w', static_cast<char>('0' + (_level >= 1 && _level <= 9 ? _level : 9)), '\0'};
-  BZFILE* packed = BZ2_bzopen(partPath.c_str(), mode);
+  FILE* part = std::fopen(partPath.c_str(), "wb");
+  int status = BZ_OK;
+  BZFILE* packed =
+      part ? BZ2_bzWriteOpen(&status, part, _level >= 1 && _level <= 9 ? _level : 9, 0, 0) : nullptr;
   if (!packed) {
     std::printf("can't bz2openstream\n");
+    if (part) std::fclose(part);
+    std::remove(partPath.c_str());
     std::fclose(script);
     return false;
   }
@@ -78,16 +84,29 @@ bool CBzip::CompressFile(const char* name, bool onlyIfNewer) {
   bool ok = true;
   for (;;) {
     const size_t n = std::fread(block, 1, sizeof block, script);
-    if (n > 0 && BZ2_bzwrite(packed, block, static_cast<int>(n)) != static_cast<int>(n)) {
-      ok = false;
-      break;
+    if (n > 0) {
+      BZ2_bzWrite(&status, packed, block, static_cast<int>(n));
+      if (status != BZ_OK) {
+        ok = false;
+        break;
+      }
     }
     if (n < sizeof block) {
       ok = !std::ferror(script);
       break;
     }
   }
-  BZ2_bzclose(packed);
+  if (ok) {
+    BZ2_bzWriteClose(&status, packed, 0, nullptr, nullptr);
+    ok = status == BZ_OK;
+  }
+  if (!ok) {
+    // After a failed write the library returns without freeing its stream until the file's
+    // error is cleared; then it can be abandoned.
+    std::clearerr(part);
+    BZ2_bzWriteClose(&status, packed, 1, nullptr, nullptr);
+  }
+  ok = (std::fclose(part) == 0) && ok;
   std::fclose(script);
   if (!ok || std::rename(partPath.c_str(), packedPath.c_str()) != 0) {
     std::remove(partPath.c_str());

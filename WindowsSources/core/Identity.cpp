@@ -117,9 +117,8 @@ bool CIdentity::Create(unsigned long type, unsigned long number) {
 
 bool CIdentity::Create(const CVXID& id) {
   if (!IsRegisteredType(id.type)) {
-    // Leaving a registered id for an unregistered one must not leave this object behind in the
-    // registry.
-    if (IsRegisteredType(_id.type) && IsLive(_id)) Destroy();
+    // Only the id changes; but an object that leaves a registered id for an unregistered one
+    // must not stay behind in the registry.
     Unlink();
     _id = id;
     return true;

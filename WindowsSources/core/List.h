@@ -50,12 +50,16 @@ class CList {
   virtual bool IsEmpty() const { return _Count == 0; }
 
   virtual bool IsEqual(T a, T b) const {
-    // A referred object (a province) is the one object of its slot, so the same address is
-    // the same id number.
-    if constexpr (std::is_reference_v<T>)
-      return &a == &b;
-    else
+    // Referred objects (the provinces of a path) are the same when their ids name the same
+    // slot; a referred type without an id compares by address.
+    if constexpr (std::is_reference_v<T>) {
+      if constexpr (requires { a.GetID().number; })
+        return a.GetID().number == b.GetID().number;
+      else
+        return &a == &b;
+    } else {
       return a == b;
+    }
   }
 
   virtual void RemoveAll() {

@@ -121,6 +121,22 @@ TEST_F(BzipTest, CompanionIsRepackedUnlessStrictlyNewerThanItsScript) {
   }
 }
 
+// A companion that cannot be written whole (here: its temporary file is the full device) is a
+// failure, and the old companion stays; both when the disk fills in the middle of the stream
+// and when only the last bytes, written as the stream is closed, do not fit.
+TEST_F(BzipTest, PackingOntoAFullDiskFailsAndKeepsTheOldCompanion) {
+  for (size_t size : {100u, 300000u}) {
+    WriteFile("game.vxg", Script(size));
+    WriteFile("game.bz2", "old companion");
+    fs::create_symlink("/dev/full", "game.bz2.part");
+    EXPECT_FALSE(CBzip().CompressFile("game", false)) << size;
+    // Checked before reading: the full device never ends.
+    ASSERT_FALSE(fs::is_symlink("game.bz2")) << size;
+    EXPECT_EQ(ReadFile("game.bz2"), "old companion") << size;
+    EXPECT_FALSE(fs::is_symlink("game.bz2.part")) << size;
+  }
+}
+
 TEST_F(BzipTest, MissingScriptFileFailsAndLeavesNoCompanion) {
   WriteFile("game.bz2", "old companion");
   ::testing::internal::CaptureStdout();

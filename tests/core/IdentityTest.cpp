@@ -236,11 +236,16 @@ TEST_F(Registry, RecreatingUnderANewIdUnregistersTheOldOne) {
   EXPECT_EQ(object.destroys, 1);
   EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 1)), nullptr);
   EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(17, 2)), &object);
-  // Moving to an unregistered id leaves nothing behind in the registry either.
+  // Moving to an unregistered id only stores it, and leaves nothing behind in the registry.
   object.Create(CVXID(4, 5));
+  EXPECT_EQ(object.destroys, 1);
   EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(17, 2)), nullptr);
   EXPECT_EQ(CIdentity::_pHashTable->GetCount(), 0u);
   EXPECT_EQ(object.GetID(), CVXID(4, 5));
+  // From an unregistered id to a registered one, the old id is destroyed first.
+  object.Create(CVXID(7, 3));
+  EXPECT_EQ(object.destroys, 2);
+  EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(7, 3)), &object);
 }
 
 // Ids read from files may carry the destroyed type or NOID; such objects are registered too and

@@ -323,6 +323,23 @@ TEST(List, ReferenceElementsKeepTheObject) {
   EXPECT_EQ(path.Head().Get().number, 1);
 }
 
+// Provinces of a path are equal when their ids name the same slot, whatever their type field.
+TEST(List, ReferenceElementsWithAnIdCompareTheIdNumbers) {
+  struct Slot {
+    CVXID id;
+    const CVXID& GetID() const { return id; }
+  } first{CVXID(4, 12)}, sameSlot{CVXID(0xFFFE, 12)}, other{CVXID(4, 13)};
+  CList<Slot&> path;
+  path.AddTail(other);
+  path.AddTail(first);
+  EXPECT_TRUE(path.Contains(sameSlot));
+  EXPECT_EQ(&*path.Find(sameSlot), &first);
+  EXPECT_TRUE(path.Remove(sameSlot));
+  EXPECT_EQ(path.GetSize(), 1);
+  EXPECT_EQ(&*path.Head(), &other);
+  EXPECT_FALSE(path.Contains(first));
+}
+
 TEST(List, DestroyingAListOfPointersLeavesTheObjectsAlive) {
   std::string* kept = new std::string("kept");
   {

@@ -72,10 +72,19 @@ TEST_F(LogTest, ALogThatCannotBeOpenedIsSkippedAndTriedAgain) {
   EXPECT_EQ(ReadFile("history.txt"), "kept\n");
 }
 
-TEST(SilentLogs, TakeAnyArgumentsAndDoNothing) {
+// The debug logs and the debug assertion stay in the code but write nothing anywhere; a file's
+// failure, which the file layer hands to mydebug, leaves no trace either.
+TEST_F(LogTest, SilentLogsWriteNothing) {
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   mydebug("%s %d", "ignored", 1);
   netlog("no room for addtail in oblist\n");
   LogAI("%f", 1.0);
   ASSERTMSG(0, "Array bounds violation.");
-  SUCCEED();
+  { CFile missing("missing.bin"); }
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(std::filesystem::is_empty(".")) << "no log file was made";
 }
