@@ -24,7 +24,11 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__), K
 
 
 int Sign(int d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
-int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+// Only A-Z are lowered, and bytes compare as signed values: the text font's escape byte 0xA7
+// sorts before every ASCII character, as the game's sorted lists expect.
+int Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : static_cast<int>(static_cast<signed char>(c));
+}
 }  // namespace
 
 int stricmp(const char* a, const char* b) {

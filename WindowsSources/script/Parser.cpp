@@ -34,7 +34,9 @@ int ScriptAtoi(const char* text) {
 }
 
 bool CVXTimeID::operator==(const CVXTimeID& other) const {
-  return std::memcmp(&date, &other.date, sizeof date) == 0 && id == other.id;
+  // Field by field: the date's fill byte is not part of the date.
+  return date.hour == other.date.hour && date.day == other.date.day &&
+         date.month == other.date.month && date.year == other.date.year && id == other.id;
 }
 
 CVXParser::CVXParser(const char* file, const char* mode) : _pLexer(new CLexer(file, mode)) {}

@@ -16,6 +16,7 @@ TEST(CLibrary, StricmpIgnoresCaseAndGivesMinusOneZeroOrOne) {
   const CompareCase cases[] = {
       {"PROVINCE", "province", 0}, {"", "a", -1}, {"a", "", 1},
       {"abc", "ABD", -1},          {"Zulu", "alpha", 1}, {"", "", 0},
+      {"\xA7" "Zulu", "alpha", -1}, {"a", "\xC9", 1},  {"\xE9", "\xC9", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(Windows::stricmp(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }

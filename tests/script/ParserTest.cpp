@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,26 @@ TEST_F(Parser, CountryAndIdLists) {
     EXPECT_EQ(items[1].date.day, 3);
     EXPECT_EQ(items[1].id, CVXID(6, 6));
   }
+}
+
+TEST(TimeID, EqualWhenTheDateFieldsAndTheIdAreEqual) {
+  // Two entries made in memory that held different bytes: the date's fill byte differs.
+  CVXTimeID a, b;
+  std::memset(static_cast<void*>(&a), 0x00, sizeof a);
+  std::memset(static_cast<void*>(&b), 0xFF, sizeof b);
+  for (CVXTimeID* t : {&a, &b}) {
+    t->date.hour = 7;
+    t->date.day = 4;
+    t->date.month = 5;
+    t->date.year = 1936;
+    t->id = CVXID(6, 5);
+  }
+  EXPECT_TRUE(a == b);
+  b.date.day = 5;
+  EXPECT_FALSE(a == b);
+  b.date.day = 4;
+  b.id = CVXID(6, 6);
+  EXPECT_FALSE(a == b);
 }
 
 TEST_F(Parser, ErrorMessageNamesTheStatementLineAndFile) {
