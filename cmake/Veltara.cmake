@@ -65,10 +65,11 @@ function(veltara_tests folder)
   # The environment is set by a script that CTest runs after the discovered tests are known:
   # a list handed to gtest_discover_tests keeps only its first entry, and the tests would then
   # run against the user's own home folders.
-  # Mesa's software renderer draws on the calling thread (no worker threads): the leak checker's
-  # stop-the-world pass can crash on threads that come and go at exit.
+  # Mesa's software renderer on every machine, drawing on the calling thread (no worker
+  # threads, no hardware driver): the leak checker's stop-the-world pass can crash on threads
+  # that come and go at exit.
   set(environment
-    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${environment_script}
     "if(${name}_TESTS)\n"

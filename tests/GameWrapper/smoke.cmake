@@ -7,4 +7,4 @@ add_test(NAME GameWindowSmoke.RealWindowRunsFramesAndQuitsThroughTheQuitMessage
          COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:test_GameWrapper_smoke>
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(GameWindowSmoke.RealWindowRunsFramesAndQuitsThroughTheQuitMessage PROPERTIES
-  ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true;XDG_CONFIG_HOME=${smoke_home}/config;XDG_DATA_HOME=${smoke_home}/data;XDG_CACHE_HOME=${smoke_home}/cache;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true;XDG_CONFIG_HOME=${smoke_home}/config;XDG_DATA_HOME=${smoke_home}/data;XDG_CACHE_HOME=${smoke_home}/cache;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
