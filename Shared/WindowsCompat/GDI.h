@@ -5,11 +5,14 @@
 
 namespace Kestrel {
 
-// The object behind a device-context handle.
+class NativeBitmapRender;
+
+// The object behind a device-context handle: the drawing world a surface laid over its pixels
+// when it handed the context out, none otherwise.
 class HDCImp {
  public:
   void InitText() {}
-  int mWord = 0;
+  NativeBitmapRender* mBitmap = nullptr;
 };
 
 // A GDI object (font, bitmap, brush): it selects itself into a device context, and deleting

@@ -250,6 +250,7 @@ TEST(Surface, DeviceContextOverThePixels) {
     HDC dc = nullptr;
     ASSERT_EQ(a.s->GetDC(&dc), 0);
     ASSERT_NE(a.s->mBitmap, nullptr);
+    EXPECT_EQ(dc->mBitmap, a.s->mBitmap);  // drawing through the context lands in the pixels
     EXPECT_EQ(a.s->mBitmap->World()->pixels, reinterpret_cast<char*>(a.s->mPixels));
     EXPECT_EQ(a.s->mBitmap->World()->rowBytes, static_cast<int>(a.s->mPitch));
     HDC again = nullptr;

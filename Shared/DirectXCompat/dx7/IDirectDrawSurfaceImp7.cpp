@@ -360,6 +360,7 @@ HRESULT IDirectDrawStandardSurfaceImp7::GetDC(HDC* out) {
             mBitmap = nullptr;
             return kDXFail;
         }
+        mDC.mBitmap = mBitmap;
     }
     if (out) *out = &mDC;
     return 0;
