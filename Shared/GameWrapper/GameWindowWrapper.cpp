@@ -4,14 +4,17 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "GameWrapper/DrawingChainReport.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"
 #include "RenderStuff/Basics.h"
 #include "RenderStuff/StageWindow.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Threads.h"
 #include "WindowsCompat/WindowMessages.h"
 
 namespace {
@@ -377,6 +380,69 @@ void BasicHWNDImpOBJC::close() {
   }
   if (gLastWind == this) gLastWind = nullptr;
   gLog.info("close done");
+}
+
+// Each question is put to SDL about our window: full screen on the desktop's mode stands for a
+// captured display, the input focus for the active application and key window, and the view is
+// the picture inside the window drawn through our context. It asks without changing anything:
+// no context is made current.
+void BasicHWNDImpOBJC::analyzeDrawingChain() const {
+  Kestrel::DrawingChainReport report;
+  Uint32 const flags = mWindow ? SDL_GetWindowFlags(mWindow) : 0;
+  report.displayCaptured = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : mDisplay;
+  if (display < 0) display = mDisplay;
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_GetDisplayBounds(display, &bounds) != 0) bounds = SDL_Rect{0, 0, 0, 0};
+  report.displayMinX = bounds.x;
+  report.displayMaxX = bounds.x + bounds.w;
+  report.displayMinY = bounds.y;
+  report.displayMaxY = bounds.y + bounds.h;
+  // Active: one of the application's windows has the keyboard.
+  report.applicationActive = SDL_GetKeyboardFocus() != nullptr;
+  report.applicationRunning = Kestrel::mainRunLoopKnown();
+
+  // Created by CreateWindowExA and not opened yet: there is no window or view to describe.
+  if (mWindow) {
+    report.hasWindow = true;
+    report.keyWindow = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+    float opacity = 0.0f;
+    report.opaque = SDL_GetWindowOpacity(mWindow, &opacity) == 0 && opacity >= 1.0f;
+    report.miniaturized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    SDL_GetWindowPosition(mWindow, &report.frameX, &report.frameY);
+    SDL_GetWindowSize(mWindow, &report.frameWidth, &report.frameHeight);
+    if (flags & SDL_WINDOW_FULLSCREEN)
+      report.level = Kestrel::WindowLevel::kShielding;
+    else if (flags & SDL_WINDOW_ALWAYS_ON_TOP)
+      report.level = Kestrel::WindowLevel::kFloating;
+    else
+      report.level = Kestrel::WindowLevel::kNormal;
+
+    bool const hidden = (flags & SDL_WINDOW_HIDDEN) != 0;
+    report.viewCanDraw = mContext && (flags & SDL_WINDOW_SHOWN) && !hidden;
+    // The view has no ancestor but its window.
+    report.viewHidden = hidden;
+    report.viewHiddenOrAncestorHidden = hidden;
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (current && current == mContext && SDL_GL_GetCurrentWindow() == mWindow)
+      report.focus = Kestrel::DrawingChainReport::Focus::kThisView;
+    else if (current)
+      report.focus = Kestrel::DrawingChainReport::Focus::kOtherView;
+    else
+      report.focus = Kestrel::DrawingChainReport::Focus::kNone;
+    // The frame is where the picture lies in the window, as input is translated; the bounds
+    // are the picture's own size.
+    float x = 0, y = 0, w = 0, h = 0;
+    mView->pictureRect(&x, &y, &w, &h);
+    report.viewX = static_cast<int>(std::lround(x));
+    report.viewY = static_cast<int>(std::lround(y));
+    report.viewWidth = static_cast<int>(std::lround(w));
+    report.viewHeight = static_cast<int>(std::lround(h));
+    report.boundsWidth = mView->gameWidth();
+    report.boundsHeight = mView->gameHeight();
+    report.sharedContext = mContext && Kestrel::GetStageContext().mContext == mContext;
+  }
+  Kestrel::writeDrawingChainReport(report);
 }
 
 namespace Kestrel {

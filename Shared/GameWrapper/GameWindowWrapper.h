@@ -71,6 +71,10 @@ class BasicHWNDImpOBJC {
 
   void close();
 
+  // For debugging: writes what the display, the application, the window and the view say
+  // about drawing to the standard error stream. Nothing in the game calls it.
+  void analyzeDrawingChain() const;
+
   // Completes a state: false when it cannot be used.
   static bool prepareScreenStateForUse(Kestrel::ScreenState& state, int display);
   bool resetToState(Kestrel::ScreenState const& state, int display);
