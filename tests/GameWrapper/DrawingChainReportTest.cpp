@@ -1,49 +1,17 @@
 #include "GameWrapper/DrawingChainReport.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
-#include <cstdlib>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "GameWrapper/GameOpenGLView.h"
-#include "GameWrapper/GameWindowWrapper.h"
-#include "RenderStuff/Basics.h"
-#include "ShellTestSupport.h"
+#include "DrawingChainCapture.h"
 
 using Kestrel::DrawingChainReport;
 using Kestrel::WindowLevel;
+using drawingchain::drawingChainText;
+using drawingchain::hasLine;
 
 namespace {
-
-std::string reportText(DrawingChainReport const& report) {
-  ::testing::internal::CaptureStderr();
-  Kestrel::writeDrawingChainReport(report);
-  return ::testing::internal::GetCapturedStderr();
-}
-
-std::string analysis(BasicHWNDImpOBJC const& wrapper) {
-  ::testing::internal::CaptureStderr();
-  wrapper.analyzeDrawingChain();
-  return ::testing::internal::GetCapturedStderr();
-}
-
-std::vector<std::string> lines(std::string const& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line + "\n");
-  return out;
-}
-
-bool hasLine(std::string const& text, std::string const& line) {
-  for (std::string const& l : lines(text))
-    if (l == line) return true;
-  return false;
-}
 
 struct GoldenCase {
   char const* name;
@@ -164,7 +132,7 @@ TEST(DrawingChainReport, GoldenText) {
        "View context is not shared context\n"
        "---------- drawing chain analysis ---- end ------\n"},
   };
-  for (GoldenCase const& c : cases) EXPECT_EQ(reportText(c.report), c.text) << c.name;
+  for (GoldenCase const& c : cases) EXPECT_EQ(drawingChainText(c.report), c.text) << c.name;
 }
 
 TEST(DrawingChainReport, EveryLevelHasItsName) {
@@ -175,97 +143,11 @@ TEST(DrawingChainReport, EveryLevelHasItsName) {
   DrawingChainReport report = hiddenWindow();
   for (int level = 0; level < 9; ++level) {
     report.level = static_cast<WindowLevel>(level);
-    EXPECT_TRUE(hasLine(reportText(report), std::string("Window level is: ") + names[level]))
+    EXPECT_TRUE(hasLine(drawingChainText(report), std::string("Window level is: ") + names[level]))
         << level;
   }
   report.level = static_cast<WindowLevel>(-1);
-  EXPECT_TRUE(hasLine(reportText(report), "Window level is: unknown level: -1\n"));
-}
-
-// The game window on SDL's off-screen driver (Mesa): the report tells what SDL says of it.
-class DrawingChainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // Kept loaded to the end, so what Mesa keeps can be told apart from our own leaks.
-    dlopen("libEGL.so.1", RTLD_NOW | RTLD_NODELETE);
-    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-    dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NODELETE);
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window = Windows::CreateWindowExA(0, "class", "Veltara 2", 0, 0, 0, 800, 600, nullptr,
-                                      nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-  }
-  void TearDown() override {
-    if (window) Windows::DestroyWindow(window);
-    SDL_Quit();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    shelltest::drain();
-  }
-  Windows::HWND window = nullptr;
-};
-
-TEST_F(DrawingChainWindowTest, BeforeTheWindowOpensOnlyDisplayAndApplication) {
-  std::vector<std::string> got = lines(analysis(*window));
-  ASSERT_EQ(got.size(), 6u);
-  EXPECT_EQ(got[0], "---------- drawing chain analysis --- start -----\n");
-  EXPECT_EQ(got[1], "Main display not captured\n");
-  SDL_Rect bounds;
-  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
-  char expected[160];
-  std::snprintf(expected, sizeof expected, "Main display bounds - x:(%f - %f) y:(%f - %f)\n",
-                double(bounds.x), double(bounds.x + bounds.w), double(bounds.y),
-                double(bounds.y + bounds.h));
-  EXPECT_EQ(got[2], expected);
-  EXPECT_EQ(got[4], "Application is not running\n");  // no main loop in a test
-  EXPECT_EQ(got[5], "---------- drawing chain analysis ---- end ------\n");
-}
-
-TEST_F(DrawingChainWindowTest, AnOpenWindowAsSDLSeesIt) {
-  ASSERT_TRUE(window->openOnAdapter(0, 800, 600, 16, false));
-  SDL_Window* sdl = window->window();
-  ASSERT_NE(sdl, nullptr);
-
-  Kestrel::OurContext().use_();  // nothing current
-  std::string text = analysis(*window);
-  EXPECT_TRUE(hasLine(text, "Main display not captured\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Application window is not miniaturized\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Application window is opaque\n")) << text;
-  int x = 0, y = 0;
-  SDL_GetWindowPosition(sdl, &x, &y);
-  EXPECT_TRUE(hasLine(text, "NSWindow frame - x:" + std::to_string(x) + " y:" +
-                                std::to_string(y) + " width:800 height:600\n"))
-      << text;
-  EXPECT_TRUE(hasLine(text, "Window level is: kCGNormalWindowLevel\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Application window view can draw\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Application window view is not hidden\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Focus view is nil\n")) << text;
-  EXPECT_TRUE(hasLine(text, "NSOpenGLView frame - x:0 y:0 width:800 height:600\n")) << text;
-  EXPECT_TRUE(hasLine(text, "View context is shared context\n")) << text;
-
-  Kestrel::UseStageContext();
-  EXPECT_TRUE(hasLine(analysis(*window), "Application window view is focus view\n"));
-
-  // A picture of another shape: the view frame is where it is shown, its bounds its own size.
-  window->view().setGeometry(800, 600, 400, 600, false);
-  text = analysis(*window);
-  EXPECT_TRUE(hasLine(text, "NSOpenGLView frame - x:200 y:0 width:400 height:600\n")) << text;
-  EXPECT_TRUE(hasLine(text, "NSOpenGLView bounds - x:0 y:0 width:400 height:600\n")) << text;
-
-  SDL_HideWindow(sdl);
-  text = analysis(*window);
-  EXPECT_TRUE(hasLine(text, "Application window view cannot draw\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Application window view is hidden or has hidden ancestor\n"))
-      << text;
-}
-
-TEST_F(DrawingChainWindowTest, FullScreenIsTheCapturedDisplay) {
-  ASSERT_TRUE(window->openOnAdapter(0, 800, 600, 16, true));
-  std::string text = analysis(*window);
-  EXPECT_TRUE(hasLine(text, "Main display captured\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Window level is: shielding window level\n")) << text;
-  EXPECT_TRUE(hasLine(text, "NSOpenGLView bounds - x:0 y:0 width:800 height:600\n")) << text;
+  EXPECT_TRUE(hasLine(drawingChainText(report), "Window level is: unknown level: -1\n"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../RenderStuff/GLTestSupport.h"
+#include "DrawingChainCapture.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"
 #include "RenderStuff/Basics.h"
@@ -324,6 +325,77 @@ TEST_F(GameWindowGLTest, DisplayEmulationDrawsThroughTheGameWindow) {
   dd->Release();
 
   gltest::ResetDisplay();
+}
+
+}  // namespace
+
+namespace {
+
+using drawingchain::analysis;
+using drawingchain::hasLine;
+using drawingchain::lines;
+
+// The drawing chain report tells what SDL says of the game window.
+TEST_F(GameWindowGLTest, DrawingChainBeforeTheWindowOpensHasOnlyDisplayAndApplication) {
+  std::vector<std::string> got = lines(analysis(*window));
+  ASSERT_EQ(got.size(), 6u);
+  EXPECT_EQ(got[0], "---------- drawing chain analysis --- start -----\n");
+  EXPECT_EQ(got[1], "Main display not captured\n");
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "Main display bounds - x:(%f - %f) y:(%f - %f)\n",
+                double(bounds.x), double(bounds.x + bounds.w), double(bounds.y),
+                double(bounds.y + bounds.h));
+  EXPECT_EQ(got[2], expected);
+  EXPECT_EQ(got[4], "Application is not running\n");  // no main loop in a test
+  EXPECT_EQ(got[5], "---------- drawing chain analysis ---- end ------\n");
+}
+
+TEST_F(GameWindowGLTest, DrawingChainOfAnOpenWindowIsWhatSDLSays) {
+  ASSERT_TRUE(window->openOnAdapter(0, 800, 600, 16, false));
+  SDL_Window* sdl = window->window();
+  ASSERT_NE(sdl, nullptr);
+
+  Kestrel::OurContext().use_();  // nothing current
+  std::string text = analysis(*window);
+  EXPECT_TRUE(hasLine(text, "Main display not captured\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Application window is not miniaturized\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Application window is opaque\n")) << text;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(sdl, &x, &y);
+  EXPECT_TRUE(hasLine(text, "NSWindow frame - x:" + std::to_string(x) + " y:" +
+                                std::to_string(y) + " width:800 height:600\n"))
+      << text;
+  EXPECT_TRUE(hasLine(text, "Window level is: kCGNormalWindowLevel\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Application window view can draw\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Application window view is not hidden\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Focus view is nil\n")) << text;
+  EXPECT_TRUE(hasLine(text, "NSOpenGLView frame - x:0 y:0 width:800 height:600\n")) << text;
+  EXPECT_TRUE(hasLine(text, "View context is shared context\n")) << text;
+
+  Kestrel::UseStageContext();
+  EXPECT_TRUE(hasLine(analysis(*window), "Application window view is focus view\n"));
+
+  // A picture of another shape: the view frame is where it is shown, its bounds its own size.
+  window->view().setGeometry(800, 600, 400, 600, false);
+  text = analysis(*window);
+  EXPECT_TRUE(hasLine(text, "NSOpenGLView frame - x:200 y:0 width:400 height:600\n")) << text;
+  EXPECT_TRUE(hasLine(text, "NSOpenGLView bounds - x:0 y:0 width:400 height:600\n")) << text;
+
+  SDL_HideWindow(sdl);
+  text = analysis(*window);
+  EXPECT_TRUE(hasLine(text, "Application window view cannot draw\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Application window view is hidden or has hidden ancestor\n"))
+      << text;
+}
+
+TEST_F(GameWindowGLTest, DrawingChainFullScreenIsTheCapturedDisplay) {
+  ASSERT_TRUE(window->openOnAdapter(0, 800, 600, 16, true));
+  std::string text = analysis(*window);
+  EXPECT_TRUE(hasLine(text, "Main display captured\n")) << text;
+  EXPECT_TRUE(hasLine(text, "Window level is: shielding window level\n")) << text;
+  EXPECT_TRUE(hasLine(text, "NSOpenGLView bounds - x:0 y:0 width:800 height:600\n")) << text;
 }
 
 }  // namespace
