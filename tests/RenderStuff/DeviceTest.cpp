@@ -152,8 +152,10 @@ TEST_F(Device, VertexBuffersKeepTheirDescriptionAndSetArraysUpOnce) {
     IDirect3DVertexBuffer7* textured = Buffer(0x142, 6);
     auto* t = dynamic_cast<IDirect3DVertexBufferImp7*>(textured);
     void* data = nullptr;
-    textured->Lock(0, &data, nullptr);  // never drawn: no fence to wait for
+    DWORD size = 0x1234;
+    textured->Lock(0, &data, &size);  // never drawn: no fence to wait for
     ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 0x1234u);  // the size is not reported
     textured->Unlock();
     EXPECT_EQ(t->mArraysSet, 0);
     EXPECT_EQ(device->DrawPrimitiveVB(D3DPT_TRIANGLELIST, textured, 0, 3, 0), 0);
@@ -286,6 +288,7 @@ HRESULT OneDevice(char* description, char* name, D3DDEVICEDESC7* desc, void* see
 }
 
 HRESULT OneDepthFormat(DDPIXELFORMAT* pf, void* seen) {
+    EXPECT_EQ(pf->dwSize, 32u);
     EXPECT_EQ(pf->dwFlags, DDPF_ZBUFFER);
     EXPECT_EQ(pf->dwZBufferBitDepth, 16u);
     ++*static_cast<int*>(seen);
@@ -372,6 +375,91 @@ TEST_F(Device, FixedAnswersAndReferenceCounts) {
     EXPECT_EQ(made->Release(), 0u);
     EXPECT_EQ(gDevice, nullptr);
     EXPECT_NE(Recorder::me, nullptr);
+}
+
+TEST_F(Device, ResetWithoutASurfaceKeepsTheTarget) {
+    IDirectDrawStandardSurfaceImp7* target = device->mTarget;
+    const OurContext context = device->mContext;
+    EXPECT_EQ(device->Reset(nullptr), kDXFail);
+    EXPECT_EQ(device->mTarget, target);
+    EXPECT_EQ(device->mContext, context);
+}
+
+// The clear colour is ARGB; the depth buffer takes z, whether or not depth writes are on; the
+// frame counts as drawn.
+TEST_F(Device, ClearSplitsTheColourAndSetsTheFrameFlag) {
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    ASSERT_GT(depthBits, 0);
+    for (DWORD writes : {1u, 0u}) {
+        SCOPED_TRACE(writes);
+        device->SetRenderState(D3DRENDERSTATE_ZWRITEENABLE, writes);
+        const float z = writes ? 0.25f : 0.75f;
+        device->mFrameDrawn = false;
+        EXPECT_EQ(device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x00336699, z, 0), 0);
+        EXPECT_TRUE(device->mFrameDrawn);
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(10, 10), 0x33, 0x66, 0x99, 1));
+        GLfloat depth = 0;
+        glReadPixels(10, 10, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        EXPECT_NEAR(depth, z, 0.001f);
+        GLboolean mask = GL_TRUE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+        EXPECT_EQ(mask != GL_FALSE, writes != 0);  // the state the game set stays
+    }
+    device->mFrameDrawn = false;
+    EXPECT_EQ(device->BeginScene(), 0);
+    EXPECT_TRUE(device->mFrameDrawn);
+    EXPECT_EQ(device->EndScene(), 0);
+    EXPECT_TRUE(device->mFrameDrawn);  // only the flip clears it
+}
+
+// A new render target takes effect at the next scene: its own context then becomes the device's.
+TEST_F(Device, RenderTargetChangesAtTheNextScene) {
+    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
+    IDirectDrawSurface7* back = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&d, &back, nullptr), 0);
+    IDirect3DImp7 d3d;
+    IDirect3DDevice7* made = nullptr;
+    ASSERT_EQ(d3d.CreateDevice(IID_IDirect3DHALDevice, device->mTarget, &made), 0);
+    auto* imp = static_cast<IDirect3DDeviceImp7*>(made);
+    EXPECT_EQ(imp->mContext, GetStageContext());
+    EXPECT_EQ(made->SetRenderTarget(back, 0), 0);
+    IDirectDrawSurface7* target = nullptr;
+    made->GetRenderTarget(&target);
+    EXPECT_EQ(target, back);
+    EXPECT_EQ(imp->mContext, GetStageContext());
+    ASSERT_EQ(made->BeginScene(), 0);
+    auto* surface = dynamic_cast<IDirectDrawStandardSurfaceImp7*>(back);
+    ASSERT_TRUE(surface->Is3DSetup());
+    EXPECT_EQ(imp->mContext, surface->Get3DContext());
+    EXPECT_EQ(imp->mStages.Context(), surface->Get3DContext());
+    EXPECT_EQ(GetCurrentContext(), surface->Get3DContext());
+    EXPECT_EQ(made->EndScene(), 0);
+    EXPECT_EQ(surface->mLockCount, 0);
+    made->Release();
+    back->Release();
+    UseStageContext();
+}
+
+// The methods that write nothing leave what the caller put there.
+TEST_F(Device, UnsupportedQueriesWriteNothing) {
+    D3DVIEWPORT7 viewport;
+    std::memset(&viewport, 0xAB, sizeof viewport);
+    D3DVIEWPORT7 set = {0, 0, 10, 10, 0, 1};
+    EXPECT_EQ(device->SetViewport(&set), 0);
+    EXPECT_EQ(device->GetViewport(&viewport), 0);
+    EXPECT_EQ(viewport.dwWidth, 0xABABABABu);
+    GLint glViewport[4];
+    glGetIntegerv(GL_VIEWPORT, glViewport);
+    EXPECT_EQ(glViewport[2], 640);  // the stage's viewport is not the game's to set
+    DWORD value = 0x1234;
+    EXPECT_EQ(device->GetTextureStageState(0, D3DTSS_COLOROP, &value), 0);
+    EXPECT_EQ(device->ValidateDevice(&value), 0);
+    EXPECT_EQ(device->EndStateBlock(&value), 0);
+    EXPECT_EQ(value, 0x1234u);
+    IDirect3D7* d3d = reinterpret_cast<IDirect3D7*>(&value);
+    EXPECT_EQ(device->GetDirect3D(&d3d), 0);
+    EXPECT_EQ(d3d, reinterpret_cast<IDirect3D7*>(&value));
 }
 
 TEST_F(Device, RenderingIntoAnOwnTargetReachesItsPixels) {

@@ -134,6 +134,57 @@ TEST_F(GLSurface, KeyedBltLeavesTransparentPlacesAlone) {
     dest->Release();
 }
 
+// The whole source is stretched over the destination rectangle, whatever srcRect says; a
+// rectangle texture (sides no power of two) and a power-of-two one alike.
+TEST_F(GLSurface, BltStretchesTheWholeSourceOverTheDestination) {
+    IDirectDrawGLSurfaceImp7* dest = Make(64, 64);
+    for (const auto& size : {std::make_pair(10u, 6u), std::make_pair(8u, 8u)}) {
+        SCOPED_TRACE(size.first);
+        ClearStage(0, 1, 0);
+        DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_SYSTEMMEMORY, size.first, size.second);
+        IDirectDrawSurface7* image = nullptr;
+        ASSERT_EQ(dd->CreateSurface(&d, &image, nullptr), 0);
+        auto* img = dynamic_cast<IDirectDrawStandardSurfaceImp7*>(image);
+        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+        ASSERT_EQ(image->Lock(nullptr, &locked, 0, nullptr), 0);
+        for (DWORD y = 0; y < size.second; ++y)  // red left half, blue right half, a white top row
+            for (DWORD x = 0; x < size.first; ++x)
+                At(img, static_cast<int>(x), static_cast<int>(y)) = y == 0 ? 0xFFFF : x < size.first / 2 ? 0xFC00 : 0x801F;
+        image->Unlock(nullptr);
+        RECT r = {20, 10, 60, 50};
+        RECT ignored = {0, 0, 1, 1};
+        ASSERT_EQ(dest->Blt(&r, image, &ignored, 0, nullptr), 0);
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(21, 11), 255, 255, 255));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(21, 48), 255, 0, 0));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(58, 48), 0, 0, 255));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(19, 30), 0, 255, 0));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(61, 30), 0, 255, 0));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(40, 51), 0, 255, 0));
+        image->Release();
+    }
+    dest->Release();
+}
+
+// A source without pixels has no texture yet: nothing is drawn and the blit still succeeds.
+TEST_F(GLSurface, BltFromASourceWithoutPixelsDrawsNothing) {
+    IDirectDrawGLSurfaceImp7* dest = Make(64, 64);
+    DDSURFACEDESC2 plain = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_SYSTEMMEMORY, 8, 8);
+    DDSURFACEDESC2 blocks = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, 8, 8);
+    blocks.ddpfPixelFormat.dwSize = 32;
+    blocks.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
+    blocks.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
+    for (DDSURFACEDESC2* d : {&plain, &blocks}) {
+        IDirectDrawSurface7* empty = nullptr;
+        ASSERT_EQ(dd->CreateSurface(d, &empty, nullptr), 0);
+        RECT r = {0, 0, 64, 64};
+        EXPECT_EQ(dest->Blt(&r, empty, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(dynamic_cast<IDirectDrawSurfaceImp7*>(empty)->mName, 0u);
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(30, 30), 0, 255, 0));
+        empty->Release();
+    }
+    dest->Release();
+}
+
 TEST_F(GLSurface, CompressedBlocksWrittenLaterReachTheTexture) {
     DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, 4, 4);
     d.ddpfPixelFormat.dwSize = 32;

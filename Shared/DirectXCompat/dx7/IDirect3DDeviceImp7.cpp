@@ -164,7 +164,12 @@ HRESULT IDirect3DDeviceImp7::Clear(DWORD, D3DRECT*, DWORD, D3DCOLOR color, D3DVA
     glClearColor(static_cast<float>(((color >> 16) & 0xFF) / 255.0), static_cast<float>(((color >> 8) & 0xFF) / 255.0),
                  static_cast<float>((color & 0xFF) / 255.0), static_cast<float>(((color >> 24) & 0xFF) / 255.0));
     glClearDepth(z);
+    // A clear reaches the depth buffer even while depth writes are switched off.
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    if (!depthWrites) glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!depthWrites) glDepthMask(GL_FALSE);
     mFrameDrawn = true;
     return 0;
 }
