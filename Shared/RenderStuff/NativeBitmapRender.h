@@ -37,7 +37,7 @@ public:
     const NativeBitmapWorld* World() const { return mWorld; }
     static NativeBitmapRender* Current();
 
-    NativeBitmapFormat mFormat;
+    NativeBitmapFormat mFormat{0, false};  // none until Init
     int mLockCount = 0;
     SurfaceLockNotification* mListener = nullptr;
     NativeBitmapWorld* mWorld = nullptr;

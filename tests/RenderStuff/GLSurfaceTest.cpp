@@ -254,7 +254,10 @@ TEST(NativeBitmap, NestedLocksReportOnce) {
 TEST(NativeBitmap, FormatsAndRows) {
     std::vector<char> pixels(100 * 2 * 10);
     NativeBitmapRender bitmap;
+    EXPECT_EQ(bitmap.mFormat.bitsPerPixel, 0);  // nothing until Init
+    EXPECT_EQ(bitmap.World(), nullptr);
     bitmap.Init(100, 10, NativeBitmapFormat{16, false}, 0, pixels.data());
+    EXPECT_EQ(bitmap.mFormat.bitsPerPixel, 16);
     EXPECT_EQ(bitmap.World()->rowBytes, 200);
     EXPECT_EQ(bitmap.World()->pixels, pixels.data());
     const struct {
