@@ -185,33 +185,40 @@ TEST_F(GLSurface, BltFromASourceWithoutPixelsDrawsNothing) {
     dest->Release();
 }
 
+// Partial blocks count whole: a 6 x 6 texture takes four blocks, and GL accepts them as they are.
 TEST_F(GLSurface, CompressedBlocksWrittenLaterReachTheTexture) {
-    DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, 4, 4);
-    d.ddpfPixelFormat.dwSize = 32;
-    d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
-    d.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
-    IDirectDrawSurface7* tex = nullptr;
-    ASSERT_EQ(dd->CreateSurface(&d, &tex, nullptr), 0);
-    ASSERT_NE(dynamic_cast<IDirectDrawCompressedSurfaceImp7*>(tex), nullptr);
-    auto write = [&](uint16_t color565) {
-        DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
-        ASSERT_EQ(tex->Lock(nullptr, &locked, 0, nullptr), 0);
-        ASSERT_EQ(locked.dwLinearSize, 8u);
-        uint8_t block[8] = {static_cast<uint8_t>(color565), static_cast<uint8_t>(color565 >> 8),
-                            static_cast<uint8_t>(color565), static_cast<uint8_t>(color565 >> 8), 0, 0, 0, 0};
-        std::memcpy(locked.lpSurface, block, 8);
-        tex->Unlock(nullptr);
-    };
-    IDirectDrawGLSurfaceImp7* dest = Make(64, 64);
-    RECT r = {0, 0, 32, 32};
-    write(0xF800);
-    ASSERT_EQ(dest->Blt(&r, tex, nullptr, 0, nullptr), 0);
-    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(10, 10), 255, 0, 0));
-    write(0x001F);
-    ASSERT_EQ(dest->Blt(&r, tex, nullptr, 0, nullptr), 0);
-    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(10, 10), 0, 0, 255));
-    dest->Release();
-    tex->Release();
+    for (const auto& size : {std::make_pair(4u, 8u), std::make_pair(6u, 32u)}) {
+        SCOPED_TRACE(size.first);
+        DDSURFACEDESC2 d = Desc(DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, 0, size.first, size.first);
+        d.ddpfPixelFormat.dwSize = 32;
+        d.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
+        d.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
+        IDirectDrawSurface7* tex = nullptr;
+        ASSERT_EQ(dd->CreateSurface(&d, &tex, nullptr), 0);
+        auto* blocks = dynamic_cast<IDirectDrawCompressedSurfaceImp7*>(tex);
+        ASSERT_NE(blocks, nullptr);
+        auto write = [&](uint16_t color565) {
+            DDSURFACEDESC2 locked = Desc(0, 0, 0, 0);
+            ASSERT_EQ(tex->Lock(nullptr, &locked, 0, nullptr), 0);
+            ASSERT_EQ(locked.dwLinearSize, size.second);
+            const uint8_t block[8] = {static_cast<uint8_t>(color565), static_cast<uint8_t>(color565 >> 8),
+                                      static_cast<uint8_t>(color565), static_cast<uint8_t>(color565 >> 8), 0, 0, 0, 0};
+            for (DWORD at = 0; at < size.second; at += 8) std::memcpy(static_cast<uint8_t*>(locked.lpSurface) + at, block, 8);
+            tex->Unlock(nullptr);
+        };
+        IDirectDrawGLSurfaceImp7* dest = Make(64, 64);
+        RECT r = {0, 0, 32, 32};
+        write(0xF800);
+        ASSERT_EQ(dest->Blt(&r, tex, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(blocks->mTarget, kGL_TEXTURE_2D);  // never a rectangle texture
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(10, 10), 255, 0, 0));
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(30, 30), 255, 0, 0));
+        write(0x001F);
+        ASSERT_EQ(dest->Blt(&r, tex, nullptr, 0, nullptr), 0);
+        EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(10, 10), 0, 0, 255));
+        dest->Release();
+        tex->Release();
+    }
 }
 
 struct Listener : SurfaceLockNotification {
