@@ -282,7 +282,10 @@ TEST_F(Device, LargeBuffersDrawWithoutTheirRange) {
 HRESULT OneDevice(char* description, char* name, D3DDEVICEDESC7* desc, void* seen) {
     EXPECT_STREQ(description, "Device Desc");
     EXPECT_STREQ(name, "Device Name");
-    EXPECT_EQ(desc->dwDevCaps, 0x90000u);
+    D3DDEVICEDESC7 expected;
+    std::memset(&expected, 0, sizeof expected);
+    expected.dwDevCaps = 0x90000;
+    EXPECT_EQ(std::memcmp(desc, &expected, sizeof expected), 0);  // nothing but the caps
     ++*static_cast<int*>(seen);
     return D3DENUMRET_OK;
 }
@@ -332,11 +335,15 @@ TEST_F(Device, TextureFormatsAndCaps) {
     device->EnumTextureFormats(CountFormat, &stopAtOne);
     EXPECT_EQ(gFormats, 1);
     D3DDEVICEDESC7 caps;
+    std::memset(&caps, 0xCD, sizeof caps);
     ASSERT_EQ(device->GetCaps(&caps), 0);
-    EXPECT_EQ(caps.dwDevCaps, D3DDEVCAPS_SEPARATETEXTUREMEMORIES);
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    EXPECT_EQ(caps.dwMaxTextureWidth, static_cast<DWORD>(maxSize));
+    D3DDEVICEDESC7 expected;
+    std::memset(&expected, 0, sizeof expected);
+    expected.dwDevCaps = D3DDEVCAPS_SEPARATETEXTUREMEMORIES;
+    expected.dwMaxTextureWidth = expected.dwMaxTextureHeight = static_cast<DWORD>(maxSize);
+    EXPECT_EQ(std::memcmp(&caps, &expected, sizeof caps), 0);
     gFormats = 0;
     device->EnumTextureFormats(CountFormat, &noStop);
     // S3TC is offered only where the driver announces it.
