@@ -1,5 +1,6 @@
 #include "RenderStuff/NativeBitmapRender.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "DirectXCompat/core/PlatformBase.h"
@@ -27,13 +28,15 @@ void NativeBitmapRender::Init(int width, int height, const NativeBitmapFormat& f
     } else if (format.bitsPerPixel != 32) {
         throw osExcept("format not understood", 0, __FILE__, __LINE__);
     }
-    if (width <= 0 || height <= 0) throw osExcept("QTNewGWorld", static_cast<unsigned long>(-50), __FILE__, __LINE__);
-    const int bytes = format.bitsPerPixel / 8;
+    // A row too long for the world's row length is refused like any other bad size.
+    const int64_t rowLength = rowBytes != 0 ? rowBytes : int64_t{width} * (format.bitsPerPixel / 8);
+    if (width <= 0 || height <= 0 || rowLength > INT32_MAX)
+        throw osExcept("QTNewGWorld", static_cast<unsigned long>(-50), __FILE__, __LINE__);
     auto* world = new NativeBitmapWorld();
     world->width = width;
     world->height = height;
     world->bitsPerPixel = format.bitsPerPixel;
-    world->rowBytes = rowBytes != 0 ? rowBytes : width * bytes;
+    world->rowBytes = static_cast<int>(rowLength);
     if (pixels) {
         world->pixels = pixels;
     } else {

@@ -270,11 +270,16 @@ TEST(NativeBitmap, FormatsAndRows) {
     const struct {
         NativeBitmapFormat format;
         const char* message;
-    } refused[] = {{{16, true}, "alpha not supported for 16 bit"}, {{24, false}, "format not understood"}};
+        int width;
+    } refused[] = {{{16, true}, "alpha not supported for 16 bit", 10},
+                   {{24, false}, "format not understood", 10},
+                   {{16, false}, "QTNewGWorld", 0},
+                   {{16, false}, "QTNewGWorld", 0x40000000},  // a row longer than 2^31 bytes
+                   {{32, false}, "QTNewGWorld", 0x20000000}};
     for (const auto& c : refused) {
         NativeBitmapRender other;
         try {
-            other.Init(10, 10, c.format, 0, nullptr);
+            other.Init(c.width, 10, c.format, 0, nullptr);
             ADD_FAILURE() << "accepted " << c.message;
         } catch (const osExcept& e) {
             EXPECT_EQ(e.text(), c.message);
