@@ -3,6 +3,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 
@@ -47,6 +48,8 @@ void VertexBuffer::envCheck() {
 }
 
 void VertexBuffer::Init(unsigned long size, unsigned long stride) {
+    // The size is a 32-bit field: a larger block would be described wrongly.
+    if (size > UINT32_MAX) throw std::exception();
     mSize = static_cast<uint32_t>(size);
     mStride = static_cast<uint32_t>(stride);
     mVertexCount = stride ? static_cast<uint32_t>(size / stride) : 0;

@@ -279,6 +279,15 @@ TEST_F(Device, LargeBuffersDrawWithoutTheirRange) {
     VertexBuffer::mMaxDMALen = saved;
 }
 
+// A buffer whose bytes do not fit its 32-bit size is refused; nothing is handed out.
+TEST_F(Device, VertexBuffersBeyondA32BitSizeAreRefused) {
+    IDirect3DImp7 d3d;
+    _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, 0x152, 0x08000000};  // 36 x 2^27 bytes
+    IDirect3DVertexBuffer7* vb = reinterpret_cast<IDirect3DVertexBuffer7*>(&desc);
+    EXPECT_EQ(d3d.CreateVertexBuffer(&desc, &vb, 0), kDXFail);
+    EXPECT_EQ(vb, nullptr);
+}
+
 HRESULT OneDevice(char* description, char* name, D3DDEVICEDESC7* desc, void* seen) {
     EXPECT_STREQ(description, "Device Desc");
     EXPECT_STREQ(name, "Device Name");
