@@ -95,7 +95,7 @@ int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
   const float result = static_cast<float>(a) * static_cast<float>(b) / static_cast<float>(c);
   // Out of range (or not a number): the Windows failure value instead of an undefined cast.
-  if (!(result > -2147483648.0f && result < 2147483648.0f)) return -1;
+  if (!(result >= -2147483648.0f && result < 2147483648.0f)) return -1;
   return static_cast<int>(result);
 }
 
@@ -118,13 +118,17 @@ int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wid
   return static_cast<int>(length) + (coversTerminator ? 1 : 0);
 }
 
-// The wide text ends at its terminator or after wideCount units (-1: at its terminator). When
-// it fits the buffer it is written with as much of its terminator as fits. The result is its
-// length; 0 when there is no text.
+// The wide text is wideCount units, a terminator among them included (callers count it to get
+// it converted too); -1 takes the text up to its terminator. When it fits the buffer it is
+// written with as much of a terminator as fits. The result is its length; 0 when there is no
+// text.
 int WideCharToMultiByte(UINT, DWORD, const WCHAR* wide, int wideCount, char* text, int size, const char*, BOOL*) {
   if (!wide) return 0;
   size_t length = 0;
-  while ((wideCount < 0 || length < static_cast<size_t>(wideCount)) && wide[length] != u'\0') ++length;
+  if (wideCount < 0)
+    while (wide[length] != u'\0') ++length;
+  else
+    length = static_cast<size_t>(wideCount);
   if (text && size > 0 && length <= static_cast<size_t>(size)) {
     for (size_t i = 0; i < length; ++i) text[i] = NarrowOf(wide[i]);
     if (length < static_cast<size_t>(size)) text[length] = '\0';
