@@ -105,8 +105,9 @@ char NarrowOf(char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; }
 }  // namespace
 
 // The text ends at its terminator or after byteCount bytes (-1: at its terminator). The
-// result counts the terminator when the byte count covered it. Without a buffer, or with one
-// too small, nothing is written and the result is twice the length plus 2.
+// terminator is written and counted only when the byte count covered it: a count short of it
+// leaves the rest of the buffer alone. Without a buffer, or with one too small, nothing is
+// written and the result is twice the length plus 2.
 int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wide, int wideCount) {
   if (!text) return 0;
   const size_t length = byteCount < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(byteCount));
@@ -114,7 +115,7 @@ int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wid
   if (!wide || wideCount <= 0 || length >= static_cast<size_t>(wideCount))
     return static_cast<int>(2 * length + 2);
   for (size_t i = 0; i < length; ++i) wide[i] = WideOf(text[i]);
-  wide[length] = u'\0';
+  if (coversTerminator) wide[length] = u'\0';
   return static_cast<int>(length) + (coversTerminator ? 1 : 0);
 }
 

@@ -91,8 +91,8 @@ TEST(CLibrary, MultiByteToWideCharWritesOnlyWhatFits) {
   for (auto& w : wide) w = u'#';
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Paris", -1, wide, 8), 6) << "-1 counts the terminator";
   EXPECT_EQ(std::u16string(wide), u"Paris");
-  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Paris", 3, wide, 8), 3) << "a count short of the end";
-  EXPECT_EQ(std::u16string(wide), u"Par");
+  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Rom", 3, wide, 8), 3) << "a count short of the end";
+  EXPECT_EQ(std::u16string(wide), u"Romis") << "no terminator of its own: the rest stays";
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Par\0is", 6, wide, 8), 4) << "the count covered a terminator";
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "caf\xe9", -1, wide, 8), 5);
   EXPECT_EQ(std::u16string(wide), u"caf?");
