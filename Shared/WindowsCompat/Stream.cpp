@@ -28,6 +28,8 @@ void SStream::seek(int, bool) { throw notSupported(); }
 
 int SStream::readToMemory(char** buffer, int* size, int extra) {
   const int total = this->size();
+  // A size that cannot be taken would wrap the block to a few bytes.
+  if (total < 0) throw notSupported();
   if (size) *size = total;
   char* block = new (std::nothrow) char[static_cast<size_t>(total) + static_cast<size_t>(std::max(extra, 0))];
   if (!block) throw outOfMemory();
@@ -158,10 +160,16 @@ int SimpleStreamCrypt::write(void const* buffer, int count, int* done) {
   int written = 0;
   while (written < count) {
     const int chunk = std::min(count - written, kBufferSize);
+    const uint32_t keyBefore = mKey;
     for (int i = 0; i < chunk; ++i) mBuffer[i] = bytes[written + i] ^ keyByte();
-    const int n = mInner->write(mBuffer, chunk, nullptr);
+    const int n = std::max(mInner->write(mBuffer, chunk, nullptr), 0);
     written += n;
-    if (n < chunk) break;
+    if (n < chunk) {
+      // Only n bytes went out: the key stays in step with what the stream really holds.
+      mKey = keyBefore;
+      for (int i = 0; i < n; ++i) keyByte();
+      break;
+    }
   }
   return Report(written, done);
 }

@@ -28,7 +28,8 @@ class SStream {
   virtual void seek(int offset, bool fromStart);
 
   // Reads the whole stream into a new block of size + extra bytes (the extra ones are left as
-  // they are); the caller frees the block with delete[]. Returns what read returns.
+  // they are); the caller frees the block with delete[]. Returns what read returns. A stream
+  // whose size cannot be taken throws notSupported.
   int readToMemory(char** buffer, int* size, int extra);
 
   bool writable() const { return mWritable; }

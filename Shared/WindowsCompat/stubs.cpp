@@ -95,7 +95,7 @@ int MulDiv(int a, int b, int c) {
   if (c == 0) return -1;
   const float result = static_cast<float>(a) * static_cast<float>(b) / static_cast<float>(c);
   // Out of range (or not a number): the Windows failure value instead of an undefined cast.
-  if (!(result > -2147483648.0f && result < 2147483648.0f)) return -1;
+  if (!(result >= -2147483648.0f && result < 2147483648.0f)) return -1;
   return static_cast<int>(result);
 }
 
@@ -105,8 +105,9 @@ char NarrowOf(char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; }
 }  // namespace
 
 // The text ends at its terminator or after byteCount bytes (-1: at its terminator). The
-// result counts the terminator when the byte count covered it. Without a buffer, or with one
-// too small, nothing is written and the result is twice the length plus 2.
+// terminator is written and counted only when the byte count covered it: a count short of it
+// leaves the rest of the buffer alone. Without a buffer, or with one too small, nothing is
+// written and the result is twice the length plus 2.
 int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wide, int wideCount) {
   if (!text) return 0;
   const size_t length = byteCount < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(byteCount));
@@ -114,17 +115,21 @@ int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wid
   if (!wide || wideCount <= 0 || length >= static_cast<size_t>(wideCount))
     return static_cast<int>(2 * length + 2);
   for (size_t i = 0; i < length; ++i) wide[i] = WideOf(text[i]);
-  wide[length] = u'\0';
+  if (coversTerminator) wide[length] = u'\0';
   return static_cast<int>(length) + (coversTerminator ? 1 : 0);
 }
 
-// The wide text ends at its terminator or after wideCount units (-1: at its terminator). When
-// it fits the buffer it is written with as much of its terminator as fits. The result is its
-// length; 0 when there is no text.
+// The wide text is wideCount units, a terminator among them included (callers count it to get
+// it converted too); -1 takes the text up to its terminator. When it fits the buffer it is
+// written with as much of a terminator as fits. The result is its length; 0 when there is no
+// text.
 int WideCharToMultiByte(UINT, DWORD, const WCHAR* wide, int wideCount, char* text, int size, const char*, BOOL*) {
   if (!wide) return 0;
   size_t length = 0;
-  while ((wideCount < 0 || length < static_cast<size_t>(wideCount)) && wide[length] != u'\0') ++length;
+  if (wideCount < 0)
+    while (wide[length] != u'\0') ++length;
+  else
+    length = static_cast<size_t>(wideCount);
   if (text && size > 0 && length <= static_cast<size_t>(size)) {
     for (size_t i = 0; i < length; ++i) text[i] = NarrowOf(wide[i]);
     if (length < static_cast<size_t>(size)) text[length] = '\0';

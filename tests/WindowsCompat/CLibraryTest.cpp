@@ -53,6 +53,7 @@ TEST(CLibrary, MulDivTruncatesTowardZeroInSinglePrecision) {
       {7, 3, 2, 10},  {-7, 3, 2, -10}, {100, 100, 3, 3333}, {640, 480, 640, 480},
       {1, 1, 0, -1},  // no division by zero
       {2000000000, 4, 1, -1},  // out of range
+      {-2147483647 - 1, 1, 1, -2147483647 - 1}, {-65536, 32768, 1, -2147483647 - 1},  // the lowest int
   };
   for (const auto& c : cases)
     EXPECT_EQ(Windows::MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
@@ -90,8 +91,8 @@ TEST(CLibrary, MultiByteToWideCharWritesOnlyWhatFits) {
   for (auto& w : wide) w = u'#';
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Paris", -1, wide, 8), 6) << "-1 counts the terminator";
   EXPECT_EQ(std::u16string(wide), u"Paris");
-  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Paris", 3, wide, 8), 3) << "a count short of the end";
-  EXPECT_EQ(std::u16string(wide), u"Par");
+  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Rom", 3, wide, 8), 3) << "a count short of the end";
+  EXPECT_EQ(std::u16string(wide), u"Romis") << "no terminator of its own: the rest stays";
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Par\0is", 6, wide, 8), 4) << "the count covered a terminator";
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "caf\xe9", -1, wide, 8), 5);
   EXPECT_EQ(std::u16string(wide), u"caf?");
@@ -115,6 +116,14 @@ TEST(CLibrary, WideCharToMultiByteGivesTheLengthAndStaysInTheBuffer) {
   EXPECT_EQ(Windows::WideCharToMultiByte(0, 0, u"Stockholm", -1, text, 6, nullptr, nullptr), 9);
   EXPECT_EQ(text[0], 'x') << "too long: nothing written";
   EXPECT_EQ(Windows::WideCharToMultiByte(0, 0, nullptr, 3, text, 6, nullptr, nullptr), 0);
+
+  // A count that takes in the terminator converts it too and counts it.
+  std::memset(text, 'x', sizeof text);
+  EXPECT_EQ(Windows::WideCharToMultiByte(0, 0, u"Oslo", 5, text, 6, nullptr, nullptr), 5);
+  EXPECT_EQ(std::string(text, 5), std::string("Oslo\0", 5));
+  std::memset(text, 'x', sizeof text);
+  EXPECT_EQ(Windows::WideCharToMultiByte(0, 0, u"Rome", 5, text, 4, nullptr, nullptr), 5);
+  EXPECT_EQ(text[0], 'x') << "with the terminator it does not fit";
 }
 
 TEST(WindowsStubs, ModuleNameAndStringsAreCutToTheBuffer) {

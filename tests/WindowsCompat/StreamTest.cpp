@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,7 +43,66 @@ class StreamTest : public ::testing::Test {
   fs::path mDir;
 };
 
+// A stream over bytes in memory; each write takes at most mWriteLimit bytes.
+class MemoryStream : public SStream {
+ public:
+  explicit MemoryStream(std::string bytes = {}, bool writable = false) : mBytes(std::move(bytes)) {
+    mWritable = writable;
+  }
+  int read(void* buffer, int count, int*) override {
+    const int n = std::max(0, std::min(count, static_cast<int>(mBytes.size()) - mPosition));
+    std::memcpy(buffer, mBytes.data() + mPosition, static_cast<size_t>(n));
+    mPosition += n;
+    return n;
+  }
+  int write(void const* buffer, int count, int*) override {
+    const int n = std::min(count, mWriteLimit);
+    mBytes.append(static_cast<const char*>(buffer), static_cast<size_t>(n));
+    return n;
+  }
+  int size() override { return static_cast<int>(mBytes.size()); }
+
+  std::string mBytes;
+  int mPosition = 0;
+  int mWriteLimit = 1 << 30;
+};
+
 }  // namespace
+
+TEST(SimpleStreamCrypt, StoredBytesStayTheSame) {
+  auto* stored = new MemoryStream({}, true);
+  SimpleStreamCrypt crypt;
+  crypt.init(stored);
+  EXPECT_EQ(crypt.write("Veltara", 7, nullptr), 7);
+  EXPECT_EQ(stored->mBytes, std::string("yrcs\x7a\x5f\x45\xad\xfe\x71\x44"));
+}
+
+TEST(SimpleStreamCrypt, AShortWriteKeepsTheRestReadable) {
+  auto* stored = new MemoryStream({}, true);
+  SimpleStreamCrypt crypt;
+  crypt.init(stored);
+  stored->mWriteLimit = 6;
+  int done = -1;
+  EXPECT_EQ(crypt.write("ABCDEFGHIJ", 10, &done), 6);
+  EXPECT_EQ(done, 6);
+  stored->mWriteLimit = 1 << 30;
+  EXPECT_EQ(crypt.write("GHIJ", 4, nullptr), 4) << "the caller writes what did not go out";
+
+  SimpleStreamCrypt reader;
+  reader.init(new MemoryStream(stored->mBytes));
+  char back[10];
+  ASSERT_EQ(reader.read(back, 10, nullptr), 10);
+  EXPECT_EQ(std::string(back, 10), "ABCDEFGHIJ");
+}
+
+TEST(SimpleStreamCrypt, AStreamShorterThanItsHeaderHasNoSizeToReadIntoMemory) {
+  SimpleStreamCrypt crypt;
+  crypt.init(new MemoryStream("yr"));
+  char* block = nullptr;
+  int size = 7;
+  EXPECT_THROW(crypt.readToMemory(&block, &size, 2), notSupported);
+  EXPECT_EQ(block, nullptr);
+}
 
 TEST_F(StreamTest, PlainFilesOpenAsThemselvesAtTheirStart) {
   const struct {

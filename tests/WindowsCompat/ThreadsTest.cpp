@@ -144,6 +144,11 @@ TEST(Events, AutoResetReleasesOneWaitManualStaysSet) {
     EXPECT_EQ(ResetEvent(event), 1);
     EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_TIMEOUT);
     CloseHandle(event);
+
+    HANDLE set = CreateEventA(nullptr, c.manualReset, TRUE, nullptr);
+    EXPECT_EQ(WaitForSingleObject(set, 0), WAIT_OBJECT_0) << "made set";
+    EXPECT_EQ(WaitForSingleObject(set, 0), c.secondWait) << "manual reset " << c.manualReset;
+    CloseHandle(set);
   }
 }
 

@@ -96,6 +96,9 @@ TEST_F(MessageQueue, PeekRemovesOnlyWithTheRemoveFlagAndIgnoresTheFilters) {
   EXPECT_EQ(msg.message, WM_KEYDOWN);
   ASSERT_EQ(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE), 1);
   EXPECT_EQ(msg.message, WM_KEYDOWN) << "no removal without the flag";
+  ASSERT_EQ(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | 2), 1);
+  ASSERT_EQ(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE), 1);
+  EXPECT_EQ(msg.message, WM_KEYDOWN) << "only a flag of exactly 1 removes";
   ASSERT_EQ(PeekMessageA(nullptr, nullptr, 0, 0, PM_REMOVE), 1) << "a null record just drops it";
   ASSERT_EQ(GetMessageA(&msg, nullptr, WM_CHAR, WM_CHAR), 1);
   EXPECT_EQ(msg.message, WM_KEYUP);
