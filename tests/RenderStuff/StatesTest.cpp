@@ -487,3 +487,37 @@ TEST_F(States, TransformsLoadWhatChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A forced load writes both GL matrices again though nothing changed since the last one.
+TEST_F(States, ForcedPrepareReloadsBothMatrices) {
+    dxTransforms t;
+    t.mContext = GetStageContext();
+    D3DXMATRIX proj, view;
+    D3DXMatrixScaling(&proj, 2, 2, 2);
+    D3DXMatrixTranslation(&view, 4, 5, 6);
+    t.SetTransform(D3DTRANSFORMSTATE_PROJECTION, &proj);
+    t.SetTransform(D3DTRANSFORMSTATE_VIEW, &view);
+    t.PrepareRenderMatrix(false);
+    EXPECT_EQ(t.mProjection.changed, 0);
+    EXPECT_EQ(t.mView.changed, 0);
+    EXPECT_EQ(std::memcmp(&t.mProjection.applied, &proj, sizeof proj), 0);
+    for (GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
+        glMatrixMode(mode);
+        glLoadIdentity();
+    }
+    t.PrepareRenderMatrix(false);  // nothing changed: GL keeps what it has
+    GLfloat gl[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 1.0f);
+    EXPECT_EQ(Get(GL_MATRIX_MODE), GL_MODELVIEW);
+    t.PrepareRenderMatrix(true);
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 2.0f);
+    glGetFloatv(GL_MODELVIEW_MATRIX, gl);
+    EXPECT_EQ(gl[13], 5.0f);
+    EXPECT_EQ(Get(GL_MATRIX_MODE), GL_MODELVIEW);
+}
+
+}  // namespace
