@@ -292,3 +292,44 @@ TEST_F(Primitives, RecordingANarrowLayoutReadsOnlyItsVertices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrimitiveTypes, MapToGLWithTheirVertexCounts) {
+    const struct {
+        unsigned long type, prim;
+        int n, vertices;
+    } cases[] = {
+        {D3DPT_POINTLIST, GL_POINTS, 4, 4},
+        {D3DPT_LINELIST, GL_LINES, 4, 8},
+        {D3DPT_LINESTRIP, GL_LINE_STRIP, 4, 5},
+        {D3DPT_TRIANGLELIST, GL_TRIANGLES, 4, 12},
+        {D3DPT_TRIANGLESTRIP, GL_TRIANGLE_STRIP, 4, 6},
+        // A count from the caller too large to multiply stays in range.
+        {D3DPT_TRIANGLELIST, GL_TRIANGLES, INT32_MAX, INT32_MAX},
+        {D3DPT_TRIANGLESTRIP, GL_TRIANGLE_STRIP, INT32_MAX, INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        unsigned long prim = 99;
+        int vertices = -1;
+        dxPrimitives::DXPrim2GLPrim(c.type, &prim, c.n, &vertices);
+        EXPECT_EQ(prim, c.prim) << c.type;
+        EXPECT_EQ(vertices, c.vertices) << c.type;
+    }
+    unsigned long prim = 99;
+    dxPrimitives::DXPrim2GLPrim(D3DPT_LINELIST, &prim, 1, nullptr);  // the count is optional
+    EXPECT_EQ(prim, static_cast<unsigned long>(GL_LINES));
+    for (unsigned long bad : {0ul, 6ul, 7ul}) {
+        try {
+            dxPrimitives::DXPrim2GLPrim(bad, &prim, 1, nullptr);
+            ADD_FAILURE() << "type " << bad << " was mapped";
+        } catch (const osExcept& e) {
+            EXPECT_EQ(e.text(), "unknown primitive type");
+            EXPECT_EQ(e.code(), bad);
+            EXPECT_STREQ(e.file(), "dxPrimitives");
+            EXPECT_EQ(e.line(), 408);
+        }
+    }
+}
+
+}  // namespace
