@@ -249,6 +249,45 @@ TEST_F(Primitives, ArraySetUpsFeedPositionsAndTextureCoordinates) {
 
 }  // namespace
 
+// Vertex-buffer draws start at the requested vertex: arrays set up once and reused, and
+// indices counted from the first vertex.
+TEST_F(Primitives, BufferDrawsStartAtTheRequestedVertex) {
+    IDirect3DImp7 d3d;
+    _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, 0x142, 6};
+    IDirect3DVertexBuffer7* vb = nullptr;
+    ASSERT_EQ(d3d.CreateVertexBuffer(&desc, &vb, 0), 0);
+    char* data = nullptr;
+    ASSERT_EQ(vb->Lock(0, reinterpret_cast<void**>(&data), nullptr), 0);
+    for (int i = 0; i < 6; ++i) {
+        const float xyz[3] = {-0.75f + 0.25f * static_cast<float>(i), 0, 0};
+        std::memcpy(data + 24 * i, xyz, sizeof xyz);
+    }
+    vb->Unlock();
+    auto* imp = dynamic_cast<IDirect3DVertexBufferImp7*>(vb);
+    ASSERT_NE(imp, nullptr);
+    auto xOf = [&](int vertex) { return viewport[0] + (0.125f + 0.125f * static_cast<float>(vertex)) * viewport[2]; };
+    const struct {
+        DWORD first;
+        WORD index;  // 0xFFFF: the non-indexed draw
+        int vertex;
+    } draws[] = {{3, 0xFFFF, 3}, {4, 0xFFFF, 4}, {2, 1, 3}, {0, 5, 5}};
+    for (const auto& d : draws) {
+        SCOPED_TRACE(testing::Message() << "first " << d.first << ", index " << d.index);
+        WORD index = d.index;
+        HRESULT result = -1;
+        const auto points = Feedback([&] {
+            result = d.index == 0xFFFF ? device->DrawPrimitiveVB(D3DPT_POINTLIST, vb, d.first, 1, 0)
+                                       : device->DrawIndexedPrimitiveVB(D3DPT_POINTLIST, vb, d.first, 6 - d.first,
+                                                                        &index, 1, 0);
+        });
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_FLOAT_EQ(points[0].x, xOf(d.vertex));
+        EXPECT_EQ(imp->mArraysSet, 1);  // set by the first draw, kept by the others
+    }
+    vb->Release();
+}
+
 namespace {
 
 std::string ReadFile(const std::string& path) {
