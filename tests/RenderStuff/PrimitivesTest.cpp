@@ -157,6 +157,19 @@ protected:
         EXPECT_FLOAT_EQ(now[1], t1[1]);
     }
 
+    // A vertex buffer of the format, locked for writing (Unlock it when filled).
+    IDirect3DVertexBuffer7* LockedBuffer(DWORD fvf, DWORD count, void** data) {
+        IDirect3DImp7 d3d;
+        _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, fvf, count};
+        IDirect3DVertexBuffer7* vb = nullptr;
+        EXPECT_EQ(d3d.CreateVertexBuffer(&desc, &vb, 0), 0);
+        *data = nullptr;
+        if (vb) {
+            EXPECT_EQ(vb->Lock(0, data, nullptr), 0);
+        }
+        return vb;
+    }
+
     IDirectDraw7* dd = nullptr;
     IDirect3DDeviceImp7* device = nullptr;
     GLint viewport[4] = {};
@@ -252,12 +265,9 @@ TEST_F(Primitives, ArraySetUpsFeedPositionsAndTextureCoordinates) {
 // Vertex-buffer draws start at the requested vertex: arrays set up once and reused, and
 // indices counted from the first vertex.
 TEST_F(Primitives, BufferDrawsStartAtTheRequestedVertex) {
-    IDirect3DImp7 d3d;
-    _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, 0x142, 6};
-    IDirect3DVertexBuffer7* vb = nullptr;
-    ASSERT_EQ(d3d.CreateVertexBuffer(&desc, &vb, 0), 0);
     char* data = nullptr;
-    ASSERT_EQ(vb->Lock(0, reinterpret_cast<void**>(&data), nullptr), 0);
+    IDirect3DVertexBuffer7* vb = LockedBuffer(0x142, 6, reinterpret_cast<void**>(&data));
+    ASSERT_NE(data, nullptr);
     for (int i = 0; i < 6; ++i) {
         const float xyz[3] = {-0.75f + 0.25f * static_cast<float>(i), 0, 0};
         std::memcpy(data + 24 * i, xyz, sizeof xyz);
@@ -303,26 +313,23 @@ std::string ReadFile(const std::string& path) {
 // from those bytes alone; the rest of each point is 0.
 TEST_F(Primitives, RecordingANarrowLayoutReadsOnlyItsVertices) {
     const std::string path = ::testing::TempDir() + "narrow_" + std::to_string(getpid()) + ".3dmf";
+    float* data = nullptr;
+    IDirect3DVertexBuffer7* vb = LockedBuffer(0x40, 2, reinterpret_cast<void**>(&data));
+    ASSERT_NE(data, nullptr);
+    data[0] = 2.0f;
+    data[1] = 3.0f;
+    vb->Unlock();
     Recorder* saved = Recorder::me;
     {
         Recorder recorder(path.c_str());
         Recorder::me = &recorder;
-        IDirect3DImp7 d3d;
-        _D3DVERTEXBUFFERDESC desc = {sizeof(_D3DVERTEXBUFFERDESC), 0, 0x40, 2};
-        IDirect3DVertexBuffer7* vb = nullptr;
-        ASSERT_EQ(d3d.CreateVertexBuffer(&desc, &vb, 0), 0);
-        float* data = nullptr;
-        ASSERT_EQ(vb->Lock(0, reinterpret_cast<void**>(&data), nullptr), 0);
-        data[0] = 2.0f;
-        data[1] = 3.0f;
-        vb->Unlock();
         recorder.startRecording();
         WORD indices[2] = {1, 0};
         EXPECT_EQ(device->DrawIndexedPrimitiveVB(D3DPT_LINELIST, vb, 0, 2, indices, 2, 0), 0);
         recorder.cleanRecording();
-        vb->Release();
         Recorder::me = saved;
     }
+    vb->Release();
     const std::string text = ReadFile(path);
     std::remove(path.c_str());
     EXPECT_NE(text.find("# recIndexedPrimitive ( unknown, 2 )\nPolyLine (\n\t2 # nVertices\n\t3 0 0\n\t2 0 0\n)\n"),
