@@ -84,9 +84,14 @@ void CachedRendering_HoldOff::DoneRecord() {
 }
 
 int checkAltivec() {
-    // No vector-unit query on this platform: report none.
+#if defined(__x86_64__) || defined(__i386__)
+    // The processor's vector unit here is SSE2 (always present on x86-64).
+    __builtin_cpu_init();
+    gAltivec = __builtin_cpu_supports("sse2") != 0;
+#else
     gAltivec = false;
-    return 0;
+#endif
+    return gAltivec ? 1 : 0;
 }
 
 }  // namespace Kestrel
@@ -163,10 +168,13 @@ void Recorder::recIndexedPrimitive(int primitive, const float* first, int stride
     ++mDepth;
     ind() << indexCount << " # nVertices\n";
     const auto* base = reinterpret_cast<const uint8_t*>(first);
+    // A vertex narrower than a position (a layout without one) is read only as far as it goes.
+    const size_t bytes = stride > 0 && static_cast<size_t>(stride) < 3 * sizeof(float) ? static_cast<size_t>(stride)
+                                                                                         : 3 * sizeof(float);
     for (int i = 0; i < indexCount; ++i) {
         const uint16_t index = static_cast<uint16_t>(indices[i]);
-        float xyz[3];
-        std::memcpy(xyz, base + static_cast<size_t>(index) * static_cast<size_t>(stride), sizeof xyz);
+        float xyz[3] = {0, 0, 0};
+        std::memcpy(xyz, base + static_cast<size_t>(index) * static_cast<size_t>(stride), bytes);
         ind() << xyz[0] << " " << xyz[1] << " " << xyz[2] << "\n";
     }
     --mDepth;

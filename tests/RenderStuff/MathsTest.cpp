@@ -101,6 +101,10 @@ TEST(Maths, QuaternionRoundTripAndSlerp) {
     // Matrices whose trace is not positive take the other branches.
     for (float angle : {3.0f, -3.0f}) {
         D3DXMATRIX r;
+        D3DXMatrixRotationX(&r, angle);
+        D3DXQuaternionRotationMatrix(&q, &r);
+        D3DXMatrixRotationQuaternion(&back, &q);
+        ExpectNear(back, r);
         D3DXMatrixRotationY(&r, angle);
         D3DXQuaternionRotationMatrix(&q, &r);
         D3DXMatrixRotationQuaternion(&back, &q);
@@ -193,6 +197,56 @@ TEST(Maths, SplinesPassThroughTheirPoints) {
     EXPECT_EQ(out.z, 3);
     D3DXVec3Hermite(&out, &p1, &t, &p2, &t, 1);
     EXPECT_EQ(out.z, 6);
+    // Half way: the mean of the ends plus an eighth of the difference of the tangents.
+    const D3DXVECTOR3 t3 = {3, 3, 3};
+    D3DXVec3Hermite(&out, &p1, &t, &p2, &t3, 0.5f);
+    EXPECT_FLOAT_EQ(out.z, 4.5f - 0.25f);
+    D3DXVec3CatmullRom(&out, &p0, &p1, &p2, &p3, 0.5f);
+    EXPECT_FLOAT_EQ(out.x, 1 + 0.5f * (2 + 0.5f * ((-2.5f + 8 - 4.5f) + 0.5f * (1.5f - 6 + 4.5f))));
+}
+
+TEST(Maths, LookAtBuildsItsAxesFromTheEye) {
+    // Looking along +x with y up: +x is ahead (view z), +z world lies to the left (view -x).
+    const D3DXVECTOR3 eye = {2, 0, 0}, at = {7, 0, 0}, up = {0, 3, 0};
+    D3DXMATRIX view;
+    D3DXMatrixLookAtLH(&view, &eye, &at, &up);
+    ExpectNear(view, Make({0, 0, 1, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, 0, -2, 1}));
+    const D3DXVECTOR3 left = {2, 0, 1};
+    D3DXVECTOR3 p;
+    D3DXVec3TransformCoord(&p, &left, &view);
+    EXPECT_NEAR(p.x, -1, 1e-6f);
+    EXPECT_NEAR(p.z, 0, 1e-6f);
+}
+
+// Zero-length vectors and normals are used as they are: no helper divides by zero.
+TEST(Maths, DegenerateInputsStayFinite) {
+    auto finite = [](const float* v, int n) {
+        for (int i = 0; i < n; ++i)
+            if (!std::isfinite(v[i])) return false;
+        return true;
+    };
+    const D3DXVECTOR3 origin = {0, 0, 0}, up = {0, 1, 0};
+    D3DXMATRIX m, id;
+    D3DXMatrixIdentity(&id);
+    D3DXMatrixLookAtLH(&m, &origin, &origin, &up);  // eye on the target
+    EXPECT_TRUE(finite(&m.m[0][0], 16));
+    D3DXMatrixRotationAxis(&m, &origin, 0.5f);  // no axis: cos on the diagonal
+    EXPECT_TRUE(finite(&m.m[0][0], 16));
+    EXPECT_NEAR(m._11, std::cos(0.5f), 1e-6f);
+    EXPECT_EQ(m._12, 0.0f);
+    const D3DXQUATERNION scalarOnly = {0, 0, 0, 0.5f};
+    D3DXMatrixRotationQuaternion(&m, &scalarOnly);
+    ExpectNear(m, id, 0);
+    const D3DXPLANE flat = {0, 0, 0, 3};
+    D3DXPLANE p;
+    D3DXPlaneNormalize(&p, &flat);
+    EXPECT_EQ(p.d, 3.0f);
+    D3DXMatrixReflect(&m, &flat);
+    ExpectNear(m, id, 0);
+    const D3DXVECTOR3 a = {1, 1, 1}, b = {2, 2, 2}, c = {3, 3, 3};  // on one line
+    D3DXPlaneFromPoints(&p, &a, &b, &c);
+    EXPECT_TRUE(finite(&p.a, 4));
+    EXPECT_EQ(p.a, 0.0f);
 }
 
 TEST(Maths, Planes) {

@@ -309,6 +309,135 @@ TEST_F(States, DestroyedSurfaceLeavesNoReference) {
     EXPECT_EQ(Get(GL_TEXTURE_BINDING_2D), 0);
 }
 
+// A system-memory surface whose pixels exist, of the given size.
+IDirectDrawStandardSurfaceImp7* NewTexture(DWORD w, DWORD h) {
+    Windows::DDSURFACEDESC2 d = gltest::Desc(DDSD_WIDTH | DDSD_HEIGHT, 0, w, h);
+    auto* s = new IDirectDrawStandardSurfaceImp7();
+    s->Init(nullptr, &d);
+    Windows::DDSURFACEDESC2 locked = gltest::Desc(0, 0, 0, 0);
+    EXPECT_EQ(s->Lock(nullptr, &locked, 0, nullptr), 0);
+    s->Unlock(nullptr);
+    return s;
+}
+
+bool EnabledOn(int unit, GLenum target) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool on = glIsEnabled(target);
+    glActiveTexture(GL_TEXTURE0);
+    return on;
+}
+
+GLint BindingOn(int unit, GLenum binding) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const GLint name = Get(binding);
+    glActiveTexture(GL_TEXTURE0);
+    return name;
+}
+
+// Binding a texture enables its target on the stage's unit (not while the stage is off), a
+// texture of another target turns the old one off, and none unbinds.
+TEST_F(States, TexturesBindOnTheirStagesUnit) {
+    auto* square = NewTexture(4, 4);
+    stages.SetState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stages.SetTexture(1, square);
+    EXPECT_EQ(Get(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
+    EXPECT_EQ(stages.mState.stages[1].target, static_cast<uint32_t>(GL_TEXTURE_2D));
+    EXPECT_TRUE(EnabledOn(1, GL_TEXTURE_2D));
+    EXPECT_EQ(BindingOn(1, GL_TEXTURE_BINDING_2D), static_cast<GLint>(square->mName));
+    EXPECT_EQ(stages.mState.stages[1].dirty, 1);
+
+    stages.SetState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    stages.SetTexture(1, square);  // bound, but the stage is off
+    EXPECT_FALSE(EnabledOn(1, GL_TEXTURE_2D));
+    EXPECT_EQ(BindingOn(1, GL_TEXTURE_BINDING_2D), static_cast<GLint>(square->mName));
+
+    auto* odd = NewTexture(5, 3);
+    if (odd->mTarget == kGL_TEXTURE_RECTANGLE) {
+        stages.SetState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+        stages.SetTexture(1, square);
+        stages.SetTexture(1, odd);
+        EXPECT_FALSE(EnabledOn(1, GL_TEXTURE_2D));
+        EXPECT_EQ(BindingOn(1, GL_TEXTURE_BINDING_2D), 0);
+        EXPECT_TRUE(EnabledOn(1, kGL_TEXTURE_RECTANGLE));
+        EXPECT_EQ(stages.mState.stages[1].target, kGL_TEXTURE_RECTANGLE);
+        stages.UpdateStage(1, false);
+        glActiveTexture(GL_TEXTURE1);
+        GLint wrap = 0;
+        glGetTexParameteriv(kGL_TEXTURE_RECTANGLE, GL_TEXTURE_WRAP_S, &wrap);
+        glActiveTexture(GL_TEXTURE0);
+        EXPECT_EQ(wrap, GL_CLAMP);  // a rectangle texture always clamps
+    }
+    stages.SetTexture(1, nullptr);
+    const bool rect = stages.mState.stages[1].target == kGL_TEXTURE_RECTANGLE;
+    EXPECT_EQ(BindingOn(1, rect ? GL_TEXTURE_BINDING_RECTANGLE_ARB : GL_TEXTURE_BINDING_2D), 0);
+    EXPECT_FALSE(EnabledOn(1, stages.mState.stages[1].target));
+    IDirectDrawSurfaceImp7* bound = square;
+    stages.GetTexture(1, &bound);
+    EXPECT_EQ(bound, nullptr);
+    odd->Release();
+    square->Release();
+}
+
+// Stage 0 without a texture is configured but does not texture; turning a stage off turns off
+// every stage above it up to the highest one enabled.
+TEST_F(States, DisablingAStageTurnsOffTheOnesAbove) {
+    auto* square = NewTexture(4, 4);
+    stages.SetState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stages.UpdateStage(0, false);
+    EXPECT_FALSE(EnabledOn(0, GL_TEXTURE_2D));  // no texture at stage 0
+    EXPECT_EQ(stages.mHighestEnabled, 0);
+    stages.SetTexture(0, square);
+    stages.UpdateStage(0, false);
+    EXPECT_TRUE(EnabledOn(0, GL_TEXTURE_2D));
+    stages.SetState(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stages.UpdateStage(1, false);
+    EXPECT_TRUE(EnabledOn(1, GL_TEXTURE_2D));  // a later stage textures without a surface too
+    EXPECT_EQ(stages.mHighestEnabled, 1);
+
+    stages.SetState(0, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    stages.UpdateStage(0, false);
+    EXPECT_FALSE(EnabledOn(0, GL_TEXTURE_2D));
+    EXPECT_FALSE(EnabledOn(1, GL_TEXTURE_2D));
+    EXPECT_EQ(stages.mHighestEnabled, -1);
+    EXPECT_EQ(Get(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
+
+    // A stage above the highest enabled one: only the count moves.
+    stages.SetState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stages.UpdateStage(0, false);
+    stages.SetState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    stages.mHighestEnabled = 0;
+    stages.UpdateStage(1, false);
+    EXPECT_EQ(stages.mHighestEnabled, 0);
+    EXPECT_TRUE(EnabledOn(0, GL_TEXTURE_2D));
+    square->Release();
+}
+
+// A pop brings back the saved stage records and binds their textures again.
+TEST_F(States, PopRebindsTheSavedTextures) {
+    auto* first = NewTexture(4, 4);
+    auto* second = NewTexture(8, 8);
+    stages.SetState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    stages.SetState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
+    stages.SetTexture(0, first);
+    stages.Update(false);
+    stages.Push();
+    stages.SetOneTextureOnly();
+    stages.SetState(0, D3DTSS_ADDRESSU, D3DTADDRESS_WRAP);
+    stages.SetTexture(0, second);
+    stages.Update(false);
+    EXPECT_EQ(BindingOn(0, GL_TEXTURE_BINDING_2D), static_cast<GLint>(second->mName));
+    stages.Pop();
+    EXPECT_EQ(stages.mDepth, 0);
+    EXPECT_EQ(BindingOn(0, GL_TEXTURE_BINDING_2D), static_cast<GLint>(first->mName));
+    EXPECT_EQ(stages.mState.stages[0].colorOp, static_cast<uint32_t>(D3DTOP_MODULATE));
+    GLint wrap = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+    EXPECT_EQ(wrap, GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(Env(GL_COMBINE_RGB), GL_MODULATE);
+    first->Release();
+    second->Release();
+}
+
 // A device stand-in is not needed: the transform set works on the stage context directly.
 TEST_F(States, TransformsLoadWhatChanged) {
     dxTransforms t;
@@ -355,6 +484,40 @@ TEST_F(States, TransformsLoadWhatChanged) {
     t.DoneWorldOnly();
     glGetFloatv(GL_MODELVIEW_MATRIX, gl);
     EXPECT_EQ(gl[12], 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A forced load writes both GL matrices again though nothing changed since the last one.
+TEST_F(States, ForcedPrepareReloadsBothMatrices) {
+    dxTransforms t;
+    t.mContext = GetStageContext();
+    D3DXMATRIX proj, view;
+    D3DXMatrixScaling(&proj, 2, 2, 2);
+    D3DXMatrixTranslation(&view, 4, 5, 6);
+    t.SetTransform(D3DTRANSFORMSTATE_PROJECTION, &proj);
+    t.SetTransform(D3DTRANSFORMSTATE_VIEW, &view);
+    t.PrepareRenderMatrix(false);
+    EXPECT_EQ(t.mProjection.changed, 0);
+    EXPECT_EQ(t.mView.changed, 0);
+    EXPECT_EQ(std::memcmp(&t.mProjection.applied, &proj, sizeof proj), 0);
+    for (GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
+        glMatrixMode(mode);
+        glLoadIdentity();
+    }
+    t.PrepareRenderMatrix(false);  // nothing changed: GL keeps what it has
+    GLfloat gl[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 1.0f);
+    EXPECT_EQ(Get(GL_MATRIX_MODE), GL_MODELVIEW);
+    t.PrepareRenderMatrix(true);
+    glGetFloatv(GL_PROJECTION_MATRIX, gl);
+    EXPECT_EQ(gl[0], 2.0f);
+    glGetFloatv(GL_MODELVIEW_MATRIX, gl);
+    EXPECT_EQ(gl[13], 5.0f);
+    EXPECT_EQ(Get(GL_MATRIX_MODE), GL_MODELVIEW);
 }
 
 }  // namespace

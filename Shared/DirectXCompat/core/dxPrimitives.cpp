@@ -262,17 +262,17 @@ const dxVertexHandler* dxVertexHandler::getEntryForFVF(unsigned long fvf) {
 
 void dxPrimitives::DXPrim2GLPrim(unsigned long type, unsigned long* glPrim, int n, int* vertexCount) {
     unsigned long prim;
-    int count;
+    int64_t count;  // wide: a count from the caller must not overflow
     switch (type) {
         case 1: prim = GL_POINTS; count = n; break;
-        case 2: prim = GL_LINES; count = 2 * n; break;
-        case 3: prim = GL_LINE_STRIP; count = n + 1; break;
-        case 4: prim = GL_TRIANGLES; count = 3 * n; break;
-        case 5: prim = GL_TRIANGLE_STRIP; count = n + 2; break;
+        case 2: prim = GL_LINES; count = 2 * int64_t{n}; break;
+        case 3: prim = GL_LINE_STRIP; count = int64_t{n} + 1; break;
+        case 4: prim = GL_TRIANGLES; count = 3 * int64_t{n}; break;
+        case 5: prim = GL_TRIANGLE_STRIP; count = int64_t{n} + 2; break;
         default: throw osExcept("unknown primitive type", type, "dxPrimitives", 408);
     }
     if (glPrim) *glPrim = prim;
-    if (vertexCount) *vertexCount = count;
+    if (vertexCount) *vertexCount = static_cast<int>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX));
 }
 
 unsigned long dxPrimitives::BytesPerVertex(unsigned long fvf) {
