@@ -388,3 +388,47 @@ TEST_F(Parser, LossesRecordSkipsItsBlock) {
   script->AddRef();
   CLScript::Release(script);
 }
+
+TEST_F(Parser, LongLoadsTickleAndTheCurrentCountryLastsOneStatement) {
+  static std::string trace;
+  static CVXCountry* const kCountry = reinterpret_cast<CVXCountry*>(&trace);  // never dereferenced
+  trace.clear();
+  gScriptLinks.Tickle = [] { trace += "T "; };
+  gScriptLinks.ReadCountry = [](CVXParser& parser, int id) {
+    trace += "country" + std::to_string(id) + " ";
+    parser.SetCurrentCountry(kCountry);
+    parser.SkipBlock();
+  };
+  gScriptLinks.ReadProvince = [](CVXParser& parser, int) {
+    trace += parser.GetCurrentCountry() == nullptr ? "province " : "province-with-country ";
+    parser.SkipBlock();
+  };
+  MemoryParser p("saved = GER country = { tag = GER a = 1 } country = { } province = { id = 1 } ");
+  EXPECT_EQ(p->Parse(), 0);
+  // Before and after each top-level statement, at both ends of a country block; the end of the
+  // file is a statement read too.
+  EXPECT_EQ(trace, "T T T T T country3 T T T T T T T province T T ");
+  EXPECT_EQ(p->GetCurrentCountry(), nullptr);
+}
+
+TEST_F(Parser, ShortFormsReadThreeStatementsAndTheMapReader) {
+  MemoryParser header("name = x panel = y saved = GER globaldata = 5");
+  EXPECT_EQ(header->ParseOnlyHeader(), 0);
+  EXPECT_EQ(gGlobal.m_SavedCountry, 3);
+  EXPECT_STREQ(header->GetLexer()->peek()->text, "globaldata");  // not read
+  MemoryParser shortFile("name = x saved = GER");
+  EXPECT_EQ(shortFile->ParseOnlyName(), -1);
+  MemoryParser broken("name = x a b saved = GER");
+  EXPECT_EQ(broken->ParseOnlyName(), 0);  // the second result (-2) is not looked at
+
+  // Without the map's reader its block is passed over; with it, its result is passed on.
+  MemoryParser skipped("a = { b = 1 } } next");
+  EXPECT_EQ(skipped->ParseMap(), 0);
+  EXPECT_STREQ(skipped->GetLexer()->peek()->text, "next");
+  EXPECT_EQ(skipped->GetMap(), nullptr);
+  gScriptLinks.ReadMap = [](CVXParser&) { return 7; };
+  static CLSList mapScript;
+  gScriptLinks.MapScript = [] { return static_cast<CLScript*>(&mapScript); };
+  EXPECT_EQ(skipped->ParseMap(), 7);
+  EXPECT_EQ(skipped->GetMap(), &mapScript);
+}
