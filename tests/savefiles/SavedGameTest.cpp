@@ -302,6 +302,16 @@ TEST_F(SavedGame, PlayerUnitsFile) {
             "globaldata = {\r\nflags = { x = 1 } \n}\r\n\r\ncountry = {\r\n   tag = GER\r\n   ai = {\r\n"
             "flags = { } \n}\r\nairunit = { id = 0 } \nnavalunit = { id = 1 } \nlandunit = { id = 2 } \n}\r\n");
   CLScript::Release(flags);
+
+  // The top-level reader takes the file back: the world's block and the player's country.
+  MemoryParser reader(w.Written());
+  EXPECT_EQ(reader->Parse(), 0);
+  ASSERT_EQ(_world.blocks.count("globaldata"), 1u);
+  ASSERT_EQ(_world.countries.count(3), 1u);
+  EXPECT_EQ(WrittenBytes(_world.blocks["globaldata"]), "{ flags = { x = 1 } } ");
+  EXPECT_EQ(WrittenBytes(_world.countries[3]),
+            "{ \n    ai = { flags = { } } \n    airunit = { id = 0 } \n    navalunit = { id = 1 } \n"
+            "    landunit = { id = 2 } \n    } ");
 }
 
 // A file that takes the first `limit` bytes and then refuses every write; it counts the writes

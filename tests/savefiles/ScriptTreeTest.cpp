@@ -94,6 +94,111 @@ TEST_F(ScriptTree, ListsOfValuesStayOnOneLine) {
   EXPECT_EQ(WrittenBytes(nested), "{ { x = 1 } x = 0 x = 1 x = 2 x = 3 } ");
 }
 
+TEST_F(ScriptTree, NumbersAtTheirEdges) {
+  // "%.4f" rounds the float's exact binary value, a true tie to the even digit.
+  const struct {
+    CLScript* node;
+    const char* bytes;
+  } cases[] = {
+      {new CLFloat(0.03125f), "0.0312 "},   // a tie: the even digit stays
+      {new CLFloat(0.09375f), "0.0938 "},   // a tie: the odd digit goes up
+      {new CLFloat(0.00015f), "0.0002 "},   // just above the tie
+      {new CLFloat(0.99995f), "0.9999 "},   // just below the tie
+      {new CLFloat(0.99996f), "1.0000 "},
+      {new CLFloat(-1.23455f), "-1.2345 "},
+      {new CLFloat(-0.00001f), "-0.0000 "},
+      {new CLFloat(-0.0f), "-0.0000 "},
+      {new CLFloat(1e-45f), "0.0000 "},
+      {new CLFloat(-2.5f), "-2.5000 "},
+      {new CLFloat(16777217.0f), "16777216.0000 "},
+      {new CLFloat(123456.789f), "123456.7891 "},
+      {new CLFloat(3.4e38f), "339999995214436424907732413799364296704.0000 "},
+      {new CLInteger(INT32_MIN), "-2147483648 "},
+      {new CLInteger(INT32_MAX), "2147483647 "},
+      {new CLInteger(0), "0 "},
+      {new CLID(CVXID(65535, 0x80000000u)), "{ type = 65535 id = -2147483648 } "},
+      {new CLID(CVXID(4712, 0x7FFFFFFFu)), "{ type = 4712 id = 2147483647 } "},
+  };
+  for (const auto& c : cases) {
+    TreeHolder hold(c.node);
+    EXPECT_EQ(WrittenBytes(c.node), c.bytes);
+  }
+}
+
+TEST_F(ScriptTree, ListLayoutOfUnusualTrees) {
+  // Block layout down to depth 2, inline from depth 3; each closing brace at its elements' indent.
+  auto chain = [](auto& self, int levels) -> CLSList* {
+    if (levels == 0) return Symbols(4);
+    CLSList* list = Symbols(3);
+    list->Append(new CLSymbol(KW_LIST, self(self, levels - 1)));
+    return list;
+  };
+  CLSList* deep = chain(chain, 3);
+  TreeHolder a(deep);
+  EXPECT_EQ(WrittenBytes(deep),
+            "{ \n"
+            "    x = 1 \n"
+            "    y = 2 \n"
+            "    id = 3 \n"
+            "    list = { \n"
+            "        x = 1 \n"
+            "        y = 2 \n"
+            "        id = 3 \n"
+            "        list = { \n"
+            "            x = 1 \n"
+            "            y = 2 \n"
+            "            id = 3 \n"
+            "            list = { x = 1 y = 2 id = 3 type = 4 } \n"
+            "            } \n"
+            "        } \n"
+            "    } ");
+
+  // Empty lists and a block whose later elements are values.
+  CLSList* mixed = new CLSList;
+  mixed->Append(new CLSymbol(KW_LIST, new CLSList));
+  mixed->Append(new CLSList);
+  mixed->Append(new CLInteger(-5));
+  mixed->Append(new CLFloat(-0.5f));
+  TreeHolder b(mixed);
+  EXPECT_EQ(WrittenBytes(mixed), "{ \n    list = { } \n    { } \n    -5 \n    -0.5000 \n    } ");
+
+  // Four or more values of any kind stay inline: strings, ids, booleans, floats, lists.
+  CLSList* values = new CLSList;
+  values->Append(new CLString("a"));
+  values->Append(new CLID(CVXID(4712, 1)));
+  values->Append(new CLBool(false));
+  values->Append(new CLFloat(1.0f));
+  values->Append(Symbols(4));
+  TreeHolder c(values);
+  EXPECT_EQ(WrittenBytes(values),
+            "{ \"a\" { type = 4712 id = 1 } no 1.0000 { \n        x = 1 \n        y = 2 \n        id = 3 \n"
+            "        type = 4 \n        } } ");
+
+  // A statement list takes statements and literals, flattens lists and drops symbols; it is
+  // written by the same rule.
+  CLStatementList* statements = new CLStatementList;
+  TreeHolder d(statements);
+  statements->Append(new CLAssignment(new CLIdentifier(KW_X), new CLInteger(1)));
+  CLSList* numbers = new CLSList;
+  for (int i = 2; i <= 4; ++i) numbers->Append(new CLInteger(i));
+  statements->Append(numbers);
+  CLSymbol* symbol = new CLSymbol(KW_Y, new CLInteger(9));
+  TreeHolder e(symbol);
+  statements->Append(symbol);
+  EXPECT_FALSE(statements->Contains(symbol));
+  EXPECT_EQ(statements->GetSize(), 4);
+  EXPECT_EQ(WrittenBytes(statements, 1), "{ \n        x = 1 \n        2 \n        3 \n        4 \n        } ");
+
+  // Read back, each of them writes the same bytes again.
+  for (CLScript* tree : {static_cast<CLScript*>(deep), static_cast<CLScript*>(mixed)}) {
+    const std::string first = WrittenBytes(tree);
+    MemoryParser p(first.substr(2));
+    CLSList* again = ReadTreeList(*p->GetLexer());
+    TreeHolder hold(again);
+    EXPECT_EQ(WrittenBytes(again), first);
+  }
+}
+
 TEST_F(ScriptTree, DateBlock) {
   CLSymbol* symbol = new CLSymbol(KW_DATE, MakeDate(1936, 0, 0, 0).GetScript());
   TreeHolder hold(symbol);

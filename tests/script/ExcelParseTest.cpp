@@ -98,6 +98,25 @@ TEST(ExcelParseFields, AnOverLongFieldIsReportedAndCut) {
   EXPECT_EQ(Field(m.table, true, 8), "xxxxxxx");
   EXPECT_NE(testing::internal::GetCapturedStderr().find("i < inMaxLength"), std::string::npos);
   EXPECT_EQ(Field(m.table), "next");
+  // The edge: size - 1 characters fit without a report, size characters do not.
+  MemoryTable edge("1234567;12345678;");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Field(edge.table, true, 8), "1234567");
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("i < inMaxLength"), std::string::npos);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Field(edge.table, true, 8), "1234567");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("i < inMaxLength"), std::string::npos);
+  // The number readers' scratch field: 999 digits fit, 1,000 are reported.
+  MemoryTable scratch(std::string(999, '0') + "5;" + std::string(998, '0') + "5;");
+  int number = 0;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(scratch.table.parse_int(&number));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("i < inMaxLength"), std::string::npos);
+  EXPECT_EQ(number, 0);  // the last digit was cut
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(scratch.table.parse_int(&number));
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("i < inMaxLength"), std::string::npos);
+  EXPECT_EQ(number, 5);
   MemoryTable n(std::string(5000, '7') + ";");
   int value = 0;
   testing::internal::CaptureStderr();

@@ -136,6 +136,61 @@ TEST_F(Parser, CountryAndIdLists) {
   }
 }
 
+TEST_F(Parser, WhatEachReaderResultsAndLeavesUnread) {
+  using Reader = int (*)(CVXParser&);
+  static CList<int> ints;
+  static CList<CVXID> ids;
+  static CList<CVXTimeID> dated;
+  const Reader statement = [](CVXParser& p) { return p.ParseSimpleStatement(); };
+  const Reader intList = [](CVXParser& p) { return p.ParseListValues(ints); };
+  const Reader countryList = [](CVXParser& p) { return p.ParseCountryListValues(ints); };
+  const Reader idList = [](CVXParser& p) { return p.ParseIDList(7, ids); };
+  const Reader datedList = [](CVXParser& p) { return p.ParseTimeIDList(7, dated); };
+  const Reader block = [](CVXParser& p) { return p.ParseBlockStatement(); };
+  const struct {
+    const char* text;
+    Reader reader;
+    int result;
+    const char* next;  // the text of the first token left unread ("" at the end of the file)
+  } cases[] = {
+      {"a = { b", statement, 1, "b"},
+      {"a = = b", statement, 1, "b"},
+      {"a } b", statement, -2, "b"},  // a brace in the operator's place is taken too
+      {"a = } b", statement, 1, "b"},  // any token is a value
+      {"} b", statement, 0, "}"},
+      {"a", statement, -1, ""},
+      {"a = b } c", block, 1, "}"},
+      {"} c", block, 0, "c"},
+      {"a b } c", block, 0, "c"},  // the malformed statement is dropped
+      {"x y z = 1 } c", block, 1, "}"},
+      {"1 2, } c", intList, 0, "c"},
+      {", 1 , , 2 } c", intList, 0, "c"},
+      {"} c", intList, 0, "c"},
+      {"1 { 2 } c", intList, 0, "c"},  // a brace opens nothing: "{" is dropped
+      {"GER 12 } c", countryList, 0, "c"},  // a "}" after a dropped token ends the list
+      {"GER , ENG } c", countryList, 0, "c"},
+      {"3, } c", idList, 0, "c"},
+      {"3 -1 } c", idList, -2, "}"},
+      {"3 x } c", idList, -2, "x"},
+      {"3", idList, -2, ""},
+      {"year = 1 } x } c", datedList, -2, "x"},
+      {"year = 1 } -4 } c", datedList, -2, "}"},
+      {"year = 1 } 4, } c", datedList, 0, "c"},
+      {"} c", datedList, 0, "c"},
+  };
+  for (const auto& c : cases) {
+    ints.RemoveAll();
+    ids.RemoveAll();
+    dated.RemoveAll();
+    MemoryParser p(std::string(c.text) + " ");
+    EXPECT_EQ(c.reader(*p), c.result) << c.text;
+    EXPECT_STREQ(p->GetLexer()->peek()->text, c.next) << c.text;
+  }
+  ints.RemoveAll();
+  ids.RemoveAll();
+  dated.RemoveAll();
+}
+
 TEST(TimeID, EqualWhenTheDateFieldsAndTheIdAreEqual) {
   // Two entries made in memory that held different bytes: the date's fill byte differs.
   CVXTimeID a, b;
@@ -332,4 +387,48 @@ TEST_F(Parser, LossesRecordSkipsItsBlock) {
   EXPECT_EQ(script->GetKind(), static_cast<uint32_t>(LS_LIST));
   script->AddRef();
   CLScript::Release(script);
+}
+
+TEST_F(Parser, LongLoadsTickleAndTheCurrentCountryLastsOneStatement) {
+  static std::string trace;
+  static CVXCountry* const kCountry = reinterpret_cast<CVXCountry*>(&trace);  // never dereferenced
+  trace.clear();
+  gScriptLinks.Tickle = [] { trace += "T "; };
+  gScriptLinks.ReadCountry = [](CVXParser& parser, int id) {
+    trace += "country" + std::to_string(id) + " ";
+    parser.SetCurrentCountry(kCountry);
+    parser.SkipBlock();
+  };
+  gScriptLinks.ReadProvince = [](CVXParser& parser, int) {
+    trace += parser.GetCurrentCountry() == nullptr ? "province " : "province-with-country ";
+    parser.SkipBlock();
+  };
+  MemoryParser p("saved = GER country = { tag = GER a = 1 } country = { } province = { id = 1 } ");
+  EXPECT_EQ(p->Parse(), 0);
+  // Before and after each top-level statement, at both ends of a country block; the end of the
+  // file is a statement read too.
+  EXPECT_EQ(trace, "T T T T T country3 T T T T T T T province T T ");
+  EXPECT_EQ(p->GetCurrentCountry(), nullptr);
+}
+
+TEST_F(Parser, ShortFormsReadThreeStatementsAndTheMapReader) {
+  MemoryParser header("name = x panel = y saved = GER globaldata = 5");
+  EXPECT_EQ(header->ParseOnlyHeader(), 0);
+  EXPECT_EQ(gGlobal.m_SavedCountry, 3);
+  EXPECT_STREQ(header->GetLexer()->peek()->text, "globaldata");  // not read
+  MemoryParser shortFile("name = x saved = GER");
+  EXPECT_EQ(shortFile->ParseOnlyName(), -1);
+  MemoryParser broken("name = x a b saved = GER");
+  EXPECT_EQ(broken->ParseOnlyName(), 0);  // the second result (-2) is not looked at
+
+  // Without the map's reader its block is passed over; with it, its result is passed on.
+  MemoryParser skipped("a = { b = 1 } } next");
+  EXPECT_EQ(skipped->ParseMap(), 0);
+  EXPECT_STREQ(skipped->GetLexer()->peek()->text, "next");
+  EXPECT_EQ(skipped->GetMap(), nullptr);
+  gScriptLinks.ReadMap = [](CVXParser&) { return 7; };
+  static CLSList mapScript;
+  gScriptLinks.MapScript = [] { return static_cast<CLScript*>(&mapScript); };
+  EXPECT_EQ(skipped->ParseMap(), 7);
+  EXPECT_EQ(skipped->GetMap(), &mapScript);
 }
