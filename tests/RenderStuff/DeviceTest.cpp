@@ -29,25 +29,15 @@ struct ColorVertex {  // 0x42
     uint32_t diffuse;
 };
 
-class Device : public gltest::GLFixture {
+class Device : public gltest::StageDeviceFixture {
 protected:
     void SetUp() override {
-        GLFixture::SetUp();
-        dd = gltest::NewDirectDraw();
-        ASSERT_NE(dd, nullptr);
-        ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
-        ASSERT_NE(gStage, nullptr);
-        device = gStage;
-        UseStageContext();
+        StageDeviceFixture::SetUp();
+        if (HasFatalFailure()) return;
         device->DrawPrimitive(D3DPT_TRIANGLELIST, 0x44, nullptr, 0, 0);  // every state into GL
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    void TearDown() override {
-        dd->Release();
-        GLFixture::TearDown();
-    }
-
     // A device drawing into a video-memory surface of its own, made with it.
     IDirect3DDevice7* OwnTargetDevice(IDirectDrawSurface7** back) {
         DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY, 32, 16);
@@ -78,8 +68,6 @@ protected:
         return vb;
     }
 
-    IDirectDraw7* dd = nullptr;
-    IDirect3DDeviceImp7* device = nullptr;
 };
 
 TEST_F(Device, PreTransformedVerticesUsePixelCoordinates) {

@@ -108,6 +108,26 @@ protected:
     void TearDown() override { ResetDisplay(); }
 };
 
+// A fixture with a 640 x 480 x 16 display mode set and its stage device current.
+class StageDeviceFixture : public GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        dd = NewDirectDraw();
+        ASSERT_NE(dd, nullptr);
+        ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+        ASSERT_NE(Kestrel::gStage, nullptr);
+        device = Kestrel::gStage;
+        Kestrel::UseStageContext();
+    }
+    void TearDown() override {
+        if (dd) dd->Release();
+        GLFixture::TearDown();
+    }
+    Windows::IDirectDraw7* dd = nullptr;
+    Kestrel::IDirect3DDeviceImp7* device = nullptr;
+};
+
 inline Windows::DDSURFACEDESC2 Desc(Windows::DWORD flags, Windows::DWORD caps, Windows::DWORD w, Windows::DWORD h) {
     Windows::DDSURFACEDESC2 d;
     std::memset(&d, 0, sizeof d);

@@ -86,16 +86,11 @@ std::vector<char> TwoVertices(const Layout& l) {
     return mem;
 }
 
-class Primitives : public gltest::GLFixture {
+class Primitives : public gltest::StageDeviceFixture {
 protected:
     void SetUp() override {
-        GLFixture::SetUp();
-        dd = gltest::NewDirectDraw();
-        ASSERT_NE(dd, nullptr);
-        ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
-        ASSERT_NE(gStage, nullptr);
-        device = gStage;
-        UseStageContext();
+        StageDeviceFixture::SetUp();
+        if (HasFatalFailure()) return;
         for (GLenum mode : {GL_PROJECTION, GL_MODELVIEW}) {
             glMatrixMode(mode);
             glLoadIdentity();
@@ -109,11 +104,6 @@ protected:
         glDisable(GL_LIGHTING);
         glGetIntegerv(GL_VIEWPORT, viewport);
     }
-    void TearDown() override {
-        dd->Release();
-        GLFixture::TearDown();
-    }
-
     void Prime() {
         glColor4fv(kPriorColor);
         glNormal3fv(kPriorNormal);
@@ -170,8 +160,6 @@ protected:
         return vb;
     }
 
-    IDirectDraw7* dd = nullptr;
-    IDirect3DDeviceImp7* device = nullptr;
     GLint viewport[4] = {};
 };
 
