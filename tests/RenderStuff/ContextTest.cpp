@@ -302,6 +302,23 @@ TEST_F(CardSettingsFixture, RectanglesSwitchedOffGivePowerOfTwoSurfaces) {
     auto* standard = dynamic_cast<IDirectDrawStandardSurfaceImp7*>(s);
     EXPECT_EQ(standard->mTexHeight, 1024u);
     EXPECT_EQ(standard->mTarget, kGL_TEXTURE_2D);
+    // Shown by a flip in the 640 x 480 window, the image (blue first column, red elsewhere)
+    // fills it and the green rest of the texture stays out of sight.
+    ASSERT_EQ(s->Lock(nullptr, &locked, 0, nullptr), 0);
+    auto* pixels = static_cast<uint16_t*>(locked.lpSurface);
+    for (uint32_t i = 0; i < 1024u * 1024u; ++i) pixels[i] = 0x03E0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) pixels[y * 1024 + x] = x == 0 ? 0x001F : 0x7C00;
+    s->Unlock(nullptr);
+    Windows::DDSURFACEDESC2 pd = gltest::Desc(Windows::DDSD_CAPS, Windows::DDSCAPS_PRIMARYSURFACE, 0, 0);
+    Windows::IDirectDrawSurface7* primary = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&pd, &primary, nullptr), 0);
+    ASSERT_EQ(primary->Flip(s, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(0, 0), 0, 0, 255));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(0, 479), 0, 0, 255));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(639, 479), 255, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(639, 0), 255, 0, 0));
+    primary->Release();
     s->Release();
     shared.setContext(GetStageContext());  // forget the cached verdict
     gltest::ResetDisplay();

@@ -369,6 +369,9 @@ TEST_F(DirectDraw, FlipAfterASceneOnlyPresents) {
     Fill(primary, 0x001F);
     ASSERT_EQ(primary->Flip(nullptr, 0), 0);
     EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 255, 0, 0));
+    // The next flip draws the surface again, with the pixels changed since its upload.
+    ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 0, 0, 255));
     primary->Release();
 }
 
