@@ -73,6 +73,24 @@ TEST(Context, TextureMatrixFollowsTheImage) {
     EXPECT_EQ(diagonal(scaled), std::make_pair(0.78125f, 0.5859375f));
 }
 
+TEST(Context, ProxyTextureCheck) {
+    ASSERT_TRUE(gltest::OpenGL());
+    UseStageContext();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    EXPECT_TRUE(BasicTexture::checkTexImage2D(kGL_TEXTURE_2D, 0, GL_RGB5_A1, 256, 256, 0, GL_BGRA,
+                                              GL_UNSIGNED_SHORT_1_5_5_5_REV));
+    EXPECT_TRUE(BasicTexture::checkTexImage2D(kGL_TEXTURE_RECTANGLE, 0, GL_RGB5_A1, 800, 600, 0, GL_BGRA,
+                                              GL_UNSIGNED_SHORT_1_5_5_5_REV));
+    // Too wide for the driver: the proxy answers with a width of 0.
+    EXPECT_FALSE(BasicTexture::checkTexImage2D(kGL_TEXTURE_2D, 0, GL_RGBA, largest * 2, 4, 0, GL_BGRA,
+                                               GL_UNSIGNED_BYTE));
+    // A format GL refuses outright.
+    EXPECT_FALSE(BasicTexture::checkTexImage2D(kGL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, 0x1234, GL_UNSIGNED_BYTE));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(Context, NamesAreConsecutiveAndKept) {
     BasicTexture a, b;
     a.MakeName();
