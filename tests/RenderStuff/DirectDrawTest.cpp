@@ -64,6 +64,18 @@ TEST_F(DirectDraw, FlipOfAFilledPrimaryShowsItsColour) {
     const gltest::Pixel corner = gltest::ReadStage(0, 0);
     EXPECT_TRUE(gltest::IsColor(corner, 255, 0, 0, 0)) << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
     EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1023, 767), 255, 0, 0, 0));
+    // The first row shows at the top, the last column at the right, pixel for pixel.
+    ASSERT_EQ(primary->Lock(nullptr, &d, DDLOCK_WAIT, nullptr), 0);
+    auto* pixels = static_cast<uint8_t*>(d.lpSurface);
+    for (DWORD x = 0; x < 1024; ++x) reinterpret_cast<uint16_t*>(pixels)[x] = 0x001F;
+    for (DWORD y = 1; y < 768; ++y) reinterpret_cast<uint16_t*>(pixels + y * d.lPitch)[1023] = 0x03E0;
+    primary->Unlock(nullptr);
+    ASSERT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(500, 0), 0, 0, 255, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(500, 1), 255, 0, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1023, 400), 0, 255, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1022, 400), 255, 0, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(500, 767), 255, 0, 0, 0));
     primary->Release();
 }
 
