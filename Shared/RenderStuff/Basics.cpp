@@ -21,6 +21,11 @@ void* OurContext::gCurGL = nullptr;
 float openGLVersion = 0.0f;
 int gQuickErrorCheckCount = 0;
 
+namespace {
+unsigned int ReadGLError() { return glGetError(); }
+}  // namespace
+GLErrorReader gGLErrorReader = ReadGLError;
+
 OurContext GetCurrentContext() {
     OurContext now(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
     if (now.mContext == nullptr) now.mWindow = nullptr;
@@ -81,7 +86,7 @@ const char* GLErrorString(unsigned int code) {
 }
 
 unsigned int getGLErrors_(const char* what, const char* file, unsigned long line) {
-    const GLenum first = glGetError();
+    const GLenum first = gGLErrorReader();
     if (first == GL_NO_ERROR || first == GL_INVALID_OPERATION) return 0;
     gLog.error("gl has err %s (0x%05X) from %s (%s:%d)", GLErrorString(first), first, what ? what : "",
                sourceFileBaseName(file ? file : ""), static_cast<int>(line));
@@ -89,10 +94,10 @@ unsigned int getGLErrors_(const char* what, const char* file, unsigned long line
     GLenum last = first;
     for (;;) {
         if (reports > 10 && last == GL_INVALID_OPERATION) break;
-        const GLenum code = glGetError();
+        const GLenum code = gGLErrorReader();
         if (code == GL_NO_ERROR) break;
         if (code == GL_INVALID_OPERATION) {
-            const GLenum again = glGetError();
+            const GLenum again = gGLErrorReader();
             if (again == GL_INVALID_OPERATION) return GL_INVALID_OPERATION;
         }
         gLog.error("... and %s (0x%05X)", GLErrorString(code), code);

@@ -58,6 +58,11 @@ inline void UseContext(const OurContext& ctx) {
 unsigned int getGLErrors_(const char* what, const char* file, unsigned long line);
 #define getGLErrors(what) ::Kestrel::getGLErrors_((what), __FILE__, __LINE__)
 
+// Where the error report reads GL's error codes (glGetError); tests may replace it, since a
+// driver may keep only one error at a time.
+using GLErrorReader = unsigned int (*)();
+extern GLErrorReader gGLErrorReader;
+
 // The text of a GL error code.
 const char* GLErrorString(unsigned int code);
 

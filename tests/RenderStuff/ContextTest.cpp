@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "GLTestSupport.h"
 #include "RenderStuff/BasicTexture.h"
@@ -72,6 +73,24 @@ TEST(Context, TextureMatrixFollowsTheImage) {
     EXPECT_EQ(diagonal(scaled), std::make_pair(0.78125f, 0.5859375f));
 }
 
+TEST(Context, ProxyTextureCheck) {
+    ASSERT_TRUE(gltest::OpenGL());
+    UseStageContext();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    EXPECT_TRUE(BasicTexture::checkTexImage2D(kGL_TEXTURE_2D, 0, GL_RGB5_A1, 256, 256, 0, GL_BGRA,
+                                              GL_UNSIGNED_SHORT_1_5_5_5_REV));
+    EXPECT_TRUE(BasicTexture::checkTexImage2D(kGL_TEXTURE_RECTANGLE, 0, GL_RGB5_A1, 800, 600, 0, GL_BGRA,
+                                              GL_UNSIGNED_SHORT_1_5_5_5_REV));
+    // Too wide for the driver: the proxy answers with a width of 0.
+    EXPECT_FALSE(BasicTexture::checkTexImage2D(kGL_TEXTURE_2D, 0, GL_RGBA, largest * 2, 4, 0, GL_BGRA,
+                                               GL_UNSIGNED_BYTE));
+    // A format GL refuses outright.
+    EXPECT_FALSE(BasicTexture::checkTexImage2D(kGL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, 0x1234, GL_UNSIGNED_BYTE));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(Context, NamesAreConsecutiveAndKept) {
     BasicTexture a, b;
     a.MakeName();
@@ -81,7 +100,12 @@ TEST(Context, NamesAreConsecutiveAndKept) {
     a.MakeName();
     EXPECT_EQ(a.mName, kept);
     a.mName = b.mName = 0;  // never created in GL
-    EXPECT_THROW(a.Upload(OurContext()), std::logic_error);
+    try {
+        a.Upload(OurContext());
+        ADD_FAILURE() << "a plain texture has nothing to upload";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "upload() Not supported");
+    }
 }
 
 TEST(Context, VersionTexts) {
@@ -115,6 +139,72 @@ TEST(Context, ErrorReportReturnsTheFirstError) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnd();  // invalid operation outside glBegin: reported as nothing
     EXPECT_EQ(getGLErrors("invalid operation"), 0u);
+}
+
+// A scripted GL error queue: 0 once it is empty.
+std::vector<unsigned>& ErrorQueue() {
+    static std::vector<unsigned> queue;
+    return queue;
+}
+unsigned NextScriptedError() {
+    if (ErrorQueue().empty()) return 0;
+    const unsigned code = ErrorQueue().front();
+    ErrorQueue().erase(ErrorQueue().begin());
+    return code;
+}
+
+TEST(Context, ErrorReportLinesAndStops) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned> queue;
+        unsigned result;
+        std::vector<std::string> lines;  // in order
+        size_t left;                      // codes the report did not read
+    };
+    const std::string from = " from scripted (ContextTest.cpp:";
+    const Case cases[] = {
+        {"two errors", {GL_OUT_OF_MEMORY, GL_INVALID_ENUM}, GL_OUT_OF_MEMORY,
+         {"gl has err out of memory (0x00505)" + from, "... and invalid enumerant (0x00500)"}, 0},
+        {"invalid operation first", {GL_INVALID_OPERATION, GL_INVALID_ENUM}, 0, {}, 1},
+        {"invalid operation twice", {GL_INVALID_VALUE, GL_INVALID_OPERATION, GL_INVALID_OPERATION, GL_INVALID_ENUM},
+         GL_INVALID_OPERATION, {"gl has err invalid value (0x00501)" + from}, 1},
+        // The code read after a single invalid operation is swallowed.
+        {"invalid operation once", {GL_INVALID_VALUE, GL_INVALID_OPERATION, GL_STACK_OVERFLOW, GL_INVALID_ENUM},
+         GL_INVALID_VALUE,
+         {"gl has err invalid value (0x00501)" + from, "... and invalid operation (0x00502)",
+          "... and invalid enumerant (0x00500)"},
+         0},
+    };
+    const GLErrorReader saved = gGLErrorReader;
+    gGLErrorReader = NextScriptedError;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrorQueue() = c.queue;
+        ::testing::internal::CaptureStderr();
+        const unsigned result = getGLErrors_("scripted", "/some/where/ContextTest.cpp", 42);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(ErrorQueue().size(), c.left);
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            at = log.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << " in:\n" << log;
+        }
+        if (c.lines.empty()) {
+            EXPECT_EQ(log, "");
+        }
+        EXPECT_EQ(log.find("stack overflow"), std::string::npos);
+    }
+    // After more than ten reports an invalid operation ends the report.
+    ErrorQueue().assign(10, GL_INVALID_VALUE);
+    ErrorQueue().insert(ErrorQueue().end(), {GL_INVALID_OPERATION, GL_INVALID_ENUM, GL_INVALID_VALUE});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(getGLErrors_("many", "x.cpp", 1), static_cast<unsigned>(GL_INVALID_VALUE));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ErrorQueue().size(), 1u);
+    EXPECT_NE(log.find("... and invalid operation (0x00502)"), std::string::npos);
+    gGLErrorReader = saved;
+    ErrorQueue().clear();
 }
 
 TEST(Context, TextureIsUploadedOncePerContextAndDeletedInEach) {
@@ -230,6 +320,23 @@ TEST_F(CardSettingsFixture, RectanglesSwitchedOffGivePowerOfTwoSurfaces) {
     auto* standard = dynamic_cast<IDirectDrawStandardSurfaceImp7*>(s);
     EXPECT_EQ(standard->mTexHeight, 1024u);
     EXPECT_EQ(standard->mTarget, kGL_TEXTURE_2D);
+    // Shown by a flip in the 640 x 480 window, the image (blue first column, red elsewhere)
+    // fills it and the green rest of the texture stays out of sight.
+    ASSERT_EQ(s->Lock(nullptr, &locked, 0, nullptr), 0);
+    auto* pixels = static_cast<uint16_t*>(locked.lpSurface);
+    for (uint32_t i = 0; i < 1024u * 1024u; ++i) pixels[i] = 0x03E0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) pixels[y * 1024 + x] = x == 0 ? 0x001F : 0x7C00;
+    s->Unlock(nullptr);
+    Windows::DDSURFACEDESC2 pd = gltest::Desc(Windows::DDSD_CAPS, Windows::DDSCAPS_PRIMARYSURFACE, 0, 0);
+    Windows::IDirectDrawSurface7* primary = nullptr;
+    ASSERT_EQ(dd->CreateSurface(&pd, &primary, nullptr), 0);
+    ASSERT_EQ(primary->Flip(s, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(0, 0), 0, 0, 255));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(0, 479), 0, 0, 255));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(639, 479), 255, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(639, 0), 255, 0, 0));
+    primary->Release();
     s->Release();
     shared.setContext(GetStageContext());  // forget the cached verdict
     gltest::ResetDisplay();

@@ -5,6 +5,8 @@
 #include "DirectXCompat/dx7/IDirectDrawGLSurfaceImp7.h"
 #include "GLTestSupport.h"
 
+#include <vector>
+
 using namespace Windows;
 using namespace Kestrel;
 using gltest::Desc;
@@ -62,6 +64,18 @@ TEST_F(DirectDraw, FlipOfAFilledPrimaryShowsItsColour) {
     const gltest::Pixel corner = gltest::ReadStage(0, 0);
     EXPECT_TRUE(gltest::IsColor(corner, 255, 0, 0, 0)) << int(corner.r) << " " << int(corner.g) << " " << int(corner.b);
     EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1023, 767), 255, 0, 0, 0));
+    // The first row shows at the top, the last column at the right, pixel for pixel.
+    ASSERT_EQ(primary->Lock(nullptr, &d, DDLOCK_WAIT, nullptr), 0);
+    auto* pixels = static_cast<uint8_t*>(d.lpSurface);
+    for (DWORD x = 0; x < 1024; ++x) reinterpret_cast<uint16_t*>(pixels)[x] = 0x001F;
+    for (DWORD y = 1; y < 768; ++y) reinterpret_cast<uint16_t*>(pixels + y * d.lPitch)[1023] = 0x03E0;
+    primary->Unlock(nullptr);
+    ASSERT_EQ(primary->Flip(nullptr, DDFLIP_WAIT), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(500, 0), 0, 0, 255, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(500, 1), 255, 0, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1023, 400), 0, 255, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(1022, 400), 255, 0, 0, 0));
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(500, 767), 255, 0, 0, 0));
     primary->Release();
 }
 
@@ -88,17 +102,6 @@ TEST_F(DirectDraw, PrimaryWithoutSizeOpens800By600) {
     EXPECT_EQ(secondDesc.dwWidth, 800u);
     second->Release();
     primary->Release();
-}
-
-TEST_F(DirectDraw, SameModeTwiceChangesNothing) {
-    ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
-    IDirect3DDeviceImp7* stage = gStage;
-    ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
-    EXPECT_EQ(gStage, stage);
-    ASSERT_EQ(dd->SetDisplayMode(800, 600, 16, 0, 0), 0);
-    EXPECT_NE(gStage, nullptr);
-    EXPECT_EQ(IDirectDrawImp7::gDisplaySizeX, 800u);
 }
 
 TEST_F(DirectDraw, SurfaceClassFollowsTheDescription) {
@@ -163,21 +166,170 @@ TEST_F(DirectDraw, InterfacesAndFixedAnswers) {
 }
 
 int gModes = 0;
-DWORD gModeBits = 0;
-HRESULT CountMode(DDSURFACEDESC2* desc, void*) {
+DDSURFACEDESC2 gSeen;
+void* gSeenContext = nullptr;
+HRESULT KeepMode(DDSURFACEDESC2* desc, void* context) {
     ++gModes;
-    gModeBits = desc->ddpfPixelFormat.dwRGBBitCount;
-    if (desc->lpSurface) static_cast<IDirectDrawSurface7*>(desc->lpSurface)->Release();
+    gSeen = *desc;
+    gSeenContext = context;
     return 0;  // asks to stop; only one mode is ever reported anyway
 }
 
 TEST_F(DirectDraw, EnumeratesTheCurrentModeOnce) {
-    gModes = 0;
-    ASSERT_EQ(dd->EnumDisplayModes(0, nullptr, nullptr, CountMode), 0);
-    EXPECT_EQ(gModes, 1);
     SDL_DisplayMode mode;
     ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0);
-    EXPECT_EQ(gModeBits, static_cast<DWORD>(SDL_BYTESPERPIXEL(mode.format) * 8));
+    const DWORD bits = static_cast<DWORD>(SDL_BYTESPERPIXEL(mode.format) * 8);
+    ASSERT_TRUE(bits == 16 || bits == 32) << bits;
+    gModes = 0;
+    int context = 0;
+    ASSERT_EQ(dd->EnumDisplayModes(0, nullptr, &context, KeepMode), 0);
+    EXPECT_EQ(gModes, 1);
+    EXPECT_EQ(gSeenContext, &context);
+    EXPECT_EQ(gSeen.dwWidth, static_cast<DWORD>(mode.w));
+    EXPECT_EQ(gSeen.dwHeight, static_cast<DWORD>(mode.h));
+    EXPECT_EQ(gSeen.dwRefreshRate, static_cast<DWORD>(mode.refresh_rate));
+    EXPECT_EQ(gSeen.dwFlags, 0u);
+    EXPECT_EQ(gSeen.lPitch, 0);
+    EXPECT_EQ(gSeen.dwBackBufferCount, 1u);
+    const DDPIXELFORMAT& pf = gSeen.ddpfPixelFormat;
+    EXPECT_EQ(pf.dwSize, 32u);
+    EXPECT_EQ(pf.dwRGBBitCount, bits);
+    // The mask fields carry channel widths.
+    const DWORD widths16[] = {DDPF_RGB, 5, 6, 5, 0}, widths32[] = {DDPF_RGB | DDPF_ALPHAPIXELS, 8, 8, 8, 8};
+    const DWORD* want = bits == 16 ? widths16 : widths32;
+    EXPECT_EQ(pf.dwFlags, want[0]);
+    EXPECT_EQ(pf.dwRBitMask, want[1]);
+    EXPECT_EQ(pf.dwGBitMask, want[2]);
+    EXPECT_EQ(pf.dwBBitMask, want[3]);
+    EXPECT_EQ(pf.dwRGBAlphaBitMask, want[4]);
+    // With no surface given, a new one (no caps: the standard class) rides along for the caller.
+    auto* surface = static_cast<IDirectDrawSurface7*>(gSeen.lpSurface);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_NE(dynamic_cast<IDirectDrawStandardSurfaceImp7*>(surface), nullptr);
+    DDSURFACEDESC2 made = Desc(0, 0, 0, 0);
+    surface->GetSurfaceDesc(&made);
+    EXPECT_EQ(made.dwWidth, static_cast<DWORD>(mode.w));
+    surface->Release();
+    // A surface the caller names is passed on instead, and nothing is made.
+    DDSURFACEDESC2 given = Desc(0, 0, 0, 0);
+    given.lpSurface = &context;
+    ASSERT_EQ(dd->EnumDisplayModes(0, &given, nullptr, KeepMode), 0);
+    EXPECT_EQ(gModes, 2);
+    EXPECT_EQ(gSeen.lpSurface, &context);
+    EXPECT_EQ(gSeen.dwWidth, static_cast<DWORD>(mode.w));
+}
+
+// Records what the DirectDraw object asks of the window and passes it on, always windowed.
+struct RecordingWindow : StageWindow {
+    struct Open {
+        int width, height, depth;
+        bool fullscreen;
+        int rate;
+        bool sync;
+        int fsaa;
+        bool stretched;
+    };
+    bool openOnAdapter(int width, int height, int depth, bool fullscreen, int rate, bool sync, int fsaa,
+                       bool stretched) override {
+        opens.push_back({width, height, depth, fullscreen, rate, sync, fsaa, stretched});
+        return gltest::Stage()->openOnAdapter(width, height, depth, false, rate, sync, fsaa, stretched);
+    }
+    void present() override {
+        ++presents;
+        gltest::Stage()->present();
+    }
+    void clientSize(int* width, int* height) override { gltest::Stage()->clientSize(width, height); }
+    std::vector<Open> opens;
+    int presents = 0;
+};
+
+class DisplayModes : public DirectDraw {
+protected:
+    void SetUp() override {
+        DirectDraw::SetUp();
+        SetStageWindow(&window);
+    }
+    void TearDown() override {
+        SetStageWindow(gltest::Stage());
+        gUseHardcodedResolution = false;
+        gUseStretchedVideoModes = false;
+        gSimulatedWidth = 800;
+        gSimulatedHeight = 600;
+        DirectDraw::TearDown();
+    }
+    RecordingWindow window;
+};
+
+TEST_F(DisplayModes, AModeOpensTheWindowAndMakesTheStage) {
+    gUseStretchedVideoModes = true;
+    ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 75, 0), 0);
+    ASSERT_EQ(window.opens.size(), 1u);
+    const RecordingWindow::Open& open = window.opens[0];
+    EXPECT_EQ(open.width, 640);
+    EXPECT_EQ(open.height, 480);
+    EXPECT_EQ(open.depth, 16);
+    EXPECT_FALSE(open.fullscreen);
+    EXPECT_EQ(open.rate, 0);
+    EXPECT_TRUE(open.sync);
+    EXPECT_EQ(open.fsaa, 0);
+    EXPECT_TRUE(open.stretched);
+    // The stage surface: the requested size, drawn in the stage context, sized by one lock.
+    ASSERT_NE(gStage, nullptr);
+    IDirectDrawStandardSurfaceImp7* target = gStage->mTarget;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->mDesc.dwWidth, 640u);
+    EXPECT_EQ(target->mDesc.dwHeight, 480u);
+    EXPECT_TRUE(target->mDesc.ddsCaps.dwCaps & DDSCAPS_PRIMARYSURFACE);
+    EXPECT_EQ(target->Get3DContext(), GetStageContext());
+    EXPECT_NE(target->mPixels, nullptr);
+    EXPECT_EQ(target->mLockCount, 0);
+    EXPECT_TRUE(IDirectDrawImp7::gWindowOpen);
+
+    // The same size and wish again: nothing happens.
+    IDirect3DDeviceImp7* stage = gStage;
+    ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+    EXPECT_EQ(window.opens.size(), 1u);
+    EXPECT_EQ(gStage, stage);
+    // The same size with another full-screen wish reopens the window and replaces the stage.
+    ASSERT_EQ(dd->SetCooperativeLevel(nullptr, DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE), 0);
+    ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+    ASSERT_EQ(window.opens.size(), 2u);
+    EXPECT_TRUE(window.opens[1].fullscreen);
+    EXPECT_TRUE(IDirectDrawImp7::gIsFullscreen);
+    EXPECT_NE(gStage, nullptr);
+    ASSERT_EQ(dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL), 0);
+    EXPECT_FALSE(IDirectDrawImp7::gFullscreenReq);
+}
+
+TEST_F(DisplayModes, HardcodedResolutionOnlySimulatesTheSize) {
+    gUseHardcodedResolution = true;
+    ASSERT_EQ(dd->SetDisplayMode(1024, 768, 16, 0, 0), 0);
+    ASSERT_EQ(window.opens.size(), 1u);
+    EXPECT_EQ(window.opens[0].width, 800);
+    EXPECT_EQ(window.opens[0].height, 600);
+    EXPECT_EQ(gSimulatedWidth, 1024);
+    EXPECT_EQ(gSimulatedHeight, 768);
+    EXPECT_EQ(IDirectDrawImp7::gDisplaySizeX, 1024u);
+    EXPECT_EQ(gStage->mTarget->mDesc.dwWidth, 1024u);
+    // Once a size is recorded the window stays as it is; the game's size still changes.
+    ASSERT_EQ(dd->SetDisplayMode(640, 480, 16, 0, 0), 0);
+    EXPECT_EQ(window.opens.size(), 1u);
+    EXPECT_EQ(gSimulatedWidth, 640);
+    EXPECT_EQ(gSimulatedHeight, 480);
+    EXPECT_EQ(IDirectDrawImp7::gDisplaySizeY, 480u);
+    EXPECT_EQ(gStage->mTarget->mDesc.dwHeight, 480u);
+}
+
+TEST_F(DisplayModes, FlipWithoutAStageOnlyPresents) {
+    auto* front = new IDirectDrawFrontSurfaceImp7();
+    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_PRIMARYSURFACE, 8, 8);
+    front->Init(static_cast<IDirectDrawImp7*>(dd), &d);
+    ASSERT_EQ(gStage, nullptr);
+    EXPECT_EQ(front->Flip(nullptr, DDFLIP_WAIT), 0);
+    EXPECT_EQ(front->Blt(nullptr, nullptr, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(window.presents, 2);
+    EXPECT_EQ(front->mName, 0u);  // nothing was drawn
+    front->Release();
 }
 
 TEST_F(DirectDraw, BackBufferIsMadeOnceAndShownByFlip) {
@@ -229,6 +381,9 @@ TEST_F(DirectDraw, FlipAfterASceneOnlyPresents) {
     Fill(primary, 0x001F);
     ASSERT_EQ(primary->Flip(nullptr, 0), 0);
     EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 255, 0, 0));
+    // The next flip draws the surface again, with the pixels changed since its upload.
+    ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+    EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(3, 3), 0, 0, 255));
     primary->Release();
 }
 

@@ -95,6 +95,68 @@ TEST(Surface, ColourKeysTakeTheFirstKindOnly) {
     EXPECT_EQ(out.dwColorSpaceLowValue, 0x03E0u);
 }
 
+// Misuse is logged through the platform's assertion and otherwise ignored.
+TEST(Surface, MisuseIsReportedAndCarriedOut) {
+    auto reported = [](const std::string& log, const char* expression) {
+        return log.find(std::string("] ") + expression + " (IDirectDrawSurfaceImp7.cpp:") != std::string::npos;
+    };
+    Surface a(4, 4), b(4, 4);
+    DDCOLORKEY key = {0x07E0, 0x07E0};
+    ::testing::internal::CaptureStderr();
+    a.s->SetColorKey(DDCKEY_COLORSPACE | DDCKEY_DESTBLT, &key);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported(log, "!( dwFlags & DDCKEY_COLORSPACE )")) << log;
+    EXPECT_TRUE(a.s->mDesc.dwFlags & DDSD_CKDESTBLT);
+    EXPECT_EQ(a.s->mDesc.ddckCKDestBlt.dwColorSpaceLowValue, 0x07E0u);
+
+    ::testing::internal::CaptureStderr();
+    a.s->SetColorKey(0, &key);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported(log, "false")) << log;
+    EXPECT_FALSE(a.s->mDesc.dwFlags & (DDSD_CKSRCBLT | DDSD_CKSRCOVERLAY | DDSD_CKDESTOVERLAY));
+
+    // A key never set is reported and copied anyway.
+    a.s->mDesc.ddckCKSrcOverlay = {0x1F, 0x1F};
+    DDCOLORKEY out = {};
+    ::testing::internal::CaptureStderr();
+    a.s->GetColorKey(DDCKEY_SRCOVERLAY, &out);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported(log, "mDesc.dwFlags & DDSD_CKSRCOVERLAY")) << log;
+    EXPECT_EQ(out.dwColorSpaceLowValue, 0x1Fu);
+    ::testing::internal::CaptureStderr();
+    a.s->GetColorKey(DDCKEY_DESTBLT, &out);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(a.s->BltFast(0, 0, b.s, nullptr, 0), 0);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported(log, "rectFrom")) << log;
+
+    b.Fill(0x0123);
+    a.Fill(0);
+    RECT all = {0, 0, 4, 4};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(a.s->BltFast(0, 0, b.s, &all, DDBLTFAST_DESTCOLORKEY), 0);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported(log, "!(dwFlags & DDBLTFAST_DESTCOLORKEY)")) << log;
+    EXPECT_EQ(a.Count(0x0123), 16);
+
+    // A surface without pixels on either side: reported, and every lock taken is given back.
+    DDSURFACEDESC2 d = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_ZBUFFER, 4, 4);
+    auto* bare = new IDirectDrawSurfaceImp7();
+    bare->Init(nullptr, &d);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(bare->BltFast(0, 0, b.s, &all, 0), 0);
+    EXPECT_EQ(a.s->BltFast(0, 0, bare, &all, 0), 0);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(reported(log, "dest")) << log;
+    EXPECT_TRUE(reported(log, "src")) << log;
+    EXPECT_EQ(a.s->mLockCount, 0);
+    EXPECT_EQ(b.s->mLockCount, 0);
+    EXPECT_EQ(a.Count(0x0123), 16);
+    bare->Release();
+}
+
 TEST(Surface, FillsAndXor) {
     Surface a(7, 3);
     a.s->Clear(0x8000);
@@ -241,7 +303,12 @@ TEST(Surface, UnsupportedFormatsRefuseTheLock) {
     ASSERT_EQ(s->Lock(nullptr, &out, 0, nullptr), 0);
     EXPECT_EQ(out.lPitch, 16);
     EXPECT_EQ(s->mType, 0x8035u);
+    std::memset(out.lpSurface, 0, 16 * 4);
     s->Unlock(nullptr);
+    // Rectangle fills draw on 16-bit pixels only.
+    s->Clear(0x1234);
+    EXPECT_EQ(s->mLockCount, 0);
+    EXPECT_EQ(s->mPixels[0] | s->mPixels[1], 0);
     s->Release();
 }
 
