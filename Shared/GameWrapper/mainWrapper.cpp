@@ -32,9 +32,11 @@ bool gQuitRequested = false;
 // Full screen was left for hiding; unhiding comes back to it.
 bool gHiddenFromFullscreen = false;
 
-bool windowedMode() {
+// The game's windowed-mode setting; a game that does not hand it over runs as its window
+// does.
+bool windowedMode(BasicHWNDImpOBJC const& wrapper) {
   bool* windowed = gGame.settings.windowedMode;
-  return windowed ? *windowed : true;
+  return windowed ? *windowed : !wrapper.isFullscreen();
 }
 
 // Key-down for the view, or the characters of its text event taken along.
@@ -46,7 +48,7 @@ void keyToView(SDL_Event const& event) {
 void hideApplication() {
   BasicHWNDImpOBJC* wrapper = Kestrel::getGameWindowWrapper();
   if (!wrapper || !wrapper->window()) return;
-  if (!windowedMode() && !gHiddenFromFullscreen) {
+  if (!windowedMode(*wrapper) && !gHiddenFromFullscreen) {
     wrapper->startTemporaryWindowedMode();
     gHiddenFromFullscreen = true;
   }
@@ -259,11 +261,12 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
       gNormalEvents = false;
       setMainRunLoopKnown(true);
       gameMainEntryPoint();
-      // The oldest message left from start-up is dropped, unless it is a quit the start-up
-      // posted: losing that would leave a failed start-up running frames for ever.
+      // The oldest message left from start-up is dropped, unless it is a quit: one the
+      // start-up posted (losing it would leave a failed start-up running frames for ever), or
+      // the close box or quit key pressed while start-up pumped events (asked only once).
       Windows::MSG oldest{};
       if (!Windows::PeekMessageA(&oldest, nullptr, 0, 0, Windows::PM_NOREMOVE) ||
-          oldest.message != Windows::WM_QUIT)
+          (oldest.message != Windows::WM_QUIT && oldest.message != Windows::WM_DESTROY))
         Windows::clearWindowMessages();
       SDL_PumpEvents();
       SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
