@@ -150,6 +150,24 @@ TEST_F(GameWindowTest, CursorCallsReportTheGamesCoordinates) {
   EXPECT_TRUE(window->view().cursorVisible());
 }
 
+// With no display for the panel the text still reaches the user; the window steps around it
+// are undone either way.
+TEST_F(GameWindowTest, AMessageBoxWithoutADisplayLeavesTheWindowAsItWas) {
+  std::string const display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  std::string const wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ShowCursor(0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBoxA(nullptr, "the text", "the caption", 0x10), 0);
+  std::string const shown = ::testing::internal::GetCapturedStderr();
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  EXPECT_NE(shown.find("the caption: the text"), std::string::npos) << shown;
+  EXPECT_EQ(window->savedStateCount(), 0);
+  EXPECT_FALSE(window->view().cursorVisible());
+}
+
 // Leaving the window gives the game the centre at once, so edge scrolling stops.
 TEST_F(GameWindowTest, LeavingTheWindowReportsTheCentre) {
   Kestrel::gNormalEvents = false;
