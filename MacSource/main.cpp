@@ -9,6 +9,7 @@
 
 #include "DirectXCompat/dx7/ddraw.h"
 #include "GameWrapper/GameEntryPoints.h"
+#include "WindowsCompat/Threads.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -81,6 +82,7 @@ void DrawScreen() {
 }
 
 bool Frame() {
+  Sleep(10);  // a frame gives the machine 10 ms, as the game's own frame does
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
     if (!GetMessageA(&msg, nullptr, 0, 0)) return false;

@@ -36,6 +36,13 @@ int desktopColorBits(int display) {
   return 32;
 }
 
+// The live wrapper a handle stands for: the wrapper itself, or the handle the views post
+// with; null for the desktop's pseudo handle, a closed window or anything else.
+BasicHWNDImpOBJC* liveWrapper(Windows::HWND hwnd) {
+  if (!hwnd || !gLastWind) return nullptr;
+  return hwnd == gLastWind || hwnd == Windows::viewWindowHandle() ? gLastWind : nullptr;
+}
+
 // Called by PeekMessageA on an empty queue.
 bool suspendPointHook() { return Kestrel::goodSuspendPoint(); }
 
@@ -363,6 +370,7 @@ void BasicHWNDImpOBJC::doneWaitState() {
 void BasicHWNDImpOBJC::close() {
   gLog.info("close start, calling prepareForReset");
   prepareForReset();
+  gLog.info("close continues, calling prepareForReset");
   std::lock_guard<std::recursive_mutex> lock(Kestrel::appLock());
   if (Kestrel::GetStageWindow() == mStage.get()) Kestrel::SetStageWindow(nullptr);
   if (mContext) {
@@ -511,9 +519,14 @@ bool goodSuspendPoint() {
   return was;
 }
 
+// In full screen the screen is as big as the game's picture, which is scaled onto it.
 void getScreenBounds(short* top, short* left, short* bottom, short* right) {
   SDL_Rect bounds{0, 0, 0, 0};
   if (SDL_GetDisplayBounds(getDisplay(), &bounds) != 0) bounds = SDL_Rect{0, 0, 0, 0};
+  if (gLastWind && gLastWind->window() && gLastWind->isFullscreen()) {
+    bounds.w = gLastWind->now().mWide;
+    bounds.h = gLastWind->now().mHigh;
+  }
   if (top) *top = static_cast<short>(bounds.y);
   if (left) *left = static_cast<short>(bounds.x);
   if (bottom) *bottom = static_cast<short>(bounds.y + bounds.h);
@@ -550,10 +563,12 @@ BOOL CloseWindow(HWND hwnd) {
 BOOL DestroyWindow(HWND hwnd) { return CloseWindow(hwnd); }
 
 // The client area is the game's picture, whatever size the window shows it at.
-BOOL GetClientRect(HWND hwnd, RECT* rect) {
+BOOL GetClientRect(HWND handle, RECT* rect) {
   if (!rect) return 0;
   *rect = RECT{0, 0, 0, 0};
-  if (!hwnd) return 1;
+  if (!handle) return 1;
+  HWND hwnd = liveWrapper(handle);
+  if (!hwnd) return 0;
   if (!hwnd->window()) {
     rect->right = hwnd->width();
     rect->bottom = hwnd->height();
@@ -564,9 +579,10 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
   return 1;
 }
 
-BOOL GetWindowRect(HWND hwnd, RECT* rect) {
+BOOL GetWindowRect(HWND handle, RECT* rect) {
   if (!rect) return 0;
-  if (!hwnd || !hwnd->window()) return GetClientRect(hwnd, rect);
+  HWND hwnd = liveWrapper(handle);
+  if (!hwnd || !hwnd->window()) return GetClientRect(handle, rect);
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(hwnd->window(), &x, &y);
   SDL_GetWindowSize(hwnd->window(), &w, &h);
@@ -574,7 +590,8 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
   return 1;
 }
 
-BOOL SetWindowPos(HWND hwnd, HWND, int, int, int cx, int cy, UINT) {
+BOOL SetWindowPos(HWND handle, HWND, int, int, int cx, int cy, UINT) {
+  HWND hwnd = liveWrapper(handle);
   if (!hwnd || hwnd->window()) return 0;
   hwnd->setSize(cx, cy);
   return 1;

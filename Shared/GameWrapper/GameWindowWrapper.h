@@ -134,7 +134,8 @@ void suspendGameThread(bool active);
 bool goodSuspendPoint();
 // The game is held at its next empty-queue check while another party holds this lock.
 std::mutex& suspendLock();
-// Top, left, bottom, right of the screen showing the window.
+// Top, left, bottom, right of the screen showing the window; in full screen its size is the
+// game's.
 void getScreenBounds(short* top, short* left, short* bottom, short* right);
 // When the view owns the mouse: moves it to the view's centre, gives the centre in game
 // coordinates and returns 1; otherwise 0.

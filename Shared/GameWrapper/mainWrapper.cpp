@@ -1,6 +1,7 @@
 #include "GameWrapper/mainWrapper.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -32,9 +33,11 @@ bool gQuitRequested = false;
 // Full screen was left for hiding; unhiding comes back to it.
 bool gHiddenFromFullscreen = false;
 
-bool windowedMode() {
+// The game's windowed-mode setting; a game that does not hand it over runs as its window
+// does.
+bool windowedMode(BasicHWNDImpOBJC const& wrapper) {
   bool* windowed = gGame.settings.windowedMode;
-  return windowed ? *windowed : true;
+  return windowed ? *windowed : !wrapper.isFullscreen();
 }
 
 // Key-down for the view, or the characters of its text event taken along.
@@ -46,7 +49,7 @@ void keyToView(SDL_Event const& event) {
 void hideApplication() {
   BasicHWNDImpOBJC* wrapper = Kestrel::getGameWindowWrapper();
   if (!wrapper || !wrapper->window()) return;
-  if (!windowedMode() && !gHiddenFromFullscreen) {
+  if (!windowedMode(*wrapper) && !gHiddenFromFullscreen) {
     wrapper->startTemporaryWindowedMode();
     gHiddenFromFullscreen = true;
   }
@@ -120,7 +123,43 @@ void doneWaitState() {
   if (BasicHWNDImpOBJC* wrapper = getGameWindowWrapper()) wrapper->doneWaitState();
 }
 
-bool isOptionKeyDown() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+namespace {
+
+// SDL knows the keys only from events sent to its windows, and start-up asks before the game
+// window exists: then the X server is asked directly, through the library SDL itself uses.
+bool x11AltKeyDown() {
+  using OpenDisplay = void* (*)(char const*);
+  using RootWindow = unsigned long (*)(void*);
+  using QueryPointer = int (*)(void*, unsigned long, unsigned long*, unsigned long*, int*, int*,
+                               int*, int*, unsigned*);
+  using CloseDisplay = int (*)(void*);
+  static void* const library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return false;
+  auto open = reinterpret_cast<OpenDisplay>(dlsym(library, "XOpenDisplay"));
+  auto root = reinterpret_cast<RootWindow>(dlsym(library, "XDefaultRootWindow"));
+  auto query = reinterpret_cast<QueryPointer>(dlsym(library, "XQueryPointer"));
+  auto close = reinterpret_cast<CloseDisplay>(dlsym(library, "XCloseDisplay"));
+  if (!open || !root || !query || !close) return false;
+  void* display = open(nullptr);
+  if (!display) return false;
+  unsigned long rootReturn = 0, childReturn = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  constexpr unsigned kMod1Mask = 1u << 3;  // the Alt keys
+  bool held = query(display, root(display), &rootReturn, &childReturn, &rootX, &rootY, &x, &y,
+                    &mask) != 0 &&
+              (mask & kMod1Mask) != 0;
+  close(display);
+  return held;
+}
+
+}  // namespace
+
+bool isOptionKeyDown() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetKeyboardFocus())
+    return (SDL_GetModState() & KMOD_ALT) != 0;
+  return x11AltKeyDown();
+}
 
 void requestQuitOnce() {
   if (gQuitRequested) return;
@@ -259,11 +298,12 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
       gNormalEvents = false;
       setMainRunLoopKnown(true);
       gameMainEntryPoint();
-      // The oldest message left from start-up is dropped, unless it is a quit the start-up
-      // posted: losing that would leave a failed start-up running frames for ever.
+      // The oldest message left from start-up is dropped, unless it is a quit: one the
+      // start-up posted (losing it would leave a failed start-up running frames for ever), or
+      // the close box or quit key pressed while start-up pumped events (asked only once).
       Windows::MSG oldest{};
       if (!Windows::PeekMessageA(&oldest, nullptr, 0, 0, Windows::PM_NOREMOVE) ||
-          oldest.message != Windows::WM_QUIT)
+          (oldest.message != Windows::WM_QUIT && oldest.message != Windows::WM_DESTROY))
         Windows::clearWindowMessages();
       SDL_PumpEvents();
       SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);

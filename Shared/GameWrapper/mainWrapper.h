@@ -37,7 +37,7 @@ void ProcessEventsForMs(unsigned ms);
 // (which ends with "/"). Absolute names and names with ".." are skipped.
 void createDataDirs(std::string const& defaultsFile, std::string const& base);
 
-// Whether the Option (Alt) key is held now.
+// Whether the Option (Alt) key is held now, also before any window of ours has the keyboard.
 bool isOptionKeyDown();
 
 // Where a key event goes.

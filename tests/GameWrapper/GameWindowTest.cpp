@@ -60,6 +60,32 @@ TEST_F(GameWindowTest, OneWindowWhoseSizeHoldsUntilItOpens) {
   EXPECT_EQ(SetWindowPos(nullptr, nullptr, 0, 0, 1, 1, 0), 0);
 }
 
+// Every posted message carries the views' handle, so the game may hand that back; the
+// desktop's pseudo handle and a closed window are no game window and are not looked into.
+TEST_F(GameWindowTest, HandlesOtherThanTheWindowAreNotLookedInto) {
+  RECT rect{1, 1, 1, 1};
+  EXPECT_EQ(GetClientRect(viewWindowHandle(), &rect), 1);
+  EXPECT_EQ(rect.right, 1024);
+  EXPECT_EQ(rect.bottom, 768);
+  EXPECT_EQ(SetWindowPos(viewWindowHandle(), nullptr, 0, 0, 800, 600, 0), 1);
+  EXPECT_EQ(GetWindowRect(window, &rect), 1);
+  EXPECT_EQ(rect.right, 800);
+
+  HWND desktop = GetDesktopWindow();
+  EXPECT_EQ(GetClientRect(desktop, &rect), 0);
+  EXPECT_EQ(rect.right, 0);
+  EXPECT_EQ(GetWindowRect(desktop, &rect), 0);
+  EXPECT_EQ(SetWindowPos(desktop, nullptr, 0, 0, 1, 1, 0), 0);
+
+  HWND closed = window;
+  DestroyWindow(window);
+  window = nullptr;
+  EXPECT_EQ(GetClientRect(closed, &rect), 0);
+  EXPECT_EQ(GetWindowRect(closed, &rect), 0);
+  EXPECT_EQ(SetWindowPos(closed, nullptr, 0, 0, 1, 1, 0), 0);
+  EXPECT_EQ(GetClientRect(viewWindowHandle(), &rect), 0);
+}
+
 TEST_F(GameWindowTest, ScreenStatesAreCompletedOrRefused) {
   Kestrel::ScreenState state;
   state.mWide = 0;
@@ -122,6 +148,24 @@ TEST_F(GameWindowTest, CursorCallsReportTheGamesCoordinates) {
   EXPECT_TRUE(shelltest::drain().empty());  // no mouse move at the origin
   EXPECT_EQ(Win32ShowCursor(1), 0);
   EXPECT_TRUE(window->view().cursorVisible());
+}
+
+// With no display for the panel the text still reaches the user; the window steps around it
+// are undone either way.
+TEST_F(GameWindowTest, AMessageBoxWithoutADisplayLeavesTheWindowAsItWas) {
+  std::string const display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  std::string const wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ShowCursor(0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(MessageBoxA(nullptr, "the text", "the caption", 0x10), 0);
+  std::string const shown = ::testing::internal::GetCapturedStderr();
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  EXPECT_NE(shown.find("the caption: the text"), std::string::npos) << shown;
+  EXPECT_EQ(window->savedStateCount(), 0);
+  EXPECT_FALSE(window->view().cursorVisible());
 }
 
 // Leaving the window gives the game the centre at once, so edge scrolling stops.
@@ -283,6 +327,27 @@ TEST_F(GameWindowGLTest, FullScreenAndBackThroughTemporaryWindowedMode) {
   EXPECT_EQ(rect.bottom, 768);
 }
 
+// Command-Tab in full screen hides the game, giving the display back first; coming back
+// restores full screen.
+TEST_F(GameWindowGLTest, HidingFromFullScreenAndBack) {
+  ASSERT_TRUE(window->openOnAdapter(0, 1024, 768, 16, true));
+  Kestrel::gNormalEvents = false;
+  Kestrel::handleSDLEvent(shelltest::keyEvent(true, SDLK_TAB, KMOD_LGUI));
+  EXPECT_FALSE(window->isFullscreen());
+  EXPECT_EQ(window->savedStateCount(), 1);
+  Kestrel::handleSDLEvent(shelltest::keyEvent(false, SDLK_TAB, KMOD_LGUI));
+  EXPECT_EQ(window->savedStateCount(), 1);
+  SDL_Event restored{};
+  restored.type = SDL_WINDOWEVENT;
+  restored.window.event = SDL_WINDOWEVENT_RESTORED;
+  Kestrel::handleSDLEvent(restored);
+  EXPECT_TRUE(window->isFullscreen());
+  EXPECT_EQ(window->savedStateCount(), 0);
+  Kestrel::handleSDLEvent(restored);  // a second restore changes nothing
+  EXPECT_EQ(window->savedStateCount(), 0);
+  Kestrel::gNormalEvents = true;
+}
+
 }  // namespace
 
 namespace {
@@ -392,6 +457,16 @@ TEST_F(GameWindowGLTest, DrawingChainOfAnOpenWindowIsWhatSDLSays) {
 
 TEST_F(GameWindowGLTest, DrawingChainFullScreenIsTheCapturedDisplay) {
   ASSERT_TRUE(window->openOnAdapter(0, 800, 600, 16, true));
+  // The screen as the game sees it is its own picture's size, at the display's origin.
+  SDL_Rect display;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  ASSERT_NE(display.w, 800);
+  short top = -1, left = -1, bottom = -1, right = -1;
+  Kestrel::getScreenBounds(&top, &left, &bottom, &right);
+  EXPECT_EQ(top, display.y);
+  EXPECT_EQ(left, display.x);
+  EXPECT_EQ(bottom - top, 600);
+  EXPECT_EQ(right - left, 800);
   std::string text = analysis(*window);
   EXPECT_TRUE(hasLine(text, "Main display captured\n")) << text;
   EXPECT_TRUE(hasLine(text, "Window level is: shielding window level\n")) << text;

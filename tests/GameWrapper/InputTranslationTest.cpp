@@ -127,6 +127,23 @@ TEST_F(ViewTest, MouseMovesCarryButtonsAndPosition) {
                                        {WM_LBUTTONUP, 0, at(30, 40)}}));
 }
 
+// The game's window procedure gets the views' own handle, with no time and no point.
+TEST_F(ViewTest, MessagesCarryTheViewsHandleAndNoTimeOrPoint) {
+  view.updateMouseTo(3, 4);
+  view.handleKey('a', 'a', true, 0);
+  view.scrollWheel(3, 4, 1.0f);
+  int seen = 0;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ++seen;
+    EXPECT_EQ(msg.hwnd, viewWindowHandle()) << msg.message;
+    EXPECT_EQ(msg.time, 0u) << msg.message;
+    EXPECT_EQ(msg.pt.x, 0) << msg.message;
+    EXPECT_EQ(msg.pt.y, 0) << msg.message;
+  }
+  EXPECT_EQ(seen, 4);  // move, character, key-down, wheel
+}
+
 TEST_F(ViewTest, ControlClickIsARightClick) {
   SDL_SetModState(KMOD_LCTRL);
   SDL_Event down = buttonEvent(true, SDL_BUTTON_LEFT, 5, 6);

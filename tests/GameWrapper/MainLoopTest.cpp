@@ -120,6 +120,29 @@ TEST_F(MainLoopTest, StartUpLeftovers) {
   }
 }
 
+// The close box pressed while start-up pumps events: the quit is asked for once only, so it
+// must survive the drop of start-up's oldest message.
+TEST_F(MainLoopTest, AQuitDuringStartUpStillShutsTheGameDown) {
+  auto game = testgame::entryPoints();
+  testgame::state().startUp = [] {
+    ASSERT_NE(CreateWindowExA(0, "c", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
+                              nullptr),
+              nullptr);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    push(close);
+    Kestrel::ProcessEventsForMs(0);
+  };
+  testgame::state().frame = [](int frame) {
+    if (frame == 10) PostQuitMessage(0);  // the quit was lost: end the test anyway
+  };
+  EXPECT_EQ(run(game), 0);
+  EXPECT_EQ(count(testgame::state().messages, WM_DESTROY), 1);
+  EXPECT_EQ(testgame::state().shutDowns, 1);
+  EXPECT_EQ(testgame::state().frames, 1);
+}
+
 TEST_F(MainLoopTest, AFrameReturningFalseEndsOnTheSamePass) {
   auto game = testgame::entryPoints();
   game.mainTick = [] {

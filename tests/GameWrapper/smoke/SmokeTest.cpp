@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "GameWrapper/GameWindowWrapper.h"
+#include "GameWrapper/mainWrapper.h"
 #include "TestGame.h"
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -68,6 +69,40 @@ TEST(GameWindowSmoke, RealWindowRunsFramesAndQuitsThroughTheQuitMessage) {
   EXPECT_EQ(std::count(s.messages.begin(), s.messages.end(), Windows::WM_DESTROY), 1);
   EXPECT_EQ(s.mainShutdownCalls, 1);
   EXPECT_EQ(Kestrel::getGameWindowWrapper(), nullptr);
+}
+
+// Start-up asks for the Option key before any window of ours exists; the key is pressed on
+// the X server as a user would.
+TEST(GameWindowSmoke, TheOptionKeyIsSeenBeforeAnyWindowExists) {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
+  void* xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_NODELETE);
+  if (!x11 || !xtest) GTEST_SKIP() << "no X test extension library";
+  auto open = reinterpret_cast<void* (*)(char const*)>(dlsym(x11, "XOpenDisplay"));
+  auto keycode = reinterpret_cast<unsigned char (*)(void*, unsigned long)>(
+      dlsym(x11, "XKeysymToKeycode"));
+  auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(x11, "XSync"));
+  auto close = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
+  auto fake = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
+      dlsym(xtest, "XTestFakeKeyEvent"));
+  ASSERT_TRUE(open && keycode && sync && close && fake);
+  // The X server starts afresh when its last client leaves, as the other test's did.
+  void* display = nullptr;
+  for (int attempt = 0; attempt < 100 && !display; ++attempt) {
+    display = open(nullptr);
+    if (!display) SDL_Delay(50);
+  }
+  ASSERT_NE(display, nullptr);
+  unsigned const altLeft = keycode(display, 0xFFE9);
+  ASSERT_NE(altLeft, 0u);
+
+  EXPECT_FALSE(Kestrel::isOptionKeyDown());
+  fake(display, altLeft, 1, 0);
+  sync(display, 0);
+  EXPECT_TRUE(Kestrel::isOptionKeyDown());
+  fake(display, altLeft, 0, 0);
+  sync(display, 0);
+  EXPECT_FALSE(Kestrel::isOptionKeyDown());
+  close(display);
 }
 
 }  // namespace
