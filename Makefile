@@ -5,7 +5,7 @@ RUN_DIR   := build/run
 PACKAGES  := cmake ninja-build g++ make pkg-config ccache \
              libgtest-dev libgmock-dev libbenchmark-dev \
              libbz2-dev libenet-dev libsdl2-dev libplist-dev \
-             libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth \
+             libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth libxtst6 \
              clang libclang-rt-14-dev
 
 export CCACHE_DIR ?= $(HOME)/.cache/veltara-ccache
