@@ -117,11 +117,12 @@ int CVXNetEvent::Process() {
 
 namespace {
 
-void SuperDebugLine(const char* format, const CVXEvent* event) {
+// The opening and closing lines name the event as it came in, whatever its receiver did to it.
+void SuperDebugLine(const char* format, unsigned type, const CVXID& receiver) {
   if (!isSuperDebug) return;
   char line[256];
-  std::snprintf(line, sizeof(line), format, static_cast<int>(event->GetType()), event->GetName(),
-                event->GetReceiver().type, event->GetReceiver().number);
+  std::snprintf(line, sizeof(line), format, static_cast<int>(type), CVXEvent::GetName(static_cast<int>(type)),
+                static_cast<int>(receiver.type), static_cast<int>(receiver.number));
   if (gEventHooks.SuperDebug)
     gEventHooks.SuperDebug(line);
   else
@@ -159,7 +160,7 @@ int Broadcast(CVXEvent* event, bool& finished) {
     if (hooks.InterfaceUpdate) result = hooks.InterfaceUpdate(event);
     if (result == 0 && hooks.GameQueueUpdate) result = hooks.GameQueueUpdate(event);
   }
-  if (event->GetType() == _CVXEVT_START_GAME_TIMER_ && gpTimer && gpTimer->GetLoopTimer()) {
+  if (event->GetType() == _CVXEVT_START_GAME_TIMER_ && gpTimer && gpTimer->IsInstalled()) {
     if (hooks.ClearWaitingToStart) hooks.ClearWaitingToStart();
     gpTimer->RestartTimer();
     finished = true;
@@ -217,8 +218,11 @@ int Deliver(CVXEvent* event, bool& finished) {
 }  // namespace
 
 int CVXEvent::Process() {
-  SuperDebugLine("Processing an %d (%s) to %d.%d\n", this);
-  if (GetReceiver() == NOID) return 0;
+  // Read before delivery: a receiver may change the block.
+  const unsigned type = GetType();
+  const CVXID receiver = GetReceiver();
+  SuperDebugLine("Processing an %d (%s) to %d.%d\n", type, receiver);
+  if (receiver == NOID) return 0;
   if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gEventHooks.SetInterfaceTickFlag) gEventHooks.SetInterfaceTickFlag();
   if (sendToNet) {
     CVXNetEvent* copy = new CVXNetEvent;
@@ -226,13 +230,11 @@ int CVXEvent::Process() {
     gEventScheduler.AddExternalEvent(copy);
   }
   if (!processLocally) return 0;
-  // The type is read before delivery: a receiver may change the block.
-  const unsigned type = GetType();
   bool finished = false;
-  const int result = IsAll(GetReceiver()) ? Broadcast(this, finished) : Deliver(this, finished);
+  const int result = IsAll(receiver) ? Broadcast(this, finished) : Deliver(this, finished);
   if (finished) return result;
   if (type == _CVXEVT_GAME_STARTED_ && gEventHooks.OnGameStarted) gEventHooks.OnGameStarted(CEventNetwork::IsHost());
-  SuperDebugLine("  >>>< Finished %d (%s) to %d.%d\n", this);
+  SuperDebugLine("  >>>< Finished %d (%s) to %d.%d\n", type, receiver);
   return result;
 }
 

@@ -121,6 +121,23 @@ TEST_F(DispatchTest, QueuedEventsCarryTheFlagsOfTheirHelper) {
   ASSERT_NE(gEventScheduler.PeekHeap(), nullptr);
   EXPECT_EQ(gEventScheduler.PeekHeap()->GetDate().hour, 4);
   EXPECT_EQ(gEventScheduler.PeekHeap()->GetDate().month, 6);
+  gEventScheduler.Erase();
+
+  // Without a date argument the event's own date decides.
+  CVXEvent* own = new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1));
+  own->SetDate(CDate{0, 2, 3, 1937});
+  own->sendToNet = 1;
+  ScheduleLocalEvent(own);
+  EXPECT_TRUE(gEventScheduler.IsQueueEmpty());
+  ASSERT_EQ(gEventScheduler.PeekHeap(), own);
+  EXPECT_EQ(own->sendToNet, 0);
+  EXPECT_EQ(own->processLocally, 1);
+  gEventScheduler.Erase();
+  CDate date{0, 2, 3, 1937};
+  ScheduleToHostEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)), date);
+  ASSERT_NE(gEventScheduler.PeekHeap(), nullptr);
+  EXPECT_EQ(gEventScheduler.PeekHeap()->sendToNet, 1);
+  EXPECT_EQ(gEventScheduler.PeekHeap()->processLocally, 0);
 }
 
 TEST_F(DispatchTest, EventsForNobodyAreNeitherSentNorDelivered) {
@@ -228,6 +245,23 @@ TEST_F(DispatchTest, KillDeletesObjectsMadeAtRunTimeOnly) {
   EXPECT_EQ(ProcessLocalEvent(new CVXIdentityEvent(_CVXEVT_KILL_, id)), 0) << "gone, so dropped";
   EXPECT_EQ(ProcessLocalEvent(new CVXIdentityEvent(_CVXEVT_KILL_, CVXID(ID_COUNTRY, 1))), 3);
   EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"country:172"}));
+
+  // An identity of a creator number, found through the identity registry, goes the same way.
+  struct DyingIdentity : LoggingIdentity {
+    explicit DyingIdentity(bool* gone) : LoggingIdentity("agent"), gone(gone) {}
+    ~DyingIdentity() override { *gone = true; }
+    bool* gone;
+  };
+  bool agentGone = false;
+  auto* agent = new DyingIdentity(&agentGone);
+  agent->Create();
+  const CVXID agentId = agent->GetID();
+  ASSERT_GT(agentId.type, 4711);
+  ReceiverLog().clear();
+  EXPECT_EQ(ProcessLocalEvent(new CVXIdentityEvent(_CVXEVT_KILL_, agentId)), 3);
+  EXPECT_TRUE(agentGone);
+  EXPECT_TRUE(ReceiverLog().empty());
+  EXPECT_EQ(CIdentity::GetObjectFromID(agentId), nullptr);
 }
 
 // ---- Events addressed to everybody ----
@@ -351,4 +385,22 @@ TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {
   ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
   EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n",
                                              "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n"}));
+
+  // A receiver that rewrites its event: the closing line still names the event as it came in.
+  struct Rewriter : CVXStaticObject {
+    Rewriter() : CVXStaticObject(StaticID(ID_COUNTRY, 4)) {}
+    int Update(CVXEvent* event) override {
+      event->pData->type = _CVXEVT_LOSEMONEY_;
+      event->SetReceiver(NOID);
+      return 3;
+    }
+  };
+  static Rewriter* sRewriter;
+  Rewriter rewriter;
+  sRewriter = &rewriter;
+  CVXStaticObject::SetCountryLookup([](uint32_t index) -> CVXStaticObject* { return index == 4 ? sRewriter : nullptr; });
+  lines.clear();
+  EXPECT_EQ(ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 4))), 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n",
+                                             "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n"}));
 }
