@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "WindowsCompat/LoopTimer.h"
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Time.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -80,7 +81,7 @@ bool InitTimer(int periodMs) {
 
 void KillTimer() {
   if (gpTimer == nullptr) return;
-  const bool installed = gpTimer->_pLoopTimer != nullptr;
+  const bool installed = gpTimer->IsInstalled();
   delete gpTimer;
   gpTimer = nullptr;
   if (!installed) _AssertRelease("Timer didn't shut down properly\r\n");
@@ -92,6 +93,8 @@ int CVXTimer::StartTimer() {
                                0.001};
   _pLoopTimer->installed = Kestrel::installLoopTimer(_pLoopTimer->firstFireSeconds, _PeriodMs / 1000.0,
                                                      &FireLoopTimer, _pLoopTimer);
+  // Without a platform timer the clock goes on, but no tick will ever count.
+  if (_pLoopTimer->installed == nullptr) KW_assert_failed("timerID != nil", __FILE__, __LINE__);
   _GameTicks = 1;
   _AnimTicks = 1;
   _LastAnimTicks = 1;

@@ -54,6 +54,8 @@ class CVXTimer {
   int32_t GetGameTicks() const { return _GameTicks; }
   float GetHourAccumulator() const { return _Hours; }
   CLoopTimer* GetLoopTimer() const { return _pLoopTimer; }
+  // The platform took the clock's timer: it fires and can be removed.
+  bool IsInstalled() const { return _pLoopTimer != nullptr && _pLoopTimer->installed != nullptr; }
 
  private:
   friend void TimerAction(CLoopTimer*, void*);

@@ -65,6 +65,31 @@ TEST(UpdateList, StopsAtTheFirstUnitThatTakesTheEvent) {
   EXPECT_EQ(UpdateList(units, nullptr), 0);
 }
 
+namespace {
+
+// A unit that leaves the list while it is offered the event, as a destroyed unit does.
+struct LeavingUnit {
+  CList<LeavingUnit*>* list;
+  int* offered;
+  int Update(CVXEvent*) {
+    ++*offered;
+    list->Remove(this);
+    return 0;
+  }
+};
+
+}  // namespace
+
+TEST(UpdateList, AUnitMayLeaveTheListWhileItIsOffered) {
+  CList<LeavingUnit*> units;
+  int offered = 0;
+  LeavingUnit a{&units, &offered}, b{&units, &offered}, c{&units, &offered};
+  for (LeavingUnit* unit : {&a, &b, &c}) units.AddTail(unit);
+  EXPECT_EQ(UpdateList(units, nullptr), 0);
+  EXPECT_EQ(offered, 3) << "each next unit was taken before its predecessor left";
+  EXPECT_TRUE(units.IsEmpty());
+}
+
 TEST(SchedulerCounts, SizeCountsQueuedAndDatedEvents) {
   CScheduler& scheduler = gEventScheduler;
   EXPECT_TRUE(scheduler.IsEmpty());

@@ -148,6 +148,14 @@ TEST_F(SchedulerTest, ForEachVisitsImmediateEventsBeforeDatedOnes) {
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 20, 30}));
 }
 
+TEST_F(SchedulerTest, ForEachWalksTheDatedHeapRootThenLeftSubtreeThenRight) {
+  // Pushed earliest first, five dated events keep their push positions 1 to 5; position 2 holds
+  // 4 and 5 below it, position 3 nothing.
+  for (int day = 1; day <= 5; ++day) ScheduleLocalEvent(Tagged(day * 10), CDate{0, static_cast<int8_t>(10 + day), 4, 1937});
+  gEventScheduler.ForEach([](CVXEvent* e) { Order().push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
+  EXPECT_EQ(Order(), (std::vector<int>{10, 20, 40, 50, 30}));
+}
+
 TEST_F(SchedulerTest, OutgoingCopiesAreSentOnlyInAnActiveSession) {
   FakeNetwork network;
   network.active = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EventFixture.h"
+#include "WindowsCompat/LoopTimer.h"
 #include "core/Debug.h"
 #include "session/Global.h"
 
@@ -338,6 +339,23 @@ TEST_F(TimerTest, KillingTheClock) {
   EXPECT_TRUE(InitTimer(15));
   EXPECT_NE(gpTimer->GetLoopTimer(), nullptr);
   EXPECT_EQ(gpTimer->GetLoopTimer()->periodMs, 15);
+}
+
+TEST_F(TimerTest, TheShellLoopFiresTheInstalledTimerUntilItIsKilled) {
+  KillTimer();
+  ResetTimerAction();
+  ASSERT_TRUE(InitTimer(30));
+  EXPECT_TRUE(gpTimer->IsInstalled());
+  EXPECT_EQ(gpTimer->GetAnimTicks(), 1);
+  EXPECT_EQ(gpTimer->GetGameTicks(), 1);
+  const double start = Kestrel::loopTimerNow();
+  sNow = 90;  // three periods of the clock's own 30 ms
+  EXPECT_EQ(Kestrel::fireDueLoopTimersAt(start + 0.01), 1);
+  EXPECT_EQ(gpTimer->GetAnimTicks(), 4);
+  EXPECT_EQ(gpTimer->GetGameTicks(), 1) << "a new clock does not run";
+  KillTimer();
+  sNow += 90;
+  EXPECT_EQ(Kestrel::fireDueLoopTimersAt(start + 1.0), 0) << "the killed clock's timer is gone";
 }
 
 TEST_F(TimerTest, DatesConvertToTicksAtTheClocksSpeed) {
