@@ -176,6 +176,38 @@ TEST_F(Lexer, DirectiveLinesSkipTextByTheOptions) {
   EXPECT_EQ(Lex("a \xA4ZZ\nb\n"), (Tokens{{TOK_STRING, "a"}, {TOK_STRING, "b"}}));  // no effect
 }
 
+TEST_F(Lexer, DirectiveLettersAndOptionNames) {
+  gScriptLinks.IsParseOption = [](const char*) { return true; };
+  const struct {
+    const char* text;
+    Tokens tokens;
+  } cases[] = {
+      // A second letter "L" toggles as a first "E" does.
+      {"a \xA4XL\nb \xA4" "ENDIF\nc\n", {{TOK_STRING, "a"}, {TOK_STRING, "ENDIF"}, {TOK_STRING, "c"}}},
+      // The letters are upper case only.
+      {"a \xA4" "else\nb\n", {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
+      {"a \xA4if option: x\nb\n", {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
+      // An "I" line needs a blank at or after its eleventh character.
+      {"a \xA4IFOPTIONWINTER\nb\n", {{TOK_STRING, "a"}}},
+      {"a \xA4I WINTERXYZ\nb\n", {{TOK_STRING, "a"}}},
+      {"a \xA4IFOPTIONS: \nb\xA4\nc\n", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lex(c.text), c.tokens) << c.text;
+}
+
+TEST_F(Lexer, DirectiveLinesAndSkippedTextCountTheirLines) {
+  gScriptLinks.IsParseOption = [](const char*) { return true; };
+  MemoryLexer m("a\n\xA4IF OPTION: WINTER\nb\nc\n\xA4" "ELSE\nd\n");
+  ASSERT_EQ(m.lexer.getTok(), 1u);
+  EXPECT_EQ(m.lexer.GetLine(), 1u);
+  ASSERT_EQ(m.lexer.getTok(), 1u);  // the directive line, two skipped lines, then the rest
+  EXPECT_STREQ(m.lexer.GetToken().text, "ELSE");
+  EXPECT_EQ(m.lexer.GetLine(), 5u);
+  ASSERT_EQ(m.lexer.getTok(), 1u);
+  EXPECT_STREQ(m.lexer.GetToken().text, "d");
+  EXPECT_EQ(m.lexer.GetLine(), 6u);
+}
+
 TEST_F(Lexer, OverLongTokensAreErrorsNotOverruns) {
   const std::string word(600, 'w');
   std::string message = AssertionOf([&] { Lex("a\n" + word + " b"); });
@@ -217,4 +249,14 @@ TEST_F(Lexer, TextTreeFindsKeysWithoutCaseAndRefusesDuplicates) {
   EXPECT_STREQ(tree.GetString(3), "c");
   EXPECT_STREQ(tree.GetString(9), "UNKNOWN STRING WANTED\n");
   EXPECT_EQ(AssertionOf([&] { tree.Insert("BETA", "x", 4); }), " Duplicate string in text database BETA");
+}
+
+TEST_F(Lexer, TextTreeFindsAnIdOnlyWhereBothOrdersAgree) {
+  CText tree;
+  EXPECT_STREQ(tree.GetString(0), "UNKNOWN STRING WANTED\n");  // an empty root
+  tree.Insert("m", "middle", 1);
+  tree.Insert("a", "lower key, higher id", 5);
+  EXPECT_EQ(tree.GetID("A"), 5);
+  EXPECT_STREQ(tree.GetString(1), "middle");
+  EXPECT_STREQ(tree.GetString(5), "UNKNOWN STRING WANTED\n");
 }
