@@ -6,6 +6,7 @@
 
 #include "ScriptTestSupport.h"
 #include "WindowsCompat/stubs.h"
+#include "tests/core/DataFolderFixture.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ Tokens Lex(const std::string& text) {
 
 class KeywordTable : public ScriptTest {};
 class Lexer : public ScriptTest {};
+
+class TextTreeFile : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    CLexer::InitTokens();
+  }
+};
 
 }  // namespace
 
@@ -218,6 +227,7 @@ TEST_F(Lexer, OverLongTokensAreErrorsNotOverruns) {
   // 511 characters still fit.
   EXPECT_EQ(Lex(std::string(511, 'w') + " ").at(0).second.size(), 511u);
   EXPECT_EQ(Lex("\"" + std::string(511, 'w') + "\"").at(0).second.size(), 511u);
+  EXPECT_EQ(Lex("\xA4" + std::string(8191, 'Z') + "\nb "), (Tokens{{TOK_STRING, "b"}}));
 }
 
 TEST_F(Lexer, TokensFromValues) {
@@ -259,4 +269,25 @@ TEST_F(Lexer, TextTreeFindsAnIdOnlyWhereBothOrdersAgree) {
   EXPECT_EQ(tree.GetID("A"), 5);
   EXPECT_STREQ(tree.GetString(1), "middle");
   EXPECT_STREQ(tree.GetString(5), "UNKNOWN STRING WANTED\n");
+}
+
+TEST_F(TextTreeFile, PairsNeedTheirThirdToken) {
+  const struct {
+    const char* text;
+    int result;
+    const char* last;  // the text of key "last" afterwards
+  } cases[] = {
+      {"first = one\nlast = \"two words\"\n", 1, "two words"},
+      {"first = one\nlast = cut", 1, "cut"},  // a value the end of the file ends is kept
+      {"first = one\nlast =", 0, "UNKNOWN STRING WANTED\n"},
+      {"first = one\nlast =   # nothing\n", 0, "UNKNOWN STRING WANTED\n"},
+      {"first = one\nlast", 1, "UNKNOWN STRING WANTED\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("db/pairs.txt", c.text);
+    CText tree;
+    EXPECT_EQ(tree.Init("db\\pairs.txt"), c.result) << c.text;
+    EXPECT_STREQ(tree.GetString("first"), "one") << c.text;
+    EXPECT_STREQ(tree.GetString("LAST"), c.last) << c.text;
+  }
 }
