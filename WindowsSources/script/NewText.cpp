@@ -64,6 +64,12 @@ void CNewText::ParseTable(CExcelParse& table, VXLanguageType language) {
     if (std::strchr(key, ' ') != nullptr) _AssertRelease("ERROR in language file, token '%s'\n", key);
     for (int column = 0; column < LANGUAGES; ++column)
       table.parse_string(&columns[static_cast<size_t>(column) * TEXT_SIZE], TEXT_SIZE);
+    // Outside Init nothing is queued: a key held already keeps its text (as Unlock keeps the
+    // first), since the tree would replace it without releasing it.
+    if (!IsLocked() && Get(key) != nullptr) {
+      table.skip_rows(1);
+      continue;
+    }
     const char* source = &columns[static_cast<size_t>(language) * TEXT_SIZE];
     const size_t length = std::strlen(source);
     char* text = new char[length + 1];

@@ -6,6 +6,7 @@
 
 #include "ScriptTestSupport.h"
 #include "WindowsCompat/stubs.h"
+#include "tests/core/DataFolderFixture.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ Tokens Lex(const std::string& text) {
 
 class KeywordTable : public ScriptTest {};
 class Lexer : public ScriptTest {};
+
+class TextTreeFile : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    CLexer::InitTokens();
+  }
+};
 
 }  // namespace
 
@@ -176,6 +185,38 @@ TEST_F(Lexer, DirectiveLinesSkipTextByTheOptions) {
   EXPECT_EQ(Lex("a \xA4ZZ\nb\n"), (Tokens{{TOK_STRING, "a"}, {TOK_STRING, "b"}}));  // no effect
 }
 
+TEST_F(Lexer, DirectiveLettersAndOptionNames) {
+  gScriptLinks.IsParseOption = [](const char*) { return true; };
+  const struct {
+    const char* text;
+    Tokens tokens;
+  } cases[] = {
+      // A second letter "L" toggles as a first "E" does.
+      {"a \xA4XL\nb \xA4" "ENDIF\nc\n", {{TOK_STRING, "a"}, {TOK_STRING, "ENDIF"}, {TOK_STRING, "c"}}},
+      // The letters are upper case only.
+      {"a \xA4" "else\nb\n", {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
+      {"a \xA4if option: x\nb\n", {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
+      // An "I" line needs a blank at or after its eleventh character.
+      {"a \xA4IFOPTIONWINTER\nb\n", {{TOK_STRING, "a"}}},
+      {"a \xA4I WINTERXYZ\nb\n", {{TOK_STRING, "a"}}},
+      {"a \xA4IFOPTIONS: \nb\xA4\nc\n", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lex(c.text), c.tokens) << c.text;
+}
+
+TEST_F(Lexer, DirectiveLinesAndSkippedTextCountTheirLines) {
+  gScriptLinks.IsParseOption = [](const char*) { return true; };
+  MemoryLexer m("a\n\xA4IF OPTION: WINTER\nb\nc\n\xA4" "ELSE\nd\n");
+  ASSERT_EQ(m.lexer.getTok(), 1u);
+  EXPECT_EQ(m.lexer.GetLine(), 1u);
+  ASSERT_EQ(m.lexer.getTok(), 1u);  // the directive line, two skipped lines, then the rest
+  EXPECT_STREQ(m.lexer.GetToken().text, "ELSE");
+  EXPECT_EQ(m.lexer.GetLine(), 5u);
+  ASSERT_EQ(m.lexer.getTok(), 1u);
+  EXPECT_STREQ(m.lexer.GetToken().text, "d");
+  EXPECT_EQ(m.lexer.GetLine(), 6u);
+}
+
 TEST_F(Lexer, OverLongTokensAreErrorsNotOverruns) {
   const std::string word(600, 'w');
   std::string message = AssertionOf([&] { Lex("a\n" + word + " b"); });
@@ -186,6 +227,7 @@ TEST_F(Lexer, OverLongTokensAreErrorsNotOverruns) {
   // 511 characters still fit.
   EXPECT_EQ(Lex(std::string(511, 'w') + " ").at(0).second.size(), 511u);
   EXPECT_EQ(Lex("\"" + std::string(511, 'w') + "\"").at(0).second.size(), 511u);
+  EXPECT_EQ(Lex("\xA4" + std::string(8191, 'Z') + "\nb "), (Tokens{{TOK_STRING, "b"}}));
 }
 
 TEST_F(Lexer, TokensFromValues) {
@@ -217,4 +259,35 @@ TEST_F(Lexer, TextTreeFindsKeysWithoutCaseAndRefusesDuplicates) {
   EXPECT_STREQ(tree.GetString(3), "c");
   EXPECT_STREQ(tree.GetString(9), "UNKNOWN STRING WANTED\n");
   EXPECT_EQ(AssertionOf([&] { tree.Insert("BETA", "x", 4); }), " Duplicate string in text database BETA");
+}
+
+TEST_F(Lexer, TextTreeFindsAnIdOnlyWhereBothOrdersAgree) {
+  CText tree;
+  EXPECT_STREQ(tree.GetString(0), "UNKNOWN STRING WANTED\n");  // an empty root
+  tree.Insert("m", "middle", 1);
+  tree.Insert("a", "lower key, higher id", 5);
+  EXPECT_EQ(tree.GetID("A"), 5);
+  EXPECT_STREQ(tree.GetString(1), "middle");
+  EXPECT_STREQ(tree.GetString(5), "UNKNOWN STRING WANTED\n");
+}
+
+TEST_F(TextTreeFile, PairsNeedTheirThirdToken) {
+  const struct {
+    const char* text;
+    int result;
+    const char* last;  // the text of key "last" afterwards
+  } cases[] = {
+      {"first = one\nlast = \"two words\"\n", 1, "two words"},
+      {"first = one\nlast = cut", 1, "cut"},  // a value the end of the file ends is kept
+      {"first = one\nlast =", 0, "UNKNOWN STRING WANTED\n"},
+      {"first = one\nlast =   # nothing\n", 0, "UNKNOWN STRING WANTED\n"},
+      {"first = one\nlast", 1, "UNKNOWN STRING WANTED\n"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("db/pairs.txt", c.text);
+    CText tree;
+    EXPECT_EQ(tree.Init("db\\pairs.txt"), c.result) << c.text;
+    EXPECT_STREQ(tree.GetString("first"), "one") << c.text;
+    EXPECT_STREQ(tree.GetString("LAST"), c.last) << c.text;
+  }
 }

@@ -58,6 +58,34 @@ TEST_F(NewText, RowsCommentsAndTheEndMark) {
     EXPECT_STREQ(TextStrings.GetString(skipped), "UNKNOWN STRING WANTED\n") << skipped;
 }
 
+TEST_F(NewText, EachLanguageTakesItsOwnColumn) {
+  WriteFile("config/text.csv", "WORD;en;fr;it;es;de;pl;c6;c7;c8;c9;X\r\n");
+  const char* columns[] = {"en", "fr", "it", "es", "de", "pl", "c6", "c7", "c8", "c9"};
+  for (int language = 0; language < 10; ++language) {
+    TextStrings.Init(language);
+    EXPECT_STREQ(TextStrings.GetString("word"), columns[language]) << language;
+  }
+}
+
+TEST_F(NewText, InitEmptiesTheTableFirst) {
+  WriteFile("config/text.csv", Row("GONE", "old"));
+  TextStrings.Init(0);
+  ASSERT_STREQ(TextStrings.GetString("GONE"), "old");
+  WriteFile("config/text.csv", Row("STAYS", "new"));
+  TextStrings.Init(0);
+  EXPECT_STREQ(TextStrings.GetString("GONE"), "UNKNOWN STRING WANTED\n");
+  EXPECT_STREQ(TextStrings.GetString("STAYS"), "new");
+}
+
+TEST_F(NewText, AFileLoadedOnItsOwnKeepsTheFirstTextOfAKey) {
+  // Outside Init the table is not locked: a key given again must not replace (and lose) the
+  // text already held.
+  WriteFile("config/text.csv", Row("TWICE", "first") + Row("twice", "second"));
+  TextStrings.ParseFile("config\\text.csv", 0);
+  TextStrings.ParseFile("config\\text.csv", 0);
+  EXPECT_STREQ(TextStrings.GetString("TWICE"), "first");
+}
+
 TEST_F(NewText, ModFolderCopiesReplaceButDoNotAdd) {
   WriteFile("config/text.csv", Row("WHERE", "data folder"));
   WriteFile("mod/config/text.csv", Row("WHERE", "mod folder"));
