@@ -92,16 +92,20 @@ bool CFile::OpenWithModFolder(const char* name, const char* mode) {
   _position = 0;
   _path[0] = '\0';
   if (!name) name = "";
-  // A path that does not fit the field is not tried: it would open some other file.
+  // A path that does not fit the field is not tried (a cut path would open some other file)
+  // and is not kept either.
   auto tryOpen = [&](const char* format, const char* first, const char* second) {
     const int n = std::snprintf(_path, sizeof _path, format, first, second);
-    if (n < 0 || n >= static_cast<int>(sizeof _path)) return;
+    if (n < 0 || n >= static_cast<int>(sizeof _path)) {
+      _path[0] = '\0';
+      return;
+    }
     _stream = fopen_fixed(_path, mode);
   };
   if (szModDir[0]) tryOpen("%s\\%s", szModDir, name);
+  // The plain name stays in the path when it fails too: it names the file the caller asked for.
   if (!_stream) tryOpen("%s%s", "", name);
   if (!_stream) {
-    _path[0] = '\0';
     GlobalFileError = true;
     return true;
   }
@@ -136,8 +140,13 @@ bool CFile::Transfer(bool reading, void* buffer, int n) {
     Fail(reading ? kReadError : kWriteError);
     return false;
   }
-  _position += n;
+  Advance(n);
   return true;
+}
+
+// Past 2 GB the count wraps as a 32-bit counter does, rather than overflow.
+void CFile::Advance(int n) {
+  _position = static_cast<int32_t>(static_cast<uint32_t>(_position) + static_cast<uint32_t>(n));
 }
 
 bool CFile::Read(void* buffer, int n) { return Transfer(true, buffer, n); }
@@ -153,11 +162,14 @@ bool CFile::Write(const void* buffer, int size, int count) {
 }
 
 bool CFile::Seek(int offset, int origin) {
-  if (!_stream || std::fseek(_stream, offset, origin) != 0) {
+  // The position is a 32-bit count: a move it cannot count fails without moving.
+  const long long target = static_cast<long long>(_position) + offset;
+  const bool countable = origin != SEEK_CUR || (target >= INT_MIN && target <= INT_MAX);
+  if (!_stream || !countable || std::fseek(_stream, offset, origin) != 0) {
     Fail(kSeekError);
     return false;
   }
-  _position = origin == SEEK_SET ? offset : origin == SEEK_CUR ? _position + offset : _length;
+  _position = origin == SEEK_SET ? offset : origin == SEEK_CUR ? static_cast<int32_t>(target) : _length;
   return true;
 }
 
@@ -193,7 +205,7 @@ int CFile::ReadText(char* buffer, int size, bool endsAtLineEnd) {
       if (store) buffer[slot] = '\0';
       return consumed + 1;
     }
-    ++_position;
+    Advance(1);
     ++consumed;
     if (c == 0 || (endsAtLineEnd && (c == '\r' || c == '\n'))) {
       if (store) buffer[slot] = '\0';

@@ -62,7 +62,8 @@ class CFile {
   bool ErrorFlag();
   static bool GlobalErrorFlag();
 
-  // A new heap copy of the path opened (release with delete[]); null when there is none.
+  // A new heap copy of the path opened, or of the plain name when the open failed (release
+  // with delete[]); null when there is none.
   char* GetRealFileName() const;
   // True when the data-folder file (no mod folder) can be opened for reading.
   static bool Exists(const char* name);
@@ -82,6 +83,7 @@ class CFile {
   bool Seek(int offset, int origin);
   void Fail(const char* format);
   int ReadText(char* buffer, int size, bool endsAtLineEnd);
+  void Advance(int n);
 
   int32_t _position = 0;
   char _path[260] = {};

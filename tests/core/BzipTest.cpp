@@ -163,3 +163,23 @@ TEST_F(BzipTest, NameHelpers) {
   EXPECT_FALSE(bzip.SameFile("a.vxg", "missing.vxg", 0));
   EXPECT_FALSE(bzip.SameFile("missing.vxg", "a.vxg", 0));
 }
+
+// The two texts of a file that cannot be opened: the script file to write, the companion to
+// write. Here a folder stands where the file must be made.
+TEST_F(BzipTest, FilesThatCannotBeMadeReportTheirTexts) {
+  WriteFile("game.vxg", Script(100));
+  ASSERT_TRUE(CBzip().CompressFile("game", false));
+  const std::string companion = ReadFile("game.bz2");
+  fs::create_directory("game.vxg.part");
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(CBzip().DecompressFile("game"));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't open [game.vxg]\n");
+  EXPECT_EQ(ReadFile("game.bz2"), companion);
+  EXPECT_EQ(ReadFile("game.vxg"), Script(100));
+
+  fs::create_directory("game.bz2.part");
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(CBzip().CompressFile("game", false));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't bz2openstream\n");
+  EXPECT_EQ(ReadFile("game.bz2"), companion);
+}

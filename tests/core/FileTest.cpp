@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -92,12 +93,51 @@ TEST_F(FileTest, MissingFileStaysInErrorUntilTheFlagIsRead) {
   EXPECT_FALSE(file.Read(buffer, 4));
   EXPECT_EQ(std::string(buffer, 4), "xxxx");
   EXPECT_EQ(file.GetPosition(), -1);
-  EXPECT_EQ(file.GetRealFileName(), nullptr);
   EXPECT_TRUE(file.ErrorFlag());
   EXPECT_FALSE(file.ErrorFlag());
   // Without a stream every call still fails cleanly.
   EXPECT_FALSE(file.Read(buffer, 4));
   EXPECT_FALSE(file.SeekStart(0));
+}
+
+// The path of a failed open is the plain name asked for (the mod path was tried first).
+TEST_F(FileTest, AFailedOpenKeepsThePlainNameAsItsPath) {
+  for (const char* mod : {"", "mymod"}) {
+    std::strcpy(szModDir, mod);
+    CFile file("db\\absent.csv");
+    EXPECT_TRUE(file.ErrorFlag()) << mod;
+    EXPECT_EQ(RealName(file), "db\\absent.csv") << mod;
+    EXPECT_TRUE(file.Open("scenarios\\absent.vxg")) << mod;
+    EXPECT_EQ(RealName(file), "scenarios\\absent.vxg") << mod;
+  }
+}
+
+// A failed seek sets both flags and leaves the file where it was; a move the 32-bit position
+// cannot count is such a failure.
+TEST_F(FileTest, FailedSeeksSetBothFlagsAndDoNotMove) {
+  WriteFile("six.bin", "123456");
+  CFile file("six.bin");
+  ASSERT_TRUE(file.SeekStart(2));
+  struct Case {
+    const char* what;
+    bool (CFile::*seek)(int);
+    int offset;
+  };
+  for (const Case& c : {Case{"before the start", &CFile::SeekStart, -1},
+                        Case{"back past the start", &CFile::SeekCurrent, -3}}) {
+    EXPECT_FALSE((file.*c.seek)(c.offset)) << c.what;
+    EXPECT_TRUE(CFile::GlobalErrorFlag()) << c.what;
+    EXPECT_TRUE(file.ErrorFlag()) << c.what;
+    EXPECT_EQ(file.GetPosition(), 2) << c.what;
+  }
+  ASSERT_TRUE(file.SeekStart(INT_MAX));
+  EXPECT_FALSE(file.SeekCurrent(1));
+  EXPECT_TRUE(file.ErrorFlag());
+  EXPECT_EQ(file.GetPosition(), INT_MAX);
+  ASSERT_TRUE(file.SeekCurrent(-(INT_MAX - 3)));
+  char buffer[3];
+  ASSERT_TRUE(file.Read(buffer, 3));
+  EXPECT_EQ(std::string(buffer, 3), "456");
 }
 
 TEST_F(FileTest, ShortReadFailsAndSetsBothFlags) {
