@@ -450,9 +450,11 @@ BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data) {
   *data = WIN32_FIND_DATAA{};
   while (search->next < search->names.size()) {
     const std::string& name = search->names[search->next++];
-    if (!Matches(*search, name)) continue;
-    const char* game = GetGameSuitablePath(name.c_str());
-    std::snprintf(data->cFileName, sizeof data->cFileName, "%s", game);
+    // The pattern is game text: match the name as the game will see it.
+    std::string game;
+    if (!Utf8ToCp1252(name.c_str(), game) || game.size() >= kPathBufferSize) game = name;
+    if (!Matches(*search, game)) continue;
+    std::snprintf(data->cFileName, sizeof data->cFileName, "%s", game.c_str());
     struct stat info;
     const std::string full = EnsureSlash(search->folder) + name;
     if (::stat(full.c_str(), &info) == 0) {

@@ -146,6 +146,14 @@ TEST_F(PathsTest, SearchesListSortedMatchesWithoutCase) {
   EXPECT_EQ(Search("sub\\*.txt"), std::vector<std::string>{});
 }
 
+// Patterns are game text (Windows-1252) while names on disk are UTF-8.
+TEST_F(PathsTest, SearchPatternsWithAccentedLettersFindTheirNames) {
+  for (const char* name : {"caf\xc3\xa9.txt", "cafe.txt", "r\xc3\xa9sum\xc3\xa9.vxg"}) Touch(name);
+  EXPECT_EQ(Search("caf\xe9*"), std::vector<std::string>{"caf\xe9.txt"});
+  EXPECT_EQ(Search("*\xe9.vxg"), std::vector<std::string>{"r\xe9sum\xe9.vxg"});
+  EXPECT_EQ(Search(".\\caf\xe9.txt"), std::vector<std::string>{"caf\xe9.txt"});
+}
+
 TEST_F(PathsTest, SearchReportsFoldersAndTimes) {
   Touch("data/file.txt");
   fs::create_directories("data/folder");
