@@ -19,6 +19,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "WindowsCompat/UTF8.h"
@@ -28,6 +29,8 @@ extern char** environ;
 namespace {
 
 constexpr size_t kPathBufferSize = 1024;
+// How long the browser opener may take to report before it counts as running the browser.
+constexpr int kOpenerGraceMs = 2000;
 
 bool IsFolder(const std::string& path) {
   struct stat info;
@@ -334,11 +337,22 @@ bool OpenURLInBrowser(const char* address) {
   char* argv[] = {program, url.data(), nullptr};
   pid_t child;
   if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  // Without a desktop to hand the address to, the opener runs the browser itself and only
+  // returns when the browser is closed: give it a moment to report, and when it is still
+  // running it has started one, so the game goes on and a thread of its own collects it.
+  for (int waited = 0; waited < kOpenerGraceMs; waited += 20) {
+    int status = 0;
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0 && errno != EINTR) return false;
+    ::usleep(20 * 1000);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::thread([child] {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 long filelength(std::FILE* file) {

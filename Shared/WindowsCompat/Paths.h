@@ -43,7 +43,8 @@ bool forceTrailingSlashOnMacPath(char* path, size_t size);
 const char* getFilenamePartFromWinPath(const char* path);
 
 // Opens the address with the user's default handler (xdg-open, no shell); an address without
-// "http://" or "https://" gets "http://" in front. True when the handler reported success.
+// "http://" or "https://" gets "http://" in front. True when the handler reported success or
+// is still running (it then runs the browser itself) after a short wait.
 bool OpenURLInBrowser(const char* address);
 
 // File size by seeking to the end and back to where it was; -1 when the file cannot seek.

@@ -273,6 +273,21 @@ TEST_F(PathsTest, WebAddressesGoToTheDesktopOpener) {
   EXPECT_FALSE(std::getline(in, fourth));
 }
 
+// An opener that runs the browser itself returns only when the browser closes; the game
+// must not wait for that.
+TEST_F(PathsTest, AnOpenerThatKeepsRunningCountsAsOpened) {
+  {
+    std::ofstream script("xdg-open");
+    script << "#!/bin/sh\nexec </dev/null >/dev/null 2>&1\nsleep 10\nexit 1\n";
+  }
+  fs::permissions("xdg-open", fs::perms::owner_all);
+  const char* oldPath = std::getenv("PATH");
+  const std::string saved = oldPath ? oldPath : "";
+  setenv("PATH", (_folder.string() + ":" + saved).c_str(), 1);
+  EXPECT_TRUE(Kestrel::OpenURLInBrowser("www.example.org"));
+  setenv("PATH", saved.c_str(), 1);
+}
+
 TEST_F(PathsTest, ResourceLookupPrefersTheWorkingFolder) {
   // Files of this process's own beside the program, which is the resources folder.
   const std::string tag = std::to_string(getpid());
