@@ -146,6 +146,19 @@ std::string DiskPath(const char* path) {
   return Windows::GetFileSystemSuitablePath(copy.c_str());
 }
 
+// Creates the folder and every missing folder above it with the given mode.
+bool MakeFolders(const std::string& text, mode_t mode) {
+  if (text.empty()) return false;
+  if (IsFolder(text)) return true;
+  for (size_t pos = text.find('/', 1); ; pos = text.find('/', pos + 1)) {
+    const std::string prefix = text.substr(0, pos);
+    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST)
+      return false;
+    if (pos == std::string::npos) break;
+  }
+  return IsFolder(text);
+}
+
 std::string UserFolder(const char* variable, const char* fallback) {
   std::string base;
   const char* value = std::getenv(variable);
@@ -161,7 +174,8 @@ std::string UserFolder(const char* variable, const char* fallback) {
     base = EnsureSlash(home) + fallback;
   }
   std::string folder = EnsureSlash(base) + "Veltara2/";
-  if (!Kestrel::CreatePathIfNeeded(folder.c_str())) return std::string();
+  // The user's folders are private to the user (0700), as the XDG folders are meant to be.
+  if (!MakeFolders(folder, 0700)) return std::string();
   return folder;
 }
 
@@ -278,19 +292,7 @@ const char* userConfigPath() {
   return KeptUserFolder(kept, "XDG_CONFIG_HOME", ".config");
 }
 
-bool CreatePathIfNeeded(const char* path) {
-  if (!path || !*path) return false;
-  std::string text(path);
-  if (IsFolder(text)) return true;
-  for (size_t pos = text.find('/', 1); ; pos = text.find('/', pos + 1)) {
-    const std::string prefix = text.substr(0, pos);
-    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), 0755) != 0 &&
-        errno != EEXIST)
-      return false;
-    if (pos == std::string::npos) break;
-  }
-  return IsFolder(text);
-}
+bool CreatePathIfNeeded(const char* path) { return path && MakeFolders(path, 0755); }
 
 char* winToMacPath(char* path) {
   for (char* p = path; p && *p; ++p)

@@ -228,7 +228,12 @@ TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   EXPECT_EQ(std::string(Kestrel::userDataPath()), data + "/Veltara2/");
   EXPECT_EQ(std::string(Kestrel::cacheDataPath()), cache + "/Veltara2/");
-  for (const std::string& folder : {data, cache}) EXPECT_TRUE(fs::is_directory(folder + "/Veltara2"));
+  for (const std::string& folder : {data, cache}) {
+    EXPECT_TRUE(fs::is_directory(folder + "/Veltara2"));
+    // Made here, so private to the user.
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    EXPECT_EQ(fs::status(folder + "/Veltara2").permissions() & fs::perms::all, fs::perms::owner_all);
+  }
   // The settings folder was fixed when the preferences were first opened: the test runner's.
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);
