@@ -174,7 +174,11 @@ std::string UserFolder(const char* variable, const char* fallback) {
     base = EnsureSlash(home) + fallback;
   }
   std::string folder = EnsureSlash(base) + "Veltara2/";
-  // The user's folders are private to the user (0700), as the XDG folders are meant to be.
+  // The XDG folder and ours are private to the user (0700) when made here; the folders above
+  // them are ordinary ones.
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  const size_t parent = base.rfind('/');
+  if (parent != std::string::npos && parent > 0) MakeFolders(base.substr(0, parent), 0755);
   if (!MakeFolders(folder, 0700)) return std::string();
   return folder;
 }

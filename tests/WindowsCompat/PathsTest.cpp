@@ -207,7 +207,7 @@ TEST_F(PathsTest, CreatePathMakesEveryMissingFolder) {
 }
 
 TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
-  const std::string data = (_folder / "xdg data").string();
+  const std::string data = (_folder / "above/xdg data").string();
   const std::string cache = (_folder / "xdg cache").string();
   // The runner's own folders come back when the test ends.
   struct SavedVariable {
