@@ -19,6 +19,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "WindowsCompat/UTF8.h"
@@ -28,6 +29,8 @@ extern char** environ;
 namespace {
 
 constexpr size_t kPathBufferSize = 1024;
+// How long the browser opener may take to report before it counts as running the browser.
+constexpr int kOpenerGraceMs = 2000;
 
 bool IsFolder(const std::string& path) {
   struct stat info;
@@ -143,6 +146,19 @@ std::string DiskPath(const char* path) {
   return Windows::GetFileSystemSuitablePath(copy.c_str());
 }
 
+// Creates the folder and every missing folder above it with the given mode.
+bool MakeFolders(const std::string& text, mode_t mode) {
+  if (text.empty()) return false;
+  if (IsFolder(text)) return true;
+  for (size_t pos = text.find('/', 1); ; pos = text.find('/', pos + 1)) {
+    const std::string prefix = text.substr(0, pos);
+    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST)
+      return false;
+    if (pos == std::string::npos) break;
+  }
+  return IsFolder(text);
+}
+
 std::string UserFolder(const char* variable, const char* fallback) {
   std::string base;
   const char* value = std::getenv(variable);
@@ -158,7 +174,12 @@ std::string UserFolder(const char* variable, const char* fallback) {
     base = EnsureSlash(home) + fallback;
   }
   std::string folder = EnsureSlash(base) + "Veltara2/";
-  if (!Kestrel::CreatePathIfNeeded(folder.c_str())) return std::string();
+  // The XDG folder and ours are private to the user (0700) when made here; the folders above
+  // them are ordinary ones.
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  const size_t parent = base.rfind('/');
+  if (parent != std::string::npos && parent > 0) MakeFolders(base.substr(0, parent), 0755);
+  if (!MakeFolders(folder, 0700)) return std::string();
   return folder;
 }
 
@@ -275,19 +296,7 @@ const char* userConfigPath() {
   return KeptUserFolder(kept, "XDG_CONFIG_HOME", ".config");
 }
 
-bool CreatePathIfNeeded(const char* path) {
-  if (!path || !*path) return false;
-  std::string text(path);
-  if (IsFolder(text)) return true;
-  for (size_t pos = text.find('/', 1); ; pos = text.find('/', pos + 1)) {
-    const std::string prefix = text.substr(0, pos);
-    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), 0755) != 0 &&
-        errno != EEXIST)
-      return false;
-    if (pos == std::string::npos) break;
-  }
-  return IsFolder(text);
-}
+bool CreatePathIfNeeded(const char* path) { return path && MakeFolders(path, 0755); }
 
 char* winToMacPath(char* path) {
   for (char* p = path; p && *p; ++p)
@@ -334,11 +343,22 @@ bool OpenURLInBrowser(const char* address) {
   char* argv[] = {program, url.data(), nullptr};
   pid_t child;
   if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  // Without a desktop to hand the address to, the opener runs the browser itself and only
+  // returns when the browser is closed: give it a moment to report, and when it is still
+  // running it has started one, so the game goes on and a thread of its own collects it.
+  for (int waited = 0; waited < kOpenerGraceMs; waited += 20) {
+    int status = 0;
+    const pid_t done = ::waitpid(child, &status, WNOHANG);
+    if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0 && errno != EINTR) return false;
+    ::usleep(20 * 1000);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::thread([child] {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 long filelength(std::FILE* file) {
@@ -450,9 +470,11 @@ BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data) {
   *data = WIN32_FIND_DATAA{};
   while (search->next < search->names.size()) {
     const std::string& name = search->names[search->next++];
-    if (!Matches(*search, name)) continue;
-    const char* game = GetGameSuitablePath(name.c_str());
-    std::snprintf(data->cFileName, sizeof data->cFileName, "%s", game);
+    // The pattern is game text: match the name as the game will see it.
+    std::string game;
+    if (!Utf8ToCp1252(name.c_str(), game) || game.size() >= kPathBufferSize) game = name;
+    if (!Matches(*search, game)) continue;
+    std::snprintf(data->cFileName, sizeof data->cFileName, "%s", game.c_str());
     struct stat info;
     const std::string full = EnsureSlash(search->folder) + name;
     if (::stat(full.c_str(), &info) == 0) {

@@ -43,7 +43,8 @@ bool forceTrailingSlashOnMacPath(char* path, size_t size);
 const char* getFilenamePartFromWinPath(const char* path);
 
 // Opens the address with the user's default handler (xdg-open, no shell); an address without
-// "http://" or "https://" gets "http://" in front. True when the handler reported success.
+// "http://" or "https://" gets "http://" in front. True when the handler reported success or
+// is still running (it then runs the browser itself) after a short wait.
 bool OpenURLInBrowser(const char* address);
 
 // File size by seeking to the end and back to where it was; -1 when the file cannot seek.
@@ -102,7 +103,7 @@ const char* GetFileSystemSuitablePath(const char* path);
 const char* GetGameSuitablePath(const char* path);
 
 // Directory search over "folder\pattern" with at most one "*" ("*.*" means "*"); names are
-// matched without case and come in sorted order. The times are seconds since 1970 in the low
+// matched as game text (Windows-1252) without case and come in sorted order. The times are seconds since 1970 in the low
 // words (modification: last-write, status change: creation).
 HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);

@@ -37,6 +37,8 @@ char32_t nextCodePoint(std::string_view text, size_t& i) {
   } else {
     return kBadUTF8;
   }
+  static constexpr char32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+  int const length = extra;
   for (; extra > 0; --extra) {
     if (i >= text.size()) return kBadUTF8;
     unsigned char const next = static_cast<unsigned char>(text[i]);
@@ -44,6 +46,10 @@ char32_t nextCodePoint(std::string_view text, size_t& i) {
     code = (code << 6) | (next & 0x3F);
     ++i;
   }
+  // A longer form than needed ("\xC0\xAF" for "/") would smuggle separators and NULs past
+  // every check made on the bytes; surrogates and numbers past U+10FFFF are no characters.
+  if (code < kShortest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+    return kBadUTF8;
   return code;
 }
 

@@ -10,8 +10,9 @@ namespace Kestrel {
 void appendUTF8(std::string& out, char32_t code);
 
 constexpr char32_t kBadUTF8 = 0xFFFFFFFF;
-// Decodes the sequence at text[i] and moves i past it; kBadUTF8 for a malformed or cut
-// sequence (i then stands after the bytes looked at).
+// Decodes the sequence at text[i] and moves i past it; kBadUTF8 for a malformed, cut or
+// longer-than-needed sequence, a surrogate or a number past U+10FFFF (i then stands after the
+// bytes looked at).
 char32_t nextCodePoint(std::string_view text, size_t& i);
 
 }  // namespace Kestrel

@@ -13,6 +13,8 @@
 
 #include "Elements/MacRoman.h"
 #include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Paths.h"
 
 namespace {
 
@@ -219,10 +221,35 @@ TEST(ShippedDefaults, LieBesideTheProgram) {
   ASSERT_NE(dirs, nullptr);
   EXPECT_EQ(plist_get_node_type(dirs), PLIST_ARRAY);
   int level = -1;
-  store.get("logging", "info", level, 0, true);
-  EXPECT_EQ(level, 2);
   store.get("CardSettings#mesa", "GL_ARB_texture_rectangle", level, -1, true);
   EXPECT_EQ(level, 0);
+}
+
+// The shipped file leaves every logger at its built-in level, and a user's "default" reaches
+// every logger, the assertion and card-settings loggers included.
+TEST_F(PrefsTest, ShippedLoggingLevelsAreTheBuiltInOnesAndFollowTheUsersDefault) {
+  Kestrel::Prefs shipped(std::string(Kestrel::resourcesPath()) + "defaults.plist", *mUser);
+  ASSERT_NE(shipped.defaultsProfile(), nullptr);
+  Kestrel::Prefs* const saved = Kestrel::myPrefs;
+  Kestrel::myPrefs = &shipped;
+  struct Case {
+    char const* name;
+    char const* category;
+    Kestrel::Logging::Level builtIn;
+  } const cases[] = {{"Kestrel.platform.assert", nullptr, Kestrel::Logging::kError},
+                     {"CardSettings", "info", Kestrel::Logging::kInfo},
+                     {"code", "Prefs.cpp", Kestrel::Logging::kError}};
+  for (auto const& c : cases) {
+    Kestrel::Logging log(c.name, c.category, c.builtIn);
+    EXPECT_EQ(log.infoEnabled(), c.builtIn == Kestrel::Logging::kInfo) << c.name;
+    EXPECT_TRUE(log.errorEnabled()) << c.name;
+  }
+  ASSERT_TRUE(shipped.set("logging", "default", "1"));
+  for (auto const& c : cases) {
+    Kestrel::Logging log(c.name, c.category, c.builtIn);
+    EXPECT_TRUE(log.debugEnabled()) << c.name;
+  }
+  Kestrel::myPrefs = saved;
 }
 
 TEST(ApplicationDomain, LivesInTheUsersConfigFolder) {

@@ -146,6 +146,14 @@ TEST_F(PathsTest, SearchesListSortedMatchesWithoutCase) {
   EXPECT_EQ(Search("sub\\*.txt"), std::vector<std::string>{});
 }
 
+// Patterns are game text (Windows-1252) while names on disk are UTF-8.
+TEST_F(PathsTest, SearchPatternsWithAccentedLettersFindTheirNames) {
+  for (const char* name : {"caf\xc3\xa9.txt", "cafe.txt", "r\xc3\xa9sum\xc3\xa9.vxg"}) Touch(name);
+  EXPECT_EQ(Search("caf\xe9*"), std::vector<std::string>{"caf\xe9.txt"});
+  EXPECT_EQ(Search("*\xe9.vxg"), std::vector<std::string>{"r\xe9sum\xe9.vxg"});
+  EXPECT_EQ(Search(".\\caf\xe9.txt"), std::vector<std::string>{"caf\xe9.txt"});
+}
+
 TEST_F(PathsTest, SearchReportsFoldersAndTimes) {
   Touch("data/file.txt");
   fs::create_directories("data/folder");
@@ -199,7 +207,7 @@ TEST_F(PathsTest, CreatePathMakesEveryMissingFolder) {
 }
 
 TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
-  const std::string data = (_folder / "xdg data").string();
+  const std::string data = (_folder / "above/xdg data").string();
   const std::string cache = (_folder / "xdg cache").string();
   // The runner's own folders come back when the test ends.
   struct SavedVariable {
@@ -220,7 +228,12 @@ TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
   setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   EXPECT_EQ(std::string(Kestrel::userDataPath()), data + "/Veltara2/");
   EXPECT_EQ(std::string(Kestrel::cacheDataPath()), cache + "/Veltara2/");
-  for (const std::string& folder : {data, cache}) EXPECT_TRUE(fs::is_directory(folder + "/Veltara2"));
+  for (const std::string& folder : {data, cache}) {
+    EXPECT_TRUE(fs::is_directory(folder + "/Veltara2"));
+    // Made here, so private to the user.
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+    EXPECT_EQ(fs::status(folder + "/Veltara2").permissions() & fs::perms::all, fs::perms::owner_all);
+  }
   // The settings folder was fixed when the preferences were first opened: the test runner's.
   const char* config = std::getenv("XDG_CONFIG_HOME");
   ASSERT_NE(config, nullptr);
@@ -263,6 +276,21 @@ TEST_F(PathsTest, WebAddressesGoToTheDesktopOpener) {
   EXPECT_EQ(second, "https://example.org");
   EXPECT_EQ(third, "http://www.opened.org") << "only the verb \"open\" reaches the browser";
   EXPECT_FALSE(std::getline(in, fourth));
+}
+
+// An opener that runs the browser itself returns only when the browser closes; the game
+// must not wait for that.
+TEST_F(PathsTest, AnOpenerThatKeepsRunningCountsAsOpened) {
+  {
+    std::ofstream script("xdg-open");
+    script << "#!/bin/sh\nexec </dev/null >/dev/null 2>&1\nsleep 10\nexit 1\n";
+  }
+  fs::permissions("xdg-open", fs::perms::owner_all);
+  const char* oldPath = std::getenv("PATH");
+  const std::string saved = oldPath ? oldPath : "";
+  setenv("PATH", (_folder.string() + ":" + saved).c_str(), 1);
+  EXPECT_TRUE(Kestrel::OpenURLInBrowser("www.example.org"));
+  setenv("PATH", saved.c_str(), 1);
 }
 
 TEST_F(PathsTest, ResourceLookupPrefersTheWorkingFolder) {
