@@ -31,7 +31,9 @@ int PumpOneMessage(int) {
 CFile::LoadingPump gLoadingPump = PumpOneMessage;
 
 // Formatted into the bounded message buffer: a long path only cuts the message short.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wformat-truncation"
+#endif
 constexpr const char* kReadError = " Error reading file %s!\n";
 constexpr const char* kWriteError = " Error writing file %s!\n";
 constexpr const char* kSeekError = " Error seeking in file %s!\n";
