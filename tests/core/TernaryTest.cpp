@@ -229,3 +229,44 @@ TEST(Ternary, TextValuesAreDeletedAsArrays) {
   tree.DeleteAll();  // a plain delete of an array would be reported by the sanitizer
   EXPECT_EQ(tree.GetCount(), 0u);
 }
+
+// DeleteAll reaches a subclass's DeleteData for every node, nodes without a key included (null),
+// value first, then the equal, lower and higher subtrees; Erase and the destructor never call it.
+namespace {
+
+class Recording : public CTernary<char*> {
+ public:
+  explicit Recording(std::string& log) : _log(log) {}
+  void DeleteData(char* value) override { _log += value ? *value : '-'; }
+
+ private:
+  std::string& _log;
+};
+
+}  // namespace
+
+TEST(Ternary, DeleteAllCallsTheSubclassForEveryNodeInItsOrder) {
+  static char b[] = "b", a[] = "a", ab[] = "A", c[] = "c", bc[] = "B";
+  std::string log;
+  {
+    Recording tree(log);
+    // Root "b" (value b): its lower "a" (value a) with the equal "b" (value ab), its higher "c"
+    // (no value) with the equal "c" (value cc), its equal "c" (value bc).
+    tree.Add("b", b);
+    tree.Add("a", a);
+    tree.Add("ab", ab);
+    tree.Add("cc", c);
+    tree.Add("bc", bc);
+    tree.DeleteAll();
+    EXPECT_EQ(log, "bBaA-c");
+    EXPECT_EQ(tree.Get("b"), nullptr);
+
+    log.clear();
+    tree.Add("b", b);
+    tree.Add("a", a);
+    tree.Erase();
+    EXPECT_EQ(log, "");
+    tree.Add("b", b);
+  }
+  EXPECT_EQ(log, "");  // nor does the destructor
+}
