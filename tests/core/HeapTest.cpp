@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,6 +72,55 @@ TEST(DynamicHeap, PopOrderWithTies) {
     EXPECT_EQ(heap.GetSize(), c.keys.size());
     EXPECT_EQ(PopAll(heap), c.order);
     EXPECT_TRUE(heap.IsEmpty());
+  }
+}
+
+namespace {
+
+// Runs a script on a heap: a digit inserts the next item (A, B, C...) with that key, "p" pops and
+// writes the name ("-" when empty); after the script, "|" and the names of a full drain.
+template <class Insert, class Pop>
+std::string RunScript(const char* script, Insert insert, Pop pop) {
+  std::vector<std::unique_ptr<Item>> items;
+  std::string out;
+  for (const char* op = script; *op; ++op) {
+    if (*op == ' ') continue;
+    if (*op == 'p') {
+      Item* item = pop();
+      out += item ? item->name : '-';
+    } else {
+      items.push_back(std::make_unique<Item>(Item{*op - '0', static_cast<char>('A' + items.size())}));
+      insert(items.back().get());
+    }
+  }
+  out += '|';
+  while (Item* item = pop()) out += item->name;
+  return out;
+}
+
+struct ScriptCase {
+  const char* script;
+  const char* linked;  // what CDynamicHeap gives
+  const char* array;   // what CHeap gives (an equal child moves up)
+};
+
+// Pops between pushes shrink and regrow the level bit; the tie order must survive that.
+const ScriptCase kScripts[] = {
+    {"1 1 1 1 1 p p 1 1 1 p", "AED|HGFCB", "ABD|EFHGC"},
+    {"2 1 1 2 1 p 1 p p 2 1", "BEF|CHGDA", "BEF|CHGAD"},
+    {"1 1 1 1 1 1 1 1 p p p p p 1 1", "AHGFE|DJICB", "ABDHG|FEIJC"},
+    {"3 2 2 1 p 2 p 1 1 p p", "DBFG|ECA", "DBFG|ECA"},
+    {"p 1 p 1 1 p 0 1", "-AB|DEC", "-AB|DCE"},
+};
+
+}  // namespace
+
+TEST(DynamicHeap, InterleavedPushesAndPopsKeepTheTieOrder) {
+  for (const ScriptCase& c : kScripts) {
+    SCOPED_TRACE(c.script);
+    CDynamicHeap<Item> heap;
+    EXPECT_EQ(RunScript(c.script, [&](Item* item) { heap.Insert(item); }, [&] { return heap.Pop(); }),
+              c.linked);
   }
 }
 
@@ -194,6 +244,20 @@ TEST(Heap, RemoveOrderWithTies) {
     std::string order;
     while (!heap.IsEmpty()) order += heap.RemoveFirst()->name;
     EXPECT_EQ(order, c.order);
+  }
+}
+
+TEST(Heap, InterleavedInsertsAndRemovesKeepTheTieOrder) {
+  struct ItemHeap : CHeap<Item*> {
+    ItemHeap() : CHeap<Item*>(16) {}
+    bool HasPriority(Item* a, Item* b) override { return a->key < b->key; }
+  };
+  for (const ScriptCase& c : kScripts) {
+    SCOPED_TRACE(c.script);
+    ItemHeap heap;
+    EXPECT_EQ(RunScript(c.script, [&](Item* item) { heap.Insert(item); },
+                        [&] { return heap.IsEmpty() ? nullptr : heap.RemoveFirst(); }),
+              c.array);
   }
 }
 

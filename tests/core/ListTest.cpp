@@ -88,11 +88,19 @@ TEST(List, UnlockedRemovalUnlinksAtEveryPlace) {
     SCOPED_TRACE(index);
     CList<int> list;
     Fill(list, {10, 11, 12});
+    std::vector<CList<int>::Iterator> others;
+    for (int other = 0; other < 3; ++other)
+      if (other != index) others.push_back(At(list, other));
     EXPECT_TRUE(list.Remove(At(list, index)));
     std::vector<int> expected = {10, 11, 12};
     expected.erase(expected.begin() + index);
     EXPECT_EQ(Walk(list), expected);
     ExpectConsistent(list);
+    // Iterators on the other nodes still read their elements and step over the gap.
+    EXPECT_EQ(*others[0], expected[0]);
+    EXPECT_EQ(*others[1], expected[1]);
+    EXPECT_EQ(others[0].Next(), others[1]);
+    EXPECT_EQ(others[1].Previous(), others[0]);
   }
   CList<int> single;
   single.AddTail(1);
@@ -237,37 +245,85 @@ TEST(List, ForEachMayRemoveTheElementItIsGiven) {
   ExpectConsistent(list);
 }
 
-// Derived lists override list operations; the list reaches them through the virtual table.
+// Derived lists override list operations; the list reaches them through the virtual table, also
+// when the derived list is handled through the base.
+namespace {
+
+struct Recording : CList<int> {
+  mutable std::string calls;
+  // Equal when the node's element is at least the sought value: shows which argument is which.
+  bool IsEqual(int element, int sought) const override {
+    calls += 'e';
+    return element >= sought;
+  }
+  Iterator FindNext(Iterator from, int element) const override {
+    calls += 'n';
+    return CList<int>::FindNext(from, element);
+  }
+  Iterator Find(int element) const override {
+    calls += 'f';
+    return CList<int>::Find(element);
+  }
+  bool Remove(Iterator it) override {
+    calls += 'r';
+    return CList<int>::Remove(it);
+  }
+  bool Remove(int element) override {
+    calls += 'R';
+    return CList<int>::Remove(element);
+  }
+  void RemoveAll() override {
+    calls += 'A';
+    CList<int>::RemoveAll();
+  }
+};
+
+}  // namespace
+
 TEST(List, OperationsReachOverridesThroughTheVirtualTable) {
-  struct Counting : CList<int> {
-    mutable int equal = 0, removeIt = 0, removeAll = 0;
-    bool IsEqual(int a, int b) const override {
-      ++equal;
-      return a % 10 == b % 10;  // equal by last digit
-    }
-    bool Remove(Iterator it) override {
-      ++removeIt;
-      return CList<int>::Remove(it);
-    }
-    using CList<int>::Remove;
-    void RemoveAll() override {
-      ++removeAll;
-      CList<int>::RemoveAll();
-    }
-  } list;
-  for (int v : {11, 22, 33}) list.AddTail(v);
-  EXPECT_TRUE(list.Contains(3));
-  EXPECT_EQ(*list.Find(2), 22);
-  EXPECT_TRUE(list.Remove(1));  // Find, then Remove(Iterator)
-  EXPECT_EQ(list.removeIt, 1);
-  list.Lock();
-  list.Remove(33);
-  list.Unlock();
-  EXPECT_EQ(list.removeIt, 3);  // once marking, once from Unlock
-  EXPECT_GT(list.equal, 0);
-  list.Erase();
-  EXPECT_EQ(list.removeAll, 1);
-  EXPECT_TRUE(list.IsEmpty());
+  struct Case {
+    const char* name;
+    std::string (*run)(CList<int>&);  // what the operation gave, in words
+    std::string result;
+    std::string calls;  // e IsEqual, n FindNext, f Find, r/R Remove of a node/value, A RemoveAll
+    std::vector<int> left;
+  };
+  const Case cases[] = {
+      {"Contains compares element first",
+       [](CList<int>& l) { return std::to_string(l.Contains(25)); }, "1", "eee", {10, 20, 30}},
+      {"Find goes through FindNext",
+       [](CList<int>& l) { return std::to_string(*l.Find(15)); }, "20", "fnee", {10, 20, 30}},
+      {"FindNext starts at its node",
+       [](CList<int>& l) { return std::to_string(*l.FindNext(l.Tail(), 0)); }, "30", "ne", {10, 20, 30}},
+      {"Remove of a value finds, then removes the node",
+       [](CList<int>& l) { return std::to_string(l.Remove(11)); }, "1", "Rfneer", {10, 30}},
+      {"Remove of an absent value still asks Remove of the node",
+       [](CList<int>& l) { return std::to_string(l.Remove(31)); }, "0", "Rfneeer", {10, 20, 30}},
+      {"Unlock removes each marked node through Remove",
+       [](CList<int>& l) {
+         l.Lock();
+         l.Remove(l.Head());
+         l.Remove(l.Tail());
+         l.Unlock();
+         return std::to_string(l.GetSize());
+       },
+       "1", "rrrr", {20}},
+      {"Erase empties through RemoveAll",
+       [](CList<int>& l) {
+         l.Erase();
+         return std::to_string(l.GetSize());
+       },
+       "0", "A", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recording derived;
+    for (int v : {10, 20, 30}) derived.AddTail(v);
+    CList<int>& base = derived;
+    EXPECT_EQ(c.run(base), c.result);
+    EXPECT_EQ(derived.calls, c.calls);
+    EXPECT_EQ(Walk(base), c.left);
+  }
 }
 
 // Equality per element type.

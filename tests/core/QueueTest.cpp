@@ -52,6 +52,23 @@ TEST(Queue, ForEachRunsFrontToBackAndEraseEmpties) {
   EXPECT_EQ(queue.Pop(), nullptr);
 }
 
+// Erase empties through RemoveAll in the virtual table, so a derived queue's own RemoveAll runs.
+TEST(Queue, EraseReachesADerivedRemoveAll) {
+  struct Counting : CQueue<int> {
+    int removeAll = 0;
+    void RemoveAll() override {
+      ++removeAll;
+      CQueue<int>::RemoveAll();
+    }
+  } queue;
+  queue.Push(1);
+  queue.Push(2);
+  queue.Erase();
+  EXPECT_EQ(queue.removeAll, 1);
+  EXPECT_EQ(queue.GetSize(), 0);
+  EXPECT_TRUE(queue.Peek().IsNone());
+}
+
 TEST(Queue, DestroyingAQueueOfPointersLeavesTheObjectsAlive) {
   std::string* kept = new std::string("kept");
   {

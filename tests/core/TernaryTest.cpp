@@ -94,7 +94,8 @@ TEST(Ternary, LockedAdditionsWaitUntilUnlock) {
 }
 
 // Unlocking inserts the sorted pending keys middle first. The shapes below follow from the
-// insertion orders 3 1 5 0 2 4 6 (seven keys) and 5 2 8 1 3 7 9 0 4 6 (ten keys).
+// insertion orders 3 1 5 0 2 4 6 (seven keys) and 5 2 8 1 3 7 9 0 4 6 (ten keys); the longer
+// cases were worked out apart from this code, from the written steps.
 TEST(Ternary, UnlockInsertsInBalancedOrder) {
   struct Case {
     const char* keys;  // one-letter keys, added in this order
@@ -108,6 +109,11 @@ TEST(Ternary, UnlockInsertsInBalancedOrder) {
       {"ABCDEFG", "D(B(A||C)||F(E||G))"},
       {"jihgfedcba", "f(c(b(a||)||d(||e))||i(h(g||)||j))"},
       {"dbacfeg", "d(b(a||c)||f(e||g))"},
+      // Thirteen keys go in 6 3 7 11 1 5 9 0 2 4 8 10 12: h is the next key after the root g,
+      // so it has no lower side.
+      {"mlkjihgfedcba", "g(d(b(a||c)||f(e||))||h(||l(j(i||k)||m)))"},
+      {"zyxwvutsrqponmlkjihgfedcba",
+       "n(g(d(b(a||c)||f(e||))||h(||l(j(i||k)||m)))||u(p(o||t(r(q||s)||))||x(v(||w)||z(y||))))"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -228,4 +234,45 @@ TEST(Ternary, TextValuesAreDeletedAsArrays) {
   tree.Add("b", new char[1]);
   tree.DeleteAll();  // a plain delete of an array would be reported by the sanitizer
   EXPECT_EQ(tree.GetCount(), 0u);
+}
+
+// DeleteAll reaches a subclass's DeleteData for every node, nodes without a key included (null),
+// value first, then the equal, lower and higher subtrees; Erase and the destructor never call it.
+namespace {
+
+class Recording : public CTernary<char*> {
+ public:
+  explicit Recording(std::string& log) : _log(log) {}
+  void DeleteData(char* value) override { _log += value ? *value : '-'; }
+
+ private:
+  std::string& _log;
+};
+
+}  // namespace
+
+TEST(Ternary, DeleteAllCallsTheSubclassForEveryNodeInItsOrder) {
+  static char b[] = "b", a[] = "a", ab[] = "A", c[] = "c", bc[] = "B";
+  std::string log;
+  {
+    Recording tree(log);
+    // Root "b" (value b): its lower "a" (value a) with the equal "b" (value ab), its higher "c"
+    // (no value) with the equal "c" (value cc), its equal "c" (value bc).
+    tree.Add("b", b);
+    tree.Add("a", a);
+    tree.Add("ab", ab);
+    tree.Add("cc", c);
+    tree.Add("bc", bc);
+    tree.DeleteAll();
+    EXPECT_EQ(log, "bBaA-c");
+    EXPECT_EQ(tree.Get("b"), nullptr);
+
+    log.clear();
+    tree.Add("b", b);
+    tree.Add("a", a);
+    tree.Erase();
+    EXPECT_EQ(log, "");
+    tree.Add("b", b);
+  }
+  EXPECT_EQ(log, "");  // nor does the destructor
 }
