@@ -29,19 +29,24 @@ int Sign(int d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 int Lower(char c) {
   return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : static_cast<int>(static_cast<signed char>(c));
 }
+// The end of a text sorts before every byte, signed ones too: a prefix is the lower text.
+int CompareLowered(char a, char b) {
+  if (a == '\0' || b == '\0') return a ? 1 : (b ? -1 : 0);
+  return Sign(Lower(a) - Lower(b));
+}
 }  // namespace
 
 int stricmp(const char* a, const char* b) {
   for (;; ++a, ++b) {
-    const int d = Lower(*a) - Lower(*b);
-    if (d != 0 || *a == '\0') return Sign(d);
+    const int d = CompareLowered(*a, *b);
+    if (d != 0 || *a == '\0') return d;
   }
 }
 
 int strnicmp(const char* a, const char* b, size_t n) {
   for (; n > 0; --n, ++a, ++b) {
-    const int d = Lower(*a) - Lower(*b);
-    if (d != 0 || *a == '\0') return Sign(d);
+    const int d = CompareLowered(*a, *b);
+    if (d != 0 || *a == '\0') return d;
   }
   return 0;
 }

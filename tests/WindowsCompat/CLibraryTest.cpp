@@ -17,6 +17,7 @@ TEST(CLibrary, StricmpIgnoresCaseAndGivesMinusOneZeroOrOne) {
       {"PROVINCE", "province", 0}, {"", "a", -1}, {"a", "", 1},
       {"abc", "ABD", -1},          {"Zulu", "alpha", 1}, {"", "", 0},
       {"\xA7" "Zulu", "alpha", -1}, {"a", "\xC9", 1},  {"\xE9", "\xC9", 1},
+      {"", "\xA7", -1},            {"ab\xE9", "ab", 1}, {"AB", "ab\xE9", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(Windows::stricmp(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }
@@ -25,6 +26,7 @@ TEST(CLibrary, StrnicmpStopsAfterNCharacters) {
   EXPECT_EQ(Windows::strnicmp("GERmany", "germ", 4), 0);
   EXPECT_EQ(Windows::strnicmp("GERmany", "germ", 5), 1);
   EXPECT_EQ(Windows::strnicmp("abc", "abd", 0), 0);
+  EXPECT_EQ(Windows::strnicmp("ab", "ab\xE9", 3), -1);  // the shorter text is the lower
 }
 
 TEST(CLibrary, UpperAndLowerLeaveDigitsAndPunctuation) {
