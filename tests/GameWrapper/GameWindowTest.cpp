@@ -6,9 +6,13 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "../RenderStuff/GLTestSupport.h"
 #include "DrawingChainCapture.h"
@@ -189,12 +193,31 @@ TEST_F(GameWindowTest, LeavingTheWindowReportsTheCentre) {
                                          {WM_MOUSEMOVE, 0, shelltest::at(512, 384)}}));
 }
 
-TEST_F(GameWindowTest, SuspensionPointRunsOnAnEmptyQueue) {
+// A party holding the suspend lock keeps the game thread at its next empty-queue check; the
+// game goes on once the lock is let go.
+TEST_F(GameWindowTest, SuspensionPointHoldsTheGameWhileTheLockIsHeld) {
   EXPECT_FALSE(Kestrel::goodSuspendPoint());
-  EXPECT_EQ(PeekMessageA(nullptr, nullptr, 0, 0, PM_NOREMOVE), 0);
+  std::atomic<bool> peeked{false};
+  std::atomic<int> answer{-1};
+  std::thread game;
+  {
+    std::lock_guard<std::mutex> hold(Kestrel::suspendLock());
+    game = std::thread([&] {
+      answer = PeekMessageA(nullptr, nullptr, 0, 0, PM_NOREMOVE);
+      peeked = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(peeked) << "the game went past the suspension point while the lock was held";
+  }
+  game.join();
+  EXPECT_TRUE(peeked);
+  EXPECT_EQ(answer, 0);
+
+
   Kestrel::suspendGameThread(false);
   EXPECT_FALSE(Kestrel::gGameActive);
   Kestrel::suspendGameThread(true);
+  EXPECT_TRUE(Kestrel::gGameActive);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -10,15 +12,22 @@ TEST(CriticalSection, IsRecursiveAndExcludesOtherThreads) {
   Windows::InitializeCriticalSection(&section);
   Windows::EnterCriticalSection(&section);
   Windows::EnterCriticalSection(&section);  // the owner may enter again
-  long counter = 0;
+  std::atomic<long> counter = 0;
+  std::atomic<bool> started = false;
   std::thread other([&] {
+    started = true;
     Windows::EnterCriticalSection(&section);
     counter += 1000;
     Windows::LeaveCriticalSection(&section);
   });
-  for (int i = 0; i < 100; ++i) ++counter;  // the other thread waits until both leaves
+  // Give the other thread every chance to get in: it must wait until both leaves.
+  while (!started) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 100; ++i) ++counter;
   EXPECT_EQ(counter, 100);
   Windows::LeaveCriticalSection(&section);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(counter, 100) << "one leave of two must not let the other thread in";
   Windows::LeaveCriticalSection(&section);
   other.join();
   EXPECT_EQ(counter, 1100);

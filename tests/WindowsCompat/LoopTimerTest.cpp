@@ -45,6 +45,13 @@ TEST(LoopTimer, ACallbackMayRemoveATimerStillWaitingInThePass) {
   EXPECT_EQ(fireDueLoopTimersAt(start + 0.5), 1);
   EXPECT_EQ(first.calls.size(), 1u);
   EXPECT_TRUE(second.calls.empty());
+  // The removed timer stays gone in later passes; the other one goes on with its period.
+  first.removeOnFire = nullptr;
+  EXPECT_EQ(fireDueLoopTimersAt(start + 1.6), 1);
+  EXPECT_EQ(first.calls.size(), 2u);
+  EXPECT_TRUE(second.calls.empty());
   removeLoopTimer(a);
   removeLoopTimer(a);  // twice is harmless
+  EXPECT_EQ(fireDueLoopTimersAt(start + 10.0), 0);
+  EXPECT_EQ(first.calls.size(), 2u);
 }

@@ -21,26 +21,39 @@ TEST(Time, TheCountersAgreeWithinTheCallInterval) {
 }
 
 TEST(Time, RestartingTheCounterMeasuresFromTheNewInstant) {
+  // The old instant lies at least 5 ms back; after the restart the counters can show no more
+  // than the time measured around the restart and the readings.
   Kestrel::giveOSTime(5);
   const DWORD old = GetTickCount();
+  const auto before = std::chrono::steady_clock::now();
   initPerformanceCounter();
-  EXPECT_LE(GetTickCount(), old);
   LARGE_INTEGER count{};
-  QueryPerformanceCounter(&count);
+  EXPECT_EQ(QueryPerformanceCounter(&count), 1);
+  const DWORD ticks = GetTickCount();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - before)
+                           .count();
+  EXPECT_LE(ticks, old);
   EXPECT_GE(count.QuadPart, 0);
+  EXPECT_LE(count.QuadPart, elapsed + 1);
+  EXPECT_LE(static_cast<long long>(ticks), elapsed / 1000 + 1);
 }
 
 TEST(Time, SystemTimeIsTheLocalCalendarDate) {
   // The same clock as the call: time() reads a coarser clock that may still show the last
   // second.
   const auto wallSeconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
-  const std::time_t before = wallSeconds();
+  // Read again when the second turned over between the readings.
+  std::time_t before = 0, after = 1;
   SYSTEMTIME now{};
-  GetSystemTime(&now);
-  const std::time_t after = wallSeconds();
+  for (int attempt = 0; attempt < 10 && before != after; ++attempt) {
+    before = wallSeconds();
+    GetSystemTime(&now);
+    after = wallSeconds();
+  }
+  ASSERT_EQ(before, after);
   std::tm local{};
   localtime_r(&before, &local);
-  if (before != after) return;  // the second turned over between the readings
   EXPECT_EQ(now.wYear, local.tm_year + 1900);
   EXPECT_EQ(now.wMonth, local.tm_mon + 1);
   EXPECT_EQ(now.wDay, local.tm_mday);
