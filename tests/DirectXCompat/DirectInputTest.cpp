@@ -56,9 +56,10 @@ TEST_F(DirectInput, TheKeyboardReadsAsNoKeyDownAndNoEvents) {
   DIDEVCAPS caps;
   std::memset(&caps, 0xFF, sizeof caps);
   EXPECT_EQ(device->GetCapabilities(&caps), 0);
-  EXPECT_EQ(caps.dwFlags, DIDC_POLLEDDATAFORMAT);
-  EXPECT_EQ(caps.dwSize, 0u);
-  EXPECT_EQ(caps.dwFFDriverVersion, 0u);
+  DIDEVCAPS expectedCaps;
+  std::memset(&expectedCaps, 0, sizeof expectedCaps);
+  expectedCaps.dwFlags = DIDC_POLLEDDATAFORMAT;
+  EXPECT_EQ(std::memcmp(&caps, &expectedCaps, sizeof caps), 0) << "the whole record is cleared";
 
   device->Release();
   EXPECT_EQ(Kestrel::IDirectInputKeyboardDeviceImp::gKeyboard, nullptr);
@@ -76,9 +77,11 @@ TEST_F(DirectInput, EnumerationReportsOnlyTheJoystickId) {
   std::vector<DIDEVICEINSTANCEA> found;
   EXPECT_EQ(mInput->EnumDevices(3 /* keyboards */, Collect, &found, 0), 0);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(std::memcmp(&found[0].guidInstance, &GUID_Joystick, sizeof(GUID)), 0);
-  EXPECT_EQ(found[0].dwSize, 0u);
-  EXPECT_EQ(found[0].tszProductName[0], '\0');
+  DIDEVICEINSTANCEA expected;
+  std::memset(&expected, 0, sizeof expected);
+  expected.guidInstance = GUID_Joystick;
+  EXPECT_EQ(std::memcmp(&found[0], &expected, sizeof expected), 0)
+      << "all zero but the joystick's instance id";
 }
 
 TEST_F(DirectInput, AReferenceTakenKeepsTheObjectThroughARelease) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "WindowsCompat/GDI.h"
 
 namespace {
@@ -37,11 +39,36 @@ TEST(GDI, SetRectSetsButTheOtherRectangleCallsComputeNothing) {
   EXPECT_EQ(rect.top, 2);
   EXPECT_EQ(rect.right, 30);
   EXPECT_EQ(rect.bottom, 40);
-  const Windows::RECT other{5, 5, 10, 10};
-  Windows::RECT out{9, 9, 9, 9};
-  EXPECT_EQ(Windows::IntersectRect(&out, &rect, &other), 0);
-  EXPECT_EQ(Windows::InflateRect(&rect, 3, 3), 0);
-  EXPECT_EQ(out.left, 9);
-  EXPECT_EQ(rect.left, 1);
-  EXPECT_EQ(Windows::PtInRect(&rect, Windows::POINT{5, 5}), 0);
+
+  // Every other call answers 0 and leaves each rectangle it is given as it was, even where the
+  // true answer would be yes (the point lies inside, the two are equal, the result is empty).
+  using Windows::RECT;
+  const struct {
+    const char* name;
+    Windows::BOOL (*call)(RECT* out, RECT* a, RECT* b);
+  } cases[] = {
+      {"SetRectEmpty", [](RECT* out, RECT*, RECT*) { return Windows::SetRectEmpty(out); }},
+      {"InflateRect", [](RECT* out, RECT*, RECT*) { return Windows::InflateRect(out, 3, 3); }},
+      {"OffsetRect", [](RECT* out, RECT*, RECT*) { return Windows::OffsetRect(out, 3, 3); }},
+      {"IntersectRect", [](RECT* out, RECT* a, RECT* b) { return Windows::IntersectRect(out, a, b); }},
+      {"UnionRect", [](RECT* out, RECT* a, RECT* b) { return Windows::UnionRect(out, a, b); }},
+      {"SubtractRect", [](RECT* out, RECT* a, RECT* b) { return Windows::SubtractRect(out, a, b); }},
+      {"IsRectEmpty", [](RECT*, RECT*, RECT*) {
+         const RECT empty{0, 0, 0, 0};
+         return Windows::IsRectEmpty(&empty);
+       }},
+      {"EqualRect", [](RECT*, RECT* a, RECT*) { return Windows::EqualRect(a, a); }},
+      {"PtInRect", [](RECT*, RECT* a, RECT*) { return Windows::PtInRect(a, Windows::POINT{5, 5}); }},
+  };
+  for (const auto& c : cases) {
+    RECT out{9, 9, 9, 9}, a{1, 2, 30, 40}, b{5, 5, 10, 10};
+    EXPECT_EQ(c.call(&out, &a, &b), 0) << c.name;
+    for (const auto& [r, l, t, ri, bo] :
+         {std::tuple{&out, 9, 9, 9, 9}, std::tuple{&a, 1, 2, 30, 40}, std::tuple{&b, 5, 5, 10, 10}}) {
+      EXPECT_EQ(r->left, l) << c.name;
+      EXPECT_EQ(r->top, t) << c.name;
+      EXPECT_EQ(r->right, ri) << c.name;
+      EXPECT_EQ(r->bottom, bo) << c.name;
+    }
+  }
 }
