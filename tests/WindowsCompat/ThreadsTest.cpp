@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -249,8 +250,24 @@ TEST(CommandQueueBase, ThePlainQueueRunsNothing) {
   EXPECT_FALSE(plain.run());
 }
 
-TEST(Sleeping, ZeroReturnsAtOnce) {
-  Kestrel::giveOSTime(0);
-  Sleep(0);
-  EXPECT_EQ(SleepEx(1, FALSE), 0u);
+// Each sleep lasts at least the time asked for (only the lower bound: how much longer it takes
+// is up to the machine).
+TEST(Sleeping, EverySleepLastsAtLeastItsTime) {
+  const struct {
+    const char* name;
+    void (*sleep)();
+    long long ms;
+  } cases[] = {
+      {"Sleep(30)", [] { Sleep(30); }, 30},
+      {"SleepEx(30)", [] { EXPECT_EQ(SleepEx(30, FALSE), 0u); }, 30},
+      {"giveOSTime(30)", [] { Kestrel::giveOSTime(30); }, 30},
+      {"giveOSTime()", [] { Kestrel::giveOSTime(); }, 10},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    c.sleep();
+    const auto slept = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    EXPECT_GE(slept.count(), c.ms) << c.name;
+  }
 }
