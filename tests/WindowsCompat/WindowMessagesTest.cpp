@@ -217,9 +217,43 @@ TEST(WindowClasses, RegisterKeepsACopyAndTheShortFormIsExtended) {
 TEST(WindowCalls, FixedResults) {
   RECT rect{1, 2, 3, 4};
   EXPECT_EQ(AdjustWindowRectEx(&rect, 0, 0, 0), 1);
-  EXPECT_EQ(rect.right, 3) << "the rectangle is left unchanged";
+  EXPECT_EQ(rect.left, 1) << "the rectangle is left unchanged";
+  EXPECT_EQ(rect.top, 2);
+  EXPECT_EQ(rect.right, 3);
+  EXPECT_EQ(rect.bottom, 4);
   EXPECT_EQ(SetForegroundWindow(nullptr), 1);
   EXPECT_EQ(reinterpret_cast<intptr_t>(GetDesktopWindow()), -5);
   EXPECT_EQ(GetSystemMetrics(0), 0);
-  EXPECT_EQ(SendMessageA(nullptr, WM_CHAR, 0, 0), 0);
+}
+
+// These calls answer 0 and neither reach the game's procedure nor put anything in the queue.
+TEST_F(MessageQueue, SendingAndThreadPostingCallsDeliverNothing) {
+  gDispatched.clear();
+  setWindowProcedure(RecordingProcedure);
+  MSG msg{};
+  msg.hwnd = viewWindowHandle();
+  msg.message = WM_KEYDOWN;
+  msg.wParam = 'A';
+  const struct {
+    const char* name;
+    LRESULT (*call)(MSG* msg);
+  } cases[] = {
+      {"SendMessageA", [](MSG* m) { return SendMessageA(m->hwnd, m->message, m->wParam, 0); }},
+      {"DefWindowProcA", [](MSG* m) { return DefWindowProcA(m->hwnd, m->message, m->wParam, 0); }},
+      {"IsDialogMessageA", [](MSG* m) { return static_cast<LRESULT>(IsDialogMessageA(m->hwnd, m)); }},
+      {"TranslateMessage", [](MSG* m) { return static_cast<LRESULT>(TranslateMessage(m)); }},
+      {"TranslateAcceleratorA",
+       [](MSG* m) { return static_cast<LRESULT>(TranslateAcceleratorA(m->hwnd, nullptr, m)); }},
+      {"PostThreadMessageA",
+       [](MSG* m) { return static_cast<LRESULT>(PostThreadMessageA(1, m->message, m->wParam, 0)); }},
+      {"PostThreadMessageW",
+       [](MSG* m) { return static_cast<LRESULT>(PostThreadMessageW(1, m->message, m->wParam, 0)); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.call(&msg), 0) << c.name;
+    EXPECT_TRUE(gDispatched.empty()) << c.name;
+    EXPECT_EQ(PeekMessageA(nullptr, nullptr, 0, 0, PM_NOREMOVE), 0) << c.name;
+    gDispatched.clear();
+    Drain();
+  }
 }
