@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WindowsCompat/Paths.h"
@@ -148,10 +149,22 @@ TEST_F(FileTest, ShortReadFailsAndSetsBothFlags) {
   EXPECT_TRUE(CFile::GlobalErrorFlag());
   // Seeks ignore the flag; reads wait until it is cleared.
   EXPECT_TRUE(file.SeekStart(1));
+  EXPECT_EQ(file.GetPosition(), -1) << "the position is not told while the flag is set";
   EXPECT_FALSE(file.Read(buffer, 2));
   EXPECT_TRUE(file.ErrorFlag());
   ASSERT_TRUE(file.Read(buffer, 2));
   EXPECT_EQ(std::string(buffer, 2), "23");
+  EXPECT_EQ(file.GetPosition(), 3);
+
+  // A size and count whose product does not fit an int, or a negative one, is no request for
+  // the few bytes their 32-bit product would give.
+  for (const auto& [size, count] : {std::pair{65536, 65536}, std::pair{-1, 4}, std::pair{4, -1}}) {
+    EXPECT_FALSE(file.Read(buffer, size, count)) << size << " x " << count;
+    EXPECT_TRUE(file.ErrorFlag());
+    EXPECT_TRUE(CFile::GlobalErrorFlag());
+    EXPECT_FALSE(file.Write(buffer, size, count)) << size << " x " << count;
+    EXPECT_TRUE(file.ErrorFlag());
+  }
   EXPECT_EQ(file.GetPosition(), 3);
 }
 

@@ -33,6 +33,22 @@ std::vector<Item> MakeItems(const std::vector<int>& keys) {
   return items;
 }
 
+// What a heap gave back against a sort of what went in: each item exactly once, keys rising.
+template <class T, class Key>
+void ExpectEveryItemOnceInKeyOrder(const std::vector<T*>& popped, std::vector<T>& items, Key key) {
+  std::vector<T*> given;
+  for (T& item : items) given.push_back(&item);
+  std::vector<T*> unordered = popped;
+  std::sort(given.begin(), given.end());
+  std::sort(unordered.begin(), unordered.end());
+  EXPECT_EQ(unordered, given) << "every item comes out once";
+  std::vector<decltype(key(items[0]))> keys, sorted;
+  for (T* item : popped) keys.push_back(key(*item));
+  for (T& item : items) sorted.push_back(key(item));
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(keys, sorted);
+}
+
 std::string PopAll(CDynamicHeap<Item>& heap) {
   std::string names;
   while (Item* item = heap.Pop()) names += item->name;
@@ -142,13 +158,13 @@ TEST(DynamicHeap, PopsInKeyOrderAndRefillsAfterEmptying) {
     CDynamicHeap<Item> heap;
     for (int refill = 0; refill < 2; ++refill) {
       for (Item& item : items) heap.Insert(&item);
-      int previous = -1;
+      std::vector<Item*> popped;
       for (size_t i = 0; i < items.size(); ++i) {
         Item* item = heap.Pop();
         ASSERT_NE(item, nullptr);
-        EXPECT_LE(previous, item->key);
-        previous = item->key;
+        popped.push_back(item);
       }
+      ExpectEveryItemOnceInKeyOrder(popped, items, [](const Item& item) { return item.key; });
       EXPECT_EQ(heap.Pop(), nullptr);
       EXPECT_EQ(heap.Peek(), nullptr);
       EXPECT_EQ(heap.GetSize(), 0u);
@@ -276,12 +292,9 @@ TEST(Heap, PopsInCostOrderAgainstASort) {
   for (Province& p : provinces) p = {static_cast<float>(random() % 40), 'x'};
   PathHeap heap(200);
   for (Province& p : provinces) heap.Insert(&p);
-  float previous = -1;
-  while (!heap.IsEmpty()) {
-    Province* p = heap.RemoveFirst();
-    EXPECT_LE(previous, p->cost);
-    previous = p->cost;
-  }
+  std::vector<Province*> popped;
+  while (!heap.IsEmpty() && popped.size() <= provinces.size()) popped.push_back(heap.RemoveFirst());
+  ExpectEveryItemOnceInKeyOrder(popped, provinces, [](const Province& p) { return p.cost; });
 }
 
 TEST(Heap, DefaultPriorityIsTheLargerUnsignedValue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ struct CountingIdentity : CIdentity {
 TestProvince gProvinces[3];
 TestStatic gRouter;
 TestStatic gCountries[2];
+// The largest province slot and country index the lookups were asked for: the game's lookups
+// index arrays of 2,612 provinces and 186 countries.
+uint32_t gLargestSlot = 0, gLargestIndex = 0;
 
 // A fresh game on machine 0 before each test, nothing afterwards; the lookups of other code are
 // our receivers above.
@@ -60,10 +64,16 @@ class Registry : public ::testing::Test {
     CVXStaticObject::SetCountryLookup(nullptr);
   }
   static void InstallLookups() {
-    CIdentity::SetProvinceLookup([](uint32_t slot) -> CIdentity* { return slot < 3 ? &gProvinces[slot] : nullptr; });
+    gLargestSlot = gLargestIndex = 0;
+    CIdentity::SetProvinceLookup([](uint32_t slot) -> CIdentity* {
+      gLargestSlot = std::max(gLargestSlot, slot);
+      return slot < 3 ? &gProvinces[slot] : nullptr;
+    });
     CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return &gRouter; });
-    CVXStaticObject::SetCountryLookup(
-        [](uint32_t index) -> CVXStaticObject* { return index < 2 ? &gCountries[index] : nullptr; });
+    CVXStaticObject::SetCountryLookup([](uint32_t index) -> CVXStaticObject* {
+      gLargestIndex = std::max(gLargestIndex, index);
+      return index < 2 ? &gCountries[index] : nullptr;
+    });
   }
 };
 
@@ -165,6 +175,7 @@ TEST_F(Registry, IdentityLookupsByType) {
       {{1, 0}, nullptr},       {NOID, nullptr},          {ALLID, nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(CIdentity::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
+  EXPECT_EQ(gLargestSlot, 2611u) << "slots beyond the province array are not looked up";
 }
 
 TEST_F(Registry, StaticLookupsGiveTheRouterForEveryServerAndTheCountryOfTheIndex) {
@@ -183,6 +194,7 @@ TEST_F(Registry, StaticLookupsGiveTheRouterForEveryServerAndTheCountryOfTheIndex
   for (const Case& c : cases) {
     EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
   }
+  EXPECT_EQ(gLargestIndex, 2u) << "indexes beyond the country array are not looked up";
 }
 
 TEST_F(Registry, ARegisteredIdTakenTwiceIsFatal) {
@@ -431,10 +443,14 @@ TEST_F(Registry, MaxIdsPerCreatorNumber) {
   CIdentity a(CVXID(4712, 7)), b(CVXID(4712, 3)), c(CVXID(4714, 0xFFFFFFF0)), leader(CVXID(6, 900));
   CIdentity beyond(CVXID(4716, 50));
   TestDynamic d(DynamicID(4713, 9)), e(DynamicID(4712, 8)), f(DynamicID(3, 1000));
+  // Lower numbers of one creator in both registries, whatever the order of their walk.
+  CIdentity g(CVXID(4713, 20)), h(CVXID(4713, 1));
+  TestDynamic i(DynamicID(4713, 2)), j(DynamicID(4713, 4));
   CVXID ids[4];
   CIdentity::GetMaxID(ids, 4);
-  const CVXID expected[4] = {{4712, 8}, {4713, 9}, {4714, 0xFFFFFFF0}, {4715, 0}};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(ids[i], expected[i]) << i;
+  const CVXID expected[4] = {{4712, 8}, {4713, 20}, {4714, 0xFFFFFFF0}, {4715, 0}};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(ids[k], expected[k]) << k;
+  CIdentity::GetMaxID(nullptr, 0);  // nothing asked, nothing written
 }
 
 }  // namespace

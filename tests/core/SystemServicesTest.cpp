@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -35,4 +36,25 @@ TEST(WindowsThreadSafeObject, GuardsSharedStateAcrossThreads) {
     });
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(list.items.size(), 8000u);
+}
+
+// While one thread holds the lock, however often it entered, another waits; it gets in only
+// after the holder's last Unlock.
+TEST(WindowsThreadSafeObject, AnotherThreadWaitsUntilTheHoldersLastUnlock) {
+  CWindowsThreadSafeObject object;
+  std::atomic<bool> entered{false};
+  object.Lock();
+  object.Lock();
+  std::thread other([&] {
+    object.Lock();
+    entered = true;
+    object.Unlock();
+  });
+  object.Unlock();
+  // Ample time for the other thread to get in, were the lock not held.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(entered) << "still held once";
+  object.Unlock();
+  other.join();
+  EXPECT_TRUE(entered);
 }

@@ -20,6 +20,9 @@ TEST(TextFunctions, UpperCaseCopyKeepsDigitsPunctuationAndHighBytes) {
   char target[32];
   toupperstring("Deutsches Reich 1936-b!\xe9", target);
   EXPECT_STREQ(target, "DEUTSCHES REICH 1936-B!\xe9");
+  // The ends of the letter range and their neighbours.
+  toupperstring("az`{AZ@[", target);
+  EXPECT_STREQ(target, "AZ`{AZ@[");
   char small[5];
   toupperstring("germany", small);
   EXPECT_STREQ(small, "GERM");

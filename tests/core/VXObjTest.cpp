@@ -58,6 +58,15 @@ TEST(VXObj, NameIsAnOwnedCopyNeverNull) {
   CVXObj copy(named);
   EXPECT_STREQ(copy.GetName(), "Axis");
   EXPECT_NE(copy.GetName(), named.GetName());
+
+  // Assignment gives an own copy too (a shared name would be freed twice), also onto itself.
+  CVXObj assigned("Comintern");
+  assigned = named;
+  EXPECT_STREQ(assigned.GetName(), "Axis");
+  EXPECT_NE(assigned.GetName(), named.GetName());
+  const CVXObj& same = assigned;
+  assigned = same;
+  EXPECT_STREQ(assigned.GetName(), "Axis");
 }
 
 TEST(VXObj, DefaultAnswersNotHandledAndMalformed) {
@@ -146,9 +155,10 @@ TEST_F(ObjectListTest, MoveToHandsOverOwnership) {
       from.AddTail(Make("B", 0));
       from.MoveTo(to);
       EXPECT_TRUE(from.IsEmpty());
-      from.MoveTo(from);
     }
     EXPECT_TRUE(died.empty());
+    EXPECT_EQ(Names(to), (Strings{"X", "A", "B"}));
+    to.MoveTo(to);  // onto itself: the list keeps its objects
     EXPECT_EQ(Names(to), (Strings{"X", "A", "B"}));
   }
   EXPECT_EQ(died, (Strings{"X", "A", "B"}));

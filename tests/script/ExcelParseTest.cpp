@@ -86,6 +86,7 @@ TEST(ExcelParseFields, SkipsCountsAndReset) {
   EXPECT_FALSE(m.table.skip_rows(1));
 
   MemoryTable lines("a;b\nc;d\n");
+  EXPECT_EQ(lines.table.CountRows(), 0);
   EXPECT_FALSE(lines.table.skip_rows(1));  // line feeds only: one long row
   EXPECT_TRUE(lines.table.Reset());
   EXPECT_EQ(Field(lines.table), "a");

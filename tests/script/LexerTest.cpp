@@ -199,6 +199,7 @@ TEST_F(Lexer, DirectiveLettersAndOptionNames) {
       // An "I" line needs a blank at or after its eleventh character.
       {"a \xA4IFOPTIONWINTER\nb\n", {{TOK_STRING, "a"}}},
       {"a \xA4I WINTERXYZ\nb\n", {{TOK_STRING, "a"}}},
+      {"a \xA4IFOPTION: WINTER\nb\xA4\nc\n", {{TOK_STRING, "a"}}},  // the blank is the tenth
       {"a \xA4IFOPTIONS: \nb\xA4\nc\n", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Lex(c.text), c.tokens) << c.text;

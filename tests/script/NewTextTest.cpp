@@ -27,12 +27,13 @@ class NewText : public DataFolderTest {
 TEST_F(NewText, ReadsTheThirteenTablesOfTheDataFolder) {
   const char* files[] = {"modtext", "text", "messages", "models", "tutorial", "event_text", "province_names",
                          "tech_names", "unit_names", "world_names", "scenario_text", "extra_text", "new_text"};
-  // Each table also repeats the order key of the table before it; of a key given twice the text
-  // of the table read first is kept, so every ORDER_n names the table read before table n.
+  // Each table also repeats the order key of the table before it, in other case; of a key given
+  // twice the text of the table read first is kept, so every ORDER_n names the table read before
+  // table n.
   for (int i = 0; i < 13; ++i)
     WriteFile(std::string("config/") + files[i] + ".csv",
               Row(std::string("KEY_") + files[i], files[i]) + Row("ORDER_" + std::to_string(i), files[i]) +
-                  Row("ORDER_" + std::to_string(i + 1), files[i]));
+                  Row("order_" + std::to_string(i + 1), files[i]));
   WriteFile("config/other.csv", Row("KEY_other", "other"));
   EXPECT_TRUE(TextStrings.Init(0));
   for (const char* file : files) EXPECT_STREQ(TextStrings.GetString((std::string("key_") + file).c_str()), file);
@@ -64,6 +65,11 @@ TEST_F(NewText, EachLanguageTakesItsOwnColumn) {
   for (int language = 0; language < 10; ++language) {
     TextStrings.Init(language);
     EXPECT_STREQ(TextStrings.GetString("word"), columns[language]) << language;
+  }
+  // A number outside the ten columns reads the first one, never beyond the row.
+  for (int language : {10, -1, 1000}) {
+    TextStrings.Init(language);
+    EXPECT_STREQ(TextStrings.GetString("word"), "en") << language;
   }
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -72,10 +73,17 @@ TEST_F(Parser, NumberLists) {
     EXPECT_EQ(p->GetLexer()->peek()->type, TOK_EOF) << text;
   }
   {
-    MemoryParser p("70000 -1 }");
+    // The short list keeps the low 16 bits, and a 0 only once, also one cut from 65536.
+    MemoryParser p("0 70000 0 -1 65536 }");
     CList<short> shorts;
     p->ParseListValues(shorts);
-    EXPECT_EQ(Items(shorts), (std::vector<short>{4464, -1}));
+    EXPECT_EQ(Items(shorts), (std::vector<short>{0, 4464, -1}));
+  }
+  {
+    MemoryParser p("99999999999 -99999999999 }");
+    CList<int> ints;
+    p->ParseListValues(ints);
+    EXPECT_EQ(Items(ints), (std::vector<int>{INT_MAX, INT_MIN})) << "numbers beyond an int end at its ends";
   }
   {
     // The array form fills only its capacity and reads the rest of the list.

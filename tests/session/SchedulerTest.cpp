@@ -89,11 +89,19 @@ TEST_F(SchedulerTest, ImmediateEventsComeFirstThenDueDatedOnesEarliestFirst) {
 }
 
 TEST_F(SchedulerTest, AnHourLaterIsNotYetDue) {
-  ScheduleLocalEvent(Tagged(1), CDate{1, 10, 4, 1937});
+  CVXIntEvent* dated = Tagged(1);
+  ScheduleLocalEvent(dated, CDate{1, 10, 4, 1937});
   EXPECT_EQ(gEventScheduler.Pop(), nullptr);
+  EXPECT_EQ(gEventScheduler.Peek(), dated) << "peeked whatever its date";
+  // Without a clock no date is reached.
+  CVXTimer* clock = gpTimer;
+  gpTimer = nullptr;
+  EXPECT_EQ(gEventScheduler.Pop(), nullptr);
+  gpTimer = clock;
   gpTimer->SetDate(CDate{1, 10, 4, 1937});
   CVXEvent* event = gEventScheduler.Pop();
-  ASSERT_NE(event, nullptr);
+  EXPECT_EQ(event, dated);
+  EXPECT_TRUE(gEventScheduler.IsEmpty());
   delete event;
 }
 

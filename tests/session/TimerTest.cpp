@@ -82,6 +82,10 @@ TEST_F(TimerTest, CallbackFollowsWallTimeWithinTwoHundredMilliseconds) {
   EXPECT_EQ(gpTimer->GetAnimTicks(), anim + 14);
   Tick(14);
   EXPECT_EQ(gpTimer->GetAnimTicks(), anim + 14);
+  Tick(201);  // one over: 200 and the 14 kept give 14 ticks, 4 kept
+  EXPECT_EQ(gpTimer->GetAnimTicks(), anim + 28);
+  Tick(10);
+  EXPECT_EQ(gpTimer->GetAnimTicks(), anim + 28) << "the millisecond over 200 was not kept";
 }
 
 TEST_F(TimerTest, GameTicksCountOnlyWhileRunningAndNotForcedToPause) {
@@ -123,6 +127,13 @@ TEST_F(TimerTest, EachSpeedTakesItsTicksForOneHour) {
     EXPECT_EQ(HoursSinceStart(), start + 1) << "speed " << speed;
   }
   EXPECT_EQ((std::vector<int>(GameSpeed, GameSpeed + 8)), (std::vector<int>{500, 250, 100, 50, 25, 10, 5, 2}));
+  // A stored speed outside the table takes the nearest end of it.
+  for (const auto& [speed, ticks] : {std::pair{-1, 500}, std::pair{-40, 500}, std::pair{8, 2}, std::pair{99, 2}}) {
+    sSpeed = speed;
+    Tick();
+    Frame();
+    EXPECT_EQ(gpTimer->GetTicksPerHour(), ticks) << "speed " << speed;
+  }
 }
 
 TEST_F(TimerTest, AtMostOneHourPerPoll) {
