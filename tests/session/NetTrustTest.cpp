@@ -287,6 +287,15 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
   events.emplace_back(new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, kCountryA)));
   events.emplace_back(new CVXTransferTroopsEvent(_CVXEVT_TRANSFER_ALL_ARMIES_, CVXID(ID_COUNTRY, kCountryA)));
   events.emplace_back(new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, kCountryA)));
+  // Wars: what the diplomacy server grants or decides, and what a war's start processes at once.
+  events.emplace_back(new CVXRequestSplitWarEvent(_CVXEVT_REQUEST_SPLIT_WAR_, DIPLOMACY_SERVER));
+  events.emplace_back(new CVXLeaveWarEvent(_CVXEVT_LEAVE_WAR_, CVXID(ID_COUNTRY, kCountryA)));
+  for (int type : {_CVXEVT_WE_DECLARE_WAR_, _CVXEVT_THEY_DECLARE_WAR_, _CVXEVT_JOIN_WAR_}) {
+    auto* war = new CVXWarEvent(type, CVXID(ID_COUNTRY, kCountryA));
+    war->GetBlock()->fromCountry = kCountryA;
+    war->GetBlock()->toCountry = kCountryB;
+    events.emplace_back(war);
+  }
   for (auto& event : events) {
     const int type = static_cast<int>(event->GetType());
     EXPECT_TRUE(Accepted(*event, *host, *a)) << type << ": " << lastError;
@@ -369,6 +378,22 @@ TEST_F(NetTrustTest, ARequestToAServerComesFromAnyPlayerItsResultFromTheHostAlon
     EXPECT_NE(lastError.find("only the host"), std::string::npos) << type;
     EXPECT_FALSE(Accepted(*result, *a, *b)) << type;
   }
+}
+
+TEST_F(NetTrustTest, ARequestToAServerThatActsForACountryComesFromThatCountrysPlayer) {
+  // A technology given: the giver pays, so only the giver's player may ask for it.
+  CVXGetTechEvent gift(_CVXEVT_GET_TECH_, DIPLOMACY_SERVER);
+  gift.GetBlock()->technology = CVXID(ID_CREATOR_BASE + 1, 7);
+  gift.GetBlock()->otherCountry = kCountryA;
+  gift.GetBlock()->value = kCountryB;
+  EXPECT_TRUE(Accepted(gift, *a, *host)) << lastError;
+  EXPECT_TRUE(Accepted(gift, *host, *a)) << lastError;
+  EXPECT_FALSE(Accepted(gift, *b, *host)) << "B gives away A's technology";
+  EXPECT_NE(lastError.find("acting country"), std::string::npos);
+  // The server's grant, addressed to the receiver, comes from the host alone.
+  gift.SetReceiver(CVXID(ID_COUNTRY, kCountryB));
+  EXPECT_TRUE(Accepted(gift, *host, *b)) << lastError;
+  EXPECT_FALSE(Accepted(gift, *a, *b));
 }
 
 TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
