@@ -296,6 +296,14 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
     war->GetBlock()->toCountry = kCountryB;
     events.emplace_back(war);
   }
+  // What the host's scripted events change between countries.
+  const CVXID toA(ID_COUNTRY, kCountryA);
+  events.emplace_back(new CVXRelationEvent(_CVXEVT_EXEC_RELATION_, toA));
+  events.emplace_back(new CVXFloatEvent(_CVXEVT_BELLIGERENCE_, toA));
+  events.emplace_back(new CVXAccessEvent(_CVXEVT_ACCESS_, toA));
+  events.emplace_back(new CVXPeaceEvent(_CVXEVT_PEACE_, toA));
+  for (int type : {_CVXEVT_BREAK_GUARANTEE_, _CVXEVT_END_PUPPET_, _CVXEVT_END_MASTERY_})
+    events.emplace_back(new CVXCountryEvent(type, toA));
   for (auto& event : events) {
     const int type = static_cast<int>(event->GetType());
     EXPECT_TRUE(Accepted(*event, *host, *a)) << type << ": " << lastError;
