@@ -404,6 +404,29 @@ TEST_F(NetTrustTest, ARequestToAServerThatActsForACountryComesFromThatCountrysPl
   EXPECT_FALSE(Accepted(gift, *a, *b));
 }
 
+TEST_F(NetTrustTest, ADiplomaticActionIsAskedOfTheServerAndItsResultComesFromTheHost) {
+  CVXDiplomaticEvent coup(_CVXEVT_DIPLOMATIC_EVENT_, DIPLOMACY_SERVER);
+  coup.GetBlock()->action = 6;
+  coup.GetBlock()->fromCountry = kCountryA;
+  coup.GetBlock()->toCountry = kCountryB;
+  EXPECT_TRUE(Accepted(coup, *a, *host)) << lastError;
+  EXPECT_TRUE(Accepted(coup, *b, *host)) << "the answer to a proposal: " << lastError;
+  coup.GetBlock()->toCountry = 55;
+  EXPECT_FALSE(Accepted(coup, *b, *host)) << "B acts for neither country";
+  // The server's drawn result, applied on every machine: the host's alone.
+  coup.SetReceiver(CVXID(ID_COUNTRY, 55));
+  coup.GetBlock()->zero = 5;  // the drawn result
+  EXPECT_TRUE(Accepted(coup, *host, *a)) << lastError;
+  EXPECT_FALSE(Accepted(coup, *a, *b)) << "A draws its own result";
+  EXPECT_NE(lastError.find("only the host"), std::string::npos);
+
+  // The seven days' bar that comes with it.
+  CVXSetAllowedToSendDateEvent bar(_CVXEVT_SET_SEND_DATE_, CVXID(ID_COUNTRY, kCountryA));
+  bar.GetBlock()->country = kCountryB;
+  EXPECT_TRUE(Accepted(bar, *host, *a)) << lastError;
+  EXPECT_FALSE(Accepted(bar, *a, *b));
+}
+
 TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
   CVXChatEvent chat("hi", 2, -1, 0);
   EXPECT_TRUE(Accepted(chat, *a, *b));
