@@ -34,6 +34,15 @@ int ActingCountries(const uint8_t* block, int* countries, int max) {
   return 0;
 }
 
+// The sender leads one of the acting countries.
+bool LeadsOneOf(const CEventNetwork& session, unsigned long from, const int* actors, int count) {
+  const int own = session.GetPlayerCountry(from);
+  if (own < 0 || own >= COUNTRY_COUNT || gCountryControl[own] != kRemoteHuman) return false;
+  for (int i = 0; i < count; ++i)
+    if (actors[i] == own) return true;
+  return false;
+}
+
 const char* SenderRefused(const CEventNetwork& session, unsigned long from, int type, const uint8_t* block) {
   switch (GetNetSender(type)) {
     case VX_NET:
@@ -44,8 +53,13 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       // Requests go to the host's servers; what a server decides goes to the objects.
       uint16_t receiverType;
       std::memcpy(&receiverType, block + offsetof(CVXEventData, receiver), sizeof(receiverType));
-      if (receiverType == ID_SERVER || session.IsHostPlayer(from)) return nullptr;
-      return "only the host sends it to anything but a server";
+      if (session.IsHostPlayer(from)) return nullptr;
+      if (receiverType != ID_SERVER) return "only the host sends it to anything but a server";
+      // A request that acts for a country comes from that country's player.
+      int actors[4];
+      const int count = GetActingCountries(block, actors, 4);
+      if (count > 0 && !LeadsOneOf(session, from, actors, count)) return "the sender does not lead the acting country";
+      return nullptr;
     }
     case VX_ACTOR: {
       if (session.IsHostPlayer(from)) return nullptr;
@@ -54,11 +68,7 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       // through a broadcast receiver; only the host may send it so.
       const int count = ActingCountries(block, actors, 4);
       if (count == 0) return "it names no acting country";
-      const int own = session.GetPlayerCountry(from);
-      if (own >= 0 && own < COUNTRY_COUNT && gCountryControl[own] == kRemoteHuman)
-        for (int i = 0; i < count; ++i)
-          if (actors[i] == own) return nullptr;
-      return "the sender does not lead the acting country";
+      return LeadsOneOf(session, from, actors, count) ? nullptr : "the sender does not lead the acting country";
     }
     default:
       return "the type does not travel";

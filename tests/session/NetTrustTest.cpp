@@ -287,6 +287,23 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
   events.emplace_back(new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, kCountryA)));
   events.emplace_back(new CVXTransferTroopsEvent(_CVXEVT_TRANSFER_ALL_ARMIES_, CVXID(ID_COUNTRY, kCountryA)));
   events.emplace_back(new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, kCountryA)));
+  // Wars: what the diplomacy server grants or decides, and what a war's start processes at once.
+  events.emplace_back(new CVXRequestSplitWarEvent(_CVXEVT_REQUEST_SPLIT_WAR_, DIPLOMACY_SERVER));
+  events.emplace_back(new CVXLeaveWarEvent(_CVXEVT_LEAVE_WAR_, CVXID(ID_COUNTRY, kCountryA)));
+  for (int type : {_CVXEVT_WE_DECLARE_WAR_, _CVXEVT_THEY_DECLARE_WAR_, _CVXEVT_JOIN_WAR_}) {
+    auto* war = new CVXWarEvent(type, CVXID(ID_COUNTRY, kCountryA));
+    war->GetBlock()->fromCountry = kCountryA;
+    war->GetBlock()->toCountry = kCountryB;
+    events.emplace_back(war);
+  }
+  // What the host's scripted events change between countries.
+  const CVXID toA(ID_COUNTRY, kCountryA);
+  events.emplace_back(new CVXRelationEvent(_CVXEVT_EXEC_RELATION_, toA));
+  events.emplace_back(new CVXFloatEvent(_CVXEVT_BELLIGERENCE_, toA));
+  events.emplace_back(new CVXAccessEvent(_CVXEVT_ACCESS_, toA));
+  events.emplace_back(new CVXPeaceEvent(_CVXEVT_PEACE_, toA));
+  for (int type : {_CVXEVT_BREAK_GUARANTEE_, _CVXEVT_END_PUPPET_, _CVXEVT_END_MASTERY_})
+    events.emplace_back(new CVXCountryEvent(type, toA));
   for (auto& event : events) {
     const int type = static_cast<int>(event->GetType());
     EXPECT_TRUE(Accepted(*event, *host, *a)) << type << ": " << lastError;
@@ -369,6 +386,45 @@ TEST_F(NetTrustTest, ARequestToAServerComesFromAnyPlayerItsResultFromTheHostAlon
     EXPECT_NE(lastError.find("only the host"), std::string::npos) << type;
     EXPECT_FALSE(Accepted(*result, *a, *b)) << type;
   }
+}
+
+TEST_F(NetTrustTest, ARequestToAServerThatActsForACountryComesFromThatCountrysPlayer) {
+  // A technology given: the giver pays, so only the giver's player may ask for it.
+  CVXGetTechEvent gift(_CVXEVT_GET_TECH_, DIPLOMACY_SERVER);
+  gift.GetBlock()->technology = CVXID(ID_CREATOR_BASE + 1, 7);
+  gift.GetBlock()->otherCountry = kCountryA;
+  gift.GetBlock()->value = kCountryB;
+  EXPECT_TRUE(Accepted(gift, *a, *host)) << lastError;
+  EXPECT_TRUE(Accepted(gift, *host, *a)) << lastError;
+  EXPECT_FALSE(Accepted(gift, *b, *host)) << "B gives away A's technology";
+  EXPECT_NE(lastError.find("acting country"), std::string::npos);
+  // The server's grant, addressed to the receiver, comes from the host alone.
+  gift.SetReceiver(CVXID(ID_COUNTRY, kCountryB));
+  EXPECT_TRUE(Accepted(gift, *host, *b)) << lastError;
+  EXPECT_FALSE(Accepted(gift, *a, *b));
+}
+
+TEST_F(NetTrustTest, ADiplomaticActionIsAskedOfTheServerAndItsResultComesFromTheHost) {
+  CVXDiplomaticEvent coup(_CVXEVT_DIPLOMATIC_EVENT_, DIPLOMACY_SERVER);
+  coup.GetBlock()->action = 6;
+  coup.GetBlock()->fromCountry = kCountryA;
+  coup.GetBlock()->toCountry = kCountryB;
+  EXPECT_TRUE(Accepted(coup, *a, *host)) << lastError;
+  EXPECT_TRUE(Accepted(coup, *b, *host)) << "the answer to a proposal: " << lastError;
+  coup.GetBlock()->toCountry = 55;
+  EXPECT_FALSE(Accepted(coup, *b, *host)) << "B acts for neither country";
+  // The server's drawn result, applied on every machine: the host's alone.
+  coup.SetReceiver(CVXID(ID_COUNTRY, 55));
+  coup.GetBlock()->zero = 5;  // the drawn result
+  EXPECT_TRUE(Accepted(coup, *host, *a)) << lastError;
+  EXPECT_FALSE(Accepted(coup, *a, *b)) << "A draws its own result";
+  EXPECT_NE(lastError.find("only the host"), std::string::npos);
+
+  // The seven days' bar that comes with it.
+  CVXSetAllowedToSendDateEvent bar(_CVXEVT_SET_SEND_DATE_, CVXID(ID_COUNTRY, kCountryA));
+  bar.GetBlock()->country = kCountryB;
+  EXPECT_TRUE(Accepted(bar, *host, *a)) << lastError;
+  EXPECT_FALSE(Accepted(bar, *a, *b));
 }
 
 TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
