@@ -60,7 +60,7 @@ TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {
   for (int language : {0, 9}) {
     ASSERT_TRUE(TextStrings.Init(language));
     for (const datagen::TextKey& key : datagen::TextManifest())
-      EXPECT_STREQ(TextStrings.GetString(key.key), key.english) << key.key << " language " << language;
+      EXPECT_STREQ(TextStrings.GetString(key.key.c_str()), key.english.c_str()) << key.key << " language " << language;
     EXPECT_STREQ(TextStrings.GetString("MAYS"), "May");
     EXPECT_STREQ(TextStrings.GetString("INIT_SCENARIO"), "Loading the scenario");
     EXPECT_STREQ(TextStrings.GetString("#KEY"), "UNKNOWN STRING WANTED\n");

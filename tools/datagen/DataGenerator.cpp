@@ -1,3 +1,4 @@
+// The data-folder generator's driver: the folders, then each family of files in a fixed order.
 #include "tools/datagen/DataGenerator.h"
 
 #include <system_error>
@@ -13,6 +14,13 @@ const char* const kFolders[] = {
     "gfx/skins/arg",
 };
 
+// One writer per family of files; each owns its files and its own random stream, so adding a
+// family never shifts the bytes of another.
+using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
+const Writer kWriters[] = {
+    WriteTextTables,
+};
+
 }  // namespace
 
 bool GenerateDataFolder(const std::filesystem::path& root, std::string& error) {
@@ -24,7 +32,9 @@ bool GenerateDataFolder(const std::filesystem::path& root, std::string& error) {
       return false;
     }
   }
-  return WriteTextTables(root, error);
+  for (Writer writer : kWriters)
+    if (!writer(root, error)) return false;
+  return true;
 }
 
 }  // namespace datagen

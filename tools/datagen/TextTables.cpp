@@ -17,10 +17,9 @@ const char* const kTables[13] = {
 
 constexpr int kLanguages = 10;
 
-}  // namespace
-
-const std::vector<TextKey>& TextManifest() {
-  static const std::vector<TextKey> keys = {
+// The keys start-up and the loading bar need.
+std::vector<TextKey> StartUpKeys() {
+  return {
       // Date and time formats: M month name, D day, Y year, H hour.
       {"DATE", "config\\text.csv", "M D, Y"},
       {"TIME", "config\\text.csv", "H:00 M D, Y"},
@@ -57,6 +56,25 @@ const std::vector<TextKey>& TextManifest() {
       {"INIT_GLOBALS", "config\\text.csv", "Preparing the world"},
       {"INIT_SCENARIO", "config\\text.csv", "Loading the scenario"},
   };
+}
+
+// Each family's keys, in the order they are written.
+using KeySource = std::vector<TextKey> (*)();
+const KeySource kKeySources[] = {
+    StartUpKeys,
+};
+
+}  // namespace
+
+const std::vector<TextKey>& TextManifest() {
+  static const std::vector<TextKey> keys = [] {
+    std::vector<TextKey> all;
+    for (KeySource source : kKeySources) {
+      std::vector<TextKey> family = source();
+      all.insert(all.end(), family.begin(), family.end());
+    }
+    return all;
+  }();
   return keys;
 }
 

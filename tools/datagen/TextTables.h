@@ -8,12 +8,13 @@
 namespace datagen {
 
 struct TextKey {
-  const char* key;
-  const char* file;     // the table, as the game names it ("config\\text.csv")
-  const char* english;
+  std::string key;
+  std::string file;     // the table, as the game names it ("config\\text.csv")
+  std::string english;
 };
 
-// Every key the generated folder defines, in the order written.
+// Every key the generated folder defines, in the order written: the start-up keys, then the keys
+// of each family of files (world names, countries, ...), each family adding its own list.
 const std::vector<TextKey>& TextManifest();
 
 // One row as the text database reads it: key, ten columns, "X", carriage return, line feed.
