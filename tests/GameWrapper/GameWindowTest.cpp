@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "../RenderStuff/GLTestSupport.h"
+#include "tests/DirectXCompat/GLTestSupport.h"
 #include "DrawingChainCapture.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GLTestSupport.h"
 #include "RenderStuff/CachedRendering.h"
+#include "tests/DirectXCompat/GLTestSupport.h"
 
 using namespace Kestrel;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "GLTestSupport.h"
 #include "RenderStuff/BasicTexture.h"
 #include "RenderStuff/CardSettings.h"
+#include "tests/DirectXCompat/GLTestSupport.h"
 
 using namespace Kestrel;
 
