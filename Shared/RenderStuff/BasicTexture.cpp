@@ -1,3 +1,4 @@
+// The OpenGL texture behind every surface.
 #include "RenderStuff/BasicTexture.h"
 
 #include <SDL_opengl.h>

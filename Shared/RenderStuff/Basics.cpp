@@ -1,3 +1,4 @@
+// OpenGL contexts of the DirectX emulation and the report of OpenGL errors.
 #include "RenderStuff/Basics.h"
 
 #include <SDL.h>
@@ -12,7 +13,7 @@
 namespace Kestrel {
 
 namespace {
-constinit Logging gLog("code", "Basics.cpp", Logging::kError);
+constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
 OurContext gStageContext;
 }  // namespace
 

@@ -1,3 +1,4 @@
+// Display-list recording, the primitive recorder and the vector-unit query.
 #include "RenderStuff/CachedRendering.h"
 
 #include <SDL_opengl.h>

@@ -1,3 +1,4 @@
+// Per-driver OpenGL extension switches from the preferences.
 #include "RenderStuff/CardSettings.h"
 
 #include <SDL_opengl.h>

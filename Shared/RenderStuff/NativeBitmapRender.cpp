@@ -1,3 +1,4 @@
+// The drawing world behind a surface's device context.
 #include "RenderStuff/NativeBitmapRender.h"
 
 #include <cstdint>

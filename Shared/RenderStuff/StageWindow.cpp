@@ -1,3 +1,4 @@
+// The game window as the DirectX emulation sees it.
 #include "RenderStuff/StageWindow.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Vertex memory that OpenGL reads directly.
 #include "RenderStuff/VertexBuffer.h"
 
 #include <SDL_opengl.h>
@@ -13,7 +14,7 @@
 namespace Kestrel {
 
 namespace {
-constinit Logging gLog("code", "VertexBuffer.cpp", Logging::kError);
+constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
 }
 
 uint32_t VertexBuffer::mMaxDMALen = 0;

@@ -1,3 +1,4 @@
+// The world state object.
 #include "session/Global.h"
 
 CVXGlobal gGlobal;

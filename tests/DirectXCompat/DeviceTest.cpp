@@ -1,3 +1,4 @@
+// Tests of the Direct3D device: states, draws and what reaches the stage.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

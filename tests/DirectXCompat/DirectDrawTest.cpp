@@ -1,3 +1,4 @@
+// Tests of the DirectDraw object and the primary surface.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the video-memory surface.
 #include <gtest/gtest.h>
 
 #include "DirectXCompat/dx7/IDirectDrawCompressedSurfaceImp7.h"

@@ -1,3 +1,4 @@
+// Tests of the D3DX maths.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the vertex routines: what OpenGL receives per vertex format.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// Tests of render states, texture stages and transforms in OpenGL.
 #include <gtest/gtest.h>
 
 #include "DirectXCompat/core/dxTextureStages.h"

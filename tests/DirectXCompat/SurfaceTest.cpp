@@ -1,3 +1,4 @@
+// Tests of the system-memory surface.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

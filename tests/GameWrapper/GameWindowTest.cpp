@@ -1,3 +1,4 @@
+// Tests of the game window.
 #include "GameWrapper/GameWindowWrapper.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Tests of display-list recording and the vector-unit query.
 #include <gtest/gtest.h>
 
 #include "RenderStuff/CachedRendering.h"

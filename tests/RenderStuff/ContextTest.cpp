@@ -1,3 +1,4 @@
+// Tests of contexts, textures and the card settings.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Direct3D primitives drawn with OpenGL, one vertex routine per vertex format.
 #include "DirectXCompat/core/dxPrimitives.h"
 
 #include <SDL_opengl.h>

@@ -1,3 +1,4 @@
+// A device's render and texture-stage states turned into OpenGL fixed-function state.
 #include "DirectXCompat/core/dxTextureStages.h"
 
 #include <SDL_opengl.h>
@@ -12,7 +13,7 @@ namespace Kestrel {
 using namespace Windows;
 
 namespace {
-constinit Logging gLog("code", "dxTextureStages.cpp", Logging::kError);
+constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
 
 GLenum BlendFactor(unsigned long value, GLenum current) {
   switch (value) {

@@ -1,3 +1,4 @@
+// A device's matrices loaded into OpenGL, and the projections of 2D drawing.
 #include "DirectXCompat/core/dxTransforms.h"
 
 #include <SDL_opengl.h>

@@ -1,3 +1,4 @@
+// The DirectDraw object, the clipper stub and the D3DX context.
 #include "DirectXCompat/dx7/DirectDraw.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The Direct3D 7 object and device over OpenGL, and their vertex buffers.
 #include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
 
 #include <SDL_opengl.h>

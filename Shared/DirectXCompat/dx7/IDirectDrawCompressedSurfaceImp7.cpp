@@ -1,3 +1,4 @@
+// The DXT1 texture surface.
 #include "DirectXCompat/dx7/IDirectDrawCompressedSurfaceImp7.h"
 
 #include <SDL_opengl.h>

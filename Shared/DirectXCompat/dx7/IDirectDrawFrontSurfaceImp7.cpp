@@ -1,3 +1,4 @@
+// The primary surface and its flip.
 #include "DirectXCompat/dx7/IDirectDrawFrontSurfaceImp7.h"
 
 #include <SDL_opengl.h>

@@ -1,3 +1,4 @@
+// The video-memory surface that draws straight onto the stage.
 #include "DirectXCompat/dx7/IDirectDrawGLSurfaceImp7.h"
 
 #include <SDL_opengl.h>

@@ -1,3 +1,4 @@
+// The surface base and the standard system-memory surface.
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 
 #include <SDL.h>
@@ -20,7 +21,7 @@ namespace Kestrel {
 using namespace Windows;
 
 namespace {
-constinit Logging gLog("code", "IDirectDrawSurfaceImp7.cpp", Logging::kError);
+constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
 
 bool IsPowerOfTwo(uint32_t n) { return n != 0 && (n & (n - 1)) == 0; }
 

@@ -1,3 +1,4 @@
+// The D3DX matrix and vector maths.
 #include "DirectXCompat/dx7/d3dxmath.h"
 
 #include <cmath>

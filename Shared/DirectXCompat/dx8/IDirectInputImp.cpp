@@ -1,3 +1,4 @@
+// DirectInput 8 with its one keyboard device.
 #include "DirectXCompat/dx8/IDirectInputImp.h"
 
 #include <algorithm>
