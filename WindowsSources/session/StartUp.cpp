@@ -16,6 +16,7 @@
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
+#include "session/event.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/NetTraffic.h"
@@ -27,7 +28,7 @@
 using namespace Windows;
 
 char gGameName[32];
-bool isSuperDebug = false;
+
 char dateorder[256];
 char timeorder[256];
 char SkaldName[1024];

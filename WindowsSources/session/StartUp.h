@@ -6,7 +6,7 @@
 #include "core/Date.h"
 
 extern char gGameName[32];
-extern bool isSuperDebug;
+
 extern char dateorder[256];
 extern char timeorder[256];
 extern char SkaldName[1024];
