@@ -1,3 +1,4 @@
+// The writer of the thirteen text tables.
 #include "tools/datagen/TextTables.h"
 
 #include <algorithm>
