@@ -6,6 +6,8 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/GameTables.h"
+
 namespace datagen {
 namespace {
 
@@ -63,6 +65,7 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    GameTableKeys,
 };
 
 }  // namespace
