@@ -1,5 +1,4 @@
-// Property-list files the preference domain refuses: nested too deep, or too many nodes once
-// shared objects are expanded, whether written as XML or binary.
+// Property-list files the preference domain refuses: too deep, too large once expanded, broken.
 #include "Elements/PreferenceDomain.h"
 
 #include <gtest/gtest.h>

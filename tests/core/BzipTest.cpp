@@ -1,3 +1,4 @@
+// Tests of the compressed companion files.
 #include <bzlib.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// Received frames are no longer than a conforming sender writes, and a scenario file name from
-// another machine stays inside the data folder.
+// Received frames no longer than a sender writes; scenario names from peers stay in the data folder.
 #include <gtest/gtest.h>
 
 #include <memory>
