@@ -32,7 +32,8 @@ constexpr uint64_t kMaxNodes = 1u << 20;
 // Written straight to the error stream: files are read while the loggers are still reading
 // their own levels from these preferences.
 void refuse(std::string const& path, char const* why) {
-  std::fprintf(stderr, "WARNING [%s] %s: %s; not used\n", sourceFileBaseName(__FILE__), path.c_str(), why);
+  std::fprintf(stderr, "WARNING [%s] %s: %s; not used\n", sourceFileBaseName(__FILE__),
+               path.c_str(), why);
 }
 
 // One pass over the tags of XML text: false when elements nest deeper than limit. Comments,
@@ -87,7 +88,8 @@ char const* binaryTreeRefused(std::vector<char> const& file) {
   uint64_t const top = bigEndian(trailer + 16, 8);
   uint64_t const table = bigEndian(trailer + 24, 8);
   size_t const tableEnd = size - 32;
-  if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8) return "a broken binary trailer";
+  if (offsetSize < 1 || offsetSize > 8 || refSize < 1 || refSize > 8)
+    return "a broken binary trailer";
   if (objects == 0 || top >= objects || table < 8 || table > tableEnd ||
       objects > (tableEnd - table) / offsetSize)
     return "a broken binary object table";

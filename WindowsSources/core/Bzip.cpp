@@ -34,7 +34,8 @@ void ReportOpenFailure(const std::string& name) {
 // Opens a file for reading only when it is a regular file: a pipe or a device never blocks the
 // open (checked after it), and with followLinks clear a link is refused as well.
 FILE* OpenRegularFile(const std::string& path, bool followLinks) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
   if (fd < 0) return nullptr;
   struct stat info;
   const int flags = ::fcntl(fd, F_GETFL);

@@ -533,7 +533,9 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
 CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length) {
   // No conforming sender writes a message longer than its buffer.
   if (length > static_cast<unsigned long>(BIG_ENOUGH)) {
-    std::fprintf(stderr, "Received a message of %lu bytes, longer than any sender writes: dropped\n", length);
+    std::fprintf(stderr,
+                 "Received a message of %lu bytes, longer than any sender writes: dropped\n",
+                 length);
     return nullptr;
   }
   Reader in(static_cast<const uint8_t*>(bytes), length);

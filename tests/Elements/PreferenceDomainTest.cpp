@@ -1,6 +1,4 @@
 // Property-list files the preference domain refuses: too deep, too large once expanded, broken.
-#include "Elements/PreferenceDomain.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "Elements/PreferenceDomain.h"
 
 namespace {
 
@@ -51,10 +51,12 @@ class BinaryPlist {
     } else {
       bytes.push_back(static_cast<uint8_t>(kind << 4 | 0xF));
       bytes.push_back(0x12);  // a 4-byte integer
-      for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(count >> shift));
+      for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<uint8_t>(count >> shift));
     }
     for (uint32_t ref : refs)
-      for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(ref >> shift));
+      for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<uint8_t>(ref >> shift));
     return bytes;
   }
   std::string file(size_t top) const {
@@ -66,12 +68,15 @@ class BinaryPlist {
     }
     uint64_t const table = out.size();
     for (uint64_t offset : offsets)
-      for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<char>(offset >> shift));
+      for (int shift = 56; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>(offset >> shift));
     std::string trailer(6, '\0');
     trailer.push_back(8);  // offset size
     trailer.push_back(4);  // reference size
-    for (uint64_t value : {static_cast<uint64_t>(mObjects.size()), static_cast<uint64_t>(top), table})
-      for (int shift = 56; shift >= 0; shift -= 8) trailer.push_back(static_cast<char>(value >> shift));
+    for (uint64_t value :
+         {static_cast<uint64_t>(mObjects.size()), static_cast<uint64_t>(top), table})
+      for (int shift = 56; shift >= 0; shift -= 8)
+        trailer.push_back(static_cast<char>(value >> shift));
     return out + trailer;
   }
 
@@ -137,12 +142,12 @@ TEST_F(PreferenceDomainFiles, NestingUpToTheBoundReadsDeeperFallsBackToDefaults)
     int depth;
     bool reads;
   } const cases[] = {
-      {"xml", 3, true},       {"xml", 64, true},        {"xml", 65, false},
-      {"xml", 200000, false}, {"binary", 3, true},      {"binary", 64, true},
-      {"binary", 65, false},  {"binary", 100000, false},
+      {"xml", 3, true},    {"xml", 64, true},    {"xml", 65, false},    {"xml", 200000, false},
+      {"binary", 3, true}, {"binary", 64, true}, {"binary", 65, false}, {"binary", 100000, false},
   };
   for (Case const& c : cases) {
-    std::string const bytes = std::string(c.form) == "xml" ? xmlChain(c.depth) : binaryChain(c.depth);
+    std::string const bytes =
+        std::string(c.form) == "xml" ? xmlChain(c.depth) : binaryChain(c.depth);
     EXPECT_EQ(gameName(bytes), c.reads ? "deep" : "") << c.form << " " << c.depth;
     plist_t root = Kestrel::PreferenceDomain::readPropertyList(write(bytes));
     EXPECT_EQ(root != nullptr, c.reads) << c.form << " " << c.depth;

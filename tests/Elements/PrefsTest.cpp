@@ -165,9 +165,15 @@ TEST_F(PrefsTest, NumbersOutOfRangeGiveTheDefault) {
     char const* text;
     int value;
   } const ints[] = {
-      {"2147483647", 2147483647},     {"-2147483648", -2147483647 - 1}, {"2147483648", 9},
-      {"-2147483649", 9},             {"99999999999999999999", 9},      {"-99999999999", 9},
-      {"12abc", 12},                  {"abc12", 0},                     {"", 0},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", 9},
+      {"-2147483649", 9},
+      {"99999999999999999999", 9},
+      {"-99999999999", 9},
+      {"12abc", 12},
+      {"abc12", 0},
+      {"", 0},
   };
   for (auto const& c : ints) {
     ASSERT_TRUE(mStore->set("Numbers", "n", c.text));
@@ -179,8 +185,8 @@ TEST_F(PrefsTest, NumbersOutOfRangeGiveTheDefault) {
     char const* text;
     float value;
   } const floats[] = {
-      {"0.25", 0.25f}, {"3e38", 3e38f}, {"1e999", 1.5f}, {"-1e39", 1.5f}, {"nan", 1.5f},
-      {"inf", 1.5f},   {"x", 0.0f},
+      {"0.25", 0.25f}, {"3e38", 3e38f}, {"1e999", 1.5f}, {"-1e39", 1.5f},
+      {"nan", 1.5f},   {"inf", 1.5f},   {"x", 0.0f},
   };
   for (auto const& c : floats) {
     ASSERT_TRUE(mStore->set("Numbers", "f", c.text));

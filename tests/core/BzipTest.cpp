@@ -251,9 +251,11 @@ TEST_F(BzipTest, UnpackingStopsPastTheAnnouncedSizeOrTheBound) {
     WriteFile("game.vxg", "the script file as it stands");
     WriteFile("game.bz2", companion);
     EXPECT_EQ(CBzip().DecompressFile("game", c.announced), c.unpacks) << c.announced;
-    EXPECT_TRUE(ReadFile("game.vxg") == (c.unpacks ? original : "the script file as it stands")) << c.announced;
+    EXPECT_TRUE(ReadFile("game.vxg") == (c.unpacks ? original : "the script file as it stands"))
+        << c.announced;
     EXPECT_EQ(fs::exists("game.bz2"), !c.unpacks) << c.announced;
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), c.unpacks ? 1 : 2)
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()),
+              c.unpacks ? 1 : 2)
         << c.announced;
   }
 

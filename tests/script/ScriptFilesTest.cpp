@@ -112,10 +112,12 @@ TEST_F(ScriptFiles, IncludesAreRegularFilesInsideTheDataOrModFolder) {
   };
   for (const Case& c : refused) {
     WriteFile("scenarios/main.vxg", std::string("include = \"") + c.include + "\"\n");
-    EXPECT_EQ(AssertionOf([] { CVXParser("scenarios\\main.vxg", "r").Parse(); }), c.message) << c.include;
+    EXPECT_EQ(AssertionOf([] { CVXParser("scenarios\\main.vxg", "r").Parse(); }), c.message)
+        << c.include;
   }
 
-  const std::filesystem::path outside = _folder.parent_path() / (_folder.filename().string() + "-outside.txt");
+  const std::filesystem::path outside =
+      _folder.parent_path() / (_folder.filename().string() + "-outside.txt");
   std::ofstream(outside) << "event = outside\n";
   std::filesystem::create_symlink(outside, "db/away.txt");
   WriteFile("scenarios/main.vxg", "include = \"db\\away.txt\"\n");

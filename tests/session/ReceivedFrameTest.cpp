@@ -1,4 +1,5 @@
-// Received frames no longer than a sender writes; scenario names from peers stay in the data folder.
+// Received frames no longer than a sender writes; scenario names from peers stay in the data
+// folder.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,7 +23,8 @@ class ReceivedFrameTest : public NetTest {
   // The event the client rebuilds from a frame of the host; the lines it wrote go to lastError.
   std::unique_ptr<CVXEvent> Deliver(const Bytes& frame) {
     ::testing::internal::CaptureStderr();
-    std::unique_ptr<CVXEvent> event(ReceiveNetMessage(*client, host->id, frame.data(), frame.size()));
+    std::unique_ptr<CVXEvent> event(
+        ReceiveNetMessage(*client, host->id, frame.data(), frame.size()));
     lastError = ::testing::internal::GetCapturedStderr();
     return event;
   }
@@ -65,7 +67,8 @@ TEST_F(ReceivedFrameTest, AFrameLongerThanAnySenderWritesIsDroppedWithALine) {
 
   for (size_t count : {longest + 1, size_t{20000}, size_t{65000}}) {
     EXPECT_EQ(Deliver(ChatFrame(count)), nullptr) << count;
-    EXPECT_NE(lastError.find("longer than any sender writes"), std::string::npos) << count << ": " << lastError;
+    EXPECT_NE(lastError.find("longer than any sender writes"), std::string::npos)
+        << count << ": " << lastError;
   }
 }
 
@@ -88,7 +91,8 @@ TEST_F(ReceivedFrameTest, AScenarioNameMustStayInsideTheDataFolder) {
     const Bytes frame = Frame(scenario);
     ASSERT_FALSE(frame.empty()) << c.name;
     EXPECT_EQ(Deliver(frame) != nullptr, c.accepted) << c.name << ": " << lastError;
-    if (!c.accepted) EXPECT_NE(lastError.find("file name"), std::string::npos) << c.name << ": " << lastError;
+    if (!c.accepted)
+      EXPECT_NE(lastError.find("file name"), std::string::npos) << c.name << ": " << lastError;
   }
 }
 
