@@ -50,10 +50,14 @@ TEST_F(GeneratedTextTables, RowsHaveTheKeyTenColumnsAndAClosingField) {
   EXPECT_NE(text.find("\r\nDATE;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;X\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("\r\n#EOF;;;;;;;;;;;X\r\n"), std::string::npos);
+  // Every table holds its own keys of the manifest, between the header and "#EOF".
   for (const char* table : {"modtext", "messages", "models", "tutorial", "event_text", "province_names", "tech_names",
-                            "unit_names", "world_names", "scenario_text", "extra_text", "new_text"})
-    EXPECT_EQ(ReadBytes(_root / "config" / (std::string(table) + ".csv")), datagen::TextRow("#KEY", "TEXT") + datagen::TextRow("#EOF", ""))
-        << table;
+                            "unit_names", "world_names", "scenario_text", "extra_text", "new_text"}) {
+    std::string expected = datagen::TextRow("#KEY", "TEXT");
+    for (const datagen::TextKey& key : datagen::TextManifest())
+      if (key.file == std::string("config\\") + table + ".csv") expected += datagen::TextRow(key.key, key.english);
+    EXPECT_EQ(ReadBytes(_root / "config" / (std::string(table) + ".csv")), expected + datagen::TextRow("#EOF", "")) << table;
+  }
 }
 
 TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {

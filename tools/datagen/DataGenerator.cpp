@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/CountryTable.h"
 
 namespace datagen {
 namespace {
@@ -19,6 +21,8 @@ const char* const kFolders[] = {
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
+    WriteWorldTables,
+    WriteCountryTable,
 };
 
 }  // namespace

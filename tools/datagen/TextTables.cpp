@@ -5,6 +5,9 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/WorldTables.h"
+
 namespace datagen {
 namespace {
 
@@ -62,6 +65,9 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    GeographyKeys,
+    ProvinceNameKeys,
+    CountryKeys,
 };
 
 }  // namespace
