@@ -196,10 +196,11 @@ TEST(WorldKeys, GeographyKeysFollowTheFixedTables) {
 
 TEST(WorldKeys, CountriesAndProvincesHaveTheirNames) {
   std::map<std::string, std::string> keys;
-  for (const datagen::TextKey& k : datagen::CountryKeys()) keys[k.key] = k.english;
+  for (const datagen::TextKey& k : datagen::TextManifest()) keys[k.key] = k.english;
   for (const char* tag : {"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"})
-    for (const std::string& key : {std::string(tag), std::string(tag) + "_DESC", std::string(tag) + "_36_DESC"})
-      EXPECT_FALSE(keys[key].empty()) << key;
+    for (const std::string& key : {std::string(tag), std::string(tag) + "_DESC"}) EXPECT_FALSE(keys[key].empty()) << key;
+  EXPECT_FALSE(keys["REB_36_DESC"].empty());
+  EXPECT_EQ(keys["GER"], "Kaldor");
   EXPECT_FALSE(keys["MIN"].empty());
   const datagen::World& world = datagen::GeneratedWorld();
   std::set<std::string> names;

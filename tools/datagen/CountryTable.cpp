@@ -40,7 +40,8 @@ std::vector<TextKey> CountryKeys() {
   for (const TableRow& row : Rows()) {
     keys.push_back({row.tag, file, row.name});
     keys.push_back({row.tag + "_DESC", file, row.description});
-    keys.push_back({row.tag + "_36_DESC", file, row.description});
+    // The scenario family gives the 1936 texts of the playable countries.
+    if (row.tag == "REB") keys.push_back({row.tag + "_36_DESC", file, row.description});
   }
   keys.push_back({"MIN", file, "Minor nation"});
   return keys;

@@ -12,8 +12,8 @@ namespace datagen {
 std::string CountryTableBytes();
 bool WriteCountryTable(const std::filesystem::path& root, std::string& error);
 
-// The tag key (the shown name), TAG_DESC and TAG_36_DESC of each country of the table, and the
-// name of "MIN", which stands for any id without a row.
+// The tag key (the shown name) and TAG_DESC of each country of the table (the rebels' 1936 text
+// too), and the name of "MIN", which stands for any id without a row.
 std::vector<TextKey> CountryKeys();
 
 }  // namespace datagen
