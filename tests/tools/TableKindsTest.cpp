@@ -1,14 +1,21 @@
 // The two kinds of ';' table and the generated tables of each kind, read as the game reads them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/File.h"
+#include "country/CountryDB.h"
 #include "script/ExcelParse.h"
+#include "script/NewText.h"
+#include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/AreaTags.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/World.h"
@@ -198,8 +205,8 @@ TEST(WorldKeys, CountriesAndProvincesHaveTheirNames) {
   std::map<std::string, std::string> keys;
   for (const datagen::TextKey& k : datagen::TextManifest()) keys[k.key] = k.english;
   for (const char* tag : {"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"})
-    for (const std::string& key : {std::string(tag), std::string(tag) + "_DESC"}) EXPECT_FALSE(keys[key].empty()) << key;
-  EXPECT_FALSE(keys["REB_36_DESC"].empty());
+    for (const std::string& key : {std::string(tag), std::string(tag) + "_DESC", std::string(tag) + "_36_DESC"})
+      EXPECT_FALSE(keys[key].empty()) << key;
   EXPECT_EQ(keys["GER"], "Kaldor");
   EXPECT_FALSE(keys["MIN"].empty());
   const datagen::World& world = datagen::GeneratedWorld();
@@ -211,4 +218,37 @@ TEST(WorldKeys, CountriesAndProvincesHaveTheirNames) {
   EXPECT_EQ(names.size(), world.RealProvinces().size());
   EXPECT_EQ(world.Province(19).nameKey, "PROV19");
   EXPECT_EQ(world.Province(7).nameKey.empty(), !world.Province(7).real);
+}
+
+TEST(GameLoaders, TheCountryTableLoaderTakesTheGeneratedTable) {
+  namespace fs = std::filesystem;
+  SetDataPath();
+  const fs::path previous = fs::current_path();
+  const fs::path root = fs::temp_directory_path() / ("veltara-countrytable-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  std::string error;
+  ASSERT_TRUE(datagen::GenerateDataFolder(root, error)) << error;
+  fs::current_path(root);
+  szModDir[0] = '\0';
+  CCountryDB::ResetAttributes();
+  EXPECT_TRUE(CCountryDB::Init(error)) << error;
+  const struct {
+    int id;
+    const char* colour;
+  } cases[] = {{1, "Red"}, {3, "DarkGray"}, {11, "Yellow"}, {49, "LightBlue"}, {185, "White"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CCountryDB::GetColorIndex(c.id), CCountryDB::GetColor(c.colour)) << c.id;
+    EXPECT_EQ(CCountryDB::GetLeaderNameCountry(c.id), c.id);
+    EXPECT_EQ(CCountryDB::GetUnitNationality(c.id), c.id);
+  }
+  // Ids the table does not list keep their defaults.
+  EXPECT_EQ(CCountryDB::GetColorIndex(5), 0);
+  EXPECT_EQ(CCountryDB::GetLeaderNameCountry(5), 3);
+  ASSERT_TRUE(TextStrings.Init(0));
+  EXPECT_STREQ(CCountryDB::IDToName(3), "Kaldor");
+  EXPECT_STREQ(CCountryDB::IDToName(186), "Minor nation");
+  TextStrings.DeleteAll();
+  CCountryDB::ResetAttributes();
+  fs::current_path(previous);
+  fs::remove_all(root);
 }

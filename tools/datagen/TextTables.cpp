@@ -1,3 +1,4 @@
+// The writer of the thirteen text tables.
 #include "tools/datagen/TextTables.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/GameTables.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/WorldTables.h"
 
@@ -65,6 +67,7 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    GameTableKeys,
     GeographyKeys,
     ProvinceNameKeys,
     CountryKeys,
