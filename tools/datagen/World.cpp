@@ -249,6 +249,7 @@ class WorldBuilder {
     int id, x, y, territory, country;
   };
 
+  // Land cells hold their territory + 1 (255: none), water 0.
   bool Land(int x, int y) const { return _land[CellIndex(x, y)] != 0; }
   int TerritoryOf(int x, int y) const;
   bool Protected(int x, int y) const;
@@ -316,6 +317,14 @@ void WorldBuilder::DrawLand() {
   };
   for (const Shape& shape : kLand) paint(shape, 1);
   for (const Shape& shape : kCarve) paint(shape, 0);
+  // Land cells keep their territory (index + 1; 255 outside every territory).
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      uint8_t& cell = _land[CellIndex(x, y)];
+      if (!cell) continue;
+      const int t = TerritoryOf(x, y);
+      cell = static_cast<uint8_t>(t < 0 ? 255 : t + 1);
+    }
   // The straits' water is theirs from the start.
   for (const Strait& s : kStraits)
     for (int y = s.r.y0; y < s.r.y1; ++y)
@@ -404,7 +413,7 @@ void WorldBuilder::AssignLand() {
       const int nx = x + dx[k], ny = y + dy[k];
       if (nx < 0 || nx >= W || ny < 0 || ny >= H || !Land(nx, ny)) continue;
       const int n = CellIndex(nx, ny);
-      if (TerritoryOf(nx, ny) != territoryOfSeed[id]) continue;
+      if (_land[n] != territoryOfSeed[id] + 1) continue;
       const int step = 8 + static_cast<int>(6.0 * (ValueNoise(nx, ny, 18, 7) + 1.0));
       if (_w._cells[n] && cost[n] <= d + step) continue;
       _w._cells[n] = static_cast<uint16_t>(id);
