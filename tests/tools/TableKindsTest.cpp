@@ -1,6 +1,5 @@
 // The two kinds of ';' table and the generated tables of each kind, read as the game reads them.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,9 +14,9 @@
 #include "country/CountryDB.h"
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
-#include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/AreaTags.h"
 #include "tools/datagen/CountryTable.h"
+#include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/World.h"
 #include "tools/datagen/WorldTables.h"
 
@@ -72,23 +71,29 @@ std::vector<double> ReadCosts(const std::string& bytes, int terrains) {
 
 TEST(TableKinds, ARowSkippingReaderNeedsTheTrailingSemicolon) {
   // Without the closing ';' the guard field takes the row's CR and the skip eats the next row.
-  EXPECT_EQ(ReadCrossings("h;\r\n1;2;river;0\r\n3;4;sea;7;\r\n-1;\r\n"), std::vector<std::string>{"1|2|river|0"});
+  EXPECT_EQ(ReadCrossings("h;\r\n1;2;river;0\r\n3;4;sea;7;\r\n-1;\r\n"),
+            std::vector<std::string>{"1|2|river|0"});
   EXPECT_EQ(ReadCrossings("h;\r\n1;2;river;0;\r\n3;4;sea;7;\r\n-1;\r\n"),
             (std::vector<std::string>{"1|2|river|0", "3|4|sea|7"}));
 }
 
 TEST(TableKinds, AnExactFieldReaderShiftsOnATrailingSemicolon) {
   // With a closing ';' every row holds one empty field more and the costs slide along.
-  EXPECT_EQ(ReadCosts("id;name;cost\r\n0;plains;1;\r\n1;forest;1.5;\r\n", 2), (std::vector<double>{1, 0}));
-  EXPECT_EQ(ReadCosts("id;name;cost\r\n0;plains;1\r\n1;forest;1.5\r\n", 2), (std::vector<double>{1, 1.5}));
+  EXPECT_EQ(ReadCosts("id;name;cost\r\n0;plains;1;\r\n1;forest;1.5;\r\n", 2),
+            (std::vector<double>{1, 0}));
+  EXPECT_EQ(ReadCosts("id;name;cost\r\n0;plains;1\r\n1;forest;1.5\r\n", 2),
+            (std::vector<double>{1, 1.5}));
 }
 
 TEST(TableKinds, GeneratedTablesAreOfTheirKind) {
   const datagen::World& world = datagen::GeneratedWorld();
   // Row-skipping tables: every data row closes its last read field with ';'.
-  for (const std::string& bytes : {datagen::CrossingTableBytes(world), datagen::CountryTableBytes()})
-    for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", end + 2))
-      if (bytes.compare(end - 3, 3, "END") != 0) EXPECT_EQ(bytes[end - 1], ';') << bytes.substr(0, end);
+  for (const std::string& bytes :
+       {datagen::CrossingTableBytes(world), datagen::CountryTableBytes()})
+    for (size_t end = bytes.find("\r\n"); end != std::string::npos;
+         end = bytes.find("\r\n", end + 2))
+      if (bytes.compare(end - 3, 3, "END") != 0)
+        EXPECT_EQ(bytes[end - 1], ';') << bytes.substr(0, end);
   // The exact-field table: no row ends with ';'.
   const std::string terrain = datagen::TerrainTableBytes();
   EXPECT_EQ(terrain.find(";\r\n"), std::string::npos);
@@ -102,8 +107,8 @@ TEST(TableKinds, TheCrossingTableListsTheWorldsCrossingsAndEnds) {
   std::set<int> kinds;
   int added = 0;
   for (const datagen::WorldSpecialCrossing& c : world.SpecialCrossings()) {
-    expected.push_back(std::to_string(c.from) + "|" + std::to_string(c.to) + "|" + types[c.crossing] + "|" +
-                       std::to_string(c.guard));
+    expected.push_back(std::to_string(c.from) + "|" + std::to_string(c.to) + "|" +
+                       types[c.crossing] + "|" + std::to_string(c.guard));
     kinds.insert(c.crossing);
     // A crossing the raster gives is marked on both sides; an added one is on neither.
     const bool there = world.Province(c.from).HasNeighbour(c.to);
@@ -118,7 +123,8 @@ TEST(TableKinds, TheCrossingTableListsTheWorldsCrossingsAndEnds) {
         if (n.id == b) EXPECT_EQ(n.crossing, c.crossing) << a << "-" << b;
   }
   EXPECT_EQ(ReadCrossings(datagen::CrossingTableBytes(world)), expected);
-  EXPECT_EQ(kinds, (std::set<int>{datagen::kCrossRiver, datagen::kCrossSea, datagen::kCrossCanal, datagen::kCrossImpassable}));
+  EXPECT_EQ(kinds, (std::set<int>{datagen::kCrossRiver, datagen::kCrossSea, datagen::kCrossCanal,
+                                  datagen::kCrossImpassable}));
   EXPECT_GE(added, 1);
   const std::string bytes = datagen::CrossingTableBytes(world);
   EXPECT_EQ(bytes.substr(bytes.size() - 5), "-1;\r\n");
@@ -139,12 +145,14 @@ TEST(TableKinds, TheCountryTableReadsAsTheCountryLoaderReadsIt) {
     table->skip_rows(1);
     tags.push_back(tag);
   }
-  EXPECT_EQ(tags, (std::vector<std::string>{"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"}));
+  EXPECT_EQ(tags, (std::vector<std::string>{"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP",
+                                            "POL", "USA", "REB"}));
   EXPECT_EQ(colours.size(), tags.size());
-  const std::set<std::string> names = {"Black", "Green", "Orange", "LightBlue", "LightGray", "LightBrown",
-                                       "DarkYellow", "Yellow", "DarkGray", "LightYellow", "Gray", "DarkGreen",
-                                       "Blue", "LightRed", "White", "DarkBrown", "Red", "LightGreen",
-                                       "LightOrange", "Brown", "DarkBlue", "DarkRed", "DarkOrange"};
+  const std::set<std::string> names = {
+      "Black",       "Green",    "Orange",   "LightBlue",   "LightGray", "LightBrown",
+      "DarkYellow",  "Yellow",   "DarkGray", "LightYellow", "Gray",      "DarkGreen",
+      "Blue",        "LightRed", "White",    "DarkBrown",   "Red",       "LightGreen",
+      "LightOrange", "Brown",    "DarkBlue", "DarkRed",     "DarkOrange"};
   for (const std::string& c : colours) EXPECT_TRUE(names.count(c)) << c;
 }
 
@@ -192,7 +200,8 @@ TEST(WorldKeys, GeographyKeysFollowTheFixedTables) {
   }
   // Every index has its key.
   for (int i = 0; i < datagen::kAreaCount; ++i) EXPECT_TRUE(keys.count(datagen::AreaKey(i))) << i;
-  for (int i = 0; i < datagen::kRegionCount; ++i) EXPECT_TRUE(keys.count(datagen::RegionKey(i))) << i;
+  for (int i = 0; i < datagen::kRegionCount; ++i)
+    EXPECT_TRUE(keys.count(datagen::RegionKey(i))) << i;
   EXPECT_EQ(datagen::FindRegion("North Atlantic"), 0);
   EXPECT_EQ(datagen::FindRegion("north atlatic"), 108);
   EXPECT_EQ(datagen::FindArea("LAKE"), datagen::kLakeArea);
@@ -204,8 +213,10 @@ TEST(WorldKeys, GeographyKeysFollowTheFixedTables) {
 TEST(WorldKeys, CountriesAndProvincesHaveTheirNames) {
   std::map<std::string, std::string> keys;
   for (const datagen::TextKey& k : datagen::TextManifest()) keys[k.key] = k.english;
-  for (const char* tag : {"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"})
-    for (const std::string& key : {std::string(tag), std::string(tag) + "_DESC", std::string(tag) + "_36_DESC"})
+  for (const char* tag :
+       {"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"})
+    for (const std::string& key :
+         {std::string(tag), std::string(tag) + "_DESC", std::string(tag) + "_36_DESC"})
       EXPECT_FALSE(keys[key].empty()) << key;
   EXPECT_EQ(keys["GER"], "Kaldor");
   EXPECT_FALSE(keys["MIN"].empty());
@@ -224,7 +235,8 @@ TEST(GameLoaders, TheCountryTableLoaderTakesTheGeneratedTable) {
   namespace fs = std::filesystem;
   SetDataPath();
   const fs::path previous = fs::current_path();
-  const fs::path root = fs::temp_directory_path() / ("veltara-countrytable-" + std::to_string(::getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("veltara-countrytable-" + std::to_string(::getpid()));
   fs::remove_all(root);
   std::string error;
   ASSERT_TRUE(datagen::GenerateDataFolder(root, error)) << error;

@@ -59,7 +59,8 @@ using ProvinceRow = std::vector<std::string>;
 class GeneratedWorldFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    _root = new fs::path(fs::temp_directory_path() / ("veltara-world-" + std::to_string(::getpid())));
+    _root =
+        new fs::path(fs::temp_directory_path() / ("veltara-world-" + std::to_string(::getpid())));
     fs::remove_all(*_root);
     std::string error;
     ASSERT_TRUE(datagen::GenerateDataFolder(*_root, error)) << error;
@@ -119,7 +120,8 @@ TEST_F(GeneratedWorldFiles, TablesHaveTheirFixedSizes) {
 
 TEST_F(GeneratedWorldFiles, ProvinceRowsFillTheirSlotsInOrder) {
   // The 35th field of every row ends with ';', so the loader's row skip never takes a row.
-  for (int k = 0; k < datagen::kProvinceRows; ++k) ASSERT_EQ(Row(k)[0], std::to_string(k)) << "slot " << k;
+  for (int k = 0; k < datagen::kProvinceRows; ++k)
+    ASSERT_EQ(Row(k)[0], std::to_string(k)) << "slot " << k;
   const World& world = GeneratedWorld();
   for (int k = 0; k < datagen::kProvinceRows; ++k) {
     const WorldProvince& p = world.Province(k);
@@ -185,11 +187,13 @@ TEST_F(GeneratedWorldFiles, AdjacencyIsSymmetricWithTheLakeLastAndThePaddingUnse
     }
     EXPECT_FALSE(ids.empty()) << p;
     // Lakes last: nothing usable follows the first lake record.
-    for (size_t i = usable(p); i < ids.size(); ++i) EXPECT_EQ(Terrain(ids[i]), datagen::kRiver) << p;
+    for (size_t i = usable(p); i < ids.size(); ++i)
+      EXPECT_EQ(Terrain(ids[i]), datagen::kRiver) << p;
     for (int q : ids) {
       ASSERT_TRUE(real.count(q)) << p << " lists " << q;
       const std::vector<int> back = records(q);
-      EXPECT_EQ(std::count(back.begin(), back.end(), p), 1) << p << " and " << q << " are not mutual";
+      EXPECT_EQ(std::count(back.begin(), back.end(), p), 1)
+          << p << " and " << q << " are not mutual";
     }
   }
   // The padding sits behind a lake record in slot 2607 and nowhere else.
@@ -204,23 +208,36 @@ TEST_F(GeneratedWorldFiles, FixedProvincesAreRealProvincesOfTheirKind) {
   const struct {
     int id;
     Kind kind;
-    int owner;       // for land
+    int owner;  // for land
     int regionLow, regionHigh;
     std::vector<int> neighbours;  // required
   } cases[] = {
-      {290, kSea, 0, 96, 96, {294}},        {397, kSea, 0, 95, 95, {409}},
-      {2430, kSea, 0, 97, 99, {348}},       {2453, kSea, 0, 97, 99, {900}},
-      {2575, kSea, 0, 95, 147, {889}},      {251, kSea, 0, 95, 147, {5}},
-      {307, kSea, 0, 97, 99, {}},           {357, kSea, 0, 96, 96, {}},
-      {445, kSea, 0, 95, 147, {633}},       {732, kSea, 0, 95, 147, {}},
-      {19, kInland, 3, 34, 34, {}},         {399, kInland, 7, 72, 72, {}},
-      {294, kLand, 3, 34, 34, {290}},       {409, kLand, 10, 6, 6, {397}},
-      {348, kLand, 1, 1, 93, {2430}},       {900, kLand, 2, 1, 93, {2453}},
-      {889, kLand, 11, 47, 47, {2575}},     {5, kPort, 1, 29, 29, {}},
-      {21, kPort, 1, 29, 29, {}},           {906, kPort, 1, 29, 29, {}},
-      {1353, kPort, 1, 29, 29, {}},         {32, kPort, 2, 33, 33, {}},
-      {365, kPort, 2, 33, 33, {}},          {633, kPort, 49, 1, 93, {}},
-      {765, kPort, 49, 1, 93, {}},          {663, kPort, 49, 1, 93, {}},
+      {290, kSea, 0, 96, 96, {294}},
+      {397, kSea, 0, 95, 95, {409}},
+      {2430, kSea, 0, 97, 99, {348}},
+      {2453, kSea, 0, 97, 99, {900}},
+      {2575, kSea, 0, 95, 147, {889}},
+      {251, kSea, 0, 95, 147, {5}},
+      {307, kSea, 0, 97, 99, {}},
+      {357, kSea, 0, 96, 96, {}},
+      {445, kSea, 0, 95, 147, {633}},
+      {732, kSea, 0, 95, 147, {}},
+      {19, kInland, 3, 34, 34, {}},
+      {399, kInland, 7, 72, 72, {}},
+      {294, kLand, 3, 34, 34, {290}},
+      {409, kLand, 10, 6, 6, {397}},
+      {348, kLand, 1, 1, 93, {2430}},
+      {900, kLand, 2, 1, 93, {2453}},
+      {889, kLand, 11, 47, 47, {2575}},
+      {5, kPort, 1, 29, 29, {}},
+      {21, kPort, 1, 29, 29, {}},
+      {906, kPort, 1, 29, 29, {}},
+      {1353, kPort, 1, 29, 29, {}},
+      {32, kPort, 2, 33, 33, {}},
+      {365, kPort, 2, 33, 33, {}},
+      {633, kPort, 49, 1, 93, {}},
+      {765, kPort, 49, 1, 93, {}},
+      {663, kPort, 49, 1, 93, {}},
       {datagen::kLakeId, kLake, 0, 94, 94, {}},
   };
   const World& world = GeneratedWorld();
@@ -249,7 +266,8 @@ TEST_F(GeneratedWorldFiles, FixedProvincesAreRealProvincesOfTheirKind) {
         break;
     }
     if (c.kind == kInland)
-      for (int n : p.UsableNeighbours()) EXPECT_FALSE(world.Province(n).sea) << "touches sea zone " << n;
+      for (int n : p.UsableNeighbours())
+        EXPECT_FALSE(world.Province(n).sea) << "touches sea zone " << n;
     if (c.kind == kPort) {
       EXPECT_EQ(Row(c.id)[12], "1");
       const int zone = std::stoi(Row(c.id)[13]);
@@ -267,7 +285,8 @@ TEST_F(GeneratedWorldFiles, ClosedSeasOpenOnlyThroughTheirStraits) {
     const int r = world.Province(id).region;
     return r == 95 ? 1 : r == 96 ? 2 : (r >= 97 && r <= 99) ? 3 : 0;
   };
-  const std::map<int, std::set<int>> straits = {{290, {0, 2}}, {397, {1, 3}}, {2430, {0, 3}}, {2453, {0, 3}}};
+  const std::map<int, std::set<int>> straits = {
+      {290, {0, 2}}, {397, {1, 3}}, {2430, {0, 3}}, {2453, {0, 3}}};
   for (int id : world.SeaZones()) {
     std::set<int> reached;
     for (int n : world.Province(id).UsableNeighbours())
@@ -306,7 +325,8 @@ TEST_F(GeneratedWorldFiles, PointsLieInsideTheirProvinceAndItsBox) {
   const std::string boxes = File("map/boundbox.tbl");
   for (int slot = 0; slot < datagen::kProvinceSlots; ++slot) {
     const WorldProvince& p = world.Province(slot);
-    const int box[4] = {I32(boxes, 16 * slot), I32(boxes, 16 * slot + 4), I32(boxes, 16 * slot + 8), I32(boxes, 16 * slot + 12)};
+    const int box[4] = {I32(boxes, 16 * slot), I32(boxes, 16 * slot + 4), I32(boxes, 16 * slot + 8),
+                        I32(boxes, 16 * slot + 12)};
     if (!p.real) {
       for (int v : box) EXPECT_EQ(v, 0) << slot;
       continue;
@@ -317,7 +337,8 @@ TEST_F(GeneratedWorldFiles, PointsLieInsideTheirProvinceAndItsBox) {
     // Building, unit, port, beach, capital, resource and second unit points (x columns).
     for (int column : {21, 23, 25, 27, 30, 32, 34}) {
       const int x = std::stoi(row[column - 1]), y = std::stoi(row[column]);
-      EXPECT_TRUE(x >= box[0] && x < box[2] && y >= box[1] && y < box[3]) << slot << " column " << column;
+      EXPECT_TRUE(x >= box[0] && x < box[2] && y >= box[1] && y < box[3])
+          << slot << " column " << column;
       EXPECT_EQ(world.IdAt(x, y), slot) << slot << " column " << column;
     }
   }
@@ -340,7 +361,8 @@ TEST(World, TheRasterAnswersByCellAndByPixel) {
   EXPECT_EQ(&world.Province(2612), &world.Province(0));
   // No cell is left without a province.
   for (int cy = 0; cy < World::kCellsY; cy += 7)
-    for (int cx = 0; cx < World::kCellsX; cx += 7) ASSERT_NE(world.CellId(cx, cy), 0) << cx << "," << cy;
+    for (int cx = 0; cx < World::kCellsX; cx += 7)
+      ASSERT_NE(world.CellId(cx, cy), 0) << cx << "," << cy;
   EXPECT_EQ(world.Fault(), "");
 }
 

@@ -6,6 +6,7 @@
 namespace datagen {
 namespace {
 
+// clang-format off
 const char* const kAreaTags[593] = {
     "-", "Adelaide", "Afghanistan", "Agats", "Alabama", "Alaska", "Alaskan Archipelago", "Albania",
     "Alberta", "Alice Springs", "Alpes_Provence", "Amur", "Anatolian North Coast",
@@ -343,6 +344,7 @@ const char* const kContinentTags[7] = {
 const char* const kContinentKeys[7] = {
     "CON_-", "CON_NAmerica", "CON_SAmerica", "CON_Europe", "CON_Asia", "CON_Oceania", "CON_Africa",
 };
+// clang-format on
 
 template <int N>
 const char* At(const char* const (&table)[N], int index, const char* outside) {
@@ -351,7 +353,9 @@ const char* At(const char* const (&table)[N], int index, const char* outside) {
 
 bool SameText(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
-    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+    if (std::tolower(static_cast<unsigned char>(*a)) !=
+        std::tolower(static_cast<unsigned char>(*b)))
+      return false;
   return *a == *b;
 }
 

@@ -4,8 +4,8 @@
 
 namespace datagen {
 
-constexpr int kAreaCount = 593;       // 0 "-", 1-440 land, 441 "Lake", 442-592 sea
-constexpr int kRegionCount = 148;     // 0 "-", 1-93 land, 94 "Lake", 95-147 sea
+constexpr int kAreaCount = 593;    // 0 "-", 1-440 land, 441 "Lake", 442-592 sea
+constexpr int kRegionCount = 148;  // 0 "-", 1-93 land, 94 "Lake", 95-147 sea
 constexpr int kClimateCount = 9;
 constexpr int kContinentCount = 7;
 constexpr int kLakeArea = 441;

@@ -22,7 +22,8 @@ class Stream {
   explicit Stream(uint32_t seed) : _random(seed) {}
   int Below(int n) {
     if (n <= 1) return 0;
-    const uint32_t v = (static_cast<uint32_t>(_random.Next()) << 15) | static_cast<uint32_t>(_random.Next());
+    const uint32_t v =
+        (static_cast<uint32_t>(_random.Next()) << 15) | static_cast<uint32_t>(_random.Next());
     return static_cast<int>(v % static_cast<uint32_t>(n));
   }
   int Range(int lo, int hi) { return lo + Below(hi - lo + 1); }  // both ends included
@@ -34,7 +35,8 @@ class Stream {
 
 // Lattice value noise from an integer hash: smooth, the same everywhere, no stream used.
 uint32_t Hash(int x, int y, uint32_t salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^ salt * 0xcb1ab31fu;
+  uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^
+               salt * 0xcb1ab31fu;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
@@ -43,12 +45,15 @@ uint32_t Hash(int x, int y, uint32_t salt) {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-double Corner(int gx, int gy, uint32_t salt) { return (Hash(gx, gy, salt) & 0xFFFF) / 32767.5 - 1.0; }
+double Corner(int gx, int gy, uint32_t salt) {
+  return (Hash(gx, gy, salt) & 0xFFFF) / 32767.5 - 1.0;
+}
 
 // In -1..1, interpolated between lattice points `period` cells apart.
 double ValueNoise(int x, int y, int period, uint32_t salt) {
   const int gx = FloorDiv(x, period), gy = FloorDiv(y, period);
-  double fx = static_cast<double>(x - gx * period) / period, fy = static_cast<double>(y - gy * period) / period;
+  double fx = static_cast<double>(x - gx * period) / period,
+         fy = static_cast<double>(y - gy * period) / period;
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
   const double top = Corner(gx, gy, salt) * (1 - fx) + Corner(gx + 1, gy, salt) * fx;
@@ -78,14 +83,14 @@ struct Shape {
 // Land: the island kingdom, the western continent with its peninsulas, the southern colony,
 // the continent across the ocean and the island chain.
 const Shape kLand[] = {
-    {{1575, 295, 1705, 505}, true},   // island kingdom
-    {{1770, 330, 2480, 680}, false},  // western continent
-    {{2200, 240, 2480, 330}, false},  // its north-east
-    {{1920, 200, 2200, 270}, false},  // the northern arm closing the gulf
-    {{1920, 300, 1960, 330}, false},  // the peninsula south of the gulf's strait
-    {{1790, 680, 1870, 860}, false},  // the western peninsula walling the middle sea
-    {{1990, 680, 2060, 800}, false},  // the southern peninsula
-    {{2400, 680, 2480, 860}, false},  // the eastern coast walling the middle sea
+    {{1575, 295, 1705, 505}, true},    // island kingdom
+    {{1770, 330, 2480, 680}, false},   // western continent
+    {{2200, 240, 2480, 330}, false},   // its north-east
+    {{1920, 200, 2200, 270}, false},   // the northern arm closing the gulf
+    {{1920, 300, 1960, 330}, false},   // the peninsula south of the gulf's strait
+    {{1790, 680, 1870, 860}, false},   // the western peninsula walling the middle sea
+    {{1990, 680, 2060, 800}, false},   // the southern peninsula
+    {{2400, 680, 2480, 860}, false},   // the eastern coast walling the middle sea
     {{1700, 905, 2480, 1000}, false},  // the southern colony
     {{420, 300, 680, 500}, false},     // the far continent
     {{3150, 300, 3260, 460}, false},   // the northern island of the chain
@@ -107,8 +112,8 @@ struct Strait {
   int region, area;
 };
 const Strait kStraits[] = {
-    {290, 294, {1920, 270, 1960, 300}, 96, 450},     // the gulf's mouth
-    {397, 409, {2255, 596, 2295, 690}, 95, 463},     // the inner sea's mouth
+    {290, 294, {1920, 270, 1960, 300}, 96, 450},    // the gulf's mouth
+    {397, 409, {2255, 596, 2295, 690}, 95, 463},    // the inner sea's mouth
     {2430, 348, {1790, 860, 1870, 905}, 97, 475},   // the middle sea's western exit
     {2453, 900, {2400, 860, 2480, 905}, 99, 445},   // its eastern exit
     {2575, 889, {3170, 460, 3260, 485}, 125, 467},  // between the chain's islands
@@ -123,20 +128,20 @@ struct Territory {
   int areas[3];  // land area indexes, the home area first
 };
 const Territory kTerritories[] = {
-    {1, {1560, 280, 1720, 520}, 3, 29, 3, {93, 408, 257}},      // ENG island
-    {7, {1910, 190, 2210, 272}, 2, 72, 3, {185, 185, 185}},     // SOV: the arm
-    {4, {1760, 320, 1880, 460}, 7, 13, 3, {239, 108, 239}},     // HOL
-    {3, {1880, 250, 2060, 540}, 10, 34, 3, {46, 33, 414}},      // GER
-    {13, {2060, 320, 2180, 540}, 7, 68, 3, {401, 302, 302}},    // POL
-    {6, {1930, 540, 2110, 810}, 8, 46, 3, {261, 68, 351}},      // ITA
-    {2, {1760, 460, 1930, 870}, 9, 33, 3, {290, 193, 19}},      // FRA
-    {7, {2180, 190, 2490, 560}, 10, 72, 3, {233, 185, 165}},    // SOV
-    {10, {2110, 540, 2490, 870}, 7, 6, 3, {73, 379, 12}},       // TUR
-    {1, {1685, 890, 1950, 1015}, 2, 89, 6, {411, 411, 411}},    // ENG colony
-    {6, {1950, 890, 2230, 1015}, 3, 52, 6, {339, 339, 339}},    // ITA colony
-    {2, {2230, 890, 2490, 1015}, 2, 3, 6, {144, 144, 144}},     // FRA colony
-    {49, {400, 280, 700, 520}, 9, 60, 1, {245, 279, 55}},       // USA
-    {11, {3140, 290, 3290, 660}, 9, 47, 4, {136, 177, 177}},    // JAP
+    {1, {1560, 280, 1720, 520}, 3, 29, 3, {93, 408, 257}},    // ENG island
+    {7, {1910, 190, 2210, 272}, 2, 72, 3, {185, 185, 185}},   // SOV: the arm
+    {4, {1760, 320, 1880, 460}, 7, 13, 3, {239, 108, 239}},   // HOL
+    {3, {1880, 250, 2060, 540}, 10, 34, 3, {46, 33, 414}},    // GER
+    {13, {2060, 320, 2180, 540}, 7, 68, 3, {401, 302, 302}},  // POL
+    {6, {1930, 540, 2110, 810}, 8, 46, 3, {261, 68, 351}},    // ITA
+    {2, {1760, 460, 1930, 870}, 9, 33, 3, {290, 193, 19}},    // FRA
+    {7, {2180, 190, 2490, 560}, 10, 72, 3, {233, 185, 165}},  // SOV
+    {10, {2110, 540, 2490, 870}, 7, 6, 3, {73, 379, 12}},     // TUR
+    {1, {1685, 890, 1950, 1015}, 2, 89, 6, {411, 411, 411}},  // ENG colony
+    {6, {1950, 890, 2230, 1015}, 3, 52, 6, {339, 339, 339}},  // ITA colony
+    {2, {2230, 890, 2490, 1015}, 2, 3, 6, {144, 144, 144}},   // FRA colony
+    {49, {400, 280, 700, 520}, 9, 60, 1, {245, 279, 55}},     // USA
+    {11, {3140, 290, 3290, 660}, 9, 47, 4, {136, 177, 177}},  // JAP
 };
 
 // Fixed land provinces: id, cell, what they are for.
@@ -148,9 +153,9 @@ struct FixedLand {
 // Ids from 1 upward are handed out to sampled provinces; the ids of this table are kept
 // where the game's code names them.
 const FixedLand kFixedLand[] = {
-    {5, 1693, 400, true, false},    {21, 1587, 400, true, false},  {906, 1640, 307, true, false},
-    {1353, 1640, 493, true, false}, {32, 1782, 520, true, false},  {365, 1858, 760, true, false},
-    {633, 668, 350, true, false},   {765, 668, 460, true, false},  {663, 432, 400, true, false},
+    {5, 1693, 400, true, false},    {21, 1587, 400, true, false},   {906, 1640, 307, true, false},
+    {1353, 1640, 493, true, false}, {32, 1782, 520, true, false},   {365, 1858, 760, true, false},
+    {633, 668, 350, true, false},   {765, 668, 460, true, false},   {663, 432, 400, true, false},
     {19, 1960, 450, false, false},  {399, 2350, 400, false, false}, {294, 1940, 318, false, false},
     {409, 2306, 640, false, false}, {348, 1830, 913, false, false}, {900, 2440, 913, false, false},
     {889, 3215, 452, false, false},
@@ -161,7 +166,7 @@ struct CapitalSeed {
   int country, x, y;
 };
 const CapitalSeed kCapitals[] = {
-    {1, 1650, 430}, {2, 1840, 560}, {3, 2010, 400}, {4, 1820, 395}, {6, 2010, 590},
+    {1, 1650, 430}, {2, 1840, 560},  {3, 2010, 400},  {4, 1820, 395},  {6, 2010, 590},
     {7, 2380, 300}, {10, 2420, 625}, {11, 3205, 375}, {13, 2120, 440}, {49, 620, 400},
 };
 
@@ -197,10 +202,10 @@ const SeaSeed kSeas[] = {
     {0, 375, 400, 128, 549, false},     // west of the far continent
     {0, 3330, 400, 126, 487, false},    // east of the island chain
     {0, 3125, 590, 105, 551, false},    // south-west of the island chain
-    {0, 200, 300, 132, 560, true},      {0, 200, 1100, 138, 572, true},
-    {0, 1100, 300, 108, 491, true},     {0, 1100, 1100, 141, 499, true},
-    {0, 2000, 1300, 135, 567, true},    {0, 2800, 500, 124, 539, true},
-    {0, 3500, 300, 126, 541, true},     {0, 3500, 1100, 134, 573, true},
+    {0, 200, 300, 132, 560, true},     {0, 200, 1100, 138, 572, true},
+    {0, 1100, 300, 108, 491, true},    {0, 1100, 1100, 141, 499, true},
+    {0, 2000, 1300, 135, 567, true},   {0, 2800, 500, 124, 539, true},
+    {0, 3500, 300, 126, 541, true},    {0, 3500, 1100, 134, 573, true},
 };
 constexpr int kCoastalReach = 190;  // cells (about 1,500 px) a coastal zone reaches from its seed
 
@@ -215,21 +220,25 @@ struct CountryText {
 const CountryText kCountries[] = {
     {1, "ENG", "Red", kAllies, "Orland", "The island kingdom of Orland rules the narrow seas."},
     {2, "FRA", "Blue", kAllies, "Valmont", "The Republic of Valmont guards the western coast."},
-    {3, "GER", "DarkGray", kAxis, "Kaldor", "The Kaldor Realm rearms in the heart of the continent."},
+    {3, "GER", "DarkGray", kAxis, "Kaldor",
+     "The Kaldor Realm rearms in the heart of the continent."},
     {4, "HOL", "Orange", kNeutral, "Nederwaal", "The Nederwaal Provinces live by trade."},
     {6, "ITA", "LightGreen", kAxis, "Ambria", "The Kingdom of Ambria dreams of the middle sea."},
     {7, "SOV", "DarkRed", kComintern, "Vostria", "The Vostrian Union spans the eastern plains."},
     {10, "TUR", "DarkGreen", kNeutral, "Karsia", "The Karsian Republic holds the inner strait."},
     {11, "JAP", "Yellow", kAxis, "Hoshima", "The Empire of Hoshima looks beyond its islands."},
-    {13, "POL", "LightRed", kNeutral, "Vistrava", "The Republic of Vistrava lies between two giants."},
-    {49, "USA", "LightBlue", kAllies, "Meridia", "The United Provinces of Meridia watch from across the ocean."},
+    {13, "POL", "LightRed", kNeutral, "Vistrava",
+     "The Republic of Vistrava lies between two giants."},
+    {49, "USA", "LightBlue", kAllies, "Meridia",
+     "The United Provinces of Meridia watch from across the ocean."},
 };
 
 // ---------------------------------------------------------------------------------------------
 
-const char* const kSyllables[] = {"var", "kel", "dor", "mun", "sta", "bri", "lon", "ter", "ash", "vel", "gar",
-                                  "ros", "tin", "hal", "mer", "din", "ost", "ral", "pen", "sor", "wen", "cal",
-                                  "bre", "nor", "lis", "tam", "ber", "zan", "fol", "ird", "uma", "kor"};
+const char* const kSyllables[] = {"var", "kel", "dor", "mun", "sta", "bri", "lon", "ter",
+                                  "ash", "vel", "gar", "ros", "tin", "hal", "mer", "din",
+                                  "ost", "ral", "pen", "sor", "wen", "cal", "bre", "nor",
+                                  "lis", "tam", "ber", "zan", "fol", "ird", "uma", "kor"};
 
 std::string Capitalised(std::string s) {
   if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
@@ -390,7 +399,7 @@ void WorldBuilder::AssignLand() {
   // Each land cell goes to the seed of its territory that reaches it cheapest, over noisy
   // step costs: the provinces stay connected and get organic borders.
   std::vector<uint16_t> cost(static_cast<size_t>(W) * H, 0);  // only land cells are used
-  using Item = std::pair<int, int>;  // cost, cell
+  using Item = std::pair<int, int>;                           // cost, cell
   std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
   std::vector<int> territoryOfSeed(kProvinceSlots, -1);
   for (const Seed& s : _seeds) {
@@ -525,7 +534,8 @@ void WorldBuilder::AssignWater() {
 }
 
 void WorldBuilder::Measure() {
-  std::vector<int> minX(kProvinceSlots, W), minY(kProvinceSlots, H), maxX(kProvinceSlots, -1), maxY(kProvinceSlots, -1);
+  std::vector<int> minX(kProvinceSlots, W), minY(kProvinceSlots, H), maxX(kProvinceSlots, -1),
+      maxY(kProvinceSlots, -1);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const int id = _w._cells[CellIndex(x, y)];
@@ -571,7 +581,8 @@ std::string WorldBuilder::NewName(Stream& names) {
   for (;;) {
     std::string name;
     const int count = 2 + (names.Chance(30) ? 1 : 0);
-    for (int i = 0; i < count; ++i) name += kSyllables[names.Below(static_cast<int>(std::size(kSyllables)))];
+    for (int i = 0; i < count; ++i)
+      name += kSyllables[names.Below(static_cast<int>(std::size(kSyllables)))];
     name = Capitalised(name);
     if (_names.insert(name).second) return name;
   }
@@ -614,8 +625,9 @@ void WorldBuilder::LandData() {
       const long dx = s->x - centre->x, dy = s->y - centre->y;
       byDistance.push_back({dx * dx + dy * dy, s});
     }
-    std::sort(byDistance.begin(), byDistance.end(),
-              [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second->id < b.second->id; });
+    std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second->id < b.second->id;
+    });
     for (size_t i = 0; i < byDistance.size(); ++i) {
       const Seed* s = byDistance[i].second;
       int area = kTerritories[t].areas[0];
@@ -652,15 +664,25 @@ void WorldBuilder::LandData() {
     else if (p.climate == 5)
       p.terrain = roll < 35 ? kHills : roll < 60 ? kMountain : kPlains;
     else
-      p.terrain = roll < 40 ? kPlains : roll < 62 ? kForest : roll < 77 ? kHills : roll < 86 ? kMountain : roll < 94 ? kMarsh : kUrban;
+      p.terrain = roll < 40   ? kPlains
+                  : roll < 62 ? kForest
+                  : roll < 77 ? kHills
+                  : roll < 86 ? kMountain
+                  : roll < 94 ? kMarsh
+                              : kUrban;
     p.infrastructure = capital ? 90 : colony ? data.Range(30, 45) : data.Range(35, 85);
-    p.ic = capital ? data.Range(12, 20) : colony ? data.Range(0, 1) : data.Chance(60) ? data.Range(1, 8) : 0;
+    p.ic = capital           ? data.Range(12, 20)
+           : colony          ? data.Range(0, 1)
+           : data.Chance(60) ? data.Range(1, 8)
+                             : 0;
     p.manpower = capital ? 10 : colony ? data.Range(0, 2) : data.Range(1, 6);
     // Resources: oil in the east, the colony and the far continent; metal and energy in the
     // industrial north; rare materials here and there, so trade is worth while.
     const bool oilLand = p.owner == 7 || p.owner == 10 || p.owner == 49 || colony;
     p.oil = oilLand && data.Chance(45) ? data.Range(1, 6) : 0;
-    p.metal = data.Chance(p.owner == 3 || p.owner == 7 || p.owner == 1 || p.owner == 49 ? 55 : 25) ? data.Range(1, 5) : 0;
+    p.metal = data.Chance(p.owner == 3 || p.owner == 7 || p.owner == 1 || p.owner == 49 ? 55 : 25)
+                  ? data.Range(1, 5)
+                  : 0;
     p.energy = data.Chance(colony ? 10 : 60) ? data.Range(1, 8) : 0;
     p.rareMaterials = data.Chance(colony || p.owner == 11 ? 40 : 12) ? data.Range(1, 3) : 0;
     p.victoryPoints = capital ? 5 : p.ic >= 6 ? 2 : data.Chance(15) ? 1 : 0;
@@ -688,7 +710,8 @@ void WorldBuilder::LandData() {
     // Port sea zone: the sea zone sharing the longest coast.
     int best = 0, bestLength = 0;
     for (const WorldNeighbour& n : p.neighbours)
-      if (P(n.id).terrain == kOcean && Shared(id, n.id) > bestLength) best = n.id, bestLength = Shared(id, n.id);
+      if (P(n.id).terrain == kOcean && Shared(id, n.id) > bestLength)
+        best = n.id, bestLength = Shared(id, n.id);
     if (p.port) {
       p.portSeaZone = best;
       p.navalBase = true;
@@ -734,12 +757,14 @@ void WorldBuilder::SeaData() {
           p.area = s.area;
         }
       const bool ocean = _oceans.count(id) != 0;
-      p.name = strait ? "Strait of " + NewName(names) : NewName(names) + (ocean ? " Ocean" : " Sea");
+      p.name =
+          strait ? "Strait of " + NewName(names) : NewName(names) + (ocean ? " Ocean" : " Sea");
     }
     p.nameKey = "PROV" + std::to_string(id);
     _w._seaZones.push_back(id);
   }
-  _w._seaZones.erase(std::remove(_w._seaZones.begin(), _w._seaZones.end(), kLakeId), _w._seaZones.end());
+  _w._seaZones.erase(std::remove(_w._seaZones.begin(), _w._seaZones.end(), kLakeId),
+                     _w._seaZones.end());
 }
 
 void WorldBuilder::Points() {
@@ -749,7 +774,8 @@ void WorldBuilder::Points() {
   std::vector<int> depth, frontier, next;
   for (int id : _w._real) {
     WorldProvince& p = P(id);
-    const int x0 = p.box.left / S, y0 = p.box.top / S, bw = (p.box.right - p.box.left) / S, bh = (p.box.bottom - p.box.top) / S;
+    const int x0 = p.box.left / S, y0 = p.box.top / S, bw = (p.box.right - p.box.left) / S,
+              bh = (p.box.bottom - p.box.top) / S;
     depth.assign(static_cast<size_t>(bw) * bh, -1);
     frontier.clear();
     for (int y = 0; y < bh; ++y)
@@ -806,7 +832,8 @@ void WorldBuilder::Points() {
           if (ny < 0 || ny >= H) continue;
           const int other = _w._cells[CellIndex((nx + W) % W, ny)];
           if (other == id || !P(other).sea) continue;
-          if (other == p.portSeaZone && d < portDistance) portDistance = d, bestPort = y * bw + x, portDir = k;
+          if (other == p.portSeaZone && d < portDistance)
+            portDistance = d, bestPort = y * bw + x, portDir = k;
           if (d < beachDistance) beachDistance = d, bestBeach = y * bw + x, beachDir = k;
         }
       }
@@ -833,7 +860,8 @@ void WorldBuilder::Crossings() {
     for (const auto& [pair, length] : _shared) {
       const WorldProvince &a = P(pair.first), &b = P(pair.second);
       if (a.water || b.water || length < 10) continue;
-      if ((a.owner == ownerA && b.owner == ownerB) || (a.owner == ownerB && b.owner == ownerA)) pairs.push_back(pair);
+      if ((a.owner == ownerA && b.owner == ownerB) || (a.owner == ownerB && b.owner == ownerA))
+        pairs.push_back(pair);
     }
     return pairs;
   };
@@ -844,7 +872,8 @@ void WorldBuilder::Crossings() {
     for (const auto& pr : pairs)
       if (!taken.count(pr)) free.push_back(pr);
     if (free.empty()) {
-      Fail("no border for a crossing between countries " + std::to_string(ownerA) + " and " + std::to_string(ownerB));
+      Fail("no border for a crossing between countries " + std::to_string(ownerA) + " and " +
+           std::to_string(ownerB));
       return;
     }
     const auto pr = free[crossings.Below(static_cast<int>(free.size()))];
@@ -862,7 +891,9 @@ void WorldBuilder::Crossings() {
   pick(3, 3, kCrossRiver, false);
   pick(49, 49, kCrossRiver, false);
   std::sort(_w._crossings.begin(), _w._crossings.end(),
-            [](const WorldSpecialCrossing& a, const WorldSpecialCrossing& b) { return a.from != b.from ? a.from < b.from : a.to < b.to; });
+            [](const WorldSpecialCrossing& a, const WorldSpecialCrossing& b) {
+              return a.from != b.from ? a.from < b.from : a.to < b.to;
+            });
   // Sea crossings the loader adds: across each strait from its guard to the nearest land of
   // the far shore, and once from the island kingdom to the continent.
   auto nearestAcross = [&](int from, int strait, int otherThanOwner) {
@@ -883,7 +914,8 @@ void WorldBuilder::Crossings() {
       Fail("no far shore across strait " + std::to_string(s.id));
       continue;
     }
-    _w._crossings.push_back({std::min(s.guard, other), std::max(s.guard, other), kCrossSea, s.guard, true});
+    _w._crossings.push_back(
+        {std::min(s.guard, other), std::max(s.guard, other), kCrossSea, s.guard, true});
   }
   {
     const int island = 5;  // the kingdom's port on the narrow sea
@@ -899,12 +931,14 @@ void WorldBuilder::Records() {
   // Neighbours by id, the lake last (it ends the usable records).
   for (int id : _w._real) {
     WorldProvince& p = P(id);
-    std::stable_sort(p.neighbours.begin(), p.neighbours.end(), [&](const WorldNeighbour& a, const WorldNeighbour& b) {
-      const bool la = P(a.id).terrain == kRiver, lb = P(b.id).terrain == kRiver;
-      return la != lb ? lb : a.id < b.id;
-    });
+    std::stable_sort(p.neighbours.begin(), p.neighbours.end(),
+                     [&](const WorldNeighbour& a, const WorldNeighbour& b) {
+                       const bool la = P(a.id).terrain == kRiver, lb = P(b.id).terrain == kRiver;
+                       return la != lb ? lb : a.id < b.id;
+                     });
     p.usableCount = 0;
-    while (p.usableCount < static_cast<int>(p.neighbours.size()) && P(p.neighbours[p.usableCount].id).terrain != kRiver)
+    while (p.usableCount < static_cast<int>(p.neighbours.size()) &&
+           P(p.neighbours[p.usableCount].id).terrain != kRiver)
       ++p.usableCount;
   }
   _w._index.assign(kProvinceRows + 1, 0);
@@ -941,12 +975,17 @@ void WorldBuilder::Check() {
   auto land = [&](int id) { return P(id).real && !P(id).water; };
   for (const Strait& s : kStraits) {
     need(sea(s.id), "strait " + std::to_string(s.id) + " is no sea zone");
-    need(land(s.guard) && P(s.id).HasNeighbour(s.guard), "guard " + std::to_string(s.guard) + " does not touch its strait");
+    need(land(s.guard) && P(s.id).HasNeighbour(s.guard),
+         "guard " + std::to_string(s.guard) + " does not touch its strait");
   }
-  for (int id : {251, 307, 357, 445, 732}) need(sea(id), "choke point " + std::to_string(id) + " is no sea zone");
-  for (int id : {19, 399}) need(land(id) && !P(id).coastal, "province " + std::to_string(id) + " is not inland");
+  for (int id : {251, 307, 357, 445, 732})
+    need(sea(id), "choke point " + std::to_string(id) + " is no sea zone");
+  for (int id : {19, 399})
+    need(land(id) && !P(id).coastal, "province " + std::to_string(id) + " is not inland");
   for (const FixedLand& f : kFixedLand)
-    if (f.port) need(P(f.id).port && P(f.id).portSeaZone, "port " + std::to_string(f.id) + " has no port sea zone");
+    if (f.port)
+      need(P(f.id).port && P(f.id).portSeaZone,
+           "port " + std::to_string(f.id) + " has no port sea zone");
   need(P(kLakeId).real && P(kLakeId).lake, "the lake is missing");
   for (const WorldNeighbour& n : P(kLakeId).neighbours) need(land(n.id), "the lake touches water");
   // Closed seas: the inner sea reaches the middle sea through 397 alone, the gulf the outer sea
@@ -959,18 +998,24 @@ void WorldBuilder::Check() {
   for (int id : _w._seaZones)
     for (const WorldNeighbour& n : P(id).neighbours) {
       if (!sea(n.id) || group(id) < 0 || group(n.id) < 0) continue;
-      need(group(id) == group(n.id), "sea zones " + std::to_string(id) + " and " + std::to_string(n.id) + " join two seas");
+      need(group(id) == group(n.id),
+           "sea zones " + std::to_string(id) + " and " + std::to_string(n.id) + " join two seas");
     }
   auto touchesGroup = [&](int strait, int g) {
     for (const WorldNeighbour& n : P(strait).neighbours)
       if (sea(n.id) && group(n.id) == g) return true;
     return false;
   };
-  need(touchesGroup(290, 2) && touchesGroup(290, 0), "strait 290 does not join the gulf and the outer sea");
-  need(touchesGroup(397, 1) && touchesGroup(397, 3), "strait 397 does not join the inner and the middle sea");
-  need(touchesGroup(2430, 3) && touchesGroup(2430, 0), "strait 2430 does not join the middle and the outer sea");
-  need(touchesGroup(2453, 3) && touchesGroup(2453, 0), "strait 2453 does not join the middle and the outer sea");
-  need(static_cast<int>(_w._records.size()) == kAdjacencyRecords, "the neighbour table has the wrong size");
+  need(touchesGroup(290, 2) && touchesGroup(290, 0),
+       "strait 290 does not join the gulf and the outer sea");
+  need(touchesGroup(397, 1) && touchesGroup(397, 3),
+       "strait 397 does not join the inner and the middle sea");
+  need(touchesGroup(2430, 3) && touchesGroup(2430, 0),
+       "strait 2430 does not join the middle and the outer sea");
+  need(touchesGroup(2453, 3) && touchesGroup(2453, 0),
+       "strait 2453 does not join the middle and the outer sea");
+  need(static_cast<int>(_w._records.size()) == kAdjacencyRecords,
+       "the neighbour table has the wrong size");
 }
 
 void WorldBuilder::Build() {
@@ -1009,7 +1054,8 @@ std::vector<int> WorldProvince::UsableNeighbours() const {
 }
 
 bool WorldProvince::HasNeighbour(int other) const {
-  return std::any_of(neighbours.begin(), neighbours.end(), [&](const WorldNeighbour& n) { return n.id == other; });
+  return std::any_of(neighbours.begin(), neighbours.end(),
+                     [&](const WorldNeighbour& n) { return n.id == other; });
 }
 
 World::World() { WorldBuilder(*this).Build(); }

@@ -68,15 +68,15 @@ struct WorldProvince {
   int id = 0;
   bool real = false;  // has pixels (filler rows have none)
   int terrain = kOcean;
-  bool water = true;  // terrain 8 or 9
-  bool sea = false;   // a sea zone: terrain 8, area 442 or above
-  bool lake = false;  // terrain 9, area 441, region 94
+  bool water = true;     // terrain 8 or 9
+  bool sea = false;      // a sea zone: terrain 8, area 442 or above
+  bool lake = false;     // terrain 9, area 441, region 94
   bool coastal = false;  // land touching a sea zone
   int area = 0, region = 0, climate = 0, continent = 0;
   std::string areaTag = "-", regionTag = "-", climateTag = "-", continentTag = "-";
-  std::string nameKey;  // empty for filler rows
-  std::string name;     // English name
-  int owner = 0;        // country id of the owner (land only)
+  std::string nameKey;     // empty for filler rows
+  std::string name;        // English name
+  int owner = 0;           // country id of the owner (land only)
   int infrastructure = 0;  // percent
   int beach = 0, port = 0, portSeaZone = 0;
   int ic = 0, manpower = 0, oil = 0, metal = 0, energy = 0, rareMaterials = 0;
@@ -101,9 +101,9 @@ enum WorldFaction : int { kNeutral = 0, kAxis = 1, kAllies = 2, kComintern = 3 }
 struct WorldCountry {
   int id = 0;
   std::string tag;
-  std::string colour;      // a colour name of "db\country.csv"
+  std::string colour;  // a colour name of "db\country.csv"
   WorldFaction faction = kNeutral;
-  std::string name;        // display name (text key = tag)
+  std::string name;         // display name (text key = tag)
   std::string description;  // TAG_DESC and TAG_36_DESC
   int capital = 0;
   std::vector<int> provinces;  // owned land, ascending
@@ -116,8 +116,8 @@ class World {
 
   World();  // builds the whole world from the fixed seed
 
-  uint16_t CellId(int cx, int cy) const;  // province id of a cell, 0 = none (outside: 0)
-  uint16_t IdAt(int x, int y) const;      // of a world pixel (x wraps, y clamped)
+  uint16_t CellId(int cx, int cy) const;        // province id of a cell, 0 = none (outside: 0)
+  uint16_t IdAt(int x, int y) const;            // of a world pixel (x wraps, y clamped)
   const WorldProvince& Province(int id) const;  // id 0..2611; filler rows too (outside: slot 0)
   const std::vector<int>& RealProvinces() const { return _real; }  // ascending ids with pixels
   const std::vector<int>& LandProvinces() const { return _land; }

@@ -60,24 +60,32 @@ std::string Shown(const char* tag) {
 
 }  // namespace
 
-const char* TerrainTableName(int terrain) { return terrain >= 0 && terrain < kTerrainCount ? kTerrains[terrain].tableName : ""; }
-const char* TerrainText(int terrain) { return terrain >= 0 && terrain < kTerrainCount ? kTerrains[terrain].provinceText : "clear"; }
-const char* TerrainKey(int terrain) { return terrain >= 0 && terrain < kTerrainCount ? kTerrains[terrain].key : ""; }
+const char* TerrainTableName(int terrain) {
+  return terrain >= 0 && terrain < kTerrainCount ? kTerrains[terrain].tableName : "";
+}
+const char* TerrainText(int terrain) {
+  return terrain >= 0 && terrain < kTerrainCount ? kTerrains[terrain].provinceText : "clear";
+}
+const char* TerrainKey(int terrain) {
+  return terrain >= 0 && terrain < kTerrainCount ? kTerrains[terrain].key : "";
+}
 
 std::string ProvinceTableBytes(const World& world) {
   // 35 columns, each closed by ';' so that the loader's skip to the next row starts after this
   // one; columns 36-45 empty, then the map-building tool's cue points from column 46, ended by
   // x = -1.
   std::string out =
-      "Id;Name;Area;Region;Continent;Climate;Terrain;Unused;Unused;Infrastructure;Unused;Beach;Port;"
-      "Port sea zone;IC;Manpower;Oil;Metal;Energy;Rare materials;Building x;Building y;Unit x;Unit y;"
+      "Id;Name;Area;Region;Continent;Climate;Terrain;Unused;Unused;Infrastructure;Unused;Beach;"
+      "Port;"
+      "Port sea zone;IC;Manpower;Oil;Metal;Energy;Rare materials;Building x;Building y;Unit x;Unit "
+      "y;"
       "Port x;Port y;Beach x;Beach y;Beach frame;Capital x;Capital y;Resource x;Resource y;Unit2 x;"
       "Unit2 y;;;;;;;;;;;Cue x;Cue y;";
   out += kRowEnd;
   for (int id = 0; id < kProvinceRows; ++id) {
     const WorldProvince& p = world.Province(id);
-    std::string row = std::to_string(id) + ";" + p.nameKey + ";" + p.areaTag + ";" + p.regionTag + ";" +
-                      p.continentTag + ";" + p.climateTag + ";";
+    std::string row = std::to_string(id) + ";" + p.nameKey + ";" + p.areaTag + ";" + p.regionTag +
+                      ";" + p.continentTag + ";" + p.climateTag + ";";
     row += std::string(TerrainText(p.terrain)) + ";";
     const int numbers[] = {0,
                            0,
@@ -133,8 +141,8 @@ std::string CrossingTableBytes(const World& world) {
   // Every row closes its fourth field with ';': the reader skips to the next row after it.
   std::string out = std::string("From;To;Type;Guard;") + kRowEnd;
   for (const WorldSpecialCrossing& c : world.SpecialCrossings())
-    out += std::to_string(c.from) + ";" + std::to_string(c.to) + ";" + CrossingText(c.crossing) + ";" +
-           std::to_string(c.guard) + ";" + kRowEnd;
+    out += std::to_string(c.from) + ";" + std::to_string(c.to) + ";" + CrossingText(c.crossing) +
+           ";" + std::to_string(c.guard) + ";" + kRowEnd;
   return out + "-1;" + kRowEnd;
 }
 
@@ -161,8 +169,8 @@ std::string TerrainTableBytes() {
   return out;
 }
 
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name, const std::string& bytes,
-                   std::string& error) {
+bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
+                   const std::string& bytes, std::string& error) {
   std::string relative = name;
   for (char& c : relative)
     if (c == '\\') c = '/';

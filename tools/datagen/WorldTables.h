@@ -33,7 +33,7 @@ std::vector<TextKey> GeographyKeys();
 std::vector<TextKey> ProvinceNameKeys();
 
 // Writes bytes to root/name (a data name with backslashes), creating its folder.
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name, const std::string& bytes,
-                   std::string& error);
+bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
+                   const std::string& bytes, std::string& error);
 
 }  // namespace datagen
