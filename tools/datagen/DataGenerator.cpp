@@ -5,6 +5,8 @@
 
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/CountryTable.h"
 
 namespace datagen {
 namespace {
@@ -21,6 +23,8 @@ using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
+    WriteWorldTables,
+    WriteCountryTable,
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <set>
 
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/WorldTables.h"
 
 namespace datagen {
 namespace {
@@ -66,6 +68,9 @@ using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
     GameTableKeys,
+    GeographyKeys,
+    ProvinceNameKeys,
+    CountryKeys,
 };
 
 }  // namespace
