@@ -12,6 +12,7 @@
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"
+#include "session/Global.h"
 #include "script/Losses.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
@@ -68,16 +69,6 @@ enum ECountryControl : int32_t {
   CONTROL_REMOTE = 2,
   CONTROL_REBELS = 4,
   CONTROL_ALIENS = 5,
-};
-
-// VLTResource: the stocks a country keeps besides manpower.
-enum VLTResource : int {
-  RESOURCE_OIL = 0,
-  RESOURCE_ENERGY = 1,
-  RESOURCE_METAL = 2,
-  RESOURCE_RARE_MATERIALS = 3,
-  RESOURCE_MONEY = 4,
-  RESOURCE_SUPPLIES = 5,
 };
 
 // What a handler takes: the event as its class, or a fixed truth value.
