@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Province slots: rows 0..2607 of the province table, then the four border pseudo-provinces.
-constexpr int PROVINCE_SLOTS = 2612;
+constexpr int MAP_PROVINCE_SLOTS = 2612;
 constexpr int PROVINCE_ROWS = 2608;
 constexpr int FIRST_BORDER_PROVINCE = 2608;
 
@@ -13,7 +13,7 @@ constexpr int MAP_COUNTRY_COUNT = 186;
 constexpr int MAP_REBEL_COUNTRY = 185;
 
 // True for a number that may index the province array.
-constexpr bool IsProvinceSlot(long long id) { return id >= 0 && id < PROVINCE_SLOTS; }
+constexpr bool IsProvinceSlot(long long id) { return id >= 0 && id < MAP_PROVINCE_SLOTS; }
 constexpr bool IsProvinceRow(long long id) { return id >= 0 && id < PROVINCE_ROWS; }
 
 // Indexes of the fixed world tables.

@@ -300,7 +300,8 @@ void CVXLandArea::CalcSeaZones(CList<CProvince*>* list) const {
 float CVXLandArea::GetFriendlySupplyNeed() {
   const CDate* now = MapGameDate();
   const CDate today = now != nullptr ? *now : CDate{};
-  if (_SupplyDate.hour == today.hour && _SupplyDate.day == today.day && _SupplyDate.month == today.month &&
+  // Without a clock every request counts afresh.
+  if (now != nullptr && _SupplyDate.hour == today.hour && _SupplyDate.day == today.day && _SupplyDate.month == today.month &&
       _SupplyDate.year == today.year)
     return _SupplyNeed;
   int divisions = 0;

@@ -25,7 +25,9 @@ CIdentity* LookUpProvince(uint32_t slot) { return CProvince::GetProvince(slot); 
 
 void CGameMapProvince::AllocateProvinces() {
   if (Province != nullptr) return;
-  Province = new CProvince[PROVINCE_SLOTS];
+  Province = new CProvince[MAP_PROVINCE_SLOTS];
+  // Slot k is province k until the table says otherwise.
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
   CProvince::_vNavalDistance = new float[NAVAL_INDEXES * NAVAL_INDEXES]();
   CIdentity::SetProvinceLookup(LookUpProvince);
 }

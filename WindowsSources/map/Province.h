@@ -178,13 +178,13 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   void ChangeMetal(float delta);
   void ChangeRareMaterials(float delta);
   float GetProducedEnergy(float base) const;
-  float GetProducedEnergy() const { return GetProducedEnergy(_Output[RES_ENERGY]); }
+  float GetProducedEnergy() const { return GetProducedEnergy(_Output[OUT_ENERGY]); }
   float GetProducedMetal(float base) const;
-  float GetProducedMetal() const { return GetProducedMetal(_Output[RES_METAL]); }
+  float GetProducedMetal() const { return GetProducedMetal(_Output[OUT_METAL]); }
   float GetProducedRareMaterials(float base) const;
-  float GetProducedRareMaterials() const { return GetProducedRareMaterials(_Output[RES_RARE]); }
+  float GetProducedRareMaterials() const { return GetProducedRareMaterials(_Output[OUT_RARE]); }
   float GetProducedOil(float base) const;
-  float GetProducedOil() const { return GetProducedOil(_Output[RES_OIL]); }
+  float GetProducedOil() const { return GetProducedOil(_Output[OUT_OIL]); }
   float GetDiffMod() const;
   void AddConvoy(CConvoy* convoy);
   void RemoveConvoy(CConvoy* convoy);
@@ -317,7 +317,7 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   CProvinceSprites* GetSprites() const { return _pSprites; }
 
   // Resource slots of outputs and maxima: oil, rare materials, energy, metal.
-  enum { RES_OIL = 0, RES_RARE = 1, RES_ENERGY = 2, RES_METAL = 3 };
+  enum { OUT_OIL = 0, OUT_RARE = 1, OUT_ENERGY = 2, OUT_METAL = 3 };
   // Stockpiles: supplies, rare materials, metal, energy, oil; each within 0..9999.
   enum { POOL_SUPPLIES = 0, POOL_RARE = 1, POOL_METAL = 2, POOL_ENERGY = 3, POOL_OIL = 4 };
   static constexpr float POOL_MAX = 9999.0f;

@@ -7,7 +7,7 @@
 
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
-#include "map/MapText.h"
+#include "core/TextFormat.h"
 #include "map/Province.h"
 #include "map/ProvinceSprites.h"
 #include "script/NewText.h"
@@ -143,10 +143,10 @@ void CProvince::ApplyBombardDamage(const CVXBombardData& data) {
     output -= damage;
     if (output < 0.0f) output = 0.0f;
   };
-  drop(_Output[RES_RARE], static_cast<float>(data.val2));
-  drop(_Output[RES_OIL], static_cast<float>(data.val4));
-  drop(_Output[RES_METAL], static_cast<float>(data.val3));
-  drop(_Output[RES_ENERGY], data.f);
+  drop(_Output[OUT_RARE], static_cast<float>(data.val2));
+  drop(_Output[OUT_OIL], static_cast<float>(data.val4));
+  drop(_Output[OUT_METAL], static_cast<float>(data.val3));
+  drop(_Output[OUT_ENERGY], data.f);
   for (int kind = 0; kind < PROJECT_COUNT; ++kind) {
     CBuilding* building = _Buildings[kind];
     if (building->IsEmpty()) continue;
@@ -158,14 +158,14 @@ void CProvince::ShowBombardMessage(const CVXBombardData& data) {
   if (_pController == nullptr) return;
   char damage[1024] = "";
   char piece[256];
-  auto add = [&](const char* key, double value) {
-    FormatText(piece, sizeof(piece), key, &value, 1);
+  auto add = [&](const char* key, auto value) {
+    FormatText(piece, sizeof(piece), TextStrings.GetString(key), value);
     if (damage[0] != '\0') std::strncat(damage, ", ", sizeof(damage) - std::strlen(damage) - 1);
     std::strncat(damage, piece, sizeof(damage) - std::strlen(damage) - 1);
   };
   for (int kind = 0; kind < PROJECT_COUNT; ++kind) {
     const float value = BuildingDamage(data, kind);
-    if (value != 0.0f) add(kBombardKeys[kind], value * (kind == PROJECT_INFRASTRUCTURE ? 100.0 : 1.0));
+    if (value != 0.0f) add(kBombardKeys[kind], value * (kind == PROJECT_INFRASTRUCTURE ? 100.0f : 1.0f));
   }
   if (data.val4 != 0) add("BOMB_OIL", data.val4);
   if (data.val2 != 0) add("BOMB_RARE_MATERIALS", data.val2);

@@ -73,7 +73,7 @@ int CGameMapProvince::SortProvinces(const void* a, const void* b) {
 bool CGameMapProvince::ReadBoundingBoxes(const char* path) {
   CFile file(path);
   int32_t box[4];
-  for (int slot = 0; slot < PROVINCE_SLOTS; ++slot) {
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) {
     if (!file.Read(box, sizeof(box))) {
       SetLoadError(kReadError, path);
       return false;
@@ -109,7 +109,7 @@ int CGameMapProvince::InitProvinces() {
   Province[0].SetOnMap(false);
   Province[0].SetTexture(0);
   Province[0].SetViewable(false);
-  for (int slot = FIRST_BORDER_PROVINCE; slot < PROVINCE_SLOTS; ++slot) {
+  for (int slot = FIRST_BORDER_PROVINCE; slot < MAP_PROVINCE_SLOTS; ++slot) {
     CProvince& border = Province[slot];
     border._Number = slot;
     border.SetTexture(slot == 2608 || slot == 2610 ? 24 : 25);
@@ -178,10 +178,10 @@ int CProvince::ReadProvince(CExcelParse& table, int index) {
   const int metal = ReadInt(table);
   const int energy = ReadInt(table);
   const int rare = ReadInt(table);
-  _Output[RES_OIL] = _OutputMax[RES_OIL] = static_cast<float>(oil);
-  _Output[RES_METAL] = _OutputMax[RES_METAL] = static_cast<float>(metal);
-  _Output[RES_ENERGY] = _OutputMax[RES_ENERGY] = static_cast<float>(energy);
-  _Output[RES_RARE] = _OutputMax[RES_RARE] = static_cast<float>(rare);
+  _Output[OUT_OIL] = _OutputMax[OUT_OIL] = static_cast<float>(oil);
+  _Output[OUT_METAL] = _OutputMax[OUT_METAL] = static_cast<float>(metal);
+  _Output[OUT_ENERGY] = _OutputMax[OUT_ENERGY] = static_cast<float>(energy);
+  _Output[OUT_RARE] = _OutputMax[OUT_RARE] = static_cast<float>(rare);
   _TableResources[0] = oil;
   _TableResources[1] = energy;
   _TableResources[2] = metal;
@@ -362,18 +362,18 @@ bool CProvince::CalcNavalDistances() {
     MapLinkMissing("SeaPath");
     return false;
   }
-  std::vector<int> path(PROVINCE_SLOTS);
-  for (int a = 0; a < PROVINCE_SLOTS; ++a) {
+  std::vector<int> path(MAP_PROVINCE_SLOTS);
+  for (int a = 0; a < MAP_PROVINCE_SLOTS; ++a) {
     const int ia = GetProvince(a)->_NavalIndex;
     if (ia < 0) continue;
-    for (int b = 0; b < PROVINCE_SLOTS; ++b) {
+    for (int b = 0; b < MAP_PROVINCE_SLOTS; ++b) {
       const int ib = GetProvince(b)->_NavalIndex;
       if (ib < 0 || matrix[ia * NAVAL_INDEXES + ib] != 0.0f) continue;
-      const int length = gMapLinks.SeaPath(a, b, path.data(), PROVINCE_SLOTS);
+      const int length = gMapLinks.SeaPath(a, b, path.data(), MAP_PROVINCE_SLOTS);
       if (length <= 0) continue;
       float total = 0.0f;
       int previous = a;
-      for (int k = 0; k < length && k < PROVINCE_SLOTS; ++k) {
+      for (int k = 0; k < length && k < MAP_PROVINCE_SLOTS; ++k) {
         const int current = path[k];
         CProvince* step = GetProvince(current);
         if (step == nullptr) break;

@@ -5,9 +5,10 @@
 
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
-#include "map/MapText.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "core/TextFormat.h"
+#include "script/NewText.h"
 #include "session/Global.h"
 
 namespace {
@@ -73,9 +74,9 @@ int CProvince::CalcRevoltRisk() {
 const char* CProvince::GetRevoltRiskString() {
   static char text[512];
   CalcRevoltRisk();
-  const double numbers[2] = {static_cast<double>(_RevoltRiskBefore),
-                             static_cast<double>(_RevoltRisk - _RevoltRiskBefore)};
-  return FormatText(text, sizeof(text), "PARTISAN_EXPL", numbers, 2);
+  FormatText(text, sizeof(text), TextStrings.GetString("PARTISAN_EXPL"), _RevoltRiskBefore,
+             _RevoltRisk - _RevoltRiskBefore);
+  return text;
 }
 
 void CProvince::HandleMonthly() {
@@ -98,8 +99,8 @@ void CProvince::DetemineStrategicValue() {
 
 float CProvince::GetWarValue(CVXCountry* c) const {
   if (c == nullptr) return 0.0f;
-  float v = GetMaximumIC() + _Output[RES_OIL] + _Output[RES_RARE] * 0.5f + _Output[RES_ENERGY] * 0.25f +
-            _Output[RES_METAL] / 3.0f + static_cast<float>(2 * _VictoryPoints + 5) + GetLandFortressLevel() * 0.5f;
+  float v = GetMaximumIC() + _Output[OUT_OIL] + _Output[OUT_RARE] * 0.5f + _Output[OUT_ENERGY] * 0.25f +
+            _Output[OUT_METAL] / 3.0f + static_cast<float>(2 * _VictoryPoints + 5) + GetLandFortressLevel() * 0.5f;
   if (_pPort != nullptr) v += 2.0f;
   if (!IsNational(*c)) v = v * 0.5f;
   return v < 1.0f ? 1.0f : v;

@@ -4,10 +4,11 @@
 
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
-#include "map/MapText.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "script/NewText.h"
 #include "session/Global.h"
+#include "core/TextFormat.h"
 
 namespace {
 
@@ -170,8 +171,8 @@ const char* CProvince::GetAttritionInfo(CDivision* division) const {
   if (!applies) return text;
   // The values shown are the ones applied: one computation serves both.
   char piece[256];
-  auto append = [&](const char* key, double value) {
-    FormatText(piece, sizeof(piece), key, &value, 1);
+  auto append = [&](const char* key, auto value) {
+    FormatText(piece, sizeof(piece), TextStrings.GetString(key), value);
     std::strncat(text, piece, sizeof(text) - std::strlen(text) - 1);
   };
   if (_Terrain == TERRAIN_DESERT && _Climate >= 5 && _Climate <= 7) append("ATTR_CLIMATE", t);
