@@ -59,6 +59,16 @@ struct CMapLinks {
   float (*DivisionStrength)(const CDivision*) = nullptr;
   float (*DivisionSuppression)(const CDivision*) = nullptr;
   float (*DivisionFuelUse)(const CDivision*) = nullptr;
+  // Anti-aircraft fire: the division's arm (EMapUnitKind), organisation, its defence against
+  // fire from the ground (air: surface defence, naval: air defence), the damage it has taken
+  // and not yet applied, and the shots it has absorbed.
+  int (*DivisionArm)(const CDivision*) = nullptr;
+  float (*DivisionOrganisation)(const CDivision*) = nullptr;
+  float (*DivisionGroundDefence)(const CDivision*) = nullptr;
+  float (*PendingDamage)(const CDivision*, bool organisation) = nullptr;
+  void (*AddPendingDamage)(CDivision*, float strength, float organisation) = nullptr;
+  int (*AbsorbedShots)(const CDivision*) = nullptr;
+  void (*AbsorbShot)(CDivision*) = nullptr;
   // The local player's country id, or -1; and whether the local player may select the unit.
   int (*LocalCountry)() = nullptr;
   bool (*CanSelectUnit)(CVXUnit*) = nullptr;

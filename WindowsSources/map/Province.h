@@ -225,6 +225,8 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   void DeleteCombat(CVXCombat* combat);
   void CombatEnded(const CDate& date, int kind, const CVXID& id);
   CList<CVXCombat*>* GetCombats() const { return _pCombats; }
+  void FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage);
+  void FireAA(CDivision* division, bool noStrengthDamage);
 
   // ---- Plain fields ----
   int GetNumber() const { return _Number; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Debug.h"
+#include "core/Random.h"
 
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
@@ -216,4 +217,45 @@ void CProvince::DeleteCombat(CVXCombat* combat) {
 void CProvince::CombatEnded(const CDate&, int, const CVXID& id) {
   CVXCombat* combat = MAP_LINK(FindCombat, nullptr, id);
   if (combat != nullptr && _pCombats != nullptr && _pCombats->Contains(combat)) DeleteCombat(combat);
+}
+
+void CProvince::FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage) {
+  if (targets == nullptr || _pController == nullptr) return;
+  CDivision* picked[1024];
+  int count = 0;
+  for (auto it = targets->Head(); !it.IsNone() && count < 1024; it = it.Next()) picked[count++] = *it;
+  if (count == 0) return;
+  const float firepower = GetAAGuns() * MapCountry::AAEfficiency(*_pController);
+  for (int shot = 0; static_cast<float>(shot) < firepower; ++shot) {
+    CDivision* target = nullptr;
+    for (int pick = 0; pick < 3; ++pick) {
+      target = picked[vxrand() % count];
+      if (pick == 2) break;
+      const float strength = MAP_LINK(DivisionStrength, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, false);
+      const float organisation =
+          MAP_LINK(DivisionOrganisation, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, true);
+      if (strength > 0.0f || organisation > 0.0f) break;
+    }
+    FireAA(target, noStrengthDamage);
+  }
+}
+
+void CProvince::FireAA(CDivision* division, bool noStrengthDamage) {
+  if (division == nullptr) return;
+  const int arm = MAP_LINK(DivisionArm, -1, division);
+  if (arm == MAP_UNIT_AIR || arm == MAP_UNIT_NAVAL) {
+    const float defence = MAP_LINK(DivisionGroundDefence, 0.0f, division);
+    if (static_cast<int>(defence - static_cast<float>(MAP_LINK(AbsorbedShots, 0, division))) > 0) {
+      const int r = vxrand();
+      MAP_LINK_VOID(AbsorbShot, division);
+      if (r % 100 < 75) return;
+    }
+  }
+  float strength = static_cast<float>(vxrand() % 3 + 1);
+  float organisation = 0.0f;
+  if (arm == MAP_UNIT_NAVAL) {
+    organisation = static_cast<float>(vxrand() % 2 + 2) * 0.15f;
+    if (MAP_LINK(DivisionStrength, 0.0f, division) < 50.0f) strength = 0.0f;
+  }
+  MAP_LINK_VOID(AddPendingDamage, division, noStrengthDamage ? 0.0f : strength, organisation);
 }

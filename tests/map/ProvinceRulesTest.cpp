@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MapFixture.h"
+#include "core/Random.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 
@@ -373,4 +374,59 @@ TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {
   P(B3).Update(bomb);
   EXPECT_NEAR(P(B3).GetInfrastructure(), 0.45f, 1e-6f);
   delete bomb;
+}
+
+namespace {
+struct AADivision {
+  int arm = MAP_UNIT_LAND;
+  float strength = 100.0f, organisation = 50.0f, defence = 0.0f;
+  float pendingStrength = 0.0f, pendingOrganisation = 0.0f;
+  int absorbed = 0;
+};
+AADivision* AA(const CDivision* d) { return reinterpret_cast<AADivision*>(const_cast<CDivision*>(d)); }
+
+void InstallAADivisions() {
+  gMapLinks.DivisionArm = [](const CDivision* d) { return AA(d)->arm; };
+  gMapLinks.DivisionStrength = [](const CDivision* d) { return AA(d)->strength; };
+  gMapLinks.DivisionOrganisation = [](const CDivision* d) { return AA(d)->organisation; };
+  gMapLinks.DivisionGroundDefence = [](const CDivision* d) { return AA(d)->defence; };
+  gMapLinks.PendingDamage = [](const CDivision* d, bool org) {
+    return org ? AA(d)->pendingOrganisation : AA(d)->pendingStrength;
+  };
+  gMapLinks.AddPendingDamage = [](CDivision* d, float s, float o) {
+    AA(d)->pendingStrength += s;
+    AA(d)->pendingOrganisation += o;
+  };
+  gMapLinks.AbsorbedShots = [](const CDivision* d) { return AA(d)->absorbed; };
+  gMapLinks.AbsorbShot = [](CDivision* d) { ++AA(d)->absorbed; };
+}
+}  // namespace
+
+TEST_F(MapWorld, AntiAircraftFire) {
+  InstallAADivisions();
+  P(A1).SetBuilding(PROJECT_ANTI_AIR, new CBuilding(PROJECT_ANTI_AIR, A1, 2.0f));
+  C(1)->m_AAEfficiency = 0.75f;
+  AADivision land;
+  CList<CDivision*> targets;
+  targets.AddTail(reinterpret_cast<CDivision*>(&land));
+  vxsrand(7);
+  // Level 2 at efficiency 0.75: shots 0 and 1 are below 1.5.
+  P(A1).FireAAGuns(&targets, false);
+  EXPECT_GE(land.pendingStrength, 2.0f);
+  EXPECT_LE(land.pendingStrength, 6.0f);
+  EXPECT_EQ(land.pendingOrganisation, 0.0f);
+  // Without strength damage only organisation counts, and land takes none.
+  AADivision ship;
+  ship.arm = MAP_UNIT_NAVAL;
+  ship.strength = 40.0f;
+  for (int i = 0; i < 20; ++i) P(A1).FireAA(reinterpret_cast<CDivision*>(&ship), false);
+  EXPECT_EQ(ship.pendingStrength, 0.0f);  // below half strength
+  EXPECT_GE(ship.pendingOrganisation, 20 * 0.30f - 1e-4f);
+  EXPECT_LE(ship.pendingOrganisation, 20 * 0.45f + 1e-4f);
+  // A province without controller does not fire.
+  AADivision spared;
+  CList<CDivision*> others;
+  others.AddTail(reinterpret_cast<CDivision*>(&spared));
+  P(EMPTY).FireAAGuns(&others, false);
+  EXPECT_EQ(spared.pendingStrength, 0.0f);
 }
