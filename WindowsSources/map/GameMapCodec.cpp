@@ -298,6 +298,7 @@ bool CGameMapCodec::SetLevel(int level, std::vector<uint8_t> file, const char* n
     return false;
   }
   std::string why;
+  gKeyLevel = -1;
   if (!InstallLevel(level, file, why)) {
     MapTrees[level] = {};
     error = std::string("\"") + name + "\" is damaged: " + why;

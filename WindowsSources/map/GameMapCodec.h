@@ -83,6 +83,10 @@ class CGameMapCodec : public CGameMapProvince {
    public:
     virtual ~BorderSource() = default;
     virtual uint8_t Border(int x, int y) = 0;
+    // count pixels of line y from x on, every step pixels; sources that can do better override.
+    virtual void Row(int x, int y, int step, int count, uint8_t* out) {
+      for (int i = 0; i < count; ++i) out[i] = Border(x + i * step, y);
+    }
   };
   // Writes one complete level file image for scale s (1, 2, 4 or 8) into out. False with error
   // filled when the level cannot be encoded (a block palette beyond what leaves can address,

@@ -19,10 +19,7 @@ constexpr int kRemapSize = 1 << 20;
 constexpr size_t kMaxBlockData = 30000000;
 
 // The id that occurs most often among n, the first in reading order on a tie.
-int32_t Majority(const int32_t* v, int n) {
-  bool same = true;
-  for (int i = 1; i < n && same; ++i) same = v[i] == v[0];
-  if (same) return v[0];
+int32_t MajorityOfMixed(const int32_t* v, int n) {
   int32_t best = v[0];
   int bestCount = 0;
   for (int i = 0; i < n; ++i) {
@@ -37,6 +34,12 @@ int32_t Majority(const int32_t* v, int n) {
     }
   }
   return best;
+}
+
+inline int32_t Majority(const int32_t* v, int n) {
+  bool same = true;
+  for (int i = 1; i < n && same; ++i) same = v[i] == v[0];
+  return same ? v[0] : MajorityOfMixed(v, n);
 }
 
 struct Compressor {
@@ -92,6 +95,7 @@ struct Compressor {
     // Holes take a neighbour's province, pass by pass.
     int32_t next[32 * 32];
     for (int pass = 0; pass < 32; ++pass) {
+      if (std::find(blockIds, blockIds + 32 * 32, 0) == blockIds + 32 * 32) break;
       bool hole = false;
       std::memcpy(next, blockIds, sizeof next);
       for (int r = 0; r < 32; ++r)
@@ -268,9 +272,11 @@ bool CGameMapCodec::CompressLevel(CScanLineIds& ids, const CProvinceFacts& provi
       c->FillIds();
       for (int j = 0; j < 34; ++j) {
         const uint8_t* row = &rows[size_t(j) * W];
-        const int first = row[((bx - 1) % W + W) % W];
+        const int first = row[bx == 0 ? W - 1 : bx - 1];
         for (int i = 0; i < 34; ++i) {
-          const int column = ((bx - 1 + i) % W + W) % W;
+          int column = bx - 1 + i;
+          if (column < 0) column += W;
+          if (column >= W) column -= W;
           const int b = column <= 1 ? first : row[column];
           const int v = (b + 2) >> 2;
           c->window[j * 34 + i] = v <= 63 ? 63 - v : 0;
@@ -278,10 +284,12 @@ bool CGameMapCodec::CompressLevel(CScanLineIds& ids, const CProvinceFacts& provi
       }
       offsets.push_back(static_cast<uint32_t>(data.size()));
       c->ResetRemap();
-      for (int r = 0; r < 32; ++r)
-        for (int col = 0; col < 32; ++col)
-          c->borderBlock[r * 32 + col] =
-              c->border ? c->border->Border((bx + col) * s, (by + r) * s) : 0;
+      for (int r = 0; r < 32; ++r) {
+        if (c->border)
+          c->border->Row(bx * s, (by + r) * s, s, 32, c->borderBlock + r * 32);
+        else
+          std::memset(c->borderBlock + r * 32, 0, 32);
+      }
       c->splits.clear();
       c->indices.clear();
       c->lights.clear();

@@ -109,9 +109,14 @@ void CScanLineIds::FillId(int x, int y, int32_t* out, int n) const {
   x = Wrap(x);
   const uint32_t start = _lineStarts[y];
   uint32_t i = Locate(x, y);
-  for (int k = 0; k < n; ++k) {
-    out[k] = _runs[i].id;
-    if (++x == kWidth) {
+  // A run at a time: up to the next run's start or the end of the line, where x wraps to 0.
+  for (int k = 0; k < n;) {
+    const int end = std::min<int>(_runs[i + 1].x, kWidth);
+    const int take = std::min(end - x, n - k);
+    std::fill(out + k, out + k + take, int32_t(_runs[i].id));
+    k += take;
+    x += take;
+    if (x == kWidth) {
       x = 0;
       i = start;
     } else if (x >= _runs[i + 1].x) {
