@@ -79,17 +79,34 @@ struct Compressor {
     if (s == 1) {
       for (int row = 0; row < 32; ++row) ids.FillId(x, y + row, blockIds + row * 32, 32);
     } else {
+      // Each line's winner per cell, taken from the line's runs: a cell inside one run needs
+      // no count.
       const int span = 32 * s;
-      lineBuffer.resize(size_t(span) * s);
-      int32_t winners[8];
+      std::vector<int32_t>& runIds = lineBuffer;
+      runIds.resize(size_t(span) * 2 + 32 * 8);
+      int32_t* runLengths = runIds.data() + span;
+      int32_t* winners = runLengths + span;  // [cell][line]
+      int32_t cell[8];
       for (int cy = 0; cy < 32; ++cy) {
-        for (int line = 0; line < s; ++line)
-          ids.FillId(x, y + cy * s + line, lineBuffer.data() + size_t(line) * span, span);
-        for (int cx = 0; cx < 32; ++cx) {
-          for (int line = 0; line < s; ++line)
-            winners[line] = Majority(lineBuffer.data() + size_t(line) * span + cx * s, s);
-          blockIds[cy * 32 + cx] = Majority(winners, s);
+        for (int line = 0; line < s; ++line) {
+          const int runs = ids.FillRuns(x, y + cy * s + line, runIds.data(), runLengths, span);
+          int run = 0, left = runLengths[0];
+          for (int cx = 0; cx < 32; ++cx) {
+            if (left >= s) {
+              winners[cx * 8 + line] = runIds[run];
+              left -= s;
+            } else {
+              for (int i = 0; i < s; ++i) {
+                while (left == 0 && run + 1 < runs) left = runLengths[++run];
+                cell[i] = runIds[run];
+                --left;
+              }
+              winners[cx * 8 + line] = Majority(cell, s);
+            }
+            while (left == 0 && run + 1 < runs) left = runLengths[++run];
+          }
         }
+        for (int cx = 0; cx < 32; ++cx) blockIds[cy * 32 + cx] = Majority(winners + cx * 8, s);
       }
     }
     // Holes take a neighbour's province, pass by pass.

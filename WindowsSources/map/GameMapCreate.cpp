@@ -239,25 +239,27 @@ bool CGameMapCreate::WriteIdTable(std::vector<Span> spans, std::vector<uint8_t>&
     if (s.x == 0 && !a.empty() && a.back().y == s.y && a.back().x == 0) continue;
     a.push_back(s);
   }
-  // Continuations of the previous run on the same line are dropped; the terminator stays.
+  // Of spans at one place the last with a province wins (the first when none has one). This
+  // comes before the merge of continuations: merged first, an end marker that another span
+  // replaces would swallow the next end marker of the line.
   std::vector<Span> b;
   b.reserve(a.size());
-  for (const Span& s : a) {
-    if (!b.empty() && b.back().y == s.y && b.back().id == s.id && s.x <= kWidth - 1) continue;
-    b.push_back(s);
-  }
-  // Of spans at one place the last with a province wins (the first when none has one).
-  std::vector<Span> c;
-  c.reserve(b.size());
-  for (size_t i = 0; i < b.size();) {
+  for (size_t i = 0; i < a.size();) {
     size_t j = i;
-    Span chosen = b[i];
-    while (j < b.size() && b[j].x == b[i].x && b[j].y == b[i].y) {
-      if (b[j].id != 0) chosen = b[j];
+    Span chosen = a[i];
+    while (j < a.size() && a[j].x == a[i].x && a[j].y == a[i].y) {
+      if (a[j].id != 0) chosen = a[j];
       ++j;
     }
-    c.push_back(chosen);
+    b.push_back(chosen);
     i = j;
+  }
+  // Continuations of the previous run on the same line are dropped; the terminator stays.
+  std::vector<Span> c;
+  c.reserve(b.size());
+  for (const Span& s : b) {
+    if (!c.empty() && c.back().y == s.y && c.back().id == s.id && s.x <= kWidth - 1) continue;
+    c.push_back(s);
   }
   out.clear();
   out.reserve(4 + 4 * size_t(kHeight) + 4 * c.size());

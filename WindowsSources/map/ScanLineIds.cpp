@@ -125,6 +125,35 @@ void CScanLineIds::FillId(int x, int y, int32_t* out, int n) const {
   }
 }
 
+int CScanLineIds::FillRuns(int x, int y, int32_t* ids, int32_t* lengths, int n) const {
+  if (_runs.empty()) {
+    if (n <= 0) return 0;
+    ids[0] = 0;
+    lengths[0] = n;
+    return 1;
+  }
+  y = std::clamp(y, 0, kHeight - 1);
+  x = Wrap(x);
+  const uint32_t start = _lineStarts[y];
+  uint32_t i = Locate(x, y);
+  int count = 0;
+  for (int k = 0; k < n;) {
+    const int end = std::min<int>(_runs[i + 1].x, kWidth);
+    const int take = std::min(end - x, n - k);
+    ids[count] = _runs[i].id;
+    lengths[count++] = take;
+    k += take;
+    x += take;
+    if (x == kWidth) {
+      x = 0;
+      i = start;
+    } else if (x >= _runs[i + 1].x) {
+      ++i;
+    }
+  }
+  return count;
+}
+
 void CScanLineIds::FillWindow(int left, int top, int size) {
   for (int row = 0; row < size; ++row) {
     FillId(left, top + row, _row.data(), size);

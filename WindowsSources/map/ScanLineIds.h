@@ -37,6 +37,9 @@ class CScanLineIds {
 
   int GetId(int x, int y) const;
   void FillId(int x, int y, int32_t* out, int n) const;
+  // The same n pixels as runs: ids[k] for lengths[k] pixels. Returns the number of runs (at
+  // most n; a run is cut where x wraps).
+  int FillRuns(int x, int y, int32_t* ids, int32_t* lengths, int n) const;
   int GetClosestLand(int x, int y, int exclude, const CProvinceFacts& provinces);
   // window: a size x size square already filled by an earlier query (null: fill it here).
   int FindClosestMatch(int x, int y, int id, int size, const int16_t* window = nullptr);

@@ -319,3 +319,62 @@ TEST_F(CodecTest, RoundTripOfEveryLevel) {
   for (int y = 1500; y < 1600; ++y)
     for (int x = 1980; x < 2020; ++x) ASSERT_EQ(codec.GetId(x, y, 0), synthetic::IdAt(x, y));
 }
+
+namespace {
+
+// Flat light everywhere.
+class FlatLight : public CGameMapCodec::LightSource {
+ public:
+  void Row(int, uint8_t* out) override { std::memset(out, 100, 29952 / 8); }
+};
+
+// Every pixel a border of style 1.
+class AllBorders : public CGameMapCodec::BorderSource {
+ public:
+  uint8_t Border(int, int) override { return 2; }
+};
+
+}  // namespace
+
+TEST_F(CodecTest, CompressorBlocksAtTheCoarsestLevel) {
+  synthetic::Facts facts;
+  // Ocean everywhere but the first two blocks of level 3: the first half 10, half 11, the
+  // second all 11.
+  std::vector<CGameMapCreate::Span> spans;
+  for (int y = 0; y < 11520; ++y) {
+    CGameMapCreate::Span a, b, c;
+    a.y = b.y = c.y = uint16_t(y);
+    a.id = y < 256 ? 10 : synthetic::kOcean;
+    b.id = y < 256 ? 11 : synthetic::kOcean;
+    c.id = synthetic::kOcean;
+    b.x = 128, c.x = 512;
+    spans.insert(spans.end(), {a, b, c});
+  }
+  std::vector<uint8_t> table, file;
+  std::string error;
+  ASSERT_TRUE(CGameMapCreate::WriteIdTable(spans, table, error)) << error;
+  CScanLineIds ids;
+  ASSERT_TRUE(ids.Parse(table.data(), table.size(), "map\\id.tbl"));
+  FlatLight light;
+  AllBorders borders;
+  ASSERT_TRUE(CGameMapCodec::CompressLevel(ids, facts, light, &borders, 8, file, error)) << error;
+  Install(3, file);
+  const auto& offsets = CGameMapCodec::LevelOffsets(3);
+  const auto& data = CGameMapCodec::LevelData(3);
+  // The light value of raw 100: 63 - (102 >> 2) = 38.
+  const std::vector<uint8_t> whole11 = {11, 0x80, 0x00, 38, 0, 0};
+  const std::vector<uint8_t> ocean = {synthetic::kOcean, 0x80, 0x00, 38, 0, 0};
+  EXPECT_EQ(std::vector<uint8_t>(data.begin() + offsets[1], data.begin() + offsets[1] + 6), whole11)
+      << "one palette entry: the first block's entries were cleared";
+  EXPECT_EQ(std::vector<uint8_t>(data.begin() + offsets[2], data.begin() + offsets[2] + 6), ocean);
+  EXPECT_EQ(offsets[3] - offsets[2], 6u);
+  EXPECT_EQ(data.size(), offsets.back() + 6);
+  // The first block: two entries in order of first use (the bottom-right quarter first), no
+  // border entries at this scale.
+  EXPECT_EQ(data[0] | data[1] << 8, 11);
+  EXPECT_EQ(data[2] | data[3] << 8, 10 | 0x8000);
+  EXPECT_EQ(codec.GetId(100, 100, 3), 10);
+  EXPECT_EQ(codec.GetId(200, 100, 3), 11);
+  EXPECT_EQ(codec.GetId(300, 100, 3), 11);
+  EXPECT_EQ(codec.GetId(600, 100, 3), synthetic::kOcean);
+}
