@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/Fonts.h"
 
 namespace datagen {
 namespace {
@@ -19,6 +20,7 @@ const char* const kFolders[] = {
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
+    WriteFonts,
 };
 
 }  // namespace
