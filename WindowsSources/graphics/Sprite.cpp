@@ -71,13 +71,19 @@ void CSprite::SetBitmap(const char* file) {
 
 void CSprite::Individualize() {
   if (_pImage == nullptr || _OwnsImage) return;
-  _pImage = _pImage->Clone();
+  // An 8-bit picture becomes a 16-bit copy in its colours, so that text and lines in screen
+  // colours can be drawn on it.
+  CImage* copy = _pImage->CloneAs16();
+  _pImage = copy ? copy : _pImage->Clone();
   _OwnsImage = true;
 }
 
 void CSprite::SetLocalPalette(const uint16_t* table) {
   if (_pImage == nullptr) return;
-  Individualize();
+  if (!_OwnsImage) {
+    _pImage = _pImage->Clone();
+    _OwnsImage = true;
+  }
   _pImage->SetPaletteTable(table ? table : _pImage->GetOwnPaletteTable());
 }
 

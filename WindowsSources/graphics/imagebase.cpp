@@ -74,6 +74,20 @@ CImage* CImage::Clone() const {
   return copy;
 }
 
+CImage* CImage::CloneAs16() const {
+  if (_BitsPerPixel != 8 || _pPaletteTable == nullptr || _pPixels == nullptr) return nullptr;
+  auto* copy = new CImage(_Width, _Height, 16);
+  const uint16_t key = TransparentColour();
+  for (int y = 0; y < _Height; ++y)
+    for (int x = 0; x < _Width; ++x) {
+      const uint8_t index = _pPixels[static_cast<int64_t>(y) * _Pitch + x];
+      copy->SetPixel16(x, y, index == 0 ? key : _pPaletteTable[index]);
+    }
+  copy->_ColorKeyed = true;
+  copy->_LineColor = _LineColor;
+  return copy;
+}
+
 void CImage::Clear() {
   if (_pPixels == nullptr) return;
   if (_BytesPerPixel == 2) {

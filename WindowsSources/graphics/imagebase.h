@@ -63,6 +63,9 @@ class CImage : public CImageBase {
 
   // A new image with its own copy of the pixels, key flag, line colour and palette table.
   CImage* Clone() const;
+  // A new 16-bit image of an 8-bit one drawn through its palette table: index 0 becomes the
+  // transparent colour and the copy is colour-keyed. Null without a table or for other depths.
+  CImage* CloneAs16() const;
 
   // 16 bits: every pixel the transparent colour; 8 bits: index 0.
   void Clear();
