@@ -5,6 +5,7 @@
 
 #include "tools/datagen/TextTables.h"
 #include "tools/datagen/Fonts.h"
+#include "tools/datagen/ControlPictures.h"
 
 namespace datagen {
 namespace {
@@ -21,6 +22,7 @@ using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
     WriteFonts,
+    WriteControlPictures,
 };
 
 }  // namespace
