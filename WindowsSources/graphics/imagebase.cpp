@@ -132,8 +132,10 @@ void CImage::DrawLine16(int x0, int y0, int x1, int y1) {
   }
 }
 
-void CImage::FloodFill(int x, int y, uint16_t colour) {
-  if (_pPixels == nullptr || _BytesPerPixel != 2 || x < 0 || y < 0 || x >= _Width || y >= _Height)
+void CImage::FloodFill(int x, int y, uint16_t colour, const CRect* limit) {
+  const CRect area = limit ? *limit : CRect(0, 0, _Width, _Height);
+  if (_pPixels == nullptr || _BytesPerPixel != 2 || x < 0 || y < 0 || x >= _Width || y >= _Height ||
+      !area.Contains(x, y))
     return;
   const uint16_t from = GetPixel16(x, y);
   if (from == colour) return;
@@ -141,7 +143,9 @@ void CImage::FloodFill(int x, int y, uint16_t colour) {
   while (!stack.empty()) {
     auto [px, py] = stack.back();
     stack.pop_back();
-    if (GetPixel16(px, py) != from || px < 0 || py < 0 || px >= _Width || py >= _Height) continue;
+    if (!area.Contains(px, py) || GetPixel16(px, py) != from || px < 0 || py < 0 || px >= _Width ||
+        py >= _Height)
+      continue;
     SetPixel16(px, py, colour);
     stack.push_back({px + 1, py});
     stack.push_back({px - 1, py});

@@ -72,8 +72,9 @@ class CImage : public CImageBase {
   void Fill16Bit(uint16_t colour);
   // A one-pixel line in the line colour between two points, both ends drawn; clipped.
   void DrawLine16(int x0, int y0, int x1, int y1);
-  // Fills the connected region (four neighbours) of the start pixel's colour.
-  void FloodFill(int x, int y, uint16_t colour);
+  // Fills the connected region (four neighbours) of the start pixel's colour, within the
+  // limit rectangle when one is given.
+  void FloodFill(int x, int y, uint16_t colour, const CRect* limit = nullptr);
   // Halves the brightness of every pixel of the rectangle (clipped to the image).
   void HalfIntensity(const CRect& rect);
 
