@@ -22,9 +22,10 @@ std::string CacheKey(const char* file) {
   return key;
 }
 
+// Kept for the whole run (ClearCache frees the pictures at shut-down).
 std::map<std::string, CImage*>& Cache() {
-  static std::map<std::string, CImage*> cache;
-  return cache;
+  static auto* cache = new std::map<std::string, CImage*>;
+  return *cache;
 }
 
 CImage* SharedImage(const char* file) {
