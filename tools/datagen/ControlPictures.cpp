@@ -7,6 +7,7 @@
 
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/Glyphs.h"
+#include "tools/datagen/TextTables.h"
 
 namespace datagen {
 namespace {
@@ -145,6 +146,17 @@ bool WriteControlPictures(const std::filesystem::path& root, std::string& error)
   for (const char* name : {"gfx\\palette\\tb.bmp", "gfx\\palette\\tb2.bmp"})
     if (!WriteDataFile(root, name, EncodeBmp8(1, 1, {0}, palette, false), error)) return false;
   return true;
+}
+
+std::vector<TextKey> ControlKeys() {
+  return {
+      {"DROPDOWN_NO_SELECTION", "config\\text.csv", "Nothing chosen"},
+      {"OK", "config\\text.csv", "OK"},
+      {"CANCEL", "config\\text.csv", "Cancel"},
+      {"DWMLORD", "config\\text.csv", "Commander"},
+      {"DWAREYOUSURE1", "config\\text.csv", "This cannot be undone."},
+      {"DWAREYOUSURE2", "config\\text.csv", "Are you sure?"},
+  };
 }
 
 }  // namespace datagen

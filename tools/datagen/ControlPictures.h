@@ -20,4 +20,8 @@ const std::vector<ControlPicture>& ControlPictureManifest();
 
 bool WriteControlPictures(const std::filesystem::path& root, std::string& error);
 
+struct TextKey;
+// The texts the controls and dialogs show.
+std::vector<TextKey> ControlKeys();
+
 }  // namespace datagen

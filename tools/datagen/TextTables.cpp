@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/ControlPictures.h"
+
 namespace datagen {
 namespace {
 
@@ -62,6 +64,7 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    ControlKeys,
 };
 
 }  // namespace
