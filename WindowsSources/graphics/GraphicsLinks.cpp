@@ -11,14 +11,14 @@ namespace {
 static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
                                        Kestrel::Logging::kWarning);
 
+}  // namespace
+
 // Once per missing service, so a frame loop does not flood the log.
-void ReportMissing(bool& reported, const char* what) {
+void ReportMissingService(bool& reported, const char* what) {
   if (reported) return;
   reported = true;
   gLog.warn("%s is not available: the call does nothing", what);
 }
-
-}  // namespace
 
 bool TakeHoverPermission() {
   return gGraphicsLinks.TakeHoverPermission ? gGraphicsLinks.TakeHoverPermission() : true;
@@ -29,13 +29,13 @@ void PlayInterfaceSound(int id) {
   if (gGraphicsLinks.PlaySound)
     gGraphicsLinks.PlaySound(id);
   else
-    ReportMissing(reported, "the sound service (CSound::Play)");
+    ReportMissingService(reported, "the sound service (CSound::Play)");
 }
 
 bool LeftButtonHeld() {
   static bool reported = false;
   if (gGraphicsLinks.LeftButtonHold) return gGraphicsLinks.LeftButtonHold();
-  ReportMissing(reported, "the input state (CInput::LeftButtonHold)");
+  ReportMissingService(reported, "the input state (CInput::LeftButtonHold)");
   return false;
 }
 
@@ -45,7 +45,7 @@ void MousePosition(int* x, int* y) {
   if (gGraphicsLinks.GetMousePosition)
     gGraphicsLinks.GetMousePosition(x, y);
   else
-    ReportMissing(reported, "the input state (CInput::GetMousePosition)");
+    ReportMissingService(reported, "the input state (CInput::GetMousePosition)");
 }
 
 int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }

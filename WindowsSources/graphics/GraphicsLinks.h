@@ -7,6 +7,7 @@
 class CVXBtn;
 class CFont;
 class CVXPlayer;
+class CImage;
 
 struct CGraphicsLinks {
   // The interface manager: reads its hover permission and clears it; true when it was set.
@@ -20,6 +21,9 @@ struct CGraphicsLinks {
   void (*PerformConfirmedAction)(CVXPlayer* player, int action) = nullptr;
   // CFrontEndPageBase::DrawTextOnButton: the text of a key centred on each frame.
   void (*DrawTextOnButton)(const char* key, CVXBtn* button, CFont* font) = nullptr;
+  // CWindow(null, size, tileSize): a window panel of nine tiles placed by the window code; the
+  // caller owns the panel's composed image, which it draws and writes into.
+  CImage* (*MakeWindowPanel)(int width, int height, int tileSize) = nullptr;
 };
 
 extern CGraphicsLinks gGraphicsLinks;
@@ -32,3 +36,5 @@ bool LeftButtonHeld();
 void MousePosition(int* x, int* y);
 // The clock's animation tick, 0 without a clock.
 int AnimationTick();
+// Reports once that a part of the game the widgets need is not running.
+void ReportMissingService(bool& reported, const char* what);
