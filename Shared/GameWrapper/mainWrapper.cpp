@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "GameWrapper/GameEntryPoints.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/GameWindowWrapper.h"
