@@ -10,10 +10,13 @@
 #include <cstring>
 #include <mutex>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/MacRoman.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/PreferenceDomain.h"
+#include "WindowsCompat/PrefsLinks.h"
 
 namespace Kestrel {
 
@@ -53,6 +56,38 @@ plist_t loadDefaults(char const* path) {
   }
   return root;
 }
+
+int readInt(char const* section, char const* key, int def) {
+  int value = def;
+  sharedPrefs().get(section, key, value, def, true);
+  return value;
+}
+
+// The INI functions read the shipped defaults from the working folder (the data folder).
+Prefs& iniPrefs() {
+  static std::once_flag reloaded;
+  Prefs& prefs = sharedPrefs();
+  std::call_once(reloaded, [&prefs] { prefs.setDefaultsFilename("defaults.plist"); });
+  return prefs;
+}
+
+void iniGet(char const* section, char const* key, char* buffer, uint32_t& length,
+            char const* defaultText) {
+  iniPrefs().get(section, key, buffer, length, defaultText, true);
+}
+
+bool iniSet(char const* section, char const* key, char const* value) {
+  return iniPrefs().set(section, key, value);
+}
+
+// The Windows layer below reaches the store through its entry points, filled as this library
+// starts.
+[[maybe_unused]] bool const gLinked = [] {
+  gPrefsLinks.ReadInt = readInt;
+  gPrefsLinks.IniGet = iniGet;
+  gPrefsLinks.IniSet = iniSet;
+  return true;
+}();
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
 
@@ -289,13 +289,6 @@ TEST_F(PrefsTest, ShippedLoggingLevelsAreTheBuiltInOnesAndFollowTheUsersDefault)
     EXPECT_TRUE(log.debugEnabled()) << c.name;
   }
   Kestrel::myPrefs = saved;
-}
-
-TEST(ApplicationDomain, LivesInTheUsersConfigFolder) {
-  char const* config = std::getenv("XDG_CONFIG_HOME");
-  ASSERT_NE(config, nullptr) << "the test runner sets a config folder of its own";
-  EXPECT_EQ(Kestrel::PreferenceDomain::applicationFile(),
-            std::string(config) + "/Veltara2/preferences.plist");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // One property-list file of preferences, kept in memory.
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 
 #include <unistd.h>
 
