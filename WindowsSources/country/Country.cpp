@@ -11,6 +11,7 @@
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
 #include "politics/Diplomacy.h"
+#include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/timer.h"
 
@@ -43,7 +44,11 @@ int TagToIDLink(const char* tag) { return CCountryDB::TagToID(tag); }
 // The country array answers static ids of type 3, and the script reader asks the country table
 // for tags, from before the first game on.
 struct CountryRegistration {
-  CountryRegistration() { CVXStaticObject::SetCountryLookup(CountryLookup); }
+  CountryRegistration() {
+    CVXStaticObject::SetCountryLookup(CountryLookup);
+    gScriptLinks.TagToID = TagToIDLink;
+    gScriptLinks.IDToTag = IDToTagLink;
+  }
 } gRegistration;
 
 }  // namespace
@@ -257,8 +262,13 @@ void CVXCountry::HandBackLeaders() {
       }
       handBack(gCountryLinks.UnitCommander(it.Get()));
     }
-    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next())
-      handBack(reinterpret_cast<CVXLeader*>(it.Get()));
+    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+      if (!gCountryLinks.AsLeader) {
+        CountryNotBuilt("CVXLeader (the leaders of a country's list)");
+        break;
+      }
+      handBack(gCountryLinks.AsLeader(it.Get()));
+    }
   }
 }
 

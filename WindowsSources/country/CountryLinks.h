@@ -95,6 +95,8 @@ struct CCountryLinks {
   CVXLeader* (*UnitCommander)(CVXUnit* unit) = nullptr;
   CVXCountry* (*LeaderCountry)(CVXLeader* leader) = nullptr;
   int (*LeaderCountryID)(CVXLeader* leader) = nullptr;
+  // The leader that an entry of a country's leader list is.
+  CVXLeader* (*AsLeader)(class CVXObj* entry) = nullptr;
   // CVXLeader::SetCountry, and the leader's country id set directly.
   void (*SetLeaderCountry)(CVXLeader* leader, CVXCountry* country) = nullptr;
   void (*SetLeaderCountryID)(CVXLeader* leader, int country) = nullptr;
