@@ -1,3 +1,4 @@
+// Mac Roman to UTF-8 and back for preference texts.
 #include "Elements/MacRoman.h"
 
 #include <cstdint>

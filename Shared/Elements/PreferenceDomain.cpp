@@ -1,3 +1,4 @@
+// One property-list file of preferences, kept in memory.
 #include "Elements/PreferenceDomain.h"
 
 #include <unistd.h>

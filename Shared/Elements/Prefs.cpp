@@ -1,3 +1,4 @@
+// The settings store: the user's values over the shipped defaults.
 #include "Elements/Prefs.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The launch settings file "settings.cfg" and its dialog's outcome.
 #include "GameWrapper/LaunchSettings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The application around the game: hooks, the main loop and the shell's services.
 #include "GameWrapper/mainWrapper.h"
 
 #include <SDL.h>

@@ -8,40 +8,40 @@ class SurfaceLockNotification;
 struct DRect;
 
 struct NativeBitmapFormat {
-    int bitsPerPixel = 16;
-    bool alpha = false;
+  int bitsPerPixel = 16;
+  bool alpha = false;
 };
 
 struct NativeBitmapWorld {
-    int width = 0;
-    int height = 0;
-    int rowBytes = 0;
-    int bitsPerPixel = 0;
-    char* pixels = nullptr;
-    bool ownsPixels = false;
+  int width = 0;
+  int height = 0;
+  int rowBytes = 0;
+  int bitsPerPixel = 0;
+  char* pixels = nullptr;
+  bool ownsPixels = false;
 };
 
 class NativeBitmapRender {
-public:
-    NativeBitmapRender() = default;
-    ~NativeBitmapRender();
-    NativeBitmapRender(const NativeBitmapRender&) = delete;
-    NativeBitmapRender& operator=(const NativeBitmapRender&) = delete;
+ public:
+  NativeBitmapRender() = default;
+  ~NativeBitmapRender();
+  NativeBitmapRender(const NativeBitmapRender&) = delete;
+  NativeBitmapRender& operator=(const NativeBitmapRender&) = delete;
 
-    void Init(int width, int height, const NativeBitmapFormat& format, int rowBytes, char* pixels);
-    void Lock();
-    void Unlock(const DRect* r);
-    void SetLockNotification(SurfaceLockNotification* listener) { mListener = listener; }
-    void DebugRender(bool) {}
+  void Init(int width, int height, const NativeBitmapFormat& format, int rowBytes, char* pixels);
+  void Lock();
+  void Unlock(const DRect* r);
+  void SetLockNotification(SurfaceLockNotification* listener) { mListener = listener; }
+  void DebugRender(bool) {}
 
-    const NativeBitmapWorld* World() const { return mWorld; }
-    static NativeBitmapRender* Current();
+  const NativeBitmapWorld* World() const { return mWorld; }
+  static NativeBitmapRender* Current();
 
-    NativeBitmapFormat mFormat{0, false};  // none until Init
-    int mLockCount = 0;
-    SurfaceLockNotification* mListener = nullptr;
-    NativeBitmapWorld* mWorld = nullptr;
-    NativeBitmapRender* mSavedPort = nullptr;
+  NativeBitmapFormat mFormat{0, false};  // none until Init
+  int mLockCount = 0;
+  SurfaceLockNotification* mListener = nullptr;
+  NativeBitmapWorld* mWorld = nullptr;
+  NativeBitmapRender* mSavedPort = nullptr;
 };
 
 }  // namespace Kestrel

@@ -1,3 +1,4 @@
+// Named loggers, the platform assertion and its exception.
 #include "WindowsCompat/Logging.h"
 
 #include <cxxabi.h>

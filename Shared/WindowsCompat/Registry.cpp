@@ -1,3 +1,4 @@
+// The registry and private-profile calls over the user's preferences.
 #include "WindowsCompat/Registry.h"
 
 #include <cstdio>

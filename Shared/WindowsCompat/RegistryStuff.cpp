@@ -1,3 +1,4 @@
+// Registry keys as nested dictionaries of the preferences.
 #include "WindowsCompat/RegistryStuff.h"
 
 #include <algorithm>

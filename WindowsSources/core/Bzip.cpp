@@ -1,3 +1,4 @@
+// Packing and unpacking the compressed companion files.
 #include "core/Bzip.h"
 
 #include <bzlib.h>

@@ -1,3 +1,4 @@
+// Opening data files the way the script readers do.
 #include "script/DataFile.h"
 
 #include <cstring>

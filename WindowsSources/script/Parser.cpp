@@ -1,3 +1,4 @@
+// The reader and writer of script text files.
 #include "script/Parser.h"
 
 #include <cerrno>

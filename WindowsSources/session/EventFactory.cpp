@@ -1,3 +1,4 @@
+// The type table's facts and the rebuilding of received events.
 #include "session/EventFactory.h"
 
 #include <cstdio>

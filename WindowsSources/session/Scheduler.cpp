@@ -1,3 +1,4 @@
+// The machine's one event queue.
 #include "session/Scheduler.h"
 
 #include "session/EventClasses.h"

@@ -1,3 +1,4 @@
+// The network form of events.
 #include "session/WireForm.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Tests of the settings store and the preference files.
 #include "Elements/Prefs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the launch settings file and dialog.
 #include "GameWrapper/LaunchSettings.h"
 
 #include <gtest/gtest.h>

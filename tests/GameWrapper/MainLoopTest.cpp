@@ -1,3 +1,4 @@
+// Tests of the main loop and the shell's hooks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Tests of the named loggers.
 #include "WindowsCompat/Logging.h"
 
 #include <gtest/gtest.h>

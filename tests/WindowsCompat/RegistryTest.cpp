@@ -1,3 +1,4 @@
+// Tests of the registry and private-profile calls.
 #include "WindowsCompat/Registry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the compressed companion files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Tests of the heaps.
 #include <gtest/gtest.h>
 
 #include <algorithm>

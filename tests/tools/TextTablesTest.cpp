@@ -1,3 +1,4 @@
+// Tests of the generated text tables.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "tools/datagen/GameTables.h"
 #include "tools/datagen/TextTables.h"
 
 namespace datagen {
@@ -19,6 +20,7 @@ const char* const kFolders[] = {
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
+    WriteGameTables,
 };
 
 }  // namespace

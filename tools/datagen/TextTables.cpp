@@ -1,9 +1,12 @@
+// The writer of the thirteen text tables.
 #include "tools/datagen/TextTables.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
+
+#include "tools/datagen/GameTables.h"
 
 namespace datagen {
 namespace {
@@ -62,6 +65,7 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    GameTableKeys,
 };
 
 }  // namespace

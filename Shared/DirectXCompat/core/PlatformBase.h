@@ -13,12 +13,12 @@ namespace Windows {
 
 // The base of the published COM interfaces: objects are freed through Release only.
 struct IUnknown {
-    virtual HRESULT QueryInterface(REFIID id, void** out) = 0;
-    virtual ULONG AddRef() = 0;
-    virtual ULONG Release() = 0;
+  virtual HRESULT QueryInterface(REFIID id, void** out) = 0;
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
 
-protected:
-    ~IUnknown() = default;
+ protected:
+  ~IUnknown() = default;
 };
 
 }  // namespace Windows
