@@ -11,11 +11,12 @@
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
 #include "politics/Diplomacy.h"
-#include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/timer.h"
 
-CCountryLinks gCountryLinks;
+// The game's object list, which owns the countries.
+extern CVXObjectList* gpGameQ;
 CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
 
 namespace {
@@ -34,22 +35,6 @@ constexpr int kMissionAirborneAssault = 19;
 constexpr int kMissionNuke = 20;
 constexpr int kMissionAmphibiousAssault = 25;
 
-CVXStaticObject* CountryLookup(uint32_t index) {
-  return index < static_cast<uint32_t>(COUNTRY_COUNT) ? CVXCountry::_pCountry[index] : nullptr;
-}
-
-const char* IDToTagLink(int id) { return CCountryDB::IDToTag(id); }
-int TagToIDLink(const char* tag) { return CCountryDB::TagToID(tag); }
-
-// The country array answers static ids of type 3, and the script reader asks the country table
-// for tags, from before the first game on.
-struct CountryRegistration {
-  CountryRegistration() {
-    CVXStaticObject::SetCountryLookup(CountryLookup);
-    gScriptLinks.TagToID = TagToIDLink;
-    gScriptLinks.IDToTag = IDToTagLink;
-  }
-} gRegistration;
 
 }  // namespace
 
@@ -313,7 +298,7 @@ CVXCountry* MakeByControl(int control) {
     case CONTROL_COMPUTER:
       return CEventNetwork::IsHost() ? make(gCountryLinks.NewAI, "CVXAI") : new CVXCountry;
     case CONTROL_LOCAL:
-      if (gCountryLinks.IsTutorial && gCountryLinks.IsTutorial()) {
+      if (CVXGame::IsTutorial()) {
         CVXCountry* tutorial = make(gCountryLinks.NewTutorial, "CVXTutorial");
         if (tutorial) {
           if (gCountryLinks.ParseTutorial) gCountryLinks.ParseTutorial(tutorial);
@@ -356,8 +341,8 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
   country->InitGFX();
   if (gCountryLinks.BuildModelSprites) gCountryLinks.BuildModelSprites(*country);
   else CountryNotBuilt("BuildModelSprites");
-  if (gCountryLinks.GameQueue && gCountryLinks.GameQueue()) gCountryLinks.GameQueue()->AddHead(country);
-  else CountryNotBuilt("gpGameQ (the country is owned by nobody)");
+  if (gpGameQ) gpGameQ->AddHead(country);
+  else gLog.error("country %d is made while no game exists: nobody owns it", id);
 
   // The flag: "gfx\map\flags\flag_xxx.bmp" with the tag's first three letters.
   std::snprintf(gFlagName, sizeof(gFlagName), "%s", GetFlagName(id));

@@ -70,15 +70,6 @@ enum ECountryControl : int32_t {
   CONTROL_ALIENS = 5,
 };
 
-// VLTResource: the stocks a country keeps besides manpower.
-enum VLTResource : int {
-  RESOURCE_OIL = 0,
-  RESOURCE_ENERGY = 1,
-  RESOURCE_METAL = 2,
-  RESOURCE_RARE_MATERIALS = 3,
-  RESOURCE_MONEY = 4,
-  RESOURCE_SUPPLIES = 5,
-};
 
 // What a handler takes: the event as its class, or a fixed truth value.
 template <class T>

@@ -39,10 +39,6 @@ struct CCountryLinks {
   CVXCountry* (*NewTutorial)() = nullptr;
   // CVXTutorial::ParseTutorial with the file the scenario header names under "tutorialfile".
   void (*ParseTutorial)(CVXCountry* tutorial) = nullptr;
-  // CVXGame::IsTutorial.
-  bool (*IsTutorial)() = nullptr;
-  // The game's object list gpGameQ, which owns the countries; null while no game exists.
-  class CVXObjectList* (*GameQueue)() = nullptr;
 
   // --- Graphics ---------------------------------------------------------------------------
   CPalette* (*FindPalette)(const char* name) = nullptr;

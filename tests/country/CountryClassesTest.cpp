@@ -4,6 +4,7 @@
 
 #include "CountryFixture.h"
 #include "session/EventHooks.h"
+#include "session/ScenarioInformation.h"
 
 namespace {
 
@@ -34,24 +35,23 @@ class FakeSession : public CEventNetwork {
   bool host_;
 };
 
-bool gTutorial = false;
 int gTutorialsRead = 0;
 
 class CountryClassesTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    gTutorial = false;
     gTutorialsRead = 0;
     gCountryLinks.NewAI = [] { return static_cast<CVXCountry*>(new MarkedCountry("computer")); };
     gCountryLinks.NewAliens = [] { return static_cast<CVXCountry*>(new MarkedCountry("aliens")); };
     gCountryLinks.NewPlayer = [] { return static_cast<CVXCountry*>(new MarkedCountry("player")); };
     gCountryLinks.NewTutorial = [] { return static_cast<CVXCountry*>(new MarkedCountry("tutorial")); };
     gCountryLinks.ParseTutorial = [](CVXCountry*) { ++gTutorialsRead; };
-    gCountryLinks.IsTutorial = [] { return gTutorial; };
   }
   void TearDown() override {
     gpEventNetwork = nullptr;
+    delete gGlobal.m_pScenarioInformation;
+    gGlobal.m_pScenarioInformation = nullptr;
     CountryFixture::TearDown();
   }
 
@@ -90,7 +90,8 @@ TEST_F(CountryClassesTest, AClientMakesAPlainCountryForAComputerRunOne) {
 }
 
 TEST_F(CountryClassesTest, TheLocalPlayerOfATutorialGetsTheTutorialWithItsSteps) {
-  gTutorial = true;
+  gGlobal.m_pScenarioInformation = new CVXScenarioInformation;
+  gGlobal.m_pScenarioInformation->m_Tutorial = true;
   EXPECT_EQ(KindMade(2, CONTROL_LOCAL), "tutorial");
   EXPECT_EQ(gTutorialsRead, 1);
 }
