@@ -12,6 +12,7 @@
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"
+#include "session/Global.h"
 #include "script/Losses.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
@@ -69,7 +70,6 @@ enum ECountryControl : int32_t {
   CONTROL_REBELS = 4,
   CONTROL_ALIENS = 5,
 };
-
 
 // What a handler takes: the event as its class, or a fixed truth value.
 template <class T>

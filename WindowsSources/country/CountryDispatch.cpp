@@ -52,12 +52,12 @@ int CVXCountry::Update(CVXEvent* event) {
           case -3: m_FreeProduction.m_Amounts[CTradeDeal::IC] += amount; break;
           case -2: m_FreeProduction.m_Amounts[CTradeDeal::ESCORTS] += amount; break;
           case -1: m_FreeProduction.m_Amounts[CTradeDeal::TRANSPORTS] += amount; break;
-          case RES_OIL: m_FreeProduction.m_Amounts[CTradeDeal::OIL] += amount; break;
-          case RES_ENERGY: m_FreeProduction.m_Amounts[CTradeDeal::ENERGY] += amount; break;
-          case RES_METAL: m_FreeProduction.m_Amounts[CTradeDeal::METAL] += amount; break;
-          case RES_RARE_MATERIALS: m_FreeProduction.m_Amounts[CTradeDeal::RARE_MATERIALS] += amount; break;
-          case RES_MONEY: m_FreeProduction.m_Amounts[CTradeDeal::MONEY] += amount; break;
-          case RES_SUPPLIES: m_FreeProduction.m_Amounts[CTradeDeal::SUPPLIES] += amount; break;
+          case RESOURCE_OIL: m_FreeProduction.m_Amounts[CTradeDeal::OIL] += amount; break;
+          case RESOURCE_ENERGY: m_FreeProduction.m_Amounts[CTradeDeal::ENERGY] += amount; break;
+          case RESOURCE_METAL: m_FreeProduction.m_Amounts[CTradeDeal::METAL] += amount; break;
+          case RESOURCE_RARE_MATERIALS: m_FreeProduction.m_Amounts[CTradeDeal::RARE_MATERIALS] += amount; break;
+          case RESOURCE_MONEY: m_FreeProduction.m_Amounts[CTradeDeal::MONEY] += amount; break;
+          case RESOURCE_SUPPLIES: m_FreeProduction.m_Amounts[CTradeDeal::SUPPLIES] += amount; break;
           default: break;
         }
         break;

@@ -48,12 +48,12 @@ void AddResource(int id, int resource, float amount) {
   CVXCountry* country = CVXCountry::Get(id);
   if (country == nullptr) return;
   switch (resource) {
-    case RES_OIL: country->AddOil(amount); break;
-    case RES_ENERGY: country->AddEnergy(amount); break;
-    case RES_METAL: country->AddMetal(amount); break;
-    case RES_RARE_MATERIALS: country->AddRareMaterials(amount); break;
-    case RES_MONEY: country->AddMoney(amount); break;
-    case RES_SUPPLIES: country->AddSupplies(amount); break;
+    case RESOURCE_OIL: country->AddOil(amount); break;
+    case RESOURCE_ENERGY: country->AddEnergy(amount); break;
+    case RESOURCE_METAL: country->AddMetal(amount); break;
+    case RESOURCE_RARE_MATERIALS: country->AddRareMaterials(amount); break;
+    case RESOURCE_MONEY: country->AddMoney(amount); break;
+    case RESOURCE_SUPPLIES: country->AddSupplies(amount); break;
     default: break;
   }
 }

@@ -272,12 +272,12 @@ void CVXCountry::AddMoney(float amount) { m_Money += amount; }
 
 float CVXCountry::GetResource(int resource) const {
   switch (resource) {
-    case RES_OIL: return m_Oil;
-    case RES_ENERGY: return m_Energy;
-    case RES_METAL: return m_Metal;
-    case RES_RARE_MATERIALS: return m_RareMaterials;
-    case RES_MONEY: return m_Money;
-    case RES_SUPPLIES: return m_Supplies;
+    case RESOURCE_OIL: return m_Oil;
+    case RESOURCE_ENERGY: return m_Energy;
+    case RESOURCE_METAL: return m_Metal;
+    case RESOURCE_RARE_MATERIALS: return m_RareMaterials;
+    case RESOURCE_MONEY: return m_Money;
+    case RESOURCE_SUPPLIES: return m_Supplies;
     default: return 0.0f;
   }
 }
