@@ -11,6 +11,7 @@
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
 #include "politics/Diplomacy.h"
+#include "politics/MinisterReplacement.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/timer.h"
@@ -160,10 +161,7 @@ void CVXCountry::ReleaseOwned() {
   DeleteUnits();
 
   // Minister records, force pool, convoys, production lines, research projects.
-  for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.FreeMinisterReplacement) gCountryLinks.FreeMinisterReplacement(it.Get());
-    else CountryNotBuilt("CMinisterReplacement release");
-  }
+  for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_MinisterReplacements.RemoveAll();
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteDivision) gCountryLinks.DeleteDivision(it.Get());
