@@ -261,8 +261,13 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int GetMinisterPersonality(int position) const;
 
   // ---- Relations set-up, trade goodwill, belligerence and ally lists ----
-  void CalcEnemies();
-  void CalcAllies();
+  void InitRelations();
+  void InitRelationWith(CVXCountry* other);
+  void MakeJealousNeighbours();
+  void AddBelligerenceForAgainst(CVXCountry* target);
+  CVXCountryList& CalcEnemies();
+  CVXCountryList& CalcAllies();
+  void AppendAllies(CVXCountryList& list) const;
 
   // ---- Fields ----
 #define VX_FIELD(type, name, init) type name;

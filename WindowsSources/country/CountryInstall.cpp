@@ -79,6 +79,25 @@ void SetRelationValue(int id, int toward, float value) {
   if (CVXDipRelation* relation = country->m_pDiplomacy->GetRelation(toward)) relation->SetValue(value);
 }
 
+void SetRelationFlag(int id, int toward, int flag, bool on) {
+  CVXCountry* country = CVXCountry::Get(id);
+  if (country == nullptr || country->m_pDiplomacy == nullptr) return;
+  CVXDipRelation* relation = country->m_pDiplomacy->GetRelation(toward);
+  if (relation == nullptr) return;
+  if (flag == RELATION_TRADE) relation->m_bTrade = on;
+  else if (flag == RELATION_NON_AGGRESSION) relation->m_bNonAggression = on;
+}
+
+// The treaties a country takes part in (not owned by it).
+void ClearTradeTreaties(int id) {
+  if (CVXCountry* country = CVXCountry::Get(id)) country->m_Treaties.RemoveAll();
+}
+
+void AddTradeTreaty(int id, CVXObj* treaty) {
+  CVXCountry* country = CVXCountry::Get(id);
+  if (country && treaty && !country->m_Treaties.Contains(treaty)) country->m_Treaties.AddTail(treaty);
+}
+
 }  // namespace
 
 void InstallCountryLinks() {
@@ -96,4 +115,7 @@ void InstallCountryLinks() {
   gSessionLinks.AtWar = &AtWar;
   gSessionLinks.RelationValue = &RelationValue;
   gSessionLinks.SetRelationValue = &SetRelationValue;
+  gSessionLinks.SetRelationFlag = &SetRelationFlag;
+  gSessionLinks.ClearTradeTreaties = &ClearTradeTreaties;
+  gSessionLinks.AddTradeTreaty = &AddTradeTreaty;
 }
