@@ -94,14 +94,17 @@ int LandTerrain(int province) {
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
   const std::string part = std::string(fileName) + ".part";
   bool ok = false;
-  {
+  const std::string partPath = DataFilePath(part.c_str());
+  try {
     CVXParser parser(part.c_str(), "w");
     if (parser.GetLexer() && parser.GetLexer()->GetFile()) {
       ok = writer(parser) == 0;
       ok = std::fflush(parser.GetLexer()->GetFile()) == 0 && ok;
     }
+  } catch (...) {
+    std::remove(partPath.c_str());
+    throw;
   }
-  const std::string partPath = DataFilePath(part.c_str());
   if (ok) ok = std::rename(partPath.c_str(), DataFilePath(fileName).c_str()) == 0;
   if (!ok) std::remove(partPath.c_str());
   return ok;
