@@ -120,7 +120,15 @@ CVXGame::CVXGame(const char* fileName, int gameId) : m_GameID(static_cast<uint32
   Kestrel::CopyText(m_FileName, fileName ? fileName : "");
   gpGame = this;
   InstallHooks();
-  Init();
+  // A game that cannot be built leaves nothing half made behind, nor a pointer to itself.
+  try {
+    Init();
+  } catch (...) {
+    Cleanup();
+    RemoveHooks();
+    gpGame = nullptr;
+    throw;
+  }
 }
 
 CVXGame::~CVXGame() {

@@ -36,7 +36,7 @@ class DifficultyTest : public DataFolderTest {
     gSessionLinks = CSessionLinks{};
     delete gpSettings;
     gpSettings = nullptr;
-    ClearCountryControl();
+    std::memset(gCountryControl, 0, sizeof gCountryControl);
     DataFolderTest::TearDown();
   }
 };
