@@ -46,7 +46,14 @@ constexpr int RESEARCH_VAR_COUNT = 4;
 constexpr int PROVINCE_SLOTS = 2608;  // province ids 0 to 2607
 
 // Resources, in every table of the world state.
-enum VLTResource : int { RES_OIL, RES_ENERGY, RES_METAL, RES_RARE_MATERIALS, RES_MONEY, RES_SUPPLIES };
+enum VLTResource : int {
+  RESOURCE_OIL = 0,
+  RESOURCE_ENERGY = 1,
+  RESOURCE_METAL = 2,
+  RESOURCE_RARE_MATERIALS = 3,
+  RESOURCE_MONEY = 4,
+  RESOURCE_SUPPLIES = 5,
+};
 
 // Keywords of the division types 0 to 29 and brigade kinds 0 to 14: their model files' names.
 extern const char* const DivisionTypeNames[DIVISION_TYPE_COUNT];
