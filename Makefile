@@ -8,6 +8,8 @@ PACKAGES  := cmake ninja-build g++ make pkg-config ccache \
              libbz2-dev libenet-dev libsdl2-dev libplist-dev \
              libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth libxtst6 \
              clang libclang-rt-14-dev
+# The font strips' rasteriser and fonts, and the pictures the BMP tests compare against.
+PACKAGES  += libfreetype-dev fonts-dejavu-core fonts-dejavu-extra imagemagick
 
 export CCACHE_DIR ?= $(HOME)/.cache/veltara-ccache
 

@@ -1,7 +1,10 @@
 // The settings store: the user's values over the shipped defaults.
 #include "Elements/Prefs.h"
 
+#include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,7 +158,16 @@ bool Prefs::get(char const* section, char const* key, int& value, int defaultVal
   std::snprintf(buffer, sizeof buffer, "%d", defaultValue);
   uint32_t length = sizeof buffer;
   bool const result = get(section, key, buffer, length, nullptr, useDefaults);
-  value = std::atoi(buffer);
+  // Parsed as atoi does, but a number that does not fit an int is refused.
+  errno = 0;
+  long const number = std::strtol(buffer, nullptr, 10);
+  if (errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+    gLog.warn("%s/%s: not a number an int holds; the default is used", section ? section : "",
+              key ? key : "");
+    value = defaultValue;
+    return true;
+  }
+  value = static_cast<int>(number);
   return result;
 }
 
@@ -165,7 +177,15 @@ bool Prefs::get(char const* section, char const* key, float& value, float defaul
   std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(defaultValue));
   uint32_t length = sizeof buffer;
   bool const result = get(section, key, buffer, length, nullptr, useDefaults);
-  value = static_cast<float>(std::atof(buffer));
+  // Parsed as atof does, but infinities, not-a-number and values beyond a float are refused.
+  double const number = std::strtod(buffer, nullptr);
+  if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
+    gLog.warn("%s/%s: not a number a float holds; the default is used", section ? section : "",
+              key ? key : "");
+    value = defaultValue;
+    return true;
+  }
+  value = static_cast<float>(number);
   return result;
 }
 

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/GameTables.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/ControlPictures.h"
+
 namespace datagen {
 namespace {
 
@@ -63,6 +68,11 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    GameTableKeys,
+    GeographyKeys,
+    ProvinceNameKeys,
+    CountryKeys,
+    ControlKeys,
 };
 
 }  // namespace
