@@ -467,7 +467,7 @@ void WorldBuilder::AssignWater() {
       return;
     }
     _w._cells[c] = static_cast<uint16_t>(id);
-    if (limited) limit[id] = kCoastalReach;
+    if (limited) limit[id] = 3 * kCoastalReach;  // in step costs, about 3 a cell
     frontier.push_back(c);
   };
   int nextSea = 2480;
@@ -485,12 +485,22 @@ void WorldBuilder::AssignWater() {
   seed(kLakeId, 2060, 450, false);
   P(kLakeId).terrain = kRiver;
   const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+  // A step into a cell costs 2 to 5 by smooth noise, so the borders between zones wander; the
+  // cells wait in buckets by distance (the costs are small) and a cell belongs to the first
+  // zone that reaches it.
+  constexpr int kBuckets = 6;
   auto grow = [&](bool useLimits) {
-    for (int level = 1; !frontier.empty(); ++level) {
-      next.clear();
-      for (int c : frontier) {
+    std::vector<int> buckets[kBuckets];
+    buckets[0].swap(frontier);
+    size_t waiting = buckets[0].size();
+    for (int distance = 0; waiting > 0; ++distance) {
+      std::vector<int>& bucket = buckets[distance % kBuckets];
+      next.swap(bucket);
+      bucket.clear();
+      waiting -= next.size();
+      for (int c : next) {
         const int id = _w._cells[c];
-        if (useLimits && level > limit[id]) continue;
+        if (useLimits && distance > limit[id]) continue;
         const int x = c % W, y = c / W;
         for (int k = 0; k < 4; ++k) {
           const int nx = x + dx[k], ny = y + dy[k];
@@ -498,11 +508,13 @@ void WorldBuilder::AssignWater() {
           const int n = CellIndex(nx, ny);
           if (_land[n] || _w._cells[n]) continue;
           _w._cells[n] = static_cast<uint16_t>(id);
-          next.push_back(n);
+          const int step = 2 + static_cast<int>(1.5 * (ValueNoise(nx, ny, 24, 11) + 1.0));
+          buckets[(distance + step) % kBuckets].push_back(n);
+          ++waiting;
         }
       }
-      frontier.swap(next);
     }
+    next.clear();
   };
   grow(true);
   // Water behind the coastal zones' reach joins the zone next to it (never a strait).
