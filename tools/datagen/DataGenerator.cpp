@@ -7,6 +7,8 @@
 #include "tools/datagen/TextTables.h"
 #include "tools/datagen/WorldTables.h"
 #include "tools/datagen/CountryTable.h"
+#include "tools/datagen/Fonts.h"
+#include "tools/datagen/ControlPictures.h"
 
 namespace datagen {
 namespace {
@@ -25,6 +27,8 @@ const Writer kWriters[] = {
     WriteGameTables,
     WriteWorldTables,
     WriteCountryTable,
+    WriteFonts,
+    WriteControlPictures,
 };
 
 }  // namespace

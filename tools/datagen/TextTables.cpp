@@ -9,6 +9,7 @@
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/WorldTables.h"
+#include "tools/datagen/ControlPictures.h"
 
 namespace datagen {
 namespace {
@@ -71,6 +72,7 @@ const KeySource kKeySources[] = {
     GeographyKeys,
     ProvinceNameKeys,
     CountryKeys,
+    ControlKeys,
 };
 
 }  // namespace
