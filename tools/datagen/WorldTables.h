@@ -32,8 +32,4 @@ std::vector<TextKey> GeographyKeys();
 // "PROV<id>" of every real province, with its generated name.
 std::vector<TextKey> ProvinceNameKeys();
 
-// Writes bytes to root/name (a data name with backslashes), creating its folder.
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error);
-
 }  // namespace datagen
