@@ -593,8 +593,14 @@ std::string WorldBuilder::NewName(Stream& names) {
   for (;;) {
     std::string name;
     const int count = 2 + (names.Chance(30) ? 1 : 0);
-    for (int i = 0; i < count; ++i)
-      name += kSyllables[names.Below(static_cast<int>(std::size(kSyllables)))];
+    // No syllable twice in a row ("Irdird" reads as a stutter).
+    for (int i = 0, last = -1; i < count; ++i) {
+      const int choices = static_cast<int>(std::size(kSyllables)) - (last >= 0 ? 1 : 0);
+      int syllable = names.Below(choices);
+      if (last >= 0 && syllable >= last) ++syllable;
+      name += kSyllables[syllable];
+      last = syllable;
+    }
     name = Capitalised(name);
     if (_names.insert(name).second) return name;
   }
