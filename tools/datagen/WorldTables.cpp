@@ -5,7 +5,7 @@
 #include <set>
 
 #include "tools/datagen/AreaTags.h"
-#include "tools/datagen/BmpWriter.h"
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {

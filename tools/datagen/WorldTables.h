@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/TextTables.h"
 
 namespace datagen {
