@@ -170,8 +170,8 @@ const CapitalSeed kCapitals[] = {
     {7, 2380, 300}, {10, 2420, 625}, {11, 3205, 375}, {13, 2120, 440}, {49, 620, 400},
 };
 
-// Sea zones other than the straits: id (0 = next from 2480), seed cell, region, area, whether
-// the zone is open ocean (grows without limit) and its terrain text.
+// Sea zones other than the straits: id (0 = next from 2480), seed cell, region, area, and
+// whether the zone is open ocean (grows without limit).
 struct SeaSeed {
   int id;
   int x, y;
@@ -838,7 +838,7 @@ void WorldBuilder::Points() {
     if (p.water) continue;
     // Port and beach points: the coast cell nearest the unit point facing the port zone (any
     // sea zone for the beach).
-    int bestPort = -1, bestBeach = -1, portDir = 0, beachDir = 0;
+    int bestPort = -1, bestBeach = -1, beachDir = 0;
     long portDistance = 1L << 40, beachDistance = 1L << 40;
     for (int y = 0; y < bh; ++y)
       for (int x = 0; x < bw; ++x) {
@@ -850,8 +850,7 @@ void WorldBuilder::Points() {
           if (ny < 0 || ny >= H) continue;
           const int other = _w._cells[CellIndex((nx + W) % W, ny)];
           if (other == id || !P(other).sea) continue;
-          if (other == p.portSeaZone && d < portDistance)
-            portDistance = d, bestPort = y * bw + x, portDir = k;
+          if (other == p.portSeaZone && d < portDistance) portDistance = d, bestPort = y * bw + x;
           if (d < beachDistance) beachDistance = d, bestBeach = y * bw + x, beachDir = k;
         }
       }
@@ -860,7 +859,6 @@ void WorldBuilder::Points() {
       p.beachPoint = at(x0 + bestBeach % bw, y0 + bestBeach / bw);
       if (p.beach) p.beachFrame = beachDir * 12;  // the frame of the direction facing the sea
     }
-    (void)portDir;
   }
 }
 
