@@ -430,3 +430,14 @@ TEST_F(MapWorld, AntiAircraftFire) {
   P(EMPTY).FireAAGuns(&others, false);
   EXPECT_EQ(spared.pendingStrength, 0.0f);
 }
+
+TEST_F(MapWorld, TheDispatcherFindsProvincesByNumber) {
+  auto* ground = new CVXIntFloatEvent(_CVXEVT_SET_GROUND_, CVXID(ID_PROVINCE, B3));
+  ground->GetBlock()->value = 4.0f;
+  ProcessLocalEvent(ground);
+  EXPECT_EQ(P(B3).GetWeather(), WEATHER_STORM);
+  // A number beyond the slots reaches nothing.
+  auto* stray = new CVXIntFloatEvent(_CVXEVT_SET_GROUND_, CVXID(ID_PROVINCE, 70000));
+  stray->GetBlock()->value = 1.0f;
+  ProcessLocalEvent(stray);
+}
