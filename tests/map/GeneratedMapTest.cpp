@@ -61,7 +61,9 @@ TEST_F(GeneratedMap, TheStraitsAndTheirGuardsAreOnTheMap) {
 TEST_F(GeneratedMap, OwnerAreasCoverTheSeas) {
   CVXOwnerArea::InitAllOwnerAreas();
   for (int id = 1; id < PROVINCE_ROWS; ++id)
-    if (P(id).GetTerrain() == TERRAIN_OCEAN) EXPECT_NE(P(id).GetOwnerArea(), nullptr) << id;
+    if (P(id).GetTerrain() == TERRAIN_OCEAN) {
+      EXPECT_NE(P(id).GetOwnerArea(), nullptr) << id;
+    }
   CVXOwnerArea::CleanupAllOwnerAreas();
 }
 

@@ -333,7 +333,10 @@ TEST_F(MapWorld, EventsChangeTheProvince) {
   static int made = 0;
   static CVXCombat* battles[2];
   gMapLinks.MakeCombat = [](CProvince&, int, const CVXID&) {
-    return battles[made++] = reinterpret_cast<CVXCombat*>(new int(made));
+    CVXCombat* battle = reinterpret_cast<CVXCombat*>(new int(made));
+    battles[made] = battle;
+    ++made;
+    return battle;
   };
   gMapLinks.DeleteCombat = [](CVXCombat* c) { delete reinterpret_cast<int*>(c); };
   CDate date{};
