@@ -154,12 +154,15 @@ class WorldBorders : public CGameMapCodec::BorderSource {
     return 0;
   }
   void Row(int x, int y, int step, int count, uint8_t* out) override {
-    // Even pixels never lie on the last column or row of a cell.
-    if (((x | step | y) & 1) == 0) {
-      std::fill(out, out + count, uint8_t(0));
+    std::fill(out, out + count, uint8_t(0));
+    // Only the last column and the last row of a cell can be borders; even pixels never are.
+    if (((x | step | y) & 1) == 0) return;
+    if ((y & 7) == 7) {
+      for (int i = 0; i < count; ++i) out[i] = Border(x + i * step, y);
       return;
     }
-    CGameMapCodec::BorderSource::Row(x, y, step, count, out);
+    for (int i = 0; i < count; ++i)
+      if (((x + i * step) & 7) == 7) out[i] = Border(x + i * step, y);
   }
 
  private:
@@ -228,13 +231,21 @@ void LightRow(const World& world, int s, int y, uint8_t* out) {
   const int py = 2 * y * s + s;
   const int cy = std::min(py / 16, World::kCellsY - 1);
   const int fy = py / 16 >= World::kCellsY ? 15 : py % 16;
-  const int width = World::kWidth / s;
-  for (int x = 0; x < width; ++x) {
-    const int px = 2 * x * s + s;
-    const int cx = px / 16, fx = px % 16;
-    const int top = field.Corner(cx, cy) * (16 - fx) + field.Corner(cx + 1, cy) * fx;
-    const int bottom = field.Corner(cx, cy + 1) * (16 - fx) + field.Corner(cx + 1, cy + 1) * fx;
-    out[x] = static_cast<uint8_t>((top * (16 - fy) + bottom * fy + 128) / 256);
+  const int perCell = World::kCellSize / s;
+  for (int cx = 0; cx < World::kCellsX; ++cx) {
+    const int a = field.Corner(cx, cy), b = field.Corner(cx + 1, cy);
+    const int c = field.Corner(cx, cy + 1), d = field.Corner(cx + 1, cy + 1);
+    uint8_t* cell = out + cx * perCell;
+    if (a == b && b == c && c == d) {
+      std::fill(cell, cell + perCell, static_cast<uint8_t>(a));
+      continue;
+    }
+    for (int i = 0; i < perCell; ++i) {
+      const int fx = 2 * i * s + s;  // within the cell, 1..15
+      const int top = a * (16 - fx) + b * fx;
+      const int bottom = c * (16 - fx) + d * fx;
+      cell[i] = static_cast<uint8_t>((top * (16 - fy) + bottom * fy + 128) / 256);
+    }
   }
 }
 
