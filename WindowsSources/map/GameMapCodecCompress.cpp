@@ -103,9 +103,13 @@ struct Compressor {
       int32_t* runLengths = runIds.data() + span;
       int32_t* winners = runLengths + span;  // [cell][line]
       int32_t cell[8];
+      bool one = true;
+      int32_t first = -1;
       for (int cy = 0; cy < 32; ++cy) {
         for (int line = 0; line < s; ++line) {
           const int runs = ids.FillRuns(x, y + cy * s + line, runIds.data(), runLengths, span);
+          if (runs != 1 || (first >= 0 && runIds[0] != first)) one = false;
+          first = runIds[0];
           int run = 0, left = runLengths[0];
           for (int cx = 0; cx < 32; ++cx) {
             if (left >= s) {
@@ -123,6 +127,10 @@ struct Compressor {
           }
         }
         for (int cx = 0; cx < 32; ++cx) blockIds[cy * 32 + cx] = Majority(winners + cx * 8, s);
+      }
+      if (one && first > 0 && first != 2608 && first <= 2610) {
+        uniform = true;
+        return;
       }
     }
     // Holes take a neighbour's province, pass by pass.
