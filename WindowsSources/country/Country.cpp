@@ -337,8 +337,7 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
     gCountryLinks.InitDiplomacySprites(country->m_pDiplomacySprites, id);
   country->m_pDiplomacy->Init();
   country->InitGFX();
-  if (gCountryLinks.BuildModelSprites) gCountryLinks.BuildModelSprites(*country);
-  else CountryNotBuilt("BuildModelSprites");
+  country->BuildModelSprites();
   if (gpGameQ) gpGameQ->AddHead(country);
   else gLog.error("country %d is made while no game exists: nobody owns it", id);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The country object: the state of one country id, its queries, its event handlers and the
 // static array through which every other part of the game finds it.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Date.h"
@@ -238,6 +239,26 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int GetNuclearCapacity() const;
   int GetRocketCapacity() const;
   CDate GetNextNuke() const;
+
+  // ---- Unit models, upgrade templates and pictures ----
+  CDivisionTemplate* FindTemplate(int type, int model) const;
+  CDivisionTemplate* FindBestTemplate(int type) const;
+  CDivisionTemplate* FindExtra(int kind, int model) const;
+  CDivisionTemplate* FindUpgradeTemplate(int type) const;
+  CDivisionTemplate* FindUpgradeExtra(int kind) const;
+  int GetLatestDivisionModel(int type) const;
+  int GetLatestBrigadeModel(int kind) const;
+  void AddNewDivisionModel(int type, int model);
+  void AddNewBrigadeModel(int kind, int model);
+  const char* GetModelName(VLTDivisionType type, int model) const;
+  const char* GetModelName(VLTDivisionExtra kind, int model) const;
+  void BuildModelSprites();
+  void BuildSpriteName(char* dst, size_t size, const char* prefix, int type, int model) const;
+  // Modifier indexes 0-44 of weather kinds and terrain types; 45 for none.
+  static int FindWeatherModifier(int weather, bool attack);
+  static int FindTerrainModifier(int terrain, bool attack);
+  static int FindWeatherMoveModifier(int weather);
+  static int FindTerrainMoveModifier(int terrain);
 
   // ---- Ministers and the government ----
   float GetWarBelligerenceRate() const;

@@ -57,8 +57,8 @@ struct CCountryLinks {
   // SetBitmap, SetTotalFrames and SetLocalPalette on a sprite.
   void (*SetupSprite)(CSprite* sprite, const char* bitmap, int frames, CPalette* palette) = nullptr;
   void (*DeleteSprite)(CSprite* sprite) = nullptr;
-  // BuildModelSprites: the counter pictures of every division type and model.
-  void (*BuildModelSprites)(CVXCountry& country) = nullptr;
+  // A sprite of a bitmap file.
+  CSprite* (*NewSpriteFromFile)(const char* file) = nullptr;
 
   // --- Computer players -----------------------------------------------------------------
   CVXPreferences* (*NewPreferences)() = nullptr;
@@ -110,9 +110,9 @@ struct CCountryLinks {
   // CVXLeader::SetCountry, and the leader's country id set directly.
   void (*SetLeaderCountry)(CVXLeader* leader, CVXCountry* country) = nullptr;
   void (*SetLeaderCountryID)(CVXLeader* leader, int country) = nullptr;
-  // A new upgrade template of the kind of a division type (land, air or naval), with its type
-  // set; brigade kinds take the land kind.
-  CDivisionTemplate* (*NewUpgradeTemplate)(int divisionType, bool brigade) = nullptr;
+  // A new upgrade template of a kind (0 land, 1 air, 2 naval) with its division type set, or
+  // with no type (-1) for a brigade kind's.
+  CDivisionTemplate* (*NewUpgradeTemplate)(int kind, int divisionType) = nullptr;
   void (*DeleteTemplate)(CDivisionTemplate* templ) = nullptr;
 
   // --- The multiplayer session ----------------------------------------------------------
