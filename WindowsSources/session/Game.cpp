@@ -94,14 +94,17 @@ int LandTerrain(int province) {
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
   const std::string part = std::string(fileName) + ".part";
   bool ok = false;
-  {
+  const std::string partPath = DataFilePath(part.c_str());
+  try {
     CVXParser parser(part.c_str(), "w");
     if (parser.GetLexer() && parser.GetLexer()->GetFile()) {
       ok = writer(parser) == 0;
       ok = std::fflush(parser.GetLexer()->GetFile()) == 0 && ok;
     }
+  } catch (...) {
+    std::remove(partPath.c_str());
+    throw;
   }
-  const std::string partPath = DataFilePath(part.c_str());
   if (ok) ok = std::rename(partPath.c_str(), DataFilePath(fileName).c_str()) == 0;
   if (!ok) std::remove(partPath.c_str());
   return ok;
@@ -117,7 +120,15 @@ CVXGame::CVXGame(const char* fileName, int gameId) : m_GameID(static_cast<uint32
   Kestrel::CopyText(m_FileName, fileName ? fileName : "");
   gpGame = this;
   InstallHooks();
-  Init();
+  // A game that cannot be built leaves nothing half made behind, nor a pointer to itself.
+  try {
+    Init();
+  } catch (...) {
+    Cleanup();
+    RemoveHooks();
+    gpGame = nullptr;
+    throw;
+  }
 }
 
 CVXGame::~CVXGame() {

@@ -223,10 +223,11 @@ void CVXScenarioInformation::SortSelectable() {
   std::vector<int> ids;
   for (auto it = m_Selectable.Head(); !it.IsNone(); it = it.Next())
     if (ValidCountry(it.Get()) && ids.size() < NATION_SLOTS) ids.push_back(it.Get());
-  if (gSessionLinks.CountryName)
-    std::qsort(ids.data(), ids.size(), sizeof(int), &SortCountries);
-  else
+  if (gSessionLinks.CountryName) {
+    if (!ids.empty()) std::qsort(ids.data(), ids.size(), sizeof(int), &SortCountries);
+  } else {
     ReportMissing("CCountryDB::IDToName");
+  }
   m_Selectable.RemoveAll();
   for (int id : ids) m_Selectable.AddTail(id);
 }

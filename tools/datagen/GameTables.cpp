@@ -300,13 +300,13 @@ std::string Scenario() {
 
 std::vector<TextKey> GameTableKeys() {
   std::vector<TextKey> keys = {
-      {"SCENARIO_1936_NAME", "config\\scenario_text.csv", "The Gathering Storm"},
-      {"SCENARIO_1936_PANEL", "config\\scenario_text.csv", "Europe, January 1936"},
-      {"SCENARIOMISS_INFO", "config\\scenario_text.csv", "A battle scenario"},
-      {"STANDARDGAME", "config\\scenario_text.csv", "The game begins"},
+      {"SCENARIO_1936_NAME", "config\\text.csv", "The Gathering Storm"},
+      {"SCENARIO_1936_PANEL", "config\\text.csv", "Europe, January 1936"},
+      {"SCENARIOMISS_INFO", "config\\text.csv", "A battle scenario"},
+      {"STANDARDGAME", "config\\text.csv", "The game begins"},
   };
   for (const CountryTag& c : kPlayableCountries) {
-    keys.push_back({std::string(c.tag) + "_36_DESC", "config\\scenario_text.csv",
+    keys.push_back({std::string(c.tag) + "_36_DESC", "config\\text.csv",
                     std::string("The nation of ") + c.tag + " in 1936"});
   }
   return keys;
