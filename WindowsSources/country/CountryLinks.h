@@ -98,6 +98,7 @@ struct CCountryLinks {
   bool (*IsAirUnit)(const CVXUnit* unit) = nullptr;
   bool (*IsNavalUnit)(const CVXUnit* unit) = nullptr;
   int (*UnitProvince)(const CVXUnit* unit) = nullptr;
+  int (*UnitDivisionCount)(const CVXUnit* unit) = nullptr;
   // Sets the flag that keeps a unit out of battles and its own events, then deletes it.
   void (*DeleteUnit)(CVXUnit* unit) = nullptr;
   void (*DeleteDivision)(CDivision* division) = nullptr;

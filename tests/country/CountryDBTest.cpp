@@ -4,6 +4,7 @@
 
 #include "../core/DataFolderFixture.h"
 #include "country/CountryDB.h"
+#include "script/NewText.h"
 
 namespace {
 
@@ -93,6 +94,33 @@ TEST_F(CountryDBTest, MissingShortAndWrongFilesAreReportedAsSuch) {
     EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("db\\country.csv"), std::string::npos) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The data folder the build generates: its table reads whole, and its countries are named.
+TEST(GeneratedCountryTableTest, TheGeneratedTableReadsWithItsCountriesAndNames) {
+  SetDataPath();
+  CCountryDB::ResetAttributes();
+  std::string error;
+  ASSERT_TRUE(CCountryDB::Init(error)) << error;
+  EXPECT_EQ(CCountryDB::GetColorIndex(1), 16) << "ENG is red";
+  EXPECT_EQ(CCountryDB::GetColorIndex(3), 8) << "GER is dark gray";
+  EXPECT_EQ(CCountryDB::GetColorIndex(185), 14) << "the rebels are white";
+  for (const char* tag : {"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"}) {
+    const int id = CCountryDB::TagToID(tag);
+    EXPECT_EQ(CCountryDB::GetLeaderNameCountry(id), id) << tag;
+    EXPECT_EQ(CCountryDB::GetUnitNationality(id), id) << tag;
+  }
+  EXPECT_EQ(CCountryDB::GetUnitNationality(12), 0) << "an unlisted country keeps the defaults";
+  ASSERT_TRUE(TextStrings.Init(0));
+  EXPECT_STREQ(CCountryDB::IDToName(185), "Rebels");
+  EXPECT_STRNE(CCountryDB::IDToName(1), "UNKNOWN STRING WANTED\n");
+  EXPECT_STRNE(CCountryDB::IDToName(999), "UNKNOWN STRING WANTED\n") << "an unknown id is named by MIN";
+  TextStrings.DeleteAll();
+  CCountryDB::ResetAttributes();
 }
 
 }  // namespace
