@@ -327,6 +327,15 @@ class CVXRebels : public CVXCountry {
   void MergeAllRebels() override;
 };
 
+// Re-addresses a dated event from one country to another on a change of tag: its receiver and
+// the payload's country fields that hold the old country. The tag change sets the two ids first
+// and walks the dated events only; the immediate queue keeps its receivers.
+namespace CountryRedirect {
+extern CVXID _FromCountry;
+extern CVXID _ToCountry;
+}  // namespace CountryRedirect
+void ReDirectEvents2(CVXEvent* event);
+
 // Reports a country operation that belongs to a part of the game not built yet: one line on
 // the error stream naming it. Counted, so that tests can tell it was reached.
 void CountryNotBuilt(const char* what);

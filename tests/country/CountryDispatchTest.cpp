@@ -206,3 +206,46 @@ TEST_F(CountryDispatchTest, AnEventWhoseBlockIsShorterThanItsHandlerReadsIsDropp
 }
 
 }  // namespace
+
+namespace {
+
+class RedirectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CountryRedirect::_FromCountry = CVXID(ID_COUNTRY, 20);
+    CountryRedirect::_ToCountry = CVXID(ID_COUNTRY, 30);
+  }
+  void TearDown() override { CountryRedirect::_FromCountry = CountryRedirect::_ToCountry = NOID; }
+};
+
+TEST_F(RedirectTest, ReceiversAndTheCountryFieldsOfTheTypeMove) {
+  CVXWarEvent war(_CVXEVT_WE_DECLARE_WAR_, CVXID(ID_COUNTRY, 20));
+  war.GetBlock()->fromCountry = 5;
+  war.GetBlock()->toCountry = 20;
+  ReDirectEvents2(&war);
+  EXPECT_EQ(war.GetReceiver(), CVXID(ID_COUNTRY, 30));
+  EXPECT_EQ(war.GetBlock()->fromCountry, 5u);
+  EXPECT_EQ(war.GetBlock()->toCountry, 30u);
+  // A receiver of another kind with the same number stays.
+  CVXIntEvent other(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_PROVINCE, 20));
+  other.GetBlock()->value = 20;
+  ReDirectEvents2(&other);
+  EXPECT_EQ(other.GetReceiver(), CVXID(ID_PROVINCE, 20));
+  EXPECT_EQ(other.GetBlock()->value, 20) << "a type without country fields keeps its payload";
+  // The tag change's own country field.
+  CVXCountryEvent tag(_CVXEVT_CHANGE_TAG_, CVXID(ID_COUNTRY, 7));
+  tag.GetBlock()->country = 20;
+  ReDirectEvents2(&tag);
+  EXPECT_EQ(tag.GetBlock()->country, 30u);
+}
+
+TEST_F(RedirectTest, EveryEntryOfABattlesListOfLosersMoves) {
+  CVXBattleWonEvent won(_CVXEVT_PROVBATTLEWON_, CVXID(ID_COUNTRY, 1), 4);
+  const uint32_t losers[] = {20, 9, 20, 20};
+  for (int i = 0; i < 4; ++i) won.GetBlock()->losers[i] = losers[i];
+  ReDirectEvents2(&won);
+  std::vector<uint32_t> after(won.GetBlock()->losers, won.GetBlock()->losers + 4);
+  EXPECT_EQ(after, (std::vector<uint32_t>{30, 9, 30, 30}));
+}
+
+}  // namespace
