@@ -93,7 +93,7 @@ TEST_F(CountryMapTest, TheNextBombFollowsTheReactor) {
   EXPECT_EQ(one->GetNextNuke().GetHours() - bomb.GetHours(), 80 * 24);
   one->m_bDoubleNukeProd = true;
   EXPECT_EQ(one->GetNextNuke().GetHours() - bomb.GetHours(), 40 * 24);
-  P(A2).SetBuilding(PROJECT_NUCLEAR_REACTOR, new CBuilding(PROJECT_NUCLEAR_REACTOR, A2, 5.0f));
+  P(A2).GetBuilding(PROJECT_NUCLEAR_REACTOR)->SetSize(5.0f);
   EXPECT_EQ(one->GetNextNuke().GetHours(), 0);
   EXPECT_EQ(one->GetRocketCapacity(), 0);
 }
