@@ -52,7 +52,8 @@ BENCHMARK(BM_CountryPredicatesAllPairs);
 
 // The baseline: the same three questions from flags in a vector.
 void BM_FlagMatrixAllPairs(benchmark::State& state) {
-  std::vector<unsigned char> atWar(COUNTRY_COUNT * COUNTRY_COUNT), sameSide(atWar.size()), civil(atWar.size());
+  std::vector<unsigned char> atWar(COUNTRY_COUNT * COUNTRY_COUNT), sameSide(atWar.size()),
+      civil(atWar.size());
   for (int a = 0; a < COUNTRY_COUNT; ++a)
     for (int b = 0; b < COUNTRY_COUNT; ++b) {
       atWar[a * COUNTRY_COUNT + b] = (a + b) % 5 == 0 && a != b;

@@ -14,7 +14,6 @@
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"
-#include "session/Global.h"
 #include "script/Losses.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
@@ -209,7 +208,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   CVXUnit* GetUnit(const DynamicID& id) const;
   bool HaveAccess(CProvince& province, bool strict) const;
   bool HaveAreaPath(int a, int b) const;
-  int CalcSupplierProvince(CProvince& province, CList<CVXLandArea*>& visited, CVXCountry* forCountry);
+  int CalcSupplierProvince(CProvince& province, CList<CVXLandArea*>& visited,
+                           CVXCountry* forCountry);
   CList<CAirBase*>& GetAirbases();
   CList<CVXLandArea*>& GetLandAreas() { return m_LandAreas; }
   CList<int>& GetOwnedProvinces() { return m_OwnedProvinces; }

@@ -27,11 +27,11 @@ int CVXCountry::Update(CVXEvent* event) {
   const unsigned type = event->GetType();
   if (type >= kFirstHandled && type <= kLastHandled) {
     switch (type) {
-#define VX_DISPATCH(number, handler, Class)         \
-  case number: {                                    \
-    Class* typed = AsClass<Class>(event);           \
-    if (typed == nullptr) return 0;                 \
-    return handler(typed);                          \
+#define VX_DISPATCH(number, handler, Class) \
+  case number: {                            \
+    Class* typed = AsClass<Class>(event);   \
+    if (typed == nullptr) return 0;         \
+    return handler(typed);                  \
   }
 #define VX_DISPATCH_FLAG(number, handler, value) \
   case number:                                   \
@@ -55,7 +55,9 @@ int CVXCountry::Update(CVXEvent* event) {
           case RESOURCE_OIL: m_FreeProduction.m_Amounts[CTradeDeal::OIL] += amount; break;
           case RESOURCE_ENERGY: m_FreeProduction.m_Amounts[CTradeDeal::ENERGY] += amount; break;
           case RESOURCE_METAL: m_FreeProduction.m_Amounts[CTradeDeal::METAL] += amount; break;
-          case RESOURCE_RARE_MATERIALS: m_FreeProduction.m_Amounts[CTradeDeal::RARE_MATERIALS] += amount; break;
+          case RESOURCE_RARE_MATERIALS:
+            m_FreeProduction.m_Amounts[CTradeDeal::RARE_MATERIALS] += amount;
+            break;
           case RESOURCE_MONEY: m_FreeProduction.m_Amounts[CTradeDeal::MONEY] += amount; break;
           case RESOURCE_SUPPLIES: m_FreeProduction.m_Amounts[CTradeDeal::SUPPLIES] += amount; break;
           default: break;
@@ -68,8 +70,7 @@ int CVXCountry::Update(CVXEvent* event) {
         m_BaseVP.Add(static_cast<int>(typed->GetBlock()->source), typed->GetBlock()->points);
         return 3;
       }
-      default:
-        break;
+      default: break;
     }
   }
   UpdateSubObjects(event);
@@ -79,7 +80,8 @@ int CVXCountry::Update(CVXEvent* event) {
 int CVXCountry::UpdateSubObjects(CVXEvent* event) {
   const unsigned type = event->GetType();
   if (type == _CVXEVT_REFRESHWINDOWS_) return 0;
-  if (type != _CVXEVT_TIMER_MONTH_ && type != _CVXEVT_TIMER_YEAR_ && type != _CVXEVT_GAME_STARTED_) {
+  if (type != _CVXEVT_TIMER_MONTH_ && type != _CVXEVT_TIMER_YEAR_ &&
+      type != _CVXEVT_GAME_STARTED_) {
     if (!m_Units.IsEmpty()) {
       if (gCountryLinks.UpdateUnit) {
         for (auto it = m_Units.Head(); !it.IsNone();) {
@@ -103,10 +105,10 @@ const char* const kBuilt = nullptr;
 
 #define VX_HANDLER(name, Class, state) VX_HANDLER_##state(name, Class)
 #define VX_HANDLER_built(name, Class)
-#define VX_HANDLER_later(name, Class)                    \
-  int CVXCountry::name(VXHandlerArg<Class>) {            \
-    CountryNotBuilt("CVXCountry::" #name);               \
-    return 0;                                            \
+#define VX_HANDLER_later(name, Class)         \
+  int CVXCountry::name(VXHandlerArg<Class>) { \
+    CountryNotBuilt("CVXCountry::" #name);    \
+    return 0;                                 \
   }
 #include "country/CountryHandlers.def"
 #undef VX_HANDLER
@@ -134,14 +136,16 @@ struct RedirectRule {
   int words[3];     // 0 ends the list
 };
 constexpr RedirectRule kRedirect[] = {
-    {21, 21, {1, 2}},     {160, 160, {1, 2}},   {192, 194, {1, 2}},  {207, 210, {1, 2}},   {223, 223, {1, 2}},
-    {246, 262, {1, 2}},   {79, 79, {1}},        {137, 137, {1}},     {142, 143, {1}},      {153, 154, {1}},
-    {166, 166, {1}},      {180, 182, {1}},      {191, 191, {1}},     {203, 204, {1}},      {219, 220, {1}},
-    {263, 263, {1}},      {265, 265, {1}},      {295, 295, {1}},     {351, 351, {1}},      {95, 96, {3}},
-    {135, 135, {3}},      {151, 152, {3}},      {334, 334, {3}},     {136, 136, {3, 4}},   {185, 185, {3, 4}},
-    {287, 288, {3, 4}},   {323, 323, {3, 4}},   {183, 184, {1, 4}},  {195, 202, {1, 4}},   {211, 218, {1, 4}},
-    {131, 131, {4}},      {159, 159, {4}},      {186, 186, {15, 16}}, {188, 190, {7, 8}},  {206, 206, {7, 8}},
-    {222, 222, {7, 8}},   {205, 205, {1, 6, 7}}, {221, 221, {1, 6, 7}}, {225, 225, {2}},   {383, 383, {2}},
+    {21, 21, {1, 2}},      {160, 160, {1, 2}},    {192, 194, {1, 2}}, {207, 210, {1, 2}},
+    {223, 223, {1, 2}},    {246, 262, {1, 2}},    {79, 79, {1}},      {137, 137, {1}},
+    {142, 143, {1}},       {153, 154, {1}},       {166, 166, {1}},    {180, 182, {1}},
+    {191, 191, {1}},       {203, 204, {1}},       {219, 220, {1}},    {263, 263, {1}},
+    {265, 265, {1}},       {295, 295, {1}},       {351, 351, {1}},    {95, 96, {3}},
+    {135, 135, {3}},       {151, 152, {3}},       {334, 334, {3}},    {136, 136, {3, 4}},
+    {185, 185, {3, 4}},    {287, 288, {3, 4}},    {323, 323, {3, 4}}, {183, 184, {1, 4}},
+    {195, 202, {1, 4}},    {211, 218, {1, 4}},    {131, 131, {4}},    {159, 159, {4}},
+    {186, 186, {15, 16}},  {188, 190, {7, 8}},    {206, 206, {7, 8}}, {222, 222, {7, 8}},
+    {205, 205, {1, 6, 7}}, {221, 221, {1, 6, 7}}, {225, 225, {2}},    {383, 383, {2}},
 };
 
 constexpr size_t kHeader = sizeof(CVXEventData);
@@ -176,7 +180,8 @@ void ReDirectEvents2(CVXEvent* event) {
     return;
   }
   for (const RedirectRule& rule : kRedirect) {
-    if (type < static_cast<unsigned>(rule.first) || type > static_cast<unsigned>(rule.last)) continue;
+    if (type < static_cast<unsigned>(rule.first) || type > static_cast<unsigned>(rule.last))
+      continue;
     for (int word : rule.words)
       if (word > 0) Replace(block, size, kHeader + static_cast<size_t>(word - 1) * 4, from, to);
     return;

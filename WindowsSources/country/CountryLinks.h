@@ -28,15 +28,16 @@ class CVXLeader;
 class CProvince;
 class CVXOwnerArea;
 class CAirBase;
-template <class T> class CList;
+template <class T>
+class CList;
 
 // What the country reads of a minister.
 struct SMinisterFacts {
   CVXID id;
-  int personality = 0;    // 0-80, 0 none
-  int category = 0;       // the minister's ideology, 0-9
+  int personality = 0;  // 0-80, 0 none
+  int category = 0;     // the minister's ideology, 0-9
   int startYear = 0;
-  int position = 0;       // the government position the minister is for
+  int position = 0;  // the government position the minister is for
   bool rulingCabinet = false;
 };
 

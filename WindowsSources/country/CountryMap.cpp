@@ -43,7 +43,9 @@ bool CVXCountry::HaveAccess(CProvince& province, bool) const {
 bool CVXCountry::HaveAreaPath(int a, int b) const {
   const CProvince* from = CProvince::GetProvince(a);
   const CProvince* to = CProvince::GetProvince(b);
-  if (from == nullptr || to == nullptr || from->GetOwnerArea() == nullptr || to->GetOwnerArea() == nullptr) return false;
+  if (from == nullptr || to == nullptr || from->GetOwnerArea() == nullptr ||
+      to->GetOwnerArea() == nullptr)
+    return false;
   if (from->GetOwnerArea() == to->GetOwnerArea()) return true;
   CountryNotBuilt("CVXOwnerArea::FindBestPath (a path between two owner areas)");
   return false;
@@ -70,7 +72,9 @@ void CVXCountry::SetCapital() {
   m_ActingCapital = m_Capital;
 }
 
-int CVXCountry::GetActingCapital() const { return IsControlling(m_Capital) ? m_Capital : m_ActingCapital; }
+int CVXCountry::GetActingCapital() const {
+  return IsControlling(m_Capital) ? m_Capital : m_ActingCapital;
+}
 
 bool CVXCountry::UpdateCapital() {
   if (!IsRealCountry(GetCountryID())) return false;
@@ -85,7 +89,8 @@ bool CVXCountry::UpdateCapital() {
     const float value = static_cast<float>(static_cast<int>(p->GetMaximumIC() / 5.0f)) +
                         (m_NationalProvinces.Contains(it.Get()) ? 100.0f : 0.0f) +
                         static_cast<float>(area ? area->GetProvinces().GetSize() : 0) +
-                        static_cast<float>(p->GetVictoryPoints()) - GetDistance(m_Capital, it.Get());
+                        static_cast<float>(p->GetVictoryPoints()) -
+                        GetDistance(m_Capital, it.Get());
     int score = static_cast<int>(value);
     if (score < 1) score = 1;
     if (score > best) {
@@ -109,7 +114,8 @@ bool CVXCountry::IsHomeProvince(CProvince& province) const {
   if (area == GetHomeArea()) return true;
   const CVXCountry* owner = province.GetOwner();
   if (owner == nullptr || owner == this) return false;
-  const CVXDipRelation* relation = m_pDiplomacy ? m_pDiplomacy->GetRelation(owner->GetCountryID()) : nullptr;
+  const CVXDipRelation* relation =
+      m_pDiplomacy ? m_pDiplomacy->GetRelation(owner->GetCountryID()) : nullptr;
   if (relation && relation->m_bAtWar) return false;
   return area == owner->GetHomeArea();
 }
@@ -124,22 +130,25 @@ float CVXCountry::GetDistance(int a, int b) {
   int dx = pa->GetUnitPoint().x - pb->GetUnitPoint().x;
   const int dy = pa->GetUnitPoint().y - pb->GetUnitPoint().y;
   if (std::abs(dx) > kMapWidth / 2) dx = kMapWidth - std::abs(dx);
-  const float squared = static_cast<float>(dx) * static_cast<float>(dx) + static_cast<float>(dy) * static_cast<float>(dy);
+  const float squared = static_cast<float>(dx) * static_cast<float>(dx) +
+                        static_cast<float>(dy) * static_cast<float>(dy);
   return std::sqrt(squared) / 100.0f * 0.66f;
 }
 
 void CVXCountry::CalculateDistances() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* other = Get(id);
-    m_CapitalDistances[id] =
-        other == nullptr || m_Capital == 0 || other->m_Capital == 0 ? 9999.0f : GetDistance(m_Capital, other->m_Capital);
+    m_CapitalDistances[id] = other == nullptr || m_Capital == 0 || other->m_Capital == 0
+                                 ? 9999.0f
+                                 : GetDistance(m_Capital, other->m_Capital);
   }
 }
 
 CDate CVXCountry::GetMovementTime(int a, int b, int speed) const {
   CDate time{};
   if (speed <= 0) return time;
-  return time.ConvertFromHours(static_cast<int>(GetDistance(a, b) * 720.0f / static_cast<float>(speed)));
+  return time.ConvertFromHours(
+      static_cast<int>(GetDistance(a, b) * 720.0f / static_cast<float>(speed)));
 }
 
 int CVXCountry::CalcRedepDays(CVXUnit* unit, int province) const {
@@ -226,9 +235,13 @@ int FirstLevel(const CList<int>& provinces, int kind) {
 
 }  // namespace
 
-int CVXCountry::GetNuclearCapacity() const { return FirstLevel(m_OwnedProvinces, PROJECT_NUCLEAR_REACTOR); }
+int CVXCountry::GetNuclearCapacity() const {
+  return FirstLevel(m_OwnedProvinces, PROJECT_NUCLEAR_REACTOR);
+}
 
-int CVXCountry::GetRocketCapacity() const { return FirstLevel(m_OwnedProvinces, PROJECT_ROCKET_TEST_SITE); }
+int CVXCountry::GetRocketCapacity() const {
+  return FirstLevel(m_OwnedProvinces, PROJECT_ROCKET_TEST_SITE);
+}
 
 CDate CVXCountry::GetNextNuke() const {
   const int capacity = GetNuclearCapacity();

@@ -42,29 +42,37 @@ bool Exists(const char* name) {
 
 // A text of the database counts when it is found and longer than one character.
 const char* Found(const char* text) {
-  if (text == nullptr || strcasecmp(text, "UNKNOWN STRING WANTED\n") == 0 || std::strlen(text) <= 1) return nullptr;
+  if (text == nullptr || strcasecmp(text, "UNKNOWN STRING WANTED\n") == 0 || std::strlen(text) <= 1)
+    return nullptr;
   return text;
 }
 
 }  // namespace
 
 void CVXCountry::ReadUpgradeTemplates() {
-  if (gCountryLinks.NewUpgradeTemplate == nullptr) CountryNotBuilt("CDivisionTemplate (upgrade templates)");
+  if (gCountryLinks.NewUpgradeTemplate == nullptr)
+    CountryNotBuilt("CDivisionTemplate (upgrade templates)");
   for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind) {
     m_AllowedBrigades[kind] = false;
     if (gCountryLinks.NewUpgradeTemplate)
-      m_BrigadeUpgradeTemplates[kind] = gCountryLinks.NewUpgradeTemplate(kind <= 13 ? TEMPLATE_LAND : TEMPLATE_NAVAL, -1);
+      m_BrigadeUpgradeTemplates[kind] =
+          gCountryLinks.NewUpgradeTemplate(kind <= 13 ? TEMPLATE_LAND : TEMPLATE_NAVAL, -1);
   }
   for (int type = 0; type < DIVISION_TYPE_COUNT; ++type) {
     m_AllowedDivisions[type] = false;
-    const int templateKind = type <= 11 ? TEMPLATE_LAND : type <= 21 ? TEMPLATE_AIR : TEMPLATE_NAVAL;
-    if (gCountryLinks.NewUpgradeTemplate) m_UpgradeTemplates[type] = gCountryLinks.NewUpgradeTemplate(templateKind, type);
+    const int templateKind = type <= 11   ? TEMPLATE_LAND
+                             : type <= 21 ? TEMPLATE_AIR
+                                          : TEMPLATE_NAVAL;
+    if (gCountryLinks.NewUpgradeTemplate)
+      m_UpgradeTemplates[type] = gCountryLinks.NewUpgradeTemplate(templateKind, type);
   }
   m_AllowedDivisions[kMilitia] = true;
   m_AllowedDivisions[kTransport] = true;
 }
 
-CDivisionTemplate* CVXCountry::FindTemplate(int type, int model) const { return gGlobal.FindDivisionTemplate(type, model); }
+CDivisionTemplate* CVXCountry::FindTemplate(int type, int model) const {
+  return gGlobal.FindDivisionTemplate(type, model);
+}
 
 CDivisionTemplate* CVXCountry::FindBestTemplate(int type) const {
   return gGlobal.FindDivisionTemplate(type, GetLatestDivisionModel(type));
@@ -75,15 +83,21 @@ CDivisionTemplate* CVXCountry::FindExtra(int kind, int model) const {
   return gGlobal.FindBrigadeTemplate(kind, model);
 }
 
-CDivisionTemplate* CVXCountry::FindUpgradeTemplate(int type) const { return IsType(type) ? m_UpgradeTemplates[type] : nullptr; }
+CDivisionTemplate* CVXCountry::FindUpgradeTemplate(int type) const {
+  return IsType(type) ? m_UpgradeTemplates[type] : nullptr;
+}
 
 CDivisionTemplate* CVXCountry::FindUpgradeExtra(int kind) const {
   return IsKind(kind) ? m_BrigadeUpgradeTemplates[kind] : nullptr;
 }
 
-int CVXCountry::GetLatestDivisionModel(int type) const { return IsType(type) ? Latest(m_DivisionModels[type]) : -1; }
+int CVXCountry::GetLatestDivisionModel(int type) const {
+  return IsType(type) ? Latest(m_DivisionModels[type]) : -1;
+}
 
-int CVXCountry::GetLatestBrigadeModel(int kind) const { return IsKind(kind) ? Latest(m_BrigadeModels[kind]) : -1; }
+int CVXCountry::GetLatestBrigadeModel(int kind) const {
+  return IsKind(kind) ? Latest(m_BrigadeModels[kind]) : -1;
+}
 
 void CVXCountry::AddNewDivisionModel(int type, int model) {
   if (IsType(type)) AddModel(m_DivisionModels[type], model);
@@ -117,15 +131,18 @@ void CVXCountry::BuildModelSprites() {
   char name[320];
   for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
     for (int model = 0; model < MODEL_SPRITE_USED_COLUMNS; ++model) {
-      std::snprintf(name, sizeof(name), "gfx\\interface\\models\\%s_MODEL_%d_%d.bmp", m_Tag, type, model);
-      if (!Exists(name)) std::snprintf(name, sizeof(name), "gfx\\interface\\models\\MODEL_%d_%d.bmp", type, model);
+      std::snprintf(name, sizeof(name), "gfx\\interface\\models\\%s_MODEL_%d_%d.bmp", m_Tag, type,
+                    model);
+      if (!Exists(name))
+        std::snprintf(name, sizeof(name), "gfx\\interface\\models\\MODEL_%d_%d.bmp", type, model);
       CSprite*& slot = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + model];
       if (slot != nullptr && gCountryLinks.DeleteSprite) gCountryLinks.DeleteSprite(slot);
       slot = gCountryLinks.NewSpriteFromFile(name);
     }
 }
 
-void CVXCountry::BuildSpriteName(char* dst, size_t size, const char* prefix, int type, int model) const {
+void CVXCountry::BuildSpriteName(char* dst, size_t size, const char* prefix, int type,
+                                 int model) const {
   if (dst == nullptr || size == 0) return;
   if (prefix == nullptr) prefix = "";
   for (int m = model; m >= 0; --m) {
@@ -145,11 +162,15 @@ struct ModifierRow {
 // By weather 1-6 and by terrain 1-7; row 0 stands for every other value.
 constexpr ModifierRow kWeather[] = {{45, 45, 45}, {2, 19, 33}, {3, 20, 34}, {1, 18, 32},
                                     {4, 21, 35},  {0, 17, 31}, {5, 22, 36}};
-constexpr ModifierRow kTerrain[] = {{45, 45, 45}, {10, 27, 41}, {8, 25, 39}, {7, 24, 38},
+constexpr ModifierRow kTerrain[] = {{45, 45, 45}, {10, 27, 41}, {8, 25, 39},  {7, 24, 38},
                                     {12, 29, 43}, {9, 26, 40},  {11, 28, 42}, {13, 30, 44}};
 
-const ModifierRow& WeatherRow(int weather) { return weather >= 1 && weather <= 6 ? kWeather[weather] : kWeather[0]; }
-const ModifierRow& TerrainRow(int terrain) { return terrain >= 1 && terrain <= 7 ? kTerrain[terrain] : kTerrain[0]; }
+const ModifierRow& WeatherRow(int weather) {
+  return weather >= 1 && weather <= 6 ? kWeather[weather] : kWeather[0];
+}
+const ModifierRow& TerrainRow(int terrain) {
+  return terrain >= 1 && terrain <= 7 ? kTerrain[terrain] : kTerrain[0];
+}
 
 }  // namespace
 
@@ -164,4 +185,3 @@ int CVXCountry::FindTerrainModifier(int terrain, bool attack) {
 int CVXCountry::FindWeatherMoveModifier(int weather) { return WeatherRow(weather).move; }
 
 int CVXCountry::FindTerrainMoveModifier(int terrain) { return TerrainRow(terrain).move; }
-

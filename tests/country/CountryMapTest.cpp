@@ -19,7 +19,9 @@ class CountryMapTest : public MapWorld {
     gCountryLinks = saved_;
     MapWorld::TearDown();
   }
-  static void At(int province, int x, int y) { P(province).SetPoints(CMapPoint{x, y}, CMapPoint{x, y}); }
+  static void At(int province, int x, int y) {
+    P(province).SetPoints(CMapPoint{x, y}, CMapPoint{x, y});
+  }
   CCountryLinks saved_;
 };
 

@@ -51,7 +51,9 @@ TEST_F(CountryModelsTest, UpgradeTemplatesTakeTheKindOfTheirType) {
     gMade.push_back({kind, type});
     return reinterpret_cast<CDivisionTemplate*>(new MadeTemplate{kind, type});
   };
-  gCountryLinks.DeleteTemplate = [](CDivisionTemplate* t) { delete reinterpret_cast<MadeTemplate*>(t); };
+  gCountryLinks.DeleteTemplate = [](CDivisionTemplate* t) {
+    delete reinterpret_cast<MadeTemplate*>(t);
+  };
   CVXCountry& country = Make(2);
   ASSERT_EQ(gMade.size(), 45u);
   auto made = [](CDivisionTemplate* t) { return *reinterpret_cast<MadeTemplate*>(t); };
@@ -68,9 +70,10 @@ TEST_F(CountryModelsTest, UpgradeTemplatesTakeTheKindOfTheirType) {
 TEST_F(CountryModelsTest, ModifierIndexesOfWeatherAndTerrain) {
   const struct {
     int value, attack, defence, move;
-  } weather[] = {{0, 45, 45, 45}, {1, 2, 19, 33}, {3, 1, 18, 32}, {5, 0, 17, 31}, {6, 5, 22, 36}, {7, 45, 45, 45},
-                 {-1, 45, 45, 45}},
-    terrain[] = {{0, 45, 45, 45}, {1, 10, 27, 41}, {2, 8, 25, 39}, {4, 12, 29, 43}, {7, 13, 30, 44}, {8, 45, 45, 45}};
+  } weather[] = {{0, 45, 45, 45}, {1, 2, 19, 33},  {3, 1, 18, 32},  {5, 0, 17, 31},
+                 {6, 5, 22, 36},  {7, 45, 45, 45}, {-1, 45, 45, 45}},
+    terrain[] = {{0, 45, 45, 45}, {1, 10, 27, 41}, {2, 8, 25, 39},
+                 {4, 12, 29, 43}, {7, 13, 30, 44}, {8, 45, 45, 45}};
   for (const auto& w : weather) {
     EXPECT_EQ(CVXCountry::FindWeatherModifier(w.value, true), w.attack) << w.value;
     EXPECT_EQ(CVXCountry::FindWeatherModifier(w.value, false), w.defence) << w.value;
@@ -107,7 +110,8 @@ class CountryModelFilesTest : public DataFolderTest {
 TEST_F(CountryModelFilesTest, AModelNameOfTheTagComesFirstUnlessItIsOneCharacter) {
   WriteFile("config/text.csv", Row("MODEL_GER_0_1", "Landser") + Row("MODEL_0_1", "Infantry 1") +
                                    Row("MODEL_GER_0_2", " ") + Row("MODEL_0_2", "Infantry 2") +
-                                   Row("BRIG_MODEL_GER_1_0", "Haubitze") + Row("BRIG_MODEL_1_1", "Guns"));
+                                   Row("BRIG_MODEL_GER_1_0", "Haubitze") +
+                                   Row("BRIG_MODEL_1_1", "Guns"));
   TextStrings.ParseFile("config\\text.csv", 0);
   EXPECT_STREQ(country->GetModelName(DIV_INFANTRY, 1), "Landser");
   EXPECT_STREQ(country->GetModelName(DIV_INFANTRY, 2), "Infantry 2");
