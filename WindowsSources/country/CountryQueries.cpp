@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/File.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
@@ -382,4 +383,12 @@ void CVXCountry::ArchiveGameEvent(const CDate& date, const CVXID& id) {
   m_pEventArchive->AddTail(entry);
 }
 
-void CVXCountry::ExecuteGameEvent(const CVXID&) { CountryNotBuilt("CVXCountry::ExecuteGameEvent"); }
+void CVXCountry::ExecuteGameEvent(const CVXID& id) {
+  // Every machine runs the historical event with the seed drawn here.
+  if (CIdentity::GetObjectFromID(id) == nullptr) return;
+  auto* event = new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER);
+  event->GetBlock()->event = id;
+  event->GetBlock()->country = GetID();
+  event->GetBlock()->seed = vxrand();
+  PostGlobalEvent(event);
+}

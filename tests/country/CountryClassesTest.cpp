@@ -209,3 +209,29 @@ TEST_F(CountryDestructionTest, TeamsThatTheWorldStateAlsoHoldsStay) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string gBitmap;
+int gFrames = 0;
+std::string gPalette;
+
+TEST_F(CountryClassesTest, TheFlagOfANewCountryHasItsTagAnd25Frames) {
+  static int sprite = 0;
+  gCountryLinks.NewSprite = [] { return reinterpret_cast<CSprite*>(&sprite); };
+  gCountryLinks.DeleteSprite = [](CSprite*) {};
+  gCountryLinks.FindPalette = [](const char* name) {
+    gPalette = name;
+    return reinterpret_cast<CPalette*>(&sprite);
+  };
+  gCountryLinks.SetupSprite = [](CSprite*, const char* bitmap, int frames, CPalette*) {
+    gBitmap = bitmap;
+    gFrames = frames;
+  };
+  EXPECT_EQ(KindMade(3, CONTROL_REMOTE), "plain");
+  EXPECT_EQ(gBitmap, "gfx\\map\\flags\\flag_GER.bmp");
+  EXPECT_EQ(gFrames, 25);
+  EXPECT_EQ(gPalette, "flag palette.bmp");
+}
+
+}  // namespace

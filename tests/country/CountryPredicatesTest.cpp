@@ -372,3 +372,44 @@ TEST_F(CountryPredicatesTest, StocksAndCivilWars) {
 }
 
 }  // namespace
+
+#include "core/Identity.h"
+#include "session/Scheduler.h"
+
+namespace {
+
+TEST_F(CountryPredicatesTest, AHistoricalEventIsPostedForEveryMachineWithItsSeed) {
+  gEventScheduler.Erase();
+  CVXCountry::Get(2)->ExecuteGameEvent(CVXID(ID_GAMEEVENT, 4242));
+  EXPECT_EQ(gEventScheduler.Peek(), nullptr) << "an unknown historical event posts nothing";
+  CIdentity::TotalInit(NOID, 0);
+  CIdentity historical;
+  ASSERT_TRUE(historical.Create(CVXID(ID_GAMEEVENT, 4242)));
+  CVXCountry::Get(2)->ExecuteGameEvent(CVXID(ID_GAMEEVENT, 4242));
+  CVXEvent* posted = gEventScheduler.Peek();
+  ASSERT_NE(posted, nullptr);
+  EXPECT_EQ(posted->GetType(), static_cast<unsigned>(_CVXEVT_EXECUTE_EVENT_));
+  EXPECT_EQ(posted->GetReceiver(), EVENT_SERVER);
+  EXPECT_TRUE(posted->sendToNet && posted->processLocally)
+      << "processed here and sent to the others";
+  const auto* block = static_cast<CVXGameEventEvent*>(posted)->GetBlock();
+  EXPECT_EQ(block->event, CVXID(ID_GAMEEVENT, 4242));
+  EXPECT_EQ(block->country, CVXID(ID_COUNTRY, 2));
+  gEventScheduler.Erase();
+  historical.Destroy();
+  CIdentity::TotalCleanup();
+}
+
+TEST_F(CountryPredicatesTest, TheEventArchiveKeepsDateAndIdInOrder) {
+  CVXCountry* country = CVXCountry::Get(2);
+  CDate first{}, second{};
+  first.year = 1936;
+  second.year = 1937;
+  country->ArchiveGameEvent(first, CVXID(ID_GAMEEVENT, 1));
+  country->ArchiveGameEvent(second, CVXID(ID_GAMEEVENT, 2));
+  ASSERT_EQ(country->m_pEventArchive->GetSize(), 2);
+  EXPECT_EQ(country->m_pEventArchive->Head().Get().id, CVXID(ID_GAMEEVENT, 1));
+  EXPECT_EQ(country->m_pEventArchive->Tail().Get().date.year, 1937);
+}
+
+}  // namespace
