@@ -345,6 +345,8 @@ int CVXGame::Cleanup() {
   DeleteAll(gGlobal.m_PeaceOffers);
   delete gpGameQ;
   gpGameQ = nullptr;
+  // The countries went with the game's objects: no pointer to them is left behind.
+  ClearGlobalGameVariables();
   gGlobal.DeInitFlags();
   gGlobal.CleanupDB();
   if (links.ShutDownTechnology) links.ShutDownTechnology();
