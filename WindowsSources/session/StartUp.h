@@ -36,8 +36,8 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE previous, char* comm
 // One frame: false once the quit message was drained.
 bool gameMainTick();
 void gameMainShutdown();
-Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT message, Windows::WPARAM wParam,
-                                          Windows::LPARAM lParam);
+Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT message,
+                                          Windows::WPARAM wParam, Windows::LPARAM lParam);
 // Releases everything in a fixed order; runs once.
 void ShutDown();
 // Dispatches at most one waiting window message.

@@ -11,10 +11,10 @@
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
-#include "session/Game.h"
 #include "session/Settings.h"
 
 namespace {

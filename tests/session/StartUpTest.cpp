@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "WindowsCompat/CriticalSection.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "core/File.h"
 #include "script/NewText.h"
-#include "WindowsCompat/CriticalSection.h"
 #include "session/EventHooks.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
