@@ -90,6 +90,10 @@ int DateText(char* out, const CDate& date, const char* order, const char* const*
   return n;
 }
 
+bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+
+int PageKind() { return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1; }
+
 // The first in-game frame after the front end handed over: the game is built.
 void BuildGame() {
   const CSessionLinks& links = gSessionLinks;
@@ -134,6 +138,13 @@ bool InGameStep() {
     gpGame = nullptr;
   }
   if (!NO_GFX && links.Present) links.Present();
+  if (SessionOpen() && PageKind() < 0) {
+    KeepAlive();
+    if (CVXGame::IsHost() && links.CheckLag && gpTimer) {
+      const bool lag = links.CheckLag(gpTimer->GetLastAnimTicks(), gpTimer->GetAnimTicks());
+      if (links.ShowLagWindow) links.ShowLagWindow(lag);
+    }
+  }
   gEventScheduler.EmptyExternalList();
   TickLoop();
   if (gpGame) gpGame->PollSaveLoad();
@@ -143,6 +154,30 @@ bool InGameStep() {
 }
 
 }  // namespace
+
+bool KeepAlive() {
+  const CSessionLinks& links = gSessionLinks;
+  const int32_t now = gpTimer ? gpTimer->GetAnimTicks() : 0;
+  const int32_t passed = now - last;
+  if (passed < 0) {
+    last = 0;
+    return false;
+  }
+  if (passed <= 100) return false;
+  if (links.SessionPlayerCount && links.SessionPlayerCount() >= 1) {
+    if (links.SendToFirstPlayer) {
+      CVXIntEvent ping(_CVXEVT_PING_, BASIC_CLIENT);
+      ping.GetBlock()->value = links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0;
+      CVXNetEvent copy;
+      copy.ConvertFrom(&ping);
+      links.SendToFirstPlayer(&copy);
+    } else {
+      ReportMissing("CNetwork::SendEvent to a player");
+    }
+  }
+  last = now;
+  return true;
+}
 
 int DrawLoading(int) {
   MSG waiting;
@@ -178,6 +213,9 @@ bool gameMainTick() {
     if (links.DrawFrontEnd) links.DrawFrontEnd();
     if (links.DrawDisplayList) links.DrawDisplayList();
     if (links.Present) links.Present();
+    const int page = PageKind();
+    if (SessionOpen() && (page == 6 || page == 7) && KeepAlive() && links.CheckLag && gpTimer)
+      links.CheckLag(gpTimer->GetLastAnimTicks(), gpTimer->GetAnimTicks());
     gEventScheduler.EmptyExternalList();
     gWait = false;
     return true;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CVXEvent;
+class CVXNetEvent;
 class CVXObj;
 class CVXParser;
 class CLScript;
@@ -158,6 +159,11 @@ struct CSessionLinks {
   int (*LocalPlayerIndex)() = nullptr;
   void (*CheckForPlayers)() = nullptr;
   void (*EnableCheckForPlayers)(bool on) = nullptr;
+  // Sends a network event to the player in the first slot of the session's player table.
+  void (*SendToFirstPlayer)(CVXNetEvent* event) = nullptr;
+  // CNetwork::CheckLag: true when another player has been silent too long.
+  bool (*CheckLag)(int lastPolledTicks, int currentTicks) = nullptr;
+  void (*ShowLagWindow)(bool shown) = nullptr;
   // The country of the player who asked for the request now being decided; -1 when unknown.
   int (*RequesterCountry)(const CVXEvent* request) = nullptr;
 

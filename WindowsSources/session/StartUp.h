@@ -40,6 +40,9 @@ Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT mess
                                           Windows::WPARAM wParam, Windows::LPARAM lParam);
 // Releases everything in a fixed order; runs once.
 void ShutDown();
+// The session's keep-alive: a ping to the first player once more than 100 animation ticks have
+// passed since the last one. True when that much time had passed.
+bool KeepAlive();
 // Dispatches at most one waiting window message.
 int DrawLoading(int);
 
