@@ -59,7 +59,7 @@ IDirectDraw7* Display() {
   return dd;
 }
 
-void SurfaceLock(benchmark::State& state) {
+void SurfaceLock_Lock(benchmark::State& state) {
   auto* s = SystemSurface(kWidth, kHeight);
   DDSURFACEDESC2 d = Desc(0, 0, 0, 0);
   for (auto _ : state) {
@@ -69,18 +69,18 @@ void SurfaceLock(benchmark::State& state) {
   }
   s->Release();
 }
-BENCHMARK(SurfaceLock);
+BENCHMARK(SurfaceLock_Lock);
 
-void SurfaceLockMemcpyLimit(benchmark::State& state) {
+void SurfaceLock_BaselineMemcpy(benchmark::State& state) {
   DDSURFACEDESC2 from = Desc(0, 0, kWidth, kHeight), to;
   for (auto _ : state) {
     std::memcpy(&to, &from, sizeof to);  // a lock hands out one description
     benchmark::DoNotOptimize(to);
   }
 }
-BENCHMARK(SurfaceLockMemcpyLimit);
+BENCHMARK(SurfaceLock_BaselineMemcpy);
 
-void FullScreenUploadAndFlip(benchmark::State& state) {
+void FullScreen_UploadAndFlip(benchmark::State& state) {
   IDirectDraw7* dd = Display();
   if (!dd) {
     state.SkipWithError("no OpenGL context");
@@ -100,9 +100,9 @@ void FullScreenUploadAndFlip(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
   primary->Release();
 }
-BENCHMARK(FullScreenUploadAndFlip)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreen_UploadAndFlip)->Unit(benchmark::kMillisecond);
 
-void FullScreenMemcpyLimit(benchmark::State& state) {
+void FullScreen_BaselineMemcpy(benchmark::State& state) {
   std::vector<uint8_t> from(kWidth * kHeight * 2, 1), to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size());
@@ -110,11 +110,11 @@ void FullScreenMemcpyLimit(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
 }
-BENCHMARK(FullScreenMemcpyLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreen_BaselineMemcpy)->Unit(benchmark::kMillisecond);
 
 constexpr int kSprite = 32;
 
-void ColourKeyedSpriteScreen(benchmark::State& state) {
+void SpriteScreen_ColourKeyed(benchmark::State& state) {
   auto* screen = SystemSurface(kWidth, kHeight);
   auto* sprite = SystemSurface(kSprite, kSprite);
   for (int y = 0; y < kSprite; ++y)
@@ -133,9 +133,9 @@ void ColourKeyedSpriteScreen(benchmark::State& state) {
   sprite->Release();
   screen->Release();
 }
-BENCHMARK(ColourKeyedSpriteScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpriteScreen_ColourKeyed)->Unit(benchmark::kMillisecond);
 
-void SpriteScreenMemcpyLimit(benchmark::State& state) {
+void SpriteScreen_BaselineMemcpy(benchmark::State& state) {
   std::vector<uint8_t> sprite(kSprite * kSprite * 2, 1), screen(kWidth * kHeight * 2);
   for (auto _ : state) {
     for (DWORD y = 0; y < kHeight; y += kSprite)
@@ -147,6 +147,6 @@ void SpriteScreenMemcpyLimit(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
 }
-BENCHMARK(SpriteScreenMemcpyLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpriteScreen_BaselineMemcpy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

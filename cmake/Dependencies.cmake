@@ -6,6 +6,8 @@ pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_search_module(PLIST REQUIRED IMPORTED_TARGET libplist-2.0 libplist)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+# FreeType rasterises the font strips of the data generator.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 
 set(VELTARA_EXTERNAL_LIBS
   BZip2::BZip2 PkgConfig::ENET PkgConfig::SDL2 PkgConfig::PLIST OpenGL::GL Threads::Threads)

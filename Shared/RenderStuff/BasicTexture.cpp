@@ -6,8 +6,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "DirectXCompat/core/PlatformBase.h"
 #include "RenderStuff/CardSettings.h"
+#include "WindowsCompat/GDI.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/WindowsTypes.h"
 
 namespace Kestrel {
 

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "DirectXCompat/core/PlatformBase.h"
+#include "WindowsCompat/GDI.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/WindowsTypes.h"
 
 namespace Kestrel {
 

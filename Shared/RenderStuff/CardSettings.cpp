@@ -4,9 +4,12 @@
 #include <SDL_opengl.h>
 
 #include <cctype>
+#include <cstring>
 
-#include "DirectXCompat/core/PlatformBase.h"
 #include "Elements/Prefs.h"
+#include "WindowsCompat/GDI.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/WindowsTypes.h"
 
 namespace Kestrel {
 

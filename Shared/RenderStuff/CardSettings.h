@@ -7,6 +7,9 @@
 
 namespace Kestrel {
 
+// An integer from the preferences store (defaults file allowed), or def when it has none.
+int ReadPrefInt(const char* section, const char* key, int def);
+
 // Extension names the emulation asks about.
 inline constexpr const char* kRectTextureExtension = "GL_ARB_texture_rectangle";
 inline constexpr const char* kS3TCExtension = "GL_EXT_texture_compression_s3tc";

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "DirectXCompat/core/PlatformBase.h"
-#include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
+#include "WindowsCompat/GDI.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/WindowsTypes.h"
 
 namespace Kestrel {
 

@@ -1,11 +1,30 @@
 #pragma once
 // The drawing world behind a surface's device context: a plain description of the surface's
 // pixels. Lock and Unlock bracket a drawing and tell a listener which part was drawn.
+#include <cstdint>
 
 namespace Kestrel {
 
-class SurfaceLockNotification;
-struct DRect;
+// Right and bottom exclusive.
+struct DRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  bool IsEmpty() const { return top > bottom || left > right; }
+  bool operator==(const DRect& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+
+// What a surface hears of the drawings into its pixels.
+class SurfaceLockNotification {
+ public:
+  virtual ~SurfaceLockNotification() = default;
+  virtual void WillLock() {}
+  virtual void DoneUnlock(const DRect&) {}
+};
+
 
 struct NativeBitmapFormat {
   int bitsPerPixel = 16;

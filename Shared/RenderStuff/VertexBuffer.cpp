@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <exception>
 
-#include "DirectXCompat/core/PlatformBase.h"
 #include "RenderStuff/Basics.h"
+#include "WindowsCompat/GDI.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/WindowsTypes.h"
 
 namespace Kestrel {
 

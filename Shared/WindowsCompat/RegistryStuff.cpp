@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
 
 namespace Kestrel {
 

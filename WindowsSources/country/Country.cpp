@@ -11,10 +11,13 @@
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
 #include "politics/Diplomacy.h"
+#include "politics/MinisterReplacement.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/timer.h"
 
-CCountryLinks gCountryLinks;
+// The game's object list, which owns the countries.
+extern CVXObjectList* gpGameQ;
 CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
 
 namespace {
@@ -33,18 +36,6 @@ constexpr int kMissionAirborneAssault = 19;
 constexpr int kMissionNuke = 20;
 constexpr int kMissionAmphibiousAssault = 25;
 
-CVXStaticObject* CountryLookup(uint32_t index) {
-  return index < static_cast<uint32_t>(COUNTRY_COUNT) ? CVXCountry::_pCountry[index] : nullptr;
-}
-
-const char* IDToTagLink(int id) { return CCountryDB::IDToTag(id); }
-int TagToIDLink(const char* tag) { return CCountryDB::TagToID(tag); }
-
-// The country array answers static ids of type 3, and the script reader asks the country table
-// for tags, from before the first game on.
-struct CountryRegistration {
-  CountryRegistration() { CVXStaticObject::SetCountryLookup(CountryLookup); }
-} gRegistration;
 
 }  // namespace
 
@@ -170,10 +161,7 @@ void CVXCountry::ReleaseOwned() {
   DeleteUnits();
 
   // Minister records, force pool, convoys, production lines, research projects.
-  for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.FreeMinisterReplacement) gCountryLinks.FreeMinisterReplacement(it.Get());
-    else CountryNotBuilt("CMinisterReplacement release");
-  }
+  for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_MinisterReplacements.RemoveAll();
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteDivision) gCountryLinks.DeleteDivision(it.Get());
@@ -257,8 +245,13 @@ void CVXCountry::HandBackLeaders() {
       }
       handBack(gCountryLinks.UnitCommander(it.Get()));
     }
-    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next())
-      handBack(reinterpret_cast<CVXLeader*>(it.Get()));
+    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+      if (!gCountryLinks.AsLeader) {
+        CountryNotBuilt("CVXLeader (the leaders of a country's list)");
+        break;
+      }
+      handBack(gCountryLinks.AsLeader(it.Get()));
+    }
   }
 }
 
@@ -303,7 +296,7 @@ CVXCountry* MakeByControl(int control) {
     case CONTROL_COMPUTER:
       return CEventNetwork::IsHost() ? make(gCountryLinks.NewAI, "CVXAI") : new CVXCountry;
     case CONTROL_LOCAL:
-      if (gCountryLinks.IsTutorial && gCountryLinks.IsTutorial()) {
+      if (CVXGame::IsTutorial()) {
         CVXCountry* tutorial = make(gCountryLinks.NewTutorial, "CVXTutorial");
         if (tutorial) {
           if (gCountryLinks.ParseTutorial) gCountryLinks.ParseTutorial(tutorial);
@@ -346,8 +339,8 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
   country->InitGFX();
   if (gCountryLinks.BuildModelSprites) gCountryLinks.BuildModelSprites(*country);
   else CountryNotBuilt("BuildModelSprites");
-  if (gCountryLinks.GameQueue && gCountryLinks.GameQueue()) gCountryLinks.GameQueue()->AddHead(country);
-  else CountryNotBuilt("gpGameQ (the country is owned by nobody)");
+  if (gpGameQ) gpGameQ->AddHead(country);
+  else gLog.error("country %d is made while no game exists: nobody owns it", id);
 
   // The flag: "gfx\map\flags\flag_xxx.bmp" with the tag's first three letters.
   std::snprintf(gFlagName, sizeof(gFlagName), "%s", GetFlagName(id));

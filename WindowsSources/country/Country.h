@@ -9,6 +9,7 @@
 #include "core/VXID.h"
 #include "core/VXObj.h"
 #include "core/VXObjectList.h"
+#include "country/CountryTypes.h"
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"
@@ -26,7 +27,8 @@ class CVXDiplomacy;
 class CVXDiplomacySprites;
 class CVXAlliance;
 class CMinister;
-class CMinisterReplacement;
+struct CMinisterReplacement;
+struct SMinisterFacts;
 class CTechnologyProject;
 class CTechnologyTeam;
 class CConvoy;
@@ -237,9 +239,35 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int GetRocketCapacity() const;
   CDate GetNextNuke() const;
 
+  // ---- Ministers and the government ----
+  float GetWarBelligerenceRate() const;
+  float GetPeaceBelligerenceRate() const;
+  float GetMinisterDoWBellModifier() const;
+  float GetMinisterMoraleModifier() const;
+  float GetMinisterOrgModifier() const;
+  float GetMinisterTCModifier() const;
+  float GetMinisterDissentModifier() const;
+  float GetMinisterModifier(VLTResource resource) const;
+  float GetMinisterModifier(TechnologyGroup group) const;
+  float GetMinisterModifier(VLTProductionCategory category) const;
+  float GetMinisterModifier(VLTDivisionType type) const;
+  float GetMinisterModifier(VLTDivisionExtra kind) const;
+  float GetMinisterModifier(VLTDiplomacyAction action, CVXCountryID target) const;
+  float GetMinisterDiploBonus(VLTDiplomacyAction action, bool first, bool second) const;
+  bool CanHaveMinisterQuick(const SMinisterFacts& minister, int position) const;
+  bool CanHaveMinister(const SMinisterFacts& minister, int position) const;
+  void UpdateGovernment(float floor);
+  // The personality of the minister holding a position; -1 when vacant or the id names none.
+  int GetMinisterPersonality(int position) const;
+
   // ---- Relations set-up, trade goodwill, belligerence and ally lists ----
-  void CalcEnemies();
-  void CalcAllies();
+  void InitRelations();
+  void InitRelationWith(CVXCountry* other);
+  void MakeJealousNeighbours();
+  void AddBelligerenceForAgainst(CVXCountry* target);
+  CVXCountryList& CalcEnemies();
+  CVXCountryList& CalcAllies();
+  void AppendAllies(CVXCountryList& list) const;
 
   // ---- Fields ----
 #define VX_FIELD(type, name, init) type name;
@@ -257,6 +285,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  bool GetMinisterFacts(int position, SMinisterFacts& facts) const;
+  static bool ResolveMinister(const CVXID& id, SMinisterFacts& facts);
+  bool Has(int position, int personality) const;
   // Unit models: the upgrade templates and the models allowed at the start.
   void ReadUpgradeTemplates();
   // What the destructor releases after the flag, the archive and the array entry, in order.

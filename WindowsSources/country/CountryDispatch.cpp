@@ -20,11 +20,6 @@ Class* AsClass(CVXEvent* event) {
   return static_cast<Class*>(event);
 }
 
-template <>
-CVXEvent* AsClass<CVXEvent>(CVXEvent* event) {
-  return event;
-}
-
 }  // namespace
 
 int CVXCountry::Update(CVXEvent* event) {

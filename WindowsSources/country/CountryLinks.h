@@ -6,6 +6,8 @@
 // the country reports the call as missing (one line naming it) instead of making up a result.
 #include <cstdint>
 
+#include "core/VXID.h"
+
 class CVXCountry;
 class CVXEvent;
 class CPalette;
@@ -26,8 +28,17 @@ class CVXLeader;
 class CProvince;
 class CVXOwnerArea;
 class CAirBase;
-class CMinisterReplacement;
 template <class T> class CList;
+
+// What the country reads of a minister.
+struct SMinisterFacts {
+  CVXID id;
+  int personality = 0;    // 0-80, 0 none
+  int category = 0;       // the minister's ideology, 0-9
+  int startYear = 0;
+  int position = 0;       // the government position the minister is for
+  bool rulingCabinet = false;
+};
 
 struct CCountryLinks {
   // --- The classes made by control kind -------------------------------------------------
@@ -39,10 +50,6 @@ struct CCountryLinks {
   CVXCountry* (*NewTutorial)() = nullptr;
   // CVXTutorial::ParseTutorial with the file the scenario header names under "tutorialfile".
   void (*ParseTutorial)(CVXCountry* tutorial) = nullptr;
-  // CVXGame::IsTutorial.
-  bool (*IsTutorial)() = nullptr;
-  // The game's object list gpGameQ, which owns the countries; null while no game exists.
-  class CVXObjectList* (*GameQueue)() = nullptr;
 
   // --- Graphics ---------------------------------------------------------------------------
   CPalette* (*FindPalette)(const char* name) = nullptr;
@@ -73,7 +80,10 @@ struct CCountryLinks {
   void (*DeleteDevelopment)(CDevelopment* development) = nullptr;
   void (*DeleteProject)(CTechnologyProject* project) = nullptr;
   void (*DeleteTeam)(CTechnologyTeam* team) = nullptr;
-  void (*FreeMinisterReplacement)(CMinisterReplacement* record) = nullptr;
+  // The minister registered under an id; false when the id names none.
+  bool (*MinisterFacts)(const CVXID& id, SMinisterFacts* facts) = nullptr;
+  // CMinister::GetDiploBonus of a personality for a diplomatic action.
+  float (*MinisterDiploBonus)(int personality, int action, bool first, bool second) = nullptr;
   // A technology's object exists, and its lists of required and alternative technologies.
   bool (*TechExists)(uint32_t tech) = nullptr;
   const CList<uint32_t>* (*TechRequirements)(uint32_t tech) = nullptr;
@@ -95,6 +105,8 @@ struct CCountryLinks {
   CVXLeader* (*UnitCommander)(CVXUnit* unit) = nullptr;
   CVXCountry* (*LeaderCountry)(CVXLeader* leader) = nullptr;
   int (*LeaderCountryID)(CVXLeader* leader) = nullptr;
+  // The leader that an entry of a country's leader list is.
+  CVXLeader* (*AsLeader)(class CVXObj* entry) = nullptr;
   // CVXLeader::SetCountry, and the leader's country id set directly.
   void (*SetLeaderCountry)(CVXLeader* leader, CVXCountry* country) = nullptr;
   void (*SetLeaderCountryID)(CVXLeader* leader, int country) = nullptr;

@@ -13,6 +13,7 @@
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Math.h"
+#include "country/CountryInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
@@ -146,6 +147,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
     if (!Kestrel::showVLT2SettingsDialog("settings.cfg")) std::exit(0);
   ReadMusicFile("music.ini");
 
+  InstallCountryLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");
   CVXGame::CalculateVersion();
   hMainThread = nullptr;

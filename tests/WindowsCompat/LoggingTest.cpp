@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "Elements/Prefs.h"
 
 namespace {

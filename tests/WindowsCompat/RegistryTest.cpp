@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "Elements/Prefs.h"
 
 namespace {

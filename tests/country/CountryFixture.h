@@ -4,24 +4,29 @@
 #include <gtest/gtest.h>
 
 #include "country/Country.h"
+#include "country/CountryInstall.h"
 #include "country/CountryLinks.h"
 #include "politics/Diplomacy.h"
+
+extern CVXObjectList* gpGameQ;
 
 class CountryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallCountryLinks();
     savedLinks_ = gCountryLinks;
     CVXCountry::InitCountryArray();
     for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
     gCountryControl[REBEL_COUNTRY] = CONTROL_REBELS;
     gCountryControl[ALIENS_COUNTRY] = CONTROL_ALIENS;
-    gCountryLinks.GameQueue = [] { return &Queue(); };
+    gpGameQ = &Queue();
   }
 
   void TearDown() override {
     while (!Queue().IsEmpty()) Queue().Delete(Queue().Head().Get());
     CVXCountry::InitCountryArray();
     gCountryLinks = savedLinks_;
+    gpGameQ = nullptr;
     for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
   }
 

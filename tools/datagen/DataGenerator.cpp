@@ -5,6 +5,10 @@
 
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/Fonts.h"
+#include "tools/datagen/ControlPictures.h"
 
 namespace datagen {
 namespace {
@@ -21,6 +25,10 @@ using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
+    WriteWorldTables,
+    WriteCountryTable,
+    WriteFonts,
+    WriteControlPictures,
 };
 
 }  // namespace

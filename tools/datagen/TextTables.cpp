@@ -7,6 +7,9 @@
 #include <set>
 
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/ControlPictures.h"
 
 namespace datagen {
 namespace {
@@ -66,6 +69,10 @@ using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
     GameTableKeys,
+    GeographyKeys,
+    ProvinceNameKeys,
+    CountryKeys,
+    ControlKeys,
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What the DirectX emulation takes from the Windows layer: the basic types, the COM base, the
-// device context, logging and preferences.
+// device context and logging. Preferences come through RenderStuff/CardSettings.h.
 #include <cstdint>
 #include <cstring>
 
@@ -22,8 +22,3 @@ struct IUnknown {
 };
 
 }  // namespace Windows
-
-namespace Kestrel {
-// An integer from the preferences store (defaults file allowed), or def when it has none.
-int ReadPrefInt(const char* section, const char* key, int def);
-}  // namespace Kestrel

@@ -5,30 +5,11 @@
 
 #include "DirectXCompat/dx7/ddraw.h"
 #include "RenderStuff/BasicTexture.h"
+#include "RenderStuff/NativeBitmapRender.h"
 
 namespace Kestrel {
 
 class IDirectDrawImp7;
-class NativeBitmapRender;
-
-// Right and bottom exclusive.
-struct DRect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-  bool IsEmpty() const { return top > bottom || left > right; }
-  bool operator==(const DRect& o) const {
-    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-  }
-};
-
-class SurfaceLockNotification {
- public:
-  virtual ~SurfaceLockNotification() = default;
-  virtual void WillLock() {}
-  virtual void DoneUnlock(const DRect&) {}
-};
 
 struct dxTargetSurfaceDesc {
   Windows::DDSURFACEDESC2 desc;

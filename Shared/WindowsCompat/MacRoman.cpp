@@ -1,5 +1,5 @@
 // Mac Roman to UTF-8 and back for preference texts.
-#include "Elements/MacRoman.h"
+#include "WindowsCompat/MacRoman.h"
 
 #include <cstdint>
 

@@ -1,0 +1,26 @@
+#pragma once
+// BMP files as the game reads them: 8-bit pictures with a 256-entry colour table, stored RLE8
+// when that is smaller, and 24-bit pictures. Rows are given top row first.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+struct Rgb8 {
+  uint8_t r, g, b;
+};
+using Palette256 = std::array<Rgb8, 256>;
+
+// The whole file's bytes; rle: try RLE8 and keep it when smaller.
+std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels,
+                       const Palette256& palette, bool rle);
+std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels);
+
+// Writes bytes to root/name (a data name with backslashes), making its folders.
+bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
+                   const std::string& bytes, std::string& error);
+
+}  // namespace datagen

@@ -1,0 +1,27 @@
+#pragma once
+// The pictures and palettes the interface controls load: button strips, scroll bars, drop-down
+// arrows, the generic button canvases and tiles, "gfx\dummy.bmp" and "gfx\empty.bmp".
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+struct ControlPicture {
+  const char* name;  // the data name
+  int frameWidth;
+  int height;
+  int frames;
+  const char* label;  // printed on each frame; null for none
+};
+
+// Every picture written, in order.
+const std::vector<ControlPicture>& ControlPictureManifest();
+
+bool WriteControlPictures(const std::filesystem::path& root, std::string& error);
+
+struct TextKey;
+// The texts the controls and dialogs show.
+std::vector<TextKey> ControlKeys();
+
+}  // namespace datagen
