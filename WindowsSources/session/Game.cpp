@@ -291,6 +291,12 @@ bool CVXGame::CheckIfScenarioValid() {
     ReportMissing("province ownership");
     return true;
   }
+  // Owners come from the scenario's country blocks: without their reader nothing could be owned,
+  // and the check would refuse every scenario for a reader that is missing, not for its data.
+  if (gScriptLinks.ReadCountry == nullptr) {
+    ReportMissing("country blocks (province owners)");
+    return true;
+  }
   mydebug("\r\n");
   bool valid = true;
   for (int id = 0; id < PROVINCE_SLOTS; ++id) {

@@ -1,17 +1,12 @@
 // The world state's, header's and options' entry points for the script reader and the events.
 #include "session/WorldLinks.h"
 
-#include <string>
-
 #include "core/Debug.h"
-#include "core/VXObjectList.h"
 #include "country/Country.h"
-#include "country/CountryDB.h"
-#include "country/CountryLinks.h"
+#include "map/Province.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
-#include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
@@ -43,65 +38,65 @@ void Tickle() {
   if (gSessionLinks.Tickle) gSessionLinks.Tickle();
 }
 
-// ---- The countries, as the session asks for them ----
+// ---- The provinces ----
 
-void InitCountryTable() {
-  std::string error;
-  if (!CCountryDB::Init(error)) _AssertRelease("Error in DB: %s", error.c_str());
+CProvince* Slot(int id) {
+  if (CGameMapProvince::Province == nullptr || id < 0 || id >= PROVINCE_SLOTS) return nullptr;
+  return &CGameMapProvince::Province[id];
 }
-bool CountryExists(int id) { return CVXCountry::Get(id) != nullptr; }
-void ConstructCountry(int id) { CVXCountry::ConstructCountry(id); }
-void ClearCountries() { CVXCountry::InitCountryArray(); }
-const char* CountryName(int id) { return CCountryDB::IDToName(id); }
-void ShutDownCountries() {
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (CVXCountry* country = CVXCountry::Get(id)) country->Shutdown();
+void InitProvinces() {
+  // A table that cannot be read stops the game with the map's own words naming the file.
+  if (!CGameMapProvince::InitProvinces()) _AssertRelease("%s", CGameMapProvince::LoadError());
 }
-float GetResource(int id, int resource) {
-  const CVXCountry* country = CVXCountry::Get(id);
-  return country ? country->GetResource(resource) : 0.0f;
+void ShutDownProvinces() { CGameMapProvince::ShutDownProvinces(); }
+void CleanupProvince(int id) {
+  if (CGameMapProvince::Province != nullptr && id >= 0 && id < MAP_PROVINCE_SLOTS)
+    CGameMapProvince::Province[id].Cleanup();
 }
-void AddResource(int id, int resource, float amount) {
-  CVXCountry* country = CVXCountry::Get(id);
-  if (country == nullptr) return;
-  switch (resource) {
-    case RESOURCE_OIL: country->AddOil(amount); break;
-    case RESOURCE_ENERGY: country->AddEnergy(amount); break;
-    case RESOURCE_METAL: country->AddMetal(amount); break;
-    case RESOURCE_RARE_MATERIALS: country->AddRareMaterials(amount); break;
-    case RESOURCE_MONEY: country->AddMoney(amount); break;
-    case RESOURCE_SUPPLIES: country->AddSupplies(amount); break;
-    default: break;
+int ProvinceTerrain(int id) {
+  const CProvince* province = Slot(id);
+  return province ? province->GetTerrain() : -1;
+}
+int ProvinceOwner(int id) {
+  const CProvince* province = Slot(id);
+  return province && province->GetOwner() ? province->GetOwner()->GetCountryID() : -1;
+}
+int ProvinceController(int id) {
+  const CProvince* province = Slot(id);
+  return province && province->GetController() ? province->GetController()->GetCountryID() : -1;
+}
+bool ProvinceExcluded(int id) {
+  const CProvince* province = Slot(id);
+  return province && province->IsOffMap();
+}
+void AfterLoadProvince(int id) {
+  if (CProvince* province = Slot(id)) {
+    province->UpdateSupplierProvince();
+    province->CalcRevoltRisk();
   }
 }
-CVXObjectList* GameQueue() { return gpGameQ; }
-bool IsTutorial() { return CVXGame::IsTutorial(); }
 
 template <class T>
 void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
 }
 
-void InstallCountryLinks() {
+void InstallProvinceLinks() {
   CSessionLinks& links = gSessionLinks;
-  Fill(links.InitCountryTable, &InitCountryTable);
-  Fill(links.CountryExists, &CountryExists);
-  Fill(links.ConstructCountry, &ConstructCountry);
-  Fill(links.ClearCountries, &ClearCountries);
-  Fill(links.CountryName, &CountryName);
-  Fill(links.ShutDownCountries, &ShutDownCountries);
-  Fill(links.GetResource, &GetResource);
-  Fill(links.AddResource, &AddResource);
-  Fill(gScriptLinks.TagToID, &CCountryDB::TagToID);
-  Fill(gScriptLinks.IDToTag, &CCountryDB::IDToTag);
-  Fill(gCountryLinks.GameQueue, &GameQueue);
-  Fill(gCountryLinks.IsTutorial, &IsTutorial);
+  Fill(links.InitProvinces, &InitProvinces);
+  Fill(links.ShutDownProvinces, &ShutDownProvinces);
+  Fill(links.CleanupProvince, &CleanupProvince);
+  Fill(links.ProvinceTerrain, &ProvinceTerrain);
+  Fill(links.ProvinceOwner, &ProvinceOwner);
+  Fill(links.ProvinceController, &ProvinceController);
+  Fill(links.ProvinceExcluded, &ProvinceExcluded);
+  Fill(links.AfterLoadProvince, &AfterLoadProvince);
 }
 
 }  // namespace
 
 void InstallWorldLinks() {
-  InstallCountryLinks();
+  InstallProvinceLinks();
   gScriptLinks.ReadGlobalData = &ReadGlobalData;
   gScriptLinks.GlobalScript = &GlobalScript;
   gScriptLinks.ReadHeader = &ReadHeader;

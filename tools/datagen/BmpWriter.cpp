@@ -112,21 +112,5 @@ std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels) 
   return Headers(width, height, 24, 0, 0, static_cast<uint32_t>(data.size())) + data;
 }
 
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error) {
-  std::string relative = name;
-  for (char& c : relative)
-    if (c == '\\') c = '/';
-  const std::filesystem::path path = root / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
-}
 
 }  // namespace datagen

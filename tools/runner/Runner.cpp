@@ -12,6 +12,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "country/CountryInstall.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -86,6 +87,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
+  InstallCountryLinks();
   InstallWorldLinks();
   InitTimer(15);
   gGlobal.Init();
