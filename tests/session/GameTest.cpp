@@ -8,6 +8,7 @@
 
 #include "core/Debug.h"
 #include "core/Identity.h"
+#include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
@@ -40,6 +41,11 @@ class GameTest : public DataFolderTest {
     gSessionLinks.ProvinceOwner = &Owner;
     gSessionLinks.ProvinceController = &Controller;
     gSessionLinks.ProvinceTerrain = &Terrain;
+    // The provinces of these tests are the tables above: the map's loader has nothing to read.
+    gSessionLinks.InitProvinces = [] {};
+    gSessionLinks.CleanupProvince = [](int) {};
+    // Owners are read from country blocks; the tests own their provinces directly.
+    gScriptLinks.ReadCountry = [](CVXParser& parser, int) { parser.SkipBlock(); };
     WriteFile("db/difficulty.csv", "KEY;\r\n");
     WriteFile("db/resource_values.csv", "resource;value;\r\n");
     WriteFile("db/misc.txt", "economy = { 1 }\n");
@@ -81,6 +87,9 @@ TEST_F(GameTest, ProvinceOwnershipMustBeWholeOnLand) {
   gTerrain[12] = 8;
   gTerrain[0] = 0;
   EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "province 0 needs no owner";
+  gTerrain[12] = 0;
+  gScriptLinks.ReadCountry = nullptr;
+  EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "no owner can be read without the country reader";
 }
 
 TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {

@@ -1,5 +1,6 @@
 // The session's family of generated files: scenario, misc values, difficulty, ideology,
-// resource values, costs, people, revolts and the unit models the world state loads at start. One
+// resource values, costs, people, revolts and the unit models the world state loads at start;
+// the scenario takes its provinces, factions and owners from the generated world. One
 // random stream of its own.
 #include "tools/datagen/GameTables.h"
 
@@ -9,6 +10,7 @@
 
 #include "core/Random.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/World.h"
 
 namespace datagen {
 
@@ -213,9 +215,30 @@ std::string Leaders(const CountryTag& country, CRandom& random) {
 }
 
 std::string RevoltFile() {
-  return "# Countries that can be created during play.\n"
-         "POL = {\n    minimum = { }\n    extra = { }\n    revolt = yes\n    liberate = yes\n}\n"
-         "TUR = {\n    minimum = { }\n    extra = { }\n    revolt = no\n    liberate = yes\n}\n";
+  // A splinter country out of GER's last provinces, and a second one out of ITA's.
+  const World& world = GeneratedWorld();
+  std::string text = "# Countries that can be created during play.\n";
+  struct Splinter {
+    const char* tag;
+    int from;
+    const char* revolt;
+  };
+  for (Splinter splinter : {Splinter{"POL", 3, "yes"}, Splinter{"TUR", 6, "no"}}) {
+    const WorldCountry* from = world.Country(splinter.from);
+    std::string minimum;
+    std::string extra;
+    int capital = 0;
+    if (from && from->provinces.size() >= 3) {
+      const std::vector<int>& p = from->provinces;
+      capital = p[p.size() - 1];
+      minimum = " " + std::to_string(p[p.size() - 1]) + " " + std::to_string(p[p.size() - 2]);
+      extra = " " + std::to_string(p[p.size() - 3]);
+    }
+    text += std::string(splinter.tag) + " = {\n    minimum = {" + minimum + " }\n    extra = {" +
+            extra + " }\n    capital = " + std::to_string(capital) +
+            "\n    revolt = " + splinter.revolt + "\n    liberate = yes\n}\n";
+  }
+  return text;
 }
 
 const char* const kDivisionNames[30] = {
@@ -313,11 +336,31 @@ std::string Scenario() {
   text += "    startdate = { year = 1936 month = january day = 0 hour = 0 }\n";
   text += "    enddate = { year = 1947 month = december day = 29 hour = 23 }\n";
   text += "    rules = { production = yes diplomacy = yes technology = yes convoy = yes }\n";
-  text += "    axis = { participant = { GER ITA JAP } }\n";
-  text += "    allies = { participant = { ENG FRA USA } }\n";
-  text += "    comintern = { participant = { SOV } }\n";
+  const World& world = GeneratedWorld();
+  static const char* const kFactions[4] = {"", "axis", "allies", "comintern"};
+  for (int faction = 1; faction <= 3; ++faction) {
+    text += std::string("    ") + kFactions[faction] + " = { participant = {";
+    for (const WorldCountry& country : world.Countries())
+      if (country.faction == faction) text += " " + country.tag;
+    text += " } }\n";
+  }
   text += "    flags = { }\n";
-  text += "}\n\nmap = {\n    no = all\n}\n";
+  // Every slot off the map, then the real provinces back on it.
+  text += "}\n\nmap = {\n    no = all\n";
+  for (int id : world.RealProvinces()) text += "    yes = " + std::to_string(id) + "\n";
+  text += "}\n";
+  // The countries: capital and provinces, owned, controlled and national alike at the start.
+  for (const WorldCountry& country : world.Countries()) {
+    if (country.provinces.empty()) continue;
+    std::string list;
+    for (int id : country.provinces) list += " " + std::to_string(id);
+    text += "\ncountry = {\n    tag = " + country.tag + "\n";
+    text += "    capital = " + std::to_string(country.capital) + "\n";
+    text += "    ownedprovinces = {" + list + " }\n";
+    text += "    controlledprovinces = {" + list + " }\n";
+    text += "    nationalprovinces = {" + list + " }\n";
+    text += "}\n";
+  }
   return text;
 }
 
