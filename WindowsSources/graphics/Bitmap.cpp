@@ -202,7 +202,13 @@ bool CBitmap::ReadRows(CFile* file, const BitmapInfoHeader& info, uint32_t dataO
       const uint8_t count = p[0], value = p[1];
       p += 2;
       if (count > 0) {
-        for (int i = 0; i < count; ++i) put(value);
+        // The part of the run inside the row, at once.
+        if (row < _Height && x < rowBytes) {
+          const int64_t n = x + count <= rowBytes ? count : rowBytes - x;
+          std::memset(dest + static_cast<int64_t>(_Height - 1 - row) * _Pitch + x, value, static_cast<size_t>(n));
+        }
+        x += count;
+        if (x > 0x100000) x = 0x100000;
         continue;
       }
       if (value == 0) {
