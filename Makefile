@@ -2,6 +2,7 @@
 JOBS      := $(shell nproc)
 TEST_DIR  := build/test
 RUN_DIR   := build/run
+BENCH_DIR := build/bench
 PACKAGES  := cmake ninja-build g++ make pkg-config ccache \
              libgtest-dev libgmock-dev libbenchmark-dev \
              libbz2-dev libenet-dev libsdl2-dev libplist-dev \
@@ -12,7 +13,7 @@ PACKAGES  += libfreetype-dev fonts-dejavu-core fonts-dejavu-extra imagemagick
 
 export CCACHE_DIR ?= $(HOME)/.cache/veltara-ccache
 
-.PHONY: all run test deps build-run build-test clean
+.PHONY: all run test bench deps build-run build-test build-bench clean
 
 all: build-run
 
@@ -23,10 +24,9 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-# A test that fails is run once more: Mesa's worker threads can rarely crash the leak checker at
-# the exit of a passing GL test; a real fault fails both times.
+# Each test runs once: a flaky test is a fault to find.
 test: build-test
-	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS) --repeat until-pass:2
+	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 build-run: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTARA_TESTS=OFF -DVELTARA_BENCH=OFF
@@ -34,6 +34,15 @@ build-run: deps
 
 run: build-run
 	cd $(RUN_DIR)/bin && ./Veltara2
+
+# Benchmarks measure the optimised build, never the sanitized one: every bench_* program runs in a
+# temporary folder, then each benchmark's time is printed beside its baseline's, with the ratio.
+build-bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTARA_TESTS=OFF -DVELTARA_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: build-bench
+	sh tools/run-benchmarks.sh $(BENCH_DIR)/bin
 
 clean:
 	rm -rf build

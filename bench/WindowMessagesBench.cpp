@@ -1,6 +1,8 @@
 // The frame's message pump: posting input messages and draining them into the window procedure.
 #include <benchmark/benchmark.h>
 
+#include <deque>
+
 #include "WindowsCompat/WindowMessages.h"
 
 namespace {
@@ -9,7 +11,7 @@ Windows::LRESULT CountingProcedure(Windows::HWND, Windows::UINT, Windows::WPARAM
   return static_cast<Windows::LRESULT>(wParam);
 }
 
-void PostAndDrain(benchmark::State& state) {
+void Messages_PostAndDrain(benchmark::State& state) {
   using namespace Windows;
   setWindowProcedure(CountingProcedure);
   const int perFrame = static_cast<int>(state.range(0));
@@ -25,6 +27,30 @@ void PostAndDrain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * perFrame);
   setWindowProcedure(nullptr);
 }
-BENCHMARK(PostAndDrain)->Arg(1)->Arg(64);
+BENCHMARK(Messages_PostAndDrain)->Arg(1)->Arg(64);
+
+// The same messages through a std::deque and a direct call of the procedure.
+void Messages_BaselineDeque(benchmark::State& state) {
+  using namespace Windows;
+  const int perFrame = static_cast<int>(state.range(0));
+  std::deque<MSG> queue;
+  for (auto _ : state) {
+    for (int i = 0; i < perFrame; ++i) {
+      MSG msg{};
+      msg.hwnd = viewWindowHandle();
+      msg.message = WM_MOUSEMOVE;
+      msg.wParam = i;
+      msg.lParam = i;
+      queue.push_back(msg);
+    }
+    while (!queue.empty()) {
+      const MSG msg = queue.front();
+      queue.pop_front();
+      benchmark::DoNotOptimize(CountingProcedure(msg.hwnd, msg.message, msg.wParam, msg.lParam));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * perFrame);
+}
+BENCHMARK(Messages_BaselineDeque)->Arg(1)->Arg(64);
 
 }  // namespace

@@ -59,7 +59,7 @@ void ListWork_CList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-void ListWork_StdList(benchmark::State& state) {
+void ListWork_BaselineStdList(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     std::list<int> list;
@@ -88,7 +88,7 @@ void ListRemoveByValue_CList(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-void ListRemoveByValue_StdList(benchmark::State& state) {
+void ListRemoveByValue_BaselineStdList(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     std::list<int> list;
@@ -114,7 +114,7 @@ void HeapFillDrain_CDynamicHeap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * items.size());
 }
 
-void HeapFillDrain_StdPriorityQueue(benchmark::State& state) {
+void HeapFillDrain_BaselinePriorityQueue(benchmark::State& state) {
   std::vector<Dated> items = RandomDates(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::priority_queue<Dated*, std::vector<Dated*>, DatedLater> heap;
@@ -141,7 +141,7 @@ void HeapSteady_CDynamicHeap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-void HeapSteady_StdPriorityQueue(benchmark::State& state) {
+void HeapSteady_BaselinePriorityQueue(benchmark::State& state) {
   std::vector<Dated> items = RandomDates(static_cast<int>(state.range(0)));
   std::priority_queue<Dated*, std::vector<Dated*>, DatedLater> heap;
   for (Dated& item : items) heap.push(&item);
@@ -157,10 +157,10 @@ void HeapSteady_StdPriorityQueue(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(ListWork_CList)->Arg(64)->Arg(4096);
-BENCHMARK(ListWork_StdList)->Arg(64)->Arg(4096);
+BENCHMARK(ListWork_BaselineStdList)->Arg(64)->Arg(4096);
 BENCHMARK(ListRemoveByValue_CList)->Arg(64)->Arg(1024);
-BENCHMARK(ListRemoveByValue_StdList)->Arg(64)->Arg(1024);
+BENCHMARK(ListRemoveByValue_BaselineStdList)->Arg(64)->Arg(1024);
 BENCHMARK(HeapFillDrain_CDynamicHeap)->Arg(64)->Arg(4096);
-BENCHMARK(HeapFillDrain_StdPriorityQueue)->Arg(64)->Arg(4096);
+BENCHMARK(HeapFillDrain_BaselinePriorityQueue)->Arg(64)->Arg(4096);
 BENCHMARK(HeapSteady_CDynamicHeap)->Arg(64)->Arg(4096);
-BENCHMARK(HeapSteady_StdPriorityQueue)->Arg(64)->Arg(4096);
+BENCHMARK(HeapSteady_BaselinePriorityQueue)->Arg(64)->Arg(4096);

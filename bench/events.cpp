@@ -1,7 +1,9 @@
 // Events posted and processed per second through the scheduler and the dispatcher: a mix of
-// immediate and dated events, beside a plain std::priority_queue of the same items.
+// immediate and dated events, beside the same events through a std::deque and a
+// std::priority_queue.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <queue>
 #include <vector>
 
@@ -33,7 +35,7 @@ CDate DateOf(int i) {
 }
 
 // Every fourth event immediate, the rest dated.
-void BM_SchedulerPostAndProcess(benchmark::State& state) {
+void Events_SchedulerPostAndProcess(benchmark::State& state) {
   Receiver receiver;
   gReceiver = &receiver;
   CVXStaticObject::SetCountryLookup([](uint32_t) -> CVXStaticObject* { return gReceiver; });
@@ -56,36 +58,61 @@ void BM_SchedulerPostAndProcess(benchmark::State& state) {
   KillTimer();
   CVXStaticObject::SetCountryLookup(nullptr);
 }
-BENCHMARK(BM_SchedulerPostAndProcess)->Arg(64)->Arg(4096);
+BENCHMARK(Events_SchedulerPostAndProcess)->Arg(64)->Arg(4096);
 
-// The same items in a standard priority queue ordered by hour count, delivered by a direct call.
-struct Item {
+// The same events through standard containers: a std::deque for the immediate ones and a
+// std::priority_queue of (date, arrival) for the dated ones, each delivered and deleted by the same
+// dispatch, so the ratio shows what the scheduler's own queues cost.
+struct Dated {
   int hours;
-  int serial;
-  int value;
-  bool operator<(const Item& other) const {
+  uint32_t serial;
+  CVXEvent* event;
+  bool operator<(const Dated& other) const {
     return hours != other.hours ? hours > other.hours : serial > other.serial;
   }
 };
 
-void BM_PriorityQueueBaseline(benchmark::State& state) {
+void Events_BaselineStdQueues(benchmark::State& state) {
   Receiver receiver;
+  gReceiver = &receiver;
+  CVXStaticObject::SetCountryLookup([](uint32_t) -> CVXStaticObject* { return gReceiver; });
   const int count = static_cast<int>(state.range(0));
-  std::priority_queue<Item> queue;
+  std::deque<CVXEvent*> immediate;
+  std::priority_queue<Dated> dated;
+  uint32_t serial = 0;
   for (auto _ : state) {
-    for (int i = 0; i < count; ++i) queue.push({i % 4 == 0 ? 0 : DateOf(i).GetHours(), i, i});
-    while (!queue.empty()) {
-      receiver.sum += queue.top().value;
-      queue.pop();
+    for (int i = 0; i < count; ++i) {
+      CVXIntEvent* event = new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1));
+      event->GetBlock()->value = i;
+      if (i % 4 == 0) {
+        immediate.push_back(event);
+      } else {
+        event->SetDate(DateOf(i));
+        dated.push({event->GetDate().GetHours(), serial++, event});
+      }
+    }
+    for (;;) {
+      CVXEvent* event;
+      if (!immediate.empty()) {
+        event = immediate.front();
+        immediate.pop_front();
+      } else if (!dated.empty()) {
+        event = dated.top().event;
+        dated.pop();
+      } else {
+        break;
+      }
+      ProcessLocalEvent(event);
     }
   }
   benchmark::DoNotOptimize(receiver.sum);
   state.SetItemsProcessed(state.iterations() * count);
+  CVXStaticObject::SetCountryLookup(nullptr);
 }
-BENCHMARK(BM_PriorityQueueBaseline)->Arg(64)->Arg(4096);
+BENCHMARK(Events_BaselineStdQueues)->Arg(64)->Arg(4096);
 
 // Dispatch alone: one event made, delivered by id and deleted.
-void BM_DispatchToCountry(benchmark::State& state) {
+void Dispatch_ToCountry(benchmark::State& state) {
   Receiver receiver;
   gReceiver = &receiver;
   CVXStaticObject::SetCountryLookup([](uint32_t) -> CVXStaticObject* { return gReceiver; });
@@ -97,6 +124,21 @@ void BM_DispatchToCountry(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   CVXStaticObject::SetCountryLookup(nullptr);
 }
-BENCHMARK(BM_DispatchToCountry);
+BENCHMARK(Dispatch_ToCountry);
+
+// The yardstick: the same event made, handed to the receiver by a direct virtual call, deleted.
+void Dispatch_BaselineDirectCall(benchmark::State& state) {
+  Receiver receiver;
+  CVXStaticObject* target = &receiver;
+  benchmark::DoNotOptimize(target);
+  for (auto _ : state) {
+    CVXIntEvent* event = new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1));
+    event->GetBlock()->value = 1;
+    benchmark::DoNotOptimize(target->Update(event));
+    delete event;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(Dispatch_BaselineDirectCall);
 
 }  // namespace

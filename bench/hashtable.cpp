@@ -61,7 +61,7 @@ void FillMap(Map& map, Workload& work) {
   for (Item& item : work.items) map.emplace(item.id, &item);
 }
 
-void BM_Add_CHashTable(benchmark::State& state) {
+void Add_CHashTable(benchmark::State& state) {
   Workload& work = GetWorkload(static_cast<int>(state.range(0)));
   Table table(kBuckets);
   for (auto _ : state) {
@@ -71,7 +71,7 @@ void BM_Add_CHashTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Add_UnorderedMap(benchmark::State& state) {
+void Add_BaselineUnorderedMap(benchmark::State& state) {
   Workload& work = GetWorkload(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Map map;
@@ -81,7 +81,7 @@ void BM_Add_UnorderedMap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Find_CHashTable(benchmark::State& state) {
+void Find_CHashTable(benchmark::State& state) {
   Workload& work = GetWorkload(static_cast<int>(state.range(0)));
   Table table(kBuckets);
   FillTable(table, work);
@@ -91,7 +91,7 @@ void BM_Find_CHashTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.probes.size()));
 }
 
-void BM_Find_UnorderedMap(benchmark::State& state) {
+void Find_BaselineUnorderedMap(benchmark::State& state) {
   Workload& work = GetWorkload(static_cast<int>(state.range(0)));
   Map map;
   FillMap(map, work);
@@ -104,7 +104,7 @@ void BM_Find_UnorderedMap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.probes.size()));
 }
 
-void BM_AddRemove_CHashTable(benchmark::State& state) {
+void AddRemove_CHashTable(benchmark::State& state) {
   Workload& work = GetWorkload(static_cast<int>(state.range(0)));
   Table table(kBuckets);
   for (auto _ : state) {
@@ -114,7 +114,7 @@ void BM_AddRemove_CHashTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_AddRemove_UnorderedMap(benchmark::State& state) {
+void AddRemove_BaselineUnorderedMap(benchmark::State& state) {
   Workload& work = GetWorkload(static_cast<int>(state.range(0)));
   Map map;
   for (auto _ : state) {
@@ -127,11 +127,11 @@ void BM_AddRemove_UnorderedMap(benchmark::State& state) {
 // From a small game to the tens of thousands of objects of a long one.
 #define SIZES ->Arg(1000)->Arg(10000)->Arg(50000)
 
-BENCHMARK(BM_Add_CHashTable) SIZES;
-BENCHMARK(BM_Add_UnorderedMap) SIZES;
-BENCHMARK(BM_Find_CHashTable) SIZES;
-BENCHMARK(BM_Find_UnorderedMap) SIZES;
-BENCHMARK(BM_AddRemove_CHashTable) SIZES;
-BENCHMARK(BM_AddRemove_UnorderedMap) SIZES;
+BENCHMARK(Add_CHashTable) SIZES;
+BENCHMARK(Add_BaselineUnorderedMap) SIZES;
+BENCHMARK(Find_CHashTable) SIZES;
+BENCHMARK(Find_BaselineUnorderedMap) SIZES;
+BENCHMARK(AddRemove_CHashTable) SIZES;
+BENCHMARK(AddRemove_BaselineUnorderedMap) SIZES;
 
 }  // namespace

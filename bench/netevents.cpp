@@ -70,7 +70,7 @@ std::vector<std::unique_ptr<CVXNetEvent>> NetCopies() {
 }
 
 // The writer: one frame per event, each from the start of the buffer.
-void BM_PackNetEvent(benchmark::State& state) {
+void NetEvents_Pack(benchmark::State& state) {
   auto copies = NetCopies();
   MessageBuffer buffer;
   size_t bytes = 0;
@@ -84,7 +84,7 @@ void BM_PackNetEvent(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * copies.size()));
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_PackNetEvent);
+BENCHMARK(NetEvents_Pack);
 
 std::vector<std::vector<uint8_t>> Frames() {
   std::vector<std::vector<uint8_t>> frames;
@@ -97,7 +97,7 @@ std::vector<std::vector<uint8_t>> Frames() {
 }
 
 // The reader alone: frames into wire buffers.
-void BM_UnpackNetEvent(benchmark::State& state) {
+void NetEvents_Unpack(benchmark::State& state) {
   const auto frames = Frames();
   long length = 0;
   for (auto _ : state) {
@@ -110,10 +110,29 @@ void BM_UnpackNetEvent(benchmark::State& state) {
   benchmark::DoNotOptimize(length);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * frames.size()));
 }
-BENCHMARK(BM_UnpackNetEvent);
+BENCHMARK(NetEvents_Unpack);
+
+// The yardstick: each frame copied into a fresh block, as the reader's allocation and copy would
+// cost with no reading at all.
+void NetEvents_BaselineMemcpy(benchmark::State& state) {
+  const auto frames = Frames();
+  long length = 0;
+  for (auto _ : state) {
+    for (const auto& frame : frames) {
+      auto* copy = new uint8_t[frame.size()];
+      std::memcpy(copy, frame.data(), frame.size());
+      benchmark::DoNotOptimize(copy);
+      length += copy[0];
+      delete[] copy;
+    }
+  }
+  benchmark::DoNotOptimize(length);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * frames.size()));
+}
+BENCHMARK(NetEvents_BaselineMemcpy);
 
 // What a received message costs in all: reading, the checks, and the typed event.
-void BM_ReceiveNetMessage(benchmark::State& state) {
+void NetEvents_Receive(benchmark::State& state) {
   CIdentity::TotalInit(NOID, 1);
   gCountryControl[20] = 2;
   CFixedSession session;
@@ -130,6 +149,6 @@ void BM_ReceiveNetMessage(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * frames.size()));
   CIdentity::TotalCleanup();
 }
-BENCHMARK(BM_ReceiveNetMessage);
+BENCHMARK(NetEvents_Receive);
 
 }  // namespace

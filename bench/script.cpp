@@ -1,8 +1,8 @@
-// Lexing and parsing throughput of a scenario-sized script, beside merely reading the same
-// bytes from memory through the same kind of stream, so the ratio to the memory-bound limit
-// shows in one run.
+// Lexing and parsing throughput of a scenario-sized script, beside a plain sum over the same
+// bytes in memory, so the ratio to the memory-bound limit shows in one run.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -64,19 +64,18 @@ int ReadBlock(CVXParser& parser) {
   }
 }
 
-void MemoryRead(benchmark::State& state) {
+// The memory-bound limit: a sum over the buffer's bytes, as fast as memory allows.
+void Script_BaselineMemorySum(benchmark::State& state) {
   const std::string& text = Scenario();
   for (auto _ : state) {
-    std::FILE* stream = Open(text);
-    unsigned sum = 0;
-    for (int c; (c = getc_unlocked(stream)) != EOF;) sum += static_cast<unsigned>(c);
-    std::fclose(stream);
+    uint64_t sum = 0;
+    for (unsigned char c : text) sum += c;
     benchmark::DoNotOptimize(sum);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-void Lexing(benchmark::State& state) {
+void Script_Lexing(benchmark::State& state) {
   CLexer::InitTokens();
   const std::string& text = Scenario();
   for (auto _ : state) {
@@ -88,7 +87,7 @@ void Lexing(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-void Parsing(benchmark::State& state) {
+void Script_Parsing(benchmark::State& state) {
   CLexer::InitTokens();
   const CScriptLinks saved = gScriptLinks;
   gScriptLinks = CScriptLinks();
@@ -107,6 +106,6 @@ void Parsing(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(MemoryRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(Lexing)->Unit(benchmark::kMillisecond);
-BENCHMARK(Parsing)->Unit(benchmark::kMillisecond);
+BENCHMARK(Script_BaselineMemorySum)->Unit(benchmark::kMillisecond);
+BENCHMARK(Script_Lexing)->Unit(benchmark::kMillisecond);
+BENCHMARK(Script_Parsing)->Unit(benchmark::kMillisecond);

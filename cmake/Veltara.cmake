@@ -19,6 +19,9 @@ set(CMAKE_SHARED_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRI
 
 set_property(GLOBAL PROPERTY VELTARA_LIBRARIES "")
 
+# Runs a test or benchmark program in a temporary folder of its own.
+set(VELTARA_IN_TEMP_FOLDER ${CMAKE_CURRENT_LIST_DIR}/in-temp-folder.sh)
+
 # veltara_library(<name> [DEPS <external targets>...])
 # One static library from the *.cpp of the current folder. Game libraries do not link each
 # other: every program links all of them as one group (veltara_game), so folders may call
@@ -58,10 +61,15 @@ function(veltara_tests folder)
   target_link_libraries(${name} PRIVATE veltara_game GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VELTARA_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
+  # What tests read beside the program: the generated data folder and the shipped defaults.
+  # Building one test program alone brings both up to date.
+  add_dependencies(${name} datafolder defaults_plist)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  # Every run starts in a fresh temporary folder: what a test writes by a relative name (the
+  # recorder's file, logs) lands there and goes with it.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${VELTARA_IN_TEMP_FOLDER})
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    DISCOVERY_MODE PRE_TEST)
   # The environment is set by a script that CTest runs after the discovered tests are known:
   # a list handed to gtest_discover_tests keeps only its first entry, and the tests would then
   # run against the user's own home folders.

@@ -9,4 +9,7 @@ echo "installing:$missing"
 SUDO=""
 [ "$(id -u)" = 0 ] || SUDO=sudo
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq && $SUDO apt-get install -y -qq --no-install-recommends $missing
+# Another install may hold the package manager's lock: wait for it (up to ten minutes).
+LOCK_WAIT="-o DPkg::Lock::Timeout=600"
+$SUDO apt-get $LOCK_WAIT update -qq &&
+  $SUDO apt-get $LOCK_WAIT install -y -qq --no-install-recommends $missing

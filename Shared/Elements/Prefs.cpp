@@ -1,15 +1,22 @@
+// The settings store: the user's values over the shipped defaults.
 #include "Elements/Prefs.h"
 
+#include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/MacRoman.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/PreferenceDomain.h"
+#include "WindowsCompat/PrefsLinks.h"
 
 namespace Kestrel {
 
@@ -49,6 +56,38 @@ plist_t loadDefaults(char const* path) {
   }
   return root;
 }
+
+int readInt(char const* section, char const* key, int def) {
+  int value = def;
+  sharedPrefs().get(section, key, value, def, true);
+  return value;
+}
+
+// The INI functions read the shipped defaults from the working folder (the data folder).
+Prefs& iniPrefs() {
+  static std::once_flag reloaded;
+  Prefs& prefs = sharedPrefs();
+  std::call_once(reloaded, [&prefs] { prefs.setDefaultsFilename("defaults.plist"); });
+  return prefs;
+}
+
+void iniGet(char const* section, char const* key, char* buffer, uint32_t& length,
+            char const* defaultText) {
+  iniPrefs().get(section, key, buffer, length, defaultText, true);
+}
+
+bool iniSet(char const* section, char const* key, char const* value) {
+  return iniPrefs().set(section, key, value);
+}
+
+// The Windows layer below reaches the store through its entry points, filled as this library
+// starts.
+[[maybe_unused]] bool const gLinked = [] {
+  gPrefsLinks.ReadInt = readInt;
+  gPrefsLinks.IniGet = iniGet;
+  gPrefsLinks.IniSet = iniSet;
+  return true;
+}();
 
 }  // namespace
 
@@ -119,7 +158,16 @@ bool Prefs::get(char const* section, char const* key, int& value, int defaultVal
   std::snprintf(buffer, sizeof buffer, "%d", defaultValue);
   uint32_t length = sizeof buffer;
   bool const result = get(section, key, buffer, length, nullptr, useDefaults);
-  value = std::atoi(buffer);
+  // Parsed as atoi does, but a number that does not fit an int is refused.
+  errno = 0;
+  long const number = std::strtol(buffer, nullptr, 10);
+  if (errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+    gLog.warn("%s/%s: not a number an int holds; the default is used", section ? section : "",
+              key ? key : "");
+    value = defaultValue;
+    return true;
+  }
+  value = static_cast<int>(number);
   return result;
 }
 
@@ -129,7 +177,15 @@ bool Prefs::get(char const* section, char const* key, float& value, float defaul
   std::snprintf(buffer, sizeof buffer, "%f", static_cast<double>(defaultValue));
   uint32_t length = sizeof buffer;
   bool const result = get(section, key, buffer, length, nullptr, useDefaults);
-  value = static_cast<float>(std::atof(buffer));
+  // Parsed as atof does, but infinities, not-a-number and values beyond a float are refused.
+  double const number = std::strtod(buffer, nullptr);
+  if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
+    gLog.warn("%s/%s: not a number a float holds; the default is used", section ? section : "",
+              key ? key : "");
+    value = defaultValue;
+    return true;
+  }
+  value = static_cast<float>(number);
   return result;
 }
 

@@ -1,3 +1,4 @@
+// The shell's own bitmap font and its text drawing.
 #include "GameWrapper/BitmapFont.h"
 
 #include "WindowsCompat/UTF8.h"

@@ -1,3 +1,4 @@
+// The report on the chain from the game to the screen.
 #include "GameWrapper/DrawingChainReport.h"
 
 #include <cstdio>

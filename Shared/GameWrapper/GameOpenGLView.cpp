@@ -1,3 +1,4 @@
+// The game window's view: SDL input turned into window messages.
 #include "GameWrapper/GameOpenGLView.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The game's one window, its OpenGL context and its display modes.
 #include "GameWrapper/GameWindowWrapper.h"
 
 #include <SDL.h>

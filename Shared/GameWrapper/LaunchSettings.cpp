@@ -1,3 +1,4 @@
+// The launch settings file "settings.cfg" and its dialog's outcome.
 #include "GameWrapper/LaunchSettings.h"
 
 #include <algorithm>
@@ -72,24 +73,28 @@ LaunchSettingsFile::LaunchSettingsFile() {
 bool LaunchSettingsFile::read(std::string const& path) {
   FILE* file = std::fopen(path.c_str(), "r");
   if (!file) return false;
+  // No more than seven lines of the longest length taken, each with its CR LF, are read: an
+  // over-long line stops being stored at the bound, and whatever follows is never looked at.
+  constexpr size_t kMostBytes = kSettingsLines * (kLineSize + 2);
   std::vector<std::string> lines;
-  std::vector<bool> tooLong;
   std::string line;
+  bool junk = false;  // a control byte: not a text line
+  size_t bytes = 0;
   int c;
-  while ((c = std::fgetc(file)) != EOF) {
+  while (lines.size() < kSettingsLines && bytes < kMostBytes && (c = std::fgetc(file)) != EOF) {
+    ++bytes;
     if (c == '\r') continue;
     if (c == '\n') {
-      tooLong.push_back(line.size() >= kLineSize);
-      lines.push_back(std::move(line));
+      bool const taken = !junk && line.size() < kLineSize;
+      lines.push_back(taken ? std::move(line) : defaultLine(static_cast<int>(lines.size())));
       line.clear();
+      junk = false;
       continue;
     }
-    line.push_back(static_cast<char>(c));
+    if ((c < 0x20 && c != '\t') || c == 0x7F) junk = true;
+    if (line.size() < kLineSize) line.push_back(static_cast<char>(c));
   }
   std::fclose(file);  // a last line without a line end is not taken
-  for (size_t i = 0; i < lines.size() && i < kSettingsLines; ++i) {
-    if (tooLong[i]) lines[i] = defaultLine(static_cast<int>(i));
-  }
   for (size_t i = lines.size(); i < kSettingsLines; ++i) lines.push_back(defaultLine(static_cast<int>(i)));
   mLines = std::move(lines);
   return true;

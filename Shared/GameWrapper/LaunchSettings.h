@@ -1,7 +1,7 @@
 #pragma once
 // The launch settings file "settings.cfg" and the dialog that edits it before the game builds
 // anything. Seven CR LF lines (language, music, lobby server host, settings dialog, mod
-// folder, stretched modes, full screen or window); further lines are kept as they are.
+// folder, stretched modes, full screen or window); nothing after them is read or kept.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -35,7 +35,7 @@ class LaunchSettingsFile {
   LaunchSettingsFile();
 
   // Reads the file; false when it cannot be opened (the defaults stay). Missing lines take
-  // their defaults; a first-seven line too long for the reader takes its default.
+  // their defaults, and so does a line too long for the reader or holding control bytes.
   bool read(std::string const& path);
   // Every line followed by CR LF; false when the file cannot be written.
   bool write(std::string const& path) const;

@@ -1,3 +1,4 @@
+// The launch settings dialog's controls, apart from any window.
 #include "GameWrapper/LaunchSettingsDialog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The launch settings and credits windows.
 #include "GameWrapper/LaunchSettingsWindow.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The application around the game: hooks, the main loop and the shell's services.
 #include "GameWrapper/mainWrapper.h"
 
 #include <SDL.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "GameWrapper/GameEntryPoints.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/GameWindowWrapper.h"
@@ -265,6 +266,12 @@ void ProcessEventsForMs(unsigned ms) {
   } while (SDL_GetTicks64() - start < ms);
 }
 
+bool videoDriverShows(char const* driver, char const* asked) {
+  if (!driver) return false;
+  bool const invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  return !invisible || (asked && std::strcmp(asked, driver) == 0);
+}
+
 int RunApplication(GameEntryPoints const& game, int, char**) {
   if (!game.winMain || !game.mainTick) {
     gLog.error("the game has no start-up or no frame");
@@ -278,6 +285,16 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
   gGameActive = true;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     gLog.error("SDL could not start: %s", SDL_GetError());
+    gGame = GameEntryPoints{};
+    return 1;
+  }
+  // With no display SDL falls back to a driver that shows nothing; unless that driver was asked
+  // for by name, the game would run on unseen.
+  if (!videoDriverShows(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    std::fprintf(stderr,
+                 "Veltara 2: no display to open the game window on (set DISPLAY, or run it under "
+                 "xvfb-run)\n");
+    SDL_Quit();
     gGame = GameEntryPoints{};
     return 1;
   }

@@ -69,6 +69,10 @@ bool mainLoopPass();
 // Runs the game's shut-down on a quit from the shell: posts the game's destroy message once.
 void requestQuitOnce();
 
+// Whether SDL's video driver shows the game to someone: the drivers that draw nowhere (SDL's
+// fallbacks when there is no display) only when asked for by name (asked: SDL_VIDEODRIVER).
+bool videoDriverShows(char const* driver, char const* asked);
+
 // The main loop's frame switch (Kestrel::suspendGameThread sets it).
 extern bool gGameActive;
 

@@ -1,3 +1,4 @@
+// The paging watcher of long loading loops.
 #include "GameWrapper/memHashingWatcher.h"
 
 #include <cstdio>

@@ -8,26 +8,26 @@ namespace Kestrel {
 
 // A GL context with the window it is made current on. Both null: no context.
 struct OurContext {
-    SDL_Window* mWindow = nullptr;
-    void* mContext = nullptr;  // SDL_GLContext
+  SDL_Window* mWindow = nullptr;
+  void* mContext = nullptr;  // SDL_GLContext
 
-    OurContext() = default;
-    OurContext(SDL_Window* window, void* context) : mWindow(window), mContext(context) {}
+  OurContext() = default;
+  OurContext(SDL_Window* window, void* context) : mWindow(window), mContext(context) {}
 
-    void Set(SDL_Window* window, void* context) {
-        mWindow = window;
-        mContext = context;
-    }
-    bool IsNull() const { return mContext == nullptr; }
-    bool operator==(const OurContext& other) const {
-        return mWindow == other.mWindow && mContext == other.mContext;
-    }
-    bool operator!=(const OurContext& other) const { return !(*this == other); }
+  void Set(SDL_Window* window, void* context) {
+    mWindow = window;
+    mContext = context;
+  }
+  bool IsNull() const { return mContext == nullptr; }
+  bool operator==(const OurContext& other) const {
+    return mWindow == other.mWindow && mContext == other.mContext;
+  }
+  bool operator!=(const OurContext& other) const { return !(*this == other); }
 
-    void use_() const;
+  void use_() const;
 
-    static OurContext gCur;    // the context this layer last made current
-    static void* gCurGL;       // the GL context current after that switch
+  static OurContext gCur;  // the context this layer last made current
+  static void* gCurGL;     // the GL context current after that switch
 };
 
 OurContext GetCurrentContext();
@@ -39,19 +39,19 @@ void SetStageContext(OurContext& ctx);
 
 // Saves the current context and restores it on every way out of a scope.
 class SavedContext {
-public:
-    SavedContext() : mSaved(GetCurrentContext()) {}
-    ~SavedContext() { UseSavedContext(mSaved); }
-    SavedContext(const SavedContext&) = delete;
-    SavedContext& operator=(const SavedContext&) = delete;
+ public:
+  SavedContext() : mSaved(GetCurrentContext()) {}
+  ~SavedContext() { UseSavedContext(mSaved); }
+  SavedContext(const SavedContext&) = delete;
+  SavedContext& operator=(const SavedContext&) = delete;
 
-private:
-    OurContext mSaved;
+ private:
+  OurContext mSaved;
 };
 
 // Makes ctx current unless this layer already made it current.
 inline void UseContext(const OurContext& ctx) {
-    if (ctx != OurContext::gCur) ctx.use_();
+  if (ctx != OurContext::gCur) ctx.use_();
 }
 
 // Drains the GL error queue, logging what it finds; 0 when there was nothing to report.

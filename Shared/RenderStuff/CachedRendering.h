@@ -8,29 +8,29 @@
 namespace Kestrel {
 
 class CachedRendering {
-public:
-    CachedRendering() = default;
-    ~CachedRendering();
-    CachedRendering(const CachedRendering&) = delete;
-    CachedRendering& operator=(const CachedRendering&) = delete;
+ public:
+  CachedRendering() = default;
+  ~CachedRendering();
+  CachedRendering(const CachedRendering&) = delete;
+  CachedRendering& operator=(const CachedRendering&) = delete;
 
-    void Init();
-    void Done();
-    bool HasData() const { return mList != 0; }
-    void StartRecord(bool execute);
-    void DoneRecord();
-    void Render();
+  void Init();
+  void Done();
+  bool HasData() const { return mList != 0; }
+  void StartRecord(bool execute);
+  void DoneRecord();
+  void Render();
 
-    uint32_t mList = 0;
-    int32_t mDepth = 0;
+  uint32_t mList = 0;
+  int32_t mDepth = 0;
 };
 
 class CachedRendering_HoldOff : public CachedRendering {
-public:
-    CachedRendering_HoldOff() { mDepth = -1; }
-    void Init() { mDepth = -1; }
-    void StartRecord(bool execute);
-    void DoneRecord();
+ public:
+  CachedRendering_HoldOff() { mDepth = -1; }
+  void Init() { mDepth = -1; }
+  void StartRecord(bool execute);
+  void DoneRecord();
 };
 
 extern uint32_t gDebugKeys;
@@ -40,22 +40,22 @@ int checkAltivec();
 }  // namespace Kestrel
 
 class Recorder {
-public:
-    explicit Recorder(const char* path = "rendering.3dmf");
+ public:
+  explicit Recorder(const char* path = "rendering.3dmf");
 
-    std::ostream& ind();
-    void startRecording();
-    void cleanRecording();
-    void trigger(const char* event);
-    void recIndexedPrimitive(int primitive, const float* first, int stride, int vertexCount, const short* indices,
-                             int indexCount);
-    static const char* enum2str(unsigned long primitive);
+  std::ostream& ind();
+  void startRecording();
+  void cleanRecording();
+  void trigger(const char* event);
+  void recIndexedPrimitive(int primitive, const float* first, int stride, int vertexCount,
+                           const short* indices, int indexCount);
+  static const char* enum2str(unsigned long primitive);
 
-    std::ofstream mOut;
-    bool mRecording = false;
-    int32_t mDepth = 0;
+  std::ofstream mOut;
+  bool mRecording = false;
+  int32_t mDepth = 0;
 
-    static Recorder* me;
-    static double gLastStart;  // seconds of the last recording start
-    static double (*gClock)();  // wall-clock seconds; tests may replace it
+  static Recorder* me;
+  static double gLastStart;   // seconds of the last recording start
+  static double (*gClock)();  // wall-clock seconds; tests may replace it
 };

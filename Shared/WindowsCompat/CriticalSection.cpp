@@ -1,3 +1,4 @@
+// Windows critical sections over a recursive mutex.
 #include "WindowsCompat/CriticalSection.h"
 
 #include <mutex>

@@ -1,3 +1,4 @@
+// Device contexts, GDI objects and rectangles.
 #include "WindowsCompat/GDI.h"
 
 namespace Windows {

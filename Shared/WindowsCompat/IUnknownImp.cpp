@@ -1,3 +1,4 @@
+// The reference count of every emulated COM object.
 #include "WindowsCompat/IUnknownImp.h"
 
 namespace Kestrel {

@@ -1,3 +1,4 @@
+// Named loggers, the platform assertion and its exception.
 #include "WindowsCompat/Logging.h"
 
 #include <cxxabi.h>
@@ -7,7 +8,7 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "Elements/Prefs.h"
+#include "WindowsCompat/PrefsLinks.h"
 
 namespace Kestrel {
 
@@ -62,10 +63,11 @@ void Logging::SetupEnabled() {
   mKey = levelKey(mFullName);
   mDebug = mInfo = mWarning = mError = mFatal = false;
 
-  Prefs& prefs = sharedPrefs();
   int level = mLevel;
-  prefs.get("logging", "default", level, static_cast<int>(mLevel), true);
-  prefs.get("logging", mKey.c_str(), level, level, true);
+  if (gPrefsLinks.ReadInt) {
+    level = gPrefsLinks.ReadInt("logging", "default", static_cast<int>(mLevel));
+    level = gPrefsLinks.ReadInt("logging", mKey.c_str(), level);
+  }
 
   // Read as unsigned: negative levels fall outside 1..5 and enable nothing.
   unsigned const l = static_cast<unsigned>(level);

@@ -1,3 +1,4 @@
+// Repeating timers run by the main thread's loop.
 #include "WindowsCompat/LoopTimer.h"
 
 #include <algorithm>

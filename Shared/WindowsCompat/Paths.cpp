@@ -1,3 +1,4 @@
+// Windows-style game paths turned into disk paths and back.
 #include "WindowsCompat/Paths.h"
 
 #include <dirent.h>

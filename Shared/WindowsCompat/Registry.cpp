@@ -1,3 +1,4 @@
+// The registry and private-profile calls over the user's preferences.
 #include "WindowsCompat/Registry.h"
 
 #include <cstdio>
@@ -6,9 +7,9 @@
 #include <mutex>
 #include <string>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
-#include "Elements/Prefs.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
+#include "WindowsCompat/PrefsLinks.h"
 #include "WindowsCompat/RegistryStuff.h"
 
 namespace Windows {
@@ -55,13 +56,6 @@ std::string iniSection(char const* file, char const* section) {
   return std::string(base) + "#" + section;
 }
 
-// The INI functions read the shipped defaults from the working folder (the data folder).
-Kestrel::Prefs& iniPrefs() {
-  static std::once_flag reloaded;
-  Kestrel::Prefs& prefs = Kestrel::sharedPrefs();
-  std::call_once(reloaded, [&prefs] { prefs.setDefaultsFilename("defaults.plist"); });
-  return prefs;
-}
 
 }  // namespace
 
@@ -175,8 +169,16 @@ uint32_t GetPrivateProfileStringA(char const* section, char const* key, char con
   if (!section || !key || !file) return 0;
   uint32_t length = size;
   // A null default reads as empty text, as the Windows call does.
-  iniPrefs().get(iniSection(file, section).c_str(), key, buffer, length,
-                 defaultText ? defaultText : "", true);
+  char const* const fallback = defaultText ? defaultText : "";
+  if (Kestrel::gPrefsLinks.IniGet) {
+    Kestrel::gPrefsLinks.IniGet(iniSection(file, section).c_str(), key, buffer, length, fallback);
+  } else if (size > 0) {
+    // No settings store: the default, as for a key found nowhere.
+    length = static_cast<uint32_t>(std::strlen(fallback));
+    size_t const n = length < size ? length : size - 1;
+    std::memcpy(buffer, fallback, n);
+    buffer[n] = '\0';
+  }
   // The count of characters in the buffer, never more than it holds.
   if (size == 0) return 0;
   return length < size ? length : size - 1;
@@ -195,7 +197,8 @@ uint32_t GetPrivateProfileIntA(char const* section, char const* key, int32_t def
 int WritePrivateProfileStringA(char const* section, char const* key, char const* value,
                                char const* file) {
   if (!section || !key || !value || !file) return 0;
-  return iniPrefs().set(iniSection(file, section).c_str(), key, value) ? 1 : 0;
+  if (!Kestrel::gPrefsLinks.IniSet) return 0;
+  return Kestrel::gPrefsLinks.IniSet(iniSection(file, section).c_str(), key, value) ? 1 : 0;
 }
 
 }  // namespace Windows

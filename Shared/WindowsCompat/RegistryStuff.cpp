@@ -1,10 +1,11 @@
+// Registry keys as nested dictionaries of the preferences.
 #include "WindowsCompat/RegistryStuff.h"
 
 #include <algorithm>
 #include <set>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
 
 namespace Kestrel {
 

@@ -1,3 +1,4 @@
+// File streams and the converter streams over them.
 #include "WindowsCompat/Stream.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Windows threads, mutexes and events, and the main thread's deferred calls.
 #include "WindowsCompat/Threads.h"
 
 #include <atomic>

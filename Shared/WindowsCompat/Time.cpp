@@ -1,3 +1,4 @@
+// Sleeping and the Windows time functions.
 #include "WindowsCompat/Time.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// UTF-8 and the game's 8-bit texts.
 #include "WindowsCompat/UTF8.h"
 
 namespace Kestrel {

@@ -1,3 +1,4 @@
+// The window-message queue and the window calls.
 #include "WindowsCompat/WindowMessages.h"
 
 #include <atomic>

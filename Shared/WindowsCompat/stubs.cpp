@@ -1,3 +1,4 @@
+// Windows calls and C library functions with bodies of our own.
 #include "WindowsCompat/stubs.h"
 #include "WindowsCompat/TextCopy.h"
 

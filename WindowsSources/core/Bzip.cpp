@@ -1,8 +1,13 @@
+// Packing and unpacking the compressed companion files.
 #include "core/Bzip.h"
 
 #include <bzlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +29,41 @@ bool ModificationTime(const std::string& path, long long* seconds) {
 void ReportOpenFailure(const std::string& name) {
   std::printf("can't open [%s]\n", name.c_str());
   std::perror("reason:");
+}
+
+// Opens a file for reading only when it is a regular file: a pipe or a device never blocks the
+// open (checked after it), and with followLinks clear a link is refused as well.
+FILE* OpenRegularFile(const std::string& path, bool followLinks) {
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+  if (fd < 0) return nullptr;
+  struct stat info;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    errno = EINVAL;
+    return nullptr;
+  }
+  FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+}
+
+// A new temporary file beside target, made exclusively under a fresh name, so a link or file
+// already lying there is never followed or overwritten. Its path goes into path.
+FILE* CreateTemporaryBeside(const std::string& target, std::string& path) {
+  std::string name = target + ".part.XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  path = name;
+  ::fchmod(fd, 0644);
+  FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    ::close(fd);
+    std::remove(path.c_str());
+  }
+  return file;
 }
 
 }  // namespace
@@ -61,22 +101,24 @@ bool CBzip::CompressFile(const char* name, bool onlyIfNewer) {
     std::remove(packedPath.c_str());
   }
 
-  FILE* script = std::fopen(scriptPath.c_str(), "rb");
+  FILE* script = OpenRegularFile(scriptPath, true);
   if (!script) {
     ReportOpenFailure(scriptName);
     return false;
   }
   // The stream is closed with its status: the library's plain close drops the error of the
   // last write, and a full disk would leave a cut companion reported as packed.
-  const std::string partPath = packedPath + ".part";
-  FILE* part = std::fopen(partPath.c_str(), "wb");
+  std::string partPath;
+  FILE* part = CreateTemporaryBeside(packedPath, partPath);
   int status = BZ_OK;
   BZFILE* packed =
       part ? BZ2_bzWriteOpen(&status, part, _level >= 1 && _level <= 9 ? _level : 9, 0, 0) : nullptr;
   if (!packed) {
     std::printf("can't bz2openstream\n");
-    if (part) std::fclose(part);
-    std::remove(partPath.c_str());
+    if (part) {
+      std::fclose(part);
+      std::remove(partPath.c_str());
+    }
     std::fclose(script);
     return false;
   }
@@ -115,39 +157,56 @@ bool CBzip::CompressFile(const char* name, bool onlyIfNewer) {
   return true;
 }
 
-bool CBzip::DecompressFile(const char* name) {
+bool CBzip::DecompressFile(const char* name, unsigned long long announcedSize) {
   const std::string base(name ? name : "");
   const std::string scriptName = base + ".vxg";
   const std::string packedPath = DataFilePath((base + ".bz2").c_str());
   const std::string scriptPath = DataFilePath(scriptName.c_str());
-  const std::string partPath = scriptPath + ".part";
+  const unsigned long long limit =
+      announcedSize > 0 ? std::min(announcedSize, kMaxUnpackedSize) : kMaxUnpackedSize;
 
-  BZFILE* packed = BZ2_bzopen(packedPath.c_str(), "rb");
+  // Only a regular file is a companion: a link, pipe or device is refused before any read.
+  FILE* source = OpenRegularFile(packedPath, false);
+  int status = BZ_OK;
+  BZFILE* packed = source ? BZ2_bzReadOpen(&status, source, 0, 0, nullptr, 0) : nullptr;
   if (!packed) {
     std::printf("can't bz2openstream\n");
+    if (source) std::fclose(source);
     return false;
   }
-  FILE* part = std::fopen(partPath.c_str(), "wb");
+  std::string partPath;
+  FILE* part = CreateTemporaryBeside(scriptPath, partPath);
   if (!part) {
     ReportOpenFailure(scriptName);
-    BZ2_bzclose(packed);
+    BZ2_bzReadClose(&status, packed);
+    std::fclose(source);
     return false;
   }
   char block[kBlockSize];
   bool ok = true;
-  int n;
-  while ((n = BZ2_bzread(packed, block, sizeof block)) > 0) {
-    if (std::fwrite(block, 1, static_cast<size_t>(n), part) != static_cast<size_t>(n)) {
+  unsigned long long total = 0;
+  // The stream must end with its end marker (a cut or damaged stream gives an error), and
+  // within the limit.
+  do {
+    const int n = BZ2_bzRead(&status, packed, block, sizeof block);
+    if (status != BZ_OK && status != BZ_STREAM_END) {
       ok = false;
       break;
     }
-  }
-  // A read gives 0 only after the stream's end marker (a cut or damaged stream gives -1);
-  // the library then reports no error.
-  int status = BZ_OK;
-  BZ2_bzerror(packed, &status);
-  ok = ok && n == 0 && status == BZ_OK;
-  BZ2_bzclose(packed);
+    total += static_cast<unsigned long long>(n);
+    if (total > limit) {
+      std::printf("[%s] unpacks past %llu bytes\n", scriptName.c_str(), limit);
+      ok = false;
+      break;
+    }
+    if (n > 0 && std::fwrite(block, 1, static_cast<size_t>(n), part) != static_cast<size_t>(n)) {
+      ok = false;
+      break;
+    }
+  } while (status == BZ_OK);
+  int closeStatus = BZ_OK;
+  BZ2_bzReadClose(&closeStatus, packed);
+  std::fclose(source);
   ok = (std::fclose(part) == 0) && ok;
   if (!ok || std::rename(partPath.c_str(), scriptPath.c_str()) != 0) {
     std::remove(partPath.c_str());

@@ -5,6 +5,9 @@
 
 class CBzip {
  public:
+  // The most a companion may unpack to.
+  static constexpr unsigned long long kMaxUnpackedSize = 128ull << 20;
+
   CBzip();
   virtual ~CBzip();
 
@@ -17,8 +20,10 @@ class CBzip {
   bool CompressFile(const char* name, bool onlyIfNewer);
   // Unpacks "<name>.bz2" into "<name>.vxg" and deletes the companion. The script file is
   // replaced only when the whole compressed stream was read; a damaged or truncated companion
-  // gives false and leaves the script file and the companion as they were.
-  bool DecompressFile(const char* name);
+  // gives false and leaves the script file and the companion as they were. A stream that
+  // unpacks to more than the size the sender announced (0: none announced) or than
+  // kMaxUnpackedSize fails the same way.
+  bool DecompressFile(const char* name, unsigned long long announcedSize = 0);
 
   // A new heap text (release with delete[]): the name with ".bz2" appended.
   char* PatchPackedFileName(const char* name);

@@ -1,3 +1,4 @@
+// The 60-a-second tick counter.
 #include "core/CycleCounter.h"
 
 #include <chrono>

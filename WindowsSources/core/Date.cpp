@@ -1,3 +1,4 @@
+// The game's calendar arithmetic.
 #include "core/Date.h"
 
 #include "core/Debug.h"

@@ -1,3 +1,4 @@
+// The release assertion, the text logs and the debug logs.
 #include "core/Debug.h"
 
 #include <cstdarg>

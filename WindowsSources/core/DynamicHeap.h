@@ -1,99 +1,61 @@
 #pragma once
-// A binary min-heap of item pointers kept as a linked tree, with no fixed capacity. The order in
+// A binary min-heap of item pointers in a growing array, with no fixed capacity. The order in
 // which items of equal key leave it is part of the game (events of one date are processed in
 // heap order on every machine), so every comparison below is strict: an item moves past another
 // only when its key is strictly earlier.
 //
-// Items occupy positions 1..count of a complete binary tree; the path to position p is read from
-// the bits of p below its highest set bit, 0 going left and 1 going right.
+// Items occupy positions 1..count of a complete binary tree (place 0 is unused): the children of
+// position p are 2p and 2p + 1. This is the same tree, filled and emptied in the same order, as
+// the linked tree the game was first written with, so the pop order is the same.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // "a is before b": a's key is strictly earlier. By default T's operator<; an item type whose key
 // is one of its fields specializes this right after its class, as std::hash is specialized.
+// A specialization may also give KeyOf(item), a number that ranks exactly as IsBefore does
+// (KeyOf(a) < KeyOf(b) whenever IsBefore(a, b), equal keys for equal items): the heap then keeps
+// the key beside the item and compares keys without reaching into the items. An item's key must
+// not change while it is in the heap.
 template <class T>
 struct CHeapOrder {
   static bool IsBefore(const T& a, const T& b) { return a < b; }
 };
 
+namespace heap_detail {
+
+// A place of the heap's array: the item alone, compared through its order...
 template <class T>
-class CHeapNode {
- public:
-  explicit CHeapNode(T* item) : _pItem(item) {}
-
-  // Makes the leaf at the position and lets the new item rise while it is strictly before its
-  // parent.
-  void Push(T* item, uint32_t position, uint32_t base, uint32_t step) {
-    const uint32_t half = step / 2;
-    CHeapNode** link = &_pLeft;
-    if (base + half <= position) {
-      link = &_pRight;
-      base += half;
-    }
-    if (half == 1)
-      *link = new CHeapNode(item);
-    else
-      (*link)->Push(item, position, base, half);
-    CHeapNode* child = *link;
-    if (CHeapOrder<T>::IsBefore(*child->_pItem, *_pItem)) {
-      T* swap = child->_pItem;
-      child->_pItem = _pItem;
-      _pItem = swap;
-    }
-  }
-
-  // Sifts the item down from this node. Of two children the right one is taken only when it is
-  // strictly before the left; a child moves up only when it is strictly before the item.
-  void Replace(T* item) {
-    CHeapNode* node = this;
-    for (;;) {
-      CHeapNode* child = node->_pLeft;
-      if (node->_pRight && (child == nullptr ||
-                            CHeapOrder<T>::IsBefore(*node->_pRight->_pItem, *child->_pItem)))
-        child = node->_pRight;
-      if (child == nullptr || !CHeapOrder<T>::IsBefore(*child->_pItem, *item)) break;
-      node->_pItem = child->_pItem;
-      node = child;
-    }
-    node->_pItem = item;
-  }
-
-  // Detaches the leaf at the position below this node and returns its item.
-  T* PopTail(uint32_t position, uint32_t base, uint32_t step) {
-    CHeapNode** link = &_pLeft;
-    if (position >= base + step) {
-      link = &_pRight;
-      base += step;
-    }
-    if (step > 1) return (*link)->PopTail(position, base, step / 2);
-    CHeapNode* leaf = *link;
-    *link = nullptr;
-    T* item = leaf->_pItem;
-    delete leaf;
-    return item;
-  }
-
-  // Pre-order: this node, the left subtree, the right subtree.
-  void ForEach(void (*function)(T*)) {
-    function(_pItem);
-    if (_pLeft) _pLeft->ForEach(function);
-    if (_pRight) _pRight->ForEach(function);
-  }
-
-  T* _pItem;
-  CHeapNode* _pLeft = nullptr;
-  CHeapNode* _pRight = nullptr;
+struct Entry {
+  T* item = nullptr;
+  static Entry Of(T* item) { return Entry{item}; }
+  bool IsBefore(const Entry& other) const { return CHeapOrder<T>::IsBefore(*item, *other.item); }
 };
+
+// ... or the item with its key.
+template <class T>
+requires requires(const T& item) { CHeapOrder<T>::KeyOf(item); }
+struct Entry<T> {
+  decltype(CHeapOrder<T>::KeyOf(std::declval<const T&>())) key{};
+  T* item = nullptr;
+  static Entry Of(T* item) { return Entry{CHeapOrder<T>::KeyOf(*item), item}; }
+  bool IsBefore(const Entry& other) const { return key < other.key; }
+};
+
+}  // namespace heap_detail
 
 template <class T>
 class CDynamicHeap {
+  using Entry = heap_detail::Entry<T>;
+
  public:
-  CDynamicHeap() = default;
+  CDynamicHeap() : _Items(1) {}
   CDynamicHeap(const CDynamicHeap&) = delete;
   CDynamicHeap& operator=(const CDynamicHeap&) = delete;
   // The items are not deleted; they belong to whoever inserted them.
-  virtual ~CDynamicHeap() { Clear(); }
+  virtual ~CDynamicHeap() = default;
 
-  virtual T* Peek() const { return _Count == 0 ? nullptr : _pRoot->_pItem; }
+  virtual T* Peek() const { return _Count == 0 ? nullptr : _Items[1].item; }
   virtual uint32_t GetSize() const { return _Count; }
   virtual bool IsEmpty() const { return _Count == 0; }
 
@@ -102,51 +64,76 @@ class CDynamicHeap {
     if (_Count == 0) return nullptr;
     T* last = PopTail();
     if (_Count == 0) return last;
-    T* first = _pRoot->_pItem;
-    _pRoot->Replace(last);
+    T* first = _Items[1].item;
+    SiftDown(Entry::Of(last));
     return first;
   }
 
   virtual void Erase() { Clear(); }
 
+  // Pre-order: a position, the subtree of its left child, the subtree of its right child.
   virtual void ForEach(void (*function)(T*)) {
-    if (_pRoot) _pRoot->ForEach(function);
+    if (_Count > 0) VisitFrom(1, function);
   }
 
+  // Puts the item at the next position and lets it rise while it is strictly before its parent.
+  // Every parent is already no later than its children, so the rise stops at the first parent
+  // the item is not strictly before.
   void Insert(T* item) {
-    if (_Count == 0) {
-      _pRoot = new CHeapNode<T>(item);
-      _Count = 1;
-      _LevelBit = 1;
-      return;
+    const Entry entry = Entry::Of(item);
+    uint32_t position = ++_Count;
+    _Items.emplace_back();
+    Entry* items = _Items.data();
+    while (position > 1 && entry.IsBefore(items[position / 2])) {
+      items[position] = items[position / 2];
+      position /= 2;
     }
-    ++_Count;
-    if (_Count >= 2 * _LevelBit) _LevelBit *= 2;
-    _pRoot->Push(item, _Count, _LevelBit, _LevelBit);
+    items[position] = entry;
   }
 
   // Removes and returns the item at the last position, without reordering.
   T* PopTail() {
     if (_Count == 0) return nullptr;
-    T* item;
-    if (_Count == 1) {
-      item = _pRoot->_pItem;
-      delete _pRoot;
-      _pRoot = nullptr;
-    } else {
-      item = _pRoot->PopTail(_Count, _LevelBit, _LevelBit / 2);
-    }
-    if (--_Count < _LevelBit) _LevelBit /= 2;
+    T* item = _Items[_Count].item;
+    _Items.pop_back();
+    --_Count;
     return item;
   }
 
  protected:
-  CHeapNode<T>* _pRoot = nullptr;
+  // The first item; the heap must not be empty.
+  T* Top() const { return _Items[1].item; }
+
   uint32_t _Count = 0;
-  uint32_t _LevelBit = 0;  // the largest power of two not above the count
 
  private:
-  void Clear() {
-    while (_Count > 0) PopTail();
+  // Sifts the item down from the root. Of two children the right one is taken only when it is
+  // strictly before the left; a child moves up only when it is strictly before the item.
+  void SiftDown(const Entry& entry) {
+    Entry* items = _Items.data();
+    const uint32_t count = _Count;
+    uint32_t position = 1;
+    for (;;) {
+      uint32_t child = 2 * position;
+      if (child > count) break;
+      if (child < count && items[child + 1].IsBefore(items[child])) ++child;
+      if (!items[child].IsBefore(entry)) break;
+      items[position] = items[child];
+      position = child;
+    }
+    items[position] = entry;
   }
+
+  void VisitFrom(uint32_t position, void (*function)(T*)) {
+    function(_Items[position].item);
+    if (2 * position <= _Count) VisitFrom(2 * position, function);
+    if (2 * position + 1 <= _Count) VisitFrom(2 * position + 1, function);
+  }
+
+  void Clear() {
+    _Items.resize(1);
+    _Count = 0;
+  }
+
+  std::vector<Entry> _Items;  // place 0 unused
 };

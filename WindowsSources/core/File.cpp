@@ -1,3 +1,4 @@
+// Data files, the data path and the mod folder.
 #include "core/File.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The bases of objects found by id, and their registries.
 #include "core/Identity.h"
 
 #include "core/Debug.h"

@@ -1,3 +1,4 @@
+// The sine table and the 2D rotation.
 #include "core/Math.h"
 
 #include <cmath>

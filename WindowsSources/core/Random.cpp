@@ -1,3 +1,4 @@
+// The game's random generators.
 #include "core/Random.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The number parser and the small text functions.
 #include "core/Text.h"
 
 #include <locale.h>

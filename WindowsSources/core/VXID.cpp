@@ -1,3 +1,4 @@
+// Object ids.
 #include "core/VXID.h"
 
 #include "core/Debug.h"

@@ -1,3 +1,4 @@
+// The root of the named game objects.
 #include "core/VXObj.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The list that owns its objects.
 #include "core/VXObjectList.h"
 
 // A node marked removed (the list was locked) no longer holds an object of this list: whoever

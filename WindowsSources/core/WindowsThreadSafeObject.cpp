@@ -1,3 +1,4 @@
+// The lock of lists shared with the lobby's threads.
 #include "core/WindowsThreadSafeObject.h"
 
 CWindowsThreadSafeObject::CWindowsThreadSafeObject() {

@@ -1,3 +1,4 @@
+// The script tree's nodes and their writing.
 #include "savefiles/Script.h"
 
 #include <cstdio>

@@ -1,8 +1,64 @@
+// Opening data files the way the script readers do.
 #include "script/DataFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/File.h"
+
+namespace {
+
+// The real path of a folder, ending in '/'; empty when it cannot be resolved.
+std::string RealFolder(const std::string& folder) {
+  char* real = ::realpath(folder.c_str(), nullptr);
+  if (real == nullptr) return "";
+  std::string text(real);
+  std::free(real);
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+// The data-folder name opened read-only when it is a regular file lying inside the data folder
+// or the mod folder. The place is that of the open file itself, so a link swapped after the
+// check changes nothing.
+std::FILE* OpenRegularInside(const char* name, bool& outside) {
+  const std::string disk = DataFilePath(name);
+  const int fd = ::open(disk.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  char real[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(link.c_str(), real, sizeof real - 1);
+  bool inside = false;
+  if (n > 0) {
+    const std::string place(real, static_cast<size_t>(n));
+    const std::string data = RealFolder(".");
+    const std::string mod = szModDir[0] != '\0' ? RealFolder(DataFilePath(szModDir)) : "";
+    inside = (!data.empty() && place.compare(0, data.size(), data) == 0) ||
+             (!mod.empty() && place.compare(0, mod.size(), mod) == 0);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (!inside || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    outside = outside || !inside;
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "r");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+}  // namespace
 
 std::FILE* OpenDataFile(const char* name, const char* mode, char* path, size_t pathSize) {
   std::FILE* file = nullptr;
@@ -19,6 +75,23 @@ std::FILE* OpenDataFile(const char* name, const char* mode, char* path, size_t p
   }
   std::snprintf(path, pathSize, "%s", name);
   return fopen_fixed(name, mode);
+}
+
+std::FILE* OpenIncludedFile(const char* name, char* path, size_t pathSize, bool& outside) {
+  outside = false;
+  if (szModDir[0] != '\0') {
+    char modPath[1024];
+    int n = std::snprintf(modPath, sizeof modPath, "%s\\%s", szModDir, name);
+    if (n > 0 && static_cast<size_t>(n) < sizeof modPath) {
+      std::FILE* file = OpenRegularInside(modPath, outside);
+      if (file || outside) {
+        std::snprintf(path, pathSize, "%s", modPath);
+        return file;
+      }
+    }
+  }
+  std::snprintf(path, pathSize, "%s", name);
+  return OpenRegularInside(name, outside);
 }
 
 bool IsSafeDataName(const char* name) {

@@ -1,3 +1,4 @@
+// The reader of ';'-separated tables.
 #include "script/ExcelParse.h"
 
 #include <locale.h>

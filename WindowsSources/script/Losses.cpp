@@ -1,3 +1,4 @@
+// A country's (empty) losses record.
 #include "script/Losses.h"
 
 #include "script/Parser.h"

@@ -1,3 +1,4 @@
+// The text database.
 #include "script/NewText.h"
 
 #include <algorithm>

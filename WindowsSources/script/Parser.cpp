@@ -1,3 +1,4 @@
+// The reader and writer of script text files.
 #include "script/Parser.h"
 
 #include <cerrno>
@@ -292,7 +293,12 @@ int CVXParser::ReadInclude(const char* file) {
   if (_IncludeDepth >= MAX_INCLUDE_DEPTH) ParseError("Includes nested too deep");
   ++_IncludeDepth;
   try {
-    CVXParser nested(file, "r");
+    char path[CLexer::NAME_SIZE];
+    bool outside = false;
+    std::FILE* stream = OpenIncludedFile(file, path, sizeof path, outside);
+    if (outside) ParseError("Included file outside the data folder");
+    if (stream == nullptr) _AssertRelease("Couldn't open file:%s\n", file);
+    CVXParser nested(new CLexer(stream, path));
     for (;;) {
       Tickle();
       int result = nested.ParseTopLevelObj();

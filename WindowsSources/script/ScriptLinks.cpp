@@ -1,3 +1,4 @@
+// The entry points the script layer calls in other subsystems.
 #include "script/ScriptLinks.h"
 
 CScriptLinks gScriptLinks;

@@ -1,3 +1,4 @@
+// The tokenizer of script text.
 #include "script/lexer.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The client object and its clock events.
 #include "session/Client.h"
 
 #include "session/EventClasses.h"

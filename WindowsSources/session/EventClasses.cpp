@@ -1,3 +1,4 @@
+// The event classes' constructors.
 #include "session/EventClasses.h"
 
 #include <cstring>

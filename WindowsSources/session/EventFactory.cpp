@@ -1,3 +1,4 @@
+// The type table's facts and the rebuilding of received events.
 #include "session/EventFactory.h"
 
 #include <cstdio>
@@ -43,7 +44,8 @@ bool LeadsOneOf(const CEventNetwork& session, unsigned long from, const int* act
   return false;
 }
 
-const char* SenderRefused(const CEventNetwork& session, unsigned long from, int type, const uint8_t* block) {
+const char* SenderRefused(const CEventNetwork& session, unsigned long from, int type, const uint8_t* block,
+                          size_t size) {
   switch (GetNetSender(type)) {
     case VX_NET:
       return nullptr;
@@ -69,6 +71,16 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       const int count = ActingCountries(block, actors, 4);
       if (count == 0) return "it names no acting country";
       return LeadsOneOf(session, from, actors, count) ? nullptr : "the sender does not lead the acting country";
+    }
+    case VX_SELF: {
+      // A player's choice of country in the lobby: its own, never another player's, and never
+      // one that claims to come from the host.
+      if (session.IsHostPlayer(from)) return nullptr;
+      CVXSetCountryEventData choice{};
+      std::memcpy(&choice, block, size < sizeof(choice) ? size : sizeof(choice));
+      if (choice.setByHost != 0) return "only the host sends it as the host's";
+      if (choice.player != static_cast<uint32_t>(from)) return "a player chooses for itself alone";
+      return nullptr;
     }
     default:
       return "the type does not travel";
@@ -103,7 +115,8 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
     return nullptr;
   }
   if (const char* why = CheckNetBlock(block, static_cast<size_t>(size))) return Refuse(net, type, why);
-  if (const char* why = SenderRefused(session, net->GetFromPlayer(), type, block)) return Refuse(net, type, why);
+  if (const char* why = SenderRefused(session, net->GetFromPlayer(), type, block, static_cast<size_t>(size)))
+    return Refuse(net, type, why);
   if (NamesRegisteredObject(block)) return Refuse(net, type, "it makes an object whose id is taken");
   CVXEvent* event = CreateEventFromNet(net);
   if (event == nullptr) return Refuse(net, type, "no class carries it");

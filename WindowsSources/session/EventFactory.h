@@ -14,6 +14,8 @@ enum VXNetSender : uint8_t {
   VX_HOST,   // the host alone
   VX_ACTOR,  // the host, or the player who controls the acting country
   VX_REQUEST,  // addressed to a server: any player's request; else the host's result
+  VX_SELF,   // the host, or a player for itself alone: the block names the sender's own player
+             // id and no host flag
 };
 
 // The type travels between machines: it has a wire form and received messages of it are rebuilt.

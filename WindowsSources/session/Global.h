@@ -28,6 +28,10 @@ class CAirAiPlotMap;
 class CVXServer;
 class CVXUnit;
 class CVXEvent;
+class CVXParser;
+class CLScript;
+class CVXWar;
+class CVXObj;
 
 constexpr int COUNTRY_COUNT = 186;
 constexpr int DIVISION_TYPE_COUNT = 30;
@@ -39,11 +43,83 @@ constexpr int ECONOMY_VAR_COUNT = 29;
 constexpr int COMBAT_VAR_COUNT = 55;
 constexpr int RESEARCH_VAR_COUNT = 4;
 
+constexpr int PROVINCE_SLOTS = 2608;  // province ids 0 to 2607
+
+// Resources, in every table of the world state.
+enum VLTResource : int {
+  RESOURCE_OIL = 0,
+  RESOURCE_ENERGY = 1,
+  RESOURCE_METAL = 2,
+  RESOURCE_RARE_MATERIALS = 3,
+  RESOURCE_MONEY = 4,
+  RESOURCE_SUPPLIES = 5,
+};
+
+// Keywords of the division types 0 to 29 and brigade kinds 0 to 14: their model files' names.
+extern const char* const DivisionTypeNames[DIVISION_TYPE_COUNT];
+extern const char* const BrigadeTypeNames[BRIGADE_TYPE_COUNT];
+
 class CVXGlobal {
  public:
   CVXGlobal();
   CVXGlobal(const CVXGlobal&) = delete;
   CVXGlobal& operator=(const CVXGlobal&) = delete;
+
+  // Program start: the unit modifiers, the scenario information, the country-creation records
+  // and the unit models. Program end: their release.
+  virtual void Init();
+  virtual void DeInit();
+  // The "globaldata" block of scenarios and saved games.
+  virtual CLScript* GetScript() const;
+  virtual void SetScript(CLScript*) {}
+  virtual int ParseFields(CVXParser& parser);
+  // Hourly, daily and game-start bookkeeping; the flag events; then the treaties and alliances.
+  virtual int Update(CVXEvent* event);
+
+  void InitFlags();
+  void DeInitFlags();
+  void InitModifiers() {}
+  void HandleUpdate() {}
+  void SetModifier(int, float, float, float) {}
+
+  void UpdateTradeAgreements();
+  void ValidateTreaties();
+  void UpdateConvoys();
+
+  CDivisionTemplate* FindDivisionTemplate(int type, int n) const;
+  CDivisionTemplate* FindBrigadeTemplate(int kind, int n) const;
+  float GetEconomyVar(int index) const;
+  float GetCombatVar(int index) const;
+  float GetResearchVar(int index) const;
+  float GetResourceValueMod(int resource) const;
+  CAirAiPlotMap* GetAiAirPlotMap() const { return m_pAirPlotMap; }
+
+  // --- The world databases ---
+  void ReadResourceValues();
+  void ReadMisc();
+  void LoadMinisters() { LoadMinistersFor(-1); }
+  void LoadTechTeams() { LoadTechTeamsFor(-1); }
+  void LoadLeaders() { LoadLeadersFor(-1); }
+  void LoadMinistersFor(int country);
+  void LoadTechTeamsFor(int country);
+  void LoadLeadersFor(int country);
+  void LoadMinisterDB(const char* file, int country);
+  void LoadTechTeamDB(const char* file, int country);
+  void LoadLeadersDB(const char* file, int country);
+  void GiveOutLeaders() { GiveOutLeadersFor(-1); }
+  void GiveOutTechTeams() { GiveOutTechTeamsFor(-1); }
+  void GiveOutLeadersFor(int country);
+  void GiveOutTechTeamsFor(int country);
+  void GetMinistersForCountry(int country, CList<CMinister*>* out);
+  void DeleteMinistersForCountry(int country);
+  void DeleteTechTeamsForCountry(int country);
+  void CleanupDB();
+
+  // The unit modifiers read at start-up; a missing or short table leaves zeros.
+  void ReadUnitModifiers();
+  // "db\revolt.txt" into the creation records.
+  void ReadRevoltFile();
+  void ReadUnitModels();
 
   CUnitSprite* m_pUnitSprite = nullptr;
   CDate m_StartDate{};
@@ -83,6 +159,8 @@ class CVXGlobal {
   float m_CombatVars[COMBAT_VAR_COUNT];
   float m_ResearchVars[RESEARCH_VAR_COUNT];
   CAirAiPlotMap* m_pAirPlotMap = nullptr;
+  // [division type][brigade kind]: the brigade kinds a division type may carry.
+  bool m_AllowedBrigades[DIVISION_TYPE_COUNT][BRIGADE_TYPE_COUNT];
 };
 
 // Fields the constructor leaves unset are zero all the same: the object is static.
@@ -91,6 +169,37 @@ extern CVXGlobal gGlobal;
 // The control kind of each country: 0 computer, 1 local player, 2 remote player, 4 rebels,
 // 5 aliens.
 extern int32_t gCountryControl[COUNTRY_COUNT];
+
+// Zeroes the table, then the rebels (185) get 4 and the aliens (163) 5.
+void ClearCountryControl();
+
+// Take the amount from the values in order (evenly); what could not be taken.
+float SubstractOrdered(float* values, int n, float amount);
+float SubstractEvenly(float* values, int n, float amount);
+void ToLowerString(char* text);
+
+// Plain pairs that the computer players keep lists of.
+struct VLTCountryValue {
+  int32_t country = 0;
+  int32_t value = 0;
+};
+struct VLTCountryFloat {
+  int32_t country = 0;
+  float value = 0;
+};
+struct VLTProvinceValue {
+  int32_t province = 0;
+  int32_t value = 0;
+};
+struct VLTProvinceFloat {
+  int32_t province = 0;
+  float value = 0;
+};
+
+// One trade agreement's daily delivery between its first country A and second B: affordable in
+// full or not at all. Each resource's amount is checked and moved as the same figure.
+// Returns whether it was delivered.
+bool DeliverTradeAgreement(int a, int b, const float amounts[6], float efficiency);
 
 // The host router, while a game exists.
 extern CVXServer* gpServer;

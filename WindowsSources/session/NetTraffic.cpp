@@ -1,3 +1,4 @@
+// Sending events to the other machines and counting the traffic.
 #include "session/NetTraffic.h"
 
 #include <cstdio>

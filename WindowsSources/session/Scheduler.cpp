@@ -1,3 +1,4 @@
+// The machine's one event queue.
 #include "session/Scheduler.h"
 
 #include "session/EventClasses.h"
@@ -44,7 +45,7 @@ CVXEvent* CScheduler::Pop() {
   }
   if (_Count == 0) return nullptr;
   // Without a clock there is no game date for dated events to reach.
-  if (gpTimer == nullptr || !(gpTimer->GetDate() >= _pRoot->_pItem->GetDate())) return nullptr;
+  if (gpTimer == nullptr || !(gpTimer->GetDate() >= Top()->GetDate())) return nullptr;
   return CDynamicHeap<CVXEvent>::Pop();
 }
 
@@ -53,7 +54,7 @@ CVXEvent* CScheduler::Peek() {
   return PeekHeap();
 }
 
-CVXEvent* CScheduler::PeekHeap() { return _Count == 0 ? nullptr : _pRoot->_pItem; }
+CVXEvent* CScheduler::PeekHeap() { return _Count == 0 ? nullptr : Top(); }
 
 int CScheduler::GetSize() { return _Queue.GetSize() + static_cast<int>(_Count); }
 bool CScheduler::IsEmpty() { return _Queue.IsEmpty() && _Count == 0; }

@@ -10,9 +10,17 @@
 class CVXInputEvent;
 
 // Dated events are ordered by the date in their header; equal dates keep the heap's own order.
+// The key packs the fields from the year down, each lifted to be non-negative, so keys rank as the
+// date comparison does (field by field) and the heap compares them in place. A dated event's date
+// does not change while it waits.
 template <>
 struct CHeapOrder<CVXEvent> {
   static bool IsBefore(const CVXEvent& a, const CVXEvent& b) { return b.GetDate() > a.GetDate(); }
+  static int64_t KeyOf(const CVXEvent& event) {
+    const CDate& date = event.GetDate();
+    return (int64_t{date.year} << 24) | (int64_t{date.month + 128} << 16) |
+           (int64_t{date.day + 128} << 8) | int64_t{date.hour + 128};
+  }
 };
 
 class CScheduler : public CDynamicHeap<CVXEvent> {

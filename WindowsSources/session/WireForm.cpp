@@ -1,3 +1,4 @@
+// The network form of events.
 #include "session/WireForm.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "core/Identity.h"
+#include "script/DataFile.h"
 #include "session/EventClasses.h"
 #include "session/EventFactory.h"
 #include "session/Global.h"
@@ -529,6 +531,13 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
 }
 
 CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length) {
+  // No conforming sender writes a message longer than its buffer.
+  if (length > static_cast<unsigned long>(BIG_ENOUGH)) {
+    std::fprintf(stderr,
+                 "Received a message of %lu bytes, longer than any sender writes: dropped\n",
+                 length);
+    return nullptr;
+  }
   Reader in(static_cast<const uint8_t*>(bytes), length);
   uint8_t token = 0;
   bool read = in.U8(token);
@@ -593,6 +602,9 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
         // The list must make the block exactly as long as the length word says.
         if (wireLength != LengthOf(*form, n))
           return Drop("Received event %d whose count does not fit its length: dropped\n", type);
+        // The sender's own rule: a list that would not fit its message is never sent.
+        if (17 + form->maxFieldBytes + static_cast<long>(n) * f->elementSize > BIG_ENOUGH)
+          return Drop("Received event %d longer than any sender writes: dropped\n", type);
         Store16(member, n);
         for (int i = 0; ok && i < n; ++i)
           ok = ReadElement(in, f->element, block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
@@ -618,6 +630,12 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
   if (form == nullptr) return "a type that does not travel";
   const int elements = form->counted ? Load16(block + form->counted->offset) : 0;
   if (size + 2 != static_cast<size_t>(LengthOf(*form, elements))) return "a block whose size does not fit its form";
+  // The scenario's name names files to be written: it stays inside the data folder.
+  if (type == APPMSG_SCENARIO) {
+    char name[sizeof(CVXSetScenarioEventData::fileName) + 1] = {};
+    std::memcpy(name, block + offsetof(CVXSetScenarioEventData, fileName), sizeof(name) - 1);
+    if (!IsSafeDataName(name)) return "a scenario file name outside the data folder";
+  }
   if (!IdFits(block + offsetof(CVXEventData, receiver))) return "a receiver out of range";
   for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
     const uint8_t* member = block + f->offset;

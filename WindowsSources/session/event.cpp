@@ -1,3 +1,4 @@
+// The event object and its data block.
 #include "session/event.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The game clock.
 #include "session/timer.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Tests of DirectInput's keyboard.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of the settings store and the preference files.
 #include "Elements/Prefs.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "Elements/MacRoman.h"
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/MacRoman.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
 
@@ -157,6 +158,44 @@ TEST_F(PrefsTest, TypedReads) {
   EXPECT_EQ(text, "d");
 }
 
+// A number that does not fit the type is refused like a value found nowhere: the caller's
+// default, never a wrapped or infinite value.
+TEST_F(PrefsTest, NumbersOutOfRangeGiveTheDefault) {
+  struct IntCase {
+    char const* text;
+    int value;
+  } const ints[] = {
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", 9},
+      {"-2147483649", 9},
+      {"99999999999999999999", 9},
+      {"-99999999999", 9},
+      {"12abc", 12},
+      {"abc12", 0},
+      {"", 0},
+  };
+  for (auto const& c : ints) {
+    ASSERT_TRUE(mStore->set("Numbers", "n", c.text));
+    int number = -1;
+    mStore->get("Numbers", "n", number, 9, true);
+    EXPECT_EQ(number, c.value) << c.text;
+  }
+  struct FloatCase {
+    char const* text;
+    float value;
+  } const floats[] = {
+      {"0.25", 0.25f}, {"3e38", 3e38f}, {"1e999", 1.5f}, {"-1e39", 1.5f},
+      {"nan", 1.5f},   {"inf", 1.5f},   {"x", 0.0f},
+  };
+  for (auto const& c : floats) {
+    ASSERT_TRUE(mStore->set("Numbers", "f", c.text));
+    float number = -1;
+    mStore->get("Numbers", "f", number, 1.5f, true);
+    EXPECT_FLOAT_EQ(number, c.value) << c.text;
+  }
+}
+
 TEST_F(PrefsTest, WritingOneKeyKeepsTheOthersComingFromDefaults) {
   ASSERT_TRUE(mStore->set("Game", "speed", "5"));
   EXPECT_EQ(readText(*mStore, "Game", "speed", nullptr, true).text, "5");
@@ -250,13 +289,6 @@ TEST_F(PrefsTest, ShippedLoggingLevelsAreTheBuiltInOnesAndFollowTheUsersDefault)
     EXPECT_TRUE(log.debugEnabled()) << c.name;
   }
   Kestrel::myPrefs = saved;
-}
-
-TEST(ApplicationDomain, LivesInTheUsersConfigFolder) {
-  char const* config = std::getenv("XDG_CONFIG_HOME");
-  ASSERT_NE(config, nullptr) << "the test runner sets a config folder of its own";
-  EXPECT_EQ(Kestrel::PreferenceDomain::applicationFile(),
-            std::string(config) + "/Veltara2/preferences.plist");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Tests of the shell's bitmap font.
 #include "GameWrapper/BitmapFont.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Tests of the drawing chain report.
 #include "GameWrapper/DrawingChainReport.h"
 
 #include <gtest/gtest.h>

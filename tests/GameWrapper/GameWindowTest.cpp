@@ -1,3 +1,4 @@
+// Tests of the game window.
 #include "GameWrapper/GameWindowWrapper.h"
 
 #include <SDL.h>
@@ -14,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "../RenderStuff/GLTestSupport.h"
+#include "tests/DirectXCompat/GLTestSupport.h"
 #include "DrawingChainCapture.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/mainWrapper.h"

@@ -1,3 +1,4 @@
+// Tests of SDL input turned into window messages.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

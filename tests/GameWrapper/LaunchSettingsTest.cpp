@@ -1,3 +1,4 @@
+// Tests of the launch settings file and dialog.
 #include "GameWrapper/LaunchSettings.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST_F(LaunchSettingsTest, MissingFileShowsDefaultsAndOkCreatesIt) {
   EXPECT_STREQ(modDir, "");
 }
 
-TEST_F(LaunchSettingsTest, FiveLinesComeBackAsSevenAndFurtherLinesStay) {
+TEST_F(LaunchSettingsTest, FiveLinesComeBackAsSevenAndFurtherLinesAreDropped) {
   writeFile("1 #LANGUAGE\r\n1 #MUSIC (1 for on)\r\nhost\r\nSHOW_SETTINGS_DIALOG\r\n\r\n");
   EXPECT_TRUE(okWith([](LaunchSettingsChoices& c) { c.stretched = true; c.windowed = true; }));
   EXPECT_EQ(readFile(),
@@ -148,8 +149,53 @@ TEST_F(LaunchSettingsTest, FiveLinesComeBackAsSevenAndFurtherLinesStay) {
 
   writeFile(std::string(kSevenLines) + "eighth\r\nninth line\r\n");
   EXPECT_TRUE(okWith());
-  std::string text = readFile();
-  EXPECT_NE(text.find("WINDOWED_MODE\r\neighth\r\nninth line\r\n"), std::string::npos) << text;
+  EXPECT_EQ(readFile(), kSevenLines);
+}
+
+// The file is read no further than seven lines of the longest length taken can reach; a line
+// holding control bytes takes its default. Nothing else is kept, so nothing else is written.
+TEST_F(LaunchSettingsTest, OnlySevenBoundedTextLinesAreReadAndWrittenBack) {
+  std::string const tail = "1 #MUSIC (1 for on)\r\nhost\r\nNO_SETTINGS_DIALOG\r\nmod\r\n";
+  struct Case {
+    char const* name;
+    std::string file;
+    std::string host;
+    std::string mod;
+  } const cases[] = {
+      {"a line past any bound first", std::string(100000, 'x') + "\r\n" + tail, "localhost", ""},
+      {"control bytes in the host", "1\r\n1\r\nho\x01st\r\nSHOW_SETTINGS_DIALOG\r\nmod\r\n",
+       "localhost", "mod"},
+      {"a zero byte in the mod folder",
+       "1\r\n1\r\nhost\r\nSHOW_SETTINGS_DIALOG\r\nm" + std::string(1, '\0') + "od\r\n", "host", ""},
+      {"tabs and 8-bit text stay", "1\r\n1\r\nh\tost\r\nSHOW_SETTINGS_DIALOG\r\nm\xe9od\r\n",
+       "h\tost", "m\xe9od"},
+  };
+  for (Case const& c : cases) {
+    writeFile(c.file);
+    LaunchSettingsFile file;
+    ASSERT_TRUE(file.read(path)) << c.name;
+    ASSERT_EQ(file.lines().size(), 7u) << c.name;
+    EXPECT_EQ(file.choices().serverHost, c.host) << c.name;
+    EXPECT_EQ(file.choices().modFolder, c.mod) << c.name;
+  }
+
+  // A megabyte of binary garbage after good lines never comes back.
+  std::string garbage;
+  unsigned state = 7;
+  for (int i = 0; i < (1 << 20); ++i) {
+    state = state * 1103515245u + 12345u;
+    garbage += static_cast<char>(state >> 24);
+  }
+  writeFile(kSevenLines + garbage);
+  EXPECT_TRUE(okWith());
+  EXPECT_TRUE(readFile() == kSevenLines);
+
+  // A file that never ends is read only as far as the format goes.
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  LaunchSettingsFile endless;
+  ASSERT_TRUE(endless.read(path));
+  EXPECT_EQ(endless.choices().serverHost, LaunchSettingsFile::kDefaultServerHost);
 }
 
 TEST_F(LaunchSettingsTest, QuotedValuesShowAndWriteBare) {
@@ -370,8 +416,7 @@ TEST_F(LaunchSettingsDialogTest, BoxesAndTheLanguageListChangeTheirLines) {
             "SHOW_SETTINGS_DIALOG\r\n"
             "mymod\r\n"
             "NO_STRETCHED_VIDEO\r\n"
-            "FULLSCREEN_MODE\r\n"
-            "eighth\r\n");
+            "FULLSCREEN_MODE\r\n");
 }
 
 TEST_F(LaunchSettingsDialogTest, KeyboardAloneWorksAndOtherWindowsAreNotHeard) {

@@ -1,3 +1,4 @@
+// Tests of the main loop and the shell's hooks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "GameWrapper/GameWindowWrapper.h"
 #include "GameWrapper/mainWrapper.h"
@@ -36,6 +40,42 @@ class MainLoopTest : public ::testing::Test {
   void SetUp() override { shelltest::drain(); }
   void TearDown() override { shelltest::drain(); }
 };
+
+TEST(VideoDriver, OnlyADriverAskedForByNameMayShowNothing) {
+  struct Case {
+    char const* driver;
+    char const* asked;
+    bool shows;
+  };
+  Case const cases[] = {
+      {"x11", nullptr, true},           {"wayland", "", true},
+      {"offscreen", nullptr, false},    {"offscreen", "", false},
+      {"offscreen", "offscreen", true}, {"dummy", "dummy", true},
+      {"dummy", nullptr, false},        {"dummy", "x11", false},
+      {nullptr, nullptr, false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(std::string(c.driver ? c.driver : "(none)") + " / " + (c.asked ? c.asked : "-"));
+    EXPECT_EQ(Kestrel::videoDriverShows(c.driver, c.asked), c.shows);
+  }
+}
+
+// With no display and no driver asked for, SDL would draw off-screen: the game says so and ends
+// with a non-zero status before its start-up runs.
+TEST_F(MainLoopTest, WithNoDisplayTheGameSaysSoAndFails) {
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (char const* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    if (char const* value = std::getenv(name)) saved.emplace_back(name, value);
+    unsetenv(name);
+  }
+  ::testing::internal::CaptureStderr();
+  int const status = run(testgame::entryPoints());
+  std::string const said = ::testing::internal::GetCapturedStderr();
+  for (auto const& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(testgame::state().winMainCalls, 0);
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+}
 
 TEST_F(MainLoopTest, PendingEventsGoFirstAndAQuitRunsTheGamesShutDown) {
   auto game = testgame::entryPoints();
@@ -108,8 +148,10 @@ TEST_F(MainLoopTest, StartUpLeftovers) {
     static bool postQuit;
     postQuit = c.postQuit;
     testgame::state().startUp = [] {
-      if (postQuit) PostQuitMessage(1);
-      else PostMessageA(nullptr, WM_USER, 0, 0);
+      if (postQuit)
+        PostQuitMessage(1);
+      else
+        PostMessageA(nullptr, WM_USER, 0, 0);
     };
     testgame::state().frame = [](int frame) {
       if (frame == 1) PostQuitMessage(0);
@@ -166,8 +208,7 @@ TEST_F(MainLoopTest, AnExceptionFromTheGameEndsWithAFailureStatus) {
 
 TEST_F(MainLoopTest, ProcessEventsForZeroStillHandlesOneEvent) {
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
-  HWND window =
-      CreateWindowExA(0, "c", "w", 0, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+  HWND window = CreateWindowExA(0, "c", "w", 0, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
   Kestrel::gNormalEvents = false;
   push(shelltest::keyEvent(true, SDLK_F1));
@@ -180,8 +221,7 @@ TEST_F(MainLoopTest, ProcessEventsForZeroStillHandlesOneEvent) {
 }
 
 TEST_F(MainLoopTest, DataDirsAreCreatedInsideTheDataFolder) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("datadirs_" + std::to_string(getpid()));
+  auto dir = std::filesystem::temp_directory_path() / ("datadirs_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "defaults.plist")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"

@@ -1,3 +1,4 @@
+// Tests of the paging watcher.
 #include "GameWrapper/memHashingWatcher.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the Windows C library functions.
 #include <gtest/gtest.h>
 
 #include <cstring>

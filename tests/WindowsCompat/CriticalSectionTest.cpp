@@ -1,3 +1,4 @@
+// Tests of critical sections.
 #include <gtest/gtest.h>
 
 #include <atomic>

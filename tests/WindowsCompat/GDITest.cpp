@@ -1,3 +1,4 @@
+// Tests of the GDI calls.
 #include <gtest/gtest.h>
 
 #include <tuple>

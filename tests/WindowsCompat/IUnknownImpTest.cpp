@@ -1,3 +1,4 @@
+// Tests of the COM reference count.
 #include <gtest/gtest.h>
 
 #include "WindowsCompat/IUnknownImp.h"

@@ -1,3 +1,4 @@
+// Tests of the named loggers.
 #include "WindowsCompat/Logging.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "Elements/Prefs.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Tests of the loop timers.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the path functions.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

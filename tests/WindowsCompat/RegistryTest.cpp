@@ -1,3 +1,4 @@
+// Tests of the registry and private-profile calls.
 #include "WindowsCompat/Registry.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "Elements/Prefs.h"
 
 namespace {

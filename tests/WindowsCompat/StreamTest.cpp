@@ -1,3 +1,4 @@
+// Tests of the streams.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

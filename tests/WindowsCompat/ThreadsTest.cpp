@@ -1,3 +1,4 @@
+// Tests of threads, mutexes and events.
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// Tests of the time functions.
 #include <gtest/gtest.h>
 
 #include <chrono>

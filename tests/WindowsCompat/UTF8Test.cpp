@@ -1,3 +1,4 @@
+// Tests of the UTF-8 conversions.
 #include "WindowsCompat/UTF8.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the window-message queue.
 #include <gtest/gtest.h>
 
 #include <thread>

@@ -1,7 +1,12 @@
+// Tests of the compressed companion files.
+#include <bzlib.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,8 +18,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// While it lives, the process may write files only up to the given size.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &_saved);
+    _handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = _saved;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &_saved);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _saved;
+  void (*_handler)(int);
+};
+
 class BzipTest : public DataFolderTest {
  protected:
+  // A companion of size zero bytes, packed in memory.
+  static std::string ZerosCompanion(unsigned long long size) {
+    bz_stream stream{};
+    EXPECT_EQ(BZ2_bzCompressInit(&stream, 9, 0, 0), BZ_OK);
+    static const char zeros[1 << 16] = {};
+    std::string out;
+    char buffer[1 << 16];
+    unsigned long long left = size;
+    int status;
+    do {
+      const unsigned n = static_cast<unsigned>(std::min<unsigned long long>(left, sizeof zeros));
+      stream.next_in = const_cast<char*>(zeros);
+      stream.avail_in = n;
+      left -= n;
+      do {
+        stream.next_out = buffer;
+        stream.avail_out = sizeof buffer;
+        status = BZ2_bzCompress(&stream, left == 0 ? BZ_FINISH : BZ_RUN);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+      } while (stream.avail_in > 0 || (left == 0 && status != BZ_STREAM_END));
+    } while (left > 0);
+    BZ2_bzCompressEnd(&stream);
+    return out;
+  }
+
   static std::string Script(size_t size) {
     std::string bytes;
     unsigned state = 12345;
@@ -121,19 +171,20 @@ TEST_F(BzipTest, CompanionIsRepackedUnlessStrictlyNewerThanItsScript) {
   }
 }
 
-// A companion that cannot be written whole (here: its temporary file is the full device) is a
-// failure, and the old companion stays; both when the disk fills in the middle of the stream
-// and when only the last bytes, written as the stream is closed, do not fit.
+// A companion that cannot be written whole (here: the process may write no more than a few
+// bytes to any file) is a failure, and the old companion stays; both when the disk fills in the
+// middle of the stream and when only the last bytes, written as the stream is closed, do not fit.
 TEST_F(BzipTest, PackingOntoAFullDiskFailsAndKeepsTheOldCompanion) {
   for (size_t size : {100u, 300000u}) {
     WriteFile("game.vxg", Script(size));
     WriteFile("game.bz2", "old companion");
-    fs::create_symlink("/dev/full", "game.bz2.part");
-    EXPECT_FALSE(CBzip().CompressFile("game", false)) << size;
-    // Checked before reading: the full device never ends.
-    ASSERT_FALSE(fs::is_symlink("game.bz2")) << size;
+    {
+      FileSizeLimit limit(40);
+      EXPECT_FALSE(CBzip().CompressFile("game", false)) << size;
+    }
     EXPECT_EQ(ReadFile("game.bz2"), "old companion") << size;
-    EXPECT_FALSE(fs::is_symlink("game.bz2.part")) << size;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
+        << "no part-written file stays behind";
   }
 }
 
@@ -164,22 +215,94 @@ TEST_F(BzipTest, NameHelpers) {
   EXPECT_FALSE(bzip.SameFile("missing.vxg", "a.vxg", 0));
 }
 
-// The two texts of a file that cannot be opened: the script file to write, the companion to
-// write. Here a folder stands where the file must be made.
+// The two texts of a file that cannot be made: the script file to write, the companion to
+// write. Here the names leave no room for the temporary file's longer name.
 TEST_F(BzipTest, FilesThatCannotBeMadeReportTheirTexts) {
-  WriteFile("game.vxg", Script(100));
+  WriteFile("short.vxg", Script(100));
+  ASSERT_TRUE(CBzip().CompressFile("short", false));
+  const std::string companion = ReadFile("short.bz2");
+  const std::string name(245, 'g');
+  fs::rename("short.bz2", name + ".bz2");
+  WriteFile(name + ".vxg", Script(100));
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(CBzip().DecompressFile(name.c_str()));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't open [" + name + ".vxg]\n");
+  EXPECT_EQ(ReadFile(name + ".bz2"), companion);
+  EXPECT_EQ(ReadFile(name + ".vxg"), Script(100));
+
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(CBzip().CompressFile(name.c_str(), false));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't bz2openstream\n");
+  EXPECT_EQ(ReadFile(name + ".bz2"), companion);
+}
+
+// Unpacking stops with failure past the size the sender announced, or past the upper bound when
+// none was announced; the script file and the companion stay as they were.
+TEST_F(BzipTest, UnpackingStopsPastTheAnnouncedSizeOrTheBound) {
+  const std::string original = Script(50000);
+  WriteFile("game.vxg", original);
   ASSERT_TRUE(CBzip().CompressFile("game", false));
   const std::string companion = ReadFile("game.bz2");
-  fs::create_directory("game.vxg.part");
-  ::testing::internal::CaptureStdout();
-  EXPECT_FALSE(CBzip().DecompressFile("game"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't open [game.vxg]\n");
-  EXPECT_EQ(ReadFile("game.bz2"), companion);
-  EXPECT_EQ(ReadFile("game.vxg"), Script(100));
+  struct Case {
+    unsigned long long announced;
+    bool unpacks;
+  } const cases[] = {{50000, true}, {49999, false}, {1, false}, {1ull << 40, true}};
+  for (const Case& c : cases) {
+    WriteFile("game.vxg", "the script file as it stands");
+    WriteFile("game.bz2", companion);
+    EXPECT_EQ(CBzip().DecompressFile("game", c.announced), c.unpacks) << c.announced;
+    EXPECT_TRUE(ReadFile("game.vxg") == (c.unpacks ? original : "the script file as it stands"))
+        << c.announced;
+    EXPECT_EQ(fs::exists("game.bz2"), !c.unpacks) << c.announced;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()),
+              c.unpacks ? 1 : 2)
+        << c.announced;
+  }
 
-  fs::create_directory("game.bz2.part");
+  // A few hundred bytes that unpack to one byte more than the bound.
+  WriteFile("game.bz2", ZerosCompanion(CBzip::kMaxUnpackedSize + 1));
+  WriteFile("game.vxg", "the script file as it stands");
+  EXPECT_LT(ReadFile("game.bz2").size(), 100000u);
+  EXPECT_FALSE(CBzip().DecompressFile("game"));
+  EXPECT_EQ(ReadFile("game.vxg"), "the script file as it stands");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
+
+// A link, a pipe or a folder where a companion is expected is refused at once; links planted
+// where the temporary files go are never followed.
+TEST_F(BzipTest, CompanionsMustBeRegularFilesAndLinksAreNeverFollowed) {
+  WriteFile("elsewhere/game.vxg", Script(3000));
+  ASSERT_TRUE(CBzip().CompressFile("elsewhere\\game", false));
+  WriteFile("scenarios/game.vxg", "the script file as it stands");
+  fs::create_symlink("../elsewhere/game.bz2", "scenarios/game.bz2");
+  EXPECT_FALSE(CBzip().DecompressFile("scenarios\\game"));
+  EXPECT_EQ(ReadFile("scenarios/game.vxg"), "the script file as it stands");
+  fs::remove("scenarios/game.bz2");
+  ASSERT_EQ(::mkfifo("scenarios/game.bz2", 0600), 0);
+  EXPECT_FALSE(CBzip().DecompressFile("scenarios\\game"));  // never waits for a writer
+  fs::remove("scenarios/game.bz2");
+  fs::create_directory("scenarios/game.bz2");
+  EXPECT_FALSE(CBzip().DecompressFile("scenarios\\game"));
+  fs::remove("scenarios/game.bz2");
+  EXPECT_EQ(ReadFile("scenarios/game.vxg"), "the script file as it stands");
+
+  // Links where ".part" files used to go, pointing outside the folder.
+  WriteFile("victim.txt", "not the game's");
+  fs::create_symlink("../victim.txt", "scenarios/game.vxg.part");
+  fs::create_symlink("../victim.txt", "scenarios/game.bz2.part");
+  fs::copy_file("elsewhere/game.bz2", "scenarios/game.bz2");
+  ASSERT_TRUE(CBzip().DecompressFile("scenarios\\game"));
+  EXPECT_TRUE(ReadFile("scenarios/game.vxg") == Script(3000));
+  ASSERT_TRUE(CBzip().CompressFile("scenarios\\game", false));
+  EXPECT_EQ(ReadFile("victim.txt"), "not the game's");
+  EXPECT_TRUE(fs::is_symlink("scenarios/game.vxg.part"));
+  fs::remove("scenarios/game.vxg");
+  ASSERT_TRUE(CBzip().DecompressFile("scenarios\\game"));
+  EXPECT_TRUE(ReadFile("scenarios/game.vxg") == Script(3000));
+
+  // A script file to pack that is a pipe is refused too.
+  ASSERT_EQ(::mkfifo("pipe.vxg", 0600), 0);
   ::testing::internal::CaptureStdout();
-  EXPECT_FALSE(CBzip().CompressFile("game", false));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't bz2openstream\n");
-  EXPECT_EQ(ReadFile("game.bz2"), companion);
+  EXPECT_FALSE(CBzip().CompressFile("pipe", false));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "can't open [pipe.vxg]\n");
 }

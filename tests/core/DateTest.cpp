@@ -1,3 +1,4 @@
+// Tests of the calendar.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of data files and the data path.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

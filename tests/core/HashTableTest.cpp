@@ -1,3 +1,4 @@
+// Tests of the hash table.
 #include <gtest/gtest.h>
 
 #include <vector>

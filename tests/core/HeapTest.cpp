@@ -1,3 +1,4 @@
+// Tests of the heaps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "core/Debug.h"
 #include "core/DynamicHeap.h"
 #include "core/Heap.h"
+#include "tests/core/LinkedHeapReference.h"
 
 namespace {
 
@@ -205,6 +207,72 @@ TEST(DynamicHeap, EraseAndDestructorLeaveTheItemsAlive) {
   }
   for (int i = 0; i < 6; ++i) EXPECT_EQ(items[i]->key, i);
   for (Item* item : items) delete item;
+}
+
+namespace {
+
+// The same item with an order that also gives each item its key, so the heap compares keys.
+struct KeyedItem {
+  int key;
+  char name;
+};
+
+}  // namespace
+
+template <>
+struct CHeapOrder<KeyedItem> {
+  static bool IsBefore(const KeyedItem& a, const KeyedItem& b) { return a.key < b.key; }
+  static int KeyOf(const KeyedItem& item) { return item.key; }
+};
+
+namespace {
+
+// Long random runs of inserts, pops and tail pops on the heap and on the linked tree the game was
+// first written with, with few distinct keys so that ties are everywhere: the same item at every
+// step, the same first item, the same size and the same pre-order walk.
+template <class T>
+void ExpectTheLinkedTreesOrder() {
+  static std::string walk;
+  auto Walk = [](auto& heap) {
+    walk.clear();
+    heap.ForEach([](T* item) { walk += item->name; });
+    return walk;
+  };
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const int keys = 1 + static_cast<int>(seed % 6) * 3;  // 1 (all equal) up to 16 keys
+    std::vector<std::unique_ptr<T>> items;
+    CDynamicHeap<T> heap;
+    reference::LinkedHeap<T> linked;
+    for (int step = 0; step < 3000; ++step) {
+      const uint32_t op = random() % 100;
+      if (op < 55) {
+        items.push_back(std::make_unique<T>(
+            T{static_cast<int>(random() % keys), static_cast<char>(' ' + items.size() % 90)}));
+        heap.Insert(items.back().get());
+        linked.Insert(items.back().get());
+      } else if (op < 95) {
+        ASSERT_EQ(heap.Pop(), linked.Pop()) << "step " << step;
+      } else {
+        ASSERT_EQ(heap.PopTail(), linked.PopTail()) << "step " << step;
+      }
+      ASSERT_EQ(heap.Peek(), linked.Peek());
+      ASSERT_EQ(heap.GetSize(), linked.GetSize());
+      if (step % 97 == 0) {
+        ASSERT_EQ(Walk(heap), Walk(linked)) << "step " << step;
+      }
+    }
+    while (!linked.IsEmpty()) ASSERT_EQ(heap.Pop(), linked.Pop());
+    EXPECT_EQ(heap.Pop(), nullptr);
+  }
+}
+
+}  // namespace
+
+TEST(DynamicHeap, GivesTheLinkedTreesOrderItemForItem) {
+  ExpectTheLinkedTreesOrder<Item>();
+  ExpectTheLinkedTreesOrder<KeyedItem>();
 }
 
 TEST(DynamicHeap, DefaultOrderUsesLessThan) {

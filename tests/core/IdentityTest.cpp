@@ -1,3 +1,4 @@
+// Tests of the id-based objects and their registries.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the linked list.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Tests of the text logs.
 #include <gtest/gtest.h>
 
 #include <filesystem>

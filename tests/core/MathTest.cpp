@@ -1,3 +1,4 @@
+// Tests of the sine table and the rotation.
 #include <gtest/gtest.h>
 
 #include <cmath>

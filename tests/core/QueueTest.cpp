@@ -1,3 +1,4 @@
+// Tests of the queue.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the random generators.
 #include <gtest/gtest.h>
 
 #include "core/Random.h"

@@ -1,3 +1,4 @@
+// Tests of the release assertion.
 #include <gtest/gtest.h>
 
 #include <string>

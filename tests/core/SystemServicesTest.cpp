@@ -1,3 +1,4 @@
+// Tests of the tick counter and the thread-safe lock.
 #include <gtest/gtest.h>
 
 #include <atomic>

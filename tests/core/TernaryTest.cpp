@@ -1,3 +1,4 @@
+// Tests of the ternary tree.
 #include <gtest/gtest.h>
 
 #include <cstring>

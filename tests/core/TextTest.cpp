@@ -1,3 +1,4 @@
+// Tests of the number parser and the text functions.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Tests of the named objects and the owning list.
 #include <gtest/gtest.h>
 
 #include <string>

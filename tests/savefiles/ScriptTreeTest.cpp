@@ -1,3 +1,4 @@
+// Tests of the script tree's text.
 #include <cmath>
 #include <string>
 

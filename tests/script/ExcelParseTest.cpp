@@ -1,3 +1,4 @@
+// Tests of the ';' table reader.
 #include <string>
 
 #include "ScriptTestSupport.h"

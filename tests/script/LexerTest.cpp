@@ -1,3 +1,4 @@
+// Tests of the tokenizer and the keyword table.
 #include <cmath>
 #include <set>
 #include <string>

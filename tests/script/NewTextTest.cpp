@@ -1,3 +1,4 @@
+// Tests of the text database.
 #include <string>
 
 #include "ScriptTestSupport.h"

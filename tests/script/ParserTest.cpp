@@ -1,3 +1,4 @@
+// Tests of the script reader and writer.
 #include <climits>
 #include <cstring>
 #include <string>

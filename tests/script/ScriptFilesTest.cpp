@@ -1,4 +1,7 @@
 // Script files in a data folder: opening (mod folder first), includes, key = value files.
+#include <sys/stat.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,49 @@ TEST_F(ScriptFiles, AMissingOrRunawayIncludeIsAClearError) {
   WriteFile("db/leaf.txt", "event = leaf\n");
   CVXParser("db\\ok.txt", "r").Parse();
   EXPECT_EQ(events.back(), "leaf");
+}
+
+// Only regular files are included: a pipe or a folder gives the reader's missing-file error
+// (never a wait for a writer), and a link may lead only to a file inside the data folder or
+// the mod folder.
+TEST_F(ScriptFiles, IncludesAreRegularFilesInsideTheDataOrModFolder) {
+  std::filesystem::create_directories("db/folder.txt");
+  ASSERT_EQ(::mkfifo("db/pipe.txt", 0600), 0);
+  struct Case {
+    const char* include;
+    const char* message;
+  } const refused[] = {
+      {"db\\pipe.txt", "Couldn't open file:db\\pipe.txt\n"},
+      {"db\\folder.txt", "Couldn't open file:db\\folder.txt\n"},
+      {".", "Couldn't open file:.\n"},
+  };
+  for (const Case& c : refused) {
+    WriteFile("scenarios/main.vxg", std::string("include = \"") + c.include + "\"\n");
+    EXPECT_EQ(AssertionOf([] { CVXParser("scenarios\\main.vxg", "r").Parse(); }), c.message)
+        << c.include;
+  }
+
+  const std::filesystem::path outside =
+      _folder.parent_path() / (_folder.filename().string() + "-outside.txt");
+  std::ofstream(outside) << "event = outside\n";
+  std::filesystem::create_symlink(outside, "db/away.txt");
+  WriteFile("scenarios/main.vxg", "include = \"db\\away.txt\"\n");
+  const std::string message = AssertionOf([] { CVXParser("scenarios\\main.vxg", "r").Parse(); });
+  std::filesystem::remove(outside);
+  EXPECT_EQ(message.rfind("ERROR : (Included file outside the data folder)", 0), 0u) << message;
+  EXPECT_TRUE(events.empty());
+
+  // Links that stay inside are followed; so is the mod folder, wherever it lies.
+  WriteFile("db/real.txt", "event = inside\n");
+  std::filesystem::create_symlink("real.txt", "db/link.txt");
+  const std::filesystem::path mod = _folder.parent_path() / (_folder.filename().string() + "-mod");
+  WriteFile((mod / "db" / "modded.txt").string(), "event = modded\n");
+  std::filesystem::create_symlink(mod, "mymod");
+  std::snprintf(szModDir, sizeof szModDir, "mymod");
+  WriteFile("scenarios/main.vxg", "include = \"db\\link.txt\"\ninclude = \"db\\modded.txt\"\n");
+  CVXParser("scenarios\\main.vxg", "r").Parse();
+  std::filesystem::remove_all(mod);
+  EXPECT_EQ(events, (std::vector<std::string>{"inside", "modded"}));
 }
 
 TEST_F(ScriptFiles, KeyValueFilesFillATextTree) {

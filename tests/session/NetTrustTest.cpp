@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -430,11 +431,81 @@ TEST_F(NetTrustTest, ADiplomaticActionIsAskedOfTheServerAndItsResultComesFromThe
 TEST_F(NetTrustTest, WhatNamesNoActingCountryIsTakenFromAnyPlayer) {
   CVXChatEvent chat("hi", 2, -1, 0);
   EXPECT_TRUE(Accepted(chat, *a, *b));
-  CVXUnitControlEvent control(_CVXEVT_SET_UNIT_CONTROL_, UNIT_SERVER);
-  control.GetBlock()->country = kCountryB;
-  EXPECT_TRUE(Accepted(control, *a, *host));
   CVXIntEvent ping(_CVXEVT_PING_, BASIC_CLIENT);
   EXPECT_TRUE(Accepted(ping, *b, *host));
+}
+
+TEST_F(NetTrustTest, UnitControlIsAskedForTheSendersOwnCountryAlone) {
+  CVXUnitControlEvent control(_CVXEVT_SET_UNIT_CONTROL_, UNIT_SERVER);
+  control.GetBlock()->flag = 1;
+  control.GetBlock()->country = kCountryA;
+  EXPECT_TRUE(Accepted(control, *a, *host)) << "A takes control for itself: " << lastError;
+  control.GetBlock()->country = kCountryB;
+  EXPECT_FALSE(Accepted(control, *a, *host)) << "A hands control to B";
+  EXPECT_NE(lastError.find("acting country"), std::string::npos) << lastError;
+  EXPECT_TRUE(Accepted(control, *host, *a)) << lastError;
+  // The server's result, addressed to the unit, comes from the host alone.
+  control.SetReceiver(DynamicID(4713, 5));
+  EXPECT_FALSE(Accepted(control, *a, *b));
+}
+
+TEST_F(NetTrustTest, AChangeOfACountrysStateComesFromTheHostOrThatCountrysPlayer) {
+  const CVXID countryA(ID_COUNTRY, kCountryA);
+  const CVXID countryB(ID_COUNTRY, kCountryB);
+  CVXMoneyEvent money(_CVXEVT_GAINMONEY_, countryB);
+  money.GetBlock()->val1 = 1000000;
+  CVXProvEvent owner(_CVXEVT_PROVCHANGEOWNER_, countryB);
+  owner.GetBlock()->province = 12;
+  CVXCountryEvent tag(_CVXEVT_CHANGE_TAG_, countryB);
+  tag.GetBlock()->country = kCountryA;
+  CVXResourceEvent oil(_CVXEVT_OIL_, countryB);
+  CVXIntEvent tech(_CVXEVT_GAIN_TECH_, countryB);
+  CVXCivilWarEvent civilWar(_CVXEVT_CIVIL_WAR_, countryB);
+  const struct {
+    const char* what;
+    CVXEvent& event;
+  } cases[] = {{"money", money}, {"province owner", owner}, {"tag change", tag},
+               {"oil", oil},     {"technology", tech},      {"civil war", civilWar}};
+  for (const auto& c : cases) {
+    c.event.SetReceiver(countryB);
+    EXPECT_FALSE(Accepted(c.event, *a, *host)) << c.what << ": A changes B";
+    EXPECT_FALSE(Accepted(c.event, *a, *b)) << c.what << ": A changes B";
+    EXPECT_TRUE(Accepted(c.event, *b, *a)) << c.what << ": B changes itself: " << lastError;
+    EXPECT_TRUE(Accepted(c.event, *host, *a)) << c.what << ": " << lastError;
+    // Addressed to everybody, it names no country that acts: the host's alone.
+    c.event.SetReceiver(ALLID);
+    EXPECT_FALSE(Accepted(c.event, *b, *a)) << c.what;
+    c.event.SetReceiver(countryA);
+    EXPECT_TRUE(Accepted(c.event, *a, *b)) << c.what << ": A changes itself: " << lastError;
+  }
+}
+
+TEST_F(NetTrustTest, TheSessionIsRunByTheHostAlone) {
+  CVXIntEvent kick(_CVXEVT_KICKOUT_PLAYER_, ALLID);
+  kick.GetBlock()->value = 1;
+  CVXGenericEvent removed(_CVXEVT_SESSION_REMOVED_, ALLID);
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, ALLID);
+  CVXGenericEvent load(APPMSG_LOADGAME, ALLID);
+  for (CVXEvent* event : std::initializer_list<CVXEvent*>{&kick, &removed, &started, &load}) {
+    EXPECT_FALSE(Accepted(*event, *a, *b)) << event->GetType();
+    EXPECT_NE(lastError.find("only the host"), std::string::npos) << lastError;
+    EXPECT_TRUE(Accepted(*event, *host, *a)) << event->GetType() << ": " << lastError;
+  }
+}
+
+TEST_F(NetTrustTest, APlayerChoosesACountryForItselfAlone) {
+  CVXSetCountryEvent choice(APPMSG_COUNTRY, ALLID);
+  choice.GetBlock()->player = static_cast<uint32_t>(a->id);
+  choice.GetBlock()->country = 7;
+  EXPECT_TRUE(Accepted(choice, *a, *host)) << lastError;
+  choice.GetBlock()->player = static_cast<uint32_t>(b->id);
+  EXPECT_FALSE(Accepted(choice, *a, *host)) << "A chooses for B";
+  choice.GetBlock()->player = static_cast<uint32_t>(a->id);
+  choice.GetBlock()->setByHost = 1;
+  EXPECT_FALSE(Accepted(choice, *a, *b)) << "A claims the host's confirmation";
+  // The host confirms any player's choice.
+  choice.GetBlock()->player = static_cast<uint32_t>(b->id);
+  EXPECT_TRUE(Accepted(choice, *host, *a)) << lastError;
 }
 
 TEST_F(NetTrustTest, ACreationUnderARegisteredIdIsDropped) {

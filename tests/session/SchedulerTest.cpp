@@ -1,8 +1,10 @@
 // The scheduler: order of release, removal, the outgoing and input lists.
+#include <random>
 #include <string>
 #include <vector>
 
 #include "EventFixture.h"
+#include "tests/core/LinkedHeapReference.h"
 
 namespace {
 
@@ -113,6 +115,47 @@ TEST_F(SchedulerTest, EqualDatesLeaveInHeapOrder) {
   for (int tag : {1, 2}) ScheduleLocalEvent(Tagged(tag), kDay);
   gEventScheduler.ProcessAll();
   EXPECT_EQ(Order(), (std::vector<int>{1, 2}));
+}
+
+// Dated events released in the order the linked tree the game was first written with gives them,
+// item for item, with few distinct dates so that ties are everywhere; the clock releases what is
+// due in between.
+TEST_F(SchedulerTest, DatedEventsLeaveInTheLinkedTreesOrder) {
+  for (uint32_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    reference::LinkedHeap<CVXEvent> linked;
+    gpTimer->SetDate(kDay);
+    for (int step = 0; step < 600; ++step) {
+      if (random() % 3 != 0) {
+        CDate date = kDay;
+        date.AddHours(static_cast<int>(random() % 4) * 24 - 24);  // a day before to two after
+        CVXIntEvent* event = Tagged(step, date);
+        gEventScheduler.Push(event, false);
+        linked.Insert(event);
+      } else {
+        CVXEvent* first = linked.Peek();
+        CVXEvent* popped = gEventScheduler.Pop();
+        if (first != nullptr && gpTimer->GetDate() >= first->GetDate()) {
+          ASSERT_EQ(popped, linked.Pop()) << "step " << step;
+          delete popped;
+        } else {
+          ASSERT_EQ(popped, nullptr) << "step " << step;
+        }
+      }
+      if (step % 150 == 149) {
+        CDate next = gpTimer->GetDate();
+        next.AddHours(24);
+        gpTimer->SetDate(next);
+      }
+    }
+    gpTimer->SetDate(CDate{0, 0, 0, 1940});
+    while (CVXEvent* event = gEventScheduler.Pop()) {
+      ASSERT_EQ(event, linked.Pop());
+      delete event;
+    }
+    EXPECT_TRUE(linked.IsEmpty());
+  }
 }
 
 TEST_F(SchedulerTest, EventsPostedByHandlersAreProcessedInTheSameCall) {

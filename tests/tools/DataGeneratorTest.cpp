@@ -1,3 +1,4 @@
+// Tests of the data generator.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

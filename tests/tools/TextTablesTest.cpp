@@ -1,6 +1,9 @@
+// Tests of the generated text tables.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,10 +53,23 @@ TEST_F(GeneratedTextTables, RowsHaveTheKeyTenColumnsAndAClosingField) {
   EXPECT_NE(text.find("\r\nDATE;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;X\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("\r\n#EOF;;;;;;;;;;;X\r\n"), std::string::npos);
+  // Every table opens with the header row, closes with the end row, and each row in between has
+  // the key, ten columns and the closing field.
   for (const char* table : {"modtext", "messages", "models", "tutorial", "event_text", "province_names", "tech_names",
-                            "unit_names", "world_names", "scenario_text", "extra_text", "new_text"})
-    EXPECT_EQ(ReadBytes(_root / "config" / (std::string(table) + ".csv")), datagen::TextRow("#KEY", "TEXT") + datagen::TextRow("#EOF", ""))
-        << table;
+                            "unit_names", "world_names", "scenario_text", "extra_text", "new_text"}) {
+    const std::string bytes = ReadBytes(_root / "config" / (std::string(table) + ".csv"));
+    EXPECT_EQ(bytes.rfind(datagen::TextRow("#KEY", "TEXT"), 0), 0u) << table;
+    const std::string end = datagen::TextRow("#EOF", "");
+    ASSERT_GE(bytes.size(), end.size()) << table;
+    EXPECT_EQ(bytes.compare(bytes.size() - end.size(), end.size(), end), 0) << table;
+    size_t start = 0;
+    for (size_t stop; (stop = bytes.find("\r\n", start)) != std::string::npos; start = stop + 2) {
+      const std::string row = bytes.substr(start, stop - start);
+      EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 11) << table << ": " << row;
+      EXPECT_EQ(row.substr(row.size() - 2), ";X") << table << ": " << row;
+    }
+    EXPECT_EQ(start, bytes.size()) << table;
+  }
 }
 
 TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {

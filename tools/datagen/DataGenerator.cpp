@@ -3,7 +3,10 @@
 
 #include <system_error>
 
+#include "tools/datagen/GameTables.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/CountryTable.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
 
@@ -21,6 +24,9 @@ const char* const kFolders[] = {
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
+    WriteGameTables,
+    WriteWorldTables,
+    WriteCountryTable,
     WriteFonts,
     WriteControlPictures,
 };

@@ -1,3 +1,4 @@
+// The writer of the thirteen text tables.
 #include "tools/datagen/TextTables.h"
 
 #include <algorithm>
@@ -5,6 +6,9 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/GameTables.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/WorldTables.h"
 #include "tools/datagen/ControlPictures.h"
 
 namespace datagen {
@@ -64,6 +68,10 @@ std::vector<TextKey> StartUpKeys() {
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,
+    GameTableKeys,
+    GeographyKeys,
+    ProvinceNameKeys,
+    CountryKeys,
     ControlKeys,
 };
 

@@ -11,35 +11,35 @@ namespace Kestrel {
 class IDirect3DDeviceImp7;
 
 class dxTransforms {
-public:
-    struct UserMatrixState {
-        UserMatrixState();
-        void update();
-        Windows::D3DXMATRIX user;
-        Windows::D3DXMATRIX applied;
-        uint8_t changed = 1;
-    };
+ public:
+  struct UserMatrixState {
+    UserMatrixState();
+    void update();
+    Windows::D3DXMATRIX user;
+    Windows::D3DXMATRIX applied;
+    uint8_t changed = 1;
+  };
 
-    int32_t SetTransform(Windows::_D3DTRANSFORMSTATETYPE type, const Windows::D3DXMATRIX* m);
-    int32_t GetTransform(Windows::_D3DTRANSFORMSTATETYPE type, Windows::D3DXMATRIX* m) const;
-    void ResetDevice(IDirect3DDeviceImp7* device);
-    void PrepareRenderMatrix(bool force);
-    void Push();
-    void Pop();
-    void SetPixelCoordsTL();
-    void SetUnitVolume();
-    void StartWorldOnly();
-    void DoneWorldOnly();
+  int32_t SetTransform(Windows::_D3DTRANSFORMSTATETYPE type, const Windows::D3DXMATRIX* m);
+  int32_t GetTransform(Windows::_D3DTRANSFORMSTATETYPE type, Windows::D3DXMATRIX* m) const;
+  void ResetDevice(IDirect3DDeviceImp7* device);
+  void PrepareRenderMatrix(bool force);
+  void Push();
+  void Pop();
+  void SetPixelCoordsTL();
+  void SetUnitVolume();
+  void StartWorldOnly();
+  void DoneWorldOnly();
 
-    UserMatrixState mWorld;
-    UserMatrixState mView;
-    UserMatrixState mProjection;
-    IDirect3DDeviceImp7* mDevice = nullptr;
-    OurContext mContext;
+  UserMatrixState mWorld;
+  UserMatrixState mView;
+  UserMatrixState mProjection;
+  IDirect3DDeviceImp7* mDevice = nullptr;
+  OurContext mContext;
 
-private:
-    void MakeCurrent() const;
-    UserMatrixState* StateFor(Windows::_D3DTRANSFORMSTATETYPE type);
+ private:
+  void MakeCurrent() const;
+  UserMatrixState* StateFor(Windows::_D3DTRANSFORMSTATETYPE type);
 };
 
 // One quad from (left, top) to (right, bottom) at depth z, the unit texture square stretched

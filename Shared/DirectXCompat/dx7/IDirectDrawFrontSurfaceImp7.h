@@ -5,17 +5,17 @@
 namespace Kestrel {
 
 class IDirectDrawFrontSurfaceImp7 : public IDirectDrawStandardSurfaceImp7 {
-public:
-    ~IDirectDrawFrontSurfaceImp7() override;
+ public:
+  ~IDirectDrawFrontSurfaceImp7() override;
 
-    HRESULT Blt(Windows::RECT* destRect, Windows::IDirectDrawSurface7* src, Windows::RECT* srcRect, DWORD flags,
-                Windows::DDBLTFX* fx) override;
-    HRESULT Flip(Windows::IDirectDrawSurface7* target, DWORD flags) override;
-    HRESULT GetAttachedSurface(Windows::DDSCAPS2* caps, Windows::IDirectDrawSurface7** out) override;
-    void setOverrideSurface(Windows::IDirectDrawSurface7* surface) { mOverride = surface; }
+  HRESULT Blt(Windows::RECT* destRect, Windows::IDirectDrawSurface7* src, Windows::RECT* srcRect,
+              DWORD flags, Windows::DDBLTFX* fx) override;
+  HRESULT Flip(Windows::IDirectDrawSurface7* target, DWORD flags) override;
+  HRESULT GetAttachedSurface(Windows::DDSCAPS2* caps, Windows::IDirectDrawSurface7** out) override;
+  void setOverrideSurface(Windows::IDirectDrawSurface7* surface) { mOverride = surface; }
 
-    Windows::IDirectDrawSurface7* mBackBuffer = nullptr;
-    Windows::IDirectDrawSurface7* mOverride = nullptr;
+  Windows::IDirectDrawSurface7* mBackBuffer = nullptr;
+  Windows::IDirectDrawSurface7* mOverride = nullptr;
 };
 
 extern bool gFinishObject;

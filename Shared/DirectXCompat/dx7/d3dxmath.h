@@ -4,44 +4,44 @@
 namespace Windows {
 
 struct D3DXVECTOR3 {
-    float x, y, z;
+  float x, y, z;
 };
 
 struct D3DXVECTOR4 {
-    float x, y, z, w;
+  float x, y, z, w;
 };
 
 struct D3DXPLANE {
-    float a, b, c, d;
+  float a, b, c, d;
 };
 
 struct D3DXQUATERNION {
-    float x, y, z, w;
+  float x, y, z, w;
 };
 
 // Row-major: _41, _42, _43 hold the translation.
 struct D3DMATRIX {
-    union {
-        struct {
-            float _11, _12, _13, _14;
-            float _21, _22, _23, _24;
-            float _31, _32, _33, _34;
-            float _41, _42, _43, _44;
-        };
-        float m[4][4];
+  union {
+    struct {
+      float _11, _12, _13, _14;
+      float _21, _22, _23, _24;
+      float _31, _32, _33, _34;
+      float _41, _42, _43, _44;
     };
+    float m[4][4];
+  };
 };
 
 struct D3DXMATRIX : D3DMATRIX {
-    float& operator()(int row, int col) { return m[row][col]; }
-    float operator()(int row, int col) const { return m[row][col]; }
+  float& operator()(int row, int col) { return m[row][col]; }
+  float operator()(int row, int col) const { return m[row][col]; }
 };
 static_assert(sizeof(D3DXMATRIX) == 64);
 
 // Retained-mode quaternion: scalar first.
 struct _D3DRMQUATERNION {
-    float s;
-    D3DXVECTOR3 v;
+  float s;
+  D3DXVECTOR3 v;
 };
 typedef float D3DRMMATRIX4D[4][4];
 
@@ -62,7 +62,8 @@ D3DXMATRIX* D3DXMatrixLookAtLH(D3DXMATRIX* out, const D3DXVECTOR3* eye, const D3
                                const D3DXVECTOR3* up);
 D3DXMATRIX* D3DXMatrixPerspectiveOffCenterLH(D3DXMATRIX* out, float l, float r, float b, float t,
                                              float zn, float zf);
-D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fovy, float aspect, float zn, float zf);
+D3DXMATRIX* D3DXMatrixPerspectiveFovLH(D3DXMATRIX* out, float fovy, float aspect, float zn,
+                                       float zf);
 D3DXMATRIX* D3DXMatrixOrthoLH(D3DXMATRIX* out, float w, float h, float zn, float zf);
 D3DXMATRIX* D3DXMatrixReflect(D3DXMATRIX* out, const D3DXPLANE* plane);
 
@@ -77,7 +78,8 @@ D3DXVECTOR3* D3DXVec3CatmullRom(D3DXVECTOR3* out, const D3DXVECTOR3* v0, const D
 float CatmullRom1d(float s, float p0, float p1, float p2, float p3);
 
 D3DXPLANE* D3DXPlaneNormalize(D3DXPLANE* out, const D3DXPLANE* p);
-D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point, const D3DXVECTOR3* normal);
+D3DXPLANE* D3DXPlaneFromPointNormal(D3DXPLANE* out, const D3DXVECTOR3* point,
+                                    const D3DXVECTOR3* normal);
 D3DXPLANE* D3DXPlaneFromPoints(D3DXPLANE* out, const D3DXVECTOR3* p1, const D3DXVECTOR3* p2,
                                const D3DXVECTOR3* p3);
 D3DXVECTOR3* D3DXPlaneIntersectLine(D3DXVECTOR3* out, const D3DXPLANE* plane, const D3DXVECTOR3* v1,

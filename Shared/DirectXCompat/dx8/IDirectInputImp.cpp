@@ -1,3 +1,4 @@
+// DirectInput 8 with its one keyboard device.
 #include "DirectXCompat/dx8/IDirectInputImp.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@ namespace Kestrel {
 namespace {
 constinit Logging gLog("code", sourceFileBaseName(__FILE__), Logging::kError);
 
-bool SameId(Windows::REFGUID a, Windows::REFGUID b) { return std::memcmp(&a, &b, sizeof(Windows::GUID)) == 0; }
+bool SameId(Windows::REFGUID a, Windows::REFGUID b) {
+  return std::memcmp(&a, &b, sizeof(Windows::GUID)) == 0;
+}
 }  // namespace
 
 using Windows::DWORD;
@@ -43,7 +46,8 @@ HRESULT IDirectInputImp::CreateDevice(Windows::REFGUID device, IDirectInputDevic
   return 0;
 }
 
-HRESULT IDirectInputImp::EnumDevices(DWORD, Windows::LPDIENUMDEVICESCALLBACKA callback, void* context, DWORD) {
+HRESULT IDirectInputImp::EnumDevices(DWORD, Windows::LPDIENUMDEVICESCALLBACKA callback,
+                                     void* context, DWORD) {
   if (!callback) return 0;
   Windows::DIDEVICEINSTANCEA instance{};
   instance.guidInstance = Windows::GUID_Joystick;
@@ -55,7 +59,9 @@ HRESULT IDirectInputImp::GetDeviceStatus(Windows::REFGUID) { return 0; }
 HRESULT IDirectInputImp::RunControlPanel(Windows::HWND, DWORD) { return 0; }
 HRESULT IDirectInputImp::Initialize(Windows::HINSTANCE, DWORD) { return 0; }
 HRESULT IDirectInputImp::FindDevice(Windows::REFGUID, const char*, Windows::GUID*) { return 0; }
-HRESULT IDirectInputImp::EnumDevicesBySemantics(const char*, void*, void*, void*, DWORD) { return 0; }
+HRESULT IDirectInputImp::EnumDevicesBySemantics(const char*, void*, void*, void*, DWORD) {
+  return 0;
+}
 HRESULT IDirectInputImp::ConfigureDevices(void*, void*, DWORD, void*) { return 0; }
 
 HRESULT IDirectInputDeviceImp::QueryInterface(Windows::REFIID, void**) { return 0; }
@@ -81,7 +87,9 @@ HRESULT IDirectInputDeviceImp::SetProperty(Windows::REFGUID, const void*) { retu
 HRESULT IDirectInputDeviceImp::Acquire() { return 0; }
 HRESULT IDirectInputDeviceImp::Unacquire() { return 0; }
 HRESULT IDirectInputDeviceImp::GetDeviceState(DWORD, void*) { return 0; }
-HRESULT IDirectInputDeviceImp::GetDeviceData(DWORD, Windows::DIDEVICEOBJECTDATA*, DWORD*, DWORD) { return 0; }
+HRESULT IDirectInputDeviceImp::GetDeviceData(DWORD, Windows::DIDEVICEOBJECTDATA*, DWORD*, DWORD) {
+  return 0;
+}
 HRESULT IDirectInputDeviceImp::SetDataFormat(const void*) { return 0; }
 HRESULT IDirectInputDeviceImp::SetEventNotification(Windows::HANDLE) { return 0; }
 HRESULT IDirectInputDeviceImp::SetCooperativeLevel(Windows::HWND, DWORD) { return 0; }
@@ -89,7 +97,9 @@ HRESULT IDirectInputDeviceImp::GetObjectInfo(void*, DWORD, DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::GetDeviceInfo(Windows::DIDEVICEINSTANCEA*) { return 0; }
 HRESULT IDirectInputDeviceImp::RunControlPanel(Windows::HWND, DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::Initialize(Windows::HINSTANCE, DWORD, Windows::REFGUID) { return 0; }
-HRESULT IDirectInputDeviceImp::CreateEffect(Windows::REFGUID, const void*, void**, void*) { return 0; }
+HRESULT IDirectInputDeviceImp::CreateEffect(Windows::REFGUID, const void*, void**, void*) {
+  return 0;
+}
 HRESULT IDirectInputDeviceImp::EnumEffects(void*, void*, DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::GetEffectInfo(void*, Windows::REFGUID) { return 0; }
 HRESULT IDirectInputDeviceImp::GetForceFeedbackState(DWORD*) { return 0; }
@@ -97,7 +107,10 @@ HRESULT IDirectInputDeviceImp::SendForceFeedbackCommand(DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::EnumCreatedEffectObjects(void*, void*, DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::Escape(void*) { return 0; }
 HRESULT IDirectInputDeviceImp::Poll() { return 0; }
-HRESULT IDirectInputDeviceImp::SendDeviceData(DWORD, const Windows::DIDEVICEOBJECTDATA*, DWORD*, DWORD) { return 0; }
+HRESULT IDirectInputDeviceImp::SendDeviceData(DWORD, const Windows::DIDEVICEOBJECTDATA*, DWORD*,
+                                              DWORD) {
+  return 0;
+}
 HRESULT IDirectInputDeviceImp::EnumEffectsInFile(const char*, void*, void*, DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::WriteEffectToFile(const char*, DWORD, void*, DWORD) { return 0; }
 HRESULT IDirectInputDeviceImp::BuildActionMap(void*, const char*, DWORD) { return 0; }
@@ -116,7 +129,8 @@ HRESULT IDirectInputKeyboardDeviceImp::GetDeviceState(DWORD size, void* state) {
   return 0;
 }
 
-HRESULT IDirectInputKeyboardDeviceImp::GetDeviceData(DWORD, Windows::DIDEVICEOBJECTDATA*, DWORD* count, DWORD) {
+HRESULT IDirectInputKeyboardDeviceImp::GetDeviceData(DWORD, Windows::DIDEVICEOBJECTDATA*,
+                                                     DWORD* count, DWORD) {
   if (count) *count = 0;
   return 0;
 }

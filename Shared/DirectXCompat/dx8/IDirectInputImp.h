@@ -11,9 +11,12 @@ namespace Windows {
 constexpr HRESULT kDirectInputFailure = -2020;
 
 // The published device ids.
-constexpr GUID GUID_SysKeyboard = {0x6F1D2B61, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-constexpr GUID GUID_SysMouse = {0x6F1D2B60, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
-constexpr GUID GUID_Joystick = {0x6F1D2B70, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+constexpr GUID GUID_SysKeyboard = {
+    0x6F1D2B61, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+constexpr GUID GUID_SysMouse = {
+    0x6F1D2B60, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+constexpr GUID GUID_Joystick = {
+    0x6F1D2B70, 0xD5A0, 0x11CF, {0xBF, 0xC7, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 
 struct DIDEVICEOBJECTDATA {
   DWORD dwOfs;
@@ -66,17 +69,21 @@ class IDirectInputImp {
   virtual Windows::ULONG AddRef();   // 0
   virtual Windows::ULONG Release();  // frees the object once every holder has released it; 0
   // The system keyboard only: anything else gives -2020 and stores nothing.
-  virtual Windows::HRESULT CreateDevice(Windows::REFGUID device, IDirectInputDeviceImp** out, void* outer);
+  virtual Windows::HRESULT CreateDevice(Windows::REFGUID device, IDirectInputDeviceImp** out,
+                                        void* outer);
   // Reports one device, the joystick id, whatever is asked for.
-  virtual Windows::HRESULT EnumDevices(Windows::DWORD type, Windows::LPDIENUMDEVICESCALLBACKA callback,
-                                       void* context, Windows::DWORD flags);
+  virtual Windows::HRESULT EnumDevices(Windows::DWORD type,
+                                       Windows::LPDIENUMDEVICESCALLBACKA callback, void* context,
+                                       Windows::DWORD flags);
   virtual Windows::HRESULT GetDeviceStatus(Windows::REFGUID device);
   virtual Windows::HRESULT RunControlPanel(Windows::HWND owner, Windows::DWORD flags);
   virtual Windows::HRESULT Initialize(Windows::HINSTANCE instance, Windows::DWORD version);
   virtual Windows::HRESULT FindDevice(Windows::REFGUID kind, const char* name, Windows::GUID* out);
-  virtual Windows::HRESULT EnumDevicesBySemantics(const char* user, void* actionFormat, void* callback,
-                                                  void* context, Windows::DWORD flags);
-  virtual Windows::HRESULT ConfigureDevices(void* callback, void* parameters, Windows::DWORD flags, void* data);
+  virtual Windows::HRESULT EnumDevicesBySemantics(const char* user, void* actionFormat,
+                                                  void* callback, void* context,
+                                                  Windows::DWORD flags);
+  virtual Windows::HRESULT ConfigureDevices(void* callback, void* parameters, Windows::DWORD flags,
+                                            void* data);
   virtual ~IDirectInputImp() = default;
 
  private:
@@ -104,21 +111,27 @@ class IDirectInputDeviceImp {
   virtual Windows::HRESULT GetObjectInfo(void* instance, Windows::DWORD object, Windows::DWORD how);
   virtual Windows::HRESULT GetDeviceInfo(Windows::DIDEVICEINSTANCEA* instance);
   virtual Windows::HRESULT RunControlPanel(Windows::HWND owner, Windows::DWORD flags);
-  virtual Windows::HRESULT Initialize(Windows::HINSTANCE instance, Windows::DWORD version, Windows::REFGUID device);
-  virtual Windows::HRESULT CreateEffect(Windows::REFGUID effect, const void* parameters, void** out, void* outer);
+  virtual Windows::HRESULT Initialize(Windows::HINSTANCE instance, Windows::DWORD version,
+                                      Windows::REFGUID device);
+  virtual Windows::HRESULT CreateEffect(Windows::REFGUID effect, const void* parameters, void** out,
+                                        void* outer);
   virtual Windows::HRESULT EnumEffects(void* callback, void* context, Windows::DWORD type);
   virtual Windows::HRESULT GetEffectInfo(void* info, Windows::REFGUID effect);
   virtual Windows::HRESULT GetForceFeedbackState(Windows::DWORD* state);
   virtual Windows::HRESULT SendForceFeedbackCommand(Windows::DWORD command);
-  virtual Windows::HRESULT EnumCreatedEffectObjects(void* callback, void* context, Windows::DWORD flags);
+  virtual Windows::HRESULT EnumCreatedEffectObjects(void* callback, void* context,
+                                                    Windows::DWORD flags);
   virtual Windows::HRESULT Escape(void* escape);
   virtual Windows::HRESULT Poll();
-  virtual Windows::HRESULT SendDeviceData(Windows::DWORD size, const Windows::DIDEVICEOBJECTDATA* records,
+  virtual Windows::HRESULT SendDeviceData(Windows::DWORD size,
+                                          const Windows::DIDEVICEOBJECTDATA* records,
                                           Windows::DWORD* count, Windows::DWORD flags);
-  virtual Windows::HRESULT EnumEffectsInFile(const char* file, void* callback, void* context, Windows::DWORD flags);
+  virtual Windows::HRESULT EnumEffectsInFile(const char* file, void* callback, void* context,
+                                             Windows::DWORD flags);
   virtual Windows::HRESULT WriteEffectToFile(const char* file, Windows::DWORD count, void* effects,
                                              Windows::DWORD flags);
-  virtual Windows::HRESULT BuildActionMap(void* actionFormat, const char* user, Windows::DWORD flags);
+  virtual Windows::HRESULT BuildActionMap(void* actionFormat, const char* user,
+                                          Windows::DWORD flags);
   virtual Windows::HRESULT SetActionMap(void* actionFormat, const char* user, Windows::DWORD flags);
   virtual Windows::HRESULT GetImageInfo(void* header);
   virtual ~IDirectInputDeviceImp() = default;
@@ -132,8 +145,8 @@ class IDirectInputKeyboardDeviceImp : public IDirectInputDeviceImp {
  public:
   ~IDirectInputKeyboardDeviceImp() override;
   Windows::HRESULT GetDeviceState(Windows::DWORD size, void* state) override;  // 256 bytes
-  Windows::HRESULT GetDeviceData(Windows::DWORD size, Windows::DIDEVICEOBJECTDATA* records, Windows::DWORD* count,
-                                 Windows::DWORD flags) override;
+  Windows::HRESULT GetDeviceData(Windows::DWORD size, Windows::DIDEVICEOBJECTDATA* records,
+                                 Windows::DWORD* count, Windows::DWORD flags) override;
 
   static constexpr int kKeyCount = 256;
   static IDirectInputKeyboardDeviceImp* gKeyboard;  // the most recently created keyboard

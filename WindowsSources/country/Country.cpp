@@ -1,0 +1,409 @@
+// The country object: its fields' initial values, its construction and destruction, the country
+// array and the factory that fills it by control kind.
+#include "country/Country.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "WindowsCompat/Logging.h"
+#include "country/CountryDB.h"
+#include "country/CountryLinks.h"
+#include "politics/Diplomacy.h"
+#include "politics/MinisterReplacement.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/timer.h"
+
+// The game's object list, which owns the countries.
+extern CVXObjectList* gpGameQ;
+CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kError);
+
+int gNotBuiltCount = 0;
+std::string gLastNotBuilt;
+
+// The missions a new country may fly: none, attack, rebase, support_attack, support_defense,
+// reserves, anti_partisan_duty, air_superiority, naval_interdiction, shore_bombardment,
+// sea_transport, naval_combat_patrol.
+constexpr int kEnabledMissions[] = {0, 1, 2, 4, 5, 6, 7, 8, 23, 24, 26, 27};
+constexpr int kMissionAirSupply = 18;
+constexpr int kMissionAirborneAssault = 19;
+constexpr int kMissionNuke = 20;
+constexpr int kMissionAmphibiousAssault = 25;
+
+
+}  // namespace
+
+void CountryNotBuilt(const char* what) {
+  ++gNotBuiltCount;
+  gLastNotBuilt = what;
+  gLog.error("not built yet: %s", what);
+}
+
+int CountryNotBuiltCount() { return gNotBuiltCount; }
+const char* LastCountryNotBuilt() { return gLastNotBuilt.c_str(); }
+
+// ---- Fields ----
+
+void CVXCountry::InitFields() {
+#define VX_FIELD(type, name, init) name = init;
+#define VX_FIELD_ARRAY(type, name, count, init) \
+  for (auto& element : name) element = init;
+#define VX_FIELD_OBJECT(type, name)
+#define VX_FIELD_OBJECT_ARRAY(type, name, count)
+#include "country/CountryFields.def"
+#undef VX_FIELD
+#undef VX_FIELD_ARRAY
+#undef VX_FIELD_OBJECT
+#undef VX_FIELD_OBJECT_ARRAY
+}
+
+// ---- Construction and destruction ----
+
+CVXCountry::CVXCountry() : CVXObj("d") {
+  InitFields();
+  m_BaseVP.m_pOwner = this;
+  try {
+    if (gCountryLinks.NewSprite)
+      m_pFlagSprite = gCountryLinks.NewSprite();
+    else
+      CountryNotBuilt("CSprite (the country's flag)");
+    for (int mission : kEnabledMissions) m_EnabledTasks[mission] = true;
+    for (int i = 0; i < MISSION_TYPE_COUNT; ++i) m_MissionEfficiency[i] = m_EnabledTasks[i] ? 1.0f : 0.5f;
+    m_MissionEfficiency[kMissionNuke] = 1.0f;
+    m_MissionEfficiency[kMissionAirSupply] = 0.5f;
+    m_MissionEfficiency[kMissionAmphibiousAssault] = 0.5f;
+    m_MissionEfficiency[kMissionAirborneAssault] = 0.25f;
+
+    if (gCountryLinks.FindPalette)
+      m_pCounterPalette = gCountryLinks.FindPalette("counter.bmp");
+    else
+      CountryNotBuilt("CPalette::FindPalette (counter palette)");
+    ReadUpgradeTemplates();
+
+    m_pEventArchive = new CList<CVXTimeID>;
+    if (gpTimer) m_LastPeace = gpTimer->GetDate();
+
+    for (auto& models : m_BrigadeModels) models.AddTail(0);
+    for (int type = 0; type < DIVISION_TYPE_COUNT; ++type) {
+      m_DivisionModels[type].AddTail(0);
+      for (int i = 0; i < UNIT_MODIFIER_COUNT; ++i)
+        m_UnitModifiers[type * UNIT_MODIFIER_COUNT + i] = static_cast<int16_t>(gGlobal.m_UnitModifiers[type][i]);
+    }
+
+    if (gCountryLinks.NewDomesticPolicy)
+      m_pDomesticPolicy = gCountryLinks.NewDomesticPolicy(this);
+    else
+      CountryNotBuilt("CVXDomesticPolicy");
+
+    if (gCountryLinks.NewLeaderTable)
+      m_pLeaderTable = gCountryLinks.NewLeaderTable();
+    else
+      CountryNotBuilt("CVXLeaderTable");
+    m_pDiplomacy = new CVXDiplomacy(this);
+    if (gCountryLinks.NewDiplomacySprites)
+      m_pDiplomacySprites = gCountryLinks.NewDiplomacySprites();
+    else
+      CountryNotBuilt("CVXDiplomacySprites");
+    if (gCountryLinks.NewPreferences)
+      m_pPreferences = gCountryLinks.NewPreferences();
+    else
+      CountryNotBuilt("CVXPreferences");
+    std::snprintf(m_PreferenceFile, sizeof(m_PreferenceFile), "%s", "minor_default.ai");
+    CalcDivisionCount();
+  } catch (...) {
+    ReleaseOwned();
+    throw;
+  }
+}
+
+CVXCountry::~CVXCountry() {
+  if (m_pFlagSprite) {
+    if (gCountryLinks.DeleteSprite)
+      gCountryLinks.DeleteSprite(m_pFlagSprite);
+    else
+      CountryNotBuilt("CSprite deletion (the country's flag)");
+    m_pFlagSprite = nullptr;
+  }
+  delete m_pEventArchive;
+  m_pEventArchive = nullptr;
+  const int id = GetCountryID();
+  if (_id.type == ID_COUNTRY && id >= 0 && id < COUNTRY_COUNT && _pCountry[id] == this) _pCountry[id] = nullptr;
+  ReleaseOwned();
+}
+
+void CVXCountry::ReleaseOwned() {
+  // The leader table, the diplomacy, its sprites and the preferences.
+  if (m_pLeaderTable) {
+    if (gCountryLinks.DeleteLeaderTable) gCountryLinks.DeleteLeaderTable(m_pLeaderTable);
+    else CountryNotBuilt("CVXLeaderTable deletion");
+    m_pLeaderTable = nullptr;
+  }
+  delete m_pDiplomacy;
+  m_pDiplomacy = nullptr;
+  if (m_pDiplomacySprites) {
+    if (gCountryLinks.DeleteDiplomacySprites) gCountryLinks.DeleteDiplomacySprites(m_pDiplomacySprites);
+    else CountryNotBuilt("CVXDiplomacySprites deletion");
+    m_pDiplomacySprites = nullptr;
+  }
+  if (m_pPreferences) {
+    if (gCountryLinks.DeletePreferences) gCountryLinks.DeletePreferences(m_pPreferences);
+    else CountryNotBuilt("CVXPreferences deletion");
+    m_pPreferences = nullptr;
+  }
+
+  HandBackLeaders();
+  DeleteUnits();
+
+  // Minister records, force pool, convoys, production lines, research projects.
+  for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  m_MinisterReplacements.RemoveAll();
+  for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
+    if (gCountryLinks.DeleteDivision) gCountryLinks.DeleteDivision(it.Get());
+    else CountryNotBuilt("CDivision deletion");
+  }
+  m_ForcePool.RemoveAll();
+  for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
+    if (gCountryLinks.DeleteConvoy) gCountryLinks.DeleteConvoy(it.Get());
+    else CountryNotBuilt("CConvoy deletion");
+  }
+  m_Convoys.RemoveAll();
+  for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    if (gCountryLinks.DeleteDevelopment) gCountryLinks.DeleteDevelopment(it.Get());
+    else CountryNotBuilt("CDevelopment deletion");
+  }
+  m_Developments.RemoveAll();
+  for (auto it = m_Projects.Head(); !it.IsNone(); it = it.Next()) {
+    if (gCountryLinks.DeleteProject) gCountryLinks.DeleteProject(it.Get());
+    else CountryNotBuilt("CTechnologyProject deletion");
+  }
+  m_Projects.RemoveAll();
+
+  // Research teams, except those the world state's team list also holds.
+  while (!m_Teams.IsEmpty()) {
+    CTechnologyTeam* team = m_Teams.Head().Get();
+    m_Teams.Remove(m_Teams.Head());
+    if (gGlobal.m_TechnologyTeams.Contains(team)) continue;
+    if (gCountryLinks.DeleteTeam) gCountryLinks.DeleteTeam(team);
+    else CountryNotBuilt("CTechnologyTeam deletion");
+  }
+
+  // Upgrade templates, model sprites, the domestic policy.
+  for (auto& templ : m_UpgradeTemplates) DeleteTemplate(templ);
+  for (auto& templ : m_BrigadeUpgradeTemplates) DeleteTemplate(templ);
+  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
+    for (int column = 0; column < MODEL_SPRITE_USED_COLUMNS; ++column) {
+      CSprite*& sprite = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + column];
+      if (sprite == nullptr) continue;
+      if (gCountryLinks.DeleteSprite) gCountryLinks.DeleteSprite(sprite);
+      else CountryNotBuilt("CSprite deletion (model pictures)");
+      sprite = nullptr;
+    }
+  if (m_pDomesticPolicy) {
+    if (gCountryLinks.DeleteDomesticPolicy) gCountryLinks.DeleteDomesticPolicy(m_pDomesticPolicy);
+    else CountryNotBuilt("CVXDomesticPolicy release");
+    m_pDomesticPolicy = nullptr;
+  }
+
+  // Units and leaders are emptied, not deleted: their objects are gone or belong elsewhere.
+  m_Units.RemoveAll();
+  m_Leaders.RemoveAll();
+}
+
+void CVXCountry::DeleteTemplate(CDivisionTemplate*& templ) {
+  if (templ == nullptr) return;
+  if (gCountryLinks.DeleteTemplate) gCountryLinks.DeleteTemplate(templ);
+  else CountryNotBuilt("CDivisionTemplate deletion");
+  templ = nullptr;
+}
+
+// Leaders of this country who command other countries' units go over to those countries.
+void CVXCountry::HandBackLeaders() {
+  const int self = GetCountryID();
+  for (int other = 0; other < COUNTRY_COUNT; ++other) {
+    CVXCountry* country = _pCountry[other];
+    if (country == nullptr || country == this) continue;
+    auto handBack = [&](CVXLeader* leader) {
+      if (leader == nullptr) return;
+      if (!gCountryLinks.LeaderCountry || !gCountryLinks.SetLeaderCountry || !gCountryLinks.LeaderCountryID ||
+          !gCountryLinks.SetLeaderCountryID) {
+        CountryNotBuilt("CVXLeader country (handing leaders back)");
+        return;
+      }
+      if (gCountryLinks.LeaderCountry(leader) == this) gCountryLinks.SetLeaderCountry(leader, country);
+      if (gCountryLinks.LeaderCountryID(leader) == self) gCountryLinks.SetLeaderCountryID(leader, other);
+    };
+    for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next()) {
+      if (!gCountryLinks.UnitCommander) {
+        CountryNotBuilt("CVXUnit::GetCommander");
+        break;
+      }
+      handBack(gCountryLinks.UnitCommander(it.Get()));
+    }
+    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+      if (!gCountryLinks.AsLeader) {
+        CountryNotBuilt("CVXLeader (the leaders of a country's list)");
+        break;
+      }
+      handBack(gCountryLinks.AsLeader(it.Get()));
+    }
+  }
+}
+
+// Land units first, then air units, then the rest, each in list order.
+void CVXCountry::DeleteUnits() {
+  if (m_Units.IsEmpty()) return;
+  if (!gCountryLinks.IsLandUnit || !gCountryLinks.IsAirUnit || !gCountryLinks.DeleteUnit) {
+    CountryNotBuilt("CVXUnit deletion");
+    m_Units.RemoveAll();
+    return;
+  }
+  CList<CVXUnit*> land, air, rest;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    if (gCountryLinks.IsLandUnit(unit)) land.AddTail(unit);
+    else if (gCountryLinks.IsAirUnit(unit)) air.AddTail(unit);
+    else rest.AddTail(unit);
+  }
+  m_Units.RemoveAll();
+  for (CList<CVXUnit*>* group : {&land, &air, &rest})
+    for (auto it = group->Head(); !it.IsNone(); it = it.Next()) gCountryLinks.DeleteUnit(it.Get());
+}
+
+// ---- The country array ----
+
+void CVXCountry::InitCountryArray() {
+  for (auto& entry : _pCountry) entry = nullptr;
+}
+
+CVXCountry* CVXCountry::Get(int id) { return id >= 0 && id < COUNTRY_COUNT ? _pCountry[id] : nullptr; }
+
+namespace {
+
+// The object of the class a control kind asks for; null when that class's owner is not running.
+CVXCountry* MakeByControl(int control) {
+  auto make = [](CVXCountry* (*maker)(), const char* what) -> CVXCountry* {
+    if (maker) return maker();
+    CountryNotBuilt(what);
+    return nullptr;
+  };
+  switch (control) {
+    case CONTROL_COMPUTER:
+      return CEventNetwork::IsHost() ? make(gCountryLinks.NewAI, "CVXAI") : new CVXCountry;
+    case CONTROL_LOCAL:
+      if (CVXGame::IsTutorial()) {
+        CVXCountry* tutorial = make(gCountryLinks.NewTutorial, "CVXTutorial");
+        if (tutorial) {
+          if (gCountryLinks.ParseTutorial) gCountryLinks.ParseTutorial(tutorial);
+          else CountryNotBuilt("CVXTutorial::ParseTutorial");
+        }
+        return tutorial;
+      }
+      return make(gCountryLinks.NewPlayer, "CVXPlayer");
+    case CONTROL_REBELS:
+      return new CVXRebels;
+    case CONTROL_ALIENS:
+      return make(gCountryLinks.NewAliens, "CVXAliens");
+    default:
+      return new CVXCountry;
+  }
+}
+
+char gFlagName[64];
+
+}  // namespace
+
+void CVXCountry::ConstructCountry(CVXCountryID id) {
+  if (id < 0 || id >= COUNTRY_COUNT) {
+    gLog.error("no country is made for the id %d: it is outside 0-185", id);
+    return;
+  }
+  if (_pCountry[id] != nullptr) {
+    gLog.error("country %d exists already; it is not made twice", id);
+    return;
+  }
+  CVXCountry* country = MakeByControl(gCountryControl[id]);
+  if (country == nullptr) return;
+  _pCountry[id] = country;
+  country->SetTag(CCountryDB::IDToTag(id));
+  country->SetName(CCountryDB::IDToName(id));
+  country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
+  if (country->m_pDiplomacySprites && gCountryLinks.InitDiplomacySprites)
+    gCountryLinks.InitDiplomacySprites(country->m_pDiplomacySprites, id);
+  country->m_pDiplomacy->Init();
+  country->InitGFX();
+  if (gCountryLinks.BuildModelSprites) gCountryLinks.BuildModelSprites(*country);
+  else CountryNotBuilt("BuildModelSprites");
+  if (gpGameQ) gpGameQ->AddHead(country);
+  else gLog.error("country %d is made while no game exists: nobody owns it", id);
+
+  // The flag: "gfx\map\flags\flag_xxx.bmp" with the tag's first three letters.
+  std::snprintf(gFlagName, sizeof(gFlagName), "%s", GetFlagName(id));
+  if (country->m_pFlagSprite && gCountryLinks.SetupSprite) {
+    CPalette* palette = gCountryLinks.FindPalette ? gCountryLinks.FindPalette("flag palette.bmp") : nullptr;
+    gCountryLinks.SetupSprite(country->m_pFlagSprite, gFlagName, 25, palette);
+  }
+}
+
+bool CVXCountry::Create(const StaticID& id) { return CVXStaticObject::Create(id); }
+
+// ---- Saved game: the saved-game code writes and reads the country's block ----
+
+CLScript* CVXCountry::GetScript() const {
+  CountryNotBuilt("CVXCountry::GetScript");
+  return nullptr;
+}
+
+int CVXCountry::ParseFields(CVXParser&) {
+  CountryNotBuilt("CVXCountry::ParseFields");
+  return -2;
+}
+
+// ---- Set-up and units ----
+
+void CVXCountry::AddManPower(float amount) { m_ManPower += amount; }
+
+void CVXCountry::DeleteUnit(const DynamicID&) { CountryNotBuilt("CVXCountry::DeleteUnit"); }
+
+void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
+
+bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }
+
+bool CVXCountry::CanWeDeclareWar(CVXCountryID, bool) {
+  CountryNotBuilt("CVXCountry::CanWeDeclareWar");
+  return false;
+}
+
+int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
+  CountryNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
+  return 0;
+}
+
+void CVXCountry::SendDiplomaticEvent(CVXEvent* event, CVXCountryID) {
+  CountryNotBuilt("CVXCountry::SendDiplomaticEvent");
+  delete event;
+}
+
+// ---- The rebels ----
+
+int CVXRebels::Init() {
+  CountryNotBuilt("CVXRebels::Init");
+  return 0;
+}
+
+int CVXRebels::handleProvinceChangeControl(CVXProvEvent*) {
+  CountryNotBuilt("CVXRebels::handleProvinceChangeControl");
+  return 0;
+}
+
+int CVXRebels::handleTimerMonth(CVXTimerEvent*) {
+  CountryNotBuilt("CVXRebels::handleTimerMonth");
+  return 0;
+}
+
+void CVXRebels::MergeAllRebels() { CountryNotBuilt("CVXRebels::MergeAllRebels"); }

@@ -1,0 +1,313 @@
+#pragma once
+// The country object: the state of one country id, its queries, its event handlers and the
+// static array through which every other part of the game finds it.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/Identity.h"
+#include "core/List.h"
+#include "core/VXID.h"
+#include "core/VXObj.h"
+#include "core/VXObjectList.h"
+#include "country/CountryTypes.h"
+#include "politics/BaseVP.h"
+#include "politics/TradeDeal.h"
+#include "savefiles/Script.h"
+#include "session/Global.h"
+#include "script/Losses.h"
+#include "script/Parser.h"
+#include "session/EventClasses.h"
+#include "session/Global.h"
+
+class CPalette;
+class CSprite;
+class CVXPreferences;
+class CVXDomesticPolicy;
+class CVXDiplomacy;
+class CVXDiplomacySprites;
+class CVXAlliance;
+class CMinister;
+struct CMinisterReplacement;
+struct SMinisterFacts;
+class CTechnologyProject;
+class CTechnologyTeam;
+class CConvoy;
+class CDevelopment;
+class CVXUnit;
+class CDivision;
+class CDivisionTemplate;
+class CVXLandArea;
+class CVXOwnerArea;
+class CVXQuickConvoyPath;
+class CVXLeaderTable;
+class CAirBase;
+class CVXTreaty;
+class CProvince;
+class CAirAiSample;
+class CVXInputEvent;
+
+// Country ids: 0 none, 1-162 the countries, 163 the aliens, 164 the marker of no country, 165-184
+// the spare tags, 185 the rebels.
+using CVXCountryID = int;
+constexpr int ALIENS_COUNTRY = 163;
+constexpr int NO_COUNTRY_MARKER = 164;
+constexpr int REBEL_COUNTRY = 185;
+
+constexpr int MISSION_TYPE_COUNT = 30;
+constexpr int GOVERNMENT_POSITION_COUNT = 10;
+constexpr int TECH_SLOT_COUNT = 5;
+constexpr int RESOURCE_COUNT = 6;
+constexpr int DAILY_ACCOUNT_COUNT = 10;
+constexpr int PROVINCE_PROJECT_COUNT = 11;
+constexpr int CONVOY_DEV_TYPE_COUNT = 2;
+constexpr int COMBAT_EVENT_COUNT = 7;
+constexpr int MODEL_SPRITE_COLUMNS = 11;
+constexpr int MODEL_SPRITE_USED_COLUMNS = 10;
+
+// The control kinds of gCountryControl.
+enum ECountryControl : int32_t {
+  CONTROL_COMPUTER = 0,
+  CONTROL_LOCAL = 1,
+  CONTROL_REMOTE = 2,
+  CONTROL_REBELS = 4,
+  CONTROL_ALIENS = 5,
+};
+
+// What a handler takes: the event as its class, or a fixed truth value.
+template <class T>
+struct VXHandlerArgOf {
+  using type = T*;
+};
+template <>
+struct VXHandlerArgOf<bool> {
+  using type = bool;
+};
+template <class T>
+using VXHandlerArg = typename VXHandlerArgOf<T>::type;
+
+// A list of country ids.
+class CVXCountryList : public CList<int> {};
+
+class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
+ public:
+  CVXCountry();
+  ~CVXCountry() override;
+  CVXCountry(const CVXCountry&) = delete;
+  CVXCountry& operator=(const CVXCountry&) = delete;
+
+  // ---- The country array and the factory ----
+  static CVXCountry* _pCountry[COUNTRY_COUNT];
+  // Sets every entry to null; deletes nothing.
+  static void InitCountryArray();
+  // Makes the object of the class the control kind of the id asks for, enters it in the array and
+  // the game's object list and prepares its display. An id outside 0-185 is refused; an id whose
+  // entry already holds a country is refused too, so that no two objects share an id.
+  static void ConstructCountry(CVXCountryID id);
+  // The country of an id, null for an empty entry or an id outside 0-185.
+  static CVXCountry* Get(int id);
+
+  // ---- Life cycle and identity ----
+  bool Create(const StaticID& id) override;
+  int Update(CVXEvent* event) override;
+  virtual void Cleanup() {}
+  virtual int Init() { return 0; }
+  virtual int Shutdown() { return 0; }
+
+  // ---- Saved game (written and read by the saved-game code) ----
+  CLScript* GetScript() const override;
+  int ParseFields(CVXParser& parser) override;
+  void SetScript(CLScript*) override {}
+
+  // ---- Set-up and units ----
+  virtual bool IsAI() const { return false; }
+  virtual void InitGFX() {}
+  virtual void intializeAI() {}
+  virtual void AddManPower(float amount);
+  virtual void DeleteUnit(const DynamicID& id);
+
+  // ---- Land areas ----
+  virtual void AddLandArea(CVXLandArea& area);
+  virtual bool RemoveLandArea(CVXLandArea& area);
+
+  // ---- Event handlers, one virtual slot each ----
+#define VX_HANDLER(name, Class, state) virtual int name(VXHandlerArg<Class> event);
+#include "country/CountryHandlers.def"
+#undef VX_HANDLER
+
+  // ---- War permission ----
+  virtual bool CanWeDeclareWar(CVXCountryID other, bool quiet);
+  virtual int GetProvincialLimitAlreadyUsed(int kind);
+
+  // ---- Diplomacy and display ----
+  virtual void SendDiplomaticEvent(CVXEvent* event, CVXCountryID other);
+  virtual void DeselectUnit(CVXUnit*) {}
+  virtual void RefreshFogOfWar() {}
+  virtual void MergeAllRebels() {}
+
+  // ---- Dispatch ----
+  // Offers the event to the units, then the diplomacy object.
+  int UpdateSubObjects(CVXEvent* event);
+
+  // ---- Identity, pictures and slots ----
+  CVXCountryID GetCountryID() const { return static_cast<CVXCountryID>(_id.number); }
+  CVXCountryID GetTerrainID() const { return GetCountryID(); }
+  const char* GetTag() const { return m_Tag; }
+  void SetTag(const char* tag);
+  int GetUnitNationality() const;
+  static uint32_t GetCountryColor(int id);
+  static const char* GetFlagName(int id);
+  static const char* GetShieldName(int id);
+  void SetTechSlot(int slot, const DynamicID& id);
+  const DynamicID& GetTechSlot(int slot) const;
+  int GetMaxTechSlots() const;
+  void CalculatePower();
+  void CalcMaxManPower();
+  int GetTotalIC() const { return m_TotalIC; }
+  void CalcDivisionCount();
+
+  // ---- Relations and alignment ----
+  bool IsAllied(CVXCountryID other) const;
+  bool IsMilitaryAllied(CVXCountryID other) const;
+  bool AmIAtWar() const;
+  bool IsFriend(CVXCountryID other) const;
+  bool IsEnemy(CVXCountryID other) const;
+  bool HasCivilWar(CVXCountryID other) const;
+  int GetGovernmentType() const;
+  const char* GetGovernmentTypeName() const;
+  bool IsFascist() const;
+  bool IsDemocratic() const;
+  bool IsCommunist() const;
+  int GetAlignmentType() const;
+  int GetPolicy(int slider) const;
+  CMinister* GetMinister(int position) const;
+  void InternalModifyRelation(CVXCountryID other, float delta);
+  static bool IsGreatPower(CVXCountryID id);
+  static bool IsRealCountry(CVXCountryID id);
+
+  // ---- Control and locality ----
+  bool IsLocal() const;
+  bool IsControlledByLocal() const;
+  bool IsPrimaryLocal() const;
+
+  // ---- Stocks ----
+  void AddOil(float amount);
+  void AddEnergy(float amount);
+  void AddMetal(float amount);
+  void AddRareMaterials(float amount);
+  void AddSupplies(float amount);
+  void AddMoney(float amount);
+  float GetResource(int resource) const;
+  float GetManPower() const { return m_ManPower; }
+
+  // ---- Units and provinces ----
+  bool IsControlling(int province) const;
+  bool IsOwning(int province) const;
+  bool HasTroopsIn(int province) const;
+  int GetTotalArmies() const;
+  int GetTotalFleets() const;
+  CVXUnit* GetUnit(const DynamicID& id) const;
+  bool HaveAccess(CProvince& province, bool strict) const;
+  bool HaveAreaPath(int a, int b) const;
+  int CalcSupplierProvince(CProvince& province, CList<CVXLandArea*>& visited, CVXCountry* forCountry);
+  CList<CAirBase*>& GetAirbases();
+  CList<CVXLandArea*>& GetLandAreas() { return m_LandAreas; }
+  CList<int>& GetOwnedProvinces() { return m_OwnedProvinces; }
+  CList<int>& GetControlledProvinces() { return m_ControlledProvinces; }
+  CList<int>& GetNationalProvinces() { return m_NationalProvinces; }
+  CList<CVXUnit*>& GetUnits() { return m_Units; }
+
+  // ---- Technologies and historical events ----
+  CList<CVXID>* GetGivableTechs(CVXCountryID other) const;
+  void ArchiveGameEvent(const CDate& date, const CVXID& id);
+  void ExecuteGameEvent(const CVXID& id);
+
+  // ---- Capital, distances and map knowledge ----
+  void SetCapital();
+  int GetCapital() const { return m_Capital; }
+  int GetActingCapital() const;
+  bool UpdateCapital();
+  CProvince* GetCapitalProvince() const;
+  CVXOwnerArea* GetHomeArea() const;
+  bool IsHomeProvince(CProvince& province) const;
+  static float GetDistance(int a, int b);
+  void CalculateDistances();
+  CDate GetMovementTime(int a, int b, int speed) const;
+  int CalcRedepDays(CVXUnit* unit, int province) const;
+  void RefreshKnowledge();
+  int GetGoodPort() const;
+  int GetNuclearCapacity() const;
+  int GetRocketCapacity() const;
+  CDate GetNextNuke() const;
+
+  // ---- Ministers and the government ----
+  float GetWarBelligerenceRate() const;
+  float GetPeaceBelligerenceRate() const;
+  float GetMinisterDoWBellModifier() const;
+  float GetMinisterMoraleModifier() const;
+  float GetMinisterOrgModifier() const;
+  float GetMinisterTCModifier() const;
+  float GetMinisterDissentModifier() const;
+  float GetMinisterModifier(VLTResource resource) const;
+  float GetMinisterModifier(TechnologyGroup group) const;
+  float GetMinisterModifier(VLTProductionCategory category) const;
+  float GetMinisterModifier(VLTDivisionType type) const;
+  float GetMinisterModifier(VLTDivisionExtra kind) const;
+  float GetMinisterModifier(VLTDiplomacyAction action, CVXCountryID target) const;
+  float GetMinisterDiploBonus(VLTDiplomacyAction action, bool first, bool second) const;
+  bool CanHaveMinisterQuick(const SMinisterFacts& minister, int position) const;
+  bool CanHaveMinister(const SMinisterFacts& minister, int position) const;
+  void UpdateGovernment(float floor);
+  // The personality of the minister holding a position; -1 when vacant or the id names none.
+  int GetMinisterPersonality(int position) const;
+
+  // ---- Relations set-up, trade goodwill, belligerence and ally lists ----
+  void InitRelations();
+  void InitRelationWith(CVXCountry* other);
+  void MakeJealousNeighbours();
+  void AddBelligerenceForAgainst(CVXCountry* target);
+  CVXCountryList& CalcEnemies();
+  CVXCountryList& CalcAllies();
+  void AppendAllies(CVXCountryList& list) const;
+
+  // ---- Fields ----
+#define VX_FIELD(type, name, init) type name;
+#define VX_FIELD_ARRAY(type, name, count, init) type name[count];
+#define VX_FIELD_OBJECT(type, name) type name;
+#define VX_FIELD_OBJECT_ARRAY(type, name, count) type name[count];
+#include "country/CountryFields.def"
+#undef VX_FIELD
+#undef VX_FIELD_ARRAY
+#undef VX_FIELD_OBJECT
+#undef VX_FIELD_OBJECT_ARRAY
+
+ protected:
+  // Sets every field to its initial value.
+  void InitFields();
+
+ private:
+  bool GetMinisterFacts(int position, SMinisterFacts& facts) const;
+  static bool ResolveMinister(const CVXID& id, SMinisterFacts& facts);
+  bool Has(int position, int personality) const;
+  // Unit models: the upgrade templates and the models allowed at the start.
+  void ReadUpgradeTemplates();
+  // What the destructor releases after the flag, the archive and the array entry, in order.
+  void ReleaseOwned();
+  void HandBackLeaders();
+  void DeleteUnits();
+  static void DeleteTemplate(CDivisionTemplate*& templ);
+};
+
+// The rebels' country: its own class so that later handlers can replace single slots.
+class CVXRebels : public CVXCountry {
+ public:
+  int Init() override;
+  int handleProvinceChangeControl(CVXProvEvent* event) override;
+  int handleTimerMonth(CVXTimerEvent* event) override;
+  void MergeAllRebels() override;
+};
+
+// Reports a country operation that belongs to a part of the game not built yet: one line on
+// the error stream naming it. Counted, so that tests can tell it was reached.
+void CountryNotBuilt(const char* what);
+int CountryNotBuiltCount();
+const char* LastCountryNotBuilt();

@@ -1,0 +1,130 @@
+// The country table: the fixed tags, the colour names and the reading of "db\country.csv".
+#include "country/CountryDB.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "script/ExcelParse.h"
+#include "script/NewText.h"
+
+CCountryDB DBCountries[CCountryDB::ROWS] = {
+#define VX_COUNTRY_TAG(tag, id) CCountryDB(tag, id),
+#include "country/CountryTags.def"
+#undef VX_COUNTRY_TAG
+};
+
+namespace {
+
+constexpr int kDefaultLeaderNames = 3;
+
+// Colour names in the order they are compared, with their indexes.
+struct ColorName {
+  const char* name;
+  int index;
+};
+constexpr ColorName kColorNames[] = {
+    {"LightOrange", 18}, {"Black", 0},      {"Green", 1},      {"Orange", 2},     {"LightBlue", 3},
+    {"LightGray", 4},    {"LightBrown", 5}, {"DarkYellow", 6}, {"Yellow", 7},     {"DarkGray", 8},
+    {"LightYellow", 9},  {"Gray", 10},      {"DarkGreen", 11}, {"Blue", 12},      {"LightRed", 13},
+    {"White", 14},       {"DarkBrown", 15}, {"Red", 16},       {"LightGreen", 17}, {"Brown", 19},
+    {"DarkBlue", 20},    {"DarkRed", 21},   {"DarkOrange", 22},
+};
+
+bool IsID(int id) { return id >= 0 && id < CCountryDB::LOOKUP_ROWS; }
+
+}  // namespace
+
+CCountryDB::CCountryDB(const char* text, int countryID) : id(countryID), color(0), leaderNames(kDefaultLeaderNames) {
+  std::snprintf(tag, sizeof(tag), "%s", text ? text : "");
+}
+
+int CCountryDB::TagToID(const char* text) {
+  if (text == nullptr) return 0;
+  for (int row = 0; row < LOOKUP_ROWS; ++row)
+    if (strcasecmp(DBCountries[row].tag, text) == 0) return DBCountries[row].id;
+  return 0;
+}
+
+const char* CCountryDB::IDToTag(int countryID) {
+  for (int row = 0; row < LOOKUP_ROWS; ++row)
+    if (DBCountries[row].id == countryID) return DBCountries[row].tag;
+  return "MIN";
+}
+
+const char* CCountryDB::IDToName(int countryID) { return TextStrings.GetString(IDToTag(countryID)); }
+
+int CCountryDB::GetColor(const char* name) {
+  if (name != nullptr)
+    for (const ColorName& color : kColorNames)
+      if (strcasecmp(color.name, name) == 0) return color.index;
+  return 18;
+}
+
+void CCountryDB::ResetAttributes() {
+  for (CCountryDB& row : DBCountries) {
+    row.color = 0;
+    row.leaderNames = kDefaultLeaderNames;
+    row.unitNationality = 0;
+  }
+}
+
+int CCountryDB::GetColorIndex(int countryID) { return IsID(countryID) ? DBCountries[countryID].color : 0; }
+
+int CCountryDB::GetLeaderNameCountry(int countryID) {
+  return IsID(countryID) ? DBCountries[countryID].leaderNames : kDefaultLeaderNames;
+}
+
+int CCountryDB::GetUnitNationality(int countryID) {
+  return IsID(countryID) ? DBCountries[countryID].unitNationality : 0;
+}
+
+bool CCountryDB::Init(std::string& error) {
+  static const char kFile[] = "db\\country.csv";
+  CExcelParse table(kFile);
+  if (!table.IsOpen()) {
+    error = std::string(kFile) + ": the file is missing";
+    return false;
+  }
+  char field[TAG_SIZE];
+  // The country of a tag column; 0 after setting the error.
+  auto country = [&](int row, const char* column) {
+    const int found = TagToID(field);
+    if (found == 0) {
+      char text[TAG_SIZE + 128];
+      std::snprintf(text, sizeof(text), "%s: row %d: the %s \"%s\" is no country", kFile, row, column, field);
+      error = text;
+    }
+    return found;
+  };
+  auto cut = [&](int row) {
+    char text[128];
+    std::snprintf(text, sizeof(text), "%s: the file ends in row %d, before its END row", kFile, row);
+    error = text;
+    return false;
+  };
+  if (!table.skip_rows(1)) return cut(1);
+  for (int row = 2;; ++row) {
+    field[0] = 0;
+    if (!table.parse_string(field, sizeof(field)) && field[0] == 0) return cut(row);
+    if (strcasecmp(field, "END") == 0) return true;
+    const int k = country(row, "tag");
+    if (k == 0) return false;
+    field[0] = 0;
+    if (!table.parse_string(field, sizeof(field))) return cut(row);
+    const int color = GetColor(field);
+    field[0] = 0;
+    if (!table.parse_string(field, sizeof(field))) return cut(row);
+    const int leaderNames = country(row, "leader-name country");
+    if (leaderNames == 0) return false;
+    field[0] = 0;
+    if (!table.parse_string(field, sizeof(field))) return cut(row);
+    const int nationality = country(row, "unit nationality");
+    if (nationality == 0) return false;
+    DBCountries[k].color = color;
+    DBCountries[k].leaderNames = leaderNames;
+    DBCountries[k].unitNationality = nationality;
+    if (!table.skip_rows(1)) return cut(row + 1);
+  }
+}

@@ -1,0 +1,368 @@
+// The country's predicates and simple queries: relations, control, identity, pictures, research
+// slots, stocks, units and technologies.
+#include <cstdio>
+#include <cstring>
+
+#include "core/File.h"
+#include "country/Country.h"
+#include "country/CountryDB.h"
+#include "country/CountryLinks.h"
+#include "politics/Diplomacy.h"
+#include "session/timer.h"
+
+namespace {
+
+bool IsCountryID(int id) { return id >= 0 && id < COUNTRY_COUNT; }
+
+constexpr int kGreatPowers[] = {1, 2, 3, 6, 7, 11, 49};
+
+struct Rgb {
+  uint8_t red, green, blue;
+};
+constexpr Rgb kColors[] = {
+    {0, 0, 0},       {64, 255, 64},   {192, 160, 0},   {96, 192, 255},  {212, 212, 212}, {255, 192, 128},
+    {96, 96, 0},     {255, 255, 0},   {160, 160, 160}, {255, 255, 0},   {192, 192, 192}, {0, 140, 0},
+    {0, 0, 255},     {255, 128, 128}, {255, 255, 255}, {128, 64, 32},   {255, 0, 0},     {128, 255, 96},
+    {255, 192, 0},   {160, 128, 64},  {0, 0, 128},     {128, 0, 0},     {255, 160, 0},
+};
+constexpr Rgb kOtherColor = {255, 192, 96};
+
+// Lays the pattern into the buffer and puts the first three letters of the tag over the "xxx"
+// seven characters before its end; a shorter tag leaves its terminating zero inside the name.
+const char* PatternName(char* buffer, size_t size, const char* pattern, const char* tag) {
+  std::snprintf(buffer, size, "%s", pattern);
+  const size_t length = std::strlen(buffer);
+  char* letters = buffer + length - 7;
+  for (int i = 0; i < 3; ++i) {
+    letters[i] = tag[i];
+    if (tag[i] == 0) break;
+  }
+  return buffer;
+}
+
+char gFlagNameBuffer[64];
+char gShieldNameBuffer[64];
+
+}  // namespace
+
+// ---- Relations and alignment ----
+
+bool CVXCountry::IsAllied(CVXCountryID other) const { return m_pDiplomacy && m_pDiplomacy->AreWeAllied(other); }
+
+bool CVXCountry::IsMilitaryAllied(CVXCountryID other) const {
+  return m_pDiplomacy != nullptr && m_pDiplomacy->AreWeAllied(other);
+}
+
+bool CVXCountry::AmIAtWar() const { return m_pDiplomacy && m_pDiplomacy->m_bAtWar; }
+
+bool CVXCountry::IsFriend(CVXCountryID other) const {
+  const int self = GetCountryID();
+  if (other == self) return true;
+  if (m_pDiplomacy) {
+    const CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
+    if (relation && relation->m_bSameSide) return true;
+    if (m_pDiplomacy->m_Master != 0 && m_pDiplomacy->m_Master == other) return true;
+  }
+  const CVXCountry* country = Get(other);
+  return country && country->m_pDiplomacy && country->m_pDiplomacy->m_Master == self && self != 0;
+}
+
+bool CVXCountry::IsEnemy(CVXCountryID other) const {
+  const int self = GetCountryID();
+  if (other == self) return false;
+  if (other == REBEL_COUNTRY || self == REBEL_COUNTRY) return true;
+  if (m_pDiplomacy == nullptr) return false;
+  if (m_pDiplomacy->HaveNonAggressionPact(other)) return false;
+  const CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
+  return relation && relation->m_bAtWar;
+}
+
+bool CVXCountry::HasCivilWar(CVXCountryID other) const {
+  const int self = GetCountryID();
+  if (other == self) return false;
+  if (m_RegularID == other && other != 0) return true;
+  const CVXCountry* country = Get(other);
+  if (country == nullptr) return false;
+  if (country->m_RegularID == self && self != 0) return true;
+  return m_RegularID != 0 && country->m_RegularID == m_RegularID;
+}
+
+int CVXCountry::GetGovernmentType() const {
+  if (gCountryLinks.CurrentIdeology == nullptr || m_pDomesticPolicy == nullptr) {
+    CountryNotBuilt("CVXDomesticPolicy::GetCurrentIdeology");
+    return -1;
+  }
+  return gCountryLinks.CurrentIdeology(m_pDomesticPolicy);
+}
+
+const char* CVXCountry::GetGovernmentTypeName() const {
+  const int ideology = GetGovernmentType();
+  if (gCountryLinks.CategoryName == nullptr) {
+    CountryNotBuilt("CMinister::GetCategoryName");
+    return "";
+  }
+  return gCountryLinks.CategoryName(ideology);
+}
+
+bool CVXCountry::IsFascist() const {
+  const int ideology = GetGovernmentType();
+  return ideology >= 0 && ideology <= 2;
+}
+
+bool CVXCountry::IsDemocratic() const {
+  const int ideology = GetGovernmentType();
+  return ideology >= 3 && ideology <= 6;
+}
+
+bool CVXCountry::IsCommunist() const {
+  const int ideology = GetGovernmentType();
+  return ideology >= 7 && ideology <= 9;
+}
+
+int CVXCountry::GetAlignmentType() const {
+  const int ideology = GetGovernmentType();
+  if (gCountryLinks.AlignmentType == nullptr) {
+    CountryNotBuilt("CMinister::GetAlignmentType");
+    return -1;
+  }
+  return gCountryLinks.AlignmentType(ideology);
+}
+
+int CVXCountry::GetPolicy(int slider) const {
+  if (gCountryLinks.PolicySlider == nullptr || m_pDomesticPolicy == nullptr) {
+    CountryNotBuilt("CVXDomesticPolicy sliders");
+    return 0;
+  }
+  return gCountryLinks.PolicySlider(m_pDomesticPolicy, slider);
+}
+
+CMinister* CVXCountry::GetMinister(int position) const {
+  if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
+  if (m_Ministers[position] == NOID) return nullptr;
+  CountryNotBuilt("CMinister (look-up of a minister by id)");
+  return nullptr;
+}
+
+void CVXCountry::InternalModifyRelation(CVXCountryID other, float delta) {
+  if (!IsCountryID(other) || m_pDiplomacy == nullptr) return;
+  CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
+  relation->SetValue(relation->GetValue() + delta);
+  CVXCountry* country = Get(other);
+  if (country && country->m_pDiplomacy) country->m_pDiplomacy->GetRelation(GetCountryID())->SetValue(relation->GetValue());
+}
+
+bool CVXCountry::IsGreatPower(CVXCountryID id) {
+  for (int power : kGreatPowers)
+    if (power == id) return true;
+  return false;
+}
+
+bool CVXCountry::IsRealCountry(CVXCountryID id) { return id != 0 && id != ALIENS_COUNTRY && id != REBEL_COUNTRY; }
+
+// ---- Control and locality ----
+
+bool CVXCountry::IsLocal() const {
+  const int id = GetCountryID();
+  return IsCountryID(id) && gCountryControl[id] == CONTROL_LOCAL;
+}
+
+bool CVXCountry::IsControlledByLocal() const {
+  if (gCountryLinks.LocalCountry == nullptr) {
+    CountryNotBuilt("the local player's country");
+    return false;
+  }
+  const int local = gCountryLinks.LocalCountry();
+  return IsCountryID(local) && m_MilitaryControl[local];
+}
+
+bool CVXCountry::IsPrimaryLocal() const {
+  if (!IsLocal()) return false;
+  if (gCountryLinks.SessionActive == nullptr || !gCountryLinks.SessionActive()) return true;
+  if (gCountryLinks.LocalSlot == nullptr || gCountryLinks.SlotCountry == nullptr) {
+    CountryNotBuilt("the session's player slots");
+    return true;
+  }
+  const int self = GetCountryID();
+  for (int slot = 0; slot < 32; ++slot)
+    if (gCountryLinks.SlotCountry(slot) == self) return slot == gCountryLinks.LocalSlot();
+  return true;
+}
+
+// ---- Identity, pictures and slots ----
+
+void CVXCountry::SetTag(const char* tag) {
+  std::snprintf(m_Tag, sizeof(m_Tag), "%s", tag ? tag : "");
+  if (gCountryLinks.FindPalette == nullptr) {
+    CountryNotBuilt("CPalette::FindPalette (counter palette)");
+    return;
+  }
+  m_pCounterPalette = gCountryLinks.FindPalette("counter.bmp");
+  char name[300];
+  std::snprintf(name, sizeof(name), "counter_%s.bmp", m_Tag);
+  char path[320];
+  std::snprintf(path, sizeof(path), "gfx\\palette\\%s", name);
+  CFile file(path);
+  if (!file.ErrorFlag()) m_pCounterPalette = gCountryLinks.FindPalette(name);
+}
+
+int CVXCountry::GetUnitNationality() const { return CCountryDB::GetUnitNationality(GetCountryID()); }
+
+uint32_t CVXCountry::GetCountryColor(int id) {
+  const int index = CCountryDB::GetColorIndex(id);
+  const Rgb rgb = index >= 0 && index < static_cast<int>(std::size(kColors)) ? kColors[index] : kOtherColor;
+  return static_cast<uint32_t>(rgb.red) | static_cast<uint32_t>(rgb.green) << 8 | static_cast<uint32_t>(rgb.blue) << 16;
+}
+
+const char* CVXCountry::GetFlagName(int id) {
+  return PatternName(gFlagNameBuffer, sizeof(gFlagNameBuffer), "gfx\\map\\flags\\flag_xxx.bmp", CCountryDB::IDToTag(id));
+}
+
+const char* CVXCountry::GetShieldName(int id) {
+  const CVXCountry* country = Get(id);
+  const char* tag = country && country->m_bGodMode ? "BAF" : CCountryDB::IDToTag(id);
+  return PatternName(gShieldNameBuffer, sizeof(gShieldNameBuffer), "gfx\\map\\shields\\shield_xxx.bmp", tag);
+}
+
+void CVXCountry::SetTechSlot(int slot, const DynamicID& id) {
+  if (slot < 0) slot = 0;
+  if (slot > TECH_SLOT_COUNT - 1) slot = TECH_SLOT_COUNT - 1;
+  m_TechSlots[slot] = id;
+}
+
+const DynamicID& CVXCountry::GetTechSlot(int slot) const {
+  if (slot < 0) slot = 0;
+  if (slot > TECH_SLOT_COUNT - 1) slot = TECH_SLOT_COUNT - 1;
+  return m_TechSlots[slot];
+}
+
+int CVXCountry::GetMaxTechSlots() const {
+  int slots = m_BaseIC / 20 + 1;
+  if (slots < 1) slots = 1;
+  if (slots > TECH_SLOT_COUNT) slots = TECH_SLOT_COUNT;
+  return slots;
+}
+
+void CVXCountry::CalculatePower() {
+  for (float& power : m_Power) power = 1.0f;
+}
+
+void CVXCountry::CalcMaxManPower() { m_MaxManPower = 0.0f; }
+
+void CVXCountry::CalcDivisionCount() {
+  for (int32_t& count : m_DivisionCount) count = 0;
+  if (!m_Units.IsEmpty() || !m_ForcePool.IsEmpty() || !m_Developments.IsEmpty())
+    CountryNotBuilt("CVXCountry::CalcDivisionCount (divisions of units, pool and production)");
+}
+
+// ---- Stocks ----
+
+namespace {
+void AddNotBelowZero(float& stock, float amount) {
+  stock += amount;
+  if (stock < 0.0f) stock = 0.0f;
+}
+}  // namespace
+
+void CVXCountry::AddOil(float amount) { AddNotBelowZero(m_Oil, amount); }
+void CVXCountry::AddEnergy(float amount) { AddNotBelowZero(m_Energy, amount); }
+void CVXCountry::AddMetal(float amount) { AddNotBelowZero(m_Metal, amount); }
+void CVXCountry::AddRareMaterials(float amount) { AddNotBelowZero(m_RareMaterials, amount); }
+void CVXCountry::AddSupplies(float amount) { AddNotBelowZero(m_Supplies, amount); }
+void CVXCountry::AddMoney(float amount) { m_Money += amount; }
+
+float CVXCountry::GetResource(int resource) const {
+  switch (resource) {
+    case RESOURCE_OIL: return m_Oil;
+    case RESOURCE_ENERGY: return m_Energy;
+    case RESOURCE_METAL: return m_Metal;
+    case RESOURCE_RARE_MATERIALS: return m_RareMaterials;
+    case RESOURCE_MONEY: return m_Money;
+    case RESOURCE_SUPPLIES: return m_Supplies;
+    default: return 0.0f;
+  }
+}
+
+// ---- Units and provinces ----
+
+bool CVXCountry::HasTroopsIn(int province) const {
+  if (m_Units.IsEmpty()) return false;
+  if (gCountryLinks.UnitProvince == nullptr) {
+    CountryNotBuilt("CVXUnit location");
+    return false;
+  }
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
+    if (gCountryLinks.UnitProvince(it.Get()) == province) return true;
+  return false;
+}
+
+int CVXCountry::GetTotalArmies() const {
+  if (m_Units.IsEmpty()) return 0;
+  if (gCountryLinks.IsLandUnit == nullptr) {
+    CountryNotBuilt("CVXUnit kinds");
+    return 0;
+  }
+  int count = 0;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) count += gCountryLinks.IsLandUnit(it.Get()) ? 1 : 0;
+  return count;
+}
+
+int CVXCountry::GetTotalFleets() const {
+  if (m_Units.IsEmpty()) return 0;
+  if (gCountryLinks.IsNavalUnit == nullptr) {
+    CountryNotBuilt("CVXUnit kinds");
+    return 0;
+  }
+  int count = 0;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) count += gCountryLinks.IsNavalUnit(it.Get()) ? 1 : 0;
+  return count;
+}
+
+CVXUnit* CVXCountry::GetUnit(const DynamicID&) const {
+  CountryNotBuilt("CVXUnit look-up by id");
+  return nullptr;
+}
+
+// ---- Technologies and historical events ----
+
+CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {
+  auto* givable = new CList<CVXID>;
+  const CVXCountry* receiver = Get(other);
+  if (receiver == nullptr) return givable;
+  if (!gCountryLinks.TechExists || !gCountryLinks.TechRequirements || !gCountryLinks.TechAlternatives) {
+    CountryNotBuilt("technology objects (requirements of a technology)");
+    return givable;
+  }
+  auto usable = [&](uint32_t tech) {
+    const CVXID id(ID_TECHNOLOGY, tech);
+    return receiver->m_KnownTechs.Contains(id) && !receiver->m_DeactivatedTechs.Contains(id);
+  };
+  for (auto it = m_KnownTechs.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXID tech = it.Get();
+    if (!gCountryLinks.TechExists(tech.number)) continue;
+    if (m_DeactivatedTechs.Contains(tech) || m_Blueprints.Contains(tech) || receiver->m_KnownTechs.Contains(tech))
+      continue;
+    bool ok = true;
+    if (const CList<uint32_t>* required = gCountryLinks.TechRequirements(tech.number))
+      for (auto r = required->Head(); ok && !r.IsNone(); r = r.Next()) ok = usable(r.Get());
+    if (!ok) continue;
+    if (const CList<uint32_t>* alternatives = gCountryLinks.TechAlternatives(tech.number)) {
+      if (!alternatives->IsEmpty()) {
+        bool any = false;
+        for (auto a = alternatives->Head(); !any && !a.IsNone(); a = a.Next()) any = usable(a.Get());
+        if (!any) continue;
+      }
+    }
+    givable->AddTail(tech);
+  }
+  return givable;
+}
+
+void CVXCountry::ArchiveGameEvent(const CDate& date, const CVXID& id) {
+  if (m_pEventArchive == nullptr) return;
+  CVXTimeID entry;
+  entry.date = date;
+  entry.id = id;
+  m_pEventArchive->AddTail(entry);
+}
+
+void CVXCountry::ExecuteGameEvent(const CVXID&) { CountryNotBuilt("CVXCountry::ExecuteGameEvent"); }

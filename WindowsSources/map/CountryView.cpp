@@ -1,0 +1,145 @@
+// What the map reads and changes of a country, through the country object itself.
+#include "map/CountryView.h"
+
+#include "country/Country.h"
+#include "map/MapLinks.h"
+#include "map/OwnerArea.h"
+#include "map/Province.h"
+#include "politics/Diplomacy.h"
+#include "session/Global.h"
+
+namespace MapCountry {
+
+namespace {
+const CVXDipRelation* Relation(const CVXCountry& c, int id) {
+  return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(id) : nullptr;
+}
+
+// A policy value of a subsystem not running yet: reported, and taken as the neutral factor.
+float Policy(const CVXCountry& c, int which) {
+  return gMapLinks.PolicyModifier ? gMapLinks.PolicyModifier(c, which) : (MapLinkMissing("PolicyModifier"), 1.0f);
+}
+}  // namespace
+
+CVXCountry* Get(long long id) {
+  if (id < 0 || id >= COUNTRY_COUNT) return nullptr;
+  return CVXCountry::Get(static_cast<int>(id));
+}
+
+int Id(const CVXCountry* c) { return c != nullptr ? c->GetCountryID() : -1; }
+
+bool IsEnemy(const CVXCountry& c, int id) { return c.IsEnemy(id); }
+bool IsFriend(const CVXCountry& c, int id) { return c.IsFriend(id); }
+bool IsAllied(const CVXCountry& c, int id) { return c.IsAllied(id); }
+bool AmIAtWar(const CVXCountry& c) { return c.AmIAtWar(); }
+
+bool SameWarSide(const CVXCountry& c, int id) {
+  const CVXDipRelation* relation = Relation(c, id);
+  return relation != nullptr && relation->m_bSameSide;
+}
+
+bool AtWarWith(const CVXCountry& c, int id) {
+  const CVXDipRelation* relation = Relation(c, id);
+  return relation != nullptr && relation->m_bAtWar;
+}
+
+bool HasAccessWith(const CVXCountry& c, int id) { return c.m_pDiplomacy != nullptr && c.m_pDiplomacy->HasAccessWith(id); }
+int PuppetMaster(const CVXCountry& c) { return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->m_Master : 0; }
+const void* Alliance(const CVXCountry& c) { return c.m_pAlliance; }
+
+bool InAlliance(const void* alliance, int id) {
+  const CVXCountry* c = Get(id);
+  return alliance != nullptr && c != nullptr && c->m_pAlliance == alliance;
+}
+
+bool IsFascist(const CVXCountry& c) { return c.IsFascist(); }
+bool IsCommunist(const CVXCountry& c) { return c.IsCommunist(); }
+int GovernmentType(const CVXCountry& c) { return c.GetGovernmentType(); }
+
+bool IsComputerPlayed(const CVXCountry& c) {
+  const int id = c.GetCountryID();
+  return id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == 0;
+}
+
+bool IsNationalProvince(const CVXCountry& c, int province) {
+  return const_cast<CVXCountry&>(c).GetNationalProvinces().Contains(province);
+}
+
+int Capital(const CVXCountry& c) { return c.GetCapital(); }
+int ActingCapital(CVXCountry& c) { return c.m_ActingCapital; }
+
+void SetCapital(CVXCountry& c, int province) {
+  c.m_Capital = province;
+  c.m_ActingCapital = province;
+}
+
+CList<int>& OwnedProvinces(CVXCountry& c) { return c.GetOwnedProvinces(); }
+CList<int>& ControlledProvinces(CVXCountry& c) { return c.GetControlledProvinces(); }
+int ControlledCount(CVXCountry& c) { return c.GetControlledProvinces().GetSize(); }
+float Distance(int a, int b) { return CVXCountry::GetDistance(a, b); }
+CList<CVXLandArea*>& LandAreas(CVXCountry& c) { return c.GetLandAreas(); }
+void AddLandArea(CVXCountry& c, CVXLandArea& area) { c.AddLandArea(area); }
+bool RemoveLandArea(CVXCountry& c, CVXLandArea& area) { return c.RemoveLandArea(area); }
+CVXOwnerArea* HomeArea(CVXCountry& c) { return c.GetHomeArea(); }
+
+int CalcSupplierProvince(CVXCountry& c, CProvince& province) {
+  CList<CVXLandArea*> visited;
+  return c.CalcSupplierProvince(province, visited, nullptr);
+}
+
+float TotalIC(CVXCountry& c) { return static_cast<float>(c.GetTotalIC()); }
+
+int ConvoyPortBonus(CVXCountry& c, int province) {
+  int bonus = 0;
+  for (auto it = c.m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
+    if (MAP_LINK(ConvoyStart, -1, *it) == province) bonus += 250;
+    if (MAP_LINK(ConvoyEnd, -1, *it) == province) bonus += 50;
+  }
+  return bonus;
+}
+
+void UpdateAlliedAreas() {
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    CVXCountry* c = Get(id);
+    if (c != nullptr && c->IsAI()) MAP_LINK_VOID(UpdateAlliedAreas, *c);
+  }
+}
+
+float Dissent(const CVXCountry& c) { return c.m_Dissent; }
+float ResourceProdMod(const CVXCountry& c) { return Policy(c, 0); }
+float OccupiedDissentMod(const CVXCountry& c) { return Policy(c, 1); }
+float NationalDissentMod(const CVXCountry& c) { return Policy(c, 2); }
+float PartisanRiskMod(const CVXCountry& c) { return Policy(c, 3); }
+float IndustrialMod(const CVXCountry& c) { return c.m_IndustrialModifier; }
+float PeacetimeICMod(const CVXCountry& c) { return c.m_PeacetimeICMod; }
+
+float OilMinisterMod(const CVXCountry& c) {
+  return gMapLinks.MinisterModifier ? gMapLinks.MinisterModifier(c, 0) : (MapLinkMissing("MinisterModifier"), 1.0f);
+}
+
+float DifficultyMod(CVXCountry& c) { return MAP_LINK(DifficultyMod, 0.0f, c); }
+float AntiPartisanFactor(const CVXCountry& c) { return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN]; }
+float AttritionMod(const CVXCountry& c) { return c.m_AttritionMod; }
+float AAEfficiency(const CVXCountry& c) { return c.m_AAEfficiency; }
+float SupplyEff(CVXCountry& c) { return MAP_LINK(SupplyEff, 1.0f, c); }
+float Belligerence(const CVXCountry& c) { return c.m_Belligerence; }
+void SetBelligerence(CVXCountry& c, float value) { c.m_Belligerence = value; }
+float Stock(const CVXCountry& c, int resource) { return c.GetResource(resource); }
+
+void AddStock(CVXCountry& c, int resource, float amount) {
+  switch (resource) {
+    case 0: c.AddOil(amount); break;
+    case 1: c.AddEnergy(amount); break;
+    case 2: c.AddMetal(amount); break;
+    case 3: c.AddRareMaterials(amount); break;
+    case 5: c.AddSupplies(amount); break;
+    default: break;
+  }
+}
+
+const char* Name(const CVXCountry& c) { return c.GetName(); }
+bool IsLocal(const CVXCountry& c) { return c.IsLocal(); }
+void CancelProvinceDevelopments(CVXCountry& c, int province) { MAP_LINK_VOID(CancelProvinceDevelopments, c, province); }
+void StartProvinceDevelopment(CVXCountry& c, int kind, int size) { MAP_LINK_VOID(StartProvinceDevelopment, c, kind, size); }
+
+}  // namespace MapCountry

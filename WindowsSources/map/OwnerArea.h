@@ -1,0 +1,116 @@
+#pragma once
+// Owner areas: connected groups of land provinces of one controller, of ocean provinces of one
+// sea region, or of lake provinces, with their neighbouring areas and their best port.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/List.h"
+
+class CProvince;
+class CVXCountry;
+class CConvoy;
+class CVXOwnerArea;
+class CVXLandArea;
+class CVXSeaArea;
+class CVXLakeArea;
+
+// One neighbour of an area: the number of (province, usable neighbour record) pairs by which the
+// two touch. It exists while the count is above 0.
+struct CVXNeighborArea {
+  CVXOwnerArea* area;
+  int32_t count;
+};
+
+class CVXNeighborAreaList : public CList<CVXNeighborArea*> {
+ public:
+  ~CVXNeighborAreaList() override;
+  Iterator Find(CVXOwnerArea& area) const;
+  using CList<CVXNeighborArea*>::Find;
+  // Deletes every entry and frees the nodes.
+  void DeleteAll();
+};
+
+class CVXOwnerArea {
+ public:
+  enum Kind : uint32_t { LAND = 0, LAKE = 1, SEA = 2 };
+
+  explicit CVXOwnerArea(Kind kind) : _Kind(kind) {}
+  // Virtual here (the areas of every kind are deleted through this class).
+  virtual ~CVXOwnerArea();
+  CVXOwnerArea(const CVXOwnerArea&) = delete;
+  CVXOwnerArea& operator=(const CVXOwnerArea&) = delete;
+
+  virtual CVXLandArea* GetLandArea() { return nullptr; }
+  virtual CVXSeaArea* GetSeaArea() { return nullptr; }
+  virtual CVXLakeArea* GetLakeArea() { return nullptr; }
+  virtual void AddProvince(CProvince& province);
+  virtual bool RemoveProvince(CProvince& province);
+
+  static void InitAllOwnerAreas();
+  static void CleanupAllOwnerAreas();
+
+  void BuildArea(CProvince& province);
+  void BuildNeighborList();
+  void ModifyNeighborCount(CVXOwnerArea& other, int delta);
+  void Cleanup();
+  void CalculateBestPort();
+  CVXCountry* GetOwner() const;
+  bool IsAdjacent(CVXCountry* country) const;
+  bool IsWarZone() const;
+  static CVXOwnerArea* GetAdjacentArea(CProvince& province, CVXCountry& country);
+  int GetClosestPort(CVXCountry* country, int provinceId) const;
+  void ClearAllVisited();
+
+  Kind GetKind() const { return _Kind; }
+  int GetPortProvince() const { return _PortProvince; }
+  CList<CProvince*>& GetProvinces() { return _Provinces; }
+  const CList<CProvince*>& GetProvinces() const { return _Provinces; }
+  CVXNeighborAreaList& GetNeighbors() { return _Neighbors; }
+  const CVXNeighborAreaList& GetNeighbors() const { return _Neighbors; }
+  // The count of the neighbour entry for the area, 0 without one.
+  int GetNeighborCount(const CVXOwnerArea& other) const;
+  CList<CConvoy*>& GetConvoys() { return _Convoys[0]; }
+
+  uint8_t _Visited = 0;
+
+  static CList<CVXSeaArea*> _SeaList;
+  static CList<CVXLakeArea*> _LakeList;
+
+ protected:
+  CList<CConvoy*> _Convoys[2];
+  CList<CProvince*> _Provinces;
+  CVXNeighborAreaList _Neighbors;
+  Kind _Kind;
+  int32_t _PortProvince = 0;
+};
+
+class CVXLandArea : public CVXOwnerArea {
+ public:
+  CVXLandArea() : CVXOwnerArea(LAND) {}
+  CVXLandArea* GetLandArea() override { return this; }
+
+  bool HasCapital() const;
+  bool IsLandlocked() const;
+  CProvince* GetBiggestPort() const;
+  bool CanBuildArmy() const;
+  bool CanBuildFleet() const;
+  void CalcSeaZones(CList<CProvince*>* list) const;
+  float GetFriendlySupplyNeed();
+  static CVXLandArea* GetClosestArea(CVXCountry& country, CProvince& province);
+
+ private:
+  float _SupplyNeed = 0.0f;
+  CDate _SupplyDate{};
+};
+
+class CVXSeaArea : public CVXOwnerArea {
+ public:
+  CVXSeaArea() : CVXOwnerArea(SEA) {}
+  CVXSeaArea* GetSeaArea() override { return this; }
+};
+
+class CVXLakeArea : public CVXOwnerArea {
+ public:
+  CVXLakeArea() : CVXOwnerArea(LAKE) {}
+  CVXLakeArea* GetLakeArea() override { return this; }
+};

@@ -1,0 +1,205 @@
+// The province object: construction, reset, clean-up, units and buildings, and the array.
+#include "map/Province.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "map/CountryView.h"
+#include "map/MapLinks.h"
+#include "map/ProvinceSprites.h"
+
+CProvince* CGameMapProvince::Province = nullptr;
+int32_t CGameMapProvince::DrawOrder[PROVINCE_ROWS] = {};
+char CGameMapProvince::_LoadError[300] = {};
+int CProvince::_nNavalCount = 0;
+float* CProvince::_vNavalDistance = nullptr;
+
+CProvince* CProvince::GetProvince(long long id) {
+  if (CGameMapProvince::Province == nullptr || !IsProvinceSlot(id)) return nullptr;
+  return CGameMapProvince::Province + id;
+}
+
+namespace {
+CIdentity* LookUpProvince(uint32_t slot) { return CProvince::GetProvince(slot); }
+}  // namespace
+
+void CGameMapProvince::AllocateProvinces() {
+  if (Province != nullptr) return;
+  Province = new CProvince[MAP_PROVINCE_SLOTS];
+  // Slot k is province k until the table says otherwise.
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
+  CProvince::_vNavalDistance = new float[NAVAL_INDEXES * NAVAL_INDEXES]();
+  CIdentity::SetProvinceLookup(LookUpProvince);
+}
+
+void CGameMapProvince::FreeProvinces() {
+  CIdentity::SetProvinceLookup(nullptr);
+  delete[] Province;
+  Province = nullptr;
+  delete[] CProvince::_vNavalDistance;
+  CProvince::_vNavalDistance = nullptr;
+  CProvince::_nNavalCount = 0;
+}
+
+void CGameMapProvince::SetLoadError(const char* format, const char* file) {
+  if (format == nullptr) {
+    _LoadError[0] = '\0';
+    return;
+  }
+  std::snprintf(_LoadError, sizeof(_LoadError), format, file);
+}
+
+CProvince::CProvince() : CVXObj("d") {
+  for (auto& slot : _Buildings) slot = &CBuilding::_Empty;
+  _pSprites = CProvinceSprites::Make();
+  InitData();
+  _Terrain = TERRAIN_PLAINS;
+  _Weather = WEATHER_CLEAR;
+  _pUnits = new CList<CVXUnit*>;
+  _pFrontProvince = nullptr;
+}
+
+CProvince::~CProvince() {
+  delete[] _pNeighbors;
+  delete _pSprites;
+  delete _pUnits;
+  for (int kind = 1; kind < PROJECT_COUNT; ++kind)
+    if (_Buildings[kind] != &CBuilding::_Empty) delete _Buildings[kind];
+  if (_pPort != nullptr) MAP_LINK_VOID(DeletePort, _pPort);
+  delete _pCombats;
+}
+
+void CProvince::InitData() {
+  _ConvoyCountries.RemoveAll();
+  _ProductionLines.RemoveAll();
+  _AddedNeighbors = 0;
+  _pAgent = nullptr;
+  _Night = 0;
+  _pPathPrevious = nullptr;
+  _PathCost = _PathEstimate = 0.0f;
+  _InSearch = 0;
+  _VictoryPoints = 0;
+  _TableInt1 = 0;
+  _NationalismDate.year = 0;
+  _TransportScratch = 0;
+  _OffMap = 0;
+  _WeatherFrontCentre = 0;
+  _TerrainIconCount = 0;
+  _pOwner = _pController = nullptr;
+  // The battles of a finished game were ended and freed by Cleanup.
+  _pCombats = nullptr;
+  _StrategicValue = 0;
+  _BeachFrame = 0;
+  _BattleMarker = 0;
+  _Weather = WEATHER_CLEAR;
+  _BaseRevoltRisk = _RevoltRisk = _RevoltRiskBefore = 0;
+  _RiverCrossing = _CoastalLand = _CoastalSea = 0;
+  _OilDrawnToday = _SuppliesDrawnToday = 0.0f;
+  for (float& pool : _Pools) pool = 0.0f;
+  _Supplier = 0;
+  _Beach = 0;
+  _PortFlag = 0;
+  _Light = 15;
+  _pPort = nullptr;
+  _pFrontProvince = nullptr;
+  if (_pSprites) _pSprites->FindFonts();
+  for (int kind = 1; kind < PROJECT_COUNT; ++kind) {
+    if (_Buildings[kind] != &CBuilding::_Empty) delete _Buildings[kind];
+    _Buildings[kind] = &CBuilding::_Empty;
+  }
+}
+
+bool CProvince::Create(unsigned long type, unsigned long id) {
+  return CIdentity::Create(CVXID(static_cast<uint16_t>(type), static_cast<uint32_t>(id)));
+}
+
+CLScript* CProvince::GetScript() const {
+  MapLinkMissing("ProvinceScript");
+  return nullptr;
+}
+
+void CProvince::Cleanup() {
+  if (_pCombats != nullptr) {
+    for (auto it = _pCombats->Head(); !it.IsNone(); it = it.Next()) MAP_LINK_VOID(EndCombat, *it);
+    delete _pCombats;
+    _pCombats = nullptr;
+  }
+  if (_pConstructions != nullptr) MAP_LINK_VOID(DeleteConstructions, *this);
+  _pUnits->RemoveAll();
+  if (_pPort != nullptr) {
+    MAP_LINK_VOID(DeletePort, _pPort);
+    _pPort = nullptr;
+  }
+}
+
+void CProvince::AddUnit(CVXUnit* unit) {
+  if (unit == nullptr || _Number == 0 || this == GetProvince(0)) return;
+  if (MAP_LINK(UnitDeleted, true, unit)) return;
+  if (_pUnits->Contains(unit)) return;
+  if (_pPort != nullptr && MAP_LINK(UnitKind, -1, unit) == MAP_UNIT_NAVAL) {
+    MAP_LINK_VOID(PortEnter, _pPort, unit);
+    return;
+  }
+  CVXCountry* owner = MAP_LINK(UnitOwner, nullptr, unit);
+  const int local = gMapLinks.LocalCountry ? gMapLinks.LocalCountry() : -1;
+  bool head = false;
+  if (owner != nullptr && local >= 0 && MapCountry::Id(owner) == local) head = true;
+  if (!head && gMapLinks.CanSelectUnit && gMapLinks.CanSelectUnit(unit)) head = true;
+  if (head)
+    _pUnits->AddHead(unit);
+  else
+    _pUnits->AddTail(unit);
+}
+
+void CProvince::RemoveUnit(CVXUnit* unit) {
+  if (this == GetProvince(0)) return;
+  if (_pPort != nullptr && MAP_LINK(UnitKind, -1, unit) == MAP_UNIT_NAVAL) {
+    MAP_LINK_VOID(PortLeave, _pPort, unit);
+    return;
+  }
+  _pUnits->Remove(unit);
+}
+
+CVXUnit* CProvince::GetUnit() const { return _pUnits->IsEmpty() ? nullptr : _pUnits->Head().Get(); }
+
+void CProvince::SetBuilding(VLTProvinceProject kind, CBuilding* building) {
+  if (kind <= PROJECT_NONE || kind >= PROJECT_COUNT) return;
+  _Buildings[kind] = building != nullptr ? building : &CBuilding::_Empty;
+}
+
+CBuilding* CProvince::GetBuilding(int kind) const {
+  if (kind < 0 || kind >= PROJECT_COUNT) return &CBuilding::_Empty;
+  return _Buildings[kind];
+}
+
+CBuilding* CProvince::GetAirBase() const {
+  return _Buildings[PROJECT_AIR_BASE]->IsEmpty() ? nullptr : _Buildings[PROJECT_AIR_BASE];
+}
+
+CBuilding* CProvince::GetNavalBase() const {
+  return _Buildings[PROJECT_NAVAL_BASE]->IsEmpty() ? nullptr : _Buildings[PROJECT_NAVAL_BASE];
+}
+
+void CProvince::SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  _BoundingBox[0] = left;
+  _BoundingBox[1] = top;
+  _BoundingBox[2] = right;
+  _BoundingBox[3] = bottom;
+}
+
+CMapPoint CProvince::GetCenter() const {
+  return {(_BoundingBox[2] - _BoundingBox[0]) / 2 + _BoundingBox[0],
+          (_BoundingBox[3] - _BoundingBox[1]) / 2 + _BoundingBox[1]};
+}
+
+void CProvince::SetViewable(bool viewable) {
+  _Viewable = viewable ? 1 : 0;
+  _Texture = (_Texture & 31) | (viewable ? 0 : 32);
+}
+
+void CProvince::SetGeography(int area, int region, int continent, int climate) {
+  _Area = (area >= 0 && area < AREA_COUNT) ? area : 0;
+  _Region = (region >= 0 && region < REGION_COUNT) ? region : 0;
+  _Continent = (continent >= 0 && continent < CONTINENT_COUNT) ? continent : 0;
+  _Climate = (climate >= 0 && climate < CLIMATE_COUNT) ? climate : 0;
+}

@@ -1,0 +1,460 @@
+#pragma once
+// One province of the world map (land, sea zone or lake) and the array of its 2,612 slots.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/Identity.h"
+#include "core/List.h"
+#include "core/VXObj.h"
+#include "map/AreaDB.h"
+#include "map/MapTypes.h"
+#include "politics/Building.h"
+#include "savefiles/Script.h"
+
+class CVXCountry;
+class CVXUnit;
+class CVXPort;
+class CVXCombat;
+class CConvoy;
+class CDivision;
+class CVXLeader;
+class CVXOwnerArea;
+class CVXConstructionList;
+class CProvinceDevelopment;
+class CTerrainSprite;
+class CProvinceSprites;
+class CFrontProvince;
+class CAIAgent;
+class CExcelParse;
+
+// An (x, y) map point in pixels.
+struct CMapPoint {
+  int32_t x;
+  int32_t y;
+};
+
+// The delivery record: the last amounts stored with the record flag, by resource.
+struct CProvinceDelivery {
+  float oil;
+  float energy;
+  float metal;
+  float rareMaterials;
+};
+
+class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVXAreaDB {
+ public:
+  CProvince();
+  ~CProvince() override;
+  CProvince(const CProvince&) = delete;
+  // Assignment between provinces does nothing.
+  CProvince& operator=(const CProvince&) { return *this; }
+
+  // The slot of a province number; null for a number outside 0..2611 or before the array
+  // exists.
+  static CProvince* GetProvince(long long id);
+
+  // ---- Object (life cycle) ----
+  int Update(CVXEvent* event) override;
+  const char* GetName() const override { return CVXObj::GetName(); }
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+  bool Create(unsigned long type, unsigned long id) override;
+  using CIdentity::Create;
+  void InitData();
+  void Cleanup();
+  void AddUnit(CVXUnit* unit);
+  void RemoveUnit(CVXUnit* unit);
+  CVXUnit* GetUnit() const;
+  void SetBuilding(VLTProvinceProject kind, CBuilding* building);
+  CBuilding* GetBuilding(int kind) const;
+  float GetCityPopulation() const { return 0.0f; }
+  void SetCityPopulation(float) {}
+  void CalculateWeather() {}
+
+  // ---- Loading ----
+  int ReadProvince(CExcelParse& table, int index);
+  void SetNeighbor(int i, const Adjacent& adjacent);
+  void AddNeighbor(const Adjacent& adjacent);
+  // Replaces the neighbour records (counts, array); the usable count is taken as given.
+  void SetNeighbors(const Adjacent* records, int total, int usable);
+  static bool InitStraits(char* error, int errorSize);
+  static bool CalcNavalDistances();
+  void InitPort(CVXPort* port);
+
+  // ---- Queries ----
+  bool IsAdjacent(int id) const;
+  bool IsMoveAdjacent(int id) const;
+  bool IsRiverCrossing(int id) const;
+  bool IsClose(int id) const;
+  bool IsIsland() const;
+  bool IsBorder() const;
+  bool IsBorderTo(int country) const;
+  bool GetBorderStatus(int id) const;
+  bool IsAdjacentToOwned(CVXCountry& c) const;
+  bool IsAdjacentToControlled(CVXCountry& c) const;
+  bool IsAdjacentToOwnerController(CVXCountry& c) const;
+  bool IsAdjacentToOwnedOrControlled(CVXCountry& c) const;
+  bool HasAdjacentEnemyOrCB(CVXCountry& c) const;
+  bool IsFrontProvince(bool needUnits) const;
+  bool IsCoastalSeaWithFriendlyPort(int country) const;
+  int GetAdjacentEnemyPower(CVXCountry& c) const;
+  bool OnlyBadAttritionProvAdjacentEnemy(CVXCountry* c) const;
+  CProvince* GetBestRetreat(int country) const;
+  float GetNavalDistance(int id) const;
+  bool IsNavalChokePoint() const;
+  bool IsBlockedForUs(CVXCountry* c) const;
+  bool CheckNavalAccess(CVXCountry* c, int to) const;
+  bool HasNavalAccessFrom(CVXCountry* c, int from) const;
+  bool IsNational(CVXCountry& c) const;
+  bool HasCapital() const;
+  bool IsColonial() const;
+  bool IsMeditteranean() const;
+  bool IsForest() const { return _Terrain == TERRAIN_FOREST; }
+  bool IsMountains() const { return _Terrain == TERRAIN_MOUNTAIN; }
+  bool IsMarsh() const { return _Terrain == TERRAIN_MARSH; }
+  bool IsHills() const { return _Terrain == TERRAIN_HILLS; }
+  bool IsJungle() const { return _Terrain == TERRAIN_JUNGLE; }
+  bool IsUrban() const { return _Terrain == TERRAIN_URBAN; }
+  bool IsWinterConditions() const;
+  bool HasWeather() const;
+  bool IsOccupiedByEnemy(int country) const;
+  bool HasEnemyUnits(int country) const;
+  bool IsClearSea(int country) const;
+  bool IsFriendlySea(int country) const;
+  bool IsFriendlyLand(int country) const;
+  bool IsClearLand(int country) const;
+  bool IsSafeLand(int country) const;
+  bool IsBenignLand(int country) const;
+  bool HasEnemyFortress(int country) const;
+  bool HasCombat() const;
+  bool AreUnitsInProvince() const;
+  bool isOnlyOneUnitInProvince() const;
+  int GetNumOfUnits() const;
+  int GetNumOfOurUnits(int country) const;
+  int GetNumOfOurLoadedArmies(int country) const;
+  void GetTroopStrength(CVXCountry& c, int& enemy, int& neutral, int& friendly) const;
+  CVXLeader* GetFriendlyHighestLeader(int country) const;
+  CVXLeader* GetEnemyHighestLeader(int country) const;
+  float GetAAGuns() const;
+  float GetMaxAttrition(CVXCountry&, bool) const { return _Terrain == TERRAIN_OCEAN ? 15.0f : 0.0f; }
+  float GetSupplyLimit(CVXCountry&, bool) const { return 0.0f; }
+  int GetArmyBuildLimit() const { return 1; }
+  int GetFleetBuildLimit() const { return 1; }
+  const char* GetSupplyLimitString(CVXCountry*) const;
+  const char* GetMaxAttritionString(CVXCountry*, bool) const;
+  int GetTimeZone() const;
+  bool IsNHemi() const { return _BuildingPoint.y < HEMISPHERE_Y; }
+  bool IsSHemi() const { return _BuildingPoint.y >= HEMISPHERE_Y; }
+  bool IsNight(const CDate& date) const;
+  bool IsNight() const;
+  void CalcDayNight();
+
+  // ---- Resources, industry and buildings ----
+  float GetMaximumIC() const { return _Buildings[PROJECT_INDUSTRY]->GetSize(); }
+  float GetCurrentIC() const { return _Buildings[PROJECT_INDUSTRY]->GetCurrentSize(); }
+  float GetMaxCoastalFortressLevel() const { return _Buildings[PROJECT_COASTAL_FORT]->GetSize(); }
+  float GetCoastalFortressLevel() const { return _Buildings[PROJECT_COASTAL_FORT]->GetCurrentSize(); }
+  float GetMaxLandFortressLevel() const { return _Buildings[PROJECT_LAND_FORT]->GetSize(); }
+  float GetLandFortressLevel() const { return _Buildings[PROJECT_LAND_FORT]->GetCurrentSize(); }
+  float GetMaxInfrastructure() const { return _Buildings[PROJECT_INFRASTRUCTURE]->GetSize(); }
+  float GetInfrastructure() const { return _Buildings[PROJECT_INFRASTRUCTURE]->GetCurrentSize(); }
+  void SetMaximumIC(float v) { SetLevel(PROJECT_INDUSTRY, v, false); }
+  void SetCurrentIC(float v) { SetLevel(PROJECT_INDUSTRY, v, true); }
+  void SetMaxCoastalFortressLevel(float v) { SetLevel(PROJECT_COASTAL_FORT, v, false); }
+  void SetCoastalFortressLevel(float v) { SetLevel(PROJECT_COASTAL_FORT, v, true); }
+  void SetMaxLandFortressLevel(float v) { SetLevel(PROJECT_LAND_FORT, v, false); }
+  void SetLandFortressLevel(float v) { SetLevel(PROJECT_LAND_FORT, v, true); }
+  void SetMaxInfrastructure(float v) { SetLevel(PROJECT_INFRASTRUCTURE, v, false); }
+  void SetInfrastructure(float v) { SetLevel(PROJECT_INFRASTRUCTURE, v, true); }
+  CBuilding* GetAirBase() const;
+  CBuilding* GetNavalBase() const;
+  bool IsBadAttritionProv(CVXCountry*) const { return GetInfrastructure() == 0.0f; }
+  void AddToOilPool(float amount, bool record);
+  void AddToEnergyPool(float amount, bool record);
+  void AddToMetalPool(float amount, bool record);
+  void AddToRareMaterialsPool(float amount, bool record);
+  void ChangeOil(float delta);
+  void ChangeEnergy(float delta);
+  void ChangeMetal(float delta);
+  void ChangeRareMaterials(float delta);
+  float GetProducedEnergy(float base) const;
+  float GetProducedEnergy() const { return GetProducedEnergy(_Output[OUT_ENERGY]); }
+  float GetProducedMetal(float base) const;
+  float GetProducedMetal() const { return GetProducedMetal(_Output[OUT_METAL]); }
+  float GetProducedRareMaterials(float base) const;
+  float GetProducedRareMaterials() const { return GetProducedRareMaterials(_Output[OUT_RARE]); }
+  float GetProducedOil(float base) const;
+  float GetProducedOil() const { return GetProducedOil(_Output[OUT_OIL]); }
+  float GetDiffMod() const;
+  void AddConvoy(CConvoy* convoy);
+  void RemoveConvoy(CConvoy* convoy);
+  void ClearConvoys();
+  void HandleDaily(const CDate& today);
+
+  // ---- Supply and attrition ----
+  void UpdateSupplierProvince();
+  int GetSupplierProvinceFor(CVXCountry* c) const;
+  int GetControllersOwnSupplierProvince() const;
+  bool CanSupply(CVXCountry* c) const;
+  void AddToSuppliesPool(float amount);
+  float CalcAttrition(CDivision* division) const;
+  float CalcAttrition(CVXUnit* unit) const;
+  const char* GetAttritionInfo(CDivision* division) const;
+
+  // ---- Control and ownership ----
+  void SetOwner(CVXCountry* c);
+  void InitController(CVXCountry* c);
+  void SetController(CVXCountry* c, bool withEffects);
+  void Conquer(CVXCountry* c, bool keepUnits);
+  void SendControllerEvent(CVXCountry* c);
+  CVXCountry* GetBestOccupier(CVXCountry* c) const;
+  void HandleHourlyControl();
+  void HandleGameStarted();
+
+  // ---- Revolt risk and value ----
+  int CalcRevoltRisk();
+  const char* GetRevoltRiskString();
+  void HandleMonthly();
+  void DetemineStrategicValue();
+  float GetWarValue(CVXCountry* c) const;
+  float GetPeaceCost(CVXCountry* c) const;
+
+  // ---- Battles and anti-aircraft fire ----
+  CVXCombat* CombatStarted(const CDate& date, int kind, const CVXID& id);
+  void AddCombat(CVXCombat* combat);
+  void DeleteCombat(CVXCombat* combat);
+  void CombatEnded(const CDate& date, int kind, const CVXID& id);
+  CList<CVXCombat*>* GetCombats() const { return _pCombats; }
+  void FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage);
+  void FireAA(CDivision* division, bool noStrengthDamage);
+
+  // ---- Plain fields ----
+  int GetNumber() const { return _Number; }
+  int GetTerrain() const { return _Terrain; }
+  void SetTerrain(int terrain) { _Terrain = terrain; }
+  bool IsWater() const { return _Terrain == TERRAIN_OCEAN || _Terrain == TERRAIN_RIVER; }
+  bool IsLand() const { return !IsWater(); }
+  int GetArea() const { return _Area; }
+  int GetRegion() const { return _Region; }
+  int GetContinent() const { return _Continent; }
+  int GetClimate() const { return _Climate; }
+  void SetGeography(int area, int region, int continent, int climate);
+  CVXCountry* GetOwner() const { return _pOwner; }
+  CVXCountry* GetController() const { return _pController; }
+  int GetUsableNeighborCount() const { return _UsableNeighbors; }
+  int GetNeighborCount() const { return _TotalNeighbors; }
+  const Adjacent& GetNeighborRecord(int i) const { return _pNeighbors[i]; }
+  CProvince* GetNeighbor(int i) const { return GetProvince(_pNeighbors[i].neighbor); }
+  int GetAddedNeighbors() const { return _AddedNeighbors; }
+  int GetNavalIndex() const { return _NavalIndex; }
+  int GetPortSeaZone() const { return _PortSeaZone; }
+  bool HasPortFlag() const { return _PortFlag != 0; }
+  CVXPort* GetPort() const { return _pPort; }
+  int GetSupplier() const { return _Supplier; }
+  void SetSupplier(int supplier) { _Supplier = supplier; }
+  int GetVictoryPoints() const { return _VictoryPoints; }
+  void SetVictoryPoints(int points) { _VictoryPoints = points; }
+  int GetWeather() const { return _Weather; }
+  void SetWeather(int weather) { _Weather = weather; }
+  int GetBaseRevoltRisk() const { return _BaseRevoltRisk; }
+  void SetBaseRevoltRisk(int risk) { _BaseRevoltRisk = risk; }
+  int GetRevoltRisk() const { return _RevoltRisk; }
+  int GetRevoltRiskBefore() const { return _RevoltRiskBefore; }
+  int GetStrategicValue() const { return _StrategicValue; }
+  int GetManpower() const { return _Manpower; }
+  int GetMaxManpower() const { return _MaxManpower; }
+  float GetOutput(int resource) const { return _Output[resource]; }
+  float GetOutputMax(int resource) const { return _OutputMax[resource]; }
+  void SetOutput(int resource, float value, float maximum) {
+    _Output[resource] = value;
+    _OutputMax[resource] = maximum;
+  }
+  float GetPool(int pool) const { return _Pools[pool]; }
+  void SetPool(int pool, float value) { _Pools[pool] = value; }
+  const CProvinceDelivery& GetDelivery() const { return _Delivery; }
+  float GetOilDrawnToday() const { return _OilDrawnToday; }
+  float GetSuppliesDrawnToday() const { return _SuppliesDrawnToday; }
+  void SetDrawnToday(float oil, float supplies) {
+    _OilDrawnToday = oil;
+    _SuppliesDrawnToday = supplies;
+  }
+  const CDate& GetControlDate() const { return _ControlDate; }
+  const CDate& GetNationalismDate() const { return _NationalismDate; }
+  void SetControlDate(const CDate& date) { _ControlDate = date; }
+  CVXOwnerArea* GetOwnerArea() const { return _pOwnerArea; }
+  void SetOwnerArea(CVXOwnerArea* area) { _pOwnerArea = area; }
+  bool IsCoastal() const { return _CoastalLand != 0; }
+  bool IsCoastalSea() const { return _CoastalSea != 0; }
+  bool HasRiverOrSeaCrossing() const { return _RiverCrossing != 0; }
+  const CMapPoint& GetUnitPoint() const { return _UnitPoint; }
+  const CMapPoint& GetBuildingPoint() const { return _BuildingPoint; }
+  const CMapPoint& GetPortPoint() const { return _PortPoint; }
+  const CMapPoint& GetSecondUnitPoint() const { return _SecondUnitPoint; }
+  const CMapPoint& GetBeachPoint() const { return _BeachPoint; }
+  const CMapPoint& GetCapitalPoint() const { return _CapitalPoint; }
+  const CMapPoint& GetResourcePoint() const { return _ResourcePoint; }
+  void SetPoints(const CMapPoint& unit, const CMapPoint& building) {
+    _UnitPoint = _UnitPointCopy = unit;
+    _BuildingPoint = building;
+  }
+  void SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  CMapPoint GetCenter() const;
+  bool GetNightFlag() const { return _Night != 0; }
+  int GetLight() const { return _Light; }
+  void SetLight(int light) { _Light = light; }
+  int GetTexture() const { return _Texture; }
+  void SetTexture(int texture) { _Texture = texture; }
+  bool IsViewable() const { return _Viewable != 0; }
+  void SetViewable(bool viewable);
+  bool IsOnMap() const { return _OnMap != 0; }
+  void SetOnMap(bool onMap) { _OnMap = onMap ? 1 : 0; }
+  bool IsOffMap() const { return _OffMap != 0; }
+  void SetOffMap(bool offMap) { _OffMap = offMap ? 1 : 0; }
+  int GetBeachFrame() const { return _BeachFrame; }
+  bool HasBeach() const { return _Beach != 0; }
+  CList<CVXUnit*>& GetUnitList() const { return *_pUnits; }
+  CList<CConvoy*>& GetConvoys() { return _Convoys; }
+  CList<int>& GetConvoyCountries() { return _ConvoyCountries; }
+  int GetTableInt(int which) const { return which == 0 ? _TableInt1 : _TableInt2; }
+  CProvinceSprites* GetSprites() const { return _pSprites; }
+
+  // Resource slots of outputs and maxima: oil, rare materials, energy, metal.
+  enum { OUT_OIL = 0, OUT_RARE = 1, OUT_ENERGY = 2, OUT_METAL = 3 };
+  // Stockpiles: supplies, rare materials, metal, energy, oil; each within 0..9999.
+  enum { POOL_SUPPLIES = 0, POOL_RARE = 1, POOL_METAL = 2, POOL_ENERGY = 3, POOL_OIL = 4 };
+  static constexpr float POOL_MAX = 9999.0f;
+
+  // The sea distance matrix and the count of naval indexes handed out.
+  static int _nNavalCount;
+  static float* _vNavalDistance;  // NAVAL_INDEXES x NAVAL_INDEXES, made with the array
+
+  // Path-search scratch (used by the province path search).
+  CProvince* _pPathPrevious = nullptr;
+  float _PathCost = 0.0f;
+  float _PathEstimate = 0.0f;
+  uint8_t _InSearch = 0;
+  uint8_t _TransportScratch = 0;
+  // Computer-player scratch.
+  CAIAgent* _pAgent = nullptr;
+  float _AIFloat = 0.0f;
+  int32_t _AIInt = 0;
+  CFrontProvince* _pFrontProvince = nullptr;
+  // Set by the units while one of theirs fights here.
+  uint8_t _BattleMarker = 0;
+  uint8_t _WeatherFrontCentre = 0;
+
+ private:
+  friend class CGameMapProvince;
+  void SetLevel(int kind, float value, bool current);
+  void AddToPool(int pool, float amount);
+  float Produced(float base, bool oil) const;
+  bool AnyPassable(bool (*test)(const CProvince&, CVXCountry&), CVXCountry& c) const;
+  bool CountryIsEnemyOf(CVXCountry* of, int country) const;
+  bool EnemyNeighbourOccupied(int country) const;
+  void ApplyBombardDamage(const struct CVXBombardData& data);
+  void ShowBombardMessage(const struct CVXBombardData& data);
+  float AttritionParts(CDivision* division, float* terrain, float* weather, bool* friendly,
+                       bool* applies) const;
+  float UnitSuppression(CVXUnit* unit, CVXCountry* ruler, float divisor) const;
+
+  // Lists and embedded records.
+  CList<CProvinceDevelopment*> _ProductionLines;
+  CTerrainSprite* _pTerrainIcons = nullptr;
+  int32_t _TerrainIconCount = 0;
+  CVXConstructionList* _pConstructions = nullptr;
+  CProvinceDelivery _Delivery{};
+  int32_t _AddedNeighbors = 0;
+  int32_t _BeachFrame = 0;
+  int32_t _Light = 15;
+  int32_t _Texture = 0;
+  CList<int> _ConvoyCountries;
+  CList<CConvoy*> _Convoys;
+  int32_t _NavalIndex = -1;
+
+  // Flags and table values.
+  uint8_t _OffMap = 0;
+  int32_t _Beach = 0;
+  int32_t _PortFlag = 0;
+  int32_t _Supplier = 0;
+  int32_t _VictoryPoints = 0;
+  CList<CVXCombat*>* _pCombats = nullptr;
+  int32_t _Number = 0;
+  CList<CVXUnit*>* _pUnits = nullptr;
+  CBuilding* _Buildings[PROJECT_COUNT];
+  int32_t _Manpower = 0;
+  int32_t _MaxManpower = 0;
+  int32_t _TableManpower = 0;
+  float _Output[4] = {};
+  float _OutputMax[4] = {};
+  int32_t _BaseRevoltRisk = 0;
+  int32_t _RevoltRisk = 0;
+  int32_t _RevoltRiskBefore = 0;
+  int32_t _TableResources[4] = {};  // oil, energy, metal, rare materials
+  uint8_t _Night = 0;
+  int32_t _Climate = 0;
+  int32_t _Terrain = 0;
+  int32_t _TableInt1 = 0;
+  int32_t _TableInt2 = 0;
+  float _OilDrawnToday = 0.0f;
+  float _SuppliesDrawnToday = 0.0f;
+  float _Pools[5] = {};
+  int32_t _Continent = 0;
+  int32_t _Area = 0;
+  int32_t _Region = 0;
+  int32_t _UsableNeighbors = 0;
+  int32_t _TotalNeighbors = 0;
+  Adjacent* _pNeighbors = nullptr;
+  int32_t _StrategicValue = 0;
+  int32_t _Weather = 0;
+  uint8_t _OnMap = 0;
+  int32_t _BoundingBox[4] = {};
+  CDate _ConvoyDate{};
+  CDate _NationalismDate{};
+  CDate _ControlDate{};
+  CVXCountry* _pOwner = nullptr;
+  CVXCountry* _pController = nullptr;
+  int32_t _PortSeaZone = 0;
+  CMapPoint _PortPoint{};
+  CMapPoint _SecondUnitPoint{};
+  CMapPoint _BuildingPoint{};
+  CMapPoint _UnitPoint{};
+  CMapPoint _UnitPointCopy{};
+  CMapPoint _BeachPoint{};
+  CMapPoint _CapitalPoint{};
+  CMapPoint _ResourcePoint{};
+  CProvinceSprites* _pSprites = nullptr;
+  CVXPort* _pPort = nullptr;
+  uint8_t _Viewable = 0;
+  uint8_t _RiverCrossing = 0;
+  uint8_t _CoastalLand = 0;
+  uint8_t _CoastalSea = 0;
+  CVXOwnerArea* _pOwnerArea = nullptr;
+};
+
+// The holder of the province array and of the draw order.
+class CGameMapProvince {
+ public:
+  CGameMapProvince() = default;
+  virtual ~CGameMapProvince() = default;
+
+  // Allocates the 2,612 slots (and the sea distance matrix) and installs the identity lookup
+  // of provinces; FreeProvinces undoes it. Done by the map view at its start and end.
+  static void AllocateProvinces();
+  static void FreeProvinces();
+  // Reads "map\boundbox.tbl" into the slots.
+  static bool ReadBoundingBoxes(const char* path);
+  // Loads the provinces of a new game: 1, or 0 when a table could not be read (LoadError
+  // then names the file in the game's own words).
+  static int InitProvinces();
+  static int LoadAdjacencyTable(const char* path);
+  static void ShutDownProvinces() {}
+  static const char* LoadError() { return _LoadError; }
+  static void SetLoadError(const char* format, const char* file);
+  static int SortProvinces(const void* a, const void* b);
+
+  static CProvince* Province;
+  static int32_t DrawOrder[PROVINCE_ROWS];
+
+ private:
+  static char _LoadError[300];
+};

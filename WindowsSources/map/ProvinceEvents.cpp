@@ -1,0 +1,261 @@
+// The province as a receiver of events: the clock, battles, damage, weather patterns and the
+// province-change events; and its list of battles.
+#include <cstdio>
+#include <cstring>
+
+#include "core/Debug.h"
+#include "core/Random.h"
+
+#include "map/CountryView.h"
+#include "map/MapLinks.h"
+#include "core/TextFormat.h"
+#include "map/Province.h"
+#include "map/ProvinceSprites.h"
+#include "script/NewText.h"
+#include "session/EventData.h"
+#include "session/event.h"
+
+namespace {
+
+constexpr const char* kBombardKeys[PROJECT_COUNT] = {"BOMB_NONE", "BOMB_IC",   "BOMB_COAST", "BOMB_LAND",
+                                                     "BOMB_AA",   "BOMB_INFRA", "BOMB_AIRB",  "BOMB_NAVB",
+                                                     "BOMB_RAD",  "BOMB_NUC",  "BOMB_ROC"};
+
+// Building damages travel as the bits of 32-bit floats (infrastructure takes fractions).
+float BuildingDamage(const CVXBombardData& data, int kind) {
+  float value;
+  std::memcpy(&value, &data.buildings[kind], sizeof(value));
+  return value;
+}
+
+template <class Data>
+const Data* Payload(CVXEvent* event) {
+  if (event->GetDataSize() < static_cast<int>(sizeof(Data))) return nullptr;
+  return reinterpret_cast<const Data*>(event->pData);
+}
+
+}  // namespace
+
+int CProvince::Update(CVXEvent* event) {
+  if (event == nullptr || event->pData == nullptr) return 0;
+  switch (event->GetType()) {
+    case _CVXEVT_TIMER_HOUR_: {
+      if (event->GetDate().hour == 0) _OilDrawnToday = _SuppliesDrawnToday = 0.0f;
+      HandleHourlyControl();
+      if (GetAirBase() != nullptr) MAP_LINK_VOID(AirBaseUsage, *this);
+      return 0;
+    }
+    case _CVXEVT_TIMER_DAY_:
+      if (IsLand()) HandleDaily(event->GetDate());
+      return 0;
+    case _CVXEVT_TIMER_MONTH_:
+      HandleMonthly();
+      DetemineStrategicValue();
+      return 0;
+    case _CVXEVT_TIMER_TICK_LOOP_: {
+      const CDate* now = MapGameDate();
+      if (now != nullptr && _ControlDate > *now) _ControlDate = *now;
+      if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
+      return 0;
+    }
+    case _CVXEVT_TICK_ANIMATIONS_:
+      for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) MAP_LINK(UnitUpdate, 0, *it, event);
+      if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
+      if (_pSprites != nullptr) _pSprites->TickAnimations(event);
+      return 0;
+    case _CVXEVT_COMBAT_CREATE_: {
+      const auto* data = Payload<CVXCombatEventData>(event);
+      if (data != nullptr) CombatStarted(data->date, static_cast<int>(data->kind), data->combat);
+      return 0;
+    }
+    case _CVXEVT_COMBAT_DELETE_: {
+      const auto* data = Payload<CVXCombatEventData>(event);
+      if (data != nullptr) CombatEnded(data->date, static_cast<int>(data->kind), data->combat);
+      return 0;
+    }
+    case _CVXEVT_FORTRESS_DAMAGE_: {
+      const auto* data = Payload<CVXFortressEventData>(event);
+      if (data == nullptr) return 0;
+      SetLandFortressLevel(GetLandFortressLevel() - static_cast<float>(data->landLevels));
+      SetCoastalFortressLevel(GetCoastalFortressLevel() - static_cast<float>(data->coastalLevels));
+      return 0;
+    }
+    case _CVXEVT_GAME_STARTED_:
+      HandleGameStarted();
+      DetemineStrategicValue();
+      if (GetAirBase() != nullptr) MAP_LINK_VOID(AirBaseUsage, *this);
+      return 0;
+    case _CVXEVT_EXPIRE_CONSTRUCTION_:
+      if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
+      return 3;
+    case _CVXEVT_BOMBARD_DAMAGE_: {
+      const auto* data = Payload<CVXBombardData>(event);
+      if (data == nullptr) return 0;
+      if (data->atEnd)
+        ShowBombardMessage(*data);
+      else
+        ApplyBombardDamage(*data);
+      return 0;
+    }
+    case _CVXEVT_CHANGE_MANPOWER_PROVINCE_: {
+      const auto* data = Payload<CVXProvinceIncomeData>(event);
+      if (data == nullptr) return 3;
+      const int change = static_cast<int>(data->change);
+      _Manpower = _Manpower + change < 0 ? 0 : _Manpower + change;
+      _MaxManpower = _MaxManpower + change < 0 ? 0 : _MaxManpower + change;
+      return 3;
+    }
+    case _CVXEVT_CHANGE_PROVINCE_RRISK_: {
+      const auto* data = Payload<CVXProvinceIncomeData>(event);
+      if (data == nullptr) return 3;
+      const int risk = _BaseRevoltRisk + static_cast<int>(data->change);
+      _BaseRevoltRisk = risk < 0 ? 0 : risk;
+      return 3;
+    }
+    case _CVXEVT_SET_CAPITAL_:
+      if (_pOwner != nullptr) MapCountry::SetCapital(*_pOwner, _Number);
+      return 3;
+    case _CVXEVT_START_PATTERN_:
+    case _CVXEVT_ADD_TO_PATTERN_:
+    case _CVXEVT_END_PATTERN_: {
+      const auto* data = Payload<CVXWeatherPatternData>(event);
+      if (data == nullptr) return 3;
+      const int pattern = static_cast<int>(data->pattern.number);
+      if (event->GetType() == _CVXEVT_START_PATTERN_)
+        MAP_LINK_VOID(StartPattern, pattern, data->value1, data->value2);
+      else if (event->GetType() == _CVXEVT_ADD_TO_PATTERN_)
+        MAP_LINK_VOID(AddToPattern, pattern, data->value1, data->value2);
+      else
+        MAP_LINK_VOID(KillPattern, pattern);
+      return 3;
+    }
+    case _CVXEVT_SET_GROUND_: {
+      const auto* data = Payload<CVXIntFloatEventData>(event);
+      if (data != nullptr) _Weather = static_cast<int>(data->value);
+      return 3;
+    }
+    default:
+      return 0;
+  }
+}
+
+void CProvince::ApplyBombardDamage(const CVXBombardData& data) {
+  auto drop = [](float& output, float damage) {
+    output -= damage;
+    if (output < 0.0f) output = 0.0f;
+  };
+  drop(_Output[OUT_RARE], static_cast<float>(data.val2));
+  drop(_Output[OUT_OIL], static_cast<float>(data.val4));
+  drop(_Output[OUT_METAL], static_cast<float>(data.val3));
+  drop(_Output[OUT_ENERGY], data.f);
+  for (int kind = 0; kind < PROJECT_COUNT; ++kind) {
+    CBuilding* building = _Buildings[kind];
+    if (building->IsEmpty()) continue;
+    SetLevel(kind, building->GetCurrentSize() - BuildingDamage(data, kind), true);
+  }
+}
+
+void CProvince::ShowBombardMessage(const CVXBombardData& data) {
+  if (_pController == nullptr) return;
+  char damage[1024] = "";
+  char piece[256];
+  auto add = [&](const char* key, auto value) {
+    FormatText(piece, sizeof(piece), TextStrings.GetString(key), value);
+    if (damage[0] != '\0') std::strncat(damage, ", ", sizeof(damage) - std::strlen(damage) - 1);
+    std::strncat(damage, piece, sizeof(damage) - std::strlen(damage) - 1);
+  };
+  for (int kind = 0; kind < PROJECT_COUNT; ++kind) {
+    const float value = BuildingDamage(data, kind);
+    if (value != 0.0f) add(kBombardKeys[kind], value * (kind == PROJECT_INFRASTRUCTURE ? 100.0f : 1.0f));
+  }
+  if (data.val4 != 0) add("BOMB_OIL", data.val4);
+  if (data.val2 != 0) add("BOMB_RARE_MATERIALS", data.val2);
+  if (data.val3 != 0) add("BOMB_METAL", data.val3);
+  if (data.f != 0.0f) add("BOMB_ENERGY", data.f);
+  if (damage[0] == '\0') std::snprintf(damage, sizeof(damage), "%s", TextStrings.GetString("NODAMAGE"));
+
+  CVXCountry* attacker = MapCountry::Get(data.val1);
+  const int attackerId = attacker != nullptr ? data.val1 : -1;
+  if (attacker != nullptr && MapCountry::IsLocal(*attacker)) {
+    MAP_LINK_VOID(ShowMessage, 142, attackerId, "", GetName(), damage, nullptr, _Number);
+  } else if (MapCountry::IsLocal(*_pController)) {
+    MAP_LINK_VOID(ShowMessage, 144, attackerId, "", attacker ? MapCountry::Name(*attacker) : "", GetName(), damage,
+                  _Number);
+  } else if (IsViewable()) {
+    MAP_LINK_VOID(ShowMessage, 143, attackerId, "", attacker ? MapCountry::Name(*attacker) : "", GetName(), damage,
+                  _Number);
+  }
+}
+
+CVXCombat* CProvince::CombatStarted(const CDate& date, int kind, const CVXID& id) {
+  if (kind < 1 || kind > 8) {
+    ASSERTMSG(0, "Hey - what kind of combat is this!??");
+    return nullptr;
+  }
+  CVXCombat* combat = MAP_LINK(MakeCombat, nullptr, *this, kind, id);
+  if (combat == nullptr) return nullptr;
+  MAP_LINK_VOID(SetCombatStart, combat, date);
+  AddCombat(combat);
+  return combat;
+}
+
+void CProvince::AddCombat(CVXCombat* combat) {
+  if (_pCombats == nullptr) _pCombats = new CList<CVXCombat*>;
+  _pCombats->AddHead(combat);
+}
+
+void CProvince::DeleteCombat(CVXCombat* combat) {
+  if (_pCombats == nullptr) return;
+  _pCombats->Remove(combat);
+  if (combat != nullptr) MAP_LINK_VOID(DeleteCombat, combat);
+  if (_pCombats->IsEmpty()) {
+    delete _pCombats;
+    _pCombats = nullptr;
+  }
+}
+
+void CProvince::CombatEnded(const CDate&, int, const CVXID& id) {
+  CVXCombat* combat = MAP_LINK(FindCombat, nullptr, id);
+  if (combat != nullptr && _pCombats != nullptr && _pCombats->Contains(combat)) DeleteCombat(combat);
+}
+
+void CProvince::FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage) {
+  if (targets == nullptr || _pController == nullptr) return;
+  CDivision* picked[1024];
+  int count = 0;
+  for (auto it = targets->Head(); !it.IsNone() && count < 1024; it = it.Next()) picked[count++] = *it;
+  if (count == 0) return;
+  const float firepower = GetAAGuns() * MapCountry::AAEfficiency(*_pController);
+  for (int shot = 0; static_cast<float>(shot) < firepower; ++shot) {
+    CDivision* target = nullptr;
+    for (int pick = 0; pick < 3; ++pick) {
+      target = picked[vxrand() % count];
+      if (pick == 2) break;
+      const float strength = MAP_LINK(DivisionStrength, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, false);
+      const float organisation =
+          MAP_LINK(DivisionOrganisation, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, true);
+      if (strength > 0.0f || organisation > 0.0f) break;
+    }
+    FireAA(target, noStrengthDamage);
+  }
+}
+
+void CProvince::FireAA(CDivision* division, bool noStrengthDamage) {
+  if (division == nullptr) return;
+  const int arm = MAP_LINK(DivisionArm, -1, division);
+  if (arm == MAP_UNIT_AIR || arm == MAP_UNIT_NAVAL) {
+    const float defence = MAP_LINK(DivisionGroundDefence, 0.0f, division);
+    if (static_cast<int>(defence - static_cast<float>(MAP_LINK(AbsorbedShots, 0, division))) > 0) {
+      const int r = vxrand();
+      MAP_LINK_VOID(AbsorbShot, division);
+      if (r % 100 < 75) return;
+    }
+  }
+  float strength = static_cast<float>(vxrand() % 3 + 1);
+  float organisation = 0.0f;
+  if (arm == MAP_UNIT_NAVAL) {
+    organisation = static_cast<float>(vxrand() % 2 + 2) * 0.15f;
+    if (MAP_LINK(DivisionStrength, 0.0f, division) < 50.0f) strength = 0.0f;
+  }
+  MAP_LINK_VOID(AddPendingDamage, division, noStrengthDamage ? 0.0f : strength, organisation);
+}

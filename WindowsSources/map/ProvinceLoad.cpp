@@ -1,0 +1,410 @@
+// Loading the provinces and the map tables: the province table, neighbours, special crossings,
+// bounding boxes and the sea distance cache.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "WindowsCompat/stubs.h"
+#include "core/Debug.h"
+#include "core/File.h"
+#include "map/CountryView.h"
+#include "map/MapLinks.h"
+#include "map/Province.h"
+#include "map/Terrain.h"
+#include "script/ExcelParse.h"
+#include "script/NewText.h"
+#include "script/ScriptLinks.h"
+
+namespace {
+
+// The game's own words for a file it could not read.
+constexpr const char* kReadError = " Error reading file %s!\n";
+
+constexpr const char* kProvinceTable = "db\\province.csv";
+constexpr const char* kNeighborTable = "map\\adjacent.tbl";
+constexpr const char* kCrossingTable = "map\\adj-defs.csv";
+constexpr const char* kNavalTable = "map\\navaldist.tbl";
+constexpr int kNeighborEntries = 2609;
+constexpr int kNeighborHeader = kNeighborEntries * 4;
+constexpr int kNavalFileSize = 4 + NAVAL_INDEXES * NAVAL_INDEXES * 4;
+
+void Tickle() {
+  if (gScriptLinks.Tickle) gScriptLinks.Tickle();
+}
+
+int ReadInt(CExcelParse& table) {
+  int value = 0;
+  table.parse_int(&value);
+  return value;
+}
+
+CMapPoint ReadPoint(CExcelParse& table) {
+  CMapPoint point{};
+  point.x = ReadInt(table);
+  point.y = ReadInt(table);
+  return point;
+}
+
+int FileLength(CFile& file) {
+  if (!file.SeekEnd(0)) return -1;
+  const int length = file.GetPosition();
+  if (!file.SeekStart(0)) return -1;
+  return length;
+}
+
+float Clamp(float value, float low, float high) {
+  if (value > high) value = high;
+  if (value < low) value = low;
+  return value;
+}
+
+}  // namespace
+
+int CGameMapProvince::SortProvinces(const void* a, const void* b) {
+  const int pa = *static_cast<const int32_t*>(a);
+  const int pb = *static_cast<const int32_t*>(b);
+  return CProvince::GetProvince(pa)->GetUnitPoint().y - CProvince::GetProvince(pb)->GetUnitPoint().y;
+}
+
+bool CGameMapProvince::ReadBoundingBoxes(const char* path) {
+  CFile file(path);
+  int32_t box[4];
+  for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) {
+    if (!file.Read(box, sizeof(box))) {
+      SetLoadError(kReadError, path);
+      return false;
+    }
+    if (Province) Province[slot].SetBoundingBox(box[0], box[1], box[2], box[3]);
+  }
+  return true;
+}
+
+int CGameMapProvince::InitProvinces() {
+  SetLoadError(nullptr, nullptr);
+  if (Province == nullptr) AllocateProvinces();
+  CVXAreaDB::Reset();
+  CExcelParse table(kProvinceTable);
+  if (!table.IsOpen()) {
+    SetLoadError(kReadError, kProvinceTable);
+    return 0;
+  }
+  table.skip_rows(1);
+  for (int k = 0; k < PROVINCE_ROWS; ++k) {
+    Tickle();
+    Province[k].InitData();
+    if (!Province[k].ReadProvince(table, k)) {
+      SetLoadError(kReadError, kProvinceTable);
+      return 0;
+    }
+    DrawOrder[k] = k;
+  }
+  CVXAreaDB::CalculateNeighbors();
+  CVXAreaDB::GenerateColors();
+  std::qsort(DrawOrder, PROVINCE_ROWS, sizeof(DrawOrder[0]), SortProvinces);
+
+  Province[0].SetOnMap(false);
+  Province[0].SetTexture(0);
+  Province[0].SetViewable(false);
+  for (int slot = FIRST_BORDER_PROVINCE; slot < MAP_PROVINCE_SLOTS; ++slot) {
+    CProvince& border = Province[slot];
+    border._Number = slot;
+    border.SetTexture(slot == 2608 || slot == 2610 ? 24 : 25);
+    border.SetViewable(slot < 2610);
+    border.Create(ID_PROVINCE, slot);
+  }
+
+  if (!LoadAdjacencyTable(kNeighborTable)) return 0;
+  char error[300];
+  if (!CProvince::InitStraits(error, sizeof(error))) {
+    std::snprintf(_LoadError, sizeof(_LoadError), "%s", error);
+    return 0;
+  }
+  CProvince::CalcNavalDistances();
+  Tickle();
+  return 1;
+}
+
+int CProvince::ReadProvince(CExcelParse& table, int index) {
+  if (index == 0) _nNavalCount = 0;
+  int number = 0;
+  if (!table.parse_int(&number)) return 0;
+  _Number = number;
+  if (!IsProvinceRow(number)) {
+    // Not a province of the table: the row goes, the slot keeps only the number read.
+    table.skip_rows(1);
+    return 1;
+  }
+  Create(ID_PROVINCE, number);
+
+  char text[CExcelParse::SCRATCH_SIZE];
+  table.parse_string(text, sizeof(text));
+  if (text[0] != '\0') SetName(TextStrings.GetString(text));
+  table.parse_string(text, sizeof(text));
+  const VXArea area = WhichArea(text);
+  table.parse_string(text, sizeof(text));
+  const VXRegion region = WhichRegion(text);
+  table.parse_string(text, sizeof(text));
+  const VXContinent continent = WhichContinent(text);
+  table.parse_string(text, sizeof(text));
+  const VXClimate climate = WhichClimate(text);
+  SetGeography(area, region, continent, climate);
+  _Areas[_Area].AddTail(this);
+  CVXAreaDB::_Region[_Region].AddTail(this);
+  CVXAreaDB::_Continent[_Continent].AddTail(this);
+  CVXAreaDB::_Climate[_Climate].AddTail(this);
+  table.parse_string(text, sizeof(text));
+  _Terrain = CTerrain::FromText(text);
+  _TableInt1 = ReadInt(table);
+  _TableInt2 = ReadInt(table);
+
+  const int infrastructure = ReadInt(table);
+  _Buildings[PROJECT_INFRASTRUCTURE] =
+      new CBuilding(PROJECT_INFRASTRUCTURE, number,
+                    Clamp(infrastructure * 0.01f, 0.0f, CBuilding::GetMaxSize(PROJECT_INFRASTRUCTURE)));
+  table.skip_entries(1);
+  _Beach = ReadInt(table);
+  _PortFlag = ReadInt(table);
+  _PortSeaZone = ReadInt(table);
+  if (!IsProvinceSlot(_PortSeaZone)) _PortSeaZone = 0;
+  const int ic = ReadInt(table);
+  _Buildings[PROJECT_INDUSTRY] = new CBuilding(
+      PROJECT_INDUSTRY, number, Clamp(static_cast<float>(ic), 0.0f, CBuilding::GetMaxSize(PROJECT_INDUSTRY)));
+  _Manpower = _MaxManpower = _TableManpower = ReadInt(table);
+  const int oil = ReadInt(table);
+  const int metal = ReadInt(table);
+  const int energy = ReadInt(table);
+  const int rare = ReadInt(table);
+  _Output[OUT_OIL] = _OutputMax[OUT_OIL] = static_cast<float>(oil);
+  _Output[OUT_METAL] = _OutputMax[OUT_METAL] = static_cast<float>(metal);
+  _Output[OUT_ENERGY] = _OutputMax[OUT_ENERGY] = static_cast<float>(energy);
+  _Output[OUT_RARE] = _OutputMax[OUT_RARE] = static_cast<float>(rare);
+  _TableResources[0] = oil;
+  _TableResources[1] = energy;
+  _TableResources[2] = metal;
+  _TableResources[3] = rare;
+
+  const CMapPoint centre = GetCenter();
+  auto point = [&](CMapPoint read) { return (read.x == 0 && read.y == 0) ? centre : read; };
+  _BuildingPoint = point(ReadPoint(table));
+  _UnitPoint = _UnitPointCopy = point(ReadPoint(table));
+  _PortPoint = point(ReadPoint(table));
+  _BeachPoint = point(ReadPoint(table));
+  _BeachFrame = ReadInt(table);
+  _CapitalPoint = point(ReadPoint(table));
+  _ResourcePoint = point(ReadPoint(table));
+  const CMapPoint second = ReadPoint(table);
+  _SecondUnitPoint = point(second);
+  // The rest of the row; at the end of the file the last row was cut short.
+  if (!table.skip_rows(1)) return 0;
+
+  _NavalIndex = -1;
+  auto takeNavalIndex = [&] {
+    // The matrix has room for 1,500 indexes; a province beyond them has no sea distances.
+    if (_nNavalCount < NAVAL_INDEXES) _NavalIndex = _nNavalCount++;
+  };
+  if (_PortSeaZone > 0) {
+    if (_PortFlag != 0) InitPort(MAP_LINK(MakePort, nullptr));
+    takeNavalIndex();
+  }
+  if (_Area >= AREA_FIRST_SEA) takeNavalIndex();
+  if (_PortSeaZone != 0 && second.x == 0 && second.y == 0)
+    mydebug("Missing coordinates for port in %d (%s)  Seazone should be in %d\n", number, GetName(),
+            _PortSeaZone);
+  return 1;
+}
+
+int CGameMapProvince::LoadAdjacencyTable(const char* path) {
+  CFile file(path);
+  const int length = FileLength(file);
+  std::vector<uint32_t> entries(kNeighborEntries);
+  if (length < kNeighborHeader || !file.Read(entries.data(), kNeighborHeader)) {
+    SetLoadError(kReadError, path);
+    return 0;
+  }
+  // The counts come from the file: they must fit in it and run in order before anything is
+  // indexed with them.
+  const uint32_t records = entries[PROVINCE_ROWS];
+  if (records > static_cast<uint32_t>((length - kNeighborHeader) / 12)) {
+    SetLoadError(kReadError, path);
+    return 0;
+  }
+  for (int p = 1; p < PROVINCE_ROWS; ++p) {
+    if (entries[p] > entries[p + 1] || entries[p + 1] > records) {
+      SetLoadError(kReadError, path);
+      return 0;
+    }
+  }
+  std::vector<Adjacent> table(records);
+  if (records > 0 && !file.Read(table.data(), static_cast<int>(records * sizeof(Adjacent)))) {
+    SetLoadError(kReadError, path);
+    return 0;
+  }
+  for (const Adjacent& record : table) {
+    if (!IsProvinceSlot(record.neighbor) || !IsProvinceSlot(record.guard)) {
+      SetLoadError(kReadError, path);
+      return 0;
+    }
+  }
+  if (Province == nullptr) return 1;
+  Province[0].SetNeighbors(nullptr, 0, 0);
+  for (int p = 1; p < PROVINCE_ROWS; ++p) {
+    CProvince& province = Province[p];
+    const int first = static_cast<int>(entries[p]);
+    const int total = static_cast<int>(entries[p + 1] - entries[p]);
+    int usable = 0;
+    while (usable < total && Province[table[first + usable].neighbor].GetTerrain() != TERRAIN_RIVER) ++usable;
+    province.SetNeighbors(nullptr, total, usable);
+    for (int i = 0; i < total; ++i) province.SetNeighbor(i, table[first + i]);
+  }
+  return 1;
+}
+
+void CProvince::SetNeighbors(const Adjacent* records, int total, int usable) {
+  delete[] _pNeighbors;
+  _pNeighbors = total > 0 ? new Adjacent[total]() : nullptr;
+  _TotalNeighbors = total;
+  _UsableNeighbors = usable;
+  if (records != nullptr)
+    for (int i = 0; i < total; ++i) SetNeighbor(i, records[i]);
+}
+
+void CProvince::SetNeighbor(int i, const Adjacent& adjacent) {
+  if (i < 0 || i >= _TotalNeighbors) return;
+  _pNeighbors[i] = adjacent;
+  const CProvince* neighbor = GetProvince(adjacent.neighbor);
+  if (neighbor == nullptr) return;
+  if (IsLand() && neighbor->_Terrain == TERRAIN_OCEAN && neighbor->_Area != AREA_LAKE) _CoastalLand = 1;
+  if (_Terrain == TERRAIN_OCEAN && neighbor->_Terrain < TERRAIN_OCEAN) _CoastalSea = 1;
+  if (adjacent.crossing == CROSSING_RIVER || adjacent.crossing == CROSSING_SEA) _RiverCrossing = 1;
+}
+
+void CProvince::AddNeighbor(const Adjacent& adjacent) {
+  Adjacent* records = new Adjacent[_TotalNeighbors + 1]();
+  for (int i = 0; i < _UsableNeighbors; ++i) records[i] = _pNeighbors[i];
+  for (int i = _UsableNeighbors; i < _TotalNeighbors; ++i) records[i + 1] = _pNeighbors[i];
+  delete[] _pNeighbors;
+  _pNeighbors = records;
+  const int slot = _UsableNeighbors;
+  ++_UsableNeighbors;
+  ++_TotalNeighbors;
+  SetNeighbor(slot, adjacent);
+  ++_AddedNeighbors;
+}
+
+bool CProvince::InitStraits(char* error, int errorSize) {
+  CExcelParse table(kCrossingTable);
+  if (!table.IsOpen()) {
+    std::snprintf(error, errorSize, kReadError, kCrossingTable);
+    return false;
+  }
+  table.skip_rows(1);
+  for (;;) {
+    int from = 0;
+    if (!table.parse_int(&from) || from < 0) break;  // the table ends at a negative from
+    if (from == 0) continue;
+    CProvince* a = IsProvinceRow(from) ? GetProvince(from) : nullptr;
+    if (a == nullptr || a->_Area == 0) {
+      table.skip_rows(1);
+      continue;
+    }
+    int to = 0;
+    table.parse_int(&to);
+    CProvince* b = IsProvinceRow(to) ? GetProvince(to) : nullptr;
+    if (b == nullptr || b->_Area == 0 || b == a) {
+      table.skip_rows(1);
+      continue;
+    }
+    char text[CExcelParse::SCRATCH_SIZE];
+    table.parse_string(text, sizeof(text));
+    int type = CROSSING_NORMAL;
+    if (Windows::stricmp(text, "river") == 0) type = CROSSING_RIVER;
+    else if (Windows::stricmp(text, "sea") == 0) type = CROSSING_SEA;
+    else if (Windows::stricmp(text, "canal") == 0) type = CROSSING_CANAL;
+    else if (Windows::stricmp(text, "impassable") == 0) type = CROSSING_IMPASSABLE;
+    int guard = 0;
+    table.parse_int(&guard);
+    if (!IsProvinceSlot(guard)) guard = 0;
+
+    if (a->IsAdjacent(to)) {
+      for (int i = 0; i < a->_UsableNeighbors; ++i)
+        if (a->_pNeighbors[i].neighbor == to) a->SetNeighbor(i, Adjacent{to, type, guard});
+      for (int i = 0; i < b->_UsableNeighbors; ++i)
+        if (b->_pNeighbors[i].neighbor == from) b->SetNeighbor(i, Adjacent{from, type, guard});
+    } else {
+      a->AddNeighbor(Adjacent{to, type, guard});
+      b->AddNeighbor(Adjacent{from, type, guard});
+    }
+    table.skip_rows(1);
+  }
+  return true;
+}
+
+bool CProvince::CalcNavalDistances() {
+  if (_vNavalDistance == nullptr) return false;
+  float* matrix = _vNavalDistance;
+  const size_t cells = static_cast<size_t>(NAVAL_INDEXES) * NAVAL_INDEXES;
+  {
+    CFile file(kNavalTable);
+    uint32_t count = 0;
+    // A cache of another length or of another count is rebuilt, never trusted.
+    if (FileLength(file) == kNavalFileSize && file.Read(&count, 4) &&
+        count == static_cast<uint32_t>(_nNavalCount) &&
+        file.Read(matrix, static_cast<int>(cells * sizeof(float))))
+      return true;
+  }
+  std::memset(matrix, 0, cells * sizeof(float));
+  if (gMapLinks.SeaPath == nullptr) {
+    // Without the sea path search there are no distances to cache; the table on disk stays.
+    MapLinkMissing("SeaPath");
+    return false;
+  }
+  std::vector<int> path(MAP_PROVINCE_SLOTS);
+  for (int a = 0; a < MAP_PROVINCE_SLOTS; ++a) {
+    const int ia = GetProvince(a)->_NavalIndex;
+    if (ia < 0) continue;
+    for (int b = 0; b < MAP_PROVINCE_SLOTS; ++b) {
+      const int ib = GetProvince(b)->_NavalIndex;
+      if (ib < 0 || matrix[ia * NAVAL_INDEXES + ib] != 0.0f) continue;
+      const int length = gMapLinks.SeaPath(a, b, path.data(), MAP_PROVINCE_SLOTS);
+      if (length <= 0) continue;
+      float total = 0.0f;
+      int previous = a;
+      for (int k = 0; k < length && k < MAP_PROVINCE_SLOTS; ++k) {
+        const int current = path[k];
+        CProvince* step = GetProvince(current);
+        if (step == nullptr) break;
+        total += MapCountry::Distance(previous, current);
+        previous = current;
+        if (step->_NavalIndex >= 0) {
+          matrix[ia * NAVAL_INDEXES + step->_NavalIndex] = total;
+          matrix[step->_NavalIndex * NAVAL_INDEXES + ia] = total;
+        }
+      }
+      matrix[ia * NAVAL_INDEXES + ib] = total;
+      matrix[ib * NAVAL_INDEXES + ia] = total;
+    }
+  }
+  // Written beside and renamed, so a failed write leaves the old cache whole.
+  const std::string target = DataFilePath(kNavalTable);
+  const std::string temporary = target + ".tmp";
+  FILE* out = std::fopen(temporary.c_str(), "wb");
+  if (out == nullptr) return true;
+  const uint32_t count = static_cast<uint32_t>(_nNavalCount);
+  const bool written = std::fwrite(&count, 4, 1, out) == 1 && std::fwrite(matrix, sizeof(float), cells, out) == cells;
+  const bool closed = std::fclose(out) == 0;
+  std::error_code ignored;
+  if (written && closed)
+    std::filesystem::rename(temporary, target, ignored);
+  else
+    std::filesystem::remove(temporary, ignored);
+  return true;
+}
+
+void CProvince::InitPort(CVXPort* port) {
+  _pPort = port;
+  if (port != nullptr) MAP_LINK_VOID(PlacePort, port, _PortSeaZone, _PortPoint.x, _PortPoint.y);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A province's map pictures (weather, buildings, beach, national circle, supply marker) and its
+// label fonts, behind one small interface: the map view installs a maker that builds the real
+// sprites; without it a province gets pictures that load and draw nothing, so the world runs
+// headless.
+class CVXEvent;
+
+class CProvinceSprites {
+ public:
+  virtual ~CProvinceSprites() = default;
+  // Looks the two label fonts up again (a new game).
+  virtual void FindFonts() {}
+  // The storm, snow, blizzard and rain pictures take an animation tick, in that order.
+  virtual void TickAnimations(CVXEvent*) {}
+
+  // Makes the pictures of one province.
+  using Maker = CProvinceSprites* (*)();
+  static void SetMaker(Maker maker) { _Maker = maker; }
+  static CProvinceSprites* Make() { return _Maker ? _Maker() : new CProvinceSprites; }
+
+ private:
+  static inline Maker _Maker = nullptr;
+};

@@ -1,0 +1,282 @@
+// The frame: draining window messages, the front end's frame, building a game, the in-game
+// step; the window procedure, the orderly shut-down and the date texts.
+#include <cstdio>
+#include <cstring>
+
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Threads.h"
+#include "WindowsCompat/stubs.h"
+#include "core/Debug.h"
+#include "core/File.h"
+#include "script/NewText.h"
+#include "session/Client.h"
+#include "session/EventClasses.h"
+#include "session/Game.h"
+#include "session/Global.h"
+#include "session/NetTraffic.h"
+#include "session/Scheduler.h"
+#include "session/SessionLinks.h"
+#include "session/Settings.h"
+#include "session/StartUp.h"
+#include "session/timer.h"
+
+using namespace Windows;
+
+bool isShutDown = false;
+int isActive = 1;
+bool gWait = false;
+bool bInMainLoop = false;
+bool NO_GFX = false;
+int last = 0;
+
+namespace {
+
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+
+constexpr UINT kDestroy = 2;
+constexpr UINT kQuit = 18;
+constexpr UINT kActivateApp = 28;
+
+void Tickle() {
+  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+}
+
+bool FrontEndActive() { return gSessionLinks.FrontEndActive && gSessionLinks.FrontEndActive(); }
+
+void TickLoop() { ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_TIMER_TICK_LOOP_, ALLID)); }
+
+void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
+  CVXInputEvent* event = new CVXInputEvent(type, ALLID);
+  CVXInputEventData* block = event->GetBlock();
+  block->key = 0;
+  int x = static_cast<int>(lParam & 0xFFFF);
+  int y = static_cast<int>((lParam >> 16) & 0xFFFF);
+  if (wheel) {
+    const int16_t delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
+    block->param = static_cast<uint32_t>(delta > 0 ? 1 : delta < 0 ? -1 : 0);
+    if (gSessionLinks.FrontClipperLeft) x -= gSessionLinks.FrontClipperLeft();
+    if (gSessionLinks.FrontClipperTop) y -= gSessionLinks.FrontClipperTop();
+  } else {
+    block->param = static_cast<uint32_t>(wParam);
+  }
+  block->x = x;
+  block->y = y;
+  PostInputEvent(event);
+}
+
+int DateText(char* out, const CDate& date, const char* order, const char* const* months) {
+  int n = 0;
+  char piece[64];
+  out[0] = '\0';
+  for (const char* p = order; *p; ++p) {
+    switch (*p) {
+      case 'D': std::snprintf(piece, sizeof piece, "%d", date.day + 1); break;
+      case 'H': std::snprintf(piece, sizeof piece, "%d", date.hour); break;
+      case 'Y': std::snprintf(piece, sizeof piece, "%d", date.year); break;
+      case 'M': std::snprintf(piece, sizeof piece, "%s", TextStrings.GetString(months[((date.month % 12) + 12) % 12])); break;
+      default: piece[0] = *p; piece[1] = '\0'; break;
+    }
+    const int length = static_cast<int>(std::strlen(piece));
+    std::memcpy(out + n, piece, static_cast<size_t>(length) + 1);
+    n += length;
+  }
+  return n;
+}
+
+// The first in-game frame after the front end handed over: the game is built.
+void BuildGame() {
+  const CSessionLinks& links = gSessionLinks;
+  if (isActive && links.InitVideo && !links.InitVideo(gScreenWidth, gScreenHeight)) std::exit(1);
+  char file[CVXGame::NAME_SIZE];
+  std::snprintf(file, sizeof file, "%s.vxg", links.ChosenScenario ? links.ChosenScenario() : "");
+  delete gpGame;
+  gpGame = nullptr;
+  gpGame = new CVXGame(file, static_cast<int>(links.GameIdentifier ? links.GameIdentifier() : 4711));
+  gpGame->m_EndCountry = 0;
+}
+
+bool InGameStep() {
+  const CSessionLinks& links = gSessionLinks;
+  if (bInMainLoop) {
+    gWait = true;
+    return true;
+  }
+  bInMainLoop = true;
+  if (gpTimer) gpTimer->Poll();
+  if (links.CheckForPlayers) links.CheckForPlayers();
+  if (links.UpdateInput) links.UpdateInput();
+  gEventScheduler.ProcessInput();
+  const int32_t start = gpTimer ? gpTimer->GetAnimTicks() : 0;
+  while (gEventScheduler.ProcessNext()) {
+    if (gpTimer && gpTimer->GetAnimTicks() - start > 2) break;
+  }
+  if (links.CheckForPlayers) links.CheckForPlayers();
+  if (links.RefreshFogOfWar) links.RefreshFogOfWar();
+  if (!NO_GFX && !FrontEndActive() && gpGame && gpGame->m_Started && !gpGame->m_Quitting) {
+    if (links.DrawDisplayList) links.DrawDisplayList();
+    if (links.DrawConsole) links.DrawConsole();
+  }
+  if (gpGame && gpGame->m_EndCountry != 0) {
+    if (gpGame->IsTutorial()) {
+      if (links.ActivateFrontEnd) links.ActivateFrontEnd(1);
+    } else if (links.PlayerWon) {
+      links.PlayerWon();
+    }
+    delete gpGame;
+    gpGame = nullptr;
+  }
+  if (!NO_GFX && links.Present) links.Present();
+  gEventScheduler.EmptyExternalList();
+  TickLoop();
+  if (gpGame) gpGame->PollSaveLoad();
+  bInMainLoop = false;
+  gWait = true;
+  return true;
+}
+
+}  // namespace
+
+int DrawLoading(int) {
+  MSG waiting;
+  if (!PeekMessageA(&waiting, nullptr, 0, 0, 0)) return 0;
+  GetMessageA(&waiting, nullptr, 0, 0);
+  if (waiting.message == kQuit) return 0;
+  TranslateMessage(&waiting);
+  DispatchMessageA(&waiting);
+  return 0;
+}
+
+bool gameMainTick() {
+  const CSessionLinks& links = gSessionLinks;
+  Sleep(10);
+  while (PeekMessageA(&msg, nullptr, 0, 0, 0)) {
+    if (!GetMessageA(&msg, nullptr, 0, 0)) return false;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  if (links.ReceiveNetwork) links.ReceiveNetwork();
+  if (links.UpdateMusic) links.UpdateMusic();
+  Tickle();
+  if (isShutDown) return true;
+
+  if (FrontEndActive()) {
+    Tickle();
+    if (links.UpdateInput) links.UpdateInput();
+    gEventScheduler.ProcessInput();
+    TickLoop();
+    Tickle();
+    if (gpTimer) gpTimer->Poll();
+    gEventScheduler.ProcessAll();
+    if (links.DrawFrontEnd) links.DrawFrontEnd();
+    if (links.DrawDisplayList) links.DrawDisplayList();
+    if (links.Present) links.Present();
+    gEventScheduler.EmptyExternalList();
+    gWait = false;
+    return true;
+  }
+  if (!gWait) BuildGame();
+  return InGameStep();
+}
+
+void gameMainShutdown() {}
+
+LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const CSessionLinks& links = gSessionLinks;
+  const bool clock = gpTimer != nullptr;
+  const bool buttons = clock && !(links.MiddleButton && links.MiddleButton());
+  switch (message) {
+    case kDestroy:
+    case kQuit:
+      if (!isShutDown) {
+        ShutDown();
+        PostQuitMessage(0);
+        isShutDown = true;
+      }
+      return 0;
+    case kActivateApp:
+      isActive = static_cast<int>(wParam);
+      if (gpTimer) {
+        if (wParam == 0) {
+          gpTimer->SetRunning(false);
+        } else {
+          gpTimer->RestartTimer();
+          if (links.RestoreFront) links.RestoreFront();
+        }
+      }
+      return 0;
+    case 256:
+    case 260:
+    case 257:
+    case 261:
+      if (clock && links.KeyDown) links.KeyDown(wParam, lParam, message == 257 || message == 261);
+      if (clock && (message == 257 || message == 261) && links.ClearMiddleButton) links.ClearMiddleButton();
+      return 0;
+    case 258:
+      if (clock && links.Character) links.Character(wParam, lParam);
+      return 0;
+    case 513:
+    case 514:
+    case 516:
+    case 517:
+      if (!buttons) return 0;
+      if (links.SetButton) links.SetButton(message < 516, message == 513 || message == 516);
+      PostMouse(message == 513 ? 17 : message == 514 ? 14 : message == 516 ? 18 : 15, wParam, lParam, false);
+      return 0;
+    case 515:
+      if (buttons) PostMouse(20, wParam, lParam, false);
+      return 0;
+    case 522:
+      if (buttons) PostMouse(12, wParam, lParam, true);
+      return 0;
+    case 534:
+      if (links.SetVideoWindowRect) links.SetVideoWindowRect();
+      return 0;
+    case 953:
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}
+
+void ShutDown() {
+  const CSessionLinks& links = gSessionLinks;
+  // The options are saved whatever became of the clock.
+  try {
+    KillTimer();
+  } catch (const CReleaseAssertion& failure) {
+    gLog.error("%s", failure.what());
+  }
+  if (gpSettings) {
+    gpSettings->SaveSettings();
+    delete gpSettings;
+    gpSettings = nullptr;
+  }
+  delete gpGame;
+  gpGame = nullptr;
+  if (links.DeleteMessageHistory) links.DeleteMessageHistory();
+  if (links.DeactivateFrontEnd) links.DeactivateFrontEnd();
+  if (links.DeleteUnitNames) links.DeleteUnitNames();
+  if (links.ShutDownSound) links.ShutDownSound();
+  if (links.ShutDownMapView) links.ShutDownMapView();
+  if (links.ShutDownInterface) links.ShutDownInterface();
+  if (links.DestroyFrontEndPages) links.DestroyFrontEndPages();
+  gGlobal.DeInit();
+  if (links.ShutDownFonts) links.ShutDownFonts();
+  if (links.ShutDownVideo) links.ShutDownVideo();
+  if (links.ShutDownInput) links.ShutDownInput();
+  if (links.ShutDownNetwork) links.ShutDownNetwork();
+  delete gpClient;
+  gpClient = nullptr;
+  DeleteCriticalSection(&_NetLogMutex);
+  CoUninitialize();
+}
+
+int ConvertToLocaleDate(char* out, const CDate& date) { return DateText(out, date, dateorder, pMonthIDs); }
+void ConvertToLocaleTime(char* out, const CDate& date) { DateText(out, date, timeorder, pMonthIDs); }
+void ConvertToLocaleTimeShort(char* out, const CDate& date) { DateText(out, date, timeorder, pShortMonthIDs); }
+
+int cmpLockData(const void* a, const void* b) {
+  const char* const* x = static_cast<const char* const*>(a);
+  const char* const* y = static_cast<const char* const*>(b);
+  return Windows::stricmp(*x, *y);
+}

@@ -1,0 +1,533 @@
+// The game object: building a game from a scenario or saved game, tearing it down, saving,
+// loading and switching scenarios at the end of a frame, and the data version.
+#include "session/Game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/TextCopy.h"
+#include "core/CycleCounter.h"
+#include "core/Debug.h"
+#include "core/File.h"
+#include "core/Identity.h"
+#include "core/VXObjectList.h"
+#include "script/Parser.h"
+#include "script/ScriptLinks.h"
+#include "session/Cheats.h"
+#include "session/Client.h"
+#include "session/Difficulty.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Global.h"
+#include "session/Rules.h"
+#include "session/ScenarioInformation.h"
+#include "session/Scheduler.h"
+#include "session/Server.h"
+#include "session/SessionLinks.h"
+#include "session/Settings.h"
+#include "session/WorldLinks.h"
+#include "session/timer.h"
+
+CVXGame* gpGame = nullptr;
+CVXObjectList* gpGameQ = nullptr;
+
+SGameVersion CVXGame::_Version;
+char CVXGame::_Password[256];
+int CVXGame::_inGame = 0;
+int CVXGame::_nEndYear = 1948;
+
+namespace {
+
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+
+constexpr int kOcean = 8;
+constexpr int kRiver = 9;
+
+void Tickle() {
+  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+}
+
+void ShowBar(int percent, const char* key) {
+  if (gSessionLinks.ShowLoading) gSessionLinks.ShowLoading(percent, key);
+}
+
+void Call(void (*entry)(), const char* name) {
+  if (entry)
+    entry();
+  else
+    ReportMissing(name);
+}
+
+// Removes '+', '?' and '*'.
+void CopyCleanName(char* target, size_t size, const char* name) {
+  size_t n = 0;
+  for (const char* p = name ? name : ""; *p && n + 1 < size; ++p)
+    if (*p != '+' && *p != '?' && *p != '*') target[n++] = *p;
+  target[n] = '\0';
+}
+
+void DeleteAll(CVXObjectList& list) {
+  while (!list.IsEmpty()) list.Delete(list.Head().Get());
+}
+
+bool HookInGame() { return CVXGame::InGame(); }
+bool HookStarted() { return gpGame && gpGame->m_Started; }
+bool HookWaiting() { return gpGame && gpGame->m_ClockHeld; }
+void HookClearWaiting() {
+  if (gpGame) gpGame->m_ClockHeld = false;
+}
+int HookGameUpdate(CVXEvent* event) { return gpGame ? gpGame->Update(event) : 0; }
+int HookGameQueue(CVXEvent* event) { return gpGameQ ? gpGameQ->Update(event) : 0; }
+bool HookTutorial() { return CVXGame::IsTutorial(); }
+bool HookMultiPlayer() { return CVXGame::IsMultiPlayer(); }
+
+int LandTerrain(int province) {
+  if (gSessionLinks.ProvinceTerrain == nullptr) return -1;
+  const int terrain = gSessionLinks.ProvinceTerrain(province);
+  return terrain;
+}
+
+// Writes the file through a temporary one beside it, renamed over it only once written whole.
+bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
+  const std::string part = std::string(fileName) + ".part";
+  bool ok = false;
+  const std::string partPath = DataFilePath(part.c_str());
+  try {
+    CVXParser parser(part.c_str(), "w");
+    if (parser.GetLexer() && parser.GetLexer()->GetFile()) {
+      ok = writer(parser) == 0;
+      ok = std::fflush(parser.GetLexer()->GetFile()) == 0 && ok;
+    }
+  } catch (...) {
+    std::remove(partPath.c_str());
+    throw;
+  }
+  if (ok) ok = std::rename(partPath.c_str(), DataFilePath(fileName).c_str()) == 0;
+  if (!ok) std::remove(partPath.c_str());
+  return ok;
+}
+
+}  // namespace
+
+// ---- Construction ----
+
+CVXGame::CVXGame() = default;
+
+CVXGame::CVXGame(const char* fileName, int gameId) : m_GameID(static_cast<uint32_t>(gameId)) {
+  Kestrel::CopyText(m_FileName, fileName ? fileName : "");
+  gpGame = this;
+  InstallHooks();
+  // A game that cannot be built leaves nothing half made behind, nor a pointer to itself.
+  try {
+    Init();
+  } catch (...) {
+    Cleanup();
+    RemoveHooks();
+    gpGame = nullptr;
+    throw;
+  }
+}
+
+CVXGame::~CVXGame() {
+  if (_inGame) Cleanup();
+  if (gpGame == this) {
+    RemoveHooks();
+    gpGame = nullptr;
+  }
+}
+
+void CVXGame::InstallHooks() {
+  CEventHooks& hooks = gEventHooks;
+  hooks.InGame = &HookInGame;
+  hooks.GameStarted = &HookStarted;
+  hooks.WaitingToStart = &HookWaiting;
+  hooks.ClearWaitingToStart = &HookClearWaiting;
+  hooks.GameUpdate = &HookGameUpdate;
+  hooks.GameQueueUpdate = &HookGameQueue;
+  gScriptLinks.IsTutorial = &HookTutorial;
+  gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
+  InstallWorldLinks();
+}
+
+void CVXGame::RemoveHooks() {
+  CEventHooks& hooks = gEventHooks;
+  if (hooks.InGame == &HookInGame) hooks.InGame = nullptr;
+  if (hooks.GameStarted == &HookStarted) hooks.GameStarted = nullptr;
+  if (hooks.WaitingToStart == &HookWaiting) hooks.WaitingToStart = nullptr;
+  if (hooks.ClearWaitingToStart == &HookClearWaiting) hooks.ClearWaitingToStart = nullptr;
+  if (hooks.GameUpdate == &HookGameUpdate) hooks.GameUpdate = nullptr;
+  if (hooks.GameQueueUpdate == &HookGameQueue) hooks.GameQueueUpdate = nullptr;
+}
+
+int CVXGame::Update(CVXEvent* event) {
+  if (event->GetType() == _CVXEVT_GAME_END_) m_Ended = true;
+  if (event->GetType() == _CVXEVT_GAME_STARTED_) m_Started = true;
+  return 0;
+}
+
+// ---- Building and tearing down ----
+
+int CVXGame::Init() {
+  const CSessionLinks& links = gSessionLinks;
+  Tickle();
+  gGlobal.InitFlags();
+  m_ClockHeld = true;
+  CIdentity::TotalInit(NOID, links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0);
+  Call(links.InitTechnology, "CTechnology::Init");
+  ShowBar(12, "INIT_PROVINCES");
+  m_Ended = false;
+  m_Started = false;
+  m_HasSprite = true;
+  ClearGlobalGameVariables();
+  ClearGlobalGameVariables();
+  Tickle();
+  CVXCheats::ClearAll();
+
+  delete gpServer;
+  gpServer = new CVXServer;
+  delete gpClient;
+  gpClient = new CVXClient;
+  Call(links.CreateServers, "domain servers");
+  Call(links.CreateFactions, "CVXAlliance factions");
+  Tickle();
+  Call(links.InitProvinces, "CGameMapProvince::InitProvinces");
+
+  ShowBar(15, "INIT_SCENARIO");
+  CCycleCounter timer;
+  timer.Start();
+  Load(m_FileName);
+  timer.Stop();
+  Tickle();
+
+  gGlobal.InitModifiers();
+  Call(links.SetDiplomaticFlags, "CVXDipRelation::SetFlags");
+
+  if (IsHost()) {
+    gGlobal.m_EndDate.year = static_cast<int16_t>(_nEndYear);
+    ScheduleLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLID), gGlobal.m_EndDate);
+  }
+  Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
+  if (links.CountryExists && links.ConstructCountry && !links.CountryExists(185)) links.ConstructCountry(185);
+  Tickle();
+  Call(links.SetCountryAlliances, "CVXCountry alliances");
+
+  const bool session = links.SessionOpen && links.SessionOpen();
+  if (session) {
+    if (links.EnableCheckForPlayers) links.EnableCheckForPlayers(true);
+  } else {
+    PostLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, ALLID));
+    if (links.EnableCheckForPlayers) links.EnableCheckForPlayers(false);
+  }
+  Tickle();
+  if (links.AfterLoadProvince) {
+    for (int province = 0; province < PROVINCE_SLOTS; ++province) {
+      const int terrain = LandTerrain(province);
+      if (terrain >= 0 && terrain != kOcean && terrain != kRiver) links.AfterLoadProvince(province);
+    }
+  }
+  ShowBar(95, "INIT_SCRIPT");
+  if (links.HideLoading) links.HideLoading();
+  Tickle();
+
+  if (IsTutorial()) {
+    PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
+  } else {
+    const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+    const char* key = header && header->m_Combat ? "SCENARIOMISS_INFO" : "STANDARDGAME";
+    if (links.OpenStartupBox)
+      links.OpenStartupBox(gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : 0, key);
+    else
+      ReportMissing("CStartupBox");
+  }
+  _inGame = 1;
+  Call(links.InitCombat, "CVXCombat::InitCombat");
+  return 1;
+}
+
+int CVXGame::Load(const char* fileName) {
+  const CSessionLinks& links = gSessionLinks;
+  gGlobal.m_WinnerID = NOID;
+  CVXCheats::ClearAll();
+  CVXRules::_ProductionOn = true;
+  CVXRules::_DiplomacyOn = true;
+  CVXRules::_TechnologyOn = true;
+  Call(links.ResetMapLimits, "CMapDefine::ResetLimit");
+  if (links.DeleteMessageHistory) links.DeleteMessageHistory();
+  Call(links.NewMessageHistory, "CMessageHistoryList");
+
+  CDifficulty::Read();
+  Call(links.ReadPolicyTables, "domestic policy and cost tables");
+  gGlobal.ReadResourceValues();
+  gGlobal.ReadMisc();
+
+  delete gpGameQ;
+  gpGameQ = new CVXObjectList;
+
+  {
+    CVXParser parser(fileName, "r");
+    parser.Parse();
+  }
+  if (m_KeepUnits) {
+    CVXParser units("temp.vxg", "r");
+    units.Parse();
+    m_KeepUnits = false;
+  }
+  if (!IsTutorial() && !CheckIfScenarioValid()) _AssertRelease("Scenario files had errors");
+  if (links.ClearTimeMenuDate) links.ClearTimeMenuDate();
+  if (gGlobal.m_Ministers.IsEmpty()) gGlobal.LoadMinisters();
+  if (gGlobal.m_TechnologyTeams.IsEmpty()) gGlobal.LoadTechTeams();
+  return 1;
+}
+
+bool CVXGame::CheckIfScenarioValid() {
+  const CSessionLinks& links = gSessionLinks;
+  if (links.ProvinceOwner == nullptr || links.ProvinceController == nullptr || links.ProvinceTerrain == nullptr) {
+    ReportMissing("province ownership");
+    return true;
+  }
+  mydebug("\r\n");
+  bool valid = true;
+  for (int id = 0; id < PROVINCE_SLOTS; ++id) {
+    const int owner = links.ProvinceOwner(id);
+    const int controller = links.ProvinceController(id);
+    const int terrain = links.ProvinceTerrain(id);
+    const bool water = terrain == kOcean || terrain == kRiver;
+    if (owner >= 0 && controller < 0) {
+      mydebug("Province %d is specififed as owned by %d but nobody is specified as controller\r\n", id, owner);
+      valid = false;
+    }
+    if (owner >= 0 && water) {
+      mydebug("Province %d is specified as owned by %d, but is not land\n.", id, owner);
+      valid = false;
+    }
+    if (controller >= 0 && owner < 0) {
+      mydebug("Province %d is specififed as controlled by %d but nobody is specified as owner\r\n", id, controller);
+      valid = false;
+    }
+    const bool excluded = links.ProvinceExcluded && links.ProvinceExcluded(id);
+    if (id != 0 && terrain >= 0 && !water && !excluded && owner < 0) {
+      mydebug("Province %d is a landprovince without owner\r\n", id);
+      valid = false;
+    }
+  }
+  return valid;
+}
+
+int CVXGame::Cleanup() {
+  const CSessionLinks& links = gSessionLinks;
+  if (gpTimer) gpTimer->SetRunning(false);
+  m_HasSprite = false;
+  _inGame = 0;
+  Call(links.CleanupCombat, "CVXCombat::CleanupCombat");
+  if (links.ShutDownCountries) links.ShutDownCountries();
+  if (links.ShutDownAI) links.ShutDownAI();
+  if (links.CleanupOwnerAreas) links.CleanupOwnerAreas();
+  if (links.CleanupProvince)
+    for (int id = 0; id < PROVINCE_SLOTS + 4; ++id) links.CleanupProvince(id);
+  if (links.ShutDownProvinces) links.ShutDownProvinces();
+  gEventScheduler.Erase();
+  if (CVXScenarioInformation* header = gGlobal.m_pScenarioInformation) {
+    header->Close();
+    delete header;
+    gGlobal.m_pScenarioInformation = nullptr;
+  }
+  if (links.DeleteServers) links.DeleteServers();
+  delete gpServer;
+  gpServer = nullptr;
+  delete gpClient;
+  gpClient = nullptr;
+  DeleteAll(gGlobal.m_Alliances);
+  DeleteAll(gGlobal.m_Wars);
+  DeleteAll(gGlobal.m_Treaties);
+  DeleteAll(gGlobal.m_PeaceOffers);
+  delete gpGameQ;
+  gpGameQ = nullptr;
+  gGlobal.DeInitFlags();
+  gGlobal.CleanupDB();
+  if (links.ShutDownTechnology) links.ShutDownTechnology();
+  if (links.CleanupWeather) links.CleanupWeather();
+  CLScript::Cleanup();
+  CIdentity::TotalCleanup();
+  return 1;
+}
+
+int CVXGame::EditorInit() {
+  const CSessionLinks& links = gSessionLinks;
+  m_ClockHeld = true;
+  CIdentity::TotalInit(NOID, 0);
+  Call(links.InitTechnology, "CTechnology::Init");
+  m_Ended = m_Started = false;
+  m_HasSprite = true;
+  ClearGlobalGameVariables();
+  ClearGlobalGameVariables();
+  delete gpClient;
+  gpClient = new CVXClient;
+  Call(links.CreateFactions, "CVXAlliance factions");
+  Call(links.InitProvinces, "CGameMapProvince::InitProvinces");
+  Load(m_FileName);
+  const bool saved = gGlobal.m_pScenarioInformation && gGlobal.m_pScenarioInformation->m_Saved;
+  if (!saved) {
+    if (gGlobal.m_Ministers.IsEmpty()) gGlobal.LoadMinisters();
+    if (gGlobal.m_TechnologyTeams.IsEmpty()) gGlobal.LoadTechTeams();
+    if (gGlobal.m_Leaders.IsEmpty()) gGlobal.LoadLeaders();
+  }
+  gEventScheduler.ProcessAll();
+  gGlobal.GiveOutLeaders();
+  gGlobal.InitModifiers();
+  Call(links.SetDiplomaticFlags, "CVXDipRelation::SetFlags");
+  _inGame = 1;
+  return 1;
+}
+
+// ---- Save, load and switch ----
+
+bool CVXGame::Save() {
+  const bool ok = WriteReplacing(m_FileName, [](CVXParser& parser) { return parser.Write(); });
+  m_LastSaveFailed = !ok;
+  if (!ok) gLog.error("the game could not be saved as \"%s\"; the previous file is kept", m_FileName);
+  return ok;
+}
+
+bool CVXGame::SaveAs(const char* fileName) {
+  Kestrel::CopyText(m_FileName, fileName ? fileName : "");
+  return Save();
+}
+
+void CVXGame::SetFileName(const char* name) { CopyCleanName(m_FileName, sizeof m_FileName, name); }
+
+void CVXGame::SwitchScenario(const char* name, int country, bool keepUnits) {
+  m_LoadPending = true;
+  char file[NAME_SIZE];
+  std::snprintf(file, sizeof file, "scenarios\\%s", name ? name : "");
+  SetFileName(file);
+  m_SwitchPending = true;
+  m_SwitchCountry = static_cast<uint32_t>(country);
+  m_KeepUnits = keepUnits;
+}
+
+void CVXGame::PollSaveLoad() {
+  if (m_SavePending || m_LoadPending) gEventScheduler.ProcessAll();
+  if (m_SavePending) {
+    if (gpTimer) gpTimer->SetRunning(false);
+    Save();
+    const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+    if (gpSettings && header && header->m_OptionFile[0] != '\0') gpSettings->SetOptions(header->m_OptionFile);
+    if (gpTimer) gpTimer->RestartTimer();
+  }
+  if (!m_LoadPending) {
+    m_SavePending = m_LoadPending = m_SwitchPending = false;
+    return;
+  }
+  if (m_SwitchPending) {
+    const int player = gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : -1;
+    if (player >= 0 && player < COUNTRY_COUNT) gCountryControl[player] = 0;
+    if (m_SwitchCountry < COUNTRY_COUNT) gCountryControl[m_SwitchCountry] = 1;
+    if (m_KeepUnits) WriteReplacing("temp.vxg", [](CVXParser& parser) { return parser.WritePlayerUnits(); });
+  }
+  Cleanup();
+  char name[NAME_SIZE];
+  CopyCleanName(name, sizeof name, m_FileName);
+  Kestrel::CopyText(m_FileName, name);
+  Init();
+  m_SavePending = m_LoadPending = m_SwitchPending = false;
+}
+
+// ---- Questions about the session ----
+
+void CVXGame::SetPassword(const char* text) { Kestrel::CopyText(_Password, text ? text : ""); }
+
+bool CVXGame::IsHost() { return CEventNetwork::IsHost(); }
+
+bool CVXGame::IsMultiPlayer() {
+  return gSessionLinks.SessionPlayerCount != nullptr && gSessionLinks.SessionPlayerCount() > 1;
+}
+
+bool CVXGame::InFrontEnd() { return gSessionLinks.FrontEndActive != nullptr && gSessionLinks.FrontEndActive(); }
+
+bool CVXGame::InGame() { return !InFrontEnd() && _inGame == 1; }
+
+bool CVXGame::IsTutorial() {
+  return gGlobal.m_pScenarioInformation != nullptr && gGlobal.m_pScenarioInformation->m_Tutorial;
+}
+
+const CDate& CVXGame::GetCurrentDate() {
+  static const CDate none{};
+  return gpTimer ? gpTimer->GetDate() : none;
+}
+
+CDate& CVXGame::GetStartDate() { return gGlobal.m_StartDate; }
+CDate& CVXGame::GetEndDate() { return gGlobal.m_EndDate; }
+
+void CVXGame::ClearGlobalGameVariables() {
+  if (gSessionLinks.ClearCountries)
+    gSessionLinks.ClearCountries();
+  else
+    ReportMissing("CVXCountry::InitCountryArray");
+}
+
+// ---- The data version ----
+
+uint32_t get_file_checksum(const char* name) {
+  std::FILE* file = nullptr;
+  if (szModDir[0] != '\0') {
+    const std::string modded = std::string(szModDir) + "\\" + name;
+    file = fopen_fixed(modded.c_str(), "rb");
+  }
+  if (file == nullptr) file = fopen_fixed(name, "rb");
+  if (file == nullptr) return 0;
+  uint32_t sum = 0;
+  unsigned char buffer[65536];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    for (size_t i = 0; i < n; ++i) sum += buffer[i];
+  std::fclose(file);
+  return sum;
+}
+
+void CVXGame::CalculateVersion() {
+  static const char* const kFiles[] = {
+      "db\\province.csv", "db\\country.csv", "db\\difficulty.csv", "db\\revolt.txt", "db\\misc.txt",
+      "db\\events.txt", "db\\diplo_costs.txt", "db\\convoy_costs.txt", "db\\resource_values.csv",
+      "db\\ideology_matrix.csv", "db\\tech\\air_doctrines_tech.txt", "db\\tech\\aircraft_tech.txt",
+      "db\\tech\\armor_tech.txt", "db\\tech\\industry_tech.txt", "db\\tech\\infantry_tech.txt",
+      "db\\tech\\land_doctrines_tech.txt", "db\\tech\\naval_doctrines_tech.txt", "db\\tech\\naval_tech.txt",
+      "db\\tech\\secret_weapons_tech.txt", "db\\units\\modifiers.csv",
+      // brigades
+      "db\\units\\brigades\\cag.txt", "db\\units\\brigades\\tank_destroyer.txt",
+      "db\\units\\brigades\\super_heavy_armor.txt", "db\\units\\brigades\\sp_rct_artillery.txt",
+      "db\\units\\brigades\\sp_artillery.txt", "db\\units\\brigades\\rocket_artillery.txt",
+      "db\\units\\brigades\\light_armor_brigade.txt", "db\\units\\brigades\\heavy_armor.txt",
+      "db\\units\\brigades\\engineer.txt", "db\\units\\brigades\\artillery.txt",
+      "db\\units\\brigades\\armored_car.txt", "db\\units\\brigades\\anti_tank.txt",
+      "db\\units\\brigades\\anti_air.txt", "db\\units\\brigades\\police.txt", "db\\units\\brigades\\none.txt",
+      // divisions
+      "db\\units\\divisions\\hq.txt", "db\\units\\divisions\\battleship.txt", "db\\units\\divisions\\cas.txt",
+      "db\\units\\divisions\\militia.txt", "db\\units\\divisions\\heavy_cruiser.txt",
+      "db\\units\\divisions\\battlecruiser.txt", "db\\units\\divisions\\multi_role.txt",
+      "db\\units\\divisions\\escort.txt", "db\\units\\divisions\\light_cruiser.txt",
+      "db\\units\\divisions\\submarine.txt", "db\\units\\divisions\\transport.txt",
+      "db\\units\\divisions\\destroyer.txt", "db\\units\\divisions\\carrier.txt",
+      "db\\units\\divisions\\paratrooper.txt", "db\\units\\divisions\\motorized.txt",
+      "db\\units\\divisions\\mechanized.txt", "db\\units\\divisions\\marine.txt",
+      "db\\units\\divisions\\light_armor.txt", "db\\units\\divisions\\infantry.txt",
+      "db\\units\\divisions\\garrison.txt", "db\\units\\divisions\\cavalry.txt",
+      "db\\units\\divisions\\bergsjaeger.txt", "db\\units\\divisions\\armor.txt",
+      "db\\units\\divisions\\transport_plane.txt", "db\\units\\divisions\\tactical_bomber.txt",
+      "db\\units\\divisions\\strategic_bomber.txt", "db\\units\\divisions\\none.txt",
+      "db\\units\\divisions\\naval_bomber.txt", "db\\units\\divisions\\interceptor.txt",
+      "db\\units\\divisions\\flying_rocket.txt", "db\\units\\divisions\\flying_bomb.txt",
+      "map\\adj-defs.csv", "map\\adjacent.tbl",
+  };
+  static_assert(sizeof kFiles / sizeof kFiles[0] == 68);
+  std::memset(&_Version, 0, sizeof _Version);
+  _Version.build = BUILD_NUMBER;
+  uint32_t sum = 0;
+  for (const char* file : kFiles) sum += get_file_checksum(file);
+  _Version.checksum = sum;
+  const int32_t s = static_cast<int32_t>(sum);
+  char letters[5] = {};
+  for (int i = 0; i < 4; ++i) letters[i] = static_cast<char>('A' + std::abs((s >> (4 * i)) % 26));
+  std::snprintf(_Version.text, sizeof _Version.text, "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (%s)", letters);
+}

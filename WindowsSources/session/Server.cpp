@@ -1,0 +1,264 @@
+// The host router and the basic server's decisions.
+#include "session/Server.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "WindowsCompat/Logging.h"
+#include "core/Random.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+
+CVXStaticObject* ServerLookup() { return gpServer; }
+
+int RouterUpdate(CVXEvent* event) { return gpServer ? gpServer->Update(event) : 0; }
+
+int Domain(int number, CVXEvent* event) {
+  if (gSessionLinks.DomainServerUpdate == nullptr) {
+    ReportMissing("domain servers");
+    return 0;
+  }
+  return gSessionLinks.DomainServerUpdate(number, event);
+}
+
+bool Unit(const CVXID& id, SUnitFacts& facts) {
+  if (gSessionLinks.UnitFacts == nullptr) {
+    ReportMissing("CVXUnit");
+    return false;
+  }
+  return gSessionLinks.UnitFacts(id, &facts);
+}
+
+bool Convoy(const CVXID& id, SConvoyFacts& facts) {
+  if (gSessionLinks.ConvoyFacts == nullptr) {
+    ReportMissing("CConvoy");
+    return false;
+  }
+  return gSessionLinks.ConvoyFacts(id, &facts);
+}
+
+template <class Event>
+void IssueConvoy(unsigned type, const CVXID& receiver, const CVXConvoyEventData* request) {
+  Event* result = new Event(type, receiver);
+  result->GetBlock()->convoy = request->convoy;
+  result->GetBlock()->value = request->value;
+  ProcessGlobalEvent(result);
+}
+
+void IssueDisband(int owner, const DynamicID& unit) {
+  CVXUnitEvent* result = new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));
+  result->GetBlock()->unit = unit;
+  result->GetBlock()->flag1 = 1;
+  result->GetBlock()->flag2 = 0;
+  ProcessGlobalEvent(result);
+}
+
+template <class Data>
+const Data* Request(CVXEvent* event) {
+  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data))) return nullptr;
+  return reinterpret_cast<const Data*>(event->pData);
+}
+
+}  // namespace
+
+void InstallServerLookup() { CVXStaticObject::SetServerLookup(&ServerLookup); }
+
+CVXServer::CVXServer() : CVXObj("Server"), CVXStaticObject(StaticID(BASIC_SERVER)) {
+  InstallServerLookup();
+  gEventHooks.RouterUpdate = &RouterUpdate;
+}
+
+CVXServer::~CVXServer() {
+  if (gEventHooks.RouterUpdate == &RouterUpdate && gpServer == this) gEventHooks.RouterUpdate = nullptr;
+}
+
+bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner) {
+  if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
+  if (gSessionLinks.RequesterCountry == nullptr) {
+    ReportMissing("requesting player's country");
+    return false;
+  }
+  const int requester = gSessionLinks.RequesterCountry(request);
+  if (requester == owner) return true;
+  gLog.warn("request %u for an object of country %d from country %d dropped", request->GetType(), owner, requester);
+  return false;
+}
+
+int CVXServer::Update(CVXEvent* event) {
+  if (!CEventNetwork::IsHost()) return 0;
+  switch (static_cast<int32_t>(event->GetReceiver().number)) {
+    case -1:
+      BasicUpdate(event);
+      for (int server : {2, 3, 5, 6, 9}) Domain(server, event);
+      return 0;
+    case 1: return BasicUpdate(event);
+    case 2: return CombatUpdate(event);
+    case 3: return UnitUpdate(event);
+    case 5: return LeaderUpdate(event);
+    case 6: return InvestmentUpdate(event);
+    case 9: return DiplomacyUpdate(event);
+    default: return 0;
+  }
+}
+
+int CVXServer::CombatUpdate(CVXEvent* event) { return Domain(2, event); }
+int CVXServer::UnitUpdate(CVXEvent* event) { return Domain(3, event); }
+int CVXServer::LeaderUpdate(CVXEvent* event) { return Domain(5, event); }
+int CVXServer::InvestmentUpdate(CVXEvent* event) { return Domain(6, event); }
+int CVXServer::DiplomacyUpdate(CVXEvent* event) { return Domain(9, event); }
+int CVXServer::EventServerUpdate(CVXEvent* event) { return Domain(7, event); }
+
+int CVXServer::BasicUpdate(CVXEvent* event) {
+  if (!CEventNetwork::IsHost()) return 0;
+  const unsigned type = event->GetType();
+  switch (type) {
+    case _CVXEVT_REQUEST_DISBAND_UNIT_: {
+      const CVXUnitEventData* request = Request<CVXUnitEventData>(event);
+      SUnitFacts unit;
+      if (request == nullptr || !Unit(request->unit, unit) || unit.battles > 0) return 0;
+      if (!RequestedByOwner(event, unit.owner)) return 0;
+      IssueDisband(unit.owner, request->unit);
+      return 0;
+    }
+    case _CVXEVT_REQUEST_MERGE_:
+      return Merge(event);
+    case _CVXEVT_ADD_ESCORTS_:
+    case _CVXEVT_ADD_TRANSPORTS_:
+    case _CVXEVT_REM_ESCORTS_:
+    case _CVXEVT_REM_TRANSPORTS_: {
+      const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
+      SConvoyFacts convoy;
+      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
+      if (!RequestedByOwner(event, convoy.owner)) return 0;
+      const int64_t count = static_cast<int32_t>(request->value);
+      if (count < 0) return 0;
+      int64_t available = 0;
+      if (type == _CVXEVT_ADD_ESCORTS_) available = static_cast<int64_t>(std::trunc(convoy.freeEscorts));
+      if (type == _CVXEVT_ADD_TRANSPORTS_) available = static_cast<int64_t>(std::trunc(convoy.freeTransports));
+      if (type == _CVXEVT_REM_ESCORTS_) available = convoy.escorts;
+      if (type == _CVXEVT_REM_TRANSPORTS_) available = convoy.transports;
+      if (available < count) return 0;
+      IssueConvoy<CVXConvoyEvent>(type, request->convoy, request);
+      return 0;
+    }
+    case _CVXEVT_CONVOY_SET_START_:
+    case _CVXEVT_CONVOY_SET_END_:
+    case _CVXEVT_CONVOY_ADD_WAYPOINT_:
+    case _CVXEVT_CONVOY_REM_WAYPOINT_:
+    case _CVXEVT_CONVOY_TOGGLE_OIL_:
+    case _CVXEVT_CONVOY_TOGGLE_METAL_:
+    case _CVXEVT_CONVOY_TOGGLE_RARE_MATERIALS_:
+    case _CVXEVT_CONVOY_TOGGLE_ENERGY_:
+    case _CVXEVT_CONVOY_TOGGLE_SUPPLIES_: {
+      const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
+      SConvoyFacts convoy;
+      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
+      if (!RequestedByOwner(event, convoy.owner)) return 0;
+      IssueConvoy<CVXConvoyEvent>(type, request->convoy, request);
+      return 0;
+    }
+    case _CVXEVT_CONVOY_REQ_PATH_: {
+      const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
+      SConvoyFacts convoy;
+      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
+      if (!RequestedByOwner(event, convoy.owner)) return 0;
+      if (gSessionLinks.FindConvoyRoute == nullptr) {
+        ReportMissing("CVXPath::Find");
+        return 0;
+      }
+      CList<int> route;
+      if (!gSessionLinks.FindConvoyRoute(request->convoy, route)) return 0;
+      std::vector<uint16_t> steps;
+      for (auto it = route.Head(); !it.IsNone(); it = it.Next())
+        if (it.Get() >= 0 && it.Get() < PROVINCE_SLOTS) steps.push_back(static_cast<uint16_t>(it.Get()));
+      ProcessGlobalEvent(new CVXConvoyPathEvent(DynamicID(request->convoy), true, steps.data(),
+                                                static_cast<int>(steps.size())));
+      return 0;
+    }
+    case _CVXEVT_REQUEST_CANCEL_CONSTRUCTION_: {
+      const CVXIdentityEventData* request = Request<CVXIdentityEventData>(event);
+      if (request == nullptr) return 0;
+      if (gSessionLinks.ConstructionCountry == nullptr) {
+        ReportMissing("CVXConstruction");
+        return 0;
+      }
+      const int country = gSessionLinks.ConstructionCountry(request->object);
+      if (country < 0 || country >= COUNTRY_COUNT || !RequestedByOwner(event, country)) return 0;
+      CVXIdentityEvent* result =
+          new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
+      result->GetBlock()->object = request->object;
+      result->GetBlock()->value = 0;
+      ProcessGlobalEvent(result);
+      return 0;
+    }
+    case _CVXEVT_CONVOY_CANCEL_: {
+      const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
+      SConvoyFacts convoy;
+      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
+      if (!RequestedByOwner(event, convoy.owner)) return 0;
+      IssueConvoy<CVXConvoyEvent>(type, CVXID(ID_COUNTRY, static_cast<uint32_t>(convoy.owner)), request);
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+int CVXServer::Merge(CVXEvent* event) {
+  const CVXUnitMergeEventData* request = Request<CVXUnitMergeEventData>(event);
+  if (request == nullptr) return 0;
+  // A unit merged into itself would disband the unit that just took its own divisions.
+  if (request->stays == request->merged) return 0;
+  SUnitFacts x;
+  SUnitFacts y;
+  if (!Unit(request->merged, y) || y.battles > 0) return 0;
+  if (!Unit(request->stays, x) || x.battles > 0) return 0;
+  if (x.owner != y.owner) return 0;
+  if (x.beingDeleted || y.beingDeleted) return 3;
+  if (!RequestedByOwner(event, x.owner)) return 0;
+  if (gSessionLinks.MoveDivisions == nullptr) {
+    ReportMissing("CVXCountry::AddDivision");
+    return 0;
+  }
+  gSessionLinks.MoveDivisions(request->merged, request->stays);
+  const CVXID owner(ID_COUNTRY, static_cast<uint32_t>(x.owner));
+  for (unsigned type : {_CVXEVT_TRANSFER_ALL_LEADERS_, _CVXEVT_TRANSFER_ALL_ARMIES_}) {
+    CVXTransferTroopsEvent* transfer = new CVXTransferTroopsEvent(type, owner);
+    transfer->GetBlock()->from = request->merged;
+    transfer->GetBlock()->to = request->stays;
+    ProcessGlobalEvent(transfer);
+  }
+  IssueDisband(x.owner, request->merged);
+  return 0;
+}
+
+void CVXServer::TryToDestroyFacility(int province, int chance) {
+  if (!CEventNetwork::IsHost() || province < 0 || province >= PROVINCE_SLOTS) return;
+  if (vxrand() % 100 >= chance) return;
+  if (gSessionLinks.ProvinceOwner == nullptr) return ReportMissing("CProvince owner");
+  const int owner = gSessionLinks.ProvinceOwner(province);
+  if (owner < 0) return;
+  CVXProvEvent* result = new CVXProvEvent(_CVXEVT_DESTROY_FACILITY_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));
+  result->GetBlock()->province = static_cast<uint32_t>(province);
+  result->GetBlock()->flag = 0;
+  ProcessGlobalEvent(result);
+}
+
+void CVXServer::GiveLeader(const CVXID& from, const CVXID& to, const CVXID& leader) {
+  if (leader == NOID) return;
+  SUnitFacts unit;
+  if (!Unit(from, unit)) return;
+  CVXTransferLeaderEvent* result =
+      new CVXTransferLeaderEvent(_CVXEVT_TRANSFER_ONE_LEADER_, CVXID(ID_COUNTRY, static_cast<uint32_t>(unit.owner)));
+  result->GetBlock()->from = from;
+  result->GetBlock()->to = to;
+  result->GetBlock()->leader = leader;
+  ProcessGlobalEvent(result);
+}

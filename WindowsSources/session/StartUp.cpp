@@ -1,0 +1,248 @@
+// Start-up: the data-folder check, the launch settings, and every long-lived object in order.
+#include "session/StartUp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "GameWrapper/LaunchSettings.h"
+#include "GameWrapper/mainWrapper.h"
+#include "WindowsCompat/CriticalSection.h"
+#include "WindowsCompat/TextCopy.h"
+#include "WindowsCompat/stubs.h"
+#include "core/Debug.h"
+#include "core/File.h"
+#include "core/Math.h"
+#include "country/CountryInstall.h"
+#include "script/NewText.h"
+#include "script/lexer.h"
+#include "session/Client.h"
+#include "session/event.h"
+#include "session/Game.h"
+#include "session/Global.h"
+#include "session/NetTraffic.h"
+#include "session/SessionLinks.h"
+#include "session/Settings.h"
+#include "session/WorldLinks.h"
+#include "session/timer.h"
+
+using namespace Windows;
+
+char gGameName[32];
+
+char dateorder[256];
+char timeorder[256];
+char SkaldName[1024];
+int SkaldPort = 33943;
+char MusicPath[1024];
+int gScreenWidth = 1024;
+int gScreenHeight = 768;
+int gLanguage = 0;
+bool nomusic = false;
+bool gShowSettingsDialog = false;
+bool gWindowedMode = true;
+int debuggame = 0;
+HINSTANCE AppInstance = nullptr;
+MSG msg;
+HWND MainWindowsHwnd = nullptr;
+void* hMainThread = nullptr;
+
+namespace {
+
+constexpr int kAdjacentTableSize = 188756;
+constexpr const char* kDefaultLobbyHost = "lobby.veltara.invalid";
+
+void Tickle() {
+  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+}
+
+void Bar(int percent, const char* key) {
+  if (gSessionLinks.ShowLoading)
+    gSessionLinks.ShowLoading(percent, key);
+  else
+    ReportMissing("CLoadingBar");
+  Tickle();
+}
+
+void Call(void (*entry)(), const char* name) {
+  if (entry)
+    entry();
+  else
+    ReportMissing(name);
+}
+
+[[noreturn]] void NoDataFolder() {
+  MessageBoxA(GetDesktopWindow(),
+              "The game cannot find it's data folder. Please confirm it has been installed properly.",
+              "Veltara 2", 16);
+  std::exit(1);
+}
+
+bool DataFolderFound() {
+  CFile file("map\\adjacent.tbl");
+  if (file.ErrorFlag()) return false;
+  if (!file.SeekEnd(0)) return false;
+  return file.GetPosition() == kAdjacentTableSize;
+}
+
+void CreateEmpty(const char* name) {
+  CFile file(name, "wb");
+}
+
+void EmptyLog(const char* name) {
+  if (std::FILE* file = fopen_fixed(name, "wb")) std::fclose(file);
+}
+
+}  // namespace
+
+void ReadLaunchSettings(const char* name) {
+  if (!CFile::Exists(name)) return;
+  CFile file(name);
+  char lines[13][1024] = {};
+  for (auto& line : lines) {
+    file.ReadLine(line);
+    file.ErrorFlag();  // past the end every line reads as empty
+  }
+  const int language = std::atoi(lines[0]);
+  if (language >= 0 && language <= 9) gLanguage = language;
+  if (std::atoi(lines[2]) == 0) nomusic = true;
+  if (std::strlen(lines[4]) > 1) Kestrel::CopyText(SkaldName, lines[4]);
+  gShowSettingsDialog = lines[6][0] != 'N';
+  if (lines[8][0] != '\0') Kestrel::CopyText(szModDir, lines[8]);
+  gWindowedMode = lines[12][0] != 'F';
+}
+
+void ReadMusicFile(const char* name) {
+  if (!CFile::Exists(name)) return;
+  CFile file(name);
+  char lines[3][1024] = {};
+  for (auto& line : lines) {
+    file.ReadLine(line);
+    file.ErrorFlag();
+  }
+  if (std::strlen(lines[2]) > 6) Kestrel::CopyText(MusicPath, lines[2] + 6);
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
+  const CSessionLinks& links = gSessionLinks;
+  Kestrel::CopyText(gGameName, "VLT2");
+  szModDir[0] = '\0';
+  if (commandLine != nullptr && stricmp(commandLine, "DEBUG") == 0)
+    isSuperDebug = true;
+  else if (show > 0 && commandLine != nullptr)
+    Kestrel::CopyText(szModDir, commandLine);
+  Kestrel::CopyText(dateorder, "M D, Y");
+  Kestrel::CopyText(timeorder, "H:00 M D, Y");
+
+  if (!DataFolderFound()) NoDataFolder();
+  CreateEmpty("scenarios\\save games\\temp.txt");
+  CreateEmpty("gfx\\skins\\arg\\temp.txt");
+
+  Kestrel::CopyText(SkaldName, kDefaultLobbyHost);
+  SkaldPort = 33943;
+  Kestrel::CopyText(MusicPath, "music");
+  gScreenWidth = 1024;
+  gScreenHeight = 768;
+  ReadLaunchSettings("settings.cfg");
+  if (gShowSettingsDialog || Kestrel::isOptionKeyDown())
+    if (!Kestrel::showVLT2SettingsDialog("settings.cfg")) std::exit(0);
+  ReadMusicFile("music.ini");
+
+  InstallCountryLinks();
+  Call(links.InitCountryTable, "CCountryDB::Init");
+  CVXGame::CalculateVersion();
+  hMainThread = nullptr;
+  InitializeCriticalSection(&_NetLogMutex);
+  EmptyLog("savedebug.txt");
+  EmptyLog("history.txt");
+
+  gpSettings = new CSettings;
+  gpSettings->Init();
+  CMath::Init();
+  if (!TextStrings.Init(gLanguage)) _AssertRelease("TextDB Error");
+  Kestrel::CopyText(dateorder, TextStrings.GetString("DATE"));
+  Kestrel::CopyText(timeorder, TextStrings.GetString("TIME"));
+  Call(links.InitTerrain, "CTerrain::Init");
+  CLexer::InitTokens();
+  Call(links.InitUnitNames, "random leader and unit names");
+
+  debuggame = 0;
+  AppInstance = instance;
+  std::memset(&msg, 0, sizeof msg);
+  CoInitialize(nullptr);
+  WNDCLASSEXA windowClass;
+  std::memset(&windowClass, 0, sizeof windowClass);
+  windowClass.cbSize = 48;
+  windowClass.style = 8;
+  windowClass.lpfnWndProc = &MessageHandlingProcedure;
+  windowClass.hInstance = AppInstance;
+  windowClass.lpszClassName = "StubDirectDrawWndClass";
+  if (!RegisterClassExA(&windowClass)) std::exit(1);
+  MainWindowsHwnd = CreateWindowExA(0, "StubDirectDrawWndClass", "Vlt 2", 0x90000000, 0, 0, GetSystemMetrics(0),
+                                    GetSystemMetrics(1), nullptr, nullptr, AppInstance, nullptr);
+  if (MainWindowsHwnd == nullptr) {
+    UnregisterClassA("StubDirectDrawWndClass", AppInstance);
+    MessageBoxA(GetDesktopWindow(), "Error Creating Window!", "Vexmoor", 16);
+    std::exit(1);
+  }
+  ShowCursor(false);
+  ShowWindow(MainWindowsHwnd, 5);
+  UpdateWindow(MainWindowsHwnd);
+
+  superdebug("About to Initialize video!\r\n");
+  if (links.InitVideo == nullptr) {
+    ReportMissing("CVideo");
+  } else if (!links.InitVideo(1024, 768)) {
+    superdebug("Failed to initialize video.\r\n");
+    _AssertRelease("Fatal error: Could not initialize Video!\n");
+  } else {
+    superdebug("Video Initialized!\r\n");
+  }
+  Call(links.InitInput, "CInput");
+  Kestrel::ProcessEventsForMs(300);
+  Call(links.PlayLogoMovies, "logo movies");
+  Call(links.InitFonts, "CFontDB and fonts");
+  superdebug("Fonts Initialized!\r\n");
+
+  gpClient = new CVXClient;
+  Bar(10, "INIT_SOUND");
+  superdebug("Starting to Initialize sound!\r\n");
+  if (links.InitSound)
+    links.InitSound(gpSettings->Record().soundVolume);
+  else
+    ReportMissing("CSimpleSound");
+  superdebug("Sound fully initialized!\r\n");
+  Call(links.InitNetwork, "CNetwork");
+  superdebug("Network initialized!\r\n");
+
+  Bar(40, "INIT_INTERFACE");
+  Bar(42, "INIT_INTERFACE");
+  ClearCountryControl();
+  Call(links.InitInterface, "CInterface and the window classes");
+  superdebug("Core GFX initialized!\r\n");
+
+  InitTimer(15);
+  // A clock without the platform's timer would never tick: the game cannot run without it.
+  if (gpTimer == nullptr || !gpTimer->IsInstalled()) _AssertRelease("Fatal error: Could not initialize timer! ");
+
+  Bar(45, "INIT_GAMEMAP_SPRITES");
+  superdebug("Initialising Map!\r\n");
+  if (links.InitMapView == nullptr)
+    ReportMissing("CGameMap::Init");
+  else if (!links.InitMapView())
+    superdebug("MainInit failed!\r\n");
+  superdebug("Map okay.\r\n");
+
+  Bar(95, "INIT_GLOBALS");
+  InstallWorldLinks();
+  gGlobal.Init();
+  Bar(98, "INIT_GLOBALS");
+
+  if (links.ActivateFrontEnd)
+    links.ActivateFrontEnd(0);
+  else
+    ReportMissing("CNewFrontEnd::Activate");
+  Tickle();
+  if (links.HideLoading) links.HideLoading();
+  return static_cast<int>(msg.wParam);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Start-up, the frame and shut-down: the program's globals and its entry points for the shell.
+#include <cstdint>
+
+#include "WindowsCompat/WindowMessages.h"
+#include "core/Date.h"
+
+extern char gGameName[32];
+
+extern char dateorder[256];
+extern char timeorder[256];
+extern char SkaldName[1024];
+extern int SkaldPort;
+extern char MusicPath[1024];
+extern int gScreenWidth;
+extern int gScreenHeight;
+extern int gLanguage;
+extern bool nomusic;
+extern bool gShowSettingsDialog;
+extern bool gWindowedMode;
+extern int debuggame;
+extern Windows::HINSTANCE AppInstance;
+extern Windows::MSG msg;
+extern Windows::HWND MainWindowsHwnd;
+extern void* hMainThread;
+
+extern bool isShutDown;
+extern int isActive;
+extern bool gWait;
+extern bool bInMainLoop;
+extern bool NO_GFX;
+extern int last;
+
+// Start-up: brings the program from nothing to the front end's main page; 0.
+int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE previous, char* commandLine, int show);
+// One frame: false once the quit message was drained.
+bool gameMainTick();
+void gameMainShutdown();
+Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT message, Windows::WPARAM wParam,
+                                          Windows::LPARAM lParam);
+// Releases everything in a fixed order; runs once.
+void ShutDown();
+// Dispatches at most one waiting window message.
+int DrawLoading(int);
+
+// Reads the launch settings and the music folder file into the globals.
+void ReadLaunchSettings(const char* file);
+void ReadMusicFile(const char* file);
+
+int ConvertToLocaleDate(char* out, const CDate& date);
+void ConvertToLocaleTime(char* out, const CDate& date);
+void ConvertToLocaleTimeShort(char* out, const CDate& date);
+int cmpLockData(const void* a, const void* b);

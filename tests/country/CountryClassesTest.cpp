@@ -1,0 +1,185 @@
+// Tests of the class each control kind makes, of the country's destruction and of what it owns.
+#include <string>
+#include <vector>
+
+#include "CountryFixture.h"
+#include "session/EventHooks.h"
+#include "session/ScenarioInformation.h"
+
+namespace {
+
+// The classes that other folders own, as the tests stand them in: each says what it is.
+class MarkedCountry : public CVXCountry {
+ public:
+  explicit MarkedCountry(std::string kind) : kind(std::move(kind)) {}
+  bool IsAI() const override { return kind == "computer" || kind == "aliens"; }
+  std::string kind;
+};
+
+// A session seen from one machine.
+class FakeSession : public CEventNetwork {
+ public:
+  explicit FakeSession(bool host) : host_(host) {}
+  bool IsSessionActive() const override { return true; }
+  bool IsSessionHost() const override { return host_; }
+  int SendEvent(CVXNetEvent*) override { return 0; }
+  int Update(CVXEvent*) override { return 0; }
+  void HandlePing(int) override {}
+  bool SendData(unsigned long, void*) override { return false; }
+  bool SendData(unsigned long, void*, unsigned long) override { return false; }
+  void SendFailed(int, unsigned long) override {}
+  bool IsHostPlayer(unsigned long) const override { return false; }
+  int GetPlayerCountry(unsigned long) const override { return -1; }
+
+ private:
+  bool host_;
+};
+
+int gTutorialsRead = 0;
+
+class CountryClassesTest : public CountryFixture {
+ protected:
+  void SetUp() override {
+    CountryFixture::SetUp();
+    gTutorialsRead = 0;
+    gCountryLinks.NewAI = [] { return static_cast<CVXCountry*>(new MarkedCountry("computer")); };
+    gCountryLinks.NewAliens = [] { return static_cast<CVXCountry*>(new MarkedCountry("aliens")); };
+    gCountryLinks.NewPlayer = [] { return static_cast<CVXCountry*>(new MarkedCountry("player")); };
+    gCountryLinks.NewTutorial = [] { return static_cast<CVXCountry*>(new MarkedCountry("tutorial")); };
+    gCountryLinks.ParseTutorial = [](CVXCountry*) { ++gTutorialsRead; };
+  }
+  void TearDown() override {
+    gpEventNetwork = nullptr;
+    delete gGlobal.m_pScenarioInformation;
+    gGlobal.m_pScenarioInformation = nullptr;
+    CountryFixture::TearDown();
+  }
+
+  // What ConstructCountry made for the control kind: the marked kind, "plain" or "rebels".
+  std::string KindMade(int id, int control) {
+    gCountryControl[id] = control;
+    CVXCountry::ConstructCountry(id);
+    CVXCountry* country = CVXCountry::Get(id);
+    if (country == nullptr) return "nothing";
+    if (auto* marked = dynamic_cast<MarkedCountry*>(country)) return marked->kind;
+    if (dynamic_cast<CVXRebels*>(country)) return "rebels";
+    return "plain";
+  }
+};
+
+TEST_F(CountryClassesTest, EachControlKindMakesItsClass) {
+  const struct {
+    int control;
+    const char* kind;
+  } cases[] = {{CONTROL_COMPUTER, "computer"}, {CONTROL_LOCAL, "player"}, {CONTROL_REMOTE, "plain"},
+               {3, "plain"},                   {CONTROL_REBELS, "rebels"}, {CONTROL_ALIENS, "aliens"},
+               {6, "plain"},                   {-1, "plain"},              {1000, "plain"}};
+  int id = 1;
+  for (const auto& c : cases) EXPECT_EQ(KindMade(id++, c.control), c.kind) << c.control;
+}
+
+TEST_F(CountryClassesTest, AClientMakesAPlainCountryForAComputerRunOne) {
+  FakeSession client(false);
+  gpEventNetwork = &client;
+  EXPECT_EQ(KindMade(7, CONTROL_COMPUTER), "plain");
+  EXPECT_FALSE(CVXCountry::Get(7)->IsAI());
+  FakeSession host(true);
+  gpEventNetwork = &host;
+  EXPECT_EQ(KindMade(8, CONTROL_COMPUTER), "computer");
+  EXPECT_TRUE(CVXCountry::Get(8)->IsAI());
+}
+
+TEST_F(CountryClassesTest, TheLocalPlayerOfATutorialGetsTheTutorialWithItsSteps) {
+  gGlobal.m_pScenarioInformation = new CVXScenarioInformation;
+  gGlobal.m_pScenarioInformation->m_Tutorial = true;
+  EXPECT_EQ(KindMade(2, CONTROL_LOCAL), "tutorial");
+  EXPECT_EQ(gTutorialsRead, 1);
+}
+
+TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndNothingIsMade) {
+  gCountryLinks.NewPlayer = nullptr;
+  const int before = CountryNotBuiltCount();
+  EXPECT_EQ(KindMade(2, CONTROL_LOCAL), "nothing");
+  EXPECT_EQ(CountryNotBuiltCount(), before + 1);
+  EXPECT_STREQ(LastCountryNotBuilt(), "CVXPlayer");
+  EXPECT_EQ(Queue().GetSize(), 0);
+}
+
+// ---- Destruction ----
+
+struct FakeUnit {
+  std::string name;
+  bool land, air;
+  CVXLeader* commander = nullptr;
+};
+struct FakeLeader {
+  CVXCountry* country;
+  int countryID;
+};
+std::vector<std::string> gDeleted;
+
+class CountryDestructionTest : public CountryFixture {
+ protected:
+  void SetUp() override {
+    CountryFixture::SetUp();
+    gDeleted.clear();
+    gCountryLinks.IsLandUnit = [](const CVXUnit* u) { return reinterpret_cast<const FakeUnit*>(u)->land; };
+    gCountryLinks.IsAirUnit = [](const CVXUnit* u) { return reinterpret_cast<const FakeUnit*>(u)->air; };
+    gCountryLinks.DeleteUnit = [](CVXUnit* u) { gDeleted.push_back(reinterpret_cast<FakeUnit*>(u)->name); };
+    gCountryLinks.UnitCommander = [](CVXUnit* u) { return reinterpret_cast<FakeUnit*>(u)->commander; };
+    gCountryLinks.LeaderCountry = [](CVXLeader* l) { return reinterpret_cast<FakeLeader*>(l)->country; };
+    gCountryLinks.LeaderCountryID = [](CVXLeader* l) { return reinterpret_cast<FakeLeader*>(l)->countryID; };
+    gCountryLinks.SetLeaderCountry = [](CVXLeader* l, CVXCountry* c) { reinterpret_cast<FakeLeader*>(l)->country = c; };
+    gCountryLinks.SetLeaderCountryID = [](CVXLeader* l, int id) { reinterpret_cast<FakeLeader*>(l)->countryID = id; };
+    gCountryLinks.AsLeader = [](CVXObj* entry) { return reinterpret_cast<CVXLeader*>(entry); };
+    gCountryLinks.DeleteTeam = [](CTechnologyTeam* t) { gDeleted.push_back(*reinterpret_cast<std::string*>(t)); };
+  }
+  static CVXUnit* AsUnit(FakeUnit& unit) { return reinterpret_cast<CVXUnit*>(&unit); }
+  static CVXLeader* AsLeader(FakeLeader& leader) { return reinterpret_cast<CVXLeader*>(&leader); }
+};
+
+TEST_F(CountryDestructionTest, UnitsGoLandFirstThenAirThenTheRest) {
+  CVXCountry& country = Make(2);
+  FakeUnit fleet{"fleet", false, false}, army1{"army1", true, false}, wing{"wing", false, true},
+      army2{"army2", true, false};
+  for (FakeUnit* unit : {&fleet, &army1, &wing, &army2}) country.m_Units.AddTail(AsUnit(*unit));
+  Queue().Delete(&country);
+  EXPECT_EQ(gDeleted, (std::vector<std::string>{"army1", "army2", "wing", "fleet"}));
+  EXPECT_EQ(CVXCountry::Get(2), nullptr);
+}
+
+TEST_F(CountryDestructionTest, LeadersCommandingAnotherCountrysUnitsGoOverToIt) {
+  CVXCountry& leaving = Make(2);
+  CVXCountry& other = Make(3);
+  FakeLeader commander{&leaving, 2}, inList{&leaving, 2}, foreign{&other, 3};
+  FakeUnit army{"army", true, false, AsLeader(commander)};
+  FakeUnit army2{"army2", true, false, AsLeader(foreign)};
+  other.m_Units.AddTail(AsUnit(army));
+  other.m_Units.AddTail(AsUnit(army2));
+  other.m_Leaders.AddTail(reinterpret_cast<CVXObj*>(&inList));
+  Queue().Delete(&leaving);
+  EXPECT_EQ(commander.country, &other);
+  EXPECT_EQ(commander.countryID, 3);
+  EXPECT_EQ(inList.country, &other);
+  EXPECT_EQ(inList.countryID, 3);
+  EXPECT_EQ(foreign.country, &other);
+  // The other country's lists are not the leaving country's to delete.
+  other.m_Units.RemoveAll();
+  other.m_Leaders.RemoveAll();
+  EXPECT_TRUE(gDeleted.empty());
+}
+
+TEST_F(CountryDestructionTest, TeamsThatTheWorldStateAlsoHoldsStay) {
+  CVXCountry& country = Make(2);
+  std::string own = "own team", shared = "shared team";
+  auto* ownTeam = reinterpret_cast<CTechnologyTeam*>(&own);
+  auto* sharedTeam = reinterpret_cast<CTechnologyTeam*>(&shared);
+  country.m_Teams.AddTail(ownTeam);
+  country.m_Teams.AddTail(sharedTeam);
+  gGlobal.m_TechnologyTeams.AddTail(sharedTeam);
+  Queue().Delete(&country);
+  gGlobal.m_TechnologyTeams.RemoveAll();
+  EXPECT_EQ(gDeleted, (std::vector<std::string>{"own team"}));
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// Loading the province and map tables from a small data folder written by the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "map/MapLinks.h"
+#include "map/Province.h"
+#include "map/Terrain.h"
+#include "tests/core/DataFolderFixture.h"
+
+namespace {
+
+struct Row {
+  std::string name, area = "-", region = "-", continent = "-", climate = "-", terrain = "clear";
+  int infrastructure = 0, beach = 0, port = 0, seaZone = 0, ic = 0, manpower = 0;
+  int oil = 0, metal = 0, energy = 0, rare = 0;
+  int building[2] = {0, 0}, unit[2] = {0, 0}, portPoint[2] = {0, 0}, beachPoint[2] = {0, 0};
+  int beachFrame = 0, capital[2] = {0, 0}, resource[2] = {0, 0}, second[2] = {0, 0};
+};
+
+std::string ProvinceTable(const std::map<int, Row>& rows, int count = PROVINCE_ROWS) {
+  std::string text = "id;name;area;region;continent;climate;terrain;a;b;infra;c;beach;port;zone;ic;mp;oil;"
+                     "metal;energy;rare;bx;by;ux;uy;px;py;sx;sy;frame;cx;cy;rx;ry;x2;y2;\r\n";
+  for (int k = 0; k < count; ++k) {
+    const auto it = rows.find(k);
+    const Row r = it != rows.end() ? it->second : Row{};
+    auto n = [](int v) { return std::to_string(v) + ";"; };
+    text += n(k) + r.name + ";" + r.area + ";" + r.region + ";" + r.continent + ";" + r.climate + ";" + r.terrain +
+            ";0;0;" + n(r.infrastructure) + "0;" + n(r.beach) + n(r.port) + n(r.seaZone) + n(r.ic) + n(r.manpower) +
+            n(r.oil) + n(r.metal) + n(r.energy) + n(r.rare) + n(r.building[0]) + n(r.building[1]) + n(r.unit[0]) +
+            n(r.unit[1]) + n(r.portPoint[0]) + n(r.portPoint[1]) + n(r.beachPoint[0]) + n(r.beachPoint[1]) +
+            n(r.beachFrame) + n(r.capital[0]) + n(r.capital[1]) + n(r.resource[0]) + n(r.resource[1]) +
+            n(r.second[0]) + n(r.second[1]) + ";;;-1;\r\n";
+  }
+  return text;
+}
+
+// The neighbour table of exactly 188,756 bytes: an index of 2,609 words, then the records and
+// padding.
+std::string NeighbourTable(const std::map<int, std::vector<Adjacent>>& neighbours) {
+  std::vector<uint32_t> index(2609, 0);
+  std::vector<Adjacent> records;
+  for (int p = 1; p < PROVINCE_ROWS; ++p) {
+    index[p] = static_cast<uint32_t>(records.size());
+    const auto it = neighbours.find(p);
+    if (it != neighbours.end()) records.insert(records.end(), it->second.begin(), it->second.end());
+  }
+  index[PROVINCE_ROWS] = static_cast<uint32_t>(records.size());
+  std::string bytes(188756, '\0');
+  std::memcpy(bytes.data(), index.data(), index.size() * 4);
+  std::memcpy(bytes.data() + 10436, records.data(), records.size() * sizeof(Adjacent));
+  return bytes;
+}
+
+std::string BoundingBoxes(const std::map<int, std::vector<int32_t>>& boxes) {
+  std::string bytes(41792, '\0');
+  for (const auto& [slot, box] : boxes) std::memcpy(bytes.data() + slot * 16, box.data(), 16);
+  return bytes;
+}
+
+constexpr const char* kTerrain =
+    "id;name;cost\r\n0;plains;1\r\n1;forest;1.5\r\n2;mountain;3\r\n3;desert;1.2\r\n4;marsh;2\r\n5;hills;2\r\n"
+    "6;jungle;2.5\r\n7;urban;1\r\n8;ocean;1\r\n9;river;1\r\n10;none;1\r\n";
+
+class ProvinceLoad : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    saved_ = gMapLinks;
+    gMapLinks = CMapLinks{};
+    CGameMapProvince::AllocateProvinces();
+    // A small world: 1 and 2 land in Europe, 3 a port of 1's coast, 4 and 5 sea zones, 6 a
+    // lake listed first among 7's neighbours, 8 an island reached by a special crossing.
+    rows_[1] = Row{"", "Paris", "France", "Europe", "Temperate", "Clear"};
+    rows_[1].unit[0] = 100;
+    rows_[1].unit[1] = 900;
+    rows_[1].ic = 150;
+    rows_[1].infrastructure = 80;
+    rows_[2] = Row{"", "Normandy", "France", "Europe", "Temperate", "forest"};
+    rows_[2].unit[1] = 50;
+    rows_[2].port = 1;
+    rows_[2].seaZone = 4;
+    rows_[3] = Row{"", "Brittany", "France", "Europe", "Temperate", "swamp"};
+    rows_[4] = Row{"", "English Channel", "North Sea", "-", "-", "Sea"};
+    rows_[5] = Row{"", "Irish Sea", "North Sea", "-", "-", "OCEAN"};
+    rows_[6] = Row{"", "Lake", "Lake", "-", "-", "lake"};
+    rows_[7] = Row{"", "Loire", "France", "Europe", "Temperate", "hills"};
+    rows_[8] = Row{"", "Loire", "France", "Europe", "Temperate", "urban"};
+    neighbours_[1] = {{2, 0, 0}, {3, 0, 0}, {6, 0, 0}};
+    neighbours_[2] = {{1, 0, 0}, {4, 0, 0}};
+    neighbours_[3] = {{1, 0, 0}};
+    neighbours_[4] = {{2, 0, 0}, {5, 0, 0}};
+    neighbours_[5] = {{4, 0, 0}};
+    neighbours_[6] = {{1, 0, 0}, {7, 0, 0}};
+    neighbours_[7] = {{6, 0, 0}, {8, 0, 0}};
+    neighbours_[8] = {{7, 0, 0}};
+    boxes_[1] = {0, 0, 200, 100};
+    boxes_[3] = {1000, 2000, 1101, 2201};
+    straits_ = "from;to;type;guard;\r\n1;2;river;5;\r\n1;8;Sea;0;\r\n0;\r\n3;9999;canal;0;\r\n-1;\r\n";
+  }
+
+  void TearDown() override {
+    CGameMapProvince::FreeProvinces();
+    gMapLinks = saved_;
+    DataFolderTest::TearDown();
+  }
+
+  void WriteAll() {
+    WriteFile("db/province.csv", ProvinceTable(rows_));
+    WriteFile("map/adjacent.tbl", NeighbourTable(neighbours_));
+    WriteFile("map/boundbox.tbl", BoundingBoxes(boxes_));
+    WriteFile("map/adj-defs.csv", straits_);
+    WriteFile("map/terrain types.csv", kTerrain);
+  }
+
+  int Load() {
+    if (!CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl")) return 0;
+    return CGameMapProvince::InitProvinces();
+  }
+
+  static CProvince& P(int id) { return *CProvince::GetProvince(id); }
+
+  std::map<int, Row> rows_;
+  std::map<int, std::vector<Adjacent>> neighbours_;
+  std::map<int, std::vector<int32_t>> boxes_;
+  std::string straits_;
+  CMapLinks saved_;
+};
+
+}  // namespace
+
+TEST_F(ProvinceLoad, FillsTheSlotsFromTheTables) {
+  WriteAll();
+  ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+  EXPECT_EQ(P(1).GetArea(), CVXAreaDB::WhichArea("Paris"));
+  EXPECT_EQ(P(1).GetRegion(), CVXAreaDB::WhichRegion("France"));
+  EXPECT_EQ(P(1).GetContinent(), 3);
+  EXPECT_EQ(P(1).GetClimate(), 3);
+  EXPECT_TRUE(CVXAreaDB::_Areas[P(1).GetArea()].Contains(&P(1)));
+  struct Case {
+    int province, terrain;
+  } terrains[] = {{1, TERRAIN_PLAINS}, {2, TERRAIN_FOREST}, {3, TERRAIN_PLAINS}, {4, TERRAIN_OCEAN},
+                  {5, TERRAIN_OCEAN},  {6, TERRAIN_RIVER},  {7, TERRAIN_HILLS}, {8, TERRAIN_URBAN}};
+  for (const Case& c : terrains) EXPECT_EQ(P(c.province).GetTerrain(), c.terrain) << c.province;
+  EXPECT_EQ(P(1).GetMaximumIC(), 100.0f);
+  EXPECT_FLOAT_EQ(P(1).GetInfrastructure(), 0.8f);
+  // A point given as 0, 0 is the bounding box centre.
+  EXPECT_EQ(P(1).GetBuildingPoint().x, 100);
+  EXPECT_EQ(P(1).GetBuildingPoint().y, 50);
+  EXPECT_EQ(P(1).GetUnitPoint().x, 100);
+  EXPECT_EQ(P(1).GetUnitPoint().y, 900);
+  EXPECT_EQ(P(3).GetCapitalPoint().x, 1050);
+  EXPECT_EQ(P(3).GetCapitalPoint().y, 2100);
+  // The draw order runs by the unit point's y: 3 (its box centre, 2100), then 1 (900).
+  EXPECT_EQ(CGameMapProvince::DrawOrder[PROVINCE_ROWS - 1], 3);
+  EXPECT_EQ(CGameMapProvince::DrawOrder[PROVINCE_ROWS - 2], 1);
+  // The border pseudo-provinces.
+  EXPECT_EQ(P(2608).GetTexture(), 24);
+  EXPECT_EQ(P(2609).GetTexture(), 25);
+  EXPECT_EQ(P(2610).GetTexture(), 56);
+  EXPECT_EQ(P(2611).GetTexture(), 57);
+  EXPECT_TRUE(P(2608).IsViewable());
+  EXPECT_EQ(P(2611).GetID(), CVXID(ID_PROVINCE, 2611));
+  EXPECT_FALSE(P(0).IsViewable());
+}
+
+TEST_F(ProvinceLoad, NeighboursCrossingsAndStraits) {
+  WriteAll();
+  ASSERT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+  // 1: its lake record comes after the usable ones, and the special crossings add 8 before it.
+  EXPECT_EQ(P(1).GetUsableNeighborCount(), 3);
+  EXPECT_EQ(P(1).GetNeighborCount(), 4);
+  EXPECT_EQ(P(1).GetNeighborRecord(2).neighbor, 8);
+  EXPECT_EQ(P(1).GetNeighborRecord(2).crossing, CROSSING_SEA);
+  EXPECT_EQ(P(1).GetNeighborRecord(3).neighbor, 6);
+  EXPECT_EQ(P(1).GetAddedNeighbors(), 1);
+  EXPECT_TRUE(P(8).IsAdjacent(1));
+  // An existing neighbour pair changes on both sides and adds nothing.
+  EXPECT_EQ(P(1).GetNeighborRecord(0).crossing, CROSSING_RIVER);
+  EXPECT_EQ(P(1).GetNeighborRecord(0).guard, 5);
+  EXPECT_EQ(P(2).GetNeighborRecord(0).crossing, CROSSING_RIVER);
+  EXPECT_EQ(P(2).GetAddedNeighbors(), 0);
+  EXPECT_TRUE(P(1).HasRiverOrSeaCrossing());
+  // A lake listed first leaves no usable neighbour.
+  EXPECT_EQ(P(7).GetUsableNeighborCount(), 0);
+  EXPECT_TRUE(P(2).IsCoastal());
+  EXPECT_TRUE(P(4).IsCoastalSea());
+  EXPECT_FALSE(P(5).IsCoastalSea());
+  // Naval indexes in table order: the port of 2 before the sea zones 4 and 5.
+  EXPECT_EQ(P(2).GetNavalIndex(), 0);
+  EXPECT_EQ(P(4).GetNavalIndex(), 1);
+  EXPECT_EQ(P(5).GetNavalIndex(), 2);
+  EXPECT_EQ(P(1).GetNavalIndex(), -1);
+  EXPECT_EQ(CProvince::_nNavalCount, 3);
+  EXPECT_EQ(P(2).GetPortSeaZone(), 4);
+}
+
+TEST_F(ProvinceLoad, AFileThatCannotBeReadStopsTheLoadAndIsNamed) {
+  struct Case {
+    const char* path;
+    const char* name;
+  } cases[] = {{"db/province.csv", "db\\province.csv"},
+               {"map/adjacent.tbl", "map\\adjacent.tbl"},
+               {"map/adj-defs.csv", "map\\adj-defs.csv"},
+               {"map/boundbox.tbl", "map\\boundbox.tbl"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll();
+    std::filesystem::remove(c.path);
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(std::string(CGameMapProvince::LoadError()), std::string(" Error reading file ") + c.name + "!\n");
+  }
+  // A table that ends early is as unreadable as a missing one.
+  WriteAll();
+  WriteFile("db/province.csv", ProvinceTable(rows_, 100));
+  EXPECT_EQ(Load(), 0);
+  EXPECT_STREQ(CGameMapProvince::LoadError(), " Error reading file db\\province.csv!\n");
+}
+
+TEST_F(ProvinceLoad, AMalformedNeighbourTableNeverReachesTheArray) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::vector<Case> cases;
+  neighbours_[3] = {{5000, 0, 0}};
+  cases.push_back({"neighbour beyond the slots", NeighbourTable(neighbours_)});
+  neighbours_[3] = {{1, 0, -4}};
+  cases.push_back({"guard beyond the slots", NeighbourTable(neighbours_)});
+  neighbours_[3] = {{1, 0, 0}};
+  std::string count = NeighbourTable(neighbours_);
+  const uint32_t huge = 20000;
+  std::memcpy(count.data() + PROVINCE_ROWS * 4, &huge, 4);
+  cases.push_back({"more records than the file holds", count});
+  std::string order = NeighbourTable(neighbours_);
+  const uint32_t late = 9;
+  std::memcpy(order.data() + 2 * 4, &late, 4);
+  cases.push_back({"index out of order", order});
+  cases.push_back({"short file", NeighbourTable(neighbours_).substr(0, 9000)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll();
+    WriteFile("map/adjacent.tbl", c.bytes);
+    EXPECT_EQ(Load(), 0);
+    EXPECT_STREQ(CGameMapProvince::LoadError(), " Error reading file map\\adjacent.tbl!\n");
+  }
+}
+
+TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
+  WriteAll();
+  ASSERT_EQ(Load(), 1);
+  ASSERT_EQ(CProvince::_nNavalCount, 3);
+  auto cache = [](uint32_t count, float value, size_t cells) {
+    std::string bytes(4 + cells * 4, '\0');
+    std::memcpy(bytes.data(), &count, 4);
+    const size_t at = 4 + (1 * NAVAL_INDEXES + 2) * 4;
+    if (at + 4 <= bytes.size()) std::memcpy(bytes.data() + at, &value, 4);
+    return bytes;
+  };
+  constexpr size_t kCells = NAVAL_INDEXES * NAVAL_INDEXES;
+  // The right count and length: read as it stands.
+  WriteFile("map/navaldist.tbl", cache(3, 7.5f, kCells));
+  EXPECT_TRUE(CProvince::CalcNavalDistances());
+  EXPECT_EQ(P(4).GetNavalDistance(5), 7.5f);
+  // One count lower, or cut short: not trusted; without the sea search nothing is written.
+  WriteFile("map/navaldist.tbl", cache(2, 7.5f, kCells));
+  EXPECT_FALSE(CProvince::CalcNavalDistances());
+  EXPECT_EQ(P(4).GetNavalDistance(5), 0.0f);
+  WriteFile("map/navaldist.tbl", cache(3, 7.5f, 1000));
+  EXPECT_FALSE(CProvince::CalcNavalDistances());
+  EXPECT_EQ(P(4).GetNavalDistance(5), 0.0f);
+  EXPECT_EQ(ReadFile("map/navaldist.tbl").size(), 4u + 1000 * 4);
+  // With a sea search the matrix is rebuilt and written whole.
+  gMapLinks.SeaPath = [](int from, int to, int* path, int) {
+    path[0] = from;
+    path[1] = to;
+    return 2;
+  };
+  EXPECT_TRUE(CProvince::CalcNavalDistances());
+  const std::string written = ReadFile("map/navaldist.tbl");
+  ASSERT_EQ(written.size(), 9000004u);
+  uint32_t count;
+  std::memcpy(&count, written.data(), 4);
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(P(1).GetNavalDistance(4), 0.0f);  // no naval index
+}
+
+TEST_F(ProvinceLoad, NavalIndexesStopAtTheMatrixSize) {
+  for (int k = 10; k < 1700; ++k) rows_[k] = Row{"", "East North Sea", "North Sea", "-", "-", "sea"};
+  WriteAll();
+  ASSERT_EQ(Load(), 1);
+  EXPECT_EQ(CProvince::_nNavalCount, NAVAL_INDEXES);
+  EXPECT_EQ(P(1506).GetNavalIndex(), NAVAL_INDEXES - 1);  // 2, 4 and 5 took 0 to 2, 10 took 3
+  EXPECT_EQ(P(1507).GetNavalIndex(), -1);
+  EXPECT_EQ(P(1600).GetNavalIndex(), -1);
+  EXPECT_EQ(P(1600).GetNavalDistance(4), 0.0f);
+}
+
+TEST_F(ProvinceLoad, TerrainTableGivesTheMovementCosts) {
+  WriteAll();
+  ASSERT_TRUE(CTerrain::Init());
+  EXPECT_EQ(CTerrain::TerrainMoveCost[TERRAIN_JUNGLE], 2.5);
+  EXPECT_EQ(CTerrain::TerrainMoveCost[TERRAIN_MOUNTAIN], 3.0);
+  WriteFile("map/terrain types.csv", "id;name;cost\r\n0;plains;1\r\n");
+  EXPECT_FALSE(CTerrain::Init());
+  EXPECT_EQ(CTerrain::TerrainMoveCost[TERRAIN_MOUNTAIN], 3.0);
+}

@@ -1,0 +1,432 @@
+// The province rules on the fixture world: buildings and stockpiles, supply and attrition,
+// control and ownership, revolt risk and value, and the province's events.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "MapFixture.h"
+#include "core/Random.h"
+#include "script/NewText.h"
+#include "session/EventClasses.h"
+
+using namespace fx;
+
+namespace {
+
+void AddText(const char* key, const char* text) {
+  char* copy = new char[std::strlen(text) + 1];
+  std::strcpy(copy, text);
+  TextStrings.Add(key, copy);
+}
+
+}  // namespace
+
+TEST_F(MapWorld, LevelsAreCappedAndEmptySlotsIgnoreSetters) {
+  CProvince& p = P(A1);
+  p.SetCurrentIC(150.0f);
+  EXPECT_EQ(p.GetCurrentIC(), 100.0f);  // capped by the kind, not by the building's size
+  p.SetMaximumIC(150.0f);
+  p.SetCurrentIC(150.0f);
+  EXPECT_EQ(p.GetMaximumIC(), 100.0f);
+  EXPECT_EQ(p.GetCurrentIC(), 100.0f);
+  p.SetInfrastructure(1.5f);
+  EXPECT_EQ(p.GetInfrastructure(), 1.0f);
+  p.SetLandFortressLevel(5.0f);  // the empty building takes nothing
+  EXPECT_EQ(p.GetLandFortressLevel(), 0.0f);
+  EXPECT_EQ(CBuilding::_Empty.GetCurrentSize(), 0.0f);
+  p.SetBuilding(PROJECT_LAND_FORT, new CBuilding(PROJECT_LAND_FORT, A1, 4.0f));
+  p.SetLandFortressLevel(-2.0f);
+  EXPECT_EQ(p.GetLandFortressLevel(), 0.0f);
+  EXPECT_EQ(p.GetAirBase(), nullptr);
+  // A reset deletes the fort and puts the empty building back.
+  p.InitData();
+  EXPECT_TRUE(p.GetBuilding(PROJECT_LAND_FORT)->IsEmpty());
+  EXPECT_EQ(p.GetLight(), 15);
+}
+
+TEST_F(MapWorld, StockpilesAndOutputsStayInTheirRanges) {
+  CProvince& p = P(A1);
+  p.AddToMetalPool(20000.0f, false);
+  EXPECT_EQ(p.GetPool(CProvince::POOL_METAL), 9999.0f);
+  p.SetPool(CProvince::POOL_METAL, 30.0f);
+  p.AddToMetalPool(-50.0f, true);
+  EXPECT_EQ(p.GetPool(CProvince::POOL_METAL), 0.0f);
+  EXPECT_EQ(p.GetDelivery().metal, -50.0f);
+  struct Case {
+    float output, maximum, delta, wantOutput, wantMaximum;
+  } cases[] = {{3, 4, -5, 0, 0}, {8, 4, -5, 3, 0}, {1, 2, 3, 4, 5}};
+  for (const Case& c : cases) {
+    p.SetOutput(CProvince::OUT_OIL, c.output, c.maximum);
+    p.ChangeOil(c.delta);
+    EXPECT_EQ(p.GetOutput(CProvince::OUT_OIL), c.wantOutput);
+    EXPECT_EQ(p.GetOutputMax(CProvince::OUT_OIL), c.wantMaximum);
+  }
+}
+
+TEST_F(MapWorld, DailyRegrowthDependsOnInfrastructure) {
+  CProvince& p = P(A1);  // infrastructure 0.5
+  for (int r = 0; r < 4; ++r) p.SetOutput(r, 1.0f, 5.0f);
+  p.SetBuilding(PROJECT_LAND_FORT, new CBuilding(PROJECT_LAND_FORT, A1, 10.0f));
+  p.SetLandFortressLevel(0.0f);
+  CDate day{};
+  day.day = 3;
+  p.HandleDaily(day);
+  for (int r = 0; r < 4; ++r) EXPECT_NEAR(p.GetOutput(r), 1.198f, 1e-5f);
+  EXPECT_NEAR(p.GetLandFortressLevel(), 10.0f / 30.0f * 0.6f, 1e-5f);
+  for (int i = 0; i < 60; ++i) p.HandleDaily(day);
+  EXPECT_EQ(p.GetLandFortressLevel(), 10.0f);
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(p.GetOutput(r), 5.0f);
+  // Sea zones do not regrow.
+  P(SEA_ATL1).SetOutput(0, 1.0f, 5.0f);
+  P(SEA_ATL1).HandleDaily(day);
+  EXPECT_EQ(P(SEA_ATL1).GetOutput(0), 1.0f);
+}
+
+TEST_F(MapWorld, DifficultyFactorOfOccupiedProvinces) {
+  gMapLinks.DifficultyMod = [](CVXCountry&) { return 0.2f; };
+  C(1)->GetNationalProvinces().AddTail(A1);
+  EXPECT_FLOAT_EQ(P(A1).GetDiffMod(), 1.2f);
+  gCountryControl[1] = 1;  // a human player
+  Hold(B3, 2, 1);
+  EXPECT_FLOAT_EQ(P(B3).GetDiffMod(), 1.2f * 0.4f);
+  Hold(B3, 1, 1);
+  EXPECT_FLOAT_EQ(P(B3).GetDiffMod(), 1.2f * 0.5f);
+  gCountryControl[1] = 0;
+  EXPECT_FLOAT_EQ(P(B3).GetDiffMod(), 1.2f * 0.75f);
+}
+
+namespace {
+struct Soldier {
+  FakeUnit unit;
+  FakeDivision division;
+  FakeLeader leader;
+  explicit Soldier(CVXCountry* owner) {
+    unit.owner = owner;
+    division.unit = &unit;
+    unit.divisions.push_back(AsDivision(&division));
+  }
+  CDivision* D() { return AsDivision(&division); }
+};
+}  // namespace
+
+TEST_F(MapWorld, AttritionByTerrainClimateWeatherAndSide) {
+  CProvince& desert = P(A2);
+  desert.SetTerrain(TERRAIN_DESERT);
+  desert.SetGeography(1, 1, 3, 7);
+  desert.SetInfrastructure(1.0f);
+  Soldier own(C(1));
+  EXPECT_EQ(desert.CalcAttrition(own.D()), 0.0f);  // friendly, at peace
+  EXPECT_STREQ(desert.GetAttritionInfo(own.D()), "");
+
+  CProvince& jungle = P(B3);
+  jungle.SetTerrain(TERRAIN_JUNGLE);
+  jungle.SetInfrastructure(0.0f);
+  jungle.SetWeather(WEATHER_STORM);
+  Soldier enemy(C(1));
+  EXPECT_NEAR(jungle.CalcAttrition(enemy.D()), 0.3f, 1e-6f);
+  enemy.division.fuel = 0.0f;
+  EXPECT_NEAR(jungle.CalcAttrition(enemy.D()), 0.15f, 1e-6f);
+  enemy.division.fuel = 1.0f;
+
+  CProvince& snow = P(B4);
+  snow.SetInfrastructure(0.0f);
+  snow.SetWeather(WEATHER_BLIZZARD);
+  enemy.unit.commander = AsLeader(&enemy.leader);
+  enemy.leader.traits = LEADER_WINTER_SPECIALIST | LEADER_LOGISTICS_WIZARD;
+  EXPECT_NEAR(snow.CalcAttrition(enemy.D()), 0.25f * 0.5f, 1e-6f);
+  // Rebels, air-carried troops and the sea know no attrition.
+  Soldier rebel(nullptr);
+  MakeCountry(185);
+  rebel.unit.owner = C(185);
+  EXPECT_EQ(snow.CalcAttrition(rebel.D()), 0.0f);
+  EXPECT_EQ(snow.GetAttritionInfo(rebel.D()), nullptr);
+  EXPECT_EQ(P(SEA_NORTH).CalcAttrition(enemy.D()), 0.0f);
+}
+
+TEST_F(MapWorld, TheAttritionShownIsTheAttritionApplied) {
+  AddText("ATTR_WINTER", "winter %.4f;");
+  AddText("ATTR_FRIEND", "friend %d;");
+  AddText("ATTR_FUEL", "fuel %d;");
+  AddText("ATTR_MOD", "mod %.1f;");
+  CProvince& p = P(B3);
+  p.SetInfrastructure(0.0f);
+  Soldier enemy(C(1));
+  for (int weather : {WEATHER_SNOWING, WEATHER_FROZEN, WEATHER_BLIZZARD}) {
+    p.SetWeather(weather);
+    const float applied = p.CalcAttrition(enemy.D());
+    char expected[64];
+    std::snprintf(expected, sizeof(expected), "winter %.4f;mod 1.0;", applied);
+    EXPECT_STREQ(p.GetAttritionInfo(enemy.D()), expected) << weather;
+  }
+}
+
+TEST_F(MapWorld, SupplierProvinceForAlliesAndNeighbours) {
+  P(A2).SetSupplier(A1);
+  P(B3).SetSupplier(B4);
+  EXPECT_EQ(P(A2).GetSupplierProvinceFor(C(1)), A1);
+  // Country 3 has no access: it draws through the first neighbour whose holder it may use.
+  EXPECT_EQ(P(A2).GetSupplierProvinceFor(C(3)), -1);
+  C(3)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
+  EXPECT_EQ(P(A2).GetSupplierProvinceFor(C(3)), B4);
+  EXPECT_EQ(P(EMPTY).GetSupplierProvinceFor(C(1)), -1);
+  EXPECT_TRUE(P(SEA_ATL1).CanSupply(C(3)));
+  EXPECT_FALSE(P(0).CanSupply(C(1)));
+  P(A1).SetPool(CProvince::POOL_SUPPLIES, 5.0f);
+  EXPECT_TRUE(P(A2).CanSupply(C(1)));
+}
+
+TEST_F(MapWorld, ControlChangeWithEffects) {
+  P(B3).SetVictoryPoints(4);
+  P(B3).SetBuilding(PROJECT_LAND_FORT, new CBuilding(PROJECT_LAND_FORT, B3, 10.0f));
+  P(B3).SetLandFortressLevel(8.0f);
+  P(B3).SetInfrastructure(0.9f);
+  P(B3).SetOutput(0, 3.0f, 3.0f);
+  C(2)->m_Belligerence = 1.0f;
+  P(B3).SetController(C(1), true);
+  EXPECT_NEAR(C(1)->m_Belligerence, 0.4f, 1e-6f);
+  EXPECT_NEAR(C(2)->m_Belligerence, 0.7f, 1e-6f);
+  EXPECT_NEAR(P(B3).GetLandFortressLevel(), 0.8f, 1e-6f);
+  EXPECT_NEAR(P(B3).GetInfrastructure(), 0.45f, 1e-6f);
+  EXPECT_EQ(P(B3).GetOutput(0), 0.0f);
+  EXPECT_FALSE(C(2)->GetControlledProvinces().Contains(B3));
+  EXPECT_TRUE(C(1)->GetControlledProvinces().Contains(B3));
+  // Back to a national province: a third of the belligerence.
+  C(2)->GetNationalProvinces().AddTail(B3);
+  C(2)->m_Belligerence = 0.0f;
+  P(B3).SetController(C(2), true);
+  EXPECT_NEAR(C(2)->m_Belligerence, 0.4f / 3.0f, 1e-6f);
+  EXPECT_NEAR(C(1)->m_Belligerence, 0.4f - 0.1f, 1e-6f);
+}
+
+TEST_F(MapWorld, TakingTheActingCapitalMovesAQuarterOfTheStocks) {
+  C(2)->m_ActingCapital = B3;
+  C(2)->m_Supplies = 100.0f;
+  C(2)->m_Oil = 40.0f;
+  P(B3).SetController(C(1), false);
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 25.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Oil, 10.0f);
+  EXPECT_FLOAT_EQ(C(2)->m_Supplies, 75.0f);
+}
+
+TEST_F(MapWorld, ConquestSetsTheBaseRiskOfForeignLand) {
+  gGlobal.m_EconomyVars[27] = 12.7f;
+  P(B3).SetBaseRevoltRisk(3);
+  C(1)->GetNationalProvinces().AddTail(B3);
+  P(B3).Conquer(C(1), true);
+  EXPECT_EQ(P(B3).GetBaseRevoltRisk(), 3);
+  EXPECT_EQ(P(B3).GetOwner(), C(1));
+  EXPECT_EQ(P(B3).GetController(), C(1));  // the old owner held it
+  P(B4).Conquer(C(1), true);
+  EXPECT_EQ(P(B4).GetBaseRevoltRisk(), 12);
+  EXPECT_TRUE(C(1)->GetOwnedProvinces().Contains(B4));
+  EXPECT_FALSE(C(2)->GetOwnedProvinces().Contains(B4));
+}
+
+TEST_F(MapWorld, HourlyControlHandsEmptyLandToTheSideAround) {
+  // EMPTY: no infrastructure, no units; its only held neighbour is B3.
+  Hold(EMPTY, 1, 1);
+  P(EMPTY).SetMaxInfrastructure(0.0f);
+  P(EMPTY).SetInfrastructure(0.0f);
+  delete P(EMPTY).GetBuilding(PROJECT_INFRASTRUCTURE);
+  P(EMPTY).SetBuilding(PROJECT_INFRASTRUCTURE, nullptr);
+  SetWar(1, 2, true);
+  P(EMPTY).HandleHourlyControl();
+  EXPECT_EQ(P(EMPTY).GetController(), C(2));
+  // With a friendly neighbour it stays.
+  P(EMPTY).SetController(C(1), false);
+  Link(EMPTY, {N(B3), N(A2)});
+  P(EMPTY).HandleHourlyControl();
+  EXPECT_EQ(P(EMPTY).GetController(), C(1));
+}
+
+TEST_F(MapWorld, OccupiedProvinceReturnsAtPeace) {
+  Hold(A2, 1, 2);
+  SetWar(1, 2, true);
+  P(A2).HandleHourlyControl();
+  EXPECT_EQ(P(A2).GetController(), C(2));
+  // Peace alone leaves it with the occupier, who is next to it; allied, the owner gets it back.
+  SetWar(1, 2, false);
+  EXPECT_EQ(P(A2).GetBestOccupier(C(2)), C(2));
+  P(A2).HandleHourlyControl();
+  EXPECT_EQ(P(A2).GetController(), C(2));
+  int alliance = 0;
+  C(1)->m_pAlliance = reinterpret_cast<CVXAlliance*>(&alliance);
+  C(2)->m_pAlliance = reinterpret_cast<CVXAlliance*>(&alliance);
+  EXPECT_EQ(P(A2).GetBestOccupier(C(2)), C(1));
+  P(A2).HandleHourlyControl();
+  EXPECT_EQ(P(A2).GetController(), C(1));
+  EXPECT_EQ(P(EMPTY).GetBestOccupier(C(1)), nullptr);
+}
+
+TEST_F(MapWorld, RevoltRiskAndItsExplanation) {
+  AddText("PARTISAN_EXPL", "risk %d%% suppressed %d");
+  C(1)->GetNationalProvinces().AddTail(A1);
+  P(A1).SetBaseRevoltRisk(10);
+  C(1)->m_Dissent = 25.0f;
+  EXPECT_EQ(P(A1).CalcRevoltRisk(), 5);
+  EXPECT_EQ(P(A1).GetRevoltRiskBefore(), 5);
+  // A garrison on anti-partisan duty counts its divisions twice the factor.
+  Soldier garrison(C(1));
+  garrison.division.suppression = 1.0f;
+  garrison.division.strength = 100.0f;
+  C(1)->m_MissionEfficiency[MISSION_ANTI_PARTISAN] = 1.5f;
+  P(A1).AddUnit(AsUnit(&garrison.unit));
+  EXPECT_EQ(P(A1).CalcRevoltRisk(), 4);
+  garrison.unit.mission = MISSION_ANTI_PARTISAN;
+  EXPECT_EQ(P(A1).CalcRevoltRisk(), 2);
+  EXPECT_STREQ(P(A1).GetRevoltRiskString(), "risk 5% suppressed -3");
+  P(A1).RemoveUnit(AsUnit(&garrison.unit));
+
+  // Held by the rebels: the owner rules.
+  MakeCountry(185);
+  P(A1).InitController(C(185));
+  EXPECT_EQ(P(A1).CalcRevoltRisk(), 5);
+  // Nothing without owner or controller.
+  EXPECT_EQ(P(EMPTY).CalcRevoltRisk(), 0);
+  gGlobal.m_EconomyVars[28] = 4.0f;
+  P(A1).HandleMonthly();
+  P(A1).HandleMonthly();
+  P(A1).HandleMonthly();
+  EXPECT_EQ(P(A1).GetBaseRevoltRisk(), 0);
+}
+
+TEST_F(MapWorld, StrategicAndWarValue) {
+  // A land province with five usable neighbours, two held by another controller, in a large area.
+  CVXOwnerArea::InitAllOwnerAreas();
+  Link(A2, {N(A1), N(B3), N(B4), N(EMPTY), N(ISLAND)});
+  Hold(EMPTY, 2, 2);
+  P(A2).DetemineStrategicValue();
+  EXPECT_EQ(P(A2).GetStrategicValue(), 2 + 1 + 1 + 1);  // B3, B4 and EMPTY are another's
+  P(ISLAND).DetemineStrategicValue();
+  EXPECT_EQ(P(ISLAND).GetStrategicValue(), 0 + 2);  // alone in its area, with a neighbour
+  P(SEA_ATL1).DetemineStrategicValue();
+  EXPECT_EQ(P(SEA_ATL1).GetStrategicValue(), 0);
+  EXPECT_FLOAT_EQ(P(SEA_ATL1).GetWarValue(C(1)), 2.5f);
+  EXPECT_FLOAT_EQ(P(SEA_ATL1).GetPeaceCost(C(1)), 1.0f);
+  EXPECT_EQ(P(SEA_ATL1).GetWarValue(nullptr), 0.0f);
+}
+
+TEST_F(MapWorld, EventsChangeTheProvince) {
+  auto fortress = new CVXFortressEvent(_CVXEVT_FORTRESS_DAMAGE_, CVXID(ID_PROVINCE, B3));
+  P(B3).SetBuilding(PROJECT_LAND_FORT, new CBuilding(PROJECT_LAND_FORT, B3, 5.0f));
+  fortress->GetBlock()->landLevels = 2;
+  fortress->GetBlock()->coastalLevels = 9;  // no coastal fort: nothing
+  EXPECT_EQ(P(B3).Update(fortress), 0);
+  EXPECT_EQ(P(B3).GetLandFortressLevel(), 3.0f);
+  delete fortress;
+
+  auto risk = new CVXProvinceIncomeEvent(_CVXEVT_CHANGE_PROVINCE_RRISK_, CVXID(ID_PROVINCE, B3));
+  risk->GetBlock()->change = -7.5f;
+  P(B3).SetBaseRevoltRisk(5);
+  EXPECT_EQ(P(B3).Update(risk), 3);
+  EXPECT_EQ(P(B3).GetBaseRevoltRisk(), 0);
+  delete risk;
+
+  auto ground = new CVXIntFloatEvent(_CVXEVT_SET_GROUND_, CVXID(ID_PROVINCE, B3));
+  ground->GetBlock()->value = 3.9f;
+  EXPECT_EQ(P(B3).Update(ground), 3);
+  EXPECT_EQ(P(B3).GetWeather(), 3);
+  delete ground;
+
+  // Battles: an unknown kind makes none; two are listed newest first; both ended, no list.
+  static int made = 0;
+  static CVXCombat* battles[2];
+  gMapLinks.MakeCombat = [](CProvince&, int, const CVXID&) {
+    return battles[made++] = reinterpret_cast<CVXCombat*>(new int(made));
+  };
+  gMapLinks.DeleteCombat = [](CVXCombat* c) { delete reinterpret_cast<int*>(c); };
+  CDate date{};
+  EXPECT_EQ(P(B3).CombatStarted(date, 9, CVXID()), nullptr);
+  EXPECT_FALSE(P(B3).HasCombat());
+  P(B3).CombatStarted(date, 1, CVXID());
+  P(B3).CombatStarted(date, 2, CVXID());
+  EXPECT_EQ(*P(B3).GetCombats()->Head(), battles[1]);
+  P(B3).DeleteCombat(battles[0]);
+  P(B3).DeleteCombat(battles[1]);
+  EXPECT_EQ(P(B3).GetCombats(), nullptr);
+}
+
+TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {
+  AddText("BOMB_INFRA", "infrastructure %.0f%%");
+  static std::string shown;
+  static int type = 0;
+  gMapLinks.ShowMessage = [](int t, int, const char*, const char*, const char* c, const char* d, int) {
+    type = t;
+    shown = d ? d : c;
+  };
+  auto bomb = new CVXBombardEvent(_CVXEVT_BOMBARD_DAMAGE_, CVXID(ID_PROVINCE, B3));
+  const float infra = 0.05f;
+  std::memcpy(&bomb->GetBlock()->buildings[PROJECT_INFRASTRUCTURE], &infra, sizeof(infra));
+  bomb->GetBlock()->val1 = 1;
+  bomb->GetBlock()->atEnd = 1;
+  P(B3).SetViewable(true);
+  P(B3).Update(bomb);
+  EXPECT_EQ(type, 143);
+  EXPECT_EQ(shown, "infrastructure 5%");
+  // Without a controller nothing is shown and nothing changes.
+  type = 0;
+  P(EMPTY).Update(bomb);
+  EXPECT_EQ(type, 0);
+  // Without the flag the damage is applied.
+  bomb->GetBlock()->atEnd = 0;
+  P(B3).SetInfrastructure(0.5f);
+  P(B3).Update(bomb);
+  EXPECT_NEAR(P(B3).GetInfrastructure(), 0.45f, 1e-6f);
+  delete bomb;
+}
+
+namespace {
+struct AADivision {
+  int arm = MAP_UNIT_LAND;
+  float strength = 100.0f, organisation = 50.0f, defence = 0.0f;
+  float pendingStrength = 0.0f, pendingOrganisation = 0.0f;
+  int absorbed = 0;
+};
+AADivision* AA(const CDivision* d) { return reinterpret_cast<AADivision*>(const_cast<CDivision*>(d)); }
+
+void InstallAADivisions() {
+  gMapLinks.DivisionArm = [](const CDivision* d) { return AA(d)->arm; };
+  gMapLinks.DivisionStrength = [](const CDivision* d) { return AA(d)->strength; };
+  gMapLinks.DivisionOrganisation = [](const CDivision* d) { return AA(d)->organisation; };
+  gMapLinks.DivisionGroundDefence = [](const CDivision* d) { return AA(d)->defence; };
+  gMapLinks.PendingDamage = [](const CDivision* d, bool org) {
+    return org ? AA(d)->pendingOrganisation : AA(d)->pendingStrength;
+  };
+  gMapLinks.AddPendingDamage = [](CDivision* d, float s, float o) {
+    AA(d)->pendingStrength += s;
+    AA(d)->pendingOrganisation += o;
+  };
+  gMapLinks.AbsorbedShots = [](const CDivision* d) { return AA(d)->absorbed; };
+  gMapLinks.AbsorbShot = [](CDivision* d) { ++AA(d)->absorbed; };
+}
+}  // namespace
+
+TEST_F(MapWorld, AntiAircraftFire) {
+  InstallAADivisions();
+  P(A1).SetBuilding(PROJECT_ANTI_AIR, new CBuilding(PROJECT_ANTI_AIR, A1, 2.0f));
+  C(1)->m_AAEfficiency = 0.75f;
+  AADivision land;
+  CList<CDivision*> targets;
+  targets.AddTail(reinterpret_cast<CDivision*>(&land));
+  vxsrand(7);
+  // Level 2 at efficiency 0.75: shots 0 and 1 are below 1.5.
+  P(A1).FireAAGuns(&targets, false);
+  EXPECT_GE(land.pendingStrength, 2.0f);
+  EXPECT_LE(land.pendingStrength, 6.0f);
+  EXPECT_EQ(land.pendingOrganisation, 0.0f);
+  // Without strength damage only organisation counts, and land takes none.
+  AADivision ship;
+  ship.arm = MAP_UNIT_NAVAL;
+  ship.strength = 40.0f;
+  for (int i = 0; i < 20; ++i) P(A1).FireAA(reinterpret_cast<CDivision*>(&ship), false);
+  EXPECT_EQ(ship.pendingStrength, 0.0f);  // below half strength
+  EXPECT_GE(ship.pendingOrganisation, 20 * 0.30f - 1e-4f);
+  EXPECT_LE(ship.pendingOrganisation, 20 * 0.45f + 1e-4f);
+  // A province without controller does not fire.
+  AADivision spared;
+  CList<CDivision*> others;
+  others.AddTail(reinterpret_cast<CDivision*>(&spared));
+  P(EMPTY).FireAAGuns(&others, false);
+  EXPECT_EQ(spared.pendingStrength, 0.0f);
+}

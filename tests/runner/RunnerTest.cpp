@@ -1,0 +1,62 @@
+// The headless runner on the generated data folder: the 1936 scenario loads through the game
+// object, a year of game time passes, and a seed gives the same world every day.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunnerOutput {
+  int status = -1;
+  std::vector<std::string> lines;
+};
+
+RunnerOutput Start(const std::string& arguments) {
+  RunnerOutput run;
+  const std::string command = std::string("'") + VELTARA_RUNNER + "' " + arguments + " 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char line[512];
+  while (std::fgets(line, sizeof line, pipe)) run.lines.emplace_back(line);
+  run.status = pclose(pipe);
+  return run;
+}
+
+std::vector<std::string> DayLines(const RunnerOutput& run) {
+  std::vector<std::string> days;
+  for (const std::string& line : run.lines)
+    if (line.rfind("day ", 0) == 0) days.push_back(line);
+  return days;
+}
+
+}  // namespace
+
+TEST(Runner, TheScenarioLoadsAndAYearPasses) {
+  const RunnerOutput run = Start("--days 360 --seed 3");
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> days = DayLines(run);
+  ASSERT_EQ(days.size(), 360u);
+  EXPECT_EQ(days.front().substr(0, 16), "day 1 1936-01-02");
+  EXPECT_EQ(days.back().substr(0, 18), "day 360 1937-01-01");
+  bool loaded = false;
+  for (const std::string& line : run.lines) loaded = loaded || line == "loaded scenarios\\1936.vxg\n";
+  EXPECT_TRUE(loaded);
+}
+
+TEST(Runner, OneSeedGivesTheSameWorldEveryDay) {
+  const RunnerOutput first = Start("--days 20 --seed 11");
+  const RunnerOutput second = Start("--days 20 --seed 11");
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(DayLines(first).size(), 20u);
+  EXPECT_EQ(DayLines(first), DayLines(second));
+  // The digest follows the world: the date alone changes it every day.
+  EXPECT_NE(DayLines(first)[0].substr(17), DayLines(first)[1].substr(17));
+}
+
+TEST(Runner, AMissingScenarioIsReportedNotPlayed) {
+  const RunnerOutput run = Start("--days 2 --scenario scenarios\\\\none.vxg");
+  EXPECT_NE(run.status, 0);
+  EXPECT_TRUE(DayLines(run).empty());
+}

@@ -1,0 +1,177 @@
+// The game object: building a game from a scenario, its checks of the provinces, saving without
+// losing the previous save, scenario switches and the data version.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/Debug.h"
+#include "core/Identity.h"
+#include "script/ScriptLinks.h"
+#include "script/lexer.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/Global.h"
+#include "session/ScenarioInformation.h"
+#include "session/Scheduler.h"
+#include "session/SessionLinks.h"
+#include "tests/core/DataFolderFixture.h"
+
+namespace {
+
+int gOwner[PROVINCE_SLOTS];
+int gController[PROVINCE_SLOTS];
+int gTerrain[PROVINCE_SLOTS];
+int Owner(int id) { return gOwner[id]; }
+int Controller(int id) { return gController[id]; }
+int Terrain(int id) { return gTerrain[id]; }
+
+class GameTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    CLexer::InitTokens();
+    for (int i = 0; i < PROVINCE_SLOTS; ++i) {
+      gOwner[i] = gController[i] = -1;
+      gTerrain[i] = 8;
+    }
+    gSessionLinks.ProvinceOwner = &Owner;
+    gSessionLinks.ProvinceController = &Controller;
+    gSessionLinks.ProvinceTerrain = &Terrain;
+    WriteFile("db/difficulty.csv", "KEY;\r\n");
+    WriteFile("db/resource_values.csv", "resource;value;\r\n");
+    WriteFile("db/misc.txt", "economy = { 1 }\n");
+  }
+  void TearDown() override {
+    delete gpGame;
+    gpGame = nullptr;
+    gEventScheduler.Erase();
+    gSessionLinks = CSessionLinks{};
+    gScriptLinks = CScriptLinks{};
+    gEventHooks = CEventHooks{};
+    gGlobal.m_StartDate = gGlobal.m_EndDate = CDate{};
+    CIdentity::TotalCleanup();
+    DataFolderTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(GameTest, ProvinceOwnershipMustBeWholeOnLand) {
+  EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "all water, nothing owned";
+  struct Case {
+    int owner, controller, terrain;
+    bool valid;
+    const char* what;
+  };
+  for (Case c : {Case{3, 3, 0, true, "owned and controlled land"}, {3, -1, 0, false, "owned, not controlled"},
+                 {-1, 3, 0, false, "controlled, not owned"}, {3, 3, 8, false, "owned sea"},
+                 {-1, -1, 0, false, "land of nobody"}, {-1, -1, 9, true, "an unowned river"}}) {
+    gOwner[12] = c.owner;
+    gController[12] = c.controller;
+    gTerrain[12] = c.terrain;
+    EXPECT_EQ(CVXGame::CheckIfScenarioValid(), c.valid) << c.what;
+  }
+  gOwner[12] = gController[12] = -1;
+  gTerrain[12] = 8;
+  gTerrain[0] = 0;
+  EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "province 0 needs no owner";
+}
+
+TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
+  WriteFile("scenarios/small.vxg",
+            "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n"
+            "globaldata = { startdate = { year = 1936 } enddate = { year = 1946 month = december day = 0 } }\n");
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  EXPECT_EQ(CVXGame::_inGame, 1);
+  EXPECT_TRUE(CVXGame::InGame());
+  EXPECT_EQ(gGlobal.m_EndDate.year, 1948) << "only the year is replaced";
+  EXPECT_EQ(gGlobal.m_EndDate.month, 11);
+  ASSERT_NE(gEventScheduler.PeekHeap(), nullptr);
+  EXPECT_EQ(gEventScheduler.PeekHeap()->GetType(), static_cast<unsigned>(_CVXEVT_GAME_END_));
+  ASSERT_NE(gpServer, nullptr);
+  gEventScheduler.ProcessAll();
+  EXPECT_TRUE(gpGame->m_Started) << "alone, the game starts at once";
+  EXPECT_TRUE(gpGame->m_ClockHeld) << "until the start box lets the clock go";
+  delete gpGame;
+  gpGame = nullptr;
+  EXPECT_EQ(CVXGame::_inGame, 0);
+  EXPECT_EQ(gpServer, nullptr);
+  EXPECT_EQ(gGlobal.m_pScenarioInformation, nullptr);
+}
+
+TEST_F(GameTest, ABadScenarioIsRefusedWithTheGamesMessage) {
+  gTerrain[5] = 0;  // land that nobody owns
+  WriteFile("scenarios/bad.vxg", "header = { name = \"Bad\" }\n");
+  try {
+    CVXGame game("scenarios\\bad.vxg", 4711);
+    FAIL() << "the game was built";
+  } catch (const CReleaseAssertion& failure) {
+    EXPECT_STREQ(failure.what(), "Scenario files had errors");
+  }
+  gpGame = nullptr;
+}
+
+TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
+  CVXGame game;
+  std::filesystem::create_directories("scenarios/save games");
+  WriteFile("scenarios/save games/one.vxg", "previous");
+  // A folder in the way of the temporary file: the write fails before anything is replaced.
+  std::filesystem::create_directories("scenarios/save games/one.vxg.part/x");
+  EXPECT_FALSE(game.SaveAs("scenarios\\save games\\one.vxg"));
+  EXPECT_TRUE(game.m_LastSaveFailed);
+  EXPECT_EQ(ReadFile("scenarios/save games/one.vxg"), "previous");
+  std::filesystem::remove_all("scenarios/save games/one.vxg.part");
+  gScriptLinks.IDToTag = [](int) { return "GER"; };
+  EXPECT_TRUE(game.Save());
+  EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
+  EXPECT_FALSE(std::filesystem::exists("scenarios/save games/one.vxg.part"));
+}
+
+TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
+  CVXGame game;
+  game.SetFileName("sc*en?ario+s.vxg");
+  EXPECT_STREQ(game.GetFileName(), "scenarios.vxg");
+  game.SwitchScenario("1938+.vxg", 11, true);
+  EXPECT_STREQ(game.GetFileName(), "scenarios\\1938.vxg");
+  EXPECT_TRUE(game.m_LoadPending);
+  EXPECT_TRUE(game.m_SwitchPending);
+  EXPECT_EQ(game.m_SwitchCountry, 11u);
+  EXPECT_TRUE(game.m_KeepUnits);
+}
+
+TEST_F(GameTest, TheSessionQuestions) {
+  EXPECT_TRUE(CVXGame::IsHost()) << "alone";
+  EXPECT_FALSE(CVXGame::IsMultiPlayer());
+  gSessionLinks.SessionPlayerCount = [] { return 1; };
+  EXPECT_FALSE(CVXGame::IsMultiPlayer()) << "one player is no multiplayer game";
+  gSessionLinks.SessionPlayerCount = [] { return 2; };
+  EXPECT_TRUE(CVXGame::IsMultiPlayer());
+  CVXGame game;
+  CVXGenericEvent end(_CVXEVT_GAME_END_, ALLID);
+  game.Update(&end);
+  EXPECT_TRUE(game.m_Ended);
+}
+
+TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
+  CVXGame::CalculateVersion();
+  EXPECT_EQ(CVXGame::_Version.build, 170107u);
+  uint32_t expected = 0;
+  for (const char* file : {"db/difficulty.csv", "db/resource_values.csv", "db/misc.txt"})
+    for (unsigned char c : ReadFile(file)) expected += c;
+  EXPECT_EQ(CVXGame::_Version.checksum, expected) << "three files of the list exist here";
+  WriteFile("map/adjacent.tbl", std::string("\x01\x02", 2));
+  CVXGame::CalculateVersion();
+  const int32_t sum = static_cast<int32_t>(CVXGame::_Version.checksum);
+  std::string letters;
+  for (int k = 0; k < 16; k += 4) letters += static_cast<char>('A' + std::abs((sum >> k) % 26));
+  EXPECT_EQ(std::string(CVXGame::_Version.text), "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (" + letters + ")");
+  szModDir[0] = '\0';
+  std::strcpy(szModDir, "mod");
+  WriteFile("mod/map/adjacent.tbl", std::string("\x05", 1));
+  const uint32_t before = CVXGame::_Version.checksum;
+  CVXGame::CalculateVersion();
+  EXPECT_EQ(CVXGame::_Version.checksum, before - 3 + 5) << "a mod's own copy counts instead";
+}

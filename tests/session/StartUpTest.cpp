@@ -1,0 +1,165 @@
+// Start-up's launch settings and music folder, the frame's window procedure and shut-down, and
+// the date texts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "WindowsCompat/LoopTimer.h"
+#include "WindowsCompat/WindowMessages.h"
+#include "core/File.h"
+#include "script/NewText.h"
+#include "WindowsCompat/CriticalSection.h"
+#include "session/EventHooks.h"
+#include "session/NetTraffic.h"
+#include "session/Scheduler.h"
+#include "session/SessionLinks.h"
+#include "session/Settings.h"
+#include "session/StartUp.h"
+#include "session/timer.h"
+#include "tests/core/DataFolderFixture.h"
+
+using namespace Windows;
+
+namespace {
+
+class StartUpTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    gLanguage = 0;
+    nomusic = false;
+    gShowSettingsDialog = false;
+    gWindowedMode = true;
+    std::strcpy(SkaldName, "default.host");
+    std::strcpy(MusicPath, "music");
+    isShutDown = false;
+    clearWindowMessages();
+    while (PeekMessageA(&msg, nullptr, 0, 0, 1)) {
+    }
+  }
+  void TearDown() override {
+    gSessionLinks = CSessionLinks{};
+    gEventHooks = CEventHooks{};
+    delete gpSettings;
+    gpSettings = nullptr;
+    delete gpTimer;
+    gpTimer = nullptr;
+    isShutDown = false;
+    MSG drained;
+    while (PeekMessageA(&drained, nullptr, 0, 0, 1)) {
+    }
+    GetMessageA(&drained, nullptr, 0, 0);  // forgets a posted quit
+    szModDir[0] = '\0';
+    DataFolderTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(StartUpTest, LaunchSettingsAsTheDialogWritesThem) {
+  WriteFile("settings.cfg",
+            "4 #LANGUAGE (0=english, 1 = french etc..)\r\n0 #MUSIC (1 for on)\r\nlobby.example\r\n"
+            "NO_SETTINGS_DIALOG\r\nmymod\r\nSTRETCHED_VIDEO\r\nFULLSCREEN_MODE\r\n");
+  ReadLaunchSettings("settings.cfg");
+  EXPECT_EQ(gLanguage, 4);
+  EXPECT_TRUE(nomusic);
+  EXPECT_STREQ(SkaldName, "lobby.example");
+  EXPECT_FALSE(gShowSettingsDialog);
+  EXPECT_STREQ(szModDir, "mymod");
+  EXPECT_FALSE(gWindowedMode);
+}
+
+TEST_F(StartUpTest, OddLaunchSettingsKeepWhatTheyCannotSay) {
+  struct Case {
+    const char* bytes;
+    int language;
+    bool noMusic;
+    const char* host;
+    bool dialog;
+  };
+  for (Case c : {Case{"12\r\n1\r\nx\r\nN\r\n", 0, false, "default.host", false},
+                 {"-3\r\n1\r\nhost.one\r\nNO\r\n", 0, false, "host.one", false},
+                 {"", 0, true, "default.host", true},
+                 {"2\n1\nhost.two\nNO\n", 2, true, "default.host", true}}) {
+    gLanguage = 0;
+    nomusic = false;
+    std::strcpy(SkaldName, "default.host");
+    WriteFile("settings.cfg", c.bytes);
+    ReadLaunchSettings("settings.cfg");
+    EXPECT_EQ(gLanguage, c.language) << c.bytes;
+    EXPECT_EQ(nomusic, c.noMusic) << c.bytes;
+    EXPECT_STREQ(SkaldName, c.host) << c.bytes;
+    EXPECT_EQ(gShowSettingsDialog, c.dialog) << c.bytes;
+  }
+  std::filesystem::remove("settings.cfg");
+  gShowSettingsDialog = false;
+  ReadLaunchSettings("settings.cfg");
+  EXPECT_FALSE(gShowSettingsDialog) << "no file changes nothing";
+}
+
+TEST_F(StartUpTest, TheMusicFolderIsTheSecondTextLineFromItsSeventhCharacter) {
+  WriteFile("music.ini", "[music]\r\nMUSIC=tunes\r\n");
+  ReadMusicFile("music.ini");
+  EXPECT_STREQ(MusicPath, "tunes");
+  std::strcpy(MusicPath, "music");
+  std::filesystem::remove("music.ini");
+  ReadMusicFile("music.ini");
+  EXPECT_STREQ(MusicPath, "music");
+}
+
+TEST_F(StartUpTest, DatesFollowTheOrderTexts) {
+  std::strcpy(dateorder, "D. M Y");
+  std::strcpy(timeorder, "H:00, M D");
+  CDate date{};
+  date.year = 1940;
+  date.month = 4;
+  date.day = 9;
+  date.hour = 7;
+  char text[128];
+  const int written = ConvertToLocaleDate(text, date);
+  EXPECT_EQ(written, static_cast<int>(std::strlen(text)));
+  EXPECT_EQ(std::string(text), std::string("10. ") + TextStrings.GetString("MAY") + " 1940");
+  ConvertToLocaleTimeShort(text, date);
+  EXPECT_EQ(std::string(text), std::string("7:00, ") + TextStrings.GetString("MAYS") + " 10");
+  std::strcpy(dateorder, "");
+  ConvertToLocaleDate(text, date);
+  EXPECT_STREQ(text, "");
+}
+
+TEST_F(StartUpTest, KeysAndButtonsBeforeTheClockAreSwallowed) {
+  static int keys = 0;
+  keys = 0;
+  gSessionLinks.KeyDown = [](uintptr_t, intptr_t, bool) { ++keys; };
+  EXPECT_EQ(MessageHandlingProcedure(nullptr, 256, 65, 0), 0);
+  EXPECT_EQ(MessageHandlingProcedure(nullptr, 513, 0, (20 << 16) | 10), 0);
+  EXPECT_EQ(keys, 0);
+  InitTimer(15);
+  MessageHandlingProcedure(nullptr, 256, 65, 0);
+  EXPECT_EQ(keys, 1);
+  MessageHandlingProcedure(nullptr, 513, 0, (20 << 16) | 10);
+  EXPECT_EQ(gEventScheduler.IsQueueEmpty(), true) << "input waits in the input list";
+  gEventScheduler.EmptyInputList();
+}
+
+TEST_F(StartUpTest, ShutDownSavesTheOptionsEvenWhenTheClockFailed) {
+  gpSettings = new CSettings;
+  gpSettings->Init();
+  std::filesystem::remove("config.vx");
+  InitTimer(15);
+  // The platform lost the clock's timer: stopping it reports the fault.
+  Kestrel::removeLoopTimer(gpTimer->GetLoopTimer()->installed);
+  gpTimer->GetLoopTimer()->installed = nullptr;
+  InitializeCriticalSection(&_NetLogMutex);
+  EXPECT_EQ(MessageHandlingProcedure(nullptr, 2, 0, 0), 0);
+  EXPECT_TRUE(isShutDown);
+  EXPECT_EQ(gpTimer, nullptr);
+  EXPECT_EQ(gpSettings, nullptr);
+  EXPECT_EQ(ReadFile("config.vx").size(), 624u);
+  std::filesystem::remove("config.vx");
+  MessageHandlingProcedure(nullptr, 2, 0, 0);
+  EXPECT_FALSE(std::filesystem::exists("config.vx")) << "shut-down runs once";
+  EXPECT_FALSE(gameMainTick()) << "the quit message ends the frames";
+}

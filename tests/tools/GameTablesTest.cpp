@@ -1,0 +1,123 @@
+// The session's generated files read by the game's own readers: difficulty, misc values,
+// resource values, unit models and modifiers, people, revolts and the 1936 scenario's header.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "core/File.h"
+#include "script/Parser.h"
+#include "script/ScriptLinks.h"
+#include "script/lexer.h"
+#include "session/Difficulty.h"
+#include "session/Global.h"
+#include "session/ScenarioInformation.h"
+#include "session/SessionLinks.h"
+#include "tools/datagen/DataGenerator.h"
+#include "tools/datagen/GameTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int TagToID(const char* tag) {
+  for (const datagen::CountryTag& c : datagen::kPlayableCountries)
+    if (std::strcmp(c.tag, tag) == 0) return c.id;
+  return 0;
+}
+
+int gRows[COUNTRY_COUNT];
+int gSections[9];
+CMinister* CountMinister(const SMinisterRow& row, bool* isNew) {
+  ++gRows[row.country];
+  ++gSections[row.section];
+  *isNew = false;
+  return nullptr;
+}
+CTechnologyTeam* CountTeam(const STechTeamRow& row) {
+  ++gRows[row.country];
+  return nullptr;
+}
+CVXLeader* CountLeader(const SLeaderRow& row) {
+  ++gRows[row.country];
+  return nullptr;
+}
+
+class GeneratedGameTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDataPath();
+    _previous = fs::current_path();
+    _root = fs::temp_directory_path() / ("veltara-gametables-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(_root);
+    std::string error;
+    ASSERT_TRUE(datagen::GenerateDataFolder(_root, error)) << error;
+    fs::current_path(_root);
+    szModDir[0] = '\0';
+    CLexer::InitTokens();
+    gScriptLinks.TagToID = &TagToID;
+    std::memset(gRows, 0, sizeof gRows);
+    std::memset(gSections, 0, sizeof gSections);
+  }
+  void TearDown() override {
+    gScriptLinks = CScriptLinks{};
+    gSessionLinks = CSessionLinks{};
+    fs::current_path(_previous);
+    fs::remove_all(_root);
+  }
+  fs::path _root, _previous;
+};
+
+}  // namespace
+
+TEST_F(GeneratedGameTables, TuningTablesReadWhole) {
+  CDifficulty::Read();
+  EXPECT_EQ(CDifficulty::Mods[0][DIFF_INDUSTRY][0], 20) << "the player gains at the easiest level";
+  EXPECT_EQ(CDifficulty::Mods[1][DIFF_INDUSTRY][4], 10);
+  gGlobal.ReadMisc();
+  EXPECT_NE(gGlobal.GetEconomyVar(2), 0.0f) << "a divisor";
+  for (int i = 26; i <= 37; ++i) EXPECT_GE(gGlobal.GetCombatVar(i), 1.0f) << i;
+  EXPECT_GE(gGlobal.GetCombatVar(41), 1.0f);
+  EXPECT_GT(gGlobal.GetResearchVar(3), 0.0f);
+  gGlobal.ReadResourceValues();
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_RARE_MATERIALS), 2.0f);
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_SUPPLIES), 0.8f);
+}
+
+TEST_F(GeneratedGameTables, UnitModelFilesHoldOnlyWhatTheirReaderKnows) {
+  gGlobal.ReadUnitModifiers();
+  EXPECT_EQ(gGlobal.m_UnitModifiers[1][0], 3);
+  EXPECT_NO_THROW(gGlobal.ReadUnitModels());
+  EXPECT_TRUE(gGlobal.m_AllowedBrigades[0][1]) << "infantry with artillery";
+  EXPECT_TRUE(gGlobal.m_AllowedBrigades[27][14]) << "carrier with its air group";
+  EXPECT_FALSE(gGlobal.m_AllowedBrigades[26][14]);
+}
+
+TEST_F(GeneratedGameTables, EveryCountryHasItsPeople) {
+  gSessionLinks.MakeMinister = &CountMinister;
+  gSessionLinks.MakeTechTeam = &CountTeam;
+  gSessionLinks.MakeLeader = &CountLeader;
+  gGlobal.LoadMinisters();
+  for (const datagen::CountryTag& c : datagen::kPlayableCountries) EXPECT_EQ(gRows[c.id], 14) << c.tag;
+  EXPECT_EQ(gSections[0], 100) << "ten ruling ministers each";
+  EXPECT_EQ(gSections[8], 40) << "four replacements each; the A cabinet is passed over";
+  std::memset(gRows, 0, sizeof gRows);
+  gGlobal.LoadTechTeams();
+  gGlobal.LoadLeaders();
+  for (const datagen::CountryTag& c : datagen::kPlayableCountries) EXPECT_EQ(gRows[c.id], 3 + 6) << c.tag;
+}
+
+TEST_F(GeneratedGameTables, TheScenarioHeaderNamesTheTenCountries) {
+  CVXScenarioInformation header;
+  ASSERT_TRUE(header.Open("scenarios\\1936.vxg"));
+  EXPECT_EQ(header.m_NationCount, 10);
+  EXPECT_EQ(header.m_Selectable.GetSize(), 10);
+  EXPECT_EQ(header.m_StartDate.year, 1936);
+  EXPECT_TRUE(header.m_Free);
+  ASSERT_TRUE(header.IsPlayable(3));
+  EXPECT_TRUE(header.GetNation(13)->m_Bottom);
+  EXPECT_FALSE(header.GetNation(3)->m_Bottom);
+}

@@ -1,0 +1,343 @@
+// The session's family of generated files: scenario, misc values, difficulty, ideology,
+// resource values, costs, people, revolts and the unit models the world state loads at start. One random stream of its own.
+#include "tools/datagen/GameTables.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/Random.h"
+
+namespace datagen {
+
+const CountryTag kPlayableCountries[10] = {
+    {"ENG", 1}, {"FRA", 2}, {"GER", 3}, {"HOL", 4}, {"ITA", 6},
+    {"SOV", 7}, {"TUR", 10}, {"JAP", 11}, {"POL", 13}, {"USA", 49},
+};
+
+namespace {
+
+constexpr uint32_t kSeed = 0x5E551011u;
+
+bool Put(const std::filesystem::path& root, const std::string& name, const std::string& bytes, std::string& error) {
+  std::string relative = name;
+  for (char& c : relative)
+    if (c == '\\') c = '/';
+  const std::filesystem::path path = root / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out.flush()) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+std::string Number(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+// "db\misc.txt": economy, combat and research values, commented.
+std::string MiscFile() {
+  std::ostringstream out;
+  out << "# Economy: transport capacity, supplies, consumer goods (a divisor), money, build times,\n"
+         "# industry, manpower, diplomacy, supply, reinforcement, conquest, province upkeep.\n";
+  static const double economy[29] = {1.0, 1.0, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                                     1.0, 1.0, 0.1, 0.1, 0.1, 1.0, 1.0, 0.5, 0.5, 0.5, 1.0, 1.0, 0.5, 1.0};
+  out << "economy = {";
+  for (double v : economy) out << " " << Number(v);
+  out << " }\n\n# Combat: unit upkeep, attrition, battle modifiers, leader command limits (26-37),\n"
+         "# convoy protection, attack date, divisions per unit (41), bombardment, hit chances.\n";
+  out << "combat = {";
+  for (int i = 0; i < 55; ++i) {
+    double v = 1.0;
+    if (i >= 26 && i <= 37) v = 4 + (i - 26) % 4;
+    if (i == 38) v = 6;
+    if (i == 41) v = 4;
+    if (i >= 43 && i <= 51) v = 0.1;
+    if (i >= 52) v = 0.5;
+    out << " " << Number(v);
+  }
+  out << " }\n\n# Research: daily progress (two), team salary, invention chance.\n";
+  out << "research = { 1.000 1.000 0.500 0.050 }\n";
+  return out.str();
+}
+
+std::string DifficultyTable() {
+  static const char* const kGroups[6] = {"HUMAN", "AI", "AXIS", "ALLIES", "COMINTERN", "NEUTRAL"};
+  static const char* const kCategories[10] = {"INDUSTRY", "RESOURCES",  "MANPOWER", "RESEARCH",  "ORGANISATION",
+                                              "COMBAT",   "MOVE_SPEED", "DISSENT",  "DIPLOMACY", "INTELLIGENCE"};
+  std::string rows = "KEY;VERY_EASY;EASY;NORMAL;HARD;VERY_HARD;\r\n";
+  for (int g = 0; g < 6; ++g) {
+    rows += std::string(kGroups[g]) + ";\r\n";
+    for (int c = 0; c < 10; ++c) {
+      rows += kCategories[c];
+      for (int level = 0; level < 5; ++level) {
+        // The player gains at easy levels and loses at hard ones; the sides stay small.
+        int value = 0;
+        if (g == 0) value = (2 - level) * 10;
+        if (g == 1) value = (level - 2) * 5;
+        if (g >= 2) value = (c % 3) - 1;
+        rows += ";" + std::to_string(value);
+      }
+      rows += ";\r\n";
+    }
+  }
+  rows += "#;comments end;\r\nEOF;\r\n";
+  return rows;
+}
+
+std::string IdeologyMatrix() {
+  static const char* const kAbbreviations[10] = {"NS", "FA", "PA", "SC", "ML", "SL", "SD", "LWR", "LE", "ST"};
+  std::string rows = "#;political left 9 to 0 across, democratic 9 to 0 down;\r\n";
+  for (int democratic = 9; democratic >= 0; --democratic) {
+    for (int left = 9; left >= 0; --left) {
+      int index = 4;
+      if (democratic >= 6) index = left >= 6 ? 6 : left >= 3 ? 5 : 3;
+      else if (democratic >= 3) index = left >= 7 ? 7 : left >= 4 ? 4 : 2;
+      else index = left >= 6 ? 9 : left >= 3 ? 8 : left >= 1 ? 1 : 0;
+      rows += kAbbreviations[index];
+      rows += ";";
+    }
+    rows += "\r\n";
+  }
+  rows += "EOF;\r\n";
+  return rows;
+}
+
+std::string ResourceValues() {
+  return "resource;value;\r\n"
+         "oil;1.5;\r\n"
+         "energy;0.5;\r\n"
+         "metal;1.0;\r\n"
+         "rare_materials;2.0;\r\n"
+         "#;money is the measure;\r\n"
+         "money;1.0;\r\n"
+         "supplies;0.8;\r\n"
+         "EOF;\r\n";
+}
+
+std::string CostBlock(const char* key, int cost, int time, int manpower, int size) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s = { cost = %d buildtime = %d manpower = %d size = %d }\n", key, cost, time,
+                manpower, size);
+  return text;
+}
+
+std::string BuildingCosts() {
+  static const char* const kKeys[10] = {"ic",        "coastalfort", "landfort",      "anti_air",        "infra",
+                                        "air_base",  "naval_base",  "radar_station", "nuclear_reactor", "rocket_test"};
+  std::string text = "# cost, build time in days, manpower and size of one level\n";
+  for (int i = 0; i < 10; ++i) text += CostBlock(kKeys[i], 20 + 10 * i, 180 + 30 * (i % 4), i % 3, 1);
+  return text;
+}
+
+std::string ConvoyCosts() {
+  return "# cost, build time in days, manpower and size of one batch\n" + CostBlock("transports", 12, 90, 1, 1) +
+         CostBlock("escorts", 18, 120, 1, 1);
+}
+
+std::string DiploCosts() {
+  std::string text = "# the cost of each diplomatic action 0 to 25 (negative: money spent)\ndiplomacy = {";
+  for (int i = 0; i < 26; ++i) text += " " + std::to_string(-(5 + 5 * (i % 6)));
+  return text + " }\n";
+}
+
+std::string Ministers(const CountryTag& country, CRandom& random) {
+  static const char* const kPositions[10] = {"Head of State",    "Head of Government", "Foreign Minister",
+                                             "Minister of Armament", "Minister of Security",
+                                             "Head of Military Intelligence", "Chief of Staff", "Chief of Army",
+                                             "Chief of Navy", "Chief of Air Force"};
+  static const char* const kPersonalities[10] = {"popular figurehead",   "dismal enigma",       "great compromiser",
+                                                 "administrative genius", "back stabber",        "logistics specialist",
+                                                 "school of defence",     "decisive battle doctrine",
+                                                 "open seas doctrine",    "air superiority doctrine"};
+  static const char* const kCategories[10] = {"NS", "FA", "PA", "SC", "ML", "SL", "SD", "LWR", "LE", "ST"};
+  static const char* const kLoyalties[7] = {"Very Low", "Low", "Medium", "High", "Very High", "Undying", "NA"};
+  std::string rows = std::string(country.tag) + ";Ruling Cabinet - Start;\r\n";
+  const int base = country.id * 1000;
+  auto row = [&](int id, int position, int year) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%d;%s;%s Minister %d;%d;%s;%s;%s;M%d;\r\n", id, kPositions[position],
+                  country.tag, id % 1000, year, kCategories[random.Next() % 10], kPersonalities[position],
+                  kLoyalties[random.Next() % 7], id);
+    rows += text;
+  };
+  for (int p = 0; p < 10; ++p) row(base + p + 1, p, 30 + p % 6);
+  rows += ";A Cabinet 1938;\r\n";
+  for (int p = 0; p < 3; ++p) row(base + 20 + p, p, 1938);
+  rows += ";Replacements;\r\n";
+  for (int p = 0; p < 4; ++p) row(base + 40 + p, p, 1936 + p);
+  return rows;
+}
+
+std::string TechTeams(const CountryTag& country, CRandom& random) {
+  static const char* const kSpecialities[8] = {"infantry_focus", "armor_focus",    "naval_engineering",
+                                               "aeronautics",    "electronics",    "industrial_engineering",
+                                               "artillery",      "rocketry"};
+  std::string rows = std::string(country.tag) + ";\r\n";
+  for (int t = 0; t < 3; ++t) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%d;%s Works %d;T%d_%d;%d;%d;%d", country.id * 100 + t + 1, country.tag, t + 1,
+                  country.id, t, 3 + random.Next() % 6, 30 + t, 1950);
+    rows += text;
+    for (int s = 0; s < 32; ++s) rows += ";" + std::string(s < 2 + t ? kSpecialities[(s + t + country.id) % 8] : "");
+    rows += ";\r\n";
+  }
+  return rows;
+}
+
+std::string Leaders(const CountryTag& country, CRandom& random) {
+  std::string rows = "name;id;country;rank3;rank2;rank1;rank0;x;maxskill;traits;skill;experience;loyalty;type;"
+                     "picture;start;end;\r\n";
+  for (int l = 0; l < 6; ++l) {
+    const int type = l < 4 ? 0 : l == 4 ? 1 : 2;
+    const int skill = 1 + random.Next() % 5;
+    char text[400];
+    std::snprintf(text, sizeof text, "%s General %d;%d;%s;%d;%d;%d;%d;0;%d;%d;%d;%d;%d;%d;L%d_%d;1930;1970;\r\n",
+                  country.tag, l + 1, country.id * 100 + 50 + l, country.tag, 1920, 1930 + l, 1936 + l, 1940 + l,
+                  skill + 2, random.Next() % 16, skill, skill * 10, random.Next() % 5, type, country.id, l);
+    rows += text;
+  }
+  return rows;
+}
+
+std::string RevoltFile() {
+  return "# Countries that can be created during play.\n"
+         "POL = {\n    minimum = { }\n    extra = { }\n    revolt = yes\n    liberate = yes\n}\n"
+         "TUR = {\n    minimum = { }\n    extra = { }\n    revolt = no\n    liberate = yes\n}\n";
+}
+
+const char* const kDivisionNames[30] = {
+    "infantry",       "cavalry",         "motorized",       "mechanized",    "light_armor",   "armor",
+    "paratrooper",    "marine",          "bergsjaeger",     "garrison",      "hq",            "militia",
+    "escort",         "multi_role",      "interceptor",     "strategic_bomber", "tactical_bomber",
+    "naval_bomber",   "cas",             "transport_plane", "flying_bomb",   "flying_rocket", "battleship",
+    "light_cruiser",  "heavy_cruiser",   "battlecruiser",   "destroyer",     "carrier",       "submarine",
+    "transport",
+};
+const char* const kBrigadeNames[15] = {
+    "none",        "artillery",      "sp_artillery",        "rocket_artillery", "sp_rct_artillery",
+    "anti_tank",   "tank_destroyer", "light_armor_brigade", "heavy_armor",      "super_heavy_armor",
+    "armored_car", "anti_air",       "police",              "engineer",         "cag",
+};
+
+// One model block; later models of a type are strictly better.
+std::string ModelBlock(int type, int model, bool naval, bool transport) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "model = {\n    cost = %d\n    buildtime = %d\n    manpower = %d\n    maxspeed = %d\n"
+                "    supplyconsumption = %.1f\n    defaultorganisation = %d\n%s%s}\n",
+                8 + type % 7 + 2 * model, 90 + 10 * (type % 5) + 5 * model, naval ? 0 : 1 + type % 3,
+                4 + type % 6 + model, 0.5 + 0.1 * model, 30 + 5 * model,
+                naval ? "    range = 800\n    distance = 10\n" : "",
+                transport ? "    transportcapability = 10\n" : "");
+  return text;
+}
+
+std::string DivisionFile(int type) {
+  static const int kModels[30] = {3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 1, 1, 1,
+                                  1, 1, 1, 1, 1, 1, 3, 1, 3, 3};
+  std::string text = std::string("# ") + kDivisionNames[type] + " models\n";
+  if (type == 0) text += "allowed_brigades = artillery\nallowed_brigades = anti_tank\nallowed_brigades = engineer\n";
+  if (type == 5) text += "allowed_brigades = tank_destroyer\nallowed_brigades = heavy_armor\n";
+  if (type == 27) text += "allowed_brigades = cag\n";
+  for (int m = 0; m < kModels[type]; ++m) text += ModelBlock(type, m, type >= 22, type == 29);
+  return text;
+}
+
+std::string BrigadeFile(int kind) {
+  return std::string("# ") + kBrigadeNames[kind] + " models\n" + ModelBlock(kind, 0, kind == 14, false);
+}
+
+std::string UnitModifiers() {
+  std::string rows = "modifier";
+  for (const char* name : kDivisionNames) rows += std::string(";") + name;
+  rows += ";\r\n";
+  for (int r = 0; r < 45; ++r) {
+    rows += "modifier_" + std::to_string(r);
+    for (int t = 0; t < 30; ++t) rows += ";" + std::to_string((r * 7 + t * 3) % 11);
+    rows += ";\r\n";
+  }
+  return rows;
+}
+
+std::string Scenario() {
+  std::string text = "name = \"SCENARIO_1936_NAME\"\npanel = \"SCENARIO_1936_PANEL\"\n\nheader = {\n";
+  text += "    name = \"SCENARIO_1936_NAME\"\n";
+  text += "    startdate = { year = 1936 month = january day = 0 hour = 0 }\n";
+  text += "    free = yes\n";
+  text += "    selectable = {";
+  for (const CountryTag& c : kPlayableCountries) text += std::string(" ") + c.tag;
+  text += " }\n";
+  for (int i = 0; i < 10; ++i) {
+    const CountryTag& c = kPlayableCountries[i];
+    text += std::string("    ") + c.tag + " = {\n";
+    text += std::string("        desc = \"") + c.tag + "_36_DESC\"\n";
+    text += std::string("        countrytactics = \"") + c.tag + "_DESC\"\n";
+    text += std::string("        picture = \"scenarios\\data\\propaganda_") + c.tag + ".bmp\"\n";
+    text += "        songs = \"1936\"\n";
+    if (i >= 8) text += "        bottom = yes\n";
+    text += "    }\n";
+  }
+  text += "}\n\nglobaldata = {\n";
+  text += "    startdate = { year = 1936 month = january day = 0 hour = 0 }\n";
+  text += "    enddate = { year = 1947 month = december day = 29 hour = 23 }\n";
+  text += "    rules = { production = yes diplomacy = yes technology = yes convoy = yes }\n";
+  text += "    axis = { participant = { GER ITA JAP } }\n";
+  text += "    allies = { participant = { ENG FRA USA } }\n";
+  text += "    comintern = { participant = { SOV } }\n";
+  text += "    flags = { }\n";
+  text += "}\n\nmap = {\n    no = all\n}\n";
+  return text;
+}
+
+}  // namespace
+
+std::vector<TextKey> GameTableKeys() {
+  std::vector<TextKey> keys = {
+      {"SCENARIO_1936_NAME", "config\\text.csv", "The Gathering Storm"},
+      {"SCENARIO_1936_PANEL", "config\\text.csv", "Europe, January 1936"},
+      {"SCENARIOMISS_INFO", "config\\text.csv", "A battle scenario"},
+      {"STANDARDGAME", "config\\text.csv", "The game begins"},
+  };
+  for (const CountryTag& c : kPlayableCountries) {
+    keys.push_back({std::string(c.tag) + "_36_DESC", "config\\text.csv",
+                    std::string("The nation of ") + c.tag + " in 1936"});
+  }
+  return keys;
+}
+
+bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
+  CRandom random(kSeed);
+  if (!Put(root, "db\\misc.txt", MiscFile(), error)) return false;
+  if (!Put(root, "db\\difficulty.csv", DifficultyTable(), error)) return false;
+  if (!Put(root, "db\\ideology_matrix.csv", IdeologyMatrix(), error)) return false;
+  if (!Put(root, "db\\resource_values.csv", ResourceValues(), error)) return false;
+  if (!Put(root, "db\\building_costs.txt", BuildingCosts(), error)) return false;
+  if (!Put(root, "db\\convoy_costs.txt", ConvoyCosts(), error)) return false;
+  if (!Put(root, "db\\diplo_costs.txt", DiploCosts(), error)) return false;
+  for (const CountryTag& c : kPlayableCountries) {
+    const std::string tag = c.tag;
+    if (!Put(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error)) return false;
+    if (!Put(root, "db\\tech\\teams\\" + tag + ".csv", TechTeams(c, random), error)) return false;
+    if (!Put(root, "db\\leaders\\" + tag + ".csv", Leaders(c, random), error)) return false;
+  }
+  if (!Put(root, "db\\revolt.txt", RevoltFile(), error)) return false;
+  if (!Put(root, "db\\units\\modifiers.csv", UnitModifiers(), error)) return false;
+  for (int t = 0; t < 30; ++t)
+    if (!Put(root, std::string("db\\units\\divisions\\") + kDivisionNames[t] + ".txt", DivisionFile(t), error))
+      return false;
+  if (!Put(root, "db\\units\\divisions\\none.txt", "# no models\n", error)) return false;
+  for (int k = 0; k < 15; ++k)
+    if (!Put(root, std::string("db\\units\\brigades\\") + kBrigadeNames[k] + ".txt", BrigadeFile(k), error))
+      return false;
+  if (!Put(root, "music.ini", "[music]\r\nMUSIC=music\r\n", error)) return false;
+  return Put(root, "scenarios\\1936.vxg", Scenario(), error);
+}
+
+}  // namespace datagen

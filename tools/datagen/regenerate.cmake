@@ -1,0 +1,41 @@
+# Brings the data folder up to date: runs the generator when a file it wrote last time is missing
+# or older than the generator (or when it never ran), not only when a stamp file is missing.
+# cmake -DDATAGEN=<generator> -DFOLDER=<data folder> -DMANIFEST=<list of its files> -P this
+set(stale FALSE)
+if(NOT EXISTS "${MANIFEST}")
+  set(stale TRUE)
+else()
+  file(STRINGS "${MANIFEST}" files)
+  if(NOT files)
+    set(stale TRUE)
+  endif()
+  foreach(name IN LISTS files)
+    # IS_NEWER_THAN is also true for equal times and for a missing file.
+    if(NOT EXISTS "${FOLDER}/${name}" OR "${DATAGEN}" IS_NEWER_THAN "${FOLDER}/${name}")
+      set(stale TRUE)
+      break()
+    endif()
+  endforeach()
+endif()
+if(NOT stale)
+  return()
+endif()
+
+# Generated apart, so the list names exactly the generator's files and not those the build or a
+# user put beside them (the shipped defaults, saved games).
+message(STATUS "Generating the data folder")
+set(fresh "${FOLDER}.new")
+file(REMOVE_RECURSE "${fresh}")
+file(REMOVE "${MANIFEST}")
+execute_process(COMMAND "${DATAGEN}" "${fresh}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  file(REMOVE_RECURSE "${fresh}")
+  message(FATAL_ERROR "the data generator failed (${result})")
+endif()
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${fresh}" "${fresh}/*")
+list(SORT files)
+file(MAKE_DIRECTORY "${FOLDER}")
+file(COPY "${fresh}/" DESTINATION "${FOLDER}")
+file(REMOVE_RECURSE "${fresh}")
+list(JOIN files "\n" text)
+file(WRITE "${MANIFEST}" "${text}\n")

@@ -1,0 +1,132 @@
+// The headless runner: the game object's load path, then the real clock and scheduler driven
+// by a simulated millisecond counter, so a year passes in seconds.
+#include "tools/runner/Runner.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "WindowsCompat/LoopTimer.h"
+#include "core/File.h"
+#include "core/Math.h"
+#include "core/Random.h"
+#include "savefiles/Script.h"
+#include "script/NewText.h"
+#include "script/Parser.h"
+#include "script/lexer.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/Global.h"
+#include "session/Scheduler.h"
+#include "session/Settings.h"
+#include "session/WorldLinks.h"
+#include "session/timer.h"
+
+namespace runner {
+namespace {
+
+double gSimulatedSeconds = 0;
+
+uint32_t SimulatedMilliseconds() { return static_cast<uint32_t>(static_cast<int64_t>(gSimulatedSeconds * 1000.0)); }
+
+// No human player here, so nobody holds the clock.
+bool NobodyPauses() { return false; }
+
+std::string DateText(const CDate& date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00", date.year, date.month + 1, date.day + 1, date.hour);
+  return text;
+}
+
+}  // namespace
+
+uint64_t WorldDigest() {
+  char* bytes = nullptr;
+  size_t size = 0;
+  std::FILE* memory = open_memstream(&bytes, &size);
+  if (memory == nullptr) return 0;
+  {
+    CVXParser writer(new CLexer(memory, "globaldata"));
+    CLScript* block = gGlobal.GetScript();
+    CLSymbol* statement = new CLSymbol(KW_GLOBALDATA, block);
+    statement->AddRef();
+    statement->Write(writer, 0);
+    CLScript::Release(statement);
+  }
+  uint64_t hash = 1469598103934665603ull;
+  for (size_t i = 0; i < size; ++i) {
+    hash ^= static_cast<unsigned char>(bytes[i]);
+    hash *= 1099511628211ull;
+  }
+  std::free(bytes);
+  return hash;
+}
+
+Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay) {
+  Result result;
+  SetDataPath();
+  CMath::Init();
+  TextStrings.Init(0);
+  CLexer::InitTokens();
+  ClearCountryControl();
+  vxsrand(options.seed);
+
+  gSimulatedSeconds = Kestrel::loopTimerNow();
+  SetTimerMillisecondSource(&SimulatedMilliseconds);
+  ResetTimerAction();
+  gEventHooks.PlayerForcedPause = &NobodyPauses;
+
+  // The options as a fresh record gives them, without touching the player's stored file.
+  gpSettings = new CSettings;
+  gpSettings->Record().difficulty = 2;
+  gpSettings->Record().gameSpeed = options.speed;
+  InstallWorldLinks();
+  InitTimer(15);
+  gGlobal.Init();
+  CVXGame::CalculateVersion();
+
+  gpGame = new CVXGame(options.scenario.c_str(), 4711);
+  result.loaded = true;
+  // The start box would start the clock when the player closes it.
+  PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
+  gEventScheduler.ProcessAll();
+
+  const auto start = std::chrono::steady_clock::now();
+  CDate previous = gpTimer->GetDate();
+  const int hourLimit = options.days * 24 + 48;
+  int day = 0;
+  for (int step = 0; day < options.days && step < hourLimit * 4; ++step) {
+    gSimulatedSeconds += 0.015 * GameSpeed[options.speed < 0 ? 0 : options.speed > 7 ? 7 : options.speed];
+    Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
+    gpTimer->Poll();
+    gEventScheduler.ProcessAll();
+    gEventScheduler.EmptyExternalList();
+    const CDate now = gpTimer->GetDate();
+    if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
+    if (now.day != previous.day || now.month != previous.month || now.year != previous.year) {
+      ++day;
+      if (onDay) onDay(DayReport{day, DateText(now).substr(0, 10), WorldDigest()});
+    }
+    previous = now;
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.days = day;
+  result.finalDate = DateText(gpTimer->GetDate());
+  result.finalDigest = WorldDigest();
+
+  delete gpGame;
+  gpGame = nullptr;
+  gGlobal.DeInit();
+  KillTimer();
+  delete gpSettings;
+  gpSettings = nullptr;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  result.peakKilobytes = usage.ru_maxrss;
+  return result;
+}
+
+}  // namespace runner

@@ -1,0 +1,39 @@
+#pragma once
+// The headless runner: loads a scenario through the game object's own load path and runs the
+// real clock and event queue for a number of game days, with no window and no sound.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace runner {
+
+struct Options {
+  std::string scenario = "scenarios\\1936.vxg";
+  int days = 30;
+  uint32_t seed = 1;
+  int speed = 7;  // the options record's game speed: 7 is the fastest
+};
+
+struct DayReport {
+  int day;           // 1 for the first game day that passed
+  std::string date;  // "1936-01-02"
+  uint64_t digest;   // of the world-state block written as a saved game writes it
+};
+
+struct Result {
+  bool loaded = false;
+  int days = 0;
+  int hours = 0;
+  double seconds = 0;  // wall time of the run itself, loading excluded
+  long peakKilobytes = 0;
+  std::string finalDate;
+  uint64_t finalDigest = 0;
+};
+
+// The digest of the world-state block as a saved game would write it now.
+uint64_t WorldDigest();
+
+// Runs one game; onDay is called after each game day.
+Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay);
+
+}  // namespace runner
