@@ -1,8 +1,6 @@
 // Writing 8-bit (plain or RLE8) and 24-bit BMP files, little-endian, every byte set.
 #include "tools/datagen/BmpWriter.h"
 
-#include <fstream>
-
 namespace datagen {
 namespace {
 
@@ -110,23 +108,6 @@ std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels) 
     data.append(static_cast<size_t>(rowLength - width * 3), '\0');
   }
   return Headers(width, height, 24, 0, 0, static_cast<uint32_t>(data.size())) + data;
-}
-
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error) {
-  std::string relative = name;
-  for (char& c : relative)
-    if (c == '\\') c = '/';
-  const std::filesystem::path path = root / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace datagen

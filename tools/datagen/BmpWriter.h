@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// WriteDataFile, which the picture writers use too.
+#include "tools/datagen/WorldTables.h"
+
 namespace datagen {
 
 struct Rgb8 {
@@ -18,9 +21,5 @@ using Palette256 = std::array<Rgb8, 256>;
 std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels,
                        const Palette256& palette, bool rle);
 std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels);
-
-// Writes bytes to root/name (a data name with backslashes), making its folders.
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error);
 
 }  // namespace datagen
