@@ -91,8 +91,9 @@ TEST_F(ReceivedFrameTest, AScenarioNameMustStayInsideTheDataFolder) {
     const Bytes frame = Frame(scenario);
     ASSERT_FALSE(frame.empty()) << c.name;
     EXPECT_EQ(Deliver(frame) != nullptr, c.accepted) << c.name << ": " << lastError;
-    if (!c.accepted)
+    if (!c.accepted) {
       EXPECT_NE(lastError.find("file name"), std::string::npos) << c.name << ": " << lastError;
+    }
   }
 }
 
