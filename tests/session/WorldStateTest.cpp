@@ -122,9 +122,9 @@ TEST_F(WorldStateTest, ResourceValuesSkipCommentsAndEndAtEOF) {
   for (float& value : gGlobal.m_ResourceValueMods) value = 9;
   WriteFile("db/resource_values.csv", "resource;value;\r\noil;1.5;\r\n#;x;\r\ncoal;4;\r\nmoney;2;\r\nEOF;\r\nmetal;3;\r\n");
   gGlobal.ReadResourceValues();
-  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_OIL), 1.5f);
-  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_MONEY), 2.0f);
-  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_METAL), 9.0f) << "after EOF nothing is read; values keep";
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_OIL), 1.5f);
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_MONEY), 2.0f);
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_METAL), 9.0f) << "after EOF nothing is read; values keep";
 }
 
 TEST_F(WorldStateTest, RevoltProvincesOutsideTheMapAreRefused) {
@@ -297,33 +297,33 @@ class TradeTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TradeTest, ADealMovesWhatEachSideGivesTimesTheEfficiency) {
-  gStock[3][RES_OIL] = 12;
-  gStock[7][RES_MONEY] = 5;
+  gStock[3][RESOURCE_OIL] = 12;
+  gStock[7][RESOURCE_MONEY] = 5;
   const float amounts[6] = {-10, 0, 0, 0, 5, 0};
   EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 0.8f));
-  EXPECT_FLOAT_EQ(gStock[3][RES_OIL], 2);
-  EXPECT_FLOAT_EQ(gStock[3][RES_MONEY], 4);
-  EXPECT_FLOAT_EQ(gStock[7][RES_OIL], 8);
-  EXPECT_FLOAT_EQ(gStock[7][RES_MONEY], 0);
-  EXPECT_FLOAT_EQ(gFlows[3][RES_OIL][TRADE_OUT], 10);
-  EXPECT_FLOAT_EQ(gFlows[7][RES_OIL][TRADE_IN], 8);
-  EXPECT_FLOAT_EQ(gFlows[7][RES_MONEY][TRADE_VOLUME], 5);
+  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_OIL], 2);
+  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_MONEY], 4);
+  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_OIL], 8);
+  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_MONEY], 0);
+  EXPECT_FLOAT_EQ(gFlows[3][RESOURCE_OIL][TRADE_OUT], 10);
+  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_OIL][TRADE_IN], 8);
+  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_MONEY][TRADE_VOLUME], 5);
 }
 
 TEST_F(TradeTest, ADealThatCannotBeHonouredInFullMovesNothing) {
-  gStock[3][RES_OIL] = 9.5f;
-  gStock[7][RES_MONEY] = 5;
+  gStock[3][RESOURCE_OIL] = 9.5f;
+  gStock[7][RESOURCE_MONEY] = 5;
   const float amounts[6] = {-10, 0, 0, 0, 5, 0};
   EXPECT_FALSE(DeliverTradeAgreement(3, 7, amounts, 1.0f));
-  EXPECT_FLOAT_EQ(gStock[3][RES_OIL], 9.5f);
-  EXPECT_FLOAT_EQ(gStock[7][RES_MONEY], 5);
+  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_OIL], 9.5f);
+  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_MONEY], 5);
 }
 
 TEST_F(TradeTest, TheFigureCheckedIsTheFigureMoved) {
   // -10.7 needs a stock of 10; moving 10.7 then would take 0.7 that was never there.
-  gStock[3][RES_METAL] = 10;
+  gStock[3][RESOURCE_METAL] = 10;
   const float amounts[6] = {0, 0, -10.7f, 0, 0, 0};
   EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 1.0f));
-  EXPECT_FLOAT_EQ(gStock[3][RES_METAL], 0);
-  EXPECT_FLOAT_EQ(gStock[7][RES_METAL], 10);
+  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_METAL], 0);
+  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_METAL], 10);
 }

@@ -83,8 +83,8 @@ TEST_F(GeneratedGameTables, TuningTablesReadWhole) {
   EXPECT_GE(gGlobal.GetCombatVar(41), 1.0f);
   EXPECT_GT(gGlobal.GetResearchVar(3), 0.0f);
   gGlobal.ReadResourceValues();
-  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_RARE_MATERIALS), 2.0f);
-  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RES_SUPPLIES), 0.8f);
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_RARE_MATERIALS), 2.0f);
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_SUPPLIES), 0.8f);
 }
 
 TEST_F(GeneratedGameTables, UnitModelFilesHoldOnlyWhatTheirReaderKnows) {

@@ -1,6 +1,8 @@
 // Writing 8-bit (plain or RLE8) and 24-bit BMP files, little-endian, every byte set.
 #include "tools/datagen/BmpWriter.h"
 
+#include <fstream>
+
 namespace datagen {
 namespace {
 
@@ -109,5 +111,6 @@ std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels) 
   }
   return Headers(width, height, 24, 0, 0, static_cast<uint32_t>(data.size())) + data;
 }
+
 
 }  // namespace datagen

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-// WriteDataFile, which the picture writers use too.
-#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/DataFileWriter.h"
 
 namespace datagen {
 
@@ -21,5 +20,6 @@ using Palette256 = std::array<Rgb8, 256>;
 std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels,
                        const Palette256& palette, bool rle);
 std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels);
+
 
 }  // namespace datagen

@@ -169,26 +169,6 @@ std::string TerrainTableBytes() {
   return out;
 }
 
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error) {
-  std::string relative = name;
-  for (char& c : relative)
-    if (c == '\\') c = '/';
-  const std::filesystem::path path = root / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) {
-    error = "cannot create " + path.parent_path().string() + ": " + ec.message();
-    return false;
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
-}
 
 bool WriteWorldTables(const std::filesystem::path& root, std::string& error) {
   const World& world = GeneratedWorld();

@@ -8,6 +8,8 @@
 
 #include "tools/datagen/TextTables.h"
 
+#include "tools/datagen/DataFileWriter.h"
+
 namespace datagen {
 
 class World;
@@ -32,8 +34,5 @@ std::vector<TextKey> GeographyKeys();
 // "PROV<id>" of every real province, with its generated name.
 std::vector<TextKey> ProvinceNameKeys();
 
-// Writes bytes to root/name (a data name with backslashes), creating its folder.
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error);
 
 }  // namespace datagen

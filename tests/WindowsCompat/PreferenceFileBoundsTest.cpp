@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Elements/PreferenceDomain.h"
+#include "WindowsCompat/PreferenceDomain.h"
 
 namespace {
 
