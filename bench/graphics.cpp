@@ -33,11 +33,14 @@ struct Folder {
     std::vector<uint8_t> pixels(256 * 256);
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x)
-        pixels[y * 256 + x] = (x % 64 == 0 || y % 32 == 0) ? 2 : static_cast<uint8_t>(20 + (x / 64) * 4 + y / 32);
+        pixels[y * 256 + x] =
+            (x % 64 == 0 || y % 32 == 0) ? 2 : static_cast<uint8_t>(20 + (x / 64) * 4 + y / 32);
     datagen::Palette256 palette{};
     std::string error;
-    datagen::WriteDataFile(".", "plain.bmp", datagen::EncodeBmp8(256, 256, pixels, palette, false), error);
-    datagen::WriteDataFile(".", "rle.bmp", datagen::EncodeBmp8(256, 256, pixels, palette, true), error);
+    datagen::WriteDataFile(".", "plain.bmp", datagen::EncodeBmp8(256, 256, pixels, palette, false),
+                           error);
+    datagen::WriteDataFile(".", "rle.bmp", datagen::EncodeBmp8(256, 256, pixels, palette, true),
+                           error);
     datagen::WriteFonts(".", error);
   }
   ~Folder() {
@@ -80,7 +83,8 @@ BENCHMARK_CAPTURE(BM_LoadBmp, rle8, "rle.bmp");
 BENCHMARK_CAPTURE(BM_ReadBytes, plain8, "plain.bmp");
 BENCHMARK_CAPTURE(BM_ReadBytes, rle8, "rle.bmp");
 
-const char kText[] = "The 3rd Army holds the river line near the capital; supply is low and the weather is bad.";
+const char kText[] =
+    "The 3rd Army holds the river line near the capital; supply is low and the weather is bad.";
 
 void BM_PrintText(benchmark::State& state) {
   TheFolder();
@@ -100,7 +104,8 @@ void BM_CopyGlyphBoxes(benchmark::State& state) {
     uint8_t* pixels = image.Lock();
     for (size_t c = 0; c < sizeof kText - 1; ++c)
       for (int row = 0; row < 14; ++row)
-        std::memcpy(pixels + (4 + row) * image.GetPitch() + (c * 8 % 1000) * 2, box.data() + row * 16, 16);
+        std::memcpy(pixels + (4 + row) * image.GetPitch() + (c * 8 % 1000) * 2,
+                    box.data() + row * 16, 16);
     image.Unlock();
     benchmark::DoNotOptimize(pixels);
   }

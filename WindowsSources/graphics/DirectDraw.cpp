@@ -92,11 +92,12 @@ int CDirectDraw::CreateObject() {
     ModeFill fill;
     int limit;
   } bounded{fill, _ModeCount};
-  _pDraw->EnumDisplayModes(0, nullptr, &bounded, [](DDSURFACEDESC2* desc, void* context) -> HRESULT {
-    auto* b = static_cast<Bounded*>(context);
-    if (b->fill.count < b->limit) EnumModesCallbackSet1(desc, &b->fill);
-    return 1;
-  });
+  _pDraw->EnumDisplayModes(0, nullptr, &bounded,
+                           [](DDSURFACEDESC2* desc, void* context) -> HRESULT {
+                             auto* b = static_cast<Bounded*>(context);
+                             if (b->fill.count < b->limit) EnumModesCallbackSet1(desc, &b->fill);
+                             return 1;
+                           });
   superdebug(" DirectDraw object created ");
   return 1;
 }
@@ -177,8 +178,10 @@ int CDirectDraw::CreatePrimarySurface() {
 }
 
 void CDirectDraw::DeletePrimarySurface() {
-  if (_pFront) _pFront->Release();
-  else if (_pPrimary) _pPrimary->Release();
+  if (_pFront)
+    _pFront->Release();
+  else if (_pPrimary)
+    _pPrimary->Release();
   _pFront = nullptr;
   _pPrimary = nullptr;
 }
@@ -213,7 +216,8 @@ int CDirectDraw::LockPrimarySurface() {
   if (_pPrimary == nullptr) return 0;
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
     Zero(_PrimaryDesc);
-    const HRESULT result = _pPrimary->Lock(nullptr, &_PrimaryDesc, DDLOCK_WAIT | DDLOCK_WRITEONLY, nullptr);
+    const HRESULT result =
+        _pPrimary->Lock(nullptr, &_PrimaryDesc, DDLOCK_WAIT | DDLOCK_WRITEONLY, nullptr);
     if (result == DD_OK) return 1;
     if (result == kSurfaceLost) _pPrimary->Restore();
     if (result == kInvalidObject || result == kInvalidParams || result == kOutOfMemory) return 0;
@@ -282,7 +286,9 @@ int CDirectDraw::WaitForRetrace() {
 }
 
 bool CDirectDraw::CopyScreen(Surface* surface, CImage* image, const RECT& rect, bool toImage) {
-  if (surface == nullptr || image == nullptr || !image->HasPixels() || image->GetBytesPerPixel() != 2) return false;
+  if (surface == nullptr || image == nullptr || !image->HasPixels() ||
+      image->GetBytesPerPixel() != 2)
+    return false;
   uint8_t* screen = LockSurface(surface);
   if (screen == nullptr) return false;
   DDSURFACEDESC2 desc;
@@ -291,7 +297,8 @@ bool CDirectDraw::CopyScreen(Surface* surface, CImage* image, const RECT& rect, 
   const int pitch = desc.lPitch;
   for (LONG y = rect.top; y < rect.bottom; ++y)
     for (LONG x = rect.left; x < rect.right; ++x) {
-      uint16_t* pixel = reinterpret_cast<uint16_t*>(screen + static_cast<int64_t>(y) * pitch + x * 2);
+      uint16_t* pixel =
+          reinterpret_cast<uint16_t*>(screen + static_cast<int64_t>(y) * pitch + x * 2);
       const int ix = x - rect.left, iy = y - rect.top;
       if (toImage)
         image->SetPixel16(ix, iy, *pixel);
@@ -312,8 +319,7 @@ bool CDirectDraw::DrawCursorOn(Surface* surface, CImage* cursor, const RECT& rec
   for (LONG y = rect.top; y < rect.bottom; ++y)
     for (LONG x = rect.left; x < rect.right; ++x) {
       const uint16_t p = cursor->GetPixel16(x - rect.left, y - rect.top);
-      if (p != key)
-        std::memcpy(screen + static_cast<int64_t>(y) * desc.lPitch + x * 2, &p, 2);
+      if (p != key) std::memcpy(screen + static_cast<int64_t>(y) * desc.lPitch + x * 2, &p, 2);
     }
   UnlockSurface(surface);
   return true;
@@ -325,8 +331,10 @@ void CDirectDraw::BlitCursor(CImage* cursor, CImage* saved, bool first) {
   if (_pCursorPos) _pCursorPos(&mouse);
   if (mouse.x < 0) mouse.x = 0;
   if (mouse.y < 0) mouse.y = 0;
-  const LONG screenWidth = _ScreenWidth > 0 ? _ScreenWidth : static_cast<LONG>(_PrimaryDesc.dwWidth);
-  const LONG screenHeight = _ScreenHeight > 0 ? _ScreenHeight : static_cast<LONG>(_PrimaryDesc.dwHeight);
+  const LONG screenWidth =
+      _ScreenWidth > 0 ? _ScreenWidth : static_cast<LONG>(_PrimaryDesc.dwWidth);
+  const LONG screenHeight =
+      _ScreenHeight > 0 ? _ScreenHeight : static_cast<LONG>(_PrimaryDesc.dwHeight);
   if (screenWidth <= 0 || screenHeight <= 0) return;
   if (mouse.x >= screenWidth) mouse.x = screenWidth - 1;
   if (mouse.y >= screenHeight) mouse.y = screenHeight - 1;
@@ -385,11 +393,13 @@ HRESULT CDirectDraw::GetVideoModes(ModeStruct* out) {
     ModeFill fill;
     int limit;
   } bounded{{0, out}, _ModeCount};
-  return _pDraw->EnumDisplayModes(0, nullptr, &bounded, [](DDSURFACEDESC2* desc, void* context) -> HRESULT {
-    auto* b = static_cast<Bounded*>(context);
-    if (b->fill.count < b->limit) EnumModesCallbackSet2(desc, &b->fill);
-    return 1;
-  });
+  return _pDraw->EnumDisplayModes(0, nullptr, &bounded,
+                                  [](DDSURFACEDESC2* desc, void* context) -> HRESULT {
+                                    auto* b = static_cast<Bounded*>(context);
+                                    if (b->fill.count < b->limit)
+                                      EnumModesCallbackSet2(desc, &b->fill);
+                                    return 1;
+                                  });
 }
 
 int CDirectDraw::GetVideoModes(ModeStruct* out, int bits) {

@@ -6,8 +6,8 @@
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
-#include "core/Debug.h"
 #include "WindowsCompat/WindowMessages.h"
+#include "core/Debug.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -19,7 +19,8 @@ namespace {
 // A surface with memory of its own whose lock results the test scripts.
 class FakeSurface : public Kestrel::IDirectDrawSurfaceImp7 {
  public:
-  FakeSurface(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+  FakeSurface(int width, int height)
+      : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
   HRESULT Lock(RECT*, DDSURFACEDESC2* desc, DWORD, HANDLE) override {
     ++locks;
     if (!script.empty()) {
@@ -100,7 +101,8 @@ class FakeDraw : public Kestrel::IDirectDrawImp7 {
     *out = new FakeSurface(static_cast<int>(desc->dwWidth), static_cast<int>(desc->dwHeight));
     return DD_OK;
   }
-  HRESULT EnumDisplayModes(DWORD, DDSURFACEDESC2*, void* context, LPDDENUMMODESCALLBACK2 callback) override {
+  HRESULT EnumDisplayModes(DWORD, DDSURFACEDESC2*, void* context,
+                           LPDDENUMMODESCALLBACK2 callback) override {
     int width = 640;
     for (int bits : gScript.modeBits) {
       DDSURFACEDESC2 desc{};
