@@ -387,26 +387,29 @@ int CDirectDraw::GetNumOfVideoModes() {
 }
 
 HRESULT CDirectDraw::GetVideoModes(ModeStruct* out) {
+  _FilledModes = 0;
   if (_pDraw == nullptr || out == nullptr) return kDXFail;
   // Never more than the modes counted at creation, which the caller sized the array for.
   struct Bounded {
     ModeFill fill;
     int limit;
   } bounded{{0, out}, _ModeCount};
-  return _pDraw->EnumDisplayModes(0, nullptr, &bounded,
-                                  [](DDSURFACEDESC2* desc, void* context) -> HRESULT {
-                                    auto* b = static_cast<Bounded*>(context);
-                                    if (b->fill.count < b->limit)
-                                      EnumModesCallbackSet2(desc, &b->fill);
-                                    return 1;
-                                  });
+  const HRESULT result = _pDraw->EnumDisplayModes(
+      0, nullptr, &bounded, [](DDSURFACEDESC2* desc, void* context) -> HRESULT {
+        auto* b = static_cast<Bounded*>(context);
+        if (b->fill.count < b->limit) EnumModesCallbackSet2(desc, &b->fill);
+        return 1;
+      });
+  _FilledModes = bounded.fill.count;
+  return result;
 }
 
 int CDirectDraw::GetVideoModes(ModeStruct* out, int bits) {
   if (out == nullptr) return 0;
   GetVideoModes(out);
+  // Only the entries the enumeration filled: the rest of the caller's array is not read.
   int kept = 0;
-  for (int i = 0; i < _ModeCount; ++i)
+  for (int i = 0; i < _FilledModes; ++i)
     if (out[i].bits == bits) out[kept++] = out[i];
   return kept;
 }

@@ -97,5 +97,6 @@ class CDirectDraw : public CDirectX {
   bool DrawCursorOn(Surface* surface, CImage* cursor, const Windows::RECT& rect);
 
   Windows::RECT _CursorRect{};  // the visible part drawn last, on the screen
+  int32_t _FilledModes = 0;     // entries the last GetVideoModes wrote
   bool _CursorSaved = false;
 };

@@ -153,6 +153,10 @@ TEST_F(DirectDrawTest, CreationAndModes) {
   EXPECT_EQ(modes[0].width, 640);
   EXPECT_EQ(modes[1].width, 960);
   EXPECT_EQ(modes[1].bits, 16);
+  // Fewer modes than were counted at creation: the entries left over are not read.
+  gScript.modeBits = {32};
+  ModeStruct fewer[3] = {{1, 1, 16}, {2, 2, 16}, {3, 3, 16}};
+  EXPECT_EQ(device.GetVideoModes(fewer, 16), 0);
 }
 
 TEST_F(DirectDrawTest, FailedPrimaryFailsCreation) {
