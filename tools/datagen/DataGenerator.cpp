@@ -9,6 +9,7 @@
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/NavalDistances.h"
 
 namespace datagen {
 namespace {
@@ -29,6 +30,7 @@ const Writer kWriters[] = {
     WriteCountryTable,
     WriteFonts,
     WriteControlPictures,
+    WriteNavalDistances,
 };
 
 }  // namespace
