@@ -10,6 +10,8 @@ PACKAGES  := cmake ninja-build g++ make pkg-config ccache \
              clang libclang-rt-14-dev
 # The font strips' rasteriser and fonts, and the pictures the BMP tests compare against.
 PACKAGES  += libfreetype-dev fonts-dejavu-core fonts-dejavu-extra imagemagick
+# Sound, music and movies; sox makes the test WAVs.
+PACKAGES  += libsdl2-mixer-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libmp3lame-dev sox
 
 export CCACHE_DIR ?= $(HOME)/.cache/veltara-ccache
 

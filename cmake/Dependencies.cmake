@@ -11,3 +11,9 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 
 set(VELTARA_EXTERNAL_LIBS
   BZip2::BZip2 PkgConfig::ENET PkgConfig::SDL2 PkgConfig::PLIST OpenGL::GL Threads::Threads)
+# Sound effects and music (SDL2_mixer) and the movies (FFmpeg's libraries).
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+list(APPEND VELTARA_EXTERNAL_LIBS PkgConfig::SDL2_MIXER PkgConfig::FFMPEG)
+# The generator's music track is encoded with LAME.
+find_library(MP3LAME_LIBRARY mp3lame REQUIRED)

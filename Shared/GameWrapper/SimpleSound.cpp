@@ -1,0 +1,250 @@
+// CSimpleSound: effects in 128 mixer slots, one music track, and the soundtrack pump.
+#include "GameWrapper/SimpleSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "GameWrapper/GameEntryPoints.h"
+#include "GameWrapper/WAVLoader.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/Paths.h"
+
+namespace {
+
+constinit Kestrel::Logging gLog("sound", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+CSimpleSound* gCurrent = nullptr;
+
+constexpr int kMixRate = 22050;
+
+// The mixer's volume (0-128) for a movie volume (0-256).
+int MixerVolume(int movieVolume) { return movieVolume * MIX_MAX_VOLUME / 256; }
+
+std::string DiskPath(char const* file) {
+  std::string path = Windows::winToMacPathCW(file ? file : "");
+  return Windows::GetFileSystemSuitablePath(path.c_str());
+}
+
+bool FileOpens(std::string const& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+CSoundtrackLinks gSoundtrackLinks;
+
+int Kestrel::SoundVolumeScale(int volume) {
+  long scaled = long(volume) * 256 / 100;
+  if (scaled < 0) return 0;
+  if (scaled > 256) return 256;
+  return int(scaled);
+}
+
+CSimpleSound::CSimpleSound() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    gLog.warn("no audio: %s", SDL_GetError());
+  } else {
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      gLog.warn("cannot open the audio device: %s", Mix_GetError());
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      mAudioOpen = true;
+      Mix_AllocateChannels(NUM_BUFFERS_SOURCES);
+    }
+  }
+  gCurrent = this;
+}
+
+CSimpleSound::~CSimpleSound() {
+  for (Slot& slot : mSounds) ReleaseSlot(slot);
+  StopMusic();
+  if (mAudioOpen) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+CSimpleSound* CSimpleSound::Current() { return gCurrent; }
+
+void CSimpleSound::ReleaseSlot(Slot& slot) {
+  if (slot.chunk) {
+    int index = int(&slot - mSounds);
+    if (mAudioOpen) Mix_HaltChannel(index);
+    Mix_FreeChunk(slot.chunk);
+  }
+  std::free(slot.samples);
+  slot = Slot{};
+}
+
+int CSimpleSound::AddSound(int handle, char* file, Voices) {
+  // Ids outside the 128 slots are reported and ignored, never used as an index.
+  if (handle < 0 || handle >= NUM_BUFFERS_SOURCES) {
+    KW_assert_failed("handle < NUM_BUFFERS_SOURCES", __FILE__, __LINE__);
+    return 0;
+  }
+  Slot& slot = mSounds[handle];
+  if (slot.chunk) KW_assert_failed("!mSounds[handle]", __FILE__, __LINE__);
+  std::string path = DiskPath(file);
+  if (!FileOpens(path)) return 0;
+  ReleaseSlot(slot);
+  mPlaying[handle] = false;
+
+  WAVLoader wav(path.c_str(), true);
+  if (!wav.IsValid() || !mAudioOpen || wav.DataSize() == 0) return 1;
+  std::vector<uint8_t> data(wav.DataSize());
+  if (!wav.GetWAVFileData(data.data(), 0, data.size())) return 1;
+  SDL_AudioCVT cvt;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  SDL_AudioFormat source = wav.BitsPerSample() == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  if (wav.SampleRate() == 0 ||
+      SDL_BuildAudioCVT(&cvt, source, Uint8(wav.Channels()), int(wav.SampleRate()), format,
+                        Uint8(channels), frequency) < 0) {
+    gLog.warn("cannot convert %s: %s", path.c_str(), SDL_GetError());
+    return 1;
+  }
+  // Whole sample frames only: a trailing partial frame would upset the converter.
+  size_t frame = size_t(wav.Channels()) * (wav.BitsPerSample() / 8);
+  size_t length = data.size() / frame * frame;
+  if (length == 0) return 1;
+  cvt.len = int(length);
+  cvt.buf = static_cast<Uint8*>(std::calloc(size_t(cvt.len) * size_t(cvt.len_mult), 1));
+  if (!cvt.buf) return 1;
+  std::memcpy(cvt.buf, data.data(), length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    std::free(cvt.buf);
+    return 1;
+  }
+  int converted = cvt.needed ? cvt.len_cvt : cvt.len;
+  slot.chunk = Mix_QuickLoad_RAW(cvt.buf, Uint32(converted));
+  if (!slot.chunk) {
+    std::free(cvt.buf);
+    return 1;
+  }
+  slot.samples = cvt.buf;
+  Mix_VolumeChunk(slot.chunk, MixerVolume(slot.volume));
+  return 1;
+}
+
+void CSimpleSound::RemoveSound(int) {}
+
+void CSimpleSound::Play(int id, PlayType type, int, int) {
+  if (id < 0 || id >= NUM_BUFFERS_SOURCES) {
+    KW_assert_failed("id < NUM_BUFFERS_SOURCES", __FILE__, __LINE__);
+    return;
+  }
+  if (type != _Once_) KW_assert_failed("type == _Once_", __FILE__, __LINE__);
+  if (!mSounds[id].chunk) {
+    KW_assert_failed("mSounds[id]", __FILE__, __LINE__);
+    return;
+  }
+  // Playing a channel again halts it first: the sound restarts from its beginning.
+  if (Mix_PlayChannel(id, mSounds[id].chunk, 0) < 0) {
+    gLog.warn("cannot play sound %d: %s", id, Mix_GetError());
+    return;
+  }
+  mPlaying[id] = true;
+}
+
+void CSimpleSound::Stop(int) {}
+void CSimpleSound::Pause(int) {}
+void CSimpleSound::Resume(int) {}
+void CSimpleSound::Pitch(int, int) {}
+void CSimpleSound::Pan(int, int) {}
+void CSimpleSound::PeriodicMusicUpdate() {}
+
+void CSimpleSound::Volume(int id, int volume) {
+  if (id < 0 || id >= NUM_BUFFERS_SOURCES || !mSounds[id].chunk) return;
+  mSounds[id].volume = Kestrel::SoundVolumeScale(volume);
+  Mix_VolumeChunk(mSounds[id].chunk, MixerVolume(mSounds[id].volume));
+}
+
+void CSimpleSound::Volume(int volume) {
+  for (int id = 0; id < NUM_BUFFERS_SOURCES; ++id) Volume(id, volume);
+}
+
+bool CSimpleSound::IsPlaying(int id) {
+  if (id < 0 || id >= NUM_BUFFERS_SOURCES || !mSounds[id].chunk || !mPlaying[id]) return false;
+  if (!Mix_Playing(id)) mPlaying[id] = false;
+  return mPlaying[id];
+}
+
+bool CSimpleSound::HasSound(int id) const {
+  return id >= 0 && id < NUM_BUFFERS_SOURCES && mSounds[id].chunk != nullptr;
+}
+
+int CSimpleSound::SlotVolume(int id) const {
+  return HasSound(id) ? mSounds[id].volume : 0;
+}
+
+bool CSimpleSound::MusicSwitchedOff() const {
+  bool const* flag = mNoMusicFlag ? mNoMusicFlag : Kestrel::gameEntryPoints().settings.noMusic;
+  return flag && *flag;
+}
+
+int CSimpleSound::MusicPlay(char const* file) {
+  if (MusicSwitchedOff()) return 0;
+  StopMusic();
+  std::string path = DiskPath(file);
+  if (!FileOpens(path)) return 0;
+  if (mAudioOpen) {
+    mMusic = Mix_LoadMUS(path.c_str());
+    if (!mMusic) {
+      gLog.warn("cannot load the music %s: %s", path.c_str(), Mix_GetError());
+    } else if (Mix_PlayMusic(mMusic, 0) == 0) {
+      Mix_VolumeMusic(MixerVolume(mMusicVolume));
+      mMusicPlaying = true;
+    }
+  }
+  return 1;
+}
+
+void CSimpleSound::StopMusic() {
+  if (mMusic) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(mMusic);
+    mMusic = nullptr;
+  }
+  mMusicPlaying = false;
+}
+
+void CSimpleSound::MusicVolume(int volume) {
+  if (!mMusic) return;
+  mMusicVolume = Kestrel::SoundVolumeScale(volume);
+  Mix_VolumeMusic(MixerVolume(mMusicVolume));
+}
+
+bool CSimpleSound::MusicPlaying() {
+  if (!mMusic || !mMusicPlaying) return false;
+  if (!Mix_PlayingMusic()) mMusicPlaying = false;
+  return mMusicPlaying;
+}
+
+// The mixer plays on its own thread; there is no task pass to give it.
+void CSimpleSound::MusicUpdate() {}
+
+void TickleQTSoundtrack() {
+  CSimpleSound* sound = CSimpleSound::Current();
+  if (sound && !sound->MusicSwitchedOff()) sound->MusicUpdate();
+  if (gSoundtrackLinks.NetworkReceiveTick) {
+    gSoundtrackLinks.NetworkReceiveTick();
+  } else {
+    static bool reported = false;
+    if (!reported) gLog.info("the network session's receive is not registered");
+    reported = true;
+  }
+}
