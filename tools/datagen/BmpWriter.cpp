@@ -112,4 +112,5 @@ std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels) 
   return Headers(width, height, 24, 0, 0, static_cast<uint32_t>(data.size())) + data;
 }
 
+
 }  // namespace datagen

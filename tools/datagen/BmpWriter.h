@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/DataFileWriter.h"
+
 namespace datagen {
 
 struct Rgb8 {
@@ -19,9 +21,5 @@ std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels
                        const Palette256& palette, bool rle);
 std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels);
 
-// Writes bytes to root/name (a data name with backslashes), making its folders (defined once,
-// in WorldTables.cpp).
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error);
 
 }  // namespace datagen

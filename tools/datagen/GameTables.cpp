@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/Random.h"
+#include "tools/datagen/DataFileWriter.h"
 
 namespace datagen {
 
@@ -19,21 +20,6 @@ namespace {
 
 constexpr uint32_t kSeed = 0x5E551011u;
 
-bool Put(const std::filesystem::path& root, const std::string& name, const std::string& bytes, std::string& error) {
-  std::string relative = name;
-  for (char& c : relative)
-    if (c == '\\') c = '/';
-  const std::filesystem::path path = root / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out.flush()) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
-}
 
 std::string Number(double value) {
   char text[64];
@@ -314,30 +300,30 @@ std::vector<TextKey> GameTableKeys() {
 
 bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
   CRandom random(kSeed);
-  if (!Put(root, "db\\misc.txt", MiscFile(), error)) return false;
-  if (!Put(root, "db\\difficulty.csv", DifficultyTable(), error)) return false;
-  if (!Put(root, "db\\ideology_matrix.csv", IdeologyMatrix(), error)) return false;
-  if (!Put(root, "db\\resource_values.csv", ResourceValues(), error)) return false;
-  if (!Put(root, "db\\building_costs.txt", BuildingCosts(), error)) return false;
-  if (!Put(root, "db\\convoy_costs.txt", ConvoyCosts(), error)) return false;
-  if (!Put(root, "db\\diplo_costs.txt", DiploCosts(), error)) return false;
+  if (!WriteDataFile(root, "db\\misc.txt", MiscFile(), error)) return false;
+  if (!WriteDataFile(root, "db\\difficulty.csv", DifficultyTable(), error)) return false;
+  if (!WriteDataFile(root, "db\\ideology_matrix.csv", IdeologyMatrix(), error)) return false;
+  if (!WriteDataFile(root, "db\\resource_values.csv", ResourceValues(), error)) return false;
+  if (!WriteDataFile(root, "db\\building_costs.txt", BuildingCosts(), error)) return false;
+  if (!WriteDataFile(root, "db\\convoy_costs.txt", ConvoyCosts(), error)) return false;
+  if (!WriteDataFile(root, "db\\diplo_costs.txt", DiploCosts(), error)) return false;
   for (const CountryTag& c : kPlayableCountries) {
     const std::string tag = c.tag;
-    if (!Put(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error)) return false;
-    if (!Put(root, "db\\tech\\teams\\" + tag + ".csv", TechTeams(c, random), error)) return false;
-    if (!Put(root, "db\\leaders\\" + tag + ".csv", Leaders(c, random), error)) return false;
+    if (!WriteDataFile(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error)) return false;
+    if (!WriteDataFile(root, "db\\tech\\teams\\" + tag + ".csv", TechTeams(c, random), error)) return false;
+    if (!WriteDataFile(root, "db\\leaders\\" + tag + ".csv", Leaders(c, random), error)) return false;
   }
-  if (!Put(root, "db\\revolt.txt", RevoltFile(), error)) return false;
-  if (!Put(root, "db\\units\\modifiers.csv", UnitModifiers(), error)) return false;
+  if (!WriteDataFile(root, "db\\revolt.txt", RevoltFile(), error)) return false;
+  if (!WriteDataFile(root, "db\\units\\modifiers.csv", UnitModifiers(), error)) return false;
   for (int t = 0; t < 30; ++t)
-    if (!Put(root, std::string("db\\units\\divisions\\") + kDivisionNames[t] + ".txt", DivisionFile(t), error))
+    if (!WriteDataFile(root, std::string("db\\units\\divisions\\") + kDivisionNames[t] + ".txt", DivisionFile(t), error))
       return false;
-  if (!Put(root, "db\\units\\divisions\\none.txt", "# no models\n", error)) return false;
+  if (!WriteDataFile(root, "db\\units\\divisions\\none.txt", "# no models\n", error)) return false;
   for (int k = 0; k < 15; ++k)
-    if (!Put(root, std::string("db\\units\\brigades\\") + kBrigadeNames[k] + ".txt", BrigadeFile(k), error))
+    if (!WriteDataFile(root, std::string("db\\units\\brigades\\") + kBrigadeNames[k] + ".txt", BrigadeFile(k), error))
       return false;
-  if (!Put(root, "music.ini", "[music]\r\nMUSIC=music\r\n", error)) return false;
-  return Put(root, "scenarios\\1936.vxg", Scenario(), error);
+  if (!WriteDataFile(root, "music.ini", "[music]\r\nMUSIC=music\r\n", error)) return false;
+  return WriteDataFile(root, "scenarios\\1936.vxg", Scenario(), error);
 }
 
 }  // namespace datagen

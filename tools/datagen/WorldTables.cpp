@@ -2,10 +2,10 @@
 #include "tools/datagen/WorldTables.h"
 
 #include <cctype>
-#include <fstream>
 #include <set>
 
 #include "tools/datagen/AreaTags.h"
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
@@ -167,27 +167,6 @@ std::string TerrainTableBytes() {
   for (int t = 0; t < kTerrainCount; ++t)
     out += std::to_string(t) + ";" + kTerrains[t].tableName + ";" + kTerrains[t].cost + kRowEnd;
   return out;
-}
-
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error) {
-  std::string relative = name;
-  for (char& c : relative)
-    if (c == '\\') c = '/';
-  const std::filesystem::path path = root / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) {
-    error = "cannot create " + path.parent_path().string() + ": " + ec.message();
-    return false;
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
 }
 
 bool WriteWorldTables(const std::filesystem::path& root, std::string& error) {

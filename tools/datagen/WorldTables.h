@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/TextTables.h"
 
 namespace datagen {
@@ -31,9 +32,5 @@ bool WriteWorldTables(const std::filesystem::path& root, std::string& error);
 std::vector<TextKey> GeographyKeys();
 // "PROV<id>" of every real province, with its generated name.
 std::vector<TextKey> ProvinceNameKeys();
-
-// Writes bytes to root/name (a data name with backslashes), creating its folder.
-bool WriteDataFile(const std::filesystem::path& root, const std::string& name,
-                   const std::string& bytes, std::string& error);
 
 }  // namespace datagen
