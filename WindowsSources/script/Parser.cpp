@@ -152,7 +152,9 @@ int CVXParser::ParseCountryListValues(CList<int>& countries) {
       }
       continue;
     }
-    countries.AddTail(gScriptLinks.TagToID ? gScriptLinks.TagToID(next->text) : 0);
+    // An unknown tag names no country: it is skipped, never read as country 0.
+    const int id = gScriptLinks.TagToID ? gScriptLinks.TagToID(next->text) : 0;
+    if (id != 0) countries.AddTail(id);
   }
   Take();
   return PARSE_DONE;

@@ -18,18 +18,32 @@ int32_t gCountryControl[COUNTRY_COUNT];
 CVXServer* gpServer = nullptr;
 
 const char* const DivisionTypeNames[DIVISION_TYPE_COUNT] = {
-    "infantry",       "cavalry",         "motorized",       "mechanized",    "light_armor",   "armor",
-    "paratrooper",    "marine",          "bergsjaeger",     "garrison",      "hq",            "militia",
-    "escort",         "multi_role",      "interceptor",     "strategic_bomber", "tactical_bomber",
-    "naval_bomber",   "cas",             "transport_plane", "flying_bomb",   "flying_rocket", "battleship",
-    "light_cruiser",  "heavy_cruiser",   "battlecruiser",   "destroyer",     "carrier",       "submarine",
-    "transport",
+    "infantry",        "cavalry",       "motorized",   "mechanized",
+    "light_armor",     "armor",         "paratrooper", "marine",
+    "bergsjaeger",     "garrison",      "hq",          "militia",
+    "escort",          "multi_role",    "interceptor", "strategic_bomber",
+    "tactical_bomber", "naval_bomber",  "cas",         "transport_plane",
+    "flying_bomb",     "flying_rocket", "battleship",  "light_cruiser",
+    "heavy_cruiser",   "battlecruiser", "destroyer",   "carrier",
+    "submarine",       "transport",
 };
 
 const char* const BrigadeTypeNames[BRIGADE_TYPE_COUNT] = {
-    "none",           "artillery",   "sp_artillery", "rocket_artillery", "sp_rct_artillery",
-    "anti_tank",      "tank_destroyer", "light_armor_brigade", "heavy_armor", "super_heavy_armor",
-    "armored_car",    "anti_air",    "police",       "engineer",         "cag",
+    "none",
+    "artillery",
+    "sp_artillery",
+    "rocket_artillery",
+    "sp_rct_artillery",
+    "anti_tank",
+    "tank_destroyer",
+    "light_armor_brigade",
+    "heavy_armor",
+    "super_heavy_armor",
+    "armored_car",
+    "anti_air",
+    "police",
+    "engineer",
+    "cag",
 };
 
 CVXGlobal::CVXGlobal() = default;
@@ -111,7 +125,8 @@ void CVXGlobal::ReadRevoltFile() {
     if (result != PARSE_STATEMENT) continue;
     if (parser.GetValue().type != TOK_LBRACE) continue;
     if (gScriptLinks.TagToID == nullptr || gSessionLinks.ReadCreationInfo == nullptr) {
-      ReportMissing(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields" : "CCountryDB::TagToID");
+      ReportMissing(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
+                                         : "CCountryDB::TagToID");
       parser.SkipBlock();
       continue;
     }
@@ -139,10 +154,12 @@ void CVXGlobal::ReadUnitModels() {
     if (!brigade)
       for (bool& allowed : m_AllowedBrigades[index]) allowed = false;
     char file[256];
-    std::snprintf(file, sizeof file, brigade ? "db\\units\\brigades\\%s.txt" : "db\\units\\divisions\\%s.txt",
+    std::snprintf(file, sizeof file,
+                  brigade ? "db\\units\\brigades\\%s.txt" : "db\\units\\divisions\\%s.txt",
                   brigade ? BrigadeTypeNames[index] : DivisionTypeNames[index]);
     CVXParser parser(file, "r");
-    CList<CDivisionTemplate*>& models = brigade ? m_BrigadeTemplates[index] : m_DivisionTemplates[index];
+    CList<CDivisionTemplate*>& models =
+        brigade ? m_BrigadeTemplates[index] : m_DivisionTemplates[index];
     for (;;) {
       const int result = parser.ParseSimpleStatement();
       if (result == PARSE_END_OF_FILE) break;
@@ -162,7 +179,8 @@ void CVXGlobal::ReadUnitModels() {
         parser.SkipBlock();
         continue;
       }
-      if (CDivisionTemplate* model = gSessionLinks.ReadModel(parser, index, brigade)) models.AddTail(model);
+      if (CDivisionTemplate* model = gSessionLinks.ReadModel(parser, index, brigade))
+        models.AddTail(model);
     }
   }
 }
@@ -279,5 +297,6 @@ float SubstractEvenly(float* values, int n, float amount) {
 }
 
 void ToLowerString(char* text) {
-  for (; text && *text; ++text) *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+  for (; text && *text; ++text)
+    *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
 }
