@@ -16,8 +16,7 @@ namespace {
 bool LoadTables() {
   SetDataPath();
   CGameMapProvince::AllocateProvinces();
-  return CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
-         CGameMapProvince::InitProvinces() == 1;
+  return CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
 }
 
 double PeakMegabytes() {
@@ -40,8 +39,8 @@ BENCHMARK(MapLoad_Tables)->Unit(benchmark::kMillisecond);
 // Baseline: the bytes of the same files, read whole.
 void MapLoad_BaselineReadBytes(benchmark::State& state) {
   SetDataPath();
-  const char* files[] = {"db/province.csv", "map/adjacent.tbl", "map/adj-defs.csv",
-                         "map/boundbox.tbl", "map/navaldist.tbl"};
+  const char* files[] = {"db/province.csv", "map/adjacent.tbl", "map/adj-defs.csv", "map/boundbox.tbl",
+                         "map/navaldist.tbl"};
   for (auto _ : state) {
     size_t total = 0;
     for (const char* name : files) {
@@ -55,7 +54,7 @@ void MapLoad_BaselineReadBytes(benchmark::State& state) {
 BENCHMARK(MapLoad_BaselineReadBytes)->Unit(benchmark::kMillisecond);
 
 // Every province asked about every province id near it: neighbours, closeness and borders.
-void ProvinceQueries_Provinces(benchmark::State& state) {
+void ProvinceQueries_Map(benchmark::State& state) {
   if (!LoadTables()) {
     state.SkipWithError(CGameMapProvince::LoadError());
     return;
@@ -76,7 +75,7 @@ void ProvinceQueries_Provinces(benchmark::State& state) {
   }
   state.SetItemsProcessed(queries);
 }
-BENCHMARK(ProvinceQueries_Provinces);
+BENCHMARK(ProvinceQueries_Map);
 
 // Baseline: the same adjacency questions answered by a hash set of (province, neighbour) pairs.
 void ProvinceQueries_BaselineHashSet(benchmark::State& state) {
@@ -88,8 +87,7 @@ void ProvinceQueries_BaselineHashSet(benchmark::State& state) {
   for (int p = 1; p < PROVINCE_ROWS; ++p) {
     const CProvince& province = *CProvince::GetProvince(p);
     for (int i = 0; i < province.GetUsableNeighborCount(); ++i)
-      pairs.insert(static_cast<int64_t>(p) << 32 |
-                   static_cast<uint32_t>(province.GetNeighborRecord(i).neighbor));
+      pairs.insert(static_cast<int64_t>(p) << 32 | static_cast<uint32_t>(province.GetNeighborRecord(i).neighbor));
   }
   int64_t queries = 0;
   for (auto _ : state) {
