@@ -307,7 +307,7 @@ bool WriteMapPictures(const std::filesystem::path& root, std::string& error) {
     }
     if (!WriteBytes(root, std::string("map\\") + name, levels[level], error)) return false;
   }
-  CGameMapCodec().ShutDownDecode();
+  CGameMapCodec::ShutDownDecode();
   return true;
 }
 
