@@ -1,3 +1,4 @@
+// Tests of the province-id map codec: its four levels, palettes and lightmaps.
 #include "map/GameMapCodec.h"
 
 #include <gtest/gtest.h>

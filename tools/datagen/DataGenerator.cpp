@@ -10,6 +10,7 @@
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MapPictures.h"
+#include "tools/datagen/NavalDistances.h"
 
 namespace datagen {
 namespace {
@@ -31,6 +32,7 @@ const Writer kWriters[] = {
     WriteFonts,
     WriteControlPictures,
     WriteMapPictures,
+    WriteNavalDistances,
 };
 
 }  // namespace
