@@ -58,6 +58,9 @@ class CVXOwnerArea {
   bool IsAdjacent(CVXCountry* country) const;
   bool IsWarZone() const;
   static CVXOwnerArea* GetAdjacentArea(CProvince& province, CVXCountry& country);
+  // The cheapest chain of land areas after start up to goal (map/AreaPath.cpp).
+  static bool FindBestPath(CVXOwnerArea& start, CVXOwnerArea& goal, class CAreaCostCallback& cost,
+                           CList<CVXOwnerArea*>& path);
   int GetClosestPort(CVXCountry* country, int provinceId) const;
   void ClearAllVisited();
 
@@ -97,6 +100,12 @@ class CVXLandArea : public CVXOwnerArea {
   void CalcSeaZones(CList<CProvince*>* list) const;
   float GetFriendlySupplyNeed();
   static CVXLandArea* GetClosestArea(CVXCountry& country, CProvince& province);
+
+  // Upkeep after a change of controller (map/OwnerAreaUpkeep.cpp).
+  static void NotifyOwnerChanged(CProvince& province, CVXCountry* newController, CVXCountry* oldController);
+  void TrySplit(CProvince& lost, CVXCountry& country);
+  void Spread(CVXLandArea& target, CProvince& province, CVXCountry& country);
+  void Join(CVXLandArea& other);
 
  private:
   float _SupplyNeed = 0.0f;

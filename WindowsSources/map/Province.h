@@ -281,6 +281,8 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   const CDate& GetControlDate() const { return _ControlDate; }
   const CDate& GetNationalismDate() const { return _NationalismDate; }
   void SetControlDate(const CDate& date) { _ControlDate = date; }
+  const CDate& GetConvoyDate() const { return _ConvoyDate; }
+  void SetConvoyDate(const CDate& date) { _ConvoyDate = date; }
   CVXOwnerArea* GetOwnerArea() const { return _pOwnerArea; }
   void SetOwnerArea(CVXOwnerArea* area) { _pOwnerArea = area; }
   bool IsCoastal() const { return _CoastalLand != 0; }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
 #include "country/Country.h"
 #include "script/ExcelParse.h"
@@ -47,6 +48,22 @@ const char* const BrigadeTypeNames[BRIGADE_TYPE_COUNT] = {
 };
 
 CVXGlobal::CVXGlobal() = default;
+
+void LinkWorldStateToScript() {
+  gScriptLinks.SetScenarioName = [](const char* name) {
+    Kestrel::CopyText(gGlobal.m_ScenarioName, sizeof gGlobal.m_ScenarioName, name);
+  };
+  gScriptLinks.SetPanelText = [](const char* text) {
+    Kestrel::CopyText(gGlobal.m_PanelText, sizeof gGlobal.m_PanelText, text);
+  };
+  gScriptLinks.SetSavedCountry = [](int country) { gGlobal.m_SavedCountry = country; };
+  gScriptLinks.ScenarioName = []() -> const char* { return gGlobal.m_ScenarioName; };
+}
+
+namespace {
+// The world state exists from before the program's entry, and so do its links.
+[[maybe_unused]] const bool gLinkedToScript = (LinkWorldStateToScript(), true);
+}  // namespace
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
+#include "map/PathInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
@@ -149,6 +150,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ReadMusicFile("music.ini");
 
   InstallCountryLinks();
+  InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");
   CVXGame::CalculateVersion();
   hMainThread = nullptr;

@@ -9,6 +9,8 @@
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/MapPictures.h"
+#include "tools/datagen/NavalDistances.h"
 
 namespace datagen {
 namespace {
@@ -29,6 +31,8 @@ const Writer kWriters[] = {
     WriteCountryTable,
     WriteFonts,
     WriteControlPictures,
+    WriteMapPictures,
+    WriteNavalDistances,
 };
 
 }  // namespace

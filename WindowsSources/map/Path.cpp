@@ -1,0 +1,542 @@
+// The province route search (one shared open set, search fields kept in the provinces), the
+// answers of every kind of route, and the movement times of a unit along a route.
+#include "map/Path.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "country/Country.h"
+#include "map/MapLinks.h"
+#include "map/PathLinks.h"
+#include "map/Province.h"
+#include "map/Terrain.h"
+#include "session/Global.h"
+
+float LANDPATH_PROV_WEIGHT = 0.012f;
+float NAVALPATH_PROV_WEIGHT = 0.002f;
+
+CPathLinks gPathLinks;
+CVXPathHeap CVXPath::_Heap(PROVINCE_ROWS);
+
+namespace {
+
+// A province counts as reached in the current search above this estimate.
+constexpr float kReached = 0.0001f;
+// Speeds and efficiencies that data or events can set to 0 are raised to this before dividing.
+constexpr float kDivisorFloor = 0.01f;
+
+// Every province whose search fields the current search has written, so the clean-up reaches
+// each of them even where an estimate of 0 would hide it from the walk over reached provinces.
+CProvince* gTouched[MAP_PROVINCE_SLOTS];
+int gTouchedCount = 0;
+
+void Touch(CProvince& p) {
+  if (p._pPathPrevious == nullptr && p._PathEstimate == 0.0f && p._PathCost == 0.0f && !p._InSearch &&
+      !p._TransportScratch && gTouchedCount < MAP_PROVINCE_SLOTS)
+    gTouched[gTouchedCount++] = &p;
+}
+
+void ResetFields(CProvince& p) {
+  p._pPathPrevious = nullptr;
+  p._PathCost = 0.0f;
+  p._PathEstimate = 0.0f;
+  p._InSearch = 0;
+  p._TransportScratch = 0;
+}
+
+CVXCountry* OwnerOf(CVXUnit* unit) { return unit ? MAP_LINK(UnitOwner, nullptr, unit) : nullptr; }
+int Id(const CVXCountry* c) { return c ? c->GetCountryID() : -1; }
+bool IsKind(CVXUnit* unit, int kind) { return unit && MAP_LINK(UnitKind, -1, unit) == kind; }
+bool Retreating(CVXUnit* unit) { return MAP_LINK(UnitWithdrawing, false, unit); }
+
+// The controller of p is an enemy (a friend) of the country; a province without controller is
+// neither.
+bool EnemyOf(const CVXCountry* c, const CProvince& p) {
+  return c && p.GetController() && c->IsEnemy(p.GetController()->GetCountryID());
+}
+bool FriendOf(const CVXCountry* c, const CProvince& p) {
+  return c && p.GetController() && c->IsFriend(p.GetController()->GetCountryID());
+}
+
+// The unit's access; without a unit nothing restricts the search.
+bool Accessible(CVXUnit* unit, CProvince& p) { return unit == nullptr || MAP_LINK(UnitHaveAccess, false, unit, p); }
+
+bool IsOcean(const CProvince& p) { return p.GetTerrain() == TERRAIN_OCEAN; }
+bool HasPort(const CProvince& p) { return p.HasPortFlag() && p.GetPortSeaZone() > 0; }
+
+float Speed(CVXUnit* unit, CProvince& p) {
+  float speed = gPathLinks.MovementSpeed ? gPathLinks.MovementSpeed(unit, p)
+                                         : (MapLinkMissing("MovementSpeed"), 1.0f);
+  return std::max(speed, kDivisorFloor);
+}
+
+float Efficiency(const CVXCountry* c, int mission) {
+  const float eff = c && mission >= 0 && mission < MISSION_TYPE_COUNT ? c->m_MissionEfficiency[mission] : 1.0f;
+  return std::max(eff, kDivisorFloor);
+}
+
+// Truncation of a time that a floored divisor keeps finite but may make very large.
+int Hours(float t) {
+  if (!(t < 1.0e9f)) return 1000000000;
+  return static_cast<int>(t);
+}
+
+bool Ignored(CVXUnit* unit, CProvince& next) {
+  CVXCountry* owner = OwnerOf(unit);
+  if (owner == nullptr || !owner->IsAI()) return false;
+  return gPathLinks.AdmiralIgnoresArea ? gPathLinks.AdmiralIgnoresArea(*owner, next.GetArea())
+                                       : (MapLinkMissing("AdmiralIgnoresArea"), false);
+}
+
+int DayCount(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
+
+}  // namespace
+
+bool CVXPathHeap::HasPriority(CProvince* a, CProvince* b) { return b->_PathEstimate > a->_PathEstimate; }
+
+// ---- The search ------------------------------------------------------------------------------
+
+bool CVXPath::Find(CVXUnit* unit, CProvince& from, CProvince& to) {
+  RemoveAll();
+  if (!IsValidArgument(unit, from, to)) return false;
+  Touch(from);
+  from._pPathPrevious = nullptr;
+  NewHead(from);
+  from._PathCost = 0.0f;
+  from._PathEstimate = EstimateDistCost(unit, from, to);
+  _Heap.Insert(&from);
+  from._InSearch = 1;
+  CProvince* reached = nullptr;
+  while (!_Heap.IsEmpty()) {
+    CProvince* c = _Heap.RemoveFirst();
+    c->_InSearch = 0;
+    if (IsTargetReached(unit, to, *c)) {
+      reached = c;
+      break;
+    }
+    for (int i = 0; i < c->GetUsableNeighborCount(); ++i) {
+      Adjacent link = c->GetNeighborRecord(i);
+      CProvince* n = CProvince::GetProvince(link.neighbor);
+      if (n == nullptr || !IsValidTarget(unit, to, *c, *n, link)) continue;
+      const float g = c->_PathCost + CalcCost(unit, *c, *n, link);
+      if (n->_PathEstimate > kReached && !(g < n->_PathCost)) continue;
+      Touch(*n);
+      n->_pPathPrevious = c;
+      NewHead(*n);
+      n->_PathCost = g;
+      n->_PathEstimate = g + EstimateDistCost(unit, *n, to);
+      // A province already open keeps its place although its key fell.
+      if (n->_InSearch) continue;
+      _Heap.Insert(n);
+      n->_InSearch = 1;
+    }
+  }
+  if (reached != nullptr && reached->_pPathPrevious != nullptr) ConstructPath(*reached);
+  for (int i = 0; i < gTouchedCount; ++i) ResetFields(*gTouched[i]);
+  gTouchedCount = 0;
+  _Heap.Erase();
+  return reached != nullptr;
+}
+
+void CVXPath::Cleanup(CProvince& start) {
+  CleanupProv(start);
+  _Heap.Erase();
+}
+
+void CVXPath::CleanupProv(CProvince& province) {
+  ResetFields(province);
+  for (int i = 0; i < province.GetUsableNeighborCount(); ++i) {
+    CProvince* n = province.GetNeighbor(i);
+    if (n != nullptr && n->_PathEstimate > kReached) CleanupProv(*n);
+  }
+}
+
+void CVXPath::ConstructPath(CProvince& reached) {
+  for (CProvince* p = &reached; p != nullptr && p->_pPathPrevious != nullptr; p = p->_pPathPrevious) AddHead(*p);
+}
+
+// ---- Base answers ----------------------------------------------------------------------------
+
+bool CVXPath::IsValidArgument(CVXUnit*, CProvince& from, CProvince& to) {
+  return !to.IsOffMap() && from.GetNumber() != to.GetNumber() && from.GetNumber() != 0 && to.GetNumber() != 0;
+}
+
+bool CVXPath::IsTargetReached(CVXUnit*, CProvince& target, CProvince& current) {
+  return current.GetNumber() == target.GetNumber();
+}
+
+bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProvince& next, Adjacent& link) {
+  if (&next == current._pPathPrevious) return false;
+  // The border pseudo-provinces are never part of a route.
+  if (next.GetNumber() <= 0 || next.GetNumber() >= PROVINCE_ROWS || next.IsOffMap()) return false;
+  if (link.crossing == CROSSING_IMPASSABLE && IsKind(unit, MAP_UNIT_LAND)) return false;
+  CVXCountry* owner = OwnerOf(unit);
+  if (unit != nullptr && link.guard >= 1 && link.guard < PROVINCE_ROWS) {
+    CProvince* guard = CProvince::GetProvince(link.guard);
+    if (link.crossing == CROSSING_RIVER || link.crossing == CROSSING_SEA) {
+      for (auto it = guard->GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+        CVXUnit* u = *it;
+        if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL || Retreating(u)) continue;
+        CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
+        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID())) continue;
+        const int transports = gPathLinks.TransportUnitSize ? gPathLinks.TransportUnitSize(u)
+                                                            : (MapLinkMissing("TransportUnitSize"), 0);
+        if (MAP_LINK(UnitSize, 0, u) > transports) return false;
+      }
+    } else if (link.crossing == CROSSING_CANAL) {
+      if (EnemyOf(owner, *guard)) return false;
+      for (auto it = guard->GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+        CVXUnit* u = *it;
+        if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_LAND || Retreating(u)) continue;
+        CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
+        if (owner && other && owner->IsEnemy(other->GetCountryID()) && MAP_LINK(UnitSize, 0, u) >= 1) return false;
+      }
+    }
+  }
+  if (owner != nullptr && current.GetController() && next.GetController() && EnemyOf(owner, next)) {
+    CVXCountry* here = current.GetController();
+    CVXCountry* there = next.GetController();
+    return EnemyOf(owner, current) || here == there || here->IsEnemy(there->GetCountryID());
+  }
+  return true;
+}
+
+float CVXPath::TerrainStepCost(CProvince& next, const Adjacent& link, float river) {
+  float c = static_cast<float>(CTerrain::TerrainMoveCost[std::clamp(next.GetTerrain(), 0, TERRAIN_COUNT - 1)]);
+  if (c <= 0.00001f) c = 1.0f;
+  if (link.crossing == CROSSING_RIVER) c += river;
+  else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) c += 0.75f;
+  return c;
+}
+
+float CVXPath::EnemySurcharge(CVXUnit* unit, CProvince& next) {
+  if (!IsKind(unit, MAP_UNIT_LAND) || !EnemyOf(OwnerOf(unit), next)) return 0.0f;
+  float c = 0.1f;
+  if (next.IsViewable()) {
+    const bool attackable = gPathLinks.HasAttackableEnemiesIn ? gPathLinks.HasAttackableEnemiesIn(unit, next)
+                                                              : (MapLinkMissing("HasAttackableEnemiesIn"), false);
+    if (attackable) c += 10.0f;
+  }
+  return c;
+}
+
+float CVXPath::CalcCost(CVXUnit* unit, CProvince&, CProvince& next, Adjacent& link) {
+  float c = TerrainStepCost(next, link, 0.5f);
+  c += EnemySurcharge(unit, next);
+  return c;
+}
+
+float CVXPath::EstimateDistCost(CVXUnit*, CProvince& province, CProvince& target) {
+  const float weight = province.IsWater() ? NAVALPATH_PROV_WEIGHT : LANDPATH_PROV_WEIGHT;
+  return CVXCountry::GetDistance(province.GetNumber(), target.GetNumber()) * weight;
+}
+
+void CVXPath::NewHead(CProvince&) {}
+
+// ---- Land ------------------------------------------------------------------------------------
+
+namespace {
+bool LandStart(CVXUnit* unit, CProvince& to) { return to.IsCoastalSea() || (to.IsLand() && Accessible(unit, to)); }
+float InfraFactor(CProvince& p) { return (1.0f - p.GetInfrastructure()) * 2.5f + 1.0f; }
+}  // namespace
+
+bool CVXLandPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  return CVXPath::IsValidArgument(unit, from, to) && LandStart(unit, to);
+}
+
+bool CVXLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                Adjacent& link) {
+  if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
+  return &next == &target || (next.IsLand() && Accessible(unit, next));
+}
+
+float CVXLandPath::CalcCost(CVXUnit* unit, CProvince&, CProvince& next, Adjacent& link) {
+  float c = static_cast<float>(CTerrain::TerrainMoveCost[std::clamp(next.GetTerrain(), 0, TERRAIN_COUNT - 1)]) *
+            InfraFactor(next);
+  if (c <= 0.00001f) c = 1.0f;
+  if (link.crossing == CROSSING_RIVER) c += 0.1f;
+  else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) c += 0.75f;
+  return c + EnemySurcharge(unit, next);
+}
+
+bool CVXLandPath::HasAttritionProvinces(CVXCountry* country) {
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if ((*it).IsBadAttritionProv(country)) return true;
+  return false;
+}
+
+bool CVXSafeLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                    Adjacent& link) {
+  if (!CVXLandPath::IsValidTarget(unit, target, current, next, link)) return false;
+  if (&next == &target) return true;
+  if (unit && (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (MapLinkMissing("IsExiled"), false))) return true;
+  return !next.HasEnemyUnits(Id(OwnerOf(unit)));
+}
+
+bool CVXReDepPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  return CVXPath::IsValidArgument(unit, from, to) && LandStart(unit, to);
+}
+
+bool CVXReDepPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                 Adjacent& link) {
+  if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
+  return &next == &target || (next.IsLand() && FriendOf(OwnerOf(unit), next));
+}
+
+float CVXReDepPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+  float c = CVXPath::CalcCost(unit, current, next, link);
+  if (next.HasEnemyUnits(Id(OwnerOf(unit)))) c += 3.0f;
+  c *= InfraFactor(next);
+  if (next.GetInfrastructure() < 0.34f) c *= 3.0f;
+  return c;
+}
+
+// ---- Air -------------------------------------------------------------------------------------
+
+bool CVXAirPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  return CVXPath::IsValidArgument(unit, from, to) && to.GetTerrain() != TERRAIN_RIVER;
+}
+
+bool CVXAirPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                               Adjacent& link) {
+  if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
+  if (&next == &target) return true;
+  return next.GetTerrain() != TERRAIN_RIVER && (Accessible(unit, next) || EnemyOf(OwnerOf(unit), next));
+}
+
+float CVXAirPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent&) {
+  const float d = CVXCountry::GetDistance(current.GetNumber(), next.GetNumber());
+  CVXCountry* owner = OwnerOf(unit);
+  if (owner == nullptr || next.GetController() == nullptr) return d;
+  if (FriendOf(owner, next)) return d * 0.9f;
+  if (EnemyOf(owner, next)) return d + 1.5f * next.GetAAGuns();
+  return d;
+}
+
+float CVXAirPath::EstimateDistCost(CVXUnit*, CProvince& province, CProvince& target) {
+  return static_cast<float>(static_cast<double>(CVXCountry::GetDistance(province.GetNumber(), target.GetNumber())) *
+                            0.9);
+}
+
+// ---- Sea and naval ---------------------------------------------------------------------------
+
+bool CVXSeaPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  return CVXPath::IsValidArgument(unit, from, to) && (to.IsWater() || to.GetPortSeaZone() > 0);
+}
+
+bool CVXSeaPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                               Adjacent& link) {
+  if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
+  if (next.GetArea() == AREA_LAKE) return false;
+  if (current.IsLand()) return next.IsWater();
+  return next.IsWater() || next.GetPortSeaZone() > 0;
+}
+
+float CVXSeaPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+  return CVXPath::CalcCost(unit, current, next, link) + (Ignored(unit, next) ? 10000.0f : 0.0f);
+}
+
+namespace {
+bool NavalStep(CVXUnit* unit, CProvince& current, CProvince& next) {
+  if (HasPort(current) && HasPort(next)) return false;
+  if (!Accessible(unit, next)) return false;
+  return (IsOcean(current) && IsOcean(next)) || (HasPort(current) && current.GetPortSeaZone() == next.GetNumber()) ||
+         (HasPort(next) && next.GetPortSeaZone() == current.GetNumber());
+}
+}  // namespace
+
+bool CVXNavalPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  return CVXPath::IsValidArgument(unit, from, to) && Accessible(unit, to);
+}
+
+bool CVXNavalPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                 Adjacent& link) {
+  return CVXPath::IsValidTarget(unit, target, current, next, link) && NavalStep(unit, current, next);
+}
+
+float CVXNavalPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+  return CVXPath::CalcCost(unit, current, next, link) + (Ignored(unit, next) ? 10000.0f : 0.0f);
+}
+
+bool CVXSafeNavalPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                     Adjacent& link) {
+  if (!CVXNavalPath::IsValidTarget(unit, target, current, next, link)) return false;
+  return &next == &target || !next.HasEnemyUnits(Id(OwnerOf(unit)));
+}
+
+bool CVXNavalAttackPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  if (!CVXPath::IsValidArgument(unit, from, to)) return false;
+  return Accessible(unit, to) || (HasPort(to) && EnemyOf(OwnerOf(unit), to));
+}
+
+bool CVXNavalAttackPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                       Adjacent& link) {
+  return CVXPath::IsValidTarget(unit, target, current, next, link) && NavalStep(unit, current, next);
+}
+
+float CVXNavalAttackPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+  return CVXPath::CalcCost(unit, current, next, link) + (Ignored(unit, next) ? 10000.0f : 0.0f);
+}
+
+// ---- Transport -------------------------------------------------------------------------------
+
+bool CVXTransportPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) {
+  if (!CVXPath::IsValidArgument(unit, from, to) || !to.IsLand()) return false;
+  CVXCountry* owner = OwnerOf(unit);
+  if (owner == nullptr) return false;
+  return owner->HaveAccess(to, false) || to.GetController() == nullptr || EnemyOf(owner, to);
+}
+
+bool CVXTransportPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                     Adjacent& link) {
+  if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
+  if (next.GetArea() == AREA_LAKE) return false;
+  if (&next == &target) return true;
+  if (IsOcean(current) && next.IsLand() && !next.HasBeach() && EnemyOf(OwnerOf(unit), next)) return false;
+  if (current._TransportScratch && current.IsLand() && IsOcean(next)) return false;
+  return Accessible(unit, next);
+}
+
+float CVXTransportPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+  float c = CVXPath::CalcCost(unit, current, next, link);
+  if (IsOcean(next)) return c / 20.0f;
+  if (EnemyOf(OwnerOf(unit), next)) c *= 3.0f;
+  return c;
+}
+
+float CVXTransportPath::EstimateDistCost(CVXUnit* unit, CProvince& province, CProvince& target) {
+  const float e = CVXPath::EstimateDistCost(unit, province, target);
+  if (province.IsLand() && !province._TransportScratch) return EnemyOf(OwnerOf(unit), province) ? e * 5.0f : e / 10.0f;
+  return IsOcean(province) ? e / 1.5f : e;
+}
+
+void CVXTransportPath::NewHead(CProvince& province) {
+  if (IsOcean(province) || (province._pPathPrevious && province._pPathPrevious->_TransportScratch))
+    province._TransportScratch = 1;
+}
+
+// ---- Convoys ---------------------------------------------------------------------------------
+
+bool CVXConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                  Adjacent& link) {
+  if (&next != &target && !next.IsWater()) return false;
+  CVXCountry* receiver = target.GetController();
+  if (receiver == nullptr || !receiver->HaveAccess(next, false)) return false;
+  return CVXPath::IsValidTarget(unit, target, current, next, link);
+}
+
+float CVXConvoyPath::CalcCost(CVXUnit*, CProvince&, CProvince& next, Adjacent&) {
+  float c = 1.0f;
+  CVXCountry* routed = CVXCountry::Get(m_Country);
+  for (auto it = next.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* u = *it;
+    if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL) continue;
+    CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
+    if (routed == nullptr || other == nullptr || !routed->IsEnemy(other->GetCountryID())) continue;
+    if (MAP_LINK(UnitMission, -1, u) == 21) c += static_cast<float>(MAP_LINK(UnitSize, 0, u));
+  }
+  if (const CDate* today = MapGameDate()) {
+    const int since = DayCount(*today) - DayCount(next.GetConvoyDate());
+    if (since < 14) c += 5.0f * static_cast<float>(14 - since);
+  }
+  return c;
+}
+
+bool CVXQuickConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
+                                       Adjacent& link) {
+  if (&next != &target && !next.IsWater()) return false;
+  return CVXPath::IsValidTarget(unit, target, current, next, link);
+}
+
+bool CVXFriendlySeaPath::IsTargetReached(CVXUnit*, CProvince&, CProvince& current) {
+  return IsOcean(current) && !current.HasEnemyUnits(m_Country);
+}
+
+// ---- Attrition and movement time -------------------------------------------------------------
+
+int CVXPath::CalcAttrition(CVXUnit& unit) {
+  int total = 0;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const float value = gPathLinks.AttritionValue ? gPathLinks.AttritionValue(&unit, *it)
+                                                  : (MapLinkMissing("AttritionValue"), 0.0f);
+    total = Hours(static_cast<float>(total) + value);
+  }
+  return total;
+}
+
+int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adjacent& link) {
+  CVXUnit* u = &unit;
+  CVXCountry* owner = OwnerOf(u);
+  const bool naval = IsKind(u, MAP_UNIT_NAVAL);
+  const bool land = IsKind(u, MAP_UNIT_LAND);
+  if (naval && IsOcean(from) != IsOcean(to)) return Hours(100.0f / Speed(u, to));
+  float t = CVXCountry::GetDistance(from.GetNumber(), to.GetNumber()) * 100.0f;
+  if (land && to.IsLand()) {
+    t = (2.4f - to.GetInfrastructure()) * t;
+    if (link.crossing == CROSSING_RIVER) t *= 1.25f;
+    else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) t *= 1.33f;
+  }
+  t = std::max(1.0f, t);
+  float speed;
+  if (land && from.IsLand() != to.IsLand()) {
+    if (HasPort(from)) t = FriendOf(owner, from) ? 50.0f : 100.0f;
+    else if (HasPort(to)) t = FriendOf(owner, to) ? 50.0f : 100.0f;
+    else t = 100.0f;
+    if (EnemyOf(owner, to)) t = 2.0f * t * (1.0f + 0.1f * static_cast<float>(MAP_LINK(UnitSize, 0, u)));
+    speed = 4.0f;
+  } else {
+    speed = Speed(u, to);
+    if (land && from.IsLand() && to.IsLand() && EnemyOf(owner, to)) t *= 1.25f;
+  }
+  const int mission = MAP_LINK(UnitMission, -1, u);
+  const bool retreating = Retreating(u);
+  const bool friendlyGround = to.GetController() != nullptr && !EnemyOf(owner, to);
+  if (!retreating && friendlyGround) {
+    if (mission == 6) t *= 0.5f / Efficiency(owner, 6);
+    if (mission == 5) t *= 0.5f / Efficiency(owner, 5);
+  }
+  if (mission == 1) t /= Efficiency(owner, 1);
+  if (mission == 4) t /= Efficiency(owner, 4);
+  const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u) : (MapLinkMissing("HasFuelProblems"), false);
+  if (fuel && !retreating) {
+    const int id = Id(owner);
+    const bool computerFleet = naval && id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == 0;
+    if (!computerFleet) t *= 3.0f;
+  }
+  return std::max(1, Hours(t / speed));
+}
+
+int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to) {
+  for (int i = 0; i < from.GetUsableNeighborCount(); ++i) {
+    Adjacent link = from.GetNeighborRecord(i);
+    if (link.neighbor == to.GetNumber()) return CalcMovementTime(unit, from, to, link);
+  }
+  if (!Find(&unit, from, to)) return 1;
+  int total = 0;
+  CProvince* previous = &from;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    CProvince& step = *it;
+    int hours = 1;
+    for (int i = 0; i < previous->GetUsableNeighborCount(); ++i) {
+      Adjacent link = previous->GetNeighborRecord(i);
+      if (link.neighbor == step.GetNumber()) {
+        hours = CalcMovementTime(unit, *previous, step, link);
+        break;
+      }
+    }
+    total += std::max(1, hours);
+    previous = &step;
+  }
+  return total;
+}
+
+int FindSeaPath(int from, int to, int* provinces, int max) {
+  CProvince* a = CProvince::GetProvince(from);
+  CProvince* b = CProvince::GetProvince(to);
+  if (a == nullptr || b == nullptr) return 0;
+  CVXSeaPath path;
+  if (!path.Find(nullptr, *a, *b)) return 0;
+  int count = 0;
+  for (auto it = path.Head(); !it.IsNone() && count < max; it = it.Next()) provinces[count++] = (*it).GetNumber();
+  return count;
+}

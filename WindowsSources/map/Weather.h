@@ -1,0 +1,91 @@
+#pragma once
+// The weather: its kinds and keywords, the seasons by climate, month and hemisphere, the moving
+// weather fronts (patterns) and the step that changes every province's weather from one seed.
+#include <cstdint>
+
+#include "core/Identity.h"
+#include "core/List.h"
+#include "core/VXObj.h"
+#include "map/MapTypes.h"
+#include "savefiles/Script.h"
+
+class CProvince;
+class CVXParser;
+class CLScript;
+struct CToken;
+
+// A front's heading; adding 1 turns clockwise.
+enum Direction : int32_t {
+  DIR_NORTH = 0,
+  DIR_NORTHEAST = 1,
+  DIR_EAST = 2,
+  DIR_SOUTHEAST = 3,
+  DIR_SOUTH = 4,
+  DIR_SOUTHWEST = 5,
+  DIR_WEST = 6,
+  DIR_NORTHWEST = 7,
+};
+
+constexpr int WEATHER_NONE = 7;  // no such weather
+constexpr uint16_t WEATHER_PATTERN_ID_TYPE = 17;
+
+// One weather front.
+class CWeatherPattern : public CVXObj, public CVXDynamicObject, public CLScripter {
+ public:
+  CWeatherPattern();
+  ~CWeatherPattern() override;
+
+  int Update(CVXEvent* event) override { return CVXObj::Update(event); }
+  int ParseFields(CVXParser& parser) override;
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+
+  CList<int> provinces;
+  int32_t idle = 0;
+  int32_t speed = 3;
+  int32_t centre = 0;
+  Direction heading = DIR_EAST;
+  bool special = false;
+};
+
+class CWeather {
+ public:
+  virtual ~CWeather() = default;
+
+  // Seasons.
+  static bool IsWinter(int month, const CProvince& p);
+  static bool IsFall(int month, const CProvince& p);
+  static bool IsSpring(int month, const CProvince& p);
+  static bool IsSummer(int month, const CProvince& p);
+  static bool IsDrySeason(int month, const CProvince& p);
+  static bool IsRainSeason(int month, const CProvince& p);
+  static bool IsMuddy(int month, const CProvince& p);
+
+  // Kinds.
+  static int FindType(const CToken& token);
+  static int GetToken(int weather);
+  static const char* GetName(int weather);
+
+  // Map functions.
+  static int GetDistance(int a, int b);
+  static Direction GetDir(int from, int to);
+  static bool IsSameDir(Direction a, Direction b);
+
+  // The step and the fronts.
+  static void Update(int seed);
+  static void StartPattern(CWeatherPattern* pattern, int seed);
+  static int GetRegularPatterns();
+  static void StartPattern(const DynamicID& id, int province, int kind);
+  static void AddToPattern(const DynamicID& id, int province, int kind);
+  static void KillPattern(const DynamicID& id);
+
+  // The weather block.
+  static int ParseFields(CVXParser& parser);
+  static CLScript* GetScript();
+  static void Cleanup();
+
+  static bool _bStatic;
+  static CList<CWeatherPattern*> patterns;
+};
+
+void MoveCentre(CWeatherPattern* pattern, int province);

@@ -1,0 +1,53 @@
+// The sea distance table: the generated province, neighbour and strait tables are loaded with the
+// game's loaders from the folder being written, and the game's own rebuild writes the cache, so
+// the game finds it valid and never has to write into its data folder.
+#include "tools/datagen/NavalDistances.h"
+
+#include <system_error>
+
+#include "core/File.h"
+#include "map/MapLinks.h"
+#include "map/Path.h"
+#include "map/Province.h"
+#include "map/Terrain.h"
+
+namespace datagen {
+
+namespace {
+constexpr std::uintmax_t kTableSize = 4 + 1500ull * 1500ull * 4;
+}
+
+bool WriteNavalDistances(const std::filesystem::path& root, std::string& error) {
+  // Game paths are relative to the data folder: the first call settles the folder once, and
+  // the folder being generated is entered for this family alone.
+  SetDataPath();
+  std::error_code ec;
+  const std::filesystem::path previous = std::filesystem::current_path(ec);
+  std::filesystem::current_path(root, ec);
+  if (ec) {
+    error = "cannot enter " + root.string() + ": " + ec.message();
+    return false;
+  }
+  const std::filesystem::path table = root / "map" / "navaldist.tbl";
+  std::filesystem::remove(table, ec);
+  const auto savedSeaPath = gMapLinks.SeaPath;
+  gMapLinks.SeaPath = &FindSeaPath;
+  bool ok = CTerrain::Init();
+  if (!ok) error = "cannot read map\\terrain types.csv";
+  if (ok) {
+    CGameMapProvince::AllocateProvinces();
+    ok = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
+    if (!ok) error = CGameMapProvince::LoadError();
+    CGameMapProvince::FreeProvinces();
+  }
+  gMapLinks.SeaPath = savedSeaPath;
+  std::filesystem::current_path(previous, ec);
+  if (!ok) return false;
+  if (std::filesystem::file_size(table, ec) != kTableSize || ec) {
+    error = "map\\navaldist.tbl was not written whole";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace datagen
