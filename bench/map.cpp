@@ -25,7 +25,7 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_LoadMapTables(benchmark::State& state) {
+void MapLoad_Tables(benchmark::State& state) {
   for (auto _ : state) {
     if (!LoadTables()) {
       state.SkipWithError(CGameMapProvince::LoadError());
@@ -34,10 +34,10 @@ void BM_LoadMapTables(benchmark::State& state) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_LoadMapTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapLoad_Tables)->Unit(benchmark::kMillisecond);
 
 // Baseline: the bytes of the same files, read whole.
-void BM_ReadTableBytes(benchmark::State& state) {
+void MapLoad_BaselineReadBytes(benchmark::State& state) {
   SetDataPath();
   const char* files[] = {"db/province.csv", "map/adjacent.tbl", "map/adj-defs.csv", "map/boundbox.tbl",
                          "map/navaldist.tbl"};
@@ -51,10 +51,10 @@ void BM_ReadTableBytes(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
   }
 }
-BENCHMARK(BM_ReadTableBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapLoad_BaselineReadBytes)->Unit(benchmark::kMillisecond);
 
 // Every province asked about every province id near it: neighbours, closeness and borders.
-void BM_ProvinceQueries(benchmark::State& state) {
+void ProvinceQueries_Map(benchmark::State& state) {
   if (!LoadTables()) {
     state.SkipWithError(CGameMapProvince::LoadError());
     return;
@@ -75,10 +75,10 @@ void BM_ProvinceQueries(benchmark::State& state) {
   }
   state.SetItemsProcessed(queries);
 }
-BENCHMARK(BM_ProvinceQueries);
+BENCHMARK(ProvinceQueries_Map);
 
 // Baseline: the same adjacency questions answered by a hash set of (province, neighbour) pairs.
-void BM_HashSetAdjacency(benchmark::State& state) {
+void ProvinceQueries_BaselineHashSet(benchmark::State& state) {
   if (!LoadTables()) {
     state.SkipWithError(CGameMapProvince::LoadError());
     return;
@@ -101,6 +101,6 @@ void BM_HashSetAdjacency(benchmark::State& state) {
   }
   state.SetItemsProcessed(queries);
 }
-BENCHMARK(BM_HashSetAdjacency);
+BENCHMARK(ProvinceQueries_BaselineHashSet);
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 std::string TempName() {
   static std::string name = [] {
     const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/bmp_fuzz_" + std::to_string(::getpid()) + ".bmp";
+    return std::string(dir && *dir ? dir : "/tmp") + "/bmp_fuzz_" + std::to_string(::getpid()) +
+           ".bmp";
   }();
   return name;
 }

@@ -28,16 +28,22 @@ char NextKind(const char* format, const char** next) {
   if (*p == 0) return 0;
   *next = p + 1;
   switch (*p) {
-    case '%':
-      return p == format ? '%' : 0;
-    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
-      return 'd';
-    case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
-      return hasLong ? 0 : 'f';
-    case 's':
-      return hasLong ? 0 : 's';
-    default:
-      return 0;
+    case '%': return p == format ? '%' : 0;
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
+    case 'c': return 'd';
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'G': return hasLong ? 0 : 'f';
+    case 's': return hasLong ? 0 : 's';
+    default: return 0;
   }
 }
 
@@ -105,7 +111,8 @@ bool FormatChecked(char* buffer, size_t size, const char* format, const char* ki
         if (next[-1] == 'c') {
           rebuilt[out++] = 'c';
           rebuilt[out] = 0;
-          length = std::snprintf(text, sizeof(text), rebuilt, static_cast<int>(static_cast<unsigned char>(value)));
+          length = std::snprintf(text, sizeof(text), rebuilt,
+                                 static_cast<int>(static_cast<unsigned char>(value)));
         } else {
           rebuilt[out++] = 'l';
           rebuilt[out++] = 'l';

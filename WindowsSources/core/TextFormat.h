@@ -44,5 +44,6 @@ bool FormatMatches(const char* format, const char* kinds);
 template <class... Args>
 bool FormatText(char* buffer, size_t size, const char* format, Args... args) {
   static constexpr char kinds[] = {TextFormatDetail::KindOf<Args>()..., 0};
-  return TextFormatDetail::FormatChecked(buffer, size, format, kinds, TextFormatDetail::Widen(args)...);
+  return TextFormatDetail::FormatChecked(buffer, size, format, kinds,
+                                         TextFormatDetail::Widen(args)...);
 }

@@ -22,7 +22,8 @@ CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
 
 namespace {
 
-constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kError);
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kError);
 
 int gNotBuiltCount = 0;
 std::string gLastNotBuilt;
@@ -35,7 +36,6 @@ constexpr int kMissionAirSupply = 18;
 constexpr int kMissionAirborneAssault = 19;
 constexpr int kMissionNuke = 20;
 constexpr int kMissionAmphibiousAssault = 25;
-
 
 }  // namespace
 
@@ -74,7 +74,8 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     else
       CountryNotBuilt("CSprite (the country's flag)");
     for (int mission : kEnabledMissions) m_EnabledTasks[mission] = true;
-    for (int i = 0; i < MISSION_TYPE_COUNT; ++i) m_MissionEfficiency[i] = m_EnabledTasks[i] ? 1.0f : 0.5f;
+    for (int i = 0; i < MISSION_TYPE_COUNT; ++i)
+      m_MissionEfficiency[i] = m_EnabledTasks[i] ? 1.0f : 0.5f;
     m_MissionEfficiency[kMissionNuke] = 1.0f;
     m_MissionEfficiency[kMissionAirSupply] = 0.5f;
     m_MissionEfficiency[kMissionAmphibiousAssault] = 0.5f;
@@ -93,7 +94,8 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     for (int type = 0; type < DIVISION_TYPE_COUNT; ++type) {
       m_DivisionModels[type].AddTail(0);
       for (int i = 0; i < UNIT_MODIFIER_COUNT; ++i)
-        m_UnitModifiers[type * UNIT_MODIFIER_COUNT + i] = static_cast<int16_t>(gGlobal.m_UnitModifiers[type][i]);
+        m_UnitModifiers[type * UNIT_MODIFIER_COUNT + i] =
+            static_cast<int16_t>(gGlobal.m_UnitModifiers[type][i]);
     }
 
     if (gCountryLinks.NewDomesticPolicy)
@@ -133,27 +135,34 @@ CVXCountry::~CVXCountry() {
   delete m_pEventArchive;
   m_pEventArchive = nullptr;
   const int id = GetCountryID();
-  if (_id.type == ID_COUNTRY && id >= 0 && id < COUNTRY_COUNT && _pCountry[id] == this) _pCountry[id] = nullptr;
+  if (_id.type == ID_COUNTRY && id >= 0 && id < COUNTRY_COUNT && _pCountry[id] == this)
+    _pCountry[id] = nullptr;
   ReleaseOwned();
 }
 
 void CVXCountry::ReleaseOwned() {
   // The leader table, the diplomacy, its sprites and the preferences.
   if (m_pLeaderTable) {
-    if (gCountryLinks.DeleteLeaderTable) gCountryLinks.DeleteLeaderTable(m_pLeaderTable);
-    else CountryNotBuilt("CVXLeaderTable deletion");
+    if (gCountryLinks.DeleteLeaderTable)
+      gCountryLinks.DeleteLeaderTable(m_pLeaderTable);
+    else
+      CountryNotBuilt("CVXLeaderTable deletion");
     m_pLeaderTable = nullptr;
   }
   delete m_pDiplomacy;
   m_pDiplomacy = nullptr;
   if (m_pDiplomacySprites) {
-    if (gCountryLinks.DeleteDiplomacySprites) gCountryLinks.DeleteDiplomacySprites(m_pDiplomacySprites);
-    else CountryNotBuilt("CVXDiplomacySprites deletion");
+    if (gCountryLinks.DeleteDiplomacySprites)
+      gCountryLinks.DeleteDiplomacySprites(m_pDiplomacySprites);
+    else
+      CountryNotBuilt("CVXDiplomacySprites deletion");
     m_pDiplomacySprites = nullptr;
   }
   if (m_pPreferences) {
-    if (gCountryLinks.DeletePreferences) gCountryLinks.DeletePreferences(m_pPreferences);
-    else CountryNotBuilt("CVXPreferences deletion");
+    if (gCountryLinks.DeletePreferences)
+      gCountryLinks.DeletePreferences(m_pPreferences);
+    else
+      CountryNotBuilt("CVXPreferences deletion");
     m_pPreferences = nullptr;
   }
 
@@ -164,23 +173,31 @@ void CVXCountry::ReleaseOwned() {
   for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_MinisterReplacements.RemoveAll();
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteDivision) gCountryLinks.DeleteDivision(it.Get());
-    else CountryNotBuilt("CDivision deletion");
+    if (gCountryLinks.DeleteDivision)
+      gCountryLinks.DeleteDivision(it.Get());
+    else
+      CountryNotBuilt("CDivision deletion");
   }
   m_ForcePool.RemoveAll();
   for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteConvoy) gCountryLinks.DeleteConvoy(it.Get());
-    else CountryNotBuilt("CConvoy deletion");
+    if (gCountryLinks.DeleteConvoy)
+      gCountryLinks.DeleteConvoy(it.Get());
+    else
+      CountryNotBuilt("CConvoy deletion");
   }
   m_Convoys.RemoveAll();
   for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteDevelopment) gCountryLinks.DeleteDevelopment(it.Get());
-    else CountryNotBuilt("CDevelopment deletion");
+    if (gCountryLinks.DeleteDevelopment)
+      gCountryLinks.DeleteDevelopment(it.Get());
+    else
+      CountryNotBuilt("CDevelopment deletion");
   }
   m_Developments.RemoveAll();
   for (auto it = m_Projects.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteProject) gCountryLinks.DeleteProject(it.Get());
-    else CountryNotBuilt("CTechnologyProject deletion");
+    if (gCountryLinks.DeleteProject)
+      gCountryLinks.DeleteProject(it.Get());
+    else
+      CountryNotBuilt("CTechnologyProject deletion");
   }
   m_Projects.RemoveAll();
 
@@ -189,8 +206,10 @@ void CVXCountry::ReleaseOwned() {
     CTechnologyTeam* team = m_Teams.Head().Get();
     m_Teams.Remove(m_Teams.Head());
     if (gGlobal.m_TechnologyTeams.Contains(team)) continue;
-    if (gCountryLinks.DeleteTeam) gCountryLinks.DeleteTeam(team);
-    else CountryNotBuilt("CTechnologyTeam deletion");
+    if (gCountryLinks.DeleteTeam)
+      gCountryLinks.DeleteTeam(team);
+    else
+      CountryNotBuilt("CTechnologyTeam deletion");
   }
 
   // Upgrade templates, model sprites, the domestic policy.
@@ -200,13 +219,17 @@ void CVXCountry::ReleaseOwned() {
     for (int column = 0; column < MODEL_SPRITE_USED_COLUMNS; ++column) {
       CSprite*& sprite = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + column];
       if (sprite == nullptr) continue;
-      if (gCountryLinks.DeleteSprite) gCountryLinks.DeleteSprite(sprite);
-      else CountryNotBuilt("CSprite deletion (model pictures)");
+      if (gCountryLinks.DeleteSprite)
+        gCountryLinks.DeleteSprite(sprite);
+      else
+        CountryNotBuilt("CSprite deletion (model pictures)");
       sprite = nullptr;
     }
   if (m_pDomesticPolicy) {
-    if (gCountryLinks.DeleteDomesticPolicy) gCountryLinks.DeleteDomesticPolicy(m_pDomesticPolicy);
-    else CountryNotBuilt("CVXDomesticPolicy release");
+    if (gCountryLinks.DeleteDomesticPolicy)
+      gCountryLinks.DeleteDomesticPolicy(m_pDomesticPolicy);
+    else
+      CountryNotBuilt("CVXDomesticPolicy release");
     m_pDomesticPolicy = nullptr;
   }
 
@@ -217,8 +240,10 @@ void CVXCountry::ReleaseOwned() {
 
 void CVXCountry::DeleteTemplate(CDivisionTemplate*& templ) {
   if (templ == nullptr) return;
-  if (gCountryLinks.DeleteTemplate) gCountryLinks.DeleteTemplate(templ);
-  else CountryNotBuilt("CDivisionTemplate deletion");
+  if (gCountryLinks.DeleteTemplate)
+    gCountryLinks.DeleteTemplate(templ);
+  else
+    CountryNotBuilt("CDivisionTemplate deletion");
   templ = nullptr;
 }
 
@@ -230,13 +255,15 @@ void CVXCountry::HandBackLeaders() {
     if (country == nullptr || country == this) continue;
     auto handBack = [&](CVXLeader* leader) {
       if (leader == nullptr) return;
-      if (!gCountryLinks.LeaderCountry || !gCountryLinks.SetLeaderCountry || !gCountryLinks.LeaderCountryID ||
-          !gCountryLinks.SetLeaderCountryID) {
+      if (!gCountryLinks.LeaderCountry || !gCountryLinks.SetLeaderCountry ||
+          !gCountryLinks.LeaderCountryID || !gCountryLinks.SetLeaderCountryID) {
         CountryNotBuilt("CVXLeader country (handing leaders back)");
         return;
       }
-      if (gCountryLinks.LeaderCountry(leader) == this) gCountryLinks.SetLeaderCountry(leader, country);
-      if (gCountryLinks.LeaderCountryID(leader) == self) gCountryLinks.SetLeaderCountryID(leader, other);
+      if (gCountryLinks.LeaderCountry(leader) == this)
+        gCountryLinks.SetLeaderCountry(leader, country);
+      if (gCountryLinks.LeaderCountryID(leader) == self)
+        gCountryLinks.SetLeaderCountryID(leader, other);
     };
     for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next()) {
       if (!gCountryLinks.UnitCommander) {
@@ -266,9 +293,12 @@ void CVXCountry::DeleteUnits() {
   CList<CVXUnit*> land, air, rest;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
-    if (gCountryLinks.IsLandUnit(unit)) land.AddTail(unit);
-    else if (gCountryLinks.IsAirUnit(unit)) air.AddTail(unit);
-    else rest.AddTail(unit);
+    if (gCountryLinks.IsLandUnit(unit))
+      land.AddTail(unit);
+    else if (gCountryLinks.IsAirUnit(unit))
+      air.AddTail(unit);
+    else
+      rest.AddTail(unit);
   }
   m_Units.RemoveAll();
   for (CList<CVXUnit*>* group : {&land, &air, &rest})
@@ -281,7 +311,9 @@ void CVXCountry::InitCountryArray() {
   for (auto& entry : _pCountry) entry = nullptr;
 }
 
-CVXCountry* CVXCountry::Get(int id) { return id >= 0 && id < COUNTRY_COUNT ? _pCountry[id] : nullptr; }
+CVXCountry* CVXCountry::Get(int id) {
+  return id >= 0 && id < COUNTRY_COUNT ? _pCountry[id] : nullptr;
+}
 
 namespace {
 
@@ -299,18 +331,17 @@ CVXCountry* MakeByControl(int control) {
       if (CVXGame::IsTutorial()) {
         CVXCountry* tutorial = make(gCountryLinks.NewTutorial, "CVXTutorial");
         if (tutorial) {
-          if (gCountryLinks.ParseTutorial) gCountryLinks.ParseTutorial(tutorial);
-          else CountryNotBuilt("CVXTutorial::ParseTutorial");
+          if (gCountryLinks.ParseTutorial)
+            gCountryLinks.ParseTutorial(tutorial);
+          else
+            CountryNotBuilt("CVXTutorial::ParseTutorial");
         }
         return tutorial;
       }
       return make(gCountryLinks.NewPlayer, "CVXPlayer");
-    case CONTROL_REBELS:
-      return new CVXRebels;
-    case CONTROL_ALIENS:
-      return make(gCountryLinks.NewAliens, "CVXAliens");
-    default:
-      return new CVXCountry;
+    case CONTROL_REBELS: return new CVXRebels;
+    case CONTROL_ALIENS: return make(gCountryLinks.NewAliens, "CVXAliens");
+    default: return new CVXCountry;
   }
 }
 
@@ -337,15 +368,17 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
     gCountryLinks.InitDiplomacySprites(country->m_pDiplomacySprites, id);
   country->m_pDiplomacy->Init();
   country->InitGFX();
-  if (gCountryLinks.BuildModelSprites) gCountryLinks.BuildModelSprites(*country);
-  else CountryNotBuilt("BuildModelSprites");
-  if (gpGameQ) gpGameQ->AddHead(country);
-  else gLog.error("country %d is made while no game exists: nobody owns it", id);
+  country->BuildModelSprites();
+  if (gpGameQ)
+    gpGameQ->AddHead(country);
+  else
+    gLog.error("country %d is made while no game exists: nobody owns it", id);
 
   // The flag: "gfx\map\flags\flag_xxx.bmp" with the tag's first three letters.
   std::snprintf(gFlagName, sizeof(gFlagName), "%s", GetFlagName(id));
   if (country->m_pFlagSprite && gCountryLinks.SetupSprite) {
-    CPalette* palette = gCountryLinks.FindPalette ? gCountryLinks.FindPalette("flag palette.bmp") : nullptr;
+    CPalette* palette =
+        gCountryLinks.FindPalette ? gCountryLinks.FindPalette("flag palette.bmp") : nullptr;
     gCountryLinks.SetupSprite(country->m_pFlagSprite, gFlagName, 25, palette);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The country object: the state of one country id, its queries, its event handlers and the
 // static array through which every other part of the game finds it.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Date.h"
@@ -13,7 +14,6 @@
 #include "politics/BaseVP.h"
 #include "politics/TradeDeal.h"
 #include "savefiles/Script.h"
-#include "session/Global.h"
 #include "script/Losses.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
@@ -208,7 +208,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   CVXUnit* GetUnit(const DynamicID& id) const;
   bool HaveAccess(CProvince& province, bool strict) const;
   bool HaveAreaPath(int a, int b) const;
-  int CalcSupplierProvince(CProvince& province, CList<CVXLandArea*>& visited, CVXCountry* forCountry);
+  int CalcSupplierProvince(CProvince& province, CList<CVXLandArea*>& visited,
+                           CVXCountry* forCountry);
   CList<CAirBase*>& GetAirbases();
   CList<CVXLandArea*>& GetLandAreas() { return m_LandAreas; }
   CList<int>& GetOwnedProvinces() { return m_OwnedProvinces; }
@@ -238,6 +239,26 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int GetNuclearCapacity() const;
   int GetRocketCapacity() const;
   CDate GetNextNuke() const;
+
+  // ---- Unit models, upgrade templates and pictures ----
+  CDivisionTemplate* FindTemplate(int type, int model) const;
+  CDivisionTemplate* FindBestTemplate(int type) const;
+  CDivisionTemplate* FindExtra(int kind, int model) const;
+  CDivisionTemplate* FindUpgradeTemplate(int type) const;
+  CDivisionTemplate* FindUpgradeExtra(int kind) const;
+  int GetLatestDivisionModel(int type) const;
+  int GetLatestBrigadeModel(int kind) const;
+  void AddNewDivisionModel(int type, int model);
+  void AddNewBrigadeModel(int kind, int model);
+  const char* GetModelName(VLTDivisionType type, int model) const;
+  const char* GetModelName(VLTDivisionExtra kind, int model) const;
+  void BuildModelSprites();
+  void BuildSpriteName(char* dst, size_t size, const char* prefix, int type, int model) const;
+  // Modifier indexes 0-44 of weather kinds and terrain types; 45 for none.
+  static int FindWeatherModifier(int weather, bool attack);
+  static int FindTerrainModifier(int terrain, bool attack);
+  static int FindWeatherMoveModifier(int weather);
+  static int FindTerrainMoveModifier(int terrain);
 
   // ---- Ministers and the government ----
   float GetWarBelligerenceRate() const;
@@ -305,6 +326,15 @@ class CVXRebels : public CVXCountry {
   int handleTimerMonth(CVXTimerEvent* event) override;
   void MergeAllRebels() override;
 };
+
+// Re-addresses a dated event from one country to another on a change of tag: its receiver and
+// the payload's country fields that hold the old country. The tag change sets the two ids first
+// and walks the dated events only; the immediate queue keeps its receivers.
+namespace CountryRedirect {
+extern CVXID _FromCountry;
+extern CVXID _ToCountry;
+}  // namespace CountryRedirect
+void ReDirectEvents2(CVXEvent* event);
 
 // Reports a country operation that belongs to a part of the game not built yet: one line on
 // the error stream naming it. Counted, so that tests can tell it was reached.

@@ -25,18 +25,20 @@ struct ColorName {
   int index;
 };
 constexpr ColorName kColorNames[] = {
-    {"LightOrange", 18}, {"Black", 0},      {"Green", 1},      {"Orange", 2},     {"LightBlue", 3},
-    {"LightGray", 4},    {"LightBrown", 5}, {"DarkYellow", 6}, {"Yellow", 7},     {"DarkGray", 8},
-    {"LightYellow", 9},  {"Gray", 10},      {"DarkGreen", 11}, {"Blue", 12},      {"LightRed", 13},
-    {"White", 14},       {"DarkBrown", 15}, {"Red", 16},       {"LightGreen", 17}, {"Brown", 19},
-    {"DarkBlue", 20},    {"DarkRed", 21},   {"DarkOrange", 22},
+    {"LightOrange", 18}, {"Black", 0},     {"Green", 1},       {"Orange", 2},
+    {"LightBlue", 3},    {"LightGray", 4}, {"LightBrown", 5},  {"DarkYellow", 6},
+    {"Yellow", 7},       {"DarkGray", 8},  {"LightYellow", 9}, {"Gray", 10},
+    {"DarkGreen", 11},   {"Blue", 12},     {"LightRed", 13},   {"White", 14},
+    {"DarkBrown", 15},   {"Red", 16},      {"LightGreen", 17}, {"Brown", 19},
+    {"DarkBlue", 20},    {"DarkRed", 21},  {"DarkOrange", 22},
 };
 
 bool IsID(int id) { return id >= 0 && id < CCountryDB::LOOKUP_ROWS; }
 
 }  // namespace
 
-CCountryDB::CCountryDB(const char* text, int countryID) : id(countryID), color(0), leaderNames(kDefaultLeaderNames) {
+CCountryDB::CCountryDB(const char* text, int countryID)
+    : id(countryID), color(0), leaderNames(kDefaultLeaderNames) {
   std::snprintf(tag, sizeof(tag), "%s", text ? text : "");
 }
 
@@ -53,7 +55,9 @@ const char* CCountryDB::IDToTag(int countryID) {
   return "MIN";
 }
 
-const char* CCountryDB::IDToName(int countryID) { return TextStrings.GetString(IDToTag(countryID)); }
+const char* CCountryDB::IDToName(int countryID) {
+  return TextStrings.GetString(IDToTag(countryID));
+}
 
 int CCountryDB::GetColor(const char* name) {
   if (name != nullptr)
@@ -70,7 +74,9 @@ void CCountryDB::ResetAttributes() {
   }
 }
 
-int CCountryDB::GetColorIndex(int countryID) { return IsID(countryID) ? DBCountries[countryID].color : 0; }
+int CCountryDB::GetColorIndex(int countryID) {
+  return IsID(countryID) ? DBCountries[countryID].color : 0;
+}
 
 int CCountryDB::GetLeaderNameCountry(int countryID) {
   return IsID(countryID) ? DBCountries[countryID].leaderNames : kDefaultLeaderNames;
@@ -93,14 +99,16 @@ bool CCountryDB::Init(std::string& error) {
     const int found = TagToID(field);
     if (found == 0) {
       char text[TAG_SIZE + 128];
-      std::snprintf(text, sizeof(text), "%s: row %d: the %s \"%s\" is no country", kFile, row, column, field);
+      std::snprintf(text, sizeof(text), "%s: row %d: the %s \"%s\" is no country", kFile, row,
+                    column, field);
       error = text;
     }
     return found;
   };
   auto cut = [&](int row) {
     char text[128];
-    std::snprintf(text, sizeof(text), "%s: the file ends in row %d, before its END row", kFile, row);
+    std::snprintf(text, sizeof(text), "%s: the file ends in row %d, before its END row", kFile,
+                  row);
     error = text;
     return false;
   };

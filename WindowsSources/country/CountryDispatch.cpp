@@ -27,11 +27,11 @@ int CVXCountry::Update(CVXEvent* event) {
   const unsigned type = event->GetType();
   if (type >= kFirstHandled && type <= kLastHandled) {
     switch (type) {
-#define VX_DISPATCH(number, handler, Class)         \
-  case number: {                                    \
-    Class* typed = AsClass<Class>(event);           \
-    if (typed == nullptr) return 0;                 \
-    return handler(typed);                          \
+#define VX_DISPATCH(number, handler, Class) \
+  case number: {                            \
+    Class* typed = AsClass<Class>(event);   \
+    if (typed == nullptr) return 0;         \
+    return handler(typed);                  \
   }
 #define VX_DISPATCH_FLAG(number, handler, value) \
   case number:                                   \
@@ -55,7 +55,9 @@ int CVXCountry::Update(CVXEvent* event) {
           case RESOURCE_OIL: m_FreeProduction.m_Amounts[CTradeDeal::OIL] += amount; break;
           case RESOURCE_ENERGY: m_FreeProduction.m_Amounts[CTradeDeal::ENERGY] += amount; break;
           case RESOURCE_METAL: m_FreeProduction.m_Amounts[CTradeDeal::METAL] += amount; break;
-          case RESOURCE_RARE_MATERIALS: m_FreeProduction.m_Amounts[CTradeDeal::RARE_MATERIALS] += amount; break;
+          case RESOURCE_RARE_MATERIALS:
+            m_FreeProduction.m_Amounts[CTradeDeal::RARE_MATERIALS] += amount;
+            break;
           case RESOURCE_MONEY: m_FreeProduction.m_Amounts[CTradeDeal::MONEY] += amount; break;
           case RESOURCE_SUPPLIES: m_FreeProduction.m_Amounts[CTradeDeal::SUPPLIES] += amount; break;
           default: break;
@@ -68,8 +70,7 @@ int CVXCountry::Update(CVXEvent* event) {
         m_BaseVP.Add(static_cast<int>(typed->GetBlock()->source), typed->GetBlock()->points);
         return 3;
       }
-      default:
-        break;
+      default: break;
     }
   }
   UpdateSubObjects(event);
@@ -79,7 +80,8 @@ int CVXCountry::Update(CVXEvent* event) {
 int CVXCountry::UpdateSubObjects(CVXEvent* event) {
   const unsigned type = event->GetType();
   if (type == _CVXEVT_REFRESHWINDOWS_) return 0;
-  if (type != _CVXEVT_TIMER_MONTH_ && type != _CVXEVT_TIMER_YEAR_ && type != _CVXEVT_GAME_STARTED_) {
+  if (type != _CVXEVT_TIMER_MONTH_ && type != _CVXEVT_TIMER_YEAR_ &&
+      type != _CVXEVT_GAME_STARTED_) {
     if (!m_Units.IsEmpty()) {
       if (gCountryLinks.UpdateUnit) {
         for (auto it = m_Units.Head(); !it.IsNone();) {
@@ -103,10 +105,10 @@ const char* const kBuilt = nullptr;
 
 #define VX_HANDLER(name, Class, state) VX_HANDLER_##state(name, Class)
 #define VX_HANDLER_built(name, Class)
-#define VX_HANDLER_later(name, Class)                    \
-  int CVXCountry::name(VXHandlerArg<Class>) {            \
-    CountryNotBuilt("CVXCountry::" #name);               \
-    return 0;                                            \
+#define VX_HANDLER_later(name, Class)         \
+  int CVXCountry::name(VXHandlerArg<Class>) { \
+    CountryNotBuilt("CVXCountry::" #name);    \
+    return 0;                                 \
   }
 #include "country/CountryHandlers.def"
 #undef VX_HANDLER
@@ -117,4 +119,71 @@ const char* const kBuilt = nullptr;
 int CVXCountry::handleCityControlChange(CVXEvent*) {
   (void)kBuilt;
   return 3;
+}
+
+// ---- Re-addressing on a change of tag ----
+
+namespace CountryRedirect {
+CVXID _FromCountry;
+CVXID _ToCountry;
+}  // namespace CountryRedirect
+
+namespace {
+
+// The payload words (from 1, the first after the header) that hold a country number, by type.
+struct RedirectRule {
+  int first, last;  // the types
+  int words[3];     // 0 ends the list
+};
+constexpr RedirectRule kRedirect[] = {
+    {21, 21, {1, 2}},      {160, 160, {1, 2}},    {192, 194, {1, 2}}, {207, 210, {1, 2}},
+    {223, 223, {1, 2}},    {246, 262, {1, 2}},    {79, 79, {1}},      {137, 137, {1}},
+    {142, 143, {1}},       {153, 154, {1}},       {166, 166, {1}},    {180, 182, {1}},
+    {191, 191, {1}},       {203, 204, {1}},       {219, 220, {1}},    {263, 263, {1}},
+    {265, 265, {1}},       {295, 295, {1}},       {351, 351, {1}},    {95, 96, {3}},
+    {135, 135, {3}},       {151, 152, {3}},       {334, 334, {3}},    {136, 136, {3, 4}},
+    {185, 185, {3, 4}},    {287, 288, {3, 4}},    {323, 323, {3, 4}}, {183, 184, {1, 4}},
+    {195, 202, {1, 4}},    {211, 218, {1, 4}},    {131, 131, {4}},    {159, 159, {4}},
+    {186, 186, {15, 16}},  {188, 190, {7, 8}},    {206, 206, {7, 8}}, {222, 222, {7, 8}},
+    {205, 205, {1, 6, 7}}, {221, 221, {1, 6, 7}}, {225, 225, {2}},    {383, 383, {2}},
+};
+
+constexpr size_t kHeader = sizeof(CVXEventData);
+
+void Replace(uint8_t* block, size_t size, size_t offset, uint32_t from, uint32_t to) {
+  if (offset + sizeof(uint32_t) > size) return;
+  uint32_t value;
+  std::memcpy(&value, block + offset, sizeof(value));
+  if (value == from) std::memcpy(block + offset, &to, sizeof(to));
+}
+
+}  // namespace
+
+void ReDirectEvents2(CVXEvent* event) {
+  using namespace CountryRedirect;
+  if (event == nullptr || event->pData == nullptr) return;
+  if (event->GetReceiver() == _FromCountry) event->SetReceiver(_ToCountry);
+  auto* block = reinterpret_cast<uint8_t*>(event->pData);
+  const int dataSize = event->GetDataSize();
+  if (dataSize <= static_cast<int>(kHeader)) return;
+  const size_t size = static_cast<size_t>(dataSize);
+  const unsigned type = event->GetType();
+  const uint32_t from = _FromCountry.number;
+  const uint32_t to = _ToCountry.number;
+  if (type == _CVXEVT_PROVBATTLEWON_ || type == _CVXEVT_PROVSIEGEWON_) {
+    // A counted list: its u16 count opens word 6, the countries follow from word 7.
+    const size_t countAt = kHeader + 5 * 4;
+    if (countAt + sizeof(uint16_t) > size) return;
+    uint16_t count;
+    std::memcpy(&count, block + countAt, sizeof(count));
+    for (size_t i = 0; i < count; ++i) Replace(block, size, kHeader + 6 * 4 + i * 4, from, to);
+    return;
+  }
+  for (const RedirectRule& rule : kRedirect) {
+    if (type < static_cast<unsigned>(rule.first) || type > static_cast<unsigned>(rule.last))
+      continue;
+    for (int word : rule.words)
+      if (word > 0) Replace(block, size, kHeader + static_cast<size_t>(word - 1) * 4, from, to);
+    return;
+  }
 }

@@ -17,7 +17,8 @@ float Clamped(float value) { return value < kFloor ? kFloor : value; }
 }  // namespace
 
 bool CVXCountry::GetMinisterFacts(int position, SMinisterFacts& facts) const {
-  if (position < 0 || position >= GOVERNMENT_POSITION_COUNT || m_Ministers[position] == NOID) return false;
+  if (position < 0 || position >= GOVERNMENT_POSITION_COUNT || m_Ministers[position] == NOID)
+    return false;
   return ResolveMinister(m_Ministers[position], facts);
 }
 
@@ -34,7 +35,9 @@ int CVXCountry::GetMinisterPersonality(int position) const {
   return GetMinisterFacts(position, facts) ? facts.personality : -1;
 }
 
-bool CVXCountry::Has(int position, int personality) const { return GetMinisterPersonality(position) == personality; }
+bool CVXCountry::Has(int position, int personality) const {
+  return GetMinisterPersonality(position) == personality;
+}
 
 float CVXCountry::GetWarBelligerenceRate() const { return Has(HeadOfState, 57) ? 0.2f : -0.25f; }
 
@@ -46,9 +49,12 @@ float CVXCountry::GetPeaceBelligerenceRate() const {
 
 float CVXCountry::GetMinisterDoWBellModifier() const {
   float value = 1.0f;
-  if (Has(HeadOfState, 63)) value = 1.2f;
-  else if (Has(HeadOfState, 66)) value = 0.85f;
-  else if (Has(HeadOfState, 67)) value = 1.3f;
+  if (Has(HeadOfState, 63))
+    value = 1.2f;
+  else if (Has(HeadOfState, 66))
+    value = 0.85f;
+  else if (Has(HeadOfState, 67))
+    value = 1.3f;
   if (Has(HeadOfGovernment, 70)) value += 0.1f;
   return Clamped(value);
 }
@@ -122,8 +128,7 @@ float CVXCountry::GetMinisterModifier(TechnologyGroup group) const {
     case TECH_SECRET_WEAPONS:
       if (Has(ArmamentMinister, 11)) value -= 0.1f;
       break;
-    default:
-      break;
+    default: break;
   }
   return value;
 }
@@ -150,9 +155,12 @@ float CVXCountry::GetMinisterModifier(VLTProductionCategory category) const {
     }
     case PROD_TOTAL_IC: {
       const int armament = GetMinisterPersonality(ArmamentMinister);
-      if (armament == 8) value = 1.1f;
-      else if (armament == 9) value = 1.05f;
-      else if (armament == 55) value = 0.95f;
+      if (armament == 8)
+        value = 1.1f;
+      else if (armament == 9)
+        value = 1.05f;
+      else if (armament == 55)
+        value = 0.95f;
       if (Has(HeadOfState, 61)) value -= 0.1f;
       const int government = GetMinisterPersonality(HeadOfGovernment);
       if (government == 69) value += 0.05f;
@@ -163,12 +171,13 @@ float CVXCountry::GetMinisterModifier(VLTProductionCategory category) const {
     }
     case PROD_SUPPLIES: {
       const int armament = GetMinisterPersonality(ArmamentMinister);
-      if (armament == 12) value = 1.2f;
-      else if (armament == 55) value = 0.9f;
+      if (armament == 12)
+        value = 1.2f;
+      else if (armament == 55)
+        value = 0.9f;
       return value;
     }
-    default:
-      return 1.0f;
+    default: return 1.0f;
   }
 }
 
@@ -194,23 +203,15 @@ float CVXCountry::GetMinisterModifier(VLTDivisionType type) const {
       add(government == 75, -0.05f);
       add(government == 77, 0.05f);
       break;
-    case DIV_MOTORIZED:
-      add(army == 38, -0.05f);
-      break;
+    case DIV_MOTORIZED: add(army == 38, -0.05f); break;
     case DIV_MECHANIZED:
       add(army == 38, -0.05f);
       add(army == 41, -0.05f);
       break;
-    case DIV_ARMOR:
-      add(army == 41, -0.05f);
-      break;
+    case DIV_ARMOR: add(army == 41, -0.05f); break;
     case DIV_PARATROOPER:
-    case DIV_TRANSPORT_PLANE:
-      add(air == 52, -0.05f);
-      break;
-    case DIV_MARINE:
-      add(navy == 47, -0.1f);
-      break;
+    case DIV_TRANSPORT_PLANE: add(air == 52, -0.05f); break;
+    case DIV_MARINE: add(navy == 47, -0.1f); break;
     case DIV_BERGSJAEGER:
       add(government == 75, -0.05f);
       add(government == 77, 0.05f);
@@ -226,9 +227,7 @@ float CVXCountry::GetMinisterModifier(VLTDivisionType type) const {
       add(air == 51, -0.1f);
       break;
     case DIV_MULTI_ROLE:
-    case DIV_INTERCEPTOR:
-      add(air == 48, -0.05f);
-      break;
+    case DIV_INTERCEPTOR: add(air == 48, -0.05f); break;
     case DIV_STRATEGIC_BOMBER:
       add(armament == 19, -0.1f);
       add(air == 48 || air == 49 || air == 50, 0.1f);
@@ -262,16 +261,13 @@ float CVXCountry::GetMinisterModifier(VLTDivisionType type) const {
       add(navy == 45, 0.1f);
       add(navy == 46, 0.05f);
       break;
-    case DIV_SUBMARINE:
-      add(armament == 14, -0.1f);
-      break;
+    case DIV_SUBMARINE: add(armament == 14, -0.1f); break;
     case DIV_TRANSPORT:
       add(navy == 46, 0.05f);
       add(navy == 47, -0.1f);
       add(navy == 45, 0.1f);
       break;
-    default:
-      break;
+    default: break;
   }
   return Clamped(value);
 }
@@ -281,21 +277,17 @@ float CVXCountry::GetMinisterModifier(VLTDivisionExtra kind) const {
   const int army = GetMinisterPersonality(ChiefOfArmy);
   switch (kind) {
     case EXTRA_ARTILLERY:
-    case EXTRA_ROCKET_ARTILLERY:
-      return (staff == 34 ? 0.95f : 1.0f) - (army == 40 ? 0.05f : 0.0f);
+    case EXTRA_ROCKET_ARTILLERY: return (staff == 34 ? 0.95f : 1.0f) - (army == 40 ? 0.05f : 0.0f);
     case EXTRA_SP_ARTILLERY:
     case EXTRA_SP_RCT_ARTILLERY:
-      return (army == 38 ? 0.95f : 1.0f) - (staff == 34 ? 0.05f : 0.0f) - (army == 41 ? 0.05f : 0.0f);
-    case EXTRA_ANTI_TANK:
-      return (army == 39 ? 0.95f : 1.0f) - (army == 40 ? 0.05f : 0.0f);
-    case EXTRA_TANK_DESTROYER:
-      return army == 41 ? 0.95f : 1.0f;
-    case EXTRA_ANTI_AIR:
-      return Has(ChiefOfAir, 48) ? 0.95f : 1.0f;
+      return (army == 38 ? 0.95f : 1.0f) - (staff == 34 ? 0.05f : 0.0f) -
+             (army == 41 ? 0.05f : 0.0f);
+    case EXTRA_ANTI_TANK: return (army == 39 ? 0.95f : 1.0f) - (army == 40 ? 0.05f : 0.0f);
+    case EXTRA_TANK_DESTROYER: return army == 41 ? 0.95f : 1.0f;
+    case EXTRA_ANTI_AIR: return Has(ChiefOfAir, 48) ? 0.95f : 1.0f;
     case EXTRA_CAG:
       return (Has(ArmamentMinister, 18) ? 0.95f : 1.0f) - (Has(ChiefOfAir, 49) ? 0.05f : 0.0f);
-    default:
-      return 1.0f;
+    default: return 1.0f;
   }
 }
 
@@ -317,7 +309,8 @@ float CVXCountry::GetMinisterDiploBonus(VLTDiplomacyAction action, bool first, b
   float bonus = 0.0f;
   for (int position : {ForeignMinister, HeadOfState, HeadOfGovernment}) {
     const int personality = GetMinisterPersonality(position);
-    if (personality >= 0) bonus += gCountryLinks.MinisterDiploBonus(personality, action, first, second);
+    if (personality >= 0)
+      bonus += gCountryLinks.MinisterDiploBonus(personality, action, first, second);
   }
   return bonus;
 }
@@ -356,7 +349,9 @@ void CVXCountry::UpdateGovernment(float floor) {
   const int ideology = GetGovernmentType();
   if (ideology < 0) return;
   const int year = CVXGame::GetCurrentDate().year;
-  auto valid = [&](const SMinisterFacts& m) { return m.startYear <= year && !m_DormantMinisters.Contains(m.id); };
+  auto valid = [&](const SMinisterFacts& m) {
+    return m.startYear <= year && !m_DormantMinisters.Contains(m.id);
+  };
   for (int p = HeadOfState; p <= ChiefOfAir; ++p) {
     SMinisterFacts current;
     const bool exists = GetMinisterFacts(p, current);
@@ -386,8 +381,10 @@ void CVXCountry::UpdateGovernment(float floor) {
       }
     }
     if (!haveBest || (exists && best.id == current.id)) continue;
-    if (exists && !metCurrent) m_MinisterReplacements.AddTail(new CMinisterReplacement{current.id, p});
-    if (best.position >= 0 && best.position < GOVERNMENT_POSITION_COUNT) m_Ministers[best.position] = best.id;
+    if (exists && !metCurrent)
+      m_MinisterReplacements.AddTail(new CMinisterReplacement{current.id, p});
+    if (best.position >= 0 && best.position < GOVERNMENT_POSITION_COUNT)
+      m_Ministers[best.position] = best.id;
     m_Dissent *= 0.95f;
     if (m_Dissent < 0.0f) m_Dissent = 0.0f;
     if (m_Dissent > 100.0f) m_Dissent = 100.0f;

@@ -76,7 +76,8 @@ float RelationValue(int id, int toward) {
 void SetRelationValue(int id, int toward, float value) {
   CVXCountry* country = CVXCountry::Get(id);
   if (country == nullptr || country->m_pDiplomacy == nullptr) return;
-  if (CVXDipRelation* relation = country->m_pDiplomacy->GetRelation(toward)) relation->SetValue(value);
+  if (CVXDipRelation* relation = country->m_pDiplomacy->GetRelation(toward))
+    relation->SetValue(value);
 }
 
 void SetRelationFlag(int id, int toward, int flag, bool on) {
@@ -84,8 +85,10 @@ void SetRelationFlag(int id, int toward, int flag, bool on) {
   if (country == nullptr || country->m_pDiplomacy == nullptr) return;
   CVXDipRelation* relation = country->m_pDiplomacy->GetRelation(toward);
   if (relation == nullptr) return;
-  if (flag == RELATION_TRADE) relation->m_bTrade = on;
-  else if (flag == RELATION_NON_AGGRESSION) relation->m_bNonAggression = on;
+  if (flag == RELATION_TRADE)
+    relation->m_bTrade = on;
+  else if (flag == RELATION_NON_AGGRESSION)
+    relation->m_bNonAggression = on;
 }
 
 // The treaties a country takes part in (not owned by it).
@@ -95,7 +98,8 @@ void ClearTradeTreaties(int id) {
 
 void AddTradeTreaty(int id, CVXObj* treaty) {
   CVXCountry* country = CVXCountry::Get(id);
-  if (country && treaty && !country->m_Treaties.Contains(treaty)) country->m_Treaties.AddTail(treaty);
+  if (country && treaty && !country->m_Treaties.Contains(treaty))
+    country->m_Treaties.AddTail(treaty);
 }
 
 }  // namespace

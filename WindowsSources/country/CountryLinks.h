@@ -28,15 +28,16 @@ class CVXLeader;
 class CProvince;
 class CVXOwnerArea;
 class CAirBase;
-template <class T> class CList;
+template <class T>
+class CList;
 
 // What the country reads of a minister.
 struct SMinisterFacts {
   CVXID id;
-  int personality = 0;    // 0-80, 0 none
-  int category = 0;       // the minister's ideology, 0-9
+  int personality = 0;  // 0-80, 0 none
+  int category = 0;     // the minister's ideology, 0-9
   int startYear = 0;
-  int position = 0;       // the government position the minister is for
+  int position = 0;  // the government position the minister is for
   bool rulingCabinet = false;
 };
 
@@ -57,8 +58,8 @@ struct CCountryLinks {
   // SetBitmap, SetTotalFrames and SetLocalPalette on a sprite.
   void (*SetupSprite)(CSprite* sprite, const char* bitmap, int frames, CPalette* palette) = nullptr;
   void (*DeleteSprite)(CSprite* sprite) = nullptr;
-  // BuildModelSprites: the counter pictures of every division type and model.
-  void (*BuildModelSprites)(CVXCountry& country) = nullptr;
+  // A sprite of a bitmap file.
+  CSprite* (*NewSpriteFromFile)(const char* file) = nullptr;
 
   // --- Computer players -----------------------------------------------------------------
   CVXPreferences* (*NewPreferences)() = nullptr;
@@ -98,6 +99,7 @@ struct CCountryLinks {
   bool (*IsAirUnit)(const CVXUnit* unit) = nullptr;
   bool (*IsNavalUnit)(const CVXUnit* unit) = nullptr;
   int (*UnitProvince)(const CVXUnit* unit) = nullptr;
+  int (*UnitDivisionCount)(const CVXUnit* unit) = nullptr;
   // Sets the flag that keeps a unit out of battles and its own events, then deletes it.
   void (*DeleteUnit)(CVXUnit* unit) = nullptr;
   void (*DeleteDivision)(CDivision* division) = nullptr;
@@ -110,9 +112,9 @@ struct CCountryLinks {
   // CVXLeader::SetCountry, and the leader's country id set directly.
   void (*SetLeaderCountry)(CVXLeader* leader, CVXCountry* country) = nullptr;
   void (*SetLeaderCountryID)(CVXLeader* leader, int country) = nullptr;
-  // A new upgrade template of the kind of a division type (land, air or naval), with its type
-  // set; brigade kinds take the land kind.
-  CDivisionTemplate* (*NewUpgradeTemplate)(int divisionType, bool brigade) = nullptr;
+  // A new upgrade template of a kind (0 land, 1 air, 2 naval) with its division type set, or
+  // with no type (-1) for a brigade kind's.
+  CDivisionTemplate* (*NewUpgradeTemplate)(int kind, int divisionType) = nullptr;
   void (*DeleteTemplate)(CDivisionTemplate* templ) = nullptr;
 
   // --- The multiplayer session ----------------------------------------------------------

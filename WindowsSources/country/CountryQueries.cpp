@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/File.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
@@ -20,10 +21,11 @@ struct Rgb {
   uint8_t red, green, blue;
 };
 constexpr Rgb kColors[] = {
-    {0, 0, 0},       {64, 255, 64},   {192, 160, 0},   {96, 192, 255},  {212, 212, 212}, {255, 192, 128},
-    {96, 96, 0},     {255, 255, 0},   {160, 160, 160}, {255, 255, 0},   {192, 192, 192}, {0, 140, 0},
-    {0, 0, 255},     {255, 128, 128}, {255, 255, 255}, {128, 64, 32},   {255, 0, 0},     {128, 255, 96},
-    {255, 192, 0},   {160, 128, 64},  {0, 0, 128},     {128, 0, 0},     {255, 160, 0},
+    {0, 0, 0},       {64, 255, 64}, {192, 160, 0},  {96, 192, 255},  {212, 212, 212},
+    {255, 192, 128}, {96, 96, 0},   {255, 255, 0},  {160, 160, 160}, {255, 255, 0},
+    {192, 192, 192}, {0, 140, 0},   {0, 0, 255},    {255, 128, 128}, {255, 255, 255},
+    {128, 64, 32},   {255, 0, 0},   {128, 255, 96}, {255, 192, 0},   {160, 128, 64},
+    {0, 0, 128},     {128, 0, 0},   {255, 160, 0},
 };
 constexpr Rgb kOtherColor = {255, 192, 96};
 
@@ -47,7 +49,9 @@ char gShieldNameBuffer[64];
 
 // ---- Relations and alignment ----
 
-bool CVXCountry::IsAllied(CVXCountryID other) const { return m_pDiplomacy && m_pDiplomacy->AreWeAllied(other); }
+bool CVXCountry::IsAllied(CVXCountryID other) const {
+  return m_pDiplomacy && m_pDiplomacy->AreWeAllied(other);
+}
 
 bool CVXCountry::IsMilitaryAllied(CVXCountryID other) const {
   return m_pDiplomacy != nullptr && m_pDiplomacy->AreWeAllied(other);
@@ -148,7 +152,8 @@ void CVXCountry::InternalModifyRelation(CVXCountryID other, float delta) {
   CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
   relation->SetValue(relation->GetValue() + delta);
   CVXCountry* country = Get(other);
-  if (country && country->m_pDiplomacy) country->m_pDiplomacy->GetRelation(GetCountryID())->SetValue(relation->GetValue());
+  if (country && country->m_pDiplomacy)
+    country->m_pDiplomacy->GetRelation(GetCountryID())->SetValue(relation->GetValue());
 }
 
 bool CVXCountry::IsGreatPower(CVXCountryID id) {
@@ -157,7 +162,9 @@ bool CVXCountry::IsGreatPower(CVXCountryID id) {
   return false;
 }
 
-bool CVXCountry::IsRealCountry(CVXCountryID id) { return id != 0 && id != ALIENS_COUNTRY && id != REBEL_COUNTRY; }
+bool CVXCountry::IsRealCountry(CVXCountryID id) {
+  return id != 0 && id != ALIENS_COUNTRY && id != REBEL_COUNTRY;
+}
 
 // ---- Control and locality ----
 
@@ -205,22 +212,28 @@ void CVXCountry::SetTag(const char* tag) {
   if (!file.ErrorFlag()) m_pCounterPalette = gCountryLinks.FindPalette(name);
 }
 
-int CVXCountry::GetUnitNationality() const { return CCountryDB::GetUnitNationality(GetCountryID()); }
+int CVXCountry::GetUnitNationality() const {
+  return CCountryDB::GetUnitNationality(GetCountryID());
+}
 
 uint32_t CVXCountry::GetCountryColor(int id) {
   const int index = CCountryDB::GetColorIndex(id);
-  const Rgb rgb = index >= 0 && index < static_cast<int>(std::size(kColors)) ? kColors[index] : kOtherColor;
-  return static_cast<uint32_t>(rgb.red) | static_cast<uint32_t>(rgb.green) << 8 | static_cast<uint32_t>(rgb.blue) << 16;
+  const Rgb rgb =
+      index >= 0 && index < static_cast<int>(std::size(kColors)) ? kColors[index] : kOtherColor;
+  return static_cast<uint32_t>(rgb.red) | static_cast<uint32_t>(rgb.green) << 8 |
+         static_cast<uint32_t>(rgb.blue) << 16;
 }
 
 const char* CVXCountry::GetFlagName(int id) {
-  return PatternName(gFlagNameBuffer, sizeof(gFlagNameBuffer), "gfx\\map\\flags\\flag_xxx.bmp", CCountryDB::IDToTag(id));
+  return PatternName(gFlagNameBuffer, sizeof(gFlagNameBuffer), "gfx\\map\\flags\\flag_xxx.bmp",
+                     CCountryDB::IDToTag(id));
 }
 
 const char* CVXCountry::GetShieldName(int id) {
   const CVXCountry* country = Get(id);
   const char* tag = country && country->m_bGodMode ? "BAF" : CCountryDB::IDToTag(id);
-  return PatternName(gShieldNameBuffer, sizeof(gShieldNameBuffer), "gfx\\map\\shields\\shield_xxx.bmp", tag);
+  return PatternName(gShieldNameBuffer, sizeof(gShieldNameBuffer),
+                     "gfx\\map\\shields\\shield_xxx.bmp", tag);
 }
 
 void CVXCountry::SetTechSlot(int slot, const DynamicID& id) {
@@ -302,7 +315,8 @@ int CVXCountry::GetTotalArmies() const {
     return 0;
   }
   int count = 0;
-  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) count += gCountryLinks.IsLandUnit(it.Get()) ? 1 : 0;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
+    count += gCountryLinks.IsLandUnit(it.Get()) ? 1 : 0;
   return count;
 }
 
@@ -313,7 +327,8 @@ int CVXCountry::GetTotalFleets() const {
     return 0;
   }
   int count = 0;
-  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) count += gCountryLinks.IsNavalUnit(it.Get()) ? 1 : 0;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
+    count += gCountryLinks.IsNavalUnit(it.Get()) ? 1 : 0;
   return count;
 }
 
@@ -328,7 +343,8 @@ CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {
   auto* givable = new CList<CVXID>;
   const CVXCountry* receiver = Get(other);
   if (receiver == nullptr) return givable;
-  if (!gCountryLinks.TechExists || !gCountryLinks.TechRequirements || !gCountryLinks.TechAlternatives) {
+  if (!gCountryLinks.TechExists || !gCountryLinks.TechRequirements ||
+      !gCountryLinks.TechAlternatives) {
     CountryNotBuilt("technology objects (requirements of a technology)");
     return givable;
   }
@@ -339,7 +355,8 @@ CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {
   for (auto it = m_KnownTechs.Head(); !it.IsNone(); it = it.Next()) {
     const CVXID tech = it.Get();
     if (!gCountryLinks.TechExists(tech.number)) continue;
-    if (m_DeactivatedTechs.Contains(tech) || m_Blueprints.Contains(tech) || receiver->m_KnownTechs.Contains(tech))
+    if (m_DeactivatedTechs.Contains(tech) || m_Blueprints.Contains(tech) ||
+        receiver->m_KnownTechs.Contains(tech))
       continue;
     bool ok = true;
     if (const CList<uint32_t>* required = gCountryLinks.TechRequirements(tech.number))
@@ -348,7 +365,8 @@ CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {
     if (const CList<uint32_t>* alternatives = gCountryLinks.TechAlternatives(tech.number)) {
       if (!alternatives->IsEmpty()) {
         bool any = false;
-        for (auto a = alternatives->Head(); !any && !a.IsNone(); a = a.Next()) any = usable(a.Get());
+        for (auto a = alternatives->Head(); !any && !a.IsNone(); a = a.Next())
+          any = usable(a.Get());
         if (!any) continue;
       }
     }
@@ -365,4 +383,12 @@ void CVXCountry::ArchiveGameEvent(const CDate& date, const CVXID& id) {
   m_pEventArchive->AddTail(entry);
 }
 
-void CVXCountry::ExecuteGameEvent(const CVXID&) { CountryNotBuilt("CVXCountry::ExecuteGameEvent"); }
+void CVXCountry::ExecuteGameEvent(const CVXID& id) {
+  // Every machine runs the historical event with the seed drawn here.
+  if (CIdentity::GetObjectFromID(id) == nullptr) return;
+  auto* event = new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER);
+  event->GetBlock()->event = id;
+  event->GetBlock()->country = GetID();
+  event->GetBlock()->seed = vxrand();
+  PostGlobalEvent(event);
+}

@@ -15,13 +15,13 @@ bool IsDemocraticIdeology(int ideology) { return ideology >= 3 && ideology <= 6;
 int FirstRelation(int a, int b) {
   // Columns: 0, 1, 2, democratic, 7, 8, 9.
   static constexpr int kTable[7][7] = {
-      {0, 0, 0, -150, -150, -150, -150},     // 0 national socialist
-      {0, 0, 0, -100, -100, -100, -100},     // 1 fascist
-      {0, 0, 0, -50, -50, -50, -50},         // 2 paternal autocrat
-      {-150, -100, -50, 0, -25, -100, -150}, // 3-6 democratic
-      {-50, -50, -50, -25, 0, 0, 0},         // 7 left-wing radical
-      {-100, -100, -100, -50, 0, 0, 0},      // 8 leninist
-      {-150, -150, -150, -100, 0, 0, 0},     // 9 stalinist
+      {0, 0, 0, -150, -150, -150, -150},      // 0 national socialist
+      {0, 0, 0, -100, -100, -100, -100},      // 1 fascist
+      {0, 0, 0, -50, -50, -50, -50},          // 2 paternal autocrat
+      {-150, -100, -50, 0, -25, -100, -150},  // 3-6 democratic
+      {-50, -50, -50, -25, 0, 0, 0},          // 7 left-wing radical
+      {-100, -100, -100, -50, 0, 0, 0},       // 8 leninist
+      {-150, -150, -150, -100, 0, 0, 0},      // 9 stalinist
   };
   auto index = [](int ideology) {
     if (ideology <= 2) return ideology;
@@ -61,18 +61,22 @@ void CVXCountry::MakeJealousNeighbours() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
-    const float threshold = democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
+    const float threshold =
+        democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
     const CVXDipRelation* relation = m_pDiplomacy->GetRelation(id);
     if (!relation->m_bTrade) {
       InternalModifyRelation(id, 0.0f);
       continue;
     }
     float sum = 0.0f;
-    if (!m_Treaties.IsEmpty() && gSessionLinks.TreatyTerms == nullptr) CountryNotBuilt("CVXTreaty terms");
+    if (!m_Treaties.IsEmpty() && gSessionLinks.TreatyTerms == nullptr)
+      CountryNotBuilt("CVXTreaty terms");
     for (auto it = m_Treaties.Head(); gSessionLinks.TreatyTerms && !it.IsNone(); it = it.Next()) {
       STreatyTerms terms;
       if (!gSessionLinks.TreatyTerms(it.Get(), &terms)) continue;
-      if (!((terms.first == self && terms.second == id) || (terms.first == id && terms.second == self))) continue;
+      if (!((terms.first == self && terms.second == id) ||
+            (terms.first == id && terms.second == self)))
+        continue;
       float traded = 0.0f;
       for (float amount : terms.amounts) traded += std::fabs(std::trunc(amount));
       float goodwill = traded / 20.0f;
@@ -101,7 +105,8 @@ void CVXCountry::AddBelligerenceForAgainst(CVXCountry* target) {
       for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
         STreatyTerms terms;
         if (!gSessionLinks.TreatyTerms(it.Get(), &terms) || terms.kind != 2) continue;
-        if ((terms.first == self && terms.second == other) || (terms.first == other && terms.second == self)) {
+        if ((terms.first == self && terms.second == other) ||
+            (terms.first == other && terms.second == self)) {
           amount += 10.0f;
           break;
         }

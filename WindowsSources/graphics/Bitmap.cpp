@@ -194,7 +194,8 @@ bool CBitmap::ReadRows(CFile* file, const BitmapInfoHeader& info, uint32_t dataO
     const uint8_t* end = p + data.size();
     int x = 0, row = 0;  // row counted from the bottom of the picture
     auto put = [&](uint8_t value) {
-      if (x < rowBytes && row < _Height) dest[static_cast<int64_t>(_Height - 1 - row) * _Pitch + x] = value;
+      if (x < rowBytes && row < _Height)
+        dest[static_cast<int64_t>(_Height - 1 - row) * _Pitch + x] = value;
       ++x;
     };
     while (true) {
@@ -202,7 +203,14 @@ bool CBitmap::ReadRows(CFile* file, const BitmapInfoHeader& info, uint32_t dataO
       const uint8_t count = p[0], value = p[1];
       p += 2;
       if (count > 0) {
-        for (int i = 0; i < count; ++i) put(value);
+        // The part of the run inside the row, at once.
+        if (row < _Height && x < rowBytes) {
+          const int64_t n = x + count <= rowBytes ? count : rowBytes - x;
+          std::memset(dest + static_cast<int64_t>(_Height - 1 - row) * _Pitch + x, value,
+                      static_cast<size_t>(n));
+        }
+        x += count;
+        if (x > 0x100000) x = 0x100000;
         continue;
       }
       if (value == 0) {
@@ -234,7 +242,8 @@ bool CBitmap::ReadRows(CFile* file, const BitmapInfoHeader& info, uint32_t dataO
   std::vector<uint8_t> row(static_cast<size_t>(_FileRowLength));
   for (int r = 0; r < _Height; ++r) {
     const bool last = r == _Height - 1;
-    const int bytes = last ? static_cast<int>((static_cast<int64_t>(_Width) * bits + 7) / 8) : _FileRowLength;
+    const int bytes =
+        last ? static_cast<int>((static_cast<int64_t>(_Width) * bits + 7) / 8) : _FileRowLength;
     if (!file->Read(row.data(), bytes)) return false;
     uint8_t* out = dest + static_cast<int64_t>(_Height - 1 - r) * _Pitch;
     if (bits == 24) {

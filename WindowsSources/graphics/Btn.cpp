@@ -182,8 +182,7 @@ int CVXBtn::Update(CVXEvent* event) {
       _Pressed = false;
       _Clicked = true;
       return 3;
-    case _CVXEVT_MOUSELBDOUBLECLICK_:
-      return inside ? 3 : 0;
+    case _CVXEVT_MOUSELBDOUBLECLICK_: return inside ? 3 : 0;
     case _CVXEVT_KEYUP_: {
       if (!(in.key == _HotKey || (_HotKey == '+' && in.key == '='))) return 0;
       PlayInterfaceSound(kClickSound);
@@ -226,7 +225,6 @@ int CVXBtn::Update(CVXEvent* event) {
       }
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }

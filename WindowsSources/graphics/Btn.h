@@ -15,8 +15,10 @@ class CVXBtn : public CSprite, public CInputable {
   CVXBtn();
   CVXBtn(int width, int height, int bits);
   CVXBtn(const char* text, CFont* font, CVXID& id, char hotKey);
-  CVXBtn(const char* bitmap, const char* text, CFont* font, int number, char hotKey, uint16_t colour);
-  CVXBtn(const char* text, CFont* font, int number, char hotKey, uint16_t background, uint16_t colour);
+  CVXBtn(const char* bitmap, const char* text, CFont* font, int number, char hotKey,
+         uint16_t colour);
+  CVXBtn(const char* text, CFont* font, int number, char hotKey, uint16_t background,
+         uint16_t colour);
   CVXBtn(const char* bitmap, const char* text, CFont* font, CVXID& id, char hotKey);
   CVXBtn(const char* bitmap, const char* text, CFont* font, int number, char hotKey);
   CVXBtn(const char* bitmap, CVXID& id, char hotKey);

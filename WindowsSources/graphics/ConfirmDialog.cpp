@@ -29,7 +29,8 @@ CConfirmDialog::CConfirmDialog(const char* text, int action, CVXPlayer* player)
   _Y = H / 2 - (T + 120) / 2;
   CFont* large = gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond24bold.bmp") : nullptr;
   CFont* bold = gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond14bold.bmp") : nullptr;
-  if (_pPanel && large) large->PrintDropCenter(TextStrings.GetString("DWMLORD"), 160, 18, _pPanel, white);
+  if (_pPanel && large)
+    large->PrintDropCenter(TextStrings.GetString("DWMLORD"), 160, 18, _pPanel, white);
   if (_pPanel && bold) {
     bold->PrintDropCenter(TextStrings.GetString("DWAREYOUSURE1"), 160, T + 70, _pPanel, white);
     bold->PrintDropCenter(TextStrings.GetString("DWAREYOUSURE2"), 160, T + 84, _pPanel, white);
@@ -53,7 +54,8 @@ int CConfirmDialog::Update(CVXEvent* event) {
     if (gGraphicsLinks.PerformConfirmedAction)
       gGraphicsLinks.PerformConfirmedAction(_pPlayer, _Action);
     else
-      ReportMissingService(reported, "the player's confirmed actions (CVXPlayer::PerformConfirmedAction)");
+      ReportMissingService(reported,
+                           "the player's confirmed actions (CVXPlayer::PerformConfirmedAction)");
     return 1;
   }
   if (r != 0) return r;

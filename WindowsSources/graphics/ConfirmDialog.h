@@ -8,7 +8,9 @@ class CVXPlayer;
 
 class CVXOKButton : public CVXGenericButton {
  public:
-  CVXOKButton(const char* text, CFont* font, int width) : CVXGenericButton(text, font, width) { SetHotKey(13); }
+  CVXOKButton(const char* text, CFont* font, int width) : CVXGenericButton(text, font, width) {
+    SetHotKey(13);
+  }
 };
 
 class CVXCancelButton : public CVXGenericButton {

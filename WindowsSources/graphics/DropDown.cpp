@@ -30,14 +30,17 @@ struct Look {
 };
 
 Look LookOf(DropDownMode mode) {
-  if (mode == DROPDOWN_DARK) return {"gfx\\interface\\btn_dropdown_dark.bmp", {192, 168, 0}, 0, {160, 160, 160}};
+  if (mode == DROPDOWN_DARK)
+    return {"gfx\\interface\\btn_dropdown_dark.bmp", {192, 168, 0}, 0, {160, 160, 160}};
   return {"gfx\\interface\\btn_dropdown.bmp", {116, 101, 94}, -1, {0, 0, 0}};
 }
 
 }  // namespace
 
 CDropDownEntry::CDropDownEntry(CFont* font, const char* text, int value, int width)
-    : CSelectableListBoxString(font, text, width, 0, NOID), _Text(text ? text : ""), _OwnValue(value),
+    : CSelectableListBoxString(font, text, width, 0, NOID),
+      _Text(text ? text : ""),
+      _OwnValue(value),
       _pEntryFont(font) {
   std::string shown;
   int sum = 0;
@@ -57,7 +60,8 @@ CDropDown::CDropDown(int width, int height, DropDownMode mode) : _Mode(mode) {
   const int f = _pFont ? _pFont->GetHeight() : 14;
   const int b = f + 4;
   const Look look = LookOf(mode);
-  const int outline = mode == DROPDOWN_DARK ? TrueToHigh(look.outline[0], look.outline[1], look.outline[2]) : -1;
+  const int outline =
+      mode == DROPDOWN_DARK ? TrueToHigh(look.outline[0], look.outline[1], look.outline[2]) : -1;
   _pBoxFrame = new CVXSolidFrame(width, b, nullptr, outline, look.fill);
   MakeListFrame(height, TrueToHigh(look.outline[0], look.outline[1], look.outline[2]), look.fill,
                 TrueToHigh(look.outline[0], look.outline[1], look.outline[2]));
@@ -81,7 +85,8 @@ CDropDown::~CDropDown() {
 void CDropDown::MakeListFrame(int height, uint16_t outline, int fill, uint16_t separator) {
   const int width = _pBoxFrame->GetWidth();
   delete _pListFrame;
-  _pListFrame = new CVXSolidFrame(width, height, nullptr, _Mode == DROPDOWN_DARK ? outline : -1, fill);
+  _pListFrame =
+      new CVXSolidFrame(width, height, nullptr, _Mode == DROPDOWN_DARK ? outline : -1, fill);
   const int b = _pBoxFrame->GetHeight();
   CImage* image = _pListFrame->GetImage();
   image->SetLineColor(separator);
@@ -160,16 +165,20 @@ int CDropDown::Update(CVXEvent* event) {
   if (!_Closed) {
     const CInputInfo in = ReadInput(event);
     switch (in.type) {
-      case _CVXEVT_MOUSEMOVE_: case _CVXEVT_MOUSELBUP_: case _CVXEVT_MOUSERBUP_: case _CVXEVT_MOUSEMBUP_:
-      case _CVXEVT_MOUSELBDOWN_: case _CVXEVT_MOUSELBHELD_: case _CVXEVT_MOUSELBDOUBLECLICK_: {
+      case _CVXEVT_MOUSEMOVE_:
+      case _CVXEVT_MOUSELBUP_:
+      case _CVXEVT_MOUSERBUP_:
+      case _CVXEVT_MOUSEMBUP_:
+      case _CVXEVT_MOUSELBDOWN_:
+      case _CVXEVT_MOUSELBHELD_:
+      case _CVXEVT_MOUSELBDOUBLECLICK_: {
         const int fx = _pListFrame->GetX(), fy = _pListFrame->GetY();
         const bool inside = in.x >= fx && in.x < fx + _pListFrame->GetWidth() && in.y >= fy &&
                             in.y < fy + _pListFrame->GetHeight();
         if (!inside) _Closed = true;
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return 0;
@@ -187,7 +196,8 @@ void CDropDown::AddEntry(const char* text, int value, bool selectable) {
   const std::string upper = Upper(text);
   if (HasLine(upper.c_str())) return;
   const Look look = LookOf(_Mode);
-  auto* choice = new CSelectableListBoxString(_pFont, upper.c_str(), _pBoxFrame->GetWidth() - 20, value, NOID);
+  auto* choice =
+      new CSelectableListBoxString(_pFont, upper.c_str(), _pBoxFrame->GetWidth() - 20, value, NOID);
   choice->SetDropShadow(false);
   choice->_Enabled = true;
   choice->SetSelectable(selectable);
@@ -239,7 +249,9 @@ void CDropDown::SetSelection(int value) {
 
 int CDropDown::GetInt() const { return _pSelected ? _pSelected->_Value : -1; }
 
-const char* CDropDown::GetSelectedString() const { return _pSelected ? _pSelected->GetShownText() : nullptr; }
+const char* CDropDown::GetSelectedString() const {
+  return _pSelected ? _pSelected->GetShownText() : nullptr;
+}
 
 int CDropDown::GetSize() const { return _pList->GetSize(); }
 

@@ -9,9 +9,15 @@
 #include "graphics/imagebase.h"
 #include "session/event.h"
 
-CEditBox::CEditBox(int x, int y, int width, int maxLength, CFont* font, CImage* dest, const char* text)
-    : _pDest(dest), _pFont(font), _X(x), _Y(y), _Right(x + width),
-      _Bottom(y + (font ? font->GetHeight() : 0)), _Capacity((maxLength < 0 ? 0 : maxLength) + 2),
+CEditBox::CEditBox(int x, int y, int width, int maxLength, CFont* font, CImage* dest,
+                   const char* text)
+    : _pDest(dest),
+      _pFont(font),
+      _X(x),
+      _Y(y),
+      _Right(x + width),
+      _Bottom(y + (font ? font->GetHeight() : 0)),
+      _Capacity((maxLength < 0 ? 0 : maxLength) + 2),
       _Width(width) {
   _pText = new char[_Capacity + 2]();
   StoreString(text);
@@ -94,9 +100,7 @@ void CEditBox::GetKeys(int key) {
       if (_Cursor < Length()) ++_Cursor;
       ScrollToCursor();
       return;
-    case 16:
-      _Cursor = _FirstShown = 0;
-      return;
+    case 16: _Cursor = _FirstShown = 0; return;
     case 17:
       _Cursor = Length();
       _FirstShown = 0;
@@ -115,15 +119,27 @@ void CEditBox::GetKeys(int key) {
         _pText[limit] = 0;
       }
       return;
-    case 1: case 2: case 5: case 9: case 14: case 18: case 27: case 267:
-    case 34: case 37: case 92: case 124: case 167: case -89:
-      return;
-    default:
-      Insert(static_cast<uint8_t>(key & 0xFF));
+    case 1:
+    case 2:
+    case 5:
+    case 9:
+    case 14:
+    case 18:
+    case 27:
+    case 267:
+    case 34:
+    case 37:
+    case 92:
+    case 124:
+    case 167:
+    case -89: return;
+    default: Insert(static_cast<uint8_t>(key & 0xFF));
   }
 }
 
-int CEditBox::HandleInput(CVXInputEvent* event) { return Update(reinterpret_cast<CVXEvent*>(event)); }
+int CEditBox::HandleInput(CVXInputEvent* event) {
+  return Update(reinterpret_cast<CVXEvent*>(event));
+}
 
 int CEditBox::Update(CVXEvent* event) {
   if (_pText == nullptr || event == nullptr) return 0;
@@ -149,8 +165,7 @@ int CEditBox::Update(CVXEvent* event) {
       _Active = false;
       _CursorShown = false;
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -180,7 +195,8 @@ int CEditBox::Draw(CVXDrawType) {
     _pFont->Print(printable.c_str(), _X, _Y, dest, _Colour);
   int offset = 0;
   if (_Cursor > _FirstShown && !visible.empty())
-    for (int i = _FirstShown; i < _Cursor && i - _FirstShown < static_cast<int>(visible.size()); ++i)
+    for (int i = _FirstShown; i < _Cursor && i - _FirstShown < static_cast<int>(visible.size());
+         ++i)
       offset += AdvanceAt(i);
   if (_Active && _CursorShown)
     for (int row = _Y; row < _Bottom - 2; ++row) {

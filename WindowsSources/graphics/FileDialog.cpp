@@ -39,10 +39,12 @@ std::vector<DirEntry> ReadFolder(const std::string& path) {
   if (dir == nullptr) return entries;
   while (dirent* entry = readdir(dir)) {
     const char* name = Windows::GetGameSuitablePath(entry->d_name);
-    entries.push_back({name ? name : entry->d_name, entry->d_type == DT_DIR, entry->d_type == DT_REG});
+    entries.push_back(
+        {name ? name : entry->d_name, entry->d_type == DT_DIR, entry->d_type == DT_REG});
   }
   closedir(dir);
-  std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return entries;
 }
 
@@ -52,14 +54,15 @@ void LabelButton(const char* key, CVXBtn* button, CFont* font) {
     gGraphicsLinks.DrawTextOnButton(key, button, font);
   } else if (!reported) {
     reported = true;
-    gLog.warn("the front end's button labels (CFrontEndPageBase::DrawTextOnButton) are not available");
+    gLog.warn(
+        "the front end's button labels (CFrontEndPageBase::DrawTextOnButton) are not available");
   }
 }
 
 }  // namespace
 
-CFileDialog::CFileDialog(const char* title, CSprite* background, const char* name, const char* folder,
-                         const char* extension)
+CFileDialog::CFileDialog(const char* title, CSprite* background, const char* name,
+                         const char* folder, const char* extension)
     : _pBackground(background), _Title(title ? title : ""), _Extension(extension ? extension : "") {
   _pFont = gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond20bold.bmp") : nullptr;
   _pCancel = new CVXBtn("gfx\\interface\\btn_saveload.bmp", 0, 0);
@@ -68,7 +71,9 @@ CFileDialog::CFileDialog(const char* title, CSprite* background, const char* nam
   _pOK = new CVXBtn("gfx\\interface\\btn_saveload.bmp", 0, 0);
   _pOK->Individualize();
   LabelButton("OK", _pOK, _pFont);
-  CImage* fieldImage = background && background->GetDestinationImage() ? background->GetDestinationImage() : pBackBuffer;
+  CImage* fieldImage = background && background->GetDestinationImage()
+                           ? background->GetDestinationImage()
+                           : pBackBuffer;
   _pName = new CEditBox(0, 260, 260, 128, _pFont, fieldImage, name);
   _pName->SetColor("%777");
   _pName->SetNoSeparators(true);
@@ -123,9 +128,12 @@ int CFileDialog::GetDir(const char* folder, const char* extension, bool folders)
   else
     path = folder && *folder ? folder : ".";
   std::replace(path.begin(), path.end(), '\\', '/');
-  const std::vector<DirEntry> entries = ReadFolder(Windows::GetFileSystemSuitablePath(path.c_str()));
+  const std::vector<DirEntry> entries =
+      ReadFolder(Windows::GetFileSystemSuitablePath(path.c_str()));
   int number = 0;
-  auto add = [&](const std::string& text, int kind) { AddLine(text, (kind << 16) | (number++ & 0xFFFF)); };
+  auto add = [&](const std::string& text, int kind) {
+    AddLine(text, (kind << 16) | (number++ & 0xFFFF));
+  };
   if (folders)
     for (const DirEntry& e : entries)
       if (e.folder && !e.name.empty() && e.name[0] != '.') add("%373[" + e.name + "]", KIND_FOLDER);
@@ -192,9 +200,11 @@ int CFileDialog::Update(CVXEvent* event) {
   }
   r = _pList->Update(event);
   if (r != 0) {
-    const bool release = in.type == _CVXEVT_MOUSELBUP_, twice = in.type == _CVXEVT_MOUSELBDOUBLECLICK_;
+    const bool release = in.type == _CVXEVT_MOUSELBUP_,
+               twice = in.type == _CVXEVT_MOUSELBDOUBLECLICK_;
     if ((release || twice) && SelectedKind() == KIND_FILE) {
-      const std::string text = static_cast<CNewListBoxString*>(_pList->GetSelection())->GetFullText();
+      const std::string text =
+          static_cast<CNewListBoxString*>(_pList->GetSelection())->GetFullText();
       _pName->StoreString(text.size() > 4 ? text.c_str() + 4 : "");
       if (twice) _Done = _Confirmed = true;
     }
@@ -218,7 +228,9 @@ int CFileDialog::Draw(CVXDrawType type) {
     back->DrawLine16(sx + 32, sy + 58, sx + 32, sy + 354);
     back->DrawLine16(sx + 292, sy + 58, sx + 292, sy + 354);
     const int width = _pBackground ? _pBackground->GetWidth() : 0;
-    if (_pFont) _pFont->PrintDropCenter(_Title.c_str(), sx + width / 2, sy + 28, back, TrueToHigh(255, 255, 255));
+    if (_pFont)
+      _pFont->PrintDropCenter(_Title.c_str(), sx + width / 2, sy + 28, back,
+                              TrueToHigh(255, 255, 255));
   }
   _pCancel->Draw(type);
   _pOK->Draw(type);

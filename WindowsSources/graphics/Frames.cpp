@@ -6,7 +6,9 @@
 
 namespace {
 
-CFont* TitleFont() { return gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond14.bmp") : nullptr; }
+CFont* TitleFont() {
+  return gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond14.bmp") : nullptr;
+}
 
 void Line(CImage* image, uint16_t colour, int x0, int y0, int x1, int y1) {
   image->SetLineColor(colour);
@@ -39,14 +41,17 @@ void DrawFrameOutline(CImage* image, const char* title, uint16_t line, int fill)
   image->SetColorKeyed(true);
 }
 
-CVXSolidFrame::CVXSolidFrame(int width, int height, const char* title, int lineColour, int fillColour)
+CVXSolidFrame::CVXSolidFrame(int width, int height, const char* title, int lineColour,
+                             int fillColour)
     : CSprite(width, height, 16) {
-  const uint16_t line = lineColour == -1 ? TrueToHigh(116, 101, 94) : static_cast<uint16_t>(lineColour);
+  const uint16_t line =
+      lineColour == -1 ? TrueToHigh(116, 101, 94) : static_cast<uint16_t>(lineColour);
   const int fill = fillColour == -1 ? TrueToHigh(208, 200, 160) : (fillColour & 0xFFFF);
   DrawFrameOutline(GetImage(), title, line, fill);
 }
 
-CVXBlackFrame::CVXBlackFrame(int width, int height, const char* title) : CSprite(width, height, 16) {
+CVXBlackFrame::CVXBlackFrame(int width, int height, const char* title)
+    : CSprite(width, height, 16) {
   DrawFrameOutline(GetImage(), title, TrueToHigh(0, 0, 0), TrueToHigh(168, 148, 137));
 }
 

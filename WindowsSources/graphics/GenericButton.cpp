@@ -48,7 +48,8 @@ void CGenericTiles::Init(const char* name) {
   for (int state = 0; state < 4; ++state)
     for (int kind = 0; kind < 3; ++kind) {
       char file[128];
-      std::snprintf(file, sizeof file, "gfx\\interface\\%s_%s_%s.bmp", name, kStates[state], kKinds[kind]);
+      std::snprintf(file, sizeof file, "gfx\\interface\\%s_%s_%s.bmp", name, kStates[state],
+                    kKinds[kind]);
       _Sprites[kind * 4 + state] = InitSprite(file);
     }
 }
@@ -111,7 +112,8 @@ CVXGenericButton::CVXGenericButton(const char* text, CFont* font, int width) {
   Reconstruct(text, font, width, nullptr);
 }
 
-CVXGenericButton::CVXGenericButton(const char* text, int number, int x, int y, int width, CImage* dest) {
+CVXGenericButton::CVXGenericButton(const char* text, int number, int x, int y, int width,
+                                   CImage* dest) {
   CFont* font = gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond14bold.bmp") : nullptr;
   Reconstruct(text, font, width, nullptr);
   _Number = number;
@@ -131,7 +133,8 @@ void CVXGenericButton::Reconstruct(const char* text, CFont* font, int width, con
   if (width == 0) {
     const int length = font ? font->Length(_Label) : 0;
     int blocks = length / c;
-    if (downText && font && font->Length(downText) / c + 1 > length / c + 1) blocks = font->Length(downText) / c;
+    if (downText && font && font->Length(downText) / c + 1 > length / c + 1)
+      blocks = font->Length(downText) / c;
     width = (blocks + 1) * c + 2 * e;
   }
   SetBitmap(CanvasFor(width));
@@ -139,8 +142,8 @@ void CVXGenericButton::Reconstruct(const char* text, CFont* font, int width, con
   SetTotalFrames(4);
   const int f = GetWidth();
   if (font) {
-    const uint16_t colours[4] = {TrueToHigh(0, 0, 0), TrueToHigh(126, 127, 127), TrueToHigh(127, 127, 127),
-                                 TrueToHigh(100, 100, 100)};
+    const uint16_t colours[4] = {TrueToHigh(0, 0, 0), TrueToHigh(126, 127, 127),
+                                 TrueToHigh(127, 127, 127), TrueToHigh(100, 100, 100)};
     const int y = GetHeight() / 2 - font->GetHeight() / 2;
     for (int s = 0; s < 4; ++s) {
       const char* label = s == 2 && downText ? downText : _Label;

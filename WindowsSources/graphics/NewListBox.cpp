@@ -12,12 +12,15 @@
 namespace {
 
 const char* const kScrollPictures[5][3] = {
-    {"gfx\\interface\\btn_pil_up.bmp", "gfx\\interface\\btn_pil_down.bmp", "gfx\\interface\\btn_slider.bmp"},
+    {"gfx\\interface\\btn_pil_up.bmp", "gfx\\interface\\btn_pil_down.bmp",
+     "gfx\\interface\\btn_slider.bmp"},
     {"GFX\\interface\\menu\\scrollbar_top.bmp", "GFX\\interface\\menu\\scrollbar_bottom.bmp",
      "GFX\\interface\\menu\\scrollbar_bar.bmp"},
-    {"GFX\\interface\\frontend\\scrollbar_top.bmp", "GFX\\interface\\frontend\\scrollbar_bottom.bmp",
+    {"GFX\\interface\\frontend\\scrollbar_top.bmp",
+     "GFX\\interface\\frontend\\scrollbar_bottom.bmp",
      "GFX\\interface\\frontend\\scrollbar_bar.bmp"},
-    {"gfx\\interface\\eyr\\scrollbar_dark_pilupp.bmp", "gfx\\interface\\eyr\\scrollbar_dark_pilner.bmp",
+    {"gfx\\interface\\eyr\\scrollbar_dark_pilupp.bmp",
+     "gfx\\interface\\eyr\\scrollbar_dark_pilner.bmp",
      "gfx\\interface\\eyr\\scrollbar_dark_knapp.bmp"},
     {"gfx\\empty.bmp", "gfx\\empty.bmp", "gfx\\empty.bmp"},
 };
@@ -52,8 +55,12 @@ CImage* CNewListBoxEntry::GetDestinationImage() const { return _pDest ? _pDest :
 
 CNewListBoxString::CNewListBoxString(CFont* font, const char* text, int width, uint16_t colour,
                                      bool centred, bool dropShadow)
-    : _DropShadow(dropShadow), _pFont(font), _Height(font ? font->GetHeight() : 0),
-      _Full(text ? text : ""), _Width(width), _Centred(centred) {
+    : _DropShadow(dropShadow),
+      _pFont(font),
+      _Height(font ? font->GetHeight() : 0),
+      _Full(text ? text : ""),
+      _Width(width),
+      _Centred(centred) {
   _Colour = colour;
   if (font == nullptr || font->Length(_Full.c_str()) <= width) {
     _Shown = _Full;
@@ -86,7 +93,9 @@ int CNewListBoxString::Draw(CVXDrawType) {
 
 CSelectableListBoxString::CSelectableListBoxString(CFont* font, const char* text, int width,
                                                    int value, CVXID id)
-    : CNewListBoxString(font, text, width, 0, false, true), _Value(value), _ID(id),
+    : CNewListBoxString(font, text, width, 0, false, true),
+      _Value(value),
+      _ID(id),
       _HighlightColour(TrueToHigh(255, 255, 255)) {}
 
 int CSelectableListBoxString::Draw(CVXDrawType) {
@@ -114,7 +123,8 @@ int CNewListBoxDivider::Draw(CVXDrawType) {
   return 0;
 }
 
-CNewListBoxAdaptableDivider::CNewListBoxAdaptableDivider(int height, CNewListBox* list, uint16_t colour)
+CNewListBoxAdaptableDivider::CNewListBoxAdaptableDivider(int height, CNewListBox* list,
+                                                         uint16_t colour)
     : _Height(height), _pList(list) {
   _Colour = colour;
 }
@@ -385,7 +395,8 @@ bool CNewListBox::CanScrollDown() {
 }
 
 void CNewListBox::ScrollUp() {
-  if (!_FirstShown.IsNone() && !_FirstShown.Previous().IsNone()) _FirstShown = _FirstShown.Previous();
+  if (!_FirstShown.IsNone() && !_FirstShown.Previous().IsNone())
+    _FirstShown = _FirstShown.Previous();
   PlaceKnob();
 }
 
@@ -473,10 +484,12 @@ int CNewListBox::Draw(CVXDrawType type) {
       const uint16_t clear = TransparentColour();
       int bottom = _pTrack->y + _pTrack->height;
       if (bottom > dest->GetHeight()) bottom = dest->GetHeight();
-      if (GetBackBufferHeight() > 0 && bottom > GetBackBufferHeight()) bottom = GetBackBufferHeight();
+      if (GetBackBufferHeight() > 0 && bottom > GetBackBufferHeight())
+        bottom = GetBackBufferHeight();
       for (int row = _pTrack->y < 0 ? 0 : _pTrack->y; row < bottom; ++row)
         for (int i = 0; i < 10; ++i)
-          if (_pTrack->colours[i] != clear) dest->SetPixel16(_pTrack->x - 4 + i, row, _pTrack->colours[i]);
+          if (_pTrack->colours[i] != clear)
+            dest->SetPixel16(_pTrack->x - 4 + i, row, _pTrack->colours[i]);
     }
     _pKnob->Draw(type);
   }
@@ -497,7 +510,9 @@ int CNewListBox::Draw(CVXDrawType type) {
 
 // ---- Events --------------------------------------------------------------------------------
 
-int CNewListBox::HandleInput(CVXInputEvent* event) { return Update(reinterpret_cast<CVXEvent*>(event)); }
+int CNewListBox::HandleInput(CVXInputEvent* event) {
+  return Update(reinterpret_cast<CVXEvent*>(event));
+}
 
 int CNewListBox::Update(CVXEvent* event) {
   const CInputInfo in = ReadInput(event);

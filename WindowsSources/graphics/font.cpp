@@ -257,7 +257,8 @@ int CFont::PrintCenter(const char* text, int x, int y, CImage* dest, uint16_t co
   return Print(text, x - Length(text) / 2, y, dest, colour, clip);
 }
 
-int CFont::PrintDropCenter(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip) {
+int CFont::PrintDropCenter(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                           CRect* clip) {
   return PrintDrop(text, x - Length(text) / 2, y, dest, colour, clip);
 }
 
@@ -265,7 +266,8 @@ int CFont::PrintRight(const char* text, int x, int y, CImage* dest, uint16_t col
   return Print(text, x - Length(text), y, dest, colour, clip);
 }
 
-int CFont::PrintDropRight(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip) {
+int CFont::PrintDropRight(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                          CRect* clip) {
   return PrintDrop(text, x - Length(text), y, dest, colour, clip);
 }
 

@@ -43,11 +43,16 @@ class CFont : public CVideo {
   // The core printer: returns the x after the last character, 0 for a null text.
   int Print(const char* text, int x, int y, CRect* clip, CImage* dest, uint16_t colour);
   int Print(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip = nullptr);
-  int PrintDrop(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip = nullptr);
-  int PrintCenter(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip = nullptr);
-  int PrintDropCenter(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip = nullptr);
-  int PrintRight(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip = nullptr);
-  int PrintDropRight(const char* text, int x, int y, CImage* dest, uint16_t colour, CRect* clip = nullptr);
+  int PrintDrop(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                CRect* clip = nullptr);
+  int PrintCenter(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                  CRect* clip = nullptr);
+  int PrintDropCenter(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                      CRect* clip = nullptr);
+  int PrintRight(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                 CRect* clip = nullptr);
+  int PrintDropRight(const char* text, int x, int y, CImage* dest, uint16_t colour,
+                     CRect* clip = nullptr);
 
   // Width in pixels under the markup rules; 0 for a null or empty text.
   int Length(const char* text) const;

@@ -4,17 +4,31 @@
 #include <cstring>
 #include <vector>
 
-void CImageBase::Draw(int x, int y, CImage* dest) { DrawPart(x, y, CRect(0, 0, _Width, _Height), dest); }
+void CImageBase::Draw(int x, int y, CImage* dest) {
+  DrawPart(x, y, CRect(0, 0, _Width, _Height), dest);
+}
 
 void CImageBase::DrawPart(int x, int y, const CRect& source, CImage* dest) {
   if (dest == nullptr || _pPixels == nullptr || !dest->HasPixels()) return;
   CRect src = source;
-  if (src.left < 0) { x -= src.left; src.left = 0; }
-  if (src.top < 0) { y -= src.top; src.top = 0; }
+  if (src.left < 0) {
+    x -= src.left;
+    src.left = 0;
+  }
+  if (src.top < 0) {
+    y -= src.top;
+    src.top = 0;
+  }
   if (src.right > _Width) src.right = _Width;
   if (src.bottom > _Height) src.bottom = _Height;
-  if (x < 0) { src.left -= x; x = 0; }
-  if (y < 0) { src.top -= y; y = 0; }
+  if (x < 0) {
+    src.left -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    src.top -= y;
+    y = 0;
+  }
   if (x + src.Width() > dest->GetWidth()) src.right = src.left + dest->GetWidth() - x;
   if (y + src.Height() > dest->GetHeight()) src.bottom = src.top + dest->GetHeight() - y;
   if (src.Width() <= 0 || src.Height() <= 0) return;
@@ -69,7 +83,8 @@ CImage* CImage::Clone() const {
   copy->_ColorKeyed = _ColorKeyed;
   copy->_LineColor = _LineColor;
   copy->_OwnTable = _OwnTable;
-  copy->_pPaletteTable = _pPaletteTable == GetOwnPaletteTable() ? copy->GetOwnPaletteTable() : _pPaletteTable;
+  copy->_pPaletteTable =
+      _pPaletteTable == GetOwnPaletteTable() ? copy->GetOwnPaletteTable() : _pPaletteTable;
   copy->_ColorsUsed = _ColorsUsed;
   return copy;
 }
@@ -127,8 +142,14 @@ void CImage::DrawLine16(int x0, int y0, int x1, int y1) {
     SetPixel16(x0, y0, _LineColor);
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 

@@ -85,7 +85,9 @@ class CImage : public CImageBase {
 
   // An 8-bit image loaded from a file keeps its file's colour table in the screen's format and
   // draws through it until a palette is set.
-  const uint16_t* GetOwnPaletteTable() const { return _OwnTable.empty() ? nullptr : _OwnTable.data(); }
+  const uint16_t* GetOwnPaletteTable() const {
+    return _OwnTable.empty() ? nullptr : _OwnTable.data();
+  }
 
  private:
   std::vector<uint16_t> _OwnTable;

@@ -51,6 +51,7 @@ struct Compressor {
   int s;
   int bx = 0, by = 0;  // block origin in samples
   int32_t blockIds[32 * 32];
+  bool uniform = false;  // every block id the same valid province
   uint8_t borderBlock[32 * 32];
   int window[34 * 34];
   std::vector<int32_t> remap = std::vector<int32_t>(kRemapSize, -1);
@@ -76,7 +77,22 @@ struct Compressor {
 
   void FillIds() {
     const int x = bx * s, y = by * s;
+    uniform = false;
     if (s == 1) {
+      // A block of one province in every line needs no holes filled and no ids checked.
+      int32_t runIds[32], runLengths[32];
+      bool one = true;
+      int32_t first = -1;
+      for (int row = 0; row < 32 && one; ++row) {
+        one = ids.FillRuns(x, y + row, runIds, runLengths, 32) == 1 &&
+              (row == 0 || runIds[0] == first);
+        first = runIds[0];
+      }
+      if (one && first > 0 && first != 2608 && first <= 2610) {
+        std::fill(blockIds, blockIds + 32 * 32, first);
+        uniform = true;
+        return;
+      }
       for (int row = 0; row < 32; ++row) ids.FillId(x, y + row, blockIds + row * 32, 32);
     } else {
       // Each line's winner per cell, taken from the line's runs: a cell inside one run needs
@@ -87,9 +103,13 @@ struct Compressor {
       int32_t* runLengths = runIds.data() + span;
       int32_t* winners = runLengths + span;  // [cell][line]
       int32_t cell[8];
+      bool one = true;
+      int32_t first = -1;
       for (int cy = 0; cy < 32; ++cy) {
         for (int line = 0; line < s; ++line) {
           const int runs = ids.FillRuns(x, y + cy * s + line, runIds.data(), runLengths, span);
+          if (runs != 1 || (first >= 0 && runIds[0] != first)) one = false;
+          first = runIds[0];
           int run = 0, left = runLengths[0];
           for (int cx = 0; cx < 32; ++cx) {
             if (left >= s) {
@@ -107,6 +127,10 @@ struct Compressor {
           }
         }
         for (int cx = 0; cx < 32; ++cx) blockIds[cy * 32 + cx] = Majority(winners + cx * 8, s);
+      }
+      if (one && first > 0 && first != 2608 && first <= 2610) {
+        uniform = true;
+        return;
       }
     }
     // Holes take a neighbour's province, pass by pass.
@@ -281,22 +305,33 @@ bool CGameMapCodec::CompressLevel(CScanLineIds& ids, const CProvinceFacts& provi
   offsets.reserve(entries);
   std::vector<uint8_t> data;
   std::vector<uint8_t> rows(size_t(34) * W);
+  std::vector<int> values(size_t(34) * W);  // the rows as light values
   for (int by = 0; by < H; by += 32) {
-    for (int j = 0; j < 34; ++j) light.Row(std::clamp(by - 1 + j, 0, H - 1), &rows[size_t(j) * W]);
+    for (int j = 0; j < 34; ++j) {
+      light.Row(std::clamp(by - 1 + j, 0, H - 1), &rows[size_t(j) * W]);
+      for (int i = 0; i < W; ++i) {
+        const int v = (rows[size_t(j) * W + i] + 2) >> 2;
+        values[size_t(j) * W + i] = v <= 63 ? 63 - v : 0;
+      }
+    }
     for (int bx = 0; bx < W; bx += 32) {
       c->bx = bx;
       c->by = by;
       c->FillIds();
       for (int j = 0; j < 34; ++j) {
-        const uint8_t* row = &rows[size_t(j) * W];
+        const int* row = &values[size_t(j) * W];
+        int* window = &c->window[j * 34];
+        if (bx > 0 && bx + 32 < W) {
+          std::copy(row + bx - 1, row + bx + 33, window);
+          continue;
+        }
+        // At the seam the samples of columns 0 and 1 take the window's first value.
         const int first = row[bx == 0 ? W - 1 : bx - 1];
         for (int i = 0; i < 34; ++i) {
           int column = bx - 1 + i;
           if (column < 0) column += W;
           if (column >= W) column -= W;
-          const int b = column <= 1 ? first : row[column];
-          const int v = (b + 2) >> 2;
-          c->window[j * 34 + i] = v <= 63 ? 63 - v : 0;
+          window[i] = column <= 1 ? first : row[column];
         }
       }
       offsets.push_back(static_cast<uint32_t>(data.size()));
@@ -310,7 +345,19 @@ bool CGameMapCodec::CompressLevel(CScanLineIds& ids, const CProvinceFacts& provi
       c->splits.clear();
       c->indices.clear();
       c->lights.clear();
-      c->BuildTree(1, 1, 5);
+      // One province, no border and flat light: the root is a leaf without testing each pixel.
+      const bool flat = c->uniform &&
+                        std::all_of(c->borderBlock, c->borderBlock + 32 * 32,
+                                    [](uint8_t b) { return b == 0; }) &&
+                        std::all_of(c->window, c->window + 34 * 34,
+                                    [&](int v) { return v == c->window[0]; });
+      if (flat) {
+        c->splits.push_back(0);
+        c->indices.push_back(static_cast<uint8_t>(c->Convert(c->blockIds[0])));
+        c->lights.push_back(static_cast<uint8_t>(c->window[35]));
+      } else {
+        c->BuildTree(1, 1, 5);
+      }
       if (c->keys.size() > 256) {
         char at[96];
         std::snprintf(at, sizeof at, "the block at sample (%d, %d) needs %zu palette entries", bx,

@@ -5,7 +5,13 @@ class CVXCountry;
 
 // The sources of base victory points.
 enum BaseVPSource {
-  VP_ECONOMY = 0, VP_PEACE, VP_BATTLE, VP_DIPLOMACY, VP_ESTABLISHED, VP_EVENTS, VP_SOURCE_COUNT
+  VP_ECONOMY = 0,
+  VP_PEACE,
+  VP_BATTLE,
+  VP_DIPLOMACY,
+  VP_ESTABLISHED,
+  VP_EVENTS,
+  VP_SOURCE_COUNT
 };
 
 class CVXBaseVP {

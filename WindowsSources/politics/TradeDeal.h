@@ -5,7 +5,16 @@ class CTradeDeal {
  public:
   // The order of the amounts.
   enum Amount {
-    SUPPLIES = 0, OIL, ENERGY, RARE_MATERIALS, METAL, MONEY, TRANSPORTS, ESCORTS, IC, MANPOWER,
+    SUPPLIES = 0,
+    OIL,
+    ENERGY,
+    RARE_MATERIALS,
+    METAL,
+    MONEY,
+    TRANSPORTS,
+    ESCORTS,
+    IC,
+    MANPOWER,
     AMOUNT_COUNT
   };
 

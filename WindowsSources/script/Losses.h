@@ -1,7 +1,7 @@
 #pragma once
 // A country's losses record. It holds nothing of its own: its block in a saved game is skipped
 // when read and written as an empty list.
-#include "savefiles/Script.h"
+#include "script/Script.h"
 
 class CVXParser;
 

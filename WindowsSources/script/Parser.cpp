@@ -15,7 +15,6 @@
 #include "script/DataFile.h"
 #include "script/NewText.h"
 #include "script/ScriptLinks.h"
-#include "session/Global.h"
 
 int CVXParser::_IncludeDepth = 0;
 
@@ -153,7 +152,9 @@ int CVXParser::ParseCountryListValues(CList<int>& countries) {
       }
       continue;
     }
-    countries.AddTail(gScriptLinks.TagToID ? gScriptLinks.TagToID(next->text) : 0);
+    // An unknown tag names no country: it is skipped, never read as country 0.
+    const int id = gScriptLinks.TagToID ? gScriptLinks.TagToID(next->text) : 0;
+    if (id != 0) countries.AddTail(id);
   }
   Take();
   return PARSE_DONE;
@@ -253,16 +254,17 @@ int CVXParser::ParseTopLevelObj() {
       const char* text = TextStrings.GetString(_Value.text);
       if (Windows::stricmp(text, UNKNOWN_STRING) == 0) text = _Value.text;
       Kestrel::CopyText(_szName, sizeof _szName, text);
-      Kestrel::CopyText(gGlobal.m_ScenarioName, sizeof gGlobal.m_ScenarioName, text);
-      gGlobal.m_PanelText[0] = '\0';
-      gGlobal.m_SavedCountry = 0;
+      if (gScriptLinks.SetScenarioName) gScriptLinks.SetScenarioName(text);
+      if (gScriptLinks.SetPanelText) gScriptLinks.SetPanelText("");
+      if (gScriptLinks.SetSavedCountry) gScriptLinks.SetSavedCountry(0);
       return PARSE_DONE;
     }
     case KW_PANEL:
-      Kestrel::CopyText(gGlobal.m_PanelText, sizeof gGlobal.m_PanelText, _Value.text);
+      if (gScriptLinks.SetPanelText) gScriptLinks.SetPanelText(_Value.text);
       return PARSE_DONE;
     case KW_SAVED:
-      gGlobal.m_SavedCountry = gScriptLinks.TagToID ? gScriptLinks.TagToID(_Value.text) : 0;
+      if (gScriptLinks.SetSavedCountry)
+        gScriptLinks.SetSavedCountry(gScriptLinks.TagToID ? gScriptLinks.TagToID(_Value.text) : 0);
       return PARSE_DONE;
     case KW_COMBAT:
       if (gScriptLinks.ReadCombat) return gScriptLinks.ReadCombat(*this) ? PARSE_DONE : PARSE_MALFORMED;

@@ -4,10 +4,9 @@
 #include <initializer_list>
 
 #include "core/Point.h"
-#include "savefiles/Script.h"
+#include "script/Script.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-#include "session/Global.h"
 
 namespace {
 
@@ -87,7 +86,8 @@ int CVXParser::Write() {
   const CScriptLinks& links = gScriptLinks;
   const bool multiPlayer = links.IsMultiPlayer && links.IsMultiPlayer();
 
-  if (int result = WriteEntry(KW_NAME, new CLString(gGlobal.m_ScenarioName), 0)) return result;
+  const char* name = links.ScenarioName ? links.ScenarioName() : nullptr;
+  if (int result = WriteEntry(KW_NAME, new CLString(name ? name : ""), 0)) return result;
   const int saved = multiPlayer || !links.PlayerCountry ? 0 : links.PlayerCountry();
   if (int result = WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0)) return result;
   if (int result = WriteEntry(KW_HEADER, ListOrEmpty(links.HeaderScript), 0)) return result;

@@ -44,6 +44,14 @@ struct CScriptLinks {
   CLScript* (*MapScript)() = nullptr;
 
   // --- World state, game and session ------------------------------------------------------
+  // The world state's scenario name, panel text and saved country (CVXGlobal::m_ScenarioName,
+  // m_PanelText, m_SavedCountry): set by a file's top-level "name", "panel" and "saved", and the
+  // name written first in a saved game. The world state fills these as it starts (the world sits
+  // above the script layer). Empty: what is read is dropped and the name is written empty.
+  void (*SetScenarioName)(const char* name) = nullptr;
+  void (*SetPanelText)(const char* text) = nullptr;
+  void (*SetSavedCountry)(int country) = nullptr;
+  const char* (*ScenarioName)() = nullptr;
   int (*ReadGlobalData)(CVXParser& parser) = nullptr;   // CVXGlobal::ParseFields
   CLScript* (*GlobalScript)() = nullptr;                // CVXGlobal::GetScript
   // Replaces the world state's scenario information by a new one that reads the block.

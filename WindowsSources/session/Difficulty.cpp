@@ -14,17 +14,25 @@ int16_t CDifficulty::Mods[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUN
 
 namespace {
 
-const char* const kGroups[DIFF_GROUP_COUNT] = {"HUMAN", "AI", "AXIS", "ALLIES", "COMINTERN", "NEUTRAL"};
+const char* const kGroups[DIFF_GROUP_COUNT] = {"HUMAN",  "AI",        "AXIS",
+                                               "ALLIES", "COMINTERN", "NEUTRAL"};
 
 struct CategoryKey {
   const char* key;
   int category;
 };
 const CategoryKey kCategories[] = {
-    {"INDUSTRY", DIFF_INDUSTRY},       {"RESOURCES", DIFF_RESOURCES},  {"MANPOWER", DIFF_MANPOWER},
-    {"RESEARCH", DIFF_RESEARCH},       {"ORGANISATION", DIFF_ORGANISATION},
-    {"ORGANIZATION", DIFF_ORGANISATION}, {"COMBAT", DIFF_COMBAT},      {"MOVE_SPEED", DIFF_MOVE_SPEED},
-    {"DISSENT", DIFF_DISSENT},         {"DIPLOMACY", DIFF_DIPLOMACY},  {"INTELLIGENCE", DIFF_INTELLIGENCE},
+    {"INDUSTRY", DIFF_INDUSTRY},
+    {"RESOURCES", DIFF_RESOURCES},
+    {"MANPOWER", DIFF_MANPOWER},
+    {"RESEARCH", DIFF_RESEARCH},
+    {"ORGANISATION", DIFF_ORGANISATION},
+    {"ORGANIZATION", DIFF_ORGANISATION},
+    {"COMBAT", DIFF_COMBAT},
+    {"MOVE_SPEED", DIFF_MOVE_SPEED},
+    {"DISSENT", DIFF_DISSENT},
+    {"DIPLOMACY", DIFF_DIPLOMACY},
+    {"INTELLIGENCE", DIFF_INTELLIGENCE},
 };
 
 int FindGroup(const char* key) {
@@ -67,7 +75,8 @@ void CDifficulty::Read() {
 }
 
 float CDifficulty::GetDiffMod(int country, EDiffModType category) {
-  if (country < 0 || country >= COUNTRY_COUNT || category < 0 || category >= DIFF_CATEGORY_COUNT) return 0.0f;
+  if (country < 0 || country >= COUNTRY_COUNT || category < 0 || category >= DIFF_CATEGORY_COUNT)
+    return 0.0f;
   int level = gpSettings ? gpSettings->Record().difficulty : 2;
   if (level < 0) level = 0;
   if (level >= DIFF_LEVEL_COUNT) level = DIFF_LEVEL_COUNT - 1;
@@ -83,7 +92,8 @@ float CDifficulty::GetDiffMod(int country, EDiffModType category) {
   } else {
     ReportMissing("CVXCountry alliance");
   }
-  const float sum = static_cast<float>(Mods[base][category][level]) + static_cast<float>(Mods[side][category][level]);
+  const float sum = static_cast<float>(Mods[base][category][level]) +
+                    static_cast<float>(Mods[side][category][level]);
   if (sum < -99.0f) return -0.99f;
   return sum / 100.0f;
 }

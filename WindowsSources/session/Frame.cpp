@@ -31,7 +31,8 @@ int last = 0;
 
 namespace {
 
-constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 constexpr UINT kDestroy = 2;
 constexpr UINT kQuit = 18;
@@ -73,8 +74,14 @@ int DateText(char* out, const CDate& date, const char* order, const char* const*
       case 'D': std::snprintf(piece, sizeof piece, "%d", date.day + 1); break;
       case 'H': std::snprintf(piece, sizeof piece, "%d", date.hour); break;
       case 'Y': std::snprintf(piece, sizeof piece, "%d", date.year); break;
-      case 'M': std::snprintf(piece, sizeof piece, "%s", TextStrings.GetString(months[((date.month % 12) + 12) % 12])); break;
-      default: piece[0] = *p; piece[1] = '\0'; break;
+      case 'M':
+        std::snprintf(piece, sizeof piece, "%s",
+                      TextStrings.GetString(months[((date.month % 12) + 12) % 12]));
+        break;
+      default:
+        piece[0] = *p;
+        piece[1] = '\0';
+        break;
     }
     const int length = static_cast<int>(std::strlen(piece));
     std::memcpy(out + n, piece, static_cast<size_t>(length) + 1);
@@ -82,6 +89,10 @@ int DateText(char* out, const CDate& date, const char* order, const char* const*
   }
   return n;
 }
+
+bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+
+int PageKind() { return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1; }
 
 // The first in-game frame after the front end handed over: the game is built.
 void BuildGame() {
@@ -91,7 +102,8 @@ void BuildGame() {
   std::snprintf(file, sizeof file, "%s.vxg", links.ChosenScenario ? links.ChosenScenario() : "");
   delete gpGame;
   gpGame = nullptr;
-  gpGame = new CVXGame(file, static_cast<int>(links.GameIdentifier ? links.GameIdentifier() : 4711));
+  gpGame =
+      new CVXGame(file, static_cast<int>(links.GameIdentifier ? links.GameIdentifier() : 4711));
   gpGame->m_EndCountry = 0;
 }
 
@@ -126,6 +138,13 @@ bool InGameStep() {
     gpGame = nullptr;
   }
   if (!NO_GFX && links.Present) links.Present();
+  if (SessionOpen() && PageKind() < 0) {
+    KeepAlive();
+    if (CVXGame::IsHost() && links.CheckLag && gpTimer) {
+      const bool lag = links.CheckLag(gpTimer->GetLastAnimTicks(), gpTimer->GetAnimTicks());
+      if (links.ShowLagWindow) links.ShowLagWindow(lag);
+    }
+  }
   gEventScheduler.EmptyExternalList();
   TickLoop();
   if (gpGame) gpGame->PollSaveLoad();
@@ -135,6 +154,30 @@ bool InGameStep() {
 }
 
 }  // namespace
+
+bool KeepAlive() {
+  const CSessionLinks& links = gSessionLinks;
+  const int32_t now = gpTimer ? gpTimer->GetAnimTicks() : 0;
+  const int32_t passed = now - last;
+  if (passed < 0) {
+    last = 0;
+    return false;
+  }
+  if (passed <= 100) return false;
+  if (links.SessionPlayerCount && links.SessionPlayerCount() >= 1) {
+    if (links.SendToFirstPlayer) {
+      CVXIntEvent ping(_CVXEVT_PING_, BASIC_CLIENT);
+      ping.GetBlock()->value = links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0;
+      CVXNetEvent copy;
+      copy.ConvertFrom(&ping);
+      links.SendToFirstPlayer(&copy);
+    } else {
+      ReportMissing("CNetwork::SendEvent to a player");
+    }
+  }
+  last = now;
+  return true;
+}
 
 int DrawLoading(int) {
   MSG waiting;
@@ -170,6 +213,9 @@ bool gameMainTick() {
     if (links.DrawFrontEnd) links.DrawFrontEnd();
     if (links.DrawDisplayList) links.DrawDisplayList();
     if (links.Present) links.Present();
+    const int page = PageKind();
+    if (SessionOpen() && (page == 6 || page == 7) && KeepAlive() && links.CheckLag && gpTimer)
+      links.CheckLag(gpTimer->GetLastAnimTicks(), gpTimer->GetAnimTicks());
     gEventScheduler.EmptyExternalList();
     gWait = false;
     return true;
@@ -209,7 +255,8 @@ LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case 257:
     case 261:
       if (clock && links.KeyDown) links.KeyDown(wParam, lParam, message == 257 || message == 261);
-      if (clock && (message == 257 || message == 261) && links.ClearMiddleButton) links.ClearMiddleButton();
+      if (clock && (message == 257 || message == 261) && links.ClearMiddleButton)
+        links.ClearMiddleButton();
       return 0;
     case 258:
       if (clock && links.Character) links.Character(wParam, lParam);
@@ -220,7 +267,11 @@ LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case 517:
       if (!buttons) return 0;
       if (links.SetButton) links.SetButton(message < 516, message == 513 || message == 516);
-      PostMouse(message == 513 ? 17 : message == 514 ? 14 : message == 516 ? 18 : 15, wParam, lParam, false);
+      PostMouse(message == 513   ? 17
+                : message == 514 ? 14
+                : message == 516 ? 18
+                                 : 15,
+                wParam, lParam, false);
       return 0;
     case 515:
       if (buttons) PostMouse(20, wParam, lParam, false);
@@ -231,10 +282,8 @@ LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case 534:
       if (links.SetVideoWindowRect) links.SetVideoWindowRect();
       return 0;
-    case 953:
-      return 0;
-    default:
-      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case 953: return 0;
+    default: return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }
 
@@ -271,9 +320,15 @@ void ShutDown() {
   CoUninitialize();
 }
 
-int ConvertToLocaleDate(char* out, const CDate& date) { return DateText(out, date, dateorder, pMonthIDs); }
-void ConvertToLocaleTime(char* out, const CDate& date) { DateText(out, date, timeorder, pMonthIDs); }
-void ConvertToLocaleTimeShort(char* out, const CDate& date) { DateText(out, date, timeorder, pShortMonthIDs); }
+int ConvertToLocaleDate(char* out, const CDate& date) {
+  return DateText(out, date, dateorder, pMonthIDs);
+}
+void ConvertToLocaleTime(char* out, const CDate& date) {
+  DateText(out, date, timeorder, pMonthIDs);
+}
+void ConvertToLocaleTimeShort(char* out, const CDate& date) {
+  DateText(out, date, timeorder, pShortMonthIDs);
+}
 
 int cmpLockData(const void* a, const void* b) {
   const char* const* x = static_cast<const char* const*>(a);

@@ -41,7 +41,8 @@ int CVXGame::_nEndYear = 1948;
 
 namespace {
 
-constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 constexpr int kOcean = 8;
 constexpr int kRiver = 9;
@@ -210,7 +211,8 @@ int CVXGame::Init() {
     ScheduleLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLID), gGlobal.m_EndDate);
   }
   Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
-  if (links.CountryExists && links.ConstructCountry && !links.CountryExists(185)) links.ConstructCountry(185);
+  if (links.CountryExists && links.ConstructCountry && !links.CountryExists(185))
+    links.ConstructCountry(185);
   Tickle();
   Call(links.SetCountryAlliances, "CVXCountry alliances");
 
@@ -284,8 +286,15 @@ int CVXGame::Load(const char* fileName) {
 
 bool CVXGame::CheckIfScenarioValid() {
   const CSessionLinks& links = gSessionLinks;
-  if (links.ProvinceOwner == nullptr || links.ProvinceController == nullptr || links.ProvinceTerrain == nullptr) {
+  if (links.ProvinceOwner == nullptr || links.ProvinceController == nullptr ||
+      links.ProvinceTerrain == nullptr) {
     ReportMissing("province ownership");
+    return true;
+  }
+  // Owners come from the scenario's country blocks: without their reader nothing could be owned,
+  // and the check would refuse every scenario for a reader that is missing, not for its data.
+  if (gScriptLinks.ReadCountry == nullptr) {
+    ReportMissing("country blocks (province owners)");
     return true;
   }
   mydebug("\r\n");
@@ -296,7 +305,8 @@ bool CVXGame::CheckIfScenarioValid() {
     const int terrain = links.ProvinceTerrain(id);
     const bool water = terrain == kOcean || terrain == kRiver;
     if (owner >= 0 && controller < 0) {
-      mydebug("Province %d is specififed as owned by %d but nobody is specified as controller\r\n", id, owner);
+      mydebug("Province %d is specififed as owned by %d but nobody is specified as controller\r\n",
+              id, owner);
       valid = false;
     }
     if (owner >= 0 && water) {
@@ -304,7 +314,8 @@ bool CVXGame::CheckIfScenarioValid() {
       valid = false;
     }
     if (controller >= 0 && owner < 0) {
-      mydebug("Province %d is specififed as controlled by %d but nobody is specified as owner\r\n", id, controller);
+      mydebug("Province %d is specififed as controlled by %d but nobody is specified as owner\r\n",
+              id, controller);
       valid = false;
     }
     const bool excluded = links.ProvinceExcluded && links.ProvinceExcluded(id);
@@ -345,6 +356,8 @@ int CVXGame::Cleanup() {
   DeleteAll(gGlobal.m_PeaceOffers);
   delete gpGameQ;
   gpGameQ = nullptr;
+  // The countries went with the game's objects: no pointer to them is left behind.
+  ClearGlobalGameVariables();
   gGlobal.DeInitFlags();
   gGlobal.CleanupDB();
   if (links.ShutDownTechnology) links.ShutDownTechnology();
@@ -387,7 +400,8 @@ int CVXGame::EditorInit() {
 bool CVXGame::Save() {
   const bool ok = WriteReplacing(m_FileName, [](CVXParser& parser) { return parser.Write(); });
   m_LastSaveFailed = !ok;
-  if (!ok) gLog.error("the game could not be saved as \"%s\"; the previous file is kept", m_FileName);
+  if (!ok)
+    gLog.error("the game could not be saved as \"%s\"; the previous file is kept", m_FileName);
   return ok;
 }
 
@@ -414,7 +428,8 @@ void CVXGame::PollSaveLoad() {
     if (gpTimer) gpTimer->SetRunning(false);
     Save();
     const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
-    if (gpSettings && header && header->m_OptionFile[0] != '\0') gpSettings->SetOptions(header->m_OptionFile);
+    if (gpSettings && header && header->m_OptionFile[0] != '\0')
+      gpSettings->SetOptions(header->m_OptionFile);
     if (gpTimer) gpTimer->RestartTimer();
   }
   if (!m_LoadPending) {
@@ -425,7 +440,8 @@ void CVXGame::PollSaveLoad() {
     const int player = gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : -1;
     if (player >= 0 && player < COUNTRY_COUNT) gCountryControl[player] = 0;
     if (m_SwitchCountry < COUNTRY_COUNT) gCountryControl[m_SwitchCountry] = 1;
-    if (m_KeepUnits) WriteReplacing("temp.vxg", [](CVXParser& parser) { return parser.WritePlayerUnits(); });
+    if (m_KeepUnits)
+      WriteReplacing("temp.vxg", [](CVXParser& parser) { return parser.WritePlayerUnits(); });
   }
   Cleanup();
   char name[NAME_SIZE];
@@ -445,7 +461,9 @@ bool CVXGame::IsMultiPlayer() {
   return gSessionLinks.SessionPlayerCount != nullptr && gSessionLinks.SessionPlayerCount() > 1;
 }
 
-bool CVXGame::InFrontEnd() { return gSessionLinks.FrontEndActive != nullptr && gSessionLinks.FrontEndActive(); }
+bool CVXGame::InFrontEnd() {
+  return gSessionLinks.FrontEndActive != nullptr && gSessionLinks.FrontEndActive();
+}
 
 bool CVXGame::InGame() { return !InFrontEnd() && _inGame == 1; }
 
@@ -488,37 +506,76 @@ uint32_t get_file_checksum(const char* name) {
 
 void CVXGame::CalculateVersion() {
   static const char* const kFiles[] = {
-      "db\\province.csv", "db\\country.csv", "db\\difficulty.csv", "db\\revolt.txt", "db\\misc.txt",
-      "db\\events.txt", "db\\diplo_costs.txt", "db\\convoy_costs.txt", "db\\resource_values.csv",
-      "db\\ideology_matrix.csv", "db\\tech\\air_doctrines_tech.txt", "db\\tech\\aircraft_tech.txt",
-      "db\\tech\\armor_tech.txt", "db\\tech\\industry_tech.txt", "db\\tech\\infantry_tech.txt",
-      "db\\tech\\land_doctrines_tech.txt", "db\\tech\\naval_doctrines_tech.txt", "db\\tech\\naval_tech.txt",
-      "db\\tech\\secret_weapons_tech.txt", "db\\units\\modifiers.csv",
+      "db\\province.csv",
+      "db\\country.csv",
+      "db\\difficulty.csv",
+      "db\\revolt.txt",
+      "db\\misc.txt",
+      "db\\events.txt",
+      "db\\diplo_costs.txt",
+      "db\\convoy_costs.txt",
+      "db\\resource_values.csv",
+      "db\\ideology_matrix.csv",
+      "db\\tech\\air_doctrines_tech.txt",
+      "db\\tech\\aircraft_tech.txt",
+      "db\\tech\\armor_tech.txt",
+      "db\\tech\\industry_tech.txt",
+      "db\\tech\\infantry_tech.txt",
+      "db\\tech\\land_doctrines_tech.txt",
+      "db\\tech\\naval_doctrines_tech.txt",
+      "db\\tech\\naval_tech.txt",
+      "db\\tech\\secret_weapons_tech.txt",
+      "db\\units\\modifiers.csv",
       // brigades
-      "db\\units\\brigades\\cag.txt", "db\\units\\brigades\\tank_destroyer.txt",
-      "db\\units\\brigades\\super_heavy_armor.txt", "db\\units\\brigades\\sp_rct_artillery.txt",
-      "db\\units\\brigades\\sp_artillery.txt", "db\\units\\brigades\\rocket_artillery.txt",
-      "db\\units\\brigades\\light_armor_brigade.txt", "db\\units\\brigades\\heavy_armor.txt",
-      "db\\units\\brigades\\engineer.txt", "db\\units\\brigades\\artillery.txt",
-      "db\\units\\brigades\\armored_car.txt", "db\\units\\brigades\\anti_tank.txt",
-      "db\\units\\brigades\\anti_air.txt", "db\\units\\brigades\\police.txt", "db\\units\\brigades\\none.txt",
+      "db\\units\\brigades\\cag.txt",
+      "db\\units\\brigades\\tank_destroyer.txt",
+      "db\\units\\brigades\\super_heavy_armor.txt",
+      "db\\units\\brigades\\sp_rct_artillery.txt",
+      "db\\units\\brigades\\sp_artillery.txt",
+      "db\\units\\brigades\\rocket_artillery.txt",
+      "db\\units\\brigades\\light_armor_brigade.txt",
+      "db\\units\\brigades\\heavy_armor.txt",
+      "db\\units\\brigades\\engineer.txt",
+      "db\\units\\brigades\\artillery.txt",
+      "db\\units\\brigades\\armored_car.txt",
+      "db\\units\\brigades\\anti_tank.txt",
+      "db\\units\\brigades\\anti_air.txt",
+      "db\\units\\brigades\\police.txt",
+      "db\\units\\brigades\\none.txt",
       // divisions
-      "db\\units\\divisions\\hq.txt", "db\\units\\divisions\\battleship.txt", "db\\units\\divisions\\cas.txt",
-      "db\\units\\divisions\\militia.txt", "db\\units\\divisions\\heavy_cruiser.txt",
-      "db\\units\\divisions\\battlecruiser.txt", "db\\units\\divisions\\multi_role.txt",
-      "db\\units\\divisions\\escort.txt", "db\\units\\divisions\\light_cruiser.txt",
-      "db\\units\\divisions\\submarine.txt", "db\\units\\divisions\\transport.txt",
-      "db\\units\\divisions\\destroyer.txt", "db\\units\\divisions\\carrier.txt",
-      "db\\units\\divisions\\paratrooper.txt", "db\\units\\divisions\\motorized.txt",
-      "db\\units\\divisions\\mechanized.txt", "db\\units\\divisions\\marine.txt",
-      "db\\units\\divisions\\light_armor.txt", "db\\units\\divisions\\infantry.txt",
-      "db\\units\\divisions\\garrison.txt", "db\\units\\divisions\\cavalry.txt",
-      "db\\units\\divisions\\bergsjaeger.txt", "db\\units\\divisions\\armor.txt",
-      "db\\units\\divisions\\transport_plane.txt", "db\\units\\divisions\\tactical_bomber.txt",
-      "db\\units\\divisions\\strategic_bomber.txt", "db\\units\\divisions\\none.txt",
-      "db\\units\\divisions\\naval_bomber.txt", "db\\units\\divisions\\interceptor.txt",
-      "db\\units\\divisions\\flying_rocket.txt", "db\\units\\divisions\\flying_bomb.txt",
-      "map\\adj-defs.csv", "map\\adjacent.tbl",
+      "db\\units\\divisions\\hq.txt",
+      "db\\units\\divisions\\battleship.txt",
+      "db\\units\\divisions\\cas.txt",
+      "db\\units\\divisions\\militia.txt",
+      "db\\units\\divisions\\heavy_cruiser.txt",
+      "db\\units\\divisions\\battlecruiser.txt",
+      "db\\units\\divisions\\multi_role.txt",
+      "db\\units\\divisions\\escort.txt",
+      "db\\units\\divisions\\light_cruiser.txt",
+      "db\\units\\divisions\\submarine.txt",
+      "db\\units\\divisions\\transport.txt",
+      "db\\units\\divisions\\destroyer.txt",
+      "db\\units\\divisions\\carrier.txt",
+      "db\\units\\divisions\\paratrooper.txt",
+      "db\\units\\divisions\\motorized.txt",
+      "db\\units\\divisions\\mechanized.txt",
+      "db\\units\\divisions\\marine.txt",
+      "db\\units\\divisions\\light_armor.txt",
+      "db\\units\\divisions\\infantry.txt",
+      "db\\units\\divisions\\garrison.txt",
+      "db\\units\\divisions\\cavalry.txt",
+      "db\\units\\divisions\\bergsjaeger.txt",
+      "db\\units\\divisions\\armor.txt",
+      "db\\units\\divisions\\transport_plane.txt",
+      "db\\units\\divisions\\tactical_bomber.txt",
+      "db\\units\\divisions\\strategic_bomber.txt",
+      "db\\units\\divisions\\none.txt",
+      "db\\units\\divisions\\naval_bomber.txt",
+      "db\\units\\divisions\\interceptor.txt",
+      "db\\units\\divisions\\flying_rocket.txt",
+      "db\\units\\divisions\\flying_bomb.txt",
+      "map\\adj-defs.csv",
+      "map\\adjacent.tbl",
   };
   static_assert(sizeof kFiles / sizeof kFiles[0] == 68);
   std::memset(&_Version, 0, sizeof _Version);
@@ -529,5 +586,6 @@ void CVXGame::CalculateVersion() {
   const int32_t s = static_cast<int32_t>(sum);
   char letters[5] = {};
   for (int i = 0; i < 4; ++i) letters[i] = static_cast<char>('A' + std::abs((s >> (4 * i)) % 26));
-  std::snprintf(_Version.text, sizeof _Version.text, "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (%s)", letters);
+  std::snprintf(_Version.text, sizeof _Version.text, "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (%s)",
+                letters);
 }

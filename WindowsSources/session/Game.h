@@ -89,6 +89,8 @@ class CVXGame : public CLScripter {
 };
 
 extern CVXGame* gpGame;
+// The game's own objects (the countries among them), owned for the length of one game.
+extern class CVXObjectList* gpGameQ;
 
 // The data checksum of one file: the sum of its bytes; 0 when it cannot be read.
 uint32_t get_file_checksum(const char* name);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
 #include "script/ExcelParse.h"
 #include "script/Parser.h"
@@ -17,21 +18,51 @@ int32_t gCountryControl[COUNTRY_COUNT];
 CVXServer* gpServer = nullptr;
 
 const char* const DivisionTypeNames[DIVISION_TYPE_COUNT] = {
-    "infantry",       "cavalry",         "motorized",       "mechanized",    "light_armor",   "armor",
-    "paratrooper",    "marine",          "bergsjaeger",     "garrison",      "hq",            "militia",
-    "escort",         "multi_role",      "interceptor",     "strategic_bomber", "tactical_bomber",
-    "naval_bomber",   "cas",             "transport_plane", "flying_bomb",   "flying_rocket", "battleship",
-    "light_cruiser",  "heavy_cruiser",   "battlecruiser",   "destroyer",     "carrier",       "submarine",
-    "transport",
+    "infantry",        "cavalry",       "motorized",   "mechanized",
+    "light_armor",     "armor",         "paratrooper", "marine",
+    "bergsjaeger",     "garrison",      "hq",          "militia",
+    "escort",          "multi_role",    "interceptor", "strategic_bomber",
+    "tactical_bomber", "naval_bomber",  "cas",         "transport_plane",
+    "flying_bomb",     "flying_rocket", "battleship",  "light_cruiser",
+    "heavy_cruiser",   "battlecruiser", "destroyer",   "carrier",
+    "submarine",       "transport",
 };
 
 const char* const BrigadeTypeNames[BRIGADE_TYPE_COUNT] = {
-    "none",           "artillery",   "sp_artillery", "rocket_artillery", "sp_rct_artillery",
-    "anti_tank",      "tank_destroyer", "light_armor_brigade", "heavy_armor", "super_heavy_armor",
-    "armored_car",    "anti_air",    "police",       "engineer",         "cag",
+    "none",
+    "artillery",
+    "sp_artillery",
+    "rocket_artillery",
+    "sp_rct_artillery",
+    "anti_tank",
+    "tank_destroyer",
+    "light_armor_brigade",
+    "heavy_armor",
+    "super_heavy_armor",
+    "armored_car",
+    "anti_air",
+    "police",
+    "engineer",
+    "cag",
 };
 
 CVXGlobal::CVXGlobal() = default;
+
+void LinkWorldStateToScript() {
+  gScriptLinks.SetScenarioName = [](const char* name) {
+    Kestrel::CopyText(gGlobal.m_ScenarioName, sizeof gGlobal.m_ScenarioName, name);
+  };
+  gScriptLinks.SetPanelText = [](const char* text) {
+    Kestrel::CopyText(gGlobal.m_PanelText, sizeof gGlobal.m_PanelText, text);
+  };
+  gScriptLinks.SetSavedCountry = [](int country) { gGlobal.m_SavedCountry = country; };
+  gScriptLinks.ScenarioName = []() -> const char* { return gGlobal.m_ScenarioName; };
+}
+
+namespace {
+// The world state exists from before the program's entry, and so do its links.
+[[maybe_unused]] const bool gLinkedToScript = (LinkWorldStateToScript(), true);
+}  // namespace
 
 namespace {
 
@@ -94,7 +125,8 @@ void CVXGlobal::ReadRevoltFile() {
     if (result != PARSE_STATEMENT) continue;
     if (parser.GetValue().type != TOK_LBRACE) continue;
     if (gScriptLinks.TagToID == nullptr || gSessionLinks.ReadCreationInfo == nullptr) {
-      ReportMissing(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields" : "CCountryDB::TagToID");
+      ReportMissing(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
+                                         : "CCountryDB::TagToID");
       parser.SkipBlock();
       continue;
     }
@@ -122,10 +154,12 @@ void CVXGlobal::ReadUnitModels() {
     if (!brigade)
       for (bool& allowed : m_AllowedBrigades[index]) allowed = false;
     char file[256];
-    std::snprintf(file, sizeof file, brigade ? "db\\units\\brigades\\%s.txt" : "db\\units\\divisions\\%s.txt",
+    std::snprintf(file, sizeof file,
+                  brigade ? "db\\units\\brigades\\%s.txt" : "db\\units\\divisions\\%s.txt",
                   brigade ? BrigadeTypeNames[index] : DivisionTypeNames[index]);
     CVXParser parser(file, "r");
-    CList<CDivisionTemplate*>& models = brigade ? m_BrigadeTemplates[index] : m_DivisionTemplates[index];
+    CList<CDivisionTemplate*>& models =
+        brigade ? m_BrigadeTemplates[index] : m_DivisionTemplates[index];
     for (;;) {
       const int result = parser.ParseSimpleStatement();
       if (result == PARSE_END_OF_FILE) break;
@@ -145,7 +179,8 @@ void CVXGlobal::ReadUnitModels() {
         parser.SkipBlock();
         continue;
       }
-      if (CDivisionTemplate* model = gSessionLinks.ReadModel(parser, index, brigade)) models.AddTail(model);
+      if (CDivisionTemplate* model = gSessionLinks.ReadModel(parser, index, brigade))
+        models.AddTail(model);
     }
   }
 }
@@ -262,5 +297,6 @@ float SubstractEvenly(float* values, int n, float amount) {
 }
 
 void ToLowerString(char* text) {
-  for (; text && *text; ++text) *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+  for (; text && *text; ++text)
+    *text = static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
 }

@@ -166,6 +166,10 @@ class CVXGlobal {
 // Fields the constructor leaves unset are zero all the same: the object is static.
 extern CVXGlobal gGlobal;
 
+// Puts the world state's scenario name, panel text and saved country into the script layer's
+// links (done as the program starts; tests that empty the links call it again).
+void LinkWorldStateToScript();
+
 // The control kind of each country: 0 computer, 1 local player, 2 remote player, 4 rebels,
 // 5 aliens.
 extern int32_t gCountryControl[COUNTRY_COUNT];

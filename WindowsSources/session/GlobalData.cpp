@@ -56,10 +56,12 @@ CLScript* CVXGlobal::GetScript() const {
     if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(KW_TREATY, script));
   for (auto it = m_Alliances.Head(); !it.IsNone(); it = it.Next()) {
     const int faction = gSessionLinks.AllianceFaction ? gSessionLinks.AllianceFaction(it.Get()) : 0;
-    if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(FactionKey(faction), script));
+    if (CLScript* script = ObjectScript(it.Get()))
+      list->Append(new CLSymbol(FactionKey(faction), script));
   }
   if (gSessionLinks.WeatherScript) {
-    if (CLScript* weather = gSessionLinks.WeatherScript()) list->Append(new CLSymbol(KW_WEATHER, weather));
+    if (CLScript* weather = gSessionLinks.WeatherScript())
+      list->Append(new CLSymbol(KW_WEATHER, weather));
   } else {
     ReportMissing("CWeather::GetScript");
   }
@@ -70,7 +72,8 @@ CLScript* CVXGlobal::GetScript() const {
   }
   for (auto it = m_SunkShips.Head(); !it.IsNone(); it = it.Next()) {
     if (gSessionLinks.DivisionScript == nullptr) break;
-    if (CLScript* script = gSessionLinks.DivisionScript(it.Get())) list->Append(new CLSymbol(KW_SUNK, script));
+    if (CLScript* script = gSessionLinks.DivisionScript(it.Get()))
+      list->Append(new CLSymbol(KW_SUNK, script));
   }
   return list;
 }
@@ -117,8 +120,12 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
       case KW_AXIS:
       case KW_ALLIES:
       case KW_COMINTERN: {
-        const int faction = parser.GetKey().type == KW_AXIS ? 1 : parser.GetKey().type == KW_ALLIES ? 2 : 3;
-        ReadBlock(parser, links.ReadFaction ? [&] { links.ReadFaction(faction, parser); } : std::function<void()>(),
+        const int faction = parser.GetKey().type == KW_AXIS     ? 1
+                            : parser.GetKey().type == KW_ALLIES ? 2
+                                                                : 3;
+        ReadBlock(parser,
+                  links.ReadFaction ? [&] { links.ReadFaction(faction, parser); }
+                                    : std::function<void()>(),
                   "CVXAlliance factions");
         break;
       }
@@ -130,7 +137,8 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
         break;
       case KW_WEATHER:
         if (value.type != TOK_LBRACE) break;
-        ReadBlock(parser, links.ReadWeather ? [&] { links.ReadWeather(parser); } : std::function<void()>(),
+        ReadBlock(parser,
+                  links.ReadWeather ? [&] { links.ReadWeather(parser); } : std::function<void()>(),
                   "CWeather::ParseFields");
         break;
       case KW_MINISTER:
@@ -138,12 +146,11 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
           if (CMinister* minister = links.ReadMinisterBlock(parser)) m_Ministers.AddTail(minister);
         } : std::function<void()>(), "CMinister");
         break;
-      case KW_DORMANT_LEADERS:
-        m_DormantLeaders = value.type == KW_YES;
-        break;
+      case KW_DORMANT_LEADERS: m_DormantLeaders = value.type == KW_YES; break;
       case KW_FLAGS:
-        ReadBlock(parser, m_pFlags && links.ReadFlags ? [&] { links.ReadFlags(m_pFlags, parser); }
-                                                      : std::function<void()>(),
+        ReadBlock(parser,
+                  m_pFlags && links.ReadFlags ? [&] { links.ReadFlags(m_pFlags, parser); }
+                                              : std::function<void()>(),
                   "CFlags::ParseFields");
         break;
       case KW_SUNK:
@@ -151,8 +158,7 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
           if (CDivision* ship = links.ReadSunkShip(parser)) m_SunkShips.AddTail(ship);
         } : std::function<void()>(), "CNavalDivision");
         break;
-      default:
-        parser.ParseError("Globals : Unexpected field");
+      default: parser.ParseError("Globals : Unexpected field");
     }
   }
   const bool saved = m_pScenarioInformation && m_pScenarioInformation->m_Saved;

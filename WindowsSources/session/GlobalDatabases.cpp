@@ -59,9 +59,10 @@ int Year(const char* cell) {
 
 int MinisterPosition(const char* text) {
   static const char* const kPositions[] = {
-      "Head of State",  "Head of Government",           "Foreign Minister", "Minister of Armament",
-      "Minister of Security", "Head of Military Intelligence", "Chief of Staff", "Chief of Army",
-      "Chief of Navy",  "Chief of Air Force",
+      "Head of State",        "Head of Government",   "Foreign Minister",
+      "Minister of Armament", "Minister of Security", "Head of Military Intelligence",
+      "Chief of Staff",       "Chief of Army",        "Chief of Navy",
+      "Chief of Air Force",
   };
   for (int i = 0; i < 10; ++i)
     if (Windows::stricmp(text, kPositions[i]) == 0) return i;
@@ -78,8 +79,9 @@ int MinisterSection(const char* text) {
     int section;
   };
   static const Named kSections[] = {
-      {"Shadow Fascist Cabinet", 3}, {"Shadow Communist Cabinet", 4}, {"Shadow CE Cabinet", 5},
-      {"Shadow RS Cabinet", 6},      {"Shadow LC Cabinet", 7},        {"Shadow Democratic Cabinet", 7},
+      {"Shadow Fascist Cabinet", 3}, {"Shadow Communist Cabinet", 4},
+      {"Shadow CE Cabinet", 5},      {"Shadow RS Cabinet", 6},
+      {"Shadow LC Cabinet", 7},      {"Shadow Democratic Cabinet", 7},
       {"Replacements", 8},
   };
   for (const Named& named : kSections)
@@ -101,8 +103,8 @@ void CVXGlobal::ReadResourceValues() {
   CExcelParse table("db\\resource_values.csv");
   const int rows = table.CountRows();
   table.skip_rows(1);
-  static const char* const kNames[RESOURCE_VALUE_COUNT] = {"oil", "energy", "metal", "rare_materials", "money",
-                                                           "supplies"};
+  static const char* const kNames[RESOURCE_VALUE_COUNT] = {
+      "oil", "energy", "metal", "rare_materials", "money", "supplies"};
   for (int row = 0; row < rows; ++row) {
     char key[256] = {};
     table.parse_string(key, sizeof key);
@@ -128,9 +130,18 @@ void CVXGlobal::ReadMisc() {
     float* values = nullptr;
     int capacity = 0;
     switch (parser.GetKey().type) {
-      case KW_ECONOMY: values = m_EconomyVars; capacity = ECONOMY_VAR_COUNT; break;
-      case KW_COMBAT: values = m_CombatVars; capacity = COMBAT_VAR_COUNT; break;
-      case KW_RESEARCH: values = m_ResearchVars; capacity = RESEARCH_VAR_COUNT; break;
+      case KW_ECONOMY:
+        values = m_EconomyVars;
+        capacity = ECONOMY_VAR_COUNT;
+        break;
+      case KW_COMBAT:
+        values = m_CombatVars;
+        capacity = COMBAT_VAR_COUNT;
+        break;
+      case KW_RESEARCH:
+        values = m_ResearchVars;
+        capacity = RESEARCH_VAR_COUNT;
+        break;
       default: parser.ParseError("Unknown Type 'misc.txt'");
     }
     if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("Unknown Type 'misc.txt'");
@@ -222,7 +233,8 @@ void CVXGlobal::LoadTechTeamDB(const char* file, int country) {
     STechTeamRow team;
     for (auto& cell : specialities) {
       table.parse_string(cell, sizeof cell);
-      if (cell[0] != '\0' && team.specialityCount < 5) team.specialities[team.specialityCount++] = cell;
+      if (cell[0] != '\0' && team.specialityCount < 5)
+        team.specialities[team.specialityCount++] = cell;
     }
     table.skip_rows(1);
     team.id = std::atoi(cells[0]);
@@ -277,7 +289,9 @@ void CVXGlobal::GiveOutLeadersFor(int country) {
   if (m_Leaders.IsEmpty()) return;
   if (gSessionLinks.GiveOutLeader == nullptr) return ReportMissing("CVXCountry leader list");
   for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-    if (country >= 0 && (!gSessionLinks.LeaderCountry || gSessionLinks.LeaderCountry(it.Get()) != country)) continue;
+    if (country >= 0 &&
+        (!gSessionLinks.LeaderCountry || gSessionLinks.LeaderCountry(it.Get()) != country))
+      continue;
     gSessionLinks.GiveOutLeader(it.Get());
   }
 }
@@ -286,7 +300,8 @@ void CVXGlobal::GiveOutTechTeamsFor(int country) {
   if (m_TechnologyTeams.IsEmpty()) return;
   if (gSessionLinks.GiveOutTechTeam == nullptr) return ReportMissing("CVXCountry team list");
   for (auto it = m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next()) {
-    if (country >= 0 && (!gSessionLinks.TechTeamCountry || gSessionLinks.TechTeamCountry(it.Get()) != country))
+    if (country >= 0 &&
+        (!gSessionLinks.TechTeamCountry || gSessionLinks.TechTeamCountry(it.Get()) != country))
       continue;
     gSessionLinks.GiveOutTechTeam(it.Get());
   }

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool Exists(int country) { return gSessionLinks.CountryExists && gSessionLinks.CountryExists(country); }
+bool Exists(int country) {
+  return gSessionLinks.CountryExists && gSessionLinks.CountryExists(country);
+}
 
 void WeatherUpdate(int seed) {
   if (gSessionLinks.UpdateWeather)
@@ -24,7 +26,8 @@ void WeatherUpdate(int seed) {
 
 template <class Data>
 const Data* BlockOf(CVXEvent* event) {
-  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data))) return nullptr;
+  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data)))
+    return nullptr;
   return reinterpret_cast<const Data*>(event->pData);
 }
 
@@ -42,7 +45,8 @@ int CVXGlobal::Update(CVXEvent* event) {
         WeatherUpdate(time ? time->seed : 0);
       }
       if (links.UpdateCombatEvents)
-        for (int province = 0; province < PROVINCE_SLOTS; ++province) links.UpdateCombatEvents(province);
+        for (int province = 0; province < PROVINCE_SLOTS; ++province)
+          links.UpdateCombatEvents(province);
       break;
     }
     case _CVXEVT_TIMER_DAY_:
@@ -52,7 +56,8 @@ int CVXGlobal::Update(CVXEvent* event) {
       ValidateTreaties();
       UpdateTradeAgreements();
       if (links.ClearDevelopments)
-        for (int province = 0; province < PROVINCE_SLOTS; ++province) links.ClearDevelopments(province);
+        for (int province = 0; province < PROVINCE_SLOTS; ++province)
+          links.ClearDevelopments(province);
       break;
     case _CVXEVT_GAME_STARTED_: {
       ValidateTreaties();
@@ -82,8 +87,7 @@ int CVXGlobal::Update(CVXEvent* event) {
         ReportMissing("CFlags::SetFlag");
       break;
     }
-    default:
-      break;
+    default: break;
   }
   const int result = m_Treaties.Update(event);
   if (result == 0) m_Alliances.Update(event);
@@ -113,8 +117,9 @@ void CVXGlobal::ValidateTreaties() {
     CVXObj* treaty = it.Get();
     STreatyTerms terms;
     const bool known = links.TreatyTerms(treaty, &terms);
-    const bool valid = known && terms.first >= 0 && terms.first < COUNTRY_COUNT && terms.second >= 0 &&
-                       terms.second < COUNTRY_COUNT && Exists(terms.first) && Exists(terms.second);
+    const bool valid = known && terms.first >= 0 && terms.first < COUNTRY_COUNT &&
+                       terms.second >= 0 && terms.second < COUNTRY_COUNT && Exists(terms.first) &&
+                       Exists(terms.second);
     if (!valid) {
       m_Treaties.Delete(treaty);
     } else if (terms.kind == 0) {
@@ -177,13 +182,15 @@ void CVXGlobal::UpdateTradeAgreements() {
     if (!links.TreatyTerms(it.Get(), &terms) || terms.kind != 0) continue;
     const int a = terms.first;
     const int b = terms.second;
-    if (a < 0 || a >= COUNTRY_COUNT || b < 0 || b >= COUNTRY_COUNT || !Exists(a) || !Exists(b)) continue;
+    if (a < 0 || a >= COUNTRY_COUNT || b < 0 || b >= COUNTRY_COUNT || !Exists(a) || !Exists(b))
+      continue;
     if (links.SetRelationFlag) {
       links.SetRelationFlag(a, b, RELATION_TRADE, true);
       links.SetRelationFlag(b, a, RELATION_TRADE, true);
     }
     float efficiency = 1.0f;
-    if (links.TradeEfficiency) efficiency = (links.TradeEfficiency(a, b) + links.TradeEfficiency(b, a)) / 2.0f;
+    if (links.TradeEfficiency)
+      efficiency = (links.TradeEfficiency(a, b) + links.TradeEfficiency(b, a)) / 2.0f;
     const bool delivered = DeliverTradeAgreement(a, b, terms.amounts, efficiency);
     if (links.SetTreatyDelivered) links.SetTreatyDelivered(it.Get(), delivered, efficiency);
   }

@@ -23,7 +23,8 @@
 
 namespace {
 
-constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 bool ValidCountry(int id) { return id > 0 && id < NATION_SLOTS; }
 
@@ -33,7 +34,9 @@ const char* TagOf(int id) {
   return "MIN";
 }
 
-bool HasText(const char* key) { return std::strcmp(TextStrings.GetString(key), UNKNOWN_STRING) != 0; }
+bool HasText(const char* key) {
+  return std::strcmp(TextStrings.GetString(key), UNKNOWN_STRING) != 0;
+}
 
 // A file name from the header: taken only when it stays inside the data folder.
 void TakeFileName(char* target, size_t size, const CToken& value, const char* what) {
@@ -76,14 +79,16 @@ void CVXSelectableNation::ChangeID(int country) {
   else if (year == 1936)
     pattern = "%s_36_DESC";
   std::snprintf(m_DescKey, sizeof m_DescKey, pattern, tag);
-  if (std::strcmp(pattern, "%s_DESC") != 0 && !HasText(m_DescKey)) std::snprintf(m_DescKey, sizeof m_DescKey, "%s_DESC", tag);
+  if (std::strcmp(pattern, "%s_DESC") != 0 && !HasText(m_DescKey))
+    std::snprintf(m_DescKey, sizeof m_DescKey, "%s_DESC", tag);
   Kestrel::CopyText(m_TacticsKey, m_DescKey);
   SetDefaultPicture();
 }
 
 void CVXSelectableNation::SetDefaultPicture() {
   char name[256];
-  std::snprintf(name, sizeof name, "scenarios\\data\\propaganda_%s.bmp", TagOf(static_cast<int>(m_ID.number)));
+  std::snprintf(name, sizeof name, "scenarios\\data\\propaganda_%s.bmp",
+                TagOf(static_cast<int>(m_ID.number)));
   if (std::FILE* file = fopen_fixed(name, "rb")) {
     std::fclose(file);
     Kestrel::CopyText(m_Picture, name);
@@ -124,15 +129,11 @@ int CVXSelectableNation::ParseFields(CVXParser& parser) {
       case KW_SCENARIOTACTICS:
         if (isString) Kestrel::CopyText(m_DescKey, value.text);
         break;
-      case KW_PICTURE:
-        TakeFileName(m_Picture, sizeof m_Picture, value, "picture");
-        break;
+      case KW_PICTURE: TakeFileName(m_Picture, sizeof m_Picture, value, "picture"); break;
       case KW_COUNTRYTACTICS:
         if (isString) Kestrel::CopyText(m_TacticsKey, value.text);
         break;
-      case KW_BOTTOM:
-        m_Bottom = value.type == KW_YES;
-        break;
+      case KW_BOTTOM: m_Bottom = value.type == KW_YES; break;
       case KW_AVI:
         if (value.type != TOK_LBRACE) Kestrel::CopyText(m_Movie, value.text);
         break;
@@ -148,8 +149,7 @@ int CVXSelectableNation::ParseFields(CVXParser& parser) {
       case KW_COUNTRYECONOMY: m_Economy = ScriptAtoi(value.text); break;
       case KW_COUNTRYMILITARY: m_Military = ScriptAtoi(value.text); break;
       case KW_COUNTRYDIPLOMACY: m_Diplomacy = ScriptAtoi(value.text); break;
-      default:
-        parser.ParseError("Selectable Nation : Unexpected field");
+      default: parser.ParseError("Selectable Nation : Unexpected field");
     }
     SkipValue(parser);
   }
@@ -214,7 +214,8 @@ void CVXScenarioInformation::ReadNation(CVXParser& parser, int country) {
   m_pNations[country] = nation;
   m_NationOrder[m_NationCount] = country;
   nation->m_IDAsRead = country;
-  const int current = gSessionLinks.CurrentCountry ? gSessionLinks.CurrentCountry(m_NationCount) : 0;
+  const int current =
+      gSessionLinks.CurrentCountry ? gSessionLinks.CurrentCountry(m_NationCount) : 0;
   ++m_NationCount;
   if (current != 0 && current != country && ValidCountry(current)) ChangeCountry(current, country);
 }
@@ -247,31 +248,20 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
       case KW_NAME:
         if (value.type == TOK_STRING) Kestrel::CopyText(m_Name, value.text);
         break;
-      case KW_WHICH:
-        break;
-      case KW_TUTORIAL:
-        m_Tutorial = value.type == KW_YES;
-        break;
+      case KW_WHICH: break;
+      case KW_TUTORIAL: m_Tutorial = value.type == KW_YES; break;
       case KW_STARTDATE:
         if (block) {
           m_StartDate.ParseFields(parser);
           continue;
         }
         break;
-      case KW_SAVED:
-        m_Saved = true;
-        break;
-      case KW_COMBAT:
-        m_Combat = value.type == KW_YES;
-        break;
-      case KW_FREE:
-        m_Free = value.type == KW_YES;
-        break;
+      case KW_SAVED: m_Saved = true; break;
+      case KW_COMBAT: m_Combat = value.type == KW_YES; break;
+      case KW_FREE: m_Free = value.type == KW_YES; break;
       case KW_OPTIONMODE:
       case KW_STARTYEAR:
-      case KW_ENDYEAR:
-        m_OptionMode = ScriptAtoi(value.text);
-        break;
+      case KW_ENDYEAR: m_OptionMode = ScriptAtoi(value.text); break;
       case KW_SET_AI_AGGRESIVE: m_AiAggressiveness = ScriptAtoi(value.text); break;
       case KW_SET_DIFFICULTY: m_Difficulty = ScriptAtoi(value.text); break;
       case KW_SET_GAMESPEED: m_GameSpeed = ScriptAtoi(value.text); break;
@@ -306,8 +296,7 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
         }
         break;
       case KW_DESC:
-      case KW_PICTURE:
-        break;
+      case KW_PICTURE: break;
       default: {
         if (gScriptLinks.TagToID == nullptr) {
           // Without the country table the nation records cannot be told from errors: their
@@ -315,7 +304,8 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
           ReportMissing("CCountryDB::TagToID");
           break;
         }
-        const int country = value.type == TOK_LBRACE ? gScriptLinks.TagToID(parser.GetKey().text) : 0;
+        const int country =
+            value.type == TOK_LBRACE ? gScriptLinks.TagToID(parser.GetKey().text) : 0;
         if (!ValidCountry(country)) parser.ParseError("ScenarioInfo : Unexpected field");
         ReadNation(parser, country);
         continue;
@@ -325,7 +315,8 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
   }
   SortSelectable();
   if (!CIdentity::_bIsInited)
-    CIdentity::TotalInit(NOID, gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0);
+    CIdentity::TotalInit(NOID,
+                         gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0);
   return 0;
 }
 
@@ -334,16 +325,21 @@ CLScript* CVXScenarioInformation::GetScript() const {
   list->Append(new CLSymbol(KW_NAME, new CLString(m_Name)));
   list->Append(new CLSymbol(KW_WHICH, new CLString(CVXGame::_Version.text)));
   list->Append(new CLSymbol(KW_TUTORIAL, new CLBool(m_Tutorial)));
-  list->Append(new CLSymbol(KW_STARTDATE, (gpTimer ? gpTimer->GetDate() : m_StartDate).GetScript()));
+  list->Append(
+      new CLSymbol(KW_STARTDATE, (gpTimer ? gpTimer->GetDate() : m_StartDate).GetScript()));
   list->Append(new CLSymbol(KW_SAVED, new CLBool(true)));
   list->Append(new CLSymbol(KW_COMBAT, new CLBool(m_Combat)));
   list->Append(new CLSymbol(KW_FREE, new CLBool(m_Free)));
   list->Append(new CLSymbol(KW_OPTIONMODE, new CLInteger(m_OptionMode)));
   const SOptionsRecord* record = gpSettings ? &gpSettings->Record() : nullptr;
-  list->Append(new CLSymbol(KW_SET_AI_AGGRESIVE, new CLInteger(record ? record->aiAggressiveness : m_AiAggressiveness)));
-  list->Append(new CLSymbol(KW_SET_DIFFICULTY, new CLInteger(record ? record->difficulty : m_Difficulty)));
-  list->Append(new CLSymbol(KW_SET_GAMESPEED, new CLInteger(record ? record->gameSpeed : m_GameSpeed)));
-  list->Append(new CLSymbol(KW_SHARE_COUNTRY, new CLInteger(record ? record->shareCountry : m_ShareCountry)));
+  list->Append(new CLSymbol(KW_SET_AI_AGGRESIVE,
+                            new CLInteger(record ? record->aiAggressiveness : m_AiAggressiveness)));
+  list->Append(
+      new CLSymbol(KW_SET_DIFFICULTY, new CLInteger(record ? record->difficulty : m_Difficulty)));
+  list->Append(
+      new CLSymbol(KW_SET_GAMESPEED, new CLInteger(record ? record->gameSpeed : m_GameSpeed)));
+  list->Append(new CLSymbol(KW_SHARE_COUNTRY,
+                            new CLInteger(record ? record->shareCountry : m_ShareCountry)));
   char optionFile[CVXGame::NAME_SIZE + 8];
   std::snprintf(optionFile, sizeof optionFile, "%s.cfg", gpGame ? gpGame->GetFileName() : "");
   Kestrel::CopyText(const_cast<CVXScenarioInformation*>(this)->m_OptionFile, optionFile);

@@ -14,7 +14,8 @@
 
 namespace {
 
-constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 CVXStaticObject* ServerLookup() { return gpServer; }
 
@@ -53,7 +54,8 @@ void IssueConvoy(unsigned type, const CVXID& receiver, const CVXConvoyEventData*
 }
 
 void IssueDisband(int owner, const DynamicID& unit) {
-  CVXUnitEvent* result = new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));
+  CVXUnitEvent* result =
+      new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));
   result->GetBlock()->unit = unit;
   result->GetBlock()->flag1 = 1;
   result->GetBlock()->flag2 = 0;
@@ -62,7 +64,8 @@ void IssueDisband(int owner, const DynamicID& unit) {
 
 template <class Data>
 const Data* Request(CVXEvent* event) {
-  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data))) return nullptr;
+  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data)))
+    return nullptr;
   return reinterpret_cast<const Data*>(event->pData);
 }
 
@@ -76,7 +79,8 @@ CVXServer::CVXServer() : CVXObj("Server"), CVXStaticObject(StaticID(BASIC_SERVER
 }
 
 CVXServer::~CVXServer() {
-  if (gEventHooks.RouterUpdate == &RouterUpdate && gpServer == this) gEventHooks.RouterUpdate = nullptr;
+  if (gEventHooks.RouterUpdate == &RouterUpdate && gpServer == this)
+    gEventHooks.RouterUpdate = nullptr;
 }
 
 bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner) {
@@ -87,7 +91,8 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner) {
   }
   const int requester = gSessionLinks.RequesterCountry(request);
   if (requester == owner) return true;
-  gLog.warn("request %u for an object of country %d from country %d dropped", request->GetType(), owner, requester);
+  gLog.warn("request %u for an object of country %d from country %d dropped", request->GetType(),
+            owner, requester);
   return false;
 }
 
@@ -127,8 +132,7 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       IssueDisband(unit.owner, request->unit);
       return 0;
     }
-    case _CVXEVT_REQUEST_MERGE_:
-      return Merge(event);
+    case _CVXEVT_REQUEST_MERGE_: return Merge(event);
     case _CVXEVT_ADD_ESCORTS_:
     case _CVXEVT_ADD_TRANSPORTS_:
     case _CVXEVT_REM_ESCORTS_:
@@ -140,8 +144,10 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       const int64_t count = static_cast<int32_t>(request->value);
       if (count < 0) return 0;
       int64_t available = 0;
-      if (type == _CVXEVT_ADD_ESCORTS_) available = static_cast<int64_t>(std::trunc(convoy.freeEscorts));
-      if (type == _CVXEVT_ADD_TRANSPORTS_) available = static_cast<int64_t>(std::trunc(convoy.freeTransports));
+      if (type == _CVXEVT_ADD_ESCORTS_)
+        available = static_cast<int64_t>(std::trunc(convoy.freeEscorts));
+      if (type == _CVXEVT_ADD_TRANSPORTS_)
+        available = static_cast<int64_t>(std::trunc(convoy.freeTransports));
       if (type == _CVXEVT_REM_ESCORTS_) available = convoy.escorts;
       if (type == _CVXEVT_REM_TRANSPORTS_) available = convoy.transports;
       if (available < count) return 0;
@@ -177,7 +183,8 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       if (!gSessionLinks.FindConvoyRoute(request->convoy, route)) return 0;
       std::vector<uint16_t> steps;
       for (auto it = route.Head(); !it.IsNone(); it = it.Next())
-        if (it.Get() >= 0 && it.Get() < PROVINCE_SLOTS) steps.push_back(static_cast<uint16_t>(it.Get()));
+        if (it.Get() >= 0 && it.Get() < PROVINCE_SLOTS)
+          steps.push_back(static_cast<uint16_t>(it.Get()));
       ProcessGlobalEvent(new CVXConvoyPathEvent(DynamicID(request->convoy), true, steps.data(),
                                                 static_cast<int>(steps.size())));
       return 0;
@@ -191,8 +198,8 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       }
       const int country = gSessionLinks.ConstructionCountry(request->object);
       if (country < 0 || country >= COUNTRY_COUNT || !RequestedByOwner(event, country)) return 0;
-      CVXIdentityEvent* result =
-          new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
+      CVXIdentityEvent* result = new CVXIdentityEvent(
+          _CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
       result->GetBlock()->object = request->object;
       result->GetBlock()->value = 0;
       ProcessGlobalEvent(result);
@@ -203,11 +210,11 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       SConvoyFacts convoy;
       if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
       if (!RequestedByOwner(event, convoy.owner)) return 0;
-      IssueConvoy<CVXConvoyEvent>(type, CVXID(ID_COUNTRY, static_cast<uint32_t>(convoy.owner)), request);
+      IssueConvoy<CVXConvoyEvent>(type, CVXID(ID_COUNTRY, static_cast<uint32_t>(convoy.owner)),
+                                  request);
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -245,7 +252,8 @@ void CVXServer::TryToDestroyFacility(int province, int chance) {
   if (gSessionLinks.ProvinceOwner == nullptr) return ReportMissing("CProvince owner");
   const int owner = gSessionLinks.ProvinceOwner(province);
   if (owner < 0) return;
-  CVXProvEvent* result = new CVXProvEvent(_CVXEVT_DESTROY_FACILITY_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));
+  CVXProvEvent* result =
+      new CVXProvEvent(_CVXEVT_DESTROY_FACILITY_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));
   result->GetBlock()->province = static_cast<uint32_t>(province);
   result->GetBlock()->flag = 0;
   ProcessGlobalEvent(result);
@@ -255,8 +263,8 @@ void CVXServer::GiveLeader(const CVXID& from, const CVXID& to, const CVXID& lead
   if (leader == NOID) return;
   SUnitFacts unit;
   if (!Unit(from, unit)) return;
-  CVXTransferLeaderEvent* result =
-      new CVXTransferLeaderEvent(_CVXEVT_TRANSFER_ONE_LEADER_, CVXID(ID_COUNTRY, static_cast<uint32_t>(unit.owner)));
+  CVXTransferLeaderEvent* result = new CVXTransferLeaderEvent(
+      _CVXEVT_TRANSFER_ONE_LEADER_, CVXID(ID_COUNTRY, static_cast<uint32_t>(unit.owner)));
   result->GetBlock()->from = from;
   result->GetBlock()->to = to;
   result->GetBlock()->leader = leader;

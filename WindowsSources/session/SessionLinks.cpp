@@ -10,7 +10,8 @@ CSessionLinks gSessionLinks;
 
 namespace {
 
-constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 std::set<std::string>& Reported() {
   static std::set<std::string> reported;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CVXEvent;
+class CVXNetEvent;
 class CVXObj;
 class CVXParser;
 class CLScript;
@@ -18,30 +19,31 @@ class CTechnologyTeam;
 class CVXLeader;
 class CDivisionTemplate;
 class CVXID;
-template <class T> class CList;
+template <class T>
+class CList;
 struct SOptionsRecord;
 
 // What the host router needs to know of a unit, a convoy or a construction.
 struct SUnitFacts {
-  int32_t owner = -1;       // country id
-  int32_t battles = 0;      // battles the unit is in
+  int32_t owner = -1;   // country id
+  int32_t battles = 0;  // battles the unit is in
   bool beingDeleted = false;
 };
 
 struct SConvoyFacts {
   int32_t owner = -1;
-  int32_t transports = 0;   // held by the convoy
+  int32_t transports = 0;  // held by the convoy
   int32_t escorts = 0;
-  float freeTransports = 0; // the owner's pools
+  float freeTransports = 0;  // the owner's pools
   float freeEscorts = 0;
 };
 
 // One trade treaty's terms, as the daily bookkeeping reads them.
 struct STreatyTerms {
-  int32_t kind = 0;         // 0 trade agreement, 1 non-aggression pact, 2 peace
+  int32_t kind = 0;  // 0 trade agreement, 1 non-aggression pact, 2 peace
   int32_t first = 0;
   int32_t second = 0;
-  float amounts[6] = {};    // negative: given by the first country
+  float amounts[6] = {};  // negative: given by the first country
 };
 
 // The country's five daily flow accounts per resource that trade touches.
@@ -97,7 +99,7 @@ struct CSessionLinks {
   // CMessageHandler::UpdateSettings / InitMessages: the three per-message flag arrays.
   void (*UpdateMessageSettings)(SOptionsRecord& record) = nullptr;
   void (*InitMessages)(const SOptionsRecord& record) = nullptr;
-  void (*NewMessageHistory)() = nullptr;      // gpLogHistory made afresh
+  void (*NewMessageHistory)() = nullptr;  // gpLogHistory made afresh
   void (*DeleteMessageHistory)() = nullptr;
   void (*OpenStartupBox)(int country, const char* textKey) = nullptr;
   void (*ClearTimeMenuDate)() = nullptr;
@@ -115,7 +117,7 @@ struct CSessionLinks {
 
   // --- Screen, input, fonts, sound ----------------------------------------------------------
   // The long-lived objects of start-up and their release at shut-down, in one call each.
-  bool (*InitVideo)(int width, int height) = nullptr;   // false: the mode could not be set
+  bool (*InitVideo)(int width, int height) = nullptr;  // false: the mode could not be set
   void (*ShutDownVideo)() = nullptr;
   void (*InitInput)() = nullptr;
   void (*UpdateInput)() = nullptr;
@@ -125,14 +127,14 @@ struct CSessionLinks {
   void (*InitSound)(int volume) = nullptr;
   void (*ShutDownSound)() = nullptr;
   void (*UpdateMusic)() = nullptr;
-  void (*InitInterface)() = nullptr;      // palettes, buttons, window classes, tiles, draw list
+  void (*InitInterface)() = nullptr;  // palettes, buttons, window classes, tiles, draw list
   void (*ShutDownInterface)() = nullptr;
   void (*DrawDisplayList)() = nullptr;
   void (*Present)() = nullptr;
   void (*ShowLoading)(int percent, const char* textKey) = nullptr;
   void (*HideLoading)() = nullptr;
   void (*PlayLogoMovies)() = nullptr;
-  void (*Tickle)() = nullptr;             // TickleQTSoundtrack
+  void (*Tickle)() = nullptr;  // TickleQTSoundtrack
 
   // Post-frame game upkeep of the map view: fog of war, the end of a game (true: it ended).
   bool (*PlayerWon)() = nullptr;
@@ -142,7 +144,7 @@ struct CSessionLinks {
   void (*RestoreFront)() = nullptr;
   void (*KeyDown)(uintptr_t wParam, intptr_t lParam, bool up) = nullptr;
   void (*Character)(uintptr_t wParam, intptr_t lParam) = nullptr;
-  bool (*MiddleButton)() = nullptr;             // CInput::_isMiddle
+  bool (*MiddleButton)() = nullptr;  // CInput::_isMiddle
   void (*ClearMiddleButton)() = nullptr;
   void (*SetButton)(bool left, bool down) = nullptr;
   int (*FrontClipperLeft)() = nullptr;
@@ -157,6 +159,11 @@ struct CSessionLinks {
   int (*LocalPlayerIndex)() = nullptr;
   void (*CheckForPlayers)() = nullptr;
   void (*EnableCheckForPlayers)(bool on) = nullptr;
+  // Sends a network event to the player in the first slot of the session's player table.
+  void (*SendToFirstPlayer)(CVXNetEvent* event) = nullptr;
+  // CNetwork::CheckLag: true when another player has been silent too long.
+  bool (*CheckLag)(int lastPolledTicks, int currentTicks) = nullptr;
+  void (*ShowLagWindow)(bool shown) = nullptr;
   // The country of the player who asked for the request now being decided; -1 when unknown.
   int (*RequesterCountry)(const CVXEvent* request) = nullptr;
 
@@ -174,11 +181,11 @@ struct CSessionLinks {
   int (*ProvinceController)(int id) = nullptr;
   bool (*ProvinceExcluded)(int id) = nullptr;
   void (*AddCreatableCountry)(int province, int country) = nullptr;
-  void (*AfterLoadProvince)(int id) = nullptr;   // supplier province and revolt risk
+  void (*AfterLoadProvince)(int id) = nullptr;  // supplier province and revolt risk
   void (*ResetMapLimits)() = nullptr;
   void (*InitOwnerAreas)() = nullptr;
   void (*CleanupOwnerAreas)() = nullptr;
-  void (*UpdateConvoys)() = nullptr;            // the convoy lists of provinces and areas
+  void (*UpdateConvoys)() = nullptr;  // the convoy lists of provinces and areas
   void (*ClearDevelopments)(int province) = nullptr;
   void (*UpdateCombatEvents)(int province) = nullptr;
   bool (*FindConvoyRoute)(const CVXID& convoy, CList<int>& provinces) = nullptr;
@@ -186,14 +193,14 @@ struct CSessionLinks {
   CLScript* (*WeatherScript)() = nullptr;
   void (*UpdateWeather)(int seed) = nullptr;
   void (*CleanupWeather)() = nullptr;
-  void (*RecolourMap)() = nullptr;              // colour mode 2 again, when it is the mode
+  void (*RecolourMap)() = nullptr;  // colour mode 2 again, when it is the mode
 
   // --- Countries ----------------------------------------------------------------------------
-  void (*InitCountryTable)() = nullptr;         // CCountryDB::Init
+  void (*InitCountryTable)() = nullptr;  // CCountryDB::Init
   bool (*CountryExists)(int id) = nullptr;
   void (*ConstructCountry)(int id) = nullptr;
   void (*ShutDownCountries)() = nullptr;
-  void (*ClearCountries)() = nullptr;           // CVXCountry::InitCountryArray
+  void (*ClearCountries)() = nullptr;  // CVXCountry::InitCountryArray
   const char* (*CountryName)(int id) = nullptr;
   void (*ReadCreationInfo)(int country, CVXParser& parser) = nullptr;
   // 1 axis, 2 allies, 3 comintern, 0 none: the faction of the country's alliance.
@@ -219,12 +226,12 @@ struct CSessionLinks {
   // A unit model read from a "model" block of a division (brigade false) or brigade file.
   CDivisionTemplate* (*ReadModel)(CVXParser& parser, int type, bool brigade) = nullptr;
   void (*DeleteModel)(CDivisionTemplate* model) = nullptr;
-  void (*InitUnitNames)() = nullptr;            // random leader and unit names
+  void (*InitUnitNames)() = nullptr;  // random leader and unit names
   void (*DeleteUnitNames)() = nullptr;
   CDivision* (*ReadSunkShip)(CVXParser& parser) = nullptr;
   CLScript* (*DivisionScript)(CDivision* ship) = nullptr;
   void (*DeleteDivision)(CDivision* ship) = nullptr;
-  CVXLeader* (*MakeLeader)(const SLeaderRow& row) = nullptr;   // null: id known already
+  CVXLeader* (*MakeLeader)(const SLeaderRow& row) = nullptr;  // null: id known already
   void (*DeleteLeader)(CVXLeader* leader) = nullptr;
   // Hands an unassigned leader (team) to its country; true when it was handed out now.
   bool (*GiveOutLeader)(CVXLeader* leader) = nullptr;
@@ -233,11 +240,11 @@ struct CSessionLinks {
   int (*TechTeamCountry)(CTechnologyTeam* team) = nullptr;
 
   // --- Politics -------------------------------------------------------------------------------
-  void (*CreateServers)() = nullptr;            // combat, unit, investment, leader, event, diplomacy
+  void (*CreateServers)() = nullptr;  // combat, unit, investment, leader, event, diplomacy
   void (*DeleteServers)() = nullptr;
   int (*DomainServerUpdate)(int server, CVXEvent* event) = nullptr;  // by server number
-  void (*CreateFactions)() = nullptr;           // axis, comintern, allies
-  int (*ReadFaction)(int faction, CVXParser& parser) = nullptr;  // and appends it
+  void (*CreateFactions)() = nullptr;                                // axis, comintern, allies
+  int (*ReadFaction)(int faction, CVXParser& parser) = nullptr;      // and appends it
   CVXObj* (*ReadTreaty)(CVXParser& parser) = nullptr;
   CVXObj* (*ReadAlliance)(CVXParser& parser) = nullptr;
   CVXObj* (*ReadWar)(CVXParser& parser) = nullptr;
@@ -253,8 +260,8 @@ struct CSessionLinks {
   void (*DeleteTechTeam)(CTechnologyTeam* team) = nullptr;
   void (*InitTechnology)() = nullptr;
   void (*ShutDownTechnology)() = nullptr;
-  void (*ReadPolicyTables)() = nullptr;         // domestic policy, building, convoy, diplomacy costs
-  void (*SetDiplomaticFlags)() = nullptr;       // CVXDipRelation::SetFlags
+  void (*ReadPolicyTables)() = nullptr;    // domestic policy, building, convoy, diplomacy costs
+  void (*SetDiplomaticFlags)() = nullptr;  // CVXDipRelation::SetFlags
 
   // --- Historical events ----------------------------------------------------------------------
   CFlags* (*NewFlags)() = nullptr;
@@ -267,7 +274,7 @@ struct CSessionLinks {
   void (*InitCombat)() = nullptr;
   void (*CleanupCombat)() = nullptr;
   void (*ShutDownAI)() = nullptr;
-  void (*UpdateAirPlots)() = nullptr;           // age the samples, collect new ones
+  void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones
 };
 
 extern CSessionLinks gSessionLinks;

@@ -17,7 +17,9 @@ CSettings* gpSettings = nullptr;
 
 namespace {
 
-bool IsParseOptionLink(const char* name) { return gpSettings != nullptr && gpSettings->IsParseOption(name); }
+bool IsParseOptionLink(const char* name) {
+  return gpSettings != nullptr && gpSettings->IsParseOption(name);
+}
 
 // The options file's name under the mod folder when one is set.
 std::string ModdedName(const char* fileName) {
@@ -66,19 +68,15 @@ int CParseOption::ParseFields(CVXParser& parser) {
       continue;
     }
     switch (parser.GetKey().type) {
-      case KW_TAG:
-        Kestrel::CopyText(m_Name, value.text);
-        break;
-      case KW_STATUS:
-        m_On = value.type == KW_YES;
-        break;
+      case KW_TAG: Kestrel::CopyText(m_Name, value.text); break;
+      case KW_STATUS: m_On = value.type == KW_YES; break;
       case KW_NAME: {
         const char* text = TextStrings.GetString(value.text);
-        Kestrel::CopyText(m_DisplayName, std::strcmp(text, UNKNOWN_STRING) == 0 ? value.text : text);
+        Kestrel::CopyText(m_DisplayName,
+                          std::strcmp(text, UNKNOWN_STRING) == 0 ? value.text : text);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return 0;
@@ -110,7 +108,8 @@ bool CSettings::Load(const char* fileName) {
   std::memset(&read, 0, sizeof read);
   CFile file(fileName);
   if (!file.Read(&read, sizeof read)) return false;
-  if (read.header[0] != OPTIONS_VERSION || read.header[1] != OPTIONS_SIZE || read.header[2] != MESSAGE_TYPE_COUNT)
+  if (read.header[0] != OPTIONS_VERSION || read.header[1] != OPTIONS_SIZE ||
+      read.header[2] != MESSAGE_TYPE_COUNT)
     return false;
   *_pRecord = read;
   TerminateTexts();
@@ -165,7 +164,8 @@ void CSettings::SaveSettings() { SetOptions(FILE_NAME); }
 bool CSettings::SetOptions(const char* fileName) {
   TakeMessageSettings(*_pRecord);
   TerminateTexts();
-  if (szModDir[0] != '\0' && ReplaceFile(ModdedName(fileName), _pRecord, sizeof *_pRecord)) return true;
+  if (szModDir[0] != '\0' && ReplaceFile(ModdedName(fileName), _pRecord, sizeof *_pRecord))
+    return true;
   return ReplaceFile(fileName, _pRecord, sizeof *_pRecord);
 }
 

@@ -21,12 +21,12 @@ struct SOptionsRecord {
   char lastIp[32];
   uint8_t padding[2];
   int32_t aiAggressiveness;
-  int32_t difficulty;       // 0 to 4
-  int32_t gameSpeed;        // 0 to 7
-  int32_t shareCountry;     // several players may choose the same country
-  int32_t soundVolume;      // 0 to 100
+  int32_t difficulty;    // 0 to 4
+  int32_t gameSpeed;     // 0 to 7
+  int32_t shareCountry;  // several players may choose the same country
+  int32_t soundVolume;   // 0 to 100
   int32_t musicVolume;
-  int32_t autosave;         // 0 to 4
+  int32_t autosave;  // 0 to 4
   int32_t showHints;
   int32_t lastHint;
   int32_t unitCounters;
@@ -37,11 +37,15 @@ struct SOptionsRecord {
   int32_t autoLeaderPromotion;
 };
 static_assert(sizeof(SOptionsRecord) == 624);
-static_assert(offsetof(SOptionsRecord, logFlags) == 16 && offsetof(SOptionsRecord, boxFlags) == 166 &&
+static_assert(offsetof(SOptionsRecord, logFlags) == 16 &&
+              offsetof(SOptionsRecord, boxFlags) == 166 &&
               offsetof(SOptionsRecord, pauseFlags) == 316);
-static_assert(offsetof(SOptionsRecord, playerName) == 466 && offsetof(SOptionsRecord, lastIp) == 530);
-static_assert(offsetof(SOptionsRecord, aiAggressiveness) == 564 && offsetof(SOptionsRecord, gameSpeed) == 572);
-static_assert(offsetof(SOptionsRecord, soundVolume) == 580 && offsetof(SOptionsRecord, autosave) == 588);
+static_assert(offsetof(SOptionsRecord, playerName) == 466 &&
+              offsetof(SOptionsRecord, lastIp) == 530);
+static_assert(offsetof(SOptionsRecord, aiAggressiveness) == 564 &&
+              offsetof(SOptionsRecord, gameSpeed) == 572);
+static_assert(offsetof(SOptionsRecord, soundVolume) == 580 &&
+              offsetof(SOptionsRecord, autosave) == 588);
 static_assert(offsetof(SOptionsRecord, autoLeaderPromotion) == 620);
 
 constexpr uint32_t OPTIONS_VERSION = 306;

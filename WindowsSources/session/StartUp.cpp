@@ -18,13 +18,13 @@
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
-#include "session/event.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/NetTraffic.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/WorldLinks.h"
+#include "session/event.h"
 #include "session/timer.h"
 
 using namespace Windows;
@@ -73,9 +73,10 @@ void Call(void (*entry)(), const char* name) {
 }
 
 [[noreturn]] void NoDataFolder() {
-  MessageBoxA(GetDesktopWindow(),
-              "The game cannot find it's data folder. Please confirm it has been installed properly.",
-              "Veltara 2", 16);
+  MessageBoxA(
+      GetDesktopWindow(),
+      "The game cannot find it's data folder. Please confirm it has been installed properly.",
+      "Veltara 2", 16);
   std::exit(1);
 }
 
@@ -86,9 +87,7 @@ bool DataFolderFound() {
   return file.GetPosition() == kAdjacentTableSize;
 }
 
-void CreateEmpty(const char* name) {
-  CFile file(name, "wb");
-}
+void CreateEmpty(const char* name) { CFile file(name, "wb"); }
 
 void EmptyLog(const char* name) {
   if (std::FILE* file = fopen_fixed(name, "wb")) std::fclose(file);
@@ -180,8 +179,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   windowClass.hInstance = AppInstance;
   windowClass.lpszClassName = "StubDirectDrawWndClass";
   if (!RegisterClassExA(&windowClass)) std::exit(1);
-  MainWindowsHwnd = CreateWindowExA(0, "StubDirectDrawWndClass", "Vlt 2", 0x90000000, 0, 0, GetSystemMetrics(0),
-                                    GetSystemMetrics(1), nullptr, nullptr, AppInstance, nullptr);
+  MainWindowsHwnd =
+      CreateWindowExA(0, "StubDirectDrawWndClass", "Vlt 2", 0x90000000, 0, 0, GetSystemMetrics(0),
+                      GetSystemMetrics(1), nullptr, nullptr, AppInstance, nullptr);
   if (MainWindowsHwnd == nullptr) {
     UnregisterClassA("StubDirectDrawWndClass", AppInstance);
     MessageBoxA(GetDesktopWindow(), "Error Creating Window!", "Vexmoor", 16);
@@ -225,7 +225,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
 
   InitTimer(15);
   // A clock without the platform's timer would never tick: the game cannot run without it.
-  if (gpTimer == nullptr || !gpTimer->IsInstalled()) _AssertRelease("Fatal error: Could not initialize timer! ");
+  if (gpTimer == nullptr || !gpTimer->IsInstalled())
+    _AssertRelease("Fatal error: Could not initialize timer! ");
 
   Bar(45, "INIT_GAMEMAP_SPRITES");
   superdebug("Initialising Map!\r\n");

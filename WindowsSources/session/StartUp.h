@@ -36,10 +36,13 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE previous, char* comm
 // One frame: false once the quit message was drained.
 bool gameMainTick();
 void gameMainShutdown();
-Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT message, Windows::WPARAM wParam,
-                                          Windows::LPARAM lParam);
+Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT message,
+                                          Windows::WPARAM wParam, Windows::LPARAM lParam);
 // Releases everything in a fixed order; runs once.
 void ShutDown();
+// The session's keep-alive: a ping to the first player once more than 100 animation ticks have
+// passed since the last one. True when that much time had passed.
+bool KeepAlive();
 // Dispatches at most one waiting window message.
 int DrawLoading(int);
 

@@ -51,6 +51,8 @@ class CVXTimer {
   void SetRunning(bool running) { _Running = running ? 1 : 0; }
   int GetTicksPerHour() const { return _TicksPerHour; }
   int32_t GetAnimTicks() const { return _AnimTicks; }
+  // The animation ticks at the last poll.
+  int32_t GetLastAnimTicks() const { return _LastAnimTicks; }
   int32_t GetGameTicks() const { return _GameTicks; }
   float GetHourAccumulator() const { return _Hours; }
   CLoopTimer* GetLoopTimer() const { return _pLoopTimer; }

@@ -21,13 +21,13 @@ TEST(TextFormatTest, PlaceholdersMustMatchTheArgumentsInNumberAndKind) {
       {"%05d", "d", true},
       {"%ld and %hd", "dd", true},
       {"%c", "d", true},
-      {"%s", "", false},            // a placeholder without an argument
+      {"%s", "", false},  // a placeholder without an argument
       {"%s %s", "s", false},
-      {"%d", "s", false},           // an integer read from a text
-      {"%s", "d", false},           // a text read from a number
+      {"%d", "s", false},  // an integer read from a text
+      {"%s", "d", false},  // a text read from a number
       {"%f", "d", false},
       {"no placeholder", "d", false},  // an argument the text never takes
-      {"%n", "d", false},           // writes through an argument
+      {"%n", "d", false},              // writes through an argument
       {"%*d", "dd", false},
       {"%1$s", "s", false},
       {"%Lf", "f", false},
@@ -37,12 +37,14 @@ TEST(TextFormatTest, PlaceholdersMustMatchTheArgumentsInNumberAndKind) {
       {"%5", "d", false},
       {"%p", "d", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatMatches(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatMatches(c.format, c.kinds), c.fits) << c.format << " / " << c.kinds;
 }
 
 TEST(TextFormatTest, AFittingTextIsFormattedAsPrintfWould) {
   char buffer[128];
-  EXPECT_TRUE(FormatText(buffer, sizeof(buffer), "%s: %d (%.1f%%) %c %x", "GER", 42, 12.25, 'Z', 255));
+  EXPECT_TRUE(
+      FormatText(buffer, sizeof(buffer), "%s: %d (%.1f%%) %c %x", "GER", 42, 12.25, 'Z', 255));
   EXPECT_STREQ(buffer, "GER: 42 (12.2%) Z ff");
   EXPECT_TRUE(FormatText(buffer, sizeof(buffer), "%ld %hd %5s|", 7L, static_cast<short>(3), "ab"));
   EXPECT_STREQ(buffer, "7 3    ab|");

@@ -45,7 +45,9 @@ class CountryClassesTest : public CountryFixture {
     gCountryLinks.NewAI = [] { return static_cast<CVXCountry*>(new MarkedCountry("computer")); };
     gCountryLinks.NewAliens = [] { return static_cast<CVXCountry*>(new MarkedCountry("aliens")); };
     gCountryLinks.NewPlayer = [] { return static_cast<CVXCountry*>(new MarkedCountry("player")); };
-    gCountryLinks.NewTutorial = [] { return static_cast<CVXCountry*>(new MarkedCountry("tutorial")); };
+    gCountryLinks.NewTutorial = [] {
+      return static_cast<CVXCountry*>(new MarkedCountry("tutorial"));
+    };
     gCountryLinks.ParseTutorial = [](CVXCountry*) { ++gTutorialsRead; };
   }
   void TearDown() override {
@@ -71,9 +73,15 @@ TEST_F(CountryClassesTest, EachControlKindMakesItsClass) {
   const struct {
     int control;
     const char* kind;
-  } cases[] = {{CONTROL_COMPUTER, "computer"}, {CONTROL_LOCAL, "player"}, {CONTROL_REMOTE, "plain"},
-               {3, "plain"},                   {CONTROL_REBELS, "rebels"}, {CONTROL_ALIENS, "aliens"},
-               {6, "plain"},                   {-1, "plain"},              {1000, "plain"}};
+  } cases[] = {{CONTROL_COMPUTER, "computer"},
+               {CONTROL_LOCAL, "player"},
+               {CONTROL_REMOTE, "plain"},
+               {3, "plain"},
+               {CONTROL_REBELS, "rebels"},
+               {CONTROL_ALIENS, "aliens"},
+               {6, "plain"},
+               {-1, "plain"},
+               {1000, "plain"}};
   int id = 1;
   for (const auto& c : cases) EXPECT_EQ(KindMade(id++, c.control), c.kind) << c.control;
 }
@@ -123,16 +131,34 @@ class CountryDestructionTest : public CountryFixture {
   void SetUp() override {
     CountryFixture::SetUp();
     gDeleted.clear();
-    gCountryLinks.IsLandUnit = [](const CVXUnit* u) { return reinterpret_cast<const FakeUnit*>(u)->land; };
-    gCountryLinks.IsAirUnit = [](const CVXUnit* u) { return reinterpret_cast<const FakeUnit*>(u)->air; };
-    gCountryLinks.DeleteUnit = [](CVXUnit* u) { gDeleted.push_back(reinterpret_cast<FakeUnit*>(u)->name); };
-    gCountryLinks.UnitCommander = [](CVXUnit* u) { return reinterpret_cast<FakeUnit*>(u)->commander; };
-    gCountryLinks.LeaderCountry = [](CVXLeader* l) { return reinterpret_cast<FakeLeader*>(l)->country; };
-    gCountryLinks.LeaderCountryID = [](CVXLeader* l) { return reinterpret_cast<FakeLeader*>(l)->countryID; };
-    gCountryLinks.SetLeaderCountry = [](CVXLeader* l, CVXCountry* c) { reinterpret_cast<FakeLeader*>(l)->country = c; };
-    gCountryLinks.SetLeaderCountryID = [](CVXLeader* l, int id) { reinterpret_cast<FakeLeader*>(l)->countryID = id; };
+    gCountryLinks.IsLandUnit = [](const CVXUnit* u) {
+      return reinterpret_cast<const FakeUnit*>(u)->land;
+    };
+    gCountryLinks.IsAirUnit = [](const CVXUnit* u) {
+      return reinterpret_cast<const FakeUnit*>(u)->air;
+    };
+    gCountryLinks.DeleteUnit = [](CVXUnit* u) {
+      gDeleted.push_back(reinterpret_cast<FakeUnit*>(u)->name);
+    };
+    gCountryLinks.UnitCommander = [](CVXUnit* u) {
+      return reinterpret_cast<FakeUnit*>(u)->commander;
+    };
+    gCountryLinks.LeaderCountry = [](CVXLeader* l) {
+      return reinterpret_cast<FakeLeader*>(l)->country;
+    };
+    gCountryLinks.LeaderCountryID = [](CVXLeader* l) {
+      return reinterpret_cast<FakeLeader*>(l)->countryID;
+    };
+    gCountryLinks.SetLeaderCountry = [](CVXLeader* l, CVXCountry* c) {
+      reinterpret_cast<FakeLeader*>(l)->country = c;
+    };
+    gCountryLinks.SetLeaderCountryID = [](CVXLeader* l, int id) {
+      reinterpret_cast<FakeLeader*>(l)->countryID = id;
+    };
     gCountryLinks.AsLeader = [](CVXObj* entry) { return reinterpret_cast<CVXLeader*>(entry); };
-    gCountryLinks.DeleteTeam = [](CTechnologyTeam* t) { gDeleted.push_back(*reinterpret_cast<std::string*>(t)); };
+    gCountryLinks.DeleteTeam = [](CTechnologyTeam* t) {
+      gDeleted.push_back(*reinterpret_cast<std::string*>(t));
+    };
   }
   static CVXUnit* AsUnit(FakeUnit& unit) { return reinterpret_cast<CVXUnit*>(&unit); }
   static CVXLeader* AsLeader(FakeLeader& leader) { return reinterpret_cast<CVXLeader*>(&leader); }
@@ -180,6 +206,32 @@ TEST_F(CountryDestructionTest, TeamsThatTheWorldStateAlsoHoldsStay) {
   Queue().Delete(&country);
   gGlobal.m_TechnologyTeams.RemoveAll();
   EXPECT_EQ(gDeleted, (std::vector<std::string>{"own team"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string gBitmap;
+int gFrames = 0;
+std::string gPalette;
+
+TEST_F(CountryClassesTest, TheFlagOfANewCountryHasItsTagAnd25Frames) {
+  static int sprite = 0;
+  gCountryLinks.NewSprite = [] { return reinterpret_cast<CSprite*>(&sprite); };
+  gCountryLinks.DeleteSprite = [](CSprite*) {};
+  gCountryLinks.FindPalette = [](const char* name) {
+    gPalette = name;
+    return reinterpret_cast<CPalette*>(&sprite);
+  };
+  gCountryLinks.SetupSprite = [](CSprite*, const char* bitmap, int frames, CPalette*) {
+    gBitmap = bitmap;
+    gFrames = frames;
+  };
+  EXPECT_EQ(KindMade(3, CONTROL_REMOTE), "plain");
+  EXPECT_EQ(gBitmap, "gfx\\map\\flags\\flag_GER.bmp");
+  EXPECT_EQ(gFrames, 25);
+  EXPECT_EQ(gPalette, "flag palette.bmp");
 }
 
 }  // namespace

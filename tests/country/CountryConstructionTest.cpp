@@ -20,7 +20,8 @@ TEST_F(CountryFixture, ANewCountryKnowsModelZeroAndBuildsOnlyMilitiaAndTransport
     EXPECT_FALSE(country.m_AllowedBrigades[kind]);
   }
   EXPECT_FLOAT_EQ(country.GetManPower(), 10.0f);
-  for (int resource = 0; resource < RESOURCE_COUNT; ++resource) EXPECT_EQ(country.GetResource(resource), 0.0f);
+  for (int resource = 0; resource < RESOURCE_COUNT; ++resource)
+    EXPECT_EQ(country.GetResource(resource), 0.0f);
   EXPECT_FLOAT_EQ(country.m_ConsumerShare, 0.4f);
   EXPECT_FLOAT_EQ(country.m_ProductionShare, 0.2f);
   EXPECT_FLOAT_EQ(country.m_SupplyShare, 0.4f);

@@ -4,6 +4,7 @@
 
 #include "../core/DataFolderFixture.h"
 #include "country/CountryDB.h"
+#include "script/NewText.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST(CountryTableTest, TagsAndIdsLookUpEachOther) {
   const struct {
     const char* tag;
     int id;
-  } cases[] = {{"ENG", 1}, {"eng", 1}, {"REB", 185}, {"MIN", 164}, {"ALI", 163}, {"U19", 184},
-               {"USA", 49}, {"---", 0}, {"XYZ", 0},  {"EN", 0},    {"ENGL", 0},   {"", 0}};
+  } cases[] = {{"ENG", 1},  {"eng", 1}, {"REB", 185}, {"MIN", 164}, {"ALI", 163}, {"U19", 184},
+               {"USA", 49}, {"---", 0}, {"XYZ", 0},   {"EN", 0},    {"ENGL", 0},  {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(CCountryDB::TagToID(c.tag), c.id) << c.tag;
   EXPECT_EQ(CCountryDB::TagToID(nullptr), 0);
   EXPECT_STREQ(CCountryDB::IDToTag(164), "MIN");
@@ -37,7 +38,8 @@ TEST(CountryTableTest, TagsAndIdsLookUpEachOther) {
   EXPECT_STREQ(CCountryDB::IDToTag(186), "MIN");
   EXPECT_STREQ(CCountryDB::IDToTag(-1), "MIN");
   // Every id 0-185 has one tag, and the tag leads back to the id.
-  for (int id = 0; id < 186; ++id) EXPECT_EQ(CCountryDB::TagToID(CCountryDB::IDToTag(id)), id) << id;
+  for (int id = 0; id < 186; ++id)
+    EXPECT_EQ(CCountryDB::TagToID(CCountryDB::IDToTag(id)), id) << id;
 }
 
 TEST(CountryTableTest, ColourNames) {
@@ -51,7 +53,9 @@ TEST(CountryTableTest, ColourNames) {
 
 TEST_F(CountryDBTest, ARowSetsTheAttributesOfItsIdAndLeavesTheTagTableAlone) {
   std::string error;
-  ASSERT_TRUE(Load("Tag;Color;Names;Units;\rENG;Red;ENG;ENG;\rGER;darkgray;ITA;FRA;extra;\rEND;\r", error)) << error;
+  ASSERT_TRUE(
+      Load("Tag;Color;Names;Units;\rENG;Red;ENG;ENG;\rGER;darkgray;ITA;FRA;extra;\rEND;\r", error))
+      << error;
   EXPECT_EQ(CCountryDB::GetColorIndex(1), 16);
   EXPECT_EQ(CCountryDB::GetLeaderNameCountry(1), 1);
   EXPECT_EQ(CCountryDB::GetUnitNationality(1), 1);
@@ -93,6 +97,35 @@ TEST_F(CountryDBTest, MissingShortAndWrongFilesAreReportedAsSuch) {
     EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("db\\country.csv"), std::string::npos) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The data folder the build generates: its table reads whole, and its countries are named.
+TEST(GeneratedCountryTableTest, TheGeneratedTableReadsWithItsCountriesAndNames) {
+  SetDataPath();
+  CCountryDB::ResetAttributes();
+  std::string error;
+  ASSERT_TRUE(CCountryDB::Init(error)) << error;
+  EXPECT_EQ(CCountryDB::GetColorIndex(1), 16) << "ENG is red";
+  EXPECT_EQ(CCountryDB::GetColorIndex(3), 8) << "GER is dark gray";
+  EXPECT_EQ(CCountryDB::GetColorIndex(185), 14) << "the rebels are white";
+  for (const char* tag :
+       {"ENG", "FRA", "GER", "HOL", "ITA", "SOV", "TUR", "JAP", "POL", "USA", "REB"}) {
+    const int id = CCountryDB::TagToID(tag);
+    EXPECT_EQ(CCountryDB::GetLeaderNameCountry(id), id) << tag;
+    EXPECT_EQ(CCountryDB::GetUnitNationality(id), id) << tag;
+  }
+  EXPECT_EQ(CCountryDB::GetUnitNationality(12), 0) << "an unlisted country keeps the defaults";
+  ASSERT_TRUE(TextStrings.Init(0));
+  EXPECT_STREQ(CCountryDB::IDToName(185), "Rebels");
+  EXPECT_STRNE(CCountryDB::IDToName(1), "UNKNOWN STRING WANTED\n");
+  EXPECT_STRNE(CCountryDB::IDToName(999), "UNKNOWN STRING WANTED\n")
+      << "an unknown id is named by MIN";
+  TextStrings.DeleteAll();
+  CCountryDB::ResetAttributes();
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ namespace {
 // A country whose every handler slot records that it was reached.
 class RecordingCountry : public CVXCountry {
  public:
-#define VX_HANDLER(name, Class, state)            \
+#define VX_HANDLER(name, Class, state)              \
   int name(VXHandlerArg<Class> argument) override { \
-    reached = #name;                              \
-    Note(argument);                               \
-    return 3;                                     \
+    reached = #name;                                \
+    Note(argument);                                 \
+    return 3;                                       \
   }
 #include "country/CountryHandlers.def"
 #undef VX_HANDLER
@@ -43,7 +43,8 @@ std::unique_ptr<CVXEvent> MakeEvent(int type, int country) {
   header.receiver = CVXID(ID_COUNTRY, static_cast<uint32_t>(country));
   std::memcpy(wire.data() + sizeof(CVXNetEventData), &header, sizeof(header));
   CVXNetEvent net;
-  if (!net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size())) return nullptr;
+  if (!net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()))
+    return nullptr;
   return std::unique_ptr<CVXEvent>(CreateEventFromNet(&net));
 }
 
@@ -90,7 +91,8 @@ TEST_F(CountryDispatchTest, EveryTypeReachesItsHandlerSlotAndNoOther) {
     if (it != table.end()) {
       EXPECT_EQ(country.reached, it->second) << type;
       EXPECT_EQ(result, 3) << type;
-      if (type != _CVXEVT_ENABLE_GODMODE_ && type != _CVXEVT_DISABLE_GODMODE_) EXPECT_EQ(country.typeSeen, type);
+      if (type != _CVXEVT_ENABLE_GODMODE_ && type != _CVXEVT_DISABLE_GODMODE_)
+        EXPECT_EQ(country.typeSeen, type);
       ++checked;
     } else {
       EXPECT_EQ(country.reached, "") << type;
@@ -132,10 +134,18 @@ TEST_F(CountryDispatchTest, OffMapProductionChangesTheValueItsSelectorNames) {
   const struct {
     int selector;
     int amount;  // index of the free production's amount that changes, -1 for none
-  } cases[] = {{-4, CTradeDeal::MANPOWER}, {-3, CTradeDeal::IC},     {-2, CTradeDeal::ESCORTS},
-               {-1, CTradeDeal::TRANSPORTS}, {0, CTradeDeal::OIL},   {1, CTradeDeal::ENERGY},
-               {2, CTradeDeal::METAL},     {3, CTradeDeal::RARE_MATERIALS}, {4, CTradeDeal::MONEY},
-               {5, CTradeDeal::SUPPLIES},  {6, -1},                  {-5, -1}};
+  } cases[] = {{-4, CTradeDeal::MANPOWER},
+               {-3, CTradeDeal::IC},
+               {-2, CTradeDeal::ESCORTS},
+               {-1, CTradeDeal::TRANSPORTS},
+               {0, CTradeDeal::OIL},
+               {1, CTradeDeal::ENERGY},
+               {2, CTradeDeal::METAL},
+               {3, CTradeDeal::RARE_MATERIALS},
+               {4, CTradeDeal::MONEY},
+               {5, CTradeDeal::SUPPLIES},
+               {6, -1},
+               {-5, -1}};
   for (const auto& c : cases) {
     const CTradeDeal before = country.m_FreeProduction;
     const auto event = MakeEvent(_CVXEVT_CHANGE_OFFMAP_PRODUCTION_, 2);
@@ -146,9 +156,11 @@ TEST_F(CountryDispatchTest, OffMapProductionChangesTheValueItsSelectorNames) {
     country.m_Units.AddTail(nullptr);
     EXPECT_EQ(country.Update(event.get()), 0);
     country.m_Units.RemoveAll();
-    EXPECT_EQ(gUnitTypes, std::vector<int>{_CVXEVT_CHANGE_OFFMAP_PRODUCTION_}) << "it goes on to the units";
+    EXPECT_EQ(gUnitTypes, std::vector<int>{_CVXEVT_CHANGE_OFFMAP_PRODUCTION_})
+        << "it goes on to the units";
     for (int i = 0; i < CTradeDeal::AMOUNT_COUNT; ++i)
-      EXPECT_FLOAT_EQ(country.m_FreeProduction.m_Amounts[i], before.m_Amounts[i] + (i == c.amount ? 5.0f : 0.0f))
+      EXPECT_FLOAT_EQ(country.m_FreeProduction.m_Amounts[i],
+                      before.m_Amounts[i] + (i == c.amount ? 5.0f : 0.0f))
           << c.selector << " " << i;
   }
 }
@@ -174,7 +186,11 @@ TEST_F(CountryDispatchTest, TheDefaultPathOffersTheEventToTheUnitsUntilOneTakesI
   const struct {
     int type;
     int unitCalls;
-  } cases[] = {{_CVXEVT_REFRESHWINDOWS_, 0}, {_CVXEVT_REFRESHMAP_, 3}, {_CVXEVT_UNITMOVE_, 3}, {5, 3}, {429, 3}};
+  } cases[] = {{_CVXEVT_REFRESHWINDOWS_, 0},
+               {_CVXEVT_REFRESHMAP_, 3},
+               {_CVXEVT_UNITMOVE_, 3},
+               {5, 3},
+               {429, 3}};
   for (const auto& c : cases) {
     gUnitCalls = 0;
     CVXGenericEvent event(static_cast<unsigned>(c.type), CVXID(ID_COUNTRY, 2));
@@ -203,6 +219,49 @@ TEST_F(CountryDispatchTest, AnEventWhoseBlockIsShorterThanItsHandlerReadsIsDropp
   CVXGenericEvent event(_CVXEVT_CHANGE_TAG_, CVXID(ID_COUNTRY, 2));
   EXPECT_EQ(country.Update(&event), 0);
   EXPECT_EQ(country.reached, "");
+}
+
+}  // namespace
+
+namespace {
+
+class RedirectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CountryRedirect::_FromCountry = CVXID(ID_COUNTRY, 20);
+    CountryRedirect::_ToCountry = CVXID(ID_COUNTRY, 30);
+  }
+  void TearDown() override { CountryRedirect::_FromCountry = CountryRedirect::_ToCountry = NOID; }
+};
+
+TEST_F(RedirectTest, ReceiversAndTheCountryFieldsOfTheTypeMove) {
+  CVXWarEvent war(_CVXEVT_WE_DECLARE_WAR_, CVXID(ID_COUNTRY, 20));
+  war.GetBlock()->fromCountry = 5;
+  war.GetBlock()->toCountry = 20;
+  ReDirectEvents2(&war);
+  EXPECT_EQ(war.GetReceiver(), CVXID(ID_COUNTRY, 30));
+  EXPECT_EQ(war.GetBlock()->fromCountry, 5u);
+  EXPECT_EQ(war.GetBlock()->toCountry, 30u);
+  // A receiver of another kind with the same number stays.
+  CVXIntEvent other(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_PROVINCE, 20));
+  other.GetBlock()->value = 20;
+  ReDirectEvents2(&other);
+  EXPECT_EQ(other.GetReceiver(), CVXID(ID_PROVINCE, 20));
+  EXPECT_EQ(other.GetBlock()->value, 20) << "a type without country fields keeps its payload";
+  // The tag change's own country field.
+  CVXCountryEvent tag(_CVXEVT_CHANGE_TAG_, CVXID(ID_COUNTRY, 7));
+  tag.GetBlock()->country = 20;
+  ReDirectEvents2(&tag);
+  EXPECT_EQ(tag.GetBlock()->country, 30u);
+}
+
+TEST_F(RedirectTest, EveryEntryOfABattlesListOfLosersMoves) {
+  CVXBattleWonEvent won(_CVXEVT_PROVBATTLEWON_, CVXID(ID_COUNTRY, 1), 4);
+  const uint32_t losers[] = {20, 9, 20, 20};
+  for (int i = 0; i < 4; ++i) won.GetBlock()->losers[i] = losers[i];
+  ReDirectEvents2(&won);
+  std::vector<uint32_t> after(won.GetBlock()->losers, won.GetBlock()->losers + 4);
+  EXPECT_EQ(after, (std::vector<uint32_t>{30, 9, 30, 30}));
 }
 
 }  // namespace

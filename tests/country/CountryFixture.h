@@ -45,7 +45,9 @@ class CountryFixture : public ::testing::Test {
     return *country;
   }
 
-  CVXDipRelation& Relation(int from, int to) { return *CVXCountry::Get(from)->m_pDiplomacy->GetRelation(to); }
+  CVXDipRelation& Relation(int from, int to) {
+    return *CVXCountry::Get(from)->m_pDiplomacy->GetRelation(to);
+  }
 
  private:
   CCountryLinks savedLinks_;

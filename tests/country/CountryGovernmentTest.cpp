@@ -24,21 +24,24 @@ class CountryGovernmentTest : public CountryFixture {
       *facts = it->second;
       return true;
     };
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry*) { return reinterpret_cast<CVXDomesticPolicy*>(&gPolicy); };
+    gCountryLinks.NewDomesticPolicy = [](CVXCountry*) {
+      return reinterpret_cast<CVXDomesticPolicy*>(&gPolicy);
+    };
     gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
     gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy*) { return gIdeology; };
     country = &Make(2);
   }
 
   // A minister of the registry: id 4712/n.
-  static DynamicID Minister(uint32_t n, int personality, int category = 4, int position = 0, int startYear = 0,
-                            bool cabinet = false) {
+  static DynamicID Minister(uint32_t n, int personality, int category = 4, int position = 0,
+                            int startYear = 0, bool cabinet = false) {
     const DynamicID id(4712, n);
     gMinisters[n] = SMinisterFacts{id, personality, category, startYear, position, cabinet};
     return id;
   }
   void Appoint(int position, int personality) {
-    country->m_Ministers[position] = Minister(100 + static_cast<uint32_t>(position), personality, 4, position);
+    country->m_Ministers[position] =
+        Minister(100 + static_cast<uint32_t>(position), personality, 4, position);
   }
   void Offer(const DynamicID& id, int position) {
     country->m_MinisterReplacements.AddTail(new CMinisterReplacement{id, position});
@@ -51,13 +54,15 @@ TEST_F(CountryGovernmentTest, TheMoneyMultiplierOfTheHeadsOfStateAndGovernment) 
   const struct {
     int head, government;
     float money;
-  } cases[] = {{60, 79, 0.45f}, {66, 79, 0.45f}, {67, 80, 1.75f}, {-1, 72, 0.95f}, {62, -1, 0.9f}, {-1, -1, 1.0f}};
+  } cases[] = {{60, 79, 0.45f}, {66, 79, 0.45f}, {67, 80, 1.75f},
+               {-1, 72, 0.95f}, {62, -1, 0.9f},  {-1, -1, 1.0f}};
   for (const auto& c : cases) {
     country->m_Ministers[HeadOfState] = NOID;
     country->m_Ministers[HeadOfGovernment] = NOID;
     if (c.head >= 0) Appoint(HeadOfState, c.head);
     if (c.government >= 0) Appoint(HeadOfGovernment, c.government);
-    EXPECT_NEAR(country->GetMinisterModifier(RESOURCE_MONEY), c.money, 1e-5f) << c.head << " " << c.government;
+    EXPECT_NEAR(country->GetMinisterModifier(RESOURCE_MONEY), c.money, 1e-5f)
+        << c.head << " " << c.government;
     EXPECT_FLOAT_EQ(country->GetMinisterModifier(RESOURCE_METAL), 1.0f);
   }
 }
@@ -72,7 +77,8 @@ TEST_F(CountryGovernmentTest, DivisionMultipliersAreClampedTheOthersAreNot) {
   Appoint(ChiefOfStaff, 35);
   Appoint(ChiefOfArmy, 39);
   Appoint(HeadOfGovernment, 75);
-  EXPECT_NEAR(country->GetMinisterModifier(DIV_INFANTRY), 1.0f - 0.05f - 0.25f - 0.05f - 0.05f, 1e-5f);
+  EXPECT_NEAR(country->GetMinisterModifier(DIV_INFANTRY), 1.0f - 0.05f - 0.25f - 0.05f - 0.05f,
+              1e-5f);
   // A modifier never makes a division free.
   Appoint(ChiefOfStaff, 34);
   Appoint(ChiefOfArmy, 40);
@@ -94,12 +100,15 @@ TEST_F(CountryGovernmentTest, DissentAndBelligerenceRates) {
 }
 
 TEST_F(CountryGovernmentTest, NoForeignMinisterNoDiplomaticBonus) {
-  gCountryLinks.MinisterDiploBonus = [](int personality, int, bool, bool) { return static_cast<float>(personality); };
+  gCountryLinks.MinisterDiploBonus = [](int personality, int, bool, bool) {
+    return static_cast<float>(personality);
+  };
   Appoint(HeadOfState, 61);
   Appoint(HeadOfGovernment, 62);
   EXPECT_FLOAT_EQ(country->GetMinisterDiploBonus(DIPLO_INFLUENCE, false, false), 0.0f);
   Appoint(ForeignMinister, 7);
-  EXPECT_FLOAT_EQ(country->GetMinisterDiploBonus(DIPLO_INFLUENCE, false, false), 7.0f + 61.0f + 62.0f);
+  EXPECT_FLOAT_EQ(country->GetMinisterDiploBonus(DIPLO_INFLUENCE, false, false),
+                  7.0f + 61.0f + 62.0f);
   EXPECT_EQ(country->GetMinisterModifier(DIPLO_COUP, 99), 0.0f) << "no country 99";
   Make(3);
   EXPECT_NEAR(country->GetMinisterModifier(DIPLO_COUP, 3), 1.1f, 1e-5f);
@@ -108,7 +117,7 @@ TEST_F(CountryGovernmentTest, NoForeignMinisterNoDiplomaticBonus) {
 
 TEST_F(CountryGovernmentTest, AVacantPositionTakesARulingCabinetMinisterFirst) {
   gIdeology = 4;
-  const DynamicID far = Minister(1, 0, 7, ChiefOfArmy, 0, true);   // distance 3, ruling cabinet
+  const DynamicID far = Minister(1, 0, 7, ChiefOfArmy, 0, true);    // distance 3, ruling cabinet
   const DynamicID near = Minister(2, 0, 4, ChiefOfArmy, 0, false);  // distance 0
   Offer(near, ChiefOfArmy);
   Offer(far, ChiefOfArmy);
@@ -156,10 +165,11 @@ TEST_F(CountryGovernmentTest, WhoMayHoldAPosition) {
     int ideology, category, position;
     bool may;
   } cases[] = {
-      {8, 7, HeadOfState, true},  {6, 7, HeadOfState, true},  {5, 7, HeadOfState, false}, {1, 2, HeadOfState, true},
-      {3, 2, HeadOfState, true},  {4, 2, HeadOfState, false}, {4, 6, HeadOfState, true},  {1, 3, HeadOfState, false},
-      {4, 1, ChiefOfArmy, false}, {4, 7, ChiefOfArmy, true},  {4, 6, ForeignMinister, false},
-      {4, 5, ForeignMinister, true}, {0, 3, ChiefOfAir, true}, {0, 4, ChiefOfAir, false},
+      {8, 7, HeadOfState, true}, {6, 7, HeadOfState, true},      {5, 7, HeadOfState, false},
+      {1, 2, HeadOfState, true}, {3, 2, HeadOfState, true},      {4, 2, HeadOfState, false},
+      {4, 6, HeadOfState, true}, {1, 3, HeadOfState, false},     {4, 1, ChiefOfArmy, false},
+      {4, 7, ChiefOfArmy, true}, {4, 6, ForeignMinister, false}, {4, 5, ForeignMinister, true},
+      {0, 3, ChiefOfAir, true},  {0, 4, ChiefOfAir, false},
   };
   for (const auto& c : cases) {
     gIdeology = c.ideology;

@@ -26,7 +26,8 @@ class CountryPredicatesTest : public CountryFixture {
     gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
     gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* policy) {
       for (const auto& [id, ideology] : gIdeologies)
-        if (CVXCountry::Get(id) && CVXCountry::Get(id)->m_pDomesticPolicy == policy) return ideology;
+        if (CVXCountry::Get(id) && CVXCountry::Get(id)->m_pDomesticPolicy == policy)
+          return ideology;
       return 4;
     };
     for (int id : {1, 2, 3, 4, REBEL_COUNTRY}) Make(id);
@@ -44,11 +45,23 @@ TEST_F(CountryPredicatesTest, FriendsAndEnemies) {
     int self, other;
     bool friendly, enemy;
   } cases[] = {
-      {1, 1, true, false},     {1, 2, true, false},     {2, 1, true, false},    {1, 3, false, true},
-      {3, 1, false, true},     {2, 3, false, true},     {1, 4, true, false},    {4, 1, true, false},
-      {4, 2, false, false},    {3, 4, false, false},    {1, REBEL_COUNTRY, false, true},
-      {REBEL_COUNTRY, 2, false, true}, {REBEL_COUNTRY, REBEL_COUNTRY, true, false},
-      {1, 99, false, false},   {1, 0, false, false},    {1, -1, false, false},  {1, 500, false, false},
+      {1, 1, true, false},
+      {1, 2, true, false},
+      {2, 1, true, false},
+      {1, 3, false, true},
+      {3, 1, false, true},
+      {2, 3, false, true},
+      {1, 4, true, false},
+      {4, 1, true, false},
+      {4, 2, false, false},
+      {3, 4, false, false},
+      {1, REBEL_COUNTRY, false, true},
+      {REBEL_COUNTRY, 2, false, true},
+      {REBEL_COUNTRY, REBEL_COUNTRY, true, false},
+      {1, 99, false, false},
+      {1, 0, false, false},
+      {1, -1, false, false},
+      {1, 500, false, false},
   };
   for (const auto& c : cases) {
     const CVXCountry* country = CVXCountry::Get(c.self);
@@ -98,7 +111,8 @@ TEST_F(CountryPredicatesTest, IdeologyFamilies) {
   // Without a policy to ask, no family is claimed and the gap is reported.
   gCountryLinks.CurrentIdeology = nullptr;
   const int before = CountryNotBuiltCount();
-  EXPECT_FALSE(CVXCountry::Get(1)->IsFascist() || CVXCountry::Get(1)->IsDemocratic() || CVXCountry::Get(1)->IsCommunist());
+  EXPECT_FALSE(CVXCountry::Get(1)->IsFascist() || CVXCountry::Get(1)->IsDemocratic() ||
+               CVXCountry::Get(1)->IsCommunist());
   EXPECT_GT(CountryNotBuiltCount(), before);
 }
 
@@ -113,7 +127,9 @@ TEST_F(CountryPredicatesTest, LocalityFollowsTheControlTableAndTheSessionSlots) 
   static int localSlot;
   gCountryLinks.SessionActive = [] { return true; };
   gCountryLinks.LocalSlot = [] { return localSlot; };
-  gCountryLinks.SlotCountry = [](int slot) { return slot == 2 || slot == 5 ? 1 : (slot == 0 ? 3 : -1); };
+  gCountryLinks.SlotCountry = [](int slot) {
+    return slot == 2 || slot == 5 ? 1 : (slot == 0 ? 3 : -1);
+  };
   localSlot = 2;
   EXPECT_TRUE(CVXCountry::Get(1)->IsPrimaryLocal());
   localSlot = 5;
@@ -129,7 +145,7 @@ TEST_F(CountryPredicatesTest, CountryColours) {
   const struct {
     int index;
     uint32_t colour;
-  } cases[] = {{0, 0x000000}, {1, 0x40FF40}, {7, 0x00FFFF}, {9, 0x00FFFF}, {12, 0xFF0000},
+  } cases[] = {{0, 0x000000},  {1, 0x40FF40},  {7, 0x00FFFF},  {9, 0x00FFFF}, {12, 0xFF0000},
                {16, 0x0000FF}, {22, 0x00A0FF}, {23, 0x60C0FF}, {-1, 0x60C0FF}};
   for (const auto& c : cases) {
     DBCountries[5].color = c.index;
@@ -196,9 +212,9 @@ TEST_F(CountryPredicatesTest, GivableTechnologies) {
   giver->m_Blueprints.AddTail(tech(11));        // only a blueprint
   taker->m_KnownTechs.AddTail(tech(1));
   taker->m_KnownTechs.AddTail(tech(2));
-  taker->m_DeactivatedTechs.AddTail(tech(2));   // 4 needs 2, deactivated at the taker
-  taker->m_KnownTechs.AddTail(tech(6));         // an alternative for 7
-  taker->m_KnownTechs.AddTail(tech(9));         // already known
+  taker->m_DeactivatedTechs.AddTail(tech(2));  // 4 needs 2, deactivated at the taker
+  taker->m_KnownTechs.AddTail(tech(6));        // an alternative for 7
+  taker->m_KnownTechs.AddTail(tech(9));        // already known
   CList<CVXID>* givable = giver->GetGivableTechs(2);
   std::vector<uint32_t> got;
   for (auto it = givable->Head(); !it.IsNone(); it = it.Next()) got.push_back(it.Get().number);
@@ -223,8 +239,8 @@ TEST_F(CountryPredicatesTest, FirstRelationsFollowTheIdeologies) {
     float ab, ba;
   } cases[] = {
       {0, 7, false, -150, -150},  // the first to set up decides both directions
-      {7, 0, false, -50, -50},    {4, 4, true, 25, 25},      {3, 5, true, -200, -200},
-      {3, 5, false, 0, 0},        {3, 7, false, -25, -25},   {9, 3, false, -100, -100},
+      {7, 0, false, -50, -50},   {4, 4, true, 25, 25},    {3, 5, true, -200, -200},
+      {3, 5, false, 0, 0},       {3, 7, false, -25, -25}, {9, 3, false, -100, -100},
       {8, 8, false, 25, 25},
   };
   for (const auto& c : cases) {
@@ -353,6 +369,47 @@ TEST_F(CountryPredicatesTest, StocksAndCivilWars) {
   EXPECT_TRUE(CVXCountry::Get(3)->HasCivilWar(4)) << "both sides of one civil war";
   EXPECT_FALSE(one->HasCivilWar(1));
   EXPECT_FALSE(CVXCountry::Get(2)->HasCivilWar(3));
+}
+
+}  // namespace
+
+#include "core/Identity.h"
+#include "session/Scheduler.h"
+
+namespace {
+
+TEST_F(CountryPredicatesTest, AHistoricalEventIsPostedForEveryMachineWithItsSeed) {
+  gEventScheduler.Erase();
+  CVXCountry::Get(2)->ExecuteGameEvent(CVXID(ID_GAMEEVENT, 4242));
+  EXPECT_EQ(gEventScheduler.Peek(), nullptr) << "an unknown historical event posts nothing";
+  CIdentity::TotalInit(NOID, 0);
+  CIdentity historical;
+  ASSERT_TRUE(historical.Create(CVXID(ID_GAMEEVENT, 4242)));
+  CVXCountry::Get(2)->ExecuteGameEvent(CVXID(ID_GAMEEVENT, 4242));
+  CVXEvent* posted = gEventScheduler.Peek();
+  ASSERT_NE(posted, nullptr);
+  EXPECT_EQ(posted->GetType(), static_cast<unsigned>(_CVXEVT_EXECUTE_EVENT_));
+  EXPECT_EQ(posted->GetReceiver(), EVENT_SERVER);
+  EXPECT_TRUE(posted->sendToNet && posted->processLocally)
+      << "processed here and sent to the others";
+  const auto* block = static_cast<CVXGameEventEvent*>(posted)->GetBlock();
+  EXPECT_EQ(block->event, CVXID(ID_GAMEEVENT, 4242));
+  EXPECT_EQ(block->country, CVXID(ID_COUNTRY, 2));
+  gEventScheduler.Erase();
+  historical.Destroy();
+  CIdentity::TotalCleanup();
+}
+
+TEST_F(CountryPredicatesTest, TheEventArchiveKeepsDateAndIdInOrder) {
+  CVXCountry* country = CVXCountry::Get(2);
+  CDate first{}, second{};
+  first.year = 1936;
+  second.year = 1937;
+  country->ArchiveGameEvent(first, CVXID(ID_GAMEEVENT, 1));
+  country->ArchiveGameEvent(second, CVXID(ID_GAMEEVENT, 2));
+  ASSERT_EQ(country->m_pEventArchive->GetSize(), 2);
+  EXPECT_EQ(country->m_pEventArchive->Head().Get().id, CVXID(ID_GAMEEVENT, 1));
+  EXPECT_EQ(country->m_pEventArchive->Tail().Get().date.year, 1937);
 }
 
 }  // namespace

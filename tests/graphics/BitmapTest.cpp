@@ -159,7 +159,8 @@ TEST_F(BitmapTest, PaletteBehindALongerHeader) {
 TEST_F(BitmapTest, RunLengthRunsAndEscapes) {
   // 4 x 3: bottom row a run of 2 and a literal pair; then a delta of (1, 1) from x 0 of the
   // middle row to x 1 of the top row; then the end of the bitmap.
-  WriteFile("r.bmp", Bmp(4, 3, 8, 1, Bytes({2, 9, 0, 3, 5, 6, 7, 0, 0, 0, 0, 2, 1, 1, 1, 8, 0, 1})));
+  WriteFile("r.bmp",
+            Bmp(4, 3, 8, 1, Bytes({2, 9, 0, 3, 5, 6, 7, 0, 0, 0, 0, 2, 1, 1, 1, 8, 0, 1})));
   CBitmap r("r.bmp");
   ASSERT_EQ(r.GetWidth(), 4);
   const uint8_t want[3][4] = {{0, 8, 0, 0}, {0, 0, 0, 0}, {9, 9, 5, 6}};
@@ -189,33 +190,36 @@ std::string Header(int width, int height, int bits, int compression) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedTest,
-    ::testing::Values(
-        DamagedCase{"Empty", ""},
-        DamagedCase{"NotBM", "XM" + Header(2, 2, 8, 0).substr(2) + std::string(8, '\0')},
-        DamagedCase{"HeaderCut", Header(2, 2, 8, 0).substr(0, 30)},
-        DamagedCase{"Compression3", Header(2, 2, 8, 3) + std::string(8, '\0')},
-        DamagedCase{"Bits32", Header(2, 2, 32, 0) + std::string(16, '\0')},
-        DamagedCase{"Bits4", Header(2, 2, 4, 0) + std::string(8, '\0')},
-        DamagedCase{"WidthZero", Header(0, 2, 8, 0) + std::string(8, '\0')},
-        DamagedCase{"TopDown", Header(2, -2, 8, 0) + std::string(8, '\0')},
-        DamagedCase{"Huge", Header(0x7FFFFFFF, 0x7FFFFFFF, 24, 0)},
-        DamagedCase{"TooManyBytes", Header(16384, 16384, 24, 0)},
-        DamagedCase{"RowsCut", Header(4, 4, 8, 0) + std::string(13, '\1')},
-        DamagedCase{"RowsCut24", Header(3, 2, 24, 0) + std::string(12, '\1')},
-        DamagedCase{"RleCut", Header(4, 4, 8, 1) + Bytes({4, 1, 0, 0, 4})},
-        DamagedCase{"RleLiteralCut", Header(4, 4, 8, 1) + Bytes({0, 9, 1, 2})},
-        DamagedCase{"OffsetPastEnd", [] {
-          std::string s = Header(2, 2, 8, 0) + std::string(8, '\0');
-          Put32(s, 10, 0x7FFFFFF0);
-          return s;
-        }()}),
+    ::testing::
+        Values(
+            DamagedCase{"Empty", ""},
+            DamagedCase{"NotBM", "XM" + Header(2, 2, 8, 0).substr(2) + std::string(8, '\0')},
+            DamagedCase{"HeaderCut", Header(2, 2, 8, 0).substr(0, 30)},
+            DamagedCase{"Compression3", Header(2, 2, 8, 3) + std::string(8, '\0')},
+            DamagedCase{"Bits32", Header(2, 2, 32, 0) + std::string(16, '\0')},
+            DamagedCase{"Bits4", Header(2, 2, 4, 0) + std::string(8, '\0')},
+            DamagedCase{"WidthZero", Header(0, 2, 8, 0) + std::string(8, '\0')},
+            DamagedCase{"TopDown", Header(2, -2, 8, 0) + std::string(8, '\0')},
+            DamagedCase{"Huge", Header(0x7FFFFFFF, 0x7FFFFFFF, 24, 0)},
+            DamagedCase{"TooManyBytes", Header(16384, 16384, 24, 0)},
+            DamagedCase{"RowsCut", Header(4, 4, 8, 0) + std::string(13, '\1')},
+            DamagedCase{"RowsCut24", Header(3, 2, 24, 0) + std::string(12, '\1')},
+            DamagedCase{"RleCut", Header(4, 4, 8, 1) + Bytes({4, 1, 0, 0, 4})},
+            DamagedCase{"RleLiteralCut", Header(4, 4, 8, 1) + Bytes({0, 9, 1, 2})},
+            DamagedCase{
+                "OffsetPastEnd",
+                [] {
+                  std::string s = Header(2, 2, 8, 0) + std::string(8, '\0');
+                  Put32(s, 10, 0x7FFFFFF0);
+                  return s;
+                }()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Runs, literals and deltas that leave the row or the picture write nothing outside it.
 TEST_F(BitmapTest, RunLengthIsClippedToThePicture) {
   // 3 x 2 in a buffer with a guard row; runs of 255, a literal of 9 and deltas far outside.
-  std::string rle = Bytes({255, 4, 0, 0, 0, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 2, 200, 0, 255, 5,
-                           0, 2, 0, 250, 255, 6, 0, 1});
+  std::string rle = Bytes({255, 4, 0, 0,   0, 9,   1, 2, 3, 4, 5,   6,   7, 8, 9,
+                           0,   0, 2, 200, 0, 255, 5, 0, 2, 0, 250, 255, 6, 0, 1});
   WriteFile("c.bmp", Bmp(3, 2, 8, 1, rle));
   std::vector<uint8_t> memory(8 * 3, 0xCC);
   CBitmap b;

@@ -53,8 +53,10 @@ TEST_F(ConfirmDialogTest, ClickOnCancelAndLayout) {
   CVXBtn* ok = dialog.GetOKButton();
   EXPECT_LT(cancel->GetX(), ok->GetX());
   EXPECT_EQ(ok->GetY(), cancel->GetY());
-  EXPECT_EQ(dialog.Update(Mouse(_CVXEVT_MOUSELBDOWN_, cancel->GetX() + 5, cancel->GetY() + 5).get()), 3);
-  EXPECT_EQ(dialog.Update(Mouse(_CVXEVT_MOUSELBUP_, cancel->GetX() + 5, cancel->GetY() + 5).get()), 1);
+  EXPECT_EQ(
+      dialog.Update(Mouse(_CVXEVT_MOUSELBDOWN_, cancel->GetX() + 5, cancel->GetY() + 5).get()), 3);
+  EXPECT_EQ(dialog.Update(Mouse(_CVXEVT_MOUSELBUP_, cancel->GetX() + 5, cancel->GetY() + 5).get()),
+            1);
   EXPECT_EQ(performed, -1);
   dialog.Draw(DRAW_NORMAL);
   EXPECT_EQ(back->GetPixel16(dialog.GetX() + 1, dialog.GetY() + 1), 0x0841);
@@ -67,7 +69,8 @@ TEST_F(ConfirmDialogTest, LongTextMakesThePanelTaller) {
   CConfirmDialog longOne(text.c_str(), 0, nullptr);
   const int grown = longOne.GetPanel()->GetHeight() - shortOne.GetPanel()->GetHeight();
   EXPECT_GT(grown, 0);
-  EXPECT_EQ(longOne.GetOKButton()->GetY() - longOne.GetY(), shortOne.GetOKButton()->GetY() - shortOne.GetY() + grown);
+  EXPECT_EQ(longOne.GetOKButton()->GetY() - longOne.GetY(),
+            shortOne.GetOKButton()->GetY() - shortOne.GetY() + grown);
 }
 
 TEST_F(ConfirmDialogTest, WithoutWindowPanelsOnlyTheButtonsShow) {

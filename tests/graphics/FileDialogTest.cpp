@@ -50,7 +50,8 @@ class FileDialogTest : public WidgetTest {
 
 TEST_F(FileDialogTest, ListsFoldersThenFilesWithoutExtension) {
   CFileDialog dialog("Save", panel.get(), "new", "saves\\game", "vxg");
-  EXPECT_EQ(Lines(dialog), (std::vector<std::string>{"%070[ . . ]", "%373[sub]", "%766a", "%766c"}));
+  EXPECT_EQ(Lines(dialog),
+            (std::vector<std::string>{"%070[ . . ]", "%373[sub]", "%766a", "%766c"}));
   auto* parent = static_cast<CSelectableListBoxString*>(*dialog.GetList()->Head());
   EXPECT_EQ(parent->_Value, 131072);
   EXPECT_STREQ(dialog.GetNameField()->GetText(), "new");

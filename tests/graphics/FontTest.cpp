@@ -39,8 +39,8 @@ TEST(CharRLETest, MeasuresAndCodesCells) {
 TEST(CharRLETest, RunsStopAtSixteenAndAtHighValues) {
   uint8_t cell[20];
   std::memset(cell, 1, 20);
-  cell[19] = 0;       // width 20 (0 counts), last pixel transparent
-  cell[17] = 0x25;    // a value of 16 or more: low four bits, a run of its own
+  cell[19] = 0;     // width 20 (0 counts), last pixel transparent
+  cell[17] = 0x25;  // a value of 16 or more: low four bits, a run of its own
   CCharRLE g;
   g.Init(20, 20, 1, cell);
   EXPECT_EQ(g._Width, 20);
@@ -68,16 +68,20 @@ const int a = 2, b = 3, c = 4, d = 1;
 INSTANTIATE_TEST_SUITE_P(
     Texts, LengthTest,
     ::testing::Values(LengthCase{"", 0}, LengthCase{"ab", a + b}, LengthCase{"a b", a + 2 + b},
-                      LengthCase{"a\xA0" "b", a + 2 + b},
+                      LengthCase{"a\xA0"
+                                 "b",
+                                 a + 2 + b},
                       LengthCase{"50% off", 1 + ('5' % 4) + 1 + ('0' % 4) + 1 + ('f' % 4)},
-                      LengthCase{"\xA7Rabc\xA7\xA7" "d", a + b + c + d},
+                      LengthCase{"\xA7Rabc\xA7\xA7"
+                                 "d",
+                                 a + b + c + d},
                       LengthCase{"%007x", 1 + 'x' % 4}, LengthCase{"a\\nb", a + b},
                       LengthCase{"a\\%b", a + 1 + '%' % 4 + b}, LengthCase{"a\r\nb", a + b},
                       LengthCase{"\x01", 12},  // no glyph: the cell width
                       // Codes cut by the end of the text.
-                      LengthCase{"ab%", a + b}, LengthCase{"ab%0", a + b}, LengthCase{"ab%00", a + b},
-                      LengthCase{"ab\xA7", a + b}, LengthCase{"ab\xA7R", a + b},
-                      LengthCase{"ab\\", a + b}));
+                      LengthCase{"ab%", a + b}, LengthCase{"ab%0", a + b},
+                      LengthCase{"ab%00", a + b}, LengthCase{"ab\xA7", a + b},
+                      LengthCase{"ab\xA7R", a + b}, LengthCase{"ab\\", a + b}));
 
 struct BreakCase {
   std::string text;
@@ -111,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FontTest, PrintsColourCodes) {
   CImage image(64, 8, 16);
   const uint16_t call = CVideo::TrueToHigh(10, 20, 30);
-  const auto text = Exact("\xA7Rabc\xA7\xA7" "d");
+  const auto text = Exact(
+      "\xA7Rabc\xA7\xA7"
+      "d");
   const int end = font.Print(text.get(), 1, 2, &image, call);
   EXPECT_EQ(end, 1 + a + b + c + d);
   const uint16_t red = CVideo::TrueToHigh(240, 0, 0);
@@ -161,9 +167,9 @@ TEST_F(FontTest, LineBreaksAndShadows) {
   const auto text = Exact("d\\nd");
   font.PrintDrop(text.get(), 0, 0, &image, 9);
   EXPECT_EQ(image.GetPixel16(0, 0), 9);
-  EXPECT_EQ(image.GetPixel16(0, 2), 9);   // the glyph stays over the shadow of the row above
-  EXPECT_EQ(image.GetPixel16(1, 1), 0);   // shadow one right, one down
-  EXPECT_EQ(image.GetPixel16(1, 3), 0);   // shadow below the glyph box
+  EXPECT_EQ(image.GetPixel16(0, 2), 9);        // the glyph stays over the shadow of the row above
+  EXPECT_EQ(image.GetPixel16(1, 1), 0);        // shadow one right, one down
+  EXPECT_EQ(image.GetPixel16(1, 3), 0);        // shadow below the glyph box
   EXPECT_EQ(image.GetPixel16(0, kHeight), 9);  // the second line
   // A shadow at the image's edge stays inside it.
   CImage tiny(1, 1, 16);

@@ -33,9 +33,9 @@ TEST_F(FramesTest, TitleBreaksTheTopEdge) {
   const uint16_t dark = CVideo::TrueToHigh(116, 101, 94), fill = CVideo::TrueToHigh(208, 200, 160);
   const uint16_t clear = CVideo::TransparentColour();
   EXPECT_EQ(image->GetPixel16(4, 6), dark);
-  EXPECT_EQ(image->GetPixel16(5, 0), dark);        // the title's first glyph
+  EXPECT_EQ(image->GetPixel16(5, 0), dark);           // the title's first glyph
   EXPECT_EQ(image->GetPixel16(5 + 12 + 2, 6), dark);  // the edge after the title
-  EXPECT_EQ(image->GetPixel16(40, 3), clear);      // above the top edge
+  EXPECT_EQ(image->GetPixel16(40, 3), clear);         // above the top edge
   EXPECT_EQ(image->GetPixel16(40, 0), clear);
   EXPECT_EQ(image->GetPixel16(50, 25), fill);
   EXPECT_EQ(image->GetPixel16(1, 48), fill);

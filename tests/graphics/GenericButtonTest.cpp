@@ -24,7 +24,8 @@ TEST_F(GenericButtonTest, TileSetByFontHeight) {
   EXPECT_NE(&CVXGenericButton::GetTiles(&font), &CVXGenericButton::GetTiles(&tall));
   EXPECT_EQ(CVXGenericButton::GetTiles(&font).Piece(CGenericTiles::CENTRE, 0)->GetHeight(), 18);
   EXPECT_EQ(CVXGenericButton::GetTiles(&tall).Piece(CGenericTiles::CENTRE, 0)->GetHeight(), 24);
-  EXPECT_TRUE(CVXGenericButton::GetTiles(&font).Piece(CGenericTiles::LEFT, 3)->GetImage()->IsColorKeyed());
+  EXPECT_TRUE(
+      CVXGenericButton::GetTiles(&font).Piece(CGenericTiles::LEFT, 3)->GetImage()->IsColorKeyed());
 }
 
 TEST_F(GenericButtonTest, WidthFromTheLabel) {

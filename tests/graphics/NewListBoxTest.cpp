@@ -49,7 +49,8 @@ class ListBoxTest : public FontTest {
   }
 
   // A list at (10, 10), 100 x height, of `count` rows of `rowHeight`.
-  std::unique_ptr<CNewListBox> MakeList(int height, int count, int rowHeight, std::vector<Row*>* rows = nullptr) {
+  std::unique_ptr<CNewListBox> MakeList(int height, int count, int rowHeight,
+                                        std::vector<Row*>* rows = nullptr) {
     auto list = std::make_unique<CNewListBox>(100, height, LISTBOX_DEFAULT, 0);
     list->MoveTo(10, 10);
     for (int i = 0; i < count; ++i) {
@@ -110,7 +111,7 @@ TEST_F(ListBoxTest, ViewPositions) {
   EXPECT_EQ(FirstIndex(*list), 5);
   EXPECT_FLOAT_EQ(list->GetCurrentPos(), 1.0f);
   EXPECT_EQ(list->GetKnob()->GetY(), 26);  // SetCurrentPos does not move the knob
-  list->ScrollDown();                       // at the bottom: realigned
+  list->ScrollDown();                      // at the bottom: realigned
   EXPECT_EQ(FirstIndex(*list), 5);
   EXPECT_EQ(list->GetKnob()->GetY(), 26 + 68 - 24);
   list->ResetPos();
@@ -131,7 +132,8 @@ TEST_F(ListBoxTest, TrackPagesAndStopsWhenTheViewStops) {
   EXPECT_EQ(list->Update(Mouse(_CVXEVT_MOUSELBUP_, x, below).get()), 0);
   EXPECT_EQ(FirstIndex(*list), 5);
   // At the bottom another page ends at once.
-  list->Update(Mouse(_CVXEVT_MOUSELBUP_, x, list->GetTrack()->y + list->GetTrack()->height - 1).get());
+  list->Update(
+      Mouse(_CVXEVT_MOUSELBUP_, x, list->GetTrack()->y + list->GetTrack()->height - 1).get());
   EXPECT_EQ(FirstIndex(*list), 5);
   list->Update(Mouse(_CVXEVT_MOUSELBUP_, x, list->GetTrack()->y).get());
   EXPECT_EQ(FirstIndex(*list), 0);
@@ -140,7 +142,8 @@ TEST_F(ListBoxTest, TrackPagesAndStopsWhenTheViewStops) {
   auto flat = MakeList(100, 12, 20);
   for (int i = 0; i < 5; ++i) flat->AddEntry(new Row(0, 100));
   flat->SetCurrentPos(1.0f);
-  flat->Update(Mouse(_CVXEVT_MOUSELBUP_, x, flat->GetTrack()->y + flat->GetTrack()->height - 1).get());
+  flat->Update(
+      Mouse(_CVXEVT_MOUSELBUP_, x, flat->GetTrack()->y + flat->GetTrack()->height - 1).get());
   SUCCEED();
 }
 

@@ -18,8 +18,9 @@ class WidgetTest : public FontTest {
     std::string error;
     ASSERT_TRUE(datagen::WriteControlPictures(".", error)) << error;
     // The block font also stands for the fonts the widgets fetch by name.
-    for (const char* name : {"gfx\\fonts\\eurostilecond14.bmp", "gfx\\fonts\\eurostilecond14bold.bmp",
-                             "gfx\\fonts\\eurostilecond20bold.bmp", "gfx\\fonts\\eurostilecond24bold.bmp"})
+    for (const char* name :
+         {"gfx\\fonts\\eurostilecond14.bmp", "gfx\\fonts\\eurostilecond14bold.bmp",
+          "gfx\\fonts\\eurostilecond20bold.bmp", "gfx\\fonts\\eurostilecond24bold.bmp"})
       gpFontDB->Add(name, &font);
     inputtest::FakeInput::Install();
     inputtest::FakeClock::Start();

@@ -1,3 +1,4 @@
+// Tests of the province-id map codec: its four levels, palettes and lightmaps.
 #include "map/GameMapCodec.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,14 @@ TEST_F(CodecTest, DrawingAFlatBlockShadesEveryPixelAlike) {
   CGameMapCodec::DecompressBlock(0, 0, 0);
   codec.BottomRightDraw(0, 0, 0);
   EXPECT_EQ(CGameMapCodec::ShadowBuffer[32 * 64 + 32], 20);
+  // A left edge of one leaf interpolates from its light towards the corner below it.
+  CGameMapCodec::ShadowBuffer[32 * 64 + 32] = 52;
+  CGameMapCodec::DecompressBlock(0, 0, 0);
+  codec.LeftDraw(0, 0, 5);
+  for (int row = 0; row < 32; ++row) EXPECT_EQ(CGameMapCodec::ShadowBuffer[row * 64 + 32], 20 + row);
+  CGameMapCodec::DecompressBlock(0, 0, 0);
+  codec.TopDraw(0, 0, 5);
+  for (int col = 0; col < 32; ++col) EXPECT_EQ(CGameMapCodec::ShadowBuffer[32 * 64 + col], 20 + col);
   EXPECT_EQ(CGameMapCodec::RangeCheck[0], 4);
   EXPECT_EQ(CGameMapCodec::RangeCheck[200], 72);
   EXPECT_EQ(CGameMapCodec::RangeCheck[511], 127);
@@ -377,4 +386,41 @@ TEST_F(CodecTest, CompressorBlocksAtTheCoarsestLevel) {
   EXPECT_EQ(codec.GetId(200, 100, 3), 11);
   EXPECT_EQ(codec.GetId(300, 100, 3), 11);
   EXPECT_EQ(codec.GetId(600, 100, 3), synthetic::kOcean);
+}
+
+namespace {
+
+// Flat light but the last sample column, darker.
+class DarkLastColumn : public CGameMapCodec::LightSource {
+ public:
+  void Row(int, uint8_t* out) override {
+    std::memset(out, 100, 29952 / 8);
+    out[29952 / 8 - 1] = 20;
+  }
+};
+
+}  // namespace
+
+TEST_F(CodecTest, TheFirstBlockColumnTakesItsLeftEdgeFromTheLastColumn) {
+  synthetic::Facts facts;
+  std::vector<uint8_t> table, file;
+  std::string error;
+  ASSERT_TRUE(CGameMapCreate::WriteIdTable(
+      [] {
+        std::vector<CGameMapCreate::Span> all(11520);
+        for (int y = 0; y < 11520; ++y) all[y].y = uint16_t(y), all[y].id = synthetic::kOcean;
+        return all;
+      }(),
+      table, error));
+  CScanLineIds ids;
+  ASSERT_TRUE(ids.Parse(table.data(), table.size(), "map\\id.tbl"));
+  DarkLastColumn light;
+  ASSERT_TRUE(CGameMapCodec::CompressLevel(ids, facts, light, nullptr, 8, file, error)) << error;
+  Install(3, file);
+  // Samples 0 and 1 of every row are replaced by the last column's value: light 58, not 38.
+  for (auto [x, expected] : {std::pair{0, 58}, {256, 38}, {29952 - 256, 38}}) {
+    CGameMapCodec::DecompressBlock(x, 300, 3);
+    codec.BottomRightDraw(0, 0, 0);
+    EXPECT_EQ(CGameMapCodec::ShadowBuffer[32 * 64 + 32], expected) << x;
+  }
 }

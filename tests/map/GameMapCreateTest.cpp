@@ -1,3 +1,4 @@
+// Tests of the map-building tool's code: shades, colour scales and the maps it builds.
 #include "map/GameMapCreate.h"
 
 #include <gtest/gtest.h>

@@ -19,9 +19,11 @@
 
 // A unit as the map sees it.
 struct FakeUnit {
-  CVXCountry* owner = nullptr;
-  int kind = MAP_UNIT_LAND;
-  int size = 1;
+  explicit FakeUnit(CVXCountry* owner_ = nullptr, int kind_ = MAP_UNIT_LAND, int size_ = 1)
+      : owner(owner_), kind(kind_), size(size_) {}
+  CVXCountry* owner;
+  int kind;
+  int size;
   bool withdrawing = false;
   bool deleted = false;
   int mission = 0;

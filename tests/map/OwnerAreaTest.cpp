@@ -95,8 +95,9 @@ void ExpectNeighbourCounts() {
     EXPECT_EQ(area->GetNeighbors().GetSize(), static_cast<int>(pairs.size())) << id;
     for (const auto& [other, count] : pairs) {
       EXPECT_EQ(area->GetNeighborCount(*other), count) << id;
-      if (area->GetLakeArea() == nullptr && other->GetLakeArea() == nullptr)
+      if (area->GetLakeArea() == nullptr && other->GetLakeArea() == nullptr) {
         EXPECT_EQ(other->GetNeighborCount(*area), count) << id;
+      }
     }
   }
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Debug.h"
+#include "map/MapInstall.h"
 #include "map/MapLinks.h"
+#include "session/SessionLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "tests/core/DataFolderFixture.h"
@@ -307,4 +310,28 @@ TEST_F(ProvinceLoad, TerrainTableGivesTheMovementCosts) {
   WriteFile("map/terrain types.csv", "id;name;cost\r\n0;plains;1\r\n");
   EXPECT_FALSE(CTerrain::Init());
   EXPECT_EQ(CTerrain::TerrainMoveCost[TERRAIN_MOUNTAIN], 3.0);
+}
+
+TEST_F(ProvinceLoad, TheGameStartStopsWithTheNameOfAnUnreadableTable) {
+  const CSessionLinks saved = gSessionLinks;
+  InstallMapLinks();
+  WriteAll();
+  std::filesystem::remove("map/adj-defs.csv");
+  try {
+    gSessionLinks.InitProvinces();
+    ADD_FAILURE() << "the start went on";
+  } catch (const CReleaseAssertion& stop) {
+    EXPECT_STREQ(stop.what(), " Error reading file map\\adj-defs.csv!\n");
+  }
+  WriteAll();
+  std::filesystem::remove("map/terrain types.csv");
+  EXPECT_THROW(gSessionLinks.InitTerrain(), CReleaseAssertion);
+  WriteAll();
+  ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+  gSessionLinks.InitProvinces();
+  EXPECT_EQ(gSessionLinks.ProvinceTerrain(4), TERRAIN_OCEAN);
+  EXPECT_EQ(gSessionLinks.ProvinceTerrain(2000), -1);  // not on the map
+  EXPECT_EQ(gSessionLinks.ProvinceTerrain(-3), -1);
+  EXPECT_EQ(gSessionLinks.ProvinceOwner(1), -1);
+  gSessionLinks = saved;
 }

@@ -333,7 +333,10 @@ TEST_F(MapWorld, EventsChangeTheProvince) {
   static int made = 0;
   static CVXCombat* battles[2];
   gMapLinks.MakeCombat = [](CProvince&, int, const CVXID&) {
-    return battles[made++] = reinterpret_cast<CVXCombat*>(new int(made));
+    CVXCombat* battle = reinterpret_cast<CVXCombat*>(new int(made));
+    battles[made] = battle;
+    ++made;
+    return battle;
   };
   gMapLinks.DeleteCombat = [](CVXCombat* c) { delete reinterpret_cast<int*>(c); };
   CDate date{};
@@ -429,4 +432,15 @@ TEST_F(MapWorld, AntiAircraftFire) {
   others.AddTail(reinterpret_cast<CDivision*>(&spared));
   P(EMPTY).FireAAGuns(&others, false);
   EXPECT_EQ(spared.pendingStrength, 0.0f);
+}
+
+TEST_F(MapWorld, TheDispatcherFindsProvincesByNumber) {
+  auto* ground = new CVXIntFloatEvent(_CVXEVT_SET_GROUND_, CVXID(ID_PROVINCE, B3));
+  ground->GetBlock()->value = 4.0f;
+  ProcessLocalEvent(ground);
+  EXPECT_EQ(P(B3).GetWeather(), WEATHER_STORM);
+  // A number beyond the slots reaches nothing.
+  auto* stray = new CVXIntFloatEvent(_CVXEVT_SET_GROUND_, CVXID(ID_PROVINCE, 70000));
+  stray->GetBlock()->value = 1.0f;
+  ProcessLocalEvent(stray);
 }

@@ -1,3 +1,4 @@
+// Tests of the scan-line id maps.
 #include "map/ScanLineIds.h"
 
 #include <gtest/gtest.h>

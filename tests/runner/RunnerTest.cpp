@@ -41,7 +41,8 @@ TEST(Runner, TheScenarioLoadsAndAYearPasses) {
   EXPECT_EQ(days.front().substr(0, 16), "day 1 1936-01-02");
   EXPECT_EQ(days.back().substr(0, 18), "day 360 1937-01-01");
   bool loaded = false;
-  for (const std::string& line : run.lines) loaded = loaded || line == "loaded scenarios\\1936.vxg\n";
+  for (const std::string& line : run.lines)
+    loaded = loaded || line == "loaded scenarios\\1936.vxg\n";
   EXPECT_TRUE(loaded);
 }
 

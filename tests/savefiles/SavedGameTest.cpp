@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TreeReader.h"
+#include "tests/script/TreeReader.h"
 #include "WindowsCompat/stubs.h"
 #include "core/Point.h"
 #include "tests/script/ScriptTestSupport.h"

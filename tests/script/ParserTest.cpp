@@ -108,8 +108,8 @@ TEST_F(Parser, CountryAndIdLists) {
     MemoryParser p("GER 12 ENG XYZ min \"ger\" }");
     CList<int> countries;
     EXPECT_EQ(p->ParseCountryListValues(countries), 0);
-    // 12 and the keyword min are dropped; an unknown tag gives 0.
-    EXPECT_EQ(Items(countries), (std::vector<int>{3, 1, 0, 3}));
+    // 12 and the keyword min are dropped; an unknown tag is skipped, never country 0.
+    EXPECT_EQ(Items(countries), (std::vector<int>{3, 1, 3}));
   }
   {
     MemoryParser p("3, 4 }");

@@ -88,13 +88,14 @@ class SavedWorldFields {
   int32_t _country;
 };
 
-// Every test starts with the keyword index and no links to other subsystems.
+// Every test starts with the keyword index and no links to other subsystems but the world state.
 class ScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CLexer::InitTokens();
     _saved = gScriptLinks;
     gScriptLinks = CScriptLinks();
+    LinkWorldStateToScript();  // the world state is always there
   }
   void TearDown() override { gScriptLinks = _saved; }
 

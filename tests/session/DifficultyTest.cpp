@@ -75,24 +75,27 @@ TEST_F(DifficultyTest, AnUnknownCategoryIsRefusedNotWrittenOverIndustry) {
 }
 
 TEST_F(DifficultyTest, TheModifierAddsTheControlAndSideRows) {
-  CDifficulty::Mods[0][DIFF_INDUSTRY][2] = 10;   // HUMAN
-  CDifficulty::Mods[1][DIFF_INDUSTRY][2] = 20;   // AI
-  CDifficulty::Mods[2][DIFF_INDUSTRY][2] = -5;   // AXIS
-  CDifficulty::Mods[5][DIFF_INDUSTRY][2] = 1;    // NEUTRAL
+  CDifficulty::Mods[0][DIFF_INDUSTRY][2] = 10;  // HUMAN
+  CDifficulty::Mods[1][DIFF_INDUSTRY][2] = 20;  // AI
+  CDifficulty::Mods[2][DIFF_INDUSTRY][2] = -5;  // AXIS
+  CDifficulty::Mods[5][DIFF_INDUSTRY][2] = 1;   // NEUTRAL
   CDifficulty::Mods[0][DIFF_COMBAT][2] = -100;
   CDifficulty::Mods[2][DIFF_COMBAT][2] = -50;
   gCountryControl[3] = 1;
   gFaction[3] = 1;
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(3, DIFF_INDUSTRY), 0.05f);
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(3, DIFF_COMBAT), -0.99f) << "-150 percent stops at -0.99";
-  EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(4, DIFF_INDUSTRY), 0.21f) << "a computer country of no alliance";
+  EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(4, DIFF_INDUSTRY), 0.21f)
+      << "a computer country of no alliance";
   gpSettings->Record().difficulty = 0;
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(3, DIFF_INDUSTRY), 0.0f);
 }
 
 TEST_F(DifficultyTest, RulesReadAndWriteTheirFourSwitches) {
   CLexer::InitTokens();
-  WriteFile("rules.txt", "rules = { production = no diplomacy = yes technology = no convoy = no other = yes }\n");
+  WriteFile(
+      "rules.txt",
+      "rules = { production = no diplomacy = yes technology = no convoy = no other = yes }\n");
   CVXParser parser("rules.txt", "r");
   ASSERT_EQ(parser.ParseSimpleStatement(), PARSE_STATEMENT);
   CVXRules::ParseFields(parser);
@@ -111,5 +114,6 @@ TEST_F(DifficultyTest, RulesReadAndWriteTheirFourSwitches) {
   EXPECT_LT(text.find("production = no"), text.find("diplomacy = yes"));
   EXPECT_LT(text.find("diplomacy = yes"), text.find("technology = no"));
   EXPECT_LT(text.find("technology = no"), text.find("convoy = no"));
-  CVXRules::_ProductionOn = CVXRules::_DiplomacyOn = CVXRules::_TechnologyOn = CVXRules::_ConvoysOn = true;
+  CVXRules::_ProductionOn = CVXRules::_DiplomacyOn = CVXRules::_TechnologyOn =
+      CVXRules::_ConvoysOn = true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/Debug.h"
 #include "core/Identity.h"
+#include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
@@ -40,6 +41,11 @@ class GameTest : public DataFolderTest {
     gSessionLinks.ProvinceOwner = &Owner;
     gSessionLinks.ProvinceController = &Controller;
     gSessionLinks.ProvinceTerrain = &Terrain;
+    // The provinces of these tests are the tables above: the map's loader has nothing to read.
+    gSessionLinks.InitProvinces = [] {};
+    gSessionLinks.CleanupProvince = [](int) {};
+    // Owners are read from country blocks; the tests own their provinces directly.
+    gScriptLinks.ReadCountry = [](CVXParser& parser, int) { parser.SkipBlock(); };
     WriteFile("db/difficulty.csv", "KEY;\r\n");
     WriteFile("db/resource_values.csv", "resource;value;\r\n");
     WriteFile("db/misc.txt", "economy = { 1 }\n");
@@ -66,9 +72,12 @@ TEST_F(GameTest, ProvinceOwnershipMustBeWholeOnLand) {
     bool valid;
     const char* what;
   };
-  for (Case c : {Case{3, 3, 0, true, "owned and controlled land"}, {3, -1, 0, false, "owned, not controlled"},
-                 {-1, 3, 0, false, "controlled, not owned"}, {3, 3, 8, false, "owned sea"},
-                 {-1, -1, 0, false, "land of nobody"}, {-1, -1, 9, true, "an unowned river"}}) {
+  for (Case c : {Case{3, 3, 0, true, "owned and controlled land"},
+                 {3, -1, 0, false, "owned, not controlled"},
+                 {-1, 3, 0, false, "controlled, not owned"},
+                 {3, 3, 8, false, "owned sea"},
+                 {-1, -1, 0, false, "land of nobody"},
+                 {-1, -1, 9, true, "an unowned river"}}) {
     gOwner[12] = c.owner;
     gController[12] = c.controller;
     gTerrain[12] = c.terrain;
@@ -78,12 +87,16 @@ TEST_F(GameTest, ProvinceOwnershipMustBeWholeOnLand) {
   gTerrain[12] = 8;
   gTerrain[0] = 0;
   EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "province 0 needs no owner";
+  gTerrain[12] = 0;
+  gScriptLinks.ReadCountry = nullptr;
+  EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "no owner can be read without the country reader";
 }
 
 TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n"
-            "globaldata = { startdate = { year = 1936 } enddate = { year = 1946 month = december day = 0 } }\n");
+            "globaldata = { startdate = { year = 1936 } enddate = { year = 1946 month = december "
+            "day = 0 } }\n");
   gpGame = new CVXGame("scenarios\\small.vxg", 4711);
   EXPECT_EQ(CVXGame::_inGame, 1);
   EXPECT_TRUE(CVXGame::InGame());
@@ -167,7 +180,8 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
   const int32_t sum = static_cast<int32_t>(CVXGame::_Version.checksum);
   std::string letters;
   for (int k = 0; k < 16; k += 4) letters += static_cast<char>('A' + std::abs((sum >> k) % 26));
-  EXPECT_EQ(std::string(CVXGame::_Version.text), "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (" + letters + ")");
+  EXPECT_EQ(std::string(CVXGame::_Version.text),
+            "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (" + letters + ")");
   szModDir[0] = '\0';
   std::strcpy(szModDir, "mod");
   WriteFile("mod/map/adjacent.tbl", std::string("\x05", 1));

@@ -25,8 +25,11 @@ struct Country {
   int id;
   const char* name;
 };
-const Country kCountries[] = {{"ENG", 1, "Albion"}, {"GER", 3, "Teutonia"}, {"POL", 13, "Vistula"},
-                              {"USA", 49, "Columbia"}, {"ITA", 6, "Ausonia"}};
+const Country kCountries[] = {{"ENG", 1, "Albion"},
+                              {"GER", 3, "Teutonia"},
+                              {"POL", 13, "Vistula"},
+                              {"USA", 49, "Columbia"},
+                              {"ITA", 6, "Ausonia"}};
 
 int TagToID(const char* tag) {
   for (const Country& c : kCountries)
@@ -90,9 +93,10 @@ class HeaderTest : public DataFolderTest {
 }  // namespace
 
 TEST_F(HeaderTest, ReadsSwitchesOptionsAndSortsTheSelectableCountriesByName) {
-  Read("name = \"Storm\" tutorial = yes combat = yes free = no startyear = 3 optionmode = 1\n"
-       "set_difficulty = 4 share_country = 1 selectable = { USA ENG GER XXX }\n"
-       "startdate = { year = 1938 month = may day = 3 }");
+  Read(
+      "name = \"Storm\" tutorial = yes combat = yes free = no startyear = 3 optionmode = 1\n"
+      "set_difficulty = 4 share_country = 1 selectable = { USA ENG GER XXX }\n"
+      "startdate = { year = 1938 month = may day = 3 }");
   EXPECT_STREQ(header.m_Name, "Storm");
   EXPECT_TRUE(header.m_Tutorial);
   EXPECT_TRUE(header.m_Combat);
@@ -102,7 +106,8 @@ TEST_F(HeaderTest, ReadsSwitchesOptionsAndSortsTheSelectableCountriesByName) {
   EXPECT_EQ(header.m_GameSpeed, -1);
   EXPECT_EQ(header.m_StartDate.year, 1938);
   std::string order;
-  for (auto it = header.m_Selectable.Head(); !it.IsNone(); it = it.Next()) order += IDToTag(it.Get());
+  for (auto it = header.m_Selectable.Head(); !it.IsNone(); it = it.Next())
+    order += IDToTag(it.Get());
   EXPECT_EQ(order, "ENGUSAGER") << "Albion, Columbia, Teutonia; the unknown tag is dropped";
 }
 
@@ -115,7 +120,9 @@ TEST_F(HeaderTest, NationRecordsTakeTheirKeysByTheStartYear) {
     const char* ger;
     const char* eng;
   };
-  for (Case c : {Case{1941, "GER_41_DESC", "ENG_DESC"}, {1938, "GER_DESC", "ENG_DESC"}, {1937, "GER_DESC", "ENG_DESC"}}) {
+  for (Case c : {Case{1941, "GER_41_DESC", "ENG_DESC"},
+                 {1938, "GER_DESC", "ENG_DESC"},
+                 {1937, "GER_DESC", "ENG_DESC"}}) {
     header.Close();
     header.m_NationCount = 0;
     Read("startdate = { year = " + std::to_string(c.year) + " } GER = { } ENG = { }");
@@ -127,8 +134,10 @@ TEST_F(HeaderTest, NationRecordsTakeTheirKeysByTheStartYear) {
 }
 
 TEST_F(HeaderTest, VictoryConditionsBeyondTheRecordAreIgnored) {
-  Read("GER = { vpcondition = 5 vpcondition = many vpcondition = 7 vpcondition = 1 vpcondition = 2 "
-       "vpcondition = 3 vpcondition = 4 vpcondition = 6 vpcondition = 8 vpcondition = 9 bottom = yes }");
+  Read(
+      "GER = { vpcondition = 5 vpcondition = many vpcondition = 7 vpcondition = 1 vpcondition = 2 "
+      "vpcondition = 3 vpcondition = 4 vpcondition = 6 vpcondition = 8 vpcondition = 9 bottom = "
+      "yes }");
   const CVXSelectableNation* nation = header.GetNation(3);
   ASSERT_NE(nation, nullptr);
   EXPECT_EQ(nation->m_VictoryCount, 7);
@@ -144,8 +153,9 @@ TEST_F(HeaderTest, UnknownKeysAndTagsStopTheReading) {
 }
 
 TEST_F(HeaderTest, FileNamesOutsideTheDataFolderAreRefused) {
-  Read("optionfile = \"../../etc/passwd\" tutorialfile = \"/tmp/steps.csv\" "
-       "GER = { picture = \"..\\..\\secret.bmp\" }");
+  Read(
+      "optionfile = \"../../etc/passwd\" tutorialfile = \"/tmp/steps.csv\" "
+      "GER = { picture = \"..\\..\\secret.bmp\" }");
   EXPECT_STREQ(header.m_OptionFile, "");
   EXPECT_STREQ(header.m_TutorialFile, "");
   EXPECT_STREQ(header.GetNation(3)->m_Picture, "scenarios\\data\\propaganda_min.bmp");
@@ -166,7 +176,9 @@ TEST_F(HeaderTest, ChangeCountryMovesTheRecordAndTheNationOrder) {
 }
 
 TEST_F(HeaderTest, AWrittenHeaderIsASavedGameAndReadsBack) {
-  Read("name = \"Storm\" free = yes selectable = { GER ENG } GER = { songs = \"march\" bottom = yes } ENG = { }");
+  Read(
+      "name = \"Storm\" free = yes selectable = { GER ENG } GER = { songs = \"march\" bottom = yes "
+      "} ENG = { }");
   const std::string text = Written();
   EXPECT_NE(text.find("saved = yes"), std::string::npos);
   EXPECT_NE(text.find("selectable = { ENG GER }"), std::string::npos) << text;

@@ -31,7 +31,9 @@ bool ConvoyFacts(const CVXID& id, SConvoyFacts* facts) {
   *facts = found->second;
   return true;
 }
-void MoveDivisions(const CVXID& from, const CVXID& to) { gMoves.emplace_back(from.number, to.number); }
+void MoveDivisions(const CVXID& from, const CVXID& to) {
+  gMoves.emplace_back(from.number, to.number);
+}
 int Domain(int server, CVXEvent* event) {
   gDomain.emplace_back(server, static_cast<int>(event->GetType()));
   return 0;
@@ -80,9 +82,11 @@ class ServerTest : public EventTest {
 TEST_F(ServerTest, ABroadcastReachesTheBasicAndTheFiveDomainServersOnTheHostOnly) {
   CVXGenericEvent day(_CVXEVT_TIMER_DAY_, ALLID);
   gpServer->Update(&day);
-  EXPECT_EQ(gDomain, (std::vector<std::pair<int, int>>{
-                         {2, _CVXEVT_TIMER_DAY_}, {3, _CVXEVT_TIMER_DAY_}, {5, _CVXEVT_TIMER_DAY_},
-                         {6, _CVXEVT_TIMER_DAY_}, {9, _CVXEVT_TIMER_DAY_}}));
+  EXPECT_EQ(gDomain, (std::vector<std::pair<int, int>>{{2, _CVXEVT_TIMER_DAY_},
+                                                       {3, _CVXEVT_TIMER_DAY_},
+                                                       {5, _CVXEVT_TIMER_DAY_},
+                                                       {6, _CVXEVT_TIMER_DAY_},
+                                                       {9, _CVXEVT_TIMER_DAY_}}));
   gDomain.clear();
   FakeNetwork client;
   client.host = false;
@@ -118,8 +122,11 @@ TEST_F(ServerTest, MergesThatWouldLoseUnitsAreDropped) {
     int result;
     const char* what;
   };
-  for (Case c : {Case{1, 1, 0, "into itself"}, {1, 2, 0, "of another owner"}, {1, 3, 0, "fighting"},
-                 {1, 9, 0, "missing"}, {1, 4, 3, "being deleted"}}) {
+  for (Case c : {Case{1, 1, 0, "into itself"},
+                 {1, 2, 0, "of another owner"},
+                 {1, 3, 0, "fighting"},
+                 {1, 9, 0, "missing"},
+                 {1, 4, 3, "being deleted"}}) {
     EXPECT_EQ(Merge(c.stays, c.merged), c.result) << c.what;
   }
   EXPECT_TRUE(gMoves.empty());
@@ -152,8 +159,10 @@ TEST_F(ServerTest, ConvoyCountsAreCheckedAgainstWholePools) {
     int32_t count;
     bool issued;
   };
-  for (Case c : {Case{_CVXEVT_ADD_ESCORTS_, 3, false}, {_CVXEVT_ADD_ESCORTS_, 2, true},
-                 {_CVXEVT_REM_TRANSPORTS_, 5, false}, {_CVXEVT_REM_TRANSPORTS_, 4, true},
+  for (Case c : {Case{_CVXEVT_ADD_ESCORTS_, 3, false},
+                 {_CVXEVT_ADD_ESCORTS_, 2, true},
+                 {_CVXEVT_REM_TRANSPORTS_, 5, false},
+                 {_CVXEVT_REM_TRANSPORTS_, 4, true},
                  {_CVXEVT_REM_ESCORTS_, -1, false}}) {
     ReceiverLog().clear();
     CVXConvoyEvent request(c.type, BASIC_SERVER);

@@ -44,13 +44,27 @@ TEST_F(SettingsTest, AMissingFileGivesTheDefaultsAndWritesThem) {
   EXPECT_EQ(At<uint32_t>(bytes, 8), 150u);
   EXPECT_EQ(At<uint32_t>(bytes, 12), 0u);
   EXPECT_STREQ(bytes.data() + 466, "Player");
-  EXPECT_EQ(bytes.find_first_not_of('\0', 466 + 6), 530u + 32 + 2) << "name and address fields are zero after the text";
+  EXPECT_EQ(bytes.find_first_not_of('\0', 466 + 6), 530u + 32 + 2)
+      << "name and address fields are zero after the text";
   struct Field {
     size_t offset;
     int32_t value;
   };
-  for (Field f : {Field{564, 1}, {568, 2}, {572, 2}, {576, 0}, {580, 100}, {584, 100}, {588, 1}, {592, 1}, {596, 1},
-                  {600, 0}, {604, 1}, {608, 1}, {612, 1}, {616, 1}, {620, 0}})
+  for (Field f : {Field{564, 1},
+                  {568, 2},
+                  {572, 2},
+                  {576, 0},
+                  {580, 100},
+                  {584, 100},
+                  {588, 1},
+                  {592, 1},
+                  {596, 1},
+                  {600, 0},
+                  {604, 1},
+                  {608, 1},
+                  {612, 1},
+                  {616, 1},
+                  {620, 0}})
     EXPECT_EQ(At<int32_t>(bytes, f.offset), f.value) << "offset " << f.offset;
   EXPECT_FALSE(std::filesystem::exists("config.vx.part"));
 }
@@ -141,7 +155,8 @@ TEST_F(SettingsTest, GetOptionsTakesOnlyAMatchingFile) {
   EXPECT_EQ(settings.Record().difficulty, 2);
   settings.GetOptions("scenario.cfg");
   EXPECT_EQ(settings.Record().difficulty, 0);
-  EXPECT_EQ(At<int32_t>(ReadFile("config.vx"), 568), 0) << "the loaded options become the stored ones";
+  EXPECT_EQ(At<int32_t>(ReadFile("config.vx"), 568), 0)
+      << "the loaded options become the stored ones";
 }
 
 TEST_F(SettingsTest, ParseOptionsAreFoundWithoutCaseAndNeverTwice) {
@@ -169,7 +184,8 @@ TEST_F(SettingsTest, AnOptionBlockIsOnOnlyForYes) {
     bool on;
   };
   for (Case c : {Case{"yes", true}, {"no", false}, {"1", false}, {"\"yes\"", false}}) {
-    WriteFile("option.txt", std::string("option = { tag = \"fog\" status = ") + c.status + " name = \"FOG_NAME\" }");
+    WriteFile("option.txt", std::string("option = { tag = \"fog\" status = ") + c.status +
+                                " name = \"FOG_NAME\" }");
     CVXParser parser("option.txt", "r");
     ASSERT_EQ(parser.ParseSimpleStatement(), PARSE_STATEMENT);
     CParseOption option;

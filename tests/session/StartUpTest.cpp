@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "WindowsCompat/CriticalSection.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "core/File.h"
 #include "script/NewText.h"
-#include "WindowsCompat/CriticalSection.h"
 #include "session/EventHooks.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
@@ -162,4 +162,48 @@ TEST_F(StartUpTest, ShutDownSavesTheOptionsEvenWhenTheClockFailed) {
   MessageHandlingProcedure(nullptr, 2, 0, 0);
   EXPECT_FALSE(std::filesystem::exists("config.vx")) << "shut-down runs once";
   EXPECT_FALSE(gameMainTick()) << "the quit message ends the frames";
+}
+
+namespace {
+
+uint32_t gNow = 0;
+uint32_t Now() { return gNow; }
+std::vector<int32_t> gPings;
+void SendToFirst(CVXNetEvent* event) {
+  int32_t value = 0;
+  std::memcpy(&value, event->GetPayload() + 16, sizeof value);
+  gPings.push_back(value);
+}
+
+}  // namespace
+
+TEST_F(StartUpTest, KeepAlivesGoOutOnlyAfterAHundredTicks) {
+  gPings.clear();
+  gNow = 0;
+  SetTimerMillisecondSource(&Now);
+  ResetTimerAction();
+  InitTimer(15);
+  gSessionLinks.SessionPlayerCount = [] { return 2; };
+  gSessionLinks.LocalPlayerIndex = [] { return 1; };
+  gSessionLinks.SendToFirstPlayer = &SendToFirst;
+  last = gpTimer->GetAnimTicks();
+  EXPECT_FALSE(KeepAlive());
+  auto advance = [](int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      gNow += 15;
+      TimerAction(gpTimer->GetLoopTimer(), gpTimer->GetLoopTimer()->data);
+    }
+  };
+  advance(100);
+  EXPECT_FALSE(KeepAlive()) << "a hundred ticks are not yet more than a hundred";
+  advance(1);
+  EXPECT_TRUE(KeepAlive());
+  EXPECT_EQ(gPings, (std::vector<int32_t>{1})) << "the ping carries the local player's index";
+  EXPECT_FALSE(KeepAlive());
+  last = gpTimer->GetAnimTicks() + 50;  // the clock was restarted below the mark
+  EXPECT_FALSE(KeepAlive());
+  EXPECT_EQ(last, 0);
+  EXPECT_EQ(gPings.size(), 1u);
+  SetTimerMillisecondSource(nullptr);
+  ResetTimerAction();
 }

@@ -73,7 +73,8 @@ class WorldStateTest : public DataFolderTest {
   void TearDown() override {
     gScriptLinks = CScriptLinks{};
     gSessionLinks = CSessionLinks{};
-    for (CVXCountryCreationInfo& record : gGlobal.m_CountryCreation) record.m_Provinces1.RemoveAll();
+    for (CVXCountryCreationInfo& record : gGlobal.m_CountryCreation)
+      record.m_Provinces1.RemoveAll();
     std::memset(gGlobal.m_EconomyVars, 0, sizeof gGlobal.m_EconomyVars);
     std::memset(gGlobal.m_CombatVars, 0, sizeof gGlobal.m_CombatVars);
     std::memset(gGlobal.m_ResearchVars, 0, sizeof gGlobal.m_ResearchVars);
@@ -120,11 +121,13 @@ TEST_F(WorldStateTest, MiscListsStopAtTheirCapacity) {
 
 TEST_F(WorldStateTest, ResourceValuesSkipCommentsAndEndAtEOF) {
   for (float& value : gGlobal.m_ResourceValueMods) value = 9;
-  WriteFile("db/resource_values.csv", "resource;value;\r\noil;1.5;\r\n#;x;\r\ncoal;4;\r\nmoney;2;\r\nEOF;\r\nmetal;3;\r\n");
+  WriteFile("db/resource_values.csv",
+            "resource;value;\r\noil;1.5;\r\n#;x;\r\ncoal;4;\r\nmoney;2;\r\nEOF;\r\nmetal;3;\r\n");
   gGlobal.ReadResourceValues();
   EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_OIL), 1.5f);
   EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_MONEY), 2.0f);
-  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_METAL), 9.0f) << "after EOF nothing is read; values keep";
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_METAL), 9.0f)
+      << "after EOF nothing is read; values keep";
 }
 
 TEST_F(WorldStateTest, RevoltProvincesOutsideTheMapAreRefused) {
@@ -280,7 +283,9 @@ float gStock[COUNTRY_COUNT][6];
 float gFlows[COUNTRY_COUNT][6][3];
 float GetResource(int country, int resource) { return gStock[country][resource]; }
 void AddResource(int country, int resource, float amount) { gStock[country][resource] += amount; }
-void AddFlow(int country, int resource, int account, float amount) { gFlows[country][resource][account] += amount; }
+void AddFlow(int country, int resource, int account, float amount) {
+  gFlows[country][resource][account] += amount;
+}
 
 class TradeTest : public ::testing::Test {
  protected:

@@ -50,8 +50,9 @@ class GeneratedGameTables : public ::testing::Test {
   void SetUp() override {
     SetDataPath();
     _previous = fs::current_path();
-    _root = fs::temp_directory_path() / ("veltara-gametables-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _root = fs::temp_directory_path() /
+            ("veltara-gametables-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(_root);
     std::string error;
     ASSERT_TRUE(datagen::GenerateDataFolder(_root, error)) << error;
@@ -101,13 +102,15 @@ TEST_F(GeneratedGameTables, EveryCountryHasItsPeople) {
   gSessionLinks.MakeTechTeam = &CountTeam;
   gSessionLinks.MakeLeader = &CountLeader;
   gGlobal.LoadMinisters();
-  for (const datagen::CountryTag& c : datagen::kPlayableCountries) EXPECT_EQ(gRows[c.id], 14) << c.tag;
+  for (const datagen::CountryTag& c : datagen::kPlayableCountries)
+    EXPECT_EQ(gRows[c.id], 14) << c.tag;
   EXPECT_EQ(gSections[0], 100) << "ten ruling ministers each";
   EXPECT_EQ(gSections[8], 40) << "four replacements each; the A cabinet is passed over";
   std::memset(gRows, 0, sizeof gRows);
   gGlobal.LoadTechTeams();
   gGlobal.LoadLeaders();
-  for (const datagen::CountryTag& c : datagen::kPlayableCountries) EXPECT_EQ(gRows[c.id], 3 + 6) << c.tag;
+  for (const datagen::CountryTag& c : datagen::kPlayableCountries)
+    EXPECT_EQ(gRows[c.id], 3 + 6) << c.tag;
 }
 
 TEST_F(GeneratedGameTables, TheScenarioHeaderNamesTheTenCountries) {

@@ -81,7 +81,8 @@ std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels
   const int rowLength = (width + 3) & ~3;
   std::string plain;
   for (int y = height - 1; y >= 0; --y) {
-    plain.append(reinterpret_cast<const char*>(pixels.data() + static_cast<size_t>(y) * width), width);
+    plain.append(reinterpret_cast<const char*>(pixels.data() + static_cast<size_t>(y) * width),
+                 width);
     plain.append(static_cast<size_t>(rowLength - width), '\0');
   }
   if (rle) {
@@ -92,7 +93,8 @@ std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels
       coded += y == 0 ? '\1' : '\0';
     }
     if (coded.size() < plain.size())
-      return Headers(width, height, 8, 1, 1024, static_cast<uint32_t>(coded.size())) + table + coded;
+      return Headers(width, height, 8, 1, 1024, static_cast<uint32_t>(coded.size())) + table +
+             coded;
   }
   return Headers(width, height, 8, 0, 1024, static_cast<uint32_t>(plain.size())) + table + plain;
 }
@@ -111,6 +113,5 @@ std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels) 
   }
   return Headers(width, height, 24, 0, 0, static_cast<uint32_t>(data.size())) + data;
 }
-
 
 }  // namespace datagen

@@ -21,5 +21,4 @@ std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels
                        const Palette256& palette, bool rle);
 std::string EncodeBmp24(int width, int height, const std::vector<Rgb8>& pixels);
 
-
 }  // namespace datagen

@@ -21,7 +21,8 @@ Palette256 InterfacePalette() {
   for (int r = 0; r < 6; ++r)
     for (int g = 0; g < 6; ++g)
       for (int b = 0; b < 6; ++b)
-        p[i++] = Rgb8{static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51), static_cast<uint8_t>(b * 51)};
+        p[i++] = Rgb8{static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
+                      static_cast<uint8_t>(b * 51)};
   for (int k = 0; i < 256; ++i, ++k) {
     const auto v = static_cast<uint8_t>(8 + k * 247 / 37);
     p[i] = Rgb8{v, v, v};
@@ -63,14 +64,18 @@ std::vector<ControlPicture> Manifest() {
     list.push_back({name, w, 24, 4, nullptr});
   }
   static const char* const kTileNames[] = {
-      "gfx\\interface\\tb_plain_c.bmp",      "gfx\\interface\\tb_plain_l.bmp",      "gfx\\interface\\tb_plain_r.bmp",
-      "gfx\\interface\\tb_over_c.bmp",       "gfx\\interface\\tb_over_l.bmp",       "gfx\\interface\\tb_over_r.bmp",
-      "gfx\\interface\\tb_down_c.bmp",       "gfx\\interface\\tb_down_l.bmp",       "gfx\\interface\\tb_down_r.bmp",
-      "gfx\\interface\\tb_dis_c.bmp",        "gfx\\interface\\tb_dis_l.bmp",        "gfx\\interface\\tb_dis_r.bmp",
-      "gfx\\interface\\tbsmall_plain_c.bmp", "gfx\\interface\\tbsmall_plain_l.bmp", "gfx\\interface\\tbsmall_plain_r.bmp",
-      "gfx\\interface\\tbsmall_over_c.bmp",  "gfx\\interface\\tbsmall_over_l.bmp",  "gfx\\interface\\tbsmall_over_r.bmp",
-      "gfx\\interface\\tbsmall_down_c.bmp",  "gfx\\interface\\tbsmall_down_l.bmp",  "gfx\\interface\\tbsmall_down_r.bmp",
-      "gfx\\interface\\tbsmall_dis_c.bmp",   "gfx\\interface\\tbsmall_dis_l.bmp",   "gfx\\interface\\tbsmall_dis_r.bmp"};
+      "gfx\\interface\\tb_plain_c.bmp",      "gfx\\interface\\tb_plain_l.bmp",
+      "gfx\\interface\\tb_plain_r.bmp",      "gfx\\interface\\tb_over_c.bmp",
+      "gfx\\interface\\tb_over_l.bmp",       "gfx\\interface\\tb_over_r.bmp",
+      "gfx\\interface\\tb_down_c.bmp",       "gfx\\interface\\tb_down_l.bmp",
+      "gfx\\interface\\tb_down_r.bmp",       "gfx\\interface\\tb_dis_c.bmp",
+      "gfx\\interface\\tb_dis_l.bmp",        "gfx\\interface\\tb_dis_r.bmp",
+      "gfx\\interface\\tbsmall_plain_c.bmp", "gfx\\interface\\tbsmall_plain_l.bmp",
+      "gfx\\interface\\tbsmall_plain_r.bmp", "gfx\\interface\\tbsmall_over_c.bmp",
+      "gfx\\interface\\tbsmall_over_l.bmp",  "gfx\\interface\\tbsmall_over_r.bmp",
+      "gfx\\interface\\tbsmall_down_c.bmp",  "gfx\\interface\\tbsmall_down_l.bmp",
+      "gfx\\interface\\tbsmall_down_r.bmp",  "gfx\\interface\\tbsmall_dis_c.bmp",
+      "gfx\\interface\\tbsmall_dis_l.bmp",   "gfx\\interface\\tbsmall_dis_r.bmp"};
   for (int i = 0; i < 24; ++i) {
     const bool large = i < 12;
     const bool centre = i % 3 == 0;
@@ -89,7 +94,8 @@ std::vector<uint8_t> Paint(const ControlPicture& picture, GlyphSource& glyphs, b
   const uint8_t outline = Cube(0, 0, 0), ink = Cube(51, 0, 0);
   for (int f = 0; f < picture.frames; ++f) {
     const int state = picture.frames == 4 ? f : 0;
-    const uint8_t fill = Cube(kFrameColours[state][0], kFrameColours[state][1], kFrameColours[state][2]);
+    const uint8_t fill =
+        Cube(kFrameColours[state][0], kFrameColours[state][1], kFrameColours[state][2]);
     const int left = f * picture.frameWidth;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < picture.frameWidth; ++x) {
@@ -110,8 +116,8 @@ std::vector<uint8_t> Paint(const ControlPicture& picture, GlyphSource& glyphs, b
       for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x) {
           const int px = pen + g.left + x, py = baseline - g.top + y;
-          if (g.ink[static_cast<size_t>(y) * g.width + x] && px > left && px < left + picture.frameWidth - 1 &&
-              py > 0 && py < height - 1)
+          if (g.ink[static_cast<size_t>(y) * g.width + x] && px > left &&
+              px < left + picture.frameWidth - 1 && py > 0 && py < height - 1)
             pixels[static_cast<size_t>(py) * width + px] = ink;
         }
       pen += g.advance;
@@ -137,9 +143,10 @@ bool WriteControlPictures(const std::filesystem::path& root, std::string& error)
   for (const ControlPicture& picture : ControlPictureManifest()) {
     const bool transparent = std::string(picture.name) == "gfx\\empty.bmp";
     const auto pixels = Paint(picture, glyphs, transparent);
-    if (!WriteDataFile(root, picture.name,
-                       EncodeBmp8(picture.frameWidth * picture.frames, picture.height, pixels, palette, true),
-                       error))
+    if (!WriteDataFile(
+            root, picture.name,
+            EncodeBmp8(picture.frameWidth * picture.frames, picture.height, pixels, palette, true),
+            error))
       return false;
   }
   // The generic buttons' tile palettes: a 1 x 1 picture with the colour table.

@@ -1,6 +1,7 @@
 // Writes "db\country.csv" and the countries' text keys from the generated world's countries.
 #include "tools/datagen/CountryTable.h"
 
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/World.h"
 #include "tools/datagen/WorldTables.h"
 

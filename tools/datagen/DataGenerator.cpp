@@ -9,6 +9,7 @@
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/MapPictures.h"
 #include "tools/datagen/NavalDistances.h"
 
 namespace datagen {
@@ -30,6 +31,7 @@ const Writer kWriters[] = {
     WriteCountryTable,
     WriteFonts,
     WriteControlPictures,
+    WriteMapPictures,
     WriteNavalDistances,
 };
 

@@ -62,9 +62,11 @@ bool WriteStrip(const std::filesystem::path& root, const FontStrip& strip, std::
       if (cell[y * cellWidth + spacing] == 255) cell[y * cellWidth + spacing] = 0;
   }
   Palette256 palette;
-  for (int i = 0; i < 256; ++i) palette[i] = Rgb8{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)};
+  for (int i = 0; i < 256; ++i)
+    palette[i] = Rgb8{static_cast<uint8_t>(i), static_cast<uint8_t>(i), static_cast<uint8_t>(i)};
   palette[1] = Rgb8{0, 0, 0};
-  return WriteDataFile(root, strip.name, EncodeBmp8(cellWidth, h * kCount, pixels, palette, false), error);
+  return WriteDataFile(root, strip.name, EncodeBmp8(cellWidth, h * kCount, pixels, palette, false),
+                       error);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The session's family of generated files: scenario, misc values, difficulty, ideology,
-// resource values, costs, people, revolts and the unit models the world state loads at start. One random stream of its own.
+// resource values, costs, people, revolts and the unit models the world state loads at start;
+// the scenario takes its provinces, factions and owners from the generated world. One
+// random stream of its own.
 #include "tools/datagen/GameTables.h"
 
 #include <cstdio>
@@ -8,18 +10,18 @@
 
 #include "core/Random.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/World.h"
 
 namespace datagen {
 
 const CountryTag kPlayableCountries[10] = {
-    {"ENG", 1}, {"FRA", 2}, {"GER", 3}, {"HOL", 4}, {"ITA", 6},
+    {"ENG", 1}, {"FRA", 2},  {"GER", 3},  {"HOL", 4},  {"ITA", 6},
     {"SOV", 7}, {"TUR", 10}, {"JAP", 11}, {"POL", 13}, {"USA", 49},
 };
 
 namespace {
 
 constexpr uint32_t kSeed = 0x5E551011u;
-
 
 std::string Number(double value) {
   char text[64];
@@ -30,13 +32,16 @@ std::string Number(double value) {
 // "db\misc.txt": economy, combat and research values, commented.
 std::string MiscFile() {
   std::ostringstream out;
-  out << "# Economy: transport capacity, supplies, consumer goods (a divisor), money, build times,\n"
+  out << "# Economy: transport capacity, supplies, consumer goods (a divisor), money, build "
+         "times,\n"
          "# industry, manpower, diplomacy, supply, reinforcement, conquest, province upkeep.\n";
-  static const double economy[29] = {1.0, 1.0, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
-                                     1.0, 1.0, 0.1, 0.1, 0.1, 1.0, 1.0, 0.5, 0.5, 0.5, 1.0, 1.0, 0.5, 1.0};
+  static const double economy[29] = {1.0, 1.0, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+                                     1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.1, 0.1, 0.1,
+                                     1.0, 1.0, 0.5, 0.5, 0.5, 1.0, 1.0, 0.5, 1.0};
   out << "economy = {";
   for (double v : economy) out << " " << Number(v);
-  out << " }\n\n# Combat: unit upkeep, attrition, battle modifiers, leader command limits (26-37),\n"
+  out << " }\n\n# Combat: unit upkeep, attrition, battle modifiers, leader command limits "
+         "(26-37),\n"
          "# convoy protection, attack date, divisions per unit (41), bombardment, hit chances.\n";
   out << "combat = {";
   for (int i = 0; i < 55; ++i) {
@@ -55,8 +60,9 @@ std::string MiscFile() {
 
 std::string DifficultyTable() {
   static const char* const kGroups[6] = {"HUMAN", "AI", "AXIS", "ALLIES", "COMINTERN", "NEUTRAL"};
-  static const char* const kCategories[10] = {"INDUSTRY", "RESOURCES",  "MANPOWER", "RESEARCH",  "ORGANISATION",
-                                              "COMBAT",   "MOVE_SPEED", "DISSENT",  "DIPLOMACY", "INTELLIGENCE"};
+  static const char* const kCategories[10] = {
+      "INDUSTRY", "RESOURCES",  "MANPOWER", "RESEARCH",  "ORGANISATION",
+      "COMBAT",   "MOVE_SPEED", "DISSENT",  "DIPLOMACY", "INTELLIGENCE"};
   std::string rows = "KEY;VERY_EASY;EASY;NORMAL;HARD;VERY_HARD;\r\n";
   for (int g = 0; g < 6; ++g) {
     rows += std::string(kGroups[g]) + ";\r\n";
@@ -78,14 +84,18 @@ std::string DifficultyTable() {
 }
 
 std::string IdeologyMatrix() {
-  static const char* const kAbbreviations[10] = {"NS", "FA", "PA", "SC", "ML", "SL", "SD", "LWR", "LE", "ST"};
+  static const char* const kAbbreviations[10] = {"NS", "FA", "PA",  "SC", "ML",
+                                                 "SL", "SD", "LWR", "LE", "ST"};
   std::string rows = "#;political left 9 to 0 across, democratic 9 to 0 down;\r\n";
   for (int democratic = 9; democratic >= 0; --democratic) {
     for (int left = 9; left >= 0; --left) {
       int index = 4;
-      if (democratic >= 6) index = left >= 6 ? 6 : left >= 3 ? 5 : 3;
-      else if (democratic >= 3) index = left >= 7 ? 7 : left >= 4 ? 4 : 2;
-      else index = left >= 6 ? 9 : left >= 3 ? 8 : left >= 1 ? 1 : 0;
+      if (democratic >= 6)
+        index = left >= 6 ? 6 : left >= 3 ? 5 : 3;
+      else if (democratic >= 3)
+        index = left >= 7 ? 7 : left >= 4 ? 4 : 2;
+      else
+        index = left >= 6 ? 9 : left >= 3 ? 8 : left >= 1 ? 1 : 0;
       rows += kAbbreviations[index];
       rows += ";";
     }
@@ -109,47 +119,55 @@ std::string ResourceValues() {
 
 std::string CostBlock(const char* key, int cost, int time, int manpower, int size) {
   char text[160];
-  std::snprintf(text, sizeof text, "%s = { cost = %d buildtime = %d manpower = %d size = %d }\n", key, cost, time,
-                manpower, size);
+  std::snprintf(text, sizeof text, "%s = { cost = %d buildtime = %d manpower = %d size = %d }\n",
+                key, cost, time, manpower, size);
   return text;
 }
 
 std::string BuildingCosts() {
-  static const char* const kKeys[10] = {"ic",        "coastalfort", "landfort",      "anti_air",        "infra",
-                                        "air_base",  "naval_base",  "radar_station", "nuclear_reactor", "rocket_test"};
+  static const char* const kKeys[10] = {
+      "ic",       "coastalfort", "landfort",      "anti_air",        "infra",
+      "air_base", "naval_base",  "radar_station", "nuclear_reactor", "rocket_test"};
   std::string text = "# cost, build time in days, manpower and size of one level\n";
-  for (int i = 0; i < 10; ++i) text += CostBlock(kKeys[i], 20 + 10 * i, 180 + 30 * (i % 4), i % 3, 1);
+  for (int i = 0; i < 10; ++i)
+    text += CostBlock(kKeys[i], 20 + 10 * i, 180 + 30 * (i % 4), i % 3, 1);
   return text;
 }
 
 std::string ConvoyCosts() {
-  return "# cost, build time in days, manpower and size of one batch\n" + CostBlock("transports", 12, 90, 1, 1) +
-         CostBlock("escorts", 18, 120, 1, 1);
+  return "# cost, build time in days, manpower and size of one batch\n" +
+         CostBlock("transports", 12, 90, 1, 1) + CostBlock("escorts", 18, 120, 1, 1);
 }
 
 std::string DiploCosts() {
-  std::string text = "# the cost of each diplomatic action 0 to 25 (negative: money spent)\ndiplomacy = {";
+  std::string text =
+      "# the cost of each diplomatic action 0 to 25 (negative: money spent)\ndiplomacy = {";
   for (int i = 0; i < 26; ++i) text += " " + std::to_string(-(5 + 5 * (i % 6)));
   return text + " }\n";
 }
 
 std::string Ministers(const CountryTag& country, CRandom& random) {
-  static const char* const kPositions[10] = {"Head of State",    "Head of Government", "Foreign Minister",
-                                             "Minister of Armament", "Minister of Security",
-                                             "Head of Military Intelligence", "Chief of Staff", "Chief of Army",
-                                             "Chief of Navy", "Chief of Air Force"};
-  static const char* const kPersonalities[10] = {"popular figurehead",   "dismal enigma",       "great compromiser",
-                                                 "administrative genius", "back stabber",        "logistics specialist",
-                                                 "school of defence",     "decisive battle doctrine",
-                                                 "open seas doctrine",    "air superiority doctrine"};
-  static const char* const kCategories[10] = {"NS", "FA", "PA", "SC", "ML", "SL", "SD", "LWR", "LE", "ST"};
-  static const char* const kLoyalties[7] = {"Very Low", "Low", "Medium", "High", "Very High", "Undying", "NA"};
+  static const char* const kPositions[10] = {
+      "Head of State",        "Head of Government",   "Foreign Minister",
+      "Minister of Armament", "Minister of Security", "Head of Military Intelligence",
+      "Chief of Staff",       "Chief of Army",        "Chief of Navy",
+      "Chief of Air Force"};
+  static const char* const kPersonalities[10] = {"popular figurehead", "dismal enigma",
+                                                 "great compromiser",  "administrative genius",
+                                                 "back stabber",       "logistics specialist",
+                                                 "school of defence",  "decisive battle doctrine",
+                                                 "open seas doctrine", "air superiority doctrine"};
+  static const char* const kCategories[10] = {"NS", "FA", "PA",  "SC", "ML",
+                                              "SL", "SD", "LWR", "LE", "ST"};
+  static const char* const kLoyalties[7] = {"Very Low",  "Low",     "Medium", "High",
+                                            "Very High", "Undying", "NA"};
   std::string rows = std::string(country.tag) + ";Ruling Cabinet - Start;\r\n";
   const int base = country.id * 1000;
   auto row = [&](int id, int position, int year) {
     char text[400];
-    std::snprintf(text, sizeof text, "%d;%s;%s Minister %d;%d;%s;%s;%s;M%d;\r\n", id, kPositions[position],
-                  country.tag, id % 1000, year, kCategories[random.Next() % 10], kPersonalities[position],
+    std::snprintf(text, sizeof text, "%d;%s;%s Minister %d;%d;%s;%s;%s;M%d;\r\n", id,
+                  kPositions[position], country.tag, id % 1000, year,
+                  kCategories[random.Next() % 10], kPersonalities[position],
                   kLoyalties[random.Next() % 7], id);
     rows += text;
   };
@@ -162,74 +180,116 @@ std::string Ministers(const CountryTag& country, CRandom& random) {
 }
 
 std::string TechTeams(const CountryTag& country, CRandom& random) {
-  static const char* const kSpecialities[8] = {"infantry_focus", "armor_focus",    "naval_engineering",
-                                               "aeronautics",    "electronics",    "industrial_engineering",
-                                               "artillery",      "rocketry"};
+  static const char* const kSpecialities[8] = {
+      "infantry_focus",         "armor_focus", "naval_engineering", "aeronautics", "electronics",
+      "industrial_engineering", "artillery",   "rocketry"};
   std::string rows = std::string(country.tag) + ";\r\n";
   for (int t = 0; t < 3; ++t) {
     char text[256];
-    std::snprintf(text, sizeof text, "%d;%s Works %d;T%d_%d;%d;%d;%d", country.id * 100 + t + 1, country.tag, t + 1,
-                  country.id, t, 3 + random.Next() % 6, 30 + t, 1950);
+    std::snprintf(text, sizeof text, "%d;%s Works %d;T%d_%d;%d;%d;%d", country.id * 100 + t + 1,
+                  country.tag, t + 1, country.id, t, 3 + random.Next() % 6, 30 + t, 1950);
     rows += text;
-    for (int s = 0; s < 32; ++s) rows += ";" + std::string(s < 2 + t ? kSpecialities[(s + t + country.id) % 8] : "");
+    for (int s = 0; s < 32; ++s)
+      rows += ";" + std::string(s < 2 + t ? kSpecialities[(s + t + country.id) % 8] : "");
     rows += ";\r\n";
   }
   return rows;
 }
 
 std::string Leaders(const CountryTag& country, CRandom& random) {
-  std::string rows = "name;id;country;rank3;rank2;rank1;rank0;x;maxskill;traits;skill;experience;loyalty;type;"
-                     "picture;start;end;\r\n";
+  std::string rows =
+      "name;id;country;rank3;rank2;rank1;rank0;x;maxskill;traits;skill;experience;loyalty;type;"
+      "picture;start;end;\r\n";
   for (int l = 0; l < 6; ++l) {
     const int type = l < 4 ? 0 : l == 4 ? 1 : 2;
     const int skill = 1 + random.Next() % 5;
     char text[400];
-    std::snprintf(text, sizeof text, "%s General %d;%d;%s;%d;%d;%d;%d;0;%d;%d;%d;%d;%d;%d;L%d_%d;1930;1970;\r\n",
-                  country.tag, l + 1, country.id * 100 + 50 + l, country.tag, 1920, 1930 + l, 1936 + l, 1940 + l,
-                  skill + 2, random.Next() % 16, skill, skill * 10, random.Next() % 5, type, country.id, l);
+    std::snprintf(text, sizeof text,
+                  "%s General %d;%d;%s;%d;%d;%d;%d;0;%d;%d;%d;%d;%d;%d;L%d_%d;1930;1970;\r\n",
+                  country.tag, l + 1, country.id * 100 + 50 + l, country.tag, 1920, 1930 + l,
+                  1936 + l, 1940 + l, skill + 2, random.Next() % 16, skill, skill * 10,
+                  random.Next() % 5, type, country.id, l);
     rows += text;
   }
   return rows;
 }
 
 std::string RevoltFile() {
-  return "# Countries that can be created during play.\n"
-         "POL = {\n    minimum = { }\n    extra = { }\n    revolt = yes\n    liberate = yes\n}\n"
-         "TUR = {\n    minimum = { }\n    extra = { }\n    revolt = no\n    liberate = yes\n}\n";
+  // A splinter country out of GER's last provinces, and a second one out of ITA's.
+  const World& world = GeneratedWorld();
+  std::string text = "# Countries that can be created during play.\n";
+  struct Splinter {
+    const char* tag;
+    int from;
+    const char* revolt;
+  };
+  for (Splinter splinter : {Splinter{"POL", 3, "yes"}, Splinter{"TUR", 6, "no"}}) {
+    const WorldCountry* from = world.Country(splinter.from);
+    std::string minimum;
+    std::string extra;
+    int capital = 0;
+    if (from && from->provinces.size() >= 3) {
+      const std::vector<int>& p = from->provinces;
+      capital = p[p.size() - 1];
+      minimum = " " + std::to_string(p[p.size() - 1]) + " " + std::to_string(p[p.size() - 2]);
+      extra = " " + std::to_string(p[p.size() - 3]);
+    }
+    text += std::string(splinter.tag) + " = {\n    minimum = {" + minimum + " }\n    extra = {" +
+            extra + " }\n    capital = " + std::to_string(capital) +
+            "\n    revolt = " + splinter.revolt + "\n    liberate = yes\n}\n";
+  }
+  return text;
 }
 
 const char* const kDivisionNames[30] = {
-    "infantry",       "cavalry",         "motorized",       "mechanized",    "light_armor",   "armor",
-    "paratrooper",    "marine",          "bergsjaeger",     "garrison",      "hq",            "militia",
-    "escort",         "multi_role",      "interceptor",     "strategic_bomber", "tactical_bomber",
-    "naval_bomber",   "cas",             "transport_plane", "flying_bomb",   "flying_rocket", "battleship",
-    "light_cruiser",  "heavy_cruiser",   "battlecruiser",   "destroyer",     "carrier",       "submarine",
-    "transport",
+    "infantry",        "cavalry",       "motorized",   "mechanized",
+    "light_armor",     "armor",         "paratrooper", "marine",
+    "bergsjaeger",     "garrison",      "hq",          "militia",
+    "escort",          "multi_role",    "interceptor", "strategic_bomber",
+    "tactical_bomber", "naval_bomber",  "cas",         "transport_plane",
+    "flying_bomb",     "flying_rocket", "battleship",  "light_cruiser",
+    "heavy_cruiser",   "battlecruiser", "destroyer",   "carrier",
+    "submarine",       "transport",
 };
 const char* const kBrigadeNames[15] = {
-    "none",        "artillery",      "sp_artillery",        "rocket_artillery", "sp_rct_artillery",
-    "anti_tank",   "tank_destroyer", "light_armor_brigade", "heavy_armor",      "super_heavy_armor",
-    "armored_car", "anti_air",       "police",              "engineer",         "cag",
+    "none",
+    "artillery",
+    "sp_artillery",
+    "rocket_artillery",
+    "sp_rct_artillery",
+    "anti_tank",
+    "tank_destroyer",
+    "light_armor_brigade",
+    "heavy_armor",
+    "super_heavy_armor",
+    "armored_car",
+    "anti_air",
+    "police",
+    "engineer",
+    "cag",
 };
 
 // One model block; later models of a type are strictly better.
 std::string ModelBlock(int type, int model, bool naval, bool transport) {
   char text[512];
-  std::snprintf(text, sizeof text,
-                "model = {\n    cost = %d\n    buildtime = %d\n    manpower = %d\n    maxspeed = %d\n"
-                "    supplyconsumption = %.1f\n    defaultorganisation = %d\n%s%s}\n",
-                8 + type % 7 + 2 * model, 90 + 10 * (type % 5) + 5 * model, naval ? 0 : 1 + type % 3,
-                4 + type % 6 + model, 0.5 + 0.1 * model, 30 + 5 * model,
-                naval ? "    range = 800\n    distance = 10\n" : "",
-                transport ? "    transportcapability = 10\n" : "");
+  std::snprintf(
+      text, sizeof text,
+      "model = {\n    cost = %d\n    buildtime = %d\n    manpower = %d\n    maxspeed = %d\n"
+      "    supplyconsumption = %.1f\n    defaultorganisation = %d\n%s%s}\n",
+      8 + type % 7 + 2 * model, 90 + 10 * (type % 5) + 5 * model, naval ? 0 : 1 + type % 3,
+      4 + type % 6 + model, 0.5 + 0.1 * model, 30 + 5 * model,
+      naval ? "    range = 800\n    distance = 10\n" : "",
+      transport ? "    transportcapability = 10\n" : "");
   return text;
 }
 
 std::string DivisionFile(int type) {
-  static const int kModels[30] = {3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 1, 1, 1,
-                                  1, 1, 1, 1, 1, 1, 3, 1, 3, 3};
+  static const int kModels[30] = {3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3,
+                                  3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 3, 3};
   std::string text = std::string("# ") + kDivisionNames[type] + " models\n";
-  if (type == 0) text += "allowed_brigades = artillery\nallowed_brigades = anti_tank\nallowed_brigades = engineer\n";
+  if (type == 0)
+    text +=
+        "allowed_brigades = artillery\nallowed_brigades = anti_tank\nallowed_brigades = engineer\n";
   if (type == 5) text += "allowed_brigades = tank_destroyer\nallowed_brigades = heavy_armor\n";
   if (type == 27) text += "allowed_brigades = cag\n";
   for (int m = 0; m < kModels[type]; ++m) text += ModelBlock(type, m, type >= 22, type == 29);
@@ -237,7 +297,8 @@ std::string DivisionFile(int type) {
 }
 
 std::string BrigadeFile(int kind) {
-  return std::string("# ") + kBrigadeNames[kind] + " models\n" + ModelBlock(kind, 0, kind == 14, false);
+  return std::string("# ") + kBrigadeNames[kind] + " models\n" +
+         ModelBlock(kind, 0, kind == 14, false);
 }
 
 std::string UnitModifiers() {
@@ -253,7 +314,8 @@ std::string UnitModifiers() {
 }
 
 std::string Scenario() {
-  std::string text = "name = \"SCENARIO_1936_NAME\"\npanel = \"SCENARIO_1936_PANEL\"\n\nheader = {\n";
+  std::string text =
+      "name = \"SCENARIO_1936_NAME\"\npanel = \"SCENARIO_1936_PANEL\"\n\nheader = {\n";
   text += "    name = \"SCENARIO_1936_NAME\"\n";
   text += "    startdate = { year = 1936 month = january day = 0 hour = 0 }\n";
   text += "    free = yes\n";
@@ -274,11 +336,31 @@ std::string Scenario() {
   text += "    startdate = { year = 1936 month = january day = 0 hour = 0 }\n";
   text += "    enddate = { year = 1947 month = december day = 29 hour = 23 }\n";
   text += "    rules = { production = yes diplomacy = yes technology = yes convoy = yes }\n";
-  text += "    axis = { participant = { GER ITA JAP } }\n";
-  text += "    allies = { participant = { ENG FRA USA } }\n";
-  text += "    comintern = { participant = { SOV } }\n";
+  const World& world = GeneratedWorld();
+  static const char* const kFactions[4] = {"", "axis", "allies", "comintern"};
+  for (int faction = 1; faction <= 3; ++faction) {
+    text += std::string("    ") + kFactions[faction] + " = { participant = {";
+    for (const WorldCountry& country : world.Countries())
+      if (country.faction == faction) text += " " + country.tag;
+    text += " } }\n";
+  }
   text += "    flags = { }\n";
-  text += "}\n\nmap = {\n    no = all\n}\n";
+  // Every slot off the map, then the real provinces back on it.
+  text += "}\n\nmap = {\n    no = all\n";
+  for (int id : world.RealProvinces()) text += "    yes = " + std::to_string(id) + "\n";
+  text += "}\n";
+  // The countries: capital and provinces, owned, controlled and national alike at the start.
+  for (const WorldCountry& country : world.Countries()) {
+    if (country.provinces.empty()) continue;
+    std::string list;
+    for (int id : country.provinces) list += " " + std::to_string(id);
+    text += "\ncountry = {\n    tag = " + country.tag + "\n";
+    text += "    capital = " + std::to_string(country.capital) + "\n";
+    text += "    ownedprovinces = {" + list + " }\n";
+    text += "    controlledprovinces = {" + list + " }\n";
+    text += "    nationalprovinces = {" + list + " }\n";
+    text += "}\n";
+  }
   return text;
 }
 
@@ -309,18 +391,23 @@ bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
   if (!WriteDataFile(root, "db\\diplo_costs.txt", DiploCosts(), error)) return false;
   for (const CountryTag& c : kPlayableCountries) {
     const std::string tag = c.tag;
-    if (!WriteDataFile(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error)) return false;
-    if (!WriteDataFile(root, "db\\tech\\teams\\" + tag + ".csv", TechTeams(c, random), error)) return false;
-    if (!WriteDataFile(root, "db\\leaders\\" + tag + ".csv", Leaders(c, random), error)) return false;
+    if (!WriteDataFile(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error))
+      return false;
+    if (!WriteDataFile(root, "db\\tech\\teams\\" + tag + ".csv", TechTeams(c, random), error))
+      return false;
+    if (!WriteDataFile(root, "db\\leaders\\" + tag + ".csv", Leaders(c, random), error))
+      return false;
   }
   if (!WriteDataFile(root, "db\\revolt.txt", RevoltFile(), error)) return false;
   if (!WriteDataFile(root, "db\\units\\modifiers.csv", UnitModifiers(), error)) return false;
   for (int t = 0; t < 30; ++t)
-    if (!WriteDataFile(root, std::string("db\\units\\divisions\\") + kDivisionNames[t] + ".txt", DivisionFile(t), error))
+    if (!WriteDataFile(root, std::string("db\\units\\divisions\\") + kDivisionNames[t] + ".txt",
+                       DivisionFile(t), error))
       return false;
   if (!WriteDataFile(root, "db\\units\\divisions\\none.txt", "# no models\n", error)) return false;
   for (int k = 0; k < 15; ++k)
-    if (!WriteDataFile(root, std::string("db\\units\\brigades\\") + kBrigadeNames[k] + ".txt", BrigadeFile(k), error))
+    if (!WriteDataFile(root, std::string("db\\units\\brigades\\") + kBrigadeNames[k] + ".txt",
+                       BrigadeFile(k), error))
       return false;
   if (!WriteDataFile(root, "music.ini", "[music]\r\nMUSIC=music\r\n", error)) return false;
   return WriteDataFile(root, "scenarios\\1936.vxg", Scenario(), error);

@@ -18,7 +18,8 @@ GlyphSource::GlyphSource(const std::string& file, int pixelSize) {
   FT_Face face = nullptr;
   const std::string path = std::string(DejaVuFolder()) + "/" + file;
   if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-    _error = "cannot open the font " + path + " (Debian packages fonts-dejavu-core, fonts-dejavu-extra)";
+    _error =
+        "cannot open the font " + path + " (Debian packages fonts-dejavu-core, fonts-dejavu-extra)";
     return;
   }
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));

@@ -170,8 +170,8 @@ const CapitalSeed kCapitals[] = {
     {7, 2380, 300}, {10, 2420, 625}, {11, 3205, 375}, {13, 2120, 440}, {49, 620, 400},
 };
 
-// Sea zones other than the straits: id (0 = next from 2480), seed cell, region, area, whether
-// the zone is open ocean (grows without limit) and its terrain text.
+// Sea zones other than the straits: id (0 = next from 2480), seed cell, region, area, and
+// whether the zone is open ocean (grows without limit).
 struct SeaSeed {
   int id;
   int x, y;
@@ -467,7 +467,7 @@ void WorldBuilder::AssignWater() {
       return;
     }
     _w._cells[c] = static_cast<uint16_t>(id);
-    if (limited) limit[id] = kCoastalReach;
+    if (limited) limit[id] = 3 * kCoastalReach;  // in step costs, about 3 a cell
     frontier.push_back(c);
   };
   int nextSea = 2480;
@@ -485,12 +485,22 @@ void WorldBuilder::AssignWater() {
   seed(kLakeId, 2060, 450, false);
   P(kLakeId).terrain = kRiver;
   const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+  // A step into a cell costs 2 to 5 by smooth noise, so the borders between zones wander; the
+  // cells wait in buckets by distance (the costs are small) and a cell belongs to the first
+  // zone that reaches it.
+  constexpr int kBuckets = 6;
   auto grow = [&](bool useLimits) {
-    for (int level = 1; !frontier.empty(); ++level) {
-      next.clear();
-      for (int c : frontier) {
+    std::vector<int> buckets[kBuckets];
+    buckets[0].swap(frontier);
+    size_t waiting = buckets[0].size();
+    for (int distance = 0; waiting > 0; ++distance) {
+      std::vector<int>& bucket = buckets[distance % kBuckets];
+      next.swap(bucket);
+      bucket.clear();
+      waiting -= next.size();
+      for (int c : next) {
         const int id = _w._cells[c];
-        if (useLimits && level > limit[id]) continue;
+        if (useLimits && distance > limit[id]) continue;
         const int x = c % W, y = c / W;
         for (int k = 0; k < 4; ++k) {
           const int nx = x + dx[k], ny = y + dy[k];
@@ -498,11 +508,13 @@ void WorldBuilder::AssignWater() {
           const int n = CellIndex(nx, ny);
           if (_land[n] || _w._cells[n]) continue;
           _w._cells[n] = static_cast<uint16_t>(id);
-          next.push_back(n);
+          const int step = 2 + static_cast<int>(1.5 * (ValueNoise(nx, ny, 24, 11) + 1.0));
+          buckets[(distance + step) % kBuckets].push_back(n);
+          ++waiting;
         }
       }
-      frontier.swap(next);
     }
+    next.clear();
   };
   grow(true);
   // Water behind the coastal zones' reach joins the zone next to it (never a strait).
@@ -581,8 +593,14 @@ std::string WorldBuilder::NewName(Stream& names) {
   for (;;) {
     std::string name;
     const int count = 2 + (names.Chance(30) ? 1 : 0);
-    for (int i = 0; i < count; ++i)
-      name += kSyllables[names.Below(static_cast<int>(std::size(kSyllables)))];
+    // No syllable twice in a row ("Irdird" reads as a stutter).
+    for (int i = 0, last = -1; i < count; ++i) {
+      const int choices = static_cast<int>(std::size(kSyllables)) - (last >= 0 ? 1 : 0);
+      int syllable = names.Below(choices);
+      if (last >= 0 && syllable >= last) ++syllable;
+      name += kSyllables[syllable];
+      last = syllable;
+    }
     name = Capitalised(name);
     if (_names.insert(name).second) return name;
   }
@@ -820,7 +838,7 @@ void WorldBuilder::Points() {
     if (p.water) continue;
     // Port and beach points: the coast cell nearest the unit point facing the port zone (any
     // sea zone for the beach).
-    int bestPort = -1, bestBeach = -1, portDir = 0, beachDir = 0;
+    int bestPort = -1, bestBeach = -1, beachDir = 0;
     long portDistance = 1L << 40, beachDistance = 1L << 40;
     for (int y = 0; y < bh; ++y)
       for (int x = 0; x < bw; ++x) {
@@ -832,8 +850,7 @@ void WorldBuilder::Points() {
           if (ny < 0 || ny >= H) continue;
           const int other = _w._cells[CellIndex((nx + W) % W, ny)];
           if (other == id || !P(other).sea) continue;
-          if (other == p.portSeaZone && d < portDistance)
-            portDistance = d, bestPort = y * bw + x, portDir = k;
+          if (other == p.portSeaZone && d < portDistance) portDistance = d, bestPort = y * bw + x;
           if (d < beachDistance) beachDistance = d, bestBeach = y * bw + x, beachDir = k;
         }
       }
@@ -842,7 +859,6 @@ void WorldBuilder::Points() {
       p.beachPoint = at(x0 + bestBeach % bw, y0 + bestBeach / bw);
       if (p.beach) p.beachFrame = beachDir * 12;  // the frame of the direction facing the sea
     }
-    (void)portDir;
   }
 }
 

@@ -2,10 +2,10 @@
 #include "tools/datagen/WorldTables.h"
 
 #include <cctype>
-#include <fstream>
 #include <set>
 
 #include "tools/datagen/AreaTags.h"
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
@@ -168,7 +168,6 @@ std::string TerrainTableBytes() {
     out += std::to_string(t) + ";" + kTerrains[t].tableName + ";" + kTerrains[t].cost + kRowEnd;
   return out;
 }
-
 
 bool WriteWorldTables(const std::filesystem::path& root, std::string& error) {
   const World& world = GeneratedWorld();

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/datagen/TextTables.h"
-
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/TextTables.h"
 
 namespace datagen {
 
@@ -33,6 +32,5 @@ bool WriteWorldTables(const std::filesystem::path& root, std::string& error);
 std::vector<TextKey> GeographyKeys();
 // "PROV<id>" of every real province, with its generated name.
 std::vector<TextKey> ProvinceNameKeys();
-
 
 }  // namespace datagen

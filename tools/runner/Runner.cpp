@@ -12,6 +12,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "country/CountryInstall.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -30,14 +31,17 @@ namespace {
 
 double gSimulatedSeconds = 0;
 
-uint32_t SimulatedMilliseconds() { return static_cast<uint32_t>(static_cast<int64_t>(gSimulatedSeconds * 1000.0)); }
+uint32_t SimulatedMilliseconds() {
+  return static_cast<uint32_t>(static_cast<int64_t>(gSimulatedSeconds * 1000.0));
+}
 
 // No human player here, so nobody holds the clock.
 bool NobodyPauses() { return false; }
 
 std::string DateText(const CDate& date) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00", date.year, date.month + 1, date.day + 1, date.hour);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00", date.year, date.month + 1,
+                date.day + 1, date.hour);
   return text;
 }
 
@@ -83,6 +87,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
+  InstallCountryLinks();
   InstallWorldLinks();
   InitTimer(15);
   gGlobal.Init();
@@ -99,7 +104,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   const int hourLimit = options.days * 24 + 48;
   int day = 0;
   for (int step = 0; day < options.days && step < hourLimit * 4; ++step) {
-    gSimulatedSeconds += 0.015 * GameSpeed[options.speed < 0 ? 0 : options.speed > 7 ? 7 : options.speed];
+    gSimulatedSeconds += 0.015 * GameSpeed[options.speed < 0   ? 0
+                                           : options.speed > 7 ? 7
+                                                               : options.speed];
     Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
     gpTimer->Poll();
     gEventScheduler.ProcessAll();

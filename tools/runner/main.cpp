@@ -11,10 +11,14 @@
 int main(int argc, char** argv) {
   runner::Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--days") == 0) options.days = std::atoi(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--seed") == 0) options.seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-    else if (std::strcmp(argv[i], "--speed") == 0) options.speed = std::atoi(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--scenario") == 0) options.scenario = argv[i + 1];
+    if (std::strcmp(argv[i], "--days") == 0)
+      options.days = std::atoi(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--seed") == 0)
+      options.seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+    else if (std::strcmp(argv[i], "--speed") == 0)
+      options.speed = std::atoi(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--scenario") == 0)
+      options.scenario = argv[i + 1];
     else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return 2;
@@ -26,8 +30,9 @@ int main(int argc, char** argv) {
     });
     std::printf("loaded %s\n", options.scenario.c_str());
     std::printf("final %s %016" PRIx64 "\n", result.finalDate.c_str(), result.finalDigest);
-    std::printf("game hours %d in %.3f s: %.0f game hours per second; peak memory %ld KiB\n", result.hours,
-                result.seconds, result.seconds > 0 ? result.hours / result.seconds : 0.0, result.peakKilobytes);
+    std::printf("game hours %d in %.3f s: %.0f game hours per second; peak memory %ld KiB\n",
+                result.hours, result.seconds,
+                result.seconds > 0 ? result.hours / result.seconds : 0.0, result.peakKilobytes);
     return result.days == options.days ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "runner: %s\n", failure.what());

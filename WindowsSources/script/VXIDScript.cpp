@@ -1,7 +1,7 @@
 // The script form of an object id: { type = t id = n }, a country as its tag.
 #include "core/Debug.h"
 #include "core/VXID.h"
-#include "savefiles/Script.h"
+#include "script/Script.h"
 #include "script/Parser.h"
 
 CLScript* CVXID::GetScript() const { return new CLID(*this); }

@@ -1,5 +1,5 @@
 // The script tree's nodes and their writing.
-#include "savefiles/Script.h"
+#include "script/Script.h"
 
 #include <cstdio>
 #include <cstring>

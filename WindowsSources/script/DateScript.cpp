@@ -1,6 +1,6 @@
 // The script form of a game date: year, month (by name or number), day and hour.
 #include "core/Date.h"
-#include "savefiles/Script.h"
+#include "script/Script.h"
 #include "script/Parser.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/Text.h"
-#include "savefiles/Script.h"
+#include "script/Script.h"
 #include "script/Parser.h"
 
 inline CLScript* TreeLiteral(const CToken& token);

@@ -1,6 +1,6 @@
 // The script form of a point: x and y.
 #include "core/Point.h"
-#include "savefiles/Script.h"
+#include "script/Script.h"
 #include "script/Parser.h"
 
 CLScript* CPoint::GetScript() const {

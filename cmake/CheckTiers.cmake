@@ -1,0 +1,148 @@
+# The include check of the tiers: a source file includes only its own tier and those below.
+#   cmake -DROOT=<source tree> -P CheckTiers.cmake        fails listing every upward include
+#   cmake -DSELFTEST=ON -P CheckTiers.cmake               checks the checker on a small tree
+#                                                         written into the current folder
+# Tiers, lowest first: the platform (Shared/*, in the order below: each folder includes only
+# itself and those before it, so the platform has no cycles); core; script; the world (its folders
+# call each other as the game's subsystems do); the interface (the same among its folders); the
+# program (MacSource). An upward call goes through an entry point the upper folder fills
+# (script/ScriptLinks.h, session/EventHooks.h, WindowsCompat/PrefsLinks.h, ...).
+# Every folder the layout plans is here, built yet or not; a source folder missing from the table
+# fails the check until it is given its tier.
+set(platform WindowsCompat Elements RenderStuff DirectXCompat GameWrapper)
+set(world session map country military combat politics savefiles history ai)
+set(interface graphics mapview infowindows messages frontend reports multiplayer)
+
+set(rank 0)
+foreach(folder IN LISTS platform)
+  set(tier_${folder} ${rank})
+  math(EXPR rank "${rank} + 1")
+endforeach()
+set(tier_core 10)
+set(tier_script 20)
+foreach(folder IN LISTS world)
+  set(tier_${folder} 30)
+endforeach()
+foreach(folder IN LISTS interface)
+  set(tier_${folder} 40)
+endforeach()
+set(tier_MacSource 50)
+set(tier_names "0;1;2;3;4;10;20;30;40;50")
+set(tier_label_0 "platform (WindowsCompat)")
+set(tier_label_1 "platform (Elements)")
+set(tier_label_2 "platform (RenderStuff)")
+set(tier_label_3 "platform (DirectXCompat)")
+set(tier_label_4 "platform (GameWrapper)")
+set(tier_label_10 "core")
+set(tier_label_20 "script")
+set(tier_label_30 "world")
+set(tier_label_40 "interface")
+set(tier_label_50 "program")
+
+# The folder a path below the root belongs to: Shared/X/... and WindowsSources/X/... give X.
+function(folder_of path out)
+  string(REGEX MATCH "^(Shared|WindowsSources)/([^/]+)/" matched "${path}")
+  if(matched)
+    set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  elseif(path MATCHES "^MacSource/")
+    set(${out} MacSource PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Every upward include under root, as "file: text" lines in the out variable.
+function(check_tiers root out)
+  set(problems "")
+  file(GLOB_RECURSE sources RELATIVE "${root}" LIST_DIRECTORIES false
+       "${root}/Shared/*.h" "${root}/Shared/*.cpp" "${root}/Shared/*.c" "${root}/Shared/*.def"
+       "${root}/WindowsSources/*.h" "${root}/WindowsSources/*.cpp" "${root}/WindowsSources/*.c"
+       "${root}/WindowsSources/*.def" "${root}/MacSource/*.h" "${root}/MacSource/*.cpp")
+  list(SORT sources)
+  foreach(source IN LISTS sources)
+    folder_of("${source}" own)
+    if(NOT DEFINED tier_${own})
+      list(APPEND problems "${source}: the folder ${own} has no tier (add it to cmake/CheckTiers.cmake)")
+      continue()
+    endif()
+    set(own_tier ${tier_${own}})
+    file(STRINGS "${root}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" target "${line}")
+      if(NOT target MATCHES "/")
+        continue()  # beside the file itself
+      endif()
+      string(REGEX REPLACE "^(Shared|WindowsSources)/" "" target "${target}")
+      string(REGEX MATCH "^[^/]+" first "${target}")
+      if(first STREQUAL "tests" OR first STREQUAL "tools" OR first STREQUAL "bench" OR
+         first STREQUAL "fuzz")
+        list(APPEND problems "${source}: includes ${target} (game code never includes ${first}/)")
+        continue()
+      endif()
+      if(NOT DEFINED tier_${first})
+        if(IS_DIRECTORY "${root}/Shared/${first}" OR IS_DIRECTORY "${root}/WindowsSources/${first}")
+          list(APPEND problems "${source}: includes ${target}, whose folder has no tier")
+        endif()
+        continue()  # an outside library's header
+      endif()
+      set(target_tier ${tier_${first}})
+      if(target_tier GREATER own_tier)
+        list(APPEND problems
+             "${source}: includes ${target}: ${tier_label_${target_tier}} is above ${tier_label_${own_tier}}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${problems}" PARENT_SCOPE)
+endfunction()
+
+if(SELFTEST)
+  # A small tree with one include of each kind: the check finds exactly the wrong ones.
+  set(tree "${CMAKE_CURRENT_BINARY_DIR}/tree")
+  file(REMOVE_RECURSE "${tree}")
+  file(WRITE "${tree}/WindowsSources/core/Up.cpp" "#include \"script/Parser.h\"\n")
+  file(WRITE "${tree}/WindowsSources/core/Down.cpp"
+       "#include \"WindowsCompat/Logging.h\"\n#include \"Local.h\"\n#include <SDL.h>\n")
+  file(WRITE "${tree}/Shared/WindowsCompat/Up.cpp" "  #  include \"Elements/Prefs.h\"\n")
+  file(WRITE "${tree}/Shared/Elements/Down.cpp" "#include \"WindowsCompat/Paths.h\"\n")
+  file(WRITE "${tree}/WindowsSources/session/Side.cpp" "#include \"map/Province.h\"\n")
+  file(WRITE "${tree}/WindowsSources/map/Side.cpp" "#include \"session/event.h\"\n")
+  file(WRITE "${tree}/WindowsSources/map/Up.cpp" "#include \"mapview/MapView.h\"\n")
+  file(WRITE "${tree}/WindowsSources/mapview/Down.cpp"
+       "#include \"WindowsSources/country/Country.h\"\n#include \"frontend/Menu.h\"\n")
+  file(WRITE "${tree}/WindowsSources/script/Test.cpp" "#include \"tests/core/Fixture.h\"\n")
+  file(WRITE "${tree}/WindowsSources/newfolder/New.cpp" "// nothing\n")
+  file(WRITE "${tree}/MacSource/main.cpp" "#include \"GameWrapper/mainWrapper.h\"\n")
+  check_tiers("${tree}" problems)
+  set(wanted
+    "Shared/WindowsCompat/Up.cpp: includes Elements/Prefs.h"
+    "WindowsSources/core/Up.cpp: includes script/Parser.h"
+    "WindowsSources/map/Up.cpp: includes mapview/MapView.h"
+    "WindowsSources/newfolder/New.cpp: the folder newfolder has no tier"
+    "WindowsSources/script/Test.cpp: includes tests/core/Fixture.h")
+  list(LENGTH problems found)
+  list(LENGTH wanted count)
+  if(NOT found EQUAL count)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "the check found ${found} problems, ${count} expected:\n  ${text}")
+  endif()
+  foreach(text IN LISTS wanted)
+    string(FIND "${problems}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the check missed: ${text}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE "${tree}")
+  message(STATUS "The tier check finds what it should")
+  return()
+endif()
+
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckTiers.cmake")
+endif()
+check_tiers("${ROOT}" problems)
+if(problems)
+  list(LENGTH problems count)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "${count} include(s) cross a tier upward:\n  ${text}")
+endif()
+message(STATUS "Every include stays within its tier or goes below it")

@@ -1,0 +1,163 @@
+// Tests of the country on the map: capital and substitute capital, distances, travel times, the
+// home area, access and the survey of its provinces, on the map tests' small world.
+#include <cmath>
+
+#include "../map/MapFixture.h"
+#include "country/CountryLinks.h"
+
+namespace {
+
+using namespace fx;
+
+class CountryMapTest : public MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    saved_ = gCountryLinks;
+  }
+  void TearDown() override {
+    gCountryLinks = saved_;
+    MapWorld::TearDown();
+  }
+  static void At(int province, int x, int y) {
+    P(province).SetPoints(CMapPoint{x, y}, CMapPoint{x, y});
+  }
+  CCountryLinks saved_;
+};
+
+TEST_F(CountryMapTest, TheMapDistanceWrapsAroundTheWorld) {
+  At(A1, 100, 500);
+  At(B3, 20100, 500);
+  At(B4, 100, 3500);
+  EXPECT_NEAR(CVXCountry::GetDistance(A1, B3), 9952.0f / 100.0f * 0.66f, 1e-3f);
+  EXPECT_NEAR(CVXCountry::GetDistance(B3, A1), 9952.0f / 100.0f * 0.66f, 1e-3f);
+  EXPECT_NEAR(CVXCountry::GetDistance(A1, B4), 3000.0f / 100.0f * 0.66f, 1e-3f);
+  EXPECT_EQ(CVXCountry::GetDistance(A1, A1), 0.0f);
+  EXPECT_EQ(CVXCountry::GetDistance(A1, 9999), 0.0f) << "no province, no distance";
+  // Travel time: 19.8 map units at speed 10 are 1425.6 hours, whole hours kept.
+  const CDate time = C(1)->GetMovementTime(A1, B4, 10);
+  EXPECT_EQ(time.GetHours(), 1425);
+}
+
+TEST_F(CountryMapTest, CapitalsAndTheSubstituteCapital) {
+  CVXCountry* three = C(3);
+  three->SetCapital();
+  EXPECT_EQ(three->m_Capital, 399) << "a country without provinces";
+  EXPECT_EQ(three->m_ActingCapital, 399);
+
+  CVXCountry* one = C(1);
+  one->m_Capital = A1;
+  one->SetCapital();
+  EXPECT_EQ(one->m_ActingCapital, A1);
+  EXPECT_FALSE(one->UpdateCapital()) << "the capital is held";
+  // The capital falls; the acting capital, the best controlled province, takes over.
+  At(A1, 0, 0);
+  At(A2, 100, 0);
+  At(ISLAND, 5000, 0);
+  one->m_NationalProvinces.AddTail(ISLAND);
+  Hold(A1, 1, 2);
+  EXPECT_TRUE(one->UpdateCapital());
+  EXPECT_EQ(one->m_ActingCapital, ISLAND) << "a national province scores 100 more";
+  EXPECT_EQ(one->GetActingCapital(), ISLAND);
+  // While the acting capital is held, nothing changes; when it falls too, a new one is chosen.
+  EXPECT_FALSE(one->UpdateCapital());
+  Hold(ISLAND, 1, 2);
+  EXPECT_TRUE(one->UpdateCapital());
+  EXPECT_EQ(one->m_ActingCapital, A2);
+  // With the capital back the capital is the acting one.
+  Hold(A1, 1, 1);
+  EXPECT_EQ(one->GetActingCapital(), A1);
+  EXPECT_EQ(one->GetCapitalProvince(), &P(A1));
+  // The rebels are no real country: nothing is looked for.
+  EXPECT_FALSE(MakeCountry(REBEL_COUNTRY)->UpdateCapital());
+}
+
+TEST_F(CountryMapTest, CapitalDistances) {
+  At(A1, 0, 0);
+  At(B3, 0, 1000);
+  C(1)->m_Capital = A1;
+  C(2)->m_Capital = B3;
+  C(1)->CalculateDistances();
+  EXPECT_NEAR(C(1)->m_CapitalDistances[2], 6.6f, 1e-4f);
+  EXPECT_EQ(C(1)->m_CapitalDistances[3], 9999.0f) << "no capital";
+  EXPECT_EQ(C(1)->m_CapitalDistances[50], 9999.0f) << "no country";
+  EXPECT_EQ(C(1)->m_CapitalDistances[1], 0.0f);
+}
+
+TEST_F(CountryMapTest, TheNextBombFollowsTheReactor) {
+  CVXCountry* one = C(1);
+  CDate bomb{};
+  bomb.year = 1940;
+  one->m_NextNuke = bomb;
+  one->m_bABombProduction = true;
+  P(A2).SetBuilding(PROJECT_NUCLEAR_REACTOR, new CBuilding(PROJECT_NUCLEAR_REACTOR, A2, 10.0f));
+  EXPECT_EQ(one->GetNuclearCapacity(), 10);
+  EXPECT_EQ(one->GetNextNuke().GetHours() - bomb.GetHours(), 80 * 24);
+  one->m_bDoubleNukeProd = true;
+  EXPECT_EQ(one->GetNextNuke().GetHours() - bomb.GetHours(), 40 * 24);
+  P(A2).GetBuilding(PROJECT_NUCLEAR_REACTOR)->SetSize(5.0f);
+  EXPECT_EQ(one->GetNextNuke().GetHours(), 0);
+  EXPECT_EQ(one->GetRocketCapacity(), 0);
+}
+
+TEST_F(CountryMapTest, TheSurveyFindsNeighboursBordersAndClaims) {
+  CVXCountry* one = C(1);
+  CVXCountry* two = C(2);
+  one->m_NationalProvinces.AddTail(B4);
+  one->m_Claims[3] = true;  // cleared by the survey
+  one->RefreshKnowledge();
+  EXPECT_TRUE(one->m_Claims[2]) << "country 2 owns one of its national provinces";
+  EXPECT_FALSE(one->m_Claims[3]);
+  // A2's usable neighbours: A1 (own) and B3 across the river (usable: it comes before the lake).
+  EXPECT_TRUE(one->m_Neighbours[2]);
+  EXPECT_FLOAT_EQ(one->m_BorderShares[2], 1.0f);
+  two->RefreshKnowledge();
+  EXPECT_TRUE(two->m_Neighbours[1]);
+  EXPECT_FALSE(two->m_Neighbours[0]);
+  EXPECT_FLOAT_EQ(two->m_BorderShares[1], 1.0f);
+}
+
+TEST_F(CountryMapTest, HomeProvincesOfFriendsButNotOfEnemies) {
+  CVXOwnerArea::InitAllOwnerAreas();
+  C(1)->m_Capital = A1;
+  C(2)->m_Capital = B3;
+  EXPECT_TRUE(C(1)->IsHomeProvince(P(A2)));
+  EXPECT_FALSE(C(1)->IsHomeProvince(P(ISLAND))) << "another land area";
+  EXPECT_TRUE(C(1)->IsHomeProvince(P(B4))) << "the home area of a country it is not at war with";
+  SetWar(1, 2, true);
+  EXPECT_FALSE(C(1)->IsHomeProvince(P(B4)));
+}
+
+TEST_F(CountryMapTest, AccessToProvinces) {
+  EXPECT_TRUE(C(1)->HaveAccess(P(A1), false)) << "its own";
+  EXPECT_FALSE(C(1)->HaveAccess(P(B3), false));
+  C(1)->m_pDiplomacy->GetRelation(2)->SetAccess(true);
+  EXPECT_TRUE(C(1)->HaveAccess(P(B3), false)) << "military access";
+  C(1)->m_pDiplomacy->GetRelation(2)->SetAccess(false);
+  C(2)->m_pDiplomacy->m_Master = 1;
+  EXPECT_TRUE(C(1)->HaveAccess(P(B3), false)) << "its puppet's";
+  C(2)->m_pDiplomacy->m_Master = 0;
+  EXPECT_TRUE(C(1)->HaveAccess(P(SEA_ATL1), false)) << "open sea";
+  EXPECT_TRUE(C(1)->IsControlling(A1));
+  EXPECT_FALSE(C(1)->IsControlling(B3));
+  EXPECT_TRUE(C(2)->IsOwning(B4));
+  EXPECT_FALSE(C(2)->IsOwning(5000));
+}
+
+TEST_F(CountryMapTest, RedeploymentWithoutTransportCapacityTakesTwentyTimesTheBaseDays) {
+  static int divisions = 2;
+  gCountryLinks.UnitProvince = [](const CVXUnit*) { return static_cast<int>(A1); };
+  gCountryLinks.UnitDivisionCount = [](const CVXUnit*) { return divisions; };
+  At(A1, 0, 0);
+  At(B4, 0, 1000);
+  CVXCountry* one = C(1);
+  auto* unit = reinterpret_cast<CVXUnit*>(&divisions);
+  const float base = 6.6f * 0.6f + 8.0f;  // 11.96 days
+  one->m_TransportCapacity = 0;
+  EXPECT_EQ(one->CalcRedepDays(unit, B4), static_cast<int>(std::round(base / 0.05f / 0.5f)));
+  one->m_TransportCapacity = 100;
+  EXPECT_EQ(one->CalcRedepDays(unit, B4), static_cast<int>(std::round(base / 1.0f / 0.5f)));
+  EXPECT_EQ(one->CalcRedepDays(nullptr, B4), 0);
+}
+
+}  // namespace
