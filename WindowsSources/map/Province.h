@@ -254,6 +254,11 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int GetPortSeaZone() const { return _PortSeaZone; }
   bool HasPortFlag() const { return _PortFlag != 0; }
   CVXPort* GetPort() const { return _pPort; }
+  void SetPortData(bool port, int seaZone) {
+    _PortFlag = port ? 1 : 0;
+    _PortSeaZone = seaZone;
+  }
+  void SetBeach(bool beach) { _Beach = beach ? 1 : 0; }
   int GetSupplier() const { return _Supplier; }
   void SetSupplier(int supplier) { _Supplier = supplier; }
   int GetVictoryPoints() const { return _VictoryPoints; }
