@@ -13,12 +13,20 @@
 
 namespace {
 
+// The benchmark's own temporary folder, removed when the program ends.
+struct TempFolder {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("bench_movie_" + std::to_string(getpid()));
+  TempFolder() { std::filesystem::create_directories(path); }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+TempFolder gFolder;
+
 constexpr int kWidth = 1024, kHeight = 768;
 
 const std::string& ClipFile() {
   static const std::string path = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("bench_movie_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const auto& dir = gFolder.path;
     std::string error;
     datagen::WriteMovieClip(dir / "clip.mov", kWidth, kHeight, 25, 25, error);
     return (dir / "clip.mov").string();

@@ -13,11 +13,19 @@
 
 namespace {
 
+// The benchmark's own temporary folder, removed when the program ends.
+struct TempFolder {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("bench_sound_" + std::to_string(getpid()));
+  TempFolder() { std::filesystem::create_directories(path); }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+TempFolder gFolder;
+
 // A half-second effect of the generator's kind in a temporary folder.
 const std::string& EffectFile() {
   static const std::string path = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("bench_sound_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    const auto& dir = gFolder.path;
     std::vector<int16_t> samples(11025);
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t((i * 37) % 20000 - 10000);
     std::string error;
