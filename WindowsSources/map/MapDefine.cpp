@@ -26,7 +26,7 @@ int CMapDefine::ParseFields(CVXParser& parser) {
       return 0;
     }
     if (result != PARSE_STATEMENT) continue;
-    const int key = parser.GetKey().type;
+    const CVXTokenType key = parser.GetKey().type;
     const CToken& value = parser.GetValue();
     if (key == KW_NO || key == KW_YES) {
       const bool off = key == KW_NO;

@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Random.h"
 #include "country/CountryInstall.h"
+#include "map/PathInstall.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -88,6 +89,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
   InstallCountryLinks();
+  InstallPathLinks();
   InstallWorldLinks();
   InitTimer(15);
   gGlobal.Init();
