@@ -190,6 +190,8 @@ void MoveCentre(CWeatherPattern* pattern, int province) {
 
 void CWeather::Update(int seed) {
   if (_bStatic) return;
+  // Without the province array there is no weather to change (and nothing is drawn).
+  if (CGameMapProvince::Province == nullptr) return;
   vxsrand(static_cast<uint32_t>(seed));
   const int month = Month();
   int onMap = 0;
@@ -328,6 +330,7 @@ void CWeather::Update(int seed) {
 }
 
 void CWeather::StartPattern(CWeatherPattern* pattern, int seed) {
+  if (CGameMapProvince::Province == nullptr) return;
   int start = Mod(seed, 2607) + 1;
   if (start <= 0) start = 1;
   if (start > 2607) start = 2607;
