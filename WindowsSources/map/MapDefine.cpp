@@ -12,7 +12,13 @@ CMapDefine CMapDefine::_Define;
 namespace {
 
 void SetAll(bool off) {
-  for (int id = 0; id < PROVINCE_ROWS; ++id) CProvince::GetProvince(id)->SetOffMap(off);
+  for (int id = 0; id < PROVINCE_ROWS; ++id)
+    if (CProvince* p = CProvince::GetProvince(id)) p->SetOffMap(off);
+}
+
+bool IsOff(int id) {
+  const CProvince* p = CProvince::GetProvince(id);
+  return p != nullptr && p->IsOffMap();
 }
 
 }  // namespace
@@ -26,7 +32,7 @@ int CMapDefine::ParseFields(CVXParser& parser) {
       return 0;
     }
     if (result != PARSE_STATEMENT) continue;
-    const int key = parser.GetKey().type;
+    const CVXTokenType key = parser.GetKey().type;
     const CToken& value = parser.GetValue();
     if (key == KW_NO || key == KW_YES) {
       const bool off = key == KW_NO;
@@ -50,14 +56,14 @@ CLScript* CMapDefine::GetScript() const {
   CLSList* list = new CLSList;
   int off = 0;
   for (int id = 0; id < PROVINCE_ROWS; ++id)
-    if (CProvince::GetProvince(id)->IsOffMap()) ++off;
+    if (IsOff(id)) ++off;
   if (off < 1305) {
     for (int id = 0; id < PROVINCE_ROWS; ++id)
-      if (CProvince::GetProvince(id)->IsOffMap()) list->Append(new CLSymbol(KW_NO, new CLInteger(id)));
+      if (IsOff(id)) list->Append(new CLSymbol(KW_NO, new CLInteger(id)));
   } else {
     list->Append(new CLSymbol(KW_NO, new CLIdentifier(static_cast<CVXTokenType>(KW_ALL))));
     for (int id = 0; id < PROVINCE_ROWS; ++id)
-      if (!CProvince::GetProvince(id)->IsOffMap()) list->Append(new CLSymbol(KW_YES, new CLInteger(id)));
+      if (!IsOff(id)) list->Append(new CLSymbol(KW_YES, new CLInteger(id)));
   }
   if (IsLimited()) {
     list->Append(new CLSymbol(KW_TOP, top.GetScript()));

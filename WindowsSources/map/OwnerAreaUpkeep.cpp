@@ -1,5 +1,8 @@
 // Land owner areas follow a change of controller: the province leaves the old controller's area
 // (which may vanish or fall apart) and joins, and may merge, areas of the new controller.
+#include <algorithm>
+#include <vector>
+
 #include "country/Country.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
@@ -116,47 +119,74 @@ void CVXLandArea::NotifyOwnerChanged(CProvince& p, CVXCountry* newC, CVXCountry*
   k->CalculateBestPort();
 }
 
+// The provinces left in the area are flooded again from the lost province's neighbours, so every
+// connected part becomes an area of its own: an area is always one connected group (the same
+// groups a rebuild from scratch finds), even where a part still touches the lost province only
+// through a long way round.
 void CVXLandArea::TrySplit(CProvince& lost, CVXCountry& c) {
-  const int count = lost.GetUsableNeighborCount();
-  int k = 0;
-  for (int i = 0; i < count; ++i) {
+  std::vector<CProvince*> members;
+  for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) members.push_back(*it);
+  for (CProvince* m : members) m->SetOwnerArea(nullptr);
+  _Provinces.RemoveAll();
+  std::vector<CProvince*> seeds;
+  for (int i = 0; i < lost.GetUsableNeighborCount(); ++i) {
     CProvince* n = lost.GetNeighbor(i);
-    if (n != nullptr && n->GetController() == &c) {
-      n->SetOwnerArea(nullptr);
-      ++k;
-    }
+    if (n != nullptr && n->GetController() == &c && std::find(members.begin(), members.end(), n) != members.end())
+      seeds.push_back(n);
   }
-  for (int i = 0; i < count; ++i) {
-    CProvince* n = lost.GetNeighbor(i);
-    if (n == nullptr || n->GetController() != &c || n->GetOwnerArea() != nullptr) continue;
-    CVXOwnerArea* g = GetAdjacentArea(*n, c);
-    if (g == nullptr) {
-      if (k == _Provinces.GetSize()) Spread(*this, *n, c);
-    } else if (g == this) {
-      Spread(*this, *n, c);
-    } else if (CVXLandArea* land = g->GetLandArea()) {
-      Spread(*land, *n, c);
-    }
+  seeds.insert(seeds.end(), members.begin(), members.end());
+  std::vector<CVXLandArea*> parts;
+  for (CProvince* seed : seeds) {
+    if (seed->GetOwnerArea() != nullptr) continue;
+    CVXLandArea* part = parts.empty() ? this : new CVXLandArea;
+    part->BuildArea(*seed);
+    parts.push_back(part);
   }
-  for (int i = 0; i < count; ++i) {
-    CProvince* n = lost.GetNeighbor(i);
-    if (n == nullptr || n->GetController() != &c || n->GetOwnerArea() != nullptr) continue;
-    CVXOwnerArea* g = GetAdjacentArea(*n, c);
-    CVXLandArea* target = g != nullptr ? g->GetLandArea() : nullptr;
-    const bool made = g == nullptr;
-    if (made) target = new CVXLandArea;
-    if (target == nullptr) continue;  // next to an area of another kind: left as the rules say
-    Spread(*target, *n, c);
-    if (made) {
-      for (auto it = target->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
-        CVXNeighborArea* e = *it;
-        const int taken = e->count;
-        ModifyNeighborCount(*e->area, -taken);
-        e->area->ModifyNeighborCount(*this, -taken);
+  if (parts.size() < 2) {
+    CalculateBestPort();
+    return;
+  }
+  // The contacts of the whole are counted again, part by part, on both sides.
+  std::vector<CVXOwnerArea*> others;
+  for (auto it = _Neighbors.Head(); !it.IsNone(); it = it.Next()) {
+    others.push_back((*it)->area);
+    TakeOut(*(*it)->area, *this);
+  }
+  _Neighbors.DeleteAll();
+  for (CVXLandArea* part : parts) {
+    for (auto it = part->_Provinces.Head(); !it.IsNone(); it = it.Next()) {
+      CProvince* p = *it;
+      for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
+        CProvince* n = p->GetNeighbor(i);
+        CVXOwnerArea* a = n ? n->GetOwnerArea() : nullptr;
+        if (a != nullptr && a != part) part->ModifyNeighborCount(*a, +1);
       }
-      UpdateSuppliers(*target);
-      MapCountry::AddLandArea(c, *target);
     }
+  }
+  std::sort(others.begin(), others.end());
+  for (CVXLandArea* part : parts)
+    for (auto it = part->_Neighbors.Head(); !it.IsNone(); it = it.Next())
+      if (std::find(parts.begin(), parts.end(), (*it)->area) == parts.end()) others.push_back((*it)->area);
+  std::sort(others.begin(), others.end());
+  others.erase(std::unique(others.begin(), others.end()), others.end());
+  for (CVXOwnerArea* other : others) {
+    if (std::find(parts.begin(), parts.end(), other) != parts.end()) continue;
+    std::vector<int> counts(parts.size(), 0);
+    for (auto it = other->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
+      CProvince* p = *it;
+      for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
+        CProvince* n = p->GetNeighbor(i);
+        CVXOwnerArea* a = n ? n->GetOwnerArea() : nullptr;
+        auto at = std::find(parts.begin(), parts.end(), a);
+        if (at != parts.end()) ++counts[at - parts.begin()];
+      }
+    }
+    for (size_t k = 0; k < parts.size(); ++k)
+      if (counts[k] > 0) other->ModifyNeighborCount(*parts[k], counts[k]);
+  }
+  for (size_t k = 1; k < parts.size(); ++k) {
+    UpdateSuppliers(*parts[k]);
+    MapCountry::AddLandArea(c, *parts[k]);
   }
 }
 

@@ -57,7 +57,7 @@ void StormRule(CProvince& p, int r, int calm, int storm, int tropical) {
 
 const char* const kNames[7] = {"WEATHER_CLEAR",   "WEATHER_FROZEN",   "WEATHER_RAINING", "WEATHER_SNOWING",
                                "WEATHER_STORM",   "WEATHER_BLIZZARD", "WEATHER_MUDDY"};
-const int kTokens[7] = {KW_CLEAR, KW_WINTER, KW_RAINING, KW_SNOWING, KW_STORM, KW_BLIZZARD, KW_MUDDY};
+const CVXTokenType kTokens[7] = {KW_CLEAR, KW_WINTER, KW_RAINING, KW_SNOWING, KW_STORM, KW_BLIZZARD, KW_MUDDY};
 
 }  // namespace
 
@@ -135,7 +135,9 @@ int CWeather::FindType(const CToken& token) {
   return WEATHER_NONE;
 }
 
-int CWeather::GetToken(int weather) { return weather >= 1 && weather <= 6 ? kTokens[weather] : KW_CLEAR; }
+int CWeather::GetToken(int weather) {
+  return static_cast<int>(weather >= 1 && weather <= 6 ? kTokens[weather] : CVXTokenType{KW_CLEAR});
+}
 
 const char* CWeather::GetName(int weather) {
   return weather >= 0 && weather <= 6 ? TextStrings.GetString(kNames[weather]) : "";
@@ -188,6 +190,8 @@ void MoveCentre(CWeatherPattern* pattern, int province) {
 
 void CWeather::Update(int seed) {
   if (_bStatic) return;
+  // Without the province array there is no weather to change (and nothing is drawn).
+  if (CGameMapProvince::Province == nullptr) return;
   vxsrand(static_cast<uint32_t>(seed));
   const int month = Month();
   int onMap = 0;
@@ -326,6 +330,7 @@ void CWeather::Update(int seed) {
 }
 
 void CWeather::StartPattern(CWeatherPattern* pattern, int seed) {
+  if (CGameMapProvince::Province == nullptr) return;
   int start = Mod(seed, 2607) + 1;
   if (start <= 0) start = 1;
   if (start > 2607) start = 2607;
@@ -393,7 +398,7 @@ int CWeather::ParseFields(CVXParser& parser) {
   for (;;) {
     const int result = parser.ParseBlockStatement();
     if (result != PARSE_STATEMENT) return 0;  // its "}" taken, or the end of the file
-    const int key = parser.GetKey().type;
+    const CVXTokenType key = parser.GetKey().type;
     if (key == KW_STATIC) {
       _bStatic = parser.GetValue().type == KW_YES;
     } else if (key == KW_PATTERN && parser.GetValue().type == TOK_LBRACE) {
@@ -422,7 +427,7 @@ int CWeatherPattern::ParseFields(CVXParser& parser) {
   for (;;) {
     const int result = parser.ParseBlockStatement();
     if (result != PARSE_STATEMENT) break;
-    const int key = parser.GetKey().type;
+    const CVXTokenType key = parser.GetKey().type;
     const char* text = parser.GetValue().text;
     if (key == KW_ID && parser.GetValue().type == TOK_LBRACE) {
       CVXID id;
@@ -448,7 +453,7 @@ int CWeatherPattern::ParseFields(CVXParser& parser) {
     } else if (key == KW_SPECIAL) {
       special = parser.GetValue().type == KW_YES;
     } else if (key == KW_HEADING) {
-      const int value = parser.GetValue().type;
+      const CVXTokenType value = parser.GetValue().type;
       if (value >= KW_NORTH && value <= KW_NORTHWEST) heading = static_cast<Direction>(value - KW_NORTH);
     } else {
       parser.ParseError("unknown lhs in scenario file (weather pattern)");
@@ -471,6 +476,6 @@ CLScript* CWeatherPattern::GetScript() const {
   list->Append(new CLSymbol(KW_CENTRE, new CLInteger(centre)));
   list->Append(new CLSymbol(KW_SPEED, new CLInteger(speed)));
   list->Append(new CLSymbol(KW_SPECIAL, new CLBool(special)));
-  list->Append(new CLSymbol(KW_HEADING, new CLIdentifier(static_cast<CVXTokenType>(KW_NORTH + heading))));
+  list->Append(new CLSymbol(KW_HEADING, new CLIdentifier(static_cast<CVXTokenType>(KW_NORTH) + static_cast<CVXTokenType>(heading))));
   return list;
 }

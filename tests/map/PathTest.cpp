@@ -181,7 +181,9 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
     CVXUnit* unit = c.unit ? AsUnit(c.unit) : nullptr;
     EXPECT_EQ(path->Find(unit, P(c.from), P(c.to)), c.found);
     EXPECT_EQ(Route(*path), c.route);
-    if (c.found) EXPECT_FLOAT_EQ(Cost(*path, unit, c.from), c.cost);
+    if (c.found) {
+      EXPECT_FLOAT_EQ(Cost(*path, unit, c.from), c.cost);
+    }
     ExpectCleanFields();
   }
 }

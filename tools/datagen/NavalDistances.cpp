@@ -17,12 +17,14 @@ namespace {
 constexpr std::uintmax_t kTableSize = 4 + 1500ull * 1500ull * 4;
 }
 
-bool WriteNavalDistances(const std::filesystem::path& root, std::string& error) {
-  // Game paths are relative to the data folder: the first call settles the folder once, and
-  // the folder being generated is entered for this family alone.
-  SetDataPath();
+bool WriteNavalDistances(const std::filesystem::path& where, std::string& error) {
+  // Game paths are relative to the data folder: the first call settles the folder once (and may
+  // change the current folder, so the root is made absolute first), and the folder being
+  // generated is entered for this family alone.
   std::error_code ec;
+  const std::filesystem::path root = std::filesystem::absolute(where, ec);
   const std::filesystem::path previous = std::filesystem::current_path(ec);
+  SetDataPath();
   std::filesystem::current_path(root, ec);
   if (ec) {
     error = "cannot enter " + root.string() + ": " + ec.message();

@@ -1,0 +1,292 @@
+// The weather: seasons by climate and hemisphere, keywords, distance and direction, the step's
+// determinism from one seed, static weather that draws nothing, fronts placed and restarted, the
+// scripted fronts, and the weather block read back as written.
+#include <string>
+#include <vector>
+
+#include "../script/ScriptTestSupport.h"
+#include "MapFixture.h"
+#include "core/Random.h"
+#include "map/Weather.h"
+#include "script/Keywords.h"
+
+namespace {
+
+constexpr int kGridFirst = 100, kGridSide = 20;
+
+class WeatherWorld : public MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    CLexer::InitTokens();
+    if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
+    CWeather::Cleanup();
+    CWeather::_bStatic = false;
+  }
+  void TearDown() override {
+    CWeather::Cleanup();
+    CWeather::_bStatic = false;
+    MapWorld::TearDown();
+  }
+
+  // A square of land provinces with four neighbours each, climates by column, in the north.
+  static void BuildGrid() {
+    for (int row = 0; row < kGridSide; ++row)
+      for (int col = 0; col < kGridSide; ++col) {
+        const int id = kGridFirst + row * kGridSide + col;
+        Land(id, 20, 20, TERRAIN_PLAINS, 1 + col % 8);
+        P(id).SetPoints({col * 100, row * 100 + 1000}, {col * 100, row * 100 + 1000});
+        P(id).SetBoundingBox(col * 100, row * 100 + 1000, col * 100 + 100, row * 100 + 1100);
+      }
+    for (int row = 0; row < kGridSide; ++row)
+      for (int col = 0; col < kGridSide; ++col) {
+        std::vector<Adjacent> links;
+        auto add = [&](int r, int c) {
+          if (r >= 0 && r < kGridSide && c >= 0 && c < kGridSide) links.push_back(N(kGridFirst + r * kGridSide + c));
+        };
+        add(row - 1, col);
+        add(row, col + 1);
+        add(row + 1, col);
+        add(row, col - 1);
+        P(kGridFirst + row * kGridSide + col).SetNeighbors(links.data(), static_cast<int>(links.size()),
+                                                          static_cast<int>(links.size()));
+      }
+  }
+
+  static void SetMonth(int month) {
+    CDate date = gpTimer->GetDate();
+    date.month = month;
+    gpTimer->SetDate(date);
+  }
+
+  // Every province's weather and every front, as text.
+  static std::string State() {
+    std::string s;
+    for (int id = 0; id < PROVINCE_ROWS; ++id) s += static_cast<char>('0' + P(id).GetWeather());
+    for (auto it = CWeather::patterns.Head(); !it.IsNone(); it = it.Next()) {
+      const CWeatherPattern& p = **it;
+      s += " |" + std::to_string(p.centre) + "," + std::to_string(p.speed) + "," + std::to_string(p.idle) + "," +
+           std::to_string(p.heading) + ":";
+      for (auto q = p.provinces.Head(); !q.IsNone(); q = q.Next()) s += std::to_string(*q) + ".";
+    }
+    return s;
+  }
+
+  static std::string Run(uint32_t seed, int steps) {
+    CWeather::Cleanup();
+    for (int id = 0; id < PROVINCE_ROWS; ++id) P(id).SetWeather(WEATHER_CLEAR);
+    CRandom seeds(seed);
+    for (int step = 0; step < steps; ++step) {
+      SetMonth((step / 20) % 12);
+      CWeather::Update(seeds.Next());
+    }
+    return State();
+  }
+};
+
+struct SeasonCase {
+  int climate;
+  bool north;
+  int month;
+  bool winter, fall, spring, summer, dry, rain;
+};
+
+}  // namespace
+
+TEST_F(WeatherWorld, SeasonsByClimateMonthAndHemisphere) {
+  const std::vector<SeasonCase> cases = {
+      // climate, north, month: winter fall spring summer dry rain
+      {3, true, 10, false, true, false, false, false, false},
+      {3, true, 2, false, false, true, false, false, false},
+      {3, true, 5, false, false, false, true, false, false},
+      {3, true, 0, false, false, false, false, false, false},
+      {3, false, 6, true, false, false, false, false, false},
+      {1, false, 2, false, true, false, true, false, false},
+      {1, true, 9, true, false, false, false, false, false},
+      {4, true, 3, false, false, true, false, false, false},
+      {2, false, 9, false, false, true, false, false, false},
+      {5, true, 6, false, false, false, true, true, false},
+      {5, false, 5, false, false, false, true, false, true},
+      {6, true, 0, false, false, false, true, false, true},
+      {7, false, 2, false, false, false, true, false, true},
+      {8, true, 4, false, false, false, true, true, false},
+      {0, true, 1, false, false, false, true, false, false},
+  };
+  for (const SeasonCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "climate " << c.climate << (c.north ? " north" : " south") << " month "
+                                    << c.month);
+    Land(70, 20, 20, TERRAIN_PLAINS, c.climate);
+    P(70).SetPoints({0, 0}, {0, c.north ? 100 : 8000});
+    EXPECT_EQ(CWeather::IsWinter(c.month, P(70)), c.winter);
+    EXPECT_EQ(CWeather::IsFall(c.month, P(70)), c.fall);
+    EXPECT_EQ(CWeather::IsSpring(c.month, P(70)), c.spring);
+    EXPECT_EQ(CWeather::IsSummer(c.month, P(70)), c.summer);
+    EXPECT_EQ(CWeather::IsDrySeason(c.month, P(70)), c.dry);
+    EXPECT_EQ(CWeather::IsRainSeason(c.month, P(70)), c.rain);
+    EXPECT_EQ(CWeather::IsMuddy(c.month, P(70)), c.climate == 4 && c.spring);
+  }
+}
+
+TEST_F(WeatherWorld, KeywordsNamesDistanceAndDirection) {
+  CToken winter(static_cast<CVXTokenType>(KW_WINTER), "winter");
+  CToken other(static_cast<CVXTokenType>(KW_NORTH), "north");
+  EXPECT_EQ(CWeather::FindType(winter), WEATHER_FROZEN);
+  EXPECT_EQ(CWeather::FindType(other), WEATHER_NONE);
+  EXPECT_EQ(CWeather::GetToken(0), static_cast<int>(KW_CLEAR));
+  EXPECT_EQ(CWeather::GetToken(7), static_cast<int>(KW_CLEAR));
+  EXPECT_EQ(CWeather::GetToken(WEATHER_BLIZZARD), static_cast<int>(KW_BLIZZARD));
+  EXPECT_STREQ(CWeather::GetName(7), "");
+
+  BuildGrid();
+  const int centre = kGridFirst + 5 * kGridSide + 5;
+  EXPECT_EQ(CWeather::GetDistance(fx::EMPTY, fx::EMPTY), 0);
+  EXPECT_EQ(CWeather::GetDistance(centre, centre + 1), 1);
+  EXPECT_EQ(CWeather::GetDistance(centre, centre + 2), 2);
+  EXPECT_EQ(CWeather::GetDistance(centre, centre + kGridSide + 1), 2);
+  EXPECT_EQ(CWeather::GetDistance(centre, centre + 3), 3);
+  // Right is south-east, left north-west, straight down (y grows) north, up south.
+  EXPECT_EQ(CWeather::GetDir(centre, centre + 1), DIR_SOUTHEAST);
+  EXPECT_EQ(CWeather::GetDir(centre, centre - 1), DIR_NORTHWEST);
+  EXPECT_EQ(CWeather::GetDir(centre, centre + kGridSide), DIR_NORTH);
+  EXPECT_EQ(CWeather::GetDir(centre, centre - kGridSide), DIR_SOUTH);
+  EXPECT_EQ(CWeather::GetDir(centre, centre + kGridSide + 1), DIR_NORTHEAST);
+  EXPECT_TRUE(CWeather::IsSameDir(DIR_NORTH, DIR_NORTHWEST));
+  EXPECT_TRUE(CWeather::IsSameDir(DIR_NORTHWEST, DIR_NORTH));
+  EXPECT_FALSE(CWeather::IsSameDir(DIR_NORTH, DIR_EAST));
+}
+
+TEST_F(WeatherWorld, OneSeedGivesTheSameWeatherEverywhere) {
+  BuildGrid();
+  const std::string first = Run(20261217, 200);
+  const std::string second = Run(20261217, 200);
+  EXPECT_EQ(first, second);
+  // The weather did change, and fronts were born.
+  EXPECT_NE(first.substr(0, PROVINCE_ROWS), std::string(PROVINCE_ROWS, '0'));
+  EXPECT_FALSE(CWeather::patterns.IsEmpty());
+  EXPECT_NE(Run(7, 200), first);
+}
+
+TEST_F(WeatherWorld, StaticWeatherChangesNothingAndDrawsNothing) {
+  BuildGrid();
+  P(kGridFirst).SetWeather(WEATHER_SNOWING);
+  MemoryParser parser("static = yes }");
+  CWeather::ParseFields(*parser);
+  ASSERT_TRUE(CWeather::_bStatic);
+  const std::string before = State();
+  vxsrand(99);
+  CWeather::Update(12345);
+  const int next = vxrand();
+  vxsrand(99);
+  EXPECT_EQ(next, vxrand());
+  EXPECT_EQ(State(), before);
+  // A block without the statement keeps the weather static.
+  MemoryParser again("}");
+  CWeather::ParseFields(*again);
+  EXPECT_TRUE(CWeather::_bStatic);
+}
+
+TEST_F(WeatherWorld, TheFirstFrontIsPlacedWithTheSeedItself) {
+  // Every slot on the map: 24 regular fronts are wanted, one is born per step.
+  const int seed = 3 * 2607 + 9;  // start 10, heading 9 % 8, speed 9 % 5 + 1
+  Land(10, 20, 20, TERRAIN_PLAINS, 3);
+  CWeather::Update(seed);
+  ASSERT_EQ(CWeather::patterns.GetSize(), 1);
+  const CWeatherPattern& p = **CWeather::patterns.Head();
+  EXPECT_EQ(p.centre, 10);
+  EXPECT_EQ(p.heading, static_cast<Direction>(seed % 8));
+  EXPECT_EQ(p.speed, seed % 5 + 1);
+  EXPECT_EQ(P(10).GetWeather(), WEATHER_RAINING);
+  // A negative seed gives a remainder of 0 or above: a heading 0-7 and a speed above 0.
+  CWeatherPattern other;
+  CWeather::StartPattern(&other, -13);
+  EXPECT_GE(other.centre, 1);
+  EXPECT_GE(other.heading, 0);
+  EXPECT_LE(other.heading, 7);
+  EXPECT_GE(other.speed, 1);
+  EXPECT_LE(other.speed, 5);
+}
+
+TEST_F(WeatherWorld, ScriptedFronts) {
+  const DynamicID id(WEATHER_PATTERN_ID_TYPE, 5000);
+  Land(70, 20, 20);
+  Land(71, 20, 20);
+  P(70).SetWeather(WEATHER_RAINING);
+  CWeather::StartPattern(id, 70, WEATHER_STORM);
+  EXPECT_TRUE(CWeather::patterns.IsEmpty());  // it already rains there
+  P(70).SetWeather(WEATHER_CLEAR);
+  CWeather::StartPattern(id, 70, WEATHER_STORM);
+  ASSERT_EQ(CWeather::patterns.GetSize(), 1);
+  CWeatherPattern& p = **CWeather::patterns.Head();
+  EXPECT_TRUE(p.special);
+  EXPECT_EQ(p.speed, 1000000);
+  EXPECT_EQ(P(70).GetWeather(), WEATHER_STORM);
+  EXPECT_EQ(CWeather::GetRegularPatterns(), 0);
+  CWeather::AddToPattern(id, 71, WEATHER_SNOWING);
+  CWeather::AddToPattern(id, 71, WEATHER_RAINING);
+  EXPECT_EQ(p.provinces.GetSize(), 2);
+  EXPECT_EQ(P(71).GetWeather(), WEATHER_RAINING);
+  CWeather::KillPattern(id);
+  EXPECT_EQ(CWeather::patterns.GetSize(), 1);
+  // Out-of-range provinces are ignored.
+  CWeather::AddToPattern(id, 5000, WEATHER_RAINING);
+  CWeather::StartPattern(DynamicID(WEATHER_PATTERN_ID_TYPE, 5001), -4, WEATHER_RAINING);
+  EXPECT_EQ(p.provinces.GetSize(), 2);
+  EXPECT_EQ(CWeather::patterns.GetSize(), 1);
+}
+
+TEST_F(WeatherWorld, ASavedFrontReadsBackEqual) {
+  auto* pattern = new CWeatherPattern;
+  pattern->Create(DynamicID(WEATHER_PATTERN_ID_TYPE, 4242));
+  for (int id : {12, 10, 11}) pattern->provinces.AddTail(id);
+  pattern->centre = 10;
+  pattern->speed = 4;
+  pattern->idle = 2;
+  pattern->special = true;
+  pattern->heading = DIR_SOUTHWEST;
+  CWeather::patterns.AddTail(pattern);
+  CWeather::_bStatic = true;
+
+  WritingParser out;
+  CLSymbol* block = new CLSymbol(static_cast<CVXTokenType>(KW_WEATHER), CWeather::GetScript());
+  block->AddRef();
+  out.parser.WriteScript(block);
+  CLScript::Release(block);
+  const std::string text = out.Written();
+  CWeather::Cleanup();
+  CWeather::_bStatic = false;
+
+  MemoryParser in(text);
+  ASSERT_EQ(in->ParseSimpleStatement(), PARSE_STATEMENT) << text;
+  ASSERT_EQ(in->GetKey().type, static_cast<CVXTokenType>(KW_WEATHER));
+  CWeather::ParseFields(*in);
+  EXPECT_TRUE(CWeather::_bStatic);
+  ASSERT_EQ(CWeather::patterns.GetSize(), 1) << text;
+  const CWeatherPattern& back = **CWeather::patterns.Head();
+  EXPECT_EQ(back.GetID(), DynamicID(WEATHER_PATTERN_ID_TYPE, 4242));
+  std::vector<int> ids;
+  for (auto it = back.provinces.Head(); !it.IsNone(); it = it.Next()) ids.push_back(*it);
+  EXPECT_EQ(ids, std::vector<int>({12, 10, 11}));
+  EXPECT_EQ(back.centre, 10);
+  EXPECT_EQ(back.speed, 4);
+  EXPECT_TRUE(back.special);
+  EXPECT_EQ(back.heading, DIR_SOUTHWEST);
+}
+
+TEST_F(WeatherWorld, FrontBlocksRefuseIdsOffTheMapAndUnknownKeys) {
+  MemoryParser parser("pattern = { provinces = { 5 9999 -3 7 } centre = 4000 speed = 2 } }");
+  CWeather::ParseFields(*parser);
+  ASSERT_EQ(CWeather::patterns.GetSize(), 1);
+  const CWeatherPattern& p = **CWeather::patterns.Head();
+  EXPECT_EQ(p.provinces.GetSize(), 2);
+  EXPECT_EQ(p.centre, 0);
+  MemoryParser bad("rain = yes }");
+  EXPECT_NE(AssertionOf([&] { CWeather::ParseFields(*bad); }).find("unknown lhs in scenario file (weather )"),
+            std::string::npos);
+  MemoryParser badPattern("pattern = { wind = 3 } }");
+  EXPECT_NE(AssertionOf([&] { CWeather::ParseFields(*badPattern); })
+                .find("unknown lhs in scenario file (weather pattern)"),
+            std::string::npos);
+  // The end of the file inside a block ends the reading.
+  MemoryParser cut("pattern = { speed = 2");
+  CWeather::ParseFields(*cut);
+}
