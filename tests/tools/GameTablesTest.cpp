@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -50,12 +51,7 @@ class GeneratedGameTables : public ::testing::Test {
   void SetUp() override {
     SetDataPath();
     _previous = fs::current_path();
-    _root = fs::temp_directory_path() /
-            ("veltara-gametables-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(_root);
-    std::string error;
-    ASSERT_TRUE(datagen::GenerateDataFolder(_root, error)) << error;
+    _root = GeneratedDataFolder();
     fs::current_path(_root);
     szModDir[0] = '\0';
     CLexer::InitTokens();
@@ -67,7 +63,6 @@ class GeneratedGameTables : public ::testing::Test {
     gScriptLinks = CScriptLinks{};
     gSessionLinks = CSessionLinks{};
     fs::current_path(_previous);
-    fs::remove_all(_root);
   }
   fs::path _root, _previous;
 };

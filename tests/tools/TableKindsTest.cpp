@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "country/CountryDB.h"
 #include "script/ExcelParse.h"
@@ -235,12 +236,8 @@ TEST(GameLoaders, TheCountryTableLoaderTakesTheGeneratedTable) {
   namespace fs = std::filesystem;
   SetDataPath();
   const fs::path previous = fs::current_path();
-  const fs::path root =
-      fs::temp_directory_path() / ("veltara-countrytable-" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  fs::current_path(GeneratedDataFolder());
   std::string error;
-  ASSERT_TRUE(datagen::GenerateDataFolder(root, error)) << error;
-  fs::current_path(root);
   szModDir[0] = '\0';
   CCountryDB::ResetAttributes();
   EXPECT_TRUE(CCountryDB::Init(error)) << error;
@@ -262,5 +259,4 @@ TEST(GameLoaders, TheCountryTableLoaderTakesTheGeneratedTable) {
   TextStrings.DeleteAll();
   CCountryDB::ResetAttributes();
   fs::current_path(previous);
-  fs::remove_all(root);
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "script/NewText.h"
 #include "tools/datagen/DataGenerator.h"
@@ -29,18 +30,13 @@ class GeneratedTextTables : public ::testing::Test {
   void SetUp() override {
     SetDataPath();
     _previous = fs::current_path();
-    _root = fs::temp_directory_path() / ("veltara-texttables-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(_root);
-    std::string error;
-    ASSERT_TRUE(datagen::GenerateDataFolder(_root, error)) << error;
+    _root = GeneratedDataFolder();
     fs::current_path(_root);
     szModDir[0] = '\0';
   }
   void TearDown() override {
     TextStrings.DeleteAll();
     fs::current_path(_previous);
-    fs::remove_all(_root);
   }
   fs::path _root, _previous;
 };
@@ -85,14 +81,20 @@ TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {
 }
 
 TEST_F(GeneratedTextTables, TwoRunsGiveTheSameBytes) {
-  const fs::path second = _root.string() + "-again";
+  // A second run beside the build's own; the build's folder also holds what the game and the
+  // shell write there, so the fresh folder's files are the ones compared.
+  const fs::path second = fs::temp_directory_path() / ("veltara-again-" + std::to_string(::getpid()));
+  fs::remove_all(second);
   std::string error;
   ASSERT_TRUE(datagen::GenerateDataFolder(second, error)) << error;
-  for (const auto& entry : fs::recursive_directory_iterator(_root)) {
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(second)) {
     if (!entry.is_regular_file()) continue;
-    const fs::path relative = fs::relative(entry.path(), _root);
-    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(second / relative)) << relative;
+    const fs::path relative = fs::relative(entry.path(), second);
+    EXPECT_EQ(ReadBytes(entry.path()), ReadBytes(_root / relative)) << relative;
+    ++files;
   }
+  EXPECT_GT(files, 100);
   fs::remove_all(second);
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "map/AreaDB.h"
 #include "map/MapLinks.h"
@@ -24,10 +25,7 @@ class GeneratedWorldLoad : public ::testing::Test {
   void SetUp() override {
     SetDataPath();
     _previous = fs::current_path();
-    _root = fs::temp_directory_path() / ("veltara-worldload-" + std::to_string(::getpid()));
-    fs::remove_all(_root);
-    std::string error;
-    ASSERT_TRUE(datagen::GenerateDataFolder(_root, error)) << error;
+    _root = GeneratedDataFolder();
     fs::current_path(_root);
     szModDir[0] = '\0';
     _links = gMapLinks;
@@ -38,7 +36,6 @@ class GeneratedWorldLoad : public ::testing::Test {
     CGameMapProvince::FreeProvinces();
     gMapLinks = _links;
     fs::current_path(_previous);
-    fs::remove_all(_root);
   }
   static CProvince& P(int id) { return *CProvince::GetProvince(id); }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/GeneratedDataFolder.h"
 #include "script/ExcelParse.h"
 #include "tools/datagen/AreaTags.h"
 #include "tools/datagen/CountryTable.h"
@@ -59,11 +60,7 @@ using ProvinceRow = std::vector<std::string>;
 class GeneratedWorldFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    _root =
-        new fs::path(fs::temp_directory_path() / ("veltara-world-" + std::to_string(::getpid())));
-    fs::remove_all(*_root);
-    std::string error;
-    ASSERT_TRUE(datagen::GenerateDataFolder(*_root, error)) << error;
+    _root = new fs::path(GeneratedDataFolder());
     _rows = new std::vector<ProvinceRow>;
     std::unique_ptr<CExcelParse> table(Reader(ReadBytes(*_root / "db" / "province.csv")));
     table->skip_rows(1);
@@ -75,7 +72,6 @@ class GeneratedWorldFiles : public ::testing::Test {
     }
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*_root);
     delete _root;
     delete _rows;
   }
