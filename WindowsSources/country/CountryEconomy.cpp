@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
@@ -71,11 +73,10 @@ std::string& TextBuffer() {
 }  // namespace
 
 void EconomyMissing(const char* what) {
-  static std::string reported;
+  static std::set<std::string, std::less<>> reported;
   ++gMissingCount;
-  const std::string key = std::string("|") + what + "|";
-  if (reported.find(key) != std::string::npos) return;
-  reported += key;
+  if (what == nullptr || reported.find(std::string_view(what)) != reported.end()) return;
+  reported.emplace(what);
   gLog.error("not built yet: %s", what);
 }
 
