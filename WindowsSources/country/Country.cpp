@@ -404,7 +404,7 @@ int CVXCountry::ParseFields(CVXParser&) {
 
 // ---- Set-up and units ----
 
-void CVXCountry::AddManPower(float amount) { m_ManPower += amount; }
+void CVXCountry::AddManPower(float amount) { m_ManPower = m_ManPower + amount < 0.0f ? 0.0f : m_ManPower + amount; }
 
 void CVXCountry::DeleteUnit(const DynamicID&) { CountryNotBuilt("CVXCountry::DeleteUnit"); }
 
@@ -439,9 +439,9 @@ int CVXRebels::handleProvinceChangeControl(CVXProvEvent*) {
   return 0;
 }
 
-int CVXRebels::handleTimerMonth(CVXTimerEvent*) {
-  CountryNotBuilt("CVXRebels::handleTimerMonth");
-  return 0;
+int CVXRebels::handleTimerMonth(CVXTimerEvent* event) {
+  MergeAllRebels();
+  return CVXCountry::handleTimerMonth(event);
 }
 
 void CVXRebels::MergeAllRebels() { CountryNotBuilt("CVXRebels::MergeAllRebels"); }

@@ -290,6 +290,49 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   CVXCountryList& CalcAllies();
   void AppendAllies(CVXCountryList& list) const;
 
+  // ---- Economy: stocks, daily income, capacity, costs (CountryEconomy.cpp and its siblings) ----
+  void AddResource(int resource, float amount);
+  // Books what ic points of industry use today: 2 energy, 1 metal and 0.5 rare materials each.
+  void TickResources(float ic);
+  bool HasResourcesFor(float ic) const;
+  float GetICFromResources() const;
+  float GetSupplyProduction(float share, bool consume);
+  float GetMoneyIncome(float share) const;
+  float GetDailyIncome(int resource) const;
+  float GetDailyExpense(int resource) const;
+  float GetDailyNeed(int resource) const;
+  float GetTotalSuppliesNeeded() const;
+  float GetTotalOilNeeded() const;
+  float GetAverageDailyIncome(int resource) const;
+  float CalcDailyManpower() const;
+  float GetDissentProgress(float cgShare) const;
+  float GetDissentProgress() const;
+  const char* GetDissentProgressText() const;
+  const char* GetResourceBalanceText(int resource) const;
+  void IncomeProcess();
+  void CalculateTotalIC();
+  int CalculateTC();
+  float GetSupplyEff(int extra) const;
+  const char* GetICRolloverText() const;
+  const char* GetTCRolloverText() const;
+  float& Account(int account, int resource);
+  float Account(int account, int resource) const;
+  float CalcDivisionDevCost(int type, int extra, int model, int extraModel) const;
+  float CalcBrigadeDevCost(int kind, int model) const;
+  float CalcProvinceDevCost(int kind) const;
+  float CalcConvoyDevCost(int kind) const;
+  float CalcDivisionDevManpower(int type, int extra, int model, int extraModel) const;
+  float CalcBrigadeDevManpower(int kind, int model) const;
+  float CalcProvinceDevManpower(int kind) const;
+  float CalcConvoyDevManpower(int kind) const;
+  int CalcDivisionDevTime(int type, int extra, int model, int extraModel, int count) const;
+  int CalcBrigadeDevTime(int kind, int model, int count) const;
+  int CalcProvinceDevTime(int kind, int count) const;
+  int CalcConvoyDevTime(int kind, int count) const;
+  float GetResourceValueMod(int resource) const;
+  // The domestic policy's factor, neutral while no policy object answers.
+  float GetPolicyFactor(int factor) const;
+
   // ---- Fields ----
 #define VX_FIELD(type, name, init) type name;
 #define VX_FIELD_ARRAY(type, name, count, init) type name[count];

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,10 +113,22 @@ TEST_F(CountryDispatchTest, GodModeTakesAFixedValueNotTheEvent) {
   EXPECT_EQ(country.flag, 0);
 }
 
+// The handlers that have their bodies already.
+std::set<std::string> BuiltHandlers() {
+  std::set<std::string> built;
+#define VX_HANDLER(name, Class, state) \
+  if (std::string(#state) == "built") built.insert(#name);
+#include "country/CountryHandlers.def"
+#undef VX_HANDLER
+  return built;
+}
+
 TEST_F(CountryDispatchTest, TheSlotsOfLaterPartsSayTheyAreNotBuilt) {
   CVXCountry& country = Make(2);
+  const std::set<std::string> built = BuiltHandlers();
   int said = 0;
   for (const auto& [type, handler] : HandlerOfType()) {
+    if (built.count(handler) != 0) continue;
     const int before = CountryNotBuiltCount();
     const auto event = MakeEvent(type, 2);
     ASSERT_NE(event, nullptr) << type;
@@ -124,7 +137,7 @@ TEST_F(CountryDispatchTest, TheSlotsOfLaterPartsSayTheyAreNotBuilt) {
     EXPECT_EQ(std::string(LastCountryNotBuilt()), "CVXCountry::" + handler) << type;
     ++said;
   }
-  EXPECT_GT(said, 150);
+  EXPECT_GT(said, 100);
   // The one slot that no type reaches answers that it dealt with the event.
   EXPECT_EQ(country.handleCityControlChange(nullptr), 3);
 }

@@ -35,7 +35,9 @@ std::string MiscFile() {
   out << "# Economy: transport capacity, supplies, consumer goods (a divisor), money, build "
          "times,\n"
          "# industry, manpower, diplomacy, supply, reinforcement, conquest, province upkeep.\n";
-  static const double economy[29] = {1.0, 1.0, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0,
+  // 4 and 5: the serial production floor (added to 1) and its step per item; 6 and 7: the IC
+  // share of provinces not national, owned and occupied.
+  static const double economy[29] = {1.0, 1.0, 2.0, 1.0, -0.5, 0.1, 0.5, 0.25, 1.0, 1.0,
                                      1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.1, 0.1, 0.1,
                                      1.0, 1.0, 0.5, 0.5, 0.5, 1.0, 1.0, 0.5, 1.0};
   out << "economy = {";

@@ -1,0 +1,200 @@
+// The country's clock: its hourly housekeeping, the daily economy and checks, the monthly
+// belligerence and rank, the yearly review, the tick loop and the set-up when the game starts.
+// Steps owned by production, research, units and the computer players go through their entry
+// points (CountryEconomy.h).
+#include <algorithm>
+
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
+#include "map/Province.h"
+#include "politics/Diplomacy.h"
+#include "session/Game.h"
+#include "session/Rules.h"
+#include "session/event.h"
+
+namespace {
+
+bool IsComputer(const CVXCountry& c) {
+  const int id = c.GetCountryID();
+  return id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER;
+}
+
+// Calls an entry point of another subsystem, or reports it missing.
+template <class Fn, class... Args>
+void Step(Fn fn, const char* what, Args... args) {
+  if (fn != nullptr)
+    fn(args...);
+  else
+    EconomyMissing(what);
+}
+
+// Offers an event to every unit not marked destroyed, the list locked meanwhile.
+void OfferToUnits(CVXCountry& c, CVXEvent* event) {
+  if (c.m_Units.IsEmpty()) return;
+  if (gCountryLinks.UpdateUnit == nullptr) {
+    EconomyMissing("CVXUnit::Update");
+    return;
+  }
+  c.m_Units.Lock();
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr) gCountryLinks.UpdateUnit(it.Get(), event);
+  c.m_Units.Unlock();
+}
+
+}  // namespace
+
+int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
+  if (m_bConvoyMaintenance) {
+    // The local player's automatic convoy option is read by the interface that owns it.
+    if (!IsPrimaryLocal() && IsAI())
+      Step(gEconomyLinks.MaintainConvoys, "CVXCountry::auto_MaintainConvoys", this);
+    m_bConvoyMaintenance = false;
+  }
+  const int slots = std::clamp(GetMaxTechSlots(), 0, TECH_SLOT_COUNT);
+  for (int slot = slots; slot < TECH_SLOT_COUNT; ++slot) {
+    if (m_TechSlots[slot] == NOID) continue;
+    Step(gEconomyLinks.ClearResearchSlots, "research slots above the limit", this, slots);
+    break;
+  }
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (m_MilitaryControl[id] && IsEnemy(id)) m_MilitaryControl[id] = false;
+  OfferToUnits(*this, event);
+  if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty())
+    Step(gEconomyLinks.DrawWaitingSupplies, "supplies of waiting forces", this);
+  if (IsComputer(*this) && !m_Developments.IsEmpty())
+    Step(gEconomyLinks.RepriceProduction, "computer production lines at today's price", this);
+  if (m_Supplies < 0.0f) m_Supplies = 0.0f;
+  RefreshKnowledge();
+  if (CVXGame::GetCurrentDate().hour == 0) {
+    Step(gEconomyLinks.PerformReinforceAndUpgrade, "CVXCountry::PerformReinforceAndUpgrade", this,
+         true);
+    Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
+  }
+  return 0;
+}
+
+int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
+  const CDate today = event->GetBlock()->date;
+  const int id = GetCountryID();
+  CalcDivisionCount();
+  m_EnergyUse = m_RareMaterialsUse = m_MetalUse = 0.0f;
+  MakeJealousNeighbours();
+  if (CVXGame::IsHost() && (today.day + id) % 14 == 0)
+    Step(gEconomyLinks.RevoltServer, "CVXCountry::RevoltServer", this);
+  if (today.day % 7 == 0)
+    Step(gEconomyLinks.CalcMilitaryScores, "CVXCountry::CalcMilitaryScores", this);
+  IncomeProcess();
+  CalculateTotalIC();
+  CalculateTC();
+  TickResources(static_cast<float>(m_TotalIC) * m_ConsumerShare);
+  m_Dissent = std::clamp(m_Dissent + GetDissentProgress(), 0.0f, 100.0f);
+  if (!m_Units.IsEmpty()) Step(gEconomyLinks.RepairInPort, "repairs in port", this);
+  if (CVXGame::IsHost() && !m_ForcePool.IsEmpty())
+    Step(gEconomyLinks.ReturnDivisions, "returning divisions", this);
+  if (!m_Developments.IsEmpty())
+    Step(gEconomyLinks.FinishProvinceProjects, "finished province projects", this);
+  const CDate next = GetNextNuke();
+  if (next.year > 0 && today >= next) {
+    ++m_Nukes;
+    m_LastNukeDate = today;
+  }
+  if (CVXRules::_ProductionOn && !m_Developments.IsEmpty()) {
+    const float available =
+        std::min(static_cast<float>(m_TotalIC) * m_ProductionShare, GetICFromResources());
+    Step(gEconomyLinks.ProductionProgress, "production progress", this, available);
+  }
+  if (CVXRules::_TechnologyOn) {
+    m_ResearchCost = 0.0f;
+    if (!m_Projects.IsEmpty()) {
+      auto* tick = new CVXIntEvent(_CVXEVT_TICK_PROGRESS_, CVXID(ID_COUNTRY, static_cast<uint32_t>(id)));
+      tick->GetBlock()->value = today.GetHours() + m_Units.GetSize() + id;
+      PostLocalEvent(tick);
+    }
+  }
+  Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
+  for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_CONVOY_IN, r) = Account(ACC_CONVOY_OUT, r) = 0.0f;
+  if (!m_Convoys.IsEmpty()) Step(gEconomyLinks.RunConvoys, "the country's convoys", this);
+  m_SupplyExpense = GetDailyExpense(RESOURCE_SUPPLIES);
+  if (CVXGame::IsHost())
+    Step(gEconomyLinks.GoInventionEvent, "CVXGameEventServer::GoInventionEvent", this);
+  return 0;
+}
+
+int CVXCountry::handleTimerMonth(CVXTimerEvent* event) {
+  const float rate = AmIAtWar() ? GetWarBelligerenceRate() : GetPeaceBelligerenceRate();
+  m_Belligerence = std::max(0.0f, m_Belligerence + rate);
+  CalcMaxManPower();
+  CalculatePower();
+  UpdateSubObjects(event);
+  int rank = 1;
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* other = Get(id);
+    if (other != nullptr && other != this && other->m_VictoryPoints > m_VictoryPoints) ++rank;
+  }
+  m_VPRank = rank;
+  return 0;
+}
+
+int CVXCountry::handleTimerYear(CVXTimerEvent* event) {
+  if (IsComputer(*this)) Step(gEconomyLinks.YearlyReview, "the computer player's yearly review", this);
+  UpdateSubObjects(event);
+  return 0;
+}
+
+int CVXCountry::handleTimerTickLoop(CVXGenericEvent* event) {
+  UpdateCapital();
+  if (AmIAtWar())
+    m_LastWar = CVXGame::GetCurrentDate();
+  else
+    m_LastPeace = CVXGame::GetCurrentDate();
+  const int slots = std::clamp(GetMaxTechSlots(), 0, TECH_SLOT_COUNT);
+  for (int slot = slots; slot < TECH_SLOT_COUNT; ++slot) m_TechSlots[slot] = NOID;
+  const CVXCountry* master = m_pDiplomacy ? Get(m_pDiplomacy->m_Master) : nullptr;
+  if (master != nullptr && master != this) m_Belligerence = std::max(0.0f, master->m_Belligerence);
+  const int id = GetCountryID();
+  if (IsRealCountry(id)) {
+    if (m_OwnedProvinces.IsEmpty()) {
+      Step(gEconomyLinks.AnnexEmpty, "CVXCountry::Annex", this);
+      return 0;
+    }
+    if (!IsOwning(m_Capital)) {
+      int best = 0, bestScore = -1;
+      for (auto it = m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
+        const CProvince* p = CProvince::GetProvince(it.Get());
+        if (p == nullptr || !IsControlling(it.Get())) continue;
+        const int score = static_cast<int>(p->GetMaximumIC() + static_cast<float>(p->GetManpower()) +
+                                           p->GetInfrastructure() / 10.0f);
+        if (score > bestScore) {
+          bestScore = score;
+          best = it.Get();
+        }
+      }
+      if (best > 0) m_Capital = m_ActingCapital = best;
+    }
+  }
+  OfferToUnits(*this, event);
+  return 0;
+}
+
+int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
+  SetCapital();
+  if (IsLocal()) RefreshFogOfWar();
+  UpdateGovernment(4.0f);
+  InitRelations();
+  CalculateDistances();
+  RefreshKnowledge();
+  CalcMaxManPower();
+  CalculateTotalIC();
+  CalculateTC();
+  Step(gEconomyLinks.CalcMilitaryScores, "CVXCountry::CalcMilitaryScores", this);
+  m_SupplyExpense = 24.0f * m_SuppliesDrawn;
+  Step(gEconomyLinks.PerformReinforceAndUpgrade, "CVXCountry::PerformReinforceAndUpgrade", this,
+       false);
+  UpdateSubObjects(event);
+  CalculatePower();
+  Init();
+  Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
+  Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
+  return 0;
+}

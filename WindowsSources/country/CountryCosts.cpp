@@ -1,0 +1,148 @@
+// What a country's production costs: IC per day, manpower and days of divisions, brigades,
+// province buildings and convoys, with the serial discount, and the value it puts on resources.
+#include <algorithm>
+
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "map/MapTypes.h"
+
+namespace {
+
+float Eco(int index) { return gGlobal.GetEconomyVar(index); }
+
+constexpr int kBuildingTable = 0;
+constexpr int kConvoyTable = 1;
+constexpr int kDivisionModel = 0;
+constexpr int kBrigadeModel = 1;
+
+bool TableCost(int table, int kind, SItemCost& out) {
+  const int count = table == kBuildingTable ? PROVINCE_PROJECT_COUNT : CONVOY_DEV_TYPE_COUNT;
+  if (kind < 0 || kind >= count) return false;
+  if (gEconomyLinks.ProjectCost == nullptr) {
+    EconomyMissing("CBuilding and CConvoyDevelopment cost tables");
+    return false;
+  }
+  return gEconomyLinks.ProjectCost(table, kind, &out);
+}
+
+bool ModelCost(const CVXCountry& c, int kind, int type, int model, SItemCost& out) {
+  const int count = kind == kDivisionModel ? DIVISION_TYPE_COUNT : BRIGADE_TYPE_COUNT;
+  if (type < 0 || type >= count) return false;
+  if (gEconomyLinks.ModelCost == nullptr) {
+    EconomyMissing("CDivisionTemplate costs");
+    return false;
+  }
+  return gEconomyLinks.ModelCost(&c, kind, type, model, &out);
+}
+
+}  // namespace
+
+int SerialProductionDays(float t, int count, float floor, float step, bool discount) {
+  if (count <= 1) return RoundHalfAwayFromZero(std::max(1.0f, t));
+  float total;
+  if (!discount) {
+    total = static_cast<float>(count) * t;
+  } else {
+    total = t;
+    for (int i = 1; i < count; ++i)
+      total += std::max(floor, 1.0f - static_cast<float>(i) * step) * t;
+  }
+  return RoundHalfAwayFromZero(std::max(1.0f, total));
+}
+
+namespace {
+int SeriesDays(const CVXCountry& c, float t, int count, bool discount) {
+  const float floor = 1.0f - c.GetPolicyFactor(POLICY_GEARING_BONUS) + Eco(4);
+  return SerialProductionDays(t, count, floor, Eco(5), discount);
+}
+}  // namespace
+
+float CVXCountry::CalcDivisionDevCost(int type, int, int model, int) const {
+  SItemCost cost;
+  if (!ModelCost(*this, kDivisionModel, type, model, cost)) return 0.0f;
+  return std::max(0.0f, cost.cost * GetMinisterModifier(static_cast<VLTDivisionType>(type)) *
+                            GetPolicyFactor(POLICY_PROD_TIME_AND_COST));
+}
+
+float CVXCountry::CalcBrigadeDevCost(int kind, int model) const {
+  SItemCost cost;
+  if (!ModelCost(*this, kBrigadeModel, kind, model, cost)) return 0.0f;
+  return std::max(0.0f, cost.cost * GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)) *
+                            GetPolicyFactor(POLICY_PROD_TIME_AND_COST));
+}
+
+float CVXCountry::CalcProvinceDevCost(int kind) const {
+  SItemCost cost;
+  return TableCost(kBuildingTable, kind, cost) ? cost.cost : 0.0f;
+}
+
+float CVXCountry::CalcConvoyDevCost(int kind) const {
+  SItemCost cost;
+  return TableCost(kConvoyTable, kind, cost) ? cost.cost : 0.0f;
+}
+
+float CVXCountry::CalcDivisionDevManpower(int type, int extra, int model, int extraModel) const {
+  SItemCost cost;
+  const float own = ModelCost(*this, kDivisionModel, type, model, cost) ? cost.manpower : 0.0f;
+  float m = std::max(0.1f, own);
+  if (extra != EXTRA_NONE) m += CalcBrigadeDevManpower(extra, extraModel);
+  return m;
+}
+
+float CVXCountry::CalcBrigadeDevManpower(int kind, int model) const {
+  SItemCost cost;
+  return ModelCost(*this, kBrigadeModel, kind, model, cost) ? cost.manpower : 0.0f;
+}
+
+float CVXCountry::CalcProvinceDevManpower(int kind) const {
+  SItemCost cost;
+  return TableCost(kBuildingTable, kind, cost) ? cost.manpower : 0.0f;
+}
+
+float CVXCountry::CalcConvoyDevManpower(int kind) const {
+  SItemCost cost;
+  return TableCost(kConvoyTable, kind, cost) ? cost.manpower : 0.0f;
+}
+
+int CVXCountry::CalcDivisionDevTime(int type, int, int model, int, int count) const {
+  SItemCost cost;
+  const int time = ModelCost(*this, kDivisionModel, type, model, cost) ? cost.time : 0;
+  const float t = static_cast<float>(time) *
+                  GetMinisterModifier(static_cast<VLTDivisionType>(type)) *
+                  GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  return SeriesDays(*this, t, count, true);
+}
+
+int CVXCountry::CalcBrigadeDevTime(int kind, int model, int count) const {
+  SItemCost cost;
+  const int time = ModelCost(*this, kBrigadeModel, kind, model, cost) ? cost.time : 0;
+  const float t = static_cast<float>(time) *
+                  GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)) *
+                  GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  return SeriesDays(*this, t, count, true);
+}
+
+int CVXCountry::CalcProvinceDevTime(int kind, int count) const {
+  SItemCost cost;
+  const int time = TableCost(kBuildingTable, kind, cost) ? cost.time : 0;
+  const float mod = kind >= 0 && kind < PROVINCE_PROJECT_COUNT ? m_BuildingProdMods[kind] : 1.0f;
+  float t = static_cast<float>(time) * mod * GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  if (kind == PROJECT_LAND_FORT && GetMinisterPersonality(ChiefOfArmy) == 39) t *= 0.9f;
+  return SeriesDays(*this, t, count, kind != PROJECT_INDUSTRY);
+}
+
+int CVXCountry::CalcConvoyDevTime(int kind, int count) const {
+  SItemCost cost;
+  const int time = TableCost(kConvoyTable, kind, cost) ? cost.time : 0;
+  const float mod = kind >= 0 && kind < CONVOY_DEV_TYPE_COUNT ? m_ConvoyProdMods[kind] : 1.0f;
+  const float t = static_cast<float>(time) * mod * GetPolicyFactor(POLICY_PROD_TIME_AND_COST);
+  return SeriesDays(*this, t, count, true);
+}
+
+float CVXCountry::GetResourceValueMod(int resource) const {
+  const int id = GetCountryID();
+  if (id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER &&
+      m_pPreferences != nullptr)
+    EconomyMissing("CVXPreferences resource values");
+  return gGlobal.GetResourceValueMod(resource);
+}

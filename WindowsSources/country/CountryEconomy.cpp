@@ -1,0 +1,567 @@
+// The country's resources: its stock operations, the daily economy, the income, expense and need
+// figures, daily manpower, dissent drift, resource events and the balance texts.
+#include "country/CountryEconomy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "WindowsCompat/Logging.h"
+#include "country/Country.h"
+#include "country/CountryLinks.h"
+#include "map/OwnerArea.h"
+#include "map/Province.h"
+#include "politics/Diplomacy.h"
+#include "session/Difficulty.h"
+#include "session/Rules.h"
+
+CCountryEconomyLinks gEconomyLinks;
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kError);
+
+constexpr int kHistoryDays = 30;
+constexpr float kManpowerCap = 9999.0f;
+
+int gMissingCount = 0;
+
+float Eco(int index) { return gGlobal.GetEconomyVar(index); }
+
+// The off-map record's amount of a resource.
+float OffMap(const CTradeDeal& deal, int resource) {
+  switch (resource) {
+    case RESOURCE_OIL: return deal.m_Amounts[CTradeDeal::OIL];
+    case RESOURCE_ENERGY: return deal.m_Amounts[CTradeDeal::ENERGY];
+    case RESOURCE_METAL: return deal.m_Amounts[CTradeDeal::METAL];
+    case RESOURCE_RARE_MATERIALS: return deal.m_Amounts[CTradeDeal::RARE_MATERIALS];
+    case RESOURCE_MONEY: return deal.m_Amounts[CTradeDeal::MONEY];
+    case RESOURCE_SUPPLIES: return deal.m_Amounts[CTradeDeal::SUPPLIES];
+    default: return 0.0f;
+  }
+}
+
+void AddFloor0(float& stock, float amount) { stock = std::max(0.0f, stock + amount); }
+
+// Takes what ic points of industry use, as far as the stocks reach; the share serviced is taken
+// of all three alike, so no stock goes below 0 and nothing is booked that was not there.
+float TickUpTo(CVXCountry& c, float ic) {
+  if (!(ic > 0.0f)) return 0.0f;
+  float share = 1.0f;
+  share = std::min(share, c.m_Energy / (2.0f * ic));
+  share = std::min(share, c.m_Metal / ic);
+  share = std::min(share, c.m_RareMaterials / (0.5f * ic));
+  share = std::max(0.0f, share);
+  const float used = ic * share;
+  c.m_Energy = std::max(0.0f, c.m_Energy - 2.0f * used);
+  c.m_Metal = std::max(0.0f, c.m_Metal - used);
+  c.m_RareMaterials = std::max(0.0f, c.m_RareMaterials - 0.5f * used);
+  c.m_EnergyUse += 2.0f * used;
+  c.m_MetalUse += used;
+  c.m_RareMaterialsUse += 0.5f * used;
+  return used;
+}
+
+std::string& TextBuffer() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace
+
+void EconomyMissing(const char* what) {
+  static std::set<std::string, std::less<>> reported;
+  ++gMissingCount;
+  if (what == nullptr || reported.find(std::string_view(what)) != reported.end()) return;
+  reported.emplace(what);
+  gLog.error("not built yet: %s", what);
+}
+
+int EconomyMissingCount() { return gMissingCount; }
+
+int RoundHalfAwayFromZero(float value) {
+  if (!std::isfinite(value)) return 0;
+  const double r = std::round(static_cast<double>(value));
+  if (r > 2147483647.0) return 2147483647;
+  if (r < -2147483647.0) return -2147483647;
+  return static_cast<int>(r);
+}
+
+// ---- Stocks ----
+
+float& CVXCountry::Account(int account, int resource) {
+  static float sink;
+  if (account < 0 || account >= DAILY_ACCOUNT_COUNT || resource < 0 || resource >= RESOURCE_COUNT) {
+    sink = 0.0f;
+    return sink;
+  }
+  return m_DailyAccounts[account * RESOURCE_COUNT + resource];
+}
+
+float CVXCountry::Account(int account, int resource) const {
+  if (account < 0 || account >= DAILY_ACCOUNT_COUNT || resource < 0 || resource >= RESOURCE_COUNT)
+    return 0.0f;
+  return m_DailyAccounts[account * RESOURCE_COUNT + resource];
+}
+
+void CVXCountry::AddResource(int resource, float amount) {
+  switch (resource) {
+    case RESOURCE_OIL: AddOil(amount); break;
+    case RESOURCE_ENERGY: AddEnergy(amount); break;
+    case RESOURCE_METAL: AddMetal(amount); break;
+    case RESOURCE_RARE_MATERIALS: AddRareMaterials(amount); break;
+    case RESOURCE_MONEY: AddMoney(amount); break;
+    case RESOURCE_SUPPLIES: AddSupplies(amount); break;
+    default: break;
+  }
+}
+
+void CVXCountry::TickResources(float ic) { TickUpTo(*this, ic); }
+
+bool CVXCountry::HasResourcesFor(float ic) const {
+  if (!(ic > 0.0f)) return true;
+  return m_Energy >= 2.0f * ic && m_Metal >= ic && m_RareMaterials >= 0.5f * ic;
+}
+
+float CVXCountry::GetICFromResources() const {
+  const float energy = (m_Energy - Account(ACC_GIVEN_AWAY, RESOURCE_ENERGY)) / 2.0f;
+  const float metal = m_Metal - Account(ACC_GIVEN_AWAY, RESOURCE_METAL);
+  const float rare = 2.0f * (m_RareMaterials - Account(ACC_GIVEN_AWAY, RESOURCE_RARE_MATERIALS));
+  return std::max(0.0f, std::min(energy, std::min(metal, rare)));
+}
+
+float CVXCountry::GetPolicyFactor(int factor) const {
+  const float neutral = factor == POLICY_GEARING_BONUS ? 0.0f : 1.0f;
+  if (m_pDomesticPolicy == nullptr) return neutral;
+  if (gEconomyLinks.PolicyFactor == nullptr) {
+    EconomyMissing("CVXDomesticPolicy factors");
+    return neutral;
+  }
+  return gEconomyLinks.PolicyFactor(m_pDomesticPolicy, static_cast<EPolicyFactor>(factor));
+}
+
+// ---- Daily figures ----
+
+float CVXCountry::GetSupplyProduction(float share, bool consume) {
+  float ic = static_cast<float>(m_TotalIC) * share;
+  // Supplies are made only of what the stocks can pay for.
+  if (consume) ic = TickUpTo(*this, ic);
+  return ic * Eco(1) * (1.0f + 0.01f * m_SupplyModifier) * GetMinisterModifier(PROD_SUPPLIES);
+}
+
+float CVXCountry::GetMoneyIncome(float share) const {
+  return Eco(3) * share * static_cast<float>(m_TotalIC) * GetMinisterModifier(RESOURCE_MONEY) *
+         GetPolicyFactor(POLICY_CG_TO_MONEY);
+}
+
+float CVXCountry::GetDailyIncome(int resource) const {
+  if (resource < 0 || resource >= RESOURCE_COUNT) return 0.0f;
+  float income = Account(ACC_PRODUCED, resource) + Account(ACC_CONVOY_IN, resource) +
+                 Account(ACC_FROM_PUPPETS, resource) + Account(ACC_TRADE_IN, resource);
+  income += std::max(0.0f, OffMap(m_FreeProduction, resource));
+  income += std::max(0.0f, Account(ACC_CONVERTED, resource));
+  return income;
+}
+
+namespace {
+float ExpenseBase(const CVXCountry& c, int r) {
+  float e = c.Account(ACC_TRADE_OUT, r) + c.Account(ACC_TO_MASTER, r) + c.Account(ACC_CONVOY_OUT, r);
+  e += std::max(0.0f, -c.Account(ACC_CONVERTED, r));
+  e += std::max(0.0f, -OffMap(c.m_FreeProduction, r));
+  switch (r) {
+    case RESOURCE_OIL: e += c.m_UnitConsumption[UACC_OWN_FUEL] + c.m_UnitConsumption[UACC_ALLIED_FUEL]; break;
+    case RESOURCE_SUPPLIES:
+      e += c.m_UnitConsumption[UACC_OWN_SUPPLIES] + c.m_UnitConsumption[UACC_ALLIED_SUPPLIES];
+      break;
+    case RESOURCE_MONEY: e += c.m_ResearchCost; break;
+    default: break;
+  }
+  return e;
+}
+}  // namespace
+
+float CVXCountry::GetDailyExpense(int resource) const {
+  if (resource < 0 || resource >= RESOURCE_COUNT) return 0.0f;
+  float e = ExpenseBase(*this, resource);
+  if (resource == RESOURCE_ENERGY) e += m_EnergyUse;
+  if (resource == RESOURCE_METAL) e += m_MetalUse;
+  if (resource == RESOURCE_RARE_MATERIALS) e += m_RareMaterialsUse;
+  return e;
+}
+
+float CVXCountry::GetDailyNeed(int resource) const {
+  if (resource < 0 || resource >= RESOURCE_COUNT) return 0.0f;
+  float e = ExpenseBase(*this, resource);
+  if (resource == RESOURCE_ENERGY || resource == RESOURCE_METAL ||
+      resource == RESOURCE_RARE_MATERIALS)
+    e += Account(ACC_IC_NEED, resource);
+  return e;
+}
+
+float CVXCountry::GetTotalSuppliesNeeded() const {
+  return m_SupplyExpense -
+         (m_UnitConsumption[UACC_OWN_SUPPLIES] + m_UnitConsumption[UACC_ALLIED_SUPPLIES]) +
+         m_UnitConsumption[UACC_TERRITORY_SUPPLIES];
+}
+
+float CVXCountry::GetTotalOilNeeded() const {
+  return GetDailyExpense(RESOURCE_OIL) -
+         (m_UnitConsumption[UACC_OWN_FUEL] + m_UnitConsumption[UACC_ALLIED_FUEL]) +
+         m_UnitConsumption[UACC_TERRITORY_FUEL];
+}
+
+float CVXCountry::GetAverageDailyIncome(int resource) const {
+  if (resource < 0 || resource >= RESOURCE_COUNT) return 0.0f;
+  const CList<float>& history = m_IncomeHistory[resource];
+  if (history.IsEmpty()) return GetDailyIncome(resource);
+  float sum = 0.0f;
+  for (auto it = history.Head(); !it.IsNone(); it = it.Next()) sum += it.Get();
+  return sum / static_cast<float>(history.GetSize());
+}
+
+float CVXCountry::CalcDailyManpower() const {
+  const CProvince* capital = CProvince::GetProvince(m_Capital);
+  const int continent = capital ? capital->GetContinent() : -1;
+  const CVXOwnerArea* home = GetHomeArea();
+  const CVXOwnerArea* acting = home;
+  const bool atWar = AmIAtWar();
+  const int security = GetMinisterPersonality(MinisterOfSecurity);
+  float sum = 0.0f;
+  for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
+    CProvince* p = CProvince::GetProvince(it.Get());
+    if (p == nullptr) continue;
+    if (atWar && p->GetOwnerArea() != acting) continue;
+    const bool remote = p->GetContinent() != continent && p->GetOwnerArea() != home;
+    const float f = remote ? Eco(19) : 1.0f;
+    const float mp = static_cast<float>(p->GetManpower());
+    if (p->IsNational(const_cast<CVXCountry&>(*this))) {
+      sum += mp * Eco(17) * f;
+    } else {
+      sum += mp * Eco(18) * f;
+      if (security == 21) sum += mp * 0.05f * Eco(17) * f;
+      if (security == 25) sum += mp * 0.1f * Eco(17) * f;
+    }
+  }
+  if (GetMinisterPersonality(ChiefOfStaff) == 35) sum *= 1.25f;
+  if (security == 26) sum *= 0.9f;
+  if (security == 25) sum *= 1.1f;
+  sum *= GetPolicyFactor(POLICY_MANPOWER_GROWTH);
+  const float diff = CDifficulty::GetDiffMod(GetCountryID(), DIFF_MANPOWER);
+  return (1.0f + diff) * sum * m_RelativeManpower + m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
+}
+
+float CVXCountry::GetDissentProgress(float cgShare) const {
+  if (!CVXRules::_ProductionOn) return 0.0f;
+  float needed = 0.0f;
+  if (gEconomyLinks.ConsumerGoodsNeeded != nullptr)
+    needed = gEconomyLinks.ConsumerGoodsNeeded(this);
+  else
+    EconomyMissing("CVXCountry::GetConsumerGoodsNeeded");
+  float v = Eco(2) * cgShare - needed;
+  auto& self = const_cast<CVXCountry&>(*this);
+  const float p = self.GetSupplyProduction(m_SupplyShare, false) +
+                  Account(ACC_TRADE_IN, RESOURCE_SUPPLIES) + Account(ACC_TRADE_OUT, RESOURCE_SUPPLIES);
+  if (m_SupplyExpense > m_Supplies && m_SupplyExpense > p) {
+    const float q = self.GetSupplyProduction(1.0f - needed, false);
+    if (q > p) v += (1.0f - p / q) * -0.5f;
+  }
+  // A speed of 0 from a policy or minister would divide by zero below.
+  const float speed =
+      std::max(0.01f, GetPolicyFactor(POLICY_DISSENT_SPEED) * GetMinisterDissentModifier());
+  if (v < 0.0f) return -v * speed;
+  return -0.25f * v / speed;
+}
+
+float CVXCountry::GetDissentProgress() const { return GetDissentProgress(m_ConsumerShare); }
+
+// ---- The daily economy ----
+
+void CVXCountry::IncomeProcess() {
+  for (int r = 0; r < RESOURCE_COUNT; ++r) {
+    m_IncomeHistory[r].AddTail(GetDailyIncome(r));
+    while (m_IncomeHistory[r].GetSize() > kHistoryDays)
+      m_IncomeHistory[r].Remove(m_IncomeHistory[r].Head());
+  }
+  for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
+  const float stocks[7] = {m_Oil, m_Metal, m_Energy, m_RareMaterials, m_Supplies, m_Money, m_ManPower};
+  std::copy(stocks, stocks + 7, m_PreviousDay);
+
+  const float* off = m_FreeProduction.m_Amounts;
+  AddFloor0(m_Supplies, off[CTradeDeal::SUPPLIES]);
+  AddFloor0(m_Oil, off[CTradeDeal::OIL]);
+  AddFloor0(m_RareMaterials, off[CTradeDeal::RARE_MATERIALS]);
+  AddFloor0(m_Metal, off[CTradeDeal::METAL]);
+  AddFloor0(m_Energy, off[CTradeDeal::ENERGY]);
+  m_Money += off[CTradeDeal::MONEY];
+  m_Transports += off[CTradeDeal::TRANSPORTS];
+  m_Escorts += off[CTradeDeal::ESCORTS];
+
+  const CProvince* capital = CProvince::GetProvince(GetActingCapital());
+  const CVXOwnerArea* home = capital ? capital->GetOwnerArea() : nullptr;
+
+  if (CVXRules::_ProductionOn) {
+    const float s = GetSupplyProduction(m_SupplyShare, true);
+    AddFloor0(m_Supplies, s);
+    Account(ACC_PRODUCED, RESOURCE_SUPPLIES) += s;
+    m_ManPower = std::min(kManpowerCap, std::max(0.0f, m_ManPower + CalcDailyManpower()));
+
+    float produced[4] = {};  // oil, metal, energy, rare materials
+    for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
+      CProvince* p = CProvince::GetProvince(it.Get());
+      if (p == nullptr) continue;
+      const float oil = p->GetProducedOil();
+      const float metal = p->GetProducedMetal();
+      const float energy = p->GetProducedEnergy();
+      const float rare = p->GetProducedRareMaterials();
+      produced[0] += oil;
+      produced[1] += metal;
+      produced[2] += energy;
+      produced[3] += rare;
+      if (home != nullptr && p->GetOwnerArea() == home) {
+        AddFloor0(m_Oil, oil);
+        AddFloor0(m_RareMaterials, rare);
+        AddFloor0(m_Energy, energy);
+        AddFloor0(m_Metal, metal);
+        Account(ACC_PRODUCED, RESOURCE_OIL) += oil;
+        Account(ACC_PRODUCED, RESOURCE_RARE_MATERIALS) += rare;
+        Account(ACC_PRODUCED, RESOURCE_ENERGY) += energy;
+        Account(ACC_PRODUCED, RESOURCE_METAL) += metal;
+        AddFloor0(m_Supplies, p->GetPool(CProvince::POOL_SUPPLIES));
+        AddFloor0(m_RareMaterials, p->GetPool(CProvince::POOL_RARE));
+        AddFloor0(m_Metal, p->GetPool(CProvince::POOL_METAL));
+        AddFloor0(m_Energy, p->GetPool(CProvince::POOL_ENERGY));
+        AddFloor0(m_Oil, p->GetPool(CProvince::POOL_OIL));
+        for (int pool = 0; pool < 5; ++pool) p->SetPool(pool, 0.0f);
+        continue;
+      }
+      const int supplierId = p->GetControllersOwnSupplierProvince();
+      CProvince* supplier = supplierId > 0 ? CProvince::GetProvince(supplierId) : nullptr;
+      if (supplier == nullptr) continue;
+      if (supplier == p) {
+        p->AddToOilPool(oil, false);
+        p->AddToRareMaterialsPool(rare, false);
+        p->AddToEnergyPool(energy, false);
+        p->AddToMetalPool(metal, false);
+        continue;
+      }
+      supplier->AddToOilPool(oil + p->GetPool(CProvince::POOL_OIL), false);
+      supplier->AddToRareMaterialsPool(rare + p->GetPool(CProvince::POOL_RARE), false);
+      supplier->AddToEnergyPool(energy + p->GetPool(CProvince::POOL_ENERGY), false);
+      supplier->AddToMetalPool(metal + p->GetPool(CProvince::POOL_METAL), false);
+      supplier->AddToSuppliesPool(p->GetPool(CProvince::POOL_SUPPLIES));
+      for (int pool = 0; pool < 5; ++pool) p->SetPool(pool, 0.0f);
+    }
+    m_ProvinceOil = produced[0];
+    m_ProvinceMetal = produced[1];
+    m_ProvinceEnergy = produced[2];
+    m_ProvinceRareMaterials = produced[3];
+
+    // A puppet hands what it holds above 1,000 of each raw material to its master.
+    CVXCountry* master = m_pDiplomacy ? Get(m_pDiplomacy->m_Master) : nullptr;
+    CVXOwnerArea* ownHome = GetHomeArea();
+    if (master != nullptr && master != this && ownHome != nullptr) {
+      const CVXOwnerArea* masterHome = master->GetHomeArea();
+      bool direct = false;
+      CVXOwnerArea* last = nullptr;
+      for (auto it = ownHome->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
+        CVXNeighborArea* n = it.Get();
+        if (n == nullptr || n->area == nullptr || n->area->GetOwner() != master) continue;
+        if (n->area == masterHome) {
+          direct = true;
+          break;
+        }
+        last = n->area;
+      }
+      CProvince* depot = nullptr;
+      if (!direct && last != nullptr && !last->GetProvinces().IsEmpty()) {
+        CProvince* first = last->GetProvinces().Head().Get();
+        depot = first ? CProvince::GetProvince(first->GetSupplierProvinceFor(master)) : nullptr;
+        if (depot == nullptr) depot = first;
+      }
+      if (direct || depot != nullptr) {
+        const int order[4] = {RESOURCE_ENERGY, RESOURCE_OIL, RESOURCE_RARE_MATERIALS, RESOURCE_METAL};
+        for (int r : order) {
+          float* stock = r == RESOURCE_ENERGY ? &m_Energy
+                         : r == RESOURCE_OIL  ? &m_Oil
+                         : r == RESOURCE_METAL ? &m_Metal
+                                               : &m_RareMaterials;
+          if (*stock <= 1000.0f) continue;
+          const float excess = *stock - 1000.0f;
+          *stock = 1000.0f;
+          Account(ACC_TO_MASTER, r) -= excess;
+          if (direct) {
+            master->AddResource(r, excess);
+            master->Account(ACC_FROM_PUPPETS, r) += excess;
+          } else if (r == RESOURCE_ENERGY) {
+            depot->AddToEnergyPool(excess, true);
+          } else if (r == RESOURCE_OIL) {
+            depot->AddToOilPool(excess, true);
+          } else if (r == RESOURCE_METAL) {
+            depot->AddToMetalPool(excess, true);
+          } else {
+            depot->AddToRareMaterialsPool(excess, true);
+          }
+        }
+      }
+    }
+  } else {
+    for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
+      CProvince* p = CProvince::GetProvince(it.Get());
+      if (p == nullptr || (home != nullptr && p->GetOwnerArea() == home)) continue;
+      const int supplierId = p->GetControllersOwnSupplierProvince();
+      CProvince* supplier = supplierId > 0 ? CProvince::GetProvince(supplierId) : nullptr;
+      if (supplier == nullptr || supplier == p) continue;
+      supplier->AddToOilPool(p->GetPool(CProvince::POOL_OIL), false);
+      supplier->AddToEnergyPool(p->GetPool(CProvince::POOL_ENERGY), false);
+      supplier->AddToMetalPool(p->GetPool(CProvince::POOL_METAL), false);
+      supplier->AddToRareMaterialsPool(p->GetPool(CProvince::POOL_RARE), false);
+      supplier->AddToSuppliesPool(p->GetPool(CProvince::POOL_SUPPLIES));
+      for (int pool = 0; pool < 5; ++pool) p->SetPool(pool, 0.0f);
+    }
+  }
+
+  // Supply and fuel of the own and allied forces.
+  for (float& account : m_UnitConsumption) account = 0.0f;
+  CVXCountryList group;
+  group.AddTail(GetCountryID());
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (id != GetCountryID() && Get(id) != nullptr && IsMilitaryAllied(id)) group.AddTail(id);
+  if (m_pDiplomacy != nullptr && m_pDiplomacy->m_Master > 0 &&
+      group.Find(m_pDiplomacy->m_Master).IsNone() && Get(m_pDiplomacy->m_Master) != nullptr)
+    group.AddTail(m_pDiplomacy->m_Master);
+  const int capitalId = GetActingCapital();
+  SDivisionDraw draws[64];
+  for (auto g = group.Head(); !g.IsNone(); g = g.Next()) {
+    CVXCountry* member = Get(g.Get());
+    if (member == nullptr) continue;
+    const bool self = member == this;
+    for (auto u = member->m_Units.Head(); !u.IsNone(); u = u.Next()) {
+      CVXUnit* unit = u.Get();
+      if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.IsNavalUnit == nullptr ||
+          gEconomyLinks.UnitDraws == nullptr) {
+        EconomyMissing("CVXUnit supply and fuel consumption");
+        break;
+      }
+      CProvince* where = CProvince::GetProvince(gCountryLinks.UnitProvince(unit));
+      if (where == nullptr) continue;
+      const bool naval = gCountryLinks.IsNavalUnit(unit);
+      if (naval && !self) continue;
+      const int count = std::clamp(gEconomyLinks.UnitDraws(unit, draws, 64), 0, 64);
+      const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
+      const bool onOurs = where->GetController() == this;
+      for (int i = 0; i < count; ++i) {
+        const float s = draws[i].supply, f = draws[i].fuel;
+        if (self || onOurs) {
+          m_UnitConsumption[UACC_TERRITORY_SUPPLIES] += s;
+          m_UnitConsumption[UACC_TERRITORY_FUEL] += f;
+        }
+        if (!fromCapital) continue;
+        m_UnitConsumption[self ? UACC_OWN_SUPPLIES : UACC_ALLIED_SUPPLIES] += s;
+        m_UnitConsumption[self ? UACC_OWN_FUEL : UACC_ALLIED_FUEL] += f;
+      }
+    }
+  }
+  const float drawn = m_SuppliesDrawn - m_UnitConsumption[UACC_ALLIED_SUPPLIES];
+  float& own = m_UnitConsumption[UACC_OWN_SUPPLIES];
+  if (drawn - own > 0.001f) own = drawn;
+  else if (own - drawn > 0.001f) own = std::max(0.0f, drawn);
+  m_SuppliesDrawn = 0.0f;
+  for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
+    if (gEconomyLinks.PoolDivisionDraw == nullptr) {
+      EconomyMissing("CDivision supply consumption (force pool)");
+      break;
+    }
+    SDivisionDraw draw;
+    if (gEconomyLinks.PoolDivisionDraw(it.Get(), &draw) && !draw.deployed) own += draw.supply;
+  }
+
+  if (CVXRules::_ProductionOn) {
+    const float money = m_ConsumerShare * Eco(3) *
+                        (static_cast<float>(m_TotalIC) * GetMinisterModifier(RESOURCE_MONEY)) *
+                        GetPolicyFactor(POLICY_CG_TO_MONEY);
+    m_Money += money;
+    Account(ACC_PRODUCED, RESOURCE_MONEY) += money;
+  }
+}
+
+// ---- Resource events ----
+
+int CVXCountry::handleResource(CVXResourceEvent* event) {
+  const auto* block = event->GetBlock();
+  const float amount = std::isfinite(block->amount) ? block->amount : 0.0f;
+  // A province id outside the map goes to the national stock, never past the province table.
+  CProvince* province = block->province > 0 ? CProvince::GetProvince(block->province) : nullptr;
+  switch (event->GetType()) {
+    case _CVXEVT_SUPPLIES_:
+      if (province != nullptr) province->AddToSuppliesPool(amount);
+      else AddSupplies(amount);
+      break;
+    case _CVXEVT_OIL_:
+      if (province != nullptr) province->AddToOilPool(amount, false);
+      else AddOil(amount);
+      break;
+    case _CVXEVT_ENERGY_: AddEnergy(amount); break;
+    case _CVXEVT_METAL_: AddMetal(amount); break;
+    case _CVXEVT_RARE_MATERIALS_: AddRareMaterials(amount); break;
+    case _CVXEVT_MONEY_: AddMoney(amount); break;
+    default: break;
+  }
+  return 3;
+}
+
+// ---- Texts ----
+
+const char* CVXCountry::GetResourceBalanceText(int resource) const {
+  std::string& text = TextBuffer();
+  text.clear();
+  if (resource < 0 || resource >= RESOURCE_COUNT) return text.c_str();
+  const int r = resource;
+  AppendLine(text, "RES_DRO", GetDailyIncome(r) - GetDailyExpense(r));
+  if (Account(ACC_PRODUCED, r) > 0.0f) AppendLine(text, "RES_DRO_PROD", Account(ACC_PRODUCED, r));
+  if (Account(ACC_CONVOY_IN, r) > 0.0f)
+    AppendLine(text, "RES_DRO_CONVOY_IN", Account(ACC_CONVOY_IN, r));
+  if (Account(ACC_TRADE_IN, r) > 0.0f) AppendLine(text, "RES_DRO_TRADE_IN", Account(ACC_TRADE_IN, r));
+  if (Account(ACC_FROM_PUPPETS, r) > 0.0f)
+    AppendLine(text, "RES_DRO_PUPPET", Account(ACC_FROM_PUPPETS, r));
+  if (Account(ACC_CONVERTED, r) != 0.0f)
+    AppendLine(text, "RES_DRO_CONVERTED", Account(ACC_CONVERTED, r));
+  if (Account(ACC_TRADE_OUT, r) > 0.0f)
+    AppendLine(text, "RES_DRO_TRADE_OUT", -Account(ACC_TRADE_OUT, r));
+  if (Account(ACC_CONVOY_OUT, r) > 0.0f)
+    AppendLine(text, "RES_DRO_CONVOY_OUT", -Account(ACC_CONVOY_OUT, r));
+  const bool oil = r == RESOURCE_OIL, supplies = r == RESOURCE_SUPPLIES;
+  if (oil || supplies) {
+    const float ownUse = m_UnitConsumption[oil ? UACC_OWN_FUEL : UACC_OWN_SUPPLIES];
+    const float allied = m_UnitConsumption[oil ? UACC_ALLIED_FUEL : UACC_ALLIED_SUPPLIES];
+    if (ownUse > 0.0f) AppendLine(text, "RES_DRO_USAGE", -ownUse);
+    if (allied > 0.0f) AppendLine(text, "RES_DRO_ALLIED_USAGE", -allied);
+  }
+  if (r == RESOURCE_MONEY) {
+    text += '\n';
+    AppendLine(text, "RES_MONEY_ON_TECH", -m_ResearchCost);
+  }
+  const float offMap = OffMap(m_FreeProduction, r);
+  if (offMap != 0.0f) {
+    text += '\n';
+    AppendLine(text, "RES_OFFMAP", offMap);
+  }
+  const float use = r == RESOURCE_ENERGY           ? m_EnergyUse
+                    : r == RESOURCE_METAL          ? m_MetalUse
+                    : r == RESOURCE_RARE_MATERIALS ? m_RareMaterialsUse
+                                                   : 0.0f;
+  if (use > 0.0f) AppendLine(text, "RES_DRO_USAGE", -use);
+  return text.c_str();
+}
+
+const char* CVXCountry::GetDissentProgressText() const {
+  std::string& text = TextBuffer();
+  text.clear();
+  AppendLine(text, "DAILY_DISSENT", GetDissentProgress());
+  return text.c_str();
+}
+
+// The texts of the capacity part share the buffer.
+std::string& CountryTextBuffer() { return TextBuffer(); }

@@ -1,0 +1,157 @@
+#pragma once
+// The country's economy: the layout of its daily counters and the entry points through which the
+// clock and the economy reach production, research, units and politics. Each owner fills its
+// entries when it starts; an empty entry is reported as missing once (one line naming it) and the
+// step it serves is left out, or the factor it gives is taken as neutral.
+#include <cstdint>
+#include <string>
+
+#include "core/TextFormat.h"
+#include "script/NewText.h"
+
+class CVXCountry;
+class CVXUnit;
+class CDivision;
+class CVXDomesticPolicy;
+class CVXEvent;
+
+// The daily counter arrays of m_DailyAccounts, each indexed by resource 0-5.
+enum EDailyAccount : int {
+  ACC_PRODUCED = 0,     // produced at home
+  ACC_CONVOY_IN,        // brought by convoys
+  ACC_CONVOY_OUT,       // sent by convoys
+  ACC_TRADE_OUT,        // given through trade, positive
+  ACC_TRADE_IN,         // received through trade
+  ACC_GIVEN_AWAY,       // given away through trade, read by the resource limit of IC
+  ACC_CONVERTED,        // energy turned into oil: oil +, energy -
+  ACC_FROM_PUPPETS,     // received from puppets
+  ACC_TO_MASTER,        // handed to the master, negative
+  ACC_IC_NEED,          // what the total IC needs of energy, metal and rare materials
+};
+
+// The supply and fuel accounts of m_UnitConsumption.
+enum EUnitAccount : int {
+  UACC_TERRITORY_SUPPLIES = 0,
+  UACC_TERRITORY_FUEL,
+  UACC_OWN_SUPPLIES,
+  UACC_OWN_FUEL,
+  UACC_ALLIED_SUPPLIES,
+  UACC_ALLIED_FUEL,
+};
+
+// The IC breakdown entries of m_ICBreakdown.
+enum EICEntry : int {
+  IC_MINISTERS = 0,
+  IC_DISSENT,
+  IC_POLICY,
+  IC_RESOURCES,
+  IC_TECHNOLOGY,
+  IC_DIFFICULTY,
+  IC_PEACETIME,
+};
+
+// The TC load components of m_TCUse.
+enum ETCLoad : int {
+  TC_SUPPLY = 0,
+  TC_OCCUPIED,
+  TC_UNDEPLOYED,
+  TC_PARTISANS,
+  TC_BASES,
+  TC_DEVELOPMENTS,
+};
+
+// The domestic policy's factors the economy reads.
+enum EPolicyFactor : int {
+  POLICY_PROD_TIME_AND_COST = 0,  // production time and cost factor
+  POLICY_GEARING_BONUS,           // serial production gearing (0: none)
+  POLICY_CG_TO_MONEY,             // consumer goods to money
+  POLICY_TOTAL_IC,                // total IC factor
+  POLICY_MANPOWER_GROWTH,         // manpower growth
+  POLICY_DISSENT_SPEED,           // speed of dissent change
+  POLICY_FACTOR_COUNT,
+};
+
+// What one division draws and how it loads transport capacity.
+struct SDivisionDraw {
+  float supply = 0.0f;
+  float fuel = 0.0f;
+  int kind = 0;  // 0 land, 1 air, 2 naval
+  bool offensive = false;
+  bool deployed = false;
+};
+
+// The cost of one item of a production kind.
+struct SItemCost {
+  float cost = 0.0f;      // IC per day
+  float manpower = 0.0f;
+  int time = 0;           // days
+  float supply = 0.0f;    // what a division of the model draws while waiting
+};
+
+struct CCountryEconomyLinks {
+  // --- Politics -------------------------------------------------------------------------
+  float (*PolicyFactor)(const CVXDomesticPolicy* policy, EPolicyFactor factor) = nullptr;
+  // CVXDomesticPolicy-side consumer goods the population expects (a share of IC).
+  float (*ConsumerGoodsNeeded)(const CVXCountry* country) = nullptr;
+  // The building and convoy tables: one item of a province project kind (table 0) or a convoy
+  // kind (table 1); false for a kind the table does not hold.
+  bool (*ProjectCost)(int table, int kind, SItemCost* out) = nullptr;
+
+  // --- Units and divisions --------------------------------------------------------------
+  // Fills up to max draws of a unit's divisions and returns their count; *naval tells the kind.
+  int (*UnitDraws)(CVXUnit* unit, SDivisionDraw* out, int max) = nullptr;
+  // The draw of a division of the force pool.
+  bool (*PoolDivisionDraw)(CDivision* division, SDivisionDraw* out) = nullptr;
+  // The model costs of a division type and model with the country's upgrade added (kind 0), or
+  // of a brigade kind and model (kind 1).
+  bool (*ModelCost)(const CVXCountry* country, int kind, int type, int model,
+                    SItemCost* out) = nullptr;
+
+  // --- Clock steps owned by production, research, units and the computer players ---------
+  // Each takes the country; the hour steps also get the hour of the day.
+  void (*ClearResearchSlots)(CVXCountry* country, int fromSlot) = nullptr;
+  void (*DrawWaitingSupplies)(CVXCountry* country) = nullptr;
+  void (*RepriceProduction)(CVXCountry* country) = nullptr;
+  void (*PerformReinforceAndUpgrade)(CVXCountry* country, bool daily) = nullptr;
+  void (*RunAutomatedSystems)(CVXCountry* country) = nullptr;
+  void (*MaintainConvoys)(CVXCountry* country) = nullptr;
+  void (*RevoltServer)(CVXCountry* country) = nullptr;
+  void (*CalcMilitaryScores)(CVXCountry* country) = nullptr;
+  void (*RepairInPort)(CVXCountry* country) = nullptr;
+  void (*ReturnDivisions)(CVXCountry* country) = nullptr;
+  void (*FinishProvinceProjects)(CVXCountry* country) = nullptr;
+  void (*ProductionProgress)(CVXCountry* country, float availableIC) = nullptr;
+  void (*DetermineTAEffectivity)(CVXCountry* country) = nullptr;
+  void (*RunConvoys)(CVXCountry* country) = nullptr;
+  void (*GoInventionEvent)(CVXCountry* country) = nullptr;
+  void (*YearlyReview)(CVXCountry* country) = nullptr;
+  void (*AnnexEmpty)(CVXCountry* country) = nullptr;
+};
+
+extern CCountryEconomyLinks gEconomyLinks;
+
+// Reports an entry point without a body: the first call of each name writes one line, every
+// call is counted.
+void EconomyMissing(const char* what);
+int EconomyMissingCount();
+
+// One line of a player's text: the key's text as the format of the values, checked; a text that
+// does not take the values is shown as it stands.
+template <class... Args>
+void AppendLine(std::string& out, const char* key, Args... args) {
+  const char* format = TextStrings.GetString(key);
+  if (format == nullptr) format = key;
+  char line[512];
+  FormatText(line, sizeof line, format, args...);
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  out += line;
+}
+// The one text buffer of the balance and capacity texts; each text overwrites the last.
+std::string& CountryTextBuffer();
+
+// Rounds halves away from zero.
+int RoundHalfAwayFromZero(float value);
+
+// Days for a series of count items of single time t: every further item is cheaper by step per
+// item already made, down to floor; without discount the series takes count × t.
+int SerialProductionDays(float t, int count, float floor, float step, bool discount);

@@ -1,0 +1,534 @@
+// Tests of the country's economy on the map tests' small world: the daily income and use of
+// resources, supplies, fuel, money and manpower, trade and puppets, total IC and transport
+// capacity, the serial production times, the modifiers and the clock's day.
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "../map/MapFixture.h"
+#include "country/CountryEconomy.h"
+#include "session/Difficulty.h"
+#include "session/EventClasses.h"
+#include "session/Rules.h"
+#include "session/Settings.h"
+
+namespace {
+
+using namespace fx;
+
+// The texts the tests read, entered once; a hostile one among them.
+void AddTexts() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  const char* const texts[][2] = {
+      {"RES_DRO", "%s%s%n"},  // placeholders that do not fit a number: shown as they stand
+      {"RES_DRO_TRADE_IN", "Trade in %.1f"},
+      {"RES_OFFMAP", "Off the map %.1f"},
+      {"DAILY_DISSENT", "Dissent %.2f a day"},
+      {"ROL_IC_DISSENT", "Dissent %.1f (%.0f%%)"},
+      {"ROL_IC_RESOURCE", "Resources %.1f (%.0f%%)"},
+      {"ROL_TC_OCCUPIED", "Occupied %.1f"},
+  };
+  for (const auto& text : texts) {
+    char* copy = new char[std::strlen(text[1]) + 1];
+    std::strcpy(copy, text[1]);
+    TextStrings.Add(text[0], copy);
+  }
+}
+
+class EconomyTest : public MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    AddTexts();
+    savedLinks_ = gEconomyLinks;
+    std::memcpy(savedVars_, gGlobal.m_EconomyVars, sizeof savedVars_);
+    std::memcpy(savedMods_, CDifficulty::Mods, sizeof savedMods_);
+    std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
+    for (float& v : gGlobal.m_EconomyVars) v = 1.0f;
+    gGlobal.m_EconomyVars[6] = 0.5f;   // an owned province not national
+    gGlobal.m_EconomyVars[7] = 0.25f;  // an occupied province
+    gGlobal.m_EconomyVars[17] = 0.1f;
+    gGlobal.m_EconomyVars[18] = 0.05f;
+    gGlobal.m_EconomyVars[19] = 0.5f;
+    CVXRules::_ProductionOn = true;
+    CVXRules::_TechnologyOn = true;
+    gEconomyLinks.ConsumerGoodsNeeded = [](const CVXCountry*) { return 0.3f; };
+    for (int id : {1, 2}) {
+      CVXCountry& c = *C(id);
+      gCountryControl[id] = CONTROL_COMPUTER;
+      c.m_Oil = c.m_Energy = c.m_Metal = c.m_RareMaterials = c.m_Supplies = 100.0f;
+      c.m_Money = 50.0f;
+      c.m_ManPower = 100.0f;
+    }
+    One().m_Capital = One().m_ActingCapital = A1;
+    Two().m_Capital = Two().m_ActingCapital = B3;
+    // Holding a province enters it in the owner's and controller's lists.
+    One().m_NationalProvinces.AddTail(A1);
+    One().m_NationalProvinces.AddTail(A2);
+    P(A1).SetOutput(CProvince::OUT_ENERGY, 10.0f, 10.0f);
+    P(A1).SetOutput(CProvince::OUT_METAL, 5.0f, 5.0f);
+    P(A2).SetOutput(CProvince::OUT_OIL, 2.0f, 2.0f);
+    P(A2).SetOutput(CProvince::OUT_RARE, 1.0f, 1.0f);
+    P(ISLAND).SetOutput(CProvince::OUT_ENERGY, 4.0f, 4.0f);
+    CVXOwnerArea::InitAllOwnerAreas();
+  }
+  void TearDown() override {
+    gEconomyLinks = savedLinks_;
+    std::memcpy(gGlobal.m_EconomyVars, savedVars_, sizeof savedVars_);
+    std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
+    CVXRules::_ProductionOn = true;
+    gpSettings = nullptr;
+    for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
+    MapWorld::TearDown();
+  }
+  static CVXCountry& One() { return *C(1); }
+  static CVXCountry& Two() { return *C(2); }
+  static void GiveManpower(int province, float amount) {
+    CVXProvinceIncomeEvent event(_CVXEVT_CHANGE_MANPOWER_PROVINCE_,
+                                 CVXID(ID_PROVINCE, static_cast<uint32_t>(province)));
+    event.GetBlock()->change = amount;
+    P(province).Update(&event);
+  }
+
+  CCountryEconomyLinks savedLinks_;
+  float savedVars_[ECONOMY_VAR_COUNT];
+  int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
+};
+
+// ---- The daily economy ----
+
+struct DayCase {
+  const char* name;
+  std::function<void(CVXCountry&)> setup;
+  // Expected change of oil, energy, metal, rare materials, money, supplies and manpower.
+  float delta[7];
+};
+
+TEST_F(EconomyTest, DailyIncomeByCase) {
+  // IC 20: supplies take 0.4 (8 IC: 16 energy, 8 metal, 4 rare materials, 8 supplies); consumer
+  // goods 0.4 make 8 money. The capital's area brings 10 energy, 5 metal, 2 oil, 1 rare material;
+  // the island is cut off and keeps its 4 energy.
+  const float energyIn = P(A1).GetProducedEnergy();
+  const float metalIn = P(A1).GetProducedMetal();
+  const float oilIn = P(A2).GetProducedOil();
+  const float rareIn = P(A2).GetProducedRareMaterials();
+  const DayCase cases[] = {
+      {"plain day", [](CVXCountry&) {},
+       {oilIn, energyIn - 16, metalIn - 8, rareIn - 4, 8, 8, 0}},
+      {"off-map goods and manpower",
+       [](CVXCountry& c) {
+         c.m_FreeProduction.m_Amounts[CTradeDeal::OIL] = 3;
+         c.m_FreeProduction.m_Amounts[CTradeDeal::MONEY] = -10;
+         c.m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER] = 2;
+       },
+       {oilIn + 3, energyIn - 16, metalIn - 8, rareIn - 4, -2, 8, 2}},
+      {"no production rule",
+       [](CVXCountry&) { CVXRules::_ProductionOn = false; },
+       {0, 0, 0, 0, 0, 0, 0}},
+      {"no raw materials make no supplies",
+       [](CVXCountry& c) { c.m_Energy = c.m_Metal = c.m_RareMaterials = 0; },
+       {oilIn, energyIn, metalIn, rareIn, 8, 0, 0}},
+      {"half the raw materials make half the supplies",
+       [](CVXCountry& c) { c.m_Energy = 8; },
+       {oilIn, energyIn - 8, metalIn - 4, rareIn - 2, 8, 4, 0}},
+  };
+  for (const DayCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    TearDown();
+    SetUp();
+    CVXCountry& c = One();
+    c.m_TotalIC = 20;
+    test.setup(c);
+    const float before[7] = {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials,
+                             c.m_Money, c.m_Supplies, c.m_ManPower};
+    c.IncomeProcess();
+    const float after[7] = {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials,
+                            c.m_Money, c.m_Supplies, c.m_ManPower};
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_NEAR(after[i] - before[i], test.delta[i], 1e-3f) << "stock " << i;
+      EXPECT_GE(after[i], i == 4 ? -1e9f : 0.0f);
+    }
+  }
+}
+
+TEST_F(EconomyTest, ManpowerByDifficultyLevelAndItsCap) {
+  GiveManpower(A1, 100);
+  GiveManpower(ISLAND, 40);  // owned and controlled, not national
+  CSettings settings;
+  gpSettings = &settings;
+  // The human player's manpower bonus: +20, +10, 0, -10, -20 percent from very easy to very hard.
+  for (int level = 0; level < 5; ++level) CDifficulty::Mods[0][DIFF_MANPOWER][level] = (2 - level) * 10;
+  gCountryControl[1] = CONTROL_LOCAL;
+  One().m_RelativeManpower = 1.0f;
+  // 100 × 0.1 national + 40 × 0.05 not national (another area but the same continent: not remote).
+  const float base = static_cast<float>(P(A1).GetManpower()) * 0.1f +
+                     static_cast<float>(P(ISLAND).GetManpower()) * 0.05f;
+  ASSERT_GT(base, 0.0f);
+  for (int level = 0; level < 5; ++level) {
+    settings.Record().difficulty = level;
+    EXPECT_NEAR(One().CalcDailyManpower(), base * (1.0f + (2 - level) * 0.1f), 1e-4f) << level;
+  }
+  // A computer country has no such bonus.
+  gCountryControl[1] = CONTROL_COMPUTER;
+  EXPECT_NEAR(One().CalcDailyManpower(), base, 1e-4f);
+  One().m_ManPower = 9990.0f;
+  One().IncomeProcess();
+  EXPECT_EQ(One().m_ManPower, 9999.0f);
+}
+
+TEST_F(EconomyTest, TradeAndConvoysEnterTheDailyFigures) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 20;
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 5;
+  c.Account(ACC_TRADE_OUT, RESOURCE_METAL) = 4;
+  c.Account(ACC_CONVOY_IN, RESOURCE_OIL) = 1;
+  c.IncomeProcess();
+  c.TickResources(8);
+  EXPECT_NEAR(c.GetDailyIncome(RESOURCE_OIL), P(A2).GetProducedOil() + 6, 1e-4f);
+  EXPECT_NEAR(c.GetDailyExpense(RESOURCE_METAL), 4 + 8 + 8, 1e-4f) << "trade out and two uses";
+  c.CalculateTotalIC();
+  EXPECT_NEAR(c.GetDailyNeed(RESOURCE_METAL), 4 + static_cast<float>(c.m_TotalIC), 1e-4f);
+  // Yesterday's income enters the history at the next day; thirty days are kept.
+  for (int day = 0; day < 40; ++day) c.IncomeProcess();
+  EXPECT_EQ(c.m_IncomeHistory[RESOURCE_OIL].GetSize(), 30);
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), c.GetDailyIncome(RESOURCE_OIL), 1e-3f);
+  EXPECT_EQ(c.GetDailyIncome(99), 0.0f);
+}
+
+TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
+  CVXCountry& c = One();
+  c.m_Energy = 10;
+  c.m_Metal = 100;
+  c.m_RareMaterials = 100;
+  EXPECT_TRUE(c.HasResourcesFor(5));
+  EXPECT_FALSE(c.HasResourcesFor(5.5f));
+  // What cannot be paid is not booked: only 5 IC of the 8 asked for is serviced.
+  c.TickResources(8);
+  EXPECT_EQ(c.m_Energy, 0.0f);
+  EXPECT_NEAR(c.m_Metal, 95.0f, 1e-4f);
+  EXPECT_NEAR(c.m_RareMaterials, 97.5f, 1e-4f);
+  EXPECT_NEAR(c.m_EnergyUse, 10.0f, 1e-4f);
+  EXPECT_NEAR(c.m_MetalUse, 5.0f, 1e-4f);
+  c.AddResource(RESOURCE_METAL, -500);
+  EXPECT_EQ(c.m_Metal, 0.0f);
+  c.AddResource(RESOURCE_MONEY, -500);
+  EXPECT_EQ(c.m_Money, -450.0f) << "money may run into debt";
+  c.AddManPower(-1000);
+  EXPECT_EQ(c.m_ManPower, 0.0f);
+}
+
+TEST_F(EconomyTest, APuppetHandsItsSurplusToItsMaster) {
+  // Country 2 becomes country 1's master; their home areas touch (A2 and B3).
+  One().m_pDiplomacy->m_Master = 2;
+  One().m_Energy = 1500;
+  const float masterEnergy = Two().m_Energy;
+  One().m_TotalIC = 0;
+  One().IncomeProcess();
+  const bool touches = One().GetHomeArea() != nullptr &&
+                       One().GetHomeArea()->GetNeighborCount(*Two().GetHomeArea()) > 0;
+  if (!touches) GTEST_SKIP() << "the small world's home areas do not touch";
+  EXPECT_EQ(One().m_Energy, 1000.0f);
+  const float handed = 500.0f + P(A1).GetProducedEnergy();
+  EXPECT_NEAR(Two().m_Energy - masterEnergy, handed, 1e-3f);
+  EXPECT_NEAR(One().Account(ACC_TO_MASTER, RESOURCE_ENERGY), -handed, 1e-3f);
+  EXPECT_NEAR(Two().Account(ACC_FROM_PUPPETS, RESOURCE_ENERGY), handed, 1e-3f);
+}
+
+TEST_F(EconomyTest, ResourceEventsRangeCheckTheirProvince) {
+  auto send = [](int type, float amount, int province) {
+    CVXResourceEvent event(static_cast<uint16_t>(type), CVXID(ID_COUNTRY, 1));
+    event.GetBlock()->amount = amount;
+    event.GetBlock()->province = province;
+    return One().handleResource(&event);
+  };
+  const float oil = One().m_Oil;
+  EXPECT_EQ(send(_CVXEVT_OIL_, 5, 0), 3);
+  EXPECT_EQ(One().m_Oil, oil + 5) << "province 0: the national stock";
+  send(_CVXEVT_SUPPLIES_, 7, A2);
+  EXPECT_EQ(P(A2).GetPool(CProvince::POOL_SUPPLIES), 7.0f);
+  const float supplies = One().m_Supplies;
+  send(_CVXEVT_SUPPLIES_, 7, 100000);
+  EXPECT_EQ(One().m_Supplies, supplies + 7) << "a province beyond the map: the national stock";
+  send(_CVXEVT_MONEY_, -1000, 0);
+  EXPECT_EQ(One().m_Money, -950.0f);
+  send(_CVXEVT_METAL_, -1000, 0);
+  EXPECT_EQ(One().m_Metal, 0.0f);
+  send(_CVXEVT_ENERGY_, NAN, 0);
+  EXPECT_TRUE(std::isfinite(One().m_Energy));
+}
+
+TEST_F(EconomyTest, BalanceTextsGrowWithTheirLines) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 20;
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 5;
+  c.m_FreeProduction.m_Amounts[CTradeDeal::OIL] = 2;
+  c.IncomeProcess();
+  const std::string oil = c.GetResourceBalanceText(RESOURCE_OIL);
+  EXPECT_EQ(oil.rfind("%s%s%n\n", 0), 0u) << oil;
+  EXPECT_NE(oil.find("Trade in 5.0"), std::string::npos) << oil;
+  EXPECT_NE(oil.find("Off the map 2.0"), std::string::npos) << oil;
+  EXPECT_EQ(std::string(c.GetResourceBalanceText(-1)), "");
+  EXPECT_NE(std::string(c.GetDissentProgressText()).find("Dissent "), std::string::npos);
+}
+
+TEST_F(EconomyTest, DissentFallsWithEnoughConsumerGoodsAndRisesWithout) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 20;
+  c.m_ConsumerShare = 0.5f;  // 0.5 against 0.3 needed
+  EXPECT_NEAR(c.GetDissentProgress(), -0.25f * 0.2f, 1e-5f);
+  c.m_ConsumerShare = 0.1f;
+  EXPECT_NEAR(c.GetDissentProgress(), 0.2f, 1e-5f);
+  CVXRules::_ProductionOn = false;
+  EXPECT_EQ(c.GetDissentProgress(), 0.0f);
+}
+
+// ---- Capacity ----
+
+TEST_F(EconomyTest, TotalICOfTheWorkedExamples) {
+  P(A1).SetMaximumIC(100.0f);
+  P(A1).SetCurrentIC(100.0f);
+  CVXCountry& c = One();
+  c.m_Energy = c.m_Metal = c.m_RareMaterials = 1000.0f;
+  c.m_Dissent = 10.0f;
+  gCountryControl[1] = CONTROL_LOCAL;
+  c.CalculateTotalIC();
+  EXPECT_EQ(c.m_TotalIC, 90) << "a human country loses its dissent share";
+  EXPECT_NEAR(c.m_ICBreakdown[IC_DISSENT], -10.0f, 1e-4f);
+  EXPECT_NE(std::string(c.GetICRolloverText()).find("Dissent -10.0 (-10%)"), std::string::npos);
+  gCountryControl[1] = CONTROL_COMPUTER;
+  c.CalculateTotalIC();
+  EXPECT_EQ(c.m_TotalIC, 100);
+  // An occupied province of 10 IC adds 10 × value 7.
+  P(B3).SetMaximumIC(10.0f);
+  P(B3).SetCurrentIC(10.0f);
+  Hold(B3, 2, 1);
+  c.CalculateTotalIC();
+  EXPECT_EQ(c.m_TotalIC, 103) << "100 + round(2.5)";
+  // Energy for 30 IC only: the resource limit.
+  c.m_Energy = 60.0f;
+  c.CalculateTotalIC();
+  EXPECT_EQ(c.m_TotalIC, 30);
+  EXPECT_NEAR(c.m_ICBreakdown[IC_RESOURCES], -73.0f, 1e-4f);
+  EXPECT_NE(std::string(c.GetICRolloverText()).find("Resources -73.0"), std::string::npos);
+}
+
+TEST_F(EconomyTest, TotalICByDifficultyLevel) {
+  P(A1).SetMaximumIC(100.0f);
+  P(A1).SetCurrentIC(100.0f);
+  CVXCountry& c = One();
+  c.m_Energy = c.m_Metal = c.m_RareMaterials = 1000.0f;
+  gCountryControl[1] = CONTROL_LOCAL;
+  CSettings settings;
+  gpSettings = &settings;
+  for (int level = 0; level < 5; ++level) CDifficulty::Mods[0][DIFF_INDUSTRY][level] = (2 - level) * 10;
+  const int expected[5] = {120, 110, 100, 90, 80};
+  for (int level = 0; level < 5; ++level) {
+    settings.Record().difficulty = level;
+    c.CalculateTotalIC();
+    EXPECT_EQ(c.m_TotalIC, expected[level]) << level;
+  }
+}
+
+TEST_F(EconomyTest, EnergyTurnsIntoOilWithinItsCap) {
+  P(A1).SetMaximumIC(10.0f);
+  P(A1).SetCurrentIC(10.0f);
+  CVXCountry& c = One();
+  c.m_Energy = 500.0f;
+  c.m_Oil = 0.0f;
+  c.m_Metal = c.m_RareMaterials = 100.0f;
+  c.CalculateTotalIC();
+  EXPECT_EQ(c.m_Oil, 0.0f) << "no conversion at a ratio of 0";
+  c.m_EnergyToOil = 0.5f;
+  c.CalculateTotalIC();
+  // The cap is max(10 / 10, 1) = 1 and a ratio of 0.5 lets 2 × 1 energy through: 1 oil.
+  EXPECT_NEAR(c.m_Energy, 498.0f, 1e-4f);
+  EXPECT_NEAR(c.m_Oil, 1.0f, 1e-4f);
+  EXPECT_NEAR(c.Account(ACC_CONVERTED, RESOURCE_OIL), 1.0f, 1e-4f);
+  EXPECT_NEAR(c.Account(ACC_CONVERTED, RESOURCE_ENERGY), -2.0f, 1e-4f);
+}
+
+TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 0;
+  EXPECT_EQ(c.CalculateTC(), 0);
+  EXPECT_EQ(c.m_TransportCapacity, 10) << "at least 10";
+  c.m_TCMod = 1.5f;
+  c.CalculateTC();
+  EXPECT_EQ(c.m_TransportCapacity, 15);
+  // A fleet on an offensive loads value 12 × value 14 per unit of consumption.
+  gGlobal.m_EconomyVars[12] = 3.0f;
+  gGlobal.m_EconomyVars[14] = 2.0f;
+  FakeUnit fleet(&c, MAP_UNIT_NAVAL);
+  c.m_Units.AddTail(AsUnit(&fleet));
+  gEconomyLinks.UnitDraws = [](CVXUnit*, SDivisionDraw* out, int max) {
+    if (max < 1) return 0;
+    out[0] = SDivisionDraw{1.0f, 0.5f, 2, true, true};
+    return 1;
+  };
+  EXPECT_EQ(c.CalculateTC(), 9) << "3 × 2 × 1.5";
+  c.m_Units.Remove(AsUnit(&fleet));
+  // An occupied province and partisans.
+  gGlobal.m_EconomyVars[9] = 2.0f;
+  gGlobal.m_EconomyVars[13] = 1.0f;
+  c.m_TCOccupiedMod = 0.5f;
+  Hold(B3, 2, 1);
+  EXPECT_EQ(c.CalculateTC(), 4) << "2 / 0.5";
+  EXPECT_NE(std::string(c.GetTCRolloverText()).find("Occupied 4.0"), std::string::npos);
+  EXPECT_NEAR(c.GetSupplyEff(0), 1.0f, 1e-6f);
+  EXPECT_NEAR(c.GetSupplyEff(26), 0.5f, 1e-6f);
+}
+
+// ---- Costs ----
+
+TEST(SerialProduction, DaysOfTheWorkedExamples) {
+  EXPECT_EQ(SerialProductionDays(100, 1, 0.5f, 0.1f, true), 100);
+  EXPECT_EQ(SerialProductionDays(0, 1, 0.5f, 0.1f, true), 1) << "never below one day";
+  EXPECT_EQ(SerialProductionDays(100, 3, 0.5f, 0.1f, true), 270);
+  EXPECT_EQ(SerialProductionDays(100, 10, 0.5f, 0.1f, true), 650);
+  EXPECT_EQ(SerialProductionDays(100, 3, 0.5f, 0.1f, false), 300) << "industry: no discount";
+}
+
+TEST_F(EconomyTest, ProvinceBuildingTimesUseTheTablesAndFactors) {
+  gGlobal.m_EconomyVars[4] = -0.5f;  // floor 1 - 0 - 0.5
+  gGlobal.m_EconomyVars[5] = 0.1f;
+  CVXCountry& c = One();
+  EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_LAND_FORT, 1), 1) << "no table: reported, one day";
+  gEconomyLinks.ProjectCost = [](int table, int, SItemCost* out) {
+    out->cost = table == 0 ? 2.0f : 3.0f;
+    out->time = 100;
+    out->manpower = 1.0f;
+    return true;
+  };
+  EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_LAND_FORT, 3), 270);
+  EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_INDUSTRY, 3), 300);
+  c.m_BuildingProdMods[PROJECT_LAND_FORT] = 0.5f;
+  EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_LAND_FORT, 1), 50);
+  EXPECT_EQ(c.CalcConvoyDevTime(1, 1), 100);
+  EXPECT_EQ(c.CalcProvinceDevCost(PROJECT_LAND_FORT), 2.0f);
+  EXPECT_EQ(c.CalcConvoyDevCost(0), 3.0f);
+  EXPECT_EQ(c.CalcProvinceDevCost(99), 0.0f) << "a kind outside the table";
+  EXPECT_EQ(c.CalcProvinceDevTime(-1, 2), 1);
+}
+
+// ---- Modifiers ----
+
+TEST_F(EconomyTest, ModifierEventsKeepTheirBounds) {
+  CVXCountry& c = One();
+  CVXDissentEvent dissent(_CVXEVT_DISSENT_, CVXID(ID_COUNTRY, 1));
+  c.m_Dissent = 20;
+  dissent.GetBlock()->change = -30;
+  c.handleDissent(&dissent);
+  EXPECT_EQ(c.m_Dissent, 0.0f);
+  c.m_Dissent = 90;
+  dissent.GetBlock()->change = 30;
+  c.handleDissent(&dissent);
+  EXPECT_EQ(c.m_Dissent, 100.0f);
+
+  CVXFloatEvent tc(_CVXEVT_TC_MOD_, CVXID(ID_COUNTRY, 1));
+  tc.GetBlock()->value = -200;
+  c.handleModifier(&tc);
+  EXPECT_EQ(c.m_TCMod, 0.01f);
+
+  CVXIntFloatEvent task(_CVXEVT_TASK_EFFICIENCY_, CVXID(ID_COUNTRY, 1));
+  task.GetBlock()->key = 3;
+  task.GetBlock()->value = 20;
+  c.handleTaskEfficiency(&task);
+  EXPECT_EQ(c.m_MissionEfficiency[3], 10.0f);
+  task.GetBlock()->value = -20;
+  c.handleTaskEfficiency(&task);
+  EXPECT_EQ(c.m_MissionEfficiency[3], 0.05f);
+  task.GetBlock()->key = 30;
+  c.handleTaskEfficiency(&task);  // outside the table: nothing
+
+  CVXIntFloatEvent building(_CVXEVT_BUILDING_PROD_MOD_, CVXID(ID_COUNTRY, 1));
+  building.GetBlock()->key = PROJECT_LAND_FORT;
+  building.GetBlock()->value = 100;
+  c.handleBuildingProdMod(&building);
+  EXPECT_EQ(c.m_BuildingProdMods[PROJECT_LAND_FORT], 0.1f);
+
+  CVXUnitModifierEvent unit(_CVXEVT_UNIT_MODIFIER_, CVXID(ID_COUNTRY, 1));
+  unit.GetBlock()->index1 = DIV_INFANTRY;
+  unit.GetBlock()->index2 = 1;
+  unit.GetBlock()->change = 5;
+  c.handleUnitModifier(&unit);
+  EXPECT_EQ(c.m_UnitModifiers[1], 5);
+  unit.GetBlock()->change = -2.5f;
+  c.handleUnitModifier(&unit);
+  EXPECT_EQ(c.m_UnitModifiers[1], 2) << "truncated";
+  unit.GetBlock()->index1 = 30;
+  c.handleUnitModifier(&unit);  // outside the table: nothing
+
+  CVXChanceModifierEvent intelligence(_CVXEVT_INTELLIGENCE_, CVXID(ID_COUNTRY, 1));
+  intelligence.GetBlock()->which = 0;
+  intelligence.GetBlock()->value = 10;
+  const float before = c.m_Intelligence;
+  c.handleIntelligenceModifier(&intelligence);
+  EXPECT_EQ(c.m_Intelligence, before);
+
+  c.m_TCMod = 1.0f;
+  CVXIntEvent extra(_CVXEVT_EXTRA_TC_, CVXID(ID_COUNTRY, 1));
+  extra.GetBlock()->value = 5;
+  c.handleExtraTC(&extra);
+  EXPECT_EQ(c.m_TransportCapacity, 15) << "recomputed at once";
+}
+
+TEST_F(EconomyTest, RevoltRiskModifiersKeepTheLaterExpiry) {
+  CVXCountry& c = One();
+  CVXChangeModifierEvent risk(_CVXEVT_CHANGE_MODIFIER_, CVXID(ID_COUNTRY, 1));
+  risk.GetBlock()->amount = 5;
+  CDate six{};
+  six.month = 6;
+  risk.GetBlock()->duration = six;
+  c.handleChangeModifier(&risk);
+  const CDate expiry = c.m_RevoltRiskDate;
+  CDate two{};
+  two.month = 2;
+  risk.GetBlock()->amount = 3;
+  risk.GetBlock()->duration = two;
+  c.handleChangeModifier(&risk);
+  EXPECT_EQ(c.m_RevoltRisk, 8);
+  EXPECT_EQ(c.m_RevoltRiskDate.GetHours(), expiry.GetHours());
+}
+
+// ---- The clock ----
+
+TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
+  P(A1).SetMaximumIC(30.0f);
+  P(A1).SetCurrentIC(30.0f);
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, CVXID(ID_COUNTRY, 1));
+  CDate date{};
+  date.year = 1936;
+  for (int i = 0; i < 360; ++i) {
+    date.day = i % 30;
+    day.GetBlock()->date = date;
+    for (int id : {1, 2}) C(id)->handleTimerDay(&day);
+  }
+  for (int id : {1, 2}) {
+    const CVXCountry& c = *C(id);
+    for (float v : {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials, c.m_Supplies, c.m_ManPower}) {
+      EXPECT_TRUE(std::isfinite(v));
+      EXPECT_GE(v, 0.0f);
+    }
+    EXPECT_TRUE(std::isfinite(c.m_Money));
+    EXPECT_LE(c.m_ManPower, 9999.0f);
+    EXPECT_GE(c.m_Dissent, 0.0f);
+    EXPECT_LE(c.m_Dissent, 100.0f);
+  }
+  EXPECT_GT(One().m_TotalIC, 0);
+  EXPECT_GT(EconomyMissingCount(), 0) << "the steps of other subsystems are reported";
+}
+
+TEST_F(EconomyTest, MonthRaisesBelligerenceNeverBelowZeroAndRanks) {
+  One().m_VictoryPoints = 10;
+  Two().m_VictoryPoints = 20;
+  One().m_Belligerence = 0.0f;
+  CVXTimerEvent month(_CVXEVT_TIMER_MONTH_, CVXID(ID_COUNTRY, 1));
+  One().handleTimerMonth(&month);
+  EXPECT_GE(One().m_Belligerence, 0.0f);
+  EXPECT_EQ(One().m_VPRank, 2);
+}
+
+}  // namespace
