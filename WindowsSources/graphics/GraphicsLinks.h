@@ -24,6 +24,12 @@ struct CGraphicsLinks {
   // CWindow(null, size, tileSize): a window panel of nine tiles placed by the window code; the
   // caller owns the panel's composed image, which it draws and writes into.
   CImage* (*MakeWindowPanel)(int width, int height, int tileSize) = nullptr;
+  // CInterface::InitCursors: registers the cursors again; the active cursor's slot.
+  int (*InitCursors)() = nullptr;
+  // CFrontEndPageBase::Destroy: frees the front-end pages' shared pictures before a mode change.
+  void (*DestroyFrontEndPictures)() = nullptr;
+  // CPalette::RecalcPalettes: every palette's 16-bit tables in the new screen format.
+  void (*RecalcPalettes)() = nullptr;
 };
 
 extern CGraphicsLinks gGraphicsLinks;
