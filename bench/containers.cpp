@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/DynamicHeap.h"
+#include "core/Heap.h"
 #include "core/List.h"
 
 namespace {
@@ -127,6 +128,37 @@ void HeapFillDrain_BaselinePriorityQueue(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * items.size());
 }
 
+// ---- the fixed-capacity heap of the path search, ordered by its virtual predicate ----
+
+class DatedHeap : public CHeap<Dated*> {
+ public:
+  explicit DatedHeap(int capacity) : CHeap<Dated*>(capacity) {}
+  bool HasPriority(Dated* a, Dated* b) override { return a->hours < b->hours; }
+};
+
+void FixedHeapFillDrain_CHeap(benchmark::State& state) {
+  std::vector<Dated> items = RandomDates(static_cast<int>(state.range(0)));
+  DatedHeap heap(static_cast<int>(items.size()));
+  for (auto _ : state) {
+    for (Dated& item : items) heap.Insert(&item);
+    while (!heap.IsEmpty()) benchmark::DoNotOptimize(heap.RemoveFirst());
+  }
+  state.SetItemsProcessed(state.iterations() * items.size());
+}
+
+void FixedHeapFillDrain_BaselinePriorityQueue(benchmark::State& state) {
+  std::vector<Dated> items = RandomDates(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::priority_queue<Dated*, std::vector<Dated*>, DatedLater> heap;
+    for (Dated& item : items) heap.push(&item);
+    while (!heap.empty()) {
+      benchmark::DoNotOptimize(heap.top());
+      heap.pop();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * items.size());
+}
+
 // ---- heap: the scheduler's steady state, one pop and one later push per step ----
 
 void HeapSteady_CDynamicHeap(benchmark::State& state) {
@@ -163,4 +195,6 @@ BENCHMARK(ListRemoveByValue_BaselineStdList)->Arg(64)->Arg(1024);
 BENCHMARK(HeapFillDrain_CDynamicHeap)->Arg(64)->Arg(4096);
 BENCHMARK(HeapFillDrain_BaselinePriorityQueue)->Arg(64)->Arg(4096);
 BENCHMARK(HeapSteady_CDynamicHeap)->Arg(64)->Arg(4096);
+BENCHMARK(FixedHeapFillDrain_CHeap)->Arg(64)->Arg(4096);
+BENCHMARK(FixedHeapFillDrain_BaselinePriorityQueue)->Arg(64)->Arg(4096);
 BENCHMARK(HeapSteady_BaselinePriorityQueue)->Arg(64)->Arg(4096);

@@ -31,7 +31,7 @@ void BuildWorld() {
     }
 }
 
-void BM_CountryPredicatesAllPairs(benchmark::State& state) {
+void CountryPairs_Predicates(benchmark::State& state) {
   static bool built = false;
   if (!built) {
     BuildWorld();
@@ -48,10 +48,10 @@ void BM_CountryPredicatesAllPairs(benchmark::State& state) {
   benchmark::DoNotOptimize(answers);
   state.SetItemsProcessed(state.iterations() * COUNTRY_COUNT * COUNTRY_COUNT * 3);
 }
-BENCHMARK(BM_CountryPredicatesAllPairs);
+BENCHMARK(CountryPairs_Predicates);
 
 // The baseline: the same three questions from flags in a vector.
-void BM_FlagMatrixAllPairs(benchmark::State& state) {
+void CountryPairs_BaselineFlagMatrix(benchmark::State& state) {
   std::vector<unsigned char> atWar(COUNTRY_COUNT * COUNTRY_COUNT), sameSide(atWar.size()),
       civil(atWar.size());
   for (int a = 0; a < COUNTRY_COUNT; ++a)
@@ -70,6 +70,6 @@ void BM_FlagMatrixAllPairs(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * COUNTRY_COUNT * COUNTRY_COUNT * 3);
 }
-BENCHMARK(BM_FlagMatrixAllPairs);
+BENCHMARK(CountryPairs_BaselineFlagMatrix);
 
 }  // namespace

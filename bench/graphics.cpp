@@ -54,7 +54,7 @@ Folder& TheFolder() {
   return folder;
 }
 
-void BM_LoadBmp(benchmark::State& state, const char* name) {
+void BmpLoad_CBitmap(benchmark::State& state, const char* name) {
   TheFolder();
   for (auto _ : state) {
     CBitmap bitmap(name);
@@ -64,7 +64,7 @@ void BM_LoadBmp(benchmark::State& state, const char* name) {
 }
 
 // Baseline: opening the same file and copying its bytes into a buffer of the picture's size.
-void BM_ReadBytes(benchmark::State& state, const char* name) {
+void BmpLoad_BaselineReadBytes(benchmark::State& state, const char* name) {
   TheFolder();
   std::vector<uint8_t> buffer(256 * 256 + 2048);
   for (auto _ : state) {
@@ -78,15 +78,15 @@ void BM_ReadBytes(benchmark::State& state, const char* name) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(BM_LoadBmp, plain8, "plain.bmp");
-BENCHMARK_CAPTURE(BM_LoadBmp, rle8, "rle.bmp");
-BENCHMARK_CAPTURE(BM_ReadBytes, plain8, "plain.bmp");
-BENCHMARK_CAPTURE(BM_ReadBytes, rle8, "rle.bmp");
+BENCHMARK_CAPTURE(BmpLoad_CBitmap, plain8, "plain.bmp");
+BENCHMARK_CAPTURE(BmpLoad_CBitmap, rle8, "rle.bmp");
+BENCHMARK_CAPTURE(BmpLoad_BaselineReadBytes, plain8, "plain.bmp");
+BENCHMARK_CAPTURE(BmpLoad_BaselineReadBytes, rle8, "rle.bmp");
 
 const char kText[] =
     "The 3rd Army holds the river line near the capital; supply is low and the weather is bad.";
 
-void BM_PrintText(benchmark::State& state) {
+void Text_Print(benchmark::State& state) {
   TheFolder();
   static CFont font;
   static const bool loaded = font.Init("gfx\\fonts\\eurostilecond14.bmp", 14) == 1;
@@ -97,7 +97,7 @@ void BM_PrintText(benchmark::State& state) {
 }
 
 // Baseline: copying one glyph box (cell width x 14 pixels) per character.
-void BM_CopyGlyphBoxes(benchmark::State& state) {
+void Text_BaselineCopyGlyphBoxes(benchmark::State& state) {
   CImage image(1024, 32, 16);
   std::vector<uint16_t> box(16 * 14, 0xFFFF);
   for (auto _ : state) {
@@ -112,7 +112,7 @@ void BM_CopyGlyphBoxes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (sizeof kText - 1));
 }
 
-BENCHMARK(BM_PrintText);
-BENCHMARK(BM_CopyGlyphBoxes);
+BENCHMARK(Text_Print);
+BENCHMARK(Text_BaselineCopyGlyphBoxes);
 
 }  // namespace

@@ -64,7 +64,7 @@ std::vector<std::pair<int, int>> RandomPoints() {
   return points;
 }
 
-void BM_GetIdRandom(benchmark::State& state) {
+void GetId_CodecRandom(benchmark::State& state) {
   CGameMapCodec& codec = LevelZero();
   const auto points = RandomPoints();
   size_t i = 0;
@@ -74,9 +74,9 @@ void BM_GetIdRandom(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetIdRandom);
+BENCHMARK(GetId_CodecRandom);
 
-void BM_GetIdScanLine(benchmark::State& state) {
+void GetId_CodecScanLine(benchmark::State& state) {
   CGameMapCodec& codec = LevelZero();
   int x = 0, y = 1;
   for (auto _ : state) {
@@ -88,10 +88,10 @@ void BM_GetIdScanLine(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetIdScanLine);
+BENCHMARK(GetId_CodecScanLine);
 
 // Baseline: the same random points looked up in a flat array of the world's cells.
-void BM_CellArrayRandom(benchmark::State& state) {
+void GetId_BaselineCellArray(benchmark::State& state) {
   const datagen::World& world = datagen::GeneratedWorld();
   std::vector<uint16_t> cells(size_t(datagen::World::kCellsX) * datagen::World::kCellsY);
   for (int cy = 0; cy < datagen::World::kCellsY; ++cy)
@@ -105,10 +105,10 @@ void BM_CellArrayRandom(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CellArrayRandom);
+BENCHMARK(GetId_BaselineCellArray);
 
-// Baseline: the scan-line map's own lookup at the same random points.
-void BM_ScanLineRandom(benchmark::State& state) {
+// The scan-line map's own lookup at the same random points, beside the cell array too.
+void GetId_ScanLineMapRandom(benchmark::State& state) {
   CScanLineIds& ids = Ids();
   const auto points = RandomPoints();
   size_t i = 0;
@@ -118,18 +118,18 @@ void BM_ScanLineRandom(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ScanLineRandom);
+BENCHMARK(GetId_ScanLineMapRandom);
 
-void BM_EncodeLevel(benchmark::State& state) {
+void EncodeLevel_Codec(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   Ids();
   datagen::GeneratedWorld();
   for (auto _ : state) benchmark::DoNotOptimize(Encode(level).size());
 }
-BENCHMARK(BM_EncodeLevel)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeLevel_Codec)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Baseline: copying the level's light samples once.
-void BM_MemcpyLevelSamples(benchmark::State& state) {
+void EncodeLevel_BaselineMemcpy(benchmark::State& state) {
   const size_t bytes = size_t(29952 >> state.range(0)) * (11520 >> state.range(0));
   std::vector<uint8_t> from(bytes, 1), to(bytes);
   for (auto _ : state) {
@@ -138,6 +138,6 @@ void BM_MemcpyLevelSamples(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
-BENCHMARK(BM_MemcpyLevelSamples)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeLevel_BaselineMemcpy)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,6 +45,8 @@ for csv in "$results"/*.csv; do
       base = name; args = ""
       slash = index(name, "/")
       if (slash) { base = substr(name, 1, slash - 1); args = substr(name, slash) }
+      # Run settings in the name are no arguments.
+      gsub(/\/(iterations|repeats|threads|min_time|min_warmup_time):[^\/]*|\/(real_time|manual_time|process_time)/, "", args)
       under = index(base, "_")
       if (!under) next
       family = substr(base, 1, under - 1); variant = substr(base, under + 1)

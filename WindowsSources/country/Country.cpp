@@ -119,12 +119,21 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     std::snprintf(m_PreferenceFile, sizeof(m_PreferenceFile), "%s", "minor_default.ai");
     CalcDivisionCount();
   } catch (...) {
+    ReleaseFlagAndArchive();
     ReleaseOwned();
     throw;
   }
 }
 
 CVXCountry::~CVXCountry() {
+  ReleaseFlagAndArchive();
+  const int id = GetCountryID();
+  if (_id.type == ID_COUNTRY && id >= 0 && id < COUNTRY_COUNT && _pCountry[id] == this)
+    _pCountry[id] = nullptr;
+  ReleaseOwned();
+}
+
+void CVXCountry::ReleaseFlagAndArchive() {
   if (m_pFlagSprite) {
     if (gCountryLinks.DeleteSprite)
       gCountryLinks.DeleteSprite(m_pFlagSprite);
@@ -134,10 +143,6 @@ CVXCountry::~CVXCountry() {
   }
   delete m_pEventArchive;
   m_pEventArchive = nullptr;
-  const int id = GetCountryID();
-  if (_id.type == ID_COUNTRY && id >= 0 && id < COUNTRY_COUNT && _pCountry[id] == this)
-    _pCountry[id] = nullptr;
-  ReleaseOwned();
 }
 
 void CVXCountry::ReleaseOwned() {

@@ -311,6 +311,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool Has(int position, int personality) const;
   // Unit models: the upgrade templates and the models allowed at the start.
   void ReadUpgradeTemplates();
+  // The first things the destructor releases.
+  void ReleaseFlagAndArchive();
   // What the destructor releases after the flag, the archive and the array entry, in order.
   void ReleaseOwned();
   void HandBackLeaders();

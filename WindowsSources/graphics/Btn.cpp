@@ -6,7 +6,7 @@
 #include "graphics/InputData.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
-#include "session/event.h"
+#include "session/EventClasses.h"
 
 namespace {
 constexpr int kClickSound = 25;
@@ -118,7 +118,7 @@ void CVXBtn::Enable() {
   _Disabled = false;
 }
 
-int CVXBtn::HandleInput(CVXInputEvent* event) { return Update(reinterpret_cast<CVXEvent*>(event)); }
+int CVXBtn::HandleInput(CVXInputEvent* event) { return Update(static_cast<CVXEvent*>(event)); }
 
 void CVXBtn::DrawButton(const char* text, CFont* font, uint16_t colour) {
   if (font == nullptr || text == nullptr || _pImage == nullptr) return;

@@ -7,7 +7,7 @@
 #include "graphics/InputData.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
-#include "session/event.h"
+#include "session/EventClasses.h"
 
 CEditBox::CEditBox(int x, int y, int width, int maxLength, CFont* font, CImage* dest,
                    const char* text)
@@ -137,9 +137,7 @@ void CEditBox::GetKeys(int key) {
   }
 }
 
-int CEditBox::HandleInput(CVXInputEvent* event) {
-  return Update(reinterpret_cast<CVXEvent*>(event));
-}
+int CEditBox::HandleInput(CVXInputEvent* event) { return Update(static_cast<CVXEvent*>(event)); }
 
 int CEditBox::Update(CVXEvent* event) {
   if (_pText == nullptr || event == nullptr) return 0;

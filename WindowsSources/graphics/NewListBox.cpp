@@ -7,7 +7,7 @@
 #include "graphics/InputData.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
-#include "session/event.h"
+#include "session/EventClasses.h"
 
 namespace {
 
@@ -510,9 +510,7 @@ int CNewListBox::Draw(CVXDrawType type) {
 
 // ---- Events --------------------------------------------------------------------------------
 
-int CNewListBox::HandleInput(CVXInputEvent* event) {
-  return Update(reinterpret_cast<CVXEvent*>(event));
-}
+int CNewListBox::HandleInput(CVXInputEvent* event) { return Update(static_cast<CVXEvent*>(event)); }
 
 int CNewListBox::Update(CVXEvent* event) {
   const CInputInfo in = ReadInput(event);

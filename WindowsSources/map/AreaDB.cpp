@@ -14,11 +14,13 @@ CList<int> CVXAreaDB::_NeighborRegions[REGION_COUNT];
 uint32_t CVXAreaDB::_AreaColorTable[AREA_COUNT] = {};
 uint32_t CVXAreaDB::_RegionColorTable[REGION_COUNT] = {};
 
-const char* const CVXAreaDB::szClimate[CLIMATE_COUNT] = {
-    "-", "Arctic", "Subarctic", "Temperate", "Muddy", "Mediterranean", "Subtropical", "Tropical", "Arid"};
+const char* const CVXAreaDB::szClimate[CLIMATE_COUNT] = {"-",           "Arctic",   "Subarctic",
+                                                         "Temperate",   "Muddy",    "Mediterranean",
+                                                         "Subtropical", "Tropical", "Arid"};
 const char* const CVXAreaDB::szTransClimate[CLIMATE_COUNT] = {
-    "CLIMATE_-",        "CLIMATE_ARCTIC",        "CLIMATE_SUBARCTIC",   "CLIMATE_TEMPERATE", "CLIMATE_MUDDY",
-    "CLIMATE_MEDITERRANEAN", "CLIMATE_SUBTROPICAL", "CLIMATE_TROPICAL", "CLIMATE_ARID"};
+    "CLIMATE_-",           "CLIMATE_ARCTIC",   "CLIMATE_SUBARCTIC",
+    "CLIMATE_TEMPERATE",   "CLIMATE_MUDDY",    "CLIMATE_MEDITERRANEAN",
+    "CLIMATE_SUBTROPICAL", "CLIMATE_TROPICAL", "CLIMATE_ARID"};
 const char* const CVXAreaDB::szContinent[CONTINENT_COUNT] = {
     "-", "North America", "South America", "Europe", "Asia", "Oceania", "Africa"};
 const char* const CVXAreaDB::szTransContinent[CONTINENT_COUNT] = {
@@ -69,12 +71,16 @@ VXContinent CVXAreaDB::WhichContinent(const char* text) {
 VXRegion CVXAreaDB::WhichRegion(const char* text) {
   return static_cast<VXRegion>(Which(szRegion, REGION_COUNT, text));
 }
-VXArea CVXAreaDB::WhichArea(const char* text) { return static_cast<VXArea>(Which(szArea, AREA_COUNT, text)); }
+VXArea CVXAreaDB::WhichArea(const char* text) {
+  return static_cast<VXArea>(Which(szArea, AREA_COUNT, text));
+}
 
 const char* CVXAreaDB::GetClimateName(int climate) {
   return TextStrings.GetString(szTransClimate[Index(climate, CLIMATE_COUNT)]);
 }
-const char* CVXAreaDB::GetAreaName(int area) { return TextStrings.GetString(szTransArea[Index(area, AREA_COUNT)]); }
+const char* CVXAreaDB::GetAreaName(int area) {
+  return TextStrings.GetString(szTransArea[Index(area, AREA_COUNT)]);
+}
 const char* CVXAreaDB::GetRegionName(int region) {
   return TextStrings.GetString(szTransRegion[Index(region, REGION_COUNT)]);
 }
@@ -83,9 +89,13 @@ const char* CVXAreaDB::GetContinentName(int continent) {
 }
 const char* CVXAreaDB::GetAreaTag(int area) { return szArea[Index(area, AREA_COUNT)]; }
 const char* CVXAreaDB::GetRegionTag(int region) { return szRegion[Index(region, REGION_COUNT)]; }
-const char* CVXAreaDB::GetContinentTag(int continent) { return szContinent[Index(continent, CONTINENT_COUNT)]; }
+const char* CVXAreaDB::GetContinentTag(int continent) {
+  return szContinent[Index(continent, CONTINENT_COUNT)];
+}
 const char* CVXAreaDB::GetAreaKey(int area) { return szTransArea[Index(area, AREA_COUNT)]; }
-const char* CVXAreaDB::GetRegionKey(int region) { return szTransRegion[Index(region, REGION_COUNT)]; }
+const char* CVXAreaDB::GetRegionKey(int region) {
+  return szTransRegion[Index(region, REGION_COUNT)];
+}
 
 void CVXAreaDB::Reset() {
   for (auto& list : _Areas) list.RemoveAll();
@@ -105,7 +115,8 @@ void CVXAreaDB::CalculateNeighbors() {
     for (int i = 0; i < province->GetUsableNeighborCount(); ++i) {
       const CProvince* neighbor = province->GetNeighbor(i);
       if (neighbor == nullptr) continue;
-      if (a != AREA_NONE && a != AREA_LAKE && neighbor->GetArea() != a) AddOnce(_NeighborAreas[a], neighbor->GetArea());
+      if (a != AREA_NONE && a != AREA_LAKE && neighbor->GetArea() != a)
+        AddOnce(_NeighborAreas[a], neighbor->GetArea());
       if (r != REGION_NONE && r != REGION_LAKE && neighbor->GetRegion() != r)
         AddOnce(_NeighborRegions[r], neighbor->GetRegion());
     }

@@ -1,6 +1,7 @@
 // The tags and text keys of the 593 areas and 148 regions; their order and spelling are data.
 #include "map/AreaDB.h"
 
+// clang-format off
 const char* const CVXAreaDB::szArea[] = {
     "-", "Adelaide", "Afghanistan", "Agats", "Alabama", "Alaska", "Alaskan Archipelago", "Albania",
     "Alberta", "Alice Springs", "Alpes_Provence", "Amur", "Anatolian North Coast",
@@ -317,3 +318,4 @@ const char* const CVXAreaDB::szTransRegion[] = {
     "SEAREGION_SOUTHCENTRAL_ATLANTIC", "SEAREGION_EASTERN_ATLANTIC", "SEAREGION_CELTIC_SEA",
     "SEAREGION_IBERIAN_WEST_COAST",
 };
+// clang-format on

@@ -17,7 +17,8 @@ const CVXDipRelation* Relation(const CVXCountry& c, int id) {
 
 // A policy value of a subsystem not running yet: reported, and taken as the neutral factor.
 float Policy(const CVXCountry& c, int which) {
-  return gMapLinks.PolicyModifier ? gMapLinks.PolicyModifier(c, which) : (MapLinkMissing("PolicyModifier"), 1.0f);
+  return gMapLinks.PolicyModifier ? gMapLinks.PolicyModifier(c, which)
+                                  : (MapLinkMissing("PolicyModifier"), 1.0f);
 }
 }  // namespace
 
@@ -43,8 +44,12 @@ bool AtWarWith(const CVXCountry& c, int id) {
   return relation != nullptr && relation->m_bAtWar;
 }
 
-bool HasAccessWith(const CVXCountry& c, int id) { return c.m_pDiplomacy != nullptr && c.m_pDiplomacy->HasAccessWith(id); }
-int PuppetMaster(const CVXCountry& c) { return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->m_Master : 0; }
+bool HasAccessWith(const CVXCountry& c, int id) {
+  return c.m_pDiplomacy != nullptr && c.m_pDiplomacy->HasAccessWith(id);
+}
+int PuppetMaster(const CVXCountry& c) {
+  return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->m_Master : 0;
+}
 const void* Alliance(const CVXCountry& c) { return c.m_pAlliance; }
 
 bool InAlliance(const void* alliance, int id) {
@@ -114,11 +119,14 @@ float IndustrialMod(const CVXCountry& c) { return c.m_IndustrialModifier; }
 float PeacetimeICMod(const CVXCountry& c) { return c.m_PeacetimeICMod; }
 
 float OilMinisterMod(const CVXCountry& c) {
-  return gMapLinks.MinisterModifier ? gMapLinks.MinisterModifier(c, 0) : (MapLinkMissing("MinisterModifier"), 1.0f);
+  return gMapLinks.MinisterModifier ? gMapLinks.MinisterModifier(c, 0)
+                                    : (MapLinkMissing("MinisterModifier"), 1.0f);
 }
 
 float DifficultyMod(CVXCountry& c) { return MAP_LINK(DifficultyMod, 0.0f, c); }
-float AntiPartisanFactor(const CVXCountry& c) { return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN]; }
+float AntiPartisanFactor(const CVXCountry& c) {
+  return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN];
+}
 float AttritionMod(const CVXCountry& c) { return c.m_AttritionMod; }
 float AAEfficiency(const CVXCountry& c) { return c.m_AAEfficiency; }
 float SupplyEff(CVXCountry& c) { return MAP_LINK(SupplyEff, 1.0f, c); }
@@ -139,7 +147,11 @@ void AddStock(CVXCountry& c, int resource, float amount) {
 
 const char* Name(const CVXCountry& c) { return c.GetName(); }
 bool IsLocal(const CVXCountry& c) { return c.IsLocal(); }
-void CancelProvinceDevelopments(CVXCountry& c, int province) { MAP_LINK_VOID(CancelProvinceDevelopments, c, province); }
-void StartProvinceDevelopment(CVXCountry& c, int kind, int size) { MAP_LINK_VOID(StartProvinceDevelopment, c, kind, size); }
+void CancelProvinceDevelopments(CVXCountry& c, int province) {
+  MAP_LINK_VOID(CancelProvinceDevelopments, c, province);
+}
+void StartProvinceDevelopment(CVXCountry& c, int kind, int size) {
+  MAP_LINK_VOID(StartProvinceDevelopment, c, kind, size);
+}
 
 }  // namespace MapCountry

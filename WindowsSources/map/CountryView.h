@@ -6,7 +6,8 @@ class CVXCountry;
 class CVXLandArea;
 class CVXOwnerArea;
 class CProvince;
-template <class T> class CList;
+template <class T>
+class CList;
 
 namespace MapCountry {
 
@@ -24,20 +25,20 @@ bool AmIAtWar(const CVXCountry& c);
 bool SameWarSide(const CVXCountry& c, int id);  // the relation flag of standing on one side
 bool AtWarWith(const CVXCountry& c, int id);    // the relation's at-war flag
 bool HasAccessWith(const CVXCountry& c, int id);
-int PuppetMaster(const CVXCountry& c);          // 0 when none
+int PuppetMaster(const CVXCountry& c);  // 0 when none
 // The alliance the country belongs to (an opaque handle), null for none.
 const void* Alliance(const CVXCountry& c);
 bool InAlliance(const void* alliance, int id);
 bool IsFascist(const CVXCountry& c);
 bool IsCommunist(const CVXCountry& c);
 int GovernmentType(const CVXCountry& c);
-bool IsComputerPlayed(const CVXCountry& c);     // control kind 0
+bool IsComputerPlayed(const CVXCountry& c);  // control kind 0
 
 // Provinces.
 bool IsNationalProvince(const CVXCountry& c, int province);
 int Capital(const CVXCountry& c);
 int ActingCapital(CVXCountry& c);
-void SetCapital(CVXCountry& c, int province);   // capital and substitute capital
+void SetCapital(CVXCountry& c, int province);  // capital and substitute capital
 CList<int>& OwnedProvinces(CVXCountry& c);
 CList<int>& ControlledProvinces(CVXCountry& c);
 int ControlledCount(CVXCountry& c);

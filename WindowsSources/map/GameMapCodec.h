@@ -34,7 +34,7 @@ class CGameMapCodec : public CGameMapProvince {
   // Loads and checks the four levels. False when a file is missing or bad: LoadError() names
   // it, and every level stays empty (lookups then answer 0).
   bool InitDecode();
-  void ShutDownDecode();
+  static void ShutDownDecode();
   bool LoadIdGrid();
   const std::string& LoadError() const { return _loadError; }
   // One level from a file image already in memory (the tools' self-checks); same checks.

@@ -103,13 +103,22 @@ struct Compressor {
       int32_t* runLengths = runIds.data() + span;
       int32_t* winners = runLengths + span;  // [cell][line]
       int32_t cell[8];
+      // A block of one province in every line needs no vote.
       bool one = true;
       int32_t first = -1;
+      for (int line = 0; line < span && one; ++line) {
+        one = ids.FillRuns(x, y + line, runIds.data(), runLengths, span) == 1 &&
+              (first < 0 || runIds[0] == first);
+        first = runIds[0];
+      }
+      if (one && first > 0 && first != 2608 && first <= 2610) {
+        std::fill(blockIds, blockIds + 32 * 32, first);
+        uniform = true;
+        return;
+      }
       for (int cy = 0; cy < 32; ++cy) {
         for (int line = 0; line < s; ++line) {
           const int runs = ids.FillRuns(x, y + cy * s + line, runIds.data(), runLengths, span);
-          if (runs != 1 || (first >= 0 && runIds[0] != first)) one = false;
-          first = runIds[0];
           int run = 0, left = runLengths[0];
           for (int cx = 0; cx < 32; ++cx) {
             if (left >= s) {
@@ -127,10 +136,6 @@ struct Compressor {
           }
         }
         for (int cx = 0; cx < 32; ++cx) blockIds[cy * 32 + cx] = Majority(winners + cx * 8, s);
-      }
-      if (one && first > 0 && first != 2608 && first <= 2610) {
-        uniform = true;
-        return;
       }
     }
     // Holes take a neighbour's province, pass by pass.
@@ -305,21 +310,25 @@ bool CGameMapCodec::CompressLevel(CScanLineIds& ids, const CProvinceFacts& provi
   offsets.reserve(entries);
   std::vector<uint8_t> data;
   std::vector<uint8_t> rows(size_t(34) * W);
-  std::vector<int> values(size_t(34) * W);  // the rows as light values
+  std::vector<uint8_t> values(size_t(34) * W);  // the rows as light values
+  uint8_t toLight[256];
+  for (int b = 0; b < 256; ++b) {
+    const int v = (b + 2) >> 2;
+    toLight[b] = static_cast<uint8_t>(v <= 63 ? 63 - v : 0);
+  }
   for (int by = 0; by < H; by += 32) {
     for (int j = 0; j < 34; ++j) {
-      light.Row(std::clamp(by - 1 + j, 0, H - 1), &rows[size_t(j) * W]);
-      for (int i = 0; i < W; ++i) {
-        const int v = (rows[size_t(j) * W + i] + 2) >> 2;
-        values[size_t(j) * W + i] = v <= 63 ? 63 - v : 0;
-      }
+      uint8_t* row = &rows[size_t(j) * W];
+      light.Row(std::clamp(by - 1 + j, 0, H - 1), row);
+      uint8_t* value = &values[size_t(j) * W];
+      for (int i = 0; i < W; ++i) value[i] = toLight[row[i]];
     }
     for (int bx = 0; bx < W; bx += 32) {
       c->bx = bx;
       c->by = by;
       c->FillIds();
       for (int j = 0; j < 34; ++j) {
-        const int* row = &values[size_t(j) * W];
+        const uint8_t* row = &values[size_t(j) * W];
         int* window = &c->window[j * 34];
         if (bx > 0 && bx + 32 < W) {
           std::copy(row + bx - 1, row + bx + 33, window);

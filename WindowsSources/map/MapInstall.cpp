@@ -40,13 +40,16 @@ int ProvinceTerrain(int id) {
 
 int ProvinceOwner(int id) {
   const CProvince* province = CProvince::GetProvince(id);
-  return province != nullptr && province->GetOwner() != nullptr ? MapCountry::Id(province->GetOwner()) : -1;
+  return province != nullptr && province->GetOwner() != nullptr
+             ? MapCountry::Id(province->GetOwner())
+             : -1;
 }
 
 int ProvinceController(int id) {
   const CProvince* province = CProvince::GetProvince(id);
-  return province != nullptr && province->GetController() != nullptr ? MapCountry::Id(province->GetController())
-                                                                     : -1;
+  return province != nullptr && province->GetController() != nullptr
+             ? MapCountry::Id(province->GetController())
+             : -1;
 }
 
 void AfterLoadProvince(int id) {

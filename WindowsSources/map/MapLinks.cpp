@@ -11,7 +11,8 @@
 CMapLinks gMapLinks;
 
 namespace {
-constinit Kestrel::Logging gLog("map", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("map", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 }
 
 bool MapLinkMissing(const char* entry) {

@@ -34,14 +34,14 @@ struct CMapLinks {
   // --- Units (military) -------------------------------------------------------------------
   CVXCountry* (*UnitOwner)(const CVXUnit*) = nullptr;
   CVXCountry* (*UnitOriginalOwner)(const CVXUnit*) = nullptr;
-  int (*UnitKind)(const CVXUnit*) = nullptr;           // EMapUnitKind
-  bool (*UnitDeleted)(const CVXUnit*) = nullptr;       // marked for deletion by its country
+  int (*UnitKind)(const CVXUnit*) = nullptr;      // EMapUnitKind
+  bool (*UnitDeleted)(const CVXUnit*) = nullptr;  // marked for deletion by its country
   bool (*UnitWithdrawing)(const CVXUnit*) = nullptr;
-  int (*UnitSize)(const CVXUnit*) = nullptr;           // number of divisions
+  int (*UnitSize)(const CVXUnit*) = nullptr;  // number of divisions
   int (*UnitMission)(const CVXUnit*) = nullptr;
   // The assigned commander, null when the unit has none of its own.
   CVXLeader* (*UnitCommander)(const CVXUnit*) = nullptr;
-  int (*LeaderRank)(const CVXLeader*) = nullptr;       // 0 is the highest
+  int (*LeaderRank)(const CVXLeader*) = nullptr;  // 0 is the highest
   uint32_t (*LeaderTraits)(const CVXLeader*) = nullptr;
   bool (*UnitCarriedByAir)(const CVXUnit*) = nullptr;
   bool (*UnitHaveAccess)(CVXUnit*, CProvince&) = nullptr;
@@ -87,7 +87,7 @@ struct CMapLinks {
 
   // --- Battles (combat) -------------------------------------------------------------------
   CVXCombat* (*MakeCombat)(CProvince&, int kind, const CVXID& id) = nullptr;
-  void (*EndCombat)(CVXCombat*) = nullptr;   // HandleCombatEnded, then deletes it
+  void (*EndCombat)(CVXCombat*) = nullptr;  // HandleCombatEnded, then deletes it
   void (*DeleteCombat)(CVXCombat*) = nullptr;
   CVXCombat* (*FindCombat)(const CVXID& id) = nullptr;
   void (*SetCombatStart)(CVXCombat*, const CDate&) = nullptr;
@@ -136,7 +136,8 @@ struct CMapLinks {
   // The provinces of the sea path from a to b (at most max), their count; 0 without a path.
   int (*SeaPath)(int from, int to, int* provinces, int max) = nullptr;
   // Land owner areas after a change of controller.
-  void (*NotifyOwnerChanged)(CProvince&, CVXCountry* newController, CVXCountry* oldController) = nullptr;
+  void (*NotifyOwnerChanged)(CProvince&, CVXCountry* newController,
+                             CVXCountry* oldController) = nullptr;
 };
 
 extern CMapLinks gMapLinks;
@@ -147,12 +148,12 @@ bool MapLinkMissing(const char* entry);
 // Calls an entry point or logs its absence: MAP_LINK(UnitSize, 0, unit).
 #define MAP_LINK(entry, fallback, ...) \
   (gMapLinks.entry ? gMapLinks.entry(__VA_ARGS__) : (MapLinkMissing(#entry), fallback))
-#define MAP_LINK_VOID(entry, ...)          \
-  do {                                     \
-    if (gMapLinks.entry)                   \
-      gMapLinks.entry(__VA_ARGS__);        \
-    else                                   \
-      MapLinkMissing(#entry);              \
+#define MAP_LINK_VOID(entry, ...)   \
+  do {                              \
+    if (gMapLinks.entry)            \
+      gMapLinks.entry(__VA_ARGS__); \
+    else                            \
+      MapLinkMissing(#entry);       \
   } while (0)
 
 // The current game date of the clock; null while there is no clock.

@@ -18,7 +18,12 @@ constexpr bool IsProvinceRow(long long id) { return id >= 0 && id < PROVINCE_ROW
 
 // Indexes of the fixed world tables.
 enum VXArea : int32_t { AREA_NONE = 0, AREA_LAKE = 441, AREA_FIRST_SEA = 442 };
-enum VXRegion : int32_t { REGION_NONE = 0, REGION_LAKE = 94, REGION_BLACK_SEA = 95, REGION_BALTIC_SEA = 96 };
+enum VXRegion : int32_t {
+  REGION_NONE = 0,
+  REGION_LAKE = 94,
+  REGION_BLACK_SEA = 95,
+  REGION_BALTIC_SEA = 96
+};
 enum VXClimate : int32_t { CLIMATE_NONE = 0 };
 enum VXContinent : int32_t { CONTINENT_NONE = 0, CONTINENT_AFRICA = 6 };
 constexpr int AREA_COUNT = 593;
@@ -79,9 +84,9 @@ enum VLTCrossing : int32_t {
 
 // One neighbour record of "map\adjacent.tbl": twelve bytes, little-endian.
 struct Adjacent {
-  int32_t neighbor;   // province number
-  int32_t crossing;   // VLTCrossing
-  int32_t guard;      // the province that controls the crossing, 0 for none
+  int32_t neighbor;  // province number
+  int32_t crossing;  // VLTCrossing
+  int32_t guard;     // the province that controls the crossing, 0 for none
 };
 static_assert(sizeof(Adjacent) == 12);
 static_assert(offsetof(Adjacent, crossing) == 4 && offsetof(Adjacent, guard) == 8);

@@ -107,12 +107,8 @@ void CVXOwnerArea::BuildArea(CProvince& province) {
     if (n == nullptr || n->GetController() != controller || n->GetOwnerArea() != nullptr) continue;
     bool take = false;
     switch (_Kind) {
-      case LAND:
-        take = n->GetTerrain() != TERRAIN_OCEAN && n->GetTerrain() != TERRAIN_RIVER;
-        break;
-      case LAKE:
-        take = n->GetArea() == AREA_LAKE;
-        break;
+      case LAND: take = n->GetTerrain() != TERRAIN_OCEAN && n->GetTerrain() != TERRAIN_RIVER; break;
+      case LAKE: take = n->GetArea() == AREA_LAKE; break;
       case SEA:
         take = n->GetArea() >= AREA_FIRST_SEA && n->GetRegion() == province.GetRegion();
         break;
@@ -174,8 +170,10 @@ void CVXOwnerArea::CalculateBestPort() {
     CProvince* p = *it;
     int score = 1;
     if (p->GetPort() != nullptr) {
-      int sum = static_cast<int>(p->GetCoastalFortressLevel() + p->GetCurrentIC() + 20000.0) + p->GetVictoryPoints();
-      if (p->GetController() != nullptr) sum += MapCountry::ConvoyPortBonus(*p->GetController(), p->GetNumber());
+      int sum = static_cast<int>(p->GetCoastalFortressLevel() + p->GetCurrentIC() + 20000.0) +
+                p->GetVictoryPoints();
+      if (p->GetController() != nullptr)
+        sum += MapCountry::ConvoyPortBonus(*p->GetController(), p->GetNumber());
       score = static_cast<int>(static_cast<float>(sum) + p->GetPool(CProvince::POOL_SUPPLIES));
     }
     if (score > best) {
@@ -210,7 +208,8 @@ bool CVXOwnerArea::IsWarZone() const {
 CVXOwnerArea* CVXOwnerArea::GetAdjacentArea(CProvince& province, CVXCountry& country) {
   for (int i = 0; i < province.GetUsableNeighborCount(); ++i) {
     CProvince* n = province.GetNeighbor(i);
-    if (n != nullptr && n->GetController() == &country && n->GetOwnerArea() != nullptr) return n->GetOwnerArea();
+    if (n != nullptr && n->GetController() == &country && n->GetOwnerArea() != nullptr)
+      return n->GetOwnerArea();
   }
   return nullptr;
 }
@@ -252,7 +251,8 @@ bool CVXLandArea::IsLandlocked() const {
     if (!p->IsCoastal()) continue;
     for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
       const CProvince* n = p->GetNeighbor(i);
-      if (n != nullptr && n->GetTerrain() == TERRAIN_OCEAN && n->GetArea() != AREA_LAKE) return false;
+      if (n != nullptr && n->GetTerrain() == TERRAIN_OCEAN && n->GetArea() != AREA_LAKE)
+        return false;
     }
   }
   return true;
@@ -301,8 +301,8 @@ float CVXLandArea::GetFriendlySupplyNeed() {
   const CDate* now = MapGameDate();
   const CDate today = now != nullptr ? *now : CDate{};
   // Without a clock every request counts afresh.
-  if (now != nullptr && _SupplyDate.hour == today.hour && _SupplyDate.day == today.day && _SupplyDate.month == today.month &&
-      _SupplyDate.year == today.year)
+  if (now != nullptr && _SupplyDate.hour == today.hour && _SupplyDate.day == today.day &&
+      _SupplyDate.month == today.month && _SupplyDate.year == today.year)
     return _SupplyNeed;
   int divisions = 0;
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) {

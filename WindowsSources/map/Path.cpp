@@ -27,13 +27,30 @@ constexpr float kDivisorFloor = 0.01f;
 
 // Every province whose search fields the current search has written, so the clean-up reaches
 // each of them even where an estimate of 0 would hide it from the walk over reached provinces.
+// The stamp also marks them as reached: a province whose estimate is 0 (the start of a search
+// without estimate) is never taken again by a step that is not cheaper, so no route loops back
+// into its own start.
 CProvince* gTouched[MAP_PROVINCE_SLOTS];
 int gTouchedCount = 0;
+uint32_t gStamp[MAP_PROVINCE_SLOTS];
+uint32_t gSearch = 0;
+
+size_t Slot(const CProvince& p) { return static_cast<size_t>(&p - CGameMapProvince::Province); }
+
+void NewSearch() {
+  if (++gSearch == 0) {
+    for (uint32_t& stamp : gStamp) stamp = 0;
+    gSearch = 1;
+  }
+}
+
+bool Reached(const CProvince& p) { return p._PathEstimate > kReached || gStamp[Slot(p)] == gSearch; }
 
 void Touch(CProvince& p) {
-  if (p._pPathPrevious == nullptr && p._PathEstimate == 0.0f && p._PathCost == 0.0f && !p._InSearch &&
-      !p._TransportScratch && gTouchedCount < MAP_PROVINCE_SLOTS)
-    gTouched[gTouchedCount++] = &p;
+  uint32_t& stamp = gStamp[Slot(p)];
+  if (stamp == gSearch) return;
+  stamp = gSearch;
+  gTouched[gTouchedCount++] = &p;
 }
 
 void ResetFields(CProvince& p) {
@@ -99,6 +116,7 @@ bool CVXPathHeap::HasPriority(CProvince* a, CProvince* b) { return b->_PathEstim
 bool CVXPath::Find(CVXUnit* unit, CProvince& from, CProvince& to) {
   RemoveAll();
   if (!IsValidArgument(unit, from, to)) return false;
+  NewSearch();
   Touch(from);
   from._pPathPrevious = nullptr;
   NewHead(from);
@@ -119,7 +137,7 @@ bool CVXPath::Find(CVXUnit* unit, CProvince& from, CProvince& to) {
       CProvince* n = CProvince::GetProvince(link.neighbor);
       if (n == nullptr || !IsValidTarget(unit, to, *c, *n, link)) continue;
       const float g = c->_PathCost + CalcCost(unit, *c, *n, link);
-      if (n->_PathEstimate > kReached && !(g < n->_PathCost)) continue;
+      if (Reached(*n) && !(g < n->_PathCost)) continue;
       Touch(*n);
       n->_pPathPrevious = c;
       NewHead(*n);

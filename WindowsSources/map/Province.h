@@ -136,7 +136,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   CVXLeader* GetFriendlyHighestLeader(int country) const;
   CVXLeader* GetEnemyHighestLeader(int country) const;
   float GetAAGuns() const;
-  float GetMaxAttrition(CVXCountry&, bool) const { return _Terrain == TERRAIN_OCEAN ? 15.0f : 0.0f; }
+  float GetMaxAttrition(CVXCountry&, bool) const {
+    return _Terrain == TERRAIN_OCEAN ? 15.0f : 0.0f;
+  }
   float GetSupplyLimit(CVXCountry&, bool) const { return 0.0f; }
   int GetArmyBuildLimit() const { return 1; }
   int GetFleetBuildLimit() const { return 1; }
@@ -153,7 +155,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   float GetMaximumIC() const { return _Buildings[PROJECT_INDUSTRY]->GetSize(); }
   float GetCurrentIC() const { return _Buildings[PROJECT_INDUSTRY]->GetCurrentSize(); }
   float GetMaxCoastalFortressLevel() const { return _Buildings[PROJECT_COASTAL_FORT]->GetSize(); }
-  float GetCoastalFortressLevel() const { return _Buildings[PROJECT_COASTAL_FORT]->GetCurrentSize(); }
+  float GetCoastalFortressLevel() const {
+    return _Buildings[PROJECT_COASTAL_FORT]->GetCurrentSize();
+  }
   float GetMaxLandFortressLevel() const { return _Buildings[PROJECT_LAND_FORT]->GetSize(); }
   float GetLandFortressLevel() const { return _Buildings[PROJECT_LAND_FORT]->GetCurrentSize(); }
   float GetMaxInfrastructure() const { return _Buildings[PROJECT_INFRASTRUCTURE]->GetSize(); }
@@ -250,6 +254,11 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int GetPortSeaZone() const { return _PortSeaZone; }
   bool HasPortFlag() const { return _PortFlag != 0; }
   CVXPort* GetPort() const { return _pPort; }
+  void SetPortData(bool port, int seaZone) {
+    _PortFlag = port ? 1 : 0;
+    _PortSeaZone = seaZone;
+  }
+  void SetBeach(bool beach) { _Beach = beach ? 1 : 0; }
   int GetSupplier() const { return _Supplier; }
   void SetSupplier(int supplier) { _Supplier = supplier; }
   int GetVictoryPoints() const { return _VictoryPoints; }

@@ -18,8 +18,8 @@ void Move(CList<int>* from, CList<int>* to, int number) {
 }  // namespace
 
 void CProvince::SetOwner(CVXCountry* c) {
-  Move(_pOwner ? &MapCountry::OwnedProvinces(*_pOwner) : nullptr, c ? &MapCountry::OwnedProvinces(*c) : nullptr,
-       _Number);
+  Move(_pOwner ? &MapCountry::OwnedProvinces(*_pOwner) : nullptr,
+       c ? &MapCountry::OwnedProvinces(*c) : nullptr, _Number);
   _pOwner = c;
 }
 
@@ -48,7 +48,8 @@ void CProvince::SetController(CVXCountry* c, bool withEffects) {
     for (int kind = 1; kind < PROJECT_COUNT; ++kind) {
       CBuilding* building = _Buildings[kind];
       if (building->IsEmpty() || building->GetSize() < 0.01f) continue;
-      SetLevel(kind, building->GetCurrentSize() * (kind == PROJECT_INFRASTRUCTURE ? 0.5f : 0.1f), true);
+      SetLevel(kind, building->GetCurrentSize() * (kind == PROJECT_INFRASTRUCTURE ? 0.5f : 0.1f),
+               true);
     }
     if (MapIsHost() && old != nullptr) MapCountry::CancelProvinceDevelopments(*old, _Number);
   }
@@ -94,7 +95,9 @@ void CProvince::Conquer(CVXCountry* c, bool keepUnits) {
 }
 
 void CProvince::SendControllerEvent(CVXCountry* c) {
-  if (!IsLand() || _pOwner == nullptr || _pController == nullptr || c == nullptr || c == _pController) return;
+  if (!IsLand() || _pOwner == nullptr || _pController == nullptr || c == nullptr ||
+      c == _pController)
+    return;
   auto* event = new CVXProvEvent(_CVXEVT_PROVCHANGECONTROL_, CVXID(ID_COUNTRY, MapCountry::Id(c)));
   event->GetBlock()->province = static_cast<uint32_t>(_Number);
   event->GetBlock()->flag = 0;
@@ -120,8 +123,8 @@ CVXCountry* CProvince::GetBestOccupier(CVXCountry* c) const {
         continue;
       }
       CVXCountry* nc = n->_pController;
-      if (al != nullptr && nc != nullptr && MapCountry::InAlliance(al, MapCountry::Id(nc)) && ctl != nullptr &&
-          MapCountry::IsEnemy(*nc, MapCountry::Id(ctl))) {
+      if (al != nullptr && nc != nullptr && MapCountry::InAlliance(al, MapCountry::Id(nc)) &&
+          ctl != nullptr && MapCountry::IsEnemy(*nc, MapCountry::Id(ctl))) {
         const int held = MapCountry::ControlledCount(*nc);
         if (held > largest) {
           b = nc;
@@ -141,15 +144,18 @@ CVXCountry* CProvince::GetBestOccupier(CVXCountry* c) const {
     t = b;
   if (c != own && t == own) {
     CVXOwnerArea* home = MapCountry::HomeArea(*own);
-    const bool nearHome = home != nullptr && _pOwnerArea != nullptr && home->GetNeighborCount(*_pOwnerArea) > 0;
-    if (2.0f * MapCountry::TotalIC(*own) < MapCountry::TotalIC(*c) && own != ctl && !nearHome) t = c;
+    const bool nearHome =
+        home != nullptr && _pOwnerArea != nullptr && home->GetNeighborCount(*_pOwnerArea) > 0;
+    if (2.0f * MapCountry::TotalIC(*own) < MapCountry::TotalIC(*c) && own != ctl && !nearHome)
+      t = c;
   }
   if (t == own && t != c && ((ctl != nullptr && MapCountry::IsEnemy(*ctl, cid)) || c == ctl)) {
     const int oid = MapCountry::Id(own);
     const void* ownAlliance = MapCountry::Alliance(*own);
     const bool oneAlliance = al != nullptr && al == ownAlliance;
-    if (!oneAlliance && !MapCountry::HasAccessWith(*c, oid) && MapCountry::PuppetMaster(*c) != oid &&
-        MapCountry::PuppetMaster(*own) != cid && MapCountry::AmIAtWar(*own) && MapCountry::AmIAtWar(*c))
+    if (!oneAlliance && !MapCountry::HasAccessWith(*c, oid) &&
+        MapCountry::PuppetMaster(*c) != oid && MapCountry::PuppetMaster(*own) != cid &&
+        MapCountry::AmIAtWar(*own) && MapCountry::AmIAtWar(*c))
       return c;
   }
   return t;
@@ -173,7 +179,8 @@ void CProvince::HandleHourlyControl() {
     return;
   }
   if (_pController == nullptr) return;
-  if (!MapCountry::IsEnemy(*_pController, MapCountry::Id(_pOwner)) && GetBestOccupier(_pController) == _pOwner)
+  if (!MapCountry::IsEnemy(*_pController, MapCountry::Id(_pOwner)) &&
+      GetBestOccupier(_pController) == _pOwner)
     SetController(_pOwner, false);
 }
 

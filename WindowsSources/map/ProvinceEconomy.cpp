@@ -59,9 +59,15 @@ void Change(float& output, float& maximum, float delta) {
 }  // namespace
 
 void CProvince::ChangeOil(float delta) { Change(_Output[OUT_OIL], _OutputMax[OUT_OIL], delta); }
-void CProvince::ChangeEnergy(float delta) { Change(_Output[OUT_ENERGY], _OutputMax[OUT_ENERGY], delta); }
-void CProvince::ChangeMetal(float delta) { Change(_Output[OUT_METAL], _OutputMax[OUT_METAL], delta); }
-void CProvince::ChangeRareMaterials(float delta) { Change(_Output[OUT_RARE], _OutputMax[OUT_RARE], delta); }
+void CProvince::ChangeEnergy(float delta) {
+  Change(_Output[OUT_ENERGY], _OutputMax[OUT_ENERGY], delta);
+}
+void CProvince::ChangeMetal(float delta) {
+  Change(_Output[OUT_METAL], _OutputMax[OUT_METAL], delta);
+}
+void CProvince::ChangeRareMaterials(float delta) {
+  Change(_Output[OUT_RARE], _OutputMax[OUT_RARE], delta);
+}
 
 float CProvince::Produced(float base, bool oil) const {
   if (_pController == nullptr) return 0.0f;

@@ -5,10 +5,9 @@
 
 #include "core/Debug.h"
 #include "core/Random.h"
-
+#include "core/TextFormat.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
-#include "core/TextFormat.h"
 #include "map/Province.h"
 #include "map/ProvinceSprites.h"
 #include "script/NewText.h"
@@ -17,9 +16,9 @@
 
 namespace {
 
-constexpr const char* kBombardKeys[PROJECT_COUNT] = {"BOMB_NONE", "BOMB_IC",   "BOMB_COAST", "BOMB_LAND",
-                                                     "BOMB_AA",   "BOMB_INFRA", "BOMB_AIRB",  "BOMB_NAVB",
-                                                     "BOMB_RAD",  "BOMB_NUC",  "BOMB_ROC"};
+constexpr const char* kBombardKeys[PROJECT_COUNT] = {
+    "BOMB_NONE", "BOMB_IC",   "BOMB_COAST", "BOMB_LAND", "BOMB_AA", "BOMB_INFRA",
+    "BOMB_AIRB", "BOMB_NAVB", "BOMB_RAD",   "BOMB_NUC",  "BOMB_ROC"};
 
 // Building damages travel as the bits of 32-bit floats (infrastructure takes fractions).
 float BuildingDamage(const CVXBombardData& data, int kind) {
@@ -59,7 +58,8 @@ int CProvince::Update(CVXEvent* event) {
       return 0;
     }
     case _CVXEVT_TICK_ANIMATIONS_:
-      for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) MAP_LINK(UnitUpdate, 0, *it, event);
+      for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
+        MAP_LINK(UnitUpdate, 0, *it, event);
       if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
       if (_pSprites != nullptr) _pSprites->TickAnimations(event);
       return 0;
@@ -134,8 +134,7 @@ int CProvince::Update(CVXEvent* event) {
       if (data != nullptr) _Weather = static_cast<int>(data->value);
       return 3;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -166,24 +165,26 @@ void CProvince::ShowBombardMessage(const CVXBombardData& data) {
   };
   for (int kind = 0; kind < PROJECT_COUNT; ++kind) {
     const float value = BuildingDamage(data, kind);
-    if (value != 0.0f) add(kBombardKeys[kind], value * (kind == PROJECT_INFRASTRUCTURE ? 100.0f : 1.0f));
+    if (value != 0.0f)
+      add(kBombardKeys[kind], value * (kind == PROJECT_INFRASTRUCTURE ? 100.0f : 1.0f));
   }
   if (data.val4 != 0) add("BOMB_OIL", data.val4);
   if (data.val2 != 0) add("BOMB_RARE_MATERIALS", data.val2);
   if (data.val3 != 0) add("BOMB_METAL", data.val3);
   if (data.f != 0.0f) add("BOMB_ENERGY", data.f);
-  if (damage[0] == '\0') std::snprintf(damage, sizeof(damage), "%s", TextStrings.GetString("NODAMAGE"));
+  if (damage[0] == '\0')
+    std::snprintf(damage, sizeof(damage), "%s", TextStrings.GetString("NODAMAGE"));
 
   CVXCountry* attacker = MapCountry::Get(data.val1);
   const int attackerId = attacker != nullptr ? data.val1 : -1;
   if (attacker != nullptr && MapCountry::IsLocal(*attacker)) {
     MAP_LINK_VOID(ShowMessage, 142, attackerId, "", GetName(), damage, nullptr, _Number);
   } else if (MapCountry::IsLocal(*_pController)) {
-    MAP_LINK_VOID(ShowMessage, 144, attackerId, "", attacker ? MapCountry::Name(*attacker) : "", GetName(), damage,
-                  _Number);
+    MAP_LINK_VOID(ShowMessage, 144, attackerId, "", attacker ? MapCountry::Name(*attacker) : "",
+                  GetName(), damage, _Number);
   } else if (IsViewable()) {
-    MAP_LINK_VOID(ShowMessage, 143, attackerId, "", attacker ? MapCountry::Name(*attacker) : "", GetName(), damage,
-                  _Number);
+    MAP_LINK_VOID(ShowMessage, 143, attackerId, "", attacker ? MapCountry::Name(*attacker) : "",
+                  GetName(), damage, _Number);
   }
 }
 
@@ -216,14 +217,16 @@ void CProvince::DeleteCombat(CVXCombat* combat) {
 
 void CProvince::CombatEnded(const CDate&, int, const CVXID& id) {
   CVXCombat* combat = MAP_LINK(FindCombat, nullptr, id);
-  if (combat != nullptr && _pCombats != nullptr && _pCombats->Contains(combat)) DeleteCombat(combat);
+  if (combat != nullptr && _pCombats != nullptr && _pCombats->Contains(combat))
+    DeleteCombat(combat);
 }
 
 void CProvince::FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage) {
   if (targets == nullptr || _pController == nullptr) return;
   CDivision* picked[1024];
   int count = 0;
-  for (auto it = targets->Head(); !it.IsNone() && count < 1024; it = it.Next()) picked[count++] = *it;
+  for (auto it = targets->Head(); !it.IsNone() && count < 1024; it = it.Next())
+    picked[count++] = *it;
   if (count == 0) return;
   const float firepower = GetAAGuns() * MapCountry::AAEfficiency(*_pController);
   for (int shot = 0; static_cast<float>(shot) < firepower; ++shot) {
@@ -231,9 +234,10 @@ void CProvince::FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage) {
     for (int pick = 0; pick < 3; ++pick) {
       target = picked[vxrand() % count];
       if (pick == 2) break;
-      const float strength = MAP_LINK(DivisionStrength, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, false);
-      const float organisation =
-          MAP_LINK(DivisionOrganisation, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, true);
+      const float strength =
+          MAP_LINK(DivisionStrength, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, false);
+      const float organisation = MAP_LINK(DivisionOrganisation, 0.0f, target) -
+                                 MAP_LINK(PendingDamage, 0.0f, target, true);
       if (strength > 0.0f || organisation > 0.0f) break;
     }
     FireAA(target, noStrengthDamage);

@@ -67,7 +67,8 @@ float Clamp(float value, float low, float high) {
 int CGameMapProvince::SortProvinces(const void* a, const void* b) {
   const int pa = *static_cast<const int32_t*>(a);
   const int pb = *static_cast<const int32_t*>(b);
-  return CProvince::GetProvince(pa)->GetUnitPoint().y - CProvince::GetProvince(pb)->GetUnitPoint().y;
+  return CProvince::GetProvince(pa)->GetUnitPoint().y -
+         CProvince::GetProvince(pb)->GetUnitPoint().y;
 }
 
 bool CGameMapProvince::ReadBoundingBoxes(const char* path) {
@@ -162,17 +163,18 @@ int CProvince::ReadProvince(CExcelParse& table, int index) {
   _TableInt2 = ReadInt(table);
 
   const int infrastructure = ReadInt(table);
-  _Buildings[PROJECT_INFRASTRUCTURE] =
-      new CBuilding(PROJECT_INFRASTRUCTURE, number,
-                    Clamp(infrastructure * 0.01f, 0.0f, CBuilding::GetMaxSize(PROJECT_INFRASTRUCTURE)));
+  _Buildings[PROJECT_INFRASTRUCTURE] = new CBuilding(
+      PROJECT_INFRASTRUCTURE, number,
+      Clamp(infrastructure * 0.01f, 0.0f, CBuilding::GetMaxSize(PROJECT_INFRASTRUCTURE)));
   table.skip_entries(1);
   _Beach = ReadInt(table);
   _PortFlag = ReadInt(table);
   _PortSeaZone = ReadInt(table);
   if (!IsProvinceSlot(_PortSeaZone)) _PortSeaZone = 0;
   const int ic = ReadInt(table);
-  _Buildings[PROJECT_INDUSTRY] = new CBuilding(
-      PROJECT_INDUSTRY, number, Clamp(static_cast<float>(ic), 0.0f, CBuilding::GetMaxSize(PROJECT_INDUSTRY)));
+  _Buildings[PROJECT_INDUSTRY] =
+      new CBuilding(PROJECT_INDUSTRY, number,
+                    Clamp(static_cast<float>(ic), 0.0f, CBuilding::GetMaxSize(PROJECT_INDUSTRY)));
   _Manpower = _MaxManpower = _TableManpower = ReadInt(table);
   const int oil = ReadInt(table);
   const int metal = ReadInt(table);
@@ -256,7 +258,8 @@ int CGameMapProvince::LoadAdjacencyTable(const char* path) {
     const int first = static_cast<int>(entries[p]);
     const int total = static_cast<int>(entries[p + 1] - entries[p]);
     int usable = 0;
-    while (usable < total && Province[table[first + usable].neighbor].GetTerrain() != TERRAIN_RIVER) ++usable;
+    while (usable < total && Province[table[first + usable].neighbor].GetTerrain() != TERRAIN_RIVER)
+      ++usable;
     province.SetNeighbors(nullptr, total, usable);
     for (int i = 0; i < total; ++i) province.SetNeighbor(i, table[first + i]);
   }
@@ -277,7 +280,8 @@ void CProvince::SetNeighbor(int i, const Adjacent& adjacent) {
   _pNeighbors[i] = adjacent;
   const CProvince* neighbor = GetProvince(adjacent.neighbor);
   if (neighbor == nullptr) return;
-  if (IsLand() && neighbor->_Terrain == TERRAIN_OCEAN && neighbor->_Area != AREA_LAKE) _CoastalLand = 1;
+  if (IsLand() && neighbor->_Terrain == TERRAIN_OCEAN && neighbor->_Area != AREA_LAKE)
+    _CoastalLand = 1;
   if (_Terrain == TERRAIN_OCEAN && neighbor->_Terrain < TERRAIN_OCEAN) _CoastalSea = 1;
   if (adjacent.crossing == CROSSING_RIVER || adjacent.crossing == CROSSING_SEA) _RiverCrossing = 1;
 }
@@ -321,10 +325,14 @@ bool CProvince::InitStraits(char* error, int errorSize) {
     char text[CExcelParse::SCRATCH_SIZE];
     table.parse_string(text, sizeof(text));
     int type = CROSSING_NORMAL;
-    if (Windows::stricmp(text, "river") == 0) type = CROSSING_RIVER;
-    else if (Windows::stricmp(text, "sea") == 0) type = CROSSING_SEA;
-    else if (Windows::stricmp(text, "canal") == 0) type = CROSSING_CANAL;
-    else if (Windows::stricmp(text, "impassable") == 0) type = CROSSING_IMPASSABLE;
+    if (Windows::stricmp(text, "river") == 0)
+      type = CROSSING_RIVER;
+    else if (Windows::stricmp(text, "sea") == 0)
+      type = CROSSING_SEA;
+    else if (Windows::stricmp(text, "canal") == 0)
+      type = CROSSING_CANAL;
+    else if (Windows::stricmp(text, "impassable") == 0)
+      type = CROSSING_IMPASSABLE;
     int guard = 0;
     table.parse_int(&guard);
     if (!IsProvinceSlot(guard)) guard = 0;
@@ -394,7 +402,8 @@ bool CProvince::CalcNavalDistances() {
   FILE* out = std::fopen(temporary.c_str(), "wb");
   if (out == nullptr) return true;
   const uint32_t count = static_cast<uint32_t>(_nNavalCount);
-  const bool written = std::fwrite(&count, 4, 1, out) == 1 && std::fwrite(matrix, sizeof(float), cells, out) == cells;
+  const bool written = std::fwrite(&count, 4, 1, out) == 1 &&
+                       std::fwrite(matrix, sizeof(float), cells, out) == cells;
   const bool closed = std::fclose(out) == 0;
   std::error_code ignored;
   if (written && closed)

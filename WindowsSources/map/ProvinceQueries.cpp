@@ -34,7 +34,8 @@ bool CProvince::IsAdjacent(int id) const {
 
 bool CProvince::IsMoveAdjacent(int id) const {
   for (int i = 0; i < _UsableNeighbors; ++i)
-    if (_pNeighbors[i].neighbor == id && _pNeighbors[i].crossing != CROSSING_IMPASSABLE) return true;
+    if (_pNeighbors[i].neighbor == id && _pNeighbors[i].crossing != CROSSING_IMPASSABLE)
+      return true;
   return false;
 }
 
@@ -78,7 +79,8 @@ bool CProvince::IsBorder() const {
 bool CProvince::IsBorderTo(int country) const {
   for (int i = 0; i < _UsableNeighbors; ++i) {
     const CProvince* neighbor = GetNeighbor(i);
-    if (neighbor != nullptr && neighbor->_pOwner != nullptr && CountryOf(neighbor->_pOwner) == country)
+    if (neighbor != nullptr && neighbor->_pOwner != nullptr &&
+        CountryOf(neighbor->_pOwner) == country)
       return true;
   }
   return false;
@@ -103,12 +105,14 @@ bool CProvince::IsAdjacentToOwned(CVXCountry& c) const {
 }
 
 bool CProvince::IsAdjacentToControlled(CVXCountry& c) const {
-  return AnyPassable([](const CProvince& n, CVXCountry& c) { return n._pOwner != nullptr && n._pController == &c; },
+  return AnyPassable([](const CProvince& n,
+                        CVXCountry& c) { return n._pOwner != nullptr && n._pController == &c; },
                      c);
 }
 
 bool CProvince::IsAdjacentToOwnerController(CVXCountry& c) const {
-  return AnyPassable([](const CProvince& n, CVXCountry& c) { return n._pOwner == &c && n._pController == &c; }, c);
+  return AnyPassable(
+      [](const CProvince& n, CVXCountry& c) { return n._pOwner == &c && n._pController == &c; }, c);
 }
 
 bool CProvince::IsAdjacentToOwnedOrControlled(CVXCountry& c) const {
@@ -165,7 +169,9 @@ bool CProvince::OnlyBadAttritionProvAdjacentEnemy(CVXCountry* c) const {
   bool bad = false;
   for (int i = 0; i < _UsableNeighbors; ++i) {
     const CProvince* n = GetNeighbor(i);
-    if (n == nullptr || n->_pController == nullptr || !MapCountry::IsEnemy(*c, CountryOf(n->_pController))) continue;
+    if (n == nullptr || n->_pController == nullptr ||
+        !MapCountry::IsEnemy(*c, CountryOf(n->_pController)))
+      continue;
     if (n->GetInfrastructure() == 0.0f && n->GetMaxInfrastructure() < 0.01f)
       bad = true;
     else
@@ -183,8 +189,8 @@ CProvince* CProvince::GetBestRetreat(int country) const {
   for (int i = 0; i < _UsableNeighbors; ++i) {
     CProvince* n = GetNeighbor(i);
     if (n == nullptr || n->IsOccupiedByEnemy(country)) continue;
-    if (n->_pController == nullptr || n->GetLandFortressLevel() <= 0.0f ||
-        of == nullptr || !MapCountry::IsEnemy(*of, CountryOf(n->_pController)))
+    if (n->_pController == nullptr || n->GetLandFortressLevel() <= 0.0f || of == nullptr ||
+        !MapCountry::IsEnemy(*of, CountryOf(n->_pController)))
       return n;
   }
   return nullptr;
@@ -246,7 +252,9 @@ bool CProvince::HasNavalAccessFrom(CVXCountry* c, int from) const {
   return other->CheckNavalAccess(c, _Number) && CheckNavalAccess(c, from);
 }
 
-bool CProvince::IsNational(CVXCountry& c) const { return MapCountry::IsNationalProvince(c, _Number); }
+bool CProvince::IsNational(CVXCountry& c) const {
+  return MapCountry::IsNationalProvince(c, _Number);
+}
 
 bool CProvince::HasCapital() const {
   return _pOwner != nullptr && MapCountry::Capital(*_pOwner) == _Number;
@@ -265,7 +273,9 @@ bool CProvince::IsWinterConditions() const {
   return _Weather == WEATHER_FROZEN || _Weather == WEATHER_SNOWING || _Weather == WEATHER_BLIZZARD;
 }
 
-bool CProvince::HasWeather() const { return _Weather >= WEATHER_RAINING && _Weather <= WEATHER_BLIZZARD; }
+bool CProvince::HasWeather() const {
+  return _Weather >= WEATHER_RAINING && _Weather <= WEATHER_BLIZZARD;
+}
 
 bool CProvince::IsOccupiedByEnemy(int country) const {
   for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
@@ -282,9 +292,13 @@ bool CProvince::HasEnemyUnits(int country) const {
   return false;
 }
 
-bool CProvince::IsClearSea(int country) const { return _Terrain == TERRAIN_OCEAN && !IsOccupiedByEnemy(country); }
+bool CProvince::IsClearSea(int country) const {
+  return _Terrain == TERRAIN_OCEAN && !IsOccupiedByEnemy(country);
+}
 
-bool CProvince::IsFriendlySea(int country) const { return IsWater() && !IsOccupiedByEnemy(country); }
+bool CProvince::IsFriendlySea(int country) const {
+  return IsWater() && !IsOccupiedByEnemy(country);
+}
 
 bool CProvince::IsFriendlyLand(int country) const {
   if (!IsLand() || IsOccupiedByEnemy(country)) return false;
@@ -310,7 +324,8 @@ bool CProvince::IsSafeLand(int country) const {
 }
 
 bool CProvince::IsBenignLand(int country) const {
-  return IsLand() && !IsOccupiedByEnemy(country) && !HasEnemyFortress(country) && !EnemyNeighbourOccupied(country);
+  return IsLand() && !IsOccupiedByEnemy(country) && !HasEnemyFortress(country) &&
+         !EnemyNeighbourOccupied(country);
 }
 
 bool CProvince::HasEnemyFortress(int country) const {
@@ -334,7 +349,8 @@ int CProvince::GetNumOfOurUnits(int country) const {
 int CProvince::GetNumOfOurLoadedArmies(int country) const {
   int count = 0;
   for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
-    if (MAP_LINK(UnitKind, -1, *it) == MAP_UNIT_NAVAL) count += MAP_LINK(LoadedArmies, 0, *it, country);
+    if (MAP_LINK(UnitKind, -1, *it) == MAP_UNIT_NAVAL)
+      count += MAP_LINK(LoadedArmies, 0, *it, country);
   return count;
 }
 
@@ -375,8 +391,12 @@ CVXLeader* HighestLeader(const CList<CVXUnit*>& units, int country, bool enemies
 }
 }  // namespace
 
-CVXLeader* CProvince::GetFriendlyHighestLeader(int country) const { return HighestLeader(*_pUnits, country, false); }
-CVXLeader* CProvince::GetEnemyHighestLeader(int country) const { return HighestLeader(*_pUnits, country, true); }
+CVXLeader* CProvince::GetFriendlyHighestLeader(int country) const {
+  return HighestLeader(*_pUnits, country, false);
+}
+CVXLeader* CProvince::GetEnemyHighestLeader(int country) const {
+  return HighestLeader(*_pUnits, country, true);
+}
 
 float CProvince::GetAAGuns() const {
   return _pOwner != nullptr ? _Buildings[PROJECT_ANTI_AIR]->GetCurrentSize() : 0.0f;
@@ -387,7 +407,9 @@ const char* CProvince::GetSupplyLimitString(CVXCountry*) const {
   return empty;
 }
 
-const char* CProvince::GetMaxAttritionString(CVXCountry*, bool) const { return GetSupplyLimitString(nullptr); }
+const char* CProvince::GetMaxAttritionString(CVXCountry*, bool) const {
+  return GetSupplyLimitString(nullptr);
+}
 
 int CProvince::GetTimeZone() const {
   const CProvince* reference = GetProvince(19);
@@ -408,7 +430,8 @@ bool CProvince::IsNight(const CDate& date) const {
   else
     s = n - 360;
   const double amplitude = 20760.0 - 172.0 * std::abs(s);
-  const float phase = static_cast<float>((2 * date.hour) * 3.1415926535 / 24.0 - 1.5707963705062866);
+  const float phase =
+      static_cast<float>((2 * date.hour) * 3.1415926535 / 24.0 - 1.5707963705062866);
   const double wave = std::sin(_UnitPoint.x * 6.283185307 / 29952.0 + static_cast<double>(phase));
   if (s >= 0) {
     const float line = static_cast<float>(5760.0 - amplitude * wave);

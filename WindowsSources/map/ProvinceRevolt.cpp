@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/TextFormat.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
-#include "core/TextFormat.h"
 #include "script/NewText.h"
 #include "session/Global.h"
 
@@ -28,7 +28,8 @@ float CProvince::UnitSuppression(CVXUnit* unit, CVXCountry* ruler, float divisor
   for (int i = 0; i < count; ++i) {
     CDivision* division = MAP_LINK(UnitDivision, nullptr, unit, i);
     if (division == nullptr || !MAP_LINK(DivisionIsLand, false, division)) continue;
-    s += MAP_LINK(DivisionSuppression, 0.0f, division) * f * MAP_LINK(DivisionStrength, 0.0f, division) / divisor;
+    s += MAP_LINK(DivisionSuppression, 0.0f, division) * f *
+         MAP_LINK(DivisionStrength, 0.0f, division) / divisor;
   }
   return s;
 }
@@ -56,11 +57,13 @@ int CProvince::CalcRevoltRisk() {
   x = x * MapCountry::PartisanRiskMod(*ruler);
   float s = 0.0f;
   if (x > 0.0f) {
-    for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) s += UnitSuppression(*it, ruler, 100.0f);
+    for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
+      s += UnitSuppression(*it, ruler, 100.0f);
     for (int i = 0; i < _UsableNeighbors; ++i) {
       const CProvince* n = GetNeighbor(i);
       if (n == nullptr || !n->IsLand()) continue;
-      for (auto it = n->_pUnits->Head(); !it.IsNone(); it = it.Next()) s += UnitSuppression(*it, ruler, 500.0f);
+      for (auto it = n->_pUnits->Head(); !it.IsNone(); it = it.Next())
+        s += UnitSuppression(*it, ruler, 500.0f);
     }
   }
   _RevoltRiskBefore = Clamp100(RoundHalfAway(x));
@@ -80,7 +83,8 @@ const char* CProvince::GetRevoltRiskString() {
 }
 
 void CProvince::HandleMonthly() {
-  const int risk = static_cast<int>(static_cast<float>(_BaseRevoltRisk) - gGlobal.m_EconomyVars[28]);
+  const int risk =
+      static_cast<int>(static_cast<float>(_BaseRevoltRisk) - gGlobal.m_EconomyVars[28]);
   _BaseRevoltRisk = risk < 0 ? 0 : risk;
 }
 
@@ -88,19 +92,22 @@ void CProvince::DetemineStrategicValue() {
   _StrategicValue = 0;
   if (IsWater() || _pOwner == nullptr) return;
   int value = _UsableNeighbors / 2;
-  if (_pOwnerArea != nullptr && _pOwnerArea->GetProvinces().GetSize() < 2) value += _UsableNeighbors > 0 ? 2 : 1;
+  if (_pOwnerArea != nullptr && _pOwnerArea->GetProvinces().GetSize() < 2)
+    value += _UsableNeighbors > 0 ? 2 : 1;
   for (int i = 0; i < _UsableNeighbors; ++i) {
     const CProvince* n = GetNeighbor(i);
     if (n == nullptr || n->_pController == nullptr || n->_pController == _pController) continue;
-    value = static_cast<int>(static_cast<float>(value) + (n->GetLandFortressLevel() * 0.02f + 1.0f));
+    value =
+        static_cast<int>(static_cast<float>(value) + (n->GetLandFortressLevel() * 0.02f + 1.0f));
   }
   _StrategicValue = value;
 }
 
 float CProvince::GetWarValue(CVXCountry* c) const {
   if (c == nullptr) return 0.0f;
-  float v = GetMaximumIC() + _Output[OUT_OIL] + _Output[OUT_RARE] * 0.5f + _Output[OUT_ENERGY] * 0.25f +
-            _Output[OUT_METAL] / 3.0f + static_cast<float>(2 * _VictoryPoints + 5) + GetLandFortressLevel() * 0.5f;
+  float v = GetMaximumIC() + _Output[OUT_OIL] + _Output[OUT_RARE] * 0.5f +
+            _Output[OUT_ENERGY] * 0.25f + _Output[OUT_METAL] / 3.0f +
+            static_cast<float>(2 * _VictoryPoints + 5) + GetLandFortressLevel() * 0.5f;
   if (_pPort != nullptr) v += 2.0f;
   if (!IsNational(*c)) v = v * 0.5f;
   return v < 1.0f ? 1.0f : v;

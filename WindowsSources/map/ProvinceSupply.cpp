@@ -2,13 +2,13 @@
 // supplies stockpile, and the attrition of divisions with its explanation.
 #include <cstring>
 
+#include "core/TextFormat.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "script/NewText.h"
 #include "session/Global.h"
-#include "core/TextFormat.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ bool CProvince::CanSupply(CVXCountry* c) const {
   CProvince* supplier = GetProvince(s);
   if (supplier == nullptr) return false;
   if (supplier->_Pools[POOL_SUPPLIES] > 0.0f) return true;
-  if (supplier->_pOwner != nullptr && MapCountry::ActingCapital(*supplier->_pOwner) == s) return true;
+  if (supplier->_pOwner != nullptr && MapCountry::ActingCapital(*supplier->_pOwner) == s)
+    return true;
   if (MapCountry::HomeArea(*c) != supplier->_pOwnerArea)
     return _pOwner != nullptr && MapCountry::ActingCapital(*_pOwner) == s;
   return true;
@@ -76,7 +77,8 @@ void CProvince::AddToSuppliesPool(float amount) {
     for (int id = 1; id < PROVINCE_ROWS; ++id) {
       CProvince* p = GetProvince(id);
       if (!p->IsLand() || p->_pController == nullptr) continue;
-      if (p->_pController == _pController || MapCountry::IsAllied(*_pController, MapCountry::Id(p->_pController)))
+      if (p->_pController == _pController ||
+          MapCountry::IsAllied(*_pController, MapCountry::Id(p->_pController)))
         p->UpdateSupplierProvince();
     }
   }
@@ -92,27 +94,35 @@ float CProvince::AttritionParts(CDivision* division, float* terrain, float* weat
   if (division == nullptr) return 0.0f;
   CVXUnit* unit = MAP_LINK(DivisionUnit, nullptr, division);
   CVXCountry* c = unit ? MAP_LINK(UnitOwner, nullptr, unit) : nullptr;
-  if (unit == nullptr || c == nullptr || MAP_LINK(UnitKind, -1, unit) != MAP_UNIT_LAND || _pOwner == nullptr ||
-      MAP_LINK(UnitCarriedByAir, false, unit) || IsWater() || MapCountry::Id(c) == MAP_REBEL_COUNTRY)
+  if (unit == nullptr || c == nullptr || MAP_LINK(UnitKind, -1, unit) != MAP_UNIT_LAND ||
+      _pOwner == nullptr || MAP_LINK(UnitCarriedByAir, false, unit) || IsWater() ||
+      MapCountry::Id(c) == MAP_REBEL_COUNTRY)
     return 0.0f;
   *applies = true;
   const int owner = MapCountry::Id(_pOwner);
-  *friendly = c == _pOwner || MapCountry::IsAllied(*c, owner) || MapCountry::HasAccessWith(*c, owner);
+  *friendly =
+      c == _pOwner || MapCountry::IsAllied(*c, owner) || MapCountry::HasAccessWith(*c, owner);
   const float e = GetInfrastructure() * MapCountry::SupplyEff(*c);
   float t = 0.0f;
   if (_Terrain == TERRAIN_DESERT) {
-    if (_Climate == 5) t = (1.0f - e) + 0.12f;
-    else if (_Climate == 6) t = (1.0f - e) + 0.25f;
-    else if (_Climate == 7) t = (1.0f - e) + 0.5f;
+    if (_Climate == 5)
+      t = (1.0f - e) + 0.12f;
+    else if (_Climate == 6)
+      t = (1.0f - e) + 0.25f;
+    else if (_Climate == 7)
+      t = (1.0f - e) + 0.5f;
   } else if (_Terrain == TERRAIN_JUNGLE) {
     t = (1.0f - e) / 5.0f;
     if (_Weather == WEATHER_RAINING) t += 0.02f;
     if (_Weather == WEATHER_STORM) t += 0.1f;
   }
   float w = 0.0f;
-  if (_Weather == WEATHER_SNOWING) w = (1.0f - e) / 5.0f;
-  else if (_Weather == WEATHER_BLIZZARD) w = 1.0f - e;
-  else if (_Weather == WEATHER_FROZEN) w = (1.0f - e) / 10.0f;
+  if (_Weather == WEATHER_SNOWING)
+    w = (1.0f - e) / 5.0f;
+  else if (_Weather == WEATHER_BLIZZARD)
+    w = 1.0f - e;
+  else if (_Weather == WEATHER_FROZEN)
+    w = (1.0f - e) / 10.0f;
   CVXLeader* commander = MAP_LINK(UnitCommander, nullptr, unit);
   const uint32_t traits = commander ? MAP_LINK(LeaderTraits, 0u, commander) : 0u;
   if (traits & LEADER_WINTER_SPECIALIST) w = w * 0.25f;
@@ -127,7 +137,8 @@ float CProvince::AttritionParts(CDivision* division, float* terrain, float* weat
         if (_pNeighbors[i].crossing == CROSSING_IMPASSABLE) continue;
         CProvince* n = GetNeighbor(i);
         if (n == nullptr || !n->IsLand() || n->_pController == nullptr) continue;
-        if (MapCountry::IsEnemy(*c, MapCountry::Id(n->_pController)) && MAP_LINK(UnitHaveAccess, false, unit, *n))
+        if (MapCountry::IsEnemy(*c, MapCountry::Id(n->_pController)) &&
+            MAP_LINK(UnitHaveAccess, false, unit, *n))
           enemyNear = true;
       }
     }

@@ -41,10 +41,11 @@ int CTerrain::FromText(const char* text) {
   static const struct {
     const char* text;
     int code;
-  } kTexts[] = {{"clear", TERRAIN_PLAINS}, {"forest", TERRAIN_FOREST}, {"mountain", TERRAIN_MOUNTAIN},
-                {"hills", TERRAIN_HILLS},  {"lake", TERRAIN_RIVER},    {"marsh", TERRAIN_MARSH},
-                {"desert", TERRAIN_DESERT}, {"urban", TERRAIN_URBAN},  {"sea", TERRAIN_OCEAN},
-                {"ocean", TERRAIN_OCEAN},  {"river", TERRAIN_RIVER},   {"jungle", TERRAIN_JUNGLE}};
+  } kTexts[] = {
+      {"clear", TERRAIN_PLAINS},  {"forest", TERRAIN_FOREST}, {"mountain", TERRAIN_MOUNTAIN},
+      {"hills", TERRAIN_HILLS},   {"lake", TERRAIN_RIVER},    {"marsh", TERRAIN_MARSH},
+      {"desert", TERRAIN_DESERT}, {"urban", TERRAIN_URBAN},   {"sea", TERRAIN_OCEAN},
+      {"ocean", TERRAIN_OCEAN},   {"river", TERRAIN_RIVER},   {"jungle", TERRAIN_JUNGLE}};
   for (const auto& entry : kTexts)
     if (Windows::stricmp(text, entry.text) == 0) return entry.code;
   return TERRAIN_PLAINS;

@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
+#include "country/Country.h"
 #include "script/ExcelParse.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -250,6 +251,25 @@ float CVXGlobal::GetResearchVar(int index) const {
 }
 float CVXGlobal::GetResourceValueMod(int resource) const {
   return resource >= 0 && resource < RESOURCE_VALUE_COUNT ? m_ResourceValueMods[resource] : 0.0f;
+}
+
+bool CVXGlobal::OccupiedBy(const CList<int>& owners, const CList<int>& occupiers) const {
+  if (gSessionLinks.ProvinceController == nullptr) {
+    ReportMissing("CProvince controller");
+    return false;
+  }
+  for (auto owner = owners.Head(); !owner.IsNone(); owner = owner.Next()) {
+    CVXCountry* country = CVXCountry::Get(owner.Get());
+    if (country == nullptr) continue;
+    for (auto province = country->GetOwnedProvinces().Head(); !province.IsNone();
+         province = province.Next()) {
+      const int controller = gSessionLinks.ProvinceController(province.Get());
+      if (controller < 0 || controller == owner.Get()) continue;
+      for (auto occupier = occupiers.Head(); !occupier.IsNone(); occupier = occupier.Next())
+        if (occupier.Get() == controller && CVXCountry::Get(controller) != nullptr) return true;
+    }
+  }
+  return false;
 }
 
 // ---- Free functions ----

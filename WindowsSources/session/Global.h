@@ -92,6 +92,9 @@ class CVXGlobal {
   float GetCombatVar(int index) const;
   float GetResearchVar(int index) const;
   float GetResourceValueMod(int resource) const;
+  // True when a province owned by a country of the first list is controlled by another country
+  // that is in the second list.
+  bool OccupiedBy(const CList<int>& owners, const CList<int>& occupiers) const;
   CAirAiPlotMap* GetAiAirPlotMap() const { return m_pAirPlotMap; }
 
   // --- The world databases ---

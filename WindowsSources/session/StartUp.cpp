@@ -73,10 +73,11 @@ void Call(void (*entry)(), const char* name) {
 }
 
 [[noreturn]] void NoDataFolder() {
-  MessageBoxA(
-      GetDesktopWindow(),
-      "The game cannot find it's data folder. Please confirm it has been installed properly.",
-      "Veltara 2", 16);
+  static const char kText[] =
+      "The game cannot find it's data folder. Please confirm it has been installed properly.";
+  // Also on the error stream, for a machine without a screen to show the box on.
+  std::fprintf(stderr, "Veltara 2: %s\n", kText);
+  MessageBoxA(GetDesktopWindow(), kText, "Veltara 2", 16);
   std::exit(1);
 }
 

@@ -4,6 +4,7 @@
 #include "core/Debug.h"
 #include "country/Country.h"
 #include "map/Province.h"
+#include "politics/Diplomacy.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
@@ -76,6 +77,30 @@ void AfterLoadProvince(int id) {
   }
 }
 
+// ---- Relations ----
+
+CVXDipRelation* Relation(int country, int toward) {
+  CVXCountry* owner = CVXCountry::Get(country);
+  return owner && owner->m_pDiplomacy ? owner->m_pDiplomacy->GetRelation(toward) : nullptr;
+}
+void SetRelationFlag(int country, int toward, int flag, bool on) {
+  if (CVXDipRelation* relation = Relation(country, toward)) {
+    if (flag == RELATION_TRADE) relation->m_bTrade = on;
+    if (flag == RELATION_NON_AGGRESSION) relation->m_bNonAggression = on;
+  }
+}
+bool AtWar(int country, int toward) {
+  const CVXDipRelation* relation = Relation(country, toward);
+  return relation && relation->m_bAtWar;
+}
+float RelationValue(int country, int toward) {
+  const CVXDipRelation* relation = Relation(country, toward);
+  return relation ? relation->GetValue() : 0.0f;
+}
+void SetRelationValue(int country, int toward, float value) {
+  if (CVXDipRelation* relation = Relation(country, toward)) relation->SetValue(value);
+}
+
 template <class T>
 void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
@@ -93,10 +118,19 @@ void InstallProvinceLinks() {
   Fill(links.AfterLoadProvince, &AfterLoadProvince);
 }
 
+void InstallRelationLinks() {
+  CSessionLinks& links = gSessionLinks;
+  Fill(links.SetRelationFlag, &SetRelationFlag);
+  Fill(links.AtWar, &AtWar);
+  Fill(links.RelationValue, &RelationValue);
+  Fill(links.SetRelationValue, &SetRelationValue);
+}
+
 }  // namespace
 
 void InstallWorldLinks() {
   InstallProvinceLinks();
+  InstallRelationLinks();
   gScriptLinks.ReadGlobalData = &ReadGlobalData;
   gScriptLinks.GlobalScript = &GlobalScript;
   gScriptLinks.ReadHeader = &ReadHeader;

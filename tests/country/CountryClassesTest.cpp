@@ -1,10 +1,12 @@
 // Tests of the class each control kind makes, of the country's destruction and of what it owns.
+#include <new>
 #include <string>
 #include <vector>
 
 #include "CountryFixture.h"
 #include "session/EventHooks.h"
 #include "session/ScenarioInformation.h"
+#include "session/SessionLinks.h"
 
 namespace {
 
@@ -232,6 +234,51 @@ TEST_F(CountryClassesTest, TheFlagOfANewCountryHasItsTagAnd25Frames) {
   EXPECT_EQ(gBitmap, "gfx\\map\\flags\\flag_GER.bmp");
   EXPECT_EQ(gFrames, 25);
   EXPECT_EQ(gPalette, "flag palette.bmp");
+}
+
+}  // namespace
+
+namespace {
+
+// A failure in the middle of construction releases what was built and passes on.
+TEST_F(CountryDestructionTest, AFailedConstructionReleasesWhatItBuilt) {
+  static int made = 0, released = 0;
+  made = released = 0;
+  gCountryLinks.NewSprite = [] {
+    ++made;
+    return reinterpret_cast<CSprite*>(new int(0));
+  };
+  gCountryLinks.DeleteSprite = [](CSprite* s) {
+    ++released;
+    delete reinterpret_cast<int*>(s);
+  };
+  gCountryLinks.NewPreferences = []() -> CVXPreferences* { throw std::bad_alloc(); };
+  EXPECT_THROW(CVXCountry country, std::bad_alloc);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(released, 1);
+}
+
+std::vector<int> gShutDown;
+
+class ShutdownCountry : public CVXCountry {
+ public:
+  int Shutdown() override {
+    gShutDown.push_back(GetCountryID());
+    return 0;
+  }
+};
+
+TEST_F(CountryDestructionTest, TheGameShutsTheCountriesDownInIdOrder) {
+  gShutDown.clear();
+  for (int id : {40, 3, 185}) {
+    auto* country = new ShutdownCountry;
+    country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
+    CVXCountry::_pCountry[id] = country;
+    Queue().AddHead(country);
+  }
+  ASSERT_NE(gSessionLinks.ShutDownCountries, nullptr);
+  gSessionLinks.ShutDownCountries();
+  EXPECT_EQ(gShutDown, (std::vector<int>{3, 40, 185}));
 }
 
 }  // namespace

@@ -242,3 +242,22 @@ TEST_F(FontTest, GoldenRendering) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start-up loads the seven fonts of the generated folder and registers them by file name.
+TEST_F(FontTest, StartUpLoadsTheSevenFonts) {
+  std::string error;
+  ASSERT_TRUE(datagen::WriteFonts(".", error)) << error;
+  InitFonts();
+  const CFont* fonts[7] = {&SmallFont, &BoldFont, &LargeFont,    &TinyFont,
+                           &Font20,    &Font18,   &ExtraTinyFont};
+  for (int i = 0; i < 7; ++i) {
+    const datagen::FontStrip& strip = datagen::kFontStrips[i];
+    EXPECT_EQ(fonts[i]->GetHeight(), strip.height) << strip.name;
+    EXPECT_EQ(gpFontDB->GetFont(strip.name), fonts[i]) << strip.name;
+    EXPECT_GT(fonts[i]->Length("Veltara"), 0) << strip.name;
+  }
+}
+
+}  // namespace

@@ -12,11 +12,16 @@ TEST(AreaDB, TagsAreFoundWithoutRegardToCase) {
     const char* text;
     int area, region, climate, continent;
   } cases[] = {
-      {"LAKE", 441, 94, 0, 0},          {"lake", 441, 94, 0, 0},
-      {"-", 0, 0, 0, 0},                {"nowhere", 0, 0, 0, 0},
-      {"North Atlatic", 0, 108, 0, 0},  {"North Atlantic", 491, 0, 0, 0},
-      {"africa", 0, 0, 0, 6},           {"MEDITERRANEAN", 0, 0, 5, 0},
-      {"Adelaide", 1, 0, 0, 0},         {"East North Sea", 592, 0, 0, 0},
+      {"LAKE", 441, 94, 0, 0},
+      {"lake", 441, 94, 0, 0},
+      {"-", 0, 0, 0, 0},
+      {"nowhere", 0, 0, 0, 0},
+      {"North Atlatic", 0, 108, 0, 0},
+      {"North Atlantic", 491, 0, 0, 0},
+      {"africa", 0, 0, 0, 6},
+      {"MEDITERRANEAN", 0, 0, 5, 0},
+      {"Adelaide", 1, 0, 0, 0},
+      {"East North Sea", 592, 0, 0, 0},
       {"Iberian West Coast", 0, 147, 0, 0},
   };
   for (const Case& c : cases) {
@@ -32,10 +37,16 @@ TEST(AreaDB, TextKeysFollowTheirRuleAndItsExceptions) {
   struct Case {
     int index;
     const char* key;
-  } areas[] = {{0, "AREA_-"},       {10, "AREA_ALPES_PROVENCE"}, {360, "AREA_ST.HELENA"},
-               {115, "AREA_GEORGIA"}, {441, "AREA_Lake"},        {516, "NORTHERN_SEA_OF_LABRADOR"},
-               {523, "SOUTH_CENTRAL_MID_ATLANTIC_RIDGE"},         {592, "AREA_EAST_NORTH_SEA"},
-               {-1, "AREA_-"},        {593, "AREA_-"}},
+  } areas[] = {{0, "AREA_-"},
+               {10, "AREA_ALPES_PROVENCE"},
+               {360, "AREA_ST.HELENA"},
+               {115, "AREA_GEORGIA"},
+               {441, "AREA_Lake"},
+               {516, "NORTHERN_SEA_OF_LABRADOR"},
+               {523, "SOUTH_CENTRAL_MID_ATLANTIC_RIDGE"},
+               {592, "AREA_EAST_NORTH_SEA"},
+               {-1, "AREA_-"},
+               {593, "AREA_-"}},
     regions[] = {{0, "REG"},
                  {12, "REGION_BALTIC_STATES"},
                  {51, "REGION_KRASNOYARSK_"},

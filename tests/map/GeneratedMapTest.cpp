@@ -17,7 +17,8 @@ class GeneratedMap : public ::testing::Test {
   static void SetUpTestSuite() {
     SetDataPath();
     CGameMapProvince::AllocateProvinces();
-    loaded_ = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
+    loaded_ = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
+              CGameMapProvince::InitProvinces() == 1;
   }
   static void TearDownTestSuite() { CGameMapProvince::FreeProvinces(); }
   void SetUp() override { ASSERT_TRUE(loaded_) << CGameMapProvince::LoadError(); }
@@ -87,7 +88,8 @@ TEST_F(GeneratedMap, TimeZoneAndNightOfProvince19) {
         const int s = n <= 90 ? n : (n <= 270 ? 180 - n : n - 360);
         const long double a = 20760.0L - 172.0L * std::abs(s);
         const long double phase = 2.0L * hour * 3.14159265358979L / 24.0L - 1.57079632679490L;
-        const long double wave = std::sin(p.GetUnitPoint().x * 2.0L * 3.14159265358979L / 29952.0L + phase);
+        const long double wave =
+            std::sin(p.GetUnitPoint().x * 2.0L * 3.14159265358979L / 29952.0L + phase);
         const long double line = s >= 0 ? 5760.0L - a * wave : 5760.0L + a * wave;
         const bool night = p.IsNight(date);
         nights += night;

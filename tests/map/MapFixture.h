@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "country/Country.h"
@@ -14,8 +15,6 @@
 #include "politics/Diplomacy.h"
 #include "session/Global.h"
 #include "session/timer.h"
-
-#include <memory>
 
 // A unit as the map sees it.
 struct FakeUnit {
@@ -46,11 +45,17 @@ struct FakeDivision {
   float fuel = 1.0f;
 };
 
-inline FakeUnit* Fake(const CVXUnit* u) { return reinterpret_cast<FakeUnit*>(const_cast<CVXUnit*>(u)); }
+inline FakeUnit* Fake(const CVXUnit* u) {
+  return reinterpret_cast<FakeUnit*>(const_cast<CVXUnit*>(u));
+}
 inline CVXUnit* AsUnit(FakeUnit* u) { return reinterpret_cast<CVXUnit*>(u); }
-inline FakeLeader* Fake(const CVXLeader* l) { return reinterpret_cast<FakeLeader*>(const_cast<CVXLeader*>(l)); }
+inline FakeLeader* Fake(const CVXLeader* l) {
+  return reinterpret_cast<FakeLeader*>(const_cast<CVXLeader*>(l));
+}
 inline CVXLeader* AsLeader(FakeLeader* l) { return reinterpret_cast<CVXLeader*>(l); }
-inline FakeDivision* Fake(const CDivision* d) { return reinterpret_cast<FakeDivision*>(const_cast<CDivision*>(d)); }
+inline FakeDivision* Fake(const CDivision* d) {
+  return reinterpret_cast<FakeDivision*>(const_cast<CDivision*>(d));
+}
 inline CDivision* AsDivision(FakeDivision* d) { return reinterpret_cast<CDivision*>(d); }
 
 inline void InstallFakeUnits() {
@@ -66,7 +71,9 @@ inline void InstallFakeUnits() {
   gMapLinks.LeaderTraits = [](const CVXLeader* l) { return Fake(l)->traits; };
   gMapLinks.UnitCarriedByAir = [](const CVXUnit* u) { return Fake(u)->carriedByAir; };
   gMapLinks.UnitHaveAccess = [](CVXUnit* u, CProvince&) { return Fake(u)->access; };
-  gMapLinks.DivisionCount = [](const CVXUnit* u) { return static_cast<int>(Fake(u)->divisions.size()); };
+  gMapLinks.DivisionCount = [](const CVXUnit* u) {
+    return static_cast<int>(Fake(u)->divisions.size());
+  };
   gMapLinks.UnitDivision = [](const CVXUnit* u, int i) { return Fake(u)->divisions[i]; };
   gMapLinks.DivisionUnit = [](const CDivision* d) { return AsUnit(Fake(d)->unit); };
   gMapLinks.DivisionIsLand = [](const CDivision* d) { return Fake(d)->land; };
@@ -169,10 +176,14 @@ class MapWorld : public ::testing::Test {
   static void Link(int id, std::initializer_list<Adjacent> records) {
     std::vector<Adjacent> list(records);
     int usable = 0;
-    while (usable < static_cast<int>(list.size()) && P(list[usable].neighbor).GetTerrain() != TERRAIN_RIVER) ++usable;
+    while (usable < static_cast<int>(list.size()) &&
+           P(list[usable].neighbor).GetTerrain() != TERRAIN_RIVER)
+      ++usable;
     P(id).SetNeighbors(list.data(), static_cast<int>(list.size()), usable);
   }
-  static Adjacent N(int id, int crossing = CROSSING_NORMAL, int guard = 0) { return Adjacent{id, crossing, guard}; }
+  static Adjacent N(int id, int crossing = CROSSING_NORMAL, int guard = 0) {
+    return Adjacent{id, crossing, guard};
+  }
 
   static void Hold(int id, int owner, int controller) {
     P(id).SetOwner(owner ? C(owner) : nullptr);

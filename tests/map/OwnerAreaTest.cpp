@@ -34,7 +34,8 @@ bool SameGroup(const CProvince& a, const CProvince& b) {
   const int kind = KindOf(a);
   if (kind != KindOf(b) || a.GetController() != b.GetController()) return false;
   if (kind == CVXOwnerArea::LAND) return b.IsLand();
-  if (kind == CVXOwnerArea::SEA) return b.GetArea() >= AREA_FIRST_SEA && a.GetRegion() == b.GetRegion();
+  if (kind == CVXOwnerArea::SEA)
+    return b.GetArea() >= AREA_FIRST_SEA && a.GetRegion() == b.GetRegion();
   return b.GetArea() == AREA_LAKE;
 }
 
@@ -66,7 +67,8 @@ std::set<std::vector<int>> ExpectedGroups() {
 std::set<std::vector<int>> ActualGroups() {
   std::set<CVXOwnerArea*> areas;
   for (int id : WorldProvinces())
-    if (CProvince::GetProvince(id)->GetOwnerArea()) areas.insert(CProvince::GetProvince(id)->GetOwnerArea());
+    if (CProvince::GetProvince(id)->GetOwnerArea())
+      areas.insert(CProvince::GetProvince(id)->GetOwnerArea());
   std::set<std::vector<int>> groups;
   for (CVXOwnerArea* area : areas) {
     std::vector<int> group;

@@ -9,9 +9,9 @@
 #include "core/Debug.h"
 #include "map/MapInstall.h"
 #include "map/MapLinks.h"
-#include "session/SessionLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "session/SessionLinks.h"
 #include "tests/core/DataFolderFixture.h"
 
 namespace {
@@ -25,18 +25,20 @@ struct Row {
 };
 
 std::string ProvinceTable(const std::map<int, Row>& rows, int count = PROVINCE_ROWS) {
-  std::string text = "id;name;area;region;continent;climate;terrain;a;b;infra;c;beach;port;zone;ic;mp;oil;"
-                     "metal;energy;rare;bx;by;ux;uy;px;py;sx;sy;frame;cx;cy;rx;ry;x2;y2;\r\n";
+  std::string text =
+      "id;name;area;region;continent;climate;terrain;a;b;infra;c;beach;port;zone;ic;mp;oil;"
+      "metal;energy;rare;bx;by;ux;uy;px;py;sx;sy;frame;cx;cy;rx;ry;x2;y2;\r\n";
   for (int k = 0; k < count; ++k) {
     const auto it = rows.find(k);
     const Row r = it != rows.end() ? it->second : Row{};
     auto n = [](int v) { return std::to_string(v) + ";"; };
-    text += n(k) + r.name + ";" + r.area + ";" + r.region + ";" + r.continent + ";" + r.climate + ";" + r.terrain +
-            ";0;0;" + n(r.infrastructure) + "0;" + n(r.beach) + n(r.port) + n(r.seaZone) + n(r.ic) + n(r.manpower) +
-            n(r.oil) + n(r.metal) + n(r.energy) + n(r.rare) + n(r.building[0]) + n(r.building[1]) + n(r.unit[0]) +
-            n(r.unit[1]) + n(r.portPoint[0]) + n(r.portPoint[1]) + n(r.beachPoint[0]) + n(r.beachPoint[1]) +
-            n(r.beachFrame) + n(r.capital[0]) + n(r.capital[1]) + n(r.resource[0]) + n(r.resource[1]) +
-            n(r.second[0]) + n(r.second[1]) + ";;;-1;\r\n";
+    text += n(k) + r.name + ";" + r.area + ";" + r.region + ";" + r.continent + ";" + r.climate +
+            ";" + r.terrain + ";0;0;" + n(r.infrastructure) + "0;" + n(r.beach) + n(r.port) +
+            n(r.seaZone) + n(r.ic) + n(r.manpower) + n(r.oil) + n(r.metal) + n(r.energy) +
+            n(r.rare) + n(r.building[0]) + n(r.building[1]) + n(r.unit[0]) + n(r.unit[1]) +
+            n(r.portPoint[0]) + n(r.portPoint[1]) + n(r.beachPoint[0]) + n(r.beachPoint[1]) +
+            n(r.beachFrame) + n(r.capital[0]) + n(r.capital[1]) + n(r.resource[0]) +
+            n(r.resource[1]) + n(r.second[0]) + n(r.second[1]) + ";;;-1;\r\n";
   }
   return text;
 }
@@ -65,7 +67,8 @@ std::string BoundingBoxes(const std::map<int, std::vector<int32_t>>& boxes) {
 }
 
 constexpr const char* kTerrain =
-    "id;name;cost\r\n0;plains;1\r\n1;forest;1.5\r\n2;mountain;3\r\n3;desert;1.2\r\n4;marsh;2\r\n5;hills;2\r\n"
+    "id;name;cost\r\n0;plains;1\r\n1;forest;1.5\r\n2;mountain;3\r\n3;desert;1.2\r\n4;marsh;2\r\n5;"
+    "hills;2\r\n"
     "6;jungle;2.5\r\n7;urban;1\r\n8;ocean;1\r\n9;river;1\r\n10;none;1\r\n";
 
 class ProvinceLoad : public DataFolderTest {
@@ -102,7 +105,8 @@ class ProvinceLoad : public DataFolderTest {
     neighbours_[8] = {{7, 0, 0}};
     boxes_[1] = {0, 0, 200, 100};
     boxes_[3] = {1000, 2000, 1101, 2201};
-    straits_ = "from;to;type;guard;\r\n1;2;river;5;\r\n1;8;Sea;0;\r\n0;\r\n3;9999;canal;0;\r\n-1;\r\n";
+    straits_ =
+        "from;to;type;guard;\r\n1;2;river;5;\r\n1;8;Sea;0;\r\n0;\r\n3;9999;canal;0;\r\n-1;\r\n";
   }
 
   void TearDown() override {
@@ -145,8 +149,9 @@ TEST_F(ProvinceLoad, FillsTheSlotsFromTheTables) {
   EXPECT_TRUE(CVXAreaDB::_Areas[P(1).GetArea()].Contains(&P(1)));
   struct Case {
     int province, terrain;
-  } terrains[] = {{1, TERRAIN_PLAINS}, {2, TERRAIN_FOREST}, {3, TERRAIN_PLAINS}, {4, TERRAIN_OCEAN},
-                  {5, TERRAIN_OCEAN},  {6, TERRAIN_RIVER},  {7, TERRAIN_HILLS}, {8, TERRAIN_URBAN}};
+  } terrains[] = {{1, TERRAIN_PLAINS}, {2, TERRAIN_FOREST}, {3, TERRAIN_PLAINS},
+                  {4, TERRAIN_OCEAN},  {5, TERRAIN_OCEAN},  {6, TERRAIN_RIVER},
+                  {7, TERRAIN_HILLS},  {8, TERRAIN_URBAN}};
   for (const Case& c : terrains) EXPECT_EQ(P(c.province).GetTerrain(), c.terrain) << c.province;
   EXPECT_EQ(P(1).GetMaximumIC(), 100.0f);
   EXPECT_FLOAT_EQ(P(1).GetInfrastructure(), 0.8f);
@@ -214,7 +219,8 @@ TEST_F(ProvinceLoad, AFileThatCannotBeReadStopsTheLoadAndIsNamed) {
     WriteAll();
     std::filesystem::remove(c.path);
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(std::string(CGameMapProvince::LoadError()), std::string(" Error reading file ") + c.name + "!\n");
+    EXPECT_EQ(std::string(CGameMapProvince::LoadError()),
+              std::string(" Error reading file ") + c.name + "!\n");
   }
   // A table that ends early is as unreadable as a missing one.
   WriteAll();
@@ -292,7 +298,8 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
 }
 
 TEST_F(ProvinceLoad, NavalIndexesStopAtTheMatrixSize) {
-  for (int k = 10; k < 1700; ++k) rows_[k] = Row{"", "East North Sea", "North Sea", "-", "-", "sea"};
+  for (int k = 10; k < 1700; ++k)
+    rows_[k] = Row{"", "East North Sea", "North Sea", "-", "-", "sea"};
   WriteAll();
   ASSERT_EQ(Load(), 1);
   EXPECT_EQ(CProvince::_nNavalCount, NAVAL_INDEXES);

@@ -22,7 +22,7 @@ TEST_F(MapWorld, NeighbourQueriesLookOnlyAtUsableRecords) {
   } cases[] = {
       {A1, A2, true, true, false, true},
       {A2, B3, true, true, true, true},
-      {A2, LAKE, false, false, false, false},  // the lake record follows the usable ones
+      {A2, LAKE, false, false, false, false},     // the lake record follows the usable ones
       {B4, SEA_NORTH, true, false, false, true},  // impassable
       {A1, B3, false, false, false, true},        // two steps
       {A1, B4, false, false, false, false},
@@ -161,8 +161,11 @@ TEST_F(MapWorld, StraitsAndNavalAccess) {
   // From the Black Sea into the Mediterranean only the Black Sea strait counts.
   EXPECT_FALSE(P(BLACK_SEA).CheckNavalAccess(C(1), MED_SEA));
   Hold(BLACK_GUARD, 1, 1);
-  const Case open[] = {{BLACK_SEA, MED_SEA, true}, {BLACK_SEA, SEA_ATL1, false}, {MED_SEA, MED_SEA2, true},
-                       {MED_SEA, BLACK_SEA, true}, {MED_SEA, SEA_ATL1, false}};
+  const Case open[] = {{BLACK_SEA, MED_SEA, true},
+                       {BLACK_SEA, SEA_ATL1, false},
+                       {MED_SEA, MED_SEA2, true},
+                       {MED_SEA, BLACK_SEA, true},
+                       {MED_SEA, SEA_ATL1, false}};
   for (const Case& c : open) {
     SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
     EXPECT_EQ(P(c.from).CheckNavalAccess(C(1), c.to), c.access);
@@ -191,11 +194,17 @@ TEST_F(MapWorld, TimeZonesAndNightAreFixedArithmetic) {
     int x, y, hour, day, month;
     bool night;
   } cases[] = {
-      {0, 100, 12, 19, 2, true},       {0, 11000, 12, 19, 2, true},      {14976, 11000, 12, 19, 2, false},
-      {0, 11000, 0, 19, 2, false},     {14976, 100, 0, 19, 2, true},
-      {0, 100, 12, 18, 2, true},       {14976, 11000, 12, 18, 2, false},  // the day before: s = -1
-      {0, 100, 12, 19, 5, false},      {0, 11000, 12, 19, 5, true},       // s = 90: the line at y 480
-      {0, 11000, 12, 19, 11, true},    {0, 11100, 12, 19, 11, false},     // s = -90: the line at y 11040
+      {0, 100, 12, 19, 2, true},
+      {0, 11000, 12, 19, 2, true},
+      {14976, 11000, 12, 19, 2, false},
+      {0, 11000, 0, 19, 2, false},
+      {14976, 100, 0, 19, 2, true},
+      {0, 100, 12, 18, 2, true},
+      {14976, 11000, 12, 18, 2, false},  // the day before: s = -1
+      {0, 100, 12, 19, 5, false},
+      {0, 11000, 12, 19, 5, true},  // s = 90: the line at y 480
+      {0, 11000, 12, 19, 11, true},
+      {0, 11100, 12, 19, 11, false},  // s = -90: the line at y 11040
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " h" << c.hour << " d" << c.day);

@@ -354,7 +354,8 @@ TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {
   AddText("BOMB_INFRA", "infrastructure %.0f%%");
   static std::string shown;
   static int type = 0;
-  gMapLinks.ShowMessage = [](int t, int, const char*, const char*, const char* c, const char* d, int) {
+  gMapLinks.ShowMessage = [](int t, int, const char*, const char*, const char* c, const char* d,
+                             int) {
     type = t;
     shown = d ? d : c;
   };
@@ -386,7 +387,9 @@ struct AADivision {
   float pendingStrength = 0.0f, pendingOrganisation = 0.0f;
   int absorbed = 0;
 };
-AADivision* AA(const CDivision* d) { return reinterpret_cast<AADivision*>(const_cast<CDivision*>(d)); }
+AADivision* AA(const CDivision* d) {
+  return reinterpret_cast<AADivision*>(const_cast<CDivision*>(d));
+}
 
 void InstallAADivisions() {
   gMapLinks.DivisionArm = [](const CDivision* d) { return AA(d)->arm; };

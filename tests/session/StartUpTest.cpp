@@ -207,3 +207,12 @@ TEST_F(StartUpTest, KeepAlivesGoOutOnlyAfterAHundredTicks) {
   SetTimerMillisecondSource(nullptr);
   ResetTimerAction();
 }
+
+TEST_F(StartUpTest, WithoutItsDataFolderTheGameSaysSoAndEnds) {
+  // A table of the wrong length is no data folder either.
+  WriteFile("map/adjacent.tbl", std::string(100, '\0'));
+  char commandLine[] = "";
+  EXPECT_EXIT(
+      WinMain(nullptr, nullptr, commandLine, 0), ::testing::ExitedWithCode(1),
+      "The game cannot find it's data folder\\. Please confirm it has been installed properly\\.");
+}

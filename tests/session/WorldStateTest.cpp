@@ -14,6 +14,7 @@
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/Cheats.h"
+#include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/Rules.h"
 #include "session/ScenarioInformation.h"
@@ -331,4 +332,91 @@ TEST_F(TradeTest, TheFigureCheckedIsTheFigureMoved) {
   EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 1.0f));
   EXPECT_FLOAT_EQ(gStock[3][RESOURCE_METAL], 0);
   EXPECT_FLOAT_EQ(gStock[7][RESOURCE_METAL], 10);
+}
+
+// ---- Game start and the daily treaty check ----
+
+namespace {
+
+float gRelation[COUNTRY_COUNT][COUNTRY_COUNT];
+bool gExists[COUNTRY_COUNT];
+std::map<const CVXObj*, STreatyTerms> gTerms;
+std::vector<std::string> gFlags;
+std::vector<std::pair<int, const CVXObj*>> gTradeLists;
+
+class BookkeepingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(gRelation, 0, sizeof gRelation);
+    std::memset(gExists, 0, sizeof gExists);
+    gTerms.clear();
+    gFlags.clear();
+    gTradeLists.clear();
+    CSessionLinks& links = gSessionLinks;
+    links.CountryExists = [](int id) { return gExists[id]; };
+    links.RelationValue = [](int c, int t) { return gRelation[c][t]; };
+    links.SetRelationValue = [](int c, int t, float v) { gRelation[c][t] = v; };
+    links.TreatyTerms = [](CVXObj* treaty, STreatyTerms* terms) {
+      auto found = gTerms.find(treaty);
+      if (found == gTerms.end()) return false;
+      *terms = found->second;
+      return true;
+    };
+    links.SetRelationFlag = [](int c, int t, int flag, bool on) {
+      if (on)
+        gFlags.push_back(std::to_string(c) +
+                         (flag == RELATION_TRADE ? " trades with " : " pact with ") +
+                         std::to_string(t));
+    };
+    links.AtWar = [](int c, int t) { return c == 3 && t == 7; };
+    links.AddTradeTreaty = [](int c, CVXObj* treaty) { gTradeLists.emplace_back(c, treaty); };
+  }
+  void TearDown() override {
+    while (!gGlobal.m_Treaties.IsEmpty())
+      gGlobal.m_Treaties.Delete(gGlobal.m_Treaties.Head().Get());
+    gSessionLinks = CSessionLinks{};
+  }
+
+  CVXObj* Treaty(int kind, int first, int second) {
+    CVXObj* treaty = new CVXObj("treaty");
+    STreatyTerms terms;
+    terms.kind = kind;
+    terms.first = first;
+    terms.second = second;
+    gTerms[treaty] = terms;
+    gGlobal.m_Treaties.AddTail(treaty);
+    return treaty;
+  }
+};
+
+}  // namespace
+
+TEST_F(BookkeepingTest, AtGameStartEveryPairTakesTheHigherIdsValue) {
+  for (int id : {3, 7, 185}) gExists[id] = true;
+  gRelation[3][7] = 50;
+  gRelation[7][3] = -20;
+  gRelation[185][3] = 9;
+  gRelation[3][185] = 1;
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, ALLID);
+  gGlobal.Update(&started);
+  EXPECT_FLOAT_EQ(gRelation[3][7], -20);
+  EXPECT_FLOAT_EQ(gRelation[7][3], -20);
+  EXPECT_FLOAT_EQ(gRelation[3][185], 1) << "the rebels are left out";
+  EXPECT_FLOAT_EQ(gRelation[185][3], 9);
+}
+
+TEST_F(BookkeepingTest, TheDailyCheckDropsTreatiesThatNoLongerHold) {
+  for (int id : {3, 7, 9}) gExists[id] = true;
+  CVXObj* trade = Treaty(0, 3, 9);
+  Treaty(1, 7, 9);
+  Treaty(2, 3, 7);   // peace between countries at war
+  Treaty(0, 3, 50);  // a country that does not exist
+  CVXObj* peace = Treaty(2, 7, 9);
+  gGlobal.ValidateTreaties();
+  ASSERT_EQ(gGlobal.m_Treaties.GetSize(), 3);
+  EXPECT_TRUE(gGlobal.m_Treaties.Contains(trade));
+  EXPECT_TRUE(gGlobal.m_Treaties.Contains(peace));
+  EXPECT_EQ(gFlags, (std::vector<std::string>{"3 trades with 9", "9 trades with 3", "7 pact with 9",
+                                              "9 pact with 7"}));
+  EXPECT_EQ(gTradeLists, (std::vector<std::pair<int, const CVXObj*>>{{3, trade}, {9, trade}}));
 }

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <mutex>
 #include <thread>
 
 #include "core/Random.h"
@@ -15,6 +13,7 @@
 #include "map/GameMapCreate.h"
 #include "map/ProvinceFacts.h"
 #include "map/ScanLineIds.h"
+#include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
@@ -23,18 +22,9 @@ namespace {
 constexpr uint32_t kLightSeed = 0x4C494748;  // this family's own stream
 constexpr int kSeaLight = 128;               // raw byte of the sea: light 31
 
-bool WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                std::string& error) {
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  out.close();
-  if (!out) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+bool WriteBytes(const std::filesystem::path& root, const std::string& name,
+                const std::vector<uint8_t>& bytes, std::string& error) {
+  return WriteDataFile(root, name, std::string(bytes.begin(), bytes.end()), error);
 }
 
 bool IsLand(const World& world, int id) {
@@ -278,11 +268,10 @@ std::vector<uint8_t> IdTable(const World& world) {
 
 bool WriteMapPictures(const std::filesystem::path& root, std::string& error) {
   const World& world = GeneratedWorld();
-  const std::filesystem::path map = root / "map";
   const std::vector<uint8_t> table = IdTable(world);
-  if (!WriteBytes(map / "id.tbl", table, error)) return false;
-  if (!WriteBytes(map / "idgrid.tbl", IdGrid(world), error)) return false;
-  if (!WriteBytes(map / "colorscales.csv", ColorScales(), error)) return false;
+  if (!WriteBytes(root, "map\\id.tbl", table, error)) return false;
+  if (!WriteBytes(root, "map\\idgrid.tbl", IdGrid(world), error)) return false;
+  if (!WriteBytes(root, "map\\colorscales.csv", ColorScales(), error)) return false;
 
   Field(world);  // built once, before the threads share it
   const WorldFacts facts(world);
@@ -316,9 +305,9 @@ bool WriteMapPictures(const std::filesystem::path& root, std::string& error) {
       error = check;
       return false;
     }
-    if (!WriteBytes(map / name, levels[level], error)) return false;
+    if (!WriteBytes(root, std::string("map\\") + name, levels[level], error)) return false;
   }
-  CGameMapCodec().ShutDownDecode();
+  CGameMapCodec::ShutDownDecode();
   return true;
 }
 
