@@ -2,6 +2,8 @@
 #include "graphics/GraphicsLinks.h"
 
 #include "WindowsCompat/Logging.h"
+#include "country/CountryLinks.h"
+#include "graphics/Palette.h"
 #include "session/timer.h"
 
 CGraphicsLinks gGraphicsLinks;
@@ -49,3 +51,8 @@ void MousePosition(int* x, int* y) {
 }
 
 int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }
+
+void InstallGraphicsLinks() {
+  if (gCountryLinks.FindPalette == nullptr)
+    gCountryLinks.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
+}

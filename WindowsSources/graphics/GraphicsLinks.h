@@ -28,8 +28,6 @@ struct CGraphicsLinks {
   int (*InitCursors)() = nullptr;
   // CFrontEndPageBase::Destroy: frees the front-end pages' shared pictures before a mode change.
   void (*DestroyFrontEndPictures)() = nullptr;
-  // CPalette::RecalcPalettes: every palette's 16-bit tables in the new screen format.
-  void (*RecalcPalettes)() = nullptr;
 };
 
 extern CGraphicsLinks gGraphicsLinks;
@@ -42,5 +40,8 @@ bool LeftButtonHeld();
 void MousePosition(int* x, int* y);
 // The clock's animation tick, 0 without a clock.
 int AnimationTick();
+// Gives the lower folders' entry points that graphics serves their bodies (the palettes of the
+// countries); the program calls it once at start-up.
+void InstallGraphicsLinks();
 // Reports once that a part of the game the widgets need is not running.
 void ReportMissingService(bool& reported, const char* what);

@@ -10,6 +10,7 @@
 
 class CImage;
 class CDirectDraw;
+class CPalette;
 struct ModeStruct;
 
 class CVideo {
@@ -50,6 +51,8 @@ class CVideo {
   static void RemoveCursors();
   static void SetCursor(int slot) { CurrentCursor = slot; }
   static void DrawCursor(int x, int y, bool onFlipSurface);
+  // Makes the palette of the name current: images take it when asked to.
+  static void SetPalette(const char* name);
   static void SetWindowRect(const CRect* rect) { FrontClipper = *rect; }
 
   static int GetBackBufferWidth();
@@ -75,6 +78,7 @@ class CVideo {
   // 0 for 5-6-5, 1 for 5-5-5, 2 unrecognised.
   static int _RGBFormat;
   static CRect FrontClipper;
+  static CPalette* pPalette;
   static std::vector<ModeStruct> VideoModes;
   static int NumOfModes;
   static CImage* Cursor[kCursorSlots];

@@ -9,6 +9,7 @@
 #include "core/Debug.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/GraphicsLinks.h"
+#include "graphics/Palette.h"
 #include "graphics/imagebase.h"
 #include "session/StartUp.h"
 
@@ -23,6 +24,7 @@ CImage* CVideo::Cursor[CVideo::kCursorSlots] = {};
 int CVideo::Cursors = 0;
 int CVideo::CurrentCursor = 0;
 int CVideo::gSelectCursor = 0;
+CPalette* CVideo::pPalette = nullptr;
 CVideo* gpVideo = nullptr;
 
 CVideo::CVideo(int videoMethod) { CreateVideo(videoMethod); }
@@ -37,6 +39,7 @@ bool CVideo::CreateVideo(int videoMethod) {
   for (auto*& slot : Cursor) slot = nullptr;
   Cursors = 0;
   if (videoMethod == 0) Initialized = CreateDirectDraw();
+  SetPalette("palette.act");
   NumOfModes = pDD ? pDD->GetNumOfVideoModes() : 0;
   VideoModes.assign(static_cast<size_t>(NumOfModes > 0 ? NumOfModes : 0), ModeStruct{});
   if (pDD && NumOfModes > 0) pDD->GetVideoModes(VideoModes.data());
@@ -84,7 +87,7 @@ bool CVideo::SetMode(int width, int height, int depth, int videoType) {
   superdebug("Mode Set.\n");
   bool known;
   TakePixelFormat(pDD->_PixelFormat.dwGBitMask, false, &known);
-  if (gGraphicsLinks.RecalcPalettes) gGraphicsLinks.RecalcPalettes();
+  CPalette::RecalcPalettes();
   return true;
 }
 
@@ -103,7 +106,7 @@ bool CVideo::SetModeFront(int width, int height, int depth, int videoType) {
   bool known;
   TakePixelFormat(pDD->_PixelFormat.dwGBitMask, true, &known);
   if (!known) return false;
-  if (gGraphicsLinks.RecalcPalettes) gGraphicsLinks.RecalcPalettes();
+  CPalette::RecalcPalettes();
   return true;
 }
 
@@ -154,6 +157,8 @@ void CVideo::Update(const CRect* rect) {
   pBackBuffer->Draw(clip.left, clip.top, *rect, &clip, pFrontBuffer, nullptr);
   if (pDD) pDD->Flip();
 }
+
+void CVideo::SetPalette(const char* name) { pPalette = CPalette::FindPalette(name); }
 
 int CVideo::RegisterCursor(const char* file) {
   // Sixteen cursors fit beside the save-under slot; more are refused.

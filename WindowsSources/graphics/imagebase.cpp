@@ -6,6 +6,7 @@
 
 #include "core/Point.h"
 #include "graphics/DirectDraw.h"
+#include "graphics/Palette.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ CImage* CImage::Clone() const {
       _pPaletteTable == GetOwnPaletteTable() ? copy->GetOwnPaletteTable() : _pPaletteTable;
   copy->_ColorsUsed = _ColorsUsed;
   copy->_Scale = _Scale;
+  copy->_pPalette = _pPalette;
   copy->_PaletteMode = _PaletteMode;
   copy->_Opacity = _Opacity;
   copy->_HasKeyPixels = _HasKeyPixels;
@@ -233,7 +235,9 @@ bool CImageBase::ClipImage(int* x, int* y, CRect* src, const CRect* clip) const 
   return src->left < src->right && src->top < src->bottom;
 }
 
-const uint16_t* CImageBase::ConversionTable() const { return _pPaletteTable; }
+const uint16_t* CImageBase::ConversionTable() const {
+  return _pPalette ? _pPalette->Table16(_PaletteMode) : _pPaletteTable;
+}
 
 int CImageBase::Draw(int x, int y, CRect src, CRect* clip, CImage* dst, CRect* hidden) {
   if (dst == nullptr) return 0;

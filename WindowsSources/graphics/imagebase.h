@@ -13,6 +13,7 @@
 
 class CImage;
 class CPoint;
+class CPalette;
 
 // The run-length tokens of one frame: 00nnnnnn skip n, 01nnnnnn n shadow pixels, 10nnnnnn v a
 // run of n pixels of index v, 11nnnnnn and n indexes a literal; n is 1 to 63 (62 for literals).
@@ -113,6 +114,10 @@ class CImageBase : public CBitmap, public CVideo {
   void SetImageType(int type) { _ImageType = type; }
   int GetScale() const { return _Scale; }
   void SetScale(int scale) { _Scale = scale; }
+  // The palette whose tables convert this 8-bit image's indexes by palette mode; it takes
+  // precedence over a plain palette table. Not owned.
+  void SetPalette(CPalette* palette) { _pPalette = palette; }
+  CPalette* GetPalette() const { return _pPalette; }
   int GetPaletteMode() const { return _PaletteMode; }
   void SetPaletteMode(int mode) { _PaletteMode = mode; }
   bool HasKeyPixels() const { return _HasKeyPixels; }
@@ -161,6 +166,7 @@ class CImageBase : public CBitmap, public CVideo {
   int32_t _Opacity = 31;
   bool _HasKeyPixels = true;
   void* _pScreenSurface = nullptr;
+  CPalette* _pPalette = nullptr;
   bool _Encoded = false;
   std::unique_ptr<RLEData> _pRLE;
 
