@@ -11,6 +11,7 @@
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MapPictures.h"
 #include "tools/datagen/NavalDistances.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
 namespace {
@@ -33,6 +34,7 @@ const Writer kWriters[] = {
     WriteControlPictures,
     WriteMapPictures,
     WriteNavalDistances,
+    WriteVideoPictures,
 };
 
 }  // namespace
