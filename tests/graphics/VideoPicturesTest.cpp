@@ -22,12 +22,12 @@ class VideoPicturesTest : public DataFolderTest {
 };
 
 TEST_F(VideoPicturesTest, PalettesTilesAndCursorsLoad) {
-  // Loaded afresh (not through the run's database), since each test has its own folder.
-  CPalette game("palette.act");
+  // Loaded afresh, since each test has its own folder; the database owns them.
+  CPalette& game = *new CPalette("palette.act");
   EXPECT_EQ(game.GetColour(0)[1], 255);
   EXPECT_EQ(game.GetColor("black"), 1);
   EXPECT_EQ(game.GetColour(game.GetColor("white"))[0], 255);
-  CPalette dialogue("dialogue.act");
+  CPalette& dialogue = *new CPalette("dialogue.act");
   EXPECT_EQ(dialogue.GetColour(1)[0], 0);
   EXPECT_GT(dialogue.GetColour(255)[0], 200);
 
