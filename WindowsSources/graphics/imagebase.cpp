@@ -208,13 +208,6 @@ void CImage::FloodFill(int x, int y, uint16_t colour, const CRect* limit) {
   }
 }
 
-void CImage::HalfIntensity(const CRect& rect) {
-  if (_BytesPerPixel != 2) return;
-  const uint16_t mask = _RGBFormat == 0 ? 0xF7DE : 0x7BDE;
-  for (int y = rect.top < 0 ? 0 : rect.top; y < rect.bottom && y < _Height; ++y)
-    for (int x = rect.left < 0 ? 0 : rect.left; x < rect.right && x < _Width; ++x)
-      SetPixel16(x, y, static_cast<uint16_t>((GetPixel16(x, y) & mask) >> 1));
-}
 
 // ---- The blits ---------------------------------------------------------------------------
 

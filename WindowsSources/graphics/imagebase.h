@@ -197,8 +197,22 @@ class CImage : public CImageBase {
   // Fills the connected region (four neighbours) of the start pixel's colour, within the
   // limit rectangle when one is given.
   void FloodFill(int x, int y, uint16_t colour, const CRect* limit = nullptr);
-  // Halves the brightness of every pixel of the rectangle (clipped to the image).
+  // The rectangle operations of 16-bit images, clamped to this image: left and right of the
+  // first two go down to even columns; ColorRect leaves the last row and column alone.
+  // Halves each channel.
   void HalfIntensity(const CRect& rect);
+  // Brightens each channel towards white by level (0 to 31).
+  void GammaRect(const CRect& rect, int level);
+  // Multiplies each channel by its factor, capped at the channel's maximum.
+  void ColorRect(const CRect& rect, float red, float green, float blue);
+  // 8-bit images: fills the triangle with one index (the bottom row is left open).
+  void FlatTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint8_t colour);
+  // 16-bit images: offset (0, 0) fills the counter-clockwise triangle with shades interpolated
+  // from the vertex values through the table; any other offset halves the pixels under the
+  // triangle moved by it. Nothing for images over kMaxTriangleRows rows.
+  static constexpr int kMaxTriangleRows = 1280;
+  void DrawGouraudTriangle(const CPoint& a, const CPoint& b, const CPoint& c, int sa, int sb,
+                           int sc, const uint16_t* shades, const CPoint& offset);
 
   // Pixel access for 16-bit images; out-of-range reads give 0 and writes do nothing.
   uint16_t GetPixel16(int x, int y) const;
