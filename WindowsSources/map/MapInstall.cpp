@@ -59,18 +59,24 @@ void AfterLoadProvince(int id) {
   }
 }
 
+template <class T>
+void Fill(T*& entry, T* body) {
+  if (entry == nullptr) entry = body;
+}
+
 }  // namespace
 
 void InstallMapLinks() {
+  // An entry already filled (a test's stand-in) stays.
   CSessionLinks& links = gSessionLinks;
-  links.InitTerrain = &InitTerrain;
-  links.InitProvinces = &InitProvinces;
-  links.ShutDownProvinces = &ShutDownProvinces;
-  links.CleanupProvince = &CleanupProvince;
-  links.ProvinceTerrain = &ProvinceTerrain;
-  links.ProvinceOwner = &ProvinceOwner;
-  links.ProvinceController = &ProvinceController;
-  links.AfterLoadProvince = &AfterLoadProvince;
-  links.InitOwnerAreas = &CVXOwnerArea::InitAllOwnerAreas;
-  links.CleanupOwnerAreas = &CVXOwnerArea::CleanupAllOwnerAreas;
+  Fill(links.InitTerrain, &InitTerrain);
+  Fill(links.InitProvinces, &InitProvinces);
+  Fill(links.ShutDownProvinces, &ShutDownProvinces);
+  Fill(links.CleanupProvince, &CleanupProvince);
+  Fill(links.ProvinceTerrain, &ProvinceTerrain);
+  Fill(links.ProvinceOwner, &ProvinceOwner);
+  Fill(links.ProvinceController, &ProvinceController);
+  Fill(links.AfterLoadProvince, &AfterLoadProvince);
+  Fill(links.InitOwnerAreas, &CVXOwnerArea::InitAllOwnerAreas);
+  Fill(links.CleanupOwnerAreas, &CVXOwnerArea::CleanupAllOwnerAreas);
 }

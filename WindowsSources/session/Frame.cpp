@@ -97,6 +97,12 @@ int PageKind() { return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndP
 // The first in-game frame after the front end handed over: the game is built.
 void BuildGame() {
   const CSessionLinks& links = gSessionLinks;
+  // Without the front end no scenario was chosen, so there is no game to build: the frame goes
+  // on with an empty world until the player closes the window.
+  if (links.ChosenScenario == nullptr) {
+    ReportMissing("CNewFrontEnd's chosen scenario");
+    return;
+  }
   if (isActive && links.InitVideo && !links.InitVideo(gScreenWidth, gScreenHeight)) std::exit(1);
   char file[CVXGame::NAME_SIZE];
   std::snprintf(file, sizeof file, "%s.vxg", links.ChosenScenario ? links.ChosenScenario() : "");

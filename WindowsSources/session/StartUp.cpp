@@ -14,6 +14,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
+#include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
@@ -150,6 +151,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ReadMusicFile("music.ini");
 
   InstallCountryLinks();
+  InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");
   CVXGame::CalculateVersion();

@@ -3,7 +3,7 @@
 
 #include "core/Debug.h"
 #include "country/Country.h"
-#include "map/Province.h"
+#include "map/MapInstall.h"
 #include "politics/Diplomacy.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -39,44 +39,6 @@ void Tickle() {
   if (gSessionLinks.Tickle) gSessionLinks.Tickle();
 }
 
-// ---- The provinces ----
-
-CProvince* Slot(int id) {
-  if (CGameMapProvince::Province == nullptr || id < 0 || id >= PROVINCE_SLOTS) return nullptr;
-  return &CGameMapProvince::Province[id];
-}
-void InitProvinces() {
-  // A table that cannot be read stops the game with the map's own words naming the file.
-  if (!CGameMapProvince::InitProvinces()) _AssertRelease("%s", CGameMapProvince::LoadError());
-}
-void ShutDownProvinces() { CGameMapProvince::ShutDownProvinces(); }
-void CleanupProvince(int id) {
-  if (CGameMapProvince::Province != nullptr && id >= 0 && id < MAP_PROVINCE_SLOTS)
-    CGameMapProvince::Province[id].Cleanup();
-}
-int ProvinceTerrain(int id) {
-  const CProvince* province = Slot(id);
-  return province ? province->GetTerrain() : -1;
-}
-int ProvinceOwner(int id) {
-  const CProvince* province = Slot(id);
-  return province && province->GetOwner() ? province->GetOwner()->GetCountryID() : -1;
-}
-int ProvinceController(int id) {
-  const CProvince* province = Slot(id);
-  return province && province->GetController() ? province->GetController()->GetCountryID() : -1;
-}
-bool ProvinceExcluded(int id) {
-  const CProvince* province = Slot(id);
-  return province && province->IsOffMap();
-}
-void AfterLoadProvince(int id) {
-  if (CProvince* province = Slot(id)) {
-    province->UpdateSupplierProvince();
-    province->CalcRevoltRisk();
-  }
-}
-
 // ---- Relations ----
 
 CVXDipRelation* Relation(int country, int toward) {
@@ -106,18 +68,6 @@ void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
 }
 
-void InstallProvinceLinks() {
-  CSessionLinks& links = gSessionLinks;
-  Fill(links.InitProvinces, &InitProvinces);
-  Fill(links.ShutDownProvinces, &ShutDownProvinces);
-  Fill(links.CleanupProvince, &CleanupProvince);
-  Fill(links.ProvinceTerrain, &ProvinceTerrain);
-  Fill(links.ProvinceOwner, &ProvinceOwner);
-  Fill(links.ProvinceController, &ProvinceController);
-  Fill(links.ProvinceExcluded, &ProvinceExcluded);
-  Fill(links.AfterLoadProvince, &AfterLoadProvince);
-}
-
 void InstallRelationLinks() {
   CSessionLinks& links = gSessionLinks;
   Fill(links.SetRelationFlag, &SetRelationFlag);
@@ -129,7 +79,7 @@ void InstallRelationLinks() {
 }  // namespace
 
 void InstallWorldLinks() {
-  InstallProvinceLinks();
+  InstallMapLinks();
   InstallRelationLinks();
   gScriptLinks.ReadGlobalData = &ReadGlobalData;
   gScriptLinks.GlobalScript = &GlobalScript;

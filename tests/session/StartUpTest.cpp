@@ -13,6 +13,7 @@
 #include "core/File.h"
 #include "script/NewText.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
@@ -215,4 +216,15 @@ TEST_F(StartUpTest, WithoutItsDataFolderTheGameSaysSoAndEnds) {
   EXPECT_EXIT(
       WinMain(nullptr, nullptr, commandLine, 0), ::testing::ExitedWithCode(1),
       "The game cannot find it's data folder\\. Please confirm it has been installed properly\\.");
+}
+
+TEST_F(StartUpTest, WithoutAFrontEndTheFrameBuildsNoGame) {
+  // No front end has chosen a scenario: the frame runs on with no game instead of trying to load
+  // a scenario without a name.
+  InitTimer(15);
+  ResetMissingReports();
+  EXPECT_TRUE(gameMainTick());
+  EXPECT_TRUE(gameMainTick());
+  EXPECT_EQ(gpGame, nullptr);
+  EXPECT_GE(MissingReportCount(), 1);
 }

@@ -13,6 +13,8 @@
 #include "core/Math.h"
 #include "core/Random.h"
 #include "country/CountryInstall.h"
+#include "map/MapInstall.h"
+#include "map/PathInstall.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -22,6 +24,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/WorldLinks.h"
 #include "session/timer.h"
@@ -88,7 +91,12 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
   InstallCountryLinks();
+  InstallMapLinks();
+  InstallPathLinks();
   InstallWorldLinks();
+  // The tables start-up reads before any game is built.
+  if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
+  if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
   InitTimer(15);
   gGlobal.Init();
   CVXGame::CalculateVersion();
