@@ -2,6 +2,11 @@
 #include "graphics/GraphicsLinks.h"
 
 #include "WindowsCompat/Logging.h"
+#include "country/CountryLinks.h"
+#include "graphics/Input.h"
+#include "graphics/Palette.h"
+#include "graphics/Video.h"
+#include "session/SessionLinks.h"
 #include "session/timer.h"
 
 CGraphicsLinks gGraphicsLinks;
@@ -49,3 +54,42 @@ void MousePosition(int* x, int* y) {
 }
 
 int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }
+
+void InstallGraphicsLinks() {
+  if (gCountryLinks.FindPalette == nullptr)
+    gCountryLinks.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
+  CSessionLinks& session = gSessionLinks;
+  if (!session.InitInput)
+    session.InitInput = [] {
+      if (gpInput == nullptr) gpInput = new CInput();
+      CInput::Create();
+    };
+  if (!session.UpdateInput) session.UpdateInput = [] { CInput::Update(); };
+  if (!session.ShutDownInput)
+    session.ShutDownInput = [] {
+      CInput::ShutDown();
+      delete gpInput;
+      gpInput = nullptr;
+    };
+  if (!session.KeyDown)
+    session.KeyDown = [](uintptr_t wParam, intptr_t lParam, bool up) {
+      if (up)
+        CInput::SetUpKeys(static_cast<int>(wParam), static_cast<int>(lParam));
+      else
+        CInput::SetSpecialKeys(static_cast<int>(wParam), static_cast<int>(lParam));
+    };
+  if (!session.Character)
+    session.Character = [](uintptr_t wParam, intptr_t lParam) {
+      CInput::GenerateKeyboardEvent(static_cast<int>(wParam), static_cast<int>(lParam));
+    };
+  if (!session.SetButton) session.SetButton = [](bool left, bool down) { CInput::SetButton(left, down); };
+  if (!session.FrontClipperLeft) session.FrontClipperLeft = [] { return CVideo::FrontClipper.left; };
+  if (!session.FrontClipperTop) session.FrontClipperTop = [] { return CVideo::FrontClipper.top; };
+  if (!session.RestoreFront) session.RestoreFront = [] { CVideo::RestoreFront(); };
+  if (!gGraphicsLinks.LeftButtonHold) gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };
+  if (!gGraphicsLinks.GetMousePosition)
+    gGraphicsLinks.GetMousePosition = [](int* x, int* y) {
+      *x = CInput::_ClippedPos.x;
+      *y = CInput::_ClippedPos.y;
+    };
+}

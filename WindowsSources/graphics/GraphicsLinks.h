@@ -8,6 +8,7 @@ class CVXBtn;
 class CFont;
 class CVXPlayer;
 class CImage;
+class CVXEvent;
 
 struct CGraphicsLinks {
   // The interface manager: reads its hover permission and clears it; true when it was set.
@@ -24,6 +25,12 @@ struct CGraphicsLinks {
   // CWindow(null, size, tileSize): a window panel of nine tiles placed by the window code; the
   // caller owns the panel's composed image, which it draws and writes into.
   CImage* (*MakeWindowPanel)(int width, int height, int tileSize) = nullptr;
+  // CInterface::InitCursors: registers the cursors again; the active cursor's slot.
+  int (*InitCursors)() = nullptr;
+  // CConsole::Update on gpConsole, for the console toggle key.
+  int (*ConsoleUpdate)(CVXEvent* event) = nullptr;
+  // CFrontEndPageBase::Destroy: frees the front-end pages' shared pictures before a mode change.
+  void (*DestroyFrontEndPictures)() = nullptr;
 };
 
 extern CGraphicsLinks gGraphicsLinks;
@@ -36,5 +43,9 @@ bool LeftButtonHeld();
 void MousePosition(int* x, int* y);
 // The clock's animation tick, 0 without a clock.
 int AnimationTick();
+// Gives the lower folders' entry points that graphics serves their bodies (the countries'
+// palettes; the session's input layer calls) and fills graphics' own input entries; the program
+// calls it once at start-up.
+void InstallGraphicsLinks();
 // Reports once that a part of the game the widgets need is not running.
 void ReportMissingService(bool& reported, const char* what);

@@ -6,6 +6,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "graphics/imagebase.h"
+#include "session/EventClasses.h"
 
 namespace {
 
@@ -90,33 +91,108 @@ void CSprite::SetLocalPalette(const uint16_t* table) {
 
 void CSprite::SetTotalFrames(int frames) {
   _TotalFrames = frames < 1 ? 1 : frames;
-  if (_Frame >= _TotalFrames) _Frame = 0;
+  _Frame = 0;
 }
 
 void CSprite::SetFrame(int frame) {
   if (frame >= 0 && frame < _TotalFrames) _Frame = frame;
 }
 
-int CSprite::GetWidth() const { return _pImage ? _pImage->GetWidth() / _TotalFrames : 0; }
-int CSprite::GetHeight() const { return _pImage ? _pImage->GetHeight() : 0; }
+namespace {
+int ClampScale(int scale) { return scale < 0 ? 0 : (scale > 4 ? 4 : scale); }
+}  // namespace
+
+int CSprite::GetWidth() const {
+  return _pImage ? (_pImage->GetWidth() / _TotalFrames) >> ClampScale(_Scale) : 0;
+}
+int CSprite::GetHeight() const { return _pImage ? _pImage->GetHeight() >> ClampScale(_Scale) : 0; }
 
 int CSprite::Draw(CVXDrawType) {
   CImage* dest = _pDest ? _pDest : pBackBuffer;
-  if (_pImage == nullptr || dest == nullptr) return 0;
-  const int w = GetWidth();
-  _pImage->DrawPart(_X, _Y, CRect(_Frame * w, 0, _Frame * w + w, GetHeight()), dest);
+  if (_Hidden || _pImage == nullptr || dest == nullptr) return 0;
+  const int x = _X - _OriginX + _OffsetX, y = _Y - _OriginY + _OffsetY;
+  const int frameWidth = _pImage->GetWidth() / _TotalFrames;
+  const CRect source(_Frame * frameWidth, 0, _Frame * frameWidth + frameWidth, _pImage->GetHeight());
+  if (_pImage->IsEncoded()) {
+    // Encoded pictures blend by the sprite's alpha unless they are alpha or multiply pictures.
+    if (_pImage->GetImageType() != kImageAlpha && _pImage->GetImageType() != kImageMultiply) {
+      if (_Alpha >= 0 && _Alpha <= 31) {
+        _pImage->SetImageType(kImageOpacity);
+        _pImage->SetOpacity(_Alpha);
+      } else {
+        _pImage->SetImageType(kImageSystemMemory);
+        _pImage->SetOpacity(0);
+      }
+    }
+  }
+  _pImage->SetScale(ClampScale(_Scale));
+  _pImage->SetPaletteMode(_Light);
+  // Unscaled plain pictures without a clip of their own keep the widgets' copy, whose colour
+  // key follows the picture's flag; the rest go through the game's blit.
+  if (!_pImage->IsEncoded() && _Scale == 0 && _Clip.Width() <= 0) {
+    _pImage->DrawPart(x, y, source, dest);
+    return 0;
+  }
+  CRect clip = _Clip.Width() > 0 ? _Clip : CRect(0, 0, dest->GetWidth(), dest->GetHeight());
+  _pImage->Draw(x, y, source, &clip, dest, nullptr);
   return 0;
 }
 
-bool CSprite::Within(int x, int y) {
+bool CSprite::WithinBox(int x, int y) {
   if (_pImage == nullptr) return false;
-  const int w = GetWidth(), h = GetHeight();
-  if (x < _X || y < _Y || x >= _X + w || y >= _Y + h) return false;
+  const int dx = x - (_X - _OriginX + _OffsetX), dy = y - (_Y - _OriginY + _OffsetY);
+  return dx >= 0 && dy >= 0 && dx < GetWidth() && dy < GetHeight();
+}
+
+bool CSprite::Within(int x, int y) {
+  if (!WithinBox(x, y)) return false;
   if (_WholeBox) return true;
-  const int px = _Frame * w + (x - _X), py = y - _Y;
-  if (_pImage->GetBytesPerPixel() == 2) return _pImage->GetPixel16(px, py) != TransparentColour();
-  const uint8_t* p = _pImage->Lock(px, py);
-  const bool inside = p != nullptr && *p != 0;
-  _pImage->Unlock();
-  return inside;
+  const int s = ClampScale(_Scale);
+  const int dx = x - (_X - _OriginX + _OffsetX), dy = y - (_Y - _OriginY + _OffsetY);
+  const int frameWidth = _pImage->GetWidth() / _TotalFrames;
+  // An encoded picture has no pixels left to test: its box counts.
+  if (_pImage->IsEncoded()) return true;
+  return !_pImage->IsPixelTransparent(frameWidth * _Frame + (dx << s), dy << s);
+}
+
+void CSprite::NextFrame() {
+  ++_FrameCounter;
+  if (_FrameDelay == 0 || _FrameCounter < _FrameDelay) return;
+  const int next = (_Frame + 1) % _TotalFrames;
+  SetFrame(next);
+  _FrameCounter = 0;
+  if (next == 0) _Finished = true;
+}
+
+void CSprite::FastForward(int ticks) {
+  if (_FrameDelay <= 0) return;
+  _FrameCounter += ticks;
+  const int advance = _FrameCounter / _FrameDelay;
+  _FrameCounter %= _FrameDelay;
+  const int target = _Frame + advance;
+  if (target >= _TotalFrames) {
+    _Finished = true;
+    if (_StopAtEnd) {
+      SetFrame(0);
+      _FrameCounter = 0;
+      _FrameDelay = 0;
+      return;
+    }
+  }
+  SetFrame(target % _TotalFrames);
+}
+
+int CSprite::Update(CVXEvent* event) {
+  if (event == nullptr || event->GetType() != _CVXEVT_TICK_ANIMATIONS_ || !IsAnimating()) return 0;
+  FastForward(static_cast<int>(static_cast<CVXAnimTickEvent*>(event)->GetBlock()->ticks));
+  return _RemoveWhenFinished && _Finished ? 1 : 0;
+}
+
+bool CSprite::RLEEncond() {
+  if (_pImage == nullptr) return false;
+  if (!_OwnsImage) {
+    _pImage = _pImage->Clone();
+    _OwnsImage = true;
+  }
+  return _pImage->Encode(_TotalFrames);
 }

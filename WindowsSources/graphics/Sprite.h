@@ -3,6 +3,7 @@
 // loaded from files are shared through a cache; Individualize gives a sprite its own copy to
 // draw on.
 #include "graphics/Drawable.h"
+#include "graphics/Rect.h"
 
 class CImage;
 
@@ -16,6 +17,52 @@ class CSprite : public CDrawable {
   ~CSprite() override;
 
   int Draw(CVXDrawType type) override;
+  // Animation ticks move the frames while animating; 1 (delete me) once a sprite that asked to
+  // be removed has finished.
+  int Update(CVXEvent* event) override;
+  int DrawAt(int x, int y) {
+    MoveTo(x, y);
+    return Draw(DRAW_NORMAL);
+  }
+  virtual void MoveRel(int dx, int dy) {
+    _X += dx;
+    _Y += dy;
+  }
+  // The rectangle test alone, in drawn coordinates.
+  virtual bool WithinBox(int x, int y);
+  // One animation tick; the frame changes once the counter reaches the delay.
+  virtual void NextFrame();
+  virtual void FastForward(int ticks);
+  virtual bool IsAnimating() const { return _FrameDelay != 0; }
+  // Run-length encodes the picture with the sprite's frame count; a shared picture is first
+  // made private. False when the picture cannot be encoded.
+  bool RLEEncond();
+
+  void SetOrgin(int x, int y) {
+    _OriginX = x;
+    _OriginY = y;
+  }
+  void SetOffset(int x, int y) {
+    _OffsetX = x;
+    _OffsetY = y;
+  }
+  // An empty rectangle clips to the destination.
+  void SetClippingArea(const CRect* rect) { _Clip = rect ? *rect : CRect(); }
+  void SetClippingArea(int l, int t, int r, int b) { _Clip = CRect(l, t, r, b); }
+  void SetHidden(bool hidden) { _Hidden = hidden; }
+  bool IsHidden() const { return _Hidden; }
+  void SetScale(int scale) { _Scale = scale; }
+  int GetScale() const { return _Scale; }
+  void SetLight(int light) { _Light = light; }
+  int GetLight() const { return _Light; }
+  void SetAlpha(int alpha) { _Alpha = alpha; }
+  int GetAlpha() const { return _Alpha; }
+  void SetFrameDelay(int ticks) { _FrameDelay = ticks; }
+  int GetFrameDelay() const { return _FrameDelay; }
+  void SetFrameCounter(int ticks) { _FrameCounter = ticks; }
+  void SetStopAtEnd(bool stop) { _StopAtEnd = stop; }
+  void SetRemoveWhenFinished(bool remove) { _RemoveWhenFinished = remove; }
+  bool IsFinished() const { return _Finished; }
   virtual void MoveTo(int x, int y) {
     _X = x;
     _Y = y;
@@ -33,7 +80,7 @@ class CSprite : public CDrawable {
 
   int GetX() const { return _X; }
   int GetY() const { return _Y; }
-  // The frame's size.
+  // The frame's size at the sprite's scale.
   int GetWidth() const;
   int GetHeight() const;
   int GetTotalFrames() const { return _TotalFrames; }
@@ -61,4 +108,18 @@ class CSprite : public CDrawable {
   int32_t _Frame = 0;
   CImage* _pDest = nullptr;  // null: the back buffer
   bool _WholeBox = false;
+  bool _Hidden = false;
+  bool _StopAtEnd = false;
+  bool _RemoveWhenFinished = false;
+  bool _Finished = false;
+  int32_t _Scale = 0;
+  int32_t _OriginX = 0;
+  int32_t _OriginY = 0;
+  int32_t _OffsetX = 0;
+  int32_t _OffsetY = 0;
+  int32_t _FrameCounter = 0;
+  int32_t _FrameDelay = 0;
+  int32_t _Light = 0;
+  int32_t _Alpha = 32;
+  CRect _Clip;
 };

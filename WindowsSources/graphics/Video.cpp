@@ -1,11 +1,8 @@
-// The video layer's shared state and its colour conversion.
+// The video layer's screen format and colour conversion, which the picture reader needs alone.
 #include "graphics/Video.h"
 
-#include "graphics/imagebase.h"
-
-int CVideo::_RGBFormat = 0;
-CImage* CVideo::pBackBuffer = nullptr;
-CVideo* gpVideo = nullptr;
+// Unrecognised until the first mode is set.
+int CVideo::_RGBFormat = 2;
 
 uint16_t CVideo::TrueToHigh(int red, int green, int blue) {
   const auto clamp = [](int v) { return static_cast<unsigned>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
@@ -17,5 +14,3 @@ uint16_t CVideo::TrueToHigh(int red, int green, int blue) {
   }
 }
 
-int CVideo::GetBackBufferWidth() { return pBackBuffer ? pBackBuffer->GetWidth() : 0; }
-int CVideo::GetBackBufferHeight() { return pBackBuffer ? pBackBuffer->GetHeight() : 0; }

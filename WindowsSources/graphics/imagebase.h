@@ -4,6 +4,7 @@
 // image kept in memory, with the drawing primitives the widgets use. One image type serves
 // fonts, sprites, buttons and the back buffer.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "graphics/Bitmap.h"
@@ -11,6 +12,35 @@
 #include "graphics/Video.h"
 
 class CImage;
+class CPoint;
+class CPalette;
+
+// The run-length tokens of one frame: 00nnnnnn skip n, 01nnnnnn n shadow pixels, 10nnnnnn v a
+// run of n pixels of index v, 11nnnnnn and n indexes a literal; n is 1 to 63 (62 for literals).
+struct RLEFrame {
+  int32_t tokens = 0;
+  std::vector<uint8_t> bytes;
+};
+
+// The encoded frames of a strip laid side by side.
+struct RLEData {
+  uint16_t frameCount = 0;
+  int16_t currentFrame = 0;
+  int16_t frameWidth = 0;
+  int16_t height = 0;
+  std::vector<RLEFrame> frames;
+};
+
+// Where an image keeps its pixels, and so how Draw copies it.
+enum ImageType : int32_t {
+  kImageVideoMemory = 0,
+  kImageSystemMemory = 1,
+  kImageScreen = 2,
+  kImageAlpha = 3,
+  kImageOpacity = 4,
+  kImageMultiply = 5,
+  kImagePlainSurface = 6,
+};
 
 class CImageBase : public CBitmap, public CVideo {
  public:
@@ -37,6 +67,84 @@ class CImageBase : public CBitmap, public CVideo {
   // Copies the rectangle src of this image to (x, y) of dest, with the same rules.
   void DrawPart(int x, int y, const CRect& src, CImage* dest);
 
+  // The blit of the game: copies the rectangle src to (x, y) of dst within clip (the whole of
+  // dst when null; an odd left and right edge of the caller's clip is moved down to even),
+  // taking every 2^scale-th pixel, adding dst's scroll offset. Returns 0 when clipping leaves
+  // nothing or hidden covers the whole extent, else 1. Index 0 of 8-bit images is never drawn
+  // and index 1 halves a 16-bit destination; 16-bit pixels of the transparent colour are skipped.
+  int Draw(int x, int y, CRect src, CRect* clip, CImage* dst, CRect* hidden);
+  int Draw(int x, int y, CRect* clip, CImage* dst, CRect* hidden) {
+    return Draw(x, y, CRect(0, 0, _Width, _Height), clip, dst, hidden);
+  }
+  // Narrows src and moves (x, y) so the scaled extent lies within clip; false when nothing is
+  // left.
+  bool ClipImage(int* x, int* y, CRect* src, const CRect* clip) const;
+
+  // The copies Draw chooses between; each is clipped to dst on its own as well.
+  void FastBltAsm8to8(int x, int y, CRect src, CImage* dst);
+  void FastBltAsm16to16(int x, int y, CRect src, CImage* dst);
+  void FastBltAsm8to16Scale0(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 0); }
+  void FastBltAsm8to16Scale1(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 1); }
+  void FastBltAsm8to16Scale2(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 2); }
+  void FastBltAsm8to16Scale3(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 3); }
+  void FastBltAsm8to16Scale4(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 4); }
+  // The scaled 8-to-16 copy through the palette table, in either screen format; columns and rows
+  // that pass dst's right or bottom edge wrap to its left or top.
+  void proc_SpriteMacro(int x, int y, CRect src, CImage* dst, int scale);
+  // Copies src of this image to a screen image (type 2) at at's top-left corner.
+  void BlitToScreen(CImage* screen, const CRect* src, const CRect* at);
+  // The whole image into dst at (x, y) with column splitX and row splitY first.
+  void BlitScroll(int x, int y, int splitX, int splitY, CImage* dst);
+
+  // A negative offset has the size added once, one at or past the size subtracted once.
+  void SetScrollOffset(int x, int y);
+  void SetScrollOffsetRelative(int dx, int dy) { SetScrollOffset(_ScrollX + dx, _ScrollY + dy); }
+  int GetScrollX() const { return _ScrollX; }
+  int GetScrollY() const { return _ScrollY; }
+
+  // Hit test: 8 bits index 0 and 1, 16 bits the transparent colour.
+  bool IsPixelTransparent(int x, int y) const;
+  // Whether a 16-bit image holds the transparent colour anywhere (row padding included).
+  bool ScanTransparency() const;
+  void Fill8Bit(uint8_t index);
+  // Zero bytes over columns a.x to b.x and rows a.y to b.y, both inclusive, within the image.
+  void ClearArea(const CPoint& a, const CPoint& b);
+
+  int GetImageType() const { return _ImageType; }
+  void SetImageType(int type) { _ImageType = type; }
+  int GetScale() const { return _Scale; }
+  void SetScale(int scale) { _Scale = scale; }
+  // The palette whose tables convert this 8-bit image's indexes by palette mode; it takes
+  // precedence over a plain palette table. Not owned.
+  void SetPalette(CPalette* palette) { _pPalette = palette; }
+  CPalette* GetPalette() const { return _pPalette; }
+  int GetPaletteMode() const { return _PaletteMode; }
+  void SetPaletteMode(int mode) { _PaletteMode = mode; }
+  bool HasKeyPixels() const { return _HasKeyPixels; }
+  void SetHasKeyPixels(bool has) { _HasKeyPixels = has; }
+  int GetOpacity() const { return _Opacity; }
+  void SetOpacity(int opacity) { _Opacity = opacity; }
+  // A screen image's surface (the front buffer), with the pitch of its description.
+  void SetScreenSurface(void* surface, int pitch, int width, int height);
+  void* GetScreenSurface() const { return _pScreenSurface; }
+
+  // The three 32 x 32 blend tables of 5-bit components, filled once by InitAlpha.
+  static uint8_t _Multiplytab[32 * 32];
+  static uint8_t _Alphatab[32 * 32];
+  static uint8_t _Transtab[32 * 32];
+  static void InitAlpha();
+  // Encodes an 8-bit image into run-length frames and frees its pixels; false (nothing changed)
+  // for other depths, an encoded image or a frame count that leaves no column.
+  bool Encode(int frames);
+  // The encoder's run and literal tests: equal neighbours, and a literal-able pixel.
+  static bool CheckEqual(uint8_t a, uint8_t b) { return a == b; }
+  static bool CheckNotEqual(uint8_t a, uint8_t b) { return a != b && a != 0 && a != 1; }
+  // Draws the frame-local part src of the current frame with its top-left corner at (x, y),
+  // by storage type: 3 alpha, 4 opacity, 5 multiply, else normal. Clipped to dst.
+  void DrawRLE(CImage* dst, int x, int y, CRect src);
+  bool IsEncoded() const { return _Encoded; }
+  const RLEData* GetRLE() const { return _pRLE.get(); }
+
   bool IsColorKeyed() const { return _ColorKeyed; }
   void SetColorKeyed(bool keyed) { _ColorKeyed = keyed; }
   uint16_t GetLineColor() const { return _LineColor; }
@@ -50,6 +158,20 @@ class CImageBase : public CBitmap, public CVideo {
   bool _ColorKeyed = false;
   uint16_t _LineColor = 0xFFFF;
   const uint16_t* _pPaletteTable = nullptr;
+  int32_t _ImageType = kImageSystemMemory;
+  int32_t _Scale = 0;
+  int32_t _ScrollX = 0;
+  int32_t _ScrollY = 0;
+  int32_t _PaletteMode = 0;
+  int32_t _Opacity = 31;
+  bool _HasKeyPixels = true;
+  void* _pScreenSurface = nullptr;
+  CPalette* _pPalette = nullptr;
+  bool _Encoded = false;
+  std::unique_ptr<RLEData> _pRLE;
+
+  // The 16-bit table that converts this image's indexes, by palette mode.
+  const uint16_t* ConversionTable() const;
 };
 
 class CImage : public CImageBase {
@@ -75,8 +197,22 @@ class CImage : public CImageBase {
   // Fills the connected region (four neighbours) of the start pixel's colour, within the
   // limit rectangle when one is given.
   void FloodFill(int x, int y, uint16_t colour, const CRect* limit = nullptr);
-  // Halves the brightness of every pixel of the rectangle (clipped to the image).
+  // The rectangle operations of 16-bit images, clamped to this image: left and right of the
+  // first two go down to even columns; ColorRect leaves the last row and column alone.
+  // Halves each channel.
   void HalfIntensity(const CRect& rect);
+  // Brightens each channel towards white by level (0 to 31).
+  void GammaRect(const CRect& rect, int level);
+  // Multiplies each channel by its factor, capped at the channel's maximum.
+  void ColorRect(const CRect& rect, float red, float green, float blue);
+  // 8-bit images: fills the triangle with one index (the bottom row is left open).
+  void FlatTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint8_t colour);
+  // 16-bit images: offset (0, 0) fills the counter-clockwise triangle with shades interpolated
+  // from the vertex values through the table; any other offset halves the pixels under the
+  // triangle moved by it. Nothing for images over kMaxTriangleRows rows.
+  static constexpr int kMaxTriangleRows = 1280;
+  void DrawGouraudTriangle(const CPoint& a, const CPoint& b, const CPoint& c, int sa, int sb,
+                           int sc, const uint16_t* shades, const CPoint& offset);
 
   // Pixel access for 16-bit images; out-of-range reads give 0 and writes do nothing.
   uint16_t GetPixel16(int x, int y) const;

@@ -12,6 +12,7 @@
 #include "tools/datagen/MapPictures.h"
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
 namespace {
@@ -35,6 +36,7 @@ const Writer kWriters[] = {
     WriteMapPictures,
     WriteNavalDistances,
     WriteSounds,
+    WriteVideoPictures,
 };
 
 }  // namespace

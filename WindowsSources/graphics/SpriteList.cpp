@@ -1,0 +1,46 @@
+// Owning lists of drawables: drawing order, event order and the members' requests.
+#include "graphics/SpriteList.h"
+
+CSpriteList::~CSpriteList() {
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) delete *it;
+  RemoveAll();
+}
+
+int CSpriteList::Update(CVXEvent* event) {
+  for (auto it = Tail(); !it.IsNone(); it = it.Previous()) {
+    CDrawable* member = *it;
+    if (member == nullptr) continue;
+    const int result = member->Update(event);
+    if (result == 0) continue;
+    if (result == UPDATE_DELETE_ME) {
+      Remove(it);
+      delete member;
+    } else if (result == UPDATE_TO_FRONT) {
+      Remove(it);
+      AddTail(member);
+    }
+    return UPDATE_HANDLED;
+  }
+  return UPDATE_NOT_HANDLED;
+}
+
+int CSpriteList::Draw(CVXDrawType type) {
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (*it) (*it)->Draw(type);
+  return 0;
+}
+
+int CSpriteList::DrawFrontToBack(CVXDrawType type) {
+  for (auto it = Tail(); !it.IsNone(); it = it.Previous())
+    if (*it) (*it)->Draw(type);
+  return 0;
+}
+
+void CSpriteList::Delete(CDrawable* member) {
+  Remove(member);
+  delete member;
+}
+
+void CSpriteList::MoveTo(CSpriteList& other) {
+  for (auto it = other.Head(); !it.IsNone(); it = it.Next()) AddTail(*it);
+}

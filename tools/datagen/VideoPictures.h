@@ -1,0 +1,22 @@
+#pragma once
+// The pictures of the video layer and the window frames: the palettes "palette.act",
+// "dialogue.act", "statusbar.act" and "arrows.act", the three window tile sets and the two
+// mouse cursors.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+struct TilePicture {
+  const char* name;
+  int size;
+  int role;  // 0 bottom, 1 bottom-left, 2 bottom-right, 3 centre, 4 left, 5 right, 6 top, 7 top-left, 8 top-right
+};
+
+// Every window tile written, in order.
+const std::vector<TilePicture>& WindowTileManifest();
+
+bool WriteVideoPictures(const std::filesystem::path& root, std::string& error);
+
+}  // namespace datagen
