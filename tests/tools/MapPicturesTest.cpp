@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowsCompat/Paths.h"
+#include "GeneratedDataFolder.h"
 #include "core/File.h"
 #include "map/GameMapCodec.h"
 #include "map/GameMapCreate.h"
@@ -19,12 +19,8 @@
 
 namespace {
 
-std::filesystem::path DataFolder() {
-  return std::filesystem::path(Kestrel::bundlePath()) / "Veltara2 Data Files";
-}
-
 std::vector<uint8_t> Read(const char* name) {
-  std::ifstream in(DataFolder() / "map" / name, std::ios::binary);
+  std::ifstream in(GeneratedDataFolder() / "map" / name, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -37,7 +33,7 @@ class MapPictures : public ::testing::Test {
   void SetUp() override {
     _previous = std::filesystem::current_path();
     SetDataPath();
-    std::filesystem::current_path(DataFolder());
+    std::filesystem::current_path(GeneratedDataFolder());
   }
   void TearDown() override {
     codec.ShutDownDecode();
