@@ -133,7 +133,6 @@ struct CSessionLinks {
   void (*Present)() = nullptr;
   void (*ShowLoading)(int percent, const char* textKey) = nullptr;
   void (*HideLoading)() = nullptr;
-  void (*PlayLogoMovies)() = nullptr;
   void (*Tickle)() = nullptr;  // TickleQTSoundtrack
 
   // Post-frame game upkeep of the map view: fog of war, the end of a game (true: it ended).

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GameWrapper/LaunchSettings.h"
+#include "GameWrapper/MoviePlayer.h"
 #include "GameWrapper/mainWrapper.h"
 #include "WindowsCompat/CriticalSection.h"
 #include "WindowsCompat/TextCopy.h"
@@ -125,6 +126,19 @@ void ReadMusicFile(const char* name) {
   if (std::strlen(lines[2]) > 6) Kestrel::CopyText(MusicPath, lines[2] + 6);
 }
 
+
+// The three logo movies in order; one that cannot be opened is skipped without a message.
+static void PlayLogoMovies() {
+  static const char* const kMovies[] = {"avi/tmmedia.mov", "avi/quillon.mov", "avi/game.mov"};
+  for (const char* name : kMovies) {
+    ShowCursor(false);
+    Kestrel::MoviePlayer* player = Kestrel::MoviePlayer::CreateMoviePlayer();
+    if (player->openFile(name) > 0) player->play(31);
+    delete player;
+  }
+  ShowCursor(false);
+}
+
 int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   const CSessionLinks& links = gSessionLinks;
   Kestrel::CopyText(gGameName, "VLT2");
@@ -205,7 +219,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   }
   Call(links.InitInput, "CInput");
   Kestrel::ProcessEventsForMs(300);
-  Call(links.PlayLogoMovies, "logo movies");
+  PlayLogoMovies();
   Call(links.InitFonts, "CFontDB and fonts");
   superdebug("Fonts Initialized!\r\n");
 
