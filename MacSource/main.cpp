@@ -3,11 +3,13 @@
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
 #include "core/File.h"
+#include "graphics/GraphicsLinks.h"
 #include "graphics/SoundInstall.h"
 #include "session/StartUp.h"
 
 int main(int argc, char** argv) {
   // The interface registers its parts of start-up before the shell runs it.
+  InstallGraphicsLinks();
   InstallSoundLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
