@@ -251,6 +251,25 @@ TEST_F(ImageLinesTest, ArcInTheFirstTwoOctantsMarksOneColumnEach) {
   EXPECT_EQ(columns, (std::set<int>{5, 6, 7, 8}));
 }
 
+TEST_F(ImageLinesTest, PreparedQuarterArcThenColumnFillGivesTheSector) {
+  ArcData arc;
+  arc.Calculate({10, 0}, {0, 10}, 1.57079632675);
+  arc.Offset({1, 1});  // centre at (1, 1)
+  CImage image(16, 14, 8);
+  image._DrawColor8 = 1;
+  image.DrawArc(&arc);
+  std::set<int> columns;
+  for (const Pixel& p : Written8(image)) EXPECT_TRUE(columns.insert(p.first - 1).second);
+  // The start point (10, 0) is the arc's own end, not marked; (0, 10) is set.
+  EXPECT_EQ(columns, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(Get8(image, 1, 11), 1);
+  // A top edge along the centre row closes the shape; the fill then holds the quarter disc.
+  image.DrawLine({1, 1}, {11, 1}, CImageBase::kOpWrite, CImageBase::kOpXor);
+  image.FillWithShadow({0, 0}, {0, 0}, {12, 13});
+  EXPECT_EQ(Get8(image, 3, 4), 1);
+  EXPECT_EQ(Get8(image, 9, 9), 0) << "outside the circle";
+}
+
 TEST_F(ImageLinesTest, ArcsNearTheEdgesNeverWriteOutside) {
   // A whole circle centred on a corner: most of it lies outside.
   ArcData arc;
