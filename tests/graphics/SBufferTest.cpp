@@ -95,7 +95,9 @@ TEST_F(SBufferTest, ScreenEdgesAreNeverWritten) {
   EXPECT_TRUE(_sb.DrawThrough(huge.get(), -5, -5));
   for (int y = 0; y < 10; ++y) {
     EXPECT_EQ(_back.GetPixel16(19, y), 0x1111) << "last column, row " << y;
-    if (y < 9) EXPECT_EQ(_back.GetPixel16(0, y), 0x0C0C);
+    if (y < 9) {
+      EXPECT_EQ(_back.GetPixel16(0, y), 0x0C0C);
+    }
   }
   for (int x = 0; x < 20; ++x) EXPECT_EQ(_back.GetPixel16(x, 9), 0x1111) << x;
   // Wholly below or above the screen: nothing drawn.
