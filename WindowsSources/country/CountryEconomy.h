@@ -149,6 +149,8 @@ struct CCountryEconomyLinks {
   bool (*IsGuaranteeing)(const CVXCountry* guarantor, int country) = nullptr;
   // The computer player's resistance toward a country.
   float (*ResistVal)(const CVXPreferences* preferences, int country) = nullptr;
+  // The computer player's own value of a resource; below 0 when it leaves it to the table.
+  float (*PreferredResourceValue)(const CVXPreferences* preferences, int resource) = nullptr;
   bool (*IsLandUnit)(const CVXUnit* unit) = nullptr;
   int (*UnitOriginalOwner)(const CVXUnit* unit) = nullptr;
 };

@@ -281,3 +281,40 @@ TEST_F(CountryStandingTest, ExpeditionaryForcesAreOurLandUnitsWithCountriesAtPea
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The value a country puts on a resource ----
+
+struct ValueCase {
+  const char* name;
+  int control;
+  bool preferences;
+  float preferred;  // what the computer player's preferences say
+  float expected;
+};
+
+TEST_F(CountryStandingTest, ResourceValueByCase) {
+  const ValueCase cases[] = {
+      {"a computer player's own value", CONTROL_COMPUTER, true, 3.0f, 3.0f},
+      {"a computer player's value of 0 is its own too", CONTROL_COMPUTER, true, 0.0f, 0.0f},
+      {"a computer player that leaves it to the table", CONTROL_COMPUTER, true, -1.0f, 1.5f},
+      {"a computer country without preferences", CONTROL_COMPUTER, false, 3.0f, 1.5f},
+      {"a player's country reads the table", CONTROL_REMOTE, true, 3.0f, 1.5f},
+  };
+  static float preferred;
+  gEconomyLinks.PreferredResourceValue = [](const CVXPreferences*, int) { return preferred; };
+  const float saved = gGlobal.m_ResourceValueMods[RESOURCE_OIL];
+  gGlobal.m_ResourceValueMods[RESOURCE_OIL] = 1.5f;
+  CVXCountry& c = Make(1);
+  for (const ValueCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    gCountryControl[1] = test.control;
+    c.m_pPreferences = test.preferences ? SomePreferences() : nullptr;
+    preferred = test.preferred;
+    EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
+  }
+  gGlobal.m_ResourceValueMods[RESOURCE_OIL] = saved;
+}
+
+}  // namespace
