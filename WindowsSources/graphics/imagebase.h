@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/Point.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Rect.h"
 #include "graphics/Video.h"
 
 class CImage;
-class CPoint;
 class CPalette;
 
 // The run-length tokens of one frame: 00nnnnnn skip n, 01nnnnnn n shadow pixels, 10nnnnnn v a
@@ -42,8 +42,35 @@ enum ImageType : int32_t {
   kImagePlainSurface = 6,
 };
 
+// sin(pi/4), set once at program start; the arcs' diagonal coordinate.
+extern double SinPI4;
+
+// A circular arc prepared for DrawArc: angles in radians, 0 pointing right and growing
+// clockwise on the screen; points and the box relative to the centre.
+struct ArcData {
+  double startAngle = 0;
+  double endAngle = 0;
+  int radius = 0;
+  int diagonal = 0;  // R sin(pi/4), rounded: the circle meets its diagonals at +-diagonal
+  int centreX = 0, centreY = 0;
+  int startX = 0, startY = 0;
+  int endX = 0, endY = 0;
+  int minX = 0, minY = 0, maxX = 0, maxY = 0;
+  int calcStartX = 0, calcStartY = 0, calcEndX = 0, calcEndY = 0;
+  uint8_t* centrePixel = nullptr;
+  int pitch = 0;
+
+  // The arc from 'from' to 'to' spanning 'angle' at its centre.
+  void Calculate(const CPoint& from, const CPoint& to, double angle);
+  void Offset(CPoint p);
+};
+
 class CImageBase : public CBitmap, public CVideo {
  public:
+  // What DrawLine does at an end point: bit 0 exclusive-ors the colour, else bit 1 writes 0,
+  // else the colour is written.
+  enum Operation : int { kOpWrite = 0, kOpXor = 1, kOpZero = 2 };
+
   CImageBase() = default;
   CImageBase(int width, int height, int bits) : CBitmap(width, height, bits) {}
   explicit CImageBase(const char* file) : CBitmap(file) {}
@@ -196,7 +223,42 @@ class CImage : public CImageBase {
   void DrawLine16(int x0, int y0, int x1, int y1);
   // Fills the connected region (four neighbours) of the start pixel's colour, within the
   // limit rectangle when one is given.
-  void FloodFill(int x, int y, uint16_t colour, const CRect* limit = nullptr);
+  void FloodFill(int x, int y, uint16_t colour, const CRect* limit);
+
+  // The colours the primitives below draw with; both 0 after construction.
+  uint8_t _DrawColor8 = 0;
+  uint16_t _DrawColor16 = 0;
+  // Lines of 16- and 8-bit images, end points clamped into the image: the start pixel is left
+  // out, and the end pixel as well on shallow slopes.
+  void DrawLine16(CPoint a, CPoint b);
+  void DrawLine8(CPoint a, CPoint b, int colour);
+  // An outline edge of an 8-bit mask that marks each column it crosses once, for
+  // FillWithShadow; pixels outside the image are skipped.
+  void DrawLine(CPoint a, CPoint b, Operation atA, Operation atB);
+  // DrawLine16 with a half-strength halo; end points kept one pixel inside the image.
+  void DrawLine16Aliased(CPoint a, CPoint b);
+  // Marks the arc in the 8-bit colour, one pixel per column; pixels outside are skipped.
+  void DrawArc(ArcData* arc);
+  void DrawOctant1(ArcData* arc);
+  void DrawOctant2(ArcData* arc);
+  void DrawOctant3(ArcData* arc);
+  void DrawOctant4(ArcData* arc);
+  void DrawOctant5(ArcData* arc);
+  void DrawOctant6(ArcData* arc);
+  void DrawOctant7(ArcData* arc);
+  void DrawOctant8(ArcData* arc);
+  // Running exclusive-or down the columns of the rectangle, in groups of four columns (the
+  // last group may pass p2.x); the first point is not read. Clipped to the image.
+  void FillWithShadow(const CPoint& unused, const CPoint& topLeft, const CPoint& bottomRight);
+  // A caller's buffer of width x height bytes: all 7, or the rectangle p1 to p2 (inclusive)
+  // moved by offset, clipped to the buffer.
+  void ClearShadow(uint8_t* buffer);
+  void ClearShadow(uint8_t* buffer, CPoint offset, CPoint p1, CPoint p2);
+  // 16 bits: fills the transparent-coloured region around the point, never entering the
+  // outermost rows and columns.
+  void FloodFill(int x, int y, uint16_t colour);
+  // 8 bits: fills the pixels of value 1 in the seed's column and the row run through each.
+  void FloodFill8(int x, int y, uint8_t colour);
   // The rectangle operations of 16-bit images, clamped to this image: left and right of the
   // first two go down to even columns; ColorRect leaves the last row and column alone.
   // Halves each channel.

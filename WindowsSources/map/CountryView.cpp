@@ -6,6 +6,7 @@
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
+#include "session/Difficulty.h"
 #include "session/Global.h"
 
 namespace MapCountry {
@@ -118,18 +119,15 @@ float PartisanRiskMod(const CVXCountry& c) { return Policy(c, 3); }
 float IndustrialMod(const CVXCountry& c) { return c.m_IndustrialModifier; }
 float PeacetimeICMod(const CVXCountry& c) { return c.m_PeacetimeICMod; }
 
-float OilMinisterMod(const CVXCountry& c) {
-  return gMapLinks.MinisterModifier ? gMapLinks.MinisterModifier(c, 0)
-                                    : (MapLinkMissing("MinisterModifier"), 1.0f);
-}
+float OilMinisterMod(const CVXCountry& c) { return c.GetMinisterModifier(RESOURCE_OIL); }
 
-float DifficultyMod(CVXCountry& c) { return MAP_LINK(DifficultyMod, 0.0f, c); }
+float DifficultyMod(CVXCountry& c) { return CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_RESOURCES); }
 float AntiPartisanFactor(const CVXCountry& c) {
   return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN];
 }
 float AttritionMod(const CVXCountry& c) { return c.m_AttritionMod; }
 float AAEfficiency(const CVXCountry& c) { return c.m_AAEfficiency; }
-float SupplyEff(CVXCountry& c) { return MAP_LINK(SupplyEff, 1.0f, c); }
+float SupplyEff(CVXCountry& c) { return c.GetSupplyEff(0); }
 float Belligerence(const CVXCountry& c) { return c.m_Belligerence; }
 void SetBelligerence(CVXCountry& c, float value) { c.m_Belligerence = value; }
 float Stock(const CVXCountry& c, int resource) { return c.GetResource(resource); }

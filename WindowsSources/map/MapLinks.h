@@ -111,12 +111,6 @@ struct CMapLinks {
   // The domestic policy's modifiers: 0 resource production, 1 occupied dissent, 2 national
   // dissent, 3 partisan risk.
   float (*PolicyModifier)(const CVXCountry&, int which) = nullptr;
-  // The minister modifier of a resource (oil 0).
-  float (*MinisterModifier)(const CVXCountry&, int resource) = nullptr;
-  // CDifficulty::GetDiffMod for the country, category 1.
-  float (*DifficultyMod)(CVXCountry&) = nullptr;
-  // CVXCountry::GetSupplyEff with demand 0.
-  float (*SupplyEff)(CVXCountry&) = nullptr;
   // Production lines of the country that build a building in the province: cancelled (host).
   void (*CancelProvinceDevelopments)(CVXCountry&, int province) = nullptr;
   // CVXCountry::StartProvinceDevelopment of a building kind and size, tied to no province.

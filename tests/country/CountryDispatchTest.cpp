@@ -92,8 +92,9 @@ TEST_F(CountryDispatchTest, EveryTypeReachesItsHandlerSlotAndNoOther) {
     if (it != table.end()) {
       EXPECT_EQ(country.reached, it->second) << type;
       EXPECT_EQ(result, 3) << type;
-      if (type != _CVXEVT_ENABLE_GODMODE_ && type != _CVXEVT_DISABLE_GODMODE_)
+      if (type != _CVXEVT_ENABLE_GODMODE_ && type != _CVXEVT_DISABLE_GODMODE_) {
         EXPECT_EQ(country.typeSeen, type);
+      }
       ++checked;
     } else {
       EXPECT_EQ(country.reached, "") << type;

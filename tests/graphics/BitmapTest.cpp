@@ -80,12 +80,16 @@ TEST_P(MagickTest, LoadsEveryPixel) {
     // ImageMagick writes a picture of two colours with one bit a pixel.
     const int fileBits = static_cast<uint8_t>(file[28]);
     ASSERT_EQ(bitmap.GetBitsPerPixel(), fileBits == 1 ? 1 : c.bits);
-    if (fileBits != 1) EXPECT_EQ(bitmap.GetPitch() % 8, 0);
+    if (fileBits != 1) {
+      EXPECT_EQ(bitmap.GetPitch() % 8, 0);
+    }
     EXPECT_EQ(reinterpret_cast<uintptr_t>(bitmap.Lock()) % 8, 0u);
     uint8_t table[1024];
     // Its colour table has two entries, too short for the palette reader's 256.
     if (fileBits == 1) continue;
-    if (c.bits == 8) ASSERT_EQ(CBitmap::LoadPalette("out.bmp", table), 256);
+    if (c.bits == 8) {
+      ASSERT_EQ(CBitmap::LoadPalette("out.bmp", table), 256);
+    }
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const Rgb want = picture[y * w + x];

@@ -80,10 +80,7 @@ inline void InstallFakeUnits() {
   gMapLinks.DivisionStrength = [](const CDivision* d) { return Fake(d)->strength; };
   gMapLinks.DivisionSuppression = [](const CDivision* d) { return Fake(d)->suppression; };
   gMapLinks.DivisionFuelUse = [](const CDivision* d) { return Fake(d)->fuel; };
-  gMapLinks.SupplyEff = [](CVXCountry&) { return 1.0f; };
   gMapLinks.PolicyModifier = [](const CVXCountry&, int) { return 1.0f; };
-  gMapLinks.MinisterModifier = [](const CVXCountry&, int) { return 1.0f; };
-  gMapLinks.DifficultyMod = [](CVXCountry&) { return 0.0f; };
 }
 
 // Province numbers of the fixture world.

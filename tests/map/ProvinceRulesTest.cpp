@@ -8,6 +8,7 @@
 #include "MapFixture.h"
 #include "core/Random.h"
 #include "script/NewText.h"
+#include "session/Difficulty.h"
 #include "session/EventClasses.h"
 
 using namespace fx;
@@ -84,7 +85,12 @@ TEST_F(MapWorld, DailyRegrowthDependsOnInfrastructure) {
 }
 
 TEST_F(MapWorld, DifficultyFactorOfOccupiedProvinces) {
-  gMapLinks.DifficultyMod = [](CVXCountry&) { return 0.2f; };
+  // Plus 20 percent on resources at the default level, for human and computer players alike.
+  int16_t saved[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
+  std::memcpy(saved, CDifficulty::Mods, sizeof saved);
+  std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
+  CDifficulty::Mods[0][DIFF_RESOURCES][2] = 20;
+  CDifficulty::Mods[1][DIFF_RESOURCES][2] = 20;
   C(1)->GetNationalProvinces().AddTail(A1);
   EXPECT_FLOAT_EQ(P(A1).GetDiffMod(), 1.2f);
   gCountryControl[1] = 1;  // a human player
@@ -94,6 +100,7 @@ TEST_F(MapWorld, DifficultyFactorOfOccupiedProvinces) {
   EXPECT_FLOAT_EQ(P(B3).GetDiffMod(), 1.2f * 0.5f);
   gCountryControl[1] = 0;
   EXPECT_FLOAT_EQ(P(B3).GetDiffMod(), 1.2f * 0.75f);
+  std::memcpy(CDifficulty::Mods, saved, sizeof saved);
 }
 
 namespace {

@@ -93,8 +93,9 @@ TEST(TableKinds, GeneratedTablesAreOfTheirKind) {
        {datagen::CrossingTableBytes(world), datagen::CountryTableBytes()})
     for (size_t end = bytes.find("\r\n"); end != std::string::npos;
          end = bytes.find("\r\n", end + 2))
-      if (bytes.compare(end - 3, 3, "END") != 0)
+      if (bytes.compare(end - 3, 3, "END") != 0) {
         EXPECT_EQ(bytes[end - 1], ';') << bytes.substr(0, end);
+      }
   // The exact-field table: no row ends with ';'.
   const std::string terrain = datagen::TerrainTableBytes();
   EXPECT_EQ(terrain.find(";\r\n"), std::string::npos);
@@ -121,7 +122,9 @@ TEST(TableKinds, TheCrossingTableListsTheWorldsCrossingsAndEnds) {
     }
     for (const auto& [a, b] : {std::pair{c.from, c.to}, std::pair{c.to, c.from}})
       for (const datagen::WorldNeighbour& n : world.Province(a).neighbours)
-        if (n.id == b) EXPECT_EQ(n.crossing, c.crossing) << a << "-" << b;
+        if (n.id == b) {
+          EXPECT_EQ(n.crossing, c.crossing) << a << "-" << b;
+        }
   }
   EXPECT_EQ(ReadCrossings(datagen::CrossingTableBytes(world)), expected);
   EXPECT_EQ(kinds, (std::set<int>{datagen::kCrossRiver, datagen::kCrossSea, datagen::kCrossCanal,

@@ -59,7 +59,9 @@ TEST_F(GeneratedWorldLoad, TheProvinceLoaderFillsEverySlotAsTheWorldSays) {
     SCOPED_TRACE(id);
     if (!w.real) {
       ASSERT_EQ(p.GetArea(), 0);
-      if (id != datagen::kPaddingSlot) ASSERT_EQ(p.GetNeighborCount(), 0);
+      if (id != datagen::kPaddingSlot) {
+        ASSERT_EQ(p.GetNeighborCount(), 0);
+      }
       continue;
     }
     EXPECT_EQ(p.GetArea(), w.area);

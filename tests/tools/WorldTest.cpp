@@ -261,9 +261,9 @@ TEST_F(GeneratedWorldFiles, FixedProvincesAreRealProvincesOfTheirKind) {
         EXPECT_EQ(p.owner, c.owner);
         break;
     }
-    if (c.kind == kInland)
-      for (int n : p.UsableNeighbours())
-        EXPECT_FALSE(world.Province(n).sea) << "touches sea zone " << n;
+    if (c.kind == kInland) {
+      for (int n : p.UsableNeighbours()) EXPECT_FALSE(world.Province(n).sea) << "touches sea zone " << n;
+    }
     if (c.kind == kPort) {
       EXPECT_EQ(Row(c.id)[12], "1");
       const int zone = std::stoi(Row(c.id)[13]);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/Random.h"
+#include "session/Global.h"
 #include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/World.h"
 
@@ -243,33 +244,9 @@ std::string RevoltFile() {
   return text;
 }
 
-const char* const kDivisionNames[30] = {
-    "infantry",        "cavalry",       "motorized",   "mechanized",
-    "light_armor",     "armor",         "paratrooper", "marine",
-    "bergsjaeger",     "garrison",      "hq",          "militia",
-    "escort",          "multi_role",    "interceptor", "strategic_bomber",
-    "tactical_bomber", "naval_bomber",  "cas",         "transport_plane",
-    "flying_bomb",     "flying_rocket", "battleship",  "light_cruiser",
-    "heavy_cruiser",   "battlecruiser", "destroyer",   "carrier",
-    "submarine",       "transport",
-};
-const char* const kBrigadeNames[15] = {
-    "none",
-    "artillery",
-    "sp_artillery",
-    "rocket_artillery",
-    "sp_rct_artillery",
-    "anti_tank",
-    "tank_destroyer",
-    "light_armor_brigade",
-    "heavy_armor",
-    "super_heavy_armor",
-    "armored_car",
-    "anti_air",
-    "police",
-    "engineer",
-    "cag",
-};
+// The game's own model-file names, so generator and reader cannot differ.
+const char* const (&kDivisionNames)[DIVISION_TYPE_COUNT] = DivisionTypeNames;
+const char* const (&kBrigadeNames)[BRIGADE_TYPE_COUNT] = BrigadeTypeNames;
 
 // One model block; later models of a type are strictly better.
 std::string ModelBlock(int type, int model, bool naval, bool transport) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/Random.h"
+#include "graphics/Sound.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -24,11 +25,11 @@ bool gWithMovies = false;
 constexpr int kRate = 22050;
 constexpr uint32_t kSoundSeed = 0x50554e44;
 
-const char* const kEffectNames[34] = {
-    "CBA1",  "CBA2",  "CBA3", "CGFB1", "CGFB2", "CGFB3", "CGFI1", "CGFI2", "CGFI3",
-    "CGFP1", "CGFP2", "CGFP3", "CGFT1", "CGFT2", "CNB1",  "CRI1",  "CRTA",  "CSA1",
-    "CSA2",  "GBME",  "GCMI", "GEC1",  "GFB1",  "GMWO",  "GSB1",  "GVC1",  "UAFM1",
-    "UAFS1", "UAM1",  "UAS1", "UNM1",  "UNS1",  "UTFR",  "UUFB"};
+// An effect's file name from the game's own table ("sfx\\wave\\CBA1.wav" gives "CBA1.wav").
+std::string EffectFile(int index) {
+  const std::string path = kSoundEffectFiles[index];
+  return path.substr(path.rfind('\\') + 1);
+}
 
 void Put32(std::vector<uint8_t>& b, uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
@@ -40,7 +41,7 @@ void Put16(std::vector<uint8_t>& b, uint16_t v) {
 
 // Combat effects ("C..." names) are decaying noise bursts; the others rising chirps.
 std::vector<int16_t> Effect(int index, CRandom& random) {
-  const bool combat = kEffectNames[index][0] == 'C';
+  const bool combat = EffectFile(index)[0] == 'C';
   const double seconds = 0.1 + 0.5 * double(random.Next() % 1001) / 1000.0;
   const int n = int(seconds * kRate);
   std::vector<int16_t> samples(size_t(n), 0);
@@ -245,9 +246,8 @@ bool WriteSounds(const std::filesystem::path& root, std::string& error) {
     return false;
   }
   CRandom random(kSoundSeed);
-  for (int i = 0; i < 34; ++i) {
-    if (!WriteWav16(folder / (std::string(kEffectNames[i]) + ".wav"), Effect(i, random), 1, kRate,
-                    error))
+  for (int i = 0; i < kSoundEffectCount; ++i) {
+    if (!WriteWav16(folder / EffectFile(i), Effect(i, random), 1, kRate, error))
       return false;
   }
   if (gWithMusic && !WriteMusic(root, error)) return false;
