@@ -330,6 +330,13 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int CalcProvinceDevTime(int kind, int count) const;
   int CalcConvoyDevTime(int kind, int count) const;
   float GetResourceValueMod(int resource) const;
+  // The land units other countries at peace with this one hold for it, in country id order.
+  void CalcOurExpForces(CList<CVXUnit*>& list) const;
+  // Chance in percent, 0-100, of a coup against the target; 0 for no such country.
+  int GetCoupChance(CVXCountryID target) const;
+  // Land, naval and air scores of the country and its alliance, of its guarantors (unless
+  // leaveOutGuarantors) and of the countries at war with the enemy given (may be null).
+  float CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const;
   // The domestic policy's factor, neutral while no policy object answers.
   float GetPolicyFactor(int factor) const;
 

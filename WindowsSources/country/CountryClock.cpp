@@ -180,6 +180,7 @@ int CVXCountry::handleTimerTickLoop(CVXGenericEvent* event) {
 int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   SetCapital();
   if (IsLocal()) RefreshFogOfWar();
+  Step(gEconomyLinks.InstallMinisters, "ministers installed from the minister table", this);
   UpdateGovernment(4.0f);
   InitRelations();
   CalculateDistances();
@@ -188,13 +189,20 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   CalculateTotalIC();
   CalculateTC();
   Step(gEconomyLinks.CalcMilitaryScores, "CVXCountry::CalcMilitaryScores", this);
+  // The units' first draw of fuel and supplies is what the expense below counts.
+  if (!m_Units.IsEmpty())
+    Step(gEconomyLinks.PrepareUnitsAtStart, "units' bases, fuel and supplies at the start", this);
   m_SupplyExpense = 24.0f * m_SuppliesDrawn;
   Step(gEconomyLinks.PerformReinforceAndUpgrade, "CVXCountry::PerformReinforceAndUpgrade", this,
        false);
   UpdateSubObjects(event);
   CalculatePower();
   Init();
+  if (CVXGame::IsHost())
+    Step(gEconomyLinks.ScheduleNextRandomEvent, "CVXGameEventServer::ScheduleNextRandomEvent",
+         this);
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
+  Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
   return 0;
 }

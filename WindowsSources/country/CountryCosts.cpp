@@ -142,7 +142,13 @@ int CVXCountry::CalcConvoyDevTime(int kind, int count) const {
 float CVXCountry::GetResourceValueMod(int resource) const {
   const int id = GetCountryID();
   if (id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER &&
-      m_pPreferences != nullptr)
-    EconomyMissing("CVXPreferences resource values");
+      m_pPreferences != nullptr && resource >= 0 && resource < RESOURCE_VALUE_COUNT) {
+    if (gEconomyLinks.PreferredResourceValue == nullptr) {
+      EconomyMissing("CVXPreferences resource values");
+    } else {
+      const float own = gEconomyLinks.PreferredResourceValue(m_pPreferences, resource);
+      if (own >= 0.0f) return own;
+    }
+  }
   return gGlobal.GetResourceValueMod(resource);
 }

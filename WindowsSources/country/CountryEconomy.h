@@ -14,6 +14,8 @@ class CVXUnit;
 class CDivision;
 class CVXDomesticPolicy;
 class CVXEvent;
+class CVXAlliance;
+class CVXPreferences;
 
 // The daily counter arrays of m_DailyAccounts, each indexed by resource 0-5.
 enum EDailyAccount : int {
@@ -126,6 +128,31 @@ struct CCountryEconomyLinks {
   void (*GoInventionEvent)(CVXCountry* country) = nullptr;
   void (*YearlyReview)(CVXCountry* country) = nullptr;
   void (*AnnexEmpty)(CVXCountry* country) = nullptr;
+
+  // --- Game start steps owned by the government, units, research and the event server -----
+  // Installs the country's ministers from the minister table.
+  void (*InstallMinisters)(CVXCountry* country) = nullptr;
+  // Readies the units: sprite level, retreat morale, air and naval bases, and each division's
+  // first draw of fuel and supplies.
+  void (*PrepareUnitsAtStart)(CVXCountry* country) = nullptr;
+  // Host only: schedules the country's next random event.
+  void (*ScheduleNextRandomEvent)(CVXCountry* country) = nullptr;
+  // Switches the secret weapons off, save those the country's invention events activate.
+  void (*DeactivateSecretWeapons)(CVXCountry* country) = nullptr;
+
+  // --- Alliances, guarantees, units and the computer players' preferences ---------------
+  // The members of an alliance: up to max ids into out, the count returned.
+  int (*AllianceMembers)(const CVXAlliance* alliance, int* out, int max) = nullptr;
+  // The alliance's leader.
+  int (*AllianceLeader)(const CVXAlliance* alliance) = nullptr;
+  // Whether the guarantor guarantees the country.
+  bool (*IsGuaranteeing)(const CVXCountry* guarantor, int country) = nullptr;
+  // The computer player's resistance toward a country.
+  float (*ResistVal)(const CVXPreferences* preferences, int country) = nullptr;
+  // The computer player's own value of a resource; below 0 when it leaves it to the table.
+  float (*PreferredResourceValue)(const CVXPreferences* preferences, int resource) = nullptr;
+  bool (*IsLandUnit)(const CVXUnit* unit) = nullptr;
+  int (*UnitOriginalOwner)(const CVXUnit* unit) = nullptr;
 };
 
 extern CCountryEconomyLinks gEconomyLinks;

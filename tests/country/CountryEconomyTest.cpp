@@ -5,11 +5,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../map/MapFixture.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
+#include "session/Game.h"
 #include "session/Rules.h"
 #include "session/Settings.h"
 
@@ -532,3 +535,39 @@ TEST_F(EconomyTest, MonthRaisesBelligerenceNeverBelowZeroAndRanks) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> gStartSteps;
+}  // namespace
+
+TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
+  gStartSteps.clear();
+  gEconomyLinks.InstallMinisters = [](CVXCountry*) { gStartSteps.push_back("ministers"); };
+  gEconomyLinks.CalcMilitaryScores = [](CVXCountry*) { gStartSteps.push_back("scores"); };
+  gEconomyLinks.PrepareUnitsAtStart = [](CVXCountry* c) {
+    gStartSteps.push_back("units");
+    c->m_SuppliesDrawn = 2.0f;  // what the first draw took
+  };
+  gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry*, bool) {
+    gStartSteps.push_back("reinforce");
+  };
+  gEconomyLinks.ScheduleNextRandomEvent = [](CVXCountry*) { gStartSteps.push_back("random"); };
+  gEconomyLinks.RunAutomatedSystems = [](CVXCountry*) { gStartSteps.push_back("automated"); };
+  gEconomyLinks.DetermineTAEffectivity = [](CVXCountry*) { gStartSteps.push_back("ta"); };
+  gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
+  int unitTag = 0;
+  One().m_Units.AddTail(reinterpret_cast<CVXUnit*>(&unitTag));
+  One().m_SuppliesDrawn = 0.0f;
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
+  gEconomyLinks.UnitDraws = nullptr;
+  const auto updateUnit = gCountryLinks.UpdateUnit;
+  gCountryLinks.UpdateUnit = [](CVXUnit*, CVXEvent*) { return 0; };
+  One().handleGameStarted(&started);
+  gCountryLinks.UpdateUnit = updateUnit;
+  One().m_Units.RemoveAll();
+  std::vector<std::string> expected = {"ministers", "scores", "units", "reinforce"};
+  if (CVXGame::IsHost()) expected.push_back("random");
+  for (const char* step : {"automated", "ta", "secret"}) expected.push_back(step);
+  EXPECT_EQ(gStartSteps, expected);
+  EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
+}

@@ -1,0 +1,101 @@
+// How a country stands against others: its expeditionary forces abroad, the chance of a coup
+// against another country and the summed military score of it and its friends.
+#include <algorithm>
+
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "politics/Diplomacy.h"
+#include "session/Difficulty.h"
+
+namespace {
+
+float OwnScores(const CVXCountry& c) { return c.m_LandScore + c.m_NavalScore + c.m_AirScore; }
+
+// The scores of every member of an alliance other than skip; the alliance's owner is asked for
+// its members, and while it has none the alliance adds nothing.
+float AllianceScores(const CVXAlliance* alliance, int skip) {
+  if (alliance == nullptr) return 0.0f;
+  if (gEconomyLinks.AllianceMembers == nullptr) {
+    EconomyMissing("CVXAlliance members");
+    return 0.0f;
+  }
+  int members[COUNTRY_COUNT];
+  const int count = std::clamp(gEconomyLinks.AllianceMembers(alliance, members, COUNTRY_COUNT), 0,
+                               COUNTRY_COUNT);
+  float sum = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    if (members[i] == skip) continue;
+    const CVXCountry* member = CVXCountry::Get(members[i]);
+    if (member != nullptr) sum += OwnScores(*member);
+  }
+  return sum;
+}
+
+}  // namespace
+
+void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
+  list.RemoveAll();
+  if (gEconomyLinks.IsLandUnit == nullptr || gEconomyLinks.UnitOriginalOwner == nullptr) {
+    EconomyMissing("CVXUnit land kind and original owner");
+    return;
+  }
+  const int self = GetCountryID();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    if (id == self || IsEnemy(id)) continue;
+    CVXCountry* other = Get(id);
+    if (other == nullptr) continue;
+    for (auto it = other->m_Units.Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* unit = it.Get();
+      if (unit != nullptr && gEconomyLinks.IsLandUnit(unit) &&
+          gEconomyLinks.UnitOriginalOwner(unit) == self)
+        list.AddTail(unit);
+    }
+  }
+}
+
+int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
+  const CVXCountry* target = Get(targetId);
+  if (target == nullptr) return 0;
+  float c = 0.75f * target->m_Dissent - m_Belligerence - m_Dissent;
+  c += (CDifficulty::GetDiffMod(GetCountryID(), DIFF_DIPLOMACY) -
+        CDifficulty::GetDiffMod(targetId, DIFF_DIPLOMACY)) *
+       0.33f * 100.0f;
+  // Integer division drops the fraction toward zero.
+  c += static_cast<float>(std::clamp((m_TotalIC - target->m_TotalIC) / 25, -50, 10));
+  if (target->AmIAtWar()) c -= 50.0f;
+  if (target->m_pAlliance != nullptr) {
+    c -= 33.0f;
+    if (gEconomyLinks.AllianceLeader == nullptr)
+      EconomyMissing("CVXAlliance::GetLeader");
+    else if (gEconomyLinks.AllianceLeader(target->m_pAlliance) == targetId)
+      c -= 66.0f;
+  }
+  c += (GetMinisterModifier(DIPLO_COUP, targetId) - 1.0f) * 100.0f;
+  if (targetId >= 0 && targetId < COUNTRY_COUNT && gCountryControl[targetId] == CONTROL_COMPUTER) {
+    if (target->m_pPreferences == nullptr || gEconomyLinks.ResistVal == nullptr)
+      EconomyMissing("CVXPreferences::GetResistVal");
+    else
+      c -= 9.0f * gEconomyLinks.ResistVal(target->m_pPreferences, GetCountryID());
+  }
+  if (!(c >= 0.0f)) return 0;  // a NaN from a broken factor counts as no chance
+  if (c > 100.0f) return 100;
+  return static_cast<int>(c);
+}
+
+float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const {
+  const int self = GetCountryID();
+  float score = OwnScores(*this) + AllianceScores(m_pAlliance, self);
+  const bool askGuarantees = !leaveOutGuarantors && gEconomyLinks.IsGuaranteeing != nullptr;
+  if (!leaveOutGuarantors && !askGuarantees) EconomyMissing("CVXDiplomacy::AmIGuaranteeing");
+  // The rebels are never counted.
+  for (int id = 0; id < REBEL_COUNTRY; ++id) {
+    const CVXCountry* other = Get(id);
+    if (other == nullptr || id == self || IsAllied(id)) continue;
+    if (askGuarantees && gEconomyLinks.IsGuaranteeing(other, self)) {
+      score += OwnScores(*other) + AllianceScores(other->m_pAlliance, id);
+      continue;
+    }
+    if (enemy != nullptr && enemy->IsEnemy(id)) score += OwnScores(*other);
+  }
+  return score;
+}
