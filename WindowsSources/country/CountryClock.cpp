@@ -9,6 +9,8 @@
 #include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
 #include "session/Game.h"
 #include "session/Rules.h"
 #include "session/event.h"
@@ -185,6 +187,8 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   InitRelations();
   CalculateDistances();
   RefreshKnowledge();
+  if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen())
+    Step(gEconomyLinks.DisableCheckForPlayers, "CNetwork::DisableCheckForPlayers");
   CalcMaxManPower();
   CalculateTotalIC();
   CalculateTC();
@@ -193,6 +197,7 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (!m_Units.IsEmpty())
     Step(gEconomyLinks.PrepareUnitsAtStart, "units' bases, fuel and supplies at the start", this);
   m_SupplyExpense = 24.0f * m_SuppliesDrawn;
+  Step(gEconomyLinks.UpdateExiledUnits, "CVXUnitList::UpdateExiled", this);
   Step(gEconomyLinks.PerformReinforceAndUpgrade, "CVXCountry::PerformReinforceAndUpgrade", this,
        false);
   UpdateSubObjects(event);
@@ -201,6 +206,7 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (CVXGame::IsHost())
     Step(gEconomyLinks.ScheduleNextRandomEvent, "CVXGameEventServer::ScheduleNextRandomEvent",
          this);
+  gGlobal.UpdateConvoys();
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
   Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);

@@ -135,6 +135,10 @@ struct CCountryEconomyLinks {
   // Readies the units: sprite level, retreat morale, air and naval bases, and each division's
   // first draw of fuel and supplies.
   void (*PrepareUnitsAtStart)(CVXCountry* country) = nullptr;
+  // In a started, open multiplayer session: the network stops checking for players.
+  void (*DisableCheckForPlayers)() = nullptr;
+  // CVXUnitList::UpdateExiled on the country's units.
+  void (*UpdateExiledUnits)(CVXCountry* country) = nullptr;
   // Host only: schedules the country's next random event.
   void (*ScheduleNextRandomEvent)(CVXCountry* country) = nullptr;
   // Switches the secret weapons off, save those the country's invention events activate.

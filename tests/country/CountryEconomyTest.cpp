@@ -548,6 +548,7 @@ TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
     gStartSteps.push_back("units");
     c->m_SuppliesDrawn = 2.0f;  // what the first draw took
   };
+  gEconomyLinks.UpdateExiledUnits = [](CVXCountry*) { gStartSteps.push_back("exiled"); };
   gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry*, bool) {
     gStartSteps.push_back("reinforce");
   };
@@ -565,7 +566,7 @@ TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
   One().handleGameStarted(&started);
   gCountryLinks.UpdateUnit = updateUnit;
   One().m_Units.RemoveAll();
-  std::vector<std::string> expected = {"ministers", "scores", "units", "reinforce"};
+  std::vector<std::string> expected = {"ministers", "scores", "units", "exiled", "reinforce"};
   if (CVXGame::IsHost()) expected.push_back("random");
   for (const char* step : {"automated", "ta", "secret"}) expected.push_back(step);
   EXPECT_EQ(gStartSteps, expected);
