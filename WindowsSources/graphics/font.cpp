@@ -59,6 +59,17 @@ int MarkupLength(const uint8_t* t, size_t i, uint16_t* colour, bool* restore) {
   return 4;
 }
 
+// Measuring steps over a code at t[i] ("%" or "§") to its last character: "§" with a colour
+// letter or a second "§" is a pair, anything else four characters, never past the text's end.
+size_t SkipMeasuredMarkup(const uint8_t* t, size_t i) {
+  uint16_t unused;
+  const uint8_t next = t[i + 1];
+  const bool pair = t[i] == kSection && (next == kSection || SectionColour(next, &unused) == 1);
+  const int skip = pair ? 2 : 4;
+  for (int k = 1; k < skip && t[i + 1] != 0; ++k) ++i;
+  return i;
+}
+
 }  // namespace
 
 void CCharRLE::Init(int pitch, int cellWidth, int height, const uint8_t* cell) {
@@ -290,12 +301,7 @@ int CFont::Length(const char* text) const {
       continue;
     }
     if (code == '%' || code == kSection) {
-      // "§" with a colour letter or a second "§" is a pair; anything else four characters.
-      uint16_t unused;
-      const uint8_t next = t[i + 1];
-      const bool pair = code == kSection && (next == kSection || SectionColour(next, &unused) == 1);
-      const int skip = pair ? 2 : 4;
-      for (int k = 1; k < skip && t[i + 1] != 0; ++k) ++i;
+      i = SkipMeasuredMarkup(t, i);
       continue;
     }
     width += Advance(code);
@@ -351,11 +357,7 @@ int CFont::GetLineBreaks(const char* text, int maxWidth) const {
       continue;
     }
     if (code == '%' || code == kSection) {
-      uint16_t unused;
-      const uint8_t next = t[i + 1];
-      const bool pair = code == kSection && (next == kSection || SectionColour(next, &unused) == 1);
-      const int skip = pair ? 2 : 4;
-      for (int k = 1; k < skip && t[i + 1] != 0; ++k) ++i;
+      i = SkipMeasuredMarkup(t, i);
       continue;
     }
     addCharacter(code);

@@ -46,14 +46,10 @@ CVXLeader* CountLeader(const SLeaderRow& row) {
   return nullptr;
 }
 
-class GeneratedGameTables : public ::testing::Test {
+class GeneratedGameTables : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
-    SetDataPath();
-    _previous = fs::current_path();
-    _root = GeneratedDataFolder();
-    fs::current_path(_root);
-    szModDir[0] = '\0';
+    InGeneratedDataFolder::SetUp();
     CLexer::InitTokens();
     gScriptLinks.TagToID = &TagToID;
     std::memset(gRows, 0, sizeof gRows);
@@ -62,9 +58,8 @@ class GeneratedGameTables : public ::testing::Test {
   void TearDown() override {
     gScriptLinks = CScriptLinks{};
     gSessionLinks = CSessionLinks{};
-    fs::current_path(_previous);
+    InGeneratedDataFolder::TearDown();
   }
-  fs::path _root, _previous;
 };
 
 }  // namespace

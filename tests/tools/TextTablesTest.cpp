@@ -24,21 +24,13 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A generated folder of the test's own, entered as the data folder while the test runs.
-class GeneratedTextTables : public ::testing::Test {
+// The build's generated folder, entered as the data folder while the test runs.
+class GeneratedTextTables : public InGeneratedDataFolder {
  protected:
-  void SetUp() override {
-    SetDataPath();
-    _previous = fs::current_path();
-    _root = GeneratedDataFolder();
-    fs::current_path(_root);
-    szModDir[0] = '\0';
-  }
   void TearDown() override {
     TextStrings.DeleteAll();
-    fs::current_path(_previous);
+    InGeneratedDataFolder::TearDown();
   }
-  fs::path _root, _previous;
 };
 
 }  // namespace

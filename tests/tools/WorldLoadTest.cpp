@@ -20,14 +20,10 @@ using datagen::WorldProvince;
 
 namespace {
 
-class GeneratedWorldLoad : public ::testing::Test {
+class GeneratedWorldLoad : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
-    SetDataPath();
-    _previous = fs::current_path();
-    _root = GeneratedDataFolder();
-    fs::current_path(_root);
-    szModDir[0] = '\0';
+    InGeneratedDataFolder::SetUp();
     _links = gMapLinks;
     gMapLinks = CMapLinks{};
     CGameMapProvince::AllocateProvinces();
@@ -35,11 +31,10 @@ class GeneratedWorldLoad : public ::testing::Test {
   void TearDown() override {
     CGameMapProvince::FreeProvinces();
     gMapLinks = _links;
-    fs::current_path(_previous);
+    InGeneratedDataFolder::TearDown();
   }
   static CProvince& P(int id) { return *CProvince::GetProvince(id); }
 
-  fs::path _root, _previous;
   CMapLinks _links;
 };
 
