@@ -62,6 +62,11 @@ bool InFrontEnd() { return CVXGame::InFrontEnd(); }
 bool PlayerExists() { return Ask(Links().PlayerExists, "the player (gpPlayer)"); }
 bool MapShown() { return Ask(Links().IsMapShown, "CVXPlayer::IsMapShown"); }
 bool ChatBoxOpen() { return Ask(Links().ChatBoxOpen, "the player's chat box"); }
+bool Recipient(int slot) {
+  if (Links().ChatRecipient) return Links().ChatRecipient(slot);
+  ReportMissingInterfaceLink("the session's chat recipients");
+  return false;
+}
 
 void DeleteSprite(CSprite*& sprite) {
   delete sprite;
@@ -289,9 +294,9 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   if (lower && speed > 0) --speed;
   if (raise && speed < 7) ++speed;
   // The clock reads the record's index at its next poll.
-  char key_[32];
-  std::snprintf(key_, sizeof key_, "GAMESPEED%d", speed);
-  const char* text = TextStrings.GetString(key_);
+  char textKey[32];
+  std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
+  const char* text = TextStrings.GetString(textKey);
   if (Links().HistoryLogText)
     Links().HistoryLogText(text);
   else
@@ -388,9 +393,7 @@ int CInterface::UpdateChat(CVXEvent* event) {
       for (int slot = 0; slot < count && slot < 32; ++slot) {
         if (slot == local) {
           PostLocalEvent(new CVXChatEvent(text, local, local, kind));
-        } else if (links.ChatRecipient
-                       ? links.ChatRecipient(slot)
-                       : (ReportMissingInterfaceLink("the chat recipients"), false)) {
+        } else if (Recipient(slot)) {
           PostExternalEvent(new CVXChatEvent(text, local, slot, kind));
         }
       }

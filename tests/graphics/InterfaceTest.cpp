@@ -445,3 +445,30 @@ TEST_F(InterfaceTest, HooksCursorsAndTheHoverFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Named : CWindow {
+  Named(int x, const char* text) : _text(text) {
+    CPoint at{x, 100};
+    Init(&at, CPoint{96, 96}, 16);
+  }
+  const char* GetWindowInstantRollover(CPoint&) override { return _text; }
+  const char* GetWindowDelayedRollover(CPoint&) override { return _text; }
+  const char* _text;
+};
+
+TEST_F(InterfaceTest, RolloversComeFromTheFrontMostWindowUnderThePoint) {
+  ui->AddWindow(new Named(100, "back"));
+  ui->AddWindow(new Named(150, "front"));
+  CPoint both{160, 120}, backOnly{110, 120}, none{400, 400};
+  EXPECT_STREQ(ui->GetWindowInstantRollover(both), "front");
+  EXPECT_STREQ(ui->GetWindowDelayedRollover(backOnly), "back");
+  EXPECT_EQ(ui->GetWindowInstantRollover(none), nullptr);
+  // The base window has no text of its own.
+  ui->AddWindow(Plain(300, 300, 48, 48, 0x0A0A));
+  CPoint plain{310, 310};
+  EXPECT_EQ(ui->GetWindowDelayedRollover(plain), nullptr);
+}
+
+}  // namespace
