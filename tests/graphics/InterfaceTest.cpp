@@ -472,3 +472,73 @@ TEST_F(InterfaceTest, RolloversComeFromTheFrontMostWindowUnderThePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingBox : CDrawable {
+  static inline int asked = 0;
+  static inline int result = 3;
+  int Update(CVXEvent*) override {
+    ++asked;
+    return result;
+  }
+};
+
+TEST_F(InterfaceTest, TheGotoBoxIsAskedInAGameWhileTheChatBoxIsClosed) {
+  CountingBox::asked = 0;
+  gInterfaceLinks.NewGotoBox = [] { return static_cast<CDrawable*>(new CountingBox); };
+  ui->RefreshSide();
+  EXPECT_EQ(Key('?'), 3);
+  EXPECT_EQ(CountingBox::asked, 1);
+  EXPECT_EQ(Seen::map, 0);
+  Seen::chatOpen = true;
+  Seen::chatResult = 3;
+  EXPECT_EQ(Key('?'), 3);  // the chat box's
+  EXPECT_EQ(CountingBox::asked, 1);
+  EXPECT_EQ(Seen::chat, 1);
+  Seen::chatOpen = false;
+  gSessionLinks.FrontEndActive = [] { return true; };
+  Key('?');
+  EXPECT_EQ(CountingBox::asked, 1);
+}
+
+TEST_F(InterfaceTest, EventsForEveryReceiverInAGame) {
+  static std::vector<std::string> order;
+  order.clear();
+  static int rcdm = 0;
+  rcdm = 0;
+  gInterfaceLinks.UpdateRCDM = [](CVXEvent*) {
+    order.push_back("menu");
+    return rcdm;
+  };
+  gInterfaceLinks.PauseButtonUpdate = [](CVXEvent*) {
+    order.push_back("pause");
+    return 0;
+  };
+  gInterfaceLinks.HistoryUpdate = [](CVXEvent*) {
+    order.push_back("history");
+    return 0;
+  };
+  CVXGenericEvent tick(_CVXEVT_TIMER_HOUR_, ALLID);
+  EXPECT_EQ(ui->Update(&tick), 0);
+  EXPECT_EQ(order, (std::vector<std::string>{"menu", "pause", "history"}));
+  // With the map hidden the history is not asked; a taker ends the walk.
+  order.clear();
+  Seen::mapShown = false;
+  rcdm = 3;
+  EXPECT_EQ(ui->Update(&tick), 3);
+  EXPECT_EQ(order, (std::vector<std::string>{"menu"}));
+  // Outside a game the front end hears it and the windows answer.
+  static int page = 0;
+  gEventHooks.FrontEndUpdate = [](CVXEvent*) { return ++page; };
+  CVXGame::_inGame = 0;
+  order.clear();
+  CVXGenericEvent closeAll(_CVXEVT_CLOSEALLWINDOWS_, ALLID);
+  ui->AddWindow(Plain(100, 100, 48, 48, 0x0A0A));
+  EXPECT_EQ(ui->Update(&closeAll), 3);
+  EXPECT_EQ(page, 1);
+  EXPECT_TRUE(ui->GetWindowList().IsEmpty());
+  EXPECT_TRUE(order.empty());
+}
+
+}  // namespace
