@@ -31,6 +31,7 @@ struct Seen {
   static inline int mapResult = 0, chatResult = 0;
   static inline bool chatOpen = false, chatEntered = false, mapShown = true, player = true;
   static inline int country = -1;
+  static inline int local = 0;
   static inline std::vector<std::string> logged;
   static void Reset() {
     map = menu = chat = history = restored = chatDeleted = 0;
@@ -39,6 +40,7 @@ struct Seen {
     chatOpen = chatEntered = false;
     mapShown = player = true;
     country = -1;
+    local = 0;
     logged.clear();
   }
 };
@@ -49,7 +51,16 @@ class FakeNetwork : public CEventNetwork {
   bool host = false;
   bool IsSessionActive() const override { return true; }
   bool IsSessionHost() const override { return host; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
+  // The chat lines sent to the other machines: sender, receiver and text.
+  std::vector<std::string> sent;
+  int SendEvent(CVXNetEvent* net) override {
+    CVXChatEvent chat(net);
+    if (chat.GetType() != APPMSG_CHATSTRING) return 0;
+    const CVXChatEventData* block = chat.GetBlock();
+    sent.push_back(std::to_string(block->fromPlayer) + ">" + std::to_string(block->toPlayer) + " " +
+                   block->text);
+    return 0;
+  }
   int Update(CVXEvent*) override { return 0; }
   void HandlePing(int) override {}
   bool SendData(unsigned long, void*) override { return true; }
@@ -110,7 +121,7 @@ class InterfaceTest : public WindowTest {
       ++Seen::map;
       return Seen::mapResult;
     };
-    gSessionLinks.LocalPlayerIndex = [] { return 0; };
+    gSessionLinks.LocalPlayerIndex = [] { return Seen::local; };
     gSessionLinks.SessionPlayerCount = [] { return 1; };
     CVXGame::_inGame = 1;
     gpSettings = new CSettings;
@@ -191,11 +202,14 @@ TEST_F(InterfaceTest, SpeedKeys) {
     Seen::Reset();
     Seen::chatOpen = c.chatOpen;
     Seen::chatResult = 3;
+    Seen::local = 2;
     CInput::_isControl = c.control ? 1 : 0;
     network.host = c.host;
     gpEventNetwork = &network;
     gpSettings->Record().gameSpeed = c.before;
+    network.sent.clear();
     const int result = Key(c.key);
+    gEventScheduler.EmptyExternalList();
     EXPECT_EQ(gpSettings->Record().gameSpeed, c.after);
     EXPECT_EQ(Seen::map, c.toMap ? 1 : 0);
     EXPECT_EQ(Seen::chat, c.chatOpen && c.key == '.' ? 1 : 0);
@@ -206,8 +220,13 @@ TEST_F(InterfaceTest, SpeedKeys) {
     const bool speedKey = !c.toMap && !(c.chatOpen && c.key == '.');
     ASSERT_EQ(Seen::logged.size(), speedKey && c.host ? 1u : 0u);
     if (!Seen::logged.empty()) {
-      EXPECT_EQ(Seen::logged[0],
-                TextStrings.GetString(("GAMESPEED" + std::to_string(c.after)).c_str()));
+      const std::string text =
+          TextStrings.GetString(("GAMESPEED" + std::to_string(c.after)).c_str());
+      EXPECT_EQ(Seen::logged[0], text);
+      // ... and the other machines, as a chat line from the local player.
+      EXPECT_EQ(network.sent, (std::vector<std::string>{"2>0 " + text}));
+    } else {
+      EXPECT_TRUE(network.sent.empty());
     }
   }
   CInput::_isControl = 0;
@@ -311,12 +330,22 @@ TEST_F(InterfaceTest, TheChatStep) {
   Seen::chatResult = 3;
   EXPECT_EQ(Key('a'), 3);
   EXPECT_EQ(Seen::chatDeleted, 1);
-  // Text entered: sent, then the box goes.
+  // Text entered: the local player gets its copy here, the addressed players theirs; then the
+  // box goes.
+  FakeNetwork network;
+  gpEventNetwork = &network;
+  gSessionLinks.SessionPlayerCount = [] { return 3; };
+  Seen::local = 1;
+  gInterfaceLinks.ChatRecipient = [](int slot) { return slot == 0; };
   Seen::chatEntered = true;
   EXPECT_EQ(Key(13), 3);
   EXPECT_EQ(Seen::restored, 2);
   EXPECT_EQ(Seen::chatDeleted, 2);
   EXPECT_EQ(gEventScheduler.GetSize(), 1);  // the local copy of the line
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(network.sent, (std::vector<std::string>{"1>0 hello"}));
+  gEventScheduler.Erase();
+  gpEventNetwork = nullptr;
   // A closed chat box takes nothing.
   Seen::chatOpen = false;
   EXPECT_EQ(ui->UpdateChat(inputtest::Key('a').get()), 0);
