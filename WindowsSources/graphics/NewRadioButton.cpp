@@ -88,7 +88,8 @@ int CNewRadioButton::Update(CVXEvent* event) {
 
 void CNewRadioButton::SetDestinationImage(CImage* image) {
   _pDest = image;
-  for (auto it = _pList->Head(); !it.IsNone(); it = it.Next()) Button(*it)->SetDestinationImage(image);
+  for (auto it = _pList->Head(); !it.IsNone(); it = it.Next())
+    Button(*it)->SetDestinationImage(image);
 }
 
 int CNewRadioButton::GetSize() const { return _pList->GetSize(); }

@@ -22,8 +22,7 @@ CRect PictureA() {
 
 }  // namespace
 
-CVXProgressBar::CVXProgressBar()
-    : CSprite(PictureA().Width(), PictureA().Height(), 16) {}
+CVXProgressBar::CVXProgressBar() : CSprite(PictureA().Width(), PictureA().Height(), 16) {}
 
 void CVXProgressBar::Init() {
   if (_pTypeA == nullptr) _pTypeA = new CSprite(kTypeA);
@@ -54,8 +53,7 @@ void CVXProgressBar::ReDraw(float fraction) {
   if (x > width - 1) x = width - 1;
   _Boundary = x;
   // B's columns from the boundary on, at their own places.
-  if (CImage* b = _pTypeB->GetImage())
-    b->DrawPart(x, 0, CRect(x, 0, width, height), _pImage);
+  if (CImage* b = _pTypeB->GetImage()) b->DrawPart(x, 0, CRect(x, 0, width, height), _pImage);
   const int markerWidth = _pMarker->GetWidth();
   int mx = x - markerWidth / 2;
   if (mx < 0) mx = 0;

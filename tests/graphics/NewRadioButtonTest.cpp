@@ -45,9 +45,7 @@ TEST_F(NewRadioButtonTest, ClicksSelectExclusively) {
     int selected;
     const char* states;
   } cases[] = {
-      {{}, 1, "duu"},
-      {{2}, 2, "udu"},
-      {{2, 3}, 3, "uud"},
+      {{}, 1, "duu"},           {{2}, 2, "udu"}, {{2, 3}, 3, "uud"},
       {{2, 2}, 2, "udu"},  // clicking the selected button leaves it pressed
       {{3, 1, 1, 1}, 1, "duu"},
   };

@@ -36,13 +36,10 @@ struct FractionCase {
 
 TEST_F(ProgressBarTest, BoundaryAndMarkerByFraction) {
   const FractionCase cases[] = {
-      {0.5f, 60, 57},
-      {0.275f, 33, 30},
-      {-1.0f, 0, 0},
-      {0.01f, 1, 0},     // the marker stops at the left end
-      {1.0f, 119, 113},  // 120 x 0.9999; the marker kept one short of the right end
-      {1.5f, 119, 113},
-      {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+      {0.5f, 60, 57},   {0.275f, 33, 30},
+      {-1.0f, 0, 0},    {0.01f, 1, 0},  // the marker stops at the left end
+      {1.0f, 119, 113},                 // 120 x 0.9999; the marker kept one short of the right end
+      {1.5f, 119, 113}, {std::numeric_limits<float>::quiet_NaN(), 0, 0},
   };
   CVXProgressBar bar;
   ASSERT_EQ(bar.GetWidth(), 120);

@@ -48,16 +48,16 @@ struct FillCase {
 
 TEST_F(ScoreBarTest, FillWidthsAndRampEnds) {
   const FillCase cases[] = {
-      {100, 100, 50, 10, 51},   // about width x percent / 100 + 1
-      {100, 20, 100, 5, 21},    // the full bar reaches column width
-      {100, 30, 10, 1, 4},      // 10 columns apart: p = 0, 10, 20, 30
-      {0, 20, 50, 5, 0},        // no maximum: no fill
-      {100, 20, 50, 0, 0},      // value 0: no fill
-      {100, 20, 50, -3, 0},     // negative value: no fill
-      {100, 20, 0, 5, 0},       // nothing filled
-      {100, 0, 50, 5, 0},       // a bar without width draws no ramp
-      {100, 20, 250, 5, 21},    // a percent over 100 fills the bar, not past it
-      {100, 20, -5, 5, 0},      // a negative percent is none
+      {100, 100, 50, 10, 51},  // about width x percent / 100 + 1
+      {100, 20, 100, 5, 21},   // the full bar reaches column width
+      {100, 30, 10, 1, 4},     // 10 columns apart: p = 0, 10, 20, 30
+      {0, 20, 50, 5, 0},       // no maximum: no fill
+      {100, 20, 50, 0, 0},     // value 0: no fill
+      {100, 20, 50, -3, 0},    // negative value: no fill
+      {100, 20, 0, 5, 0},      // nothing filled
+      {100, 0, 50, 5, 0},      // a bar without width draws no ramp
+      {100, 20, 250, 5, 21},   // a percent over 100 fills the bar, not past it
+      {100, 20, -5, 5, 0},     // a negative percent is none
   };
   for (const FillCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "max " << c.maximum << " width " << c.width << " percent "
@@ -90,9 +90,9 @@ TEST_F(ScoreBarTest, ZeroValueDrawsBevelAndNumberWithoutFill) {
   bar.SetValue(0);
   bar.Draw(DRAW_NORMAL);
   const uint16_t light = CVideo::TrueToHigh(172, 172, 172), dark = CVideo::TrueToHigh(65, 65, 65);
-  EXPECT_EQ(image->GetPixel16(8, 2), light);    // top-left corner of the outer line
-  EXPECT_EQ(image->GetPixel16(9, 3), dark);     // inner top line
-  EXPECT_EQ(image->GetPixel16(51, 8), light);   // right outer line
+  EXPECT_EQ(image->GetPixel16(8, 2), light);   // top-left corner of the outer line
+  EXPECT_EQ(image->GetPixel16(9, 3), dark);    // inner top line
+  EXPECT_EQ(image->GetPixel16(51, 8), light);  // right outer line
   EXPECT_EQ(image->GetPixel16(52, 8), dark);
   EXPECT_EQ(image->GetPixel16(30, 12), light);  // bottom line, y + height + 1
   EXPECT_EQ(image->GetPixel16(30, 13), dark);
@@ -104,7 +104,8 @@ TEST_F(ScoreBarTest, ZeroValueDrawsBevelAndNumberWithoutFill) {
   // The "0" in white somewhere on the bar's top rows.
   bool white = false;
   for (int y = 5; y < 9; ++y)
-    for (int x = 10; x < 50; ++x) white |= image->GetPixel16(x, y) == CVideo::TrueToHigh(255, 255, 255);
+    for (int x = 10; x < 50; ++x)
+      white |= image->GetPixel16(x, y) == CVideo::TrueToHigh(255, 255, 255);
   EXPECT_TRUE(white);
 }
 
@@ -113,7 +114,8 @@ TEST_F(ScoreBarTest, BevelOnTheImageEdgeIsClipped) {
   bar->SetBorder(true);
   bar->MoveTo(0, 0);
   bar->Draw(DRAW_NORMAL);
-  EXPECT_EQ(image->GetPixel16(139, 0), CVideo::TrueToHigh(248 * 139 / 150, 120 * 139 / 150, 64 * 139 / 150));
+  EXPECT_EQ(image->GetPixel16(139, 0),
+            CVideo::TrueToHigh(248 * 139 / 150, 120 * 139 / 150, 64 * 139 / 150));
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ TEST_F(SliderTest, ArrowClicksStepTheValue) {
     float expected;
   } cases[] = {
       {false, false, false, 500, +1, 0, 501},
-      {false, false, true, 500, +1, 0, 501},   // multipliers only when accelerated
+      {false, false, true, 500, +1, 0, 501},  // multipliers only when accelerated
       {true, true, false, 500, -1, 0, 490},
       {true, false, true, 500, +1, 0, 600},
-      {true, true, true, 500, -1, 0, 400},     // Control wins
-      {true, false, true, 950, +1, 0, 1000},   // kept within the maximum
+      {true, true, true, 500, -1, 0, 400},    // Control wins
+      {true, false, true, 950, +1, 0, 1000},  // kept within the maximum
       {true, false, true, 50, -1, 0, 0},
       {true, false, true, 300, -1, 0.2f, 200},  // and within the lower limit
   };
@@ -117,7 +117,7 @@ TEST_F(SliderTest, ArrowsDisabledAtTheLimits) {
     float value, lower, upper;
     bool left, right;  // disabled
   } cases[] = {
-      {1000, 0, 1, false, true},  {0, 0, 1, true, false},       {800, 0.2f, 0.8f, false, true},
+      {1000, 0, 1, false, true},      {0, 0, 1, true, false},    {800, 0.2f, 0.8f, false, true},
       {200, 0.2f, 0.8f, true, false}, {500, 0, 1, false, false},
   };
   for (const auto& c : cases) {
@@ -226,7 +226,7 @@ TEST_F(SliderTest, HitAreas) {
     int x, y;
     bool within, any;
   } cases[] = {
-      {100, 76, true, false},  {99, 110, false, false},  {499, 147, true, false},
+      {100, 76, true, false},   {99, 110, false, false}, {499, 147, true, false},
       {499, 148, false, false}, {80, 110, false, true},  {300, 110, true, true},
       {200, 110, true, true},   {300, 90, true, false},
   };

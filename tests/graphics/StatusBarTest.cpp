@@ -44,12 +44,10 @@ TEST_F(StatusBarTest, FilledWidthByValue) {
       {50, 1, "kccccccccc............k"},   // (23 - 4) x 50 / 100 = 9
       {100, 1, "kccccccccccccccccccc..k"},  // 19
       {150, 1, "kccccccccccccccccccc..k"},  // drawn as 100
-      {-40, 1, "kcc...................k"},
-      {100, 0, "ccccccccccccccccccc...."},
+      {-40, 1, "kcc...................k"},  {100, 0, "ccccccccccccccccccc...."},
       {100, 3, "kkkcccccccccccccccccckkk"},  // the fill stays inside a wide border
   };
-  const uint8_t black =
-      static_cast<uint8_t>(CVXStatusBar::_pPalette->FindClosestColor(0, 0, 0));
+  const uint8_t black = static_cast<uint8_t>(CVXStatusBar::_pPalette->FindClosestColor(0, 0, 0));
   const uint8_t colour = CVXStatusBar::DefaultColorIndex[STATUSBAR_RED];
   for (const BarCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " border " << c.border);

@@ -81,10 +81,10 @@ bool WriteBarPictures(const std::filesystem::path& root, std::string& error) {
   const Palette256 palette = BarPalette(pictures);
   uint8_t fill = kFirstFill;
   for (const BarPicture& picture : pictures) {
-    if (!WriteDataFile(root, picture.name,
-                       EncodeBmp8(picture.width, picture.height, Paint(picture, fill, glyphs),
-                                  palette, true),
-                       error))
+    if (!WriteDataFile(
+            root, picture.name,
+            EncodeBmp8(picture.width, picture.height, Paint(picture, fill, glyphs), palette, true),
+            error))
       return false;
     ++fill;
   }
