@@ -23,9 +23,10 @@ class ProgressBarTest : public WidgetTest {
     CVXProgressBar::DeInit();
     WidgetTest::TearDown();
   }
-  const uint16_t a = CVideo::TrueToHigh(40, 90, 200);
-  const uint16_t b = CVideo::TrueToHigh(200, 50, 40);
-  const uint16_t marker = CVideo::TrueToHigh(250, 230, 120);
+  // After SetUp has chosen the screen format.
+  static uint16_t A() { return CVideo::TrueToHigh(40, 90, 200); }
+  static uint16_t B() { return CVideo::TrueToHigh(200, 50, 40); }
+  static uint16_t Marker() { return CVideo::TrueToHigh(250, 230, 120); }
 };
 
 struct FractionCase {
@@ -54,9 +55,9 @@ TEST_F(ProgressBarTest, BoundaryAndMarkerByFraction) {
     for (int x = 1; x < 119; ++x) {
       const uint16_t pixel = image->GetPixel16(x, 1);
       if (x >= c.markerX + 1 && x < c.markerX + 5) {
-        EXPECT_EQ(pixel, marker) << x;
+        EXPECT_EQ(pixel, Marker()) << x;
       } else if (x < c.markerX || x > c.markerX + 5) {
-        EXPECT_EQ(pixel, x < c.boundary ? a : b) << x;
+        EXPECT_EQ(pixel, x < c.boundary ? A() : B()) << x;
       }
     }
   }
