@@ -14,6 +14,7 @@
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
 #include "tools/datagen/BarPictures.h"
+#include "tools/datagen/SkinPictures.h"
 
 namespace datagen {
 namespace {
@@ -39,6 +40,7 @@ const Writer kWriters[] = {
     WriteSounds,
     WriteVideoPictures,
     WriteBarPictures,
+    WriteSkinPictures,
 };
 
 }  // namespace
