@@ -13,6 +13,7 @@
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
+#include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 
 namespace datagen {
@@ -38,6 +39,7 @@ const Writer kWriters[] = {
     WriteNavalDistances,
     WriteSounds,
     WriteVideoPictures,
+    WriteBarPictures,
     WriteSkinPictures,
 };
 
