@@ -11,6 +11,7 @@
 #include "graphics/InterfaceInstall.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Palette.h"
+#include "graphics/StatusBar.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "session/EventHooks.h"
@@ -58,6 +59,7 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   ASSERT_NE(gpDisplayList, nullptr);
   EXPECT_EQ(gpDisplayList->GetSize(), 3);  // the interface's three passes
   EXPECT_NE(CInterface::_pPalette, nullptr);
+  EXPECT_EQ(CVXStatusBar::_pPalette, CPalette::FindPalette("statusbar.act"));
   EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 480);
   EXPECT_EQ(CVideo::gSelectCursor, gpInterface->GetActiveCursor());
   EXPECT_EQ(CVideo::CurrentCursor, gpInterface->GetActiveCursor());
