@@ -13,6 +13,8 @@
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
+#include "tools/datagen/BarPictures.h"
+#include "tools/datagen/SkinPictures.h"
 
 namespace datagen {
 namespace {
@@ -37,6 +39,8 @@ const Writer kWriters[] = {
     WriteNavalDistances,
     WriteSounds,
     WriteVideoPictures,
+    WriteBarPictures,
+    WriteSkinPictures,
 };
 
 }  // namespace
