@@ -125,33 +125,20 @@ int CSpriteWorld::ParseFields(CVXParser& parser) {
   while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
-      case KW_BITMAP:
-        std::snprintf(bitmap, sizeof bitmap, "%.255s", value.text);
-        break;
+      case KW_BITMAP: std::snprintf(bitmap, sizeof bitmap, "%.255s", value.text); break;
       case KW_ORIGIN:
         if (value.type != TOK_LBRACE) parser.ParseError("No left curly");
         origin.ParseFields(parser);
         break;
-      case KW_FRAMES:
-        frames = ScriptAtoi(value.text);
-        break;
-      case KW_SPEED:
-        _Frequency = ScriptAtoi(value.text);
-        break;
+      case KW_FRAMES: frames = ScriptAtoi(value.text); break;
+      case KW_SPEED: _Frequency = ScriptAtoi(value.text); break;
       case KW_STATIC:
         if (value.type == KW_YES) MakeStatic();
         break;
-      case KW_PALETTE:
-        palette = CPalette::FindPalette(value.text);
-        break;
-      case KW_TRANSPARENCY:
-        transparency = ScriptAtoi(value.text);
-        break;
-      case KW_OPACITY:
-        opacity = ScriptAtoi(value.text);
-        break;
-      default:
-        parser.ParseError("SpriteWorld : Unexpected field");
+      case KW_PALETTE: palette = CPalette::FindPalette(value.text); break;
+      case KW_TRANSPARENCY: transparency = ScriptAtoi(value.text); break;
+      case KW_OPACITY: opacity = ScriptAtoi(value.text); break;
+      default: parser.ParseError("SpriteWorld : Unexpected field");
     }
   }
 

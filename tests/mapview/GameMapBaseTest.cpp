@@ -52,9 +52,9 @@ TEST_F(GameMapBaseTest, PointsMoreThanHalfAWorldWestOfTheCornerWrapEast) {
     int worldX;
     int screenX;
   } cases[] = {
-      {31, 224 + 14975},    // d = -14,977: across the seam
-      {32, 224 - 14976},    // d = -14,976: stays west
-      {15008, 224},         // the corner itself
+      {31, 224 + 14975},  // d = -14,977: across the seam
+      {32, 224 - 14976},  // d = -14,976: stays west
+      {15008, 224},       // the corner itself
       {29951, 224 + 14943},
   };
   for (const auto& c : cases) {
@@ -105,10 +105,10 @@ TEST_F(GameMapBaseTest, LimitedMapKeepsTheFocusInItsStrip) {
   // A strip across the seam, from x 28,000 east to x 3,000.
   CMapDefine::_Define.top = CPoint{28000, 100};
   CMapDefine::_Define.bottom = CPoint{3000, 9000};
-  for (const Case& c : {Case{5000, 50, 3000, 100}, Case{27500, 9500, 28000, 9000},
-                        Case{10000, 500, 3000, 500}, Case{3500, 500, 3000, 500},
-                        Case{1000, 500, 1000, 500}, Case{-100, 500, 29852, 500},
-                        Case{29000, 500, 29000, 500}}) {
+  for (const Case& c :
+       {Case{5000, 50, 3000, 100}, Case{27500, 9500, 28000, 9000}, Case{10000, 500, 3000, 500},
+        Case{3500, 500, 3000, 500}, Case{1000, 500, 1000, 500}, Case{-100, 500, 29852, 500},
+        Case{29000, 500, 29000, 500}}) {
     M::SetFocus(c.x, c.y);
     EXPECT_EQ(M::nFocusX, c.focusX) << c.x;
     EXPECT_EQ(M::nFocusY, c.focusY) << c.y;

@@ -241,7 +241,8 @@ TEST_F(SpriteWorldTest, TransparencyAndOpacityChooseTheBlend) {
     const int opacityBefore = 31;  // a loaded picture's
     sprite.ParseFields(*p);
     EXPECT_EQ(sprite.GetImage()->GetImageType(), c.type) << text;
-    EXPECT_EQ(sprite.GetImage()->GetOpacity(), c.resultOpacity < 0 ? opacityBefore : c.resultOpacity)
+    EXPECT_EQ(sprite.GetImage()->GetOpacity(),
+              c.resultOpacity < 0 ? opacityBefore : c.resultOpacity)
         << text;
   }
 }
