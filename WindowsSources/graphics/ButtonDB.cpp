@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include "graphics/Interface.h"
 #include "graphics/InterfaceButton.h"
 #include "graphics/imagebase.h"
 #include "script/Keywords.h"
@@ -41,11 +42,17 @@ CVXButtonDB::CVXButtonDB(const char* fileName) {
 
 CVXButtonDB::~CVXButtonDB() { DeleteButtons(); }
 
+void CVXButtonDB::Release(CVXInterfaceBaseBtn* button) {
+  if (button == nullptr) return;
+  if (gpInterface) gpInterface->RemoveButton(button);
+  delete button;
+}
+
 void CVXButtonDB::DeleteButtons() {
   for (CVXInterfaceBaseBtn*& slot : _Buttons) {
     CVXInterfaceBaseBtn* button = slot;
     slot = nullptr;
-    delete button;  // leaves the interface's button list on its way
+    Release(button);
   }
 }
 
@@ -71,7 +78,7 @@ int CVXButtonDB::ParseFields(CVXParser& parser) {
     try {
       button->ParseFields(parser);
     } catch (...) {
-      delete button;
+      Release(button);
       throw;
     }
     Store(button->GetNumber(), button);
@@ -81,13 +88,13 @@ int CVXButtonDB::ParseFields(CVXParser& parser) {
 void CVXButtonDB::Store(int id, CVXInterfaceBaseBtn* button) {
   // The block reader refuses names outside the table; the guard keeps the slots safe anyway.
   if (id < 0 || id >= SLOTS) {
-    delete button;
+    Release(button);
     return;
   }
   CVXInterfaceBaseBtn* earlier = _Buttons[id];
   _Buttons[id] = button;
   // A later block of the same id replaces the earlier button, which the table owned.
-  delete earlier;
+  Release(earlier);
 }
 
 void CVXButtonDB::Forget(CVXInterfaceBaseBtn* button) {

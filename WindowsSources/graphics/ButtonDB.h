@@ -52,6 +52,7 @@ class CVXButtonDB {
   explicit CVXButtonDB(const char* fileName);
   CVXButtonDB(const CVXButtonDB&) = delete;
   CVXButtonDB& operator=(const CVXButtonDB&) = delete;
+  // Takes every button out of the interface manager's button list and deletes it.
   virtual ~CVXButtonDB();
 
   // The top level: button blocks up to the end of the file.
@@ -77,6 +78,8 @@ class CVXButtonDB {
 
  private:
   void Store(int id, CVXInterfaceBaseBtn* button);
+  // Out of the interface manager's button list, then deleted.
+  static void Release(CVXInterfaceBaseBtn* button);
   void DeleteButtons();
 
   CVXInterfaceBaseBtn* _Buttons[SLOTS] = {};

@@ -11,6 +11,7 @@
 #include "graphics/ButtonHandler.h"
 #include "graphics/DisplayList.h"
 #include "graphics/GraphicsLinks.h"
+#include "graphics/Interface.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "script/Keywords.h"
@@ -64,8 +65,16 @@ void RecordTutorialPress(int id) {
 CVXInterfaceBaseBtn::CVXInterfaceBaseBtn(CVXButtonDB* table) : _pTable(table) {
   _RepeatNeedsHold = false;
   MoveTo(HIDDEN_POSITION, HIDDEN_POSITION);
+  static bool reported = false;
+  if (gpInterface)
+    gpInterface->AddButton(this);
+  else
+    ReportMissingService(reported, "the interface manager's button list (gpInterface)");
 }
 
+// The button list is left by whoever deletes the button: the table takes its buttons out before
+// it deletes them, and the interface manager's list deletes the buttons it still holds at its
+// end, while it walks itself, where a removal from inside would break its walk.
 CVXInterfaceBaseBtn::~CVXInterfaceBaseBtn() {
   if (_pTable) _pTable->Forget(this);
   if (gpDisplayList) gpDisplayList->RemoveThis(this);

@@ -12,13 +12,16 @@
 #include "core/Debug.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/ButtonHandler.h"
+#include "graphics/Interface.h"
 #include "graphics/InterfaceButton.h"
+#include "graphics/InterfaceLinks.h"
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "tests/graphics/WidgetFixture.h"
+#include "tests/graphics/WindowFixture.h"
+#include "tools/datagen/SkinPictures.h"
 
 using namespace inputtest;
 
@@ -465,9 +468,6 @@ TEST_F(InterfaceButtonTest, TableMovesShowsHidesAndKeepsData) {
     table->Up(id);
     table->SetData(id, 1);
   }
-  // A button deleted by someone else leaves its slot.
-  delete table->GetButton(BUTTON_BUILD_NAVY);
-  EXPECT_EQ(table->GetButton(BUTTON_BUILD_NAVY), nullptr);
 }
 
 TEST_F(InterfaceButtonTest, ShadowDarkensDisabledButtonsThatAskForIt) {
@@ -494,6 +494,73 @@ TEST_F(InterfaceButtonTest, ShadowDarkensDisabledButtonsThatAskForIt) {
   // The disabled frame is the same picture here; only the shadow tells them apart.
   EXPECT_EQ(saveDisabled, static_cast<uint16_t>((loadDisabled >> 1) & 0x7BEF));
   EXPECT_EQ(back->GetPixel16(130, 105), background) << "beside the button";
+}
+
+// The same buttons with the interface manager running.
+class InterfaceButtonListTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    CLexer::InitTokens();
+    std::string error;
+    ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
+    WriteFile("gfx/interface/button area/btn.bmp", Picture());
+    ResetInterfaceLinkReports();
+    gpInterface = new CInterface;
+  }
+  void TearDown() override {
+    table.reset();
+    delete gpInterface;
+    gpInterface = nullptr;
+    WindowTest::TearDown();
+  }
+
+  void Load(const std::string& script) {
+    WriteFile("config/buttons.txt", script);
+    table = std::make_unique<CVXButtonDB>("config\\buttons.txt");
+  }
+  int Listed() const { return gpInterface->GetButtonList().GetSize(); }
+
+  std::unique_ptr<CVXButtonDB> table;
+};
+
+TEST_F(InterfaceButtonListTest, ButtonsJoinTheListAndTheTableTakesThemOut) {
+  Load(
+      "press = { id = BUTTON_ZOOM_IN background = btn.bmp }\n"
+      "hold = { id = BUTTON_ZOOM_OUT background = btn.bmp }\n"
+      "press = { id = BUTTON_ZOOM_OUT background = btn.bmp }\n");
+  // The replaced ZOOM_OUT left the list with its deletion.
+  EXPECT_EQ(Listed(), 2);
+  CVXInterfaceBaseBtn* in = table->GetButton(BUTTON_ZOOM_IN);
+  EXPECT_TRUE(gpInterface->GetButtonList().Contains(static_cast<CDrawable*>(in)));
+  in->SetShowPos(CPoint{100, 100});
+  table->Show(BUTTON_ZOOM_IN);
+  EXPECT_EQ(gpInterface->GetButtonIDAt(105, 105), BUTTON_ZOOM_IN);
+  table->Hide(BUTTON_ZOOM_IN);
+  EXPECT_EQ(gpInterface->GetButtonIDAt(105, 105), -1);
+  // A button the interface deletes leaves its slot.
+  gpInterface->DeleteButton(table->GetButton(BUTTON_ZOOM_OUT));
+  EXPECT_EQ(table->GetButton(BUTTON_ZOOM_OUT), nullptr);
+  EXPECT_EQ(Listed(), 1);
+  table.reset();
+  EXPECT_EQ(Listed(), 0);
+}
+
+TEST_F(InterfaceButtonListTest, AFaultyFileLeavesNoButtonBehind) {
+  WriteFile("config/buttons.txt",
+            "press = { id = BUTTON_ZOOM_IN }\npress = { id = BUTTON_VP }\n"
+            "press = { id = BUTTON_SHOW_ALL up = { BUTTON_WHAT } }\n");
+  EXPECT_THROW(CVXButtonDB("config\\buttons.txt"), CReleaseAssertion);
+  EXPECT_EQ(Listed(), 0);
+}
+
+TEST_F(InterfaceButtonListTest, TheInterfaceEndingFirstDeletesTheButtonsAndEmptiesTheSlots) {
+  Load("press = { id = BUTTON_ZOOM_IN }\ngeneric = { id = BUTTON_VP }\n");
+  delete gpInterface;
+  gpInterface = nullptr;
+  EXPECT_EQ(table->GetButton(BUTTON_ZOOM_IN), nullptr);
+  EXPECT_EQ(table->GetButton(BUTTON_VP), nullptr);
+  table.reset();  // nothing left to delete twice
 }
 
 }  // namespace
