@@ -245,6 +245,10 @@ int CVXInterfaceHoldButton::Update(CVXEvent* event) {
     _HoldCounter = 0;
   } else if (IsDisabled()) {
     Up();
+  } else if (!LeftButtonHeld()) {
+    // Let go away from the button, where it hears no release: it stops instead of repeating on.
+    Up();
+    _HoldCounter = 0;
   } else {
     ++_HoldCounter;
     // Nothing for six ticks, then once per tick, twice from the 14th, three times from the 21st.

@@ -304,12 +304,25 @@ TEST_F(InterfaceButtonTest, HoldButtonRepeatsFasterTheLongerItIsHeld) {
   button->Update(Tick().get());
   EXPECT_EQ(hold->GetHoldCounter(), 0);
 
+  // Let go away from the button: released on the next tick instead of repeating on.
+  button->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 105, 105).get());
+  for (int t = 0; t < 8; ++t) button->Update(Tick().get());
+  EXPECT_EQ(handler.ids.size(), 24u);
+  FakeInput::held = false;
+  EXPECT_EQ(button->Update(Mouse(_CVXEVT_MOUSELBUP_, 300, 300).get()), 0);
+  button->Update(Tick().get());
+  EXPECT_TRUE(button->isUp());
+  EXPECT_EQ(hold->GetHoldCounter(), 0);
+  for (int t = 0; t < 8; ++t) button->Update(Tick().get());
+  EXPECT_EQ(handler.ids.size(), 24u);
+
   // Disabled while down: released on the next tick, nothing called.
+  FakeInput::held = true;
   button->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 105, 105).get());
   button->Disable();
   button->Update(Tick().get());
   EXPECT_TRUE(button->isUp());
-  EXPECT_EQ(handler.ids.size(), 22u);
+  EXPECT_EQ(handler.ids.size(), 24u);
 }
 
 TEST_F(InterfaceButtonTest, TutorialBlockedButtonsStayDisabled) {

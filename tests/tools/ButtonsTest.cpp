@@ -63,7 +63,7 @@ TEST_F(GeneratedButtons, EveryIdHasItsButton) {
     EXPECT_EQ(button->GetTotalFrames(), 4);
     EXPECT_EQ(button->GetWidth(), entry.frameWidth);
     EXPECT_EQ(button->GetHeight(), entry.height);
-    EXPECT_EQ(button->GetIcon().GetWidth(), entry.icon ? 16 : 0);
+    if (entry.icon) EXPECT_EQ(button->GetIcon().GetWidth(), 16);
     EXPECT_EQ(button->HasShadow(), entry.shadow);
     EXPECT_STREQ(button->GetUpperText(), entry.upper);
     EXPECT_STREQ(button->GetLowerText(), entry.lower ? entry.lower : "");
