@@ -174,7 +174,9 @@ TEST_F(InterfaceButtonTest, BlockKeysFillTheButton) {
   EXPECT_EQ(pause->GetHotKey(), 120);
   EXPECT_FALSE(pause->HasShadow());
   for (int id = 0; id < CVXButtonDB::SLOTS; ++id)
-    if (id != BUTTON_ZOOM_IN && id != BUTTON_PAUSE) EXPECT_EQ(table->GetButton(id), nullptr) << id;
+    if (id != BUTTON_ZOOM_IN && id != BUTTON_PAUSE) {
+      EXPECT_EQ(table->GetButton(id), nullptr) << id;
+    }
   EXPECT_EQ(table->GetButton(-1), nullptr);
   EXPECT_EQ(table->GetButton(63), nullptr);
 }

@@ -63,13 +63,16 @@ TEST_F(GeneratedButtons, EveryIdHasItsButton) {
     EXPECT_EQ(button->GetTotalFrames(), 4);
     EXPECT_EQ(button->GetWidth(), entry.frameWidth);
     EXPECT_EQ(button->GetHeight(), entry.height);
-    if (entry.icon) EXPECT_EQ(button->GetIcon().GetWidth(), 16);
+    if (entry.icon) {
+      EXPECT_EQ(button->GetIcon().GetWidth(), 16);
+    }
     EXPECT_EQ(button->HasShadow(), entry.shadow);
     EXPECT_STREQ(button->GetUpperText(), entry.upper);
     EXPECT_STREQ(button->GetLowerText(), entry.lower ? entry.lower : "");
     EXPECT_EQ(button->GetUpList().GetSize(), entry.mapMode ? 12 : 0);
-    if (entry.kind == datagen::ButtonKind::Generic)
+    if (entry.kind == datagen::ButtonKind::Generic) {
       EXPECT_EQ(button->GetImage()->GetBitsPerPixel(), 16) << "the label is printed on a copy";
+    }
   }
   EXPECT_EQ(table->GetButton(9), nullptr);
   EXPECT_EQ(table->GetButton(10), nullptr);
