@@ -110,15 +110,21 @@ int CPalette::LoadBmpPalette(const char* path) {
   return 1;
 }
 
+uint16_t CPalette::Shade16(int mode, int r, int g, int b) {
+  if (mode == kHalf) return CVideo::TrueToHigh(r >> 1, g >> 1, b >> 1);
+  if (mode == kOneAndHalf)
+    return CVideo::TrueToHigh(static_cast<int>(static_cast<float>(r) * 1.5f),
+                              static_cast<int>(static_cast<float>(g) * 1.5f),
+                              static_cast<int>(static_cast<float>(b) * 1.5f));
+  return CVideo::TrueToHigh(r, g, b);
+}
+
 void CPalette::Calc16BitPalette() {
   for (int i = 0; i < 256; ++i) {
     const int r = _Colors[i][0], g = _Colors[i][1], b = _Colors[i][2];
-    _Normal[i] = CVideo::TrueToHigh(r, g, b) * 0x10001u;
-    _Half[i] = CVideo::TrueToHigh(r >> 1, g >> 1, b >> 1) * 0x10001u;
-    _OneAndHalf[i] = CVideo::TrueToHigh(static_cast<int>(static_cast<float>(r) * 1.5f),
-                                        static_cast<int>(static_cast<float>(g) * 1.5f),
-                                        static_cast<int>(static_cast<float>(b) * 1.5f)) *
-                     0x10001u;
+    _Normal[i] = Shade16(kNormal, r, g, b) * 0x10001u;
+    _Half[i] = Shade16(kHalf, r, g, b) * 0x10001u;
+    _OneAndHalf[i] = Shade16(kOneAndHalf, r, g, b) * 0x10001u;
     _Normal16[i] = Twice16(_Normal[i]);
     _Half16[i] = Twice16(_Half[i]);
     _OneAndHalf16[i] = Twice16(_OneAndHalf[i]);

@@ -53,6 +53,8 @@ class CPalette {
   int GetColor(const char* name) const;
   void Reverse();
 
+  // One colour in the screen format at a palette mode's light: half, one and a half or normal.
+  static uint16_t Shade16(int mode, int red, int green, int blue);
   // The 16-bit pixels of the 256 indexes for a palette mode (any other mode: normal).
   const uint16_t* Table16(int mode) const;
   // The same in 32-bit entries holding the pixel in both halves.

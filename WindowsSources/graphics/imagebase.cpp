@@ -61,6 +61,7 @@ void CImageBase::DrawPart(int x, int y, const CRect& source, CImage* dest) {
   if (src.Width() <= 0 || src.Height() <= 0) return;
 
   const int destBytes = dest->GetBytesPerPixel();
+  const uint16_t* table = ConversionTable();  // the palette mode lights the copy too
   uint8_t* out = dest->Lock();
   const uint16_t key = TransparentColour();
   for (int row = src.top; row < src.bottom; ++row) {
@@ -77,10 +78,10 @@ void CImageBase::DrawPart(int x, int y, const CRect& source, CImage* dest) {
         const uint8_t p = in[col];
         if (_ColorKeyed && p == 0) continue;
         to[dx] = p;
-      } else if (_BitsPerPixel == 8 && destBytes == 2 && _pPaletteTable) {
+      } else if (_BitsPerPixel == 8 && destBytes == 2 && table) {
         const uint8_t p = in[col];
         if (_ColorKeyed && p == 0) continue;
-        std::memcpy(to + dx * 2, &_pPaletteTable[p], 2);
+        std::memcpy(to + dx * 2, &table[p], 2);
       }
     }
   }
@@ -94,10 +95,13 @@ CImage::CImage(const char* file) : CImageBase(file) {
   if (_pPixels == nullptr || _BitsPerPixel != 8) return;
   uint8_t table[1024];
   if (LoadPalette(file, table) != 256) return;
-  _OwnTable.resize(256);
-  for (int i = 0; i < 256; ++i)
-    _OwnTable[i] = TrueToHigh(table[i * 4 + 2], table[i * 4 + 1], table[i * 4]);
+  _OwnTable.resize(3 * 256);
+  for (int mode = 0; mode < 3; ++mode)
+    for (int i = 0; i < 256; ++i)
+      _OwnTable[mode * 256 + i] =
+          CPalette::Shade16(mode, table[i * 4 + 2], table[i * 4 + 1], table[i * 4]);
   _pPaletteTable = _OwnTable.data();
+  _pOwnShades = _OwnTable.data();
 }
 
 CImage* CImage::Clone() const {
@@ -113,6 +117,7 @@ CImage* CImage::Clone() const {
   copy->_OwnTable = _OwnTable;
   copy->_pPaletteTable =
       _pPaletteTable == GetOwnPaletteTable() ? copy->GetOwnPaletteTable() : _pPaletteTable;
+  copy->_pOwnShades = copy->GetOwnPaletteTable();
   copy->_ColorsUsed = _ColorsUsed;
   copy->_Scale = _Scale;
   copy->_pPalette = _pPalette;
@@ -229,7 +234,12 @@ bool CImageBase::ClipImage(int* x, int* y, CRect* src, const CRect* clip) const 
 }
 
 const uint16_t* CImageBase::ConversionTable() const {
-  return _pPalette ? _pPalette->Table16(_PaletteMode) : _pPaletteTable;
+  if (_pPalette) return _pPalette->Table16(_PaletteMode);
+  // A picture drawing through its own colours lights them the same way.
+  if (_pOwnShades != nullptr && _pPaletteTable == _pOwnShades &&
+      (_PaletteMode == CPalette::kHalf || _PaletteMode == CPalette::kOneAndHalf))
+    return _pOwnShades + _PaletteMode * 256;
+  return _pPaletteTable;
 }
 
 int CImageBase::Draw(int x, int y, CRect src, CRect* clip, CImage* dst, CRect* hidden) {

@@ -199,6 +199,9 @@ class CImageBase : public CBitmap, public CVideo {
 
   // The 16-bit table that converts this image's indexes, by palette mode.
   const uint16_t* ConversionTable() const;
+  // A loaded 8-bit picture's own colours at the three lights (normal, half, one and a half),
+  // 256 entries each; null otherwise. Used while the picture draws through its own colours.
+  const uint16_t* _pOwnShades = nullptr;
 };
 
 class CImage : public CImageBase {
@@ -288,5 +291,6 @@ class CImage : public CImageBase {
   }
 
  private:
+  // The normal, half and one-and-a-half tables one after the other.
   std::vector<uint16_t> _OwnTable;
 };

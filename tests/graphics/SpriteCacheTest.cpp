@@ -207,4 +207,27 @@ TEST_F(SpriteCacheTest, FramesOfAHundredPixelStripAreThirtyThreeWide) {
   }
 }
 
+// A picture drawing through its own colours takes the sprite's light like a palette would.
+TEST_F(SpriteCacheTest, LightHalvesOrBrightensThePicturesOwnColours) {
+  CSprite sprite("gfx\\pic.bmp");  // index 5: red 2, green 250, blue 5
+  CImage dest(8, 2, 16);
+  sprite.SetDestinationImage(&dest);
+  const struct {
+    int light;
+    uint16_t want;
+  } cases[] = {{0, Colour(5)}, {1, CVideo::TrueToHigh(1, 125, 2)}, {2, CVideo::TrueToHigh(3, 255, 7)}};
+  for (const auto& c : cases) {
+    dest.Fill16Bit(0);
+    sprite.SetLight(c.light);
+    sprite.Draw(DRAW_NORMAL);
+    EXPECT_EQ(dest.GetPixel16(1, 0), c.want) << "light " << c.light;
+    // The game's blit (a clip of its own) lights the same way.
+    dest.Fill16Bit(0);
+    sprite.SetClippingArea(0, 0, 8, 2);
+    sprite.Draw(DRAW_NORMAL);
+    EXPECT_EQ(dest.GetPixel16(1, 0), c.want) << "clipped, light " << c.light;
+    sprite.SetClippingArea(nullptr);
+  }
+}
+
 }  // namespace
