@@ -13,6 +13,7 @@
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
+#include "tools/datagen/BoxPictures.h"
 
 namespace datagen {
 namespace {
@@ -37,6 +38,7 @@ const Writer kWriters[] = {
     WriteNavalDistances,
     WriteSounds,
     WriteVideoPictures,
+    WriteBoxPictures,
 };
 
 }  // namespace

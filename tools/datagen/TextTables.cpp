@@ -10,6 +10,7 @@
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/WorldTables.h"
 #include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/BoxPictures.h"
 
 namespace datagen {
 namespace {
@@ -73,6 +74,7 @@ const KeySource kKeySources[] = {
     ProvinceNameKeys,
     CountryKeys,
     ControlKeys,
+    BoxKeys,
 };
 
 }  // namespace
