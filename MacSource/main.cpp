@@ -4,12 +4,14 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "core/File.h"
 #include "graphics/GraphicsLinks.h"
+#include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
 #include "session/StartUp.h"
 
 int main(int argc, char** argv) {
   // The interface registers its parts of start-up before the shell runs it.
   InstallGraphicsLinks();
+  InstallInterfaceLinks();
   InstallSoundLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;

@@ -4,6 +4,7 @@
 #include "WindowsCompat/Logging.h"
 #include "country/CountryLinks.h"
 #include "graphics/Input.h"
+#include "graphics/LoadingBar.h"
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
 #include "session/SessionLinks.h"
@@ -56,6 +57,7 @@ void MousePosition(int* x, int* y) {
 int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }
 
 void InstallGraphicsLinks() {
+  InstallLoadingBarLinks();
   if (gCountryLinks.FindPalette == nullptr)
     gCountryLinks.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
   CSessionLinks& session = gSessionLinks;

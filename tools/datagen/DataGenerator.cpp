@@ -14,6 +14,8 @@
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
 #include "tools/datagen/BoxPictures.h"
+#include "tools/datagen/BarPictures.h"
+#include "tools/datagen/SkinPictures.h"
 
 namespace datagen {
 namespace {
@@ -39,6 +41,8 @@ const Writer kWriters[] = {
     WriteSounds,
     WriteVideoPictures,
     WriteBoxPictures,
+    WriteBarPictures,
+    WriteSkinPictures,
 };
 
 }  // namespace

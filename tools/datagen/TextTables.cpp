@@ -11,6 +11,7 @@
 #include "tools/datagen/WorldTables.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/BoxPictures.h"
+#include "tools/datagen/SkinPictures.h"
 
 namespace datagen {
 namespace {
@@ -75,6 +76,7 @@ const KeySource kKeySources[] = {
     CountryKeys,
     ControlKeys,
     BoxKeys,
+    InterfaceKeys,
 };
 
 }  // namespace

@@ -1,0 +1,462 @@
+// The interface manager: its lists, the skin sprites and cursors, the input routing, the events
+// for every receiver and the three drawing passes.
+#include "graphics/Interface.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/File.h"
+#include "country/CountryDB.h"
+#include "graphics/Btn.h"
+#include "graphics/DisplayList.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
+#include "graphics/InterfaceLinks.h"
+#include "graphics/Sprite.h"
+#include "graphics/Window.h"
+#include "graphics/font.h"
+#include "graphics/imagebase.h"
+#include "script/NewText.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/SessionLinks.h"
+#include "session/Settings.h"
+#include "session/event.h"
+
+CInterface* gpInterface = nullptr;
+CPalette* CInterface::_pPalette = nullptr;
+
+namespace {
+
+// The manager whose entries are installed in the event system and the widgets' links.
+CInterface* sInstalled = nullptr;
+
+int HookUpdate(CVXEvent* event) { return sInstalled ? sInstalled->Update(event) : 0; }
+int HookHandleInput(CVXEvent* event) {
+  return sInstalled ? sInstalled->HandleInput(static_cast<CVXInputEvent*>(event)) : 0;
+}
+void HookTickFlag() {
+  if (sInstalled) sInstalled->SetHoverFlag();
+}
+bool HookHover() { return sInstalled ? sInstalled->TakeHoverFlag() : true; }
+int HookInitCursors() { return sInstalled ? sInstalled->InitCursors() : 0; }
+
+// An entry of a part of the game that may not be running: its result, or 0 and one log line.
+int Offer(int (*entry)(CVXEvent*), CVXEvent* event, const char* name) {
+  if (entry) return entry(event);
+  ReportMissingInterfaceLink(name);
+  return 0;
+}
+bool Ask(bool (*entry)(), const char* name) {
+  if (entry) return entry();
+  ReportMissingInterfaceLink(name);
+  return false;
+}
+
+const CInterfaceLinks& Links() { return gInterfaceLinks; }
+
+bool InGame() { return CVXGame::InGame(); }
+bool InFrontEnd() { return CVXGame::InFrontEnd(); }
+bool PlayerExists() { return Ask(Links().PlayerExists, "the player (gpPlayer)"); }
+bool MapShown() { return Ask(Links().IsMapShown, "CVXPlayer::IsMapShown"); }
+bool ChatBoxOpen() { return Ask(Links().ChatBoxOpen, "the player's chat box"); }
+bool Recipient(int slot) {
+  if (Links().ChatRecipient) return Links().ChatRecipient(slot);
+  ReportMissingInterfaceLink("the session's chat recipients");
+  return false;
+}
+
+void DeleteSprite(CSprite*& sprite) {
+  delete sprite;
+  sprite = nullptr;
+}
+
+}  // namespace
+
+CInterface::CInterface() {
+  RefreshSide();
+  if (gpDisplayList) {
+    gpDisplayList->Add(this, 1000, DRAW_NORMAL);
+    gpDisplayList->Add(this, 2200, DRAW_LAYER4);
+    gpDisplayList->Add(this, 2500, DRAW_LAYER2);
+  }
+  CWindow::ClearSBuffer();
+  _pShowDots = nullptr;
+  InitCursors();
+  if (sInstalled == nullptr) {
+    sInstalled = this;
+    CEventHooks& hooks = gEventHooks;
+    if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
+    if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
+    if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
+    if (!gGraphicsLinks.TakeHoverPermission) gGraphicsLinks.TakeHoverPermission = &HookHover;
+    if (!gGraphicsLinks.InitCursors) gGraphicsLinks.InitCursors = &HookInitCursors;
+  }
+}
+
+CInterface::~CInterface() {
+  if (sInstalled == this) {
+    sInstalled = nullptr;
+    CEventHooks& hooks = gEventHooks;
+    if (hooks.InterfaceUpdate == &HookUpdate) hooks.InterfaceUpdate = nullptr;
+    if (hooks.InterfaceHandleInput == &HookHandleInput) hooks.InterfaceHandleInput = nullptr;
+    if (hooks.SetInterfaceTickFlag == &HookTickFlag) hooks.SetInterfaceTickFlag = nullptr;
+    if (gGraphicsLinks.TakeHoverPermission == &HookHover)
+      gGraphicsLinks.TakeHoverPermission = nullptr;
+    if (gGraphicsLinks.InitCursors == &HookInitCursors) gGraphicsLinks.InitCursors = nullptr;
+  }
+  DeleteSprite(_pTopBarPlate);
+  CVideo::RemoveCursors();
+  if (gpDisplayList) gpDisplayList->RemoveThis(this);
+  DeleteSprite(_pTopBar);
+  DeleteSprite(_pSideBar);
+  DeleteSprite(_pFullScreen);
+  delete _pGotoBox;
+  _pGotoBox = nullptr;
+  // The window and button lists delete their members; the input list owns nothing.
+  _InputList.RemoveAll();
+}
+
+bool CInterface::TakeHoverFlag() {
+  const bool was = _HoverFlag != 0;
+  _HoverFlag = 0;
+  return was;
+}
+
+// ---- Cursors and the skin ----
+
+int CInterface::InitCursors() {
+  CVideo::RemoveCursors();
+  _InactiveCursor = CVideo::RegisterCursor("gfx\\interface\\cursor_inactive.bmp");
+  _ActiveCursor = CVideo::RegisterCursor("gfx\\interface\\cursor_active.bmp");
+  return _ActiveCursor;
+}
+
+void CInterface::SetCursor(CursorType type) {
+  CVideo::SetCursor(type == CURSOR_INACTIVE ? _InactiveCursor : _ActiveCursor);
+}
+
+void CInterface::RefreshSide() {
+  delete _pGotoBox;
+  _pGotoBox = nullptr;
+  DeleteSprite(_pTopBar);
+  DeleteSprite(_pSideBar);
+  DeleteSprite(_pFullScreen);
+  DeleteSprite(_pTopBarPlate);
+  _pTopBarPlate = new CSprite("gfx\\interface\\topbar_plate.bmp");
+  _pTopBar = new CSprite;
+  _pSideBar = new CSprite;
+  _pFullScreen = new CSprite;
+  LoadSprite(_pTopBar, "topbar.bmp");
+  LoadSprite(_pSideBar, "sidebar_A.bmp");
+  LoadSprite(_pFullScreen, "fullscreen.bmp");
+  if (Links().NewGotoBox)
+    _pGotoBox = Links().NewGotoBox();
+  else
+    ReportMissingInterfaceLink("the go-to box (CVXGotoBox)");
+}
+
+void CInterface::LoadSprite(CSprite* sprite, const char* fileName) {
+  if (sprite == nullptr || fileName == nullptr) return;
+  char fallback[260];
+  char first[260];
+  std::snprintf(fallback, sizeof fallback, "gfx\\skins\\default\\%s", fileName);
+  std::snprintf(first, sizeof first, "%s", fallback);
+  if (PlayerExists()) {
+    if (Links().PlayerCountry)
+      std::snprintf(first, sizeof first, "gfx\\skins\\%s\\%s",
+                    CCountryDB::IDToTag(Links().PlayerCountry()), fileName);
+    else
+      ReportMissingInterfaceLink("the player's country (CVXPlayer)");
+  }
+  sprite->SetBitmap(CFile::Exists(first) ? first : fallback);
+}
+
+void CInterface::DrawBackground() {
+  if (_pTopBar == nullptr || _pSideBar == nullptr || _pFullScreen == nullptr) return;
+  const int top = _pTopBar->GetHeight();
+  _pTopBar->MoveTo(0, 0);
+  _pSideBar->MoveTo(0, top);
+  _pFullScreen->MoveTo(0, top);
+  _pTopBar->Draw(DRAW_NORMAL);
+  if (!PlayerExists() || MapShown())
+    _pSideBar->Draw(DRAW_NORMAL);
+  else
+    _pFullScreen->Draw(DRAW_NORMAL);
+  if (_pTopBarPlate) {
+    _pTopBarPlate->MoveTo(624, 0);
+    _pTopBarPlate->Draw(DRAW_NORMAL);
+  }
+}
+
+// ---- The lists ----
+
+void CInterface::AddWindow(CWindow* window) {
+  if (window) _WindowList.AddTail(window);
+}
+
+void CInterface::AddWindowAtEnd(CWindow* window) {
+  if (window) _WindowList.AddHead(window);
+}
+
+void CInterface::RemoveWindow(CWindow* window) {
+  _WindowList.Remove(static_cast<CDrawable*>(window));
+}
+
+bool CInterface::FindWindowA(CWindow* window) {
+  return window != nullptr && _WindowList.Contains(static_cast<CDrawable*>(window));
+}
+
+void CInterface::AddButton(CVXBtn* button) {
+  if (button) _ButtonList.AddTail(static_cast<CDrawable*>(button));
+}
+
+void CInterface::RemoveButton(CVXBtn* button) {
+  _ButtonList.Remove(static_cast<CDrawable*>(button));
+}
+
+void CInterface::DeleteButton(CVXBtn* button) {
+  if (button == nullptr) return;
+  _ButtonList.Remove(static_cast<CDrawable*>(button));
+  delete button;
+}
+
+void CInterface::AddInputable(CInputable* taker) {
+  if (taker) _InputList.AddTail(taker);
+}
+
+void CInterface::RemoveInputable(CInputable* taker) { _InputList.Remove(taker); }
+
+// ---- Questions about the screen ----
+
+int CInterface::GetButtonIDAt(int x, int y) {
+  for (auto it = _ButtonList.Head(); !it.IsNone(); it = it.Next()) {
+    if (it.IsRemoved()) continue;
+    auto* button = dynamic_cast<CVXBtn*>(*it);
+    if (button && button->Within(x, y)) return button->GetNumber();
+  }
+  return -1;
+}
+
+bool CInterface::IsWindowAt(int x, int y) {
+  const int width = GetBackBufferWidth(), height = GetBackBufferHeight();
+  if (x < 0 || y < 0 || x >= width || y >= height) return false;
+  // No window ever writes the last column, and rows the last pass did not reach held none.
+  if (x >= width - 1 || y >= CWindow::_SBuffer.GetRowCount()) return false;
+  return CWindow::_SBuffer.IsCovered(x, y);
+}
+
+namespace {
+
+CWindow* FrontWindowAt(CWindowList& list, const CPoint& point) {
+  for (auto it = list.Tail(); !it.IsNone(); it = it.Previous()) {
+    if (it.IsRemoved()) continue;
+    auto* window = dynamic_cast<CWindow*>(*it);
+    if (window && window->isWithin(point.x, point.y)) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const char* CInterface::GetWindowInstantRollover(CPoint& point) {
+  CWindow* window = FrontWindowAt(_WindowList, point);
+  return window ? window->GetWindowInstantRollover(point) : nullptr;
+}
+
+const char* CInterface::GetWindowDelayedRollover(CPoint& point) {
+  CWindow* window = FrontWindowAt(_WindowList, point);
+  return window ? window->GetWindowDelayedRollover(point) : nullptr;
+}
+
+// ---- Input ----
+
+bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
+  if (event->GetType() != _CVXEVT_KEYUP_) return false;
+  const int key = static_cast<int>(event->GetBlock()->key);
+  const bool control = CInput::_isControl != 0;
+  bool raise = false, lower = false;
+  if (key == '+' && control) raise = true;
+  if (key == '-' && control) lower = true;
+  if ((key == '.' || key == ',') && !ChatBoxOpen()) (key == '.' ? raise : lower) = true;
+  if (!raise && !lower) return false;
+  if (!CVXGame::IsHost()) return true;  // only the host sets the pace
+  if (gpSettings == nullptr) {
+    ReportMissingInterfaceLink("the options record (gpSettings)");
+    return true;
+  }
+  int32_t& speed = gpSettings->Record().gameSpeed;
+  // A stored index outside the table counts as its nearest end.
+  if (speed < 0) speed = 0;
+  if (speed > 7) speed = 7;
+  if (lower && speed > 0) --speed;
+  if (raise && speed < 7) ++speed;
+  // The clock reads the record's index at its next poll.
+  char textKey[32];
+  std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
+  const char* text = TextStrings.GetString(textKey);
+  if (Links().HistoryLogText)
+    Links().HistoryLogText(text);
+  else
+    ReportMissingInterfaceLink("the message history (CMessageHistoryList::LogText)");
+  if (gSessionLinks.LocalPlayerIndex)
+    PostExternalEvent(new CVXChatEvent(text, gSessionLinks.LocalPlayerIndex(), 0, 0));
+  else
+    ReportMissing("CNetwork (the local player's slot)");
+  return true;
+}
+
+int CInterface::HandleInput(CVXInputEvent* event) {
+  if (event == nullptr) return 0;
+  const CInterfaceLinks& links = Links();
+  int result = 0;
+  // 1-3: the console, the modal options menu, the go-to box.
+  if (Ask(links.ConsoleExists, "the console (gpConsole)"))
+    result = Offer(gGraphicsLinks.ConsoleUpdate, event, "the console (CConsole::Update)");
+  if (gEventHooks.InGameMenuUpdate) {
+    if (result == 0) return gEventHooks.InGameMenuUpdate(event);
+  } else if (result == 0 && _pGotoBox && InGame() && !ChatBoxOpen()) {
+    result = _pGotoBox->Update(event);
+  }
+  // 4: no game, or the front end.
+  if ((!InGame() || InFrontEnd()) && result == 0) {
+    for (auto it = _InputList.Head(); !it.IsNone(); it = it.Next())
+      if (!it.IsRemoved() && *it && (*it)->HandleInput(event) == UPDATE_HANDLED)
+        return UPDATE_HANDLED;
+    if (const int taken = _WindowList.Update(event)) return taken;
+    if (gEventHooks.FrontEndUpdate) return gEventHooks.FrontEndUpdate(event);
+    ReportMissingInterfaceLink("the front end (CNewFrontEnd::Update)");
+    return 0;
+  }
+  // 5: the game-speed keys.
+  if (HandleSpeedKeys(event)) return UPDATE_HANDLED;
+  // 6: right-click menu, pause button, chat box, windows front-most first.
+  if (result == 0) result = Offer(links.UpdateRCDM, event, "CVXPlayer::UpdateRCDM");
+  if (result == 0) result = Offer(links.PauseButtonUpdate, event, "the pause button (button 56)");
+  if (result == 0) result = UpdateChat(event);
+  if (result == 0) result = _WindowList.Update(event);
+  // 7: the tutorial.
+  if (result == 0 && CVXGame::IsTutorial())
+    result = Offer(links.UpdateTutorial, event, "CVXPlayer::UpdateTutorial");
+  // 8: the message history, while the map shows and no right-click menu is open.
+  if (result == 0 && !Ask(links.RightClickMenuOpen, "the player's right-click menu") && MapShown())
+    result = Offer(links.HistoryUpdate, event, "the message history (gpLogHistory)");
+  // 9-10.
+  if (result != 0) return result;
+  if (const int taken = _ButtonList.Update(event)) return taken;
+  // 11-12: the input list, then the map view.
+  int last = 0;
+  for (auto it = _InputList.Head(); !it.IsNone(); it = it.Next()) {
+    if (it.IsRemoved() || *it == nullptr) continue;
+    last = (*it)->HandleInput(event);
+    if (last == UPDATE_HANDLED) return UPDATE_HANDLED;
+  }
+  if (!_InputList.IsEmpty() && last != 0) return last;
+  if (links.MapViewHandleInput) return links.MapViewHandleInput(event);
+  ReportMissingInterfaceLink("the map view (CGameMap::HandleInput)");
+  return 0;
+}
+
+int CInterface::UpdateChat(CVXEvent* event) {
+  const CInterfaceLinks& links = Links();
+  if (!ChatBoxOpen()) return 0;
+  const int result = Offer(links.ChatBoxUpdate, event, "the chat box (CChatBox::Update)");
+  if (result == 0) return 0;
+  auto restore = [&] {
+    if (links.HistoryRestoreShown)
+      links.HistoryRestoreShown();
+    else
+      ReportMissingInterfaceLink("the message history's saved open state");
+  };
+  auto close = [&] {
+    if (links.DeleteChatBox)
+      links.DeleteChatBox();
+    else
+      ReportMissingInterfaceLink("the chat box's deletion");
+  };
+  if (result == UPDATE_DELETE_ME) {  // closed by Escape
+    restore();
+    close();
+    return UPDATE_HANDLED;
+  }
+  if (Ask(links.ChatBoxEntered, "the chat box's entered text")) {
+    restore();
+    const char* text = links.ChatBoxText ? links.ChatBoxText() : nullptr;
+    if (text == nullptr) ReportMissingInterfaceLink("the chat box's text");
+    const int kind = links.ChatBoxTarget ? links.ChatBoxTarget() : 0;
+    if (links.ChatBoxTarget == nullptr) ReportMissingInterfaceLink("the chat box's target kind");
+    if (text && gSessionLinks.SessionPlayerCount && gSessionLinks.LocalPlayerIndex) {
+      const int count = gSessionLinks.SessionPlayerCount();
+      const int local = gSessionLinks.LocalPlayerIndex();
+      for (int slot = 0; slot < count && slot < 32; ++slot) {
+        if (slot == local) {
+          PostLocalEvent(new CVXChatEvent(text, local, local, kind));
+        } else if (Recipient(slot)) {
+          PostExternalEvent(new CVXChatEvent(text, local, slot, kind));
+        }
+      }
+    } else if (text) {
+      ReportMissing("CNetwork (the session's players)");
+    }
+    close();
+  }
+  return result;
+}
+
+// ---- Events for every receiver ----
+
+int CInterface::Update(CVXEvent* event) {
+  if (event == nullptr) return 0;
+  const CInterfaceLinks& links = Links();
+  if (InGame()) {
+    int result = Offer(links.UpdateRCDM, event, "CVXPlayer::UpdateRCDM");
+    if (result == 0) result = _WindowList.Update(event);
+    if (result == 0) result = Offer(links.PauseButtonUpdate, event, "the pause button (button 56)");
+    if (result == 0 && MapShown())
+      result = Offer(links.HistoryUpdate, event, "the message history (gpLogHistory)");
+    if (result == 0) result = _ButtonList.Update(event);
+    return result;
+  }
+  if (gEventHooks.FrontEndUpdate)
+    gEventHooks.FrontEndUpdate(event);
+  else
+    ReportMissingInterfaceLink("the front end (CNewFrontEnd::Update)");
+  return _WindowList.Update(event);
+}
+
+// ---- Drawing ----
+
+int CInterface::Draw(CVXDrawType type) {
+  if (InFrontEnd()) {
+    CWindow::ClearSBuffer();
+    _WindowList.DrawFrontToBack(type);
+    return 0;
+  }
+  if (!InGame()) return 0;
+  if (type == DRAW_NORMAL) {
+    if (CVXGame::IsMultiPlayer() && gpGame && gpGame->m_ClockHeld) {
+      char text[256];
+      std::snprintf(text, sizeof text, "%s", TextStrings.GetString("WAITING_FOR_PLAYERS"));
+      for (char* c = text; *c; ++c)
+        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+      CFont* font = gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond14bold.bmp") : nullptr;
+      if (font) font->PrintDrop(text, 256, 380, pBackBuffer, TrueToHigh(255, 255, 255));
+    }
+    DrawBackground();
+  } else if (type == DRAW_LAYER4) {
+    if (PlayerExists() && MapShown()) {
+      if (Links().HistoryDraw)
+        Links().HistoryDraw(type);
+      else
+        ReportMissingInterfaceLink("the message history's drawing");
+    }
+    _ButtonList.Draw(type);
+  } else {
+    CWindow::ClearSBuffer();
+    _WindowList.DrawFrontToBack(type);
+    if (_pGotoBox) _pGotoBox->Draw(type);
+  }
+  return 0;
+}

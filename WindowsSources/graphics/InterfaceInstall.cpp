@@ -1,0 +1,59 @@
+// Start-up and shut-down of the interface manager, the window classes and the display list.
+#include "graphics/InterfaceInstall.h"
+
+#include "graphics/DisplayList.h"
+#include "graphics/GenericButton.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/Interface.h"
+#include "graphics/Palette.h"
+#include "graphics/Window.h"
+#include "graphics/WindowsTiles.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+void InitInterface() {
+  CInterface::_pPalette = CPalette::FindPalette("blob.bmp");
+  CPalette::FindPalette("cred_backgroundpic_palette.bmp");
+  CVXGenericButton::InitSprites();
+  CWindow::InitClass();
+  if (gpWindowsTiles16 == nullptr) gpWindowsTiles16 = new CWindowsTiles(16);
+  if (gpWindowsTiles8 == nullptr) gpWindowsTiles8 = new CWindowsTiles(8);
+  if (gpWindowsTiles7 == nullptr) gpWindowsTiles7 = new CWindowsTiles(7);
+  if (gpDisplayList == nullptr) gpDisplayList = new CDisplayList;
+  if (gpInterface == nullptr) gpInterface = new CInterface;
+  CVideo::gSelectCursor = gpInterface->GetActiveCursor();
+  CVideo::SetCursor(CVideo::gSelectCursor);
+}
+
+void ShutDownInterface() {
+  delete gpInterface;
+  gpInterface = nullptr;
+  for (CWindowsTiles** set : {&gpWindowsTiles16, &gpWindowsTiles8, &gpWindowsTiles7}) {
+    delete *set;
+    *set = nullptr;
+  }
+  CWindow::ShutdownClass();
+  delete gpDisplayList;
+  gpDisplayList = nullptr;
+  CVXGenericButton::DeInitSprites();
+}
+
+CImage* MakeWindowPanel(int width, int height, int tileSize) {
+  CWindow panel(nullptr, CPoint{width, height}, tileSize);
+  return panel.ReleaseImage();
+}
+
+void InstallInterfaceLinks() {
+  CSessionLinks& session = gSessionLinks;
+  if (!session.InitInterface) session.InitInterface = &InitInterface;
+  if (!session.ShutDownInterface) session.ShutDownInterface = &ShutDownInterface;
+  if (!session.DrawDisplayList)
+    session.DrawDisplayList = [] {
+      if (gpDisplayList) gpDisplayList->Draw();
+    };
+  if (!gEventHooks.DrawListUpdate)
+    gEventHooks.DrawListUpdate = [](CVXEvent* event) {
+      return gpDisplayList ? gpDisplayList->Update(event) : 0;
+    };
+  if (!gGraphicsLinks.MakeWindowPanel) gGraphicsLinks.MakeWindowPanel = &MakeWindowPanel;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The interface's part of start-up and shut-down: the interface palettes, the generic buttons'
+// tiles, the S-buffer, the three window tile sets, the display list and the interface manager.
+// Start-up and the video layer reach them through the entries InstallInterfaceLinks fills.
+
+// Builds them in start-up's order and makes the active cursor current.
+void InitInterface();
+// Deletes them in the reverse order.
+void ShutDownInterface();
+// CWindow(null, size, tileSize) with its composed image handed to the caller.
+class CImage;
+CImage* MakeWindowPanel(int width, int height, int tileSize);
+// Fills the session's interface, display-list and draw entries and the widgets' window panel;
+// the program calls it once before start-up.
+void InstallInterfaceLinks();

@@ -1,0 +1,95 @@
+// The interface's start-up and shut-down through the session's entries: palettes, tile sets,
+// S-buffer, display list and interface manager in order, the active cursor made current, and
+// everything deleted again; the window panel the widgets borrow.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "graphics/DisplayList.h"
+#include "graphics/Interface.h"
+#include "graphics/InterfaceInstall.h"
+#include "graphics/InterfaceLinks.h"
+#include "graphics/Palette.h"
+#include "graphics/Window.h"
+#include "graphics/WindowsTiles.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+#include "tests/graphics/WidgetFixture.h"
+#include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/VideoPictures.h"
+
+namespace {
+
+class InterfaceInstallTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    WidgetTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(datagen::WriteVideoPictures(".", error)) << error;
+    ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
+    _savedSession = gSessionLinks;
+    _savedHooks = gEventHooks;
+    gSessionLinks = CSessionLinks{};
+    gEventHooks = CEventHooks{};
+    gInterfaceLinks = CInterfaceLinks{};
+  }
+  void TearDown() override {
+    gSessionLinks = _savedSession;
+    gEventHooks = _savedHooks;
+    WidgetTest::TearDown();
+  }
+  CSessionLinks _savedSession;
+  CEventHooks _savedHooks;
+};
+
+TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
+  InstallInterfaceLinks();
+  ASSERT_NE(gSessionLinks.InitInterface, nullptr);
+  ASSERT_NE(gSessionLinks.ShutDownInterface, nullptr);
+  ASSERT_NE(gSessionLinks.DrawDisplayList, nullptr);
+  ASSERT_NE(gGraphicsLinks.MakeWindowPanel, nullptr);
+
+  gSessionLinks.InitInterface();
+  ASSERT_NE(gpInterface, nullptr);
+  EXPECT_NE(gpWindowsTiles16, nullptr);
+  EXPECT_NE(gpWindowsTiles8, nullptr);
+  EXPECT_NE(gpWindowsTiles7, nullptr);
+  ASSERT_NE(gpDisplayList, nullptr);
+  EXPECT_EQ(gpDisplayList->GetSize(), 3);  // the interface's three passes
+  EXPECT_NE(CInterface::_pPalette, nullptr);
+  EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 480);
+  EXPECT_EQ(CVideo::gSelectCursor, gpInterface->GetActiveCursor());
+  EXPECT_EQ(CVideo::CurrentCursor, gpInterface->GetActiveCursor());
+  // The video layer registers the cursors again after a restore through the interface.
+  ASSERT_NE(gGraphicsLinks.InitCursors, nullptr);
+  EXPECT_EQ(gGraphicsLinks.InitCursors(), 2);
+  EXPECT_EQ(CVideo::Cursors, 3);  // the save-under slot and two cursors
+
+  // A window the interface owns at shut-down goes with it.
+  gpInterface->AddWindow(new CWindow(nullptr, CPoint{64, 64}, 16));
+  gSessionLinks.DrawDisplayList();
+  gSessionLinks.ShutDownInterface();
+  EXPECT_EQ(gpInterface, nullptr);
+  EXPECT_EQ(gpWindowsTiles16, nullptr);
+  EXPECT_EQ(gpWindowsTiles8, nullptr);
+  EXPECT_EQ(gpWindowsTiles7, nullptr);
+  EXPECT_EQ(gpDisplayList, nullptr);
+  EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 0);
+  EXPECT_EQ(CVideo::Cursors, 0);
+  EXPECT_EQ(gEventHooks.InterfaceHandleInput, nullptr);
+}
+
+TEST_F(InterfaceInstallTest, AWindowPanelIsAComposedImageTheCallerKeeps) {
+  gpWindowsTiles16 = new CWindowsTiles(16);
+  std::unique_ptr<CImage> panel(MakeWindowPanel(100, 70, 16));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetWidth(), 96);
+  EXPECT_EQ(panel->GetHeight(), 64);
+  EXPECT_EQ(panel->GetPixel16(0, 0), CPalette::FindPalette("dialogue.act")->Table16(0)[250]);
+  EXPECT_EQ(CWindow::_pLastWindow, nullptr);  // the window that made it is gone
+  delete gpWindowsTiles16;
+  gpWindowsTiles16 = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Skin pictures: each a flat colour with a one-pixel outline and a label, 8-bit in a palette of
+// its own, stored RLE8 when smaller; the sizes are the layout's (a 68-pixel top bar over the
+// 1,024-pixel screen, a 256-pixel side bar below it).
+#include "tools/datagen/SkinPictures.h"
+
+#include <cstdio>
+
+#include "tools/datagen/BmpWriter.h"
+#include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/Glyphs.h"
+#include "tools/datagen/TextTables.h"
+
+namespace datagen {
+namespace {
+
+// 0 pure green, 1 black, then a ramp of slate blues from dark to light.
+Palette256 SkinPalette() {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[1] = Rgb8{0, 0, 0};
+  for (int i = 2; i < 256; ++i) {
+    const int t = i - 2;
+    p[i] = Rgb8{static_cast<uint8_t>(20 + t * 180 / 253), static_cast<uint8_t>(28 + t * 190 / 253),
+                static_cast<uint8_t>(40 + t * 210 / 253)};
+  }
+  return p;
+}
+
+std::vector<uint8_t> Paint(const SkinPicture& picture, uint8_t fill, GlyphSource& glyphs) {
+  const int w = picture.width, h = picture.height;
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h, fill);
+  const uint8_t outline = 12, ink = 250;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+        pixels[static_cast<size_t>(y) * w + x] = outline;
+  int pen = 8;
+  const int baseline = 20;
+  for (const char* c = picture.label; *c; ++c) {
+    const Glyph g = glyphs.Render(static_cast<uint8_t>(*c));
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        const int px = pen + g.left + x, py = baseline - g.top + y;
+        if (g.ink[static_cast<size_t>(y) * g.width + x] && px > 0 && px < w - 1 && py > 0 &&
+            py < h - 1)
+          pixels[static_cast<size_t>(py) * w + px] = ink;
+      }
+    pen += g.advance;
+  }
+  return pixels;
+}
+
+}  // namespace
+
+const std::vector<SkinPicture>& SkinPictureManifest() {
+  static const std::vector<SkinPicture> manifest = {
+      {"gfx\\skins\\default\\topbar.bmp", 1024, 68, "top bar"},
+      {"gfx\\skins\\default\\sidebar_A.bmp", 256, 700, "side bar"},
+      {"gfx\\skins\\default\\fullscreen.bmp", 1024, 700, "full screen"},
+      {"gfx\\interface\\topbar_plate.bmp", 400, 40, "plate"},
+  };
+  return manifest;
+}
+
+bool WriteSkinPictures(const std::filesystem::path& root, std::string& error) {
+  GlyphSource glyphs("DejaVuSans-Bold.ttf", 12);
+  if (!glyphs.IsOpen()) {
+    error = glyphs.Error();
+    return false;
+  }
+  const Palette256 palette = SkinPalette();
+  uint8_t fill = 60;
+  for (const SkinPicture& picture : SkinPictureManifest()) {
+    if (!WriteDataFile(
+            root, picture.name,
+            EncodeBmp8(picture.width, picture.height, Paint(picture, fill, glyphs), palette, true),
+            error))
+      return false;
+    fill = static_cast<uint8_t>(fill + 30);
+  }
+  // Palettes kept in the colour table of a 1 x 1 picture.
+  for (const char* name :
+       {"gfx\\palette\\blob.bmp", "gfx\\palette\\cred_backgroundpic_palette.bmp"})
+    if (!WriteDataFile(root, name, EncodeBmp8(1, 1, {2}, palette, false), error)) return false;
+  return true;
+}
+
+std::vector<TextKey> InterfaceKeys() {
+  std::vector<TextKey> keys = {
+      {"WAITING_FOR_PLAYERS", "config\\text.csv", "Waiting for other players"}};
+  static const char* const kSpeeds[8] = {"slowest",   "very slow",       "slow",   "normal", "fast",
+                                         "very fast", "fastest but one", "fastest"};
+  for (int i = 0; i < 8; ++i) {
+    char key[24];
+    std::snprintf(key, sizeof key, "GAMESPEED%d", i);
+    keys.push_back({key, "config\\text.csv", std::string("Game speed: ") + kSpeeds[i]});
+  }
+  return keys;
+}
+
+}  // namespace datagen
