@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "graphics/Interface.h"
+#include "graphics/NiceMsgBoxBase.h"
 #include "graphics/OKButton.h"
 #include "tests/graphics/BoxFixture.h"
+#include "tools/datagen/SkinPictures.h"
 
 using namespace inputtest;
 
@@ -107,6 +110,26 @@ TEST_F(MessageBoxTest, WithoutACountdownTheBoxWaitsForItsButton) {
   Ticks(1000);
   EXPECT_NE(box.Update(Tick().get()), 1);
   EXPECT_EQ(box.Update(Key(13).get()), 1);
+}
+
+TEST_F(MessageBoxTest, BoxesEnterTheInterfaceAndLeaveIt) {
+  std::string error;
+  ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
+  auto ui = std::make_unique<CInterface>();
+  gpInterface = ui.get();
+  auto* simple = new CMessageBox("ab", 666);
+  auto* formatted = new CNiceMsgBoxBase(0);
+  formatted->Init();
+  EXPECT_TRUE(ui->FindWindowA(simple));
+  EXPECT_TRUE(ui->FindWindowA(formatted));
+  // Deleted by its owner, a formatted box leaves the interface's windows.
+  delete formatted;
+  EXPECT_FALSE(ui->FindWindowA(formatted));
+  // Closed with Return, the simple box is deleted by the interface's window list.
+  EXPECT_EQ(ui->GetWindowList().Update(Key(13).get()), 3);
+  EXPECT_FALSE(ui->FindWindowA(simple));
+  EXPECT_EQ(timersAlive, 0);
+  gpInterface = nullptr;
 }
 
 }  // namespace

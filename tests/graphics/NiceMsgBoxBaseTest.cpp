@@ -11,7 +11,9 @@
 #include "graphics/Btn.h"
 #include "graphics/InterfaceWindow.h"
 #include "graphics/NewListBox.h"
+#include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
+#include "graphics/imagebase.h"
 #include "tests/graphics/BoxFixture.h"
 
 using namespace inputtest;
@@ -87,6 +89,19 @@ TEST_F(NiceBoxTest, HeightFollowsThePartsUpToTheCap) {
   EXPECT_EQ(tall.GetHeight(), 736);
 }
 
+TEST_F(NiceBoxTest, PictureStandsCentredAtTheTop) {
+  CNiceMsgBoxBase plain(0);
+  plain.Init();
+  EXPECT_EQ(plain.GetHeight(), (86 + 7 * 5) / 16 * 16);
+  CNiceMsgBoxBase box(0);
+  box.SetPicture("gfx\\interface\\menu\\scrollbar_bar.bmp");  // 48 x 16
+  box.Init();
+  EXPECT_EQ(box.GetHeight(), (16 + 86 + 7 * 5) / 16 * 16);
+  CImage* image = box.GetImage();
+  EXPECT_NE(image->GetPixel16(160 - 24, 16), plain.GetImage()->GetPixel16(160 - 24, 16));
+  EXPECT_EQ(image->GetPixel16(160 - 25, 16), plain.GetImage()->GetPixel16(160 - 25, 16));
+}
+
 TEST_F(NiceBoxTest, SetToUpperAndNewParts) {
   CNiceMsgBoxBase box(0);
   box.InsertText("ab;cd");
@@ -98,6 +113,20 @@ TEST_F(NiceBoxTest, SetToUpperAndNewParts) {
   EXPECT_TRUE(box.GetPart(2)->_Centred);
   box.SetPart(4, &font, 0x4321);
   EXPECT_EQ(box.GetPart(4)->_TextColour, 0x4321);
+}
+
+TEST_F(NiceBoxTest, ShieldStandsInBothUpperCorners) {
+  CNiceMsgBoxBase none(0);
+  none.Init();
+  EXPECT_EQ(none.GetShield(), nullptr);  // no country, no shield
+  CNiceMsgBoxBase box(18);
+  box.Init();
+  ASSERT_NE(box.GetShield(), nullptr);
+  EXPECT_EQ(box.GetShield()->GetTotalFrames(), 4);
+  CImage* image = box.GetImage();
+  EXPECT_EQ(image->GetPixel16(12, 14), image->GetPixel16(254, 14));
+  EXPECT_NE(image->GetPixel16(12, 14), image->GetPixel16(160, 14));
+  EXPECT_EQ(image->GetPixel16(11, 14), image->GetPixel16(160, 14));
 }
 
 class CountryListTest : public NiceBoxTest {
