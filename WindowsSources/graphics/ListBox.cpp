@@ -48,8 +48,8 @@ void CListBox::DestroyParts() {
 }
 
 void CListBox::Init(int x, int y, int width, int lines, const char* title, CFont* font1,
-                    CFont* font2, const char* downImage, const char* upImage,
-                    const char* knobImage, bool displayList) {
+                    CFont* font2, const char* downImage, const char* upImage, const char* knobImage,
+                    bool displayList) {
   _X = x;
   _Y = y;
   _Width = width;

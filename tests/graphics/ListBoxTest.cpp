@@ -1,13 +1,12 @@
 // The text list box: wrapping by table, the scroll bar and the view, the wheel, selection and
 // hover, look-ups, shortened lines and the line colours.
-#include "graphics/ListBox.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "graphics/Btn.h"
+#include "graphics/ListBox.h"
 #include "tests/graphics/WidgetFixture.h"
 
 using namespace inputtest;
@@ -40,7 +39,8 @@ struct WrapCase {
   std::vector<std::string> lines;
 };
 
-class TextListBoxWrapTest : public TextListBoxTest, public ::testing::WithParamInterface<WrapCase> {};
+class TextListBoxWrapTest : public TextListBoxTest,
+                            public ::testing::WithParamInterface<WrapCase> {};
 
 // Widths in the block font: a 2, b 3, c 4, d 1, space 2.
 TEST_P(TextListBoxWrapTest, WrapsIntoLines) {
@@ -56,14 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TextListBoxWrapTest,
     ::testing::Values(
         // An empty text with a prefix still gives one line of the prefix alone.
-        WrapCase{"", "%777", 100, {"%777"}},
-        WrapCase{"", "", 100, {}},
+        WrapCase{"", "%777", 100, {"%777"}}, WrapCase{"", "", 100, {}},
         // The second word does not fit: the line ends before it.
         WrapCase{"aaaa aaaa", "", 10, {"aaaa ", "aaaa "}},
         // A word wider than the box is cut at the character that overflows.
         WrapCase{"cccc", "%777", 10, {"%777cc", "%777cc "}},
-        WrapCase{"ab\\ncd", "", 100, {"ab", "cd "}},
-        WrapCase{"ab\ncd", "", 100, {"ab", "cd "}},
+        WrapCase{"ab\\ncd", "", 100, {"ab", "cd "}}, WrapCase{"ab\ncd", "", 100, {"ab", "cd "}},
         // A colour code takes no width.
         WrapCase{"%123cc", "", 10, {"%123cc "}}));
 
@@ -129,6 +127,40 @@ TEST_F(TextListBoxTest, ScrollButtonsMoveOneLineWithinTheLimits) {
   EXPECT_EQ(box->GetFirstShown(), 0);
   click(down);
   EXPECT_EQ(box->GetFirstShown(), 1);
+}
+
+TEST_F(TextListBoxTest, TrackPressAndKnobDragMoveTheView) {
+  auto box = Make(100, 5, "gfx\\interface\\menu\\scrollbar_bottom.bmp",
+                  "gfx\\interface\\menu\\scrollbar_top.bmp");
+  Fill(*box, 20);
+  box->Update(Tick().get());
+  // Up button at y 16 (12 high), down button at 43: a track of 15 pixels for 15 positions, so
+  // one pixel a line; the knob's place for line i is 22 + i.
+  ASSERT_EQ(box->GetUpButton()->GetY(), 16);
+  ASSERT_EQ(box->GetDownButton()->GetY(), 43);
+  EXPECT_EQ(box->GetKnob()->GetY(), 22 + 15);
+
+  EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 113, 30).get()), 3);
+  box->Update(Tick().get());
+  EXPECT_EQ(box->GetFirstShown(), 8);
+  box->Update(Mouse(_CVXEVT_MOUSELBUP_, 113, 30).get());
+  ASSERT_EQ(box->GetKnob()->GetY(), 30);
+
+  // Grabbed 2 pixels below its top and held higher up: the view follows, no higher than the
+  // track's top allows.
+  FakeInput::held = true;
+  EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 115, 32).get()), 3);
+  EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBHELD_, 115, 31).get()), 3);
+  box->Update(Tick().get());
+  EXPECT_EQ(box->GetFirstShown(), 7);
+  box->Update(Mouse(_CVXEVT_MOUSELBHELD_, 115, 0).get());
+  box->Update(Tick().get());
+  EXPECT_EQ(box->GetFirstShown(), 6);
+  FakeInput::held = false;
+  box->Update(Mouse(_CVXEVT_MOUSELBUP_, 115, 0).get());
+  box->Update(Tick().get());
+  EXPECT_EQ(box->GetFirstShown(), 6);
+  EXPECT_FALSE(box->GetKnob()->isDown());
 }
 
 TEST_F(TextListBoxTest, NothingSelectedAtFirst) {

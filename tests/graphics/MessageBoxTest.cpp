@@ -1,13 +1,12 @@
 // The simple message box: its sizes, the text painted into its image, closing by Return, by a
 // click on OK and by its countdown, and a countdown that is not there.
-#include "graphics/MessageBox.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "graphics/Interface.h"
+#include "graphics/MessageBox.h"
 #include "graphics/NiceMsgBoxBase.h"
 #include "graphics/OKButton.h"
 #include "tests/graphics/BoxFixture.h"

@@ -1,7 +1,5 @@
 // The formatted boxes: text pieces into parts, the layout's height and its cap, country lists
 // (growable and bounded), the pausing box's nested pause, and the button window.
-#include "graphics/NiceMsgBoxBase.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "graphics/Btn.h"
 #include "graphics/InterfaceWindow.h"
 #include "graphics/NewListBox.h"
+#include "graphics/NiceMsgBoxBase.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/imagebase.h"
@@ -157,12 +156,12 @@ TEST_F(CountryListTest, NamesAreJoinedWithAndBeforeTheLast) {
     std::string text;
     bool found;
   };
-  for (const Case& c : {Case{{5, 6, 7}, 6, 0, "Land5 and Land7", true},
-                        Case{{5}, 0, 0, "Land5", false},
-                        Case{{5, 6, 7}, 0, 0, "Land5, Land6 and Land7", false},
-                        Case{{5, 6, 7}, 5, 7, "Land6", true},
-                        // An id without a country is left out.
-                        Case{{5, 40, 7}, 0, 0, "Land5 and Land7", false}}) {
+  for (const Case& c :
+       {Case{{5, 6, 7}, 6, 0, "Land5 and Land7", true}, Case{{5}, 0, 0, "Land5", false},
+        Case{{5, 6, 7}, 0, 0, "Land5, Land6 and Land7", false},
+        Case{{5, 6, 7}, 5, 7, "Land6", true},
+        // An id without a country is left out.
+        Case{{5, 40, 7}, 0, 0, "Land5 and Land7", false}}) {
     CVXCountryList list;
     for (int id : c.ids) list.AddTail(id);
     std::string text = "War: ";
@@ -199,13 +198,22 @@ TEST_F(PauseBoxTest, EachBoxLowersOnlyThePauseItRaised) {
 TEST_F(PauseBoxTest, NoPauseOutsideAStartedSinglePlayerGame) {
   pausedTypes = {3};
   game.m_Started = false;
-  { CNiceMsgBoxBasePause box(3, 0); EXPECT_EQ(pause, 0); }
+  {
+    CNiceMsgBoxBasePause box(3, 0);
+    EXPECT_EQ(pause, 0);
+  }
   game.m_Started = true;
   players = 2;
-  { CNiceMsgBoxBasePause box(3, 0); EXPECT_EQ(pause, 0); }
+  {
+    CNiceMsgBoxBasePause box(3, 0);
+    EXPECT_EQ(pause, 0);
+  }
   players = 1;
   gpGame = nullptr;
-  { CNiceMsgBoxBasePause box(3, 0); EXPECT_EQ(pause, 0); }
+  {
+    CNiceMsgBoxBasePause box(3, 0);
+    EXPECT_EQ(pause, 0);
+  }
   gpGame = &game;
   // Raised in a single-player game, the pause is not lowered once the game has gone.
   auto box = std::make_unique<CNiceMsgBoxBasePause>(3, 0);

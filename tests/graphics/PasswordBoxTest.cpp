@@ -1,12 +1,11 @@
 // The password box: the 100-character limit, finishing with Return, cancelling with Escape,
 // modal clicks and the masked drawing at the screen's middle.
-#include "graphics/PasswordBox.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "graphics/EditBox.h"
+#include "graphics/PasswordBox.h"
 #include "tests/graphics/WidgetFixture.h"
 #include "tools/datagen/BoxPictures.h"
 

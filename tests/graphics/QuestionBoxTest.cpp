@@ -1,7 +1,5 @@
 // The question box: its text from keys, the two buttons' places, the answers posted to the local
 // player and the pause it holds while open.
-#include "graphics/QuestionBox.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "graphics/GenericButton.h"
 #include "graphics/NewListBox.h"
+#include "graphics/QuestionBox.h"
 #include "session/EventClasses.h"
 #include "tests/graphics/BoxFixture.h"
 

@@ -62,9 +62,9 @@ bool WriteBoxPictures(const std::filesystem::path& root, std::string& error) {
     error = glyphs.Error();
     return false;
   }
-  return WriteDataFile(root, "gfx\\interface\\searchpanel.bmp",
-                       EncodeBmp8(kPanelWidth, kPanelHeight, PaintPanel(glyphs), PanelPalette(), true),
-                       error);
+  return WriteDataFile(
+      root, "gfx\\interface\\searchpanel.bmp",
+      EncodeBmp8(kPanelWidth, kPanelHeight, PaintPanel(glyphs), PanelPalette(), true), error);
 }
 
 std::vector<TextKey> BoxKeys() {
