@@ -6,6 +6,7 @@
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
+#include "mapview/MapViewInstall.h"
 #include "session/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   InstallGraphicsLinks();
   InstallInterfaceLinks();
   InstallSoundLinks();
+  InstallMapViewLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
   game.mainTick = &gameMainTick;

@@ -74,9 +74,7 @@ CVXBtn::CVXBtn(const char* bitmap, int number, char hotKey) : CSprite(bitmap) {
 void CVXBtn::MakeLabelImage(const char* text, CFont* font, bool fill, uint16_t background) {
   const int width = font ? font->Length(text) : 0;
   const int height = font ? font->GetHeight() : 0;
-  ReleaseImage();
-  _pImage = new CImage(4 * (width > 0 ? width : 1), height > 0 ? height : 1, 16);
-  _OwnsImage = true;
+  Create(4 * (width > 0 ? width : 1), height > 0 ? height : 1, 16);
   if (fill) _pImage->Fill16Bit(background);
   Init();
 }

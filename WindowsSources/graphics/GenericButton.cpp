@@ -2,41 +2,18 @@
 #include "graphics/GenericButton.h"
 
 #include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
-#include "graphics/Bitmap.h"
+#include "graphics/Palette.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 
 CGenericTiles CVXGenericButton::_Large;
 CGenericTiles CVXGenericButton::_Small;
 
-namespace {
-
-// A palette of "gfx\palette" as 16-bit colours, read once.
-const uint16_t* PaletteTable(const char* name) {
-  static std::map<std::string, std::vector<uint16_t>> tables;
-  auto it = tables.find(name);
-  if (it == tables.end()) {
-    std::vector<uint16_t> table;
-    uint8_t raw[1024];
-    if (CBitmap::LoadPalette((std::string("gfx\\palette\\") + name).c_str(), raw) == 256) {
-      table.resize(256);
-      for (int i = 0; i < 256; ++i)
-        table[i] = CVideo::TrueToHigh(raw[i * 4 + 2], raw[i * 4 + 1], raw[i * 4]);
-    }
-    it = tables.emplace(name, std::move(table)).first;
-  }
-  return it->second.empty() ? nullptr : it->second.data();
-}
-
-}  // namespace
-
 CSprite* CGenericTiles::InitSprite(const char* file) {
   auto* sprite = new CSprite(file);
-  sprite->SetLocalPalette(PaletteTable(sprite->GetHeight() > 20 ? "tb2.bmp" : "tb.bmp"));
+  sprite->SetLocalPalette(CPalette::FindPalette(sprite->GetHeight() > 20 ? "tb2.bmp" : "tb.bmp"));
   if (sprite->GetImage()) sprite->GetImage()->SetColorKeyed(true);
   return sprite;
 }

@@ -31,6 +31,8 @@ struct CGraphicsLinks {
   int (*ConsoleUpdate)(CVXEvent* event) = nullptr;
   // CFrontEndPageBase::Destroy: frees the front-end pages' shared pictures before a mode change.
   void (*DestroyFrontEndPictures)() = nullptr;
+  // CVXStatusBar::InitColors: the unit status bars' colour tables, once the palettes are loaded.
+  void (*InitStatusBarColors)() = nullptr;
 };
 
 extern CGraphicsLinks gGraphicsLinks;

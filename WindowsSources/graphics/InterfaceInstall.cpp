@@ -15,6 +15,12 @@ void InitInterface() {
   CInterface::_pPalette = CPalette::FindPalette("blob.bmp");
   CPalette::FindPalette("cred_backgroundpic_palette.bmp");
   CVXGenericButton::InitSprites();
+  if (gGraphicsLinks.InitStatusBarColors) {
+    gGraphicsLinks.InitStatusBarColors();
+  } else {
+    static bool reported = false;
+    ReportMissingService(reported, "the map view's status bar colours");
+  }
   CWindow::InitClass();
   if (gpWindowsTiles16 == nullptr) gpWindowsTiles16 = new CWindowsTiles(16);
   if (gpWindowsTiles8 == nullptr) gpWindowsTiles8 = new CWindowsTiles(8);

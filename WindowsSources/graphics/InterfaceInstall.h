@@ -1,7 +1,8 @@
 #pragma once
 // The interface's part of start-up and shut-down: the interface palettes, the generic buttons'
-// tiles, the S-buffer, the three window tile sets, the display list and the interface manager.
-// Start-up and the video layer reach them through the entries InstallInterfaceLinks fills.
+// tiles, the status bars' colours, the S-buffer, the three window tile sets, the display list
+// and the interface manager. Start-up and the video layer reach them through the entries
+// InstallInterfaceLinks fills.
 
 // Builds them in start-up's order and makes the active cursor current.
 void InitInterface();

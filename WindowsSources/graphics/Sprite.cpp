@@ -1,93 +1,90 @@
-// Sprites and the cache of shared pictures.
+// Sprites and the reference-counted cache of shared pictures.
 #include "graphics/Sprite.h"
 
-#include <map>
-#include <string>
+#include <cstring>
 
-#include "WindowsCompat/Logging.h"
+#include "graphics/Palette.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
 
-namespace {
+// Never destroyed: sprites held by statics release their pictures at exit, whatever the order
+// in which the statics go. Its nodes stay reachable from here to the end.
+CHashTable<CImageDescriptor, CImageNode>& CSprite::_ImageDB =
+    *new CHashTable<CImageDescriptor, CImageNode>(CSprite::IMAGE_DB_BUCKETS);
 
-static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
-                                       Kestrel::Logging::kError);
+CSprite::CSprite() { AllocateBitmap(CImageNode::kDummyName); }
 
-// Picture names compare without case, as data names do.
-std::string CacheKey(const char* file) {
-  std::string key(file ? file : "");
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c == '/') c = '\\';
-  }
-  return key;
-}
-
-// Kept for the whole run (ClearCache frees the pictures at shut-down).
-std::map<std::string, CImage*>& Cache() {
-  static auto* cache = new std::map<std::string, CImage*>;
-  return *cache;
-}
-
-CImage* SharedImage(const char* file) {
-  auto& cache = Cache();
-  const std::string key = CacheKey(file);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto* image = new CImage(file);
-  if (!image->HasPixels()) {
-    gLog.error("picture %s did not load; using gfx\\dummy.bmp", file ? file : "(null)");
-    delete image;
-    image = new CImage("gfx\\dummy.bmp");
-  }
-  cache[key] = image;
-  return image;
-}
-
-}  // namespace
-
-CSprite::CSprite(const char* file) { _pImage = SharedImage(file); }
+CSprite::CSprite(const char* file) { AllocateBitmap(file); }
 
 CSprite::CSprite(int width, int height, int bits) {
-  _pImage = new CImage(width, height, bits);
-  _OwnsImage = true;
+  Create(width, height, bits);
+  _pImage->Clear();
 }
 
-CSprite::~CSprite() { ReleaseImage(); }
+CSprite::~CSprite() { Deallocate(); }
 
-void CSprite::ReleaseImage() {
-  if (_OwnsImage) delete _pImage;
-  _pImage = nullptr;
-  _OwnsImage = false;
-}
-
-void CSprite::ClearCache() {
-  for (auto& [key, image] : Cache()) delete image;
-  Cache().clear();
-}
-
-void CSprite::SetBitmap(const char* file) {
-  ReleaseImage();
-  _pImage = SharedImage(file);
-  _Frame = 0;
-}
-
-void CSprite::Individualize() {
-  if (_pImage == nullptr || _OwnsImage) return;
-  // An 8-bit picture becomes a 16-bit copy in its colours, so that text and lines in screen
-  // colours can be drawn on it.
-  CImage* copy = _pImage->CloneAs16();
-  _pImage = copy ? copy : _pImage->Clone();
-  _OwnsImage = true;
-}
-
-void CSprite::SetLocalPalette(const uint16_t* table) {
+void CSprite::Deallocate() {
   if (_pImage == nullptr) return;
-  if (!_OwnsImage) {
-    _pImage = _pImage->Clone();
-    _OwnsImage = true;
+  if (_pImage->RemoveReference() <= 0) {
+    // A private picture is not in the table: the search finds nothing to unlink.
+    _ImageDB.RemoveItem(_pImage);
+    delete _pImage;
   }
-  _pImage->SetPaletteTable(table ? table : _pImage->GetOwnPaletteTable());
+  _pImage = nullptr;
 }
+
+bool CSprite::AllocateBitmap(const char* file) {
+  Deallocate();
+  const CImageDescriptor key(file);
+  if (CImageNode* shared = _ImageDB.Find(key)) {
+    shared->AddReference();
+    _pImage = shared;
+    return true;
+  }
+  // A missing file is kept as the dummy under the name asked for, so it is not tried again.
+  CImageNode* node = CImageNode::Load(key.GetName());
+  node->SetDescriptor(key.GetName());
+  _ImageDB.Add(node);
+  _pImage = node;
+  return true;
+}
+
+bool CSprite::Individualize() {
+  if (_pImage == nullptr) return false;
+  char name[CImageDescriptor::NAME_SIZE];
+  std::memcpy(name, _pImage->GetFileName(), sizeof name);
+  if (name[0] == '\0') return false;
+  Deallocate();
+  _pImage = CImageNode::LoadPrivate(name);
+  _pImage->SetDescriptor(name);
+  return true;
+}
+
+void CSprite::Create(int width, int height, int bits) {
+  Deallocate();
+  _pImage = new CImageNode(width, height, bits);
+}
+
+void CSprite::ClearCache() { _ImageDB.Clear(); }
+
+bool CSprite::SetBitmap(const char* file) {
+  SetOrgin(0, 0);
+  AllocateBitmap(file);
+  SetTotalFrames(1);
+  return true;
+}
+
+const char* CSprite::GetFileName() const { return _pImage ? _pImage->GetFileName() : ""; }
+
+void CSprite::SetLocalPalette(CPalette* palette) {
+  if (_pImage == nullptr) return;
+  _pImage->SetPalette(palette);
+  // The plain copy draws through the table alone: it takes the palette's normal colours.
+  _pImage->SetPaletteTable(palette ? palette->Table16(CPalette::kNormal)
+                                   : _pImage->GetOwnPaletteTable());
+}
+
+CPalette* CSprite::GetLocalPalette() const { return _pImage ? _pImage->GetPalette() : nullptr; }
 
 void CSprite::SetTotalFrames(int frames) {
   _TotalFrames = frames < 1 ? 1 : frames;
@@ -107,24 +104,31 @@ int CSprite::GetWidth() const {
 }
 int CSprite::GetHeight() const { return _pImage ? _pImage->GetHeight() >> ClampScale(_Scale) : 0; }
 
+void CSprite::ApplyAlpha() {
+  if (_pImage == nullptr || !_pImage->IsEncoded()) return;
+  const int type = _pImage->GetImageType();
+  if (type == kImageAlpha || type == kImageMultiply) return;
+  if (_Alpha >= 0 && _Alpha <= 31) {
+    _pImage->SetImageType(kImageOpacity);
+    _pImage->SetOpacity(_Alpha);
+  } else {
+    _pImage->SetImageType(kImageSystemMemory);
+    _pImage->SetOpacity(0);
+  }
+}
+
+CRect CSprite::FrameRect() const {
+  if (_pImage == nullptr) return CRect();
+  const int frameWidth = _pImage->GetWidth() / _TotalFrames;
+  return CRect(_Frame * frameWidth, 0, _Frame * frameWidth + frameWidth, _pImage->GetHeight());
+}
+
 int CSprite::Draw(CVXDrawType) {
   CImage* dest = _pDest ? _pDest : pBackBuffer;
   if (_Hidden || _pImage == nullptr || dest == nullptr) return 0;
   const int x = _X - _OriginX + _OffsetX, y = _Y - _OriginY + _OffsetY;
-  const int frameWidth = _pImage->GetWidth() / _TotalFrames;
-  const CRect source(_Frame * frameWidth, 0, _Frame * frameWidth + frameWidth, _pImage->GetHeight());
-  if (_pImage->IsEncoded()) {
-    // Encoded pictures blend by the sprite's alpha unless they are alpha or multiply pictures.
-    if (_pImage->GetImageType() != kImageAlpha && _pImage->GetImageType() != kImageMultiply) {
-      if (_Alpha >= 0 && _Alpha <= 31) {
-        _pImage->SetImageType(kImageOpacity);
-        _pImage->SetOpacity(_Alpha);
-      } else {
-        _pImage->SetImageType(kImageSystemMemory);
-        _pImage->SetOpacity(0);
-      }
-    }
-  }
+  const CRect source = FrameRect();
+  ApplyAlpha();
   _pImage->SetScale(ClampScale(_Scale));
   _pImage->SetPaletteMode(_Light);
   // Unscaled plain pictures without a clip of their own keep the widgets' copy, whose colour
@@ -188,11 +192,4 @@ int CSprite::Update(CVXEvent* event) {
   return _RemoveWhenFinished && _Finished ? 1 : 0;
 }
 
-bool CSprite::RLEEncond() {
-  if (_pImage == nullptr) return false;
-  if (!_OwnsImage) {
-    _pImage = _pImage->Clone();
-    _OwnsImage = true;
-  }
-  return _pImage->Encode(_TotalFrames);
-}
+bool CSprite::RLEEncond() { return _pImage != nullptr && _pImage->Encode(_TotalFrames); }

@@ -1,26 +1,33 @@
 #pragma once
 // A sprite: an image with a position, frames side by side and a destination image. Pictures
-// loaded from files are shared through a cache; Individualize gives a sprite its own copy to
-// draw on.
+// loaded from files are shared through a reference-counted cache; Individualize and Create give
+// a sprite a picture of its own to draw on.
+#include <cstdint>
+
+#include "core/HashTable.h"
 #include "graphics/Drawable.h"
+#include "graphics/ImageNode.h"
 #include "graphics/Rect.h"
 
 class CImage;
+class CPalette;
 
 class CSprite : public CDrawable {
  public:
-  CSprite() = default;
+  // The shared picture "gfx\dummy.bmp".
+  CSprite();
   // The picture of a file, shared; a picture that does not load falls back to "gfx\dummy.bmp".
   explicit CSprite(const char* file);
   // A private blank image (8 or 16 bits), cleared to transparent.
   CSprite(int width, int height, int bits);
+  // Releases the picture as Deallocate does.
   ~CSprite() override;
 
   int Draw(CVXDrawType type) override;
   // Animation ticks move the frames while animating; 1 (delete me) once a sprite that asked to
   // be removed has finished.
   int Update(CVXEvent* event) override;
-  int DrawAt(int x, int y) {
+  virtual int DrawAt(int x, int y) {
     MoveTo(x, y);
     return Draw(DRAW_NORMAL);
   }
@@ -34,8 +41,8 @@ class CSprite : public CDrawable {
   virtual void NextFrame();
   virtual void FastForward(int ticks);
   virtual bool IsAnimating() const { return _FrameDelay != 0; }
-  // Run-length encodes the picture with the sprite's frame count; a shared picture is first
-  // made private. False when the picture cannot be encoded.
+  // Run-length encodes the picture with the sprite's frame count; a shared picture changes for
+  // every sprite holding it. False when the picture cannot be encoded.
   bool RLEEncond();
 
   void SetOrgin(int x, int y) {
@@ -74,7 +81,11 @@ class CSprite : public CDrawable {
   // True on a non-transparent pixel of the current frame, or anywhere in the frame's box when
   // the whole-box flag is set.
   virtual bool Within(int x, int y);
-  virtual void SetBitmap(const char* file);
+  // Origin (0, 0), the shared picture of the file, one frame; true.
+  virtual bool SetBitmap(const char* file);
+  // A new private blank picture in place of the current one (not cleared beyond what a new
+  // image is).
+  virtual void Create(int width, int height, int bits);
   virtual void SetTotalFrames(int frames);
   virtual void SetFrame(int frame);
 
@@ -87,21 +98,37 @@ class CSprite : public CDrawable {
   int GetFrame() const { return _Frame; }
   void SetDestinationImage(CImage* image) { _pDest = image; }
   CImage* GetDestinationImage() const { return _pDest; }
-  // Replaces a shared image by a private copy, so that it can be drawn on.
-  void Individualize();
-  CImage* GetImage() const { return _pImage; }
+  // Releases the current picture and takes the cached one of the name, or loads it and enters
+  // it in the cache; true.
+  bool AllocateBitmap(const char* file);
+  // Replaces the picture by a private one loaded again from its file name, so that it can be
+  // drawn on; false (nothing changed) when the picture has no file name.
+  bool Individualize();
+  // Releases the picture: a shared one leaves the cache with its last holder.
+  void Deallocate();
+  CImageNode* GetImage() const { return _pImage; }
+  // The picture's file name ("gfx\dummy.bmp" after a fallback); empty without one.
+  const char* GetFileName() const;
   void SetWholeBox(bool whole) { _WholeBox = whole; }
-  // The 16-bit colours an 8-bit picture is drawn with (not owned); null: the picture's own.
-  void SetLocalPalette(const uint16_t* table);
+  // The palette of the picture, which every sprite sharing it then draws with; null: the
+  // picture's own colours.
+  void SetLocalPalette(CPalette* palette);
+  CPalette* GetLocalPalette() const;
 
-  // Frees the shared pictures; for shut-down and tests.
+  // The shared pictures by file name. It never owns them: each lives while a sprite holds it.
+  static constexpr uint32_t IMAGE_DB_BUCKETS = 511;
+  static CHashTable<CImageDescriptor, CImageNode>& _ImageDB;
+  // Forgets every shared name, so that later requests load their files again; the pictures stay
+  // with the sprites holding them. For tests that rewrite their files and for shut-down.
   static void ClearCache();
 
  protected:
-  void ReleaseImage();
+  // An encoded picture blends by the sprite's alpha, unless it is an alpha or multiply picture.
+  void ApplyAlpha();
+  // The current frame's rectangle in the picture.
+  CRect FrameRect() const;
 
-  CImage* _pImage = nullptr;
-  bool _OwnsImage = false;
+  CImageNode* _pImage = nullptr;
   int32_t _X = 0;
   int32_t _Y = 0;
   int32_t _TotalFrames = 1;

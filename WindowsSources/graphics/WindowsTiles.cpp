@@ -31,7 +31,7 @@ CWindowsTiles::CWindowsTiles(int key) : _Key(key == 8 || key == 7 ? key : 16) {
   CPalette* palette = CPalette::FindPalette("dialogue.act");
   for (int slot = 0; slot < SLOTS; ++slot) {
     _pTiles[slot] = new CSprite(files[slot]);
-    if (palette) _pTiles[slot]->SetLocalPalette(palette->Table16(0));
+    if (palette) _pTiles[slot]->SetLocalPalette(palette);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "graphics/InterfaceInstall.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Palette.h"
+#include "graphics/GraphicsLinks.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "session/EventHooks.h"
@@ -33,14 +34,20 @@ class InterfaceInstallTest : public WidgetTest {
     gSessionLinks = CSessionLinks{};
     gEventHooks = CEventHooks{};
     gInterfaceLinks = CInterfaceLinks{};
+    _savedGraphics = gGraphicsLinks;
+    gGraphicsLinks.InitStatusBarColors = [] { ++statusBarColourCalls; };
+    statusBarColourCalls = 0;
   }
   void TearDown() override {
     gSessionLinks = _savedSession;
     gEventHooks = _savedHooks;
+    gGraphicsLinks = _savedGraphics;
     WidgetTest::TearDown();
   }
   CSessionLinks _savedSession;
   CEventHooks _savedHooks;
+  CGraphicsLinks _savedGraphics;
+  static inline int statusBarColourCalls = 0;
 };
 
 TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
@@ -58,6 +65,7 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   ASSERT_NE(gpDisplayList, nullptr);
   EXPECT_EQ(gpDisplayList->GetSize(), 3);  // the interface's three passes
   EXPECT_NE(CInterface::_pPalette, nullptr);
+  EXPECT_EQ(statusBarColourCalls, 1);  // the map view's status bar colours, after the palettes
   EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 480);
   EXPECT_EQ(CVideo::gSelectCursor, gpInterface->GetActiveCursor());
   EXPECT_EQ(CVideo::CurrentCursor, gpInterface->GetActiveCursor());

@@ -148,11 +148,15 @@ TEST_F(SpriteAnimationTest, EncodedPicturesBlendByAlpha) {
   sprite->SetAlpha(32);
   sprite->Draw(DRAW_NORMAL);
   EXPECT_EQ(dest.GetPixel16(1, 0), 0xFFFF);
-  // A multiply picture keeps its blend whatever the alpha.
-  sprite->GetImage()->SetImageType(kImageMultiply);
-  sprite->SetAlpha(10);
-  sprite->Draw(DRAW_NORMAL);
-  EXPECT_EQ(sprite->GetImage()->GetImageType(), kImageMultiply);
+  // Alpha and multiply pictures keep their blend whatever the alpha.
+  for (int type : {kImageAlpha, kImageMultiply}) {
+    sprite->GetImage()->SetImageType(type);
+    for (int alpha : {10, 32}) {
+      sprite->SetAlpha(alpha);
+      sprite->Draw(DRAW_NORMAL);
+      EXPECT_EQ(sprite->GetImage()->GetImageType(), type) << alpha;
+    }
+  }
 }
 
 }  // namespace

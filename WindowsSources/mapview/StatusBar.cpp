@@ -1,5 +1,5 @@
 // The unit counters' status bar: its palette, colour tables and bar drawing.
-#include "graphics/StatusBar.h"
+#include "mapview/StatusBar.h"
 
 #include "country/Country.h"
 #include "graphics/Palette.h"
@@ -35,7 +35,7 @@ void CVXStatusBar::InitColors() {
   }
 }
 
-CVXStatusBar::CVXStatusBar(int width, int height, int border) : CSprite(width, height, 8) {
+CVXStatusBar::CVXStatusBar(int width, int height, int border) : CSpriteWorld(width, height, 8) {
   _Border = border < 0 ? 0 : border;
   if (_pImage == nullptr) return;
   _pImage->SetPalette(_pPalette);

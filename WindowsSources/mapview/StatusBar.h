@@ -3,7 +3,7 @@
 // "statusbar.act", the rest in the empty index, inside a border left black.
 #include <cstdint>
 
-#include "graphics/Sprite.h"
+#include "mapview/SpriteWorld.h"
 
 class CPalette;
 
@@ -16,7 +16,7 @@ enum StatusBarColor : int {
   STATUSBAR_RED = 4,
 };
 
-class CVXStatusBar : public CSprite {
+class CVXStatusBar : public CSpriteWorld {
  public:
   static constexpr int kColors = 5;
   static constexpr int kCountries = 186;

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "graphics/Palette.h"
-#include "graphics/StatusBar.h"
+#include "graphics/GraphicsLinks.h"
+#include "mapview/MapViewInstall.h"
+#include "mapview/StatusBar.h"
 #include "tests/graphics/WidgetFixture.h"
 #include "tools/datagen/VideoPictures.h"
 
@@ -76,10 +78,23 @@ TEST_F(StatusBarTest, CountryColoursAndOutOfRangeIds) {
 TEST_F(StatusBarTest, DrawsThroughItsPalette) {
   CVXStatusBar bar(20, 4, 1);
   bar.ReDraw(100, STATUSBAR_GREEN);
+  bar.SetOrgin(0, 0);  // a map sprite centres its origin; the corner keeps the columns plain
   bar.DrawAt(10, 10);
   const uint16_t* table = CVXStatusBar::_pPalette->Table16(CPalette::kNormal);
   EXPECT_EQ(back->GetPixel16(12, 11), table[CVXStatusBar::DefaultColorIndex[STATUSBAR_GREEN]]);
   EXPECT_EQ(back->GetPixel16(28, 11), table[255]);
+}
+
+// Start-up reaches the colour tables through the entry the map view fills.
+TEST_F(StatusBarTest, StartUpEntryFillsTheColourTables) {
+  const CGraphicsLinks saved = gGraphicsLinks;
+  gGraphicsLinks.InitStatusBarColors = nullptr;
+  CVXStatusBar::_pPalette = nullptr;
+  InstallMapViewLinks();
+  ASSERT_NE(gGraphicsLinks.InitStatusBarColors, nullptr);
+  gGraphicsLinks.InitStatusBarColors();
+  EXPECT_EQ(CVXStatusBar::_pPalette, CPalette::FindPalette("statusbar.act"));
+  gGraphicsLinks = saved;
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+// The picture cache's entries: names, their hash and comparison, and loading with the fallback.
+#include "graphics/ImageNode.h"
+
+#include <cstring>
+#include <memory>
+
+#include "WindowsCompat/Logging.h"
+
+namespace {
+
+static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
+                                       Kestrel::Logging::kError);
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void CopyName(char (&to)[CImageDescriptor::NAME_SIZE], const char* from) {
+  size_t length = from ? std::strlen(from) : 0;
+  if (length >= sizeof to) length = sizeof to - 1;
+  if (length) std::memcpy(to, from, length);
+  std::memset(to + length, 0, sizeof to - length);
+}
+
+}  // namespace
+
+void CImageDescriptor::SetName(const char* name) { CopyName(_Name, name); }
+
+uint32_t CImageDescriptor::GetHashValue(uint32_t bucketCount) const {
+  uint32_t sum = 0;
+  for (const char* p = _Name; *p; ++p)
+    sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*p)));
+  return bucketCount ? sum % bucketCount : 0;
+}
+
+bool CImageDescriptor::operator==(const CImageDescriptor& other) const {
+  for (int i = 0; i < NAME_SIZE; ++i) {
+    if (Lower(_Name[i]) != Lower(other._Name[i])) return false;
+    if (_Name[i] == '\0') return true;
+  }
+  return true;
+}
+
+void CImageNode::SetFileName(const char* name) { CopyName(_FileName, name); }
+
+CImageNode* CImageNode::Load(const char* file) {
+  auto* node = new CImageNode(file ? file : "");
+  if (node->HasPixels()) {
+    node->SetFileName(file);
+    return node;
+  }
+  gLog.debug("picture %s did not load; %s stands in", file ? file : "(null)", kDummyName);
+  delete node;
+  node = new CImageNode(kDummyName);
+  node->SetFileName(kDummyName);
+  return node;
+}
+
+CImageNode* CImageNode::LoadPrivate(const char* file) {
+  CImageNode* node = Load(file);
+  std::unique_ptr<CImage> wide(node->CloneAs16());
+  if (!wide || !wide->HasPixels()) return node;
+  auto* copy = new CImageNode(wide->GetWidth(), wide->GetHeight(), 16);
+  const uint8_t* from = wide->Lock();
+  uint8_t* to = copy->Lock();
+  if (from && to) {
+    for (int row = 0; row < wide->GetHeight(); ++row)
+      std::memcpy(to + static_cast<int64_t>(row) * copy->GetPitch(),
+                  from + static_cast<int64_t>(row) * wide->GetPitch(),
+                  static_cast<size_t>(wide->GetWidth()) * 2);
+  }
+  copy->Unlock();
+  wide->Unlock();
+  copy->SetColorKeyed(true);
+  copy->SetLineColor(node->GetLineColor());
+  copy->SetHasKeyPixels(copy->ScanTransparency());
+  copy->SetFileName(node->GetFileName());
+  delete node;
+  return copy;
+}

@@ -1,0 +1,210 @@
+// The sprites' picture cache: sharing by name with a count, the last holder taking the picture
+// out of its bucket, the dummy kept under a missing name, private copies and the shared palette.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphics/ImageNode.h"
+#include "graphics/Palette.h"
+#include "graphics/Sprite.h"
+#include "graphics/Video.h"
+#include "graphics/imagebase.h"
+#include "tests/core/DataFolderFixture.h"
+#include "tests/graphics/BmpFiles.h"
+
+namespace {
+
+using bmptest::Bmp;
+
+// An 8-bit picture whose pixel (x, y) is index pixel(x, y); rows padded as BMP files pad them.
+template <class Pixel>
+std::string Picture8(int width, int height, Pixel pixel) {
+  std::string rows;
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) rows += static_cast<char>(pixel(x, y));
+    while (rows.size() % 4) rows += '\0';
+  }
+  return Bmp(width, height, 8, 0, rows);
+}
+
+// The colour the test BMPs give index i (blue i, green 255 - i, red i / 2).
+uint16_t Colour(int i) { return CVideo::TrueToHigh(i / 2, 255 - i, i); }
+
+class SpriteCacheTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    CVideo::_RGBFormat = 0;
+    CSprite::ClearCache();
+    Write("gfx\\dummy.bmp", Picture8(6, 4, [](int, int) { return 9; }));
+    Write("gfx\\pic.bmp", Picture8(8, 2, [](int x, int) { return x == 0 ? 0 : 5; }));
+  }
+  void TearDown() override {
+    CVideo::pBackBuffer = nullptr;
+    CSprite::ClearCache();
+    DataFolderTest::TearDown();
+  }
+  // A data name with backslashes, in the test's own folder.
+  static void Write(std::string name, const std::string& bytes) {
+    for (char& c : name)
+      if (c == '\\') c = '/';
+    WriteFile(name, bytes);
+  }
+  static CImageNode* BucketHead(const char* name) {
+    const uint32_t bucket = CImageDescriptor(name).GetHashValue(CSprite::IMAGE_DB_BUCKETS);
+    auto* node = CSprite::_ImageDB.buckets[bucket];
+    return node ? node->pItem : nullptr;
+  }
+};
+
+TEST_F(SpriteCacheTest, DescriptorHashSumsSignedBytesAndComparesWithoutCase) {
+  EXPECT_EQ(CImageDescriptor("ab").GetHashValue(511), 195u);
+  // A byte above 127 counts negative: 0xE9 is -23, and the sum wraps as an unsigned number.
+  EXPECT_EQ(CImageDescriptor("\xE9").GetHashValue(511), static_cast<uint32_t>(-23) % 511u);
+  EXPECT_EQ(CImageDescriptor("a\xE9").GetHashValue(511), 74u);
+  EXPECT_TRUE(CImageDescriptor("GFX\\Dummy.BMP") == CImageDescriptor("gfx\\dummy.bmp"));
+  EXPECT_FALSE(CImageDescriptor("gfx\\dummy.bmp") == CImageDescriptor("gfx\\dummy.bm"));
+  // A name longer than the field is cut, never overrun.
+  const std::string longName(400, 'x');
+  EXPECT_EQ(std::string(CImageDescriptor(longName.c_str()).GetName()).size(), 255u);
+}
+
+TEST_F(SpriteCacheTest, SharedPictureLivesWhileHeldAndLeavesItsBucketWithTheLastHolder) {
+  auto* a = new CSprite("gfx\\dummy.bmp");
+  auto* b = new CSprite("gfx\\dummy.bmp");
+  CImageNode* shared = a->GetImage();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(b->GetImage(), shared);
+  EXPECT_EQ(shared->GetReferenceCount(), 2);
+  EXPECT_EQ(BucketHead("gfx\\dummy.bmp"), shared);
+  EXPECT_EQ(CSprite::_ImageDB.GetCount(), 1u);
+  delete a;
+  EXPECT_EQ(shared->GetReferenceCount(), 1);
+  EXPECT_EQ(BucketHead("gfx\\dummy.bmp"), shared);
+  delete b;
+  EXPECT_EQ(BucketHead("gfx\\dummy.bmp"), nullptr);
+  EXPECT_EQ(CSprite::_ImageDB.GetCount(), 0u);
+
+  // The same name in other letters sums differently: it finds nothing and loads its own.
+  CSprite lower("gfx\\pic.bmp"), upper("GFX\\PIC.BMP");
+  EXPECT_NE(lower.GetImage(), upper.GetImage());
+  EXPECT_EQ(lower.GetImage()->GetReferenceCount(), 1);
+  // SetBitmap lets go of the old picture: the name's bucket empties.
+  lower.SetBitmap("gfx\\dummy.bmp");
+  EXPECT_EQ(BucketHead("gfx\\pic.bmp"), nullptr);
+  EXPECT_EQ(lower.GetTotalFrames(), 1);
+}
+
+TEST_F(SpriteCacheTest, MissingFileIsTheDummyKeptUnderTheRequestedName) {
+  CImage back(16, 8, 16);
+  back.Fill16Bit(0);
+  CVideo::pBackBuffer = &back;
+  CSprite missing("gfx\\nothere.bmp");
+  EXPECT_STREQ(missing.GetFileName(), "gfx\\dummy.bmp");
+  EXPECT_STREQ(missing.GetImage()->GetID().GetName(), "gfx\\nothere.bmp");
+  EXPECT_EQ(missing.GetWidth(), 6);
+  missing.MoveTo(2, 2);
+  missing.Draw(DRAW_NORMAL);
+  EXPECT_EQ(back.GetPixel16(2, 2), Colour(9));
+  EXPECT_EQ(back.GetPixel16(7, 5), Colour(9));
+  EXPECT_EQ(back.GetPixel16(8, 2), 0);
+
+  // Once cached, the name is not tried again while the dummy is held under it.
+  Write("gfx\\nothere.bmp", Picture8(2, 2, [](int, int) { return 7; }));
+  CSprite again("gfx\\nothere.bmp");
+  EXPECT_EQ(again.GetImage(), missing.GetImage());
+  EXPECT_EQ(again.GetWidth(), 6);
+  // The default sprite is the dummy under its own name: another entry.
+  CSprite plain;
+  EXPECT_NE(plain.GetImage(), missing.GetImage());
+  EXPECT_STREQ(plain.GetFileName(), "gfx\\dummy.bmp");
+}
+
+TEST_F(SpriteCacheTest, IndividualizedPictureIsPrivateAndDrawingOnItChangesOnlyThatSprite) {
+  CSprite mine("gfx\\pic.bmp"), other("gfx\\pic.bmp");
+  CImageNode* shared = other.GetImage();
+  ASSERT_TRUE(mine.Individualize());
+  EXPECT_NE(mine.GetImage(), shared);
+  EXPECT_EQ(shared->GetReferenceCount(), 1);
+  EXPECT_EQ(mine.GetImage()->GetReferenceCount(), 1);
+  EXPECT_STREQ(mine.GetFileName(), "gfx\\pic.bmp");
+  // The private copy is in screen colours, so labels can go on it; column 0 stays see-through.
+  ASSERT_EQ(mine.GetImage()->GetBitsPerPixel(), 16);
+  EXPECT_EQ(mine.GetImage()->GetPixel16(3, 1), Colour(5));
+  EXPECT_TRUE(mine.GetImage()->IsPixelTransparent(0, 0));
+  mine.GetImage()->SetPixel16(3, 1, 0x1234);
+  EXPECT_EQ(*shared->Lock(3, 1), 5);
+  shared->Unlock();
+  // The table still gives newcomers the shared picture, never the private one.
+  CSprite third("gfx\\pic.bmp");
+  EXPECT_EQ(third.GetImage(), shared);
+  EXPECT_EQ(shared->GetReferenceCount(), 2);
+
+  // A blank picture has no file to load again: nothing changes.
+  CSprite blank(4, 4, 16);
+  CImageNode* before = blank.GetImage();
+  EXPECT_FALSE(blank.Individualize());
+  EXPECT_EQ(blank.GetImage(), before);
+  blank.Deallocate();
+  EXPECT_EQ(blank.GetImage(), nullptr);
+  EXPECT_FALSE(blank.Individualize());
+  EXPECT_STREQ(blank.GetFileName(), "");
+}
+
+TEST_F(SpriteCacheTest, CreateReplacesASharedPictureWithABlankOne) {
+  CSprite a("gfx\\pic.bmp"), b("gfx\\pic.bmp");
+  a.Create(10, 3, 16);
+  EXPECT_EQ(a.GetImage()->GetWidth(), 10);
+  EXPECT_TRUE(a.GetImage()->GetID().IsEmpty());
+  EXPECT_EQ(b.GetImage()->GetReferenceCount(), 1);
+  EXPECT_EQ(BucketHead("gfx\\pic.bmp"), b.GetImage());
+}
+
+TEST_F(SpriteCacheTest, LocalPaletteIsThePictureOfEverySpriteSharingIt) {
+  std::string act(768, '\0');
+  act[5 * 3 + 0] = static_cast<char>(255);  // index 5: red
+  Write("gfx\\palette\\red.act", act);
+  CPalette* red = CPalette::FindPalette("red.act");
+  CSprite a("gfx\\pic.bmp"), b("gfx\\pic.bmp");
+  a.SetLocalPalette(red);
+  EXPECT_EQ(b.GetLocalPalette(), red);
+  CImage dest(8, 2, 16);
+  dest.Fill16Bit(0);
+  b.SetDestinationImage(&dest);
+  b.Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), CVideo::TrueToHigh(255, 0, 0));
+  a.SetLocalPalette(nullptr);
+  EXPECT_EQ(b.GetLocalPalette(), nullptr);
+  dest.Fill16Bit(0);
+  b.Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), Colour(5));
+}
+
+TEST_F(SpriteCacheTest, ClearCacheForgetsNamesButHoldersKeepTheirPictures) {
+  auto* held = new CSprite("gfx\\pic.bmp");
+  CImageNode* old = held->GetImage();
+  CSprite::ClearCache();
+  CSprite fresh("gfx\\pic.bmp");
+  EXPECT_NE(fresh.GetImage(), old);
+  // Releasing the forgotten picture leaves the new entry of the name alone.
+  delete held;
+  EXPECT_EQ(BucketHead("gfx\\pic.bmp"), fresh.GetImage());
+}
+
+TEST_F(SpriteCacheTest, FramesOfAHundredPixelStripAreThirtyThreeWide) {
+  Write("gfx\\strip.bmp", Picture8(100, 1, [](int x, int) { return x < 99 ? 2 + x / 33 : 200; }));
+  CSprite strip("gfx\\strip.bmp");
+  strip.SetTotalFrames(3);
+  EXPECT_EQ(strip.GetWidth(), 33);
+  CImage dest(40, 1, 16);
+  strip.SetDestinationImage(&dest);
+  for (int frame = 0; frame < 3; ++frame) {
+    dest.Fill16Bit(0);
+    strip.SetFrame(frame);
+    strip.Draw(DRAW_NORMAL);
+    EXPECT_EQ(dest.GetPixel16(32, 0), Colour(2 + frame)) << frame;
+    EXPECT_EQ(dest.GetPixel16(33, 0), 0) << frame;  // the last column (index 200) never shows
+  }
+}
+
+}  // namespace
