@@ -156,7 +156,7 @@ void CNiceMsgBoxBase::InitShield(CVXCountryID country) {
   _pShield->SetTotalFrames(4);
   _pShield->SetFrame(0);
   if (CPalette* palette = CPalette::FindPalette("shield palette.bmp"))
-    _pShield->SetLocalPalette(palette->Table16(0));
+    _pShield->SetLocalPalette(palette);
   if (_pImage == nullptr) return;
   _pShield->SetDestinationImage(_pImage);
   _pShield->DrawAt(12, 14);
