@@ -2,12 +2,15 @@
 #include "graphics/GraphicsLinks.h"
 
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/WindowMessages.h"
 #include "country/CountryLinks.h"
 #include "graphics/Input.h"
 #include "graphics/LoadingBar.h"
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
+#include "graphics/font.h"
 #include "session/SessionLinks.h"
+#include "session/StartUp.h"
 #include "session/timer.h"
 
 CGraphicsLinks gGraphicsLinks;
@@ -88,6 +91,34 @@ void InstallGraphicsLinks() {
   if (!session.FrontClipperLeft) session.FrontClipperLeft = [] { return CVideo::FrontClipper.left; };
   if (!session.FrontClipperTop) session.FrontClipperTop = [] { return CVideo::FrontClipper.top; };
   if (!session.RestoreFront) session.RestoreFront = [] { CVideo::RestoreFront(); };
+  // The video layer: made at start-up with the first mode; a later mode (a game starting or
+  // ending) rebuilds the buffers and registers the cursors again.
+  if (!session.InitVideo)
+    session.InitVideo = [](int width, int height) {
+      const bool first = gpVideo == nullptr;
+      if (first) gpVideo = new CVideo(0);
+      if (!CVideo::SetMode(width, height, 16, debuggame)) return false;
+      if (!first) CVideo::RestoreAll();
+      return true;
+    };
+  if (!session.ShutDownVideo)
+    session.ShutDownVideo = [] {
+      CVideo::ShutDown();
+      delete gpVideo;
+      gpVideo = nullptr;
+    };
+  if (!session.Present) session.Present = [] { CVideo::Update(); };
+  if (!session.SetVideoWindowRect)
+    session.SetVideoWindowRect = [] {
+      Windows::RECT r{};
+      if (MainWindowsHwnd == nullptr || !Windows::GetWindowRect(MainWindowsHwnd, &r)) return;
+      const CRect rect(r.left, r.top, r.right, r.bottom);
+      CVideo::SetWindowRect(&rect);
+    };
+  if (!session.InitFonts) session.InitFonts = &InitFonts;
+  if (!session.ShutDownFonts) session.ShutDownFonts = &ShutDownFonts;
+  if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
+  if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
   if (!gGraphicsLinks.LeftButtonHold) gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };
   if (!gGraphicsLinks.GetMousePosition)
     gGraphicsLinks.GetMousePosition = [](int* x, int* y) {

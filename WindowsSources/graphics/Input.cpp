@@ -16,6 +16,7 @@ CPoint CInput::_RelativePos;
 int32_t CInput::_LastMoved = 0;
 uint8_t CInput::_isLeftButton = 0;
 uint8_t CInput::_isRightButton = 0;
+uint8_t CInput::_isMiddle = 0;
 uint8_t CInput::_isShift = 0;
 uint8_t CInput::_isControl = 0;
 CInput* gpInput = nullptr;

@@ -43,6 +43,8 @@ class CInput {
   static int32_t _LastMoved;
   static uint8_t _isLeftButton;
   static uint8_t _isRightButton;
+  // The map view scrolls with the mouse's relative movement while set; any key release ends it.
+  static uint8_t _isMiddle;
   static uint8_t _isShift;
   static uint8_t _isControl;
 };

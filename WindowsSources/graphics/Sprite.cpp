@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "GameWrapper/SimpleSound.h"
 #include "graphics/Palette.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
@@ -12,13 +13,38 @@
 CHashTable<CImageDescriptor, CImageNode>& CSprite::_ImageDB =
     *new CHashTable<CImageDescriptor, CImageNode>(CSprite::IMAGE_DB_BUCKETS);
 
-CSprite::CSprite() { AllocateBitmap(CImageNode::kDummyName); }
+CSprite::CSprite() {
+  AllocateBitmap(CImageNode::kDummyName);
+  Init();
+}
 
-CSprite::CSprite(const char* file) { AllocateBitmap(file); }
+CSprite::CSprite(const char* file) {
+  AllocateBitmap(file);
+  Init();
+}
 
 CSprite::CSprite(int width, int height, int bits) {
   Create(width, height, bits);
+  Init();
   _pImage->Clear();
+}
+
+void CSprite::Init() {
+  // Loading many sprites in a row must not starve the music.
+  TickleQTSoundtrack();
+  _FrameDelay = 0;
+  _FrameCounter = 0;
+  _StopAtEnd = false;
+  _WholeBox = false;
+  _Clip = CRect();  // the whole destination
+  _Light = 0;
+  _Scale = 0;
+  _pDest = nullptr;  // the back buffer
+  CSprite::MoveTo(0, 0);
+  SetOrgin(0, 0);
+  CSprite::SetTotalFrames(1);
+  _RemoveWhenFinished = false;
+  _Finished = false;
 }
 
 CSprite::~CSprite() { Deallocate(); }

@@ -20,6 +20,9 @@ class CSprite : public CDrawable {
   explicit CSprite(const char* file);
   // A private blank image (8 or 16 bits), cleared to transparent.
   CSprite(int width, int height, int bits);
+  // The defaults of a new sprite: not animating, unscaled, at (0, 0), one frame, drawn into the
+  // whole back buffer.
+  void Init();
   // Releases the picture as Deallocate does.
   ~CSprite() override;
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "GameWrapper/SimpleSound.h"
 #include "core/Debug.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/GraphicsLinks.h"
@@ -154,6 +155,7 @@ void CVideo::Update(const CRect* rect) {
   FrontClipper = CRect(0, 0, GetBackBufferWidth(), GetBackBufferHeight());
   CRect clip(rect->left + FrontClipper.left, rect->top + FrontClipper.top,
              rect->right + FrontClipper.left, rect->bottom + FrontClipper.top);
+  TickleQTSoundtrack();  // a long load presents only its bar: the music must go on meanwhile
   pBackBuffer->Draw(clip.left, clip.top, *rect, &clip, pFrontBuffer, nullptr);
   if (pDD) pDD->Flip();
 }

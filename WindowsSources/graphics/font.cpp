@@ -392,3 +392,10 @@ void InitFonts() {
   ExtraTinyFont.Init("gfx\\fonts\\arial8.bmp", 8);
   mydebug("Fonts Initialized!\r\n");
 }
+
+void ShutDownFonts() {
+  for (CFont* font : {&SmallFont, &BoldFont, &LargeFont, &TinyFont, &Font20, &Font18, &ExtraTinyFont})
+    font->KillSprites();
+  delete gpFontDB;
+  gpFontDB = nullptr;
+}

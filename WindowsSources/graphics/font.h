@@ -97,3 +97,5 @@ extern CFont SmallFont, BoldFont, LargeFont, TinyFont, Font20, Font18, ExtraTiny
 
 // Start-up: makes the font database when there is none and loads the seven fonts in order.
 void InitFonts();
+// Shut-down: frees the seven fonts' glyph sprites and the font database.
+void ShutDownFonts();

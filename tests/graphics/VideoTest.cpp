@@ -8,8 +8,10 @@
 
 #include "WindowsCompat/WindowMessages.h"
 #include "graphics/DirectDraw.h"
+#include "graphics/GraphicsLinks.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "session/SessionLinks.h"
 #include "session/StartUp.h"
 #include "tests/DirectXCompat/GLTestSupport.h"
 #include "tests/core/DataFolderFixture.h"
@@ -195,6 +197,33 @@ TEST_F(VideoScreenTest, SetModeUpdateAndCursorReachTheScreen) {
   CVideo::RemoveCursors();
   EXPECT_EQ(CVideo::Cursors, 0);
   EXPECT_EQ(CVideo::Cursor[1], nullptr);
+}
+
+// Start-up makes the video layer through the session's entry; a game's mode later rebuilds the
+// buffers of the same video object; shut-down releases it.
+TEST_F(VideoScreenTest, StartUpEntriesMakeRebuildAndReleaseTheVideoLayer) {
+  const CSessionLinks savedSession = gSessionLinks;
+  const CGraphicsLinks savedGraphics = gGraphicsLinks;
+  gSessionLinks = CSessionLinks{};
+  InstallGraphicsLinks();
+  ASSERT_NE(gSessionLinks.InitVideo, nullptr);
+  ASSERT_NE(gSessionLinks.ShutDownVideo, nullptr);
+  ASSERT_NE(gSessionLinks.Present, nullptr);
+
+  ASSERT_TRUE(gSessionLinks.InitVideo(1024, 768));
+  CVideo* const made = gpVideo;
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(CVideo::GetBackBufferWidth(), 1024);
+  ASSERT_TRUE(gSessionLinks.InitVideo(800, 600));
+  EXPECT_EQ(gpVideo, made);
+  EXPECT_EQ(CVideo::GetBackBufferWidth(), 800);
+  EXPECT_EQ(CVideo::GetBackBufferHeight(), 600);
+
+  gSessionLinks.ShutDownVideo();
+  EXPECT_EQ(gpVideo, nullptr);
+  EXPECT_EQ(CVideo::pBackBuffer, nullptr);
+  gSessionLinks = savedSession;
+  gGraphicsLinks = savedGraphics;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
 #include "tools/datagen/BoxPictures.h"
+#include "tools/datagen/Buttons.h"
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 
@@ -41,6 +42,7 @@ const Writer kWriters[] = {
     WriteSounds,
     WriteVideoPictures,
     WriteBoxPictures,
+    WriteButtons,
     WriteBarPictures,
     WriteSkinPictures,
 };

@@ -11,6 +11,7 @@
 #include "tools/datagen/WorldTables.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/BoxPictures.h"
+#include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
 
 namespace datagen {
@@ -76,6 +77,7 @@ const KeySource kKeySources[] = {
     CountryKeys,
     ControlKeys,
     BoxKeys,
+    ButtonKeys,
     InterfaceKeys,
 };
 
