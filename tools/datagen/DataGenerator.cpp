@@ -13,6 +13,7 @@
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
+#include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
@@ -40,6 +41,7 @@ const Writer kWriters[] = {
     WriteNavalDistances,
     WriteSounds,
     WriteVideoPictures,
+    WriteBoxPictures,
     WriteButtons,
     WriteBarPictures,
     WriteSkinPictures,

@@ -10,6 +10,7 @@
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/WorldTables.h"
 #include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
 
@@ -75,6 +76,7 @@ const KeySource kKeySources[] = {
     ProvinceNameKeys,
     CountryKeys,
     ControlKeys,
+    BoxKeys,
     ButtonKeys,
     InterfaceKeys,
 };
