@@ -6,6 +6,7 @@
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/Glyphs.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
 namespace {
@@ -14,17 +15,7 @@ constexpr int kPanelWidth = 600;
 constexpr int kPanelHeight = 64;
 
 // Index 0 pure green, 1 black, then a ramp of blue-greys from dark to light.
-Palette256 PanelPalette() {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[1] = Rgb8{0, 0, 0};
-  for (int i = 2; i < 256; ++i) {
-    const int t = i - 2;
-    p[i] = Rgb8{static_cast<uint8_t>(16 + t * 200 / 253), static_cast<uint8_t>(24 + t * 208 / 253),
-                static_cast<uint8_t>(40 + t * 208 / 253)};
-  }
-  return p;
-}
+Palette256 PanelPalette() { return Ramp(Rgb8{16, 24, 40}, Rgb8{216, 232, 248}); }
 
 std::vector<uint8_t> PaintPanel(GlyphSource& glyphs) {
   const uint8_t body = 70, outline = 240, slot = 20, ink = 200;

@@ -9,22 +9,13 @@
 #include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/Glyphs.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
 namespace {
 
 // 0 pure green, 1 black, then a ramp of slate blues from dark to light.
-Palette256 SkinPalette() {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[1] = Rgb8{0, 0, 0};
-  for (int i = 2; i < 256; ++i) {
-    const int t = i - 2;
-    p[i] = Rgb8{static_cast<uint8_t>(20 + t * 180 / 253), static_cast<uint8_t>(28 + t * 190 / 253),
-                static_cast<uint8_t>(40 + t * 210 / 253)};
-  }
-  return p;
-}
+Palette256 SkinPalette() { return Ramp(Rgb8{20, 28, 40}, Rgb8{200, 218, 250}); }
 
 std::vector<uint8_t> Paint(const SkinPicture& picture, uint8_t fill, GlyphSource& glyphs) {
   const int w = picture.width, h = picture.height;

@@ -36,19 +36,6 @@ Palette256 GamePalette() {
   return p;
 }
 
-// 0 pure green, 1 black, then a ramp from dark to light between two colours.
-Palette256 Ramp(Rgb8 from, Rgb8 to) {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[1] = Rgb8{0, 0, 0};
-  for (int i = 2; i < 256; ++i) {
-    const int t = i - 2;
-    p[i] = Rgb8{U8(from.r + (to.r - from.r) * t / 253), U8(from.g + (to.g - from.g) * t / 253),
-                U8(from.b + (to.b - from.b) * t / 253)};
-  }
-  return p;
-}
-
 std::vector<TilePicture> Manifest() {
   static const char* const kRoles[9] = {"b", "bl", "br", "c", "cl", "cr", "t", "tl", "tr"};
   static const char* const kTips[9] = {"tt32", "tt31", "tt33", "tt22", "tt21",
@@ -99,6 +86,18 @@ std::vector<Rgb8> Cursor(Rgb8 fill) {
 }
 
 }  // namespace
+
+Palette256 Ramp(Rgb8 from, Rgb8 to) {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[1] = Rgb8{0, 0, 0};
+  for (int i = 2; i < 256; ++i) {
+    const int t = i - 2;
+    p[i] = Rgb8{U8(from.r + (to.r - from.r) * t / 253), U8(from.g + (to.g - from.g) * t / 253),
+                U8(from.b + (to.b - from.b) * t / 253)};
+  }
+  return p;
+}
 
 const std::vector<TilePicture>& WindowTileManifest() {
   static const std::vector<TilePicture> manifest = Manifest();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/BmpWriter.h"
+
 namespace datagen {
 
 struct TilePicture {
@@ -16,6 +18,10 @@ struct TilePicture {
 
 // Every window tile written, in order.
 const std::vector<TilePicture>& WindowTileManifest();
+
+// A picture palette: index 0 the transparent green, 1 black, then 254 steps from one colour to
+// the other.
+Palette256 Ramp(Rgb8 from, Rgb8 to);
 
 bool WriteVideoPictures(const std::filesystem::path& root, std::string& error);
 
