@@ -10,6 +10,7 @@
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/Glyphs.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
 namespace {
@@ -144,24 +145,6 @@ std::vector<ButtonEntry> Manifest() {
       {"EDITOR_AA", K::Lighted, 40, 40, "AA", "Build anti-air guns", nullptr, nullptr, nullptr,
        false, true, false},
   };
-}
-
-// The colours of "palette.act": 0 pure green, 1 black, a 6 x 7 x 6 cube, then greys.
-Palette256 GamePalette() {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[1] = Rgb8{0, 0, 0};
-  int i = 2;
-  for (int r = 0; r < 6; ++r)
-    for (int g = 0; g < 7; ++g)
-      for (int b = 0; b < 6; ++b)
-        p[i++] = Rgb8{static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 255 / 6),
-                      static_cast<uint8_t>(b * 51)};
-  for (int k = 0; i < 256; ++i, ++k) {
-    const auto v = static_cast<uint8_t>(96 + k * 64 > 255 ? 255 : 96 + k * 64);
-    p[i] = Rgb8{v, v, v};
-  }
-  return p;
 }
 
 // The cube entry nearest a colour.

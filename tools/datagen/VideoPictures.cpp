@@ -23,18 +23,6 @@ std::string Act(const Palette256& p) {
 
 uint8_t U8(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
-// 0 pure green, 1 black, a 6 x 7 x 6 cube, then greys.
-Palette256 GamePalette() {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[1] = Rgb8{0, 0, 0};
-  int i = 2;
-  for (int r = 0; r < 6; ++r)
-    for (int g = 0; g < 7; ++g)
-      for (int b = 0; b < 6; ++b) p[i++] = Rgb8{U8(r * 51), U8(g * 255 / 6), U8(b * 51)};
-  for (int k = 0; i < 256; ++i, ++k) p[i] = Rgb8{U8(96 + k * 64), U8(96 + k * 64), U8(96 + k * 64)};
-  return p;
-}
 
 std::vector<TilePicture> Manifest() {
   static const char* const kRoles[9] = {"b", "bl", "br", "c", "cl", "cr", "t", "tl", "tr"};
@@ -86,6 +74,18 @@ std::vector<Rgb8> Cursor(Rgb8 fill) {
 }
 
 }  // namespace
+
+Palette256 GamePalette() {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[1] = Rgb8{0, 0, 0};
+  int i = 2;
+  for (int r = 0; r < 6; ++r)
+    for (int g = 0; g < 7; ++g)
+      for (int b = 0; b < 6; ++b) p[i++] = Rgb8{U8(r * 51), U8(g * 255 / 6), U8(b * 51)};
+  for (int k = 0; i < 256; ++i, ++k) p[i] = Rgb8{U8(96 + k * 64), U8(96 + k * 64), U8(96 + k * 64)};
+  return p;
+}
 
 Palette256 Ramp(Rgb8 from, Rgb8 to) {
   Palette256 p{};

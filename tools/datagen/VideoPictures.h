@@ -19,6 +19,8 @@ struct TilePicture {
 // Every window tile written, in order.
 const std::vector<TilePicture>& WindowTileManifest();
 
+// The colours of "palette.act": 0 the transparent green, 1 black, a 6 x 7 x 6 cube, then greys.
+Palette256 GamePalette();
 // A picture palette: index 0 the transparent green, 1 black, then 254 steps from one colour to
 // the other.
 Palette256 Ramp(Rgb8 from, Rgb8 to);
