@@ -5,11 +5,10 @@
 #include "WindowsCompat/WindowMessages.h"
 #include "country/CountryLinks.h"
 #include "graphics/Input.h"
+#include "graphics/LoadPicture.h"
 #include "graphics/LoadingBar.h"
 #include "graphics/Palette.h"
-#include "graphics/ProgressBar.h"
 #include "graphics/Video.h"
-#include "graphics/font.h"
 #include "session/SessionLinks.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
@@ -116,17 +115,10 @@ void InstallGraphicsLinks() {
       const CRect rect(r.left, r.top, r.right, r.bottom);
       CVideo::SetWindowRect(&rect);
     };
-  // The battle progress bar's pictures come with the fonts and go with them.
-  if (!session.InitFonts)
-    session.InitFonts = [] {
-      InitFonts();
-      CVXProgressBar::Init();
-    };
-  if (!session.ShutDownFonts)
-    session.ShutDownFonts = [] {
-      CVXProgressBar::DeInit();
-      ShutDownFonts();
-    };
+  if (!session.InitFonts) session.InitFonts = &InitFontsStep;
+  if (!session.ShutDownFonts) session.ShutDownFonts = &ShutDownFontsStep;
+  if (!session.ShowLoadPicture) session.ShowLoadPicture = &ShowLoadPicture;
+  if (!session.DropLoadPicture) session.DropLoadPicture = &DropLoadPicture;
   if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
   if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
   if (!gGraphicsLinks.LeftButtonHold) gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };

@@ -436,6 +436,11 @@ void CVXGame::PollSaveLoad() {
     m_SavePending = m_LoadPending = m_SwitchPending = false;
     return;
   }
+  const CSessionLinks& links = gSessionLinks;
+  if (links.ShowLoadPicture) {
+    links.ShowLoadPicture(1);
+    if (links.Present) links.Present();
+  }
   if (m_SwitchPending) {
     const int player = gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : -1;
     if (player >= 0 && player < COUNTRY_COUNT) gCountryControl[player] = 0;
@@ -448,6 +453,7 @@ void CVXGame::PollSaveLoad() {
   CopyCleanName(name, sizeof name, m_FileName);
   Kestrel::CopyText(m_FileName, name);
   Init();
+  if (links.DropLoadPicture) links.DropLoadPicture();
   m_SavePending = m_LoadPending = m_SwitchPending = false;
 }
 

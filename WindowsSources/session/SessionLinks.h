@@ -131,6 +131,10 @@ struct CSessionLinks {
   void (*ShutDownInterface)() = nullptr;
   void (*DrawDisplayList)() = nullptr;
   void (*Present)() = nullptr;
+  // The full-screen loading picture for the back buffer's width, drawn and presented `draws`
+  // times and kept until DropLoadPicture.
+  void (*ShowLoadPicture)(int draws) = nullptr;
+  void (*DropLoadPicture)() = nullptr;
   void (*ShowLoading)(int percent, const char* textKey) = nullptr;
   void (*HideLoading)() = nullptr;
   void (*Tickle)() = nullptr;  // TickleQTSoundtrack

@@ -222,6 +222,16 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   PlayLogoMovies();
   Call(links.InitFonts, "CFontDB and fonts");
   superdebug("Fonts Initialized!\r\n");
+  if (links.ShowLoadPicture && links.DropLoadPicture) {
+    links.ShowLoadPicture(3);
+    superdebug("Loadimage!\r\n");
+    for (int i = 0; i < 2; ++i)
+      if (links.Present) links.Present();
+    links.DropLoadPicture();
+    superdebug("Loadimage used!\r\n");
+  } else {
+    ReportMissing("the loading picture");
+  }
 
   gpClient = new CVXClient;
   Bar(10, "INIT_SOUND");

@@ -9,6 +9,7 @@
 #include "WindowsCompat/WindowMessages.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/GraphicsLinks.h"
+#include "graphics/LoadPicture.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "session/SessionLinks.h"
@@ -209,6 +210,10 @@ TEST_F(VideoScreenTest, StartUpEntriesMakeRebuildAndReleaseTheVideoLayer) {
   ASSERT_NE(gSessionLinks.InitVideo, nullptr);
   ASSERT_NE(gSessionLinks.ShutDownVideo, nullptr);
   ASSERT_NE(gSessionLinks.Present, nullptr);
+  EXPECT_EQ(gSessionLinks.InitFonts, &InitFontsStep);
+  EXPECT_EQ(gSessionLinks.ShutDownFonts, &ShutDownFontsStep);
+  EXPECT_EQ(gSessionLinks.ShowLoadPicture, &ShowLoadPicture);
+  EXPECT_EQ(gSessionLinks.DropLoadPicture, &DropLoadPicture);
 
   ASSERT_TRUE(gSessionLinks.InitVideo(1024, 768));
   CVideo* const made = gpVideo;

@@ -155,6 +155,28 @@ TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
   EXPECT_TRUE(game.m_KeepUnits);
 }
 
+// A pending load shows the loading picture while the old game goes and the new one is built,
+// and drops it once the new game stands.
+TEST_F(GameTest, APendingLoadShowsTheLoadingPictureUntilTheNewGameStands) {
+  WriteFile("scenarios/small.vxg",
+            "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
+  static std::string calls;
+  calls.clear();
+  gSessionLinks.ShowLoadPicture = [](int draws) { calls += "show" + std::to_string(draws) + " "; };
+  gSessionLinks.Present = [] { calls += "present "; };
+  gSessionLinks.DropLoadPicture = [] {
+    calls += gpGame && CVXGame::_inGame == 1 ? "drop-after-init " : "drop-early ";
+  };
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  gpGame->SwitchScenario("small.vxg", 1, false);
+  gpGame->PollSaveLoad();
+  EXPECT_EQ(calls, "show1 present drop-after-init ");
+  EXPECT_FALSE(gpGame->m_LoadPending);
+  calls.clear();
+  gpGame->PollSaveLoad();
+  EXPECT_EQ(calls, "") << "nothing pending, no picture";
+}
+
 TEST_F(GameTest, TheSessionQuestions) {
   EXPECT_TRUE(CVXGame::IsHost()) << "alone";
   EXPECT_FALSE(CVXGame::IsMultiPlayer());

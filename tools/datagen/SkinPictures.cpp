@@ -49,6 +49,10 @@ const std::vector<SkinPicture>& SkinPictureManifest() {
       {"gfx\\skins\\default\\sidebar_A.bmp", 256, 700, "side bar"},
       {"gfx\\skins\\default\\fullscreen.bmp", 1024, 700, "full screen"},
       {"gfx\\interface\\topbar_plate.bmp", 400, 40, "plate"},
+      // The loading pictures of start-up and game loads, one per screen width.
+      {"gfx\\load_800.bmp", 800, 600, "Loading"},
+      {"gfx\\load_1024.bmp", 1024, 768, "Loading"},
+      {"gfx\\load_1280.bmp", 1280, 1024, "Loading"},
   };
   return manifest;
 }
