@@ -114,7 +114,7 @@ struct Scene {
   }
 };
 
-void BM_ComposeFrame(benchmark::State& state) {
+void ComposeFrame_Full(benchmark::State& state) {
   Scene scene;
   for (auto _ : state) {
     scene.map.Draw(0, 0, nullptr, &scene.back, nullptr);
@@ -129,16 +129,16 @@ void BM_ComposeFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeFrame_Full)->Unit(benchmark::kMillisecond);
 
-void BM_FrameMemcpy(benchmark::State& state) {
+void ComposeFrame_BaselineMemcpy(benchmark::State& state) {
   std::vector<uint8_t> from(kWidth * kHeight * 2, 1), to(kWidth * kHeight * 2);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeFrame_BaselineMemcpy)->Unit(benchmark::kMillisecond);
 
 void SpriteBlits(benchmark::State& state, bool encoded) {
   Scene scene;
@@ -151,13 +151,13 @@ void SpriteBlits(benchmark::State& state, bool encoded) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
-void BM_KeyedSprite(benchmark::State& state) { SpriteBlits(state, false); }
-void BM_RunLengthSprite(benchmark::State& state) { SpriteBlits(state, true); }
-BENCHMARK(BM_KeyedSprite);
-BENCHMARK(BM_RunLengthSprite);
+void SpriteBlit_Keyed(benchmark::State& state) { SpriteBlits(state, false); }
+void SpriteBlit_RunLength(benchmark::State& state) { SpriteBlits(state, true); }
+BENCHMARK(SpriteBlit_Keyed);
+BENCHMARK(SpriteBlit_RunLength);
 
 // The baseline: 32 rows of 32 pixels copied with memcpy.
-void BM_SpriteMemcpy(benchmark::State& state) {
+void SpriteBlit_BaselineMemcpy(benchmark::State& state) {
   std::vector<uint16_t> from(32 * 32, 5), to(kWidth * kHeight);
   size_t i = 0;
   for (auto _ : state) {
@@ -167,6 +167,6 @@ void BM_SpriteMemcpy(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
-BENCHMARK(BM_SpriteMemcpy);
+BENCHMARK(SpriteBlit_BaselineMemcpy);
 
 }  // namespace

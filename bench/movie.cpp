@@ -34,7 +34,7 @@ const std::string& ClipFile() {
   return path;
 }
 
-void BM_MovieFrameDecodeConvert(benchmark::State& state) {
+void MovieFrame_DecodeConvert(benchmark::State& state) {
   Kestrel::MovieDecoder decoder;
   if (decoder.open(ClipFile().c_str(), nullptr) != 0) {
     state.SkipWithError("cannot open the clip");
@@ -52,10 +52,10 @@ void BM_MovieFrameDecodeConvert(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MovieFrameDecodeConvert);
+BENCHMARK(MovieFrame_DecodeConvert);
 
 // Baseline: one frame's 32-bit pixels copied.
-void BM_FrameMemcpy(benchmark::State& state) {
+void MovieFrame_BaselineMemcpy(benchmark::State& state) {
   std::vector<uint8_t> from(size_t(kWidth) * kHeight * 4, 1), to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size());
@@ -63,6 +63,6 @@ void BM_FrameMemcpy(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameMemcpy);
+BENCHMARK(MovieFrame_BaselineMemcpy);
 
 }  // namespace

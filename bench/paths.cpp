@@ -121,7 +121,7 @@ const std::vector<Pair>& Pairs(World& w, int which) {
 
 const char* const kLabels[] = {"land short", "land long", "sea short", "sea long"};
 
-void BM_ProvincePath(benchmark::State& state) {
+void ProvincePath_Search(benchmark::State& state) {
   World& w = Load();
   if (!w.loaded) return state.SkipWithError(CGameMapProvince::LoadError());
   const std::vector<Pair>& pairs = Pairs(w, static_cast<int>(state.range(0)));
@@ -134,9 +134,9 @@ void BM_ProvincePath(benchmark::State& state) {
   state.SetLabel(kLabels[state.range(0)]);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ProvincePath)->DenseRange(0, 3);
+BENCHMARK(ProvincePath_Search)->DenseRange(0, 3);
 
-void BM_TextbookAStar(benchmark::State& state) {
+void ProvincePath_BaselineTextbookAStar(benchmark::State& state) {
   World& w = Load();
   if (!w.loaded) return state.SkipWithError(CGameMapProvince::LoadError());
   const std::vector<Pair>& pairs = Pairs(w, static_cast<int>(state.range(0)));
@@ -148,10 +148,10 @@ void BM_TextbookAStar(benchmark::State& state) {
   state.SetLabel(kLabels[state.range(0)]);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TextbookAStar)->DenseRange(0, 3);
+BENCHMARK(ProvincePath_BaselineTextbookAStar)->DenseRange(0, 3);
 
 // The rebuild, in a scratch folder holding copies of the tables (the data folder stays as it is).
-void BM_NavalDistanceTable(benchmark::State& state) {
+void NavalDistances_Rebuild(benchmark::State& state) {
   World& w = Load();
   if (!w.loaded) return state.SkipWithError(CGameMapProvince::LoadError());
   namespace fs = std::filesystem;
@@ -170,19 +170,19 @@ void BM_NavalDistanceTable(benchmark::State& state) {
   fs::remove_all(scratch);
   state.counters["naval_indexes"] = CProvince::_nNavalCount;
 }
-BENCHMARK(BM_NavalDistanceTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NavalDistances_Rebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Baseline of the rebuild: the table's bytes copied once.
-void BM_NavalTableMemcpy(benchmark::State& state) {
+void NavalDistances_BaselineMemcpy(benchmark::State& state) {
   std::vector<float> from(static_cast<size_t>(NAVAL_INDEXES) * NAVAL_INDEXES, 1.0f), to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size() * sizeof(float));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_NavalTableMemcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavalDistances_BaselineMemcpy)->Unit(benchmark::kMillisecond);
 
-void BM_WeatherStep(benchmark::State& state) {
+void Weather_Step(benchmark::State& state) {
   World& w = Load();
   if (!w.loaded) return state.SkipWithError(CGameMapProvince::LoadError());
   if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
@@ -192,10 +192,10 @@ void BM_WeatherStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   CWeather::Cleanup();
 }
-BENCHMARK(BM_WeatherStep);
+BENCHMARK(Weather_Step);
 
 // Baseline: every province's weather read into a std::vector.
-void BM_WeatherCopy(benchmark::State& state) {
+void Weather_BaselineCopy(benchmark::State& state) {
   World& w = Load();
   if (!w.loaded) return state.SkipWithError(CGameMapProvince::LoadError());
   std::vector<int> weather(PROVINCE_ROWS);
@@ -205,6 +205,6 @@ void BM_WeatherCopy(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WeatherCopy);
+BENCHMARK(Weather_BaselineCopy);
 
 }  // namespace

@@ -35,7 +35,7 @@ const std::string& EffectFile() {
   return path;
 }
 
-void BM_WAVLoaderLoad(benchmark::State& state) {
+void WavLoad_Loader(benchmark::State& state) {
   std::vector<uint8_t> samples;
   for (auto _ : state) {
     WAVLoader loader(EffectFile().c_str(), true);
@@ -45,10 +45,10 @@ void BM_WAVLoaderLoad(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_WAVLoaderLoad);
+BENCHMARK(WavLoad_Loader);
 
 // Baseline: the same bytes read whole with fopen and fread.
-void BM_FreadWholeFile(benchmark::State& state) {
+void WavLoad_BaselineFread(benchmark::State& state) {
   std::vector<uint8_t> bytes(64 * 1024);
   for (auto _ : state) {
     std::FILE* file = std::fopen(EffectFile().c_str(), "rb");
@@ -58,6 +58,6 @@ void BM_FreadWholeFile(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FreadWholeFile);
+BENCHMARK(WavLoad_BaselineFread);
 
 }  // namespace

@@ -54,7 +54,7 @@ std::string Lower(const std::string& name) {
   return key;
 }
 
-void BM_ImageDBFind(benchmark::State& state) {
+void CacheFind_ImageDB(benchmark::State& state) {
   Workload work(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (int i : work.order) {
@@ -65,7 +65,7 @@ void BM_ImageDBFind(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(work.order.size()));
 }
 
-void BM_UnorderedMapFind(benchmark::State& state) {
+void CacheFind_BaselineUnorderedMap(benchmark::State& state) {
   Workload work(static_cast<int>(state.range(0)));
   std::unordered_map<std::string, CImageNode*> map;
   for (size_t i = 0; i < work.names.size(); ++i)
@@ -80,7 +80,7 @@ void BM_UnorderedMapFind(benchmark::State& state) {
 }
 
 // A sprite made and deleted for a picture another sprite holds: lookup, count up, count down.
-void BM_SharedSpriteRoundTrip(benchmark::State& state) {
+void CacheFind_SpriteTakeAndRelease(benchmark::State& state) {
   Workload work(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     for (int i : work.order) {
@@ -93,6 +93,6 @@ void BM_SharedSpriteRoundTrip(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImageDBFind)->Arg(16)->Arg(128)->Arg(1024);
-BENCHMARK(BM_UnorderedMapFind)->Arg(16)->Arg(128)->Arg(1024);
-BENCHMARK(BM_SharedSpriteRoundTrip)->Arg(16)->Arg(128)->Arg(1024);
+BENCHMARK(CacheFind_ImageDB)->Arg(16)->Arg(128)->Arg(1024);
+BENCHMARK(CacheFind_BaselineUnorderedMap)->Arg(16)->Arg(128)->Arg(1024);
+BENCHMARK(CacheFind_SpriteTakeAndRelease)->Arg(16)->Arg(128)->Arg(1024);

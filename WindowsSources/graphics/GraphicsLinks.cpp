@@ -7,6 +7,7 @@
 #include "graphics/Input.h"
 #include "graphics/LoadingBar.h"
 #include "graphics/Palette.h"
+#include "graphics/ProgressBar.h"
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "session/SessionLinks.h"
@@ -115,8 +116,17 @@ void InstallGraphicsLinks() {
       const CRect rect(r.left, r.top, r.right, r.bottom);
       CVideo::SetWindowRect(&rect);
     };
-  if (!session.InitFonts) session.InitFonts = &InitFonts;
-  if (!session.ShutDownFonts) session.ShutDownFonts = &ShutDownFonts;
+  // The battle progress bar's pictures come with the fonts and go with them.
+  if (!session.InitFonts)
+    session.InitFonts = [] {
+      InitFonts();
+      CVXProgressBar::Init();
+    };
+  if (!session.ShutDownFonts)
+    session.ShutDownFonts = [] {
+      CVXProgressBar::DeInit();
+      ShutDownFonts();
+    };
   if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
   if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
   if (!gGraphicsLinks.LeftButtonHold) gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };

@@ -5,9 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "graphics/GraphicsLinks.h"
 #include "graphics/ProgressBar.h"
+#include "graphics/font.h"
+#include "session/SessionLinks.h"
+#include "tests/core/DataFolderFixture.h"
 #include "tests/graphics/WidgetFixture.h"
 #include "tools/datagen/BarPictures.h"
+#include "tools/datagen/Fonts.h"
 
 namespace {
 
@@ -69,6 +74,30 @@ TEST_F(ProgressBarTest, WithoutPicturesNothingIsDrawn) {
   bar.GetImage()->Fill16Bit(0x1111);
   bar.ReDraw(0.5f);
   EXPECT_EQ(bar.GetImage()->GetPixel16(10, 1), 0x1111);
+}
+
+// Start-up loads the bar's pictures with the fonts; shut-down frees both.
+class ProgressBarStartUpTest : public DataFolderTest {};
+
+TEST_F(ProgressBarStartUpTest, FontEntriesLoadAndFreeTheBarPictures) {
+  std::string error;
+  ASSERT_TRUE(datagen::WriteBarPictures(".", error)) << error;
+  ASSERT_TRUE(datagen::WriteFonts(".", error)) << error;
+  const CSessionLinks saved = gSessionLinks;
+  gSessionLinks = CSessionLinks{};
+  InstallGraphicsLinks();
+  ASSERT_NE(gSessionLinks.InitFonts, nullptr);
+  ASSERT_NE(gSessionLinks.ShutDownFonts, nullptr);
+  gSessionLinks.InitFonts();
+  EXPECT_NE(gpFontDB, nullptr);
+  ASSERT_NE(CVXProgressBar::_pTypeA, nullptr);
+  EXPECT_STREQ(CVXProgressBar::_pTypeA->GetFileName(), CVXProgressBar::kTypeA);
+  EXPECT_NE(CVXProgressBar::_pMarker, nullptr);
+  gSessionLinks.ShutDownFonts();
+  EXPECT_EQ(gpFontDB, nullptr);
+  EXPECT_EQ(CVXProgressBar::_pTypeA, nullptr);
+  EXPECT_EQ(CVXProgressBar::_pMarker, nullptr);
+  gSessionLinks = saved;
 }
 
 }  // namespace
