@@ -17,6 +17,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/imagebase.h"
 #include "tests/core/DataFolderFixture.h"
+#include "tools/datagen/World.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ TEST_F(ShieldsTest, EveryCountryOfTheTableHasAShieldInItsColour) {
   EXPECT_EQ(palette->GetColour(1)[0] + palette->GetColour(1)[1] + palette->GetColour(1)[2], 0);
 
   const auto countries = datagen::ShieldCountries();
-  ASSERT_EQ(countries.size(), 11u);  // the ten countries and the rebels
+  // Every country of the world and the rebels.
+  ASSERT_EQ(countries.size(), datagen::GeneratedWorld().Countries().size() + 1);
+  EXPECT_EQ(countries.back().tag, "REB");
   for (size_t c = 0; c < countries.size(); ++c) {
     const int id = CCountryDB::TagToID(countries[c].tag.c_str());
     ASSERT_GT(id, 0) << countries[c].tag;
