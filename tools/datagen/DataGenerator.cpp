@@ -17,6 +17,7 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/Shields.h"
 
 namespace datagen {
 namespace {
@@ -45,6 +46,7 @@ const Writer kWriters[] = {
     WriteButtons,
     WriteBarPictures,
     WriteSkinPictures,
+    WriteShields,
 };
 
 }  // namespace
