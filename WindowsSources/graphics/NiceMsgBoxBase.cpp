@@ -155,6 +155,8 @@ void CNiceMsgBoxBase::InitShield(CVXCountryID country) {
   _pShield = new CSprite(CVXCountry::GetShieldName(country));
   _pShield->SetTotalFrames(4);
   _pShield->SetFrame(0);
+  // The surround of the shield is index 0: the box shows through it.
+  if (_pShield->GetImage()) _pShield->GetImage()->SetColorKeyed(true);
   if (CPalette* palette = CPalette::FindPalette("shield palette.bmp"))
     _pShield->SetLocalPalette(palette);
   if (_pImage == nullptr) return;

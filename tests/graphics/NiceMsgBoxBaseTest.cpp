@@ -13,6 +13,8 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/imagebase.h"
+#include "country/Country.h"
+#include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/BoxFixture.h"
 
 using namespace inputtest;
@@ -126,6 +128,26 @@ TEST_F(NiceBoxTest, ShieldStandsInBothUpperCorners) {
   EXPECT_EQ(image->GetPixel16(12, 14), image->GetPixel16(254, 14));
   EXPECT_NE(image->GetPixel16(12, 14), image->GetPixel16(160, 14));
   EXPECT_EQ(image->GetPixel16(11, 14), image->GetPixel16(160, 14));
+}
+
+// The shield's index 0 is its transparent surround: the box's own frame shows through there.
+TEST_F(NiceBoxTest, ShieldCornersAreTransparent) {
+  std::string name = CVXCountry::GetShieldName(18);
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  // Four frames of 4 x 4: column 0 of each frame is the surround, the rest index 5.
+  std::string rows;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 16; ++x) rows += static_cast<char>(x % 4 == 0 ? 0 : 5);
+  WriteFile(name, bmptest::Bmp(16, 4, 8, 0, rows));
+  CNiceMsgBoxBase box(18);
+  box.Init();
+  CImage* image = box.GetImage();
+  const uint16_t frame = image->GetPixel16(160, 14);
+  EXPECT_EQ(image->GetPixel16(12, 14), frame);
+  EXPECT_NE(image->GetPixel16(13, 14), frame);
+  EXPECT_EQ(image->GetPixel16(254, 14), frame);
+  EXPECT_NE(image->GetPixel16(255, 14), frame);
 }
 
 class CountryListTest : public NiceBoxTest {
