@@ -308,6 +308,25 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   return true;
 }
 
+int CInterface::AskInputList(CVXInputEvent* event, int* last) {
+  // Locked while it is walked: a taker that leaves the list (a menu closing itself) is only
+  // marked, and goes once the walk is over.
+  const bool wasLocked = _InputList.IsLocked();
+  _InputList.Lock();
+  int result = UPDATE_NOT_HANDLED;
+  *last = 0;
+  for (auto it = _InputList.Head(); !it.IsNone(); it = it.Next()) {
+    if (it.IsRemoved() || *it == nullptr) continue;
+    *last = (*it)->HandleInput(event);
+    if (*last == UPDATE_HANDLED) {
+      result = UPDATE_HANDLED;
+      break;
+    }
+  }
+  if (!wasLocked) _InputList.Unlock();
+  return result;
+}
+
 int CInterface::HandleInput(CVXInputEvent* event) {
   if (event == nullptr) return 0;
   const CInterfaceLinks& links = Links();
@@ -322,9 +341,8 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   }
   // 4: no game, or the front end.
   if ((!InGame() || InFrontEnd()) && result == 0) {
-    for (auto it = _InputList.Head(); !it.IsNone(); it = it.Next())
-      if (!it.IsRemoved() && *it && (*it)->HandleInput(event) == UPDATE_HANDLED)
-        return UPDATE_HANDLED;
+    int last = 0;
+    if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
     if (const int taken = _WindowList.Update(event)) return taken;
     if (gEventHooks.FrontEndUpdate) return gEventHooks.FrontEndUpdate(event);
     ReportMissingInterfaceLink("the front end (CNewFrontEnd::Update)");
@@ -348,11 +366,7 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   if (const int taken = _ButtonList.Update(event)) return taken;
   // 11-12: the input list, then the map view.
   int last = 0;
-  for (auto it = _InputList.Head(); !it.IsNone(); it = it.Next()) {
-    if (it.IsRemoved() || *it == nullptr) continue;
-    last = (*it)->HandleInput(event);
-    if (last == UPDATE_HANDLED) return UPDATE_HANDLED;
-  }
+  if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
   if (!_InputList.IsEmpty() && last != 0) return last;
   if (links.MapViewHandleInput) return links.MapViewHandleInput(event);
   ReportMissingInterfaceLink("the map view (CGameMap::HandleInput)");

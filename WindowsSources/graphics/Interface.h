@@ -82,6 +82,9 @@ class CInterface : public CDrawable {
  private:
   // Step 5 of the routing: the game-speed keys; true when the event was one.
   bool HandleSpeedKeys(CVXInputEvent* event);
+  // Offers the event to the input takers from first to last until one answers 3; *last is the
+  // last answer.
+  int AskInputList(CVXInputEvent* event, int* last);
 
   uint8_t _HoverFlag = 0;
   CWindowList _WindowList;

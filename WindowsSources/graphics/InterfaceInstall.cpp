@@ -45,8 +45,16 @@ void ShutDownInterface() {
 }
 
 CImage* MakeWindowPanel(int width, int height, int tileSize) {
-  CWindow panel(nullptr, CPoint{width, height}, tileSize);
-  return panel.ReleaseImage();
+  // The panel's window lives only to compose the frame: the last real window stays the one the
+  // tutorial looks at.
+  CWindow* const last = CWindow::_pLastWindow;
+  CImage* image = nullptr;
+  {
+    CWindow panel(nullptr, CPoint{width, height}, tileSize);
+    image = panel.ReleaseImage();
+  }
+  CWindow::_pLastWindow = last;
+  return image;
 }
 
 void InstallInterfaceLinks() {

@@ -2,8 +2,14 @@
 #include "graphics/SpriteList.h"
 
 CSpriteList::~CSpriteList() {
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) delete *it;
-  RemoveAll();
+  // Each member leaves the list before it is deleted: a member that takes itself out of its list
+  // while it is destroyed (a window, a button) then finds nothing to unlink.
+  Unlock();
+  while (!Head().IsNone()) {
+    CDrawable* member = *Head();
+    Remove(Head());
+    delete member;
+  }
 }
 
 int CSpriteList::Update(CVXEvent* event) {

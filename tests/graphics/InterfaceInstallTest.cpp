@@ -90,12 +90,14 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
 
 TEST_F(InterfaceInstallTest, AWindowPanelIsAComposedImageTheCallerKeeps) {
   gpWindowsTiles16 = new CWindowsTiles(16);
+  CWindow shown(nullptr, CPoint{64, 64}, 16);
+  ASSERT_EQ(CWindow::_pLastWindow, &shown);
   std::unique_ptr<CImage> panel(MakeWindowPanel(100, 70, 16));
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->GetWidth(), 96);
   EXPECT_EQ(panel->GetHeight(), 64);
   EXPECT_EQ(panel->GetPixel16(0, 0), CPalette::FindPalette("dialogue.act")->Table16(0)[250]);
-  EXPECT_EQ(CWindow::_pLastWindow, nullptr);  // the window that made it is gone
+  EXPECT_EQ(CWindow::_pLastWindow, &shown);  // the last real window, not the panel's
   delete gpWindowsTiles16;
   gpWindowsTiles16 = nullptr;
 }

@@ -296,6 +296,28 @@ TEST_F(InterfaceTest, TheInputListAndTheMapView) {
   }
 }
 
+// A taker that leaves the input list while it is asked (a menu closing itself) does not break
+// the walk: the next taker is still asked.
+TEST_F(InterfaceTest, ATakerMayLeaveTheInputListWhileItIsAsked) {
+  struct Leaver : CInputable {
+    explicit Leaver(CInterface* ui) : ui(ui) {}
+    int HandleInput(CVXInputEvent*) override {
+      ui->RemoveInputable(this);
+      return 0;
+    }
+    CInterface* ui;
+  };
+  Seen::Reset();
+  Leaver leaver(ui.get());
+  Taker after(0);
+  ui->AddInputable(&leaver);
+  ui->AddInputable(&after);
+  Key('q');
+  EXPECT_EQ(after.asked, 1);
+  EXPECT_EQ(ui->GetInputList().GetSize(), 1);
+  ui->RemoveInputable(&after);
+}
+
 TEST_F(InterfaceTest, TheFrontEndAsksTheInputListThenWindowsThenThePage) {
   gSessionLinks.FrontEndActive = [] { return true; };
   static int page = 0;

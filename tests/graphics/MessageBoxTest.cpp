@@ -131,4 +131,19 @@ TEST_F(MessageBoxTest, BoxesEnterTheInterfaceAndLeaveIt) {
   gpInterface = nullptr;
 }
 
+// Shut-down deletes the interface while boxes are still open: each box leaves the list that is
+// deleting it without pulling the list apart.
+TEST_F(MessageBoxTest, TheInterfaceDeletesBoxesStillOpenAtShutDown) {
+  std::string error;
+  ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
+  gpInterface = new CInterface;
+  new CMessageBox("ab", 666);
+  (new CNiceMsgBoxBase(0))->Init();
+  new CMessageBox("cd", 666);
+  EXPECT_EQ(gpInterface->GetWindowList().GetSize(), 3);
+  delete gpInterface;  // as shut-down does, the global still set
+  gpInterface = nullptr;
+  EXPECT_EQ(timersAlive, 0);
+}
+
 }  // namespace
