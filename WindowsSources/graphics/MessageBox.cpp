@@ -21,21 +21,25 @@ CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nu
 CMessageBox::CMessageBox(const char* title, const char* text, int seconds) {
   Layout(title, text, true);
   InitMsgBox(seconds);
+  AddCount(1);
 }
 
 CMessageBox::CMessageBox(const char* text, int seconds) {
   Layout(nullptr, text, false);
   InitMsgBox(seconds);
+  AddCount(1);
 }
 
 CMessageBox::CMessageBox(CPoint size, CPoint* position) : CWindow(position, size, 8) {
   InitMsgBox(666);
+  AddCount(1);
 }
 
 CMessageBox::~CMessageBox() {
   // The interface normally deleted the box itself; an owner that deletes it must not leave the
   // interface holding it.
   if (gpInterface) gpInterface->RemoveWindow(this);
+  AddCount(-1);
   delete _pOK;
   DeleteBoxTimer(_pTimer);
 }

@@ -58,6 +58,10 @@ class CWindow : public CDrawable {
   static CSBufferRows _SBuffer;
   static CPoint _CenterPos;
   static CWindow* _pLastWindow;
+  // The simple message boxes open now.
+  static void AddCount(int delta) { _Count += delta; }
+  static int GetCount() { return _Count; }
+  static inline int _Count = 0;
 
  protected:
   CSpriteList* _pChildList = nullptr;

@@ -116,7 +116,9 @@ TEST_F(MessageBoxTest, BoxesEnterTheInterfaceAndLeaveIt) {
   ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
   auto ui = std::make_unique<CInterface>();
   gpInterface = ui.get();
+  const int before = CWindow::GetCount();
   auto* simple = new CMessageBox("ab", 666);
+  EXPECT_EQ(CWindow::GetCount(), before + 1);
   auto* formatted = new CNiceMsgBoxBase(0);
   formatted->Init();
   EXPECT_TRUE(ui->FindWindowA(simple));
@@ -127,6 +129,7 @@ TEST_F(MessageBoxTest, BoxesEnterTheInterfaceAndLeaveIt) {
   // Closed with Return, the simple box is deleted by the interface's window list.
   EXPECT_EQ(ui->GetWindowList().Update(Key(13).get()), 3);
   EXPECT_FALSE(ui->FindWindowA(simple));
+  EXPECT_EQ(CWindow::GetCount(), before);
   EXPECT_EQ(timersAlive, 0);
   gpInterface = nullptr;
 }
