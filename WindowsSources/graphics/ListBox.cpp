@@ -62,7 +62,7 @@ void CListBox::Init(int x, int y, int width, int lines, const char* title, CFont
   _Right = x + width;
   _Bottom = y + 10 + _VisibleLines * _LineHeight;
   _OffsetX = _OffsetY = 0;
-  _pDest = pBackBuffer;
+  _pDest = nullptr;  // the back buffer of the moment, which a mode change replaces
   _HasHeader = title != nullptr;
   _Header = _HasHeader ? std::string(kLitCode) + title : std::string();
   _CenteredLines = true;

@@ -10,7 +10,7 @@ CVXMenuBtn* Button(CDrawable* member) { return static_cast<CVXMenuBtn*>(member);
 
 }  // namespace
 
-CNewRadioButton::CNewRadioButton() : _pList(new CSpriteList()), _pDest(CVideo::pBackBuffer) {}
+CNewRadioButton::CNewRadioButton() : _pList(new CSpriteList()) {}
 
 CNewRadioButton::~CNewRadioButton() { delete _pList; }
 

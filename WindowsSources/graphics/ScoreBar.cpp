@@ -17,7 +17,7 @@ constexpr const char* kValueFont = "gfx\\fonts\\eurostilecond14bold.bmp";
 }  // namespace
 
 CScoreBar::CScoreBar(unsigned maximum, unsigned width, int red, int green, int blue)
-    : _pDest(pBackBuffer), _Maximum(maximum), _Width(width), _Red(red), _Green(green), _Blue(blue) {
+    : _Maximum(maximum), _Width(width), _Red(red), _Green(green), _Blue(blue) {
   _DarkColor = TrueToHigh(65, 65, 65);
   _LightColor = TrueToHigh(172, 172, 172);
 }

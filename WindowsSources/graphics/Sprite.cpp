@@ -60,8 +60,9 @@ void CSprite::Deallocate() {
 }
 
 bool CSprite::AllocateBitmap(const char* file) {
-  Deallocate();
+  // The name is copied first: it may be the name of the picture about to be released.
   const CImageDescriptor key(file);
+  Deallocate();
   if (CImageNode* shared = _ImageDB.Find(key)) {
     shared->AddReference();
     _pImage = shared;

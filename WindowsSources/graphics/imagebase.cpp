@@ -72,16 +72,25 @@ void CImageBase::DrawPart(int x, int y, const CRect& source, CImage* dest) {
       if (_BitsPerPixel == 16 && destBytes == 2) {
         uint16_t p;
         std::memcpy(&p, in + col * 2, 2);
-        if (_ColorKeyed && p == key) continue;
+        if ((_ColorKeyed || _HasKeyPixels) && p == key) continue;
         std::memcpy(to + dx * 2, &p, 2);
       } else if (_BitsPerPixel == 8 && destBytes == 1) {
+        // Index 0 is transparent in every blit.
         const uint8_t p = in[col];
-        if (_ColorKeyed && p == 0) continue;
+        if (p == 0) continue;
         to[dx] = p;
       } else if (_BitsPerPixel == 8 && destBytes == 2 && table) {
+        // Index 0 is transparent, index 1 the shadow that halves what lies under it.
         const uint8_t p = in[col];
-        if (_ColorKeyed && p == 0) continue;
-        std::memcpy(to + dx * 2, &table[p], 2);
+        if (p == 0) continue;
+        uint16_t pixel;
+        if (p == 1) {
+          std::memcpy(&pixel, to + dx * 2, 2);
+          pixel = Halve(pixel);
+        } else {
+          pixel = table[p];
+        }
+        std::memcpy(to + dx * 2, &pixel, 2);
       }
     }
   }

@@ -73,6 +73,8 @@ int CSpriteWorld::Draw(CVXDrawType type) {
     // Without a map surface a static sprite has nowhere to go (a null destination would mean
     // the back buffer).
     if (_Static && MapSurface == nullptr) return 0;
+    // The map view rebuilds its surface when the screen changes: a static sprite follows it.
+    if (_Static && _pDest != MapSurface) MakeStatic();
     CSprite::MoveTo(_WorldX, _WorldY);
     return CSprite::Draw(type);
   }

@@ -2,6 +2,8 @@
 // printed value.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "graphics/ScoreBar.h"
 #include "tests/graphics/WidgetFixture.h"
 
@@ -116,6 +118,21 @@ TEST_F(ScoreBarTest, BevelOnTheImageEdgeIsClipped) {
   bar->Draw(DRAW_NORMAL);
   EXPECT_EQ(image->GetPixel16(139, 0),
             CVideo::TrueToHigh(248 * 139 / 150, 120 * 139 / 150, 64 * 139 / 150));
+}
+
+// A bar made before a mode change draws into the back buffer the change made.
+TEST_F(ScoreBarTest, DrawsIntoTheBackBufferOfTheMoment) {
+  CScoreBar bar(100, 20, 255, 0, 0);
+  bar.SetPercent(100);
+  bar.SetValue(5);
+  bar.MoveTo(2, 2);
+  auto after = std::make_unique<CImage>(64, 32, 16);
+  after->Fill16Bit(0);
+  CImage* before = CVideo::pBackBuffer;
+  CVideo::pBackBuffer = after.get();
+  bar.Draw(DRAW_NORMAL);
+  CVideo::pBackBuffer = before;
+  EXPECT_NE(after->GetPixel16(10, 6), 0);
 }
 
 }  // namespace

@@ -230,4 +230,29 @@ TEST_F(SpriteCacheTest, LightHalvesOrBrightensThePicturesOwnColours) {
   }
 }
 
+// Index 0 is transparent and index 1 a shadow in every copy, the widgets' unclipped one too.
+TEST_F(SpriteCacheTest, UnclippedDrawKeepsIndexZeroClearAndIndexOneAShadow) {
+  Write("gfx\\shade.bmp", Picture8(4, 2, [](int x, int) { return x < 2 ? x : 5; }));
+  CSprite sprite("gfx\\shade.bmp");
+  CImage dest(4, 2, 16);
+  sprite.SetDestinationImage(&dest);
+  for (bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clipped" : "unclipped");
+    dest.Fill16Bit(0x7BEF);
+    if (clipped) sprite.SetClippingArea(0, 0, 4, 2);
+    sprite.Draw(DRAW_NORMAL);
+    EXPECT_EQ(dest.GetPixel16(0, 0), 0x7BEF);
+    EXPECT_EQ(dest.GetPixel16(1, 0), (0x7BEF >> 1) & 0x7BEF);
+    EXPECT_EQ(dest.GetPixel16(2, 0), Colour(5));
+  }
+}
+
+// The last holder may ask again for its own picture by the name the picture carries.
+TEST_F(SpriteCacheTest, TakingThePictureByItsOwnNameAgain) {
+  CSprite sprite("gfx\\pic.bmp");
+  sprite.SetBitmap(sprite.GetFileName());
+  EXPECT_STREQ(sprite.GetFileName(), "gfx\\pic.bmp");
+  EXPECT_EQ(sprite.GetWidth(), 8);
+}
+
 }  // namespace

@@ -147,6 +147,13 @@ TEST_F(SpriteWorldTest, StaticSpritesDrawIntoTheMapSurface) {
   sprite->Draw(DRAW_LAYER6);
   EXPECT_EQ(surface.GetPixel16(4, 4), Colour(7));
   EXPECT_EQ(back.GetPixel16(4, 4), 0);
+  // The map view made a new surface (a screen change): the sprite draws into that one.
+  CImage rebuilt(48, 48, 16);
+  rebuilt.Fill16Bit(0);
+  CGameMapBase::MapSurface = &rebuilt;
+  sprite->Draw(DRAW_LAYER6);
+  EXPECT_EQ(rebuilt.GetPixel16(4, 4), Colour(7));
+  CGameMapBase::MapSurface = &surface;
   sprite->MakeNonStatic();
   EXPECT_FALSE(sprite->IsStatic());
   EXPECT_EQ(sprite->GetDestinationImage(), nullptr);
