@@ -48,5 +48,6 @@ void CSpriteList::Delete(CDrawable* member) {
 }
 
 void CSpriteList::MoveTo(CSpriteList& other) {
+  if (&other == this) return;  // appending to the list being walked would never end
   for (auto it = other.Head(); !it.IsNone(); it = it.Next()) AddTail(*it);
 }

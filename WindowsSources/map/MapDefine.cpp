@@ -45,7 +45,14 @@ int CMapDefine::ParseFields(CVXParser& parser) {
         if (CProvince* p = CProvince::GetProvince(id)) p->SetOffMap(off);
       }
     } else if ((key == KW_TOP || key == KW_BOTTOM) && value.type == TOK_LBRACE) {
-      (key == KW_TOP ? top : bottom).ParseFields(parser);
+      CPoint& corner = key == KW_TOP ? top : bottom;
+      corner.ParseFields(parser);
+      // The view clamps its focus to these corners: they must lie in the world (or be the -1
+      // of an unlimited map).
+      const bool unset = corner.x == -1 && corner.y == -1;
+      if (!unset &&
+          (corner.x < 0 || corner.x >= WORLD_WIDTH || corner.y < 0 || corner.y >= WORLD_HEIGHT))
+        parser.ParseError("unknown Map Definition");
     } else {
       parser.ParseError("unknown Map Definition");
     }

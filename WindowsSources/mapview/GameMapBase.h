@@ -23,7 +23,8 @@ class CGameMapBase {
   virtual ~CGameMapBase() = default;
 
   static CPoint GetTopLeft();
-  static void SetZoomLevel(int level) { nZoomLevel = level; }
+  // The level comes from saved games too: it is kept to 0..3, the shifts' range.
+  static void SetZoomLevel(int level) { nZoomLevel = level < 0 ? 0 : (level > 3 ? 3 : level); }
   // Sets the focus within the scenario's map limits (or the scroll rectangle in y) and puts the
   // top-left corner on a block boundary of the current level; true.
   static bool SetFocus(int x, int y);

@@ -2,6 +2,8 @@
 // corner on block boundaries, and the transforms between screen, world and map surface.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
@@ -19,6 +21,14 @@ class GameMapBaseTest : public ::testing::Test {
   MapViewState state;
   CImage back{1024, 768, 16};
 };
+
+TEST_F(GameMapBaseTest, ZoomLevelFromASaveStaysInItsRange) {
+  for (const auto& [given, kept] : {std::pair{-1, 0}, {0, 0}, {2, 2}, {3, 3}, {27, 3}}) {
+    CGameMapBase::SetZoomLevel(given);
+    EXPECT_EQ(CGameMapBase::nZoomLevel, kept) << given;
+  }
+  CGameMapBase::SetZoomLevel(0);
+}
 
 TEST_F(GameMapBaseTest, MapWindowIsRoundedDownToSixteen) {
   M::SetMapWindow(CRect(230, 7, 1023, 767));
