@@ -392,17 +392,8 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
 
 bool CVXCountry::Create(const StaticID& id) { return CVXStaticObject::Create(id); }
 
-// ---- Saved game: the saved-game code writes and reads the country's block ----
-
-CLScript* CVXCountry::GetScript() const {
-  CountryNotBuilt("CVXCountry::GetScript");
-  return nullptr;
-}
-
-int CVXCountry::ParseFields(CVXParser&) {
-  CountryNotBuilt("CVXCountry::ParseFields");
-  return -2;
-}
+// The country's block of saved games (GetScript, ParseFields and its unit tables) is written
+// and read in savefiles.
 
 // ---- Set-up and units ----
 

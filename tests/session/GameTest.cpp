@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -131,16 +134,25 @@ TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   CVXGame game;
   std::filesystem::create_directories("scenarios/save games");
   WriteFile("scenarios/save games/one.vxg", "previous");
-  // A folder in the way of the temporary file: the write fails before anything is replaced.
-  std::filesystem::create_directories("scenarios/save games/one.vxg.part/x");
-  EXPECT_FALSE(game.SaveAs("scenarios\\save games\\one.vxg"));
+  gScriptLinks.IDToTag = [](int) { return "GER"; };
+  // A disk that takes no more than a few bytes: the write fails before anything is replaced.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{16, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = game.SaveAs("scenarios\\save games\\one.vxg");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(saved);
   EXPECT_TRUE(game.m_LastSaveFailed);
   EXPECT_EQ(ReadFile("scenarios/save games/one.vxg"), "previous");
-  std::filesystem::remove_all("scenarios/save games/one.vxg.part");
-  gScriptLinks.IDToTag = [](int) { return "GER"; };
   EXPECT_TRUE(game.Save());
   EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
-  EXPECT_FALSE(std::filesystem::exists("scenarios/save games/one.vxg.part"));
+  // No temporary file is left beside it.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("scenarios/save games")) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
