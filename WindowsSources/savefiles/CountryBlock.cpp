@@ -67,6 +67,14 @@ constexpr CVXTokenType kKeptKeys[] = {KW_AI,
                                       KW_STEAL_LEADER,
                                       KW_DORMANT_LEADERS};
 
+// The missions a new country may fly (besides none).
+bool IsMissionOfCreation(int mission) {
+  static constexpr int kOfCreation[] = {1, 2, 4, 5, 6, 7, 8, 23, 24, 26, 27};
+  for (int m : kOfCreation)
+    if (m == mission) return true;
+  return false;
+}
+
 bool IsKeptKey(CVXTokenType key) {
   for (CVXTokenType kept : kKeptKeys)
     if (kept == key) return true;
@@ -224,8 +232,12 @@ CLScript* CVXCountry::GetScript() const {
   add(KW_MAX_POSITIONING, GetMaxPositioningScript());
   add(KW_MIN_POSITIONING, GetMinPositioningScript());
   add(KW_MODIFIERS, GetModifiersScript());
-  for (int m = kMissionFirstWritten; m < MISSION_TYPE_COUNT; ++m)
-    if (m_EnabledTasks[m]) add(MissionKeyword(m), new CLBool(true));
+  // Missions available from the creation that the country has lost are written as "no", so a
+  // reader of the saved game does not make them available again.
+  for (int m = 1; m < MISSION_TYPE_COUNT; ++m) {
+    if (m_EnabledTasks[m] && m >= kMissionFirstWritten) add(MissionKeyword(m), new CLBool(true));
+    if (!m_EnabledTasks[m] && IsMissionOfCreation(m)) add(MissionKeyword(m), new CLBool(false));
+  }
   kept(KW_DIPLOMACY);
   add(KW_OWNEDPROVINCES, Integers(m_OwnedProvinces));
   add(KW_CONTROLLEDPROVINCES, Integers(m_ControlledProvinces));

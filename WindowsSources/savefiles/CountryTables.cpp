@@ -77,11 +77,15 @@ CLScript* CVXCountry::GetModifiersScript() const {
   return list;
 }
 
+// The types allowed from a country's creation that it has lost are written as "no": a reader
+// of the saved game would otherwise allow them again.
 CLScript* CVXCountry::GetAllowedDivisionScript() const {
   CLSList* list = new CLSList;
-  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
-    if (m_AllowedDivisions[type])
-      list->Append(new CLSymbol(DivisionTypeKeyword(type), new CLBool(true)));
+  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type) {
+    const bool fromCreation = type == DIV_MILITIA || type == DIV_TRANSPORT;
+    if (m_AllowedDivisions[type] || fromCreation)
+      list->Append(new CLSymbol(DivisionTypeKeyword(type), new CLBool(m_AllowedDivisions[type])));
+  }
   return list;
 }
 

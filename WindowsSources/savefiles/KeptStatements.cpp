@@ -1,10 +1,12 @@
 // Statements kept as read for the subsystems that cannot take them yet.
 #include "savefiles/KeptStatements.h"
 
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "country/CountryDB.h"
 #include "script/Script.h"
 #include "script/lexer.h"
 
@@ -26,6 +28,9 @@ CLScript* Literal(const CToken& token) {
   if (IsKeyword(token.type)) return new CLIdentifier(token.type);
   // A number's own text (an identifier with its own word writes it as it stands).
   if (token.type == TOK_NUMBER) return new CLIdentifier(token.text);
+  // A country's tag is written unquoted, as the blocks write tags.
+  if (std::strlen(token.text) == 3 && CCountryDB::TagToID(token.text) != 0)
+    return new CLIdentifier(token.text);
   return new CLString(token.text);
 }
 

@@ -343,10 +343,14 @@ CLScript* CVXScenarioInformation::GetScript() const {
   // A saved game keeps the options file it names, so saving it again under another name writes
   // the same text; a scenario's game takes the name of its file.
   char optionFile[CVXGame::NAME_SIZE + 8];
+  // A game read from outside the data folder names its options file by the file's own name: a
+  // path leading out would not be read back.
+  const char* gameFile = gpGame ? gpGame->GetFileName() : "";
+  if (!IsSafeDataName(gameFile) && std::strrchr(gameFile, '/')) gameFile = std::strrchr(gameFile, '/') + 1;
   if (m_Saved && m_OptionFile[0] != '\0')
     Kestrel::CopyText(optionFile, m_OptionFile);
   else
-    std::snprintf(optionFile, sizeof optionFile, "%s.cfg", gpGame ? gpGame->GetFileName() : "");
+    std::snprintf(optionFile, sizeof optionFile, "%s.cfg", gameFile);
   Kestrel::CopyText(const_cast<CVXScenarioInformation*>(this)->m_OptionFile, optionFile);
   list->Append(new CLSymbol(KW_OPTIONFILE, new CLString(optionFile)));
   CLSList* selectable = new CLSList;

@@ -15,6 +15,7 @@
 #include "country/CountryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
+#include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -83,15 +84,25 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   CVXGame::CalculateVersion();
 
   result.loadedFrom = options.load.empty() ? options.scenario : options.load;
+  if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) {
+    gGlobal.DeInit();
+    KillTimer();
+    delete gpSettings;
+    gpSettings = nullptr;
+    return result;
+  }
   gpGame = new CVXGame(result.loadedFrom.c_str(), 4711);
   result.loaded = true;
   const LoadCounts counts = CountWorld();
   result.countries = counts.countries;
   result.provincesOwned = counts.provincesOwned;
   result.units = counts.units;
-  // The start box would start the clock when the player closes it.
-  PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
-  gEventScheduler.ProcessAll();
+  // The start box would start the clock when the player closes it. A run of no days starts
+  // nothing: the game's start (its weather step among others) would already change the world.
+  if (options.days > 0) {
+    PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
+    gEventScheduler.ProcessAll();
+  }
 
   const auto start = std::chrono::steady_clock::now();
   CDate previous = gpTimer->GetDate();

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
     const runner::Result result = runner::Run(options, [](const runner::DayReport& report) {
       std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
     });
+    if (!result.loaded) {
+      std::fprintf(stderr, "runner: %s\n", result.loadError.c_str());
+      return 1;
+    }
     std::printf("loaded %s: %d countries, %d provinces owned, %d units\n",
                 result.loadedFrom.c_str(), result.countries, result.provincesOwned, result.units);
     if (!options.save.empty()) {
