@@ -1,11 +1,10 @@
 // The game object: building a game from a scenario, its checks of the provinces, saving without
 // losing the previous save, scenario switches and the data version.
 #include <gtest/gtest.h>
-
-#include <cstring>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -151,7 +150,9 @@ TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
   // No temporary file is left beside it.
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("scenarios/save games")) ++files;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator("scenarios/save games"))
+    ++files;
   EXPECT_EQ(files, 1);
 }
 
@@ -222,4 +223,38 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
   const uint32_t before = CVXGame::_Version.checksum;
   CVXGame::CalculateVersion();
   EXPECT_EQ(CVXGame::_Version.checksum, before - 3 + 5) << "a mod's own copy counts instead";
+}
+
+// A saved game that cannot be read whole is refused before the running game is given up: the
+// game stands as it was, and the refusal carries the game's message naming the file.
+TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
+  WriteFile("scenarios/small.vxg",
+            "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
+  std::filesystem::create_directories("scenarios/save games");
+  WriteFile("scenarios/save games/cut.vxg",
+            "name = \"Cut\"\nheader = { name = \"Cut\" startdate = { year = 1937 ");
+  static int pictures = 0;
+  pictures = 0;
+  gSessionLinks.ShowLoadPicture = [](int) { ++pictures; };
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  CVXGame* const running = gpGame;
+  const CVXScenarioInformation* const header = gGlobal.m_pScenarioInformation;
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"scenarios\\save games\\cut.vxg", "the file ends inside a block"},
+      {"scenarios\\save games\\none.vxg", "Couldn't open file:scenarios\\save games\\none.vxg"}};
+  for (const auto& c : cases) {
+    gpGame->SetFileName(c.file);
+    gpGame->m_LoadPending = true;
+    gpGame->PollSaveLoad();
+    EXPECT_EQ(gpGame, running);
+    EXPECT_EQ(CVXGame::_inGame, 1);
+    EXPECT_EQ(gGlobal.m_pScenarioInformation, header) << "the game was not torn down";
+    EXPECT_TRUE(gpGame->m_LastLoadFailed);
+    EXPECT_FALSE(gpGame->m_LoadPending);
+    EXPECT_NE(std::strstr(gpGame->m_LoadError, c.message), nullptr) << gpGame->m_LoadError;
+  }
+  EXPECT_EQ(pictures, 0) << "no loading picture for a load that does not happen";
 }
