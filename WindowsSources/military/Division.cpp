@@ -19,23 +19,14 @@ constexpr int kEngineer = 13;
 
 float Floor0(float value) { return value < 0.0f ? 0.0f : value; }
 
-char* HeapCopy(const char* text) {
-  if (text == nullptr) text = "";
-  const size_t size = std::strlen(text) + 1;
-  char* copy = new char[size];
-  std::memcpy(copy, text, size);
-  return copy;
-}
-
 }  // namespace
 
-CDivision::CDivision() : redep_unit_name(HeapCopy("")) {}
+CDivision::CDivision() = default;
 
 CDivision::~CDivision() {
   for (auto it = m_BattleModifiers.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_BattleModifiers.RemoveAll();
   m_HitList.RemoveAll();
-  delete[] redep_unit_name;
 }
 
 CDivision* NewDivision(VLTDivisionType type, VLTDivisionExtra kind) {
@@ -68,42 +59,79 @@ int CDivision::CommonSlots(float** slots) {
   return n;
 }
 
-int CLandDivision::ValueSlots(float** slots) {
-  int n = CommonSlots(slots);
+namespace {
+
+// The kinds' own values: the field of the division and the field of the model of one name.
+template <class Div, class Templ>
+struct SKindValue {
+  float Div::*division;
+  float Templ::*model;
+};
+
 #define VX_COMMON(name, KEY)
 #define VX_COST(name, KEY)
-#define VX_LAND(name, KEY) slots[n++] = &name;
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY)
+#define VX_NONE(name, KEY)
+const SKindValue<CLandDivision, CLandDivisionTemplate> kLandValues[] = {
+#define VX_LAND(name, KEY) {&CLandDivision::name, &CLandDivisionTemplate::name},
+#define VX_NAVAL VX_NONE
+#define VX_AIR VX_NONE
 #include "military/DivisionValues.def"
 #undef VX_LAND
 #undef VX_NAVAL
 #undef VX_AIR
+};
+const SKindValue<CNavalDivision, CNavalDivisionTemplate> kNavalValues[] = {
+#define VX_LAND VX_NONE
+#define VX_NAVAL(name, KEY) {&CNavalDivision::name, &CNavalDivisionTemplate::name},
+#define VX_AIR VX_NONE
+#include "military/DivisionValues.def"
+#undef VX_LAND
+#undef VX_NAVAL
+#undef VX_AIR
+};
+const SKindValue<CAirDivision, CAirDivisionTemplate> kAirValues[] = {
+#define VX_LAND VX_NONE
+#define VX_NAVAL VX_NONE
+#define VX_AIR(name, KEY) {&CAirDivision::name, &CAirDivisionTemplate::name},
+#include "military/DivisionValues.def"
+#undef VX_LAND
+#undef VX_NAVAL
+#undef VX_AIR
+};
+#undef VX_COMMON
+#undef VX_COST
+#undef VX_NONE
+
+template <class Div, class Templ, size_t N>
+int KindSlots(Div& d, const SKindValue<Div, Templ> (&values)[N], float** slots, int n) {
+  for (const auto& v : values) slots[n++] = &(d.*v.division);
   return n;
 }
 
+// Adds (sign 1) or takes away (sign -1) a record of the same kind, each value at least 0.
+template <class Div, class Templ, size_t N>
+void KindApply(Div& d, const SKindValue<Div, Templ> (&values)[N], const Templ& record, float sign) {
+  for (const auto& v : values) d.*v.division = Floor0(d.*v.division + sign * record.*v.model);
+}
+
+// The model's value plus the upgrade's, at least 0.
+template <class Div, class Templ, size_t N>
+void KindDefaults(Div& d, const SKindValue<Div, Templ> (&values)[N], const Templ& model,
+                  const Templ* upgrade) {
+  for (const auto& v : values)
+    d.*v.division = Floor0(model.*v.model + (upgrade ? upgrade->*v.model : 0.0f));
+}
+
+}  // namespace
+
+int CLandDivision::ValueSlots(float** slots) {
+  return KindSlots(*this, kLandValues, slots, CommonSlots(slots));
+}
 int CNavalDivision::ValueSlots(float** slots) {
-  int n = CommonSlots(slots);
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY) slots[n++] = &name;
-#define VX_AIR(name, KEY)
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-  return n;
+  return KindSlots(*this, kNavalValues, slots, CommonSlots(slots));
 }
-
 int CAirDivision::ValueSlots(float** slots) {
-  int n = CommonSlots(slots);
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY) slots[n++] = &name;
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-  return n;
+  return KindSlots(*this, kAirValues, slots, CommonSlots(slots));
 }
 
 void CDivision::ApplyCommon(CDivisionTemplate* record, float sign) {
@@ -113,61 +141,38 @@ void CDivision::ApplyCommon(CDivisionTemplate* record, float sign) {
   auto bound = [this](float* field, float value) {
     *field = field == &morale ? value : Floor0(value);
   };
-#undef VX_COMMON
 #define VX_COMMON(name, KEY) bound(&name, name + sign * record->name);
+#define VX_COST(name, KEY)
 #define VX_LAND(name, KEY)
 #define VX_NAVAL(name, KEY)
 #define VX_AIR(name, KEY)
 #include "military/DivisionValues.def"
 #undef VX_COMMON
+#undef VX_COST
 #undef VX_LAND
 #undef VX_NAVAL
 #undef VX_AIR
 }
 
-// The kinds' own values; the common ones are handled above.
-#define VX_COMMON(name, KEY)
-
 void CLandDivision::ApplyDefinition(CDivisionTemplate* record, float sign) {
   if (record == nullptr) return;
   ApplyCommon(record, sign);
-  if (!record->IsLand()) return;
-  auto* land = static_cast<CLandDivisionTemplate*>(record);
-#define VX_LAND(name, KEY) name = Floor0(name + sign * land->name);
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY)
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
+  if (record->IsLand())
+    KindApply(*this, kLandValues, *static_cast<CLandDivisionTemplate*>(record), sign);
 }
 
 void CNavalDivision::ApplyDefinition(CDivisionTemplate* record, float sign) {
   if (record == nullptr) return;
   ApplyCommon(record, sign);
-  if (!record->IsNaval()) return;
-  auto* naval = static_cast<CNavalDivisionTemplate*>(record);
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY) name = Floor0(name + sign * naval->name);
-#define VX_AIR(name, KEY)
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
+  if (record->IsNaval())
+    KindApply(*this, kNavalValues, *static_cast<CNavalDivisionTemplate*>(record), sign);
 }
 
 void CAirDivision::ApplyDefinition(CDivisionTemplate* record, float sign) {
   if (record == nullptr) return;
   ApplyCommon(record, sign);
-  if (!record->IsAir()) return;
-  auto* air = static_cast<CAirDivisionTemplate*>(record);
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY) name = Floor0(name + sign * air->name);
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
+  if (record->IsAir())
+    KindApply(*this, kAirValues, *static_cast<CAirDivisionTemplate*>(record), sign);
 }
 
 void CLandDivision::AddLandDefinition(CLandDivisionTemplate* record) { ApplyDefinition(record, 1); }
@@ -245,58 +250,39 @@ void CDivision::SetExtra(VLTDivisionExtra kind, int brigadeModel) {
   brigade_model = brigadeModel;
 }
 
+void CDivision::SetAirValues(CDivisionTemplate* model, CDivisionTemplate* upgrade) {
+  airdefence = Floor0(model->airdefence + (upgrade ? upgrade->airdefence : 0.0f));
+  airattack = Floor0(model->airattack + (upgrade ? upgrade->airattack : 0.0f));
+}
+
 void CLandDivision::SetDefault(CDivisionTemplate* templ) {
   if (templ == nullptr) return;
   CDivisionTemplate* upgrade = UpgradeFor(templ);
-  auto* m = templ->IsLand() ? static_cast<CLandDivisionTemplate*>(templ) : nullptr;
-  auto* u = upgrade && upgrade->IsLand() ? static_cast<CLandDivisionTemplate*>(upgrade) : nullptr;
-  airdefence = Floor0(templ->airdefence + (upgrade ? upgrade->airdefence : 0.0f));
-  airattack = Floor0(templ->airattack + (upgrade ? upgrade->airattack : 0.0f));
-  if (m == nullptr) return;
-#define VX_LAND(name, KEY) name = Floor0(m->name + (u ? u->name : 0.0f));
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY)
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
+  SetAirValues(templ, upgrade);
+  if (!templ->IsLand()) return;
+  KindDefaults(
+      *this, kLandValues, *static_cast<CLandDivisionTemplate*>(templ),
+      upgrade && upgrade->IsLand() ? static_cast<CLandDivisionTemplate*>(upgrade) : nullptr);
 }
 
 void CNavalDivision::SetDefault(CDivisionTemplate* templ) {
   if (templ == nullptr) return;
   CDivisionTemplate* upgrade = UpgradeFor(templ);
-  auto* m = templ->IsNaval() ? static_cast<CNavalDivisionTemplate*>(templ) : nullptr;
-  auto* u = upgrade && upgrade->IsNaval() ? static_cast<CNavalDivisionTemplate*>(upgrade) : nullptr;
-  airdefence = Floor0(templ->airdefence + (upgrade ? upgrade->airdefence : 0.0f));
-  airattack = Floor0(templ->airattack + (upgrade ? upgrade->airattack : 0.0f));
+  SetAirValues(templ, upgrade);
   travelled = 0.0f;
-  if (m == nullptr) return;
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY) name = Floor0(m->name + (u ? u->name : 0.0f));
-#define VX_AIR(name, KEY)
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
+  if (!templ->IsNaval()) return;
+  KindDefaults(
+      *this, kNavalValues, *static_cast<CNavalDivisionTemplate*>(templ),
+      upgrade && upgrade->IsNaval() ? static_cast<CNavalDivisionTemplate*>(upgrade) : nullptr);
 }
 
 void CAirDivision::SetDefault(CDivisionTemplate* templ) {
   if (templ == nullptr) return;
   CDivisionTemplate* upgrade = UpgradeFor(templ);
-  auto* m = templ->IsAir() ? static_cast<CAirDivisionTemplate*>(templ) : nullptr;
-  auto* u = upgrade && upgrade->IsAir() ? static_cast<CAirDivisionTemplate*>(upgrade) : nullptr;
-  airdefence = Floor0(templ->airdefence + (upgrade ? upgrade->airdefence : 0.0f));
-  airattack = Floor0(templ->airattack + (upgrade ? upgrade->airattack : 0.0f));
-  if (m == nullptr) return;
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY) name = Floor0(m->name + (u ? u->name : 0.0f));
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-#undef VX_COMMON
-#undef VX_COST
+  SetAirValues(templ, upgrade);
+  if (!templ->IsAir()) return;
+  KindDefaults(*this, kAirValues, *static_cast<CAirDivisionTemplate*>(templ),
+               upgrade && upgrade->IsAir() ? static_cast<CAirDivisionTemplate*>(upgrade) : nullptr);
 }
 
 // ---- Brigades ----
@@ -340,11 +326,7 @@ void CDivision::AddExperience(float amount) {
   experience = std::clamp(experience + amount, 0.0f, 100.0f);
 }
 
-void CDivision::SetRedepUnitName(const char* name) {
-  char* copy = HeapCopy(name);
-  delete[] redep_unit_name;
-  redep_unit_name = copy;
-}
+void CDivision::SetRedepUnitName(const char* name) { redep_unit_name.SetName(name); }
 
 CDivision* CDivision::GetLastTarget() const {
   return dynamic_cast<CDivision*>(CVXDynamicObject::GetObjectFromID(DynamicID(target)));

@@ -114,7 +114,7 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   void SetOrganisation(float value) { organisation = value < 0.0f ? 0.0f : value; }
   void AddExperience(float amount);
   void SetRedepUnitName(const char* name);
-  const char* GetRedepUnitName() const { return redep_unit_name; }
+  const char* GetRedepUnitName() const { return redep_unit_name.GetName(); }
   CDivision* GetLastTarget() const;
   CDivision* GetSunkBy() const;
   CVXCountry* GetSunkByCountry() const;
@@ -190,7 +190,7 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   bool m_bNoFuel = false;
   float div_upgr_progress = 0.0f;
   float brig_upgr_progress = 0.0f;
-  char* redep_unit_name = nullptr;
+  CVXObj redep_unit_name;  // its name is the unit's
   CVXID redep_unit_leader;
   float m_ProductionCost = 0.0f;
   float m_ProductionTime = 0.0f;
@@ -217,6 +217,7 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   // The upgrade record of the country for the division (its type, or a free brigade's kind).
   CDivisionTemplate* UpgradeFor(CDivisionTemplate* model) const;
   void SetCommon(CDivisionTemplate* model, CDivisionTemplate* upgrade);
+  void SetAirValues(CDivisionTemplate* model, CDivisionTemplate* upgrade);
   void AttachBrigade(VLTDivisionExtra kind, int model);
   void DetachBrigade();
 };
