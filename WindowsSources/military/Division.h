@@ -42,7 +42,7 @@ class CAirAiSample {
   int32_t location = 0;
   int32_t country = 164;
   float totals[TOTALS] = {};  // totals 1-15 of the record are [0]-[14]
-  CDate date;
+  CDate date{};
 };
 
 class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
@@ -162,8 +162,8 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   CVXCountry* m_pCountry = nullptr;
   int32_t location = 0;
   int32_t redep_target = 0;
-  CDate date;
-  CDate offensive;
+  CDate date{};
+  CDate offensive{};
   int32_t reinforcing = 0;
   int32_t model = 0;
   int32_t brigade_model = 0;
