@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
+#include "map/MapLinks.h"
 #include "military/DivisionTemplate.h"
+#include "military/MilitaryInstall.h"
 #include "script/lexer.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -18,12 +22,18 @@ class GeneratedUnitModels : public InGeneratedDataFolder {
     InGeneratedDataFolder::SetUp();
     CLexer::InitTokens();
     saved_ = gSessionLinks;
-    gSessionLinks.ReadModel = &ReadDivisionTemplate;
-    gSessionLinks.DeleteModel = [](CDivisionTemplate* model) { delete model; };
+    savedCountry_ = gCountryLinks;
+    savedEconomy_ = gEconomyLinks;
+    savedMap_ = gMapLinks;
+    // The models are read through the entries the divisions fill when the program starts.
+    InstallMilitaryLinks();
   }
   void TearDown() override {
     gGlobal.DeInit();
     gSessionLinks = saved_;
+    gCountryLinks = savedCountry_;
+    gEconomyLinks = savedEconomy_;
+    gMapLinks = savedMap_;
     InGeneratedDataFolder::TearDown();
   }
 
@@ -36,6 +46,9 @@ class GeneratedUnitModels : public InGeneratedDataFolder {
   }
 
   CSessionLinks saved_;
+  CCountryLinks savedCountry_;
+  CCountryEconomyLinks savedEconomy_;
+  CMapLinks savedMap_;
 };
 
 float Strike(const CDivisionTemplate& m) {
