@@ -237,3 +237,20 @@ TEST_F(DivisionTypes, ModelsAreWrittenInTheirKindsOrderAndReadBack) {
   script->AddRef();
   CLScript::Release(script);
 }
+
+TEST_F(DivisionTypes, ACountryFindsItsNewestModel) {
+  for (int i = 0; i < 3; ++i) AddModel<CLandDivisionTemplate>(DIV_ARMOR)->cost = 10.0f * (i + 1);
+  AddBrigade<CLandDivisionTemplate>(EXTRA_ARTILLERY);
+  AddBrigade<CLandDivisionTemplate>(EXTRA_ARTILLERY)->cost = 4.0f;
+  CVXCountry& c = Make(3);
+  c.AddNewDivisionModel(DIV_ARMOR, 0);
+  c.AddNewDivisionModel(DIV_ARMOR, 2);
+  c.AddNewDivisionModel(DIV_ARMOR, 1);
+  c.AddNewDivisionModel(DIV_ARMOR, 2);
+  EXPECT_EQ(c.GetLatestDivisionModel(DIV_ARMOR), 2);
+  EXPECT_FLOAT_EQ(c.FindBestTemplate(DIV_ARMOR)->cost, 30.0f);
+  EXPECT_FLOAT_EQ(c.FindTemplate(DIV_ARMOR, 1)->cost, 20.0f);
+  EXPECT_EQ(c.FindTemplate(DIV_INFANTRY, 0), nullptr) << "a type without models";
+  c.AddNewBrigadeModel(EXTRA_ARTILLERY, 1);
+  EXPECT_FLOAT_EQ(c.FindExtra(EXTRA_ARTILLERY, -1)->cost, 4.0f);
+}
