@@ -212,6 +212,8 @@ void CDivision::SetCommon(CDivisionTemplate* model, CDivisionTemplate* upgrade) 
 void CDivision::Init(CDivisionTemplate* templ) {
   if (templ == nullptr) return;
   m_bFreeBrigade = false;
+  // The values start afresh: a brigade's share is no longer in them.
+  for (float& change : m_BrigadeChange) change = 0.0f;
   model = templ->model;
   CDivisionTemplate* upgrade = m_pCountry ? m_pCountry->FindUpgradeTemplate(templ->type) : nullptr;
   const float upOrg = upgrade ? upgrade->defaultorganisation : 0.0f;

@@ -124,6 +124,11 @@ TEST_F(Divisions, InitWithABrigadeAddsItOnce) {
   EXPECT_FLOAT_EQ(d->softattack, 6.0f);
   EXPECT_FLOAT_EQ(d->maxspeed, 4.0f);
   EXPECT_EQ(d->extra, EXTRA_NONE);
+  // Built again from its model while it names a brigade: detaching takes nothing more away.
+  d->AddExtra(EXTRA_ARTILLERY, 1);
+  d->Init(infantry_);
+  d->RemoveExtra();
+  EXPECT_FLOAT_EQ(d->softattack, 6.0f);
 }
 
 TEST_F(Divisions, AttachingNoneChangesNothing) {
