@@ -119,6 +119,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void SetScript(CLScript*) override {}
 
   // ---- Saved game: the unit tables (models, allowed kinds, factors and modifiers) ----
+  virtual CLScript* GetUpgradeTemplateScript() const;
   virtual CLScript* GetModelsScript(bool obsolete) const;
   virtual CLScript* GetDivisionModelsScript(VLTDivisionType type, const CList<short>& models) const;
   virtual CLScript* GetBrigadeModelsScript(VLTDivisionExtra kind, const CList<short>& models) const;
@@ -132,6 +133,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual CLScript* GetMissionEfficiencyScript() const;
   virtual CLScript* GetMaxPositioningScript() const;
   virtual CLScript* GetMinPositioningScript() const;
+  virtual int ParseUpgradeTemplates(CVXParser& parser);
   virtual int ParseAllowedDivisions(CVXParser& parser);
   virtual int ParseAllowedBrigades(CVXParser& parser);
   virtual int ParseModels(CVXParser& parser, bool obsolete);
@@ -143,6 +145,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual int ParseMissionEfficiency(CVXParser& parser);
   virtual int ParseMaxPositioning(CVXParser& parser);
   virtual int ParseMinPositioning(CVXParser& parser);
+  // Whether the upgrade templates are made (their owner is running); else their block is kept
+  // as read.
+  static bool HasUpgradeTemplates();
   // The keyword of a unit modifier kind 0-44 (blizzard_attack for any other).
   static CVXTokenType GetToken(int modifier);
 
@@ -282,6 +287,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   const char* GetModelName(VLTDivisionExtra kind, int model) const;
   void BuildModelSprites();
   void BuildSpriteName(char* dst, size_t size, const char* prefix, int type, int model) const;
+  // Inserts the division into a reinforcement or upgrade list kept in descending priority.
+  void ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const;
   // Modifier indexes 0-44 of weather kinds and terrain types; 45 for none.
   static int FindWeatherModifier(int weather, bool attack);
   static int FindTerrainModifier(int terrain, bool attack);

@@ -220,7 +220,10 @@ CLScript* CVXCountry::GetScript() const {
     if (f.value != 1.0f) addFloat(f.key, f.value);
   addYes(KW_GAS_ATTACK, m_bGasAttack);
   addYes(KW_GAS_PROTECTION, m_bGasProtection);
-  kept(KW_UPGRADE);
+  if (HasUpgradeTemplates())
+    add(KW_UPGRADE, GetUpgradeTemplateScript());
+  else
+    kept(KW_UPGRADE);
   add(KW_MODELS, GetModelsScript(false));
   add(KW_OBSOLETE_MODELS, GetModelsScript(true));
   add(KW_ALLOWED_DIVISIONS, GetAllowedDivisionScript());
@@ -336,6 +339,10 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         m_EnabledTasks[mission] = value.type == KW_YES;
         continue;
       }
+    }
+    if (key == KW_UPGRADE && HasUpgradeTemplates()) {
+      if (block) ParseUpgradeTemplates(parser);
+      continue;
     }
     if (IsKeptKey(key)) {
       if (key == KW_AI) {

@@ -4,6 +4,8 @@
 
 #include "core/Text.h"
 #include "country/Country.h"
+#include "country/CountryLinks.h"
+#include "military/DivisionTemplate.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Script.h"
 #include "session/SessionLinks.h"
@@ -32,6 +34,35 @@ int ReadTable(CVXParser& parser, Handle handle) {
 }  // namespace
 
 CVXTokenType CVXCountry::GetToken(int modifier) { return ModifierKeyword(modifier); }
+
+bool CVXCountry::HasUpgradeTemplates() { return gCountryLinks.NewUpgradeTemplate != nullptr; }
+
+CLScript* CVXCountry::GetUpgradeTemplateScript() const {
+  CLSList* list = new CLSList;
+  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
+    if (const CDivisionTemplate* upgrade = m_UpgradeTemplates[type])
+      list->Append(new CLSymbol(DivisionTypeKeyword(type), upgrade->GetScript()));
+  for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind)
+    if (const CDivisionTemplate* upgrade = m_BrigadeUpgradeTemplates[kind])
+      list->Append(new CLSymbol(BrigadeKindKeyword(kind), upgrade->GetScript()));
+  return list;
+}
+
+int CVXCountry::ParseUpgradeTemplates(CVXParser& parser) {
+  return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
+    const int type = DivisionTypeOf(key);
+    const int kind = type < DIVISION_TYPE_COUNT ? -1 : BrigadeKindOf(key);
+    if (type >= DIVISION_TYPE_COUNT && kind >= BRIGADE_TYPE_COUNT)
+      parser.ParseError("Parse error in country division upgrade templates!");
+    CDivisionTemplate* upgrade =
+        type < DIVISION_TYPE_COUNT ? m_UpgradeTemplates[type] : m_BrigadeUpgradeTemplates[kind];
+    if (value.type != TOK_LBRACE) return;
+    if (upgrade)
+      upgrade->ParseFields(parser);
+    else
+      parser.SkipBlock();
+  });
+}
 
 // ---- Writers ----
 
