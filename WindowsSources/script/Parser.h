@@ -75,9 +75,8 @@ class CVXParser {
   int Write(const CToken& token);
   int WriteMany(const CToken& token, int count);
   int Write(const char (&text)[256]);
-  // A quoted string: the quotes, the text with every quote doubled and control characters as
-  // blanks, and a blank. Texts longer than a token can hold are cut, so that the reader never
-  // refuses what was written.
+  // A quoted string: the quotes, the text with every quote doubled, and a blank. Texts longer
+  // than a token can hold are cut, so that the reader never refuses what was written.
   int WriteQuoted(const char* text);
   int WriteScript(CLScript* node);
   int Write();

@@ -60,11 +60,8 @@ int CVXParser::WriteQuoted(const char* text) {
   char escaped[2 * CToken::TEXT_SIZE];
   int n = 0;
   for (int kept = 0; text[kept] != '\0' && kept < CToken::TEXT_SIZE - 1; ++kept) {
-    const unsigned char c = static_cast<unsigned char>(text[kept]);
-    if (c == '"') escaped[n++] = '"';
-    // A line break or other control character inside a name would end the statement for the
-    // reader: it is written as a blank.
-    escaped[n++] = c < 0x20 || c == 0x7f ? ' ' : text[kept];
+    if (text[kept] == '"') escaped[n++] = '"';
+    escaped[n++] = text[kept];
   }
   escaped[n] = '\0';
   if (int result = Write(CToken(TOK_QUOTE, "\""))) return result;

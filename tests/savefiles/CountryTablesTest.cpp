@@ -36,7 +36,6 @@ class CountryTablesTest : public CountryFixture {
 }  // namespace
 
 TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
-  const CCountryLinks links = gCountryLinks;
   const auto readModel = gSessionLinks.ReadModel;
   InstallMilitaryLinks();
   ASSERT_TRUE(CVXCountry::HasUpgradeTemplates());
@@ -53,8 +52,8 @@ TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
   ReadBlock(text.substr(2), [&](CVXParser& parser) { second.ParseUpgradeTemplates(parser); });
   TreeHolder again(second.GetUpgradeTemplateScript());
   EXPECT_EQ(WrittenBytes(again.root, 3), text);
+  // The templates go with the countries at the fixture's end, which then restores the links.
   gSessionLinks.ReadModel = readModel;
-  gCountryLinks = links;
 }
 
 TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {

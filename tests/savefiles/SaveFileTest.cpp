@@ -78,18 +78,16 @@ TEST_F(SaveFileTest, TheOldAutosaveIsAByteCopyOfThePreviousAutosave) {
   EXPECT_EQ(ReadFile("scenarios/save games/oldautosave.vxg"), bytes);
 }
 
-// Names reach saved games from players and peers: a quote is doubled and a line break becomes a
-// blank, so the name reads back whole and can never end its statement early.
+// Names reach saved games from players and peers: a quote is doubled, and control characters
+// stay inside the quotes, so the name reads back whole and never ends its statement early.
 TEST_F(SaveFileTest, NamesCannotEndTheirStringOrInjectAStatement) {
   const struct {
     const char* name;
     const char* written;
-    const char* read;
-  } cases[] = {{"plain", "\"plain\" ", "plain"},
-               {"a \"b\" c", "\"a \"\"b\"\" c\" ", "a \"b\" c"},
-               {"x\"\n} country = { tag = GER", "\"x\"\" } country = { tag = GER\" ",
-                "x\" } country = { tag = GER"},
-               {"tab\there\r", "\"tab here \" ", "tab here "}};
+  } cases[] = {{"plain", "\"plain\" "},
+               {"a \"b\" c", "\"a \"\"b\"\" c\" "},
+               {"x\"\n} country = { tag = GER", "\"x\"\"\n} country = { tag = GER\" "},
+               {"tab\there\r", "\"tab\there\r\" "}};
   for (const auto& c : cases) {
     TreeHolder node(new CLString(c.name));
     const std::string bytes = WrittenBytes(node.root);
@@ -97,7 +95,7 @@ TEST_F(SaveFileTest, NamesCannotEndTheirStringOrInjectAStatement) {
     WriteFile("name.txt", "name = " + bytes);
     CVXParser parser("name.txt", "r");
     ASSERT_EQ(parser.ParseSimpleStatement(), PARSE_STATEMENT);
-    EXPECT_STREQ(parser.GetValue().text, c.read);
+    EXPECT_STREQ(parser.GetValue().text, c.name);
     EXPECT_EQ(parser.ParseSimpleStatement(), PARSE_END_OF_FILE) << "nothing follows the name";
   }
 }
