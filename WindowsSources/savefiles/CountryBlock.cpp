@@ -10,6 +10,7 @@
 #include "politics/Diplomacy.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
+#include "savefiles/SaveLinks.h"
 #include "script/DataFile.h"
 #include "script/Script.h"
 #include "session/Game.h"
@@ -42,42 +43,11 @@ constexpr CVXTokenType kCombatEvents[COMBAT_EVENT_COUNT] = {
 // The previous-day stocks: oil, metal, energy, rare materials, supplies, money, manpower.
 enum { PREV_OIL, PREV_METAL, PREV_ENERGY, PREV_RARE, PREV_SUPPLIES, PREV_MONEY, PREV_MANPOWER };
 
-// Keys whose objects belong to subsystems not running yet: kept as read, written back in place.
-constexpr CVXTokenType kKeptKeys[] = {KW_AI,
-                                      KW_POLICY,
-                                      KW_LEADER,
-                                      KW_MINISTER,
-                                      KW_TECH_TEAM,
-                                      KW_FREE,
-                                      KW_UPGRADE,
-                                      KW_DIPLOMACY,
-                                      KW_APPLICATION,
-                                      KW_LEADERTABLE,
-                                      KW_LANDUNIT,
-                                      KW_NAVALUNIT,
-                                      KW_AIRUNIT,
-                                      KW_CONVOY,
-                                      KW_LANDDIVISION,
-                                      KW_NAVALDIVISION,
-                                      KW_AIRDIVISION,
-                                      KW_PROVINCE_DEVELOPMENT,
-                                      KW_BRIGADE_DEVELOPMENT,
-                                      KW_DIVISION_DEVELOPMENT,
-                                      KW_CONVOY_DEVELOPMENT,
-                                      KW_STEAL_LEADER,
-                                      KW_DORMANT_LEADERS};
-
 // The missions a new country may fly (besides none).
 bool IsMissionOfCreation(int mission) {
   static constexpr int kOfCreation[] = {1, 2, 4, 5, 6, 7, 8, 23, 24, 26, 27};
   for (int m : kOfCreation)
     if (m == mission) return true;
-  return false;
-}
-
-bool IsKeptKey(CVXTokenType key) {
-  for (CVXTokenType kept : kKeptKeys)
-    if (kept == key) return true;
   return false;
 }
 
@@ -123,7 +93,14 @@ CLScript* CVXCountry::GetScript() const {
   auto addYes = [&](CVXTokenType key, bool set) {
     if (set) add(key, new CLBool(true));
   };
-  auto kept = [&](CVXTokenType key) { AppendKeptStatements(list, self, key); };
+  // Objects of other subsystems: through their entry, else as kept.
+  auto kept = [&](CVXTokenType key) {
+    const CSaveLinks::CountryKey* entry = CountryKeyEntry(key);
+    if (entry && entry->Write)
+      entry->Write(*this, list);
+    else
+      AppendKeptStatements(list, self, key);
+  };
 
   add(KW_TAG, Tag(GetCountryID()));
   kept(KW_AI);
@@ -344,7 +321,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       if (block) ParseUpgradeTemplates(parser);
       continue;
     }
-    if (IsKeptKey(key)) {
+    if (const CSaveLinks::CountryKey* entry = CountryKeyEntry(key)) {
       if (key == KW_AI) {
         if (!block && value.type != TOK_STRING) parser.ParseError("No filename ");
         preferencesGiven = true;
@@ -360,7 +337,10 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       // A file named here is a data name: nothing outside the data or mod folder.
       if ((key == KW_AI || key == KW_LEADERTABLE) && !block && !IsSafeDataName(value.text))
         parser.ParseError("File outside the data folder");
-      KeepStatement(self, parser);
+      if (entry->Read)
+        entry->Read(*this, parser);
+      else
+        KeepStatement(self, parser);
       continue;
     }
     switch (key) {

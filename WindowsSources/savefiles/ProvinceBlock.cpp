@@ -7,6 +7,7 @@
 #include "map/Province.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
+#include "savefiles/SaveLinks.h"
 #include "script/Script.h"
 #include "session/Cheats.h"
 
@@ -106,8 +107,10 @@ bool CProvince::ShouldSave() const {
   if (_OffMap != 0 || _Area == 0) return false;
   if (CVXCheats::_isFantasy) return true;
   if (_MaxManpower > 0) return true;
-  if (HasKeptStatement(KeptProvince(_Number), KW_CONSTRUCTION) || _NationalismDate.year > 0)
-    return true;
+  const bool building = gSaveLinks.HasConstruction
+                            ? gSaveLinks.HasConstruction(*this)
+                            : HasKeptStatement(KeptProvince(_Number), KW_CONSTRUCTION);
+  if (building || _NationalismDate.year > 0) return true;
   if (_RevoltRisk > 0) return true;
   if (_pOwner != _pController || _OutputMax[OUT_OIL] > 0.0f || _Pools[POOL_OIL] > 0.0f ||
       _Pools[POOL_SUPPLIES] > 0.0f || _Pools[POOL_ENERGY] > 0.0f || _Pools[POOL_METAL] > 0.0f ||
@@ -175,7 +178,10 @@ CLScript* CProvince::GetScript() const {
     if (kind == PROJECT_INDUSTRY && building->GetSize() == 0.0f) continue;
     add(kBuildingKeys[kind], BuildingScript(*building));
   }
-  AppendKeptStatements(list, KeptProvince(_Number), KW_CONSTRUCTION);
+  if (gSaveLinks.ConstructionScripts)
+    gSaveLinks.ConstructionScripts(*this, list);
+  else
+    AppendKeptStatements(list, KeptProvince(_Number), KW_CONSTRUCTION);
   return list;
 }
 
@@ -264,8 +270,11 @@ int CProvince::ParseFields(CVXParser& parser) {
         break;
       }
       case KW_CONSTRUCTION:
-        // Constructions under way come with the construction works; until then kept as read.
-        KeepStatement(KeptProvince(_Number), parser);
+        // Constructions under way belong to the construction works; kept as read until they run.
+        if (gSaveLinks.ReadConstruction)
+          gSaveLinks.ReadConstruction(*this, parser);
+        else
+          KeepStatement(KeptProvince(_Number), parser);
         break;
       default: parser.ParseError("Province : Unexpected field");
     }

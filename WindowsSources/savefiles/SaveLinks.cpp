@@ -1,10 +1,42 @@
 // The script reader's and writer's entries for the blocks of provinces and countries.
+#include "savefiles/SaveLinks.h"
+
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
+
+CSaveLinks gSaveLinks{{{KW_AI},
+                       {KW_POLICY},
+                       {KW_LEADER},
+                       {KW_MINISTER},
+                       {KW_TECH_TEAM},
+                       {KW_FREE},
+                       {KW_UPGRADE},
+                       {KW_DIPLOMACY},
+                       {KW_APPLICATION},
+                       {KW_LEADERTABLE},
+                       {KW_LANDUNIT},
+                       {KW_NAVALUNIT},
+                       {KW_AIRUNIT},
+                       {KW_CONVOY},
+                       {KW_LANDDIVISION},
+                       {KW_NAVALDIVISION},
+                       {KW_AIRDIVISION},
+                       {KW_PROVINCE_DEVELOPMENT},
+                       {KW_BRIGADE_DEVELOPMENT},
+                       {KW_DIVISION_DEVELOPMENT},
+                       {KW_CONVOY_DEVELOPMENT},
+                       {KW_STEAL_LEADER},
+                       {KW_DORMANT_LEADERS}}};
+
+CSaveLinks::CountryKey* CountryKeyEntry(uint32_t key) {
+  for (CSaveLinks::CountryKey& entry : gSaveLinks.country)
+    if (entry.key == key) return &entry;
+  return nullptr;
+}
 
 namespace {
 

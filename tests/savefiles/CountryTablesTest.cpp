@@ -9,6 +9,8 @@
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "military/MilitaryInstall.h"
+#include "savefiles/KeptStatements.h"
+#include "savefiles/SaveLinks.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 #include "tests/country/CountryFixture.h"
@@ -94,4 +96,38 @@ TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {
             [&](CVXParser& parser) { country.ParseMaxPositioning(parser); });
   TreeHolder positioning(country.GetMaxPositioningScript());
   EXPECT_EQ(WrittenBytes(positioning.root, 3), "{ transport = 0.2500 } ") << "0.2 is not written";
+}
+
+// A subsystem that fills its entry takes its statements; while it is empty they are kept as
+// read and written back in their place.
+TEST_F(CountryTablesTest, ObjectKeysGoThroughTheirSubsystemsEntryOnceItIsFilled) {
+  CVXCountry& kept = Make(3);
+  ReadBlock("leader = { id = 7 } capital = 5 }",
+            [&](CVXParser& parser) { kept.ParseFields(parser); });
+  TreeHolder keptBlock(kept.GetScript());
+  EXPECT_NE(WrittenBytes(keptBlock.root).find("\n    leader = { id = 7 } \n    team_slots"),
+            std::string::npos);
+  ClearKeptStatements();
+
+  static int read = 0;
+  read = 0;
+  CSaveLinks::CountryKey* leader = CountryKeyEntry(KW_LEADER);
+  ASSERT_NE(leader, nullptr);
+  leader->Read = [](CVXCountry&, CVXParser& parser) {
+    ++read;
+    parser.SkipBlock();
+  };
+  leader->Write = [](const CVXCountry&, CLSList* block) {
+    block->Append(new CLSymbol(KW_LEADER, new CLInteger(read)));
+  };
+  CVXCountry& taken = Make(4);
+  ReadBlock("leader = { id = 7 } leader = { id = 8 } }",
+            [&](CVXParser& parser) { taken.ParseFields(parser); });
+  EXPECT_EQ(read, 2);
+  TreeHolder block(taken.GetScript());
+  const std::string text = WrittenBytes(block.root);
+  leader->Read = nullptr;
+  leader->Write = nullptr;
+  EXPECT_NE(text.find("\n    leader = 2 \n"), std::string::npos);
+  EXPECT_EQ(text.find("id = 7"), std::string::npos) << "nothing kept";
 }
