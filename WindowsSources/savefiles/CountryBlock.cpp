@@ -43,6 +43,55 @@ constexpr CVXTokenType kCombatEvents[COMBAT_EVENT_COUNT] = {
 // The previous-day stocks: oil, metal, energy, rare materials, supplies, money, manpower.
 enum { PREV_OIL, PREV_METAL, PREV_ENERGY, PREV_RARE, PREV_SUPPLIES, PREV_MONEY, PREV_MANPOWER };
 
+// Plain float keys of the block, in the order written: read as they stand; the factors are
+// written only when they are not 1.
+struct FloatKey {
+  CVXTokenType key;
+  float CVXCountry::*member;
+};
+constexpr FloatKey kEfficiencies[] = {{KW_LAND_FORT_EFF, &CVXCountry::m_LandFortEff},
+                                      {KW_COAST_FORT_EFF, &CVXCountry::m_CoastFortEff},
+                                      {KW_GROUND_DEF_EFF, &CVXCountry::m_GroundDefEff},
+                                      {KW_CONVOY_DEF_EFF, &CVXCountry::m_ConvoyDefEff},
+                                      {KW_ENERGY_TO_OIL, &CVXCountry::m_EnergyToOil},
+                                      {KW_OIL_TO_RARE_MATERIALS, &CVXCountry::m_OilToRareMaterials},
+                                      {KW_INDUSTRIAL_MODIFIER, &CVXCountry::m_IndustrialModifier},
+                                      {KW_SUPPLY_MODIFIER, &CVXCountry::m_SupplyModifier}};
+constexpr FloatKey kIntelligence[] = {{KW_INTELLIGENCE, &CVXCountry::m_Intelligence},
+                                      {KW_ENEMY_INTELLIGENCE, &CVXCountry::m_EnemyIntelligence},
+                                      {KW_ARMY_DETECTION, &CVXCountry::m_ArmyDetection},
+                                      {KW_ENEMY_ARMY_DETECTION, &CVXCountry::m_EnemyArmyDetection},
+                                      {KW_LAND_SURPRISE, &CVXCountry::m_LandSurprise},
+                                      {KW_NAVAL_SURPRISE, &CVXCountry::m_NavalSurprise},
+                                      {KW_AIR_SURPRISE, &CVXCountry::m_AirSurprise},
+                                      {KW_HQ_SUPPLY_EFF, &CVXCountry::m_HQSupplyEff},
+                                      {KW_SCE_FREQUENCY, &CVXCountry::m_CombatEventFrequency}};
+constexpr FloatKey kShares[] = {{KW_CONSUMER, &CVXCountry::m_ConsumerShare},
+                                {KW_SUPPLY, &CVXCountry::m_SupplyShare},
+                                {KW_PRODUCTION, &CVXCountry::m_ProductionShare},
+                                {KW_REINFORCEMENT, &CVXCountry::m_ReinforcementShare},
+                                {KW_UPGRADING, &CVXCountry::m_UpgradeShare}};
+constexpr FloatKey kFactors[] = {{KW_TC_MOD, &CVXCountry::m_TCMod},
+                                 {KW_TC_OCCUPIED_MOD, &CVXCountry::m_TCOccupiedMod},
+                                 {KW_ATTRITION_MOD, &CVXCountry::m_AttritionMod},
+                                 {KW_SUPPLY_DIST_MOD, &CVXCountry::m_SupplyDistMod},
+                                 {KW_REPAIR_MOD, &CVXCountry::m_RepairMod},
+                                 {KW_RESEARCH_MOD, &CVXCountry::m_ResearchMod},
+                                 {KW_RADAR_EFF, &CVXCountry::m_RadarEff},
+                                 {KW_PEACETIME_IC_MOD, &CVXCountry::m_PeacetimeICMod}};
+
+float* PlainFloat(CVXCountry& country, CVXTokenType key) {
+  for (const FloatKey& entry : kEfficiencies)
+    if (entry.key == key) return &(country.*entry.member);
+  for (const FloatKey& entry : kIntelligence)
+    if (entry.key == key) return &(country.*entry.member);
+  for (const FloatKey& entry : kShares)
+    if (entry.key == key) return &(country.*entry.member);
+  for (const FloatKey& entry : kFactors)
+    if (entry.key == key) return &(country.*entry.member);
+  return nullptr;
+}
+
 // The missions a new country may fly (besides none).
 bool IsMissionOfCreation(int mission) {
   static constexpr int kOfCreation[] = {1, 2, 4, 5, 6, 7, 8, 23, 24, 26, 27};
@@ -120,28 +169,13 @@ CLScript* CVXCountry::GetScript() const {
   addFloat(KW_REVOLT, m_Revolt);
   addInt(KW_REVOLTRISK, m_RevoltRisk);
   add(KW_REVOLTRISKDATE, m_RevoltRiskDate.GetScript());
-  addFloat(KW_LAND_FORT_EFF, m_LandFortEff);
-  addFloat(KW_COAST_FORT_EFF, m_CoastFortEff);
-  addFloat(KW_GROUND_DEF_EFF, m_GroundDefEff);
-  addFloat(KW_CONVOY_DEF_EFF, m_ConvoyDefEff);
-  addFloat(KW_ENERGY_TO_OIL, m_EnergyToOil);
-  addFloat(KW_OIL_TO_RARE_MATERIALS, m_OilToRareMaterials);
-  addFloat(KW_INDUSTRIAL_MODIFIER, m_IndustrialModifier);
-  addFloat(KW_SUPPLY_MODIFIER, m_SupplyModifier);
+  for (const FloatKey& entry : kEfficiencies) addFloat(entry.key, this->*entry.member);
   addInt(KW_MINISUB_BONUS, m_MinisubBonus);
   addFloat(KW_AA_EFFICIENCY, m_AAEfficiency);
   addInt(KW_NUKE, m_Nukes);
   add(KW_NUKEDATE, m_NextNuke.GetScript());
   addInt(KW_CARRIER_LEVEL, m_CarrierLevel);
-  addFloat(KW_INTELLIGENCE, m_Intelligence);
-  addFloat(KW_ENEMY_INTELLIGENCE, m_EnemyIntelligence);
-  addFloat(KW_ARMY_DETECTION, m_ArmyDetection);
-  addFloat(KW_ENEMY_ARMY_DETECTION, m_EnemyArmyDetection);
-  addFloat(KW_LAND_SURPRISE, m_LandSurprise);
-  addFloat(KW_NAVAL_SURPRISE, m_NavalSurprise);
-  addFloat(KW_AIR_SURPRISE, m_AirSurprise);
-  addFloat(KW_HQ_SUPPLY_EFF, m_HQSupplyEff);
-  addFloat(KW_SCE_FREQUENCY, m_CombatEventFrequency);
+  for (const FloatKey& entry : kIntelligence) addFloat(entry.key, this->*entry.member);
   for (int e = 0; e < COMBAT_EVENT_COUNT; ++e) addFloat(kCombatEvents[e], m_CombatEventChance[e]);
   if (m_pDiplomacy != nullptr && m_pDiplomacy->m_Master != 0)
     add(KW_PUPPET, QuotedTag(m_pDiplomacy->m_Master));
@@ -165,11 +199,7 @@ CLScript* CVXCountry::GetScript() const {
   addFloat(KW_METAL, m_Metal);
   addFloat(KW_ENERGY, m_Energy);
   addFloat(KW_MONEY, m_Money);
-  addFloat(KW_CONSUMER, m_ConsumerShare);
-  addFloat(KW_SUPPLY, m_SupplyShare);
-  addFloat(KW_PRODUCTION, m_ProductionShare);
-  addFloat(KW_REINFORCEMENT, m_ReinforcementShare);
-  addFloat(KW_UPGRADING, m_UpgradeShare);
+  for (const FloatKey& entry : kShares) addFloat(entry.key, this->*entry.member);
   addFloat(KW_TRANSPORTS, m_Transports);
   addFloat(KW_ESCORTS, m_Escorts);
   addFloat(KW_RELATIVE_MANPOWER, m_RelativeManpower);
@@ -182,19 +212,8 @@ CLScript* CVXCountry::GetScript() const {
   const float eventPoints = m_BaseVP.Get(VP_EVENTS);
   if (eventPoints != 0.0f) addFloat(KW_VP, eventPoints);
   if (m_ExtraTC != 0) addInt(KW_EXTRA_TC, m_ExtraTC);
-  const struct {
-    CVXTokenType key;
-    float value;
-  } factors[] = {{KW_TC_MOD, m_TCMod},
-                 {KW_TC_OCCUPIED_MOD, m_TCOccupiedMod},
-                 {KW_ATTRITION_MOD, m_AttritionMod},
-                 {KW_SUPPLY_DIST_MOD, m_SupplyDistMod},
-                 {KW_REPAIR_MOD, m_RepairMod},
-                 {KW_RESEARCH_MOD, m_ResearchMod},
-                 {KW_RADAR_EFF, m_RadarEff},
-                 {KW_PEACETIME_IC_MOD, m_PeacetimeICMod}};
-  for (const auto& f : factors)
-    if (f.value != 1.0f) addFloat(f.key, f.value);
+  for (const FloatKey& entry : kFactors)
+    if (this->*entry.member != 1.0f) addFloat(entry.key, this->*entry.member);
   addYes(KW_GAS_ATTACK, m_bGasAttack);
   addYes(KW_GAS_PROTECTION, m_bGasProtection);
   if (HasUpgradeTemplates())
@@ -343,6 +362,10 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         KeepStatement(self, parser);
       continue;
     }
+    if (float* field = PlainFloat(*this, key)) {
+      *field = fraction;
+      continue;
+    }
     switch (key) {
       case KW_CAPITAL:
         if (number) m_Capital = m_ActingCapital = integer;
@@ -386,14 +409,6 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         needCurly("No Left curly");
         m_RevoltRiskDate.ParseFields(parser);
         break;
-      case KW_LAND_FORT_EFF: m_LandFortEff = fraction; break;
-      case KW_COAST_FORT_EFF: m_CoastFortEff = fraction; break;
-      case KW_GROUND_DEF_EFF: m_GroundDefEff = fraction; break;
-      case KW_CONVOY_DEF_EFF: m_ConvoyDefEff = fraction; break;
-      case KW_ENERGY_TO_OIL: m_EnergyToOil = fraction; break;
-      case KW_OIL_TO_RARE_MATERIALS: m_OilToRareMaterials = fraction; break;
-      case KW_INDUSTRIAL_MODIFIER: m_IndustrialModifier = fraction; break;
-      case KW_SUPPLY_MODIFIER: m_SupplyModifier = fraction; break;
       case KW_MINISUB_BONUS: m_MinisubBonus = integer; break;
       case KW_AA_EFFICIENCY: m_AAEfficiency = fraction; break;
       case KW_NUKE: m_Nukes = integer; break;
@@ -401,15 +416,6 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         if (block) m_NextNuke.ParseFields(parser);
         break;
       case KW_CARRIER_LEVEL: m_CarrierLevel = integer; break;
-      case KW_INTELLIGENCE: m_Intelligence = fraction; break;
-      case KW_ENEMY_INTELLIGENCE: m_EnemyIntelligence = fraction; break;
-      case KW_ARMY_DETECTION: m_ArmyDetection = fraction; break;
-      case KW_ENEMY_ARMY_DETECTION: m_EnemyArmyDetection = fraction; break;
-      case KW_LAND_SURPRISE: m_LandSurprise = fraction; break;
-      case KW_NAVAL_SURPRISE: m_NavalSurprise = fraction; break;
-      case KW_AIR_SURPRISE: m_AirSurprise = fraction; break;
-      case KW_HQ_SUPPLY_EFF: m_HQSupplyEff = fraction; break;
-      case KW_SCE_FREQUENCY: m_CombatEventFrequency = fraction; break;
       case KW_COUNTERATTACK:
       case KW_ASSAULT:
       case KW_ENCIRCLEMENT:
@@ -444,11 +450,6 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       case KW_METAL: m_PreviousDay[PREV_METAL] = m_Metal = fraction; break;
       case KW_ENERGY: m_PreviousDay[PREV_ENERGY] = m_Energy = fraction; break;
       case KW_MONEY: m_PreviousDay[PREV_MONEY] = m_Money = fraction; break;
-      case KW_CONSUMER: m_ConsumerShare = fraction; break;
-      case KW_SUPPLY: m_SupplyShare = fraction; break;
-      case KW_PRODUCTION: m_ProductionShare = fraction; break;
-      case KW_REINFORCEMENT: m_ReinforcementShare = fraction; break;
-      case KW_UPGRADING: m_UpgradeShare = fraction; break;
       case KW_TRANSPORTS:
         if (number) m_Transports = fraction;
         break;
@@ -466,14 +467,6 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         if (number) m_BaseVP.Add(VP_EVENTS, fraction);
         break;
       case KW_EXTRA_TC: m_ExtraTC = integer; break;
-      case KW_TC_MOD: m_TCMod = fraction; break;
-      case KW_TC_OCCUPIED_MOD: m_TCOccupiedMod = fraction; break;
-      case KW_ATTRITION_MOD: m_AttritionMod = fraction; break;
-      case KW_SUPPLY_DIST_MOD: m_SupplyDistMod = fraction; break;
-      case KW_REPAIR_MOD: m_RepairMod = fraction; break;
-      case KW_RESEARCH_MOD: m_ResearchMod = fraction; break;
-      case KW_RADAR_EFF: m_RadarEff = fraction; break;
-      case KW_PEACETIME_IC_MOD: m_PeacetimeICMod = fraction; break;
       case KW_GAS_ATTACK: m_bGasAttack = value.type == KW_YES; break;
       case KW_GAS_PROTECTION: m_bGasProtection = value.type == KW_YES; break;
       case KW_MODELS:
