@@ -29,13 +29,6 @@ constinit Kestrel::Logging gLog("frontend", Kestrel::sourceFileBaseName(__FILE__
 
 constexpr int kNoCountry = 164;  // the country table's row "MIN"
 
-char* CopyOf(const char* text) {
-  const size_t length = std::strlen(text ? text : "");
-  char* copy = new char[length + 1];
-  std::memcpy(copy, text ? text : "", length + 1);
-  return copy;
-}
-
 }  // namespace
 
 CSprite* MakeFlagSprite(int country) {
@@ -47,13 +40,13 @@ CSprite* MakeFlagSprite(int country) {
 }
 
 CFrontEndEntry::CFrontEndEntry(CFont* font, const char* text, const char* second, int id)
-    : _pFont(font), _pText(CopyOf(text)), _pSecond(CopyOf(second)), _ID(id) {}
+    : _pFont(font), _pText(NewTextCopy(text)), _pSecond(NewTextCopy(second)), _ID(id) {}
 
 CFrontEndEntry::CFrontEndEntry(const char* text, const char* second, const char* picture,
                                int country)
     : _pFont(CFrontEndPageBase::Font("gfx\\fonts\\eurostilecond14.bmp")),
-      _pText(CopyOf(text)),
-      _pSecond(CopyOf(second)) {
+      _pText(NewTextCopy(text)),
+      _pSecond(NewTextCopy(second)) {
   if (picture != nullptr && picture[0] != '\0') {
     _pPlate = new CVXBtn("gfx\\interface\\frontend\\plate_scenario.bmp", 0, 0);
     _pPicture = new CSprite(picture);

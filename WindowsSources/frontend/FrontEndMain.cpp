@@ -31,10 +31,6 @@ constinit Kestrel::Logging gLog("frontend", Kestrel::sourceFileBaseName(__FILE__
 constexpr unsigned kDestroyMessage = 2;
 constexpr int kEscapeKey = 14;
 
-void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
-}
-
 struct MainButton {
   const char* key;
   int hotKey;
@@ -110,7 +106,7 @@ int CFrontEndMain::Update(CVXEvent* event) {
 
 int CFrontEndMain::Draw(CVXDrawType type) {
   CFrontEndPageBase::Draw(type);
-  Tickle();
+  TickleFrontEnd();
   for (CVXBtn* button : _pButtons) {
     if (_pLargeShadow) _pLargeShadow->DrawAt(button->GetX() - 8, button->GetY());
     button->Draw(type);
@@ -122,11 +118,11 @@ int CFrontEndMain::Draw(CVXDrawType type) {
 
 CFrontEndMovie::CFrontEndMovie(const char* background) : CFrontEndPageBase(background) {
   SetMode(640, 480, 16, debuggame ? 1 : 0);
-  Tickle();
+  TickleFrontEnd();
   KillTimer();
   delete gpSound;
   gpSound = nullptr;
-  Tickle();
+  TickleFrontEnd();
   for (int i = 0; i < 2; ++i) {
     if (pBackBuffer) pBackBuffer->Fill16Bit(0);
     CVideo::Update();

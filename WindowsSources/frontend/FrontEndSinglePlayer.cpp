@@ -40,10 +40,6 @@ CVXBtn* MakePageButton(const char* picture, const char* key, int hotKey = 0) {
   return button;
 }
 
-void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
-}
-
 }  // namespace
 
 void TakeCountry(int country) {
@@ -74,7 +70,7 @@ CFrontEndSinglePlayer::CFrontEndSinglePlayer(const char* background)
   _pScenarios = new CFEListBox(200, 350);
   _pScenarios->MoveTo(40, 80);
   _pScenarios->GetDir("scenarios", "vxg", true);
-  Tickle();
+  TickleFrontEnd();
   _pSaved = new CFEListBox(200, 214);
   _pSaved->MoveTo(40, 504);
   _pSaved->GetDir("scenarios\\save games", "vxg", false);

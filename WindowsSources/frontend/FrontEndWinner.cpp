@@ -23,13 +23,6 @@ namespace {
 constexpr int kLastProvince = 2607;
 constexpr int kFactions = 3;  // 1 axis, 2 allies, 3 comintern
 
-char* CopyOf(const char* text) {
-  const size_t length = std::strlen(text ? text : "");
-  char* copy = new char[length + 1];
-  std::memcpy(copy, text ? text : "", length + 1);
-  return copy;
-}
-
 }  // namespace
 
 const char* CFEEndGame::PictureFor(int kind) {
@@ -63,8 +56,8 @@ CFEEndGame::CFEEndGame(int) {
       _Event = gFrontEndLinks.EndingEvent(gGlobal.m_WinnerID, &name, &text, &country);
   }
   if (_Event) {
-    _pEventName = CopyOf(name);
-    _pEventText = CopyOf(text);
+    _pEventName = NewTextCopy(name);
+    _pEventText = NewTextCopy(text);
     _pShield = new CSprite(CVXCountry::GetShieldName(country));
     _pShield->SetTotalFrames(4);
     _pShield->SetFrame(0);

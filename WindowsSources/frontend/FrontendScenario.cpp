@@ -199,9 +199,7 @@ int CVXCountryChangeMenu::Draw(CVXDrawType type) {
 
 CFrontendScenario::CFrontendScenario(const char* path) {
   std::fill(std::begin(CurrentCountries), std::end(CurrentCountries), 0);
-  const size_t length = std::strlen(path ? path : "");
-  _pPath = new char[length + 1];
-  std::memcpy(_pPath, path ? path : "", length + 1);
+  _pPath = NewTextCopy(path);
   const std::string file = std::string(_pPath) + ".vxg";
   // A file that cannot be read leaves no header of its own: an earlier file's is not shown.
   _pHeader = CheckForCountries(file.c_str()) ? gGlobal.m_pScenarioInformation : nullptr;

@@ -35,10 +35,6 @@ namespace {
 constinit Kestrel::Logging gLog("frontend", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
-void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
-}
-
 void SaveOptions() {
   if (gpSettings) gpSettings->SaveSettings();
 }
@@ -75,6 +71,17 @@ CFrontEndPageBase* MakePage(int page) {
 }
 
 }  // namespace
+
+void TickleFrontEnd() {
+  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+}
+
+char* NewTextCopy(const char* text) {
+  const size_t length = std::strlen(text ? text : "");
+  char* copy = new char[length + 1];
+  std::memcpy(copy, text ? text : "", length + 1);
+  return copy;
+}
 
 // ---- The page base ----
 
@@ -195,7 +202,7 @@ int CNewFrontEnd::Pop() {
 }
 
 void CNewFrontEnd::Activate(int page) {
-  Tickle();
+  TickleFrontEnd();
   if (page == PAGE_SINGLE || page == PAGE_HOST) _Seed = SeedFromTime();
   if (page == PAGE_MAIN) _StackCount = 0;
   CFrontEndPageBase* made = MakePage(page);
@@ -211,7 +218,7 @@ void CNewFrontEnd::Activate(int page) {
     _pPage = new CFrontEndMain(kStart);
     _Active = true;
   }
-  Tickle();
+  TickleFrontEnd();
 }
 
 void CNewFrontEnd::Deactivate() {

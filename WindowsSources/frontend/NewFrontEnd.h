@@ -111,3 +111,8 @@ class CNewFrontEnd : public CDrawable {
 };
 
 extern CNewFrontEnd gFrontEnd;
+
+// Lets the music and the session transport run while a page is built or drawn.
+void TickleFrontEnd();
+// A copy of the text (empty for null) made with new[].
+char* NewTextCopy(const char* text);

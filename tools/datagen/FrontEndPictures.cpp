@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "tools/datagen/BmpWriter.h"
+#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/Glyphs.h"
 #include "tools/datagen/Shields.h"
@@ -17,29 +18,6 @@ namespace datagen {
 namespace {
 
 constexpr int kFlagWidth = 24, kFlagHeight = 16, kFlagFrames = 25;
-
-// 0 pure green, 1 black, 2 to 217 a 6 x 6 x 6 cube, 218 to 255 greys.
-Palette256 CubePalette() {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[1] = Rgb8{0, 0, 0};
-  int i = 2;
-  for (int r = 0; r < 6; ++r)
-    for (int g = 0; g < 6; ++g)
-      for (int b = 0; b < 6; ++b)
-        p[i++] = Rgb8{static_cast<uint8_t>(r * 51), static_cast<uint8_t>(g * 51),
-                      static_cast<uint8_t>(b * 51)};
-  for (int k = 0; i < 256; ++i, ++k) {
-    const auto v = static_cast<uint8_t>(8 + k * 247 / 37);
-    p[i] = Rgb8{v, v, v};
-  }
-  return p;
-}
-
-uint8_t Cube(int r, int g, int b) {
-  auto level = [](int v) { return (v + 25) / 51; };
-  return static_cast<uint8_t>(2 + level(r) * 36 + level(g) * 6 + level(b));
-}
 
 // An 8-bit picture being painted.
 struct Canvas {
@@ -243,7 +221,7 @@ bool WriteFrontEndPictures(const std::filesystem::path& root, std::string& error
   for (const auto& background : kBackgrounds)
     if (!Write(root, background.name, PaintBackground(background.title, title), ramp, error))
       return false;
-  const Palette256 cube = CubePalette();
+  const Palette256 cube = InterfacePalette();
   for (const Look& look : kLooks)
     if (!Write(root, look.name, PaintLook(look, look.height > 100 ? title : small), cube, error))
       return false;
