@@ -116,3 +116,17 @@ TEST_F(Panels, TheWinnerPageGoesToTheMainMenuOnReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Panels, TheTutorialChaptersReadAsTutorialsWithTheirCountries) {
+  for (const char* chapter : {"Tutorial\\Chapter1", "Tutorial\\Chapter6"}) {
+    CFrontendScenario panel(chapter);
+    ASSERT_NE(panel.GetHeader(), nullptr) << chapter;
+    EXPECT_TRUE(panel.GetHeader()->m_Tutorial) << chapter;
+    EXPECT_NE(panel.GetHeader()->GetNation(3), nullptr);   // the first chapters' country
+    EXPECT_NE(panel.GetHeader()->GetNation(11), nullptr);  // the sixth chapter's
+  }
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/ControlPictures.h"
@@ -176,6 +179,25 @@ bool Write(const std::filesystem::path& root, const std::string& name, const Can
       root, name, EncodeBmp8(canvas.width, canvas.height, canvas.pixels, palette, true), error);
 }
 
+// The six tutorial chapters: the 1936 scenario as the session's writer wrote it, marked as a
+// tutorial in its header.
+bool WriteTutorialChapters(const std::filesystem::path& root, std::string& error) {
+  std::ifstream in(root / "scenarios" / "1936.vxg", std::ios::binary);
+  const std::string scenario{std::istreambuf_iterator<char>(in), {}};
+  const size_t header = scenario.find("header = {\n");
+  if (header == std::string::npos) {
+    error = "tutorial chapters: the 1936 scenario has no header to copy";
+    return false;
+  }
+  for (int chapter = 1; chapter <= 6; ++chapter) {
+    std::string text = scenario;
+    text.insert(header + std::strlen("header = {\n"), "    tutorial = yes\n");
+    if (!WriteDataFile(root, "Tutorial\\Chapter" + std::to_string(chapter) + ".vxg", text, error))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::vector<FrontEndPicture>& FrontEndPictureManifest() {
@@ -244,7 +266,8 @@ bool WriteFrontEndPictures(const std::filesystem::path& root, std::string& error
                cube, error))
       return false;
   }
-  return WriteDataFile(root, "db\\credits.txt", CreditsText(), error);
+  if (!WriteDataFile(root, "db\\credits.txt", CreditsText(), error)) return false;
+  return WriteTutorialChapters(root, error);
 }
 
 std::vector<TextKey> FrontEndKeys() {
