@@ -8,7 +8,9 @@
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
+#include "graphics/Interface.h"
 #include "session/Global.h"
+#include "session/Scheduler.h"
 #include "tests/frontend/FrontEndFixture.h"
 
 namespace {
@@ -163,6 +165,28 @@ TEST_F(Pages, StartIsRefusedWithoutACountryAndWhileTheOptionsAreOpen) {
   EXPECT_TRUE(page->IsOptionsOpen());
   Tick();
   EXPECT_TRUE(start->IsDisabled());
+}
+
+// Input posted as the window procedure posts it reaches the page through the interface manager.
+TEST_F(Pages, InputPostedToTheSchedulerReachesThePagesThroughTheInterface) {
+  auto ui = std::make_unique<CInterface>();
+  gpInterface = ui.get();
+  gFrontEnd.Activate(PAGE_MAIN);
+  auto post = [](std::unique_ptr<CVXInputEvent> event) {
+    PostInputEvent(event.release());
+    gEventScheduler.ProcessInput();
+  };
+  for (int i = 0; i < 5; ++i) post(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 0, 0));
+  post(inputtest::Key('s'));
+  ASSERT_EQ(Page(), PAGE_SINGLE);
+  auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+  for (int i = 0; i < 5; ++i) post(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 0, 0));
+  CVXBtn* back = page->GetBackButton();
+  post(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, back->GetX() + 10, back->GetY() + 10));
+  post(inputtest::Mouse(_CVXEVT_MOUSELBUP_, back->GetX() + 10, back->GetY() + 10));
+  EXPECT_EQ(Page(), PAGE_MAIN);
+  EXPECT_EQ(gFrontEnd.GetStackCount(), 0);
+  gpInterface = nullptr;
 }
 
 }  // namespace

@@ -115,10 +115,6 @@ TEST_F(Panels, TheWinnerPageGoesToTheMainMenuOnReturn) {
   EXPECT_EQ(Page(), PAGE_MAIN);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Panels, TheTutorialChaptersReadAsTutorialsWithTheirCountries) {
   for (const char* chapter : {"Tutorial\\Chapter1", "Tutorial\\Chapter6"}) {
     CFrontendScenario panel(chapter);
