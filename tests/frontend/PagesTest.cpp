@@ -9,6 +9,7 @@
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
 #include "graphics/Interface.h"
+#include "graphics/Window.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "tests/frontend/FrontEndFixture.h"
@@ -93,6 +94,20 @@ TEST_F(Pages, BackReturnsThroughTheStack) {
   EXPECT_EQ(Click(back->GetX() + 10, back->GetY() + 10), 3);
   EXPECT_EQ(Page(), PAGE_MAIN);
   EXPECT_EQ(gFrontEnd.GetStackCount(), 0);
+}
+
+TEST_F(Pages, ALobbyPageThatCannotBeMadeSaysSoAndShowsTheMainMenu) {
+  auto ui = std::make_unique<CInterface>();
+  gpInterface = ui.get();
+  const int before = CWindow::GetCount();
+  gFrontEnd.Activate(PAGE_VEXNET);
+  EXPECT_EQ(Page(), PAGE_MAIN);
+  EXPECT_TRUE(gFrontEnd.IsActive());
+  EXPECT_EQ(CWindow::GetCount(), before + 1);
+  // The box closes with Return and leaves the interface.
+  EXPECT_EQ(ui->GetWindowList().Update(inputtest::Key(13).get()), 3);
+  EXPECT_EQ(CWindow::GetCount(), before);
+  gpInterface = nullptr;
 }
 
 TEST_F(Pages, NumbersWithoutAPageOpenNothing) {
