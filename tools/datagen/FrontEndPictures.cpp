@@ -315,7 +315,9 @@ std::vector<TextKey> FrontEndKeys() {
     keys.push_back({"FE_DIFFI" + std::to_string(5 - i), t, kLevels[i]});
     keys.push_back({"FEOPT_AI_LEVEL" + std::to_string(i + 1), t, "Level " + std::to_string(i + 1)});
     keys.push_back({"FEOPT_AUTOSAVE" + std::to_string(i + 1), t,
-                    i == 0 ? std::string("Never") : "Every " + std::to_string(i) + " months"});
+                    i == 0   ? std::string("Never")
+                    : i == 1 ? std::string("Every month")
+                             : "Every " + std::to_string(i) + " months"});
   }
   static const char* const kSpeeds[6] = {"Slow", "Normal", "Fast", "Faster", "Fastest", "Flat out"};
   for (int i = 0; i < 6; ++i)
