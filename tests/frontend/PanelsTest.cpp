@@ -4,7 +4,9 @@
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
 #include "graphics/MenuBtn.h"
+#include "session/EventClasses.h"
 #include "session/ScenarioInformation.h"
+#include "session/Scheduler.h"
 #include "tests/frontend/FrontEndFixture.h"
 
 namespace {
@@ -49,6 +51,45 @@ TEST_F(Panels, AChangedCountryTakesItsPositionsShield) {
   // A new panel starts the table afresh.
   CFrontendScenario again("scenarios\\1936");
   EXPECT_EQ(CurrentCountries[2], 0);
+}
+
+TEST_F(Panels, ARightClickOnAShieldOfAFreeScenarioChangesItsCountryThroughAnEvent) {
+  CFrontendScenario panel("scenarios\\1936");
+  // Every selectable country of the 1936 scenario has a shield; one more may take a place.
+  panel.GetHeader()->m_Selectable.AddTail(5);
+  CFEShieldButton* shield = panel.GetShield(2);
+  const int old = shield->GetCountry();
+  const int x = shield->GetX() + shield->GetWidth() / 2,
+            y = shield->GetY() + shield->GetHeight() / 2;
+  EXPECT_EQ(panel.Update(inputtest::Mouse(_CVXEVT_MOUSERBUP_, x, y).get()), 3);
+  CVXCountryChangeMenu* menu = panel.GetChangeMenu();
+  ASSERT_NE(menu, nullptr);
+  // The replaced country first, then the selectable countries that no shield shows.
+  CNewListBox* list = menu->GetList();
+  ASSERT_GE(list->GetSize(), 2);
+  EXPECT_EQ(static_cast<CVXNewCountryEntry*>(*list->Head())->GetCountry(), old);
+  for (auto it = list->Head().Next(); !it.IsNone(); it = it.Next())
+    for (int i = 0; i < panel.GetCount(); ++i)
+      EXPECT_NE(static_cast<CVXNewCountryEntry*>(*it)->GetCountry(),
+                panel.GetShield(i)->GetCountry());
+  auto* second = static_cast<CVXNewCountryEntry*>(*list->Head().Next());
+  const int chosen = second->GetCountry();
+  panel.Draw(DRAW_NORMAL);
+  panel.Update(inputtest::Tick().get());  // the rows take their places
+  EXPECT_EQ(
+      panel.Update(
+          inputtest::Mouse(_CVXEVT_MOUSELBUP_, second->GetX() + 30, second->GetY() + 5).get()),
+      3);
+  EXPECT_EQ(panel.GetChangeMenu(), nullptr);
+  // The change travels as an event; the panel applies it when the event comes back.
+  auto* change = dynamic_cast<CVXTwoCountryEvent*>(gEventScheduler.Peek());
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ(change->GetType(), static_cast<unsigned>(_CVXEVT_FRONTEND_COUNTRY_CHANGE_));
+  EXPECT_EQ(static_cast<int>(change->GetBlock()->otherCountry), chosen);
+  EXPECT_EQ(static_cast<int>(change->GetBlock()->country), old);
+  EXPECT_EQ(panel.Update(change), 3);
+  EXPECT_EQ(CurrentCountries[2], chosen);
+  EXPECT_EQ(panel.GetShield(2)->GetCountry(), chosen);
 }
 
 TEST_F(Panels, TheOptionRowsShowTheRecordAndAcceptWritesIt) {
