@@ -15,6 +15,7 @@
 #include "country/CountryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
+#include "military/MilitaryInstall.h"
 #include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
@@ -73,6 +74,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
   InstallCountryLinks();
+  InstallMilitaryLinks();
   InstallMapLinks();
   InstallPathLinks();
   InstallWorldLinks();
