@@ -211,7 +211,9 @@ TEST_F(DivisionBlocks, EveryKindAndFormReadsBackToTheSameBlock) {
       {"land", true,
        "id = { type = 4712 id = 40 } name = \"Sav\" model = 0 brigade_model = 0 "
        "type = infantry extra = artillery strength = 70 max_strength = 95 "
-       "dormant = yes locked = yes organisation = 12 softattack = 4.5 }",
+       "dormant = yes locked = yes organisation = 12 softattack = 4.5 reinforcing = 3 "
+       "date = { year = 1936 month = march day = 4 hour = 5 } experience = 33 "
+       "offensive = { year = 1940 month = may day = 1 hour = 0 } }",
        "softattack = 4.5000"},
       {"naval", false, "type = destroyer model = 0 aircraft_capacity = 3 }", "seaattack = 5.0000"},
       {"naval", true,
