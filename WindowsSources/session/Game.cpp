@@ -262,6 +262,7 @@ int CVXGame::Load(const char* fileName) {
 
   CDifficulty::Read();
   Call(links.ReadPolicyTables, "domestic policy and cost tables");
+  Call(links.ReadDiploCosts, "CVXDiplomacy::ReadDiploCosts");
   gGlobal.ReadResourceValues();
   gGlobal.ReadMisc();
 
