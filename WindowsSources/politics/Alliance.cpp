@@ -139,13 +139,7 @@ int CVXAlliance::ParseFields(CVXParser& parser) {
   while (NextStatement(parser, "Alliance")) {
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
-      case KW_ID: {
-        NeedBlock(parser, "No Left Curly");
-        CVXID id;
-        id.ParseFields(parser);
-        Create(DynamicID(id));
-        break;
-      }
+      case KW_ID: Create(DynamicID(ReadID(parser, "No Left Curly"))); break;
       case KW_NAME:
         if (value.type == TOK_STRING) SetName(value.text);
         break;
@@ -216,13 +210,5 @@ int ReadFaction(int faction, CVXParser& parser) {
 }
 
 CVXObj* ReadAlliance(CVXParser& parser) {
-  CVXAlliance* alliance = new CVXAlliance;
-  alliance->Init();
-  try {
-    alliance->ParseFields(parser);
-  } catch (...) {
-    delete alliance;
-    throw;
-  }
-  return alliance;
+  return ReadNew<CVXAlliance>(parser, [](CVXAlliance& alliance) { alliance.Init(); });
 }

@@ -3,9 +3,11 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyLinks.h"
+#include "politics/DiplomacySprites.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "session/SessionLinks.h"
@@ -52,6 +54,12 @@ bool IsGuaranteeing(const CVXCountry* guarantor, int country) {
   return guarantor && guarantor->m_pDiplomacy && guarantor->m_pDiplomacy->AmIGuaranteeing(country);
 }
 
+CVXDiplomacySprites* NewDiplomacySprites() { return new CVXDiplomacySprites; }
+void InitDiplomacySprites(CVXDiplomacySprites* sprites, int country) {
+  if (sprites) sprites->Init(country);
+}
+void DeleteDiplomacySprites(CVXDiplomacySprites* sprites) { delete sprites; }
+
 void ReadDiploCosts() { CVXDiplomacy::ReadDiploCosts(); }
 void SetFlags() { CVXDipRelation::SetFlags(); }
 
@@ -73,4 +81,7 @@ void InstallDiplomacyLinks() {
   gEconomyLinks.AllianceMembers = &AllianceMembers;
   gEconomyLinks.AllianceLeader = &AllianceLeader;
   gEconomyLinks.IsGuaranteeing = &IsGuaranteeing;
+  gCountryLinks.NewDiplomacySprites = &NewDiplomacySprites;
+  gCountryLinks.InitDiplomacySprites = &InitDiplomacySprites;
+  gCountryLinks.DeleteDiplomacySprites = &DeleteDiplomacySprites;
 }

@@ -4,6 +4,7 @@
 // entry is reported as missing once (ReportMissing) and the neutral factor 1 stands in for a
 // modifier, or the message is not shown.
 class CVXCountry;
+class CSprite;
 
 struct CDiplomacyLinks {
   // CVXDomesticPolicy::GetRelNormalizationMod and GetDiplomacyCostMod of the country's policy.
@@ -12,6 +13,13 @@ struct CDiplomacyLinks {
   // A message of the type to the local player whose text lists the countries given
   // (CNiceMsgBoxBase::AddCountryList).
   void (*ShowCountryListMessage)(int messageType, const int* countries, int count) = nullptr;
+
+  // The map view's sprites in world coordinates (CSpriteWorld): a new empty one, its deletion,
+  // the frame shown, and drawing it into the map surface (MakeStatic).
+  CSprite* (*NewWorldSprite)() = nullptr;
+  void (*DeleteWorldSprite)(CSprite* sprite) = nullptr;
+  void (*SetSpriteFrame)(CSprite* sprite, int frame) = nullptr;
+  void (*MakeSpriteStatic)(CSprite* sprite) = nullptr;
 };
 
 extern CDiplomacyLinks gDiplomacyLinks;

@@ -57,6 +57,19 @@ void GiveNewID(CVXDynamicObject& object) {
   object.Create(id);
 }
 
+void ReadDate(CVXParser& parser, CDate& date, const char* reason) {
+  NeedBlock(parser, reason);
+  date = CDate{};
+  date.ParseFields(parser);
+}
+
+CVXID ReadID(CVXParser& parser, const char* reason) {
+  NeedBlock(parser, reason);
+  CVXID id;
+  id.ParseFields(parser);
+  return id;
+}
+
 }  // namespace DiplomacyScript
 
 using namespace DiplomacyScript;
@@ -97,16 +110,8 @@ int CVXDipRelation::ParseFields(CVXParser& parser) {
           parser.ParseError("Illegal argument");
         break;
       case KW_NON_AGGRESSION: SkipValue(parser); break;
-      case KW_WARNED:
-        NeedBlock(parser, "No left curly");
-        m_WarnedDate = CDate{};
-        m_WarnedDate.ParseFields(parser);
-        break;
-      case KW_GUARANTEED:
-        NeedBlock(parser, "No left curly");
-        m_GuaranteeDate = CDate{};
-        m_GuaranteeDate.ParseFields(parser);
-        break;
+      case KW_WARNED: ReadDate(parser, m_WarnedDate, "No left curly"); break;
+      case KW_GUARANTEED: ReadDate(parser, m_GuaranteeDate, "No left curly"); break;
       default: parser.ParseError("Relation : Unexpected field");
     }
   }

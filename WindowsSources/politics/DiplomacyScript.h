@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the diplomatic objects' blocks share: yes/no, numbers and country tags as the
 // script reader gives them, list tokens, and the id an object read without one takes.
+#include "core/Date.h"
+#include "core/VXID.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 
@@ -30,5 +32,23 @@ void SkipValue(CVXParser& parser);
 
 // A new unique dynamic id of the first machine's creator type (4712).
 void GiveNewID(CVXDynamicObject& object);
+// The date block of the last statement, read from a zeroed date; not a block: the parse error.
+void ReadDate(CVXParser& parser, CDate& date, const char* reason);
+// The id block of the last statement; not a block: the parse error.
+CVXID ReadID(CVXParser& parser, const char* reason);
+
+// A new object read by its block reader; freed again when the reader stops the load.
+template <class T, class Prepare>
+T* ReadNew(CVXParser& parser, Prepare prepare) {
+  T* object = new T;
+  try {
+    prepare(*object);
+    object->ParseFields(parser);
+  } catch (...) {
+    delete object;
+    throw;
+  }
+  return object;
+}
 
 }  // namespace DiplomacyScript

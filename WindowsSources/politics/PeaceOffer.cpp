@@ -154,13 +154,7 @@ int CVXPeaceOffer::ParseFields(CVXParser& parser) {
   while (NextStatement(parser, "Peace")) {
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
-      case KW_WAR: {
-        NeedBlock(parser, "No left curly");
-        CVXID id;
-        id.ParseFields(parser);
-        m_War = id;
-        break;
-      }
+      case KW_WAR: m_War = ReadID(parser, "No left curly"); break;
       case KW_FROM: m_From = TagToID(value.text); break;
       case KW_TO: m_To = TagToID(value.text); break;
       case KW_TYPE: m_Type = ToInt(value); break;

@@ -158,13 +158,7 @@ int CVXTreaty::ParseFields(CVXParser& parser) {
     const CToken& value = parser.GetValue();
     const CVXTokenType key = parser.GetKey().type;
     switch (key) {
-      case KW_ID: {
-        NeedBlock(parser, "No Left Curly");
-        CVXID id;
-        id.ParseFields(parser);
-        Create(DynamicID(id));
-        continue;
-      }
+      case KW_ID: Create(DynamicID(ReadID(parser, "No Left Curly"))); continue;
       case KW_TYPE: m_Kind = FindType(value.text); continue;
       case KW_COUNTRY:
         if (m_First == 0)
@@ -172,14 +166,8 @@ int CVXTreaty::ParseFields(CVXParser& parser) {
         else
           m_Second = TagToID(value.text);
         continue;
-      case KW_STARTDATE:
-      case KW_EXPIRYDATE: {
-        NeedBlock(parser, "No Left Curly");
-        CDate& date = key == KW_STARTDATE ? m_StartDate : m_ExpiryDate;
-        date = CDate{};
-        date.ParseFields(parser);
-        continue;
-      }
+      case KW_STARTDATE: ReadDate(parser, m_StartDate, "No Left Curly"); continue;
+      case KW_EXPIRYDATE: ReadDate(parser, m_ExpiryDate, "No Left Curly"); continue;
       case KW_EFFICIENCY: m_Efficiency = ToFloat(value); continue;
       case KW_CANCEL: m_bCancel = IsYes(value); continue;
       default: break;
@@ -197,14 +185,8 @@ int CVXTreaty::ParseFields(CVXParser& parser) {
 }
 
 CVXObj* ReadTreaty(CVXParser& parser) {
-  CVXTreaty* treaty = new CVXTreaty;
-  try {
-    treaty->Create();
-    treaty->Init(TREATY_TRADE);
-    treaty->ParseFields(parser);
-  } catch (...) {
-    delete treaty;
-    throw;
-  }
-  return treaty;
+  return ReadNew<CVXTreaty>(parser, [](CVXTreaty& treaty) {
+    treaty.Create();
+    treaty.Init(TREATY_TRADE);
+  });
 }

@@ -357,16 +357,8 @@ CLScript* CVXWar::GetScript() const {
 int CVXWar::ParseFields(CVXParser& parser) {
   while (NextStatement(parser, "War")) {
     switch (parser.GetKey().type) {
-      case KW_DATE:
-        NeedBlock(parser, "no left curly");
-        m_StartDate = CDate{};
-        m_StartDate.ParseFields(parser);
-        break;
-      case KW_ENDDATE:
-        NeedBlock(parser, "no left curly");
-        m_LastActionDate = CDate{};
-        m_LastActionDate.ParseFields(parser);
-        break;
+      case KW_DATE: ReadDate(parser, m_StartDate, "no left curly"); break;
+      case KW_ENDDATE: ReadDate(parser, m_LastActionDate, "no left curly"); break;
       case KW_ATTACKERS:
       case KW_DEFENDERS: {
         NeedBlock(parser, "no left curly");
@@ -389,13 +381,7 @@ int CVXWar::ParseFields(CVXParser& parser) {
         NeedBlock(parser, "no left curly");
         m_DefenderScores.ParseFields(parser);
         break;
-      case KW_ID: {
-        NeedBlock(parser, "no left curly");
-        CVXID id;
-        id.ParseFields(parser);
-        Create(DynamicID(id));
-        break;
-      }
+      case KW_ID: Create(DynamicID(ReadID(parser, "no left curly"))); break;
       default: parser.ParseError("WAR : Unexpected field");
     }
   }
@@ -406,12 +392,5 @@ int CVXWar::ParseFields(CVXParser& parser) {
 }
 
 CVXObj* ReadWar(CVXParser& parser) {
-  CVXWar* war = new CVXWar;
-  try {
-    war->ParseFields(parser);
-  } catch (...) {
-    delete war;
-    throw;
-  }
-  return war;
+  return ReadNew<CVXWar>(parser, [](CVXWar&) {});
 }

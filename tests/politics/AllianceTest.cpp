@@ -101,22 +101,19 @@ TEST_F(AllianceTest, TheBlockReadsBackAndAMissingIdTakesTheFirstCreatorsType) {
 }
 
 TEST_F(AllianceTest, BadBlocksStopWithTheirMessages) {
-  struct Case {
-    const char* block;
-    const char* message;
-  } cases[] = {
-      {"{ participant = GER }", "No Left Curly"},  {"{ participant = { XYZ } }", "Illegal Tag"},
-      {"{ participant = { 12 } }", "Illegal Tag"}, {"{ colour = red }", "Illegal thingie"},
-      {"{ participant = { GER", "the file ends"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.block);
-    CVXAlliance alliance;
-    alliance.Init();
-    BlockParser parser(c.block);
-    const std::string message = AssertionOf([&] { alliance.ParseFields(*parser); });
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  }
+  ExpectEachStops(
+      {
+          {"{ participant = GER }", "No Left Curly"},
+          {"{ participant = { XYZ } }", "Illegal Tag"},
+          {"{ participant = { 12 } }", "Illegal Tag"},
+          {"{ colour = red }", "Illegal thingie"},
+          {"{ participant = { GER", "the file ends"},
+      },
+      [](CVXParser& parser) {
+        CVXAlliance alliance;
+        alliance.Init();
+        alliance.ParseFields(parser);
+      });
 }
 
 }  // namespace

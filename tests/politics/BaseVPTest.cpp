@@ -37,13 +37,12 @@ TEST_F(BaseVPTest, TheListReadsUpToSixNumbers) {
     vp.ParseFields(*parser);
     for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(vp.m_Values[i], c.values[i]);
   }
-  CVXBaseVP vp;
-  BlockParser seven("{ 1 2 3 4 5 6 7 }");
-  EXPECT_NE(AssertionOf([&] { vp.ParseFields(*seven); }).find("Too many values for basevp"),
-            std::string::npos);
-  BlockParser word("{ 1 two }");
-  EXPECT_NE(AssertionOf([&] { vp.ParseFields(*word); }).find("basevp: Unexpected field"),
-            std::string::npos);
+  ExpectEachStops({{"{ 1 2 3 4 5 6 7 }", "Too many values for basevp"},
+                   {"{ 1 two }", "basevp: Unexpected field"}},
+                  [](CVXParser& parser) {
+                    CVXBaseVP vp;
+                    vp.ParseFields(parser);
+                  });
 }
 
 TEST_F(BaseVPTest, TheListReadsBackAsWritten) {

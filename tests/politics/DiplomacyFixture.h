@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../country/CountryFixture.h"
 #include "../script/ScriptTestSupport.h"
@@ -120,4 +121,19 @@ inline void AddText(const char* key, const char* text) {
   char* copy = new char[std::strlen(text) + 1];
   std::strcpy(copy, text);
   TextStrings.Add(key, copy);
+}
+
+// Blocks that must each stop the load with a message that holds the text given.
+struct SBadBlock {
+  std::string block;
+  const char* message;
+};
+template <class Read>
+void ExpectEachStops(const std::vector<SBadBlock>& cases, Read read) {
+  for (const SBadBlock& c : cases) {
+    SCOPED_TRACE(c.block);
+    BlockParser parser(c.block);
+    const std::string message = AssertionOf([&] { read(*parser); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
 }

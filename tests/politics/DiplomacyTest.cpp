@@ -196,21 +196,14 @@ TEST_F(DiplomacyTest, TheRelationBlockKeepsWhatItSaysAndSkipsEmptyRecords) {
 
 TEST_F(DiplomacyTest, BadRelationBlocksStopWithTheirMessages) {
   CVXCountry& a = MakeCountry(1);
-  struct Case {
-    const char* block;
-    const char* message;
-  } cases[] = {
-      {"{ relation = GER }", "No left curly"},
-      {"{ relation = { tag = GER refusetrade = maybe } }", "Illegal argument"},
-      {"{ relation = { tag = GER colour = red } }", "Relation : Unexpected field"},
-      {"{ relation = { tag = GER value = 3", "the file ends"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.block);
-    BlockParser parser(c.block);
-    const std::string message = AssertionOf([&] { a.m_pDiplomacy->ParseFields(*parser); });
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  }
+  ExpectEachStops(
+      {
+          {"{ relation = GER }", "No left curly"},
+          {"{ relation = { tag = GER refusetrade = maybe } }", "Illegal argument"},
+          {"{ relation = { tag = GER colour = red } }", "Relation : Unexpected field"},
+          {"{ relation = { tag = GER value = 3", "the file ends"},
+      },
+      [&](CVXParser& parser) { a.m_pDiplomacy->ParseFields(parser); });
   BlockParser ignored(
       "{ other = { x = 1 } relation = { tag = GER non_aggression = yes value = x } }");
   EXPECT_EQ(a.m_pDiplomacy->ParseFields(*ignored), 0);

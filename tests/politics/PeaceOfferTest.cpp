@@ -79,27 +79,22 @@ TEST_F(PeaceOfferTest, BadBlocksStopWithTheirMessages) {
   std::string tooMany = "{ provinces = {";
   for (int i = 0; i < PROVINCE_SLOTS + 1; ++i) tooMany += " 5";
   tooMany += " } }";
-  struct Case {
-    std::string block;
-    const char* message;
-  } cases[] = {
-      {"{ provinces = { 0 } }", "Illegal province id"},
-      {"{ provinces = { 2608 } }", "Illegal province id"},
-      {"{ provinces = { x } }", "Illegal province id"},
-      {"{ provinces = 5 }", "No left curly"},
-      {"{ newowners = { XYZ } }", "Illegal tag"},
-      {"{ puppet = maybe }", "Illegal argument"},
-      {"{ winner = GER }", "Peace : Unexpected field"},
-      {"{ provinces = { 5", "the file ends"},
-      {tooMany, "Too many provinces"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    CVXPeaceOffer offer;
-    BlockParser parser(c.block);
-    const std::string message = AssertionOf([&] { offer.ParseFields(*parser); });
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  }
+  ExpectEachStops(
+      {
+          {"{ provinces = { 0 } }", "Illegal province id"},
+          {"{ provinces = { 2608 } }", "Illegal province id"},
+          {"{ provinces = { x } }", "Illegal province id"},
+          {"{ provinces = 5 }", "No left curly"},
+          {"{ newowners = { XYZ } }", "Illegal tag"},
+          {"{ puppet = maybe }", "Illegal argument"},
+          {"{ winner = GER }", "Peace : Unexpected field"},
+          {"{ provinces = { 5", "the file ends"},
+          {tooMany, "Too many provinces"},
+      },
+      [](CVXParser& parser) {
+        CVXPeaceOffer offer;
+        offer.ParseFields(parser);
+      });
 }
 
 }  // namespace

@@ -164,12 +164,9 @@ TEST_F(TreatyTest, TheBlockReadsBackAndOmitsWhatIsDefault) {
   EXPECT_NE(BlockBytes(copy->GetScript()).find("efficiency"), std::string::npos);
   delete read;
 
-  BlockParser bad("{ colour = red }");
-  EXPECT_NE(AssertionOf([&] { delete ReadTreaty(*bad); }).find("Illegal thingie"),
-            std::string::npos);
-  BlockParser badDate("{ startdate = 1938 }");
-  EXPECT_NE(AssertionOf([&] { delete ReadTreaty(*badDate); }).find("No Left Curly"),
-            std::string::npos);
+  ExpectEachStops(
+      {{"{ colour = red }", "Illegal thingie"}, {"{ startdate = 1938 }", "No Left Curly"}},
+      [](CVXParser& parser) { delete ReadTreaty(parser); });
 }
 
 }  // namespace

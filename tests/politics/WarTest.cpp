@@ -142,23 +142,16 @@ TEST_F(WarTest, TheBlockReadsBackAsItWasWritten) {
 }
 
 TEST_F(WarTest, BadBlocksStopWithTheirMessages) {
-  struct Case {
-    const char* block;
-    const char* message;
-  } cases[] = {
-      {"{ defenders = { participant = { FRA } } }",
-       "War specified without both attacker and defender "},
-      {"{ attackers = GER }", "no left curly"},
-      {"{ attackerscore = { XYZ = { } } }", "illegal tag"},
-      {"{ attackerscore = { GER = { XYZ = 3 } } }", "illegal tag"},
-      {"{ winner = GER }", "WAR : Unexpected field"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.block);
-    BlockParser parser(c.block);
-    const std::string message = AssertionOf([&] { delete ReadWar(*parser); });
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  }
+  ExpectEachStops(
+      {
+          {"{ defenders = { participant = { FRA } } }",
+           "War specified without both attacker and defender "},
+          {"{ attackers = GER }", "no left curly"},
+          {"{ attackerscore = { XYZ = { } } }", "illegal tag"},
+          {"{ attackerscore = { GER = { XYZ = 3 } } }", "illegal tag"},
+          {"{ winner = GER }", "WAR : Unexpected field"},
+      },
+      [](CVXParser& parser) { delete ReadWar(parser); });
   BlockParser noId(
       "{ attackers = { participant = { GER } } defenders = { participant = { FRA } } }");
   CVXObj* war = ReadWar(*noId);
