@@ -98,16 +98,28 @@ CLScript* CVXWarScore::GetScript() const {
   return list;
 }
 
-int CVXWarScore::ParseFields(CVXParser& parser) {
-  while (NextStatement(parser, "War score")) {
+namespace {
+
+// The next statement keyed by a country tag, others passed over: the tag's country; -1 once the
+// block's "}" is taken. An unknown tag is the parse error "illegal tag".
+int NextTagStatement(CVXParser& parser, const char* block) {
+  while (NextStatement(parser, block)) {
     if (parser.GetKey().type != TOK_STRING) {
       SkipValue(parser);
       continue;
     }
     const int id = TagToID(parser.GetKey().text);
     if (id == 0) parser.ParseError("illegal tag");
-    m_Values[id] = static_cast<uint8_t>(ToInt(parser.GetValue()));
+    return id;
   }
+  return -1;
+}
+
+}  // namespace
+
+int CVXWarScore::ParseFields(CVXParser& parser) {
+  for (int id; (id = NextTagStatement(parser, "War score")) >= 0;)
+    m_Values[id] = static_cast<uint8_t>(ToInt(parser.GetValue()));
   return 0;
 }
 
@@ -122,13 +134,7 @@ CLScript* CVXWarScoreDB::GetScript() const {
 }
 
 int CVXWarScoreDB::ParseFields(CVXParser& parser) {
-  while (NextStatement(parser, "War score table")) {
-    if (parser.GetKey().type != TOK_STRING) {
-      SkipValue(parser);
-      continue;
-    }
-    const int id = TagToID(parser.GetKey().text);
-    if (id == 0) parser.ParseError("illegal tag");
+  for (int id; (id = NextTagStatement(parser, "War score table")) >= 0;) {
     NeedBlock(parser, "no left curly");
     m_Rows[id].ParseFields(parser);
   }
