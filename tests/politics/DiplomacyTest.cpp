@@ -61,6 +61,16 @@ TEST_F(DiplomacyTest, RelationsDriftOnEverySixthDayTowardTheirBase) {
   }
 }
 
+TEST_F(DiplomacyTest, TheCountryOffersItsDayEventsToItsDiplomacy) {
+  CVXCountry& a = MakeCountry(1, 3);
+  MakeCountry(2, 3);
+  Relation(1, 2).m_Value = 150;
+  SetDay(12);
+  CVXGenericEvent day(_CVXEVT_TIMER_DAY_, CVXID(ID_COUNTRY, 1));
+  a.UpdateSubObjects(&day);
+  EXPECT_FLOAT_EQ(Relation(1, 2).GetValue(), 149);
+}
+
 TEST_F(DiplomacyTest, DriftLeavesNoCountriesAloneAndUsesTheOwnStepForMissingOnes) {
   CVXCountry& a = MakeCountry(1, 2);
   Modifier()[1] = 0.5f;

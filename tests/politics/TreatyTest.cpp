@@ -105,7 +105,8 @@ TEST_F(TreatyTest, AnAgreementMovesItsGoodsDailyOrNothingAtAll) {
   deal->m_Amounts[RESOURCE_OIL] = 10;     // from GER... from the second to the first
   deal->m_Amounts[RESOURCE_MONEY] = -20;  // from the first to the second
   gSessionLinks.TradeEfficiency = [](int, int) { return 0.5f; };
-  gGlobal.UpdateTradeAgreements();
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, ALLID);
+  gGlobal.Update(&day);  // the world's daily validation and trade
   EXPECT_TRUE(deal->m_bActive);
   EXPECT_FLOAT_EQ(a.m_Oil, 5);
   EXPECT_FLOAT_EQ(b.m_Oil, 40);
@@ -114,7 +115,7 @@ TEST_F(TreatyTest, AnAgreementMovesItsGoodsDailyOrNothingAtAll) {
   EXPECT_TRUE(Relation(1, 2).m_bTrade);
   // The second country lacks 2 metal: nothing at all moves that day.
   deal->m_Amounts[RESOURCE_METAL] = 2;
-  gGlobal.UpdateTradeAgreements();
+  gGlobal.Update(&day);
   EXPECT_FALSE(deal->m_bActive);
   EXPECT_FLOAT_EQ(b.m_Oil, 40);
   EXPECT_FLOAT_EQ(a.m_Money, 80);
