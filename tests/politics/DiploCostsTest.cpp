@@ -1,5 +1,7 @@
 // The diplomatic price table: the generated file read back, every read from empty, the mod
 // folder first, and the prices of actions.
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -12,15 +14,26 @@ namespace {
 
 class DiploCostsTest : public DiplomacyFixture {
  protected:
+  // The first data file a program opens moves it into the data folder once: that is done
+  // first, and the files of a test are written to and read from a folder of its own.
   void SetUp() override {
     DiplomacyFixture::SetUp();
     szModDir[0] = '\0';
+    SetDataPath();
+    previous_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/veltara-diplo-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    std::filesystem::current_path(folder_);
   }
   void TearDown() override {
     szModDir[0] = '\0';
     CVXDiplomacy::ClearDiploCosts();
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
     DiplomacyFixture::TearDown();
   }
+  std::filesystem::path previous_, folder_;
   static void Write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << text;
@@ -28,10 +41,9 @@ class DiploCostsTest : public DiplomacyFixture {
 };
 
 TEST_F(DiploCostsTest, TheGeneratedTableReadsBackEntryByEntry) {
-  const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(GeneratedDataFolder());
   CVXDiplomacy::ReadDiploCosts();
-  std::filesystem::current_path(previous);
+  std::filesystem::current_path(folder_);
   for (int action = 0; action < 26; ++action)
     EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(action), datagen::kDiploCosts[action]) << action;
   EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(26), 0);
