@@ -51,6 +51,7 @@ class GameTest : public DataFolderTest {
     WriteFile("db/difficulty.csv", "KEY;\r\n");
     WriteFile("db/resource_values.csv", "resource;value;\r\n");
     WriteFile("db/misc.txt", "economy = { 1 }\n");
+    WriteFile("db/diplo_costs.txt", "diplomacy = { -10 }\n");
   }
   void TearDown() override {
     delete gpGame;
@@ -207,9 +208,10 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
   CVXGame::CalculateVersion();
   EXPECT_EQ(CVXGame::_Version.build, 170107u);
   uint32_t expected = 0;
-  for (const char* file : {"db/difficulty.csv", "db/resource_values.csv", "db/misc.txt"})
+  for (const char* file :
+       {"db/difficulty.csv", "db/resource_values.csv", "db/misc.txt", "db/diplo_costs.txt"})
     for (unsigned char c : ReadFile(file)) expected += c;
-  EXPECT_EQ(CVXGame::_Version.checksum, expected) << "three files of the list exist here";
+  EXPECT_EQ(CVXGame::_Version.checksum, expected) << "four files of the list exist here";
   WriteFile("map/adjacent.tbl", std::string("\x01\x02", 2));
   CVXGame::CalculateVersion();
   const int32_t sum = static_cast<int32_t>(CVXGame::_Version.checksum);

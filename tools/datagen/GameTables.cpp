@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "session/Global.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/DiploCosts.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
@@ -142,13 +143,6 @@ std::string BuildingCosts() {
 std::string ConvoyCosts() {
   return "# cost, build time in days, manpower and size of one batch\n" +
          CostBlock("transports", 12, 90, 1, 1) + CostBlock("escorts", 18, 120, 1, 1);
-}
-
-std::string DiploCosts() {
-  std::string text =
-      "# the cost of each diplomatic action 0 to 25 (negative: money spent)\ndiplomacy = {";
-  for (int i = 0; i < 26; ++i) text += " " + std::to_string(-(5 + 5 * (i % 6)));
-  return text + " }\n";
 }
 
 std::string Ministers(const CountryTag& country, CRandom& random) {
@@ -404,7 +398,7 @@ bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
   if (!WriteDataFile(root, "db\\resource_values.csv", ResourceValues(), error)) return false;
   if (!WriteDataFile(root, "db\\building_costs.txt", BuildingCosts(), error)) return false;
   if (!WriteDataFile(root, "db\\convoy_costs.txt", ConvoyCosts(), error)) return false;
-  if (!WriteDataFile(root, "db\\diplo_costs.txt", DiploCosts(), error)) return false;
+  if (!WriteDiploCosts(root, error)) return false;
   for (const CountryTag& c : kPlayableCountries) {
     const std::string tag = c.tag;
     if (!WriteDataFile(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error))
