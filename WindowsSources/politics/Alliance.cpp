@@ -203,6 +203,9 @@ int ReadFaction(int faction, CVXParser& parser) {
     parser.SkipBlock();
     return 0;
   }
+  // The faction exists before its block: it gives up the id it was made with, so reading the id
+  // it was saved under (often that very id) does not find it taken.
+  object->Destroy();
   object->ParseFields(parser);
   // The list owns what it holds once: a faction named twice is not entered twice.
   if (!gGlobal.m_Alliances.Contains(object)) gGlobal.m_Alliances.AddTail(object);

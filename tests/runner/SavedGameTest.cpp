@@ -210,9 +210,9 @@ country = {
     leadertable = { }
     landunit = { id = 1 } navalunit = { id = 2 } airunit = { id = 3 }
     convoy = { id = 2 }
-    landdivision = { id = { type = 4712 id = 5 } name = "Pool" type = infantry model = 0 }
-    navaldivision = { id = { type = 4712 id = 6 } type = destroyer model = 0 aircraft_capacity = 2 }
-    airdivision = { id = { type = 4712 id = 7 } type = interceptor model = 0 locked = yes }
+    landdivision = { id = { type = 4712 id = 905 } name = "Pool" type = infantry model = 0 }
+    navaldivision = { id = { type = 4712 id = 906 } type = destroyer model = 0 aircraft_capacity = 2 }
+    airdivision = { id = { type = 4712 id = 907 } type = interceptor model = 0 locked = yes }
     province_development = { id = 8 } brigade_development = { id = 9 }
     division_development = { id = 10 } convoy_development = { id = 11 }
     diplomaticdates = { POR = { year = 1936 month = march day = 2 hour = 0 } }
@@ -294,7 +294,7 @@ country = {
       "dormant_ministers = { 3 } ",
       "landunit = { id = 1 } ",
       // the pool in pool order, each division built from its model
-      "landdivision = { \n        id = { type = 4712 id = 5 } \n        name = \"Pool\" ",
+      "landdivision = { \n        id = { type = 4712 id = 905 } \n        name = \"Pool\" ",
       "type = destroyer \n        strength = 100.0000 ",
       "country = \"SPA\" \n        locked = yes ",
       "convoy_development = { id = 11 } ",
