@@ -9,6 +9,7 @@
 
 #include "core/Debug.h"
 #include "country/Country.h"
+#include "politics/DynamicIDs.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
 
@@ -207,9 +208,7 @@ int CMinister::ParseFields(CVXParser& parser) {
     }
   }
   if (GetID() == NOID) {
-    DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-    id.type = MINISTER_TYPE_ID;
-    CVXDynamicObject::Create(id);
+    CVXDynamicObject::Create(NewDynamicIDOfType(MINISTER_TYPE_ID));
   }
   const int country = CurrentCountryOf(parser);
   if (country >= 0) m_Country = country;

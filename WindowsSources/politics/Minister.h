@@ -113,6 +113,10 @@ class CMinister : public CVXObj, public CVXDynamicObject, public CLScripter {
   const char* GetPersonalityFullDesc() const;
   static float GetDiploBonus(int personality, int action, bool sameAlignment, bool smallTarget);
   static int GetSpecialCondition(int personality, int action);
+  // The suffix of a personality's text keys ("NPERSONALITY_" and "DPERSONALITY_" + suffix) and
+  // its first table name; null outside 0-80.
+  static const char* GetPersonalitySuffix(int personality);
+  static const char* GetPersonalityTableName(int personality);
   static bool IsForeignMinisterPersonality(int personality) {
     return personality >= 1 && personality <= 7;
   }

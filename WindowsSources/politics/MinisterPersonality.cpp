@@ -497,6 +497,17 @@ int CMinister::FindPersonality(const char* name) {
   _AssertRelease("Unknown minister personality: %s", name ? name : "");
 }
 
+const char* CMinister::GetPersonalitySuffix(int personality) {
+  return personality >= 0 && personality <= LAST_PERSONALITY ? kPersonalities[personality].suffix
+                                                             : nullptr;
+}
+
+const char* CMinister::GetPersonalityTableName(int personality) {
+  return personality >= 0 && personality <= LAST_PERSONALITY
+             ? *kPersonalities[personality].names.begin()
+             : nullptr;
+}
+
 const char* CMinister::GetPersonalityName() const {
   if (m_Personality < 0 || m_Personality > LAST_PERSONALITY) return nullptr;
   const std::string key = std::string("NPERSONALITY_") + kPersonalities[m_Personality].suffix;

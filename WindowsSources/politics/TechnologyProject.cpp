@@ -7,6 +7,7 @@
 #include "WindowsCompat/Logging.h"
 #include "core/Text.h"
 #include "country/Country.h"
+#include "politics/DynamicIDs.h"
 #include "politics/TechnologyTeam.h"
 #include "script/Parser.h"
 #include "session/Difficulty.h"
@@ -187,9 +188,7 @@ int CTechnologyProject::ParseFields(CVXParser& parser) {
     }
   }
   if (GetID() == NOID) {
-    DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-    id.type = PROJECT_TYPE_ID;
-    CVXDynamicObject::Create(id);
+    CVXDynamicObject::Create(NewDynamicIDOfType(PROJECT_TYPE_ID));
   }
   return 0;
 }

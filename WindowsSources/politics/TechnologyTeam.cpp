@@ -7,6 +7,7 @@
 #include "core/Text.h"
 #include "country/Country.h"
 #include "politics/DomesticPolicy.h"
+#include "politics/DynamicIDs.h"
 #include "politics/TechnologyProject.h"
 #include "script/Parser.h"
 #include "session/Game.h"
@@ -118,9 +119,7 @@ int CTechnologyTeam::ParseFields(CVXParser& parser) {
     }
   }
   if (GetID() == NOID) {
-    DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-    id.type = TECH_TEAM_TYPE_ID;
-    CVXDynamicObject::Create(id);
+    CVXDynamicObject::Create(NewDynamicIDOfType(TECH_TEAM_TYPE_ID));
   }
   if (const CVXCountry* country = parser.GetCurrentCountry()) m_Country = country->GetCountryID();
   return 0;

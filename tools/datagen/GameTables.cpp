@@ -56,8 +56,9 @@ std::string MiscFile() {
     if (i >= 52) v = 0.5;
     out << " " << Number(v);
   }
-  out << " }\n\n# Research: daily progress (two), team salary, invention chance.\n";
-  out << "research = { 1.000 1.000 0.500 0.050 }\n";
+  out << " }\n\n# Research: blueprint speed-up, change per day ahead of a technology's year, team\n"
+      << "# salary, invention chance.\n";
+  out << "research = { 1.500 -0.001 0.500 0.050 }\n";
   return out.str();
 }
 
