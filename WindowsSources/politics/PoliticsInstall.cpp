@@ -4,6 +4,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "military/MilitaryLinks.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/Technology.h"
@@ -111,6 +112,7 @@ void InstallPoliticsLinks() {
   c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
 
   gEconomyLinks.PolicyFactor = &PolicyFactor;
+  gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };
 
   CSessionLinks& s = gSessionLinks;
   s.MakeMinister = &MakeMinister;

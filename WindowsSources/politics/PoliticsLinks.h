@@ -1,6 +1,6 @@
 #pragma once
 // What technologies and research use of parts of the game not built here: the command lists of
-// the historical events (a technology's effects) and the unit models, the leaders and the units.
+// the historical events (a technology's effects), the leaders and the units.
 // The owners fill these entries when they start; an empty entry is reported as missing and its step
 // is left out.
 #include <cstdint>
@@ -9,7 +9,6 @@
 class CVXParser;
 class CVXCountry;
 class CVXCommandList;
-class CDivisionTemplate;
 class CVXUnit;
 
 // A new_model command of a command list: the unit type it names and the model number.
@@ -31,8 +30,6 @@ struct CPoliticsLinks {
   bool (*HasDeactivate)(CVXCommandList* list) = nullptr;
   // The new_model commands, up to max of them; their count.
   int (*NewModels)(CVXCommandList* list, SNewModel* out, int max) = nullptr;
-  // A division model takes the technology's year as its own (Part of the unit models).
-  void (*SetModelYear)(CDivisionTemplate* model, int year) = nullptr;
   // CVXLeaderServer::GetRandomLeaderName: a leader name of the country chosen by a number.
   const char* (*RandomLeaderName)(int country, uint32_t number) = nullptr;
   // A unit takes a new name.

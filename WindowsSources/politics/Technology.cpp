@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
+#include "military/DivisionTemplate.h"
 #include "politics/PoliticsLinks.h"
 #include "politics/PoliticsText.h"
 #include "politics/ResearchTypes.h"
@@ -173,13 +174,8 @@ void CTechnologyApp::SetModelYears() {
   const int n = std::min(gPoliticsLinks.NewModels(m_pEffects, models, 32), 32);
   for (int i = 0; i < n; ++i) {
     if (models[i].brigade) continue;
-    CDivisionTemplate* model = gGlobal.FindDivisionTemplate(models[i].type, models[i].model);
-    if (model == nullptr) continue;
-    if (gPoliticsLinks.SetModelYear == nullptr) {
-      ReportMissing("CDivisionTemplate year");
-      return;
-    }
-    gPoliticsLinks.SetModelYear(model, m_Year);
+    if (CDivisionTemplate* model = gGlobal.FindDivisionTemplate(models[i].type, models[i].model))
+      model->year = m_Year;
   }
 }
 
