@@ -154,15 +154,9 @@ int CMinister::ParseFields(CVXParser& parser) {
     const CToken& key = parser.GetKey();
     const CToken& value = parser.GetValue();
     const bool number = value.type == TOK_NUMBER;
-    const bool text = value.type == TOK_STRING ||
-                      (value.type >= TOK_FIRST_KEYWORD && value.type <= TOK_LAST_KEYWORD);
+    const bool text = IsTextValue(value);
     switch (key.type) {
-      case KW_ID: {
-        DynamicID id = NOID;
-        if (value.type == TOK_LBRACE) id.ParseFields(parser);
-        CVXDynamicObject::Create(id);
-        break;
-      }
+      case KW_ID: ReadDynamicID(parser, *this); break;
       case KW_NAME:
         if (text) SetName(value.text);
         break;

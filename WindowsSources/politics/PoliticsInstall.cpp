@@ -1,6 +1,8 @@
 // Politics' entry points for the countries, the economy and the world state.
 #include "politics/PoliticsInstall.h"
 
+#include <algorithm>
+
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
@@ -11,6 +13,8 @@
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
 #include "script/Parser.h"
+#include "session/Difficulty.h"
+#include "session/Global.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -41,6 +45,18 @@ float PolicyFactor(const CVXDomesticPolicy* policy, EPolicyFactor factor) {
     case POLICY_DISSENT_SPEED: return policy->GetDissentSpeedMod();
     default: return 1.0f;
   }
+}
+
+// The share of IC the population expects in consumer goods: less at war, as the policy and the
+// ministers ask, easier at a lower difficulty.
+float ConsumerGoodsNeeded(const CVXCountry* country) {
+  float needed = country->AmIAtWar() ? 0.1f : 0.2f;
+  if (country->m_pDomesticPolicy) needed *= country->m_pDomesticPolicy->GetCGDemandMod();
+  needed *= 1.0f - CDifficulty::GetDiffMod(country->GetCountryID(), DIFF_DISSENT);
+  const float divisor = gGlobal.GetEconomyVar(2);
+  if (divisor != 0.0f) needed /= divisor;
+  needed *= country->GetMinisterModifier(PROD_CONSUMER_GOODS);
+  return std::clamp(needed, 0.01f, 0.9f);
 }
 
 // A minister of the minister tables: the one already known under the row's id is updated.
@@ -112,6 +128,7 @@ void InstallPoliticsLinks() {
   c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
 
   gEconomyLinks.PolicyFactor = &PolicyFactor;
+  gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
   gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };
 
   CSessionLinks& s = gSessionLinks;
@@ -125,6 +142,12 @@ void InstallPoliticsLinks() {
   s.MinisterCountry = [](CMinister* minister) { return minister->GetCountry(); };
   s.DeleteMinister = [](CMinister* minister) { delete minister; };
   s.DeleteTechTeam = [](CTechnologyTeam* team) { delete team; };
+  s.GiveOutTechTeam = [](CTechnologyTeam* team) {
+    CVXCountry* country = CVXCountry::Get(team->m_Country);
+    if (country == nullptr || country->m_Teams.Contains(team)) return false;
+    country->m_Teams.AddTail(team);
+    return true;
+  };
   s.TechTeamCountry = [](CTechnologyTeam* team) { return static_cast<int>(team->m_Country); };
   s.InitTechnology = &CTechnology::Init;
   s.ShutDownTechnology = &CTechnology::Shutdown;

@@ -153,12 +153,7 @@ int CTechnologyProject::ParseFields(CVXParser& parser) {
     if (parser.ParseBlockStatement() != PARSE_STATEMENT) break;
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
-      case KW_ID: {
-        DynamicID id = NOID;
-        if (value.type == TOK_LBRACE) id.ParseFields(parser);
-        CVXDynamicObject::Create(id);
-        break;
-      }
+      case KW_ID: ReadDynamicID(parser, *this); break;
       case KW_PROJECT: {
         CVXID id = NOID;
         if (value.type == TOK_LBRACE) id.ParseFields(parser);

@@ -88,15 +88,9 @@ int CTechnologyTeam::ParseFields(CVXParser& parser) {
   for (;;) {
     if (parser.ParseBlockStatement() != PARSE_STATEMENT) break;
     const CToken& value = parser.GetValue();
-    const bool text = value.type == TOK_STRING ||
-                      (value.type >= TOK_FIRST_KEYWORD && value.type <= TOK_LAST_KEYWORD);
+    const bool text = IsTextValue(value);
     switch (parser.GetKey().type) {
-      case KW_ID: {
-        DynamicID id = NOID;
-        if (value.type == TOK_LBRACE) id.ParseFields(parser);
-        CVXDynamicObject::Create(id);
-        break;
-      }
+      case KW_ID: ReadDynamicID(parser, *this); break;
       case KW_NAME:
         if (text) SetName(value.text);
         break;

@@ -4,6 +4,7 @@
 #include "PoliticsTestSupport.h"
 #include "politics/DomesticPolicy.h"
 #include "session/Cheats.h"
+#include "session/Global.h"
 
 namespace {
 
@@ -100,6 +101,19 @@ TEST_F(DomesticPolicyTest, BelligerenceADemocracyNeedsForWar) {
   EXPECT_FLOAT_EQ(own.GetBelligerenceNeeded(0), 1.0f);
   own.SetSlider(POLICY_INTERVENTIONISM, 0);
   EXPECT_FLOAT_EQ(own.GetBelligerenceNeeded(0), 89.0f);
+}
+
+TEST_F(DomesticPolicyTest, ConsumerGoodsThePopulationExpects) {
+  CVXCountry& country = Make(4);
+  const float saved = gGlobal.m_EconomyVars[2];
+  gGlobal.m_EconomyVars[2] = 1.0f;
+  // At peace, sliders 4: 0.2 × (1 - 0.04 - 0.04 + 0.6).
+  EXPECT_FLOAT_EQ(gEconomyLinks.ConsumerGoodsNeeded(&country), 0.304f);
+  country.m_pDomesticPolicy->SetSlider(POLICY_INTERVENTIONISM, 9);
+  EXPECT_FLOAT_EQ(gEconomyLinks.ConsumerGoodsNeeded(&country), 0.204f);
+  gGlobal.m_EconomyVars[2] = 0.1f;
+  EXPECT_FLOAT_EQ(gEconomyLinks.ConsumerGoodsNeeded(&country), 0.9f) << "at most 0.9";
+  gGlobal.m_EconomyVars[2] = saved;
 }
 
 TEST_F(DomesticPolicyTest, TheMatrixFile) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../country/CountryFixture.h"
+#include "../script/ScriptTestSupport.h"
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "country/CountryEconomy.h"
@@ -20,36 +21,15 @@
 #include "session/timer.h"
 
 // A parser over a copy of the text.
-struct TextParser {
-  explicit TextParser(const std::string& text) : storage(text) {
-    std::FILE* stream = storage.empty() ? ::fmemopen(nullptr, 1, "w+")
-                                        : ::fmemopen(storage.data(), storage.size(), "r");
-    parser = new CVXParser(new CLexer(stream, "memory.txt"));
-  }
-  ~TextParser() { delete parser; }
-  TextParser(const TextParser&) = delete;
-  TextParser& operator=(const TextParser&) = delete;
-  CVXParser& operator*() { return *parser; }
-  std::string storage;
-  CVXParser* parser = nullptr;
-};
+using TextParser = MemoryParser;
 
 // What a node writes; the node is let go.
 inline std::string Written(CLScript* node) {
-  std::FILE* stream = std::tmpfile();
-  std::string bytes;
-  {
-    CVXParser parser(new CLexer(stream, "written.txt"));
-    node->AddRef();
-    parser.WriteScript(node);
-    CLScript::Release(node);
-    std::fflush(stream);
-    const long size = std::ftell(stream);
-    bytes.resize(static_cast<size_t>(size));
-    std::rewind(stream);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream));
-  }
-  return bytes;
+  WritingParser out;
+  node->AddRef();
+  out.parser.WriteScript(node);
+  CLScript::Release(node);
+  return out.Written();
 }
 
 // The text with every run of blanks and line breaks made one blank: what a block says, apart from
@@ -72,17 +52,6 @@ inline std::string Compact(const std::string& text) {
 inline std::string Inside(const std::string& block) {
   const size_t brace = block.find('{');
   return brace == std::string::npos ? block : block.substr(brace + 1);
-}
-
-// The message of the release assertion that the call throws, or "" when it returns.
-template <class F>
-std::string AssertionOf(F&& call) {
-  try {
-    call();
-  } catch (const CReleaseAssertion& assertion) {
-    return assertion.what();
-  }
-  return "";
 }
 
 // Fresh registries and the keyword index for every test; the clock at a date of its choice.

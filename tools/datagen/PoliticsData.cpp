@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "politics/Minister.h"
+#include "politics/ResearchTypes.h"
 #include "tools/datagen/DataFileWriter.h"
 
 namespace datagen {
@@ -16,40 +17,6 @@ const char* const kFiles[9] = {
 const char* const kCategories[9] = {"infantry",       "armor",           "naval",
                                     "aircraft",       "industry",        "land_doctrines",
                                     "secret_weapons", "naval_doctrines", "air_doctrines"};
-const char* const kResearchTypes[34] = {"artillery",
-                                        "mechanics",
-                                        "electronics",
-                                        "chemistry",
-                                        "training",
-                                        "general_equipment",
-                                        "rocketry",
-                                        "naval_engineering",
-                                        "aeronautics",
-                                        "nuclear_physics",
-                                        "nuclear_engineering",
-                                        "management",
-                                        "industrial_engineering",
-                                        "mathematics",
-                                        "small_unit_tactics",
-                                        "large_unit_tactics",
-                                        "centralized_execution",
-                                        "decentralized_execution",
-                                        "technical_efficiency",
-                                        "individual_courage",
-                                        "infantry_focus",
-                                        "combined_arms_focus",
-                                        "large_unit_focus",
-                                        "naval_artillery",
-                                        "naval_training",
-                                        "aircraft_testing",
-                                        "fighter_tactics",
-                                        "bomber_tactics",
-                                        "carrier_tactics",
-                                        "submarine_tactics",
-                                        "large_taskforce_tactics",
-                                        "small_taskforce_tactics",
-                                        "seamanship",
-                                        "piloting"};
 // A division type each group's models belong to.
 const char* const kModelTypes[9] = {"infantry",    "armor",     "destroyer",
                                     "interceptor", "militia",   "mechanized",
@@ -78,7 +45,8 @@ std::string Application(int g, int n) {
   for (int k = 1; k <= GeneratedComponentCount(g, n); ++k) {
     text += "\t\tcomponent = {\n\t\t\tid = " + Number(id + k) + "\n";
     text += "\t\t\tname = TECH_CMP_" + Number(id + k) + "\n";
-    text += "\t\t\ttype = " + std::string(kResearchTypes[(g * 7 + n * 3 + k) % 34]) + "\n";
+    text += "\t\t\ttype = " +
+            std::string(GetResearchTypeToken((g * 7 + n * 3 + k) % RESEARCH_TYPE_COUNT)) + "\n";
     text += "\t\t\tdifficulty = " + Number(1 + (n + k) % 6) + "\n";
     if (g == 6 && n == 2 && k == 1) text += "\t\t\tdouble_time = yes\n";
     text += "\t\t}\n";
@@ -142,7 +110,8 @@ std::vector<TextKey> PoliticsKeys() {
         keys.push_back({"TECH_CMP_" + Number(TechID(g, n) + k), tech, "Component " + Number(k)});
     }
   }
-  for (const char* type : kResearchTypes) {
+  for (int number = 0; number < RESEARCH_TYPE_COUNT; ++number) {
+    const char* type = GetResearchTypeToken(number);
     std::string key = std::string("RT_") + type;
     for (char& c : key) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     keys.push_back({key, tech, type});
