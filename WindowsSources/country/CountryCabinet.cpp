@@ -63,6 +63,9 @@ bool ValidPosition(uint32_t position) { return position < GOVERNMENT_POSITION_CO
 
 }  // namespace
 
+// The leaders' half of a purge (CountryLeaders.cpp): leaders go first.
+void PurgeLeaders(CVXCountry& country, int count);
+
 int CVXCountry::handleChangeMinisterEvent(CVXChangeMinisterEvent* event) {
   const auto* block = event->GetBlock();
   if (!ValidPosition(block->position)) return 3;
@@ -105,7 +108,7 @@ int CVXCountry::handleInitMinisterEvent(CVXChangeMinisterEvent* event) {
 
 int CVXCountry::handlePurge(CVXPurgeEvent* event) {
   const auto* block = event->GetBlock();
-  if (block->val2 > 0) CountryNotBuilt("CVXCountry::handlePurge of leaders");
+  PurgeLeaders(*this, block->val2);
   for (int n = 0; n < block->val1; ++n) {
     CMinister* target = nullptr;
     int targetPosition = -1;
