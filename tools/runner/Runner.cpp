@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Random.h"
 #include "country/CountryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
@@ -75,6 +76,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().gameSpeed = options.speed;
   InstallCountryLinks();
   InstallMilitaryLinks();
+  InstallPoliticsLinks();
   InstallMapLinks();
   InstallPathLinks();
   InstallWorldLinks();
