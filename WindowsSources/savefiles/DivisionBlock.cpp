@@ -8,13 +8,12 @@
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "military/Division.h"
+#include "politics/DomesticPolicy.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -131,13 +130,9 @@ void SetUpFromModel(CDivision& division, int model) {
 
 // A scenario's division is at least as experienced as its country's policy makes recruits.
 void RaiseToPolicyExperience(CDivision& division) {
-  CVXCountry* owner = division.GetCountry();
-  if (owner == nullptr) return;
-  if (owner->m_pDomesticPolicy == nullptr || gSaveLinks.ManpowerExpMod == nullptr) {
-    ReportMissing("CVXDomesticPolicy::GetManpowerExpMod");
-    return;
-  }
-  float floor = (gSaveLinks.ManpowerExpMod(owner->m_pDomesticPolicy) - 1.0f) * 100.0f;
+  const CVXCountry* owner = division.GetCountry();
+  if (owner == nullptr || owner->m_pDomesticPolicy == nullptr) return;
+  float floor = (owner->m_pDomesticPolicy->GetManpowerExpMod() - 1.0f) * 100.0f;
   if (floor < 0.0f) floor = 0.0f;
   if (floor > division.experience) division.experience = floor;
 }

@@ -8,7 +8,6 @@
 class CLSList;
 class CProvince;
 class CVXCountry;
-class CVXDomesticPolicy;
 class CVXParser;
 
 struct CSaveLinks {
@@ -25,8 +24,6 @@ struct CSaveLinks {
   void (*ReadConstruction)(CProvince& province, CVXParser& parser) = nullptr;
   void (*ConstructionScripts)(const CProvince& province, CLSList* block) = nullptr;
   bool (*HasConstruction)(const CProvince& province) = nullptr;
-  // CVXDomesticPolicy::GetManpowerExpMod: the experience a scenario's new divisions start with.
-  float (*ManpowerExpMod)(const CVXDomesticPolicy* policy) = nullptr;
 };
 
 extern CSaveLinks gSaveLinks;

@@ -8,6 +8,7 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "country/CountryDB.h"
+#include "politics/DomesticPolicy.h"
 #include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
@@ -270,21 +271,26 @@ TEST_F(DivisionBlocks, StrengthAndMaximumInEitherOrder) {
 
 TEST_F(DivisionBlocks, AScenarioDivisionStartsWithItsPolicysExperience) {
   CVXCountry& owner = Make(kPortugal);
-  int policy = 0;
-  owner.m_pDomesticPolicy = reinterpret_cast<CVXDomesticPolicy*>(&policy);
-  gSaveLinks.ManpowerExpMod = [](const CVXDomesticPolicy*) { return 1.25f; };
+  CVXDomesticPolicy* own = owner.m_pDomesticPolicy;
+  CVXDomesticPolicy policy(&owner);
+  owner.m_pDomesticPolicy = &policy;
+  // Professional army 9: modifier 1 + 5 × 4 / 100 = 1.2, so recruits start with 20.
+  policy.SetSlider(POLICY_PROFESSIONAL_ARMY, 9);
   Saved(false);
-  EXPECT_EQ(Read<CLandDivision>("type = infantry model = 0 }", &owner)->experience, 25.0f);
+  EXPECT_FLOAT_EQ(Read<CLandDivision>("type = infantry model = 0 }", &owner)->experience, 20.0f);
   EXPECT_EQ(Read<CLandDivision>("experience = 10 }", &owner)->experience, 10.0f)
       << "an experience given is kept";
   EXPECT_EQ(Read<CLandDivision>("experience = -4 }", &owner)->experience, 0.0f);
-  gSaveLinks.ManpowerExpMod = [](const CVXDomesticPolicy*) { return 0.5f; };
-  EXPECT_EQ(Read<CLandDivision>("type = infantry model = 0 }", &owner)->experience, 0.0f);
+  // 7: 1 + 5 × 2 / 100 = 1.1, so 10; 3: below 6 the modifier is 1, so 0.
+  policy.SetSlider(POLICY_PROFESSIONAL_ARMY, 7);
+  EXPECT_FLOAT_EQ(Read<CAirDivision>("type = interceptor }", &owner)->experience, 10.0f);
+  policy.SetSlider(POLICY_PROFESSIONAL_ARMY, 3);
+  EXPECT_EQ(Read<CNavalDivision>("type = destroyer model = 0 }", &owner)->experience, 0.0f);
+  policy.SetSlider(POLICY_PROFESSIONAL_ARMY, 9);
   Saved(true);
-  gSaveLinks.ManpowerExpMod = [](const CVXDomesticPolicy*) { return 1.25f; };
   EXPECT_EQ(Read<CLandDivision>("type = infantry model = 0 }", &owner)->experience, 0.0f)
       << "a saved game's experience stands";
-  owner.m_pDomesticPolicy = nullptr;
+  owner.m_pDomesticPolicy = own;
 }
 
 TEST_F(DivisionBlocks, BadBlocksAreRefusedWithAClearError) {
