@@ -16,6 +16,7 @@
 #include "core/Math.h"
 #include "country/CountryInstall.h"
 #include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "script/NewText.h"
@@ -167,6 +168,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
 
   InstallCountryLinks();
   InstallMilitaryLinks();
+  gMilitaryLinks.LocaleTime = &ConvertToLocaleTime;
   InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");

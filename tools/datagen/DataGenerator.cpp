@@ -19,6 +19,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/UnitModels.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -36,6 +37,7 @@ const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
     WriteUnitModels,
+    WriteUnitNames,
     WriteWorldTables,
     WriteCountryTable,
     WriteFonts,
