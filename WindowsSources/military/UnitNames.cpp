@@ -175,28 +175,30 @@ bool CVXUnitServer::DoNameExist(CVXCountry* country, const char* name) {
   return false;
 }
 
-void CVXUnitServer::GenerateName(CVXUnit* unit) {
-  if (unit == nullptr || unit->GetCountry() == nullptr) return;
+const char* CVXUnitServer::ChooseUnitName(CVXUnit* unit) {
   CVXCountry* owner = unit->GetCountry();
   const int id = owner->GetCountryID();
   CVXNameBase& list = unit->isNavalUnit() ? _NavyNameBase[id]
                       : unit->isAirUnit() ? _AirNameBase[id]
                                           : _ArmyNameBase[id];
-  const char* chosen = nullptr;
-  for (auto it = list.Head(); !it.IsNone() && chosen == nullptr; it = it.Next())
-    if (!DoNameExist(owner, it.Get())) chosen = it.Get();
-  if (chosen == nullptr) {
-    const bool large = unit->GetSize() > 5;
-    const char* key = unit->isNavalUnit() ? (large ? "UNITNAMEFLEET" : "UNITNAMESQUADRON")
-                      : unit->isAirUnit() ? "UNITNAMEAIRFLEET"
-                                          : (large ? "UNITNAMEARMY" : "UNITNAMECORPS");
-    const char* word = Text(key);
-    chosen = FirstFreeNumbered(owner, [word](int n, char* out, size_t size) {
-      FormatText(out, size, "%d%s %s", n, Text(GetOrdinalKey(n)), word);
-    });
-  }
-  auto* event = new CVXRenameObjectEvent(_CVXEVT_RENAME_OBJECT_, owner->GetID());
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (!DoNameExist(owner, it.Get())) return it.Get();
+  const bool large = unit->GetSize() > 5;
+  const char* key = unit->isNavalUnit() ? (large ? "UNITNAMEFLEET" : "UNITNAMESQUADRON")
+                    : unit->isAirUnit() ? "UNITNAMEAIRFLEET"
+                                        : (large ? "UNITNAMEARMY" : "UNITNAMECORPS");
+  const char* word = Text(key);
+  return FirstFreeNumbered(owner, [word](int n, char* out, size_t size) {
+    FormatText(out, size, "%d%s %s", n, Text(GetOrdinalKey(n)), word);
+  });
+}
+
+void CVXUnitServer::GenerateName(CVXUnit* unit) {
+  if (unit == nullptr || unit->GetCountry() == nullptr) return;
+  const char* chosen = ChooseUnitName(unit);
+  auto* event = new CVXRenameObjectEvent(_CVXEVT_RENAME_OBJECT_, unit->GetCountry()->GetID());
   event->GetBlock()->object = unit->GetID();
+  // The event carries 63 characters; a longer name is cut.
   std::strncpy(event->GetBlock()->name, chosen, RENAME_TEXT - 1);
   ProcessLocalEvent(event);
 }

@@ -2,7 +2,7 @@
 // The host's unit server. Here: the name tables of the four name files and the naming of new
 // units, divisions and brigades, which every machine runs for itself from the same state.
 #include "core/Identity.h"
-#include "country/CountryTypes.h"
+#include "session/Global.h"
 #include "military/NameBase.h"
 
 class CVXUnit;
@@ -25,6 +25,8 @@ class CVXUnitServer : public CIdentity {
   static void ParseUnitNames();
   static void ClearUnitNames();
   static void GenerateName(CVXUnit* unit);
+  // The name GenerateName gives: the first free one of the kind's list, else a numbered one.
+  static const char* ChooseUnitName(CVXUnit* unit);
   static const char* GetDivisionName(CVXCountry* country, int type);
   static const char* GetBrigadeName(CVXCountry* country, int kind);
   static bool DoNameExist(CVXCountry* country, const char* name);
