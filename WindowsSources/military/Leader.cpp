@@ -30,15 +30,24 @@ struct STraitText {
   const char* key;
 };
 constexpr STraitText kTraits[TRAIT_COUNT] = {
-    {KW_LOGISTICS_WIZARD, "TRAIT_LOGWIZ"},   {KW_DEFENSIVE_DOCTRINE, "TRAIT_DEFDOC"},
-    {KW_OFFENSIVE_DOCTRINE, "TRAIT_OFFDOC"}, {KW_WINTER_SPECIALIST, "TRAIT_WINSPE"},
-    {KW_TRICKSTER, "TRAIT_TRICKS"},          {KW_ENGINEER, "TRAIT_ENGINE"},
-    {KW_FORTRESS_BUSTER, "TRAIT_FORBUS"},    {KW_PANZER_LEADER, "TRAIT_PNZLED"},
-    {KW_COMMANDO, "TRAIT_COMMAN"},           {KW_OLD_GUARD, "TRAIT_OLDGRD"},
-    {KW_SEAWOLF, "TRAIT_SEAWOL"},            {KW_BLOCKADE_RUNNER, "TRAIT_BLKRUN"},
-    {KW_SUPERIOR_TACTICIAN, "TRAIT_SUPTAC"}, {KW_SPOTTER, "TRAIT_SPOTTE"},
-    {KW_TANK_BUSTER, "TRAIT_TNKBUS"},        {KW_CARPET_BOMBER, "TRAIT_CRPBOM"},
-    {KW_NIGHT_FLYER, "TRAIT_NGHTFL"},        {KW_FLEET_DESTROYER, "TRAIT_FLTDES"},
+    {KW_LOGISTICS_WIZARD, "TRAIT_LOGWIZ"},
+    {KW_DEFENSIVE_DOCTRINE, "TRAIT_DEFDOC"},
+    {KW_OFFENSIVE_DOCTRINE, "TRAIT_OFFDOC"},
+    {KW_WINTER_SPECIALIST, "TRAIT_WINSPE"},
+    {KW_TRICKSTER, "TRAIT_TRICKS"},
+    {KW_ENGINEER, "TRAIT_ENGINE"},
+    {KW_FORTRESS_BUSTER, "TRAIT_FORBUS"},
+    {KW_PANZER_LEADER, "TRAIT_PNZLED"},
+    {KW_COMMANDO, "TRAIT_COMMAN"},
+    {KW_OLD_GUARD, "TRAIT_OLDGRD"},
+    {KW_SEAWOLF, "TRAIT_SEAWOL"},
+    {KW_BLOCKADE_RUNNER, "TRAIT_BLKRUN"},
+    {KW_SUPERIOR_TACTICIAN, "TRAIT_SUPTAC"},
+    {KW_SPOTTER, "TRAIT_SPOTTE"},
+    {KW_TANK_BUSTER, "TRAIT_TNKBUS"},
+    {KW_CARPET_BOMBER, "TRAIT_CRPBOM"},
+    {KW_NIGHT_FLYER, "TRAIT_NGHTFL"},
+    {KW_FLEET_DESTROYER, "TRAIT_FLTDES"},
 };
 
 constexpr const char* kRankKeys[3][4] = {
@@ -79,7 +88,8 @@ CLScript* CVXLeader::GetScript() const {
 
 VLTLeaderTrait CVXLeader::FindTrait(const CToken& token) {
   for (int t = 0; t < TRAIT_COUNT; ++t)
-    if (kTraits[t].keyword == static_cast<uint32_t>(token.type)) return static_cast<VLTLeaderTrait>(t);
+    if (kTraits[t].keyword == static_cast<uint32_t>(token.type))
+      return static_cast<VLTLeaderTrait>(t);
   return TRAIT_SPOTTER;
 }
 
@@ -190,7 +200,7 @@ bool CVXLeader::IsActive() const {
 
 void CVXLeader::SetType(int value) {
   type = value >= LEADER_GENERAL && value <= LEADER_AIR ? static_cast<CVXLeaderType>(value)
-                                                         : LEADER_GENERAL;
+                                                        : LEADER_GENERAL;
 }
 
 void CVXLeader::SetCountry(CVXCountry* value) {
@@ -255,8 +265,7 @@ int CVXLeaderTable::ParseFields(CVXParser& parser) {
     const int result = parser.ParseBlockStatement();
     if (result != PARSE_STATEMENT) return 0;
     const uint32_t key = parser.GetKey().type;
-    if ((key != KW_LEADER && key != KW_HISTORICALLEADER) ||
-        parser.GetValue().type != TOK_LBRACE)
+    if ((key != KW_LEADER && key != KW_HISTORICALLEADER) || parser.GetValue().type != TOK_LBRACE)
       parser.ParseError("LeaderTable : unexpected field");
     auto* leader = new CVXLeader;
     leader->ParseFields(parser);
@@ -267,7 +276,8 @@ int CVXLeaderTable::ParseFields(CVXParser& parser) {
 CLScript* CVXLeaderTable::GetScript() const {
   auto* list = new CLSList;
   for (auto it = Head(); !it.IsNone(); it = it.Next())
-    list->Append(new CLSymbol(static_cast<CVXTokenType>(KW_HISTORICALLEADER), it.Get()->GetScript()));
+    list->Append(
+        new CLSymbol(static_cast<CVXTokenType>(KW_HISTORICALLEADER), it.Get()->GetScript()));
   return list;
 }
 

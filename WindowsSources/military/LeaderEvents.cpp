@@ -14,4 +14,3 @@ CVXCreateLeaderEvent::CVXCreateLeaderEvent(CVXEvtType type, const StaticID& rece
   block->leader = leader->GetID();
   std::strncpy(block->name, leader->GetName(), sizeof block->name - 1);
 }
-

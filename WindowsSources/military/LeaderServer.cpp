@@ -135,8 +135,8 @@ void CVXLeaderServer::handleRequestNew(int country, const DynamicID& unit, int t
 
 void CVXLeaderServer::handleRequestReplacement(int country, const DynamicID&, const CVXID& id) {
   if (CVXLeader::GetLeader(id) == nullptr) return;
-  auto* event = new CVXLeaderEvent(_CVXEVT_KILL_LEADER_,
-                                   CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
+  auto* event =
+      new CVXLeaderEvent(_CVXEVT_KILL_LEADER_, CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
   event->GetBlock()->leader = id;
   ProcessGlobalEvent(event);
 }
@@ -165,7 +165,8 @@ DynamicID CVXLeaderServer::GetUnit(CVXLeader* leader) {
   for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     if (unit == nullptr || !IsKind(unit, leader->GetType())) continue;
-    if (unit->GetTotalSize() > 0 && (best == nullptr || unit->GetTotalSize() > best->GetTotalSize()))
+    if (unit->GetTotalSize() > 0 &&
+        (best == nullptr || unit->GetTotalSize() > best->GetTotalSize()))
       best = unit;
   }
   if (best != nullptr) return best->GetID();

@@ -5,6 +5,7 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
+#include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Leader.h"
@@ -14,7 +15,6 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "military/UnitServer.h"
-#include "map/Province.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 

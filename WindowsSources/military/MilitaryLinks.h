@@ -48,9 +48,9 @@ struct CMilitaryLinks {
   bool (*UnitFacts)(const CVXUnit* unit, SDivisionUnitFacts* facts) = nullptr;
   int (*UnitDivisionCount)(const CVXUnit* unit) = nullptr;
   CDivision* (*UnitDivision)(const CVXUnit* unit, int index) = nullptr;
-  // What the unit's movement, supply and kinds answer of it (reallyMoving, aboardFleet, carrierBase,
-  // atBase, hasHQSupply, hasSupply, supplyEff, supplyDistanceMod, airBaseUsage); the unit object
-  // fills the rest of the facts itself.
+  // What the unit's movement, supply and kinds answer of it (reallyMoving, aboardFleet,
+  // carrierBase, atBase, hasHQSupply, hasSupply, supplyEff, supplyDistanceMod, airBaseUsage); the
+  // unit object fills the rest of the facts itself.
   void (*UnitSupplyFacts)(const CVXUnit* unit, SDivisionUnitFacts* facts) = nullptr;
   // CVXUnit::Update: the unit's event handling and states.
   int (*UnitUpdate)(CVXUnit* unit, CVXEvent* event) = nullptr;

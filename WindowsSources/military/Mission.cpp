@@ -42,30 +42,29 @@ constexpr SMissionKind kKinds[MISSION_COUNT] = {
      false, false, false},
     {KW_SUPPORT_ATTACK, "MISSION_SUPPORT_ATTACK", "MISSION_DESC_SUPPORT_ATTACK", TARGET_PROVINCE,
      false, false, false},
-    {KW_SUPPORT_DEFENSE, "MISSION_SUPPORT_DEFENSE", "MISSION_DESC_SUPPORT_DEFENSE",
-     TARGET_PROVINCE, false, false, false},
-    {KW_RESERVES, "MISSION_RESERVES", "MISSION_DESC_RESERVES", TARGET_NOTHING, false, false,
-     false},
+    {KW_SUPPORT_DEFENSE, "MISSION_SUPPORT_DEFENSE", "MISSION_DESC_SUPPORT_DEFENSE", TARGET_PROVINCE,
+     false, false, false},
+    {KW_RESERVES, "MISSION_RESERVES", "MISSION_DESC_RESERVES", TARGET_NOTHING, false, false, false},
     {KW_ANTI_PARTISAN_DUTY, "MISSION_ANTI_PARTISAN_DUTY", "MISSION_DESC_ANTI_PARTISAN_DUTY",
      TARGET_PROVINCE, false, false, false},
     {KW_AIR_SUPERIORITY, "MISSION_AIR_SUPERIORITY", "MISSION_DESC_AIR_SUPERIORITY", TARGET_AREA,
      true, false, false},
     {KW_GROUND_ATTACK, "MISSION_GROUND_ATTACK", "MISSION_DESC_GROUND_ATTACK", TARGET_AREA, false,
      true, false},
-    {KW_INTERDICTION, "MISSION_INTERDICTION", "MISSION_DESC_INTERDICTION", TARGET_AREA, false,
-     true, false},
+    {KW_INTERDICTION, "MISSION_INTERDICTION", "MISSION_DESC_INTERDICTION", TARGET_AREA, false, true,
+     false},
     {KW_STRATEGIC_BOMBARDMENT, "MISSION_STRATEGIC_BOMBARDMENT",
      "MISSION_DESC_STRATEGIC_BOMBARDMENT", TARGET_AREA, true, true, true},
     {KW_LOGISTICAL_STRIKE, "MISSION_LOGISTICAL_STRIKE", "MISSION_DESC_LOGISTICAL_STRIKE",
      TARGET_AREA, true, true, true},
-    {KW_RUNWAY_CRATERING, "MISSION_RUNWAY_CRATERING", "MISSION_DESC_RUNWAY_CRATERING",
-     TARGET_AREA, true, true, true},
+    {KW_RUNWAY_CRATERING, "MISSION_RUNWAY_CRATERING", "MISSION_DESC_RUNWAY_CRATERING", TARGET_AREA,
+     true, true, true},
     {KW_INSTALLATION_STRIKE, "MISSION_INSTALLATION_STRIKE", "MISSION_DESC_INSTALLATION_STRIKE",
      TARGET_AREA, true, true, true},
     {KW_NAVAL_STRIKE, "MISSION_NAVAL_STRIKE", "MISSION_DESC_NAVAL_STRIKE", TARGET_AREA, true, true,
      false},
-    {KW_PORT_STRIKE, "MISSION_PORT_STRIKE", "MISSION_DESC_PORT_STRIKE", TARGET_PROVINCE, true,
-     true, false},
+    {KW_PORT_STRIKE, "MISSION_PORT_STRIKE", "MISSION_DESC_PORT_STRIKE", TARGET_PROVINCE, true, true,
+     false},
     {KW_CONVOY_AIR_RAIDING, "MISSION_CONVOY_AIR_RAIDING", "MISSION_DESC_CONVOY_AIR_RAIDING",
      TARGET_AREA, false, false, false},
     {KW_AIR_SUPPLY, "MISSION_AIR_SUPPLY", "MISSION_DESC_AIR_SUPPLY", TARGET_AREA, false, false,
@@ -166,8 +165,7 @@ bool LandStanding(CVXUnit& unit) {
          unit.GetLocation() != 0;
 }
 
-void SendAddDestination(CVXUnit& unit, int province, bool replace, const CDate& start,
-                        bool local) {
+void SendAddDestination(CVXUnit& unit, int province, bool replace, const CDate& start, bool local) {
   auto* request = new CVXUnitMoveAddDestEvent(_CVXEVT_UNITMOVE_ADD_DEST_, UNIT_SERVER);
   request->GetBlock()->unit = unit.GetID();
   request->GetBlock()->province = static_cast<uint16_t>(province);
@@ -229,7 +227,8 @@ uint32_t CMission::GetToken(VLTMissionType type) {
 
 VLTMissionType CMission::FindType(const CToken& token) {
   for (int t = 0; t < MISSION_COUNT; ++t)
-    if (kKinds[t].keyword == static_cast<uint32_t>(token.type)) return static_cast<VLTMissionType>(t);
+    if (kKinds[t].keyword == static_cast<uint32_t>(token.type))
+      return static_cast<VLTMissionType>(t);
   return MISSION_NONE;
 }
 
@@ -350,15 +349,13 @@ bool CMission::IsMissionForUnitType(CVXUnit& unit, VLTMissionType type, int targ
              (!given || IsFriendOf(unit, controller)) && range();
     case MISSION_AIRBORNE_ASSAULT:
       return air && !unit.HasNuke() && landTarget() && CarriedLandUnits(unit, true) > 0 &&
-             Ask(gMilitaryLinks.CanParadrop, "CVXAirUnit::CanParadrop", &unit) &&
-             !unit.IsRocket();
+             Ask(gMilitaryLinks.CanParadrop, "CVXAirUnit::CanParadrop", &unit) && !unit.IsRocket();
     case MISSION_NUKE:
       return air && unit.HasNuke() && Fuelled(unit) && landTarget() && enemy() && range();
     case MISSION_CONVOY_RAIDING:
       return naval && water() && range() && unit.GetCountry()->AmIAtWar() &&
              ship(&CNavalDivision::surfacedetectioncapability);
-    case MISSION_ASW:
-      return naval && water() && range() && ship(&CNavalDivision::subattack);
+    case MISSION_ASW: return naval && water() && range() && ship(&CNavalDivision::subattack);
     case MISSION_NAVAL_INTERDICTION:
     case MISSION_NAVAL_COMBAT_PATROL:
       return naval && water() && range() && ship(&CNavalDivision::seaattack);

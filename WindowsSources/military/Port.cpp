@@ -19,7 +19,8 @@ CVXPort::~CVXPort() {
 
 void CVXPort::SetLevel(int value) {
   level = value;
-  if (sprite != nullptr && gMilitaryLinks.SetSpriteLevel) gMilitaryLinks.SetSpriteLevel(sprite, value);
+  if (sprite != nullptr && gMilitaryLinks.SetSpriteLevel)
+    gMilitaryLinks.SetSpriteLevel(sprite, value);
 }
 
 void CVXPort::Enter(CVXUnit* unit) {

@@ -154,8 +154,7 @@ bool CVXUnit::CanAttackCountrysConvoys(int country) const {
 }
 
 bool CVXUnit::HasBombardmentMissionHere(int province) const {
-  return HasBombardmentMission() && mission.subTaskProvince == province &&
-         province != baseProvince;
+  return HasBombardmentMission() && mission.subTaskProvince == province && province != baseProvince;
 }
 
 bool CVXUnit::IsActiveHQ() const {
@@ -266,7 +265,8 @@ float CVXUnit::GetAverageSpeed() const {
 }
 
 float CVXUnit::GetAverageStrengthDamage() const {
-  return Mean(*this, [](const CDivision* d) { return DamagePercent(d->max_strength, d->strength); });
+  return Mean(*this,
+              [](const CDivision* d) { return DamagePercent(d->max_strength, d->strength); });
 }
 
 float CVXUnit::GetAverageOrgDamage() const {

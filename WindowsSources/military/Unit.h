@@ -83,9 +83,7 @@ class CVXUnit : public CVXObj,
 
   // ---- Commander ----
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }
-  const CVXLeader* GetCommander() const {
-    return commander ? commander : &placeholderCommander;
-  }
+  const CVXLeader* GetCommander() const { return commander ? commander : &placeholderCommander; }
   CVXLeader* GetOwnCommander() const { return commander; }
   void SetCommander(CVXLeader* leader) { commander = leader; }
   void AddLeader(const CVXID& id);

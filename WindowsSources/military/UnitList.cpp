@@ -45,16 +45,14 @@ float CVXUnitList::GetAverageOrganisation() const {
 
 float CVXUnitList::GetAverageSpeed() const {
   if (IsEmpty()) return 0.0f;
-  return Sum(*this, [](CVXUnit& u) { return u.GetAverageSpeed(); }) /
-         static_cast<float>(GetSize());
+  return Sum(*this, [](CVXUnit& u) { return u.GetAverageSpeed(); }) / static_cast<float>(GetSize());
 }
 
 float CVXUnitList::GetMorale() const {
   const int sizes = GetUnitSize();
   if (sizes == 0) return 0.0f;
-  const float weighted = Sum(*this, [](CVXUnit& u) {
-    return static_cast<float>(u.GetUnitSize()) * u.retreatMorale;
-  });
+  const float weighted =
+      Sum(*this, [](CVXUnit& u) { return static_cast<float>(u.GetUnitSize()) * u.retreatMorale; });
   return weighted / static_cast<float>(sizes);
 }
 
@@ -170,24 +168,42 @@ CProvince* CVXUnitList::GetProvince() const {
   return candidate != 0 ? CProvince::GetProvince(candidate) : nullptr;
 }
 
-bool CVXUnitList::IsGarrison() const { return Any([](CVXUnit& u) { return u.IsGarrison(); }); }
-bool CVXUnitList::IsRocket() const { return Any([](CVXUnit& u) { return u.IsRocket(); }); }
+bool CVXUnitList::IsGarrison() const {
+  return Any([](CVXUnit& u) { return u.IsGarrison(); });
+}
+bool CVXUnitList::IsRocket() const {
+  return Any([](CVXUnit& u) { return u.IsRocket(); });
+}
 bool CVXUnitList::IsLockedForMovement() const {
   return Any([](CVXUnit& u) { return u.IsLockedForMovement(); });
 }
 bool CVXUnitList::HasFuelProblems() const {
   return Any([](CVXUnit& u) { return u.HasFuelProblems(); });
 }
-bool CVXUnitList::IsSelected() const { return Any([](CVXUnit& u) { return u.isSelected; }); }
-bool CVXUnitList::IsRetreating() const { return Any([](CVXUnit& u) { return u.isRetreating; }); }
-bool CVXUnitList::InCombat() const { return Any([](CVXUnit& u) { return u.InCombat(); }); }
+bool CVXUnitList::IsSelected() const {
+  return Any([](CVXUnit& u) { return u.isSelected; });
+}
+bool CVXUnitList::IsRetreating() const {
+  return Any([](CVXUnit& u) { return u.isRetreating; });
+}
+bool CVXUnitList::InCombat() const {
+  return Any([](CVXUnit& u) { return u.InCombat(); });
+}
 bool CVXUnitList::InBombartment() const {
   return Any([](CVXUnit& u) { return u.bombardment != nullptr; });
 }
-bool CVXUnitList::IsAnyMoving() const { return Any([](CVXUnit& u) { return u.IsMoving(); }); }
-bool CVXUnitList::IsLand() const { return Any([](CVXUnit& u) { return u.isLandUnit(); }); }
-bool CVXUnitList::IsAir() const { return Any([](CVXUnit& u) { return u.isAirUnit(); }); }
-bool CVXUnitList::IsNaval() const { return Any([](CVXUnit& u) { return u.isNavalUnit(); }); }
+bool CVXUnitList::IsAnyMoving() const {
+  return Any([](CVXUnit& u) { return u.IsMoving(); });
+}
+bool CVXUnitList::IsLand() const {
+  return Any([](CVXUnit& u) { return u.isLandUnit(); });
+}
+bool CVXUnitList::IsAir() const {
+  return Any([](CVXUnit& u) { return u.isAirUnit(); });
+}
+bool CVXUnitList::IsNaval() const {
+  return Any([](CVXUnit& u) { return u.isNavalUnit(); });
+}
 bool CVXUnitList::IsParticipating(const CVXCountry* country) const {
   return Any([&](CVXUnit& u) { return u.GetCountry() == country; });
 }

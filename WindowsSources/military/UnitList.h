@@ -54,8 +54,8 @@ class CVXUnitList : public CList<CVXUnit*> {
 
   void AddMovementTo(int province, CDate start, bool replace);
   void MoveUnitsTo(int province, CDate start) { AddMovementTo(province, start, true); }
-  void AssignMission(VLTMissionType type, int target, int share, bool day, bool night,
-                     CDate start, CDate end, bool replace);
+  void AssignMission(VLTMissionType type, int target, int share, bool day, bool night, CDate start,
+                     CDate end, bool replace);
   void MoveTo(CVXUnitList& other);
   void Delete(CVXUnit* unit);
   void UpdateExiled();

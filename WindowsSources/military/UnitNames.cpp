@@ -28,9 +28,9 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
 constexpr const char* kTypeCodes[DIVISION_TYPE_COUNT] = {
-    "Inf", "Cav",   "Mot", "Mec", "L Arm", "Arm", "Par", "Mar", "Mtn", "Gar",
-    "HQ",  "Mil",   "Esc F", "Fig", "Int F", "Str", "Tac", "Nav", "CAS", "Trp",
-    "V1",  "V2",    "BB",  "CL",  "CA",    "BC",  "DD",  "CV",  "SS",  "TP"};
+    "Inf", "Cav", "Mot",   "Mec", "L Arm", "Arm", "Par", "Mar", "Mtn", "Gar",
+    "HQ",  "Mil", "Esc F", "Fig", "Int F", "Str", "Tac", "Nav", "CAS", "Trp",
+    "V1",  "V2",  "BB",    "CL",  "CA",    "BC",  "DD",  "CV",  "SS",  "TP"};
 
 // The Windows-1252 characters a division name keeps besides letters and digits.
 bool KeptInDivisionName(unsigned char c) {

@@ -2,8 +2,8 @@
 // The host's unit server. Here: the name tables of the four name files and the naming of new
 // units, divisions and brigades, which every machine runs for itself from the same state.
 #include "core/Identity.h"
-#include "session/Global.h"
 #include "military/NameBase.h"
+#include "session/Global.h"
 
 class CVXUnit;
 class CVXCountry;

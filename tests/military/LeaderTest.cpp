@@ -143,13 +143,16 @@ class LeaderFileTest : public LeaderTest {
 };
 
 TEST_F(LeaderFileTest, ColumnsAreReadAsTheFileFixesThem) {
-  const std::string header = "name;id;country;r3;r2;r1;r0;x;max;traits;skill;exp;loyalty;type;pic;start;end;\r\n";
-  ScratchFolder::WriteFile("db/leaders/b.csv",
-                            header +
-                                "Anna Berg;12;ENG;1930;1936;1938;1941;9;6;5;2;3;80;1;anna;1935;1950;more\r\n"
-                                "Carl Dorn;13;ENG;1930;1990;1990;1990;0;3;0;12;-4;70;7;carl;1930;1945;\r\n");
-  ScratchFolder::WriteFile("db/leaders/a.csv",
-                            header + "Erik Falk;12;GER;1930;1930;1930;1930;0;4;0;1;0;50;2;erik;1930;1945;\r\n");
+  const std::string header =
+      "name;id;country;r3;r2;r1;r0;x;max;traits;skill;exp;loyalty;type;pic;start;end;\r\n";
+  ScratchFolder::WriteFile(
+      "db/leaders/b.csv",
+      header +
+          "Anna Berg;12;ENG;1930;1936;1938;1941;9;6;5;2;3;80;1;anna;1935;1950;more\r\n"
+          "Carl Dorn;13;ENG;1930;1990;1990;1990;0;3;0;12;-4;70;7;carl;1930;1945;\r\n");
+  ScratchFolder::WriteFile(
+      "db/leaders/a.csv",
+      header + "Erik Falk;12;GER;1930;1930;1930;1930;0;4;0;1;0;50;2;erik;1930;1945;\r\n");
   gGlobal.LoadLeaders();
   ASSERT_EQ(gGlobal.m_Leaders.GetSize(), 2);
   // Files are taken in sorted order: a.csv's leader 12 wins over b.csv's.
@@ -174,7 +177,8 @@ TEST_F(LeaderFileTest, ColumnsAreReadAsTheFileFixesThem) {
 }
 
 TEST_F(LeaderFileTest, RankYearsAndTraitsOfARow) {
-  const std::string header = "name;id;country;r3;r2;r1;r0;x;max;traits;skill;exp;loyalty;type;pic;start;end;\r\n";
+  const std::string header =
+      "name;id;country;r3;r2;r1;r0;x;max;traits;skill;exp;loyalty;type;pic;start;end;\r\n";
   ScratchFolder::WriteFile(
       "db/leaders/eng.csv",
       header + "Anna Berg;12;ENG;1930;1936;1938;1941;9;6;5;2;3;80;1;anna;1935;1950;\r\n");
@@ -195,7 +199,7 @@ TEST_F(LeaderFileTest, RankYearsAndTraitsOfARow) {
 
 TEST_F(LeaderFileTest, RandomLeaderNamesComeFromTheLeaderNameCountry) {
   ScratchFolder::WriteFile("db/randomleaders.csv",
-                            "ENG;Adams\r\nENG;Baker\r\nENG;Clark\r\nGER;Too;Many\r\nGER;Weber\r\n");
+                           "ENG;Adams\r\nENG;Baker\r\nENG;Clark\r\nGER;Too;Many\r\nGER;Weber\r\n");
   CVXLeaderServer::ParseRandomLeaderNames();
   EXPECT_EQ(CVXLeaderServer::_NameBase[1].GetSize(), 3);
   EXPECT_EQ(CVXLeaderServer::_NameBase[3].GetSize(), 1);

@@ -205,8 +205,7 @@ TEST_F(MissionTest, ARebaseTiresWingsByDistanceAndRange) {
   const float distance = CVXCountry::GetDistance(kHome, kBorder) * 100.0f;
   near.range = distance + 1.0f;
   far.range = distance / 2.0f;
-  CMission::AssignMission(air, MISSION_REBASE, kBorder, 0.25f, true, false, CDate{}, CDate{},
-                          true);
+  CMission::AssignMission(air, MISSION_REBASE, kBorder, 0.25f, true, false, CDate{}, CDate{}, true);
   EXPECT_FLOAT_EQ(near.organisation, 45.0f);
   EXPECT_FLOAT_EQ(far.organisation, 22.5f);
 }
@@ -215,7 +214,7 @@ TEST_F(MissionTest, DatesStartAndEnd) {
   CMission mission;
   EXPECT_FALSE(mission.IsStarted());  // no mission
   mission.type = MISSION_ATTACK;
-  EXPECT_TRUE(mission.IsStarted());   // zero dates: started, never ends
+  EXPECT_TRUE(mission.IsStarted());  // zero dates: started, never ends
   EXPECT_FALSE(mission.IsEnded());
   mission.startDate = CDate{0, 0, 0, 1940};
   EXPECT_FALSE(mission.IsStarted());

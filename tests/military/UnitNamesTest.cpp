@@ -44,8 +44,8 @@ TEST(UnitOrdinalTest, SuffixKeysByNumber) {
   const struct {
     int n;
     const char* key;
-  } cases[] = {{1, "1ST"},   {2, "2ND"},   {3, "3RD"},   {4, "4TH"},  {10, "0TH"},
-               {11, "1TH"},  {12, "2TH"},  {13, "3TH"},  {21, "1ST"}, {22, "2ND"},
+  } cases[] = {{1, "1ST"},   {2, "2ND"},   {3, "3RD"},   {4, "4TH"},   {10, "0TH"},
+               {11, "1TH"},  {12, "2TH"},  {13, "3TH"},  {21, "1ST"},  {22, "2ND"},
                {101, "1ST"}, {111, "1TH"}, {112, "2TH"}, {113, "3TH"}, {123, "3RD"}};
   for (const auto& c : cases) EXPECT_STREQ(CVXUnitServer::GetOrdinalKey(c.n), c.key) << c.n;
 }
@@ -54,14 +54,15 @@ TEST(UnitTypeCodeTest, CodesNumbersAndOutsiders) {
   const struct {
     const char* code;
     int type;
-  } cases[] = {{"Inf", 0},  {"inf", 0},   {"L Arm", 4}, {"Arm", 5}, {"Esc F", 12}, {"V2", 21},
-               {"SS", 28},  {"TP", 29},   {"5", 5},     {"0", 0},   {"29", 29},    {"30", -1},
-               {"-1", -1},  {"Tank", -1}, {"", -1}};
+  } cases[] = {{"Inf", 0}, {"inf", 0}, {"L Arm", 4}, {"Arm", 5},   {"Esc F", 12},
+               {"V2", 21}, {"SS", 28}, {"TP", 29},   {"5", 5},     {"0", 0},
+               {"29", 29}, {"30", -1}, {"-1", -1},   {"Tank", -1}, {"", -1}};
   for (const auto& c : cases) EXPECT_EQ(CVXUnitServer::FindTypeCode(c.code), c.type) << c.code;
 }
 
 TEST_F(UnitNamesTest, NameFilesAreReadRowByRowAndBadRowsAreSkipped) {
-  Write("db/armynames.csv", "ENG;First Army\r\n\r\nENG;Second Army\r\nGER;Too;Many\r\nENG;Third\r\n");
+  Write("db/armynames.csv",
+        "ENG;First Army\r\n\r\nENG;Second Army\r\nGER;Too;Many\r\nENG;Third\r\n");
   Write("db/navynames.csv", "ENG;Home Fleet\r\nXYZ;Lost Fleet\r\nENG;Unfinished");
   Write("db/airnames.csv", "ENG\r\nENG;Fighter Command\r\n");
   Write("db/unitnames.csv",

@@ -30,21 +30,47 @@ TEST_F(UnitTest, ArmyQueriesByTable) {
       {"empty", {}, 0.0f, 0.0f, 0.0f, 0.0f, false, 0},
       {"two armour, one infantry",
        {{DIV_ARMOR, 100, 30, 6}, {DIV_ARMOR, 80, 20, 6}, {DIV_INFANTRY, 50, 10, 3}},
-       230.0f, 20.0f, 5.0f, 70.0f / 3.0f, false, 1},
+       230.0f,
+       20.0f,
+       5.0f,
+       70.0f / 3.0f,
+       false,
+       1},
       {"four armour, one infantry",
-       {{DIV_ARMOR, 100, 30, 6}, {DIV_ARMOR, 100, 30, 6}, {DIV_ARMOR, 100, 30, 6},
-        {DIV_ARMOR, 100, 30, 6}, {DIV_INFANTRY, 100, 30, 1}},
-       500.0f, 30.0f, 5.0f, 0.0f, true, 1},
-      {"armour and garrison", {{DIV_ARMOR, 100, 30, 6}, {DIV_GARRISON, 40, 50, 2}}, 140.0f, 40.0f,
-       4.0f, 30.0f, false, 2},
-      {"armour only", {{DIV_ARMOR, 90, 30, 6}, {DIV_LIGHT_ARMOR, 100, 10, 8}}, 190.0f, 20.0f, 7.0f,
-       5.0f, true, 0},
+       {{DIV_ARMOR, 100, 30, 6},
+        {DIV_ARMOR, 100, 30, 6},
+        {DIV_ARMOR, 100, 30, 6},
+        {DIV_ARMOR, 100, 30, 6},
+        {DIV_INFANTRY, 100, 30, 1}},
+       500.0f,
+       30.0f,
+       5.0f,
+       0.0f,
+       true,
+       1},
+      {"armour and garrison",
+       {{DIV_ARMOR, 100, 30, 6}, {DIV_GARRISON, 40, 50, 2}},
+       140.0f,
+       40.0f,
+       4.0f,
+       30.0f,
+       false,
+       2},
+      {"armour only",
+       {{DIV_ARMOR, 90, 30, 6}, {DIV_LIGHT_ARMOR, 100, 10, 8}},
+       190.0f,
+       20.0f,
+       7.0f,
+       5.0f,
+       true,
+       0},
       {"infantry only", {{DIV_INFANTRY, 100, 30, 3}}, 100.0f, 30.0f, 3.0f, 0.0f, false, 1},
   };
   for (const SQueryCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto& army = Unit<TestArmy>(own_);
-    for (const SDivisionSpec& d : c.divisions) Add(army, d.type, d.strength, d.organisation, d.speed);
+    for (const SDivisionSpec& d : c.divisions)
+      Add(army, d.type, d.strength, d.organisation, d.speed);
     EXPECT_FLOAT_EQ(army.GetTotalStrength(), c.strength);
     EXPECT_FLOAT_EQ(army.GetAverageOrganisation(), c.organisation);
     EXPECT_FLOAT_EQ(army.GetAverageSpeed(), c.speed);
@@ -57,9 +83,9 @@ TEST_F(UnitTest, ArmyQueriesByTable) {
 TEST_F(UnitTest, OrganisationDamageAndTheMostDamagedDivision) {
   auto& army = Unit<TestArmy>(own_);
   EXPECT_EQ(army.GetMostDamagedDivision(), nullptr);
-  Add(army, DIV_INFANTRY, 100, 45);           // 25% damaged against the maximum of 60
+  Add(army, DIV_INFANTRY, 100, 45);                     // 25% damaged against the maximum of 60
   CDivision& worst = Add(army, DIV_INFANTRY, 100, 15);  // 75%
-  Add(army, DIV_INFANTRY, 100, 15);           // as damaged: the first keeps its place
+  Add(army, DIV_INFANTRY, 100, 15);                     // as damaged: the first keeps its place
   EXPECT_EQ(army.GetMostDamagedDivision(), &worst);
   EXPECT_FLOAT_EQ(army.GetAverageOrgDamage(), (25.0f + 75.0f + 75.0f) / 3.0f);
   EXPECT_FLOAT_EQ(army.GetAverageRelativeOrganisation(), (0.75f + 0.25f + 0.25f) / 3.0f);
@@ -75,7 +101,8 @@ TEST_F(UnitTest, FleetsGoodAtHuntingSubmarines) {
       {{DIV_DESTROYER, DIV_DESTROYER, DIV_LIGHT_CRUISER, DIV_CARRIER}, true, false},
       {{DIV_BATTLESHIP, DIV_BATTLESHIP, DIV_BATTLESHIP, DIV_DESTROYER, DIV_DESTROYER,
         DIV_DESTROYER},
-       true, false},
+       true,
+       false},
       {{DIV_DESTROYER, DIV_DESTROYER}, false, false},
   };
   for (const auto& c : cases) {

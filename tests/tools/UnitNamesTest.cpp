@@ -7,12 +7,12 @@
 
 #include "country/CountryInstall.h"
 #include "country/CountryLinks.h"
-#include "script/ScriptLinks.h"
 #include "map/MapLinks.h"
 #include "military/Leader.h"
 #include "military/LeaderServer.h"
 #include "military/MilitaryInstall.h"
 #include "military/UnitServer.h"
+#include "script/ScriptLinks.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"

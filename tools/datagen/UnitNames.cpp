@@ -9,18 +9,20 @@
 namespace datagen {
 namespace {
 
-constexpr const char* kTypeCodes[30] = {
-    "Inf", "Cav", "Mot", "Mec", "L Arm", "Arm", "Par", "Mar", "Mtn", "Gar",
-    "HQ",  "Mil", "Esc F", "Fig", "Int F", "Str", "Tac", "Nav", "CAS", "Trp",
-    "V1",  "V2",  "BB",  "CL",  "CA",  "BC",  "DD",  "CV",  "SS",  "TP"};
+constexpr const char* kTypeCodes[30] = {"Inf", "Cav", "Mot", "Mec", "L Arm", "Arm", "Par",   "Mar",
+                                        "Mtn", "Gar", "HQ",  "Mil", "Esc F", "Fig", "Int F", "Str",
+                                        "Tac", "Nav", "CAS", "Trp", "V1",    "V2",  "BB",    "CL",
+                                        "CA",  "BC",  "DD",  "CV",  "SS",    "TP"};
 
 constexpr const char* kTypeKeys[30] = {
-    "INFANTRY",       "CAVALRY",         "MOTORIZED",    "MECHANIZED",   "LIGHT_ARMOR",
-    "ARMOR",          "PARATROOPER",     "MARINE",       "BERGSJAEGER",  "GARRISON",
-    "HQ",             "MILITIA",         "ESCORT",       "MULTI_ROLE",   "INTERCEPTOR",
-    "STRATEGIC_BOMBER", "TACTICAL_BOMBER", "NAVAL_BOMBER", "CAS",        "TRANSPORT_PLANE",
-    "FLYING_BOMB",    "FLYING_ROCKET",   "BATTLESHIP",   "LIGHT_CRUISER", "HEAVY_CRUISER",
-    "BATTLECRUISER",  "DESTROYER",       "CARRIER",      "SUBMARINE",    "TRANSPORT"};
+    "INFANTRY",        "CAVALRY",       "MOTORIZED",   "MECHANIZED",
+    "LIGHT_ARMOR",     "ARMOR",         "PARATROOPER", "MARINE",
+    "BERGSJAEGER",     "GARRISON",      "HQ",          "MILITIA",
+    "ESCORT",          "MULTI_ROLE",    "INTERCEPTOR", "STRATEGIC_BOMBER",
+    "TACTICAL_BOMBER", "NAVAL_BOMBER",  "CAS",         "TRANSPORT_PLANE",
+    "FLYING_BOMB",     "FLYING_ROCKET", "BATTLESHIP",  "LIGHT_CRUISER",
+    "HEAVY_CRUISER",   "BATTLECRUISER", "DESTROYER",   "CARRIER",
+    "SUBMARINE",       "TRANSPORT"};
 
 constexpr const char* kKindWords[3] = {"Army", "Fleet", "Air Group"};
 constexpr const char* kPlaces[4] = {"North", "South", "East", "West"};
@@ -92,15 +94,29 @@ bool WriteUnitNames(const std::filesystem::path& root, std::string& error) {
 std::vector<TextKey> UnitNameKeys() {
   const std::string file = "config\\unit_names.csv";
   std::vector<TextKey> keys = {
-      {"0TH", file, "th"},  {"1ST", file, "st"},  {"2ND", file, "nd"},  {"3RD", file, "rd"},
-      {"4TH", file, "th"},  {"5TH", file, "th"},  {"6TH", file, "th"},  {"7TH", file, "th"},
-      {"8TH", file, "th"},  {"9TH", file, "th"},  {"1TH", file, "th"},  {"2TH", file, "th"},
+      {"0TH", file, "th"},
+      {"1ST", file, "st"},
+      {"2ND", file, "nd"},
+      {"3RD", file, "rd"},
+      {"4TH", file, "th"},
+      {"5TH", file, "th"},
+      {"6TH", file, "th"},
+      {"7TH", file, "th"},
+      {"8TH", file, "th"},
+      {"9TH", file, "th"},
+      {"1TH", file, "th"},
+      {"2TH", file, "th"},
       {"3TH", file, "th"},
-      {"UNITNAMESQUADRON", file, "Squadron"}, {"UNITNAMEFLEET", file, "Fleet"},
-      {"UNITNAMECORPS", file, "Corps"},       {"UNITNAMEARMY", file, "Army"},
-      {"UNITNAMEAIRFLEET", file, "Air Fleet"}, {"DIVISION", file, "Division"},
-      {"FLOTILLA", file, "Flotilla"},         {"BRIGADE", file, "Brigade"},
-      {"GENERAL", file, "General"},           {"ADMIRAL", file, "Admiral"},
+      {"UNITNAMESQUADRON", file, "Squadron"},
+      {"UNITNAMEFLEET", file, "Fleet"},
+      {"UNITNAMECORPS", file, "Corps"},
+      {"UNITNAMEARMY", file, "Army"},
+      {"UNITNAMEAIRFLEET", file, "Air Fleet"},
+      {"DIVISION", file, "Division"},
+      {"FLOTILLA", file, "Flotilla"},
+      {"BRIGADE", file, "Brigade"},
+      {"GENERAL", file, "General"},
+      {"ADMIRAL", file, "Admiral"},
       {"COMMANDER", file, "Air Commander"},
       {"CANCOMMAND", file, "Commands %d divisions"},
       {"CANCOMMANDN", file, "Commands %d ships"},
@@ -115,8 +131,8 @@ std::vector<TextKey> UnitNameKeys() {
   static constexpr const char* kRankPrefix[3] = {"RANKNAME_", "RANKNAME_N", "RANKNAME_A"};
   for (int kind = 0; kind < 3; ++kind)
     for (int rank = 0; rank < 4; ++rank)
-      keys.push_back({std::string(kRankPrefix[kind]) + std::to_string(rank + 1), file,
-                      kRanks[kind][rank]});
+      keys.push_back(
+          {std::string(kRankPrefix[kind]) + std::to_string(rank + 1), file, kRanks[kind][rank]});
   for (int type = 0; type < 30; ++type)
     keys.push_back({std::string("SNAME_") + kTypeKeys[type], file, kTypeCodes[type]});
   return keys;
