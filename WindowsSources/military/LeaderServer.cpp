@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "WindowsCompat/Logging.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
@@ -13,7 +12,6 @@
 #include "military/Leader.h"
 #include "military/MilitaryLinks.h"
 #include "military/Unit.h"
-#include "script/ExcelParse.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/SessionLinks.h"
@@ -21,9 +19,6 @@
 CVXNameBase CVXLeaderServer::_NameBase[CVXLeaderServer::NAME_LISTS];
 
 namespace {
-
-constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
-                                Kestrel::Logging::kWarning);
 
 constexpr int kProvinceSlots = 2612;
 constexpr int kMapWidth = 29952;
@@ -54,23 +49,10 @@ bool BelongsTo(int country, const CVXUnit* unit) {
 CVXLeaderServer::CVXLeaderServer() : CIdentity(LEADER_SERVER) {}
 
 void CVXLeaderServer::ParseRandomLeaderNames() {
-  CExcelParse table("db\\randomleaders.csv");
-  if (!table.IsOpen()) {
-    gLog.warn("db\\randomleaders.csv is missing: random leaders take their country's name");
-    return;
-  }
-  const int rows = table.CountRows();
-  char cells[2][256];
-  for (int row = 0; row < rows; ++row) {
-    std::memset(cells, 0, sizeof cells);
-    const int fields = ReadTableRow(table, &cells[0][0], 256, 2);
-    if (fields == 0) break;
-    if (fields != 2) {
-      gLog.warn("db\\randomleaders.csv row %d holds %d fields, not 2: skipped", row + 1, fields);
-      continue;
-    }
-    _NameBase[CCountryDB::TagToID(cells[0])].AddName(cells[1]);
-  }
+  // Without the file, random leaders take their country's name.
+  ReadNameTable("db\\randomleaders.csv", 2, false, [](const SNameRow& row, int) {
+    _NameBase[CCountryDB::TagToID(row.cells[0])].AddName(row.cells[1]);
+  });
 }
 
 void CVXLeaderServer::ClearRandomLeaderNames() {

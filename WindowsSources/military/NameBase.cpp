@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "WindowsCompat/Logging.h"
 #include "script/ExcelParse.h"
 
 CVXNameBase::~CVXNameBase() { FreeNames(); }
@@ -26,15 +27,49 @@ void CVXNameBase::FreeNames() {
   RemoveAll();
 }
 
-int ReadTableRow(CExcelParse& table, char* cells, int cellSize, int count) {
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
+// Reads the fields of one row into the row (at most its three cells kept); the number of fields
+// the row held, 0 at the end of the file.
+int ReadTableRow(CExcelParse& table, SNameRow& row) {
   char scratch[CExcelParse::SCRATCH_SIZE];
   int fields = 0;
   for (;;) {
-    char* cell = fields < count ? cells + fields * cellSize : scratch;
-    const long size = fields < count ? cellSize : static_cast<long>(sizeof scratch);
+    const bool kept = fields < SNameRow::MAX_FIELDS;
+    char* cell = kept ? row.cells[fields] : scratch;
+    const long size =
+        kept ? static_cast<long>(sizeof row.cells[0]) : static_cast<long>(sizeof scratch);
     const bool more = table.parse_string(cell, size);
     if (!more && cell[0] == '\0' && fields == 0) return 0;
     ++fields;
     if (!more || table.EndedRow()) return fields;
   }
+}
+
+}  // namespace
+
+bool ReadNameTable(const char* file, int fields, bool skipEmptyLines,
+                   const std::function<void(const SNameRow& row, int number)>& take) {
+  CExcelParse table(file);
+  if (!table.IsOpen()) {
+    gLog.warn("%s is missing", file);
+    return false;
+  }
+  const int rows = table.CountRows();
+  SNameRow row;
+  for (int number = 1; number <= rows; ++number) {
+    std::memset(&row, 0, sizeof row);
+    const int found = ReadTableRow(table, row);
+    if (found == 0) break;
+    if (skipEmptyLines && found == 1 && row.cells[0][0] == '\0') continue;
+    if (found != fields) {
+      gLog.warn("%s row %d holds %d fields, not %d: skipped", file, number, found, fields);
+      continue;
+    }
+    take(row, number);
+  }
+  return true;
 }

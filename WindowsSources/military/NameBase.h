@@ -1,8 +1,8 @@
 #pragma once
 // A list of names that owns its texts: the random leader names and the unit name lists.
-#include "core/List.h"
+#include <functional>
 
-class CExcelParse;
+#include "core/List.h"
 
 class CVXNameBase : public CList<char*> {
  public:
@@ -15,6 +15,14 @@ class CVXNameBase : public CList<char*> {
   void FreeNames();
 };
 
-// Reads the fields of one row of a ';' table into cells (each cellSize bytes, at most count
-// cells kept); the number of fields the row held, 0 at the end of the file.
-int ReadTableRow(CExcelParse& table, char* cells, int cellSize, int count);
+// The fields of one row of a name table.
+struct SNameRow {
+  static constexpr int MAX_FIELDS = 3;
+  char cells[MAX_FIELDS][256];
+};
+
+// Reads a ';' name table without a header, one row per CR: each row of exactly `fields` fields
+// goes to take, with its number from 1; a row of any other count is skipped with a warning (and
+// an empty line silently where skipEmptyLines). False, with a warning, when the file is missing.
+bool ReadNameTable(const char* file, int fields, bool skipEmptyLines,
+                   const std::function<void(const SNameRow& row, int number)>& take);

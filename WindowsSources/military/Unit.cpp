@@ -73,7 +73,7 @@ int CVXUnit::Update(CVXEvent* event) {
   // The mission's two events are applied here in every state of the unit.
   if (event != nullptr && event->GetType() == _CVXEVT_SET_MISSION_) {
     const CVXMissionEventData* block = static_cast<CVXMissionEvent*>(event)->GetBlock();
-    const int type = block->mission < MISSION_COUNT ? block->mission : MISSION_NONE;
+    const int type = block->mission < MISSION_COUNT ? static_cast<int>(block->mission) : 0;
     CMission::ApplySetMission(*this, static_cast<VLTMissionType>(type), block->province,
                               block->number, block->flag1 != 0, block->flag2 != 0, block->start,
                               block->end);

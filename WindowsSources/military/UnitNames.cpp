@@ -48,57 +48,29 @@ bool SameName(const char* a, const char* b) {
   return a != nullptr && b != nullptr && Windows::stricmp(a, b) == 0;
 }
 
-// Reads one of the three two-field files into its lists.
+// Reads one of the three two-field files into its lists; a kind without names gets numbered
+// names.
 void ReadUnitNameFile(const char* file, CVXNameBase* lists, bool skipEmptyLines) {
-  CExcelParse table(file);
-  if (!table.IsOpen()) {
-    gLog.warn("%s is missing: its units get numbered names", file);
-    return;
-  }
-  const int rows = table.CountRows();
-  char cells[2][256];
-  for (int row = 0; row < rows; ++row) {
-    std::memset(cells, 0, sizeof cells);
-    const int fields = ReadTableRow(table, &cells[0][0], 256, 2);
-    if (fields == 0) break;
-    if (skipEmptyLines && fields == 1 && cells[0][0] == '\0') continue;
-    if (fields != 2) {
-      gLog.warn("%s row %d holds %d fields, not 2: skipped", file, row + 1, fields);
-      continue;
-    }
-    lists[CCountryDB::TagToID(cells[0])].AddName(cells[1]);
-  }
+  ReadNameTable(file, 2, skipEmptyLines, [lists](const SNameRow& row, int) {
+    lists[CCountryDB::TagToID(row.cells[0])].AddName(row.cells[1]);
+  });
 }
 
 void ReadDivisionNames() {
   const char* file = "db\\unitnames.csv";
-  CExcelParse table(file);
-  if (!table.IsOpen()) {
-    gLog.warn("%s is missing: divisions get numbered names", file);
-    return;
-  }
-  const int rows = table.CountRows();
-  char cells[3][256];
-  for (int row = 0; row < rows; ++row) {
-    std::memset(cells, 0, sizeof cells);
-    const int fields = ReadTableRow(table, &cells[0][0], 256, 3);
-    if (fields == 0) break;
-    if (fields != 3) {
-      gLog.warn("%s row %d holds %d fields, not 3: skipped", file, row + 1, fields);
-      continue;
-    }
-    const int type = CVXUnitServer::FindTypeCode(cells[1]);
+  ReadNameTable(file, 3, false, [file](const SNameRow& row, int number) {
+    const int type = CVXUnitServer::FindTypeCode(row.cells[1]);
     if (type < 0) {
-      gLog.warn("%s row %d: the type code is outside 0 to 29: skipped", file, row + 1);
-      continue;
+      gLog.warn("%s row %d: the type code is outside 0 to 29: skipped", file, number);
+      return;
     }
     char name[256];
     size_t n = 0;
-    for (const char* c = cells[2]; *c; ++c)
+    for (const char* c = row.cells[2]; *c; ++c)
       if (KeptInDivisionName(static_cast<unsigned char>(*c))) name[n++] = *c;
     name[n] = '\0';
-    CVXUnitServer::_DivisionNameBase[CCountryDB::TagToID(cells[0])][type].AddName(name);
-  }
+    CVXUnitServer::_DivisionNameBase[CCountryDB::TagToID(row.cells[0])][type].AddName(name);
+  });
 }
 
 const char* Text(const char* key) { return TextStrings.GetString(key); }
