@@ -18,6 +18,7 @@
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
 
@@ -51,6 +52,7 @@ const Writer kWriters[] = {
     WriteBarPictures,
     WriteSkinPictures,
     WriteShields,
+    WriteFrontEndPictures,
 };
 
 }  // namespace
