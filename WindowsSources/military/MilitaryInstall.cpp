@@ -153,6 +153,8 @@ void InstallMilitaryLinks() {
   gSessionLinks.GiveOutLeader = &GiveOutLeader;
   gSessionLinks.InitUnitNames = &InitUnitNames;
   gSessionLinks.DeleteUnitNames = &DeleteUnitNames;
+  gCountryLinks.UpdateUnit = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
+  gMapLinks.UnitUpdate = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
   gCountryLinks.NewLeaderTable = [] { return new CVXLeaderTable; };
   gCountryLinks.DeleteLeaderTable = [](CVXLeaderTable* table) { delete table; };
   gCountryLinks.IsLandUnit = [](const CVXUnit* u) { return u->isLandUnit(); };

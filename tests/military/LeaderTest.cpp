@@ -125,6 +125,30 @@ TEST_F(LeaderTest, TypesTraitsAndCommandLimits) {
   EXPECT_FALSE(leader.CanCommand(&Unit<TestArmy>(own_)));
 }
 
+TEST_F(LeaderTest, TheInformationText) {
+  Text("RANKNAME_N2", "Admiral");
+  Text("CANCOMMANDN", "Commands %d ships");
+  Text("LEADER_SKILL", "Skill %d. ");
+  Text("LEADER_EXP", "Experience %.0f%%. ");
+  Text("TRAIT_SEAWOL", "Seawolf");
+  Text("TRAIT_SPOTTE", "Spotter");
+  gGlobal.m_CombatVars[35] = 6.0f;
+  CVXLeader leader;
+  leader.SetName("Ada Moss");
+  leader.SetType(LEADER_ADMIRAL);
+  leader.rank = 1;
+  leader.max_skill = 5;
+  leader.SetSkill(3);
+  leader.experience = 60.0f;
+  leader.traits = (1u << TRAIT_SEAWOLF) | (1u << TRAIT_SPOTTER);
+  auto& fleet = Unit<TestFleet>(own_, kSea);
+  leader.SetUnit(&fleet);
+  EXPECT_STREQ(leader.GetInfo(),
+               "Admiral Ada Moss\nCommands 6 ships\nSkill 3. Experience 50%. Seawolf\nSpotter\n");
+  leader.SetUnit(nullptr);
+  gGlobal.m_CombatVars[35] = 0.0f;
+}
+
 class LeaderFileTest : public LeaderTest {
  protected:
   void SetUp() override {
