@@ -9,6 +9,7 @@
 #include "script/Parser.h"
 #include "session/EventClasses.h"
 #include "tests/military/UnitsFixture.h"
+#include "tests/script/ScriptTestSupport.h"
 
 namespace {
 
@@ -257,6 +258,46 @@ TEST_F(MissionTest, TheMissionBlockRoundTrips) {
   script = mission.GetScript();
   EXPECT_EQ(script->GetSList()->GetSize(), 8);
   CLScript::Release(script);
+}
+
+TEST_F(MissionTest, TheMissionBlockIsWrittenReadAndWrittenAlike) {
+  CLexer::InitTokens();
+  CMission mission;
+  mission.SetMissionLocal(MISSION_PORT_STRIKE, kEnemy, 0.5f, false, true, CDate{3, 1, 2, 1940},
+                          CDate{0, 0, 6, 1941});
+  mission.SetCurrentSubTaskLocal(SUBTASK_MOVE, kBorder);
+  auto write = [](const CMission& m) {
+    WritingParser out;
+    CLScript* script = m.GetScript();
+    out.parser.WriteScript(script);
+    CLScript::Release(script);
+    return out.Written();
+  };
+  const std::string first = write(mission);
+  CMission read;
+  // The block as a saved unit holds it: its opening brace is read by the unit's reader.
+  ASSERT_EQ(first.rfind("{", 0), 0u);
+  MemoryParser in(first.substr(1));
+  read.ParseFields(*in);
+  EXPECT_EQ(read.type, MISSION_PORT_STRIKE);
+  EXPECT_EQ(read.target, kEnemy);
+  EXPECT_FLOAT_EQ(read.percentage, 0.5f);
+  EXPECT_TRUE(read.night);
+  EXPECT_FALSE(read.day);
+  EXPECT_EQ(read.startDate.year, 1940);
+  EXPECT_EQ(read.startDate.hour, 3);
+  EXPECT_EQ(read.endDate.month, 6);
+  EXPECT_EQ(read.subTask, SUBTASK_MOVE);
+  EXPECT_EQ(read.subTaskProvince, kBorder);
+  EXPECT_EQ(write(read), first);
+  // An unknown mission keyword reads as none; an unknown key stops the reading.
+  CMission other;
+  MemoryParser odd("type = yes frequency = 3 }");
+  other.ParseFields(*odd);
+  EXPECT_EQ(other.type, MISSION_NONE);
+  MemoryParser bad("type = attack colour = 3 }");
+  EXPECT_NE(AssertionOf([&] { other.ParseFields(*bad); }).find("unknown lhs in mission"),
+            std::string::npos);
 }
 
 }  // namespace
