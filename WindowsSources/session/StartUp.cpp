@@ -17,6 +17,7 @@
 #include "country/CountryInstall.h"
 #include "politics/PoliticsInstall.h"
 #include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "script/NewText.h"
@@ -169,6 +170,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   InstallCountryLinks();
   InstallPoliticsLinks();
   InstallMilitaryLinks();
+  gMilitaryLinks.LocaleTime = &ConvertToLocaleTime;
   InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");
