@@ -16,6 +16,7 @@
 #include "core/VXObjectList.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
+#include "script/lexer.h"
 #include "session/Cheats.h"
 #include "session/Client.h"
 #include "session/Difficulty.h"
@@ -91,24 +92,17 @@ int LandTerrain(int province) {
   return terrain;
 }
 
-// Writes the file through a temporary one beside it, renamed over it only once written whole.
+// Writes the file whole or not at all: a failed save keeps the previous file.
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
-  const std::string part = std::string(fileName) + ".part";
-  bool ok = false;
-  const std::string partPath = DataFilePath(part.c_str());
-  try {
-    CVXParser parser(part.c_str(), "w");
-    if (parser.GetLexer() && parser.GetLexer()->GetFile()) {
-      ok = writer(parser) == 0;
-      ok = std::fflush(parser.GetLexer()->GetFile()) == 0 && ok;
-    }
-  } catch (...) {
-    std::remove(partPath.c_str());
-    throw;
-  }
-  if (ok) ok = std::rename(partPath.c_str(), DataFilePath(fileName).c_str()) == 0;
-  if (!ok) std::remove(partPath.c_str());
-  return ok;
+  return ReplaceFile(DataFilePath(fileName), [&](std::FILE* out) {
+    CVXParser parser(new CLexer(out, fileName));
+    // The stream stays ReplaceFile's to close, whatever the writer does.
+    struct Release {
+      CVXParser& parser;
+      ~Release() { parser.GetLexer()->ReleaseFile(); }
+    } release{parser};
+    return writer(parser) == 0;
+  });
 }
 
 }  // namespace

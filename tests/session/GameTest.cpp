@@ -129,18 +129,21 @@ TEST_F(GameTest, ABadScenarioIsRefusedWithTheGamesMessage) {
 
 TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   CVXGame game;
-  std::filesystem::create_directories("scenarios/save games");
-  WriteFile("scenarios/save games/one.vxg", "previous");
-  // A folder in the way of the temporary file: the write fails before anything is replaced.
-  std::filesystem::create_directories("scenarios/save games/one.vxg.part/x");
+  const std::string save = UserFile("scenarios/save games/one.vxg");
+  gScriptLinks.IDToTag = [](int) { return "GER"; };
+  // Something in the way that cannot be replaced: the save fails and nothing is lost.
+  std::filesystem::create_directories(save + "/kept");
   EXPECT_FALSE(game.SaveAs("scenarios\\save games\\one.vxg"));
   EXPECT_TRUE(game.m_LastSaveFailed);
-  EXPECT_EQ(ReadFile("scenarios/save games/one.vxg"), "previous");
-  std::filesystem::remove_all("scenarios/save games/one.vxg.part");
-  gScriptLinks.IDToTag = [](int) { return "GER"; };
+  EXPECT_TRUE(std::filesystem::is_directory(save + "/kept"));
+  std::filesystem::remove_all(save);
+  WriteFile(save, "previous");
   EXPECT_TRUE(game.Save());
-  EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
-  EXPECT_FALSE(std::filesystem::exists("scenarios/save games/one.vxg.part"));
+  EXPECT_NE(ReadFile(save), "previous");
+  EXPECT_FALSE(std::filesystem::exists("scenarios")) << "nothing is written in the data folder";
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(save).parent_path()))
+    EXPECT_EQ(entry.path().filename(), "one.vxg") << "no temporary file is left";
 }
 
 TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
