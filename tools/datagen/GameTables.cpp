@@ -145,7 +145,10 @@ std::string ConvoyCosts() {
 std::string DiploCosts() {
   std::string text =
       "# the cost of each diplomatic action 0 to 25 (negative: money spent)\ndiplomacy = {";
-  for (int i = 0; i < 26; ++i) text += " " + std::to_string(-(5 + 5 * (i % 6)));
+  for (int i = 0; i < 26; ++i) {
+    text += ' ';
+    text += std::to_string(-(5 + 5 * (i % 6)));
+  }
   return text + " }\n";
 }
 
