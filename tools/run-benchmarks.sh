@@ -21,11 +21,17 @@ for program in "$bin"/bench_*; do
   name=$(basename "$program")
   echo "== $name"
   # JSON, not CSV: the CSV writer stops the program when a counter is set in some runs only.
+  # A benchmark repeats the game's code thousands of times, and with it every log line: each
+  # line is shown once, with how often it came.
   if ! sh "$here/cmake/in-temp-folder.sh" "$program" --benchmark_out="$results/$name.json" \
-      --benchmark_out_format=json "$@"; then
+      --benchmark_out_format=json "$@" 2>"$results/$name.log"; then
     echo "$name failed" >&2
     status=1
   fi
+  awk '{ if (!($0 in count)) order[++n] = $0; count[$0]++ }
+       END { for (i = 1; i <= n; i++)
+               if (count[order[i]] > 1) printf "%s   (%d times)\n", order[i], count[order[i]]
+               else print order[i] }' "$results/$name.log" >&2
 done
 [ "$found" = 1 ] || { echo "no bench_* programs in $bin" >&2; exit 1; }
 
