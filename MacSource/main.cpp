@@ -6,11 +6,8 @@
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
+#include "MacSource/GameLinks.h"
 #include "core/File.h"
-#include "graphics/GraphicsLinks.h"
-#include "graphics/InterfaceInstall.h"
-#include "graphics/SoundInstall.h"
-#include "mapview/MapViewInstall.h"
 #include "session/StartUp.h"
 
 namespace {
@@ -46,10 +43,7 @@ int ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (const int status = ReadCommandLine(argc, argv); status >= 0) return status;
   // The interface registers its parts of start-up before the shell runs it.
-  InstallGraphicsLinks();
-  InstallInterfaceLinks();
-  InstallSoundLinks();
-  InstallMapViewLinks();
+  InstallGameLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
   game.mainTick = &gameMainTick;

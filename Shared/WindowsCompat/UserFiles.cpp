@@ -48,6 +48,11 @@ bool Match(const char* pattern, const char* name, std::string& rest) {
       rest = name;
       return true;
     }
+    // "folder\*" stands for the folder itself too.
+    if (*name == '\0' && pattern[0] == '\\' && pattern[1] == '*' && pattern[2] == '\0') {
+      rest.clear();
+      return true;
+    }
     if (Folded(*pattern) != Folded(*name)) return false;
   }
   rest.clear();

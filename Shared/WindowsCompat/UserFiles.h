@@ -18,7 +18,7 @@ struct UserFile {
 // The user file for a game name (backslashes or slashes, any case), e.g. "config.vx" or
 // "scenarios\save games\Berlin.eug". With a mod folder, the name is that mod's own copy and lies
 // in the folder "mods/<mod>/" of its place. The file's folder is made when missing.
-//   saved games   "scenarios\save games\*"              $XDG_DATA_HOME/Veltara2/save games/
+//   saved games   "scenarios\save games" and what is in it  $XDG_DATA_HOME/Veltara2/save games/
 //   logs, dumps   "history.txt" "savedebug.txt" "traffic.csv" "temp.vxg",
 //                 screenshots "screen.tga" "ScreenSave*"  $XDG_DATA_HOME/Veltara2/
 //   options       "config.vx" "settings.cfg"              $XDG_CONFIG_HOME/Veltara2/

@@ -52,6 +52,7 @@ TEST(UserFilePath, MapsTheGamesNamesOntoTheXdgFolders) {
   } const cases[] = {
       {"scenarios\\save games\\Berlin.eug", data + "save games/Berlin.eug", false},
       {"Scenarios/Save Games/sub\\x.vxg", data + "save games/sub/x.vxg", false},
+      {"scenarios/save games", data + "save games/", false},
       {"history.txt", data + "history.txt", false},
       {"SAVEDEBUG.TXT", data + "savedebug.txt", false},
       {"traffic.csv", data + "traffic.csv", false},

@@ -18,6 +18,7 @@
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
 
 namespace datagen {
@@ -49,6 +50,7 @@ const Writer kWriters[] = {
     WriteBarPictures,
     WriteSkinPictures,
     WriteShields,
+    WriteFrontEndPictures,
 };
 
 }  // namespace
