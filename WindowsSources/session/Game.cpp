@@ -14,9 +14,11 @@
 #include "core/File.h"
 #include "core/Identity.h"
 #include "core/VXObjectList.h"
+#include "savefiles/KeptStatements.h"
+#include "savefiles/SaveBlocks.h"
+#include "savefiles/SaveFile.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-#include "script/lexer.h"
 #include "session/Cheats.h"
 #include "session/Client.h"
 #include "session/Difficulty.h"
@@ -92,17 +94,12 @@ int LandTerrain(int province) {
   return terrain;
 }
 
-// Writes the file whole or not at all: a failed save keeps the previous file.
+// Writes the file through a temporary one beside it, renamed over it only once written whole.
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
-  return ReplaceFile(DataFilePath(fileName), [&](std::FILE* out) {
-    CVXParser parser(new CLexer(out, fileName));
-    // The stream stays ReplaceFile's to close, whatever the writer does.
-    struct Release {
-      CVXParser& parser;
-      ~Release() { parser.GetLexer()->ReleaseFile(); }
-    } release{parser};
-    return writer(parser) == 0;
-  });
+  std::string error;
+  const bool ok = WriteSavedGame(fileName, writer, &error);
+  if (!ok) gLog.error("\"%s\" could not be written (%s)", fileName, error.c_str());
+  return ok;
 }
 
 }  // namespace
@@ -145,6 +142,7 @@ void CVXGame::InstallHooks() {
   gScriptLinks.IsTutorial = &HookTutorial;
   gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
   InstallWorldLinks();
+  InstallSaveLinks();
 }
 
 void CVXGame::RemoveHooks() {
@@ -256,12 +254,14 @@ int CVXGame::Load(const char* fileName) {
 
   CDifficulty::Read();
   Call(links.ReadPolicyTables, "domestic policy and cost tables");
+  Call(links.ReadDiploCosts, "CVXDiplomacy::ReadDiploCosts");
   gGlobal.ReadResourceValues();
   gGlobal.ReadMisc();
 
   delete gpGameQ;
   gpGameQ = new CVXObjectList;
 
+  ClearKeptStatements();
   {
     CVXParser parser(fileName, "r");
     parser.Parse();
@@ -356,6 +356,7 @@ int CVXGame::Cleanup() {
   gGlobal.CleanupDB();
   if (links.ShutDownTechnology) links.ShutDownTechnology();
   if (links.CleanupWeather) links.CleanupWeather();
+  ClearKeptStatements();
   CLScript::Cleanup();
   CIdentity::TotalCleanup();
   return 1;
@@ -430,6 +431,18 @@ void CVXGame::PollSaveLoad() {
     m_SavePending = m_LoadPending = m_SwitchPending = false;
     return;
   }
+  // A file that cannot be read whole leaves the running game as it is.
+  char name[NAME_SIZE];
+  CopyCleanName(name, sizeof name, m_FileName);
+  std::string message;
+  if (!m_SwitchPending && !CheckSavedGameFile(name, &message)) {
+    gLog.error("%s", message.c_str());
+    Kestrel::CopyText(m_LoadError, message.c_str());
+    m_LastLoadFailed = true;
+    m_SavePending = m_LoadPending = m_SwitchPending = false;
+    return;
+  }
+  m_LastLoadFailed = false;
   const CSessionLinks& links = gSessionLinks;
   if (links.ShowLoadPicture) {
     links.ShowLoadPicture(1);
@@ -443,8 +456,6 @@ void CVXGame::PollSaveLoad() {
       WriteReplacing("temp.vxg", [](CVXParser& parser) { return parser.WritePlayerUnits(); });
   }
   Cleanup();
-  char name[NAME_SIZE];
-  CopyCleanName(name, sizeof name, m_FileName);
   Kestrel::CopyText(m_FileName, name);
   Init();
   if (links.DropLoadPicture) links.DropLoadPicture();
