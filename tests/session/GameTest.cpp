@@ -234,8 +234,8 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
 TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
-  std::filesystem::create_directories("scenarios/save games");
-  WriteFile("scenarios/save games/cut.vxg",
+  std::filesystem::create_directories(UserFile("scenarios/save games"));
+  WriteFile(UserFile("scenarios/save games/cut.vxg"),
             "name = \"Cut\"\nheader = { name = \"Cut\" startdate = { year = 1937 ");
   static int pictures = 0;
   pictures = 0;
