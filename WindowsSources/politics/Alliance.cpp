@@ -203,8 +203,8 @@ int ReadFaction(int faction, CVXParser& parser) {
     parser.SkipBlock();
     return 0;
   }
-  // The faction exists before its block: it gives up the id it was made with, so reading the id
-  // it was saved under (often that very id) does not find it taken.
+  // A faction named twice gives up the id of its first block, so reading the id again does not
+  // find it taken.
   object->Destroy();
   object->ParseFields(parser);
   // The list owns what it holds once: a faction named twice is not entered twice.
