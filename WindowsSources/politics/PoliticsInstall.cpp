@@ -7,6 +7,7 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "military/MilitaryLinks.h"
+#include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/Technology.h"
@@ -126,6 +127,11 @@ void InstallPoliticsLinks() {
   c.TechExists = [](uint32_t tech) { return CTechnology::FindApp(tech) != nullptr; };
   c.TechRequirements = [](uint32_t tech) { return Numbers(tech, false); };
   c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
+
+  gMinisterDiplomacyLinks.ActionName = [](int action) {
+    return CVXDiplomacy::GetActionName(action, 0);
+  };
+  gMinisterDiplomacyLinks.ActionCost = &CVXDiplomacy::GetDiploCost;
 
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
