@@ -7,6 +7,7 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "military/MilitaryLinks.h"
+#include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
@@ -102,6 +103,7 @@ CTechnologyTeam* MakeTechTeam(const STechTeamRow& row) {
 void (*gOtherPolicyTables)() = nullptr;
 void ReadPolicyTables() {
   CVXDomesticPolicy::Read();
+  CConvoyDevelopment::ReadCostsAndTimes();
   if (gOtherPolicyTables) gOtherPolicyTables();
 }
 
@@ -133,6 +135,7 @@ void InstallPoliticsLinks() {
   };
   gMinisterDiplomacyLinks.ActionCost = &CVXDiplomacy::GetDiploCost;
 
+  InstallProductionLinks();
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
   gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };

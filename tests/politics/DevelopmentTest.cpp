@@ -1,0 +1,257 @@
+// Production lines: the gearing rule, daily progress, when the next item is finished, the end
+// date, the production keywords and the convoy cost table.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../tools/GeneratedDataFolder.h"
+#include "PoliticsTestSupport.h"
+#include "core/File.h"
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "politics/Development.h"
+
+namespace {
+
+// Economy values 4 and 5 are 0.5 and 0.2 and the owner's gearing modifier 0.8: the factor of
+// item i is max(1 - 0.8 + 0.5, 1 - 0.2 i), so 0.8 for the second item and 0.7 from the third.
+class DevelopmentTest : public PoliticsTest {
+ protected:
+  void SetUp() override {
+    PoliticsTest::SetUp();
+    savedE4_ = gGlobal.m_EconomyVars[4];
+    savedE5_ = gGlobal.m_EconomyVars[5];
+    gGlobal.m_EconomyVars[4] = 0.5f;
+    gGlobal.m_EconomyVars[5] = 0.2f;
+    owner_ = &Make(5);
+    savedPolicy_ = owner_->m_pDomesticPolicy;
+    owner_->m_pDomesticPolicy = reinterpret_cast<CVXDomesticPolicy*>(owner_);
+    gEconomyLinks.PolicyFactor = [](const CVXDomesticPolicy*, EPolicyFactor factor) {
+      return factor == POLICY_GEARING_BONUS ? 0.8f : 1.0f;
+    };
+    SetDate(1936, 0, 0);
+  }
+  void TearDown() override {
+    owner_->m_pDomesticPolicy = savedPolicy_;
+    gGlobal.m_EconomyVars[4] = savedE4_;
+    gGlobal.m_EconomyVars[5] = savedE5_;
+    PoliticsTest::TearDown();
+  }
+  template <class Line>
+  void Prepare(Line& line, int size, int done, int daysForFirst, float total) {
+    line.m_pOwner = owner_;
+    line.m_Size = size;
+    line.m_Done = done;
+    line.m_DaysForFirst = daysForFirst;
+    line.m_TotalProgress = total;
+  }
+  static CDate Day(int year, int month, int day) {
+    CDate date{};
+    date.year = static_cast<int16_t>(year);
+    date.month = static_cast<int8_t>(month);
+    date.day = static_cast<int8_t>(day);
+    return date;
+  }
+  static std::string Text(const CDate& d) {
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+  }
+  CVXCountry* owner_ = nullptr;
+
+ private:
+  CVXDomesticPolicy* savedPolicy_ = nullptr;
+  float savedE4_ = 0.0f, savedE5_ = 0.0f;
+};
+
+TEST_F(DevelopmentTest, ANewLineIsOneItemOfOneDay) {
+  CDivisionDevelopment line("1st Infantry");
+  EXPECT_STREQ(line.GetName(), "1st Infantry");
+  EXPECT_EQ(line.m_Size, 1);
+  EXPECT_EQ(line.m_Days, 1);
+  EXPECT_EQ(line.m_DaysForFirst, 1);
+  EXPECT_FLOAT_EQ(line.m_LastProgress, 1.0f);
+  EXPECT_FALSE(line.m_bHalted);
+  EXPECT_TRUE(line.IsDivisionDev());
+  EXPECT_FALSE(line.IsProvinceDev());
+  EXPECT_EQ(CProvinceDevelopment().m_Type, 1);
+  EXPECT_TRUE(CConvoyDevelopment().IsConvoyDev());
+  EXPECT_TRUE(CBrigadeDevelopment().IsBrigadeDev());
+}
+
+TEST_F(DevelopmentTest, GearingFactorByItem) {
+  CDivisionDevelopment division;
+  division.m_pOwner = owner_;
+  CProvinceDevelopment industry;
+  industry.m_pOwner = owner_;
+  CProvinceDevelopment fort;
+  fort.m_pOwner = owner_;
+  fort.m_Type = 3;
+  const struct {
+    const CDevelopment* line;
+    int item;
+    float factor;
+  } cases[] = {{&division, 1, 0.8f}, {&division, 2, 0.7f}, {&division, 5, 0.7f},
+               {&industry, 1, 1.0f}, {&industry, 4, 1.0f}, {&fort, 1, 0.8f}};
+  for (const auto& c : cases) EXPECT_NEAR(c.line->GearingFactor(c.item), c.factor, 1e-6) << c.item;
+}
+
+TEST_F(DevelopmentTest, AddProgressCompletesADayAboveNineNineNine) {
+  CDevelopment line;
+  EXPECT_TRUE(line.AddProgress(0.9995f));
+  EXPECT_FLOAT_EQ(line.m_Progress, 0.0f);
+  EXPECT_FLOAT_EQ(line.m_TotalProgress, 0.9995f);
+  EXPECT_FLOAT_EQ(line.m_LastProgress, 0.9995f);
+  EXPECT_FALSE(line.AddProgress(0.5f));
+  EXPECT_TRUE(line.AddProgress(0.5f));
+  EXPECT_FLOAT_EQ(line.m_Progress, 0.0f);
+  EXPECT_FALSE(line.AddProgress(0.0f));
+  EXPECT_FLOAT_EQ(line.m_LastProgress, 0.0f);
+  EXPECT_FLOAT_EQ(line.m_TotalProgress, 1.9995f);
+}
+
+TEST_F(DevelopmentTest, TheNextItemIsFinishedAtItsThreshold) {
+  // Division series of 4 with 10 days for the first: thresholds 10, 18, 25, 32.
+  // Industry series of 3 with 100 days for the first: 100, 200, 300.
+  const struct {
+    bool industry;
+    int size, done, daysForFirst;
+    float total;
+    bool finished;
+  } cases[] = {
+      {false, 4, 0, 10, 9.9f, false},    {false, 4, 0, 10, 10.0f, true},
+      {false, 4, 1, 10, 17.9f, false},   {false, 4, 1, 10, 18.0f, true},
+      {false, 4, 2, 10, 24.9f, false},   {false, 4, 2, 10, 25.0f, true},
+      {false, 4, 3, 10, 31.9f, false},   {false, 4, 3, 10, 32.0f, true},
+      {true, 3, 0, 100, 99.9f, false},   {true, 3, 0, 100, 100.0f, true},
+      {true, 3, 1, 100, 199.9f, false},  {true, 3, 1, 100, 200.0f, true},
+      {true, 3, 2, 100, 299.9f, false},  {true, 3, 2, 100, 300.0f, true},
+      {false, 0, 0, 10, 1000.0f, false}, {false, -1, 0, 10, 1000.0f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " " << c.done << " " << c.total);
+    CDivisionDevelopment division;
+    CProvinceDevelopment industry;
+    CDevelopment& line = c.industry ? static_cast<CDevelopment&>(industry) : division;
+    Prepare(line, c.size, c.done, c.daysForFirst, c.total);
+    EXPECT_EQ(line.IsPartFinished(), c.finished);
+    EXPECT_EQ(line.CanDeployNext(), c.finished);
+  }
+}
+
+TEST_F(DevelopmentTest, AOneItemSeriesIsFinishedOnItsEndDateWhateverItsProgress) {
+  CDivisionDevelopment line;
+  line.m_TotalProgress = 1000.0f;
+  line.m_EndDate = Day(1936, 0, 1);
+  EXPECT_FALSE(line.IsPartFinished());
+  line.m_TotalProgress = 0.0f;
+  line.m_EndDate = Day(1936, 0, 0);
+  EXPECT_TRUE(line.IsPartFinished());
+  line.m_Done = 1;
+  EXPECT_TRUE(line.IsFullyFinished());
+  EXPECT_FALSE(line.CanDeployNext());
+}
+
+TEST_F(DevelopmentTest, EndDateAndNextItemDateFollowTheWorkStillToDo) {
+  // Series of 3 with 10 days for the first takes 10 + 8 + 7 = 25 days.
+  CDivisionDevelopment line;
+  Prepare(line, 3, 1, 10, 5.5f);
+  line.m_EndDate = Day(1940, 5, 5);
+  line.CalculateCurrentEndDate();  // 19.5 days left: 19 added
+  EXPECT_EQ(Text(line.m_EndDate), Text(Day(1936, 0, 19)));
+  EXPECT_EQ(Text(line.GetNextFinished()), Text(Day(1936, 0, 12)));  // 18 - 5.5 = 12.5
+  line.m_TotalProgress = 30.0f;
+  line.m_EndDate = Day(1940, 5, 5);
+  line.CalculateCurrentEndDate();  // nothing left: unchanged
+  EXPECT_EQ(Text(line.m_EndDate), Text(Day(1940, 5, 5)));
+  EXPECT_EQ(Text(line.GetNextFinished()), Text(Day(1936, 0, 0)));
+  line.m_Size = 1;
+  line.m_TotalProgress = 0.0f;
+  line.CalculateCurrentEndDate();  // a one-item series keeps its date
+  EXPECT_EQ(Text(line.m_EndDate), Text(Day(1940, 5, 5)));
+}
+
+TEST_F(DevelopmentTest, ProductionKeywordsAndNames) {
+  AddTexts({{"HPROV_FORT", "Land Fort"}, {"CIW_ESCORTS", "Escorts"}});
+  const struct {
+    const char* token;
+    int kind;
+  } province[] = {{"ic", 1},           {"coastal_fort", 2},   {"land_fort", 3},
+                  {"flak", 4},         {"infrastructure", 5}, {"air_base", 6},
+                  {"naval_base", 7},   {"radar_station", 8},  {"nuclear_reactor", 9},
+                  {"rocket_test", 10}, {"landfort", 0},       {"", 0}};
+  for (const auto& c : province) {
+    EXPECT_EQ(CProvinceDevelopment::FindType(c.token), c.kind) << c.token;
+    if (c.kind > 0) EXPECT_STREQ(CProvinceDevelopment::GetToken(c.kind), c.token);
+  }
+  EXPECT_STREQ(CProvinceDevelopment::GetToken(0), "ic");
+  EXPECT_STREQ(CProvinceDevelopment::GetToken(11), "ic");
+  EXPECT_STREQ(CProvinceDevelopment::GetName(3), "Land Fort");
+  EXPECT_STREQ(CProvinceDevelopment::GetName(0), "");
+  EXPECT_STREQ(CProvinceDevelopment::GetName(11), "");
+  EXPECT_EQ(CConvoyDevelopment::FindType("transports"), 0);
+  EXPECT_EQ(CConvoyDevelopment::FindType("escorts"), 1);
+  EXPECT_EQ(CConvoyDevelopment::FindType("ships"), 2);
+  EXPECT_STREQ(CConvoyDevelopment::GetToken(1), "escorts");
+  EXPECT_STREQ(CConvoyDevelopment::GetToken(0), "transports");
+  EXPECT_STREQ(CConvoyDevelopment::GetToken(2), "transports");
+  EXPECT_STREQ(CConvoyDevelopment::GetName(1), "Escorts");
+  EXPECT_STREQ(CConvoyDevelopment::GetName(2), "");
+}
+
+class ConvoyCostsTest : public PoliticsTest {
+ protected:
+  void SetUp() override {
+    PoliticsTest::SetUp();
+    szModDir[0] = '\0';
+    SetDataPath();
+    previous_ = std::filesystem::current_path();
+    char pattern[] = "/tmp/veltara-convoy-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    std::filesystem::current_path(folder_);
+    std::filesystem::create_directories("db");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+    PoliticsTest::TearDown();
+  }
+  static void Write(const char* text) { std::ofstream("db/convoy_costs.txt") << text; }
+  std::filesystem::path previous_, folder_;
+};
+
+TEST_F(ConvoyCostsTest, TheGeneratedTableReadsBackAndFeedsTheCountrysCosts) {
+  std::filesystem::current_path(GeneratedDataFolder());
+  CConvoyDevelopment::ReadCostsAndTimes();
+  std::filesystem::current_path(folder_);
+  // transports: cost 12, 90 days, manpower 1, 1 ship; escorts: 18, 120, 1, 1.
+  EXPECT_FLOAT_EQ(CConvoyDevelopment::_BuildCosts[0], 12.0f);
+  EXPECT_EQ(CConvoyDevelopment::_BuildTimes[0], 90);
+  EXPECT_FLOAT_EQ(CConvoyDevelopment::_ManpowerCosts[0], 1.0f);
+  EXPECT_EQ(CConvoyDevelopment::_BuildSizes[0], 1);
+  EXPECT_FLOAT_EQ(CConvoyDevelopment::_BuildCosts[1], 18.0f);
+  EXPECT_EQ(CConvoyDevelopment::_BuildTimes[1], 120);
+  CVXCountry& country = Make(5);
+  EXPECT_FLOAT_EQ(country.CalcConvoyDevCost(1), 18.0f);
+  EXPECT_FLOAT_EQ(country.CalcConvoyDevManpower(0), 1.0f);
+}
+
+TEST_F(ConvoyCostsTest, BlocksInEitherOrderAndAnUnclosedLastBlock) {
+  Write("escorts = { size = 3 cost = 2.5 }\ntransports = { buildtime = 40 manpower = 0.5\n");
+  CConvoyDevelopment::ReadCostsAndTimes();
+  EXPECT_EQ(CConvoyDevelopment::_BuildSizes[1], 3);
+  EXPECT_FLOAT_EQ(CConvoyDevelopment::_BuildCosts[1], 2.5f);
+  EXPECT_EQ(CConvoyDevelopment::_BuildTimes[0], 40);
+  EXPECT_FLOAT_EQ(CConvoyDevelopment::_ManpowerCosts[0], 0.5f);
+}
+
+TEST_F(ConvoyCostsTest, UnknownKeysAndBlocksStop) {
+  for (const char* text : {"transports = { speed = 3 }\n", "battleships = { cost = 3 }\n"}) {
+    SCOPED_TRACE(text);
+    Write(text);
+    const std::string message = AssertionOf([] { CConvoyDevelopment::ReadCostsAndTimes(); });
+    EXPECT_NE(message.find("Unknown Type in convoy_costs.txt"), std::string::npos) << message;
+  }
+}
+
+}  // namespace
