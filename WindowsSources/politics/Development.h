@@ -35,6 +35,9 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
   void CalculateCurrentEndDate();
   // The date on which the next item will be finished.
   CDate GetNextFinished() const;
+  // The roll-over text of the line, in one buffer each call overwrites; the end date of a series
+  // whose last item is next moves to that item's date.
+  const char* GetFinishedInformation();
   // The share of a day's work item i (1 for the second item) takes.
   float GearingFactor(int item) const;
 
@@ -55,6 +58,8 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
   float m_Manpower = 0.0f;
 
  private:
+  // The gearing rule without the industry exception, as the roll-over text shows it.
+  float SeriesFactor(int item) const;
   // Days of full work before item number done + 1 is finished.
   float NextThreshold() const;
 };

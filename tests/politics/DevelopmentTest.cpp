@@ -11,6 +11,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "politics/Development.h"
+#include "session/StartUp.h"
 
 namespace {
 
@@ -168,6 +169,28 @@ TEST_F(DevelopmentTest, EndDateAndNextItemDateFollowTheWorkStillToDo) {
   line.m_TotalProgress = 0.0f;
   line.CalculateCurrentEndDate();  // a one-item series keeps its date
   EXPECT_EQ(Text(line.m_EndDate), Text(Day(1940, 5, 5)));
+}
+
+TEST_F(DevelopmentTest, RollOverTextOfASeries) {
+  AddTexts({{"NEXTPART", "Next: %s. "},
+            {"SERIESFINISHED", "All: %s"},
+            {"CURR_GEARINGBONUS", "Gearing %.0f%% (%.0f%%)"}});
+  // Three items of 10 days, two deployed, 20 done: the last item is due on 1936-0-5, which
+  // becomes the series' end date; the gearing bonus is 1 - max(0.7, 0.6) = 30%.
+  CDivisionDevelopment line;
+  Prepare(line, 3, 2, 10, 20.0f);
+  line.m_EndDate = Day(1936, 3, 3);
+  char date[512];
+  ConvertToLocaleDate(date, Day(1936, 0, 5));
+  const std::string expected =
+      std::string("Next: ") + date + ". All: " + date + "\nGearing 30% (70%)";
+  EXPECT_EQ(line.GetFinishedInformation(), expected);
+  EXPECT_EQ(Text(line.m_EndDate), Text(Day(1936, 0, 5)));
+  // One item: the end date alone.
+  CDivisionDevelopment single;
+  single.m_EndDate = Day(1937, 1, 1);
+  ConvertToLocaleDate(date, Day(1937, 1, 1));
+  EXPECT_STREQ(single.GetFinishedInformation(), date);
 }
 
 TEST_F(DevelopmentTest, ProductionKeywordsAndNames) {
