@@ -10,16 +10,27 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
+#include "military/Division.h"
 #include "politics/DiplomacyScript.h"
+#include "politics/DynamicIDs.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
 
 namespace {
 
 CDate Today() { return gpTimer ? gpTimer->GetDate() : CDate{}; }
+
+bool IsSavedGame() {
+  const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+  return header != nullptr && header->m_Saved;
+}
+
+// A line's id type when its block names none.
+constexpr uint16_t kDevelopmentIdType = 4712;
 
 }  // namespace
 
@@ -110,6 +121,159 @@ const char* CDevelopment::GetFinishedInformation() {
              static_cast<double>(bonus * 100.0f), static_cast<double>((1.0f - bonus) * 100.0f));
   text += line;
   return text.c_str();
+}
+
+// ---- Saved blocks ----
+
+int CDevelopment::ReadBlock(CVXParser& parser, const char* unknown) {
+  ResetKind();
+  while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
+    const CToken& value = parser.GetValue();
+    switch (parser.GetKey().type) {
+      case KW_ID: ReadDynamicID(parser, *this); break;
+      case KW_NAME: SetName(value.text); break;
+      case KW_PROGRESS: m_Progress = DiplomacyScript::ToFloat(value); break;
+      case KW_LOCATION: m_Location = DiplomacyScript::ToInt(value); break;
+      case KW_COST: m_Cost = DiplomacyScript::ToFloat(value); break;
+      case KW_DATE:
+        if (value.type == TOK_LBRACE) m_EndDate.ParseFields(parser);
+        break;
+      case KW_MANPOWER: m_Manpower = DiplomacyScript::ToFloat(value); break;
+      case KW_HALTED: m_bHalted = value.type == KW_YES; break;
+      case KW_STATE: m_State = DiplomacyScript::ToInt(value); break;
+      case KW_TOTAL_PROGRESS: m_TotalProgress = DiplomacyScript::ToFloat(value); break;
+      case KW_SIZE: m_Size = DiplomacyScript::ToInt(value); break;
+      case KW_DONE: m_Done = DiplomacyScript::ToInt(value); break;
+      case KW_DAYS: m_Days = DiplomacyScript::ToInt(value); break;
+      case KW_DAYS_FOR_FIRST: m_DaysForFirst = DiplomacyScript::ToInt(value); break;
+      default:
+        if (!ReadKindKey(parser)) parser.ParseError(unknown);
+    }
+  }
+  // A scenario's lines take the time of the rules in force; a saved game keeps its own. Without
+  // an owner there is no rule to take.
+  if (!IsSavedGame() && m_pOwner != nullptr) m_DaysForFirst = FirstItemDays();
+  if (GetID() == NOID) CVXDynamicObject::Create(NewDynamicIDOfType(kDevelopmentIdType));
+  return 0;
+}
+
+CLScript* CDevelopment::GetScript() const {
+  CLSList* list = new CLSList;
+  list->Append(new CLSymbol(KW_ID, GetID().GetScript()));
+  const char* name = CVXObj::GetName();
+  list->Append(new CLSymbol(KW_NAME, new CLString(name ? name : "")));
+  list->Append(new CLSymbol(KW_PROGRESS, new CLFloat(m_Progress)));
+  list->Append(new CLSymbol(KW_LOCATION, new CLInteger(m_Location)));
+  list->Append(new CLSymbol(KW_COST, new CLFloat(m_Cost)));
+  list->Append(new CLSymbol(KW_DATE, m_EndDate.GetScript()));
+  list->Append(new CLSymbol(KW_MANPOWER, new CLFloat(m_Manpower)));
+  if (m_bHalted) list->Append(new CLSymbol(KW_HALTED, new CLIdentifier(KW_YES)));
+  if (m_State != 0) list->Append(new CLSymbol(KW_STATE, new CLInteger(m_State)));
+  list->Append(new CLSymbol(KW_TOTAL_PROGRESS, new CLFloat(m_TotalProgress)));
+  list->Append(new CLSymbol(KW_SIZE, new CLInteger(m_Size)));
+  list->Append(new CLSymbol(KW_DONE, new CLInteger(m_Done)));
+  list->Append(new CLSymbol(KW_DAYS, new CLInteger(m_Days)));
+  list->Append(new CLSymbol(KW_DAYS_FOR_FIRST, new CLInteger(m_DaysForFirst)));
+  return list;
+}
+
+namespace {
+constexpr const char* kUnknownVariable = "Unknown variable in Development ";
+CLIdentifier* Keyword(uint32_t token) { return new CLIdentifier(static_cast<CVXTokenType>(token)); }
+}  // namespace
+
+int CDivisionDevelopment::ParseFields(CVXParser& parser) {
+  return ReadBlock(parser, kUnknownVariable);
+}
+bool CDivisionDevelopment::ReadKindKey(CVXParser& parser) {
+  const CToken& value = parser.GetValue();
+  switch (parser.GetKey().type) {
+    case KW_TYPE: m_Type = CDivision::FindType(value); return true;
+    case KW_EXTRA: m_Extra = CDivision::FindExtra(value); return true;
+    case KW_MODEL: m_Model = DiplomacyScript::ToInt(value); return true;
+    case KW_BRIGADE_MODEL: m_BrigadeModel = DiplomacyScript::ToInt(value); return true;
+    default: return false;
+  }
+}
+int CDivisionDevelopment::FirstItemDays() const {
+  return m_pOwner->CalcDivisionDevTime(m_Type, m_Extra, m_Model, m_BrigadeModel, 1);
+}
+CLScript* CDivisionDevelopment::GetScript() const {
+  CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
+  list->Append(
+      new CLSymbol(KW_TYPE, Keyword(CDivision::GetToken(static_cast<VLTDivisionType>(m_Type)))));
+  list->Append(
+      new CLSymbol(KW_EXTRA, Keyword(CDivision::GetToken(static_cast<VLTDivisionExtra>(m_Extra)))));
+  list->Append(new CLSymbol(KW_MODEL, new CLInteger(m_Model)));
+  list->Append(new CLSymbol(KW_BRIGADE_MODEL, new CLInteger(m_BrigadeModel)));
+  return list;
+}
+bool CDivisionDevelopment::IsAir() const {
+  return CDivision::IsAir(static_cast<VLTDivisionType>(m_Type));
+}
+bool CDivisionDevelopment::IsArmy() const {
+  return CDivision::IsLand(static_cast<VLTDivisionType>(m_Type));
+}
+bool CDivisionDevelopment::IsNavy() const {
+  return CDivision::IsNaval(static_cast<VLTDivisionType>(m_Type));
+}
+
+int CBrigadeDevelopment::ParseFields(CVXParser& parser) {
+  return ReadBlock(parser, kUnknownVariable);
+}
+bool CBrigadeDevelopment::ReadKindKey(CVXParser& parser) {
+  const CToken& value = parser.GetValue();
+  switch (parser.GetKey().type) {
+    case KW_TYPE: m_Type = CDivision::FindExtra(value); return true;
+    case KW_MODEL: m_Model = DiplomacyScript::ToInt(value); return true;
+    default: return false;
+  }
+}
+int CBrigadeDevelopment::FirstItemDays() const {
+  return m_pOwner->CalcBrigadeDevTime(m_Type, m_Model, 1);
+}
+CLScript* CBrigadeDevelopment::GetScript() const {
+  CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
+  list->Append(
+      new CLSymbol(KW_TYPE, Keyword(CDivision::GetToken(static_cast<VLTDivisionExtra>(m_Type)))));
+  list->Append(new CLSymbol(KW_MODEL, new CLInteger(m_Model)));
+  return list;
+}
+bool CBrigadeDevelopment::IsArmy() const {
+  return CDivision::IsLand(static_cast<VLTDivisionExtra>(m_Type));
+}
+bool CBrigadeDevelopment::IsNavy() const {
+  return CDivision::IsNaval(static_cast<VLTDivisionExtra>(m_Type));
+}
+
+int CProvinceDevelopment::ParseFields(CVXParser& parser) {
+  return ReadBlock(parser, kUnknownVariable);
+}
+bool CProvinceDevelopment::ReadKindKey(CVXParser& parser) {
+  if (parser.GetKey().type != KW_TYPE) return false;
+  m_Type = FindType(parser.GetValue().text);
+  return true;
+}
+int CProvinceDevelopment::FirstItemDays() const { return m_pOwner->CalcProvinceDevTime(m_Type, 1); }
+CLScript* CProvinceDevelopment::GetScript() const {
+  CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
+  list->Append(new CLSymbol(KW_TYPE, new CLIdentifier(GetToken(m_Type))));
+  return list;
+}
+
+int CConvoyDevelopment::ParseFields(CVXParser& parser) {
+  return ReadBlock(parser, "Unknown variable in Convoy Development ");
+}
+bool CConvoyDevelopment::ReadKindKey(CVXParser& parser) {
+  if (parser.GetKey().type != KW_TYPE) return false;
+  m_Type = FindType(parser.GetValue().text);
+  return true;
+}
+int CConvoyDevelopment::FirstItemDays() const { return m_pOwner->CalcConvoyDevTime(m_Type, 1); }
+CLScript* CConvoyDevelopment::GetScript() const {
+  CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
+  list->Append(new CLSymbol(KW_TYPE, new CLIdentifier(GetToken(m_Type))));
+  return list;
 }
 
 // ---- Province projects ----

@@ -18,7 +18,8 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
   int Update(CVXEvent*) override { return 0; }
   int ParseFields(CVXParser&) override { return 0; }
   const char* GetName() const override { return CVXObj::GetName(); }
-  CLScript* GetScript() const override { return nullptr; }
+  // The common keys; each kind appends its own after them.
+  CLScript* GetScript() const override;
   void SetScript(CLScript*) override {}
   virtual bool IsProvinceDev() const { return false; }
   virtual bool IsDivisionDev() const { return false; }
@@ -57,6 +58,16 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
   float m_TotalProgress = 0.0f;
   float m_Manpower = 0.0f;
 
+ protected:
+  // Reads the line's block to its closing brace; keys the kind does not know stop with the
+  // message. Then fills what a scenario leaves to the rules and the id.
+  int ReadBlock(CVXParser& parser, const char* unknown);
+  // A key of the kind; false when the kind does not know it.
+  virtual bool ReadKindKey(CVXParser&) { return false; }
+  virtual void ResetKind() {}
+  // Days for one item by the owner's rule.
+  virtual int FirstItemDays() const { return m_DaysForFirst; }
+
  private:
   // The gearing rule without the industry exception, as the roll-over text shows it.
   float SeriesFactor(int item) const;
@@ -67,7 +78,19 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
 class CDivisionDevelopment : public CDevelopment {
  public:
   using CDevelopment::CDevelopment;
+  int ParseFields(CVXParser& parser) override;
+  CLScript* GetScript() const override;
+  bool IsAir() const;
+  bool IsArmy() const;
+  bool IsNavy() const;
   bool IsDivisionDev() const override { return true; }
+
+ protected:
+  bool ReadKindKey(CVXParser& parser) override;
+  void ResetKind() override { m_Type = m_Extra = 0; }
+  int FirstItemDays() const override;
+
+ public:
   int32_t m_Type = 0;
   int32_t m_Extra = 0;
   int32_t m_Model = 0;
@@ -77,7 +100,19 @@ class CDivisionDevelopment : public CDevelopment {
 class CBrigadeDevelopment : public CDevelopment {
  public:
   using CDevelopment::CDevelopment;
+  int ParseFields(CVXParser& parser) override;
+  CLScript* GetScript() const override;
+  bool IsAir() const { return false; }
+  bool IsArmy() const;
+  bool IsNavy() const;
   bool IsBrigadeDev() const override { return true; }
+
+ protected:
+  bool ReadKindKey(CVXParser& parser) override;
+  void ResetKind() override { m_Type = 0; }
+  int FirstItemDays() const override;
+
+ public:
   int32_t m_Type = 0;
   int32_t m_Model = 0;
 };
@@ -85,6 +120,8 @@ class CBrigadeDevelopment : public CDevelopment {
 class CProvinceDevelopment : public CDevelopment {
  public:
   using CDevelopment::CDevelopment;
+  int ParseFields(CVXParser& parser) override;
+  CLScript* GetScript() const override;
   bool IsProvinceDev() const override { return true; }
   // The production keyword of a building kind: 0 for any other word.
   static int FindType(const char* token);
@@ -92,6 +129,13 @@ class CProvinceDevelopment : public CDevelopment {
   static const char* GetToken(int kind);
   // The display text; empty outside 1-10.
   static const char* GetName(int kind);
+
+ protected:
+  bool ReadKindKey(CVXParser& parser) override;
+  void ResetKind() override { m_Type = 1; }
+  int FirstItemDays() const override;
+
+ public:
   int32_t m_Type = 1;
 };
 
@@ -100,6 +144,8 @@ enum EConvoyDevType : int32_t { CONVOY_DEV_TRANSPORTS = 0, CONVOY_DEV_ESCORTS = 
 class CConvoyDevelopment : public CDevelopment {
  public:
   using CDevelopment::CDevelopment;
+  int ParseFields(CVXParser& parser) override;
+  CLScript* GetScript() const override;
   bool IsConvoyDev() const override { return true; }
   // "transports" 0, "escorts" 1, anything else 2.
   static int FindType(const char* token);
@@ -107,6 +153,13 @@ class CConvoyDevelopment : public CDevelopment {
   static const char* GetName(int kind);
   // Reads "db\convoy_costs.txt"; once at game creation.
   static void ReadCostsAndTimes();
+
+ protected:
+  bool ReadKindKey(CVXParser& parser) override;
+  void ResetKind() override { m_Type = 0; }
+  int FirstItemDays() const override;
+
+ public:
   int32_t m_Type = CONVOY_DEV_TRANSPORTS;
 
   static float _BuildCosts[2];

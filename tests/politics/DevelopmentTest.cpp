@@ -11,6 +11,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "politics/Development.h"
+#include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 
 namespace {
@@ -274,6 +275,87 @@ TEST_F(ConvoyCostsTest, UnknownKeysAndBlocksStop) {
     Write(text);
     const std::string message = AssertionOf([] { CConvoyDevelopment::ReadCostsAndTimes(); });
     EXPECT_NE(message.find("Unknown Type in convoy_costs.txt"), std::string::npos) << message;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevelopmentTest, LineBlocksReadBackAsWritten) {
+  CDivisionDevelopment line("2nd Armour");
+  line.CVXDynamicObject::Create(DynamicID(4712, 3));
+  line.m_Type = 5;
+  line.m_Extra = 2;
+  line.m_Model = 1;
+  line.m_BrigadeModel = 2;
+  line.m_Size = 4;
+  line.m_Done = 1;
+  line.m_Days = 30;
+  line.m_DaysForFirst = 10;
+  line.m_Cost = 7.5f;
+  line.m_Manpower = 12.0f;
+  line.m_bHalted = true;
+  line.m_Progress = 0.25f;
+  line.m_TotalProgress = 12.25f;
+  line.m_EndDate = Day(1936, 4, 9);
+  const std::string text = Written(line.GetScript());
+  const std::string compact = Compact(text);
+  EXPECT_NE(compact.find("halted = yes"), std::string::npos) << compact;
+  EXPECT_EQ(compact.find("state ="), std::string::npos) << "state 0 is not written";
+  EXPECT_NE(compact.find("type = armor extra = sp_artillery model = 1 brigade_model = 2"),
+            std::string::npos)
+      << compact;
+  line.CVXDynamicObject::Destroy();
+
+  // A saved game keeps the stated days for the first item.
+  CVXScenarioInformation header;
+  header.m_Saved = true;
+  CVXScenarioInformation* savedHeader = gGlobal.m_pScenarioInformation;
+  gGlobal.m_pScenarioInformation = &header;
+  TextParser parser(Inside(text));
+  CDivisionDevelopment read;
+  read.m_pOwner = owner_;
+  read.ParseFields(*parser);
+  gGlobal.m_pScenarioInformation = savedHeader;
+  EXPECT_EQ(read.GetID(), DynamicID(4712, 3));
+  EXPECT_STREQ(read.GetName(), "2nd Armour");
+  EXPECT_EQ(read.m_Type, 5);
+  EXPECT_EQ(read.m_Extra, 2);
+  EXPECT_EQ(read.m_DaysForFirst, 10);
+  EXPECT_TRUE(read.m_bHalted);
+  EXPECT_FLOAT_EQ(read.m_TotalProgress, 12.25f);
+  EXPECT_EQ(Written(read.GetScript()), text);
+}
+
+TEST_F(DevelopmentTest, BlocksWithoutIdOrWithUnknownKeys) {
+  TextParser parser("type = escorts size = 2 }");
+  CConvoyDevelopment convoy;
+  convoy.ParseFields(*parser);
+  EXPECT_EQ(convoy.m_Type, 1);
+  EXPECT_EQ(convoy.m_Size, 2);
+  EXPECT_EQ(convoy.GetID().type, 4712);
+  TextParser province("type = flak location = 12 state = 2 }");
+  CProvinceDevelopment project;
+  project.ParseFields(*province);
+  EXPECT_EQ(project.m_Type, 4);
+  EXPECT_EQ(project.m_Location, 12);
+  EXPECT_EQ(project.m_State, 2);
+  EXPECT_NE(Compact(Written(project.GetScript())).find("state = 2"), std::string::npos);
+  const struct {
+    bool convoy;
+    const char* message;
+  } cases[] = {{false, "Unknown variable in Development "},
+               {true, "Unknown variable in Convoy Development "}};
+  for (const auto& c : cases) {
+    const std::string message = AssertionOf([&] {
+      TextParser bad("speed = 3 }");
+      if (c.convoy)
+        CConvoyDevelopment().ParseFields(*bad);
+      else
+        CBrigadeDevelopment().ParseFields(*bad);
+    });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
   }
 }
 
