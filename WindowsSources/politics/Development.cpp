@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
@@ -17,7 +16,6 @@
 #include "script/Parser.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/StartUp.h"
 #include "session/timer.h"
 
 namespace {
@@ -94,33 +92,6 @@ CDate CDevelopment::GetNextFinished() const {
   CDate date = Today();
   date.AddDays(std::max(0, static_cast<int>(left)));
   return date;
-}
-
-const char* CDevelopment::GetFinishedInformation() {
-  static std::string text;
-  char date[512];
-  char line[1024];
-  text.clear();
-  if (m_Size <= 1) {
-    ConvertToLocaleDate(date, m_EndDate);
-    text = date;
-    return text.c_str();
-  }
-  const CDate next = GetNextFinished();
-  ConvertToLocaleDate(date, next);
-  FormatText(line, sizeof line, TextStrings.GetString("NEXTPART"), static_cast<const char*>(date));
-  text = line;
-  if (m_Done + 1 == m_Size && !(next >= m_EndDate && m_EndDate >= next)) m_EndDate = next;
-  ConvertToLocaleDate(date, m_EndDate);
-  FormatText(line, sizeof line, TextStrings.GetString("SERIESFINISHED"),
-             static_cast<const char*>(date));
-  text += line;
-  text += '\n';
-  const float bonus = 1.0f - SeriesFactor(m_Done);
-  FormatText(line, sizeof line, TextStrings.GetString("CURR_GEARINGBONUS"),
-             static_cast<double>(bonus * 100.0f), static_cast<double>((1.0f - bonus) * 100.0f));
-  text += line;
-  return text.c_str();
 }
 
 // ---- Saved blocks ----

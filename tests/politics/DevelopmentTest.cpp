@@ -360,3 +360,67 @@ TEST_F(DevelopmentTest, BlocksWithoutIdOrWithUnknownKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+class ProductionHandlersTest : public DevelopmentTest {
+ protected:
+  void SetUp() override {
+    DevelopmentTest::SetUp();
+    for (uint32_t n = 1; n <= 4; ++n) {
+      auto* line = new CConvoyDevelopment;
+      line->CVXDynamicObject::Create(DynamicID(4712, n));
+      line->m_Manpower = static_cast<float>(n);
+      owner_->m_Developments.AddTail(line);
+    }
+  }
+  std::string Order() {
+    std::string text;
+    for (auto it = owner_->m_Developments.Head(); !it.IsNone(); it = it.Next())
+      text += std::to_string(it.Get()->GetID().number);
+    return text;
+  }
+  void Move(uint32_t line, int priority) {
+    CVXPrioDevelopmentEvent event(_CVXEVT_PRIO_DEVELOPMENT_, owner_->GetID());
+    event.GetBlock()->development = DynamicID(4712, line);
+    event.GetBlock()->priority = priority;
+    EXPECT_EQ(owner_->Update(&event), 3);
+  }
+};
+
+TEST_F(ProductionHandlersTest, PriorityMovesOneLine) {
+  const struct {
+    uint32_t line;
+    int priority;
+    const char* order;
+  } cases[] = {{3, 999, "3124"}, {2, -999, "1342"}, {3, 1, "1324"}, {1, 1, "1234"},
+               {2, -1, "1324"},  {4, -1, "1234"},   {2, 5, "1234"}, {9, 999, "1234"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.line << " " << c.priority);
+    Move(c.line, c.priority);
+    EXPECT_EQ(Order(), c.order);
+    // Back to 1234 for the next case.
+    for (auto it = owner_->m_Developments.Head(); !it.IsNone(); it = owner_->m_Developments.Head())
+      owner_->m_Developments.Remove(it);
+    for (uint32_t n = 1; n <= 4; ++n)
+      owner_->m_Developments.AddTail(
+          static_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(DynamicID(4712, n))));
+  }
+}
+
+TEST_F(ProductionHandlersTest, CancellingGivesBackTheManpowerOfARunningLine) {
+  const float before = owner_->GetManPower();
+  static_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 2)))->m_bHalted =
+      true;
+  for (uint32_t n : {3u, 2u}) {
+    CVXIdentityEvent event(_CVXEVT_CANCEL_DEVELOPMENT_, owner_->GetID());
+    event.GetBlock()->object = DynamicID(4712, n);
+    EXPECT_EQ(owner_->Update(&event), 3);
+  }
+  EXPECT_EQ(Order(), "14");
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 3)), nullptr);
+  // Line 3 gives back 3; the halted line 2 had taken nothing.
+  EXPECT_FLOAT_EQ(owner_->GetManPower(), before + 3.0f);
+}
+
+}  // namespace
