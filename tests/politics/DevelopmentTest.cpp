@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "../tools/GeneratedDataFolder.h"
+#include "DataFolderTest.h"
 #include "PoliticsTestSupport.h"
 #include "core/File.h"
 #include "country/Country.h"
@@ -222,26 +223,9 @@ TEST_F(DevelopmentTest, ProductionKeywordsAndNames) {
   EXPECT_STREQ(CConvoyDevelopment::GetName(2), "");
 }
 
-class ConvoyCostsTest : public PoliticsTest {
+class ConvoyCostsTest : public PoliticsDataFolderTest {
  protected:
-  void SetUp() override {
-    PoliticsTest::SetUp();
-    szModDir[0] = '\0';
-    SetDataPath();
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/veltara-convoy-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-    std::filesystem::create_directories("db");
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-    PoliticsTest::TearDown();
-  }
   static void Write(const char* text) { std::ofstream("db/convoy_costs.txt") << text; }
-  std::filesystem::path previous_, folder_;
 };
 
 TEST_F(ConvoyCostsTest, TheGeneratedTableReadsBackAndFeedsTheCountrysCosts) {

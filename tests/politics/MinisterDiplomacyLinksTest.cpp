@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DataFolderTest.h"
 #include "PoliticsTestSupport.h"
 #include "core/File.h"
 #include "politics/Diplomacy.h"
@@ -12,18 +13,10 @@
 
 namespace {
 
-class MinisterDiplomacyLinksTest : public PoliticsTest {
+class MinisterDiplomacyLinksTest : public PoliticsDataFolderTest {
  protected:
   void SetUp() override {
-    PoliticsTest::SetUp();
-    szModDir[0] = '\0';
-    SetDataPath();
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/veltara-ministerdiplo-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    std::filesystem::current_path(folder_);
-    std::filesystem::create_directories("db");
+    PoliticsDataFolderTest::SetUp();
     std::ofstream("db/diplo_costs.txt") << "diplomacy = { -100 -20 -30 -40 -50 -60 -70 -5 }\n";
     CVXDiplomacy::ReadDiploCosts();
     AddTexts({{"DIP_DECLARE_WAR", "Declare War"},
@@ -35,11 +28,8 @@ class MinisterDiplomacyLinksTest : public PoliticsTest {
   void TearDown() override {
     CVXDiplomacy::ClearDiploCosts();
     TextStrings.DeleteAll();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-    PoliticsTest::TearDown();
+    PoliticsDataFolderTest::TearDown();
   }
-  std::filesystem::path previous_, folder_;
 };
 
 TEST_F(MinisterDiplomacyLinksTest, NamesAndCostsComeFromTheDiplomacyTables) {
