@@ -291,7 +291,7 @@ country = {
       "techapps = { 1010 } ",
       "dormant_ministers = { 3 } ",
       "landunit = { id = 1 } ",
-      "convoy_development = { id = 11 } ",
+      "convoy_development = {",  // read into a production line and written in full
       "diplomaticdates = { POR = { \n",
       "wardates = { ITA = { \n",
       "\n    attack = no "};
