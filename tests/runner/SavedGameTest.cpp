@@ -297,7 +297,7 @@ country = {
       "landdivision = { \n        id = { type = 4712 id = 905 } \n        name = \"Pool\" ",
       "type = destroyer \n        strength = 100.0000 ",
       "country = \"SPA\" \n        locked = yes ",
-      "convoy_development = { id = 11 } ",
+      "convoy_development = {",  // read into a production line and written in full
       "diplomaticdates = { POR = { \n",
       "wardates = { ITA = { \n",
       "\n    attack = no "};
