@@ -2,7 +2,9 @@
 // drives the front end with synthetic mouse clicks posted to the game window, as the platform
 // posts them, and writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the
 // single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
-// after the start). Ends with 0 when every picture was written, 1 otherwise.
+// after the start), then the map at game start at each zoom level (map-zoom0.bmp to
+// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp). Ends with 0 when every picture
+// was written, 1 otherwise.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/WindowMessages.h"
+#include "country/Country.h"
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
@@ -21,6 +24,9 @@
 #include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
 #include "graphics/Video.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
 #include "session/StartUp.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
@@ -32,7 +38,9 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 
 constexpr int kFrameLimit = 3000;
-constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
+constexpr int kSettleFrames = 12;
+constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
+constexpr int kPictures = 3 + 4 + 3;  // a new page takes its first events without acting on them
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -40,6 +48,8 @@ int gStep = 0;
 int gWaitUntil = 0;
 int gWritten = 0;
 bool gFailed = false;
+int gCountry = -1;
+int gFirstProvince = 1;
 
 // The back buffer as the game's screenshot, renamed to the wanted name in the output folder.
 void Shoot(const char* name) {
@@ -134,6 +144,7 @@ void Drive() {
     case 5: {
       auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
       if (page->GetCountry() < 0) return Fail("pressing a shield chose no country");
+      gCountry = page->GetCountry();
       Shoot("single.bmp");
       ClickButton(page->GetStartButton());
       ++gStep;
@@ -141,12 +152,55 @@ void Drive() {
     }
     case 6:  // the front end hands over; the next frame is the first of the game
       if (gFrontEnd.IsActive()) return;
+      for (int id = 1; id < PROVINCE_ROWS && gFirstProvince == 1; ++id) {
+        const CProvince* province = CProvince::GetProvince(id);
+        const CVXCountry* owner = province ? province->GetOwner() : nullptr;
+        if (owner && owner->GetCountryID() == gCountry) gFirstProvince = id;
+      }
       ++gStep;
       return;
     case 7:
       Shoot("start.bmp");
+      if (gpMap == nullptr) return Fail("the game has no map view");
+      gpMap->SetColorCoding(0, COLORCODE_POLITICAL);
+      // The chosen country's first province in the middle of the map window.
+      CGameMapBase::SetFocus(CGameMapBase::GetCenterPoint(gFirstProvince).x,
+                             CGameMapBase::GetCenterPoint(gFirstProvince).y);
       ++gStep;
       return;
+    case 8:
+    case 9:
+    case 10:
+    case 11: {  // each zoom level: set it, let one frame draw it, then shoot
+      const int level = gStep - 8;
+      if (CGameMapBase::nZoomLevel != level || CGameMap::InvalidMap) {
+        CGameMapBase::SetZoomLevel(level);
+        CGameMap::InvalidateMap();
+        Wait(2);
+        return;
+      }
+      char name[32];
+      std::snprintf(name, sizeof name, "map-zoom%d.bmp", level);
+      Shoot(name);
+      ++gStep;
+      return;
+    }
+    case 12:
+    case 13:
+    case 14: {
+      const int mode = kMapModes[gStep - 12];
+      if (CGameMapBase::MapMode.mode != mode || CGameMap::InvalidMap) {
+        CGameMapBase::SetZoomLevel(1);
+        gpMap->SetColorCoding(CGameMapBase::MapMode.country, mode);
+        Wait(2);
+        return;
+      }
+      char name[32];
+      std::snprintf(name, sizeof name, "map-mode-%d.bmp", mode);
+      Shoot(name);
+      ++gStep;
+      return;
+    }
     default: return;
   }
 }
@@ -156,8 +210,8 @@ bool ScreensTick() {
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= 8 || gFailed || gFrame > kFrameLimit) {
-    if (gStep < 8 && !gFailed) Fail("the pages did not reach the start in time");
+  if (gStep >= 15 || gFailed || gFrame > kFrameLimit) {
+    if (gStep < 15 && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
   return true;
@@ -192,5 +246,5 @@ int main(int argc, char** argv) {
   game.windowProcedure = &MessageHandlingProcedure;
   const int status = Kestrel::RunApplication(game, argc, argv);
   if (status != 0) return status;
-  return gFailed || gWritten != 3 ? 1 : 0;
+  return gFailed || gWritten != kPictures ? 1 : 0;
 }
