@@ -23,6 +23,7 @@
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
+#include "graphics/Input.h"
 #include "graphics/Video.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
@@ -162,6 +163,13 @@ void Drive() {
     case 7:
       Shoot("start.bmp");
       if (gpMap == nullptr) return Fail("the game has no map view");
+      // The off-screen window has no pointer: it would rest in the corner and scroll the map.
+      // The map pictures are taken with the mouse over the map's middle.
+      CInput::_pCursorPos = [](int* x, int* y) {
+        *x = 640;
+        *y = 400;
+        return true;
+      };
       gpMap->SetColorCoding(0, COLORCODE_POLITICAL);
       // The chosen country's first province in the middle of the map window.
       CGameMapBase::SetFocus(CGameMapBase::GetCenterPoint(gFirstProvince).x,
@@ -189,7 +197,8 @@ void Drive() {
     case 13:
     case 14: {
       const int mode = kMapModes[gStep - 12];
-      if (CGameMapBase::MapMode.mode != mode || CGameMap::InvalidMap) {
+      if (CGameMapBase::MapMode.mode != mode || CGameMapBase::nZoomLevel != 1 ||
+          CGameMap::InvalidMap) {
         CGameMapBase::SetZoomLevel(1);
         gpMap->SetColorCoding(CGameMapBase::MapMode.country, mode);
         Wait(2);

@@ -1,0 +1,156 @@
+// The map view object: wrapped distances, zooming at its limits, the shade table's fixed rows,
+// each colour mode's rule over a few provinces, selection and blocked provinces.
+#include <gtest/gtest.h>
+
+#include "graphics/Video.h"
+#include "graphics/imagebase.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
+#include "mapview/MapDecode.h"
+#include "session/SessionLinks.h"
+#include "tests/mapview/MapViewFixture.h"
+
+namespace {
+
+TEST(GameMapDistance, ShortestWayAlongTheWrappingAxis) {
+  struct Case {
+    int a, b, expected;
+  } cases[] = {
+      {0, 0, 0},       {100, 300, 200},   {300, 100, -200},   {10, 29900, -62},
+      {29900, 10, 62}, {0, 14976, 14976}, {0, 14977, -14975},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CGameMapBase::Distance(c.a, c.b), c.expected) << c.a << "," << c.b;
+}
+
+class GameMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CVideo::pBackBuffer = &back;
+    CGameMapProvince::AllocateProvinces();
+    map = new CGameMap;  // a window of 800 x 768 over the 1,024 x 768 back buffer
+    CGameMap::nSelected = 0;
+  }
+  void TearDown() override {
+    delete map;
+    CGameMapProvince::FreeProvinces();
+    CVideo::pBackBuffer = nullptr;
+    CGameMap::nSelected = 0;
+  }
+  MapViewState state;
+  CImage back{1024, 768, 16};
+  CGameMap* map = nullptr;
+};
+
+TEST_F(GameMapTest, ZoomStopsAtItsLevelsAndWhenTheLimitedWidthWouldFit) {
+  EXPECT_FALSE(map->ZoomIn());
+  EXPECT_TRUE(map->ZoomOut());
+  EXPECT_EQ(CGameMapBase::nZoomLevel, 1);
+  EXPECT_TRUE(map->ZoomOut());
+  EXPECT_TRUE(map->ZoomOut());
+  EXPECT_FALSE(map->ZoomOut());
+  EXPECT_EQ(CGameMapBase::nZoomLevel, 3);
+  EXPECT_TRUE(map->ZoomIn());
+  // 3,000 pixels wide: at level 2 that is 750 screen pixels, not wider than the 800 of the window.
+  map->SetScrollWindow(1000, 1000, 4000, 3000);
+  EXPECT_FALSE(map->ZoomOut());
+  EXPECT_EQ(CGameMapBase::nZoomLevel, 2);
+  EXPECT_EQ(CGameMapBase::nFocusX, 2500);
+  map->SetScrollWindow(-1, 0, 0, 0);
+  EXPECT_TRUE(CGameMapBase::RotationEnabled);
+}
+
+TEST_F(GameMapTest, TheShadeTableFadesToParchmentAndDarkGrey) {
+  // Scales not loaded: every point is black at row 0.
+  map->RecalcColors();
+  const uint16_t* table = MapDecode::ShadeTable();
+  EXPECT_EQ(table[0 * 64 + 5], CVideo::TrueToHigh(226, 220, 180));
+  EXPECT_EQ(table[3 * 64 + 5], CVideo::TrueToHigh(247, 238, 210));
+  EXPECT_EQ(table[3 * 64 + 37], CVideo::TrueToHigh(247, 238, 210));
+  EXPECT_EQ(table[4 * 64 + 5], CVideo::TrueToHigh(255, 245, 220));
+  // Row 31: 27 steps of -255/28, -245/28, -220/28 from the parchment colour.
+  EXPECT_EQ(table[31 * 64 + 5], CVideo::TrueToHigh(9, 8, 7));
+  EXPECT_EQ(table[96 * 64 + 5], CVideo::TrueToHigh(0, 0, 0));
+  // Row 127: 31 steps of 50 x 0.03125 towards the grey, half of it when hidden.
+  EXPECT_EQ(table[127 * 64 + 5], CVideo::TrueToHigh(48, 48, 48));
+  EXPECT_EQ(table[127 * 64 + 37], CVideo::TrueToHigh(24, 24, 24));
+  EXPECT_EQ(CGameMap::OffWorldColour(), CVideo::TrueToHigh(255, 245, 220));
+}
+
+TEST_F(GameMapTest, TerrainModeSelectionAndBlockedProvinces) {
+  ResetMissingReports();
+  CProvince* p = CGameMapProvince::Province;
+  const int terrains[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const int sets[] = {2, 1, 10, 7, 17, 22, 11, 8, 23, 23, 0};
+  for (int i = 0; i < 11; ++i) {
+    p[10 + i].SetTerrain(terrains[i]);
+    p[10 + i].SetViewable(true);
+  }
+  p[30].SetTerrain(0);
+  p[30].SetViewable(true);
+  p[30].SetOffMap(true);
+  map->SetColorCoding(0, COLORCODE_TERRAIN);
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_EQ(p[10 + i].GetTexture(), sets[i]) << "terrain " << i;
+    EXPECT_EQ(p[10 + i].GetLight(), 15);
+  }
+  EXPECT_EQ(CGameMapBase::MapMode.flags, 0x241FF);
+  EXPECT_EQ(p[30].GetTexture(), 25 + 32) << "blocked: colour set 25, hidden";
+  EXPECT_EQ(p[30].GetLight(), 0);
+  EXPECT_FALSE(p[30].IsViewable());
+
+  EXPECT_TRUE(map->Select(12));
+  EXPECT_EQ(p[12].GetLight(), 0) << "15 - 16, clamped";
+  EXPECT_FALSE(map->Select(12)) << "already selected";
+  EXPECT_FALSE(map->Select(20)) << "no terrain";
+  map->UnSelectProvince();
+  EXPECT_EQ(p[12].GetLight(), 15);
+
+  // Not a mode: colour sets stay, offsets go back to 15.
+  p[12].SetLight(3);
+  map->SetColorCoding(0, 8);
+  EXPECT_EQ(p[12].GetTexture(), 10);
+  EXPECT_EQ(p[12].GetLight(), 15);
+  EXPECT_EQ(CGameMapBase::MapMode.flags, 0x241FF) << "left as it was";
+}
+
+TEST_F(GameMapTest, PoliticalOwnershipAndWeatherRules) {
+  CProvince* p = CGameMapProvince::Province;
+  p[40].SetTerrain(8);  // sea
+  p[41].SetTerrain(0);  // land without owner
+  p[42].SetTerrain(0);
+  p[42].SetWeather(1);  // winter
+  p[43].SetTerrain(0);
+  p[43].SetWeather(2);  // raining, not in the muddy climate
+  p[44].SetTerrain(0);
+  p[44].SetWeather(6);
+  for (int id = 40; id <= 44; ++id) p[id].SetViewable(true);
+  map->SetColorCoding(0, COLORCODE_POLITICAL);
+  EXPECT_EQ(p[40].GetTexture(), 23);
+  EXPECT_EQ(p[41].GetTexture(), 2);
+  map->SetColorCoding(0, COLORCODE_OWNERSHIP);
+  EXPECT_EQ(p[40].GetTexture(), 23);
+  EXPECT_EQ(p[41].GetTexture(), 0);
+  map->SetColorCoding(0, COLORCODE_WEATHER);
+  EXPECT_EQ(p[40].GetTexture(), 23);
+  EXPECT_EQ(p[42].GetTexture(), 14);
+  EXPECT_EQ(p[43].GetTexture(), 2);
+  EXPECT_EQ(p[44].GetTexture(), 19);
+  EXPECT_EQ(CGameMapBase::MapMode.flags, 0xA41FF);
+}
+
+TEST_F(GameMapTest, AFullRedrawDecodesEveryBlockAndOneBlockScrollOnlyTheNewColumn) {
+  ASSERT_NE(CGameMapBase::MapSurface, nullptr);
+  CGameMap::InvalidateMap();
+  map->Draw(DRAW_NORMAL);
+  EXPECT_EQ(CGameMap::DecodedBlocks, CGameMap::InvalidBlockWidth * CGameMap::InvalidBlockHeight);
+  map->Draw(DRAW_LAYER3);
+  map->Draw(DRAW_NORMAL);
+  EXPECT_EQ(CGameMap::DecodedBlocks, 0) << "no movement, nothing decoded";
+  map->Draw(DRAW_LAYER3);
+  CGameMapBase::SetFocusRelative(32, 0);
+  map->Draw(DRAW_NORMAL);
+  EXPECT_EQ(CGameMap::DecodedBlocks, CGameMap::InvalidBlockHeight) << "the last column";
+}
+
+}  // namespace
