@@ -2,6 +2,8 @@
 // What the map view asks of the human player's country object and of the units, which are built
 // later. Each owner fills its entries when it starts; an empty entry is reported once through
 // ReportMissing and the map goes on as if no player or no unit existed.
+#include "core/Point.h"
+
 class CMapViewLinks {
  public:
   // The local player's country id; -1 while no player exists.
@@ -20,6 +22,19 @@ class CMapViewLinks {
   bool (*LegalDeployment)(int province) = nullptr;
   // CVXCountry::IsProvinceSupplyForUs for the player's country.
   bool (*SupplyForPlayer)(int province) = nullptr;
+
+  // Picking of what units and province sprites show, for the player's country: the unit hit
+  // code at a screen point (0 when no unit answers; steps 2 to 7 of the player's picking); the
+  // port counter of a province containing the point (with units in it, when asked); the air
+  // base sprite of a province containing the point; the construction site of a province
+  // containing the point (null when none).
+  int (*PickUnit)(int player, CPoint screen) = nullptr;
+  bool (*PortWithin)(int province, CPoint screen, bool withUnits) = nullptr;
+  bool (*AirBaseWithin)(int province, CPoint screen) = nullptr;
+  void* (*ConstructionAt)(int province, CPoint screen) = nullptr;
+  // Whether the interface covers the point: the in-game options menu, the message history,
+  // the player's extra sprite and the unit window's order plate.
+  bool (*InterfaceCovers)(CPoint screen, int playerState) = nullptr;
 };
 
 extern CMapViewLinks gMapViewLinks;
