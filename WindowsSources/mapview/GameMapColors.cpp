@@ -9,6 +9,7 @@
 #include "map/AreaDB.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapDecode.h"
 #include "mapview/MapViewLinks.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kSea = 23;
 constexpr int kBlockedSet = 25;
-constexpr int kLakeArea = 441;
 
 // The overlay flags each mode sets; -1 leaves the word as it was.
 constexpr int kModeFlags[18] = {0x441FD, 0x241FF, 0xA41FF, 0x5001,  0x5001,  0x241FF,
@@ -250,12 +250,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
   if (mode >= 0 && mode < 18 && kModeFlags[mode] >= 0) MapMode.flags = kModeFlags[mode];
 
   if (nSelected > 0 && IsProvinceRow(nSelected)) provinces[nSelected].SetLightRelative(-16);
-  if (player >= 0) {
-    if (gMapViewLinks.GenerateFogOfWar)
-      gMapViewLinks.GenerateFogOfWar();
-    else
-      ReportMissing("CVXPlayer::GenerateFogOfWar");
-  }
+  if (player >= 0) GenerateFogOfWar(player);
   for (int id = 0; id < PROVINCE_ROWS; ++id) {
     CProvince& p = provinces[id];
     if (!p.IsOffMap()) continue;
@@ -263,7 +258,6 @@ void CGameMap::SetColorCoding(int country, int mode) {
     p.SetViewable(false);
     p.SetTexture(kBlockedSet);
   }
-  (void)kLakeArea;
 }
 
 bool CGameMap::Select(int id) {

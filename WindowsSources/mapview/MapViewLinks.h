@@ -2,6 +2,8 @@
 // What the map view asks of the human player's country object and of the units, which are built
 // later. Each owner fills its entries when it starts; an empty entry is reported once through
 // ReportMissing and the map goes on as if no player or no unit existed.
+#include <cstdint>
+
 #include "core/Point.h"
 
 class CMapViewLinks {
@@ -10,8 +12,6 @@ class CMapViewLinks {
   int (*PlayerCountry)() = nullptr;
   // CVXPlayer::IsMapShown: false while the player's window hides the map.
   bool (*IsMapShown)() = nullptr;
-  // CVXPlayer::GenerateFogOfWar: marks every province viewable or hidden for the player.
-  void (*GenerateFogOfWar)() = nullptr;
   // The tutorial's scroll lock, and its counter of scroll steps.
   bool (*ScrollLocked)() = nullptr;
   void (*CountScroll)() = nullptr;
@@ -32,6 +32,14 @@ class CMapViewLinks {
   bool (*PortWithin)(int province, CPoint screen, bool withUnits) = nullptr;
   bool (*AirBaseWithin)(int province, CPoint screen) = nullptr;
   void* (*ConstructionAt)(int province, CPoint screen) = nullptr;
+  // The fog of war's view of units and construction sites: whether a unit in the province
+  // shows it to the player (first owned by the player, or of an owner that handed military
+  // control to the player); whether one of the province's construction sites is the player's;
+  // where a country's units stand (province 0 for none), each with whether it looks around
+  // (false for pure submarine fleets and rockets), how many were written.
+  bool (*ProvinceHasViewingUnit)(int province, int player) = nullptr;
+  bool (*HasConstructionOf)(int province, int player) = nullptr;
+  int (*UnitPositions)(int country, int* provinces, uint8_t* looksAround, int capacity) = nullptr;
   // Whether the interface covers the point: the in-game options menu, the message history,
   // the player's extra sprite and the unit window's order plate.
   bool (*InterfaceCovers)(CPoint screen, int playerState) = nullptr;

@@ -1,0 +1,6 @@
+#pragma once
+// The human player's fog of war: which provinces the player sees, from the provinces the player
+// and its allies control, their bases and radars, and the units of the countries that share
+// their view.
+// Marks every province slot viewable or hidden for the player's country.
+void GenerateFogOfWar(int player);
