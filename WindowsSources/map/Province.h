@@ -311,6 +311,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   void SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
   // Left, top, right, bottom in world pixels.
   const int32_t* GetBoundingBox() const { return _BoundingBox; }
+  // The province's map symbols through its pictures; nothing off the map. 0.
+  int DrawStatic(int type);
+  int Draw(int type);
   CMapPoint GetCenter() const;
   bool GetNightFlag() const { return _Night != 0; }
   int GetLight() const { return _Light; }

@@ -20,6 +20,7 @@
 #include "mapview/MapDecode.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
+#include "mapview/ProvinceSymbols.h"
 #include "mapview/ProvinceView.h"
 #include "session/Game.h"
 #include "session/SessionLinks.h"
@@ -241,6 +242,7 @@ int CGameMap::Update(CVXEvent* event) {
     case kEventGameStarted:
       delete DayNight;
       DayNight = new CSprite("gfx\\interface\\minimap_day.bmp");
+      TotalMapRefresh(MapMode.country);
       AddToDisplayList();
       break;
     default: break;
@@ -252,6 +254,7 @@ int CGameMap::Update(CVXEvent* event) {
 
 bool CGameMap::Init() {
   CFile::GlobalFileError = false;
+  InstallProvinceSymbols();
   if (CGameMapProvince::Province == nullptr) {
     CGameMapProvince::AllocateProvinces();
     if (!CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"))
@@ -284,13 +287,18 @@ void CGameMap::ShutDown() {
   InvalidBlockSize = 0;
 }
 
-// The provinces keep no refresh flag of their own yet: the whole map is drawn again.
-void CGameMap::TotalMapRefresh(int) { InvalidateMap(); }
+// Every province is on the map from now on (slot 0 never is).
+void CGameMap::TotalMapRefresh(int) {
+  if (CGameMapProvince::Province == nullptr) return;
+  for (int id = 1; id < PROVINCE_ROWS; ++id) CGameMapProvince::Province[id].SetOnMap(true);
+  InvalidateMap();
+}
 
 void CGameMap::AddToDisplayList() {
   if (_InDisplayList || gpDisplayList == nullptr) return;
   gpDisplayList->Add(this, 100, DRAW_NORMAL);
   gpDisplayList->Add(this, 250, DRAW_LAYER2);
+  gpDisplayList->Add(this, 500, DRAW_LAYER4);
   gpDisplayList->Add(this, 2150, DRAW_LAYER3);
   _InDisplayList = true;
 }
@@ -333,7 +341,9 @@ int CGameMap::Draw(CVXDrawType pass) {
     case DRAW_LAYER2:
       MapSurface->BlitScroll(MapWindow.left, MapWindow.top, MapSurface->GetScrollX(),
                              MapSurface->GetScrollY(), CVideo::pBackBuffer);
+      DrawProvinces(true);
       break;
+    case DRAW_LAYER4: DrawProvinces(false); break;
     case DRAW_LAYER3:
       _DrawnCorner = CPoint{nWorldX, nWorldY};
       InvalidMap = false;
@@ -343,6 +353,19 @@ int CGameMap::Draw(CVXDrawType pass) {
     default: break;
   }
   return 0;
+}
+
+void CGameMap::DrawProvinces(bool statics) {
+  CProvince* provinces = CGameMapProvince::Province;
+  if (provinces == nullptr) return;
+  for (int i = 1; i < PROVINCE_ROWS; ++i) {
+    const int id = CGameMapProvince::DrawOrder[i];
+    if (!IsProvinceRow(id) || !IsProvinceShown(id)) continue;
+    if (statics)
+      provinces[id].DrawStatic(DRAW_NORMAL);
+    else
+      provinces[id].Draw(DRAW_NORMAL);
+  }
 }
 
 void CGameMap::ScrollDraw(CRect*, CImage* surface, int sx, int sy) {

@@ -102,6 +102,8 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
 
  private:
   void DecodeBlock(int wx, int wy, uint16_t* target, int pitch);
+  // The shown provinces' symbols in the draw order: the static or the dynamic layer.
+  void DrawProvinces(bool statics);
   void SetAllBlocks(uint8_t value);
 
   CPoint _DrawnCorner{-1, -1};

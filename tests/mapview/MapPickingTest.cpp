@@ -125,3 +125,59 @@ TEST_F(MapPickingTest, TheMinimapMapsTheWorldAndLocatesClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The provinces' symbols drawn over the generated data folder's pictures.
+class ProvinceSymbolsTest : public InGeneratedDataFolder {
+ protected:
+  void SetUp() override {
+    InGeneratedDataFolder::SetUp();
+    CVideo::pBackBuffer = &back;
+    gpMap = new CGameMap;
+    ASSERT_TRUE(gpMap->Init());  // makes the provinces with their pictures
+    CGameMap::TotalMapRefresh(0);
+    CGameMapBase::SetFocus(5000, 5000);
+  }
+  void TearDown() override {
+    delete gpMap;
+    gpMap = nullptr;
+    CGameMapProvince::FreeProvinces();
+    CVideo::pBackBuffer = nullptr;
+    InGeneratedDataFolder::TearDown();
+  }
+  static CProvince& P(int id) { return *CProvince::GetProvince(id); }
+  uint16_t At(CMapPoint point) {
+    const CPoint screen = CGameMapBase::WorldToScreen(CPoint{point.x, point.y});
+    return back.GetPixel16(screen.x, screen.y);
+  }
+  MapViewState state;
+  CImage back{1024, 768, 16};
+};
+
+TEST_F(ProvinceSymbolsTest, WeatherIsDrawnOnlyWhereItSnowsRainsOrStormsAndTheModeShowsIt) {
+  const uint16_t blank = 0x1234;
+  const uint16_t snow = CVideo::TrueToHigh(245, 245, 250);
+  CProvince& p = P(100);
+  p.SetPoints(CMapPoint{5000, 5000}, CMapPoint{5000, 5000});
+  p.SetViewable(true);
+  CGameMapBase::MapMode.flags = 0x80000;
+  struct Case {
+    int weather, flags;
+    bool offMap, drawn;
+  } cases[] = {{3, 0x80000, false, true},
+               {1, 0x80000, false, false},  // frozen shows nothing
+               {3, 0x1, false, false},      // the mode shows no weather
+               {3, 0x80000, true, false}};  // off the map
+  for (const Case& c : cases) {
+    back.Fill16Bit(blank);
+    p.SetWeather(c.weather);
+    p.SetOffMap(c.offMap);
+    CGameMapBase::MapMode.flags = c.flags;
+    p.Draw(DRAW_NORMAL);
+    EXPECT_EQ(At(p.GetBuildingPoint()), c.drawn ? snow : blank)
+        << c.weather << " " << c.flags << " " << c.offMap;
+  }
+}
+
+}  // namespace

@@ -1,7 +1,11 @@
 // The minimap "gfx\interface\minimap.bmp" (the world at one pixel per 128, land in its owner's
-// tone, sea blue) and "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn).
+// tone, sea blue), "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn), and the
+// provinces' map symbols under "gfx\map" with their palettes: each frame a small filled shape
+// in the symbol's colour with a black outline, frames told apart by a notch per frame number.
 #include "tools/datagen/MapViewPictures.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "tools/datagen/BmpWriter.h"
@@ -49,14 +53,88 @@ std::vector<Rgb8> DayNightPixels() {
   return pixels;
 }
 
+// Palette of the symbols: 0 transparent green, 1 black (outline), 2 white (notches), then one
+// colour per symbol.
+struct Symbol {
+  const char* name;
+  int frames;
+  Rgb8 colour;
+};
+
+constexpr int kSymbolSize = 12;
+constexpr Symbol kSymbols[] = {
+    {"gfx\\map\\city.bmp", 1, {230, 200, 40}},
+    {"gfx\\map\\harbour.bmp", 4, {40, 120, 220}},
+    {"gfx\\map\\airfield.bmp", 2, {150, 150, 160}},
+    {"gfx\\map\\coastal_fortification.bmp", 1, {120, 90, 60}},
+    {"gfx\\map\\fortification.bmp", 1, {90, 70, 50}},
+    {"gfx\\map\\victory_point.bmp", 1, {250, 240, 120}},
+    {"gfx\\map\\antiair.bmp", 1, {200, 60, 60}},
+    {"gfx\\map\\industry.bmp", 1, {110, 110, 110}},
+    {"gfx\\map\\nuke.bmp", 1, {120, 230, 60}},
+    {"gfx\\map\\radar.bmp", 1, {60, 200, 200}},
+    {"gfx\\map\\rocket.bmp", 1, {220, 120, 220}},
+    {"gfx\\map\\beach.bmp", 48, {230, 210, 150}},
+    {"gfx\\map\\storm.bmp", 19, {80, 80, 120}},
+    {"gfx\\map\\blizzard.bmp", 19, {220, 230, 255}},
+    {"gfx\\map\\rain.bmp", 19, {70, 110, 200}},
+    {"gfx\\map\\snow.bmp", 19, {245, 245, 250}},
+    {"gfx\\interface\\map_supply.bmp", 1, {200, 160, 60}},
+};
+
+Palette256 SymbolPalette() {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[1] = Rgb8{0, 0, 0};
+  p[2] = Rgb8{255, 255, 255};
+  size_t i = 3;
+  for (const Symbol& symbol : kSymbols) p[i++] = symbol.colour;
+  return p;
+}
+
+// Frames side by side; each a diamond of the symbol's colour with a black edge and, along its
+// top, one white notch per frame number (up to ten).
+std::vector<uint8_t> PaintSymbol(int frames, uint8_t fill) {
+  const int w = kSymbolSize * frames, h = kSymbolSize;
+  std::vector<uint8_t> pixels(size_t(w) * h, 0);
+  const int c = kSymbolSize / 2;
+  for (int f = 0; f < frames; ++f)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < kSymbolSize; ++x) {
+        const int d = std::abs(x - c) + std::abs(y - c);
+        uint8_t& at = pixels[size_t(y) * w + f * kSymbolSize + x];
+        if (d < c - 1)
+          at = fill;
+        else if (d == c - 1)
+          at = 1;
+        if (y == c && x >= 2 && x - 2 < std::min(f, 8)) at = 2;
+      }
+  return pixels;
+}
+
 }  // namespace
 
 bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error) {
   const World& world = GeneratedWorld();
   const std::string minimap = EncodeBmp24(kWidth, kHeight, MiniMapPixels(world));
   const std::string band = EncodeBmp24(kWidth * 2, kHeight, DayNightPixels());
-  return WriteDataFile(root, "gfx\\interface\\minimap.bmp", minimap, error) &&
-         WriteDataFile(root, "gfx\\interface\\minimap_day.bmp", band, error);
+  if (!WriteDataFile(root, "gfx\\interface\\minimap.bmp", minimap, error) ||
+      !WriteDataFile(root, "gfx\\interface\\minimap_day.bmp", band, error))
+    return false;
+  const Palette256 palette = SymbolPalette();
+  const std::vector<uint8_t> swatch(16, 3);
+  for (const char* name : {"buildings_palette.bmp", "beach_palette.bmp", "production_palette.bmp"})
+    if (!WriteDataFile(root, std::string("gfx\\palette\\") + name,
+                       EncodeBmp8(4, 4, swatch, palette, false), error))
+      return false;
+  uint8_t fill = 3;
+  for (const Symbol& symbol : kSymbols)
+    if (!WriteDataFile(root, symbol.name,
+                       EncodeBmp8(kSymbolSize * symbol.frames, kSymbolSize,
+                                  PaintSymbol(symbol.frames, fill++), palette, true),
+                       error))
+      return false;
+  return true;
 }
 
 }  // namespace datagen

@@ -1,5 +1,6 @@
 #pragma once
-// The map view's own pictures: the minimap and its day and night band.
+// The map view's own pictures: the minimap and its day and night band, and the provinces' map
+// symbols with their palettes.
 #include <filesystem>
 #include <string>
 
