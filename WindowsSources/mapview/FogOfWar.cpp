@@ -114,6 +114,12 @@ void GenerateFogOfWar(int player) {
       }
     }
   }
+  MarkBlockedProvinces();
+}
+
+void MarkBlockedProvinces() {
+  CProvince* provinces = CGameMapProvince::Province;
+  if (provinces == nullptr) return;
   for (int id = 0; id < PROVINCE_ROWS; ++id) {
     CProvince& p = provinces[id];
     if (!p.IsOffMap()) continue;

@@ -4,3 +4,5 @@
 // their view.
 // Marks every province slot viewable or hidden for the player's country.
 void GenerateFogOfWar(int player);
+// Provinces outside the playable map: no light, the blocked colour set, hidden.
+void MarkBlockedProvinces();

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kSea = 23;
-constexpr int kBlockedSet = 25;
 
 // The overlay flags each mode sets; -1 leaves the word as it was.
 constexpr int kModeFlags[18] = {0x441FD, 0x241FF, 0xA41FF, 0x5001,  0x5001,  0x241FF,
@@ -251,13 +250,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
 
   if (nSelected > 0 && IsProvinceRow(nSelected)) provinces[nSelected].SetLightRelative(-16);
   if (player >= 0) GenerateFogOfWar(player);
-  for (int id = 0; id < PROVINCE_ROWS; ++id) {
-    CProvince& p = provinces[id];
-    if (!p.IsOffMap()) continue;
-    p.SetLight(0);
-    p.SetViewable(false);
-    p.SetTexture(kBlockedSet);
-  }
+  MarkBlockedProvinces();
 }
 
 bool CGameMap::Select(int id) {

@@ -17,14 +17,13 @@
 
 namespace {
 
-class MapPickingTest : public InGeneratedDataFolder {
+// The map view on the generated data folder over a 1,024 x 768 back buffer.
+class MapOnGeneratedData : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
     InGeneratedDataFolder::SetUp();
     CVideo::pBackBuffer = &back;
-    CGameMapProvince::AllocateProvinces();
-    ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
-    ASSERT_EQ(CGameMapProvince::InitProvinces(), 1) << CGameMapProvince::LoadError();
+    BeforeInit();
     gpMap = new CGameMap;
     ASSERT_TRUE(gpMap->Init());
   }
@@ -34,6 +33,19 @@ class MapPickingTest : public InGeneratedDataFolder {
     CGameMapProvince::FreeProvinces();
     CVideo::pBackBuffer = nullptr;
     InGeneratedDataFolder::TearDown();
+  }
+  virtual void BeforeInit() {}
+  MapViewState state;
+  CImage back{1024, 768, 16};
+};
+
+class MapPickingTest : public MapOnGeneratedData {
+ protected:
+  // The provinces with their neighbours, made before the map view makes its own.
+  void BeforeInit() override {
+    CGameMapProvince::AllocateProvinces();
+    ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+    ASSERT_EQ(CGameMapProvince::InitProvinces(), 1) << CGameMapProvince::LoadError();
   }
   // The screen point of a province's cue point, with the map focused on it.
   static CPoint Show(int id) {
@@ -48,8 +60,6 @@ class MapPickingTest : public InGeneratedDataFolder {
         return id;
     return 0;
   }
-  MapViewState state;
-  CImage back{1024, 768, 16};
 };
 
 TEST_F(MapPickingTest, ProvinceCodesAtChosenPoints) {
@@ -124,35 +134,19 @@ TEST_F(MapPickingTest, TheMinimapMapsTheWorldAndLocatesClicks) {
   EXPECT_TRUE(mini.Within(8 + 234, 700)) << "the last column counts for button presses";
 }
 
-}  // namespace
-
-namespace {
-
 // The provinces' symbols drawn over the generated data folder's pictures.
-class ProvinceSymbolsTest : public InGeneratedDataFolder {
+class ProvinceSymbolsTest : public MapOnGeneratedData {
  protected:
   void SetUp() override {
-    InGeneratedDataFolder::SetUp();
-    CVideo::pBackBuffer = &back;
-    gpMap = new CGameMap;
-    ASSERT_TRUE(gpMap->Init());  // makes the provinces with their pictures
+    MapOnGeneratedData::SetUp();  // the map view makes the provinces with their pictures
     CGameMap::TotalMapRefresh(0);
     CGameMapBase::SetFocus(5000, 5000);
-  }
-  void TearDown() override {
-    delete gpMap;
-    gpMap = nullptr;
-    CGameMapProvince::FreeProvinces();
-    CVideo::pBackBuffer = nullptr;
-    InGeneratedDataFolder::TearDown();
   }
   static CProvince& P(int id) { return *CProvince::GetProvince(id); }
   uint16_t At(CMapPoint point) {
     const CPoint screen = CGameMapBase::WorldToScreen(CPoint{point.x, point.y});
     return back.GetPixel16(screen.x, screen.y);
   }
-  MapViewState state;
-  CImage back{1024, 768, 16};
 };
 
 TEST_F(ProvinceSymbolsTest, WeatherIsDrawnOnlyWhereItSnowsRainsOrStormsAndTheModeShowsIt) {

@@ -97,6 +97,24 @@ void Fail(const char* what) {
 
 void Wait(int frames) { gWaitUntil = gFrame + frames; }
 
+// Shows the map at a zoom level in a colour mode, lets a frame draw it, then shoots it under the
+// name made of the pattern and number, and goes to the next step.
+void ShootMap(int level, int mode, const char* pattern, int number) {
+  if (CGameMapBase::MapMode.mode != mode || CGameMapBase::nZoomLevel != level ||
+      CGameMap::InvalidMap) {
+    CGameMapBase::SetZoomLevel(level);
+    if (CGameMapBase::MapMode.mode != mode)
+      gpMap->SetColorCoding(CGameMapBase::MapMode.country, mode);
+    CGameMap::InvalidateMap();
+    Wait(2);
+    return;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, pattern, number);
+  Shoot(name);
+  ++gStep;
+}
+
 // One step of the script per call, once the previous step's frames have passed.
 void Drive() {
   if (gFrame < gWaitUntil) return;
@@ -179,37 +197,12 @@ void Drive() {
     case 8:
     case 9:
     case 10:
-    case 11: {  // each zoom level: set it, let one frame draw it, then shoot
-      const int level = gStep - 8;
-      if (CGameMapBase::nZoomLevel != level || CGameMap::InvalidMap) {
-        CGameMapBase::SetZoomLevel(level);
-        CGameMap::InvalidateMap();
-        Wait(2);
-        return;
-      }
-      char name[32];
-      std::snprintf(name, sizeof name, "map-zoom%d.bmp", level);
-      Shoot(name);
-      ++gStep;
-      return;
-    }
+    case 11:  // each zoom level, in the political mode
+      return ShootMap(gStep - 8, COLORCODE_POLITICAL, "map-zoom%d.bmp", gStep - 8);
     case 12:
     case 13:
-    case 14: {
-      const int mode = kMapModes[gStep - 12];
-      if (CGameMapBase::MapMode.mode != mode || CGameMapBase::nZoomLevel != 1 ||
-          CGameMap::InvalidMap) {
-        CGameMapBase::SetZoomLevel(1);
-        gpMap->SetColorCoding(CGameMapBase::MapMode.country, mode);
-        Wait(2);
-        return;
-      }
-      char name[32];
-      std::snprintf(name, sizeof name, "map-mode-%d.bmp", mode);
-      Shoot(name);
-      ++gStep;
-      return;
-    }
+    case 14:  // each colour mode at zoom 1
+      return ShootMap(1, kMapModes[gStep - 12], "map-mode-%d.bmp", kMapModes[gStep - 12]);
     default: return;
   }
 }
