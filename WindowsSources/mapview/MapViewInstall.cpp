@@ -8,6 +8,7 @@
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/StatusBar.h"
+#include "mapview/UnitSprite.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 
@@ -25,6 +26,7 @@ void ShutDownMapView() {
   gEventHooks.MapViewUpdate = nullptr;
   delete gpMap;
   gpMap = nullptr;
+  CUnitSprite::ShutDown();
 }
 
 int MapViewUpdate(CVXEvent* event) { return gpMap ? gpMap->Update(event) : 0; }

@@ -112,6 +112,50 @@ std::vector<uint8_t> PaintSymbol(int frames, uint8_t fill) {
   return pixels;
 }
 
+// Unit counters: a strip of four frames per picture under "gfx\\map\\units\\bmp", and the
+// sprite files naming them in "GFX/Map/Units", with their type, action and facing as codes. The
+// file without codes is the picture of every counter that has none of its own.
+constexpr int kCounterWidth = 40, kCounterHeight = 28, kCounterFrames = 4;
+constexpr struct {
+  const char* file;  // the sprite file's name
+  const char* strip;
+  Rgb8 colour;
+} kCounters[] = {
+    {"x.spr", "counter_none.bmp", {150, 150, 150}},
+    {"t-infantry a-stand d-e.spr", "counter_infantry.bmp", {120, 140, 90}},
+    {"t-panzer a-stand d-e.spr", "counter_panzer.bmp", {90, 100, 110}},
+    {"t-fighter a-stand d-e.spr", "counter_fighter.bmp", {150, 180, 220}},
+    {"t-destroyer a-stand d-e.spr", "counter_destroyer.bmp", {60, 80, 130}},
+};
+
+bool WriteCounters(const std::filesystem::path& root, std::string& error) {
+  Palette256 palette{};
+  palette[0] = Rgb8{0, 255, 0};
+  palette[1] = Rgb8{0, 0, 0};
+  palette[2] = Rgb8{255, 255, 255};
+  for (size_t i = 0; i < std::size(kCounters); ++i) palette[3 + i] = kCounters[i].colour;
+  for (size_t i = 0; i < std::size(kCounters); ++i) {
+    const int w = kCounterWidth * kCounterFrames, h = kCounterHeight;
+    std::vector<uint8_t> pixels(size_t(w) * h, 0);
+    for (int f = 0; f < kCounterFrames; ++f)
+      for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < kCounterWidth - 2; ++x) {
+          const bool edge = y == 2 || y == h - 3 || x == 2 || x == kCounterWidth - 3;
+          const bool mark = y == h / 2 && x >= 6 && x < 6 + 4 * (f + 1);  // the frame's number
+          pixels[size_t(y) * w + f * kCounterWidth + x] = edge ? 1 : (mark ? 2 : uint8_t(3 + i));
+        }
+    if (!WriteDataFile(root, std::string("gfx\\map\\units\\bmp\\") + kCounters[i].strip,
+                       EncodeBmp8(w, h, pixels, palette, true), error))
+      return false;
+    const std::string script =
+        std::string("sprite = {\r\n\tbitmap = \"") + kCounters[i].strip +
+        "\"\r\n\tframes = 4\r\n\torigin = { x = 20 y = 14 }\r\n\tspeed = 25\r\n}\r\n";
+    if (!WriteDataFile(root, std::string("GFX/Map/Units/") + kCounters[i].file, script, error))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error) {
@@ -134,7 +178,7 @@ bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error)
                                   PaintSymbol(symbol.frames, fill++), palette, true),
                        error))
       return false;
-  return true;
+  return WriteCounters(root, error);
 }
 
 }  // namespace datagen
