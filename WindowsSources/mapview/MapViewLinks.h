@@ -6,6 +6,8 @@
 
 #include "core/Point.h"
 
+class CVXUnit;
+
 class CMapViewLinks {
  public:
   // The local player's country id; -1 while no player exists.
@@ -40,6 +42,12 @@ class CMapViewLinks {
   bool (*ProvinceHasViewingUnit)(int province, int player) = nullptr;
   bool (*HasConstructionOf)(int province, int player) = nullptr;
   int (*UnitPositions)(int country, int* provinces, uint8_t* looksAround, int capacity) = nullptr;
+  // What a unit's status bar shows of its unit (CVXUnit, by pointer): whether it has a
+  // commander, is a fleet, how many land units it carries, whether it is a headquarters.
+  bool (*UnitHasCommander)(const CVXUnit* unit) = nullptr;
+  bool (*UnitIsFleet)(const CVXUnit* unit) = nullptr;
+  int (*UnitLandUnitsAboard)(const CVXUnit* unit) = nullptr;
+  bool (*UnitIsHQ)(const CVXUnit* unit) = nullptr;
   // Whether the interface covers the point: the in-game options menu, the message history,
   // the player's extra sprite and the unit window's order plate.
   bool (*InterfaceCovers)(CPoint screen, int playerState) = nullptr;

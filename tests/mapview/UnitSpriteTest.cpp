@@ -6,8 +6,10 @@
 
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "mapview/MapViewLinks.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitSprite.h"
+#include "mapview/UnitStatusBar.h"
 #include "script/lexer.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -101,6 +103,46 @@ TEST_F(UnitSpriteTest, AWideStripIsHitOnlyInItsBox) {
         counter.Intersecting(corner.x + side + 10, corner.y, corner.x + side + 40, corner.y + 10))
         << zoom;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The status bar's markers, drawn for what its unit answers through the units' entries.
+class UnitStatusBarTest : public UnitSpriteTest {
+ protected:
+  void SetUp() override {
+    UnitSpriteTest::SetUp();
+    saved = gMapViewLinks;
+    gMapViewLinks.UnitHasCommander = [](const CVXUnit*) { return commander; };
+    gMapViewLinks.UnitIsFleet = [](const CVXUnit*) { return true; };
+    gMapViewLinks.UnitLandUnitsAboard = [](const CVXUnit*) { return 2; };
+    gMapViewLinks.UnitIsHQ = [](const CVXUnit*) { return false; };
+  }
+  void TearDown() override {
+    gMapViewLinks = saved;
+    UnitSpriteTest::TearDown();
+  }
+  static inline bool commander = true;
+  CMapViewLinks saved;
+};
+
+TEST_F(UnitStatusBarTest, AFleetCarryingArmiesShowsTheUnloadMarkerOnlyWithACommander) {
+  CGameMapBase::SetMapWindow(CRect(0, 0, 1024, 768));
+  CGameMapBase::SetFocus(5000, 5000);
+  CVXUnitStatusBar bar(nullptr);
+  bar.MoveTo(5000, 5000);
+  const CPoint marker = CGameMapBase::WorldToScreen(CPoint{5000 + 44 + 6, 5000});
+  for (bool with : {true, false}) {
+    commander = with;
+    back.Fill16Bit(0x1234);
+    bar.Draw(DRAW_NORMAL);
+    EXPECT_EQ(back.GetPixel16(marker.x, marker.y) != 0x1234, with) << with;
+    // The hit test asks only for the cargo.
+    EXPECT_TRUE(bar.IsOverUnloadBlubb(marker)) << with;
+  }
+  EXPECT_TRUE(bar.IsUnitStatusBar());
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ constexpr Symbol kSymbols[] = {
     {"gfx\\map\\rain.bmp", 19, {70, 110, 200}},
     {"gfx\\map\\snow.bmp", 19, {245, 245, 250}},
     {"gfx\\interface\\map_supply.bmp", 1, {200, 160, 60}},
+    {"gfx\\interface\\profsmall.bmp", 3, {240, 240, 200}},
+    {"gfx\\interface\\hq.bmp", 1, {230, 60, 60}},
 };
 
 Palette256 SymbolPalette() {
