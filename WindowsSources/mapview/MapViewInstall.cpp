@@ -1,9 +1,11 @@
 // The map view's entries for the lower interface and the game's spine.
 #include "mapview/MapViewInstall.h"
 
+#include "country/Country.h"
 #include "graphics/CombatSoundPattern.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InterfaceLinks.h"
+#include "graphics/Song.h"
 #include "graphics/imagebase.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
@@ -42,6 +44,16 @@ bool MapViewCentre(CPoint* centre) {
   return true;
 }
 
+// The music's choice between war and peace: the local player's country, once the player exists.
+int LocalPlayerCountry() {
+  return gMapViewLinks.PlayerCountry ? gMapViewLinks.PlayerCountry() : -1;
+}
+bool HasLocalPlayer() { return LocalPlayerCountry() >= 0; }
+bool LocalPlayerAtWar() {
+  const CVXCountry* country = CVXCountry::Get(LocalPlayerCountry());
+  return country != nullptr && country->AmIAtWar();
+}
+
 template <class T>
 void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
@@ -56,4 +68,6 @@ void InstallMapViewLinks() {
   Fill(gEventHooks.MapViewUpdate, &MapViewUpdate);
   Fill(gInterfaceLinks.MapViewHandleInput, &MapViewHandleInput);
   Fill(gPatternLinks.MapViewCentre, &MapViewCentre);
+  Fill(gSongLinks.HasLocalPlayer, &HasLocalPlayer);
+  Fill(gSongLinks.LocalPlayerAtWar, &LocalPlayerAtWar);
 }

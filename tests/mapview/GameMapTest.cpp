@@ -2,11 +2,14 @@
 // each colour mode's rule over a few provinces, selection and blocked provinces.
 #include <gtest/gtest.h>
 
+#include "graphics/Song.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapDecode.h"
+#include "mapview/MapViewInstall.h"
+#include "mapview/MapViewLinks.h"
 #include "session/SessionLinks.h"
 #include "tests/mapview/MapViewFixture.h"
 
@@ -151,6 +154,26 @@ TEST_F(GameMapTest, AFullRedrawDecodesEveryBlockAndOneBlockScrollOnlyTheNewColum
   CGameMapBase::SetFocusRelative(32, 0);
   map->Draw(DRAW_NORMAL);
   EXPECT_EQ(CGameMap::DecodedBlocks, CGameMap::InvalidBlockHeight) << "the last column";
+}
+
+}  // namespace
+
+namespace {
+
+// The map view's entries for the music, once installed.
+TEST(MapViewLinksTest, MusicAsksWhetherThePlayersCountryIsAtWar) {
+  const CMapViewLinks saved = gMapViewLinks;
+  const CSongLinks songs = gSongLinks;
+  gSongLinks = CSongLinks{};
+  InstallMapViewLinks();
+  gMapViewLinks.PlayerCountry = nullptr;
+  EXPECT_FALSE(gSongLinks.HasLocalPlayer()) << "no player yet";
+  EXPECT_FALSE(gSongLinks.LocalPlayerAtWar());
+  gMapViewLinks.PlayerCountry = [] { return 4; };
+  EXPECT_TRUE(gSongLinks.HasLocalPlayer());
+  EXPECT_FALSE(gSongLinks.LocalPlayerAtWar()) << "country 4 does not exist";
+  gMapViewLinks = saved;
+  gSongLinks = songs;
 }
 
 }  // namespace
