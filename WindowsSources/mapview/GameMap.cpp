@@ -11,6 +11,7 @@
 #include "graphics/DisplayList.h"
 #include "graphics/Input.h"
 #include "graphics/InputData.h"
+#include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -269,6 +270,26 @@ bool CGameMap::Init() {
   DayNight = nullptr;
   SetColorCoding(0, COLORCODE_TERRAIN);
   RecalcColors();
+  LoadTiles();
+  return true;
+}
+
+bool CGameMap::LoadTiles() {
+  delete Tiles;
+  Tiles = nullptr;
+  MapIndex.clear();
+  if (!CFile::Exists("map\\tiles.bmp")) return false;
+  Tiles = new CSprite("map\\tiles.bmp");
+  Tiles->SetTotalFrames(std::max(1, Tiles->GetImage() ? Tiles->GetImage()->GetWidth() / 32 : 1));
+  Palette = CPalette::FindPalette("tile.bmp");
+  // A short or missing index leaves zeros: every block shows the sheet's first tile.
+  MapIndex.assign(size_t(kWorldBlocksX) * kWorldBlocksY, 0);
+  CFile index("map\\index.tbl");
+  std::vector<uint8_t> bytes(MapIndex.size() * 4, 0);
+  index.Read(bytes.data(), int(bytes.size()));
+  for (size_t i = 0; i < MapIndex.size(); ++i)
+    MapIndex[i] = uint32_t(bytes[4 * i]) | uint32_t(bytes[4 * i + 1]) << 8 |
+                  uint32_t(bytes[4 * i + 2]) << 16 | uint32_t(bytes[4 * i + 3]) << 24;
   return true;
 }
 
@@ -421,6 +442,44 @@ void CGameMap::DrawMap(CPoint origin, CRect) {
   MapSurface->Unlock();
 }
 
+void CGameMap::LayTiles(int x, int y, uint16_t* target, int pitch) {
+  CImage* sheet = Tiles ? Tiles->GetImage() : nullptr;
+  if (sheet == nullptr || Palette == nullptr || MapIndex.empty()) return;
+  const uint8_t* tiles = sheet->Lock();
+  if (tiles == nullptr || sheet->GetBitsPerPixel() != 8) return;
+  const uint16_t* normal = Palette->Table16(CPalette::kNormal);
+  const uint16_t* half = Palette->Table16(CPalette::kHalf);
+  if (normal == nullptr || half == nullptr) return;
+  const uint16_t reserved[5] = {CVideo::TrueToHigh(248, 244, 216), CVideo::TrueToHigh(200, 0, 0),
+                                CVideo::TrueToHigh(96, 0, 0), CVideo::TrueToHigh(8, 0, 0),
+                                CVideo::TrueToHigh(16, 4, 0)};
+  const uint8_t* light = MapDecode::BlockLight();
+  const int zoom = nZoomLevel, n = 1 << zoom, part = kBlock >> zoom;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const int column = ((x >> 5) + i) % kWorldBlocksX;
+      const int row = std::min((y >> 5) + j, kWorldBlocksY - 1);
+      const uint32_t entry = MapIndex[size_t(row + kWorldBlocksY * column)];
+      const int tileX = int(entry & 0xFF) * kBlock, tileY = int(entry >> 8) * kBlock;
+      // The index is a data file: a tile outside the sheet is left out.
+      if (tileX + kBlock > sheet->GetWidth() || tileY + kBlock > sheet->GetHeight()) continue;
+      for (int v = 0; v < part; ++v) {
+        const uint8_t* from = tiles + ptrdiff_t(tileY + v * n) * sheet->GetPitch() + tileX;
+        const int py = j * part + v;
+        auto* line = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(target) + py * pitch);
+        for (int u = 0; u < part; ++u) {
+          const uint8_t pixel = from[u * n];
+          const int px = i * part + u;
+          if (pixel == 0 ||
+              std::find(std::begin(reserved), std::end(reserved), line[px]) != std::end(reserved))
+            continue;
+          line[px] = (light[py * 64 + px] <= 31 ? normal : half)[pixel];
+        }
+      }
+    }
+  sheet->Unlock();
+}
+
 void CGameMap::DecodeBlock(int x, int y, uint16_t* target, int pitch) {
   if (y < 0 || y > H - 1) {
     const uint16_t parchment = OffWorldColour();
@@ -431,6 +490,7 @@ void CGameMap::DecodeBlock(int x, int y, uint16_t* target, int pitch) {
     return;
   }
   MapDecode::DrawBlock(x, y, nZoomLevel, target, pitch);
+  if (Tiles != nullptr) LayTiles(x, y, target, pitch);
 }
 
 void CGameMap::BlackBlocks(int x1, int x2, int y, int, int) {

@@ -99,6 +99,12 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
   // How many blocks the last DrawMap decoded (the drawing's own count, read by tests and the
   // benchmark).
   static int DecodedBlocks;
+  // Reads the tile sheet, its palette and the tile index; false (no tiles) without the sheet.
+  static bool LoadTiles();
+
+ protected:
+  // Lays the tiles of the world blocks a screen block covers over it (pitch in bytes).
+  void LayTiles(int wx, int wy, uint16_t* target, int pitch);
 
  private:
   void DecodeBlock(int wx, int wy, uint16_t* target, int pitch);

@@ -75,4 +75,6 @@ void DrawBlock(int x, int y, int level, uint16_t* target, int pitch) {
 
 uint16_t* ShadeTable() { return CGameMapCodec::ColorShades32; }
 
+const uint8_t* BlockLight() { return CGameMapCodec::Light; }
+
 }  // namespace MapDecode

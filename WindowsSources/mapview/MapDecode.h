@@ -32,5 +32,8 @@ void MarkCacheStale();
 void DrawBlock(int x, int y, int level, uint16_t* target, int pitch);
 // The shade table, 128 rows of 64 colours.
 uint16_t* ShadeTable();
+// The light of each pixel of the block drawn last (rows of 64): the province's offset, plus 32
+// where the province is hidden.
+const uint8_t* BlockLight();
 
 }  // namespace MapDecode

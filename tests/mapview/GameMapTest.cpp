@@ -2,7 +2,9 @@
 // each colour mode's rule over a few provinces, selection and blocked provinces.
 #include <gtest/gtest.h>
 
+#include "graphics/Palette.h"
 #include "graphics/Song.h"
+#include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
@@ -11,6 +13,8 @@
 #include "mapview/MapViewInstall.h"
 #include "mapview/MapViewLinks.h"
 #include "session/SessionLinks.h"
+#include "tests/core/DataFolderFixture.h"
+#include "tests/graphics/BmpFiles.h"
 #include "tests/mapview/MapViewFixture.h"
 
 namespace {
@@ -174,6 +178,70 @@ TEST(MapViewLinksTest, MusicAsksWhetherThePlayersCountryIsAtWar) {
   EXPECT_FALSE(gSongLinks.LocalPlayerAtWar()) << "country 4 does not exist";
   gMapViewLinks = saved;
   gSongLinks = songs;
+}
+
+}  // namespace
+
+namespace {
+
+// The tile sheet laid over a drawn block: transparent tile pixels and reserved map colours stay,
+// the rest takes the tile palette's colour, halved where the province is hidden.
+class TileOverlayTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    CVideo::_RGBFormat = 0;
+    CSprite::ClearCache();
+    CVideo::pBackBuffer = &back;
+    // Two tiles side by side: tile 0 all transparent, tile 1 of index 5 but its top-left pixel.
+    std::string sheet(64 * 32, '\0');
+    for (int y = 0; y < 32; ++y)
+      for (int x = 32; x < 64; ++x) sheet[size_t((31 - y) * 64 + x)] = (x == 32 && y == 0) ? 0 : 5;
+    WriteFile("map/tiles.bmp", bmptest::Bmp(64, 32, 8, 0, sheet));
+    WriteFile("gfx/palette/tile.bmp", bmptest::Bmp(4, 1, 8, 0, std::string(4, '\0')));
+    // Block (0, 0) shows tile column 1; block (1, 0) a tile far outside the sheet.
+    std::string index(936 * 360 * 4, '\0');
+    index[0] = 1;
+    index[size_t(360 * 4)] = 9;
+    WriteFile("map/index.tbl", index);
+  }
+  void TearDown() override {
+    delete CGameMap::Tiles;
+    CGameMap::Tiles = nullptr;
+    CGameMap::MapIndex.clear();
+    CSprite::ClearCache();
+    CVideo::pBackBuffer = nullptr;
+    DataFolderTest::TearDown();
+  }
+  MapViewState state;
+  CImage back{1024, 768, 16};
+};
+
+struct TileProbe : CGameMap {
+  using CGameMap::LayTiles;
+};
+
+TEST_F(TileOverlayTest, TilesColourTheBlockButNotItsReservedPixels) {
+  TileProbe map;
+  ASSERT_TRUE(CGameMap::LoadTiles());
+  std::vector<uint16_t> block(32 * 32, 0x1234);
+  const uint16_t border = CVideo::TrueToHigh(200, 0, 0);
+  block[2] = border;
+  uint8_t* light = const_cast<uint8_t*>(MapDecode::BlockLight());
+  std::fill(light, light + 4096, 15);
+  light[3 * 64 + 3] = 15 + 32;  // a hidden province's pixel
+  // The overlay alone, on the block at world (0, 0) at zoom 0.
+  map.LayTiles(0, 0, block.data(), 64);
+  const CPalette* palette = CPalette::FindPalette("tile.bmp");
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(block[0], 0x1234) << "a transparent tile pixel";
+  EXPECT_EQ(block[2], border) << "a reserved colour";
+  EXPECT_EQ(block[1], CVideo::TrueToHigh(2, 250, 5)) << "entry 5: blue 5, green 250, red 2";
+  EXPECT_EQ(block[3 * 32 + 3], palette->Table16(CPalette::kHalf)[5]);
+  // A tile outside the sheet leaves the block alone.
+  std::vector<uint16_t> other(32 * 32, 0x1234);
+  map.LayTiles(32, 0, other.data(), 64);
+  EXPECT_EQ(other[100], 0x1234);
 }
 
 }  // namespace
