@@ -48,6 +48,9 @@ class CMapViewLinks {
   bool (*UnitIsFleet)(const CVXUnit* unit) = nullptr;
   int (*UnitLandUnitsAboard)(const CVXUnit* unit) = nullptr;
   bool (*UnitIsHQ)(const CVXUnit* unit) = nullptr;
+  // Where a country's units of a kind stand, for the minimap's dots: 1 armies and fleets that
+  // carry troops, 2 fleets, 3 air units; how many provinces were written.
+  int (*UnitLocations)(int country, int kind, int* provinces, int capacity) = nullptr;
   // Whether the interface covers the point: the in-game options menu, the message history,
   // the player's extra sprite and the unit window's order plate.
   bool (*InterfaceCovers)(CPoint screen, int playerState) = nullptr;

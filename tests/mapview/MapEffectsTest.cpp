@@ -7,6 +7,8 @@
 #include "graphics/imagebase.h"
 #include "map/Province.h"
 #include "mapview/MapEffects.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/ShowDots.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
 #include "tests/mapview/MapViewFixture.h"
@@ -60,6 +62,35 @@ TEST_F(MapEffectsTest, LandscapePicturesOnlyForTheSevenLandscapes) {
   EXPECT_EQ(sprite.GetVariant(), 2);
   sprite.SetType(6, 1);
   EXPECT_EQ(sprite.GetVariant(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapEffectsTest, MinimapDotsByMode) {
+  const CMapViewLinks saved = gMapViewLinks;
+  gMapViewLinks.UnitLocations = [](int country, int kind, int* provinces, int capacity) {
+    if (country != 3 || kind != 2 || capacity < 2) return 0;
+    provinces[0] = 40, provinces[1] = 41;
+    return 2;
+  };
+  CProvince& p = *CProvince::GetProvince(12);
+  const Adjacent records[] = {{13, 0, 0}, {14, 0, 0}};
+  p.SetNeighbors(records, 2, 2);
+  CShowDots dots(3);
+  dots.ShowNeighbors(12);  // not mode 5: nothing
+  EXPECT_TRUE(dots.Entries().empty());
+  dots.SetMode(SHOWDOTS_NEIGHBORS);
+  dots.ShowNeighbors(12);
+  EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{13, 14}));
+  dots.SetMode(SHOWDOTS_NAVIES);
+  EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{40, 41})) << "a new list of the fleets";
+  dots.SetMode(SHOWDOTS_ADDED);
+  dots.AddProvinceID(7, SHOWDOTS_PINK);
+  dots.AddProvinceID(5000, SHOWDOTS_RED);  // no such province
+  EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{7 | 1u << 16}));
+  gMapViewLinks = saved;
 }
 
 }  // namespace

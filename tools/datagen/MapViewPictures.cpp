@@ -82,6 +82,8 @@ constexpr Symbol kSymbols[] = {
     {"gfx\\interface\\map_supply.bmp", 1, {200, 160, 60}},
     {"gfx\\interface\\profsmall.bmp", 3, {240, 240, 200}},
     {"gfx\\interface\\hq.bmp", 1, {230, 60, 60}},
+    {"gfx\\interface\\dot_red.bmp", 1, {230, 30, 30}},
+    {"gfx\\interface\\dot_pink.bmp", 1, {250, 150, 190}},
 };
 
 Palette256 SymbolPalette() {
