@@ -18,6 +18,7 @@
 #include "map/MapDefine.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/Arrow2.h"
 #include "mapview/MapDecode.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
@@ -244,6 +245,7 @@ int CGameMap::Update(CVXEvent* event) {
       delete DayNight;
       DayNight = new CSprite("gfx\\interface\\minimap_day.bmp");
       TotalMapRefresh(MapMode.country);
+      CVXArrow2::Startup();
       AddToDisplayList();
       break;
     default: break;
@@ -295,6 +297,7 @@ bool CGameMap::LoadTiles() {
 
 void CGameMap::ShutDown() {
   RemoveFromDisplayList();
+  CVXArrow2::Shutdown();
   delete Tiles;
   Tiles = nullptr;
   MapDecode::ShutDown();

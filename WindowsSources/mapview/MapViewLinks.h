@@ -51,6 +51,10 @@ class CMapViewLinks {
   // Where a country's units of a kind stand, for the minimap's dots: 1 armies and fleets that
   // carry troops, 2 fleets, 3 air units; how many provinces were written.
   int (*UnitLocations)(int country, int kind, int* provinces, int capacity) = nullptr;
+  // A unit's movement arrow: its kind (0 move, 1 attack, 2 retreat, 3 support) and its current
+  // step's start and arrival with the present, in clock ticks (false without a step).
+  int (*ArrowKind)(const CVXUnit* unit) = nullptr;
+  bool (*StepTicks)(const CVXUnit* unit, double* start, double* arrival, double* now) = nullptr;
   // Whether the interface covers the point: the in-game options menu, the message history,
   // the player's extra sprite and the unit window's order plate.
   bool (*InterfaceCovers)(CPoint screen, int playerState) = nullptr;

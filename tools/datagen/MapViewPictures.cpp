@@ -175,6 +175,28 @@ bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error)
     if (!WriteDataFile(root, std::string("gfx\\palette\\") + name,
                        EncodeBmp8(4, 4, swatch, palette, false), error))
       return false;
+  // The movement arrows' colours: a ramp per kind from the ribbon's left edge to its right,
+  // dark and light.
+  const struct {
+    const char* kind;
+    Rgb8 colour;
+  } arrows[] = {{"move", {60, 160, 60}},
+                {"attack", {200, 50, 40}},
+                {"retreat", {210, 170, 40}},
+                {"support", {60, 110, 210}}};
+  for (const auto& arrow : arrows)
+    for (int light = 0; light < 2; ++light) {
+      Palette256 ramp{};
+      for (int i = 0; i < 256; ++i) {
+        const int scale = (light ? 160 : 80) + i * 95 / 255;
+        auto channel = [&](uint8_t c) { return uint8_t(std::min(255, c * scale / 160)); };
+        ramp[size_t(i)] =
+            Rgb8{channel(arrow.colour.r), channel(arrow.colour.g), channel(arrow.colour.b)};
+      }
+      const std::string name =
+          std::string("gfx\\palette\\") + arrow.kind + (light ? "_light.bmp" : "_dark.bmp");
+      if (!WriteDataFile(root, name, EncodeBmp8(4, 4, swatch, ramp, false), error)) return false;
+    }
   uint8_t fill = 3;
   for (const Symbol& symbol : kSymbols)
     if (!WriteDataFile(root, symbol.name,
