@@ -117,8 +117,9 @@ std::vector<uint8_t> PaintSymbol(int frames, uint8_t fill) {
 }
 
 // Unit counters: a strip of four frames per picture under "gfx\\map\\units\\bmp", and the
-// sprite files naming them in "GFX/Map/Units", with their type, action and facing as codes. The
-// file without codes is the picture of every counter that has none of its own.
+// sprite files naming them in "GFX/Map/Units" (written in the lower case of the rest of the
+// folder: the game finds names whatever their case), with their type, action and facing as codes.
+// The file without codes is the picture of every counter that has none of its own.
 constexpr int kCounterWidth = 40, kCounterHeight = 28, kCounterFrames = 4;
 constexpr struct {
   const char* file;  // the sprite file's name
@@ -154,7 +155,7 @@ bool WriteCounters(const std::filesystem::path& root, std::string& error) {
     const std::string script =
         std::string("sprite = {\r\n\tbitmap = \"") + kCounters[i].strip +
         "\"\r\n\tframes = 4\r\n\torigin = { x = 20 y = 14 }\r\n\tspeed = 25\r\n}\r\n";
-    if (!WriteDataFile(root, std::string("GFX/Map/Units/") + kCounters[i].file, script, error))
+    if (!WriteDataFile(root, std::string("gfx\\map\\units\\") + kCounters[i].file, script, error))
       return false;
   }
   return true;
