@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "country/Country.h"
+#include "graphics/Sound.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
@@ -137,4 +138,72 @@ void CMapPicking::PopCurrentMapMode() {
   // Colouring the map again also regenerates the player's fog of war.
   if (gpMap) gpMap->SetColorCoding(_Player, CGameMapBase::MapMode.mode);
   CGameMap::InvalidateMap();
+}
+
+namespace {
+
+constexpr int kProvinceSound = 25;
+constexpr int kSeaState = 1;
+constexpr int kProvinceState = 4;
+
+void SwitchState(int state) {
+  if (gMapViewLinks.SwitchState == nullptr) {
+    ReportMissing("CVXPlayer::SwitchState (the window a click opens)");
+    return;
+  }
+  gMapViewLinks.SwitchState(state);
+}
+
+}  // namespace
+
+int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
+  if (IsOverSideBar(screen, playerState)) return 3;
+  if (CGameMapBase::MapMode.mode == COLORCODE_DIPLOMATIC) {
+    const CProvince* province =
+        CProvince::GetProvince(gpMap ? gpMap->GetId(CGameMapBase::ScreenToWorld(screen)) : 0);
+    if (province != nullptr && province->GetOwner() != nullptr) {
+      CGameMapBase::MapMode.country = int(province->GetOwner()->GetCountryID());
+      nViewedCountry = CGameMapBase::MapMode.country;
+    }
+  } else {
+    CGameMapBase::MapMode.country = _Player;
+  }
+  if (IsTrulyDragBoxing(screen)) {
+    if (gMapViewLinks.ReleaseDragBox == nullptr)
+      ReportMissing("CVXPlayer's drag box (the units it selects)");
+    else
+      gMapViewLinks.ReleaseDragBox(shift);
+    bDragging = false;
+    return 3;
+  }
+  int result = 0;
+  auto provinceClick = [&](int state) {
+    if (gpSound) gpSound->Play(kProvinceSound);
+    if (gpMap) gpMap->SelectProvince(screen.x, screen.y);
+    SwitchState(state);
+  };
+  const int code = GetSelectionAt(screen.x, screen.y);
+  switch (code) {
+    case HIT_OWN_LAND:
+    case HIT_LAND_WITHOUT_OWNER:
+      if (nHitProvince != CGameMap::nSelected) provinceClick(kProvinceState);
+      break;
+    case HIT_FOREIGN_LAND: provinceClick(kProvinceState); break;
+    case HIT_SEA: provinceClick(kSeaState); break;
+    case HIT_UNIT:
+    case HIT_FOREIGN_UNIT:
+    case HIT_FLAG:
+    case HIT_FOREIGN_FLAG:
+    case HIT_PORT:
+    case HIT_AIR_BASE:
+    case HIT_UNLOAD:
+      if (gMapViewLinks.UnitClick == nullptr)
+        ReportMissing("CVXPlayer's unit clicks (selection of units, ports and air bases)");
+      else
+        result = gMapViewLinks.UnitClick(code, shift, screen);
+      break;
+    default: break;
+  }
+  bDragging = false;
+  return result;
 }

@@ -45,6 +45,13 @@ class CMapPicking {
   // False for the windows that cover the map: production, technology, summary, politics.
   static bool IsMapShown(int playerState);
 
+  // A left-button release on the map: over the side bar it is only taken; in the diplomatic
+  // mode the province's owner becomes the country seen; a drag box is released; else the
+  // click acts on what lies under the point. The event's result (3 taken, 0 not).
+  int OnLeftRelease(CPoint screen, bool shift, int playerState);
+  // The country the diplomatic map is seen from.
+  int nViewedCountry = -1;
+
   void PushCurrentMapMode();
   // Restores the last pushed mode and colours the map by it; nothing with an empty stack.
   void PopCurrentMapMode();

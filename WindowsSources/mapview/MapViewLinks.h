@@ -55,6 +55,12 @@ class CMapViewLinks {
   // step's start and arrival with the present, in clock ticks (false without a step).
   int (*ArrowKind)(const CVXUnit* unit) = nullptr;
   bool (*StepTicks)(const CVXUnit* unit, double* start, double* arrival, double* now) = nullptr;
+  // The player's side of a click on the map: switches its information window (CVXPlayer::
+  // SwitchState); the drag box released, the unit, port, air base and unload clicks (codes 1 to 4,
+  // 9, 10 and 13) with Shift held or not; each returns the event's result.
+  void (*SwitchState)(int state) = nullptr;
+  int (*ReleaseDragBox)(bool shift) = nullptr;
+  int (*UnitClick)(int code, bool shift, CPoint screen) = nullptr;
   // Whether the interface covers the point: the in-game options menu, the message history,
   // the player's extra sprite and the unit window's order plate.
   bool (*InterfaceCovers)(CPoint screen, int playerState) = nullptr;

@@ -9,6 +9,7 @@
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapPicking.h"
+#include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
 #include "session/SessionLinks.h"
 #include "tests/mapview/MapViewFixture.h"
@@ -172,6 +173,48 @@ TEST_F(ProvinceSymbolsTest, WeatherIsDrawnOnlyWhereItSnowsRainsOrStormsAndTheMod
     EXPECT_EQ(At(p.GetBuildingPoint()), c.drawn ? snow : blank)
         << c.weather << " " << c.flags << " " << c.offMap;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> gStates;
+
+TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
+  const CMapViewLinks saved = gMapViewLinks;
+  gStates.clear();
+  gMapViewLinks.SwitchState = [](int state) { gStates.push_back(state); };
+  gMapViewLinks.InterfaceCovers = [](CPoint, int) { return false; };
+  CMapPicking picking(3);
+  CGameMapBase::MapMode.flags = 0;
+  CGameMap::nSelected = 0;
+
+  EXPECT_EQ(picking.OnLeftRelease(CPoint{100, 400}, false, 0), 3) << "the side bar takes it";
+  EXPECT_TRUE(gStates.empty());
+
+  const int land = FirstProvince(false);
+  CPoint at = Show(land);
+  picking.OnLeftRelease(at, false, 0);
+  EXPECT_EQ(CGameMap::nSelected, land);
+  EXPECT_EQ(gStates, (std::vector<int>{4}));
+  picking.OnLeftRelease(at, false, 0);  // the selected province without owner: nothing again
+  EXPECT_EQ(gStates, (std::vector<int>{4}));
+
+  const int sea = FirstProvince(true);
+  at = Show(sea);
+  picking.OnLeftRelease(at, false, 0);
+  EXPECT_EQ(CGameMap::nSelected, sea);
+  EXPECT_EQ(gStates, (std::vector<int>{4, 1})) << "the sea window";
+
+  // A press dragged 17 pixels is a box: released without a province click.
+  picking.DragPress = CPoint{at.x - 17, at.y};
+  picking.bDragging = true;
+  EXPECT_EQ(picking.OnLeftRelease(at, false, 0), 3);
+  EXPECT_FALSE(picking.bDragging);
+  EXPECT_EQ(gStates.size(), 2u);
+  CGameMap::nSelected = 0;
+  gMapViewLinks = saved;
 }
 
 }  // namespace
