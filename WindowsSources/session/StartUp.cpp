@@ -15,6 +15,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "military/MilitaryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
@@ -166,6 +167,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ReadMusicFile("music.ini");
 
   InstallCountryLinks();
+  InstallPoliticsLinks();
   InstallMilitaryLinks();
   InstallMapLinks();
   InstallPathLinks();

@@ -13,6 +13,7 @@
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
 
 namespace datagen {
@@ -80,6 +81,7 @@ const KeySource kKeySources[] = {
     BoxKeys,
     ButtonKeys,
     InterfaceKeys,
+    PoliticsKeys,
     FrontEndKeys,
 };
 
