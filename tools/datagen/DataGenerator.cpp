@@ -22,6 +22,7 @@
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -39,6 +40,7 @@ const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
     WriteUnitModels,
+    WriteUnitNames,
     WriteWorldTables,
     WriteCountryTable,
     WriteFonts,

@@ -15,6 +15,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -83,6 +84,7 @@ const KeySource kKeySources[] = {
     InterfaceKeys,
     PoliticsKeys,
     FrontEndKeys,
+    UnitNameKeys,
 };
 
 }  // namespace

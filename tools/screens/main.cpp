@@ -16,6 +16,7 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/WindowMessages.h"
+#include "core/File.h"
 #include "country/Country.h"
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndMain.h"
@@ -39,9 +40,9 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace {
 
 constexpr int kFrameLimit = 3000;
-constexpr int kSettleFrames = 12;
+constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
-constexpr int kPictures = 3 + 4 + 3;  // a new page takes its first events without acting on them
+constexpr int kPictures = 3 + 4 + 3;  // the pages, the zoom levels, the colour modes
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -62,9 +63,16 @@ void Shoot(const char* name) {
     gFailed = true;
     return;
   }
-  std::filesystem::remove("ScreenSave0.bmp", error);
+  // The game saves its screenshots among the user's files.
+  const std::string shot = DataFilePath("ScreenSave0.bmp");
+  std::filesystem::remove(shot, error);
   const bool saved = CVideo::SaveScreen();
-  if (saved) std::filesystem::rename("ScreenSave0.bmp", name, error);
+  if (saved) {
+    std::filesystem::copy_file(shot, name, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+  }
   std::filesystem::current_path(before, error);
   if (!saved || error) {
     std::fprintf(stderr, "screens: %s could not be written\n", name);
