@@ -10,6 +10,7 @@
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MapPictures.h"
+#include "tools/datagen/MapViewPictures.h"
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
@@ -45,6 +46,7 @@ const Writer kWriters[] = {
     WriteFonts,
     WriteControlPictures,
     WriteMapPictures,
+    WriteMapViewPictures,
     WriteNavalDistances,
     WriteSounds,
     WriteVideoPictures,
