@@ -167,6 +167,19 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 #include "country/CountryHandlers.def"
 #undef VX_HANDLER
 
+  // ---- Wars (CountryWars.cpp) ----
+  // Both directions of the pair's relation value or frustration, kept within -200..200.
+  void InternalModifyFrustration(CVXCountryID other, float delta);
+  // Puts a country into the alliance or war side of the id; setFlags recomputes relation flags.
+  void AddToAlliance(const DynamicID& alliance, CVXCountryID country, bool setFlags);
+  void SetAtWar(CVXCountryID other);
+  void SetAtPeace(CVXCountryID other);
+  void AfterWarPeace();
+  static void GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner);
+  static void SecedeOccupiedProvince(CVXCountryID owner, CVXCountryID occupier);
+  // Takes this country out of its war with the other; what it occupies and lost is settled.
+  void RemoveFromWar(CVXCountry* other, bool giveBack, bool secede);
+
   // ---- Diplomatic permissions (CountryDiplomaticPermissions.cpp): pure reads ----
   virtual bool CanWeDeclareWar(CVXCountryID target, bool skipTreaties);
   bool CanPerformDiplomaticAction(VLTDiplomacyAction action, int type, CVXCountryID target,

@@ -1,80 +1,22 @@
 // Tests of what a country may do toward another: diplomatic actions, alliance steps, peace offers,
 // annexation, puppets and the texts of claims, over a world of five countries: 1 and 2 allied and
 // at war with 3, 4 a puppet of 1, 5 neutral.
-#include <cstring>
-#include <functional>
-#include <string>
-
-#include "../map/MapFixture.h"
-#include "core/Identity.h"
-#include "country/CountryLinks.h"
-#include "politics/Alliance.h"
-#include "politics/Diplomacy.h"
-#include "politics/PeaceOffer.h"
-#include "politics/Treaty.h"
-#include "politics/War.h"
-#include "script/NewText.h"
-#include "session/Game.h"
+#include "DiplomacyWorld.h"
 
 namespace {
 
 using namespace fx;
+using namespace dw;
 
-int gIdeology[COUNTRY_COUNT];
-int gInterventionism[COUNTRY_COUNT];
-int gLandSize[COUNTRY_COUNT];
-float gBelligerenceNeeded = 0.0f;
-
-int IdOf(const CVXDomesticPolicy* policy) {
-  return reinterpret_cast<const CVXCountry*>(policy)->GetCountryID();
-}
-
-void AddText(const char* key, const char* text) {
-  if (TextStrings.Get(key)) return;
-  char* copy = new char[std::strlen(text) + 1];
-  std::strcpy(copy, text);
-  TextStrings.Add(key, copy);
-}
-
-class PermissionsTest : public MapWorld {
+class PermissionsTest : public DiplomacyWorld {
  protected:
   void SetUp() override {
-    savedLinks_ = gCountryLinks;
-    for (int i = 0; i < COUNTRY_COUNT; ++i) {
-      gIdeology[i] = 0;
-      gInterventionism[i] = 4;
-      gLandSize[i] = 0;
-    }
-    gBelligerenceNeeded = 0.0f;
-    // A country's policy object is the country itself.
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
-      return reinterpret_cast<CVXDomesticPolicy*>(c);
-    };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
-    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) { return gIdeology[IdOf(p)]; };
-    gCountryLinks.PolicySlider = [](const CVXDomesticPolicy* p, int slider) {
-      return slider == 6 ? gInterventionism[IdOf(p)] : 5;
-    };
-    gCountryLinks.BelligerenceNeeded = [](const CVXDomesticPolicy*, int) {
-      return gBelligerenceNeeded;
-    };
-    gCountryLinks.DoWDissentCost = [](const CVXDomesticPolicy* p) {
-      return 1.5f * static_cast<float>(IdOf(p));
-    };
-    gCountryLinks.TotalLandSize = [](const CVXCountry* c) { return gLandSize[c->GetCountryID()]; };
-    gCountryLinks.AlignmentType = [](int) { return 0; };
-    MapWorld::SetUp();
-    if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
-    CVXDiplomacy::ClearDiploCosts();
-    for (int id : {4, 5}) MakeCountry(id);
+    DiplomacyWorld::SetUp();
     gIdeology[3] = gIdeology[5] = 4;  // democracies
-    for (int id = 1; id <= 5; ++id) C(id)->m_Money = 1000.0f;
-
     league_ = Alliance({1, 2}, false);
     attackers_ = Alliance({1, 2}, true);
     defenders_ = Alliance({3}, true);
     C(1)->m_pAlliance = C(2)->m_pAlliance = league_;
-    C(3)->m_pAlliance = nullptr;
     Rel(1, 2).m_bAllied = Rel(2, 1).m_bAllied = true;
     for (int a : {1, 2}) SetWar(a, 3, true);
     SetSameSide(1, 2);
@@ -95,49 +37,10 @@ class PermissionsTest : public MapWorld {
     C(1)->m_Capital = A1;
   }
 
-  void TearDown() override {
-    while (!gGlobal.m_PeaceOffers.IsEmpty())
-      gGlobal.m_PeaceOffers.Delete(gGlobal.m_PeaceOffers.Head().Get());
-    while (!gGlobal.m_Treaties.IsEmpty())
-      gGlobal.m_Treaties.Delete(gGlobal.m_Treaties.Head().Get());
-    while (!gGlobal.m_Wars.IsEmpty()) gGlobal.m_Wars.Delete(gGlobal.m_Wars.Head().Get());
-    for (int id = 0; id < COUNTRY_COUNT; ++id)
-      if (C(id)) C(id)->m_pAlliance = nullptr;
-    while (!gGlobal.m_Alliances.IsEmpty())
-      gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
-    MapWorld::TearDown();
-    gCountryLinks = savedLinks_;
-  }
-
-  static CVXDipRelation& Rel(int from, int to) { return *C(from)->m_pDiplomacy->GetRelation(to); }
-
-  template <class A = CVXAlliance>
-  CVXAlliance* Alliance(std::initializer_list<int> members, bool warSide) {
-    CVXAlliance* alliance = new A;
-    alliance->Init();
-    alliance->m_bWarSide = warSide;
-    alliance->Create();
-    for (int id : members) alliance->AddParticipant(id);
-    // The sides of a war belong to the war; the other alliances to the world's list.
-    if (!warSide) gGlobal.m_Alliances.AddTail(alliance);
-    return alliance;
-  }
-
-  void Today(int year, int month, int day) {
-    CDate date{};
-    date.year = static_cast<int16_t>(year);
-    date.month = static_cast<int8_t>(month);
-    date.day = static_cast<int8_t>(day);
-    timer_->SetDate(date);
-  }
-
   CVXAlliance* league_ = nullptr;
   CVXAlliance* attackers_ = nullptr;
   CVXAlliance* defenders_ = nullptr;
   CVXWar* war_ = nullptr;
-
- private:
-  CCountryLinks savedLinks_;
 };
 
 struct SActionCase {
