@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "core/Identity.h"
 #include "country/Country.h"
@@ -302,6 +303,57 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
     }
     for (auto it = side->Participants().Head(); !it.IsNone(); it = it.Next())
       if (CVXCountry* member = Get(it.Get())) member->AfterWarPeace();
+  }
+  CVXDipRelation::SetFlags();
+  return 3;
+}
+
+// A war made by a split: its sides new and empty, its start the old war's, the first country
+// alone on the attacking side and the old war's countries of the side given defending it; the
+// scores between them carried over, at most 95.
+namespace {
+CVXWar* SplitOff(const CVXWar& old, const DynamicID& id, const DynamicID& first,
+                 const DynamicID& second, int attacker, const CVXAlliance* enemies,
+                 bool attackerWasAttacking) {
+  auto* war = new CVXWar;
+  war->Setup(id, first, second, attacker, 0, CVXGame::GetCurrentDate());
+  war->m_pDefenders->Participants().Remove(0);
+  war->m_StartDate = old.m_StartDate;
+  gGlobal.m_Wars.AddTail(war);
+  const CVXWarScoreDB& ours = attackerWasAttacking ? old.m_AttackerScores : old.m_DefenderScores;
+  const CVXWarScoreDB& theirs = attackerWasAttacking ? old.m_DefenderScores : old.m_AttackerScores;
+  if (enemies == nullptr) return war;
+  for (auto it = enemies->Participants().Head(); !it.IsNone(); it = it.Next()) {
+    const int enemy = it.Get();
+    if (enemy <= 0 || enemy >= COUNTRY_COUNT) continue;
+    war->Join(enemy, false);
+    war->m_AttackerScores.m_Rows[attacker].m_Values[enemy] =
+        static_cast<uint8_t>(std::min(ours.Get(attacker, enemy), WAR_SCORE_ENTRY_MAX));
+    war->m_DefenderScores.m_Rows[enemy].m_Values[attacker] =
+        static_cast<uint8_t>(std::min(theirs.Get(enemy, attacker), WAR_SCORE_ENTRY_MAX));
+  }
+  return war;
+}
+}  // namespace
+
+int CVXCountry::handleSplitWar(CVXSplitWarEvent* event) {
+  const CVXSplitWarEventData* block = event->GetBlock();
+  CVXWar* war = FindWar(block->ids[0]);
+  int a = static_cast<int>(block->country1);
+  int b = static_cast<int>(block->country2);
+  if (war && IsCountryID(a) && IsCountryID(b)) {
+    if (!war->IsAttacker(a)) std::swap(a, b);
+    CVXCountry* first = Get(a);
+    CVXCountry* second = Get(b);
+    if (first && second) {
+      first->SetAtPeace(b);
+      second->SetAtPeace(a);
+      CountryNotBuilt("CAIRouter::Notify");
+    }
+    war->Leave(a);
+    war->Leave(b);
+    SplitOff(*war, block->ids[1], block->ids[3], block->ids[5], a, war->m_pDefenders, true);
+    SplitOff(*war, block->ids[2], block->ids[4], block->ids[6], b, war->m_pAttackers, false);
   }
   CVXDipRelation::SetFlags();
   return 3;

@@ -137,6 +137,53 @@ TEST_F(WarsTest, DeclaredJoinedAndEndedByPeace) {
   EXPECT_FALSE(C(5)->AmIAtWar());
 }
 
+TEST_F(WarsTest, ASeparatePeaceSplitsTheWarAndCapsItsScores) {
+  std::unique_ptr<CVXWarEvent> setup(SetUpEvent(1, 3));
+  C(1)->handleSetUpWar(setup.get());
+  RunJoins();
+  CVXWar* war = War();
+  ASSERT_NE(war, nullptr);
+  war->m_AttackerScores.m_Rows[1].m_Values[5] = 120;
+  war->m_DefenderScores.m_Rows[5].m_Values[1] = 40;
+  war->m_DefenderScores.m_Rows[3].m_Values[2] = 200;
+  war->m_AttackerScores.m_Rows[2].m_Values[3] = 7;
+  // The defender named first: the handler finds the attacker itself.
+  auto split = std::make_unique<CVXSplitWarEvent>(_CVXEVT_SPLIT_WAR_, CVXID(ID_COUNTRY, 3));
+  CVXSplitWarEventData* block = split->GetBlock();
+  block->ids[0] = kWar;
+  for (int i = 1; i < 7; ++i) block->ids[i] = DynamicID(ID_CREATOR_BASE, 9100 + i);
+  block->country1 = 3;
+  block->country2 = 1;
+  EXPECT_EQ(C(3)->handleSplitWar(split.get()), 3);
+
+  EXPECT_FALSE(C(1)->AmIAtWarWith(3));
+  EXPECT_FALSE(C(3)->AmIAtWarWith(1));
+  EXPECT_TRUE(C(1)->AmIAtWarWith(5));
+  EXPECT_TRUE(C(3)->AmIAtWarWith(2));
+  ASSERT_EQ(gGlobal.m_Wars.GetSize(), 3);
+  EXPECT_TRUE(war->IsAttacker(2) && !war->IsAttacker(1));
+  EXPECT_TRUE(war->IsDefender(5) && !war->IsDefender(3));
+  CVXWar* first = nullptr;
+  CVXWar* second = nullptr;
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
+    auto* w = dynamic_cast<CVXWar*>(it.Get());
+    if (w->GetID() == DynamicID(ID_CREATOR_BASE, 9101)) first = w;
+    if (w->GetID() == DynamicID(ID_CREATOR_BASE, 9102)) second = w;
+  }
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->IsAttacker(1));
+  EXPECT_TRUE(first->IsDefender(5));
+  EXPECT_EQ(first->m_pAttackers->GetID(), DynamicID(ID_CREATOR_BASE, 9103));
+  EXPECT_EQ(first->m_pDefenders->GetID(), DynamicID(ID_CREATOR_BASE, 9105));
+  EXPECT_EQ(first->m_AttackerScores.Get(1, 5), 95);
+  EXPECT_EQ(first->m_DefenderScores.Get(5, 1), 40);
+  EXPECT_EQ(first->m_StartDate.GetHours(), war->m_StartDate.GetHours());
+  EXPECT_TRUE(second->IsAttacker(3));
+  EXPECT_TRUE(second->IsDefender(2));
+  EXPECT_EQ(second->m_AttackerScores.Get(3, 2), 95);
+  EXPECT_EQ(second->m_DefenderScores.Get(2, 3), 7);
+}
+
 TEST_F(WarsTest, ASecondDeclarationAndStrayIdsChangeNothing) {
   std::unique_ptr<CVXWarEvent> setup(SetUpEvent(1, 3));
   C(1)->handleSetUpWar(setup.get());
