@@ -18,8 +18,10 @@
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -37,6 +39,7 @@ const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
     WriteUnitModels,
+    WriteUnitNames,
     WriteWorldTables,
     WriteCountryTable,
     WriteFonts,
@@ -50,6 +53,7 @@ const Writer kWriters[] = {
     WriteBarPictures,
     WriteSkinPictures,
     WriteShields,
+    WriteTechFiles,
     WriteFrontEndPictures,
 };
 

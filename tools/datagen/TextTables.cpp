@@ -13,7 +13,9 @@
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -80,7 +82,9 @@ const KeySource kKeySources[] = {
     BoxKeys,
     ButtonKeys,
     InterfaceKeys,
+    PoliticsKeys,
     FrontEndKeys,
+    UnitNameKeys,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Random.h"
 #include "country/CountryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "savefiles/SaveFile.h"
@@ -73,6 +74,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
   InstallCountryLinks();
+  InstallPoliticsLinks();
   InstallMapLinks();
   InstallPathLinks();
   InstallWorldLinks();
