@@ -409,11 +409,6 @@ void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
 
 bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }
 
-bool CVXCountry::CanWeDeclareWar(CVXCountryID, bool) {
-  CountryNotBuilt("CVXCountry::CanWeDeclareWar");
-  return false;
-}
-
 int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
   CountryNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
   return 0;
