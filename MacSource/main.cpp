@@ -7,6 +7,7 @@
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "messages/MessagesInstall.h"
 #include "session/StartUp.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   InstallInterfaceLinks();
   InstallSoundLinks();
   InstallMapViewLinks();
+  InstallMessagesLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
   game.mainTick = &gameMainTick;

@@ -18,6 +18,7 @@
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/MessagePictures.h"
 
 namespace datagen {
 namespace {
@@ -47,6 +48,7 @@ const Writer kWriters[] = {
     WriteBarPictures,
     WriteSkinPictures,
     WriteShields,
+    WriteMessagePictures,
 };
 
 }  // namespace

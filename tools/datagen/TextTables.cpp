@@ -13,6 +13,7 @@
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/MessagePictures.h"
 
 namespace datagen {
 namespace {
@@ -79,6 +80,7 @@ const KeySource kKeySources[] = {
     BoxKeys,
     ButtonKeys,
     InterfaceKeys,
+    MessageKeys,
 };
 
 }  // namespace

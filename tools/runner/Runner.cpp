@@ -15,6 +15,7 @@
 #include "country/CountryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
+#include "messages/MessagesInstall.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -86,6 +87,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   ResetTimerAction();
   gEventHooks.PlayerForcedPause = &NobodyPauses;
 
+  // The message table's flags go with the options record.
+  InstallMessageSettingsLinks();
   // The options as a fresh record gives them, without touching the player's stored file.
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;

@@ -1,0 +1,219 @@
+// The messages' pictures, flat frames with an outline and a label, 8-bit in a palette of their
+// own; and the messages' texts.
+#include "tools/datagen/MessagePictures.h"
+
+#include <cctype>
+
+#include "tools/datagen/BmpWriter.h"
+#include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/Glyphs.h"
+#include "tools/datagen/TextTables.h"
+
+namespace datagen {
+namespace {
+
+constexpr uint8_t kOutline = 1;
+constexpr uint8_t kInk = 2;
+constexpr uint8_t kFirstFill = 3;
+constexpr int kFrameShades = 4;  // up, over, down, disabled
+
+// The type keys, in type order.
+const char* const kTypeKeys[150] = {
+#define VX_MESSAGE(number, key, kind, mode) #key,
+#include "messages/MessageTypes.def"
+#undef VX_MESSAGE
+};
+const int kTypeKinds[150] = {
+#define VX_MESSAGE(number, key, kind, mode) kind,
+#include "messages/MessageTypes.def"
+#undef VX_MESSAGE
+};
+
+std::vector<MessagePicture> Manifest() {
+  return {
+      {"gfx\\settings\\btn_radio.bmp", 14, 14, 4, 90, 110, 140, nullptr},
+      {"gfx\\settings\\msg_setting_log.bmp", 16, 12, 1, 80, 160, 80, "L"},
+      {"gfx\\settings\\msg_setting_box.bmp", 16, 12, 1, 80, 120, 200, "B"},
+      {"gfx\\settings\\msg_setting_pause.bmp", 16, 12, 1, 200, 90, 80, "P"},
+      {"gfx\\settings\\bg_settings_listbox.bmp", 270, 260, 1, 30, 40, 60, nullptr},
+      {"GFX\\interface\\button_historylog_min.bmp", 24, 12, 4, 70, 90, 120, "-"},
+      {"GFX\\interface\\button_historylog_max.bmp", 24, 12, 4, 70, 90, 120, "+"},
+      {"gfx\\interface\\axis_ledg.bmp", 288, 40, 1, 90, 90, 90, "Axis"},
+      {"gfx\\interface\\alied_ledg.bmp", 288, 40, 1, 60, 90, 150, "Allies"},
+      {"gfx\\interface\\comun_ledg.bmp", 288, 40, 1, 150, 50, 50, "Comintern"},
+  };
+}
+
+// Each picture has four shades of its fill: frame f uses shade f.
+Palette256 PicturePalette(const std::vector<MessagePicture>& pictures) {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[kOutline] = Rgb8{0, 0, 0};
+  p[kInk] = Rgb8{255, 255, 255};
+  size_t i = kFirstFill;
+  for (const MessagePicture& picture : pictures)
+    for (int shade = 0; shade < kFrameShades; ++shade) {
+      auto lift = [&](int c) { return static_cast<uint8_t>(std::min(255, c + 30 * shade)); };
+      p[i++] = Rgb8{lift(picture.red), lift(picture.green), lift(picture.blue)};
+    }
+  return p;
+}
+
+std::vector<uint8_t> Paint(const MessagePicture& picture, uint8_t firstFill, GlyphSource& glyphs) {
+  const int w = picture.width * picture.frames, h = picture.height;
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h, 0);
+  for (int f = 0; f < picture.frames; ++f) {
+    const int left = f * picture.width;
+    const auto fill = static_cast<uint8_t>(firstFill + f % kFrameShades);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const bool edge = x == 0 || y == 0 || x == picture.width - 1 || y == h - 1;
+        pixels[static_cast<size_t>(y) * w + left + x] = edge ? kOutline : fill;
+      }
+    if (picture.label == nullptr) continue;
+    std::vector<Glyph> label;
+    int labelWidth = 0;
+    for (const char* c = picture.label; *c; ++c) {
+      label.push_back(glyphs.Render(static_cast<uint8_t>(*c)));
+      labelWidth += label.back().advance;
+    }
+    int pen = left + (picture.width - labelWidth) / 2;
+    const int baseline = h / 2 + 4;
+    for (const Glyph& g : label) {
+      for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+          const int px = pen + g.left + x, py = baseline - g.top + y;
+          if (g.ink[static_cast<size_t>(y) * g.width + x] && px > left &&
+              px < left + picture.width - 1 && py > 0 && py < h - 1)
+            pixels[static_cast<size_t>(py) * w + px] = kInk;
+        }
+      pen += g.advance;
+    }
+  }
+  return pixels;
+}
+
+// A readable name of a type: its key in lower case after the first letter.
+std::string Readable(const char* key) {
+  std::string name = key;
+  for (size_t i = 1; i < name.size(); ++i)
+    name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  return name;
+}
+
+}  // namespace
+
+const std::vector<MessagePicture>& MessagePictureManifest() {
+  static const std::vector<MessagePicture> manifest = Manifest();
+  return manifest;
+}
+
+bool WriteMessagePictures(const std::filesystem::path& root, std::string& error) {
+  GlyphSource glyphs("DejaVuSans-Bold.ttf", 9);
+  if (!glyphs.IsOpen()) {
+    error = glyphs.Error();
+    return false;
+  }
+  const std::vector<MessagePicture>& pictures = MessagePictureManifest();
+  const Palette256 palette = PicturePalette(pictures);
+  uint8_t fill = kFirstFill;
+  for (const MessagePicture& picture : pictures) {
+    if (!WriteDataFile(root, picture.name,
+                       EncodeBmp8(picture.width * picture.frames, picture.height,
+                                  Paint(picture, fill, glyphs), palette, true),
+                       error))
+      return false;
+    fill = static_cast<uint8_t>(fill + kFrameShades);
+  }
+  return true;
+}
+
+int MessageTextCount(int type) {
+  // The types whose callers are known give their own count; the rest take three texts.
+  switch (type) {
+    case 2:
+    case 41:
+    case 143:
+    case 144: return 4;
+    case 107:
+    case 149: return 2;
+    default: return 3;
+  }
+}
+
+std::vector<TextKey> MessageKeys() {
+  const std::string table = "config\\messages.csv";
+  std::vector<TextKey> keys;
+  for (int type = 0; type < 150; ++type) {
+    const std::string key = kTypeKeys[type];
+    const std::string name = Readable(kTypeKeys[type]);
+    const int texts = MessageTextCount(type);
+    // The box's own text heads the box; the others follow, one part each, then an empty part
+    // that ends the box text.
+    std::string log = name + ":";
+    for (int i = 1; i < texts; ++i) log += " %s";
+    keys.push_back({key + "_LOG", table, log});
+    keys.push_back({key + "_HEADER", table, name + "%s"});
+    for (int i = 1; i <= 6; ++i) {
+      const bool filled = i < texts;
+      keys.push_back({key + "_" + std::to_string(i), table, filled ? "%s" : ""});
+    }
+    keys.push_back({key + "_BTN1", table, "OK"});
+    keys.push_back({key + "_BTN2", table, kTypeKinds[type] == 1 ? "Go to" : "Show"});
+    keys.push_back({key + "_SETUP", table, "Messages of the kind " + name});
+  }
+  const std::string text = "config\\text.csv";
+  const char* const forms[6] = {"Commander",  "General", "Marshal",
+                                "Excellency", "Leader",  "Supreme Leader"};
+  for (int i = 0; i < 6; ++i)
+    keys.push_back({"MESS_MASTERCALL" + std::to_string(i + 1), text, forms[i]});
+  const std::vector<std::pair<const char*, const char*>> boxes = {
+      {"BOX_BUTTON", "Begin"},
+      {"END_BUTTON", "Leave the game"},
+      {"RESUME_BUTTON", "Resume"},
+      {"SCENARIO_STANDSUP_INFO1", "The game ends on %s."},
+      {"STANDARDGAME_HEADER", "A new game"},
+      {"STANDARDGAME_1", "Lead your nation"},
+      {"STANDARDGAME_2", "Build, trade and defend"},
+      {"STANDARDGAME_3", ""},
+      {"STANDARDGAME_4", ""},
+      {"STANDARDGAME_INFO_HEADER", "The game"},
+      {"STANDARDGAME_INFO_1", "Lead your nation"},
+      {"STANDARDGAME_INFO_2", "Hold the most victory points"},
+      {"STANDARDGAME_INFO_3", "until the last day"},
+      {"STANDARDGAME_INFO_4", "of the game,"},
+      {"STANDARDGAME_INFO_5", "which is %s."},
+      {"SCENARIOMISS_INFO_HEADER", "A battle"},
+      {"SCENARIOMISS_INFO_1", "Win the battle"},
+      {"SCENARIOMISS_INFO_2", "The ways this battle can end"},
+      {"SCENARIOMISS_INFO_3", ""},
+      {"SCENARIOMISS_INFO_4", ""},
+      {"SCENARIOMISS_INFO_5", ""},
+      {"END_GOOD_HEADER", "Victory"},
+      {"END_GOOD_1", "Well done, %t"},
+      {"END_GOOD_2", "Your side has won the war"},
+      {"END_BAD_HEADER", "Defeat"},
+      {"END_BAD_1", "We have lost, %t"},
+      {"END_BAD_2", "Another side has won the war"},
+      {"AT_DATE", "On %s"},
+      {"BETWEEN_DATE", "Between %s and %s"},
+      {"NO_TRIGGERS_IN_GAME", "No conditions"},
+      {"NO_END_POSSIBLE", "This game ends on its last day"},
+      {"MESSAGE_HEADER", "Message settings"},
+      {"MESSAGE_HEADER_PROPERTIES", "Message properties"},
+      {"DO_NOT_DISPLAY", "Do not display"},
+      {"DISPLAY_IN_LOG", "Display in the log"},
+      {"DISPLAY_TAB", "Wait as a tab"},
+      {"DISPLAY_IN_BOX", "Display in a box"},
+      {"DISPLAY_PAUSE", "Display in a box and pause"},
+      {"DEFAULT", "Default"},
+      {"HEADER_MISSIONS_AND_MONARCHS", "Missions and leaders"},
+      {"HEADER_ECONOMICAL", "Economy"},
+      {"HEADER_DIPLOMATIC", "Diplomacy"},
+      {"HEADER_BATTLES_AND_MILITARY", "Battles and the military"},
+  };
+  for (const auto& [key, english] : boxes) keys.push_back({key, text, english});
+  return keys;
+}
+
+}  // namespace datagen
