@@ -4,6 +4,7 @@
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
 #include "map/MapLinks.h"
+#include "messages/Hints.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
 #include "messages/ScenarioBoxes.h"
@@ -45,6 +46,8 @@ void ShowMapMessage(int type, int country, const char* a, const char* b, const c
     gMessageHandler.ShowMessage(message, country, a, b, c, d, province);
 }
 
+CDrawable* NewGotoBox() { return new CVXGotoBox; }
+
 bool TypePaused(int type) {
   return CMessageHandler::IsValid(type) && CMessageHandler::_MessType[type].m_Pause;
 }
@@ -77,4 +80,5 @@ void InstallMessagesLinks() {
   gInterfaceLinks.HistoryDraw = &HistoryDraw;
   gInterfaceLinks.HistoryLogText = &HistoryLogText;
   gInterfaceLinks.HistoryRestoreShown = &HistoryRestoreShown;
+  gInterfaceLinks.NewGotoBox = &NewGotoBox;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the messages and their boxes ask of parts of the game built elsewhere: the human player
 // (its victory points, its window state, its selections), the map view's focus, the end-of-year
-// report, the historical events' goals, the alliances' scores and the hints box. Each owner fills
+// report, the historical events' goals and the alliances' scores. Each owner fills
 // its entries when it starts; until then the call is reported once as missing and does nothing.
 #include <string>
 
@@ -50,9 +50,6 @@ struct CMessagesLinks {
   int (*AllianceScore)(int alliance) = nullptr;
   // True when both countries exist and share a non-null alliance.
   bool (*SameAlliance)(int a, int b) = nullptr;
-
-  // --- The hints box (CHints), opened by closing the start box ---
-  void (*OpenHints)() = nullptr;
 };
 
 extern CMessagesLinks gMessagesLinks;

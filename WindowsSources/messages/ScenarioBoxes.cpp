@@ -15,6 +15,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "messages/Hints.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesLinks.h"
 #include "script/NewText.h"
@@ -347,7 +348,7 @@ int CStartupBox::Update(CVXEvent* event) {
         else
           PostGlobalEvent(started);
       }
-      if (gpSettings && gpSettings->Record().showHints) MESSAGES_LINK_VOID(OpenHints);
+      if (gpSettings && gpSettings->Record().showHints) new CHints;
       return UPDATE_DELETE_ME;
     }
   }

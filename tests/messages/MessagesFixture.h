@@ -9,8 +9,10 @@
 
 #include "graphics/Interface.h"
 #include "graphics/InterfaceLinks.h"
+#include "map/MapLinks.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
+#include "messages/MessagesInstall.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventHooks.h"
 #include "session/Settings.h"
@@ -59,8 +61,9 @@ class MessagesTest : public BoxTest {
     links.PauseButtonUpdate = [](CVXEvent*) { return 0; };
     links.ChatBoxOpen = [] { return Asked::chatOpen; };
     links.ChatBoxUpdate = [](CVXEvent*) { return 0; };
-    links.HistoryUpdate = [](CVXEvent* e) { return gpLogHistory ? gpLogHistory->Update(e) : 0; };
     links.MapViewHandleInput = [](CVXInputEvent*) { return 0; };
+    // The messages' own entries, as the program installs them.
+    InstallMessagesLinks();
     gGraphicsLinks.PlaySound = [](int id) { Asked::sounds.push_back(id); };
     gMessagesLinks = CMessagesLinks{};
     gMessagesLinks.LocalVictoryPoints = [] { return Asked::points; };
@@ -90,6 +93,7 @@ class MessagesTest : public BoxTest {
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     gMessagesLinks = CMessagesLinks{};
     gInterfaceLinks = CInterfaceLinks{};
+    gMapLinks.ShowMessage = nullptr;
     gEventHooks = savedHooks;
     TextStrings.DeleteAll();
     BoxTest::TearDown();

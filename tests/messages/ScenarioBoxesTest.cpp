@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/GenericButton.h"
+#include "messages/Hints.h"
 #include "messages/ScenarioBoxes.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
@@ -168,8 +169,6 @@ TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
     bool toNet;
   };
   FakeNetwork network;
-  static int hintsOpened = 0;
-  gMessagesLinks.OpenHints = [] { ++hintsOpened; };
   gSessionLinks.LocalPlayerIndex = [] { return 5; };
   for (const Case& c : {Case{"alone", 1, true, 0, _CVXEVT_START_GAME_TIMER_, false},
                         Case{"alone, hints", 1, true, 1, _CVXEVT_START_GAME_TIMER_, false},
@@ -180,7 +179,6 @@ TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
     network.host = c.host;
     gpEventNetwork = c.players > 1 ? &network : nullptr;
     gpSettings->Record().showHints = c.hints;
-    hintsOpened = 0;
     auto* box = new CStartupBox(18);
     box->SetText("STANDARDGAME");
     box->InitBox();
@@ -196,7 +194,12 @@ TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
       EXPECT_EQ(block->player, 5u);
       EXPECT_EQ(block->value, 0u);
     }
-    EXPECT_EQ(hintsOpened, c.hints);
+    CHints* hints = Front<CHints>();
+    EXPECT_EQ(hints != nullptr, c.hints == 1);
+    if (hints) {
+      ui->GetWindowList().Remove(hints);
+      delete hints;
+    }
     gEventScheduler.Erase();
   }
 }

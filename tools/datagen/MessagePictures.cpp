@@ -41,6 +41,7 @@ std::vector<MessagePicture> Manifest() {
       {"gfx\\interface\\axis_ledg.bmp", 288, 40, 1, 90, 90, 90, "Axis"},
       {"gfx\\interface\\alied_ledg.bmp", 288, 40, 1, 60, 90, 150, "Allies"},
       {"gfx\\interface\\comun_ledg.bmp", 288, 40, 1, 150, 50, 50, "Comintern"},
+      {"gfx\\interface\\btn_kryssruta_small.bmp", 14, 14, 4, 120, 120, 120, "x"},
   };
 }
 
@@ -211,6 +212,16 @@ std::vector<TextKey> MessageKeys() {
       {"HEADER_ECONOMICAL", "Economy"},
       {"HEADER_DIPLOMATIC", "Diplomacy"},
       {"HEADER_BATTLES_AND_MILITARY", "Battles and the military"},
+      {"HINT_1", "Press the go-to key and type a province to find it on the map."},
+      {"HINT_2", "Right-click a message to choose how its kind is shown."},
+      {"HINT_3", "Double-click a line of the history to go where it happened."},
+      {"HINT_HEADER", "Hint %d"},
+      {"HINT_SHOWHINTS", "Show hints when a game starts"},
+      {"HINT_BTN_CLOSE", "Close"},
+      {"HINT_BTN_NEXT", "Next"},
+      {"HINT_BTN_PREVIOUS", "Previous"},
+      {"GOTOBOX", "Type a province number, a province or a country"},
+      {"GOTOBOX_FAIL", "Nothing of that name: try again"},
   };
   for (const auto& [key, english] : boxes) keys.push_back({key, text, english});
   return keys;
