@@ -50,8 +50,18 @@ struct SMessageDefine {
   const char* m_Key;
 };
 
+class CMessageHandEntry;
+class CNewListBox;
+class CNewRadioButton;
+class CSprite;
+class CVXGenericButton;
+
 class CMessageHandler : public CDrawable {
  public:
+  CMessageHandler() = default;
+  // Removes the settings screen if it is open.
+  ~CMessageHandler() override;
+
   // Texts a, b, ... in the order of the type's texts: a goes to the box alone, the others to
   // both the box and the log line.
   void ShowMessage(MessageType type, int country, const char* a, const char* b, const char* c,
@@ -89,12 +99,48 @@ class CMessageHandler : public CDrawable {
   static void InitMessages(const SOptionsRecord& record);
   static void UpdateSettings(SOptionsRecord& record);
 
+  // The settings screen, laid out on the options box's page.
+  void InitSetup(CSprite* page);
+  // 0 while the screen is closed; 1 when OK or CANCEL closed it.
+  int Update(CVXEvent* event) override;
+  int Draw(CVXDrawType type) override;
+  // Selects the radio button of the selected type's mode.
+  void UpdateButtons();
+  void RemoveSetup();
+
+  bool IsSetupOpen() const { return _Active; }
+  int GetSelectedType() const { return _SelectedType; }
+  CNewListBox* GetSetupList() const { return _pList; }
+  CNewRadioButton* GetSetupRadio() const { return _pRadio; }
+  // 0 OK, 1 CANCEL, 2 DEFAULT.
+  CVXGenericButton* GetSetupButton(int n) const { return _pButtons[n]; }
+
   static SMessageDefine _MessType[MESSAGE_TYPES];
+
+  // The rows that order the settings screen.
+  struct SSetupRow {
+    int type;
+    int kind;  // 0 a type's line, 1 a heading, 2 the end
+    const char* key;
+    const char* font;
+  };
+  static const SSetupRow* _SetupList();
 
  private:
   // Fills the format text's "%s" places with the texts in order.
   void Show(MessageType type, int country, std::initializer_list<const char*> box,
             std::initializer_list<const char*> log, int province, CVXID id, int state);
+  // Shows the selected type's mode on the radio buttons and its line; button 1 is off for tabs.
+  void ShowSelectedMode();
+
+  int32_t _SX = 0, _SY = 0, _SW = 0, _SH = 0;
+  CMessageHandEntry* _pSelectedLine = nullptr;
+  int32_t _SelectedType = -1;
+  CNewListBox* _pList = nullptr;
+  CNewRadioButton* _pRadio = nullptr;
+  CVXGenericButton* _pButtons[3] = {};
+  CSprite* _pBackground = nullptr;
+  bool _Active = false;
 };
 
 extern CMessageHandler gMessageHandler;
