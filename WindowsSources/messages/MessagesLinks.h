@@ -7,6 +7,7 @@
 
 #include "core/VXID.h"
 
+class CPopupDialog;
 class CVXDynamicObject;
 
 // One historical event that can end the game, as the goals list of the start and information
@@ -35,6 +36,9 @@ struct CMessagesLinks {
   void (*ShowBattle)(CVXDynamicObject* battle, int state) = nullptr;
   void (*ShowUnit)(CVXDynamicObject* unit, int state) = nullptr;
   void (*ShowDivision)(CVXDynamicObject* division, int state) = nullptr;
+  // The player's popup list: a popup is in it from construction to destruction.
+  void (*AddPopup)(CPopupDialog* popup) = nullptr;
+  void (*RemovePopup)(CPopupDialog* popup) = nullptr;
   // The local player's end-of-year report: a line for its history page.
   void (*AddReportHistory)(const char* text) = nullptr;
 
@@ -45,6 +49,15 @@ struct CMessagesLinks {
   // --- Historical events: the events that hold an endgame command, in the server's order ---
   int (*EndgameGoalCount)() = nullptr;
   bool (*EndgameGoal)(int index, SEndgameGoal& goal) = nullptr;
+
+  // --- The answers of the local player's country to another country's proposal (the
+  // CVXCountry accept and decline operations, which pass them to the host) ---
+  void (*AnswerNonAggressionPact)(int country, bool accept) = nullptr;
+  void (*AnswerAnnexation)(int country, bool accept) = nullptr;
+  void (*AnswerMilitaryAccess)(int country, bool accept) = nullptr;
+  void (*AnswerClaims)(int country, bool accept) = nullptr;
+  // CVXCountry::GetNameOfClaim of the demanding country towards the local player.
+  const char* (*NameOfClaim)(int country, int towards) = nullptr;
 
   // --- Alliances: the score of alliance 0 (Axis), 1 (Allies) or 2 (Comintern) ---
   int (*AllianceScore)(int alliance) = nullptr;

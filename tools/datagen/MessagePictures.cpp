@@ -42,6 +42,8 @@ std::vector<MessagePicture> Manifest() {
       {"gfx\\interface\\alied_ledg.bmp", 288, 40, 1, 60, 90, 150, "Allies"},
       {"gfx\\interface\\comun_ledg.bmp", 288, 40, 1, 150, 50, 50, "Comintern"},
       {"gfx\\interface\\btn_kryssruta_small.bmp", 14, 14, 4, 120, 120, 120, "x"},
+      {"gfx\\interface\\diplopup.bmp", 44, 24, 1, 60, 70, 90, nullptr},
+      {"gfx\\interface\\dipstrip.bmp", 8, 18, 10, 200, 160, 60, nullptr},
   };
 }
 
@@ -222,6 +224,25 @@ std::vector<TextKey> MessageKeys() {
       {"HINT_BTN_PREVIOUS", "Previous"},
       {"GOTOBOX", "Type a province number, a province or a country"},
       {"GOTOBOX_FAIL", "Nothing of that name: try again"},
+      {"INVACCEPT", "Accept"},
+      {"INVDECLINE", "Decline"},
+      {"POPRESP", "Your answer is awaited"},
+      {"POPDIPLO", "A diplomat from"},
+      {"ANSWERNAP1", "%s offers a pact of non-aggression"},
+      {"ANSWERNAP2", "Neither side would attack the other"},
+      {"AOW_ANNEX", "%s asks to become part of our nation"},
+      {"AOW_ANNEX2", "Its provinces and forces would be ours"},
+      {"AOW_ANNEX3", "Shall we take them in?"},
+      {"AOW_MILACC1", "%s asks for military access"},
+      {"AOW_MILACC2", "Its forces would pass through our land"},
+      {"AOW_MILACC3", "They would not be hindered"},
+      {"ANSWERDEMAND1", "%s demands territory from us"},
+      {"ANSWERDEMAND2", "They claim provinces we hold"},
+      {"ANSWERDEMAND3", "Refusing may mean war"},
+      {"NAP_ROLL", "Non-aggression offered by %s"},
+      {"ANNEX_ROLL", "Annexation offered by %s"},
+      {"MILACC_ROLL", "Military access asked by %s"},
+      {"INV_DEM", "Territory demanded by %s"},
   };
   for (const auto& [key, english] : boxes) keys.push_back({key, text, english});
   return keys;
