@@ -7,6 +7,7 @@
 #include "core/Date.h"
 #include "core/Random.h"
 #include "graphics/GraphicsLinks.h"
+#include "messages/EventMessage.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageBoxes.h"
 #include "messages/MessagesLinks.h"
@@ -306,6 +307,11 @@ void CMessageHandler::ShowMessage(MessageType type, int country, const char* a, 
 
 void CMessageHandler::ShowMessage(MessageType type, int country, const char* a, const char* b,
                                   const char* c, int province) {
+  // An event type opens the paged event message with the texts themselves.
+  if (IsValid(type) && _MessType[type].m_BoxType == BOX_EVENT) {
+    new CEventMessage(a, b, c, province);
+    return;
+  }
   if (SwapsLogTexts(type))
     Show(type, country, {a, b, c}, {c, b}, province, NOID, -1);
   else

@@ -44,6 +44,12 @@ std::vector<MessagePicture> Manifest() {
       {"gfx\\interface\\btn_kryssruta_small.bmp", 14, 14, 4, 120, 120, 120, "x"},
       {"gfx\\interface\\diplopup.bmp", 44, 24, 1, 60, 70, 90, nullptr},
       {"gfx\\interface\\dipstrip.bmp", 8, 18, 10, 200, 160, 60, nullptr},
+      {"gfx\\interface\\btn_eventpage_right.bmp", 16, 16, 4, 90, 90, 60, ">"},
+      {"gfx\\interface\\btn_eventpage_left.bmp", 16, 16, 4, 90, 90, 60, "<"},
+      {"gfx\\interface\\btn_scroll.bmp", 60, 20, 4, 150, 120, 70, "Read"},
+      {"gfx\\interface\\bgbox_event.bmp", 360, 330, 1, 50, 60, 80, nullptr},
+      {"gfx\\interface\\scroll_open.bmp", 360, 290, 1, 220, 200, 160, nullptr},
+      {"gfx\\interface\\box_pagenumber.bmp", 28, 16, 1, 200, 190, 150, nullptr},
   };
 }
 
@@ -225,6 +231,8 @@ std::vector<TextKey> MessageKeys() {
       {"GOTOBOX", "Type a province number, a province or a country"},
       {"GOTOBOX_FAIL", "Nothing of that name: try again"},
       {"INVACCEPT", "Accept"},
+      {"EVENTWINDOW_CLOSE", "Close"},
+      {"EVENTWINDOW_GOTO", "Go there"},
       {"INVDECLINE", "Decline"},
       {"POPRESP", "Your answer is awaited"},
       {"POPDIPLO", "A diplomat from"},
