@@ -39,6 +39,8 @@ struct CMessagesLinks {
   // The player's popup list: a popup is in it from construction to destruction.
   void (*AddPopup)(CPopupDialog* popup) = nullptr;
   void (*RemovePopup)(CPopupDialog* popup) = nullptr;
+  // CVXPlayer::PerformRCMD: a command chosen in the right-click menu, with its argument.
+  void (*PerformRCMD)(int command, int argument) = nullptr;
   // The local player's end-of-year report: a line for its history page.
   void (*AddReportHistory)(const char* text) = nullptr;
 
