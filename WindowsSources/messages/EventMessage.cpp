@@ -8,18 +8,16 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 
+using namespace MessageFonts;
+
 namespace {
 
-constexpr const char* k14 = "gfx\\fonts\\eurostilecond14.bmp";
-constexpr const char* k14Bold = "gfx\\fonts\\eurostilecond14bold.bmp";
-constexpr const char* k24Bold = "gfx\\fonts\\eurostilecond24bold.bmp";
 constexpr int kCentre = 180;
 constexpr int kButtonRow = 294;
-
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
 
 // The lines a list box wrapped a text into.
 template <class Each>
@@ -64,8 +62,7 @@ CEventMessage::CEventMessage(const char* title, const char* text, const char* lo
   shortText.AddText(text ? text : "");
   if (font)
     ForEachLine(&shortText, [&](int i, const char* line) {
-      font->PrintDropCenter(line, kCentre, 68 + i * font->GetHeight(), _pImage,
-                            TrueToHigh(255, 255, 255));
+      font->PrintDropCenter(line, kCentre, 68 + i * font->GetHeight(), _pImage, White());
     });
 
   _pText = new CNewListBox(161, 189, LISTBOX_DEFAULT, 0);
@@ -105,7 +102,7 @@ CPoint CEventMessage::ClosePlace() const {
 
 void CEventMessage::PrintTitle(int y) {
   if (CFont* title = FontOf(k24Bold))
-    title->PrintDropCenter(_Title.c_str(), kCentre, y, _pImage, TrueToHigh(208, 232, 248));
+    title->PrintDropCenter(_Title.c_str(), kCentre, y, _pImage, LightBlue());
 }
 
 void CEventMessage::DrawTextA() {

@@ -16,6 +16,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "map/Province.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesLinks.h"
 #include "script/NewText.h"
@@ -23,10 +24,10 @@
 #include "session/Game.h"
 #include "session/Settings.h"
 
+using namespace MessageFonts;
+
 namespace {
 
-constexpr const char* k14 = "gfx\\fonts\\eurostilecond14.bmp";
-constexpr const char* k14Bold = "gfx\\fonts\\eurostilecond14bold.bmp";
 constexpr const char* kCheckBox = "gfx\\interface\\btn_kryssruta_small.bmp";
 constexpr const char* kPanel = "gfx\\interface\\searchpanel.bmp";
 constexpr const char* kMissing = "UNKNOWN STRING WANTED\n";
@@ -39,8 +40,6 @@ constexpr int kEscape = 14;
 constexpr int kGotoKey = -89;
 constexpr int kGotoKeyAlt = 63;
 constexpr int kLastProvince = 2607;
-
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
 
 std::string HintText(int n) {
   char key[32];
@@ -159,7 +158,7 @@ int CHints::Draw(CVXDrawType type) {
   const int checkX = _pCheck->GetX();
   PlaceButtons(_X, _Y);
   _pText->Draw(type);
-  const uint16_t blue = TrueToHigh(208, 232, 248);
+  const uint16_t blue = LightBlue();
   if (CFont* bold = FontOf(k14Bold)) {
     char heading[256];
     FormatText(heading, sizeof heading, TextStrings.GetString("HINT_HEADER"), _Hint);

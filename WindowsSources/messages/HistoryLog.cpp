@@ -10,24 +10,24 @@
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "messages/MessageBoxes.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 
+using namespace MessageFonts;
+
 CMessageHistoryList* gpLogHistory = nullptr;
 
 namespace {
 
-constexpr const char* kFont = "gfx\\fonts\\eurostilecond14.bmp";
-constexpr const char* kBoldFont = "gfx\\fonts\\eurostilecond14bold.bmp";
 constexpr const char* kMinimise = "GFX\\interface\\button_historylog_min.bmp";
 constexpr const char* kMaximise = "GFX\\interface\\button_historylog_max.bmp";
 constexpr int kSideBar = 256;
 constexpr int kButtonKey = 60;
 constexpr int kDeploymentState = 18;
 
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
 int LineHeight(const char* name) {
   CFont* font = FontOf(name);
   return font ? font->GetHeight() : 0;
@@ -166,8 +166,7 @@ int CGameLogEntry::Update(CVXEvent* event) {
 int CGameLogEntry::Draw(CVXDrawType) {
   if (_pFont == nullptr) return 0;
   const bool leads = m_pRecord && (m_pRecord->m_Province != -1 || m_pRecord->m_State != -1);
-  const uint16_t colour =
-      IsHighlighted() && leads ? TrueToHigh(255, 255, 255) : TrueToHigh(208, 232, 248);
+  const uint16_t colour = IsHighlighted() && leads ? White() : LightBlue();
   CImage* dest = GetDestinationImage();
   int y = _Y;
   for (const std::string& line : _Lines) {
@@ -181,10 +180,10 @@ int CGameLogEntry::Draw(CVXDrawType) {
 
 CMessageHistoryList::CMessageHistoryList() {
   const int W = GetBackBufferWidth(), H = GetBackBufferHeight();
-  const int h = LineHeight(kFont);
-  _BandHeight = 5 * h + LineHeight(kBoldFont);
+  const int h = LineHeight(k14);
+  _BandHeight = 5 * h + LineHeight(k14Bold);
   _pListBox = new CNewListBox((W <= 1024 ? W - kSideBar : W) - 40, 5 * h, LISTBOX_DEFAULT, 0);
-  _pListBox->_pFont = FontOf(kFont);
+  _pListBox->_pFont = FontOf(k14);
   _pListBox->MoveTo(kSideBar + 8, H - (7 * h - h / 2));
   _pMinimise = new CVXBtn(kMinimise, 0, static_cast<char>(kButtonKey));
   _pMaximise = new CVXBtn(kMaximise, 0, static_cast<char>(kButtonKey));
@@ -208,7 +207,7 @@ void CMessageHistoryList::LogText(CHistoryLog* record, int type) {
   AddTail(record);
   HistoryFile::Append(record->m_Text);
   MESSAGES_LINK_VOID(AddReportHistory, record->m_Text.c_str());
-  auto* line = new CGameLogEntry(FontOf(kFont), record->m_Text.c_str(), nullptr,
+  auto* line = new CGameLogEntry(FontOf(k14), record->m_Text.c_str(), nullptr,
                                  GetBackBufferWidth() - 296, 0);
   line->m_MessageType = type;
   line->m_pRecord = record;

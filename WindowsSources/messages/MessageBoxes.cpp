@@ -5,6 +5,7 @@
 #include "graphics/GenericButton.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/font.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventClasses.h"
@@ -12,14 +13,12 @@
 
 namespace {
 
-constexpr const char* kButtonFont = "gfx\\fonts\\eurostilecond14bold.bmp";
 constexpr int kKeyEnter = 13;
 constexpr int kKeySpace = 32;
 constexpr int kNoKey = -1;
 
 CVXGenericButton* MakeButton(const char* text) {
-  CFont* font = gpFontDB ? gpFontDB->GetFont(kButtonFont) : nullptr;
-  return new CVXGenericButton(text ? text : "", font, 0);
+  return new CVXGenericButton(text ? text : "", MessageFonts::FontOf(MessageFonts::k14Bold), 0);
 }
 
 // In a session the chat line takes the keys while it is open.

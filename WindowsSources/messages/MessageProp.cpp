@@ -8,20 +8,18 @@
 #include "graphics/NewRadioButton.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "messages/MessageFonts.h"
 #include "script/NewText.h"
+
+using namespace MessageFonts;
 
 namespace {
 
-constexpr const char* kFont = "gfx\\fonts\\eurostilecond14.bmp";
-constexpr const char* kBoldFont = "gfx\\fonts\\eurostilecond14bold.bmp";
 constexpr const char* kRadio = "gfx\\settings\\btn_radio.bmp";
 constexpr int kButtonCentres[3] = {66, 150, 222};  // DEFAULT, CANCEL, OK
 constexpr int kButtonTop = 127;
 constexpr const char* kButtonKeys[3] = {"DEFAULT", "CANCEL", "OK"};
 constexpr int kButtonHotKeys[3] = {0, 14, 13};
-
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
-uint16_t LightBlue() { return CVideo::TrueToHigh(208, 232, 248); }
 
 }  // namespace
 
@@ -39,7 +37,7 @@ CMessageProp::CMessageProp(MessageType type, CPoint* at)
   }
   _pRadio->MoveToAll(_X, _Y);
   for (int n = 0; n < 3; ++n) {
-    _pButtons[n] = new CVXGenericButton(TextStrings.GetString(kButtonKeys[n]), FontOf(kFont), 64);
+    _pButtons[n] = new CVXGenericButton(TextStrings.GetString(kButtonKeys[n]), FontOf(k14), 64);
     _pButtons[n]->SetHotKey(kButtonHotKeys[n]);
   }
   PlaceButtons(true);
@@ -47,7 +45,7 @@ CMessageProp::CMessageProp(MessageType type, CPoint* at)
   _pRadio->SetSelected(_Row.GetMode());
 
   _pText = new CNewListBox(284, 56, LISTBOX_INVISIBLE, 0);
-  _pText->_pFont = FontOf(kFont);
+  _pText->_pFont = FontOf(k14);
   _pText->_TextColour = LightBlue();
   _pText->SetDestinationImage(_pImage);
   _pText->AddText(MessageKeyText("%s_SETUP", _Row.m_Key).c_str());
@@ -105,8 +103,8 @@ int CMessageProp::Update(CVXEvent* event) {
 
 int CMessageProp::Draw(CVXDrawType type) {
   Redraw();
-  CFont* font = FontOf(kFont);
-  CFont* bold = FontOf(kBoldFont);
+  CFont* font = FontOf(k14);
+  CFont* bold = FontOf(k14Bold);
   const uint16_t blue = LightBlue();
   if (bold)
     bold->PrintCenter(TextStrings.GetString("MESSAGE_HEADER_PROPERTIES"), 140, 12, _pImage, blue);

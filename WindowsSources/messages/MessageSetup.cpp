@@ -9,23 +9,21 @@
 #include "graphics/SpriteList.h"
 #include "graphics/font.h"
 #include "messages/HistoryLog.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Settings.h"
 
+using namespace MessageFonts;
+
 namespace {
 
-constexpr const char* k14 = "gfx\\fonts\\eurostilecond14.bmp";
-constexpr const char* k14Bold = "gfx\\fonts\\eurostilecond14bold.bmp";
-constexpr const char* k24Bold = "gfx\\fonts\\eurostilecond24bold.bmp";
 constexpr const char* kRadio = "gfx\\settings\\btn_radio.bmp";
 constexpr const char* kBackground = "gfx\\settings\\bg_settings_listbox.bmp";
 constexpr int kRadioY[4] = {337, 354, 371, 388};
 constexpr const char* kButtonKeys[3] = {"OK", "CANCEL", "DEFAULT"};
 constexpr int kButtonHotKeys[3] = {13, 14, 'd'};
-
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
 
 std::vector<CMessageHandler::SSetupRow> BuildSetupList() {
   std::vector<CMessageHandler::SSetupRow> rows;
@@ -105,9 +103,9 @@ int CMessageHandEntry::Draw(CVXDrawType) {
     _pPicture->Draw(DRAW_NORMAL);
   }
   if (_pFont == nullptr) return 0;
-  uint16_t colour = TrueToHigh(208, 232, 248);
+  uint16_t colour = LightBlue();
   if (_SelectedLine)
-    colour = TrueToHigh(255, 255, 255);
+    colour = White();
   else if (IsHighlighted())
     colour = TrueToHigh(255, 255, 0);
   int y = _Y;
@@ -155,7 +153,7 @@ void CMessageHandler::InitSetup(CSprite* page) {
   for (const SSetupRow* row = _SetupList(); row->kind != 2; ++row) {
     if (row->kind == 1) {
       _pList->AddEntry(new CNewListBoxString(FontOf(row->font), TextStrings.GetString(row->key),
-                                             250, TrueToHigh(255, 255, 255), false, true));
+                                             250, White(), false, true));
     } else {
       const SMessageDefine& type = _MessType[row->type];
       _pList->AddEntry(
@@ -258,7 +256,7 @@ int CMessageHandler::Draw(CVXDrawType type) {
   _pBackground->Draw(DRAW_NORMAL);
   _pList->Draw(type);
   if (IsValid(_SelectedType)) {
-    const uint16_t white = TrueToHigh(255, 255, 255);
+    const uint16_t white = White();
     if (CFont* title = FontOf(k24Bold))
       title->PrintDropCenter(TextStrings.GetString("MESSAGE_HEADER"), _SX + _SW / 2, _SY + 24,
                              pBackBuffer, white);

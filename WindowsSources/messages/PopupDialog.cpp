@@ -11,6 +11,7 @@
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
 #include "messages/MessagesLinks.h"
 #include "politics/Diplomacy.h"
@@ -18,9 +19,10 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 
+using namespace MessageFonts;
+
 namespace {
 
-constexpr const char* kButtonFont = "gfx\\fonts\\eurostilecond14bold.bmp";
 constexpr const char* kIcon = "gfx\\interface\\diplopup.bmp";
 constexpr const char* kStrip = "gfx\\interface\\dipstrip.bmp";
 constexpr int kStripFrames = 10;
@@ -31,8 +33,6 @@ constexpr int kReturn = 13;
 constexpr int kEscape = 14;
 constexpr int kNoKey = -1;
 constexpr int kProposalSound = 31;
-
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
 
 const char* CountryName(CVXCountryID id) {
   const CVXCountry* country = CVXCountry::Get(id);
@@ -48,9 +48,9 @@ CPopupDialog::CPopupDialog(MessageType type, int, CVXCountryID)
   _pStrip = new CSprite(kStrip);
   _pStrip->SetTotalFrames(kStripFrames);
   _pStrip->RLEEncond();
-  _pAccept = new CVXGenericButton(TextStrings.GetString("INVACCEPT"), FontOf(kButtonFont), 0);
+  _pAccept = new CVXGenericButton(TextStrings.GetString("INVACCEPT"), FontOf(k14Bold), 0);
   _pAccept->SetHotKey(kReturn);
-  _pDecline = new CVXGenericButton(TextStrings.GetString("INVDECLINE"), FontOf(kButtonFont), 0);
+  _pDecline = new CVXGenericButton(TextStrings.GetString("INVDECLINE"), FontOf(k14Bold), 0);
   _pDecline->SetHotKey(kEscape);
   _Expiry = CVXGame::GetCurrentDate();
   _Expiry.AddDays(kExpiryDays);

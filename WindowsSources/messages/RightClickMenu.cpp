@@ -7,29 +7,29 @@
 #include "graphics/Interface.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventClasses.h"
 
+using namespace MessageFonts;
+
 namespace {
 
-constexpr const char* kFont = "gfx\\fonts\\eurostilecond14.bmp";
 constexpr int kEntryWidth = 200;
 constexpr int kListX = 10;
 constexpr int kListY = 12;
 
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
-
 }  // namespace
 
 CRightClickAction::CRightClickAction(RCDMType command, const char* text, bool enabled, int argument)
-    : CSelectableListBoxString(FontOf(kFont), text ? text : "", kEntryWidth, command, NOID),
+    : CSelectableListBoxString(FontOf(k14), text ? text : "", kEntryWidth, command, NOID),
       _Argument(argument) {
-  CFont* font = FontOf(kFont);
+  CFont* font = FontOf(k14);
   _TextWidth = font ? font->Length(text ? text : "") : 0;
   _Enabled = enabled;
   _Selectable = enabled;
-  _Colour = TrueToHigh(255, 255, 255);
-  _HighlightColour = TrueToHigh(208, 232, 248);
+  _Colour = White();
+  _HighlightColour = LightBlue();
 }
 
 int CRightClickWindow::Update(CVXEvent* event) {

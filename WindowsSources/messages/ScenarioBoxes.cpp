@@ -11,11 +11,13 @@
 #include "graphics/GenericButton.h"
 #include "graphics/Interface.h"
 #include "graphics/NewListBox.h"
+#include "graphics/NiceMsgBoxBase.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "messages/Hints.h"
+#include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesLinks.h"
 #include "script/NewText.h"
@@ -27,12 +29,10 @@
 #include "session/Settings.h"
 #include "session/StartUp.h"
 
+using namespace MessageFonts;
+
 namespace {
 
-constexpr const char* k14 = "gfx\\fonts\\eurostilecond14.bmp";
-constexpr const char* k14Bold = "gfx\\fonts\\eurostilecond14bold.bmp";
-constexpr const char* k18Bold = "gfx\\fonts\\eurostilecond18bold.bmp";
-constexpr const char* k24Bold = "gfx\\fonts\\eurostilecond24bold.bmp";
 constexpr const char* kLedgers[3] = {"gfx\\interface\\axis_ledg.bmp",
                                      "gfx\\interface\\alied_ledg.bmp",
                                      "gfx\\interface\\comun_ledg.bmp"};
@@ -51,10 +51,6 @@ constexpr Style kEndStyles[8] = {
 constexpr Style kInfoStyles[8] = {
     {k14, false, false}, {k18Bold, true, false}, {k14, false, false}, {k14Bold, true, true},
     {k14, false, false}, {k14Bold, true, true},  {k14, false, false}, {k14, false, false}};
-
-CFont* FontOf(const char* name) { return gpFontDB ? gpFontDB->GetFont(name) : nullptr; }
-uint16_t LightBlue() { return CVideo::TrueToHigh(208, 232, 248); }
-uint16_t White() { return CVideo::TrueToHigh(255, 255, 255); }
 
 std::string Text(const char* key) { return TextStrings.GetString(key); }
 std::string KeyText(const char* format, const char* key) { return MessageKeyText(format, key); }
@@ -159,18 +155,7 @@ CPoint CScenarioBox::ButtonPlace() const {
 
 void CScenarioBox::InitShield(int country) {
   delete _pShield;
-  _pShield = nullptr;
-  if (country <= 0 || country >= COUNTRY_COUNT) return;
-  _pShield = new CSprite(CVXCountry::GetShieldName(country));
-  _pShield->SetTotalFrames(4);
-  _pShield->SetFrame(0);
-  if (_pShield->GetImage()) _pShield->GetImage()->SetColorKeyed(true);
-  if (CPalette* palette = CPalette::FindPalette("shield palette.bmp"))
-    _pShield->SetLocalPalette(palette);
-  if (_pImage == nullptr) return;
-  _pShield->SetDestinationImage(_pImage);
-  _pShield->DrawAt(12, 14);
-  _pShield->DrawAt(254, 14);
+  _pShield = CNiceMsgBoxBase::MakeShield(country, _pImage);
 }
 
 int CScenarioBox::LineHeight(int n) const {

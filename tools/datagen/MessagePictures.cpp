@@ -1,21 +1,13 @@
-// The messages' pictures, flat frames with an outline and a label, 8-bit in a palette of their
-// own; and the messages' texts.
+// The messages' pictures, painted as the controls are, and the messages' texts.
 #include "tools/datagen/MessagePictures.h"
 
 #include <cctype>
 
-#include "tools/datagen/BmpWriter.h"
-#include "tools/datagen/DataFileWriter.h"
-#include "tools/datagen/Glyphs.h"
+#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/TextTables.h"
 
 namespace datagen {
 namespace {
-
-constexpr uint8_t kOutline = 1;
-constexpr uint8_t kInk = 2;
-constexpr uint8_t kFirstFill = 3;
-constexpr int kFrameShades = 4;  // up, over, down, disabled
 
 // The type keys, in type order.
 const char* const kTypeKeys[150] = {
@@ -29,77 +21,28 @@ const int kTypeKinds[150] = {
 #undef VX_MESSAGE
 };
 
-std::vector<MessagePicture> Manifest() {
+std::vector<ControlPicture> Manifest() {
   return {
-      {"gfx\\settings\\btn_radio.bmp", 14, 14, 4, 90, 110, 140, nullptr},
-      {"gfx\\settings\\msg_setting_log.bmp", 16, 12, 1, 80, 160, 80, "L"},
-      {"gfx\\settings\\msg_setting_box.bmp", 16, 12, 1, 80, 120, 200, "B"},
-      {"gfx\\settings\\msg_setting_pause.bmp", 16, 12, 1, 200, 90, 80, "P"},
-      {"gfx\\settings\\bg_settings_listbox.bmp", 270, 260, 1, 30, 40, 60, nullptr},
-      {"GFX\\interface\\button_historylog_min.bmp", 24, 12, 4, 70, 90, 120, "-"},
-      {"GFX\\interface\\button_historylog_max.bmp", 24, 12, 4, 70, 90, 120, "+"},
-      {"gfx\\interface\\axis_ledg.bmp", 288, 40, 1, 90, 90, 90, "Axis"},
-      {"gfx\\interface\\alied_ledg.bmp", 288, 40, 1, 60, 90, 150, "Allies"},
-      {"gfx\\interface\\comun_ledg.bmp", 288, 40, 1, 150, 50, 50, "Comintern"},
-      {"gfx\\interface\\btn_kryssruta_small.bmp", 14, 14, 4, 120, 120, 120, "x"},
-      {"gfx\\interface\\diplopup.bmp", 44, 24, 1, 60, 70, 90, nullptr},
-      {"gfx\\interface\\dipstrip.bmp", 8, 18, 10, 200, 160, 60, nullptr},
-      {"gfx\\interface\\btn_eventpage_right.bmp", 16, 16, 4, 90, 90, 60, ">"},
-      {"gfx\\interface\\btn_eventpage_left.bmp", 16, 16, 4, 90, 90, 60, "<"},
-      {"gfx\\interface\\btn_scroll.bmp", 60, 20, 4, 150, 120, 70, "Read"},
-      {"gfx\\interface\\bgbox_event.bmp", 360, 330, 1, 50, 60, 80, nullptr},
-      {"gfx\\interface\\scroll_open.bmp", 360, 290, 1, 220, 200, 160, nullptr},
-      {"gfx\\interface\\box_pagenumber.bmp", 28, 16, 1, 200, 190, 150, nullptr},
+      {"gfx\\settings\\btn_radio.bmp", 14, 14, 4, nullptr},
+      {"gfx\\settings\\msg_setting_log.bmp", 16, 12, 1, "L"},
+      {"gfx\\settings\\msg_setting_box.bmp", 16, 12, 1, "B"},
+      {"gfx\\settings\\msg_setting_pause.bmp", 16, 12, 1, "P"},
+      {"gfx\\settings\\bg_settings_listbox.bmp", 270, 260, 1, nullptr},
+      {"GFX\\interface\\button_historylog_min.bmp", 24, 12, 4, "-"},
+      {"GFX\\interface\\button_historylog_max.bmp", 24, 12, 4, "+"},
+      {"gfx\\interface\\axis_ledg.bmp", 288, 40, 1, "Axis"},
+      {"gfx\\interface\\alied_ledg.bmp", 288, 40, 1, "Allies"},
+      {"gfx\\interface\\comun_ledg.bmp", 288, 40, 1, "Comintern"},
+      {"gfx\\interface\\btn_kryssruta_small.bmp", 14, 14, 4, "x"},
+      {"gfx\\interface\\diplopup.bmp", 44, 24, 1, nullptr},
+      {"gfx\\interface\\dipstrip.bmp", 8, 18, 10, nullptr},
+      {"gfx\\interface\\btn_eventpage_right.bmp", 16, 16, 4, ">"},
+      {"gfx\\interface\\btn_eventpage_left.bmp", 16, 16, 4, "<"},
+      {"gfx\\interface\\btn_scroll.bmp", 60, 20, 4, "Read"},
+      {"gfx\\interface\\bgbox_event.bmp", 360, 330, 1, nullptr},
+      {"gfx\\interface\\scroll_open.bmp", 360, 290, 1, nullptr},
+      {"gfx\\interface\\box_pagenumber.bmp", 28, 16, 1, nullptr},
   };
-}
-
-// Each picture has four shades of its fill: frame f uses shade f.
-Palette256 PicturePalette(const std::vector<MessagePicture>& pictures) {
-  Palette256 p{};
-  p[0] = Rgb8{0, 255, 0};
-  p[kOutline] = Rgb8{0, 0, 0};
-  p[kInk] = Rgb8{255, 255, 255};
-  size_t i = kFirstFill;
-  for (const MessagePicture& picture : pictures)
-    for (int shade = 0; shade < kFrameShades; ++shade) {
-      auto lift = [&](int c) { return static_cast<uint8_t>(std::min(255, c + 30 * shade)); };
-      p[i++] = Rgb8{lift(picture.red), lift(picture.green), lift(picture.blue)};
-    }
-  return p;
-}
-
-std::vector<uint8_t> Paint(const MessagePicture& picture, uint8_t firstFill, GlyphSource& glyphs) {
-  const int w = picture.width * picture.frames, h = picture.height;
-  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h, 0);
-  for (int f = 0; f < picture.frames; ++f) {
-    const int left = f * picture.width;
-    const auto fill = static_cast<uint8_t>(firstFill + f % kFrameShades);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < picture.width; ++x) {
-        const bool edge = x == 0 || y == 0 || x == picture.width - 1 || y == h - 1;
-        pixels[static_cast<size_t>(y) * w + left + x] = edge ? kOutline : fill;
-      }
-    if (picture.label == nullptr) continue;
-    std::vector<Glyph> label;
-    int labelWidth = 0;
-    for (const char* c = picture.label; *c; ++c) {
-      label.push_back(glyphs.Render(static_cast<uint8_t>(*c)));
-      labelWidth += label.back().advance;
-    }
-    int pen = left + (picture.width - labelWidth) / 2;
-    const int baseline = h / 2 + 4;
-    for (const Glyph& g : label) {
-      for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) {
-          const int px = pen + g.left + x, py = baseline - g.top + y;
-          if (g.ink[static_cast<size_t>(y) * g.width + x] && px > left &&
-              px < left + picture.width - 1 && py > 0 && py < h - 1)
-            pixels[static_cast<size_t>(py) * w + px] = kInk;
-        }
-      pen += g.advance;
-    }
-  }
-  return pixels;
 }
 
 // A readable name of a type: its key in lower case after the first letter.
@@ -112,29 +55,13 @@ std::string Readable(const char* key) {
 
 }  // namespace
 
-const std::vector<MessagePicture>& MessagePictureManifest() {
-  static const std::vector<MessagePicture> manifest = Manifest();
+const std::vector<ControlPicture>& MessagePictureManifest() {
+  static const std::vector<ControlPicture> manifest = Manifest();
   return manifest;
 }
 
 bool WriteMessagePictures(const std::filesystem::path& root, std::string& error) {
-  GlyphSource glyphs("DejaVuSans-Bold.ttf", 9);
-  if (!glyphs.IsOpen()) {
-    error = glyphs.Error();
-    return false;
-  }
-  const std::vector<MessagePicture>& pictures = MessagePictureManifest();
-  const Palette256 palette = PicturePalette(pictures);
-  uint8_t fill = kFirstFill;
-  for (const MessagePicture& picture : pictures) {
-    if (!WriteDataFile(root, picture.name,
-                       EncodeBmp8(picture.width * picture.frames, picture.height,
-                                  Paint(picture, fill, glyphs), palette, true),
-                       error))
-      return false;
-    fill = static_cast<uint8_t>(fill + kFrameShades);
-  }
-  return true;
+  return WriteControlPictureList(root, MessagePictureManifest(), error);
 }
 
 int MessageTextCount(int type) {

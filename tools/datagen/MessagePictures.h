@@ -1,23 +1,16 @@
 #pragma once
-// The pictures of the messages and their boxes (the history band's two buttons, the display
-// settings' radio button, mode marks and list background, the alliances' ledgers) and the texts
-// of the 150 message types and of the start, end and information boxes.
+// The pictures of the messages and their windows (the history band's buttons, the display
+// settings' radio button, mode marks and list background, the ledgers, the hints' check box, the
+// popups' icon and strip, the event message's sheet and buttons) and the texts of the 150
+// message types and of the boxes.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace datagen {
 
-struct MessagePicture {
-  const char* name;  // the data name
-  int width;         // of one frame
-  int height;
-  int frames;  // side by side
-  int red, green, blue;
-  const char* label;  // printed on each frame; null for none
-};
-
-const std::vector<MessagePicture>& MessagePictureManifest();
+struct ControlPicture;
+const std::vector<ControlPicture>& MessagePictureManifest();
 bool WriteMessagePictures(const std::filesystem::path& root, std::string& error);
 
 struct TextKey;
