@@ -19,6 +19,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/UnitModels.h"
 
 namespace datagen {
 namespace {
@@ -35,6 +36,7 @@ using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
+    WriteUnitModels,
     WriteWorldTables,
     WriteCountryTable,
     WriteFonts,
