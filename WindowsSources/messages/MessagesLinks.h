@@ -7,6 +7,7 @@
 
 #include "core/VXID.h"
 
+class CBlitzWindow;
 class CPopupDialog;
 class CVXDynamicObject;
 
@@ -41,6 +42,10 @@ struct CMessagesLinks {
   void (*RemovePopup)(CPopupDialog* popup) = nullptr;
   // CVXPlayer::PerformRCMD: a command chosen in the right-click menu, with its argument.
   void (*PerformRCMD)(int command, int argument) = nullptr;
+  // The player's selected units (CVXSelectedUnitList): their ids in order, at most max; the count.
+  int (*SelectedUnits)(CVXID* ids, int max) = nullptr;
+  // The player forgets its blitz window as it closes.
+  void (*BlitzWindowClosed)(CBlitzWindow* window) = nullptr;
   // The local player's end-of-year report: a line for its history page.
   void (*AddReportHistory)(const char* text) = nullptr;
 

@@ -158,6 +158,7 @@ std::vector<TextKey> MessageKeys() {
       {"GOTOBOX", "Type a province number, a province or a country"},
       {"GOTOBOX_FAIL", "Nothing of that name: try again"},
       {"INVACCEPT", "Accept"},
+      {"SELECT_BLITZ", "Choose where the blitz goes"},
       {"EVENTWINDOW_CLOSE", "Close"},
       {"EVENTWINDOW_GOTO", "Go there"},
       {"INVDECLINE", "Decline"},
