@@ -19,6 +19,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
 
 namespace datagen {
@@ -51,6 +52,7 @@ const Writer kWriters[] = {
     WriteSkinPictures,
     WriteShields,
     WriteMessagePictures,
+    WriteFrontEndPictures,
 };
 
 }  // namespace

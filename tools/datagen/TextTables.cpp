@@ -14,6 +14,7 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/FrontEndPictures.h"
 
 namespace datagen {
 namespace {
@@ -81,6 +82,7 @@ const KeySource kKeySources[] = {
     ButtonKeys,
     InterfaceKeys,
     MessageKeys,
+    FrontEndKeys,
 };
 
 }  // namespace
