@@ -52,6 +52,11 @@ TEST_F(GeneratedTextsTest, EveryTypeHasItsTextsInTheMessagesTable) {
   TextStrings.ParseFile("config\\text.csv", 0);
   EXPECT_STREQ(TextStrings.GetString("MESS_MASTERCALL6"), "Supreme Leader");
   EXPECT_STREQ(TextStrings.GetString("STANDARDGAME_3"), "");
+  // Empty texts leave the rows after them as they are.
+  const std::vector<datagen::TextKey>& all = datagen::TextManifest();
+  for (const datagen::TextKey& key : all)
+    if (key.file == "config\\text.csv")
+      EXPECT_EQ(TextStrings.GetString(key.key.c_str()), key.english) << key.key;
 }
 
 }  // namespace

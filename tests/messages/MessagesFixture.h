@@ -18,6 +18,7 @@
 #include "session/Settings.h"
 #include "session/StartUp.h"
 #include "tests/graphics/BoxFixture.h"
+#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/TextTables.h"
@@ -46,6 +47,14 @@ class MessagesTest : public BoxTest {
     std::string error;
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
     ASSERT_TRUE(datagen::WriteMessagePictures(".", error)) << error;
+    // The radio button, the check box and the ledgers are the front end's: the same sizes here.
+    const std::vector<datagen::ControlPicture> frontEnd = {
+        {"gfx\\settings\\btn_radio.bmp", 16, 16, 4, nullptr},
+        {"gfx\\interface\\btn_kryssruta_small.bmp", 16, 16, 4, nullptr},
+        {"gfx\\interface\\axis_ledg.bmp", 160, 24, 1, "Axis"},
+        {"gfx\\interface\\alied_ledg.bmp", 160, 24, 1, "Allies"},
+        {"gfx\\interface\\comun_ledg.bmp", 160, 24, 1, "Comintern"}};
+    ASSERT_TRUE(datagen::WriteControlPictureList(".", frontEnd, error)) << error;
     // The block font stands for the start box's title font as well.
     gpFontDB->Add("gfx\\fonts\\eurostilecond18bold.bmp", &font);
     Asked::Reset();

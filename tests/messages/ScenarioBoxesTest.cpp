@@ -235,10 +235,10 @@ TEST_F(ScenarioBoxTest, EndBoxLaysOutItsLedgersAndScores) {
   auto* box = new CEndBox(18, 18);
   box->SetText();
   box->InitBox();
-  // 100, part 2 of one line of 3 and five empty parts (8 + 5 x 5), three ledgers of 40.
-  const int height = 100 + 8 + 5 * 5 + 3 * 40;
+  // 100, part 2 of one line of 3 and five empty parts (8 + 5 x 5), three ledgers of 24.
+  const int height = 100 + 8 + 5 * 5 + 3 * 24;
   EXPECT_EQ(box->GetHeight(), height / 16 * 16);
-  EXPECT_EQ(box->GetLedgerTop(), height - 3 * 40 - 46);
+  EXPECT_EQ(box->GetLedgerTop(), height - 3 * 24 - 46);
   EXPECT_EQ(CScenarioBox::Score(2), 30);
 }
 

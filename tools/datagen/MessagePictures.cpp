@@ -21,19 +21,16 @@ const int kTypeKinds[150] = {
 #undef VX_MESSAGE
 };
 
+// The radio button, the check box and the ledgers are the front end's. Names are written in
+// the one "gfx" folder: the game finds them in any case.
 std::vector<ControlPicture> Manifest() {
   return {
-      {"gfx\\settings\\btn_radio.bmp", 14, 14, 4, nullptr},
       {"gfx\\settings\\msg_setting_log.bmp", 16, 12, 1, "L"},
       {"gfx\\settings\\msg_setting_box.bmp", 16, 12, 1, "B"},
       {"gfx\\settings\\msg_setting_pause.bmp", 16, 12, 1, "P"},
       {"gfx\\settings\\bg_settings_listbox.bmp", 270, 260, 1, nullptr},
-      {"GFX\\interface\\button_historylog_min.bmp", 24, 12, 4, "-"},
-      {"GFX\\interface\\button_historylog_max.bmp", 24, 12, 4, "+"},
-      {"gfx\\interface\\axis_ledg.bmp", 288, 40, 1, "Axis"},
-      {"gfx\\interface\\alied_ledg.bmp", 288, 40, 1, "Allies"},
-      {"gfx\\interface\\comun_ledg.bmp", 288, 40, 1, "Comintern"},
-      {"gfx\\interface\\btn_kryssruta_small.bmp", 14, 14, 4, "x"},
+      {"gfx\\interface\\button_historylog_min.bmp", 24, 12, 4, "-"},
+      {"gfx\\interface\\button_historylog_max.bmp", 24, 12, 4, "+"},
       {"gfx\\interface\\diplopup.bmp", 44, 24, 1, nullptr},
       {"gfx\\interface\\dipstrip.bmp", 8, 18, 10, nullptr},
       {"gfx\\interface\\btn_eventpage_right.bmp", 16, 16, 4, ">"},

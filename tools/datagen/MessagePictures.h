@@ -1,8 +1,7 @@
 #pragma once
 // The pictures of the messages and their windows (the history band's buttons, the display
-// settings' radio button, mode marks and list background, the ledgers, the hints' check box, the
-// popups' icon and strip, the event message's sheet and buttons) and the texts of the 150
-// message types and of the boxes.
+// settings' mode marks and list background, the popups' icon and strip, the event message's
+// sheet and buttons) and the texts of the 150 message types and of the boxes.
 #include <filesystem>
 #include <string>
 #include <vector>
