@@ -42,7 +42,7 @@ TEST(Runner, TheScenarioLoadsAndAYearPasses) {
   EXPECT_EQ(days.back().substr(0, 18), "day 360 1937-01-01");
   bool loaded = false;
   for (const std::string& line : run.lines)
-    loaded = loaded || line == "loaded scenarios\\1936.vxg\n";
+    loaded = loaded || line.rfind("loaded scenarios\\1936.vxg: ", 0) == 0;
   EXPECT_TRUE(loaded);
 }
 

@@ -16,6 +16,7 @@
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "messages/MessagesInstall.h"
+#include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -29,6 +30,7 @@
 #include "session/Settings.h"
 #include "session/WorldLinks.h"
 #include "session/timer.h"
+#include "tools/runner/SaveLoad.h"
 
 namespace runner {
 namespace {
@@ -51,27 +53,7 @@ std::string DateText(const CDate& date) {
 
 }  // namespace
 
-uint64_t WorldDigest() {
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* memory = open_memstream(&bytes, &size);
-  if (memory == nullptr) return 0;
-  {
-    CVXParser writer(new CLexer(memory, "globaldata"));
-    CLScript* block = gGlobal.GetScript();
-    CLSymbol* statement = new CLSymbol(KW_GLOBALDATA, block);
-    statement->AddRef();
-    statement->Write(writer, 0);
-    CLScript::Release(statement);
-  }
-  uint64_t hash = 1469598103934665603ull;
-  for (size_t i = 0; i < size; ++i) {
-    hash ^= static_cast<unsigned char>(bytes[i]);
-    hash *= 1099511628211ull;
-  }
-  std::free(bytes);
-  return hash;
-}
+uint64_t WorldDigest() { return TextDigest(SavedGameText()); }
 
 Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay) {
   Result result;
@@ -104,11 +86,26 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gGlobal.Init();
   CVXGame::CalculateVersion();
 
-  gpGame = new CVXGame(options.scenario.c_str(), 4711);
+  result.loadedFrom = options.load.empty() ? options.scenario : options.load;
+  if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) {
+    gGlobal.DeInit();
+    KillTimer();
+    delete gpSettings;
+    gpSettings = nullptr;
+    return result;
+  }
+  gpGame = new CVXGame(result.loadedFrom.c_str(), 4711);
   result.loaded = true;
-  // The start box would start the clock when the player closes it.
-  PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
-  gEventScheduler.ProcessAll();
+  const LoadCounts counts = CountWorld();
+  result.countries = counts.countries;
+  result.provincesOwned = counts.provincesOwned;
+  result.units = counts.units;
+  // The start box would start the clock when the player closes it. A run of no days starts
+  // nothing: the game's start (its weather step among others) would already change the world.
+  if (options.days > 0) {
+    PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
+    gEventScheduler.ProcessAll();
+  }
 
   const auto start = std::chrono::steady_clock::now();
   CDate previous = gpTimer->GetDate();
@@ -134,6 +131,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   result.days = day;
   result.finalDate = DateText(gpTimer->GetDate());
   result.finalDigest = WorldDigest();
+  if (!options.save.empty()) result.saved = SaveGameTo(options.save, &result.saveError);
 
   delete gpGame;
   gpGame = nullptr;

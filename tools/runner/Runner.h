@@ -11,17 +11,26 @@ struct Options {
   std::string scenario = "scenarios\\1936.vxg";
   int days = 30;
   uint32_t seed = 1;
-  int speed = 7;  // the options record's game speed: 7 is the fastest
+  int speed = 7;     // the options record's game speed: 7 is the fastest
+  std::string load;  // a saved game to start from (a path on disk), instead of the scenario
+  std::string save;  // where to save the game at the end of the run (a path on disk)
 };
 
 struct DayReport {
   int day;           // 1 for the first game day that passed
   std::string date;  // "1936-01-02"
-  uint64_t digest;   // of the world-state block written as a saved game writes it
+  uint64_t digest;   // of the whole world's saved-game text
 };
 
 struct Result {
   bool loaded = false;
+  std::string loadedFrom;
+  std::string loadError;  // the game's message when the file could not be loaded
+  int countries = 0;       // made by the load
+  int provincesOwned = 0;  // owned after the load
+  int units = 0;
+  bool saved = false;
+  std::string saveError;
   int days = 0;
   int hours = 0;
   double seconds = 0;  // wall time of the run itself, loading excluded
@@ -30,7 +39,7 @@ struct Result {
   uint64_t finalDigest = 0;
 };
 
-// The digest of the world-state block as a saved game would write it now.
+// The digest of the whole world's saved-game text now.
 uint64_t WorldDigest();
 
 // Runs one game; onDay is called after each game day.

@@ -1,4 +1,5 @@
 // The headless runner's command line: runner [--days N] [--seed S] [--speed 0-7] [--scenario F]
+// [--load FILE] [--save FILE]
 // prints one line per game day (date and world-state digest) and a closing summary.
 #include <cinttypes>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <exception>
 
 #include "tools/runner/Runner.h"
+#include "tools/runner/SaveLoad.h"
 
 int main(int argc, char** argv) {
   runner::Options options;
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
       options.speed = std::atoi(argv[i + 1]);
     else if (std::strcmp(argv[i], "--scenario") == 0)
       options.scenario = argv[i + 1];
+    else if (std::strcmp(argv[i], "--load") == 0)
+      options.load = runner::AbsolutePath(argv[i + 1]);
+    else if (std::strcmp(argv[i], "--save") == 0)
+      options.save = runner::AbsolutePath(argv[i + 1]);
     else {
       std::fprintf(stderr, "unknown option %s\n", argv[i]);
       return 2;
@@ -28,7 +34,20 @@ int main(int argc, char** argv) {
     const runner::Result result = runner::Run(options, [](const runner::DayReport& report) {
       std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
     });
-    std::printf("loaded %s\n", options.scenario.c_str());
+    if (!result.loaded) {
+      std::fprintf(stderr, "runner: %s\n", result.loadError.c_str());
+      return 1;
+    }
+    std::printf("loaded %s: %d countries, %d provinces owned, %d units\n",
+                result.loadedFrom.c_str(), result.countries, result.provincesOwned, result.units);
+    if (!options.save.empty()) {
+      if (!result.saved) {
+        std::fprintf(stderr, "runner: %s could not be saved: %s\n", options.save.c_str(),
+                     result.saveError.c_str());
+        return 1;
+      }
+      std::printf("saved %s\n", options.save.c_str());
+    }
     std::printf("final %s %016" PRIx64 "\n", result.finalDate.c_str(), result.finalDigest);
     std::printf("game hours %d in %.3f s: %.0f game hours per second; peak memory %ld KiB\n",
                 result.hours, result.seconds,
