@@ -177,6 +177,10 @@ void CVXCountry::ReleaseOwned() {
   // Minister records, force pool, convoys, production lines, research projects.
   for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_MinisterReplacements.RemoveAll();
+  for (auto& shadows : m_ShadowMinisters) {
+    for (auto it = shadows.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    shadows.RemoveAll();
+  }
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteDivision)
       gCountryLinks.DeleteDivision(it.Get());

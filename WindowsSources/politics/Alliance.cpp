@@ -170,9 +170,9 @@ template <class Faction>
 void Renew(CVXAlliance*& slot) {
   CVXAlliance* old = slot;
   if (old != nullptr && !gGlobal.m_Alliances.Contains(old)) delete old;
+  // No id yet: the scenario's faction block gives it one, or its closing brace a new one.
   Faction* faction = new Faction;
   faction->Init();
-  faction->Create();
   slot = faction;
 }
 

@@ -15,7 +15,9 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "script/NewText.h"
@@ -166,7 +168,9 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ReadMusicFile("music.ini");
 
   InstallCountryLinks();
+  InstallPoliticsLinks();
   InstallMilitaryLinks();
+  gMilitaryLinks.LocaleTime = &ConvertToLocaleTime;
   InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");

@@ -19,8 +19,10 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -38,6 +40,7 @@ const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
     WriteUnitModels,
+    WriteUnitNames,
     WriteWorldTables,
     WriteCountryTable,
     WriteFonts,
@@ -52,6 +55,7 @@ const Writer kWriters[] = {
     WriteSkinPictures,
     WriteShields,
     WriteMessagePictures,
+    WriteTechFiles,
     WriteFrontEndPictures,
 };
 

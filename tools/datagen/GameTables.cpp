@@ -59,8 +59,9 @@ std::string MiscFile() {
     if (i >= 52) v = 0.5;
     out << " " << Number(v);
   }
-  out << " }\n\n# Research: daily progress (two), team salary, invention chance.\n";
-  out << "research = { 1.000 1.000 0.500 0.050 }\n";
+  out << " }\n\n# Research: blueprint speed-up, change per day ahead of a technology's year, team\n"
+      << "# salary, invention chance.\n";
+  out << "research = { 1.500 -0.001 0.500 0.050 }\n";
   return out.str();
 }
 
@@ -180,7 +181,7 @@ std::string Ministers(const CountryTag& country, CRandom& random) {
 
 std::string TechTeams(const CountryTag& country, CRandom& random) {
   static const char* const kSpecialities[8] = {
-      "infantry_focus",         "armor_focus", "naval_engineering", "aeronautics", "electronics",
+      "infantry_focus",         "combined_arms_focus", "naval_engineering", "aeronautics", "electronics",
       "industrial_engineering", "artillery",   "rocketry"};
   std::string rows = std::string(country.tag) + ";\r\n";
   for (int t = 0; t < 3; ++t) {

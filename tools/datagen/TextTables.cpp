@@ -14,7 +14,9 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -82,7 +84,9 @@ const KeySource kKeySources[] = {
     ButtonKeys,
     InterfaceKeys,
     MessageKeys,
+    PoliticsKeys,
     FrontEndKeys,
+    UnitNameKeys,
 };
 
 }  // namespace

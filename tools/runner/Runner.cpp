@@ -13,6 +13,7 @@
 #include "core/Math.h"
 #include "core/Random.h"
 #include "country/CountryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "messages/MessagesInstall.h"
@@ -76,6 +77,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
   InstallCountryLinks();
+  InstallPoliticsLinks();
   InstallMapLinks();
   InstallPathLinks();
   InstallWorldLinks();
