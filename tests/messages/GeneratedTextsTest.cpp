@@ -54,9 +54,14 @@ TEST_F(GeneratedTextsTest, EveryTypeHasItsTextsInTheMessagesTable) {
   EXPECT_STREQ(TextStrings.GetString("STANDARDGAME_3"), "");
   // Empty texts leave the rows after them as they are.
   const std::vector<datagen::TextKey>& all = datagen::TextManifest();
-  for (const datagen::TextKey& key : all)
-    if (key.file == "config\\text.csv")
-      EXPECT_EQ(TextStrings.GetString(key.key.c_str()), key.english) << key.key;
+  for (const datagen::TextKey& key : all) {
+    if (key.file != "config\\text.csv") continue;
+    // The database reads a written "\\n" as a line break.
+    std::string expected = key.english;
+    for (size_t at = 0; (at = expected.find("\\n", at)) != std::string::npos; at += 2)
+      expected.replace(at, 2, "\r\n");
+    EXPECT_EQ(TextStrings.GetString(key.key.c_str()), expected) << key.key;
+  }
 }
 
 }  // namespace
