@@ -16,8 +16,6 @@
 #include "session/Game.h"
 #include "session/timer.h"
 
-// The game's object list, which owns the countries.
-extern CVXObjectList* gpGameQ;
 CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -223,16 +224,24 @@ TEST_F(GeneratedRoutes, TheSeaDistanceTableIsTheGamesOwn) {
                            "db/province.csv"})
     fs::copy_file(data / name, scratch / name);
   fs::current_path(scratch);
+  // The game writes the rebuilt table into the user's cache folder: one of this test's own.
+  const char* userCache = std::getenv("XDG_CACHE_HOME");
+  const std::string savedCache = userCache ? userCache : "";
+  ::setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
   gMapLinks.SeaPath = &FindSeaPath;
   const bool loaded = CGameMapProvince::InitProvinces() == 1;
   gMapLinks.SeaPath = nullptr;
+  const std::string written = DataFilePath("map\\navaldist.tbl");
+  ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
   fs::current_path(data);
   ASSERT_TRUE(loaded);
   auto bytes = [](const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  const std::string rebuilt = bytes(scratch / "map/navaldist.tbl");
+  EXPECT_EQ(written, (scratch / "cache/Veltara2/navaldist.tbl").string());
+  EXPECT_FALSE(fs::exists(scratch / "map/navaldist.tbl")) << "the data folder is only read";
+  const std::string rebuilt = bytes(written);
   const std::string shipped = bytes(data / "map/navaldist.tbl");
   fs::remove_all(scratch);
   ASSERT_EQ(shipped.size(), 9000004u);

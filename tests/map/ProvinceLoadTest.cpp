@@ -271,17 +271,17 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
   };
   constexpr size_t kCells = NAVAL_INDEXES * NAVAL_INDEXES;
   // The right count and length: read as it stands.
-  WriteFile("map/navaldist.tbl", cache(3, 7.5f, kCells));
+  WriteFile(UserFile("map/navaldist.tbl"), cache(3, 7.5f, kCells));
   EXPECT_TRUE(CProvince::CalcNavalDistances());
   EXPECT_EQ(P(4).GetNavalDistance(5), 7.5f);
   // One count lower, or cut short: not trusted; without the sea search nothing is written.
-  WriteFile("map/navaldist.tbl", cache(2, 7.5f, kCells));
+  WriteFile(UserFile("map/navaldist.tbl"), cache(2, 7.5f, kCells));
   EXPECT_FALSE(CProvince::CalcNavalDistances());
   EXPECT_EQ(P(4).GetNavalDistance(5), 0.0f);
-  WriteFile("map/navaldist.tbl", cache(3, 7.5f, 1000));
+  WriteFile(UserFile("map/navaldist.tbl"), cache(3, 7.5f, 1000));
   EXPECT_FALSE(CProvince::CalcNavalDistances());
   EXPECT_EQ(P(4).GetNavalDistance(5), 0.0f);
-  EXPECT_EQ(ReadFile("map/navaldist.tbl").size(), 4u + 1000 * 4);
+  EXPECT_EQ(ReadFile(UserFile("map/navaldist.tbl")).size(), 4u + 1000 * 4);
   // With a sea search the matrix is rebuilt and written whole.
   gMapLinks.SeaPath = [](int from, int to, int* path, int) {
     path[0] = from;
@@ -289,7 +289,7 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
     return 2;
   };
   EXPECT_TRUE(CProvince::CalcNavalDistances());
-  const std::string written = ReadFile("map/navaldist.tbl");
+  const std::string written = ReadFile(UserFile("map/navaldist.tbl"));
   ASSERT_EQ(written.size(), 9000004u);
   uint32_t count;
   std::memcpy(&count, written.data(), 4);

@@ -132,8 +132,9 @@ TEST_F(GameTest, ABadScenarioIsRefusedWithTheGamesMessage) {
 
 TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   CVXGame game;
-  std::filesystem::create_directories("scenarios/save games");
-  WriteFile("scenarios/save games/one.vxg", "previous");
+  // Saved games are the user's files.
+  const std::string save = UserFile("scenarios/save games/one.vxg");
+  WriteFile(save, "previous");
   gScriptLinks.IDToTag = [](int) { return "GER"; };
   // A disk that takes no more than a few bytes: the write fails before anything is replaced.
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -146,15 +147,16 @@ TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(saved);
   EXPECT_TRUE(game.m_LastSaveFailed);
-  EXPECT_EQ(ReadFile("scenarios/save games/one.vxg"), "previous");
+  EXPECT_EQ(ReadFile(save), "previous");
   EXPECT_TRUE(game.Save());
-  EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
+  EXPECT_NE(ReadFile(save), "previous");
   // No temporary file is left beside it.
   int files = 0;
   for ([[maybe_unused]] const auto& entry :
-       std::filesystem::directory_iterator("scenarios/save games"))
+       std::filesystem::directory_iterator(std::filesystem::path(save).parent_path()))
     ++files;
   EXPECT_EQ(files, 1);
+  EXPECT_FALSE(std::filesystem::exists("scenarios")) << "nothing is written in the data folder";
 }
 
 TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
@@ -232,8 +234,8 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
 TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
-  std::filesystem::create_directories("scenarios/save games");
-  WriteFile("scenarios/save games/cut.vxg",
+  std::filesystem::create_directories(UserFile("scenarios/save games"));
+  WriteFile(UserFile("scenarios/save games/cut.vxg"),
             "name = \"Cut\"\nheader = { name = \"Cut\" startdate = { year = 1937 ");
   static int pictures = 0;
   pictures = 0;
