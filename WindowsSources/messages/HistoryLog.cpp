@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "WindowsCompat/UserFiles.h"
 #include "core/File.h"
 #include "graphics/Btn.h"
 #include "graphics/Sprite.h"
@@ -58,19 +59,19 @@ void Append(const std::string& text) {
   lines.push_back(line);
   if (lines.size() > static_cast<size_t>(CMessageHistoryList::kKeptRecords))
     lines.erase(lines.begin(), lines.end() - CMessageHistoryList::kKeptRecords);
-  const std::string path = DataFilePath("history.txt");
-  const std::string part = path + ".part";
-  std::FILE* file = std::fopen(part.c_str(), "wb");
-  if (file == nullptr) return;
-  bool ok = true;
-  for (const std::string& each : lines) {
-    ok = std::fwrite(each.data(), 1, each.size(), file) == each.size() && ok;
-    ok = std::fputc('\n', file) != EOF && ok;
-  }
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(part.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(part.c_str());
+  // Written whole in place of the old file: a failed write leaves the previous one.
+  Kestrel::ReplaceFile(Path(), [&lines](std::FILE* file) {
+    for (const std::string& each : lines) {
+      if (std::fwrite(each.data(), 1, each.size(), file) != each.size()) return false;
+      if (std::fputc('\n', file) == EOF) return false;
+    }
+    return true;
+  });
+}
+
+std::string Path() {
+  const Kestrel::UserFile user = Kestrel::UserFilePath("history.txt");
+  return user.path.empty() ? DataFilePath("history.txt") : user.path;
 }
 
 void Reset() { FileLines().clear(); }

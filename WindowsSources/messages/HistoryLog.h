@@ -99,6 +99,8 @@ extern CMessageHistoryList* gpLogHistory;
 // band's record limit and a failed write leaves the previous file.
 namespace HistoryFile {
 void Append(const std::string& text);
+// Where the file lies: the user's folder for the game's logs.
+std::string Path();
 // Forgets the lines (start-up empties the file with the next write).
 void Reset();
 const std::vector<std::string>& Lines();

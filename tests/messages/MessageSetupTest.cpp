@@ -77,9 +77,12 @@ TEST_F(SetupTest, LinesFollowTheSetupOrder) {
   EXPECT_EQ(list->GetX(), 20 + 48);
   EXPECT_EQ(list->GetY(), 10 + 60);
   // A line of mode 1 has no picture.
-  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
-    if (auto* line = dynamic_cast<CMessageHandEntry*>(*it); line && line->GetType() == MT_THEYINFL)
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next()) {
+    if (auto* line = dynamic_cast<CMessageHandEntry*>(*it);
+        line && line->GetType() == MT_THEYINFL) {
       EXPECT_EQ(line->GetPicture(), nullptr);
+    }
+  }
   // Buttons at a quarter, a half and three quarters of the page, 48 above its bottom.
   const int w = page->GetWidth();
   const int centres[3] = {20 + 3 * w / 4, 20 + w / 4, 20 + w / 2};
