@@ -1,4 +1,5 @@
-// Registration of the interface, sound, map view and front end with the lower parts of the game.
+// Registration of the parts above the session (interface, sound, map view, front end and
+// messages) with the lower parts of the game.
 #include "MacSource/GameLinks.h"
 
 #include "frontend/FrontEndInstall.h"
@@ -6,6 +7,7 @@
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "messages/MessagesInstall.h"
 
 void InstallGameLinks() {
   InstallGraphicsLinks();
@@ -13,4 +15,5 @@ void InstallGameLinks() {
   InstallSoundLinks();
   InstallMapViewLinks();
   InstallFrontEndLinks();
+  InstallMessagesLinks();
 }

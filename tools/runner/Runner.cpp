@@ -16,6 +16,7 @@
 #include "politics/PoliticsInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
+#include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
 #include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
@@ -70,6 +71,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   ResetTimerAction();
   gEventHooks.PlayerForcedPause = &NobodyPauses;
 
+  // The message table's flags go with the options record.
+  InstallMessageSettingsLinks();
   // The options as a fresh record gives them, without touching the player's stored file.
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
