@@ -7,7 +7,8 @@
 
 namespace {
 
-Windows::LRESULT CountingProcedure(Windows::HWND, Windows::UINT, Windows::WPARAM wParam, Windows::LPARAM) {
+Windows::LRESULT CountingProcedure(Windows::HWND, Windows::UINT, Windows::WPARAM wParam,
+                                   Windows::LPARAM) {
   return static_cast<Windows::LRESULT>(wParam);
 }
 

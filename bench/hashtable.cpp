@@ -1,6 +1,8 @@
 // The id registry's hash table beside std::unordered_map on one workload: objects of a running
 // game keyed by id (units and the like under two creator numbers, a few leaders), added, looked
 // up in a shuffled order with as many misses as hits, and removed.
+#include "core/HashTable.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/HashTable.h"
 #include "core/VXID.h"
 
 namespace {
@@ -23,7 +24,9 @@ struct Item {
 
 // The registry's own bucket formula, so both containers spread the ids alike.
 struct IdHash {
-  size_t operator()(const CVXID& id) const { return (static_cast<uint32_t>(id.type) << 16) + id.number; }
+  size_t operator()(const CVXID& id) const {
+    return (static_cast<uint32_t>(id.type) << 16) + id.number;
+  }
 };
 
 using Table = CHashTable<CVXID, Item>;

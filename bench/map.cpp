@@ -16,7 +16,8 @@ namespace {
 bool LoadTables() {
   SetDataPath();
   CGameMapProvince::AllocateProvinces();
-  return CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
+  return CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
+         CGameMapProvince::InitProvinces() == 1;
 }
 
 double PeakMegabytes() {
@@ -39,8 +40,8 @@ BENCHMARK(MapLoad_Tables)->Unit(benchmark::kMillisecond);
 // Baseline: the bytes of the same files, read whole.
 void MapLoad_BaselineReadBytes(benchmark::State& state) {
   SetDataPath();
-  const char* files[] = {"db/province.csv", "map/adjacent.tbl", "map/adj-defs.csv", "map/boundbox.tbl",
-                         "map/navaldist.tbl"};
+  const char* files[] = {"db/province.csv", "map/adjacent.tbl", "map/adj-defs.csv",
+                         "map/boundbox.tbl", "map/navaldist.tbl"};
   for (auto _ : state) {
     size_t total = 0;
     for (const char* name : files) {
@@ -87,7 +88,8 @@ void ProvinceQueries_BaselineHashSet(benchmark::State& state) {
   for (int p = 1; p < PROVINCE_ROWS; ++p) {
     const CProvince& province = *CProvince::GetProvince(p);
     for (int i = 0; i < province.GetUsableNeighborCount(); ++i)
-      pairs.insert(static_cast<int64_t>(p) << 32 | static_cast<uint32_t>(province.GetNeighborRecord(i).neighbor));
+      pairs.insert(static_cast<int64_t>(p) << 32 |
+                   static_cast<uint32_t>(province.GetNeighborRecord(i).neighbor));
   }
   int64_t queries = 0;
   for (auto _ : state) {

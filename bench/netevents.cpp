@@ -37,7 +37,9 @@ std::vector<std::unique_ptr<CVXEvent>> Mix() {
   add(move, 4);
   std::vector<uint16_t> steps;
   for (uint16_t i = 0; i < 12; ++i) steps.push_back(static_cast<uint16_t>(800 + i));
-  add(new CVXUnitMovePathEvent(DynamicID(4713, 55), false, steps.data(), static_cast<int>(steps.size())), 3);
+  add(new CVXUnitMovePathEvent(DynamicID(4713, 55), false, steps.data(),
+                               static_cast<int>(steps.size())),
+      3);
   auto* combat = new CVXCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, DynamicID(4712, 9));
   combat->GetBlock()->unit = DynamicID(4713, 55);
   add(combat, 3);
@@ -140,7 +142,8 @@ void NetEvents_Receive(benchmark::State& state) {
   long types = 0;
   for (auto _ : state) {
     for (const auto& frame : frames) {
-      CVXEvent* event = ReceiveNetMessage(session, 1, frame.data(), static_cast<unsigned long>(frame.size()));
+      CVXEvent* event =
+          ReceiveNetMessage(session, 1, frame.data(), static_cast<unsigned long>(frame.size()));
       types += event ? event->GetType() : -1;
       delete event;
     }

@@ -42,22 +42,28 @@ World& Load() {
   SetDataPath();
   CTerrain::Init();
   CGameMapProvince::AllocateProvinces();
-  world.loaded = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
+  world.loaded = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
+                 CGameMapProvince::InitProvinces() == 1;
   if (!world.loaded) return world;
   std::vector<int> land, sea;
   for (int id = 1; id < PROVINCE_ROWS; ++id) {
     if (P(id).GetArea() == 0) continue;
-    if (P(id).GetTerrain() == TERRAIN_OCEAN) sea.push_back(id);
-    else if (P(id).IsLand() && P(id).GetArea() != AREA_LAKE) land.push_back(id);
+    if (P(id).GetTerrain() == TERRAIN_OCEAN)
+      sea.push_back(id);
+    else if (P(id).IsLand() && P(id).GetArea() != AREA_LAKE)
+      land.push_back(id);
   }
   CRandom random(99);
-  auto fill = [&](const std::vector<int>& ids, std::vector<Pair>& shorter, std::vector<Pair>& longer) {
+  auto fill = [&](const std::vector<int>& ids, std::vector<Pair>& shorter,
+                  std::vector<Pair>& longer) {
     while (shorter.size() < 64 || longer.size() < 64) {
       const int a = ids[random.Next() % ids.size()], b = ids[random.Next() % ids.size()];
       if (a == b) continue;
       const float d = CVXCountry::GetDistance(a, b);
-      if (d < 20.0f && shorter.size() < 64) shorter.push_back({a, b});
-      else if (d >= 60.0f && longer.size() < 64) longer.push_back({a, b});
+      if (d < 20.0f && shorter.size() < 64)
+        shorter.push_back({a, b});
+      else if (d >= 60.0f && longer.size() < 64)
+        longer.push_back({a, b});
     }
   };
   if (!land.empty() && !sea.empty()) {
@@ -78,7 +84,8 @@ int TextbookAStar(int from, int to) {
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
   auto h = [&](int id) {
-    return CVXCountry::GetDistance(id, to) * (P(id).IsWater() ? NAVALPATH_PROV_WEIGHT : LANDPATH_PROV_WEIGHT);
+    return CVXCountry::GetDistance(id, to) *
+           (P(id).IsWater() ? NAVALPATH_PROV_WEIGHT : LANDPATH_PROV_WEIGHT);
   };
   g[from] = 0.0f;
   previous[from] = 0;
@@ -96,8 +103,10 @@ int TextbookAStar(int from, int to) {
       if (n <= 0 || n >= PROVINCE_ROWS || closed[n] || P(n).IsOffMap()) continue;
       float cost = static_cast<float>(CTerrain::TerrainMoveCost[P(n).GetTerrain()]);
       if (cost <= 0.00001f) cost = 1.0f;
-      if (link.crossing == CROSSING_RIVER) cost += 0.5f;
-      else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) cost += 0.75f;
+      if (link.crossing == CROSSING_RIVER)
+        cost += 0.5f;
+      else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL)
+        cost += 0.75f;
       if (g[id] + cost < g[n]) {
         g[n] = g[id] + cost;
         previous[n] = id;
@@ -174,7 +183,8 @@ BENCHMARK(NavalDistances_Rebuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Baseline of the rebuild: the table's bytes copied once.
 void NavalDistances_BaselineMemcpy(benchmark::State& state) {
-  std::vector<float> from(static_cast<size_t>(NAVAL_INDEXES) * NAVAL_INDEXES, 1.0f), to(from.size());
+  std::vector<float> from(static_cast<size_t>(NAVAL_INDEXES) * NAVAL_INDEXES, 1.0f),
+      to(from.size());
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size() * sizeof(float));
     benchmark::ClobberMemory();

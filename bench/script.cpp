@@ -18,7 +18,8 @@ namespace {
 // dates, quoted names and comments.
 const std::string& Scenario() {
   static const std::string text = [] {
-    std::string s = "name = \"Benchmark\" saved = GER header = { startyear = 1936 endyear = 1948 }\n";
+    std::string s =
+        "name = \"Benchmark\" saved = GER header = { startyear = 1936 endyear = 1948 }\n";
     char line[512];
     for (int p = 1; p < 2600; ++p) {
       std::snprintf(line, sizeof line,
@@ -28,12 +29,13 @@ const std::string& Scenario() {
       s += line;
     }
     for (int c = 0; s.size() < 3u << 20; ++c) {
-      std::snprintf(line, sizeof line,
-                    "country = { tag = GER money = %d.5000 capital = %d\n"
-                    "  ownedprovinces = { 1 2 3 4 5 6 7 8 9 10 11 12 }\n"
-                    "  landunit = { id = { type = 4712 id = %d } name = \"Armee %d\" location = 5\n"
-                    "    division = { id = { type = 4712 id = %d } strength = 100 type = infantry } } }\n",
-                    c, c % 2600, c, c, c + 1);
+      std::snprintf(
+          line, sizeof line,
+          "country = { tag = GER money = %d.5000 capital = %d\n"
+          "  ownedprovinces = { 1 2 3 4 5 6 7 8 9 10 11 12 }\n"
+          "  landunit = { id = { type = 4712 id = %d } name = \"Armee %d\" location = 5\n"
+          "    division = { id = { type = 4712 id = %d } strength = 100 type = infantry } } }\n",
+          c, c % 2600, c, c, c + 1);
       s += line;
     }
     return s;
@@ -72,7 +74,8 @@ void Script_BaselineMemorySum(benchmark::State& state) {
     for (unsigned char c : text) sum += c;
     benchmark::DoNotOptimize(sum);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
 }
 
 void Script_Lexing(benchmark::State& state) {
@@ -84,7 +87,8 @@ void Script_Lexing(benchmark::State& state) {
     while (lexer.getTok()) ++tokens;
     benchmark::DoNotOptimize(tokens);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
 }
 
 void Script_Parsing(benchmark::State& state) {
@@ -101,7 +105,8 @@ void Script_Parsing(benchmark::State& state) {
     benchmark::DoNotOptimize(parser.Parse());
   }
   gScriptLinks = saved;
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
 }
 
 }  // namespace

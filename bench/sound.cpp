@@ -15,8 +15,8 @@ namespace {
 
 // The benchmark's own temporary folder, removed when the program ends.
 struct TempFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("bench_sound_" + std::to_string(getpid()));
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("bench_sound_" + std::to_string(getpid()));
   TempFolder() { std::filesystem::create_directories(path); }
   ~TempFolder() { std::filesystem::remove_all(path); }
 };

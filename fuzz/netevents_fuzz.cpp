@@ -20,7 +20,8 @@ namespace {
 CFixedSession gSession;
 
 std::unique_ptr<CVXEvent> Receive(unsigned long from, const void* bytes, size_t size) {
-  return std::unique_ptr<CVXEvent>(ReceiveNetMessage(gSession, from, bytes, static_cast<unsigned long>(size)));
+  return std::unique_ptr<CVXEvent>(
+      ReceiveNetMessage(gSession, from, bytes, static_cast<unsigned long>(size)));
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   copy.ConvertFrom(event.get());
   MessageBuffer buffer;
   if (!PackNetEvent(buffer, copy.GetWireBuffer())) __builtin_trap();
-  const std::unique_ptr<CVXEvent> again = Receive(from, buffer.mpStart, static_cast<size_t>(buffer.mpCurrent - buffer.mpStart));
+  const std::unique_ptr<CVXEvent> again =
+      Receive(from, buffer.mpStart, static_cast<size_t>(buffer.mpCurrent - buffer.mpStart));
   if (!again || again->GetDataSize() != event->GetDataSize() ||
       std::memcmp(again->pData, event->pData, static_cast<size_t>(event->GetDataSize())) != 0)
     __builtin_trap();

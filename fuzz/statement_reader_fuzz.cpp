@@ -120,7 +120,9 @@ void LinkReaders() {
   l.ReadMap = ReadBlock;
   l.ReadGlobalData = ReadBlock;
   l.ReadHeader = ReadBlock;
-  l.ReadCombat = [](CVXParser& parser) { return parser.GetValue().type == TOK_LBRACE && ReadBlock(parser) == 0 ? 1 : 0; };
+  l.ReadCombat = [](CVXParser& parser) {
+    return parser.GetValue().type == TOK_LBRACE && ReadBlock(parser) == 0 ? 1 : 0;
+  };
   l.ReadEventFile = [](const char*) {};
   l.EventList = [](bool sleeping) { return &gEvents[sleeping ? 1 : 0]; };
   l.HasPlayer = [] { return gPlayer; };

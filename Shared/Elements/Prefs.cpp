@@ -10,8 +10,6 @@
 #include <cstring>
 #include <mutex>
 
-#include "WindowsCompat/MacRoman.h"
-#include "WindowsCompat/PreferenceDomain.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/MacRoman.h"
 #include "WindowsCompat/Paths.h"

@@ -1,12 +1,12 @@
 // The shell's own bitmap font and its text drawing.
 #include "GameWrapper/BitmapFont.h"
 
-#include "WindowsCompat/UTF8.h"
-
 #include <SDL.h>
 
 #include <array>
 #include <vector>
+
+#include "WindowsCompat/UTF8.h"
 
 namespace Kestrel {
 
@@ -137,7 +137,8 @@ constexpr std::array<Glyph, kGlyphCount> buildGlyphs() {
         if (*p != '#' && *p != '.') throw "a glyph row holds five pixels";
         bits = static_cast<uint8_t>((bits << 1) | (*p == '#' ? 1 : 0));
       }
-      if (row + 1 < BitmapFont::kGlyphHeight && *p++ != ' ') throw "glyph rows are separated by a blank";
+      if (row + 1 < BitmapFont::kGlyphHeight && *p++ != ' ')
+        throw "glyph rows are separated by a blank";
       glyphs[g].rows[row] = bits;
     }
     if (*p != '\0') throw "a glyph has eight rows";
@@ -158,7 +159,8 @@ constexpr bool asciiInOrder() {
 static_assert(asciiInOrder());
 
 // The box shown for a character the font lacks.
-constexpr uint8_t kMissing[BitmapFont::kGlyphHeight] = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F, 0};
+constexpr uint8_t kMissing[BitmapFont::kGlyphHeight] = {0x1F, 0x11, 0x11, 0x11,
+                                                        0x11, 0x11, 0x1F, 0};
 
 }  // namespace
 
@@ -202,7 +204,8 @@ void BitmapFont::drawText(SDL_Renderer* renderer, int x, int y, std::string_view
       }
     }
   }
-  if (!pixels.empty()) SDL_RenderFillRects(renderer, pixels.data(), static_cast<int>(pixels.size()));
+  if (!pixels.empty())
+    SDL_RenderFillRects(renderer, pixels.data(), static_cast<int>(pixels.size()));
 }
 
 }  // namespace Kestrel

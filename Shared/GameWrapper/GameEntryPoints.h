@@ -25,14 +25,14 @@ namespace Kestrel {
 // that setting is then only written to the file. (The stretched-modes choice goes to the
 // display emulation's gUseStretchedVideoModes.)
 struct GameSettingsVariables {
-  int* language = nullptr;               // gLanguage
-  bool* noMusic = nullptr;               // nomusic
-  bool* showSettingsDialog = nullptr;    // gShowSettingsDialog
-  char* serverHost = nullptr;            // the online lobby server's host name
-  size_t serverHostSize = 0;             // its buffer (1024 bytes in the game)
-  char* modDir = nullptr;                // szModDir
-  size_t modDirSize = 0;                 // its buffer (256 bytes in the game)
-  bool* windowedMode = nullptr;          // gWindowedMode; also read on hiding and unhiding
+  int* language = nullptr;             // gLanguage
+  bool* noMusic = nullptr;             // nomusic
+  bool* showSettingsDialog = nullptr;  // gShowSettingsDialog
+  char* serverHost = nullptr;          // the online lobby server's host name
+  size_t serverHostSize = 0;           // its buffer (1024 bytes in the game)
+  char* modDir = nullptr;              // szModDir
+  size_t modDirSize = 0;               // its buffer (256 bytes in the game)
+  bool* windowedMode = nullptr;        // gWindowedMode; also read on hiding and unhiding
 };
 
 struct GameEntryPoints {

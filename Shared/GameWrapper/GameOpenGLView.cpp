@@ -36,10 +36,10 @@ unsigned nextTypedCharacter(char const*& p) {
 // US layout, scan-code set 1, for the characters below 128.
 int asciiScanCode(unsigned c) {
   static constexpr char kRows[][14] = {
-      "1234567890-=",   // 2..13
-      "qwertyuiop[]",   // 16..27
-      "asdfghjkl;'`",   // 30..41
-      "\\zxcvbnm,./",   // 43..53
+      "1234567890-=",  // 2..13
+      "qwertyuiop[]",  // 16..27
+      "asdfghjkl;'`",  // 30..41
+      "\\zxcvbnm,./",  // 43..53
   };
   static constexpr char kShifted[][14] = {
       "!@#$%^&*()_+",
@@ -324,8 +324,10 @@ bool GameOpenGLView::handleKey(unsigned k, unsigned c, bool down, unsigned long 
     }
   }
   if (keypad) {
-    if (key == '.') key = kVK_DECIMAL;
-    else if (key >= '0' && key <= '9') key = kVK_NUMPAD0 + (key - '0');
+    if (key == '.')
+      key = kVK_DECIMAL;
+    else if (key >= '0' && key <= '9')
+      key = kVK_NUMPAD0 + (key - '0');
   }
   if (k >= 'a' && k <= 'z') key = k - 'a' + 'A';
   if (key >= 0xF700 && key <= 0xF7FF) return true;
@@ -384,7 +386,8 @@ unsigned GameOpenGLView::keyCharacter(int32_t sdlKey, bool* keypad) {
   if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return kF1 + static_cast<unsigned>(sdlKey - SDLK_F1);
   if (sdlKey >= SDLK_F13 && sdlKey <= SDLK_F24)
     return kF1 + 12 + static_cast<unsigned>(sdlKey - SDLK_F13);
-  if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9) return pad('1' + static_cast<unsigned>(sdlKey - SDLK_KP_1));
+  if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+    return pad('1' + static_cast<unsigned>(sdlKey - SDLK_KP_1));
   switch (sdlKey) {
     case SDLK_UP: return 0xF700;
     case SDLK_DOWN: return 0xF701;
@@ -406,14 +409,22 @@ unsigned GameOpenGLView::keyCharacter(int32_t sdlKey, bool* keypad) {
     case SDLK_KP_PLUS: return pad('+');
     case SDLK_KP_EQUALS: return pad('=');
     case SDLK_KP_ENTER: return pad(kKeypadEnter);
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
-    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
-    case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_MODE:
-      return 0;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_MODE: return 0;
     default: break;
   }
   // Keys that type a character have it as their code; others have no character here.
-  if (sdlKey > 0 && sdlKey < 0x110000 && !(sdlKey & SDLK_SCANCODE_MASK)) return static_cast<unsigned>(sdlKey);
+  if (sdlKey > 0 && sdlKey < 0x110000 && !(sdlKey & SDLK_SCANCODE_MASK))
+    return static_cast<unsigned>(sdlKey);
   return kBegin + 0x80;  // a function key the game does not know: nothing is sent
 }
 
@@ -459,11 +470,15 @@ bool GameOpenGLView::handleEvent(SDL_Event const& event) {
       bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
       auto x = static_cast<float>(event.button.x), y = static_cast<float>(event.button.y);
       if (event.button.button == SDL_BUTTON_LEFT) {
-        if (isDown) mouseDown(x, y, event.button.clicks, flagsFromSDL(SDL_GetModState()));
-        else mouseUp(x, y);
+        if (isDown)
+          mouseDown(x, y, event.button.clicks, flagsFromSDL(SDL_GetModState()));
+        else
+          mouseUp(x, y);
       } else if (event.button.button == SDL_BUTTON_RIGHT) {
-        if (isDown) rightMouseDown(x, y);
-        else rightMouseUp(x, y);
+        if (isDown)
+          rightMouseDown(x, y);
+        else
+          rightMouseUp(x, y);
       }
       return true;
     }
@@ -486,13 +501,8 @@ bool GameOpenGLView::handleEvent(SDL_Event const& event) {
       keyEvent(event.key, text);
       return true;
     }
-    case SDL_KEYUP:
-      keyEvent(event.key, nullptr);
-      return true;
-    case SDL_TEXTINPUT:
-      textInput(event.text.text);
-      return true;
-    default:
-      return false;
+    case SDL_KEYUP: keyEvent(event.key, nullptr); return true;
+    case SDL_TEXTINPUT: textInput(event.text.text); return true;
+    default: return false;
   }
 }

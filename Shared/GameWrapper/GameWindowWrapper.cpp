@@ -91,9 +91,7 @@ BasicHWNDImpOBJC::BasicHWNDImpOBJC(int width, int height, char const* name)
   Kestrel::SetStageWindow(mStage.get());
 }
 
-BasicHWNDImpOBJC::~BasicHWNDImpOBJC() {
-  close();
-}
+BasicHWNDImpOBJC::~BasicHWNDImpOBJC() { close(); }
 
 bool BasicHWNDImpOBJC::openOnAdapter(int display, float width, float height, int depth,
                                      bool fullscreen, int rate, bool sync, int fsaa,
@@ -200,9 +198,9 @@ bool BasicHWNDImpOBJC::makeToState(Kestrel::ScreenState& state, int display) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (attempt.mFullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     gLog.info("creating window...");
-    SDL_Window* window = SDL_CreateWindow(
-        kWindowTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-        SDL_WINDOWPOS_CENTERED_DISPLAY(display), attempt.mWide, attempt.mHigh, flags);
+    SDL_Window* window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                          SDL_WINDOWPOS_CENTERED_DISPLAY(display), attempt.mWide,
+                                          attempt.mHigh, flags);
     if (!window) continue;
     anyFormat = true;
     if (share) Kestrel::UseContext(stage);

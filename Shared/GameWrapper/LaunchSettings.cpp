@@ -63,8 +63,13 @@ void copyBounded(char* target, size_t size, std::string const& value) {
 
 }  // namespace
 
-char const* const LaunchSettingsFile::kLanguageNames[kLanguageCount] = {
-    "English", "Fran\xC3\xA7" "ais", "Italiano", "Espa\xC3\xB1ol", "Deutsch", "Polski"};
+char const* const LaunchSettingsFile::kLanguageNames[kLanguageCount] = {"English",
+                                                                        "Fran\xC3\xA7"
+                                                                        "ais",
+                                                                        "Italiano",
+                                                                        "Espa\xC3\xB1ol",
+                                                                        "Deutsch",
+                                                                        "Polski"};
 char const* const LaunchSettingsFile::kDefaultServerHost = "localhost";
 
 LaunchSettingsFile::LaunchSettingsFile() {
@@ -96,7 +101,8 @@ bool LaunchSettingsFile::read(std::string const& path) {
     if (line.size() < kLineSize) line.push_back(static_cast<char>(c));
   }
   std::fclose(file);  // a last line without a line end is not taken
-  for (size_t i = lines.size(); i < kSettingsLines; ++i) lines.push_back(defaultLine(static_cast<int>(i)));
+  for (size_t i = lines.size(); i < kSettingsLines; ++i)
+    lines.push_back(defaultLine(static_cast<int>(i)));
   mLines = std::move(lines);
   return true;
 }
@@ -128,7 +134,8 @@ LaunchSettingsChoices LaunchSettingsFile::choices() const {
 }
 
 void LaunchSettingsFile::apply(LaunchSettingsChoices const& choices) {
-  int language = (choices.language >= 0 && choices.language < kLanguageCount) ? choices.language : 0;
+  int language =
+      (choices.language >= 0 && choices.language < kLanguageCount) ? choices.language : 0;
   mLines[0] = kLanguageLine;
   mLines[0][0] = static_cast<char>('0' + language);
   mLines[1] = choices.music ? kMusicOn : kMusicOff;
@@ -163,13 +170,9 @@ bool runLaunchSettingsDialog(char const* path, GameSettingsVariables const& vari
 bool showSDLLaunchSettingsDialog(LaunchSettingsChoices& choices) {
   LaunchSettingsWindow dialog(choices);
   switch (dialog.run()) {
-    case LaunchSettingsWindow::Result::kOK:
-      choices = dialog.choices();
-      return true;
-    case LaunchSettingsWindow::Result::kCancel:
-      return false;
-    case LaunchSettingsWindow::Result::kNoWindow:
-      break;
+    case LaunchSettingsWindow::Result::kOK: choices = dialog.choices(); return true;
+    case LaunchSettingsWindow::Result::kCancel: return false;
+    case LaunchSettingsWindow::Result::kNoWindow: break;
   }
   // Nowhere to show it: the file's settings stand.
   gLog.warn("settings dialog cannot be shown");

@@ -13,7 +13,7 @@ struct GameSettingsVariables;
 
 // The choices the dialog shows and edits.
 struct LaunchSettingsChoices {
-  int language = 0;            // 0..5, the dialog's six languages
+  int language = 0;  // 0..5, the dialog's six languages
   bool music = true;
   std::string serverHost;
   bool dontShowDialog = false;
@@ -24,7 +24,7 @@ struct LaunchSettingsChoices {
 
 class LaunchSettingsFile {
  public:
-  static constexpr size_t kLineSize = 300;       // a line longer than 299 bytes is not taken
+  static constexpr size_t kLineSize = 300;  // a line longer than 299 bytes is not taken
   static constexpr size_t kServerHostSize = 1024;
   static constexpr size_t kModDirSize = 256;
   static constexpr int kLanguageCount = 6;

@@ -1,9 +1,9 @@
 // The launch settings dialog's controls, apart from any window.
 #include "GameWrapper/LaunchSettingsDialog.h"
 
-#include <algorithm>
-
 #include <SDL.h>
+
+#include <algorithm>
 
 #include "GameWrapper/BitmapFont.h"
 
@@ -12,7 +12,7 @@ namespace Kestrel {
 namespace {
 
 constexpr int kMargin = 20;
-constexpr int kValueX = 200;       // the chooser and the text fields
+constexpr int kValueX = 200;  // the chooser and the text fields
 constexpr int kCheckBoxTop = 60;
 constexpr int kCheckBoxPitch = 28;
 constexpr int kListItemHeight = 24;
@@ -147,13 +147,9 @@ DialogAction LaunchSettingsDialog::handleEvent(SDL_Event const& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return DialogAction::kNone;
       return mouseUp(event.button.x, event.button.y);
-    case SDL_KEYDOWN:
-      return keyDown(event.key.keysym.sym, event.key.keysym.mod);
-    case SDL_TEXTINPUT:
-      typeText(event.text.text);
-      return DialogAction::kNone;
-    default:
-      return DialogAction::kNone;
+    case SDL_KEYDOWN: return keyDown(event.key.keysym.sym, event.key.keysym.mod);
+    case SDL_TEXTINPUT: typeText(event.text.text); return DialogAction::kNone;
+    default: return DialogAction::kNone;
   }
 }
 
@@ -171,8 +167,10 @@ DialogAction LaunchSettingsDialog::mouseDown(int x, int y) {
   Control control = controlAt(x, y);
   if (control == kNoControl) return DialogAction::kNone;
   mFocus = control;
-  if (control == kLanguage) mLanguageListOpen = true;
-  else mPressed = control;
+  if (control == kLanguage)
+    mLanguageListOpen = true;
+  else
+    mPressed = control;
   return DialogAction::kNone;
 }
 
@@ -201,12 +199,8 @@ DialogAction LaunchSettingsDialog::activate(Control control) {
 DialogAction LaunchSettingsDialog::keyDown(int key, unsigned modifiers) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      mLanguageListOpen = false;
-      return DialogAction::kOK;
-    case SDLK_ESCAPE:
-      mLanguageListOpen = false;
-      return DialogAction::kCancel;
+    case SDLK_KP_ENTER: mLanguageListOpen = false; return DialogAction::kOK;
+    case SDLK_ESCAPE: mLanguageListOpen = false; return DialogAction::kCancel;
     case SDLK_TAB: {
       int step = (modifiers & KMOD_SHIFT) ? kControlCount - 1 : 1;
       mFocus = static_cast<Control>((mFocus + step) % kControlCount);
@@ -231,8 +225,7 @@ DialogAction LaunchSettingsDialog::keyDown(int key, unsigned modifiers) {
         if (next >= 0 && next < LaunchSettingsFile::kLanguageCount) mLanguage = next;
       }
       return DialogAction::kNone;
-    default:
-      return DialogAction::kNone;
+    default: return DialogAction::kNone;
   }
 }
 
@@ -252,13 +245,8 @@ void LaunchSettingsDialog::typeText(char const* text) {
 }
 
 char const* const CreditsDialog::kLines[kLineCount] = {
-    "Veltara 2",
-    "",
-    "Design, programming, art,",
-    "music and sound:",
-    "the Veltara 2 team",
-    "",
-    "Thank you for playing.",
+    "Veltara 2",          "", "Design, programming, art,", "music and sound:",
+    "the Veltara 2 team", "", "Thank you for playing.",
 };
 
 DialogRect CreditsDialog::okRect() { return {(kWidth - 110) / 2, kHeight - 52, 110, 32}; }
@@ -266,7 +254,8 @@ DialogRect CreditsDialog::okRect() { return {(kWidth - 110) / 2, kHeight - 52, 1
 bool CreditsDialog::handleEvent(SDL_Event const& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      mPressed = event.button.button == SDL_BUTTON_LEFT && okRect().contains(event.button.x, event.button.y);
+      mPressed = event.button.button == SDL_BUTTON_LEFT &&
+                 okRect().contains(event.button.x, event.button.y);
       return false;
     case SDL_MOUSEBUTTONUP: {
       bool clicked = mPressed && event.button.button == SDL_BUTTON_LEFT &&
@@ -277,8 +266,7 @@ bool CreditsDialog::handleEvent(SDL_Event const& event) {
     case SDL_KEYDOWN:
       return event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER ||
              event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_SPACE;
-    default:
-      return false;
+    default: return false;
   }
 }
 

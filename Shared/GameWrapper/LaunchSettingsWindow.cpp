@@ -110,7 +110,8 @@ void drawLaunchSettingsDialog(SDL_Renderer* renderer, LaunchSettingsDialog const
   SDL_SetRenderDrawColor(renderer, kInk.r, kInk.g, kInk.b, 255);
   for (int i = 0; i < 5; ++i) {  // the pop-up's arrow
     int x = chooser.x + chooser.w - 20 + i;
-    SDL_RenderDrawLine(renderer, x, chooser.centreY() - 3 + i, x + 10 - 2 * i, chooser.centreY() - 3 + i);
+    SDL_RenderDrawLine(renderer, x, chooser.centreY() - 3 + i, x + 10 - 2 * i,
+                       chooser.centreY() - 3 + i);
   }
 
   for (int c = 0; c < LaunchSettingsDialog::kControlCount; ++c) {
@@ -134,7 +135,8 @@ void drawLaunchSettingsDialog(SDL_Renderer* renderer, LaunchSettingsDialog const
         fill(renderer, {caret, r.centreY() - kTextHeight / 2, 2, kTextHeight}, kInk);
       }
     } else if (LaunchSettingsDialog::isButton(control)) {
-      button(renderer, r, LaunchSettingsDialog::label(control), focused, dialog.pressed() == control);
+      button(renderer, r, LaunchSettingsDialog::label(control), focused,
+             dialog.pressed() == control);
     }
   }
 
@@ -145,7 +147,8 @@ void drawLaunchSettingsDialog(SDL_Renderer* renderer, LaunchSettingsDialog const
       textIn(renderer, item, 8, LaunchSettingsFile::kLanguageNames[i], kInk);
     }
     DialogRect first = LaunchSettingsDialog::languageItemRect(0);
-    DialogRect last = LaunchSettingsDialog::languageItemRect(LaunchSettingsFile::kLanguageCount - 1);
+    DialogRect last =
+        LaunchSettingsDialog::languageItemRect(LaunchSettingsFile::kLanguageCount - 1);
     frame(renderer, {first.x, first.y, first.w, last.y + last.h - first.y}, kEdge);
   }
 }
@@ -221,20 +224,26 @@ void LaunchSettingsWindow::runModal(Modal& modal) {
     if (!SDL_WaitEvent(&event)) {
       // No events can come any more: nothing can be chosen.
       gLog.error("waiting for events failed: %s", SDL_GetError());
-      if (credits) pressedCreditsOKButton();
-      else pressedCancelButton();
+      if (credits)
+        pressedCreditsOKButton();
+      else
+        pressedCancelButton();
       break;
     }
     do {
-      if (credits) dispatchCredits(event);
-      else dispatchDialog(event);
+      if (credits)
+        dispatchCredits(event);
+      else
+        dispatchDialog(event);
     } while (modal.running && SDL_PollEvent(&event));
   }
 }
 
 void LaunchSettingsWindow::draw(Modal const& modal) const {
-  if (&modal == &mCreditsDialog) drawCreditsDialog(modal.renderer, mCredits);
-  else drawLaunchSettingsDialog(modal.renderer, mControls);
+  if (&modal == &mCreditsDialog)
+    drawCreditsDialog(modal.renderer, mCredits);
+  else
+    drawLaunchSettingsDialog(modal.renderer, mControls);
   SDL_RenderPresent(modal.renderer);
 }
 

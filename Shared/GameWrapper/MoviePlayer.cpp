@@ -12,8 +12,8 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 #include <libavutil/log.h>
+#include <libswscale/swscale.h>
 }
 
 #include "GameWrapper/GameWindowWrapper.h"
@@ -119,12 +119,11 @@ bool MovieDecoder::rewind() {
   return ok;
 }
 
-bool MovieDecoder::receive(int width, int height, std::vector<uint8_t>& pixels,
-                           double* seconds) {
+bool MovieDecoder::receive(int width, int height, std::vector<uint8_t>& pixels, double* seconds) {
   if (avcodec_receive_frame(mCodec, mFrame) != 0) return false;
-  mScaler = sws_getCachedContext(mScaler, mFrame->width, mFrame->height,
-                                 AVPixelFormat(mFrame->format), width, height, AV_PIX_FMT_BGRA,
-                                 SWS_BILINEAR, nullptr, nullptr, nullptr);
+  mScaler =
+      sws_getCachedContext(mScaler, mFrame->width, mFrame->height, AVPixelFormat(mFrame->format),
+                           width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   bool ok = mScaler != nullptr;
   if (ok) {
     pixels.resize(size_t(width) * size_t(height) * 4);
@@ -135,14 +134,14 @@ bool MovieDecoder::receive(int width, int height, std::vector<uint8_t>& pixels,
   }
   if (seconds) {
     int64_t pts = mFrame->best_effort_timestamp;
-    *seconds = pts == AV_NOPTS_VALUE ? 0 : double(pts) * av_q2d(mFormat->streams[mStream]->time_base);
+    *seconds =
+        pts == AV_NOPTS_VALUE ? 0 : double(pts) * av_q2d(mFormat->streams[mStream]->time_base);
   }
   av_frame_unref(mFrame);
   return ok;
 }
 
-bool MovieDecoder::nextFrame(int width, int height, std::vector<uint8_t>& pixels,
-                             double* seconds) {
+bool MovieDecoder::nextFrame(int width, int height, std::vector<uint8_t>& pixels, double* seconds) {
   if (!mCodec || width <= 0 || height <= 0) return false;
   while (true) {
     if (receive(width, height, pixels, seconds)) return true;
@@ -274,8 +273,8 @@ void RealMoviePlayer::drawFrame() {
   if (mTexture) SDL_QueryTexture(mTexture, nullptr, nullptr, &tw, &th);
   if (!mTexture || tw != w || th != h) {
     if (mTexture) SDL_DestroyTexture(mTexture);
-    mTexture = SDL_CreateTexture(mController, SDL_PIXELFORMAT_ARGB8888,
-                                 SDL_TEXTUREACCESS_STREAMING, w, h);
+    mTexture =
+        SDL_CreateTexture(mController, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
   }
   SDL_SetRenderDrawColor(mController, 0, 0, 0, 255);
   SDL_RenderClear(mController);

@@ -187,9 +187,7 @@ bool CSimpleSound::HasSound(int id) const {
   return id >= 0 && id < NUM_BUFFERS_SOURCES && mSounds[id].chunk != nullptr;
 }
 
-int CSimpleSound::SlotVolume(int id) const {
-  return HasSound(id) ? mSounds[id].volume : 0;
-}
+int CSimpleSound::SlotVolume(int id) const { return HasSound(id) ? mSounds[id].volume : 0; }
 
 bool CSimpleSound::MusicSwitchedOff() const {
   bool const* flag = mNoMusicFlag ? mNoMusicFlag : Kestrel::gameEntryPoints().settings.noMusic;

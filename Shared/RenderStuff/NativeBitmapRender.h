@@ -25,7 +25,6 @@ class SurfaceLockNotification {
   virtual void DoneUnlock(const DRect&) {}
 };
 
-
 struct NativeBitmapFormat {
   int bitsPerPixel = 16;
   bool alpha = false;

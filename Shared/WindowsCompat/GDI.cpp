@@ -47,7 +47,8 @@ COLORREF SetBkColor(HDC, COLORREF) { return 0; }
 int SetMapMode(HDC, int) { return 0; }
 UINT SetTextAlign(HDC, UINT) { return 0; }
 COLORREF SetTextColor(HDC, COLORREF) { return 0; }
-HFONT CreateFontA(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, const char*) {
+HFONT CreateFontA(int, int, int, int, int, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD,
+                  const char*) {
   return nullptr;
 }
 BOOL ExtTextOutA(HDC, int, int, UINT, const RECT*, const char*, UINT, const int*) { return 0; }

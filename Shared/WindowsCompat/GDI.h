@@ -70,17 +70,18 @@ int SetMapMode(HDC context, int mode);
 UINT SetTextAlign(HDC context, UINT align);
 COLORREF SetTextColor(HDC context, COLORREF color);
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                  DWORD quality, DWORD pitchAndFamily, const char* face);
-BOOL ExtTextOutA(HDC context, int x, int y, UINT options, const RECT* rect, const char* text, UINT count,
-                 const int* spacing);
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, const char* face);
+BOOL ExtTextOutA(HDC context, int x, int y, UINT options, const RECT* rect, const char* text,
+                 UINT count, const int* spacing);
 BOOL GetTextExtentPoint32A(HDC context, const char* text, int count, SIZE* size);
 int GetDeviceCaps(HDC context, int index);
 HDC CreateCompatibleDC(HDC context);
 BOOL DeleteDC(HDC context);
 int GetObjectA(HGDIOBJ object, int size, void* out);
-HBITMAP CreateDIBSection(HDC context, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
-                         DWORD offset);
-int GetDIBits(HDC context, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+HBITMAP CreateDIBSection(HDC context, const BITMAPINFO* info, UINT usage, void** bits,
+                         HANDLE section, DWORD offset);
+int GetDIBits(HDC context, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
+              UINT usage);
 
 }  // namespace Windows

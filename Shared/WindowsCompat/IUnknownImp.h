@@ -15,7 +15,7 @@ class IUnknownImp {
   IUnknownImp& operator=(const IUnknownImp&) = delete;
 
   virtual Windows::HRESULT QueryInterface(Windows::REFIID id, void** out);  // 0, writes nothing
-  virtual Windows::ULONG AddRef();   // the new count
+  virtual Windows::ULONG AddRef();                                          // the new count
   virtual Windows::ULONG Release();  // frees the object when the count reaches 0; always 0
   virtual ~IUnknownImp();            // marks the count dead
 

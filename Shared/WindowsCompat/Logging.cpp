@@ -79,18 +79,33 @@ void Logging::SetupEnabled() {
   mFatal = true;
 }
 
-bool Logging::debugEnabled() { setUpOnce(); return mDebug; }
-bool Logging::infoEnabled() { setUpOnce(); return mInfo; }
-bool Logging::warnEnabled() { setUpOnce(); return mWarning; }
-bool Logging::errorEnabled() { setUpOnce(); return mError; }
-std::string const& Logging::key() { setUpOnce(); return mKey; }
+bool Logging::debugEnabled() {
+  setUpOnce();
+  return mDebug;
+}
+bool Logging::infoEnabled() {
+  setUpOnce();
+  return mInfo;
+}
+bool Logging::warnEnabled() {
+  setUpOnce();
+  return mWarning;
+}
+bool Logging::errorEnabled() {
+  setUpOnce();
+  return mError;
+}
+std::string const& Logging::key() {
+  setUpOnce();
+  return mKey;
+}
 
-#define KESTREL_LOG_REPORT(flag, levelName)  \
-  setUpOnce();                               \
-  if (!(flag)) return;                       \
-  va_list arguments;                         \
-  va_start(arguments, format);               \
-  message(levelName, format, arguments);     \
+#define KESTREL_LOG_REPORT(flag, levelName) \
+  setUpOnce();                              \
+  if (!(flag)) return;                      \
+  va_list arguments;                        \
+  va_start(arguments, format);              \
+  message(levelName, format, arguments);    \
   va_end(arguments)
 
 void Logging::debug(char const* format, ...) { KESTREL_LOG_REPORT(mDebug, "DEBUG"); }

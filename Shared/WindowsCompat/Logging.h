@@ -109,7 +109,7 @@ class osExcept : public std::exception {
 // Logs "expression (file:line)" through the assertion logger and returns; the caller goes on.
 void KW_assert_failed(char const* expression, char const* file, int line);
 
-#define KW_assert(condition)                                          \
-  do {                                                                \
+#define KW_assert(condition)                                            \
+  do {                                                                  \
     if (!(condition)) KW_assert_failed(#condition, __FILE__, __LINE__); \
   } while (0)

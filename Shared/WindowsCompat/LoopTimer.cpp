@@ -40,7 +40,8 @@ LoopTimer* installLoopTimer(double firstFireSeconds, double periodSeconds, LoopT
 
 void removeLoopTimer(LoopTimer* timer) {
   auto& all = timers();
-  auto found = std::find_if(all.begin(), all.end(), [timer](auto const& t) { return t.get() == timer; });
+  auto found =
+      std::find_if(all.begin(), all.end(), [timer](auto const& t) { return t.get() == timer; });
   if (found != all.end()) all.erase(found);
 }
 

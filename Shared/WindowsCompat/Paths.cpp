@@ -55,10 +55,9 @@ std::string EnsureSlash(std::string path) {
 
 // Windows-1252 code points of 0x80..0x9F; 0 marks the five bytes without a character.
 constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 bool Cp1252ToUtf8(const char* text, std::string& out) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
@@ -156,9 +155,10 @@ std::string DiskPath(const char* path) {
 bool MakeFolders(const std::string& text, mode_t mode) {
   if (text.empty()) return false;
   if (IsFolder(text)) return true;
-  for (size_t pos = text.find('/', 1); ; pos = text.find('/', pos + 1)) {
+  for (size_t pos = text.find('/', 1);; pos = text.find('/', pos + 1)) {
     const std::string prefix = text.substr(0, pos);
-    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST)
+    if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 &&
+        errno != EEXIST)
       return false;
     if (pos == std::string::npos) break;
   }
@@ -334,7 +334,9 @@ const char* macToWinPathG(const char* path) {
   return InPathBuffer(copy);
 }
 
-bool forceTrailingSlashOnWinPath(char* path, size_t size) { return ForceTrailing(path, size, '\\'); }
+bool forceTrailingSlashOnWinPath(char* path, size_t size) {
+  return ForceTrailing(path, size, '\\');
+}
 
 bool forceTrailingSlashOnMacPath(char* path, size_t size) { return ForceTrailing(path, size, '/'); }
 
@@ -438,7 +440,8 @@ char* forceTrailingSlashOnWinPath(char* path) {
 
 void forceTrailingSlashOnWinPath(char* path, size_t size) {
   if (!path) throw std::length_error("couldn't expand:");
-  if (!Kestrel::forceTrailingSlashOnWinPath(path, size)) throw std::length_error(std::string("couldn't expand:") + path);
+  if (!Kestrel::forceTrailingSlashOnWinPath(path, size))
+    throw std::length_error(std::string("couldn't expand:") + path);
 }
 
 long _filelength(int descriptor) { return Kestrel::filelength(descriptor); }
@@ -503,9 +506,7 @@ BOOL FindClose(HANDLE handle) {
   return 1;
 }
 
-int _open(const char* path, int flags, ...) {
-  return ::open(DiskPath(path).c_str(), flags, 0744);
-}
+int _open(const char* path, int flags, ...) { return ::open(DiskPath(path).c_str(), flags, 0744); }
 
 int mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
 

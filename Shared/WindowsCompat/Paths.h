@@ -103,8 +103,8 @@ const char* GetFileSystemSuitablePath(const char* path);
 const char* GetGameSuitablePath(const char* path);
 
 // Directory search over "folder\pattern" with at most one "*" ("*.*" means "*"); names are
-// matched as game text (Windows-1252) without case and come in sorted order. The times are seconds since 1970 in the low
-// words (modification: last-write, status change: creation).
+// matched as game text (Windows-1252) without case and come in sorted order. The times are seconds
+// since 1970 in the low words (modification: last-write, status change: creation).
 HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE search);

@@ -56,7 +56,6 @@ std::string iniSection(char const* file, char const* section) {
   return std::string(base) + "#" + section;
 }
 
-
 }  // namespace
 
 int32_t RegCreateKeyA(HKEY key, char const* subKey, PHKEY result) {
@@ -90,9 +89,7 @@ int32_t RegSetValueExA(HKEY key, char const* valueName, uint32_t, uint32_t type,
       value = plist_new_string(Kestrel::macRomanToUTF8(eightBit.c_str()).c_str());
       break;
     }
-    case REG_BINARY:
-      value = plist_new_data(reinterpret_cast<char const*>(data), size);
-      break;
+    case REG_BINARY: value = plist_new_data(reinterpret_cast<char const*>(data), size); break;
     case REG_DWORD: {
       if (!data || size < sizeof(uint32_t)) return kFailed;
       uint32_t number;
@@ -100,8 +97,7 @@ int32_t RegSetValueExA(HKEY key, char const* valueName, uint32_t, uint32_t type,
       value = plist_new_uint(number);
       break;
     }
-    default:
-      return kFailed;
+    default: return kFailed;
   }
   plist_dict_set_item(dictionary, Kestrel::macRomanToUTF8(valueName ? valueName : "").c_str(),
                       value);
@@ -148,8 +144,7 @@ int32_t RegQueryValueExA(HKEY key, char const* valueName, uint32_t*, uint32_t*, 
       if (length) std::memcpy(data, bytes, length);
       return 0;
     }
-    default:
-      return kFailed;
+    default: return kFailed;
   }
 }
 

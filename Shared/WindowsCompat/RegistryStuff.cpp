@@ -21,8 +21,8 @@ std::set<RegistryAddress const*>& openAddresses() {
 
 RegistryAddress* RegistryAddress::gTopLevel[kRootCount] = {};
 char const* const RegistryAddress::gTopNames[kRootCount] = {
-    "RegRoot", "RegUser", "RegLocalMachine", "RegAllUsers",
-    "RegPerformance", "RegConfig", "RegDynData", ""};
+    "RegRoot",        "RegUser",   "RegLocalMachine", "RegAllUsers",
+    "RegPerformance", "RegConfig", "RegDynData",      ""};
 
 RegistryAddress::RegistryAddress(RegistryAddress* parentAddress, std::string keyName)
     : created(false), parent(parentAddress), name(std::move(keyName)), mRootDictionary(nullptr) {
@@ -43,8 +43,8 @@ RegistryAddress* RegistryAddress::topLevel(int index) {
   if (index < 0 || index >= kRootCount) return nullptr;
   if (!gTopLevel[index]) {
     auto* root = new RegistryAddress(nullptr, gTopNames[index]);
-    plist_t stored = root->name.empty() ? nullptr
-                                        : PreferenceDomain::application().copyValue(root->name);
+    plist_t stored =
+        root->name.empty() ? nullptr : PreferenceDomain::application().copyValue(root->name);
     if (stored && plist_get_node_type(stored) == PLIST_DICT) {
       root->mRootDictionary = makeMutable(stored);
     } else {

@@ -32,7 +32,8 @@ int SStream::readToMemory(char** buffer, int* size, int extra) {
   // A size that cannot be taken would wrap the block to a few bytes.
   if (total < 0) throw notSupported();
   if (size) *size = total;
-  char* block = new (std::nothrow) char[static_cast<size_t>(total) + static_cast<size_t>(std::max(extra, 0))];
+  char* block =
+      new (std::nothrow) char[static_cast<size_t>(total) + static_cast<size_t>(std::max(extra, 0))];
   if (!block) throw outOfMemory();
   try {
     const int n = read(block, total, nullptr);

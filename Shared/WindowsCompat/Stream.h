@@ -8,7 +8,7 @@
 
 namespace Kestrel {
 
-class noStream : public std::exception {};     // no file or inner stream
+class noStream : public std::exception {};      // no file or inner stream
 class notSupported : public std::exception {};  // operation not offered
 class openFailure : public std::exception {};   // a file could not be opened
 class outOfMemory : public std::exception {};   // a buffer could not be allocated

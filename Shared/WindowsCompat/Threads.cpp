@@ -26,8 +26,8 @@ class WaitableObject : public IUnknownImp {
 
 // Waits on the condition until ready() holds or ms have passed (INFINITE: no limit).
 template <class Ready>
-bool WaitUntil(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, Windows::DWORD ms,
-               Ready ready) {
+bool WaitUntil(std::condition_variable& condition, std::unique_lock<std::mutex>& lock,
+               Windows::DWORD ms, Ready ready) {
   if (ms == Windows::INFINITE) {
     condition.wait(lock, ready);
     return true;
@@ -65,7 +65,8 @@ class MutexObject : public WaitableObject {
 
 class EventObject : public WaitableObject {
  public:
-  EventObject(bool manualReset, bool signalled) : mManualReset(manualReset), mSignalled(signalled) {}
+  EventObject(bool manualReset, bool signalled)
+      : mManualReset(manualReset), mSignalled(signalled) {}
   Windows::DWORD wait(Windows::DWORD ms) override {
     std::unique_lock<std::mutex> lock(mMutex);
     if (!WaitUntil(mSet, lock, ms, [&] { return mSignalled; })) return Windows::WAIT_TIMEOUT;
@@ -153,7 +154,8 @@ class WindowsThread : public Kestrel::WaitableObject {
 
   Windows::DWORD wait(Windows::DWORD ms) override {
     std::unique_lock<std::mutex> lock(mMutex);
-    return Kestrel::WaitUntil(mEnded, lock, ms, [&] { return mFinished; }) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    return Kestrel::WaitUntil(mEnded, lock, ms, [&] { return mFinished; }) ? WAIT_OBJECT_0
+                                                                           : WAIT_TIMEOUT;
   }
 
   bool finished() {
@@ -196,15 +198,16 @@ void EndThread(HANDLE handle) {
   if (auto* thread = dynamic_cast<WindowsThread*>(object)) {
     for (int attempt = 0; attempt < 201 && !thread->finished(); ++attempt)
       std::this_thread::sleep_for(std::chrono::microseconds(10));
-    if (!thread->finished()) Kestrel::gLog.warn("thread still running; it is released when it ends");
+    if (!thread->finished())
+      Kestrel::gLog.warn("thread still running; it is released when it ends");
   }
   object->Release();
 }
 
 }  // namespace
 
-HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE function, void* argument, DWORD,
-                    DWORD* id) {
+HANDLE CreateThread(SECURITY_ATTRIBUTES*, size_t, LPTHREAD_START_ROUTINE function, void* argument,
+                    DWORD, DWORD* id) {
   if (!function) return nullptr;
   auto* thread = new WindowsThread(function, argument);
   Kestrel::AddHandle(thread);
@@ -290,12 +293,12 @@ DWORD SleepEx(DWORD ms, BOOL) {
   return 0;
 }
 
-BOOL CreateProcessA(const char*, char*, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*, BOOL, DWORD, void*,
-                    const char*, STARTUPINFOA*, PROCESS_INFORMATION*) {
+BOOL CreateProcessA(const char*, char*, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*, BOOL, DWORD,
+                    void*, const char*, STARTUPINFOA*, PROCESS_INFORMATION*) {
   return 0;
 }
 
-BOOL GetExitCodeProcess(HANDLE, DWORD* ) { return 0; }
+BOOL GetExitCodeProcess(HANDLE, DWORD*) { return 0; }
 
 }  // namespace Windows
 
@@ -338,7 +341,8 @@ void CommandQueue_MainThread::setActive(bool active) {
   std::lock_guard<std::mutex> lock(mTimerMutex);
   if (!mHasTimer && mainRunLoopKnown()) {
     mHasTimer = true;
-    mNextFire = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(mInterval));
+    mNextFire = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<float>(mInterval));
   }
   mActive = active;
 }
@@ -358,7 +362,8 @@ void CommandQueue_MainThread::fireTimerIfDue(Clock::time_point now) {
   {
     std::lock_guard<std::mutex> lock(mTimerMutex);
     if (!mHasTimer || now < mNextFire) return;
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(mInterval));
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(mInterval));
     while (mNextFire <= now) mNextFire += interval;
   }
   TimerProc(this, this);

@@ -21,20 +21,21 @@ constexpr DWORD WAIT_FAILED = 0xFFFFFFFFu;
 
 // A new thread running function(argument); null when none can be started. Stack size, flags
 // and security are ignored. The id, when asked for, is a number of this process's own.
-HANDLE CreateThread(SECURITY_ATTRIBUTES* security, size_t stackSize, LPTHREAD_START_ROUTINE function,
-                    void* argument, DWORD flags, DWORD* id);
+HANDLE CreateThread(SECURITY_ATTRIBUTES* security, size_t stackSize,
+                    LPTHREAD_START_ROUTINE function, void* argument, DWORD flags, DWORD* id);
 // Both give up the handle: the thread object lives on until its thread has ended. A running
 // thread cannot be stopped from outside; it is given a moment to finish first.
-BOOL GetExitCodeThread(HANDLE thread, DWORD* code);  // writes 0; returns 1
-BOOL TerminateThread(HANDLE thread, DWORD code);     // returns 1
+BOOL GetExitCodeThread(HANDLE thread, DWORD* code);   // writes 0; returns 1
+BOOL TerminateThread(HANDLE thread, DWORD code);      // returns 1
 BOOL SetThreadPriority(HANDLE thread, int priority);  // 0
-int liveThreadObjects();  // thread objects not yet freed
+int liveThreadObjects();                              // thread objects not yet freed
 
 // A mutex owned by one thread at a time (recursively), taken by WaitForSingleObject.
 HANDLE CreateMutexA(SECURITY_ATTRIBUTES* security, BOOL initialOwner, const char* name);
 BOOL ReleaseMutex(HANDLE mutex);  // 0 when the caller does not own it
 // An event, reset by hand or by the wait it releases.
-HANDLE CreateEventA(SECURITY_ATTRIBUTES* security, BOOL manualReset, BOOL initialState, const char* name);
+HANDLE CreateEventA(SECURITY_ATTRIBUTES* security, BOOL manualReset, BOOL initialState,
+                    const char* name);
 BOOL SetEvent(HANDLE event);
 BOOL ResetEvent(HANDLE event);
 // Waits for a thread to end, a mutex to be free or an event to be set: WAIT_OBJECT_0, or
@@ -48,9 +49,10 @@ DWORD SleepEx(DWORD ms, BOOL alertable);
 
 struct STARTUPINFOA;
 struct PROCESS_INFORMATION;
-BOOL CreateProcessA(const char* application, char* commandLine, SECURITY_ATTRIBUTES* processSecurity,
-                    SECURITY_ATTRIBUTES* threadSecurity, BOOL inheritHandles, DWORD flags, void* environment,
-                    const char* directory, STARTUPINFOA* startup, PROCESS_INFORMATION* information);
+BOOL CreateProcessA(const char* application, char* commandLine,
+                    SECURITY_ATTRIBUTES* processSecurity, SECURITY_ATTRIBUTES* threadSecurity,
+                    BOOL inheritHandles, DWORD flags, void* environment, const char* directory,
+                    STARTUPINFOA* startup, PROCESS_INFORMATION* information);
 BOOL GetExitCodeProcess(HANDLE process, DWORD* code);
 
 }  // namespace Windows

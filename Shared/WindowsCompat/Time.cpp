@@ -36,9 +36,7 @@ void initPerformanceCounter() { gStartup = Clock::now().time_since_epoch().count
 
 void donePerformanceCounter() {}
 
-float currentTime() {
-  return std::chrono::duration<float>(SinceStartup()).count();
-}
+float currentTime() { return std::chrono::duration<float>(SinceStartup()).count(); }
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
   if (frequency) frequency->QuadPart = 1000000;
@@ -46,7 +44,8 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) {
 }
 
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count) {
-  if (count) count->QuadPart = std::chrono::duration_cast<std::chrono::microseconds>(SinceStartup()).count();
+  if (count)
+    count->QuadPart = std::chrono::duration_cast<std::chrono::microseconds>(SinceStartup()).count();
   return TRUE;
 }
 
@@ -66,7 +65,8 @@ void GetSystemTime(SYSTEMTIME* time) {
   std::tm local{};
   localtime_r(&seconds, &local);
   const auto micros =
-      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() %
+      1000000;
   time->wYear = static_cast<WORD>(local.tm_year + 1900);
   time->wMonth = static_cast<WORD>(local.tm_mon + 1);
   time->wDayOfWeek = static_cast<WORD>(local.tm_wday);

@@ -15,7 +15,7 @@ namespace Windows {
 void initPerformanceCounter();
 void donePerformanceCounter();
 
-float currentTime();  // seconds since start-up
+float currentTime();                                       // seconds since start-up
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency);  // 1,000,000 per second
 BOOL QueryPerformanceCounter(LARGE_INTEGER* count);        // microseconds since start-up
 DWORD GetTickCount();                                      // milliseconds since start-up

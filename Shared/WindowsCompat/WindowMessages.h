@@ -103,9 +103,9 @@ int registeredWindowClassCount();
 bool registeredWindowClass(int index, WNDCLASSEXA* out);
 
 // The game window itself comes with the window wrapper, which defines these.
-HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x,
-                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     void* param);
+HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style,
+                     int x, int y, int width, int height, HWND parent, HMENU menu,
+                     HINSTANCE instance, void* param);
 BOOL CloseWindow(HWND hwnd);
 BOOL DestroyWindow(HWND hwnd);
 BOOL GetClientRect(HWND hwnd, RECT* rect);
@@ -148,7 +148,8 @@ BOOL PostThreadMessageW(DWORD thread, UINT message, WPARAM wParam, LPARAM lParam
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
 HANDLE GetClipboardData(UINT format);
-DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms, DWORD mask);
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD ms,
+                                DWORD mask);
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL SetForegroundWindow(HWND hwnd);
 HWND GetDesktopWindow();

@@ -1,6 +1,5 @@
 // Windows calls and C library functions with bodies of our own.
 #include "WindowsCompat/stubs.h"
-#include "WindowsCompat/TextCopy.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -16,13 +15,14 @@
 #include <string>
 
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/TextCopy.h"
 
 namespace Windows {
 
 namespace {
 
-constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kError);
-
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kError);
 
 int Sign(int d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 // Only A-Z are lowered, and bytes compare as signed values: the text font's escape byte 0xA7
@@ -106,7 +106,9 @@ int MulDiv(int a, int b, int c) {
 }
 
 namespace {
-char16_t WideOf(char c) { return static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'?'; }
+char16_t WideOf(char c) {
+  return static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'?';
+}
 char NarrowOf(char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; }
 }  // namespace
 
@@ -116,7 +118,8 @@ char NarrowOf(char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; }
 // written and the result is twice the length plus 2.
 int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wide, int wideCount) {
   if (!text) return 0;
-  const size_t length = byteCount < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(byteCount));
+  const size_t length =
+      byteCount < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(byteCount));
   const bool coversTerminator = byteCount < 0 || length < static_cast<size_t>(byteCount);
   if (!wide || wideCount <= 0 || length >= static_cast<size_t>(wideCount))
     return static_cast<int>(2 * length + 2);
@@ -129,7 +132,8 @@ int MultiByteToWideChar(UINT, DWORD, const char* text, int byteCount, WCHAR* wid
 // it converted too); -1 takes the text up to its terminator. When it fits the buffer it is
 // written with as much of a terminator as fits. The result is its length; 0 when there is no
 // text.
-int WideCharToMultiByte(UINT, DWORD, const WCHAR* wide, int wideCount, char* text, int size, const char*, BOOL*) {
+int WideCharToMultiByte(UINT, DWORD, const WCHAR* wide, int wideCount, char* text, int size,
+                        const char*, BOOL*) {
   if (!wide) return 0;
   size_t length = 0;
   if (wideCount < 0)
@@ -199,7 +203,9 @@ DWORD GetModuleFileNameA(HMODULE module, char* buffer, DWORD size) {
 }
 
 int LoadStringA(HINSTANCE, UINT, char* buffer, int size) {
-  return size > 0 ? static_cast<int>(Kestrel::CopyText(buffer, static_cast<size_t>(size), "mac_stub")) : 0;
+  return size > 0
+             ? static_cast<int>(Kestrel::CopyText(buffer, static_cast<size_t>(size), "mac_stub"))
+             : 0;
 }
 
 void OutputDebugStringA(const char* text) {
@@ -208,7 +214,9 @@ void OutputDebugStringA(const char* text) {
 
 void check_stub() {}
 
-HANDLE CreateFileA(const char*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE) { return nullptr; }
+HANDLE CreateFileA(const char*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE) {
+  return nullptr;
+}
 BOOL DeleteFileA(const char*) { return 0; }
 BOOL CopyFileA(const char*, const char*, BOOL) { return 0; }
 DWORD GetFileAttributesA(const char*) { return 0; }

@@ -9,10 +9,10 @@
 namespace Windows {
 
 // C library functions of the Windows compilers.
-int stricmp(const char* a, const char* b);              // -1, 0 or 1, case-free
-int strnicmp(const char* a, const char* b, size_t n);   // the same over at most n characters
-char* strupr(char* text);                                // in place; returns text
-char* strlwr(char* text);                                // in place; returns text
+int stricmp(const char* a, const char* b);             // -1, 0 or 1, case-free
+int strnicmp(const char* a, const char* b, size_t n);  // the same over at most n characters
+char* strupr(char* text);                              // in place; returns text
+char* strlwr(char* text);                              // in place; returns text
 // Base 10 ("%d") or 16 ("%x"); any other base throws std::logic_error("Unknown base value.").
 // The buffer must hold 12 bytes.
 char* itoa(int value, char* buffer, int base);
@@ -26,15 +26,16 @@ char* lstrcpynA(char* dest, const char* source, int n);
 // Format into a buffer of at least 1024 bytes: the output is cut there.
 constexpr int kWsprintfLimit = 1024;
 int wsprintfA(char* buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
-int wvsprintfA(char* buffer, const char* format, va_list arguments) __attribute__((format(printf, 2, 0)));
+int wvsprintfA(char* buffer, const char* format, va_list arguments)
+    __attribute__((format(printf, 2, 0)));
 // a * b / c in single precision, truncated toward zero; -1 for c of 0 or a result out of range.
 int MulDiv(int a, int b, int c);
 
 // 7-bit text to UTF-16 and back; characters without a form become '?'.
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int byteCount, WCHAR* wide,
                         int wideCount);
-int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int wideCount, char* text, int size,
-                        const char* defaultChar, BOOL* usedDefault);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int wideCount, char* text,
+                        int size, const char* defaultChar, BOOL* usedDefault);
 void wstrdate(WCHAR* buffer);  // an empty text
 
 // Keyboard and joystick.
@@ -46,7 +47,8 @@ struct JOYINFO {
 };
 UINT GetOEMCP();
 HKL GetKeyboardLayout(DWORD thread);
-int ToAsciiEx(UINT virtualKey, UINT scanCode, const BYTE* keyState, WORD* out, UINT flags, HKL layout);
+int ToAsciiEx(UINT virtualKey, UINT scanCode, const BYTE* keyState, WORD* out, UINT flags,
+              HKL layout);
 UINT MapVirtualKeyExA(UINT code, UINT type, HKL layout);  // the code unchanged
 UINT joyGetNumDevs();
 UINT joyGetPos(UINT joystick, JOYINFO* info);
@@ -113,8 +115,8 @@ HMODULE LoadLibraryA(const char* name);
 BOOL FreeLibrary(HMODULE module);
 FARPROC GetProcAddress(HMODULE module, const char* name);
 DWORD GetLastError();
-DWORD FormatMessageA(DWORD flags, const void* source, DWORD id, DWORD language, char* buffer, DWORD size,
-                     va_list* arguments);
+DWORD FormatMessageA(DWORD flags, const void* source, DWORD id, DWORD language, char* buffer,
+                     DWORD size, va_list* arguments);
 BOOL Beep(DWORD frequency, DWORD duration);
 HANDLE LocalFree(HANDLE memory);
 const char* GetCommandLineA();  // "game.app"
@@ -145,15 +147,17 @@ struct ICONINFO;
 BOOL SetWindowTextA(HWND hwnd, const char* text);
 BOOL RegisterHotKey(HWND hwnd, int id, UINT modifiers, UINT key);
 BOOL UnregisterHotKey(HWND hwnd, int id);
-intptr_t DialogBoxParamA(HINSTANCE instance, const char* name, HWND parent, DLGPROC procedure, LPARAM parameter);
+intptr_t DialogBoxParamA(HINSTANCE instance, const char* name, HWND parent, DLGPROC procedure,
+                         LPARAM parameter);
 BOOL CheckRadioButton(HWND dialog, int first, int last, int checked);
 UINT IsDlgButtonChecked(HWND dialog, int id);
 HICON LoadIconA(HINSTANCE instance, const char* name);
 HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
 HACCEL LoadAcceleratorsA(HINSTANCE instance, const char* name);
 BOOL GetIconInfo(HICON icon, ICONINFO* info);
-HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int cx, int cy, UINT flags);  // -1
-HWND GetFocus();  // -1
+HANDLE LoadImageA(HINSTANCE instance, const char* name, UINT type, int cx, int cy,
+                  UINT flags);  // -1
+HWND GetFocus();                // -1
 
 // Sockets: handles are the C library's descriptors.
 using SOCKET = int;

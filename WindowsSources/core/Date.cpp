@@ -4,9 +4,10 @@
 #include "core/Debug.h"
 
 const char* const pShortMonthIDs[12] = {"JAN", "FEB", "MAR", "APR", "MAYS", "JUN",
-                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-const char* const pMonthIDs[12] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                   "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+                                        "JUL", "AUG", "SEP", "OCT", "NOV",  "DEC"};
+const char* const pMonthIDs[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                   "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                   "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
 namespace {
 
@@ -18,7 +19,9 @@ int Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
 }  // namespace
 
-int CDate::GetHours() const { return year * HOURS_PER_YEAR + month * HOURS_PER_MONTH + day * HOURS_PER_DAY + hour; }
+int CDate::GetHours() const {
+  return year * HOURS_PER_YEAR + month * HOURS_PER_MONTH + day * HOURS_PER_DAY + hour;
+}
 
 // Truncating division: a negative count gives fields that are zero or negative.
 CDate& CDate::ConvertFromHours(int hours) {
@@ -45,8 +48,12 @@ CDate CDate::operator-(const CDate& other) const {
   return difference.ConvertFromHours(GetHours() - other.GetHours());
 }
 
-CDate& CDate::operator+=(const CDate& other) { return ConvertFromHours(GetHours() + other.GetHours()); }
-CDate& CDate::operator-=(const CDate& other) { return ConvertFromHours(GetHours() - other.GetHours()); }
+CDate& CDate::operator+=(const CDate& other) {
+  return ConvertFromHours(GetHours() + other.GetHours());
+}
+CDate& CDate::operator-=(const CDate& other) {
+  return ConvertFromHours(GetHours() - other.GetHours());
+}
 
 bool CDate::operator>(const CDate& other) const {
   if (year != other.year) return year > other.year;
@@ -78,7 +85,8 @@ void CDate::SetTickSource(StartDateSource startDate, TicksPerHourSource ticksPer
 namespace {
 
 void CheckTickSource() {
-  if (!gStartDateSource || !gTicksPerHourSource) _AssertRelease("Date and timer ticks converted without a clock");
+  if (!gStartDateSource || !gTicksPerHourSource)
+    _AssertRelease("Date and timer ticks converted without a clock");
 }
 
 }  // namespace

@@ -69,5 +69,5 @@ class CDate {
   int16_t year;  // as shown: 1936 is 1936
 };
 static_assert(sizeof(CDate) == 6);
-static_assert(offsetof(CDate, hour) == 0 && offsetof(CDate, day) == 1 && offsetof(CDate, month) == 2 &&
-              offsetof(CDate, year) == 4);
+static_assert(offsetof(CDate, hour) == 0 && offsetof(CDate, day) == 1 &&
+              offsetof(CDate, month) == 2 && offsetof(CDate, year) == 4);

@@ -204,7 +204,9 @@ bool CFile::Seek(int offset, int origin) {
     Fail(kSeekError);
     return false;
   }
-  _position = origin == SEEK_SET ? offset : origin == SEEK_CUR ? static_cast<int32_t>(target) : _length;
+  _position = origin == SEEK_SET   ? offset
+              : origin == SEEK_CUR ? static_cast<int32_t>(target)
+                                   : _length;
   return true;
 }
 

@@ -63,9 +63,13 @@ class CFile {
   int ReadString(char* buffer, int size);
   int ReadLine(char* buffer, int size);
   template <size_t N>
-  int ReadString(char (&buffer)[N]) { return ReadString(buffer, static_cast<int>(N)); }
+  int ReadString(char (&buffer)[N]) {
+    return ReadString(buffer, static_cast<int>(N));
+  }
   template <size_t N>
-  int ReadLine(char (&buffer)[N]) { return ReadLine(buffer, static_cast<int>(N)); }
+  int ReadLine(char (&buffer)[N]) {
+    return ReadLine(buffer, static_cast<int>(N));
+  }
 
   // Return the flag and clear it.
   bool ErrorFlag();

@@ -24,7 +24,8 @@ class CHashTable {
   };
 
   // size: the bucket count, not 0.
-  explicit CHashTable(uint32_t size) : count(0), bucketCount(size), buckets(new CHashNode*[size]()) {}
+  explicit CHashTable(uint32_t size)
+      : count(0), bucketCount(size), buckets(new CHashNode*[size]()) {}
   ~CHashTable() {
     Clear();
     delete[] buckets;
@@ -53,12 +54,14 @@ class CHashTable {
 
   // Unlinks the first node of the key's chain whose item has the key; false when none has.
   bool Remove(const Key& key) {
-    return Unlink(GetBucketOf(key), [&key](const Item* item) { return Traits::KeyOf(*item) == key; });
+    return Unlink(GetBucketOf(key),
+                  [&key](const Item* item) { return Traits::KeyOf(*item) == key; });
   }
 
   // Unlinks the first node of the item's chain that holds this very item; false when none does.
   bool RemoveItem(const Item* item) {
-    return Unlink(GetBucketOf(Traits::KeyOf(*item)), [item](const Item* held) { return held == item; });
+    return Unlink(GetBucketOf(Traits::KeyOf(*item)),
+                  [item](const Item* held) { return held == item; });
   }
 
   // Frees every chain node; the items are not touched.

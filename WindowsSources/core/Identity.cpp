@@ -78,7 +78,8 @@ void CIdentity::GetMaxID(CVXID* ids, int count) {
   };
   if (_pHashTable) _pHashTable->ForEach([&raise](const CIdentity* o) { raise(o->GetID()); });
   if (CVXDynamicObject::_pHashTable) {
-    CVXDynamicObject::_pHashTable->ForEach([&raise](const CVXDynamicObject* o) { raise(o->GetID()); });
+    CVXDynamicObject::_pHashTable->ForEach(
+        [&raise](const CVXDynamicObject* o) { raise(o->GetID()); });
   }
 }
 

@@ -37,7 +37,8 @@ class CIdentity {
   // Leaders, historical events, technologies and every type of a creator number (which takes in
   // ID_DESTROYED and ID_ALL).
   static bool IsRegisteredType(uint16_t type) {
-    return type == ID_LEADER || type == ID_GAMEEVENT || type == ID_TECHNOLOGY || type > ID_CREATOR_BASE - 1;
+    return type == ID_LEADER || type == ID_GAMEEVENT || type == ID_TECHNOLOGY ||
+           type > ID_CREATOR_BASE - 1;
   }
 
   // Prepares the registries and the counter. With NOID it starts afresh for the player index

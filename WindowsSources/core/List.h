@@ -62,9 +62,7 @@ class CList {
     }
   }
 
-  virtual void RemoveAll() {
-    FreeNodes();
-  }
+  virtual void RemoveAll() { FreeNodes(); }
 
   virtual void Erase() { RemoveAll(); }
 

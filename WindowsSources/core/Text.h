@@ -10,13 +10,17 @@ float qln_atof(const char* text);
 // every letter a-z made upper case; digits, punctuation and bytes above 127 stay.
 void toupperstring(const char* source, char* target, size_t size);
 template <size_t N>
-void toupperstring(const char* source, char (&target)[N]) { toupperstring(source, target, N); }
+void toupperstring(const char* source, char (&target)[N]) {
+  toupperstring(source, target, N);
+}
 
 // Copy the text unchanged (no character set is converted), bounded like toupperstring.
 void ConvertToUnicode(const char* source, char* target, size_t size);
 char* ConvertFromUnicode(const char* source, char* target, size_t size);
 template <size_t N>
-void ConvertToUnicode(const char* source, char (&target)[N]) { ConvertToUnicode(source, target, N); }
+void ConvertToUnicode(const char* source, char (&target)[N]) {
+  ConvertToUnicode(source, target, N);
+}
 template <size_t N>
 char* ConvertFromUnicode(const char* source, char (&target)[N]) {
   return ConvertFromUnicode(source, target, N);

@@ -29,9 +29,7 @@ int CVXObjectList::Update(CVXEvent* event) {
       continue;
     }
     switch (object->Update(event)) {
-      case 0:
-        node = previous;
-        continue;
+      case 0: node = previous; continue;
       case 1:
         RemoveObject(object);
         delete object;
@@ -40,8 +38,7 @@ int CVXObjectList::Update(CVXEvent* event) {
         RemoveObject(object);
         AddTail(object);
         return 3;
-      default:
-        return 3;
+      default: return 3;
     }
   }
   return 0;

@@ -5,9 +5,7 @@ CWindowsThreadSafeObject::CWindowsThreadSafeObject() {
   Windows::InitializeCriticalSection(&_section);
 }
 
-CWindowsThreadSafeObject::~CWindowsThreadSafeObject() {
-  Windows::DeleteCriticalSection(&_section);
-}
+CWindowsThreadSafeObject::~CWindowsThreadSafeObject() { Windows::DeleteCriticalSection(&_section); }
 
 void CWindowsThreadSafeObject::Lock() { Windows::EnterCriticalSection(&_section); }
 

@@ -86,8 +86,7 @@ void CVXCountry::CalculateTotalIC() {
                   2.0f * m_Oil - 2.0f * (GetDailyIncome(RESOURCE_OIL) - GetTotalOilNeeded());
   const float wanted = n / (2.0f * ratio + 1.0f);
   if (wanted > 0.0f && ratio > 0.0f) {
-    const float c =
-        std::min(energyLeft, std::min(wanted, std::max(1.0f, 1.0f / ratio) * cap));
+    const float c = std::min(energyLeft, std::min(wanted, std::max(1.0f, 1.0f / ratio) * cap));
     if (c > 0.0f) {
       m_Oil = std::max(0.0f, m_Oil + c * ratio);
       m_Energy = std::max(0.0f, m_Energy - c);
@@ -108,10 +107,9 @@ void CVXCountry::CalculateTotalIC() {
 }
 
 int CVXCountry::CalculateTC() {
-  m_TransportCapacity =
-      RoundHalfAwayFromZero(m_TCMod * GetMinisterTCModifier() *
-                    (std::max(10.0f, static_cast<float>(m_TotalIC) * Eco(0)) +
-                     static_cast<float>(m_ExtraTC)));
+  m_TransportCapacity = RoundHalfAwayFromZero(
+      m_TCMod * GetMinisterTCModifier() *
+      (std::max(10.0f, static_cast<float>(m_TotalIC) * Eco(0)) + static_cast<float>(m_ExtraTC)));
   for (float& load : m_TCUse) load = 0.0f;
 
   SDivisionDraw draws[64];

@@ -9,10 +9,10 @@
 #include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
-#include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/Rules.h"
+#include "session/SessionLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -109,13 +109,15 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   if (CVXRules::_TechnologyOn) {
     m_ResearchCost = 0.0f;
     if (!m_Projects.IsEmpty()) {
-      auto* tick = new CVXIntEvent(_CVXEVT_TICK_PROGRESS_, CVXID(ID_COUNTRY, static_cast<uint32_t>(id)));
+      auto* tick =
+          new CVXIntEvent(_CVXEVT_TICK_PROGRESS_, CVXID(ID_COUNTRY, static_cast<uint32_t>(id)));
       tick->GetBlock()->value = today.GetHours() + m_Units.GetSize() + id;
       PostLocalEvent(tick);
     }
   }
   Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
-  for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_CONVOY_IN, r) = Account(ACC_CONVOY_OUT, r) = 0.0f;
+  for (int r = 0; r < RESOURCE_COUNT; ++r)
+    Account(ACC_CONVOY_IN, r) = Account(ACC_CONVOY_OUT, r) = 0.0f;
   if (!m_Convoys.IsEmpty()) Step(gEconomyLinks.RunConvoys, "the country's convoys", this);
   m_SupplyExpense = GetDailyExpense(RESOURCE_SUPPLIES);
   if (CVXGame::IsHost())
@@ -139,7 +141,8 @@ int CVXCountry::handleTimerMonth(CVXTimerEvent* event) {
 }
 
 int CVXCountry::handleTimerYear(CVXTimerEvent* event) {
-  if (IsComputer(*this)) Step(gEconomyLinks.YearlyReview, "the computer player's yearly review", this);
+  if (IsComputer(*this))
+    Step(gEconomyLinks.YearlyReview, "the computer player's yearly review", this);
   UpdateSubObjects(event);
   return 0;
 }
@@ -165,8 +168,9 @@ int CVXCountry::handleTimerTickLoop(CVXGenericEvent* event) {
       for (auto it = m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
         const CProvince* p = CProvince::GetProvince(it.Get());
         if (p == nullptr || !IsControlling(it.Get())) continue;
-        const int score = static_cast<int>(p->GetMaximumIC() + static_cast<float>(p->GetManpower()) +
-                                           p->GetInfrastructure() / 10.0f);
+        const int score =
+            static_cast<int>(p->GetMaximumIC() + static_cast<float>(p->GetManpower()) +
+                             p->GetInfrastructure() / 10.0f);
         if (score > bestScore) {
           bestScore = score;
           best = it.Get();

@@ -168,11 +168,14 @@ float CVXCountry::GetDailyIncome(int resource) const {
 
 namespace {
 float ExpenseBase(const CVXCountry& c, int r) {
-  float e = c.Account(ACC_TRADE_OUT, r) + c.Account(ACC_TO_MASTER, r) + c.Account(ACC_CONVOY_OUT, r);
+  float e =
+      c.Account(ACC_TRADE_OUT, r) + c.Account(ACC_TO_MASTER, r) + c.Account(ACC_CONVOY_OUT, r);
   e += std::max(0.0f, -c.Account(ACC_CONVERTED, r));
   e += std::max(0.0f, -OffMap(c.m_FreeProduction, r));
   switch (r) {
-    case RESOURCE_OIL: e += c.m_UnitConsumption[UACC_OWN_FUEL] + c.m_UnitConsumption[UACC_ALLIED_FUEL]; break;
+    case RESOURCE_OIL:
+      e += c.m_UnitConsumption[UACC_OWN_FUEL] + c.m_UnitConsumption[UACC_ALLIED_FUEL];
+      break;
     case RESOURCE_SUPPLIES:
       e += c.m_UnitConsumption[UACC_OWN_SUPPLIES] + c.m_UnitConsumption[UACC_ALLIED_SUPPLIES];
       break;
@@ -250,7 +253,8 @@ float CVXCountry::CalcDailyManpower() const {
   if (security == 25) sum *= 1.1f;
   sum *= GetPolicyFactor(POLICY_MANPOWER_GROWTH);
   const float diff = CDifficulty::GetDiffMod(GetCountryID(), DIFF_MANPOWER);
-  return (1.0f + diff) * sum * m_RelativeManpower + m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
+  return (1.0f + diff) * sum * m_RelativeManpower +
+         m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
 }
 
 float CVXCountry::GetDissentProgress(float cgShare) const {
@@ -263,7 +267,8 @@ float CVXCountry::GetDissentProgress(float cgShare) const {
   float v = Eco(2) * cgShare - needed;
   auto& self = const_cast<CVXCountry&>(*this);
   const float p = self.GetSupplyProduction(m_SupplyShare, false) +
-                  Account(ACC_TRADE_IN, RESOURCE_SUPPLIES) + Account(ACC_TRADE_OUT, RESOURCE_SUPPLIES);
+                  Account(ACC_TRADE_IN, RESOURCE_SUPPLIES) +
+                  Account(ACC_TRADE_OUT, RESOURCE_SUPPLIES);
   if (m_SupplyExpense > m_Supplies && m_SupplyExpense > p) {
     const float q = self.GetSupplyProduction(1.0f - needed, false);
     if (q > p) v += (1.0f - p / q) * -0.5f;
@@ -286,7 +291,8 @@ void CVXCountry::IncomeProcess() {
       m_IncomeHistory[r].Remove(m_IncomeHistory[r].Head());
   }
   for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
-  const float stocks[7] = {m_Oil, m_Metal, m_Energy, m_RareMaterials, m_Supplies, m_Money, m_ManPower};
+  const float stocks[7] = {m_Oil,      m_Metal, m_Energy,  m_RareMaterials,
+                           m_Supplies, m_Money, m_ManPower};
   std::copy(stocks, stocks + 7, m_PreviousDay);
 
   const float* off = m_FreeProduction.m_Amounts;
@@ -382,10 +388,11 @@ void CVXCountry::IncomeProcess() {
         if (depot == nullptr) depot = first;
       }
       if (direct || depot != nullptr) {
-        const int order[4] = {RESOURCE_ENERGY, RESOURCE_OIL, RESOURCE_RARE_MATERIALS, RESOURCE_METAL};
+        const int order[4] = {RESOURCE_ENERGY, RESOURCE_OIL, RESOURCE_RARE_MATERIALS,
+                              RESOURCE_METAL};
         for (int r : order) {
-          float* stock = r == RESOURCE_ENERGY ? &m_Energy
-                         : r == RESOURCE_OIL  ? &m_Oil
+          float* stock = r == RESOURCE_ENERGY  ? &m_Energy
+                         : r == RESOURCE_OIL   ? &m_Oil
                          : r == RESOURCE_METAL ? &m_Metal
                                                : &m_RareMaterials;
           if (*stock <= 1000.0f) continue;
@@ -466,8 +473,10 @@ void CVXCountry::IncomeProcess() {
   }
   const float drawn = m_SuppliesDrawn - m_UnitConsumption[UACC_ALLIED_SUPPLIES];
   float& own = m_UnitConsumption[UACC_OWN_SUPPLIES];
-  if (drawn - own > 0.001f) own = drawn;
-  else if (own - drawn > 0.001f) own = std::max(0.0f, drawn);
+  if (drawn - own > 0.001f)
+    own = drawn;
+  else if (own - drawn > 0.001f)
+    own = std::max(0.0f, drawn);
   m_SuppliesDrawn = 0.0f;
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gEconomyLinks.PoolDivisionDraw == nullptr) {
@@ -496,12 +505,16 @@ int CVXCountry::handleResource(CVXResourceEvent* event) {
   CProvince* province = block->province > 0 ? CProvince::GetProvince(block->province) : nullptr;
   switch (event->GetType()) {
     case _CVXEVT_SUPPLIES_:
-      if (province != nullptr) province->AddToSuppliesPool(amount);
-      else AddSupplies(amount);
+      if (province != nullptr)
+        province->AddToSuppliesPool(amount);
+      else
+        AddSupplies(amount);
       break;
     case _CVXEVT_OIL_:
-      if (province != nullptr) province->AddToOilPool(amount, false);
-      else AddOil(amount);
+      if (province != nullptr)
+        province->AddToOilPool(amount, false);
+      else
+        AddOil(amount);
       break;
     case _CVXEVT_ENERGY_: AddEnergy(amount); break;
     case _CVXEVT_METAL_: AddMetal(amount); break;
@@ -523,7 +536,8 @@ const char* CVXCountry::GetResourceBalanceText(int resource) const {
   if (Account(ACC_PRODUCED, r) > 0.0f) AppendLine(text, "RES_DRO_PROD", Account(ACC_PRODUCED, r));
   if (Account(ACC_CONVOY_IN, r) > 0.0f)
     AppendLine(text, "RES_DRO_CONVOY_IN", Account(ACC_CONVOY_IN, r));
-  if (Account(ACC_TRADE_IN, r) > 0.0f) AppendLine(text, "RES_DRO_TRADE_IN", Account(ACC_TRADE_IN, r));
+  if (Account(ACC_TRADE_IN, r) > 0.0f)
+    AppendLine(text, "RES_DRO_TRADE_IN", Account(ACC_TRADE_IN, r));
   if (Account(ACC_FROM_PUPPETS, r) > 0.0f)
     AppendLine(text, "RES_DRO_PUPPET", Account(ACC_FROM_PUPPETS, r));
   if (Account(ACC_CONVERTED, r) != 0.0f)

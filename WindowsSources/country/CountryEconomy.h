@@ -19,16 +19,16 @@ class CVXPreferences;
 
 // The daily counter arrays of m_DailyAccounts, each indexed by resource 0-5.
 enum EDailyAccount : int {
-  ACC_PRODUCED = 0,     // produced at home
-  ACC_CONVOY_IN,        // brought by convoys
-  ACC_CONVOY_OUT,       // sent by convoys
-  ACC_TRADE_OUT,        // given through trade, positive
-  ACC_TRADE_IN,         // received through trade
-  ACC_GIVEN_AWAY,       // given away through trade, read by the resource limit of IC
-  ACC_CONVERTED,        // energy turned into oil: oil +, energy -
-  ACC_FROM_PUPPETS,     // received from puppets
-  ACC_TO_MASTER,        // handed to the master, negative
-  ACC_IC_NEED,          // what the total IC needs of energy, metal and rare materials
+  ACC_PRODUCED = 0,  // produced at home
+  ACC_CONVOY_IN,     // brought by convoys
+  ACC_CONVOY_OUT,    // sent by convoys
+  ACC_TRADE_OUT,     // given through trade, positive
+  ACC_TRADE_IN,      // received through trade
+  ACC_GIVEN_AWAY,    // given away through trade, read by the resource limit of IC
+  ACC_CONVERTED,     // energy turned into oil: oil +, energy -
+  ACC_FROM_PUPPETS,  // received from puppets
+  ACC_TO_MASTER,     // handed to the master, negative
+  ACC_IC_NEED,       // what the total IC needs of energy, metal and rare materials
 };
 
 // The supply and fuel accounts of m_UnitConsumption.
@@ -84,10 +84,10 @@ struct SDivisionDraw {
 
 // The cost of one item of a production kind.
 struct SItemCost {
-  float cost = 0.0f;      // IC per day
+  float cost = 0.0f;  // IC per day
   float manpower = 0.0f;
-  int time = 0;           // days
-  float supply = 0.0f;    // what a division of the model draws while waiting
+  int time = 0;         // days
+  float supply = 0.0f;  // what a division of the model draws while waiting
 };
 
 struct CCountryEconomyLinks {

@@ -163,7 +163,8 @@ int CVXCountry::handleUnitModifier(CVXUnitModifierEvent* event) {
   if (!InRange(block->index1, DIVISION_TYPE_COUNT) || !InRange(block->index2, UNIT_MODIFIER_COUNT))
     return 3;
   int16_t& stored = m_UnitModifiers[block->index1 * UNIT_MODIFIER_COUNT + block->index2];
-  const float sum = std::clamp(static_cast<float>(stored) + Finite(block->change), -32768.0f, 32767.0f);
+  const float sum =
+      std::clamp(static_cast<float>(stored) + Finite(block->change), -32768.0f, 32767.0f);
   stored = static_cast<int16_t>(std::trunc(sum));
   return 3;
 }

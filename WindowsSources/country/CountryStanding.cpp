@@ -20,8 +20,8 @@ float AllianceScores(const CVXAlliance* alliance, int skip) {
     return 0.0f;
   }
   int members[COUNTRY_COUNT];
-  const int count = std::clamp(gEconomyLinks.AllianceMembers(alliance, members, COUNTRY_COUNT), 0,
-                               COUNTRY_COUNT);
+  const int count =
+      std::clamp(gEconomyLinks.AllianceMembers(alliance, members, COUNTRY_COUNT), 0, COUNTRY_COUNT);
   float sum = 0.0f;
   for (int i = 0; i < count; ++i) {
     if (members[i] == skip) continue;

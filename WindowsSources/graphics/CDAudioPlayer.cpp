@@ -100,8 +100,8 @@ void CDPlayer::Play(short track) {
   MCI_PLAY_PARMS play{};
   play.dwCallback = NotifyWindow();
   play.dwFrom = MakeTMSF(track, 0, 0, 0);
-  play.dwTo = MakeTMSF(track, m_LengthMinutes[track], m_LengthSeconds[track],
-                       m_LengthFrames[track]);
+  play.dwTo =
+      MakeTMSF(track, m_LengthMinutes[track], m_LengthSeconds[track], m_LengthFrames[track]);
   if (sSendCommand(gDeviceID, MCI_PLAY, MCI_NOTIFY | MCI_FROM | MCI_TO,
                    reinterpret_cast<uintptr_t>(&play)) != 0)
     return;

@@ -94,9 +94,9 @@ struct MCI_GENERIC_PARMS {
   uintptr_t dwCallback;
 };
 
-constexpr Windows::UINT MCI_OPEN = 0x0803, MCI_CLOSE = 0x0804, MCI_PLAY = 0x0806,
-                        MCI_STOP = 0x0808, MCI_PAUSE = 0x0809, MCI_SET = 0x080D,
-                        MCI_STATUS = 0x0814, MCI_RESUME = 0x0855;
+constexpr Windows::UINT MCI_OPEN = 0x0803, MCI_CLOSE = 0x0804, MCI_PLAY = 0x0806, MCI_STOP = 0x0808,
+                        MCI_PAUSE = 0x0809, MCI_SET = 0x080D, MCI_STATUS = 0x0814,
+                        MCI_RESUME = 0x0855;
 constexpr uintptr_t MCI_NOTIFY = 0x1, MCI_WAIT = 0x2, MCI_FROM = 0x4, MCI_TO = 0x8,
                     MCI_TRACK = 0x10, MCI_OPEN_TYPE_ID = 0x1000, MCI_OPEN_TYPE = 0x2000,
                     MCI_SET_TIME_FORMAT = 0x400, MCI_STATUS_ITEM = 0x100;

@@ -18,24 +18,34 @@ constexpr SRow Jump(uint8_t row) { return SRow{PATTERN_JUMP, row, 0, {0, 0, 0}, 
 }  // namespace
 
 SRow _LandCombatPattern[] = {
-    Play(8, 6, 11, 8, 98),  Play(7, 7, 8, 6, 98),    Play(6, 6, 9, 7, 86),
-    Play(14, 7, 6, 9, 98),  Play(8, 6, 11, 10, 86),  Play(8, 11, 10, 11, 98),
-    Play(7, 8, 7, 6, 86),   Play(7, 10, 9, 10, 98),  Play(14, 6, 6, 8, 86),
-    Jump(0),
+    Play(8, 6, 11, 8, 98),  Play(7, 7, 8, 6, 98),
+    Play(6, 6, 9, 7, 86),   Play(14, 7, 6, 9, 98),
+    Play(8, 6, 11, 10, 86), Play(8, 11, 10, 11, 98),
+    Play(7, 8, 7, 6, 86),   Play(7, 10, 9, 10, 98),
+    Play(14, 6, 6, 8, 86),  Jump(0),
 };
 
 SRow _NavalCombatPattern[] = {
-    Play(16, 3, 4, 3, 86), Play(17, 3, 4, 4, 86), Play(16, 3, 4, 3, 86), Play(18, 3, 4, 4, 86),
+    Play(16, 3, 4, 3, 86),
+    Play(17, 3, 4, 4, 86),
+    Play(16, 3, 4, 3, 86),
+    Play(18, 3, 4, 4, 86),
     Jump(1),
 };
 
 SRow _AirCombatPattern[] = {
-    Play(16, 17, 18, 17, 86), Play(17, 17, 18, 18, 86), Play(16, 17, 18, 17, 86),
-    Play(18, 17, 18, 18, 86), Jump(1),
+    Play(16, 17, 18, 17, 86),
+    Play(17, 17, 18, 18, 86),
+    Play(16, 17, 18, 17, 86),
+    Play(18, 17, 18, 18, 86),
+    Jump(1),
 };
 
 SRow _BombardPattern[] = {
-    Play(33, 0, 1, 2, 86), Play(30, 0, 1, 2, 86), Play(32, 0, 1, 2, 86), Jump(1),
+    Play(33, 0, 1, 2, 86),
+    Play(30, 0, 1, 2, 86),
+    Play(32, 0, 1, 2, 86),
+    Jump(1),
 };
 
 CPatternList PatternPlayer;
@@ -73,15 +83,12 @@ bool CPattern::UpdateSong(CPoint listener) {
     if (++rowsRun > 256) return false;
     const SRow& row = m_pRows[m_CurrentRow];
     switch (row.command) {
-      case PATTERN_JUMP:
-        m_CurrentRow = row.argument;
-        break;
+      case PATTERN_JUMP: m_CurrentRow = row.argument; break;
       case PATTERN_WAIT:
         m_Wait = row.argument;
         ++m_CurrentRow;
         break;
-      case PATTERN_END:
-        return false;
+      case PATTERN_END: return false;
       case PATTERN_PLAY: {
         const int k = row.choices > 0 ? vxcosmeticrand() % row.choices : 0;
         m_LastSound = row.sounds[k < 3 ? k : 0];
@@ -98,8 +105,7 @@ bool CPattern::UpdateSong(CPoint listener) {
         ++m_CurrentRow;
         break;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
   return true;

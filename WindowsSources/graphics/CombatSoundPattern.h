@@ -7,16 +7,21 @@
 #include "core/List.h"
 #include "core/Point.h"
 
-enum PatternCommand : uint32_t { PATTERN_PLAY = 0, PATTERN_END = 1, PATTERN_JUMP = 2, PATTERN_WAIT = 3 };
+enum PatternCommand : uint32_t {
+  PATTERN_PLAY = 0,
+  PATTERN_END = 1,
+  PATTERN_JUMP = 2,
+  PATTERN_WAIT = 3
+};
 
 struct SRow {
   uint32_t command;
   uint8_t argument;  // play: steps after the effect; jump: the row to go on at; wait: steps
   uint32_t note;     // not used by the player
   int32_t sounds[3];
-  uint8_t volume;    // for patterns without a map position
+  uint8_t volume;  // for patterns without a map position
   uint8_t pan;
-  int8_t choices;    // how many of the three ids to choose from; 0 = always the first
+  int8_t choices;  // how many of the three ids to choose from; 0 = always the first
 };
 
 extern SRow _LandCombatPattern[];

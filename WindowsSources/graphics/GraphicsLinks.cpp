@@ -87,8 +87,10 @@ void InstallGraphicsLinks() {
     session.Character = [](uintptr_t wParam, intptr_t lParam) {
       CInput::GenerateKeyboardEvent(static_cast<int>(wParam), static_cast<int>(lParam));
     };
-  if (!session.SetButton) session.SetButton = [](bool left, bool down) { CInput::SetButton(left, down); };
-  if (!session.FrontClipperLeft) session.FrontClipperLeft = [] { return CVideo::FrontClipper.left; };
+  if (!session.SetButton)
+    session.SetButton = [](bool left, bool down) { CInput::SetButton(left, down); };
+  if (!session.FrontClipperLeft)
+    session.FrontClipperLeft = [] { return CVideo::FrontClipper.left; };
   if (!session.FrontClipperTop) session.FrontClipperTop = [] { return CVideo::FrontClipper.top; };
   if (!session.RestoreFront) session.RestoreFront = [] { CVideo::RestoreFront(); };
   // The video layer: made at start-up with the first mode; a later mode (a game starting or
@@ -121,7 +123,8 @@ void InstallGraphicsLinks() {
   if (!session.DropLoadPicture) session.DropLoadPicture = &DropLoadPicture;
   if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
   if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
-  if (!gGraphicsLinks.LeftButtonHold) gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };
+  if (!gGraphicsLinks.LeftButtonHold)
+    gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };
   if (!gGraphicsLinks.GetMousePosition)
     gGraphicsLinks.GetMousePosition = [](int* x, int* y) {
       *x = CInput::_ClippedPos.x;

@@ -164,15 +164,14 @@ struct OctantAxes {
   bool everyStep;  // u runs along x: each step a new column
 };
 constexpr OctantAxes kOctants[9] = {
-    {0, 0, 0, 0, false},
-    {0, 1, 1, 0, false},   // 1: from (R, 0), y + 1
-    {1, 0, 0, 1, true},    // 2: from (0, R), x + 1
-    {-1, 0, 0, 1, true},   // 3: from (0, R), x - 1
-    {0, -1, 1, 0, false},  // 4: from (-R, 0), y + 1
-    {0, -1, -1, 0, false}, // 5: from (-R, 0), y - 1
-    {-1, 0, 0, -1, true},  // 6: from (0, -R), x - 1
-    {1, 0, 0, -1, true},   // 7: from (0, -R), x + 1
-    {0, 1, -1, 0, false},  // 8: from (R, 0), y - 1
+    {0, 0, 0, 0, false},   {0, 1, 1, 0, false},  // 1: from (R, 0), y + 1
+    {1, 0, 0, 1, true},                          // 2: from (0, R), x + 1
+    {-1, 0, 0, 1, true},                         // 3: from (0, R), x - 1
+    {0, -1, 1, 0, false},                        // 4: from (-R, 0), y + 1
+    {0, -1, -1, 0, false},                       // 5: from (-R, 0), y - 1
+    {-1, 0, 0, -1, true},                        // 6: from (0, -R), x - 1
+    {1, 0, 0, -1, true},                         // 7: from (0, -R), x + 1
+    {0, 1, -1, 0, false},                        // 8: from (R, 0), y - 1
 };
 
 // Screen point to octant-local (u, w).
@@ -509,9 +508,11 @@ void CImage::FloodFill(int x, int y, uint16_t colour) {
     const CPoint p = stack.back();
     stack.pop_back();
     px.Set16(p.x, p.y, colour);
-    if (p.x + 1 < _Width - 1 && px.Get16(p.x + 1, p.y) == transparent) stack.push_back({p.x + 1, p.y});
+    if (p.x + 1 < _Width - 1 && px.Get16(p.x + 1, p.y) == transparent)
+      stack.push_back({p.x + 1, p.y});
     if (p.y - 1 > 0 && px.Get16(p.x, p.y - 1) == transparent) stack.push_back({p.x, p.y - 1});
-    if (p.y + 1 < _Height - 1 && px.Get16(p.x, p.y + 1) == transparent) stack.push_back({p.x, p.y + 1});
+    if (p.y + 1 < _Height - 1 && px.Get16(p.x, p.y + 1) == transparent)
+      stack.push_back({p.x, p.y + 1});
     if (p.x - 1 > 0 && px.Get16(p.x - 1, p.y) == transparent) stack.push_back({p.x - 1, p.y});
   }
 }

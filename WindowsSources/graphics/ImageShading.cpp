@@ -54,7 +54,8 @@ void CImage::GammaRect(const CRect& rect, int level) {
     for (int x = r.left; x < r.right; ++x) {
       const uint16_t p = GetPixel16(x, y);
       const auto up = [&](int v) { return static_cast<int>(_Alphatab[v * 32 + level]); };
-      const int red = up((p >> redShift) & 31), green = up((p >> greenShift) & 31), blue = up(p & 31);
+      const int red = up((p >> redShift) & 31), green = up((p >> greenShift) & 31),
+                blue = up(p & 31);
       SetPixel16(x, y, static_cast<uint16_t>(red << redShift | green << greenShift | blue));
     }
   Unlock();
@@ -100,7 +101,8 @@ void CImage::FlatTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint8_
     std::swap(y2, y3);
   }
   const auto slope = [](int64_t dx, int64_t dy) { return dy != 0 ? dx * 65536 / dy : dx * 65536; };
-  const int64_t L = slope(x3 - x1, y3 - y1), F = slope(x2 - x1, y2 - y1), G = slope(x3 - x2, y3 - y2);
+  const int64_t L = slope(x3 - x1, y3 - y1), F = slope(x2 - x1, y2 - y1),
+                G = slope(x3 - x2, y3 - y2);
   uint8_t* pixels = Lock();
   const auto span = [&](int y, int64_t a, int64_t b) {
     if (y < 0 || y >= _Height) return;
@@ -116,7 +118,8 @@ void CImage::FlatTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint8_
     span(y, first, static_cast<int64_t>(x1) * 65536 + L * (y - y1));
     first += F;
   }
-  first = y2 == y1 ? static_cast<int64_t>(x2) * 65536 : static_cast<int64_t>(x1) * 65536 + F * (y2 - y1);
+  first = y2 == y1 ? static_cast<int64_t>(x2) * 65536
+                   : static_cast<int64_t>(x1) * 65536 + F * (y2 - y1);
   for (int y = y2; y < y3; ++y) {
     span(y, first, static_cast<int64_t>(x1) * 65536 + L * (y - y1));
     first += G;

@@ -58,7 +58,8 @@ void CInput::Update() {
   }
   _PrevPos = CPoint{x, y};
   const int width = CVideo::GetBackBufferWidth(), height = CVideo::GetBackBufferHeight();
-  _ClippedPos = CPoint{std::clamp(x, 0, std::max(width - 1, 0)), std::clamp(y, 0, std::max(height - 1, 0))};
+  _ClippedPos =
+      CPoint{std::clamp(x, 0, std::max(width - 1, 0)), std::clamp(y, 0, std::max(height - 1, 0))};
   if (_isLeftButton) Post(_CVXEVT_MOUSELBHELD_, 0, 0, _ClippedPos.x, _ClippedPos.y);
 }
 
@@ -83,7 +84,8 @@ int CInput::SpecialKeyCode(int virtualKey, bool shift) {
     default: break;
   }
   // F2 to F10: 354 down to 346 alone, 257 up to 265 with Shift.
-  if (virtualKey >= 113 && virtualKey <= 121) return shift ? 257 + (virtualKey - 113) : 354 - (virtualKey - 113);
+  if (virtualKey >= 113 && virtualKey <= 121)
+    return shift ? 257 + (virtualKey - 113) : 354 - (virtualKey - 113);
   return 0;
 }
 

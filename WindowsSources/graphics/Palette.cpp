@@ -1,10 +1,11 @@
 // Palettes: loading the three kinds of file, the 16-bit tables and the nearest named colours.
 #include "graphics/Palette.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <strings.h>
 #include <vector>
 
 #include "WindowsCompat/Logging.h"
@@ -22,7 +23,7 @@ uint16_t Twice16(uint32_t entry) { return static_cast<uint16_t>(entry); }
 }  // namespace
 
 const NamedColour _ColorTableRGB[6] = {
-    {0, 0, 255, 0, "transparent"}, {1, 0, 0, 0, "black"}, {2, 255, 255, 255, "white"},
+    {0, 0, 255, 0, "transparent"}, {1, 0, 0, 0, "black"},   {2, 255, 255, 255, "white"},
     {3, 255, 0, 0, "red"},         {4, 0, 255, 0, "green"}, {5, 0, 0, 255, "blue"},
 };
 
@@ -67,8 +68,8 @@ int CPalette::Load(const char* name) {
   Calc16BitPalette();
   _Named[0] = 0;
   for (int id = 1; id < 6; ++id)
-    _Named[id] = static_cast<uint8_t>(
-        FindClosestColor(_ColorTableRGB[id].red, _ColorTableRGB[id].green, _ColorTableRGB[id].blue));
+    _Named[id] = static_cast<uint8_t>(FindClosestColor(
+        _ColorTableRGB[id].red, _ColorTableRGB[id].green, _ColorTableRGB[id].blue));
   return result;
 }
 

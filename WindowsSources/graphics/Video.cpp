@@ -13,4 +13,3 @@ uint16_t CVideo::TrueToHigh(int red, int green, int blue) {
     default: return 0;
   }
 }
-

@@ -1,7 +1,5 @@
 // The video layer's device side: modes and buffers, frame presentation, cursors, the mode list
 // and screenshots.
-#include "graphics/Video.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "graphics/DirectDraw.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/Palette.h"
+#include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "session/StartUp.h"
 
@@ -211,8 +210,9 @@ void CVideo::QueryVideoModes(int depth) {
   if (pDD == nullptr) return;
   // Sized for every mode the device counts, so a refill never runs past the list.
   const int all = pDD->GetNumOfVideoModes();
-  VideoModes.assign(static_cast<size_t>(std::max(all, NumOfModes) > 0 ? std::max(all, NumOfModes) : 0),
-                    ModeStruct{});
+  VideoModes.assign(
+      static_cast<size_t>(std::max(all, NumOfModes) > 0 ? std::max(all, NumOfModes) : 0),
+      ModeStruct{});
   if (VideoModes.empty()) return;
   if (depth == 0) {
     pDD->GetVideoModes(VideoModes.data());

@@ -394,7 +394,8 @@ void InitFonts() {
 }
 
 void ShutDownFonts() {
-  for (CFont* font : {&SmallFont, &BoldFont, &LargeFont, &TinyFont, &Font20, &Font18, &ExtraTinyFont})
+  for (CFont* font :
+       {&SmallFont, &BoldFont, &LargeFont, &TinyFont, &Font20, &Font18, &ExtraTinyFont})
     font->KillSprites();
   delete gpFontDB;
   gpFontDB = nullptr;

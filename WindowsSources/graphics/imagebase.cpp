@@ -222,7 +222,6 @@ void CImage::FloodFill(int x, int y, uint16_t colour, const CRect* limit) {
   }
 }
 
-
 // ---- The blits ---------------------------------------------------------------------------
 
 bool CImageBase::ClipImage(int* x, int* y, CRect* src, const CRect* clip) const {
@@ -301,8 +300,7 @@ int CImageBase::Draw(int x, int y, CRect src, CRect* clip, CImage* dst, CRect* h
   if (hidden != nullptr) {
     const int right = x + ((src.right - src.left) >> _Scale);
     const int bottom = y + ((src.bottom - src.top) >> _Scale);
-    if (x >= hidden->left && y >= hidden->top && right <= hidden->right &&
-        bottom <= hidden->bottom)
+    if (x >= hidden->left && y >= hidden->top && right <= hidden->right && bottom <= hidden->bottom)
       return 0;
   }
   if (dst->GetWidth() > 0 && dst->GetHeight() > 0) {
@@ -377,8 +375,7 @@ void CImageBase::FastBltAsm16to16(int x, int y, CRect src, CImage* dst) {
   if (in != nullptr && out != nullptr) {
     const uint16_t key = TransparentColour();
     for (int r = 0; r < h; ++r) {
-      const uint8_t* from =
-          in + static_cast<int64_t>(src.top + (r << s)) * _Pitch + src.left * 2;
+      const uint8_t* from = in + static_cast<int64_t>(src.top + (r << s)) * _Pitch + src.left * 2;
       uint8_t* to = out + static_cast<int64_t>(y + r) * dst->GetPitch() + x * 2;
       if (!_HasKeyPixels && s == 0) {
         std::memcpy(to, from, static_cast<size_t>(w) * 2);

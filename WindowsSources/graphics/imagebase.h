@@ -110,11 +110,21 @@ class CImageBase : public CBitmap, public CVideo {
   // The copies Draw chooses between; each is clipped to dst on its own as well.
   void FastBltAsm8to8(int x, int y, CRect src, CImage* dst);
   void FastBltAsm16to16(int x, int y, CRect src, CImage* dst);
-  void FastBltAsm8to16Scale0(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 0); }
-  void FastBltAsm8to16Scale1(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 1); }
-  void FastBltAsm8to16Scale2(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 2); }
-  void FastBltAsm8to16Scale3(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 3); }
-  void FastBltAsm8to16Scale4(int x, int y, CRect src, CImage* dst) { proc_SpriteMacro(x, y, src, dst, 4); }
+  void FastBltAsm8to16Scale0(int x, int y, CRect src, CImage* dst) {
+    proc_SpriteMacro(x, y, src, dst, 0);
+  }
+  void FastBltAsm8to16Scale1(int x, int y, CRect src, CImage* dst) {
+    proc_SpriteMacro(x, y, src, dst, 1);
+  }
+  void FastBltAsm8to16Scale2(int x, int y, CRect src, CImage* dst) {
+    proc_SpriteMacro(x, y, src, dst, 2);
+  }
+  void FastBltAsm8to16Scale3(int x, int y, CRect src, CImage* dst) {
+    proc_SpriteMacro(x, y, src, dst, 3);
+  }
+  void FastBltAsm8to16Scale4(int x, int y, CRect src, CImage* dst) {
+    proc_SpriteMacro(x, y, src, dst, 4);
+  }
   // The scaled 8-to-16 copy through the palette table, in either screen format; columns and rows
   // that pass dst's right or bottom edge wrap to its left or top.
   void proc_SpriteMacro(int x, int y, CRect src, CImage* dst, int scale);

@@ -5,7 +5,8 @@
 
 class CVXOwnerArea;
 class CVXCountry;
-template <class T> class CList;
+template <class T>
+class CList;
 
 // The price of entering an area: below 0 it may not be entered. The base prices every area 1.
 class CAreaCostCallback {
@@ -34,7 +35,8 @@ class CMilAccessAreaCostCallback : public CAreaCostCallback {
 // One node of the area search.
 class CNode {
  public:
-  CNode(CVXOwnerArea* area, float cost, CNode* parent) : m_pArea(area), m_Cost(cost), m_pParent(parent) {}
+  CNode(CVXOwnerArea* area, float cost, CNode* parent)
+      : m_pArea(area), m_Cost(cost), m_pParent(parent) {}
   // Puts this node's area and those of its ancestors at the front of the list, oldest first.
   void BuildPath(CList<CVXOwnerArea*>& path);
 

@@ -121,7 +121,9 @@ float PeacetimeICMod(const CVXCountry& c) { return c.m_PeacetimeICMod; }
 
 float OilMinisterMod(const CVXCountry& c) { return c.GetMinisterModifier(RESOURCE_OIL); }
 
-float DifficultyMod(CVXCountry& c) { return CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_RESOURCES); }
+float DifficultyMod(CVXCountry& c) {
+  return CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_RESOURCES);
+}
 float AntiPartisanFactor(const CVXCountry& c) {
   return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN];
 }

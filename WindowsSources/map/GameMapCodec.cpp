@@ -55,7 +55,8 @@ int WrapX(int x) {
   if (x < 0) x += CGameMapCodec::kWorldWidth;
   if (x >= CGameMapCodec::kWorldWidth) x -= CGameMapCodec::kWorldWidth;
   if (x < 0 || x >= CGameMapCodec::kWorldWidth)
-    x = ((x % CGameMapCodec::kWorldWidth) + CGameMapCodec::kWorldWidth) % CGameMapCodec::kWorldWidth;
+    x = ((x % CGameMapCodec::kWorldWidth) + CGameMapCodec::kWorldWidth) %
+        CGameMapCodec::kWorldWidth;
   return x;
 }
 
@@ -452,7 +453,9 @@ void CGameMapCodec::BlockId(int x, int y, int level) {
   }
 }
 
-int32_t CGameMapCodec::GetId(const CPoint& point, int level) { return GetId(point.x, point.y, level); }
+int32_t CGameMapCodec::GetId(const CPoint& point, int level) {
+  return GetId(point.x, point.y, level);
+}
 
 int32_t CGameMapCodec::GetId(int x, int y, int level) {
   if (level < 0 || level >= kLevels) return 0;

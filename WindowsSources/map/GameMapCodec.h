@@ -91,9 +91,9 @@ class CGameMapCodec : public CGameMapProvince {
   // Writes one complete level file image for scale s (1, 2, 4 or 8) into out. False with error
   // filled when the level cannot be encoded (a block palette beyond what leaves can address,
   // block data beyond 30,000,000 bytes). border may be null (no borders); it is not read at s = 8.
-  static bool CompressLevel(CScanLineIds& ids, const CProvinceFacts& provinces,
-                            LightSource& light, BorderSource* border, int s,
-                            std::vector<uint8_t>& out, std::string& error);
+  static bool CompressLevel(CScanLineIds& ids, const CProvinceFacts& provinces, LightSource& light,
+                            BorderSource* border, int s, std::vector<uint8_t>& out,
+                            std::string& error);
   // The tool's form: a raw light file of the level, the scan-line map "map\id.tbl", the border
   // bitmap "..\..\build files\bordermap.bmp" and the registered province facts. 1 on success.
   static int CompressMap(const char* lightName, const char* outName, int s);

@@ -149,10 +149,9 @@ struct Compressor {
         for (int c = 0; c < 32; ++c) {
           if (blockIds[r * 32 + c] != 0) continue;
           hole = true;
-          const int32_t around[4] = {c > 0 ? blockIds[r * 32 + c - 1] : 0,
-                                     r > 0 ? blockIds[(r - 1) * 32 + c] : 0,
-                                     c < 31 ? blockIds[r * 32 + c + 1] : 0,
-                                     r < 31 ? blockIds[(r + 1) * 32 + c] : 0};
+          const int32_t around[4] = {
+              c > 0 ? blockIds[r * 32 + c - 1] : 0, r > 0 ? blockIds[(r - 1) * 32 + c] : 0,
+              c < 31 ? blockIds[r * 32 + c + 1] : 0, r < 31 ? blockIds[(r + 1) * 32 + c] : 0};
           for (int32_t id : around)
             if (id != 0) {
               next[r * 32 + c] = id;
@@ -356,11 +355,10 @@ bool CGameMapCodec::CompressLevel(CScanLineIds& ids, const CProvinceFacts& provi
       c->indices.clear();
       c->lights.clear();
       // One province, no border and flat light: the root is a leaf without testing each pixel.
-      const bool flat = c->uniform &&
-                        std::all_of(c->borderBlock, c->borderBlock + 32 * 32,
-                                    [](uint8_t b) { return b == 0; }) &&
-                        std::all_of(c->window, c->window + 34 * 34,
-                                    [&](int v) { return v == c->window[0]; });
+      const bool flat =
+          c->uniform &&
+          std::all_of(c->borderBlock, c->borderBlock + 32 * 32, [](uint8_t b) { return b == 0; }) &&
+          std::all_of(c->window, c->window + 34 * 34, [&](int v) { return v == c->window[0]; });
       if (flat) {
         c->splits.push_back(0);
         c->indices.push_back(static_cast<uint8_t>(c->Convert(c->blockIds[0])));
@@ -426,8 +424,8 @@ class BitmapBorders : public CGameMapCodec::BorderSource {
       return false;
     }
     auto u32 = [&](int at) {
-      return uint32_t(header[at]) | uint32_t(header[at + 1]) << 8 |
-             uint32_t(header[at + 2]) << 16 | uint32_t(header[at + 3]) << 24;
+      return uint32_t(header[at]) | uint32_t(header[at + 1]) << 8 | uint32_t(header[at + 2]) << 16 |
+             uint32_t(header[at + 3]) << 24;
     };
     _data = u32(10);
     _width = static_cast<int32_t>(u32(18));
@@ -450,7 +448,8 @@ class BitmapBorders : public CGameMapCodec::BorderSource {
     if (y != _current) {
       _current = y;
       const long at = long(_data) + long(_height - 1 - y) * long(_stride);
-      if (std::fseek(_file, at, SEEK_SET) != 0 || std::fread(_row.data(), 1, _stride, _file) != _stride)
+      if (std::fseek(_file, at, SEEK_SET) != 0 ||
+          std::fread(_row.data(), 1, _stride, _file) != _stride)
         std::fill(_row.begin(), _row.end(), 0);
     }
     return _row[size_t(x) * _bytes];
@@ -478,7 +477,7 @@ int CGameMapCodec::CompressMap(const char* lightName, const char* outName, int s
   const CProvinceFacts* facts = ProvinceFacts();
   if (!facts) return fail("no province facts registered");
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> lightFile(std::fopen(lightName, "rb"),
-                                                           std::fclose);
+                                                            std::fclose);
   if (!lightFile) return fail(std::string("\"") + lightName + "\" is missing");
   BitmapBorders borders;
   if (s < 8 && !borders.Open("../../build files/bordermap.bmp", error)) return fail(error);

@@ -365,7 +365,8 @@ int CGameMapCreate::FillMap(const char* bitmapName, const char* outName) {
   std::FILE* out = std::fopen(outName, "wb");
   if (!out) return fail(std::string("cannot create \"") + outName + "\"");
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  if (std::fclose(out) != 0 || !written) return fail(std::string("cannot write \"") + outName + "\"");
+  if (std::fclose(out) != 0 || !written)
+    return fail(std::string("cannot write \"") + outName + "\"");
 
   // The false-colour raster, a line at a time from the records just written.
   std::FILE* raw = std::fopen("../../Build Files/borderfile.raw", "wb");

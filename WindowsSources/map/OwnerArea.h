@@ -102,7 +102,8 @@ class CVXLandArea : public CVXOwnerArea {
   static CVXLandArea* GetClosestArea(CVXCountry& country, CProvince& province);
 
   // Upkeep after a change of controller (map/OwnerAreaUpkeep.cpp).
-  static void NotifyOwnerChanged(CProvince& province, CVXCountry* newController, CVXCountry* oldController);
+  static void NotifyOwnerChanged(CProvince& province, CVXCountry* newController,
+                                 CVXCountry* oldController);
   void TrySplit(CProvince& lost, CVXCountry& country);
   void Spread(CVXLandArea& target, CProvince& province, CVXCountry& country);
   void Join(CVXLandArea& other);

@@ -22,8 +22,10 @@ void TakeOut(CVXOwnerArea& holder, CVXOwnerArea& gone) {
 }
 
 void AreaRemoved(CVXOwnerArea& area) {
-  if (gPathLinks.NotifyAreaRemoved) gPathLinks.NotifyAreaRemoved(area);
-  else MapLinkMissing("NotifyAreaRemoved");
+  if (gPathLinks.NotifyAreaRemoved)
+    gPathLinks.NotifyAreaRemoved(area);
+  else
+    MapLinkMissing("NotifyAreaRemoved");
 }
 
 CVXLandArea* LandOf(CProvince& p) {
@@ -53,13 +55,15 @@ void CVXLandArea::NotifyOwnerChanged(CProvince& p, CVXCountry* newC, CVXCountry*
     l->RemoveProvince(p);
     p.SetOwnerArea(nullptr);
     if (l->GetProvinces().IsEmpty()) {
-      for (auto it = l->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) TakeOut(*(*it)->area, *l);
+      for (auto it = l->GetNeighbors().Head(); !it.IsNone(); it = it.Next())
+        TakeOut(*(*it)->area, *l);
       for (int id = 1; id < PROVINCE_ROWS; ++id)
         if (CVXOwnerArea* a = CProvince::GetProvince(id)->GetOwnerArea()) TakeOut(*a, *l);
       for (int c = 0; c < MAP_COUNTRY_COUNT; ++c) {
         CVXCountry* country = MapCountry::Get(c);
         if (country == nullptr) continue;
-        for (auto it = MapCountry::LandAreas(*country).Head(); !it.IsNone(); it = it.Next()) TakeOut(**it, *l);
+        for (auto it = MapCountry::LandAreas(*country).Head(); !it.IsNone(); it = it.Next())
+          TakeOut(**it, *l);
       }
       MapCountry::RemoveLandArea(*oldC, *l);
       AreaRemoved(*l);
@@ -131,7 +135,8 @@ void CVXLandArea::TrySplit(CProvince& lost, CVXCountry& c) {
   std::vector<CProvince*> seeds;
   for (int i = 0; i < lost.GetUsableNeighborCount(); ++i) {
     CProvince* n = lost.GetNeighbor(i);
-    if (n != nullptr && n->GetController() == &c && std::find(members.begin(), members.end(), n) != members.end())
+    if (n != nullptr && n->GetController() == &c &&
+        std::find(members.begin(), members.end(), n) != members.end())
       seeds.push_back(n);
   }
   seeds.insert(seeds.end(), members.begin(), members.end());
@@ -166,7 +171,8 @@ void CVXLandArea::TrySplit(CProvince& lost, CVXCountry& c) {
   std::sort(others.begin(), others.end());
   for (CVXLandArea* part : parts)
     for (auto it = part->_Neighbors.Head(); !it.IsNone(); it = it.Next())
-      if (std::find(parts.begin(), parts.end(), (*it)->area) == parts.end()) others.push_back((*it)->area);
+      if (std::find(parts.begin(), parts.end(), (*it)->area) == parts.end())
+        others.push_back((*it)->area);
   std::sort(others.begin(), others.end());
   others.erase(std::unique(others.begin(), others.end()), others.end());
   for (CVXOwnerArea* other : others) {

@@ -44,7 +44,9 @@ void NewSearch() {
   }
 }
 
-bool Reached(const CProvince& p) { return p._PathEstimate > kReached || gStamp[Slot(p)] == gSearch; }
+bool Reached(const CProvince& p) {
+  return p._PathEstimate > kReached || gStamp[Slot(p)] == gSearch;
+}
 
 void Touch(CProvince& p) {
   uint32_t& stamp = gStamp[Slot(p)];
@@ -76,7 +78,9 @@ bool FriendOf(const CVXCountry* c, const CProvince& p) {
 }
 
 // The unit's access; without a unit nothing restricts the search.
-bool Accessible(CVXUnit* unit, CProvince& p) { return unit == nullptr || MAP_LINK(UnitHaveAccess, false, unit, p); }
+bool Accessible(CVXUnit* unit, CProvince& p) {
+  return unit == nullptr || MAP_LINK(UnitHaveAccess, false, unit, p);
+}
 
 bool IsOcean(const CProvince& p) { return p.GetTerrain() == TERRAIN_OCEAN; }
 bool HasPort(const CProvince& p) { return p.HasPortFlag() && p.GetPortSeaZone() > 0; }
@@ -88,7 +92,8 @@ float Speed(CVXUnit* unit, CProvince& p) {
 }
 
 float Efficiency(const CVXCountry* c, int mission) {
-  const float eff = c && mission >= 0 && mission < MISSION_TYPE_COUNT ? c->m_MissionEfficiency[mission] : 1.0f;
+  const float eff =
+      c && mission >= 0 && mission < MISSION_TYPE_COUNT ? c->m_MissionEfficiency[mission] : 1.0f;
   return std::max(eff, kDivisorFloor);
 }
 
@@ -109,7 +114,9 @@ int DayCount(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
 }  // namespace
 
-bool CVXPathHeap::HasPriority(CProvince* a, CProvince* b) { return b->_PathEstimate > a->_PathEstimate; }
+bool CVXPathHeap::HasPriority(CProvince* a, CProvince* b) {
+  return b->_PathEstimate > a->_PathEstimate;
+}
 
 // ---- The search ------------------------------------------------------------------------------
 
@@ -170,20 +177,23 @@ void CVXPath::CleanupProv(CProvince& province) {
 }
 
 void CVXPath::ConstructPath(CProvince& reached) {
-  for (CProvince* p = &reached; p != nullptr && p->_pPathPrevious != nullptr; p = p->_pPathPrevious) AddHead(*p);
+  for (CProvince* p = &reached; p != nullptr && p->_pPathPrevious != nullptr; p = p->_pPathPrevious)
+    AddHead(*p);
 }
 
 // ---- Base answers ----------------------------------------------------------------------------
 
 bool CVXPath::IsValidArgument(CVXUnit*, CProvince& from, CProvince& to) {
-  return !to.IsOffMap() && from.GetNumber() != to.GetNumber() && from.GetNumber() != 0 && to.GetNumber() != 0;
+  return !to.IsOffMap() && from.GetNumber() != to.GetNumber() && from.GetNumber() != 0 &&
+         to.GetNumber() != 0;
 }
 
 bool CVXPath::IsTargetReached(CVXUnit*, CProvince& target, CProvince& current) {
   return current.GetNumber() == target.GetNumber();
 }
 
-bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProvince& next, Adjacent& link) {
+bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProvince& next,
+                            Adjacent& link) {
   if (&next == current._pPathPrevious) return false;
   // The border pseudo-provinces are never part of a route.
   if (next.GetNumber() <= 0 || next.GetNumber() >= PROVINCE_ROWS || next.IsOffMap()) return false;
@@ -196,9 +206,11 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
         CVXUnit* u = *it;
         if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL || Retreating(u)) continue;
         CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
-        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID())) continue;
-        const int transports = gPathLinks.TransportUnitSize ? gPathLinks.TransportUnitSize(u)
-                                                            : (MapLinkMissing("TransportUnitSize"), 0);
+        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID()))
+          continue;
+        const int transports = gPathLinks.TransportUnitSize
+                                   ? gPathLinks.TransportUnitSize(u)
+                                   : (MapLinkMissing("TransportUnitSize"), 0);
         if (MAP_LINK(UnitSize, 0, u) > transports) return false;
       }
     } else if (link.crossing == CROSSING_CANAL) {
@@ -207,7 +219,9 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
         CVXUnit* u = *it;
         if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_LAND || Retreating(u)) continue;
         CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
-        if (owner && other && owner->IsEnemy(other->GetCountryID()) && MAP_LINK(UnitSize, 0, u) >= 1) return false;
+        if (owner && other && owner->IsEnemy(other->GetCountryID()) &&
+            MAP_LINK(UnitSize, 0, u) >= 1)
+          return false;
       }
     }
   }
@@ -220,10 +234,13 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
 }
 
 float CVXPath::TerrainStepCost(CProvince& next, const Adjacent& link, float river) {
-  float c = static_cast<float>(CTerrain::TerrainMoveCost[std::clamp(next.GetTerrain(), 0, TERRAIN_COUNT - 1)]);
+  float c = static_cast<float>(
+      CTerrain::TerrainMoveCost[std::clamp(next.GetTerrain(), 0, TERRAIN_COUNT - 1)]);
   if (c <= 0.00001f) c = 1.0f;
-  if (link.crossing == CROSSING_RIVER) c += river;
-  else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) c += 0.75f;
+  if (link.crossing == CROSSING_RIVER)
+    c += river;
+  else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL)
+    c += 0.75f;
   return c;
 }
 
@@ -231,8 +248,9 @@ float CVXPath::EnemySurcharge(CVXUnit* unit, CProvince& next) {
   if (!IsKind(unit, MAP_UNIT_LAND) || !EnemyOf(OwnerOf(unit), next)) return 0.0f;
   float c = 0.1f;
   if (next.IsViewable()) {
-    const bool attackable = gPathLinks.HasAttackableEnemiesIn ? gPathLinks.HasAttackableEnemiesIn(unit, next)
-                                                              : (MapLinkMissing("HasAttackableEnemiesIn"), false);
+    const bool attackable = gPathLinks.HasAttackableEnemiesIn
+                                ? gPathLinks.HasAttackableEnemiesIn(unit, next)
+                                : (MapLinkMissing("HasAttackableEnemiesIn"), false);
     if (attackable) c += 10.0f;
   }
   return c;
@@ -254,7 +272,9 @@ void CVXPath::NewHead(CProvince&) {}
 // ---- Land ------------------------------------------------------------------------------------
 
 namespace {
-bool LandStart(CVXUnit* unit, CProvince& to) { return to.IsCoastalSea() || (to.IsLand() && Accessible(unit, to)); }
+bool LandStart(CVXUnit* unit, CProvince& to) {
+  return to.IsCoastalSea() || (to.IsLand() && Accessible(unit, to));
+}
 float InfraFactor(CProvince& p) { return (1.0f - p.GetInfrastructure()) * 2.5f + 1.0f; }
 }  // namespace
 
@@ -262,18 +282,21 @@ bool CVXLandPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to)
   return CVXPath::IsValidArgument(unit, from, to) && LandStart(unit, to);
 }
 
-bool CVXLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                Adjacent& link) {
+bool CVXLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                CProvince& next, Adjacent& link) {
   if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
   return &next == &target || (next.IsLand() && Accessible(unit, next));
 }
 
 float CVXLandPath::CalcCost(CVXUnit* unit, CProvince&, CProvince& next, Adjacent& link) {
-  float c = static_cast<float>(CTerrain::TerrainMoveCost[std::clamp(next.GetTerrain(), 0, TERRAIN_COUNT - 1)]) *
+  float c = static_cast<float>(
+                CTerrain::TerrainMoveCost[std::clamp(next.GetTerrain(), 0, TERRAIN_COUNT - 1)]) *
             InfraFactor(next);
   if (c <= 0.00001f) c = 1.0f;
-  if (link.crossing == CROSSING_RIVER) c += 0.1f;
-  else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) c += 0.75f;
+  if (link.crossing == CROSSING_RIVER)
+    c += 0.1f;
+  else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL)
+    c += 0.75f;
   return c + EnemySurcharge(unit, next);
 }
 
@@ -283,11 +306,13 @@ bool CVXLandPath::HasAttritionProvinces(CVXCountry* country) {
   return false;
 }
 
-bool CVXSafeLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                    Adjacent& link) {
+bool CVXSafeLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                    CProvince& next, Adjacent& link) {
   if (!CVXLandPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (&next == &target) return true;
-  if (unit && (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (MapLinkMissing("IsExiled"), false))) return true;
+  if (unit &&
+      (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (MapLinkMissing("IsExiled"), false)))
+    return true;
   return !next.HasEnemyUnits(Id(OwnerOf(unit)));
 }
 
@@ -295,8 +320,8 @@ bool CVXReDepPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to
   return CVXPath::IsValidArgument(unit, from, to) && LandStart(unit, to);
 }
 
-bool CVXReDepPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                 Adjacent& link) {
+bool CVXReDepPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                 CProvince& next, Adjacent& link) {
   if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
   return &next == &target || (next.IsLand() && FriendOf(OwnerOf(unit), next));
 }
@@ -315,11 +340,12 @@ bool CVXAirPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) 
   return CVXPath::IsValidArgument(unit, from, to) && to.GetTerrain() != TERRAIN_RIVER;
 }
 
-bool CVXAirPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                               Adjacent& link) {
+bool CVXAirPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                               CProvince& next, Adjacent& link) {
   if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (&next == &target) return true;
-  return next.GetTerrain() != TERRAIN_RIVER && (Accessible(unit, next) || EnemyOf(OwnerOf(unit), next));
+  return next.GetTerrain() != TERRAIN_RIVER &&
+         (Accessible(unit, next) || EnemyOf(OwnerOf(unit), next));
 }
 
 float CVXAirPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent&) {
@@ -332,8 +358,8 @@ float CVXAirPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, A
 }
 
 float CVXAirPath::EstimateDistCost(CVXUnit*, CProvince& province, CProvince& target) {
-  return static_cast<float>(static_cast<double>(CVXCountry::GetDistance(province.GetNumber(), target.GetNumber())) *
-                            0.9);
+  return static_cast<float>(
+      static_cast<double>(CVXCountry::GetDistance(province.GetNumber(), target.GetNumber())) * 0.9);
 }
 
 // ---- Sea and naval ---------------------------------------------------------------------------
@@ -342,8 +368,8 @@ bool CVXSeaPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to) 
   return CVXPath::IsValidArgument(unit, from, to) && (to.IsWater() || to.GetPortSeaZone() > 0);
 }
 
-bool CVXSeaPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                               Adjacent& link) {
+bool CVXSeaPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                               CProvince& next, Adjacent& link) {
   if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (next.GetArea() == AREA_LAKE) return false;
   if (current.IsLand()) return next.IsWater();
@@ -358,7 +384,8 @@ namespace {
 bool NavalStep(CVXUnit* unit, CProvince& current, CProvince& next) {
   if (HasPort(current) && HasPort(next)) return false;
   if (!Accessible(unit, next)) return false;
-  return (IsOcean(current) && IsOcean(next)) || (HasPort(current) && current.GetPortSeaZone() == next.GetNumber()) ||
+  return (IsOcean(current) && IsOcean(next)) ||
+         (HasPort(current) && current.GetPortSeaZone() == next.GetNumber()) ||
          (HasPort(next) && next.GetPortSeaZone() == current.GetNumber());
 }
 }  // namespace
@@ -367,17 +394,18 @@ bool CVXNavalPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince& to
   return CVXPath::IsValidArgument(unit, from, to) && Accessible(unit, to);
 }
 
-bool CVXNavalPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                 Adjacent& link) {
-  return CVXPath::IsValidTarget(unit, target, current, next, link) && NavalStep(unit, current, next);
+bool CVXNavalPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                 CProvince& next, Adjacent& link) {
+  return CVXPath::IsValidTarget(unit, target, current, next, link) &&
+         NavalStep(unit, current, next);
 }
 
 float CVXNavalPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
   return CVXPath::CalcCost(unit, current, next, link) + (Ignored(unit, next) ? 10000.0f : 0.0f);
 }
 
-bool CVXSafeNavalPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                     Adjacent& link) {
+bool CVXSafeNavalPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                     CProvince& next, Adjacent& link) {
   if (!CVXNavalPath::IsValidTarget(unit, target, current, next, link)) return false;
   return &next == &target || !next.HasEnemyUnits(Id(OwnerOf(unit)));
 }
@@ -387,12 +415,14 @@ bool CVXNavalAttackPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvin
   return Accessible(unit, to) || (HasPort(to) && EnemyOf(OwnerOf(unit), to));
 }
 
-bool CVXNavalAttackPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                       Adjacent& link) {
-  return CVXPath::IsValidTarget(unit, target, current, next, link) && NavalStep(unit, current, next);
+bool CVXNavalAttackPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                       CProvince& next, Adjacent& link) {
+  return CVXPath::IsValidTarget(unit, target, current, next, link) &&
+         NavalStep(unit, current, next);
 }
 
-float CVXNavalAttackPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+float CVXNavalAttackPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next,
+                                   Adjacent& link) {
   return CVXPath::CalcCost(unit, current, next, link) + (Ignored(unit, next) ? 10000.0f : 0.0f);
 }
 
@@ -405,17 +435,19 @@ bool CVXTransportPath::IsValidArgument(CVXUnit* unit, CProvince& from, CProvince
   return owner->HaveAccess(to, false) || to.GetController() == nullptr || EnemyOf(owner, to);
 }
 
-bool CVXTransportPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                     Adjacent& link) {
+bool CVXTransportPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                     CProvince& next, Adjacent& link) {
   if (!CVXPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (next.GetArea() == AREA_LAKE) return false;
   if (&next == &target) return true;
-  if (IsOcean(current) && next.IsLand() && !next.HasBeach() && EnemyOf(OwnerOf(unit), next)) return false;
+  if (IsOcean(current) && next.IsLand() && !next.HasBeach() && EnemyOf(OwnerOf(unit), next))
+    return false;
   if (current._TransportScratch && current.IsLand() && IsOcean(next)) return false;
   return Accessible(unit, next);
 }
 
-float CVXTransportPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next, Adjacent& link) {
+float CVXTransportPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& next,
+                                 Adjacent& link) {
   float c = CVXPath::CalcCost(unit, current, next, link);
   if (IsOcean(next)) return c / 20.0f;
   if (EnemyOf(OwnerOf(unit), next)) c *= 3.0f;
@@ -424,7 +456,8 @@ float CVXTransportPath::CalcCost(CVXUnit* unit, CProvince& current, CProvince& n
 
 float CVXTransportPath::EstimateDistCost(CVXUnit* unit, CProvince& province, CProvince& target) {
   const float e = CVXPath::EstimateDistCost(unit, province, target);
-  if (province.IsLand() && !province._TransportScratch) return EnemyOf(OwnerOf(unit), province) ? e * 5.0f : e / 10.0f;
+  if (province.IsLand() && !province._TransportScratch)
+    return EnemyOf(OwnerOf(unit), province) ? e * 5.0f : e / 10.0f;
   return IsOcean(province) ? e / 1.5f : e;
 }
 
@@ -435,8 +468,8 @@ void CVXTransportPath::NewHead(CProvince& province) {
 
 // ---- Convoys ---------------------------------------------------------------------------------
 
-bool CVXConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                  Adjacent& link) {
+bool CVXConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                  CProvince& next, Adjacent& link) {
   if (&next != &target && !next.IsWater()) return false;
   CVXCountry* receiver = target.GetController();
   if (receiver == nullptr || !receiver->HaveAccess(next, false)) return false;
@@ -460,8 +493,8 @@ float CVXConvoyPath::CalcCost(CVXUnit*, CProvince&, CProvince& next, Adjacent&) 
   return c;
 }
 
-bool CVXQuickConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current, CProvince& next,
-                                       Adjacent& link) {
+bool CVXQuickConvoyPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince& current,
+                                       CProvince& next, Adjacent& link) {
   if (&next != &target && !next.IsWater()) return false;
   return CVXPath::IsValidTarget(unit, target, current, next, link);
 }
@@ -491,16 +524,22 @@ int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adj
   float t = CVXCountry::GetDistance(from.GetNumber(), to.GetNumber()) * 100.0f;
   if (land && to.IsLand()) {
     t = (2.4f - to.GetInfrastructure()) * t;
-    if (link.crossing == CROSSING_RIVER) t *= 1.25f;
-    else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL) t *= 1.33f;
+    if (link.crossing == CROSSING_RIVER)
+      t *= 1.25f;
+    else if (link.crossing == CROSSING_SEA || link.crossing == CROSSING_CANAL)
+      t *= 1.33f;
   }
   t = std::max(1.0f, t);
   float speed;
   if (land && from.IsLand() != to.IsLand()) {
-    if (HasPort(from)) t = FriendOf(owner, from) ? 50.0f : 100.0f;
-    else if (HasPort(to)) t = FriendOf(owner, to) ? 50.0f : 100.0f;
-    else t = 100.0f;
-    if (EnemyOf(owner, to)) t = 2.0f * t * (1.0f + 0.1f * static_cast<float>(MAP_LINK(UnitSize, 0, u)));
+    if (HasPort(from))
+      t = FriendOf(owner, from) ? 50.0f : 100.0f;
+    else if (HasPort(to))
+      t = FriendOf(owner, to) ? 50.0f : 100.0f;
+    else
+      t = 100.0f;
+    if (EnemyOf(owner, to))
+      t = 2.0f * t * (1.0f + 0.1f * static_cast<float>(MAP_LINK(UnitSize, 0, u)));
     speed = 4.0f;
   } else {
     speed = Speed(u, to);
@@ -515,7 +554,8 @@ int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adj
   }
   if (mission == 1) t /= Efficiency(owner, 1);
   if (mission == 4) t /= Efficiency(owner, 4);
-  const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u) : (MapLinkMissing("HasFuelProblems"), false);
+  const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u)
+                                               : (MapLinkMissing("HasFuelProblems"), false);
   if (fuel && !retreating) {
     const int id = Id(owner);
     const bool computerFleet = naval && id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == 0;
@@ -555,6 +595,7 @@ int FindSeaPath(int from, int to, int* provinces, int max) {
   CVXSeaPath path;
   if (!path.Find(nullptr, *a, *b)) return 0;
   int count = 0;
-  for (auto it = path.Head(); !it.IsNone() && count < max; it = it.Next()) provinces[count++] = (*it).GetNumber();
+  for (auto it = path.Head(); !it.IsNone() && count < max; it = it.Next())
+    provinces[count++] = (*it).GetNumber();
   return count;
 }

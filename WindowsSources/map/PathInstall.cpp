@@ -14,10 +14,16 @@
 namespace {
 
 // Scripted weather events carry the pattern's number; patterns are ids of the weather type.
-DynamicID PatternId(int number) { return DynamicID(WEATHER_PATTERN_ID_TYPE, static_cast<uint32_t>(number)); }
+DynamicID PatternId(int number) {
+  return DynamicID(WEATHER_PATTERN_ID_TYPE, static_cast<uint32_t>(number));
+}
 
-void StartPattern(int pattern, int province, int kind) { CWeather::StartPattern(PatternId(pattern), province, kind); }
-void AddToPattern(int pattern, int province, int kind) { CWeather::AddToPattern(PatternId(pattern), province, kind); }
+void StartPattern(int pattern, int province, int kind) {
+  CWeather::StartPattern(PatternId(pattern), province, kind);
+}
+void AddToPattern(int pattern, int province, int kind) {
+  CWeather::AddToPattern(PatternId(pattern), province, kind);
+}
 void KillPattern(int pattern) { CWeather::KillPattern(PatternId(pattern)); }
 
 int ReadMap(CVXParser& parser) { return CMapDefine::_Define.ParseFields(parser); }

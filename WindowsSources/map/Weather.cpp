@@ -17,7 +17,8 @@ CList<CWeatherPattern*> CWeather::patterns;
 
 namespace {
 
-constinit Kestrel::Logging gLog("map", Kestrel::sourceFileBaseName(__FILE__), Kestrel::Logging::kWarning);
+constinit Kestrel::Logging gLog("map", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 // Province ids the weather visits.
 constexpr int kSlots = PROVINCE_ROWS;
@@ -38,14 +39,23 @@ int Mod(int value, int n) {
 }
 
 void Clear(CProvince& p, int month) {
-  if (p.IsWinterConditions()) p.SetWeather(WEATHER_FROZEN);
-  else if (p.GetClimate() == 4 && CWeather::IsSpring(month, p)) p.SetWeather(WEATHER_MUDDY);
-  else p.SetWeather(WEATHER_CLEAR);
+  if (p.IsWinterConditions())
+    p.SetWeather(WEATHER_FROZEN);
+  else if (p.GetClimate() == 4 && CWeather::IsSpring(month, p))
+    p.SetWeather(WEATHER_MUDDY);
+  else
+    p.SetWeather(WEATHER_CLEAR);
 }
 
-void Precipitation(CProvince& p) { p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING); }
-void Storm(CProvince& p) { p.SetWeather(p.IsWinterConditions() ? WEATHER_BLIZZARD : WEATHER_STORM); }
-void Calm(CProvince& p) { p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING); }
+void Precipitation(CProvince& p) {
+  p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING);
+}
+void Storm(CProvince& p) {
+  p.SetWeather(p.IsWinterConditions() ? WEATHER_BLIZZARD : WEATHER_STORM);
+}
+void Calm(CProvince& p) {
+  p.SetWeather(p.IsWinterConditions() ? WEATHER_SNOWING : WEATHER_RAINING);
+}
 
 void StormRule(CProvince& p, int r, int calm, int storm, int tropical) {
   if (p.GetWeather() == WEATHER_STORM || p.GetWeather() == WEATHER_BLIZZARD) {
@@ -55,9 +65,11 @@ void StormRule(CProvince& p, int r, int calm, int storm, int tropical) {
   }
 }
 
-const char* const kNames[7] = {"WEATHER_CLEAR",   "WEATHER_FROZEN",   "WEATHER_RAINING", "WEATHER_SNOWING",
-                               "WEATHER_STORM",   "WEATHER_BLIZZARD", "WEATHER_MUDDY"};
-const CVXTokenType kTokens[7] = {KW_CLEAR, KW_WINTER, KW_RAINING, KW_SNOWING, KW_STORM, KW_BLIZZARD, KW_MUDDY};
+const char* const kNames[7] = {"WEATHER_CLEAR",   "WEATHER_FROZEN", "WEATHER_RAINING",
+                               "WEATHER_SNOWING", "WEATHER_STORM",  "WEATHER_BLIZZARD",
+                               "WEATHER_MUDDY"};
+const CVXTokenType kTokens[7] = {KW_CLEAR, KW_WINTER,   KW_RAINING, KW_SNOWING,
+                                 KW_STORM, KW_BLIZZARD, KW_MUDDY};
 
 }  // namespace
 
@@ -178,7 +190,8 @@ Direction CWeather::GetDir(int from, int to) {
 }
 
 bool CWeather::IsSameDir(Direction a, Direction b) {
-  return b == a || b == static_cast<Direction>((a + 1) % 8) || b == static_cast<Direction>((a + 7) % 8);
+  return b == a || b == static_cast<Direction>((a + 1) % 8) ||
+         b == static_cast<Direction>((a + 7) % 8);
 }
 
 void MoveCentre(CWeatherPattern* pattern, int province) {
@@ -205,26 +218,37 @@ void CWeather::Update(int seed) {
   // Seasons.
   for (int id = 0; id < kSlots; ++id) {
     CProvince& p = *CProvince::GetProvince(id);
-    const bool t = static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(id)) % 60 == 0;
+    const bool t =
+        static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(id)) % 60 == 0;
     const int w = p.GetWeather();
     if (IsWinter(month, p) || (IsFall(month, p) && t)) {
-      if (w == WEATHER_CLEAR) p.SetWeather(WEATHER_FROZEN);
-      else if (w == WEATHER_RAINING) p.SetWeather(WEATHER_SNOWING);
-      else if (w == WEATHER_STORM) p.SetWeather(WEATHER_BLIZZARD);
+      if (w == WEATHER_CLEAR)
+        p.SetWeather(WEATHER_FROZEN);
+      else if (w == WEATHER_RAINING)
+        p.SetWeather(WEATHER_SNOWING);
+      else if (w == WEATHER_STORM)
+        p.SetWeather(WEATHER_BLIZZARD);
     } else if (IsSpring(month, p) && t) {
-      if (w == WEATHER_SNOWING) p.SetWeather(WEATHER_RAINING);
-      else if (w == WEATHER_BLIZZARD) p.SetWeather(WEATHER_STORM);
+      if (w == WEATHER_SNOWING)
+        p.SetWeather(WEATHER_RAINING);
+      else if (w == WEATHER_BLIZZARD)
+        p.SetWeather(WEATHER_STORM);
       else if (w != WEATHER_RAINING && w != WEATHER_STORM)
         p.SetWeather(p.GetClimate() == 4 ? WEATHER_MUDDY : WEATHER_CLEAR);
     } else if (IsSummer(month, p)) {
-      if (w == WEATHER_SNOWING) p.SetWeather(WEATHER_RAINING);
-      else if (w == WEATHER_BLIZZARD) p.SetWeather(WEATHER_STORM);
-      else if (w == WEATHER_FROZEN) p.SetWeather(WEATHER_CLEAR);
-      else if (w == WEATHER_MUDDY && vxrand() % 12 == 0) p.SetWeather(WEATHER_CLEAR);
+      if (w == WEATHER_SNOWING)
+        p.SetWeather(WEATHER_RAINING);
+      else if (w == WEATHER_BLIZZARD)
+        p.SetWeather(WEATHER_STORM);
+      else if (w == WEATHER_FROZEN)
+        p.SetWeather(WEATHER_CLEAR);
+      else if (w == WEATHER_MUDDY && vxrand() % 12 == 0)
+        p.SetWeather(WEATHER_CLEAR);
     }
     if (!covered[id]) {
       const int now = p.GetWeather();
-      if (now == WEATHER_SNOWING || now == WEATHER_BLIZZARD) p.SetWeather(WEATHER_FROZEN);
+      if (now == WEATHER_SNOWING || now == WEATHER_BLIZZARD)
+        p.SetWeather(WEATHER_FROZEN);
       else if (now == WEATHER_RAINING || now == WEATHER_STORM)
         p.SetWeather(p.GetClimate() == 4 && IsSpring(month, p) ? WEATHER_MUDDY : WEATHER_CLEAR);
     }
@@ -285,7 +309,8 @@ void CWeather::Update(int seed) {
           } else if (pattern->idle > pattern->speed + 3 && IsSameDir(dir, pattern->heading)) {
             move = true;
           } else if (pattern->idle > pattern->speed + 6) {
-            pattern->heading = static_cast<Direction>(Mod(pattern->heading + (r % 2 == 0 ? 1 : -1), 8));
+            pattern->heading =
+                static_cast<Direction>(Mod(pattern->heading + (r % 2 == 0 ? 1 : -1), 8));
             move = true;
           }
           if (move) {
@@ -338,7 +363,8 @@ void CWeather::StartPattern(CWeatherPattern* pattern, int seed) {
   int id = start;
   for (int n = 0; n < 5217; ++n) {
     CProvince& p = *CProvince::GetProvince(id);
-    if (!p.HasWeather() && p.GetTerrain() != TERRAIN_RIVER && !p.IsOffMap() && !IsDrySeason(month, p)) {
+    if (!p.HasWeather() && p.GetTerrain() != TERRAIN_RIVER && !p.IsOffMap() &&
+        !IsDrySeason(month, p)) {
       pattern->centre = id;
       pattern->provinces.AddTail(id);
       pattern->heading = static_cast<Direction>(Mod(seed, 8));
@@ -437,8 +463,10 @@ int CWeatherPattern::ParseFields(CVXParser& parser) {
       CList<int> read;
       parser.ParseListValues(read);
       for (auto it = read.Head(); !it.IsNone(); it = it.Next()) {
-        if (IsProvinceRow(*it)) provinces.AddTail(*it);
-        else gLog.warn("weather pattern: province %d is not on the map, dropped", *it);
+        if (IsProvinceRow(*it))
+          provinces.AddTail(*it);
+        else
+          gLog.warn("weather pattern: province %d is not on the map, dropped", *it);
       }
     } else if (key == KW_CENTRE) {
       const int value = ScriptAtoi(text);
@@ -454,7 +482,8 @@ int CWeatherPattern::ParseFields(CVXParser& parser) {
       special = parser.GetValue().type == KW_YES;
     } else if (key == KW_HEADING) {
       const CVXTokenType value = parser.GetValue().type;
-      if (value >= KW_NORTH && value <= KW_NORTHWEST) heading = static_cast<Direction>(value - KW_NORTH);
+      if (value >= KW_NORTH && value <= KW_NORTHWEST)
+        heading = static_cast<Direction>(value - KW_NORTH);
     } else {
       parser.ParseError("unknown lhs in scenario file (weather pattern)");
     }
@@ -476,6 +505,7 @@ CLScript* CWeatherPattern::GetScript() const {
   list->Append(new CLSymbol(KW_CENTRE, new CLInteger(centre)));
   list->Append(new CLSymbol(KW_SPEED, new CLInteger(speed)));
   list->Append(new CLSymbol(KW_SPECIAL, new CLBool(special)));
-  list->Append(new CLSymbol(KW_HEADING, new CLIdentifier(static_cast<CVXTokenType>(KW_NORTH) + static_cast<CVXTokenType>(heading))));
+  list->Append(new CLSymbol(KW_HEADING, new CLIdentifier(static_cast<CVXTokenType>(KW_NORTH) +
+                                                         static_cast<CVXTokenType>(heading))));
   return list;
 }

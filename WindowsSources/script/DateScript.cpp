@@ -1,7 +1,7 @@
 // The script form of a game date: year, month (by name or number), day and hour.
 #include "core/Date.h"
-#include "script/Script.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ CLScript* CDate::GetScript() const {
   CLSList* list = new CLSList;
   list->Append(new CLSymbol(KW_YEAR, new CLInteger(year)));
   const int monthIndex = month >= 1 && month <= 11 ? month : 0;
-  list->Append(new CLSymbol(KW_MONTH, new CLIdentifier(static_cast<CVXTokenType>(KW_JANUARY + monthIndex))));
+  list->Append(
+      new CLSymbol(KW_MONTH, new CLIdentifier(static_cast<CVXTokenType>(KW_JANUARY + monthIndex))));
   list->Append(new CLSymbol(KW_DAY, new CLInteger(day)));
   list->Append(new CLSymbol(KW_HOUR, new CLInteger(hour)));
   return list;
@@ -30,8 +31,9 @@ int CDate::ParseFields(CVXParser& parser) {
         if (number) year = static_cast<int16_t>(ScriptAtoi(value.text));
         break;
       case KW_MONTH: {
-        int m = value.type >= KW_JANUARY && value.type <= KW_DECEMBER ? static_cast<int>(value.type - KW_JANUARY)
-                                                                      : ScriptAtoi(value.text);
+        int m = value.type >= KW_JANUARY && value.type <= KW_DECEMBER
+                    ? static_cast<int>(value.type - KW_JANUARY)
+                    : ScriptAtoi(value.text);
         month = static_cast<int8_t>(Clamp(m, 0, 11));
         break;
       }
@@ -41,8 +43,7 @@ int CDate::ParseFields(CVXParser& parser) {
       case KW_HOUR:
         hour = static_cast<int8_t>(Clamp(number ? ScriptAtoi(value.text) : hour, 0, 23));
         break;
-      default:
-        parser.ParseError("Date : Unexpected field");
+      default: parser.ParseError("Date : Unexpected field");
     }
   }
 }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
 #include "script/DataFile.h"
 #include "script/Parser.h"
-#include "WindowsCompat/Logging.h"
 #include "script/ScriptLinks.h"
 
 CExcelParse::CExcelParse(const char* name) { Open(name, "r"); }

@@ -15,10 +15,10 @@
 CNewText TextStrings;
 
 const char* const CNewText::Files[13] = {
-    "config\\modtext.csv",      "config\\text.csv",         "config\\messages.csv",
-    "config\\models.csv",       "config\\tutorial.csv",     "config\\event_text.csv",
-    "config\\province_names.csv", "config\\tech_names.csv", "config\\unit_names.csv",
-    "config\\world_names.csv",  "config\\scenario_text.csv", "config\\extra_text.csv",
+    "config\\modtext.csv",        "config\\text.csv",          "config\\messages.csv",
+    "config\\models.csv",         "config\\tutorial.csv",      "config\\event_text.csv",
+    "config\\province_names.csv", "config\\tech_names.csv",    "config\\unit_names.csv",
+    "config\\world_names.csv",    "config\\scenario_text.csv", "config\\extra_text.csv",
     "config\\new_text.csv",
 };
 
@@ -62,7 +62,8 @@ void CNewText::ParseTable(CExcelParse& table, VXLanguageType language) {
       table.skip_rows(1);
       continue;
     }
-    if (std::strchr(key, ' ') != nullptr) _AssertRelease("ERROR in language file, token '%s'\n", key);
+    if (std::strchr(key, ' ') != nullptr)
+      _AssertRelease("ERROR in language file, token '%s'\n", key);
     for (int column = 0; column < LANGUAGES; ++column)
       table.parse_string(&columns[static_cast<size_t>(column) * TEXT_SIZE], TEXT_SIZE);
     // Outside Init nothing is queued: a key held already keeps its text (as Unlock keeps the

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "WindowsCompat/stubs.h"
 #include "WindowsCompat/TextCopy.h"
+#include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "core/Point.h"
 #include "core/Text.h"
@@ -205,8 +205,8 @@ int CVXParser::ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list) {
 #endif
 void CVXParser::ParseError(const char* reason) {
   static char buffer[1024];
-  std::snprintf(buffer, sizeof buffer, "ERROR : (%s) '%s %s %s' Line = %u file = %s", reason, _Key.text,
-                _Operator.text, _Value.text, _pLexer ? _pLexer->GetLine() + 1 : 1,
+  std::snprintf(buffer, sizeof buffer, "ERROR : (%s) '%s %s %s' Line = %u file = %s", reason,
+                _Key.text, _Operator.text, _Value.text, _pLexer ? _pLexer->GetLine() + 1 : 1,
                 _pLexer ? _pLexer->GetFileName() : "");
   _AssertRelease("%s", buffer);
 }
@@ -238,18 +238,15 @@ int CVXParser::ParseTopLevelObj() {
     case KW_PROVINCE:
       if (_Value.type == TOK_LBRACE) ParseProvince();
       return PARSE_DONE;
-    case KW_GLOBALDATA:
-      return block(gScriptLinks.ReadGlobalData);
+    case KW_GLOBALDATA: return block(gScriptLinks.ReadGlobalData);
     case KW_EYR:
       if (_Value.type != TOK_LBRACE) ParseError("No left curly");
       return ParseEYR();
-    case KW_MAP:
-      return block(gScriptLinks.ReadMap);
+    case KW_MAP: return block(gScriptLinks.ReadMap);
     case KW_INTERFACE:
       if (_Value.type != TOK_LBRACE) ParseError("No left curly");
       return ParseInterface();
-    case KW_HEADER:
-      return block(gScriptLinks.ReadHeader);
+    case KW_HEADER: return block(gScriptLinks.ReadHeader);
     case KW_NAME: {
       const char* text = TextStrings.GetString(_Value.text);
       if (Windows::stricmp(text, UNKNOWN_STRING) == 0) text = _Value.text;
@@ -267,7 +264,8 @@ int CVXParser::ParseTopLevelObj() {
         gScriptLinks.SetSavedCountry(gScriptLinks.TagToID ? gScriptLinks.TagToID(_Value.text) : 0);
       return PARSE_DONE;
     case KW_COMBAT:
-      if (gScriptLinks.ReadCombat) return gScriptLinks.ReadCombat(*this) ? PARSE_DONE : PARSE_MALFORMED;
+      if (gScriptLinks.ReadCombat)
+        return gScriptLinks.ReadCombat(*this) ? PARSE_DONE : PARSE_MALFORMED;
       return _Value.type == TOK_LBRACE ? SkipBlock() : PARSE_DONE;
     case KW_INCLUDE: {
       char file[CToken::TEXT_SIZE];
@@ -281,12 +279,12 @@ int CVXParser::ParseTopLevelObj() {
     case KW_HISTORY:
     case KW_SLEEPEVENT: {
       CList<CVXID> scratch;
-      CList<CVXID>* list = gScriptLinks.EventList ? gScriptLinks.EventList(_Key.type == KW_SLEEPEVENT) : nullptr;
+      CList<CVXID>* list =
+          gScriptLinks.EventList ? gScriptLinks.EventList(_Key.type == KW_SLEEPEVENT) : nullptr;
       ParseIDList(7, list ? *list : scratch);
       return PARSE_DONE;
     }
-    default:
-      ParseError("Illegal top level object");
+    default: ParseError("Illegal top level object");
   }
 }
 
@@ -306,7 +304,8 @@ int CVXParser::ReadInclude(const char* file) {
       int result = nested.ParseTopLevelObj();
       if (result == PARSE_END_OF_FILE) break;
       if (result == PARSE_MALFORMED) {
-        mydebug("got a parsing error at line %d\n", static_cast<int>(nested._pLexer->GetLine() + 1));
+        mydebug("got a parsing error at line %d\n",
+                static_cast<int>(nested._pLexer->GetLine() + 1));
         break;
       }
     }
@@ -323,7 +322,8 @@ int CVXParser::Parse() {
     Tickle();
     int result = ParseTopLevelObj();
     if (result == PARSE_MALFORMED) {
-      mydebug("got a parsing error at line %d\n", _pLexer ? static_cast<int>(_pLexer->GetLine() + 1) : 0);
+      mydebug("got a parsing error at line %d\n",
+              _pLexer ? static_cast<int>(_pLexer->GetLine() + 1) : 0);
       return 0;
     }
     if (result == PARSE_END_OF_FILE) return 0;
@@ -394,8 +394,7 @@ int CVXParser::ParseEYR() {
         else if (_Value.type == TOK_LBRACE)
           SkipBlock();
         break;
-      default:
-        ParseError("unknown EYR page");
+      default: ParseError("unknown EYR page");
     }
   }
 }
@@ -432,8 +431,16 @@ int CVXParser::ParseInterface() {
       case KW_TUTORIAL:
         if (gScriptLinks.SetTutorialPart) gScriptLinks.SetTutorialPart(value);
         break;
-      case KW_GROUP1: case KW_GROUP2: case KW_GROUP3: case KW_GROUP4: case KW_GROUP5:
-      case KW_GROUP6: case KW_GROUP7: case KW_GROUP8: case KW_GROUP9: case KW_GROUP0: {
+      case KW_GROUP1:
+      case KW_GROUP2:
+      case KW_GROUP3:
+      case KW_GROUP4:
+      case KW_GROUP5:
+      case KW_GROUP6:
+      case KW_GROUP7:
+      case KW_GROUP8:
+      case KW_GROUP9:
+      case KW_GROUP0: {
         // group1 is group 0, ..., group9 is group 8 and group0 is group 9.
         const int group = _Key.type == KW_GROUP0 ? 9 : static_cast<int>(_Key.type - KW_GROUP1);
         if (_Value.type != TOK_LBRACE) ParseError("No left curly");
@@ -442,15 +449,15 @@ int CVXParser::ParseInterface() {
           int inner = ParseBlockStatement();
           if (inner == PARSE_DONE) break;
           if (inner == PARSE_END_OF_FILE) return PARSE_END_OF_FILE;
-          if (_Key.type != KW_ID || _Value.type != TOK_LBRACE) ParseError("not id field in unitlist");
+          if (_Key.type != KW_ID || _Value.type != TOK_LBRACE)
+            ParseError("not id field in unitlist");
           CVXID id = NOID;
           id.ParseFields(*this);
           if (ids && gScriptLinks.ObjectExists && gScriptLinks.ObjectExists(id)) ids->AddTail(id);
         }
         break;
       }
-      default:
-        ParseError("unknown interface data");
+      default: ParseError("unknown interface data");
     }
   }
 }
@@ -459,4 +466,6 @@ int CVXParser::ParseMap() {
   return gScriptLinks.ReadMap ? gScriptLinks.ReadMap(*this) : SkipBlock();
 }
 
-CLScript* CVXParser::GetMap() { return gScriptLinks.MapScript ? gScriptLinks.MapScript() : nullptr; }
+CLScript* CVXParser::GetMap() {
+  return gScriptLinks.MapScript ? gScriptLinks.MapScript() : nullptr;
+}

@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "core/Point.h"
-#include "script/Script.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 #include "script/ScriptLinks.h"
 
 namespace {
@@ -28,10 +28,8 @@ int CVXParser::Write(const CToken& token) {
     case TOK_STRING:
     case TOK_NEWLINE:
     case TOK_INDENT:
-    case TOK_BLANK:
-      return 0;
-    default:
-      return std::fputc(' ', file) == EOF ? PARSE_MALFORMED : 0;
+    case TOK_BLANK: return 0;
+    default: return std::fputc(' ', file) == EOF ? PARSE_MALFORMED : 0;
   }
 }
 
@@ -89,12 +87,14 @@ int CVXParser::Write() {
   const char* name = links.ScenarioName ? links.ScenarioName() : nullptr;
   if (int result = WriteEntry(KW_NAME, new CLString(name ? name : ""), 0)) return result;
   const int saved = multiPlayer || !links.PlayerCountry ? 0 : links.PlayerCountry();
-  if (int result = WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0)) return result;
+  if (int result = WriteEntry(KW_SAVED, new CLID(CVXID(3, static_cast<uint32_t>(saved))), 0))
+    return result;
   if (int result = WriteEntry(KW_HEADER, ListOrEmpty(links.HeaderScript), 0)) return result;
   if (int result = WriteEntry(KW_GLOBALDATA, ListOrEmpty(links.GlobalScript), 2)) return result;
 
   for (int id = 0; id <= 2607; ++id) {
-    if (!(links.ShouldSaveProvince && links.ShouldSaveProvince(id) && links.ProvinceScript)) continue;
+    if (!(links.ShouldSaveProvince && links.ShouldSaveProvince(id) && links.ProvinceScript))
+      continue;
     if (int result = WriteEntry(KW_PROVINCE, links.ProvinceScript(id), 2)) return result;
   }
   if (int result = Write(kNewline)) return result;
@@ -151,7 +151,8 @@ CLSList* CVXParser::GetInterface() {
   list->Append(new CLSymbol(KW_MAPMODE, new CLInteger(links.GetMapMode ? links.GetMapMode() : 0)));
   list->Append(new CLSymbol(KW_ZOOM, new CLInteger(links.GetZoomLevel ? links.GetZoomLevel() : 0)));
   if (links.IsTutorial && links.IsTutorial())
-    list->Append(new CLSymbol(KW_TUTORIAL, new CLInteger(links.GetTutorialPart ? links.GetTutorialPart() : 0)));
+    list->Append(new CLSymbol(KW_TUTORIAL,
+                              new CLInteger(links.GetTutorialPart ? links.GetTutorialPart() : 0)));
   static const CVXTokenType groupKeys[10] = {KW_GROUP1, KW_GROUP2, KW_GROUP3, KW_GROUP4, KW_GROUP5,
                                              KW_GROUP6, KW_GROUP7, KW_GROUP8, KW_GROUP9, KW_GROUP0};
   for (int group = 0; group < 10; ++group) {
@@ -177,7 +178,8 @@ int CVXParser::WritePlayerUnits() {
   WriteText("country = {\r\n");
   char line[CToken::TEXT_SIZE + 16];
   const int country = links.PlayerCountry ? links.PlayerCountry() : 0;
-  std::snprintf(line, sizeof line, "   tag = %s\r\n", links.IDToTag ? links.IDToTag(country) : "MIN");
+  std::snprintf(line, sizeof line, "   tag = %s\r\n",
+                links.IDToTag ? links.IDToTag(country) : "MIN");
   WriteText(line);
   WriteText("   ai = {\r\n");
   writeTree(KW_FLAGS, links.PlayerAIFlagsScript ? links.PlayerAIFlagsScript() : nullptr);

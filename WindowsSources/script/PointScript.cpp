@@ -1,7 +1,7 @@
 // The script form of a point: x and y.
 #include "core/Point.h"
-#include "script/Script.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 
 CLScript* CPoint::GetScript() const {
   CLSList* list = new CLSList;
@@ -13,8 +13,11 @@ CLScript* CPoint::GetScript() const {
 int CPoint::ParseFields(CVXParser& parser) {
   for (;;) {
     if (parser.ParseBlockStatement() != PARSE_STATEMENT) return 0;
-    if (parser.GetKey().type == KW_X) x = ScriptAtoi(parser.GetValue().text);
-    else if (parser.GetKey().type == KW_Y) y = ScriptAtoi(parser.GetValue().text);
-    else if (parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();  // other keys are skipped
+    if (parser.GetKey().type == KW_X)
+      x = ScriptAtoi(parser.GetValue().text);
+    else if (parser.GetKey().type == KW_Y)
+      y = ScriptAtoi(parser.GetValue().text);
+    else if (parser.GetValue().type == TOK_LBRACE)
+      parser.SkipBlock();  // other keys are skipped
   }
 }

@@ -30,12 +30,24 @@ bool IsBareWord(const char* text) {
   size_t n = 0;
   for (; text[n] != '\0'; ++n) {
     switch (static_cast<unsigned char>(text[n])) {
-      case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
-      case '=': case '{': case '}': case '(': case ')': case ',': case ';': case '!': case '#': case '"':
-      case DIRECTIVE_BYTE:
-        return false;
-      default:
-        break;
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\v':
+      case '\f':
+      case '\r':
+      case '=':
+      case '{':
+      case '}':
+      case '(':
+      case ')':
+      case ',':
+      case ';':
+      case '!':
+      case '#':
+      case '"':
+      case DIRECTIVE_BYTE: return false;
+      default: break;
     }
   }
   return n > 0 && n < CToken::TEXT_SIZE;
@@ -106,7 +118,9 @@ bool CLInteger::Set(CLScript* other) {
   return true;
 }
 
-int CLInteger::Write(CVXParser& parser, int) { return parser.Write(CToken(static_cast<int>(_Value))); }
+int CLInteger::Write(CVXParser& parser, int) {
+  return parser.Write(CToken(static_cast<int>(_Value)));
+}
 
 bool CLFloat::Set(CLScript* other) {
   _Value = other->GetFloat();
@@ -148,7 +162,7 @@ bool CLBString::Set(CLScript* other) {
 
 void CLBString::SetString(const char* text) {
   char* copy = CopyText(text);
-  delete[] *_ppText;
+  delete[] * _ppText;
   *_ppText = copy;
 }
 
@@ -164,7 +178,8 @@ void CLBString2::SetString(const char* text) {
 // ---------------------------------------------------------------------------------------------
 // Identifiers and ids
 
-CLIdentifier::CLIdentifier(const char* word) : CLLiteral(LS_IDENTIFIER), _Token(0), _pWord(CopyText(word)) {}
+CLIdentifier::CLIdentifier(const char* word)
+    : CLLiteral(LS_IDENTIFIER), _Token(0), _pWord(CopyText(word)) {}
 
 CLIdentifier::~CLIdentifier() { delete[] _pWord; }
 
@@ -185,7 +200,8 @@ bool CLID::Set(CLScript* other) {
 
 int CLID::Write(CVXParser& parser, int) {
   if (_ID.type == 3) {
-    if (gScriptLinks.IDToTag == nullptr) _AssertRelease("No country table to write country %u", _ID.number);
+    if (gScriptLinks.IDToTag == nullptr)
+      _AssertRelease("No country table to write country %u", _ID.number);
     return WriteWord(parser, gScriptLinks.IDToTag(static_cast<int>(_ID.number)));
   }
   char number[16];
@@ -323,7 +339,8 @@ bool CLStatementList::Contains(CLScript* node) const { return CLSList::Contains(
 // ---------------------------------------------------------------------------------------------
 // Symbols and statements
 
-CLSymbol::CLSymbol(CLIdentifier* key, CLScript* value) : CLScript(LS_SYMBOL), _pKey(key), _pValue(value) {
+CLSymbol::CLSymbol(CLIdentifier* key, CLScript* value)
+    : CLScript(LS_SYMBOL), _pKey(key), _pValue(value) {
   if (_pKey) _pKey->AddRef();
   if (_pValue) _pValue->AddRef();
 }
@@ -365,7 +382,8 @@ CLScript* CLSymbol::Eval(CLObject* object) {
   return _pValue->GetKind() == LS_EVALUATED ? result : this;
 }
 
-CLBinaryOperation::CLBinaryOperation(CLScript* left, CLScript* right) : _pLeft(left), _pRight(right) {
+CLBinaryOperation::CLBinaryOperation(CLScript* left, CLScript* right)
+    : _pLeft(left), _pRight(right) {
   if (_pLeft) _pLeft->AddRef();
   if (_pRight) _pRight->AddRef();
 }

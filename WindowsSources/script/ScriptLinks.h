@@ -11,7 +11,8 @@ class CVXParser;
 class CLScript;
 class CVXID;
 class CPoint;
-template <class T> class CList;
+template <class T>
+class CList;
 
 struct CScriptLinks {
   // --- Platform -------------------------------------------------------------------------
@@ -52,8 +53,8 @@ struct CScriptLinks {
   void (*SetPanelText)(const char* text) = nullptr;
   void (*SetSavedCountry)(int country) = nullptr;
   const char* (*ScenarioName)() = nullptr;
-  int (*ReadGlobalData)(CVXParser& parser) = nullptr;   // CVXGlobal::ParseFields
-  CLScript* (*GlobalScript)() = nullptr;                // CVXGlobal::GetScript
+  int (*ReadGlobalData)(CVXParser& parser) = nullptr;  // CVXGlobal::ParseFields
+  CLScript* (*GlobalScript)() = nullptr;               // CVXGlobal::GetScript
   // Replaces the world state's scenario information by a new one that reads the block.
   int (*ReadHeader)(CVXParser& parser) = nullptr;
   CLScript* (*HeaderScript)() = nullptr;
@@ -69,7 +70,7 @@ struct CScriptLinks {
   CLScript* (*CombatScript)(int province, int index) = nullptr;
 
   // --- Historical events ------------------------------------------------------------------
-  void (*ReadEventFile)(const char* file) = nullptr;    // CVXGameEventServer::ReadDatabase
+  void (*ReadEventFile)(const char* file) = nullptr;  // CVXGameEventServer::ReadDatabase
   int (*EventFileCount)() = nullptr;
   const char* (*EventFile)(int index) = nullptr;
   // The server's list of events that have happened (false) or of sleeping events (true).
@@ -95,8 +96,8 @@ struct CScriptLinks {
   void (*SetZoomLevel)(int level) = nullptr;
   int (*GetTutorialPart)() = nullptr;
   void (*SetTutorialPart)(int part) = nullptr;
-  CList<CVXID>* (*UnitGroup)(int group) = nullptr;      // groups 0 to 9
-  bool (*ObjectExists)(const CVXID& id) = nullptr;      // CVXDynamicObject::GetObjectFromID
+  CList<CVXID>* (*UnitGroup)(int group) = nullptr;  // groups 0 to 9
+  bool (*ObjectExists)(const CVXID& id) = nullptr;  // CVXDynamicObject::GetObjectFromID
   // The player's units file: the world's flags, the player's computer-player flags and the
   // units in unit-list order. UnitKind answers 0 air, 1 naval, 2 land and tells whether the
   // unit rides on a carrier, on a fleet or as paratroopers.

@@ -1,8 +1,8 @@
 // The script form of an object id: { type = t id = n }, a country as its tag.
 #include "core/Debug.h"
 #include "core/VXID.h"
-#include "script/Script.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 
 CLScript* CVXID::GetScript() const { return new CLID(*this); }
 
@@ -12,12 +12,8 @@ int CVXID::ParseFields(CVXParser& parser) {
     if (result != PARSE_STATEMENT) return result;
     const int value = ScriptAtoi(parser.GetValue().text);
     switch (parser.GetKey().type) {
-      case KW_TYPE:
-        SetScriptType(value);
-        break;
-      case KW_ID:
-        number = static_cast<uint32_t>(value);
-        break;
+      case KW_TYPE: SetScriptType(value); break;
+      case KW_ID: number = static_cast<uint32_t>(value); break;
       default:
         mydebug("unexpected field %s found in an id at about line %d\n", parser.GetKey().text,
                 static_cast<int>(parser.GetLexer()->GetLine() + 1));

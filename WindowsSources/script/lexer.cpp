@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
 #include "script/DataFile.h"
-#include "WindowsCompat/Logging.h"
 #include "script/ScriptLinks.h"
 
 const char* const UNKNOWN_STRING = "UNKNOWN STRING WANTED\n";
@@ -319,10 +319,8 @@ uint32_t CLexer::getTok() {
         _Token.type = TOK_STRING;
         return 1;
       }
-      case TOK_NULL:
-        break;
-      default:
-        return 1;
+      case TOK_NULL: break;
+      default: return 1;
     }
 
     // A word.

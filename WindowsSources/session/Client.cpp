@@ -45,10 +45,10 @@ int CVXClient::Update(CVXEvent* event) {
       break;
     }
     case _CVXEVT_PING_:
-      if (gpEventNetwork) gpEventNetwork->HandlePing(static_cast<CVXIntEvent*>(event)->GetBlock()->value);
+      if (gpEventNetwork)
+        gpEventNetwork->HandlePing(static_cast<CVXIntEvent*>(event)->GetBlock()->value);
       break;
-    default:
-      break;
+    default: break;
   }
   return 0;
 }

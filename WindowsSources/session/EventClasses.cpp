@@ -66,9 +66,11 @@ CVXChatEvent::CVXChatEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXChatEventData, length)))) {}
 CVXChatEvent::CVXChatEvent(const char* text, int from, int to, int chatType)
     : CVXEventTemplate(APPMSG_CHATSTRING, ALLID,
-                       BlockSize(BoundedListCount(static_cast<int>(strnlen(text ? text : "", 0xFFFF)) + 1, 34, 1))) {
+                       BlockSize(BoundedListCount(
+                           static_cast<int>(strnlen(text ? text : "", 0xFFFF)) + 1, 34, 1))) {
   CVXChatEventData* block = GetBlock();
-  const int length = BoundedListCount(static_cast<int>(strnlen(text ? text : "", 0xFFFF)) + 1, 34, 1) - 1;
+  const int length =
+      BoundedListCount(static_cast<int>(strnlen(text ? text : "", 0xFFFF)) + 1, 34, 1) - 1;
   block->fromPlayer = static_cast<uint32_t>(from);
   block->toPlayer = static_cast<uint32_t>(to);
   block->chatType = static_cast<uint32_t>(chatType);
@@ -81,7 +83,8 @@ CVXSpeechEvent::CVXSpeechEvent(unsigned type, const CVXID& receiver)
     : CVXEventTemplate(type, receiver, BlockSize(0)) {}
 CVXSpeechEvent::CVXSpeechEvent(const CVXNetEvent* net)
     : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXSpeechEventData, count)))) {}
-CVXSpeechEvent::CVXSpeechEvent(const unsigned char* bytes, int count, int value, const CVXID& receiver)
+CVXSpeechEvent::CVXSpeechEvent(const unsigned char* bytes, int count, int value,
+                               const CVXID& receiver)
     : CVXEventTemplate(APPMSG_NETSPEECH, receiver, BlockSize(BoundedListCount(count, 26, 1))) {
   CVXSpeechEventData* block = GetBlock();
   block->value = value;
@@ -99,22 +102,26 @@ int CVXOptionsEvent::GetDataSize() const { return Declared(22 + GetBlock()->coun
 CVXCreatePeaceOfferEvent::CVXCreatePeaceOfferEvent(unsigned type, const CVXID& receiver)
     : CVXEventTemplate(type, receiver, BlockSize(0)) {}
 CVXCreatePeaceOfferEvent::CVXCreatePeaceOfferEvent(const CVXNetEvent* net)
-    : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXCreatePeaceOfferEventData, count)))) {}
+    : CVXEventTemplate(
+          net, BlockSize(NetEventCount(net, offsetof(CVXCreatePeaceOfferEventData, count)))) {}
 int CVXCreatePeaceOfferEvent::GetDataSize() const { return Declared(86 + 8 * GetBlock()->count); }
 
 CVXCreateCountryEvent::CVXCreateCountryEvent(unsigned type, const CVXID& receiver)
     : CVXCreateCountryEvent(type, receiver, 0) {}
 CVXCreateCountryEvent::CVXCreateCountryEvent(const CVXNetEvent* net)
-    : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXCreateCountryEventData, count)))) {}
+    : CVXEventTemplate(net,
+                       BlockSize(NetEventCount(net, offsetof(CVXCreateCountryEventData, count)))) {}
 CVXCreateCountryEvent::CVXCreateCountryEvent(unsigned type, const CVXID& receiver, int provinces)
     : CVXEventTemplate(type, receiver, BlockSize(BoundedListCount(provinces, 38, 4))) {
   GetBlock()->count = static_cast<uint16_t>(BoundedListCount(provinces, 38, 4));
 }
 int CVXCreateCountryEvent::GetDataSize() const { return Declared(38 + 4 * GetBlock()->count); }
 
-CVXBattleWonEvent::CVXBattleWonEvent(unsigned type, const CVXID& receiver) : CVXBattleWonEvent(type, receiver, 0) {}
+CVXBattleWonEvent::CVXBattleWonEvent(unsigned type, const CVXID& receiver)
+    : CVXBattleWonEvent(type, receiver, 0) {}
 CVXBattleWonEvent::CVXBattleWonEvent(const CVXNetEvent* net)
-    : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXBattleWonEventData, count)))) {}
+    : CVXEventTemplate(net, BlockSize(NetEventCount(net, offsetof(CVXBattleWonEventData, count)))) {
+}
 CVXBattleWonEvent::CVXBattleWonEvent(unsigned type, const CVXID& receiver, int losers)
     : CVXEventTemplate(type, receiver, BlockSize(BoundedListCount(losers, 46, 4))) {
   GetBlock()->count = static_cast<uint16_t>(BoundedListCount(losers, 46, 4));
@@ -150,8 +157,10 @@ struct TypeEntry {
 };
 
 const TypeEntry kTypes[EVENT_TYPE_COUNT] = {
-#define VX_EVENT(number, name, Class, network) {&BuildFromNet<Class>, BlockSizeOf<Class>(), network},
-#define VX_UNNAMED_EVENT(number, Class, network) {&BuildFromNet<Class>, BlockSizeOf<Class>(), network},
+#define VX_EVENT(number, name, Class, network) \
+  {&BuildFromNet<Class>, BlockSizeOf<Class>(), network},
+#define VX_UNNAMED_EVENT(number, Class, network) \
+  {&BuildFromNet<Class>, BlockSizeOf<Class>(), network},
 #include "session/EventTypes.def"
 #undef VX_EVENT
 #undef VX_UNNAMED_EVENT

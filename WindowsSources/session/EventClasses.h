@@ -10,11 +10,11 @@
 class CVXPath;
 class CVXLeader;
 
-#define VX_EVENT_CLASS(Class, Data, Size)                                                  \
-  class Class : public CVXEventTemplate<Data> {                                            \
-   public:                                                                                 \
+#define VX_EVENT_CLASS(Class, Data, Size)                                                   \
+  class Class : public CVXEventTemplate<Data> {                                             \
+   public:                                                                                  \
     Class(unsigned type, const CVXID& receiver) : CVXEventTemplate<Data>(type, receiver) {} \
-    explicit Class(const CVXNetEvent* net) : CVXEventTemplate<Data>(net) {}                \
+    explicit Class(const CVXNetEvent* net) : CVXEventTemplate<Data>(net) {}                 \
   };
 #define VX_EVENT_OWN_CLASS(Class, Data, Size)
 #include "session/EventClasses.def"
@@ -118,11 +118,13 @@ class CVXOptionsEvent : public CVXEventTemplate<CVXOptionsEventData> {
   // One on/off byte per option of the list, in list order.
   template <class Option>
   CVXOptionsEvent(const CVXID& receiver, CList<Option*>& options)
-      : CVXEventTemplate(_CVXEVT_SET_OPTIONS_, receiver, BlockSize(BoundedListCount(options.GetSize(), 22, 1))) {
+      : CVXEventTemplate(_CVXEVT_SET_OPTIONS_, receiver,
+                         BlockSize(BoundedListCount(options.GetSize(), 22, 1))) {
     CVXOptionsEventData* block = GetBlock();
     block->count = static_cast<uint16_t>(BoundedListCount(options.GetSize(), 22, 1));
     int i = 0;
-    for (auto it = options.Head(); !it.IsNone() && i < block->count; it = it.Next()) block->on[i++] = it.Get()->on ? 1 : 0;
+    for (auto it = options.Head(); !it.IsNone() && i < block->count; it = it.Next())
+      block->on[i++] = it.Get()->on ? 1 : 0;
   }
   int GetDataSize() const override;
   static size_t BlockSize(int count) { return 24 + count; }
@@ -132,7 +134,8 @@ class CVXOptionsEvent : public CVXEventTemplate<CVXOptionsEventData> {
 template <class Data, unsigned kType>
 class CVXPathEvent : public CVXEventTemplate<Data> {
  public:
-  CVXPathEvent(unsigned type, const CVXID& receiver) : CVXEventTemplate<Data>(type, receiver, BlockSize(0)) {}
+  CVXPathEvent(unsigned type, const CVXID& receiver)
+      : CVXEventTemplate<Data>(type, receiver, BlockSize(0)) {}
   explicit CVXPathEvent(const CVXNetEvent* net)
       : CVXEventTemplate<Data>(net, BlockSize(NetEventCount(net, offsetof(Data, count)))) {}
   // The event goes to the object that follows the path.
@@ -143,9 +146,10 @@ class CVXPathEvent : public CVXEventTemplate<Data> {
     block->count = static_cast<uint16_t>(BoundedListCount(count, 34, 2));
     if (block->count > 0) std::memcpy(block->steps, steps, 2 * static_cast<size_t>(block->count));
   }
-  int GetDataSize() const override { return static_cast<uint16_t>(34 + 2 * this->GetBlock()->count); }
+  int GetDataSize() const override {
+    return static_cast<uint16_t>(34 + 2 * this->GetBlock()->count);
+  }
   static size_t BlockSize(int count) { return 36 + 2 * static_cast<size_t>(count); }
-
 };
 
 class CVXUnitMovePathEvent : public CVXPathEvent<CVXUnitMovePathEventData, _CVXEVT_UNITMOVEPATH_> {
@@ -179,7 +183,8 @@ class CVXCreatePeaceOfferEvent : public CVXEventTemplate<CVXCreatePeaceOfferEven
     block->fromCountry = static_cast<uint32_t>(from);
     block->toCountry = static_cast<uint32_t>(to);
     const int pairs = BoundedListCount(
-        countries.GetSize() < provinces.GetSize() ? countries.GetSize() : provinces.GetSize(), 86, 8);
+        countries.GetSize() < provinces.GetSize() ? countries.GetSize() : provinces.GetSize(), 86,
+        8);
     block->count = static_cast<uint16_t>(pairs);
     auto p = provinces.Head();
     auto c = countries.Head();

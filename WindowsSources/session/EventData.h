@@ -33,8 +33,8 @@ struct CVXChatEventData {
   uint32_t fromPlayer;
   uint32_t toPlayer;  // -1 for all players
   uint32_t chatType;
-  uint16_t length;    // of the text, its terminating zero included
-  char text[2];       // the text runs on past the structure
+  uint16_t length;  // of the text, its terminating zero included
+  char text[2];     // the text runs on past the structure
 };
 VX_AT(CVXChatEventData, fromPlayer, 16);
 VX_AT(CVXChatEventData, toPlayer, 20);
@@ -528,7 +528,7 @@ VX_AT(CVXParatroopEventData, carrier, 24);
 struct CVXBuildArmyEventData {
   CVXEventData header;
   uint32_t province;
-  CVXID agent;   // NOID: none
+  CVXID agent;  // NOID: none
   DynamicID unit;
   DynamicID leader;  // NOID: none
   char name[64];     // empty: a name is generated

@@ -48,13 +48,11 @@ bool LeadsOneOf(const CEventNetwork& session, unsigned long from, const int* act
   return false;
 }
 
-const char* SenderRefused(const CEventNetwork& session, unsigned long from, int type, const uint8_t* block,
-                          size_t size) {
+const char* SenderRefused(const CEventNetwork& session, unsigned long from, int type,
+                          const uint8_t* block, size_t size) {
   switch (GetNetSender(type)) {
-    case VX_NET:
-      return nullptr;
-    case VX_HOST:
-      return session.IsHostPlayer(from) ? nullptr : "only the host sends it";
+    case VX_NET: return nullptr;
+    case VX_HOST: return session.IsHostPlayer(from) ? nullptr : "only the host sends it";
     case VX_REQUEST: {
       // Requests go to the host's servers; what a server decides goes to the objects.
       uint16_t receiverType;
@@ -64,7 +62,8 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       // A request that acts for a country comes from that country's player.
       int actors[4];
       const int count = GetActingCountries(block, actors, 4);
-      if (count > 0 && !LeadsOneOf(session, from, actors, count)) return "the sender does not lead the acting country";
+      if (count > 0 && !LeadsOneOf(session, from, actors, count))
+        return "the sender does not lead the acting country";
       return nullptr;
     }
     case VX_ACTOR: {
@@ -74,7 +73,9 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       // through a broadcast receiver; only the host may send it so.
       const int count = ActingCountries(block, actors, 4);
       if (count == 0) return "it names no acting country";
-      return LeadsOneOf(session, from, actors, count) ? nullptr : "the sender does not lead the acting country";
+      return LeadsOneOf(session, from, actors, count)
+                 ? nullptr
+                 : "the sender does not lead the acting country";
     }
     case VX_SELF: {
       // A player's choice of country in the lobby: its own, never another player's, and never
@@ -86,8 +87,7 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
       if (choice.player != static_cast<uint32_t>(from)) return "a player chooses for itself alone";
       return nullptr;
     }
-    default:
-      return "the type does not travel";
+    default: return "the type does not travel";
   }
 }
 
@@ -107,7 +107,8 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
   CNetLogLock lock;
   const uint8_t* block = net->GetPayload();
   const int size = net->GetDataSize();
-  if (block == nullptr || size < static_cast<int>(sizeof(CVXEventData))) return Refuse(net, -1, "no header");
+  if (block == nullptr || size < static_cast<int>(sizeof(CVXEventData)))
+    return Refuse(net, -1, "no header");
   uint16_t type;
   std::memcpy(&type, block, sizeof(type));
   if (!HasNetworkForm(type)) {
@@ -120,25 +121,29 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
     gLog.error("Event %d has no network support! Needs fix", type);
     return nullptr;
   }
-  if (const char* why = CheckNetBlock(block, static_cast<size_t>(size))) return Refuse(net, type, why);
-  if (const char* why = SenderRefused(session, net->GetFromPlayer(), type, block, static_cast<size_t>(size)))
+  if (const char* why = CheckNetBlock(block, static_cast<size_t>(size)))
     return Refuse(net, type, why);
-  if (NamesRegisteredObject(block)) return Refuse(net, type, "it makes an object whose id is taken");
+  if (const char* why =
+          SenderRefused(session, net->GetFromPlayer(), type, block, static_cast<size_t>(size)))
+    return Refuse(net, type, why);
+  if (NamesRegisteredObject(block))
+    return Refuse(net, type, "it makes an object whose id is taken");
   CVXEvent* event = CreateEventFromNet(net);
   if (event == nullptr) return Refuse(net, type, "no class carries it");
   LogReceived(event);
   return event;
 }
 
-CVXEvent* ReceiveNetMessage(const CEventNetwork& session, unsigned long fromPlayer, const void* bytes,
-                            unsigned long size) {
+CVXEvent* ReceiveNetMessage(const CEventNetwork& session, unsigned long fromPlayer,
+                            const void* bytes, unsigned long size) {
   if (bytes == nullptr || size < 4) return nullptr;
   std::unique_ptr<uint8_t[]> wire(reinterpret_cast<uint8_t*>(Windows::UnpackNetEvent(bytes, size)));
   if (!wire) return nullptr;
   uint16_t length;
   std::memcpy(&length, wire.get(), sizeof(length));
   CVXNetEvent net;
-  if (!net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.get()), static_cast<size_t>(length) + 100))
+  if (!net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.get()),
+                       static_cast<size_t>(length) + 100))
     return nullptr;
   net.SetFromPlayer(fromPlayer);
   return HandleNetEvents(session, &net);

@@ -9,13 +9,13 @@ class CEventNetwork;
 
 // Who may send a type to the other machines (the network column of EventTypes.def).
 enum VXNetSender : uint8_t {
-  VX_LOCAL,  // nobody: the type never travels
-  VX_NET,    // any player of the session
-  VX_HOST,   // the host alone
-  VX_ACTOR,  // the host, or the player who controls the acting country
+  VX_LOCAL,    // nobody: the type never travels
+  VX_NET,      // any player of the session
+  VX_HOST,     // the host alone
+  VX_ACTOR,    // the host, or the player who controls the acting country
   VX_REQUEST,  // addressed to a server: any player's request; else the host's result
-  VX_SELF,   // the host, or a player for itself alone: the block names the sender's own player
-             // id and no host flag
+  VX_SELF,     // the host, or a player for itself alone: the block names the sender's own player
+               // id and no host flag
 };
 
 // The type travels between machines: it has a wire form and received messages of it are rebuilt.
@@ -38,5 +38,5 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net);
 
 // One message a player sent, whole: unpacked, tagged with the sender, rebuilt. The typed event,
 // or null when the message is skipped (under 4 bytes) or refused.
-CVXEvent* ReceiveNetMessage(const CEventNetwork& session, unsigned long fromPlayer, const void* bytes,
-                            unsigned long size);
+CVXEvent* ReceiveNetMessage(const CEventNetwork& session, unsigned long fromPlayer,
+                            const void* bytes, unsigned long size);

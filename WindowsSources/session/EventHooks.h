@@ -9,9 +9,9 @@ class CIdentity;
 
 struct CEventHooks {
   // The game object.
-  bool (*InGame)() = nullptr;              // a game is loaded
-  bool (*GameStarted)() = nullptr;         // ... and has started
-  bool (*WaitingToStart)() = nullptr;      // ... and waits for the start of the game
+  bool (*InGame)() = nullptr;          // a game is loaded
+  bool (*GameStarted)() = nullptr;     // ... and has started
+  bool (*WaitingToStart)() = nullptr;  // ... and waits for the start of the game
   void (*ClearWaitingToStart)() = nullptr;
   int (*GameUpdate)(CVXEvent*) = nullptr;
 
@@ -21,9 +21,9 @@ struct CEventHooks {
   int (*FrontEndUpdate)(CVXEvent*) = nullptr;
   int (*RouterUpdate)(CVXEvent*) = nullptr;
   int (*MapViewUpdate)(CVXEvent*) = nullptr;
-  int (*WorldUpdate)(CVXEvent*) = nullptr;       // the world state's handlers
+  int (*WorldUpdate)(CVXEvent*) = nullptr;  // the world state's handlers
   int (*InterfaceUpdate)(CVXEvent*) = nullptr;
-  int (*GameQueueUpdate)(CVXEvent*) = nullptr;   // the game's object list
+  int (*GameQueueUpdate)(CVXEvent*) = nullptr;  // the game's object list
 
   // The interface manager's tick flag, raised for every tick-loop event.
   void (*SetInterfaceTickFlag)() = nullptr;
@@ -39,13 +39,13 @@ struct CEventHooks {
   int (*InterfaceHandleInput)(CVXEvent*) = nullptr;
 
   // The clock.
-  int (*GameSpeed)() = nullptr;            // the options record's game speed, 0 to 7
-  bool (*PlayerForcedPause)() = nullptr;   // set while the human player object exists
+  int (*GameSpeed)() = nullptr;           // the options record's game speed, 0 to 7
+  bool (*PlayerForcedPause)() = nullptr;  // set while the human player object exists
   bool (*PauseHandlerPaused)() = nullptr;
   void (*UpdateSoundPatterns)() = nullptr;
 
   // The end of the game, for the client object.
-  int (*PlayerCountry)() = nullptr;        // the human player's country
+  int (*PlayerCountry)() = nullptr;  // the human player's country
   void (*OpenEndBox)(int playerCountry, int country) = nullptr;
 
   // Where the super-debug lines go instead of "savedebug.txt".

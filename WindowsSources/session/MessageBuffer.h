@@ -9,7 +9,8 @@ constexpr int BIG_ENOUGH = 8192;
 
 class MessageBuffer {
  public:
-  MessageBuffer() : mpStart(new uint8_t[BIG_ENOUGH]()), mpCurrent(mpStart), mSize(0), mOwnsStorage(1) {}
+  MessageBuffer()
+      : mpStart(new uint8_t[BIG_ENOUGH]()), mpCurrent(mpStart), mSize(0), mOwnsStorage(1) {}
   MessageBuffer(const MessageBuffer&) = delete;
   MessageBuffer& operator=(const MessageBuffer&) = delete;
   virtual ~MessageBuffer() {

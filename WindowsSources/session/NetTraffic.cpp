@@ -25,7 +25,8 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
 void LogSend(int type) {
   if (gEventHooks.InGame && gEventHooks.InGame() && gpTimer) {
     const CDate& now = gpTimer->GetDate();
-    netlog("%d.%d.%d %d: send %d %s\n", now.year, now.month + 1, now.day + 1, now.hour, type, CVXEvent::GetName(type));
+    netlog("%d.%d.%d %d: send %d %s\n", now.year, now.month + 1, now.day + 1, now.hour, type,
+           CVXEvent::GetName(type));
   } else {
     netlog("send %d %s\n", type, CVXEvent::GetName(type));
   }
@@ -57,7 +58,9 @@ int Send(CEventNetwork& session, CVXNetEvent* event, bool toAll, unsigned long p
 
 }  // namespace
 
-int SendNetEvent(CEventNetwork& session, CVXNetEvent* event) { return Send(session, event, true, 0); }
+int SendNetEvent(CEventNetwork& session, CVXNetEvent* event) {
+  return Send(session, event, true, 0);
+}
 
 int SendNetEvent(CEventNetwork& session, CVXNetEvent* event, unsigned long player) {
   return Send(session, event, false, player);

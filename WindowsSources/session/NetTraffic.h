@@ -24,7 +24,7 @@ class CNetLogLock {
 extern uint32_t tot_sent[EVENT_TYPE_COUNT];  // packed bytes sent, per type
 extern uint32_t num_sent[EVENT_TYPE_COUNT];  // messages sent, per type
 extern int32_t total_sent;                   // packed bytes sent of every type
-extern uint8_t over100k;                     // "traffic.csv" is written (the threshold is 1,000,000)
+extern uint8_t over100k;  // "traffic.csv" is written (the threshold is 1,000,000)
 constexpr int32_t TRAFFIC_TABLE_BYTES = 1000000;
 
 // Packs the network event and hands it to the session for every other player, or for the one

@@ -346,7 +346,8 @@ CLScript* CVXScenarioInformation::GetScript() const {
   // A game read from outside the data folder names its options file by the file's own name: a
   // path leading out would not be read back.
   const char* gameFile = gpGame ? gpGame->GetFileName() : "";
-  if (!IsSafeDataName(gameFile) && std::strrchr(gameFile, '/')) gameFile = std::strrchr(gameFile, '/') + 1;
+  if (!IsSafeDataName(gameFile) && std::strrchr(gameFile, '/'))
+    gameFile = std::strrchr(gameFile, '/') + 1;
   if (m_Saved && m_OptionFile[0] != '\0')
     Kestrel::CopyText(optionFile, m_OptionFile);
   else

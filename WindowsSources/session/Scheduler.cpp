@@ -113,8 +113,8 @@ void CScheduler::ForEach(void (*function)(CVXEvent*)) {
 bool CScheduler::Always(CVXEvent*) { return true; }
 
 void CScheduler::RemoveEventCallback(CVXEvent* event) {
-  if (event->GetType() == static_cast<unsigned>(_RemoveType) && event->GetReceiver() == *_pRemoveReceiver &&
-      _pDataCallbackFunction(event)) {
+  if (event->GetType() == static_cast<unsigned>(_RemoveType) &&
+      event->GetReceiver() == *_pRemoveReceiver && _pDataCallbackFunction(event)) {
     event->SetReceiver(NOID);
     ++_RemoveCounter;
   }

@@ -18,11 +18,11 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
-#include "politics/PoliticsInstall.h"
-#include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
+#include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
+#include "politics/PoliticsInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
@@ -152,7 +152,6 @@ void ReadMusicFile(const char* name) {
   }
   if (std::strlen(lines[2]) > 6) Kestrel::CopyText(MusicPath, lines[2] + 6);
 }
-
 
 // The three logo movies in order; one that cannot be opened is skipped without a message.
 static void PlayLogoMovies() {

@@ -30,35 +30,45 @@ struct CheckArg {
 constexpr uint16_t KindSize(WireKind kind) {
   switch (kind) {
     case WIRE_U8:
-    case WIRE_FLAG:
-      return 1;
-    case WIRE_U16:
-      return 2;
-    case WIRE_U32:
-      return 4;
-    case WIRE_ID:
-      return 8;
-    case WIRE_DATE:
-      return 6;
-    case WIRE_PAIR:
-      return 8;
-    default:
-      return 0;
+    case WIRE_FLAG: return 1;
+    case WIRE_U16: return 2;
+    case WIRE_U32: return 4;
+    case WIRE_ID: return 8;
+    case WIRE_DATE: return 6;
+    case WIRE_PAIR: return 8;
+    default: return 0;
   }
 }
 
 // A member of the wrong size for its kind stops the build: the forms must match the blocks.
 consteval WireField Field(WireKind kind, size_t memberSize, size_t offset, CheckArg check) {
-  if (KindSize(kind) != 0 && memberSize != KindSize(kind)) throw "member size differs from its field kind";
-  return WireField{kind, check.check, check.firstType, check.lastType, static_cast<uint16_t>(offset),
-                   static_cast<uint16_t>(memberSize), WIRE_END, 0, 0, 0};
+  if (KindSize(kind) != 0 && memberSize != KindSize(kind))
+    throw "member size differs from its field kind";
+  return WireField{kind,
+                   check.check,
+                   check.firstType,
+                   check.lastType,
+                   static_cast<uint16_t>(offset),
+                   static_cast<uint16_t>(memberSize),
+                   WIRE_END,
+                   0,
+                   0,
+                   0};
 }
 consteval WireField Bytes(WireKind kind, size_t memberSize, size_t offset) {
-  return WireField{kind, WIRE_ANY, 0, 0xFFFF, static_cast<uint16_t>(offset), static_cast<uint16_t>(memberSize),
-                   WIRE_END, 0, 0, 0};
+  return WireField{kind,
+                   WIRE_ANY,
+                   0,
+                   0xFFFF,
+                   static_cast<uint16_t>(offset),
+                   static_cast<uint16_t>(memberSize),
+                   WIRE_END,
+                   0,
+                   0,
+                   0};
 }
-consteval WireField Counted(size_t countSize, size_t countOffset, WireKind element, size_t elementSize,
-                            size_t arrayOffset, CheckArg check, int base) {
+consteval WireField Counted(size_t countSize, size_t countOffset, WireKind element,
+                            size_t elementSize, size_t arrayOffset, CheckArg check, int base) {
   if (countSize != 2) throw "a count is 16 bits";
   const size_t wire = element == WIRE_PAIR ? 4 : KindSize(element);
   if (elementSize != wire) throw "element size differs from its field kind";
@@ -101,11 +111,11 @@ struct CWireFormOf {
   static constexpr const WireField* kFields = nullptr;
 };
 
-#define VX_FORM(Data)                           \
-  template <>                                   \
-  struct CWireFormOf<Data> {                    \
-    using D = Data;                             \
-    static constexpr bool kDefined = true;      \
+#define VX_FORM(Data)                      \
+  template <>                              \
+  struct CWireFormOf<Data> {               \
+    using D = Data;                        \
+    static constexpr bool kDefined = true; \
     static constexpr WireField kFields[] = {
 #define VX_END_FORM \
   kEndField         \
@@ -124,8 +134,9 @@ struct CWireFormOf {
 #define VX_DATE(m) Field(WIRE_DATE, sizeof(D::m), offsetof(D, m), ANY),
 #define VX_TEXT(m) Bytes(WIRE_TEXT, sizeof(D::m), offsetof(D, m)),
 #define VX_RAW(m) Bytes(WIRE_RAW, sizeof(D::m), offsetof(D, m)),
-#define VX_COUNTED(count, array, element, check, base) \
-  Counted(sizeof(D::count), offsetof(D, count), element, sizeof(D::array[0]), offsetof(D, array), check, base),
+#define VX_COUNTED(count, array, element, check, base)                                            \
+  Counted(sizeof(D::count), offsetof(D, count), element, sizeof(D::array[0]), offsetof(D, array), \
+          check, base),
 #include "session/EventWireForms.def"
 #undef VX_FORM
 #undef VX_END_FORM
@@ -144,8 +155,8 @@ struct CWireFormOf {
 struct TypeForm {
   const WireField* fields;  // null: the type never travels
   const WireField* counted;
-  uint16_t blockSize;        // of the block structure
-  uint16_t maxFieldBytes;    // the fields on the wire, texts at their longest, no list elements
+  uint16_t blockSize;      // of the block structure
+  uint16_t maxFieldBytes;  // the fields on the wire, texts at their longest, no list elements
 };
 
 consteval TypeForm MakeForm(const WireField* fields, size_t blockSize) {
@@ -153,31 +164,26 @@ consteval TypeForm MakeForm(const WireField* fields, size_t blockSize) {
   int bytes = 0;
   for (const WireField* f = fields; f->kind != WIRE_END; ++f) {
     switch (f->kind) {
-      case WIRE_ID:
-        bytes += 6;
-        break;
-      case WIRE_DATE:
-        bytes += 5;
-        break;
+      case WIRE_ID: bytes += 6; break;
+      case WIRE_DATE: bytes += 5; break;
       case WIRE_TEXT:
-      case WIRE_RAW:
-        bytes += f->size;
-        break;
+      case WIRE_RAW: bytes += f->size; break;
       case WIRE_COUNT:
         if (form.counted) throw "one counted list per form";
         // Whatever the count, the list ends 2 bytes before the block the length word gives, so
         // a received list stays inside the reader's result.
-        if (f->arrayOffset + 4 > f->lengthBase) throw "a counted list that overruns its length word";
+        if (f->arrayOffset + 4 > f->lengthBase)
+          throw "a counted list that overruns its length word";
         form.counted = f;
         bytes += 2;
         break;
-      default:
-        bytes += KindSize(f->kind);
-        break;
+      default: bytes += KindSize(f->kind); break;
     }
-    if (f->offset < 16 || f->offset + f->size > static_cast<int>(blockSize)) throw "field outside its block's body";
+    if (f->offset < 16 || f->offset + f->size > static_cast<int>(blockSize))
+      throw "field outside its block's body";
     for (const WireField* g = fields; g != f; ++g)
-      if (f->offset < g->offset + g->size && g->offset < f->offset + f->size) throw "two fields share bytes";
+      if (f->offset < g->offset + g->size && g->offset < f->offset + f->size)
+        throw "two fields share bytes";
   }
   form.maxFieldBytes = static_cast<uint16_t>(bytes);
   return form;
@@ -223,8 +229,8 @@ int LengthOf(const TypeForm& form, int n) {
 
 uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Get32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 void Put16(uint8_t* p, uint16_t v) {
   p[0] = static_cast<uint8_t>(v);
@@ -296,24 +302,15 @@ class Writer {
 
 void Element(Writer& out, WireKind kind, const uint8_t* at) {
   switch (kind) {
-    case WIRE_U8:
-      out.U8(*at);
-      break;
-    case WIRE_FLAG:
-      out.U8(*at ? 1 : 0);
-      break;
-    case WIRE_U16:
-      out.U16(Load16(at));
-      break;
-    case WIRE_U32:
-      out.U32(Load32(at));
-      break;
+    case WIRE_U8: out.U8(*at); break;
+    case WIRE_FLAG: out.U8(*at ? 1 : 0); break;
+    case WIRE_U16: out.U16(Load16(at)); break;
+    case WIRE_U32: out.U32(Load32(at)); break;
     case WIRE_PAIR:
       out.U32(Load32(at));
       out.U32(Load32(at + 4));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -395,8 +392,7 @@ bool ReadElement(Reader& in, WireKind kind, uint8_t* at) {
       if (!in.U32(d)) return false;
       Store32(at + 4, d);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -429,16 +425,11 @@ bool IsNone(uint32_t v) { return v == 0xFFFFFFFF; }
 bool ValueFits(WireCheck check, uint32_t v) {
   switch (check) {
     case WIRE_COUNTRY:
-    case WIRE_ACTOR:
-      return IsCountry(v);
-    case WIRE_COUNTRY_OR_NONE:
-      return IsCountry(v) || IsNone(v);
-    case WIRE_PROVINCE:
-      return IsProvince(v);
-    case WIRE_PROVINCE_OR_NONE:
-      return IsProvince(v) || IsNone(v);
-    default:
-      return true;
+    case WIRE_ACTOR: return IsCountry(v);
+    case WIRE_COUNTRY_OR_NONE: return IsCountry(v) || IsNone(v);
+    case WIRE_PROVINCE: return IsProvince(v);
+    case WIRE_PROVINCE_OR_NONE: return IsProvince(v) || IsNone(v);
+    default: return true;
   }
 }
 
@@ -490,7 +481,8 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
     return false;
   }
   const long room = BIG_ENOUGH - (buffer.mpCurrent - buffer.mpStart);
-  const long listBytes = form->counted ? static_cast<long>(elements) * form->counted->elementSize : 0;
+  const long listBytes =
+      form->counted ? static_cast<long>(elements) * form->counted->elementSize : 0;
   if (17 + form->maxFieldBytes + listBytes > room) {
     gLog.error("Event %d not sent: its frame does not fit the message", type);
     return false;
@@ -505,27 +497,20 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
   for (const WireField* f = form->fields; f->kind != WIRE_END; ++f) {
     uint8_t* member = block + f->offset;
     switch (f->kind) {
-      case WIRE_ID:
-        out.Id(member);
-        break;
-      case WIRE_DATE:
-        out.Date(member);
-        break;
+      case WIRE_ID: out.Id(member); break;
+      case WIRE_DATE: out.Date(member); break;
       case WIRE_TEXT:
         member[f->size - 1] = 0;
         out.Bytes(member, std::strlen(reinterpret_cast<const char*>(member)) + 1);
         break;
-      case WIRE_RAW:
-        out.Bytes(member, f->size);
-        break;
+      case WIRE_RAW: out.Bytes(member, f->size); break;
       case WIRE_COUNT:
         out.U16(static_cast<uint16_t>(elements));
         for (int i = 0; i < elements; ++i)
-          Element(out, f->element, block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
+          Element(out, f->element,
+                  block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
         break;
-      default:
-        Element(out, f->kind, member);
-        break;
+      default: Element(out, f->kind, member); break;
     }
   }
   Token(out, buffer, NET_END_TOKEN);
@@ -546,8 +531,8 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
   uint16_t wireLength, type, year, idType;
   uint8_t hour, day, month;
   uint32_t idNumber;
-  if (!in.U16(wireLength) || !in.U16(type) || !in.U8(hour) || !in.U8(day) || !in.U8(month) || !in.U16(year) ||
-      !in.U16(idType) || !in.U32(idNumber))
+  if (!in.U16(wireLength) || !in.U16(type) || !in.U8(hour) || !in.U8(day) || !in.U8(month) ||
+      !in.U16(year) || !in.U16(idType) || !in.U32(idNumber))
     return DropCut();
   const TypeForm* form = FormOf(type);
   if (form == nullptr) {
@@ -594,9 +579,7 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
         if (!ok)
           return Drop("Received event %d with a text that does not fit its field: dropped", type);
         break;
-      case WIRE_RAW:
-        ok = in.Bytes(member, f->size);
-        break;
+      case WIRE_RAW: ok = in.Bytes(member, f->size); break;
       case WIRE_COUNT: {
         uint16_t n = 0;
         ok = in.U16(n);
@@ -609,12 +592,11 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
           return Drop("Received event %d longer than any sender writes: dropped", type);
         Store16(member, n);
         for (int i = 0; ok && i < n; ++i)
-          ok = ReadElement(in, f->element, block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
+          ok = ReadElement(in, f->element,
+                           block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
         break;
       }
-      default:
-        ok = ReadElement(in, f->kind, member);
-        break;
+      default: ok = ReadElement(in, f->kind, member); break;
     }
     if (!ok) return DropCut();
   }
@@ -631,7 +613,8 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
   const TypeForm* form = FormOf(type);
   if (form == nullptr) return "a type that does not travel";
   const int elements = form->counted ? Load16(block + form->counted->offset) : 0;
-  if (size + 2 != static_cast<size_t>(LengthOf(*form, elements))) return "a block whose size does not fit its form";
+  if (size + 2 != static_cast<size_t>(LengthOf(*form, elements)))
+    return "a block whose size does not fit its form";
   // The scenario's name names files to be written: it stays inside the data folder.
   if (type == APPMSG_SCENARIO) {
     char name[sizeof(CVXSetScenarioEventData::fileName) + 1] = {};
@@ -649,24 +632,26 @@ const char* CheckNetBlock(const uint8_t* block, size_t size) {
       case WIRE_ID:
         if (!IdFits(member)) return "an id out of range";
         // An acting country given as an id must be one country.
-        if (f->check == WIRE_ACTOR && (Load16(member) != ID_COUNTRY || !IsCountry(Load32(member + 4))))
+        if (f->check == WIRE_ACTOR &&
+            (Load16(member) != ID_COUNTRY || !IsCountry(Load32(member + 4))))
           return "an acting country that is not a country";
         break;
       case WIRE_U8:
       case WIRE_U16:
       case WIRE_U32:
-        if (!ValueFits(f->check, Widened(f->kind, member))) return "a country or province out of range";
+        if (!ValueFits(f->check, Widened(f->kind, member)))
+          return "a country or province out of range";
         break;
       case WIRE_COUNT:
         for (int i = 0; i < elements; ++i) {
           const uint8_t* at = block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize;
-          const bool fits = f->check == WIRE_PROVINCE_COUNTRY ? IsProvince(Load32(at)) && IsCountry(Load32(at + 4))
-                                                         : ValueFits(f->check, Widened(f->element, at));
+          const bool fits = f->check == WIRE_PROVINCE_COUNTRY
+                                ? IsProvince(Load32(at)) && IsCountry(Load32(at + 4))
+                                : ValueFits(f->check, Widened(f->element, at));
           if (!fits) return "a list entry out of range";
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return nullptr;
@@ -697,7 +682,8 @@ bool NamesRegisteredObject(const uint8_t* block) {
     if (f->kind != WIRE_ID || f->check != WIRE_NEW_ID || !HoldsFor(*f, type)) continue;
     CVXID id;
     std::memcpy(&id, block + f->offset, sizeof(id));
-    if (CIdentity::GetObjectFromID(id) != nullptr || CVXDynamicObject::GetObjectFromID(DynamicID(id)) != nullptr)
+    if (CIdentity::GetObjectFromID(id) != nullptr ||
+        CVXDynamicObject::GetObjectFromID(DynamicID(id)) != nullptr)
       return true;
   }
   return false;

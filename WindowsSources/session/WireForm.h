@@ -11,11 +11,26 @@ struct CVXNetEventData;
 
 // The fields of a form (EventWireForms.def), as the tables hold them.
 enum WireKind : uint8_t {
-  WIRE_U8, WIRE_U16, WIRE_U32, WIRE_FLAG, WIRE_ID, WIRE_DATE, WIRE_TEXT, WIRE_RAW, WIRE_COUNT, WIRE_PAIR,
+  WIRE_U8,
+  WIRE_U16,
+  WIRE_U32,
+  WIRE_FLAG,
+  WIRE_ID,
+  WIRE_DATE,
+  WIRE_TEXT,
+  WIRE_RAW,
+  WIRE_COUNT,
+  WIRE_PAIR,
   WIRE_END,  // closes a form's list of fields
 };
 enum WireCheck : uint8_t {
-  WIRE_ANY, WIRE_COUNTRY, WIRE_COUNTRY_OR_NONE, WIRE_ACTOR, WIRE_PROVINCE, WIRE_PROVINCE_OR_NONE, WIRE_NEW_ID,
+  WIRE_ANY,
+  WIRE_COUNTRY,
+  WIRE_COUNTRY_OR_NONE,
+  WIRE_ACTOR,
+  WIRE_PROVINCE,
+  WIRE_PROVINCE_OR_NONE,
+  WIRE_NEW_ID,
   WIRE_PROVINCE_COUNTRY,
 };
 struct WireField {
@@ -23,8 +38,8 @@ struct WireField {
   WireCheck check;
   uint16_t firstType;  // the check holds for the block's types firstType to lastType alone
   uint16_t lastType;
-  uint16_t offset;     // of the member in the data block
-  uint16_t size;       // of the member (a text or raw block: its array)
+  uint16_t offset;  // of the member in the data block
+  uint16_t size;    // of the member (a text or raw block: its array)
   // A counted list: its elements, where they start, and the length word without them.
   WireKind element;
   uint16_t elementSize;

@@ -16,7 +16,9 @@ CEventHooks gEventHooks;
 CEventNetwork* gpEventNetwork = nullptr;
 bool isSuperDebug = false;
 
-bool CEventNetwork::IsActive() { return gpEventNetwork != nullptr && gpEventNetwork->IsSessionActive(); }
+bool CEventNetwork::IsActive() {
+  return gpEventNetwork != nullptr && gpEventNetwork->IsSessionActive();
+}
 
 bool CEventNetwork::IsHost() { return !IsActive() || gpEventNetwork->IsSessionHost(); }
 
@@ -56,7 +58,8 @@ void CVXEvent::BinToStr(char* text, const char* bytes, int count) {
 
 void CVXEvent::StrToBin(char* bytes, const char* text) {
   auto digit = [](char c) { return c >= 'A' ? c - 'A' + 10 : c - '0'; };
-  for (; text[0] != '\0' && text[1] != '\0'; text += 2) *bytes++ = static_cast<char>(digit(text[0]) * 16 + digit(text[1]));
+  for (; text[0] != '\0' && text[1] != '\0'; text += 2)
+    *bytes++ = static_cast<char>(digit(text[0]) * 16 + digit(text[1]));
 }
 
 // ---- Double dispatch ----
@@ -122,8 +125,9 @@ namespace {
 void SuperDebugLine(const char* format, unsigned type, const CVXID& receiver) {
   if (!isSuperDebug) return;
   char line[256];
-  std::snprintf(line, sizeof(line), format, static_cast<int>(type), CVXEvent::GetName(static_cast<int>(type)),
-                static_cast<int>(receiver.type), static_cast<int>(receiver.number));
+  std::snprintf(line, sizeof(line), format, static_cast<int>(type),
+                CVXEvent::GetName(static_cast<int>(type)), static_cast<int>(receiver.type),
+                static_cast<int>(receiver.number));
   if (gEventHooks.SuperDebug)
     gEventHooks.SuperDebug(line);
   else
@@ -141,7 +145,8 @@ int Broadcast(CVXEvent* event, bool& finished) {
     const int result = hooks.InGameMenuUpdate(event);
     if (result != 0) return result;
   }
-  if (event->GetType() == _CVXEVT_GAME_WINNER_) return hooks.PlayerUpdate ? hooks.PlayerUpdate(event) : 0;
+  if (event->GetType() == _CVXEVT_GAME_WINNER_)
+    return hooks.PlayerUpdate ? hooks.PlayerUpdate(event) : 0;
   finished = false;
   int result = 0;
   if (!(hooks.InGame && hooks.InGame())) {
@@ -224,7 +229,8 @@ int CVXEvent::Process() {
   const CVXID receiver = GetReceiver();
   SuperDebugLine("Processing an %d (%s) to %d.%d\n", type, receiver);
   if (receiver == NOID) return 0;
-  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gEventHooks.SetInterfaceTickFlag) gEventHooks.SetInterfaceTickFlag();
+  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gEventHooks.SetInterfaceTickFlag)
+    gEventHooks.SetInterfaceTickFlag();
   if (sendToNet) {
     CVXNetEvent* copy = new CVXNetEvent;
     copy->ConvertFrom(this);
@@ -234,7 +240,8 @@ int CVXEvent::Process() {
   bool finished = false;
   const int result = IsAll(receiver) ? Broadcast(this, finished) : Deliver(this, finished);
   if (finished) return result;
-  if (type == _CVXEVT_GAME_STARTED_ && gEventHooks.OnGameStarted) gEventHooks.OnGameStarted(CEventNetwork::IsHost());
+  if (type == _CVXEVT_GAME_STARTED_ && gEventHooks.OnGameStarted)
+    gEventHooks.OnGameStarted(CEventNetwork::IsHost());
   SuperDebugLine("  >>>< Finished %d (%s) to %d.%d\n", type, receiver);
   return result;
 }

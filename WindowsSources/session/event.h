@@ -110,7 +110,9 @@ class CVXNetEvent : public CVXEvent {
     return reinterpret_cast<const CVXNetEventData*>(_pBuffer);
   }
   // The payload as received, GetDataSize bytes.
-  const uint8_t* GetPayload() const { return _pBuffer ? _pBuffer + sizeof(CVXNetEventData) : nullptr; }
+  const uint8_t* GetPayload() const {
+    return _pBuffer ? _pBuffer + sizeof(CVXNetEventData) : nullptr;
+  }
   // The wire buffer itself, which packing changes (the last byte of each text).
   CVXNetEventData* GetWireBuffer() { return reinterpret_cast<CVXNetEventData*>(_pBuffer); }
 
@@ -152,7 +154,8 @@ class CVXEventTemplate : public CVXEvent {
  protected:
   // A variable-size block: bytes, at least the structure and at least the given size.
   CVXEventTemplate(unsigned type, const CVXID& receiver, size_t bytes) {
-    pData = reinterpret_cast<CVXEventData*>(NewEventBlockArray(bytes < sizeof(Data) ? sizeof(Data) : bytes));
+    pData = reinterpret_cast<CVXEventData*>(
+        NewEventBlockArray(bytes < sizeof(Data) ? sizeof(Data) : bytes));
     dataIsArray = 1;
     Stamp(type, receiver);
   }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/Time.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -90,10 +90,10 @@ void KillTimer() {
 
 int CVXTimer::StartTimer() {
   DeleteLoopTimer(_pLoopTimer);
-  _pLoopTimer = new CLoopTimer{&TimerAction, reinterpret_cast<void*>(static_cast<intptr_t>(_PeriodMs)), _PeriodMs,
-                               0.001};
-  _pLoopTimer->installed = Kestrel::installLoopTimer(_pLoopTimer->firstFireSeconds, _PeriodMs / 1000.0,
-                                                     &FireLoopTimer, _pLoopTimer);
+  _pLoopTimer = new CLoopTimer{
+      &TimerAction, reinterpret_cast<void*>(static_cast<intptr_t>(_PeriodMs)), _PeriodMs, 0.001};
+  _pLoopTimer->installed = Kestrel::installLoopTimer(
+      _pLoopTimer->firstFireSeconds, _PeriodMs / 1000.0, &FireLoopTimer, _pLoopTimer);
   // Without a platform timer the clock goes on, but no tick will ever count.
   if (_pLoopTimer->installed == nullptr) KW_assert_failed("timerID != nil", __FILE__, __LINE__);
   _GameTicks = 1;

@@ -1,6 +1,4 @@
 // Tests of the settings store and the preference files.
-#include "Elements/Prefs.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,10 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "WindowsCompat/MacRoman.h"
-#include "WindowsCompat/PreferenceDomain.h"
+#include "Elements/Prefs.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/MacRoman.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/PreferenceDomain.h"
 
 namespace {
 
@@ -230,7 +229,9 @@ TEST_F(PrefsTest, EightBitTextRoundTripsAsMacRoman) {
   std::stringstream file;
   file << std::ifstream(userFile()).rdbuf();
   EXPECT_NE(file.str().find("Caf\xc3\xa9 \xe2\x80\xa2 \xe2\x82\xac"), std::string::npos);
-  EXPECT_EQ(Kestrel::utf8ToMacRoman("a\xe4\xb8\xad" "b\xff"), "ab");  // no Mac Roman form
+  EXPECT_EQ(Kestrel::utf8ToMacRoman("a\xe4\xb8\xad"
+                                    "b\xff"),
+            "ab");  // no Mac Roman form
 }
 
 TEST_F(PrefsTest, MissingOrBrokenDefaultsFileLeavesNoDefaults) {

@@ -1,6 +1,4 @@
 // Tests of the shell's bitmap font.
-#include "GameWrapper/BitmapFont.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWrapper/BitmapFont.h"
 #include "GameWrapper/LaunchSettingsDialog.h"
 #include "GameWrapper/LaunchSettingsWindow.h"
 
@@ -96,7 +95,12 @@ TEST(BitmapFont, TextIsDrawnInsideItsBox) {
   struct Case {
     std::string text;
     int scale;
-  } const cases[] = {{"Espa\xC3\xB1ol", 2}, {"Fran\xC3\xA7" "ais", 1}, {"g_|", 3}, {"\xE2\x98\xBA", 2}};
+  } const cases[] = {{"Espa\xC3\xB1ol", 2},
+                     {"Fran\xC3\xA7"
+                      "ais",
+                      1},
+                     {"g_|", 3},
+                     {"\xE2\x98\xBA", 2}};
   for (Case const& c : cases) {
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
     SDL_RenderClear(renderer);
@@ -113,9 +117,8 @@ TEST(BitmapFont, TextIsDrawnInsideItsBox) {
   EXPECT_EQ(BitmapFont::textWidth("Espa\xC3\xB1ol", 2), 7 * BitmapFont::kAdvance * 2);
 
   // The dialogs draw without a window; the chooser shows the chosen language.
-  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, LaunchSettingsDialog::kWidth,
-                                                     LaunchSettingsDialog::kHeight, 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(
+      0, LaunchSettingsDialog::kWidth, LaunchSettingsDialog::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(page, nullptr);
   SDL_Renderer* pageRenderer = SDL_CreateSoftwareRenderer(page);
   ASSERT_NE(pageRenderer, nullptr);
@@ -136,7 +139,8 @@ TEST(BitmapFont, TextIsDrawnInsideItsBox) {
   for (int y = 0; y < BitmapFont::kGlyphHeight * LaunchSettingsDialog::kTextScale; ++y) {
     for (int x = 0; x < width; ++x) {
       auto pixel = [](SDL_Surface* s, int px, int py) {
-        return reinterpret_cast<Uint32 const*>(static_cast<Uint8 const*>(s->pixels) + py * s->pitch)[px];
+        return reinterpret_cast<Uint32 const*>(static_cast<Uint8 const*>(s->pixels) +
+                                               py * s->pitch)[px];
       };
       bool alone = (pixel(surface, x, y) & 0xFFFFFF) == 0;
       bool inDialog = (pixel(page, x0 + x, y0 + y) & 0xFFFFFF) == 0x141418;

@@ -1,18 +1,17 @@
 // Tests of the queued movie stream: what it posts, its segment bookkeeping, and its deletion.
-#include "GameWrapper/DirectMoviePlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "GameWrapper/DirectMoviePlayer.h"
 #include "SoundFiles.h"
 #include "WindowsCompat/Threads.h"
 
 namespace {
 
+using Kestrel::CommandQueue_Lockable;
 using Kestrel::DirectMoviePlayer;
 using Kestrel::gAllStreams;
-using Kestrel::CommandQueue_Lockable;
 using Kestrel::gDefaultQueue;
 
 TEST(DirectMoviePlayer, PostsItsOperationsAndDestroysItselfOnTheQueue) {

@@ -1,16 +1,15 @@
 // Tests of the drawing chain report.
-#include "GameWrapper/DrawingChainReport.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DrawingChainCapture.h"
+#include "GameWrapper/DrawingChainReport.h"
 
-using Kestrel::DrawingChainReport;
-using Kestrel::WindowLevel;
 using drawingchain::drawingChainText;
 using drawingchain::hasLine;
+using Kestrel::DrawingChainReport;
+using Kestrel::WindowLevel;
 
 namespace {
 
@@ -138,9 +137,9 @@ TEST(DrawingChainReport, GoldenText) {
 
 TEST(DrawingChainReport, EveryLevelHasItsName) {
   char const* const names[] = {
-      "kCGNormalWindowLevel\n",     "kCGFloatingWindowLevel\n",   "kCGTornOffMenuWindowLevel\n",
-      "kCGMainMenuWindowLevel\n",   "kCGStatusWindowLevel\n",     "kCGModalPanelWindowLevel\n",
-      "kCGPopUpMenuWindowLevel\n",  "kCGScreenSaverWindowLevel\n", "shielding window level\n"};
+      "kCGNormalWindowLevel\n",    "kCGFloatingWindowLevel\n",    "kCGTornOffMenuWindowLevel\n",
+      "kCGMainMenuWindowLevel\n",  "kCGStatusWindowLevel\n",      "kCGModalPanelWindowLevel\n",
+      "kCGPopUpMenuWindowLevel\n", "kCGScreenSaverWindowLevel\n", "shielding window level\n"};
   DrawingChainReport report = hiddenWindow();
   for (int level = 0; level < 9; ++level) {
     report.level = static_cast<WindowLevel>(level);

@@ -1,11 +1,8 @@
 // Tests of the game window.
-#include "GameWrapper/GameWindowWrapper.h"
-
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,13 +12,14 @@
 #include <string>
 #include <thread>
 
-#include "tests/DirectXCompat/GLTestSupport.h"
 #include "DrawingChainCapture.h"
 #include "GameWrapper/GameOpenGLView.h"
+#include "GameWrapper/GameWindowWrapper.h"
 #include "GameWrapper/mainWrapper.h"
 #include "RenderStuff/Basics.h"
 #include "RenderStuff/StageWindow.h"
 #include "ShellTestSupport.h"
+#include "tests/DirectXCompat/GLTestSupport.h"
 
 using namespace Windows;
 
@@ -37,8 +35,8 @@ class GameWindowTest : public shelltest::SDLFixture {
  protected:
   void SetUp() override {
     SDLFixture::SetUp();
-    window = CreateWindowExA(0, "class", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr,
-                             nullptr, nullptr);
+    window = CreateWindowExA(0, "class", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
+                             nullptr);
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
@@ -214,7 +212,6 @@ TEST_F(GameWindowTest, SuspensionPointHoldsTheGameWhileTheLockIsHeld) {
   EXPECT_TRUE(peeked);
   EXPECT_EQ(answer, 0);
 
-
   Kestrel::suspendGameThread(false);
   EXPECT_FALSE(Kestrel::gGameActive);
   Kestrel::suspendGameThread(true);
@@ -242,8 +239,8 @@ class GameWindowGLTest : public ::testing::Test {
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window = CreateWindowExA(0, "class", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr,
-                             nullptr, nullptr);
+    window = CreateWindowExA(0, "class", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
+                             nullptr);
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
@@ -400,7 +397,8 @@ TEST_F(GameWindowGLTest, DisplayEmulationDrawsThroughTheGameWindow) {
   ASSERT_EQ(primary->Lock(nullptr, &locked, DDLOCK_WAIT, nullptr), 0);
   EXPECT_EQ(locked.dwWidth, 1024u);
   for (DWORD y = 0; y < locked.dwHeight; ++y) {
-    auto* row = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.lpSurface) + y * locked.lPitch);
+    auto* row =
+        reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(locked.lpSurface) + y * locked.lPitch);
     for (DWORD x = 0; x < locked.dwWidth; ++x) row[x] = 0x7C00;  // red
   }
   primary->Unlock(nullptr);
@@ -453,8 +451,8 @@ TEST_F(GameWindowGLTest, DrawingChainOfAnOpenWindowIsWhatSDLSays) {
   EXPECT_TRUE(hasLine(text, "Application window is opaque\n")) << text;
   int x = 0, y = 0;
   SDL_GetWindowPosition(sdl, &x, &y);
-  EXPECT_TRUE(hasLine(text, "NSWindow frame - x:" + std::to_string(x) + " y:" +
-                                std::to_string(y) + " width:800 height:600\n"))
+  EXPECT_TRUE(hasLine(text, "NSWindow frame - x:" + std::to_string(x) + " y:" + std::to_string(y) +
+                                " width:800 height:600\n"))
       << text;
   EXPECT_TRUE(hasLine(text, "Window level is: kCGNormalWindowLevel\n")) << text;
   EXPECT_TRUE(hasLine(text, "Application window view can draw\n")) << text;
@@ -475,8 +473,7 @@ TEST_F(GameWindowGLTest, DrawingChainOfAnOpenWindowIsWhatSDLSays) {
   SDL_HideWindow(sdl);
   text = analysis(*window);
   EXPECT_TRUE(hasLine(text, "Application window view cannot draw\n")) << text;
-  EXPECT_TRUE(hasLine(text, "Application window view is hidden or has hidden ancestor\n"))
-      << text;
+  EXPECT_TRUE(hasLine(text, "Application window view is hidden or has hidden ancestor\n")) << text;
 }
 
 TEST_F(GameWindowGLTest, DrawingChainFullScreenIsTheCapturedDisplay) {

@@ -56,15 +56,19 @@ struct KeyCase {
 
 TEST_F(ViewTest, KeysBecomeCharacterAndKeyMessages) {
   std::vector<KeyCase> const cases = {
-      {"typing a", {keyEvent(true, SDLK_a), textEvent("a")},
+      {"typing a",
+       {keyEvent(true, SDLK_a), textEvent("a")},
        {{WM_CHAR, 97, 0}, {WM_KEYDOWN, 65, 0}}},
       {"releasing a", {keyEvent(false, SDLK_a)}, {{WM_KEYUP, 65, 0}}},
-      {"keypad 5", {keyEvent(true, SDLK_KP_5), textEvent("5")},
+      {"keypad 5",
+       {keyEvent(true, SDLK_KP_5), textEvent("5")},
        {{WM_CHAR, 101, 0}, {WM_KEYDOWN, 101, 0}}},
-      {"keypad point", {keyEvent(true, SDLK_KP_PERIOD), textEvent(".")},
+      {"keypad point",
+       {keyEvent(true, SDLK_KP_PERIOD), textEvent(".")},
        {{WM_CHAR, 46, 0}, {WM_KEYDOWN, 110, 0}}},
       {"keypad enter", {keyEvent(true, SDLK_KP_ENTER)}, {{WM_CHAR, 13, 0}, {WM_KEYDOWN, 13, 0}}},
-      {"keypad slash keeps its code", {keyEvent(true, SDLK_KP_DIVIDE)},
+      {"keypad slash keeps its code",
+       {keyEvent(true, SDLK_KP_DIVIDE)},
        {{WM_CHAR, '/', 0}, {WM_KEYDOWN, '/', 0}}},
       {"F5", {keyEvent(true, SDLK_F5)}, {{WM_KEYDOWN, 116, 0}}},
       {"F13 gives nothing", {keyEvent(true, SDLK_F13), keyEvent(false, SDLK_F13)}, {}},
@@ -72,12 +76,15 @@ TEST_F(ViewTest, KeysBecomeCharacterAndKeyMessages) {
       {"backspace", {keyEvent(true, SDLK_BACKSPACE)}, {{WM_CHAR, 8, 0}, {WM_KEYDOWN, 8, 0}}},
       {"escape", {keyEvent(true, SDLK_ESCAPE)}, {{WM_CHAR, 27, 0}, {WM_KEYDOWN, 27, 0}}},
       {"forward delete", {keyEvent(true, SDLK_DELETE)}, {{WM_KEYDOWN, 46, 0}}},
-      {"arrows", {keyEvent(true, SDLK_UP), keyEvent(true, SDLK_LEFT)},
+      {"arrows",
+       {keyEvent(true, SDLK_UP), keyEvent(true, SDLK_LEFT)},
        {{WM_KEYDOWN, 38, 0}, {WM_KEYDOWN, 37, 0}}},
-      {"page keys and home", {keyEvent(true, SDLK_PAGEUP), keyEvent(true, SDLK_HOME)},
+      {"page keys and home",
+       {keyEvent(true, SDLK_PAGEUP), keyEvent(true, SDLK_HOME)},
        {{WM_KEYDOWN, 33, 0}, {WM_KEYDOWN, 36, 0}}},
       {"help is insert", {keyEvent(true, SDLK_HELP)}, {{WM_KEYDOWN, 45, 0}}},
-      {"shift alone", {keyEvent(true, SDLK_LSHIFT, KMOD_LSHIFT), keyEvent(false, SDLK_LSHIFT)},
+      {"shift alone",
+       {keyEvent(true, SDLK_LSHIFT, KMOD_LSHIFT), keyEvent(false, SDLK_LSHIFT)},
        {{WM_KEYDOWN, 16, 0}, {WM_KEYUP, 16, 0}}},
       {"command alone", {keyEvent(true, SDLK_LGUI, KMOD_LGUI), keyEvent(false, SDLK_LGUI)}, {}},
       {"shifted letter after shift",
@@ -90,8 +97,13 @@ TEST_F(ViewTest, KeysBecomeCharacterAndKeyMessages) {
       {"control-a after control, control-shift-z",
        {keyEvent(true, SDLK_LCTRL, KMOD_LCTRL), keyEvent(true, SDLK_a, KMOD_LCTRL),
         keyEvent(false, SDLK_a, KMOD_LCTRL), keyEvent(true, SDLK_z, KMOD_LCTRL | KMOD_LSHIFT)},
-       {{WM_KEYDOWN, 17, 0}, {WM_CHAR, 1, 0}, {WM_KEYDOWN, 65, 0}, {WM_KEYUP, 65, 0},
-        {WM_CHAR, 26, 0}, {WM_KEYDOWN, 16, 0}, {WM_KEYDOWN, 90, 0}}},
+       {{WM_KEYDOWN, 17, 0},
+        {WM_CHAR, 1, 0},
+        {WM_KEYDOWN, 65, 0},
+        {WM_KEYUP, 65, 0},
+        {WM_CHAR, 26, 0},
+        {WM_KEYDOWN, 16, 0},
+        {WM_KEYDOWN, 90, 0}}},
       {"option and control changes in order",
        {keyEvent(true, SDLK_LALT, KMOD_LALT | KMOD_LCTRL)},
        {{WM_KEYDOWN, 17, 0}, {WM_KEYDOWN, 18, 0}}},
@@ -176,8 +188,8 @@ TEST_F(ViewTest, DoubleClickAndRealRightButton) {
   // double click.
   SDL_Event right = buttonEvent(true, SDL_BUTTON_RIGHT, 40, 50, 2);
   SDL_Event rightUp = buttonEvent(false, SDL_BUTTON_RIGHT, 41, 50);
-  EXPECT_EQ(feed({right, rightUp}), (std::vector<Msg>{{WM_RBUTTONDOWN, 2, at(40, 50)},
-                                                      {WM_RBUTTONUP, 0, at(41, 50)}}));
+  EXPECT_EQ(feed({right, rightUp}),
+            (std::vector<Msg>{{WM_RBUTTONDOWN, 2, at(40, 50)}, {WM_RBUTTONUP, 0, at(41, 50)}}));
 }
 
 TEST_F(ViewTest, WheelDeltaTwentyPerLine) {
@@ -198,8 +210,8 @@ TEST_F(ViewTest, WheelDeltaTwentyPerLine) {
 TEST_F(ViewTest, PositionsOutsideOrInTheBackground) {
   // Left of the view: the press reports 0 there; the mouse update reports the centre.
   view.mouseDown(-5, 10, 1, 0);
-  EXPECT_EQ(drain(), (std::vector<Msg>{{WM_MOUSEMOVE, 0, at(512, 384)},
-                                       {WM_LBUTTONDOWN, 1, at(0, 10)}}));
+  EXPECT_EQ(drain(),
+            (std::vector<Msg>{{WM_MOUSEMOVE, 0, at(512, 384)}, {WM_LBUTTONDOWN, 1, at(0, 10)}}));
   view.mouseUp(-5, 10);
   drain();
   Kestrel::gIsGameFrontmost = false;
@@ -208,8 +220,8 @@ TEST_F(ViewTest, PositionsOutsideOrInTheBackground) {
   Kestrel::gIsGameFrontmost = true;
   view.setKeyWindow(false);
   view.updateMouseTo(100, 200);
-  EXPECT_EQ(drain(), (std::vector<Msg>{{WM_MOUSEMOVE, 0, at(512, 384)},
-                                       {WM_MOUSEMOVE, 0, at(512, 384)}}));
+  EXPECT_EQ(drain(),
+            (std::vector<Msg>{{WM_MOUSEMOVE, 0, at(512, 384)}, {WM_MOUSEMOVE, 0, at(512, 384)}}));
 }
 
 TEST_F(ViewTest, ScaledPictureMapsToGameCoordinates) {
@@ -222,8 +234,7 @@ TEST_F(ViewTest, ScaledPictureMapsToGameCoordinates) {
       {false, 240, 0, at(0, 0)},          // its top left corner
       {false, 10, 540, at(0, 384)},       // in the left bar: held at the edge
       {false, 1910, 540, at(1023, 384)},  // in the right bar
-      {true, 960, 540, at(512, 384)},
-      {true, 1919, 1079, at(1023, 767)},
+      {true, 960, 540, at(512, 384)},    {true, 1919, 1079, at(1023, 767)},
   };
   for (Case const& c : cases) {
     view.setGeometry(1920, 1080, 1024, 768, c.stretched);
@@ -259,18 +270,17 @@ TEST(ViewStatics, DirectInputKeyCodes) {
     bool numPad;
     int code;
   } const cases[] = {
-      {'a', false, 30}, {'A', false, 30}, {'1', false, 2},   {'0', false, 11},
-      {'!', false, 2},  {'@', false, 3},  {'(', false, 10},  {'_', false, 12},
-      {'+', false, 13}, {':', false, 39}, {'"', false, 40},  {'~', false, 41},
-      {'<', false, 51}, {'?', false, 53}, {9, false, 15},    {13, false, 28},
-      {27, false, 1},   {' ', false, 57}, {127, false, 14},  {1, false, 0},
-      {8, false, 0},
-      {'0', true, 82},  {'1', true, 79},  {'5', true, 76},   {'9', true, 73},
-      {'a', true, 30},  {0xF700, false, 200}, {0xF701, false, 208}, {0xF702, false, 203},
-      {0xF703, false, 205}, {0xF704, false, 59}, {0xF70D, false, 68}, {0xF70E, false, 87},
-      {0xF70F, false, 88}, {0xF727, false, 210}, {0xF746, false, 210}, {0xF728, false, 211},
-      {0xF729, false, 199}, {0xF72B, false, 207}, {0xF72C, false, 201}, {0xF72D, false, 209},
-      {0xF710, false, 0}, {0xE9, false, 0},
+      {'a', false, 30},     {'A', false, 30},     {'1', false, 2},      {'0', false, 11},
+      {'!', false, 2},      {'@', false, 3},      {'(', false, 10},     {'_', false, 12},
+      {'+', false, 13},     {':', false, 39},     {'"', false, 40},     {'~', false, 41},
+      {'<', false, 51},     {'?', false, 53},     {9, false, 15},       {13, false, 28},
+      {27, false, 1},       {' ', false, 57},     {127, false, 14},     {1, false, 0},
+      {8, false, 0},        {'0', true, 82},      {'1', true, 79},      {'5', true, 76},
+      {'9', true, 73},      {'a', true, 30},      {0xF700, false, 200}, {0xF701, false, 208},
+      {0xF702, false, 203}, {0xF703, false, 205}, {0xF704, false, 59},  {0xF70D, false, 68},
+      {0xF70E, false, 87},  {0xF70F, false, 88},  {0xF727, false, 210}, {0xF746, false, 210},
+      {0xF728, false, 211}, {0xF729, false, 199}, {0xF72B, false, 207}, {0xF72C, false, 201},
+      {0xF72D, false, 209}, {0xF710, false, 0},   {0xE9, false, 0},
   };
   for (Case const& c : cases)
     EXPECT_EQ(GameOpenGLView::DInputScanCodeFromUnicode(c.character, c.numPad), c.code)
@@ -279,8 +289,10 @@ TEST(ViewStatics, DirectInputKeyCodes) {
 
 TEST(ViewStatics, ModifierWords) {
   EXPECT_EQ(GameOpenGLView::convertModifiers(0), 0u);
-  EXPECT_EQ(GameOpenGLView::convertModifiers(GameOpenGLView::kCommand | GameOpenGLView::kShift), 5u);
-  EXPECT_EQ(GameOpenGLView::convertModifiers(GameOpenGLView::kControl | GameOpenGLView::kOption), 10u);
+  EXPECT_EQ(GameOpenGLView::convertModifiers(GameOpenGLView::kCommand | GameOpenGLView::kShift),
+            5u);
+  EXPECT_EQ(GameOpenGLView::convertModifiers(GameOpenGLView::kControl | GameOpenGLView::kOption),
+            10u);
   EXPECT_EQ(GameOpenGLView::flagsFromSDL(KMOD_RSHIFT | KMOD_LALT),
             GameOpenGLView::kShift | GameOpenGLView::kOption);
 }
@@ -296,8 +308,10 @@ TEST(KeyRouting, CommandKeysByRoute) {
   } const cases[] = {
       {"before the game starts", keyEvent(true, SDLK_a), false, true, KeyRoute::kStandard},
       {"plain key", keyEvent(true, SDLK_a), false, false, KeyRoute::kView},
-      {"command-tab full screen", keyEvent(true, SDLK_TAB, KMOD_LGUI), true, false, KeyRoute::kHide},
-      {"command-tab repeat", keyEvent(true, SDLK_TAB, KMOD_LGUI, true), true, false, KeyRoute::kView},
+      {"command-tab full screen", keyEvent(true, SDLK_TAB, KMOD_LGUI), true, false,
+       KeyRoute::kHide},
+      {"command-tab repeat", keyEvent(true, SDLK_TAB, KMOD_LGUI, true), true, false,
+       KeyRoute::kView},
       {"command-tab windowed", keyEvent(true, SDLK_TAB, KMOD_LGUI), false, false, KeyRoute::kView},
       {"quit key", keyEvent(true, SDLK_q, KMOD_RGUI), false, false, KeyRoute::kMenu},
       {"other command key", keyEvent(true, SDLK_x, KMOD_LGUI), false, false, KeyRoute::kView},

@@ -1,6 +1,4 @@
 // Tests of the launch settings file and dialog.
-#include "GameWrapper/LaunchSettings.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +9,7 @@
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
+#include "GameWrapper/LaunchSettings.h"
 #include "GameWrapper/LaunchSettingsDialog.h"
 #include "ShellTestSupport.h"
 
@@ -22,9 +21,10 @@ using Kestrel::LaunchSettingsFile;
 class LaunchSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("launch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(getpid()));
+    dir =
+        std::filesystem::temp_directory_path() /
+        ("launch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     path = (dir / "settings.cfg").string();
     variables.language = &language;
@@ -42,9 +42,7 @@ class LaunchSettingsTest : public ::testing::Test {
     Kestrel::gUseStretchedVideoModes = false;
   }
 
-  void writeFile(std::string const& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  void writeFile(std::string const& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   std::string readFile() {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -53,12 +51,11 @@ class LaunchSettingsTest : public ::testing::Test {
   }
   // OK without touching the controls, keeping what they showed.
   bool okWith(std::function<void(LaunchSettingsChoices&)> change = nullptr) {
-    return Kestrel::runLaunchSettingsDialog(path.c_str(), variables,
-                                            [&](LaunchSettingsChoices& c) {
-                                              shown = c;
-                                              if (change) change(c);
-                                              return true;
-                                            });
+    return Kestrel::runLaunchSettingsDialog(path.c_str(), variables, [&](LaunchSettingsChoices& c) {
+      shown = c;
+      if (change) change(c);
+      return true;
+    });
   }
 
   std::filesystem::path dir;
@@ -113,11 +110,11 @@ TEST_F(LaunchSettingsTest, OkWritesTheGameSettingsAndTheFile) {
 }
 
 TEST_F(LaunchSettingsTest, CancelChangesNothingAndLeavesAMissingFileMissing) {
-  EXPECT_FALSE(Kestrel::runLaunchSettingsDialog(path.c_str(), variables,
-                                                [](LaunchSettingsChoices& c) {
-                                                  c.language = 3;
-                                                  return false;
-                                                }));
+  EXPECT_FALSE(
+      Kestrel::runLaunchSettingsDialog(path.c_str(), variables, [](LaunchSettingsChoices& c) {
+        c.language = 3;
+        return false;
+      }));
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(language, -1);
   EXPECT_STREQ(host, "unset");
@@ -132,17 +129,21 @@ TEST_F(LaunchSettingsTest, MissingFileShowsDefaultsAndOkCreatesIt) {
   EXPECT_TRUE(shown.modFolder.empty());
   EXPECT_FALSE(shown.stretched);
   EXPECT_FALSE(shown.windowed);
-  EXPECT_EQ(readFile(), std::string("0 #LANGUAGE (0=english, 1 = french etc..)\r\n"
-                                    "1 #MUSIC (1 for on)\r\n") +
-                            LaunchSettingsFile::kDefaultServerHost +
-                            "\r\nSHOW_SETTINGS_DIALOG\r\n\r\nNO_STRETCHED_VIDEO\r\nFULLSCREEN_MODE\r\n");
+  EXPECT_EQ(readFile(),
+            std::string("0 #LANGUAGE (0=english, 1 = french etc..)\r\n"
+                        "1 #MUSIC (1 for on)\r\n") +
+                LaunchSettingsFile::kDefaultServerHost +
+                "\r\nSHOW_SETTINGS_DIALOG\r\n\r\nNO_STRETCHED_VIDEO\r\nFULLSCREEN_MODE\r\n");
   EXPECT_TRUE(showDialog);
   EXPECT_STREQ(modDir, "");
 }
 
 TEST_F(LaunchSettingsTest, FiveLinesComeBackAsSevenAndFurtherLinesAreDropped) {
   writeFile("1 #LANGUAGE\r\n1 #MUSIC (1 for on)\r\nhost\r\nSHOW_SETTINGS_DIALOG\r\n\r\n");
-  EXPECT_TRUE(okWith([](LaunchSettingsChoices& c) { c.stretched = true; c.windowed = true; }));
+  EXPECT_TRUE(okWith([](LaunchSettingsChoices& c) {
+    c.stretched = true;
+    c.windowed = true;
+  }));
   EXPECT_EQ(readFile(),
             "1 #LANGUAGE (0=english, 1 = french etc..)\r\n1 #MUSIC (1 for on)\r\nhost\r\n"
             "SHOW_SETTINGS_DIALOG\r\n\r\nSTRETCHED_VIDEO\r\nWINDOWED_MODE\r\n");
@@ -224,8 +225,8 @@ TEST_F(LaunchSettingsTest, OutsideValuesGiveDefaultsNeverAnOverrun) {
       {"language below 0", "-\r\n1\r\nh\r\n" + tail + "m\r\n", 0, "h", "m"},
       {"language 5", "5\r\n1\r\nh\r\n" + tail + "m\r\n", 5, "h", "m"},
       {"long first line", std::string(400, '3') + "\r\n1\r\nh\r\n" + tail + "m\r\n", 0, "h", "m"},
-      {"long host", "1\r\n1\r\n" + std::string(1500, 'h') + "\r\n" + tail + "m\r\n", 1,
-       defaultHost, "m"},
+      {"long host", "1\r\n1\r\n" + std::string(1500, 'h') + "\r\n" + tail + "m\r\n", 1, defaultHost,
+       "m"},
       {"long mod folder", "1\r\n1\r\nh\r\n" + tail + std::string(280, 'm') + "\r\n", 1, "h", ""},
       {"mod folder just fits", "1\r\n1\r\nh\r\n" + tail + std::string(255, 'm') + "\r\n", 1, "h",
        std::string(255, 'm')},
@@ -313,7 +314,8 @@ class LaunchSettingsDialogTest : public LaunchSettingsTest {
     for (int i = 0; i < times; ++i) push(shelltest::keyEvent(true, sym, mod));
   }
   static void type(std::string const& text) {
-    for (size_t at = 0; at < text.size(); at += 30) push(shelltest::textEvent(text.substr(at, 30).c_str()));
+    for (size_t at = 0; at < text.size(); at += 30)
+      push(shelltest::textEvent(text.substr(at, 30).c_str()));
   }
   static void closeWindow() {
     SDL_Event e{};
@@ -343,12 +345,16 @@ TEST_F(LaunchSettingsDialogTest, TypedHostAndModFolderAreWrittenOnOK) {
   key(SDLK_BACKSPACE, 0, 5);  // "mymod"
   type("Mods/xy\xC3\xB1");
   key(SDLK_BACKSPACE, 0, 2);  // the last two characters, one of them two bytes long
-  type("Fran\xC3\xA7" "ais");
+  type(
+      "Fran\xC3\xA7"
+      "ais");
   key(SDLK_RETURN);
   EXPECT_TRUE(run());
 
   EXPECT_STREQ(host, "play.veltara.test");
-  EXPECT_STREQ(modDir, "Mods/xFran\xC3\xA7" "ais");
+  EXPECT_STREQ(modDir,
+               "Mods/xFran\xC3\xA7"
+               "ais");
   EXPECT_EQ(language, 2);
   EXPECT_TRUE(noMusic);
   EXPECT_FALSE(showDialog);
@@ -359,7 +365,8 @@ TEST_F(LaunchSettingsDialogTest, TypedHostAndModFolderAreWrittenOnOK) {
             "0 #MUSIC (1 for on)\r\n"
             "play.veltara.test\r\n"
             "NO_SETTINGS_DIALOG\r\n"
-            "Mods/xFran\xC3\xA7" "ais\r\n"
+            "Mods/xFran\xC3\xA7"
+            "ais\r\n"
             "STRETCHED_VIDEO\r\n"
             "WINDOWED_MODE\r\n");
 }
@@ -442,7 +449,7 @@ TEST_F(LaunchSettingsDialogTest, KeyboardAloneWorksAndOtherWindowsAreNotHeard) {
   key(SDLK_TAB, KMOD_LSHIFT);
   key(SDLK_DOWN, 0, 2);
   key(SDLK_UP);
-  key(SDLK_DOWN, 0, 9);  // stops at the last language
+  key(SDLK_DOWN, 0, 9);           // stops at the last language
   key(SDLK_TAB, KMOD_LSHIFT, 4);  // back round to the mod folder
   type("kb");
   key(SDLK_KP_ENTER);

@@ -1,12 +1,11 @@
 // Tests of movie playback with SDL's dummy video driver on clips made for each test.
-#include "GameWrapper/MoviePlayer.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "GameWrapper/MoviePlayer.h"
 #include "SoundFiles.h"
 #include "tools/datagen/Sounds.h"
 
@@ -121,7 +120,7 @@ TEST(MovieScaling, ScaleSizeNicelyByTable) {
     MovieSize bounds, expected;
   } const cases[] = {
       {{320, 240}, 0, 0, {1024, 768}, {960, 720}},
-      {{320, 240}, 2, 3, {1024, 768}, {800, 600}},    // 2.5 is the last below 3
+      {{320, 240}, 2, 3, {1024, 768}, {800, 600}},     // 2.5 is the last below 3
       {{320, 240}, 1.9f, 0, {1024, 768}, {960, 720}},  // minimum truncated to 1
       {{640, 480}, 2, 0, {1024, 768}, {640, 480}},     // even the first factor is too big
       {{1200, 480}, 0, 0, {1024, 768}, {1200, 480}},   // already larger than the bounds

@@ -1,7 +1,5 @@
 // Tests of the sound service with SDL's dummy audio driver: loading, playing and querying slots,
 // the volume scale, and the music track.
-#include "GameWrapper/SimpleSound.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "GameWrapper/SimpleSound.h"
 #include "SoundFiles.h"
 
 namespace {

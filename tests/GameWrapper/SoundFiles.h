@@ -13,8 +13,8 @@
 namespace soundtest {
 
 inline std::filesystem::path TempFolder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("sound_" + name + "_" + std::to_string(getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("sound_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -24,10 +24,10 @@ inline std::filesystem::path TempFolder(const std::string& name) {
 inline std::string SoxWav(const std::filesystem::path& dir, const std::string& name, int rate,
                           int channels, int bits, double seconds, const char* type = "wav") {
   auto path = (dir / (name + "." + type)).string();
-  std::string command = "sox -q -n -r " + std::to_string(rate) + " -c " +
-                        std::to_string(channels) + " -b " + std::to_string(bits) + " -e " +
-                        (bits == 8 ? "unsigned-integer" : "signed-integer") + " -t " + type +
-                        " '" + path + "' synth " + std::to_string(seconds) + " sine 440";
+  std::string command = "sox -q -n -r " + std::to_string(rate) + " -c " + std::to_string(channels) +
+                        " -b " + std::to_string(bits) + " -e " +
+                        (bits == 8 ? "unsigned-integer" : "signed-integer") + " -t " + type + " '" +
+                        path + "' synth " + std::to_string(seconds) + " sine 440";
   return std::system(command.c_str()) == 0 ? path : std::string();
 }
 

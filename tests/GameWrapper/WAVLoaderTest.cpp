@@ -1,10 +1,9 @@
 // Tests of the WAV loader: files made by sox, and hand-built files that bend each header rule.
-#include "GameWrapper/WAVLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "GameWrapper/WAVLoader.h"
 #include "SoundFiles.h"
 
 namespace {
@@ -75,36 +74,39 @@ std::vector<HeaderCase> HeaderCases() {
     return b;
   };
   cases.push_back({"plain", Riff(chunks({{"fmt ", fmt}, {"data", Samples(100)}})), true});
-  cases.push_back({"riff size one short",
-                   Riff(chunks({{"fmt ", fmt}, {"data", Samples(100)}}), -1), false});
-  cases.push_back({"riff size one long",
-                   Riff(chunks({{"fmt ", fmt}, {"data", Samples(100)}}), 1), false});
-  cases.push_back({"float tag", Riff(chunks({{"fmt ", Fmt(3, 2, 22050, 8)}, {"data", Samples(8)}})),
-                   false});
-  cases.push_back({"24-bit", Riff(chunks({{"fmt ", Fmt(1, 1, 22050, 24)}, {"data", Samples(9)}})),
-                   false});
+  cases.push_back(
+      {"riff size one short", Riff(chunks({{"fmt ", fmt}, {"data", Samples(100)}}), -1), false});
+  cases.push_back(
+      {"riff size one long", Riff(chunks({{"fmt ", fmt}, {"data", Samples(100)}}), 1), false});
+  cases.push_back(
+      {"float tag", Riff(chunks({{"fmt ", Fmt(3, 2, 22050, 8)}, {"data", Samples(8)}})), false});
+  cases.push_back(
+      {"24-bit", Riff(chunks({{"fmt ", Fmt(1, 1, 22050, 24)}, {"data", Samples(9)}})), false});
   cases.push_back({"three channels",
                    Riff(chunks({{"fmt ", Fmt(1, 3, 22050, 16)}, {"data", Samples(6)}})), false});
   cases.push_back({"no data chunk", Riff(chunks({{"fmt ", fmt}, {"LIST", Samples(10)}})), false});
   cases.push_back({"no fmt chunk", Riff(chunks({{"data", Samples(10)}})), false});
-  cases.push_back({"short fmt", Riff(chunks({{"fmt ", Samples(14)}, {"data", Samples(10)}})),
-                   false});
+  cases.push_back(
+      {"short fmt", Riff(chunks({{"fmt ", Samples(14)}, {"data", Samples(10)}})), false});
   {
     auto b = chunks({{"fmt ", fmt}, {"data", Samples(100)}});
     b.insert(b.end(), {1, 2, 3, 4});
     cases.push_back({"four stray bytes", Riff(b), false});
   }
   cases.push_back({"odd chunk with its pad byte",
-                   Riff(chunks({{"fmt ", fmt}, {"junk", Samples(3)}, {"data", Samples(10)}})), true});
-  cases.push_back({"odd chunk without its pad byte",
-                   Riff(chunks({{"fmt ", fmt}, {"junk", Samples(3)}, {"data", Samples(10)}}, false)),
-                   false});
-  cases.push_back({"long fmt", Riff(chunks({{"fmt ", [&] {
-                                               auto f = fmt;
-                                               f.insert(f.end(), {0, 0});
-                                               return f;
-                                             }()},
-                                            {"data", Samples(10)}})),
+                   Riff(chunks({{"fmt ", fmt}, {"junk", Samples(3)}, {"data", Samples(10)}})),
+                   true});
+  cases.push_back(
+      {"odd chunk without its pad byte",
+       Riff(chunks({{"fmt ", fmt}, {"junk", Samples(3)}, {"data", Samples(10)}}, false)), false});
+  cases.push_back({"long fmt",
+                   Riff(chunks({{"fmt ",
+                                 [&] {
+                                   auto f = fmt;
+                                   f.insert(f.end(), {0, 0});
+                                   return f;
+                                 }()},
+                                {"data", Samples(10)}})),
                    true});
   {
     // A data chunk that claims more bytes than the file holds.

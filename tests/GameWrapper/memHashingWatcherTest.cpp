@@ -1,9 +1,9 @@
 // Tests of the paging watcher.
-#include "GameWrapper/memHashingWatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "GameWrapper/memHashingWatcher.h"
 
 namespace {
 

@@ -15,12 +15,23 @@ struct CompareCase {
 
 TEST(CLibrary, StricmpIgnoresCaseAndGivesMinusOneZeroOrOne) {
   const CompareCase cases[] = {
-      {"PROVINCE", "province", 0}, {"", "a", -1}, {"a", "", 1},
-      {"abc", "ABD", -1},          {"Zulu", "alpha", 1}, {"", "", 0},
-      {"\xA7" "Zulu", "alpha", -1}, {"a", "\xC9", 1},  {"\xE9", "\xC9", 1},
-      {"", "\xA7", -1},            {"ab\xE9", "ab", 1}, {"AB", "ab\xE9", -1},
+      {"PROVINCE", "province", 0},
+      {"", "a", -1},
+      {"a", "", 1},
+      {"abc", "ABD", -1},
+      {"Zulu", "alpha", 1},
+      {"", "", 0},
+      {"\xA7"
+       "Zulu",
+       "alpha", -1},
+      {"a", "\xC9", 1},
+      {"\xE9", "\xC9", 1},
+      {"", "\xA7", -1},
+      {"ab\xE9", "ab", 1},
+      {"AB", "ab\xE9", -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(Windows::stricmp(c.a, c.b), c.result) << c.a << " vs " << c.b;
+  for (const auto& c : cases)
+    EXPECT_EQ(Windows::stricmp(c.a, c.b), c.result) << c.a << " vs " << c.b;
 }
 
 TEST(CLibrary, StrnicmpStopsAfterNCharacters) {
@@ -53,10 +64,14 @@ TEST(CLibrary, MulDivTruncatesTowardZeroInSinglePrecision) {
     int a, b, c, result;
   };
   const Case cases[] = {
-      {7, 3, 2, 10},  {-7, 3, 2, -10}, {100, 100, 3, 3333}, {640, 480, 640, 480},
-      {1, 1, 0, -1},  // no division by zero
+      {7, 3, 2, 10},
+      {-7, 3, 2, -10},
+      {100, 100, 3, 3333},
+      {640, 480, 640, 480},
+      {1, 1, 0, -1},           // no division by zero
       {2000000000, 4, 1, -1},  // out of range
-      {-2147483647 - 1, 1, 1, -2147483647 - 1}, {-65536, 32768, 1, -2147483647 - 1},  // the lowest int
+      {-2147483647 - 1, 1, 1, -2147483647 - 1},
+      {-65536, 32768, 1, -2147483647 - 1},  // the lowest int
   };
   for (const auto& c : cases)
     EXPECT_EQ(Windows::MulDiv(c.a, c.b, c.c), c.result) << c.a << "*" << c.b << "/" << c.c;
@@ -92,16 +107,19 @@ TEST(CLibrary, WsprintfFormatsAndStopsAtTheWindowsLimit) {
 TEST(CLibrary, MultiByteToWideCharWritesOnlyWhatFits) {
   Windows::WCHAR wide[8];
   for (auto& w : wide) w = u'#';
-  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Paris", -1, wide, 8), 6) << "-1 counts the terminator";
+  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Paris", -1, wide, 8), 6)
+      << "-1 counts the terminator";
   EXPECT_EQ(std::u16string(wide), u"Paris");
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Rom", 3, wide, 8), 3) << "a count short of the end";
   EXPECT_EQ(std::u16string(wide), u"Romis") << "no terminator of its own: the rest stays";
-  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Par\0is", 6, wide, 8), 4) << "the count covered a terminator";
+  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Par\0is", 6, wide, 8), 4)
+      << "the count covered a terminator";
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "caf\xe9", -1, wide, 8), 5);
   EXPECT_EQ(std::u16string(wide), u"caf?");
 
   for (auto& w : wide) w = u'#';
-  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Belgrade", -1, wide, 8), 18) << "too small: 2 * length + 2";
+  EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Belgrade", -1, wide, 8), 18)
+      << "too small: 2 * length + 2";
   EXPECT_EQ(wide[0], u'#');
   EXPECT_EQ(Windows::MultiByteToWideChar(0, 0, "Belgrade", -1, nullptr, 0), 18);
   const std::string longText(3000, 'q');
@@ -137,7 +155,9 @@ TEST(WindowsStubs, ModuleNameAndStringsAreCutToTheBuffer) {
   EXPECT_EQ(Windows::GetModuleFileNameA(nullptr, small, sizeof small), 10u);
   EXPECT_STREQ(small, ".\\ga");
   std::strcpy(buffer, "untouched");
-  EXPECT_EQ(Windows::GetModuleFileNameA(reinterpret_cast<Windows::HMODULE>(1), buffer, sizeof buffer), 0u);
+  EXPECT_EQ(
+      Windows::GetModuleFileNameA(reinterpret_cast<Windows::HMODULE>(1), buffer, sizeof buffer),
+      0u);
   EXPECT_STREQ(buffer, "untouched");
 
   EXPECT_EQ(Windows::LoadStringA(nullptr, 7, buffer, sizeof buffer), 8);
@@ -181,7 +201,10 @@ TEST(CLibrary, CopyTextCutsTerminatesAndTakesNull) {
     size_t copied;
   };
   const Case cases[] = {
-      {"hello", 16, "hello", 5}, {"hello", 4, "hel", 3}, {"hello", 1, "", 0}, {nullptr, 8, "", 0},
+      {"hello", 16, "hello", 5},
+      {"hello", 4, "hel", 3},
+      {"hello", 1, "", 0},
+      {nullptr, 8, "", 0},
   };
   for (const auto& c : cases) {
     char buffer[17];

@@ -51,21 +51,28 @@ TEST(GDI, SetRectSetsButTheOtherRectangleCallsComputeNothing) {
       {"SetRectEmpty", [](RECT* out, RECT*, RECT*) { return Windows::SetRectEmpty(out); }},
       {"InflateRect", [](RECT* out, RECT*, RECT*) { return Windows::InflateRect(out, 3, 3); }},
       {"OffsetRect", [](RECT* out, RECT*, RECT*) { return Windows::OffsetRect(out, 3, 3); }},
-      {"IntersectRect", [](RECT* out, RECT* a, RECT* b) { return Windows::IntersectRect(out, a, b); }},
+      {"IntersectRect",
+       [](RECT* out, RECT* a, RECT* b) { return Windows::IntersectRect(out, a, b); }},
       {"UnionRect", [](RECT* out, RECT* a, RECT* b) { return Windows::UnionRect(out, a, b); }},
-      {"SubtractRect", [](RECT* out, RECT* a, RECT* b) { return Windows::SubtractRect(out, a, b); }},
-      {"IsRectEmpty", [](RECT*, RECT*, RECT*) {
+      {"SubtractRect",
+       [](RECT* out, RECT* a, RECT* b) { return Windows::SubtractRect(out, a, b); }},
+      {"IsRectEmpty",
+       [](RECT*, RECT*, RECT*) {
          const RECT empty{0, 0, 0, 0};
          return Windows::IsRectEmpty(&empty);
        }},
       {"EqualRect", [](RECT*, RECT* a, RECT*) { return Windows::EqualRect(a, a); }},
-      {"PtInRect", [](RECT*, RECT* a, RECT*) { return Windows::PtInRect(a, Windows::POINT{5, 5}); }},
+      {"PtInRect",
+       [](RECT*, RECT* a, RECT*) {
+         return Windows::PtInRect(a, Windows::POINT{5, 5});
+       }},
   };
   for (const auto& c : cases) {
     RECT out{9, 9, 9, 9}, a{1, 2, 30, 40}, b{5, 5, 10, 10};
     EXPECT_EQ(c.call(&out, &a, &b), 0) << c.name;
     for (const auto& [r, l, t, ri, bo] :
-         {std::tuple{&out, 9, 9, 9, 9}, std::tuple{&a, 1, 2, 30, 40}, std::tuple{&b, 5, 5, 10, 10}}) {
+         {std::tuple{&out, 9, 9, 9, 9}, std::tuple{&a, 1, 2, 30, 40},
+          std::tuple{&b, 5, 5, 10, 10}}) {
       EXPECT_EQ(r->left, l) << c.name;
       EXPECT_EQ(r->top, t) << c.name;
       EXPECT_EQ(r->right, ri) << c.name;

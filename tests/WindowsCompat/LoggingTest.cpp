@@ -1,6 +1,4 @@
 // Tests of the named loggers.
-#include "WindowsCompat/Logging.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "WindowsCompat/PreferenceDomain.h"
 #include "Elements/Prefs.h"
+#include "WindowsCompat/Logging.h"
+#include "WindowsCompat/PreferenceDomain.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ TEST_F(LoggingTest, KeyComesFromTheFullName) {
       {"CardSettings", "info", "info"},
       {"Kestrel.platform.assert", nullptr, "assert"},
       {"main", nullptr, "main"},
-      {"code", "ab", "code.ab"},       // short last part, no earlier dot: the full name
+      {"code", "ab", "code.ab"},  // short last part, no earlier dot: the full name
       {"x.y.tool", "longer", "longer"},
   };
   for (auto const& c : cases) {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,8 @@ class PathsTest : public ::testing::Test {
     fs::remove_all(_folder);
   }
   static void Touch(const std::string& path) {
-    fs::create_directories(fs::path(path).parent_path().empty() ? "." : fs::path(path).parent_path());
+    fs::create_directories(fs::path(path).parent_path().empty() ? "."
+                                                                : fs::path(path).parent_path());
     std::ofstream(path) << "x";
   }
   fs::path _folder, _previous;
@@ -91,7 +92,10 @@ TEST(PathText, WindowsLatinTextBecomesUtf8AndBack) {
     const char* game;
     const char* disk;
   };
-  for (const Case& c : {Case{"caf\xe9.txt", "caf\xc3\xa9.txt"}, Case{"\x80uro", "\xe2\x82\xac" "uro"},
+  for (const Case& c : {Case{"caf\xe9.txt", "caf\xc3\xa9.txt"},
+                        Case{"\x80uro",
+                             "\xe2\x82\xac"
+                             "uro"},
                         Case{"plain/name", "plain/name"}}) {
     EXPECT_STREQ(Windows::GetFileSystemSuitablePath(c.game), c.disk);
     EXPECT_STREQ(Windows::GetGameSuitablePath(c.disk), c.game);
@@ -99,7 +103,8 @@ TEST(PathText, WindowsLatinTextBecomesUtf8AndBack) {
   // No character behind 0x81; no Windows-1252 form of U+4E00; a broken sequence.
   const char* undefined = "bad\x81";
   EXPECT_EQ(Windows::GetFileSystemSuitablePath(undefined), undefined);
-  for (const char* disk : {"\xe4\xb8\x80", "x\xc3"}) EXPECT_EQ(Windows::GetGameSuitablePath(disk), disk);
+  for (const char* disk : {"\xe4\xb8\x80", "x\xc3"})
+    EXPECT_EQ(Windows::GetGameSuitablePath(disk), disk);
   const std::string tooLong(2000, 'a');
   EXPECT_EQ(Windows::GetFileSystemSuitablePath(tooLong.c_str()), tooLong.c_str());
 }
@@ -135,7 +140,8 @@ TEST_F(PathsTest, NamesAreFoundWhateverTheirCase) {
 }
 
 TEST_F(PathsTest, SearchesListSortedMatchesWithoutCase) {
-  for (const char* name : {"b.txt", "A.TXT", "c.bmp", ".txt", ".hidden", "ab", "abc.txt"}) Touch(name);
+  for (const char* name : {"b.txt", "A.TXT", "c.bmp", ".txt", ".hidden", "ab", "abc.txt"})
+    Touch(name);
   fs::create_directories("sub");
   const std::vector<std::string> all{".", "A.TXT", "ab", "abc.txt", "b.txt", "c.bmp", "sub"};
   EXPECT_EQ(Search("*.*"), all);
@@ -233,7 +239,8 @@ TEST_F(PathsTest, UserFoldersLiveUnderTheXdgFolders) {
     EXPECT_TRUE(fs::is_directory(folder + "/Veltara2"));
     // Made here, so private to the user.
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
-    EXPECT_EQ(fs::status(folder + "/Veltara2").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder + "/Veltara2").permissions() & fs::perms::all,
+              fs::perms::owner_all);
   }
   // The settings folder was fixed when the preferences were first opened: the test runner's.
   const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -263,8 +270,10 @@ TEST_F(PathsTest, WebAddressesGoToTheDesktopOpener) {
   setenv("PATH", _folder.c_str(), 1);
   EXPECT_TRUE(Kestrel::OpenURLInBrowser("www.example.org/x?a=1&b=2"));
   EXPECT_TRUE(Kestrel::OpenURLInBrowser("https://example.org"));
-  EXPECT_EQ(Windows::ShellExecuteA(nullptr, "print", "www.printed.org", nullptr, nullptr, 1), nullptr);
-  EXPECT_EQ(Windows::ShellExecuteA(nullptr, "open", "www.opened.org", nullptr, nullptr, 1), nullptr);
+  EXPECT_EQ(Windows::ShellExecuteA(nullptr, "print", "www.printed.org", nullptr, nullptr, 1),
+            nullptr);
+  EXPECT_EQ(Windows::ShellExecuteA(nullptr, "open", "www.opened.org", nullptr, nullptr, 1),
+            nullptr);
   setenv("PATH", (_folder / "none").c_str(), 1);
   EXPECT_FALSE(Kestrel::OpenURLInBrowser("https://example.org"));
   setenv("PATH", saved.c_str(), 1);
@@ -307,8 +316,9 @@ TEST_F(PathsTest, ResourceLookupPrefersTheWorkingFolder) {
     std::string name;
     std::string resolved;
   };
-  for (const Case& c : {Case{onlyThere, resources + onlyThere}, Case{both, both},
-                        Case{"res-nowhere.txt", "res-nowhere.txt"}, Case{"/etc/hostname", "/etc/hostname"}}) {
+  for (const Case& c :
+       {Case{onlyThere, resources + onlyThere}, Case{both, both},
+        Case{"res-nowhere.txt", "res-nowhere.txt"}, Case{"/etc/hostname", "/etc/hostname"}}) {
     EXPECT_EQ(Kestrel::_res_path(c.name.c_str()), c.resolved) << c.name;
     EXPECT_STREQ(Kestrel::res_path(c.name.c_str()), c.resolved.c_str()) << c.name;
   }

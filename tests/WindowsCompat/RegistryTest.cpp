@@ -1,6 +1,4 @@
 // Tests of the registry and private-profile calls.
-#include "WindowsCompat/Registry.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "WindowsCompat/PreferenceDomain.h"
 #include "Elements/Prefs.h"
+#include "WindowsCompat/PreferenceDomain.h"
+#include "WindowsCompat/Registry.h"
 
 namespace {
 
@@ -107,12 +106,12 @@ TEST(RegistryKeys, ClosedHandlesAndTheirChildrenAreRefused) {
 
 TEST_F(RegistryTest, ValuesReadBackAsTheirKind) {
   char const text[] = "Veltara";
-  ASSERT_EQ(RegSetValueExA(mKey, "name", 0, REG_SZ, reinterpret_cast<uint8_t const*>(text),
-                           sizeof text),
-            0);
+  ASSERT_EQ(
+      RegSetValueExA(mKey, "name", 0, REG_SZ, reinterpret_cast<uint8_t const*>(text), sizeof text),
+      0);
   uint32_t const number = 0xDEADBEEF;
-  ASSERT_EQ(RegSetValueExA(mKey, "number", 0, REG_DWORD,
-                           reinterpret_cast<uint8_t const*>(&number), sizeof number),
+  ASSERT_EQ(RegSetValueExA(mKey, "number", 0, REG_DWORD, reinterpret_cast<uint8_t const*>(&number),
+                           sizeof number),
             0);
   uint8_t const bytes[] = {0, 1, 2, 0xFF, 0};
   ASSERT_EQ(RegSetValueExA(mKey, "bytes", 0, REG_BINARY, bytes, sizeof bytes), 0);
@@ -123,7 +122,7 @@ TEST_F(RegistryTest, ValuesReadBackAsTheirKind) {
   uint32_t size = sizeof buffer;
   ASSERT_EQ(RegQueryValueExA(mKey, "name", nullptr, &type, buffer, &size), 0);
   EXPECT_STREQ(reinterpret_cast<char*>(buffer), "Veltara");
-  EXPECT_EQ(size, 7u);  // without terminator
+  EXPECT_EQ(size, 7u);   // without terminator
   EXPECT_EQ(type, 99u);  // the type is not written
 
   std::memset(buffer, 0xAA, sizeof buffer);
@@ -160,7 +159,7 @@ TEST_F(RegistryTest, SizesAndShortBuffers) {
     uint32_t sizeAfter;
     bool written;
   } const cases[] = {
-      {"t", false, 0, 0, 6, false},   // size only
+      {"t", false, 0, 0, 6, false},     // size only
       {"t", true, 6, -2020, 6, false},  // no room for the terminator
       {"t", true, 7, 0, 6, true},
       {"b", false, 0, 0, 3, false},
@@ -173,9 +172,9 @@ TEST_F(RegistryTest, SizesAndShortBuffers) {
     uint8_t buffer[16];
     std::memset(buffer, 0xAA, sizeof buffer);
     uint32_t size = c.size;
-    EXPECT_EQ(RegQueryValueExA(mKey, c.name, nullptr, nullptr, c.withData ? buffer : nullptr,
-                               &size),
-              c.result)
+    EXPECT_EQ(
+        RegQueryValueExA(mKey, c.name, nullptr, nullptr, c.withData ? buffer : nullptr, &size),
+        c.result)
         << c.name << " " << c.size;
     EXPECT_EQ(size, c.sizeAfter) << c.name << " " << c.size;
     EXPECT_EQ(buffer[0] != 0xAA, c.written) << c.name << " " << c.size;
@@ -187,9 +186,9 @@ TEST_F(RegistryTest, TextIsBoundedByTheGivenSize) {
   ASSERT_EQ(RegSetValueExA(mKey, "cut", 0, REG_SZ, reinterpret_cast<uint8_t const*>(text), 3), 0);
   char buffer[16];
   uint32_t size = sizeof buffer;
-  ASSERT_EQ(RegQueryValueExA(mKey, "cut", nullptr, nullptr, reinterpret_cast<uint8_t*>(buffer),
-                             &size),
-            0);
+  ASSERT_EQ(
+      RegQueryValueExA(mKey, "cut", nullptr, nullptr, reinterpret_cast<uint8_t*>(buffer), &size),
+      0);
   EXPECT_STREQ(buffer, "abc");
 }
 
@@ -197,8 +196,7 @@ TEST_F(RegistryTest, ValueOverASubKeyLeavesItsHandlesHarmless) {
   HKEY sub = nullptr;
   ASSERT_EQ(RegCreateKeyA(mKey, "sub", &sub), 0);
   uint32_t const number = 3;
-  ASSERT_EQ(RegSetValueExA(mKey, "sub", 0, REG_DWORD, reinterpret_cast<uint8_t const*>(&number),
-                           4),
+  ASSERT_EQ(RegSetValueExA(mKey, "sub", 0, REG_DWORD, reinterpret_cast<uint8_t const*>(&number), 4),
             0);
   EXPECT_EQ(RegSetValueExA(sub, "v", 0, REG_DWORD, reinterpret_cast<uint8_t const*>(&number), 4),
             -2020);
@@ -312,8 +310,7 @@ TEST_F(IniTest, SameBaseNameSharesSections) {
                                      "C:\\other\\player.ini"),
             5u);
   EXPECT_STREQ(buffer, "Alice");
-  EXPECT_EQ(GetPrivateProfileStringA("Player", "name", "none", buffer, sizeof buffer,
-                                     "player.cfg"),
+  EXPECT_EQ(GetPrivateProfileStringA("Player", "name", "none", buffer, sizeof buffer, "player.cfg"),
             4u);
   // Stored as the store section "<base name>#<section>".
   std::string value;

@@ -19,9 +19,10 @@ namespace {
 class StreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    mDir = fs::temp_directory_path() /
-           ("stream_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(getpid()));
+    mDir =
+        fs::temp_directory_path() /
+        ("stream_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(getpid()));
     fs::create_directories(mDir);
   }
   void TearDown() override { fs::remove_all(mDir); }
@@ -109,7 +110,8 @@ TEST_F(StreamTest, PlainFilesOpenAsThemselvesAtTheirStart) {
   const struct {
     const char* name;
     std::string bytes;
-  } cases[] = {{"plain", "province data"}, {"short", "yrc"}, {"empty", ""}, {"almost", "yrcX and more"}};
+  } cases[] = {
+      {"plain", "province data"}, {"short", "yrc"}, {"empty", ""}, {"almost", "yrcX and more"}};
   for (const auto& c : cases) {
     std::unique_ptr<SStream> stream(SOpen(Write(c.name, c.bytes).c_str(), 'r', true));
     ASSERT_NE(dynamic_cast<SFile*>(stream.get()), nullptr) << c.name;

@@ -203,7 +203,8 @@ TEST_F(CommandQueueTest, CommandsPostedFromAnotherThreadRunOnTheMainThreadInOrde
   CountingQueue queue;
   Recorder recorder;
   std::thread poster([&] {
-    for (intptr_t i = 1; i <= 5; ++i) queue.post(&recorder, &Recorder::Note, reinterpret_cast<void*>(i));
+    for (intptr_t i = 1; i <= 5; ++i)
+      queue.post(&recorder, &Recorder::Note, reinterpret_cast<void*>(i));
   });
   poster.join();
   EXPECT_TRUE(queue.hasTimer());

@@ -43,7 +43,9 @@ TEST(Time, RestartingTheCounterMeasuresFromTheNewInstant) {
 TEST(Time, SystemTimeIsTheLocalCalendarDate) {
   // The same clock as the call: time() reads a coarser clock that may still show the last
   // second.
-  const auto wallSeconds = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const auto wallSeconds = [] {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  };
   // Read again when the second turned over between the readings.
   std::time_t before = 0, after = 1;
   SYSTEMTIME now{};

@@ -241,14 +241,19 @@ TEST_F(MessageQueue, SendingAndThreadPostingCallsDeliverNothing) {
   } cases[] = {
       {"SendMessageA", [](MSG* m) { return SendMessageA(m->hwnd, m->message, m->wParam, 0); }},
       {"DefWindowProcA", [](MSG* m) { return DefWindowProcA(m->hwnd, m->message, m->wParam, 0); }},
-      {"IsDialogMessageA", [](MSG* m) { return static_cast<LRESULT>(IsDialogMessageA(m->hwnd, m)); }},
+      {"IsDialogMessageA",
+       [](MSG* m) { return static_cast<LRESULT>(IsDialogMessageA(m->hwnd, m)); }},
       {"TranslateMessage", [](MSG* m) { return static_cast<LRESULT>(TranslateMessage(m)); }},
       {"TranslateAcceleratorA",
        [](MSG* m) { return static_cast<LRESULT>(TranslateAcceleratorA(m->hwnd, nullptr, m)); }},
       {"PostThreadMessageA",
-       [](MSG* m) { return static_cast<LRESULT>(PostThreadMessageA(1, m->message, m->wParam, 0)); }},
+       [](MSG* m) {
+         return static_cast<LRESULT>(PostThreadMessageA(1, m->message, m->wParam, 0));
+       }},
       {"PostThreadMessageW",
-       [](MSG* m) { return static_cast<LRESULT>(PostThreadMessageW(1, m->message, m->wParam, 0)); }},
+       [](MSG* m) {
+         return static_cast<LRESULT>(PostThreadMessageW(1, m->message, m->wParam, 0));
+       }},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.call(&msg), 0) << c.name;

@@ -24,11 +24,12 @@ bool Same(const CDate& a, const CDate& b) {
 }
 
 std::string Text(const CDate& d) {
-  return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) + " " +
-         std::to_string(d.hour);
+  return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) +
+         " " + std::to_string(d.hour);
 }
 
-#define EXPECT_DATE(actual, expected) EXPECT_TRUE(Same(actual, expected)) << Text(actual) << " != " << Text(expected)
+#define EXPECT_DATE(actual, expected) \
+  EXPECT_TRUE(Same(actual, expected)) << Text(actual) << " != " << Text(expected)
 
 TEST(Date, SixBytesHourDayMonthFillYear) {
   const CDate date = Date(1938, 11, 29, 23);
@@ -41,17 +42,12 @@ TEST(Date, HourCountsAndTheirNormalisedFields) {
     int hours;
     CDate fields;
   } cases[] = {
-      {0, Date(0, 0, 0, 0)},
-      {23, Date(0, 0, 0, 23)},
-      {24, Date(0, 0, 1, 0)},
-      {719, Date(0, 0, 29, 23)},
-      {720, Date(0, 1, 0, 0)},
-      {8639, Date(0, 11, 29, 23)},
-      {8640, Date(1, 0, 0, 0)},
-      {1936 * 8640 + 4 * 720 + 9 * 24 + 10, Date(1936, 4, 9, 10)},
+      {0, Date(0, 0, 0, 0)},     {23, Date(0, 0, 0, 23)},
+      {24, Date(0, 0, 1, 0)},    {719, Date(0, 0, 29, 23)},
+      {720, Date(0, 1, 0, 0)},   {8639, Date(0, 11, 29, 23)},
+      {8640, Date(1, 0, 0, 0)},  {1936 * 8640 + 4 * 720 + 9 * 24 + 10, Date(1936, 4, 9, 10)},
       {-1, Date(0, 0, 0, -1)},  // truncating division: never a date before year 0
-      {-25, Date(0, 0, -1, -1)},
-      {-8641, Date(-1, 0, 0, -1)},
+      {-25, Date(0, 0, -1, -1)}, {-8641, Date(-1, 0, 0, -1)},
   };
   for (const Case& c : cases) {
     CDate date = Date(7, 7, 7, 7);
@@ -135,8 +131,10 @@ TEST(Date, ComparisonsGoFromTheYearDown) {
 }
 
 TEST(Date, MonthTagsAndDays) {
-  const char* tags[12] = {"JAN", "FEB", "MAR", "APR", "MAYS", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  for (int month = 0; month < 12; ++month) EXPECT_STREQ(Date(1936, month, 0, 0).GetMonthTag(), tags[month]);
+  const char* tags[12] = {"JAN", "FEB", "MAR", "APR", "MAYS", "JUN",
+                          "JUL", "AUG", "SEP", "OCT", "NOV",  "DEC"};
+  for (int month = 0; month < 12; ++month)
+    EXPECT_STREQ(Date(1936, month, 0, 0).GetMonthTag(), tags[month]);
   EXPECT_STREQ(Date(1936, 12, 0, 0).GetMonthTag(), "");
   EXPECT_STREQ(Date(1936, -1, 0, 0).GetMonthTag(), "");
   EXPECT_STREQ(pMonthIDs[0], "JANUARY");

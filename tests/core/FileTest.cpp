@@ -282,7 +282,8 @@ TEST_F(FileTest, EveryDestroyedFileIsCountedAndPumpsOnce) {
 
 namespace {
 std::vector<Windows::UINT> gDispatched;
-Windows::LRESULT RecordMessage(Windows::HWND, Windows::UINT message, Windows::WPARAM, Windows::LPARAM) {
+Windows::LRESULT RecordMessage(Windows::HWND, Windows::UINT message, Windows::WPARAM,
+                               Windows::LPARAM) {
   gDispatched.push_back(message);
   return 0;
 }

@@ -23,8 +23,15 @@ struct BucketCase {
 // ((type << 16) + number) mod 8,191 in unsigned 32-bit arithmetic that wraps.
 TEST(HashTable, IdsLandInTheBucketOfTheirFormula) {
   const BucketCase cases[] = {
-      {{0, 0}, 0},     {{2, 1}, 17},       {{6, 5}, 53},          {{6, 8196}, 53},          {{4712, 1}, 4933},
-      {{8191, 0}, 0},  {{0, 8191}, 0},     {{4712, 0xFFFFFFFF}, 4931}, {{0xFFFF, 0xFFFFFFFF}, 55},
+      {{0, 0}, 0},
+      {{2, 1}, 17},
+      {{6, 5}, 53},
+      {{6, 8196}, 53},
+      {{4712, 1}, 4933},
+      {{8191, 0}, 0},
+      {{0, 8191}, 0},
+      {{4712, 0xFFFFFFFF}, 4931},
+      {{0xFFFF, 0xFFFFFFFF}, 55},
   };
   for (const BucketCase& c : cases) {
     IdTable table(8191);
@@ -41,7 +48,8 @@ TEST(HashTable, MadeEmptyWithItsBucketCount) {
   EXPECT_EQ(table.GetCount(), 0u);
   EXPECT_EQ(table.GetBucketCount(), 8191u);
   for (uint32_t i = 0; i < table.GetBucketCount(); ++i) ASSERT_EQ(table.buckets[i], nullptr);
-  for (const CVXID& id : {NOID, CVXID(6, 5), ALLID, CVXID(4712, 77)}) EXPECT_EQ(table.Find(id), nullptr);
+  for (const CVXID& id : {NOID, CVXID(6, 5), ALLID, CVXID(4712, 77)})
+    EXPECT_EQ(table.Find(id), nullptr);
 }
 
 TEST(HashTable, CollidingIdsAreBothFoundAndTheLastAddedHeadsTheChain) {

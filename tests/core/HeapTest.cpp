@@ -68,19 +68,14 @@ TEST(DynamicHeap, PopOrderWithTies) {
     std::string order;      // names in pop order
   };
   const Case cases[] = {
-      {{5, 3, 4}, "BCA"},
-      {{1}, "A"},
-      {{1, 1}, "AB"},
-      {{1, 1, 1}, "ACB"},
-      {{1, 1, 1, 1}, "ADCB"},
-      {{1, 1, 1, 1, 1}, "AEDCB"},
-      {{2, 1, 1}, "BCA"},  // B rises over A; C then stays under B
-      {{1, 2, 2}, "ACB"},     // the sifted C stays above its equal child B
+      {{5, 3, 4}, "BCA"},     {{1}, "A"},
+      {{1, 1}, "AB"},         {{1, 1, 1}, "ACB"},
+      {{1, 1, 1, 1}, "ADCB"}, {{1, 1, 1, 1, 1}, "AEDCB"},
+      {{2, 1, 1}, "BCA"},      // B rises over A; C then stays under B
+      {{1, 2, 2}, "ACB"},      // the sifted C stays above its equal child B
       {{1, 2, 2, 3}, "ABCD"},  // equal children: the left one moves up
-      {{2, 2, 1}, "CAB"},
-      {{1, 3, 2, 2}, "ADCB"},
-      {{3, 1, 2, 1}, "BDCA"},
-      {{0, 5, 5, 5, 5, 5, 5}, "AGFEDCB"},
+      {{2, 2, 1}, "CAB"},     {{1, 3, 2, 2}, "ADCB"},
+      {{3, 1, 2, 1}, "BDCA"}, {{0, 5, 5, 5, 5, 5, 5}, "AGFEDCB"},
   };
   for (const Case& c : cases) {
     std::vector<Item> items = MakeItems(c.keys);
@@ -107,7 +102,8 @@ std::string RunScript(const char* script, Insert insert, Pop pop) {
       Item* item = pop();
       out += item ? item->name : '-';
     } else {
-      items.push_back(std::make_unique<Item>(Item{*op - '0', static_cast<char>('A' + items.size())}));
+      items.push_back(
+          std::make_unique<Item>(Item{*op - '0', static_cast<char>('A' + items.size())}));
       insert(items.back().get());
     }
   }
@@ -137,7 +133,8 @@ TEST(DynamicHeap, InterleavedPushesAndPopsKeepTheTieOrder) {
   for (const ScriptCase& c : kScripts) {
     SCOPED_TRACE(c.script);
     CDynamicHeap<Item> heap;
-    EXPECT_EQ(RunScript(c.script, [&](Item* item) { heap.Insert(item); }, [&] { return heap.Pop(); }),
+    EXPECT_EQ(RunScript(
+                  c.script, [&](Item* item) { heap.Insert(item); }, [&] { return heap.Pop(); }),
               c.linked);
   }
 }
@@ -307,16 +304,11 @@ TEST(Heap, RemoveOrderWithTies) {
     std::string order;
   };
   const Case cases[] = {
-      {{5, 3, 4}, "BCA"},
-      {{1}, "A"},
-      {{1, 1}, "AB"},
-      {{1, 1, 1}, "ABC"},
-      {{1, 1, 1, 1}, "ABDC"},
-      {{1, 2, 2}, "ABC"},
-      {{2, 2, 1}, "CBA"},
-      {{1, 2, 2, 3}, "ABCD"},
-      {{3, 1, 2, 1}, "BDCA"},
-      {{0, 5, 5, 5, 5, 5, 5}, "ABDGFEC"},
+      {{5, 3, 4}, "BCA"},     {{1}, "A"},
+      {{1, 1}, "AB"},         {{1, 1, 1}, "ABC"},
+      {{1, 1, 1, 1}, "ABDC"}, {{1, 2, 2}, "ABC"},
+      {{2, 2, 1}, "CBA"},     {{1, 2, 2, 3}, "ABCD"},
+      {{3, 1, 2, 1}, "BDCA"}, {{0, 5, 5, 5, 5, 5, 5}, "ABDGFEC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
@@ -339,8 +331,9 @@ TEST(Heap, InterleavedInsertsAndRemovesKeepTheTieOrder) {
   for (const ScriptCase& c : kScripts) {
     SCOPED_TRACE(c.script);
     ItemHeap heap;
-    EXPECT_EQ(RunScript(c.script, [&](Item* item) { heap.Insert(item); },
-                        [&] { return heap.IsEmpty() ? nullptr : heap.RemoveFirst(); }),
+    EXPECT_EQ(RunScript(
+                  c.script, [&](Item* item) { heap.Insert(item); },
+                  [&] { return heap.IsEmpty() ? nullptr : heap.RemoveFirst(); }),
               c.array);
   }
 }

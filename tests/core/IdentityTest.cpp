@@ -130,8 +130,13 @@ TEST(VXID, ScriptTypeAbove32760IsFatalAndNegativesWrapTo16Bits) {
     uint16_t stored;
     const char* fatal;
   } cases[] = {
-      {0, 0, ""},           {6, 6, ""}, {32760, 32760, ""}, {32761, 0, "Illegal id-type 32761"},
-      {-1, 0xFFFF, ""},     {-2, 0xFFFE, ""},                 {70000, 0, "Illegal id-type 70000"},
+      {0, 0, ""},
+      {6, 6, ""},
+      {32760, 32760, ""},
+      {32761, 0, "Illegal id-type 32761"},
+      {-1, 0xFFFF, ""},
+      {-2, 0xFFFE, ""},
+      {70000, 0, "Illegal id-type 70000"},
   };
   for (const Case& c : cases) {
     CVXID id(9, 9);
@@ -147,8 +152,8 @@ TEST_F(Registry, RegisteredTypesAreLeadersEventsTechnologiesAndCreatorNumbers) {
     uint16_t type;
     bool registered;
   } cases[] = {
-      {0, false},  {1, false},    {2, false},    {3, false},      {4, false},     {5, false},
-      {6, true},   {7, true},     {8, false},    {16, false},     {17, true},     {18, false},
+      {0, false},    {1, false},   {2, false},   {3, false},     {4, false},     {5, false},
+      {6, true},     {7, true},    {8, false},   {16, false},    {17, true},     {18, false},
       {4711, false}, {4712, true}, {9422, true}, {0xFFFE, true}, {0xFFFF, true},
   };
   for (const Case& c : cases) {
@@ -156,7 +161,8 @@ TEST_F(Registry, RegisteredTypesAreLeadersEventsTechnologiesAndCreatorNumbers) {
     // Only the registered ones become findable in the registry.
     TestProvince object;
     object.Create(c.type, 42);
-    EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(c.type, 42)), c.registered ? &object : nullptr) << c.type;
+    EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(c.type, 42)), c.registered ? &object : nullptr)
+        << c.type;
   }
 }
 
@@ -168,14 +174,15 @@ TEST_F(Registry, IdentityLookupsByType) {
     CVXID id;
     CIdentity* expected;
   } cases[] = {
-      {{6, 1}, &leader},       {{7, 1}, &event},         {{17, 1}, &tech},
-      {{4713, 1}, &made},      {{6, 2}, nullptr},        {{4712, 1}, nullptr},
+      {{6, 1}, &leader},        {{7, 1}, &event},         {{17, 1}, &tech},
+      {{4713, 1}, &made},       {{6, 2}, nullptr},        {{4712, 1}, nullptr},
       {{4, 0}, &gProvinces[0]}, {{4, 2}, &gProvinces[2]}, {{4, 3}, nullptr},
-      {{4, 2611}, nullptr},    {{4, 2612}, nullptr},     {{4, 0xFFFFFFFF}, nullptr},
-      {BASIC_CLIENT, nullptr}, {BASIC_SERVER, nullptr},  {{3, 0}, nullptr},
-      {{1, 0}, nullptr},       {NOID, nullptr},          {ALLID, nullptr},
+      {{4, 2611}, nullptr},     {{4, 2612}, nullptr},     {{4, 0xFFFFFFFF}, nullptr},
+      {BASIC_CLIENT, nullptr},  {BASIC_SERVER, nullptr},  {{3, 0}, nullptr},
+      {{1, 0}, nullptr},        {NOID, nullptr},          {ALLID, nullptr},
   };
-  for (const Case& c : cases) EXPECT_EQ(CIdentity::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
+  for (const Case& c : cases)
+    EXPECT_EQ(CIdentity::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
   EXPECT_EQ(gLargestSlot, 2611u) << "slots beyond the province array are not looked up";
 }
 
@@ -184,16 +191,18 @@ TEST_F(Registry, StaticLookupsGiveTheRouterForEveryServerAndTheCountryOfTheIndex
     CVXID id;
     CVXStaticObject* expected;
   } cases[] = {
-      {BASIC_SERVER, &gRouter},  {COMBAT_SERVER, &gRouter},  {DIPLOMACY_SERVER, &gRouter},
-      {ALLSERVER, &gRouter},     {{2, 0}, &gRouter},         {{3, 0}, &gCountries[0]},
-      {{3, 1}, &gCountries[1]},  {{3, 2}, nullptr},          {{3, 186}, nullptr},
-      {ALLCOUNTRIES, nullptr},   {{4, 0}, nullptr},          {{6, 1}, nullptr},
-      {BASIC_CLIENT, nullptr},   {NOID, nullptr},            {ALLID, nullptr},
+      {BASIC_SERVER, &gRouter}, {COMBAT_SERVER, &gRouter}, {DIPLOMACY_SERVER, &gRouter},
+      {ALLSERVER, &gRouter},    {{2, 0}, &gRouter},        {{3, 0}, &gCountries[0]},
+      {{3, 1}, &gCountries[1]}, {{3, 2}, nullptr},         {{3, 186}, nullptr},
+      {ALLCOUNTRIES, nullptr},  {{4, 0}, nullptr},         {{6, 1}, nullptr},
+      {BASIC_CLIENT, nullptr},  {NOID, nullptr},           {ALLID, nullptr},
   };
-  for (const Case& c : cases) EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), nullptr) << "no lookups yet";
+  for (const Case& c : cases)
+    EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), nullptr) << "no lookups yet";
   InstallLookups();
   for (const Case& c : cases) {
-    EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), c.expected) << c.id.type << "/" << c.id.number;
+    EXPECT_EQ(CVXStaticObject::GetObjectFromID(c.id), c.expected)
+        << c.id.type << "/" << c.id.number;
   }
   EXPECT_EQ(gLargestIndex, 2u) << "indexes beyond the country array are not looked up";
 }
@@ -201,9 +210,11 @@ TEST_F(Registry, StaticLookupsGiveTheRouterForEveryServerAndTheCountryOfTheIndex
 TEST_F(Registry, ARegisteredIdTakenTwiceIsFatal) {
   CIdentity first(CVXID(6, 5));
   CIdentity second;
-  EXPECT_EQ(FatalText([&] { second.Create(CVXID(6, 5)); }), "Database Mismatch (type = 6 / id 5 ) already used!");
+  EXPECT_EQ(FatalText([&] { second.Create(CVXID(6, 5)); }),
+            "Database Mismatch (type = 6 / id 5 ) already used!");
   // Also when the object asks again for its own id.
-  EXPECT_EQ(FatalText([&] { first.Create(CVXID(6, 5)); }), "Database Mismatch (type = 6 / id 5 ) already used!");
+  EXPECT_EQ(FatalText([&] { first.Create(CVXID(6, 5)); }),
+            "Database Mismatch (type = 6 / id 5 ) already used!");
   EXPECT_EQ(CIdentity::GetObjectFromID(CVXID(6, 5)), &first);
   EXPECT_EQ(second.GetID(), NOID);
 }
@@ -316,7 +327,8 @@ TEST_F(Registry, MachinesOfDifferentPlayerIndexesNeverDrawTheSameId) {
     CIdentity::TotalInit(NOID, index);
     for (int i = 0; i < 3; ++i) drawn.push_back(CIdentity::GetRandomID());
   }
-  EXPECT_EQ(drawn, (std::vector<CVXID>{{4712, 1}, {4712, 2}, {4712, 3}, {4713, 1}, {4713, 2}, {4713, 3}}));
+  EXPECT_EQ(drawn,
+            (std::vector<CVXID>{{4712, 1}, {4712, 2}, {4712, 3}, {4713, 1}, {4713, 2}, {4713, 3}}));
 }
 
 TEST_F(Registry, InitWithNoIdStartsAnEmptyGameForThePlayerIndex) {
@@ -380,7 +392,8 @@ TEST_F(Registry, WithoutRegistriesLookupsAreNullAndDestroyIsFalse) {
   // A registered id cannot be given without a registry; an unregistered one can.
   CIdentity late;
   EXPECT_EQ(FatalText([&] { late.Create(CVXID(7, 1)); }), "No id registry for (type = 7 / id 1 )");
-  EXPECT_EQ(FatalText([&] { TestDynamic orphan(DynamicID(4712, 9)); }), "No id registry for (type = 4712 / id 9 )");
+  EXPECT_EQ(FatalText([&] { TestDynamic orphan(DynamicID(4712, 9)); }),
+            "No id registry for (type = 4712 / id 9 )");
   EXPECT_TRUE(late.Create(CVXID(4, 1)));
 }
 
@@ -398,8 +411,10 @@ TEST_F(Registry, DynamicObjectsRegisterUnderAnyType) {
 TEST_F(Registry, ADynamicIdTakenTwiceIsFatal) {
   TestDynamic unit(DynamicID(4712, 44));
   TestDynamic other;
-  EXPECT_EQ(FatalText([&] { other.Create(DynamicID(4712, 44)); }), "Database Mismatch (type = 4712 / id 44 ) already used!");
-  EXPECT_EQ(FatalText([&] { unit.Create(DynamicID(4712, 44)); }), "Database Mismatch (type = 4712 / id 44 ) already used!");
+  EXPECT_EQ(FatalText([&] { other.Create(DynamicID(4712, 44)); }),
+            "Database Mismatch (type = 4712 / id 44 ) already used!");
+  EXPECT_EQ(FatalText([&] { unit.Create(DynamicID(4712, 44)); }),
+            "Database Mismatch (type = 4712 / id 44 ) already used!");
   EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 44)), &unit);
 }
 

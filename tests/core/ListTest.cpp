@@ -32,7 +32,8 @@ void ExpectConsistent(const CList<T>& list) {
   std::vector<T> backward = WalkBack(list);
   ASSERT_EQ(static_cast<int>(forward.size()), list.GetSize());
   ASSERT_EQ(forward.size(), backward.size());
-  for (size_t i = 0; i < forward.size(); ++i) EXPECT_EQ(forward[i], backward[backward.size() - 1 - i]);
+  for (size_t i = 0; i < forward.size(); ++i)
+    EXPECT_EQ(forward[i], backward[backward.size() - 1 - i]);
   EXPECT_EQ(list.IsEmpty(), list.Head().IsNone());
   EXPECT_EQ(list.IsEmpty(), list.Tail().IsNone());
   if (!list.IsEmpty()) {
@@ -69,7 +70,10 @@ TEST(List, AddingKeepsOrderAndLinks) {
       {"InsertBefore none on empty", {}, [](CList<int>& l) { l.InsertBefore(7, l.Head()); }, {7}},
       {"InsertAfter none on empty", {}, [](CList<int>& l) { l.InsertAfter(7, l.Tail()); }, {7}},
       {"InsertBefore head", {1, 2}, [](CList<int>& l) { l.InsertBefore(0, l.Head()); }, {0, 1, 2}},
-      {"InsertBefore middle", {1, 3}, [](CList<int>& l) { l.InsertBefore(2, At(l, 1)); }, {1, 2, 3}},
+      {"InsertBefore middle",
+       {1, 3},
+       [](CList<int>& l) { l.InsertBefore(2, At(l, 1)); },
+       {1, 2, 3}},
       {"InsertAfter tail", {1, 2}, [](CList<int>& l) { l.InsertAfter(3, l.Tail()); }, {1, 2, 3}},
       {"InsertAfter middle", {1, 3}, [](CList<int>& l) { l.InsertAfter(2, l.Head()); }, {1, 2, 3}},
   };
@@ -168,9 +172,21 @@ TEST(List, LockIsAFlagNotACount) {
   };
   const Case cases[] = {
       {"lock lock unlock removes the marks",
-       [](CList<int>& l) { l.Lock(); l.Lock(); l.Remove(2); l.Unlock(); }, false, {1, 3, 2}},
-      {"unlock without marks only clears the flag", [](CList<int>& l) { l.Lock(); l.Unlock(); },
-       false, {1, 2, 3, 2}},
+       [](CList<int>& l) {
+         l.Lock();
+         l.Lock();
+         l.Remove(2);
+         l.Unlock();
+       },
+       false,
+       {1, 3, 2}},
+      {"unlock without marks only clears the flag",
+       [](CList<int>& l) {
+         l.Lock();
+         l.Unlock();
+       },
+       false,
+       {1, 2, 3, 2}},
       {"unlock of an unlocked list", [](CList<int>& l) { l.Unlock(); }, false, {1, 2, 3, 2}},
       {"removing the same value twice marks the first node twice",
        [](CList<int>& l) {
@@ -179,13 +195,35 @@ TEST(List, LockIsAFlagNotACount) {
          EXPECT_TRUE(l.Remove(2));
          l.Unlock();
        },
-       false, {1, 3, 2}},
-      {"every node marked", [](CList<int>& l) { l.Lock(); for (int v : {1, 2, 3}) l.Remove(v); l.Remove(l.Tail()); l.Unlock(); },
-       false, {}},
-      {"adding while locked", [](CList<int>& l) { l.Lock(); l.Remove(1); l.AddHead(0); l.AddTail(9); l.Unlock(); },
-       false, {0, 2, 3, 2, 9}},
+       false,
+       {1, 3, 2}},
+      {"every node marked",
+       [](CList<int>& l) {
+         l.Lock();
+         for (int v : {1, 2, 3}) l.Remove(v);
+         l.Remove(l.Tail());
+         l.Unlock();
+       },
+       false,
+       {}},
+      {"adding while locked",
+       [](CList<int>& l) {
+         l.Lock();
+         l.Remove(1);
+         l.AddHead(0);
+         l.AddTail(9);
+         l.Unlock();
+       },
+       false,
+       {0, 2, 3, 2, 9}},
       {"removal of a head and tail while locked, still locked",
-       [](CList<int>& l) { l.Lock(); l.Remove(l.Head()); l.Remove(l.Tail()); }, true, {1, 2, 3, 2}},
+       [](CList<int>& l) {
+         l.Lock();
+         l.Remove(l.Head());
+         l.Remove(l.Tail());
+       },
+       true,
+       {1, 2, 3, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -291,15 +329,30 @@ TEST(List, OperationsReachOverridesThroughTheVirtualTable) {
   };
   const Case cases[] = {
       {"Contains compares element first",
-       [](CList<int>& l) { return std::to_string(l.Contains(25)); }, "1", "eee", {10, 20, 30}},
+       [](CList<int>& l) { return std::to_string(l.Contains(25)); },
+       "1",
+       "eee",
+       {10, 20, 30}},
       {"Find goes through FindNext",
-       [](CList<int>& l) { return std::to_string(*l.Find(15)); }, "20", "fnee", {10, 20, 30}},
+       [](CList<int>& l) { return std::to_string(*l.Find(15)); },
+       "20",
+       "fnee",
+       {10, 20, 30}},
       {"FindNext starts at its node",
-       [](CList<int>& l) { return std::to_string(*l.FindNext(l.Tail(), 0)); }, "30", "ne", {10, 20, 30}},
+       [](CList<int>& l) { return std::to_string(*l.FindNext(l.Tail(), 0)); },
+       "30",
+       "ne",
+       {10, 20, 30}},
       {"Remove of a value finds, then removes the node",
-       [](CList<int>& l) { return std::to_string(l.Remove(11)); }, "1", "Rfneer", {10, 30}},
+       [](CList<int>& l) { return std::to_string(l.Remove(11)); },
+       "1",
+       "Rfneer",
+       {10, 30}},
       {"Remove of an absent value still asks Remove of the node",
-       [](CList<int>& l) { return std::to_string(l.Remove(31)); }, "0", "Rfneeer", {10, 20, 30}},
+       [](CList<int>& l) { return std::to_string(l.Remove(31)); },
+       "0",
+       "Rfneeer",
+       {10, 20, 30}},
       {"Unlock removes each marked node through Remove",
        [](CList<int>& l) {
          l.Lock();
@@ -308,13 +361,17 @@ TEST(List, OperationsReachOverridesThroughTheVirtualTable) {
          l.Unlock();
          return std::to_string(l.GetSize());
        },
-       "1", "rrrr", {20}},
+       "1",
+       "rrrr",
+       {20}},
       {"Erase empties through RemoveAll",
        [](CList<int>& l) {
          l.Erase();
          return std::to_string(l.GetSize());
        },
-       "0", "A", {}},
+       "0",
+       "A",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,9 +10,9 @@ TEST(QlnAtof, ParsesDecimalNumbersInTheCLocale) {
     const char* text;
     float value;
   };
-  for (const Case& c : {Case{"1.5", 1.5f}, Case{"-0.25", -0.25f}, Case{"  42", 42.0f},
-                        Case{"3.75;next", 3.75f}, Case{"abc", 0.0f}, Case{"", 0.0f},
-                        Case{"0.1", 0.1f}})
+  for (const Case& c :
+       {Case{"1.5", 1.5f}, Case{"-0.25", -0.25f}, Case{"  42", 42.0f}, Case{"3.75;next", 3.75f},
+        Case{"abc", 0.0f}, Case{"", 0.0f}, Case{"0.1", 0.1f}})
     EXPECT_EQ(qln_atof(c.text), c.value) << c.text;
   EXPECT_EQ(qln_atof(nullptr), 0.0f);
 }
@@ -31,8 +31,13 @@ TEST(TextFunctions, UpperCaseCopyKeepsDigitsPunctuationAndHighBytes) {
 
 TEST(TextFunctions, UnicodeConversionsCopyUnchangedAndBounded) {
   char target[8];
-  ConvertToUnicode("Fran\xe7" "ais", target);
-  EXPECT_STREQ(target, "Fran\xe7" "ai");
+  ConvertToUnicode(
+      "Fran\xe7"
+      "ais",
+      target);
+  EXPECT_STREQ(target,
+               "Fran\xe7"
+               "ai");
   char other[16];
   EXPECT_EQ(ConvertFromUnicode("abc", other), other);
   EXPECT_STREQ(other, "abc");

@@ -11,7 +11,8 @@ namespace {
 
 // An object that answers every event with a fixed code and records what it was asked.
 struct Probe : CVXObj {
-  Probe(const char* name, int answer, std::vector<std::string>& asked, std::vector<std::string>& died)
+  Probe(const char* name, int answer, std::vector<std::string>& asked,
+        std::vector<std::string>& died)
       : CVXObj(name), answer(answer), asked(asked), died(died) {}
   ~Probe() override { died.push_back(GetName()); }
   int Update(CVXEvent*) override {

@@ -86,7 +86,6 @@ class CountryStandingTest : public CountryFixture {
     CVXCountry::Get(a)->m_pDiplomacy->m_bAtWar = CVXCountry::Get(b)->m_pDiplomacy->m_bAtWar = true;
   }
 
-
  protected:
   CCountryEconomyLinks savedLinks_;
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];

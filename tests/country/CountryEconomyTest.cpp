@@ -119,8 +119,7 @@ TEST_F(EconomyTest, DailyIncomeByCase) {
   const float oilIn = P(A2).GetProducedOil();
   const float rareIn = P(A2).GetProducedRareMaterials();
   const DayCase cases[] = {
-      {"plain day", [](CVXCountry&) {},
-       {oilIn, energyIn - 16, metalIn - 8, rareIn - 4, 8, 8, 0}},
+      {"plain day", [](CVXCountry&) {}, {oilIn, energyIn - 16, metalIn - 8, rareIn - 4, 8, 8, 0}},
       {"off-map goods and manpower",
        [](CVXCountry& c) {
          c.m_FreeProduction.m_Amounts[CTradeDeal::OIL] = 3;
@@ -145,10 +144,10 @@ TEST_F(EconomyTest, DailyIncomeByCase) {
     CVXCountry& c = One();
     c.m_TotalIC = 20;
     test.setup(c);
-    const float before[7] = {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials,
+    const float before[7] = {c.m_Oil,   c.m_Energy,   c.m_Metal,   c.m_RareMaterials,
                              c.m_Money, c.m_Supplies, c.m_ManPower};
     c.IncomeProcess();
-    const float after[7] = {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials,
+    const float after[7] = {c.m_Oil,   c.m_Energy,   c.m_Metal,   c.m_RareMaterials,
                             c.m_Money, c.m_Supplies, c.m_ManPower};
     for (int i = 0; i < 7; ++i) {
       EXPECT_NEAR(after[i] - before[i], test.delta[i], 1e-3f) << "stock " << i;
@@ -163,7 +162,8 @@ TEST_F(EconomyTest, ManpowerByDifficultyLevelAndItsCap) {
   CSettings settings;
   gpSettings = &settings;
   // The human player's manpower bonus: +20, +10, 0, -10, -20 percent from very easy to very hard.
-  for (int level = 0; level < 5; ++level) CDifficulty::Mods[0][DIFF_MANPOWER][level] = (2 - level) * 10;
+  for (int level = 0; level < 5; ++level)
+    CDifficulty::Mods[0][DIFF_MANPOWER][level] = (2 - level) * 10;
   gCountryControl[1] = CONTROL_LOCAL;
   One().m_RelativeManpower = 1.0f;
   // 100 × 0.1 national + 40 × 0.05 not national (another area but the same continent: not remote).
@@ -326,7 +326,8 @@ TEST_F(EconomyTest, TotalICByDifficultyLevel) {
   gCountryControl[1] = CONTROL_LOCAL;
   CSettings settings;
   gpSettings = &settings;
-  for (int level = 0; level < 5; ++level) CDifficulty::Mods[0][DIFF_INDUSTRY][level] = (2 - level) * 10;
+  for (int level = 0; level < 5; ++level)
+    CDifficulty::Mods[0][DIFF_INDUSTRY][level] = (2 - level) * 10;
   const int expected[5] = {120, 110, 100, 90, 80};
   for (int level = 0; level < 5; ++level) {
     settings.Record().difficulty = level;
@@ -511,7 +512,8 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
   }
   for (int id : {1, 2}) {
     const CVXCountry& c = *C(id);
-    for (float v : {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials, c.m_Supplies, c.m_ManPower}) {
+    for (float v :
+         {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials, c.m_Supplies, c.m_ManPower}) {
       EXPECT_TRUE(std::isfinite(v));
       EXPECT_GE(v, 0.0f);
     }

@@ -213,7 +213,8 @@ TEST_F(BlitTest, ScaledEightToSixteenWrapsAtTheRightAndBottom) {
   CImage source(8, 4, 8);
   uint8_t* p = source.Lock();
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 8; ++x) p[y * source.GetPitch() + x] = static_cast<uint8_t>(10 + 10 * y + x);
+    for (int x = 0; x < 8; ++x)
+      p[y * source.GetPitch() + x] = static_cast<uint8_t>(10 + 10 * y + x);
   source.Unlock();
   source.SetPaletteTable(table.data());
   source.SetScale(1);

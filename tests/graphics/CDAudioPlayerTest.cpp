@@ -1,6 +1,4 @@
 // Tests of the CD audio player's bookkeeping over a stand-in MCI service and clock.
-#include "graphics/CDAudioPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +6,7 @@
 
 #include "WindowsCompat/Time.h"
 #include "WindowsCompat/stubs.h"
+#include "graphics/CDAudioPlayer.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Tests of the combat sound patterns: the sequence a battle plays, distance, and the list.
-#include "graphics/CombatSoundPattern.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "RecordingSound.h"
+#include "graphics/CombatSoundPattern.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ TEST(CombatSoundPattern, LandBattlePlaysItsScriptInTimeAndLoops) {
   RecordingSound sound;
   CPattern pattern(_LandCombatPattern, 4, CPoint{100, 100});
   // Rows wait 8, 7, 6, 14, 8, 8, 7, 7, 14 steps of 4 calls; then the jump starts again.
-  const Expected expected[] = {{1, {6, 11, 8}},   {33, {7, 8, 6}},   {61, {6, 9, 7}},
+  const Expected expected[] = {{1, {6, 11, 8}},   {33, {7, 8, 6}},    {61, {6, 9, 7}},
                                {85, {7, 6, 9}},   {141, {6, 11, 10}}, {173, {11, 10}},
                                {205, {8, 7, 6}},  {233, {10, 9}},     {261, {6, 8}},
                                {317, {6, 11, 8}}, {349, {7, 8, 6}}};
@@ -59,9 +58,9 @@ TEST(CombatSoundPattern, LoudnessFallsWithDistanceAndFarBattlesRunSilently) {
   struct {
     CPoint listener;
     int loudness;
-  } const cases[] = {{{1000, 1000}, 192},   {{1080, 1000}, 182}, {{1000, 2000}, 67},
-                     {{1000 + 1543, 1000}, 0}, {{1000 + 1535, 1000}, 1},
-                     {{-2000000000, -2000000000}, 0}};
+  } const cases[] = {{{1000, 1000}, 192},      {{1080, 1000}, 182},
+                     {{1000, 2000}, 67},       {{1000 + 1543, 1000}, 0},
+                     {{1000 + 1535, 1000}, 1}, {{-2000000000, -2000000000}, 0}};
   for (auto c : cases)
     EXPECT_EQ(pattern.Loudness(c.listener), c.loudness) << c.listener.x << "," << c.listener.y;
   EXPECT_EQ(CPattern(_AirCombatPattern, 4, CPoint{-1, -1}).Loudness(CPoint{5000, 5000}), 128);

@@ -14,8 +14,8 @@ using Bytes = std::vector<uint8_t>;
 
 // An 8-bit image of the given rows (all the same length).
 std::unique_ptr<CImage> Strip(const std::vector<Bytes>& rows) {
-  auto image = std::make_unique<CImage>(static_cast<int>(rows[0].size()),
-                                        static_cast<int>(rows.size()), 8);
+  auto image =
+      std::make_unique<CImage>(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), 8);
   uint8_t* p = image->Lock();
   for (size_t y = 0; y < rows.size(); ++y)
     for (size_t x = 0; x < rows[y].size(); ++x) p[y * image->GetPitch() + x] = rows[y][x];
@@ -58,8 +58,8 @@ Bytes Repeat(int n, uint8_t v) { return Bytes(static_cast<size_t>(n), v); }
 INSTANTIATE_TEST_SUITE_P(
     Rows, Encoding,
     ::testing::Values(EncodeCase{"hundred skips", Repeat(100, 0), 1, {0x3F, 0x25}},
-                      EncodeCase{"literal run skip", {5, 6, 7, 7, 7, 0}, 1,
-                                 {0xC2, 5, 6, 0x83, 7, 0x01}},
+                      EncodeCase{
+                          "literal run skip", {5, 6, 7, 7, 7, 0}, 1, {0xC2, 5, 6, 0x83, 7, 0x01}},
                       EncodeCase{"row end leaves the literal", {3, 4, 9, 9}, 2, {0xC1, 3, 0x81, 4}},
                       EncodeCase{"seventy of nine", Repeat(70, 9), 1, {0xBF, 9, 0x87, 9}},
                       EncodeCase{"shadows", {1, 1, 1, 2}, 1, {0x43, 0x81, 2}}));
@@ -219,7 +219,8 @@ TEST_F(RLETest, BlendTablesHoldTheirFormulas) {
   EXPECT_EQ(CImageBase::_Alphatab[0], 0);
   EXPECT_EQ(CImageBase::_Transtab[31 * 32 + 31], 30);
   for (int a = 0; a < 32; ++a)
-    for (int b = 0; b < 32; ++b) ASSERT_EQ(CImageBase::_Alphatab[a * 32 + b], CImageBase::_Alphatab[b * 32 + a]);
+    for (int b = 0; b < 32; ++b)
+      ASSERT_EQ(CImageBase::_Alphatab[a * 32 + b], CImageBase::_Alphatab[b * 32 + a]);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ int gToggles = 0;
 int Record(CVXEvent* event) {
   auto* input = static_cast<CVXInputEvent*>(event);
   const CVXInputEventData* b = input->GetBlock();
-  gPosted.push_back({event->GetType(), static_cast<int>(b->key), static_cast<int>(b->param), b->x, b->y});
+  gPosted.push_back(
+      {event->GetType(), static_cast<int>(b->key), static_cast<int>(b->param), b->x, b->y});
   return 0;
 }
 
@@ -124,21 +125,23 @@ TEST_P(SpecialKeys, GiveTheirGameCodes) {
   EXPECT_FALSE(CInput::_isShift);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpecialKeys,
-    ::testing::Values(KeyCase{9, false, 267}, KeyCase{9, true, -1}, KeyCase{123, false, -1},
-                      KeyCase{123, true, 267}, KeyCase{112, false, 255}, KeyCase{112, true, 256},
-                      KeyCase{113, false, 354}, KeyCase{121, false, 346}, KeyCase{116, true, 260},
-                      KeyCase{122, false, 266}, KeyCase{122, true, 266}, KeyCase{27, false, 14},
-                      KeyCase{38, true, 1}, KeyCase{220, false, -89}, KeyCase{65, false, 0},
-                      KeyCase{13, false, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, SpecialKeys,
+                         ::testing::Values(KeyCase{9, false, 267}, KeyCase{9, true, -1},
+                                           KeyCase{123, false, -1}, KeyCase{123, true, 267},
+                                           KeyCase{112, false, 255}, KeyCase{112, true, 256},
+                                           KeyCase{113, false, 354}, KeyCase{121, false, 346},
+                                           KeyCase{116, true, 260}, KeyCase{122, false, 266},
+                                           KeyCase{122, true, 266}, KeyCase{27, false, 14},
+                                           KeyCase{38, true, 1}, KeyCase{220, false, -89},
+                                           KeyCase{65, false, 0}, KeyCase{13, false, 0}));
 
 TEST_F(InputTest, TypedCharactersAndModifiers) {
   CInput::GenerateKeyboardEvent('a', 3);
   CInput::GenerateKeyboardEvent(17, 3);
   CInput::GenerateKeyboardEvent(-89, 3);
   CInput::GenerateKeyboardEvent(13, 4);
-  EXPECT_EQ(Frame(), (std::vector<Posted>{{_CVXEVT_KEYUP_, 'a', 3, 0, 0}, {_CVXEVT_KEYUP_, 13, 4, 0, 0}}));
+  EXPECT_EQ(Frame(),
+            (std::vector<Posted>{{_CVXEVT_KEYUP_, 'a', 3, 0, 0}, {_CVXEVT_KEYUP_, 13, 4, 0, 0}}));
   CInput::SetSpecialKeys(17, 0);
   EXPECT_TRUE(CInput::_isControl);
   EXPECT_TRUE(Frame().empty());

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "graphics/DisplayList.h"
+#include "graphics/GraphicsLinks.h"
 #include "graphics/Interface.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Palette.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "session/EventHooks.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "country/Country.h"
 #include "graphics/Btn.h"
 #include "graphics/InterfaceWindow.h"
 #include "graphics/NewListBox.h"
@@ -13,7 +14,6 @@
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/imagebase.h"
-#include "country/Country.h"
 #include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/BoxFixture.h"
 

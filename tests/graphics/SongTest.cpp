@@ -1,6 +1,4 @@
 // Tests of the music handler: play lists, the choice of list and song, and the music switch.
-#include "graphics/Song.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <fstream>
 
 #include "GameWrapper/SimpleSound.h"
+#include "graphics/Song.h"
 #include "session/StartUp.h"
 #include "tools/datagen/Sounds.h"
 
@@ -67,10 +66,9 @@ TEST_F(SongTest, PlayListSkipsShortLinesAndRefusesNamesOutsideTheMusicFolder) {
   EXPECT_EQ(Names(song.GetList(PLAYLIST_CUSTOM)), std::vector<std::string>{"ccc"});
   EXPECT_TRUE(song.HasCustomSong());
   song.LoadPlayList(PLAYLIST_CUSTOM, "mixed.txt");
-  EXPECT_EQ(Names(song.GetList(PLAYLIST_CUSTOM)),
-            (std::vector<std::string>{"first song", "last"}));
-  for (const char* bad : {"../list.txt", "..\\list.txt", "/etc/passwd", "sub\\list.txt", "",
-                          "c:list.txt"}) {
+  EXPECT_EQ(Names(song.GetList(PLAYLIST_CUSTOM)), (std::vector<std::string>{"first song", "last"}));
+  for (const char* bad :
+       {"../list.txt", "..\\list.txt", "/etc/passwd", "sub\\list.txt", "", "c:list.txt"}) {
     song.LoadPlayList(PLAYLIST_CUSTOM, bad);
     EXPECT_FALSE(song.HasCustomSong()) << bad;
   }
@@ -154,9 +152,9 @@ TEST(MusicNames, OnlyPlainNamesPass) {
   struct {
     const char* name;
     bool plain;
-  } const cases[] = {{"war.txt", true},  {"my list", true}, {"..", false},   {"a/b", false},
-                     {"a\\b", false},    {"", false},       {nullptr, false}, {"c:x", false},
-                     {"x..y", false}};
+  } const cases[] = {{"war.txt", true}, {"my list", true}, {"..", false},
+                     {"a/b", false},    {"a\\b", false},   {"", false},
+                     {nullptr, false},  {"c:x", false},    {"x..y", false}};
   for (auto c : cases) EXPECT_EQ(IsPlainMusicName(c.name), c.plain) << (c.name ? c.name : "null");
   std::string longName(300, 'a');
   EXPECT_FALSE(IsPlainMusicName(longName.c_str()));

@@ -1,12 +1,11 @@
 // Tests of CSound's own operations and of gpSound over the platform's sound service.
-#include "graphics/Sound.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "graphics/GraphicsLinks.h"
 #include "RecordingSound.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/Sound.h"
 
 namespace {
 

@@ -215,7 +215,8 @@ TEST_F(SpriteCacheTest, LightHalvesOrBrightensThePicturesOwnColours) {
   const struct {
     int light;
     uint16_t want;
-  } cases[] = {{0, Colour(5)}, {1, CVideo::TrueToHigh(1, 125, 2)}, {2, CVideo::TrueToHigh(3, 255, 7)}};
+  } cases[] = {
+      {0, Colour(5)}, {1, CVideo::TrueToHigh(1, 125, 2)}, {2, CVideo::TrueToHigh(3, 255, 7)}};
   for (const auto& c : cases) {
     dest.Fill16Bit(0);
     sprite.SetLight(c.light);

@@ -43,7 +43,8 @@ TEST_F(VideoPicturesTest, PalettesTilesAndCursorsLoad) {
     image.Draw(0, 0, nullptr, &dest, nullptr);
     EXPECT_NE(dest.GetPixel16(tile.size / 2, tile.size / 2), CVideo::TransparentColour());
   }
-  for (const char* name : {"gfx\\interface\\cursor_inactive.bmp", "gfx\\interface\\cursor_active.bmp"}) {
+  for (const char* name :
+       {"gfx\\interface\\cursor_inactive.bmp", "gfx\\interface\\cursor_active.bmp"}) {
     CImage cursor(name);
     ASSERT_EQ(cursor.GetBitsPerPixel(), 16) << name;
     EXPECT_EQ(cursor.GetPixel16(15, 15), CVideo::TransparentColour());

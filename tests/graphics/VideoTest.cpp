@@ -27,7 +27,8 @@ std::string ReadAll(const std::string& path) {
 
 uint32_t Get32(const std::string& s, size_t at) {
   return static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8 |
-         static_cast<uint8_t>(s[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(s[at + 3])) << 24;
+         static_cast<uint8_t>(s[at + 2]) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(s[at + 3])) << 24;
 }
 
 class VideoFileTest : public DataFolderTest {
@@ -113,8 +114,8 @@ class VideoScreenTest : public gltest::GLFixture {
     GLFixture::SetUp();
     CDirectDraw::_pCursorPos = &Mouse;
     CDirectDraw::_LaunchWindowed = true;
-    folder = std::filesystem::temp_directory_path() /
-             ("veltara-video-" + std::to_string(::getpid()));
+    folder =
+        std::filesystem::temp_directory_path() / ("veltara-video-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {

@@ -21,9 +21,9 @@ class AreaPathWorld : public MapWorld {
     Link(FOREIGN, {N(HOME), N(FREE)});
     Link(CLAIM, {N(HOME)});
     Hold(HOME, 1, 1);
-    Hold(FREE, 0, 3);     // held by 3, owned by nobody: anyone may pass
+    Hold(FREE, 0, 3);  // held by 3, owned by nobody: anyone may pass
     Hold(FOREIGN, 2, 2);
-    Hold(CLAIM, 1, 2);    // owned by 1, held by 2
+    Hold(CLAIM, 1, 2);  // owned by 1, held by 2
     CVXOwnerArea::InitAllOwnerAreas();
   }
   static CVXOwnerArea& A(int id) { return *P(id).GetOwnerArea(); }
@@ -62,8 +62,8 @@ TEST_F(AreaPathWorld, AccessRefusesTheNeighbourButReachesItThroughAnother) {
 
 TEST_F(AreaPathWorld, MilitaryAccessPrices) {
   CMilAccessAreaCostCallback military(C(1));
-  EXPECT_FLOAT_EQ(military.Cost(A(FREE)), -1.0f);   // no owner
-  EXPECT_FLOAT_EQ(military.Cost(A(CLAIM)), 0.0f);   // its own, held by another
+  EXPECT_FLOAT_EQ(military.Cost(A(FREE)), -1.0f);  // no owner
+  EXPECT_FLOAT_EQ(military.Cost(A(CLAIM)), 0.0f);  // its own, held by another
   EXPECT_FLOAT_EQ(military.Cost(A(FOREIGN)), -1.0f);
   EXPECT_FLOAT_EQ(military.Cost(A(HOME)), 1.0f);
   CList<CVXOwnerArea*> path;

@@ -1,6 +1,4 @@
 // Tests of the province-id map codec: its four levels, palettes and lightmaps.
-#include "map/GameMapCodec.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 
 #include "../core/DataFolderFixture.h"
 #include "SyntheticMap.h"
+#include "map/GameMapCodec.h"
 
 namespace {
 
@@ -35,7 +34,8 @@ std::vector<uint8_t> Palette(const std::vector<int>& values) {
 }
 
 // A block split all the way down to single pixels; leaf i takes palette index index(i).
-std::vector<uint8_t> FullySplitBlock(const std::vector<int>& palette, const std::function<int(int)>& index) {
+std::vector<uint8_t> FullySplitBlock(const std::vector<int>& palette,
+                                     const std::function<int(int)>& index) {
   std::vector<uint8_t> block = Palette(palette);
   const int splitBits = 1 + 4 + 16 + 64 + 256;
   std::vector<uint8_t> split((splitBits + 7) / 8, 0);
@@ -280,10 +280,12 @@ TEST_F(CodecTest, DrawingAFlatBlockShadesEveryPixelAlike) {
   CGameMapCodec::ShadowBuffer[32 * 64 + 32] = 52;
   CGameMapCodec::DecompressBlock(0, 0, 0);
   codec.LeftDraw(0, 0, 5);
-  for (int row = 0; row < 32; ++row) EXPECT_EQ(CGameMapCodec::ShadowBuffer[row * 64 + 32], 20 + row);
+  for (int row = 0; row < 32; ++row)
+    EXPECT_EQ(CGameMapCodec::ShadowBuffer[row * 64 + 32], 20 + row);
   CGameMapCodec::DecompressBlock(0, 0, 0);
   codec.TopDraw(0, 0, 5);
-  for (int col = 0; col < 32; ++col) EXPECT_EQ(CGameMapCodec::ShadowBuffer[32 * 64 + col], 20 + col);
+  for (int col = 0; col < 32; ++col)
+    EXPECT_EQ(CGameMapCodec::ShadowBuffer[32 * 64 + col], 20 + col);
   EXPECT_EQ(CGameMapCodec::RangeCheck[0], 4);
   EXPECT_EQ(CGameMapCodec::RangeCheck[200], 72);
   EXPECT_EQ(CGameMapCodec::RangeCheck[511], 127);
@@ -319,7 +321,8 @@ TEST_F(CodecTest, RoundTripOfEveryLevel) {
           for (int i = 0; i < s && uniform; ++i)
             uniform = synthetic::IdAt(cx + i, cy + j) == synthetic::IdAt(cx, cy);
         if (!uniform) continue;
-        ASSERT_EQ(codec.GetId(x, y, level), synthetic::IdAt(cx, cy)) << level << ": " << x << "," << y;
+        ASSERT_EQ(codec.GetId(x, y, level), synthetic::IdAt(cx, cy))
+            << level << ": " << x << "," << y;
         ++checked;
       }
     EXPECT_GT(checked, 2000) << level;

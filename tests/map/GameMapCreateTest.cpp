@@ -1,12 +1,11 @@
 // Tests of the map-building tool's code: shades, colour scales and the maps it builds.
-#include "map/GameMapCreate.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../core/DataFolderFixture.h"
+#include "map/GameMapCreate.h"
 #include "map/ScanLineIds.h"
 
 namespace {
@@ -63,8 +62,8 @@ TEST_F(GameMapCreateTest, SpansSortMergeAndWrite) {
     return s;
   };
   // An end marker and a start at one place: the province wins; a continuation merges.
-  std::vector<Span> spans = {S(10, 3, 0), S(0, 3, 7), S(10, 3, 8), S(40, 3, 0), S(0, 5, 9),
-                             S(30, 5, 9)};
+  std::vector<Span> spans = {S(10, 3, 0), S(0, 3, 7), S(10, 3, 8),
+                             S(40, 3, 0), S(0, 5, 9), S(30, 5, 9)};
   EXPECT_LT(CGameMapCreate::compare(&spans[2], &spans[0]), 0);
   EXPECT_GT(CGameMapCreate::compare(&spans[0], &spans[2]), 0);
   EXPECT_EQ(CGameMapCreate::compare(&spans[0], &spans[0]), 0);

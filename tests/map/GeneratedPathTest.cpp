@@ -31,7 +31,8 @@ class GeneratedRoutes : public ::testing::Test {
     InstallFakeUnits();
     CTerrain::Init();
     CGameMapProvince::AllocateProvinces();
-    loaded_ = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
+    loaded_ = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
+              CGameMapProvince::InitProvinces() == 1;
     CVXCountry::InitCountryArray();
     for (int id : {1, 2}) {
       auto* c = new CVXCountry;
@@ -127,7 +128,13 @@ TEST_F(GeneratedRoutes, EveryKindStepsWhereItMayAndFindsTheCheapestCost) {
       {"naval", [&] { return make(new CVXNavalPath); }, 2, 1, true},
       {"safe naval", [&] { return make(new CVXSafeNavalPath); }, 2, 1, true},
       {"naval attack", [&] { return make(new CVXNavalAttackPath); }, 2, 1, true},
-      {"convoy", [&] { auto* p = new CVXConvoyPath; p->m_Country = 1; return make(p); }, 0, 2, true},
+      {"convoy",
+       [&] {
+         auto* p = new CVXConvoyPath;
+         p->m_Country = 1;
+         return make(p);
+       },
+       0, 2, true},
       {"quick convoy", [&] { return make(new CVXQuickConvoyPath); }, 0, 2, true},
       {"friendly sea", [&] { return make(new CVXFriendlySeaPath(1)); }, 1, 0, true},
   };
@@ -149,7 +156,8 @@ TEST_F(GeneratedRoutes, EveryKindStepsWhereItMayAndFindsTheCheapestCost) {
         int record = -1;
         for (int i = 0; i < P(previous).GetUsableNeighborCount() && record < 0; ++i)
           if (P(previous).GetNeighborRecord(i).neighbor == next) record = i;
-        ASSERT_GE(record, 0) << "a step to a province that is no neighbour: " << previous << " -> " << next;
+        ASSERT_GE(record, 0) << "a step to a province that is no neighbour: " << previous << " -> "
+                             << next;
         Adjacent link = P(previous).GetNeighborRecord(record);
         if (kind.compareCost) {
           ASSERT_TRUE(path->IsValidTarget(unit, P(to), P(previous), *it, link)) << next;
@@ -162,7 +170,8 @@ TEST_F(GeneratedRoutes, EveryKindStepsWhereItMayAndFindsTheCheapestCost) {
       }
       if (!kind.compareCost) continue;
       std::unique_ptr<CVXPath> probe = kind.make();
-      const float reference = probe->IsValidArgument(unit, P(from), P(to)) ? Reference(*probe, unit, from, to) : -1.0f;
+      const float reference =
+          probe->IsValidArgument(unit, P(from), P(to)) ? Reference(*probe, unit, from, to) : -1.0f;
       EXPECT_EQ(ok, reference >= 0.0f);
       if (ok && reference >= 0.0f) {
         ++found;
@@ -220,8 +229,8 @@ TEST_F(GeneratedRoutes, TheSeaDistanceTableIsTheGamesOwn) {
   fs::remove_all(scratch);
   fs::create_directories(scratch / "map");
   fs::create_directories(scratch / "db");
-  for (const char* name : {"map/adjacent.tbl", "map/adj-defs.csv", "map/boundbox.tbl", "map/terrain types.csv",
-                           "db/province.csv"})
+  for (const char* name : {"map/adjacent.tbl", "map/adj-defs.csv", "map/boundbox.tbl",
+                           "map/terrain types.csv", "db/province.csv"})
     fs::copy_file(data / name, scratch / name);
   fs::current_path(scratch);
   // The game writes the rebuilt table into the user's cache folder: one of this test's own.

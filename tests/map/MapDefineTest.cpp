@@ -27,7 +27,8 @@ class MapDefineWorld : public MapWorld {
 
   static std::string Written() {
     WritingParser out;
-    CLSymbol* block = new CLSymbol(static_cast<CVXTokenType>(KW_MAP), CMapDefine::_Define.GetScript());
+    CLSymbol* block =
+        new CLSymbol(static_cast<CVXTokenType>(KW_MAP), CMapDefine::_Define.GetScript());
     block->AddRef();
     out.parser.WriteScript(block);
     CLScript::Release(block);
@@ -111,9 +112,9 @@ TEST_F(MapDefineWorld, TheRectangleAndLaterStatementsWin) {
 }
 
 TEST_F(MapDefineWorld, IdsOutsideTheSlotsAndUnknownKeysStopTheReader) {
-  for (const char* text : {"no = 2612 }", "yes = -1 }", "maybe = 3 }",
-                           "top = { x = 29952 y = 0 } }", "bottom = { x = 10 y = -5 } }",
-                           "top = { x = -2000000000 y = 100 } }"}) {
+  for (const char* text :
+       {"no = 2612 }", "yes = -1 }", "maybe = 3 }", "top = { x = 29952 y = 0 } }",
+        "bottom = { x = 10 y = -5 } }", "top = { x = -2000000000 y = 100 } }"}) {
     SCOPED_TRACE(text);
     const std::string message = AssertionOf([&] { Read(text); });
     EXPECT_NE(message.find("unknown Map Definition"), std::string::npos) << message;

@@ -27,8 +27,10 @@ class UpkeepWorld : public MapWorld {
     for (int row = 0; row < kSide; ++row)
       for (int col = 0; col <= kSide; ++col) {
         const int id = Id(row, col);
-        if (col == kSide) Sea(id, 500, 110);
-        else Land(id, 40, 40);
+        if (col == kSide)
+          Sea(id, 500, 110);
+        else
+          Land(id, 40, 40);
       }
     for (int row = 0; row < kSide; ++row)
       for (int col = 0; col <= kSide; ++col) {
@@ -40,7 +42,9 @@ class UpkeepWorld : public MapWorld {
         add(row, col + 1);
         add(row + 1, col);
         add(row, col - 1);
-        P(Id(row, col)).SetNeighbors(links.data(), static_cast<int>(links.size()), static_cast<int>(links.size()));
+        P(Id(row, col))
+            .SetNeighbors(links.data(), static_cast<int>(links.size()),
+                          static_cast<int>(links.size()));
       }
   }
 

@@ -15,10 +15,11 @@
 namespace {
 
 // Extra provinces of the route tests.
-constexpr int D_START = 30, D_ENEMY = 31, D_FOREST = 32, D_END = 33;      // a diamond of land
-constexpr int S_WEST = 40, S_EAST = 41, S_GUARD = 42, S_N1 = 43, S_N2 = 44;  // a strait and a detour
-constexpr int C_WEST = 45, C_EAST = 46, C_GUARD = 47, C_LONG = 48;         // a canal and a detour
-constexpr int PORT = 50, PORT_SEA = 51;                                      // a port and its sea
+constexpr int D_START = 30, D_ENEMY = 31, D_FOREST = 32, D_END = 33;  // a diamond of land
+constexpr int S_WEST = 40, S_EAST = 41, S_GUARD = 42, S_N1 = 43,
+              S_N2 = 44;                                            // a strait and a detour
+constexpr int C_WEST = 45, C_EAST = 46, C_GUARD = 47, C_LONG = 48;  // a canal and a detour
+constexpr int PORT = 50, PORT_SEA = 51;                             // a port and its sea
 
 std::map<const CVXUnit*, int> gTransports;
 bool gAttackable = false;
@@ -41,7 +42,9 @@ class PathWorld : public MapWorld {
     gAttackable = gExiled = gFuelProblems = false;
     gSpeed = 10.0f;
     gPathLinks = CPathLinks{};
-    gPathLinks.TransportUnitSize = [](CVXUnit* u) { return gTransports.count(u) ? gTransports[u] : 0; };
+    gPathLinks.TransportUnitSize = [](CVXUnit* u) {
+      return gTransports.count(u) ? gTransports[u] : 0;
+    };
     gPathLinks.HasAttackableEnemiesIn = [](CVXUnit*, CProvince&) { return gAttackable; };
     gPathLinks.IsExiled = [](CVXUnit*) { return gExiled; };
     gPathLinks.MovementSpeed = [](CVXUnit*, CProvince&) { return gSpeed; };
@@ -114,8 +117,8 @@ class PathWorld : public MapWorld {
   static void ExpectCleanFields() {
     for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id) {
       const CProvince& p = P(id);
-      ASSERT_TRUE(p._pPathPrevious == nullptr && p._PathCost == 0.0f && p._PathEstimate == 0.0f && !p._InSearch &&
-                  !p._TransportScratch)
+      ASSERT_TRUE(p._pPathPrevious == nullptr && p._PathCost == 0.0f && p._PathEstimate == 0.0f &&
+                  !p._InSearch && !p._TransportScratch)
           << "province " << id;
     }
     EXPECT_TRUE(CVXPath::_Heap.IsEmpty());
@@ -151,28 +154,124 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
   // Land steps cost terrain x 2.25 at infrastructure 0.5; a river adds 0.1 on land paths, 0.5
   // on the others; every ocean step costs 1 and a sea crossing adds 0.75.
   const std::vector<RouteCase> cases = {
-      {"land over a river", Kind<CVXLandPath>(), &army, A1, B4, true, {A2, B3, B4}, 2.25f + 2.35f + 2.25f},
-      {"land into a province of nobody", Kind<CVXLandPath>(), &army, A1, EMPTY, true, {A2, B3, EMPTY}, 6.85f},
-      {"land may end in a coastal sea", Kind<CVXLandPath>(), &army, A1, SEA_ATL1, true, {SEA_ATL1}, 3.5f},
+      {"land over a river",
+       Kind<CVXLandPath>(),
+       &army,
+       A1,
+       B4,
+       true,
+       {A2, B3, B4},
+       2.25f + 2.35f + 2.25f},
+      {"land into a province of nobody",
+       Kind<CVXLandPath>(),
+       &army,
+       A1,
+       EMPTY,
+       true,
+       {A2, B3, EMPTY},
+       6.85f},
+      {"land may end in a coastal sea",
+       Kind<CVXLandPath>(),
+       &army,
+       A1,
+       SEA_ATL1,
+       true,
+       {SEA_ATL1},
+       3.5f},
       {"land never crosses water", Kind<CVXLandPath>(), &army, A1, ISLAND, false, {}, 0.0f},
-      {"army stopped by an impassable link", Kind<CVXLandPath>(), &army, B4, SEA_NORTH, false, {}, 0.0f},
+      {"army stopped by an impassable link",
+       Kind<CVXLandPath>(),
+       &army,
+       B4,
+       SEA_NORTH,
+       false,
+       {},
+       0.0f},
       {"safe land", Kind<CVXSafeLandPath>(), &army, A1, B4, true, {A2, B3, B4}, 6.85f},
-      {"redeployment refuses a foreign land", Kind<CVXReDepPath>(), &army, A1, EMPTY, false, {}, 0.0f},
-      {"redeployment inside the country", Kind<CVXReDepPath>(), &army, D_START, D_END, true, {D_FOREST, D_END},
+      {"redeployment refuses a foreign land",
+       Kind<CVXReDepPath>(),
+       &army,
+       A1,
+       EMPTY,
+       false,
+       {},
+       0.0f},
+      {"redeployment inside the country",
+       Kind<CVXReDepPath>(),
+       &army,
+       D_START,
+       D_END,
+       true,
+       {D_FOREST, D_END},
        6.75f},
-      {"sea without unit", Kind<CVXSeaPath>(), nullptr, SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}, 2.0f},
-      {"sea from a coast", Kind<CVXSeaPath>(), nullptr, A1, SEA_NORTH, true, {SEA_ATL1, SEA_ATL2, SEA_NORTH}, 3.0f},
+      {"sea without unit",
+       Kind<CVXSeaPath>(),
+       nullptr,
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH},
+       2.0f},
+      {"sea from a coast",
+       Kind<CVXSeaPath>(),
+       nullptr,
+       A1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL1, SEA_ATL2, SEA_NORTH},
+       3.0f},
       {"sea refuses a land target", Kind<CVXSeaPath>(), nullptr, SEA_ATL1, ISLAND, false, {}, 0.0f},
-      {"naval", Kind<CVXNavalPath>(), &fleet, SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}, 2.0f},
+      {"naval",
+       Kind<CVXNavalPath>(),
+       &fleet,
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH},
+       2.0f},
       {"naval out of port", Kind<CVXNavalPath>(), &fleet, PORT, PORT_SEA, true, {PORT_SEA}, 1.0f},
       {"naval never lands", Kind<CVXNavalPath>(), &fleet, SEA_ATL2, ISLAND, false, {}, 0.0f},
-      {"safe naval", Kind<CVXSafeNavalPath>(), &fleet, SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}, 2.0f},
+      {"safe naval",
+       Kind<CVXSafeNavalPath>(),
+       &fleet,
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH},
+       2.0f},
       {"naval attack", Kind<CVXNavalAttackPath>(), &fleet, S_WEST, S_EAST, true, {S_EAST}, 1.75f},
-      {"transport over land", Kind<CVXTransportPath>(), &army, A1, EMPTY, true, {A2, B3, EMPTY}, 3.5f},
-      {"quick convoy", Kind<CVXQuickConvoyPath>(), nullptr, SEA_ATL1, SEA_NORTH, true, {SEA_ATL2, SEA_NORTH}, 2.0f},
-      {"quick convoy over an impassable link", Kind<CVXQuickConvoyPath>(), nullptr, SEA_NORTH, B4, true, {B4}, 1.0f},
-      {"nearest friendly sea", [] { return std::unique_ptr<CVXPath>(new CVXFriendlySeaPath(1)); }, &army, A1, A1,
-       true, {SEA_ATL1}, 1.0f},
+      {"transport over land",
+       Kind<CVXTransportPath>(),
+       &army,
+       A1,
+       EMPTY,
+       true,
+       {A2, B3, EMPTY},
+       3.5f},
+      {"quick convoy",
+       Kind<CVXQuickConvoyPath>(),
+       nullptr,
+       SEA_ATL1,
+       SEA_NORTH,
+       true,
+       {SEA_ATL2, SEA_NORTH},
+       2.0f},
+      {"quick convoy over an impassable link",
+       Kind<CVXQuickConvoyPath>(),
+       nullptr,
+       SEA_NORTH,
+       B4,
+       true,
+       {B4},
+       1.0f},
+      {"nearest friendly sea",
+       [] { return std::unique_ptr<CVXPath>(new CVXFriendlySeaPath(1)); },
+       &army,
+       A1,
+       A1,
+       true,
+       {SEA_ATL1},
+       1.0f},
       {"air refuses a lake", Kind<CVXAirPath>(), &plane, A1, LAKE, false, {}, 0.0f},
   };
   for (const RouteCase& c : cases) {

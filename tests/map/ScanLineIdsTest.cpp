@@ -1,6 +1,4 @@
 // Tests of the scan-line id maps.
-#include "map/ScanLineIds.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "../core/DataFolderFixture.h"
 #include "SyntheticMap.h"
 #include "map/GameMapCreate.h"
+#include "map/ScanLineIds.h"
 
 namespace {
 
@@ -66,8 +65,8 @@ TEST_F(ScanLineIdsTest, WindowQueries) {
   std::vector<CGameMapCreate::Span> spans;
   for (int y = 480; y < 520; ++y) {
     spans.push_back(S(0, y, synthetic::kOcean));
-    if (y == 500) spans.push_back(S(1003, y, 10));   // dx 3, dy 0
-    if (y == 503) spans.push_back(S(1000, y, 11));   // dx 0, dy 3: same distance, lower row
+    if (y == 500) spans.push_back(S(1003, y, 10));  // dx 3, dy 0
+    if (y == 503) spans.push_back(S(1000, y, 11));  // dx 0, dy 3: same distance, lower row
     if (y == 503) spans.push_back(S(1001, y, synthetic::kOcean));
     if (y == 500) spans.push_back(S(1004, y, synthetic::kOcean));
   }

@@ -42,14 +42,16 @@ class WeatherWorld : public MapWorld {
       for (int col = 0; col < kGridSide; ++col) {
         std::vector<Adjacent> links;
         auto add = [&](int r, int c) {
-          if (r >= 0 && r < kGridSide && c >= 0 && c < kGridSide) links.push_back(N(kGridFirst + r * kGridSide + c));
+          if (r >= 0 && r < kGridSide && c >= 0 && c < kGridSide)
+            links.push_back(N(kGridFirst + r * kGridSide + c));
         };
         add(row - 1, col);
         add(row, col + 1);
         add(row + 1, col);
         add(row, col - 1);
-        P(kGridFirst + row * kGridSide + col).SetNeighbors(links.data(), static_cast<int>(links.size()),
-                                                          static_cast<int>(links.size()));
+        P(kGridFirst + row * kGridSide + col)
+            .SetNeighbors(links.data(), static_cast<int>(links.size()),
+                          static_cast<int>(links.size()));
       }
   }
 
@@ -65,8 +67,8 @@ class WeatherWorld : public MapWorld {
     for (int id = 0; id < PROVINCE_ROWS; ++id) s += static_cast<char>('0' + P(id).GetWeather());
     for (auto it = CWeather::patterns.Head(); !it.IsNone(); it = it.Next()) {
       const CWeatherPattern& p = **it;
-      s += " |" + std::to_string(p.centre) + "," + std::to_string(p.speed) + "," + std::to_string(p.idle) + "," +
-           std::to_string(p.heading) + ":";
+      s += " |" + std::to_string(p.centre) + "," + std::to_string(p.speed) + "," +
+           std::to_string(p.idle) + "," + std::to_string(p.heading) + ":";
       for (auto q = p.provinces.Head(); !q.IsNone(); q = q.Next()) s += std::to_string(*q) + ".";
     }
     return s;
@@ -113,8 +115,8 @@ TEST_F(WeatherWorld, SeasonsByClimateMonthAndHemisphere) {
       {0, true, 1, false, false, false, true, false, false},
   };
   for (const SeasonCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "climate " << c.climate << (c.north ? " north" : " south") << " month "
-                                    << c.month);
+    SCOPED_TRACE(testing::Message() << "climate " << c.climate << (c.north ? " north" : " south")
+                                    << " month " << c.month);
     Land(70, 20, 20, TERRAIN_PLAINS, c.climate);
     P(70).SetPoints({0, 0}, {0, c.north ? 100 : 8000});
     EXPECT_EQ(CWeather::IsWinter(c.month, P(70)), c.winter);
@@ -280,11 +282,14 @@ TEST_F(WeatherWorld, FrontBlocksRefuseIdsOffTheMapAndUnknownKeys) {
   EXPECT_EQ(p.provinces.GetSize(), 2);
   EXPECT_EQ(p.centre, 0);
   MemoryParser bad("rain = yes }");
-  EXPECT_NE(AssertionOf([&] { CWeather::ParseFields(*bad); }).find("unknown lhs in scenario file (weather )"),
+  EXPECT_NE(AssertionOf([&] {
+              CWeather::ParseFields(*bad);
+            }).find("unknown lhs in scenario file (weather )"),
             std::string::npos);
   MemoryParser badPattern("pattern = { wind = 3 } }");
-  EXPECT_NE(AssertionOf([&] { CWeather::ParseFields(*badPattern); })
-                .find("unknown lhs in scenario file (weather pattern)"),
+  EXPECT_NE(AssertionOf([&] {
+              CWeather::ParseFields(*badPattern);
+            }).find("unknown lhs in scenario file (weather pattern)"),
             std::string::npos);
   // The end of the file inside a block ends the reading.
   MemoryParser cut("pattern = { speed = 2");

@@ -29,8 +29,8 @@ struct Bounds {
 };
 
 void Check(const CVXCountry& c, const std::string& date, Bounds& bounds) {
-  const float stocks[6] = {c.m_Oil, c.m_Energy, c.m_Metal, c.m_RareMaterials, c.m_Supplies,
-                           c.m_ManPower};
+  const float stocks[6] = {c.m_Oil,           c.m_Energy,   c.m_Metal,
+                           c.m_RareMaterials, c.m_Supplies, c.m_ManPower};
   bool sound = std::isfinite(c.m_Money) && c.m_Dissent >= 0.0f && c.m_Dissent <= 100.0f &&
                c.m_ManPower <= 9999.0f + 1e-3f && c.m_TotalIC >= 0;
   for (float v : stocks) sound = sound && std::isfinite(v) && v >= 0.0f;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/script/TreeReader.h"
 #include "WindowsCompat/stubs.h"
 #include "core/Point.h"
 #include "tests/script/ScriptTestSupport.h"
+#include "tests/script/TreeReader.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ struct World {
   bool tutorial = false;
   bool player = true;
   int playerCountry = 3;
-  std::map<std::string, CLScript*> blocks;                  // header, globaldata, map, eyr history
-  std::map<int, CLScript*> provinces;                      // the block after "id"
-  std::map<int, CLScript*> countries;                      // the block after "tag"
-  std::vector<CLScript*> combats;                          // all in one province
+  std::map<std::string, CLScript*> blocks;  // header, globaldata, map, eyr history
+  std::map<int, CLScript*> provinces;       // the block after "id"
+  std::map<int, CLScript*> countries;       // the block after "tag"
+  std::vector<CLScript*> combats;           // all in one province
   int combatProvince = 5;
   CList<CVXID> history, sleeping;
   std::vector<std::string> eventFiles;
@@ -66,35 +66,58 @@ void LinkWorld() {
     if (Windows::stricmp(tag, "ENG") == 0) return 1;
     return 0;
   };
-  l.IDToTag = [](int id) -> const char* { return id == 3 ? "GER" : id == 1 ? "ENG" : id == 0 ? "---" : "MIN"; };
+  l.IDToTag = [](int id) -> const char* {
+    return id == 3 ? "GER" : id == 1 ? "ENG" : id == 0 ? "---" : "MIN";
+  };
   l.IsMultiPlayer = [] { return gWorld->multiPlayer; };
   l.IsTutorial = [] { return gWorld->tutorial; };
   l.HasPlayer = [] { return gWorld->player; };
   l.PlayerCountry = [] { return gWorld->playerCountry; };
-  auto block = [](const char* key) { return gWorld->blocks.count(key) ? gWorld->blocks[key] : nullptr; };
+  auto block = [](const char* key) {
+    return gWorld->blocks.count(key) ? gWorld->blocks[key] : nullptr;
+  };
   static decltype(block) blockOf = block;
   l.HeaderScript = [] { return blockOf("header"); };
   l.GlobalScript = [] { return blockOf("globaldata"); };
   l.MapScript = [] { return blockOf("map"); };
   l.EYRHistoryScript = [] { return blockOf("history"); };
-  l.ReadHeader = [](CVXParser& p) { gWorld->blocks["header"] = World::Keep(ReadTreeBlock(p)); return 0; };
-  l.ReadGlobalData = [](CVXParser& p) { gWorld->blocks["globaldata"] = World::Keep(ReadTreeBlock(p)); return 0; };
-  l.ReadMap = [](CVXParser& p) { gWorld->blocks["map"] = World::Keep(ReadTreeBlock(p)); return 0; };
-  l.ReadEYRHistory = [](CVXParser& p) { gWorld->blocks["history"] = World::Keep(ReadTreeBlock(p)); return 0; };
+  l.ReadHeader = [](CVXParser& p) {
+    gWorld->blocks["header"] = World::Keep(ReadTreeBlock(p));
+    return 0;
+  };
+  l.ReadGlobalData = [](CVXParser& p) {
+    gWorld->blocks["globaldata"] = World::Keep(ReadTreeBlock(p));
+    return 0;
+  };
+  l.ReadMap = [](CVXParser& p) {
+    gWorld->blocks["map"] = World::Keep(ReadTreeBlock(p));
+    return 0;
+  };
+  l.ReadEYRHistory = [](CVXParser& p) {
+    gWorld->blocks["history"] = World::Keep(ReadTreeBlock(p));
+    return 0;
+  };
   l.ShouldSaveProvince = [](int id) { return gWorld->provinces.count(id) != 0; };
   l.ProvinceScript = [](int id) {
     return World::WithFirst(KW_ID, new CLInteger(id), gWorld->provinces[id]);
   };
-  l.ReadProvince = [](CVXParser& p, int id) { gWorld->provinces[id] = World::Keep(ReadTreeBlock(p)); };
+  l.ReadProvince = [](CVXParser& p, int id) {
+    gWorld->provinces[id] = World::Keep(ReadTreeBlock(p));
+  };
   l.CountryScript = [](int id) -> CLScript* {
     if (!gWorld->countries.count(id)) return nullptr;
-    return World::WithFirst(KW_TAG, new CLID(CVXID(3, static_cast<uint32_t>(id))), gWorld->countries[id]);
+    return World::WithFirst(KW_TAG, new CLID(CVXID(3, static_cast<uint32_t>(id))),
+                            gWorld->countries[id]);
   };
-  l.ReadCountry = [](CVXParser& p, int id) { gWorld->countries[id] = World::Keep(ReadTreeBlock(p)); };
+  l.ReadCountry = [](CVXParser& p, int id) {
+    gWorld->countries[id] = World::Keep(ReadTreeBlock(p));
+  };
   l.CombatCount = [](int province) {
     return province == gWorld->combatProvince ? static_cast<int>(gWorld->combats.size()) : 0;
   };
-  l.CombatScript = [](int, int index) { return gWorld->combats[static_cast<size_t>(index)]->Copy(); };
+  l.CombatScript = [](int, int index) {
+    return gWorld->combats[static_cast<size_t>(index)]->Copy();
+  };
   l.ReadCombat = [](CVXParser& p) {
     gWorld->combats.push_back(World::Keep(ReadTreeBlock(p)));
     return 1;
@@ -145,7 +168,8 @@ class SavedGame : public ScriptTest {
   void Fill() {
     World& w = _world;
     SetName("The \"long\" war");
-    w.blocks["header"] = World::Keep(Statements({{KW_STARTYEAR, 1936}, {KW_ENDYEAR, 1948}, {KW_SAVED, 1}, {KW_FREE, 0}}));
+    w.blocks["header"] = World::Keep(
+        Statements({{KW_STARTYEAR, 1936}, {KW_ENDYEAR, 1948}, {KW_SAVED, 1}, {KW_FREE, 0}}));
     CLSList* global = Statements({{KW_X, 1}});
     global->Append(new CLSymbol(KW_STARTDATE, StartDate().GetScript()));
     w.blocks["globaldata"] = World::Keep(global);
@@ -194,10 +218,14 @@ TEST_F(SavedGame, WritesTheBlocksInTheirOrderAndLayout) {
   const char* expected[] = {
       "name = \"The \"\"long\"\" war\" saved = GER header = { \n    startyear = 1936 \n",
       "    } \n\nglobaldata = { x = 1 startdate = { \n        year = 1936 \n",
-      "\n\nprovince = { id = 5 infra = 40 ic = 3 } \n\nprovince = { id = 2607 ic = 1 } \n\n\ncountry = { \n    tag = ENG \n    money = 10 \n",
-      "\n\ncountry = { tag = GER money = 30 } \n\neyr = { history = { year = 1936 } } \n\nmap = { top = 0 bottom = 2607 } ",
-      "\n\nhistory = { 1001 1002 } \n\nsleepevent = { 2001 } event = \"db\\events.txt\" event = \"db\\events_b.txt\" ",
-      "\n\ninterface = { \n    mouse = { x = 10 y = 20 } \n    map = { x = 3000 y = 4000 } \n    mapmode = 2 \n    zoom = 1 \n"
+      "\n\nprovince = { id = 5 infra = 40 ic = 3 } \n\nprovince = { id = 2607 ic = 1 } "
+      "\n\n\ncountry = { \n    tag = ENG \n    money = 10 \n",
+      "\n\ncountry = { tag = GER money = 30 } \n\neyr = { history = { year = 1936 } } \n\nmap = { "
+      "top = 0 bottom = 2607 } ",
+      "\n\nhistory = { 1001 1002 } \n\nsleepevent = { 2001 } event = \"db\\events.txt\" event = "
+      "\"db\\events_b.txt\" ",
+      "\n\ninterface = { \n    mouse = { x = 10 y = 20 } \n    map = { x = 3000 y = 4000 } \n    "
+      "mapmode = 2 \n    zoom = 1 \n"
       "    group1 = { id = { type = 4712 id = 5 } } \n    group2 = { } \n",
       "    group0 = { id = { type = 4712 id = 6 } } \n    } ",
       "\n\ncombat = { location = 5 type = 1 } \n\ncombat = { location = 5 type = 2 } ",
@@ -205,7 +233,9 @@ TEST_F(SavedGame, WritesTheBlocksInTheirOrderAndLayout) {
   size_t at = 0;
   for (const char* part : expected) {
     size_t found = bytes.find(part, at);
-    ASSERT_NE(found, std::string::npos) << "missing after " << at << ":\n" << part << "\nin\n" << bytes;
+    ASSERT_NE(found, std::string::npos) << "missing after " << at << ":\n"
+                                        << part << "\nin\n"
+                                        << bytes;
     at = found + std::strlen(part);
   }
   EXPECT_EQ(at, bytes.size());  // no final line feed
@@ -248,7 +278,8 @@ TEST_F(SavedGame, ProvinceZeroIsSavedButHasNoBattles) {
   _world.combatProvince = 0;
   _world.combats.push_back(World::Keep(Statements({{KW_LOCATION, 0}})));
   EXPECT_EQ(Save(),
-            "name = \"zero\" saved = --- header = { } \n\nglobaldata = { } \n\nprovince = { id = 0 ic = 2 } \n\n\n"
+            "name = \"zero\" saved = --- header = { } \n\nglobaldata = { } \n\nprovince = { id = 0 "
+            "ic = 2 } \n\n\n"
             "eyr = { history = { } } \n\nmap = { } \n\nhistory = { } \n\nsleepevent = { } ");
 }
 
@@ -257,10 +288,14 @@ TEST_F(SavedGame, AnEmptyGameStillHasEveryFixedEntry) {
   _world.player = true;
   // Without provinces one line feed follows globaldata; without countries eyr comes next.
   EXPECT_EQ(Save(),
-            "name = \"empty\" saved = GER header = { } \n\nglobaldata = { } \n\n\neyr = { history = { } } "
-            "\n\nmap = { } \n\nhistory = { } \n\nsleepevent = { } \n\ninterface = { \n    mouse = { x = 0 y = 0 } \n"
-            "    map = { x = 0 y = 0 } \n    mapmode = 0 \n    zoom = 0 \n    group1 = { } \n    group2 = { } \n"
-            "    group3 = { } \n    group4 = { } \n    group5 = { } \n    group6 = { } \n    group7 = { } \n"
+            "name = \"empty\" saved = GER header = { } \n\nglobaldata = { } \n\n\neyr = { history "
+            "= { } } "
+            "\n\nmap = { } \n\nhistory = { } \n\nsleepevent = { } \n\ninterface = { \n    mouse = "
+            "{ x = 0 y = 0 } \n"
+            "    map = { x = 0 y = 0 } \n    mapmode = 0 \n    zoom = 0 \n    group1 = { } \n    "
+            "group2 = { } \n"
+            "    group3 = { } \n    group4 = { } \n    group5 = { } \n    group6 = { } \n    "
+            "group7 = { } \n"
             "    group8 = { } \n    group9 = { } \n    group0 = { } \n    } ");
 }
 
@@ -295,12 +330,16 @@ TEST_F(SavedGame, PlayerUnitsFile) {
     *aboard = i == 3;  // a unit on a fleet is written inside it
     return i % 3;
   };
-  gScriptLinks.PlayerUnitScript = [](int i) { return static_cast<CLScript*>(Statements({{KW_ID, i}})); };
+  gScriptLinks.PlayerUnitScript = [](int i) {
+    return static_cast<CLScript*>(Statements({{KW_ID, i}}));
+  };
   WritingParser w;
   EXPECT_EQ(w.parser.WritePlayerUnits(), 0);
-  EXPECT_EQ(w.Written(),
-            "globaldata = {\r\nflags = { x = 1 } \n}\r\n\r\ncountry = {\r\n   tag = GER\r\n   ai = {\r\n"
-            "flags = { } \n}\r\nairunit = { id = 0 } \nnavalunit = { id = 1 } \nlandunit = { id = 2 } \n}\r\n");
+  EXPECT_EQ(
+      w.Written(),
+      "globaldata = {\r\nflags = { x = 1 } \n}\r\n\r\ncountry = {\r\n   tag = GER\r\n   ai = {\r\n"
+      "flags = { } \n}\r\nairunit = { id = 0 } \nnavalunit = { id = 1 } \nlandunit = { id = 2 } "
+      "\n}\r\n");
   CLScript::Release(flags);
 
   // The top-level reader takes the file back: the world's block and the player's country.
@@ -309,9 +348,10 @@ TEST_F(SavedGame, PlayerUnitsFile) {
   ASSERT_EQ(_world.blocks.count("globaldata"), 1u);
   ASSERT_EQ(_world.countries.count(3), 1u);
   EXPECT_EQ(WrittenBytes(_world.blocks["globaldata"]), "{ flags = { x = 1 } } ");
-  EXPECT_EQ(WrittenBytes(_world.countries[3]),
-            "{ \n    ai = { flags = { } } \n    airunit = { id = 0 } \n    navalunit = { id = 1 } \n"
-            "    landunit = { id = 2 } \n    } ");
+  EXPECT_EQ(
+      WrittenBytes(_world.countries[3]),
+      "{ \n    ai = { flags = { } } \n    airunit = { id = 0 } \n    navalunit = { id = 1 } \n"
+      "    landunit = { id = 2 } \n    } ");
 }
 
 // A file that takes the first `limit` bytes and then refuses every write; it counts the writes
@@ -345,8 +385,9 @@ TEST_F(SavedGame, AFailingFileStopsTheWriterAtTheFirstFailedEntry) {
   Fill();
   const std::string whole = Save();
   // The write fails at the key of the entry that starts at the marker (or within the name).
-  for (const char* marker : {"", "long", "saved", "header", "globaldata", "province", "country = { tag = GER",
-                             "eyr = {", "history = { 1001", "event = \"db", "interface", "combat = { location = 5 type = 2"}) {
+  for (const char* marker :
+       {"", "long", "saved", "header", "globaldata", "province", "country = { tag = GER", "eyr = {",
+        "history = { 1001", "event = \"db", "interface", "combat = { location = 5 type = 2"}) {
     const size_t at = whole.find(marker);
     ASSERT_NE(at, std::string::npos) << marker;
     FailingFile file{at, {}, false, 0};

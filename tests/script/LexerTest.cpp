@@ -64,12 +64,24 @@ TEST_F(KeywordTable, HoldsEveryKindFrom11To1132Except618OnceWithoutCase) {
 
 TEST_F(KeywordTable, SamplesAcrossTheTableHaveTheirKinds) {
   const std::pair<uint32_t, const char*> samples[] = {
-      {11, "price"},           {99, "neutrality"},        {224, "country"},
-      {242, "january"},        {253, "december"},         {261, "yes"},
-      {262, "no"},             {446, "shadow_LC"},        {617, "set_conq_capital"},
-      {619, "set_basevp"},     {631, "include"},          {647, "min"},
-      {720, "OR_required"},    {780, "AA_batteries"},     {889, "HeadOfState"},
-      {1092, "air_lt_General"}, {1099, "inderdictiondesirability"}, {1131, "idle"},
+      {11, "price"},
+      {99, "neutrality"},
+      {224, "country"},
+      {242, "january"},
+      {253, "december"},
+      {261, "yes"},
+      {262, "no"},
+      {446, "shadow_LC"},
+      {617, "set_conq_capital"},
+      {619, "set_basevp"},
+      {631, "include"},
+      {647, "min"},
+      {720, "OR_required"},
+      {780, "AA_batteries"},
+      {889, "HeadOfState"},
+      {1092, "air_lt_General"},
+      {1099, "inderdictiondesirability"},
+      {1131, "idle"},
       {1132, "id"},
   };
   for (const auto& [kind, text] : samples) {
@@ -89,7 +101,8 @@ TEST_F(KeywordTable, TextsOfTheOtherKinds) {
   EXPECT_STREQ(CLexer::GetString(TOK_NEWLINE), "\n");
   EXPECT_STREQ(CLexer::GetString(TOK_INDENT), "    ");
   EXPECT_STREQ(CLexer::GetString(TOK_BLANK), " ");
-  for (int kind : {0, 7, 618, 1133, 1134, 1135, 1136, 1140, 1141, -1}) EXPECT_EQ(CLexer::GetString(kind), nullptr) << kind;
+  for (int kind : {0, 7, 618, 1133, 1134, 1135, 1136, 1140, 1141, -1})
+    EXPECT_EQ(CLexer::GetString(kind), nullptr) << kind;
   EXPECT_EQ(CLexer::GetTokenType("COUNTRY"), KW_COUNTRY);
   EXPECT_EQ(CLexer::GetTokenType("Country"), KW_COUNTRY);
   EXPECT_EQ(CLexer::GetTokenType("123"), TOK_STRING);
@@ -104,15 +117,26 @@ TEST_F(Lexer, SplitsTextIntoTokens) {
       {"country={", {{KW_COUNTRY, "country"}, {TOK_EQUALS, "="}, {TOK_LBRACE, "{"}}},
       {"COUNTRY Country\n", {{KW_COUNTRY, "COUNTRY"}, {KW_COUNTRY, "Country"}}},
       {"-12 3.5 - 1.2.3 12abc +1 1e5 ",
-       {{TOK_NUMBER, "-12"}, {TOK_NUMBER, "3.5"}, {TOK_NUMBER, "-"}, {TOK_NUMBER, "1.2.3"},
-        {TOK_STRING, "12abc"}, {TOK_STRING, "+1"}, {TOK_STRING, "1e5"}}},
+       {{TOK_NUMBER, "-12"},
+        {TOK_NUMBER, "3.5"},
+        {TOK_NUMBER, "-"},
+        {TOK_NUMBER, "1.2.3"},
+        {TOK_STRING, "12abc"},
+        {TOK_STRING, "+1"},
+        {TOK_STRING, "1e5"}}},
       {"\"two words\" ", {{TOK_STRING, "two words"}}},
       {"\"country\" ", {{TOK_STRING, "country"}}},
       {"a;b\nc", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
       {"a#b\nc", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
       {"a!b\nc", {{TOK_STRING, "a"}, {TOK_STRING, "c"}}},
-      {"x(1,2)}", {{KW_X, "x"}, {TOK_LPAREN, "("}, {TOK_NUMBER, "1"}, {TOK_COMMA, ","},
-                   {TOK_NUMBER, "2"}, {TOK_RPAREN, ")"}, {TOK_RBRACE, "}"}}},
+      {"x(1,2)}",
+       {{KW_X, "x"},
+        {TOK_LPAREN, "("},
+        {TOK_NUMBER, "1"},
+        {TOK_COMMA, ","},
+        {TOK_NUMBER, "2"},
+        {TOK_RPAREN, ")"},
+        {TOK_RBRACE, "}"}}},
       {"M\xFCnchen ", {{TOK_STRING, "M\xFCnchen"}}},
       {"\"say \"\"hi\"\"\" ", {{TOK_STRING, "say \"hi\""}}},
       {"\"\" x", {{TOK_STRING, ""}, {KW_X, "x"}}},
@@ -166,9 +190,13 @@ TEST_F(Lexer, ClassifiesWordsAndCharacters) {
 
 TEST_F(Lexer, DirectiveLinesSkipTextByTheOptions) {
   static bool option = false;
-  gScriptLinks.IsParseOption = [](const char* name) { return option && std::strcmp(name, " WINTER") == 0; };
+  gScriptLinks.IsParseOption = [](const char* name) {
+    return option && std::strcmp(name, " WINTER") == 0;
+  };
   const std::string text =
-      "a\n\xA4IF OPTION: WINTER\nb\n\xA4" "ELSE\nc\n\xA4" "ENDIF\nd\n";
+      "a\n\xA4IF OPTION: WINTER\nb\n\xA4"
+      "ELSE\nc\n\xA4"
+      "ENDIF\nd\n";
   auto words = [&]() {
     std::string seen;
     for (const auto& [kind, word] : Lex(text)) seen += word;
@@ -180,9 +208,11 @@ TEST_F(Lexer, DirectiveLinesSkipTextByTheOptions) {
   EXPECT_EQ(words(), "aELSEcd");
   option = false;
   EXPECT_EQ(words(), "abENDIFd");
-  EXPECT_EQ(Lex("a \xA4X\nb"), (Tokens{{TOK_STRING, "a"}}));          // fewer than two characters
-  EXPECT_EQ(Lex("a \xA4IF\nb"), (Tokens{{TOK_STRING, "a"}}));        // "I" without an option name
-  EXPECT_EQ(Lex("a \xA4" "EL"), (Tokens{{TOK_STRING, "a"}}));         // cut by the end of the file
+  EXPECT_EQ(Lex("a \xA4X\nb"), (Tokens{{TOK_STRING, "a"}}));   // fewer than two characters
+  EXPECT_EQ(Lex("a \xA4IF\nb"), (Tokens{{TOK_STRING, "a"}}));  // "I" without an option name
+  EXPECT_EQ(Lex("a \xA4"
+                "EL"),
+            (Tokens{{TOK_STRING, "a"}}));  // cut by the end of the file
   EXPECT_EQ(Lex("a \xA4ZZ\nb\n"), (Tokens{{TOK_STRING, "a"}, {TOK_STRING, "b"}}));  // no effect
 }
 
@@ -193,9 +223,13 @@ TEST_F(Lexer, DirectiveLettersAndOptionNames) {
     Tokens tokens;
   } cases[] = {
       // A second letter "L" toggles as a first "E" does.
-      {"a \xA4XL\nb \xA4" "ENDIF\nc\n", {{TOK_STRING, "a"}, {TOK_STRING, "ENDIF"}, {TOK_STRING, "c"}}},
+      {"a \xA4XL\nb \xA4"
+       "ENDIF\nc\n",
+       {{TOK_STRING, "a"}, {TOK_STRING, "ENDIF"}, {TOK_STRING, "c"}}},
       // The letters are upper case only.
-      {"a \xA4" "else\nb\n", {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
+      {"a \xA4"
+       "else\nb\n",
+       {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
       {"a \xA4if option: x\nb\n", {{TOK_STRING, "a"}, {TOK_STRING, "b"}}},
       // An "I" line needs a blank at or after its eleventh character.
       {"a \xA4IFOPTIONWINTER\nb\n", {{TOK_STRING, "a"}}},
@@ -208,7 +242,9 @@ TEST_F(Lexer, DirectiveLettersAndOptionNames) {
 
 TEST_F(Lexer, DirectiveLinesAndSkippedTextCountTheirLines) {
   gScriptLinks.IsParseOption = [](const char*) { return true; };
-  MemoryLexer m("a\n\xA4IF OPTION: WINTER\nb\nc\n\xA4" "ELSE\nd\n");
+  MemoryLexer m(
+      "a\n\xA4IF OPTION: WINTER\nb\nc\n\xA4"
+      "ELSE\nd\n");
   ASSERT_EQ(m.lexer.getTok(), 1u);
   EXPECT_EQ(m.lexer.GetLine(), 1u);
   ASSERT_EQ(m.lexer.getTok(), 1u);  // the directive line, two skipped lines, then the rest
@@ -224,8 +260,12 @@ TEST_F(Lexer, OverLongTokensAreErrorsNotOverruns) {
   std::string message = AssertionOf([&] { Lex("a\n" + word + " b"); });
   EXPECT_EQ(message.rfind("ERROR : (Token too long) '", 0), 0u) << message;
   EXPECT_NE(message.find("Line = 2 file = memory.txt"), std::string::npos) << message;
-  EXPECT_EQ(AssertionOf([&] { Lex("\"" + word + "\""); }).rfind("ERROR : (String too long)", 0), 0u);
-  EXPECT_EQ(AssertionOf([&] { Lex("\xA4" + std::string(9000, 'E') + "\n"); }).rfind("ERROR : (Directive line too long)", 0), 0u);
+  EXPECT_EQ(AssertionOf([&] { Lex("\"" + word + "\""); }).rfind("ERROR : (String too long)", 0),
+            0u);
+  EXPECT_EQ(AssertionOf([&] {
+              Lex("\xA4" + std::string(9000, 'E') + "\n");
+            }).rfind("ERROR : (Directive line too long)", 0),
+            0u);
   // 511 characters still fit.
   EXPECT_EQ(Lex(std::string(511, 'w') + " ").at(0).second.size(), 511u);
   EXPECT_EQ(Lex("\"" + std::string(511, 'w') + "\"").at(0).second.size(), 511u);
@@ -260,7 +300,8 @@ TEST_F(Lexer, TextTreeFindsKeysWithoutCaseAndRefusesDuplicates) {
   EXPECT_STREQ(tree.GetString(2), "b");
   EXPECT_STREQ(tree.GetString(3), "c");
   EXPECT_STREQ(tree.GetString(9), "UNKNOWN STRING WANTED\n");
-  EXPECT_EQ(AssertionOf([&] { tree.Insert("BETA", "x", 4); }), " Duplicate string in text database BETA");
+  EXPECT_EQ(AssertionOf([&] { tree.Insert("BETA", "x", 4); }),
+            " Duplicate string in text database BETA");
 }
 
 TEST_F(Lexer, TextTreeFindsAnIdOnlyWhereBothOrdersAgree) {

@@ -9,7 +9,8 @@
 namespace {
 
 // A row of the text tables: the key, ten language columns and one more field.
-std::string Row(const std::string& key, const std::string& english, const std::string& french = "") {
+std::string Row(const std::string& key, const std::string& english,
+                const std::string& french = "") {
   std::string row = key + ";" + english + ";" + (french.empty() ? english : french);
   for (int i = 2; i < 10; ++i) row += ";" + english + std::to_string(i);
   return row + ";X\r\n";
@@ -26,29 +27,35 @@ class NewText : public DataFolderTest {
 }  // namespace
 
 TEST_F(NewText, ReadsTheThirteenTablesOfTheDataFolder) {
-  const char* files[] = {"modtext", "text", "messages", "models", "tutorial", "event_text", "province_names",
-                         "tech_names", "unit_names", "world_names", "scenario_text", "extra_text", "new_text"};
+  const char* files[] = {"modtext",    "text",        "messages",       "models",
+                         "tutorial",   "event_text",  "province_names", "tech_names",
+                         "unit_names", "world_names", "scenario_text",  "extra_text",
+                         "new_text"};
   // Each table also repeats the order key of the table before it, in other case; of a key given
   // twice the text of the table read first is kept, so every ORDER_n names the table read before
   // table n.
   for (int i = 0; i < 13; ++i)
     WriteFile(std::string("config/") + files[i] + ".csv",
-              Row(std::string("KEY_") + files[i], files[i]) + Row("ORDER_" + std::to_string(i), files[i]) +
+              Row(std::string("KEY_") + files[i], files[i]) +
+                  Row("ORDER_" + std::to_string(i), files[i]) +
                   Row("order_" + std::to_string(i + 1), files[i]));
   WriteFile("config/other.csv", Row("KEY_other", "other"));
   EXPECT_TRUE(TextStrings.Init(0));
-  for (const char* file : files) EXPECT_STREQ(TextStrings.GetString((std::string("key_") + file).c_str()), file);
+  for (const char* file : files)
+    EXPECT_STREQ(TextStrings.GetString((std::string("key_") + file).c_str()), file);
   EXPECT_STREQ(TextStrings.GetString("KEY_other"), "UNKNOWN STRING WANTED\n");
   EXPECT_STREQ(TextStrings.GetString("AI Loaded"), "AI_EVENT");
   EXPECT_STREQ(TextStrings.GetString("ai_event"), "AI_EVENT");
-  for (int i = 1; i < 13; ++i) EXPECT_STREQ(TextStrings.GetString(("ORDER_" + std::to_string(i)).c_str()), files[i - 1]);
+  for (int i = 1; i < 13; ++i)
+    EXPECT_STREQ(TextStrings.GetString(("ORDER_" + std::to_string(i)).c_str()), files[i - 1]);
 }
 
 TEST_F(NewText, RowsCommentsAndTheEndMark) {
-  WriteFile("config/text.csv", Row("#comment", "c") + Row("A", "short key") + Row("", "empty") +
-                                   Row("DATE", "M D, Y", "D M Y") + Row("BREAK", "one\\ntwo\\x") +
-                                   "CUT;1;2;3;4;5;6;7;8;9;10\r\nSWALLOWED;s;s;s;s;s;s;s;s;s;s;X\r\n" +
-                                   Row("AFTER", "after") + Row("#eof", "") + Row("LATE", "late"));
+  WriteFile("config/text.csv",
+            Row("#comment", "c") + Row("A", "short key") + Row("", "empty") +
+                Row("DATE", "M D, Y", "D M Y") + Row("BREAK", "one\\ntwo\\x") +
+                "CUT;1;2;3;4;5;6;7;8;9;10\r\nSWALLOWED;s;s;s;s;s;s;s;s;s;s;X\r\n" +
+                Row("AFTER", "after") + Row("#eof", "") + Row("LATE", "late"));
   TextStrings.Init(1);
   EXPECT_STREQ(TextStrings.GetString("date"), "D M Y");  // language 1: the second column
   EXPECT_STREQ(TextStrings.GetString("BREAK"), "one\r\ntwo\\x");
@@ -105,10 +112,12 @@ TEST_F(NewText, ModFolderCopiesReplaceButDoNotAdd) {
 
 TEST_F(NewText, BadKeysAndOverLongFields) {
   WriteFile("config/text.csv", Row("TWO WORDS", "x"));
-  EXPECT_EQ(AssertionOf([] { TextStrings.Init(0); }), "ERROR in language file, token 'TWO WORDS'\n");
+  EXPECT_EQ(AssertionOf([] { TextStrings.Init(0); }),
+            "ERROR in language file, token 'TWO WORDS'\n");
   TextStrings.Unlock();
   TextStrings.DeleteAll();
-  WriteFile("config/text.csv", Row(std::string(300, 'K'), std::string(9000, 't')) + Row("NEXT", "next"));
+  WriteFile("config/text.csv",
+            Row(std::string(300, 'K'), std::string(9000, 't')) + Row("NEXT", "next"));
   testing::internal::CaptureStderr();
   TextStrings.Init(0);
   testing::internal::GetCapturedStderr();

@@ -84,7 +84,8 @@ TEST_F(Parser, NumberLists) {
     MemoryParser p("99999999999 -99999999999 }");
     CList<int> ints;
     p->ParseListValues(ints);
-    EXPECT_EQ(Items(ints), (std::vector<int>{INT_MAX, INT_MIN})) << "numbers beyond an int end at its ends";
+    EXPECT_EQ(Items(ints), (std::vector<int>{INT_MAX, INT_MIN}))
+        << "numbers beyond an int end at its ends";
   }
   {
     // The array form fills only its capacity and reads the rest of the list.
@@ -164,7 +165,7 @@ TEST_F(Parser, WhatEachReaderResultsAndLeavesUnread) {
   } cases[] = {
       {"a = { b", statement, 1, "b"},
       {"a = = b", statement, 1, "b"},
-      {"a } b", statement, -2, "b"},  // a brace in the operator's place is taken too
+      {"a } b", statement, -2, "b"},   // a brace in the operator's place is taken too
       {"a = } b", statement, 1, "b"},  // any token is a value
       {"} b", statement, 0, "}"},
       {"a", statement, -1, ""},
@@ -175,7 +176,7 @@ TEST_F(Parser, WhatEachReaderResultsAndLeavesUnread) {
       {"1 2, } c", intList, 0, "c"},
       {", 1 , , 2 } c", intList, 0, "c"},
       {"} c", intList, 0, "c"},
-      {"1 { 2 } c", intList, 0, "c"},  // a brace opens nothing: "{" is dropped
+      {"1 { 2 } c", intList, 0, "c"},       // a brace opens nothing: "{" is dropped
       {"GER 12 } c", countryList, 0, "c"},  // a "}" after a dropped token ends the list
       {"GER , ENG } c", countryList, 0, "c"},
       {"3, } c", idList, 0, "c"},
@@ -252,7 +253,8 @@ TEST_F(Parser, FatalTopLevelErrors) {
   for (const auto& c : cases) {
     MemoryParser p(c.text);
     std::string message = AssertionOf([&] { p->Parse(); });
-    EXPECT_EQ(message.rfind(std::string("ERROR : (") + c.reason + ")", 0), 0u) << c.text << " -> " << message;
+    EXPECT_EQ(message.rfind(std::string("ERROR : (") + c.reason + ")", 0), 0u)
+        << c.text << " -> " << message;
   }
 }
 
@@ -382,7 +384,8 @@ TEST_F(Parser, InterfaceStateWithAPlayer) {
   MemoryParser bad("interface = { group2 = { unit = 5 } }");
   EXPECT_EQ(AssertionOf([&] { bad->Parse(); }).rfind("ERROR : (not id field in unitlist)", 0), 0u);
   MemoryParser unknown("interface = { cursor = 5 }");
-  EXPECT_EQ(AssertionOf([&] { unknown->Parse(); }).rfind("ERROR : (unknown interface data)", 0), 0u);
+  EXPECT_EQ(AssertionOf([&] { unknown->Parse(); }).rfind("ERROR : (unknown interface data)", 0),
+            0u);
   MemoryParser eyr("eyr = { page = { } }");
   EXPECT_EQ(AssertionOf([&] { eyr->Parse(); }).rfind("ERROR : (unknown EYR page)", 0), 0u);
 }

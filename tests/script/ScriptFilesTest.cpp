@@ -54,7 +54,8 @@ TEST_F(ScriptFiles, ModFolderFirstThenThePlainName) {
 }
 
 TEST_F(ScriptFiles, AFileThatOpensNowhere) {
-  EXPECT_EQ(AssertionOf([] { CVXParser parser("db\\missing.txt", "r"); }), "Couldn't open file:db\\missing.txt\n");
+  EXPECT_EQ(AssertionOf([] { CVXParser parser("db\\missing.txt", "r"); }),
+            "Couldn't open file:db\\missing.txt\n");
   // A file to be written that cannot be made leaves the parser without a file.
   CVXParser writer("no such folder\\save.vxg", "w");
   EXPECT_EQ(writer.Write(CToken(5)), -2);
@@ -71,12 +72,14 @@ TEST_F(ScriptFiles, APathLongerThanTheNameFieldIsCutInMessages) {
   CVXParser parser(name.c_str(), "r");
   EXPECT_EQ(std::string(parser.GetLexer()->GetFileName()), name.substr(0, 255));
   const std::string message = AssertionOf([&] { parser.Parse(); });
-  EXPECT_EQ(message, "ERROR : (Illegal top level object) 'capital = 5' Line = 2 file = " + name.substr(0, 255));
+  EXPECT_EQ(message, "ERROR : (Illegal top level object) 'capital = 5' Line = 2 file = " +
+                         name.substr(0, 255));
 }
 
 TEST_F(ScriptFiles, IncludesNestAndAnErrorEndsOnlyTheIncludedFile) {
   WriteFile("scenarios/main.vxg", "event = one\ninclude = \"db\\part.txt\"\nevent = four\n");
-  WriteFile("db/part.txt", "event = two\ninclude = \"db\\deeper.txt\"\nbroken line\nevent = never\n");
+  WriteFile("db/part.txt",
+            "event = two\ninclude = \"db\\deeper.txt\"\nbroken line\nevent = never\n");
   WriteFile("db/deeper.txt", "event = three");
   CVXParser parser("scenarios\\main.vxg", "r");
   EXPECT_EQ(parser.Parse(), 0);
@@ -85,7 +88,8 @@ TEST_F(ScriptFiles, IncludesNestAndAnErrorEndsOnlyTheIncludedFile) {
 
 TEST_F(ScriptFiles, AMissingOrRunawayIncludeIsAClearError) {
   WriteFile("scenarios/main.vxg", "include = \"db\\gone.txt\"\n");
-  EXPECT_EQ(AssertionOf([] { CVXParser("scenarios\\main.vxg", "r").Parse(); }), "Couldn't open file:db\\gone.txt\n");
+  EXPECT_EQ(AssertionOf([] { CVXParser("scenarios\\main.vxg", "r").Parse(); }),
+            "Couldn't open file:db\\gone.txt\n");
   WriteFile("db/self.txt", "include = \"db\\self.txt\"\n");
   std::string message = AssertionOf([] { CVXParser("db\\self.txt", "r").Parse(); });
   EXPECT_EQ(message.rfind("ERROR : (Includes nested too deep)", 0), 0u) << message;

@@ -21,7 +21,8 @@ inline std::FILE* MemoryStream(const std::string& text, std::string& storage) {
 }
 
 struct MemoryLexer {
-  explicit MemoryLexer(const std::string& text) : lexer(MemoryStream(text, storage), "memory.txt") {}
+  explicit MemoryLexer(const std::string& text)
+      : lexer(MemoryStream(text, storage), "memory.txt") {}
   std::string storage;
   CLexer lexer;
 };

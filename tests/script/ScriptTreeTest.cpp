@@ -69,7 +69,9 @@ TEST_F(ScriptTree, NodesWriteTheirText) {
       {new CLSList, 0, "{ } "},
       {Symbols(3), 0, "{ x = 1 y = 2 id = 3 } "},
       {Symbols(4), 0, "{ \n    x = 1 \n    y = 2 \n    id = 3 \n    type = 4 \n    } "},
-      {Symbols(4), 2, "{ \n            x = 1 \n            y = 2 \n            id = 3 \n            type = 4 \n            } "},
+      {Symbols(4), 2,
+       "{ \n            x = 1 \n            y = 2 \n            id = 3 \n            type = 4 \n   "
+       "         } "},
       {Symbols(4), 3, "{ x = 1 y = 2 id = 3 type = 4 } "},
       {new CLAssignment(new CLIdentifier(KW_X), new CLInteger(1)), 0, "x = 1 "},
       {new CLBString(nullptr), 0, ""},
@@ -101,10 +103,10 @@ TEST_F(ScriptTree, NumbersAtTheirEdges) {
     CLScript* node;
     const char* bytes;
   } cases[] = {
-      {new CLFloat(0.03125f), "0.0312 "},   // a tie: the even digit stays
-      {new CLFloat(0.09375f), "0.0938 "},   // a tie: the odd digit goes up
-      {new CLFloat(0.00015f), "0.0002 "},   // just above the tie
-      {new CLFloat(0.99995f), "0.9999 "},   // just below the tie
+      {new CLFloat(0.03125f), "0.0312 "},  // a tie: the even digit stays
+      {new CLFloat(0.09375f), "0.0938 "},  // a tie: the odd digit goes up
+      {new CLFloat(0.00015f), "0.0002 "},  // just above the tie
+      {new CLFloat(0.99995f), "0.9999 "},  // just below the tie
       {new CLFloat(0.99996f), "1.0000 "},
       {new CLFloat(-1.23455f), "-1.2345 "},
       {new CLFloat(-0.00001f), "-0.0000 "},
@@ -172,7 +174,8 @@ TEST_F(ScriptTree, ListLayoutOfUnusualTrees) {
   values->Append(Symbols(4));
   TreeHolder c(values);
   EXPECT_EQ(WrittenBytes(values),
-            "{ \"a\" { type = 4712 id = 1 } no 1.0000 { \n        x = 1 \n        y = 2 \n        id = 3 \n"
+            "{ \"a\" { type = 4712 id = 1 } no 1.0000 { \n        x = 1 \n        y = 2 \n        "
+            "id = 3 \n"
             "        type = 4 \n        } } ");
 
   // A statement list takes statements and literals, flattens lists and drops symbols; it is
@@ -188,7 +191,8 @@ TEST_F(ScriptTree, ListLayoutOfUnusualTrees) {
   statements->Append(symbol);
   EXPECT_FALSE(statements->Contains(symbol));
   EXPECT_EQ(statements->GetSize(), 4);
-  EXPECT_EQ(WrittenBytes(statements, 1), "{ \n        x = 1 \n        2 \n        3 \n        4 \n        } ");
+  EXPECT_EQ(WrittenBytes(statements, 1),
+            "{ \n        x = 1 \n        2 \n        3 \n        4 \n        } ");
 
   // Read back, each of them writes the same bytes again.
   for (CLScript* tree : {static_cast<CLScript*>(deep), static_cast<CLScript*>(mixed)}) {
@@ -203,10 +207,12 @@ TEST_F(ScriptTree, ListLayoutOfUnusualTrees) {
 TEST_F(ScriptTree, DateBlock) {
   CLSymbol* symbol = new CLSymbol(KW_DATE, MakeDate(1936, 0, 0, 0).GetScript());
   TreeHolder hold(symbol);
-  EXPECT_EQ(WrittenBytes(symbol, 0),
-            "date = { \n    year = 1936 \n    month = january \n    day = 0 \n    hour = 0 \n    } ");
+  EXPECT_EQ(
+      WrittenBytes(symbol, 0),
+      "date = { \n    year = 1936 \n    month = january \n    day = 0 \n    hour = 0 \n    } ");
   EXPECT_EQ(WrittenBytes(symbol->GetValue(), 1),
-            "{ \n        year = 1936 \n        month = january \n        day = 0 \n        hour = 0 \n        } ");
+            "{ \n        year = 1936 \n        month = january \n        day = 0 \n        hour = "
+            "0 \n        } ");
   EXPECT_EQ(WrittenBytes(symbol, 3), "date = { year = 1936 month = january day = 0 hour = 0 } ");
 
   CLScript* december = MakeDate(1941, 11, 6, 7).GetScript();
@@ -353,7 +359,8 @@ TEST_F(ScriptTree, WrittenTextReadsBackToTheSameBytes) {
   root->Append(new CLSymbol(KW_VALUE, new CLFloat(-12.25f)));
   root->Append(new CLSymbol(KW_ACTIVE, new CLBool(true)));
   CLSList* ids = new CLSList;
-  for (int i = 0; i < 5; ++i) ids->Append(new CLSymbol(KW_ID, CVXID(4712, static_cast<uint32_t>(i)).GetScript()));
+  for (int i = 0; i < 5; ++i)
+    ids->Append(new CLSymbol(KW_ID, CVXID(4712, static_cast<uint32_t>(i)).GetScript()));
   root->Append(new CLSymbol(KW_UNITS, ids));
   CLSList* inner = Symbols(5);
   inner->Append(new CLSymbol(KW_LIST, Symbols(4)));

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/Text.h"
-#include "script/Script.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 
 inline CLScript* TreeLiteral(const CToken& token);
 
@@ -38,7 +38,8 @@ inline CLSList* ReadTreeList(CLexer& lexer) {
 }
 
 inline CLScript* TreeLiteral(const CToken& token) {
-  if (token.type >= TOK_FIRST_KEYWORD && token.type <= TOK_LAST_KEYWORD) return new CLIdentifier(token.type);
+  if (token.type >= TOK_FIRST_KEYWORD && token.type <= TOK_LAST_KEYWORD)
+    return new CLIdentifier(token.type);
   if (token.type == TOK_NUMBER) {
     if (std::strchr(token.text, '.')) return new CLFloat(qln_atof(token.text));
     return new CLInteger(ScriptAtoi(token.text));

@@ -78,17 +78,28 @@ TEST_F(DispatchTest, HelpersDecideWhereEventsAreHandledAndSent) {
     bool delivered;
     size_t sent;
   } cases[] = {
-      {"ProcessLocal", &ProcessLocalEvent, ALONE, true, 0},   {"ProcessLocal", &ProcessLocalEvent, CLIENT, true, 0},
-      {"PostLocal", &PostLocalEvent, HOST, true, 0},          {"PostLocal", &PostLocalEvent, CLIENT, true, 0},
-      {"ScheduleLocal", &ScheduleLocalAt, CLIENT, true, 0},   {"ScheduleLocal own date", &ScheduleOwnDate, HOST, true, 0},
-      {"ProcessGlobal", &ProcessGlobalEvent, ALONE, true, 0}, {"ProcessGlobal", &ProcessGlobalEvent, HOST, true, 1},
-      {"ProcessGlobal", &ProcessGlobalEvent, CLIENT, true, 1}, {"PostGlobal", &PostGlobalEvent, HOST, true, 1},
-      {"PostGlobal", &PostGlobalEvent, CLIENT, true, 1},      {"ScheduleGlobal", &ScheduleGlobalAt, HOST, true, 1},
-      {"ProcessToHost", &ProcessToHostEvent, ALONE, true, 0}, {"ProcessToHost", &ProcessToHostEvent, HOST, true, 0},
-      {"ProcessToHost", &ProcessToHostEvent, CLIENT, false, 1}, {"PostToHost", &PostToHostEvent, HOST, true, 0},
-      {"PostToHost", &PostToHostEvent, CLIENT, false, 1},     {"ScheduleToHost", &ScheduleToHostAt, HOST, true, 0},
-      {"ScheduleToHost", &ScheduleToHostAt, CLIENT, false, 1}, {"PostExternal", &External, ALONE, false, 0},
-      {"PostExternal", &External, HOST, false, 1},            {"PostExternal", &External, CLIENT, false, 1},
+      {"ProcessLocal", &ProcessLocalEvent, ALONE, true, 0},
+      {"ProcessLocal", &ProcessLocalEvent, CLIENT, true, 0},
+      {"PostLocal", &PostLocalEvent, HOST, true, 0},
+      {"PostLocal", &PostLocalEvent, CLIENT, true, 0},
+      {"ScheduleLocal", &ScheduleLocalAt, CLIENT, true, 0},
+      {"ScheduleLocal own date", &ScheduleOwnDate, HOST, true, 0},
+      {"ProcessGlobal", &ProcessGlobalEvent, ALONE, true, 0},
+      {"ProcessGlobal", &ProcessGlobalEvent, HOST, true, 1},
+      {"ProcessGlobal", &ProcessGlobalEvent, CLIENT, true, 1},
+      {"PostGlobal", &PostGlobalEvent, HOST, true, 1},
+      {"PostGlobal", &PostGlobalEvent, CLIENT, true, 1},
+      {"ScheduleGlobal", &ScheduleGlobalAt, HOST, true, 1},
+      {"ProcessToHost", &ProcessToHostEvent, ALONE, true, 0},
+      {"ProcessToHost", &ProcessToHostEvent, HOST, true, 0},
+      {"ProcessToHost", &ProcessToHostEvent, CLIENT, false, 1},
+      {"PostToHost", &PostToHostEvent, HOST, true, 0},
+      {"PostToHost", &PostToHostEvent, CLIENT, false, 1},
+      {"ScheduleToHost", &ScheduleToHostAt, HOST, true, 0},
+      {"ScheduleToHost", &ScheduleToHostAt, CLIENT, false, 1},
+      {"PostExternal", &External, ALONE, false, 0},
+      {"PostExternal", &External, HOST, false, 1},
+      {"PostExternal", &External, CLIENT, false, 1},
   };
   for (const auto& c : cases) {
     Enter(c.situation);
@@ -117,7 +128,8 @@ TEST_F(DispatchTest, QueuedEventsCarryTheFlagsOfTheirHelper) {
   EXPECT_EQ(gEventScheduler.Peek()->sendToNet, 1);
   EXPECT_EQ(gEventScheduler.Peek()->processLocally, 1);
   gEventScheduler.Erase();
-  ScheduleGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)), CDate{4, 5, 6, 1937});
+  ScheduleGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)),
+                      CDate{4, 5, 6, 1937});
   ASSERT_NE(gEventScheduler.PeekHeap(), nullptr);
   EXPECT_EQ(gEventScheduler.PeekHeap()->GetDate().hour, 4);
   EXPECT_EQ(gEventScheduler.PeekHeap()->GetDate().month, 6);
@@ -152,7 +164,8 @@ TEST_F(DispatchTest, EventsForNobodyAreNeitherSentNorDelivered) {
 TEST_F(DispatchTest, SentCopiesCarryTheSendersDateWhenTheyLeave) {
   Enter(HOST);
   gpTimer->SetDate(CDate{3, 10, 2, 1937});
-  ScheduleGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)), CDate{0, 10, 2, 1937});
+  ScheduleGlobalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)),
+                      CDate{0, 10, 2, 1937});
   gEventScheduler.ProcessAll();
   gEventScheduler.EmptyExternalList();
   ASSERT_EQ(network.sent.size(), 1u);
@@ -171,7 +184,8 @@ TEST_F(DispatchTest, ReceiversAreFoundByTheirIdType) {
   LoggingIdentity province("province");
   province.Create(CVXID(ID_PROVINCE, 12));
   static LoggingIdentity* sProvince = &province;
-  CIdentity::SetProvinceLookup([](uint32_t slot) -> CIdentity* { return slot == 12 ? sProvince : nullptr; });
+  CIdentity::SetProvinceLookup(
+      [](uint32_t slot) -> CIdentity* { return slot == 12 ? sProvince : nullptr; });
   LoggingIdentity leader("leader");
   leader.Create(CVXID(ID_LEADER, 5));
   LoggingIdentity history("history");
@@ -305,7 +319,8 @@ TEST_F(DispatchTest, BroadcastsReachTheChainInOrder) {
   } cases[] = {
       {false, false, true, 0, 0, Chain({"menu", "frontend"}, 75), 4},
       {true, false, true, 0, 0, Chain({"menu", "game", "router"}, 75), 0},
-      {true, true, false, 0, 0, Chain({"game", "router", "map", "world", "interface", "objects"}, 75), 2},
+      {true, true, false, 0, 0,
+       Chain({"game", "router", "map", "world", "interface", "objects"}, 75), 2},
       {true, true, false, 1, 0, Chain({"game", "router", "map", "world", "interface"}, 75), 1},
       {true, true, false, 0, 3, Chain({"game", "router"}, 75), 3},
   };
@@ -349,7 +364,9 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
   EXPECT_FALSE(sWaiting);
   EXPECT_TRUE(gpTimer->IsRunning());
-  EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 293 (_CVXEVT_START_GAME_TIMER_) to 65535.-1\n"}))
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{"Processing an 293 (_CVXEVT_START_GAME_TIMER_) to 65535.-1\n"}))
       << "the chain returns early, without the closing line";
 
   // Without an installed timer the chain's own result stands.
@@ -365,7 +382,9 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
 TEST_F(DispatchTest, GameStartAndTickLoopReachTheirHooks) {
   static std::vector<std::string> calls;
   calls.clear();
-  gEventHooks.OnGameStarted = [](bool host) { calls.push_back(host ? "started on host" : "started on client"); };
+  gEventHooks.OnGameStarted = [](bool host) {
+    calls.push_back(host ? "started on host" : "started on client");
+  };
   gEventHooks.SetInterfaceTickFlag = [] { calls.push_back("tick flag"); };
   ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, ALLID));
   Enter(CLIENT);
@@ -383,8 +402,9 @@ TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {
   EXPECT_TRUE(lines.empty());
   isSuperDebug = true;
   ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
-  EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n",
-                                             "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n",
+                                      "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n"}));
 
   // A receiver that rewrites its event: the closing line still names the event as it came in.
   struct Rewriter : CVXStaticObject {
@@ -398,9 +418,11 @@ TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {
   static Rewriter* sRewriter;
   Rewriter rewriter;
   sRewriter = &rewriter;
-  CVXStaticObject::SetCountryLookup([](uint32_t index) -> CVXStaticObject* { return index == 4 ? sRewriter : nullptr; });
+  CVXStaticObject::SetCountryLookup(
+      [](uint32_t index) -> CVXStaticObject* { return index == 4 ? sRewriter : nullptr; });
   lines.clear();
   EXPECT_EQ(ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 4))), 3);
-  EXPECT_EQ(lines, (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n",
-                                             "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n",
+                                      "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n"}));
 }

@@ -21,14 +21,13 @@ TEST(EventBlock, HeaderIsTypeDateAndReceiverInThatByteOrder) {
   CVXTimerEvent event(_CVXEVT_TIMER_MONTH_, CVXID(3, 0x01020304));
   event.SetDate(CDate{5, 6, 7, 1938});
   PutDate(event.GetBlock()->date, CDate{1, 2, 3, 1939});
-  const std::vector<uint8_t> expected = {
-      25,   0,                    // type
-      5,    6,    7,    0,        // hour, day, month, fill
-      0x92, 0x07,                 // 1938
-      3,    0,    0,    0,        // id type, fill
-      0x04, 0x03, 0x02, 0x01,     // id number
-      1,    2,    3,    0,        // the new date
-      0x93, 0x07, 0,    0};       // 1939, fill
+  const std::vector<uint8_t> expected = {25,   0,                 // type
+                                         5,    6,    7,    0,     // hour, day, month, fill
+                                         0x92, 0x07,              // 1938
+                                         3,    0,    0,    0,     // id type, fill
+                                         0x04, 0x03, 0x02, 0x01,  // id number
+                                         1,    2,    3,    0,     // the new date
+                                         0x93, 0x07, 0,    0};    // 1939, fill
   EXPECT_EQ(Bytes(event), expected);
 }
 
@@ -36,10 +35,12 @@ TEST(EventBlock, NewBlocksAreZeroIncludingTheirFillBytes) {
   CVXSetCountryEvent country(APPMSG_COUNTRY, ALLID);
   CVXCreatePeaceOfferEvent offer(_CVXEVT_REQ_CREATE_PEACE_OFFER_, DIPLOMACY_SERVER);
   CVXPacketEvent packet(_CVXEVT_PACKET_, ALLID);
-  for (const CVXEvent* event : {static_cast<const CVXEvent*>(&country), static_cast<const CVXEvent*>(&offer),
-                                static_cast<const CVXEvent*>(&packet)}) {
+  for (const CVXEvent* event :
+       {static_cast<const CVXEvent*>(&country), static_cast<const CVXEvent*>(&offer),
+        static_cast<const CVXEvent*>(&packet)}) {
     const uint8_t* block = reinterpret_cast<const uint8_t*>(event->pData);
-    for (int i = 16; i < event->GetDataSize(); ++i) ASSERT_EQ(block[i], 0) << event->GetType() << " byte " << i;
+    for (int i = 16; i < event->GetDataSize(); ++i)
+      ASSERT_EQ(block[i], 0) << event->GetType() << " byte " << i;
     EXPECT_EQ(event->GetDate().year, 0);
     EXPECT_EQ(event->sendToNet, 0);
     EXPECT_EQ(event->processLocally, 1);
@@ -89,7 +90,8 @@ TEST(EventBlock, OverlongListsAreCutToA16BitSize) {
   EXPECT_EQ(chat.GetDataSize(), 65533);
   EXPECT_EQ(chat.GetBlock()->text[chat.GetBlock()->length - 1], '\0');
   std::vector<uint16_t> steps(40000, 7);
-  CVXUnitMovePathEvent path(DynamicID(4712, 1), false, steps.data(), static_cast<int>(steps.size()));
+  CVXUnitMovePathEvent path(DynamicID(4712, 1), false, steps.data(),
+                            static_cast<int>(steps.size()));
   EXPECT_LE(path.GetDataSize(), 65533);
   EXPECT_EQ(path.GetBlock()->count, (65533 - 34) / 2);
   std::vector<unsigned char> bytes(65530, 1);
@@ -126,7 +128,8 @@ TEST(EventBlock, VariableSizesCountTheirLists) {
   options.AddTail(&on);
   CVXOptionsEvent set(ALLID, options);
   EXPECT_EQ(set.GetDataSize(), 25);
-  EXPECT_EQ(std::vector<uint8_t>(set.GetBlock()->on, set.GetBlock()->on + 3), (std::vector<uint8_t>{1, 0, 1}));
+  EXPECT_EQ(std::vector<uint8_t>(set.GetBlock()->on, set.GetBlock()->on + 3),
+            (std::vector<uint8_t>{1, 0, 1}));
 
   EXPECT_EQ(CVXCreateCountryEvent(_CVXEVT_CREATE_COUNTRY_, CVXID(3, 1), 0).GetDataSize(), 38);
   EXPECT_EQ(CVXCreateCountryEvent(_CVXEVT_CREATE_COUNTRY_, CVXID(3, 1), 3).GetDataSize(), 50);
@@ -141,8 +144,9 @@ TEST(EventBlock, PeaceOfferPairsProvincesWithCountries) {
   provinces.AddTail(34);
   countries.AddTail(3);
   countries.AddTail(4);
-  CVXCreatePeaceOfferEvent offer(_CVXEVT_REQ_CREATE_PEACE_OFFER_, DIPLOMACY_SERVER, DynamicID(4712, 5),
-                                 DynamicID(4712, 6), 3, 4, provinces, countries);
+  CVXCreatePeaceOfferEvent offer(_CVXEVT_REQ_CREATE_PEACE_OFFER_, DIPLOMACY_SERVER,
+                                 DynamicID(4712, 5), DynamicID(4712, 6), 3, 4, provinces,
+                                 countries);
   EXPECT_EQ(offer.GetDataSize(), 86 + 16);
   const CVXCreatePeaceOfferEventData* block = offer.GetBlock();
   EXPECT_EQ(block->count, 2);
@@ -151,8 +155,8 @@ TEST(EventBlock, PeaceOfferPairsProvincesWithCountries) {
   EXPECT_EQ(block->pairs[2], 34u);
   EXPECT_EQ(block->pairs[3], 4u);
   EXPECT_EQ(block->war, CVXID(4712, 6));
-  CVXCreatePeaceOfferEvent empty(_CVXEVT_EXEC_CREATE_PEACE_OFFER_, ALLID, DynamicID(4712, 5), DynamicID(4712, 6),
-                                 3, 4, none, none);
+  CVXCreatePeaceOfferEvent empty(_CVXEVT_EXEC_CREATE_PEACE_OFFER_, ALLID, DynamicID(4712, 5),
+                                 DynamicID(4712, 6), 3, 4, none, none);
   EXPECT_EQ(empty.GetDataSize(), 86);
 }
 

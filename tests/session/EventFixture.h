@@ -56,7 +56,8 @@ inline void Log(const std::string& who, CVXEvent* event) {
 
 class LoggingIdentity : public CIdentity {
  public:
-  explicit LoggingIdentity(std::string name, int result = 3) : _name(std::move(name)), _result(result) {}
+  explicit LoggingIdentity(std::string name, int result = 3)
+      : _name(std::move(name)), _result(result) {}
   int Update(CVXEvent* event) override {
     Log(_name, event);
     return _result;
@@ -69,7 +70,8 @@ class LoggingIdentity : public CIdentity {
 
 class LoggingDynamic : public CVXDynamicObject {
  public:
-  explicit LoggingDynamic(std::string name, bool* deleted = nullptr) : _name(std::move(name)), _deleted(deleted) {}
+  explicit LoggingDynamic(std::string name, bool* deleted = nullptr)
+      : _name(std::move(name)), _deleted(deleted) {}
   ~LoggingDynamic() override {
     if (_deleted) *_deleted = true;
   }
@@ -85,7 +87,8 @@ class LoggingDynamic : public CVXDynamicObject {
 
 class LoggingStatic : public CVXStaticObject {
  public:
-  LoggingStatic(std::string name, const StaticID& id) : CVXStaticObject(id), _name(std::move(name)) {}
+  LoggingStatic(std::string name, const StaticID& id)
+      : CVXStaticObject(id), _name(std::move(name)) {}
   int Update(CVXEvent* event) override {
     Log(_name, event);
     return 3;

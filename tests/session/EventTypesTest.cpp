@@ -84,8 +84,9 @@ TEST(EventTypes, BlockSizesOfTheirClasses) {
   const struct {
     int type;
     int size;
-  } cases[] = {{0, 32}, {1, 16}, {2, 156}, {23, 24}, {24, 24}, {28, 20}, {51, 32}, {106, 92},
-               {136, 152}, {140, 132}, {188, 52}, {205, 84}, {304, 2072}, {387, 88}, {430, 28}};
+  } cases[] = {{0, 32},   {1, 16},   {2, 156},    {23, 24},   {24, 24},
+               {28, 20},  {51, 32},  {106, 92},   {136, 152}, {140, 132},
+               {188, 52}, {205, 84}, {304, 2072}, {387, 88},  {430, 28}};
   for (const auto& c : cases) EXPECT_EQ(GetEventBlockSize(c.type), c.size) << c.type;
   EXPECT_EQ(GetEventBlockSize(16), 0);
 }

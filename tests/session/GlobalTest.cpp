@@ -18,7 +18,8 @@ TEST(WorldState, EmptyBeforeTheFirstGame) {
   EXPECT_EQ(gGlobal.m_EndDate.GetHours(), 0);
   EXPECT_EQ(gGlobal.m_WinnerID, NOID);
   EXPECT_FALSE(gGlobal.m_DormantLeaders);
-  for (const CVXObjectList* list : {&gGlobal.m_Alliances, &gGlobal.m_Wars, &gGlobal.m_Treaties, &gGlobal.m_PeaceOffers})
+  for (const CVXObjectList* list :
+       {&gGlobal.m_Alliances, &gGlobal.m_Wars, &gGlobal.m_Treaties, &gGlobal.m_PeaceOffers})
     EXPECT_TRUE(list->IsEmpty());
   EXPECT_TRUE(gGlobal.m_Ministers.IsEmpty());
   EXPECT_TRUE(gGlobal.m_TechnologyTeams.IsEmpty());

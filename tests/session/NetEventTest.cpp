@@ -59,12 +59,14 @@ TEST(NetEvent, TakingAReceivedBufferCopiesTheRoundedLength) {
     payload[1] = 0;
     const std::vector<uint8_t> buffer = Received(payload);
     CVXNetEvent net;
-    ASSERT_EQ(net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
+    ASSERT_EQ(
+        net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
     EXPECT_EQ(net.GetDataSize(), static_cast<int>(c.payload));
     EXPECT_EQ(PayloadOf(net), payload);
     // Bytes after the payload are those of the received buffer up to the copied length.
     const uint8_t* copy = reinterpret_cast<const uint8_t*>(net.GetBuffer());
-    for (size_t i = 4 + c.payload; i < c.copied; ++i) EXPECT_EQ(copy[i], 0xEE) << c.payload << " at " << i;
+    for (size_t i = 4 + c.payload; i < c.copied; ++i)
+      EXPECT_EQ(copy[i], 0xEE) << c.payload << " at " << i;
   }
 }
 
@@ -91,7 +93,8 @@ TEST(NetEvent, EveryClassRebuildsTheSameBytes) {
     for (size_t i = 16; i < payload.size(); ++i) payload[i] = static_cast<uint8_t>(i * 7 + type);
     CVXNetEvent in;
     const std::vector<uint8_t> buffer = Received(payload);
-    ASSERT_EQ(in.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
+    ASSERT_EQ(
+        in.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
     std::unique_ptr<CVXEvent> typed(CreateEventFromNet(&in));
     ASSERT_NE(typed, nullptr) << type;
     EXPECT_EQ(typed->GetType(), static_cast<unsigned>(type));
@@ -113,7 +116,8 @@ TEST(NetEvent, ChatRoundTripKeepsItsText) {
   std::vector<uint8_t> buffer(out.GetDataSize() + 8, 0);
   std::memcpy(buffer.data(), out.GetBuffer(), out.GetDataSize() + 4);
   CVXNetEvent in;
-  ASSERT_EQ(in.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
+  ASSERT_EQ(in.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()),
+            1);
   std::unique_ptr<CVXEvent> typed(CreateEventFromNet(&in));
   auto* rebuilt = dynamic_cast<CVXChatEvent*>(typed.get());
   ASSERT_NE(rebuilt, nullptr);
@@ -127,7 +131,9 @@ TEST(NetEvent, ShortOrBoastfulPayloadsNeverLetHandlersReadPastTheBlock) {
   header[0] = _CVXEVT_WE_DECLARE_WAR_;
   CVXNetEvent shortNet;
   const std::vector<uint8_t> shortBuffer = Received(header);
-  ASSERT_EQ(shortNet.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(shortBuffer.data()), shortBuffer.size()), 1);
+  ASSERT_EQ(shortNet.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(shortBuffer.data()),
+                                 shortBuffer.size()),
+            1);
   std::unique_ptr<CVXEvent> war(CreateEventFromNet(&shortNet));
   ASSERT_NE(war, nullptr);
   EXPECT_EQ(static_cast<CVXWarEvent*>(war.get())->GetBlock()->toCountry, 0u);
@@ -139,10 +145,13 @@ TEST(NetEvent, ShortOrBoastfulPayloadsNeverLetHandlersReadPastTheBlock) {
   chat[29] = 0x7F;
   CVXNetEvent chatNet;
   const std::vector<uint8_t> chatBuffer = Received(chat);
-  ASSERT_EQ(chatNet.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(chatBuffer.data()), chatBuffer.size()), 1);
+  ASSERT_EQ(chatNet.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(chatBuffer.data()),
+                                chatBuffer.size()),
+            1);
   std::unique_ptr<CVXEvent> typed(CreateEventFromNet(&chatNet));
   const CVXChatEventData* block = static_cast<CVXChatEvent*>(typed.get())->GetBlock();
-  volatile char last = block->text[block->length - 1];  // inside the block, or the sanitizer stops us
+  volatile char last =
+      block->text[block->length - 1];  // inside the block, or the sanitizer stops us
   EXPECT_EQ(last, 0);
   CVXNetEvent again;
   again.ConvertFrom(typed.get());
@@ -156,7 +165,8 @@ TEST(NetEvent, FactoryRefusesNumbersWithoutAClass) {
     std::memcpy(payload.data(), &t, 2);
     const std::vector<uint8_t> buffer = Received(payload);
     CVXNetEvent net;
-    ASSERT_EQ(net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
+    ASSERT_EQ(
+        net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
     EXPECT_EQ(CreateEventFromNet(&net), nullptr) << type;
   }
 }

@@ -37,7 +37,8 @@ class LoopbackSession : public CEventNetwork {
   std::vector<std::unique_ptr<CVXEvent>> Receive() {
     std::vector<std::unique_ptr<CVXEvent>> events;
     for (const auto& [from, bytes] : inbox)
-      if (CVXEvent* event = ReceiveNetMessage(*this, from, bytes.data(), bytes.size())) events.emplace_back(event);
+      if (CVXEvent* event = ReceiveNetMessage(*this, from, bytes.data(), bytes.size()))
+        events.emplace_back(event);
     inbox.clear();
     return events;
   }
@@ -55,7 +56,8 @@ class LoopbackSession : public CEventNetwork {
 class Loopback {
  public:
   LoopbackSession& Add(bool host, int country) {
-    machines.push_back(std::make_unique<LoopbackSession>(*this, machines.size() + 1, host, country));
+    machines.push_back(
+        std::make_unique<LoopbackSession>(*this, machines.size() + 1, host, country));
     return *machines.back();
   }
   // What goes to a player (0: all but the sender), padded to whole words.
@@ -63,7 +65,8 @@ class Loopback {
     const auto* bytes = static_cast<const uint8_t*>(data);
     const std::vector<uint8_t> message(bytes, bytes + ((size + 3) & ~3ul));
     for (auto& machine : machines)
-      if (machine->id != from && (to == 0 || machine->id == to)) machine->inbox.emplace_back(from, message);
+      if (machine->id != from && (to == 0 || machine->id == to))
+        machine->inbox.emplace_back(from, message);
   }
   std::vector<std::unique_ptr<LoopbackSession>> machines;
 };

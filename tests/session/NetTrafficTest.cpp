@@ -66,7 +66,8 @@ TEST_F(NetTrafficTest, ThePackedLengthIsCountedAndTheSessionPadsToWords) {
   EXPECT_EQ(host->sizesGiven, (std::vector<unsigned long>{17, 17}));
   ASSERT_EQ(client->inbox.size(), 2u);
   EXPECT_EQ(client->inbox[0].second.size(), 20u);
-  EXPECT_EQ(client->inbox[0].second[17] | client->inbox[0].second[18] | client->inbox[0].second[19], 0)
+  EXPECT_EQ(client->inbox[0].second[17] | client->inbox[0].second[18] | client->inbox[0].second[19],
+            0)
       << "the padding the session adds is zero";
   EXPECT_EQ(tot_sent[_CVXEVT_GAME_STARTED_], 34u);
   EXPECT_EQ(num_sent[_CVXEVT_GAME_STARTED_], 2u);
@@ -87,8 +88,8 @@ TEST_F(NetTrafficTest, AFailedSendIsReportedToTheSessionAndNotCounted) {
   EXPECT_EQ(SendNetEvent(*host, copy.get()), 0);
   EXPECT_EQ(SendNetEvent(*host, copy.get(), client->id), 0);
   EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(host->failures, (std::vector<std::pair<int, unsigned long>>{{_CVXEVT_GAME_STARTED_, 0},
-                                                                         {_CVXEVT_GAME_STARTED_, client->id}}));
+  EXPECT_EQ(host->failures, (std::vector<std::pair<int, unsigned long>>{
+                                {_CVXEVT_GAME_STARTED_, 0}, {_CVXEVT_GAME_STARTED_, client->id}}));
   EXPECT_EQ(num_sent[_CVXEVT_GAME_STARTED_], 0u);
   EXPECT_EQ(total_sent, 0);
 }

@@ -31,7 +31,8 @@ class NetTrustTest : public NetTest {
 
   // The event that the receiver rebuilds from a frame of the sender; null when refused. The
   // line a refusal writes is kept in lastError.
-  std::unique_ptr<CVXEvent> Deliver(const Bytes& frame, LoopbackSession& from, LoopbackSession& to) {
+  std::unique_ptr<CVXEvent> Deliver(const Bytes& frame, LoopbackSession& from,
+                                    LoopbackSession& to) {
     ::testing::internal::CaptureStderr();
     std::unique_ptr<CVXEvent> event(ReceiveNetMessage(to, from.id, frame.data(), frame.size()));
     lastError = ::testing::internal::GetCapturedStderr();
@@ -80,18 +81,66 @@ TEST_F(NetTrustTest, FramesThatBreakTheirFormAreDroppedWithALine) {
     const char* what;
     Bytes (*make)(CVXEvent&, CVXEvent&);
   } cases[] = {
-      {"start token", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f[0] = 62; return f; }},
-      {"end token", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f.back() = 80; return f; }},
-      {"length word", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 1, 23); return f; }},
-      {"type above 430", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 3, 431); return f; }},
-      {"type without a form", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 3, 12); return f; }},
-      {"type nothing sends", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); Put16(f, 3, 5); return f; }},
-      {"bytes after the frame", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f.resize(f.size() + 4, 0); return f; }},
-      {"a field missing", [](CVXEvent&, CVXEvent&) { Bytes f = PingFrame(); f.erase(f.end() - 2); return f; }},
+      {"start token",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         f[0] = 62;
+         return f;
+       }},
+      {"end token",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         f.back() = 80;
+         return f;
+       }},
+      {"length word",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         Put16(f, 1, 23);
+         return f;
+       }},
+      {"type above 430",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         Put16(f, 3, 431);
+         return f;
+       }},
+      {"type without a form",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         Put16(f, 3, 12);
+         return f;
+       }},
+      {"type nothing sends",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         Put16(f, 3, 5);
+         return f;
+       }},
+      {"bytes after the frame",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         f.resize(f.size() + 4, 0);
+         return f;
+       }},
+      {"a field missing",
+       [](CVXEvent&, CVXEvent&) {
+         Bytes f = PingFrame();
+         f.erase(f.end() - 2);
+         return f;
+       }},
       {"a count longer than the length",
-       [](CVXEvent& c, CVXEvent&) { Bytes f = Frame(c); Put16(f, 28, 7); return f; }},
+       [](CVXEvent& c, CVXEvent&) {
+         Bytes f = Frame(c);
+         Put16(f, 28, 7);
+         return f;
+       }},
       {"a text without its zero",
-       [](CVXEvent&, CVXEvent& r) { Bytes f = Frame(r); f[16 + 6 + 3] = 'x'; return f; }},
+       [](CVXEvent&, CVXEvent& r) {
+         Bytes f = Frame(r);
+         f[16 + 6 + 3] = 'x';
+         return f;
+       }},
       {"a text longer than its field",
        [](CVXEvent&, CVXEvent& r) {
          Bytes f = Frame(r);
@@ -174,11 +223,13 @@ TEST_F(NetTrustTest, TheFactoryChecksABlockThatDidNotComeThroughTheReader) {
   wire[0] = 18;
   wire[4] = static_cast<uint8_t>(_CVXEVT_REQ_SETUP_WAR_);
   CVXNetEvent shortWar;
-  ASSERT_EQ(shortWar.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()), 1);
+  ASSERT_EQ(
+      shortWar.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()), 1);
   shortWar.SetFromPlayer(host->id);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(HandleNetEvents(*a, &shortWar), nullptr);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not fit its form"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not fit its form"),
+            std::string::npos);
 }
 
 // The texts of logged lines, without the logger's "LEVEL [key] " in front of each.
@@ -213,7 +264,9 @@ TEST_F(NetTrustTest, TheFactoryDropsTypesWithoutNetworkSupportWithTheirLines) {
     wire[4] = static_cast<uint8_t>(c.type);
     wire[5] = static_cast<uint8_t>(c.type >> 8);
     CVXNetEvent received;
-    ASSERT_EQ(received.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()), 1);
+    ASSERT_EQ(
+        received.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(wire.data()), wire.size()),
+        1);
     received.SetFromPlayer(host->id);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(HandleNetEvents(*a, &received), nullptr) << c.type;
@@ -229,7 +282,9 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
     std::function<CVXEvent*()> make;
     bool accepted;
   };
-  auto money = [](uint32_t country) { return new CVXMoneyEvent(_CVXEVT_GAINMONEY_, CVXID(ID_COUNTRY, country)); };
+  auto money = [](uint32_t country) {
+    return new CVXMoneyEvent(_CVXEVT_GAINMONEY_, CVXID(ID_COUNTRY, country));
+  };
   auto province = [](uint32_t slot) {
     auto* e = new CVXProvEvent(_CVXEVT_ADD_CORE_, CVXID(ID_COUNTRY, 3));
     e->GetBlock()->province = slot;
@@ -293,7 +348,8 @@ TEST_F(NetTrustTest, CountriesProvincesAndIdsAreCheckedAgainstTheirRanges) {
       {"receiver country 185", [&] { return money(185); }, true},
       {"receiver country 186", [&] { return money(186); }, false},
       {"receiver all countries", [&] { return money(0xFFFFFFFF); }, true},
-      {"receiver province 2612", [] { return new CVXGenericEvent(_CVXEVT_REFRESHMAP_, CVXID(ID_PROVINCE, 2612)); }, false},
+      {"receiver province 2612",
+       [] { return new CVXGenericEvent(_CVXEVT_REFRESHMAP_, CVXID(ID_PROVINCE, 2612)); }, false},
       {"province 2611", [&] { return province(2611); }, true},
       {"province 2612", [&] { return province(2612); }, false},
       {"own stock (-1)", [&] { return resource(-1); }, true},
@@ -332,12 +388,16 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
   events.emplace_back(new CVXWinnerEvent(_CVXEVT_GAME_WINNER_, ALLID));
   events.emplace_back(new CVXWarEvent(_CVXEVT_EXEC_SETUP_WAR_, CVXID(ID_COUNTRY, kCountryA)));
   events.emplace_back(new CVXCombatEvent(_CVXEVT_COMBAT_CREATE_, ALLID));
-  events.emplace_back(new CVXCreateLeaderEvent(_CVXEVT_CREATE_LEADER_, CVXID(ID_COUNTRY, kCountryA)));
-  events.emplace_back(new CVXTwoCountryEvent(_CVXEVT_EXEC_ACCEPT_MILITARY_ACCESS_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(
+      new CVXCreateLeaderEvent(_CVXEVT_CREATE_LEADER_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(
+      new CVXTwoCountryEvent(_CVXEVT_EXEC_ACCEPT_MILITARY_ACCESS_, CVXID(ID_COUNTRY, kCountryA)));
   // What the basic server decides: a disbanded unit, a merge, a cancelled construction.
   events.emplace_back(new CVXUnitEvent(_CVXEVT_DISBAND_UNIT_, CVXID(ID_COUNTRY, kCountryA)));
-  events.emplace_back(new CVXTransferTroopsEvent(_CVXEVT_TRANSFER_ALL_ARMIES_, CVXID(ID_COUNTRY, kCountryA)));
-  events.emplace_back(new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(
+      new CVXTransferTroopsEvent(_CVXEVT_TRANSFER_ALL_ARMIES_, CVXID(ID_COUNTRY, kCountryA)));
+  events.emplace_back(
+      new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, kCountryA)));
   // Wars: what the diplomacy server grants or decides, and what a war's start processes at once.
   events.emplace_back(new CVXRequestSplitWarEvent(_CVXEVT_REQUEST_SPLIT_WAR_, DIPLOMACY_SERVER));
   events.emplace_back(new CVXLeaveWarEvent(_CVXEVT_LEAVE_WAR_, CVXID(ID_COUNTRY, kCountryA)));

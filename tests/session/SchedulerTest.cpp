@@ -14,7 +14,6 @@ std::vector<int>& Order() {
   return order;
 }
 
-
 class Recorder : public CVXStaticObject {
  public:
   Recorder() : CVXStaticObject(StaticID(ID_COUNTRY, 1)) {}
@@ -41,7 +40,8 @@ class SchedulerTest : public EventTest {
     EventTest::SetUp();
     Order().clear();
     gRecorder = &recorder;
-    CVXStaticObject::SetCountryLookup([](uint32_t index) -> CVXStaticObject* { return index == 1 ? gRecorder : nullptr; });
+    CVXStaticObject::SetCountryLookup(
+        [](uint32_t index) -> CVXStaticObject* { return index == 1 ? gRecorder : nullptr; });
     MakeClock(CDate{0, 10, 4, 1937});
   }
   void TearDown() override {
@@ -60,12 +60,16 @@ TEST_F(SchedulerTest, DatedTestLooksAtDayMonthAndYearOnly) {
   const struct {
     CDate date;
     bool dated;
-  } cases[] = {{CDate{}, false}, {CDate{5, 0, 0, 0}, false}, {CDate{0, 1, 0, 0}, true}, {CDate{0, 0, 1, 0}, true},
+  } cases[] = {{CDate{}, false},
+               {CDate{5, 0, 0, 0}, false},
+               {CDate{0, 1, 0, 0}, true},
+               {CDate{0, 0, 1, 0}, true},
                {kDay, true}};
   for (const auto& c : cases) {
     CVXIntEvent* event = Tagged(1, c.date);
     gEventScheduler.Push(event, false);
-    EXPECT_EQ(gEventScheduler.IsQueueEmpty(), c.dated) << int(c.date.hour) << " " << int(c.date.day);
+    EXPECT_EQ(gEventScheduler.IsQueueEmpty(), c.dated)
+        << int(c.date.hour) << " " << int(c.date.day);
     EXPECT_EQ(gEventScheduler.GetSize(), 1);
     gEventScheduler.Erase();
   }
@@ -174,10 +178,16 @@ TEST_F(SchedulerTest, RemovedEventsStayButDoNothing) {
   ScheduleLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER), kLater);
   PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT));
   PostLocalEvent(Tagged(7));
-  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_TIMER_DAY_, EVENT_SERVER, CScheduler::sAlwaysCallback), 0);
-  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER, CScheduler::sAlwaysCallback), 2);
+  EXPECT_EQ(
+      gEventScheduler.RemoveEvents(_CVXEVT_TIMER_DAY_, EVENT_SERVER, CScheduler::sAlwaysCallback),
+      0);
+  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER,
+                                         CScheduler::sAlwaysCallback),
+            2);
   EXPECT_EQ(gEventScheduler.GetSize(), 4);
-  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT, [](CVXEvent*) { return false; }), 0);
+  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT,
+                                         [](CVXEvent*) { return false; }),
+            0);
 
   static int served = 0;
   served = 0;
@@ -195,15 +205,18 @@ TEST_F(SchedulerTest, ForEachVisitsImmediateEventsBeforeDatedOnes) {
   ScheduleLocalEvent(Tagged(20), kDay);
   PostLocalEvent(Tagged(2));
   Order().clear();
-  gEventScheduler.ForEach([](CVXEvent* e) { Order().push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
+  gEventScheduler.ForEach(
+      [](CVXEvent* e) { Order().push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 20, 30}));
 }
 
 TEST_F(SchedulerTest, ForEachWalksTheDatedHeapRootThenLeftSubtreeThenRight) {
   // Pushed earliest first, five dated events keep their push positions 1 to 5; position 2 holds
   // 4 and 5 below it, position 3 nothing.
-  for (int day = 1; day <= 5; ++day) ScheduleLocalEvent(Tagged(day * 10), CDate{0, static_cast<int8_t>(10 + day), 4, 1937});
-  gEventScheduler.ForEach([](CVXEvent* e) { Order().push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
+  for (int day = 1; day <= 5; ++day)
+    ScheduleLocalEvent(Tagged(day * 10), CDate{0, static_cast<int8_t>(10 + day), 4, 1937});
+  gEventScheduler.ForEach(
+      [](CVXEvent* e) { Order().push_back(static_cast<CVXIntEvent*>(e)->GetBlock()->value); });
   EXPECT_EQ(Order(), (std::vector<int>{10, 20, 40, 50, 30}));
 }
 
@@ -246,13 +259,15 @@ TEST_F(SchedulerTest, InputPostedByAnInputHandlerIsProcessedInTheSamePass) {
   seen.clear();
   gEventHooks.InterfaceHandleInput = [](CVXEvent* event) {
     seen.push_back(event->GetType());
-    if (event->GetType() == _CVXEVT_MOUSELBDOWN_) PostInputEvent(new CVXInputEvent(_CVXEVT_KEYUP_, ALLID));
+    if (event->GetType() == _CVXEVT_MOUSELBDOWN_)
+      PostInputEvent(new CVXInputEvent(_CVXEVT_KEYUP_, ALLID));
     return 3;
   };
   PostInputEvent(new CVXInputEvent(_CVXEVT_MOUSELBDOWN_, ALLID));
   PostInputEvent(new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID));
   gEventScheduler.ProcessInput();
-  EXPECT_EQ(seen, (std::vector<unsigned>{_CVXEVT_MOUSELBDOWN_, _CVXEVT_MOUSEMOVE_, _CVXEVT_KEYUP_}));
+  EXPECT_EQ(seen,
+            (std::vector<unsigned>{_CVXEVT_MOUSELBDOWN_, _CVXEVT_MOUSEMOVE_, _CVXEVT_KEYUP_}));
   gEventScheduler.ProcessInput();
   EXPECT_EQ(seen.size(), 3u) << "the list is empty after the pass";
 }

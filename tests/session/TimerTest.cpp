@@ -32,11 +32,15 @@ class TimerTest : public EventTest {
     gEventHooks.GameStarted = [] { return true; };
     gEventHooks.WorldUpdate = [](CVXEvent* e) {
       const unsigned type = e->GetType();
-      if (type == _CVXEVT_TIMER_HOUR_) sSeeds.push_back(static_cast<CVXTimeEvent*>(e)->GetBlock()->seed);
+      if (type == _CVXEVT_TIMER_HOUR_)
+        sSeeds.push_back(static_cast<CVXTimeEvent*>(e)->GetBlock()->seed);
       if (type >= _CVXEVT_TIMER_HOUR_ && type <= _CVXEVT_TIMER_YEAR_) {
-        const CDate d = type == _CVXEVT_TIMER_HOUR_ ? gpTimer->GetDate() : static_cast<CVXTimerEvent*>(e)->GetBlock()->date;
+        const CDate d = type == _CVXEVT_TIMER_HOUR_
+                            ? gpTimer->GetDate()
+                            : static_cast<CVXTimerEvent*>(e)->GetBlock()->date;
         sDates.push_back(std::string(CVXEvent::GetName(type)) + " " + std::to_string(d.year) + "-" +
-                         std::to_string(d.month) + "-" + std::to_string(d.day) + " " + std::to_string(d.hour));
+                         std::to_string(d.month) + "-" + std::to_string(d.day) + " " +
+                         std::to_string(d.hour));
       } else if (type == _CVXEVT_EYR_ADD_ANOTHER_YEAR_) {
         sDates.push_back(CVXEvent::GetName(type));
       }
@@ -94,7 +98,10 @@ TEST_F(TimerTest, GameTicksCountOnlyWhileRunningAndNotForcedToPause) {
     bool player;
     bool forcedPause;
     int gameTicks;
-  } cases[] = {{true, true, false, 1}, {true, true, true, 0}, {true, false, false, 0}, {false, true, false, 0}};
+  } cases[] = {{true, true, false, 1},
+               {true, true, true, 0},
+               {true, false, false, 0},
+               {false, true, false, 0}};
   for (const auto& c : cases) {
     gpTimer->SetRunning(c.running);
     sForcedPause = c.forcedPause;
@@ -102,7 +109,8 @@ TEST_F(TimerTest, GameTicksCountOnlyWhileRunningAndNotForcedToPause) {
     const int32_t game = gpTimer->GetGameTicks(), anim = gpTimer->GetAnimTicks();
     Tick();
     EXPECT_EQ(gpTimer->GetAnimTicks(), anim + 1);
-    EXPECT_EQ(gpTimer->GetGameTicks(), game + c.gameTicks) << c.running << c.player << c.forcedPause;
+    EXPECT_EQ(gpTimer->GetGameTicks(), game + c.gameTicks)
+        << c.running << c.player << c.forcedPause;
   }
 }
 
@@ -126,9 +134,11 @@ TEST_F(TimerTest, EachSpeedTakesItsTicksForOneHour) {
     Frame();
     EXPECT_EQ(HoursSinceStart(), start + 1) << "speed " << speed;
   }
-  EXPECT_EQ((std::vector<int>(GameSpeed, GameSpeed + 8)), (std::vector<int>{500, 250, 100, 50, 25, 10, 5, 2}));
+  EXPECT_EQ((std::vector<int>(GameSpeed, GameSpeed + 8)),
+            (std::vector<int>{500, 250, 100, 50, 25, 10, 5, 2}));
   // A stored speed outside the table takes the nearest end of it.
-  for (const auto& [speed, ticks] : {std::pair{-1, 500}, std::pair{-40, 500}, std::pair{8, 2}, std::pair{99, 2}}) {
+  for (const auto& [speed, ticks] :
+       {std::pair{-1, 500}, std::pair{-40, 500}, std::pair{8, 2}, std::pair{99, 2}}) {
     sSpeed = speed;
     Tick();
     Frame();
@@ -253,13 +263,15 @@ TEST_F(TimerTest, TheCalendarEndsAtTheFirstHourOf1949) {
     ProcessGlobalEvent(event);
   };
   hour();
-  EXPECT_EQ(sDates, (std::vector<std::string>{"_CVXEVT_TIMER_DAY_ 1949-0-0 0", "_CVXEVT_TIMER_MONTH_ 1949-0-0 0",
-                                              "_CVXEVT_TIMER_YEAR_ 1949-0-0 0", "_CVXEVT_EYR_ADD_ANOTHER_YEAR_",
-                                              "_CVXEVT_TIMER_HOUR_ 1949-0-0 0"}));
+  EXPECT_EQ(sDates, (std::vector<std::string>{
+                        "_CVXEVT_TIMER_DAY_ 1949-0-0 0", "_CVXEVT_TIMER_MONTH_ 1949-0-0 0",
+                        "_CVXEVT_TIMER_YEAR_ 1949-0-0 0", "_CVXEVT_EYR_ADD_ANOTHER_YEAR_",
+                        "_CVXEVT_TIMER_HOUR_ 1949-0-0 0"}));
   sDates.clear();
   hour();
   hour();
-  EXPECT_EQ(sDates, (std::vector<std::string>{"_CVXEVT_TIMER_HOUR_ 1949-0-0 0", "_CVXEVT_TIMER_HOUR_ 1949-0-0 0"}));
+  EXPECT_EQ(sDates, (std::vector<std::string>{"_CVXEVT_TIMER_HOUR_ 1949-0-0 0",
+                                              "_CVXEVT_TIMER_HOUR_ 1949-0-0 0"}));
   EXPECT_EQ(sSeeds, (std::vector<int>{77, 77, 77}));
 }
 
@@ -324,7 +336,9 @@ TEST_F(TimerTest, PingsGoToTheSession) {
 TEST_F(TimerTest, RestartNeedsARunningUnpausedGame) {
   const struct {
     bool inGame, waiting, paused, runs;
-  } cases[] = {{true, false, false, true}, {false, false, false, false}, {true, true, false, false},
+  } cases[] = {{true, false, false, true},
+               {false, false, false, false},
+               {true, true, false, false},
                {true, false, true, false}};
   for (const auto& c : cases) {
     static bool inGame, waiting, paused;
@@ -343,7 +357,7 @@ TEST_F(TimerTest, RestartNeedsARunningUnpausedGame) {
 TEST_F(TimerTest, KillingTheClock) {
   KillTimer();
   EXPECT_EQ(gpTimer, nullptr);
-  KillTimer();  // nothing to kill
+  KillTimer();                 // nothing to kill
   gpTimer = new CVXTimer(15);  // never started: no timer installed
   EXPECT_THROW(KillTimer(), CReleaseAssertion);
   EXPECT_EQ(gpTimer, nullptr);

@@ -32,15 +32,12 @@ Bytes ValidBlock(int type) {
   auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&block[at], &v, 2); };
   int n = 0;
   for (const WireField* f = fields; f->kind != WIRE_END; ++f, ++n) {
-    const bool country = f->check == WIRE_COUNTRY || f->check == WIRE_COUNTRY_OR_NONE || f->check == WIRE_ACTOR;
+    const bool country =
+        f->check == WIRE_COUNTRY || f->check == WIRE_COUNTRY_OR_NONE || f->check == WIRE_ACTOR;
     const bool province = f->check == WIRE_PROVINCE || f->check == WIRE_PROVINCE_OR_NONE;
     switch (f->kind) {
-      case WIRE_U8:
-        block[f->offset] = static_cast<uint8_t>(0x40 + n);
-        break;
-      case WIRE_FLAG:
-        block[f->offset] = 1;
-        break;
+      case WIRE_U8: block[f->offset] = static_cast<uint8_t>(0x40 + n); break;
+      case WIRE_FLAG: block[f->offset] = 1; break;
       case WIRE_U16:
         put16(f->offset, static_cast<uint16_t>(province ? 100 + n : 0x3100 + n));
         break;
@@ -63,36 +60,27 @@ Bytes ValidBlock(int type) {
         break;
       }
       case WIRE_RAW:
-        for (size_t i = 0; i < f->size; ++i) block[f->offset + i] = static_cast<uint8_t>(i * 13 + 1);
+        for (size_t i = 0; i < f->size; ++i)
+          block[f->offset + i] = static_cast<uint8_t>(i * 13 + 1);
         break;
       case WIRE_COUNT:
         put16(f->offset, 3);
         for (int i = 0; i < 3; ++i) {
           const size_t at = f->arrayOffset + static_cast<size_t>(i) * f->elementSize;
           switch (f->element) {
-            case WIRE_U8:
-              block[at] = static_cast<uint8_t>('a' + i);
-              break;
-            case WIRE_FLAG:
-              block[at] = static_cast<uint8_t>(i & 1);
-              break;
-            case WIRE_U16:
-              put16(at, static_cast<uint16_t>(1200 + i));
-              break;
-            case WIRE_U32:
-              put32(at, f->check == WIRE_COUNTRY ? 150 + i : 2500 + i);
-              break;
+            case WIRE_U8: block[at] = static_cast<uint8_t>('a' + i); break;
+            case WIRE_FLAG: block[at] = static_cast<uint8_t>(i & 1); break;
+            case WIRE_U16: put16(at, static_cast<uint16_t>(1200 + i)); break;
+            case WIRE_U32: put32(at, f->check == WIRE_COUNTRY ? 150 + i : 2500 + i); break;
             case WIRE_PAIR:
               put32(at, 2600 + i);
               put32(at + 4, 185 - i);
               break;
-            default:
-              break;
+            default: break;
           }
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return block;
@@ -124,7 +112,9 @@ std::string Hex(const Bytes& bytes) {
   return text;
 }
 
-Bytes Sub(const Bytes& frame, size_t at, size_t count) { return Bytes(frame.begin() + at, frame.begin() + at + count); }
+Bytes Sub(const Bytes& frame, size_t at, size_t count) {
+  return Bytes(frame.begin() + at, frame.begin() + at + count);
+}
 
 class WireFormTest : public NetTest {
  protected:
@@ -135,7 +125,8 @@ class WireFormTest : public NetTest {
   }
   // Rebuilt on the client from a frame the host sent.
   std::unique_ptr<CVXEvent> Rebuilt(const Bytes& frame) {
-    return std::unique_ptr<CVXEvent>(ReceiveNetMessage(*client, host->id, frame.data(), frame.size()));
+    return std::unique_ptr<CVXEvent>(
+        ReceiveNetMessage(*client, host->id, frame.data(), frame.size()));
   }
   Loopback net;
   LoopbackSession* host = nullptr;
@@ -179,7 +170,8 @@ TEST_F(WireFormTest, BytesAndWordsTravelAtTheirOwnWidthsWithoutFill) {
   std::strcpy(division.GetBlock()->name, "Guards");
   Bytes frame = Frame(division);
   EXPECT_EQ(Hex(Sub(frame, 1, 2)), "5E 00") << "length 94";
-  EXPECT_EQ(Hex(Sub(frame, 16, frame.size() - 16)), "69 12 02 01 00 00 03 FF 07 47 75 61 72 64 73 00 4F");
+  EXPECT_EQ(Hex(Sub(frame, 16, frame.size() - 16)),
+            "69 12 02 01 00 00 03 FF 07 47 75 61 72 64 73 00 4F");
   auto back = Rebuilt(frame);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(BlockOf(*back), BlockOf(division));
@@ -229,7 +221,8 @@ TEST_F(WireFormTest, CountedListsCarryTheirCountAndElements) {
 TEST_F(WireFormTest, TheTradeTableTravelsColumnByColumn) {
   CVXDiplomaticEvent deal(_CVXEVT_DIPLOMATIC_EVENT_, DIPLOMACY_SERVER);
   for (int row = 0; row < 4; ++row)
-    for (int column = 0; column < 5; ++column) deal.GetBlock()->lists[row][column] = 10 * row + column;
+    for (int column = 0; column < 5; ++column)
+      deal.GetBlock()->lists[row][column] = 10 * row + column;
   const Bytes frame = Frame(deal);
   // After the header, five u32 and an id: 26 bytes.
   for (int i = 0; i < 20; ++i) EXPECT_EQ(frame[16 + 26 + 4 * i], 10 * (i % 4) + i / 4) << i;
@@ -277,7 +270,8 @@ TEST_F(WireFormTest, ATextIsCutToItsFieldAndEndsWithItsZero) {
   EXPECT_EQ(rename.GetBlock()->name[63], 'x') << "the event it was made from";
   const auto back = Rebuilt(frame);
   ASSERT_NE(back, nullptr);
-  EXPECT_EQ(std::string(static_cast<CVXRenameObjectEvent*>(back.get())->GetBlock()->name), std::string(63, 'x'));
+  EXPECT_EQ(std::string(static_cast<CVXRenameObjectEvent*>(back.get())->GetBlock()->name),
+            std::string(63, 'x'));
 }
 
 TEST_F(WireFormTest, TheFileChunkPassesTheEndOfMessageAndStillTravelsWhole) {
@@ -303,8 +297,8 @@ TEST_F(WireFormTest, TypesWithoutAFormAreNotPacked) {
     block[1] = static_cast<uint8_t>(type >> 8);
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(Pack(WireOf(block)).empty()) << type;
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Can't send unsupported event " + std::to_string(type) +
-                                                            " in PackNetEvent()\n"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "Can't send unsupported event " + std::to_string(type) + " in PackNetEvent()\n"),
               std::string::npos);
   }
 }
@@ -314,7 +308,8 @@ TEST_F(WireFormTest, AListThatOverrunsItsBlockIsNotPacked) {
   CVXUnitMovePathEvent path(DynamicID(4712, 9), false, steps, 2);
   std::unique_ptr<CVXNetEvent> net = NetCopy(path);
   const uint16_t tooMany = 40;
-  uint8_t* count = reinterpret_cast<uint8_t*>(net->GetWireBuffer()) + 4 + offsetof(CVXUnitMovePathEventData, count);
+  uint8_t* count = reinterpret_cast<uint8_t*>(net->GetWireBuffer()) + 4 +
+                   offsetof(CVXUnitMovePathEventData, count);
   std::memcpy(count, &tooMany, 2);
   MessageBuffer buffer;
   ::testing::internal::CaptureStderr();
@@ -352,10 +347,11 @@ TEST_F(WireFormTest, LengthsOfTheFormsAreThoseOfTheirBlocks) {
     int type;
     int count;
     int length;
-  } cases[] = {{0, 4, 40},     {1, 0, 18},    {2, 0, 158},   {6, 0, 78},   {8, 0, 106},  {40, 0, 58},
-               {51, 3, 42},    {106, 0, 94},  {126, 2, 56},  {136, 0, 154}, {140, 0, 134}, {146, 0, 86},
-               {160, 5, 60},   {205, 1, 96},  {241, 0, 36},  {265, 0, 86},  {304, 0, 2074}, {308, 7, 31},
-               {310, 0, 98},   {379, 0, 50},  {387, 0, 90},  {430, 0, 30}};
+  } cases[] = {{0, 4, 40},    {1, 0, 18},     {2, 0, 158},  {6, 0, 78},   {8, 0, 106},
+               {40, 0, 58},   {51, 3, 42},    {106, 0, 94}, {126, 2, 56}, {136, 0, 154},
+               {140, 0, 134}, {146, 0, 86},   {160, 5, 60}, {205, 1, 96}, {241, 0, 36},
+               {265, 0, 86},  {304, 0, 2074}, {308, 7, 31}, {310, 0, 98}, {379, 0, 50},
+               {387, 0, 90},  {430, 0, 30}};
   for (const auto& c : cases) EXPECT_EQ(GetWireLength(c.type, c.count), c.length) << c.type;
   EXPECT_EQ(GetWireLength(12, 0), 0);
   EXPECT_EQ(GetWireLength(431, 0), 0);

@@ -29,7 +29,11 @@ TEST(DataGenerator, CreatesTheFoldersTheGameExpects) {
 TEST(DataGenerator, ReportsAFolderThatCannotBeMade) {
   const fs::path blocker = TempPath("veltara_datagen_blocker");
   fs::remove_all(blocker);
-  { std::FILE* f = std::fopen(blocker.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
   std::string error;
   EXPECT_FALSE(datagen::GenerateDataFolder(blocker / "sub", error));
   EXPECT_FALSE(error.empty());

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -16,6 +15,7 @@
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
+#include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/GameTables.h"
 

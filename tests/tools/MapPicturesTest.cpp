@@ -1,6 +1,4 @@
 // The generated province-id maps, read back from the data folder the build wrote.
-#include "tools/datagen/MapPictures.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "map/GameMapCreate.h"
 #include "map/ProvinceFacts.h"
 #include "map/ScanLineIds.h"
+#include "tools/datagen/MapPictures.h"
 #include "tools/datagen/World.h"
 
 namespace {

@@ -1,7 +1,5 @@
 // The generated country shields, read back from the data folder the build wrote: one per country
 // of "db\country.csv", four frames in the shield palette, drawn as the message boxes draw them.
-#include "tools/datagen/Shields.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/imagebase.h"
 #include "tests/core/DataFolderFixture.h"
+#include "tools/datagen/Shields.h"
 #include "tools/datagen/World.h"
 
 namespace {

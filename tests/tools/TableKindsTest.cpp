@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "country/CountryDB.h"
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
+#include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/AreaTags.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/DataGenerator.h"

@@ -1,6 +1,5 @@
 // Tests of the generated text tables.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "script/NewText.h"
+#include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/TextTables.h"
 
@@ -38,13 +37,16 @@ class GeneratedTextTables : public InGeneratedDataFolder {
 TEST_F(GeneratedTextTables, RowsHaveTheKeyTenColumnsAndAClosingField) {
   const std::string text = ReadBytes(_root / "config" / "text.csv");
   EXPECT_EQ(text.rfind("#KEY;TEXT;TEXT;", 0), 0u);
-  EXPECT_NE(text.find("\r\nDATE;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;X\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(
+          "\r\nDATE;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;M D, Y;X\r\n"),
+      std::string::npos);
   EXPECT_NE(text.find("\r\n#EOF;;;;;;;;;;;X\r\n"), std::string::npos);
   // Every table opens with the header row, closes with the end row, and each row in between has
   // the key, ten columns and the closing field.
-  for (const char* table : {"modtext", "messages", "models", "tutorial", "event_text", "province_names", "tech_names",
-                            "unit_names", "world_names", "scenario_text", "extra_text", "new_text"}) {
+  for (const char* table :
+       {"modtext", "messages", "models", "tutorial", "event_text", "province_names", "tech_names",
+        "unit_names", "world_names", "scenario_text", "extra_text", "new_text"}) {
     const std::string bytes = ReadBytes(_root / "config" / (std::string(table) + ".csv"));
     EXPECT_EQ(bytes.rfind(datagen::TextRow("#KEY", "TEXT"), 0), 0u) << table;
     const std::string end = datagen::TextRow("#EOF", "");
@@ -66,9 +68,11 @@ TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {
     for (const datagen::TextKey& key : datagen::TextManifest()) {
       // A written "\n" is a line break of the text, read as a carriage return and a line feed.
       std::string expected = key.english;
-      for (size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 2))
+      for (size_t at = expected.find("\\n"); at != std::string::npos;
+           at = expected.find("\\n", at + 2))
         expected.replace(at, 2, "\r\n");
-      EXPECT_STREQ(TextStrings.GetString(key.key.c_str()), expected.c_str()) << key.key << " language " << language;
+      EXPECT_STREQ(TextStrings.GetString(key.key.c_str()), expected.c_str())
+          << key.key << " language " << language;
     }
     EXPECT_STREQ(TextStrings.GetString("MAYS"), "May");
     EXPECT_STREQ(TextStrings.GetString("INIT_SCENARIO"), "Loading the scenario");
@@ -80,7 +84,8 @@ TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {
 TEST_F(GeneratedTextTables, TwoRunsGiveTheSameBytes) {
   // A second run beside the build's own; the build's folder also holds what the game and the
   // shell write there, so the fresh folder's files are the ones compared.
-  const fs::path second = fs::temp_directory_path() / ("veltara-again-" + std::to_string(::getpid()));
+  const fs::path second =
+      fs::temp_directory_path() / ("veltara-again-" + std::to_string(::getpid()));
   fs::remove_all(second);
   std::string error;
   ASSERT_TRUE(datagen::GenerateDataFolder(second, error)) << error;
@@ -111,7 +116,9 @@ TEST(TextManifest, EveryKeyReadsBackAndFaultyOnesAreNamed) {
       {{"LOST", "config\\txt.csv", "x"}, "text key \"LOST\" names no text table: config\\txt.csv"},
   };
   for (const auto& c : cases) EXPECT_EQ(datagen::CheckTextKeys({c.key}), c.fault) << c.key.key;
-  EXPECT_EQ(datagen::CheckTextKeys({{"Same", "config\\text.csv", "a"}, {"SAME", "config\\messages.csv", "b"}}),
+  EXPECT_EQ(datagen::CheckTextKeys(
+                {{"Same", "config\\text.csv", "a"}, {"SAME", "config\\messages.csv", "b"}}),
             "text key \"SAME\" is given twice");
-  EXPECT_EQ(datagen::CheckTextKeys({{"OK", "config\\new_text.csv", std::string(8191, 't').c_str()}}), "");
+  EXPECT_EQ(
+      datagen::CheckTextKeys({{"OK", "config\\new_text.csv", std::string(8191, 't').c_str()}}), "");
 }

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/tools/GeneratedDataFolder.h"
 #include "core/File.h"
 #include "map/AreaDB.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/World.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/GeneratedDataFolder.h"
 #include "script/ExcelParse.h"
+#include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/AreaTags.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/DataGenerator.h"
@@ -262,7 +262,8 @@ TEST_F(GeneratedWorldFiles, FixedProvincesAreRealProvincesOfTheirKind) {
         break;
     }
     if (c.kind == kInland) {
-      for (int n : p.UsableNeighbours()) EXPECT_FALSE(world.Province(n).sea) << "touches sea zone " << n;
+      for (int n : p.UsableNeighbours())
+        EXPECT_FALSE(world.Province(n).sea) << "touches sea zone " << n;
     }
     if (c.kind == kPort) {
       EXPECT_EQ(Row(c.id)[12], "1");

@@ -181,8 +181,8 @@ std::string Ministers(const CountryTag& country, CRandom& random) {
 
 std::string TechTeams(const CountryTag& country, CRandom& random) {
   static const char* const kSpecialities[8] = {
-      "infantry_focus",         "combined_arms_focus", "naval_engineering", "aeronautics", "electronics",
-      "industrial_engineering", "artillery",   "rocketry"};
+      "infantry_focus", "combined_arms_focus",    "naval_engineering", "aeronautics",
+      "electronics",    "industrial_engineering", "artillery",         "rocketry"};
   std::string rows = std::string(country.tag) + ";\r\n";
   for (int t = 0; t < 3; ++t) {
     char text[256];

@@ -27,9 +27,7 @@ bool WriteBytes(const std::filesystem::path& root, const std::string& name,
   return WriteDataFile(root, name, std::string(bytes.begin(), bytes.end()), error);
 }
 
-bool IsLand(const World& world, int id) {
-  return id != 0 && !world.Province(id).water;
-}
+bool IsLand(const World& world, int id) { return id != 0 && !world.Province(id).water; }
 
 // The world's provinces as the compressor's border rule and the decoder see them.
 class WorldFacts : public CProvinceFacts {
@@ -63,7 +61,8 @@ class WorldFacts : public CProvinceFacts {
 // mountains with steep random slopes. Pixels interpolate the corners of their cell.
 class LightField {
  public:
-  explicit LightField(const World& world) : _corners(size_t(World::kCellsX) * (World::kCellsY + 1)) {
+  explicit LightField(const World& world)
+      : _corners(size_t(World::kCellsX) * (World::kCellsY + 1)) {
     CRandom random(kLightSeed);
     for (int cy = 0; cy <= World::kCellsY; ++cy)
       for (int cx = 0; cx < World::kCellsX; ++cx) {
@@ -82,7 +81,8 @@ class LightField {
           }
         int value = kSeaLight;
         if (count) value = sum / count + (draw % (2 * amplitude + 1)) - amplitude;
-        _corners[size_t(cy) * World::kCellsX + cx] = static_cast<uint8_t>(std::clamp(value, 0, 255));
+        _corners[size_t(cy) * World::kCellsX + cx] =
+            static_cast<uint8_t>(std::clamp(value, 0, 255));
       }
   }
 
@@ -185,8 +185,8 @@ std::vector<uint8_t> ColorScales() {
   // Sets 0-22: the colours of the country colour names of the same index; 23 the sea; 24 and
   // 25 dark border tones.
   static const int kColours[26][3] = {
-      {128, 128, 128}, {200, 60, 60},  {60, 90, 200},  {110, 110, 110}, {230, 140, 40},
-      {70, 160, 70},   {60, 170, 170}, {150, 70, 150}, {200, 200, 80},  {120, 80, 40},
+      {128, 128, 128}, {200, 60, 60},  {60, 90, 200},   {110, 110, 110}, {230, 140, 40},
+      {70, 160, 70},   {60, 170, 170}, {150, 70, 150},  {200, 200, 80},  {120, 80, 40},
       {240, 240, 240}, {30, 30, 30},   {255, 160, 180}, {140, 200, 255}, {180, 220, 120},
       {100, 40, 40},   {40, 60, 110},  {210, 180, 140}, {90, 120, 60},   {170, 40, 90},
       {255, 220, 0},   {0, 120, 120},  {130, 100, 200}, {40, 80, 160},   {50, 40, 30},

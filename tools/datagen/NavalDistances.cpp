@@ -47,7 +47,8 @@ bool WriteNavalDistances(const std::filesystem::path& where, std::string& error)
   if (!ok) error = "cannot read map\\terrain types.csv";
   if (ok) {
     CGameMapProvince::AllocateProvinces();
-    ok = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") && CGameMapProvince::InitProvinces() == 1;
+    ok = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
+         CGameMapProvince::InitProvinces() == 1;
     if (!ok) error = CGameMapProvince::LoadError();
     CGameMapProvince::FreeProvinces();
   }

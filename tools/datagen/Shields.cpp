@@ -171,10 +171,9 @@ bool WriteShields(const std::filesystem::path& root, std::string& error) {
     for (int frame = 0; frame < kShieldFrames; ++frame)
       PaintFrame(pixels, frame, block, ink, label, labelWidth);
     const std::string name = "gfx\\map\\shields\\shield_" + country.tag + ".bmp";
-    if (!WriteDataFile(root, name,
-                       EncodeBmp8(kShieldWidth * kShieldFrames, kShieldHeight, pixels, palette,
-                                  true),
-                       error))
+    if (!WriteDataFile(
+            root, name,
+            EncodeBmp8(kShieldWidth * kShieldFrames, kShieldHeight, pixels, palette, true), error))
       return false;
   }
   return true;

@@ -247,8 +247,7 @@ bool WriteSounds(const std::filesystem::path& root, std::string& error) {
   }
   CRandom random(kSoundSeed);
   for (int i = 0; i < kSoundEffectCount; ++i) {
-    if (!WriteWav16(folder / EffectFile(i), Effect(i, random), 1, kRate, error))
-      return false;
+    if (!WriteWav16(folder / EffectFile(i), Effect(i, random), 1, kRate, error)) return false;
   }
   if (gWithMusic && !WriteMusic(root, error)) return false;
   if (gWithMovies && !WriteMovies(root, error)) return false;

@@ -6,26 +6,27 @@
 #include <fstream>
 #include <set>
 
-#include "tools/datagen/GameTables.h"
-#include "tools/datagen/CountryTable.h"
-#include "tools/datagen/WorldTables.h"
-#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
-#include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/GameTables.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PoliticsData.h"
-#include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitNames.h"
+#include "tools/datagen/WorldTables.h"
 
 namespace datagen {
 namespace {
 
 // The tables in the order the game reads them.
 const char* const kTables[13] = {
-    "modtext.csv",      "text.csv",       "messages.csv",   "models.csv",       "tutorial.csv",
-    "event_text.csv",   "province_names.csv", "tech_names.csv", "unit_names.csv", "world_names.csv",
-    "scenario_text.csv", "extra_text.csv", "new_text.csv",
+    "modtext.csv",    "text.csv",        "messages.csv",       "models.csv",
+    "tutorial.csv",   "event_text.csv",  "province_names.csv", "tech_names.csv",
+    "unit_names.csv", "world_names.csv", "scenario_text.csv",  "extra_text.csv",
+    "new_text.csv",
 };
 
 constexpr int kLanguages = 10;
@@ -74,19 +75,9 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,
-    GameTableKeys,
-    GeographyKeys,
-    ProvinceNameKeys,
-    CountryKeys,
-    ControlKeys,
-    BoxKeys,
-    ButtonKeys,
-    InterfaceKeys,
-    MessageKeys,
-    PoliticsKeys,
-    FrontEndKeys,
-    UnitNameKeys,
+    StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
+    ControlKeys,  BoxKeys,       ButtonKeys,    InterfaceKeys,    MessageKeys,
+    PoliticsKeys, FrontEndKeys,  UnitNameKeys,
 };
 
 }  // namespace
@@ -116,7 +107,8 @@ std::string CheckTextKeys(const std::vector<TextKey>& keys) {
     const std::string key = entry.key;
     const std::string text = entry.english;
     const std::string file = entry.file;
-    if (key.size() < 2 || key.size() > 255 || key[0] == '#' || key.find_first_of(" ;\r\n") != std::string::npos)
+    if (key.size() < 2 || key.size() > 255 || key[0] == '#' ||
+        key.find_first_of(" ;\r\n") != std::string::npos)
       return "text key \"" + key + "\" cannot be read back";
     if (text.size() > 8191 || text.find_first_of(";\r\n") != std::string::npos)
       return "text of \"" + key + "\" cannot be read back";

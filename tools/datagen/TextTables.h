@@ -9,7 +9,7 @@ namespace datagen {
 
 struct TextKey {
   std::string key;
-  std::string file;     // the table, as the game names it ("config\\text.csv")
+  std::string file;  // the table, as the game names it ("config\\text.csv")
   std::string english;
 };
 

@@ -23,7 +23,6 @@ std::string Act(const Palette256& p) {
 
 uint8_t U8(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
-
 std::vector<TilePicture> Manifest() {
   static const char* const kRoles[9] = {"b", "bl", "br", "c", "cl", "cr", "t", "tl", "tr"};
   static const char* const kTips[9] = {"tt32", "tt31", "tt33", "tt22", "tt21",
@@ -53,8 +52,10 @@ std::vector<uint8_t> PaintTile(const TilePicture& tile) {
   for (int y = 0; y < s; ++y)
     for (int x = 0; x < s; ++x) {
       uint8_t& p = pixels[static_cast<size_t>(y) * s + x];
-      if ((top && y == 0) || (left && x == 0)) p = light;
-      else if ((bottom && y == s - 1) || (right && x == s - 1)) p = dark;
+      if ((top && y == 0) || (left && x == 0))
+        p = light;
+      else if ((bottom && y == s - 1) || (right && x == s - 1))
+        p = dark;
       else if ((top && y == 2) || (left && x == 2) || (bottom && y == s - 3) ||
                (right && x == s - 3))
         p = dark;

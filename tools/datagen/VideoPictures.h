@@ -13,7 +13,8 @@ namespace datagen {
 struct TilePicture {
   const char* name;
   int size;
-  int role;  // 0 bottom, 1 bottom-left, 2 bottom-right, 3 centre, 4 left, 5 right, 6 top, 7 top-left, 8 top-right
+  int role;  // 0 bottom, 1 bottom-left, 2 bottom-right, 3 centre, 4 left, 5 right, 6 top, 7
+             // top-left, 8 top-right
 };
 
 // Every window tile written, in order.

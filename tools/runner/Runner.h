@@ -25,7 +25,7 @@ struct DayReport {
 struct Result {
   bool loaded = false;
   std::string loadedFrom;
-  std::string loadError;  // the game's message when the file could not be loaded
+  std::string loadError;   // the game's message when the file could not be loaded
   int countries = 0;       // made by the load
   int provincesOwned = 0;  // owned after the load
   int units = 0;

@@ -78,8 +78,8 @@ TEST(GameWindowSmoke, TheOptionKeyIsSeenBeforeAnyWindowExists) {
   void* xtest = dlopen("libXtst.so.6", RTLD_NOW | RTLD_NODELETE);
   if (!x11 || !xtest) GTEST_SKIP() << "no X test extension library";
   auto open = reinterpret_cast<void* (*)(char const*)>(dlsym(x11, "XOpenDisplay"));
-  auto keycode = reinterpret_cast<unsigned char (*)(void*, unsigned long)>(
-      dlsym(x11, "XKeysymToKeycode"));
+  auto keycode =
+      reinterpret_cast<unsigned char (*)(void*, unsigned long)>(dlsym(x11, "XKeysymToKeycode"));
   auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(x11, "XSync"));
   auto close = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
   auto fake = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(
