@@ -69,12 +69,12 @@ const char* LineText(CNewListBoxEntry* entry) {
 
 CFrontEndMain::CFrontEndMain(const char* background) : CFrontEndPageBase(background) {
   for (int i = 0; i < kButtons; ++i) {
-    const MainButton& spec = kMainButtons[i];
+    const MainButton& entry = kMainButtons[i];
     auto* button = new CVXBtn("GFX\\interface\\frontend\\btn_frontend_big.bmp", 0,
-                              static_cast<char>(spec.hotKey));
+                              static_cast<char>(entry.hotKey));
     button->Individualize();
-    DrawTextOnButton(spec.key, button);
-    button->MoveTo(512 - button->GetWidth() / 2, spec.y);
+    DrawTextOnButton(entry.key, button);
+    button->MoveTo(512 - button->GetWidth() / 2, entry.y);
     _pButtons[i] = button;
   }
   // The multiplayer pages come with the network session; until then the button stays off.
