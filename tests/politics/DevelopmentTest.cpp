@@ -206,7 +206,9 @@ TEST_F(DevelopmentTest, ProductionKeywordsAndNames) {
                   {"rocket_test", 10}, {"landfort", 0},       {"", 0}};
   for (const auto& c : province) {
     EXPECT_EQ(CProvinceDevelopment::FindType(c.token), c.kind) << c.token;
-    if (c.kind > 0) EXPECT_STREQ(CProvinceDevelopment::GetToken(c.kind), c.token);
+    if (c.kind > 0) {
+      EXPECT_STREQ(CProvinceDevelopment::GetToken(c.kind), c.token);
+    }
   }
   EXPECT_STREQ(CProvinceDevelopment::GetToken(0), "ic");
   EXPECT_STREQ(CProvinceDevelopment::GetToken(11), "ic");

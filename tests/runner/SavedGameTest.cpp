@@ -297,8 +297,9 @@ TEST(SavedGame, ADamagedSavedGameIsRefusedWithTheGamesMessage) {
     const RunnerRun run = Runner("--load '" + Path(c.name) + "' --days 0");
     EXPECT_NE(run.status, 0) << c.name;
     EXPECT_NE(run.out.find(c.message), std::string::npos) << c.name << ": " << run.out;
-    if (std::string(c.name) != "outside.vxg" && std::string(c.name) != "missing.vxg")
+    if (std::string(c.name) != "outside.vxg" && std::string(c.name) != "missing.vxg") {
       EXPECT_NE(run.out.find(Path(c.name)), std::string::npos) << "the message names the file";
+    }
     EXPECT_TRUE(Lines(run.out, "day ").empty());
   }
 }
