@@ -2,19 +2,13 @@
 // procedure and shut-down.
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/GameEntryPoints.h"
+#include "MacSource/GameLinks.h"
 #include "core/File.h"
-#include "graphics/GraphicsLinks.h"
-#include "graphics/InterfaceInstall.h"
-#include "graphics/SoundInstall.h"
-#include "mapview/MapViewInstall.h"
 #include "session/StartUp.h"
 
 int main(int argc, char** argv) {
-  // The interface registers its parts of start-up before the shell runs it.
-  InstallGraphicsLinks();
-  InstallInterfaceLinks();
-  InstallSoundLinks();
-  InstallMapViewLinks();
+  // Every built subsystem registers its parts of start-up before the shell runs it.
+  InstallGameLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
   game.mainTick = &gameMainTick;

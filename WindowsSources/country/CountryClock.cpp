@@ -28,14 +28,14 @@ void Step(Fn fn, const char* what, Args... args) {
   if (fn != nullptr)
     fn(args...);
   else
-    EconomyMissing(what);
+    ReportNotBuilt(what);
 }
 
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
   if (gCountryLinks.UpdateUnit == nullptr) {
-    EconomyMissing("CVXUnit::Update");
+    ReportNotBuilt("CVXUnit::Update");
     return;
   }
   c.m_Units.Lock();
@@ -99,7 +99,8 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   const CDate next = GetNextNuke();
   if (next.year > 0 && today >= next) {
     ++m_Nukes;
-    m_LastNukeDate = today;
+    // The next bomb is counted from this one.
+    m_NextNuke = today;
   }
   if (CVXRules::_ProductionOn && !m_Developments.IsEmpty()) {
     const float available =

@@ -18,8 +18,7 @@ void InitInterface() {
   if (gGraphicsLinks.InitStatusBarColors) {
     gGraphicsLinks.InitStatusBarColors();
   } else {
-    static bool reported = false;
-    ReportMissingService(reported, "the map view's status bar colours");
+    ReportNotBuilt("the map view's status bar colours");
   }
   CWindow::InitClass();
   if (gpWindowsTiles16 == nullptr) gpWindowsTiles16 = new CWindowsTiles(16);

@@ -6,6 +6,8 @@
 // an answer for it.
 #include <cstdint>
 
+#include "core/NotBuilt.h"
+
 class CVXUnit;
 class CDivision;
 class CVXLeader;
@@ -136,18 +138,15 @@ struct CMapLinks {
 
 extern CMapLinks gMapLinks;
 
-// Logs that an entry point was asked for and is not there. Returns false, for use in conditions.
-bool MapLinkMissing(const char* entry);
-
 // Calls an entry point or logs its absence: MAP_LINK(UnitSize, 0, unit).
 #define MAP_LINK(entry, fallback, ...) \
-  (gMapLinks.entry ? gMapLinks.entry(__VA_ARGS__) : (MapLinkMissing(#entry), fallback))
+  (gMapLinks.entry ? gMapLinks.entry(__VA_ARGS__) : (ReportNotBuilt(#entry), fallback))
 #define MAP_LINK_VOID(entry, ...)   \
   do {                              \
     if (gMapLinks.entry)            \
       gMapLinks.entry(__VA_ARGS__); \
     else                            \
-      MapLinkMissing(#entry);       \
+      ReportNotBuilt(#entry);       \
   } while (0)
 
 // The current game date of the clock; null while there is no clock.

@@ -23,7 +23,8 @@ void TakeOut(CVXOwnerArea& holder, CVXOwnerArea& gone) {
 
 void AreaRemoved(CVXOwnerArea& area) {
   if (gPathLinks.NotifyAreaRemoved) gPathLinks.NotifyAreaRemoved(area);
-  else MapLinkMissing("NotifyAreaRemoved");
+  else
+    ReportNotBuilt("NotifyAreaRemoved");
 }
 
 CVXLandArea* LandOf(CProvince& p) {

@@ -83,7 +83,7 @@ bool HasPort(const CProvince& p) { return p.HasPortFlag() && p.GetPortSeaZone() 
 
 float Speed(CVXUnit* unit, CProvince& p) {
   float speed = gPathLinks.MovementSpeed ? gPathLinks.MovementSpeed(unit, p)
-                                         : (MapLinkMissing("MovementSpeed"), 1.0f);
+                                         : (ReportNotBuilt("MovementSpeed"), 1.0f);
   return std::max(speed, kDivisorFloor);
 }
 
@@ -102,7 +102,7 @@ bool Ignored(CVXUnit* unit, CProvince& next) {
   CVXCountry* owner = OwnerOf(unit);
   if (owner == nullptr || !owner->IsAI()) return false;
   return gPathLinks.AdmiralIgnoresArea ? gPathLinks.AdmiralIgnoresArea(*owner, next.GetArea())
-                                       : (MapLinkMissing("AdmiralIgnoresArea"), false);
+                                       : (ReportNotBuilt("AdmiralIgnoresArea"), false);
 }
 
 int DayCount(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
@@ -197,8 +197,9 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
         if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL || Retreating(u)) continue;
         CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
         if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID())) continue;
-        const int transports = gPathLinks.TransportUnitSize ? gPathLinks.TransportUnitSize(u)
-                                                            : (MapLinkMissing("TransportUnitSize"), 0);
+        const int transports = gPathLinks.TransportUnitSize
+                                   ? gPathLinks.TransportUnitSize(u)
+                                   : (ReportNotBuilt("TransportUnitSize"), 0);
         if (MAP_LINK(UnitSize, 0, u) > transports) return false;
       }
     } else if (link.crossing == CROSSING_CANAL) {
@@ -231,8 +232,9 @@ float CVXPath::EnemySurcharge(CVXUnit* unit, CProvince& next) {
   if (!IsKind(unit, MAP_UNIT_LAND) || !EnemyOf(OwnerOf(unit), next)) return 0.0f;
   float c = 0.1f;
   if (next.IsViewable()) {
-    const bool attackable = gPathLinks.HasAttackableEnemiesIn ? gPathLinks.HasAttackableEnemiesIn(unit, next)
-                                                              : (MapLinkMissing("HasAttackableEnemiesIn"), false);
+    const bool attackable = gPathLinks.HasAttackableEnemiesIn
+                                ? gPathLinks.HasAttackableEnemiesIn(unit, next)
+                                : (ReportNotBuilt("HasAttackableEnemiesIn"), false);
     if (attackable) c += 10.0f;
   }
   return c;
@@ -287,7 +289,9 @@ bool CVXSafeLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince&
                                     Adjacent& link) {
   if (!CVXLandPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (&next == &target) return true;
-  if (unit && (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (MapLinkMissing("IsExiled"), false))) return true;
+  if (unit &&
+      (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (ReportNotBuilt("IsExiled"), false)))
+    return true;
   return !next.HasEnemyUnits(Id(OwnerOf(unit)));
 }
 
@@ -476,7 +480,7 @@ int CVXPath::CalcAttrition(CVXUnit& unit) {
   int total = 0;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     const float value = gPathLinks.AttritionValue ? gPathLinks.AttritionValue(&unit, *it)
-                                                  : (MapLinkMissing("AttritionValue"), 0.0f);
+                                                  : (ReportNotBuilt("AttritionValue"), 0.0f);
     total = Hours(static_cast<float>(total) + value);
   }
   return total;
@@ -515,7 +519,8 @@ int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adj
   }
   if (mission == 1) t /= Efficiency(owner, 1);
   if (mission == 4) t /= Efficiency(owner, 4);
-  const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u) : (MapLinkMissing("HasFuelProblems"), false);
+  const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u)
+                                               : (ReportNotBuilt("HasFuelProblems"), false);
   if (fuel && !retreating) {
     const int id = Id(owner);
     const bool computerFleet = naval && id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == 0;

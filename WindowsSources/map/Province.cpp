@@ -114,7 +114,7 @@ bool CProvince::Create(unsigned long type, unsigned long id) {
 }
 
 CLScript* CProvince::GetScript() const {
-  MapLinkMissing("ProvinceScript");
+  ReportNotBuilt("ProvinceScript");
   return nullptr;
 }
 

@@ -367,7 +367,7 @@ bool CProvince::CalcNavalDistances() {
   std::memset(matrix, 0, cells * sizeof(float));
   if (gMapLinks.SeaPath == nullptr) {
     // Without the sea path search there are no distances to cache; the table on disk stays.
-    MapLinkMissing("SeaPath");
+    ReportNotBuilt("SeaPath");
     return false;
   }
   std::vector<int> path(MAP_PROVINCE_SLOTS);

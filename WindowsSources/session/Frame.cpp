@@ -100,7 +100,7 @@ void BuildGame() {
   // Without the front end no scenario was chosen, so there is no game to build: the frame goes
   // on with an empty world until the player closes the window.
   if (links.ChosenScenario == nullptr) {
-    ReportMissing("CNewFrontEnd's chosen scenario");
+    ReportNotBuilt("CNewFrontEnd's chosen scenario");
     return;
   }
   if (isActive && links.InitVideo && !links.InitVideo(gScreenWidth, gScreenHeight)) std::exit(1);
@@ -178,7 +178,7 @@ bool KeepAlive() {
       copy.ConvertFrom(&ping);
       links.SendToFirstPlayer(&copy);
     } else {
-      ReportMissing("CNetwork::SendEvent to a player");
+      ReportNotBuilt("CNetwork::SendEvent to a player");
     }
   }
   last = now;

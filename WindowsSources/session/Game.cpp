@@ -59,7 +59,7 @@ void Call(void (*entry)(), const char* name) {
   if (entry)
     entry();
   else
-    ReportMissing(name);
+    ReportNotBuilt(name);
 }
 
 // Removes '+', '?' and '*'.
@@ -242,7 +242,7 @@ int CVXGame::Init() {
     if (links.OpenStartupBox)
       links.OpenStartupBox(gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : 0, key);
     else
-      ReportMissing("CStartupBox");
+      ReportNotBuilt("CStartupBox");
   }
   _inGame = 1;
   Call(links.InitCombat, "CVXCombat::InitCombat");
@@ -288,13 +288,13 @@ bool CVXGame::CheckIfScenarioValid() {
   const CSessionLinks& links = gSessionLinks;
   if (links.ProvinceOwner == nullptr || links.ProvinceController == nullptr ||
       links.ProvinceTerrain == nullptr) {
-    ReportMissing("province ownership");
+    ReportNotBuilt("province ownership");
     return true;
   }
   // Owners come from the scenario's country blocks: without their reader nothing could be owned,
   // and the check would refuse every scenario for a reader that is missing, not for its data.
   if (gScriptLinks.ReadCountry == nullptr) {
-    ReportMissing("country blocks (province owners)");
+    ReportNotBuilt("country blocks (province owners)");
     return true;
   }
   mydebug("\r\n");
@@ -489,7 +489,7 @@ void CVXGame::ClearGlobalGameVariables() {
   if (gSessionLinks.ClearCountries)
     gSessionLinks.ClearCountries();
   else
-    ReportMissing("CVXCountry::InitCountryArray");
+    ReportNotBuilt("CVXCountry::InitCountryArray");
 }
 
 // ---- The data version ----

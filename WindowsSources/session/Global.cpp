@@ -86,7 +86,7 @@ void EndOfTopLevel(CVXParser& parser, int result, const char* reason) {
 
 void CVXGlobal::Init() {
   Tickle();
-  if (m_pUnitSprite == nullptr) ReportMissing("CUnitSprite");
+  if (m_pUnitSprite == nullptr) ReportNotBuilt("CUnitSprite");
   m_pInvestmentServer = nullptr;
   m_pCombatServer = nullptr;
   m_pEventServer = nullptr;
@@ -94,7 +94,7 @@ void CVXGlobal::Init() {
   if (m_pScenarioInformation == nullptr) m_pScenarioInformation = new CVXScenarioInformation;
   ReadRevoltFile();
   ReadUnitModels();
-  if (m_pAirPlotMap == nullptr) ReportMissing("CAirAiPlotMap");
+  if (m_pAirPlotMap == nullptr) ReportNotBuilt("CAirAiPlotMap");
 }
 
 void CVXGlobal::ReadUnitModifiers() {
@@ -126,8 +126,8 @@ void CVXGlobal::ReadRevoltFile() {
     if (result != PARSE_STATEMENT) continue;
     if (parser.GetValue().type != TOK_LBRACE) continue;
     if (gScriptLinks.TagToID == nullptr || gSessionLinks.ReadCreationInfo == nullptr) {
-      ReportMissing(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
-                                         : "CCountryDB::TagToID");
+      ReportNotBuilt(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
+                                          : "CCountryDB::TagToID");
       parser.SkipBlock();
       continue;
     }
@@ -143,7 +143,7 @@ void CVXGlobal::ReadRevoltFile() {
       if (gSessionLinks.AddCreatableCountry)
         gSessionLinks.AddCreatableCountry(province, country);
       else
-        ReportMissing("CProvince creatable countries");
+        ReportNotBuilt("CProvince creatable countries");
     }
   }
 }
@@ -176,7 +176,7 @@ void CVXGlobal::ReadUnitModels() {
       if (key != KW_MODEL) parser.ParseError("unknown lhs in unit file");
       if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No left curly");
       if (gSessionLinks.ReadModel == nullptr) {
-        ReportMissing("CDivisionTemplate::ParseFields");
+        ReportNotBuilt("CDivisionTemplate::ParseFields");
         parser.SkipBlock();
         continue;
       }
@@ -210,7 +210,7 @@ void CVXGlobal::InitFlags() {
   if (gSessionLinks.NewFlags)
     m_pFlags = gSessionLinks.NewFlags();
   else
-    ReportMissing("CFlags");
+    ReportNotBuilt("CFlags");
 }
 
 void CVXGlobal::DeInitFlags() {
@@ -255,7 +255,7 @@ float CVXGlobal::GetResourceValueMod(int resource) const {
 
 bool CVXGlobal::OccupiedBy(const CList<int>& owners, const CList<int>& occupiers) const {
   if (gSessionLinks.ProvinceController == nullptr) {
-    ReportMissing("CProvince controller");
+    ReportNotBuilt("CProvince controller");
     return false;
   }
   for (auto owner = owners.Head(); !owner.IsNone(); owner = owner.Next()) {

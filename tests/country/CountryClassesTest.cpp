@@ -108,10 +108,10 @@ TEST_F(CountryClassesTest, TheLocalPlayerOfATutorialGetsTheTutorialWithItsSteps)
 
 TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndNothingIsMade) {
   gCountryLinks.NewPlayer = nullptr;
-  const int before = CountryNotBuiltCount();
+  const int before = NotBuiltCallCount();
   EXPECT_EQ(KindMade(2, CONTROL_LOCAL), "nothing");
-  EXPECT_EQ(CountryNotBuiltCount(), before + 1);
-  EXPECT_STREQ(LastCountryNotBuilt(), "CVXPlayer");
+  EXPECT_EQ(NotBuiltCallCount(), before + 1);
+  EXPECT_STREQ(LastNotBuilt(), "CVXPlayer");
   EXPECT_EQ(Queue().GetSize(), 0);
 }
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "MacSource/GameLinks.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
-#include "country/CountryInstall.h"
-#include "map/MapInstall.h"
-#include "map/PathInstall.h"
+#include "country/Country.h"
+#include "map/Province.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -26,7 +26,6 @@
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
-#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace runner {
@@ -50,11 +49,68 @@ std::string DateText(const CDate& date) {
 
 }  // namespace
 
-uint64_t WorldDigest() {
+namespace {
+
+// FNV-1a over the bytes of each value, in a fixed order.
+class Digest {
+ public:
+  void Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+      _hash ^= p[i];
+      _hash *= 1099511628211ull;
+    }
+  }
+  template <class T>
+  void Add(T value) {
+    Bytes(&value, sizeof value);
+  }
+  uint64_t Value() const { return _hash; }
+
+ private:
+  uint64_t _hash = 1469598103934665603ull;
+};
+
+int CountryId(const CVXCountry* country) { return country ? country->GetCountryID() : -1; }
+
+void AddProvinces(Digest& digest) {
+  for (int id = 0; id < PROVINCE_SLOTS; ++id) {
+    const CProvince* p = CProvince::GetProvince(id);
+    if (p == nullptr) continue;
+    digest.Add(id);
+    digest.Add(CountryId(p->GetOwner()));
+    digest.Add(CountryId(p->GetController()));
+    digest.Add(p->GetWeather());
+    digest.Add(p->GetRevoltRisk());
+    digest.Add(p->GetManpower());
+    digest.Add(p->GetSupplier());
+    digest.Add(p->GetCurrentIC());
+    digest.Add(p->GetInfrastructure());
+    digest.Add(p->GetLandFortressLevel());
+    digest.Add(p->GetCoastalFortressLevel());
+    digest.Add(p->GetOilDrawnToday());
+    digest.Add(p->GetSuppliesDrawnToday());
+  }
+}
+
+void AddCountries(Digest& digest) {
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* c = CVXCountry::Get(id);
+    if (c == nullptr) continue;
+    digest.Add(id);
+    for (float value : {c->m_Oil, c->m_Energy, c->m_Metal, c->m_RareMaterials, c->m_Supplies,
+                        c->m_ManPower, c->m_Money, c->m_Dissent})
+      digest.Add(value);
+    digest.Add(c->m_TotalIC);
+    digest.Bytes(c->m_DailyAccounts, sizeof c->m_DailyAccounts);
+  }
+}
+
+void AddGlobalBlock(Digest& digest) {
   char* bytes = nullptr;
   size_t size = 0;
   std::FILE* memory = open_memstream(&bytes, &size);
-  if (memory == nullptr) return 0;
+  if (memory == nullptr) return;
   {
     CVXParser writer(new CLexer(memory, "globaldata"));
     CLScript* block = gGlobal.GetScript();
@@ -63,23 +119,50 @@ uint64_t WorldDigest() {
     statement->Write(writer, 0);
     CLScript::Release(statement);
   }
-  uint64_t hash = 1469598103934665603ull;
-  for (size_t i = 0; i < size; ++i) {
-    hash ^= static_cast<unsigned char>(bytes[i]);
-    hash *= 1099511628211ull;
-  }
+  digest.Bytes(bytes, size);
   std::free(bytes);
-  return hash;
 }
 
-Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay) {
+}  // namespace
+
+uint64_t WorldDigest() {
+  Digest digest;
+  AddProvinces(digest);
+  AddCountries(digest);
+  AddGlobalBlock(digest);
+  return digest.Value();
+}
+
+Made CountWorld() {
+  Made made;
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    if (const CVXCountry* c = CVXCountry::Get(id)) {
+      ++made.countries;
+      made.units += c->m_Units.GetSize();
+    }
+  }
+  for (int id = 0; id < PROVINCE_SLOTS; ++id)
+    if (const CProvince* p = CProvince::GetProvince(id); p != nullptr && p->GetOwner() != nullptr)
+      ++made.provincesOwned;
+  return made;
+}
+
+// The game's last hour has come when the clock reaches the end date.
+bool PastEnd(const CDate& now, const CDate& end) {
+  const auto hours = [](const CDate& d) {
+    return ((d.year * 12 + d.month) * 30 + d.day) * 24 + d.hour;
+  };
+  return end.year > 0 && hours(now) >= hours(end);
+}
+
+Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
+           const std::function<void(const Made&)>& onLoaded) {
   Result result;
   SetDataPath();
   CMath::Init();
   TextStrings.Init(0);
   CLexer::InitTokens();
   ClearCountryControl();
-  vxsrand(options.seed);
 
   gSimulatedSeconds = Kestrel::loopTimerNow();
   SetTimerMillisecondSource(&SimulatedMilliseconds);
@@ -90,10 +173,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
-  InstallCountryLinks();
-  InstallMapLinks();
-  InstallPathLinks();
-  InstallWorldLinks();
+  InstallGameLinks();
   // The tables start-up reads before any game is built.
   if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
   if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
@@ -106,12 +186,22 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   // The start box would start the clock when the player closes it.
   PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
   gEventScheduler.ProcessAll();
+  result.made = CountWorld();
+  if (onLoaded) onLoaded(result.made);
+  // The host's stream from here on: the hourly events carry its draws to the weather and the
+  // other random steps, so the seed shapes the year that follows.
+  vxsrand(options.seed);
 
   const auto start = std::chrono::steady_clock::now();
   CDate previous = gpTimer->GetDate();
   const int hourLimit = options.days * 24 + 48;
   int day = 0;
   for (int step = 0; day < options.days && step < hourLimit * 4; ++step) {
+    if (PastEnd(gpTimer->GetDate(), gGlobal.m_EndDate)) {
+      result.ended = true;
+      result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
+      break;
+    }
     gSimulatedSeconds += 0.015 * GameSpeed[options.speed < 0   ? 0
                                            : options.speed > 7 ? 7
                                                                : options.speed];

@@ -1,0 +1,24 @@
+// Every built subsystem registers its entry points, in tier order, lowest first.
+#include "MacSource/GameLinks.h"
+
+#include "country/CountryInstall.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/InterfaceInstall.h"
+#include "graphics/SoundInstall.h"
+#include "map/MapInstall.h"
+#include "map/PathInstall.h"
+#include "mapview/MapViewInstall.h"
+#include "session/Server.h"
+#include "session/WorldLinks.h"
+
+void InstallGameLinks() {
+  InstallCountryLinks();
+  InstallMapLinks();
+  InstallPathLinks();
+  InstallWorldLinks();
+  InstallServerLookup();
+  InstallGraphicsLinks();
+  InstallInterfaceLinks();
+  InstallSoundLinks();
+  InstallMapViewLinks();
+}

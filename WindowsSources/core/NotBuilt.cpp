@@ -1,0 +1,39 @@
+// The one "not built yet" reporter.
+#include "core/NotBuilt.h"
+
+#include <set>
+#include <string>
+
+#include "WindowsCompat/Logging.h"
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
+struct Reports {
+  std::set<std::string, std::less<>> named;
+  std::string last;
+  int calls = 0;
+};
+
+Reports& State() {
+  static Reports reports;
+  return reports;
+}
+
+}  // namespace
+
+void ReportNotBuilt(const char* entry) {
+  Reports& reports = State();
+  const char* name = entry != nullptr ? entry : "(unnamed entry)";
+  ++reports.calls;
+  reports.last = name;
+  // Once per entry: loops over every province or country would repeat the line thousands of times.
+  if (reports.named.emplace(name).second) gLog.warn("not built yet: %s", name);
+}
+
+int NotBuiltCallCount() { return State().calls; }
+const char* LastNotBuilt() { return State().last.c_str(); }
+int NotBuiltEntryCount() { return static_cast<int>(State().named.size()); }
+void ResetNotBuiltReports() { State().named.clear(); }

@@ -1,0 +1,564 @@
+// After start-up every entry point whose subsystem is built is filled: the entries left empty are
+// exactly those waiting for folders not built yet, each named here with the folder it waits for.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameWrapper/SimpleSound.h"
+#include "MacSource/GameLinks.h"
+#include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
+#include "graphics/BoxLinks.h"
+#include "graphics/CombatSoundPattern.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/InterfaceButton.h"
+#include "graphics/InterfaceLinks.h"
+#include "graphics/Song.h"
+#include "map/MapLinks.h"
+#include "map/PathLinks.h"
+#include "script/ScriptLinks.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+struct Waiting {
+  size_t offset;
+  const char* name;
+  const char* folder;  // the folder not built yet that fills it
+};
+
+#define WAITS(table, entry, folder) \
+  Waiting { offsetof(table, entry), #entry, folder }
+
+// The slots of a table of entry points, each one function pointer wide.
+template <class T>
+std::vector<size_t> EmptySlots(const T& table) {
+  static_assert(sizeof(T) % sizeof(void (*)()) == 0, "a table holds only entry points");
+  std::vector<size_t> empty;
+  for (size_t offset = 0; offset < sizeof(T); offset += sizeof(void (*)())) {
+    void (*slot)() = nullptr;
+    std::memcpy(&slot, reinterpret_cast<const char*>(&table) + offset, sizeof slot);
+    if (slot == nullptr) empty.push_back(offset);
+  }
+  return empty;
+}
+
+template <class T>
+void ExpectOnlyWaitingEmpty(const char* name, const T& table, size_t entries,
+                            const std::vector<Waiting>& waiting) {
+  EXPECT_EQ(sizeof(T), entries * sizeof(void (*)())) << name << ": the entry count changed";
+  std::set<size_t> expected;
+  for (const Waiting& w : waiting) expected.insert(w.offset);
+  EXPECT_EQ(expected.size(), waiting.size()) << name << ": an entry is listed twice";
+  std::set<size_t> empty;
+  for (size_t offset : EmptySlots(table)) empty.insert(offset);
+  for (size_t offset : empty)
+    EXPECT_TRUE(expected.count(offset)) << name << ": entry " << offset / sizeof(void (*)())
+                                        << " is empty although no folder it waits for is missing";
+  for (const Waiting& w : waiting)
+    EXPECT_TRUE(empty.count(w.offset))
+        << name << "::" << w.name << " is filled: it no longer waits for " << w.folder;
+}
+
+class GameLinks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InstallGameLinks(); }
+};
+
+}  // namespace
+
+TEST_F(GameLinks, NotBuiltIsReportedOncePerEntryAtOneLevel) {
+  ResetNotBuiltReports();
+  const int calls = NotBuiltCallCount();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) ReportNotBuilt("CExample::First");
+  ReportNotBuilt("CExample::Second");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(NotBuiltCallCount(), calls + 4);
+  EXPECT_STREQ(LastNotBuilt(), "CExample::Second");
+  EXPECT_EQ(NotBuiltEntryCount(), 2);
+  EXPECT_EQ(log,
+            "WARNING [NotBuilt.cpp] not built yet: CExample::First\n"
+            "WARNING [NotBuilt.cpp] not built yet: CExample::Second\n");
+  ResetNotBuiltReports();
+}
+
+TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
+  // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
+  // must leave this list, and a new entry must be filled or listed here.
+  ExpectOnlyWaitingEmpty(
+      "CEventHooks", gEventHooks, 26,
+      {
+          WAITS(CEventHooks, InterfaceUpdate,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CEventHooks, SetInterfaceTickFlag,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CEventHooks, InterfaceHandleInput,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CEventHooks, InGame, "session (while a game exists)"),
+          WAITS(CEventHooks, GameStarted, "session (while a game exists)"),
+          WAITS(CEventHooks, WaitingToStart, "session (while a game exists)"),
+          WAITS(CEventHooks, ClearWaitingToStart, "session (while a game exists)"),
+          WAITS(CEventHooks, GameUpdate, "session (while a game exists)"),
+          WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
+          WAITS(CEventHooks, GameQueueUpdate, "session (while a game exists)"),
+          WAITS(CEventHooks, InGameMenuUpdate, "messages"),
+          WAITS(CEventHooks, PlayerUpdate, "mapview (the human player)"),
+          WAITS(CEventHooks, FrontEndUpdate, "frontend"),
+          WAITS(CEventHooks, MapViewUpdate, "mapview (the map view CGameMap)"),
+          WAITS(CEventHooks, OnGameStarted, "ai"),
+          WAITS(CEventHooks, GameEventUpdate, "history"),
+          WAITS(CEventHooks, GameEventServerUpdate, "history"),
+          WAITS(CEventHooks, PlayerForcedPause, "mapview (the human player)"),
+          WAITS(CEventHooks, PauseHandlerPaused, "mapview (the human player)"),
+          WAITS(CEventHooks, PlayerCountry, "mapview (the human player)"),
+          WAITS(CEventHooks, OpenEndBox, "messages"),
+          WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CSessionLinks", gSessionLinks, 150,
+      {
+          WAITS(CSessionLinks, UpdateMessageSettings, "messages"),
+          WAITS(CSessionLinks, InitMessages, "messages"),
+          WAITS(CSessionLinks, NewMessageHistory, "messages"),
+          WAITS(CSessionLinks, DeleteMessageHistory, "messages"),
+          WAITS(CSessionLinks, OpenStartupBox, "messages"),
+          WAITS(CSessionLinks, ClearTimeMenuDate, "messages"),
+          WAITS(CSessionLinks, FrontEndActive, "frontend"),
+          WAITS(CSessionLinks, ActivateFrontEnd, "frontend"),
+          WAITS(CSessionLinks, DeactivateFrontEnd, "frontend"),
+          WAITS(CSessionLinks, DrawFrontEnd, "frontend"),
+          WAITS(CSessionLinks, FrontEndPageKind, "frontend"),
+          WAITS(CSessionLinks, ChosenScenario, "frontend"),
+          WAITS(CSessionLinks, GameIdentifier, "frontend"),
+          WAITS(CSessionLinks, CurrentCountry, "frontend"),
+          WAITS(CSessionLinks, DestroyFrontEndPages, "frontend"),
+          WAITS(CSessionLinks, PlayerWon, "mapview (the human player)"),
+          WAITS(CSessionLinks, RefreshFogOfWar, "mapview (the human player)"),
+          WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
+          WAITS(CSessionLinks, InitNetwork, "multiplayer"),
+          WAITS(CSessionLinks, ShutDownNetwork, "multiplayer"),
+          WAITS(CSessionLinks, ReceiveNetwork, "multiplayer"),
+          WAITS(CSessionLinks, SessionOpen, "multiplayer"),
+          WAITS(CSessionLinks, SessionPlayerCount, "multiplayer"),
+          WAITS(CSessionLinks, LocalPlayerIndex, "multiplayer"),
+          WAITS(CSessionLinks, CheckForPlayers, "multiplayer"),
+          WAITS(CSessionLinks, EnableCheckForPlayers, "multiplayer"),
+          WAITS(CSessionLinks, SendToFirstPlayer, "multiplayer"),
+          WAITS(CSessionLinks, CheckLag, "multiplayer"),
+          WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
+          WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
+          WAITS(CSessionLinks, InitMapView, "mapview (the map view CGameMap)"),
+          WAITS(CSessionLinks, ShutDownMapView, "mapview (the map view CGameMap)"),
+          WAITS(CSessionLinks, AddCreatableCountry,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, UpdateConvoys,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ClearDevelopments,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
+          WAITS(CSessionLinks, FindConvoyRoute,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
+          WAITS(CSessionLinks, ReadCreationInfo,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, CountryFaction,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, SetCountryAlliances,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, UnitFacts, "military"),
+          WAITS(CSessionLinks, ConvoyFacts, "military"),
+          WAITS(CSessionLinks, ConstructionCountry,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, MoveDivisions, "military"),
+          WAITS(CSessionLinks, ReadModel, "military"),
+          WAITS(CSessionLinks, DeleteModel, "military"),
+          WAITS(CSessionLinks, InitUnitNames, "military"),
+          WAITS(CSessionLinks, DeleteUnitNames, "military"),
+          WAITS(CSessionLinks, ReadSunkShip, "military"),
+          WAITS(CSessionLinks, DivisionScript, "military"),
+          WAITS(CSessionLinks, DeleteDivision, "military"),
+          WAITS(CSessionLinks, MakeLeader, "military"),
+          WAITS(CSessionLinks, DeleteLeader, "military"),
+          WAITS(CSessionLinks, GiveOutLeader,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, GiveOutTechTeam,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, LeaderCountry, "military"),
+          WAITS(CSessionLinks, TechTeamCountry,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, CreateServers,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, DeleteServers,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, DomainServerUpdate,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, CreateFactions,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ReadFaction,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ReadTreaty,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ReadAlliance,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ReadWar,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, AllianceFaction,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, TreatyTerms,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, SetTreatyDelivered,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ReadMinisterBlock,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, MakeMinister,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, MakeTechTeam,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, MinisterCountry,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, DeleteMinister,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, DeleteTechTeam,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, InitTechnology,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ShutDownTechnology,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, ReadPolicyTables,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, SetDiplomaticFlags,
+                "politics (treaties, alliances, policy, ministers, technology)"),
+          WAITS(CSessionLinks, NewFlags, "history"),
+          WAITS(CSessionLinks, DeleteFlags, "history"),
+          WAITS(CSessionLinks, ReadFlags, "history"),
+          WAITS(CSessionLinks, FlagsScript, "history"),
+          WAITS(CSessionLinks, SetFlag, "history"),
+          WAITS(CSessionLinks, InitCombat, "combat"),
+          WAITS(CSessionLinks, CleanupCombat, "combat"),
+          WAITS(CSessionLinks, ShutDownAI, "ai"),
+          WAITS(CSessionLinks, UpdateAirPlots, "ai"),
+      });
+  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 66,
+                         {
+                             WAITS(CMapLinks, UnitOwner, "military"),
+                             WAITS(CMapLinks, UnitOriginalOwner, "military"),
+                             WAITS(CMapLinks, UnitKind, "military"),
+                             WAITS(CMapLinks, UnitDeleted, "military"),
+                             WAITS(CMapLinks, UnitWithdrawing, "military"),
+                             WAITS(CMapLinks, UnitSize, "military"),
+                             WAITS(CMapLinks, UnitMission, "military"),
+                             WAITS(CMapLinks, UnitCommander, "military"),
+                             WAITS(CMapLinks, LeaderRank, "military"),
+                             WAITS(CMapLinks, LeaderTraits, "military"),
+                             WAITS(CMapLinks, UnitCarriedByAir, "military"),
+                             WAITS(CMapLinks, UnitHaveAccess, "military"),
+                             WAITS(CMapLinks, LoadedArmies, "military"),
+                             WAITS(CMapLinks, EnemyPower, "military"),
+                             WAITS(CMapLinks, UnitUpdate, "military"),
+                             WAITS(CMapLinks, DivisionCount, "military"),
+                             WAITS(CMapLinks, UnitDivision, "military"),
+                             WAITS(CMapLinks, DivisionUnit, "military"),
+                             WAITS(CMapLinks, DivisionIsLand, "military"),
+                             WAITS(CMapLinks, DivisionStrength, "military"),
+                             WAITS(CMapLinks, DivisionSuppression, "military"),
+                             WAITS(CMapLinks, DivisionFuelUse, "military"),
+                             WAITS(CMapLinks, DivisionArm, "military"),
+                             WAITS(CMapLinks, DivisionOrganisation, "military"),
+                             WAITS(CMapLinks, DivisionGroundDefence, "military"),
+                             WAITS(CMapLinks, PendingDamage, "military"),
+                             WAITS(CMapLinks, AddPendingDamage, "military"),
+                             WAITS(CMapLinks, AbsorbedShots, "military"),
+                             WAITS(CMapLinks, AbsorbShot, "military"),
+                             WAITS(CMapLinks, CanSelectUnit, "military"),
+                             WAITS(CMapLinks, PortEnter, "military"),
+                             WAITS(CMapLinks, PortLeave, "military"),
+                             WAITS(CMapLinks, MakePort, "military"),
+                             WAITS(CMapLinks, PlacePort, "military"),
+                             WAITS(CMapLinks, DeletePort, "military"),
+                             WAITS(CMapLinks, UpdateExiled, "military"),
+                             WAITS(CMapLinks, DestroyConqueredUnits, "military"),
+                             WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
+                             WAITS(CMapLinks, MakeCombat, "combat"),
+                             WAITS(CMapLinks, EndCombat, "combat"),
+                             WAITS(CMapLinks, DeleteCombat, "combat"),
+                             WAITS(CMapLinks, FindCombat, "combat"),
+                             WAITS(CMapLinks, SetCombatStart, "combat"),
+                             WAITS(CMapLinks, DeleteConstructions,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConstructionUpdate,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, AirBaseUsage,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConvoyCountry,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConvoyStart,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConvoyEnd,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
+                             WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
+                             WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai"),
+                             WAITS(CMapLinks, UpdateAlliedAreas, "ai"),
+                             WAITS(CMapLinks, PolicyModifier,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, CancelProvinceDevelopments,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, StartProvinceDevelopment,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, InvalidateMap, "mapview (the map view CGameMap)"),
+                             WAITS(CMapLinks, ShowMessage, "messages"),
+                             WAITS(CMapLinks, MakeUnitSprite, "mapview (the map view CGameMap)"),
+                             WAITS(CMapLinks, DeleteUnitSprite, "mapview (the map view CGameMap)"),
+                         });
+  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 8,
+                         {
+                             WAITS(CPathLinks, MovementSpeed, "military"),
+                             WAITS(CPathLinks, HasFuelProblems, "military"),
+                             WAITS(CPathLinks, TransportUnitSize, "military"),
+                             WAITS(CPathLinks, HasAttackableEnemiesIn, "military"),
+                             WAITS(CPathLinks, IsExiled, "military"),
+                             WAITS(CPathLinks, AttritionValue, "military"),
+                             WAITS(CPathLinks, AdmiralIgnoresArea, "ai"),
+                             WAITS(CPathLinks, NotifyAreaRemoved, "ai"),
+                         });
+  ExpectOnlyWaitingEmpty(
+      "CScriptLinks", gScriptLinks, 51,
+      {
+          WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
+          WAITS(CScriptLinks, ReadCountry, "savefiles (the object readers and writers)"),
+          WAITS(CScriptLinks, CountryScript, "savefiles (the object readers and writers)"),
+          WAITS(CScriptLinks, ReadProvince, "savefiles (the object readers and writers)"),
+          WAITS(CScriptLinks, ShouldSaveProvince, "savefiles (the object readers and writers)"),
+          WAITS(CScriptLinks, ProvinceScript, "savefiles (the object readers and writers)"),
+          WAITS(CScriptLinks, ReadCombat, "combat"),
+          WAITS(CScriptLinks, CombatCount, "combat"),
+          WAITS(CScriptLinks, CombatScript, "combat"),
+          WAITS(CScriptLinks, ReadEventFile, "history"),
+          WAITS(CScriptLinks, EventFileCount, "history"),
+          WAITS(CScriptLinks, EventFile, "history"),
+          WAITS(CScriptLinks, EventList, "history"),
+          WAITS(CScriptLinks, HasPlayer, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerCountry, "mapview (the human player)"),
+          WAITS(CScriptLinks, InitEYR, "reports"),
+          WAITS(CScriptLinks, ReadEYRHistory, "reports"),
+          WAITS(CScriptLinks, ReadEYRGraph, "reports"),
+          WAITS(CScriptLinks, EYRHistoryScript, "reports"),
+          WAITS(CScriptLinks, MousePosition, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetMapFocus, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetMapFocus, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetMapMode, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetColorCoding, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetZoomLevel, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetZoomLevel, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
+          WAITS(CScriptLinks, UnitGroup, "mapview (the human player)"),
+          WAITS(CScriptLinks, ObjectExists, "military"),
+          WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerAIFlagsScript, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerUnitCount, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerUnitKind, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerUnitScript, "mapview (the human player)"),
+          WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
+          WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
+      });
+  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 36,
+                         {
+                             WAITS(CCountryEconomyLinks, PolicyFactor,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, ConsumerGoodsNeeded,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, ProjectCost,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, UnitDraws, "military"),
+                             WAITS(CCountryEconomyLinks, PoolDivisionDraw, "military"),
+                             WAITS(CCountryEconomyLinks, ModelCost, "military"),
+                             WAITS(CCountryEconomyLinks, ClearResearchSlots,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, RepriceProduction,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
+                             WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
+                             WAITS(CCountryEconomyLinks, MaintainConvoys,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, RevoltServer,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, CalcMilitaryScores, "military"),
+                             WAITS(CCountryEconomyLinks, RepairInPort, "military"),
+                             WAITS(CCountryEconomyLinks, ReturnDivisions, "military"),
+                             WAITS(CCountryEconomyLinks, FinishProvinceProjects,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, ProductionProgress,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, RunConvoys,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
+                             WAITS(CCountryEconomyLinks, YearlyReview,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, AnnexEmpty,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, InstallMinisters,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, PrepareUnitsAtStart, "military"),
+                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
+                             WAITS(CCountryEconomyLinks, UpdateExiledUnits, "military"),
+                             WAITS(CCountryEconomyLinks, ScheduleNextRandomEvent, "history"),
+                             WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, AllianceMembers,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, AllianceLeader,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, IsGuaranteeing,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, ResistVal,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
+                             WAITS(CCountryEconomyLinks, IsLandUnit, "military"),
+                             WAITS(CCountryEconomyLinks, UnitOriginalOwner, "military"),
+                         });
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 52,
+                         {
+                             WAITS(CCountryLinks, NewAI, "ai"),
+                             WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
+                             WAITS(CCountryLinks, NewPlayer, "mapview (the human player)"),
+                             WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
+                             WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
+                             WAITS(CCountryLinks, NewPreferences, "ai"),
+                             WAITS(CCountryLinks, DeletePreferences, "ai"),
+                             WAITS(CCountryLinks, NewDomesticPolicy,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, DeleteDomesticPolicy,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, CurrentIdeology,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, PolicySlider,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, CategoryName,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, AlignmentType,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, NewDiplomacySprites,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, InitDiplomacySprites,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, DeleteDiplomacySprites,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, DeleteConvoy,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, DeleteDevelopment,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, DeleteProject,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, DeleteTeam,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, MinisterFacts,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, MinisterDiploBonus,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, TechExists,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, TechRequirements,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, TechAlternatives,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, UpdateUnit, "military"),
+                             WAITS(CCountryLinks, NewLeaderTable, "military"),
+                             WAITS(CCountryLinks, DeleteLeaderTable, "military"),
+                             WAITS(CCountryLinks, IsLandUnit, "military"),
+                             WAITS(CCountryLinks, IsAirUnit, "military"),
+                             WAITS(CCountryLinks, IsNavalUnit, "military"),
+                             WAITS(CCountryLinks, UnitProvince, "military"),
+                             WAITS(CCountryLinks, UnitDivisionCount, "military"),
+                             WAITS(CCountryLinks, DeleteUnit, "military"),
+                             WAITS(CCountryLinks, DeleteDivision, "military"),
+                             WAITS(CCountryLinks, UnitCommander, "military"),
+                             WAITS(CCountryLinks, LeaderCountry, "military"),
+                             WAITS(CCountryLinks, LeaderCountryID, "military"),
+                             WAITS(CCountryLinks, AsLeader, "military"),
+                             WAITS(CCountryLinks, SetLeaderCountry, "military"),
+                             WAITS(CCountryLinks, SetLeaderCountryID, "military"),
+                             WAITS(CCountryLinks, NewUpgradeTemplate, "military"),
+                             WAITS(CCountryLinks, DeleteTemplate, "military"),
+                             WAITS(CCountryLinks, SessionActive, "multiplayer"),
+                             WAITS(CCountryLinks, LocalSlot, "multiplayer"),
+                             WAITS(CCountryLinks, SlotCountry, "multiplayer"),
+                         });
+  ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8,
+                         {
+                             WAITS(CBoxLinks, NewPlayerInfoTimer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, UpdatePlayerInfoTimer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, DeletePlayerInfoTimer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, HasLocalPlayer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, SetForcedPause, "mapview (the human player)"),
+                             WAITS(CBoxLinks, LocalPlayerID, "mapview (the human player)"),
+                             WAITS(CBoxLinks, LocalPlayerCountry, "mapview (the human player)"),
+                             WAITS(CBoxLinks, IsMessageTypePaused, "messages"),
+                         });
+  ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3,
+                         {
+                             WAITS(CSongLinks, LocalPlayerAtWar, "mapview (the human player)"),
+                             WAITS(CSongLinks, HasLocalPlayer, "mapview (the human player)"),
+                         });
+  ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1,
+                         {
+                             WAITS(CPatternLinks, MapViewCentre, "mapview (the map view CGameMap)"),
+                         });
+  ExpectOnlyWaitingEmpty(
+      "CInterfaceLinks", gInterfaceLinks, 21,
+      {
+          WAITS(CInterfaceLinks, ConsoleExists, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, NewGotoBox, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, PlayerExists, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, PlayerCountry, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, IsMapShown, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, RightClickMenuOpen, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, UpdateRCDM, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, PauseButtonUpdate, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, UpdateTutorial, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxOpen, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxUpdate, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxEntered, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxText, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxTarget, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, DeleteChatBox, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, HistoryUpdate, "messages"),
+          WAITS(CInterfaceLinks, HistoryDraw, "messages"),
+          WAITS(CInterfaceLinks, HistoryLogText, "messages"),
+          WAITS(CInterfaceLinks, HistoryRestoreShown, "messages"),
+          WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
+          WAITS(CInterfaceLinks, MapViewHandleInput, "mapview (the map view CGameMap)"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CInterfaceButtonLinks", gInterfaceButtonLinks, 2,
+      {
+          WAITS(CInterfaceButtonLinks, IsButtonBlocked, "mapview (the human player)"),
+          WAITS(CInterfaceButtonLinks, SetLastPressedButton, "mapview (the human player)"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CGraphicsLinks", gGraphicsLinks, 11,
+      {
+          WAITS(CGraphicsLinks, TakeHoverPermission,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CGraphicsLinks, InitCursors,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CGraphicsLinks, PerformConfirmedAction, "mapview (the human player)"),
+          WAITS(CGraphicsLinks, DrawTextOnButton, "frontend"),
+          WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
+          WAITS(CGraphicsLinks, DestroyFrontEndPictures, "frontend"),
+      });
+  ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
+                         {
+                             WAITS(CSoundtrackLinks, NetworkReceiveTick, "multiplayer"),
+                         });
+}
