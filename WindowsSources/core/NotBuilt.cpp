@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "WindowsCompat/Logging.h"
 
@@ -36,4 +37,7 @@ void ReportNotBuilt(const char* entry) {
 int NotBuiltCallCount() { return State().calls; }
 const char* LastNotBuilt() { return State().last.c_str(); }
 int NotBuiltEntryCount() { return static_cast<int>(State().named.size()); }
+bool NotBuiltReported(const char* entry) {
+  return entry != nullptr && State().named.count(std::string_view(entry)) != 0;
+}
 void ResetNotBuiltReports() { State().named.clear(); }

@@ -8,4 +8,5 @@ int NotBuiltCallCount();
 const char* LastNotBuilt();
 // How many different entries were named so far; forgetting them lets a test see each again.
 int NotBuiltEntryCount();
+bool NotBuiltReported(const char* entry);
 void ResetNotBuiltReports();

@@ -82,6 +82,8 @@ TEST_F(GameLinks, NotBuiltIsReportedOncePerEntryAtOneLevel) {
   EXPECT_EQ(NotBuiltCallCount(), calls + 4);
   EXPECT_STREQ(LastNotBuilt(), "CExample::Second");
   EXPECT_EQ(NotBuiltEntryCount(), 2);
+  EXPECT_TRUE(NotBuiltReported("CExample::First"));
+  EXPECT_FALSE(NotBuiltReported("CExample::Third"));
   EXPECT_EQ(log,
             "WARNING [NotBuilt.cpp] not built yet: CExample::First\n"
             "WARNING [NotBuilt.cpp] not built yet: CExample::Second\n");

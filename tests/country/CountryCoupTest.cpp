@@ -181,10 +181,11 @@ TEST_F(CountryStandingTest, ACoupWithoutTheAllianceAndPreferenceOwnersReportsThe
   target.m_pPreferences = SomePreferences();
   gEconomyLinks.AllianceLeader = nullptr;
   gEconomyLinks.ResistVal = nullptr;
-  const int before = NotBuiltCallCount();
+  ResetNotBuiltReports();
   // Membership alone is known here; the leader and the resistance are left out, not guessed.
   EXPECT_EQ(own.GetCoupChance(2), 42);
-  EXPECT_EQ(NotBuiltCallCount(), before + 2);
+  EXPECT_TRUE(NotBuiltReported("CVXAlliance::GetLeader"));
+  EXPECT_TRUE(NotBuiltReported("CVXPreferences::GetResistVal"));
 }
 
 // ---- Military score of country 1 ----
