@@ -255,6 +255,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   const char* GetModelName(VLTDivisionExtra kind, int model) const;
   void BuildModelSprites();
   void BuildSpriteName(char* dst, size_t size, const char* prefix, int type, int model) const;
+  // Inserts the division into a reinforcement or upgrade list kept in descending priority.
+  void ReinfPrioAdd(CDivision* division, CList<CDivision*>* list) const;
   // Modifier indexes 0-44 of weather kinds and terrain types; 45 for none.
   static int FindWeatherModifier(int weather, bool attack);
   static int FindTerrainModifier(int terrain, bool attack);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
 #include "country/Country.h"
@@ -67,6 +68,9 @@ namespace {
 
 namespace {
 
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
 void Tickle() {
   if (gSessionLinks.Tickle) gSessionLinks.Tickle();
 }
@@ -103,6 +107,9 @@ void CVXGlobal::ReadUnitModifiers() {
   const int rows = table.CountRows() - 1;
   table.skip_rows(1);
   // Rows beyond the table's 45 are not read.
+  if (rows > UNIT_MODIFIER_COUNT)
+    gLog.warn("db\\units\\modifiers.csv: %d rows past the %d of the table are skipped",
+              rows - UNIT_MODIFIER_COUNT, UNIT_MODIFIER_COUNT);
   for (int row = 0; row < rows && row < UNIT_MODIFIER_COUNT; ++row) {
     char key[256] = {};
     table.parse_string(key, sizeof key);

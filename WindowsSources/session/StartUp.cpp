@@ -16,6 +16,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
+#include "military/MilitaryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "script/NewText.h"
@@ -167,6 +168,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ReadMusicFile("music.ini");
 
   InstallCountryLinks();
+  InstallMilitaryLinks();
   InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");

@@ -80,7 +80,7 @@ TEST_F(GeneratedGameTables, TuningTablesReadWhole) {
 
 TEST_F(GeneratedGameTables, UnitModelFilesHoldOnlyWhatTheirReaderKnows) {
   gGlobal.ReadUnitModifiers();
-  EXPECT_EQ(gGlobal.m_UnitModifiers[1][0], 3);
+  EXPECT_EQ(static_cast<int16_t>(gGlobal.m_UnitModifiers[1][0]), -40) << "cavalry in blizzards";
   EXPECT_NO_THROW(gGlobal.ReadUnitModels());
   EXPECT_TRUE(gGlobal.m_AllowedBrigades[0][1]) << "infantry with artillery";
   EXPECT_TRUE(gGlobal.m_AllowedBrigades[27][14]) << "carrier with its air group";

@@ -18,6 +18,7 @@
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/UnitModels.h"
 
 namespace datagen {
 namespace {
@@ -34,6 +35,7 @@ using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
     WriteTextTables,
     WriteGameTables,
+    WriteUnitModels,
     WriteWorldTables,
     WriteCountryTable,
     WriteFonts,

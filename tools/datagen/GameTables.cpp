@@ -244,54 +244,6 @@ std::string RevoltFile() {
   return text;
 }
 
-// The game's own model-file names, so generator and reader cannot differ.
-const char* const (&kDivisionNames)[DIVISION_TYPE_COUNT] = DivisionTypeNames;
-const char* const (&kBrigadeNames)[BRIGADE_TYPE_COUNT] = BrigadeTypeNames;
-
-// One model block; later models of a type are strictly better.
-std::string ModelBlock(int type, int model, bool naval, bool transport) {
-  char text[512];
-  std::snprintf(
-      text, sizeof text,
-      "model = {\n    cost = %d\n    buildtime = %d\n    manpower = %d\n    maxspeed = %d\n"
-      "    supplyconsumption = %.1f\n    defaultorganisation = %d\n%s%s}\n",
-      8 + type % 7 + 2 * model, 90 + 10 * (type % 5) + 5 * model, naval ? 0 : 1 + type % 3,
-      4 + type % 6 + model, 0.5 + 0.1 * model, 30 + 5 * model,
-      naval ? "    range = 800\n    distance = 10\n" : "",
-      transport ? "    transportcapability = 10\n" : "");
-  return text;
-}
-
-std::string DivisionFile(int type) {
-  static const int kModels[30] = {3, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3,
-                                  3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 3, 3};
-  std::string text = std::string("# ") + kDivisionNames[type] + " models\n";
-  if (type == 0)
-    text +=
-        "allowed_brigades = artillery\nallowed_brigades = anti_tank\nallowed_brigades = engineer\n";
-  if (type == 5) text += "allowed_brigades = tank_destroyer\nallowed_brigades = heavy_armor\n";
-  if (type == 27) text += "allowed_brigades = cag\n";
-  for (int m = 0; m < kModels[type]; ++m) text += ModelBlock(type, m, type >= 22, type == 29);
-  return text;
-}
-
-std::string BrigadeFile(int kind) {
-  return std::string("# ") + kBrigadeNames[kind] + " models\n" +
-         ModelBlock(kind, 0, kind == 14, false);
-}
-
-std::string UnitModifiers() {
-  std::string rows = "modifier";
-  for (const char* name : kDivisionNames) rows += std::string(";") + name;
-  rows += ";\r\n";
-  for (int r = 0; r < 45; ++r) {
-    rows += "modifier_" + std::to_string(r);
-    for (int t = 0; t < 30; ++t) rows += ";" + std::to_string((r * 7 + t * 3) % 11);
-    rows += ";\r\n";
-  }
-  return rows;
-}
-
 std::string Scenario() {
   std::string text =
       "name = \"SCENARIO_1936_NAME\"\npanel = \"SCENARIO_1936_PANEL\"\n\nheader = {\n";
@@ -378,16 +330,6 @@ bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
       return false;
   }
   if (!WriteDataFile(root, "db\\revolt.txt", RevoltFile(), error)) return false;
-  if (!WriteDataFile(root, "db\\units\\modifiers.csv", UnitModifiers(), error)) return false;
-  for (int t = 0; t < 30; ++t)
-    if (!WriteDataFile(root, std::string("db\\units\\divisions\\") + kDivisionNames[t] + ".txt",
-                       DivisionFile(t), error))
-      return false;
-  if (!WriteDataFile(root, "db\\units\\divisions\\none.txt", "# no models\n", error)) return false;
-  for (int k = 0; k < 15; ++k)
-    if (!WriteDataFile(root, std::string("db\\units\\brigades\\") + kBrigadeNames[k] + ".txt",
-                       BrigadeFile(k), error))
-      return false;
   if (!WriteDataFile(root, "music.ini", "[music]\r\nMUSIC=music\r\n", error)) return false;
   return WriteDataFile(root, "scenarios\\1936.vxg", Scenario(), error);
 }

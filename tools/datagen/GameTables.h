@@ -1,8 +1,7 @@
 #pragma once
 // The session's family of files: the scenario "scenarios\1936.vxg" (header, world-state block,
-// map block), "db\misc.txt", the unit models and modifiers, the difficulty, ideology,
-// resource-value and cost tables, the minister, technology-team and leader tables, "db\revolt.txt"
-// and "music.ini".
+// map block), "db\misc.txt", the difficulty, ideology, resource-value and cost tables, the
+// minister, technology-team and leader tables, "db\revolt.txt" and "music.ini".
 #include <filesystem>
 #include <string>
 #include <vector>

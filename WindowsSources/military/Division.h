@@ -1,0 +1,343 @@
+#pragma once
+// A division, ship or air wing of a unit, or a free brigade in a country's pool: its model values
+// with its country's upgrades and its brigade, its state, its costs and its hourly organisation.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/Identity.h"
+#include "core/List.h"
+#include "core/VXID.h"
+#include "core/VXObj.h"
+#include "country/CountryTypes.h"
+#include "savefiles/Script.h"
+
+class CVXEvent;
+class CVXParser;
+class CVXCountry;
+class CVXUnit;
+class CVXCombat;
+class CProvince;
+class CDivisionTemplate;
+class CLandDivisionTemplate;
+class CNavalDivisionTemplate;
+class CAirDivisionTemplate;
+class CDesiredAirTaskForce;
+struct CToken;
+
+constexpr int BRIGADE_KIND_UNKNOWN = 15;
+// Room for every value a brigade changes: the common values, organisation and a kind's own.
+constexpr int DIVISION_VALUE_SLOTS = 24;
+
+// A battle modifier applied to a division; the combat code names the modifiers.
+using BattleModifier = int32_t;
+struct sBattleModInfo {
+  BattleModifier modifier = 0;
+  float value = 0.0f;
+};
+
+// The computer players' sample of what an air mission against a division would gain.
+class CAirAiSample {
+ public:
+  static constexpr int TOTALS = 15;
+  int32_t location = 0;
+  int32_t country = 164;
+  float totals[TOTALS] = {};  // totals 1-15 of the record are [0]-[14]
+  CDate date{};
+};
+
+class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
+ public:
+  CDivision();
+  ~CDivision() override;
+  CDivision(const CDivision&) = delete;
+  CDivision& operator=(const CDivision&) = delete;
+
+  // ---- Types and brigade kinds (static tables) ----
+  static bool IsLand(VLTDivisionType type) { return type < DIV_ESCORT; }
+  static bool IsAir(VLTDivisionType type) {
+    return type >= DIV_ESCORT && type <= DIV_FLYING_ROCKET;
+  }
+  static bool IsNaval(VLTDivisionType type) { return type > DIV_FLYING_ROCKET; }
+  static bool IsLand(VLTDivisionExtra kind) { return kind < EXTRA_CAG; }
+  static bool IsNaval(VLTDivisionExtra kind) { return kind == EXTRA_CAG; }
+  static bool IsAir(VLTDivisionExtra) { return false; }
+  static uint32_t GetToken(VLTDivisionType type);
+  static uint32_t GetToken(VLTDivisionExtra kind);
+  static VLTDivisionType FindType(const CToken& token);
+  static VLTDivisionExtra FindExtra(const CToken& token);
+  static const char* GetName(VLTDivisionType type);
+  static const char* GetShortName(VLTDivisionType type);
+  static const char* GetLongDescription(VLTDivisionType type);
+  static const char* GetShortDescription(VLTDivisionType type);
+  static const char* GetName(VLTDivisionExtra kind);
+  static const char* GetShortName(VLTDivisionExtra kind);
+  static const char* GetLongDescription(VLTDivisionExtra kind);
+  static const char* GetShortDescription(VLTDivisionExtra kind);
+  static const char* GetExtraLongDescription(VLTDivisionExtra kind);
+  static const char* GetExtraShortDescription(VLTDivisionExtra kind);
+  static const char* GetAllowedAttachmentDesc(VLTDivisionType type);
+  static const char* GetAllowedAttachmentDesc(VLTDivisionExtra kind);
+  static int MapSpriteType(VLTDivisionType type);
+
+  int GetCategory() const;
+  int GetTargetType() const;
+  int GetNavalImportance() const;
+  bool IsSoft() const;
+  bool MayFireInCombat() const;
+
+  // ---- The virtual interface ----
+  int Update(CVXEvent* event) override;
+  int ParseFields(CVXParser& parser) override;
+  const char* GetName() const override { return CVXObj::GetName(); }
+  virtual void AddExtra(VLTDivisionExtra kind, int model);
+  virtual void RemoveExtra();
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+  virtual bool IsRocket() const { return false; }
+  virtual bool IsLand() const { return false; }
+  virtual bool IsNaval() const { return false; }
+  virtual bool IsAir() const { return false; }
+  virtual float GetDamageDealingFactor() const;
+  virtual void FireAt(float, float, CDivision*, bool, CVXCombat*) {}
+  virtual float GetSpeed() const { return maxspeed; }
+  virtual float CalcStrengthFactor(bool, bool, int, bool) { return 0.0f; }
+  virtual bool HasNuke() const { return false; }
+  virtual CAirAiSample* GetSample() = 0;
+  virtual void SetDefault(CDivisionTemplate* model) = 0;
+
+  // ---- Building from models ----
+  void Init(CDivisionTemplate* model);
+  void Init(CDivisionTemplate* model, VLTDivisionExtra kind, int brigadeModel, bool freeBrigade);
+  void SetExtra(VLTDivisionExtra kind, int model);
+
+  // ---- State ----
+  void SetOrganisation(float value) { organisation = value < 0.0f ? 0.0f : value; }
+  void AddExperience(float amount);
+  void SetRedepUnitName(const char* name);
+  const char* GetRedepUnitName() const { return redep_unit_name.GetName(); }
+  CDivision* GetLastTarget() const;
+  CDivision* GetSunkBy() const;
+  CVXCountry* GetSunkByCountry() const;
+  bool HasOffensive() const;
+  float GetSpeedBonus(CProvince&) const { return 0.0f; }
+  float GetAirAttack() const { return airattack; }
+  float GetAirDefence() const { return airdefence; }
+  CVXCountry* GetCountry() const { return m_pCountry; }
+  void SetCountry(CVXCountry* owner);
+  CVXUnit* GetUnit() const { return m_pUnit; }
+  void SetUnit(CVXUnit* unit) { m_pUnit = unit; }
+  bool HasNoSupply() const { return m_bNoSupply; }
+  bool HasNoFuel() const { return m_bNoFuel; }
+
+  // ---- Costs and supply ----
+  void RecalcCost();
+  float GetProductionCost();
+  float GetProductionTime();
+  float GetProductionManpower();
+  float GetReinforceCost();
+  float GetReinforceTime();
+  float GetReinforceManpower();
+  float GetRequiredToReinforceFull() const;
+  float GetRequiredToReinforce() const;
+  float GetRequiredSuppliesToReinforceFull() const;
+  float GetRequiredSuppliesToReinforce() const;
+  float GetSupplyConsumption() const { return max_strength / 100.0f * supplyconsumption; }
+  float GetFuelConsumption() const { return max_strength / 100.0f * fuelconsumption; }
+  float GetCurrentSupplyConsumption() const;
+  float GetCurrentFuelConsumption() const;
+  float GetCurrentSupplyEff(bool withLocation) const;
+  float GetDefaultOrganisation() const;
+
+  // ---- Organisation regain ----
+  float GetOrgRegain(bool draw);
+
+  // ---- Fields ----
+  CList<DynamicID> m_HitList;
+  CList<sBattleModInfo*> m_BattleModifiers;
+  CVXID target;
+  CVXID sunk;
+  int32_t country = 0;
+  bool dormant = false;
+  bool locked = false;
+  CVXCountry* m_pCountry = nullptr;
+  int32_t location = 0;
+  int32_t redep_target = 0;
+  CDate date{};
+  CDate offensive{};
+  int32_t reinforcing = 0;
+  int32_t model = 0;
+  int32_t brigade_model = 0;
+  VLTDivisionType type = DIV_NONE;
+  VLTDivisionExtra extra = EXTRA_NONE;
+  CVXUnit* m_pUnit = nullptr;
+  float strength = 100.0f;
+  float max_strength = 100.0f;
+  float organisation = 0.0f;
+  float morale = 30.0f;
+  float supplyconsumption = 0.0f;
+  float fuelconsumption = 0.0f;
+  float maxspeed = 0.0f;
+  float defaultorganisation = 0.0f;
+  float airdefence = 0.0f;
+  float airattack = 0.0f;
+  float experience = 0.0f;
+  float m_AttackModifier = 1.0f;
+  float m_DefenceModifier = 1.0f;
+  float m_PendingStrengthLoss = 0.0f;
+  float m_PendingOrgLoss = 0.0f;
+  int32_t m_DefenceRollsUsed = 0;
+  bool m_bNoSupply = false;
+  bool m_bNoFuel = false;
+  float div_upgr_progress = 0.0f;
+  float brig_upgr_progress = 0.0f;
+  CVXObj redep_unit_name;  // its name is the unit's
+  CVXID redep_unit_leader;
+  float m_ProductionCost = 0.0f;
+  float m_ProductionTime = 0.0f;
+  float m_ProductionManpower = 0.0f;
+  float m_ReinforceCost = 0.0f;
+  float m_ReinforceTime = 0.0f;
+  float m_ReinforceManpower = 0.0f;
+  bool m_bCostStale = true;
+  // What attaching the brigade changed, value by value, so that detaching takes away exactly
+  // that, whatever upgrades came meanwhile.
+  float m_BrigadeChange[DIVISION_VALUE_SLOTS] = {};
+  // Set while the division is a free brigade built from a brigade model.
+  bool m_bFreeBrigade = false;
+
+ protected:
+  // The division's values in a fixed order (common values, organisation, then the kind's own),
+  // and how many there are; morale is the one without a floor.
+  virtual int ValueSlots(float** slots) = 0;
+  int CommonSlots(float** slots);
+  static constexpr int MORALE_SLOT = 4;
+  // Adds or, with sign -1, takes away a model record of the division's kind.
+  virtual void ApplyDefinition(CDivisionTemplate* record, float sign) = 0;
+  void ApplyCommon(CDivisionTemplate* record, float sign);
+  // The upgrade record of the country for the division (its type, or a free brigade's kind).
+  CDivisionTemplate* UpgradeFor(CDivisionTemplate* model) const;
+  void SetCommon(CDivisionTemplate* model, CDivisionTemplate* upgrade);
+  void SetAirValues(CDivisionTemplate* model, CDivisionTemplate* upgrade);
+  void AttachBrigade(VLTDivisionExtra kind, int model);
+  void DetachBrigade();
+};
+
+class CLandDivision : public CDivision {
+ public:
+  void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
+  void RemoveExtra() override { DetachBrigade(); }
+  bool IsLand() const override { return true; }
+  float GetSpeed() const override;
+  CAirAiSample* GetSample() override;
+  void SetDefault(CDivisionTemplate* model) override;
+  void AddLandDefinition(CLandDivisionTemplate* record);
+  void SubtractLandDefinition(CLandDivisionTemplate* record);
+  float GetSoftness() const { return softness; }
+  float GetSoftAttack() const { return softattack; }
+  float GetHardAttack() const { return hardattack; }
+  float GetDefensiveness() const { return defensiveness; }
+  float GetToughness() const { return toughness; }
+  float GetSuppression() const { return suppression; }
+  float GetTransportWeight() const { return transportweight; }
+
+  float defensiveness = 0.0f;
+  float toughness = 0.0f;
+  float softness = 0.0f;
+  float suppression = 0.0f;
+  float softattack = 0.0f;
+  float hardattack = 0.0f;
+  float transportweight = 0.0f;
+  float speed_cap_art = 0.0f;
+  float speed_cap_eng = 0.0f;
+  float speed_cap_aa = 0.0f;
+  float speed_cap_at = 0.0f;
+
+ protected:
+  int ValueSlots(float** slots) override;
+  void ApplyDefinition(CDivisionTemplate* record, float sign) override;
+};
+
+class CNavalDivision : public CDivision {
+ public:
+  void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
+  void RemoveExtra() override { DetachBrigade(); }
+  bool IsNaval() const override { return true; }
+  float GetDamageDealingFactor() const override { return 1.0f; }
+  CAirAiSample* GetSample() override;
+  void SetDefault(CDivisionTemplate* model) override;
+  void AddNavalDefinition(CNavalDivisionTemplate* record);
+  void SubtractNavalDefinition(CNavalDivisionTemplate* record);
+  float GetVisibility() const { return visibility; }
+  float GetShoreBombardment() const { return shorebombardment; }
+  float GetSubAttack() const { return subattack; }
+  float GetSeaAttack() const { return seaattack; }
+  float GetSeaDefence() const { return seadefence; }
+  float GetSurfaceDetectionCapability() const { return surfacedetectioncapability; }
+  float GetAirDetectionCapability() const { return airdetectioncapability; }
+  float GetSubDetectionCapability() const { return subdetectioncapability; }
+  float GetTransportCapability() const { return transportcapability; }
+  float GetRange() const { return range; }
+  float GetMinimumDistance() const { return distance; }
+
+  float surfacedetectioncapability = 0.0f;
+  float airdetectioncapability = 0.0f;
+  float subdetectioncapability = 0.0f;
+  float distance = 0.0f;
+  float visibility = 0.0f;
+  float seadefence = 0.0f;
+  float seaattack = 0.0f;
+  float subattack = 0.0f;
+  float shorebombardment = 0.0f;
+  float transportcapability = 0.0f;
+  float range = 0.0f;
+  float travelled = 0.0f;
+
+ protected:
+  int ValueSlots(float** slots) override;
+  void ApplyDefinition(CDivisionTemplate* record, float sign) override;
+};
+
+class CAirDivision : public CDivision {
+ public:
+  int Update(CVXEvent* event) override;
+  void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
+  void RemoveExtra() override { DetachBrigade(); }
+  bool IsRocket() const override { return type == DIV_FLYING_BOMB || type == DIV_FLYING_ROCKET; }
+  bool IsAir() const override { return true; }
+  bool HasNuke() const override { return nuke != 0; }
+  CAirAiSample* GetSample() override;
+  void SetDefault(CDivisionTemplate* model) override;
+  void AddAirDefinition(CAirDivisionTemplate* record);
+  void SubtractAirDefinition(CAirDivisionTemplate* record);
+  float GetSurfaceDefence() const { return surfacedefence; }
+  float GetSurfaceDetectionCapability() const { return surfacedetectioncapability; }
+  float GetAirDetectionCapability() const { return airdetectioncapability; }
+  float GetStrategicAttack() const { return strategicattack; }
+  float GetSoftAttack() const { return softattack; }
+  float GetHardAttack() const { return hardattack; }
+  float GetNavalAttack() const { return navalattack; }
+  float GetRange() const { return range; }
+  float GetTransportCapability() const { return transportcapability; }
+  CDesiredAirTaskForce* GetDesiredTaskforce() const { return m_pDesiredTaskForce; }
+  void SetDesiredTaskforce(CDesiredAirTaskForce* force) { m_pDesiredTaskForce = force; }
+
+  float surfacedetectioncapability = 0.0f;
+  float airdetectioncapability = 0.0f;
+  float surfacedefence = 0.0f;
+  float strategicattack = 0.0f;
+  float softattack = 0.0f;
+  float hardattack = 0.0f;
+  float navalattack = 0.0f;
+  float transportcapability = 0.0f;
+  float range = 0.0f;
+  int32_t nuke = 0;
+  CDesiredAirTaskForce* m_pDesiredTaskForce = nullptr;
+
+ protected:
+  int ValueSlots(float** slots) override;
+  void ApplyDefinition(CDivisionTemplate* record, float sign) override;
+};
+
+// A new division of the kind of a division type (30, a free brigade, takes the kind of the
+// brigade: land, or naval for the carrier air group).
+CDivision* NewDivision(VLTDivisionType type, VLTDivisionExtra kind = EXTRA_NONE);

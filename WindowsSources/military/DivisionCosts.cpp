@@ -1,0 +1,183 @@
+// What a division costs to build and to reinforce, the supplies and fuel it uses, its supply
+// efficiency and its maximum organisation.
+#include <algorithm>
+
+#include "country/Country.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "military/Division.h"
+#include "military/DivisionTemplate.h"
+#include "military/MilitaryLinks.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+constexpr int kClimateMediterranean = 5;
+constexpr int kClimateSubtropical = 6;
+constexpr int kClimateTropical = 7;
+// The chief of army's guns-and-butter doctrine.
+constexpr int kGunsAndButter = 42;
+
+// The facts of the division's unit; false without a unit or while units are not running.
+bool Facts(const CDivision& division, SDivisionUnitFacts& facts) {
+  if (division.GetUnit() == nullptr) return false;
+  if (gMilitaryLinks.UnitFacts == nullptr) {
+    ReportMissing("CVXUnit (the unit of a division)");
+    return false;
+  }
+  return gMilitaryLinks.UnitFacts(division.GetUnit(), &facts);
+}
+
+CProvince* ProvinceOf(int id) {
+  return id > 0 && id < PROVINCE_SLOTS ? CProvince::GetProvince(id) : nullptr;
+}
+
+float TerrainFactor(const CProvince& province) {
+  switch (province.GetTerrain()) {
+    case TERRAIN_JUNGLE:
+    case TERRAIN_MARSH: return 1.25f;
+    case TERRAIN_DESERT:
+      switch (province.GetClimate()) {
+        case kClimateMediterranean: return 1.25f;
+        case kClimateSubtropical: return 1.5f;
+        case kClimateTropical: return 2.0f;
+        default: return 1.0f;
+      }
+    default: return 1.0f;
+  }
+}
+
+}  // namespace
+
+void CDivision::RecalcCost() {
+  if (!m_bCostStale) return;
+  if (m_pCountry == nullptr) return;
+  m_ProductionCost = m_pCountry->CalcDivisionDevCost(type, extra, model, brigade_model);
+  m_ProductionTime =
+      static_cast<float>(m_pCountry->CalcDivisionDevTime(type, extra, model, brigade_model, 1));
+  m_ProductionManpower = m_pCountry->CalcDivisionDevManpower(type, extra, model, brigade_model);
+  float costBonus = 0.0f, timeBonus = 0.0f;
+  if (gMilitaryLinks.ReinforceCostBonus && gMilitaryLinks.ReinforceTimeBonus) {
+    costBonus = gMilitaryLinks.ReinforceCostBonus(m_pCountry);
+    timeBonus = gMilitaryLinks.ReinforceTimeBonus(m_pCountry);
+  } else {
+    ReportMissing("CVXCountry::GetReinforceCostBonus and GetReinforceTimeBonus");
+  }
+  m_ReinforceCost = m_ProductionCost * costBonus;
+  m_ReinforceTime = m_ProductionTime * timeBonus;
+  m_ReinforceManpower = m_ProductionManpower;
+  m_bCostStale = false;
+}
+
+float CDivision::GetProductionCost() {
+  RecalcCost();
+  return m_ProductionCost;
+}
+float CDivision::GetProductionTime() {
+  RecalcCost();
+  return m_ProductionTime;
+}
+float CDivision::GetProductionManpower() {
+  RecalcCost();
+  return m_ProductionManpower;
+}
+float CDivision::GetReinforceCost() {
+  RecalcCost();
+  return m_ReinforceCost;
+}
+float CDivision::GetReinforceTime() {
+  RecalcCost();
+  return m_ReinforceTime;
+}
+float CDivision::GetReinforceManpower() {
+  RecalcCost();
+  return m_ReinforceManpower;
+}
+
+float CDivision::GetRequiredToReinforceFull() const {
+  if (m_pCountry == nullptr) return 0.0f;
+  const CDivisionTemplate* templ = m_pCountry->FindTemplate(type, model);
+  return templ ? templ->manpower : 0.0f;
+}
+
+float CDivision::GetRequiredToReinforce() const {
+  return (max_strength - strength) * 0.01f * GetRequiredToReinforceFull();
+}
+
+float CDivision::GetRequiredSuppliesToReinforceFull() const {
+  if (m_pCountry == nullptr) return 0.0f;
+  const float base =
+      static_cast<float>(m_pCountry->CalcDivisionDevTime(type, extra, model, brigade_model, 1)) *
+      m_pCountry->CalcDivisionDevCost(type, extra, model, brigade_model) * 0.1f;
+  if (IsAir()) return base * 2.0f;
+  if (IsLand())
+    return base * (3.0f - 2.0f * static_cast<const CLandDivision*>(this)->softness / 100.0f);
+  return base;
+}
+
+float CDivision::GetRequiredSuppliesToReinforce() const {
+  return (max_strength - strength) * 0.01f * GetRequiredSuppliesToReinforceFull();
+}
+
+float CDivision::GetCurrentSupplyConsumption() const {
+  float s = max_strength / 100.0f * supplyconsumption;
+  if (!IsNaval() && max_strength != 0.0f) s *= strength / max_strength;
+  SDivisionUnitFacts facts;
+  const bool withUnit = Facts(*this, facts);
+  if (IsNaval()) {
+    const CProvince* province = withUnit ? ProvinceOf(facts.province) : nullptr;
+    if (province == nullptr || !province->HasPortFlag()) s *= 0.5f;
+  }
+  if (!withUnit) return s;
+  if (IsLand()) {
+    float factor = 1.0f;
+    if (const CProvince* province = ProvinceOf(facts.province)) factor = TerrainFactor(*province);
+    if (factor > 1.0f && GetFuelConsumption() > 0.0f) factor *= 1.25f;
+    s *= factor;
+  }
+  if (facts.logisticsWizard) s *= 0.75f;
+  if (m_pCountry && m_pCountry->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter) s *= 0.85f;
+  return s;
+}
+
+float CDivision::GetCurrentFuelConsumption() const {
+  SDivisionUnitFacts facts;
+  if (!Facts(*this, facts)) return 0.0f;
+  float f = max_strength / 100.0f * fuelconsumption;
+  if (!IsNaval() && max_strength != 0.0f) f *= strength / max_strength;
+  if (facts.moving) return f;
+  if (IsNaval()) {
+    const CProvince* province = ProvinceOf(facts.province);
+    if (province && province->HasPortFlag()) f *= 0.01f;
+  } else if (IsAir()) {
+    f *= 0.01f;
+  } else if (facts.aboardFleet) {
+    return 0.0f;
+  }
+  f *= 0.25f;
+  if (facts.logisticsWizard) f *= 0.75f;
+  return f;
+}
+
+float CDivision::GetCurrentSupplyEff(bool withLocation) const {
+  float e = m_pCountry ? m_pCountry->GetSupplyEff(0) : 0.0f;
+  if (HasOffensive()) e += 0.5f;
+  SDivisionUnitFacts facts;
+  if (!withLocation || !Facts(*this, facts)) return e;
+  if (const CProvince* province = ProvinceOf(facts.province))
+    if (!province->IsWater()) e = (e + province->GetInfrastructure()) * 0.5f;
+  if (facts.hasHQSupply && IsLand() && m_pCountry) e += m_pCountry->m_HQSupplyEff;
+  return e;
+}
+
+float CDivision::GetDefaultOrganisation() const {
+  if (m_pCountry == nullptr) return defaultorganisation;
+  float policy = 1.0f;
+  if (m_pCountry->m_pDomesticPolicy != nullptr) {
+    if (gMilitaryLinks.PolicyOrgMod)
+      policy = gMilitaryLinks.PolicyOrgMod(m_pCountry->m_pDomesticPolicy);
+    else
+      ReportMissing("CVXDomesticPolicy::GetOrgMod");
+  }
+  return defaultorganisation * policy * m_pCountry->GetMinisterOrgModifier();
+}

@@ -1,0 +1,245 @@
+// A division's hourly organisation regain, which draws its supplies and fuel, and its sample
+// for the computer players' air mission estimates.
+#include <algorithm>
+
+#include "country/Country.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "military/Division.h"
+#include "military/MilitaryLinks.h"
+#include "politics/Building.h"
+#include "politics/Diplomacy.h"
+#include "session/Difficulty.h"
+#include "session/Game.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+CProvince* ProvinceAt(int id) {
+  return id >= 0 && id < PROVINCE_SLOTS ? CProvince::GetProvince(id) : nullptr;
+}
+
+bool DrawSupplies(CVXCountry* country, float amount, int province, bool draw) {
+  CProvince* where = ProvinceAt(province);
+  if (country == nullptr || where == nullptr) return false;
+  if (gMilitaryLinks.DrawSupplies == nullptr) {
+    ReportMissing("CVXCountry::DrawSupplies");
+    return false;
+  }
+  return gMilitaryLinks.DrawSupplies(country, amount, *where, draw);
+}
+
+bool DrawOil(CVXCountry* country, float amount, float demand, int province, bool draw) {
+  CProvince* where = ProvinceAt(province);
+  if (country == nullptr || where == nullptr) return false;
+  if (gMilitaryLinks.DrawOil == nullptr) {
+    ReportMissing("CVXCountry::DrawOil");
+    return false;
+  }
+  return gMilitaryLinks.DrawOil(country, amount, demand, *where, draw);
+}
+
+float WeatherPenalty(int province) {
+  const CProvince* where = ProvinceAt(province);
+  if (where == nullptr) return 0.0f;
+  switch (where->GetWeather()) {
+    case WEATHER_SNOWING:
+    case WEATHER_STORM: return -0.2f;
+    case WEATHER_BLIZZARD: return -0.4f;
+    case WEATHER_MUDDY: return -0.3f;
+    default: return 0.0f;
+  }
+}
+
+// The shared record the samples are returned in; the next call overwrites it.
+CAirAiSample gSample;
+
+}  // namespace
+
+float CDivision::GetOrgRegain(bool draw) {
+  if (m_pUnit == nullptr) return 0.0f;
+  SDivisionUnitFacts facts;
+  if (gMilitaryLinks.UnitFacts == nullptr) {
+    ReportMissing("CVXUnit (the unit of a division)");
+    return 0.0f;
+  }
+  if (!gMilitaryLinks.UnitFacts(m_pUnit, &facts)) return 0.0f;
+  CVXCountry* owner = m_pCountry;
+  if (owner != nullptr && owner->GetCountryID() == REBEL_COUNTRY) return 0.2f;
+  CVXCountry* original = CVXCountry::Get(facts.originalOwner);
+  if (original == nullptr) original = owner;
+  int place = facts.province;
+  if (place <= 0 && IsLand()) place = facts.carrierBase;
+  const float demand = GetFuelConsumption();
+  const float moraleTerm = (morale - 30.0f) / 100.0f;
+  float base = (1.0f + moraleTerm) * facts.supplyEff;
+  bool moraleAfter = true;
+
+  if (IsNaval()) {
+    const CProvince* where = ProvinceAt(place);
+    if (where != nullptr && where->HasPortFlag()) {
+      base *= 0.5f;
+      if (const CBuilding* navalBase = where->GetNavalBase())
+        base += 0.2f * navalBase->GetCurrentSize();
+      DrawOil(owner, 0.0f, demand, facts.baseProvince, draw);
+      m_bNoFuel = false;
+    } else {
+      m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(), demand, facts.baseProvince, draw);
+      base = 0.0f;
+    }
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(), facts.baseProvince, draw)) {
+      m_bNoSupply = false;
+    } else {
+      m_bNoSupply = true;
+      base = -0.2f;
+      moraleAfter = false;
+    }
+  } else if (IsLand()) {
+    float term = 0.0f;
+    const CProvince* where = ProvinceAt(place);
+    if (place > 0 && where != nullptr && !where->IsWater()) {
+      const float i = where->GetInfrastructure();
+      const CVXCountry* controller = where->GetController();
+      const int held = controller ? controller->GetCountryID() : 0;
+      const int own = owner ? owner->GetCountryID() : 0;
+      const bool friendly =
+          held == own || held == facts.originalOwner || (owner && owner->IsMilitaryAllied(held)) ||
+          (owner && owner->m_pDiplomacy && owner->m_pDiplomacy->HasAccessWith(held));
+      term = friendly ? std::min(2.0f * i, 1.2f) * base : i * base;
+    }
+    if (reinforcing > 0) term *= 0.5f;
+    const float fuel = GetCurrentFuelConsumption();
+    if (fuel > 0.0f) {
+      if (DrawOil(original, fuel, demand, place, draw)) {
+        m_bNoFuel = false;
+      } else {
+        m_bNoFuel = true;
+        term = 0.0f;
+      }
+    } else {
+      m_bNoFuel = false;
+    }
+    base = term * facts.supplyDistanceMod;
+    // A division whose maximum organisation is 0 counts as full: the ratio has no meaning.
+    const float most = GetDefaultOrganisation();
+    const float ratio = most > 0.0f ? organisation / most : 1.0f;
+    if (ratio < 0.25f)
+      base *= 3.0f;
+    else if (ratio < 0.5f)
+      base *= 2.0f;
+    else if (ratio >= 0.75f)
+      base *= 0.5f;
+    if (facts.reallyMoving && !facts.retreating) {
+      const int control = owner ? gCountryControl[owner->GetCountryID()] : CONTROL_COMPUTER;
+      if (control == CONTROL_COMPUTER)
+        base -= 0.2f;
+      else
+        base = -0.2f;
+    }
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(), place, draw)) {
+      m_bNoSupply = false;
+    } else {
+      m_bNoSupply = true;
+      base = -0.5f;
+      moraleAfter = false;
+    }
+  } else {
+    if (reinforcing > 0) base *= 0.5f;
+    const CProvince* where = ProvinceAt(place);
+    const CBuilding* airBase = where ? where->GetAirBase() : nullptr;
+    if (facts.atBase && airBase != nullptr) {
+      const float r =
+          std::clamp(airBase->GetCurrentSize() / std::max(1.0f, facts.airBaseUsage), 0.01f, 1.0f);
+      base *= r * where->GetInfrastructure();
+    } else {
+      base = 0.0f;
+    }
+    m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(), demand, facts.baseProvince, draw);
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(), facts.baseProvince, draw)) {
+      m_bNoSupply = false;
+    } else {
+      m_bNoSupply = true;
+      base = 0.0f;
+    }
+  }
+
+  if (moraleAfter && base >= 0.0f) base += moraleTerm;
+  base += WeatherPenalty(place);
+  if (!facts.hasSupply) {
+    if (!IsAir() && GetCurrentFuelConsumption() > 0.0f) m_bNoFuel = true;
+    base = IsNaval() ? -0.1f : -0.5f;
+  } else if (base > 0.0f && original != nullptr) {
+    base *= original->GetMinisterMoraleModifier();
+  }
+  if (facts.inBattle) return 0.0f;
+  const float d = CDifficulty::GetDiffMod(owner ? owner->GetCountryID() : 0, DIFF_ORGANISATION);
+  return base >= 0.0f ? base * (1.0f + d) * 0.1f : base * (1.0f - d) * 0.1f;
+}
+
+namespace {
+
+// The value of losing the division, by the owner's air marshal preferences.
+float SampleValue(CDivision& division) {
+  CVXCountry* owner = division.GetCountry();
+  if (owner == nullptr) return 0.0f;
+  float w1 = 0.0f, w2 = 0.0f, t = 0.0f;
+  if (gMilitaryLinks.AirMarshalValues == nullptr) {
+    ReportMissing("CVXPreferences (the air marshal's values)");
+    return 0.0f;
+  }
+  if (!gMilitaryLinks.AirMarshalValues(owner->m_pPreferences, &w1, &w2, &t)) return 0.0f;
+  float value;
+  if (t > division.strength)
+    value = w1 * division.GetProductionCost() * division.GetProductionTime() +
+            w2 * division.GetProductionManpower();
+  else
+    value = w1 * division.GetReinforceCost() * division.GetReinforceTime() +
+            w2 * division.GetReinforceManpower();
+  return value * 0.001f;
+}
+
+CAirAiSample& FreshSample() {
+  gSample = CAirAiSample{};
+  gSample.date = CVXGame::GetCurrentDate();
+  return gSample;
+}
+
+float Exposed(float value, float defence) { return value * (1.0f / (defence + 1.0f) + 1.0f); }
+
+}  // namespace
+
+CAirAiSample* CLandDivision::GetSample() {
+  const float value = SampleValue(*this);
+  CAirAiSample& sample = FreshSample();
+  sample.totals[5] = GetDamageDealingFactor() * airattack;
+  const float exposed = Exposed(value, airdefence);
+  sample.totals[9] = exposed * softness / 100.0f;
+  sample.totals[8] = exposed - sample.totals[9];
+  sample.totals[13] = 1.0f;
+  return &sample;
+}
+
+CAirAiSample* CAirDivision::GetSample() {
+  const float value = SampleValue(*this);
+  CAirAiSample& sample = FreshSample();
+  const float factor = GetDamageDealingFactor();
+  sample.totals[0] = factor * airattack;
+  sample.totals[1] = factor * softattack;
+  sample.totals[2] = factor * hardattack;
+  sample.totals[3] = factor * strategicattack;
+  sample.totals[4] = factor * navalattack;
+  sample.totals[6] = Exposed(value, airdefence);
+  sample.totals[7] = Exposed(value, surfacedefence);
+  sample.totals[11] = transportcapability;
+  sample.totals[12] = 1.0f;
+  return &sample;
+}
+
+CAirAiSample* CNavalDivision::GetSample() {
+  const float value = SampleValue(*this);
+  CAirAiSample& sample = FreshSample();
+  sample.totals[5] = GetDamageDealingFactor() * airattack;
+  sample.totals[10] = Exposed(value, airdefence);
+  sample.totals[14] = 1.0f;
+  return &sample;
+}

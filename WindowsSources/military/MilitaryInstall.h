@@ -1,0 +1,6 @@
+#pragma once
+// The divisions' entry points for the subsystems that waited for them: the world state's model
+// reader, the countries' upgrade records and model costs, and the map's division questions.
+
+// Fills the entries; called once when the program starts, before any game exists.
+void InstallMilitaryLinks();

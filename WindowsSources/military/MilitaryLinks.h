@@ -1,0 +1,72 @@
+#pragma once
+// What the divisions use of parts of the game not built yet: the units that hold them, the
+// battles, the computer players' preferences, the saved-game blocks and a few country services.
+// Each owner fills its entries when it starts; an empty entry is reported once as missing
+// (ReportMissing) and the division goes on with the short answer its rules give, never a made-up
+// value.
+#include <cstdint>
+
+class CVXUnit;
+class CVXEvent;
+class CVXParser;
+class CVXCountry;
+class CVXPreferences;
+class CVXDomesticPolicy;
+class CProvince;
+class CDivision;
+class CLScript;
+
+// What a division asks of the unit that holds it, in one answer.
+struct SDivisionUnitFacts {
+  int32_t province = 0;       // the unit's province, 0 when it stands nowhere
+  int32_t carrierBase = 0;    // an army standing nowhere: base province of the fleet (else the
+                              // air unit) that carries it, 0 when neither
+  int32_t baseProvince = 0;   // a fleet's naval base province, an air unit's base province
+  int32_t originalOwner = 0;  // CVXUnit::GetOriginalOwner
+  bool moving = false;        // its path is not empty
+  bool reallyMoving = false;  // CVXUnit::isReallyMoving
+  bool retreating = false;
+  bool aboardFleet = false;        // an army carried by a fleet
+  bool atBase = false;             // an air unit at its base (CVXAirUnit::IsAtBase)
+  bool hasHQSupply = false;        // CVXUnit::HasHQSupply
+  bool hasSupply = false;          // CVXUnit::HasSupply
+  bool inBattle = false;           // in any battle
+  bool prioritized = false;        // the country's reinforcement priority
+  bool logisticsWizard = false;    // its commander (or the placeholder) has the trait
+  float supplyEff = 0.0f;          // CVXUnit::GetCurrentSupplyEff
+  float supplyDistanceMod = 0.0f;  // CVXLandUnit::CalcSupplyDistanceMod
+  float airBaseUsage = 0.0f;       // what the air units at the air unit's base use of it
+};
+
+struct CMilitaryLinks {
+  // --- Units ------------------------------------------------------------------------------
+  bool (*UnitFacts)(const CVXUnit* unit, SDivisionUnitFacts* facts) = nullptr;
+  int (*UnitDivisionCount)(const CVXUnit* unit) = nullptr;
+  CDivision* (*UnitDivision)(const CVXUnit* unit, int index) = nullptr;
+
+  // --- Combat -----------------------------------------------------------------------------
+  // The losses of a battle phase (_CVXEVT_DIVISION_LOSSES_) applied to the division.
+  void (*ApplyLosses)(CDivision* division, CVXEvent* event) = nullptr;
+
+  // --- Computer players -------------------------------------------------------------------
+  // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
+  bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,
+                           float* risk) = nullptr;
+
+  // --- Saved games ------------------------------------------------------------------------
+  int (*ReadDivisionBlock)(CDivision* division, CVXParser& parser) = nullptr;
+  CLScript* (*DivisionBlock)(const CDivision* division) = nullptr;
+
+  // --- Country services not built yet -----------------------------------------------------
+  // CVXCountry::DrawSupplies and DrawOil: an hour's share of a daily amount for a province;
+  // true when the source covered it.
+  bool (*DrawSupplies)(CVXCountry* country, float amount, CProvince& province, bool draw) = nullptr;
+  bool (*DrawOil)(CVXCountry* country, float amount, float demand, CProvince& province,
+                  bool draw) = nullptr;
+  float (*ReinforceCostBonus)(const CVXCountry* country) = nullptr;
+  float (*ReinforceTimeBonus)(const CVXCountry* country) = nullptr;
+  // CVXDomesticPolicy::GetOrgMod.
+  float (*PolicyOrgMod)(const CVXDomesticPolicy* policy) = nullptr;
+};
+
+extern CMilitaryLinks gMilitaryLinks;

@@ -1,0 +1,338 @@
+// A division's costs, its supply and fuel use, its supply efficiency, its hourly organisation
+// regain and its air sample, each against values worked by hand.
+#include <memory>
+
+#include "politics/Building.h"
+#include "tests/military/MilitaryFixture.h"
+
+namespace {
+
+constexpr int kPlains = 10;
+constexpr int kJungle = 11;
+constexpr int kSea = 20;
+constexpr int kPort = 21;
+constexpr int kAirfield = 22;
+
+bool gSupplyCovered = true;
+bool gFuelCovered = true;
+int gSupplyDraws = 0;
+
+class DivisionSupply : public MilitaryFixture {
+ protected:
+  void SetUp() override {
+    MilitaryFixture::SetUp();
+    gSupplyCovered = gFuelCovered = true;
+    gSupplyDraws = 0;
+    gMilitaryLinks.DrawSupplies = [](CVXCountry*, float, CProvince&, bool) {
+      ++gSupplyDraws;
+      return gSupplyCovered;
+    };
+    gMilitaryLinks.DrawOil = [](CVXCountry*, float, float, CProvince&, bool) {
+      return gFuelCovered;
+    };
+    gMilitaryLinks.ReinforceCostBonus = [](const CVXCountry*) { return 0.5f; };
+    gMilitaryLinks.ReinforceTimeBonus = [](const CVXCountry*) { return 0.25f; };
+    gMilitaryLinks.AirMarshalValues = [](const CVXPreferences*, float* w1, float* w2, float* t) {
+      *w1 = 2.0f;
+      *w2 = 3.0f;
+      *t = 50.0f;
+      return true;
+    };
+    owner_ = &Make(3);
+    P(kJungle).SetTerrain(TERRAIN_JUNGLE);
+    P(kSea).SetTerrain(TERRAIN_OCEAN);
+    for (int id : {kPlains, kJungle, kAirfield}) {
+      roads_.push_back(std::make_unique<CBuilding>(PROJECT_INFRASTRUCTURE, id, 0.5f));
+      P(id).SetBuilding(PROJECT_INFRASTRUCTURE, roads_.back().get());
+      P(id).InitController(owner_);
+    }
+    P(kPort).SetPortData(true, kSea);
+    P(kPort).InitController(owner_);
+    navalBase_ = std::make_unique<CBuilding>(PROJECT_NAVAL_BASE, kPort, 2.0f);
+    P(kPort).SetBuilding(PROJECT_NAVAL_BASE, navalBase_.get());
+    airBase_ = std::make_unique<CBuilding>(PROJECT_AIR_BASE, kAirfield, 2.0f);
+    P(kAirfield).SetBuilding(PROJECT_AIR_BASE, airBase_.get());
+    P(kAirfield).SetInfrastructure(0.8f);
+    unit_.facts.province = kPlains;
+    unit_.facts.baseProvince = kPort;
+    unit_.facts.originalOwner = 3;
+    unit_.facts.hasSupply = true;
+    unit_.facts.supplyEff = 1.0f;
+    unit_.facts.supplyDistanceMod = 1.0f;
+  }
+
+  void TearDown() override {
+    P(kPort).SetBuilding(PROJECT_NAVAL_BASE, nullptr);
+    P(kAirfield).SetBuilding(PROJECT_AIR_BASE, nullptr);
+    for (int id : {kPlains, kJungle, kAirfield}) P(id).SetBuilding(PROJECT_INFRASTRUCTURE, nullptr);
+    MilitaryFixture::TearDown();
+  }
+
+  // A land division of strength 50 of 100 that uses one supply a day, in the stand-in unit.
+  CLandDivision* HalfStrengthInfantry() {
+    auto* d = New<CLandDivision>(owner_);
+    d->type = DIV_INFANTRY;
+    d->strength = 50.0f;
+    d->supplyconsumption = 1.0f;
+    d->SetUnit(AsUnit(&unit_));
+    return d;
+  }
+
+  // A full land division at full organisation in the stand-in unit, for the regain cases.
+  CLandDivision* Regaining() {
+    auto* d = New<CLandDivision>(owner_);
+    d->type = DIV_INFANTRY;
+    d->defaultorganisation = 30.0f;
+    d->organisation = 30.0f;
+    d->SetUnit(AsUnit(&unit_));
+    return d;
+  }
+
+  CVXCountry* owner_ = nullptr;
+  FakeUnit unit_;
+  std::unique_ptr<CBuilding> navalBase_, airBase_;
+  std::vector<std::unique_ptr<CBuilding>> roads_;
+};
+
+}  // namespace
+
+TEST_F(DivisionSupply, LandSupplyUseByTerrainFuelAndCommander) {
+  struct Case {
+    int province;
+    float fuel;
+    bool wizard;
+    float expected;
+  };
+  const Case cases[] = {
+      {kPlains, 0.0f, false, 0.5f},     {kPlains, 0.0f, true, 0.375f},
+      {kJungle, 0.0f, false, 0.625f},   {kJungle, 0.0f, true, 0.46875f},
+      {kJungle, 1.0f, false, 0.78125f}, {kJungle, 1.0f, true, 0.5859375f},
+  };
+  for (const Case& c : cases) {
+    CLandDivision* d = HalfStrengthInfantry();
+    d->fuelconsumption = c.fuel;
+    unit_.facts.province = c.province;
+    unit_.facts.logisticsWizard = c.wizard;
+    EXPECT_FLOAT_EQ(d->GetCurrentSupplyConsumption(), c.expected)
+        << "province " << c.province << " fuel " << c.fuel << " wizard " << c.wizard;
+  }
+}
+
+TEST_F(DivisionSupply, ShipsUseTheirFullValueHalvedAtSea) {
+  auto* ship = New<CNavalDivision>(owner_);
+  ship->type = DIV_DESTROYER;
+  ship->strength = 50.0f;
+  ship->supplyconsumption = 1.0f;
+  EXPECT_FLOAT_EQ(ship->GetCurrentSupplyConsumption(), 0.5f) << "without a unit: halved";
+  ship->SetUnit(AsUnit(&unit_));
+  unit_.facts.province = kSea;
+  EXPECT_FLOAT_EQ(ship->GetCurrentSupplyConsumption(), 0.5f);
+  unit_.facts.province = kPort;
+  EXPECT_FLOAT_EQ(ship->GetCurrentSupplyConsumption(), 1.0f) << "not cut by strength";
+  EXPECT_FLOAT_EQ(ship->GetSupplyConsumption(), 1.0f);
+}
+
+TEST_F(DivisionSupply, FuelUseMovingAndAtRest) {
+  CLandDivision* army = HalfStrengthInfantry();
+  army->fuelconsumption = 2.0f;
+  unit_.facts.moving = true;
+  unit_.facts.logisticsWizard = true;
+  EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 1.0f) << "moving: full, even so";
+  unit_.facts.moving = false;
+  EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 0.1875f) << "a quarter, and 0.75 of it";
+  unit_.facts.logisticsWizard = false;
+  EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 0.25f);
+  unit_.facts.aboardFleet = true;
+  EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 0.0f);
+  unit_.facts.aboardFleet = false;
+  auto* wing = New<CAirDivision>(owner_);
+  wing->fuelconsumption = 2.0f;
+  wing->SetUnit(AsUnit(&unit_));
+  EXPECT_FLOAT_EQ(wing->GetCurrentFuelConsumption(), 0.005f) << "a four-hundredth at rest";
+  auto* ship = New<CNavalDivision>(owner_);
+  ship->fuelconsumption = 2.0f;
+  ship->SetUnit(AsUnit(&unit_));
+  unit_.facts.province = kSea;
+  EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.5f);
+  unit_.facts.province = kPort;
+  EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.005f);
+  ship->SetUnit(nullptr);
+  EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.0f) << "no unit, no fuel";
+}
+
+TEST_F(DivisionSupply, CostsAreWorkedOnceAndKept) {
+  auto* model = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+  model->cost = 9.0f;
+  model->buildtime = 150;
+  model->manpower = 10.0f;
+  auto* upgrade = owner_->FindUpgradeTemplate(DIV_INFANTRY);
+  upgrade->cost = 1.0f;
+  upgrade->buildtime = 10;
+  upgrade->manpower = 5.0f;
+  auto* d = New<CLandDivision>(owner_);
+  d->Init(model);
+  EXPECT_FLOAT_EQ(d->GetProductionCost(), 10.0f);
+  EXPECT_FLOAT_EQ(d->GetProductionTime(), 160.0f);
+  EXPECT_FLOAT_EQ(d->GetProductionManpower(), 15.0f);
+  EXPECT_FLOAT_EQ(d->GetReinforceCost(), 5.0f);
+  EXPECT_FLOAT_EQ(d->GetReinforceTime(), 40.0f);
+  EXPECT_FLOAT_EQ(d->GetReinforceManpower(), 15.0f);
+  upgrade->cost = 100.0f;
+  EXPECT_FLOAT_EQ(d->GetProductionCost(), 10.0f) << "kept for the division's life";
+
+  EXPECT_FLOAT_EQ(d->GetRequiredToReinforce(), 0.0f) << "a full division";
+  d->strength = 0.0f;
+  EXPECT_FLOAT_EQ(d->GetRequiredToReinforceFull(), 10.0f) << "the model's own manpower";
+  EXPECT_FLOAT_EQ(d->GetRequiredToReinforce(), 10.0f);
+  upgrade->cost = 1.0f;
+  // 160 days x 10 IC x 0.1 = 160; soft land x 1, hard land x 3, air x 2, naval x 1.
+  d->softness = 100.0f;
+  EXPECT_FLOAT_EQ(d->GetRequiredSuppliesToReinforceFull(), 160.0f);
+  d->softness = 0.0f;
+  EXPECT_FLOAT_EQ(d->GetRequiredSuppliesToReinforceFull(), 480.0f);
+  d->strength = 75.0f;
+  EXPECT_FLOAT_EQ(d->GetRequiredSuppliesToReinforce(), 120.0f);
+}
+
+TEST_F(DivisionSupply, SupplyEfficiencyTerms) {
+  CLandDivision* d = HalfStrengthInfantry();
+  const float country = owner_->GetSupplyEff(0);
+  EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(false), country);
+  d->offensive = CDate{};
+  d->offensive.year = 1949;
+  EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(false), country + 0.5f) << "may exceed 1";
+  d->offensive = CDate{};
+  EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), (country + 0.5f) * 0.5f) << "infrastructure 0.5";
+  unit_.facts.hasHQSupply = true;
+  EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), (country + 0.5f) * 0.5f + 0.01f);
+  unit_.facts.province = kSea;
+  EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), country + 0.01f) << "at sea no infrastructure";
+}
+
+TEST_F(DivisionSupply, LandRegainByHour) {
+  struct Case {
+    const char* what;
+    float organisation;
+    float morale;
+    bool moving;
+    int control;
+    bool supplied;
+    int weather;
+    float expected;
+  };
+  // base 1 x infrastructure term min(2 x 0.5, 1.2) = 1, then the organisation factor, moving,
+  // morale and weather, and x 0.1 at the end (difficulty 0).
+  const Case cases[] = {
+      {"full", 30, 30, false, CONTROL_COMPUTER, true, WEATHER_CLEAR, 0.05f},
+      {"below a quarter", 5, 30, false, CONTROL_COMPUTER, true, WEATHER_CLEAR, 0.3f},
+      {"below a half", 10, 30, false, CONTROL_COMPUTER, true, WEATHER_CLEAR, 0.2f},
+      {"two thirds", 20, 30, false, CONTROL_COMPUTER, true, WEATHER_CLEAR, 0.1f},
+      {"morale 50", 30, 50, false, CONTROL_COMPUTER, true, WEATHER_CLEAR, 0.08f},
+      {"moving computer", 30, 30, true, CONTROL_COMPUTER, true, WEATHER_CLEAR, 0.03f},
+      {"moving human", 30, 30, true, CONTROL_REMOTE, true, WEATHER_CLEAR, -0.02f},
+      {"no supplies", 30, 30, false, CONTROL_COMPUTER, false, WEATHER_CLEAR, -0.05f},
+      {"blizzard", 30, 30, false, CONTROL_COMPUTER, true, WEATHER_BLIZZARD, 0.01f},
+      {"muddy", 30, 30, false, CONTROL_COMPUTER, true, WEATHER_MUDDY, 0.02f},
+  };
+  for (const Case& c : cases) {
+    CLandDivision* d = Regaining();
+    d->organisation = c.organisation;
+    d->morale = c.morale;
+    unit_.facts.reallyMoving = c.moving;
+    gCountryControl[3] = c.control;
+    gSupplyCovered = c.supplied;
+    P(kPlains).SetWeather(c.weather);
+    EXPECT_NEAR(d->GetOrgRegain(true), c.expected, 1e-6f) << c.what;
+    EXPECT_EQ(d->HasNoSupply(), !c.supplied) << c.what;
+  }
+}
+
+TEST_F(DivisionSupply, RegainShortAnswers) {
+  CLandDivision* d = Regaining();
+  unit_.facts.inBattle = true;
+  EXPECT_FLOAT_EQ(d->GetOrgRegain(true), 0.0f) << "in battle";
+  unit_.facts.inBattle = false;
+  unit_.facts.hasSupply = false;
+  d->fuelconsumption = 1.0f;
+  EXPECT_FLOAT_EQ(d->GetOrgRegain(true), -0.05f) << "a unit out of supply";
+  EXPECT_TRUE(d->HasNoFuel());
+  d->SetUnit(nullptr);
+  const int draws = gSupplyDraws;
+  EXPECT_FLOAT_EQ(d->GetOrgRegain(true), 0.0f) << "no unit";
+  EXPECT_EQ(gSupplyDraws, draws) << "and no draw";
+  CVXCountry& rebels = Make(REBEL_COUNTRY);
+  auto* rebel = New<CLandDivision>(&rebels);
+  rebel->SetUnit(AsUnit(&unit_));
+  unit_.facts.inBattle = true;
+  EXPECT_FLOAT_EQ(rebel->GetOrgRegain(true), 0.2f) << "the rebels, battle or not";
+}
+
+TEST_F(DivisionSupply, ShipsAndWingsRegainAtTheirBases) {
+  auto* ship = New<CNavalDivision>(owner_);
+  ship->SetUnit(AsUnit(&unit_));
+  unit_.facts.province = kPort;
+  // (1 x 0.5 + 0.2 x base size 2) x 0.1
+  EXPECT_FLOAT_EQ(ship->GetOrgRegain(true), 0.09f);
+  unit_.facts.province = kSea;
+  EXPECT_FLOAT_EQ(ship->GetOrgRegain(true), 0.0f) << "at sea: 0 before the morale term";
+  gFuelCovered = false;
+  ship->GetOrgRegain(true);
+  EXPECT_TRUE(ship->HasNoFuel());
+
+  gFuelCovered = true;
+  auto* wing = New<CAirDivision>(owner_);
+  wing->SetUnit(AsUnit(&unit_));
+  unit_.facts.province = kAirfield;
+  unit_.facts.atBase = true;
+  unit_.facts.airBaseUsage = 4.0f;
+  // r = 2 / 4, x infrastructure 0.8: 0.4, x 0.1
+  EXPECT_FLOAT_EQ(wing->GetOrgRegain(true), 0.04f);
+  unit_.facts.atBase = false;
+  EXPECT_FLOAT_EQ(wing->GetOrgRegain(true), 0.0f);
+}
+
+TEST_F(DivisionSupply, AirSamplesOfEachKind) {
+  auto* model = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+  model->cost = 10.0f;
+  model->buildtime = 160;
+  model->manpower = 10.0f;
+  auto* land = New<CLandDivision>(owner_);
+  land->Init(model);
+  land->airattack = 2.0f;
+  land->airdefence = 1.0f;
+  land->softness = 60.0f;
+  // At strength 100 (not below 50): 2 x 5 x 40 + 3 x 10 = 430, x 0.001.
+  CAirAiSample* sample = land->GetSample();
+  EXPECT_EQ(sample->location, 0);
+  EXPECT_EQ(sample->country, 164);
+  EXPECT_FLOAT_EQ(sample->totals[5], 2.0f);
+  EXPECT_FLOAT_EQ(sample->totals[9], 0.645f * 0.6f);
+  EXPECT_FLOAT_EQ(sample->totals[8], 0.645f * 0.4f);
+  EXPECT_FLOAT_EQ(sample->totals[13], 1.0f);
+  land->strength = 40.0f;
+  // Below 50: 2 x 10 x 160 + 3 x 10 = 3230; damage factor trunc(4) x 0.1.
+  sample = land->GetSample();
+  EXPECT_FLOAT_EQ(sample->totals[5], 0.8f);
+  EXPECT_FLOAT_EQ(sample->totals[9] + sample->totals[8], 3.23f * 1.5f);
+
+  auto* wing = New<CAirDivision>();
+  wing->airattack = 4.0f;
+  wing->softattack = 1.0f;
+  wing->navalattack = 3.0f;
+  wing->transportcapability = 6.0f;
+  sample = wing->GetSample();
+  EXPECT_FLOAT_EQ(sample->totals[0], 4.0f);
+  EXPECT_FLOAT_EQ(sample->totals[1], 1.0f);
+  EXPECT_FLOAT_EQ(sample->totals[4], 3.0f);
+  EXPECT_FLOAT_EQ(sample->totals[6], 0.0f) << "no owner: nothing to lose";
+  EXPECT_FLOAT_EQ(sample->totals[11], 6.0f);
+  EXPECT_FLOAT_EQ(sample->totals[12], 1.0f);
+  EXPECT_FLOAT_EQ(sample->totals[5], 0.0f) << "the record was reset";
+
+  auto* ship = New<CNavalDivision>();
+  ship->airattack = 2.0f;
+  ship->strength = 5.0f;
+  sample = ship->GetSample();
+  EXPECT_FLOAT_EQ(sample->totals[5], 2.0f) << "ships deal full damage";
+  EXPECT_FLOAT_EQ(sample->totals[14], 1.0f);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// A world for the division tests: a few countries, the province slots, small models made in code
+// with values easy to work by hand, and stand-in units that answer the divisions' questions.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "country/CountryEconomy.h"
+#include "map/MapLinks.h"
+#include "map/Province.h"
+#include "military/Division.h"
+#include "military/DivisionTemplate.h"
+#include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
+#include "tests/country/CountryFixture.h"
+
+// A unit as the divisions see it.
+struct FakeUnit {
+  SDivisionUnitFacts facts;
+  std::vector<CDivision*> divisions;
+};
+
+inline CVXUnit* AsUnit(FakeUnit* u) { return reinterpret_cast<CVXUnit*>(u); }
+inline FakeUnit* Fake(const CVXUnit* u) {
+  return reinterpret_cast<FakeUnit*>(const_cast<CVXUnit*>(u));
+}
+
+class MilitaryFixture : public CountryFixture {
+ protected:
+  void SetUp() override {
+    CountryFixture::SetUp();
+    savedMilitary_ = gMilitaryLinks;
+    savedSession_ = gSessionLinks;
+    savedEconomy_ = gEconomyLinks;
+    savedMap_ = gMapLinks;
+    InstallMilitaryLinks();
+    gMilitaryLinks.UnitFacts = [](const CVXUnit* u, SDivisionUnitFacts* facts) {
+      *facts = Fake(u)->facts;
+      return true;
+    };
+    gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) {
+      return static_cast<int>(Fake(u)->divisions.size());
+    };
+    gMilitaryLinks.UnitDivision = [](const CVXUnit* u, int i) { return Fake(u)->divisions[i]; };
+    CGameMapProvince::AllocateProvinces();
+    ClearModels();
+  }
+
+  void TearDown() override {
+    for (CDivision* d : made_) delete d;
+    made_.clear();
+    ClearModels();
+    CGameMapProvince::FreeProvinces();
+    gMilitaryLinks = savedMilitary_;
+    gSessionLinks = savedSession_;
+    gEconomyLinks = savedEconomy_;
+    gMapLinks = savedMap_;
+    CountryFixture::TearDown();
+  }
+
+  static void ClearModels() {
+    for (auto& list : gGlobal.m_DivisionTemplates) {
+      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+      list.RemoveAll();
+    }
+    for (auto& list : gGlobal.m_BrigadeTemplates) {
+      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+      list.RemoveAll();
+    }
+  }
+
+  // Adds a model to a type's list, numbered as the loader numbers it.
+  template <class Kind>
+  static Kind* AddModel(int type) {
+    auto* model = new Kind;
+    model->type = static_cast<VLTDivisionType>(type);
+    model->model = gGlobal.m_DivisionTemplates[type].GetSize();
+    gGlobal.m_DivisionTemplates[type].AddTail(model);
+    return model;
+  }
+  template <class Kind>
+  static Kind* AddBrigade(int kind) {
+    auto* model = new Kind;
+    gGlobal.m_BrigadeTemplates[kind].AddTail(model);
+    return model;
+  }
+
+  // A new division owned by the fixture.
+  template <class Kind>
+  Kind* New(CVXCountry* owner = nullptr) {
+    auto* d = new Kind;
+    d->SetCountry(owner);
+    made_.push_back(d);
+    return d;
+  }
+
+  static CProvince& P(int id) { return *CProvince::GetProvince(id); }
+
+ private:
+  std::vector<CDivision*> made_;
+  CMilitaryLinks savedMilitary_;
+  CSessionLinks savedSession_;
+  CCountryEconomyLinks savedEconomy_;
+  CMapLinks savedMap_;
+};
