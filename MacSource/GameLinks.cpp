@@ -8,6 +8,7 @@
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "military/MilitaryInstall.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
 
@@ -15,6 +16,7 @@ void InstallGameLinks() {
   InstallCountryLinks();
   InstallMapLinks();
   InstallPathLinks();
+  InstallMilitaryLinks();
   InstallWorldLinks();
   InstallServerLookup();
   InstallGraphicsLinks();

@@ -9,10 +9,11 @@
 #include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
-#include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/Rules.h"
+#include "session/SessionLinks.h"
+#include "session/Settings.h"
 #include "session/event.h"
 
 namespace {
@@ -48,8 +49,10 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
 
 int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   if (m_bConvoyMaintenance) {
-    // The local player's automatic convoy option is read by the interface that owns it.
-    if (!IsPrimaryLocal() && IsAI())
+    // The computer's countries keep their convoys; the local player's when its options ask so.
+    const bool primary = IsPrimaryLocal();
+    if ((!primary && IsAI()) ||
+        (primary && gpSettings != nullptr && gpSettings->Record().autoConvoyMaintenance != 0))
       Step(gEconomyLinks.MaintainConvoys, "CVXCountry::auto_MaintainConvoys", this);
     m_bConvoyMaintenance = false;
   }
@@ -185,7 +188,8 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (IsLocal()) RefreshFogOfWar();
   Step(gEconomyLinks.InstallMinisters, "ministers installed from the minister table", this);
   UpdateGovernment(4.0f);
-  InitRelations();
+  // A saved game brings its relations with it.
+  if (!CVXGame::IsLoadedFromSave()) InitRelations();
   CalculateDistances();
   RefreshKnowledge();
   if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen())
@@ -210,6 +214,7 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   gGlobal.UpdateConvoys();
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
-  Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
+  if (!CVXGame::IsLoadedFromSave())
+    Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
   return 0;
 }

@@ -118,6 +118,7 @@ void InstallGraphicsLinks() {
   if (!session.ShutDownFonts) session.ShutDownFonts = &ShutDownFontsStep;
   if (!session.ShowLoadPicture) session.ShowLoadPicture = &ShowLoadPicture;
   if (!session.DropLoadPicture) session.DropLoadPicture = &DropLoadPicture;
+  if (!session.LoadPictureShown) session.LoadPictureShown = [] { return pLoadImage != nullptr; };
   if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
   if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
   if (!gGraphicsLinks.LeftButtonHold) gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };

@@ -37,6 +37,11 @@ void ShutDownInterface() {
     delete *set;
     *set = nullptr;
   }
+  // The front-end pages go while the window class and the display list still exist.
+  if (gSessionLinks.DestroyFrontEndPages)
+    gSessionLinks.DestroyFrontEndPages();
+  else
+    ReportNotBuilt("CFrontEndPageBase::Destroy");
   CWindow::ShutdownClass();
   delete gpDisplayList;
   gpDisplayList = nullptr;

@@ -18,9 +18,9 @@ static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(_
 
 constexpr const char* kTextFont = "gfx\\fonts\\eurostilecond20bold.bmp";
 
-CLoadingBar* gpLoadingBar = nullptr;
-
 }  // namespace
+
+CLoadingBar* gpLoadingBar = nullptr;
 
 CLoadingBar::CLoadingBar(int) {}
 

@@ -79,7 +79,7 @@ bool FriendOf(const CVXCountry* c, const CProvince& p) {
 bool Accessible(CVXUnit* unit, CProvince& p) { return unit == nullptr || MAP_LINK(UnitHaveAccess, false, unit, p); }
 
 bool IsOcean(const CProvince& p) { return p.GetTerrain() == TERRAIN_OCEAN; }
-bool HasPort(const CProvince& p) { return p.HasPortFlag() && p.GetPortSeaZone() > 0; }
+bool HasPort(const CProvince& p) { return p.HasPort(); }
 
 float Speed(CVXUnit* unit, CProvince& p) {
   float speed = gPathLinks.MovementSpeed ? gPathLinks.MovementSpeed(unit, p)

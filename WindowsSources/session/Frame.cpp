@@ -209,6 +209,8 @@ bool gameMainTick() {
   if (isShutDown) return true;
 
   if (FrontEndActive()) {
+    // While a game is being built its loading picture holds the screen.
+    if (links.LoadPictureShown && links.LoadPictureShown()) return true;
     Tickle();
     if (links.UpdateInput) links.UpdateInput();
     gEventScheduler.ProcessInput();
@@ -313,8 +315,9 @@ void ShutDown() {
   if (links.DeleteUnitNames) links.DeleteUnitNames();
   if (links.ShutDownSound) links.ShutDownSound();
   if (links.ShutDownMapView) links.ShutDownMapView();
+  // The interface's release destroys the front-end pages between the tile sets and the window
+  // class.
   if (links.ShutDownInterface) links.ShutDownInterface();
-  if (links.DestroyFrontEndPages) links.DestroyFrontEndPages();
   gGlobal.DeInit();
   if (links.ShutDownFonts) links.ShutDownFonts();
   if (links.ShutDownVideo) links.ShutDownVideo();

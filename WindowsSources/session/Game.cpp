@@ -81,7 +81,6 @@ void HookClearWaiting() {
   if (gpGame) gpGame->m_ClockHeld = false;
 }
 int HookGameUpdate(CVXEvent* event) { return gpGame ? gpGame->Update(event) : 0; }
-int HookGameQueue(CVXEvent* event) { return gpGameQ ? gpGameQ->Update(event) : 0; }
 bool HookTutorial() { return CVXGame::IsTutorial(); }
 bool HookMultiPlayer() { return CVXGame::IsMultiPlayer(); }
 
@@ -147,7 +146,6 @@ void CVXGame::InstallHooks() {
   hooks.WaitingToStart = &HookWaiting;
   hooks.ClearWaitingToStart = &HookClearWaiting;
   hooks.GameUpdate = &HookGameUpdate;
-  hooks.GameQueueUpdate = &HookGameQueue;
   gScriptLinks.IsTutorial = &HookTutorial;
   gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
   InstallWorldLinks();
@@ -160,7 +158,6 @@ void CVXGame::RemoveHooks() {
   if (hooks.WaitingToStart == &HookWaiting) hooks.WaitingToStart = nullptr;
   if (hooks.ClearWaitingToStart == &HookClearWaiting) hooks.ClearWaitingToStart = nullptr;
   if (hooks.GameUpdate == &HookGameUpdate) hooks.GameUpdate = nullptr;
-  if (hooks.GameQueueUpdate == &HookGameQueue) hooks.GameQueueUpdate = nullptr;
 }
 
 int CVXGame::Update(CVXEvent* event) {
@@ -210,9 +207,10 @@ int CVXGame::Init() {
     gGlobal.m_EndDate.year = static_cast<int16_t>(_nEndYear);
     ScheduleLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLID), gGlobal.m_EndDate);
   }
-  Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
+  // The rebels exist before the owner areas are built, so their provinces get areas too.
   if (links.CountryExists && links.ConstructCountry && !links.CountryExists(185))
     links.ConstructCountry(185);
+  Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
   Tickle();
   Call(links.SetCountryAlliances, "CVXCountry alliances");
 
@@ -472,6 +470,8 @@ bool CVXGame::InFrontEnd() {
 }
 
 bool CVXGame::InGame() { return !InFrontEnd() && _inGame == 1; }
+
+bool CVXGame::IsLoadedFromSave() { return gpGame != nullptr && gpGame->m_LoadedFromSave; }
 
 bool CVXGame::IsTutorial() {
   return gGlobal.m_pScenarioInformation != nullptr && gGlobal.m_pScenarioInformation->m_Tutorial;

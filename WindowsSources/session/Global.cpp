@@ -194,6 +194,12 @@ void CVXGlobal::ReadUnitModels() {
 }
 
 void CVXGlobal::DeInit() {
+  if (m_pScenarioInformation) {
+    m_pScenarioInformation->Close();
+    m_pScenarioInformation->m_Selectable.RemoveAll();
+    delete m_pScenarioInformation;
+    m_pScenarioInformation = nullptr;
+  }
   if (gSessionLinks.DeleteModel) {
     for (auto& list : m_DivisionTemplates) {
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) gSessionLinks.DeleteModel(it.Get());
@@ -203,12 +209,6 @@ void CVXGlobal::DeInit() {
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) gSessionLinks.DeleteModel(it.Get());
       list.RemoveAll();
     }
-  }
-  if (m_pScenarioInformation) {
-    m_pScenarioInformation->Close();
-    m_pScenarioInformation->m_Selectable.RemoveAll();
-    delete m_pScenarioInformation;
-    m_pScenarioInformation = nullptr;
   }
   DeInitFlags();
 }

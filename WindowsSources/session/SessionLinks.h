@@ -138,6 +138,7 @@ struct CSessionLinks {
   // times and kept until DropLoadPicture.
   void (*ShowLoadPicture)(int draws) = nullptr;
   void (*DropLoadPicture)() = nullptr;
+  bool (*LoadPictureShown)() = nullptr;  // pLoadImage exists: a game is being built
   void (*ShowLoading)(int percent, const char* textKey) = nullptr;
   void (*HideLoading)() = nullptr;
   void (*Tickle)() = nullptr;  // TickleQTSoundtrack

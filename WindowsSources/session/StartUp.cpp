@@ -213,6 +213,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ShowWindow(MainWindowsHwnd, 5);
   UpdateWindow(MainWindowsHwnd);
 
+  // The input state exists before the video mode is set.
+  Call(links.InitInput, "CInput");
   superdebug("About to Initialize video!\r\n");
   if (links.InitVideo == nullptr) {
     ReportNotBuilt("CVideo");
@@ -222,7 +224,6 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   } else {
     superdebug("Video Initialized!\r\n");
   }
-  Call(links.InitInput, "CInput");
   Kestrel::ProcessEventsForMs(300);
   PlayLogoMovies();
   Call(links.InitFonts, "CFontDB and fonts");

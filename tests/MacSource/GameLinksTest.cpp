@@ -20,6 +20,7 @@
 #include "graphics/Song.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
+#include "military/MilitaryLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -94,7 +95,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
-      "CEventHooks", gEventHooks, 26,
+      "CEventHooks", gEventHooks, 24,
       {
           WAITS(CEventHooks, InterfaceUpdate,
                 "graphics (while start-up's interface manager exists)"),
@@ -108,7 +109,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, ClearWaitingToStart, "session (while a game exists)"),
           WAITS(CEventHooks, GameUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
-          WAITS(CEventHooks, GameQueueUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
           WAITS(CEventHooks, PlayerUpdate, "mapview (the human player)"),
           WAITS(CEventHooks, FrontEndUpdate, "frontend"),
@@ -123,7 +123,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
   ExpectOnlyWaitingEmpty(
-      "CSessionLinks", gSessionLinks, 150,
+      "CSessionLinks", gSessionLinks, 151,
       {
           WAITS(CSessionLinks, UpdateMessageSettings, "messages"),
           WAITS(CSessionLinks, InitMessages, "messages"),
@@ -178,8 +178,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CSessionLinks, ConstructionCountry,
                 "politics (treaties, alliances, policy, ministers, technology)"),
           WAITS(CSessionLinks, MoveDivisions, "military"),
-          WAITS(CSessionLinks, ReadModel, "military"),
-          WAITS(CSessionLinks, DeleteModel, "military"),
           WAITS(CSessionLinks, InitUnitNames, "military"),
           WAITS(CSessionLinks, DeleteUnitNames, "military"),
           WAITS(CSessionLinks, ReadSunkShip, "military"),
@@ -246,7 +244,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CSessionLinks, ShutDownAI, "ai"),
           WAITS(CSessionLinks, UpdateAirPlots, "ai"),
       });
-  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 66,
+  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 65,
                          {
                              WAITS(CMapLinks, UnitOwner, "military"),
                              WAITS(CMapLinks, UnitOriginalOwner, "military"),
@@ -265,18 +263,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, UnitUpdate, "military"),
                              WAITS(CMapLinks, DivisionCount, "military"),
                              WAITS(CMapLinks, UnitDivision, "military"),
-                             WAITS(CMapLinks, DivisionUnit, "military"),
-                             WAITS(CMapLinks, DivisionIsLand, "military"),
-                             WAITS(CMapLinks, DivisionStrength, "military"),
-                             WAITS(CMapLinks, DivisionSuppression, "military"),
-                             WAITS(CMapLinks, DivisionFuelUse, "military"),
-                             WAITS(CMapLinks, DivisionArm, "military"),
-                             WAITS(CMapLinks, DivisionOrganisation, "military"),
-                             WAITS(CMapLinks, DivisionGroundDefence, "military"),
-                             WAITS(CMapLinks, PendingDamage, "military"),
-                             WAITS(CMapLinks, AddPendingDamage, "military"),
-                             WAITS(CMapLinks, AbsorbedShots, "military"),
-                             WAITS(CMapLinks, AbsorbShot, "military"),
                              WAITS(CMapLinks, CanSelectUnit, "military"),
                              WAITS(CMapLinks, PortEnter, "military"),
                              WAITS(CMapLinks, PortLeave, "military"),
@@ -380,7 +366,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, UnitDraws, "military"),
                              WAITS(CCountryEconomyLinks, PoolDivisionDraw, "military"),
-                             WAITS(CCountryEconomyLinks, ModelCost, "military"),
                              WAITS(CCountryEconomyLinks, ClearResearchSlots,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
@@ -483,19 +468,34 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, UnitProvince, "military"),
                              WAITS(CCountryLinks, UnitDivisionCount, "military"),
                              WAITS(CCountryLinks, DeleteUnit, "military"),
-                             WAITS(CCountryLinks, DeleteDivision, "military"),
                              WAITS(CCountryLinks, UnitCommander, "military"),
                              WAITS(CCountryLinks, LeaderCountry, "military"),
                              WAITS(CCountryLinks, LeaderCountryID, "military"),
                              WAITS(CCountryLinks, AsLeader, "military"),
                              WAITS(CCountryLinks, SetLeaderCountry, "military"),
                              WAITS(CCountryLinks, SetLeaderCountryID, "military"),
-                             WAITS(CCountryLinks, NewUpgradeTemplate, "military"),
-                             WAITS(CCountryLinks, DeleteTemplate, "military"),
                              WAITS(CCountryLinks, SessionActive, "multiplayer"),
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
+  ExpectOnlyWaitingEmpty(
+      "CMilitaryLinks", gMilitaryLinks, 12,
+      {
+          WAITS(CMilitaryLinks, UnitFacts, "military (units)"),
+          WAITS(CMilitaryLinks, UnitDivisionCount, "military (units)"),
+          WAITS(CMilitaryLinks, UnitDivision, "military (units)"),
+          WAITS(CMilitaryLinks, ApplyLosses, "combat"),
+          WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
+          WAITS(CMilitaryLinks, ReadDivisionBlock, "savefiles (the object readers and writers)"),
+          WAITS(CMilitaryLinks, DivisionBlock, "savefiles (the object readers and writers)"),
+          WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
+          WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
+          WAITS(CMilitaryLinks, ReinforceCostBonus,
+                "country (reinforcement bonuses, not built yet)"),
+          WAITS(CMilitaryLinks, ReinforceTimeBonus,
+                "country (reinforcement bonuses, not built yet)"),
+          WAITS(CMilitaryLinks, PolicyOrgMod, "politics (domestic policy)"),
+      });
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8,
                          {
                              WAITS(CBoxLinks, NewPlayerInfoTimer, "mapview (the human player)"),

@@ -587,6 +587,44 @@ namespace {
 std::vector<std::string> gStartSteps;
 }  // namespace
 
+TEST_F(EconomyTest, TheLocalPlayersConvoysAreKeptWhenItsOptionsAskSo) {
+  static int calls;
+  calls = 0;
+  gEconomyLinks.MaintainConvoys = [](CVXCountry*) { ++calls; };
+  gCountryControl[1] = CONTROL_LOCAL;
+  CSettings settings;
+  gpSettings = &settings;
+  CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, CVXID(ID_COUNTRY, 1));
+  for (int option : {1, 0}) {
+    settings.Record().autoConvoyMaintenance = option;
+    One().m_bConvoyMaintenance = true;
+    One().handleTimerHour(&hour);
+    EXPECT_FALSE(One().m_bConvoyMaintenance) << "the flag is cleared in every case";
+  }
+  EXPECT_EQ(calls, 1) << "only with the option on";
+  gpSettings = nullptr;
+}
+
+TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
+  gStartSteps.clear();
+  gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
+  CVXDipRelation* relation = One().m_pDiplomacy->GetRelation(2);
+  ASSERT_NE(relation, nullptr);
+  relation->m_bAtWar = true;  // a new game would give this relation a value
+  gpGame = new CVXGame;
+  gpGame->m_LoadedFromSave = true;
+  One().handleGameStarted(&started);
+  EXPECT_EQ(relation->GetValue(), 0.0f) << "the saved relations stand";
+  EXPECT_TRUE(gStartSteps.empty()) << "the saved secret weapons stand";
+  gpGame->m_LoadedFromSave = false;
+  One().handleGameStarted(&started);
+  EXPECT_NE(relation->GetValue(), 0.0f);
+  EXPECT_EQ(gStartSteps, std::vector<std::string>{"secret"});
+  delete gpGame;
+  gpGame = nullptr;
+}
+
 TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
   gStartSteps.clear();
   gEconomyLinks.InstallMinisters = [](CVXCountry*) { gStartSteps.push_back("ministers"); };

@@ -225,6 +225,21 @@ TEST_F(StartUpTest, WithoutItsDataFolderTheGameSaysSoAndEnds) {
       "The game cannot find it's data folder\\. Please confirm it has been installed properly\\.");
 }
 
+TEST_F(StartUpTest, TheFrontEndFrameWaitsWhileAGameIsBeingBuilt) {
+  static int draws;
+  static bool picture;
+  draws = 0;
+  gSessionLinks.FrontEndActive = [] { return true; };
+  gSessionLinks.DrawFrontEnd = [] { ++draws; };
+  gSessionLinks.LoadPictureShown = [] { return picture; };
+  picture = true;
+  EXPECT_TRUE(gameMainTick());
+  EXPECT_EQ(draws, 0) << "the loading picture holds the screen";
+  picture = false;
+  EXPECT_TRUE(gameMainTick());
+  EXPECT_EQ(draws, 1);
+}
+
 TEST_F(StartUpTest, WithoutAFrontEndTheFrameBuildsNoGame) {
   // No front end has chosen a scenario: the frame runs on with no game instead of trying to load
   // a scenario without a name.

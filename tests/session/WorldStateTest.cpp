@@ -217,6 +217,20 @@ TEST_F(WorldStateTest, CountryControlKeepsRebelsAndAliens) {
   std::memset(gCountryControl, 0, sizeof gCountryControl);
 }
 
+TEST_F(WorldStateTest, TheEndReleasesTheScenarioInformationBeforeTheModels) {
+  static bool informationGoneFirst;
+  informationGoneFirst = false;
+  gGlobal.m_pScenarioInformation = new CVXScenarioInformation;
+  alignas(8) static char model[8];
+  gGlobal.m_DivisionTemplates[0].AddTail(reinterpret_cast<CDivisionTemplate*>(model));
+  gSessionLinks.DeleteModel = [](CDivisionTemplate*) {
+    informationGoneFirst = gGlobal.m_pScenarioInformation == nullptr;
+  };
+  gGlobal.DeInit();
+  EXPECT_TRUE(informationGoneFirst);
+  EXPECT_TRUE(gGlobal.m_DivisionTemplates[0].IsEmpty());
+}
+
 // ---- The save block ----
 
 namespace {

@@ -32,8 +32,6 @@ bool WriteNavalDistances(const std::filesystem::path& where, std::string& error)
   }
   const std::filesystem::path table = root / "map" / "navaldist.tbl";
   std::filesystem::remove(table, ec);
-  const auto savedSeaPath = gMapLinks.SeaPath;
-  gMapLinks.SeaPath = &FindSeaPath;
   bool ok = CTerrain::Init();
   if (!ok) error = "cannot read map\\terrain types.csv";
   if (ok) {
@@ -42,7 +40,6 @@ bool WriteNavalDistances(const std::filesystem::path& where, std::string& error)
     if (!ok) error = CGameMapProvince::LoadError();
     CGameMapProvince::FreeProvinces();
   }
-  gMapLinks.SeaPath = savedSeaPath;
   std::filesystem::current_path(previous, ec);
   if (!ok) return false;
   if (std::filesystem::file_size(table, ec) != kTableSize || ec) {

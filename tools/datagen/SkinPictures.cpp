@@ -73,9 +73,10 @@ bool WriteSkinPictures(const std::filesystem::path& root, std::string& error) {
       return false;
     fill = static_cast<uint8_t>(fill + 30);
   }
-  // Palettes kept in the colour table of a 1 x 1 picture.
-  for (const char* name :
-       {"gfx\\palette\\blob.bmp", "gfx\\palette\\cred_backgroundpic_palette.bmp"})
+  // Palettes kept in the colour table of a 1 x 1 picture; "counter.bmp" colours the unit counters
+  // of every country without a "counter_TAG.bmp" of its own, "flag palette.bmp" the flags.
+  for (const char* name : {"gfx\\palette\\blob.bmp", "gfx\\palette\\cred_backgroundpic_palette.bmp",
+                           "gfx\\palette\\counter.bmp", "gfx\\palette\\flag palette.bmp"})
     if (!WriteDataFile(root, name, EncodeBmp8(1, 1, {2}, palette, false), error)) return false;
   return true;
 }
