@@ -2,6 +2,7 @@
 #include "MacSource/GameLinks.h"
 
 #include "country/CountryInstall.h"
+#include "frontend/FrontEndInstall.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
@@ -9,6 +10,7 @@
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
 #include "military/MilitaryInstall.h"
+#include "savefiles/SaveBlocks.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
 
@@ -18,9 +20,11 @@ void InstallGameLinks() {
   InstallPathLinks();
   InstallMilitaryLinks();
   InstallWorldLinks();
+  InstallSaveLinks();
   InstallServerLookup();
   InstallGraphicsLinks();
   InstallInterfaceLinks();
   InstallSoundLinks();
   InstallMapViewLinks();
+  InstallFrontEndLinks();
 }

@@ -61,8 +61,10 @@ class BasicHWNDImpOBJC::Stage : public Kestrel::StageWindow {
   explicit Stage(BasicHWNDImpOBJC& wrapper) : mWrapper(wrapper) {}
   bool openOnAdapter(int width, int height, int depth, bool fullscreen, int rate, bool sync,
                      int fsaa, bool stretched) override {
+    // The game always asks for full screen; the player's launch settings decide.
+    const bool full = fullscreen && !Kestrel::launchSettingsWantWindow();
     return mWrapper.openOnAdapter(0, static_cast<float>(width), static_cast<float>(height), depth,
-                                  fullscreen, rate, sync, fsaa, stretched);
+                                  full, rate, sync, fsaa, stretched);
   }
   void present() override { mWrapper.present(); }
   void clientSize(int* width, int* height) override {

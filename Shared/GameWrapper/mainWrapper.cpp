@@ -11,13 +11,13 @@
 #include <string>
 #include <thread>
 
-#include "WindowsCompat/PreferenceDomain.h"
 #include "GameWrapper/GameEntryPoints.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/GameWindowWrapper.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/PreferenceDomain.h"
 #include "WindowsCompat/Threads.h"
 #include "WindowsCompat/Time.h"
 #include "WindowsCompat/WindowMessages.h"
@@ -70,11 +70,15 @@ void unhideApplication() {
 
 namespace Kestrel {
 
+bool launchSettingsWantWindow() {
+  return gGame.settings.windowedMode != nullptr && *gGame.settings.windowedMode;
+}
+
 void createDataDirs(std::string const& defaultsFile, std::string const& base) {
   plist_t root = PreferenceDomain::readPropertyList(defaultsFile);
   if (!root) return;
-  plist_t dirs = plist_get_node_type(root) == PLIST_DICT ? plist_dict_get_item(root, "dataDirs")
-                                                         : nullptr;
+  plist_t dirs =
+      plist_get_node_type(root) == PLIST_DICT ? plist_dict_get_item(root, "dataDirs") : nullptr;
   if (dirs && plist_get_node_type(dirs) == PLIST_ARRAY) {
     for (uint32_t i = 0; i < plist_array_get_size(dirs); ++i) {
       plist_t item = plist_array_get_item(dirs, i);
@@ -182,9 +186,7 @@ KeyRoute routeKeyEvent(SDL_KeyboardEvent const& key, bool fullscreen, bool norma
 void handleSDLEvent(SDL_Event const& event) {
   BasicHWNDImpOBJC* wrapper = getGameWindowWrapper();
   switch (event.type) {
-    case SDL_QUIT:
-      requestQuitOnce();
-      return;
+    case SDL_QUIT: requestQuitOnce(); return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: requestQuitOnce(); break;

@@ -37,6 +37,10 @@ void ProcessEventsForMs(unsigned ms);
 // (which ends with "/"). Absolute names and names with ".." are skipped.
 void createDataDirs(std::string const& defaultsFile, std::string const& base);
 
+// Whether the launch settings ask for a window: a display mode asked for full screen then
+// opens a window of its size instead.
+bool launchSettingsWantWindow();
+
 // Whether the Option (Alt) key is held now, also before any window of ours has the keyboard.
 bool isOptionKeyDown();
 
@@ -79,8 +83,8 @@ extern bool gGameActive;
 }  // namespace Kestrel
 
 // Hooks between the shell and the game.
-bool gameSystemInits();      // true
-void gameMainEntryPoint();   // the game's start-up, WinMain
+bool gameSystemInits();     // true
+void gameMainEntryPoint();  // the game's start-up, WinMain
 // A quit asked for by the game without its own shut-down: defaultGameQuitHandler ends the
 // process at once with status 1.
 bool gameQuitRequested();

@@ -310,12 +310,14 @@ CVXCountry* CVXCountry::Get(int id) {
 
 namespace {
 
-// The object of the class a control kind asks for; null when that class's owner is not running.
+// The object of the class a control kind asks for. While that class's owner is not running, a
+// plain country stands in (as a client makes for a computer-run country), so that a scenario's
+// countries exist, own their provinces and keep their clock.
 CVXCountry* MakeByControl(int control) {
   auto make = [](CVXCountry* (*maker)(), const char* what) -> CVXCountry* {
     if (maker) return maker();
     ReportNotBuilt(what);
-    return nullptr;
+    return new CVXCountry;
   };
   switch (control) {
     case CONTROL_COMPUTER:
@@ -378,21 +380,14 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
 
 bool CVXCountry::Create(const StaticID& id) { return CVXStaticObject::Create(id); }
 
-// ---- Saved game: the saved-game code writes and reads the country's block ----
-
-CLScript* CVXCountry::GetScript() const {
-  ReportNotBuilt("CVXCountry::GetScript");
-  return nullptr;
-}
-
-int CVXCountry::ParseFields(CVXParser&) {
-  ReportNotBuilt("CVXCountry::ParseFields");
-  return -2;
-}
+// The country's block of saved games (GetScript, ParseFields and its unit tables) is written
+// and read in savefiles.
 
 // ---- Set-up and units ----
 
-void CVXCountry::AddManPower(float amount) { m_ManPower = m_ManPower + amount < 0.0f ? 0.0f : m_ManPower + amount; }
+void CVXCountry::AddManPower(float amount) {
+  m_ManPower = m_ManPower + amount < 0.0f ? 0.0f : m_ManPower + amount;
+}
 
 void CVXCountry::DeleteUnit(const DynamicID&) { ReportNotBuilt("CVXCountry::DeleteUnit"); }
 

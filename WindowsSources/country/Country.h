@@ -119,6 +119,39 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int ParseFields(CVXParser& parser) override;
   void SetScript(CLScript*) override {}
 
+  // ---- Saved game: the unit tables (models, allowed kinds, factors and modifiers) ----
+  virtual CLScript* GetUpgradeTemplateScript() const;
+  virtual CLScript* GetModelsScript(bool obsolete) const;
+  virtual CLScript* GetDivisionModelsScript(VLTDivisionType type, const CList<short>& models) const;
+  virtual CLScript* GetBrigadeModelsScript(VLTDivisionExtra kind, const CList<short>& models) const;
+  virtual CLScript* GetUnitModifiersScript(VLTDivisionType type) const;
+  virtual CLScript* GetModifiersScript() const;
+  virtual CLScript* GetAllowedDivisionScript() const;
+  virtual CLScript* GetAllowedBrigadeScript() const;
+  virtual CLScript* GetAllowedBuildingScript() const;
+  virtual CLScript* GetBuildingProdModScript() const;
+  virtual CLScript* GetConvoyProdModScript() const;
+  virtual CLScript* GetMissionEfficiencyScript() const;
+  virtual CLScript* GetMaxPositioningScript() const;
+  virtual CLScript* GetMinPositioningScript() const;
+  virtual int ParseUpgradeTemplates(CVXParser& parser);
+  virtual int ParseAllowedDivisions(CVXParser& parser);
+  virtual int ParseAllowedBrigades(CVXParser& parser);
+  virtual int ParseModels(CVXParser& parser, bool obsolete);
+  virtual int ParseUnitModifiers(CVXParser& parser, VLTDivisionType type);
+  virtual int ParseModifiers(CVXParser& parser);
+  virtual int ParseAllowedBuildings(CVXParser& parser);
+  virtual int ParseBuildingProdMods(CVXParser& parser);
+  virtual int ParseConvoyProdMods(CVXParser& parser);
+  virtual int ParseMissionEfficiency(CVXParser& parser);
+  virtual int ParseMaxPositioning(CVXParser& parser);
+  virtual int ParseMinPositioning(CVXParser& parser);
+  // Whether the upgrade templates are made (their owner is running); else their block is kept
+  // as read.
+  static bool HasUpgradeTemplates();
+  // The keyword of a unit modifier kind 0-44 (blizzard_attack for any other).
+  static CVXTokenType GetToken(int modifier);
+
   // ---- Set-up and units ----
   virtual bool IsAI() const { return false; }
   virtual void InitGFX() {}

@@ -32,7 +32,12 @@ void InitCountryTable() {
 }
 
 bool CountryExists(int id) { return CVXCountry::Get(id) != nullptr; }
-void ConstructCountry(int id) { CVXCountry::ConstructCountry(id); }
+// A country the game makes without a block (the rebels at the start) takes its acting capital
+// as the end of a block gives it, so that its saved game reads back the same.
+void ConstructCountry(int id) {
+  CVXCountry::ConstructCountry(id);
+  if (CVXCountry* country = CVXCountry::Get(id)) country->SetCapital();
+}
 void ClearCountries() { CVXCountry::InitCountryArray(); }
 const char* CountryName(int id) { return CCountryDB::IDToName(id); }
 

@@ -50,8 +50,8 @@ bool CVideo::CreateVideo(int videoMethod) {
 
 void CVideo::TakePixelFormat(uint32_t greenMask, bool strict, bool* known) {
   *known = true;
-  // A device that names no masks (the emulation's primary) shows its 16-bit pixels as 565.
-  if (greenMask == 0x07E0 || greenMask == 0)
+  // The emulated surfaces name no masks and show their 16-bit pixels as 1-5-5-5.
+  if (greenMask == 0x07E0)
     _RGBFormat = 0;
   else if (greenMask == 0x03E0 || !strict)
     _RGBFormat = 1;

@@ -113,11 +113,6 @@ bool CProvince::Create(unsigned long type, unsigned long id) {
   return CIdentity::Create(CVXID(static_cast<uint16_t>(type), static_cast<uint32_t>(id)));
 }
 
-CLScript* CProvince::GetScript() const {
-  ReportNotBuilt("ProvinceScript");
-  return nullptr;
-}
-
 void CProvince::Cleanup() {
   if (_pCombats != nullptr) {
     for (auto it = _pCombats->Head(); !it.IsNone(); it = it.Next()) MAP_LINK_VOID(EndCombat, *it);

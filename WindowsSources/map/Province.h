@@ -56,7 +56,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // ---- Object (life cycle) ----
   int Update(CVXEvent* event) override;
   const char* GetName() const override { return CVXObj::GetName(); }
+  // The province's block of saved games and scenarios, and whether the writer writes one.
   CLScript* GetScript() const override;
+  int ParseFields(CVXParser& parser) override;
+  bool ShouldSave() const;
   void SetScript(CLScript*) override {}
   bool Create(unsigned long type, unsigned long id) override;
   using CIdentity::Create;

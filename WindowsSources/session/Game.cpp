@@ -14,6 +14,9 @@
 #include "core/File.h"
 #include "core/Identity.h"
 #include "core/VXObjectList.h"
+#include "savefiles/KeptStatements.h"
+#include "savefiles/SaveBlocks.h"
+#include "savefiles/SaveFile.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/Cheats.h"
@@ -92,21 +95,9 @@ int LandTerrain(int province) {
 
 // Writes the file through a temporary one beside it, renamed over it only once written whole.
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
-  const std::string part = std::string(fileName) + ".part";
-  bool ok = false;
-  const std::string partPath = DataFilePath(part.c_str());
-  try {
-    CVXParser parser(part.c_str(), "w");
-    if (parser.GetLexer() && parser.GetLexer()->GetFile()) {
-      ok = writer(parser) == 0;
-      ok = std::fflush(parser.GetLexer()->GetFile()) == 0 && ok;
-    }
-  } catch (...) {
-    std::remove(partPath.c_str());
-    throw;
-  }
-  if (ok) ok = std::rename(partPath.c_str(), DataFilePath(fileName).c_str()) == 0;
-  if (!ok) std::remove(partPath.c_str());
+  std::string error;
+  const bool ok = WriteSavedGame(fileName, writer, &error);
+  if (!ok) gLog.error("\"%s\" could not be written (%s)", fileName, error.c_str());
   return ok;
 }
 
@@ -149,6 +140,7 @@ void CVXGame::InstallHooks() {
   gScriptLinks.IsTutorial = &HookTutorial;
   gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
   InstallWorldLinks();
+  InstallSaveLinks();
 }
 
 void CVXGame::RemoveHooks() {
@@ -266,6 +258,7 @@ int CVXGame::Load(const char* fileName) {
   delete gpGameQ;
   gpGameQ = new CVXObjectList;
 
+  ClearKeptStatements();
   {
     CVXParser parser(fileName, "r");
     parser.Parse();
@@ -360,6 +353,7 @@ int CVXGame::Cleanup() {
   gGlobal.CleanupDB();
   if (links.ShutDownTechnology) links.ShutDownTechnology();
   if (links.CleanupWeather) links.CleanupWeather();
+  ClearKeptStatements();
   CLScript::Cleanup();
   CIdentity::TotalCleanup();
   return 1;
@@ -434,6 +428,18 @@ void CVXGame::PollSaveLoad() {
     m_SavePending = m_LoadPending = m_SwitchPending = false;
     return;
   }
+  // A file that cannot be read whole leaves the running game as it is.
+  char name[NAME_SIZE];
+  CopyCleanName(name, sizeof name, m_FileName);
+  std::string message;
+  if (!m_SwitchPending && !CheckSavedGameFile(name, &message)) {
+    gLog.error("%s", message.c_str());
+    Kestrel::CopyText(m_LoadError, message.c_str());
+    m_LastLoadFailed = true;
+    m_SavePending = m_LoadPending = m_SwitchPending = false;
+    return;
+  }
+  m_LastLoadFailed = false;
   const CSessionLinks& links = gSessionLinks;
   if (links.ShowLoadPicture) {
     links.ShowLoadPicture(1);
@@ -447,8 +453,6 @@ void CVXGame::PollSaveLoad() {
       WriteReplacing("temp.vxg", [](CVXParser& parser) { return parser.WritePlayerUnits(); });
   }
   Cleanup();
-  char name[NAME_SIZE];
-  CopyCleanName(name, sizeof name, m_FileName);
   Kestrel::CopyText(m_FileName, name);
   Init();
   if (links.DropLoadPicture) links.DropLoadPicture();

@@ -81,6 +81,9 @@ class CVXGame : public CLScripter {
   bool m_Quitting = false;
   // The last save's outcome, for the player's message.
   bool m_LastSaveFailed = false;
+  // The last load refused before the running game was given up, and the game's message.
+  bool m_LastLoadFailed = false;
+  char m_LoadError[1024] = {};
 
   static SGameVersion _Version;
   static char _Password[256];

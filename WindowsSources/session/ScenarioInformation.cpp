@@ -340,8 +340,18 @@ CLScript* CVXScenarioInformation::GetScript() const {
       new CLSymbol(KW_SET_GAMESPEED, new CLInteger(record ? record->gameSpeed : m_GameSpeed)));
   list->Append(new CLSymbol(KW_SHARE_COUNTRY,
                             new CLInteger(record ? record->shareCountry : m_ShareCountry)));
+  // A saved game keeps the options file it names, so saving it again under another name writes
+  // the same text; a scenario's game takes the name of its file.
   char optionFile[CVXGame::NAME_SIZE + 8];
-  std::snprintf(optionFile, sizeof optionFile, "%s.cfg", gpGame ? gpGame->GetFileName() : "");
+  // A game read from outside the data folder names its options file by the file's own name: a
+  // path leading out would not be read back.
+  const char* gameFile = gpGame ? gpGame->GetFileName() : "";
+  if (!IsSafeDataName(gameFile) && std::strrchr(gameFile, '/'))
+    gameFile = std::strrchr(gameFile, '/') + 1;
+  if (m_Saved && m_OptionFile[0] != '\0')
+    Kestrel::CopyText(optionFile, m_OptionFile);
+  else
+    std::snprintf(optionFile, sizeof optionFile, "%s.cfg", gameFile);
   Kestrel::CopyText(const_cast<CVXScenarioInformation*>(this)->m_OptionFile, optionFile);
   list->Append(new CLSymbol(KW_OPTIONFILE, new CLString(optionFile)));
   CLSList* selectable = new CLSList;

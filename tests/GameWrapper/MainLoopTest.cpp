@@ -1,5 +1,6 @@
 // Tests of the main loop and the shell's hooks.
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "GameWrapper/GameWindowWrapper.h"
 #include "GameWrapper/mainWrapper.h"
+#include "RenderStuff/StageWindow.h"
 #include "ShellTestSupport.h"
 #include "TestGame.h"
 #include "WindowsCompat/LoopTimer.h"
@@ -304,3 +306,34 @@ TEST_F(MainLoopTest, TheMainThreadIsTheOneRunningTheLoop) {
 }
 
 }  // namespace
+
+// The game asks for full screen; the player's launch settings choose a window instead.
+TEST_F(MainLoopTest, TheLaunchSettingsChooseBetweenWindowAndFullScreen) {
+  // Kept loaded to the end, so what Mesa keeps can be told apart from our own leaks.
+  dlopen("libEGL.so.1", RTLD_NOW | RTLD_NODELETE);
+  dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+  dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NODELETE);
+  dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  static bool windowedSetting;
+  static bool opened, fullScreen;
+  for (bool windowed : {true, false}) {
+    SCOPED_TRACE(windowed ? "windowed" : "full screen");
+    windowedSetting = windowed;
+    opened = fullScreen = false;
+    Kestrel::GameEntryPoints game = testgame::entryPoints();
+    game.settings.windowedMode = &windowedSetting;
+    testgame::state().startUp = [] {
+      HWND window = CreateWindowExA(0, "c", "Veltara 2", 0, 0, 0, 1024, 768, nullptr, nullptr,
+                                    nullptr, nullptr);
+      ASSERT_NE(window, nullptr);
+      opened = Kestrel::GetStageWindow()->openOnAdapter(1024, 768, 16, true, 0, true, 0, false);
+      fullScreen = window->isFullscreen();
+      PostQuitMessage(0);
+    };
+    EXPECT_EQ(run(game), 0);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(fullScreen, !windowed);
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+}

@@ -106,13 +106,30 @@ TEST_F(CountryClassesTest, TheLocalPlayerOfATutorialGetsTheTutorialWithItsSteps)
   EXPECT_EQ(gTutorialsRead, 1);
 }
 
-TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndNothingIsMade) {
+TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountryStandsIn) {
+  FakeSession host(true);
+  gpEventNetwork = &host;
+  const struct {
+    int id, control;
+    const char* missing;
+  } cases[] = {{2, CONTROL_LOCAL, "CVXPlayer"},
+               {3, CONTROL_COMPUTER, "CVXAI"},
+               {163, CONTROL_ALIENS, "CVXAliens"}};
   gCountryLinks.NewPlayer = nullptr;
-  const int before = NotBuiltCallCount();
-  EXPECT_EQ(KindMade(2, CONTROL_LOCAL), "nothing");
-  EXPECT_EQ(NotBuiltCallCount(), before + 1);
-  EXPECT_STREQ(LastNotBuilt(), "CVXPlayer");
-  EXPECT_EQ(Queue().GetSize(), 0);
+  gCountryLinks.NewAI = nullptr;
+  gCountryLinks.NewAliens = nullptr;
+  // A plain country's own construction reports what it lacks; the stand-in reports one more.
+  int before = NotBuiltCallCount();
+  EXPECT_EQ(KindMade(4, CONTROL_REMOTE), "plain");
+  const int plainReports = NotBuiltCallCount() - before;
+  int made = 1;
+  for (const auto& c : cases) {
+    before = NotBuiltCallCount();
+    EXPECT_EQ(KindMade(c.id, c.control), "plain") << c.missing;
+    EXPECT_EQ(NotBuiltCallCount(), before + plainReports + 1);
+    EXPECT_EQ(Queue().GetSize(), ++made) << "the stand-in belongs to the game";
+    EXPECT_EQ(CVXCountry::Get(c.id)->GetCountryID(), c.id);
+  }
 }
 
 // ---- Destruction ----

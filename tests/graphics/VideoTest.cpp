@@ -152,7 +152,8 @@ TEST_F(VideoScreenTest, SetModeUpdateAndCursorReachTheScreen) {
   EXPECT_EQ(CVideo::GetBackBufferByteDepth(), 2);
   EXPECT_EQ(CVideo::GetBackBufferMemSize(), CVideo::GetBackBufferPitch() * 768);
   ASSERT_EQ(CVideo::pFrontBuffer->GetImageType(), kImageScreen);
-  ASSERT_EQ(CVideo::_RGBFormat, 0);
+  // The emulated primary names no masks: the game draws the 1-5-5-5 pixels it shows.
+  ASSERT_EQ(CVideo::_RGBFormat, 1);
 
   // A cursor file: 8 x 8 white with a transparent corner.
   std::string pixels;
@@ -194,6 +195,10 @@ TEST_F(VideoScreenTest, SetModeUpdateAndCursorReachTheScreen) {
   CVideo::pBackBuffer->Fill16Bit(CVideo::TrueToHigh(0, 255, 255));
   CVideo::Update();
   EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(104, 104), 0, 255, 255));
+  // Grey tells the layouts apart: read as 5-6-5 it would show dark blue.
+  CVideo::pBackBuffer->Fill16Bit(CVideo::TrueToHigh(128, 128, 128));
+  CVideo::Update();
+  EXPECT_TRUE(gltest::IsColor(gltest::ReadStage(104, 104), 128, 128, 128));
 
   CVideo::RemoveCursors();
   EXPECT_EQ(CVideo::Cursors, 0);

@@ -73,7 +73,7 @@ TEST(EconomyYear, EveryCountryOfTheScenarioTradesItsStocksWithinBounds) {
   });
   ASSERT_TRUE(result.loaded);
   EXPECT_EQ(bounds.days, 360);
-  EXPECT_EQ(result.made.countries, static_cast<int>(first.size()));
+  EXPECT_EQ(result.countries, static_cast<int>(first.size()));
   EXPECT_EQ(bounds.firstFault, "") << "a stock left its bounds";
   EXPECT_TRUE(std::isfinite(bounds.money));
   // A year of production, consumption and upkeep moves the stocks of every country of the

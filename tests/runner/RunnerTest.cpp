@@ -73,7 +73,9 @@ TEST(Runner, TheCommandLineIsCheckedBeforeAnythingRuns) {
   for (const std::string& line : help.lines) text += line;
   for (const char* option : {"--days", "--seed", "--speed", "--scenario", "--help"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
-  for (const char* bad : {"--days x", "--days 0", "--days 5x", "--speed 8", "--seed -1",
+  for (const char* option : {"--load", "--save"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  for (const char* bad : {"--days x", "--days -1", "--days 5x", "--speed 8", "--seed -1",
                           "--seed 4294967296", "--bogus", "--days", "extra"}) {
     const RunnerOutput run = Start(bad);
     EXPECT_EQ(WEXITSTATUS(run.status), 2) << bad;

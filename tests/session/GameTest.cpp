@@ -1,7 +1,9 @@
 // The game object: building a game from a scenario, its checks of the provinces, saving without
 // losing the previous save, scenario switches and the data version.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -143,16 +145,27 @@ TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   CVXGame game;
   std::filesystem::create_directories("scenarios/save games");
   WriteFile("scenarios/save games/one.vxg", "previous");
-  // A folder in the way of the temporary file: the write fails before anything is replaced.
-  std::filesystem::create_directories("scenarios/save games/one.vxg.part/x");
-  EXPECT_FALSE(game.SaveAs("scenarios\\save games\\one.vxg"));
+  gScriptLinks.IDToTag = [](int) { return "GER"; };
+  // A disk that takes no more than a few bytes: the write fails before anything is replaced.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit small{16, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved = game.SaveAs("scenarios\\save games\\one.vxg");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(saved);
   EXPECT_TRUE(game.m_LastSaveFailed);
   EXPECT_EQ(ReadFile("scenarios/save games/one.vxg"), "previous");
-  std::filesystem::remove_all("scenarios/save games/one.vxg.part");
-  gScriptLinks.IDToTag = [](int) { return "GER"; };
   EXPECT_TRUE(game.Save());
   EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
-  EXPECT_FALSE(std::filesystem::exists("scenarios/save games/one.vxg.part"));
+  // No temporary file is left beside it.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator("scenarios/save games"))
+    ++files;
+  EXPECT_EQ(files, 1);
 }
 
 TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
@@ -221,4 +234,38 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
   const uint32_t before = CVXGame::_Version.checksum;
   CVXGame::CalculateVersion();
   EXPECT_EQ(CVXGame::_Version.checksum, before - 3 + 5) << "a mod's own copy counts instead";
+}
+
+// A saved game that cannot be read whole is refused before the running game is given up: the
+// game stands as it was, and the refusal carries the game's message naming the file.
+TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
+  WriteFile("scenarios/small.vxg",
+            "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
+  std::filesystem::create_directories("scenarios/save games");
+  WriteFile("scenarios/save games/cut.vxg",
+            "name = \"Cut\"\nheader = { name = \"Cut\" startdate = { year = 1937 ");
+  static int pictures = 0;
+  pictures = 0;
+  gSessionLinks.ShowLoadPicture = [](int) { ++pictures; };
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  CVXGame* const running = gpGame;
+  const CVXScenarioInformation* const header = gGlobal.m_pScenarioInformation;
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"scenarios\\save games\\cut.vxg", "the file ends inside a block"},
+      {"scenarios\\save games\\none.vxg", "Couldn't open file:scenarios\\save games\\none.vxg"}};
+  for (const auto& c : cases) {
+    gpGame->SetFileName(c.file);
+    gpGame->m_LoadPending = true;
+    gpGame->PollSaveLoad();
+    EXPECT_EQ(gpGame, running);
+    EXPECT_EQ(CVXGame::_inGame, 1);
+    EXPECT_EQ(gGlobal.m_pScenarioInformation, header) << "the game was not torn down";
+    EXPECT_TRUE(gpGame->m_LastLoadFailed);
+    EXPECT_FALSE(gpGame->m_LoadPending);
+    EXPECT_NE(std::strstr(gpGame->m_LoadError, c.message), nullptr) << gpGame->m_LoadError;
+  }
+  EXPECT_EQ(pictures, 0) << "no loading picture for a load that does not happen";
 }

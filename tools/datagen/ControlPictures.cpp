@@ -10,7 +10,6 @@
 #include "tools/datagen/TextTables.h"
 
 namespace datagen {
-namespace {
 
 // Index 0 pure green, 1 black (the shadow), 2 to 217 a 6 x 6 x 6 cube, 218 to 255 greys.
 Palette256 InterfacePalette() {
@@ -35,6 +34,8 @@ uint8_t Cube(int r, int g, int b) {
   auto level = [](int v) { return (v + 25) / 51; };
   return static_cast<uint8_t>(2 + level(r) * 36 + level(g) * 6 + level(b));
 }
+
+namespace {
 
 std::vector<ControlPicture> Manifest() {
   std::vector<ControlPicture> list = {

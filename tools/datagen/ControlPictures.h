@@ -1,9 +1,12 @@
 #pragma once
 // The pictures and palettes the interface controls load: button strips, scroll bars, drop-down
 // arrows, the generic button canvases and tiles, "gfx\dummy.bmp" and "gfx\empty.bmp".
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tools/datagen/BmpWriter.h"
 
 namespace datagen {
 
@@ -14,6 +17,11 @@ struct ControlPicture {
   int frames;
   const char* label;  // printed on each frame; null for none
 };
+
+// The interface palette: 0 pure green, 1 black (the shadow), 2 to 217 a 6 x 6 x 6 cube, 218 to
+// 255 greys; and the cube entry nearest a colour.
+Palette256 InterfacePalette();
+uint8_t Cube(int r, int g, int b);
 
 // Every picture written, in order.
 const std::vector<ControlPicture>& ControlPictureManifest();

@@ -4,9 +4,11 @@
 // random stream of its own.
 #include "tools/datagen/GameTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/Random.h"
 #include "session/Global.h"
@@ -39,8 +41,8 @@ std::string MiscFile() {
   // 4 and 5: the serial production floor (added to 1) and its step per item; 6 and 7: the IC
   // share of provinces not national, owned and occupied.
   static const double economy[29] = {1.0, 1.0, 2.0, 1.0, -0.5, 0.1, 0.5, 0.25, 1.0, 1.0,
-                                     1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.1, 0.1, 0.1,
-                                     1.0, 1.0, 0.5, 0.5, 0.5, 1.0, 1.0, 0.5, 1.0};
+                                     1.0, 1.0, 1.0, 1.0, 1.0,  1.0, 1.0, 0.1,  0.1, 0.1,
+                                     1.0, 1.0, 0.5, 0.5, 0.5,  1.0, 1.0, 0.5,  1.0};
   out << "economy = {";
   for (double v : economy) out << " " << Number(v);
   out << " }\n\n# Combat: unit upkeep, attrition, battle modifiers, leader command limits "
@@ -244,6 +246,99 @@ std::string RevoltFile() {
   return text;
 }
 
+// What the scenario changes in provinces against the province table: each capital a city of
+// victory points with a depot and more industry; a few provinces with fortresses, bases,
+// stockpiles, a revolt, weather and raised resource output.
+std::string ScenarioProvinces(const World& world) {
+  std::string text;
+  auto number = [](float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.4f", value);
+    return std::string(buffer);
+  };
+  std::vector<int> capitals;
+  for (const WorldCountry& country : world.Countries())
+    if (!country.provinces.empty()) capitals.push_back(country.capital);
+  std::sort(capitals.begin(), capitals.end());
+  int n = 0;
+  for (int id : capitals) {
+    text += "\nprovince = {\n    id = " + std::to_string(id) + "\n";
+    text += "    points = " + std::to_string(5 + n % 4 * 5) + "\n";
+    text += "    supplypool = " + number(200.0f + 50.0f * n) + "\n";
+    text += "    ic = 2\n";
+    text += "    air_base = 2\n";
+    if (n % 2 == 0)
+      text += "    landfort = { type = land_fort location = " + std::to_string(id) +
+              " size = 3.0000 current_size = 2.0000 }\n";
+    if (n % 3 == 0) text += "    max_oil = " + number(4.0f + n) + "\n    oilpool = 25.0000\n";
+    if (n == 1) text += "    province_revoltrisk = 2.9\n    weather = raining\n";
+    if (n == 2)
+      text +=
+          "    naval_base = 4\n    coastalfort = 1\n    max_manpower = 120\n    manpower = 110\n";
+    text += "}\n";
+    ++n;
+  }
+  return text;
+}
+
+// The countries: capital and provinces (owned, controlled and national alike at the start),
+// government, stocks and the shares of industry, unit tables and relations to the others.
+std::string ScenarioCountries(const World& world) {
+  static const char* const kIdeology[4] = {"market_liberal", "nazi", "social_democrat",
+                                           "stalinist"};
+  std::string text;
+  int n = 0;
+  for (const WorldCountry& country : world.Countries()) {
+    if (country.provinces.empty()) continue;
+    std::string list;
+    for (int id : country.provinces) list += " " + std::to_string(id);
+    text += "\ncountry = {\n    tag = " + country.tag + "\n";
+    text += "    capital = " + std::to_string(country.capital) + "\n";
+    if (country.faction != kNeutral)
+      text += std::string("    intrinsic_gov_type = ") + kIdeology[country.faction] + "\n";
+    text += "    belligerence = " + std::to_string(country.faction == kAxis ? 20 : 2 + n) + "\n";
+    text += "    dissent = " + std::to_string(n % 3) + "\n";
+    text += "    manpower = " + std::to_string(100 + 25 * n) + "\n";
+    text += "    oil = " + std::to_string(300 + 40 * n) + "\n";
+    text += "    supplies = " + std::to_string(500 + 60 * n) + "\n";
+    text += "    rare_materials = " + std::to_string(150 + 10 * n) + "\n";
+    text += "    metal = " + std::to_string(800 + 50 * n) + "\n";
+    text += "    energy = " + std::to_string(1000 + 70 * n) + "\n";
+    text += "    money = " + std::to_string(200 + 30 * n) + "\n";
+    text +=
+        "    consumer = 0.30\n    supply = 0.30\n    production = 0.30\n    reinforcement = 0.05\n";
+    text += "    upgrading = 0.05\n";
+    text += "    transports = " + std::to_string(10 + n) + "\n    escorts = " + std::to_string(n) +
+            "\n";
+    text +=
+        "    allowed_divisions = { infantry = yes cavalry = yes armor = yes interceptor = yes "
+        "destroyer = yes }\n";
+    text += "    allowed_brigades = { artillery = yes engineer = yes }\n";
+    text += "    allowed_buildings = { ic = yes infrastructure = yes land_fort = yes }\n";
+    text += "    models = { infantry = { 0 1 } armor = { 0 1 } destroyer = { 0 1 } }\n";
+    text += "    max_positioning = { destroyer = 0.25 }\n";
+    text += "    modifiers = { infantry = { mountain_attack = -" + std::to_string(10 + n) +
+            " snow_move = -20 } armor = { urban_attack = -30 } }\n";
+    text += "    mission_efficiency = { strat_redeploy = 0.75 }\n";
+    text += "    strat_redeploy = yes\n";
+    text += "    ownedprovinces = {" + list + " }\n";
+    text += "    controlledprovinces = {" + list + " }\n";
+    text += "    nationalprovinces = {" + list + " }\n";
+    // Relations: warm within a faction, cool across factions, trade with the first neighbour.
+    text += "    diplomacy = {\n";
+    for (const WorldCountry& other : world.Countries()) {
+      if (other.id == country.id || other.provinces.empty()) continue;
+      const bool friends = country.faction != kNeutral && other.faction == country.faction;
+      text += "        relation = { tag = " + other.tag + " value = " + (friends ? "80" : "-10") +
+              (friends ? " access = yes" : "") + " }\n";
+    }
+    text += "    }\n";
+    text += "}\n";
+    ++n;
+  }
+  return text;
+}
+
 std::string Scenario() {
   std::string text =
       "name = \"SCENARIO_1936_NAME\"\npanel = \"SCENARIO_1936_PANEL\"\n\nheader = {\n";
@@ -280,18 +375,8 @@ std::string Scenario() {
   text += "}\n\nmap = {\n    no = all\n";
   for (int id : world.RealProvinces()) text += "    yes = " + std::to_string(id) + "\n";
   text += "}\n";
-  // The countries: capital and provinces, owned, controlled and national alike at the start.
-  for (const WorldCountry& country : world.Countries()) {
-    if (country.provinces.empty()) continue;
-    std::string list;
-    for (int id : country.provinces) list += " " + std::to_string(id);
-    text += "\ncountry = {\n    tag = " + country.tag + "\n";
-    text += "    capital = " + std::to_string(country.capital) + "\n";
-    text += "    ownedprovinces = {" + list + " }\n";
-    text += "    controlledprovinces = {" + list + " }\n";
-    text += "    nationalprovinces = {" + list + " }\n";
-    text += "}\n";
-  }
+  text += ScenarioProvinces(world);
+  text += ScenarioCountries(world);
   return text;
 }
 

@@ -6,13 +6,14 @@
 #include <fstream>
 #include <set>
 
-#include "tools/datagen/GameTables.h"
-#include "tools/datagen/CountryTable.h"
-#include "tools/datagen/WorldTables.h"
-#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
+#include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/GameTables.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/WorldTables.h"
 
 namespace datagen {
 namespace {
@@ -70,15 +71,8 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,
-    GameTableKeys,
-    GeographyKeys,
-    ProvinceNameKeys,
-    CountryKeys,
-    ControlKeys,
-    BoxKeys,
-    ButtonKeys,
-    InterfaceKeys,
+    StartUpKeys, GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
+    ControlKeys, BoxKeys,       ButtonKeys,    InterfaceKeys,    FrontEndKeys,
 };
 
 }  // namespace

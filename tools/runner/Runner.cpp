@@ -13,8 +13,7 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
-#include "country/Country.h"
-#include "map/Province.h"
+#include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -27,6 +26,7 @@
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/timer.h"
+#include "tools/runner/SaveLoad.h"
 
 namespace runner {
 namespace {
@@ -49,106 +49,10 @@ std::string DateText(const CDate& date) {
 
 }  // namespace
 
-namespace {
+uint64_t WorldDigest() { return TextDigest(SavedGameText()); }
 
-// FNV-1a over the bytes of each value, in a fixed order.
-class Digest {
- public:
-  void Bytes(const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-      _hash ^= p[i];
-      _hash *= 1099511628211ull;
-    }
-  }
-  template <class T>
-  void Add(T value) {
-    Bytes(&value, sizeof value);
-  }
-  uint64_t Value() const { return _hash; }
-
- private:
-  uint64_t _hash = 1469598103934665603ull;
-};
-
-int CountryId(const CVXCountry* country) { return country ? country->GetCountryID() : -1; }
-
-void AddProvinces(Digest& digest) {
-  for (int id = 0; id < PROVINCE_SLOTS; ++id) {
-    const CProvince* p = CProvince::GetProvince(id);
-    if (p == nullptr) continue;
-    digest.Add(id);
-    digest.Add(CountryId(p->GetOwner()));
-    digest.Add(CountryId(p->GetController()));
-    digest.Add(p->GetWeather());
-    digest.Add(p->GetRevoltRisk());
-    digest.Add(p->GetManpower());
-    digest.Add(p->GetSupplier());
-    digest.Add(p->GetCurrentIC());
-    digest.Add(p->GetInfrastructure());
-    digest.Add(p->GetLandFortressLevel());
-    digest.Add(p->GetCoastalFortressLevel());
-    digest.Add(p->GetOilDrawnToday());
-    digest.Add(p->GetSuppliesDrawnToday());
-  }
-}
-
-void AddCountries(Digest& digest) {
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    const CVXCountry* c = CVXCountry::Get(id);
-    if (c == nullptr) continue;
-    digest.Add(id);
-    for (float value : {c->m_Oil, c->m_Energy, c->m_Metal, c->m_RareMaterials, c->m_Supplies,
-                        c->m_ManPower, c->m_Money, c->m_Dissent})
-      digest.Add(value);
-    digest.Add(c->m_TotalIC);
-    digest.Bytes(c->m_DailyAccounts, sizeof c->m_DailyAccounts);
-  }
-}
-
-void AddGlobalBlock(Digest& digest) {
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* memory = open_memstream(&bytes, &size);
-  if (memory == nullptr) return;
-  {
-    CVXParser writer(new CLexer(memory, "globaldata"));
-    CLScript* block = gGlobal.GetScript();
-    CLSymbol* statement = new CLSymbol(KW_GLOBALDATA, block);
-    statement->AddRef();
-    statement->Write(writer, 0);
-    CLScript::Release(statement);
-  }
-  digest.Bytes(bytes, size);
-  std::free(bytes);
-}
-
-}  // namespace
-
-uint64_t WorldDigest() {
-  Digest digest;
-  AddProvinces(digest);
-  AddCountries(digest);
-  AddGlobalBlock(digest);
-  return digest.Value();
-}
-
-Made CountWorld() {
-  Made made;
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    if (const CVXCountry* c = CVXCountry::Get(id)) {
-      ++made.countries;
-      made.units += c->m_Units.GetSize();
-    }
-  }
-  for (int id = 0; id < PROVINCE_SLOTS; ++id)
-    if (const CProvince* p = CProvince::GetProvince(id); p != nullptr && p->GetOwner() != nullptr)
-      ++made.provincesOwned;
-  return made;
-}
-
-// The game's last hour has come when the clock reaches the end date.
-bool PastEnd(const CDate& now, const CDate& end) {
+// The game's last hour has come when the clock reaches its end date.
+static bool PastEnd(const CDate& now, const CDate& end) {
   const auto hours = [](const CDate& d) {
     return ((d.year * 12 + d.month) * 30 + d.day) * 24 + d.hour;
   };
@@ -156,7 +60,7 @@ bool PastEnd(const CDate& now, const CDate& end) {
 }
 
 Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
-           const std::function<void(const Made&)>& onLoaded) {
+           const std::function<void(const Result&)>& onLoaded) {
   Result result;
   SetDataPath();
   CMath::Init();
@@ -181,15 +85,29 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gGlobal.Init();
   CVXGame::CalculateVersion();
 
-  gpGame = new CVXGame(options.scenario.c_str(), 4711);
+  result.loadedFrom = options.load.empty() ? options.scenario : options.load;
+  if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) {
+    gGlobal.DeInit();
+    KillTimer();
+    delete gpSettings;
+    gpSettings = nullptr;
+    return result;
+  }
+  gpGame = new CVXGame(result.loadedFrom.c_str(), 4711);
   result.loaded = true;
-  // The start box would start the clock when the player closes it.
-  PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
-  gEventScheduler.ProcessAll();
-  result.made = CountWorld();
-  if (onLoaded) onLoaded(result.made);
+  const LoadCounts counts = CountWorld();
+  result.countries = counts.countries;
+  result.provincesOwned = counts.provincesOwned;
+  result.units = counts.units;
+  if (onLoaded) onLoaded(result);
+  // The start box would start the clock when the player closes it. A run of no days starts
+  // nothing: the game's start (its weather step among others) would already change the world.
+  if (options.days > 0) {
+    PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
+    gEventScheduler.ProcessAll();
+  }
   // The host's stream from here on: the hourly events carry its draws to the weather and the
-  // other random steps, so the seed shapes the year that follows.
+  // other random steps, so the seed shapes the days that follow.
   vxsrand(options.seed);
 
   const auto start = std::chrono::steady_clock::now();
@@ -221,6 +139,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   result.days = day;
   result.finalDate = DateText(gpTimer->GetDate());
   result.finalDigest = WorldDigest();
+  if (!options.save.empty()) result.saved = SaveGameTo(options.save, &result.saveError);
 
   delete gpGame;
   gpGame = nullptr;

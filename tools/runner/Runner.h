@@ -11,27 +11,28 @@ struct Options {
   std::string scenario = "scenarios\\1936.vxg";
   int days = 30;
   uint32_t seed = 1;
-  int speed = 7;  // the options record's game speed: 7 is the fastest
+  int speed = 7;     // the options record's game speed: 7 is the fastest
+  std::string load;  // a saved game to start from (a path on disk), instead of the scenario
+  std::string save;  // where to save the game at the end of the run (a path on disk)
 };
 
 struct DayReport {
   int day;           // 1 for the first game day that passed
   std::string date;  // "1936-01-02"
-  uint64_t digest;   // of the whole world: provinces, countries and the world-state block
-};
-
-// What the loaded scenario made.
-struct Made {
-  int countries = 0;
-  int provincesOwned = 0;
-  int units = 0;
+  uint64_t digest;   // of the whole world's saved-game text
 };
 
 struct Result {
   bool loaded = false;
-  Made made;
-  bool ended = false;   // the game's end date was reached before the days asked for
-  std::string endDate;  // "1948-12-30" when ended
+  std::string loadedFrom;
+  std::string loadError;   // the game's message when the file could not be loaded
+  int countries = 0;       // made by the load
+  int provincesOwned = 0;  // owned after the load
+  int units = 0;
+  bool saved = false;
+  std::string saveError;
+  bool ended = false;   // the game's end date came before the days asked for
+  std::string endDate;  // "1948-12-30" when it did
   int days = 0;
   int hours = 0;
   double seconds = 0;  // wall time of the run itself, loading excluded
@@ -40,16 +41,12 @@ struct Result {
   uint64_t finalDigest = 0;
 };
 
-// The digest of the whole world now: every province slot (owner, controller, weather, revolt
-// risk, manpower, buildings, supply), every country (stocks, money, dissent, capacity, daily
-// accounts) and the world-state block as a saved game writes it.
+// The digest of the whole world's saved-game text now.
 uint64_t WorldDigest();
 
-// What the loaded world holds now.
-Made CountWorld();
-
-// Runs one game; onLoaded is called once the scenario is loaded, onDay after each game day.
+// Runs one game; onDay is called after each game day.
+// onLoaded is called once the game stands, with the counts of what the load made.
 Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
-           const std::function<void(const Made&)>& onLoaded = {});
+           const std::function<void(const Result&)>& onLoaded = {});
 
 }  // namespace runner

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/runner/Runner.h"
+#include "tools/runner/SaveLoad.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"days", "N", "game days to run (1 to 100000; default 30)",
+    {"days", "N", "game days to run (0 to 100000; default 30)",
      [](runner::Options& o, const char* v) {
        long long n = 0;
-       if (!ParseNumber(v, 1, 100000, &n)) return false;
+       if (!ParseNumber(v, 0, 100000, &n)) return false;
        o.days = static_cast<int>(n);
        return true;
      }},
@@ -59,6 +60,18 @@ const Option kOptions[] = {
      [](runner::Options& o, const char* v) {
        if (v == nullptr || *v == '\0') return false;
        o.scenario = v;
+       return true;
+     }},
+    {"load", "FILE", "a saved game to start from instead of the scenario",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.load = runner::AbsolutePath(v);
+       return true;
+     }},
+    {"save", "FILE", "where to save the game at the end of the run",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.save = runner::AbsolutePath(v);
        return true;
      }},
 };
@@ -114,13 +127,26 @@ int main(int argc, char** argv) {
         [](const runner::DayReport& report) {
           std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
         },
-        [&options](const runner::Made& made) {
+        [](const runner::Result& loaded) {
           std::printf("loaded %s: %d countries, %d provinces owned, %d units\n",
-                      options.scenario.c_str(), made.countries, made.provincesOwned, made.units);
+                      loaded.loadedFrom.c_str(), loaded.countries, loaded.provincesOwned,
+                      loaded.units);
         });
+    if (!result.loaded) {
+      std::fprintf(stderr, "runner: %s\n", result.loadError.c_str());
+      return 1;
+    }
     if (result.ended)
       std::printf("the game ended on %s, after %d of %d days\n", result.endDate.c_str(),
                   result.days, options.days);
+    if (!options.save.empty()) {
+      if (!result.saved) {
+        std::fprintf(stderr, "runner: %s could not be saved: %s\n", options.save.c_str(),
+                     result.saveError.c_str());
+        return 1;
+      }
+      std::printf("saved %s\n", options.save.c_str());
+    }
     std::printf("final %s %016" PRIx64 "\n", result.finalDate.c_str(), result.finalDigest);
     std::printf("game hours %d in %.3f s: %.0f game hours per second; peak memory %ld KiB\n",
                 result.hours, result.seconds,

@@ -1,0 +1,34 @@
+// The front end's entries in the session's, the event system's and the widgets' tables.
+#include "frontend/FrontEndInstall.h"
+
+#include "frontend/FrontEndLinks.h"
+#include "frontend/FrontendScenario.h"
+#include "frontend/NewFrontEnd.h"
+#include "graphics/GraphicsLinks.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+CFrontEndLinks gFrontEndLinks;
+
+void InstallFrontEndLinks() {
+  CSessionLinks& session = gSessionLinks;
+  session.FrontEndActive = [] { return gFrontEnd.IsActive(); };
+  session.ActivateFrontEnd = [](int page) { gFrontEnd.Activate(page); };
+  session.DeactivateFrontEnd = [] { gFrontEnd.Deactivate(); };
+  session.DrawFrontEnd = [] { gFrontEnd.Draw(DRAW_NORMAL); };
+  session.FrontEndPageKind = [] {
+    CFrontEndPageBase* page = gFrontEnd.GetPage();
+    return page ? page->GetThis() : -1;
+  };
+  session.ChosenScenario = [] { return gFrontEnd.GetScenarioName(); };
+  session.GameIdentifier = [] { return static_cast<uint32_t>(gFrontEnd.GetSeed()); };
+  session.CurrentCountry = [](int position) {
+    return position >= 0 && position < kCurrentCountrySlots ? CurrentCountries[position] : 0;
+  };
+  session.DestroyFrontEndPages = [] { CFrontEndPageBase::Destroy(); };
+  gEventHooks.FrontEndUpdate = [](CVXEvent* event) { return gFrontEnd.Update(event); };
+  gGraphicsLinks.DrawTextOnButton = [](const char* key, CVXBtn* button, CFont* font) {
+    CFrontEndPageBase::DrawTextOnButton(key, button, font);
+  };
+  gGraphicsLinks.DestroyFrontEndPictures = [] { CFrontEndPageBase::Destroy(); };
+}

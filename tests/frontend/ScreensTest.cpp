@@ -1,0 +1,83 @@
+// The screens tool on the generated data folder: the game runs headless, its front end is driven
+// by clicks posted to its window, and the game's own screenshots of the main menu, the
+// single-player page and the first frame of the game show those pages, not a flat frame.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bytes;  // 24-bit rows, bottom row first, padded to 4 bytes
+  uint32_t At(int x, int y) const {
+    const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    const size_t at = 54 + row * static_cast<size_t>(height - 1 - y) + static_cast<size_t>(x) * 3;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16;
+  }
+  int Colours(int left, int top, int right, int bottom) const {
+    std::set<uint32_t> seen;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) seen.insert(At(x, y));
+    return static_cast<int>(seen.size());
+  }
+};
+
+int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+  return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                              static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+Picture Read(const std::filesystem::path& file) {
+  Picture picture;
+  std::ifstream in(file, std::ios::binary);
+  picture.bytes.assign(std::istreambuf_iterator<char>(in), {});
+  if (picture.bytes.size() < 54 || picture.bytes[0] != 'B' || picture.bytes[1] != 'M') return {};
+  picture.width = Le32(picture.bytes, 18);
+  picture.height = Le32(picture.bytes, 22);
+  return picture;
+}
+
+// One run of the tool for every check: the game's own files would be shared by parallel runs.
+TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("veltara-screens-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(out);
+  const std::string command =
+      std::string("'") + VELTARA_SCREENS + "' --out '" + out.string() + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* name : {"menu.bmp", "single.bmp", "start.bmp"}) {
+    const Picture picture = Read(out / name);
+    EXPECT_EQ(picture.width, 1024) << name;
+    EXPECT_EQ(picture.height, 768) << name;
+    ASSERT_EQ(picture.bytes.size(), 54u + 1024u * 3u * 768u) << name;
+  }
+
+  const Picture menu = Read(out / "menu.bmp");
+  // The background is a ramp from top to bottom.
+  EXPECT_NE(menu.At(20, 100), menu.At(20, 700));
+  // Each of the five buttons holds its label: ink on the body, where a flat button has one colour.
+  for (int y : {350, 390, 430, 470, 510}) EXPECT_GE(menu.Colours(412, y + 4, 612, y + 28), 2) << y;
+  // Left of the buttons lies their shadow, darker than the background beside it.
+  EXPECT_LT(menu.At(388, 360) & 0xFF, menu.At(300, 360) & 0xFF);
+
+  const Picture single = Read(out / "single.bmp");
+  EXPECT_GE(single.Colours(288, 80, 860, 150), 12);   // the shields with their names
+  EXPECT_GE(single.Colours(296, 184, 552, 440), 3);   // the chosen country's picture
+  EXPECT_GE(single.Colours(40, 80, 240, 200), 4);     // the scenario list's row
+  EXPECT_GE(single.Colours(540, 700, 1010, 736), 4);  // options, back and start
+
+  const Picture start = Read(out / "start.bmp");
+  EXPECT_GE(start.Colours(0, 0, 1024, 768), 4);
+  std::filesystem::remove_all(out);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The country block's unit tables written and read through the country's own operations: upgrade
+// templates through their owner's blocks, models that grow, flags of the creation kept.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/Debug.h"
+#include "country/Country.h"
+#include "country/CountryLinks.h"
+#include "military/MilitaryInstall.h"
+#include "savefiles/KeptStatements.h"
+#include "savefiles/SaveLinks.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
+#include "tests/country/CountryFixture.h"
+#include "tests/script/TreeReader.h"
+
+namespace {
+
+class CountryTablesTest : public CountryFixture {
+ protected:
+  void SetUp() override {
+    CountryFixture::SetUp();
+    CLexer::InitTokens();
+  }
+  // Reads the text as the body of a block (its "{" already taken) with the reader given.
+  template <class Read>
+  static void ReadBlock(const std::string& text, Read read) {
+    std::FILE* stream = std::tmpfile();
+    std::fputs(text.c_str(), stream);
+    std::rewind(stream);
+    CVXParser parser(new CLexer(stream, "block"));
+    read(parser);
+  }
+};
+
+}  // namespace
+
+TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
+  const auto readModel = gSessionLinks.ReadModel;
+  InstallMilitaryLinks();
+  ASSERT_TRUE(CVXCountry::HasUpgradeTemplates());
+  CVXCountry& first = Make(3);
+  ASSERT_NE(first.m_UpgradeTemplates[0], nullptr);
+  TreeHolder written(first.GetUpgradeTemplateScript());
+  const std::string text = WrittenBytes(written.root, 3);
+  // Every division type, then every brigade kind, "none" included.
+  EXPECT_EQ(text.rfind("{ infantry = { ", 0), 0u) << text;
+  EXPECT_NE(text.find(" transport = { "), std::string::npos);
+  EXPECT_NE(text.find(" none = { "), std::string::npos);
+  EXPECT_NE(text.find(" cag = { "), std::string::npos);
+  CVXCountry& second = Make(4);
+  ReadBlock(text.substr(2), [&](CVXParser& parser) { second.ParseUpgradeTemplates(parser); });
+  TreeHolder again(second.GetUpgradeTemplateScript());
+  EXPECT_EQ(WrittenBytes(again.root, 3), text);
+  // The templates go with the countries at the fixture's end, which then restores the links.
+  gSessionLinks.ReadModel = readModel;
+}
+
+TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {
+  // A model database of three infantry models and two carrier air groups, none of armour.
+  const auto readModel = gSessionLinks.ReadModel;
+  gSessionLinks.ReadModel = [](CVXParser&, int, bool) -> CDivisionTemplate* { return nullptr; };
+  for (int i = 0; i < 3; ++i) gGlobal.m_DivisionTemplates[DIV_INFANTRY].AddTail(nullptr);
+  for (int i = 0; i < 2; ++i) gGlobal.m_BrigadeTemplates[EXTRA_CAG].AddTail(nullptr);
+  CVXCountry& country = Make(3);
+  ReadBlock("infantry = { 0 2 } cag = { 1 } }",
+            [&](CVXParser& parser) { country.ParseModels(parser, false); });
+  EXPECT_THROW(ReadBlock("infantry = { 3 } }",
+                         [&](CVXParser& parser) { country.ParseModels(parser, true); }),
+               CReleaseAssertion)
+      << "model 3 of three";
+  EXPECT_THROW(
+      ReadBlock("armor = { } }", [&](CVXParser& parser) { country.ParseModels(parser, false); }),
+      CReleaseAssertion)
+      << "the list holds model 0 from the creation, and armour has no model";
+  gGlobal.m_DivisionTemplates[DIV_INFANTRY].RemoveAll();
+  gGlobal.m_BrigadeTemplates[EXTRA_CAG].RemoveAll();
+  gSessionLinks.ReadModel = readModel;
+  TreeHolder models(country.GetModelsScript(false));
+  const std::string text = WrittenBytes(models.root, 3);
+  // Brigade kinds first (none never), then division types; a list read into model 0 gains no
+  // second 0.
+  EXPECT_EQ(text.rfind("{ artillery = { 0 } ", 0), 0u) << text;
+  EXPECT_NE(text.find("cag = { 0 1 } infantry = { 0 2 } cavalry = { 0 } "), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("none"), std::string::npos);
+
+  ReadBlock("militia = no armor = yes }",
+            [&](CVXParser& parser) { country.ParseAllowedDivisions(parser); });
+  TreeHolder allowed(country.GetAllowedDivisionScript());
+  EXPECT_EQ(WrittenBytes(allowed.root, 3), "{ armor = yes militia = no transport = yes } ");
+
+  ReadBlock("destroyer = 0.2 transports = 0.25 }",
+            [&](CVXParser& parser) { country.ParseMaxPositioning(parser); });
+  TreeHolder positioning(country.GetMaxPositioningScript());
+  EXPECT_EQ(WrittenBytes(positioning.root, 3), "{ transport = 0.2500 } ") << "0.2 is not written";
+}
+
+// A subsystem that fills its entry takes its statements; while it is empty they are kept as
+// read and written back in their place.
+TEST_F(CountryTablesTest, ObjectKeysGoThroughTheirSubsystemsEntryOnceItIsFilled) {
+  CVXCountry& kept = Make(3);
+  ReadBlock("leader = { id = 7 } capital = 5 }",
+            [&](CVXParser& parser) { kept.ParseFields(parser); });
+  TreeHolder keptBlock(kept.GetScript());
+  EXPECT_NE(WrittenBytes(keptBlock.root).find("\n    leader = { id = 7 } \n    team_slots"),
+            std::string::npos);
+  ClearKeptStatements();
+
+  static int read = 0;
+  read = 0;
+  CSaveLinks::CountryKey* leader = CountryKeyEntry(KW_LEADER);
+  ASSERT_NE(leader, nullptr);
+  leader->Read = [](CVXCountry&, CVXParser& parser) {
+    ++read;
+    parser.SkipBlock();
+  };
+  leader->Write = [](const CVXCountry&, CLSList* block) {
+    block->Append(new CLSymbol(KW_LEADER, new CLInteger(read)));
+  };
+  CVXCountry& taken = Make(4);
+  ReadBlock("leader = { id = 7 } leader = { id = 8 } }",
+            [&](CVXParser& parser) { taken.ParseFields(parser); });
+  EXPECT_EQ(read, 2);
+  TreeHolder block(taken.GetScript());
+  const std::string text = WrittenBytes(block.root);
+  leader->Read = nullptr;
+  leader->Write = nullptr;
+  EXPECT_NE(text.find("\n    leader = 2 \n"), std::string::npos);
+  EXPECT_EQ(text.find("id = 7"), std::string::npos) << "nothing kept";
+}

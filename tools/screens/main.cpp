@@ -1,0 +1,196 @@
+// screens [--out DIR]: starts the game headless (SDL's off-screen video and dummy sound drivers),
+// drives the front end with synthetic mouse clicks posted to the game window, as the platform
+// posts them, and writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the
+// single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
+// after the start). Ends with 0 when every picture was written, 1 otherwise.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "GameWrapper/GameEntryPoints.h"
+#include "MacSource/GameLinks.h"
+#include "WindowsCompat/WindowMessages.h"
+#include "frontend/FrontEndEntry.h"
+#include "frontend/FrontEndMain.h"
+#include "frontend/FrontEndSinglePlayer.h"
+#include "frontend/FrontendScenario.h"
+#include "frontend/NewFrontEnd.h"
+#include "graphics/Btn.h"
+#include "graphics/Video.h"
+#include "session/StartUp.h"
+
+// What the OpenGL and window-system libraries keep until the process ends is theirs.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libEGL_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libGLX_mesa\n"
+         "leak:libglapi\nleak:libLLVM\nleak:libdrm\nleak:libdbus\nleak:libGLdispatch\n";
+}
+
+namespace {
+
+constexpr int kFrameLimit = 3000;
+constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
+
+std::filesystem::path gOut = ".";
+int gFrame = 0;
+int gStep = 0;
+int gWaitUntil = 0;
+int gWritten = 0;
+bool gFailed = false;
+
+// The back buffer as the game's screenshot, renamed to the wanted name in the output folder.
+void Shoot(const char* name) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::error_code error;
+  std::filesystem::current_path(gOut, error);
+  if (error) {
+    std::fprintf(stderr, "screens: cannot enter %s\n", gOut.string().c_str());
+    gFailed = true;
+    return;
+  }
+  std::filesystem::remove("ScreenSave0.bmp", error);
+  const bool saved = CVideo::SaveScreen();
+  if (saved) std::filesystem::rename("ScreenSave0.bmp", name, error);
+  std::filesystem::current_path(before, error);
+  if (!saved || error) {
+    std::fprintf(stderr, "screens: %s could not be written\n", name);
+    gFailed = true;
+    return;
+  }
+  std::printf("wrote %s\n", (gOut / name).string().c_str());
+  ++gWritten;
+}
+
+void Click(int x, int y) {
+  const Windows::LPARAM where = static_cast<Windows::LPARAM>((y << 16) | (x & 0xFFFF));
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_LBUTTONDOWN, 1, where);
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_LBUTTONUP, 0, where);
+}
+
+void ClickButton(CVXBtn* button) {
+  Click(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
+}
+
+int PageKind() {
+  CFrontEndPageBase* page = gFrontEnd.GetPage();
+  return gFrontEnd.IsActive() && page ? page->GetThis() : -1;
+}
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "screens: %s\n", what);
+  gFailed = true;
+}
+
+void Wait(int frames) { gWaitUntil = gFrame + frames; }
+
+// One step of the script per call, once the previous step's frames have passed.
+void Drive() {
+  if (gFrame < gWaitUntil) return;
+  switch (gStep) {
+    case 0:  // the main menu, settled
+      if (PageKind() != PAGE_MAIN) return;
+      Wait(kSettleFrames);
+      ++gStep;
+      return;
+    case 1: {
+      Shoot("menu.bmp");
+      auto* menu = static_cast<CFrontEndMain*>(gFrontEnd.GetPage());
+      ClickButton(menu->GetButton(1));
+      ++gStep;
+      return;
+    }
+    case 2:  // the single-player page: choose the 1936 scenario
+      if (PageKind() != PAGE_SINGLE) return;
+      Wait(kSettleFrames);
+      ++gStep;
+      return;
+    case 3: {
+      auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+      CFEListBox* list = page->GetScenarioList();
+      CFrontEndEntry* row = nullptr;
+      for (auto it = list->Head(); !it.IsNone() && row == nullptr; it = it.Next()) {
+        auto* entry = dynamic_cast<CFrontEndEntry*>(*it);
+        if (entry && std::strcmp(entry->GetText(), "1936") == 0) row = entry;
+      }
+      if (row == nullptr) return Fail("the scenario list has no 1936");
+      Click(row->GetX() + 20, row->GetY() + 4);
+      Wait(4);
+      ++gStep;
+      return;
+    }
+    case 4: {  // a country: the first shield
+      auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+      if (page->GetPanel() == nullptr) return Fail("choosing 1936 made no scenario panel");
+      CFEShieldButton* shield = page->GetPanel()->GetShield(0);
+      if (shield == nullptr) return Fail("the 1936 scenario shows no country");
+      ClickButton(shield);
+      Wait(4);
+      ++gStep;
+      return;
+    }
+    case 5: {
+      auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+      if (page->GetCountry() < 0) return Fail("pressing a shield chose no country");
+      Shoot("single.bmp");
+      ClickButton(page->GetStartButton());
+      ++gStep;
+      return;
+    }
+    case 6:  // the front end hands over; the next frame is the first of the game
+      if (gFrontEnd.IsActive()) return;
+      ++gStep;
+      return;
+    case 7:
+      Shoot("start.bmp");
+      ++gStep;
+      return;
+    default: return;
+  }
+}
+
+bool ScreensTick() {
+  const bool going = gameMainTick();
+  ++gFrame;
+  if (!going) return false;
+  Drive();
+  if (gStep >= 8 || gFailed || gFrame > kFrameLimit) {
+    if (gStep < 8 && !gFailed) Fail("the pages did not reach the start in time");
+    Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+      gOut = std::filesystem::absolute(argv[++i]);
+    } else {
+      std::fprintf(stderr, "usage: screens [--out DIR]\n");
+      return 2;
+    }
+  }
+  gOut = std::filesystem::absolute(gOut);
+  std::error_code error;
+  std::filesystem::create_directories(gOut, error);
+  // Kept loaded to the end, so what Mesa keeps can be told apart from the game's own leaks.
+  for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libdbus-1.so.3",
+                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  // Headless whatever the caller's environment asks: Mesa's off-screen OpenGL, no sound device.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  InstallGameLinks();
+  Kestrel::GameEntryPoints game;
+  game.winMain = &WinMain;
+  game.mainTick = &ScreensTick;
+  game.mainShutdown = &gameMainShutdown;
+  game.windowProcedure = &MessageHandlingProcedure;
+  const int status = Kestrel::RunApplication(game, argc, argv);
+  if (status != 0) return status;
+  return gFailed || gWritten != 3 ? 1 : 0;
+}
