@@ -5,9 +5,9 @@ RUN_DIR   := build/run
 BENCH_DIR := build/bench
 PACKAGES  := cmake ninja-build g++ make pkg-config ccache \
              libgtest-dev libgmock-dev libbenchmark-dev \
-             libbz2-dev libenet-dev libsdl2-dev libplist-dev \
+             libbz2-dev libsdl2-dev libplist-dev \
              libgl-dev libegl-dev libgl1-mesa-dri xvfb xauth libxtst6 \
-             clang libclang-rt-14-dev
+             clang clang-format libclang-rt-14-dev
 # The font strips' rasteriser and fonts, and the pictures the BMP tests compare against.
 PACKAGES  += libfreetype-dev fonts-dejavu-core fonts-dejavu-extra imagemagick
 # Sound, music and movies; sox makes the test WAVs.

@@ -10,12 +10,14 @@
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
 #include "military/MilitaryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "savefiles/SaveBlocks.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
 
 void InstallGameLinks() {
   InstallCountryLinks();
+  InstallPoliticsLinks();
   InstallMapLinks();
   InstallPathLinks();
   InstallMilitaryLinks();

@@ -2,42 +2,10 @@
 #   cmake -DROOT=<source tree> -P CheckTiers.cmake        fails listing every upward include
 #   cmake -DSELFTEST=ON -P CheckTiers.cmake               checks the checker on a small tree
 #                                                         written into the current folder
-# Tiers, lowest first: the platform (Shared/*, in the order below: each folder includes only
-# itself and those before it, so the platform has no cycles); core; script; the world (its folders
-# call each other as the game's subsystems do); the interface (the same among its folders); the
-# program (MacSource). An upward call goes through an entry point the upper folder fills
-# (script/ScriptLinks.h, session/EventHooks.h, WindowsCompat/PrefsLinks.h, ...).
-# Every folder the layout plans is here, built yet or not; a source folder missing from the table
-# fails the check until it is given its tier.
-set(platform WindowsCompat Elements RenderStuff DirectXCompat GameWrapper)
-set(world session map country military combat politics savefiles history ai)
-set(interface graphics mapview infowindows messages frontend reports multiplayer)
-
-set(rank 0)
-foreach(folder IN LISTS platform)
-  set(tier_${folder} ${rank})
-  math(EXPR rank "${rank} + 1")
-endforeach()
-set(tier_core 10)
-set(tier_script 20)
-foreach(folder IN LISTS world)
-  set(tier_${folder} 30)
-endforeach()
-foreach(folder IN LISTS interface)
-  set(tier_${folder} 40)
-endforeach()
-set(tier_MacSource 50)
-set(tier_names "0;1;2;3;4;10;20;30;40;50")
-set(tier_label_0 "platform (WindowsCompat)")
-set(tier_label_1 "platform (Elements)")
-set(tier_label_2 "platform (RenderStuff)")
-set(tier_label_3 "platform (DirectXCompat)")
-set(tier_label_4 "platform (GameWrapper)")
-set(tier_label_10 "core")
-set(tier_label_20 "script")
-set(tier_label_30 "world")
-set(tier_label_40 "interface")
-set(tier_label_50 "program")
+# The tiers are those of Tiers.cmake. The compiler sees most upward includes (each library has
+# only the include roots of its tier and those below); this check also sees the ones a path
+# beside the file or below the root would let through, and folders that have no tier.
+include(${CMAKE_CURRENT_LIST_DIR}/Tiers.cmake)
 
 # The folder a path below the root belongs to: Shared/X/... and WindowsSources/X/... give X.
 function(folder_of path out)
@@ -57,7 +25,8 @@ function(check_tiers root out)
   file(GLOB_RECURSE sources RELATIVE "${root}" LIST_DIRECTORIES false
        "${root}/Shared/*.h" "${root}/Shared/*.cpp" "${root}/Shared/*.c" "${root}/Shared/*.def"
        "${root}/WindowsSources/*.h" "${root}/WindowsSources/*.cpp" "${root}/WindowsSources/*.c"
-       "${root}/WindowsSources/*.def" "${root}/MacSource/*.h" "${root}/MacSource/*.cpp")
+       "${root}/WindowsSources/*.def" "${root}/Shared/*.inl" "${root}/WindowsSources/*.inl"
+       "${root}/MacSource/*.h" "${root}/MacSource/*.cpp" "${root}/MacSource/*.inl")
   list(SORT sources)
   foreach(source IN LISTS sources)
     folder_of("${source}" own)
@@ -112,12 +81,14 @@ if(SELFTEST)
   file(WRITE "${tree}/WindowsSources/script/Test.cpp" "#include \"tests/core/Fixture.h\"\n")
   file(WRITE "${tree}/WindowsSources/newfolder/New.cpp" "// nothing\n")
   file(WRITE "${tree}/MacSource/main.cpp" "#include \"GameWrapper/mainWrapper.h\"\n")
+  file(WRITE "${tree}/WindowsSources/script/Inline.inl" "#include \"session/Game.h\"\n")
   check_tiers("${tree}" problems)
   set(wanted
     "Shared/WindowsCompat/Up.cpp: includes Elements/Prefs.h"
     "WindowsSources/core/Up.cpp: includes script/Parser.h"
     "WindowsSources/map/Up.cpp: includes mapview/MapView.h"
     "WindowsSources/newfolder/New.cpp: the folder newfolder has no tier"
+    "WindowsSources/script/Inline.inl: includes session/Game.h"
     "WindowsSources/script/Test.cpp: includes tests/core/Fixture.h")
   list(LENGTH problems found)
   list(LENGTH wanted count)

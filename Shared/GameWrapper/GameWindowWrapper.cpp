@@ -665,7 +665,7 @@ int MessageBoxA(HWND, const char* text, const char* caption, UINT type) {
       if (choice.result == pressed) result = pressed;
   } else {
     // No display to show it on: the text still reaches the user.
-    std::fprintf(stderr, "%s: %s\n", box.title, box.message);
+    gLog.error("%s: %s", box.title, box.message);
   }
   if (wrapper && wrapper == gLastWind) {
     wrapper->doneTemporaryWindowedMode();

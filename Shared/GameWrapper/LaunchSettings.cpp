@@ -9,6 +9,7 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "GameWrapper/LaunchSettingsWindow.h"
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 
@@ -101,14 +102,14 @@ bool LaunchSettingsFile::read(std::string const& path) {
 }
 
 bool LaunchSettingsFile::write(std::string const& path) const {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = true;
-  for (std::string const& line : mLines) {
-    ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
-         std::fwrite("\r\n", 1, 2, file) == 2;
-  }
-  return std::fclose(file) == 0 && ok;
+  return ReplaceFile(path, [this](FILE* file) {
+    bool ok = true;
+    for (std::string const& line : mLines) {
+      ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+           std::fwrite("\r\n", 1, 2, file) == 2;
+    }
+    return ok;
+  });
 }
 
 LaunchSettingsChoices LaunchSettingsFile::choices() const {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -246,14 +247,70 @@ void fireMainThreadTimers() {
   gDefaultQueue.fireTimerIfDue(CommandQueue_MainThread::Clock::now());
 }
 
+namespace {
+
+// The game draws a frame at most every kFramePeriodMs while the player gives input, and every
+// kStillFramePeriodMs once none came for kStillAfterMs (a still screen need not be redrawn 60
+// times a second). Between frames the loop sleeps until input, the next loop timer or the next
+// frame's time, whichever comes first; input brings the next frame at once.
+constexpr Uint64 kFramePeriodMs = 16;
+constexpr Uint64 kStillFramePeriodMs = 50;
+constexpr Uint64 kStillAfterMs = 1000;
+Uint64 gNextFrameMs = 0;
+Uint64 gLastInputMs = 0;
+
+bool isInput(SDL_Event const& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_WINDOWEVENT: return true;
+    default: return false;
+  }
+}
+
+void takeEvent(SDL_Event const& event) {
+  if (isInput(event)) {
+    gLastInputMs = SDL_GetTicks64();
+    gNextFrameMs = std::min(gNextFrameMs, gLastInputMs);
+  }
+  handleSDLEvent(event);
+}
+
+// Waits at most ms for an event (handled at once) or until the next loop timer is due.
+void waitForInputOrTimer(Uint64 ms) {
+  double const timer = nextLoopTimerDue() - loopTimerNow();
+  if (timer < static_cast<double>(ms) / 1000.0)
+    ms = timer <= 0.0 ? 0 : static_cast<Uint64>(timer * 1000.0);
+  SDL_Event event;
+  if (ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(ms))) takeEvent(event);
+}
+
+}  // namespace
+
 bool mainLoopPass() {
   fireMainThreadTimers();
   SDL_Event event;
   if (SDL_PollEvent(&event)) {
-    handleSDLEvent(event);
+    takeEvent(event);
     return true;
   }
-  if (!gGameActive || !gGame.mainTick) return true;
+  if (!gGameActive || !gGame.mainTick) {
+    waitForInputOrTimer(kFramePeriodMs);
+    return true;
+  }
+  Uint64 const now = SDL_GetTicks64();
+  if (now < gNextFrameMs) {
+    waitForInputOrTimer(gNextFrameMs - now);
+    return true;
+  }
+  // A late frame sets the pace from now: missed frames are not caught up.
+  Uint64 const period = now - gLastInputMs < kStillAfterMs ? kFramePeriodMs : kStillFramePeriodMs;
+  gNextFrameMs = std::max(gNextFrameMs + period, now);
   return gGame.mainTick();
 }
 
@@ -293,9 +350,9 @@ int RunApplication(GameEntryPoints const& game, int, char**) {
   // With no display SDL falls back to a driver that shows nothing; unless that driver was asked
   // for by name, the game would run on unseen.
   if (!videoDriverShows(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
-    std::fprintf(stderr,
-                 "Veltara 2: no display to open the game window on (set DISPLAY, or run it under "
-                 "xvfb-run)\n");
+    gLog.error(
+        "Veltara 2: no display to open the game window on (set DISPLAY, or run it under "
+        "xvfb-run)");
     SDL_Quit();
     gGame = GameEntryPoints{};
     return 1;

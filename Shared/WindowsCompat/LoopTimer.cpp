@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -62,5 +63,11 @@ int fireDueLoopTimersAt(double now) {
 }
 
 int fireDueLoopTimers() { return fireDueLoopTimersAt(loopTimerNow()); }
+
+double nextLoopTimerDue() {
+  double next = std::numeric_limits<double>::infinity();
+  for (auto const& t : timers()) next = std::min(next, t->nextFire);
+  return next;
+}
 
 }  // namespace Kestrel

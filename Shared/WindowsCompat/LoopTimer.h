@@ -18,5 +18,7 @@ int fireDueLoopTimers();
 // Fires with the given time in seconds of the monotonic clock; for tests.
 int fireDueLoopTimersAt(double nowSeconds);
 double loopTimerNow();
+// When the next timer is due, on the clock of loopTimerNow; infinity when none is installed.
+double nextLoopTimerDue();
 
 }  // namespace Kestrel

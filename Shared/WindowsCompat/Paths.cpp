@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -23,11 +24,15 @@
 #include <thread>
 #include <vector>
 
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/UTF8.h"
 
 extern char** environ;
 
 namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 constexpr size_t kPathBufferSize = 1024;
 // How long the browser opener may take to report before it counts as running the browser.
@@ -184,12 +189,16 @@ std::string UserFolder(const char* variable, const char* fallback) {
   return folder;
 }
 
-// Kept once computed; "." (not kept) when it cannot be made.
-const char* KeptUserFolder(std::string& kept, const char* variable, const char* fallback) {
+// Kept once computed for each value of the variable, so a changed variable is followed and a
+// path handed out earlier stays valid; "." (not kept) when it cannot be made.
+const char* KeptUserFolder(std::map<std::string, std::string>& kept, const char* variable,
+                           const char* fallback) {
   static std::mutex computing;
   std::lock_guard<std::mutex> lock(computing);
-  if (kept.empty()) kept = UserFolder(variable, fallback);
-  return kept.empty() ? "." : kept.c_str();
+  const char* value = std::getenv(variable);
+  std::string& folder = kept[value ? value : ""];
+  if (folder.empty()) folder = UserFolder(variable, fallback);
+  return folder.empty() ? "." : folder.c_str();
 }
 
 // Directory search: the folder is read whole and sorted, so listings come in name order.
@@ -283,17 +292,17 @@ const char* bundlePath() {
 const char* resourcesPath() { return bundlePath(); }
 
 const char* userDataPath() {
-  static std::string kept;
+  static std::map<std::string, std::string> kept;
   return KeptUserFolder(kept, "XDG_DATA_HOME", ".local/share");
 }
 
 const char* cacheDataPath() {
-  static std::string kept;
+  static std::map<std::string, std::string> kept;
   return KeptUserFolder(kept, "XDG_CACHE_HOME", ".cache");
 }
 
 const char* userConfigPath() {
-  static std::string kept;
+  static std::map<std::string, std::string> kept;
   return KeptUserFolder(kept, "XDG_CONFIG_HOME", ".config");
 }
 
@@ -517,7 +526,7 @@ DWORD GetFullPathNameA(const char* name, DWORD size, char* buffer, char** filePa
     if (buffer && filePart && size > length) *filePart = std::strrchr(buffer, '\\') + 1;
     return length;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    gLog.message("ERROR", e);
     return 0;
   }
 }

@@ -15,6 +15,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 
@@ -258,15 +259,8 @@ bool PreferenceDomain::synchronize() {
   std::filesystem::path const target(mFile);
   std::error_code ec;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-  std::string const temporary = mFile + ".tmp" + std::to_string(getpid());
-  bool ok = false;
-  if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
-    ok = std::fwrite(xml, 1, length, out) == length;
-    ok = std::fclose(out) == 0 && ok;
-  }
+  bool const ok = ReplaceFile(mFile, xml, length);
   plist_to_xml_free(xml);
-  if (ok) ok = std::rename(temporary.c_str(), mFile.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
   return ok;
 }
 

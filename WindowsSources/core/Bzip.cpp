@@ -50,22 +50,6 @@ FILE* OpenRegularFile(const std::string& path, bool followLinks) {
   return file;
 }
 
-// A new temporary file beside target, made exclusively under a fresh name, so a link or file
-// already lying there is never followed or overwritten. Its path goes into path.
-FILE* CreateTemporaryBeside(const std::string& target, std::string& path) {
-  std::string name = target + ".part.XXXXXX";
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  path = name;
-  ::fchmod(fd, 0644);
-  FILE* file = ::fdopen(fd, "wb");
-  if (!file) {
-    ::close(fd);
-    std::remove(path.c_str());
-  }
-  return file;
-}
-
 }  // namespace
 
 CBzip::CBzip() : _level(9) {}
@@ -108,53 +92,41 @@ bool CBzip::CompressFile(const char* name, bool onlyIfNewer) {
   }
   // The stream is closed with its status: the library's plain close drops the error of the
   // last write, and a full disk would leave a cut companion reported as packed.
-  std::string partPath;
-  FILE* part = CreateTemporaryBeside(packedPath, partPath);
-  int status = BZ_OK;
-  BZFILE* packed =
-      part ? BZ2_bzWriteOpen(&status, part, _level >= 1 && _level <= 9 ? _level : 9, 0, 0) : nullptr;
-  if (!packed) {
-    std::printf("can't bz2openstream\n");
-    if (part) {
-      std::fclose(part);
-      std::remove(partPath.c_str());
-    }
-    std::fclose(script);
-    return false;
-  }
-  char block[kBlockSize];
-  bool ok = true;
-  for (;;) {
-    const size_t n = std::fread(block, 1, sizeof block, script);
-    if (n > 0) {
-      BZ2_bzWrite(&status, packed, block, static_cast<int>(n));
-      if (status != BZ_OK) {
-        ok = false;
+  bool opened = false;
+  const bool ok = ReplaceFile(packedPath, [&](FILE* part) {
+    int status = BZ_OK;
+    BZFILE* packed = BZ2_bzWriteOpen(&status, part, _level >= 1 && _level <= 9 ? _level : 9, 0, 0);
+    if (!packed) return false;
+    opened = true;
+    char block[kBlockSize];
+    bool written = true;
+    for (;;) {
+      const size_t n = std::fread(block, 1, sizeof block, script);
+      if (n > 0) {
+        BZ2_bzWrite(&status, packed, block, static_cast<int>(n));
+        if (status != BZ_OK) {
+          written = false;
+          break;
+        }
+      }
+      if (n < sizeof block) {
+        written = !std::ferror(script);
         break;
       }
     }
-    if (n < sizeof block) {
-      ok = !std::ferror(script);
-      break;
+    if (written) {
+      BZ2_bzWriteClose(&status, packed, 0, nullptr, nullptr);
+      if (status == BZ_OK) return true;
     }
-  }
-  if (ok) {
-    BZ2_bzWriteClose(&status, packed, 0, nullptr, nullptr);
-    ok = status == BZ_OK;
-  }
-  if (!ok) {
-    // After a failed write the library returns without freeing its stream until the file's
-    // error is cleared; then it can be abandoned.
+    // After a failed write or close the library returns without freeing its stream until the
+    // file's error is cleared; then it can be abandoned.
     std::clearerr(part);
     BZ2_bzWriteClose(&status, packed, 1, nullptr, nullptr);
-  }
-  ok = (std::fclose(part) == 0) && ok;
-  std::fclose(script);
-  if (!ok || std::rename(partPath.c_str(), packedPath.c_str()) != 0) {
-    std::remove(partPath.c_str());
     return false;
-  }
-  return true;
+  });
+  std::fclose(script);
+  if (!opened) std::printf("can't bz2openstream\n");
+  return ok;
 }
 
 bool CBzip::DecompressFile(const char* name, unsigned long long announcedSize) {
@@ -174,44 +146,31 @@ bool CBzip::DecompressFile(const char* name, unsigned long long announcedSize) {
     if (source) std::fclose(source);
     return false;
   }
-  std::string partPath;
-  FILE* part = CreateTemporaryBeside(scriptPath, partPath);
-  if (!part) {
-    ReportOpenFailure(scriptName);
-    BZ2_bzReadClose(&status, packed);
-    std::fclose(source);
-    return false;
-  }
-  char block[kBlockSize];
-  bool ok = true;
-  unsigned long long total = 0;
   // The stream must end with its end marker (a cut or damaged stream gives an error), and
   // within the limit.
-  do {
-    const int n = BZ2_bzRead(&status, packed, block, sizeof block);
-    if (status != BZ_OK && status != BZ_STREAM_END) {
-      ok = false;
-      break;
-    }
-    total += static_cast<unsigned long long>(n);
-    if (total > limit) {
-      std::printf("[%s] unpacks past %llu bytes\n", scriptName.c_str(), limit);
-      ok = false;
-      break;
-    }
-    if (n > 0 && std::fwrite(block, 1, static_cast<size_t>(n), part) != static_cast<size_t>(n)) {
-      ok = false;
-      break;
-    }
-  } while (status == BZ_OK);
+  bool began = false;
+  const bool ok = ReplaceFile(scriptPath, [&](FILE* part) {
+    began = true;
+    char block[kBlockSize];
+    unsigned long long total = 0;
+    do {
+      const int n = BZ2_bzRead(&status, packed, block, sizeof block);
+      if (status != BZ_OK && status != BZ_STREAM_END) return false;
+      total += static_cast<unsigned long long>(n);
+      if (total > limit) {
+        std::printf("[%s] unpacks past %llu bytes\n", scriptName.c_str(), limit);
+        return false;
+      }
+      if (n > 0 && std::fwrite(block, 1, static_cast<size_t>(n), part) != static_cast<size_t>(n))
+        return false;
+    } while (status == BZ_OK);
+    return true;
+  });
   int closeStatus = BZ_OK;
   BZ2_bzReadClose(&closeStatus, packed);
   std::fclose(source);
-  ok = (std::fclose(part) == 0) && ok;
-  if (!ok || std::rename(partPath.c_str(), scriptPath.c_str()) != 0) {
-    std::remove(partPath.c_str());
-    return false;
-  }
+  if (!began) ReportOpenFailure(scriptName);
+  if (!ok) return false;
   std::remove(packedPath.c_str());
   return true;
 }

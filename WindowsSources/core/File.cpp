@@ -7,7 +7,9 @@
 #include <cstring>
 #include <mutex>
 
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/UserFiles.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 
@@ -17,6 +19,9 @@ bool CFile::GlobalFileError = false;
 int CFile::_nFiles = 0;
 
 namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 // Until the game installs its own: handle at most one waiting window message; the quit message
 // is taken but not dispatched.
@@ -53,20 +58,47 @@ void SetDataPath() {
   std::call_once(bIsChanged, [] {
     const std::string folder = std::string(Kestrel::bundlePath()) + "Veltara2 Data Files";
     if (::chdir(folder.c_str()) != 0)
-      std::fprintf(stderr, "Cannot change directory into the data folder: %s\n", folder.c_str());
+      gLog.error("Cannot change directory into the data folder: %s", folder.c_str());
   });
 }
 
-std::string DataFilePath(const char* name) {
+namespace {
+
+// The user file a game name stands for: the name under the mod folder ("<mod>\\...") is that
+// mod's own copy.
+Kestrel::UserFile UserFileOf(const char* name) {
+  const size_t modLength = std::strlen(szModDir);
+  if (modLength > 0 && std::strncmp(name, szModDir, modLength) == 0 &&
+      (name[modLength] == '\\' || name[modLength] == '/'))
+    return Kestrel::UserFilePath(name + modLength + 1, szModDir);
+  return Kestrel::UserFilePath(name);
+}
+
+std::string DataFolderPath(const char* name) {
   SetDataPath();
-  std::string copy(name ? name : "");
+  std::string copy(name);
   Windows::ConvertBackslashToSlash(copy.data());
   return Windows::GetFileSystemSuitablePath(copy.c_str());
 }
 
+}  // namespace
+
+std::string DataFilePath(const char* name) {
+  if (!name) name = "";
+  Kestrel::UserFile user = UserFileOf(name);
+  if (!user.path.empty()) return user.path;
+  return DataFolderPath(name);
+}
+
 FILE* fopen_fixed(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
-  return std::fopen(DataFilePath(name).c_str(), mode);
+  const Kestrel::UserFile user = UserFileOf(name);
+  if (user.path.empty()) return std::fopen(DataFolderPath(name).c_str(), mode);
+  FILE* file = std::fopen(user.path.c_str(), mode);
+  // Until the user has a copy of their own, the shipped default is read.
+  const bool reading = mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
+  if (!file && reading && user.shipped) file = std::fopen(DataFolderPath(name).c_str(), mode);
+  return file;
 }
 
 CFile::CFile(const char* name) {

@@ -7,16 +7,25 @@
 #include <cstdio>
 #include <string>
 
+#include "WindowsCompat/UserFiles.h"
+
 // The mod folder's name (empty when none), set at start-up from the launch settings.
 extern char szModDir[256];
 
 // Enters the data folder on the first call (later calls do nothing); reports once on the
 // standard error stream when it cannot, and paths then stay relative to the current folder.
 void SetDataPath();
-// The path on disk of a data-folder name (backslashes or slashes, any case).
+// The path on disk of a data-folder name (backslashes or slashes, any case). The names of what
+// the game writes (saved games, options, logs, caches) lie under the XDG folders instead: see
+// Kestrel::UserFilePath, the one table of them.
 std::string DataFilePath(const char* name);
-// fopen of a data-folder name; never looks in the mod folder. Null on failure.
+// fopen of a data-folder name; never looks in the mod folder. Null on failure. A user file
+// that the data folder ships a default of is read from there until the user has a copy.
 FILE* fopen_fixed(const char* name, const char* mode);
+
+// Replaces a file whole or not at all (a temporary file in the same folder, flushed, renamed;
+// no link followed). Takes a path on disk: DataFilePath gives it for a game name.
+using Kestrel::ReplaceFile;
 
 // A binary file read and written with counted calls. A failure sets the error flag (and the
 // global one); every Read, Write, GetPosition, ReadString and ReadLine then fails at once until

@@ -16,8 +16,6 @@
 #include "session/Game.h"
 #include "session/timer.h"
 
-// The game's object list, which owns the countries.
-extern CVXObjectList* gpGameQ;
 CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
 
 namespace {
@@ -165,6 +163,10 @@ void CVXCountry::ReleaseOwned() {
   // Minister records, force pool, convoys, production lines, research projects.
   for (auto it = m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_MinisterReplacements.RemoveAll();
+  for (auto& shadows : m_ShadowMinisters) {
+    for (auto it = shadows.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    shadows.RemoveAll();
+  }
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteDivision)
       gCountryLinks.DeleteDivision(it.Get());

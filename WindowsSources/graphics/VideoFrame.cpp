@@ -8,6 +8,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "core/Debug.h"
+#include "core/File.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/Palette.h"
@@ -252,11 +253,11 @@ bool CVideo::SaveScreen(char*) {
   static char name[64];
   for (int n = 0;; ++n) {
     std::snprintf(name, sizeof name, "ScreenSave%d.bmp", n);
-    std::FILE* probe = std::fopen(name, "rb");
+    std::FILE* probe = fopen_fixed(name, "rb");
     if (probe == nullptr) break;
     std::fclose(probe);
   }
-  std::FILE* f = std::fopen(name, "wb");
+  std::FILE* f = fopen_fixed(name, "wb");
   if (f == nullptr) return false;
   const int width = GetBackBufferWidth(), height = GetBackBufferHeight();
   // Rows are padded to four bytes, so every width gives a valid file.

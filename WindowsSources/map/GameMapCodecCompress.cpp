@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "WindowsCompat/Logging.h"
+#include "core/File.h"
 #include "map/GameMapCodec.h"
 #include "map/ProvinceFacts.h"
 #include "map/ScanLineIds.h"
@@ -489,13 +490,6 @@ int CGameMapCodec::CompressMap(const char* lightName, const char* outName, int s
     return fail(error);
   if (light.failed) return fail(std::string("\"") + lightName + "\" is short");
   // Written beside and renamed, so a failed write leaves the previous level in place.
-  const std::string temporary = std::string(outName) + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return fail("cannot be created");
-  const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), outName) != 0) {
-    std::remove(temporary.c_str());
-    return fail("cannot be written");
-  }
+  if (!ReplaceFile(outName, out.data(), out.size())) return fail("cannot be written");
   return 1;
 }

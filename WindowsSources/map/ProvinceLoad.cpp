@@ -393,19 +393,11 @@ bool CProvince::CalcNavalDistances() {
     }
   }
   // Written beside and renamed, so a failed write leaves the old cache whole.
-  const std::string target = DataFilePath(kNavalTable);
-  const std::string temporary = target + ".tmp";
-  FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (out == nullptr) return true;
   const uint32_t count = static_cast<uint32_t>(_nNavalCount);
-  const bool written = std::fwrite(&count, 4, 1, out) == 1 &&
-                       std::fwrite(matrix, sizeof(float), cells, out) == cells;
-  const bool closed = std::fclose(out) == 0;
-  std::error_code ignored;
-  if (written && closed)
-    std::filesystem::rename(temporary, target, ignored);
-  else
-    std::filesystem::remove(temporary, ignored);
+  ReplaceFile(DataFilePath(kNavalTable), [&](std::FILE* out) {
+    return std::fwrite(&count, 4, 1, out) == 1 &&
+           std::fwrite(matrix, sizeof(float), cells, out) == cells;
+  });
   return true;
 }
 

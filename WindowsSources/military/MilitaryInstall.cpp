@@ -5,9 +5,17 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
+#include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
+#include "military/Leader.h"
+#include "military/LeaderServer.h"
 #include "military/MilitaryLinks.h"
+#include "military/Port.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
+#include "military/UnitServer.h"
+#include "session/Global.h"
 #include "session/SessionLinks.h"
 
 CMilitaryLinks gMilitaryLinks;
@@ -57,9 +65,137 @@ float GroundDefence(const CDivision* d) {
   return 0.0f;
 }
 
+// The facts a division asks of its unit: the unit's own state, and what movement, supply and the
+// kinds answer through their entry.
+bool UnitFacts(const CVXUnit* unit, SDivisionUnitFacts* facts) {
+  if (unit == nullptr || facts == nullptr) return false;
+  *facts = SDivisionUnitFacts{};
+  facts->province = unit->GetLocation();
+  facts->baseProvince = unit->baseProvince;
+  const CVXCountry* original = unit->GetOriginalOwner();
+  facts->originalOwner = original ? original->GetCountryID() : 0;
+  facts->moving = unit->IsMoving();
+  facts->retreating = unit->isRetreating;
+  facts->inBattle = unit->InCombat() || unit->bombardment != nullptr;
+  facts->prioritized = unit->isPrioritized;
+  facts->logisticsWizard = unit->GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  if (gMilitaryLinks.UnitSupplyFacts)
+    gMilitaryLinks.UnitSupplyFacts(unit, facts);
+  else
+    ReportNotBuilt("CVXUnit supply and movement facts");
+  return true;
+}
+
+CDivision* NthDivision(const CVXUnit* unit, int index) {
+  int i = 0;
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next(), ++i)
+    if (i == index) return it.Get();
+  return nullptr;
+}
+
+int MapUnitKind(const CVXUnit* unit) {
+  return unit->isAirUnit() ? MAP_UNIT_AIR : unit->isNavalUnit() ? MAP_UNIT_NAVAL : MAP_UNIT_LAND;
+}
+
+CVXUnit* UnitById(const CVXID& id) {
+  return dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+bool SessionUnitFacts(const CVXID& id, SUnitFacts* facts) {
+  const CVXUnit* unit = UnitById(id);
+  if (unit == nullptr || facts == nullptr) return false;
+  facts->owner = unit->GetCountry() ? unit->GetCountry()->GetCountryID() : -1;
+  facts->battles = unit->combats.GetSize();
+  facts->beingDeleted = unit->isBeingDeleted;
+  return true;
+}
+
+// Hands a leader of the world's pool to his country's list.
+bool GiveOutLeader(CVXLeader* leader) {
+  CVXCountry* country = CVXCountry::Get(leader->country);
+  if (country == nullptr || country->m_Leaders.Contains(leader)) return false;
+  leader->SetCountry(country);
+  country->m_Leaders.AddTail(leader);
+  return true;
+}
+
+void InitUnitNames() {
+  CVXUnitServer::ParseUnitNames();
+  CVXLeaderServer::ParseRandomLeaderNames();
+}
+
+void DeleteUnitNames() {
+  CVXUnitServer::ClearUnitNames();
+  CVXLeaderServer::ClearRandomLeaderNames();
+}
+
+int EnemyPower(CProvince& province, CVXCountry& country) {
+  int power = 0;
+  for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit->GetCountry() && country.IsEnemy(unit->GetCountry()->GetCountryID()))
+      power += unit->GetSize();
+  }
+  return power;
+}
+
 }  // namespace
 
 void InstallMilitaryLinks() {
+  // Units and leaders.
+  gMilitaryLinks.UnitFacts = &UnitFacts;
+  gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
+  gMilitaryLinks.UnitDivision = &NthDivision;
+  gSessionLinks.UnitFacts = &SessionUnitFacts;
+  gSessionLinks.MakeLeader = &MakeLeaderFromRow;
+  gSessionLinks.DeleteLeader = [](CVXLeader* leader) { delete leader; };
+  gSessionLinks.LeaderCountry = [](CVXLeader* leader) { return static_cast<int>(leader->country); };
+  gSessionLinks.GiveOutLeader = &GiveOutLeader;
+  gSessionLinks.InitUnitNames = &InitUnitNames;
+  gSessionLinks.DeleteUnitNames = &DeleteUnitNames;
+  gCountryLinks.UpdateUnit = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
+  gMapLinks.UnitUpdate = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
+  gCountryLinks.NewLeaderTable = [] { return new CVXLeaderTable; };
+  gCountryLinks.DeleteLeaderTable = [](CVXLeaderTable* table) { delete table; };
+  gCountryLinks.IsLandUnit = [](const CVXUnit* u) { return u->isLandUnit(); };
+  gCountryLinks.IsAirUnit = [](const CVXUnit* u) { return u->isAirUnit(); };
+  gCountryLinks.IsNavalUnit = [](const CVXUnit* u) { return u->isNavalUnit(); };
+  gCountryLinks.UnitProvince = [](const CVXUnit* u) { return u->GetLocation(); };
+  gCountryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
+  gCountryLinks.DeleteUnit = [](CVXUnit* u) {
+    u->isBeingDeleted = true;
+    delete u;
+  };
+  gCountryLinks.UnitCommander = [](CVXUnit* u) { return u->GetOwnCommander(); };
+  gCountryLinks.LeaderCountry = [](CVXLeader* l) { return l->GetCountry(); };
+  gCountryLinks.LeaderCountryID = [](CVXLeader* l) { return static_cast<int>(l->country); };
+  gCountryLinks.AsLeader = [](CVXObj* entry) { return dynamic_cast<CVXLeader*>(entry); };
+  gCountryLinks.SetLeaderCountry = [](CVXLeader* l, CVXCountry* c) { l->SetCountry(c); };
+  gCountryLinks.SetLeaderCountryID = [](CVXLeader* l, int c) { l->country = c; };
+  gMapLinks.UnitOwner = [](const CVXUnit* u) { return u->GetCountry(); };
+  gMapLinks.UnitOriginalOwner = [](const CVXUnit* u) { return u->GetOriginalOwner(); };
+  gMapLinks.UnitKind = &MapUnitKind;
+  gMapLinks.UnitDeleted = [](const CVXUnit* u) { return u->isBeingDeleted; };
+  gMapLinks.UnitSize = [](const CVXUnit* u) { return u->GetSize(); };
+  gMapLinks.UnitMission = [](const CVXUnit* u) { return static_cast<int>(u->GetMission().type); };
+  gMapLinks.UnitCommander = [](const CVXUnit* u) { return u->GetOwnCommander(); };
+  gMapLinks.LeaderRank = [](const CVXLeader* l) { return static_cast<int>(l->rank); };
+  gMapLinks.LeaderTraits = [](const CVXLeader* l) { return l->traits; };
+  gMapLinks.EnemyPower = &EnemyPower;
+  gMapLinks.DivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
+  gMapLinks.UnitDivision = &NthDivision;
+  gMapLinks.PortEnter = [](CVXPort* port, CVXUnit* u) { port->Enter(u); };
+  gMapLinks.PortLeave = [](CVXPort* port, CVXUnit* u) { port->Leave(u); };
+  gMapLinks.MakePort = [] { return new CVXPort; };
+  gMapLinks.DeletePort = [](CVXPort* port) { delete port; };
+  gMapLinks.UpdateExiled = [](CProvince& province) {
+    CVXUnitList list;
+    for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      list.AddTail(it.Get());
+    list.UpdateExiled();
+  };
+
+  // Divisions and models.
   gSessionLinks.ReadModel = &ReadDivisionTemplate;
   gSessionLinks.DeleteModel = &DeleteModel;
   gCountryLinks.NewUpgradeTemplate = &NewUpgradeTemplate;

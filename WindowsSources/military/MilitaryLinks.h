@@ -15,6 +15,11 @@ class CVXDomesticPolicy;
 class CProvince;
 class CDivision;
 class CLScript;
+class CVXLeader;
+class CAIAgent;
+class CDevelopment;
+class CUnitSprite;
+class CDate;
 
 // What a division asks of the unit that holds it, in one answer.
 struct SDivisionUnitFacts {
@@ -43,6 +48,32 @@ struct CMilitaryLinks {
   bool (*UnitFacts)(const CVXUnit* unit, SDivisionUnitFacts* facts) = nullptr;
   int (*UnitDivisionCount)(const CVXUnit* unit) = nullptr;
   CDivision* (*UnitDivision)(const CVXUnit* unit, int index) = nullptr;
+  // What the unit's movement, supply and kinds answer of it (reallyMoving, aboardFleet,
+  // carrierBase, atBase, hasHQSupply, hasSupply, supplyEff, supplyDistanceMod, airBaseUsage); the
+  // unit object fills the rest of the facts itself.
+  void (*UnitSupplyFacts)(const CVXUnit* unit, SDivisionUnitFacts* facts) = nullptr;
+  // CVXUnit::Update: the unit's event handling and states.
+  int (*UnitUpdate)(CVXUnit* unit, CVXEvent* event) = nullptr;
+  // CVXAirUnit/CVXNavalUnit::WithinRange of a target for a mission type.
+  bool (*WithinRange)(CVXUnit* unit, int target, int missionType) = nullptr;
+  bool (*UnitHaveAccess)(CVXUnit* unit, CProvince& province) = nullptr;
+  // The land units a fleet or transport plane carries (with the flag: paratroopers only).
+  int (*CarriedLandUnits)(CVXUnit* unit, bool paratroopers) = nullptr;
+  bool (*CarriesGarrison)(CVXUnit* unit) = nullptr;
+  bool (*HasSupplyProblems)(CVXUnit* unit) = nullptr;
+  bool (*CanParadrop)(CVXUnit* unit) = nullptr;
+  bool (*HasCarriersWithCag)(CVXUnit* unit) = nullptr;
+  CDate (*FinalDestinationTime)(CVXUnit* unit) = nullptr;
+  // CVXUnit::ShowRegularFlag (the unit's appearance).
+  void (*ShowRegularFlag)(CVXUnit* unit) = nullptr;
+  // The blocks of units and leaders in saved games.
+  CLScript* (*UnitBlock)(const CVXUnit* unit) = nullptr;
+  int (*ReadLeaderBlock)(CVXLeader* leader, CVXParser& parser) = nullptr;
+  CLScript* (*LeaderBlock)(const CVXLeader* leader) = nullptr;
+
+  // --- Battles ----------------------------------------------------------------------------
+  // Takes the unit out of both sides of every battle held in the province.
+  void (*RemoveFromBattles)(CProvince& province, CVXUnit* unit) = nullptr;
 
   // --- Combat -----------------------------------------------------------------------------
   // The losses of a battle phase (_CVXEVT_DIVISION_LOSSES_) applied to the division.
@@ -52,6 +83,24 @@ struct CMilitaryLinks {
   // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
   bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,
                            float* risk) = nullptr;
+
+  // CAIAgent::RemoveRejection of a unit being destroyed; CAIRouter::Notify.
+  void (*RemoveRejection)(CAIAgent* agent, CVXUnit* unit) = nullptr;
+  void (*NotifyAI)(int notification, int country, int value) = nullptr;
+
+  // --- Messages and the map view ------------------------------------------------------------
+  // AMISFIN (103) or NMISFIN (104) for the unit whose mission ended.
+  void (*MissionFinished)(int messageType, CVXUnit* unit) = nullptr;
+  // The port marker's picture: its level (2 empty, 1 a fleet in it), action and drawing.
+  void (*SetSpriteLevel)(CUnitSprite* sprite, int level) = nullptr;
+  void (*SetSpriteAction)(CUnitSprite* sprite, int action) = nullptr;
+  void (*DrawPortSprite)(CUnitSprite* sprite, bool highlighted) = nullptr;
+
+  // The date as the player's language writes it (ConvertToLocaleTime, given by start-up).
+  void (*LocaleTime)(char* out, const CDate& date) = nullptr;
+
+  // --- Production -------------------------------------------------------------------------
+  const char* (*DevelopmentName)(CDevelopment* line) = nullptr;
 
   // --- Saved games ------------------------------------------------------------------------
   int (*ReadDivisionBlock)(CDivision* division, CVXParser& parser) = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
-// A country's base victory points by source.
+// Where a country's victory points came from: economy, peace, battle, diplomacy, establishment
+// and events. Whatever is added to a source is added to the country's total at once.
+#include "script/Script.h"
 
 class CVXCountry;
+class CVXParser;
 
 // The sources of base victory points.
 enum BaseVPSource {
@@ -14,13 +17,24 @@ enum BaseVPSource {
   VP_SOURCE_COUNT
 };
 
-class CVXBaseVP {
+class CVXBaseVP : public CLScripter {
  public:
   explicit CVXBaseVP(CVXCountry* owner = nullptr) : m_pOwner(owner) {}
-  // Adds the amount to the source; a source outside the six changes nothing.
+
+  // Adds the amount (may be negative) to the source and to the owner's total; a source outside
+  // the six changes nothing.
   void Add(int source, float amount);
   float Get(int source) const;
+  // The display text of the source.
+  static const char* GetName(int source);
+  void AddMonthly() {}
 
-  CVXCountry* m_pOwner;
+  // The six values as a list of floats.
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+  // Up to six numbers, by blanks or commas, into the sources in order, up to the "}".
+  int ParseFields(CVXParser& parser);
+
   float m_Values[VP_SOURCE_COUNT] = {};
+  CVXCountry* m_pOwner;
 };

@@ -1,15 +1,162 @@
-// A country's relations: the records and their simple questions.
+// A country's relations: the records, the questions asked of them, the derived flags, the
+// six-daily drift, the price table and the prices of diplomatic actions.
 #include "politics/Diplomacy.h"
 
-void CVXDipRelation::SetValue(float value) {
-  if (value > 200.0f) value = 200.0f;
-  if (value < -200.0f) value = -200.0f;
-  m_Value = value;
+#include <cmath>
+#include <cstdlib>
+
+#include "country/Country.h"
+#include "politics/Alliance.h"
+#include "politics/DiplomacyLinks.h"
+#include "politics/PeaceOffer.h"
+#include "politics/War.h"
+#include "script/NewText.h"
+#include "script/Parser.h"
+#include "session/SessionLinks.h"
+#include "session/event.h"
+#include "session/timer.h"
+
+CList<float> CVXDiplomacy::_DiploCosts;
+
+namespace {
+
+float Clamp200(float value) {
+  if (value > 200.0f) return 200.0f;
+  if (value < -200.0f) return -200.0f;
+  return value;
 }
+
+bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
+
+float RelNormalizationMod(const CVXCountry* country) {
+  if (gDiplomacyLinks.RelNormalizationMod == nullptr) {
+    ReportNotBuilt("CVXDomesticPolicy::GetRelNormalizationMod");
+    return 1.0f;
+  }
+  return gDiplomacyLinks.RelNormalizationMod(country);
+}
+
+float DiplomacyCostMod(const CVXCountry* country) {
+  if (gDiplomacyLinks.DiplomacyCostMod == nullptr) {
+    ReportNotBuilt("CVXDomesticPolicy::GetDiplomacyCostMod");
+    return 1.0f;
+  }
+  return gDiplomacyLinks.DiplomacyCostMod(country);
+}
+
+// Sets a flag in both records of a pair of countries.
+void SetBoth(int a, int b, bool CVXDipRelation::*flag) {
+  CVXCountry* ca = CVXCountry::Get(a);
+  CVXCountry* cb = CVXCountry::Get(b);
+  if (ca == nullptr || cb == nullptr || ca->m_pDiplomacy == nullptr || cb->m_pDiplomacy == nullptr)
+    return;
+  ca->m_pDiplomacy->m_Relations[b].*flag = true;
+  cb->m_pDiplomacy->m_Relations[a].*flag = true;
+}
+
+const char* const kActionKeys[DIPLOMACY_ACTION_COUNT] = {
+    "DIP_DECLARE_WAR",
+    "DIP_OFFER_ALLIANCE",
+    "DIP_BRING_TO_ALLIANCE",
+    "DIP_JOIN_ALLIANCE",
+    "DIP_LEAVE_ALLIANCE",
+    "DIP_INFLUENCE_NATION",
+    "DIP_COUP_NATION",
+    "DIP_ASK_FOR_MILITARY_ACCESS",
+    "DIP_CANCEL_MILITARY_ACCESS",
+    "DIP_REVOKE_MILITARY_ACCESS",
+    "DIP_ASSUME_MILITARY_CONTROL",
+    "DIP_CANCEL_MILITARY_CONTROL",
+    "DIP_SEND_EXPEDITIONARY_FORCE",
+    "DIP_GUARANTEE_INDEPENDENCE",
+    "DIP_ANNEX_NATION",
+    "DIP_PUPPET_REGIME",
+    "DIP_DEMAND_TERRITORY",
+    "DIP_TRADE",
+    "DIP_OFFER_NON_AGGRESSION",
+    "DIP_CANCEL_NA",
+    "DIP_OFFER_TA",
+    "DIP_CANCEL_TA",
+    "DIP_CANCEL_PT",
+    "DIP_SUE_FOR_PEACE",
+    "DIP_RELEASE_PUPPET",
+    "LIBERATE_NATION",
+};
+
+}  // namespace
+
+// ---- The relation record ----
+
+float CVXDipRelation::GetValue() const { return Clamp200(m_Value); }
+void CVXDipRelation::SetValue(float value) { m_Value = Clamp200(value); }
+float CVXDipRelation::GetFrustration() const { return Clamp200(m_Frustration); }
+void CVXDipRelation::SetFrustration(float frustration) { m_Frustration = Clamp200(frustration); }
+
+void CVXDipRelation::ClearFlags() {
+  m_bAllied = false;
+  m_bSameSide = false;
+  m_bPeaceOffer = false;
+}
+
+void CVXDipRelation::SetFlags() {
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    CVXCountry* country = CVXCountry::Get(i);
+    if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+    for (CVXDipRelation& relation : country->m_pDiplomacy->m_Relations) relation.ClearFlags();
+  }
+  // A country in a military alliance is allied with itself.
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* ci = CVXCountry::Get(i);
+    if (ci == nullptr) continue;
+    for (int j = 0; j < COUNTRY_COUNT; ++j) {
+      const CVXCountry* cj = CVXCountry::Get(j);
+      if (cj == nullptr || cj->m_pAlliance == nullptr || cj->m_pAlliance != ci->m_pAlliance ||
+          cj->m_pAlliance->m_bDestroyed)
+        continue;
+      SetBoth(i, j, &CVXDipRelation::m_bAllied);
+    }
+  }
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
+    auto next = it.Next();
+    CVXWar* war = dynamic_cast<CVXWar*>(it.Get());
+    it = next;
+    if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
+    const CVXCountryList& a = war->m_pAttackers->Participants();
+    const CVXCountryList& b = war->m_pDefenders->Participants();
+    for (auto x = a.Head(); !x.IsNone(); x = x.Next()) {
+      for (auto y = a.Head(); !y.IsNone(); y = y.Next())
+        if (*y != *x && Exists(*x) && Exists(*y)) SetBoth(*x, *y, &CVXDipRelation::m_bSameSide);
+      for (auto y = b.Head(); !y.IsNone(); y = y.Next())
+        if (Exists(*x) && Exists(*y)) SetBoth(*x, *y, &CVXDipRelation::m_bAtWar);
+    }
+    for (auto x = b.Head(); !x.IsNone(); x = x.Next()) {
+      if (!Exists(*x)) continue;
+      for (auto y = b.Head(); !y.IsNone(); y = y.Next())
+        if (*y != *x && Exists(*y)) SetBoth(*x, *y, &CVXDipRelation::m_bSameSide);
+    }
+    if (war->m_StartDate.year > 0) {
+      war->m_pAttackers->RemoveMissingParticipants();
+      war->m_pDefenders->RemoveMissingParticipants();
+      if (war->m_pAttackers->Participants().IsEmpty() ||
+          war->m_pDefenders->Participants().IsEmpty())
+        gGlobal.m_Wars.Delete(war);
+    }
+  }
+  for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXPeaceOffer* offer = dynamic_cast<const CVXPeaceOffer*>(it.Get());
+    if (offer != nullptr && Exists(offer->m_From) && Exists(offer->m_To))
+      SetBoth(offer->m_From, offer->m_To, &CVXDipRelation::m_bPeaceOffer);
+  }
+}
+
+// ---- The diplomacy block ----
 
 void CVXDiplomacy::Init() {
   m_Master = 0;
-  for (int i = 0; i < COUNTRY_COUNT; ++i) m_Relations[i].Init(i);
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    m_Relations[i].Init(i);
+    m_Relations[i].m_pOwner = m_pOwner;
+  }
 }
 
 CVXDipRelation* CVXDiplomacy::GetRelation(int country) {
@@ -20,9 +167,17 @@ const CVXDipRelation* CVXDiplomacy::GetRelation(int country) const {
   return country >= 0 && country < COUNTRY_COUNT ? &m_Relations[country] : nullptr;
 }
 
-bool CVXDiplomacy::AreWeAllied(int country) const {
+bool CVXDiplomacy::HasAccessWith(int country) const {
   const CVXDipRelation* relation = GetRelation(country);
-  return relation != nullptr && relation->m_bAllied;
+  return relation != nullptr && relation->m_bAccess;
+}
+
+bool CVXDiplomacy::AmIGuaranteeing(int country) const {
+  const CVXDipRelation* relation = GetRelation(country);
+  if (relation == nullptr) return false;
+  const CDate now = gpTimer ? gpTimer->GetDate() : CDate{};
+  const CDate age = now - relation->m_GuaranteeDate;
+  return age.month + 12 * age.year < GUARANTEE_MONTHS;
 }
 
 bool CVXDiplomacy::HaveNonAggressionPact(int country) const {
@@ -30,9 +185,198 @@ bool CVXDiplomacy::HaveNonAggressionPact(int country) const {
   return relation != nullptr && relation->m_bNonAggression;
 }
 
-bool CVXDiplomacy::HasAccessWith(int country) const {
+bool CVXDiplomacy::AmIOfferingAlliance(int country) const {
   const CVXDipRelation* relation = GetRelation(country);
-  return relation != nullptr && relation->m_bAccess;
+  return relation != nullptr && relation->m_bOfferingAlliance;
 }
 
-int CVXDiplomacy::Update(CVXEvent*) { return 0; }
+bool CVXDiplomacy::AreWeAllied(int country) const {
+  const CVXDipRelation* relation = GetRelation(country);
+  return relation != nullptr && relation->m_bAllied;
+}
+
+bool CVXDiplomacy::AmIDeclaringWarUpon(int country) const {
+  const CVXDipRelation* relation = GetRelation(country);
+  return relation != nullptr && relation->m_bDeclaringWar;
+}
+
+bool CVXDiplomacy::DoWeHaveAMilitaryAlliance() const {
+  return m_pOwner != nullptr && m_pOwner->m_pAlliance != nullptr;
+}
+
+CVXAlliance* CVXDiplomacy::GetMilitaryAllianceWith(int country) const {
+  if (!DoWeHaveAMilitaryAlliance()) return nullptr;
+  return m_pOwner->m_pAlliance->IsParticipant(country) ? m_pOwner->m_pAlliance : nullptr;
+}
+
+CVXID CVXDiplomacy::GetMilitaryAllianceID() const {
+  return DoWeHaveAMilitaryAlliance() ? CVXID(m_pOwner->m_pAlliance->GetID()) : NOID;
+}
+
+CVXID CVXDiplomacy::GetMilitaryAllianceID(int country) const {
+  const CVXAlliance* alliance = GetMilitaryAllianceWith(country);
+  return alliance ? CVXID(alliance->GetID()) : NOID;
+}
+
+CVXWar* CVXDiplomacy::GetWarWith(int country) const {
+  if (m_pOwner == nullptr) return nullptr;
+  const int self = m_pOwner->GetCountryID();
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
+    CVXWar* war = dynamic_cast<CVXWar*>(it.Get());
+    if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
+    if (war->m_pAttackers->IsParticipant(self) && war->m_pDefenders->IsParticipant(country))
+      return war;
+    if (war->m_pDefenders->IsParticipant(self) && war->m_pAttackers->IsParticipant(country))
+      return war;
+  }
+  return nullptr;
+}
+
+CVXID CVXDiplomacy::GetWarID(int country) const {
+  const CVXWar* war = GetWarWith(country);
+  return war ? CVXID(war->GetID()) : NOID;
+}
+
+int CVXDiplomacy::CalcBaseRelationWith(int country) const {
+  const CVXCountry* other = CVXCountry::Get(country);
+  if (other == nullptr || m_pOwner == nullptr) return 0;
+  return (4 - std::abs(m_pOwner->GetGovernmentType() - other->GetGovernmentType())) * 20;
+}
+
+void CVXDiplomacy::Validate() {
+  m_bAtWar = false;
+  for (int i = 0; i < COUNTRY_COUNT; ++i)
+    if (m_Relations[i].m_bAtWar && Exists(i)) m_bAtWar = true;
+}
+
+// ---- The drift ----
+
+int CVXDiplomacy::Update(CVXEvent* event) {
+  if (event == nullptr) return 0;
+  const int type = event->GetType();
+  if (type == _CVXEVT_GAME_STARTED_)
+    Validate();
+  else if (type != _CVXEVT_TIMER_DAY_)
+    return 0;
+  const int day = gpTimer ? gpTimer->GetDate().day : 0;
+  if (day % 6 == 0) Drift();
+  return 0;
+}
+
+void CVXDiplomacy::Drift() {
+  if (m_pOwner == nullptr) return;
+  const float own = RelNormalizationMod(m_pOwner);
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    if (!CVXCountry::IsRealCountry(i)) continue;
+    CVXDipRelation& relation = m_Relations[i];
+    const float base = static_cast<float>(CalcBaseRelationWith(i));
+    float step = own;
+    if (const CVXCountry* other = CVXCountry::Get(i))
+      step = (own + RelNormalizationMod(other)) * 0.5f;
+    const float value = relation.GetValue();
+    if (value > base)
+      relation.SetValue(value - 1.0f);
+    else if (value < base)
+      relation.SetValue(value + step);
+    const float frustration = relation.GetFrustration();
+    if (frustration > 0.0f)
+      relation.SetFrustration(frustration - 3.0f);
+    else if (relation.GetValue() < 0.0f)
+      relation.SetFrustration(frustration + 3.0f);
+  }
+}
+
+// ---- Prices ----
+
+float CVXDiplomacy::GetDiploCost(int action) {
+  int index = 0;
+  for (auto it = _DiploCosts.Head(); !it.IsNone(); it = it.Next(), ++index)
+    if (index == action) return *it;
+  return 0.0f;
+}
+
+int CVXDiplomacy::GetCost(VLTDiplomacyAction action, VLTDiplomacyType type, int target) const {
+  const CVXCountry* other = CVXCountry::Get(target);
+  if (other == nullptr || m_pOwner == nullptr) return 0;
+  const float base = -GetDiploCost(action);
+  const bool sameAlignment = m_pOwner->GetAlignmentType() == other->GetAlignmentType();
+  const bool targetSmall =
+      other->m_OwnedProvinces.GetSize() <= m_pOwner->m_OwnedProvinces.GetSize() / 2;
+  const float bonus = m_pOwner->GetMinisterDiploBonus(action, sameAlignment, targetSmall);
+  const float price = DiplomacyCostMod(m_pOwner) * (bonus + 1.0f) * base;
+  const int self = m_pOwner->GetCountryID();
+  const bool human = self >= 0 && self < COUNTRY_COUNT && gCountryControl[self] != CONTROL_COMPUTER;
+  if (human) return static_cast<int>(std::trunc(price));
+  if (type == 20 || type == 16) return 0;
+  return static_cast<int>(std::trunc(price * 0.5f));
+}
+
+void CVXDiplomacy::ClearDiploCosts() { _DiploCosts.RemoveAll(); }
+
+void CVXDiplomacy::ReadDiploCosts() {
+  // Emptied first: every game reads the costs of its own data and mod folders.
+  ClearDiploCosts();
+  CVXParser parser("db\\diplo_costs.txt", "r");
+  for (;;) {
+    // A "}" at the top level is taken as the end of a block and passed over.
+    const int result = parser.ParseBlockStatement();
+    if (result == PARSE_END_OF_FILE) break;
+    if (result != PARSE_STATEMENT) continue;
+    if (parser.GetKey().type != KW_DIPLOMACY)
+      parser.ParseError("Unknown Type in 'diplo_costs.txt'");
+    if (parser.GetValue().type != TOK_LBRACE || parser.ParseListValues(_DiploCosts) != PARSE_DONE)
+      parser.ParseError("diplo_costs.txt");
+  }
+}
+
+const char* CVXDiplomacy::GetActionName(int action, VLTDiplomacyType) {
+  if (action < 0 || action >= DIPLOMACY_ACTION_COUNT) return nullptr;
+  return TextStrings.GetString(kActionKeys[action]);
+}
+
+// ---- Peace offers between sides ----
+
+bool CVXDiplomacy::DoesPeaceOfferExistBetween(const CVXAlliance* a, const CVXAlliance* b,
+                                              const CVXID& war) {
+  if (a == nullptr || b == nullptr) return false;
+  const int la = a->GetLeader();
+  const int lb = b->GetLeader();
+  for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXPeaceOffer* offer = dynamic_cast<const CVXPeaceOffer*>(it.Get());
+    if (offer == nullptr || offer->m_War != war || offer->m_bSeparateFrom || offer->m_bSeparateTo)
+      continue;
+    if ((offer->m_From == la && offer->m_To == lb) || (offer->m_From == lb && offer->m_To == la))
+      return true;
+  }
+  return false;
+}
+
+bool CVXDiplomacy::DoesPeaceOfferExistBetween(const CVXCountryList& list, const CVXAlliance* a,
+                                              const CVXID& war) {
+  if (a == nullptr) return false;
+  const int leader = a->GetLeader();
+  for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXPeaceOffer* offer = dynamic_cast<const CVXPeaceOffer*>(it.Get());
+    if (offer == nullptr || offer->m_War != war) continue;
+    if (offer->m_bSeparateFrom && !offer->m_bSeparateTo && list.Contains(offer->m_From) &&
+        offer->m_To == leader)
+      return true;
+    if (!offer->m_bSeparateFrom && offer->m_bSeparateTo && list.Contains(offer->m_To) &&
+        offer->m_From == leader)
+      return true;
+  }
+  return false;
+}
+
+bool CVXDiplomacy::DoesPeaceOfferExistBetween(const CVXCountryList& first,
+                                              const CVXCountryList& second, const CVXID& war) {
+  for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXPeaceOffer* offer = dynamic_cast<const CVXPeaceOffer*>(it.Get());
+    if (offer == nullptr || offer->m_War != war || !offer->m_bSeparateFrom || !offer->m_bSeparateTo)
+      continue;
+    if ((first.Contains(offer->m_From) && second.Contains(offer->m_To)) ||
+        (first.Contains(offer->m_To) && second.Contains(offer->m_From)))
+      return true;
+  }
+  return false;
+}

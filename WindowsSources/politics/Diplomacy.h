@@ -1,55 +1,136 @@
 #pragma once
-// A country's relations: one record per country id with its value and flags, the country's master
-// while it is a puppet, and whether it is at war with anybody.
+// A country's view of every other country: one relation record per country id with its value,
+// frustration, dates and flags, the country's master while it is a puppet, whether it is at war
+// with anybody; the diplomatic price table and the questions the rest of the game asks.
 #include <cstdint>
 
 #include "core/Date.h"
+#include "core/List.h"
+#include "core/VXID.h"
+#include "core/VXObj.h"
+#include "country/CountryTypes.h"
+#include "script/Script.h"
 #include "session/Global.h"
 
 class CVXCountry;
+class CVXCountryList;
 class CVXEvent;
+class CVXParser;
+class CVXWar;
 
-class CVXDipRelation {
+// A second kind passed with an action: 16 and 20 make it free for a computer-run country.
+using VLTDiplomacyType = int32_t;
+
+constexpr int DIPLOMACY_ACTION_COUNT = 26;
+// A guarantee holds for this many months.
+constexpr int GUARANTEE_MONTHS = 60;
+
+class CVXDipRelation : public CLScripter {
  public:
-  // Ties the record to the country it describes.
-  void Init(int country) { m_Country = country; }
-  float GetValue() const { return m_Value; }
-  // Kept within -200..200.
+  // Ties the record to the country it describes; value and frustration 0.
+  void Init(int country) {
+    m_Country = country;
+    m_Value = 0.0f;
+    m_Frustration = 0.0f;
+  }
+  // Both kept within -200..200, on storing and on reading.
+  float GetValue() const;
   void SetValue(float value);
+  float GetFrustration() const;
+  void SetFrustration(float frustration);
   void SetAccess(bool access) { m_bAccess = access; }
+  // Clears the flags SetFlags derives: allied, same side, peace offer pending.
+  void ClearFlags();
+  // Rebuilds the derived flags of every country from the alliances, wars and peace offers.
+  static void SetFlags();
+
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+  // The record's block, its "{" read; 0 once its "}" is taken.
+  int ParseFields(CVXParser& parser);
 
   int32_t m_Country = 0;
-  float m_Value = 0.0f;
-  float m_Frustration = 0.0f;
+  CDate m_WarnedDate{};
   CDate m_GuaranteeDate{};
+  CVXCountry* m_pOwner = nullptr;
+  float m_Frustration = 0.0f;
+  float m_Value = 0.0f;
   bool m_bAtWar = false;
+  bool m_bDeclaringWar = false;
+  bool m_bRefuseTrade = false;
+  bool m_bOfferingAlliance = false;
   bool m_bAllied = false;
   bool m_bSameSide = false;
+  bool m_bPeaceOffer = false;
   bool m_bTrade = false;
-  bool m_bRefuseTrade = false;
   bool m_bNonAggression = false;
   bool m_bAccess = false;
 };
 
-class CVXDiplomacy {
+class CVXAlliance;
+
+class CVXDiplomacy : public CVXObj, public CLScripter {
  public:
   explicit CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) {}
   CVXDiplomacy(const CVXDiplomacy&) = delete;
   CVXDiplomacy& operator=(const CVXDiplomacy&) = delete;
 
-  // No master; every record tied to its country id.
+  // No master; every record tied to its country id and to the owner.
   void Init();
   // The relation to a country; null for an id outside 0-185.
   CVXDipRelation* GetRelation(int country);
   const CVXDipRelation* GetRelation(int country) const;
-  bool AreWeAllied(int country) const;
-  bool HaveNonAggressionPact(int country) const;
+
   bool HasAccessWith(int country) const;
-  // The events that reach the diplomacy: 0, nothing here handles one yet.
-  int Update(CVXEvent* event);
+  // The guarantee given to the country is less than 60 months old.
+  bool AmIGuaranteeing(int country) const;
+  bool HaveNonAggressionPact(int country) const;
+  bool AmIOfferingAlliance(int country) const;
+  bool AreWeAllied(int country) const;
+  bool AmIDeclaringWarUpon(int country) const;
+  bool isAllianceValid(const CVXAlliance*) const { return true; }
+  bool DoWeHaveAMilitaryAlliance() const;
+  CVXAlliance* GetMilitaryAllianceWith(int country) const;
+  CVXID GetMilitaryAllianceID() const;
+  CVXID GetMilitaryAllianceID(int country) const;
+  // The first war of the world's list with the owner on one side and the country on the other.
+  CVXWar* GetWarWith(int country) const;
+  CVXID GetWarID(int country) const;
+  // (4 - |government(owner) - government(other)|) x 20; 0 when the other country does not exist.
+  int CalcBaseRelationWith(int country) const;
+  // The at-war flag: the owner's relation to some existing country is at war.
+  void Validate();
+
+  // The price table read from "db\diplo_costs.txt": an action's entry, 0 beyond the table.
+  static float GetDiploCost(int action);
+  // The price in money of an action toward the target (positive: it costs that much).
+  int GetCost(VLTDiplomacyAction action, VLTDiplomacyType type, int target) const;
+  // Reads the price table again, from empty.
+  static void ReadDiploCosts();
+  static void ClearDiploCosts();
+  // The display text of an action; null for a value outside 0-25.
+  static const char* GetActionName(int action, VLTDiplomacyType type);
+
+  // Pending peace offers of the war between two alliances, a group and an alliance, two groups.
+  static bool DoesPeaceOfferExistBetween(const CVXAlliance* a, const CVXAlliance* b,
+                                         const CVXID& war);
+  static bool DoesPeaceOfferExistBetween(const CVXCountryList& list, const CVXAlliance* a,
+                                         const CVXID& war);
+  static bool DoesPeaceOfferExistBetween(const CVXCountryList& first, const CVXCountryList& second,
+                                         const CVXID& war);
+
+  // The six-daily drift on the day events; always 0.
+  int Update(CVXEvent* event) override;
+  int ParseFields(CVXParser& parser) override;
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
 
   CVXCountry* m_pOwner;
   int32_t m_Master = 0;
   bool m_bAtWar = false;
   CVXDipRelation m_Relations[COUNTRY_COUNT];
+
+ private:
+  void Drift();
+  static CList<float> _DiploCosts;
 };

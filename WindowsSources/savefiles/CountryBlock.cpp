@@ -111,12 +111,6 @@ CLSList* Integers(const CList<int>& values) {
   return list;
 }
 
-CLSList* Shorts(const CList<short>& values) {
-  CLSList* list = new CLSList;
-  for (auto it = values.Head(); !it.IsNone(); it = it.Next()) list->Append(new CLInteger(*it));
-  return list;
-}
-
 CLSList* IdNumbers(const CList<CVXID>& ids) {
   CLSList* list = new CLSList;
   for (auto it = ids.Head(); !it.IsNone(); it = it.Next())

@@ -2,10 +2,6 @@
 // copy and the check of a file before loading it.
 #include "savefiles/SaveFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,64 +16,28 @@ namespace {
 
 std::string Why(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-// Ends a write: the file on disk, then renamed over the target; the temporary file removed on
-// any failure.
-bool Finish(int fd, bool ok, const std::string& temporary, const std::string& path,
-            std::string* error) {
-  if (ok && fsync(fd) != 0) {
-    ok = false;
-    if (error) *error = Why("sync");
-  }
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    if (error) *error = Why("close");
-  }
-  // rename replaces a link itself, never the file it points at.
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    if (error) *error = Why("rename");
-  }
-  if (!ok) unlink(temporary.c_str());
-  return ok;
-}
-
 }  // namespace
 
 std::string SavedGamePath(const char* name) { return DataFilePath(name); }
 
 bool WriteFileReplacing(const std::string& path, int (*writer)(CVXParser&), std::string* error) {
-  // A fresh temporary file beside the target: mkstemp never opens an existing name or a link.
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    if (error) *error = Why("create");
-    return false;
-  }
-  // The file's mode as any new file of the user's gets (mkstemp makes it private).
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  const int streamFd = dup(fd);
-  std::FILE* stream = streamFd >= 0 ? fdopen(streamFd, "w") : nullptr;
-  if (stream == nullptr) {
-    if (streamFd >= 0) close(streamFd);
-    if (error) *error = Why("open");
-    return Finish(fd, false, temporary, path, nullptr);
-  }
-  bool ok = false;
-  try {
-    CVXParser parser(new CLexer(stream, path.c_str()));  // closes the stream when done
-    ok = writer(parser) == 0;
-    if (!ok && error) *error = "the file could not be written whole";
-    if (ok && std::fflush(stream) != 0) {
-      ok = false;
-      if (error) *error = Why("write");
-    }
-  } catch (...) {
-    Finish(fd, false, temporary, path, nullptr);
-    throw;
-  }
-  return Finish(fd, ok, temporary, path, error);
+  bool began = false, written = false;
+  const bool ok = ReplaceFile(path, [&](std::FILE* out) {
+    began = true;
+    CVXParser parser(new CLexer(out, path.c_str()));
+    // The stream stays ReplaceFile's to close, whatever the writer does.
+    struct Release {
+      CVXParser& parser;
+      ~Release() { parser.GetLexer()->ReleaseFile(); }
+    } release{parser};
+    written = writer(parser) == 0;
+    return written;
+  });
+  if (!ok && error)
+    *error = !began     ? Why("create")
+             : !written ? std::string("the file could not be written whole")
+                        : Why("write");
+  return ok;
 }
 
 bool WriteSavedGame(const char* name, int (*writer)(CVXParser&), std::string* error) {

@@ -38,10 +38,14 @@ bool CExcelParse::parse_string(char* buffer, long size) {
     int c = _pFile ? getc_unlocked(_pFile) : EOF;
     if (c == EOF) {
       if (size > 0) buffer[n] = '\0';
+      _EndedRow = true;
       return false;
     }
     if (c == '\n') continue;
-    if (c == ';' || c == '\r') break;
+    if (c == ';' || c == '\r') {
+      _EndedRow = c == '\r';
+      break;
+    }
     if (n < size - 1) {
       buffer[n++] = static_cast<char>(c);
     } else if (!reported) {

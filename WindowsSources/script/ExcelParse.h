@@ -23,6 +23,8 @@ class CExcelParse {
   // The field into the buffer (at most size - 1 characters kept); false at the end of the file,
   // with the text cut there still in the buffer.
   bool parse_string(char* buffer, long size);
+  // Whether the last field read ended its row (at a CR or the end of the file).
+  bool EndedRow() const { return _EndedRow; }
   bool parse_int(int* value);
   bool parse_short_int(short* value);
   bool parse_char(char* value);
@@ -44,4 +46,5 @@ class CExcelParse {
   bool WriteBytes(const char* bytes);
 
   std::FILE* _pFile = nullptr;
+  bool _EndedRow = false;
 };

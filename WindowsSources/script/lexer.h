@@ -117,6 +117,12 @@ class CLexer {
   uint32_t GetLine() const { return _nLine; }
   const char* GetFileName() const { return _szFileName; }
   std::FILE* GetFile() const { return _pFile; }
+  // Gives the stream back to the caller, who closes it; the lexer then has none.
+  std::FILE* ReleaseFile() {
+    std::FILE* file = _pFile;
+    _pFile = nullptr;
+    return file;
+  }
 
  private:
   int ReadByte();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -14,11 +15,14 @@
 
 namespace {
 
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
 constexpr int kRemoteHuman = 2;
 
 CVXEvent* Refuse(const CVXNetEvent* net, int type, const char* why) {
-  std::fprintf(stderr, "Refused event %d (%s) from player %lu: %s\n", type, CVXEvent::GetName(type),
-               net->GetFromPlayer(), why);
+  gLog.error("Refused event %d (%s) from player %lu: %s", type, CVXEvent::GetName(type),
+             net->GetFromPlayer(), why);
   return nullptr;
 }
 
@@ -107,11 +111,13 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
   uint16_t type;
   std::memcpy(&type, block, sizeof(type));
   if (!HasNetworkForm(type)) {
-    if (type >= EVENT_TYPE_COUNT) std::fprintf(stderr, "Bad event type received in CDirectPlay::HandleNetEvents()");
-    if (type == _CVXEVT_SET_TO_CITY_) std::fprintf(stderr, "Got to unimplemented code at event:1835\n");
-    if (type == _CVXEVT_CREATE_PRODUCTION_FACILITY_) std::fprintf(stderr, "Got to unimplemented code at event:1889\n");
+    if (type >= EVENT_TYPE_COUNT)
+      gLog.error("Bad event type received in CDirectPlay::HandleNetEvents()");
+    if (type == _CVXEVT_SET_TO_CITY_) gLog.error("Got to unimplemented code at event:1835");
+    if (type == _CVXEVT_CREATE_PRODUCTION_FACILITY_)
+      gLog.error("Got to unimplemented code at event:1889");
     // Dropped: a peer's message never ends the program.
-    std::fprintf(stderr, "Event %d has no network support! Needs fix\n", type);
+    gLog.error("Event %d has no network support! Needs fix", type);
     return nullptr;
   }
   if (const char* why = CheckNetBlock(block, static_cast<size_t>(size))) return Refuse(net, type, why);

@@ -252,6 +252,7 @@ int CVXGame::Load(const char* fileName) {
 
   CDifficulty::Read();
   Call(links.ReadPolicyTables, "domestic policy and cost tables");
+  Call(links.ReadDiploCosts, "CVXDiplomacy::ReadDiploCosts");
   gGlobal.ReadResourceValues();
   gGlobal.ReadMisc();
 

@@ -89,7 +89,12 @@ int CVXGlobal::Update(CVXEvent* event) {
     }
     default: break;
   }
+  // A treaty that ends removes itself and runs the validation, which may remove others: the lock
+  // keeps every node of the walk in place until it is done.
+  const bool locked = m_Treaties.IsLocked();
+  m_Treaties.Lock();
   const int result = m_Treaties.Update(event);
+  if (!locked) m_Treaties.Unlock();
   if (result == 0) m_Alliances.Update(event);
   return result;
 }
@@ -114,6 +119,10 @@ void CVXGlobal::ValidateTreaties() {
   }
   for (auto it = m_Treaties.Head(); !it.IsNone();) {
     auto next = it.Next();
+    if (it.IsRemoved()) {
+      it = next;
+      continue;
+    }
     CVXObj* treaty = it.Get();
     STreatyTerms terms;
     const bool known = links.TreatyTerms(treaty, &terms);
@@ -178,7 +187,7 @@ void CVXGlobal::UpdateTradeAgreements() {
   if (links.TreatyTerms == nullptr) return;
   for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
     STreatyTerms terms;
-    if (!links.TreatyTerms(it.Get(), &terms) || terms.kind != 0) continue;
+    if (it.IsRemoved() || !links.TreatyTerms(it.Get(), &terms) || terms.kind != 0) continue;
     const int a = terms.first;
     const int b = terms.second;
     if (a < 0 || a >= COUNTRY_COUNT || b < 0 || b >= COUNTRY_COUNT || !Exists(a) || !Exists(b))

@@ -19,6 +19,9 @@ uint8_t over100k = 0;
 
 namespace {
 
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
 void LogSend(int type) {
   if (gEventHooks.InGame && gEventHooks.InGame() && gpTimer) {
     const CDate& now = gpTimer->GetDate();
@@ -40,7 +43,7 @@ int Send(CEventNetwork& session, CVXNetEvent* event, bool toAll, unsigned long p
   const bool taken = toAll ? session.SendData(buffer.mSize, buffer.mpStart)
                            : session.SendData(buffer.mSize, buffer.mpStart, player);
   if (!taken) {
-    std::fprintf(stderr, "Event %d (%s) could not be sent\n", type, CVXEvent::GetName(type));
+    gLog.error("Event %d (%s) could not be sent", type, CVXEvent::GetName(type));
     session.SendFailed(type, toAll ? 0 : player);
     return 0;
   }

@@ -267,7 +267,8 @@ struct CSessionLinks {
   void (*DeleteTechTeam)(CTechnologyTeam* team) = nullptr;
   void (*InitTechnology)() = nullptr;
   void (*ShutDownTechnology)() = nullptr;
-  void (*ReadPolicyTables)() = nullptr;    // domestic policy, building, convoy, diplomacy costs
+  void (*ReadPolicyTables)() = nullptr;    // domestic policy, building and convoy costs
+  void (*ReadDiploCosts)() = nullptr;      // CVXDiplomacy::ReadDiploCosts
   void (*SetDiplomaticFlags)() = nullptr;  // CVXDipRelation::SetFlags
 
   // --- Historical events ----------------------------------------------------------------------

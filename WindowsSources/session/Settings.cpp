@@ -27,19 +27,9 @@ std::string ModdedName(const char* fileName) {
   return std::string(szModDir) + "\\" + fileName;
 }
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so a
-// failed write leaves the previous file whole.
-bool ReplaceFile(const std::string& name, const void* data, size_t size) {
-  const std::string path = DataFilePath(name.c_str());
-  const std::string part = path + ".part";
-  std::FILE* file = std::fopen(part.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(data, 1, size, file) == size;
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(part.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(part.c_str());
-  return ok;
+// A failed write leaves the previous file whole.
+bool WriteRecord(const std::string& name, const void* data, size_t size) {
+  return ReplaceFile(DataFilePath(name.c_str()), data, size);
 }
 
 void TakeMessageSettings(SOptionsRecord& record) {
@@ -164,9 +154,9 @@ void CSettings::SaveSettings() { SetOptions(FILE_NAME); }
 bool CSettings::SetOptions(const char* fileName) {
   TakeMessageSettings(*_pRecord);
   TerminateTexts();
-  if (szModDir[0] != '\0' && ReplaceFile(ModdedName(fileName), _pRecord, sizeof *_pRecord))
+  if (szModDir[0] != '\0' && WriteRecord(ModdedName(fileName), _pRecord, sizeof *_pRecord))
     return true;
-  return ReplaceFile(fileName, _pRecord, sizeof *_pRecord);
+  return WriteRecord(fileName, _pRecord, sizeof *_pRecord);
 }
 
 void CSettings::GetOptions(const char* fileName) {

@@ -4,19 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/LaunchSettings.h"
 #include "GameWrapper/MoviePlayer.h"
 #include "GameWrapper/mainWrapper.h"
 #include "WindowsCompat/CriticalSection.h"
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Math.h"
 #include "country/CountryInstall.h"
+#include "politics/PoliticsInstall.h"
 #include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "script/NewText.h"
@@ -54,6 +59,9 @@ void* hMainThread = nullptr;
 
 namespace {
 
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
 constexpr int kAdjacentTableSize = 188756;
 constexpr const char* kDefaultLobbyHost = "lobby.veltara.invalid";
 
@@ -80,7 +88,7 @@ void Call(void (*entry)(), const char* name) {
   static const char kText[] =
       "The game cannot find it's data folder. Please confirm it has been installed properly.";
   // Also on the error stream, for a machine without a screen to show the box on.
-  std::fprintf(stderr, "Veltara 2: %s\n", kText);
+  gLog.error("Veltara 2: %s", kText);
   MessageBoxA(GetDesktopWindow(), kText, "Veltara 2", 16);
   std::exit(1);
 }
@@ -96,6 +104,24 @@ void CreateEmpty(const char* name) { CFile file(name, "wb"); }
 
 void EmptyLog(const char* name) {
   if (std::FILE* file = fopen_fixed(name, "wb")) std::fclose(file);
+}
+
+// The path of the user's own copy of a file the data folder ships a default of: made from the
+// shipped one when the user has none yet, so a dialog reads the values in use and writes its own.
+std::string UserCopy(const char* name) {
+  const std::string path = DataFilePath(name);
+  if (std::FILE* own = std::fopen(path.c_str(), "rb")) {
+    std::fclose(own);
+    return path;
+  }
+  CFile shipped(name);
+  if (shipped.ErrorFlag() || !shipped.SeekEnd(0)) return path;
+  const int size = shipped.GetPosition();
+  std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+  if (size < 0 || !shipped.SeekStart(0) || (size > 0 && !shipped.Read(bytes.data(), size)))
+    return path;
+  ReplaceFile(path, bytes.data(), bytes.size());
+  return path;
 }
 
 }  // namespace
@@ -164,11 +190,13 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   gScreenHeight = 768;
   ReadLaunchSettings("settings.cfg");
   if (gShowSettingsDialog || Kestrel::isOptionKeyDown())
-    if (!Kestrel::showVLT2SettingsDialog("settings.cfg")) std::exit(0);
+    if (!Kestrel::showVLT2SettingsDialog(UserCopy("settings.cfg").c_str())) std::exit(0);
   ReadMusicFile("music.ini");
 
   InstallCountryLinks();
+  InstallPoliticsLinks();
   InstallMilitaryLinks();
+  gMilitaryLinks.LocaleTime = &ConvertToLocaleTime;
   InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");

@@ -16,6 +16,9 @@
 
 namespace {
 
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
 constexpr int kProvinceSlots = 2612;
 
 struct CheckArg {
@@ -317,7 +320,7 @@ void Element(Writer& out, WireKind kind, const uint8_t* at) {
 void Token(Writer& out, const MessageBuffer& buffer, uint8_t token) {
   out.U8(token);
   if (out.Position() - buffer.mpStart > END_OF_MESSAGE)
-    std::fprintf(stderr, "Write attempt after end of message!! Token: %d\n", token);
+    gLog.error("Write attempt after end of message!! Token: %d", token);
 }
 
 // ---- Reading ----
@@ -398,20 +401,20 @@ bool ReadElement(Reader& in, WireKind kind, uint8_t* at) {
 }
 
 CVXNetEventData* Drop(const char* format, int value) {
-  std::fprintf(stderr, format, value);
+  gLog.error(format, value);
   return nullptr;
 }
 
 // A message that ends before its frame does.
 CVXNetEventData* DropCut() {
-  std::fprintf(stderr, "Read attempt after end of message!!\n");
+  gLog.error("Read attempt after end of message!!");
   return nullptr;
 }
 
 // A token that is not where the frame needs it; the message is dropped.
 CVXNetEventData* DropToken(uint8_t expected, bool read, uint8_t token) {
-  std::fprintf(stderr, "Token test failed!!! Expected %d, read %d\n", expected, read ? token : 0);
-  if (!read) std::fprintf(stderr, "Read attempt after end of message!!\n");
+  gLog.error("Token test failed!!! Expected %d, read %d", expected, read ? token : 0);
+  if (!read) gLog.error("Read attempt after end of message!!");
   KW_assert_failed("res", __FILE__, __LINE__);
   return nullptr;
 }
@@ -468,7 +471,7 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
 
   // A frame that cannot be sent is not begun.
   if (form == nullptr) {
-    std::fprintf(stderr, "Can't send unsupported event %d in PackNetEvent()\n", type);
+    gLog.error("Can't send unsupported event %d in PackNetEvent()", type);
     KW_assert_failed("false", __FILE__, __LINE__);
     return false;
   }
@@ -477,19 +480,19 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
     elements = Load16(block + form->counted->offset);
     // The list must end at least 2 bytes before the end of the block.
     if (20 + (form->counted->arrayOffset - 16) + elements * form->counted->elementSize > length) {
-      if (type == _CVXEVT_UNITMOVEPATH_) std::fprintf(stderr, "Trash in list of UNITMOVEPATH\n");
-      std::fprintf(stderr, "Event %d not sent: its list overruns its block\n", type);
+      if (type == _CVXEVT_UNITMOVEPATH_) gLog.error("Trash in list of UNITMOVEPATH");
+      gLog.error("Event %d not sent: its list overruns its block", type);
       return false;
     }
   }
   if (length != LengthOf(*form, elements)) {
-    std::fprintf(stderr, "Event %d not sent: length %d does not fit its form\n", type, length);
+    gLog.error("Event %d not sent: length %d does not fit its form", type, length);
     return false;
   }
   const long room = BIG_ENOUGH - (buffer.mpCurrent - buffer.mpStart);
   const long listBytes = form->counted ? static_cast<long>(elements) * form->counted->elementSize : 0;
   if (17 + form->maxFieldBytes + listBytes > room) {
-    std::fprintf(stderr, "Event %d not sent: its frame does not fit the message\n", type);
+    gLog.error("Event %d not sent: its frame does not fit the message", type);
     return false;
   }
 
@@ -533,9 +536,7 @@ bool PackNetEvent(MessageBuffer& buffer, CVXNetEventData* data) {
 CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length) {
   // No conforming sender writes a message longer than its buffer.
   if (length > static_cast<unsigned long>(BIG_ENOUGH)) {
-    std::fprintf(stderr,
-                 "Received a message of %lu bytes, longer than any sender writes: dropped\n",
-                 length);
+    gLog.error("Received a message of %lu bytes, longer than any sender writes: dropped", length);
     return nullptr;
   }
   Reader in(static_cast<const uint8_t*>(bytes), length);
@@ -550,13 +551,13 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
     return DropCut();
   const TypeForm* form = FormOf(type);
   if (form == nullptr) {
-    if (type == APPSET_VICTORY) return Drop("Unused event used: CVXSetVictoryEvent\n", 0);
-    std::fprintf(stderr, "Received unsupported event %d in UnpackNetEvent()\n", type);
+    if (type == APPSET_VICTORY) return Drop("Unused event used: CVXSetVictoryEvent", 0);
+    gLog.error("Received unsupported event %d in UnpackNetEvent()", type);
     KW_assert_failed("false", __FILE__, __LINE__);
     return nullptr;
   }
   if (!form->counted && wireLength != LengthOf(*form, 0))
-    return Drop("Received event %d with a length that does not fit its form: dropped\n", type);
+    return Drop("Received event %d with a length that does not fit its form: dropped", type);
 
   const size_t total = static_cast<size_t>(wireLength) + 100;
   std::unique_ptr<uint8_t[]> result(new uint8_t[total]());
@@ -590,7 +591,8 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
       }
       case WIRE_TEXT:
         ok = in.Text(member, f->size);
-        if (!ok) return Drop("Received event %d with a text that does not fit its field: dropped\n", type);
+        if (!ok)
+          return Drop("Received event %d with a text that does not fit its field: dropped", type);
         break;
       case WIRE_RAW:
         ok = in.Bytes(member, f->size);
@@ -601,10 +603,10 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
         if (!ok) break;
         // The list must make the block exactly as long as the length word says.
         if (wireLength != LengthOf(*form, n))
-          return Drop("Received event %d whose count does not fit its length: dropped\n", type);
+          return Drop("Received event %d whose count does not fit its length: dropped", type);
         // The sender's own rule: a list that would not fit its message is never sent.
         if (17 + form->maxFieldBytes + static_cast<long>(n) * f->elementSize > BIG_ENOUGH)
-          return Drop("Received event %d longer than any sender writes: dropped\n", type);
+          return Drop("Received event %d longer than any sender writes: dropped", type);
         Store16(member, n);
         for (int i = 0; ok && i < n; ++i)
           ok = ReadElement(in, f->element, block + f->arrayOffset + static_cast<size_t>(i) * f->elementSize);
@@ -619,7 +621,7 @@ CVXNetEventData* Windows::UnpackNetEvent(const void* bytes, unsigned long length
   read = in.U8(token);
   if (!read || token != NET_END_TOKEN) return DropToken(NET_END_TOKEN, read, token);
   // The session pads messages to whole words.
-  if (in.Left() > 3) return Drop("Received event %d with bytes after its frame: dropped\n", type);
+  if (in.Left() > 3) return Drop("Received event %d with bytes after its frame: dropped", type);
   return reinterpret_cast<CVXNetEventData*>(result.release());
 }
 

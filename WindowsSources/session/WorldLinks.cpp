@@ -5,6 +5,7 @@
 #include "country/Country.h"
 #include "map/MapInstall.h"
 #include "politics/Diplomacy.h"
+#include "politics/DiplomacyLinks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
@@ -78,6 +79,7 @@ void InstallRelationLinks() {
 
 void InstallWorldLinks() {
   InstallMapLinks();
+  InstallDiplomacyLinks();
   InstallRelationLinks();
   gScriptLinks.ReadGlobalData = &ReadGlobalData;
   gScriptLinks.GlobalScript = &GlobalScript;

@@ -12,6 +12,7 @@
 #include "GLTestSupport.h"
 #include "RenderStuff/CardSettings.h"
 #include "RenderStuff/NativeBitmapRender.h"
+#include "WindowsCompat/UserFiles.h"
 
 using namespace Windows;
 using namespace Kestrel;
@@ -389,12 +390,13 @@ TEST(Surface, DebugSaveWritesATargaHeader) {
     a.Fill(0x7C00);
     a.s->DebugSave();
   }
-  FILE* f = std::fopen("screen.tga", "rb");
+  const std::string shot = Kestrel::UserFilePath("screen.tga").path;
+  FILE* f = std::fopen(shot.c_str(), "rb");
   ASSERT_NE(f, nullptr);
   uint8_t bytes[18 + 16] = {};
   EXPECT_EQ(std::fread(bytes, 1, sizeof bytes, f), sizeof bytes);
   std::fclose(f);
-  std::remove("screen.tga");
+  std::remove(shot.c_str());
   ASSERT_EQ(chdir(old), 0);
   rmdir(dir.c_str());
   const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 2, 0, 16, 0x20};

@@ -1,6 +1,7 @@
 // Tests of the loop timers.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "WindowsCompat/LoopTimer.h"
@@ -55,4 +56,19 @@ TEST(LoopTimer, ACallbackMayRemoveATimerStillWaitingInThePass) {
   removeLoopTimer(a);  // twice is harmless
   EXPECT_EQ(fireDueLoopTimersAt(start + 10.0), 0);
   EXPECT_EQ(first.calls.size(), 2u);
+}
+
+// The main loop sleeps until the earliest timer is due, and for ever when none is installed.
+TEST(LoopTimer, TheNextDueTimeIsTheEarliestTimers) {
+  EXPECT_EQ(nextLoopTimerDue(), std::numeric_limits<double>::infinity());
+  Record record;
+  const double start = loopTimerNow();
+  LoopTimer* late = installLoopTimer(2.0, 1.0, &Note, &record);
+  LoopTimer* early = installLoopTimer(0.5, 1.0, &Note, &record);
+  EXPECT_GE(nextLoopTimerDue(), start + 0.5);
+  EXPECT_LT(nextLoopTimerDue(), start + 2.0);
+  removeLoopTimer(early);
+  EXPECT_GE(nextLoopTimerDue(), start + 2.0);
+  removeLoopTimer(late);
+  EXPECT_EQ(nextLoopTimerDue(), std::numeric_limits<double>::infinity());
 }

@@ -105,17 +105,18 @@ class BzipTest : public DataFolderTest {
 TEST_F(BzipTest, PackThenUnpackRestoresIdenticalBytes) {
   for (size_t size : {0u, 1u, 4096u, 4097u, 50000u}) {
     const std::string original = Script(size);
-    WriteFile("scenarios/save games/Game One.vxg", original);
+    WriteFile(UserFile("scenarios/save games/Game One.vxg"), original);
     CBzip bzip;
     ASSERT_TRUE(bzip.CompressFile("Scenarios\\Save Games\\game one", false)) << size;
-    EXPECT_EQ(ReadFile("scenarios/save games/Game One.vxg"), original) << "the script file stays";
+    EXPECT_EQ(ReadFile(UserFile("scenarios/save games/Game One.vxg")), original)
+        << "the script file stays";
     // A new file takes the case of the name given; existing folders keep theirs.
-    const std::string packed = ReadFile("scenarios/save games/game one.bz2");
+    const std::string packed = ReadFile(UserFile("scenarios/save games/game one.bz2"));
     EXPECT_EQ(packed.substr(0, 4), "BZh9");
-    fs::remove("scenarios/save games/Game One.vxg");
+    fs::remove(UserFile("scenarios/save games/Game One.vxg"));
     ASSERT_TRUE(bzip.DecompressFile("scenarios\\save games\\Game One")) << size;
-    EXPECT_EQ(ReadFile("scenarios/save games/Game One.vxg"), original) << size;
-    EXPECT_FALSE(fs::exists("scenarios/save games/game one.bz2"));
+    EXPECT_EQ(ReadFile(UserFile("scenarios/save games/Game One.vxg")), original) << size;
+    EXPECT_FALSE(fs::exists(UserFile("scenarios/save games/game one.bz2")));
   }
 }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/File.h"
 
@@ -23,11 +26,23 @@ class DataFolderTest : public ::testing::Test {
     std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(_folder);
     std::filesystem::current_path(_folder);
+    // The user's files (saves, options, logs, caches) go to folders of the test's own.
+    for (const char* variable : kUserFolders) {
+      const char* value = std::getenv(variable);
+      _savedUserFolders.emplace_back(value ? value : "", value != nullptr);
+      ::setenv(variable, (_folder / "home" / variable).c_str(), 1);
+    }
     szModDir[0] = '\0';
     CFile::GlobalErrorFlag();
   }
 
   void TearDown() override {
+    for (size_t i = 0; i < _savedUserFolders.size(); ++i) {
+      if (_savedUserFolders[i].second)
+        ::setenv(kUserFolders[i], _savedUserFolders[i].first.c_str(), 1);
+      else
+        ::unsetenv(kUserFolders[i]);
+    }
     szModDir[0] = '\0';
     std::filesystem::current_path(_previous);
     std::filesystem::remove_all(_folder);
@@ -45,6 +60,12 @@ class DataFolderTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // A user file's path on disk (a game name such as "config.vx").
+  static std::string UserFile(const char* name) { return DataFilePath(name); }
+
+  static constexpr const char* kUserFolders[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                                 "XDG_CACHE_HOME"};
+  std::vector<std::pair<std::string, bool>> _savedUserFolders;
   std::filesystem::path _folder;
   std::filesystem::path _previous;
 };

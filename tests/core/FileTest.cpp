@@ -300,3 +300,38 @@ TEST_F(FileTest, ClosingAFileDispatchesOneWaitingWindowMessage) {
   EXPECT_EQ(gDispatched, (std::vector<Windows::UINT>{Windows::WM_USER + 1, Windows::WM_USER + 2}));
   Windows::setWindowProcedure(previous);
 }
+
+// What the game writes lies in the user's folders; a shipped default is read until the user
+// has a copy of their own, and a mod's copy is its own.
+TEST_F(FileTest, UserFilesLieInTheUsersFoldersAndShippedDefaultsAreReadUntilReplaced) {
+  const std::string config = Kestrel::UserFilePath("settings.cfg").path;
+  ASSERT_FALSE(config.empty());
+  std::filesystem::remove(config);
+  EXPECT_EQ(DataFilePath("settings.cfg"), config);
+  EXPECT_EQ(DataFilePath("map\\adjacent.tbl"), "map/adjacent.tbl");
+  WriteFile("settings.cfg", "shipped");
+  WriteFile("config.vx", "not read");
+  std::filesystem::remove(DataFilePath("config.vx"));
+  EXPECT_EQ(fopen_fixed("config.vx", "rb"), nullptr) << "no default is shipped for it";
+  auto readAll = [](const char* name) {
+    CFile file(name);
+    char buffer[16] = {};
+    file.ReadString(buffer);
+    return std::string(buffer);
+  };
+  EXPECT_EQ(readAll("settings.cfg"), "shipped");
+  ASSERT_TRUE(ReplaceFile(DataFilePath("settings.cfg"), "own", 3));
+  EXPECT_EQ(readAll("settings.cfg"), "own");
+  EXPECT_EQ(ReadFile("settings.cfg"), "shipped") << "the data folder is never written";
+  {
+    CFile written("scenarios\\save games\\one.vxg", "wb");
+    ASSERT_FALSE(written.ErrorFlag());
+    written.Write("save", 4);
+  }
+  EXPECT_FALSE(std::filesystem::exists("scenarios"));
+  EXPECT_EQ(ReadFile(Kestrel::UserFilePath("scenarios\\save games\\one.vxg").path), "save");
+  std::strcpy(szModDir, "mymod");
+  EXPECT_EQ(DataFilePath("mymod\\config.vx"), Kestrel::UserFilePath("config.vx", "mymod").path);
+  std::filesystem::remove(config);
+  std::filesystem::remove(Kestrel::UserFilePath("scenarios\\save games\\one.vxg").path);
+}

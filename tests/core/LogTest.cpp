@@ -41,36 +41,36 @@ TEST_F(LogTest, HistoryLinesCarryTheGameDateOnlyWhileAGameRuns) {
   for (const Case& c : {Case{nullptr, "Berlin taken by 3 divisions\n"},
                         Case{FrontEnd, "Berlin taken by 3 divisions\n"},
                         Case{RunningGame, "1936-00-04 : Berlin taken by 3 divisions\n"}}) {
-    std::filesystem::remove("history.txt");
+    std::filesystem::remove(UserFile("history.txt"));
     CloseLogs();
     SetHistoryDateSource(c.source);
     history("%s taken by %d divisions", "Berlin", 3);
-    EXPECT_EQ(ReadFile("history.txt"), c.line) << "written at once, not buffered";
+    EXPECT_EQ(ReadFile(UserFile("history.txt")), c.line) << "written at once, not buffered";
   }
 }
 
 TEST_F(LogTest, HistoryAppendsToWhatIsThere) {
-  WriteFile("history.txt", "earlier\n");
+  WriteFile(UserFile("history.txt"), "earlier\n");
   history("one");
   history("two");
-  EXPECT_EQ(ReadFile("history.txt"), "earlier\none\ntwo\n");
+  EXPECT_EQ(ReadFile(UserFile("history.txt")), "earlier\none\ntwo\n");
 }
 
 TEST_F(LogTest, SuperDebugWritesTextAsGiven) {
   superdebug("a");
   superdebug("%c", 'b');
-  EXPECT_EQ(ReadFile("savedebug.txt"), "ab");
+  EXPECT_EQ(ReadFile(UserFile("savedebug.txt")), "ab");
   const std::string longText(10000, 'z');
   superdebug("%s", longText.c_str());
-  EXPECT_EQ(ReadFile("savedebug.txt"), "ab" + longText);
+  EXPECT_EQ(ReadFile(UserFile("savedebug.txt")), "ab" + longText);
 }
 
 TEST_F(LogTest, ALogThatCannotBeOpenedIsSkippedAndTriedAgain) {
-  std::filesystem::create_directory("history.txt");
+  std::filesystem::create_directory(UserFile("history.txt"));
   history("lost");
-  std::filesystem::remove("history.txt");
+  std::filesystem::remove(UserFile("history.txt"));
   history("kept");
-  EXPECT_EQ(ReadFile("history.txt"), "kept\n");
+  EXPECT_EQ(ReadFile(UserFile("history.txt")), "kept\n");
 }
 
 // The debug logs and the debug assertion stay in the code but write nothing anywhere; a file's

@@ -2,11 +2,13 @@
 // and a damaged scenario that is left out without ending the program.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/File.h"
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontendScenario.h"
@@ -68,9 +70,29 @@ TEST_F(Lists, OnlyRegularFilesEndingInTheExtensionAreListedByName) {
 }
 
 TEST_F(Lists, AMissingFolderGivesAnEmptyList) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const std::string saved = data ? data : "";
+  ::setenv("XDG_DATA_HOME", (folder / "user").c_str(), 1);
   CFEListBox list(200, 214);
   EXPECT_EQ(list.GetDir("scenarios\\save games", "vxg", false), 1);
   EXPECT_TRUE(list.IsEmpty());
+  ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+// Saved games are the user's: they are listed from the user's folder, not the data folder.
+TEST_F(Lists, SavedGamesAreListedFromTheUsersFolder) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const std::string saved = data ? data : "";
+  ::setenv("XDG_DATA_HOME", (folder / "user").c_str(), 1);
+  std::filesystem::create_directories("scenarios/save games");
+  Write("scenarios/save games/stray.vxg", "name = \"Stray\"\n");
+  Write(DataFilePath("scenarios\\save games\\mine.vxg"), "name = \"Mine\"\n");
+  EXPECT_EQ((folder / "user/Veltara2/save games/mine.vxg").string(),
+            DataFilePath("scenarios\\save games\\mine.vxg"));
+  CFEListBox list(200, 214);
+  EXPECT_EQ(list.GetDir("scenarios\\save games", "vxg", false), 1);
+  EXPECT_EQ(Rows(list), (std::vector<std::string>{"mine"}));
+  ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
 
 TEST_F(Lists, ADamagedScenarioIsLeftOutAndTheRestListed) {

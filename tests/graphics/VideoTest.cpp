@@ -66,10 +66,10 @@ TEST_P(ScreenShot, EveryWidthGivesAValidPaddedFile) {
   CVideo::pBackBuffer = new CImage(c.width, 2, 16);
   CVideo::pBackBuffer->Fill16Bit(0);
   CVideo::pBackBuffer->SetPixel16(0, 1, c.pixel);  // the bottom row comes first in the file
-  WriteFile("ScreenSave1.bmp", "x");
+  WriteFile(UserFile("ScreenSave1.bmp"), "x");
   ASSERT_TRUE(CVideo::SaveScreen());
   // The gap is filled first.
-  const std::string file = ReadAll("ScreenSave0.bmp");
+  const std::string file = ReadAll(UserFile("ScreenSave0.bmp"));
   const int row = (c.width * 3 + 3) & ~3;
   ASSERT_EQ(file.size(), static_cast<size_t>(54 + row * 2));
   EXPECT_EQ(file.substr(0, 2), "BM");
@@ -85,7 +85,7 @@ TEST_P(ScreenShot, EveryWidthGivesAValidPaddedFile) {
   EXPECT_EQ(back.GetWidth(), c.width);
   EXPECT_EQ(back.GetHeight(), 2);
   ASSERT_TRUE(CVideo::SaveScreen());
-  EXPECT_TRUE(std::filesystem::exists("ScreenSave2.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(UserFile("ScreenSave2.bmp")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ScreenShot,

@@ -271,16 +271,16 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
   };
   constexpr size_t kCells = NAVAL_INDEXES * NAVAL_INDEXES;
   // The right count and length: read as it stands.
-  WriteFile("map/navaldist.tbl", cache(3, 7.5f, kCells));
+  WriteFile(UserFile("map/navaldist.tbl"), cache(3, 7.5f, kCells));
   EXPECT_TRUE(CProvince::CalcNavalDistances());
   EXPECT_EQ(P(4).GetNavalDistance(5), 7.5f);
   // One count lower, or cut short: not trusted; the distances are worked out again and the
   // table is written whole.
   for (const std::string& bad : {cache(2, 7.5f, kCells), cache(3, 7.5f, 1000)}) {
-    WriteFile("map/navaldist.tbl", bad);
+    WriteFile(UserFile("map/navaldist.tbl"), bad);
     EXPECT_TRUE(CProvince::CalcNavalDistances());
     EXPECT_NE(P(4).GetNavalDistance(5), 7.5f);
-    const std::string written = ReadFile("map/navaldist.tbl");
+    const std::string written = ReadFile(UserFile("map/navaldist.tbl"));
     ASSERT_EQ(written.size(), 9000004u);
     uint32_t count;
     std::memcpy(&count, written.data(), 4);

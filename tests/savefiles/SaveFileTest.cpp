@@ -21,7 +21,7 @@ class SaveFileTest : public DataFolderTest {
   void SetUp() override {
     DataFolderTest::SetUp();
     CLexer::InitTokens();
-    std::filesystem::create_directories("scenarios/save games");
+    std::filesystem::create_directories(UserFile("scenarios/save games"));
   }
   void TearDown() override {
     ClearKeptStatements();
@@ -30,7 +30,7 @@ class SaveFileTest : public DataFolderTest {
   static int Files() {
     int n = 0;
     for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("scenarios/save games"))
+         std::filesystem::directory_iterator(UserFile("scenarios/save games")))
       ++n;
     return n;
   }
@@ -45,37 +45,37 @@ int WriteHalfAndFail(CVXParser& parser) {
 }  // namespace
 
 TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousFileAndLeavesNoTemporaryOne) {
-  WriteFile("scenarios/save games/game.vxg", "previous");
+  WriteFile(UserFile("scenarios/save games/game.vxg"), "previous");
   std::string error;
   EXPECT_FALSE(WriteSavedGame("scenarios\\save games\\game.vxg", &WriteHalfAndFail, &error));
   EXPECT_FALSE(error.empty());
-  EXPECT_EQ(ReadFile("scenarios/save games/game.vxg"), "previous");
+  EXPECT_EQ(ReadFile(UserFile("scenarios/save games/game.vxg")), "previous");
   EXPECT_EQ(Files(), 1);
   EXPECT_TRUE(WriteSavedGame("scenarios\\save games\\game.vxg", &WriteHello, &error));
-  EXPECT_EQ(ReadFile("scenarios/save games/game.vxg"), "\"hello\" ");
+  EXPECT_EQ(ReadFile(UserFile("scenarios/save games/game.vxg")), "\"hello\" ");
   EXPECT_EQ(Files(), 1);
 }
 
 TEST_F(SaveFileTest, ASaveReplacesALinkNotTheFileItPointsAt) {
   WriteFile("elsewhere.txt", "kept");
   std::filesystem::create_symlink(std::filesystem::absolute("elsewhere.txt"),
-                                  "scenarios/save games/game.vxg");
+                                  UserFile("scenarios/save games/game.vxg"));
   EXPECT_TRUE(WriteSavedGame("scenarios\\save games\\game.vxg", &WriteHello, nullptr));
   EXPECT_EQ(ReadFile("elsewhere.txt"), "kept");
-  EXPECT_FALSE(std::filesystem::is_symlink("scenarios/save games/game.vxg"));
+  EXPECT_FALSE(std::filesystem::is_symlink(UserFile("scenarios/save games/game.vxg")));
 }
 
 TEST_F(SaveFileTest, TheOldAutosaveIsAByteCopyOfThePreviousAutosave) {
   const std::string bytes = std::string("name = \"a\" \n\x01\xff", 15);
-  WriteFile("scenarios/save games/autosave.vxg", bytes);
+  WriteFile(UserFile("scenarios/save games/autosave.vxg"), bytes);
   EXPECT_TRUE(CopySavedGame("scenarios\\save games\\autosave.vxg",
                             "scenarios\\save games\\oldautosave.vxg", nullptr));
-  EXPECT_EQ(ReadFile("scenarios/save games/oldautosave.vxg"), bytes);
-  std::filesystem::remove("scenarios/save games/autosave.vxg");
+  EXPECT_EQ(ReadFile(UserFile("scenarios/save games/oldautosave.vxg")), bytes);
+  std::filesystem::remove(UserFile("scenarios/save games/autosave.vxg"));
   EXPECT_TRUE(CopySavedGame("scenarios\\save games\\autosave.vxg",
                             "scenarios\\save games\\oldautosave.vxg", nullptr))
       << "no autosave yet: nothing to copy";
-  EXPECT_EQ(ReadFile("scenarios/save games/oldautosave.vxg"), bytes);
+  EXPECT_EQ(ReadFile(UserFile("scenarios/save games/oldautosave.vxg")), bytes);
 }
 
 // Names reach saved games from players and peers: a quote is doubled, and control characters

@@ -166,7 +166,9 @@ TEST_F(ScriptFiles, ASaveGoesIntoTheModFolderWhenItCanBeMadeThere) {
     EXPECT_STREQ(writer.GetLexer()->GetFileName(), "scenarios\\other\\b.vxg");
     EXPECT_EQ(writer.Write(CToken(KW_NAME, "name")), 0);
   }
-  EXPECT_EQ(ReadFile("mymod/scenarios/save games/a.vxg"), "name ");
-  EXPECT_FALSE(std::filesystem::exists("scenarios/save games/a.vxg"));
+  // A save is the user's: the mod's own copy lies in the user's folder for that mod.
+  EXPECT_EQ(ReadFile(UserFile("mymod\\scenarios\\save games\\a.vxg")), "name ");
+  EXPECT_FALSE(std::filesystem::exists(UserFile("scenarios\\save games\\a.vxg")));
+  EXPECT_FALSE(std::filesystem::exists("mymod/scenarios/save games/a.vxg"));
   EXPECT_EQ(ReadFile("scenarios/other/b.vxg"), "name ");
 }

@@ -51,6 +51,7 @@ class GameTest : public DataFolderTest {
     WriteFile("db/difficulty.csv", "KEY;\r\n");
     WriteFile("db/resource_values.csv", "resource;value;\r\n");
     WriteFile("db/misc.txt", "economy = { 1 }\n");
+    WriteFile("db/diplo_costs.txt", "diplomacy = { -10 }\n");
   }
   void TearDown() override {
     delete gpGame;
@@ -143,8 +144,9 @@ TEST_F(GameTest, ABadScenarioIsRefusedWithTheGamesMessage) {
 
 TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   CVXGame game;
-  std::filesystem::create_directories("scenarios/save games");
-  WriteFile("scenarios/save games/one.vxg", "previous");
+  // Saved games are the user's files.
+  const std::string save = UserFile("scenarios/save games/one.vxg");
+  WriteFile(save, "previous");
   gScriptLinks.IDToTag = [](int) { return "GER"; };
   // A disk that takes no more than a few bytes: the write fails before anything is replaced.
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -157,15 +159,16 @@ TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(saved);
   EXPECT_TRUE(game.m_LastSaveFailed);
-  EXPECT_EQ(ReadFile("scenarios/save games/one.vxg"), "previous");
+  EXPECT_EQ(ReadFile(save), "previous");
   EXPECT_TRUE(game.Save());
-  EXPECT_NE(ReadFile("scenarios/save games/one.vxg"), "previous");
+  EXPECT_NE(ReadFile(save), "previous");
   // No temporary file is left beside it.
   int files = 0;
   for ([[maybe_unused]] const auto& entry :
-       std::filesystem::directory_iterator("scenarios/save games"))
+       std::filesystem::directory_iterator(std::filesystem::path(save).parent_path()))
     ++files;
   EXPECT_EQ(files, 1);
+  EXPECT_FALSE(std::filesystem::exists("scenarios")) << "nothing is written in the data folder";
 }
 
 TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
@@ -219,15 +222,16 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
   CVXGame::CalculateVersion();
   EXPECT_EQ(CVXGame::_Version.build, 170107u);
   uint32_t expected = 0;
-  for (const char* file : {"db/difficulty.csv", "db/resource_values.csv", "db/misc.txt"})
+  for (const char* file :
+       {"db/difficulty.csv", "db/resource_values.csv", "db/misc.txt", "db/diplo_costs.txt"})
     for (unsigned char c : ReadFile(file)) expected += c;
-  EXPECT_EQ(CVXGame::_Version.checksum, expected) << "three files of the list exist here";
+  EXPECT_EQ(CVXGame::_Version.checksum, expected) << "four files of the list exist here";
   WriteFile("map/adjacent.tbl", std::string("\x01\x02", 2));
   CVXGame::CalculateVersion();
-  // The three tables sum to 315 + 1,554 + 1,258 = 3,127, the two bytes add 3: S = 3,130.
-  // 3,130 mod 26 = 10 (K); 3,130 >> 4 = 195, mod 26 = 13 (N); >> 8 = 12 (M); >> 12 = 0 (A).
-  EXPECT_EQ(CVXGame::_Version.checksum, 3130u);
-  EXPECT_STREQ(CVXGame::_Version.text, "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (KNMA)");
+  // The four tables sum to 315 + 1,554 + 1,258 + 1,551 = 4,678, the two bytes add 3: S = 4,681.
+  // 4,681 mod 26 = 1 (B); 4,681 >> 4 = 292, mod 26 = 6 (G); >> 8 = 18 (S); >> 12 = 1 (B).
+  EXPECT_EQ(CVXGame::_Version.checksum, 4681u);
+  EXPECT_STREQ(CVXGame::_Version.text, "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (BGSB)");
   szModDir[0] = '\0';
   std::strcpy(szModDir, "mod");
   WriteFile("mod/map/adjacent.tbl", std::string("\x05", 1));
@@ -241,8 +245,8 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
 TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
-  std::filesystem::create_directories("scenarios/save games");
-  WriteFile("scenarios/save games/cut.vxg",
+  std::filesystem::create_directories(UserFile("scenarios/save games"));
+  WriteFile(UserFile("scenarios/save games/cut.vxg"),
             "name = \"Cut\"\nheader = { name = \"Cut\" startdate = { year = 1937 ");
   static int pictures = 0;
   pictures = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,17 +26,22 @@ class NetTrafficTest : public NetTest {
     std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(_folder);
     std::filesystem::current_path(_folder);
+    // It is a user file: the user's data folder is one of this test's own too.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    _previousData = data ? data : "";
+    ::setenv("XDG_DATA_HOME", (_folder / "data").c_str(), 1);
     host = &net.Add(true, 1);
     client = &net.Add(false, 2);
   }
   void TearDown() override {
+    ::setenv("XDG_DATA_HOME", _previousData.c_str(), 1);
     std::filesystem::current_path(_previous);
     std::filesystem::remove_all(_folder);
     NetTest::TearDown();
   }
 
   static std::vector<std::string> TableLines() {
-    std::ifstream in("traffic.csv", std::ios::binary);
+    std::ifstream in(DataFilePath("traffic.csv"), std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
@@ -48,6 +54,7 @@ class NetTrafficTest : public NetTest {
   CVXIntEvent ping{_CVXEVT_PING_, BASIC_CLIENT};          // a 21-byte frame
 
  private:
+  std::string _previousData;
   std::filesystem::path _folder;
   std::filesystem::path _previous;
 };
@@ -103,9 +110,11 @@ TEST_F(NetTrafficTest, TheTableIsWrittenOnceByTheFirstBroadcastPastAMillionBytes
   total_sent = TRAFFIC_TABLE_BYTES - 17;
   SendNetEvent(*host, broadcast.get());
   EXPECT_EQ(total_sent, TRAFFIC_TABLE_BYTES);
-  EXPECT_FALSE(std::filesystem::exists("traffic.csv")) << "exactly a million is not past it";
+  EXPECT_FALSE(std::filesystem::exists(DataFilePath("traffic.csv")))
+      << "exactly a million is not past it";
   SendNetEvent(*host, toOne.get(), client->id);
-  EXPECT_FALSE(std::filesystem::exists("traffic.csv")) << "a send to one player writes nothing";
+  EXPECT_FALSE(std::filesystem::exists(DataFilePath("traffic.csv")))
+      << "a send to one player writes nothing";
   SendNetEvent(*host, broadcast.get());
   const std::vector<std::string> lines = TableLines();
   ASSERT_EQ(lines.size(), 431u);
@@ -115,19 +124,19 @@ TEST_F(NetTrafficTest, TheTableIsWrittenOnceByTheFirstBroadcastPastAMillionBytes
   EXPECT_EQ(lines[207], "Uknown event 207;0;0");
   EXPECT_EQ(over100k, 1);
 
-  std::filesystem::remove("traffic.csv");
+  std::filesystem::remove(DataFilePath("traffic.csv"));
   SendNetEvent(*host, broadcast.get());
-  EXPECT_FALSE(std::filesystem::exists("traffic.csv")) << "once per run";
+  EXPECT_FALSE(std::filesystem::exists(DataFilePath("traffic.csv"))) << "once per run";
   EXPECT_EQ(num_sent[_CVXEVT_GAME_STARTED_], 3u) << "but still counted";
 }
 
 TEST_F(NetTrafficTest, ATableThatCannotBeCreatedIsTriedAgain) {
-  std::filesystem::create_directory("traffic.csv");
+  std::filesystem::create_directory(DataFilePath("traffic.csv"));
   std::unique_ptr<CVXNetEvent> broadcast = NetCopy(started);
   total_sent = TRAFFIC_TABLE_BYTES;
   SendNetEvent(*host, broadcast.get());
   EXPECT_EQ(over100k, 0);
-  std::filesystem::remove("traffic.csv");
+  std::filesystem::remove(DataFilePath("traffic.csv"));
   SendNetEvent(*host, broadcast.get());
   EXPECT_EQ(over100k, 1);
   EXPECT_EQ(TableLines().size(), 431u);

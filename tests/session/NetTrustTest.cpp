@@ -111,13 +111,46 @@ TEST_F(NetTrustTest, TheReaderNamesWhatIsWrongInItsOwnLines) {
     const char* line;
     Bytes (*make)();
   } cases[] = {
-      {"Token test failed!!! Expected 63, read 62\n", [] { Bytes f = PingFrame(); f[0] = 62; return f; }},
-      {"Token test failed!!! Expected 79, read 80\n", [] { Bytes f = PingFrame(); f.back() = 80; return f; }},
-      {"Read attempt after end of message!!\n", [] { const Bytes f = PingFrame(); return Bytes(f.begin(), f.begin() + 10); }},
-      {"Read attempt after end of message!!\n", [] { const Bytes f = PingFrame(); return Bytes(f.begin(), f.begin() + 18); }},
-      {"Received unsupported event 12 in UnpackNetEvent()\n", [] { Bytes f = PingFrame(); Put16(f, 3, 12); return f; }},
-      {"Received unsupported event 431 in UnpackNetEvent()\n", [] { Bytes f = PingFrame(); Put16(f, 3, 431); return f; }},
-      {"Unused event used: CVXSetVictoryEvent\n", [] { Bytes f = PingFrame(); Put16(f, 3, 5); return f; }},
+      {"Token test failed!!! Expected 63, read 62",
+       [] {
+         Bytes f = PingFrame();
+         f[0] = 62;
+         return f;
+       }},
+      {"Token test failed!!! Expected 79, read 80",
+       [] {
+         Bytes f = PingFrame();
+         f.back() = 80;
+         return f;
+       }},
+      {"Read attempt after end of message!!",
+       [] {
+         const Bytes f = PingFrame();
+         return Bytes(f.begin(), f.begin() + 10);
+       }},
+      {"Read attempt after end of message!!",
+       [] {
+         const Bytes f = PingFrame();
+         return Bytes(f.begin(), f.begin() + 18);
+       }},
+      {"Received unsupported event 12 in UnpackNetEvent()",
+       [] {
+         Bytes f = PingFrame();
+         Put16(f, 3, 12);
+         return f;
+       }},
+      {"Received unsupported event 431 in UnpackNetEvent()",
+       [] {
+         Bytes f = PingFrame();
+         Put16(f, 3, 431);
+         return f;
+       }},
+      {"Unused event used: CVXSetVictoryEvent",
+       [] {
+         Bytes f = PingFrame();
+         Put16(f, 3, 5);
+         return f;
+       }},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Deliver(c.make(), *host, *a), nullptr) << c.line;
@@ -148,6 +181,22 @@ TEST_F(NetTrustTest, TheFactoryChecksABlockThatDidNotComeThroughTheReader) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("does not fit its form"), std::string::npos);
 }
 
+// The texts of logged lines, without the logger's "LEVEL [key] " in front of each.
+std::string LoggedTexts(const std::string& log) {
+  std::string texts;
+  size_t start = 0;
+  while (start < log.size()) {
+    size_t end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    std::string line = log.substr(start, end - start);
+    const size_t key = line.find("] ");
+    if (key != std::string::npos) line = line.substr(key + 2);
+    texts += line + "\n";
+    start = end + 1;
+  }
+  return texts;
+}
+
 TEST_F(NetTrustTest, TheFactoryDropsTypesWithoutNetworkSupportWithTheirLines) {
   const struct {
     int type;
@@ -157,7 +206,7 @@ TEST_F(NetTrustTest, TheFactoryDropsTypesWithoutNetworkSupportWithTheirLines) {
       {_CVXEVT_TICK_PROGRESS_, ""},  // posted on each machine by its own clock
       {_CVXEVT_SET_TO_CITY_, "Got to unimplemented code at event:1835\n"},
       {_CVXEVT_CREATE_PRODUCTION_FACILITY_, "Got to unimplemented code at event:1889\n"},
-      {431, "Bad event type received in CDirectPlay::HandleNetEvents()"},
+      {431, "Bad event type received in CDirectPlay::HandleNetEvents()\n"},
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> wire(4 + 16, 0);
@@ -169,8 +218,9 @@ TEST_F(NetTrustTest, TheFactoryDropsTypesWithoutNetworkSupportWithTheirLines) {
     received.SetFromPlayer(host->id);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(HandleNetEvents(*a, &received), nullptr) << c.type;
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              std::string(c.first) + "Event " + std::to_string(c.type) + " has no network support! Needs fix\n");
+    EXPECT_EQ(LoggedTexts(::testing::internal::GetCapturedStderr()),
+              std::string(c.first) + "Event " + std::to_string(c.type) +
+                  " has no network support! Needs fix\n");
   }
 }
 

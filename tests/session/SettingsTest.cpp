@@ -37,7 +37,7 @@ class SettingsTest : public DataFolderTest {
 TEST_F(SettingsTest, AMissingFileGivesTheDefaultsAndWritesThem) {
   CSettings settings;
   settings.Init();
-  const std::string bytes = ReadFile("config.vx");
+  const std::string bytes = ReadFile(UserFile("config.vx"));
   ASSERT_EQ(bytes.size(), 624u);
   EXPECT_EQ(At<uint32_t>(bytes, 0), 306u);
   EXPECT_EQ(At<uint32_t>(bytes, 4), 624u);
@@ -89,11 +89,11 @@ TEST_F(SettingsTest, AShortOrForeignFileIsReplacedByTheDefaults) {
       {"other number of messages", RecordBytes(foreign)},
   };
   for (const Case& c : cases) {
-    WriteFile("config.vx", c.bytes);
+    WriteFile(UserFile("config.vx"), c.bytes);
     CSettings settings;
     settings.Init();
     EXPECT_EQ(settings.Record().difficulty, 2) << c.what;
-    EXPECT_EQ(ReadFile("config.vx").size(), 624u) << c.what;
+    EXPECT_EQ(ReadFile(UserFile("config.vx")).size(), 624u) << c.what;
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(SettingsTest, TextFieldsAlwaysEndInsideTheirBytes) {
   record.header[0] = 306;
   record.header[1] = 624;
   record.header[2] = 150;
-  WriteFile("config.vx", RecordBytes(record));
+  WriteFile(UserFile("config.vx"), RecordBytes(record));
   CSettings settings;
   settings.Init();
   EXPECT_EQ(std::strlen(settings.Record().playerName), 63u);
@@ -123,13 +123,13 @@ TEST_F(SettingsTest, SavedOptionsLoadBackUnchanged) {
     settings.SetPlayerName("Kaya");
     settings.SaveSettings();
   }
-  const std::string first = ReadFile("config.vx");
+  const std::string first = ReadFile(UserFile("config.vx"));
   CSettings again;
   again.Init();
   EXPECT_EQ(again.Record().gameSpeed, 6);
   EXPECT_EQ(again.Record().musicVolume, 33);
   EXPECT_STREQ(again.Record().playerName, "Kaya");
-  EXPECT_EQ(ReadFile("config.vx"), first);
+  EXPECT_EQ(ReadFile(UserFile("config.vx")), first);
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsThePreviousFile) {
@@ -155,7 +155,7 @@ TEST_F(SettingsTest, GetOptionsTakesOnlyAMatchingFile) {
   EXPECT_EQ(settings.Record().difficulty, 2);
   settings.GetOptions("scenario.cfg");
   EXPECT_EQ(settings.Record().difficulty, 0);
-  EXPECT_EQ(At<int32_t>(ReadFile("config.vx"), 568), 0)
+  EXPECT_EQ(At<int32_t>(ReadFile(UserFile("config.vx")), 568), 0)
       << "the loaded options become the stored ones";
 }
 

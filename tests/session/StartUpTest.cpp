@@ -155,7 +155,7 @@ TEST_F(StartUpTest, KeysAndButtonsBeforeTheClockAreSwallowed) {
 TEST_F(StartUpTest, ShutDownSavesTheOptionsEvenWhenTheClockFailed) {
   gpSettings = new CSettings;
   gpSettings->Init();
-  std::filesystem::remove("config.vx");
+  std::filesystem::remove(UserFile("config.vx"));
   InitTimer(15);
   // The platform lost the clock's timer: stopping it reports the fault.
   Kestrel::removeLoopTimer(gpTimer->GetLoopTimer()->installed);
@@ -165,10 +165,10 @@ TEST_F(StartUpTest, ShutDownSavesTheOptionsEvenWhenTheClockFailed) {
   EXPECT_TRUE(isShutDown);
   EXPECT_EQ(gpTimer, nullptr);
   EXPECT_EQ(gpSettings, nullptr);
-  EXPECT_EQ(ReadFile("config.vx").size(), 624u);
-  std::filesystem::remove("config.vx");
+  EXPECT_EQ(ReadFile(UserFile("config.vx")).size(), 624u);
+  std::filesystem::remove(UserFile("config.vx"));
   MessageHandlingProcedure(nullptr, 2, 0, 0);
-  EXPECT_FALSE(std::filesystem::exists("config.vx")) << "shut-down runs once";
+  EXPECT_FALSE(std::filesystem::exists(UserFile("config.vx"))) << "shut-down runs once";
   EXPECT_FALSE(gameMainTick()) << "the quit message ends the frames";
 }
 

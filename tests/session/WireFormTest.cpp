@@ -286,7 +286,10 @@ TEST_F(WireFormTest, TheFileChunkPassesTheEndOfMessageAndStillTravelsWhole) {
   chunk.GetBlock()->used = 10;
   ::testing::internal::CaptureStderr();
   const Bytes frame = Frame(chunk);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Write attempt after end of message!! Token: 79\n");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(logged.substr(logged.find("] ") + 2),
+            "Write attempt after end of message!! Token: 79\n");
+  EXPECT_EQ(logged.rfind("ERROR [", 0), 0u) << logged;
   EXPECT_EQ(frame.size(), 2073u);
   const auto back = Rebuilt(frame);
   ASSERT_NE(back, nullptr);
@@ -316,7 +319,8 @@ TEST_F(WireFormTest, AListThatOverrunsItsBlockIsNotPacked) {
   MessageBuffer buffer;
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(PackNetEvent(buffer, net->GetWireBuffer()));
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Trash in list of UNITMOVEPATH\n"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("Trash in list of UNITMOVEPATH"),
+            std::string::npos);
   EXPECT_EQ(buffer.mpCurrent, buffer.mpStart);
 }
 

@@ -63,8 +63,13 @@ TEST_F(GeneratedTextTables, RowsHaveTheKeyTenColumnsAndAClosingField) {
 TEST_F(GeneratedTextTables, TheTextDatabaseFindsEveryKeyInEveryLanguage) {
   for (int language : {0, 9}) {
     ASSERT_TRUE(TextStrings.Init(language));
-    for (const datagen::TextKey& key : datagen::TextManifest())
-      EXPECT_STREQ(TextStrings.GetString(key.key.c_str()), key.english.c_str()) << key.key << " language " << language;
+    for (const datagen::TextKey& key : datagen::TextManifest()) {
+      // A written "\n" is a line break of the text, read as a carriage return and a line feed.
+      std::string expected = key.english;
+      for (size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 2))
+        expected.replace(at, 2, "\r\n");
+      EXPECT_STREQ(TextStrings.GetString(key.key.c_str()), expected.c_str()) << key.key << " language " << language;
+    }
     EXPECT_STREQ(TextStrings.GetString("MAYS"), "May");
     EXPECT_STREQ(TextStrings.GetString("INIT_SCENARIO"), "Loading the scenario");
     EXPECT_STREQ(TextStrings.GetString("#KEY"), "UNKNOWN STRING WANTED\n");

@@ -85,11 +85,15 @@ TEST_F(GeneratedUnitModels, EveryModelOfEveryFileLoads) {
       EXPECT_GT(m.defaultorganisation, 0.0f) << DivisionTypeNames[t];
       EXPECT_GT(m.supplyconsumption, 0.0f) << DivisionTypeNames[t];
       // Every type but the unarmed transports can hurt an enemy, so a battle can end.
-      if (t != 19 && t != 29) EXPECT_GT(Strike(m), 0.0f) << DivisionTypeNames[t];
+      if (t != 19 && t != 29) {
+        EXPECT_GT(Strike(m), 0.0f) << DivisionTypeNames[t];
+      }
     }
-    for (int k = 1; k < BRIGADE_TYPE_COUNT; ++k)
-      if (gGlobal.m_AllowedBrigades[t][k])
+    for (int k = 1; k < BRIGADE_TYPE_COUNT; ++k) {
+      if (gGlobal.m_AllowedBrigades[t][k]) {
         EXPECT_FALSE(gGlobal.m_BrigadeTemplates[k].IsEmpty()) << BrigadeTypeNames[k];
+      }
+    }
   }
   for (int k = 0; k < BRIGADE_TYPE_COUNT; ++k) {
     EXPECT_EQ(gGlobal.m_BrigadeTemplates[k].GetSize(), Blocks(datagen::UnitBrigadeFile(k)))

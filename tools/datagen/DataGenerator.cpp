@@ -3,23 +3,25 @@
 
 #include <system_error>
 
-#include "tools/datagen/BarPictures.h"
-#include "tools/datagen/BoxPictures.h"
-#include "tools/datagen/Buttons.h"
-#include "tools/datagen/ControlPictures.h"
+#include "tools/datagen/GameTables.h"
+#include "tools/datagen/TextTables.h"
+#include "tools/datagen/WorldTables.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/Fonts.h"
-#include "tools/datagen/FrontEndPictures.h"
-#include "tools/datagen/GameTables.h"
+#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MapPictures.h"
 #include "tools/datagen/NavalDistances.h"
-#include "tools/datagen/Shields.h"
-#include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
-#include "tools/datagen/TextTables.h"
-#include "tools/datagen/UnitModels.h"
 #include "tools/datagen/VideoPictures.h"
-#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/BoxPictures.h"
+#include "tools/datagen/Buttons.h"
+#include "tools/datagen/BarPictures.h"
+#include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/Shields.h"
+#include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/UnitModels.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -34,10 +36,24 @@ const char* const kFolders[] = {
 // family never shifts the bytes of another.
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
-    WriteTextTables,       WriteGameTables,  WriteUnitModels,      WriteWorldTables,
-    WriteCountryTable,     WriteFonts,       WriteControlPictures, WriteMapPictures,
-    WriteNavalDistances,   WriteSounds,      WriteVideoPictures,   WriteBoxPictures,
-    WriteButtons,          WriteBarPictures, WriteSkinPictures,    WriteShields,
+    WriteTextTables,
+    WriteGameTables,
+    WriteUnitModels,
+    WriteUnitNames,
+    WriteWorldTables,
+    WriteCountryTable,
+    WriteFonts,
+    WriteControlPictures,
+    WriteMapPictures,
+    WriteNavalDistances,
+    WriteSounds,
+    WriteVideoPictures,
+    WriteBoxPictures,
+    WriteButtons,
+    WriteBarPictures,
+    WriteSkinPictures,
+    WriteShields,
+    WriteTechFiles,
     WriteFrontEndPictures,
 };
 

@@ -13,6 +13,7 @@
 #include "core/Random.h"
 #include "session/Global.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/DiploCosts.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
@@ -58,8 +59,9 @@ std::string MiscFile() {
     if (i >= 52) v = 0.5;
     out << " " << Number(v);
   }
-  out << " }\n\n# Research: daily progress (two), team salary, invention chance.\n";
-  out << "research = { 1.000 1.000 0.500 0.050 }\n";
+  out << " }\n\n# Research: blueprint speed-up, change per day ahead of a technology's year, team\n"
+      << "# salary, invention chance.\n";
+  out << "research = { 1.500 -0.001 0.500 0.050 }\n";
   return out.str();
 }
 
@@ -144,13 +146,6 @@ std::string ConvoyCosts() {
          CostBlock("transports", 12, 90, 1, 1) + CostBlock("escorts", 18, 120, 1, 1);
 }
 
-std::string DiploCosts() {
-  std::string text =
-      "# the cost of each diplomatic action 0 to 25 (negative: money spent)\ndiplomacy = {";
-  for (int i = 0; i < 26; ++i) text += " " + std::to_string(-(5 + 5 * (i % 6)));
-  return text + " }\n";
-}
-
 std::string Ministers(const CountryTag& country, CRandom& random) {
   static const char* const kPositions[10] = {
       "Head of State",        "Head of Government",   "Foreign Minister",
@@ -186,7 +181,7 @@ std::string Ministers(const CountryTag& country, CRandom& random) {
 
 std::string TechTeams(const CountryTag& country, CRandom& random) {
   static const char* const kSpecialities[8] = {
-      "infantry_focus",         "armor_focus", "naval_engineering", "aeronautics", "electronics",
+      "infantry_focus",         "combined_arms_focus", "naval_engineering", "aeronautics", "electronics",
       "industrial_engineering", "artillery",   "rocketry"};
   std::string rows = std::string(country.tag) + ";\r\n";
   for (int t = 0; t < 3; ++t) {
@@ -404,7 +399,7 @@ bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
   if (!WriteDataFile(root, "db\\resource_values.csv", ResourceValues(), error)) return false;
   if (!WriteDataFile(root, "db\\building_costs.txt", BuildingCosts(), error)) return false;
   if (!WriteDataFile(root, "db\\convoy_costs.txt", ConvoyCosts(), error)) return false;
-  if (!WriteDataFile(root, "db\\diplo_costs.txt", DiploCosts(), error)) return false;
+  if (!WriteDiploCosts(root, error)) return false;
   for (const CountryTag& c : kPlayableCountries) {
     const std::string tag = c.tag;
     if (!WriteDataFile(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error))

@@ -6,14 +6,16 @@
 #include <fstream>
 #include <set>
 
+#include "tools/datagen/GameTables.h"
+#include "tools/datagen/CountryTable.h"
+#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
-#include "tools/datagen/ControlPictures.h"
-#include "tools/datagen/CountryTable.h"
-#include "tools/datagen/FrontEndPictures.h"
-#include "tools/datagen/GameTables.h"
 #include "tools/datagen/SkinPictures.h"
-#include "tools/datagen/WorldTables.h"
+#include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/FrontEndPictures.h"
+#include "tools/datagen/UnitNames.h"
 
 namespace datagen {
 namespace {
@@ -71,8 +73,18 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys, GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
-    ControlKeys, BoxKeys,       ButtonKeys,    InterfaceKeys,    FrontEndKeys,
+    StartUpKeys,
+    GameTableKeys,
+    GeographyKeys,
+    ProvinceNameKeys,
+    CountryKeys,
+    ControlKeys,
+    BoxKeys,
+    ButtonKeys,
+    InterfaceKeys,
+    PoliticsKeys,
+    FrontEndKeys,
+    UnitNameKeys,
 };
 
 }  // namespace

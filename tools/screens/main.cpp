@@ -14,6 +14,7 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/WindowMessages.h"
+#include "core/File.h"
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
@@ -51,9 +52,16 @@ void Shoot(const char* name) {
     gFailed = true;
     return;
   }
-  std::filesystem::remove("ScreenSave0.bmp", error);
+  // The game saves its screenshots among the user's files.
+  const std::string shot = DataFilePath("ScreenSave0.bmp");
+  std::filesystem::remove(shot, error);
   const bool saved = CVideo::SaveScreen();
-  if (saved) std::filesystem::rename("ScreenSave0.bmp", name, error);
+  if (saved) {
+    std::filesystem::copy_file(shot, name, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+  }
   std::filesystem::current_path(before, error);
   if (!saved || error) {
     std::fprintf(stderr, "screens: %s could not be written\n", name);

@@ -9,6 +9,7 @@
 #include "DirectXCompat/dx7/IDirectDrawSurfaceImp7.h"
 #include "RenderStuff/CachedRendering.h"
 #include "RenderStuff/CardSettings.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 
@@ -102,7 +103,8 @@ HRESULT IDirect3DVertexBufferImp7::GetVertexBufferDesc(_D3DVERTEXBUFFERDESC* des
 
 IDirect3DDeviceImp7::IDirect3DDeviceImp7(IDirectDrawSurface7* surface) {
   Reset(surface);
-  if (!Recorder::me) Recorder::me = new Recorder();
+  if (!Recorder::me)
+    Recorder::me = new Recorder(Kestrel::UserFilePath("rendering.3dmf").path.c_str());
 }
 
 IDirect3DDeviceImp7::~IDirect3DDeviceImp7() {

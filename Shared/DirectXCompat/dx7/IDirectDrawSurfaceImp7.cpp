@@ -15,6 +15,7 @@
 #include "DirectXCompat/dx7/IDirect3DDeviceImp7.h"
 #include "RenderStuff/CardSettings.h"
 #include "RenderStuff/NativeBitmapRender.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 
@@ -548,7 +549,7 @@ void IDirectDrawStandardSurfaceImp7::finish3D() {
 }
 
 void IDirectDrawStandardSurfaceImp7::DebugSave() {
-  FILE* f = std::fopen("screen.tga", "wb");
+  FILE* f = std::fopen(Kestrel::UserFilePath("screen.tga").path.c_str(), "wb");
   if (!f) return;
   uint8_t header[18] = {};
   header[2] = 2;

@@ -1,0 +1,324 @@
+// The unit object: construction, owner, commander and the questions asked of its divisions.
+#include "military/Unit.h"
+
+#include "country/Country.h"
+#include "map/Province.h"
+#include "military/LeaderServer.h"
+#include "military/MilitaryLinks.h"
+#include "session/EventClasses.h"
+#include "session/Game.h"
+#include "session/SessionLinks.h"
+
+int CVXUnit::unit_counter = 0;
+
+namespace {
+
+constexpr int kProvinceSlots = 2608;
+
+bool CountryExists(int id) { return CVXCountry::Get(id) != nullptr; }
+
+bool IsFastType(VLTDivisionType type) {
+  return type == DIV_MOTORIZED || type == DIV_MECHANIZED || type == DIV_LIGHT_ARMOR ||
+         type == DIV_ARMOR;
+}
+
+// Damage in percent of a maximum; 0 for a maximum of 0.
+float DamagePercent(float maximum, float value) {
+  return maximum != 0.0f ? (maximum - value) * 100.0f / maximum : 0.0f;
+}
+
+}  // namespace
+
+bool UnitIsLand(const CVXUnit* unit) { return unit && unit->isLandUnit(); }
+bool UnitIsNaval(const CVXUnit* unit) { return unit && unit->isNavalUnit(); }
+bool UnitIsAir(const CVXUnit* unit) { return unit && unit->isAirUnit(); }
+
+CVXUnit::CVXUnit() {
+  creationDate = CVXGame::GetCurrentDate();
+  placeholderCommander.Create(CIdentity::GetRandomID());
+  placeholderCommander.SetUnit(this);
+  ++unit_counter;
+}
+
+CVXUnit::~CVXUnit() {
+  if (owner != nullptr && CountryExists(ownerIdCopy)) owner->GetUnits().Remove(this);
+  --unit_counter;
+  for (auto it = rejectingAgents.Head(); !it.IsNone(); it = it.Next()) {
+    if (gMilitaryLinks.RemoveRejection)
+      gMilitaryLinks.RemoveRejection(it.Get(), this);
+    else
+      ReportNotBuilt("CAIAgent::RemoveRejection");
+  }
+  rejectingAgents.RemoveAll();
+  placeholderCommander.SetUnit(nullptr);
+  if (commander != nullptr && commander->GetUnit() == this) commander->SetUnit(nullptr);
+  commander = nullptr;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetUnit(nullptr);
+  if (CProvince::GetProvince(0) != nullptr) {
+    for (int id = 0; id < kProvinceSlots; ++id) {
+      CProvince* province = CProvince::GetProvince(id);
+      if (province == nullptr) continue;
+      province->GetUnitList().Remove(this);
+      if (gMilitaryLinks.RemoveFromBattles) gMilitaryLinks.RemoveFromBattles(*province, this);
+    }
+  }
+  _Location = 0;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  RemoveAll();
+  path.RemoveAll();
+  combats.RemoveAll();
+}
+
+int CVXUnit::Update(CVXEvent* event) {
+  // The mission's two events are applied here in every state of the unit.
+  if (event != nullptr && event->GetType() == _CVXEVT_SET_MISSION_) {
+    const CVXMissionEventData* block = static_cast<CVXMissionEvent*>(event)->GetBlock();
+    const int type = block->mission < MISSION_COUNT ? static_cast<int>(block->mission) : 0;
+    CMission::ApplySetMission(*this, static_cast<VLTMissionType>(type), block->province,
+                              block->number, block->flag1 != 0, block->flag2 != 0, block->start,
+                              block->end);
+    return 3;
+  }
+  if (event != nullptr && event->GetType() == _CVXEVT_SET_TASK_) {
+    const CVXTaskEventData* block = static_cast<CVXTaskEvent*>(event)->GetBlock();
+    mission.SetCurrentSubTaskLocal(block->subTask == SUBTASK_MOVE ? SUBTASK_MOVE : SUBTASK_NONE,
+                                   block->province);
+    return 3;
+  }
+  if (gMilitaryLinks.UnitUpdate) return gMilitaryLinks.UnitUpdate(this, event);
+  ReportNotBuilt("CVXUnit::Update (a unit's events)");
+  return 0;
+}
+
+CLScript* CVXUnit::GetScript() const {
+  if (gMilitaryLinks.UnitBlock) return gMilitaryLinks.UnitBlock(this);
+  ReportNotBuilt("CVXUnit::GetScript (the unit's saved block)");
+  return nullptr;
+}
+
+CVXLeaderType CVXUnit::CommanderType() const {
+  if (isNavalUnit()) return LEADER_ADMIRAL;
+  if (isAirUnit()) return LEADER_AIR;
+  return LEADER_GENERAL;
+}
+
+void CVXUnit::SetCountry(CVXCountry* country) {
+  if (!CountryExists(originalOwner)) originalOwner = NO_COUNTRY;
+  owner = country;
+  if (owner != nullptr) {
+    const int id = owner->GetCountryID();
+    placeholderCommander.SetCountry(owner);
+    placeholderCommander.Randomize(id);
+    placeholderCommander.SetName(
+        CVXLeaderServer::GetRandomLeaderName(id, static_cast<int>(GetID().number)));
+    placeholderCommander.SetType(CommanderType());
+    if (commander != nullptr) commander->SetCountry(owner);
+    SetTechSpriteLevel();
+    ownerIdCopy = id;
+  }
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetCountry(owner);
+}
+
+CList<CVXUnit*>* CVXUnit::GetProvinceUnitList() {
+  CProvince* province = GetProvince();
+  return province ? &province->GetUnitList() : nullptr;
+}
+
+void CVXUnit::AddLeader(const CVXID& id) {
+  CVXLeader* leader = CVXLeader::GetLeader(id);
+  if (leader == nullptr) return;
+  leader->SetCountry(owner);
+  if (owner != nullptr) owner->m_Leaders.Remove(leader);
+  leader->SetUnit(this);
+  leader->dormant = false;
+  commander = leader;
+}
+
+CVXLeader* CVXUnit::RemoveLeader(const CVXID& id) {
+  CVXLeader* leader = CVXLeader::GetLeader(id);
+  if (leader != nullptr && leader == commander) commander = nullptr;
+  return leader;
+}
+
+CVXCountry* CVXUnit::GetOriginalOwner() const {
+  CVXCountry* original = CVXCountry::Get(originalOwner);
+  return original ? original : owner;
+}
+
+CProvince* CVXUnit::GetProvince() const { return CProvince::GetProvince(_Location); }
+
+bool CVXUnit::InGodMode() const { return owner != nullptr && owner->m_bGodMode; }
+
+bool CVXUnit::CanAttackCountrysConvoys(int country) const {
+  return owner != nullptr && owner->IsEnemy(static_cast<CVXCountryID>(country));
+}
+
+bool CVXUnit::HasBombardmentMissionHere(int province) const {
+  return HasBombardmentMission() && mission.subTaskProvince == province && province != baseProvince;
+}
+
+bool CVXUnit::IsActiveHQ() const {
+  const int rank = GetCommander()->rank;
+  return IsHQ() && (rank == 0 || rank == 1);
+}
+
+bool CVXUnit::IsPureParatrooper() const {
+  if (IsEmpty()) return false;
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->type != DIV_PARATROOPER) return false;
+  return true;
+}
+
+bool CVXUnit::HasBombers() const {
+  return GetDivision(DIV_STRATEGIC_BOMBER) || GetDivision(DIV_TACTICAL_BOMBER) ||
+         GetDivision(DIV_NAVAL_BOMBER);
+}
+
+bool CVXUnit::IsRocket() const {
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->IsRocket()) return true;
+  return false;
+}
+
+bool CVXUnit::IsPureRocket() const {
+  if (IsEmpty()) return false;
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (!it.Get()->IsRocket()) return false;
+  return true;
+}
+
+bool CVXUnit::IsFast() const {
+  int fast = 0, slow = 0;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) (IsFastType(it.Get()->type) ? fast : slow)++;
+  return fast > 0 && static_cast<float>(slow) / static_cast<float>(fast) <= 0.25f;
+}
+
+bool CVXUnit::IsGoodAtASW() const {
+  if (!isNavalUnit()) return false;
+  int light = 0, heavy = 0;
+  bool hunter = false;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const CDivision* ship = it.Get();
+    if (ship->type == DIV_CARRIER) return false;
+    const int target = ship->GetTargetType();
+    if (target == 2) ++light;
+    if (target == 0) ++heavy;
+    if (ship->IsNaval() && static_cast<const CNavalDivision*>(ship)->subattack != 0.0f)
+      hunter = true;
+  }
+  return heavy < 3 && light >= heavy && hunter;
+}
+
+bool CVXUnit::IsLockedForMovement() const {
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->locked) return true;
+  return false;
+}
+
+bool CVXUnit::HasFuelProblems() const {
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->HasNoFuel()) return true;
+  return false;
+}
+
+CDivision* CVXUnit::GetDivision(VLTDivisionType type) const {
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->type == type) return it.Get();
+  return nullptr;
+}
+
+int CVXUnit::GetDivTypeCount(VLTDivisionType type) const {
+  int count = 0;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) count += it.Get()->type == type ? 1 : 0;
+  return count;
+}
+
+float CVXUnit::GetTotalStrength() const {
+  float sum = 0.0f;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) sum += it.Get()->strength;
+  return sum;
+}
+
+namespace {
+template <class Value>
+float Mean(const CList<CDivision*>& divisions, Value value) {
+  if (divisions.IsEmpty()) return 0.0f;
+  float sum = 0.0f;
+  for (auto it = divisions.Head(); !it.IsNone(); it = it.Next()) sum += value(it.Get());
+  return sum / static_cast<float>(divisions.GetSize());
+}
+}  // namespace
+
+float CVXUnit::GetAverageOrganisation() const {
+  return Mean(*this, [](const CDivision* d) { return d->organisation; });
+}
+
+float CVXUnit::GetAverageRelativeOrganisation() const {
+  return Mean(*this, [](const CDivision* d) {
+    const float most = d->GetDefaultOrganisation();
+    return most != 0.0f ? d->organisation / most : 0.0f;
+  });
+}
+
+float CVXUnit::GetAverageSpeed() const {
+  return Mean(*this, [](const CDivision* d) { return d->GetSpeed(); });
+}
+
+float CVXUnit::GetAverageStrengthDamage() const {
+  return Mean(*this,
+              [](const CDivision* d) { return DamagePercent(d->max_strength, d->strength); });
+}
+
+float CVXUnit::GetAverageOrgDamage() const {
+  return Mean(*this, [](const CDivision* d) {
+    return DamagePercent(d->GetDefaultOrganisation(), d->organisation);
+  });
+}
+
+CDivision* CVXUnit::GetMostDamagedDivision() const {
+  CDivision* worst = nullptr;
+  float most = 0.0f;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const float damage = DamagePercent(it.Get()->GetDefaultOrganisation(), it.Get()->organisation);
+    if (worst == nullptr || damage > most) {
+      worst = it.Get();
+      most = damage;
+    }
+  }
+  return worst;
+}
+
+int CVXUnit::GetCategory() const {
+  if (!isLandUnit()) return 1;
+  if (IsGarrison()) return 2;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const VLTDivisionType type = it.Get()->type;
+    if (type != DIV_MECHANIZED && type != DIV_LIGHT_ARMOR && type != DIV_ARMOR) return 1;
+  }
+  return 0;
+}
+
+float CVXUnit::GetFit(CVXUnit* other) {
+  float fit = 0.001f;
+  if (other == nullptr) return fit;
+  for (auto it = other->Head(); !it.IsNone(); it = it.Next()) fit += GetFit(it.Get());
+  if (other->GetSize() != 0) fit /= static_cast<float>(other->GetSize());
+  return fit;
+}
+
+CAirAiSample& CVXUnit::GetSample() {
+  const CDate& now = CVXGame::GetCurrentDate();
+  const CDate& at = strengthSample.date;
+  if (at.hour == now.hour && at.day == now.day && at.month == now.month && at.year == now.year)
+    return strengthSample;
+  strengthSample = CAirAiSample{};
+  strengthSample.location = _Location;
+  strengthSample.country = owner ? owner->GetCountryID() : NO_COUNTRY;
+  strengthSample.date = now;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const CAirAiSample* sample = it.Get()->GetSample();
+    if (sample == nullptr) continue;
+    for (int t = 0; t < CAirAiSample::TOTALS; ++t) strengthSample.totals[t] += sample->totals[t];
+  }
+  return strengthSample;
+}

@@ -1,0 +1,182 @@
+#pragma once
+// One army, fleet or air unit on the map: its divisions in order, owner, location, path, mission
+// and commander, and the small questions every other part of the game asks of it. The kinds
+// (armies, fleets, air units) supply what differs between them.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/Identity.h"
+#include "core/List.h"
+#include "core/VXObj.h"
+#include "country/CountryTypes.h"
+#include "map/WorldBase.h"
+#include "military/Division.h"
+#include "military/Leader.h"
+#include "military/Mission.h"
+#include "script/Script.h"
+
+class CVXCombat;
+class CVXEvent;
+class CProvince;
+class CVXNavalUnit;
+class CAIAgent;
+
+enum UnitStackType : int32_t {
+  STACK_ORDINARY = 0,
+  STACK_ATTACKER = 1,
+  STACK_DEFENDER = 2,
+  STACK_BOMBARDING = 4
+};
+
+class CVXUnit : public CVXObj,
+                public CVXWorldBase,
+                public CVXDynamicObject,
+                public CLScripter,
+                public CList<CDivision*> {
+ public:
+  static constexpr int NO_COUNTRY = 164;
+
+  CVXUnit();
+  ~CVXUnit() override;
+  CVXUnit(const CVXUnit&) = delete;
+  CVXUnit& operator=(const CVXUnit&) = delete;
+
+  // The live units of this machine.
+  static int unit_counter;
+
+  // ---- What the kinds supply ----
+  int Update(CVXEvent* event) override;
+  int ParseFields(CVXParser& parser) override = 0;
+  const char* GetName() const override { return CVXObj::GetName(); }
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+  virtual CVXUnit* GetArmy() { return nullptr; }
+  virtual CVXUnit* GetFleet() { return nullptr; }
+  virtual CVXUnit* GetAir() { return nullptr; }
+  virtual float CalcCombinedArmsLevel(VLTDivisionType, CDivision*) { return 0.0f; }
+  virtual VLTDivisionType CalcMostNeededDivision() { return DIV_NONE; }
+  virtual VLTDivisionType CalcLeastNeededDivision() { return static_cast<VLTDivisionType>(0); }
+  virtual bool isLandUnit() const { return false; }
+  virtual bool isNavalUnit() const { return false; }
+  virtual bool isAirUnit() const { return false; }
+  virtual int GetTroopPoints() const { return 0; }
+  virtual void SetCountry(CVXCountry* country);
+  virtual float GetAttritionLosses() { return 0.0f; }
+  virtual float GetMaintenanceCost() = 0;
+  virtual float GetFit(CDivision*) { return 0.01f; }
+  virtual bool TryDetect(CVXNavalUnit*) { return false; }
+  virtual bool ShouldAttack(CVXNavalUnit*) { return true; }
+  virtual bool IsPureSubmarine() const { return false; }
+  virtual bool HasNuke() const { return false; }
+  virtual void SetTechSpriteLevel() = 0;
+  virtual void SetBase(int province) { baseProvince = province; }
+  virtual bool MayAttack() { return true; }
+  virtual float GetPower() = 0;
+  virtual int GetUnitSize() const { return 0; }
+  virtual int GetTotalSize() const { return GetUnitSize(); }
+  virtual float GetInternalUnitSize() const = 0;
+  virtual float GetInternalTotalSize() const = 0;
+  virtual VLTDivisionType GetUnitType() const { return DIV_NONE; }
+  virtual void PerformBombard() {}
+  // The unit list of the province it stands in (each kind answers with the list it is in).
+  virtual CList<CVXUnit*>* GetProvinceUnitList();
+
+  // ---- Commander ----
+  CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }
+  const CVXLeader* GetCommander() const { return commander ? commander : &placeholderCommander; }
+  CVXLeader* GetOwnCommander() const { return commander; }
+  void SetCommander(CVXLeader* leader) { commander = leader; }
+  void AddLeader(const CVXID& id);
+  CVXLeader* RemoveLeader(const CVXID& id);
+
+  // ---- Small queries ----
+  CVXCountry* GetCountry() const { return owner; }
+  CVXCountry* GetOriginalOwner() const;
+  void SetOriginalOwner(int country) { originalOwner = country; }
+  int GetBase() const { return baseProvince; }
+  void SetLastHomeProvince(int province) { lastHomeProvince = province; }
+  void SetNotUnderDevelopment() { isUnderDevelopment = false; }
+  void SetAgent(CAIAgent* value) { agent = value; }
+  CProvince* GetProvince() const;
+  CMission& GetMission() { return mission; }
+  const CMission& GetMission() const { return mission; }
+  bool IsMoving() const { return !path.IsEmpty(); }
+  bool InCombat() const { return !combats.IsEmpty(); }
+  bool InGodMode() const;
+  bool CanAttackCountrysConvoys(int country) const;
+  bool HasBombardmentMission() const { return mission.IsBombardmentMission(); }
+  bool HasBombardmentMissionHere(int province) const;
+  bool isAttackerBombard() const { return bombardment != nullptr && isAttackerInBombardment; }
+  bool IsHQ() const { return GetDivision(DIV_HQ) != nullptr; }
+  bool IsActiveHQ() const;
+  bool IsGarrison() const { return GetDivision(DIV_GARRISON) != nullptr; }
+  bool HasParatroopers() const { return GetDivision(DIV_PARATROOPER) != nullptr; }
+  bool IsPureParatrooper() const;
+  bool HasBombers() const;
+  bool IsRocket() const;
+  bool IsPureRocket() const;
+  bool IsFast() const;
+  bool IsGoodAtASW() const;
+  bool IsLockedForMovement() const;
+  bool HasFuelProblems() const;
+  CDivision* GetDivision(VLTDivisionType type) const;
+  int GetDivTypeCount(VLTDivisionType type) const;
+  float GetTotalStrength() const;
+  float GetAverageOrganisation() const;
+  float GetAverageRelativeOrganisation() const;
+  float GetAverageSpeed() const;
+  float GetAverageStrengthDamage() const;
+  float GetAverageOrgDamage() const;
+  CDivision* GetMostDamagedDivision() const;
+  int GetCategory() const;
+  float GetFit(CVXUnit* other);
+  CAirAiSample& GetSample();
+
+  // ---- State (named as the saved block and the other parts of the game name it) ----
+  CAirAiSample strengthSample;
+  CList<CVXCombat*> combats;
+  CDate lastCombatDate{};
+  CDate lastAttackDate{};
+  int32_t interruptedStepProvince = 0;
+  int32_t interruptedStepHours = 0;
+  int32_t lastHomeProvince = 0;
+  int32_t originalOwner = NO_COUNTRY;
+  CVXLeader* commander = nullptr;
+  UnitStackType stackMode = STACK_ORDINARY;
+  CVXCombat* bombardment = nullptr;
+  bool isAttackerInBombardment = false;
+  bool isRetreating = false;
+  bool isExiled = false;
+  bool isBeingDeleted = false;
+  bool isSelected = false;
+  float retreatMorale = 0.0f;
+  bool rocketsSpent = false;
+  bool diedOfAttrition = false;
+  bool isPatrolling = false;
+  bool isPrioritized = false;
+  CVXLeader placeholderCommander;
+  CAIAgent* agent = nullptr;
+  CList<CAIAgent*> rejectingAgents;
+  int32_t baseProvince = 0;
+  CDate stepArrivalDate{};
+  CDate stepStartDate{};
+  CList<int> path;
+  int32_t previousProvince = 0;
+  CVXEvent* scheduledServerUpdate = nullptr;
+  CVXCountry* owner = nullptr;
+  int32_t ownerIdCopy = 0;
+  bool hasJustDropped = false;
+  CDate creationDate{};
+  bool isUnderDevelopment = true;
+  int32_t pendingOwnerId = 0;
+  CMission mission;
+
+ protected:
+  // The commander's kind for this unit: general, admiral or air commander.
+  CVXLeaderType CommanderType() const;
+};
+
+// Unit kind tests that read a unit only through its virtual answers.
+bool UnitIsLand(const CVXUnit* unit);
+bool UnitIsNaval(const CVXUnit* unit);
+bool UnitIsAir(const CVXUnit* unit);

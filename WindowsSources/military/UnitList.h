@@ -1,0 +1,82 @@
+#pragma once
+// A list of units that owns none of them: a province's units, a country's armies, fleets and air
+// units, a battle side, the local selection. Totals, questions of the whole group, loading
+// checks, the selection rules and the orders a group receives together.
+#include "core/Date.h"
+#include "core/List.h"
+#include "military/Mission.h"
+
+class CVXUnit;
+class CVXCountry;
+class CVXLeader;
+class CProvince;
+class CVXEvent;
+
+class CVXUnitList : public CList<CVXUnit*> {
+ public:
+  float GetTotalStrength() const;
+  float GetAverageOrganisation() const;
+  float GetAverageSpeed() const;
+  float GetMorale() const;
+  void SetMorale(float value);
+  int GetUnitSize() const;
+  int GetTotalSize() const;
+  float GetInternalSize() const;
+  float GetInternalTotalSize() const;
+  int GetMyUnitSize(const CVXCountry& country) const;
+  int GetEnemyUnitSize(const CVXCountry& country) const;
+  int GetMyPower(const CVXCountry& country) const;
+  int GetEnemyPower(const CVXCountry& country) const;
+  float GetPower() const;
+  float GetMaintenanceCost() const;
+  float GetFleetCompositionFactor() const;
+  CVXLeader* GetHighestRankingLeader() const;
+  CVXLeader* GetHighestRankingEnemy(const CVXCountry& country) const;
+  CVXCountry* GetLargestCountry() const;
+  CProvince* GetProvince() const;
+
+  bool IsGarrison() const;
+  bool IsRocket() const;
+  bool IsLockedForMovement() const;
+  bool HasFuelProblems() const;
+  bool IsSelected() const;
+  bool IsRetreating() const;
+  bool InCombat() const;
+  bool InBombartment() const;
+  bool IsAnyMoving() const;
+  bool IsLand() const;
+  bool IsAir() const;
+  bool IsNaval() const;
+  bool IsParticipating(const CVXCountry* country) const;
+  bool HasHQ(const CVXCountry* country) const;
+  bool IsPureSubmarine() const;
+  bool IsEnemy(const CVXCountry* country) const;
+
+  void AddMovementTo(int province, CDate start, bool replace);
+  void MoveUnitsTo(int province, CDate start) { AddMovementTo(province, start, true); }
+  void AssignMission(VLTMissionType type, int target, int share, bool day, bool night, CDate start,
+                     CDate end, bool replace);
+  void MoveTo(CVXUnitList& other);
+  void Delete(CVXUnit* unit);
+  void UpdateExiled();
+  void SetHighlighted(CVXUnit*) {}
+
+ private:
+  template <class Test>
+  bool Any(Test test) const;
+};
+
+// The local player's selection.
+class CVXSelectedUnitList : public CVXUnitList {
+ public:
+  ~CVXSelectedUnitList() override { DeSelectAll(); }
+  void SelectUnit(CVXUnit* unit);
+  void DeSelectUnit(CVXUnit* unit);
+  void DeSelectAll();
+  // The local player's country and whether a multiple selection is being made (shift or a drag
+  // box) are the player controller's; they are passed in.
+  bool CanSelect(CVXUnit* unit, const CVXCountry* player, bool adding) const;
+  bool InSameProvince() const;
+  bool CanReorganise() const;
+  CVXUnit* IsLeaderHere(int id) const;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The host's unit server. Here: the name tables of the four name files and the naming of new
+// units, divisions and brigades, which every machine runs for itself from the same state.
+#include "core/Identity.h"
+#include "military/NameBase.h"
+#include "session/Global.h"
+
+class CVXUnit;
+class CVXCountry;
+
+class CVXUnitServer : public CIdentity {
+ public:
+  static constexpr int NAME_LISTS = 186;
+  static constexpr int RENAME_TEXT = 64;  // the rename event's text, terminator included
+
+  CVXUnitServer();
+  ~CVXUnitServer() override = default;
+
+  static CVXNameBase _ArmyNameBase[NAME_LISTS];
+  static CVXNameBase _NavyNameBase[NAME_LISTS];
+  static CVXNameBase _AirNameBase[NAME_LISTS];
+  static CVXNameBase _DivisionNameBase[NAME_LISTS][DIVISION_TYPE_COUNT];
+
+  // Reads the army, navy, air and division name files, in that order.
+  static void ParseUnitNames();
+  static void ClearUnitNames();
+  static void GenerateName(CVXUnit* unit);
+  // The name GenerateName gives: the first free one of the kind's list, else a numbered one.
+  static const char* ChooseUnitName(CVXUnit* unit);
+  static const char* GetDivisionName(CVXCountry* country, int type);
+  static const char* GetBrigadeName(CVXCountry* country, int kind);
+  static bool DoNameExist(CVXCountry* country, const char* name);
+  // The text key of a number's ordinal suffix ("1ST", "2ND", "11" gives "1TH").
+  static const char* GetOrdinalKey(int n);
+  // A division type code of "db\unitnames.csv" ("Inf", "BB", or a number); -1 for none.
+  static int FindTypeCode(const char* code);
+  // The shared buffer the numbered names are built in.
+  static char temp_str[256];
+};

@@ -1,0 +1,158 @@
+// Politics' entry points for the countries, the economy and the world state.
+#include "politics/PoliticsInstall.h"
+
+#include <algorithm>
+
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
+#include "military/MilitaryLinks.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Minister.h"
+#include "politics/Technology.h"
+#include "politics/TechnologyProject.h"
+#include "politics/TechnologyTeam.h"
+#include "script/Parser.h"
+#include "session/Difficulty.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+CMinister* FindMinister(const CVXID& id) {
+  return dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+bool MinisterFacts(const CVXID& id, SMinisterFacts* facts) {
+  const CMinister* minister = FindMinister(id);
+  if (minister == nullptr) return false;
+  facts->id = id;
+  facts->personality = minister->GetPersonality();
+  facts->category = minister->GetCategory();
+  facts->startYear = minister->GetStartYear();
+  facts->position = minister->GetPosition();
+  facts->rulingCabinet = const_cast<CMinister*>(minister)->GetCabinets().Contains(CABINET_RULING);
+  return true;
+}
+
+float PolicyFactor(const CVXDomesticPolicy* policy, EPolicyFactor factor) {
+  switch (factor) {
+    case POLICY_PROD_TIME_AND_COST: return policy->GetProdTimeAndCostMod();
+    case POLICY_GEARING_BONUS: return policy->GetGearingBonusMod();
+    case POLICY_CG_TO_MONEY: return policy->GetCGToMoneyMod();
+    case POLICY_TOTAL_IC: return policy->GetTotalICMod();
+    case POLICY_MANPOWER_GROWTH: return policy->GetManpowerGrowthMod();
+    case POLICY_DISSENT_SPEED: return policy->GetDissentSpeedMod();
+    default: return 1.0f;
+  }
+}
+
+// The share of IC the population expects in consumer goods: less at war, as the policy and the
+// ministers ask, easier at a lower difficulty.
+float ConsumerGoodsNeeded(const CVXCountry* country) {
+  float needed = country->AmIAtWar() ? 0.1f : 0.2f;
+  if (country->m_pDomesticPolicy) needed *= country->m_pDomesticPolicy->GetCGDemandMod();
+  needed *= 1.0f - CDifficulty::GetDiffMod(country->GetCountryID(), DIFF_DISSENT);
+  const float divisor = gGlobal.GetEconomyVar(2);
+  if (divisor != 0.0f) needed /= divisor;
+  needed *= country->GetMinisterModifier(PROD_CONSUMER_GOODS);
+  return std::clamp(needed, 0.01f, 0.9f);
+}
+
+// A minister of the minister tables: the one already known under the row's id is updated.
+CMinister* MakeMinister(const SMinisterRow& row, bool* isNew) {
+  const DynamicID id(MINISTER_TYPE_ID, static_cast<uint32_t>(row.id));
+  CMinister* minister = FindMinister(id);
+  *isNew = minister == nullptr;
+  if (minister == nullptr) {
+    minister = new CMinister;
+    minister->CVXDynamicObject::Create(id);
+  }
+  minister->SetName(row.name);
+  minister->SetCountry(row.country);
+  minister->SetPosition(row.position);
+  minister->SetStartYear(row.startYear);
+  const int category = CMinister::FindCategory(row.category);
+  if (!minister->AcceptsCategory(category)) minister->AddAcceptedCategory(category);
+  minister->SetPersonality(CMinister::FindPersonality(row.personality));
+  minister->SetLoyalty(CMinister::FindLoyalty(row.loyalty));
+  minister->SetPicName(row.picture);
+  minister->AddCabinet(row.section == 0 ? CABINET_RULING : CABINET_REPLACEMENT);
+  return minister;
+}
+
+CTechnologyTeam* MakeTechTeam(const STechTeamRow& row) {
+  const DynamicID id(TECH_TEAM_TYPE_ID, static_cast<uint32_t>(row.id));
+  if (CVXDynamicObject::GetObjectFromID(id) != nullptr) return nullptr;
+  auto* team = new CTechnologyTeam;
+  team->CVXDynamicObject::Create(id);
+  team->m_Country = row.country;
+  team->SetName(row.name);
+  team->SetPicName(row.picture);
+  team->SetSkill(row.skill);
+  team->m_StartYear = row.startYear < 100 ? row.startYear + 1900 : row.startYear;
+  team->m_EndYear = row.endYear < 100 ? row.endYear + 1900 : row.endYear;
+  for (int i = 0; i < row.specialityCount && i < 5; ++i)
+    team->SetSpeciality(FindResearchTypeType(row.specialities[i]));
+  return team;
+}
+
+// The policy tables other parts read at the same moment are chained behind the matrix.
+void (*gOtherPolicyTables)() = nullptr;
+void ReadPolicyTables() {
+  CVXDomesticPolicy::Read();
+  if (gOtherPolicyTables) gOtherPolicyTables();
+}
+
+const CList<uint32_t>* Numbers(uint32_t tech, bool alternatives) {
+  CTechnologyApp* app = CTechnology::FindApp(tech);
+  return app ? &app->GetNumbers(alternatives) : nullptr;
+}
+
+}  // namespace
+
+void InstallPoliticsLinks() {
+  CCountryLinks& c = gCountryLinks;
+  c.NewDomesticPolicy = [](CVXCountry* country) { return new CVXDomesticPolicy(country); };
+  c.DeleteDomesticPolicy = [](CVXDomesticPolicy* policy) { delete policy; };
+  c.CurrentIdeology = [](const CVXDomesticPolicy* p) { return p->GetCurrentIdeology(); };
+  c.PolicySlider = [](const CVXDomesticPolicy* p, int slider) { return p->GetSlider(slider); };
+  c.CategoryName = [](int category) { return CMinister::GetCategoryName(category); };
+  c.AlignmentType = [](int category) { return CMinister::GetAlignmentType(category); };
+  c.DeleteProject = [](CTechnologyProject* project) { delete project; };
+  c.DeleteTeam = [](CTechnologyTeam* team) { delete team; };
+  c.MinisterFacts = &MinisterFacts;
+  c.MinisterDiploBonus = &CMinister::GetDiploBonus;
+  c.TechExists = [](uint32_t tech) { return CTechnology::FindApp(tech) != nullptr; };
+  c.TechRequirements = [](uint32_t tech) { return Numbers(tech, false); };
+  c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
+
+  gEconomyLinks.PolicyFactor = &PolicyFactor;
+  gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
+  gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };
+
+  CSessionLinks& s = gSessionLinks;
+  s.MakeMinister = &MakeMinister;
+  s.MakeTechTeam = &MakeTechTeam;
+  s.ReadMinisterBlock = [](CVXParser& parser) {
+    auto* minister = new CMinister;
+    minister->ParseFields(parser);
+    return minister;
+  };
+  s.MinisterCountry = [](CMinister* minister) { return minister->GetCountry(); };
+  s.DeleteMinister = [](CMinister* minister) { delete minister; };
+  s.DeleteTechTeam = [](CTechnologyTeam* team) { delete team; };
+  s.GiveOutTechTeam = [](CTechnologyTeam* team) {
+    CVXCountry* country = CVXCountry::Get(team->m_Country);
+    if (country == nullptr || country->m_Teams.Contains(team)) return false;
+    country->m_Teams.AddTail(team);
+    return true;
+  };
+  s.TechTeamCountry = [](CTechnologyTeam* team) { return static_cast<int>(team->m_Country); };
+  s.InitTechnology = &CTechnology::Init;
+  s.ShutDownTechnology = &CTechnology::Shutdown;
+  if (s.ReadPolicyTables != &ReadPolicyTables) {
+    gOtherPolicyTables = s.ReadPolicyTables;
+    s.ReadPolicyTables = &ReadPolicyTables;
+  }
+}

@@ -1,0 +1,213 @@
+// The unit object's queries over its divisions, its commander and its owner.
+#include <initializer_list>
+
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+class UnitTest : public UnitsFixture {};
+
+struct SDivisionSpec {
+  VLTDivisionType type;
+  float strength;
+  float organisation;
+  float speed;
+};
+
+struct SQueryCase {
+  const char* name;
+  std::vector<SDivisionSpec> divisions;
+  float strength;      // sum of strengths
+  float organisation;  // mean organisation
+  float speed;         // mean speed
+  float strengthDamage;
+  bool fast;
+  int category;
+};
+
+TEST_F(UnitTest, ArmyQueriesByTable) {
+  const SQueryCase cases[] = {
+      {"empty", {}, 0.0f, 0.0f, 0.0f, 0.0f, false, 0},
+      {"two armour, one infantry",
+       {{DIV_ARMOR, 100, 30, 6}, {DIV_ARMOR, 80, 20, 6}, {DIV_INFANTRY, 50, 10, 3}},
+       230.0f,
+       20.0f,
+       5.0f,
+       70.0f / 3.0f,
+       false,
+       1},
+      {"four armour, one infantry",
+       {{DIV_ARMOR, 100, 30, 6},
+        {DIV_ARMOR, 100, 30, 6},
+        {DIV_ARMOR, 100, 30, 6},
+        {DIV_ARMOR, 100, 30, 6},
+        {DIV_INFANTRY, 100, 30, 1}},
+       500.0f,
+       30.0f,
+       5.0f,
+       0.0f,
+       true,
+       1},
+      {"armour and garrison",
+       {{DIV_ARMOR, 100, 30, 6}, {DIV_GARRISON, 40, 50, 2}},
+       140.0f,
+       40.0f,
+       4.0f,
+       30.0f,
+       false,
+       2},
+      {"armour only",
+       {{DIV_ARMOR, 90, 30, 6}, {DIV_LIGHT_ARMOR, 100, 10, 8}},
+       190.0f,
+       20.0f,
+       7.0f,
+       5.0f,
+       true,
+       0},
+      {"infantry only", {{DIV_INFANTRY, 100, 30, 3}}, 100.0f, 30.0f, 3.0f, 0.0f, false, 1},
+  };
+  for (const SQueryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& army = Unit<TestArmy>(own_);
+    for (const SDivisionSpec& d : c.divisions)
+      Add(army, d.type, d.strength, d.organisation, d.speed);
+    EXPECT_FLOAT_EQ(army.GetTotalStrength(), c.strength);
+    EXPECT_FLOAT_EQ(army.GetAverageOrganisation(), c.organisation);
+    EXPECT_FLOAT_EQ(army.GetAverageSpeed(), c.speed);
+    EXPECT_FLOAT_EQ(army.GetAverageStrengthDamage(), c.strengthDamage);
+    EXPECT_EQ(army.IsFast(), c.fast);
+    EXPECT_EQ(army.GetCategory(), c.category);
+  }
+}
+
+TEST_F(UnitTest, OrganisationDamageAndTheMostDamagedDivision) {
+  auto& army = Unit<TestArmy>(own_);
+  EXPECT_EQ(army.GetMostDamagedDivision(), nullptr);
+  Add(army, DIV_INFANTRY, 100, 45);                     // 25% damaged against the maximum of 60
+  CDivision& worst = Add(army, DIV_INFANTRY, 100, 15);  // 75%
+  Add(army, DIV_INFANTRY, 100, 15);                     // as damaged: the first keeps its place
+  EXPECT_EQ(army.GetMostDamagedDivision(), &worst);
+  EXPECT_FLOAT_EQ(army.GetAverageOrgDamage(), (25.0f + 75.0f + 75.0f) / 3.0f);
+  EXPECT_FLOAT_EQ(army.GetAverageRelativeOrganisation(), (0.75f + 0.25f + 0.25f) / 3.0f);
+}
+
+TEST_F(UnitTest, FleetsGoodAtHuntingSubmarines) {
+  struct {
+    std::initializer_list<VLTDivisionType> ships;
+    bool hunterOnFirst;
+    bool good;
+  } cases[] = {
+      {{DIV_DESTROYER, DIV_DESTROYER, DIV_LIGHT_CRUISER}, true, true},
+      {{DIV_DESTROYER, DIV_DESTROYER, DIV_LIGHT_CRUISER, DIV_CARRIER}, true, false},
+      {{DIV_BATTLESHIP, DIV_BATTLESHIP, DIV_BATTLESHIP, DIV_DESTROYER, DIV_DESTROYER,
+        DIV_DESTROYER},
+       true,
+       false},
+      {{DIV_DESTROYER, DIV_DESTROYER}, false, false},
+  };
+  for (const auto& c : cases) {
+    auto& fleet = Unit<TestFleet>(own_, kSea);
+    for (VLTDivisionType type : c.ships) Add<CNavalDivision>(fleet, type);
+    for (auto it = fleet.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->type != DIV_BATTLESHIP && c.hunterOnFirst)
+        static_cast<CNavalDivision*>(it.Get())->subattack = 2.0f;
+    EXPECT_EQ(fleet.IsGoodAtASW(), c.good);
+  }
+  // Armies never hunt submarines.
+  EXPECT_FALSE(Unit<TestArmy>(own_).IsGoodAtASW());
+}
+
+TEST_F(UnitTest, KindsOfDivisionsAsked) {
+  auto& army = Unit<TestArmy>(own_);
+  EXPECT_FALSE(army.IsPureParatrooper());
+  Add(army, DIV_PARATROOPER);
+  EXPECT_TRUE(army.IsPureParatrooper());
+  EXPECT_TRUE(army.HasParatroopers());
+  CDivision& hq = Add(army, DIV_HQ);
+  EXPECT_FALSE(army.IsPureParatrooper());
+  EXPECT_TRUE(army.IsHQ());
+  EXPECT_EQ(army.GetDivision(DIV_HQ), &hq);
+  EXPECT_EQ(army.GetDivTypeCount(DIV_PARATROOPER), 1);
+  EXPECT_FALSE(army.IsLockedForMovement());
+  hq.locked = true;
+  EXPECT_TRUE(army.IsLockedForMovement());
+  EXPECT_FALSE(army.HasFuelProblems());
+  hq.m_bNoFuel = true;
+  EXPECT_TRUE(army.HasFuelProblems());
+  auto& air = Unit<TestAir>(own_);
+  EXPECT_FALSE(air.HasBombers());
+  Add<CAirDivision>(air, DIV_NAVAL_BOMBER);
+  EXPECT_TRUE(air.HasBombers());
+}
+
+TEST_F(UnitTest, ThePlaceholderCommanderStandsInForAMissingOne) {
+  auto& army = Unit<TestArmy>(own_);
+  Add(army, DIV_HQ);
+  CVXLeader* placeholder = army.GetCommander();
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(placeholder, &army.placeholderCommander);
+  EXPECT_EQ(placeholder->rank, CVXLeader::RANDOM_RANK);
+  EXPECT_EQ(placeholder->GetType(), LEADER_GENERAL);
+  EXPECT_EQ(placeholder->GetCountry(), own_);
+  EXPECT_FALSE(army.IsActiveHQ());
+  CVXLeader general;
+  general.Create(CVXID(6, 901));
+  general.rank = 1;
+  army.AddLeader(general.GetID());
+  EXPECT_EQ(army.GetCommander(), &general);
+  EXPECT_EQ(general.GetUnit(), &army);
+  EXPECT_EQ(general.GetCountry(), own_);
+  EXPECT_TRUE(army.IsActiveHQ());
+  EXPECT_EQ(army.RemoveLeader(general.GetID()), &general);
+  EXPECT_EQ(army.GetCommander(), placeholder);
+  general.SetUnit(nullptr);
+  // A fleet's and an air unit's placeholders are an admiral and an air commander.
+  EXPECT_EQ(Unit<TestFleet>(own_, kSea).GetCommander()->GetType(), LEADER_ADMIRAL);
+  EXPECT_EQ(Unit<TestAir>(own_).GetCommander()->GetType(), LEADER_AIR);
+}
+
+TEST_F(UnitTest, AnOriginalOwnerThatIsGoneCountsAsNone) {
+  auto& army = Unit<TestArmy>(own_);
+  EXPECT_EQ(army.GetOriginalOwner(), own_);
+  army.SetOriginalOwner(2);
+  EXPECT_EQ(army.GetOriginalOwner(), foe_);
+  army.SetOriginalOwner(77);  // no such country object
+  EXPECT_EQ(army.GetOriginalOwner(), own_);
+  army.SetCountry(own_);
+  EXPECT_EQ(army.originalOwner, CVXUnit::NO_COUNTRY);
+  EXPECT_TRUE(army.CanAttackCountrysConvoys(2));
+  EXPECT_FALSE(army.CanAttackCountrysConvoys(1));
+}
+
+TEST_F(UnitTest, TheStrengthSampleIsRebuiltOncePerHour) {
+  SetDate(CDate{5, 3, 2, 1938});
+  auto& army = Unit<TestArmy>(own_, kBorder);
+  Add(army, DIV_INFANTRY);
+  CAirAiSample& first = army.GetSample();
+  EXPECT_EQ(first.location, kBorder);
+  EXPECT_EQ(first.country, 1);
+  first.totals[0] = 1234.0f;  // marks the cached sample
+  EXPECT_FLOAT_EQ(army.GetSample().totals[0], 1234.0f);
+  SetDate(CDate{6, 3, 2, 1938});
+  EXPECT_NE(army.GetSample().totals[0], 1234.0f);
+  EXPECT_EQ(army.GetSample().date.hour, 6);
+}
+
+TEST_F(UnitTest, DestroyingAUnitTakesItOutOfItsCountryAndProvinceAndDeletesItsDivisions) {
+  const int before = CVXUnit::unit_counter;
+  auto* army = new TestArmy;
+  army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  army->SetCountry(own_);
+  own_->GetUnits().AddTail(army);
+  P(kBorder).GetUnitList().AddTail(army);
+  P(kEnemy).GetUnitList().AddTail(army);
+  Add(*army, DIV_INFANTRY);
+  EXPECT_EQ(CVXUnit::unit_counter, before + 1);
+  delete army;
+  EXPECT_EQ(CVXUnit::unit_counter, before);
+  EXPECT_FALSE(own_->GetUnits().Contains(army));
+  EXPECT_TRUE(P(kBorder).GetUnitList().IsEmpty());
+  EXPECT_TRUE(P(kEnemy).GetUnitList().IsEmpty());
+}
+
+}  // namespace

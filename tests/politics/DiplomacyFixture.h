@@ -1,0 +1,139 @@
+#pragma once
+// A few countries with chosen governments and policy modifiers, the registries of dynamic ids,
+// the keyword table, and the world's diplomatic lists emptied around every test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../country/CountryFixture.h"
+#include "../script/ScriptTestSupport.h"
+#include "../script/TreeReader.h"
+#include "core/Identity.h"
+#include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/DiplomacyLinks.h"
+#include "script/NewText.h"
+#include "session/Global.h"
+#include "session/Scheduler.h"
+#include "session/SessionLinks.h"
+
+class DiplomacyFixture : public CountryFixture {
+ protected:
+  void SetUp() override {
+    CountryFixture::SetUp();
+    CLexer::InitTokens();
+    if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
+    savedDiplomacy_ = gDiplomacyLinks;
+    savedSession_ = gSessionLinks;
+    for (int i = 0; i < COUNTRY_COUNT; ++i) {
+      Government()[i] = 0;
+      Modifier()[i] = 1.0f;
+    }
+    // The policy object of a country is the country itself: its government is the table's.
+    gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
+      return reinterpret_cast<CVXDomesticPolicy*>(c);
+    };
+    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
+    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) {
+      return Government()[reinterpret_cast<const CVXCountry*>(p)->GetCountryID()];
+    };
+    gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry* c) {
+      return Modifier()[c->GetCountryID()];
+    };
+    gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry*) { return 1.0f; };
+    InstallDiplomacyLinks();
+    Clear();
+  }
+
+  void TearDown() override {
+    Clear();
+    gEventScheduler.Erase();
+    TextStrings.DeleteAll();
+    gDiplomacyLinks = savedDiplomacy_;
+    gSessionLinks = savedSession_;
+    CountryFixture::TearDown();
+  }
+
+  static void Clear() {
+    while (!gGlobal.m_Wars.IsEmpty()) gGlobal.m_Wars.Delete(gGlobal.m_Wars.Head().Get());
+    while (!gGlobal.m_PeaceOffers.IsEmpty())
+      gGlobal.m_PeaceOffers.Delete(gGlobal.m_PeaceOffers.Head().Get());
+    while (!gGlobal.m_Treaties.IsEmpty())
+      gGlobal.m_Treaties.Delete(gGlobal.m_Treaties.Head().Get());
+    while (!gGlobal.m_Alliances.IsEmpty())
+      gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
+  }
+
+  static int* Government() {
+    static int table[COUNTRY_COUNT];
+    return table;
+  }
+  static float* Modifier() {
+    static float table[COUNTRY_COUNT];
+    return table;
+  }
+
+  // A country with its diplomacy initialised.
+  CVXCountry& MakeCountry(int id, int government = 0) {
+    Government()[id] = government;
+    CVXCountry& c = Make(id);
+    c.m_pDiplomacy->Init();
+    return c;
+  }
+
+  // A military alliance of the countries given, owned by the world's list.
+  CVXAlliance* Alliance(std::initializer_list<int> members) {
+    CVXAlliance* alliance = new CVXAlliance;
+    alliance->Init();
+    alliance->Create();
+    for (int id : members) {
+      alliance->AddParticipant(id);
+      if (CVXCountry* c = CVXCountry::Get(id)) c->m_pAlliance = alliance;
+    }
+    gGlobal.m_Alliances.AddTail(alliance);
+    return alliance;
+  }
+
+ private:
+  CDiplomacyLinks savedDiplomacy_;
+  CSessionLinks savedSession_;
+};
+
+// Writes a block as the saved game would and gives its bytes.
+inline std::string BlockBytes(CLScript* block) {
+  TreeHolder holder(block);
+  return WrittenBytes(block, 1);
+}
+
+// A parser positioned after the "{" of a block text.
+struct BlockParser {
+  explicit BlockParser(const std::string& block) : parser("x = " + block) {
+    EXPECT_EQ(parser->ParseSimpleStatement(), PARSE_STATEMENT);
+  }
+  CVXParser& operator*() { return *parser; }
+  MemoryParser parser;
+};
+
+// Adds texts to the text database for the test.
+inline void AddText(const char* key, const char* text) {
+  char* copy = new char[std::strlen(text) + 1];
+  std::strcpy(copy, text);
+  TextStrings.Add(key, copy);
+}
+
+// Blocks that must each stop the load with a message that holds the text given.
+struct SBadBlock {
+  std::string block;
+  const char* message;
+};
+template <class Read>
+void ExpectEachStops(const std::vector<SBadBlock>& cases, Read read) {
+  for (const SBadBlock& c : cases) {
+    SCOPED_TRACE(c.block);
+    BlockParser parser(c.block);
+    const std::string message = AssertionOf([&] { read(*parser); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}

@@ -1,0 +1,130 @@
+// Tests of the technology model: the technology blocks and what a country may research.
+#include "PoliticsTestSupport.h"
+#include "politics/Technology.h"
+#include "politics/TechnologyProject.h"
+
+namespace {
+
+const char* const kGroup =
+    "id = 1000 category = armor name = GROUP_NAME desc = GROUP_DESC "
+    "label = { tag = LABEL_ONE position = { x = 1 y = 2 } colour = 5 } "
+    "event = { id = 3 technology = 1010 position = { x = 4 y = 5 } } "
+    "application = { id = 1010 name = APP_ONE year = 1934 position = { x = 7 y = 8 } "
+    "  position = { x = 9 y = 10 } component = { id = 1011 name = CMP_ONE type = artillery "
+    "  difficulty = 3 } } "
+    "application = { id = 1020 name = APP_TWO year = 1941 required = { 1010 } "
+    "  component = { id = 1021 double_time = yes } "
+    "  component = { id = 1022 type = sorcery difficulty = 2 } } "
+    "application = { id = 1030 OR_required = { 1010 1020 } "
+    "  component = { id = 1031 } component = { id = 1032 } component = { id = 1033 } "
+    "  component = { id = 1034 } component = { id = 1035 } component = { id = 1036 } } "
+    "}";
+
+class TechnologyTest : public PoliticsTest {
+ protected:
+  void SetUp() override {
+    PoliticsTest::SetUp();
+    AddTexts({{"APP_ONE", "Rifles"}, {"SHORT_APP_ONE", "Rf"}});
+    CTechnology::_TechGroups[1] = new CTechnology(5);
+    TextParser parser(kGroup);
+    CTechnology::_TechGroups[1]->ParseFields(*parser);
+    group = CTechnology::_TechGroups[1];
+    country = &Make(3);
+  }
+  void TearDown() override {
+    for (CTechnology*& g : CTechnology::_TechGroups) {
+      delete g;
+      g = nullptr;
+    }
+    PoliticsTest::TearDown();
+  }
+  CTechnologyApp* App(uint32_t n) { return CTechnology::FindApp(n); }
+  CTechnology* group = nullptr;
+  CVXCountry* country = nullptr;
+};
+
+TEST_F(TechnologyTest, TheGroupBlock) {
+  EXPECT_EQ(group->GetID(), CVXID(17, 1000));
+  EXPECT_EQ(group->m_Category, 1) << "the category keyword names the group";
+  EXPECT_STREQ(group->GetName(), "GROUP_NAME") << "a key without a text keeps the key";
+  ASSERT_EQ(group->m_Labels.GetSize(), 1);
+  EXPECT_EQ((*group->m_Labels.Head())->m_Tag, "LABEL_ONE");
+  EXPECT_EQ((*group->m_Labels.Head())->m_Position.y, 2);
+  ASSERT_EQ(group->m_Events.GetSize(), 1);
+  EXPECT_EQ((*group->m_Events.Head())->m_Technology, 1010);
+  EXPECT_EQ(group->m_Technologies.GetSize(), 3);
+
+  CTechnologyApp* one = App(1010);
+  ASSERT_NE(one, nullptr);
+  EXPECT_STREQ(one->GetName(), "Rifles");
+  EXPECT_EQ(one->m_ShortName, "Rf");
+  EXPECT_EQ(one->m_Group, 1);
+  EXPECT_EQ(one->m_Positions.GetSize(), 2);
+  EXPECT_EQ(one->GetComponent(0)->m_ResearchType, 0);
+  EXPECT_EQ(one->GetComponent(0)->m_Difficulty, 3);
+  EXPECT_EQ(one->GetComponent(0)->m_Technology, CVXID(17, 1010));
+
+  CTechnologyApp* two = App(1020);
+  EXPECT_TRUE(two->GetComponent(0)->m_bDoubleTime);
+  EXPECT_EQ(two->GetComponent(0)->GetTarget(), 200);
+  EXPECT_EQ(two->GetComponent(0)->m_ResearchType, 5) << "no type: general equipment";
+  EXPECT_EQ(two->GetComponent(0)->m_Difficulty, 1);
+  EXPECT_EQ(two->GetComponent(1)->m_ResearchType, 5) << "an unknown type: general equipment";
+  EXPECT_EQ(two->GetComponent(1)->GetTarget(), 100);
+
+  CTechnologyApp* three = App(1030);
+  EXPECT_EQ(three->GetComponentCount(), 5) << "a sixth component is left out";
+  EXPECT_EQ(three->GetComponent(-3), three->GetComponent(0));
+  EXPECT_EQ(three->GetComponent(9)->GetID(), CVXID(17, 1035));
+}
+
+TEST_F(TechnologyTest, StatusForACountry) {
+  CTechnologyApp* one = App(1010);
+  CTechnologyApp* two = App(1020);
+  CTechnologyApp* three = App(1030);
+  EXPECT_EQ(one->GetStatus(*country), 0);
+  EXPECT_EQ(two->GetStatus(*country), 5) << "a required technology is not known";
+  EXPECT_EQ(three->GetStatus(*country), 5) << "none of the alternatives is known";
+  country->m_KnownTechs.AddTail(CVXID(17, 1010));
+  EXPECT_EQ(one->GetStatus(*country), 1);
+  EXPECT_EQ(two->GetStatus(*country), 0);
+  EXPECT_EQ(three->GetStatus(*country), 0);
+  country->m_DeactivatedTechs.AddTail(CVXID(17, 1010));
+  EXPECT_EQ(one->GetStatus(*country), 1) << "known and deactivated reports known";
+  country->m_DeactivatedTechs.AddTail(CVXID(17, 1020));
+  EXPECT_EQ(two->GetStatus(*country), 2);
+  auto* project = new CTechnologyProject(country);
+  project->SetTechnology(three);
+  country->m_Projects.AddTail(project);
+  EXPECT_EQ(three->GetStatus(*country), 6);
+  CList<CTechnologyApp*>* available = group->GetAvailableApps(*country);
+  EXPECT_EQ(available->GetSize(), 0);
+  delete available;
+  country->m_Projects.RemoveAll();
+  delete project;
+  available = group->GetAvailableApps(*country);
+  ASSERT_EQ(available->GetSize(), 1);
+  EXPECT_EQ(*available->Head(), three);
+  delete available;
+}
+
+TEST_F(TechnologyTest, RequiredByAndTheFilesReader) {
+  const CList<CVXID>& byOne = App(1010)->GetRequiredBy();
+  ASSERT_EQ(byOne.GetSize(), 2);
+  EXPECT_EQ(*byOne.Head(), CVXID(17, 1020));
+  EXPECT_EQ(App(1030)->GetRequiredBy().GetSize(), 0);
+  EXPECT_EQ(&App(1030)->GetRequiredBy(), &App(1030)->GetRequiredBy());
+  EXPECT_NE(AssertionOf([] {
+              TextParser parser("application = { id = 1040 cost = 3 } }");
+              CTechnology(0).ParseFields(*parser);
+            }).find("unknown lhs in tech file"),
+            std::string::npos);
+  EXPECT_NE(AssertionOf([] {
+              TextParser parser("id = 1010 }");
+              CTechnologyComponent().ParseFields(*parser);
+            }).find("already used"),
+            std::string::npos)
+      << "groups, technologies and components share one id space";
+}
+
+}  // namespace
