@@ -9,13 +9,15 @@
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
 #include "savefiles/SaveBlocks.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
 
-void InstallGameLinks() {
+void InstallHeadlessGameLinks() {
+  InstallMessageSettingsLinks();
   InstallCountryLinks();
   InstallPoliticsLinks();
   InstallMapLinks();
@@ -29,4 +31,9 @@ void InstallGameLinks() {
   InstallSoundLinks();
   InstallMapViewLinks();
   InstallFrontEndLinks();
+}
+
+void InstallGameLinks() {
+  InstallHeadlessGameLinks();
+  InstallMessagesLinks();
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Fills, once at start-up, every entry point whose subsystem is built: the game program, the
-// screens tool and the headless runner all call it before anything runs, so what is built is
+// screens tool and the headless runner call these before anything runs, so what is built is
 // reached in each.
 void InstallGameLinks();
+// The same without the message boxes and band, which need a screen: the headless runner's.
+void InstallHeadlessGameLinks();

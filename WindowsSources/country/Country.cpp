@@ -397,11 +397,6 @@ void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
 
 bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }
 
-bool CVXCountry::CanWeDeclareWar(CVXCountryID, bool) {
-  ReportNotBuilt("CVXCountry::CanWeDeclareWar");
-  return false;
-}
-
 int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
   ReportNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
   return 0;

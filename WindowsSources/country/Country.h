@@ -168,8 +168,76 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 #include "country/CountryHandlers.def"
 #undef VX_HANDLER
 
-  // ---- War permission ----
-  virtual bool CanWeDeclareWar(CVXCountryID other, bool quiet);
+  // ---- Wars (CountryWars.cpp) ----
+  // Both directions of the pair's relation value or frustration, kept within -200..200.
+  void InternalModifyFrustration(CVXCountryID other, float delta);
+  // Puts a country into the alliance or war side of the id; setFlags recomputes relation flags.
+  void AddToAlliance(const DynamicID& alliance, CVXCountryID country, bool setFlags);
+  void SetAtWar(CVXCountryID other);
+  void SetAtPeace(CVXCountryID other);
+  void AfterWarPeace();
+  static void GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner);
+  static void SecedeOccupiedProvince(CVXCountryID owner, CVXCountryID occupier);
+  // Takes this country out of its war with the other; what it occupies and lost is settled.
+  void RemoveFromWar(CVXCountry* other, bool giveBack, bool secede);
+
+  // ---- Diplomatic permissions (CountryDiplomaticPermissions.cpp): pure reads ----
+  virtual bool CanWeDeclareWar(CVXCountryID target, bool skipTreaties);
+  bool CanPerformDiplomaticAction(VLTDiplomacyAction action, int type, CVXCountryID target,
+                                  const DynamicID& object) const;
+  bool CanWeSendDiplomats(CVXCountryID target) const;
+  bool CanInviteToAlliance(const CVXAlliance* alliance, CVXCountryID target) const;
+  bool CanInviteToAlliances(CVXCountryID target) const;
+  bool CanInviteToOneOfOurAlliances(CVXCountryID target) const {
+    return CanInviteToAlliances(target);
+  }
+  bool CanJoinAlliances() const;
+  bool CanJoinAlliance(const CVXAlliance* alliance) const;
+  bool CanLeaveAlliance(const CVXAlliance* alliance) const;
+  bool CanBanFromAlliance(const CVXAlliance* alliance, CVXCountryID target) const;
+  bool CanBreakMilitaryAlliance(CVXCountryID leader) const;
+  bool CanWeOfferMilitary(CVXCountryID target) const;
+  bool CanCreateNewAlliance(CVXCountryID target) const;
+  bool CanWeHonorAlliance(CVXCountryID a, CVXCountryID b) const;
+  bool CanSendExpForceTo(CVXCountryID target) const;
+  int HowManyAlliancesDoILead() const;
+  bool DoWeLeadAllianceWith(CVXCountryID target) const;
+  bool AreWeLeadersOfAnAlliances() const;
+  bool AmIAtWarWith(const CVXCountryList* list) const;
+  bool AmIAtWarWith(CVXCountryID target) const;
+  bool CanAskNonAggession(CVXCountryID target) const;
+  bool CanAskForMilitaryAccess(CVXCountryID target) const;
+  bool CanCancelMilitaryAccess(CVXCountryID target) const;
+  bool CanRevokeMilitaryAccess(CVXCountryID target) const;
+  bool CanAcceptMilitaryAccess(CVXCountryID) const { return true; }
+  bool CanDeclineMilitaryAccess(CVXCountryID) const { return true; }
+  bool CanClaimThrone(CVXCountryID target) const;
+  bool CanInsult(CVXCountryID target) const;
+  bool CanGuarantee(CVXCountryID target) const;
+  bool HasWarpact(CVXCountryID target) const;
+  bool DoWeHaveTruce(CVXCountryID target) const;
+  bool IsMilitaryControlled() const;
+  bool IsPeaceOfferBetween(CVXCountryID a, CVXCountryID b, const CVXAlliance* allianceA,
+                           const CVXAlliance* allianceB, const DynamicID& war) const;
+  bool CanOfferPeace(CVXCountryID a, CVXCountryID b, const CVXAlliance* allianceA,
+                     const CVXAlliance* allianceB, const DynamicID& war) const;
+  bool CanWeOfferPeace(CVXCountryID target) const;
+  bool CanWeAnnex(CVXCountryID target) const;
+  bool CanWeAnnexFromWar(CVXCountryID target) const;
+  bool ControlEnoughToPuppet(CVXCountryID target) const;
+  void BuildPossibleVassalList(CVXCountryList& list) const;
+  bool CanLiberateVassals() const;
+  // The provinces of ours the target owns, as one text; valid until the next call.
+  const char* GetNameOfClaim(CVXCountryID target) const;
+  float GetDissentCostFor(const CVXCountry* declarer) const;
+  float GetDiplomaticSizeModifer(CVXCountryID) const { return 1.0f; }
+  float GetClaimThroneCost(CVXCountryID) const { return 500.0f; }
+  float GetInsultCost(CVXCountryID) const { return 100.0f; }
+  float GetGuaranteeCost(CVXCountryID) const { return 100.0f; }
+  float GetWarningCost(CVXCountryID) const { return 100.0f; }
+  float GetStateGiftCost(CVXCountryID) const { return 250.0f; }
+  float GetPersonalGiftCost(CVXCountryID) const { return 100.0f; }
+  float GetIntroductionCost(CVXCountryID) const { return 25.0f; }
   virtual int GetProvincialLimitAlreadyUsed(int kind);
 
   // ---- Diplomacy and display ----

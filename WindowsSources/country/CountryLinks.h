@@ -74,6 +74,9 @@ struct CCountryLinks {
   // CMinister::GetCategoryName and CMinister::GetAlignmentType of an ideology.
   const char* (*CategoryName)(int category) = nullptr;
   int (*AlignmentType)(int category) = nullptr;
+  // CVXDomesticPolicy::GetBelligerenceNeeded(offset) and GetDoWDissentCost().
+  float (*BelligerenceNeeded)(const CVXDomesticPolicy* policy, int offset) = nullptr;
+  float (*DoWDissentCost)(const CVXDomesticPolicy* policy) = nullptr;
   CVXDiplomacySprites* (*NewDiplomacySprites)() = nullptr;
   void (*InitDiplomacySprites)(CVXDiplomacySprites* sprites, int country) = nullptr;
   void (*DeleteDiplomacySprites)(CVXDiplomacySprites* sprites) = nullptr;
@@ -100,6 +103,8 @@ struct CCountryLinks {
   bool (*IsNavalUnit)(const CVXUnit* unit) = nullptr;
   int (*UnitProvince)(const CVXUnit* unit) = nullptr;
   int (*UnitDivisionCount)(const CVXUnit* unit) = nullptr;
+  // CVXUnitList::GetTotalLandSize(false) over the country's units.
+  int (*TotalLandSize)(const CVXCountry* country) = nullptr;
   // Sets the flag that keeps a unit out of battles and its own events, then deletes it.
   void (*DeleteUnit)(CVXUnit* unit) = nullptr;
   void (*DeleteDivision)(CDivision* division) = nullptr;

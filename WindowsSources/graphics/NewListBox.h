@@ -152,6 +152,12 @@ class CNewListBox : public CList<CNewListBoxEntry*>, public CDrawable, public CI
   virtual const char* GetInstantRollover(int x, int y);
   virtual const char* GetDelayedRollover(int x, int y);
 
+  // A new size; the scroll bar follows the right edge.
+  void SetListSize(int width, int height) {
+    _Width = width;
+    _Height = height;
+    MoveTo(_X, _Y);
+  }
   void SetScrollBarPos(int x);
   void SetScrollBarPosRelative(int dx);
   void SetDestinationImage(CImage* image);

@@ -149,20 +149,24 @@ void CNiceMsgBoxBase::Init() {
 
 void CNiceMsgBoxBase::InitShield(CVXCountryID country) {
   delete _pShield;
-  _pShield = nullptr;
+  _pShield = MakeShield(country, _pImage);
+}
+
+CSprite* CNiceMsgBoxBase::MakeShield(CVXCountryID country, CImage* image) {
   // Only the countries of the table have shields; 0 is no country.
-  if (country <= 0 || country >= COUNTRY_COUNT) return;
-  _pShield = new CSprite(CVXCountry::GetShieldName(country));
-  _pShield->SetTotalFrames(4);
-  _pShield->SetFrame(0);
+  if (country <= 0 || country >= COUNTRY_COUNT) return nullptr;
+  auto* shield = new CSprite(CVXCountry::GetShieldName(country));
+  shield->SetTotalFrames(4);
+  shield->SetFrame(0);
   // The surround of the shield is index 0: the box shows through it.
-  if (_pShield->GetImage()) _pShield->GetImage()->SetColorKeyed(true);
+  if (shield->GetImage()) shield->GetImage()->SetColorKeyed(true);
   if (CPalette* palette = CPalette::FindPalette("shield palette.bmp"))
-    _pShield->SetLocalPalette(palette);
-  if (_pImage == nullptr) return;
-  _pShield->SetDestinationImage(_pImage);
-  _pShield->DrawAt(12, 14);
-  _pShield->DrawAt(254, 14);
+    shield->SetLocalPalette(palette);
+  if (image == nullptr) return shield;
+  shield->SetDestinationImage(image);
+  shield->DrawAt(12, 14);
+  shield->DrawAt(254, 14);
+  return shield;
 }
 
 bool CNiceMsgBoxBase::AddCountryList(std::string& text, CVXCountryList* list, CVXCountryID a,

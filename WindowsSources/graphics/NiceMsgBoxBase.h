@@ -11,6 +11,7 @@
 #include "graphics/Window.h"
 
 class CFont;
+class CImage;
 class CNewListBox;
 class CSprite;
 
@@ -30,6 +31,9 @@ class CNiceMsgBoxBase : public CWindow {
   // Lays the box out and paints picture, shields and parts into its image.
   virtual void Init();
   virtual void InitShield(CVXCountryID country);
+  // The country's shield (frame 0 of 4, the shield palette, its surround see-through) drawn at
+  // (12, 14) and (254, 14) of the image; null for no country.
+  static CSprite* MakeShield(CVXCountryID country, CImage* image);
 
   // Pieces cut at ';' fill parts 0 to 6 in order (3 and 5 upper-cased); the rest is dropped.
   void InsertText(const char* text);

@@ -315,12 +315,19 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
     _BuildingPoint = building;
   }
   void SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Left, top, right, bottom in world pixels.
+  const int32_t* GetBoundingBox() const { return _BoundingBox; }
+  // The province's map symbols through its pictures; nothing off the map. 0.
+  int DrawStatic(int type);
+  int Draw(int type);
   CMapPoint GetCenter() const;
   bool GetNightFlag() const { return _Night != 0; }
   int GetLight() const { return _Light; }
-  void SetLight(int light) { _Light = light; }
+  void SetLight(int light) { _Light = light < 0 ? 0 : (light > 31 ? 31 : light); }
+  void SetLightRelative(int delta) { SetLight(_Light + delta); }
   int GetTexture() const { return _Texture; }
-  void SetTexture(int texture) { _Texture = texture; }
+  // The colour set 0..31, with the hidden bit (32) from the viewable flag.
+  void SetTexture(int texture) { _Texture = (texture & 31) | (_Viewable ? 0 : 32); }
   bool IsViewable() const { return _Viewable != 0; }
   void SetViewable(bool viewable);
   bool IsOnMap() const { return _OnMap != 0; }

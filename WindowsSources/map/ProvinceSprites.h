@@ -4,6 +4,7 @@
 // sprites; without it a province gets pictures that load and draw nothing, so the world runs
 // headless.
 class CVXEvent;
+class CProvince;
 
 class CProvinceSprites {
  public:
@@ -12,6 +13,10 @@ class CProvinceSprites {
   virtual void FindFonts() {}
   // The storm, snow, blizzard and rain pictures take an animation tick, in that order.
   virtual void TickAnimations(CVXEvent*) {}
+  // The province's map symbols: the static layer over the map surface, the dynamic layer
+  // (units and weather) after it; 0. The province has checked that it is on the map.
+  virtual int DrawStatic(const CProvince&, int) { return 0; }
+  virtual int Draw(const CProvince&, int) { return 0; }
 
   // Makes the pictures of one province.
   using Maker = CProvinceSprites* (*)();

@@ -36,6 +36,19 @@ CRect CGameMapBase::BoolWindow;
 CRect CGameMapBase::ScrollRect(0, 0, W - 1, WORLD_HEIGHT - 1);
 bool CGameMapBase::RotationEnabled = true;
 CImage* CGameMapBase::MapSurface = nullptr;
+CVXMapMode CGameMapBase::MapMode;
+
+int CGameMapBase::Distance(int a, int b) {
+  if (a < b) {
+    const int across = a - b + W;
+    return across < b - a ? -across : b - a;
+  }
+  if (a > b) {
+    const int across = b - a + W;
+    return across < a - b ? across : -(a - b);
+  }
+  return 0;
+}
 
 CPoint CGameMapBase::GetTopLeft() {
   SetFocus(nFocusX, nFocusY);

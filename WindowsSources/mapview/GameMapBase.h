@@ -9,6 +9,13 @@
 
 class CImage;
 
+// The current colour mode, its overlay flags and the country the map is seen from.
+struct CVXMapMode {
+  int32_t mode = 1;
+  int32_t flags = 0;
+  int32_t country = 0;
+};
+
 class CGameMapBase {
  public:
   // The world map in pixels; it wraps around in x, not in y.
@@ -58,6 +65,10 @@ class CGameMapBase {
   static CRect ScrollRect;
   static bool RotationEnabled;
   static CImage* MapSurface;
+  static CVXMapMode MapMode;
+
+  // The signed shortest way from a to b along the wrapping x axis.
+  static int Distance(int a, int b);
 
  private:
   // The offset of a point from the top-left corner, in screen pixels, both written as they are.

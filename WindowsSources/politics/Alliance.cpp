@@ -203,6 +203,9 @@ int ReadFaction(int faction, CVXParser& parser) {
     parser.SkipBlock();
     return 0;
   }
+  // A faction named twice gives up the id of its first block, so reading the id again does not
+  // find it taken.
+  object->Destroy();
   object->ParseFields(parser);
   // The list owns what it holds once: a faction named twice is not entered twice.
   if (!gGlobal.m_Alliances.Contains(object)) gGlobal.m_Alliances.AddTail(object);

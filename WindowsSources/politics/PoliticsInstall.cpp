@@ -7,6 +7,8 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "military/MilitaryLinks.h"
+#include "politics/Development.h"
+#include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/Technology.h"
@@ -101,6 +103,7 @@ CTechnologyTeam* MakeTechTeam(const STechTeamRow& row) {
 void (*gOtherPolicyTables)() = nullptr;
 void ReadPolicyTables() {
   CVXDomesticPolicy::Read();
+  CConvoyDevelopment::ReadCostsAndTimes();
   if (gOtherPolicyTables) gOtherPolicyTables();
 }
 
@@ -127,6 +130,12 @@ void InstallPoliticsLinks() {
   c.TechRequirements = [](uint32_t tech) { return Numbers(tech, false); };
   c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
 
+  gMinisterDiplomacyLinks.ActionName = [](int action) {
+    return CVXDiplomacy::GetActionName(action, 0);
+  };
+  gMinisterDiplomacyLinks.ActionCost = &CVXDiplomacy::GetDiploCost;
+
+  InstallProductionLinks();
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
   gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };

@@ -4,3 +4,5 @@
 
 // Fills the entries; called once when the program starts, after the countries' own.
 void InstallPoliticsLinks();
+// The production lines' part of it.
+void InstallProductionLinks();

@@ -118,12 +118,12 @@ CLSList* IdNumbers(const CList<CVXID>& ids) {
   return list;
 }
 
-bool IsSavedGame() {
+}  // namespace
+
+bool ReadingSavedGame() {
   const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
   return header != nullptr && header->m_Saved;
 }
-
-}  // namespace
 
 // ---- Writing ----
 
@@ -501,7 +501,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         ReadIds(parser, kTechnologyApp, m_KnownTechs);
         // A scenario's technologies take effect as they are read; the technology model is not
         // running yet, so every id stays known and no effect is applied.
-        if (!IsSavedGame()) ReportNotBuilt("CVXCommandList::ExecuteLocal (technology effects)");
+        if (!ReadingSavedGame()) ReportNotBuilt("CVXCommandList::ExecuteLocal (technology effects)");
         break;
       case KW_TECHLEVELS: {
         CList<CVXID> dropped;

@@ -4,12 +4,22 @@
 #include <cstdint>
 
 class CBuilding;
+class CDivision;
 class CLScript;
 class CVXParser;
+
+// True while the file being read is a saved game (its header says "saved"), false for a
+// scenario.
+bool ReadingSavedGame();
 
 // A province building's own block: type, location, size and current size.
 CLScript* BuildingScript(const CBuilding& building);
 int ReadBuildingBlock(CBuilding& building, CVXParser& parser);
+// A division's own block: the part every kind writes, then the kind's values. The reader takes
+// the block after its "{" to its "}"; a scenario's division is built from its model.
+CLScript* DivisionScript(const CDivision& division);
+int ReadDivisionBlock(CDivision& division, CVXParser& parser);
+
 // The building kind 1-10 of a production keyword (0 for any other word), and back.
 int ProductionKindOf(uint32_t keyword);
 uint32_t ProductionKeyword(int kind);

@@ -1,9 +1,13 @@
 // The script reader's and writer's entries for the blocks of provinces and countries.
 #include "savefiles/SaveLinks.h"
 
+#include <initializer_list>
+
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
+#include "military/Division.h"
+#include "military/MilitaryLinks.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -82,6 +86,35 @@ void ReadCountry(CVXParser& parser, int id) {
   country->MergeAllRebels();
 }
 
+// A pool far beyond any country's: a longer list is a damaged file, not a large army.
+constexpr int kMaxPoolDivisions = 5000;
+
+// A division of the pool: made of the statement's kind, owned by the country, appended to the
+// pool, then read from its block.
+void ReadPoolDivision(CVXCountry& country, CVXParser& parser) {
+  if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No left curly");
+  if (country.m_ForcePool.GetSize() >= kMaxPoolDivisions) parser.ParseError("Too many divisions");
+  const CVXTokenType key = parser.GetKey().type;
+  CDivision* division = key == KW_LANDDIVISION    ? static_cast<CDivision*>(new CLandDivision)
+                        : key == KW_NAVALDIVISION ? static_cast<CDivision*>(new CNavalDivision)
+                                                  : new CAirDivision;
+  division->SetCountry(&country);
+  country.m_ForcePool.AddTail(division);
+  division->ParseFields(parser);
+}
+
+// The whole pool in pool order, each division under its kind's key; the land entry writes it.
+void WritePool(const CVXCountry& country, CLSList* block) {
+  for (auto it = country.m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
+    const CDivision* division = it.Get();
+    if (!division->IsLand() && !division->IsNaval() && !division->IsAir()) continue;
+    const CVXTokenType key = division->IsLand()    ? KW_LANDDIVISION
+                             : division->IsNaval() ? KW_NAVALDIVISION
+                                                   : KW_AIRDIVISION;
+    block->Append(new CLSymbol(key, division->GetScript()));
+  }
+}
+
 CLScript* CountryScript(int id) {
   const CVXCountry* country = CVXCountry::Get(id);
   return country ? country->GetScript() : nullptr;
@@ -96,4 +129,16 @@ void InstallSaveLinks() {
   links.ProvinceScript = &ProvinceScript;
   links.ReadCountry = &ReadCountry;
   links.CountryScript = &CountryScript;
+  gMilitaryLinks.ReadDivisionBlock = [](CDivision* division, CVXParser& parser) {
+    return ReadDivisionBlock(*division, parser);
+  };
+  gMilitaryLinks.DivisionBlock = [](const CDivision* division) {
+    return DivisionScript(*division);
+  };
+  for (CVXTokenType key : {KW_LANDDIVISION, KW_NAVALDIVISION, KW_AIRDIVISION})
+    CountryKeyEntry(key)->Read = &ReadPoolDivision;
+  CountryKeyEntry(KW_LANDDIVISION)->Write = &WritePool;
+  // Written with the land divisions, so the pool keeps its order.
+  for (CVXTokenType key : {KW_NAVALDIVISION, KW_AIRDIVISION})
+    CountryKeyEntry(key)->Write = [](const CVXCountry&, CLSList*) {};
 }

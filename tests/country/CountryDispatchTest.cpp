@@ -138,7 +138,8 @@ TEST_F(CountryDispatchTest, TheSlotsOfLaterPartsSayTheyAreNotBuilt) {
     EXPECT_EQ(std::string(LastNotBuilt()), "CVXCountry::" + handler) << type;
     ++said;
   }
-  EXPECT_GT(said, 100);
+  // Fewer as handlers are built; the loop above must have asked some.
+  EXPECT_GT(said, 0);
   // The one slot that no type reaches answers that it dealt with the event.
   EXPECT_EQ(country.handleCityControlChange(nullptr), 3);
 }

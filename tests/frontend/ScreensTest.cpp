@@ -1,6 +1,7 @@
 // The screens tool on the generated data folder: the game runs headless, its front end is driven
 // by clicks posted to its window, and the game's own screenshots of the main menu, the
-// single-player page and the first frame of the game show those pages, not a flat frame.
+// single-player page and the first frame of the game show those pages, not a flat frame; the
+// map pictures show the map.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -77,6 +78,33 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
 
   const Picture start = Read(out / "start.bmp");
   EXPECT_GE(start.Colours(0, 0, 1024, 768), 4);
+
+  // The map at each zoom level and in three colour modes: the provinces fill the map window in
+  // several shades, each level shows another section, each mode other colours, and the minimap
+  // at (8, 664) shows the world with the white frame of the section.
+  const char* maps[] = {"map-zoom0.bmp",  "map-zoom1.bmp",  "map-zoom2.bmp",  "map-zoom3.bmp",
+                        "map-mode-0.bmp", "map-mode-1.bmp", "map-mode-14.bmp"};
+  std::vector<Picture> shown;
+  for (const char* name : maps) {
+    shown.push_back(Read(out / name));
+    const Picture& map = shown.back();
+    ASSERT_EQ(map.bytes.size(), 54u + 1024u * 3u * 768u) << name;
+    EXPECT_GE(map.Colours(256, 68, 1024, 768), 3) << name;
+    EXPECT_GE(map.Colours(8, 664, 242, 754), 3) << name;
+    int white = 0;
+    for (int y = 664; y < 754; ++y)
+      for (int x = 8; x < 242; ++x) white += (map.At(x, y) & 0xF8F8F8) == 0xF8F8F8;  // 16-bit white
+    EXPECT_GE(white, 8) << name << ": the frame on the minimap";
+  }
+  auto differ = [](const Picture& a, const Picture& b) {
+    int n = 0;
+    for (int y = 68; y < 768; y += 4)
+      for (int x = 256; x < 1024; x += 4) n += a.At(x, y) != b.At(x, y);
+    return n;
+  };
+  EXPECT_GT(differ(shown[0], shown[3]), 100) << "zoom 0 and zoom 3 show the same";
+  EXPECT_GT(differ(shown[4], shown[5]), 100) << "political and terrain modes look alike";
+  EXPECT_GT(differ(shown[5], shown[6]), 100) << "terrain and region modes look alike";
   std::filesystem::remove_all(out);
 }
 

@@ -11,6 +11,8 @@ struct MapViewState {
     CMapDefine::_Define.ResetLimit();
     CGameMapBase::nZoomLevel = 0;
     CGameMapBase::nFocusX = CGameMapBase::nFocusY = 0;
+    CGameMapBase::nWorldX = 8816;
+    CGameMapBase::nWorldY = 2600;
     CGameMapBase::ScrollRect = CRect(0, 0, 29951, 11519);
     CGameMapBase::SetMapWindow(CRect(224, 0, 1024, 768));
     CGameMapBase::MapSurface = nullptr;

@@ -4,8 +4,9 @@
 
 #include <cmath>
 
-#include "graphics/Palette.h"
 #include "graphics/GraphicsLinks.h"
+#include "graphics/Palette.h"
+#include "mapview/GameMapBase.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/StatusBar.h"
 #include "tests/graphics/WidgetFixture.h"
@@ -17,6 +18,9 @@ class StatusBarTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
+    // A bar drawn on its own is clipped to the map window: the whole screen here, whatever an
+    // earlier test left.
+    CGameMapBase::SetMapWindow(CRect(0, 0, 1024, 768));
     std::string error;
     ASSERT_TRUE(datagen::WriteVideoPictures(".", error)) << error;
     CVXStatusBar::InitColors();

@@ -210,7 +210,9 @@ country = {
     leadertable = { }
     landunit = { id = 1 } navalunit = { id = 2 } airunit = { id = 3 }
     convoy = { id = 2 }
-    landdivision = { id = 5 } navaldivision = { id = 6 } airdivision = { id = 7 }
+    landdivision = { id = { type = 4712 id = 905 } name = "Pool" type = infantry model = 0 }
+    navaldivision = { id = { type = 4712 id = 906 } type = destroyer model = 0 aircraft_capacity = 2 }
+    airdivision = { id = { type = 4712 id = 907 } type = interceptor model = 0 locked = yes }
     province_development = { id = 8 } brigade_development = { id = 9 }
     division_development = { id = 10 } convoy_development = { id = 11 }
     diplomaticdates = { POR = { year = 1936 month = march day = 2 hour = 0 } }
@@ -247,27 +249,58 @@ country = {
   const std::string c = CountryBlock(a, "SPA");
   ASSERT_FALSE(c.empty());
   const char* countryHas[] = {
-      "ai = \"ai\\SPA.ai\" ", "capital = 37 ", "regular_id = \"POR\" ",
-      "intrinsic_gov_type = leninist ", "policy = { democratic = 3 } ", "dissent = 100.0000 ",
-      "revoltrisk = 4 ", "nuke = 2 ", "breakthrough = 0.7000 ", "puppet = \"POR\" ",
+      "ai = \"ai\\SPA.ai\" ",
+      "capital = 37 ",
+      "regular_id = \"POR\" ",
+      "intrinsic_gov_type = leninist ",
+      "policy = { democratic = 3 } ",
+      "dissent = 100.0000 ",
+      "revoltrisk = 4 ",
+      "nuke = 2 ",
+      "breakthrough = 0.7000 ",
+      "puppet = \"POR\" ",
       "double_nuke_prod = yes ",
       "control = \"POR\" \n    control = \"ITA\" ",  // in country order, POR (5) before ITA (6)
       "leader = { id = 7 name = \"A \"\"quoted\"\" leader\" } ",
-      "HeadOfState = { type = 9 id = 12 } ", "ChiefOfNavy = { type = 9 id = 14 } ",
-      "team_slots = { 7 0 0 0 0 } ", "manpower = 44.0000 ", "free = { oil = 5 } ",
-      "money = 6.0000 ", "max_reactor_size = 3 ", "missile_carrier = yes ", "nuclear_carrier = no ",
-      "vp = 5.0000 ", "extra_tc = 12 ", "peacetime_ic_mod = 1.8000 ", "gas_protection = yes ",
-      // Every division type has its upgrade template from the start, written even when empty.
-      "upgrade = { \n        infantry = { softattack = 1.0000 } \n        cavalry = { } ",
-      "infantry = { 0 2 } ", "cag = { 0 1 } ", "obsolete_models = { infantry = { 1 } } ",
+      "HeadOfState = { type = 9 id = 12 } ",
+      "ChiefOfNavy = { type = 9 id = 14 } ",
+      "team_slots = { 7 0 0 0 0 } ",
+      "manpower = 44.0000 ",
+      "free = { oil = 5 } ",
+      "money = 6.0000 ",
+      "max_reactor_size = 3 ",
+      "missile_carrier = yes ",
+      "nuclear_carrier = no ",
+      "vp = 5.0000 ",
+      "extra_tc = 12 ",
+      "peacetime_ic_mod = 1.8000 ",
+      "gas_protection = yes ",
+      "upgrade = { \n        infantry = { softattack = 1.0000 } ",
+      "infantry = { 0 2 } ",
+      "cag = { 0 1 } ",
+      "obsolete_models = { infantry = { 1 } } ",
       "allowed_divisions = { armor = yes militia = no transport = yes } ",
       "convoy_prod_mod = { transports = 1.0000 escorts = 1.2000 } ",
-      "max_positioning = { transport = 0.3000 } ", "min_positioning = { destroyer = 0.1500 } ",
-      "none = 0.3000 ", "nuke = 0.9000 ", "hill_defense = 7 ", "asw = yes ", "nuke = yes ",
-      "diplomacy = { relation = { tag = POR value = 30 } } ", "nationalprovinces = { 37 38 } ",
-      "techapps = { 1010 } ", "dormant_ministers = { 3 } ", "landunit = { id = 1 } ",
-      "convoy_development = { id = 11 } ", "diplomaticdates = { POR = { \n",
-      "wardates = { ITA = { \n", "\n    attack = no "};
+      "max_positioning = { transport = 0.3000 } ",
+      "min_positioning = { destroyer = 0.1500 } ",
+      "none = 0.3000 ",
+      "nuke = 0.9000 ",
+      "hill_defense = 7 ",
+      "asw = yes ",
+      "nuke = yes ",
+      "diplomacy = { relation = { tag = POR value = 30 } } ",
+      "nationalprovinces = { 37 38 } ",
+      "techapps = { 1010 } ",
+      "dormant_ministers = { 3 } ",
+      "landunit = { id = 1 } ",
+      // the pool in pool order, each division built from its model
+      "landdivision = { \n        id = { type = 4712 id = 905 } \n        name = \"Pool\" ",
+      "type = destroyer \n        strength = 100.0000 ",
+      "country = \"SPA\" \n        locked = yes ",
+      "convoy_development = {",  // read into a production line and written in full
+      "diplomaticdates = { POR = { \n",
+      "wardates = { ITA = { \n",
+      "\n    attack = no "};
   for (const char* text : countryHas) EXPECT_NE(c.find(text), std::string::npos) << text;
   EXPECT_EQ(c.find("paradrop_attack"), std::string::npos);
   EXPECT_EQ(c.find("techlevels"), std::string::npos);

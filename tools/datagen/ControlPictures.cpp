@@ -135,13 +135,23 @@ const std::vector<ControlPicture>& ControlPictureManifest() {
 }
 
 bool WriteControlPictures(const std::filesystem::path& root, std::string& error) {
+  if (!WriteControlPictureList(root, ControlPictureManifest(), error)) return false;
+  const Palette256 palette = InterfacePalette();
+  // The generic buttons' tile palettes: a 1 x 1 picture with the colour table.
+  for (const char* name : {"gfx\\palette\\tb.bmp", "gfx\\palette\\tb2.bmp"})
+    if (!WriteDataFile(root, name, EncodeBmp8(1, 1, {0}, palette, false), error)) return false;
+  return true;
+}
+
+bool WriteControlPictureList(const std::filesystem::path& root,
+                             const std::vector<ControlPicture>& pictures, std::string& error) {
   GlyphSource glyphs("DejaVuSans-Bold.ttf", 9);
   if (!glyphs.IsOpen()) {
     error = glyphs.Error();
     return false;
   }
   const Palette256 palette = InterfacePalette();
-  for (const ControlPicture& picture : ControlPictureManifest()) {
+  for (const ControlPicture& picture : pictures) {
     const bool transparent = std::string(picture.name) == "gfx\\empty.bmp";
     const auto pixels = Paint(picture, glyphs, transparent);
     if (!WriteDataFile(
@@ -150,9 +160,6 @@ bool WriteControlPictures(const std::filesystem::path& root, std::string& error)
             error))
       return false;
   }
-  // The generic buttons' tile palettes: a 1 x 1 picture with the colour table.
-  for (const char* name : {"gfx\\palette\\tb.bmp", "gfx\\palette\\tb2.bmp"})
-    if (!WriteDataFile(root, name, EncodeBmp8(1, 1, {0}, palette, false), error)) return false;
   return true;
 }
 

@@ -27,6 +27,10 @@ uint8_t Cube(int r, int g, int b);
 const std::vector<ControlPicture>& ControlPictureManifest();
 
 bool WriteControlPictures(const std::filesystem::path& root, std::string& error);
+// Pictures of other families painted as the controls are: flat frames in the state colours with
+// an outline and a label, in the interface's palette.
+bool WriteControlPictureList(const std::filesystem::path& root,
+                             const std::vector<ControlPicture>& pictures, std::string& error);
 
 struct TextKey;
 // The texts the controls and dialogs show.

@@ -10,6 +10,7 @@
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MapPictures.h"
+#include "tools/datagen/MapViewPictures.h"
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/VideoPictures.h"
@@ -18,6 +19,7 @@
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitModels.h"
@@ -45,6 +47,7 @@ const Writer kWriters[] = {
     WriteFonts,
     WriteControlPictures,
     WriteMapPictures,
+    WriteMapViewPictures,
     WriteNavalDistances,
     WriteSounds,
     WriteVideoPictures,
@@ -53,6 +56,7 @@ const Writer kWriters[] = {
     WriteBarPictures,
     WriteSkinPictures,
     WriteShields,
+    WriteMessagePictures,
     WriteTechFiles,
     WriteFrontEndPictures,
 };

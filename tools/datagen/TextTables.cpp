@@ -13,6 +13,7 @@
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/UnitNames.h"
@@ -82,6 +83,7 @@ const KeySource kKeySources[] = {
     BoxKeys,
     ButtonKeys,
     InterfaceKeys,
+    MessageKeys,
     PoliticsKeys,
     FrontEndKeys,
     UnitNameKeys,

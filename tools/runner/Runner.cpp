@@ -73,11 +73,12 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   ResetTimerAction();
   gEventHooks.PlayerForcedPause = &NobodyPauses;
 
+  // The message table's flags go with the options record.
   // The options as a fresh record gives them, without touching the player's stored file.
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
-  InstallGameLinks();
+  InstallHeadlessGameLinks();
   // The tables start-up reads before any game is built.
   if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
   if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();

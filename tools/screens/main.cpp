@@ -2,7 +2,9 @@
 // drives the front end with synthetic mouse clicks posted to the game window, as the platform
 // posts them, and writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the
 // single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
-// after the start). Ends with 0 when every picture was written, 1 otherwise.
+// after the start), then the map at game start at each zoom level (map-zoom0.bmp to
+// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp). Ends with 0 when every picture
+// was written, 1 otherwise.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -15,13 +17,18 @@
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "core/File.h"
+#include "country/Country.h"
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
+#include "graphics/Input.h"
 #include "graphics/Video.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
 #include "session/StartUp.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
@@ -34,6 +41,8 @@ namespace {
 
 constexpr int kFrameLimit = 3000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
+constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
+constexpr int kPictures = 3 + 4 + 3;  // the pages, the zoom levels, the colour modes
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -41,6 +50,8 @@ int gStep = 0;
 int gWaitUntil = 0;
 int gWritten = 0;
 bool gFailed = false;
+int gCountry = -1;
+int gFirstProvince = 1;
 
 // The back buffer as the game's screenshot, renamed to the wanted name in the output folder.
 void Shoot(const char* name) {
@@ -94,6 +105,24 @@ void Fail(const char* what) {
 
 void Wait(int frames) { gWaitUntil = gFrame + frames; }
 
+// Shows the map at a zoom level in a colour mode, lets a frame draw it, then shoots it under the
+// name made of the pattern and number, and goes to the next step.
+void ShootMap(int level, int mode, const char* pattern, int number) {
+  if (CGameMapBase::MapMode.mode != mode || CGameMapBase::nZoomLevel != level ||
+      CGameMap::InvalidMap) {
+    CGameMapBase::SetZoomLevel(level);
+    if (CGameMapBase::MapMode.mode != mode)
+      gpMap->SetColorCoding(CGameMapBase::MapMode.country, mode);
+    CGameMap::InvalidateMap();
+    Wait(2);
+    return;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, pattern, number);
+  Shoot(name);
+  ++gStep;
+}
+
 // One step of the script per call, once the previous step's frames have passed.
 void Drive() {
   if (gFrame < gWaitUntil) return;
@@ -142,6 +171,7 @@ void Drive() {
     case 5: {
       auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
       if (page->GetCountry() < 0) return Fail("pressing a shield chose no country");
+      gCountry = page->GetCountry();
       Shoot("single.bmp");
       ClickButton(page->GetStartButton());
       ++gStep;
@@ -149,12 +179,38 @@ void Drive() {
     }
     case 6:  // the front end hands over; the next frame is the first of the game
       if (gFrontEnd.IsActive()) return;
+      for (int id = 1; id < PROVINCE_ROWS && gFirstProvince == 1; ++id) {
+        const CProvince* province = CProvince::GetProvince(id);
+        const CVXCountry* owner = province ? province->GetOwner() : nullptr;
+        if (owner && owner->GetCountryID() == gCountry) gFirstProvince = id;
+      }
       ++gStep;
       return;
     case 7:
       Shoot("start.bmp");
+      if (gpMap == nullptr) return Fail("the game has no map view");
+      // The off-screen window has no pointer: it would rest in the corner and scroll the map.
+      // The map pictures are taken with the mouse over the map's middle.
+      CInput::_pCursorPos = [](int* x, int* y) {
+        *x = 640;
+        *y = 400;
+        return true;
+      };
+      gpMap->SetColorCoding(0, COLORCODE_POLITICAL);
+      // The chosen country's first province in the middle of the map window.
+      CGameMapBase::SetFocus(CGameMapBase::GetCenterPoint(gFirstProvince).x,
+                             CGameMapBase::GetCenterPoint(gFirstProvince).y);
       ++gStep;
       return;
+    case 8:
+    case 9:
+    case 10:
+    case 11:  // each zoom level, in the political mode
+      return ShootMap(gStep - 8, COLORCODE_POLITICAL, "map-zoom%d.bmp", gStep - 8);
+    case 12:
+    case 13:
+    case 14:  // each colour mode at zoom 1
+      return ShootMap(1, kMapModes[gStep - 12], "map-mode-%d.bmp", kMapModes[gStep - 12]);
     default: return;
   }
 }
@@ -164,8 +220,8 @@ bool ScreensTick() {
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= 8 || gFailed || gFrame > kFrameLimit) {
-    if (gStep < 8 && !gFailed) Fail("the pages did not reach the start in time");
+  if (gStep >= 15 || gFailed || gFrame > kFrameLimit) {
+    if (gStep < 15 && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
   return true;
@@ -200,5 +256,5 @@ int main(int argc, char** argv) {
   game.windowProcedure = &MessageHandlingProcedure;
   const int status = Kestrel::RunApplication(game, argc, argv);
   if (status != 0) return status;
-  return gFailed || gWritten != 3 ? 1 : 0;
+  return gFailed || gWritten != kPictures ? 1 : 0;
 }

@@ -1,0 +1,130 @@
+// The player's fog of war, computed whole each time it is asked for.
+#include "mapview/FogOfWar.h"
+
+#include <vector>
+
+#include "country/Country.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
+#include "mapview/MapViewLinks.h"
+#include "politics/Building.h"
+#include "politics/Diplomacy.h"
+#include "session/Cheats.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+constexpr int kLakeArea = 441;
+constexpr int kBlockedSet = 25;
+
+bool HandedControlTo(const CVXCountry* country, int player) {
+  return country != nullptr && player >= 0 && player < COUNTRY_COUNT &&
+         country->m_MilitaryControl[player];
+}
+
+bool HasViewingUnit(int province, int player) {
+  if (gMapViewLinks.ProvinceHasViewingUnit == nullptr) {
+    ReportNotBuilt("CVXUnitList of provinces (units that show the player a province)");
+    return false;
+  }
+  return gMapViewLinks.ProvinceHasViewingUnit(province, player);
+}
+
+bool HasPlayersConstruction(int province, int player) {
+  if (gMapViewLinks.HasConstructionOf == nullptr) {
+    ReportNotBuilt("CVXConstructionList (the player's construction sites)");
+    return false;
+  }
+  return gMapViewLinks.HasConstructionOf(province, player);
+}
+
+}  // namespace
+
+void GenerateFogOfWar(int player) {
+  CProvince* provinces = CGameMapProvince::Province;
+  if (provinces == nullptr) return;
+  auto all = [&](bool viewable) {
+    for (int id = 0; id < PROVINCE_ROWS; ++id) provinces[id].SetViewable(viewable);
+  };
+  if (CVXCheats::_isNoFOW) {
+    all(true);
+    return;
+  }
+  const int mode = CGameMapBase::MapMode.mode;
+  if (mode == 7 || mode == 8 || mode == 16 || mode == 17) {
+    all(true);
+  } else {
+    all(false);
+    const CVXCountry* self = CVXCountry::Get(player);
+    auto see = [&](int id) {
+      if (IsProvinceRow(id)) provinces[id].SetViewable(true);
+    };
+    for (int id = 1; id <= CGameMap::kLastProvince; ++id) {
+      CProvince& p = provinces[id];
+      const CVXCountry* controller = p.GetController();
+      const int ctrl = controller ? int(controller->GetCountryID()) : -1;
+      bool viewable = false;
+      if (controller != nullptr && ctrl == player) {
+        viewable = true;
+        const CBuilding* radar = p.GetBuilding(PROJECT_RADAR);
+        const bool wide = p.GetAirBase() != nullptr || p.GetNavalBase() != nullptr ||
+                          (radar != nullptr && radar->GetCurrentSize() > 0.0f);
+        for (int i = 0; i < p.GetNeighborCount(); ++i) {
+          const CProvince* n = p.GetNeighbor(i);
+          if (n != nullptr && (wide || !n->IsWater())) see(p.GetNeighborRecord(i).neighbor);
+        }
+      } else if (controller != nullptr &&
+                 ((self && self->m_pDiplomacy && self->m_pDiplomacy->AreWeAllied(ctrl)) ||
+                  HandedControlTo(controller, player))) {
+        viewable = true;
+      } else {
+        viewable = HasViewingUnit(id, player);
+      }
+      if (viewable || HasPlayersConstruction(id, player)) p.SetViewable(true);
+    }
+    // Units of the countries that share their view: their provinces and the land around them.
+    for (int c = 0; c < COUNTRY_COUNT; ++c) {
+      const CVXCountry* country = CVXCountry::Get(c);
+      if (country == nullptr) continue;
+      const CVXDipRelation* relation =
+          self && self->m_pDiplomacy ? self->m_pDiplomacy->GetRelation(c) : nullptr;
+      if (c != player && !HandedControlTo(country, player) && !(relation && relation->m_bSameSide))
+        continue;
+      if (gMapViewLinks.UnitPositions == nullptr) {
+        ReportNotBuilt("CVXUnitList of countries (where the units that share their view stand)");
+        break;
+      }
+      std::vector<int> where(4096);
+      std::vector<uint8_t> looksAround(4096);
+      const int n =
+          gMapViewLinks.UnitPositions(c, where.data(), looksAround.data(), int(where.size()));
+      for (int i = 0; i < n && i < int(where.size()); ++i) {
+        const int id = where[size_t(i)];
+        if (id == 0 || !IsProvinceRow(id)) continue;
+        see(id);
+        if (!looksAround[size_t(i)]) continue;  // a submarine fleet or rockets
+        const CProvince& p = provinces[id];
+        for (int k = 0; k < p.GetNeighborCount(); ++k) {
+          const CProvince* other = p.GetNeighbor(k);
+          if (other == nullptr) continue;
+          if (other->IsWater() && other->GetArea() != kLakeArea) continue;
+          see(p.GetNeighborRecord(k).neighbor);
+        }
+      }
+    }
+  }
+  MarkBlockedProvinces();
+}
+
+void MarkBlockedProvinces() {
+  CProvince* provinces = CGameMapProvince::Province;
+  if (provinces == nullptr) return;
+  for (int id = 0; id < PROVINCE_ROWS; ++id) {
+    CProvince& p = provinces[id];
+    if (!p.IsOffMap()) continue;
+    p.SetLight(0);
+    p.SetTexture(kBlockedSet);
+    p.SetViewable(false);
+  }
+}

@@ -1,0 +1,168 @@
+// A province's map pictures and how it draws them: the static layer (beach, capital or victory
+// point, port, forts, supplies, buildings) and the dynamic layer (weather).
+#include "mapview/ProvinceSymbols.h"
+
+#include "country/Country.h"
+#include "graphics/Palette.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "map/ProvinceSprites.h"
+#include "mapview/GameMapBase.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/SpriteWorld.h"
+#include "politics/Building.h"
+
+namespace {
+
+// Overlay flags of the colour mode that choose the symbols.
+constexpr int kShowUnits = 0x1;
+constexpr int kShowSupplies = 0x200;
+constexpr int kShowWeather = 0x80000;
+constexpr int kVictoryPointsMode = 10;
+
+enum Picture : int {
+  kStorm,
+  kBlizzard,
+  kRain,
+  kSnow,
+  kCity,
+  kHarbour,
+  kAirfield,
+  kCoastalFort,
+  kFort,
+  kVictoryPoint,
+  kAntiAir,
+  kIndustry,
+  kNuke,
+  kRadar,
+  kRocket,
+  kBeach,
+  kSupply,
+  kPictures
+};
+
+struct PictureFile {
+  const char* name;
+  int frames;
+  const char* palette;  // null: the picture's own colours
+};
+
+constexpr PictureFile kFiles[kPictures] = {
+    {"gfx\\map\\storm.bmp", 19, nullptr},
+    {"gfx\\map\\blizzard.bmp", 19, nullptr},
+    {"gfx\\map\\rain.bmp", 19, nullptr},
+    {"gfx\\map\\snow.bmp", 19, nullptr},
+    {"gfx\\map\\city.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\harbour.bmp", 4, "buildings_palette.bmp"},
+    {"gfx\\map\\airfield.bmp", 2, "buildings_palette.bmp"},
+    {"gfx\\map\\coastal_fortification.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\fortification.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\victory_point.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\antiair.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\industry.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\nuke.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\radar.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\rocket.bmp", 1, "buildings_palette.bmp"},
+    {"gfx\\map\\beach.bmp", 48, "beach_palette.bmp"},
+    {"gfx\\interface\\map_supply.bmp", 1, "production_palette.bmp"},
+};
+
+bool Built(const CProvince& p, int kind) {
+  const CBuilding* b = p.GetBuilding(kind);
+  return b != nullptr && !b->IsEmpty() && b->GetCurrentSize() > 0.0f;
+}
+
+int PlayerCountry() { return gMapViewLinks.PlayerCountry ? gMapViewLinks.PlayerCountry() : -1; }
+
+class CMapProvinceSprites final : public CProvinceSprites {
+ public:
+  CMapProvinceSprites() {
+    for (int i = 0; i < kPictures; ++i) {
+      auto* sprite = new CSpriteWorld(kFiles[i].name);
+      sprite->SetTotalFrames(kFiles[i].frames);
+      sprite->SetFrame(0);
+      if (kFiles[i].palette) sprite->SetLocalPalette(CPalette::FindPalette(kFiles[i].palette));
+      _Sprites[i] = sprite;
+    }
+    for (int i : {kStorm, kBlizzard, kRain, kSnow}) {
+      _Sprites[i]->SetFrameCounter(0);
+      _Sprites[i]->SetFrameDelay(5);
+    }
+  }
+  ~CMapProvinceSprites() override {
+    for (CSpriteWorld* sprite : _Sprites) delete sprite;
+  }
+
+  void TickAnimations(CVXEvent* event) override {
+    for (int i : {kStorm, kSnow, kBlizzard, kRain}) _Sprites[i]->Update(event);
+  }
+
+  int DrawStatic(const CProvince& p, int) override {
+    const int flags = CGameMapBase::MapMode.flags;
+    const bool viewable = p.IsViewable();
+    auto at = [&](Picture picture, const CMapPoint& point, int frame = 0, int dx = 0, int dy = 0) {
+      CSpriteWorld* sprite = _Sprites[picture];
+      sprite->SetFrame(frame);
+      // A hidden province draws its symbols darkened.
+      sprite->SetLight(viewable ? CPalette::kNormal : CPalette::kHalf);
+      sprite->MoveTo(point.x + dx, point.y + dy);
+      sprite->Draw(DRAW_NORMAL);
+    };
+    if (p.HasBeach()) {
+      const int terrain = p.GetTerrain();
+      const int base = terrain == 2 ? 32 : (terrain == 1 || terrain == 4 || terrain == 6 ? 16 : 0);
+      at(kBeach, p.GetBeachPoint(), base + p.GetBeachFrame());
+    }
+    const CVXCountry* controller = p.GetController();
+    if (controller != nullptr && controller->GetActingCapital() == p.GetNumber())
+      at(kCity, p.GetCapitalPoint());
+    else if (p.GetVictoryPoints() >= 3 && CGameMapBase::MapMode.mode == kVictoryPointsMode)
+      at(kVictoryPoint, p.GetCapitalPoint());
+    if (p.HasPortFlag()) {
+      // Fleets lying in the port are shown by the ports' own counters once ships exist.
+      at(kHarbour, p.GetPortPoint(), p.GetNavalBase() != nullptr ? 2 : 0);
+    }
+    if (p.GetCoastalFortressLevel() > 0.0f)
+      at(kCoastalFort, p.GetCapitalPoint());
+    else if (p.GetLandFortressLevel() > 0.0f)
+      at(kFort, p.GetCapitalPoint());
+    if ((flags & kShowSupplies) && p.GetPool(CProvince::POOL_SUPPLIES) > 0.0f &&
+        controller != nullptr && int(controller->GetCountryID()) == PlayerCountry())
+      at(kSupply, p.GetBuildingPoint());
+    if (flags & kShowUnits) {
+      if (p.GetAirBase() != nullptr) at(kAirfield, p.GetBuildingPoint());
+      if (viewable && Built(p, PROJECT_ROCKET_TEST_SITE)) at(kRocket, p.GetBuildingPoint(), 0, 16);
+      if (viewable && Built(p, PROJECT_NUCLEAR_REACTOR)) at(kNuke, p.GetBuildingPoint());
+      if (Built(p, PROJECT_ANTI_AIR)) at(kAntiAir, p.GetResourcePoint());
+      if (viewable && Built(p, PROJECT_RADAR)) at(kRadar, p.GetResourcePoint());
+    }
+    return 0;
+  }
+
+  int Draw(const CProvince& p, int) override {
+    if ((CGameMapBase::MapMode.flags & kShowWeather) == 0) return 0;
+    Picture picture;
+    switch (p.GetWeather()) {
+      case 2: picture = kRain; break;
+      case 3: picture = kSnow; break;
+      case 4: picture = kStorm; break;
+      case 5: picture = kBlizzard; break;
+      default: return 0;  // clear, frozen and muddy show nothing
+    }
+    CSpriteWorld* sprite = _Sprites[picture];
+    sprite->SetLight(p.IsViewable() ? CPalette::kNormal : CPalette::kHalf);
+    const CMapPoint& point = p.GetBuildingPoint();
+    sprite->MoveTo(point.x, point.y);
+    sprite->Draw(DRAW_NORMAL);
+    return 0;
+  }
+
+ private:
+  CSpriteWorld* _Sprites[kPictures] = {};
+};
+
+CProvinceSprites* MakeSprites() { return new CMapProvinceSprites; }
+
+}  // namespace
+
+void InstallProvinceSymbols() { CProvinceSprites::SetMaker(&MakeSprites); }

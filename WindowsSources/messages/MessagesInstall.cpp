@@ -1,0 +1,84 @@
+// Fills the entry points that waited for the messages.
+#include "messages/MessagesInstall.h"
+
+#include "graphics/BoxLinks.h"
+#include "graphics/InterfaceLinks.h"
+#include "map/MapLinks.h"
+#include "messages/Hints.h"
+#include "messages/HistoryLog.h"
+#include "messages/MessageHandler.h"
+#include "messages/ScenarioBoxes.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+void NewHistory() {
+  delete gpLogHistory;
+  gpLogHistory = new CMessageHistoryList;
+}
+
+void DeleteHistory() {
+  delete gpLogHistory;
+  gpLogHistory = nullptr;
+}
+
+void OpenStartupBox(int country, const char* key) {
+  auto* box = new CStartupBox(country);
+  box->SetText(key);
+  box->InitBox();
+}
+
+void OpenEndBox(int player, int winner) {
+  auto* box = new CEndBox(player, winner);
+  box->SetText();
+  box->InitBox();
+}
+
+// The map's messages: three texts and a province, or four.
+void ShowMapMessage(int type, int country, const char* a, const char* b, const char* c,
+                    const char* d, int province) {
+  if (!CMessageHandler::IsValid(type)) return;
+  const auto message = static_cast<MessageType>(type);
+  if (d == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, c, province);
+  else
+    gMessageHandler.ShowMessage(message, country, a, b, c, d, province);
+}
+
+CDrawable* NewGotoBox() { return new CVXGotoBox; }
+
+bool TypePaused(int type) {
+  return CMessageHandler::IsValid(type) && CMessageHandler::_MessType[type].m_Pause;
+}
+
+int HistoryUpdate(CVXEvent* event) { return gpLogHistory ? gpLogHistory->Update(event) : 0; }
+int HistoryDraw(CVXDrawType type) { return gpLogHistory ? gpLogHistory->Draw(type) : 0; }
+void HistoryLogText(const char* text) {
+  if (gpLogHistory) gpLogHistory->LogText(text);
+}
+void HistoryRestoreShown() {
+  if (gpLogHistory) gpLogHistory->RestoreShown();
+}
+
+}  // namespace
+
+void InstallMessageSettingsLinks() {
+  gSessionLinks.UpdateMessageSettings = &CMessageHandler::UpdateSettings;
+  gSessionLinks.InitMessages = &CMessageHandler::InitMessages;
+  gBoxLinks.IsMessageTypePaused = &TypePaused;
+}
+
+void InstallMessagesLinks() {
+  InstallMessageSettingsLinks();
+  gSessionLinks.NewMessageHistory = &NewHistory;
+  gSessionLinks.DeleteMessageHistory = &DeleteHistory;
+  gSessionLinks.OpenStartupBox = &OpenStartupBox;
+  gEventHooks.OpenEndBox = &OpenEndBox;
+  gMapLinks.ShowMessage = &ShowMapMessage;
+  gInterfaceLinks.HistoryUpdate = &HistoryUpdate;
+  gInterfaceLinks.HistoryDraw = &HistoryDraw;
+  gInterfaceLinks.HistoryLogText = &HistoryLogText;
+  gInterfaceLinks.HistoryRestoreShown = &HistoryRestoreShown;
+  gInterfaceLinks.NewGotoBox = &NewGotoBox;
+}

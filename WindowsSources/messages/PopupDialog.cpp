@@ -1,0 +1,280 @@
+// The answer popups: the icon, the open box, expiry, the one answer, and the proposals answered
+// with a country alone.
+#include "messages/PopupDialog.h"
+
+#include "country/Country.h"
+#include "graphics/BoxLinks.h"
+#include "graphics/GenericButton.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/Interface.h"
+#include "graphics/NewListBox.h"
+#include "graphics/Palette.h"
+#include "graphics/Sprite.h"
+#include "graphics/font.h"
+#include "messages/MessageFonts.h"
+#include "messages/MessageProp.h"
+#include "messages/MessagesLinks.h"
+#include "politics/Diplomacy.h"
+#include "script/NewText.h"
+#include "session/EventClasses.h"
+#include "session/Game.h"
+
+using namespace MessageFonts;
+
+namespace {
+
+constexpr const char* kIcon = "gfx\\interface\\diplopup.bmp";
+constexpr const char* kStrip = "gfx\\interface\\dipstrip.bmp";
+constexpr int kStripFrames = 10;
+constexpr int kFlagFrames = 25;
+constexpr int kFlagDelay = 10;
+constexpr int kShieldCountry = 8;
+constexpr int kReturn = 13;
+constexpr int kEscape = 14;
+constexpr int kNoKey = -1;
+constexpr int kProposalSound = 31;
+
+const char* CountryName(CVXCountryID id) {
+  const CVXCountry* country = CVXCountry::Get(id);
+  const char* name = country ? static_cast<const CVXObj*>(country)->GetName() : nullptr;
+  return name ? name : "";
+}
+
+}  // namespace
+
+CPopupDialog::CPopupDialog(MessageType type, int, CVXCountryID)
+    : CNiceMsgBoxBasePause(type, kShieldCountry), _PopupType(type) {
+  _pIcon = new CSprite(kIcon);
+  _pStrip = new CSprite(kStrip);
+  _pStrip->SetTotalFrames(kStripFrames);
+  _pStrip->RLEEncond();
+  _pAccept = new CVXGenericButton(TextStrings.GetString("INVACCEPT"), FontOf(k14Bold), 0);
+  _pAccept->SetHotKey(kReturn);
+  _pDecline = new CVXGenericButton(TextStrings.GetString("INVDECLINE"), FontOf(k14Bold), 0);
+  _pDecline->SetHotKey(kEscape);
+  _Expiry = CVXGame::GetCurrentDate();
+  _Expiry.AddDays(kExpiryDays);
+  _pFlag = new CSprite;
+  MESSAGES_LINK_VOID(AddPopup, this);
+  // A new popup is only an icon.
+  if (gpInterface) gpInterface->RemoveWindow(this);
+}
+
+CPopupDialog::~CPopupDialog() {
+  MESSAGES_LINK_VOID(RemovePopup, this);
+  delete _pIcon;
+  delete _pStrip;
+  delete _pAccept;
+  delete _pDecline;
+  delete _pFlag;
+}
+
+std::string CPopupDialog::KeyWithName(const char* key, CVXCountryID country) {
+  std::string text = TextStrings.GetString(key);
+  CMessageHandler::InsertTitle(text);
+  return InsertTexts(text, {CountryName(country)});
+}
+
+void CPopupDialog::Init() {
+  _Parts[7]->AddText(TextStrings.GetString("POPRESP"));
+  CNiceMsgBoxBase::Init();
+  _pAccept->SetDestinationImage(_pImage);
+  _pDecline->SetDestinationImage(_pImage);
+  if (CMessageHandler::IsTab(_PopupType)) {
+    _Small = false;
+    if (gpInterface) gpInterface->AddWindow(this);
+  }
+}
+
+void CPopupDialog::InitShield(CVXCountryID country) {
+  CNiceMsgBoxBase::InitShield(country);
+  if (country <= 0 || country >= COUNTRY_COUNT) return;
+  _pFlag->SetBitmap(CVXCountry::GetFlagName(country));
+  _pFlag->SetTotalFrames(kFlagFrames);
+  _pFlag->SetFrameCounter(0);
+  _pFlag->SetFrameDelay(kFlagDelay);
+  if (CPalette* palette = CPalette::FindPalette("flag palette.bmp"))
+    _pFlag->SetLocalPalette(palette);
+}
+
+void CPopupDialog::PrintDiplomatFromCountry(CVXCountryID country) {
+  if (CVXCountry::Get(country) == nullptr) return;
+  _Parts[0]->AddText(TextStrings.GetString("POPDIPLO"));
+  _Parts[1]->AddText(CountryName(country));
+}
+
+bool CPopupDialog::WithinSmall(int x, int y) { return _Small && _pIcon->Within(x, y); }
+
+void CPopupDialog::Answer(bool accept) {
+  if (_Answered) return;
+  _Answered = true;
+  if (accept)
+    OnOk();
+  else
+    OnCancel();
+}
+
+int CPopupDialog::StripAlpha() const {
+  if (_PulseTicks == 0) return 31;
+  const int v = _PulseTicks % 64;
+  return v <= 31 ? v : 64 - v;
+}
+
+int CPopupDialog::Update(CVXEvent* event) {
+  // Answered already: whichever list asks next lets it go.
+  if (_Answered) return UPDATE_DELETE_ME;
+  if (!IsValid()) {
+    Answer(false);
+    return UPDATE_DELETE_ME;
+  }
+  if (event == nullptr) return 0;
+  const unsigned type = event->GetType();
+  if (_Small && CVXGame::GetCurrentDate() > _Expiry) {
+    if (type == _CVXEVT_TICK_ANIMATIONS_)
+      _PulseTicks += static_cast<int>(static_cast<CVXAnimTickEvent*>(event)->GetBlock()->ticks);
+    if (_PulseTicks > kPulseTicks) {
+      Answer(false);
+      return UPDATE_DELETE_ME;
+    }
+  }
+  _pFlag->Update(event);
+  const bool mouse = type == _CVXEVT_MOUSERBUP_ || type == _CVXEVT_MOUSELBUP_;
+  const CVXInputEventData* block = mouse ? static_cast<CVXInputEvent*>(event)->GetBlock() : nullptr;
+  if (type == _CVXEVT_MOUSERBUP_ && !_Small && isWithin(block->x, block->y)) {
+    CPoint at{block->x, block->y};
+    new CMessageProp(_PopupType, &at);
+    return UPDATE_HANDLED;
+  }
+  if (_Small) {
+    if (type == _CVXEVT_MOUSELBUP_ && _pIcon->Within(block->x, block->y)) {
+      _Small = false;
+      if (gpInterface) gpInterface->AddWindow(this);
+      return UPDATE_HANDLED;
+    }
+    return 0;
+  }
+  const int y = _Y + _Height - _pAccept->GetHeight() - 16;
+  _pAccept->MoveTo(_X + 254 - _pAccept->GetWidth() / 2, y);
+  _pDecline->MoveTo(_X + 58 - _pDecline->GetWidth() / 2, y);
+  const int accept = _pAccept->Update(event);
+  if (_pAccept->IsPressed() || _pAccept->IsClicked()) {
+    Answer(true);
+    return UPDATE_DELETE_ME;
+  }
+  if (accept) return accept;
+  const int decline = _pDecline->Update(event);
+  if (_pDecline->IsPressed() || _pDecline->IsClicked()) {
+    Answer(false);
+    return UPDATE_DELETE_ME;
+  }
+  if (decline) return decline;
+  return CWindow::Update(event);
+}
+
+int CPopupDialog::Draw(CVXDrawType type) {
+  if (_Answered || !IsValid()) return 0;
+  if (_Small) {
+    _ColumnY += 26;
+    _pIcon->MoveTo(_ColumnX, _ColumnY);
+    _pIcon->Draw(type);
+    _pStrip->SetAlpha(StripAlpha());
+    _pStrip->MoveTo(_ColumnX + 32, _ColumnY + 3);
+    _pStrip->Draw(type);
+    _pFlag->MoveTo(_ColumnX + 4, _ColumnY + 3);
+    _pFlag->Draw(type);
+    return 0;
+  }
+  const int y = _Height - _pAccept->GetHeight() - 16;
+  for (auto [button, centre] : {std::pair{_pAccept, 254}, std::pair{_pDecline, 58}}) {
+    button->SetDestinationImage(_pImage);
+    button->MoveTo(centre - button->GetWidth() / 2, y);
+    button->Draw(type);
+    button->MoveTo(_X + centre - button->GetWidth() / 2, _Y + y);
+  }
+  return CWindow::Draw(type);
+}
+
+// ---- Proposals answered with a country ----
+
+namespace {
+
+struct SKindRow {
+  MessageType type;
+  const char* first;     // part 2, with the country's name
+  const char* parts[3];  // parts 3, 4 (military access: two lines of part 3)
+  int strip;             // -1: never set
+  bool acceptKey;
+  const char* rollover;
+};
+
+const SKindRow kKinds[4] = {
+    {MT_NAGGWE, "ANSWERNAP1", {"ANSWERNAP2", nullptr, nullptr}, 6, true, "NAP_ROLL"},
+    {MT_ANNEXTOUS, "AOW_ANNEX", {"AOW_ANNEX2", "AOW_ANNEX3", nullptr}, 7, true, "ANNEX_ROLL"},
+    {MT_ACCTOUS, "AOW_MILACC1", {"AOW_MILACC2", nullptr, "AOW_MILACC3"}, 9, true, "MILACC_ROLL"},
+    {MT_DEMTERR,
+     "ANSWERDEMAND1",
+     {"ANSWERDEMAND2", "ANSWERDEMAND3", nullptr},
+     -1,
+     false,
+     "INV_DEM"},
+};
+
+const CVXDiplomacy* DiplomacyOf(CVXCountryID id) {
+  const CVXCountry* country = CVXCountry::Get(id);
+  return country ? country->m_pDiplomacy : nullptr;
+}
+
+}  // namespace
+
+CVXAnswerCountryWindow::CVXAnswerCountryWindow(Kind kind, CVXCountryID country)
+    : CPopupDialog(kKinds[kind].type, 0, country), _Kind(kind), _Other(country) {
+  const SKindRow& row = kKinds[kind];
+  PlayInterfaceSound(kProposalSound);
+  if (!row.acceptKey) _pAccept->SetHotKey(kNoKey);
+  _Parts[2]->AddText(KeyWithName(row.first, country).c_str());
+  if (row.parts[0]) _Parts[3]->AddText(TextStrings.GetString(row.parts[0]));
+  if (row.parts[2]) _Parts[3]->AddText(TextStrings.GetString(row.parts[2]));
+  if (row.parts[1]) _Parts[4]->AddText(TextStrings.GetString(row.parts[1]));
+  if (kind == DEMAND_TERRITORY) {
+    const char* claim = MESSAGES_LINK(NameOfClaim, nullptr, country, BoxLocalPlayerCountry());
+    if (claim) _Parts[5]->AddText(claim);
+  }
+  PrintDiplomatFromCountry(country);
+  Init();
+  InitShield(country);
+  if (row.strip >= 0) _pStrip->SetFrame(row.strip);
+}
+
+bool CVXAnswerCountryWindow::IsValid() {
+  const CVXCountry* other = CVXCountry::Get(_Other);
+  if (other == nullptr) return false;
+  const int player = BoxLocalPlayerCountry();
+  switch (_Kind) {
+    case NON_AGGRESSION: {
+      const CVXDiplomacy* mine = DiplomacyOf(player);
+      return mine == nullptr || !mine->HaveNonAggressionPact(_Other);
+    }
+    case ANNEXATION: return true;
+    case MILITARY_ACCESS: {
+      const CVXDiplomacy* theirs = DiplomacyOf(_Other);
+      return theirs == nullptr || !theirs->HasAccessWith(player);
+    }
+    case DEMAND_TERRITORY: return player >= 0 && player < COUNTRY_COUNT && other->m_Claims[player];
+  }
+  return false;
+}
+
+void CVXAnswerCountryWindow::Send(bool accept) {
+  switch (_Kind) {
+    case NON_AGGRESSION: MESSAGES_LINK_VOID(AnswerNonAggressionPact, _Other, accept); break;
+    case ANNEXATION: MESSAGES_LINK_VOID(AnswerAnnexation, _Other, accept); break;
+    case MILITARY_ACCESS: MESSAGES_LINK_VOID(AnswerMilitaryAccess, _Other, accept); break;
+    case DEMAND_TERRITORY: MESSAGES_LINK_VOID(AnswerClaims, _Other, accept); break;
+  }
+}
+
+const char* CVXAnswerCountryWindow::GetRollover() {
+  static std::string text;
+  text = KeyWithName(kKinds[_Kind].rollover, _Other);
+  return text.c_str();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The answer popups to another country's proposal: an icon in a column at the top right of the
+// map, opened by a click into a message box with accept and decline. A proposal that lapses is
+// declined by the popup itself, and an icon left unopened for seven game days pulses and then
+// declines. Every popup answers exactly once.
+#include <string>
+
+#include "core/Date.h"
+#include "graphics/NiceMsgBoxBase.h"
+#include "messages/MessageHandler.h"
+
+class CSprite;
+class CVXGenericButton;
+
+class CPopupDialog : public CNiceMsgBoxBasePause {
+ public:
+  static constexpr int kExpiryDays = 7;
+  static constexpr int kPulseTicks = 320;
+
+  CPopupDialog(MessageType type, int, CVXCountryID country);
+  ~CPopupDialog() override;
+
+  void Init() override;
+  void InitShield(CVXCountryID country) override;
+  int Update(CVXEvent* event) override;
+  int Draw(CVXDrawType type) override;
+
+  virtual void OnOk() {}
+  virtual void OnCancel() {}
+  virtual const char* GetRollover() = 0;
+  virtual bool IsValid() { return false; }
+
+  void PrintDiplomatFromCountry(CVXCountryID country);
+  bool WithinSmall(int x, int y);
+  // The column of icons: the player's draw pass sets it before drawing its popups in order.
+  static void SetColumn(int x, int y) {
+    _ColumnX = x;
+    _ColumnY = y;
+  }
+  static int GetColumnY() { return _ColumnY; }
+
+  bool IsSmall() const { return _Small; }
+  bool IsAnswered() const { return _Answered; }
+  int GetPulseTicks() const { return _PulseTicks; }
+  const CDate& GetExpiry() const { return _Expiry; }
+  MessageType GetPopupType() const { return _PopupType; }
+  CVXGenericButton* GetAccept() const { return _pAccept; }
+  CVXGenericButton* GetDecline() const { return _pDecline; }
+  CSprite* GetIcon() const { return _pIcon; }
+  CSprite* GetStrip() const { return _pStrip; }
+
+ protected:
+  // A text key passed through InsertTitle and formatted with a country's name.
+  static std::string KeyWithName(const char* key, CVXCountryID country);
+  // Answers once: a second answer (the popup is in two lists) sends nothing.
+  void Answer(bool accept);
+  // The strip's alpha level: opaque until the pulse starts, then a triangle wave of 64 ticks.
+  int StripAlpha() const;
+
+  CSprite* _pIcon = nullptr;
+  CSprite* _pStrip = nullptr;
+  CVXGenericButton* _pAccept = nullptr;
+  CVXGenericButton* _pDecline = nullptr;
+  bool _Small = true;
+  CDate _Expiry{};
+  int32_t _PulseTicks = 0;
+  CSprite* _pFlag = nullptr;
+  MessageType _PopupType;
+  bool _Answered = false;
+
+  static inline int _ColumnX = 0;
+  static inline int _ColumnY = 0;
+};
+
+// The proposals answered with a country alone.
+class CVXAnswerCountryWindow : public CPopupDialog {
+ public:
+  enum Kind { NON_AGGRESSION, ANNEXATION, MILITARY_ACCESS, DEMAND_TERRITORY };
+  CVXAnswerCountryWindow(Kind kind, CVXCountryID country);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+  Kind GetKind() const { return _Kind; }
+
+ private:
+  void Send(bool accept);
+
+  Kind _Kind;
+  CVXCountryID _Other;
+};
+
+class CVXAnswerNonAggressionWindow : public CVXAnswerCountryWindow {
+ public:
+  explicit CVXAnswerNonAggressionWindow(CVXCountryID country)
+      : CVXAnswerCountryWindow(NON_AGGRESSION, country) {}
+};
+class CVXAnswerOfferAnnexationWindow : public CVXAnswerCountryWindow {
+ public:
+  explicit CVXAnswerOfferAnnexationWindow(CVXCountryID country)
+      : CVXAnswerCountryWindow(ANNEXATION, country) {}
+};
+class CVXAnswerOfferMilitaryAccessWindow : public CVXAnswerCountryWindow {
+ public:
+  explicit CVXAnswerOfferMilitaryAccessWindow(CVXCountryID country)
+      : CVXAnswerCountryWindow(MILITARY_ACCESS, country) {}
+};
+class CVXAnswerDemandTerritoryWindow : public CVXAnswerCountryWindow {
+ public:
+  explicit CVXAnswerDemandTerritoryWindow(CVXCountryID country)
+      : CVXAnswerCountryWindow(DEMAND_TERRITORY, country) {}
+};

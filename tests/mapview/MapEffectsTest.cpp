@@ -1,0 +1,96 @@
+// Map markers: a fading counter's levels and end, a province counter's dimming and the modes
+// that hide it, a play-once animation's end and the landscape pictures' terrains.
+#include <gtest/gtest.h>
+
+#include "graphics/Palette.h"
+#include "graphics/Video.h"
+#include "graphics/imagebase.h"
+#include "map/Province.h"
+#include "mapview/MapEffects.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/ShowDots.h"
+#include "script/lexer.h"
+#include "session/EventClasses.h"
+#include "tests/mapview/MapViewFixture.h"
+
+namespace {
+
+class MapEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CLexer::InitTokens();
+    CVideo::pBackBuffer = &back;
+    CGameMapProvince::AllocateProvinces();
+  }
+  void TearDown() override {
+    CGameMapProvince::FreeProvinces();
+    CUnitSprite::ShutDown();
+    CVideo::pBackBuffer = nullptr;
+  }
+  MapViewState state;
+  CImage back{1024, 768, 16};
+};
+
+TEST_F(MapEffectsTest, AFadingCounterFadesOverItsTicksAndEnds) {
+  CFadingProvinceSprite fading(UnitSpriteDescriptor{}, 12, CPoint{100, 100});
+  CVXAnimTickEvent tick(60);
+  // 32 - int(60 x 32.0 / 180) = 22, then 11, then the time is up.
+  EXPECT_EQ(fading.Update(&tick), 0);
+  EXPECT_EQ(fading.GetSprite()->GetAlpha(), 22);
+  EXPECT_EQ(fading.Update(&tick), 0);
+  EXPECT_EQ(fading.GetSprite()->GetAlpha(), 11);
+  EXPECT_EQ(fading.Update(&tick), 1);
+  EXPECT_EQ(fading.GetElapsed(), 180);
+}
+
+TEST_F(MapEffectsTest, ACounterAtAHiddenProvinceIsDimmed) {
+  CProvince& p = *CProvince::GetProvince(12);
+  CProvinceSprite marker(12);
+  p.SetViewable(false);
+  marker.Draw(DRAW_NORMAL);
+  EXPECT_EQ(marker.GetSprite()->GetLight(), CPalette::kHalf);
+  p.SetViewable(true);
+  marker.Draw(DRAW_NORMAL);
+  EXPECT_EQ(marker.GetSprite()->GetLight(), CPalette::kNormal);
+}
+
+TEST_F(MapEffectsTest, LandscapePicturesOnlyForTheSevenLandscapes) {
+  CTerrainSprite sprite;
+  sprite.SetType(1, 2);
+  EXPECT_EQ(sprite.GetVariant(), 2);
+  sprite.SetType(7, 0);  // urban: nothing changes
+  EXPECT_EQ(sprite.GetVariant(), 2);
+  sprite.SetType(6, 1);
+  EXPECT_EQ(sprite.GetVariant(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapEffectsTest, MinimapDotsByMode) {
+  const CMapViewLinks saved = gMapViewLinks;
+  gMapViewLinks.UnitLocations = [](int country, int kind, int* provinces, int capacity) {
+    if (country != 3 || kind != 2 || capacity < 2) return 0;
+    provinces[0] = 40, provinces[1] = 41;
+    return 2;
+  };
+  CProvince& p = *CProvince::GetProvince(12);
+  const Adjacent records[] = {{13, 0, 0}, {14, 0, 0}};
+  p.SetNeighbors(records, 2, 2);
+  CShowDots dots(3);
+  dots.ShowNeighbors(12);  // not mode 5: nothing
+  EXPECT_TRUE(dots.Entries().empty());
+  dots.SetMode(SHOWDOTS_NEIGHBORS);
+  dots.ShowNeighbors(12);
+  EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{13, 14}));
+  dots.SetMode(SHOWDOTS_NAVIES);
+  EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{40, 41})) << "a new list of the fleets";
+  dots.SetMode(SHOWDOTS_ADDED);
+  dots.AddProvinceID(7, SHOWDOTS_PINK);
+  dots.AddProvinceID(5000, SHOWDOTS_RED);  // no such province
+  EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{7 | 1u << 16}));
+  gMapViewLinks = saved;
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Picking on the generated map: the province hit codes at chosen screen points, what covers the
+// map, the drag threshold, the windows that hide the map and the stack of saved colour modes.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "graphics/Video.h"
+#include "graphics/imagebase.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
+#include "mapview/MapPicking.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/MiniMap.h"
+#include "session/SessionLinks.h"
+#include "tests/mapview/MapViewFixture.h"
+#include "tests/tools/GeneratedDataFolder.h"
+#include "tools/datagen/World.h"
+
+namespace {
+
+// The map view on the generated data folder over a 1,024 x 768 back buffer.
+class MapOnGeneratedData : public InGeneratedDataFolder {
+ protected:
+  void SetUp() override {
+    InGeneratedDataFolder::SetUp();
+    CVideo::pBackBuffer = &back;
+    BeforeInit();
+    gpMap = new CGameMap;
+    ASSERT_TRUE(gpMap->Init());
+  }
+  void TearDown() override {
+    delete gpMap;
+    gpMap = nullptr;
+    CGameMapProvince::FreeProvinces();
+    CVideo::pBackBuffer = nullptr;
+    InGeneratedDataFolder::TearDown();
+  }
+  virtual void BeforeInit() {}
+  MapViewState state;
+  CImage back{1024, 768, 16};
+};
+
+class MapPickingTest : public MapOnGeneratedData {
+ protected:
+  // The provinces with their neighbours, made before the map view makes its own.
+  void BeforeInit() override {
+    CGameMapProvince::AllocateProvinces();
+    ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+    ASSERT_EQ(CGameMapProvince::InitProvinces(), 1) << CGameMapProvince::LoadError();
+  }
+  // The screen point of a province's cue point, with the map focused on it.
+  static CPoint Show(int id) {
+    const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(id).cue;
+    CGameMapBase::SetFocus(cue.x, cue.y);
+    return CGameMapBase::WorldToScreen(CPoint{cue.x, cue.y});
+  }
+  static int FirstProvince(bool water) {
+    const datagen::World& world = datagen::GeneratedWorld();
+    for (int id : world.RealProvinces())
+      if (world.Province(id).water == water && world.Province(id).terrain != datagen::kRiver)
+        return id;
+    return 0;
+  }
+};
+
+TEST_F(MapPickingTest, ProvinceCodesAtChosenPoints) {
+  ResetNotBuiltReports();
+  CMapPicking picking(3);
+  CGameMapBase::MapMode.flags = 0;  // units hidden: the province under a unit is picked
+
+  const int land = FirstProvince(false);
+  ASSERT_GT(land, 0);
+  CPoint at = Show(land);
+  // No scenario is loaded: the land has no owner.
+  EXPECT_EQ(picking.GetSelectionAt(at.x, at.y), HIT_LAND_WITHOUT_OWNER);
+  EXPECT_EQ(picking.nHitProvince, land);
+
+  const int sea = FirstProvince(true);
+  ASSERT_GT(sea, 0);
+  at = Show(sea);
+  EXPECT_EQ(picking.GetWhichProvince(at), HIT_SEA);
+  EXPECT_EQ(picking.nHitProvince, sea);
+
+  // Above the world: no province.
+  CGameMapBase::SetFocus(5000, 0);
+  EXPECT_EQ(picking.GetWhichProvince(CPoint{600, 10}), HIT_NOTHING);
+  EXPECT_EQ(picking.nHitProvince, 0);
+}
+
+TEST_F(MapPickingTest, WhatCoversTheMapAndTheDragThreshold) {
+  CMapPicking picking(3);
+  // The side bar, the top bar and the windows that cover the map.
+  const std::pair<CPoint, int> covered[] = {
+      {{255, 400}, 0}, {{600, 67}, 0}, {{600, 400}, 14}, {{600, 400}, 19}, {{600, 400}, 21}};
+  for (const auto& [at, state] : covered)
+    EXPECT_TRUE(picking.IsOverSideBar(at, state)) << at.x << "," << at.y << " " << state;
+  EXPECT_TRUE(CMapPicking::IsMapShown(20));
+  EXPECT_TRUE(CMapPicking::IsMapShown(0));
+  EXPECT_FALSE(CMapPicking::IsMapShown(15));
+
+  picking.DragPress = CPoint{400, 300};
+  picking.bDragging = true;
+  EXPECT_FALSE(picking.IsTrulyDragBoxing(CPoint{410, 306})) << "16 pixels is a click";
+  EXPECT_TRUE(picking.IsTrulyDragBoxing(CPoint{390, 293})) << "17 pixels is a box";
+  picking.bDragging = false;
+  EXPECT_FALSE(picking.IsTrulyDragBoxing(CPoint{300, 200}));
+  picking.bBoxConfirmed = true;
+  EXPECT_TRUE(picking.IsTrulyDragBoxing(CPoint{400, 300}));
+}
+
+TEST_F(MapPickingTest, PoppingRestoresTheSavedColourMode) {
+  CMapPicking picking(3);
+  picking.PopCurrentMapMode();  // empty: nothing changes
+  EXPECT_EQ(CGameMapBase::MapMode.mode, COLORCODE_TERRAIN);
+  picking.PushCurrentMapMode();
+  gpMap->SetColorCoding(0, COLORCODE_REGIONS);
+  EXPECT_EQ(CGameMapBase::MapMode.mode, COLORCODE_REGIONS);
+  picking.PopCurrentMapMode();
+  EXPECT_EQ(CGameMapBase::MapMode.mode, COLORCODE_TERRAIN);
+  EXPECT_EQ(CGameMapBase::MapMode.flags, 0x241FF);
+  EXPECT_EQ(picking.MapModeDepth(), 0u);
+}
+
+TEST_F(MapPickingTest, TheMinimapMapsTheWorldAndLocatesClicks) {
+  ASSERT_NE(CGameMap::MiniMap, nullptr);
+  CMiniMap& mini = *CGameMap::MiniMap;
+  EXPECT_EQ(mini.GetWidth(), 234);
+  EXPECT_EQ(mini.GetHeight(), 90);
+  EXPECT_EQ(mini.MinimapToWorld(8, 664), CPoint(0, 0));
+  EXPECT_EQ(mini.WorldToMinimap(29951, 11519), CPoint(233 + 8, 89 + 664));
+  const CPoint inside{8, 664}, outside{8 + 234, 700};
+  EXPECT_TRUE(mini.Locate(&inside));
+  EXPECT_EQ(CGameMapBase::nFocusX, 0);
+  EXPECT_FALSE(mini.Locate(&outside));
+  EXPECT_TRUE(mini.Within(8 + 234, 700)) << "the last column counts for button presses";
+}
+
+// The provinces' symbols drawn over the generated data folder's pictures.
+class ProvinceSymbolsTest : public MapOnGeneratedData {
+ protected:
+  void SetUp() override {
+    MapOnGeneratedData::SetUp();  // the map view makes the provinces with their pictures
+    CGameMap::TotalMapRefresh(0);
+    CGameMapBase::SetFocus(5000, 5000);
+  }
+  static CProvince& P(int id) { return *CProvince::GetProvince(id); }
+  uint16_t At(CMapPoint point) {
+    const CPoint screen = CGameMapBase::WorldToScreen(CPoint{point.x, point.y});
+    return back.GetPixel16(screen.x, screen.y);
+  }
+};
+
+TEST_F(ProvinceSymbolsTest, WeatherIsDrawnOnlyWhereItSnowsRainsOrStormsAndTheModeShowsIt) {
+  const uint16_t blank = 0x1234;
+  const uint16_t snow = CVideo::TrueToHigh(245, 245, 250);
+  CProvince& p = P(100);
+  p.SetPoints(CMapPoint{5000, 5000}, CMapPoint{5000, 5000});
+  p.SetViewable(true);
+  CGameMapBase::MapMode.flags = 0x80000;
+  struct Case {
+    int weather, flags;
+    bool offMap, drawn;
+  } cases[] = {{3, 0x80000, false, true},
+               {1, 0x80000, false, false},  // frozen shows nothing
+               {3, 0x1, false, false},      // the mode shows no weather
+               {3, 0x80000, true, false}};  // off the map
+  for (const Case& c : cases) {
+    back.Fill16Bit(blank);
+    p.SetWeather(c.weather);
+    p.SetOffMap(c.offMap);
+    CGameMapBase::MapMode.flags = c.flags;
+    p.Draw(DRAW_NORMAL);
+    EXPECT_EQ(At(p.GetBuildingPoint()), c.drawn ? snow : blank)
+        << c.weather << " " << c.flags << " " << c.offMap;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> gStates;
+
+TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
+  const CMapViewLinks saved = gMapViewLinks;
+  gStates.clear();
+  gMapViewLinks.SwitchState = [](int state) { gStates.push_back(state); };
+  gMapViewLinks.InterfaceCovers = [](CPoint, int) { return false; };
+  CMapPicking picking(3);
+  CGameMapBase::MapMode.flags = 0;
+  CGameMap::nSelected = 0;
+
+  EXPECT_EQ(picking.OnLeftRelease(CPoint{100, 400}, false, 0), 3) << "the side bar takes it";
+  EXPECT_TRUE(gStates.empty());
+
+  const int land = FirstProvince(false);
+  CPoint at = Show(land);
+  picking.OnLeftRelease(at, false, 0);
+  EXPECT_EQ(CGameMap::nSelected, land);
+  EXPECT_EQ(gStates, (std::vector<int>{4}));
+  picking.OnLeftRelease(at, false, 0);  // the selected province without owner: nothing again
+  EXPECT_EQ(gStates, (std::vector<int>{4}));
+
+  const int sea = FirstProvince(true);
+  at = Show(sea);
+  picking.OnLeftRelease(at, false, 0);
+  EXPECT_EQ(CGameMap::nSelected, sea);
+  EXPECT_EQ(gStates, (std::vector<int>{4, 1})) << "the sea window";
+
+  // A press dragged 17 pixels is a box: released without a province click.
+  picking.DragPress = CPoint{at.x - 17, at.y};
+  picking.bDragging = true;
+  EXPECT_EQ(picking.OnLeftRelease(at, false, 0), 3);
+  EXPECT_FALSE(picking.bDragging);
+  EXPECT_EQ(gStates.size(), 2u);
+  CGameMap::nSelected = 0;
+  gMapViewLinks = saved;
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The answer popups: icon or open box by the type's settings, opening by a click, answers by
+// keys through the interface's routing, expiry and lapsed proposals, and each answer sent once.
+#include <gtest/gtest.h>
+
+#include "country/Country.h"
+#include "graphics/GenericButton.h"
+#include "graphics/Sprite.h"
+#include "messages/MessageProp.h"
+#include "messages/PopupDialog.h"
+#include "session/timer.h"
+#include "tests/messages/MessagesFixture.h"
+
+namespace {
+
+struct Sent {
+  static inline std::vector<std::string> answers;
+  static inline std::vector<CPopupDialog*> popups;
+};
+
+class PopupTest : public MessagesTest {
+ protected:
+  void SetUp() override {
+    MessagesTest::SetUp();
+    Sent::answers.clear();
+    Sent::popups.clear();
+    gMessagesLinks.AddPopup = [](CPopupDialog* p) { Sent::popups.push_back(p); };
+    gMessagesLinks.RemovePopup = [](CPopupDialog* p) { std::erase(Sent::popups, p); };
+    gMessagesLinks.AnswerNonAggressionPact = [](int c, bool a) { Record("nap", c, a); };
+    gMessagesLinks.AnswerAnnexation = [](int c, bool a) { Record("annex", c, a); };
+    gMessagesLinks.AnswerMilitaryAccess = [](int c, bool a) { Record("access", c, a); };
+    gMessagesLinks.AnswerClaims = [](int c, bool a) { Record("claims", c, a); };
+    other = new CVXCountry;
+    other->Create(StaticID(ID_COUNTRY, 40));
+    CVXCountry::_pCountry[40] = other;
+  }
+  void TearDown() override {
+    for (CPopupDialog* popup : std::vector<CPopupDialog*>(Sent::popups)) {
+      ui->GetWindowList().Remove(popup);
+      delete popup;
+    }
+    CVXCountry::_pCountry[40] = nullptr;
+    delete other;
+    MessagesTest::TearDown();
+  }
+  static void Record(const char* kind, int country, bool accept) {
+    Sent::answers.push_back(std::string(kind) + " " + std::to_string(country) +
+                            (accept ? " yes" : " no"));
+  }
+  // The player's list offers the event to its popup; 1 deletes it, as the list would.
+  static int Offer(CPopupDialog* popup, CVXEvent* event) {
+    const int result = popup->Update(event);
+    if (result == 1) delete popup;
+    return result;
+  }
+  static std::unique_ptr<CVXAnimTickEvent> Ticks(int ticks) {
+    auto event = std::make_unique<CVXAnimTickEvent>(_CVXEVT_TICK_ANIMATIONS_, NOID);
+    event->GetBlock()->ticks = static_cast<uint32_t>(ticks);
+    return event;
+  }
+  CVXCountry* other = nullptr;
+};
+
+TEST_F(PopupTest, IconOpensByAClickAndReturnAccepts) {
+  auto* popup = new CVXAnswerNonAggressionWindow(40);
+  EXPECT_EQ(Sent::popups, std::vector<CPopupDialog*>{popup});
+  // Log only by default: an icon, not a window.
+  EXPECT_TRUE(popup->IsSmall());
+  EXPECT_FALSE(ui->GetWindowList().Contains(popup));
+  EXPECT_EQ(Asked::sounds, std::vector<int>{31});
+  // Keys do not reach an icon.
+  EXPECT_EQ(popup->Update(inputtest::Key(13).get()), 0);
+  CPopupDialog::SetColumn(640 - 48, 44);
+  popup->Draw(DRAW_NORMAL);
+  EXPECT_EQ(popup->GetIcon()->GetX(), 592);
+  EXPECT_EQ(popup->GetIcon()->GetY(), 70);
+  EXPECT_EQ(popup->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 600, 80).get()), 3);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_TRUE(ui->GetWindowList().Contains(popup));
+  EXPECT_EQ(Send(inputtest::Key(13)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"nap 40 yes"});
+  EXPECT_TRUE(Sent::popups.empty());
+}
+
+TEST_F(PopupTest, TabTypesOpenAtOnceAndEscapeDeclines) {
+  CMessageHandler::_MessType[MT_ANNEXTOUS].SetMode(MODE_BOX);
+  auto* popup = new CVXAnswerOfferAnnexationWindow(40);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_TRUE(ui->GetWindowList().Contains(popup));
+  EXPECT_EQ(Send(inputtest::Key(14)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"annex 40 no"});
+}
+
+TEST_F(PopupTest, TerritoryDemandHasNoAcceptKey) {
+  other->m_Claims[18] = true;
+  CMessageHandler::_MessType[MT_DEMTERR].SetMode(MODE_BOX);
+  auto* popup = new CVXAnswerDemandTerritoryWindow(40);
+  Send(inputtest::Key(13));
+  EXPECT_TRUE(Sent::answers.empty());
+  EXPECT_TRUE(ui->GetWindowList().Contains(popup));
+  // Clicking accept answers.
+  CVXGenericButton* accept = popup->GetAccept();
+  Click(accept->GetX() + accept->GetWidth() / 2, accept->GetY() + accept->GetHeight() / 2);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"claims 40 yes"});
+}
+
+TEST_F(PopupTest, OpenLayoutDrawnIntoTheBox) {
+  CMessageHandler::_MessType[MT_ACCTOUS].SetMode(MODE_BOX);
+  auto* popup = new CVXAnswerOfferMilitaryAccessWindow(40);
+  EXPECT_EQ(popup->GetWidth(), 320);
+  CWindow::ClearSBuffer();
+  popup->Draw(DRAW_NORMAL);
+  for (auto [button, centre] :
+       {std::pair{popup->GetAccept(), 254}, std::pair{popup->GetDecline(), 58}}) {
+    EXPECT_EQ(button->GetX() - popup->GetX() + button->GetWidth() / 2, centre);
+    EXPECT_EQ(button->GetY() - popup->GetY() + popup->GetAccept()->GetHeight(),
+              popup->GetHeight() - 16);
+  }
+}
+
+TEST_F(PopupTest, UnopenedIconPulsesAfterSevenDaysThenDeclinesOnce) {
+  auto* popup = new CVXAnswerNonAggressionWindow(40);
+  CDate date = gpTimer->GetDate();
+  // Seven days on: not yet past the expiry.
+  date.AddDays(7);
+  gpTimer->SetDate(date);
+  EXPECT_EQ(Offer(popup, Ticks(400).get()), 0);
+  EXPECT_EQ(popup->GetPulseTicks(), 0);
+  date.AddHours(1);
+  gpTimer->SetDate(date);
+  EXPECT_EQ(Offer(popup, Ticks(200).get()), 0);
+  EXPECT_EQ(popup->GetPulseTicks(), 200);
+  EXPECT_EQ(Offer(popup, Ticks(121).get()), 1);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"nap 40 no"});
+}
+
+TEST_F(PopupTest, OpenPopupsNeverExpireAndLapsedOnesDeclineOnce) {
+  CMessageHandler::_MessType[MT_NAGGWE].SetMode(MODE_BOX);
+  auto* popup = new CVXAnswerNonAggressionWindow(40);
+  CDate date = gpTimer->GetDate();
+  date.AddDays(30);
+  gpTimer->SetDate(date);
+  EXPECT_EQ(popup->Update(Ticks(1000).get()), 0);
+  EXPECT_TRUE(Sent::answers.empty());
+  // The proposer is gone: both lists ask, one answer goes out.
+  CVXCountry::_pCountry[40] = nullptr;
+  EXPECT_EQ(popup->Update(inputtest::Tick().get()), 1);
+  EXPECT_EQ(popup->Update(inputtest::Tick().get()), 1);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"nap 40 no"});
+  // Its tool tip names nobody now.
+  EXPECT_STREQ(popup->GetRollover(), "Non-aggression offered by ");
+}
+
+TEST_F(PopupTest, RightClickOnAnOpenPopupOpensItsSettings) {
+  CMessageHandler::_MessType[MT_ACCTOUS].SetMode(MODE_BOX);
+  auto* popup = new CVXAnswerOfferMilitaryAccessWindow(40);
+  EXPECT_EQ(popup->Update(
+                inputtest::Mouse(_CVXEVT_MOUSERBUP_, popup->GetX() + 50, popup->GetY() + 20).get()),
+            3);
+  auto* prop = Front<CMessageProp>();
+  ASSERT_NE(prop, nullptr);
+  EXPECT_EQ(prop->GetType(), MT_ACCTOUS);
+}
+
+}  // namespace

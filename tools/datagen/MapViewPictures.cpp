@@ -1,0 +1,211 @@
+// The minimap "gfx\interface\minimap.bmp" (the world at one pixel per 128, land in its owner's
+// tone, sea blue), "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn), and the
+// provinces' map symbols under "gfx\map" with their palettes: each frame a small filled shape
+// in the symbol's colour with a black outline, frames told apart by a notch per frame number.
+#include "tools/datagen/MapViewPictures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "tools/datagen/BmpWriter.h"
+#include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/World.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr int kScale = 128;
+constexpr int kWidth = World::kWidth / kScale;    // 234
+constexpr int kHeight = World::kHeight / kScale;  // 90
+
+// Land tones by owner, distinct enough to tell countries apart on the minimap.
+constexpr Rgb8 kOwnerTones[] = {{170, 150, 110}, {200, 70, 70}, {70, 100, 200}, {120, 120, 120},
+                                {230, 150, 50},  {80, 170, 80}, {70, 180, 180}, {160, 80, 160},
+                                {210, 210, 90},  {130, 90, 50}, {230, 230, 230}};
+
+std::vector<Rgb8> MiniMapPixels(const World& world) {
+  std::vector<Rgb8> pixels(size_t(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const WorldProvince& p =
+          world.Province(world.IdAt(x * kScale + kScale / 2, y * kScale + kScale / 2));
+      Rgb8 colour{40, 80, 160};  // sea
+      if (!p.water && p.real) colour = kOwnerTones[size_t(p.owner) % std::size(kOwnerTones)];
+      pixels[size_t(y) * kWidth + x] = colour;
+    }
+  return pixels;
+}
+
+// Day on the left and right quarters (pure green, the key colour: the map shows through), night
+// in the middle half, darkest at the centre.
+std::vector<Rgb8> DayNightPixels() {
+  const int width = kWidth * 2;
+  std::vector<Rgb8> pixels(size_t(width) * kHeight);
+  for (int x = 0; x < width; ++x) {
+    const int d = x < width / 2 ? x : width - x;  // 0 at the edges, width / 2 in the middle
+    const Rgb8 colour = d < width / 4 ? Rgb8{0, 255, 0}
+                                      : Rgb8{uint8_t(60 - (d - width / 4) / 3),
+                                             uint8_t(60 - (d - width / 4) / 3), 90};
+    for (int y = 0; y < kHeight; ++y) pixels[size_t(y) * width + x] = colour;
+  }
+  return pixels;
+}
+
+// Palette of the symbols: 0 transparent green, 1 black (outline), 2 white (notches), then one
+// colour per symbol.
+struct Symbol {
+  const char* name;
+  int frames;
+  Rgb8 colour;
+};
+
+constexpr int kSymbolSize = 12;
+constexpr Symbol kSymbols[] = {
+    {"gfx\\map\\city.bmp", 1, {230, 200, 40}},
+    {"gfx\\map\\harbour.bmp", 4, {40, 120, 220}},
+    {"gfx\\map\\airfield.bmp", 2, {150, 150, 160}},
+    {"gfx\\map\\coastal_fortification.bmp", 1, {120, 90, 60}},
+    {"gfx\\map\\fortification.bmp", 1, {90, 70, 50}},
+    {"gfx\\map\\victory_point.bmp", 1, {250, 240, 120}},
+    {"gfx\\map\\antiair.bmp", 1, {200, 60, 60}},
+    {"gfx\\map\\industry.bmp", 1, {110, 110, 110}},
+    {"gfx\\map\\nuke.bmp", 1, {120, 230, 60}},
+    {"gfx\\map\\radar.bmp", 1, {60, 200, 200}},
+    {"gfx\\map\\rocket.bmp", 1, {220, 120, 220}},
+    {"gfx\\map\\beach.bmp", 48, {230, 210, 150}},
+    {"gfx\\map\\storm.bmp", 19, {80, 80, 120}},
+    {"gfx\\map\\blizzard.bmp", 19, {220, 230, 255}},
+    {"gfx\\map\\rain.bmp", 19, {70, 110, 200}},
+    {"gfx\\map\\snow.bmp", 19, {245, 245, 250}},
+    {"gfx\\interface\\map_supply.bmp", 1, {200, 160, 60}},
+    {"gfx\\interface\\profsmall.bmp", 3, {240, 240, 200}},
+    {"gfx\\interface\\hq.bmp", 1, {230, 60, 60}},
+    {"gfx\\interface\\dot_red.bmp", 1, {230, 30, 30}},
+    {"gfx\\interface\\dot_pink.bmp", 1, {250, 150, 190}},
+};
+
+Palette256 SymbolPalette() {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[1] = Rgb8{0, 0, 0};
+  p[2] = Rgb8{255, 255, 255};
+  size_t i = 3;
+  for (const Symbol& symbol : kSymbols) p[i++] = symbol.colour;
+  return p;
+}
+
+// Frames side by side; each a diamond of the symbol's colour with a black edge and, along its
+// top, one white notch per frame number (up to ten).
+std::vector<uint8_t> PaintSymbol(int frames, uint8_t fill) {
+  const int w = kSymbolSize * frames, h = kSymbolSize;
+  std::vector<uint8_t> pixels(size_t(w) * h, 0);
+  const int c = kSymbolSize / 2;
+  for (int f = 0; f < frames; ++f)
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < kSymbolSize; ++x) {
+        const int d = std::abs(x - c) + std::abs(y - c);
+        uint8_t& at = pixels[size_t(y) * w + f * kSymbolSize + x];
+        if (d < c - 1)
+          at = fill;
+        else if (d == c - 1)
+          at = 1;
+        if (y == c && x >= 2 && x - 2 < std::min(f, 8)) at = 2;
+      }
+  return pixels;
+}
+
+// Unit counters: a strip of four frames per picture under "gfx\\map\\units\\bmp", and the
+// sprite files naming them in "GFX/Map/Units" (written in the lower case of the rest of the
+// folder: the game finds names whatever their case), with their type, action and facing as codes.
+// The file without codes is the picture of every counter that has none of its own.
+constexpr int kCounterWidth = 40, kCounterHeight = 28, kCounterFrames = 4;
+constexpr struct {
+  const char* file;  // the sprite file's name
+  const char* strip;
+  Rgb8 colour;
+} kCounters[] = {
+    {"x.spr", "counter_none.bmp", {150, 150, 150}},
+    {"t-infantry a-stand d-e.spr", "counter_infantry.bmp", {120, 140, 90}},
+    {"t-panzer a-stand d-e.spr", "counter_panzer.bmp", {90, 100, 110}},
+    {"t-fighter a-stand d-e.spr", "counter_fighter.bmp", {150, 180, 220}},
+    {"t-destroyer a-stand d-e.spr", "counter_destroyer.bmp", {60, 80, 130}},
+};
+
+bool WriteCounters(const std::filesystem::path& root, std::string& error) {
+  Palette256 palette{};
+  palette[0] = Rgb8{0, 255, 0};
+  palette[1] = Rgb8{0, 0, 0};
+  palette[2] = Rgb8{255, 255, 255};
+  for (size_t i = 0; i < std::size(kCounters); ++i) palette[3 + i] = kCounters[i].colour;
+  for (size_t i = 0; i < std::size(kCounters); ++i) {
+    const int w = kCounterWidth * kCounterFrames, h = kCounterHeight;
+    std::vector<uint8_t> pixels(size_t(w) * h, 0);
+    for (int f = 0; f < kCounterFrames; ++f)
+      for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < kCounterWidth - 2; ++x) {
+          const bool edge = y == 2 || y == h - 3 || x == 2 || x == kCounterWidth - 3;
+          const bool mark = y == h / 2 && x >= 6 && x < 6 + 4 * (f + 1);  // the frame's number
+          pixels[size_t(y) * w + f * kCounterWidth + x] = edge ? 1 : (mark ? 2 : uint8_t(3 + i));
+        }
+    if (!WriteDataFile(root, std::string("gfx\\map\\units\\bmp\\") + kCounters[i].strip,
+                       EncodeBmp8(w, h, pixels, palette, true), error))
+      return false;
+    const std::string script =
+        std::string("sprite = {\r\n\tbitmap = \"") + kCounters[i].strip +
+        "\"\r\n\tframes = 4\r\n\torigin = { x = 20 y = 14 }\r\n\tspeed = 25\r\n}\r\n";
+    if (!WriteDataFile(root, std::string("gfx\\map\\units\\") + kCounters[i].file, script, error))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error) {
+  const World& world = GeneratedWorld();
+  const std::string minimap = EncodeBmp24(kWidth, kHeight, MiniMapPixels(world));
+  const std::string band = EncodeBmp24(kWidth * 2, kHeight, DayNightPixels());
+  if (!WriteDataFile(root, "gfx\\interface\\minimap.bmp", minimap, error) ||
+      !WriteDataFile(root, "gfx\\interface\\minimap_day.bmp", band, error))
+    return false;
+  const Palette256 palette = SymbolPalette();
+  const std::vector<uint8_t> swatch(16, 3);
+  for (const char* name : {"buildings_palette.bmp", "beach_palette.bmp", "production_palette.bmp"})
+    if (!WriteDataFile(root, std::string("gfx\\palette\\") + name,
+                       EncodeBmp8(4, 4, swatch, palette, false), error))
+      return false;
+  // The movement arrows' colours: a ramp per kind from the ribbon's left edge to its right,
+  // dark and light.
+  const struct {
+    const char* kind;
+    Rgb8 colour;
+  } arrows[] = {{"move", {60, 160, 60}},
+                {"attack", {200, 50, 40}},
+                {"retreat", {210, 170, 40}},
+                {"support", {60, 110, 210}}};
+  for (const auto& arrow : arrows)
+    for (int light = 0; light < 2; ++light) {
+      Palette256 ramp{};
+      for (int i = 0; i < 256; ++i) {
+        const int scale = (light ? 160 : 80) + i * 95 / 255;
+        auto channel = [&](uint8_t c) { return uint8_t(std::min(255, c * scale / 160)); };
+        ramp[size_t(i)] =
+            Rgb8{channel(arrow.colour.r), channel(arrow.colour.g), channel(arrow.colour.b)};
+      }
+      const std::string name =
+          std::string("gfx\\palette\\") + arrow.kind + (light ? "_light.bmp" : "_dark.bmp");
+      if (!WriteDataFile(root, name, EncodeBmp8(4, 4, swatch, ramp, false), error)) return false;
+    }
+  uint8_t fill = 3;
+  for (const Symbol& symbol : kSymbols)
+    if (!WriteDataFile(root, symbol.name,
+                       EncodeBmp8(kSymbolSize * symbol.frames, kSymbolSize,
+                                  PaintSymbol(symbol.frames, fill++), palette, true),
+                       error))
+      return false;
+  return WriteCounters(root, error);
+}
+
+}  // namespace datagen
