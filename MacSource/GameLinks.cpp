@@ -1,19 +1,39 @@
-// Registration of the parts above the session (interface, sound, map view, front end and
-// messages) with the lower parts of the game.
+// Every built subsystem registers its entry points, in tier order, lowest first.
 #include "MacSource/GameLinks.h"
 
+#include "country/CountryInstall.h"
 #include "frontend/FrontEndInstall.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
+#include "map/MapInstall.h"
+#include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
 #include "messages/MessagesInstall.h"
+#include "military/MilitaryInstall.h"
+#include "politics/PoliticsInstall.h"
+#include "savefiles/SaveBlocks.h"
+#include "session/Server.h"
+#include "session/WorldLinks.h"
 
-void InstallGameLinks() {
+void InstallHeadlessGameLinks() {
+  InstallMessageSettingsLinks();
+  InstallCountryLinks();
+  InstallPoliticsLinks();
+  InstallMapLinks();
+  InstallPathLinks();
+  InstallMilitaryLinks();
+  InstallWorldLinks();
+  InstallSaveLinks();
+  InstallServerLookup();
   InstallGraphicsLinks();
   InstallInterfaceLinks();
   InstallSoundLinks();
   InstallMapViewLinks();
   InstallFrontEndLinks();
+}
+
+void InstallGameLinks() {
+  InstallHeadlessGameLinks();
   InstallMessagesLinks();
 }

@@ -1,4 +1,7 @@
 #pragma once
-// The game's parts above the session register their entries before start-up runs; the game
-// program and the screens tool call this once.
+// Fills, once at start-up, every entry point whose subsystem is built: the game program, the
+// screens tool and the headless runner call these before anything runs, so what is built is
+// reached in each.
 void InstallGameLinks();
+// The same without the message boxes and band, which need a screen: the headless runner's.
+void InstallHeadlessGameLinks();

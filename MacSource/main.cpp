@@ -42,7 +42,7 @@ int ReadCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const int status = ReadCommandLine(argc, argv); status >= 0) return status;
-  // The interface registers its parts of start-up before the shell runs it.
+  // Every built subsystem registers its parts of start-up before the shell runs it.
   InstallGameLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;

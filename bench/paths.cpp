@@ -168,13 +168,11 @@ void NavalDistances_Rebuild(benchmark::State& state) {
   const fs::path scratch = fs::temp_directory_path() / ("navalbench-" + std::to_string(::getpid()));
   fs::create_directories(scratch / "map");
   fs::current_path(scratch);
-  gMapLinks.SeaPath = &FindSeaPath;
   for (auto _ : state) {
     std::error_code ignored;
     fs::remove(scratch / "map" / "navaldist.tbl", ignored);
     benchmark::DoNotOptimize(CProvince::CalcNavalDistances());
   }
-  gMapLinks.SeaPath = nullptr;
   fs::current_path(data);
   fs::remove_all(scratch);
   state.counters["naval_indexes"] = CProvince::_nNavalCount;

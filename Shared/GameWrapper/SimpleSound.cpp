@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "GameWrapper/GameEntryPoints.h"
-#include "GameWrapper/WAVLoader.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
 
@@ -85,7 +84,6 @@ void CSimpleSound::ReleaseSlot(Slot& slot) {
     if (mAudioOpen) Mix_HaltChannel(index);
     Mix_FreeChunk(slot.chunk);
   }
-  std::free(slot.samples);
   slot = Slot{};
 }
 
@@ -102,40 +100,18 @@ int CSimpleSound::AddSound(int handle, char* file, Voices) {
   ReleaseSlot(slot);
   mPlaying[handle] = false;
 
-  WAVLoader wav(path.c_str(), true);
-  if (!wav.IsValid() || !mAudioOpen || wav.DataSize() == 0) return 1;
-  std::vector<uint8_t> data(wav.DataSize());
-  if (!wav.GetWAVFileData(data.data(), 0, data.size())) return 1;
-  SDL_AudioCVT cvt;
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  SDL_AudioFormat source = wav.BitsPerSample() == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  if (wav.SampleRate() == 0 ||
-      SDL_BuildAudioCVT(&cvt, source, Uint8(wav.Channels()), int(wav.SampleRate()), format,
-                        Uint8(channels), frequency) < 0) {
-    gLog.warn("cannot convert %s: %s", path.c_str(), SDL_GetError());
-    return 1;
-  }
-  // Whole sample frames only: a trailing partial frame would upset the converter.
-  size_t frame = size_t(wav.Channels()) * (wav.BitsPerSample() / 8);
-  size_t length = data.size() / frame * frame;
-  if (length == 0) return 1;
-  cvt.len = int(length);
-  cvt.buf = static_cast<Uint8*>(std::calloc(size_t(cvt.len) * size_t(cvt.len_mult), 1));
-  if (!cvt.buf) return 1;
-  std::memcpy(cvt.buf, data.data(), length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-    std::free(cvt.buf);
-    return 1;
-  }
-  int converted = cvt.needed ? cvt.len_cvt : cvt.len;
-  slot.chunk = Mix_QuickLoad_RAW(cvt.buf, Uint32(converted));
+  // The file goes whole to the mixer, which reads its header and converts its samples; a file
+  // that is no sound it can read leaves the slot empty.
+  if (!mAudioOpen) return 1;
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  if (stream == nullptr) return 1;
+  // Closed here: the mixer leaves a stream it could not read open even when asked to close it.
+  slot.chunk = Mix_LoadWAV_RW(stream, 0);
+  SDL_RWclose(stream);
   if (!slot.chunk) {
-    std::free(cvt.buf);
+    gLog.warn("cannot load sound %s: %s", path.c_str(), Mix_GetError());
     return 1;
   }
-  slot.samples = cvt.buf;
   Mix_VolumeChunk(slot.chunk, MixerVolume(slot.volume));
   return 1;
 }

@@ -66,7 +66,6 @@ class CSimpleSound {
  private:
   struct Slot {
     Mix_Chunk* chunk = nullptr;
-    uint8_t* samples = nullptr;  // the converted samples the chunk plays from
     int volume = 256;
   };
   void ReleaseSlot(Slot& slot);

@@ -23,9 +23,6 @@ namespace {
 constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kError);
 
-int gNotBuiltCount = 0;
-std::string gLastNotBuilt;
-
 // The missions a new country may fly: none, attack, rebase, support_attack, support_defense,
 // reserves, anti_partisan_duty, air_superiority, naval_interdiction, shore_bombardment,
 // sea_transport, naval_combat_patrol.
@@ -36,15 +33,6 @@ constexpr int kMissionNuke = 20;
 constexpr int kMissionAmphibiousAssault = 25;
 
 }  // namespace
-
-void CountryNotBuilt(const char* what) {
-  ++gNotBuiltCount;
-  gLastNotBuilt = what;
-  gLog.error("not built yet: %s", what);
-}
-
-int CountryNotBuiltCount() { return gNotBuiltCount; }
-const char* LastCountryNotBuilt() { return gLastNotBuilt.c_str(); }
 
 // ---- Fields ----
 
@@ -70,7 +58,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     if (gCountryLinks.NewSprite)
       m_pFlagSprite = gCountryLinks.NewSprite();
     else
-      CountryNotBuilt("CSprite (the country's flag)");
+      ReportNotBuilt("CSprite (the country's flag)");
     for (int mission : kEnabledMissions) m_EnabledTasks[mission] = true;
     for (int i = 0; i < MISSION_TYPE_COUNT; ++i)
       m_MissionEfficiency[i] = m_EnabledTasks[i] ? 1.0f : 0.5f;
@@ -82,7 +70,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     if (gCountryLinks.FindPalette)
       m_pCounterPalette = gCountryLinks.FindPalette("counter.bmp");
     else
-      CountryNotBuilt("CPalette::FindPalette (counter palette)");
+      ReportNotBuilt("CPalette::FindPalette (counter palette)");
     ReadUpgradeTemplates();
 
     m_pEventArchive = new CList<CVXTimeID>;
@@ -99,21 +87,21 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     if (gCountryLinks.NewDomesticPolicy)
       m_pDomesticPolicy = gCountryLinks.NewDomesticPolicy(this);
     else
-      CountryNotBuilt("CVXDomesticPolicy");
+      ReportNotBuilt("CVXDomesticPolicy");
 
     if (gCountryLinks.NewLeaderTable)
       m_pLeaderTable = gCountryLinks.NewLeaderTable();
     else
-      CountryNotBuilt("CVXLeaderTable");
+      ReportNotBuilt("CVXLeaderTable");
     m_pDiplomacy = new CVXDiplomacy(this);
     if (gCountryLinks.NewDiplomacySprites)
       m_pDiplomacySprites = gCountryLinks.NewDiplomacySprites();
     else
-      CountryNotBuilt("CVXDiplomacySprites");
+      ReportNotBuilt("CVXDiplomacySprites");
     if (gCountryLinks.NewPreferences)
       m_pPreferences = gCountryLinks.NewPreferences();
     else
-      CountryNotBuilt("CVXPreferences");
+      ReportNotBuilt("CVXPreferences");
     std::snprintf(m_PreferenceFile, sizeof(m_PreferenceFile), "%s", "minor_default.ai");
     CalcDivisionCount();
   } catch (...) {
@@ -136,7 +124,7 @@ void CVXCountry::ReleaseFlagAndArchive() {
     if (gCountryLinks.DeleteSprite)
       gCountryLinks.DeleteSprite(m_pFlagSprite);
     else
-      CountryNotBuilt("CSprite deletion (the country's flag)");
+      ReportNotBuilt("CSprite deletion (the country's flag)");
     m_pFlagSprite = nullptr;
   }
   delete m_pEventArchive;
@@ -149,7 +137,7 @@ void CVXCountry::ReleaseOwned() {
     if (gCountryLinks.DeleteLeaderTable)
       gCountryLinks.DeleteLeaderTable(m_pLeaderTable);
     else
-      CountryNotBuilt("CVXLeaderTable deletion");
+      ReportNotBuilt("CVXLeaderTable deletion");
     m_pLeaderTable = nullptr;
   }
   delete m_pDiplomacy;
@@ -158,14 +146,14 @@ void CVXCountry::ReleaseOwned() {
     if (gCountryLinks.DeleteDiplomacySprites)
       gCountryLinks.DeleteDiplomacySprites(m_pDiplomacySprites);
     else
-      CountryNotBuilt("CVXDiplomacySprites deletion");
+      ReportNotBuilt("CVXDiplomacySprites deletion");
     m_pDiplomacySprites = nullptr;
   }
   if (m_pPreferences) {
     if (gCountryLinks.DeletePreferences)
       gCountryLinks.DeletePreferences(m_pPreferences);
     else
-      CountryNotBuilt("CVXPreferences deletion");
+      ReportNotBuilt("CVXPreferences deletion");
     m_pPreferences = nullptr;
   }
 
@@ -183,28 +171,28 @@ void CVXCountry::ReleaseOwned() {
     if (gCountryLinks.DeleteDivision)
       gCountryLinks.DeleteDivision(it.Get());
     else
-      CountryNotBuilt("CDivision deletion");
+      ReportNotBuilt("CDivision deletion");
   }
   m_ForcePool.RemoveAll();
   for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteConvoy)
       gCountryLinks.DeleteConvoy(it.Get());
     else
-      CountryNotBuilt("CConvoy deletion");
+      ReportNotBuilt("CConvoy deletion");
   }
   m_Convoys.RemoveAll();
   for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteDevelopment)
       gCountryLinks.DeleteDevelopment(it.Get());
     else
-      CountryNotBuilt("CDevelopment deletion");
+      ReportNotBuilt("CDevelopment deletion");
   }
   m_Developments.RemoveAll();
   for (auto it = m_Projects.Head(); !it.IsNone(); it = it.Next()) {
     if (gCountryLinks.DeleteProject)
       gCountryLinks.DeleteProject(it.Get());
     else
-      CountryNotBuilt("CTechnologyProject deletion");
+      ReportNotBuilt("CTechnologyProject deletion");
   }
   m_Projects.RemoveAll();
 
@@ -216,7 +204,7 @@ void CVXCountry::ReleaseOwned() {
     if (gCountryLinks.DeleteTeam)
       gCountryLinks.DeleteTeam(team);
     else
-      CountryNotBuilt("CTechnologyTeam deletion");
+      ReportNotBuilt("CTechnologyTeam deletion");
   }
 
   // Upgrade templates, model sprites, the domestic policy.
@@ -229,14 +217,14 @@ void CVXCountry::ReleaseOwned() {
       if (gCountryLinks.DeleteSprite)
         gCountryLinks.DeleteSprite(sprite);
       else
-        CountryNotBuilt("CSprite deletion (model pictures)");
+        ReportNotBuilt("CSprite deletion (model pictures)");
       sprite = nullptr;
     }
   if (m_pDomesticPolicy) {
     if (gCountryLinks.DeleteDomesticPolicy)
       gCountryLinks.DeleteDomesticPolicy(m_pDomesticPolicy);
     else
-      CountryNotBuilt("CVXDomesticPolicy release");
+      ReportNotBuilt("CVXDomesticPolicy release");
     m_pDomesticPolicy = nullptr;
   }
 
@@ -250,7 +238,7 @@ void CVXCountry::DeleteTemplate(CDivisionTemplate*& templ) {
   if (gCountryLinks.DeleteTemplate)
     gCountryLinks.DeleteTemplate(templ);
   else
-    CountryNotBuilt("CDivisionTemplate deletion");
+    ReportNotBuilt("CDivisionTemplate deletion");
   templ = nullptr;
 }
 
@@ -264,7 +252,7 @@ void CVXCountry::HandBackLeaders() {
       if (leader == nullptr) return;
       if (!gCountryLinks.LeaderCountry || !gCountryLinks.SetLeaderCountry ||
           !gCountryLinks.LeaderCountryID || !gCountryLinks.SetLeaderCountryID) {
-        CountryNotBuilt("CVXLeader country (handing leaders back)");
+        ReportNotBuilt("CVXLeader country (handing leaders back)");
         return;
       }
       if (gCountryLinks.LeaderCountry(leader) == this)
@@ -274,14 +262,14 @@ void CVXCountry::HandBackLeaders() {
     };
     for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next()) {
       if (!gCountryLinks.UnitCommander) {
-        CountryNotBuilt("CVXUnit::GetCommander");
+        ReportNotBuilt("CVXUnit::GetCommander");
         break;
       }
       handBack(gCountryLinks.UnitCommander(it.Get()));
     }
     for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
       if (!gCountryLinks.AsLeader) {
-        CountryNotBuilt("CVXLeader (the leaders of a country's list)");
+        ReportNotBuilt("CVXLeader (the leaders of a country's list)");
         break;
       }
       handBack(gCountryLinks.AsLeader(it.Get()));
@@ -293,7 +281,7 @@ void CVXCountry::HandBackLeaders() {
 void CVXCountry::DeleteUnits() {
   if (m_Units.IsEmpty()) return;
   if (!gCountryLinks.IsLandUnit || !gCountryLinks.IsAirUnit || !gCountryLinks.DeleteUnit) {
-    CountryNotBuilt("CVXUnit deletion");
+    ReportNotBuilt("CVXUnit deletion");
     m_Units.RemoveAll();
     return;
   }
@@ -330,7 +318,7 @@ namespace {
 CVXCountry* MakeByControl(int control) {
   auto make = [](CVXCountry* (*maker)(), const char* what) -> CVXCountry* {
     if (maker) return maker();
-    CountryNotBuilt(what);
+    ReportNotBuilt(what);
     return new CVXCountry;
   };
   switch (control) {
@@ -343,7 +331,7 @@ CVXCountry* MakeByControl(int control) {
           if (gCountryLinks.ParseTutorial)
             gCountryLinks.ParseTutorial(tutorial);
           else
-            CountryNotBuilt("CVXTutorial::ParseTutorial");
+            ReportNotBuilt("CVXTutorial::ParseTutorial");
         }
         return tutorial;
       }
@@ -403,31 +391,31 @@ void CVXCountry::AddManPower(float amount) {
   m_ManPower = m_ManPower + amount < 0.0f ? 0.0f : m_ManPower + amount;
 }
 
-void CVXCountry::DeleteUnit(const DynamicID&) { CountryNotBuilt("CVXCountry::DeleteUnit"); }
+void CVXCountry::DeleteUnit(const DynamicID&) { ReportNotBuilt("CVXCountry::DeleteUnit"); }
 
 void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
 
 bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }
 
 int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
-  CountryNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
+  ReportNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
   return 0;
 }
 
 void CVXCountry::SendDiplomaticEvent(CVXEvent* event, CVXCountryID) {
-  CountryNotBuilt("CVXCountry::SendDiplomaticEvent");
+  ReportNotBuilt("CVXCountry::SendDiplomaticEvent");
   delete event;
 }
 
 // ---- The rebels ----
 
 int CVXRebels::Init() {
-  CountryNotBuilt("CVXRebels::Init");
+  ReportNotBuilt("CVXRebels::Init");
   return 0;
 }
 
 int CVXRebels::handleProvinceChangeControl(CVXProvEvent*) {
-  CountryNotBuilt("CVXRebels::handleProvinceChangeControl");
+  ReportNotBuilt("CVXRebels::handleProvinceChangeControl");
   return 0;
 }
 
@@ -436,4 +424,4 @@ int CVXRebels::handleTimerMonth(CVXTimerEvent* event) {
   return CVXCountry::handleTimerMonth(event);
 }
 
-void CVXRebels::MergeAllRebels() { CountryNotBuilt("CVXRebels::MergeAllRebels"); }
+void CVXRebels::MergeAllRebels() { ReportNotBuilt("CVXRebels::MergeAllRebels"); }

@@ -7,6 +7,7 @@
 #include "core/Date.h"
 #include "core/Identity.h"
 #include "core/List.h"
+#include "core/NotBuilt.h"
 #include "core/VXID.h"
 #include "core/VXObj.h"
 #include "core/VXObjectList.h"
@@ -490,9 +491,3 @@ extern CVXID _FromCountry;
 extern CVXID _ToCountry;
 }  // namespace CountryRedirect
 void ReDirectEvents2(CVXEvent* event);
-
-// Reports a country operation that belongs to a part of the game not built yet: one line on
-// the error stream naming it. Counted, so that tests can tell it was reached.
-void CountryNotBuilt(const char* what);
-int CountryNotBuiltCount();
-const char* LastCountryNotBuilt();

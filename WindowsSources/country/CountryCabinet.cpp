@@ -173,7 +173,7 @@ int CVXCountry::handleKillMinister(CVXDynamicIDEvent* event) {
       stand->CVXDynamicObject::Create(id);
       stand->SetCountry(GetCountryID());
       if (gPoliticsLinks.RandomLeaderName == nullptr)
-        ReportMissing("CVXLeaderServer::GetRandomLeaderName");
+        ReportNotBuilt("CVXLeaderServer::GetRandomLeaderName");
       else
         stand->SetName(gPoliticsLinks.RandomLeaderName(GetCountryID(), id.number));
       stand->SetPosition(p);
@@ -247,7 +247,7 @@ int CVXCountry::handleRenameObject(CVXRenameObjectEvent* event) {
   }
   if (CVXUnit* unit = GetUnit(block->object)) {
     if (gPoliticsLinks.RenameUnit == nullptr)
-      ReportMissing("CVXUnit rename");
+      ReportNotBuilt("CVXUnit rename");
     else
       gPoliticsLinks.RenameUnit(unit, name.c_str());
   }

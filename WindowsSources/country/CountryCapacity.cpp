@@ -115,7 +115,7 @@ int CVXCountry::CalculateTC() {
   SDivisionDraw draws[64];
   for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next()) {
     if (gEconomyLinks.UnitDraws == nullptr) {
-      EconomyMissing("CVXUnit supply and fuel consumption");
+      ReportNotBuilt("CVXUnit supply and fuel consumption");
       break;
     }
     const int count = std::clamp(gEconomyLinks.UnitDraws(u.Get(), draws, 64), 0, 64);
@@ -127,7 +127,7 @@ int CVXCountry::CalculateTC() {
   }
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gEconomyLinks.PoolDivisionDraw == nullptr) {
-      EconomyMissing("CDivision supply consumption (force pool)");
+      ReportNotBuilt("CDivision supply consumption (force pool)");
       break;
     }
     SDivisionDraw draw;
@@ -141,7 +141,7 @@ int CVXCountry::CalculateTC() {
     if (p->GetOwner() != this) m_TCUse[TC_OCCUPIED] += Eco(9);
     m_TCUse[TC_PARTISANS] += Eco(13) * static_cast<float>(p->GetRevoltRisk()) / 100.0f;
   }
-  if (!m_Developments.IsEmpty()) EconomyMissing("CDevelopment (transport load of projects)");
+  if (!m_Developments.IsEmpty()) ReportNotBuilt("CDevelopment (transport load of projects)");
   m_TCUse[TC_OCCUPIED] /= std::max(0.01f, m_TCOccupiedMod);
   float used = 0.0f;
   for (float load : m_TCUse) used += load;

@@ -13,6 +13,7 @@
 #include "session/Global.h"
 #include "session/Rules.h"
 #include "session/SessionLinks.h"
+#include "session/Settings.h"
 #include "session/event.h"
 
 namespace {
@@ -28,14 +29,14 @@ void Step(Fn fn, const char* what, Args... args) {
   if (fn != nullptr)
     fn(args...);
   else
-    EconomyMissing(what);
+    ReportNotBuilt(what);
 }
 
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
   if (gCountryLinks.UpdateUnit == nullptr) {
-    EconomyMissing("CVXUnit::Update");
+    ReportNotBuilt("CVXUnit::Update");
     return;
   }
   c.m_Units.Lock();
@@ -48,8 +49,10 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
 
 int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   if (m_bConvoyMaintenance) {
-    // The local player's automatic convoy option is read by the interface that owns it.
-    if (!IsPrimaryLocal() && IsAI())
+    // The computer's countries keep their convoys; the local player's when its options ask so.
+    const bool primary = IsPrimaryLocal();
+    if ((!primary && IsAI()) ||
+        (primary && gpSettings != nullptr && gpSettings->Record().autoConvoyMaintenance != 0))
       Step(gEconomyLinks.MaintainConvoys, "CVXCountry::auto_MaintainConvoys", this);
     m_bConvoyMaintenance = false;
   }
@@ -99,7 +102,8 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   const CDate next = GetNextNuke();
   if (next.year > 0 && today >= next) {
     ++m_Nukes;
-    m_LastNukeDate = today;
+    // The next bomb is counted from this one.
+    m_NextNuke = today;
   }
   if (CVXRules::_ProductionOn && !m_Developments.IsEmpty()) {
     const float available =
@@ -188,7 +192,8 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (IsLocal()) RefreshFogOfWar();
   Step(gEconomyLinks.InstallMinisters, "ministers installed from the minister table", this);
   UpdateGovernment(4.0f);
-  InitRelations();
+  // A saved game brings its relations with it.
+  if (!CVXGame::IsLoadedFromSave()) InitRelations();
   CalculateDistances();
   RefreshKnowledge();
   if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen())
@@ -213,6 +218,7 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   gGlobal.UpdateConvoys();
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
-  Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
+  if (!CVXGame::IsLoadedFromSave())
+    Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
   return 0;
 }

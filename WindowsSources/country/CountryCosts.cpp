@@ -19,7 +19,7 @@ bool TableCost(int table, int kind, SItemCost& out) {
   const int count = table == kBuildingTable ? PROVINCE_PROJECT_COUNT : CONVOY_DEV_TYPE_COUNT;
   if (kind < 0 || kind >= count) return false;
   if (gEconomyLinks.ProjectCost == nullptr) {
-    EconomyMissing("CBuilding and CConvoyDevelopment cost tables");
+    ReportNotBuilt("CBuilding and CConvoyDevelopment cost tables");
     return false;
   }
   return gEconomyLinks.ProjectCost(table, kind, &out);
@@ -29,7 +29,7 @@ bool ModelCost(const CVXCountry& c, int kind, int type, int model, SItemCost& ou
   const int count = kind == kDivisionModel ? DIVISION_TYPE_COUNT : BRIGADE_TYPE_COUNT;
   if (type < 0 || type >= count) return false;
   if (gEconomyLinks.ModelCost == nullptr) {
-    EconomyMissing("CDivisionTemplate costs");
+    ReportNotBuilt("CDivisionTemplate costs");
     return false;
   }
   return gEconomyLinks.ModelCost(&c, kind, type, model, &out);
@@ -144,7 +144,7 @@ float CVXCountry::GetResourceValueMod(int resource) const {
   if (id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER &&
       m_pPreferences != nullptr && resource >= 0 && resource < RESOURCE_VALUE_COUNT) {
     if (gEconomyLinks.PreferredResourceValue == nullptr) {
-      EconomyMissing("CVXPreferences resource values");
+      ReportNotBuilt("CVXPreferences resource values");
     } else {
       const float own = gEconomyLinks.PreferredResourceValue(m_pPreferences, resource);
       if (own >= 0.0f) return own;

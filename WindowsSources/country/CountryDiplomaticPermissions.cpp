@@ -173,7 +173,7 @@ bool CVXCountry::CanWeDeclareWar(CVXCountryID target, bool skipTreaties) {
   if (MasterOf(*other) == GetCountryID()) return false;
   if (IsDemocratic()) {
     if (gCountryLinks.BelligerenceNeeded == nullptr || m_pDomesticPolicy == nullptr) {
-      CountryNotBuilt("CVXDomesticPolicy::GetBelligerenceNeeded");
+      ReportNotBuilt("CVXDomesticPolicy::GetBelligerenceNeeded");
       return false;
     }
     const int needed = static_cast<int>(gCountryLinks.BelligerenceNeeded(m_pDomesticPolicy, 0));
@@ -210,7 +210,7 @@ bool CVXCountry::CanCancelMilitaryAccess(CVXCountryID target) const {
   if (m_pDiplomacy == nullptr || !m_pDiplomacy->HasAccessWith(target)) return false;
   if (!m_Units.IsEmpty()) {
     if (gCountryLinks.UnitProvince == nullptr) {
-      CountryNotBuilt("CVXUnit::GetProvince");
+      ReportNotBuilt("CVXUnit::GetProvince");
       return false;
     }
     for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
@@ -431,7 +431,7 @@ bool CVXCountry::ControlEnoughToPuppet(CVXCountryID target) const {
   }
   if (ControllerOf(other->m_Capital) != self) return false;
   if (gCountryLinks.TotalLandSize == nullptr) {
-    CountryNotBuilt("CVXUnitList::GetTotalLandSize");
+    ReportNotBuilt("CVXUnitList::GetTotalLandSize");
     return false;
   }
   if (gCountryLinks.TotalLandSize(other) > gCountryLinks.TotalLandSize(this) / 2) return false;
@@ -441,7 +441,7 @@ bool CVXCountry::ControlEnoughToPuppet(CVXCountryID target) const {
 
 void CVXCountry::BuildPossibleVassalList(CVXCountryList&) const {
   // The creation records do not yet hold the liberation terms the list is built from.
-  CountryNotBuilt("CVXCountry::BuildPossibleVassalList");
+  ReportNotBuilt("CVXCountry::BuildPossibleVassalList");
 }
 
 bool CVXCountry::CanLiberateVassals() const {
@@ -484,7 +484,7 @@ float CVXCountry::GetDissentCostFor(const CVXCountry* declarer) const {
       if (declarer->m_pDiplomacy->AmIGuaranteeing(id) && AmIAtWarWith(id)) return 0.0f;
   }
   if (gCountryLinks.DoWDissentCost == nullptr || declarer->m_pDomesticPolicy == nullptr) {
-    CountryNotBuilt("CVXDomesticPolicy::GetDoWDissentCost");
+    ReportNotBuilt("CVXDomesticPolicy::GetDoWDissentCost");
     return 0.0f;
   }
   return gCountryLinks.DoWDissentCost(declarer->m_pDomesticPolicy);

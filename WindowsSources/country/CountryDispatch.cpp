@@ -40,7 +40,7 @@ int CVXCountry::Update(CVXEvent* event) {
 #undef VX_DISPATCH
 #undef VX_DISPATCH_FLAG
       case _CVXEVT_CHANGE_SONGS_:
-        if (IsLocal()) CountryNotBuilt("CSong::LoadPlayList (a country's own music)");
+        if (IsLocal()) ReportNotBuilt("CSong::LoadPlayList (a country's own music)");
         break;
       case _CVXEVT_CHANGE_OFFMAP_PRODUCTION_: {
         auto* typed = AsClass<CVXAddProvResourceEvent>(event);
@@ -90,7 +90,7 @@ int CVXCountry::UpdateSubObjects(CVXEvent* event) {
           it = next;
         }
       } else {
-        CountryNotBuilt("CVXUnit::Update");
+        ReportNotBuilt("CVXUnit::Update");
       }
     }
   }
@@ -107,7 +107,7 @@ const char* const kBuilt = nullptr;
 #define VX_HANDLER_built(name, Class)
 #define VX_HANDLER_later(name, Class)         \
   int CVXCountry::name(VXHandlerArg<Class>) { \
-    CountryNotBuilt("CVXCountry::" #name);    \
+    ReportNotBuilt("CVXCountry::" #name);     \
     return 0;                                 \
   }
 #include "country/CountryHandlers.def"

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "WindowsCompat/Logging.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/OwnerArea.h"
@@ -21,13 +20,8 @@ CCountryEconomyLinks gEconomyLinks;
 
 namespace {
 
-constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
-                                Kestrel::Logging::kError);
-
 constexpr int kHistoryDays = 30;
 constexpr float kManpowerCap = 9999.0f;
-
-int gMissingCount = 0;
 
 float Eco(int index) { return gGlobal.GetEconomyVar(index); }
 
@@ -71,16 +65,6 @@ std::string& TextBuffer() {
 }
 
 }  // namespace
-
-void EconomyMissing(const char* what) {
-  static std::set<std::string, std::less<>> reported;
-  ++gMissingCount;
-  if (what == nullptr || reported.find(std::string_view(what)) != reported.end()) return;
-  reported.emplace(what);
-  gLog.error("not built yet: %s", what);
-}
-
-int EconomyMissingCount() { return gMissingCount; }
 
 int RoundHalfAwayFromZero(float value) {
   if (!std::isfinite(value)) return 0;
@@ -137,7 +121,7 @@ float CVXCountry::GetPolicyFactor(int factor) const {
   const float neutral = factor == POLICY_GEARING_BONUS ? 0.0f : 1.0f;
   if (m_pDomesticPolicy == nullptr) return neutral;
   if (gEconomyLinks.PolicyFactor == nullptr) {
-    EconomyMissing("CVXDomesticPolicy factors");
+    ReportNotBuilt("CVXDomesticPolicy factors");
     return neutral;
   }
   return gEconomyLinks.PolicyFactor(m_pDomesticPolicy, static_cast<EPolicyFactor>(factor));
@@ -146,9 +130,9 @@ float CVXCountry::GetPolicyFactor(int factor) const {
 // ---- Daily figures ----
 
 float CVXCountry::GetSupplyProduction(float share, bool consume) {
-  float ic = static_cast<float>(m_TotalIC) * share;
-  // Supplies are made only of what the stocks can pay for.
-  if (consume) ic = TickUpTo(*this, ic);
+  const float ic = static_cast<float>(m_TotalIC) * share;
+  // The stocks pay for what they can; the supplies come of the whole share of IC.
+  if (consume) TickResources(ic);
   return ic * Eco(1) * (1.0f + 0.01f * m_SupplyModifier) * GetMinisterModifier(PROD_SUPPLIES);
 }
 
@@ -263,7 +247,7 @@ float CVXCountry::GetDissentProgress(float cgShare) const {
   if (gEconomyLinks.ConsumerGoodsNeeded != nullptr)
     needed = gEconomyLinks.ConsumerGoodsNeeded(this);
   else
-    EconomyMissing("CVXCountry::GetConsumerGoodsNeeded");
+    ReportNotBuilt("CVXCountry::GetConsumerGoodsNeeded");
   float v = Eco(2) * cgShare - needed;
   auto& self = const_cast<CVXCountry&>(*this);
   const float p = self.GetSupplyProduction(m_SupplyShare, false) +
@@ -449,7 +433,7 @@ void CVXCountry::IncomeProcess() {
       CVXUnit* unit = u.Get();
       if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.IsNavalUnit == nullptr ||
           gEconomyLinks.UnitDraws == nullptr) {
-        EconomyMissing("CVXUnit supply and fuel consumption");
+        ReportNotBuilt("CVXUnit supply and fuel consumption");
         break;
       }
       CProvince* where = CProvince::GetProvince(gCountryLinks.UnitProvince(unit));
@@ -480,7 +464,7 @@ void CVXCountry::IncomeProcess() {
   m_SuppliesDrawn = 0.0f;
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     if (gEconomyLinks.PoolDivisionDraw == nullptr) {
-      EconomyMissing("CDivision supply consumption (force pool)");
+      ReportNotBuilt("CDivision supply consumption (force pool)");
       break;
     }
     SDivisionDraw draw;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/NotBuilt.h"
 #include "core/TextFormat.h"
 #include "script/NewText.h"
 
@@ -160,11 +161,6 @@ struct CCountryEconomyLinks {
 };
 
 extern CCountryEconomyLinks gEconomyLinks;
-
-// Reports an entry point without a body: the first call of each name writes one line, every
-// call is counted.
-void EconomyMissing(const char* what);
-int EconomyMissingCount();
 
 // One line of a player's text: the key's text as the format of the values, checked; a text that
 // does not take the values is shown as it stands.

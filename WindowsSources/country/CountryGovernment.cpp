@@ -24,7 +24,7 @@ bool CVXCountry::GetMinisterFacts(int position, SMinisterFacts& facts) const {
 
 bool CVXCountry::ResolveMinister(const CVXID& id, SMinisterFacts& facts) {
   if (gCountryLinks.MinisterFacts == nullptr) {
-    CountryNotBuilt("CMinister (a minister's personality, category and years)");
+    ReportNotBuilt("CMinister (a minister's personality, category and years)");
     return false;
   }
   return gCountryLinks.MinisterFacts(id, &facts);
@@ -303,7 +303,7 @@ float CVXCountry::GetMinisterDiploBonus(VLTDiplomacyAction action, bool first, b
   const int foreign = GetMinisterPersonality(ForeignMinister);
   if (foreign < 0) return 0.0f;
   if (gCountryLinks.MinisterDiploBonus == nullptr) {
-    CountryNotBuilt("CMinister::GetDiploBonus");
+    ReportNotBuilt("CMinister::GetDiploBonus");
     return 0.0f;
   }
   float bonus = 0.0f;

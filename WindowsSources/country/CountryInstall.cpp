@@ -1,12 +1,15 @@
 // The countries' entry points for the script reader, the static-id look-up and the game object.
 #include "country/CountryInstall.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Debug.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
+#include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "map/MapLinks.h"
 #include "politics/Diplomacy.h"
 #include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
@@ -61,6 +64,39 @@ void AddResource(int id, int resource, float amount) {
     case RESOURCE_SUPPLIES: country->AddSupplies(amount); break;
     default: break;
   }
+}
+
+// The five flow accounts trade and the puppets' hand-over book into, cleared each day.
+void ResetDailyFlows(int id) {
+  CVXCountry* country = CVXCountry::Get(id);
+  if (country == nullptr) return;
+  for (int account : {ACC_TRADE_OUT, ACC_TRADE_IN, ACC_GIVEN_AWAY, ACC_FROM_PUPPETS, ACC_TO_MASTER})
+    for (int r = 0; r < RESOURCE_COUNT; ++r) country->Account(account, r) = 0.0f;
+}
+
+void AddTradeFlow(int id, int resource, int account, float amount) {
+  CVXCountry* country = CVXCountry::Get(id);
+  if (country == nullptr || resource < 0 || resource >= RESOURCE_COUNT) return;
+  switch (account) {
+    case TRADE_OUT: country->Account(ACC_TRADE_OUT, resource) += amount; break;
+    case TRADE_IN: country->Account(ACC_TRADE_IN, resource) += amount; break;
+    case TRADE_VOLUME: country->Account(ACC_GIVEN_AWAY, resource) += amount; break;
+    default: break;
+  }
+}
+
+float TradeEfficiency(int id, int toward) {
+  const CVXCountry* country = CVXCountry::Get(id);
+  if (country == nullptr || toward < 0 || toward >= COUNTRY_COUNT) return 1.0f;
+  return country->m_TradeEfficiency[toward];
+}
+
+// The country the player at this machine plays, or -1.
+int LocalCountry() {
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (const CVXCountry* country = CVXCountry::Get(id); country != nullptr && country->IsLocal())
+      return id;
+  return -1;
 }
 
 const CVXDipRelation* Relation(int id, int toward) {
@@ -121,6 +157,11 @@ void InstallCountryLinks() {
   gSessionLinks.CountryName = &CountryName;
   gSessionLinks.GetResource = &GetResource;
   gSessionLinks.AddResource = &AddResource;
+  gMapLinks.LocalCountry = &LocalCountry;
+  gCountryLinks.LocalCountry = [] { return std::max(0, LocalCountry()); };
+  gSessionLinks.ResetDailyFlows = &ResetDailyFlows;
+  gSessionLinks.AddTradeFlow = &AddTradeFlow;
+  gSessionLinks.TradeEfficiency = &TradeEfficiency;
   gSessionLinks.AtWar = &AtWar;
   gSessionLinks.RelationValue = &RelationValue;
   gSessionLinks.SetRelationValue = &SetRelationValue;

@@ -19,7 +19,7 @@ bool LeadersReady() {
       l.SetLastActiveYear && l.ClearCommander && l.DropFromCombats && l.RemoveFromTable &&
       gCountryLinks.AsLeader && gCountryLinks.UnitCommander && gSessionLinks.DeleteLeader)
     return true;
-  CountryNotBuilt("CVXLeader (the country's leader handlers)");
+  ReportNotBuilt("CVXLeader (the country's leader handlers)");
   return false;
 }
 

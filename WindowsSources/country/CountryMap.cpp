@@ -47,17 +47,17 @@ bool CVXCountry::HaveAreaPath(int a, int b) const {
       to->GetOwnerArea() == nullptr)
     return false;
   if (from->GetOwnerArea() == to->GetOwnerArea()) return true;
-  CountryNotBuilt("CVXOwnerArea::FindBestPath (a path between two owner areas)");
+  ReportNotBuilt("CVXOwnerArea::FindBestPath (a path between two owner areas)");
   return false;
 }
 
 int CVXCountry::CalcSupplierProvince(CProvince&, CList<CVXLandArea*>&, CVXCountry*) {
-  CountryNotBuilt("CVXCountry::CalcSupplierProvince");
+  ReportNotBuilt("CVXCountry::CalcSupplierProvince");
   return 0;
 }
 
 CList<CAirBase*>& CVXCountry::GetAirbases() {
-  CountryNotBuilt("CVXCountry::GetAirbases");
+  ReportNotBuilt("CVXCountry::GetAirbases");
   return m_AirbaseCache;
 }
 
@@ -154,7 +154,7 @@ CDate CVXCountry::GetMovementTime(int a, int b, int speed) const {
 int CVXCountry::CalcRedepDays(CVXUnit* unit, int province) const {
   if (unit == nullptr) return 0;
   if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.UnitDivisionCount == nullptr) {
-    CountryNotBuilt("CVXUnit location and divisions");
+    ReportNotBuilt("CVXUnit location and divisions");
     return 0;
   }
   const float days = GetDistance(gCountryLinks.UnitProvince(unit), province) * 0.6f + 8.0f;

@@ -51,7 +51,7 @@ const char* Found(const char* text) {
 
 void CVXCountry::ReadUpgradeTemplates() {
   if (gCountryLinks.NewUpgradeTemplate == nullptr)
-    CountryNotBuilt("CDivisionTemplate (upgrade templates)");
+    ReportNotBuilt("CDivisionTemplate (upgrade templates)");
   for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind) {
     m_AllowedBrigades[kind] = false;
     if (gCountryLinks.NewUpgradeTemplate)
@@ -125,7 +125,7 @@ const char* CVXCountry::GetModelName(VLTDivisionExtra kind, int model) const {
 
 void CVXCountry::BuildModelSprites() {
   if (gCountryLinks.NewSpriteFromFile == nullptr) {
-    CountryNotBuilt("CSprite (the model pictures)");
+    ReportNotBuilt("CSprite (the model pictures)");
     return;
   }
   char name[320];

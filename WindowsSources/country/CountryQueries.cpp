@@ -93,7 +93,7 @@ bool CVXCountry::HasCivilWar(CVXCountryID other) const {
 
 int CVXCountry::GetGovernmentType() const {
   if (gCountryLinks.CurrentIdeology == nullptr || m_pDomesticPolicy == nullptr) {
-    CountryNotBuilt("CVXDomesticPolicy::GetCurrentIdeology");
+    ReportNotBuilt("CVXDomesticPolicy::GetCurrentIdeology");
     return -1;
   }
   return gCountryLinks.CurrentIdeology(m_pDomesticPolicy);
@@ -102,7 +102,7 @@ int CVXCountry::GetGovernmentType() const {
 const char* CVXCountry::GetGovernmentTypeName() const {
   const int ideology = GetGovernmentType();
   if (gCountryLinks.CategoryName == nullptr) {
-    CountryNotBuilt("CMinister::GetCategoryName");
+    ReportNotBuilt("CMinister::GetCategoryName");
     return "";
   }
   return gCountryLinks.CategoryName(ideology);
@@ -126,7 +126,7 @@ bool CVXCountry::IsCommunist() const {
 int CVXCountry::GetAlignmentType() const {
   const int ideology = GetGovernmentType();
   if (gCountryLinks.AlignmentType == nullptr) {
-    CountryNotBuilt("CMinister::GetAlignmentType");
+    ReportNotBuilt("CMinister::GetAlignmentType");
     return -1;
   }
   return gCountryLinks.AlignmentType(ideology);
@@ -134,7 +134,7 @@ int CVXCountry::GetAlignmentType() const {
 
 int CVXCountry::GetPolicy(int slider) const {
   if (gCountryLinks.PolicySlider == nullptr || m_pDomesticPolicy == nullptr) {
-    CountryNotBuilt("CVXDomesticPolicy sliders");
+    ReportNotBuilt("CVXDomesticPolicy sliders");
     return 0;
   }
   return gCountryLinks.PolicySlider(m_pDomesticPolicy, slider);
@@ -143,7 +143,7 @@ int CVXCountry::GetPolicy(int slider) const {
 CMinister* CVXCountry::GetMinister(int position) const {
   if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
   if (m_Ministers[position] == NOID) return nullptr;
-  CountryNotBuilt("CMinister (look-up of a minister by id)");
+  ReportNotBuilt("CMinister (look-up of a minister by id)");
   return nullptr;
 }
 
@@ -175,7 +175,7 @@ bool CVXCountry::IsLocal() const {
 
 bool CVXCountry::IsControlledByLocal() const {
   if (gCountryLinks.LocalCountry == nullptr) {
-    CountryNotBuilt("the local player's country");
+    ReportNotBuilt("the local player's country");
     return false;
   }
   const int local = gCountryLinks.LocalCountry();
@@ -186,7 +186,7 @@ bool CVXCountry::IsPrimaryLocal() const {
   if (!IsLocal()) return false;
   if (gCountryLinks.SessionActive == nullptr || !gCountryLinks.SessionActive()) return true;
   if (gCountryLinks.LocalSlot == nullptr || gCountryLinks.SlotCountry == nullptr) {
-    CountryNotBuilt("the session's player slots");
+    ReportNotBuilt("the session's player slots");
     return true;
   }
   const int self = GetCountryID();
@@ -200,7 +200,7 @@ bool CVXCountry::IsPrimaryLocal() const {
 void CVXCountry::SetTag(const char* tag) {
   std::snprintf(m_Tag, sizeof(m_Tag), "%s", tag ? tag : "");
   if (gCountryLinks.FindPalette == nullptr) {
-    CountryNotBuilt("CPalette::FindPalette (counter palette)");
+    ReportNotBuilt("CPalette::FindPalette (counter palette)");
     return;
   }
   m_pCounterPalette = gCountryLinks.FindPalette("counter.bmp");
@@ -264,7 +264,7 @@ void CVXCountry::CalcMaxManPower() { m_MaxManPower = 0.0f; }
 void CVXCountry::CalcDivisionCount() {
   for (int32_t& count : m_DivisionCount) count = 0;
   if (!m_Units.IsEmpty() || !m_ForcePool.IsEmpty() || !m_Developments.IsEmpty())
-    CountryNotBuilt("CVXCountry::CalcDivisionCount (divisions of units, pool and production)");
+    ReportNotBuilt("CVXCountry::CalcDivisionCount (divisions of units, pool and production)");
 }
 
 // ---- Stocks ----
@@ -300,7 +300,7 @@ float CVXCountry::GetResource(int resource) const {
 bool CVXCountry::HasTroopsIn(int province) const {
   if (m_Units.IsEmpty()) return false;
   if (gCountryLinks.UnitProvince == nullptr) {
-    CountryNotBuilt("CVXUnit location");
+    ReportNotBuilt("CVXUnit location");
     return false;
   }
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
@@ -311,7 +311,7 @@ bool CVXCountry::HasTroopsIn(int province) const {
 int CVXCountry::GetTotalArmies() const {
   if (m_Units.IsEmpty()) return 0;
   if (gCountryLinks.IsLandUnit == nullptr) {
-    CountryNotBuilt("CVXUnit kinds");
+    ReportNotBuilt("CVXUnit kinds");
     return 0;
   }
   int count = 0;
@@ -323,7 +323,7 @@ int CVXCountry::GetTotalArmies() const {
 int CVXCountry::GetTotalFleets() const {
   if (m_Units.IsEmpty()) return 0;
   if (gCountryLinks.IsNavalUnit == nullptr) {
-    CountryNotBuilt("CVXUnit kinds");
+    ReportNotBuilt("CVXUnit kinds");
     return 0;
   }
   int count = 0;
@@ -333,7 +333,7 @@ int CVXCountry::GetTotalFleets() const {
 }
 
 CVXUnit* CVXCountry::GetUnit(const DynamicID&) const {
-  CountryNotBuilt("CVXUnit look-up by id");
+  ReportNotBuilt("CVXUnit look-up by id");
   return nullptr;
 }
 
@@ -345,7 +345,7 @@ CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {
   if (receiver == nullptr) return givable;
   if (!gCountryLinks.TechExists || !gCountryLinks.TechRequirements ||
       !gCountryLinks.TechAlternatives) {
-    CountryNotBuilt("technology objects (requirements of a technology)");
+    ReportNotBuilt("technology objects (requirements of a technology)");
     return givable;
   }
   auto usable = [&](uint32_t tech) {

@@ -70,7 +70,7 @@ void CVXCountry::MakeJealousNeighbours() {
     }
     float sum = 0.0f;
     if (!m_Treaties.IsEmpty() && gSessionLinks.TreatyTerms == nullptr)
-      CountryNotBuilt("CVXTreaty terms");
+      ReportNotBuilt("CVXTreaty terms");
     for (auto it = m_Treaties.Head(); gSessionLinks.TreatyTerms && !it.IsNone(); it = it.Next()) {
       STreatyTerms terms;
       if (!gSessionLinks.TreatyTerms(it.Get(), &terms)) continue;
@@ -99,7 +99,7 @@ void CVXCountry::AddBelligerenceForAgainst(CVXCountry* target) {
   }
   if (!gGlobal.m_Treaties.IsEmpty()) {
     if (gSessionLinks.TreatyTerms == nullptr) {
-      CountryNotBuilt("CVXTreaty terms");
+      ReportNotBuilt("CVXTreaty terms");
     } else {
       const int self = GetCountryID();
       for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {

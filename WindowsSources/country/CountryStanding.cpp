@@ -16,7 +16,7 @@ float OwnScores(const CVXCountry& c) { return c.m_LandScore + c.m_NavalScore + c
 float AllianceScores(const CVXAlliance* alliance, int skip) {
   if (alliance == nullptr) return 0.0f;
   if (gEconomyLinks.AllianceMembers == nullptr) {
-    EconomyMissing("CVXAlliance members");
+    ReportNotBuilt("CVXAlliance members");
     return 0.0f;
   }
   int members[COUNTRY_COUNT];
@@ -36,7 +36,7 @@ float AllianceScores(const CVXAlliance* alliance, int skip) {
 void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
   list.RemoveAll();
   if (gEconomyLinks.IsLandUnit == nullptr || gEconomyLinks.UnitOriginalOwner == nullptr) {
-    EconomyMissing("CVXUnit land kind and original owner");
+    ReportNotBuilt("CVXUnit land kind and original owner");
     return;
   }
   const int self = GetCountryID();
@@ -66,14 +66,14 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
   if (target->m_pAlliance != nullptr) {
     c -= 33.0f;
     if (gEconomyLinks.AllianceLeader == nullptr)
-      EconomyMissing("CVXAlliance::GetLeader");
+      ReportNotBuilt("CVXAlliance::GetLeader");
     else if (gEconomyLinks.AllianceLeader(target->m_pAlliance) == targetId)
       c -= 66.0f;
   }
   c += (GetMinisterModifier(DIPLO_COUP, targetId) - 1.0f) * 100.0f;
   if (targetId >= 0 && targetId < COUNTRY_COUNT && gCountryControl[targetId] == CONTROL_COMPUTER) {
     if (target->m_pPreferences == nullptr || gEconomyLinks.ResistVal == nullptr)
-      EconomyMissing("CVXPreferences::GetResistVal");
+      ReportNotBuilt("CVXPreferences::GetResistVal");
     else
       c -= 9.0f * gEconomyLinks.ResistVal(target->m_pPreferences, GetCountryID());
   }
@@ -86,7 +86,7 @@ float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCoun
   const int self = GetCountryID();
   float score = OwnScores(*this) + AllianceScores(m_pAlliance, self);
   const bool askGuarantees = !leaveOutGuarantors && gEconomyLinks.IsGuaranteeing != nullptr;
-  if (!leaveOutGuarantors && !askGuarantees) EconomyMissing("CVXDiplomacy::AmIGuaranteeing");
+  if (!leaveOutGuarantors && !askGuarantees) ReportNotBuilt("CVXDiplomacy::AmIGuaranteeing");
   // The rebels are never counted.
   for (int id = 0; id < REBEL_COUNTRY; ++id) {
     const CVXCountry* other = Get(id);

@@ -213,7 +213,7 @@ void ApplyToRecord(CDivisionTemplate& record, const CDivisionTemplate* base, int
 template <class Visit>
 void ForEachDivision(CVXUnit* unit, Visit visit) {
   if (gMilitaryLinks.UnitDivisionCount == nullptr || gMilitaryLinks.UnitDivision == nullptr) {
-    ReportMissing("CVXUnit division list");
+    ReportNotBuilt("CVXUnit division list");
     return;
   }
   const int count = gMilitaryLinks.UnitDivisionCount(unit);
@@ -223,7 +223,7 @@ void ForEachDivision(CVXUnit* unit, Visit visit) {
 
 int OriginalOwner(CVXUnit* unit) {
   if (gMilitaryLinks.UnitFacts == nullptr) {
-    ReportMissing("CVXUnit (the unit of a division)");
+    ReportNotBuilt("CVXUnit (the unit of a division)");
     return -1;
   }
   SDivisionUnitFacts facts;
@@ -304,7 +304,7 @@ float PriorityScore(const CDivision& d) {
   if (CVXUnit* unit = d.GetUnit()) {
     SDivisionUnitFacts facts;
     if (gMilitaryLinks.UnitFacts == nullptr)
-      ReportMissing("CVXUnit (the unit of a division)");
+      ReportNotBuilt("CVXUnit (the unit of a division)");
     else if (gMilitaryLinks.UnitFacts(unit, &facts)) {
       if (facts.prioritized) score += 1000.0f;
       const CProvince* province = facts.province >= 0 && facts.province < PROVINCE_SLOTS

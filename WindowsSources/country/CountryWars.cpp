@@ -103,7 +103,7 @@ void CVXCountry::SetAtWar(CVXCountryID other) {
     }
   }
   if (m_pAlliance && country && country->m_pAlliance == m_pAlliance && !m_pAlliance->m_bWarSide)
-    CountryNotBuilt("dissolving an alliance whose members go to war");
+    ReportNotBuilt("dissolving an alliance whose members go to war");
   if (m_pDiplomacy->m_Master == other) m_pDiplomacy->m_Master = 0;
 }
 
@@ -130,7 +130,7 @@ void CVXCountry::SetAtPeace(CVXCountryID other) {
   m_pDiplomacy->Validate();
 }
 
-void CVXCountry::AfterWarPeace() { CountryNotBuilt("CVXCountry::AfterWarPeace"); }
+void CVXCountry::AfterWarPeace() { ReportNotBuilt("CVXCountry::AfterWarPeace"); }
 
 void CVXCountry::GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner) {
   CVXCountry* to = Get(owner);
@@ -202,7 +202,7 @@ int CVXCountry::handleWeDeclareWar(CVXWarEvent* event) {
   }
   if (m_pDiplomacy->m_Master == target) m_pDiplomacy->m_Master = 0;
   m_pDiplomacy->GetRelation(target)->m_bDeclaringWar = false;
-  CountryNotBuilt("CGameMap::SetColorCoding");
+  ReportNotBuilt("CGameMap::SetColorCoding");
   if (m_pAlliance) {
     CList<int> partners;
     for (auto it = m_pAlliance->Participants().Head(); !it.IsNone(); it = it.Next())
@@ -237,8 +237,8 @@ int CVXCountry::handleTheyDeclareWar(CVXWarEvent* event) {
   if (!(block->attackers == NOID)) {
     SetAtWar(declarerID);
     m_pDiplomacy->GetRelation(declarerID)->m_bDeclaringWar = false;
-    CountryNotBuilt("CGameMap::SetColorCoding");
-    CountryNotBuilt("CAIRouter::Notify");
+    ReportNotBuilt("CGameMap::SetColorCoding");
+    ReportNotBuilt("CAIRouter::Notify");
     AfterWarPeace();
     declarer->AfterWarPeace();
     if (m_pAlliance) {
@@ -247,12 +247,12 @@ int CVXCountry::handleTheyDeclareWar(CVXWarEvent* event) {
     }
   }
   // A guarantor on the same continent grows readier to intervene.
-  CountryNotBuilt("CVXDomesticPolicy interventionism of guarantors");
+  ReportNotBuilt("CVXDomesticPolicy interventionism of guarantors");
   if (m_pDiplomacy->m_Master == declarerID) m_pDiplomacy->m_Master = 0;
   const int master = m_pDiplomacy->m_Master;
   if (master != 0 && !declarer->AmIAtWarWith(master))
     PostJoin(block->war, block->defenders, master, declarerID);
-  CountryNotBuilt("CMessageHandler::ShowMessage");
+  ReportNotBuilt("CMessageHandler::ShowMessage");
   return 3;
 }
 
@@ -271,7 +271,7 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
         side->Participants().AddHead(self);
       }
     }
-    CountryNotBuilt("CMessageHandler::ShowMessage");
+    ReportNotBuilt("CMessageHandler::ShowMessage");
     const bool attacking = side == war->m_pAttackers;
     CVXAlliance* other = attacking ? war->m_pDefenders : war->m_pAttackers;
     if (!(CVXGame::GetCurrentDate() > war->m_StartDate) && attacking && other &&
@@ -299,7 +299,7 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
         enemy->SetAtWar(self);
         SetAtWar(it.Get());
       }
-      CountryNotBuilt("CAIRouter::Notify");
+      ReportNotBuilt("CAIRouter::Notify");
     }
     for (auto it = side->Participants().Head(); !it.IsNone(); it = it.Next())
       if (CVXCountry* member = Get(it.Get())) member->AfterWarPeace();
@@ -348,7 +348,7 @@ int CVXCountry::handleSplitWar(CVXSplitWarEvent* event) {
     if (first && second) {
       first->SetAtPeace(b);
       second->SetAtPeace(a);
-      CountryNotBuilt("CAIRouter::Notify");
+      ReportNotBuilt("CAIRouter::Notify");
     }
     war->Leave(a);
     war->Leave(b);
@@ -410,14 +410,14 @@ void CVXCountry::RemoveFromWar(CVXCountry* other, bool giveBack, bool secede) {
       SetAtPeace(x);
       if (CVXCountry* foe = Get(x)) foe->SetAtPeace(self);
       settle(x);
-      CountryNotBuilt("CAIRouter::Notify");
+      ReportNotBuilt("CAIRouter::Notify");
       if (!touched.Contains(x)) touched.AddTail(x);
     }
     war->Leave(self);
     if (side->Participants().IsEmpty()) RemoveWar(war);
   } else {
     settle(other->GetCountryID());
-    CountryNotBuilt("CAIRouter::Notify");
+    ReportNotBuilt("CAIRouter::Notify");
     RemoveWar(war);
     other->SetAtPeace(self);
     SetAtPeace(other->GetCountryID());

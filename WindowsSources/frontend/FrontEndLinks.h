@@ -2,7 +2,7 @@
 // What the front-end pages ask of subsystems that are built later: the multiplayer session's
 // player table and connection, and the historical event and faction scores that the end-of-game
 // panel shows. Each owner fills its entries when it starts; an empty entry is reported once
-// through ReportMissing and the page goes on without it.
+// through ReportNotBuilt and the page goes on without it.
 class CVXID;
 class CFrontEndLinks {
  public:

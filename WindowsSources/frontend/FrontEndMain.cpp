@@ -82,7 +82,7 @@ CFrontEndMain::CFrontEndMain(const char* background) : CFrontEndPageBase(backgro
   if (gFrontEndLinks.ClearPlayers)
     gFrontEndLinks.ClearPlayers();
   else
-    ReportMissing("CNetwork::ClearPlayers");
+    ReportNotBuilt("CNetwork::ClearPlayers");
 }
 
 CFrontEndMain::~CFrontEndMain() {

@@ -46,7 +46,7 @@ void TakeCountry(int country) {
   ClearCountryControl();
   if (country > 0 && country < COUNTRY_COUNT) gCountryControl[country] = 1;
   if (gFrontEndLinks.LocalPlayerCountry == nullptr || gFrontEndLinks.SendCountry == nullptr) {
-    ReportMissing("the session's player table (CDirectPlay::SendCountry)");
+    ReportNotBuilt("the session's player table (CDirectPlay::SendCountry)");
     return;
   }
   if (gFrontEndLinks.LocalPlayerCountry() != country) gFrontEndLinks.SendCountry(country);
@@ -359,7 +359,7 @@ CFrontEndTutorial::CFrontEndTutorial(const char* background) : CFrontEndPageBase
   if (gFrontEndLinks.ClearPlayers)
     gFrontEndLinks.ClearPlayers();
   else
-    ReportMissing("CNetwork::ClearPlayers");
+    ReportNotBuilt("CNetwork::ClearPlayers");
   _pCheck = new CVXBtn("gfx\\interface\\btn_kryssruta_small.bmp", 0, 0);
   _pCheck->SetRepeatNeedsHold(false);
   _pCheck->SetWholeBox(true);

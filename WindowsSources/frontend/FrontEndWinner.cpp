@@ -51,7 +51,7 @@ CFEEndGame::CFEEndGame(int) {
   int country = 0;
   if (!(gGlobal.m_WinnerID == NOID)) {
     if (gFrontEndLinks.EndingEvent == nullptr)
-      ReportMissing("the historical event that ended the game");
+      ReportNotBuilt("the historical event that ended the game");
     else
       _Event = gFrontEndLinks.EndingEvent(gGlobal.m_WinnerID, &name, &text, &country);
   }
@@ -70,7 +70,7 @@ CFEEndGame::CFEEndGame(int) {
 
   int32_t* scores[kFactions + 1] = {nullptr, &_Axis, &_Allies, &_Comintern};
   const bool factions = gSessionLinks.CountryFaction != nullptr;
-  if (!factions) ReportMissing("the countries' factions");
+  if (!factions) ReportNotBuilt("the countries' factions");
   for (int id = 1; id <= kLastProvince; ++id) {
     CProvince* province = CProvince::GetProvince(id);
     if (province == nullptr || province->GetVictoryPoints() <= 0 || province->GetOwner() == nullptr)
@@ -82,7 +82,7 @@ CFEEndGame::CFEEndGame(int) {
     _Total += points;
   }
   if (gFrontEndLinks.FactionMembers == nullptr || gFrontEndLinks.ExtraVictoryPoints == nullptr) {
-    ReportMissing("the factions' members and their extra victory points");
+    ReportNotBuilt("the factions' members and their extra victory points");
   } else {
     for (int faction = 1; faction <= kFactions; ++faction) {
       int members[COUNTRY_COUNT];
@@ -174,7 +174,7 @@ int CFrontEndEndPage::Update(CVXEvent* event) {
     if (gFrontEndLinks.ShutdownConnection)
       gFrontEndLinks.ShutdownConnection();
     else
-      ReportMissing("CDirectPlay::ShutdownConnection");
+      ReportNotBuilt("CDirectPlay::ShutdownConnection");
   }
   return UPDATE_DELETE_ME;
 }

@@ -56,7 +56,7 @@ template <class Visit>
 void ForOtherPlayers(Visit visit) {
   if (!SessionOpen()) return;
   if (gFrontEndLinks.SessionPlayer == nullptr) {
-    ReportMissing("the session's player table");
+    ReportNotBuilt("the session's player table");
     return;
   }
   const int count = gSessionLinks.SessionPlayerCount ? gSessionLinks.SessionPlayerCount() : 0;

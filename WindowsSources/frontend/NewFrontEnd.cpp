@@ -65,7 +65,7 @@ CFrontEndPageBase* MakePage(int page) {
     case PAGE_TCPIP:
     case PAGE_CLIENT:
     case PAGE_HOST:
-    case PAGE_VEXNET: ReportMissing("the multiplayer and lobby pages"); return nullptr;
+    case PAGE_VEXNET: ReportNotBuilt("the multiplayer and lobby pages"); return nullptr;
     default: return nullptr;
   }
 }

@@ -3,14 +3,11 @@
 
 #include <cmath>
 
-#include "WindowsCompat/Logging.h"
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "graphics/Sound.h"
 
 namespace {
-constinit Kestrel::Logging gLog("sound", Kestrel::sourceFileBaseName(__FILE__),
-                                Kestrel::Logging::kWarning);
-
 constexpr SRow Play(uint8_t steps, int a, int b, int c, uint32_t note) {
   return SRow{PATTERN_PLAY, steps, note, {a, b, c}, 128, 128, 3};
 }
@@ -96,9 +93,7 @@ bool CPattern::UpdateSong(CPoint listener) {
           if (gpSound) {
             gpSound->Play(m_LastSound);
           } else {
-            static bool reported = false;
-            if (!reported) gLog.warn("the sound object is not running");
-            reported = true;
+            ReportNotBuilt("the sound object (gpSound)");
           }
         }
         m_Wait = row.argument;
@@ -137,9 +132,7 @@ void CPatternList::UpdatePatterns() {
     if (!gPatternLinks.MapViewCentre(&listener)) listener = CPoint{-100000, -100000};
   } else {
     // Without a map view no placed battle is within hearing; the scripts still run.
-    static bool reported = false;
-    if (!reported) gLog.warn("the map view is not running: placed battles stay silent");
-    reported = true;
+    ReportNotBuilt("the map view's centre (placed battles stay silent)");
   }
   UpdatePatterns(listener);
 }

@@ -15,11 +15,10 @@ CConfirmDialog::CConfirmDialog(const char* text, int action, CVXPlayer* player)
   auto* list = new CNewListBox(288, H, LISTBOX_DEFAULT, 0);
   list->AddText(text, white);
   const int T = list->GetTotalHeight();
-  static bool reported = false;
   if (gGraphicsLinks.MakeWindowPanel)
     _pPanel = gGraphicsLinks.MakeWindowPanel(320, T + 120, 16);
   else
-    ReportMissingService(reported, "the window panels (CWindow)");
+    ReportNotBuilt("the window panels (CWindow)");
   if (_pPanel) {
     list->MoveTo(16, 50);
     list->SetDestinationImage(_pPanel);
@@ -50,12 +49,10 @@ CConfirmDialog::~CConfirmDialog() {
 int CConfirmDialog::Update(CVXEvent* event) {
   int r = _pOK->Update(event);
   if (_pOK->IsClicked()) {
-    static bool reported = false;
     if (gGraphicsLinks.PerformConfirmedAction)
       gGraphicsLinks.PerformConfirmedAction(_pPlayer, _Action);
     else
-      ReportMissingService(reported,
-                           "the player's confirmed actions (CVXPlayer::PerformConfirmedAction)");
+      ReportNotBuilt("the player's confirmed actions (CVXPlayer::PerformConfirmedAction)");
     return 1;
   }
   if (r != 0) return r;

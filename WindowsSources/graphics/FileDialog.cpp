@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
 #include "core/File.h"
 #include "graphics/Btn.h"
@@ -22,9 +21,6 @@
 #include "session/event.h"
 
 namespace {
-
-static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
-                                       Kestrel::Logging::kWarning);
 
 struct DirEntry {
   std::string name;
@@ -49,14 +45,10 @@ std::vector<DirEntry> ReadFolder(const std::string& path) {
 }
 
 void LabelButton(const char* key, CVXBtn* button, CFont* font) {
-  static bool reported = false;
-  if (gGraphicsLinks.DrawTextOnButton) {
+  if (gGraphicsLinks.DrawTextOnButton)
     gGraphicsLinks.DrawTextOnButton(key, button, font);
-  } else if (!reported) {
-    reported = true;
-    gLog.warn(
-        "the front end's button labels (CFrontEndPageBase::DrawTextOnButton) are not available");
-  }
+  else
+    ReportNotBuilt("the front end's button labels (CFrontEndPageBase::DrawTextOnButton)");
 }
 
 }  // namespace

@@ -1,68 +1,66 @@
 // The widgets' entry points into the interface manager, sound, input, player and front end.
 #include "graphics/GraphicsLinks.h"
 
-#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "country/CountryLinks.h"
 #include "graphics/Input.h"
 #include "graphics/LoadPicture.h"
 #include "graphics/LoadingBar.h"
 #include "graphics/Palette.h"
+#include "graphics/Sprite.h"
 #include "graphics/Video.h"
+#include "graphics/imagebase.h"
 #include "session/SessionLinks.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
 
 CGraphicsLinks gGraphicsLinks;
 
-namespace {
-
-static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
-                                       Kestrel::Logging::kWarning);
-
-}  // namespace
-
-// Once per missing service, so a frame loop does not flood the log.
-void ReportMissingService(bool& reported, const char* what) {
-  if (reported) return;
-  reported = true;
-  gLog.warn("%s is not available: the call does nothing", what);
-}
-
 bool TakeHoverPermission() {
   return gGraphicsLinks.TakeHoverPermission ? gGraphicsLinks.TakeHoverPermission() : true;
 }
 
 void PlayInterfaceSound(int id) {
-  static bool reported = false;
   if (gGraphicsLinks.PlaySound)
     gGraphicsLinks.PlaySound(id);
   else
-    ReportMissingService(reported, "the sound service (CSound::Play)");
+    ReportNotBuilt("the sound service (CSound::Play)");
 }
 
 bool LeftButtonHeld() {
-  static bool reported = false;
   if (gGraphicsLinks.LeftButtonHold) return gGraphicsLinks.LeftButtonHold();
-  ReportMissingService(reported, "the input state (CInput::LeftButtonHold)");
+  ReportNotBuilt("the input state (CInput::LeftButtonHold)");
   return false;
 }
 
 void MousePosition(int* x, int* y) {
-  static bool reported = false;
   *x = *y = 0;
   if (gGraphicsLinks.GetMousePosition)
     gGraphicsLinks.GetMousePosition(x, y);
   else
-    ReportMissingService(reported, "the input state (CInput::GetMousePosition)");
+    ReportNotBuilt("the input state (CInput::GetMousePosition)");
 }
 
 int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }
 
 void InstallGraphicsLinks() {
   InstallLoadingBarLinks();
-  if (gCountryLinks.FindPalette == nullptr)
-    gCountryLinks.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
+  CCountryLinks& country = gCountryLinks;
+  if (country.FindPalette == nullptr)
+    country.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
+  // The countries' flags and model pictures are sprites of the interface.
+  if (country.NewSprite == nullptr) country.NewSprite = [] { return new CSprite(); };
+  if (country.NewSpriteFromFile == nullptr)
+    country.NewSpriteFromFile = [](const char* file) { return new CSprite(file); };
+  if (country.SetupSprite == nullptr)
+    country.SetupSprite = [](CSprite* sprite, const char* bitmap, int frames, CPalette* palette) {
+      if (sprite == nullptr) return;
+      sprite->SetBitmap(bitmap);
+      sprite->SetTotalFrames(frames);
+      sprite->SetLocalPalette(palette);
+    };
+  if (country.DeleteSprite == nullptr)
+    country.DeleteSprite = [](CSprite* sprite) { delete sprite; };
   CSessionLinks& session = gSessionLinks;
   if (!session.InitInput)
     session.InitInput = [] {
@@ -117,10 +115,12 @@ void InstallGraphicsLinks() {
       const CRect rect(r.left, r.top, r.right, r.bottom);
       CVideo::SetWindowRect(&rect);
     };
+  if (!session.InitAlpha) session.InitAlpha = &CImageBase::InitAlpha;
   if (!session.InitFonts) session.InitFonts = &InitFontsStep;
   if (!session.ShutDownFonts) session.ShutDownFonts = &ShutDownFontsStep;
   if (!session.ShowLoadPicture) session.ShowLoadPicture = &ShowLoadPicture;
   if (!session.DropLoadPicture) session.DropLoadPicture = &DropLoadPicture;
+  if (!session.LoadPictureShown) session.LoadPictureShown = [] { return pLoadImage != nullptr; };
   if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
   if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
   if (!gGraphicsLinks.LeftButtonHold)

@@ -4,6 +4,8 @@
 // front end. Each owner fills its entries when it starts; an empty entry means that part is not
 // running, and the helpers below then say so in the log (the hover permission alone has a
 // meaning without its owner: with no interface manager every widget may highlight).
+#include "core/NotBuilt.h"
+
 class CVXBtn;
 class CFont;
 class CVXPlayer;
@@ -49,5 +51,3 @@ int AnimationTick();
 // palettes; the session's input layer calls) and fills graphics' own input entries; the program
 // calls it once at start-up.
 void InstallGraphicsLinks();
-// Reports once that a part of the game the widgets need is not running.
-void ReportMissingService(bool& reported, const char* what);

@@ -100,12 +100,11 @@ void CInput::SetSpecialKeys(int virtualKey, int param) {
   }
   const bool shift = _isShift != 0;
   if ((virtualKey == 9 && shift) || (virtualKey == 123 && !shift)) {
-    static bool reported = false;
     CVXGenericEvent toggle(_CVXEVT_TOGGLE_CONSOLE_, ALLID);
     if (gGraphicsLinks.ConsoleUpdate)
       gGraphicsLinks.ConsoleUpdate(&toggle);
     else
-      ReportMissingService(reported, "the console (CConsole::Update)");
+      ReportNotBuilt("the console (CConsole::Update)");
     return;
   }
   const int code = SpecialKeyCode(virtualKey, shift);

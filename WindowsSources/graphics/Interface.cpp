@@ -46,12 +46,12 @@ int HookInitCursors() { return sInstalled ? sInstalled->InitCursors() : 0; }
 // An entry of a part of the game that may not be running: its result, or 0 and one log line.
 int Offer(int (*entry)(CVXEvent*), CVXEvent* event, const char* name) {
   if (entry) return entry(event);
-  ReportMissingInterfaceLink(name);
+  ReportNotBuilt(name);
   return 0;
 }
 bool Ask(bool (*entry)(), const char* name) {
   if (entry) return entry();
-  ReportMissingInterfaceLink(name);
+  ReportNotBuilt(name);
   return false;
 }
 
@@ -64,7 +64,7 @@ bool MapShown() { return Ask(Links().IsMapShown, "CVXPlayer::IsMapShown"); }
 bool ChatBoxOpen() { return Ask(Links().ChatBoxOpen, "the player's chat box"); }
 bool Recipient(int slot) {
   if (Links().ChatRecipient) return Links().ChatRecipient(slot);
-  ReportMissingInterfaceLink("the session's chat recipients");
+  ReportNotBuilt("the session's chat recipients");
   return false;
 }
 
@@ -155,7 +155,7 @@ void CInterface::RefreshSide() {
   if (Links().NewGotoBox)
     _pGotoBox = Links().NewGotoBox();
   else
-    ReportMissingInterfaceLink("the go-to box (CVXGotoBox)");
+    ReportNotBuilt("the go-to box (CVXGotoBox)");
 }
 
 void CInterface::LoadSprite(CSprite* sprite, const char* fileName) {
@@ -169,7 +169,7 @@ void CInterface::LoadSprite(CSprite* sprite, const char* fileName) {
       std::snprintf(first, sizeof first, "gfx\\skins\\%s\\%s",
                     CCountryDB::IDToTag(Links().PlayerCountry()), fileName);
     else
-      ReportMissingInterfaceLink("the player's country (CVXPlayer)");
+      ReportNotBuilt("the player's country (CVXPlayer)");
   }
   sprite->SetBitmap(CFile::Exists(first) ? first : fallback);
 }
@@ -284,7 +284,7 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   if (!raise && !lower) return false;
   if (!CVXGame::IsHost()) return true;  // only the host sets the pace
   if (gpSettings == nullptr) {
-    ReportMissingInterfaceLink("the options record (gpSettings)");
+    ReportNotBuilt("the options record (gpSettings)");
     return true;
   }
   int32_t& speed = gpSettings->Record().gameSpeed;
@@ -300,11 +300,11 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   if (Links().HistoryLogText)
     Links().HistoryLogText(text);
   else
-    ReportMissingInterfaceLink("the message history (CMessageHistoryList::LogText)");
+    ReportNotBuilt("the message history (CMessageHistoryList::LogText)");
   if (gSessionLinks.LocalPlayerIndex)
     PostExternalEvent(new CVXChatEvent(text, gSessionLinks.LocalPlayerIndex(), 0, 0));
   else
-    ReportMissing("CNetwork (the local player's slot)");
+    ReportNotBuilt("CNetwork (the local player's slot)");
   return true;
 }
 
@@ -345,7 +345,7 @@ int CInterface::HandleInput(CVXInputEvent* event) {
     if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
     if (const int taken = _WindowList.Update(event)) return taken;
     if (gEventHooks.FrontEndUpdate) return gEventHooks.FrontEndUpdate(event);
-    ReportMissingInterfaceLink("the front end (CNewFrontEnd::Update)");
+    ReportNotBuilt("the front end (CNewFrontEnd::Update)");
     return 0;
   }
   // 5: the game-speed keys.
@@ -369,7 +369,7 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
   if (!_InputList.IsEmpty() && last != 0) return last;
   if (links.MapViewHandleInput) return links.MapViewHandleInput(event);
-  ReportMissingInterfaceLink("the map view (CGameMap::HandleInput)");
+  ReportNotBuilt("the map view (CGameMap::HandleInput)");
   return 0;
 }
 
@@ -382,13 +382,13 @@ int CInterface::UpdateChat(CVXEvent* event) {
     if (links.HistoryRestoreShown)
       links.HistoryRestoreShown();
     else
-      ReportMissingInterfaceLink("the message history's saved open state");
+      ReportNotBuilt("the message history's saved open state");
   };
   auto close = [&] {
     if (links.DeleteChatBox)
       links.DeleteChatBox();
     else
-      ReportMissingInterfaceLink("the chat box's deletion");
+      ReportNotBuilt("the chat box's deletion");
   };
   if (result == UPDATE_DELETE_ME) {  // closed by Escape
     restore();
@@ -398,9 +398,9 @@ int CInterface::UpdateChat(CVXEvent* event) {
   if (Ask(links.ChatBoxEntered, "the chat box's entered text")) {
     restore();
     const char* text = links.ChatBoxText ? links.ChatBoxText() : nullptr;
-    if (text == nullptr) ReportMissingInterfaceLink("the chat box's text");
+    if (text == nullptr) ReportNotBuilt("the chat box's text");
     const int kind = links.ChatBoxTarget ? links.ChatBoxTarget() : 0;
-    if (links.ChatBoxTarget == nullptr) ReportMissingInterfaceLink("the chat box's target kind");
+    if (links.ChatBoxTarget == nullptr) ReportNotBuilt("the chat box's target kind");
     if (text && gSessionLinks.SessionPlayerCount && gSessionLinks.LocalPlayerIndex) {
       const int count = gSessionLinks.SessionPlayerCount();
       const int local = gSessionLinks.LocalPlayerIndex();
@@ -412,7 +412,7 @@ int CInterface::UpdateChat(CVXEvent* event) {
         }
       }
     } else if (text) {
-      ReportMissing("CNetwork (the session's players)");
+      ReportNotBuilt("CNetwork (the session's players)");
     }
     close();
   }
@@ -436,7 +436,7 @@ int CInterface::Update(CVXEvent* event) {
   if (gEventHooks.FrontEndUpdate)
     gEventHooks.FrontEndUpdate(event);
   else
-    ReportMissingInterfaceLink("the front end (CNewFrontEnd::Update)");
+    ReportNotBuilt("the front end (CNewFrontEnd::Update)");
   return _WindowList.Update(event);
 }
 
@@ -464,7 +464,7 @@ int CInterface::Draw(CVXDrawType type) {
       if (Links().HistoryDraw)
         Links().HistoryDraw(type);
       else
-        ReportMissingInterfaceLink("the message history's drawing");
+        ReportNotBuilt("the message history's drawing");
     }
     _ButtonList.Draw(type);
   } else {

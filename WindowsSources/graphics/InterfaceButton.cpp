@@ -45,19 +45,17 @@ constexpr Shortcut kShortcuts[] = {
 
 bool TutorialBlocks(int id) {
   if (!CVXGame::IsTutorial()) return false;
-  static bool reported = false;
   if (gInterfaceButtonLinks.IsButtonBlocked) return gInterfaceButtonLinks.IsButtonBlocked(id);
-  ReportMissingService(reported, "the tutorial's blocked buttons (CVXTutorial)");
+  ReportNotBuilt("the tutorial's blocked buttons (CVXTutorial)");
   return false;
 }
 
 void RecordTutorialPress(int id) {
   if (!CVXGame::IsTutorial()) return;
-  static bool reported = false;
   if (gInterfaceButtonLinks.SetLastPressedButton)
     gInterfaceButtonLinks.SetLastPressedButton(id);
   else
-    ReportMissingService(reported, "the tutorial's last pressed button (CVXTutorial)");
+    ReportNotBuilt("the tutorial's last pressed button (CVXTutorial)");
 }
 
 }  // namespace
@@ -65,11 +63,10 @@ void RecordTutorialPress(int id) {
 CVXInterfaceBaseBtn::CVXInterfaceBaseBtn(CVXButtonDB* table) : _pTable(table) {
   _RepeatNeedsHold = false;
   MoveTo(HIDDEN_POSITION, HIDDEN_POSITION);
-  static bool reported = false;
   if (gpInterface)
     gpInterface->AddButton(this);
   else
-    ReportMissingService(reported, "the interface manager's button list (gpInterface)");
+    ReportNotBuilt("the interface manager's button list (gpInterface)");
 }
 
 // The button list is left by whoever deletes the button: the table takes its buttons out before
@@ -169,8 +166,7 @@ void CVXInterfaceBaseBtn::LoadBitmap(const char* value) {
   }
   Individualize();
   CFont* font = gpFontDB ? gpFontDB->GetFont(kGenericFont) : nullptr;
-  static bool reported = false;
-  if (font == nullptr) ReportMissingService(reported, "the button font (eurostilecond14)");
+  if (font == nullptr) ReportNotBuilt("the button font (eurostilecond14)");
   DrawButton(TextStrings.GetString(value), font, TrueToHigh(0, 0, 0));
 }
 

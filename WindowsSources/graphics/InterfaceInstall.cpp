@@ -18,8 +18,7 @@ void InitInterface() {
   if (gGraphicsLinks.InitStatusBarColors) {
     gGraphicsLinks.InitStatusBarColors();
   } else {
-    static bool reported = false;
-    ReportMissingService(reported, "the map view's status bar colours");
+    ReportNotBuilt("the map view's status bar colours");
   }
   CWindow::InitClass();
   if (gpWindowsTiles16 == nullptr) gpWindowsTiles16 = new CWindowsTiles(16);
@@ -38,6 +37,11 @@ void ShutDownInterface() {
     delete *set;
     *set = nullptr;
   }
+  // The front-end pages go while the window class and the display list still exist.
+  if (gSessionLinks.DestroyFrontEndPages)
+    gSessionLinks.DestroyFrontEndPages();
+  else
+    ReportNotBuilt("CFrontEndPageBase::Destroy");
   CWindow::ShutdownClass();
   delete gpDisplayList;
   gpDisplayList = nullptr;

@@ -4,6 +4,7 @@
 // chat box, tutorial and map screen), the message history list, the session's chat recipients
 // and the map view. Each owner fills its entries when it starts; an empty entry means that part
 // is not running, and the manager reports it once in the log and goes on without it.
+#include "core/NotBuilt.h"
 #include "graphics/Drawable.h"
 
 struct CInterfaceLinks {
@@ -49,9 +50,3 @@ struct CInterfaceLinks {
 };
 
 extern CInterfaceLinks gInterfaceLinks;
-
-// Reports once per entry that the part of the game behind it is not running.
-void ReportMissingInterfaceLink(const char* entry);
-// Forgets what was reported, so tests see each report again; how many were reported.
-void ResetInterfaceLinkReports();
-int InterfaceLinkReportCount();

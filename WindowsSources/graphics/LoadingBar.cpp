@@ -1,11 +1,14 @@
 // The loading bar: the saved screen strip, the bar and its text, and the session's entries.
 #include "graphics/LoadingBar.h"
 
+#include <algorithm>
+
 #include "WindowsCompat/Logging.h"
 #include "graphics/ScoreBar.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
+#include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -15,9 +18,9 @@ static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(_
 
 constexpr const char* kTextFont = "gfx\\fonts\\eurostilecond20bold.bmp";
 
-CLoadingBar* gpLoadingBar = nullptr;
-
 }  // namespace
+
+CLoadingBar* gpLoadingBar = nullptr;
 
 CLoadingBar::CLoadingBar(int) {}
 
@@ -87,6 +90,14 @@ int CLoadingBar::Draw(CVXDrawType) {
 }
 
 void InstallLoadingBarLinks() {
+  // A scenario's country blocks move the bar on by one each, at most to 95.
+  if (!gScriptLinks.StepLoadingBar)
+    gScriptLinks.StepLoadingBar = [] {
+      if (gpLoadingBar == nullptr) return;
+      gpLoadingBar->SetProgress(std::min(95, gpLoadingBar->GetProgress() + 1));
+      gpLoadingBar->SetText(TextStrings.GetString("INIT_SCENARIO"));
+      gpLoadingBar->Draw(DRAW_NORMAL);
+    };
   CSessionLinks& links = gSessionLinks;
   if (!links.ShowLoading)
     links.ShowLoading = [](int percent, const char* key) {

@@ -43,6 +43,9 @@ class CLoadingBar : public CDrawable {
   std::unique_ptr<CScoreBar> _pScoreBar;
 };
 
+// The game's loading bar while one is shown, else null.
+extern CLoadingBar* gpLoadingBar;
+
 // Gives the session's loading-screen entries their bodies: the first step shown makes the bar,
-// hiding it deletes the bar.
+// hiding it deletes the bar; a scenario's country blocks move it on by one.
 void InstallLoadingBarLinks();

@@ -8,15 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "WindowsCompat/Logging.h"
+#include "core/Debug.h"
 #include "core/File.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Video.h"
 
 namespace {
-
-static constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
-                                       Kestrel::Logging::kWarning);
 
 uint16_t Twice16(uint32_t entry) { return static_cast<uint16_t>(entry); }
 
@@ -95,12 +92,10 @@ int CPalette::LoadActPalette(const char* path) {
 
 int CPalette::LoadBmpPalette(const char* path) {
   uint8_t table[1024];
+  // A picture palette the game cannot read stops it, as a missing font does.
   if (CBitmap::LoadPalette(path, table) != 256) {
-    // A missing picture palette is reported, not fatal: its pictures show black.
-    gLog.error("Palette '%s' not found!", path);
     CFile::GlobalErrorFlag();
-    std::memset(_Colors, 0, sizeof _Colors);
-    return 0;
+    _AssertRelease("Palette '%s' not found!", path);
   }
   for (int i = 0; i < 256; ++i) {
     _Colors[i][0] = table[i * 4 + 2];

@@ -48,8 +48,7 @@ int CVXPasswordBox::Update(CVXEvent* event) {
     case _CVXEVT_KEYUP_:
       if (in.key == kEscape) {
         _pField->ClearString();
-        _Cancelled = true;
-        return RESULT_CANCELLED;
+        return 1;
       }
       if (in.key == 13 || in.key == 10) return 1;
       return 3;

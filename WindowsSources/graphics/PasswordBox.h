@@ -13,10 +13,8 @@ class CSprite;
 class CVXPasswordBox {
  public:
   static constexpr int kMaxLength = 100;
-  // Update's results: 0 not handled, 1 finished with a password (possibly empty), 3 consumed,
-  // and, apart from the interface's codes, cancelled: the player pressed Escape, and the join or
-  // host must be abandoned rather than go on without a password.
-  static constexpr int RESULT_CANCELLED = 4;
+  // Update's results: 0 not handled, 1 finished with a password (possibly empty: Escape empties
+  // the field and finishes, and the lobby goes on without a password), 3 consumed.
 
   CVXPasswordBox();
   virtual ~CVXPasswordBox();
@@ -26,9 +24,8 @@ class CVXPasswordBox {
   virtual int Update(CVXEvent* event);
   virtual int Draw(CVXDrawType type);
 
-  // The text now in the field; empty after a cancel.
+  // The text now in the field; empty after Escape.
   const char* GetPassword() const;
-  bool IsCancelled() const { return _Cancelled; }
   CEditBox* GetField() const { return _pField; }
 
  private:
@@ -36,5 +33,4 @@ class CVXPasswordBox {
   CEditBox* _pField = nullptr;
   CFont* _pFont = nullptr;
   std::string _Title;
-  bool _Cancelled = false;
 };

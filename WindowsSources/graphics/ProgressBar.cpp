@@ -40,8 +40,7 @@ void CVXProgressBar::DeInit() {
 void CVXProgressBar::ReDraw(float fraction) {
   if (_pImage == nullptr || !_pImage->HasPixels()) return;
   if (_pTypeA == nullptr || _pTypeB == nullptr || _pMarker == nullptr) {
-    static bool reported = false;
-    ReportMissingService(reported, "the progress bar's pictures (CVXProgressBar::Init)");
+    ReportNotBuilt("the progress bar's pictures (CVXProgressBar::Init)");
     return;
   }
   if (!(fraction >= 0.0f)) fraction = 0.0f;  // NaN as well

@@ -8,6 +8,7 @@
 #include "GameWrapper/SimpleSound.h"
 #include "WindowsCompat/Logging.h"
 #include "core/File.h"
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "session/StartUp.h"
 
@@ -22,10 +23,6 @@ char* CopyName(const char* name) {
   return copy;
 }
 
-void ReportMissing(bool& reported, const char* what) {
-  if (!reported) gLog.warn("%s is not running", what);
-  reported = true;
-}
 }  // namespace
 
 CSong* gpSongHandler = nullptr;
@@ -88,9 +85,8 @@ void CSong::SwitchSong() {
   if (HasCustomSong()) {
     list = PLAYLIST_CUSTOM;
   } else {
-    static bool reportedPlayer = false;
     if (!gSongLinks.HasLocalPlayer || !gSongLinks.LocalPlayerAtWar) {
-      ReportMissing(reportedPlayer, "the local player");
+      ReportNotBuilt("the local player");
     } else if (gSongLinks.HasLocalPlayer()) {
       list = gSongLinks.LocalPlayerAtWar() ? PLAYLIST_WAR : PLAYLIST_PEACE;
     }
@@ -112,8 +108,7 @@ void CSong::SwitchSong() {
   if (!song) return;
   CSimpleSound* service = CSimpleSound::Current();
   if (!service) {
-    static bool reportedService = false;
-    ReportMissing(reportedService, "the sound service");
+    ReportNotBuilt("the sound service");
     return;
   }
   std::string file = std::string(MusicPath) + "/" + song + ".mp3";
@@ -123,8 +118,7 @@ void CSong::SwitchSong() {
     service->MusicVolume(volume);
     service->MusicVolume(volume);
   } else {
-    static bool reportedOptions = false;
-    ReportMissing(reportedOptions, "the options record");
+    ReportNotBuilt("the options record");
   }
 }
 

@@ -1,9 +1,14 @@
 // The sound's entries in the game's start-up and frame.
 #include "graphics/SoundInstall.h"
 
+#include "GameWrapper/SimpleSound.h"
+#include "graphics/CombatSoundPattern.h"
+#include "graphics/GraphicsLinks.h"
 #include "graphics/Song.h"
 #include "graphics/Sound.h"
+#include "session/EventHooks.h"
 #include "session/SessionLinks.h"
+#include "session/Settings.h"
 
 namespace {
 
@@ -32,4 +37,15 @@ void InstallSoundLinks() {
   if (links.InitSound == nullptr) links.InitSound = &InitSound;
   if (links.UpdateMusic == nullptr) links.UpdateMusic = &UpdateMusic;
   if (links.ShutDownSound == nullptr) links.ShutDownSound = &ShutDownSound;
+  if (links.Tickle == nullptr) links.Tickle = &TickleQTSoundtrack;
+  if (gGraphicsLinks.PlaySound == nullptr)
+    gGraphicsLinks.PlaySound = [](int id) {
+      if (gpSound) gpSound->Play(id);
+    };
+  if (gEventHooks.UpdateSoundPatterns == nullptr)
+    gEventHooks.UpdateSoundPatterns = [] { PatternPlayer.UpdatePatterns(); };
+  if (gSongLinks.MusicVolumeSetting == nullptr)
+    gSongLinks.MusicVolumeSetting = [] {
+      return gpSettings ? static_cast<int>(gpSettings->Record().musicVolume) : 0;
+    };
 }

@@ -113,9 +113,8 @@ bool CVideo::SetModeFront(int width, int height, int depth, int videoType) {
 
 void CVideo::ReRegisterCursors() {
   Cursors = 0;
-  static bool reported = false;
   if (gGraphicsLinks.InitCursors == nullptr) {
-    ReportMissingService(reported, "the interface manager (CInterface::InitCursors)");
+    ReportNotBuilt("the interface manager (CInterface::InitCursors)");
     return;
   }
   const int active = gGraphicsLinks.InitCursors();
@@ -129,11 +128,10 @@ void CVideo::RestoreFront() {
 }
 
 void CVideo::RestoreAll() {
-  static bool reported = false;
   if (gGraphicsLinks.DestroyFrontEndPictures)
     gGraphicsLinks.DestroyFrontEndPictures();
   else
-    ReportMissingService(reported, "the front end (CFrontEndPageBase::Destroy)");
+    ReportNotBuilt("the front end (CFrontEndPageBase::Destroy)");
   SetMode(GetBackBufferWidth(), GetBackBufferHeight(), 16, debuggame);
   ReRegisterCursors();
 }

@@ -101,8 +101,7 @@ void CWindow::Redraw() {
   _ClipRect = CRect(0, 0, GetBackBufferWidth() - 1, GetBackBufferHeight() - 1);
   if (_pImage == nullptr) return;
   if (_pTiles == nullptr) {
-    static bool reported = false;
-    ReportMissingService(reported, "the window tile sets (gpWindowsTiles16/8/7)");
+    ReportNotBuilt("the window tile sets (gpWindowsTiles16/8/7)");
     return;
   }
   const int T = _TileSize, C = _Width / T, R = _Height / T;

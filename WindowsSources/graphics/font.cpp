@@ -137,7 +137,7 @@ int CFont::Init(const char* file, int height, const char* chars) {
   // The strip must be an 8-bit picture with room for whole cells; a cell height outside 1 to
   // 255 cannot be a font's.
   if (strip.Lock() == nullptr || strip.GetBitsPerPixel() != 8 || height <= 0 || height > 255) {
-    mydebug("bitmap error %s.", file);
+    superdebug("bitmap error %s.", file);
     return 0;
   }
   FreeGlyphs();
@@ -390,7 +390,6 @@ void InitFonts() {
   Font20.Init("gfx\\fonts\\eurostilecond20bold.bmp", 20);
   Font18.Init("gfx\\fonts\\eurostilecond18bold.bmp", 18);
   ExtraTinyFont.Init("gfx\\fonts\\arial8.bmp", 8);
-  mydebug("Fonts Initialized!\r\n");
 }
 
 void ShutDownFonts() {

@@ -19,7 +19,7 @@ const CVXDipRelation* Relation(const CVXCountry& c, int id) {
 // A policy value of a subsystem not running yet: reported, and taken as the neutral factor.
 float Policy(const CVXCountry& c, int which) {
   return gMapLinks.PolicyModifier ? gMapLinks.PolicyModifier(c, which)
-                                  : (MapLinkMissing("PolicyModifier"), 1.0f);
+                                  : (ReportNotBuilt("PolicyModifier"), 1.0f);
 }
 }  // namespace
 
@@ -72,7 +72,8 @@ bool IsNationalProvince(const CVXCountry& c, int province) {
 }
 
 int Capital(const CVXCountry& c) { return c.GetCapital(); }
-int ActingCapital(CVXCountry& c) { return c.m_ActingCapital; }
+// The capital while the country holds it, else the province standing in for it.
+int ActingCapital(CVXCountry& c) { return c.GetActingCapital(); }
 
 void SetCapital(CVXCountry& c, int province) {
   c.m_Capital = province;

@@ -2,6 +2,8 @@
 // is written, and reading it back gives the same flags.
 #include "map/MapDefine.h"
 
+#include <algorithm>
+
 #include "map/Province.h"
 #include "savefiles/Script.h"
 #include "script/Keywords.h"
@@ -40,19 +42,19 @@ int CMapDefine::ParseFields(CVXParser& parser) {
         SetAll(off);
       } else {
         const int id = ScriptAtoi(value.text);
-        // Only ids inside the slots are switched; anything else is refused in the reader's words.
-        if (!IsProvinceSlot(id)) parser.ParseError("unknown Map Definition");
-        if (CProvince* p = CProvince::GetProvince(id)) p->SetOffMap(off);
+        // Ids outside the slots name no province: passed over.
+        if (IsProvinceSlot(id))
+          if (CProvince* p = CProvince::GetProvince(id)) p->SetOffMap(off);
       }
     } else if ((key == KW_TOP || key == KW_BOTTOM) && value.type == TOK_LBRACE) {
       CPoint& corner = key == KW_TOP ? top : bottom;
       corner.ParseFields(parser);
-      // The view clamps its focus to these corners: they must lie in the world (or be the -1
-      // of an unlimited map).
-      const bool unset = corner.x == -1 && corner.y == -1;
-      if (!unset &&
-          (corner.x < 0 || corner.x >= WORLD_WIDTH || corner.y < 0 || corner.y >= WORLD_HEIGHT))
-        parser.ParseError("unknown Map Definition");
+      // The view clamps its focus to these corners, so they are kept inside the world; a top x
+      // of -1 stays: it says there is no rectangle.
+      if (!(key == KW_TOP && corner.x == -1)) {
+        corner.x = std::clamp(corner.x, 0, WORLD_WIDTH - 1);
+        corner.y = std::clamp(corner.y, 0, WORLD_HEIGHT - 1);
+      }
     } else {
       parser.ParseError("unknown Map Definition");
     }

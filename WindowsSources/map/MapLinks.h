@@ -1,10 +1,11 @@
 #pragma once
 // What the map asks of subsystems that sit beside or above it and are not part of it: units and
-// their divisions, battles, the computer players' router, messages, the map view and the sea
-// path search. Each owner fills its entries when it starts. An empty entry is reported once per
-// call site kind (a log line) and the map then does nothing with that object: it never invents
-// an answer for it.
+// their divisions, battles, the computer players' router, messages and the map view. Each owner
+// fills its entries when it starts. An empty entry is reported once per call site kind (a log line)
+// and the map then does nothing with that object: it never invents an answer for it.
 #include <cstdint>
+
+#include "core/NotBuilt.h"
 
 class CVXUnit;
 class CDivision;
@@ -127,8 +128,6 @@ struct CMapLinks {
   void (*DeleteUnitSprite)(CUnitSprite*) = nullptr;
 
   // --- Path search ------------------------------------------------------------------------
-  // The provinces of the sea path from a to b (at most max), their count; 0 without a path.
-  int (*SeaPath)(int from, int to, int* provinces, int max) = nullptr;
   // Land owner areas after a change of controller.
   void (*NotifyOwnerChanged)(CProvince&, CVXCountry* newController,
                              CVXCountry* oldController) = nullptr;
@@ -136,18 +135,15 @@ struct CMapLinks {
 
 extern CMapLinks gMapLinks;
 
-// Logs that an entry point was asked for and is not there. Returns false, for use in conditions.
-bool MapLinkMissing(const char* entry);
-
 // Calls an entry point or logs its absence: MAP_LINK(UnitSize, 0, unit).
 #define MAP_LINK(entry, fallback, ...) \
-  (gMapLinks.entry ? gMapLinks.entry(__VA_ARGS__) : (MapLinkMissing(#entry), fallback))
+  (gMapLinks.entry ? gMapLinks.entry(__VA_ARGS__) : (ReportNotBuilt(#entry), fallback))
 #define MAP_LINK_VOID(entry, ...)   \
   do {                              \
     if (gMapLinks.entry)            \
       gMapLinks.entry(__VA_ARGS__); \
     else                            \
-      MapLinkMissing(#entry);       \
+      ReportNotBuilt(#entry);       \
   } while (0)
 
 // The current game date of the clock; null while there is no clock.

@@ -169,7 +169,7 @@ void CVXOwnerArea::CalculateBestPort() {
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = *it;
     int score = 1;
-    if (p->GetPort() != nullptr) {
+    if (p->HasPort()) {
       int sum = static_cast<int>(p->GetCoastalFortressLevel() + p->GetCurrentIC() + 20000.0) +
                 p->GetVictoryPoints();
       if (p->GetController() != nullptr)
@@ -221,7 +221,7 @@ int CVXOwnerArea::GetClosestPort(CVXCountry* country, int provinceId) const {
   int bestDistance = 100000;
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = *it;
-    if (p->GetPort() == nullptr) continue;
+    if (!p->HasPort()) continue;
     const int distance = static_cast<int>(target->GetNavalDistance(p->GetNumber()));
     if (target->GetPortSeaZone() == 0) continue;
     const CProvince* zone = CProvince::GetProvince(p->GetPortSeaZone());
@@ -263,7 +263,7 @@ CProvince* CVXLandArea::GetBiggestPort() const {
   int bestLimit = 0;
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = *it;
-    if (p->GetPort() == nullptr) continue;
+    if (!p->HasPort()) continue;
     const int limit = p->GetFleetBuildLimit();
     if (limit > bestLimit) {
       bestLimit = limit;

@@ -22,10 +22,9 @@ void TakeOut(CVXOwnerArea& holder, CVXOwnerArea& gone) {
 }
 
 void AreaRemoved(CVXOwnerArea& area) {
-  if (gPathLinks.NotifyAreaRemoved)
-    gPathLinks.NotifyAreaRemoved(area);
+  if (gPathLinks.NotifyAreaRemoved) gPathLinks.NotifyAreaRemoved(area);
   else
-    MapLinkMissing("NotifyAreaRemoved");
+    ReportNotBuilt("NotifyAreaRemoved");
 }
 
 CVXLandArea* LandOf(CProvince& p) {

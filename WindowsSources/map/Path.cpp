@@ -83,11 +83,11 @@ bool Accessible(CVXUnit* unit, CProvince& p) {
 }
 
 bool IsOcean(const CProvince& p) { return p.GetTerrain() == TERRAIN_OCEAN; }
-bool HasPort(const CProvince& p) { return p.HasPortFlag() && p.GetPortSeaZone() > 0; }
+bool HasPort(const CProvince& p) { return p.HasPort(); }
 
 float Speed(CVXUnit* unit, CProvince& p) {
   float speed = gPathLinks.MovementSpeed ? gPathLinks.MovementSpeed(unit, p)
-                                         : (MapLinkMissing("MovementSpeed"), 1.0f);
+                                         : (ReportNotBuilt("MovementSpeed"), 1.0f);
   return std::max(speed, kDivisorFloor);
 }
 
@@ -107,7 +107,7 @@ bool Ignored(CVXUnit* unit, CProvince& next) {
   CVXCountry* owner = OwnerOf(unit);
   if (owner == nullptr || !owner->IsAI()) return false;
   return gPathLinks.AdmiralIgnoresArea ? gPathLinks.AdmiralIgnoresArea(*owner, next.GetArea())
-                                       : (MapLinkMissing("AdmiralIgnoresArea"), false);
+                                       : (ReportNotBuilt("AdmiralIgnoresArea"), false);
 }
 
 int DayCount(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
@@ -206,11 +206,10 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
         CVXUnit* u = *it;
         if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL || Retreating(u)) continue;
         CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
-        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID()))
-          continue;
+        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID())) continue;
         const int transports = gPathLinks.TransportUnitSize
                                    ? gPathLinks.TransportUnitSize(u)
-                                   : (MapLinkMissing("TransportUnitSize"), 0);
+                                   : (ReportNotBuilt("TransportUnitSize"), 0);
         if (MAP_LINK(UnitSize, 0, u) > transports) return false;
       }
     } else if (link.crossing == CROSSING_CANAL) {
@@ -250,7 +249,7 @@ float CVXPath::EnemySurcharge(CVXUnit* unit, CProvince& next) {
   if (next.IsViewable()) {
     const bool attackable = gPathLinks.HasAttackableEnemiesIn
                                 ? gPathLinks.HasAttackableEnemiesIn(unit, next)
-                                : (MapLinkMissing("HasAttackableEnemiesIn"), false);
+                                : (ReportNotBuilt("HasAttackableEnemiesIn"), false);
     if (attackable) c += 10.0f;
   }
   return c;
@@ -311,7 +310,7 @@ bool CVXSafeLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince&
   if (!CVXLandPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (&next == &target) return true;
   if (unit &&
-      (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (MapLinkMissing("IsExiled"), false)))
+      (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (ReportNotBuilt("IsExiled"), false)))
     return true;
   return !next.HasEnemyUnits(Id(OwnerOf(unit)));
 }
@@ -509,7 +508,7 @@ int CVXPath::CalcAttrition(CVXUnit& unit) {
   int total = 0;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     const float value = gPathLinks.AttritionValue ? gPathLinks.AttritionValue(&unit, *it)
-                                                  : (MapLinkMissing("AttritionValue"), 0.0f);
+                                                  : (ReportNotBuilt("AttritionValue"), 0.0f);
     total = Hours(static_cast<float>(total) + value);
   }
   return total;
@@ -555,7 +554,7 @@ int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adj
   if (mission == 1) t /= Efficiency(owner, 1);
   if (mission == 4) t /= Efficiency(owner, 4);
   const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u)
-                                               : (MapLinkMissing("HasFuelProblems"), false);
+                                               : (ReportNotBuilt("HasFuelProblems"), false);
   if (fuel && !retreating) {
     const int id = Id(owner);
     const bool computerFleet = naval && id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == 0;

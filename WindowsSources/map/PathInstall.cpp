@@ -38,7 +38,6 @@ bool ProvinceExcluded(int id) {
 }  // namespace
 
 void InstallPathLinks() {
-  gMapLinks.SeaPath = &FindSeaPath;
   gMapLinks.NotifyOwnerChanged = &CVXLandArea::NotifyOwnerChanged;
   gMapLinks.StartPattern = &StartPattern;
   gMapLinks.AddToPattern = &AddToPattern;

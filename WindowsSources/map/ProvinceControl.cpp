@@ -65,8 +65,11 @@ void CProvince::SetController(CVXCountry* c, bool withEffects) {
     const CDate* now = MapGameDate();
     if (now != nullptr) _ControlDate = *now;
   }
+  // The acting capital as it stood while the old controller still held this province.
+  const bool actingCapitalTaken =
+      old != nullptr && c != nullptr && c != old && MapCountry::ActingCapital(*old) == _Number;
   InitController(c);
-  if (old != nullptr && c != nullptr && c != old && MapCountry::ActingCapital(*old) == _Number) {
+  if (actingCapitalTaken) {
     for (int resource : {5, 0, 3, 2, 1}) {
       const float quarter = MapCountry::Stock(*old, resource) * 0.25f;
       MapCountry::AddStock(*c, resource, quarter);

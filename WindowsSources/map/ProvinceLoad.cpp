@@ -13,6 +13,7 @@
 #include "core/File.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
+#include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "script/ExcelParse.h"
@@ -365,11 +366,6 @@ bool CProvince::CalcNavalDistances() {
       return true;
   }
   std::memset(matrix, 0, cells * sizeof(float));
-  if (gMapLinks.SeaPath == nullptr) {
-    // Without the sea path search there are no distances to cache; the table on disk stays.
-    MapLinkMissing("SeaPath");
-    return false;
-  }
   std::vector<int> path(MAP_PROVINCE_SLOTS);
   for (int a = 0; a < MAP_PROVINCE_SLOTS; ++a) {
     const int ia = GetProvince(a)->_NavalIndex;
@@ -377,7 +373,7 @@ bool CProvince::CalcNavalDistances() {
     for (int b = 0; b < MAP_PROVINCE_SLOTS; ++b) {
       const int ib = GetProvince(b)->_NavalIndex;
       if (ib < 0 || matrix[ia * NAVAL_INDEXES + ib] != 0.0f) continue;
-      const int length = gMapLinks.SeaPath(a, b, path.data(), MAP_PROVINCE_SLOTS);
+      const int length = FindSeaPath(a, b, path.data(), MAP_PROVINCE_SLOTS);
       if (length <= 0) continue;
       float total = 0.0f;
       int previous = a;

@@ -148,7 +148,7 @@ bool CProvince::IsCoastalSeaWithFriendlyPort(int country) const {
   if (!_CoastalSea) return false;
   for (int i = 0; i < _UsableNeighbors; ++i) {
     const CProvince* n = GetNeighbor(i);
-    if (n != nullptr && n->_pPort != nullptr && n->_pController != nullptr &&
+    if (n != nullptr && n->HasPort() && n->_pController != nullptr &&
         MapCountry::IsFriend(*n->_pController, country))
       return true;
   }

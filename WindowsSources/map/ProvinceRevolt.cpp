@@ -108,7 +108,7 @@ float CProvince::GetWarValue(CVXCountry* c) const {
   float v = GetMaximumIC() + _Output[OUT_OIL] + _Output[OUT_RARE] * 0.5f +
             _Output[OUT_ENERGY] * 0.25f + _Output[OUT_METAL] / 3.0f +
             static_cast<float>(2 * _VictoryPoints + 5) + GetLandFortressLevel() * 0.5f;
-  if (_pPort != nullptr) v += 2.0f;
+  if (HasPort()) v += 2.0f;
   if (!IsNational(*c)) v = v * 0.5f;
   return v < 1.0f ? 1.0f : v;
 }

@@ -158,7 +158,7 @@ void CVXArrow2::FastForward(int n) {
   _Shown = std::min(_Shown + n, static_cast<int>(_Curve.size()));
   double start = 0, arrival = 0, now = 0;
   if (gMapViewLinks.StepTicks == nullptr) {
-    ReportMissing("CVXUnit movement dates (the arrow's progress)");
+    ReportNotBuilt("CVXUnit movement dates (the arrow's progress)");
     return;
   }
   if (!gMapViewLinks.StepTicks(_Unit, &start, &arrival, &now)) return;
@@ -188,7 +188,7 @@ void CVXArrow2::DrawArrow(CPoint offset) {
   FastForward(0);
   int kind = 0;
   if (gMapViewLinks.ArrowKind == nullptr)
-    ReportMissing("CVXUnit retreat, mission and path end (the arrow's kind)");
+    ReportNotBuilt("CVXUnit retreat, mission and path end (the arrow's kind)");
   else
     kind = std::clamp(gMapViewLinks.ArrowKind(_Unit), 0, 3);
   auto screen = [](int x, int y) { return CGameMapBase::WorldToScreen(CPoint{x, y}); };

@@ -25,7 +25,7 @@ bool HandedControlTo(const CVXCountry* country, int player) {
 
 bool HasViewingUnit(int province, int player) {
   if (gMapViewLinks.ProvinceHasViewingUnit == nullptr) {
-    ReportMissing("CVXUnitList of provinces (units that show the player a province)");
+    ReportNotBuilt("CVXUnitList of provinces (units that show the player a province)");
     return false;
   }
   return gMapViewLinks.ProvinceHasViewingUnit(province, player);
@@ -33,7 +33,7 @@ bool HasViewingUnit(int province, int player) {
 
 bool HasPlayersConstruction(int province, int player) {
   if (gMapViewLinks.HasConstructionOf == nullptr) {
-    ReportMissing("CVXConstructionList (the player's construction sites)");
+    ReportNotBuilt("CVXConstructionList (the player's construction sites)");
     return false;
   }
   return gMapViewLinks.HasConstructionOf(province, player);
@@ -92,7 +92,7 @@ void GenerateFogOfWar(int player) {
       if (c != player && !HandedControlTo(country, player) && !(relation && relation->m_bSameSide))
         continue;
       if (gMapViewLinks.UnitPositions == nullptr) {
-        ReportMissing("CVXUnitList of countries (where the units that share their view stand)");
+        ReportNotBuilt("CVXUnitList of countries (where the units that share their view stand)");
         break;
       }
       std::vector<int> where(4096);

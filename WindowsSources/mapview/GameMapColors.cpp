@@ -27,7 +27,7 @@ constexpr int kModeFlags[18] = {0x441FD, 0x241FF, 0xA41FF, 0x5001,  0x5001,  0x2
 
 int PlayerCountry() {
   if (gMapViewLinks.PlayerCountry == nullptr) {
-    ReportMissing("CVXPlayer (the map's player country)");
+    ReportNotBuilt("CVXPlayer (the map's player country)");
     return -1;
   }
   return gMapViewLinks.PlayerCountry();
@@ -53,7 +53,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
   for (int id = 0; id < PROVINCE_ROWS; ++id) provinces[id].SetLight(15);
   if (player >= 0) {
     if (gMapViewLinks.ConvoyRouteProvinces == nullptr) {
-      ReportMissing("CConvoy (the player's convoy routes)");
+      ReportNotBuilt("CConvoy (the player's convoy routes)");
     } else {
       std::vector<int> route(4096);
       const int n = gMapViewLinks.ConvoyRouteProvinces(player, route.data(), int(route.size()));
@@ -152,7 +152,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
       case COLORCODE_DEPLOYMENT: {
         bool legal = false;
         if (gMapViewLinks.LegalDeployment == nullptr)
-          ReportMissing("CVXPlayer::GetDevelopment and GetDivision (the pending deployment)");
+          ReportNotBuilt("CVXPlayer::GetDevelopment and GetDivision (the pending deployment)");
         else
           legal = gMapViewLinks.LegalDeployment(id);
         set(legal ? 1 : (sea ? kSea : 8));
@@ -175,7 +175,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
           p.SetLight(offset);
           bool supplies = false;
           if (gMapViewLinks.SupplyForPlayer == nullptr)
-            ReportMissing("CVXCountry::IsProvinceSupplyForUs (the player's supply)");
+            ReportNotBuilt("CVXCountry::IsProvinceSupplyForUs (the player's supply)");
           else
             supplies = gMapViewLinks.SupplyForPlayer(id);
           set(supplies ? 11 : 16);

@@ -21,7 +21,7 @@ constexpr int kConstructionsShown = 16;
 // they do, nothing of them lies under a point.
 bool PortWithin(int province, CPoint screen, bool withUnits) {
   if (gMapViewLinks.PortWithin == nullptr) {
-    ReportMissing("CUnitSprite of ports (port picking)");
+    ReportNotBuilt("CUnitSprite of ports (port picking)");
     return false;
   }
   return gMapViewLinks.PortWithin(province, screen, withUnits);
@@ -29,7 +29,7 @@ bool PortWithin(int province, CPoint screen, bool withUnits) {
 
 bool AirBaseWithin(int province, CPoint screen) {
   if (gMapViewLinks.AirBaseWithin == nullptr) {
-    ReportMissing("the air base sprite (air base picking)");
+    ReportNotBuilt("the air base sprite (air base picking)");
     return false;
   }
   return gMapViewLinks.AirBaseWithin(province, screen);
@@ -37,7 +37,7 @@ bool AirBaseWithin(int province, CPoint screen) {
 
 void* ConstructionAt(int province, CPoint screen) {
   if (gMapViewLinks.ConstructionAt == nullptr) {
-    ReportMissing("CVXConstruction::Within (construction picking)");
+    ReportNotBuilt("CVXConstruction::Within (construction picking)");
     return nullptr;
   }
   return gMapViewLinks.ConstructionAt(province, screen);
@@ -48,7 +48,7 @@ void* ConstructionAt(int province, CPoint screen) {
 int CMapPicking::GetSelectionAt(int x, int y) {
   if ((CGameMapBase::MapMode.flags & kUnitsShown) == 0) return GetWhichProvince(CPoint{x, y});
   if (gMapViewLinks.PickUnit == nullptr) {
-    ReportMissing("CVXUnit picking (unit counters and flags)");
+    ReportNotBuilt("CVXUnit picking (unit counters and flags)");
   } else {
     const int code = gMapViewLinks.PickUnit(_Player, CPoint{x, y});
     if (code != HIT_NOTHING) return code;
@@ -112,7 +112,7 @@ bool CMapPicking::IsOverSideBar(CPoint screen, int playerState) const {
   if (screen.x <= kSideBarRight || screen.y <= kTopBarBottom || !IsMapShown(playerState))
     return true;
   if (gMapViewLinks.InterfaceCovers == nullptr) {
-    ReportMissing("the in-game menu, message history and unit window (what covers the map)");
+    ReportNotBuilt("the in-game menu, message history and unit window (what covers the map)");
     return false;
   }
   return gMapViewLinks.InterfaceCovers(screen, playerState);
@@ -148,7 +148,7 @@ constexpr int kProvinceState = 4;
 
 void SwitchState(int state) {
   if (gMapViewLinks.SwitchState == nullptr) {
-    ReportMissing("CVXPlayer::SwitchState (the window a click opens)");
+    ReportNotBuilt("CVXPlayer::SwitchState (the window a click opens)");
     return;
   }
   gMapViewLinks.SwitchState(state);
@@ -170,7 +170,7 @@ int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
   }
   if (IsTrulyDragBoxing(screen)) {
     if (gMapViewLinks.ReleaseDragBox == nullptr)
-      ReportMissing("CVXPlayer's drag box (the units it selects)");
+      ReportNotBuilt("CVXPlayer's drag box (the units it selects)");
     else
       gMapViewLinks.ReleaseDragBox(shift);
     bDragging = false;
@@ -198,7 +198,7 @@ int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
     case HIT_AIR_BASE:
     case HIT_UNLOAD:
       if (gMapViewLinks.UnitClick == nullptr)
-        ReportMissing("CVXPlayer's unit clicks (selection of units, ports and air bases)");
+        ReportNotBuilt("CVXPlayer's unit clicks (selection of units, ports and air bases)");
       else
         result = gMapViewLinks.UnitClick(code, shift, screen);
       break;

@@ -24,7 +24,7 @@ CShowDots::~CShowDots() {
 
 void CShowDots::AddUnits(int kind) {
   if (gMapViewLinks.UnitLocations == nullptr) {
-    ReportMissing("CVXUnitList of the player's country (the minimap's unit dots)");
+    ReportNotBuilt("CVXUnitList of the player's country (the minimap's unit dots)");
     return;
   }
   std::vector<int> where(4096);

@@ -9,7 +9,7 @@ namespace {
 // The units answer what their bar shows; until they do, a bar shows no marker.
 bool Ask(bool (*entry)(const CVXUnit*), const CVXUnit* unit, const char* name) {
   if (entry == nullptr) {
-    ReportMissing(name);
+    ReportNotBuilt(name);
     return false;
   }
   return entry(unit);
@@ -19,7 +19,7 @@ bool CarriesArmies(const CVXUnit* unit) {
   if (!Ask(gMapViewLinks.UnitIsFleet, unit, "CVXUnit::isNavalUnit (the status bar's markers)"))
     return false;
   if (gMapViewLinks.UnitLandUnitsAboard == nullptr) {
-    ReportMissing("CVXNavalUnit transported units (the unload marker)");
+    ReportNotBuilt("CVXNavalUnit transported units (the unload marker)");
     return false;
   }
   return gMapViewLinks.UnitLandUnitsAboard(unit) > 0;

@@ -25,7 +25,7 @@ CVXGenericButton* MakeButton(const char* text) {
 bool ChatLineOpen() {
   if (!CVXGame::IsMultiPlayer()) return false;
   if (gInterfaceLinks.ChatBoxOpen) return gInterfaceLinks.ChatBoxOpen();
-  ReportMissingInterfaceLink("the player's chat box");
+  ReportNotBuilt("the player's chat box");
   return false;
 }
 

@@ -8,6 +8,6 @@
 CMessagesLinks gMessagesLinks;
 
 bool MessagesLinkMissing(const char* entry) {
-  ReportMissing((std::string("messages: ") + entry).c_str());
+  ReportNotBuilt((std::string("messages: ") + entry).c_str());
   return false;
 }

@@ -326,7 +326,7 @@ int CStartupBox::Update(CVXEvent* event) {
         started->GetBlock()->player = static_cast<uint32_t>(
             gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0);
         if (gSessionLinks.LocalPlayerIndex == nullptr)
-          ReportMissing("CDirectPlay (the local slot)");
+          ReportNotBuilt("CDirectPlay (the local slot)");
         started->GetBlock()->value = 0;
         if (CVXGame::IsHost())
           PostLocalEvent(started);

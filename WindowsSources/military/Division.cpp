@@ -382,7 +382,7 @@ int CDivision::Update(CVXEvent* event) {
       if (gMilitaryLinks.ApplyLosses)
         gMilitaryLinks.ApplyLosses(this, event);
       else
-        ReportMissing("CDivision losses of a battle phase");
+        ReportNotBuilt("CDivision losses of a battle phase");
       return 3;
     case _CVXEVT_LOCK_DIVISION_: locked = !locked; return 0;
     case _CVXEVT_SET_LAST_TARGET_:
@@ -414,12 +414,12 @@ int CAirDivision::Update(CVXEvent* event) {
 
 int CDivision::ParseFields(CVXParser& parser) {
   if (gMilitaryLinks.ReadDivisionBlock) return gMilitaryLinks.ReadDivisionBlock(this, parser);
-  ReportMissing("CDivision::ParseFields (the division's saved block)");
+  ReportNotBuilt("CDivision::ParseFields (the division's saved block)");
   return 0;
 }
 
 CLScript* CDivision::GetScript() const {
   if (gMilitaryLinks.DivisionBlock) return gMilitaryLinks.DivisionBlock(this);
-  ReportMissing("CDivision::GetScript (the division's saved block)");
+  ReportNotBuilt("CDivision::GetScript (the division's saved block)");
   return new CLSList;
 }

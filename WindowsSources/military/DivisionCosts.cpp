@@ -22,7 +22,7 @@ constexpr int kGunsAndButter = 42;
 bool Facts(const CDivision& division, SDivisionUnitFacts& facts) {
   if (division.GetUnit() == nullptr) return false;
   if (gMilitaryLinks.UnitFacts == nullptr) {
-    ReportMissing("CVXUnit (the unit of a division)");
+    ReportNotBuilt("CVXUnit (the unit of a division)");
     return false;
   }
   return gMilitaryLinks.UnitFacts(division.GetUnit(), &facts);
@@ -61,7 +61,7 @@ void CDivision::RecalcCost() {
     costBonus = gMilitaryLinks.ReinforceCostBonus(m_pCountry);
     timeBonus = gMilitaryLinks.ReinforceTimeBonus(m_pCountry);
   } else {
-    ReportMissing("CVXCountry::GetReinforceCostBonus and GetReinforceTimeBonus");
+    ReportNotBuilt("CVXCountry::GetReinforceCostBonus and GetReinforceTimeBonus");
   }
   m_ReinforceCost = m_ProductionCost * costBonus;
   m_ReinforceTime = m_ProductionTime * timeBonus;
@@ -177,7 +177,7 @@ float CDivision::GetDefaultOrganisation() const {
     if (gMilitaryLinks.PolicyOrgMod)
       policy = gMilitaryLinks.PolicyOrgMod(m_pCountry->m_pDomesticPolicy);
     else
-      ReportMissing("CVXDomesticPolicy::GetOrgMod");
+      ReportNotBuilt("CVXDomesticPolicy::GetOrgMod");
   }
   return defaultorganisation * policy * m_pCountry->GetMinisterOrgModifier();
 }

@@ -23,7 +23,7 @@ bool DrawSupplies(CVXCountry* country, float amount, int province, bool draw) {
   CProvince* where = ProvinceAt(province);
   if (country == nullptr || where == nullptr) return false;
   if (gMilitaryLinks.DrawSupplies == nullptr) {
-    ReportMissing("CVXCountry::DrawSupplies");
+    ReportNotBuilt("CVXCountry::DrawSupplies");
     return false;
   }
   return gMilitaryLinks.DrawSupplies(country, amount, *where, draw);
@@ -33,7 +33,7 @@ bool DrawOil(CVXCountry* country, float amount, float demand, int province, bool
   CProvince* where = ProvinceAt(province);
   if (country == nullptr || where == nullptr) return false;
   if (gMilitaryLinks.DrawOil == nullptr) {
-    ReportMissing("CVXCountry::DrawOil");
+    ReportNotBuilt("CVXCountry::DrawOil");
     return false;
   }
   return gMilitaryLinks.DrawOil(country, amount, demand, *where, draw);
@@ -60,7 +60,7 @@ float CDivision::GetOrgRegain(bool draw) {
   if (m_pUnit == nullptr) return 0.0f;
   SDivisionUnitFacts facts;
   if (gMilitaryLinks.UnitFacts == nullptr) {
-    ReportMissing("CVXUnit (the unit of a division)");
+    ReportNotBuilt("CVXUnit (the unit of a division)");
     return 0.0f;
   }
   if (!gMilitaryLinks.UnitFacts(m_pUnit, &facts)) return 0.0f;
@@ -184,7 +184,7 @@ float SampleValue(CDivision& division) {
   if (owner == nullptr) return 0.0f;
   float w1 = 0.0f, w2 = 0.0f, t = 0.0f;
   if (gMilitaryLinks.AirMarshalValues == nullptr) {
-    ReportMissing("CVXPreferences (the air marshal's values)");
+    ReportNotBuilt("CVXPreferences (the air marshal's values)");
     return 0.0f;
   }
   if (!gMilitaryLinks.AirMarshalValues(owner->m_pPreferences, &w1, &w2, &t)) return 0.0f;

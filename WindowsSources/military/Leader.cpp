@@ -75,14 +75,14 @@ CVXLeader::~CVXLeader() {
 
 int CVXLeader::ParseFields(CVXParser& parser) {
   if (gMilitaryLinks.ReadLeaderBlock) return gMilitaryLinks.ReadLeaderBlock(this, parser);
-  ReportMissing("CVXLeader::ParseFields (the leader's saved block)");
+  ReportNotBuilt("CVXLeader::ParseFields (the leader's saved block)");
   parser.SkipBlock();
   return 0;
 }
 
 CLScript* CVXLeader::GetScript() const {
   if (gMilitaryLinks.LeaderBlock) return gMilitaryLinks.LeaderBlock(this);
-  ReportMissing("CVXLeader::GetScript (the leader's saved block)");
+  ReportNotBuilt("CVXLeader::GetScript (the leader's saved block)");
   return new CLSList;
 }
 

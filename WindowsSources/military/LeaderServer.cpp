@@ -135,7 +135,7 @@ void CVXLeaderServer::handleArrive(const CVXID& id) {
   if (gMilitaryLinks.NotifyAI)
     gMilitaryLinks.NotifyAI(kNotifyLeaderArrived, country->GetCountryID(), leader->GetType());
   else
-    ReportMissing("CAIRouter::Notify (a leader arrived)");
+    ReportNotBuilt("CAIRouter::Notify (a leader arrived)");
 }
 
 DynamicID CVXLeaderServer::GetUnit(CVXLeader* leader) {

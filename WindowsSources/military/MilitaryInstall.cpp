@@ -82,7 +82,7 @@ bool UnitFacts(const CVXUnit* unit, SDivisionUnitFacts* facts) {
   if (gMilitaryLinks.UnitSupplyFacts)
     gMilitaryLinks.UnitSupplyFacts(unit, facts);
   else
-    ReportMissing("CVXUnit supply and movement facts");
+    ReportNotBuilt("CVXUnit supply and movement facts");
   return true;
 }
 

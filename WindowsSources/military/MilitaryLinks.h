@@ -2,7 +2,7 @@
 // What the divisions use of parts of the game not built yet: the units that hold them, the
 // battles, the computer players' preferences, the saved-game blocks and a few country services.
 // Each owner fills its entries when it starts; an empty entry is reported once as missing
-// (ReportMissing) and the division goes on with the short answer its rules give, never a made-up
+// (ReportNotBuilt) and the division goes on with the short answer its rules give, never a made-up
 // value.
 #include <cstdint>
 

@@ -104,7 +104,7 @@ const char* Text(const char* key) { return TextStrings.GetString(key); }
 template <class Entry, class... Args>
 bool Ask(Entry entry, const char* name, Args&&... args) {
   if (entry == nullptr) {
-    ReportMissing(name);
+    ReportNotBuilt(name);
     return false;
   }
   return entry(args...);
@@ -119,7 +119,7 @@ bool HaveAccess(CVXUnit& unit, CProvince& province) {
 }
 int CarriedLandUnits(CVXUnit& unit, bool paratroopers) {
   if (gMilitaryLinks.CarriedLandUnits == nullptr) {
-    ReportMissing("carried land units (fleets and transport planes)");
+    ReportNotBuilt("carried land units (fleets and transport planes)");
     return 0;
   }
   return gMilitaryLinks.CarriedLandUnits(&unit, paratroopers);
@@ -192,7 +192,7 @@ void LocaleTime(char* out, const CDate& date) {
   if (gMilitaryLinks.LocaleTime)
     gMilitaryLinks.LocaleTime(out, date);
   else
-    ReportMissing("ConvertToLocaleTime");
+    ReportNotBuilt("ConvertToLocaleTime");
 }
 
 const char* ProvinceName(int id) {
@@ -470,7 +470,7 @@ void CMission::ApplySetMission(CVXUnit& unit, VLTMissionType type, int target, f
       gMilitaryLinks.MissionFinished(
           unit.isAirUnit() ? kMessageAirMissionFinished : kMessageNavalMissionFinished, &unit);
     else
-      ReportMissing("CMessageHandler (mission finished)");
+      ReportNotBuilt("CMessageHandler (mission finished)");
   }
   if (type == MISSION_ATTACK && target == unit.GetLocation()) type = MISSION_NONE;
   if (type == MISSION_REBASE && (unit.isAirUnit() || unit.isNavalUnit())) {
@@ -625,7 +625,7 @@ const char* CMission::GetDesc(CVXUnit& unit) const {
       FormatText(line, sizeof line, Text("DEV_READY"), date);
       append(line);
     } else {
-      ReportMissing("CVXUnit::GetFinalDestinationTime");
+      ReportNotBuilt("CVXUnit::GetFinalDestinationTime");
     }
     const int next = unit.path.IsEmpty() ? 0 : unit.path.Head().Get();
     if (next != 0 && next != subTaskProvince) {

@@ -50,7 +50,7 @@ void CVXPort::Draw() {
     if (gMilitaryLinks.DrawPortSprite)
       gMilitaryLinks.DrawPortSprite(sprite, highlight == 1);
     else
-      ReportMissing("CUnitSprite::Draw (the port marker)");
+      ReportNotBuilt("CUnitSprite::Draw (the port marker)");
   }
   highlight = 0;
 }

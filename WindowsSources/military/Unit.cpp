@@ -47,7 +47,7 @@ CVXUnit::~CVXUnit() {
     if (gMilitaryLinks.RemoveRejection)
       gMilitaryLinks.RemoveRejection(it.Get(), this);
     else
-      ReportMissing("CAIAgent::RemoveRejection");
+      ReportNotBuilt("CAIAgent::RemoveRejection");
   }
   rejectingAgents.RemoveAll();
   placeholderCommander.SetUnit(nullptr);
@@ -86,13 +86,13 @@ int CVXUnit::Update(CVXEvent* event) {
     return 3;
   }
   if (gMilitaryLinks.UnitUpdate) return gMilitaryLinks.UnitUpdate(this, event);
-  ReportMissing("CVXUnit::Update (a unit's events)");
+  ReportNotBuilt("CVXUnit::Update (a unit's events)");
   return 0;
 }
 
 CLScript* CVXUnit::GetScript() const {
   if (gMilitaryLinks.UnitBlock) return gMilitaryLinks.UnitBlock(this);
-  ReportMissing("CVXUnit::GetScript (the unit's saved block)");
+  ReportNotBuilt("CVXUnit::GetScript (the unit's saved block)");
   return nullptr;
 }
 

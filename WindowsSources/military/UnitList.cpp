@@ -263,7 +263,7 @@ void CVXUnitList::UpdateExiled() {
     if (gMilitaryLinks.ShowRegularFlag)
       gMilitaryLinks.ShowRegularFlag(unit);
     else
-      ReportMissing("CVXUnit::ShowRegularFlag");
+      ReportNotBuilt("CVXUnit::ShowRegularFlag");
   }
 }
 

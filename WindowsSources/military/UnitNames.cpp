@@ -139,7 +139,7 @@ bool CVXUnitServer::DoNameExist(CVXCountry* country, const char* name) {
     if (SameName(it.Get()->GetName(), name)) return true;
   for (auto it = country->m_Developments.Head(); !it.IsNone(); it = it.Next()) {
     if (gMilitaryLinks.DevelopmentName == nullptr) {
-      ReportMissing("CDevelopment::GetName (production line names)");
+      ReportNotBuilt("CDevelopment::GetName (production line names)");
       break;
     }
     if (SameName(gMilitaryLinks.DevelopmentName(it.Get()), name)) return true;

@@ -30,7 +30,7 @@ bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
 
 float RelNormalizationMod(const CVXCountry* country) {
   if (gDiplomacyLinks.RelNormalizationMod == nullptr) {
-    ReportMissing("CVXDomesticPolicy::GetRelNormalizationMod");
+    ReportNotBuilt("CVXDomesticPolicy::GetRelNormalizationMod");
     return 1.0f;
   }
   return gDiplomacyLinks.RelNormalizationMod(country);
@@ -38,7 +38,7 @@ float RelNormalizationMod(const CVXCountry* country) {
 
 float DiplomacyCostMod(const CVXCountry* country) {
   if (gDiplomacyLinks.DiplomacyCostMod == nullptr) {
-    ReportMissing("CVXDomesticPolicy::GetDiplomacyCostMod");
+    ReportNotBuilt("CVXDomesticPolicy::GetDiplomacyCostMod");
     return 1.0f;
   }
   return gDiplomacyLinks.DiplomacyCostMod(country);

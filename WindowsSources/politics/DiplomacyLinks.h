@@ -1,7 +1,7 @@
 #pragma once
 // What the diplomatic objects ask of parts of the game built elsewhere: the domestic policy's
 // modifiers and the player's messages. Each owner fills its entries when it starts; an empty
-// entry is reported as missing once (ReportMissing) and the neutral factor 1 stands in for a
+// entry is reported as missing once (ReportNotBuilt) and the neutral factor 1 stands in for a
 // modifier, or the message is not shown.
 class CVXCountry;
 class CSprite;

@@ -10,7 +10,7 @@ namespace {
 
 CSprite* NewSprite() {
   if (gDiplomacyLinks.NewWorldSprite == nullptr) {
-    ReportMissing("CSpriteWorld");
+    ReportNotBuilt("CSpriteWorld");
     return nullptr;
   }
   return gDiplomacyLinks.NewWorldSprite();
@@ -21,7 +21,7 @@ void DeleteSprite(CSprite*& sprite) {
   if (gDiplomacyLinks.DeleteWorldSprite)
     gDiplomacyLinks.DeleteWorldSprite(sprite);
   else
-    ReportMissing("CSpriteWorld deletion");
+    ReportNotBuilt("CSpriteWorld deletion");
   sprite = nullptr;
 }
 
@@ -39,7 +39,7 @@ void CVXDiplomacySprites::Init(int country) {
   const CDiplomacyLinks& links = gDiplomacyLinks;
   if (gCountryLinks.SetupSprite == nullptr || gCountryLinks.FindPalette == nullptr ||
       links.SetSpriteFrame == nullptr || links.MakeSpriteStatic == nullptr) {
-    ReportMissing("the shield sprite's picture, frame, palette and map surface");
+    ReportNotBuilt("the shield sprite's picture, frame, palette and map surface");
     return;
   }
   gCountryLinks.SetupSprite(m_pShield, CVXCountry::GetShieldName(country), 4,

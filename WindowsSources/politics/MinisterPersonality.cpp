@@ -163,7 +163,7 @@ void CostLine(std::string& out, int action, float factor) {
 // The diplomatic cost list of the foreign-minister personalities.
 void CostList(std::string& out, int personality) {
   if (gMinisterDiplomacyLinks.ActionCost == nullptr) {
-    ReportMissing("CVXDiplomacy::GetDiploCost");
+    ReportNotBuilt("CVXDiplomacy::GetDiploCost");
     return;
   }
   for (int action = 0; action < 26; ++action) {
@@ -440,7 +440,7 @@ void Effects(std::string& out, int p) {
       PoliticsText::Append(out, "- %s: %s\n", T("T_IC"), "-5\\%");
       KeyInt(out, "COUP_VS_US", "-", 30);
       if (gMinisterDiplomacyLinks.ActionCost == nullptr)
-        ReportMissing("CVXDiplomacy::GetDiploCost");
+        ReportNotBuilt("CVXDiplomacy::GetDiploCost");
       else
         CostLine(out, 6, 0.9f);
       break;

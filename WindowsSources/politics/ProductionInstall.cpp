@@ -15,7 +15,7 @@ constexpr int kConvoyTable = 1;
 bool ProjectCost(int table, int kind, SItemCost* out) {
   if (out == nullptr) return false;
   if (table != kConvoyTable) {
-    EconomyMissing("CBuilding cost table");
+    ReportNotBuilt("CBuilding cost table");
     return false;
   }
   if (kind < CONVOY_DEV_TRANSPORTS || kind > CONVOY_DEV_ESCORTS) return false;

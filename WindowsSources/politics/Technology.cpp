@@ -153,7 +153,7 @@ int CTechnologyApp::ParseFields(CVXParser& parser) {
       case KW_EFFECTS:
         if (value.type != TOK_LBRACE) break;
         if (gPoliticsLinks.ParseCommandList == nullptr) {
-          ReportMissing("CVXGameEvent::ParseCommandList");
+          ReportNotBuilt("CVXGameEvent::ParseCommandList");
           parser.SkipBlock();
         } else {
           if (m_pEffects && gPoliticsLinks.DeleteCommandList)
@@ -230,7 +230,7 @@ const char* CTechnologyApp::GetEffect() const {
   m_EffectText.clear();
   if (m_pEffects == nullptr) return m_EffectText.c_str();
   if (gPoliticsLinks.EffectStrings == nullptr)
-    ReportMissing("CVXCommand::BuildEffectString");
+    ReportNotBuilt("CVXCommand::BuildEffectString");
   else
     gPoliticsLinks.EffectStrings(m_pEffects, m_EffectText);
   return m_EffectText.c_str();
@@ -239,7 +239,7 @@ const char* CTechnologyApp::GetEffect() const {
 bool CTechnologyApp::IsDeactivator() const {
   if (m_pEffects == nullptr) return false;
   if (gPoliticsLinks.HasDeactivate == nullptr) {
-    ReportMissing("CVXCommandList deactivate");
+    ReportNotBuilt("CVXCommandList deactivate");
     return false;
   }
   return gPoliticsLinks.HasDeactivate(m_pEffects);
@@ -248,7 +248,7 @@ bool CTechnologyApp::IsDeactivator() const {
 void CTechnologyApp::ExecuteEffects(CVXCountry& country) const {
   if (m_pEffects == nullptr) return;
   if (gPoliticsLinks.ExecuteLocal == nullptr) {
-    ReportMissing("CVXCommandList::ExecuteLocal");
+    ReportNotBuilt("CVXCommandList::ExecuteLocal");
     return;
   }
   gPoliticsLinks.ExecuteLocal(m_pEffects, &country);

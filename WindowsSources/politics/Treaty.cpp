@@ -42,7 +42,7 @@ void ShowExpiry(const CVXTreaty& treaty) {
   for (int party : {treaty.m_First, treaty.m_Second})
     if (party != local) others.push_back(party);
   if (gDiplomacyLinks.ShowCountryListMessage == nullptr) {
-    ReportMissing("treaty expiry message");
+    ReportNotBuilt("treaty expiry message");
     return;
   }
   gDiplomacyLinks.ShowCountryListMessage(CVXTreaty::GetMessageType(treaty.m_Kind), others.data(),
@@ -111,7 +111,7 @@ int CVXTreaty::Update(CVXEvent* event) {
   }
   if (m_Kind == TREATY_TRADE && CVXCountry::Get(m_First) && CVXCountry::Get(m_Second)) {
     if (gSessionLinks.TradeEfficiency == nullptr) {
-      ReportMissing("CVXCountry trade efficiency");
+      ReportNotBuilt("CVXCountry trade efficiency");
     } else {
       m_Efficiency = (gSessionLinks.TradeEfficiency(m_First, m_Second) +
                       gSessionLinks.TradeEfficiency(m_Second, m_First)) /

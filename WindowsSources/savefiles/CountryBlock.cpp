@@ -501,7 +501,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         ReadIds(parser, kTechnologyApp, m_KnownTechs);
         // A scenario's technologies take effect as they are read; the technology model is not
         // running yet, so every id stays known and no effect is applied.
-        if (!ReadingSavedGame()) ReportMissing("CVXCommandList::ExecuteLocal (technology effects)");
+        if (!ReadingSavedGame()) ReportNotBuilt("CVXCommandList::ExecuteLocal (technology effects)");
         break;
       case KW_TECHLEVELS: {
         CList<CVXID> dropped;
@@ -545,10 +545,10 @@ int CVXCountry::ParseFields(CVXParser& parser) {
     }
   }
   // The end of the block.
-  if (!preferencesGiven) ReportMissing("CVXCountry::SetAIPrefs (the preference file's choice)");
+  if (!preferencesGiven) ReportNotBuilt("CVXCountry::SetAIPrefs (the preference file's choice)");
   if (HasKeptStatement(self, KW_DORMANT_LEADERS))
-    ReportMissing("CVXLeader (dormant leaders retired)");
-  if (!leaderTableGiven) ReportMissing("CVXLeaderTable (the historical leader file)");
+    ReportNotBuilt("CVXLeader (dormant leaders retired)");
+  if (!leaderTableGiven) ReportNotBuilt("CVXLeaderTable (the historical leader file)");
   SetCapital();
   return 0;
 }

@@ -188,7 +188,7 @@ int CVXCountry::ParseModels(CVXParser& parser, bool obsolete) {
     if (value.type == TOK_LBRACE) parser.ParseListValues(models);
     // Without the unit model reader the database holds no model to check against.
     if (gSessionLinks.ReadModel == nullptr) {
-      ReportMissing("CDivisionTemplate::ParseFields (the models a country may name)");
+      ReportNotBuilt("CDivisionTemplate::ParseFields (the models a country may name)");
       return;
     }
     const int known = type < DIVISION_TYPE_COUNT ? gGlobal.m_DivisionTemplates[type].GetSize()

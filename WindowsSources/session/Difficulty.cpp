@@ -90,7 +90,7 @@ float CDifficulty::GetDiffMod(int country, EDiffModType category) {
       default: side = 5; break;
     }
   } else {
-    ReportMissing("CVXCountry alliance");
+    ReportNotBuilt("CVXCountry alliance");
   }
   const float sum = static_cast<float>(Mods[base][category][level]) +
                     static_cast<float>(Mods[side][category][level]);

@@ -21,9 +21,7 @@ struct CEventHooks {
   int (*FrontEndUpdate)(CVXEvent*) = nullptr;
   int (*RouterUpdate)(CVXEvent*) = nullptr;
   int (*MapViewUpdate)(CVXEvent*) = nullptr;
-  int (*WorldUpdate)(CVXEvent*) = nullptr;  // the world state's handlers
   int (*InterfaceUpdate)(CVXEvent*) = nullptr;
-  int (*GameQueueUpdate)(CVXEvent*) = nullptr;  // the game's object list
 
   // The interface manager's tick flag, raised for every tick-loop event.
   void (*SetInterfaceTickFlag)() = nullptr;

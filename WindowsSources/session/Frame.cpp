@@ -100,7 +100,7 @@ void BuildGame() {
   // Without the front end no scenario was chosen, so there is no game to build: the frame goes
   // on with an empty world until the player closes the window.
   if (links.ChosenScenario == nullptr) {
-    ReportMissing("CNewFrontEnd's chosen scenario");
+    ReportNotBuilt("CNewFrontEnd's chosen scenario");
     return;
   }
   if (isActive && links.InitVideo && !links.InitVideo(gScreenWidth, gScreenHeight)) std::exit(1);
@@ -178,7 +178,7 @@ bool KeepAlive() {
       copy.ConvertFrom(&ping);
       links.SendToFirstPlayer(&copy);
     } else {
-      ReportMissing("CNetwork::SendEvent to a player");
+      ReportNotBuilt("CNetwork::SendEvent to a player");
     }
   }
   last = now;
@@ -209,6 +209,8 @@ bool gameMainTick() {
   if (isShutDown) return true;
 
   if (FrontEndActive()) {
+    // While a game is being built its loading picture holds the screen.
+    if (links.LoadPictureShown && links.LoadPictureShown()) return true;
     Tickle();
     if (links.UpdateInput) links.UpdateInput();
     gEventScheduler.ProcessInput();
@@ -313,8 +315,9 @@ void ShutDown() {
   if (links.DeleteUnitNames) links.DeleteUnitNames();
   if (links.ShutDownSound) links.ShutDownSound();
   if (links.ShutDownMapView) links.ShutDownMapView();
+  // The interface's release destroys the front-end pages between the tile sets and the window
+  // class.
   if (links.ShutDownInterface) links.ShutDownInterface();
-  if (links.DestroyFrontEndPages) links.DestroyFrontEndPages();
   gGlobal.DeInit();
   if (links.ShutDownFonts) links.ShutDownFonts();
   if (links.ShutDownVideo) links.ShutDownVideo();

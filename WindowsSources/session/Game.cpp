@@ -62,7 +62,7 @@ void Call(void (*entry)(), const char* name) {
   if (entry)
     entry();
   else
-    ReportMissing(name);
+    ReportNotBuilt(name);
 }
 
 // Removes '+', '?' and '*'.
@@ -84,7 +84,6 @@ void HookClearWaiting() {
   if (gpGame) gpGame->m_ClockHeld = false;
 }
 int HookGameUpdate(CVXEvent* event) { return gpGame ? gpGame->Update(event) : 0; }
-int HookGameQueue(CVXEvent* event) { return gpGameQ ? gpGameQ->Update(event) : 0; }
 bool HookTutorial() { return CVXGame::IsTutorial(); }
 bool HookMultiPlayer() { return CVXGame::IsMultiPlayer(); }
 
@@ -138,7 +137,6 @@ void CVXGame::InstallHooks() {
   hooks.WaitingToStart = &HookWaiting;
   hooks.ClearWaitingToStart = &HookClearWaiting;
   hooks.GameUpdate = &HookGameUpdate;
-  hooks.GameQueueUpdate = &HookGameQueue;
   gScriptLinks.IsTutorial = &HookTutorial;
   gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
   InstallWorldLinks();
@@ -152,7 +150,6 @@ void CVXGame::RemoveHooks() {
   if (hooks.WaitingToStart == &HookWaiting) hooks.WaitingToStart = nullptr;
   if (hooks.ClearWaitingToStart == &HookClearWaiting) hooks.ClearWaitingToStart = nullptr;
   if (hooks.GameUpdate == &HookGameUpdate) hooks.GameUpdate = nullptr;
-  if (hooks.GameQueueUpdate == &HookGameQueue) hooks.GameQueueUpdate = nullptr;
 }
 
 int CVXGame::Update(CVXEvent* event) {
@@ -202,9 +199,10 @@ int CVXGame::Init() {
     gGlobal.m_EndDate.year = static_cast<int16_t>(_nEndYear);
     ScheduleLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLID), gGlobal.m_EndDate);
   }
-  Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
+  // The rebels exist before the owner areas are built, so their provinces get areas too.
   if (links.CountryExists && links.ConstructCountry && !links.CountryExists(185))
     links.ConstructCountry(185);
+  Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
   Tickle();
   Call(links.SetCountryAlliances, "CVXCountry alliances");
 
@@ -234,7 +232,7 @@ int CVXGame::Init() {
     if (links.OpenStartupBox)
       links.OpenStartupBox(gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : 0, key);
     else
-      ReportMissing("CStartupBox");
+      ReportNotBuilt("CStartupBox");
   }
   _inGame = 1;
   Call(links.InitCombat, "CVXCombat::InitCombat");
@@ -282,13 +280,13 @@ bool CVXGame::CheckIfScenarioValid() {
   const CSessionLinks& links = gSessionLinks;
   if (links.ProvinceOwner == nullptr || links.ProvinceController == nullptr ||
       links.ProvinceTerrain == nullptr) {
-    ReportMissing("province ownership");
+    ReportNotBuilt("province ownership");
     return true;
   }
   // Owners come from the scenario's country blocks: without their reader nothing could be owned,
   // and the check would refuse every scenario for a reader that is missing, not for its data.
   if (gScriptLinks.ReadCountry == nullptr) {
-    ReportMissing("country blocks (province owners)");
+    ReportNotBuilt("country blocks (province owners)");
     return true;
   }
   mydebug("\r\n");
@@ -478,6 +476,8 @@ bool CVXGame::InFrontEnd() {
 
 bool CVXGame::InGame() { return !InFrontEnd() && _inGame == 1; }
 
+bool CVXGame::IsLoadedFromSave() { return gpGame != nullptr && gpGame->m_LoadedFromSave; }
+
 bool CVXGame::IsTutorial() {
   return gGlobal.m_pScenarioInformation != nullptr && gGlobal.m_pScenarioInformation->m_Tutorial;
 }
@@ -494,7 +494,7 @@ void CVXGame::ClearGlobalGameVariables() {
   if (gSessionLinks.ClearCountries)
     gSessionLinks.ClearCountries();
   else
-    ReportMissing("CVXCountry::InitCountryArray");
+    ReportNotBuilt("CVXCountry::InitCountryArray");
 }
 
 // ---- The data version ----

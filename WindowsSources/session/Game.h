@@ -52,6 +52,9 @@ class CVXGame : public CLScripter {
   static bool InFrontEnd();
   static bool InGame();
   static bool IsTutorial();
+  // True while the running game was loaded from a saved game (the saved-game reader sets
+  // m_LoadedFromSave): what the save brought is not set up again when it starts.
+  static bool IsLoadedFromSave();
   static const CDate& GetCurrentDate();
   static CDate& GetStartDate();
   static CDate& GetEndDate();
@@ -67,6 +70,7 @@ class CVXGame : public CLScripter {
   char m_FileName[NAME_SIZE] = {};
   bool m_Ended = false;
   bool m_Started = false;
+  bool m_LoadedFromSave = false;
   bool m_HasSprite = false;
   bool m_SwitchPending = false;
   uint32_t m_SwitchCountry = 0;

@@ -90,7 +90,7 @@ void EndOfTopLevel(CVXParser& parser, int result, const char* reason) {
 
 void CVXGlobal::Init() {
   Tickle();
-  if (m_pUnitSprite == nullptr) ReportMissing("CUnitSprite");
+  if (m_pUnitSprite == nullptr) ReportNotBuilt("CUnitSprite");
   m_pInvestmentServer = nullptr;
   m_pCombatServer = nullptr;
   m_pEventServer = nullptr;
@@ -98,7 +98,7 @@ void CVXGlobal::Init() {
   if (m_pScenarioInformation == nullptr) m_pScenarioInformation = new CVXScenarioInformation;
   ReadRevoltFile();
   ReadUnitModels();
-  if (m_pAirPlotMap == nullptr) ReportMissing("CAirAiPlotMap");
+  if (m_pAirPlotMap == nullptr) ReportNotBuilt("CAirAiPlotMap");
 }
 
 void CVXGlobal::ReadUnitModifiers() {
@@ -133,8 +133,8 @@ void CVXGlobal::ReadRevoltFile() {
     if (result != PARSE_STATEMENT) continue;
     if (parser.GetValue().type != TOK_LBRACE) continue;
     if (gScriptLinks.TagToID == nullptr || gSessionLinks.ReadCreationInfo == nullptr) {
-      ReportMissing(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
-                                         : "CCountryDB::TagToID");
+      ReportNotBuilt(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
+                                          : "CCountryDB::TagToID");
       parser.SkipBlock();
       continue;
     }
@@ -150,7 +150,7 @@ void CVXGlobal::ReadRevoltFile() {
       if (gSessionLinks.AddCreatableCountry)
         gSessionLinks.AddCreatableCountry(province, country);
       else
-        ReportMissing("CProvince creatable countries");
+        ReportNotBuilt("CProvince creatable countries");
     }
   }
 }
@@ -183,7 +183,7 @@ void CVXGlobal::ReadUnitModels() {
       if (key != KW_MODEL) parser.ParseError("unknown lhs in unit file");
       if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No left curly");
       if (gSessionLinks.ReadModel == nullptr) {
-        ReportMissing("CDivisionTemplate::ParseFields");
+        ReportNotBuilt("CDivisionTemplate::ParseFields");
         parser.SkipBlock();
         continue;
       }
@@ -194,6 +194,12 @@ void CVXGlobal::ReadUnitModels() {
 }
 
 void CVXGlobal::DeInit() {
+  if (m_pScenarioInformation) {
+    m_pScenarioInformation->Close();
+    m_pScenarioInformation->m_Selectable.RemoveAll();
+    delete m_pScenarioInformation;
+    m_pScenarioInformation = nullptr;
+  }
   if (gSessionLinks.DeleteModel) {
     for (auto& list : m_DivisionTemplates) {
       for (auto it = list.Head(); !it.IsNone(); it = it.Next()) gSessionLinks.DeleteModel(it.Get());
@@ -204,12 +210,6 @@ void CVXGlobal::DeInit() {
       list.RemoveAll();
     }
   }
-  if (m_pScenarioInformation) {
-    m_pScenarioInformation->Close();
-    m_pScenarioInformation->m_Selectable.RemoveAll();
-    delete m_pScenarioInformation;
-    m_pScenarioInformation = nullptr;
-  }
   DeInitFlags();
 }
 
@@ -217,7 +217,7 @@ void CVXGlobal::InitFlags() {
   if (gSessionLinks.NewFlags)
     m_pFlags = gSessionLinks.NewFlags();
   else
-    ReportMissing("CFlags");
+    ReportNotBuilt("CFlags");
 }
 
 void CVXGlobal::DeInitFlags() {
@@ -262,7 +262,7 @@ float CVXGlobal::GetResourceValueMod(int resource) const {
 
 bool CVXGlobal::OccupiedBy(const CList<int>& owners, const CList<int>& occupiers) const {
   if (gSessionLinks.ProvinceController == nullptr) {
-    ReportMissing("CProvince controller");
+    ReportNotBuilt("CProvince controller");
     return false;
   }
   for (auto owner = owners.Head(); !owner.IsNone(); owner = owner.Next()) {

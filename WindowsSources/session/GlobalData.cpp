@@ -36,7 +36,7 @@ void NeedBlock(CVXParser& parser) {
 template <class Reader>
 void ReadBlock(CVXParser& parser, Reader reader, const char* entry) {
   if (reader == nullptr) {
-    ReportMissing(entry);
+    ReportNotBuilt(entry);
     if (parser.GetValue().type == TOK_LBRACE) parser.SkipBlock();
     return;
   }
@@ -63,7 +63,7 @@ CLScript* CVXGlobal::GetScript() const {
     if (CLScript* weather = gSessionLinks.WeatherScript())
       list->Append(new CLSymbol(KW_WEATHER, weather));
   } else {
-    ReportMissing("CWeather::GetScript");
+    ReportNotBuilt("CWeather::GetScript");
   }
   for (auto it = m_Wars.Head(); !it.IsNone(); it = it.Next())
     if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(KW_WAR, script));

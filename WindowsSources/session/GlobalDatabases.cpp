@@ -38,7 +38,7 @@ std::vector<std::string> TableFiles(const char* folder) {
 
 int TagToCountry(const char* tag) {
   if (gScriptLinks.TagToID == nullptr) {
-    ReportMissing("CCountryDB::TagToID");
+    ReportNotBuilt("CCountryDB::TagToID");
     return 0;
   }
   const int id = gScriptLinks.TagToID(tag);
@@ -172,7 +172,7 @@ void CVXGlobal::LoadMinisterDB(const char* file, int country) {
   if (Windows::stricmp(title, "Ruling Cabinet - Start") != 0) return;
   table.skip_rows(1);
   if (gSessionLinks.MakeMinister == nullptr) {
-    ReportMissing("CMinister");
+    ReportNotBuilt("CMinister");
     return;
   }
   int section = 0;
@@ -218,7 +218,7 @@ void CVXGlobal::LoadTechTeamDB(const char* file, int country) {
   if (country > 0 && country != fileCountry) return;
   table.skip_rows(1);
   if (gSessionLinks.MakeTechTeam == nullptr) {
-    ReportMissing("CTechnologyTeam");
+    ReportNotBuilt("CTechnologyTeam");
     return;
   }
   for (int row = 0; row < rows; ++row) {
@@ -254,7 +254,7 @@ void CVXGlobal::LoadLeadersDB(const char* file, int country) {
   const int rows = table.CountRows() - 1;
   table.skip_rows(1);
   if (gSessionLinks.MakeLeader == nullptr) {
-    ReportMissing("CVXLeader");
+    ReportNotBuilt("CVXLeader");
     return;
   }
   for (int row = 0; row < rows; ++row) {
@@ -287,7 +287,7 @@ void CVXGlobal::LoadLeadersDB(const char* file, int country) {
 
 void CVXGlobal::GiveOutLeadersFor(int country) {
   if (m_Leaders.IsEmpty()) return;
-  if (gSessionLinks.GiveOutLeader == nullptr) return ReportMissing("CVXCountry leader list");
+  if (gSessionLinks.GiveOutLeader == nullptr) return ReportNotBuilt("CVXCountry leader list");
   for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
     if (country >= 0 &&
         (!gSessionLinks.LeaderCountry || gSessionLinks.LeaderCountry(it.Get()) != country))
@@ -298,7 +298,7 @@ void CVXGlobal::GiveOutLeadersFor(int country) {
 
 void CVXGlobal::GiveOutTechTeamsFor(int country) {
   if (m_TechnologyTeams.IsEmpty()) return;
-  if (gSessionLinks.GiveOutTechTeam == nullptr) return ReportMissing("CVXCountry team list");
+  if (gSessionLinks.GiveOutTechTeam == nullptr) return ReportNotBuilt("CVXCountry team list");
   for (auto it = m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next()) {
     if (country >= 0 &&
         (!gSessionLinks.TechTeamCountry || gSessionLinks.TechTeamCountry(it.Get()) != country))

@@ -20,7 +20,7 @@ void WeatherUpdate(int seed) {
   if (gSessionLinks.UpdateWeather)
     gSessionLinks.UpdateWeather(seed);
   else
-    ReportMissing("CWeather::Update");
+    ReportNotBuilt("CWeather::Update");
   if (gSessionLinks.RecolourMap) gSessionLinks.RecolourMap();
 }
 
@@ -84,7 +84,7 @@ int CVXGlobal::Update(CVXEvent* event) {
       if (m_pFlags && links.SetFlag)
         links.SetFlag(m_pFlags, name, flag->value, event->GetType() == _CVXEVT_INC_FLAG_);
       else
-        ReportMissing("CFlags::SetFlag");
+        ReportNotBuilt("CFlags::SetFlag");
       break;
     }
     default: break;
@@ -102,7 +102,7 @@ int CVXGlobal::Update(CVXEvent* event) {
 void CVXGlobal::ValidateTreaties() {
   const CSessionLinks& links = gSessionLinks;
   if (links.TreatyTerms == nullptr) {
-    if (!m_Treaties.IsEmpty()) ReportMissing("CVXTreaty terms");
+    if (!m_Treaties.IsEmpty()) ReportNotBuilt("CVXTreaty terms");
     return;
   }
   for (int c = 0; c < COUNTRY_COUNT; ++c) {
@@ -155,29 +155,28 @@ void CVXGlobal::ValidateTreaties() {
 bool DeliverTradeAgreement(int a, int b, const float amounts[6], float efficiency) {
   const CSessionLinks& links = gSessionLinks;
   if (links.GetResource == nullptr || links.AddResource == nullptr) {
-    ReportMissing("CVXCountry resources");
+    ReportNotBuilt("CVXCountry resources");
     return false;
   }
-  // The figure moved is the one checked: the whole number of each amount. Checking a truncated
-  // amount and then moving the untruncated one would let a country give what it does not have.
-  float moved[6];
+  // The whole amount is checked and the whole amount moves: checking a truncated amount and
+  // then moving the untruncated one would let a country give what it does not have.
   for (int r = 0; r < 6; ++r) {
-    moved[r] = std::trunc(amounts[r]);
-    const int giver = moved[r] < 0 ? a : b;
-    if (moved[r] != 0 && links.GetResource(giver, r) < std::fabs(moved[r])) return false;
+    const int giver = amounts[r] < 0 ? a : b;
+    if (amounts[r] != 0 && links.GetResource(giver, r) < std::fabs(amounts[r])) return false;
   }
   for (int r = 0; r < 6; ++r) {
-    const float amount = std::fabs(moved[r]);
+    const float amount = std::fabs(amounts[r]);
     if (amount == 0) continue;
-    const int giver = moved[r] < 0 ? a : b;
-    const int taker = moved[r] < 0 ? b : a;
+    const int giver = amounts[r] < 0 ? a : b;
+    const int taker = amounts[r] < 0 ? b : a;
     const float received = amount * efficiency;
     links.AddResource(giver, r, -amount);
     links.AddResource(taker, r, received);
     if (links.AddTradeFlow) {
       links.AddTradeFlow(giver, r, TRADE_OUT, amount);
       links.AddTradeFlow(taker, r, TRADE_IN, received);
-      links.AddTradeFlow(giver, r, TRADE_VOLUME, amount);
+      // The first country's volume counts whole units; the second's the amount as it stands.
+      links.AddTradeFlow(giver, r, TRADE_VOLUME, amounts[r] < 0 ? std::trunc(amount) : amount);
     }
   }
   return true;
@@ -209,5 +208,5 @@ void CVXGlobal::UpdateConvoys() {
   if (gSessionLinks.UpdateConvoys)
     gSessionLinks.UpdateConvoys();
   else
-    ReportMissing("convoy lists of provinces and owner areas");
+    ReportNotBuilt("convoy lists of provinces and owner areas");
 }

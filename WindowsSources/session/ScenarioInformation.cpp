@@ -30,7 +30,7 @@ bool ValidCountry(int id) { return id > 0 && id < NATION_SLOTS; }
 
 const char* TagOf(int id) {
   if (gScriptLinks.IDToTag) return gScriptLinks.IDToTag(id);
-  ReportMissing("CCountryDB::IDToTag");
+  ReportNotBuilt("CCountryDB::IDToTag");
   return "MIN";
 }
 
@@ -227,7 +227,7 @@ void CVXScenarioInformation::SortSelectable() {
   if (gSessionLinks.CountryName) {
     if (!ids.empty()) std::qsort(ids.data(), ids.size(), sizeof(int), &SortCountries);
   } else {
-    ReportMissing("CCountryDB::IDToName");
+    ReportNotBuilt("CCountryDB::IDToName");
   }
   m_Selectable.RemoveAll();
   for (int id : ids) m_Selectable.AddTail(id);
@@ -301,7 +301,7 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
         if (gScriptLinks.TagToID == nullptr) {
           // Without the country table the nation records cannot be told from errors: their
           // blocks are passed over until the countries run.
-          ReportMissing("CCountryDB::TagToID");
+          ReportNotBuilt("CCountryDB::TagToID");
           break;
         }
         const int country =

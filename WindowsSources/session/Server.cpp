@@ -23,7 +23,7 @@ int RouterUpdate(CVXEvent* event) { return gpServer ? gpServer->Update(event) : 
 
 int Domain(int number, CVXEvent* event) {
   if (gSessionLinks.DomainServerUpdate == nullptr) {
-    ReportMissing("domain servers");
+    ReportNotBuilt("domain servers");
     return 0;
   }
   return gSessionLinks.DomainServerUpdate(number, event);
@@ -31,7 +31,7 @@ int Domain(int number, CVXEvent* event) {
 
 bool Unit(const CVXID& id, SUnitFacts& facts) {
   if (gSessionLinks.UnitFacts == nullptr) {
-    ReportMissing("CVXUnit");
+    ReportNotBuilt("CVXUnit");
     return false;
   }
   return gSessionLinks.UnitFacts(id, &facts);
@@ -39,7 +39,7 @@ bool Unit(const CVXID& id, SUnitFacts& facts) {
 
 bool Convoy(const CVXID& id, SConvoyFacts& facts) {
   if (gSessionLinks.ConvoyFacts == nullptr) {
-    ReportMissing("CConvoy");
+    ReportNotBuilt("CConvoy");
     return false;
   }
   return gSessionLinks.ConvoyFacts(id, &facts);
@@ -86,7 +86,7 @@ CVXServer::~CVXServer() {
 bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
   if (gSessionLinks.RequesterCountry == nullptr) {
-    ReportMissing("requesting player's country");
+    ReportNotBuilt("requesting player's country");
     return false;
   }
   const int requester = gSessionLinks.RequesterCountry(request);
@@ -176,7 +176,7 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
       if (!RequestedByOwner(event, convoy.owner)) return 0;
       if (gSessionLinks.FindConvoyRoute == nullptr) {
-        ReportMissing("CVXPath::Find");
+        ReportNotBuilt("CVXPath::Find");
         return 0;
       }
       CList<int> route;
@@ -193,7 +193,7 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       const CVXIdentityEventData* request = Request<CVXIdentityEventData>(event);
       if (request == nullptr) return 0;
       if (gSessionLinks.ConstructionCountry == nullptr) {
-        ReportMissing("CVXConstruction");
+        ReportNotBuilt("CVXConstruction");
         return 0;
       }
       const int country = gSessionLinks.ConstructionCountry(request->object);
@@ -231,7 +231,7 @@ int CVXServer::Merge(CVXEvent* event) {
   if (x.beingDeleted || y.beingDeleted) return 3;
   if (!RequestedByOwner(event, x.owner)) return 0;
   if (gSessionLinks.MoveDivisions == nullptr) {
-    ReportMissing("CVXCountry::AddDivision");
+    ReportNotBuilt("CVXCountry::AddDivision");
     return 0;
   }
   gSessionLinks.MoveDivisions(request->merged, request->stays);
@@ -249,7 +249,7 @@ int CVXServer::Merge(CVXEvent* event) {
 void CVXServer::TryToDestroyFacility(int province, int chance) {
   if (!CEventNetwork::IsHost() || province < 0 || province >= PROVINCE_SLOTS) return;
   if (vxrand() % 100 >= chance) return;
-  if (gSessionLinks.ProvinceOwner == nullptr) return ReportMissing("CProvince owner");
+  if (gSessionLinks.ProvinceOwner == nullptr) return ReportNotBuilt("CProvince owner");
   const int owner = gSessionLinks.ProvinceOwner(province);
   if (owner < 0) return;
   CVXProvEvent* result =

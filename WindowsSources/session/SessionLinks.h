@@ -7,6 +7,8 @@
 // and goes on without it, never with a made-up result.
 #include <cstdint>
 
+#include "core/NotBuilt.h"
+
 class CVXEvent;
 class CVXNetEvent;
 class CVXObj;
@@ -122,6 +124,7 @@ struct CSessionLinks {
   void (*InitInput)() = nullptr;
   void (*UpdateInput)() = nullptr;
   void (*ShutDownInput)() = nullptr;
+  void (*InitAlpha)() = nullptr;  // CImageBase::InitAlpha: the blend tables
   void (*InitFonts)() = nullptr;
   void (*ShutDownFonts)() = nullptr;
   void (*InitSound)(int volume) = nullptr;
@@ -135,6 +138,7 @@ struct CSessionLinks {
   // times and kept until DropLoadPicture.
   void (*ShowLoadPicture)(int draws) = nullptr;
   void (*DropLoadPicture)() = nullptr;
+  bool (*LoadPictureShown)() = nullptr;  // pLoadImage exists: a game is being built
   void (*ShowLoading)(int percent, const char* textKey) = nullptr;
   void (*HideLoading)() = nullptr;
   void (*Tickle)() = nullptr;  // TickleQTSoundtrack
@@ -282,10 +286,3 @@ struct CSessionLinks {
 };
 
 extern CSessionLinks gSessionLinks;
-
-// Reports once per entry that a subsystem the caller needs is not running.
-void ReportMissing(const char* entry);
-// Forgets what was reported, so tests see each report again.
-void ResetMissingReports();
-// How many different entries were reported missing so far.
-int MissingReportCount();

@@ -36,14 +36,14 @@ void TakeMessageSettings(SOptionsRecord& record) {
   if (gSessionLinks.UpdateMessageSettings)
     gSessionLinks.UpdateMessageSettings(record);
   else
-    ReportMissing("CMessageHandler::UpdateSettings");
+    ReportNotBuilt("CMessageHandler::UpdateSettings");
 }
 
 void GiveMessageSettings(const SOptionsRecord& record) {
   if (gSessionLinks.InitMessages)
     gSessionLinks.InitMessages(record);
   else
-    ReportMissing("CMessageHandler::InitMessages");
+    ReportNotBuilt("CMessageHandler::InitMessages");
 }
 
 }  // namespace

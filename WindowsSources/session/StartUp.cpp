@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DirectXCompat/dx7/DirectDraw.h"
 #include "GameWrapper/LaunchSettings.h"
 #include "GameWrapper/MoviePlayer.h"
 #include "GameWrapper/mainWrapper.h"
@@ -72,7 +73,7 @@ void Bar(int percent, const char* key) {
   if (gSessionLinks.ShowLoading)
     gSessionLinks.ShowLoading(percent, key);
   else
-    ReportMissing("CLoadingBar");
+    ReportNotBuilt("CLoadingBar");
   Tickle();
 }
 
@@ -80,7 +81,7 @@ void Call(void (*entry)(), const char* name) {
   if (entry)
     entry();
   else
-    ReportMissing(name);
+    ReportNotBuilt(name);
 }
 
 [[noreturn]] void NoDataFolder() {
@@ -139,6 +140,7 @@ void ReadLaunchSettings(const char* name) {
   if (std::strlen(lines[4]) > 1) Kestrel::CopyText(SkaldName, lines[4]);
   gShowSettingsDialog = lines[6][0] != 'N';
   if (lines[8][0] != '\0') Kestrel::CopyText(szModDir, lines[8]);
+  Kestrel::gUseStretchedVideoModes = lines[10][0] != 'N';
   gWindowedMode = lines[12][0] != 'F';
 }
 
@@ -206,6 +208,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   gpSettings = new CSettings;
   gpSettings->Init();
   CMath::Init();
+  Call(links.InitAlpha, "CImageBase::InitAlpha");
   if (!TextStrings.Init(gLanguage)) _AssertRelease("TextDB Error");
   Kestrel::CopyText(dateorder, TextStrings.GetString("DATE"));
   Kestrel::CopyText(timeorder, TextStrings.GetString("TIME"));
@@ -237,16 +240,17 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ShowWindow(MainWindowsHwnd, 5);
   UpdateWindow(MainWindowsHwnd);
 
+  // The input state exists before the video mode is set.
+  Call(links.InitInput, "CInput");
   superdebug("About to Initialize video!\r\n");
   if (links.InitVideo == nullptr) {
-    ReportMissing("CVideo");
+    ReportNotBuilt("CVideo");
   } else if (!links.InitVideo(1024, 768)) {
     superdebug("Failed to initialize video.\r\n");
     _AssertRelease("Fatal error: Could not initialize Video!\n");
   } else {
     superdebug("Video Initialized!\r\n");
   }
-  Call(links.InitInput, "CInput");
   Kestrel::ProcessEventsForMs(300);
   PlayLogoMovies();
   Call(links.InitFonts, "CFontDB and fonts");
@@ -259,7 +263,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
     links.DropLoadPicture();
     superdebug("Loadimage used!\r\n");
   } else {
-    ReportMissing("the loading picture");
+    ReportNotBuilt("the loading picture");
   }
 
   gpClient = new CVXClient;
@@ -268,7 +272,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   if (links.InitSound)
     links.InitSound(gpSettings->Record().soundVolume);
   else
-    ReportMissing("CSimpleSound");
+    ReportNotBuilt("CSimpleSound");
   superdebug("Sound fully initialized!\r\n");
   Call(links.InitNetwork, "CNetwork");
   superdebug("Network initialized!\r\n");
@@ -287,7 +291,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   Bar(45, "INIT_GAMEMAP_SPRITES");
   superdebug("Initialising Map!\r\n");
   if (links.InitMapView == nullptr)
-    ReportMissing("CGameMap::Init");
+    ReportNotBuilt("CGameMap::Init");
   else if (!links.InitMapView())
     superdebug("MainInit failed!\r\n");
   superdebug("Map okay.\r\n");
@@ -300,7 +304,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   if (links.ActivateFrontEnd)
     links.ActivateFrontEnd(0);
   else
-    ReportMissing("CNewFrontEnd::Activate");
+    ReportNotBuilt("CNewFrontEnd::Activate");
   Tickle();
   if (links.HideLoading) links.HideLoading();
   return static_cast<int>(msg.wParam);

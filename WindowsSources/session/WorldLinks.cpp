@@ -32,8 +32,6 @@ CLScript* HeaderScript() {
   return gGlobal.m_pScenarioInformation ? gGlobal.m_pScenarioInformation->GetScript() : nullptr;
 }
 
-int WorldUpdate(CVXEvent* event) { return gGlobal.Update(event); }
-
 int GameSpeed() { return gpSettings ? gpSettings->Record().gameSpeed : 2; }
 
 void Tickle() {
@@ -88,6 +86,5 @@ void InstallWorldLinks() {
   gScriptLinks.ReadHeader = &ReadHeader;
   gScriptLinks.HeaderScript = &HeaderScript;
   if (gScriptLinks.Tickle == nullptr) gScriptLinks.Tickle = &Tickle;
-  gEventHooks.WorldUpdate = &WorldUpdate;
   gEventHooks.GameSpeed = &GameSpeed;
 }

@@ -6,9 +6,12 @@
 
 #include "core/Debug.h"
 #include "core/Identity.h"
+#include "core/VXObjectList.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/timer.h"
 
@@ -162,9 +165,10 @@ int Broadcast(CVXEvent* event, bool& finished) {
   }
   if (hooks.GameStarted && hooks.GameStarted()) {
     if (hooks.MapViewUpdate) hooks.MapViewUpdate(event);
-    if (hooks.WorldUpdate) hooks.WorldUpdate(event);
+    // The world state and the game's object list are the session's own: called directly.
+    gGlobal.Update(event);
     if (hooks.InterfaceUpdate) result = hooks.InterfaceUpdate(event);
-    if (result == 0 && hooks.GameQueueUpdate) result = hooks.GameQueueUpdate(event);
+    if (result == 0 && gpGameQ) result = gpGameQ->Update(event);
   }
   if (event->GetType() == _CVXEVT_START_GAME_TIMER_ && gpTimer && gpTimer->IsInstalled()) {
     if (hooks.ClearWaitingToStart) hooks.ClearWaitingToStart();

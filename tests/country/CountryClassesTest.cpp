@@ -119,14 +119,14 @@ TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountr
   gCountryLinks.NewAI = nullptr;
   gCountryLinks.NewAliens = nullptr;
   // A plain country's own construction reports what it lacks; the stand-in reports one more.
-  int before = CountryNotBuiltCount();
+  int before = NotBuiltCallCount();
   EXPECT_EQ(KindMade(4, CONTROL_REMOTE), "plain");
-  const int plainReports = CountryNotBuiltCount() - before;
+  const int plainReports = NotBuiltCallCount() - before;
   int made = 1;
   for (const auto& c : cases) {
-    before = CountryNotBuiltCount();
+    before = NotBuiltCallCount();
     EXPECT_EQ(KindMade(c.id, c.control), "plain") << c.missing;
-    EXPECT_EQ(CountryNotBuiltCount(), before + plainReports + 1);
+    EXPECT_EQ(NotBuiltCallCount(), before + plainReports + 1);
     EXPECT_EQ(Queue().GetSize(), ++made) << "the stand-in belongs to the game";
     EXPECT_EQ(CVXCountry::Get(c.id)->GetCountryID(), c.id);
   }

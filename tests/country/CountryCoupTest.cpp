@@ -180,10 +180,11 @@ TEST_F(CountryStandingTest, ACoupWithoutTheAllianceAndPreferenceOwnersReportsThe
   target.m_pPreferences = SomePreferences();
   gEconomyLinks.AllianceLeader = nullptr;
   gEconomyLinks.ResistVal = nullptr;
-  const int before = EconomyMissingCount();
+  ResetNotBuiltReports();
   // Membership alone is known here; the leader and the resistance are left out, not guessed.
   EXPECT_EQ(own.GetCoupChance(2), 42);
-  EXPECT_EQ(EconomyMissingCount(), before + 2);
+  EXPECT_TRUE(NotBuiltReported("CVXAlliance::GetLeader"));
+  EXPECT_TRUE(NotBuiltReported("CVXPreferences::GetResistVal"));
 }
 
 // ---- Military score of country 1 ----
@@ -240,10 +241,10 @@ TEST_F(CountryStandingTest, AScoreWithoutTheAllianceOwnerCountsTheCountryAlone) 
   Alliance(AllianceA(), {1, 2});
   gEconomyLinks.AllianceMembers = nullptr;
   gEconomyLinks.IsGuaranteeing = nullptr;
-  const int before = EconomyMissingCount();
+  const int before = NotBuiltCallCount();
   // 1.0 land plus the starting naval and air scores; the ally is left out, not guessed.
   EXPECT_FLOAT_EQ(CVXCountry::Get(1)->CalcAlliedMilitaryScore(false, nullptr), 1.2f);
-  EXPECT_EQ(EconomyMissingCount(), before + 2);
+  EXPECT_EQ(NotBuiltCallCount(), before + 2);
 }
 
 // ---- Expeditionary forces of country 1 ----
@@ -273,10 +274,10 @@ TEST_F(CountryStandingTest, ExpeditionaryForcesAreOurLandUnitsWithCountriesAtPea
   EXPECT_EQ(found, (std::vector<CVXUnit*>{unit(0), unit(4)}));
 
   gEconomyLinks.IsLandUnit = nullptr;
-  const int before = EconomyMissingCount();
+  const int before = NotBuiltCallCount();
   CVXCountry::Get(1)->CalcOurExpForces(list);
   EXPECT_TRUE(list.IsEmpty());
-  EXPECT_EQ(EconomyMissingCount(), before + 1);
+  EXPECT_EQ(NotBuiltCallCount(), before + 1);
 }
 
 }  // namespace

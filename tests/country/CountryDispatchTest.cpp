@@ -130,12 +130,12 @@ TEST_F(CountryDispatchTest, TheSlotsOfLaterPartsSayTheyAreNotBuilt) {
   int said = 0;
   for (const auto& [type, handler] : HandlerOfType()) {
     if (built.count(handler) != 0) continue;
-    const int before = CountryNotBuiltCount();
+    const int before = NotBuiltCallCount();
     const auto event = MakeEvent(type, 2);
     ASSERT_NE(event, nullptr) << type;
     EXPECT_EQ(country.Update(event.get()), 0) << type;
-    ASSERT_GT(CountryNotBuiltCount(), before) << type;
-    EXPECT_EQ(std::string(LastCountryNotBuilt()), "CVXCountry::" + handler) << type;
+    ASSERT_GT(NotBuiltCallCount(), before) << type;
+    EXPECT_EQ(std::string(LastNotBuilt()), "CVXCountry::" + handler) << type;
     ++said;
   }
   // Fewer as handlers are built; the loop above must have asked some.

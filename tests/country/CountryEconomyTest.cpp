@@ -130,12 +130,12 @@ TEST_F(EconomyTest, DailyIncomeByCase) {
       {"no production rule",
        [](CVXCountry&) { CVXRules::_ProductionOn = false; },
        {0, 0, 0, 0, 0, 0, 0}},
-      {"no raw materials make no supplies",
+      {"without raw materials the supplies still come of the whole share",
        [](CVXCountry& c) { c.m_Energy = c.m_Metal = c.m_RareMaterials = 0; },
-       {oilIn, energyIn, metalIn, rareIn, 8, 0, 0}},
-      {"half the raw materials make half the supplies",
+       {oilIn, energyIn, metalIn, rareIn, 8, 8, 0}},
+      {"half the raw materials are used up, the whole share is made",
        [](CVXCountry& c) { c.m_Energy = 8; },
-       {oilIn, energyIn - 8, metalIn - 4, rareIn - 2, 8, 4, 0}},
+       {oilIn, energyIn - 8, metalIn - 4, rareIn - 2, 8, 8, 0}},
   };
   for (const DayCase& test : cases) {
     SCOPED_TRACE(test.name);
@@ -221,6 +221,24 @@ TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
   EXPECT_EQ(c.m_Money, -450.0f) << "money may run into debt";
   c.AddManPower(-1000);
   EXPECT_EQ(c.m_ManPower, 0.0f);
+}
+
+TEST_F(EconomyTest, SuppliesComeOfTheWholeShareOfIC) {
+  // 20 IC x 0.5 = 10 IC of supplies; 10 energy pays for 5 IC, which is all the stocks give up,
+  // yet 10 x economy value 1 x (1 + 0) x 1 = 10 supplies are made.
+  CVXCountry& c = One();
+  c.m_TotalIC = 20;
+  c.m_Energy = 10;
+  c.m_Metal = 100;
+  c.m_RareMaterials = 100;
+  c.m_SupplyModifier = 0;
+  EXPECT_FLOAT_EQ(c.GetSupplyProduction(0.5f, true), 10.0f);
+  EXPECT_EQ(c.m_Energy, 0.0f);
+  EXPECT_NEAR(c.m_Metal, 95.0f, 1e-4f);
+  EXPECT_NEAR(c.m_RareMaterials, 97.5f, 1e-4f);
+  // Without consuming, the stocks stay and the figure is the same.
+  EXPECT_FLOAT_EQ(c.GetSupplyProduction(0.5f, false), 10.0f);
+  EXPECT_NEAR(c.m_Metal, 95.0f, 1e-4f);
 }
 
 TEST_F(EconomyTest, APuppetHandsItsSurplusToItsMaster) {
@@ -523,7 +541,37 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
     EXPECT_LE(c.m_Dissent, 100.0f);
   }
   EXPECT_GT(One().m_TotalIC, 0);
-  EXPECT_GT(EconomyMissingCount(), 0) << "the steps of other subsystems are reported";
+  EXPECT_GT(NotBuiltCallCount(), 0) << "the steps of other subsystems are reported";
+}
+
+TEST_F(EconomyTest, ABombIsReadyEightyDaysAfterTheLastOne) {
+  // A reactor of 10: (11 - 10) x 80 = 80 days after the last bomb of 1940-01-01, so on
+  // 1940-03-21 (month 2, day 20 counted from 0); the next one 80 days after that.
+  CVXCountry& c = One();
+  c.m_OwnedProvinces.AddTail(A2);
+  P(A2).SetBuilding(PROJECT_NUCLEAR_REACTOR, new CBuilding(PROJECT_NUCLEAR_REACTOR, A2, 10.0f));
+  c.m_bABombProduction = true;
+  c.m_NextNuke = CDate{};
+  c.m_NextNuke.year = 1940;
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, CVXID(ID_COUNTRY, 1));
+  const int before = c.m_Nukes;
+  int bombs[4] = {};
+  const int dates[4][2] = {{2, 19}, {2, 20}, {2, 21}, {3, 0}};
+  for (int i = 0; i < 4; ++i) {
+    CDate date{};
+    date.year = 1940;
+    date.month = static_cast<uint8_t>(dates[i][0]);
+    date.day = static_cast<uint8_t>(dates[i][1]);
+    day.GetBlock()->date = date;
+    c.handleTimerDay(&day);
+    bombs[i] = c.m_Nukes - before;
+  }
+  EXPECT_EQ(bombs[0], 0);
+  EXPECT_EQ(bombs[1], 1);
+  EXPECT_EQ(bombs[2], 1) << "one bomb, not one a day once the first is due";
+  EXPECT_EQ(bombs[3], 1);
+  EXPECT_EQ(c.GetNextNuke().month, 5);
+  EXPECT_EQ(c.GetNextNuke().day, 10);
 }
 
 TEST_F(EconomyTest, MonthRaisesBelligerenceNeverBelowZeroAndRanks) {
@@ -541,6 +589,44 @@ TEST_F(EconomyTest, MonthRaisesBelligerenceNeverBelowZeroAndRanks) {
 namespace {
 std::vector<std::string> gStartSteps;
 }  // namespace
+
+TEST_F(EconomyTest, TheLocalPlayersConvoysAreKeptWhenItsOptionsAskSo) {
+  static int calls;
+  calls = 0;
+  gEconomyLinks.MaintainConvoys = [](CVXCountry*) { ++calls; };
+  gCountryControl[1] = CONTROL_LOCAL;
+  CSettings settings;
+  gpSettings = &settings;
+  CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, CVXID(ID_COUNTRY, 1));
+  for (int option : {1, 0}) {
+    settings.Record().autoConvoyMaintenance = option;
+    One().m_bConvoyMaintenance = true;
+    One().handleTimerHour(&hour);
+    EXPECT_FALSE(One().m_bConvoyMaintenance) << "the flag is cleared in every case";
+  }
+  EXPECT_EQ(calls, 1) << "only with the option on";
+  gpSettings = nullptr;
+}
+
+TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
+  gStartSteps.clear();
+  gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
+  CVXDipRelation* relation = One().m_pDiplomacy->GetRelation(2);
+  ASSERT_NE(relation, nullptr);
+  relation->m_bAtWar = true;  // a new game would give this relation a value
+  gpGame = new CVXGame;
+  gpGame->m_LoadedFromSave = true;
+  One().handleGameStarted(&started);
+  EXPECT_EQ(relation->GetValue(), 0.0f) << "the saved relations stand";
+  EXPECT_TRUE(gStartSteps.empty()) << "the saved secret weapons stand";
+  gpGame->m_LoadedFromSave = false;
+  One().handleGameStarted(&started);
+  EXPECT_NE(relation->GetValue(), 0.0f);
+  EXPECT_EQ(gStartSteps, std::vector<std::string>{"secret"});
+  delete gpGame;
+  gpGame = nullptr;
+}
 
 TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
   gStartSteps.clear();

@@ -160,10 +160,10 @@ TEST_F(CountryLeadersTest, APurgeTakesTheLeastLoyalLeadersFirst) {
 TEST_F(CountryLeadersTest, WithoutTheLeadersNothingChanges) {
   FakeLeader& leader = Leader(1, 2);
   gLeaderLinks = CLeaderLinks{};
-  const int before = CountryNotBuiltCount();
+  const int before = NotBuiltCallCount();
   Send<CVXSetLeaderLoyaltyEvent>(_CVXEVT_SET_LEADER_LOYALTY_, 1, 3);
   EXPECT_EQ(leader.loyalty, 2);
-  EXPECT_EQ(CountryNotBuiltCount(), before + 1);
+  EXPECT_EQ(NotBuiltCallCount(), before + 1);
 }
 
 }  // namespace

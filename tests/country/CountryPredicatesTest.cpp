@@ -110,10 +110,10 @@ TEST_F(CountryPredicatesTest, IdeologyFamilies) {
   }
   // Without a policy to ask, no family is claimed and the gap is reported.
   gCountryLinks.CurrentIdeology = nullptr;
-  const int before = CountryNotBuiltCount();
+  const int before = NotBuiltCallCount();
   EXPECT_FALSE(CVXCountry::Get(1)->IsFascist() || CVXCountry::Get(1)->IsDemocratic() ||
                CVXCountry::Get(1)->IsCommunist());
-  EXPECT_GT(CountryNotBuiltCount(), before);
+  EXPECT_GT(NotBuiltCallCount(), before);
 }
 
 TEST_F(CountryPredicatesTest, LocalityFollowsTheControlTableAndTheSessionSlots) {

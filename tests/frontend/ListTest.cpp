@@ -108,6 +108,10 @@ TEST_F(Lists, APanelPictureGivesAPlateAndASavedCountryItsFlag) {
   Write("scenarios/saved.vxg", "name = \"S\"\nsaved = GER\n");
   std::filesystem::create_directories("gfx/map/flags");
   std::filesystem::copy_file(_root / "gfx/map/flags/flag_GER.bmp", "gfx/map/flags/flag_GER.bmp");
+  // A flag shows through the flag palette, which the game cannot do without.
+  std::filesystem::create_directories("gfx/palette");
+  std::filesystem::copy_file(_root / "gfx/palette/flag palette.bmp",
+                             "gfx/palette/flag palette.bmp");
   CFEListBox list(200, 350);
   list.GetDir("scenarios", "vxg", true);
   ASSERT_EQ(list.GetSize(), 2);

@@ -12,6 +12,7 @@
 #include "session/Game.h"
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
+#include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/WindowFixture.h"
 
 class BoxTest : public WindowTest {
@@ -27,6 +28,8 @@ class BoxTest : public WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
+    // A box with a country shows its shield through the shield palette, which the game needs.
+    WriteFile("gfx/palette/shield palette.bmp", bmptest::Bmp(1, 1, 8, 0, std::string(4, '\0')));
     pause = 0;
     timersAlive = 0;
     pausedTypes.clear();

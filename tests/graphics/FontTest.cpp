@@ -203,10 +203,12 @@ TEST_F(FontTest, RegistryAndMissingFont) {
   } catch (const CReleaseAssertion& e) {
     EXPECT_STREQ(e.what(), "didnt find FONT : gfx\\fonts\\none.bmp\n");
   }
-  // A file that is no 8-bit strip loads nothing.
+  // A file that is no 8-bit strip loads nothing, and the debug text log says so.
   WriteFile("gfx/fonts/bad.bmp", "not a picture");
   CFont bad;
   EXPECT_EQ(bad.Init("gfx\\fonts\\bad.bmp", 14), 0);
+  CloseLogs();
+  EXPECT_NE(ReadFile(UserFile("savedebug.txt")).find("bitmap error gfx\\fonts\\bad.bmp."), std::string::npos);
 }
 
 TEST_F(FontTest, ShortStripLeavesLaterCharactersEmpty) {

@@ -520,7 +520,7 @@ class InterfaceButtonListTest : public WindowTest {
     std::string error;
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
     WriteFile("gfx/interface/button area/btn.bmp", Picture());
-    ResetInterfaceLinkReports();
+    ResetNotBuiltReports();
     gpInterface = new CInterface;
   }
   void TearDown() override {

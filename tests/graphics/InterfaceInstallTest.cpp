@@ -74,10 +74,18 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   EXPECT_EQ(gGraphicsLinks.InitCursors(), 2);
   EXPECT_EQ(CVideo::Cursors, 3);  // the save-under slot and two cursors
 
-  // A window the interface owns at shut-down goes with it.
+  // A window the interface owns at shut-down goes with it. The front-end pages are destroyed
+  // after the interface manager and the tile sets, before the window class and the display list.
   gpInterface->AddWindow(new CWindow(nullptr, CPoint{64, 64}, 16));
   gSessionLinks.DrawDisplayList();
+  static bool pagesDestroyedInOrder;
+  pagesDestroyedInOrder = false;
+  gSessionLinks.DestroyFrontEndPages = [] {
+    pagesDestroyedInOrder = gpInterface == nullptr && gpWindowsTiles7 == nullptr &&
+                            gpDisplayList != nullptr && CWindow::_SBuffer.GetRowCount() == 480;
+  };
   gSessionLinks.ShutDownInterface();
+  EXPECT_TRUE(pagesDestroyedInOrder);
   EXPECT_EQ(gpInterface, nullptr);
   EXPECT_EQ(gpWindowsTiles16, nullptr);
   EXPECT_EQ(gpWindowsTiles8, nullptr);

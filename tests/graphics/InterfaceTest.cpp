@@ -91,7 +91,7 @@ class InterfaceTest : public WindowTest {
     _savedSession = gSessionLinks;
     gEventHooks = CEventHooks{};
     gSessionLinks = CSessionLinks{};
-    ResetInterfaceLinkReports();
+    ResetNotBuiltReports();
     Seen::Reset();
     CInterfaceLinks& links = gInterfaceLinks;
     links = CInterfaceLinks{};

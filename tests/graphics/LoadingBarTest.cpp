@@ -4,6 +4,7 @@
 
 #include "graphics/LoadingBar.h"
 #include "graphics/ScoreBar.h"
+#include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
 #include "tests/graphics/WidgetFixture.h"
 
@@ -132,6 +133,27 @@ TEST_F(LoadingBarTest, SessionEntriesShowAndHide) {
   gSessionLinks.HideLoading();
   EXPECT_EQ(Changed(0, 768), 0);
   gSessionLinks = saved;
+}
+
+TEST_F(LoadingBarTest, EachCountryBlockMovesTheBarOnByOneUpTo95) {
+  UseBackBuffer(1024, 768);
+  const CSessionLinks saved = gSessionLinks;
+  const CScriptLinks savedScript = gScriptLinks;
+  gSessionLinks = CSessionLinks{};
+  gScriptLinks = CScriptLinks{};
+  InstallLoadingBarLinks();
+  ASSERT_NE(gScriptLinks.StepLoadingBar, nullptr);
+  gScriptLinks.StepLoadingBar();  // no bar shown: nothing to move
+  EXPECT_EQ(Changed(0, 768), 0);
+  gSessionLinks.ShowLoading(93, "INIT_SCENARIO");
+  ASSERT_NE(gpLoadingBar, nullptr);
+  for (int expected : {94, 95, 95}) {
+    gScriptLinks.StepLoadingBar();
+    EXPECT_EQ(gpLoadingBar->GetProgress(), expected);
+  }
+  gSessionLinks.HideLoading();
+  gSessionLinks = saved;
+  gScriptLinks = savedScript;
 }
 
 }  // namespace

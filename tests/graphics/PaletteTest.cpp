@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/Debug.h"
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -82,12 +83,19 @@ TEST_F(PaletteTest, BmpPalettesByNameWithoutCaseOrExtension) {
   EXPECT_NE(flag, plain);
 }
 
-TEST_F(PaletteTest, MissingAndPalFilesLoadNothingAndDoNotStop) {
-  CPalette* missing = CPalette::FindPalette(Name(".bmp").c_str());
-  ASSERT_NE(missing, nullptr);
-  EXPECT_EQ(missing->Load(Name(".bmp").c_str()), 0);
-  EXPECT_EQ(missing->GetColour(5)[0], 0);
-  EXPECT_EQ(missing->Load(Name(".PAL").c_str()), 0);
+TEST_F(PaletteTest, AMissingPicturePaletteStopsTheGameWithItsMessage) {
+  const std::string name = Name(".bmp");
+  try {
+    CPalette::FindPalette(name.c_str());
+    FAIL() << "a missing picture palette must stop the program";
+  } catch (const CReleaseAssertion& e) {
+    EXPECT_EQ(std::string(e.what()), "Palette 'gfx\\palette\\" + name + "' not found!");
+  }
+  // A .pal file is no palette the game reads: it loads nothing and does not stop.
+  const std::string act = Name(".act");
+  WriteAct(act, {{1, 2, 3}});
+  CPalette* palette = CPalette::FindPalette(act.c_str());
+  EXPECT_EQ(palette->Load(Name(".PAL").c_str()), 0);
 }
 
 TEST_F(PaletteTest, NamedAndClosestColours) {

@@ -1,4 +1,4 @@
-// The password box: the 100-character limit, finishing with Return, cancelling with Escape,
+// The password box: the 100-character limit, finishing with Return, or with Escape and no text,
 // modal clicks and the masked drawing at the screen's middle.
 #include <gtest/gtest.h>
 
@@ -42,19 +42,16 @@ TEST_F(PasswordBoxTest, ReturnFinishesWithTheTypedText) {
     Type(box, c.typed);
     EXPECT_EQ(box.Update(Key(c.key).get()), 1) << c.typed << " " << c.key;
     EXPECT_STREQ(box.GetPassword(), c.typed);
-    EXPECT_FALSE(box.IsCancelled());
   }
 }
 
-TEST_F(PasswordBoxTest, EscapeCancelsInsteadOfConfirmingAnEmptyPassword) {
+TEST_F(PasswordBoxTest, EscapeEmptiesTheFieldAndFinishes) {
+  // The lobby takes result 1 and goes on with the empty password.
   for (const char* typed : {"secret", ""}) {
     CVXPasswordBox box;
     Type(box, typed);
-    const int result = box.Update(Key(14).get());
-    EXPECT_EQ(result, CVXPasswordBox::RESULT_CANCELLED);
-    EXPECT_NE(result, 1);  // never the "finished with a password" of Return
-    EXPECT_TRUE(box.IsCancelled());
-    EXPECT_STREQ(box.GetPassword(), "");
+    EXPECT_EQ(box.Update(Key(14).get()), 1) << typed;
+    EXPECT_STREQ(box.GetPassword(), "") << typed;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "graphics/Sound.h"
 #include "graphics/SoundInstall.h"
 #include "session/SessionLinks.h"
+#include "session/Settings.h"
 #include "tests/core/DataFolderFixture.h"
 
 namespace {
@@ -32,6 +33,21 @@ TEST_F(SoundInstallTest, StartUpMakesTheServiceAndTheMusicHandlerAndShutDownRemo
   gSessionLinks.ShutDownSound();
   EXPECT_EQ(gpSound, nullptr);
   EXPECT_EQ(gpSongHandler, nullptr);
+}
+
+TEST_F(SoundInstallTest, TheMusicVolumeIsTheOptionsRecords) {
+  const CSongLinks saved = gSongLinks;
+  gSongLinks = CSongLinks{};
+  InstallSoundLinks();
+  ASSERT_NE(gSongLinks.MusicVolumeSetting, nullptr);
+  CSettings settings;
+  settings.Record().musicVolume = 77;
+  gpSettings = &settings;
+  EXPECT_EQ(gSongLinks.MusicVolumeSetting(), 77);
+  gpSettings = nullptr;
+  EXPECT_EQ(gSongLinks.MusicVolumeSetting(), 0) << "no options record, no music";
+  EXPECT_NE(gSessionLinks.Tickle, nullptr) << "long loads keep the music going";
+  gSongLinks = saved;
 }
 
 TEST_F(SoundInstallTest, AnEntryAlreadyFilledStays) {

@@ -111,15 +111,26 @@ TEST_F(MapDefineWorld, TheRectangleAndLaterStatementsWin) {
   EXPECT_FALSE(CMapDefine::_Define.IsLimited());
 }
 
-TEST_F(MapDefineWorld, IdsOutsideTheSlotsAndUnknownKeysStopTheReader) {
-  for (const char* text :
-       {"no = 2612 }", "yes = -1 }", "maybe = 3 }", "top = { x = 29952 y = 0 } }",
-        "bottom = { x = 10 y = -5 } }", "top = { x = -2000000000 y = 100 } }"}) {
-    SCOPED_TRACE(text);
-    const std::string message = AssertionOf([&] { Read(text); });
-    EXPECT_NE(message.find("unknown Map Definition"), std::string::npos) << message;
-  }
+TEST_F(MapDefineWorld, IdsOutsideTheSlotsArePassedOverAndUnknownKeysStopTheReader) {
+  // Ids outside 0..2611 name no province: nothing changes and the reading goes on.
+  Read("no = 2612 yes = -1 no = 5 }");
+  EXPECT_EQ(OffCount(), 1);
+  EXPECT_TRUE(P(5).IsOffMap());
+  const std::string message = AssertionOf([&] { Read("maybe = 3 }"); });
+  EXPECT_NE(message.find("unknown Map Definition"), std::string::npos) << message;
   // A value that is not a number is province 0; the end of the file ends the reading.
   Read("no = abc");
   EXPECT_TRUE(P(0).IsOffMap());
+}
+
+TEST_F(MapDefineWorld, CornersStayInsideTheWorldAndATopXOfMinusOneIsNoRectangle) {
+  Read("top = { x = -1 y = 100 } bottom = { x = 10 y = 20 } }");
+  EXPECT_FALSE(CMapDefine::_Define.IsLimited());
+  EXPECT_EQ(Written().find("top"), std::string::npos);
+  Read("top = { x = -2000000000 y = -5 } bottom = { x = 29952 y = 99999 } }");
+  EXPECT_TRUE(CMapDefine::_Define.IsLimited());
+  EXPECT_EQ(CMapDefine::_Define.top.x, 0);
+  EXPECT_EQ(CMapDefine::_Define.top.y, 0);
+  EXPECT_EQ(CMapDefine::_Define.bottom.x, WORLD_WIDTH - 1);
+  EXPECT_EQ(CMapDefine::_Define.bottom.y, WORLD_HEIGHT - 1);
 }

@@ -182,6 +182,18 @@ TEST_F(MapWorld, NeighbourCountsChangeOnBothRulesOnly) {
   EXPECT_EQ(removed, 1);
 }
 
+TEST_F(MapWorld, APortIsWhatTheMapGivesAPortAndASeaZone) {
+  // No port object of the units exists here: the map's port and its sea zone make the port.
+  P(A2).SetPortData(true, SEA_ATL1);
+  P(B3).SetPortData(true, 0);  // a port flag without a sea zone opens on nothing
+  CVXOwnerArea::InitAllOwnerAreas();
+  EXPECT_TRUE(P(A2).HasPort());
+  EXPECT_FALSE(P(B3).HasPort());
+  EXPECT_EQ(P(A1).GetOwnerArea()->GetPortProvince(), A2) << "the best port is the port";
+  const auto* land = static_cast<const CVXLandArea*>(P(A1).GetOwnerArea());
+  EXPECT_EQ(land->GetBiggestPort(), &P(A2));
+}
+
 TEST_F(MapWorld, BestPortPrefersAPortAndClosestAreaPrefersTheOwnArea) {
   CVXOwnerArea::InitAllOwnerAreas();
   CVXOwnerArea* home = P(A1).GetOwnerArea();

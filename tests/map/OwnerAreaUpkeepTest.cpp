@@ -54,7 +54,7 @@ class UpkeepWorld : public MapWorld {
   // order the provinces joined; only a real port is compared.
   static std::string Port(const CVXOwnerArea& area) {
     const CProvince* p = CProvince::GetProvince(area.GetPortProvince());
-    return p != nullptr && p->GetPort() != nullptr ? std::to_string(area.GetPortProvince()) : "-";
+    return p != nullptr && p->HasPort() ? std::to_string(area.GetPortProvince()) : "-";
   }
 
   // The areas as text: each province's area by its smallest province, each area's kind,

@@ -274,27 +274,37 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
   WriteFile(UserFile("map/navaldist.tbl"), cache(3, 7.5f, kCells));
   EXPECT_TRUE(CProvince::CalcNavalDistances());
   EXPECT_EQ(P(4).GetNavalDistance(5), 7.5f);
-  // One count lower, or cut short: not trusted; without the sea search nothing is written.
-  WriteFile(UserFile("map/navaldist.tbl"), cache(2, 7.5f, kCells));
-  EXPECT_FALSE(CProvince::CalcNavalDistances());
-  EXPECT_EQ(P(4).GetNavalDistance(5), 0.0f);
-  WriteFile(UserFile("map/navaldist.tbl"), cache(3, 7.5f, 1000));
-  EXPECT_FALSE(CProvince::CalcNavalDistances());
-  EXPECT_EQ(P(4).GetNavalDistance(5), 0.0f);
-  EXPECT_EQ(ReadFile(UserFile("map/navaldist.tbl")).size(), 4u + 1000 * 4);
-  // With a sea search the matrix is rebuilt and written whole.
-  gMapLinks.SeaPath = [](int from, int to, int* path, int) {
-    path[0] = from;
-    path[1] = to;
-    return 2;
-  };
-  EXPECT_TRUE(CProvince::CalcNavalDistances());
-  const std::string written = ReadFile(UserFile("map/navaldist.tbl"));
-  ASSERT_EQ(written.size(), 9000004u);
-  uint32_t count;
-  std::memcpy(&count, written.data(), 4);
-  EXPECT_EQ(count, 3u);
+  // One count lower, or cut short: not trusted; the distances are worked out again and the
+  // table is written whole.
+  for (const std::string& bad : {cache(2, 7.5f, kCells), cache(3, 7.5f, 1000)}) {
+    WriteFile(UserFile("map/navaldist.tbl"), bad);
+    EXPECT_TRUE(CProvince::CalcNavalDistances());
+    EXPECT_NE(P(4).GetNavalDistance(5), 7.5f);
+    const std::string written = ReadFile(UserFile("map/navaldist.tbl"));
+    ASSERT_EQ(written.size(), 9000004u);
+    uint32_t count;
+    std::memcpy(&count, written.data(), 4);
+    EXPECT_EQ(count, 3u);
+  }
   EXPECT_EQ(P(1).GetNavalDistance(4), 0.0f);  // no naval index
+}
+
+TEST_F(ProvinceLoad, SeaDistancesAddUpTheStepsOfTheSeaPath) {
+  // Normandy (2) is a port on the Channel (4), which borders the Irish Sea (5). Unit points:
+  // Normandy (0, 50), Channel (300, 450), Irish Sea (300, 1450). A step costs its straight
+  // length / 100 x 0.66: Normandy-Channel 500 -> 3.3, Channel-Irish Sea 1000 -> 6.6.
+  rows_[4].unit[0] = 300;
+  rows_[4].unit[1] = 450;
+  rows_[5].unit[0] = 300;
+  rows_[5].unit[1] = 1450;
+  WriteAll();
+  ASSERT_EQ(Load(), 1);
+  ASSERT_EQ(CProvince::_nNavalCount, 3);
+  EXPECT_NEAR(P(2).GetNavalDistance(4), 3.3f, 1e-4f);
+  EXPECT_NEAR(P(4).GetNavalDistance(5), 6.6f, 1e-4f);
+  EXPECT_NEAR(P(2).GetNavalDistance(5), 9.9f, 1e-4f);
+  EXPECT_NEAR(P(5).GetNavalDistance(2), 9.9f, 1e-4f);  // both ways
+  EXPECT_EQ(P(4).GetNavalDistance(4), 0.0f);
 }
 
 TEST_F(ProvinceLoad, NavalIndexesStopAtTheMatrixSize) {

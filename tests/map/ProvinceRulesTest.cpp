@@ -216,6 +216,20 @@ TEST_F(MapWorld, TakingTheActingCapitalMovesAQuarterOfTheStocks) {
   EXPECT_FLOAT_EQ(C(2)->m_Supplies, 75.0f);
 }
 
+TEST_F(MapWorld, TheActingCapitalIsTheCapitalWhileItIsHeld) {
+  // Country 2 holds its capital B3; a stale stand-in B4 is not its acting capital. Taking B4
+  // moves nothing; taking B3 moves a quarter: 100 supplies give 25.
+  C(2)->m_Capital = B3;
+  C(2)->m_ActingCapital = B4;
+  C(2)->m_Supplies = 100.0f;
+  ASSERT_EQ(C(2)->GetActingCapital(), B3);
+  P(B4).SetController(C(1), false);
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 0.0f);
+  P(B3).SetController(C(1), false);
+  EXPECT_FLOAT_EQ(C(1)->m_Supplies, 25.0f);
+  EXPECT_FLOAT_EQ(C(2)->m_Supplies, 75.0f);
+}
+
 TEST_F(MapWorld, ConquestSetsTheBaseRiskOfForeignLand) {
   gGlobal.m_EconomyVars[27] = 12.7f;
   P(B3).SetBaseRevoltRisk(3);

@@ -85,7 +85,7 @@ TEST_F(GameMapTest, TheShadeTableFadesToParchmentAndDarkGrey) {
 }
 
 TEST_F(GameMapTest, TerrainModeSelectionAndBlockedProvinces) {
-  ResetMissingReports();
+  ResetNotBuiltReports();
   CProvince* p = CGameMapProvince::Province;
   const int terrains[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   const int sets[] = {2, 1, 10, 7, 17, 22, 11, 8, 23, 23, 0};

@@ -64,7 +64,7 @@ class MapPickingTest : public MapOnGeneratedData {
 };
 
 TEST_F(MapPickingTest, ProvinceCodesAtChosenPoints) {
-  ResetMissingReports();
+  ResetNotBuiltReports();
   CMapPicking picking(3);
   CGameMapBase::MapMode.flags = 0;  // units hidden: the province under a unit is picked
 

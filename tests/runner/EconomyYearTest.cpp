@@ -1,10 +1,13 @@
-// A year of the generated world's economy: through the game object's own load path and clock,
-// and on the generated provinces shared out among ten countries, every country's stocks stay
-// finite and within their bounds each day.
+// A year of the generated world's economy: through the game object's own load path and clock
+// every country the scenario made sees its stocks change and stay within their bounds, and on
+// the generated provinces shared out among ten countries every stock stays finite and bounded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "core/File.h"
@@ -40,30 +43,43 @@ void Check(const CVXCountry& c, const std::string& date, Bounds& bounds) {
 
 }  // namespace
 
-TEST(EconomyYear, EveryStockStaysFiniteAndWithinBounds) {
+TEST(EconomyYear, EveryCountryOfTheScenarioTradesItsStocksWithinBounds) {
   runner::Options options;
   options.days = 360;
   options.seed = 5;
   Bounds bounds;
+  // Each country the scenario made, with its stocks as they stood on the first day.
+  std::map<int, std::array<float, 7>> first;
+  std::set<int> changed;
+  const auto stocks = [](const CVXCountry& c) {
+    return std::array<float, 7>{c.m_Oil,      c.m_Energy, c.m_Metal,   c.m_RareMaterials,
+                                c.m_Supplies, c.m_Money,  c.m_ManPower};
+  };
   const runner::Result result = runner::Run(options, [&](const runner::DayReport& report) {
     ++bounds.days;
     bounds.countries = 0;
     bounds.money = 0;
-    bounds.totalIC = 0;
     for (int id = 0; id < COUNTRY_COUNT; ++id) {
       const CVXCountry* c = CVXCountry::Get(id);
       if (c == nullptr) continue;
       ++bounds.countries;
       bounds.money += c->m_Money;
-      bounds.totalIC += c->m_TotalIC;
       Check(*c, report.date, bounds);
+      if (report.day == 1)
+        first[id] = stocks(*c);
+      else if (first.count(id) && stocks(*c) != first[id])
+        changed.insert(id);
     }
   });
   ASSERT_TRUE(result.loaded);
   EXPECT_EQ(bounds.days, 360);
-  EXPECT_GE(bounds.countries, 1);
+  EXPECT_EQ(result.countries, static_cast<int>(first.size()));
   EXPECT_EQ(bounds.firstFault, "") << "a stock left its bounds";
   EXPECT_TRUE(std::isfinite(bounds.money));
+  // A year of production, consumption and upkeep moves the stocks of every country of the
+  // scenario; the rebels the game adds of itself own nothing and keep theirs.
+  for (const auto& [id, stock] : first)
+    if (id != REBEL_COUNTRY) EXPECT_TRUE(changed.count(id)) << "country " << id;
 }
 
 // The generated provinces, their industry and resources, shared among ten countries by land

@@ -1,6 +1,8 @@
 // The headless runner on the generated data folder: the 1936 scenario loads through the game
-// object, a year of game time passes, and a seed gives the same world every day.
+// object, a year of game time passes, a seed gives the same world every day and another seed
+// another world, and the command line refuses what it cannot use.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -40,10 +42,45 @@ TEST(Runner, TheScenarioLoadsAndAYearPasses) {
   ASSERT_EQ(days.size(), 360u);
   EXPECT_EQ(days.front().substr(0, 16), "day 1 1936-01-02");
   EXPECT_EQ(days.back().substr(0, 18), "day 360 1937-01-01");
-  bool loaded = false;
-  for (const std::string& line : run.lines)
-    loaded = loaded || line.rfind("loaded scenarios\\1936.vxg: ", 0) == 0;
-  EXPECT_TRUE(loaded);
+  // One line says what the scenario made, before the first day.
+  ASSERT_FALSE(run.lines.empty());
+  int countries = -1, provinces = -1, units = -1;
+  char rest = 0;
+  EXPECT_EQ(std::sscanf(run.lines.front().c_str(),
+                        "loaded scenarios\\1936.vxg: %d countries, %d provinces owned, %d units%c",
+                        &countries, &provinces, &units, &rest),
+            4)
+      << run.lines.front();
+  EXPECT_EQ(rest, '\n');
+  EXPECT_GE(countries, 1);
+  EXPECT_GE(provinces, 0);
+  EXPECT_GE(units, 0);
+}
+
+TEST(Runner, AnotherSeedGivesAnotherWorld) {
+  const RunnerOutput first = Start("--days 10 --seed 1");
+  const RunnerOutput second = Start("--days 10 --seed 2");
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(second.status, 0);
+  // The weather alone changes every six hours with the seed's draws.
+  EXPECT_NE(DayLines(first).back(), DayLines(second).back());
+}
+
+TEST(Runner, TheCommandLineIsCheckedBeforeAnythingRuns) {
+  const RunnerOutput help = Start("--help");
+  EXPECT_EQ(help.status, 0);
+  std::string text;
+  for (const std::string& line : help.lines) text += line;
+  for (const char* option : {"--days", "--seed", "--speed", "--scenario", "--help"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  for (const char* option : {"--load", "--save"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  for (const char* bad : {"--days x", "--days -1", "--days 5x", "--speed 8", "--seed -1",
+                          "--seed 4294967296", "--bogus", "--days", "extra"}) {
+    const RunnerOutput run = Start(bad);
+    EXPECT_EQ(WEXITSTATUS(run.status), 2) << bad;
+    EXPECT_TRUE(DayLines(run).empty()) << bad;
+  }
 }
 
 TEST(Runner, OneSeedGivesTheSameWorldEveryDay) {

@@ -2,11 +2,15 @@
 #include <memory>
 
 #include "EventFixture.h"
+#include "core/VXObjectList.h"
+#include "session/Game.h"
+#include "session/Global.h"
 
 namespace {
 
 LoggingStatic* gCountry = nullptr;
 LoggingStatic* gRouter = nullptr;
+std::unique_ptr<CVXObjectList> gGameObjects;
 CVXStaticObject* CountryLookup(uint32_t index) { return index == 1 ? gCountry : nullptr; }
 CVXStaticObject* ServerLookup() { return gRouter; }
 
@@ -26,6 +30,13 @@ class DispatchTest : public EventTest {
   }
   void TearDown() override {
     gCountry = gRouter = nullptr;
+    gpGameQ = nullptr;
+    gGameObjects.reset();
+    for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone();) {
+      auto next = it.Next();
+      gGlobal.m_Treaties.Delete(it.Get());
+      it = next;
+    }
     EventTest::TearDown();
   }
 
@@ -285,7 +296,36 @@ namespace {
 bool sInGame = false, sStarted = false, sWaiting = true;
 int sInterfaceResult = 0;
 
+// An object of the world state's treaty list or of the game's object list that notes the events
+// it is offered.
+class LoggingObject : public CVXObj {
+ public:
+  LoggingObject(const char* who, int result) : _Who(who), _Result(result) {}
+  int Update(CVXEvent* event) override {
+    Log(_Who, event);
+    return _Result;
+  }
+
+ private:
+  const char* _Who;
+  int _Result;
+};
+
+// The session's own world state and object list, called directly, each holding one logger.
+void InstallWorldAndObjects() {
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone();) {
+    auto next = it.Next();
+    gGlobal.m_Treaties.Delete(it.Get());
+    it = next;
+  }
+  gGlobal.m_Treaties.AddTail(new LoggingObject("world", 9));
+  gGameObjects = std::make_unique<CVXObjectList>();
+  gGameObjects->AddTail(new LoggingObject("objects", 2));
+  gpGameQ = gGameObjects.get();
+}
+
 void InstallChain(bool withMenu) {
+  InstallWorldAndObjects();
   CEventHooks& h = gEventHooks;
   h.InGame = [] { return sInGame; };
   h.GameStarted = [] { return sStarted; };
@@ -297,9 +337,7 @@ void InstallChain(bool withMenu) {
   h.GameUpdate = [](CVXEvent* e) { return Log("game", e), 9; };
   h.RouterUpdate = [](CVXEvent* e) { return Log("router", e), 9; };
   h.MapViewUpdate = [](CVXEvent* e) { return Log("map", e), 9; };
-  h.WorldUpdate = [](CVXEvent* e) { return Log("world", e), 9; };
   h.InterfaceUpdate = [](CVXEvent* e) { return Log("interface", e), sInterfaceResult; };
-  h.GameQueueUpdate = [](CVXEvent* e) { return Log("objects", e), 2; };
 }
 
 std::vector<std::string> Chain(std::initializer_list<const char*> who, int type) {
@@ -319,8 +357,9 @@ TEST_F(DispatchTest, BroadcastsReachTheChainInOrder) {
   } cases[] = {
       {false, false, true, 0, 0, Chain({"menu", "frontend"}, 75), 4},
       {true, false, true, 0, 0, Chain({"menu", "game", "router"}, 75), 0},
+      // An object of the game's list that takes the event makes the list answer 3.
       {true, true, false, 0, 0,
-       Chain({"game", "router", "map", "world", "interface", "objects"}, 75), 2},
+       Chain({"game", "router", "map", "world", "interface", "objects"}, 75), 3},
       {true, true, false, 1, 0, Chain({"game", "router", "map", "world", "interface"}, 75), 1},
       {true, true, false, 0, 3, Chain({"game", "router"}, 75), 3},
   };
@@ -369,12 +408,12 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
       (std::vector<std::string>{"Processing an 293 (_CVXEVT_START_GAME_TIMER_) to 65535.-1\n"}))
       << "the chain returns early, without the closing line";
 
-  // Without an installed timer the chain's own result stands.
+  // Without an installed timer the chain's own result stands: the game's object list took it.
   delete gpTimer;
   gpTimer = nullptr;
   sWaiting = true;
   lines.clear();
-  EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 2);
+  EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
   EXPECT_TRUE(sWaiting);
   EXPECT_EQ(lines.size(), 2u);
 }

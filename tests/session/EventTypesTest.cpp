@@ -71,7 +71,7 @@ TEST(EventTypes, ClassesAndNetworkFormsFollowTheTable) {
     local += !HasNetworkForm(type);
   }
   EXPECT_EQ(classless, 5);
-  EXPECT_EQ(local, 24);
+  EXPECT_EQ(local, 25);  // 389, the research tick, is posted on each machine by its own clock
   // Nothing sends 5 and 55, so they are not taken from the network either.
   for (int type : {4, 5, 7, 12, 20, 22, 28, 55, 80, 158, 171, 177, 274, 276, 297, 298, 331})
     EXPECT_FALSE(HasNetworkForm(type)) << type;

@@ -118,6 +118,18 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
   EXPECT_EQ(gGlobal.m_pScenarioInformation, nullptr);
 }
 
+TEST_F(GameTest, TheRebelsExistBeforeTheOwnerAreasAreBuilt) {
+  WriteFile("scenarios/small.vxg",
+            "header = { name = \"Small\" }\nglobaldata = { startdate = { year = 1936 } }\n");
+  static std::string order;
+  order.clear();
+  gSessionLinks.CountryExists = [](int) { return false; };
+  gSessionLinks.ConstructCountry = [](int id) { order += "country " + std::to_string(id) + ";"; };
+  gSessionLinks.InitOwnerAreas = [] { order += "owner areas;"; };
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  EXPECT_EQ(order, "country 185;owner areas;");
+}
+
 TEST_F(GameTest, ABadScenarioIsRefusedWithTheGamesMessage) {
   gTerrain[5] = 0;  // land that nobody owns
   WriteFile("scenarios/bad.vxg", "header = { name = \"Bad\" }\n");
@@ -216,11 +228,10 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
   EXPECT_EQ(CVXGame::_Version.checksum, expected) << "four files of the list exist here";
   WriteFile("map/adjacent.tbl", std::string("\x01\x02", 2));
   CVXGame::CalculateVersion();
-  const int32_t sum = static_cast<int32_t>(CVXGame::_Version.checksum);
-  std::string letters;
-  for (int k = 0; k < 16; k += 4) letters += static_cast<char>('A' + std::abs((sum >> k) % 26));
-  EXPECT_EQ(std::string(CVXGame::_Version.text),
-            "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (" + letters + ")");
+  // The four tables sum to 315 + 1,554 + 1,258 + 1,551 = 4,678, the two bytes add 3: S = 4,681.
+  // 4,681 mod 26 = 1 (B); 4,681 >> 4 = 292, mod 26 = 6 (G); >> 8 = 18 (S); >> 12 = 1 (B).
+  EXPECT_EQ(CVXGame::_Version.checksum, 4681u);
+  EXPECT_STREQ(CVXGame::_Version.text, "Vlt2 v1.3b.1 Mac UB v1.1 TMLTD: (BGSB)");
   szModDir[0] = '\0';
   std::strcpy(szModDir, "mod");
   WriteFile("mod/map/adjacent.tbl", std::string("\x05", 1));

@@ -254,6 +254,7 @@ TEST_F(NetTrustTest, TheFactoryDropsTypesWithoutNetworkSupportWithTheirLines) {
     const char* first;  // written before the drop's own line, if anything
   } cases[] = {
       {_CVXEVT_MOUSEWHEEL_, ""},
+      {_CVXEVT_TICK_PROGRESS_, ""},  // posted on each machine by its own clock
       {_CVXEVT_SET_TO_CITY_, "Got to unimplemented code at event:1835\n"},
       {_CVXEVT_CREATE_PRODUCTION_FACILITY_, "Got to unimplemented code at event:1889\n"},
       {431, "Bad event type received in CDirectPlay::HandleNetEvents()\n"},
@@ -415,6 +416,13 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
   events.emplace_back(new CVXPeaceEvent(_CVXEVT_PEACE_, toA));
   for (int type : {_CVXEVT_BREAK_GUARANTEE_, _CVXEVT_END_PUPPET_, _CVXEVT_END_MASTERY_})
     events.emplace_back(new CVXCountryEvent(type, toA));
+  // The host's commands: manpower, victory points and the six resources, even for the sender's
+  // own country.
+  events.emplace_back(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, toA));
+  events.emplace_back(new CVXVpEvent(_CVXEVT_ADD_VP_, toA));
+  for (int type : {_CVXEVT_SUPPLIES_, _CVXEVT_OIL_, _CVXEVT_ENERGY_, _CVXEVT_METAL_,
+                   _CVXEVT_RARE_MATERIALS_, _CVXEVT_MONEY_})
+    events.emplace_back(new CVXResourceEvent(type, toA));
   for (auto& event : events) {
     const int type = static_cast<int>(event->GetType());
     EXPECT_TRUE(Accepted(*event, *host, *a)) << type << ": " << lastError;
@@ -568,14 +576,16 @@ TEST_F(NetTrustTest, AChangeOfACountrysStateComesFromTheHostOrThatCountrysPlayer
   owner.GetBlock()->province = 12;
   CVXCountryEvent tag(_CVXEVT_CHANGE_TAG_, countryB);
   tag.GetBlock()->country = kCountryA;
-  CVXResourceEvent oil(_CVXEVT_OIL_, countryB);
   CVXIntEvent tech(_CVXEVT_GAIN_TECH_, countryB);
   CVXCivilWarEvent civilWar(_CVXEVT_CIVIL_WAR_, countryB);
   const struct {
     const char* what;
     CVXEvent& event;
-  } cases[] = {{"money", money}, {"province owner", owner}, {"tag change", tag},
-               {"oil", oil},     {"technology", tech},      {"civil war", civilWar}};
+  } cases[] = {{"money", money},
+               {"province owner", owner},
+               {"tag change", tag},
+               {"technology", tech},
+               {"civil war", civilWar}};
   for (const auto& c : cases) {
     c.event.SetReceiver(countryB);
     EXPECT_FALSE(Accepted(c.event, *a, *host)) << c.what << ": A changes B";

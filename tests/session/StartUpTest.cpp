@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DirectXCompat/dx7/DirectDraw.h"
 #include "WindowsCompat/CriticalSection.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "WindowsCompat/WindowMessages.h"
@@ -70,7 +71,13 @@ TEST_F(StartUpTest, LaunchSettingsAsTheDialogWritesThem) {
   EXPECT_STREQ(SkaldName, "lobby.example");
   EXPECT_FALSE(gShowSettingsDialog);
   EXPECT_STREQ(szModDir, "mymod");
+  EXPECT_TRUE(Kestrel::gUseStretchedVideoModes);
   EXPECT_FALSE(gWindowedMode);
+  // The sixth text line (the eleventh line read) alone says whether stretched modes are used.
+  WriteFile("settings.cfg", "0\r\n1\r\nh\r\nN\r\nm\r\nNO_STRETCHED_VIDEO\r\nWINDOWED_MODE\r\n");
+  ReadLaunchSettings("settings.cfg");
+  EXPECT_FALSE(Kestrel::gUseStretchedVideoModes);
+  EXPECT_TRUE(gWindowedMode);
 }
 
 TEST_F(StartUpTest, OddLaunchSettingsKeepWhatTheyCannotSay) {
@@ -218,13 +225,28 @@ TEST_F(StartUpTest, WithoutItsDataFolderTheGameSaysSoAndEnds) {
       "The game cannot find it's data folder\\. Please confirm it has been installed properly\\.");
 }
 
+TEST_F(StartUpTest, TheFrontEndFrameWaitsWhileAGameIsBeingBuilt) {
+  static int draws;
+  static bool picture;
+  draws = 0;
+  gSessionLinks.FrontEndActive = [] { return true; };
+  gSessionLinks.DrawFrontEnd = [] { ++draws; };
+  gSessionLinks.LoadPictureShown = [] { return picture; };
+  picture = true;
+  EXPECT_TRUE(gameMainTick());
+  EXPECT_EQ(draws, 0) << "the loading picture holds the screen";
+  picture = false;
+  EXPECT_TRUE(gameMainTick());
+  EXPECT_EQ(draws, 1);
+}
+
 TEST_F(StartUpTest, WithoutAFrontEndTheFrameBuildsNoGame) {
   // No front end has chosen a scenario: the frame runs on with no game instead of trying to load
   // a scenario without a name.
   InitTimer(15);
-  ResetMissingReports();
+  ResetNotBuiltReports();
   EXPECT_TRUE(gameMainTick());
   EXPECT_TRUE(gameMainTick());
   EXPECT_EQ(gpGame, nullptr);
-  EXPECT_GE(MissingReportCount(), 1);
+  EXPECT_GE(NotBuiltEntryCount(), 1);
 }

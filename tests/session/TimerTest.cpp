@@ -30,7 +30,8 @@ class TimerTest : public EventTest {
     gEventHooks.PlayerForcedPause = [] { return sForcedPause; };
     gEventHooks.InGame = [] { return true; };
     gEventHooks.GameStarted = [] { return true; };
-    gEventHooks.WorldUpdate = [](CVXEvent* e) {
+    // The interface follows the world state in the chain: it sees the clock's events too.
+    gEventHooks.InterfaceUpdate = [](CVXEvent* e) {
       const unsigned type = e->GetType();
       if (type == _CVXEVT_TIMER_HOUR_)
         sSeeds.push_back(static_cast<CVXTimeEvent*>(e)->GetBlock()->seed);

@@ -339,7 +339,7 @@ TEST_F(WireFormTest, EveryFormComesBackAsTheBlockItWasWrittenFrom) {
     EXPECT_EQ(back->processLocally, 1);
     EXPECT_EQ(BlockOf(*back), block) << type << " " << CVXEvent::GetName(type);
   }
-  EXPECT_EQ(forms, 407);
+  EXPECT_EQ(forms, 406);
 }
 
 TEST_F(WireFormTest, LengthsOfTheFormsAreThoseOfTheirBlocks) {

@@ -217,6 +217,20 @@ TEST_F(WorldStateTest, CountryControlKeepsRebelsAndAliens) {
   std::memset(gCountryControl, 0, sizeof gCountryControl);
 }
 
+TEST_F(WorldStateTest, TheEndReleasesTheScenarioInformationBeforeTheModels) {
+  static bool informationGoneFirst;
+  informationGoneFirst = false;
+  gGlobal.m_pScenarioInformation = new CVXScenarioInformation;
+  alignas(8) static char model[8];
+  gGlobal.m_DivisionTemplates[0].AddTail(reinterpret_cast<CDivisionTemplate*>(model));
+  gSessionLinks.DeleteModel = [](CDivisionTemplate*) {
+    informationGoneFirst = gGlobal.m_pScenarioInformation == nullptr;
+  };
+  gGlobal.DeInit();
+  EXPECT_TRUE(informationGoneFirst);
+  EXPECT_TRUE(gGlobal.m_DivisionTemplates[0].IsEmpty());
+}
+
 // ---- The save block ----
 
 namespace {
@@ -325,13 +339,25 @@ TEST_F(TradeTest, ADealThatCannotBeHonouredInFullMovesNothing) {
   EXPECT_FLOAT_EQ(gStock[7][RESOURCE_MONEY], 5);
 }
 
-TEST_F(TradeTest, TheFigureCheckedIsTheFigureMoved) {
-  // -10.7 needs a stock of 10; moving 10.7 then would take 0.7 that was never there.
+TEST_F(TradeTest, TheWholeAmountIsCheckedAndMoved) {
+  // 10.7 metal asked of a stock of 10: the deal is not honoured, nothing moves.
   gStock[3][RESOURCE_METAL] = 10;
-  const float amounts[6] = {0, 0, -10.7f, 0, 0, 0};
-  EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 1.0f));
+  const float amounts[6] = {0, 0, -10.7f, 0, 0, 2.5f};
+  gStock[7][RESOURCE_SUPPLIES] = 2.5f;
+  EXPECT_FALSE(DeliverTradeAgreement(3, 7, amounts, 0.5f));
+  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_METAL], 10);
+  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_SUPPLIES], 2.5f);
+  // With 10.7 in stock all of it goes: 10.7 x 0.5 = 5.35 arrives; the first country's volume
+  // counts 10 whole units, the second's 2.5 as it stands.
+  gStock[3][RESOURCE_METAL] = 10.7f;
+  EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 0.5f));
   EXPECT_FLOAT_EQ(gStock[3][RESOURCE_METAL], 0);
-  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_METAL], 10);
+  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_METAL], 5.35f);
+  EXPECT_FLOAT_EQ(gFlows[3][RESOURCE_METAL][TRADE_OUT], 10.7f);
+  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_METAL][TRADE_IN], 5.35f);
+  EXPECT_FLOAT_EQ(gFlows[3][RESOURCE_METAL][TRADE_VOLUME], 10);
+  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_SUPPLIES], 1.25f);
+  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_SUPPLIES][TRADE_VOLUME], 2.5f);
 }
 
 // ---- Game start and the daily treaty check ----

@@ -41,8 +41,6 @@ bool WriteNavalDistances(const std::filesystem::path& where, std::string& error)
   const std::string savedCache = userCache ? userCache : "";
   ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   const std::string written = DataFilePath("map\\navaldist.tbl");
-  const auto savedSeaPath = gMapLinks.SeaPath;
-  gMapLinks.SeaPath = &FindSeaPath;
   bool ok = CTerrain::Init();
   if (!ok) error = "cannot read map\\terrain types.csv";
   if (ok) {
@@ -52,7 +50,6 @@ bool WriteNavalDistances(const std::filesystem::path& where, std::string& error)
     if (!ok) error = CGameMapProvince::LoadError();
     CGameMapProvince::FreeProvinces();
   }
-  gMapLinks.SeaPath = savedSeaPath;
   if (userCache)
     ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
   else

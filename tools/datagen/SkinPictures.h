@@ -1,7 +1,9 @@
 #pragma once
 // The screen furniture of a running game: the default skin's top bar, side bar and full-screen
 // picture, the top-bar plate, the loading pictures of the three screen widths, the interface's
-// palettes "blob.bmp" and "cred_backgroundpic_palette.bmp", and the interface manager's texts.
+// palettes "blob.bmp" and "cred_backgroundpic_palette.bmp", the countries' counter and flag
+// palettes "counter.bmp" and "flag palette.bmp", the landscape palettes and the other BMP
+// palettes the game looks up by name, and the interface manager's texts.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -8,16 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "MacSource/GameLinks.h"
 #include "WindowsCompat/LoopTimer.h"
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
-#include "country/CountryInstall.h"
-#include "map/MapInstall.h"
-#include "map/PathInstall.h"
-#include "messages/MessagesInstall.h"
-#include "military/MilitaryInstall.h"
-#include "politics/PoliticsInstall.h"
 #include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
@@ -30,7 +25,6 @@
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
-#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
 
@@ -57,14 +51,22 @@ std::string DateText(const CDate& date) {
 
 uint64_t WorldDigest() { return TextDigest(SavedGameText()); }
 
-Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay) {
+// The game's last hour has come when the clock reaches its end date.
+static bool PastEnd(const CDate& now, const CDate& end) {
+  const auto hours = [](const CDate& d) {
+    return ((d.year * 12 + d.month) * 30 + d.day) * 24 + d.hour;
+  };
+  return end.year > 0 && hours(now) >= hours(end);
+}
+
+Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
+           const std::function<void(const Result&)>& onLoaded) {
   Result result;
   SetDataPath();
   CMath::Init();
   TextStrings.Init(0);
   CLexer::InitTokens();
   ClearCountryControl();
-  vxsrand(options.seed);
 
   gSimulatedSeconds = Kestrel::loopTimerNow();
   SetTimerMillisecondSource(&SimulatedMilliseconds);
@@ -72,17 +74,11 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gEventHooks.PlayerForcedPause = &NobodyPauses;
 
   // The message table's flags go with the options record.
-  InstallMessageSettingsLinks();
   // The options as a fresh record gives them, without touching the player's stored file.
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
-  InstallCountryLinks();
-  InstallMilitaryLinks();
-  InstallPoliticsLinks();
-  InstallMapLinks();
-  InstallPathLinks();
-  InstallWorldLinks();
+  InstallHeadlessGameLinks();
   // The tables start-up reads before any game is built.
   if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
   if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
@@ -104,18 +100,27 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   result.countries = counts.countries;
   result.provincesOwned = counts.provincesOwned;
   result.units = counts.units;
+  if (onLoaded) onLoaded(result);
   // The start box would start the clock when the player closes it. A run of no days starts
   // nothing: the game's start (its weather step among others) would already change the world.
   if (options.days > 0) {
     PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
     gEventScheduler.ProcessAll();
   }
+  // The host's stream from here on: the hourly events carry its draws to the weather and the
+  // other random steps, so the seed shapes the days that follow.
+  vxsrand(options.seed);
 
   const auto start = std::chrono::steady_clock::now();
   CDate previous = gpTimer->GetDate();
   const int hourLimit = options.days * 24 + 48;
   int day = 0;
   for (int step = 0; day < options.days && step < hourLimit * 4; ++step) {
+    if (PastEnd(gpTimer->GetDate(), gGlobal.m_EndDate)) {
+      result.ended = true;
+      result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
+      break;
+    }
     gSimulatedSeconds += 0.015 * GameSpeed[options.speed < 0   ? 0
                                            : options.speed > 7 ? 7
                                                                : options.speed];

@@ -31,6 +31,8 @@ struct Result {
   int units = 0;
   bool saved = false;
   std::string saveError;
+  bool ended = false;   // the game's end date came before the days asked for
+  std::string endDate;  // "1948-12-30" when it did
   int days = 0;
   int hours = 0;
   double seconds = 0;  // wall time of the run itself, loading excluded
@@ -43,6 +45,8 @@ struct Result {
 uint64_t WorldDigest();
 
 // Runs one game; onDay is called after each game day.
-Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay);
+// onLoaded is called once the game stands, with the counts of what the load made.
+Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
+           const std::function<void(const Result&)>& onLoaded = {});
 
 }  // namespace runner

@@ -1,45 +1,144 @@
-// The headless runner's command line: runner [--days N] [--seed S] [--speed 0-7] [--scenario F]
-// [--load FILE] [--save FILE]
-// prints one line per game day (date and world-state digest) and a closing summary.
+// The headless runner's command line: loads a scenario, prints what it made, one line per game
+// day (date and world digest) and a closing summary. "runner --help" lists the options.
+#include <getopt.h>
+
+#include <cerrno>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <string>
 
 #include "tools/runner/Runner.h"
 #include "tools/runner/SaveLoad.h"
 
+namespace {
+
+// A whole number in [low, high]; false for anything else (trailing text, overflow, empty).
+bool ParseNumber(const char* text, long long low, long long high, long long* value) {
+  if (text == nullptr || *text == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long parsed = std::strtoll(text, &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
+  *value = parsed;
+  return true;
+}
+
+// One option of the command line: its name, what it takes, its help line, and how it is set.
+struct Option {
+  const char* name;
+  const char* argument;  // shown in the help; null for an option without a value
+  const char* help;
+  bool (*apply)(runner::Options& options, const char* value);
+};
+
+const Option kOptions[] = {
+    {"days", "N", "game days to run (0 to 100000; default 30)",
+     [](runner::Options& o, const char* v) {
+       long long n = 0;
+       if (!ParseNumber(v, 0, 100000, &n)) return false;
+       o.days = static_cast<int>(n);
+       return true;
+     }},
+    {"seed", "S", "seed of the world's random stream (0 to 4294967295; default 1)",
+     [](runner::Options& o, const char* v) {
+       long long n = 0;
+       if (!ParseNumber(v, 0, UINT32_MAX, &n)) return false;
+       o.seed = static_cast<uint32_t>(n);
+       return true;
+     }},
+    {"speed", "0-7", "game speed of the options record (default 7, the fastest)",
+     [](runner::Options& o, const char* v) {
+       long long n = 0;
+       if (!ParseNumber(v, 0, 7, &n)) return false;
+       o.speed = static_cast<int>(n);
+       return true;
+     }},
+    {"scenario", "FILE", "scenario in the data folder (default scenarios\\1936.vxg)",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.scenario = v;
+       return true;
+     }},
+    {"load", "FILE", "a saved game to start from instead of the scenario",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.load = runner::AbsolutePath(v);
+       return true;
+     }},
+    {"save", "FILE", "where to save the game at the end of the run",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.save = runner::AbsolutePath(v);
+       return true;
+     }},
+};
+constexpr int kOptionCount = sizeof kOptions / sizeof kOptions[0];
+constexpr int kHelp = kOptionCount;
+
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out, "usage: runner [options]\n");
+  for (const Option& option : kOptions) {
+    const std::string left = std::string("--") + option.name +
+                             (option.argument ? std::string(" ") + option.argument : "");
+    std::fprintf(out, "  %-18s %s\n", left.c_str(), option.help);
+  }
+  std::fprintf(out, "  %-18s %s\n", "--help", "this text");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  option table[kOptionCount + 2] = {};
+  for (int i = 0; i < kOptionCount; ++i)
+    table[i] = {kOptions[i].name, kOptions[i].argument ? required_argument : no_argument, nullptr,
+                i};
+  table[kHelp] = {"help", no_argument, nullptr, kHelp};
   runner::Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--days") == 0)
-      options.days = std::atoi(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--seed") == 0)
-      options.seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-    else if (std::strcmp(argv[i], "--speed") == 0)
-      options.speed = std::atoi(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--scenario") == 0)
-      options.scenario = argv[i + 1];
-    else if (std::strcmp(argv[i], "--load") == 0)
-      options.load = runner::AbsolutePath(argv[i + 1]);
-    else if (std::strcmp(argv[i], "--save") == 0)
-      options.save = runner::AbsolutePath(argv[i + 1]);
-    else {
-      std::fprintf(stderr, "unknown option %s\n", argv[i]);
+  opterr = 0;
+  for (;;) {
+    const int found = getopt_long(argc, argv, "", table, nullptr);
+    if (found == -1) break;
+    if (found == kHelp) {
+      PrintHelp(stdout);
+      return 0;
+    }
+    if (found < 0 || found >= kOptionCount) {
+      std::fprintf(stderr, "runner: unknown option or missing value: %s\n",
+                   optind > 0 && optind <= argc ? argv[optind - 1] : "?");
+      PrintHelp(stderr);
+      return 2;
+    }
+    if (!kOptions[found].apply(options, optarg)) {
+      std::fprintf(stderr, "runner: bad value for --%s: %s\n", kOptions[found].name,
+                   optarg ? optarg : "");
       return 2;
     }
   }
+  if (optind < argc) {
+    std::fprintf(stderr, "runner: unexpected argument: %s\n", argv[optind]);
+    return 2;
+  }
   try {
-    const runner::Result result = runner::Run(options, [](const runner::DayReport& report) {
-      std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
-    });
+    const runner::Result result = runner::Run(
+        options,
+        [](const runner::DayReport& report) {
+          std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
+        },
+        [](const runner::Result& loaded) {
+          std::printf("loaded %s: %d countries, %d provinces owned, %d units\n",
+                      loaded.loadedFrom.c_str(), loaded.countries, loaded.provincesOwned,
+                      loaded.units);
+        });
     if (!result.loaded) {
       std::fprintf(stderr, "runner: %s\n", result.loadError.c_str());
       return 1;
     }
-    std::printf("loaded %s: %d countries, %d provinces owned, %d units\n",
-                result.loadedFrom.c_str(), result.countries, result.provincesOwned, result.units);
+    if (result.ended)
+      std::printf("the game ended on %s, after %d of %d days\n", result.endDate.c_str(),
+                  result.days, options.days);
     if (!options.save.empty()) {
       if (!result.saved) {
         std::fprintf(stderr, "runner: %s could not be saved: %s\n", options.save.c_str(),
@@ -52,7 +151,7 @@ int main(int argc, char** argv) {
     std::printf("game hours %d in %.3f s: %.0f game hours per second; peak memory %ld KiB\n",
                 result.hours, result.seconds,
                 result.seconds > 0 ? result.hours / result.seconds : 0.0, result.peakKilobytes);
-    return result.days == options.days ? 0 : 1;
+    return result.days == options.days || result.ended ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "runner: %s\n", failure.what());
     return 1;

@@ -1,0 +1,43 @@
+// The one "not built yet" reporter.
+#include "core/NotBuilt.h"
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "WindowsCompat/Logging.h"
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
+struct Reports {
+  std::set<std::string, std::less<>> named;
+  std::string last;
+  int calls = 0;
+};
+
+Reports& State() {
+  static Reports reports;
+  return reports;
+}
+
+}  // namespace
+
+void ReportNotBuilt(const char* entry) {
+  Reports& reports = State();
+  const char* name = entry != nullptr ? entry : "(unnamed entry)";
+  ++reports.calls;
+  reports.last = name;
+  // Once per entry: loops over every province or country would repeat the line thousands of times.
+  if (reports.named.emplace(name).second) gLog.warn("not built yet: %s", name);
+}
+
+int NotBuiltCallCount() { return State().calls; }
+const char* LastNotBuilt() { return State().last.c_str(); }
+int NotBuiltEntryCount() { return static_cast<int>(State().named.size()); }
+bool NotBuiltReported(const char* entry) {
+  return entry != nullptr && State().named.count(std::string_view(entry)) != 0;
+}
+void ResetNotBuiltReports() { State().named.clear(); }

@@ -1,0 +1,456 @@
+// After start-up every entry point whose subsystem is built is filled: the entries left empty are
+// exactly those waiting for folders not built yet, each named here with the folder it waits for.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameWrapper/SimpleSound.h"
+#include "MacSource/GameLinks.h"
+#include "country/CountryEconomy.h"
+#include "country/CountryLinks.h"
+#include "country/LeaderLinks.h"
+#include "graphics/BoxLinks.h"
+#include "graphics/CombatSoundPattern.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/InterfaceButton.h"
+#include "graphics/InterfaceLinks.h"
+#include "graphics/Song.h"
+#include "map/MapLinks.h"
+#include "map/PathLinks.h"
+#include "military/MilitaryLinks.h"
+#include "politics/DiplomacyLinks.h"
+#include "politics/Minister.h"
+#include "politics/PoliticsLinks.h"
+#include "script/ScriptLinks.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+struct Waiting {
+  size_t offset;
+  const char* name;
+  const char* folder;  // the folder not built yet that fills it
+};
+
+#define WAITS(table, entry, folder) \
+  Waiting { offsetof(table, entry), #entry, folder }
+
+// The slots of a table of entry points, each one function pointer wide.
+template <class T>
+std::vector<size_t> EmptySlots(const T& table) {
+  static_assert(sizeof(T) % sizeof(void (*)()) == 0, "a table holds only entry points");
+  std::vector<size_t> empty;
+  for (size_t offset = 0; offset < sizeof(T); offset += sizeof(void (*)())) {
+    void (*slot)() = nullptr;
+    std::memcpy(&slot, reinterpret_cast<const char*>(&table) + offset, sizeof slot);
+    if (slot == nullptr) empty.push_back(offset);
+  }
+  return empty;
+}
+
+template <class T>
+void ExpectOnlyWaitingEmpty(const char* name, const T& table, size_t entries,
+                            const std::vector<Waiting>& waiting) {
+  EXPECT_EQ(sizeof(T), entries * sizeof(void (*)())) << name << ": the entry count changed";
+  std::set<size_t> expected;
+  for (const Waiting& w : waiting) expected.insert(w.offset);
+  EXPECT_EQ(expected.size(), waiting.size()) << name << ": an entry is listed twice";
+  std::set<size_t> empty;
+  for (size_t offset : EmptySlots(table)) empty.insert(offset);
+  for (size_t offset : empty)
+    EXPECT_TRUE(expected.count(offset)) << name << ": entry " << offset / sizeof(void (*)())
+                                        << " is empty although no folder it waits for is missing";
+  for (const Waiting& w : waiting)
+    EXPECT_TRUE(empty.count(w.offset))
+        << name << "::" << w.name << " is filled: it no longer waits for " << w.folder;
+}
+
+class GameLinks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { InstallGameLinks(); }
+};
+
+}  // namespace
+
+TEST_F(GameLinks, NotBuiltIsReportedOncePerEntryAtOneLevel) {
+  ResetNotBuiltReports();
+  const int calls = NotBuiltCallCount();
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) ReportNotBuilt("CExample::First");
+  ReportNotBuilt("CExample::Second");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(NotBuiltCallCount(), calls + 4);
+  EXPECT_STREQ(LastNotBuilt(), "CExample::Second");
+  EXPECT_EQ(NotBuiltEntryCount(), 2);
+  EXPECT_TRUE(NotBuiltReported("CExample::First"));
+  EXPECT_FALSE(NotBuiltReported("CExample::Third"));
+  EXPECT_EQ(log,
+            "WARNING [NotBuilt.cpp] not built yet: CExample::First\n"
+            "WARNING [NotBuilt.cpp] not built yet: CExample::Second\n");
+  ResetNotBuiltReports();
+}
+
+TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
+  // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
+  // must leave this list, and a new entry must be filled or listed here.
+  ExpectOnlyWaitingEmpty(
+      "CEventHooks", gEventHooks, 24,
+      {
+          WAITS(CEventHooks, InterfaceUpdate,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CEventHooks, SetInterfaceTickFlag,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CEventHooks, InterfaceHandleInput,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CEventHooks, InGame, "session (while a game exists)"),
+          WAITS(CEventHooks, GameStarted, "session (while a game exists)"),
+          WAITS(CEventHooks, WaitingToStart, "session (while a game exists)"),
+          WAITS(CEventHooks, ClearWaitingToStart, "session (while a game exists)"),
+          WAITS(CEventHooks, GameUpdate, "session (while a game exists)"),
+          WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
+          WAITS(CEventHooks, InGameMenuUpdate, "messages"),
+          WAITS(CEventHooks, PlayerUpdate, "mapview (the human player)"),
+          WAITS(CEventHooks, OnGameStarted, "ai"),
+          WAITS(CEventHooks, GameEventUpdate, "history"),
+          WAITS(CEventHooks, GameEventServerUpdate, "history"),
+          WAITS(CEventHooks, PlayerForcedPause, "mapview (the human player)"),
+          WAITS(CEventHooks, PauseHandlerPaused, "mapview (the human player)"),
+          WAITS(CEventHooks, PlayerCountry, "mapview (the human player)"),
+          WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
+      });
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 152,
+                         {
+                             WAITS(CSessionLinks, ClearTimeMenuDate, "messages"),
+                             WAITS(CSessionLinks, PlayerWon, "mapview (the human player)"),
+                             WAITS(CSessionLinks, RefreshFogOfWar, "mapview (the human player)"),
+                             WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
+                             WAITS(CSessionLinks, InitNetwork, "multiplayer"),
+                             WAITS(CSessionLinks, ShutDownNetwork, "multiplayer"),
+                             WAITS(CSessionLinks, ReceiveNetwork, "multiplayer"),
+                             WAITS(CSessionLinks, SessionOpen, "multiplayer"),
+                             WAITS(CSessionLinks, SessionPlayerCount, "multiplayer"),
+                             WAITS(CSessionLinks, LocalPlayerIndex, "multiplayer"),
+                             WAITS(CSessionLinks, CheckForPlayers, "multiplayer"),
+                             WAITS(CSessionLinks, EnableCheckForPlayers, "multiplayer"),
+                             WAITS(CSessionLinks, SendToFirstPlayer, "multiplayer"),
+                             WAITS(CSessionLinks, CheckLag, "multiplayer"),
+                             WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
+                             WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
+                             WAITS(CSessionLinks, AddCreatableCountry,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, UpdateConvoys,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, ClearDevelopments,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
+                             WAITS(CSessionLinks, FindConvoyRoute,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
+                             WAITS(CSessionLinks, ReadCreationInfo,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, SetCountryAlliances,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, ConvoyFacts, "military"),
+                             WAITS(CSessionLinks, ConstructionCountry,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, MoveDivisions, "military"),
+                             WAITS(CSessionLinks, ReadSunkShip, "military"),
+                             WAITS(CSessionLinks, DivisionScript, "military"),
+                             WAITS(CSessionLinks, DeleteDivision, "military"),
+                             WAITS(CSessionLinks, CreateServers,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, DeleteServers,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, DomainServerUpdate,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CSessionLinks, NewFlags, "history"),
+                             WAITS(CSessionLinks, DeleteFlags, "history"),
+                             WAITS(CSessionLinks, ReadFlags, "history"),
+                             WAITS(CSessionLinks, FlagsScript, "history"),
+                             WAITS(CSessionLinks, SetFlag, "history"),
+                             WAITS(CSessionLinks, InitCombat, "combat"),
+                             WAITS(CSessionLinks, CleanupCombat, "combat"),
+                             WAITS(CSessionLinks, ShutDownAI, "ai"),
+                             WAITS(CSessionLinks, UpdateAirPlots, "ai"),
+                         });
+  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 65,
+                         {
+                             WAITS(CMapLinks, UnitWithdrawing, "military"),
+                             WAITS(CMapLinks, UnitCarriedByAir, "military"),
+                             WAITS(CMapLinks, UnitHaveAccess, "military"),
+                             WAITS(CMapLinks, LoadedArmies, "military"),
+                             WAITS(CMapLinks, CanSelectUnit, "military"),
+                             WAITS(CMapLinks, PlacePort, "military"),
+                             WAITS(CMapLinks, DestroyConqueredUnits, "military"),
+                             WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
+                             WAITS(CMapLinks, MakeCombat, "combat"),
+                             WAITS(CMapLinks, EndCombat, "combat"),
+                             WAITS(CMapLinks, DeleteCombat, "combat"),
+                             WAITS(CMapLinks, FindCombat, "combat"),
+                             WAITS(CMapLinks, SetCombatStart, "combat"),
+                             WAITS(CMapLinks, DeleteConstructions,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConstructionUpdate,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, AirBaseUsage,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConvoyCountry,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConvoyStart,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, ConvoyEnd,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
+                             WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
+                             WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai"),
+                             WAITS(CMapLinks, UpdateAlliedAreas, "ai"),
+                             WAITS(CMapLinks, PolicyModifier,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, CancelProvinceDevelopments,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, StartProvinceDevelopment,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CMapLinks, InvalidateMap, "mapview (the map view CGameMap)"),
+                             WAITS(CMapLinks, MakeUnitSprite, "mapview (the map view CGameMap)"),
+                             WAITS(CMapLinks, DeleteUnitSprite, "mapview (the map view CGameMap)"),
+                         });
+  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 8,
+                         {
+                             WAITS(CPathLinks, MovementSpeed, "military"),
+                             WAITS(CPathLinks, HasFuelProblems, "military"),
+                             WAITS(CPathLinks, TransportUnitSize, "military"),
+                             WAITS(CPathLinks, HasAttackableEnemiesIn, "military"),
+                             WAITS(CPathLinks, IsExiled, "military"),
+                             WAITS(CPathLinks, AttritionValue, "military"),
+                             WAITS(CPathLinks, AdmiralIgnoresArea, "ai"),
+                             WAITS(CPathLinks, NotifyAreaRemoved, "ai"),
+                         });
+  ExpectOnlyWaitingEmpty(
+      "CScriptLinks", gScriptLinks, 51,
+      {
+          WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
+          WAITS(CScriptLinks, ReadCombat, "combat"),
+          WAITS(CScriptLinks, CombatCount, "combat"),
+          WAITS(CScriptLinks, CombatScript, "combat"),
+          WAITS(CScriptLinks, ReadEventFile, "history"),
+          WAITS(CScriptLinks, EventFileCount, "history"),
+          WAITS(CScriptLinks, EventFile, "history"),
+          WAITS(CScriptLinks, EventList, "history"),
+          WAITS(CScriptLinks, HasPlayer, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerCountry, "mapview (the human player)"),
+          WAITS(CScriptLinks, InitEYR, "reports"),
+          WAITS(CScriptLinks, ReadEYRHistory, "reports"),
+          WAITS(CScriptLinks, ReadEYRGraph, "reports"),
+          WAITS(CScriptLinks, EYRHistoryScript, "reports"),
+          WAITS(CScriptLinks, MousePosition, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetMapFocus, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetMapFocus, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetMapMode, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetColorCoding, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetZoomLevel, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetZoomLevel, "mapview (the human player)"),
+          WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
+          WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
+          WAITS(CScriptLinks, UnitGroup, "mapview (the human player)"),
+          WAITS(CScriptLinks, ObjectExists, "military"),
+          WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerAIFlagsScript, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerUnitCount, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerUnitKind, "mapview (the human player)"),
+          WAITS(CScriptLinks, PlayerUnitScript, "mapview (the human player)"),
+          WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
+          WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
+      });
+  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 36,
+                         {
+                             WAITS(CCountryEconomyLinks, UnitDraws, "military"),
+                             WAITS(CCountryEconomyLinks, PoolDivisionDraw, "military"),
+                             WAITS(CCountryEconomyLinks, ClearResearchSlots,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, RepriceProduction,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
+                             WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
+                             WAITS(CCountryEconomyLinks, MaintainConvoys,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, RevoltServer,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, CalcMilitaryScores, "military"),
+                             WAITS(CCountryEconomyLinks, RepairInPort, "military"),
+                             WAITS(CCountryEconomyLinks, ReturnDivisions, "military"),
+                             WAITS(CCountryEconomyLinks, FinishProvinceProjects,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, ProductionProgress,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, RunConvoys,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
+                             WAITS(CCountryEconomyLinks, YearlyReview,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, AnnexEmpty,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, InstallMinisters,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, PrepareUnitsAtStart, "military"),
+                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
+                             WAITS(CCountryEconomyLinks, UpdateExiledUnits, "military"),
+                             WAITS(CCountryEconomyLinks, ScheduleNextRandomEvent, "history"),
+                             WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, ResistVal,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
+                             WAITS(CCountryEconomyLinks, IsLandUnit, "military"),
+                             WAITS(CCountryEconomyLinks, UnitOriginalOwner, "military"),
+                         });
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 55,
+                         {
+                             WAITS(CCountryLinks, BelligerenceNeeded, "politics (domestic policy)"),
+                             WAITS(CCountryLinks, DoWDissentCost, "politics (domestic policy)"),
+                             WAITS(CCountryLinks, TotalLandSize, "military (unit lists)"),
+                             WAITS(CCountryLinks, NewAI, "ai"),
+                             WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
+                             WAITS(CCountryLinks, NewPlayer, "mapview (the human player)"),
+                             WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
+                             WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
+                             WAITS(CCountryLinks, NewPreferences, "ai"),
+                             WAITS(CCountryLinks, DeletePreferences, "ai"),
+                             WAITS(CCountryLinks, DeleteConvoy,
+                                   "politics (treaties, alliances, policy, ministers, technology)"),
+                             WAITS(CCountryLinks, SessionActive, "multiplayer"),
+                             WAITS(CCountryLinks, LocalSlot, "multiplayer"),
+                             WAITS(CCountryLinks, SlotCountry, "multiplayer"),
+                         });
+  ExpectOnlyWaitingEmpty(
+      "CMilitaryLinks", gMilitaryLinks, 35,
+      {
+          WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
+          WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
+          WAITS(CMilitaryLinks, WithinRange, "military (units)"),
+          WAITS(CMilitaryLinks, UnitHaveAccess, "military (units)"),
+          WAITS(CMilitaryLinks, CarriedLandUnits, "military (units)"),
+          WAITS(CMilitaryLinks, CarriesGarrison, "military (units)"),
+          WAITS(CMilitaryLinks, HasSupplyProblems, "military (units)"),
+          WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
+          WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
+          WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
+          WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
+          WAITS(CMilitaryLinks, UnitBlock, "savefiles (the object readers and writers)"),
+          WAITS(CMilitaryLinks, ReadLeaderBlock, "savefiles (the object readers and writers)"),
+          WAITS(CMilitaryLinks, LeaderBlock, "savefiles (the object readers and writers)"),
+          WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
+          WAITS(CMilitaryLinks, RemoveRejection, "combat"),
+          WAITS(CMilitaryLinks, NotifyAI, "ai"),
+          WAITS(CMilitaryLinks, MissionFinished, "ai"),
+          WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
+          WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
+          WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
+          WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
+          WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
+          WAITS(CMilitaryLinks, ApplyLosses, "combat"),
+          WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
+          WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
+          WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
+          WAITS(CMilitaryLinks, ReinforceCostBonus,
+                "country (reinforcement bonuses, not built yet)"),
+          WAITS(CMilitaryLinks, ReinforceTimeBonus,
+                "country (reinforcement bonuses, not built yet)"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CDiplomacyLinks", gDiplomacyLinks, 7,
+      {
+          WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
+          WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
+          WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
+          WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
+          WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
+          WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
+          WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
+      });
+  ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
+  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
+                         {
+                             WAITS(CPoliticsLinks, ParseCommandList, "history"),
+                             WAITS(CPoliticsLinks, DeleteCommandList, "history"),
+                             WAITS(CPoliticsLinks, ExecuteLocal, "history"),
+                             WAITS(CPoliticsLinks, EffectStrings, "history"),
+                             WAITS(CPoliticsLinks, HasDeactivate, "history"),
+                             WAITS(CPoliticsLinks, NewModels, "military (models)"),
+                             WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
+                             WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
+                         });
+  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11,
+                         {
+                             WAITS(CLeaderLinks, Find, "military (leaders)"),
+                             WAITS(CLeaderLinks, AsObject, "military (leaders)"),
+                             WAITS(CLeaderLinks, Loyalty, "military (leaders)"),
+                             WAITS(CLeaderLinks, SetLoyalty, "military (leaders)"),
+                             WAITS(CLeaderLinks, SetSkill, "military (leaders)"),
+                             WAITS(CLeaderLinks, Promote, "military (leaders)"),
+                             WAITS(CLeaderLinks, Unit, "military (leaders)"),
+                             WAITS(CLeaderLinks, SetLastActiveYear, "military (leaders)"),
+                             WAITS(CLeaderLinks, ClearCommander, "military (leaders)"),
+                             WAITS(CLeaderLinks, DropFromCombats, "military (leaders)"),
+                             WAITS(CLeaderLinks, RemoveFromTable, "military (leaders)"),
+                         });
+  ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8,
+                         {
+                             WAITS(CBoxLinks, NewPlayerInfoTimer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, UpdatePlayerInfoTimer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, DeletePlayerInfoTimer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, HasLocalPlayer, "mapview (the human player)"),
+                             WAITS(CBoxLinks, SetForcedPause, "mapview (the human player)"),
+                             WAITS(CBoxLinks, LocalPlayerID, "mapview (the human player)"),
+                             WAITS(CBoxLinks, LocalPlayerCountry, "mapview (the human player)"),
+                         });
+  ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
+  ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});
+  ExpectOnlyWaitingEmpty(
+      "CInterfaceLinks", gInterfaceLinks, 21,
+      {
+          WAITS(CInterfaceLinks, ConsoleExists, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, PlayerExists, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, PlayerCountry, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, IsMapShown, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, RightClickMenuOpen, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, UpdateRCDM, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, PauseButtonUpdate, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, UpdateTutorial, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxOpen, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxUpdate, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxEntered, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxText, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatBoxTarget, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, DeleteChatBox, "mapview (the human player)"),
+          WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CInterfaceButtonLinks", gInterfaceButtonLinks, 2,
+      {
+          WAITS(CInterfaceButtonLinks, IsButtonBlocked, "mapview (the human player)"),
+          WAITS(CInterfaceButtonLinks, SetLastPressedButton, "mapview (the human player)"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CGraphicsLinks", gGraphicsLinks, 11,
+      {
+          WAITS(CGraphicsLinks, TakeHoverPermission,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CGraphicsLinks, InitCursors,
+                "graphics (while start-up's interface manager exists)"),
+          WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
+          WAITS(CGraphicsLinks, PerformConfirmedAction, "mapview (the human player)"),
+      });
+  ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
+                         {
+                             WAITS(CSoundtrackLinks, NetworkReceiveTick, "multiplayer"),
+                         });
+}
