@@ -22,7 +22,8 @@ void TakeOut(CVXOwnerArea& holder, CVXOwnerArea& gone) {
 }
 
 void AreaRemoved(CVXOwnerArea& area) {
-  if (gPathLinks.NotifyAreaRemoved) gPathLinks.NotifyAreaRemoved(area);
+  if (gPathLinks.NotifyAreaRemoved)
+    gPathLinks.NotifyAreaRemoved(area);
   else
     ReportNotBuilt("NotifyAreaRemoved");
 }

@@ -206,7 +206,8 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
         CVXUnit* u = *it;
         if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL || Retreating(u)) continue;
         CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
-        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID())) continue;
+        if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID()))
+          continue;
         const int transports = gPathLinks.TransportUnitSize
                                    ? gPathLinks.TransportUnitSize(u)
                                    : (ReportNotBuilt("TransportUnitSize"), 0);

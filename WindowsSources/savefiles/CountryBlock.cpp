@@ -501,7 +501,8 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         ReadIds(parser, kTechnologyApp, m_KnownTechs);
         // A scenario's technologies take effect as they are read; the technology model is not
         // running yet, so every id stays known and no effect is applied.
-        if (!ReadingSavedGame()) ReportNotBuilt("CVXCommandList::ExecuteLocal (technology effects)");
+        if (!ReadingSavedGame())
+          ReportNotBuilt("CVXCommandList::ExecuteLocal (technology effects)");
         break;
       case KW_TECHLEVELS: {
         CList<CVXID> dropped;

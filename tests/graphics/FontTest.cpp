@@ -208,7 +208,8 @@ TEST_F(FontTest, RegistryAndMissingFont) {
   CFont bad;
   EXPECT_EQ(bad.Init("gfx\\fonts\\bad.bmp", 14), 0);
   CloseLogs();
-  EXPECT_NE(ReadFile(UserFile("savedebug.txt")).find("bitmap error gfx\\fonts\\bad.bmp."), std::string::npos);
+  EXPECT_NE(ReadFile(UserFile("savedebug.txt")).find("bitmap error gfx\\fonts\\bad.bmp."),
+            std::string::npos);
 }
 
 TEST_F(FontTest, ShortStripLeavesLaterCharactersEmpty) {
