@@ -78,8 +78,11 @@ TEST(EconomyYear, EveryCountryOfTheScenarioTradesItsStocksWithinBounds) {
   EXPECT_TRUE(std::isfinite(bounds.money));
   // A year of production, consumption and upkeep moves the stocks of every country of the
   // scenario; the rebels the game adds of itself own nothing and keep theirs.
-  for (const auto& [id, stock] : first)
-    if (id != REBEL_COUNTRY) EXPECT_TRUE(changed.count(id)) << "country " << id;
+  for (const auto& [id, stock] : first) {
+    if (id != REBEL_COUNTRY) {
+      EXPECT_TRUE(changed.count(id)) << "country " << id;
+    }
+  }
 }
 
 // The generated provinces, their industry and resources, shared among ten countries by land
