@@ -142,6 +142,7 @@ int EnemyPower(CProvince& province, CVXCountry& country) {
 }  // namespace
 
 void InstallMilitaryLinks() {
+  InstallUnitLinks();
   // Units and leaders.
   gMilitaryLinks.UnitFacts = &UnitFacts;
   gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };

@@ -4,3 +4,6 @@
 
 // Fills the entries; called once when the program starts, before any game exists.
 void InstallMilitaryLinks();
+// The units' own entries (movement, supply, kinds, the unit and leader servers); called by the
+// one above.
+void InstallUnitLinks();

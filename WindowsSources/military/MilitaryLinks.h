@@ -20,6 +20,8 @@ class CAIAgent;
 class CDevelopment;
 class CUnitSprite;
 class CDate;
+class CVXCombat;
+class CAIAirPlan;
 
 // What a division asks of the unit that holds it, in one answer.
 struct SDivisionUnitFacts {
@@ -52,8 +54,6 @@ struct CMilitaryLinks {
   // carrierBase, atBase, hasHQSupply, hasSupply, supplyEff, supplyDistanceMod, airBaseUsage); the
   // unit object fills the rest of the facts itself.
   void (*UnitSupplyFacts)(const CVXUnit* unit, SDivisionUnitFacts* facts) = nullptr;
-  // CVXUnit::Update: the unit's event handling and states.
-  int (*UnitUpdate)(CVXUnit* unit, CVXEvent* event) = nullptr;
   // CVXAirUnit/CVXNavalUnit::WithinRange of a target for a mission type.
   bool (*WithinRange)(CVXUnit* unit, int target, int missionType) = nullptr;
   bool (*UnitHaveAccess)(CVXUnit* unit, CProvince& province) = nullptr;
@@ -74,6 +74,37 @@ struct CMilitaryLinks {
   // --- Battles ----------------------------------------------------------------------------
   // Takes the unit out of both sides of every battle held in the province.
   void (*RemoveFromBattles)(CProvince& province, CVXUnit* unit) = nullptr;
+  // CVXCombatServer::NewUnitArrived: the battles a unit's arrival in a province starts or joins.
+  void (*NewUnitArrived)(CVXUnit* unit, int province) = nullptr;
+  // CVXCombatServer::RemoveUnitFromOneCombatInProv (attacker: the unit's side in a bombardment).
+  void (*RemoveUnitFromCombat)(CVXCombat* combat, CVXUnit* unit, bool attacker) = nullptr;
+  // CVXCombat::UnitRemoved: the unit left the battle's province.
+  void (*CombatUnitRemoved)(CVXCombat* combat, CVXUnit* unit, bool attacker) = nullptr;
+  // The province a battle is held in; -1 when unknown.
+  int (*CombatProvince)(const CVXCombat* combat) = nullptr;
+  // Whether the attacking (else the defending) side of the battle lists the unit, or a unit of
+  // the country when the unit is null.
+  bool (*CombatSideHas)(const CVXCombat* combat, bool attacker, const CVXUnit* unit,
+                        const CVXCountry* country) = nullptr;
+  // The side's total size times its average organisation (the experience a battle gives).
+  float (*CombatSideWeight)(const CVXCombat* combat, bool attacker) = nullptr;
+  // The battle has run at least CVXCombat::GetMinimumPhases phases.
+  bool (*CombatMayLeave)(const CVXCombat* combat) = nullptr;
+  // CVXCombatant::Retreat of the side towards the province.
+  void (*CombatRetreat)(CVXCombat* combat, bool attacker, CVXUnit* unit, int province) = nullptr;
+  // CVXUnit::TryAttackingConvoys, BreakOffAttackFromOrder and AutoMerge.
+  void (*TryAttackingConvoys)(CVXUnit* unit) = nullptr;
+  void (*BreakOffAttackFromOrder)(CVXUnit* unit) = nullptr;
+  void (*AutoMerge)(CVXUnit* unit) = nullptr;
+  // CDivision::CalcStrengthFactor of a division in battle.
+  float (*StrengthFactor)(CDivision* division, bool a, bool b, int c, bool d) = nullptr;
+  // --- Mission execution ------------------------------------------------------------------
+  // CMission::HourlyPoll and CMission::UpdateMission of the unit.
+  void (*MissionHourlyPoll)(CVXUnit* unit) = nullptr;
+  void (*UpdateMission)(CVXUnit* unit) = nullptr;
+
+  // CAIAirPlan's deletion with the air unit that owns it.
+  void (*DeleteAirPlan)(CAIAirPlan* plan) = nullptr;
 
   // --- Combat -----------------------------------------------------------------------------
   // The losses of a battle phase (_CVXEVT_DIVISION_LOSSES_) applied to the division.
@@ -112,6 +143,8 @@ struct CMilitaryLinks {
   bool (*DrawSupplies)(CVXCountry* country, float amount, CProvince& province, bool draw) = nullptr;
   bool (*DrawOil)(CVXCountry* country, float amount, float demand, CProvince& province,
                   bool draw) = nullptr;
+  // CVXCountry::RemoveDivision: a division leaves its unit for the country's pool.
+  void (*RemoveDivision)(CVXCountry* country, CDivision* division, int arrival) = nullptr;
   float (*ReinforceCostBonus)(const CVXCountry* country) = nullptr;
   float (*ReinforceTimeBonus)(const CVXCountry* country) = nullptr;
   // CVXDomesticPolicy::GetOrgMod.

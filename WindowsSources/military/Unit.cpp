@@ -69,27 +69,6 @@ CVXUnit::~CVXUnit() {
   combats.RemoveAll();
 }
 
-int CVXUnit::Update(CVXEvent* event) {
-  // The mission's two events are applied here in every state of the unit.
-  if (event != nullptr && event->GetType() == _CVXEVT_SET_MISSION_) {
-    const CVXMissionEventData* block = static_cast<CVXMissionEvent*>(event)->GetBlock();
-    const int type = block->mission < MISSION_COUNT ? static_cast<int>(block->mission) : 0;
-    CMission::ApplySetMission(*this, static_cast<VLTMissionType>(type), block->province,
-                              block->number, block->flag1 != 0, block->flag2 != 0, block->start,
-                              block->end);
-    return 3;
-  }
-  if (event != nullptr && event->GetType() == _CVXEVT_SET_TASK_) {
-    const CVXTaskEventData* block = static_cast<CVXTaskEvent*>(event)->GetBlock();
-    mission.SetCurrentSubTaskLocal(block->subTask == SUBTASK_MOVE ? SUBTASK_MOVE : SUBTASK_NONE,
-                                   block->province);
-    return 3;
-  }
-  if (gMilitaryLinks.UnitUpdate) return gMilitaryLinks.UnitUpdate(this, event);
-  ReportNotBuilt("CVXUnit::Update (a unit's events)");
-  return 0;
-}
-
 CLScript* CVXUnit::GetScript() const {
   if (gMilitaryLinks.UnitBlock) return gMilitaryLinks.UnitBlock(this);
   ReportNotBuilt("CVXUnit::GetScript (the unit's saved block)");

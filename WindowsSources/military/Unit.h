@@ -17,6 +17,8 @@
 
 class CVXCombat;
 class CVXEvent;
+class CVXProvEvent;
+class CVXUnitMoveEvent;
 class CProvince;
 class CVXNavalUnit;
 class CAIAgent;
@@ -80,6 +82,59 @@ class CVXUnit : public CVXObj,
   virtual void PerformBombard() {}
   // The unit list of the province it stands in (each kind answers with the list it is in).
   virtual CList<CVXUnit*>* GetProvinceUnitList();
+  virtual float GetMovementSpeed(CProvince& province);
+  virtual float GetAttritionValue(CProvince&) { return 0.0f; }
+  virtual float GetAttritionValue() { return 0.0f; }
+  // 0: nowhere to go. Decided on the host only.
+  virtual int GetRetreatProvinceID(bool) { return 0; }
+  virtual bool CanRetreatTo(int) { return false; }
+
+  // ---- Movement (UnitMovement.cpp) ----
+  virtual void SetInProvince(int province);
+  virtual void CancelAllMovement();
+  int handleUnitMovePathEvent(bool replace, const uint16_t* provinces, int count);
+  int handleUnitMovePathEvent(bool replace, CList<int>& provinces);
+  int handleUnitMoveEvent(CVXUnitMoveEvent* event);
+  void Retreat(int);
+  bool CanMove();
+  bool CanMoveTo(int province);
+  bool CanMoveToForSure(int province);
+  bool IsValidNextProv(int province);
+  int GetNextProv() const;
+  int GetFinalDestination() const;
+  CDate GetFinalDestinationTime();
+  bool isReallyMoving() const;
+  // The flags the counter shows; the drawing is the map view's.
+  void ShowRetreatFlag() { isRetreating = true; }
+  void ShowRegularFlag();
+
+  // ---- Events and states (UnitEvents.cpp) ----
+  using StateFunction = int (CVXUnit::*)(CVXEvent*);
+  int GenericUpdateState(CVXEvent* event);
+  int MoveUpdateState(CVXEvent* event);
+  int CombatUpdateState(CVXEvent* event);
+  int SetNextStateFunction(StateFunction state) {
+    stateFunction = state;
+    return 0;
+  }
+  int handleSetInProvince(CVXProvEvent* event);
+  // Posts the global unit-delete request for this unit to its owner.
+  void PostDelete();
+
+  // ---- Supply, organisation and attrition (UnitSupply.cpp) ----
+  bool HasSupply() const;
+  bool HasHQSupply() const;
+  float GetCurrentSupplyEff() const;
+  char* GetCurrentSupplyEffInfo() const;
+  bool HasSupplyProblems() const;
+  void CheckSupply();
+  void RegainOrganisation();
+  void UpdateHomeProvince();
+  int GetLastHomeProvince();
+  int CalcPathAttrition();
+  bool HaveAccess(CProvince& province);
+  bool IsFriendly(CProvince& province);
+  float GetStrengthFactor(bool a, bool b, int c, bool d);
 
   // ---- Commander ----
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }
@@ -170,6 +225,7 @@ class CVXUnit : public CVXObj,
   bool isUnderDevelopment = true;
   int32_t pendingOwnerId = 0;
   CMission mission;
+  StateFunction stateFunction = &CVXUnit::GenericUpdateState;
 
  protected:
   // The commander's kind for this unit: general, admiral or air commander.

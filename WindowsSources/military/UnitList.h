@@ -11,6 +11,8 @@ class CVXCountry;
 class CVXLeader;
 class CProvince;
 class CVXEvent;
+class CVXLandUnit;
+class CVXAirUnit;
 
 class CVXUnitList : public CList<CVXUnit*> {
  public:
@@ -34,6 +36,14 @@ class CVXUnitList : public CList<CVXUnit*> {
   CVXLeader* GetHighestRankingEnemy(const CVXCountry& country) const;
   CVXCountry* GetLargestCountry() const;
   CProvince* GetProvince() const;
+
+  // Transport (UnitListLoading.cpp).
+  int GetAvailableTPC(const CVXCountry& country) const;
+  int GetWeight() const;
+  int GetLoadingWeight(const CVXCountry& country, CProvince& sea) const;
+  bool CanLoadArmy(CVXLandUnit& army) const;
+  bool CanLoadArmies(CVXUnitList& armies) const;
+  bool CanLoadAir(CVXAirUnit& air) const;
 
   bool IsGarrison() const;
   bool IsRocket() const;

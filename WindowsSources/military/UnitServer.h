@@ -1,12 +1,21 @@
 #pragma once
-// The host's unit server. Here: the name tables of the four name files and the naming of new
-// units, divisions and brigades, which every machine runs for itself from the same state.
+// The host's unit server: it finds paths, cuts movement into province steps timed in game hours,
+// checks each step again on arrival, and re-issues control and loading requests to every machine.
+// It also holds the name tables of the four name files and the naming of new units, divisions
+// and brigades, which every machine runs for itself from the same state.
+#include "core/Date.h"
 #include "core/Identity.h"
 #include "military/NameBase.h"
 #include "session/Global.h"
 
 class CVXUnit;
 class CVXCountry;
+class CVXEvent;
+class CVXUnitList;
+class CVXLandUnit;
+class CVXUnitServerMoveUpdateEvent;
+class CVXPhantomZoneEvent;
+class CVXLeader;
 
 class CVXUnitServer : public CIdentity {
  public:
@@ -15,6 +24,22 @@ class CVXUnitServer : public CIdentity {
 
   CVXUnitServer();
   ~CVXUnitServer() override = default;
+
+  int Update(CVXEvent* event) override;
+  // 0, or -1 when a retreating unit refuses a new path.
+  int handleUnitAddDestination(CVXUnit* unit, int province, bool replace, CDate start,
+                               bool airRetreat);
+  void ScheduleMoveUpdate(CVXUnit* unit, int from, int to, CDate start);
+  void handleUnitServerMoveUpdate(CVXUnitServerMoveUpdateEvent* event);
+  void CancelMovements(CVXUnit* unit);
+  bool ScheduleRestartedMove(CVXUnit* unit);
+  static void RemoveScheduledUnitMoves(CVXUnit* unit);
+  void handlePhantomZone(CVXPhantomZoneEvent* event);
+  int GetEstimatedMovementTime(CVXUnit* unit, int from, int to);
+  void LoadArmy(CVXUnitList& list, CVXLandUnit& army);
+  void LoadArmies(CVXUnitList& fleets, CVXUnitList& armies);
+  void ApplyAttrition() {}
+  bool LeaderCheck(CVXLeader&);
 
   static CVXNameBase _ArmyNameBase[NAME_LISTS];
   static CVXNameBase _NavyNameBase[NAME_LISTS];

@@ -180,7 +180,7 @@ int CVXGame::Init() {
   gpServer = new CVXServer;
   delete gpClient;
   gpClient = new CVXClient;
-  Call(links.CreateServers, "domain servers");
+  CreateDomainServers();
   Call(links.CreateFactions, "CVXAlliance factions");
   Tickle();
   Call(links.InitProvinces, "CGameMapProvince::InitProvinces");
@@ -337,7 +337,7 @@ int CVXGame::Cleanup() {
     delete header;
     gGlobal.m_pScenarioInformation = nullptr;
   }
-  if (links.DeleteServers) links.DeleteServers();
+  DeleteDomainServers();
   delete gpServer;
   gpServer = nullptr;
   delete gpClient;

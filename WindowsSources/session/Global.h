@@ -134,7 +134,7 @@ class CVXGlobal {
   CVXInvestmentServer* m_pInvestmentServer;
   CVXCombatServer* m_pCombatServer = nullptr;
   CVXUnitServer* m_pUnitServer = nullptr;
-  CVXLeaderServer* m_pLeaderServer;
+  CVXLeaderServer* m_pLeaderServer = nullptr;
   CVXGameEventServer* m_pEventServer;
   CVXDiplomacyServer* m_pDiplomacyServer;
   CVXAlliance* m_pAxis;

@@ -22,11 +22,13 @@ CVXStaticObject* ServerLookup() { return gpServer; }
 int RouterUpdate(CVXEvent* event) { return gpServer ? gpServer->Update(event) : 0; }
 
 int Domain(int number, CVXEvent* event) {
-  if (gSessionLinks.DomainServerUpdate == nullptr) {
-    ReportNotBuilt("domain servers");
+  const SDomainServerLinks* server = DomainServer(number);
+  if (server == nullptr) return 0;
+  if (server->Update == nullptr) {
+    ReportNotBuilt(DomainServerName(number));
     return 0;
   }
-  return gSessionLinks.DomainServerUpdate(number, event);
+  return server->Update(event);
 }
 
 bool Unit(const CVXID& id, SUnitFacts& facts) {
@@ -70,6 +72,46 @@ const Data* Request(CVXEvent* event) {
 }
 
 }  // namespace
+
+const SDomainServerLinks* DomainServer(int number) {
+  CSessionLinks& links = gSessionLinks;
+  switch (number) {
+    case 2: return &links.CombatServer;
+    case 3: return &links.UnitServer;
+    case 5: return &links.LeaderServer;
+    case 6: return &links.InvestmentServer;
+    case 7: return &links.EventServer;
+    case 9: return &links.DiplomacyServer;
+    default: return nullptr;
+  }
+}
+
+const char* DomainServerName(int number) {
+  switch (number) {
+    case 2: return "CVXCombatServer";
+    case 3: return "CVXUnitServer";
+    case 5: return "CVXLeaderServer";
+    case 6: return "CVXInvestmentServer";
+    case 7: return "CVXGameEventServer";
+    case 9: return "CVXDiplomacyServer";
+    default: return "domain server";
+  }
+}
+
+void CreateDomainServers() {
+  for (int number : {2, 3, 6, 5, 7, 9}) {
+    const SDomainServerLinks* server = DomainServer(number);
+    if (server->Create)
+      server->Create();
+    else
+      ReportNotBuilt(DomainServerName(number));
+  }
+}
+
+void DeleteDomainServers() {
+  for (int number : {9, 7, 5, 6, 3, 2})
+    if (const SDomainServerLinks* server = DomainServer(number); server->Delete) server->Delete();
+}
 
 void InstallServerLookup() { CVXStaticObject::SetServerLookup(&ServerLookup); }
 

@@ -53,6 +53,14 @@ enum ETradeAccount : int { TRADE_OUT = 0, TRADE_IN = 1, TRADE_VOLUME = 2 };
 // Relation flags of the daily validation.
 enum ERelationFlag : int { RELATION_TRADE = 0, RELATION_NON_AGGRESSION = 1 };
 
+// One domain server of the host: its owner makes it when a game is set up, deletes it with the
+// game, and decides the requests the host router hands it (the result as the dispatcher's).
+struct SDomainServerLinks {
+  void (*Create)() = nullptr;
+  void (*Delete)() = nullptr;
+  int (*Update)(CVXEvent* event) = nullptr;
+};
+
 // One row of a person table, as the databases read it; the owners make their objects from it.
 struct SMinisterRow {
   int32_t id = 0;
@@ -247,11 +255,8 @@ struct CSessionLinks {
   int (*TechTeamCountry)(CTechnologyTeam* team) = nullptr;
 
   // --- Politics -------------------------------------------------------------------------------
-  void (*CreateServers)() = nullptr;  // combat, unit, investment, leader, event, diplomacy
-  void (*DeleteServers)() = nullptr;
-  int (*DomainServerUpdate)(int server, CVXEvent* event) = nullptr;  // by server number
-  void (*CreateFactions)() = nullptr;                                // axis, comintern, allies
-  int (*ReadFaction)(int faction, CVXParser& parser) = nullptr;      // and appends it
+  void (*CreateFactions)() = nullptr;                            // axis, comintern, allies
+  int (*ReadFaction)(int faction, CVXParser& parser) = nullptr;  // and appends it
   CVXObj* (*ReadTreaty)(CVXParser& parser) = nullptr;
   CVXObj* (*ReadAlliance)(CVXParser& parser) = nullptr;
   CVXObj* (*ReadWar)(CVXParser& parser) = nullptr;
@@ -283,6 +288,14 @@ struct CSessionLinks {
   void (*CleanupCombat)() = nullptr;
   void (*ShutDownAI)() = nullptr;
   void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones
+
+  // --- The host's domain servers, by server number 2, 3, 6, 5, 7 and 9 ------------------------
+  SDomainServerLinks CombatServer;      // 2
+  SDomainServerLinks UnitServer;        // 3
+  SDomainServerLinks InvestmentServer;  // 6
+  SDomainServerLinks LeaderServer;      // 5
+  SDomainServerLinks EventServer;       // 7
+  SDomainServerLinks DiplomacyServer;   // 9
 };
 
 extern CSessionLinks gSessionLinks;

@@ -26,7 +26,6 @@ class UnitNamesTest : public UnitsFixture {
     Text("SNAME_INFANTRY", "Inf");
     Text("SNAME_SUBMARINE", "SS");
     Text("SNAME_ARTILLERY", "Art");
-    gMilitaryLinks.UnitUpdate = nullptr;
   }
   void TearDown() override {
     CVXUnitServer::ClearUnitNames();

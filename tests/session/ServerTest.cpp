@@ -34,8 +34,9 @@ bool ConvoyFacts(const CVXID& id, SConvoyFacts* facts) {
 void MoveDivisions(const CVXID& from, const CVXID& to) {
   gMoves.emplace_back(from.number, to.number);
 }
-int Domain(int server, CVXEvent* event) {
-  gDomain.emplace_back(server, static_cast<int>(event->GetType()));
+template <int Server>
+int Domain(CVXEvent* event) {
+  gDomain.emplace_back(Server, static_cast<int>(event->GetType()));
   return 0;
 }
 int Requester(const CVXEvent*) { return gRequester; }
@@ -57,7 +58,12 @@ class ServerTest : public EventTest {
     gSessionLinks.UnitFacts = &UnitFacts;
     gSessionLinks.ConvoyFacts = &ConvoyFacts;
     gSessionLinks.MoveDivisions = &MoveDivisions;
-    gSessionLinks.DomainServerUpdate = &Domain;
+    gSessionLinks.CombatServer.Update = &Domain<2>;
+    gSessionLinks.UnitServer.Update = &Domain<3>;
+    gSessionLinks.LeaderServer.Update = &Domain<5>;
+    gSessionLinks.InvestmentServer.Update = &Domain<6>;
+    gSessionLinks.EventServer.Update = &Domain<7>;
+    gSessionLinks.DiplomacyServer.Update = &Domain<9>;
     gSessionLinks.RequesterCountry = &Requester;
     gpServer = new CVXServer;
     CVXStaticObject::SetCountryLookup(&CountryLookup);

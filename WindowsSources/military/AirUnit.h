@@ -1,0 +1,83 @@
+#pragma once
+// An air unit: wings that live at an air base (or on a carrier), fly within a range counted from
+// it, carry paratroopers and drop them, and fall back to their base.
+#include "military/Unit.h"
+#include "military/UnitList.h"
+
+class CVXLandUnit;
+class CVXNavalUnit;
+class CBuilding;
+class CAIAirPlan;
+
+class CVXAirUnit : public CVXUnit {
+ public:
+  explicit CVXAirUnit(CVXCountry* owner = nullptr);
+  ~CVXAirUnit() override;
+
+  int ParseFields(CVXParser& parser) override { return CVXObj::ParseFields(parser); }
+  CVXUnit* GetAir() override { return this; }
+  bool isAirUnit() const override { return true; }
+  int GetTroopPoints() const override { return 1; }
+  void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
+  float GetAttritionLosses() override;
+  float GetMaintenanceCost() override { return 1.0f; }
+  bool HasNuke() const override;
+  void SetTechSpriteLevel() override {}
+  void SetBase(int province) override;
+  float GetPower() override { return 1.0f; }
+  int GetUnitSize() const override { return GetSize(); }
+  float GetInternalUnitSize() const override { return 1.0f; }
+  float GetInternalTotalSize() const override { return GetInternalUnitSize(); }
+  VLTDivisionType GetUnitType() const override { return DIV_NONE; }
+  CList<CVXUnit*>* GetProvinceUnitList() override;
+
+  float GetMovementSpeed(CProvince& province) override;
+  float GetAttritionValue(CProvince& province) override;
+  float GetAttritionValue() override;
+  int GetRetreatProvinceID(bool stayIfAttacking) override;
+  bool CanRetreatTo(int province) override;
+  void SetInProvince(int province) override { SetInProvince(province, nullptr); }
+  void SetInProvince(int province, CVXNavalUnit* carrierFleet);
+
+  static float GetPower(float, float) { return 1.0f; }
+  static int GetPower(CVXCountry&, int a, int b, int c) { return a + b + c; }
+  int GetBuildCost() const { return 1; }
+  int GetWeight() const { return 1; }
+
+  bool IsStrategic() const;
+  bool IsPureFighter() const;
+  bool IsPureTactical() const;
+  bool IsPureNaval() const;
+  bool IsPureStrategic() const;
+  bool IsFighter() const;
+  bool IsTactical() const;
+  bool IsNaval() const;
+  bool NeedsEscortFighters() const;
+  bool IsAtBase() const;
+  bool IsInAir() const;
+
+  float GetRange() const;
+  bool WithinRange(CProvince& province);
+  bool WithinRebaseRange(CProvince& province);
+  CBuilding* GetAirBase() const;
+  void AssignAirBase();
+
+  int GetAvailableCapacity() const;
+  bool CanAddParatrooper(CVXLandUnit* army) const;
+  void AddParatrooper(CVXLandUnit* army);
+  void RemoveParatrooper(CVXLandUnit* army);
+  bool CanParadrop() const;
+  float GetSupplyTransportCapacity() const;
+  bool CanLoadTo(CProvince& sea);
+
+  void SetNewAirPlan(CAIAirPlan* plan) { newAirPlan = plan; }
+  CAIAirPlan* GetNewAirPlan() const { return newAirPlan; }
+  void SetCurrentAirPlan(CAIAirPlan* plan) { currentAirPlan = plan; }
+  CAIAirPlan* GetCurrentAirPlan() const { return currentAirPlan; }
+
+  CVXUnitList paratroopers;
+  CVXID carrierId = NOID;
+  CAIAirPlan* newAirPlan = nullptr;  // owned; the computer player deletes its plans
+  CAIAirPlan* currentAirPlan = nullptr;
+  CVXNavalUnit* carrier = nullptr;
+};

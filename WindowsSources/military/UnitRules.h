@@ -1,0 +1,58 @@
+#pragma once
+// Small questions the unit kinds, movement, supply and the unit server all ask: who a
+// province's controller is to a unit's owner, what kind of water a province is, the clock.
+#include "country/Country.h"
+#include "map/MapLinks.h"
+#include "map/Province.h"
+#include "map/Terrain.h"
+#include "military/MilitaryLinks.h"
+#include "military/UnitList.h"
+#include "session/Game.h"
+
+class CVXUnit;
+
+namespace unitrules {
+
+constexpr int kRebels = 185;
+constexpr int kProvinceSlots = 2608;
+
+inline bool IsOcean(const CProvince& p) { return p.GetTerrain() == TERRAIN_OCEAN; }
+// Ocean or a river or lake.
+inline bool IsSea(const CProvince& p) { return p.IsWater(); }
+
+inline int IdOf(const CVXCountry* c) { return c ? static_cast<int>(c->GetCountryID()) : 0; }
+inline bool Enemy(const CVXCountry* a, const CVXCountry* b) {
+  return a != nullptr && b != nullptr && a->IsEnemy(b->GetCountryID());
+}
+inline bool Friend(const CVXCountry* a, const CVXCountry* b) {
+  return a != nullptr && b != nullptr && a->IsFriend(b->GetCountryID());
+}
+inline bool IsNeighbour(const CProvince& a, int b) {
+  for (int i = 0; i < a.GetUsableNeighborCount(); ++i)
+    if (a.GetNeighborRecord(i).neighbor == b) return true;
+  return false;
+}
+inline const CDate& Now() { return CVXGame::GetCurrentDate(); }
+inline bool IsHost() { return CVXGame::IsHost(); }
+
+}  // namespace unitrules
+
+// The combat entries as the units ask them (an empty entry is reported once; the units then go
+// on as if no battle held them).
+namespace unitrules {
+int CombatProvince(const CVXCombat* combat);
+bool CombatSideHas(const CVXCombat* combat, bool attacker, const CVXUnit* unit,
+                   const CVXCountry* country);
+void NewUnitArrived(CVXUnit* unit, int province);
+void RemoveUnitFromCombat(CVXCombat* combat, CVXUnit* unit, bool attacker);
+void NotifyAI(int kind, const CVXUnit& unit);
+void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* b, const char* c,
+                     int province);
+}  // namespace unitrules
+
+namespace unitrules {
+// A province's units as a unit list (the province keeps a plain list).
+inline void Fill(CVXUnitList& out, const CList<CVXUnit*>& in) {
+  for (auto it = in.Head(); !it.IsNone(); it = it.Next()) out.AddTail(it.Get());
+}
+}  // namespace unitrules

@@ -1,0 +1,303 @@
+// A unit's supply, organisation, attrition, home province, access to provinces and strength.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "WindowsCompat/Logging.h"
+#include "core/TextFormat.h"
+#include "map/OwnerArea.h"
+#include "military/AirUnit.h"
+#include "military/DivisionTemplate.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "military/Unit.h"
+#include "military/UnitRules.h"
+#include "politics/Diplomacy.h"
+#include "script/NewText.h"
+#include "session/Difficulty.h"
+#include "session/Global.h"
+
+using namespace unitrules;
+
+namespace {
+
+constexpr int kManpowerBackVar = 21;
+constexpr int kControlComputer = 0;
+
+const CVXDipRelation* RelationOf(const CVXCountry* from, const CVXCountry* to) {
+  if (from == nullptr || to == nullptr || from->m_pDiplomacy == nullptr) return nullptr;
+  return from->m_pDiplomacy->GetRelation(IdOf(to));
+}
+
+bool HasAccessWith(const CVXCountry* owner, const CVXCountry* other) {
+  return owner && other && owner->m_pDiplomacy && owner->m_pDiplomacy->HasAccessWith(IdOf(other));
+}
+
+bool SameAlliance(const CVXCountry* a, const CVXCountry* b) {
+  if (a == nullptr || b == nullptr || a->m_pDiplomacy == nullptr || b->m_pDiplomacy == nullptr)
+    return false;
+  const CVXID alliance = a->m_pDiplomacy->GetMilitaryAllianceID();
+  return alliance != NOID && alliance == b->m_pDiplomacy->GetMilitaryAllianceID();
+}
+
+bool AtWar(const CVXCountry* a, const CVXCountry* b) { return Enemy(a, b); }
+
+}  // namespace
+
+bool CVXUnit::HasSupply() const {
+  if (IdOf(owner) == kRebels) return true;
+  if (isLandUnit() && static_cast<const CVXLandUnit*>(this)->carryingFleet) return true;
+  if (isAirUnit() && static_cast<const CVXAirUnit*>(this)->carrier) return true;
+  const int supplying = isLandUnit() ? _Location : baseProvince;
+  CProvince* s = CProvince::GetProvince(supplying);
+  if (s == nullptr || owner == nullptr) return false;
+  if (s->CanSupply(owner)) return true;
+  CVXCountry* original = CVXCountry::Get(originalOwner);
+  if (original && original != owner && s->CanSupply(original)) return true;
+  if (!InCombat()) return false;
+  for (int i = 0; i < s->GetUsableNeighborCount(); ++i) {
+    CProvince* n = s->GetNeighbor(i);
+    if (n == nullptr) continue;
+    CVXCountry* controller = n->GetController();
+    if (controller == owner) {
+      if (n->GetOwnerArea() == owner->GetHomeArea()) return true;
+      CProvince* supplier = CProvince::GetProvince(n->GetSupplierProvinceFor(owner));
+      if (supplier && supplier->GetPool(CProvince::POOL_SUPPLIES) > 0.0f) return true;
+    } else if (controller && owner->m_pDiplomacy &&
+               owner->m_pDiplomacy->AreWeAllied(IdOf(controller)) &&
+               n->GetOwnerArea() == controller->GetHomeArea()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CVXUnit::HasHQSupply() const {
+  CProvince* here = GetProvince();
+  if (here == nullptr) return false;
+  if (const CDivision* hq = GetDivision(DIV_HQ)) {
+    (void)hq;
+    const int rank = GetCommander()->rank;
+    if (rank == 0 || rank == 1) return true;
+  }
+  CVXUnitList list;
+  Fill(list, here->GetUnitList());
+  if (list.HasHQ(owner)) return true;
+  for (int i = 0; i < here->GetUsableNeighborCount(); ++i) {
+    CProvince* n = here->GetNeighbor(i);
+    if (n == nullptr) continue;
+    CVXUnitList near;
+    Fill(near, n->GetUnitList());
+    if (near.HasHQ(owner)) return true;
+  }
+  return false;
+}
+
+namespace {
+float MeanDivisionSupplyEff(const CVXUnit& unit) {
+  float sum = 0.0f;
+  for (auto it = unit.Head(); !it.IsNone(); it = it.Next())
+    sum += it.Get()->GetCurrentSupplyEff(false);
+  return sum / static_cast<float>(unit.GetSize());
+}
+}  // namespace
+
+float CVXUnit::GetCurrentSupplyEff() const {
+  if (IsEmpty()) return 0.0f;
+  float eff = MeanDivisionSupplyEff(*this);
+  CProvince* here = GetProvince();
+  if (here && !IsSea(*here)) eff = (eff + here->GetInfrastructure()) / 2.0f;
+  if (owner && HasHQSupply()) eff += owner->m_HQSupplyEff;
+  return eff;
+}
+
+char* CVXUnit::GetCurrentSupplyEffInfo() const {
+  static char buffer[512];
+  buffer[0] = '\0';
+  CProvince* p = GetProvince();
+  if (p && IsSea(*p)) p = CProvince::GetProvince(baseProvince);
+  if (IsEmpty() || p == nullptr || IsSea(*p)) return buffer;
+  const double average = MeanDivisionSupplyEff(*this) * 100.0;
+  CProvince* here = GetProvince();
+  const double infra = here ? here->GetInfrastructure() * 100.0 : 0.0;
+  const double hq = owner && HasHQSupply() ? owner->m_HQSupplyEff * 100.0 : 0.0;
+  size_t used = 0;
+  auto append = [&](const char* key, int count) {
+    char part[256];
+    const char* format = TextStrings.GetString(key);
+    part[0] = '\0';
+    if (count == 1)
+      FormatText(part, sizeof part, format, average);
+    else if (count == 2)
+      FormatText(part, sizeof part, format, infra);
+    else if (count == 3)
+      FormatText(part, sizeof part, format, hq);
+    else
+      FormatText(part, sizeof part, format, average, infra, hq);
+    std::snprintf(buffer + used, sizeof buffer - used, "%s", part);
+    used = std::strlen(buffer);
+  };
+  append("ESE_AVERAGE", 1);
+  append("ESE_INFRA", 2);
+  append("ESE_HQ", 3);
+  append("ESE_TOTAL", 4);
+  return buffer;
+}
+
+bool CVXUnit::HasSupplyProblems() const {
+  if (IdOf(owner) == kRebels) return false;
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->HasNoSupply()) return true;
+  return false;
+}
+
+void CVXUnit::CheckSupply() {
+  if (IdOf(owner) == kRebels || owner == nullptr) return;
+  const bool supplied = HasSupply();
+  bool allLost = false;
+  const bool computerRun = gCountryControl[IdOf(owner)] == kControlComputer;
+  const bool army = isLandUnit();
+  const bool onMap = _Location != 0;
+  const bool byAir = army && static_cast<CVXLandUnit*>(this)->carryingAir != nullptr;
+  CProvince* here = GetProvince();
+  for (auto it = Head(); !it.IsNone();) {
+    CDivision* d = it.Get();
+    it = it.Next();
+    float loss = 0.0f;
+    if ((isNavalUnit() && !computerRun && !supplied) || (army && onMap && !supplied)) {
+      d->strength = std::min(d->strength - 0.5f, d->max_strength);
+      loss = 0.5f;
+    }
+    if (army && onMap && !byAir && here) {
+      const float rate = here->CalcAttrition(d);
+      const float lost = rate * d->strength / 100.0f;
+      loss += lost;
+      d->strength = std::min(d->strength - lost, d->max_strength);
+    }
+    if (HasSupply()) {
+      CVXCountry* from = CVXCountry::Get(originalOwner);
+      if (from == nullptr) from = owner;
+      if (const CDivisionTemplate* model = from->FindTemplate(d->type, d->model))
+        from->AddManPower(gGlobal.GetEconomyVar(kManpowerBackVar) * loss * 0.01f * model->manpower);
+    }
+    if (d->reinforcing > 0) --d->reinforcing;
+    if (!InCombat() && bombardment == nullptr && d->strength < 1.0f) {
+      Remove(d);
+      d->SetUnit(nullptr);
+      delete d;
+      if (IsEmpty()) allLost = true;
+    }
+  }
+  if (!IsEmpty() || InCombat() || IsMoving() || bombardment != nullptr) return;
+  if (isNavalUnit() && here && !IsSea(*here)) return;
+  const bool decides = (owner->IsAI() && IsHost()) || (owner->IsPrimaryLocal() && !isSelected);
+  if (!decides) return;
+  diedOfAttrition = allLost;
+  PostDelete();
+}
+
+void CVXUnit::RegainOrganisation() {
+  if (CVXCountry::Get(originalOwner) == nullptr && owner == nullptr) originalOwner = NO_COUNTRY;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    CDivision* d = it.Get();
+    float value = d->organisation + d->GetOrgRegain(true);
+    if (value < 0.0f) value = 0.0f;
+    const float most = d->GetDefaultOrganisation();
+    if (value > most) value = most;
+    d->organisation = value;
+  }
+}
+
+void CVXUnit::UpdateHomeProvince() {
+  CVXCountry* original = GetOriginalOwner();
+  auto isHome = [&](const CProvince* p) {
+    const CVXCountry* o = p ? p->GetOwner() : nullptr;
+    return o != nullptr && (o == owner || (original && original->IsAllied(o->GetCountryID())));
+  };
+  if (isHome(GetProvince())) lastHomeProvince = _Location;
+  if (lastHomeProvince != 0) return;
+  int best = original ? original->GetActingCapital() : 0;
+  float bestDistance = 1000000.0f;
+  for (int id = 0; id < kProvinceSlots; ++id) {
+    CProvince* p = CProvince::GetProvince(id);
+    if (!isHome(p)) continue;
+    const float d = CVXCountry::GetDistance(_Location, id);
+    if (d < std::trunc(bestDistance)) {
+      bestDistance = d;
+      best = id;
+    }
+  }
+  lastHomeProvince = best;
+}
+
+int CVXUnit::GetLastHomeProvince() {
+  if (lastHomeProvince == 0) UpdateHomeProvince();
+  return lastHomeProvince;
+}
+
+int CVXUnit::CalcPathAttrition() {
+  float total = 0.0f;
+  for (auto it = path.Head(); !it.IsNone(); it = it.Next()) {
+    CProvince* p = CProvince::GetProvince(it.Get());
+    if (p) total = std::trunc(total + GetAttritionValue(*p));
+  }
+  return static_cast<int>(total);
+}
+
+bool CVXUnit::IsFriendly(CProvince& p) {
+  if (IsSea(p)) return false;
+  if (!isLandUnit()) {
+    for (auto it = p.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+      const CVXUnit* other = it.Get();
+      if (!other->isRetreating && Enemy(owner, other->GetCountry())) return false;
+    }
+  }
+  const CVXCountry* controller = p.GetController();
+  if (controller == owner || controller == GetOriginalOwner()) return true;
+  if (p.GetOwner() == nullptr) return true;
+  if (HasAccessWith(owner, controller)) return true;
+  return SameAlliance(owner, controller);
+}
+
+bool CVXUnit::HaveAccess(CProvince& p) {
+  if (IsGarrison() && _Location != 0 && p.IsLand()) return false;
+  if (IsLockedForMovement()) return false;
+  const CVXCountry* controller = p.GetController();
+  const CVXCountry* provinceOwner = p.GetOwner();
+  if (!isNavalUnit() && !IsFriendly(p)) {
+    if (isExiled && controller) {
+      const CVXDipRelation* relation = RelationOf(controller, owner);
+      if (relation && relation->m_bAllied) return true;
+    }
+    if (isAirUnit() && (controller == nullptr || AtWar(owner, controller))) return true;
+    if (controller == nullptr || provinceOwner == owner) return true;
+    if (AtWar(controller, owner)) {
+      if (AtWar(provinceOwner, owner) || IdOf(controller) != kRebels) return true;
+      return SameAlliance(owner, provinceOwner);
+    }
+    CProvince* here = GetProvince();
+    return _Location != 0 && here && here->GetController() == controller;
+  }
+  if (isNavalUnit() && p.IsBlockedForUs(owner)) return false;
+  if (!isNavalUnit()) return true;
+  if (!p.HasPort() || provinceOwner == nullptr) return true;
+  if (controller == owner) return true;
+  if (controller && owner && controller->HasWarpact(owner->GetCountryID())) return true;
+  const CVXDipRelation* relation = RelationOf(controller, owner);
+  if (relation && relation->m_bAllied) return true;
+  return HasAccessWith(owner, controller);
+}
+
+float CVXUnit::GetStrengthFactor(bool a, bool b, int c, bool d) {
+  float sum = 0.0f;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    if (gMilitaryLinks.StrengthFactor)
+      sum += gMilitaryLinks.StrengthFactor(it.Get(), !b, a, c, d);
+    else
+      ReportNotBuilt("CDivision::CalcStrengthFactor");
+  }
+  const CVXLeader* commander = GetCommander();
+  if (GetSize() <= commander->GetCommandMax())
+    sum *= 1.0f + 0.05f * static_cast<float>(commander->skill);
+  return sum * (1.0f + CDifficulty::GetDiffMod(IdOf(owner), static_cast<EDiffModType>(5)));
+}

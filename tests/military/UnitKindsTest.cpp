@@ -1,0 +1,319 @@
+// The three unit kinds on a small world: marching along a path under the unit server, boarding
+// and landing, air ranges, supply losses and the server's checks of who may order a unit.
+#include <algorithm>
+#include <vector>
+
+#include "map/Terrain.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "military/UnitServer.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Server.h"
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+// A session as the unit server sees it: a host, and the country of the player who asked.
+class FakeSession : public CEventNetwork {
+ public:
+  bool IsSessionActive() const override { return true; }
+  bool IsSessionHost() const override { return true; }
+  int SendEvent(CVXNetEvent*) override { return 0; }
+  int Update(CVXEvent*) override { return 0; }
+  void HandlePing(int) override {}
+  bool SendData(unsigned long, void*) override { return true; }
+  bool SendData(unsigned long, void*, unsigned long) override { return true; }
+  void SendFailed(int, unsigned long) override {}
+  bool IsHostPlayer(unsigned long) const override { return true; }
+  int GetPlayerCountry(unsigned long) const override { return 1; }
+};
+
+int gRequester = -1;
+
+class UnitKindsTest : public UnitsFixture {
+ protected:
+  static constexpr int kOpen = 5;  // a land province nobody owns or controls
+
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    // The real units answer their divisions' questions.
+    InstallMilitaryLinks();
+    std::copy(std::begin(CTerrain::TerrainMoveCost), std::end(CTerrain::TerrainMoveCost),
+              savedCosts_);
+    std::fill(std::begin(CTerrain::TerrainMoveCost), std::end(CTerrain::TerrainMoveCost), 1.0);
+    CTerrain::TerrainMoveCost[TERRAIN_FOREST] = 1.5;
+    std::copy(std::begin(gCountryControl), std::end(gCountryControl), savedControl_);
+    for (int id : {kHome, kBorder, kEnemy, kOpen})
+      if (P(id).GetBuilding(PROJECT_INFRASTRUCTURE)->IsEmpty())
+        P(id).SetBuilding(PROJECT_INFRASTRUCTURE, new CBuilding(PROJECT_INFRASTRUCTURE, id, 1.0f));
+    Place(kHome, 0, 0);
+    Place(kBorder, 1000, 0);
+    Place(kEnemy, 2000, 0);
+    Place(kSea, 1000, 1000);
+    Link(kBorder, kSea);
+    // Home supplies the two own provinces.
+    for (int id : {kHome, kBorder}) P(id).SetSupplier(kHome);
+    P(kHome).SetPool(CProvince::POOL_SUPPLIES, 100.0f);
+    own_->m_TransportCapacity = 10;
+    own_->m_TransportCapacityUsed = 0;
+    gpServer = new CVXServer;
+    gSessionLinks.UnitServer.Create();
+    gRequester = -1;
+    gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
+    SetDate(CDate{0, 0, 0, 1936});
+  }
+
+  void TearDown() override {
+    gpEventNetwork = nullptr;
+    units_.clear();
+    gSessionLinks.UnitServer.Delete();
+    delete gpServer;
+    gpServer = nullptr;
+    std::copy(std::begin(savedCosts_), std::end(savedCosts_), CTerrain::TerrainMoveCost);
+    std::copy(std::begin(savedControl_), std::end(savedControl_), gCountryControl);
+    UnitsFixture::TearDown();
+  }
+
+  static void Place(int id, int x, int y) { P(id).SetPoints(CMapPoint{x, y}, CMapPoint{x, y}); }
+
+  // A unit of the kind standing in (and listed by) the province.
+  template <class Kind>
+  Kind& Stand(CVXCountry* owner, int province) {
+    Kind& unit = Unit<Kind>(owner, province);
+    unit.SetNotUnderDevelopment();
+    P(province).AddUnit(&unit);
+    return unit;
+  }
+
+  static CVXUnitServer& Server() { return *gGlobal.m_pUnitServer; }
+
+  static void Move(CVXUnit& unit, int province) {
+    CVXUnitMoveAddDestEvent request(_CVXEVT_UNITMOVE_ADD_DEST_, UNIT_SERVER);
+    request.GetBlock()->unit = unit.GetID();
+    request.GetBlock()->province = static_cast<uint16_t>(province);
+    request.GetBlock()->flag = 1;
+    Server().Update(&request);
+  }
+
+  static void RunUntil(const CDate& date) {
+    SetDate(date);
+    gEventScheduler.ProcessAll();
+  }
+
+  static CDate After(const CDate& date, int hours) {
+    CDate later = date;
+    later.AddHours(hours);
+    return later;
+  }
+
+  double savedCosts_[TERRAIN_COUNT] = {};
+  int32_t savedControl_[COUNTRY_COUNT] = {};
+};
+
+// The march from home to the border: 6.6 map units apart, so the time is
+// 660 × (2.4 − infrastructure) / speed, where the speed is the division's 10 over the terrain's
+// cost, times a weather modifier, times the supply efficiency (1 + infrastructure) / 2, times 0.75.
+TEST_F(UnitKindsTest, AnArmyArrivesAtTheHourItsStepTakes) {
+  struct {
+    const char* name;
+    int terrain;
+    int weather;
+    int16_t weatherModifier;
+    float infrastructure;
+    int hours;
+  } cases[] = {
+      {"plains, clear, full roads: 924 / 7.5", TERRAIN_PLAINS, WEATHER_CLEAR, 0, 1.0f, 123},
+      {"forest costs 1.5: 924 / 5", TERRAIN_FOREST, WEATHER_CLEAR, 0, 1.0f, 184},
+      {"half roads: 1254 / 5.625", TERRAIN_PLAINS, WEATHER_CLEAR, 0, 0.5f, 222},
+      {"rain halves the speed: 924 / 3.75", TERRAIN_PLAINS, WEATHER_RAINING, -50, 1.0f, 246},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int id : {kHome, kBorder}) {
+      P(id).SetTerrain(c.terrain);
+      P(id).SetWeather(c.weather);
+      P(id).SetInfrastructure(c.infrastructure);
+    }
+    const int row = CVXCountry::FindWeatherMoveModifier(c.weather);
+    own_->m_UnitModifiers[DIV_INFANTRY * UNIT_MODIFIER_COUNT + row] = c.weatherModifier;
+    const CDate start{0, 0, 0, 1936};
+    SetDate(start);
+    auto& army = Stand<CVXLandUnit>(own_, kHome);
+    Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+    army.SetCountry(own_);
+    Move(army, kBorder);
+    ASSERT_EQ(army.GetNextProv(), kBorder);
+    EXPECT_EQ(army.stepStartDate.GetHours(), start.GetHours());
+    EXPECT_EQ(army.stepArrivalDate.GetHours(), start.GetHours() + c.hours);
+    ASSERT_NE(army.scheduledServerUpdate, nullptr);
+    RunUntil(After(start, c.hours - 1));
+    EXPECT_EQ(army.GetLocation(), kHome) << "an hour early it still marches";
+    RunUntil(After(start, c.hours));
+    EXPECT_EQ(army.GetLocation(), kBorder);
+    EXPECT_FALSE(army.IsMoving());
+    EXPECT_TRUE(P(kBorder).GetUnitList().Contains(&army));
+    EXPECT_FALSE(P(kHome).GetUnitList().Contains(&army));
+    own_->m_UnitModifiers[DIV_INFANTRY * UNIT_MODIFIER_COUNT + row] = 0;
+    P(kBorder).RemoveUnit(&army);
+  }
+}
+
+TEST_F(UnitKindsTest, TirednessLackOfSupplyAndRetreatInTheLandSpeed) {
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+  army.SetCountry(own_);
+  EXPECT_FLOAT_EQ(army.GetMovementSpeed(P(kBorder)), 7.5f) << "10 × 0.75";
+  army.Head().Get()->organisation = 0.5f;
+  EXPECT_FLOAT_EQ(army.GetMovementSpeed(P(kBorder)), 3.75f) << "tired: half speed";
+  P(kHome).SetPool(CProvince::POOL_SUPPLIES, 0.0f);
+  P(kHome).SetSupplier(0);
+  EXPECT_FLOAT_EQ(army.GetMovementSpeed(P(kBorder)), 0.75f) << "10 × 0.5 × 0.1 is below 1";
+  army.isRetreating = true;
+  EXPECT_FLOAT_EQ(army.GetMovementSpeed(P(kBorder)), 7.5f) << "a retreat is never slowed";
+  auto& empty = Stand<CVXLandUnit>(own_, kHome);
+  EXPECT_FLOAT_EQ(empty.GetMovementSpeed(P(kBorder)), 1.0f);
+}
+
+TEST_F(UnitKindsTest, AFleetTakesAnArmyAboardAndLandsIt) {
+  auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
+  for (int i = 0; i < 3; ++i) Add<CNavalDivision>(fleet, DIV_TRANSPORT);
+  auto& army = Stand<CVXLandUnit>(own_, kBorder);
+  for (int i = 0; i < 2; ++i) {
+    CDivision& d = Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+    d.supplyconsumption = 1.0f;
+    d.fuelconsumption = 0.5f;
+  }
+  CVXUnitList sea;
+  for (auto it = P(kSea).GetUnitList().Head(); !it.IsNone(); it = it.Next()) sea.AddTail(it.Get());
+  ASSERT_TRUE(sea.CanLoadArmy(army));
+  Server().LoadArmy(sea, army);
+  EXPECT_EQ(army.carryingFleet, &fleet);
+  EXPECT_EQ(army.GetLocation(), 0);
+  EXPECT_FALSE(P(kBorder).GetUnitList().Contains(&army));
+  EXPECT_EQ(fleet.GetUsedTPC(), 2);
+  EXPECT_EQ(fleet.GetFreeTPC(), 1);
+  auto& big = Stand<CVXLandUnit>(own_, kBorder);
+  for (int i = 0; i < 2; ++i) Add(big, DIV_INFANTRY);
+  EXPECT_FALSE(sea.CanLoadArmy(big)) << "two divisions do not fit into one free place";
+
+  // Landing on a sea-transport mission: a week of fuel and supplies goes ashore with the army,
+  // as far as the stocks reach, and every division's organisation is halved.
+  own_->m_Oil = 5.0f;
+  own_->m_Supplies = 100.0f;
+  fleet.GetMission().type = MISSION_SEA_TRANSPORT;
+  const float oilPool = P(kBorder).GetPool(CProvince::POOL_OIL);
+  const float suppliesPool = P(kBorder).GetPool(CProvince::POOL_SUPPLIES);
+  army.SetInProvince(kBorder, &fleet);
+  EXPECT_EQ(army.GetLocation(), kBorder);
+  EXPECT_EQ(army.carryingFleet, nullptr);
+  EXPECT_FALSE(fleet.HasTroopsOn());
+  EXPECT_FLOAT_EQ(own_->m_Oil, 0.0f) << "7 × 1.0 fuel capped by the stock of 5";
+  EXPECT_FLOAT_EQ(own_->m_Supplies, 86.0f) << "7 × 2.0 supplies";
+  EXPECT_FLOAT_EQ(P(kBorder).GetPool(CProvince::POOL_OIL), oilPool + 5.0f);
+  EXPECT_FLOAT_EQ(P(kBorder).GetPool(CProvince::POOL_SUPPLIES), suppliesPool + 14.0f);
+  for (auto it = army.Head(); !it.IsNone(); it = it.Next())
+    EXPECT_FLOAT_EQ(it.Get()->organisation, 15.0f);
+  const float delay = gGlobal.m_CombatVars[40];
+  gGlobal.m_CombatVars[40] = 12.0f;
+  EXPECT_FALSE(army.MayAttack()) << "a landed army waits before it attacks";
+  SetDate(CDate{12, 0, 0, 1936});
+  EXPECT_TRUE(army.MayAttack());
+  gGlobal.m_CombatVars[40] = delay;
+}
+
+TEST_F(UnitKindsTest, AnAirUnitFliesWithinItsRangeAndRebasesThreeTimesAsFar) {
+  auto& air = Stand<CVXAirUnit>(own_, kHome);
+  air.SetBase(kHome);
+  CAirDivision& wing = Add<CAirDivision>(air, DIV_INTERCEPTOR);
+  wing.range = 500.0f;
+  EXPECT_FLOAT_EQ(air.GetRange(), 5.0f);
+  // Distances: x / 100 × 0.66.
+  Place(kOpen, 757, 0);  // 4.996
+  EXPECT_TRUE(air.WithinRange(P(kOpen)));
+  Place(kOpen, 760, 0);  // 5.016
+  EXPECT_FALSE(air.WithinRange(P(kOpen)));
+  EXPECT_TRUE(air.WithinRebaseRange(P(kOpen)));
+  Place(kOpen, 2272, 0);  // 14.995
+  EXPECT_TRUE(air.WithinRebaseRange(P(kOpen)));
+  Place(kOpen, 2300, 0);  // 15.18
+  EXPECT_FALSE(air.WithinRebaseRange(P(kOpen)));
+}
+
+TEST_F(UnitKindsTest, ParatroopersTakeTheCapacityOfTheTransportWings) {
+  auto& air = Stand<CVXAirUnit>(own_, kHome);
+  for (int i = 0; i < 2; ++i) Add<CAirDivision>(air, DIV_TRANSPORT_PLANE).transportcapability = 2;
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  for (int i = 0; i < 3; ++i) Add(army, DIV_PARATROOPER);
+  ASSERT_TRUE(air.CanAddParatrooper(&army));
+  air.AddParatrooper(&army);
+  EXPECT_EQ(air.GetAvailableCapacity(), 1);
+  EXPECT_EQ(army.GetLocation(), 0);
+  EXPECT_EQ(army.carryingAir, &air);
+  for (auto it = air.Head(); !it.IsNone(); it = it.Next()) it.Get()->organisation = 59.0f;
+  EXPECT_FALSE(air.CanParadrop()) << "a wing below its default organisation of 60";
+  for (auto it = air.Head(); !it.IsNone(); it = it.Next()) it.Get()->organisation = 60.0f;
+  EXPECT_TRUE(air.CanParadrop());
+  air.RemoveParatrooper(&army);
+  EXPECT_EQ(army.GetLocation(), kHome);
+  EXPECT_EQ(air.GetAvailableCapacity(), 4);
+}
+
+// One division of 1.2 out of supply in a province without attrition: 0.7 at the end of the day,
+// so the division is gone and the owner's machine asks for the unit's deletion.
+TEST_F(UnitKindsTest, AnUnsuppliedArmyWastesAwayAndIsDeleted) {
+  gCountryControl[1] = 1;  // played here
+  auto& army = Stand<CVXLandUnit>(own_, kOpen);
+  CDivision& d = Add(army, DIV_INFANTRY, 1.2f, 30.0f);
+  d.max_strength = 100.0f;
+  army.CheckSupply();
+  EXPECT_TRUE(army.IsEmpty());
+  EXPECT_TRUE(army.diedOfAttrition);
+  CVXEvent* request = gEventScheduler.Peek();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetType(), static_cast<unsigned>(_CVXEVT_UNITDELETE_));
+  EXPECT_EQ(request->GetReceiver(), CVXID(ID_COUNTRY, 1));
+}
+
+TEST_F(UnitKindsTest, FleetsOfComputerPlayersLoseNothingOutOfSupply) {
+  struct {
+    int control;
+    float strength;
+  } cases[] = {{0, 50.0f}, {1, 49.5f}};
+  for (const auto& c : cases) {
+    gCountryControl[1] = c.control;
+    auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
+    fleet.SetBase(kOpen);  // no supply there
+    Add<CNavalDivision>(fleet, DIV_DESTROYER, 50.0f);
+    fleet.CheckSupply();
+    EXPECT_FLOAT_EQ(fleet.Head().Get()->strength, c.strength);
+  }
+}
+
+// Requests to move a unit are obeyed for its owner's player only.
+TEST_F(UnitKindsTest, AClientsRequestForAnotherCountrysUnitIsDropped) {
+  FakeSession session;
+  gpEventNetwork = &session;
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+  gRequester = 2;
+  Move(army, kBorder);
+  EXPECT_FALSE(army.IsMoving());
+  gRequester = 1;
+  Move(army, kBorder);
+  EXPECT_TRUE(army.IsMoving());
+}
+
+TEST_F(UnitKindsTest, TheRouterReachesTheUnitServer) {
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+  auto* request = new CVXUnitMoveAddDestEvent(_CVXEVT_UNITMOVE_ADD_DEST_, UNIT_SERVER);
+  request->GetBlock()->unit = army.GetID();
+  request->GetBlock()->province = kBorder;
+  request->GetBlock()->flag = 1;
+  ProcessLocalEvent(request);
+  EXPECT_EQ(army.GetNextProv(), kBorder);
+}
+
+}  // namespace
