@@ -224,9 +224,7 @@ float CVXAirUnit::GetSupplyTransportCapacity() const {
 
 float CVXAirUnit::GetAttritionValue(CProvince& province) {
   if (IsEmpty()) return 0.0f;
-  CVXUnitList list;
-  Fill(list, province.GetUnitList());
-  return static_cast<float>(list.GetWeight()) / 100.0f;
+  return static_cast<float>(LandWeight(province.GetUnitList())) / 100.0f;
 }
 
 float CVXAirUnit::GetAttritionValue() {

@@ -107,10 +107,7 @@ float CVXLandUnit::GetMovementSpeed(CProvince& province) {
 
 float CVXLandUnit::GetAttritionValue(CProvince& province) {
   if (IsEmpty()) return 0.0f;
-  CVXUnitList list;
-  for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next())
-    list.AddTail(it.Get());
-  return static_cast<float>(list.GetWeight()) / 100.0f;
+  return static_cast<float>(LandWeight(province.GetUnitList())) / 100.0f;
 }
 
 float CVXLandUnit::GetAttritionValue() {

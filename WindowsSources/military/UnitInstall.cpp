@@ -1,6 +1,7 @@
 // The units' entry points for the subsystems that waited for them: the route search, the map,
 // the divisions and missions, and the host router's unit and leader servers.
 #include "country/Country.h"
+#include "country/CountryEconomy.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
 #include "map/Province.h"
@@ -83,9 +84,44 @@ int LoadedArmies(const CVXUnit* fleet, int country) {
   return count;
 }
 
+// The units readied when the game starts: their picture level, a morale above nothing, their
+// bases, and each division's first draw of fuel and supplies where the unit is based.
+void PrepareUnitsAtStart(CVXCountry* country) {
+  for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    unit->SetTechSpriteLevel();
+    if (unit->retreatMorale < 0.001f) unit->retreatMorale = 0.001f;
+    if (unit->isAirUnit()) static_cast<CVXAirUnit*>(unit)->AssignAirBase();
+    if (unit->isNavalUnit()) static_cast<CVXNavalUnit*>(unit)->AssignNavalBase();
+    CProvince* where =
+        CProvince::GetProvince(unit->baseProvince != 0 ? unit->baseProvince : unit->GetLocation());
+    if (where == nullptr) continue;
+    for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
+      CDivision* division = d.Get();
+      if (gMilitaryLinks.DrawOil && gMilitaryLinks.DrawSupplies) {
+        gMilitaryLinks.DrawOil(country, division->GetCurrentFuelConsumption(),
+                               division->GetFuelConsumption(), *where, true);
+        gMilitaryLinks.DrawSupplies(country, division->GetCurrentSupplyConsumption(), *where, true);
+      } else {
+        ReportNotBuilt("CVXCountry::DrawOil and DrawSupplies");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void InstallUnitLinks() {
+  gEconomyLinks.PrepareUnitsAtStart = &PrepareUnitsAtStart;
+  gEconomyLinks.UpdateExiledUnits = [](CVXCountry* country) {
+    CVXUnitList list;
+    for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) list.AddTail(it.Get());
+    list.UpdateExiled();
+  };
+  gEconomyLinks.IsLandUnit = [](const CVXUnit* u) { return u->isLandUnit(); };
+  gEconomyLinks.UnitOriginalOwner = [](const CVXUnit* u) {
+    return static_cast<int>(u->originalOwner);
+  };
   gMilitaryLinks.UnitSupplyFacts = &SupplyFacts;
   gMilitaryLinks.WithinRange = &WithinRange;
   gMilitaryLinks.UnitHaveAccess = [](CVXUnit* u, CProvince& p) { return u->HaveAccess(p); };

@@ -6,6 +6,7 @@
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "military/MilitaryLinks.h"
+#include "military/Unit.h"
 #include "military/UnitList.h"
 #include "session/Game.h"
 
@@ -51,6 +52,21 @@ void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* 
 }  // namespace unitrules
 
 namespace unitrules {
+// Whether a unit of the list that the country owns is an active headquarters.
+inline bool HasActiveHQ(const CList<CVXUnit*>& list, const CVXCountry* country) {
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetCountry() == country && it.Get()->IsActiveHQ()) return true;
+  return false;
+}
+
+// The weight of the land units of a list: their division counts.
+inline int LandWeight(const CList<CVXUnit*>& list) {
+  int weight = 0;
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->isLandUnit()) weight += it.Get()->GetSize();
+  return weight;
+}
+
 // A province's units as a unit list (the province keeps a plain list).
 inline void Fill(CVXUnitList& out, const CList<CVXUnit*>& in) {
   for (auto it = in.Head(); !it.IsNone(); it = it.Next()) out.AddTail(it.Get());

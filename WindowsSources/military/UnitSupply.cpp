@@ -80,15 +80,10 @@ bool CVXUnit::HasHQSupply() const {
     const int rank = GetCommander()->rank;
     if (rank == 0 || rank == 1) return true;
   }
-  CVXUnitList list;
-  Fill(list, here->GetUnitList());
-  if (list.HasHQ(owner)) return true;
+  if (HasActiveHQ(here->GetUnitList(), owner)) return true;
   for (int i = 0; i < here->GetUsableNeighborCount(); ++i) {
     CProvince* n = here->GetNeighbor(i);
-    if (n == nullptr) continue;
-    CVXUnitList near;
-    Fill(near, n->GetUnitList());
-    if (near.HasHQ(owner)) return true;
+    if (n && HasActiveHQ(n->GetUnitList(), owner)) return true;
   }
   return false;
 }

@@ -297,17 +297,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, InstallMinisters,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PrepareUnitsAtStart, "military"),
                              WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-                             WAITS(CCountryEconomyLinks, UpdateExiledUnits, "military"),
                              WAITS(CCountryEconomyLinks, ScheduleNextRandomEvent, "history"),
                              WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ResistVal,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
-                             WAITS(CCountryEconomyLinks, IsLandUnit, "military"),
-                             WAITS(CCountryEconomyLinks, UnitOriginalOwner, "military"),
                          });
   ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 55,
                          {

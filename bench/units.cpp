@@ -1,0 +1,135 @@
+// The units' hour and their steps: the hourly routine of 2,000 armies beside a plain loop over the
+// same organisation values, and units entering provinces beside moving a pointer between two
+// vectors.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "country/Country.h"
+#include "map/Province.h"
+#include "military/LandUnit.h"
+#include "military/MilitaryInstall.h"
+#include "session/EventClasses.h"
+#include "session/Scheduler.h"
+
+namespace {
+
+constexpr int kUnits = 2000;
+constexpr int kPairs = 200;  // ten armies to a province
+
+// The unit's two provinces: it stands in the first and steps into the second and back.
+int First(int i) { return 1 + 2 * (i % kPairs); }
+int Second(int i) { return First(i) + 1; }
+
+struct World {
+  World() {
+    InstallMilitaryLinks();
+    CGameMapProvince::AllocateProvinces();
+    CIdentity::TotalInit(NOID, 0);
+    CVXCountry::InitCountryArray();
+    owner = new CVXCountry;
+    owner->Create(StaticID(ID_COUNTRY, 3));
+    CVXCountry::_pCountry[3] = owner;
+    // The armies' own ground: their home province is found at once.
+    for (int id = 1; id <= 2 * kPairs; ++id) {
+      CProvince::GetProvince(id)->SetOwner(owner);
+      CProvince::GetProvince(id)->InitController(owner);
+    }
+    for (int i = 0; i < kPairs; ++i) {
+      CProvince::GetProvince(First(i))->AddNeighbor(Adjacent{Second(i), 0, 0});
+      CProvince::GetProvince(Second(i))->AddNeighbor(Adjacent{First(i), 0, 0});
+    }
+    for (int i = 0; i < kUnits; ++i) {
+      auto unit = std::make_unique<CVXLandUnit>(owner);
+      unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+      unit->SetNotUnderDevelopment();
+      for (int d = 0; d < 2; ++d) {
+        auto* division = new CLandDivision;
+        division->type = DIV_INFANTRY;
+        division->strength = 100.0f;
+        division->max_strength = 100.0f;
+        division->organisation = 20.0f;
+        division->defaultorganisation = 60.0f;
+        division->maxspeed = 4.0f;
+        division->SetUnit(unit.get());
+        unit->AddTail(division);
+      }
+      unit->SetCountry(owner);
+      unit->SetLocation(First(i));
+      CProvince::GetProvince(First(i))->AddUnit(unit.get());
+      organisation.push_back(20.0f);
+      units.push_back(std::move(unit));
+    }
+  }
+  CVXCountry* owner = nullptr;
+  std::vector<std::unique_ptr<CVXLandUnit>> units;
+  std::vector<float> organisation;
+};
+
+World& TheWorld() {
+  static World* world = new World;
+  return *world;
+}
+
+void UnitHour_Routine(benchmark::State& state) {
+  World& world = TheWorld();
+  for (auto _ : state) {
+    for (auto& unit : world.units) {
+      CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, unit->GetID());
+      benchmark::DoNotOptimize(unit->Update(&hour));
+    }
+    gEventScheduler.Erase();
+  }
+  state.SetItemsProcessed(state.iterations() * kUnits);
+}
+BENCHMARK(UnitHour_Routine);
+
+void UnitHour_BaselineFieldLoop(benchmark::State& state) {
+  World& world = TheWorld();
+  for (auto _ : state) {
+    for (float& value : world.organisation) value = std::min(60.0f, value + 0.5f);
+    benchmark::DoNotOptimize(world.organisation.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kUnits);
+}
+BENCHMARK(UnitHour_BaselineFieldLoop);
+
+void UnitMoves_EnterProvince(benchmark::State& state) {
+  World& world = TheWorld();
+  for (auto _ : state) {
+    for (int i = 0; i < kUnits; ++i) {
+      CVXLandUnit& unit = *world.units[i];
+      unit.previousProvince = unit.GetLocation();
+      unit.SetInProvince(unit.GetLocation() == First(i) ? Second(i) : First(i));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kUnits);
+}
+BENCHMARK(UnitMoves_EnterProvince);
+
+void UnitMoves_BaselineVectors(benchmark::State& state) {
+  World& world = TheWorld();
+  // The same provinces as vectors of pointers: a step erases the unit from one and appends it
+  // to the other.
+  std::vector<std::vector<CVXUnit*>> provinces(2 * kPairs + 1);
+  std::vector<int> at(kUnits);
+  for (int i = 0; i < kUnits; ++i) {
+    at[i] = First(i);
+    provinces[at[i]].push_back(world.units[i].get());
+  }
+  for (auto _ : state) {
+    for (int i = 0; i < kUnits; ++i) {
+      CVXUnit* unit = world.units[i].get();
+      auto& from = provinces[at[i]];
+      from.erase(std::remove(from.begin(), from.end(), unit), from.end());
+      at[i] = at[i] == First(i) ? Second(i) : First(i);
+      provinces[at[i]].push_back(unit);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kUnits);
+}
+BENCHMARK(UnitMoves_BaselineVectors);
+
+}  // namespace
