@@ -316,4 +316,131 @@ TEST_F(UnitKindsTest, TheRouterReachesTheUnitServer) {
   EXPECT_EQ(army.GetNextProv(), kBorder);
 }
 
+TEST_F(UnitKindsTest, AGameMakesAndDeletesTheUnitAndLeaderServers) {
+  gSessionLinks.UnitServer.Delete();
+  CreateDomainServers();
+  EXPECT_NE(gGlobal.m_pUnitServer, nullptr);
+  EXPECT_NE(gGlobal.m_pLeaderServer, nullptr);
+  DeleteDomainServers();
+  EXPECT_EQ(gGlobal.m_pUnitServer, nullptr);
+  EXPECT_EQ(gGlobal.m_pLeaderServer, nullptr);
+  gSessionLinks.UnitServer.Create();
+}
+
+// An enemy in the province ahead holds the step hour by hour; once it has gone the step ends.
+TEST_F(UnitKindsTest, AnArmyWaitsWhileAnEnemyHoldsTheProvinceAhead) {
+  auto& army = Stand<CVXLandUnit>(own_, kBorder);
+  Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+  army.SetCountry(own_);
+  auto& enemy = Stand<CVXLandUnit>(foe_, kEnemy);
+  Add(enemy, DIV_INFANTRY);
+  Move(army, kEnemy);
+  ASSERT_EQ(army.GetNextProv(), kEnemy);
+  const CDate arrival = army.stepArrivalDate;
+  RunUntil(arrival);
+  EXPECT_EQ(army.GetLocation(), kBorder);
+  ASSERT_NE(army.scheduledServerUpdate, nullptr);
+  EXPECT_EQ(army.scheduledServerUpdate->GetDate().GetHours(), arrival.GetHours() + 1);
+  RunUntil(After(arrival, 1));
+  EXPECT_EQ(army.GetLocation(), kBorder) << "still there";
+  P(kEnemy).RemoveUnit(&enemy);
+  RunUntil(After(arrival, 2));
+  EXPECT_EQ(army.GetLocation(), kEnemy);
+}
+
+TEST_F(UnitKindsTest, ARetreatingArmyWithEnemiesAheadIsLost) {
+  auto& army = Stand<CVXLandUnit>(own_, kBorder);
+  Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+  army.SetCountry(own_);
+  auto& enemy = Stand<CVXLandUnit>(foe_, kEnemy);
+  Add(enemy, DIV_INFANTRY);
+  Move(army, kEnemy);
+  army.isRetreating = true;
+  gEventScheduler.Erase();
+  CVXUnitServerMoveUpdateEvent arrived(_CVXEVT_UNITSERVERUPDATE_, UNIT_SERVER);
+  arrived.GetBlock()->unit = army.GetID();
+  arrived.GetBlock()->province = kEnemy;
+  Server().Update(&arrived);
+  CVXEvent* request = gEventScheduler.Peek();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetType(), static_cast<unsigned>(_CVXEVT_UNITDELETE_));
+  EXPECT_EQ(request->GetReceiver(), CVXID(ID_COUNTRY, 1));
+}
+
+TEST_F(UnitKindsTest, ARepeatedOrderKeepsTheStepUnderWay) {
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);
+  army.SetCountry(own_);
+  Move(army, kBorder);
+  const int arrival = army.stepArrivalDate.GetHours();
+  CVXEvent* armed = army.scheduledServerUpdate;
+  SetDate(CDate{5, 0, 0, 1936});
+  Move(army, kBorder);
+  EXPECT_EQ(army.stepArrivalDate.GetHours(), arrival);
+  EXPECT_EQ(army.scheduledServerUpdate, armed);
+  EXPECT_EQ(army.path.GetSize(), 1);
+}
+
+TEST_F(UnitKindsTest, AGarrisonNeverGetsAnywhereInTheEstimate) {
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  Add(army, DIV_GARRISON);
+  EXPECT_EQ(Server().GetEstimatedMovementTime(&army, kHome, kBorder), 10000000);
+}
+
+// At rest in an enemy's province a retreating army with half its organisation or more rallies;
+// below that the host deletes it.
+TEST_F(UnitKindsTest, ARetreatEndsInARallyOrInLoss) {
+  SetDate(CDate{5, 0, 0, 1936});
+  auto& rallies = Stand<CVXLandUnit>(own_, kEnemy);
+  Add(rallies, DIV_INFANTRY, 100.0f, 48.0f);  // 0.8 of 60
+  rallies.isRetreating = true;
+  auto& lost = Stand<CVXLandUnit>(own_, kEnemy);
+  Add(lost, DIV_INFANTRY, 100.0f, 12.0f);  // 0.2 of 60
+  lost.isRetreating = true;
+  gEventScheduler.Erase();
+  CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, rallies.GetID());
+  rallies.Update(&hour);
+  EXPECT_FALSE(rallies.isRetreating);
+  EXPECT_TRUE(gEventScheduler.IsQueueEmpty());
+  lost.Update(&hour);
+  EXPECT_TRUE(lost.isRetreating);
+  CVXEvent* request = gEventScheduler.Peek();
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetType(), static_cast<unsigned>(_CVXEVT_UNITDELETE_));
+}
+
+// rate = ((hours + divisions) mod 6 + 1 + bonus) / 100; 1936-01-01 00:00 is 16,727,040 hours,
+// which with one division gives 16,727,041 mod 6 = 1, so the rate is (2 + bonus) / 100.
+TEST_F(UnitKindsTest, ExperienceBonusesByBattleLevel) {
+  const float saved[5] = {gGlobal.m_CombatVars[0], gGlobal.m_CombatVars[1], gGlobal.m_CombatVars[2],
+                          gGlobal.m_CombatVars[3], gGlobal.m_CombatVars[4]};
+  for (int i = 0; i < 5; ++i) gGlobal.m_CombatVars[i] = 1.0f;
+  struct {
+    int level;
+    float gain;
+  } cases[] = {{11, 0.05f}, {12, 0.06f}, {13, 0.06f}, {2, 0.02f}};
+  for (const auto& c : cases) {
+    auto& army = Stand<CVXLandUnit>(own_, kHome);
+    CDivision& d = Add(army, DIV_INFANTRY);
+    d.experience = 0.0f;
+    CVXIntEvent gain(_CVXEVT_GAIN_UNIT_EXP_, army.GetID());
+    gain.GetBlock()->value = c.level;
+    EXPECT_EQ(army.Update(&gain), 3);
+    EXPECT_FLOAT_EQ(d.experience, c.gain) << "level " << c.level;
+  }
+  for (int i = 0; i < 5; ++i) gGlobal.m_CombatVars[i] = saved[i];
+}
+
+TEST_F(UnitKindsTest, AUnitBeingDeletedIgnoresEveryEvent) {
+  auto& army = Stand<CVXLandUnit>(own_, kHome);
+  army.isBeingDeleted = true;
+  CVXPatrolEvent patrol(_CVXEVT_UNIT_PATROL_, army.GetID());
+  patrol.GetBlock()->flag = 1;
+  EXPECT_EQ(army.Update(&patrol), 0);
+  EXPECT_FALSE(army.isPatrolling);
+  army.isBeingDeleted = false;
+  EXPECT_EQ(army.Update(&patrol), 3);
+  EXPECT_TRUE(army.isPatrolling);
+}
+
 }  // namespace
