@@ -233,11 +233,6 @@ float CVXAirUnit::GetAttritionValue() {
   return here ? GetAttritionValue(*here) : 0.0f;
 }
 
-float CVXAirUnit::GetAttritionLosses() {
-  const float value = GetAttritionValue();
-  return value > 0.0f ? value * static_cast<float>(GetTotalSize()) : 0.0f;
-}
-
 bool CVXAirUnit::CanLoadTo(CProvince& sea) {
   CProvince* here = GetProvince();
   if (!IsOcean(sea) || here == nullptr || owner == nullptr) return false;

@@ -19,7 +19,6 @@ class CVXAirUnit : public CVXUnit {
   bool isAirUnit() const override { return true; }
   int GetTroopPoints() const override { return 1; }
   void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
-  float GetAttritionLosses() override;
   float GetMaintenanceCost() override { return 1.0f; }
   bool HasNuke() const override;
   void SetTechSpriteLevel() override {}

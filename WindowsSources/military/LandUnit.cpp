@@ -116,11 +116,6 @@ float CVXLandUnit::GetAttritionValue() {
   return here ? GetAttritionValue(*here) : 0.0f;
 }
 
-float CVXLandUnit::GetAttritionLosses() {
-  const float value = GetAttritionValue();
-  return value > 0.0f ? value * static_cast<float>(GetTotalSize()) : 0.0f;
-}
-
 void CVXLandUnit::DigIn() {
   if (isReallyMoving() || carryingFleet || isRetreating || InCombat()) return;
   if (owner == nullptr || !owner->AmIAtWar()) return;

@@ -21,7 +21,6 @@ class CVXLandUnit : public CVXUnit {
   CDivision* LeastNeededDivision();
   int GetTroopPoints() const override { return 1; }
   void SetCountry(CVXCountry* country) override;
-  float GetAttritionLosses() override;
   float GetMaintenanceCost() override { return 1.0f; }
   float GetFit(CDivision* division) override;
   bool MayAttack() override;

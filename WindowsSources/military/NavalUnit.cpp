@@ -302,11 +302,6 @@ float CVXNavalUnit::GetAttritionValue() {
   return here ? GetAttritionValue(*here) : 0.0f;
 }
 
-float CVXNavalUnit::GetAttritionLosses() {
-  const float value = GetAttritionValue();
-  return value > 0.0f ? value * static_cast<float>(GetTotalSize()) : 0.0f;
-}
-
 VLTDivisionType CVXNavalUnit::GetUnitType() const {
   const int n = GetSize();
   if (n == 0) return DIV_NONE;

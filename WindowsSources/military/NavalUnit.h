@@ -20,7 +20,6 @@ class CVXNavalUnit : public CVXUnit {
   float CalcCombinedArmsLevel(VLTDivisionType added, CDivision* removed) override;
   int GetTroopPoints() const override { return 1; }
   void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
-  float GetAttritionLosses() override;
   float GetMaintenanceCost() override { return 1.0f; }
   bool ShouldAttack(CVXNavalUnit* other) override;
   bool IsPureSubmarine() const override;

@@ -63,7 +63,11 @@ class CVXUnit : public CVXObj,
   virtual bool isAirUnit() const { return false; }
   virtual int GetTroopPoints() const { return 0; }
   virtual void SetCountry(CVXCountry* country);
-  virtual float GetAttritionLosses() { return 0.0f; }
+  // The attrition value times the total size when the value is above 0.
+  virtual float GetAttritionLosses() {
+    const float value = GetAttritionValue();
+    return value > 0.0f ? value * static_cast<float>(GetTotalSize()) : 0.0f;
+  }
   virtual float GetMaintenanceCost() = 0;
   virtual float GetFit(CDivision*) { return 0.01f; }
   virtual bool TryDetect(CVXNavalUnit*) { return false; }

@@ -33,18 +33,6 @@ void RequestParadrop(CVXAirUnit& air) {
 
 bool GameStarted() { return gpGame != nullptr && gpGame->m_Started; }
 
-// The land, naval or air path object of the unit's kind.
-struct KindPath {
-  explicit KindPath(const CVXUnit& unit)
-      : path(unit.isLandUnit()    ? static_cast<CVXPath*>(&land)
-             : unit.isNavalUnit() ? static_cast<CVXPath*>(&naval)
-                                  : static_cast<CVXPath*>(&air)) {}
-  CVXLandPath land;
-  CVXNavalPath naval;
-  CVXAirPath air;
-  CVXPath* path;
-};
-
 }  // namespace
 
 void CVXUnit::ShowRegularFlag() {

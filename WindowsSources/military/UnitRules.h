@@ -3,6 +3,7 @@
 // province's controller is to a unit's owner, what kind of water a province is, the clock.
 #include "country/Country.h"
 #include "map/MapLinks.h"
+#include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "military/MilitaryLinks.h"
@@ -71,4 +72,19 @@ inline int LandWeight(const CList<CVXUnit*>& list) {
 inline void Fill(CVXUnitList& out, const CList<CVXUnit*>& in) {
   for (auto it = in.Head(); !it.IsNone(); it = it.Next()) out.AddTail(it.Get());
 }
+}  // namespace unitrules
+
+namespace unitrules {
+// The route kind of a unit: land paths for armies, naval paths for fleets, air paths for air
+// units.
+struct KindPath {
+  explicit KindPath(const CVXUnit& unit)
+      : path(unit.isLandUnit()    ? static_cast<CVXPath*>(&land)
+             : unit.isNavalUnit() ? static_cast<CVXPath*>(&naval)
+                                  : static_cast<CVXPath*>(&air)) {}
+  CVXLandPath land;
+  CVXNavalPath naval;
+  CVXAirPath air;
+  CVXPath* path;
+};
 }  // namespace unitrules

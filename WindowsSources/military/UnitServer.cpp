@@ -41,18 +41,6 @@ void IssueUnitEvent(unsigned type, const CVXID& receiver, const CVXUnit& unit, b
 
 void Cancel(CVXUnit& unit) { IssueUnitEvent(_CVXEVT_UNITMOVECANCEL_, unit.GetID(), unit, false); }
 
-// The land, naval or air path object of the unit's kind.
-struct KindPath {
-  explicit KindPath(const CVXUnit& unit)
-      : path(unit.isLandUnit()  ? static_cast<CVXPath*>(&land)
-             : unit.isAirUnit() ? static_cast<CVXPath*>(&air)
-                                : static_cast<CVXPath*>(&naval)) {}
-  CVXLandPath land;
-  CVXNavalPath naval;
-  CVXAirPath air;
-  CVXPath* path;
-};
-
 // The province of the carrier that holds a unit standing nowhere; 0 when none.
 int CarrierLocation(const CVXUnit& unit, bool final) {
   const CVXUnit* carrier = nullptr;
@@ -86,6 +74,23 @@ bool MayOrder(const CVXEvent* request, const CVXUnit& unit) {
     gLog.warn("request %u for a unit of country %d from country %d dropped", request->GetType(),
               IdOf(owner), requester);
   return allowed;
+}
+
+// A step's dates on the host's unit, sent to the other machines only, and its arrival event
+// scheduled here for the arrival date.
+void ArmStep(CVXUnit& unit, int province, const CDate& begin, int hours) {
+  unit.stepStartDate = begin;
+  unit.stepArrivalDate = begin;
+  unit.stepArrivalDate.AddHours(hours);
+  auto* dates = new CVXUnitMoveDateEvent(_CVXEVT_UNITMOVEDATE_, unit.GetID());
+  dates->GetBlock()->date1 = unit.stepStartDate;
+  dates->GetBlock()->date2 = unit.stepArrivalDate;
+  PostExternalEvent(dates);
+  auto* update = new CVXUnitServerMoveUpdateEvent(_CVXEVT_UNITSERVERUPDATE_, UNIT_SERVER);
+  update->GetBlock()->unit = unit.GetID();
+  update->GetBlock()->province = static_cast<uint16_t>(province);
+  unit.scheduledServerUpdate = update;
+  ScheduleLocalEvent(update, unit.stepArrivalDate);
 }
 
 // Leaves every battle held outside the unit's own province, and its shore bombardment.
@@ -297,18 +302,7 @@ void CVXUnitServer::ScheduleMoveUpdate(CVXUnit* unit, int from, int to, CDate st
   }
   CDate begin = Now();
   if (start > begin) begin = start;
-  unit->stepStartDate = begin;
-  unit->stepArrivalDate = begin;
-  unit->stepArrivalDate.AddHours(hours);
-  auto* dates = new CVXUnitMoveDateEvent(_CVXEVT_UNITMOVEDATE_, unit->GetID());
-  dates->GetBlock()->date1 = unit->stepStartDate;
-  dates->GetBlock()->date2 = unit->stepArrivalDate;
-  PostExternalEvent(dates);
-  auto* update = new CVXUnitServerMoveUpdateEvent(_CVXEVT_UNITSERVERUPDATE_, UNIT_SERVER);
-  update->GetBlock()->unit = unit->GetID();
-  update->GetBlock()->province = static_cast<uint16_t>(to);
-  unit->scheduledServerUpdate = update;
-  ScheduleLocalEvent(update, unit->stepArrivalDate);
+  ArmStep(*unit, to, begin, hours);
 }
 
 void CVXUnitServer::handleUnitServerMoveUpdate(CVXUnitServerMoveUpdateEvent* event) {
@@ -417,18 +411,7 @@ bool CVXUnitServer::ScheduleRestartedMove(CVXUnit* unit) {
   const int hours = a ? std::max(1, timing.path->CalcMovementTime(*unit, *a, *goal)) : 1;
   CDate begin = Now();
   begin.AddHours(-unit->interruptedStepHours);
-  unit->stepStartDate = begin;
-  unit->stepArrivalDate = begin;
-  unit->stepArrivalDate.AddHours(hours);
-  auto* dates = new CVXUnitMoveDateEvent(_CVXEVT_UNITMOVEDATE_, unit->GetID());
-  dates->GetBlock()->date1 = unit->stepStartDate;
-  dates->GetBlock()->date2 = unit->stepArrivalDate;
-  PostExternalEvent(dates);
-  auto* update = new CVXUnitServerMoveUpdateEvent(_CVXEVT_UNITSERVERUPDATE_, UNIT_SERVER);
-  update->GetBlock()->unit = unit->GetID();
-  update->GetBlock()->province = static_cast<uint16_t>(target);
-  unit->scheduledServerUpdate = update;
-  ScheduleLocalEvent(update, unit->stepArrivalDate);
+  ArmStep(*unit, target, begin, hours);
   return true;
 }
 
