@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Random.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/UnitRules.h"
@@ -296,4 +297,21 @@ int CVXAirUnit::GetRetreatProvinceID(bool) {
     }
   }
   return best;
+}
+
+bool CVXAirUnit::TryDetect(CVXNavalUnit* fleet) {
+  if (fleet == nullptr) return false;
+  if (CombatShowFor(fleet, owner)) return true;
+  for (auto s = fleet->Head(); !s.IsNone(); s = s.Next()) {
+    if (!s.Get()->IsNaval()) continue;
+    const auto* ship = static_cast<const CNavalDivision*>(s.Get());
+    for (auto w = Head(); !w.IsNone(); w = w.Next()) {
+      const CAirDivision* wing = Wing(w.Get());
+      if (wing == nullptr) continue;
+      const int v = static_cast<int>(
+          std::round(wing->GetSurfaceDetectionCapability() * ship->GetVisibility()));
+      if (vxrand() % 1000 < std::max(v / 2, 1)) return true;
+    }
+  }
+  return false;
 }

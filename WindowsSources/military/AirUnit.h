@@ -21,6 +21,7 @@ class CVXAirUnit : public CVXUnit {
   void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
   float GetMaintenanceCost() override { return 1.0f; }
   bool HasNuke() const override;
+  bool TryDetect(CVXNavalUnit* fleet) override;
   void SetTechSpriteLevel() override {}
   void SetBase(int province) override;
   float GetPower() override { return 1.0f; }

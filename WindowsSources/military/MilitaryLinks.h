@@ -96,6 +96,8 @@ struct CMilitaryLinks {
   void (*TryAttackingConvoys)(CVXUnit* unit) = nullptr;
   void (*BreakOffAttackFromOrder)(CVXUnit* unit) = nullptr;
   void (*AutoMerge)(CVXUnit* unit) = nullptr;
+  // CVXUnit::CombatShowFor: the unit is shown in a battle to the country.
+  bool (*CombatShowFor)(const CVXUnit* unit, const CVXCountry* country) = nullptr;
   // CDivision::CalcStrengthFactor of a division in battle.
   float (*StrengthFactor)(CDivision* division, bool a, bool b, int c, bool d) = nullptr;
   // --- Mission execution ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "military/NavalUnit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Random.h"
 #include "military/AirUnit.h"
@@ -417,5 +418,56 @@ bool CVXNavalUnit::CanAttackConvoys() const {
   if (mission.type != MISSION_CONVOY_RAIDING) return false;
   for (auto it = Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->type != DIV_TRANSPORT) return true;
+  return false;
+}
+
+bool CVXNavalUnit::TryDetect(CVXNavalUnit* other) {
+  if (other == nullptr) return false;
+  if (CombatShowFor(other, owner) || other->bombardment != nullptr) return true;
+  if (IsEmpty() || other->IsEmpty()) return false;
+  const VLTMissionType m = mission.type;
+  if (m != MISSION_NONE && m != MISSION_ATTACK && mission.ShouldReturnToBase(*this)) return false;
+  if (m == MISSION_SEA_TRANSPORT || m == MISSION_REBASE || m == MISSION_AMPHIBIOUS_ASSAULT ||
+      m == MISSION_CONVOY_RAIDING)
+    return false;
+  const bool hunting = m == MISSION_ASW && other->GetMission().type == MISSION_CONVOY_RAIDING;
+  if (m == MISSION_ASW && !(other->IsPureSubmarine() && hunting)) return false;
+  CProvince* here = GetProvince();
+  const bool night = here && here->IsNight();
+  if ((!night && !mission.day) || (night && !mission.night)) return false;
+  float factor = 1.0f, bonus = 0.0f, ratio = 1.0f;
+  if (hunting && owner) {
+    factor = 1.0f + owner->m_MissionEfficiency[MISSION_ASW];
+    const int hours = Now().GetHours() - other->lastAttackDate.GetHours();
+    if (hours < 6)
+      bonus = static_cast<float>(6 - hours) * 50.0f;
+    else
+      factor *= 0.5f;
+    ratio = std::min(1.0f, static_cast<float>(other->GetSize()) / static_cast<float>(GetSize()));
+  }
+  const CVXCountry* theirs = other->GetCountry();
+  const CVXCountry* original = GetOriginalOwner();
+  const bool intelligence = original && original->GetMinisterPersonality(5) == 32;
+  for (auto s = other->Head(); !s.IsNone(); s = s.Next()) {
+    if (!s.Get()->IsNaval()) continue;
+    const auto* target = static_cast<const CNavalDivision*>(s.Get());
+    for (auto d = Head(); !d.IsNone(); d = d.Next()) {
+      if (!d.Get()->IsNaval()) continue;
+      const auto* ship = static_cast<const CNavalDivision*>(d.Get());
+      const float capability = target->type == DIV_SUBMARINE
+                                   ? ship->GetSubDetectionCapability()
+                                   : ship->GetSurfaceDetectionCapability();
+      float v = std::round(capability * target->GetVisibility()) * ratio;
+      v = other->IsMoving() ? v / 3.0f : v / 2.0f;
+      const VLTMissionType their = other->GetMission().type;
+      if (theirs && their == MISSION_SEA_TRANSPORT)
+        v /= std::max(theirs->m_MissionEfficiency[MISSION_SEA_TRANSPORT], 0.0001f);
+      if (theirs && their == MISSION_REBASE)
+        v /= std::max(theirs->m_MissionEfficiency[MISSION_REBASE], 0.0001f);
+      if (intelligence) v = std::round(v * 1.2f);
+      const float chance = std::max(1.0f, v * 0.5f * factor + bonus);
+      if (chance > static_cast<float>(vxrand() % 10000)) return true;
+    }
+  }
   return false;
 }

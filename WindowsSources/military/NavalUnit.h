@@ -22,6 +22,7 @@ class CVXNavalUnit : public CVXUnit {
   void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
   float GetMaintenanceCost() override { return 1.0f; }
   bool ShouldAttack(CVXNavalUnit* other) override;
+  bool TryDetect(CVXNavalUnit* other) override;
   bool IsPureSubmarine() const override;
   void SetTechSpriteLevel() override {}
   void SetBase(int province) override;

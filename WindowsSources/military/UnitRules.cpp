@@ -19,6 +19,12 @@ bool CombatSideHas(const CVXCombat* combat, bool attacker, const CVXUnit* unit,
   return false;
 }
 
+bool CombatShowFor(const CVXUnit* unit, const CVXCountry* country) {
+  if (gMilitaryLinks.CombatShowFor) return gMilitaryLinks.CombatShowFor(unit, country);
+  ReportNotBuilt("CVXUnit::CombatShowFor");
+  return false;
+}
+
 void NewUnitArrived(CVXUnit* unit, int province) {
   if (gMilitaryLinks.NewUnitArrived)
     gMilitaryLinks.NewUnitArrived(unit, province);

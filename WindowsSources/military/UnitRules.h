@@ -46,6 +46,7 @@ int CombatProvince(const CVXCombat* combat);
 bool CombatSideHas(const CVXCombat* combat, bool attacker, const CVXUnit* unit,
                    const CVXCountry* country);
 void NewUnitArrived(CVXUnit* unit, int province);
+bool CombatShowFor(const CVXUnit* unit, const CVXCountry* country);
 void RemoveUnitFromCombat(CVXCombat* combat, CVXUnit* unit, bool attacker);
 void NotifyAI(int kind, const CVXUnit& unit);
 void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* b, const char* c,

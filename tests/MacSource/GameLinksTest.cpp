@@ -324,7 +324,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 50,
+      "CMilitaryLinks", gMilitaryLinks, 51,
       {
           WAITS(CMilitaryLinks, NewUnitArrived, "combat"),
           WAITS(CMilitaryLinks, RemoveUnitFromCombat, "combat"),
@@ -337,6 +337,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, TryAttackingConvoys, "combat"),
           WAITS(CMilitaryLinks, BreakOffAttackFromOrder, "combat"),
           WAITS(CMilitaryLinks, AutoMerge, "combat"),
+          WAITS(CMilitaryLinks, CombatShowFor, "combat"),
           WAITS(CMilitaryLinks, StrengthFactor, "combat"),
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),

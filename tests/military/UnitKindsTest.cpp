@@ -443,4 +443,61 @@ TEST_F(UnitKindsTest, AUnitBeingDeletedIgnoresEveryEvent) {
   EXPECT_TRUE(army.isPatrolling);
 }
 
+// Whom a fleet engages, by its kind and the two fleets' sizes (a mixed enemy is a carrier, a
+// submarine and a destroyer in turn).
+constexpr VLTDivisionType kMixed = DIV_NONE;
+constexpr VLTDivisionType kMix[3] = {DIV_CARRIER, DIV_SUBMARINE, DIV_DESTROYER};
+TEST_F(UnitKindsTest, FleetsChooseTheirFightsByKindAndSize) {
+  auto fleet = [this](CVXCountry* owner, VLTDivisionType type, int ships) -> CVXNavalUnit& {
+    auto& made = Stand<CVXNavalUnit>(owner, kSea);
+    for (int i = 0; i < ships; ++i) Add<CNavalDivision>(made, type);
+    return made;
+  };
+  struct {
+    VLTDivisionType ours;
+    int n;
+    VLTDivisionType theirs;
+    int m;
+    bool attack;
+  } cases[] = {
+      {DIV_DESTROYER, 3, DIV_SUBMARINE, 9, true},   {DIV_BATTLESHIP, 3, kMixed, 3, true},
+      {DIV_BATTLESHIP, 3, kMixed, 4, false},        {DIV_BATTLESHIP, 3, DIV_DESTROYER, 6, true},
+      {DIV_BATTLESHIP, 3, DIV_DESTROYER, 7, false}, {DIV_TRANSPORT, 4, DIV_TRANSPORT, 1, false},
+  };
+  for (const auto& c : cases) {
+    CVXNavalUnit& ours = fleet(own_, c.ours, c.n);
+    CVXNavalUnit& theirs = fleet(foe_, c.theirs == kMixed ? DIV_BATTLESHIP : c.theirs, 0);
+    for (int i = 0; i < c.m; ++i)
+      Add<CNavalDivision>(theirs, c.theirs == kMixed ? kMix[i % 3] : c.theirs);
+    EXPECT_EQ(ours.ShouldAttack(&theirs), c.attack) << c.n << " against " << c.m;
+  }
+  CVXNavalUnit& friendly = fleet(own_, DIV_TRANSPORT, 1);
+  EXPECT_FALSE(fleet(own_, DIV_BATTLESHIP, 5).ShouldAttack(&friendly)) << "never a friend";
+}
+
+TEST_F(UnitKindsTest, CombinedArmsOfAFleet) {
+  auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
+  for (VLTDivisionType t : {DIV_CARRIER, DIV_LIGHT_CRUISER, DIV_HEAVY_CRUISER, DIV_BATTLESHIP})
+    Add<CNavalDivision>(fleet, t);
+  if (fleet.GetCommander()->GetCommandMax() >= 4)
+    EXPECT_FLOAT_EQ(fleet.CalcCombinedArmsLevel(DIV_NONE, nullptr), 1.0f);
+  auto& other = Stand<CVXNavalUnit>(own_, kSea);
+  for (VLTDivisionType t : {DIV_CARRIER, DIV_CARRIER, DIV_LIGHT_CRUISER, DIV_HEAVY_CRUISER})
+    Add<CNavalDivision>(other, t);
+  EXPECT_FLOAT_EQ(other.CalcCombinedArmsLevel(DIV_NONE, nullptr), 0.0f);
+}
+
+TEST_F(UnitKindsTest, AFleetOnSeaTransportNeverDetects) {
+  auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
+  CNavalDivision& ship = Add<CNavalDivision>(fleet, DIV_DESTROYER);
+  ship.surfacedetectioncapability = 1000.0f;
+  auto& target = Stand<CVXNavalUnit>(foe_, kSea);
+  Add<CNavalDivision>(target, DIV_BATTLESHIP).visibility = 1000.0f;
+  fleet.GetMission().type = MISSION_SEA_TRANSPORT;
+  EXPECT_FALSE(fleet.TryDetect(&target));
+  fleet.GetMission().type = MISSION_NONE;
+  fleet.GetMission().day = fleet.GetMission().night = true;
+  EXPECT_TRUE(fleet.TryDetect(&target)) << "a chance of 250,000 in 10,000";
+}
+
 }  // namespace
