@@ -155,6 +155,10 @@ void InstallUnitLinks() {
   gMapLinks.UnitHaveAccess = [](CVXUnit* u, CProvince& p) { return u->HaveAccess(p); };
   gMapLinks.LoadedArmies = &LoadedArmies;
 
+  gSessionLinks.MayOrderUnit = [](const CVXID& id, int country) {
+    const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
+    return unit != nullptr && CVXUnitServer::MayOrder(*unit, country);
+  };
   gSessionLinks.UnitServer.Create = [] {
     delete gGlobal.m_pUnitServer;
     gGlobal.m_pUnitServer = new CVXUnitServer;

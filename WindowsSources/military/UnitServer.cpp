@@ -57,22 +57,17 @@ int CarrierLocation(const CVXUnit& unit, bool final) {
 
 // Whether the player who sent a request may order the unit: its owner, the holder of its
 // military control, or its original owner. Alone every request is the player's own.
-bool MayOrder(const CVXEvent* request, const CVXUnit& unit) {
+bool RequestAllowed(const CVXEvent* request, const CVXUnit& unit) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
   if (gSessionLinks.RequesterCountry == nullptr) {
     ReportNotBuilt("requesting player's country");
     return false;
   }
   const int requester = gSessionLinks.RequesterCountry(request);
-  const CVXCountry* owner = unit.GetCountry();
-  const CVXCountry* original = unit.GetOriginalOwner();
-  const bool allowed =
-      requester >= 0 && requester < COUNTRY_COUNT &&
-      ((owner && IdOf(owner) == requester) || (owner && owner->m_MilitaryControl[requester]) ||
-       (original && IdOf(original) == requester));
+  const bool allowed = CVXUnitServer::MayOrder(unit, requester);
   if (!allowed)
     gLog.warn("request %u for a unit of country %d from country %d dropped", request->GetType(),
-              IdOf(owner), requester);
+              IdOf(unit.GetCountry()), requester);
   return allowed;
 }
 
@@ -112,6 +107,14 @@ void LeaveOutsideBattles(CVXUnit& unit) {
 
 }  // namespace
 
+bool CVXUnitServer::MayOrder(const CVXUnit& unit, int country) {
+  if (country < 0 || country >= COUNTRY_COUNT) return false;
+  const CVXCountry* owner = unit.GetCountry();
+  const CVXCountry* original = unit.GetOriginalOwner();
+  return (owner && IdOf(owner) == country) || (owner && owner->m_MilitaryControl[country]) ||
+         (original && IdOf(original) == country);
+}
+
 bool CVXUnitServer::LeaderCheck(CVXLeader&) {
   (void)CVXGame::IsTutorial();
   return true;
@@ -123,7 +126,7 @@ int CVXUnitServer::Update(CVXEvent* event) {
     case _CVXEVT_UNITMOVE_ADD_DEST_: {
       const auto* block = static_cast<CVXUnitMoveAddDestEvent*>(event)->GetBlock();
       CVXUnit* unit = UnitById(block->unit);
-      if (unit == nullptr || !MayOrder(event, *unit)) return 0;
+      if (unit == nullptr || !RequestAllowed(event, *unit)) return 0;
       return handleUnitAddDestination(unit, block->province, block->flag != 0, block->date, false);
     }
     case _CVXEVT_GOTO_FRIENDLY_PROVINCE_:
@@ -135,7 +138,7 @@ int CVXUnitServer::Update(CVXEvent* event) {
     case _CVXEVT_UNIT_PATROL_: {
       const auto* block = static_cast<CVXPatrolEvent*>(event)->GetBlock();
       CVXUnit* unit = UnitById(block->unit);
-      if (unit == nullptr || !MayOrder(event, *unit)) return 0;
+      if (unit == nullptr || !RequestAllowed(event, *unit)) return 0;
       auto* result = new CVXPatrolEvent(_CVXEVT_UNIT_PATROL_, block->unit);
       result->GetBlock()->unit = block->unit;
       result->GetBlock()->flag = block->flag;
@@ -148,7 +151,7 @@ int CVXUnitServer::Update(CVXEvent* event) {
                                 ? CVXCountry::Get(static_cast<int>(block->country))
                                 : nullptr;
       CVXUnit* unit = UnitById(block->unit);
-      if (country == nullptr || unit == nullptr || !MayOrder(event, *unit)) return 0;
+      if (country == nullptr || unit == nullptr || !RequestAllowed(event, *unit)) return 0;
       const int previous = IdOf(unit->GetCountry());
       IssueUnitEvent(_CVXEVT_SWITCH_ALLEGIANCE_, CVXID(ID_COUNTRY, country->GetCountryID()), *unit,
                      false);
@@ -164,7 +167,7 @@ int CVXUnitServer::Update(CVXEvent* event) {
     case _CVXEVT_UNLOAD_PARATROOPER_: {
       const auto* block = static_cast<CVXParatroopEvent*>(event)->GetBlock();
       CVXUnit* carried = UnitById(block->unit);
-      if (carried == nullptr || !MayOrder(event, *carried)) return 0;
+      if (carried == nullptr || !RequestAllowed(event, *carried)) return 0;
       auto* result = new CVXParatroopEvent(event->GetType(), block->carrier);
       result->GetBlock()->unit = block->unit;
       result->GetBlock()->carrier = block->carrier;
@@ -423,7 +426,7 @@ void CVXUnitServer::RemoveScheduledUnitMoves(CVXUnit* unit) {
 
 void CVXUnitServer::handlePhantomZone(CVXPhantomZoneEvent* event) {
   CVXUnit* unit = UnitById(event->GetBlock()->unit);
-  if (unit == nullptr || !MayOrder(event, *unit)) return;
+  if (unit == nullptr || !RequestAllowed(event, *unit)) return;
   CProvince* here = unit->GetProvince();
   if (here && unit->HaveAccess(*here)) return;
   CVXCountry* original = unit->GetOriginalOwner();

@@ -40,6 +40,9 @@ class CVXUnitServer : public CIdentity {
   void LoadArmies(CVXUnitList& fleets, CVXUnitList& armies);
   void ApplyAttrition() {}
   bool LeaderCheck(CVXLeader&);
+  // The player of the country may order the unit: it owns it, holds its military control or is
+  // its original owner.
+  static bool MayOrder(const CVXUnit& unit, int country);
 
   static CVXNameBase _ArmyNameBase[NAME_LISTS];
   static CVXNameBase _NavyNameBase[NAME_LISTS];

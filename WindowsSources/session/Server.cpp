@@ -125,7 +125,7 @@ CVXServer::~CVXServer() {
     gEventHooks.RouterUpdate = nullptr;
 }
 
-bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner) {
+bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID* unit) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
   if (gSessionLinks.RequesterCountry == nullptr) {
     ReportNotBuilt("requesting player's country");
@@ -133,6 +133,10 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner) {
   }
   const int requester = gSessionLinks.RequesterCountry(request);
   if (requester == owner) return true;
+  // A unit also takes orders from the player who holds its military control or first owned it.
+  if (unit != nullptr && requester >= 0 && gSessionLinks.MayOrderUnit != nullptr &&
+      gSessionLinks.MayOrderUnit(*unit, requester))
+    return true;
   gLog.warn("request %u for an object of country %d from country %d dropped", request->GetType(),
             owner, requester);
   return false;
@@ -170,7 +174,7 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
       const CVXUnitEventData* request = Request<CVXUnitEventData>(event);
       SUnitFacts unit;
       if (request == nullptr || !Unit(request->unit, unit) || unit.battles > 0) return 0;
-      if (!RequestedByOwner(event, unit.owner)) return 0;
+      if (!RequestedByOwner(event, unit.owner, &request->unit)) return 0;
       IssueDisband(unit.owner, request->unit);
       return 0;
     }
@@ -271,7 +275,9 @@ int CVXServer::Merge(CVXEvent* event) {
   if (!Unit(request->stays, x) || x.battles > 0) return 0;
   if (x.owner != y.owner) return 0;
   if (x.beingDeleted || y.beingDeleted) return 3;
-  if (!RequestedByOwner(event, x.owner)) return 0;
+  if (!RequestedByOwner(event, x.owner, &request->stays) ||
+      !RequestedByOwner(event, y.owner, &request->merged))
+    return 0;
   if (gSessionLinks.MoveDivisions == nullptr) {
     ReportNotBuilt("CVXCountry::AddDivision");
     return 0;

@@ -29,8 +29,8 @@ class CVXServer : public CVXObj, public CVXStaticObject {
 
  private:
   // Whether the request comes from the owner of the object it names: always alone; in a session
-  // the requester's country must be the owner.
-  static bool RequestedByOwner(const CVXEvent* request, int owner);
+  // the requester's country must be the owner or, for a unit, one that may order it.
+  static bool RequestedByOwner(const CVXEvent* request, int owner, const CVXID* unit = nullptr);
   int Merge(CVXEvent* event);
 };
 

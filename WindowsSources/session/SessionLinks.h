@@ -235,6 +235,9 @@ struct CSessionLinks {
 
   // --- Units, leaders, convoys, constructions -------------------------------------------------
   bool (*UnitFacts)(const CVXID& unit, SUnitFacts* facts) = nullptr;
+  // Whether the country's player may order the unit: its owner, the holder of its military
+  // control or its original owner.
+  bool (*MayOrderUnit)(const CVXID& unit, int country) = nullptr;
   bool (*ConvoyFacts)(const CVXID& convoy, SConvoyFacts* facts) = nullptr;
   int (*ConstructionCountry)(const CVXID& construction) = nullptr;  // -1: none
   void (*MoveDivisions)(const CVXID& from, const CVXID& to) = nullptr;

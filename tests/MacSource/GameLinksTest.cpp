@@ -124,7 +124,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
   ExpectOnlyWaitingEmpty(
-      "CSessionLinks", gSessionLinks, 167,
+      "CSessionLinks", gSessionLinks, 168,
       {
           WAITS(CSessionLinks, ClearTimeMenuDate, "messages"),
           WAITS(CSessionLinks, PlayerWon, "mapview (the human player)"),

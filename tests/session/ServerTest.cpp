@@ -156,6 +156,22 @@ TEST_F(ServerTest, InASessionOnlyTheOwnersPlayerIsObeyed) {
   gpEventNetwork = nullptr;
 }
 
+// The player who holds a unit's military control (or first owned it) orders it as its owner does.
+TEST_F(ServerTest, AUnitsControllerIsObeyedAsItsOwner) {
+  FakeNetwork host;
+  gpEventNetwork = &host;
+  gUnits[1] = SUnitFacts{3, 0, false};
+  gUnits[2] = SUnitFacts{3, 0, false};
+  gSessionLinks.MayOrderUnit = [](const CVXID&, int country) { return country == 7; };
+  gRequester = 8;
+  EXPECT_EQ(Merge(1, 2), 0);
+  EXPECT_TRUE(gMoves.empty()) << "country 8 has no say";
+  gRequester = 7;
+  EXPECT_EQ(Merge(1, 2), 0);
+  EXPECT_EQ(gMoves.size(), 1u);
+  gpEventNetwork = nullptr;
+}
+
 TEST_F(ServerTest, ConvoyCountsAreCheckedAgainstWholePools) {
   gConvoys[5] = SConvoyFacts{3, 4, 1, 0.0f, 2.9f};
   LoggingDynamic convoy("convoy");
