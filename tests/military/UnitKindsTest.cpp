@@ -500,4 +500,50 @@ TEST_F(UnitKindsTest, AFleetOnSeaTransportNeverDetects) {
   EXPECT_TRUE(fleet.TryDetect(&target)) << "a chance of 250,000 in 10,000";
 }
 
+TEST_F(UnitKindsTest, AnArmysTypeFollowsItsDivisions) {
+  struct {
+    std::vector<VLTDivisionType> divisions;
+    VLTDivisionType type;
+  } cases[] = {
+      {{}, DIV_GARRISON},
+      {{DIV_INFANTRY, DIV_CAVALRY}, DIV_NONE},
+      {{DIV_INFANTRY, DIV_INFANTRY}, DIV_INFANTRY},
+      {{DIV_MOTORIZED, DIV_ARMOR, DIV_LIGHT_ARMOR}, DIV_MECHANIZED},
+      {{DIV_MILITIA}, DIV_MILITIA},
+  };
+  for (const auto& c : cases) {
+    auto& army = Stand<CVXLandUnit>(own_, kHome);
+    for (VLTDivisionType t : c.divisions) Add(army, t);
+    EXPECT_EQ(army.GetUnitType(), c.type);
+  }
+}
+
+namespace {
+struct FakeCombat {
+  int province;
+};
+}  // namespace
+
+// An army attacking from its own province into a neighbour falls back where it stands; without a
+// battle elsewhere it takes the best neighbour, and a sea where its fleets wait is a way out.
+TEST_F(UnitKindsTest, WhereAnArmyRetreatsTo) {
+  gMilitaryLinks.CombatProvince = [](const CVXCombat* c) {
+    return reinterpret_cast<const FakeCombat*>(c)->province;
+  };
+  auto& army = Stand<CVXLandUnit>(own_, kBorder);
+  Add(army, DIV_INFANTRY);
+  FakeCombat attack{kEnemy};
+  army.combats.AddTail(reinterpret_cast<CVXCombat*>(&attack));
+  EXPECT_EQ(army.GetRetreatProvinceID(false), kBorder);
+  army.combats.RemoveAll();
+  EXPECT_EQ(army.GetRetreatProvinceID(false), kHome) << "own ground behind the front";
+
+  // Cut off: home is the enemy's now, and a fleet with room waits at sea.
+  P(kHome).InitController(foe_);
+  auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
+  Add<CNavalDivision>(fleet, DIV_TRANSPORT);
+  EXPECT_EQ(army.GetRetreatProvinceID(false), kSea);
+  P(kHome).InitController(own_);
+}
+
 }  // namespace
