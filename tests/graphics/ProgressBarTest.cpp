@@ -51,12 +51,13 @@ TEST_F(ProgressBarTest, BoundaryAndMarkerByFraction) {
     bar.ReDraw(c.fraction);
     EXPECT_EQ(bar.GetBoundary(), c.boundary);
     EXPECT_EQ(bar.GetMarkerX(), c.markerX);
-    // Row 1 lies inside the outlines, above the labels.
+    // Row 1 lies inside the outlines, above the labels. Sprites land on even columns.
+    const int drawnX = c.markerX & ~1;
     for (int x = 1; x < 119; ++x) {
       const uint16_t pixel = image->GetPixel16(x, 1);
-      if (x >= c.markerX + 1 && x < c.markerX + 5) {
+      if (x >= drawnX + 1 && x < drawnX + 5) {
         EXPECT_EQ(pixel, Marker()) << x;
-      } else if (x < c.markerX || x > c.markerX + 5) {
+      } else if (x < drawnX || x > drawnX + 5) {
         EXPECT_EQ(pixel, x < c.boundary ? A() : B()) << x;
       }
     }
