@@ -105,10 +105,10 @@ const char* CSprite::GetFileName() const { return _pImage ? _pImage->GetFileName
 
 void CSprite::SetLocalPalette(CPalette* palette) {
   if (_pImage == nullptr) return;
-  _pImage->SetPalette(palette);
-  // The plain copy draws through the table alone: it takes the palette's normal colours.
+  // Without a palette the picture's own colour table converts it.
   _pImage->SetPaletteTable(palette ? palette->Table16(CPalette::kNormal)
                                    : _pImage->GetOwnPaletteTable());
+  _pImage->SetPalette(palette);
 }
 
 CPalette* CSprite::GetLocalPalette() const { return _pImage ? _pImage->GetPalette() : nullptr; }

@@ -7,6 +7,7 @@
 #include "core/Point.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/Palette.h"
+#include "graphics/Video.h"
 
 namespace {
 
@@ -240,6 +241,8 @@ bool CImageBase::ClipImage(int* x, int* y, CRect* src, const CRect* clip) const 
   if (bottom > clip->bottom) src->bottom -= (bottom - clip->bottom) << s;
   return src->left < src->right && src->top < src->bottom;
 }
+
+CPalette* CImageBase::CurrentPalette() { return CVideo::pPalette; }
 
 const uint16_t* CImageBase::ConversionTable() const {
   if (_pPalette) return _pPalette->Table16(_PaletteMode);

@@ -187,7 +187,11 @@ class CImageBase : public CBitmap, public CVideo {
   uint16_t GetLineColor() const { return _LineColor; }
   void SetLineColor(uint16_t colour) { _LineColor = colour; }
   // The 16-bit colours of an 8-bit image's 256 indexes, or null; not owned.
-  void SetPaletteTable(const uint16_t* table) { _pPaletteTable = table; }
+  // An explicit table replaces the palette the image took when it was made.
+  void SetPaletteTable(const uint16_t* table) {
+    _pPaletteTable = table;
+    _pPalette = nullptr;
+  }
   const uint16_t* GetPaletteTable() const { return _pPaletteTable; }
 
  protected:
@@ -203,10 +207,13 @@ class CImageBase : public CBitmap, public CVideo {
   int32_t _Opacity = 31;
   bool _HasKeyPixels = true;
   void* _pScreenSurface = nullptr;
-  CPalette* _pPalette = nullptr;
+  // An image takes the video layer's palette current when it is made (none without a video
+  // layer: the picture's own colour table then converts it).
+  CPalette* _pPalette = CurrentPalette();
   bool _Encoded = false;
   std::unique_ptr<RLEData> _pRLE;
 
+  static CPalette* CurrentPalette();
   // The 16-bit table that converts this image's indexes, by palette mode.
   const uint16_t* ConversionTable() const;
   // A loaded 8-bit picture's own colours at the three lights (normal, half, one and a half),

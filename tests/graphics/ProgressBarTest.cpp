@@ -23,10 +23,11 @@ class ProgressBarTest : public WidgetTest {
     CVXProgressBar::DeInit();
     WidgetTest::TearDown();
   }
-  // After SetUp has chosen the screen format.
-  static uint16_t A() { return CVideo::TrueToHigh(40, 90, 200); }
-  static uint16_t B() { return CVideo::TrueToHigh(200, 50, 40); }
-  static uint16_t Marker() { return CVideo::TrueToHigh(250, 230, 120); }
+  // After SetUp has chosen the screen format. The pictures' (40, 90, 200), (200, 50, 40) and
+  // (250, 230, 120) as the game palette's nearest colours.
+  static uint16_t A() { return CVideo::TrueToHigh(51, 85, 204); }
+  static uint16_t B() { return CVideo::TrueToHigh(204, 42, 51); }
+  static uint16_t Marker() { return CVideo::TrueToHigh(255, 212, 102); }
 };
 
 struct FractionCase {

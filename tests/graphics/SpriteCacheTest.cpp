@@ -264,3 +264,31 @@ TEST_F(SpriteCacheTest, TakingThePictureByItsOwnNameAgain) {
 }
 
 }  // namespace
+
+// An 8-bit picture converts through the video layer's palette current when it was made, not
+// through its own colour table; a local palette replaces it.
+TEST_F(SpriteCacheTest, PicturesTakeTheCurrentPaletteWhenMade) {
+  std::string act(768, '\0');
+  act[5 * 3] = static_cast<char>(255);  // index 5 red
+  Write("gfx\\palette\\current.act", act);
+  std::string other(768, '\0');
+  other[5 * 3 + 2] = static_cast<char>(255);  // index 5 blue
+  Write("gfx\\palette\\other.act", other);
+  CPalette* saved = CVideo::pPalette;
+  CVideo::pPalette = CPalette::FindPalette("current.act");
+  ASSERT_NE(CVideo::pPalette, nullptr);
+  CSprite sprite("gfx\\pic.bmp");
+  CVideo::pPalette = saved;
+  CImage dest(8, 2, 16);
+  sprite.SetDestinationImage(&dest);
+  sprite.Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), CVideo::TrueToHigh(255, 0, 0));
+  sprite.SetLocalPalette(CPalette::FindPalette("other.act"));
+  sprite.Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), CVideo::TrueToHigh(0, 0, 255));
+  // Made without a video layer, a picture has only its own colours.
+  CVideo::pPalette = nullptr;
+  CSprite plain("gfx\\dummy.bmp");
+  CVideo::pPalette = saved;
+  EXPECT_EQ(plain.GetLocalPalette(), nullptr);
+}
