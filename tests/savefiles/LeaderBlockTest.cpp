@@ -203,6 +203,12 @@ TEST_F(LeaderBlocks, TheLeaderTableIsReadFromItsBlockAndWrittenWhole) {
   ReadCountryStatements(
       "leadertable = { historicalleader = { id = { type = 6 id = 630 } name = \"Hist\" } } ",
       *owner_);
+  // A table block naming a leader that exists changes him and adds no unregistered leader.
+  CVXLeader& existing = TableLeader(631, "Before");
+  ReadCountryStatements(
+      "leadertable = { historicalleader = { id = { type = 6 id = 631 } name = \"After\" } } ",
+      *owner_);
+  EXPECT_STREQ(existing.GetName(), "After");
   ASSERT_EQ(owner_->m_pLeaderTable->GetSize(), 1);
   const std::string text = WrittenKeys(*owner_, {KW_LEADERTABLE});
   EXPECT_EQ(text.rfind("{ leadertable = { historicalleader = { id = { type = 6 id = 630 } "
