@@ -111,6 +111,15 @@ void AppendKeptStatements(CLSList* list, int64_t owner, uint32_t key) {
       list->Append(new CLSymbol(static_cast<CVXTokenType>(key), kept.value->Copy()));
 }
 
+int CountKeptStatements(int64_t owner, uint32_t key) {
+  auto found = Kept().find(owner);
+  if (found == Kept().end()) return 0;
+  int count = 0;
+  for (const KeptStatement& kept : found->second)
+    if (kept.key == key) ++count;
+  return count;
+}
+
 bool HasKeptStatement(int64_t owner, uint32_t key) {
   auto found = Kept().find(owner);
   if (found == Kept().end()) return false;

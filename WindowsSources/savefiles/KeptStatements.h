@@ -26,6 +26,8 @@ void KeepStatement(int64_t owner, CVXParser& parser);
 void KeepValue(int64_t owner, uint32_t key, CLScript* value);
 // Appends to the list every statement kept for the owner under the key, in the order read.
 void AppendKeptStatements(CLSList* list, int64_t owner, uint32_t key);
+// How many statements are kept for the owner under the key.
+int CountKeptStatements(int64_t owner, uint32_t key);
 // True when a statement is kept for the owner under the key.
 bool HasKeptStatement(int64_t owner, uint32_t key);
 // Drops everything kept (a new game is read, or the game ends).

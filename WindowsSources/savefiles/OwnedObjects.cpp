@@ -22,6 +22,7 @@ constexpr int kMaxMinisters = 2000;
 constexpr int kMaxTeams = 1000;
 constexpr int kMaxProjects = 1000;
 constexpr int kMaxLines = 5000;
+constexpr int kMaxConvoys = 5000;
 
 int64_t Self(const CVXCountry& country) { return KeptCountry(country.GetCountryID()); }
 
@@ -134,6 +135,17 @@ void WriteLines(const CVXCountry& country, CLSList* block) {
 
 void WriteNothing(const CVXCountry&, CLSList*) {}
 
+// Convoys do not exist yet: their blocks are kept as read, as many as any country could run.
+void KeepConvoy(CVXCountry& country, CVXParser& parser) {
+  if (CountKeptStatements(Self(country), KW_CONVOY) >= kMaxConvoys)
+    parser.ParseError("Too many convoys");
+  KeepStatement(Self(country), parser);
+}
+
+void WriteKeptConvoys(const CVXCountry& country, CLSList* block) {
+  AppendKeptStatements(block, Self(country), KW_CONVOY);
+}
+
 }  // namespace
 
 void InstallOwnedObjectKeys() {
@@ -149,6 +161,8 @@ void InstallOwnedObjectKeys() {
   CountryKeyEntry(KW_TECH_TEAM)->Write = &WriteTeams;
   CountryKeyEntry(KW_APPLICATION)->Read = &ReadProject;
   CountryKeyEntry(KW_APPLICATION)->Write = &AppendProjects;
+  CountryKeyEntry(KW_CONVOY)->Read = &KeepConvoy;
+  CountryKeyEntry(KW_CONVOY)->Write = &WriteKeptConvoys;
   for (CVXTokenType key : {KW_PROVINCE_DEVELOPMENT, KW_BRIGADE_DEVELOPMENT, KW_CONVOY_DEVELOPMENT,
                            KW_DIVISION_DEVELOPMENT}) {
     CountryKeyEntry(key)->Read = &ReadLine;

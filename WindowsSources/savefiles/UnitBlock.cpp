@@ -417,7 +417,12 @@ void ReadCountryUnit(CVXCountry& country, CVXParser& parser) {
   if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No Left curly");
   if (country.m_Units.GetSize() >= kMaxUnits) parser.ParseError("Too many units");
   if (Kinds().New == nullptr) {
-    KeepStatement(KeptCountry(country.GetCountryID()), parser);
+    const int64_t self = KeptCountry(country.GetCountryID());
+    int kept = 0;
+    for (CVXTokenType key : {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT})
+      kept += CountKeptStatements(self, key);
+    if (kept >= kMaxUnits) parser.ParseError("Too many units");
+    KeepStatement(self, parser);
     return;
   }
   CVXUnit* unit = Kinds().New(KindOfKey(parser.GetKey().type));

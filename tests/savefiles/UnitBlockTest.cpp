@@ -235,3 +235,14 @@ TEST_F(UnitBlocks, WithoutTheKindsTheCountrysUnitsAreKeptAsRead) {
   EXPECT_EQ(WrittenKeys(*owner_, {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT}),
             "{ landunit = { name = \"Kept\" dig_in = 3 } }");
 }
+
+TEST_F(UnitBlocks, ConvoysAreKeptAsReadAndBounded) {
+  ReadCountryStatements("convoy = { transports = 5 path = { 1 2 } } ", *owner_);
+  EXPECT_EQ(WrittenKeys(*owner_, {KW_CONVOY}), "{ convoy = { transports = 5 path = { 1 2 } } }");
+  std::string many;
+  for (int n = 1; n < 5000; ++n) many += "convoy = { } ";
+  ReadCountryStatements(many, *owner_);
+  EXPECT_NE(
+      RefusalOf([&] { ReadCountryStatements("convoy = { } ", *owner_); }).find("Too many convoys"),
+      std::string::npos);
+}
