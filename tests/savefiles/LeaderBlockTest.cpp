@@ -217,3 +217,25 @@ TEST_F(LeaderBlocks, TheLeaderTableIsReadFromItsBlockAndWrittenWhole) {
             0u)
       << text;
 }
+
+// After a load the world's leaders go to their countries: only those that neither a country
+// block nor a unit took, and each once.
+TEST_F(LeaderBlocks, TheWorldsLeadersAreHandedOutOnceAndNotWhenTheyCommand) {
+  CVXLeader& free = TableLeader(640, "Free");
+  free.country = kPortugal;
+  CVXLeader& commanding = TableLeader(641, "Commanding");
+  commanding.country = kPortugal;
+  SavedArmy army;
+  army.SetCountry(nullptr);
+  army.SetCommander(&commanding);
+  commanding.SetUnit(&army);
+  ReadCountryStatements("leader = { id = { type = 6 id = 642 } name = \"Read\" } ", *owner_);
+  gGlobal.GiveOutLeaders();
+  gGlobal.GiveOutLeaders();
+  ASSERT_EQ(owner_->m_Leaders.GetSize(), 2);
+  EXPECT_STREQ(static_cast<CVXLeader*>(owner_->m_Leaders.Head().Get())->GetName(), "Read");
+  EXPECT_TRUE(owner_->m_Leaders.Contains(&free));
+  EXPECT_FALSE(owner_->m_Leaders.Contains(&commanding));
+  commanding.SetUnit(nullptr);
+  army.SetCommander(nullptr);
+}
