@@ -402,11 +402,6 @@ int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
   return 0;
 }
 
-void CVXCountry::SendDiplomaticEvent(CVXEvent* event, CVXCountryID) {
-  ReportNotBuilt("CVXCountry::SendDiplomaticEvent");
-  delete event;
-}
-
 // ---- The rebels ----
 
 int CVXRebels::Init() {

@@ -46,6 +46,8 @@ class CVXTreaty;
 class CProvince;
 class CAirAiSample;
 class CVXInputEvent;
+class CVXLeader;
+class CVXPeaceOffer;
 
 // Country ids: 0 none, 1-162 the countries, 163 the aliens, 164 the marker of no country, 165-184
 // the spare tags, 185 the rebels.
@@ -241,10 +243,126 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual int GetProvincialLimitAlreadyUsed(int kind);
 
   // ---- Diplomacy and display ----
-  virtual void SendDiplomaticEvent(CVXEvent* event, CVXCountryID other);
+  // Locks further requests toward the other country for seven days, then publishes the event.
+  virtual int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other);
   virtual void DeselectUnit(CVXUnit*) {}
   virtual void RefreshFogOfWar() {}
   virtual void MergeAllRebels() {}
+
+  // ---- Commands (CountryCommands.cpp and its siblings): each builds one event ----
+  // Every command refuses (returns 0, sends nothing) when it names a unit, division, leader or
+  // province of which this country is not the owner or the controller, or a country id out of
+  // range; the host's servers check again.
+  int AskForMilitaryAccess(CVXCountryID other);
+  int AcceptMilitaryAccess(CVXCountryID other);
+  int DeclineMilitaryAccess(CVXCountryID other);
+  int CancelMilitaryAccess(CVXCountryID other);
+  int RevokeMilitaryAccess(CVXCountryID other);
+  int ClaimThrone(CVXCountryID other);
+  int Guarantee(CVXCountryID other);
+  int Warning(CVXCountryID other);
+  int Insult(CVXCountryID other);
+  int LiberateVassal(CVXCountryID other, bool first, bool second, bool third);
+  int AllowToJoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int JoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int InviteToJoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int AskToJoinAlliance(const DynamicID& alliance);
+  int BanFromAlliance(const DynamicID& alliance, CVXCountryID other);
+  int DeclineAlliance(const DynamicID& alliance, CVXCountryID other);
+  int DeclineToJoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int LeaveAlliance(const DynamicID& alliance, bool flag);
+  int DissolveAlliance(const DynamicID& alliance, bool flag);
+  int OfferAnnexation(CVXCountryID other);
+  int AcceptAnnexation(CVXCountryID other);
+  int DeclineAnnexation(CVXCountryID other);
+  int DeclareWar(CVXCountryID other);
+  int AcceptPeace(CVXCountryID other, const DynamicID& offer);
+  int DeclinePeace(CVXCountryID other, const DynamicID& offer);
+  int OfferPeace(const CVXPeaceOffer* offer);
+  int PerformDiplomaticAction(VLTDiplomacyAction action, int kind, CVXCountryID other,
+                              bool defensive, CVXCountryID exception, DynamicID id);
+  int OfferDeal(const CVXCountry* to, const CTradeDeal& deal, VLTDiplomacyAction action);
+  int AcceptTrade(CVXCountryID other, const CTradeDeal& deal);
+  int DeclineTrade(CVXCountryID other, const CTradeDeal& deal);
+  int AcceptNonAggressionPact(CVXCountryID other);
+  int DeclineNonAggressionPact(CVXCountryID other);
+  int AcceptClaims(const CVXCountry* other);
+  int DeclineClaims(const CVXCountry* other);
+  int AcceptMilitaryControl(CVXCountryID other);
+  int DeclineMilitaryControl(CVXCountryID other);
+  int CancelMilitaryControl(CVXCountryID other);
+  int OfferAlliance(CVXCountryID other, bool defensive, CVXCountryID exception);
+  int StartProvinceDevelopment(const CVXID& id, int project, int location, int size, int days,
+                               float cost, float manpower);
+  int StartDivisionDevelopment(const CVXID& id, VLTDivisionType type, VLTDivisionExtra extra,
+                               int location, const char* name, int model, int extraModel, int size,
+                               int days, float cost, float manpower);
+  int StartBrigadeDevelopment(const CVXID& id, VLTDivisionExtra extra, int location,
+                              const char* name, int model, int size, int days, float cost,
+                              float manpower);
+  int StartConvoyDevelopment(const CVXID& id, int kind, int size, int days, float cost,
+                             float manpower);
+  int CancelDevelopment(const CVXID& development);
+  int PrioDevelopment(const CVXID& development, int priority);
+  int DeployDevelopment(CDevelopment* development, int province, CVXUnit* unit, DynamicID id);
+  int DeployToPool(CDevelopment* development);
+  int StartProject(const CVXID& technology, const DynamicID& team);
+  int PrioProject(const CVXID& project);
+  int CancelProject(const CVXID& project);
+  int ChangePolicy(int slider, int value);
+  int ChangeProduction(float consumer, float supply, float production, float reinforcement,
+                       float upgrading);
+  int PrioConvoy(CConvoy* convoy);
+  int ReplaceTeam(const DynamicID& team, int slot);
+  int CreateArmy(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  int CreateAir(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  int CreateFleet(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  int CreateDivision(const DynamicID& division, VLTDivisionType type, VLTDivisionExtra extra,
+                     int model, const char* name);
+  int AddDivision(const DynamicID& unit, CDivision* division);
+  int AddDivision(CVXUnit* unit, CDivision* division);
+  int RemoveDivision(CDivision* division, int value);
+  int AddBrigade(const DynamicID& division, CDivision* brigade);
+  int RemoveBrigade(CDivision* division);
+  int KillDivision(CDivision* division, CDivision* killer, bool disband);
+  int SendToConvoys(CDivision* division);
+  int LoadNuke(CDivision* wing);
+  int UnLoadNuke(CDivision* wing);
+  int DemobilizeUnit(CVXUnit* unit);
+  int PrioritizeUnit(CVXUnit* unit);
+  bool RedeployUnit(CVXUnit* unit, int province);
+  void StartOffensive(CList<CVXUnit*>* units);
+  void Merge(CList<CVXUnit*>* units);
+  int TakeControl(CVXUnit* unit);
+  int GiveControl(CVXUnit* unit, CVXCountry* to);
+  int LoadOnShip(CVXUnit* fleet, CVXUnit* army);
+  int LoadParatrooper(CVXUnit* air, CVXUnit* army);
+  void UnLoadParatrooper(CVXUnit* air);
+  CVXUnit* LoadUnitOnBestShip(CVXUnit* army);
+  CVXUnit* LoadParatrooperOnBest(CVXUnit* army);
+  int CreateConvoy(const DynamicID& convoy, CProvince& from, CProvince& to, int a, int b,
+                   bool supply);
+  int CancelConstruction(const CVXID& construction);
+  int ChangeMinister(VLTGovernmentPosition position, const DynamicID& minister, bool flag);
+  int AddMinister(VLTGovernmentPosition position, const DynamicID& minister);
+  int PromoteLeader(CVXLeader* leader, bool flag);
+  int ReplaceLeader(const DynamicID& unit, const CVXID& leader);
+  int AddPastElection(int value);
+  int SetGodMode(bool on);
+  float AddVp(float amount);
+  float SubVp(float amount);
+  bool MoveAllUnitsToFriendlyProvinces(CVXCountryList*, CVXCountryList*);
+  void RescheduleWarscoreDetoriation(CVXCountryID) {}
+  void RefreshWindows() {}
+  // Whether this country owns the unit or holds military control over its owner.
+  bool CommandsUnit(const CVXUnit* unit) const;
+
+  // ---- Supply and fuel draws (CountrySupply.cpp) ----
+  // The hour's share (a 24th) of a daily amount for a unit in the province; true when its source
+  // covers it. With take, the share is taken.
+  bool DrawSupplies(float daily, CProvince& province, bool take);
+  // The same for fuel; recorded is the least amount the day's record takes in.
+  bool DrawOil(float daily, float recorded, CProvince& province, bool take);
 
   // ---- Dispatch ----
   // Offers the event to the units, then the diplomacy object.

@@ -10,6 +10,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
+#include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
@@ -358,8 +359,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-          WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
           WAITS(CMilitaryLinks, ReinforceCostBonus,
                 "country (reinforcement bonuses, not built yet)"),
           WAITS(CMilitaryLinks, ReinforceTimeBonus,
@@ -388,6 +387,19 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
+  ExpectOnlyWaitingEmpty(
+      "CCommandLinks", gCommandLinks, 10,
+      {
+          WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, CanLoad, "military (unit kinds)"),
+          WAITS(CCommandLinks, CanAddParatrooper, "military (unit kinds)"),
+          WAITS(CCommandLinks, Paratroopers, "military (unit kinds)"),
+          WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
+      });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11,
                          {
                              WAITS(CLeaderLinks, Find, "military (leaders)"),
