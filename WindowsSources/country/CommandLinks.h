@@ -26,6 +26,18 @@ struct CCommandLinks {
   bool (*CanAddParatrooper)(CVXUnit* air, CVXUnit* army) = nullptr;
   // The armies an air unit carries, in order.
   CList<CVXUnit*>* (*Paratroopers)(CVXUnit* air) = nullptr;
+  // A new empty unit of the kind (0 army, 1 fleet, 2 air unit) for the country, and its first
+  // placing: an army in the province, a fleet there with the province as its base, an air unit
+  // there with an air base assigned.
+  CVXUnit* (*NewUnit)(int kind, CVXCountry* country) = nullptr;
+  void (*PlaceUnit)(CVXUnit* unit, int province) = nullptr;
+  // The units a fleet (its armies and air units) or an air unit carries, appended to the list.
+  void (*CarriedUnits)(CVXUnit* carrier, CList<CVXUnit*>* out) = nullptr;
+  // The fleet that transports an army, null for none; the army leaves that fleet's cargo.
+  CVXUnit* (*Transport)(CVXUnit* army) = nullptr;
+  void (*LeaveTransport)(CVXUnit* army) = nullptr;
+  // The unit was disbanded by the peace clean-up.
+  bool (*Disbanded)(const CVXUnit* unit) = nullptr;
 
   // --- Convoys and the interface -------------------------------------------------------------
   CVXID (*ConvoyID)(CConvoy* convoy) = nullptr;

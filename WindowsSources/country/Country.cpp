@@ -391,8 +391,6 @@ void CVXCountry::AddManPower(float amount) {
   m_ManPower = m_ManPower + amount < 0.0f ? 0.0f : m_ManPower + amount;
 }
 
-void CVXCountry::DeleteUnit(const DynamicID&) { ReportNotBuilt("CVXCountry::DeleteUnit"); }
-
 void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
 
 bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }

@@ -159,7 +159,19 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual void InitGFX() {}
   virtual void intializeAI() {}
   virtual void AddManPower(float amount);
+  // Removes the unit with everything it carries and posts its kill; nothing for an unknown id.
   virtual void DeleteUnit(const DynamicID& id);
+  // A new unit of this country placed in the province (CountryUnits.cpp); leader and agent may
+  // be NOID and the name empty (a name is then generated).
+  CVXUnit* ConstructArmy(int province, const DynamicID& id, CDate date, const CVXID& leader,
+                         const CVXID& agent, const char* name);
+  CVXUnit* ConstructFleet(int province, const DynamicID& id, CDate date, const CVXID& leader,
+                          const CVXID& agent, const char* name);
+  CVXUnit* ConstructAir(int province, const DynamicID& id, CDate date, const CVXID& leader,
+                        const CVXID& agent, const char* name);
+  // A free leader is deleted from the list; a commanding one leaves its unit and is deleted.
+  void DeleteLeader(const CVXID& id);
+  static bool DelLeader(CVXObjectList& list, const CVXID& id);
 
   // ---- Land areas ----
   virtual void AddLandArea(CVXLandArea& area);
@@ -578,6 +590,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  CVXUnit* ConstructUnit(int kind, int province, const DynamicID& id, CDate date,
+                         const CVXID& leader, const CVXID& agent, const char* name);
   bool GetMinisterFacts(int position, SMinisterFacts& facts) const;
   static bool ResolveMinister(const CVXID& id, SMinisterFacts& facts);
   bool Has(int position, int personality) const;

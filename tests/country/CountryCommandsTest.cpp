@@ -9,7 +9,9 @@
 
 #include "DiplomacyWorld.h"
 #include "country/CommandLinks.h"
+#include "map/MapLinks.h"
 #include "military/Division.h"
+#include "military/Leader.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
@@ -64,6 +66,7 @@ class TestUnit : public CVXUnit {
   float GetMaintenanceCost() override { return 0.0f; }
   void SetTechSpriteLevel() override {}
   float GetPower() override { return 0.0f; }
+  int GetUnitSize() const override { return GetSize(); }
   float GetInternalUnitSize() const override { return 0.0f; }
   float GetInternalTotalSize() const override { return 0.0f; }
 
@@ -145,6 +148,10 @@ class CommandsTest : public DiplomacyWorld {
 };
 
 constexpr CVXID Own(int id) { return CVXID(ID_COUNTRY, static_cast<uint32_t>(id)); }
+
+const DynamicID& IdOf(const CVXUnit* unit) {
+  return static_cast<const CVXDynamicObject*>(unit)->GetID();
+}
 
 }  // namespace
 
@@ -658,4 +665,207 @@ TEST_F(CommandsTest, LoadingChoosesTheFirstIdleCarrier) {
   gCountryControl[1] = CONTROL_REMOTE;
   port.GetUnits().RemoveAll();
   P(kA1).InitPort(nullptr);
+}
+
+// ---- Removing units and leaders, and leaders between units ----
+
+namespace {
+
+struct Shown {
+  int type, country, province;
+};
+std::vector<Shown>* gShown = nullptr;
+
+class UnitsTest : public CommandsTest {
+ protected:
+  void SetUp() override {
+    CommandsTest::SetUp();
+    gShown = &shown_;
+    gMapLinks.ShowMessage = [](int type, int country, const char*, const char*, const char*,
+                               const char*, int province) {
+      gShown->push_back({type, country, province});
+    };
+    // Leader look-ups through the identity registry.
+    gCountryControl[1] = CONTROL_LOCAL;
+  }
+  void TearDown() override {
+    // Leaders still commanding a unit belong to nobody's list: freed here.
+    for (auto& unit : units_) unit->SetCommander(nullptr);
+    for (CVXLeader* leader : leaders_) {
+      bool listed = false;
+      for (int id = 1; id <= 5; ++id) listed = listed || C(id)->m_Leaders.Contains(leader);
+      if (!listed) delete leader;
+    }
+    leaders_.clear();
+    gShown = nullptr;
+    gCountryControl[1] = CONTROL_REMOTE;
+    CommandsTest::TearDown();
+  }
+
+  CVXLeader* Leader(uint32_t number, int rank, int skill, int free = 0) {
+    auto* leader = new CVXLeader;
+    leader->Create(CVXID(ID_LEADER, number));
+    leader->rank = rank;
+    leader->skill = skill;
+    leaders_.push_back(leader);
+    if (free) {
+      C(free)->m_Leaders.AddTail(leader);
+      leader->SetCountry(C(free));
+    }
+    return leader;
+  }
+
+  void Command(CVXUnit* unit, CVXLeader* leader) {
+    unit->SetCommander(leader);
+    leader->SetUnit(unit);
+  }
+
+  std::vector<Shown> shown_;
+  std::vector<CVXLeader*> leaders_;
+};
+
+}  // namespace
+
+TEST_F(UnitsTest, DeletionPostsOneKillAndNamesTheLoss) {
+  const struct {
+    int kind;
+    bool attrition;
+    int message;
+  } cases[] = {{0, true, 127}, {0, false, 126}, {1, true, 129}, {1, false, 128}, {2, false, 130}};
+  uint32_t number = 50;
+  for (const auto& c : cases) {
+    TestUnit* unit = Unit(1, c.kind, ++number, A2);
+    unit->diedOfAttrition = c.attrition;
+    shown_.clear();
+    const std::vector<Sent> sent = Run([&] {
+      C(1)->DeleteUnit(DynamicID(ID_CREATOR_BASE, number));
+      C(1)->DeleteUnit(DynamicID(ID_CREATOR_BASE, number));
+    });
+    ASSERT_EQ(sent.size(), 1u) << c.message;
+    EXPECT_EQ(sent[0].type, static_cast<unsigned>(_CVXEVT_KILL_));
+    EXPECT_EQ(sent[0].receiver, DynamicID(ID_CREATOR_BASE, number));
+    EXPECT_TRUE(unit->isBeingDeleted);
+    EXPECT_FALSE(C(1)->m_Units.Contains(unit));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].type, c.message);
+    EXPECT_EQ(shown_[0].province, A2);
+  }
+  // A unit with divisions left, or of a country nobody here plays, shows no loss.
+  shown_.clear();
+  TestUnit* merged = Unit(1, 0, 70);
+  CDivision* division = Division(1, 71);
+  merged->AddTail(division);
+  Run([&] { C(1)->DeleteUnit(DynamicID(ID_CREATOR_BASE, 70)); });
+  merged->RemoveAll();
+  Unit(3, 0, 72);
+  Run([&] { C(3)->DeleteUnit(DynamicID(ID_CREATOR_BASE, 72)); });
+  EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(UnitsTest, AFleetTakesItsArmyAlongAndTheCommanderGoesHome) {
+  TestUnit* fleet = Unit(1, 1, 80, SEA_ATL1);
+  TestUnit* army = Unit(1, 0, 81, 0);
+  static CVXUnit* sFleet = nullptr;
+  static CVXUnit* sArmy = nullptr;
+  sFleet = fleet;
+  sArmy = army;
+  gCommandLinks.CarriedUnits = [](CVXUnit* carrier, CList<CVXUnit*>* out) {
+    if (carrier == sFleet) out->AddTail(sArmy);
+  };
+  gCommandLinks.Transport = [](CVXUnit* unit) { return unit == sArmy ? sFleet : nullptr; };
+  gCommandLinks.LeaveTransport = [](CVXUnit*) {};
+  army->diedOfAttrition = true;
+  CVXLeader* admiral = Leader(5001, 2, 3);
+  Command(fleet, admiral);
+  fleet->originalOwner = 1;
+  const std::vector<Sent> sent = Run([&] { C(1)->DeleteUnit(IdOf(fleet)); });
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].receiver, DynamicID(ID_CREATOR_BASE, 81));
+  EXPECT_EQ(sent[1].receiver, DynamicID(ID_CREATOR_BASE, 80));
+  // The army's loss names the fleet's province.
+  ASSERT_EQ(shown_.size(), 2u);
+  EXPECT_EQ(shown_[0].type, 127);
+  EXPECT_EQ(shown_[0].province, SEA_ATL1);
+  EXPECT_TRUE(C(1)->m_Leaders.Contains(admiral));
+  EXPECT_EQ(admiral->GetUnit(), nullptr);
+  EXPECT_EQ(fleet->GetOwnCommander(), nullptr);
+}
+
+TEST_F(UnitsTest, DeletingLeaders) {
+  CVXLeader* free = Leader(5010, 3, 1, 1);
+  TestUnit* unit = Unit(1, 0, 90);
+  CVXLeader* general = Leader(5011, 3, 1);
+  Command(unit, general);
+  leaders_.clear();  // both are deleted by the calls below
+  C(1)->DeleteLeader(CVXID(ID_LEADER, 5010));
+  EXPECT_EQ(CVXLeader::GetLeader(CVXID(ID_LEADER, 5010)), nullptr);
+  EXPECT_TRUE(C(1)->m_Leaders.IsEmpty());
+  C(1)->DeleteLeader(CVXID(ID_LEADER, 5011));
+  EXPECT_EQ(unit->GetOwnCommander(), nullptr);
+  EXPECT_EQ(CVXLeader::GetLeader(CVXID(ID_LEADER, 5011)), nullptr);
+  (void)free;
+}
+
+TEST_F(UnitsTest, LeadersTakeCommand) {
+  TestUnit* first = Unit(1, 0, 100);
+  TestUnit* second = Unit(1, 0, 101);
+  first->originalOwner = second->originalOwner = 1;
+  CDivision* division = Division(1, 102);
+  division->SetOrganisation(50.0f);
+  first->AddTail(division);
+  CVXLeader* general = Leader(5020, 3, 2, 1);
+  CVXLeader* other = Leader(5021, 3, 2, 1);
+
+  // A free leader takes a player's unit: out of the free list, a fifth of organisation lost.
+  CVXActivateLeaderEvent replace(_CVXEVT_REPLACE_LEADER_, Own(1));
+  replace.GetBlock()->unit = IdOf(first);
+  replace.GetBlock()->leader = general->GetID();
+  C(1)->handleReplaceLeader(&replace);
+  EXPECT_EQ(first->GetOwnCommander(), general);
+  EXPECT_EQ(general->GetUnit(), first);
+  EXPECT_FALSE(C(1)->m_Leaders.Contains(general));
+  EXPECT_FLOAT_EQ(division->organisation, 40.0f);
+  // Another takes over: the first goes back to the free leaders.
+  replace.GetBlock()->leader = other->GetID();
+  C(1)->handleReplaceLeader(&replace);
+  EXPECT_EQ(first->GetOwnCommander(), other);
+  EXPECT_TRUE(C(1)->m_Leaders.Contains(general));
+  EXPECT_EQ(general->GetUnit(), nullptr);
+
+  // Merging: the source's commander takes over only when it outranks the target's (rank 3,
+  // skill 2): a lower rank, or the same rank and more skill.
+  const struct {
+    int rank, skill;
+    bool takes;
+  } cases[] = {{2, 0, true}, {3, 3, true}, {3, 2, false}, {4, 5, false}};
+  uint32_t number = 5030;
+  for (const auto& c : cases) {
+    CVXLeader* before = Leader(++number, 3, 2);
+    Command(first, before);
+    CVXLeader* incoming = Leader(++number, c.rank, c.skill);
+    Command(second, incoming);
+    CVXTransferTroopsEvent merge(_CVXEVT_TRANSFER_ALL_LEADERS_, Own(1));
+    merge.GetBlock()->from = IdOf(second);
+    merge.GetBlock()->to = IdOf(first);
+    C(1)->handleTransferAllLeaders(&merge);
+    EXPECT_EQ(first->GetOwnCommander() == incoming, c.takes) << c.rank << " " << c.skill;
+    if (c.takes) {
+      EXPECT_EQ(second->GetOwnCommander(), nullptr);
+      EXPECT_TRUE(C(1)->m_Leaders.Contains(before));
+    } else {
+      second->SetCommander(nullptr);
+      incoming->SetUnit(nullptr);
+    }
+  }
+
+  // Woken for a unit that is gone: active and free.
+  CVXLeader* sleeper = Leader(5040, 3, 1);
+  sleeper->dormant = true;
+  CVXActivateLeaderEvent wake(_CVXEVT_ACTIVATE_LEADER_, Own(1));
+  wake.GetBlock()->unit = DynamicID(ID_CREATOR_BASE, 999);
+  wake.GetBlock()->leader = sleeper->GetID();
+  C(1)->handleActivateLeader(&wake);
+  EXPECT_FALSE(sleeper->dormant);
+  EXPECT_TRUE(C(1)->m_Leaders.Contains(sleeper));
+  first->RemoveAll();
 }
