@@ -388,7 +388,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CCommandLinks", gCommandLinks, 10,
+      "CCommandLinks", gCommandLinks, 16,
       {
           WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
           WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
@@ -398,6 +398,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CCommandLinks, CanLoad, "military (unit kinds)"),
           WAITS(CCommandLinks, CanAddParatrooper, "military (unit kinds)"),
           WAITS(CCommandLinks, Paratroopers, "military (unit kinds)"),
+          WAITS(CCommandLinks, NewUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, PlaceUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, CarriedUnits, "military (unit kinds)"),
+          WAITS(CCommandLinks, Transport, "military (unit kinds)"),
+          WAITS(CCommandLinks, LeaveTransport, "military (unit kinds)"),
+          WAITS(CCommandLinks, Disbanded, "military (unit kinds)"),
           WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
       });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11,
