@@ -36,8 +36,9 @@ struct CCommandLinks {
   // The fleet that transports an army, null for none; the army leaves that fleet's cargo.
   CVXUnit* (*Transport)(CVXUnit* army) = nullptr;
   void (*LeaveTransport)(CVXUnit* army) = nullptr;
-  // The unit was disbanded by the peace clean-up.
+  // The unit was disbanded by the peace clean-up, and the mark it sets.
   bool (*Disbanded)(const CVXUnit* unit) = nullptr;
+  void (*MarkDisbanded)(CVXUnit* unit) = nullptr;
 
   // --- Convoys and the interface -------------------------------------------------------------
   CVXID (*ConvoyID)(CConvoy* convoy) = nullptr;

@@ -189,7 +189,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void AddToAlliance(const DynamicID& alliance, CVXCountryID country, bool setFlags);
   void SetAtWar(CVXCountryID other);
   void SetAtPeace(CVXCountryID other);
+  // Settles this country's units after a change of relations (CountryAnnex.cpp).
   void AfterWarPeace();
+  // This country annexes the target; datePast backdates the control of its provinces, and
+  // without keepOccupiers a province held by another alliance goes to its holder.
+  void Annex(CVXCountryID target, bool datePast, bool keepOccupiers);
+  // Removes this country from the game; the object is deleted.
+  void Drop();
+  // A queued event of the country being annexed, or sent on its behalf, is addressed to nobody.
+  static void ReDirectEvents(CVXEvent* event);
   static void GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner);
   static void SecedeOccupiedProvince(CVXCountryID owner, CVXCountryID occupier);
   // Takes this country out of its war with the other; what it occupies and lost is settled.
@@ -615,11 +623,13 @@ class CVXRebels : public CVXCountry {
   void MergeAllRebels() override;
 };
 
-// Re-addresses a dated event from one country to another on a change of tag: its receiver and
-// the payload's country fields that hold the old country. The tag change sets the two ids first
-// and walks the dated events only; the immediate queue keeps its receivers.
+// Re-addresses a queued event from one country to another on a change of tag: its receiver and
+// the payload's country fields that hold the old country. RedirectQueuedEvents sets the two ids
+// and walks every queued event.
 namespace CountryRedirect {
 extern CVXID _FromCountry;
 extern CVXID _ToCountry;
 }  // namespace CountryRedirect
 void ReDirectEvents2(CVXEvent* event);
+// Re-addresses every queued event, immediate or dated, from one country to another.
+void RedirectQueuedEvents(int from, int to);

@@ -272,7 +272,9 @@ int CVXCountry::TakeControl(CVXUnit* unit) {
 }
 
 int CVXCountry::GiveControl(CVXUnit* unit, CVXCountry* to) {
-  if (to == nullptr || !CommandsUnit(unit)) return Refuse(*this, "GiveControl");
+  // The unit's original owner may hand it back to itself.
+  if (to == nullptr || !(CommandsUnit(unit) || (unit && unit->GetOriginalOwner() == this)))
+    return Refuse(*this, "GiveControl");
   if (to != this && IsEnemy(to->GetCountryID())) return 1;
   return UnitControl(unit, to->GetCountryID(), false);
 }

@@ -130,8 +130,6 @@ void CVXCountry::SetAtPeace(CVXCountryID other) {
   m_pDiplomacy->Validate();
 }
 
-void CVXCountry::AfterWarPeace() { ReportNotBuilt("CVXCountry::AfterWarPeace"); }
-
 void CVXCountry::GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner) {
   CVXCountry* to = Get(owner);
   if (to == nullptr) return;

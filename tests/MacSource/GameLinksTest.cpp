@@ -388,7 +388,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CCommandLinks", gCommandLinks, 16,
+      "CCommandLinks", gCommandLinks, 17,
       {
           WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
           WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
@@ -404,6 +404,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CCommandLinks, Transport, "military (unit kinds)"),
           WAITS(CCommandLinks, LeaveTransport, "military (unit kinds)"),
           WAITS(CCommandLinks, Disbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, MarkDisbanded, "military (unit kinds)"),
           WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
       });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11,
