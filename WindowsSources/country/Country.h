@@ -384,6 +384,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // The same for fuel; recorded is the least amount the day's record takes in.
   bool DrawOil(float daily, float recorded, CProvince& province, bool take);
 
+  // ---- Reinforcement, upgrades and the IC budget (CountryReinforce.cpp) ----
+  // Computes the needs and, with apply, reinforces and upgrades the country's divisions.
+  void PerformReinforceAndUpgrade(bool apply);
+  float GetUsedIC() const;
+  int GetAvailableIC() const;
+  float GetReinforceManPowerBonus() const;
+  float GetReinforceCostBonus() const;
+  float GetReinforceTimeBonus() const;
+
   // ---- Dispatch ----
   // Offers the event to the units, then the diplomacy object.
   int UpdateSubObjects(CVXEvent* event);
@@ -598,6 +607,11 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  void ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply);
+  void UpgradeDivisions(CList<CDivision*>& list, float transport, bool apply);
+  void SpendResources(float ic);
+  // The upgrade-finished message and sound for the player here.
+  void Finished(const char* division, const char* model);
   CVXUnit* ConstructUnit(int kind, int province, const DynamicID& id, CDate date,
                          const CVXID& leader, const CVXID& agent, const char* name);
   bool GetMinisterFacts(int position, SMinisterFacts& facts) const;

@@ -152,6 +152,15 @@ void InstallCountryLinks() {
                                    bool take) {
     return country->DrawSupplies(daily, province, take);
   };
+  gMilitaryLinks.ReinforceCostBonus = [](const CVXCountry* country) {
+    return country->GetReinforceCostBonus();
+  };
+  gMilitaryLinks.ReinforceTimeBonus = [](const CVXCountry* country) {
+    return country->GetReinforceTimeBonus();
+  };
+  gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry* country, bool apply) {
+    country->PerformReinforceAndUpgrade(apply);
+  };
   gMilitaryLinks.DrawOil = [](CVXCountry* country, float daily, float recorded, CProvince& province,
                               bool take) {
     return country->DrawOil(daily, recorded, province, take);

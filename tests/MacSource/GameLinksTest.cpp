@@ -277,7 +277,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RepriceProduction,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
                              WAITS(CCountryEconomyLinks, MaintainConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -359,10 +358,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-          WAITS(CMilitaryLinks, ReinforceCostBonus,
-                "country (reinforcement bonuses, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceTimeBonus,
-                "country (reinforcement bonuses, not built yet)"),
       });
   ExpectOnlyWaitingEmpty(
       "CDiplomacyLinks", gDiplomacyLinks, 7,
