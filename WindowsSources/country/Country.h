@@ -48,6 +48,7 @@ class CAirAiSample;
 class CVXInputEvent;
 class CVXLeader;
 class CVXPeaceOffer;
+class CVXPeaceSide;
 
 // Country ids: 0 none, 1-162 the countries, 163 the aliens, 164 the marker of no country, 165-184
 // the spare tags, 185 the rebels.
@@ -200,6 +201,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   static void ReDirectEvents(CVXEvent* event);
   static void GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner);
   static void SecedeOccupiedProvince(CVXCountryID owner, CVXCountryID occupier);
+  // The leaving side's country makes peace with every country of the other side and leaves its
+  // alliance.
+  static void SeperatePeace(CVXPeaceSide* leaving, CVXPeaceSide* otherSide);
+  static void RemoveFromAlliance(const DynamicID& alliance, CVXCountryID country);
   // Takes this country out of its war with the other; what it occupies and lost is settled.
   void RemoveFromWar(CVXCountry* other, bool giveBack, bool secede);
 
