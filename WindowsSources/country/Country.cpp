@@ -10,6 +10,7 @@
 #include "WindowsCompat/Logging.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
+#include "map/Path.h"
 #include "politics/Diplomacy.h"
 #include "politics/MinisterReplacement.h"
 #include "session/EventHooks.h"
@@ -132,6 +133,11 @@ void CVXCountry::ReleaseFlagAndArchive() {
 }
 
 void CVXCountry::ReleaseOwned() {
+  // The convoy routes kept for the transport estimate.
+  for (CVXQuickConvoyPath*& path : m_ConvoyPaths) {
+    delete path;
+    path = nullptr;
+  }
   // The leader table, the diplomacy, its sprites and the preferences.
   if (m_pLeaderTable) {
     if (gCountryLinks.DeleteLeaderTable)

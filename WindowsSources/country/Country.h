@@ -388,6 +388,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool DrawSupplies(float daily, CProvince& province, bool take);
   // The same for fuel; recorded is the least amount the day's record takes in.
   bool DrawOil(float daily, float recorded, CProvince& province, bool take);
+  // How well the country reaches every other one by sea transport, 0-1, recomputed daily.
+  void DetermineTAEffectivity();
 
   // ---- Reinforcement, upgrades and the IC budget (CountryReinforce.cpp) ----
   // Computes the needs and, with apply, reinforces and upgrades the country's divisions.
@@ -612,6 +614,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  // The effectivity of the convoy route to a country's capital port.
+  float SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift);
   void ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply);
   void UpgradeDivisions(CList<CDivision*>& list, float transport, bool apply);
   void SpendResources(float ic);

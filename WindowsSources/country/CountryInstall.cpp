@@ -158,6 +158,9 @@ void InstallCountryLinks() {
   gMilitaryLinks.ReinforceTimeBonus = [](const CVXCountry* country) {
     return country->GetReinforceTimeBonus();
   };
+  gEconomyLinks.DetermineTAEffectivity = [](CVXCountry* country) {
+    country->DetermineTAEffectivity();
+  };
   gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry* country, bool apply) {
     country->PerformReinforceAndUpgrade(apply);
   };

@@ -4,14 +4,16 @@
 #include <algorithm>
 
 #include "country/Country.h"
+#include "map/AreaPath.h"
+#include "map/MapTypes.h"
 #include "map/OwnerArea.h"
+#include "map/Path.h"
 #include "map/Province.h"
+#include "military/Unit.h"
+#include "politics/Alliance.h"
 #include "session/Game.h"
 
 namespace {
-
-constexpr int TERRAIN_SEA = 8;
-constexpr int TERRAIN_RIVER_ZONE = 9;
 
 const CVXLandArea* LandAreaOf(const CProvince* province) {
   if (province == nullptr || province->GetOwnerArea() == nullptr) return nullptr;
@@ -50,7 +52,7 @@ SupplySource FindSource(const CVXCountry& country, CProvince& province) {
   }
   const int terrain = province.GetTerrain();
   const CVXLandArea* area = LandAreaOf(&province);
-  if (terrain == TERRAIN_SEA || terrain == TERRAIN_RIVER_ZONE || area == nullptr) return source;
+  if (terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER || area == nullptr) return source;
   const int supplier = province.GetSupplierProvinceFor(const_cast<CVXCountry*>(&country));
   CProvince* s = supplier >= 1 ? CProvince::GetProvince(supplier) : nullptr;
   if (s == nullptr || s->GetController() == nullptr) {
@@ -143,4 +145,106 @@ bool CVXCountry::DrawOil(float daily, float recorded, CProvince& province, bool 
   if (m_Oil < share) return false;
   if (take) AddOil(-share);
   return true;
+}
+
+// ---- Reaching other countries by sea ----
+
+namespace {
+
+// Over land, an area counts only when its first province's holder is on our side (two countries
+// outside any alliance count as one side).
+class CTAEffectivityCallback : public CAreaCostCallback {
+ public:
+  explicit CTAEffectivityCallback(const CVXCountry& country) : country_(country) {}
+  float Cost(CVXOwnerArea& area) override {
+    if (area.GetProvinces().IsEmpty()) return -1.0f;
+    const CProvince* first = area.GetProvinces().Head().Get();
+    if (first->GetOwner() == nullptr) return -1.0f;
+    const CVXCountry* holder = first->GetController();
+    if (holder == nullptr || holder->m_pAlliance != country_.m_pAlliance) return -1.0f;
+    return 1.0f;
+  }
+
+ private:
+  const CVXCountry& country_;
+};
+
+CVXLandArea* CapitalArea(const CVXCountry& country) {
+  CProvince* capital = CProvince::GetProvince(country.GetActingCapital());
+  if (capital == nullptr || capital->GetOwnerArea() == nullptr) return nullptr;
+  return capital->GetOwnerArea()->GetLandArea();
+}
+
+CProvince* PortOf(const CVXLandArea& area) {
+  CProvince* port =
+      area.GetPortProvince() > 0 ? CProvince::GetProvince(area.GetPortProvince()) : nullptr;
+  return port && port->GetPort() ? port : nullptr;
+}
+
+}  // namespace
+
+void CVXCountry::DetermineTAEffectivity() {
+  CVXLandArea* home = CapitalArea(*this);
+  for (float& value : m_TAEffectivity) value = 0.0f;
+  if (home == nullptr) return;
+  CProvince* homePort = PortOf(*home);
+  const int lift =
+      std::max(2, static_cast<int>(m_Transports) / 10 + static_cast<int>(m_PortCount) / 6);
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* other = Get(id);
+    if (other == nullptr || !IsRealCountry(id) || AmIAtWarWith(id)) continue;
+    CVXLandArea* there = CapitalArea(*other);
+    if (there == nullptr) continue;
+    if (!AmIAtWar() && !other->AmIAtWar()) {
+      m_TAEffectivity[id] = 1.0f;
+      continue;
+    }
+    if (!home->GetNeighbors().Find(*there).IsNone()) {
+      m_TAEffectivity[id] = 1.0f;
+      continue;
+    }
+    CTAEffectivityCallback cost(*this);
+    CList<CVXOwnerArea*> areas;
+    if (CVXOwnerArea::FindBestPath(*home, *there, cost, areas)) {
+      m_TAEffectivity[id] = 1.0f;
+      continue;
+    }
+    CProvince* port = PortOf(*there);
+    if (homePort == nullptr || port == nullptr) continue;
+    m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
+  }
+}
+
+float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift) {
+  CVXQuickConvoyPath*& path = m_ConvoyPaths[id];
+  if (path == nullptr) path = new CVXQuickConvoyPath;
+  const bool reusable =
+      !path->IsEmpty() && &path->Tail().Get() == &to && &path->Head().Get() == &from;
+  if (!reusable) {
+    path->RemoveAll();
+    path->Find(nullptr, from, to);
+    path->AddHead(from);
+  }
+  const int n = path->GetSize();
+  if (n == 0) return 0.0f;
+  int watched = 0;
+  int ships = 0;
+  for (auto it = path->Head(); !it.IsNone(); it = it.Next()) {
+    CProvince& province = it.Get();
+    if (province.GetTerrain() != TERRAIN_OCEAN) continue;
+    bool enemy = false;
+    for (auto u = province.GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
+      const CVXUnit* unit = u.Get();
+      if (!unit->isNavalUnit() || unit->GetCountry() == nullptr ||
+          !IsEnemy(unit->GetCountry()->GetCountryID()))
+        continue;
+      enemy = true;
+      ships += unit->GetSize();
+    }
+    if (enemy) ++watched;
+  }
+  const float escorts = static_cast<float>(std::max(1, ships));
+  const float safe = 1.0f - static_cast<float>(watched) / static_cast<float>(n);
+  const float reach = std::max(1.0f, static_cast<float>(lift) / static_cast<float>(n));
+  return std::clamp(std::min(1.0f, reach / escorts) * safe, 0.0f, 1.0f);
 }

@@ -289,8 +289,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ProductionProgress,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RunConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),

@@ -97,3 +97,21 @@ TEST_F(SupplyTest, TheFirstHourRecordsTheDailyAmount) {
   EXPECT_FALSE(C(1)->DrawSupplies(24.0f, P(ISLAND), false));
   EXPECT_FLOAT_EQ(P(ISLAND).GetSuppliesDrawnToday(), 0.0f);
 }
+
+TEST_F(SupplyTest, TransportEffectivityOverLandAndAtWar) {
+  // Everybody at peace: every real country with a capital on land is reached.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[0], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[REBEL_COUNTRY], 0.0f);
+  // At war with 3: 3 is not reached; 2's capital area borders 1's, so 2 still is.
+  SetWar(1, 3, true);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  // A capital off the land areas reaches nobody.
+  C(1)->m_Capital = C(1)->m_ActingCapital = SEA_ATL1;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+}
