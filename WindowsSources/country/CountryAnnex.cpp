@@ -13,6 +13,7 @@
 #include "military/Leader.h"
 #include "military/MilitaryLinks.h"
 #include "military/Unit.h"
+#include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
@@ -393,17 +394,11 @@ void CVXCountry::Drop() {
 
 void CVXCountry::AfterWarPeace() {
   ReportNotBuilt("CVXCombatServer::DiplomaticRelationChanged");
-  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
-    CVXUnit* unit = it.Get();
-    if (unit->GetLocation() == 0) continue;
-    unit->isExiled = false;
-    if (unit->isRetreating) continue;
-    if (gMilitaryLinks.ShowRegularFlag)
-      gMilitaryLinks.ShowRegularFlag(unit);
-    else
-      ReportNotBuilt("CVXUnit::ShowRegularFlag");
-  }
-  const int self = GetCountryID();
+  // Units standing on the map are no longer exiled; a copy list asks the unit list's own rule.
+  CVXUnitList standing;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) standing.AddTail(it.Get());
+  standing.UpdateExiled();
+  standing.RemoveAll();
   CList<CVXUnit*> units;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
   for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
@@ -431,5 +426,4 @@ void CVXCountry::AfterWarPeace() {
     if (original && original != this && IsEnemy(original->GetCountryID()))
       original->GiveControl(unit, original);
   }
-  (void)self;
 }

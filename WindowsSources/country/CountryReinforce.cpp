@@ -48,6 +48,23 @@ float SupplyFactor(const CDivision* division) {
   return facts.supplyDistanceMod;
 }
 
+// The price of an upgrade step and the days it takes: a model far behind the latest (gap above
+// 1) catches up in a square of the gap less time.
+struct Price {
+  float cost, time;
+};
+Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float factor,
+                   float share, int gap) {
+  const Figures t = Of(model);
+  const float costFactor = model ? model->upgrade_cost_factor : 0.0f;
+  const float timeFactor = model ? model->upgrade_time_factor : 0.0f;
+  const float cost =
+      std::max(1.0f, (t.cost + upgrade.cost) * factor * share * costFactor * Eco(25));
+  float time = (t.time + upgrade.time) * factor * timeFactor;
+  if (gap > 1) time /= static_cast<float>(gap * gap);
+  return {cost, std::max(1.0f, time * Eco(26))};
+}
+
 }  // namespace
 
 float CVXCountry::GetReinforceManPowerBonus() const { return Eco(22); }
@@ -171,18 +188,11 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
       const int newType = next ? type : ARMOUR;
       const int newModel = next ? d->model + 1 : 2;
       CDivisionTemplate* model = gGlobal.FindDivisionTemplate(newType, newModel);
-      const Figures t = Of(model);
-      const Figures u = Of(FindUpgradeTemplate(newType));
-      const float ministers = GetMinisterModifier(d->type);
-      const float costFactor = model ? model->upgrade_cost_factor : 0.0f;
-      const float timeFactor = model ? model->upgrade_time_factor : 0.0f;
-      const float c = std::max(1.0f, (t.cost + u.cost) * ministers * costMod * prodMod *
-                                         d->max_strength / 100.0f * costFactor * Eco(25));
-      float time = (t.time + u.time) * ministers * prodMod * costMod * timeFactor;
-      // A division far behind catches up faster: the square of the gap.
-      const int gap = GetLatestDivisionModel(newType) - d->model;
-      if (gap > 1) time /= static_cast<float>(gap * gap);
-      time = std::max(1.0f, time * Eco(26));
+      const Price price = UpgradePrice(
+          model, Of(FindUpgradeTemplate(newType)), GetMinisterModifier(d->type) * costMod * prodMod,
+          d->max_strength / 100.0f, GetLatestDivisionModel(newType) - d->model);
+      const float c = price.cost;
+      const float time = price.time;
       m_UpgradeICNeed += c * f;
       const float x = std::max(0.0f, std::min(budget / c, f));
       const float used = c * x;
@@ -209,18 +219,12 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
         !m_BrigadeModels[kind].Contains(static_cast<short>(d->brigade_model + 1)))
       continue;
     ++m_UpgradableBrigades;
-    CDivisionTemplate* brigade = gGlobal.FindBrigadeTemplate(kind, d->brigade_model);
-    const Figures b = Of(brigade);
-    const Figures v = Of(FindUpgradeExtra(kind));
-    const float ministers = GetMinisterModifier(static_cast<VLTDivisionExtra>(kind));
-    const float costFactor = brigade ? brigade->upgrade_cost_factor : 0.0f;
-    const float timeFactor = brigade ? brigade->upgrade_time_factor : 0.0f;
-    const float c =
-        std::max(1.0f, (b.cost + v.cost) * ministers * costMod * prodMod * costFactor * Eco(25));
-    float time = (b.time + v.time) * ministers * costMod * prodMod * timeFactor;
-    const int gap = GetLatestBrigadeModel(kind) - d->brigade_model;
-    if (gap > 1) time /= static_cast<float>(gap * gap);
-    time = std::max(1.0f, time * Eco(26));
+    const Price price = UpgradePrice(
+        gGlobal.FindBrigadeTemplate(kind, d->brigade_model), Of(FindUpgradeExtra(kind)),
+        GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)) * costMod * prodMod, 1.0f,
+        GetLatestBrigadeModel(kind) - d->brigade_model);
+    const float c = price.cost;
+    const float time = price.time;
     m_UpgradeICNeed += c * f;
     const float x = std::max(0.0f, std::min(budget / c, f));
     const float used = c * x;

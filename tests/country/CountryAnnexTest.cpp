@@ -30,15 +30,6 @@ class AnnexTest : public DiplomacyWorld {
     C(1)->m_Belligerence = 2.0f;
   }
 
-  static void Treaty(VLTTreatyType kind, int first, int second) {
-    auto* treaty = new CVXTreaty;
-    treaty->Create();
-    treaty->Init(kind);
-    treaty->m_First = first;
-    treaty->m_Second = second;
-    gGlobal.m_Treaties.AddTail(treaty);
-  }
-
   // Nothing anywhere still names the country.
   static void ExpectNoTrace(int gone) {
     EXPECT_EQ(C(gone), nullptr);

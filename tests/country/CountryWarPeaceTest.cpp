@@ -8,15 +8,6 @@ using namespace fx;
 
 class WarPeaceTest : public DiplomacyWorld {
  protected:
-  static CVXTreaty* Treaty(VLTTreatyType kind, int first, int second) {
-    auto* treaty = new CVXTreaty;
-    treaty->Create();
-    treaty->Init(kind);
-    treaty->m_First = first;
-    treaty->m_Second = second;
-    gGlobal.m_Treaties.AddTail(treaty);
-    return treaty;
-  }
   static int Count(VLTTreatyType kind) {
     int n = 0;
     for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next())
