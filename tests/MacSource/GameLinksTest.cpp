@@ -330,7 +330,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 35,
+      "CMilitaryLinks", gMilitaryLinks, 34,
       {
           WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
           WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
@@ -350,22 +350,18 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CDiplomacyLinks", gDiplomacyLinks, 7,
-      {
-          WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
-          WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
-      });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
+                         {
+                             WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
+                             WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
+                         });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
                          {
