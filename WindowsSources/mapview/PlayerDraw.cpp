@@ -359,6 +359,9 @@ void CVXPlayer::DrawTopBar() {
 void CVXPlayer::DrawToolTip() {
   CImage* back = CVideo::pBackBuffer;
   if (back == nullptr || _pRollover == nullptr) return;
+  // The list leaves its entries to its owner.
+  for (auto it = _pRollover->Head(); !it.IsNone(); it = it.Next())
+    if (!it.IsRemoved()) delete *it;
   _pRollover->RemoveAll();
   const bool instant = _InstantRollover[0] != '\0';
   const int still = gpTimer ? gpTimer->GetAnimTicks() - CInput::_LastMoved : 0;
