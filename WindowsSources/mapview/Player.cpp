@@ -95,15 +95,8 @@ int AutosaveInterval(int setting) {
   }
 }
 
-int AutosaveLimit(int setting) {
-  switch (setting) {
-    case 0: return -1;
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 10;
-    default: return 0;  // every month, and any other value
-  }
-}
+// The count's ceiling: the interval, but 0 for every month (the save comes when it reaches 0).
+int AutosaveLimit(int setting) { return setting == 1 ? 0 : AutosaveInterval(setting); }
 
 namespace {
 

@@ -499,3 +499,47 @@ TEST_F(PlayerTest, NumbersOfTheTopBar) {
   EXPECT_EQ(player->GetDetailedToolTip(10), nullptr);
   EXPECT_EQ(player->GetDetailedToolTip(-1), nullptr);
 }
+
+// Quitting: an OK to question 0 sets the quit flag and ends the game on this machine; the end
+// signal makes the player the ending country, which the frame turns into the end pages.
+TEST_F(PlayerTest, QuittingEndsTheGameForThisMachine) {
+  player->SwitchState(PS_PROVINCE);
+  CVXQuestionEvent cancel(_CVXEVT_QUESTIONBOX_CANCEL_, NOID);
+  EXPECT_EQ(player->Update(&cancel), 3);
+  EXPECT_FALSE(gpGame->m_Quitting);
+  CVXQuestionEvent other(_CVXEVT_QUESTIONBOX_OK_, NOID);
+  other.GetBlock()->value = 4;
+  EXPECT_EQ(player->Update(&other), 3);
+  EXPECT_FALSE(gpGame->m_Quitting);
+  EXPECT_EQ(player->GetState(), PS_PROVINCE);
+
+  gEventScheduler.Erase();
+  gEventHooks.GameStarted = [] { return true; };  // events for everybody reach the countries
+  CVXQuestionEvent quit(_CVXEVT_QUESTIONBOX_OK_, NOID);
+  quit.GetBlock()->value = 0;
+  EXPECT_EQ(player->Update(&quit), 3);
+  EXPECT_TRUE(gpGame->m_Quitting);
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  // The game's end reached the player, whose check posted the end signal with its country.
+  const CVXEvent* signal = gEventScheduler.Peek();
+  ASSERT_NE(signal, nullptr);
+  EXPECT_EQ(signal->GetType(), _CVXEVT_GAME_WINNER_);
+  EXPECT_EQ(static_cast<const CVXWinnerEvent*>(signal)->GetBlock()->country, uint32_t(kPlayer));
+  CVXWinnerEvent winner(_CVXEVT_GAME_WINNER_, ALLID);
+  EXPECT_EQ(player->Update(&winner), 3);
+  EXPECT_EQ(gpGame->m_EndCountry, uint32_t(kPlayer));
+  gEventScheduler.Erase();
+  gpGame->m_Quitting = false;
+}
+
+// The tool tips of the top bar: the figure's name at once, its details after a rest.
+TEST_F(PlayerTest, ToolTipsOfTheTopBar) {
+  CInput::_ClippedPos = CPoint{420, 10};  // the oil icon
+  player->SetHelpText();
+  EXPECT_STREQ(player->GetInstantRollover(), "Oil");
+  EXPECT_STREQ(player->GetDelayedRollover(), player->GetResourceBalanceText(0));
+  CInput::_ClippedPos = CPoint{708, 10};  // the nuclear weapons
+  player->SetHelpText();
+  EXPECT_STREQ(player->GetInstantRollover(), "Nuclear weapons");
+  EXPECT_STREQ(player->GetDelayedRollover(), "Nuclear weapons are not known yet.");
+}
