@@ -267,6 +267,7 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CVXPauseHandler* _pPauseHandler = nullptr;
   CSprite* _pExtra = nullptr;
   CWindow* _pHelpWindow = nullptr;
+  CPoint _HelpSize{0, 0};
   CBlitzWindow* _pBlitzWindow = nullptr;
   CSpriteWorld* _pLoadedInf = nullptr;
   CSpriteWorld* _pLoadedAir = nullptr;

@@ -145,8 +145,9 @@ void CVXPlayer::SetHelpShield(CVXCountryID id) {
 void CVXPlayer::SetHelpWindow(int width, int height) {
   width = width / 8 * 8 + 1;
   height = height / 8 * 8 + 1;
-  if (_pHelpWindow && _pHelpWindow->GetWidth() == width && _pHelpWindow->GetHeight() == height)
-    return;
+  // The window rounds its size to its tiles: the size asked for is what is compared.
+  if (_pHelpWindow && _HelpSize.x == width && _HelpSize.y == height) return;
+  _HelpSize = CPoint{width, height};
   delete _pHelpWindow;
   _pHelpWindow = new CWindow(nullptr, CPoint{width, height}, 7);
   if (gpInterface) gpInterface->RemoveWindow(_pHelpWindow);

@@ -543,3 +543,62 @@ TEST_F(PlayerTest, ToolTipsOfTheTopBar) {
   EXPECT_STREQ(player->GetInstantRollover(), "Nuclear weapons");
   EXPECT_STREQ(player->GetDelayedRollover(), "Nuclear weapons are not known yet.");
 }
+
+// Guidance overlays: their expiry by animation ticks, game ticks and date, the arrows' angles and
+// places, and the blip's rings.
+TEST_F(PlayerTest, GuidanceOverlays) {
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  // A countdown of 0 seconds is over at its first update; 69 ticks left count as 0 seconds.
+  CPlayerInfoTimer now(0, "text");
+  EXPECT_EQ(now.Update(&tick), 1);
+  CPlayerInfoTimer two(2, nullptr);
+  AdvanceTicks(71);
+  EXPECT_EQ(two.GetSecondsLeft(), 0);
+  EXPECT_EQ(two.Update(&tick), 0);
+  AdvanceTicks(69);
+  EXPECT_EQ(two.Update(&tick), 1);
+
+  // A duration with a day never expires by date; one of 0 at the next game hour.
+  CDate forever{};
+  forever.day = 1;
+  CPlayerInfoMiniMap marked(home, forever);
+  CPlayerInfoMiniMap brief(home, CDate{});
+  EXPECT_EQ(marked.Update(&tick), 0);
+  EXPECT_EQ(brief.Update(&tick), 0);
+  CDate later = gpTimer->GetDate();
+  later.AddHours(1);
+  gpTimer->SetDate(later);
+  EXPECT_EQ(marked.Update(&tick), 0);
+  EXPECT_EQ(brief.Update(&tick), 1);
+
+  // The angle rule: above 0, right 90, below 180, left 270.
+  const struct {
+    CPoint to;
+    int angle;
+  } angles[] = {{{100, 0}, 0}, {{200, 100}, 90}, {{100, 200}, 180}, {{0, 100}, 270}};
+  for (const auto& a : angles)
+    EXPECT_EQ(CPlayerInfoArrow::AngleTo(CPoint{100, 100}, a.to), a.angle)
+        << a.to.x << "," << a.to.y;
+  // A screen-point arrow near the corner sits below and right of its point.
+  CPlayerInfoArrow arrow(CPoint{10, 10}, nullptr);
+  EXPECT_EQ(arrow.GetArrowPoint().x, 42);
+  EXPECT_EQ(arrow.GetArrowPoint().y, 42);
+  EXPECT_EQ(arrow.Update(&tick), 0);
+  EXPECT_EQ(arrow.GetAngle(), CPlayerInfoArrow::AngleTo(CPoint{42, 42}, CPoint{10, 10}));
+
+  // The blip's rings start a tenth of the range apart.
+  CPlayerInfoBlip blip(home, 0);
+  const int rings[10] = {255, 229, 204, 178, 153, 127, 102, 76, 51, 25};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(blip.GetIntensity(i), rings[i]) << i;
+}
+
+TEST_F(PlayerTest, TheHelpWindowKeepsItsSizeInStepsOfEight) {
+  player->SetHelpWindow(100, 50);  // 97 by 49
+  CWindow* window = player->GetHelpWindow();
+  ASSERT_NE(window, nullptr);
+  const int width = window->GetWidth();
+  player->SetHelpWindow(103, 55);  // the same size once truncated: the same window
+  EXPECT_EQ(player->GetHelpWindow(), window);
+  player->SetHelpWindow(120, 55);  // 121 by 49: a wider one
+  EXPECT_GT(player->GetHelpWindow()->GetWidth(), width);
+}
