@@ -21,6 +21,7 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/FogOfWar.h"
+#include "politics/Development.h"
 #include "mapview/GameMap.h"
 #include "mapview/InformationWindow.h"
 #include "mapview/MiniMap.h"
@@ -31,6 +32,7 @@
 #include "mapview/SpriteWorld.h"
 #include "messages/HistoryLog.h"
 #include "messages/RightClickMenu.h"
+#include "military/Division.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "savefiles/SaveFile.h"
@@ -279,24 +281,20 @@ void CVXPlayer::SwitchState(CVXPlayerState state) {
   }
 }
 
-void CVXPlayer::SetDivision(CDivision* division) {
-  const auto* object = reinterpret_cast<CVXDynamicObject*>(division);
-  _Division = division ? object->GetID() : NOID;
-}
+void CVXPlayer::SetDivision(CDivision* division) { _Division = division ? division->GetID() : NOID; }
 
 CDivision* CVXPlayer::GetDivision() const {
   if (_Division == NOID) return nullptr;
-  return reinterpret_cast<CDivision*>(CVXDynamicObject::GetObjectFromID(_Division));
+  return dynamic_cast<CDivision*>(CVXDynamicObject::GetObjectFromID(_Division));
 }
 
 void CVXPlayer::SetDevelopment(CDevelopment* development) {
-  const auto* object = reinterpret_cast<CVXDynamicObject*>(development);
-  _Development = development ? object->GetID() : NOID;
+  _Development = development ? development->GetID() : NOID;
 }
 
 CDevelopment* CVXPlayer::GetDevelopment() const {
   if (_Development == NOID) return nullptr;
-  return reinterpret_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(_Development));
+  return dynamic_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(_Development));
 }
 
 void CVXPlayer::SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) {
@@ -530,7 +528,7 @@ int CVXPlayer::LateHandlers(CVXEvent* event) {
 
 int CVXPlayer::HandleInput(CVXInputEvent* event) {
   if (event == nullptr) return 0;
-  auto* generic = reinterpret_cast<CVXEvent*>(event);
+  CVXEvent* generic = event;
   if (_IgnoreNextRelease && generic->GetType() == _CVXEVT_MOUSELBUP_) {
     _IgnoreNextRelease = false;
     return 0;

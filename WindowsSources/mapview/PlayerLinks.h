@@ -12,6 +12,7 @@ class CVXPlayer;
 class CVXUnit;
 class CVXUnitList;
 class CVXCountry;
+class CDivision;
 class CDate;
 
 struct CPlayerLinks {
@@ -67,7 +68,10 @@ struct CPlayerLinks {
   bool (*HasAnythingInForcePool)(CVXCountry* country) = nullptr;
   bool (*CanMerge)(CVXCountry* country, CVXUnitList& units) = nullptr;
   void (*Merge)(CVXCountry* country, CVXUnitList& units) = nullptr;
-  void (*DisbandDivision)(CVXCountry* country, const DynamicID& division) = nullptr;
+  // The division's brigade taken off, the division removed (no replacement), the unit sent home.
+  void (*RemoveBrigade)(CVXCountry* country, CDivision* division) = nullptr;
+  void (*KillDivision)(CVXCountry* country, CDivision* division) = nullptr;
+  void (*DemobilizeUnit)(CVXCountry* country, CVXUnit* unit) = nullptr;
   CVXUnit* (*LoadParatrooperOnBest)(CVXCountry* country, CVXUnit* paratroopers) = nullptr;
   bool (*CanStartProvinceDevelopment)(CVXCountry* country, int kind, int province) = nullptr;
   void (*CancelConstruction)(CVXCountry* country, void* construction) = nullptr;

@@ -556,8 +556,24 @@ void CVXPlayer::PerformConfirmedAction(VXConfirmedPlayerAction action) {
   if (action == CONFIRM_DISBAND) {
     CDivision* division = GetDivision();
     if (division == nullptr) return;
-    if (PlayerLinkReady(gPlayerLinks.DisbandDivision, "CVXCountry::KillDivision"))
-      gPlayerLinks.DisbandDivision(this, reinterpret_cast<CVXDynamicObject*>(division)->GetID());
+    CVXUnit* unit = division->GetUnit();
+    bool last = false;
+    if (unit) {
+      if (_pSelection->IsEmpty()) SelectUnit(unit);
+      SwitchState(PS_UNIT);
+      last = unit->GetSize() == 1;
+      const CProvince* p = unit->GetProvince();
+      if (division->extra != EXTRA_NONE && p && p->IsLand() &&
+          PlayerLinkReady(gPlayerLinks.RemoveBrigade, "CVXCountry::RemoveBrigade"))
+        gPlayerLinks.RemoveBrigade(this, division);
+    }
+    if (PlayerLinkReady(gPlayerLinks.KillDivision, "CVXCountry::KillDivision"))
+      gPlayerLinks.KillDivision(this, division);
+    if (last) {
+      if (PlayerLinkReady(gPlayerLinks.DemobilizeUnit, "CVXCountry::DemobilizeUnit"))
+        gPlayerLinks.DemobilizeUnit(this, unit);
+      SwitchState(PS_NONE);
+    }
     return;
   }
   if (action != CONFIRM_LOAD_PARA || _pSelection->IsEmpty()) return;

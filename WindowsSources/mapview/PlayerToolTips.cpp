@@ -130,6 +130,10 @@ void CVXPlayer::BuildUnitInfoString(CVXUnitList& units, std::string& text) const
           static_cast<double>(division->strength), static_cast<double>(division->organisation),
           CDivision::GetShortName(division->type));
       text += line;
+      if (division->extra != EXTRA_NONE) {
+        text += "-";
+        text += CDivision::GetShortName(division->extra);
+      }
     }
   }
 }

@@ -416,7 +416,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 43,
+      "CPlayerLinks", gPlayerLinks, 45,
       {
           WAITS(CPlayerLinks, NewInformationWindow, "infowindows"),
           WAITS(CPlayerLinks, IsOverOrderPlate, "infowindows"),
@@ -466,7 +466,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, HasAnythingInForcePool, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CanMerge, "country (commands not built yet)"),
           WAITS(CPlayerLinks, Merge, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, DisbandDivision, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, RemoveBrigade, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, KillDivision, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, DemobilizeUnit, "country (commands not built yet)"),
           WAITS(CPlayerLinks, LoadParatrooperOnBest, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CanStartProvinceDevelopment, "country (commands not built yet)"),
           WAITS(CPlayerLinks, StartProvinceDevelopment, "country (commands not built yet)"),

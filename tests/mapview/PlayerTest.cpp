@@ -11,6 +11,7 @@
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
 #include "messages/RightClickMenu.h"
+#include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "savefiles/SaveFile.h"
@@ -601,4 +602,29 @@ TEST_F(PlayerTest, TheHelpWindowKeepsItsSizeInStepsOfEight) {
   EXPECT_EQ(player->GetHelpWindow(), window);
   player->SetHelpWindow(120, 55);  // 121 by 49: a wider one
   EXPECT_GT(player->GetHelpWindow()->GetWidth(), width);
+}
+
+// Disbanding asks first; confirmed, the division goes, and with the last one the unit is sent
+// home and the side bar empties.
+TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
+  static std::vector<std::string> asked;
+  asked.clear();
+  gPlayerLinks.KillDivision = [](CVXCountry*, CDivision*) { asked.push_back("kill"); };
+  gPlayerLinks.RemoveBrigade = [](CVXCountry*, CDivision*) { asked.push_back("brigade"); };
+  gPlayerLinks.DemobilizeUnit = [](CVXCountry*, CVXUnit*) { asked.push_back("home"); };
+  CVXUnit& unit = Army(player, home);
+  auto* division = new CLandDivision;
+  division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  division->extra = EXTRA_ARTILLERY;
+  division->SetUnit(&unit);
+  unit.AddTail(division);
+  player->SetDivision(division);
+  EXPECT_EQ(player->GetDivision(), division);
+  player->ConfirmAction(CONFIRM_DISBAND);
+  ASSERT_NE(player->GetConfirmDialog(), nullptr);
+  player->PerformConfirmedAction(CONFIRM_DISBAND);
+  EXPECT_EQ(asked, (std::vector<std::string>{"brigade", "kill", "home"}));
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  player->SetDivision(nullptr);
+  EXPECT_EQ(player->GetDivision(), nullptr);
 }
