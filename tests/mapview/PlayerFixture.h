@@ -169,8 +169,11 @@ class PlayerTest : public FrontEndTest {
       }
     }
     ASSERT_GT(abroad, 0);
-    P(home).InitController(player);
-    P(target).InitController(player);
+    for (int id : {home, target}) {
+      P(id).SetOwner(player);
+      P(id).InitController(player);
+    }
+    P(abroad).SetOwner(foreign);
     P(abroad).InitController(foreign);
   }
 

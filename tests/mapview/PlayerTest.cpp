@@ -16,6 +16,7 @@
 #include "politics/Alliance.h"
 #include "savefiles/SaveFile.h"
 #include "session/Client.h"
+#include "session/Rules.h"
 #include "session/Settings.h"
 #include "session/event.h"
 #include "tests/mapview/PlayerFixture.h"
@@ -627,4 +628,59 @@ TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
   EXPECT_EQ(player->GetState(), PS_NONE);
   player->SetDivision(nullptr);
   EXPECT_EQ(player->GetDivision(), nullptr);
+}
+
+// The right-click menu by what lies under the point, with the rules' switches.
+TEST_F(PlayerTest, RightClickMenusByWhatIsUnderThePoint) {
+  const bool production = CVXRules::_ProductionOn, diplomacy = CVXRules::_DiplomacyOn;
+  int sea = 0;
+  for (int id : datagen::GeneratedWorld().RealProvinces())
+    if (datagen::GeneratedWorld().Province(id).water) {
+      sea = id;
+      break;
+    }
+  ASSERT_GT(sea, 0);
+  const struct {
+    const char* name;
+    int province;
+    bool production, diplomacy;
+    std::vector<RCDMType> commands;  // the entries, dividers left out; none: no menu
+  } cases[] = {
+      {"own province",
+       home,
+       true,
+       true,
+       {RCDM_ENTERPROVINCE, RCDMType(15), RCDMType(16), RCDMType(17), RCDMType(18), RCDMType(19),
+        RCDMType(20), RCDMType(21), RCDMType(22), RCDMType(23), RCDMType(24)}},
+      {"own province without production", home, false, true, {RCDM_ENTERPROVINCE}},
+      {"foreign province", abroad, true, true, {RCDM_VIEWPROVINCE, RCDM_DIPLO}},
+      {"foreign province without diplomacy", abroad, true, false, {RCDM_VIEWPROVINCE}},
+      {"sea", sea, true, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVXRules::_ProductionOn = c.production;
+    CVXRules::_DiplomacyOn = c.diplomacy;
+    player->BuildRCDM(Show(c.province));
+    std::vector<RCDMType> got;
+    if (CRightClickMenu* menu = player->GetRCDM())
+      for (auto it = menu->Head(); !it.IsNone(); it = it.Next())
+        if (auto* action = dynamic_cast<CRightClickAction*>(*it))
+          got.push_back(action->GetCommand());
+    EXPECT_EQ(got, c.commands);
+    player->InitRCDM(nullptr, 0, NOID);
+  }
+  // A menu already open stays when the map is right-clicked again.
+  player->BuildRCDM(Show(home));
+  CRightClickMenu* open = player->GetRCDM();
+  ASSERT_NE(open, nullptr);
+  player->BuildRCDM(Show(abroad));
+  EXPECT_EQ(player->GetRCDM(), open);
+  player->InitRCDM(nullptr, 0, NOID);
+  // An open confirmation takes every event: a right click opens no menu.
+  player->ConfirmAction(CONFIRM_LOAD_PARA);
+  RightClick(Show(home));
+  EXPECT_EQ(player->GetRCDM(), nullptr);
+  CVXRules::_ProductionOn = production;
+  CVXRules::_DiplomacyOn = diplomacy;
 }
