@@ -13,6 +13,7 @@
 #include "graphics/MessageBox.h"
 #include "graphics/Palette.h"
 #include "graphics/Sound.h"
+#include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
@@ -174,6 +175,7 @@ bool CVXPlayer::IsOverSideBar(CPoint point) const {
       gPlayerLinks.OptionsMenuIsOver && gPlayerLinks.OptionsMenuIsOver(point))
     return true;
   if (gpLogHistory && gpLogHistory->IsOver(point)) return true;
+  if (_pExtra && _pExtra->GetImage() && _pExtra->Within(point.x, point.y)) return true;
   return _Picking.IsOverSideBar(point, _State);
 }
 
