@@ -422,9 +422,9 @@ void CVXPlayer::DrawDragBox() {
   if (!CInput::LeftButtonHold() || !_Picking.IsTrulyDragBoxing(CInput::MousePosition())) return;
   CImage* back = CVideo::pBackBuffer;
   const CPoint a = _Picking.DragPress, b = CInput::MousePosition();
-  back->_DrawColor16 = kWhite16;
-  back->DrawLine16(a.x, a.y, b.x, a.y);
-  back->DrawLine16(a.x, a.y, a.x, b.y);
-  back->DrawLine16(b.x, a.y, b.x, b.y);
-  back->DrawLine16(a.x, b.y, b.x, b.y);
+  back->SetLineColor(kWhite16);
+  back->DrawLine16(a, CPoint{b.x, a.y});
+  back->DrawLine16(a, CPoint{a.x, b.y});
+  back->DrawLine16(CPoint{b.x, a.y}, b);
+  back->DrawLine16(CPoint{a.x, b.y}, b);
 }
