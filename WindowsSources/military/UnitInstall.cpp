@@ -18,7 +18,8 @@
 namespace {
 
 const CVXLandUnit* Army(const CVXUnit* u) {
-  return u && u->isLandUnit() ? static_cast<const CVXLandUnit*>(u) : nullptr;
+  // Other folders' tests stand in units of their own that only claim a kind.
+  return dynamic_cast<const CVXLandUnit*>(u);
 }
 
 // What the divisions ask of the unit's movement, supply and kind.
@@ -35,8 +36,8 @@ void SupplyFacts(const CVXUnit* unit, SDivisionUnitFacts* facts) {
     }
     facts->supplyDistanceMod = const_cast<CVXLandUnit*>(army)->CalcSupplyDistanceMod();
   }
-  if (u->isAirUnit()) {
-    facts->atBase = static_cast<CVXAirUnit*>(u)->IsAtBase();
+  if (auto* air = dynamic_cast<CVXAirUnit*>(u)) {
+    facts->atBase = air->IsAtBase();
     int usage = 0;
     if (CProvince* base = CProvince::GetProvince(u->baseProvince))
       for (auto it = base->GetUnitList().Head(); !it.IsNone(); it = it.Next())
@@ -52,17 +53,16 @@ void SupplyFacts(const CVXUnit* unit, SDivisionUnitFacts* facts) {
 bool WithinRange(CVXUnit* unit, int target, int mission) {
   CProvince* p = CProvince::GetProvince(target);
   if (p == nullptr) return false;
-  if (unit->isAirUnit()) return static_cast<CVXAirUnit*>(unit)->WithinRange(*p);
-  if (unit->isNavalUnit())
-    return static_cast<CVXNavalUnit*>(unit)->WithinRange(*p, static_cast<VLTMissionType>(mission));
+  if (auto* air = dynamic_cast<CVXAirUnit*>(unit)) return air->WithinRange(*p);
+  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(unit))
+    return fleet->WithinRange(*p, static_cast<VLTMissionType>(mission));
   return true;
 }
 
 const CVXUnitList* Carried(const CVXUnit* unit, bool paratroopers) {
-  if (unit->isAirUnit()) return &static_cast<const CVXAirUnit*>(unit)->paratroopers;
-  if (unit->isNavalUnit() && !paratroopers)
-    return &static_cast<const CVXNavalUnit*>(unit)->carriedLand;
-  return nullptr;
+  if (const auto* air = dynamic_cast<const CVXAirUnit*>(unit)) return &air->paratroopers;
+  const auto* fleet = dynamic_cast<const CVXNavalUnit*>(unit);
+  return fleet && !paratroopers ? &fleet->carriedLand : nullptr;
 }
 
 int CarriedLandUnits(CVXUnit* unit, bool paratroopers) {
@@ -78,7 +78,7 @@ bool CarriesGarrison(CVXUnit* unit) {
 int LoadedArmies(const CVXUnit* fleet, int country) {
   if (fleet == nullptr || !fleet->isNavalUnit()) return 0;
   int count = 0;
-  const auto* naval = static_cast<const CVXNavalUnit*>(fleet);
+  const auto* naval = dynamic_cast<const CVXNavalUnit*>(fleet);
   for (auto it = naval->carriedLand.Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->GetCountry() && it.Get()->GetCountry()->GetCountryID() == country) ++count;
   return count;
@@ -91,8 +91,8 @@ void PrepareUnitsAtStart(CVXCountry* country) {
     CVXUnit* unit = it.Get();
     unit->SetTechSpriteLevel();
     if (unit->retreatMorale < 0.001f) unit->retreatMorale = 0.001f;
-    if (unit->isAirUnit()) static_cast<CVXAirUnit*>(unit)->AssignAirBase();
-    if (unit->isNavalUnit()) static_cast<CVXNavalUnit*>(unit)->AssignNavalBase();
+    if (auto* air = dynamic_cast<CVXAirUnit*>(unit)) air->AssignAirBase();
+    if (auto* fleet = dynamic_cast<CVXNavalUnit*>(unit)) fleet->AssignNavalBase();
     CProvince* where =
         CProvince::GetProvince(unit->baseProvince != 0 ? unit->baseProvince : unit->GetLocation());
     if (where == nullptr) continue;
@@ -129,20 +129,24 @@ void InstallUnitLinks() {
   gMilitaryLinks.CarriesGarrison = &CarriesGarrison;
   gMilitaryLinks.HasSupplyProblems = [](CVXUnit* u) { return u->HasSupplyProblems(); };
   gMilitaryLinks.CanParadrop = [](CVXUnit* u) {
-    return u->isAirUnit() && static_cast<CVXAirUnit*>(u)->CanParadrop();
+    const auto* air = dynamic_cast<CVXAirUnit*>(u);
+    return air && air->CanParadrop();
   };
   gMilitaryLinks.HasCarriersWithCag = [](CVXUnit* u) {
-    return u->isNavalUnit() && static_cast<CVXNavalUnit*>(u)->HasCarriersWithCag();
+    const auto* fleet = dynamic_cast<CVXNavalUnit*>(u);
+    return fleet && fleet->HasCarriersWithCag();
   };
   gMilitaryLinks.FinalDestinationTime = [](CVXUnit* u) { return u->GetFinalDestinationTime(); };
 
   gPathLinks.MovementSpeed = [](CVXUnit* u, CProvince& p) { return u->GetMovementSpeed(p); };
   gPathLinks.HasFuelProblems = [](CVXUnit* u) { return u->HasFuelProblems(); };
   gPathLinks.TransportUnitSize = [](CVXUnit* u) {
-    return u->isNavalUnit() ? static_cast<CVXNavalUnit*>(u)->GetTransportUnitSize() : 0;
+    const auto* fleet = dynamic_cast<CVXNavalUnit*>(u);
+    return fleet ? fleet->GetTransportUnitSize() : 0;
   };
   gPathLinks.HasAttackableEnemiesIn = [](CVXUnit* u, CProvince& p) {
-    return u->isLandUnit() && static_cast<CVXLandUnit*>(u)->HasAttackableEnemiesIn(p);
+    const auto* army = dynamic_cast<CVXLandUnit*>(u);
+    return army && army->HasAttackableEnemiesIn(p);
   };
   gPathLinks.IsExiled = [](CVXUnit* u) { return u->isExiled; };
   gPathLinks.AttritionValue = [](CVXUnit* u, CProvince& p) { return u->GetAttritionValue(p); };

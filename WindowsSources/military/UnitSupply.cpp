@@ -46,8 +46,9 @@ bool AtWar(const CVXCountry* a, const CVXCountry* b) { return Enemy(a, b); }
 
 bool CVXUnit::HasSupply() const {
   if (IdOf(owner) == kRebels) return true;
-  if (isLandUnit() && static_cast<const CVXLandUnit*>(this)->carryingFleet) return true;
-  if (isAirUnit() && static_cast<const CVXAirUnit*>(this)->carrier) return true;
+  const auto* army = dynamic_cast<const CVXLandUnit*>(this);
+  const auto* air = dynamic_cast<const CVXAirUnit*>(this);
+  if ((army && army->carryingFleet) || (air && air->carrier)) return true;
   const int supplying = isLandUnit() ? _Location : baseProvince;
   CProvince* s = CProvince::GetProvince(supplying);
   if (s == nullptr || owner == nullptr) return false;

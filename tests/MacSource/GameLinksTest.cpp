@@ -10,6 +10,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
+#include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
@@ -21,6 +22,7 @@
 #include "graphics/Song.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
+#include "mapview/PlayerLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
@@ -115,21 +117,15 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, GameUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
-          WAITS(CEventHooks, PlayerUpdate, "mapview (the human player)"),
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, GameEventUpdate, "history"),
           WAITS(CEventHooks, GameEventServerUpdate, "history"),
-          WAITS(CEventHooks, PlayerForcedPause, "mapview (the human player)"),
-          WAITS(CEventHooks, PauseHandlerPaused, "mapview (the human player)"),
-          WAITS(CEventHooks, PlayerCountry, "mapview (the human player)"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
   ExpectOnlyWaitingEmpty(
       "CSessionLinks", gSessionLinks, 168,
       {
           WAITS(CSessionLinks, ClearTimeMenuDate, "messages"),
-          WAITS(CSessionLinks, PlayerWon, "mapview (the human player)"),
-          WAITS(CSessionLinks, RefreshFogOfWar, "mapview (the human player)"),
           WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
           WAITS(CSessionLinks, InitNetwork, "multiplayer"),
           WAITS(CSessionLinks, ShutDownNetwork, "multiplayer"),
@@ -239,22 +235,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, EventFileCount, "history"),
           WAITS(CScriptLinks, EventFile, "history"),
           WAITS(CScriptLinks, EventList, "history"),
-          WAITS(CScriptLinks, HasPlayer, "mapview (the human player)"),
-          WAITS(CScriptLinks, PlayerCountry, "mapview (the human player)"),
           WAITS(CScriptLinks, InitEYR, "reports"),
           WAITS(CScriptLinks, ReadEYRHistory, "reports"),
           WAITS(CScriptLinks, ReadEYRGraph, "reports"),
           WAITS(CScriptLinks, EYRHistoryScript, "reports"),
-          WAITS(CScriptLinks, MousePosition, "mapview (the human player)"),
-          WAITS(CScriptLinks, GetMapFocus, "mapview (the human player)"),
-          WAITS(CScriptLinks, SetMapFocus, "mapview (the human player)"),
-          WAITS(CScriptLinks, GetMapMode, "mapview (the human player)"),
-          WAITS(CScriptLinks, SetColorCoding, "mapview (the human player)"),
-          WAITS(CScriptLinks, GetZoomLevel, "mapview (the human player)"),
-          WAITS(CScriptLinks, SetZoomLevel, "mapview (the human player)"),
           WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
-          WAITS(CScriptLinks, UnitGroup, "mapview (the human player)"),
           WAITS(CScriptLinks, ObjectExists, "military"),
           WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
           WAITS(CScriptLinks, PlayerAIFlagsScript, "mapview (the human player)"),
@@ -274,7 +260,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RepriceProduction,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
                              WAITS(CCountryEconomyLinks, MaintainConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -286,8 +271,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, FinishProvinceProjects,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ProductionProgress,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RunConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -313,7 +296,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, TotalLandSize, "military (unit lists)"),
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
-                             WAITS(CCountryLinks, NewPlayer, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewPreferences, "ai"),
@@ -355,12 +337,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-          WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceCostBonus,
-                "country (reinforcement bonuses, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceTimeBonus,
-                "country (reinforcement bonuses, not built yet)"),
       });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
                          {
@@ -382,6 +358,26 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
+  ExpectOnlyWaitingEmpty(
+      "CCommandLinks", gCommandLinks, 17,
+      {
+          WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, CanLoad, "military (unit kinds)"),
+          WAITS(CCommandLinks, CanAddParatrooper, "military (unit kinds)"),
+          WAITS(CCommandLinks, Paratroopers, "military (unit kinds)"),
+          WAITS(CCommandLinks, NewUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, PlaceUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, CarriedUnits, "military (unit kinds)"),
+          WAITS(CCommandLinks, Transport, "military (unit kinds)"),
+          WAITS(CCommandLinks, LeaveTransport, "military (unit kinds)"),
+          WAITS(CCommandLinks, Disbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, MarkDisbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
+      });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
   ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
                          {
@@ -395,52 +391,95 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSaveLinks::UnitKinds, StartPath, "military (unit movement)"),
                              WAITS(CSaveLinks::UnitKinds, SplitAir, "military (unit kinds)"),
                          });
-  ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8,
-                         {
-                             WAITS(CBoxLinks, NewPlayerInfoTimer, "mapview (the human player)"),
-                             WAITS(CBoxLinks, UpdatePlayerInfoTimer, "mapview (the human player)"),
-                             WAITS(CBoxLinks, DeletePlayerInfoTimer, "mapview (the human player)"),
-                             WAITS(CBoxLinks, HasLocalPlayer, "mapview (the human player)"),
-                             WAITS(CBoxLinks, SetForcedPause, "mapview (the human player)"),
-                             WAITS(CBoxLinks, LocalPlayerID, "mapview (the human player)"),
-                             WAITS(CBoxLinks, LocalPlayerCountry, "mapview (the human player)"),
-                         });
+  ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
   ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
   ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});
-  ExpectOnlyWaitingEmpty(
-      "CInterfaceLinks", gInterfaceLinks, 21,
-      {
-          WAITS(CInterfaceLinks, ConsoleExists, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, PlayerExists, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, PlayerCountry, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, IsMapShown, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, RightClickMenuOpen, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, UpdateRCDM, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, PauseButtonUpdate, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, UpdateTutorial, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, ChatBoxOpen, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, ChatBoxUpdate, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, ChatBoxEntered, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, ChatBoxText, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, ChatBoxTarget, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, DeleteChatBox, "mapview (the human player)"),
-          WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
-      });
+  ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 21,
+                         {
+                             WAITS(CInterfaceLinks, ConsoleExists, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, UpdateTutorial, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, ChatBoxOpen, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, ChatBoxUpdate, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, ChatBoxEntered, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, ChatBoxText, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, ChatBoxTarget, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, DeleteChatBox, "mapview (the human player)"),
+                             WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
+                         });
   ExpectOnlyWaitingEmpty(
       "CInterfaceButtonLinks", gInterfaceButtonLinks, 2,
       {
           WAITS(CInterfaceButtonLinks, IsButtonBlocked, "mapview (the human player)"),
           WAITS(CInterfaceButtonLinks, SetLastPressedButton, "mapview (the human player)"),
       });
+  ExpectOnlyWaitingEmpty("CGraphicsLinks", gGraphicsLinks, 11,
+                         {
+                             WAITS(CGraphicsLinks, TakeHoverPermission,
+                                   "graphics (while start-up's interface manager exists)"),
+                             WAITS(CGraphicsLinks, InitCursors,
+                                   "graphics (while start-up's interface manager exists)"),
+                             WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
+                         });
   ExpectOnlyWaitingEmpty(
-      "CGraphicsLinks", gGraphicsLinks, 11,
+      "CPlayerLinks", gPlayerLinks, 45,
       {
-          WAITS(CGraphicsLinks, TakeHoverPermission,
-                "graphics (while start-up's interface manager exists)"),
-          WAITS(CGraphicsLinks, InitCursors,
-                "graphics (while start-up's interface manager exists)"),
-          WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
-          WAITS(CGraphicsLinks, PerformConfirmedAction, "mapview (the human player)"),
+          WAITS(CPlayerLinks, NewInformationWindow, "infowindows"),
+          WAITS(CPlayerLinks, IsOverOrderPlate, "infowindows"),
+          WAITS(CPlayerLinks, InitOrderTowards, "infowindows"),
+          WAITS(CPlayerLinks, SetReportCountry, "reports"),
+          WAITS(CPlayerLinks, ReportShown, "reports"),
+          WAITS(CPlayerLinks, ReportInitialised, "reports"),
+          WAITS(CPlayerLinks, InitReport, "reports"),
+          WAITS(CPlayerLinks, ReportAddYear, "reports"),
+          WAITS(CPlayerLinks, ShowReport, "reports"),
+          WAITS(CPlayerLinks, SetReportPage, "reports"),
+          WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
+          WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
+          WAITS(CPlayerLinks, OpenOptionsMenu,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OptionsMenuOpen,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OptionsMenuIsOver,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OpenInfoBox,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, TimeMenuOpen,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OpenTimeMenu,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, CloseTimeMenu,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OpenTradeAnswer,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OpenInvitationAnswer,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OpenJoinAnswer,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, OpenPeaceAnswer,
+                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
+          WAITS(CPlayerLinks, ChatOpen, "mapview (the chat)"),
+          WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),
+          WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
+          WAITS(CPlayerLinks, PickedUnit, "mapview (unit pictures)"),
+          WAITS(CPlayerLinks, CanMoveToForSure, "military (unit movement and the unit server)"),
+          WAITS(CPlayerLinks, CanLoadArmies, "military (unit movement and the unit server)"),
+          WAITS(CPlayerLinks, HasEmptyTransportPlane,
+                "military (unit movement and the unit server)"),
+          WAITS(CPlayerLinks, AllowedToAttackDate, "military (unit movement and the unit server)"),
+          WAITS(CPlayerLinks, CanUnload, "military (unit movement and the unit server)"),
+          WAITS(CPlayerLinks, CarriedUnits, "military (unit movement and the unit server)"),
+          WAITS(CPlayerLinks, HasAnythingInForcePool, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, CanMerge, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, Merge, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, RemoveBrigade, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, KillDivision, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, DemobilizeUnit, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, LoadParatrooperOnBest, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, CanStartProvinceDevelopment, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, StartProvinceDevelopment, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, CancelConstruction, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, AcceptPeace, "country (commands not built yet)"),
+          WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {
