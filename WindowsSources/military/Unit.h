@@ -211,6 +211,7 @@ class CVXUnit : public CVXObj,
   float retreatMorale = 0.0f;
   bool rocketsSpent = false;
   bool diedOfAttrition = false;
+  bool isDisbanded = false;  // disbanded by a peace's clean-up
   bool isPatrolling = false;
   bool isPrioritized = false;
   CVXLeader placeholderCommander;

@@ -1,5 +1,6 @@
 // The units' entry points for the subsystems that waited for them: the route search, the map,
 // the divisions and missions, and the host router's unit and leader servers.
+#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapLinks.h"
@@ -109,9 +110,65 @@ void PrepareUnitsAtStart(CVXCountry* country) {
   }
 }
 
+// A new unit's first placing: in the province's list, a fleet based there, an air unit given an
+// air base.
+void PlaceNewUnit(CVXUnit* unit, int province) {
+  CProvince* p = CProvince::GetProvince(province);
+  if (unit == nullptr || p == nullptr) return;
+  unit->SetLocation(province);
+  p->AddUnit(unit);
+  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(unit)) fleet->SetBase(province);
+  if (auto* air = dynamic_cast<CVXAirUnit*>(unit)) air->AssignAirBase();
+}
+
+void CarriedUnits(CVXUnit* carrier, CList<CVXUnit*>* out) {
+  auto copy = [out](const CVXUnitList& list) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) out->AddTail(it.Get());
+  };
+  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(carrier)) {
+    copy(fleet->carriedLand);
+    copy(fleet->carriedAir);
+  } else if (auto* air = dynamic_cast<CVXAirUnit*>(carrier)) {
+    copy(air->paratroopers);
+  }
+}
+
+void InstallCommandLinks() {
+  gCommandLinks.CanLoad = [](CVXUnit* fleet, CVXUnit* army) {
+    auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
+    return naval && naval->CanLoad(dynamic_cast<CVXLandUnit*>(army));
+  };
+  gCommandLinks.CanAddParatrooper = [](CVXUnit* air, CVXUnit* army) {
+    auto* plane = dynamic_cast<CVXAirUnit*>(air);
+    return plane && plane->CanAddParatrooper(dynamic_cast<CVXLandUnit*>(army));
+  };
+  gCommandLinks.Paratroopers = [](CVXUnit* air) -> CList<CVXUnit*>* {
+    auto* plane = dynamic_cast<CVXAirUnit*>(air);
+    return plane ? &plane->paratroopers : nullptr;
+  };
+  gCommandLinks.NewUnit = [](int kind, CVXCountry* country) -> CVXUnit* {
+    if (kind == 1) return new CVXNavalUnit(country);
+    if (kind == 2) return new CVXAirUnit(country);
+    return new CVXLandUnit(country);
+  };
+  gCommandLinks.PlaceUnit = &PlaceNewUnit;
+  gCommandLinks.CarriedUnits = &CarriedUnits;
+  gCommandLinks.Transport = [](CVXUnit* army) -> CVXUnit* {
+    auto* land = dynamic_cast<CVXLandUnit*>(army);
+    return land ? land->carryingFleet : nullptr;
+  };
+  gCommandLinks.LeaveTransport = [](CVXUnit* army) {
+    auto* land = dynamic_cast<CVXLandUnit*>(army);
+    if (land && land->carryingFleet) land->carryingFleet->UnloadArmy(*land);
+  };
+  gCommandLinks.Disbanded = [](const CVXUnit* unit) { return unit->isDisbanded; };
+  gCommandLinks.MarkDisbanded = [](CVXUnit* unit) { unit->isDisbanded = true; };
+}
+
 }  // namespace
 
 void InstallUnitLinks() {
+  InstallCommandLinks();
   gEconomyLinks.PrepareUnitsAtStart = &PrepareUnitsAtStart;
   gEconomyLinks.UpdateExiledUnits = [](CVXCountry* country) {
     CVXUnitList list;

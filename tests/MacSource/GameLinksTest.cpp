@@ -366,16 +366,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
           WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
           WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
-          WAITS(CCommandLinks, CanLoad, "military (unit kinds)"),
-          WAITS(CCommandLinks, CanAddParatrooper, "military (unit kinds)"),
-          WAITS(CCommandLinks, Paratroopers, "military (unit kinds)"),
-          WAITS(CCommandLinks, NewUnit, "military (unit kinds)"),
-          WAITS(CCommandLinks, PlaceUnit, "military (unit kinds)"),
-          WAITS(CCommandLinks, CarriedUnits, "military (unit kinds)"),
-          WAITS(CCommandLinks, Transport, "military (unit kinds)"),
-          WAITS(CCommandLinks, LeaveTransport, "military (unit kinds)"),
-          WAITS(CCommandLinks, Disbanded, "military (unit kinds)"),
-          WAITS(CCommandLinks, MarkDisbanded, "military (unit kinds)"),
           WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
       });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
