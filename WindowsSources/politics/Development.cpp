@@ -9,6 +9,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
+#include "map/Province.h"
 #include "military/Division.h"
 #include "politics/DiplomacyScript.h"
 #include "politics/DynamicIDs.h"
@@ -166,8 +167,8 @@ bool CDivisionDevelopment::ReadKindKey(CVXParser& parser) {
     default: return false;
   }
 }
-int CDivisionDevelopment::FirstItemDays() const {
-  return m_pOwner->CalcDivisionDevTime(m_Type, m_Extra, m_Model, m_BrigadeModel, 1);
+int CDivisionDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcDivisionDevTime(m_Type, m_Extra, m_Model, m_BrigadeModel, count);
 }
 CLScript* CDivisionDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
@@ -200,8 +201,8 @@ bool CBrigadeDevelopment::ReadKindKey(CVXParser& parser) {
     default: return false;
   }
 }
-int CBrigadeDevelopment::FirstItemDays() const {
-  return m_pOwner->CalcBrigadeDevTime(m_Type, m_Model, 1);
+int CBrigadeDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcBrigadeDevTime(m_Type, m_Model, count);
 }
 CLScript* CBrigadeDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
@@ -225,7 +226,14 @@ bool CProvinceDevelopment::ReadKindKey(CVXParser& parser) {
   m_Type = FindType(parser.GetValue().text);
   return true;
 }
-int CProvinceDevelopment::FirstItemDays() const { return m_pOwner->CalcProvinceDevTime(m_Type, 1); }
+CProvinceDevelopment::~CProvinceDevelopment() {
+  CProvince* province = m_Location != 0 ? CProvince::GetProvince(m_Location) : nullptr;
+  if (province != nullptr) province->GetProductionLines().Remove(this);
+}
+
+int CProvinceDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcProvinceDevTime(m_Type, count);
+}
 CLScript* CProvinceDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
   list->Append(new CLSymbol(KW_TYPE, new CLIdentifier(GetToken(m_Type))));
@@ -240,7 +248,9 @@ bool CConvoyDevelopment::ReadKindKey(CVXParser& parser) {
   m_Type = FindType(parser.GetValue().text);
   return true;
 }
-int CConvoyDevelopment::FirstItemDays() const { return m_pOwner->CalcConvoyDevTime(m_Type, 1); }
+int CConvoyDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcConvoyDevTime(m_Type, count);
+}
 CLScript* CConvoyDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
   list->Append(new CLSymbol(KW_TYPE, new CLIdentifier(GetToken(m_Type))));

@@ -2,11 +2,18 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "map/Province.h"
+#include "military/MilitaryLinks.h"
+#include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/InvestmentServer.h"
 #include "politics/PoliticsInstall.h"
+#include "politics/ProductionTick.h"
 #include "savefiles/SaveLinks.h"
 #include "script/Parser.h"
 #include "script/Script.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
 
 namespace {
 
@@ -15,8 +22,11 @@ constexpr int kConvoyTable = 1;
 bool ProjectCost(int table, int kind, SItemCost* out) {
   if (out == nullptr) return false;
   if (table != kConvoyTable) {
-    ReportNotBuilt("CBuilding cost table");
-    return false;
+    if (kind < 0 || kind >= PROJECT_COUNT) return false;
+    out->cost = CBuilding::_BuildCosts[kind];
+    out->manpower = CBuilding::_ManpowerCosts[kind];
+    out->time = CBuilding::_BuildTimes[kind];
+    return true;
   }
   if (kind < CONVOY_DEV_TRANSPORTS || kind > CONVOY_DEV_ESCORTS) return false;
   out->cost = CConvoyDevelopment::_BuildCosts[kind];
@@ -68,9 +78,31 @@ void InstallKey() {
   }
 }
 
+// The domain servers before these: the other servers' requests go on to them.
+int (*gOtherDomainServers)(int, CVXEvent*) = nullptr;
+
+int DomainServerUpdate(int server, CVXEvent* event) {
+  constexpr int kInvestmentServer = 6;
+  if (server == kInvestmentServer) return InvestmentServer().Update(event);
+  if (gOtherDomainServers != nullptr) return gOtherDomainServers(server, event);
+  return 0;
+}
+
 }  // namespace
 
 void InstallProductionLinks() {
+  if (gSessionLinks.DomainServerUpdate != &DomainServerUpdate) {
+    gOtherDomainServers = gSessionLinks.DomainServerUpdate;
+    gSessionLinks.DomainServerUpdate = &DomainServerUpdate;
+  }
+  gEconomyLinks.ProductionProgress = &ProductionProgress;
+  gEconomyLinks.FinishProvinceProjects = &FinishProvinceProjects;
+  gMilitaryLinks.DevelopmentName = [](CDevelopment* line) { return line->GetName(); };
+  gSessionLinks.ClearDevelopments = [](int id) {
+    if (CProvince* province = CProvince::GetProvince(id))
+      province->GetProductionLines().RemoveAll();
+  };
+  InstallConvoyLinks();
   InstallKey<KW_DIVISION_DEVELOPMENT>();
   InstallKey<KW_BRIGADE_DEVELOPMENT>();
   InstallKey<KW_PROVINCE_DEVELOPMENT>();

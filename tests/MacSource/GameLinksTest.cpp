@@ -25,6 +25,7 @@
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
 #include "politics/PoliticsLinks.h"
+#include "politics/ProductionLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -143,10 +144,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
                              WAITS(CSessionLinks, AddCreatableCountry,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, UpdateConvoys,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, ClearDevelopments,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
                              WAITS(CSessionLinks, FindConvoyRoute,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -155,7 +152,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, ConvoyFacts, "military"),
                              WAITS(CSessionLinks, ConstructionCountry,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, MoveDivisions, "military"),
@@ -165,8 +161,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CreateServers,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, DeleteServers,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, DomainServerUpdate,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, NewFlags, "history"),
                              WAITS(CSessionLinks, DeleteFlags, "history"),
@@ -198,12 +192,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, ConstructionUpdate,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, AirBaseUsage,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConvoyCountry,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConvoyStart,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConvoyEnd,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
@@ -285,13 +273,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, CalcMilitaryScores, "military"),
                              WAITS(CCountryEconomyLinks, RepairInPort, "military"),
                              WAITS(CCountryEconomyLinks, ReturnDivisions, "military"),
-                             WAITS(CCountryEconomyLinks, FinishProvinceProjects,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, ProductionProgress,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, RunConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
                              WAITS(CCountryEconomyLinks, YearlyReview,
@@ -324,8 +306,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewPreferences, "ai"),
                              WAITS(CCountryLinks, DeletePreferences, "ai"),
-                             WAITS(CCountryLinks, DeleteConvoy,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryLinks, SessionActive, "multiplayer"),
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
@@ -355,7 +335,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
-          WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
           WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
@@ -377,6 +356,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
       });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
+  ExpectOnlyWaitingEmpty(
+      "CProductionLinks", gProductionLinks, 5,
+      {
+          WAITS(CProductionLinks, DeployToPool, "country (the country's commands)"),
+          WAITS(CProductionLinks, DeployDevelopment, "country (the country's commands)"),
+          WAITS(CProductionLinks, IsLegalDeployment, "country (production predicates)"),
+          WAITS(CProductionLinks, CanChangePolicy, "country (government predicates)"),
+      });
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
                          {
                              WAITS(CPoliticsLinks, ParseCommandList, "history"),
