@@ -16,6 +16,11 @@ struct CProductionLinks {
   bool (*IsLegalDeployment)(CVXCountry* country, CDevelopment* line, int province) = nullptr;
   // CVXCountry::CanChangePolicy: a slider may move to the value now.
   bool (*CanChangePolicy)(const CVXCountry* country, int slider, int value) = nullptr;
+  // CAIResearcher::MaintainProjects: a computer country keeps its research going.
+  void (*MaintainProjects)(CVXCountry* country) = nullptr;
+  // The player's technology window: marked for a refresh, or rebuilt (SwitchState(15)) when
+  // shown.
+  void (*RefreshTechnologyWindow)(CVXCountry* country, bool rebuild) = nullptr;
   // CSound::Play.
   void (*PlaySound)(int sound) = nullptr;
 };

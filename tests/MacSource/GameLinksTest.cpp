@@ -357,20 +357,23 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(
-      "CProductionLinks", gProductionLinks, 5,
+      "CProductionLinks", gProductionLinks, 7,
       {
           WAITS(CProductionLinks, DeployToPool, "country (the country's commands)"),
           WAITS(CProductionLinks, DeployDevelopment, "country (the country's commands)"),
           WAITS(CProductionLinks, IsLegalDeployment, "country (production predicates)"),
           WAITS(CProductionLinks, CanChangePolicy, "country (government predicates)"),
+          WAITS(CProductionLinks, MaintainProjects, "ai"),
+          WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
-  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
+  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 9,
                          {
                              WAITS(CPoliticsLinks, ParseCommandList, "history"),
                              WAITS(CPoliticsLinks, DeleteCommandList, "history"),
                              WAITS(CPoliticsLinks, ExecuteLocal, "history"),
                              WAITS(CPoliticsLinks, EffectStrings, "history"),
                              WAITS(CPoliticsLinks, HasDeactivate, "history"),
+                             WAITS(CPoliticsLinks, DeactivateTargets, "history"),
                              WAITS(CPoliticsLinks, NewModels, "military (models)"),
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
