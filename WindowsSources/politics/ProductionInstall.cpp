@@ -6,6 +6,7 @@
 #include "military/MilitaryLinks.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DiplomacyServer.h"
 #include "politics/InvestmentServer.h"
 #include "politics/PoliticsInstall.h"
 #include "politics/ProductionTick.h"
@@ -83,7 +84,9 @@ int (*gOtherDomainServers)(int, CVXEvent*) = nullptr;
 
 int DomainServerUpdate(int server, CVXEvent* event) {
   constexpr int kInvestmentServer = 6;
+  constexpr int kDiplomacyServer = 9;
   if (server == kInvestmentServer) return InvestmentServer().Update(event);
+  if (server == kDiplomacyServer) return DiplomacyServer().Update(event);
   if (gOtherDomainServers != nullptr) return gOtherDomainServers(server, event);
   return 0;
 }

@@ -1,0 +1,192 @@
+// The diplomacy server on the host: each request as the events it issues, in the order every
+// machine applies them; forged and refused requests issue nothing.
+#include <string>
+#include <vector>
+
+#include "PoliticsTestSupport.h"
+#include "core/Random.h"
+#include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/DiplomacyServer.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Scheduler.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+// What reached the countries: "type>receiver", and for two-country and diplomatic events the
+// fields that matter.
+std::vector<std::string> gIssued;
+
+class Recorder : public CVXStaticObject {
+ public:
+  Recorder() : CVXStaticObject(StaticID(ID_COUNTRY, 0)) {}
+  int Update(CVXEvent* event) override {
+    std::string line =
+        std::to_string(event->GetType()) + ">" + std::to_string(event->GetReceiver().number);
+    if (event->GetType() == _CVXEVT_SET_SEND_DATE_) {
+      const auto* b = static_cast<CVXSetAllowedToSendDateEvent*>(event)->GetBlock();
+      CDate due = CVXGame::GetCurrentDate();
+      due.AddDays(7);
+      line += " to " + std::to_string(b->country) +
+              (b->date.GetHours() == due.GetHours() ? " in 7 days" : " at another date");
+    }
+    gIssued.push_back(line);
+    last_ = event;
+    if (event->GetType() == _CVXEVT_DIPLOMATIC_EVENT_)
+      lastDiplomatic_ = *static_cast<CVXDiplomaticEvent*>(event)->GetBlock();
+    return 3;
+  }
+  CVXEvent* last_ = nullptr;
+  CVXDiplomaticEventData lastDiplomatic_{};
+};
+Recorder* gRecorder = nullptr;
+CVXStaticObject* Lookup(uint32_t) { return gRecorder; }
+
+class HostSession : public CEventNetwork {
+ public:
+  bool IsSessionActive() const override { return true; }
+  bool IsSessionHost() const override { return host; }
+  int SendEvent(CVXNetEvent*) override { return 0; }
+  int Update(CVXEvent*) override { return 0; }
+  void HandlePing(int) override {}
+  bool SendData(unsigned long, void*) override { return true; }
+  bool SendData(unsigned long, void*, unsigned long) override { return true; }
+  void SendFailed(int, unsigned long) override {}
+  bool IsHostPlayer(unsigned long) const override { return true; }
+  int GetPlayerCountry(unsigned long) const override { return -1; }
+  bool host = true;
+};
+int gRequester = -1;
+
+class DiplomacyServerTest : public PoliticsTest {
+ protected:
+  void SetUp() override {
+    PoliticsTest::SetUp();
+    for (int id : {4, 5, 6}) Make(id);
+    recorder_ = new Recorder;
+    gRecorder = recorder_;
+    CVXStaticObject::SetCountryLookup(&Lookup);
+    gIssued.clear();
+    vxsrand(1);
+  }
+  void TearDown() override {
+    gEventScheduler.Erase();
+    gpEventNetwork = nullptr;
+    gSessionLinks.RequesterCountry = nullptr;
+    InstallCountryLinks();
+    gRecorder = nullptr;
+    delete recorder_;
+    PoliticsTest::TearDown();
+  }
+  // Hands the request to the server and lets the queued events out.
+  std::vector<std::string> Decide(CVXEvent* request) {
+    gIssued.clear();
+    DiplomacyServer().Update(request);
+    delete request;
+    gEventScheduler.ProcessAll();
+    return gIssued;
+  }
+  CVXEvent* TwoCountry(unsigned type, uint32_t target, uint32_t actor) {
+    auto* event = new CVXTwoCountryEvent(type, DIPLOMACY_SERVER);
+    event->GetBlock()->otherCountry = target;
+    event->GetBlock()->country = actor;
+    return event;
+  }
+  CVXEvent* Action(uint32_t action, uint32_t from, uint32_t to) {
+    auto* event = new CVXDiplomaticEvent(_CVXEVT_DIPLOMATIC_EVENT_, DIPLOMACY_SERVER);
+    event->GetBlock()->action = action;
+    event->GetBlock()->fromCountry = from;
+    event->GetBlock()->toCountry = to;
+    event->GetBlock()->oil = 12.0f;
+    event->GetBlock()->object = DynamicID(4712, 99);
+    return event;
+  }
+  void Session(int requester) {
+    session_.host = true;
+    gpEventNetwork = &session_;
+    gRequester = requester;
+    gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
+  }
+
+  Recorder* recorder_ = nullptr;
+  HostSession session_;
+};
+
+using Issued = std::vector<std::string>;
+
+TEST_F(DiplomacyServerTest, TwoCountryRequestsAndTheirSendDates) {
+  const struct {
+    unsigned request;
+    Issued issued;
+  } cases[] = {
+      {207, {"223>5", "166>4 to 5 in 7 days"}},
+      {_CVXEVT_REQ_INSULT_, {"254>5", "166>4 to 5 in 7 days"}},
+      {_CVXEVT_REQ_CLAIM_THRONE_, {"255>5", "166>4 to 5 in 7 days"}},
+      {_CVXEVT_REQ_OFFER_MILITARY_ACCESS_, {"256>5", "166>4 to 5 in 7 days"}},
+      {_CVXEVT_REQ_ACCEPT_MILITARY_ACCESS_, {"257>5"}},
+      {_CVXEVT_REQ_DECLINE_MILITARY_ACCESS_, {"258>5"}},
+      {_CVXEVT_REQ_CANCEL_MILITARY_ACCESS_, {"259>5", "166>4 to 5 in 7 days"}},
+      {_CVXEVT_REQ_REVOKE_MILITARY_ACCESS_, {"260>5", "166>4 to 5 in 7 days"}},
+      {_CVXEVT_REQ_WARNING_, {"261>5", "166>4 to 5 in 7 days"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    EXPECT_EQ(Decide(TwoCountry(c.request, 5, 4)), c.issued);
+  }
+}
+
+TEST_F(DiplomacyServerTest, AWarningsSendDateComesBeforeWhatIsQueued) {
+  // A queued event already waiting is applied after the warning's send date.
+  auto* waiting = new CVXTwoCountryEvent(_CVXEVT_EXEC_INSULT_, CVXID(ID_COUNTRY, 6));
+  PostGlobalEvent(waiting);
+  EXPECT_EQ(Decide(TwoCountry(_CVXEVT_REQ_WARNING_, 5, 4)),
+            (Issued{"261>5", "166>4 to 5 in 7 days", "254>6"}));
+}
+
+TEST_F(DiplomacyServerTest, ActionsDrawTheirResultOnTheHost) {
+  EXPECT_EQ(Decide(Action(3, 4, 5)), (Issued{"136>5", "166>4 to 5 in 7 days"}));
+  EXPECT_GE(recorder_->lastDiplomatic_.zero, 1u);
+  EXPECT_LE(recorder_->lastDiplomatic_.zero, 5u);
+  EXPECT_EQ(recorder_->lastDiplomatic_.object, CVXID(DynamicID(4712, 99)));
+  EXPECT_FLOAT_EQ(recorder_->lastDiplomatic_.oil, 0.0f) << "only trades carry the bundle";
+  // A trade offer carries its whole bundle and a new deal id, result 0.
+  EXPECT_EQ(Decide(Action(17, 4, 5)), (Issued{"136>5", "166>4 to 5 in 7 days"}));
+  EXPECT_EQ(recorder_->lastDiplomatic_.zero, 0u);
+  EXPECT_FLOAT_EQ(recorder_->lastDiplomatic_.oil, 12.0f);
+  EXPECT_NE(recorder_->lastDiplomatic_.object, CVXID(DynamicID(4712, 99)));
+  // A country with no money influences by the general roll alone: 1 to 5.
+  CVXCountry::Get(4)->m_Money = 0.0f;
+  Decide(Action(5, 4, 5));
+  EXPECT_GE(recorder_->lastDiplomatic_.zero, 1u);
+  EXPECT_LE(recorder_->lastDiplomatic_.zero, 5u);
+}
+
+TEST_F(DiplomacyServerTest, ForgedAndImpossibleRequestsIssueNothing) {
+  EXPECT_TRUE(Decide(TwoCountry(_CVXEVT_REQ_INSULT_, 99, 4)).empty()) << "no such target";
+  EXPECT_TRUE(Decide(Action(26, 4, 5)).empty()) << "no such action";
+  Session(6);
+  EXPECT_TRUE(Decide(TwoCountry(_CVXEVT_REQ_INSULT_, 5, 4)).empty()) << "4 is not 6's";
+  EXPECT_TRUE(Decide(Action(3, 4, 5)).empty());
+  auto* gift = new CVXGetTechEvent(_CVXEVT_GET_TECH_, DIPLOMACY_SERVER);
+  gift->GetBlock()->technology = CVXID(17, 1010);
+  gift->GetBlock()->otherCountry = 6;
+  gift->GetBlock()->value = 5;
+  EXPECT_TRUE(Decide(gift).empty()) << "6 does not know the technology";
+  gRequester = 4;
+  EXPECT_EQ(Decide(TwoCountry(_CVXEVT_REQ_INSULT_, 5, 4)).size(), 2u);
+  session_.host = false;
+  EXPECT_TRUE(Decide(TwoCountry(_CVXEVT_REQ_INSULT_, 5, 4)).empty()) << "a client decides nothing";
+}
+
+TEST_F(DiplomacyServerTest, AGiftOfAKnownTechnology) {
+  CVXCountry::Get(4)->m_KnownTechs.AddTail(CVXID(17, 1010));
+  auto* gift = new CVXGetTechEvent(_CVXEVT_GET_TECH_, DIPLOMACY_SERVER);
+  gift->GetBlock()->technology = CVXID(17, 1010);
+  gift->GetBlock()->otherCountry = 4;
+  gift->GetBlock()->value = 5;
+  EXPECT_EQ(Decide(gift), (Issued{"323>5", "166>4 to 5 in 7 days"}));
+}
+
+}  // namespace
