@@ -7,6 +7,7 @@
 #include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/DiplomacyServer.h"
+#include "politics/GovernmentScript.h"
 #include "politics/InvestmentServer.h"
 #include "politics/PoliticsInstall.h"
 #include "politics/ProductionTick.h"
@@ -14,6 +15,7 @@
 #include "script/Parser.h"
 #include "script/Script.h"
 #include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -91,9 +93,19 @@ int DomainServerUpdate(int server, CVXEvent* event) {
   return 0;
 }
 
+// The research projects of the country block.
+void ReadProject(CVXCountry& country, CVXParser& parser) {
+  const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+  ReadGovernmentStatement(country, parser, header != nullptr && header->m_Saved);
+}
+
 }  // namespace
 
 void InstallProductionLinks() {
+  if (CSaveLinks::CountryKey* entry = CountryKeyEntry(KW_APPLICATION)) {
+    entry->Read = &ReadProject;
+    entry->Write = &AppendProjects;
+  }
   if (gSessionLinks.DomainServerUpdate != &DomainServerUpdate) {
     gOtherDomainServers = gSessionLinks.DomainServerUpdate;
     gSessionLinks.DomainServerUpdate = &DomainServerUpdate;
