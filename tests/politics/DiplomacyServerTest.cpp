@@ -1,5 +1,7 @@
 // The diplomacy server on the host: each request as the events it issues, in the order every
 // machine applies them; forged and refused requests issue nothing.
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,86 @@ TEST_F(DiplomacyServerTest, AGiftOfAKnownTechnology) {
   gift->GetBlock()->otherCountry = 4;
   gift->GetBlock()->value = 5;
   EXPECT_EQ(Decide(gift), (Issued{"323>5", "166>4 to 5 in 7 days"}));
+}
+
+// An alliance of the members, the first its leader; the countries belong to it.
+template <class Kind = CVXAlliance>
+std::unique_ptr<CVXAlliance> Alliance(std::initializer_list<int> members, uint32_t id) {
+  auto alliance = std::make_unique<Kind>();
+  alliance->Init();
+  alliance->Create(DynamicID(4713, id));
+  for (int member : members) {
+    alliance->AddParticipant(member);
+    CVXCountry::Get(member)->m_pAlliance = alliance.get();
+  }
+  return alliance;
+}
+
+CVXEvent* AllianceRequest(unsigned type, uint32_t other, uint32_t alliance, uint32_t actor) {
+  auto* event = new CVXAllianceEvent(type, DIPLOMACY_SERVER);
+  event->GetBlock()->otherCountry = other;
+  event->GetBlock()->alliance = DynamicID(4713, alliance);
+  event->GetBlock()->country = actor;
+  return event;
+}
+
+TEST_F(DiplomacyServerTest, AllianceRequests) {
+  // 5 leads the faction X alone; 4 is in 6's alliance Y.
+  auto x = Alliance<CAxis>({5}, 1);
+  auto y = Alliance({6, 4}, 2);
+  const struct {
+    const char* what;
+    unsigned request;
+    uint32_t other, alliance, actor;
+    Issued issued;
+  } cases[] = {
+      {"joining leaves the old alliance first, named by its leader",
+       _CVXEVT_REQ_JOIN_ALLIANCE_,
+       5,
+       1,
+       4,
+       {"213>4", "212>5", "184>5"}},
+      {"a ban needs two members", _CVXEVT_REQ_BANNED_FROM_ALLIANCE_, 6, 1, 5, {}},
+      {"the leader declines a request to join",
+       _CVXEVT_REQ_DECLINE_ALLIANCE_JOIN_,
+       4,
+       1,
+       5,
+       {"218>4", "184>4"}},
+      {"only the leader declines it", _CVXEVT_REQ_DECLINE_ALLIANCE_JOIN_, 4, 1, 6, {}},
+      {"an invitation into a one-member alliance that fails only withdraws",
+       _CVXEVT_REQ_INVITE_ALLIANCE_,
+       5,
+       1,
+       5,
+       {"184>5"}},
+      {"one that fails into a larger alliance does nothing",
+       _CVXEVT_REQ_INVITE_ALLIANCE_,
+       6,
+       2,
+       6,
+       {}},
+      {"an alliance that does not exist", _CVXEVT_REQ_JOIN_ALLIANCE_, 5, 9, 4, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Decide(AllianceRequest(c.request, c.other, c.alliance, c.actor)), c.issued);
+  }
+  for (int id : {4, 5, 6}) CVXCountry::Get(id)->m_pAlliance = nullptr;
+}
+
+TEST_F(DiplomacyServerTest, PeaceAnswersNeedTheWarToGoOn) {
+  auto answer = [](unsigned type) {
+    auto* event = new CVXPeaceOfferEvent(type, DIPLOMACY_SERVER);
+    event->GetBlock()->otherCountry = 4;
+    event->GetBlock()->offer = DynamicID(4713, 5);
+    event->GetBlock()->country = 5;
+    return event;
+  };
+  EXPECT_TRUE(Decide(answer(_CVXEVT_REQ_ACCEPT_PEACE_)).empty());
+  Relation(4, 5).m_bAtWar = true;
+  EXPECT_EQ(Decide(answer(_CVXEVT_REQ_ACCEPT_PEACE_)), (Issued{"219>4"}));
+  EXPECT_EQ(Decide(answer(_CVXEVT_REQ_DECLINE_PEACE_)), (Issued{"220>4"}));
 }
 
 }  // namespace
