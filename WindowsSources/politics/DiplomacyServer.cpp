@@ -4,17 +4,23 @@
 // that acts.
 #include "politics/DiplomacyServer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/CountryEconomy.h"
+#include "map/Province.h"
+#include "military/Division.h"
+#include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/War.h"
 #include "session/Cheats.h"
+#include "session/CountryCreationInfo.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -400,6 +406,132 @@ void SplitWar(CVXEvent* event) {
   ProcessGlobalEvent(split);
 }
 
+// ---- Liberation ----
+
+constexpr int kVictoria = 47;
+constexpr int kSplitRegion = 33;
+
+void SwitchAllegiance(const CVXUnit& unit, int to, uint8_t flag2) {
+  auto* event = new CVXUnitEvent(_CVXEVT_SWITCH_ALLEGIANCE_, CountryID(to));
+  event->GetBlock()->unit = DynamicID(unit.GetID());
+  event->GetBlock()->flag1 = 1;
+  event->GetBlock()->flag2 = flag2;
+  ProcessGlobalEvent(event);
+}
+
+// The unit is deleted on every machine, not on the host alone.
+void DestroyUnit(const CVXUnit& unit, int owner) {
+  if (unit.GetLocation() == 0) return;
+  if (unit.agent != nullptr) ReportNotBuilt("CAIAgent::DetachArmy");
+  auto* event = new CVXUnitEvent(_CVXEVT_UNITDELETE_, CountryID(owner));
+  event->GetBlock()->unit = DynamicID(unit.GetID());
+  ProcessGlobalEvent(event);
+}
+
+bool InRegion(const CVXUnit& unit, int region) {
+  const CProvince* p = unit.GetProvince();
+  return p != nullptr && p->GetRegion() == region;
+}
+
+void Liberate(CVXEvent* event) {
+  const auto* request = Request<CVXCreateCountryEventData>(event);
+  if (request == nullptr) return;
+  CVXCountry* m = Actor(event, request->country2);
+  const uint32_t l = request->country;
+  if (m == nullptr || l >= static_cast<uint32_t>(COUNTRY_COUNT) || Country(l) != nullptr) return;
+  const int mId = m->GetCountryID();
+  const int lId = static_cast<int>(l);
+  const CVXCountryCreationInfo& info = gGlobal.m_CountryCreation[lId];
+  std::vector<int> provinces;
+  const auto take = [&](const CList<int>& list, bool extra) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+      const int id = it.Get();
+      CProvince* p = CProvince::GetProvince(id);
+      if (p == nullptr || !m->IsControlling(id) || id == m->GetActingCapital() ||
+          id == m->m_Capital)
+        continue;
+      if (extra && p->IsNational(*m)) continue;
+      provinces.push_back(id);
+    }
+  };
+  take(info.m_Provinces1, false);
+  take(info.m_Provinces2, true);
+  if (provinces.empty()) return;
+  auto* create = new CVXCreateCountryEvent(_CVXEVT_CREATE_COUNTRY_, m->GetID(),
+                                           static_cast<int>(provinces.size()));
+  create->GetBlock()->country = l;
+  create->GetBlock()->country2 = static_cast<uint32_t>(mId);
+  create->GetBlock()->flag1 = lId == kVictoria ? 1 : 0;
+  create->GetBlock()->flag2 = 1;
+  create->GetBlock()->flag3 = request->flag3;
+  for (size_t i = 0; i < provinces.size(); ++i)
+    create->GetBlock()->provinces[i] = static_cast<uint32_t>(provinces[i]);
+  ProcessGlobalEvent(create);
+  const bool computer = gCountryControl[mId] == CONTROL_COMPUTER;
+  for (int id : provinces) {
+    auto* control = new CVXProvEvent(_CVXEVT_PROVCHANGECONTROL_, CountryID(lId));
+    control->GetBlock()->province = static_cast<uint32_t>(id);
+    ProcessGlobalEvent(control);
+    if (request->flag1 == 0) continue;
+    std::vector<CVXUnit*> units;
+    for (auto it = CProvince::GetProvince(id)->GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() != nullptr && it.Get()->GetOriginalOwner() == m) units.push_back(it.Get());
+    for (CVXUnit* unit : units) {
+      if (!computer) m->DeselectUnit(unit);
+      SwitchAllegiance(*unit, lId, 0);
+    }
+  }
+  if (lId == kVictoria) {
+    std::vector<CVXUnit*> units;
+    for (auto it = m->m_Units.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() != nullptr) units.push_back(it.Get());
+    for (CVXUnit* unit : units) {
+      if (!computer) m->DeselectUnit(unit);
+      const int coin = vxrand() % 2;
+      const CVXCountry* original = unit->GetOriginalOwner();
+      if (original != m) {
+        if (coin == 0 && InRegion(*unit, kSplitRegion))
+          DestroyUnit(*unit, mId);
+        else if (original != nullptr)
+          SwitchAllegiance(*unit, original->GetCountryID(), 0);
+        continue;
+      }
+      if (UnitIsNaval(unit)) {
+        if (coin == 1) SwitchAllegiance(*unit, lId, 1);
+        continue;
+      }
+      if (!UnitIsLand(unit)) continue;
+      const bool handedOver =
+          std::find(provinces.begin(), provinces.end(), unit->GetLocation()) != provinces.end();
+      if (!InRegion(*unit, kSplitRegion) && !handedOver) continue;
+      if (coin == 1)
+        SwitchAllegiance(*unit, lId, 1);
+      else
+        DestroyUnit(*unit, mId);
+    }
+    for (auto it = m->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
+      const CDivision* division = it.Get();
+      const CProvince* p = CProvince::GetProvince(division->location);
+      const bool lost = (p != nullptr && p->GetController() != nullptr &&
+                         p->GetController()->GetCountryID() == lId) ||
+                        division->location == m->m_Capital;
+      if (!lost) continue;
+      auto* kill = new CVXKillDivisionEvent(_CVXEVT_KILL_DIVISION_, m->GetID());
+      kill->GetBlock()->division = DynamicID(division->GetID());
+      PostGlobalEvent(kill);
+    }
+  }
+  if (request->flag2 == 0) {
+    auto* puppet = new CVXDiplomaticEvent(_CVXEVT_DIPLOMATIC_EVENT_, CountryID(lId));
+    puppet->GetBlock()->action = 15;
+    puppet->GetBlock()->kind = 2;
+    puppet->GetBlock()->fromCountry = static_cast<uint32_t>(mId);
+    puppet->GetBlock()->toCountry = l;
+    puppet->GetBlock()->zero = 1;
+    PostGlobalEvent(puppet);
+  }
+}
+
 std::vector<CVXWar*> Wars() {
   std::vector<CVXWar*> wars;
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next())
@@ -514,6 +646,7 @@ int CVXDiplomacyServer::Update(CVXEvent* request) {
     case _CVXEVT_REQ_DECLINE_PEACE_: PeaceAnswer(request, _CVXEVT_EXEC_DECLINE_PEACE_); break;
     case _CVXEVT_REQ_SETUP_WAR_: DeclareWar(request); break;
     case _CVXEVT_REQUEST_SPLIT_WAR_: SplitWar(request); break;
+    case _CVXEVT_LIBERATE_VASSAL_: Liberate(request); break;
     default: break;
   }
   return 0;

@@ -7,11 +7,14 @@
 
 #include "PoliticsTestSupport.h"
 #include "core/Random.h"
+#include "map/Province.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyServer.h"
+#include "session/CountryCreationInfo.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
+#include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 
@@ -269,6 +272,34 @@ TEST_F(DiplomacyServerTest, PeaceAnswersNeedTheWarToGoOn) {
   Relation(4, 5).m_bAtWar = true;
   EXPECT_EQ(Decide(answer(_CVXEVT_REQ_ACCEPT_PEACE_)), (Issued{"219>4"}));
   EXPECT_EQ(Decide(answer(_CVXEVT_REQ_DECLINE_PEACE_)), (Issued{"220>4"}));
+}
+
+TEST_F(DiplomacyServerTest, LiberationHandsOverWhatTheRequesterControls) {
+  CGameMapProvince::AllocateProvinces();
+  CVXCountry& m = *CVXCountry::Get(4);
+  for (int id : {12, 13, 14}) CProvince::GetProvince(id)->InitController(&m);
+  m.m_Capital = m.m_ActingCapital = 13;
+  // 12 qualifies; 13 is the capital; 15 is not 4's; the extra 14 is national to 4.
+  CVXCountryCreationInfo& info = gGlobal.m_CountryCreation[20];
+  for (int id : {12, 13, 15}) info.m_Provinces1.AddTail(id);
+  info.m_Provinces2.AddTail(14);
+  m.m_NationalProvinces.AddTail(14);
+  auto liberate = [](uint32_t country, uint8_t noPuppet) {
+    auto* event = new CVXCreateCountryEvent(_CVXEVT_LIBERATE_VASSAL_, DIPLOMACY_SERVER);
+    event->GetBlock()->country = country;
+    event->GetBlock()->country2 = 4;
+    event->GetBlock()->flag2 = noPuppet;
+    return event;
+  };
+  EXPECT_EQ(Decide(liberate(20, 0)), (Issued{"160>4", "124>20", "136>20"}));
+  EXPECT_EQ(recorder_->lastDiplomatic_.action, 15u);
+  EXPECT_EQ(recorder_->lastDiplomatic_.zero, 1u);
+  EXPECT_EQ(Decide(liberate(20, 1)), (Issued{"160>4", "124>20"})) << "no puppet";
+  EXPECT_TRUE(Decide(liberate(5, 0)).empty()) << "5 exists already";
+  EXPECT_TRUE(Decide(liberate(21, 0)).empty()) << "nothing qualifies for 21";
+  info.m_Provinces1.RemoveAll();
+  info.m_Provinces2.RemoveAll();
+  CGameMapProvince::FreeProvinces();
 }
 
 }  // namespace
