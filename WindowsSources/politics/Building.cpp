@@ -1,6 +1,7 @@
 // The province buildings' cost and time table.
 #include "politics/Building.h"
 
+#include "politics/CostTable.h"
 #include "politics/DiplomacyScript.h"
 #include "script/Parser.h"
 
@@ -29,18 +30,7 @@ void CBuilding::ReadCostsAndTimes() {
     // A block of any other name fills the entries of kind 0.
     const int kind = KindOfKey(parser.GetKey().type);
     if (parser.GetValue().type != TOK_LBRACE) parser.ParseError(kUnknown);
-    // A missing closing brace at the end of the file ends the block.
-    while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-      const CToken& value = parser.GetValue();
-      switch (parser.GetKey().type) {
-        case KW_COST: _BuildCosts[kind] = DiplomacyScript::ToFloat(value); break;
-        case KW_BUILDTIME:
-          _BuildTimes[kind] = static_cast<int16_t>(DiplomacyScript::ToInt(value));
-          break;
-        case KW_MANPOWER: _ManpowerCosts[kind] = DiplomacyScript::ToFloat(value); break;
-        case KW_SIZE: _BuildSizes[kind] = DiplomacyScript::ToFloat(value); break;
-        default: parser.ParseError(kUnknown);
-      }
-    }
+    ReadCostBlock(parser, kUnknown, {_BuildCosts[kind], _BuildTimes[kind], _ManpowerCosts[kind]},
+                  _BuildSizes[kind]);
   }
 }

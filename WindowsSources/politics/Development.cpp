@@ -11,6 +11,7 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "politics/CostTable.h"
 #include "politics/DiplomacyScript.h"
 #include "politics/DynamicIDs.h"
 #include "script/NewText.h"
@@ -333,20 +334,7 @@ void CConvoyDevelopment::ReadCostsAndTimes() {
     if (parser.GetKey().type == KW_ESCORTS) kind = CONVOY_DEV_ESCORTS;
     // The tables hold the two kinds only: a block of any other name cannot be stored.
     if (kind == 2 || parser.GetValue().type != TOK_LBRACE) parser.ParseError(kUnknown);
-    // A missing closing brace at the end of the file ends the block.
-    while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-      const CToken& value = parser.GetValue();
-      switch (parser.GetKey().type) {
-        case KW_COST: _BuildCosts[kind] = DiplomacyScript::ToFloat(value); break;
-        case KW_BUILDTIME:
-          _BuildTimes[kind] = static_cast<int16_t>(DiplomacyScript::ToInt(value));
-          break;
-        case KW_MANPOWER: _ManpowerCosts[kind] = DiplomacyScript::ToFloat(value); break;
-        case KW_SIZE:
-          _BuildSizes[kind] = static_cast<int16_t>(DiplomacyScript::ToInt(value));
-          break;
-        default: parser.ParseError(kUnknown);
-      }
-    }
+    ReadCostBlock(parser, kUnknown, {_BuildCosts[kind], _BuildTimes[kind], _ManpowerCosts[kind]},
+                  _BuildSizes[kind]);
   }
 }

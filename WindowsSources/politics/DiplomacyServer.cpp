@@ -18,6 +18,7 @@
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/ServerRequest.h"
 #include "politics/War.h"
 #include "session/Cheats.h"
 #include "session/CountryCreationInfo.h"
@@ -36,14 +37,8 @@ constexpr int kCoup = 6;
 constexpr int kInfluence = 5;
 constexpr int kUnallied = 163;
 
-template <class Data>
-const Data* Request(CVXEvent* event) {
-  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data)))
-    return nullptr;
-  return reinterpret_cast<const Data*>(event->pData);
-}
-
-CVXID CountryID(int country) { return CVXID(ID_COUNTRY, static_cast<uint32_t>(country)); }
+using ServerRequest::Block;
+using ServerRequest::CountryID;
 
 CVXCountry* Country(uint32_t id) {
   return id < static_cast<uint32_t>(COUNTRY_COUNT) ? CVXCountry::Get(static_cast<int>(id))
@@ -143,7 +138,7 @@ int InfluenceResult(const CVXCountry& from, const CVXCountry& to) {
 }
 
 void DiplomaticAction(CVXEvent* event) {
-  const auto* request = Request<CVXDiplomaticEventData>(event);
+  const auto* request = Block<CVXDiplomaticEventData>(event);
   if (request == nullptr || request->action >= static_cast<uint32_t>(kAllActions)) return;
   CVXCountry* from = Actor(event, request->fromCountry);
   CVXCountry* to = Country(request->toCountry);
@@ -191,7 +186,7 @@ void DiplomaticAction(CVXEvent* event) {
 // ---- Two-country requests and gifts ----
 
 void TwoCountryRequest(CVXEvent* event, unsigned outcome, int sendDate) {
-  const auto* request = Request<CVXTwoCountryEventData>(event);
+  const auto* request = Block<CVXTwoCountryEventData>(event);
   if (request == nullptr) return;
   CVXCountry* actor = Actor(event, request->country);
   if (actor == nullptr || Country(request->otherCountry) == nullptr) return;
@@ -203,7 +198,7 @@ void TwoCountryRequest(CVXEvent* event, unsigned outcome, int sendDate) {
 }
 
 void GiveTechnology(CVXEvent* event) {
-  const auto* request = Request<CVXGetTechEventData>(event);
+  const auto* request = Block<CVXGetTechEventData>(event);
   if (request == nullptr) return;
   CVXCountry* giver = Actor(event, request->otherCountry);
   CVXCountry* receiver = Country(request->value);
@@ -221,7 +216,7 @@ void GiveTechnology(CVXEvent* event) {
 // ---- Annexation ----
 
 void Annexation(CVXEvent* event, unsigned outcome) {
-  const auto* request = Request<CVXAnnexationEventData>(event);
+  const auto* request = Block<CVXAnnexationEventData>(event);
   if (request == nullptr) return;
   CVXCountry* a = Country(request->annexing);
   CVXCountry* b = Country(request->annexed);
@@ -242,7 +237,7 @@ void Annexation(CVXEvent* event, unsigned outcome) {
 // ---- Alliances ----
 
 void AllianceRequest(CVXEvent* event) {
-  const auto* request = Request<CVXAllianceEventData>(event);
+  const auto* request = Block<CVXAllianceEventData>(event);
   if (request == nullptr) return;
   CVXAlliance* x = FindAlliance(request->alliance);
   if (x == nullptr) return;
@@ -327,7 +322,7 @@ void AllianceRequest(CVXEvent* event) {
 // ---- Peace and war ----
 
 void PeaceAnswer(CVXEvent* event, unsigned outcome) {
-  const auto* request = Request<CVXPeaceOfferEventData>(event);
+  const auto* request = Block<CVXPeaceOfferEventData>(event);
   if (request == nullptr) return;
   CVXCountry* offerer = Country(request->otherCountry);
   if (offerer == nullptr || Actor(event, request->country) == nullptr) return;
@@ -350,7 +345,7 @@ CVXWar* AxisAndAlliesWar() {
 }
 
 void DeclareWar(CVXEvent* event) {
-  const auto* request = Request<CVXWarEventData>(event);
+  const auto* request = Block<CVXWarEventData>(event);
   if (request == nullptr) return;
   CVXCountry* d = Actor(event, request->fromCountry);
   CVXCountry* t = Country(request->toCountry);
@@ -390,7 +385,7 @@ void DeclareWar(CVXEvent* event) {
 }
 
 void SplitWar(CVXEvent* event) {
-  const auto* request = Request<CVXRequestSplitWarEventData>(event);
+  const auto* request = Block<CVXRequestSplitWarEventData>(event);
   if (request == nullptr) return;
   CVXWar* war = FindWar(request->war);
   if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) return;
@@ -434,7 +429,7 @@ bool InRegion(const CVXUnit& unit, int region) {
 }
 
 void Liberate(CVXEvent* event) {
-  const auto* request = Request<CVXCreateCountryEventData>(event);
+  const auto* request = Block<CVXCreateCountryEventData>(event);
   if (request == nullptr) return;
   CVXCountry* m = Actor(event, request->country2);
   const uint32_t l = request->country;

@@ -13,6 +13,7 @@
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/ProductionLinks.h"
+#include "politics/ServerRequest.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
@@ -25,14 +26,8 @@ namespace {
 constinit Kestrel::Logging gLog("politics", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
-template <class Data>
-const Data* Request(CVXEvent* event) {
-  if (event->pData == nullptr || event->GetDataSize() < static_cast<int>(sizeof(Data)))
-    return nullptr;
-  return reinterpret_cast<const Data*>(event->pData);
-}
-
-CVXID CountryID(int country) { return CVXID(ID_COUNTRY, static_cast<uint32_t>(country)); }
+using ServerRequest::Block;
+using ServerRequest::CountryID;
 
 // The country a request speaks for, when it exists and the sender plays it.
 CVXCountry* Sender(CVXEvent* request, const CVXID& id) {
@@ -116,7 +111,7 @@ bool HasItemReady(const CDevelopment& line, unsigned type) {
 }
 
 void Investment(CVXEvent* event) {
-  const auto* request = Request<CVXInvestmentEventData>(event);
+  const auto* request = Block<CVXInvestmentEventData>(event);
   if (request == nullptr) return;
   if (Sender(event, CountryID(static_cast<int>(request->country))) == nullptr) return;
   if (!ValidShares(request->shares)) {
@@ -131,7 +126,7 @@ void Investment(CVXEvent* event) {
 }
 
 void Policy(CVXEvent* event) {
-  const auto* request = Request<CVXPolicyEventData>(event);
+  const auto* request = Block<CVXPolicyEventData>(event);
   if (request == nullptr || request->slider >= static_cast<uint32_t>(POLICY_SLIDER_COUNT)) return;
   CVXCountry* country = Sender(event, CountryID(static_cast<int>(request->country)));
   if (country == nullptr) return;
@@ -152,7 +147,7 @@ void Policy(CVXEvent* event) {
 }
 
 void StartDevelopment(CVXEvent* event) {
-  const auto* request = Request<CVXDevelopmentEventData>(event);
+  const auto* request = Block<CVXDevelopmentEventData>(event);
   if (request == nullptr) return;
   CVXCountry* country = Sender(event, request->country);
   if (country == nullptr) return;
@@ -177,7 +172,7 @@ void StartDevelopment(CVXEvent* event) {
 }
 
 void Deploy(CVXEvent* event) {
-  const auto* request = Request<CVXDeployDevelopmentEventData>(event);
+  const auto* request = Block<CVXDeployDevelopmentEventData>(event);
   if (request == nullptr) return;
   CVXCountry* country = Sender(event, request->ids[0]);
   if (country == nullptr) return;
@@ -191,7 +186,7 @@ void Deploy(CVXEvent* event) {
 }
 
 void CancelDevelopment(CVXEvent* event) {
-  const auto* request = Request<CVXIdentityEventData>(event);
+  const auto* request = Block<CVXIdentityEventData>(event);
   if (request == nullptr) return;
   CVXCountry* owner = nullptr;
   if (FindLine(request->object, &owner) == nullptr) return;
@@ -203,7 +198,7 @@ void CancelDevelopment(CVXEvent* event) {
 }
 
 void PrioDevelopment(CVXEvent* event) {
-  const auto* request = Request<CVXPrioDevelopmentEventData>(event);
+  const auto* request = Block<CVXPrioDevelopmentEventData>(event);
   if (request == nullptr) return;
   CVXCountry* owner = nullptr;
   if (FindLine(request->development, &owner) == nullptr) return;
@@ -215,7 +210,7 @@ void PrioDevelopment(CVXEvent* event) {
 }
 
 void StartProject(CVXEvent* event) {
-  const auto* request = Request<CVXStartProjectEventData>(event);
+  const auto* request = Block<CVXStartProjectEventData>(event);
   if (request == nullptr) return;
   CVXCountry* country = Sender(event, request->id);
   if (country == nullptr) return;
@@ -234,7 +229,7 @@ void StartProject(CVXEvent* event) {
 }
 
 void CancelProject(CVXEvent* event) {
-  const auto* request = Request<CVXIdentityEventData>(event);
+  const auto* request = Block<CVXIdentityEventData>(event);
   if (request == nullptr) return;
   auto* project = Find<CTechnologyProject>(request->object);
   if (project == nullptr || project->GetCountry() == nullptr) return;
@@ -246,7 +241,7 @@ void CancelProject(CVXEvent* event) {
 }
 
 void PrioProject(CVXEvent* event) {
-  const auto* request = Request<CVXProjectEventData>(event);
+  const auto* request = Block<CVXProjectEventData>(event);
   if (request == nullptr) return;
   CVXCountry* country = Sender(event, request->id);
   if (country == nullptr) return;
@@ -260,7 +255,7 @@ void PrioProject(CVXEvent* event) {
 }
 
 void PrioConvoy(CVXEvent* event) {
-  const auto* request = Request<CVXIdentityEventData>(event);
+  const auto* request = Block<CVXIdentityEventData>(event);
   if (request == nullptr) return;
   auto* convoy = Find<CConvoy>(request->object);
   if (convoy == nullptr || convoy->m_pOwner == nullptr) return;

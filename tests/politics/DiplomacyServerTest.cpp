@@ -49,20 +49,7 @@ class Recorder : public CVXStaticObject {
 Recorder* gRecorder = nullptr;
 CVXStaticObject* Lookup(uint32_t) { return gRecorder; }
 
-class HostSession : public CEventNetwork {
- public:
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return host; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long) const override { return true; }
-  int GetPlayerCountry(unsigned long) const override { return -1; }
-  bool host = true;
-};
+using HostSession = FakeSession;
 int gRequester = -1;
 
 class DiplomacyServerTest : public PoliticsTest {

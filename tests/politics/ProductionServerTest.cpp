@@ -22,19 +22,7 @@ constexpr int kInfantry = 2;
 constexpr int kSite = 12;
 
 // A session on the host whose requests come from the player of gRequester.
-class HostSession : public CEventNetwork {
- public:
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return true; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long) const override { return true; }
-  int GetPlayerCountry(unsigned long) const override { return -1; }
-};
+using HostSession = FakeSession;
 int gRequester = -1;
 
 std::vector<CDevelopment*> gPoolRequests;
@@ -318,10 +306,8 @@ TEST_F(ProductionServerTest, CancelAndPriorityNeedALineThatStillExists) {
 }
 
 TEST_F(ProductionServerTest, AClientsServerIssuesNothing) {
-  class ClientSession : public HostSession {
-   public:
-    bool IsSessionHost() const override { return false; }
-  } session;
+  FakeSession session;
+  session.host = false;
   gpEventNetwork = &session;
   CVXDevelopmentEvent* request = Start(0, kInfantry, 1, 10, 4.0f, 3.0f);
   InvestmentServer().Update(request);
