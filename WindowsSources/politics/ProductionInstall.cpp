@@ -112,6 +112,8 @@ void InstallProductionLinks() {
   }
   gEconomyLinks.ProductionProgress = &ProductionProgress;
   gEconomyLinks.FinishProvinceProjects = &FinishProvinceProjects;
+  gEconomyLinks.RepriceProduction = &RepriceProduction;
+  gEconomyLinks.ClearResearchSlots = &ClearResearchSlots;
   gMilitaryLinks.DevelopmentName = [](CDevelopment* line) { return line->GetName(); };
   gSessionLinks.ClearDevelopments = [](int id) {
     if (CProvince* province = CProvince::GetProvince(id))

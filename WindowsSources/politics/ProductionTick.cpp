@@ -11,6 +11,8 @@
 #include "map/Province.h"
 #include "politics/Development.h"
 #include "politics/ProductionLinks.h"
+#include "politics/TechnologyProject.h"
+#include "politics/TechnologyTeam.h"
 #include "session/Game.h"
 
 CProductionLinks gProductionLinks;
@@ -196,5 +198,41 @@ void FinishProvinceProjects(CVXCountry* country) {
     } else if (line->m_State >= 1 && computer && host) {
       if (const int province = FirstLegalProvince(c, line)) Deploy(c, line, province);
     }
+  }
+}
+
+void RepriceProduction(CVXCountry* country) {
+  CVXCountry& c = *country;
+  for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    CDevelopment* line = it.Get();
+    float cost = 99999.0f;
+    if (line->IsDivisionDev()) {
+      const auto* d = static_cast<const CDivisionDevelopment*>(line);
+      cost = c.CalcDivisionDevCost(d->m_Type, d->m_Extra, d->m_Model, d->m_BrigadeModel);
+    } else if (line->IsBrigadeDev()) {
+      const auto* b = static_cast<const CBrigadeDevelopment*>(line);
+      cost = c.CalcBrigadeDevCost(b->m_Type, b->m_Model);
+    } else if (line->IsProvinceDev()) {
+      cost = c.CalcProvinceDevCost(static_cast<const CProvinceDevelopment*>(line)->m_Type);
+    } else if (line->IsConvoyDev()) {
+      cost = c.CalcConvoyDevCost(static_cast<const CConvoyDevelopment*>(line)->m_Type);
+    }
+    const bool known = line->IsDivisionDev() || line->IsBrigadeDev() || line->IsProvinceDev() ||
+                       line->IsConvoyDev();
+    line->m_Days = known ? line->SeriesDays(1) : 999999;
+    line->m_Cost = cost;
+  }
+}
+
+void ClearResearchSlots(CVXCountry* country, int fromSlot) {
+  CVXCountry& c = *country;
+  for (int slot = std::max(0, fromSlot); slot < TECH_SLOT_COUNT; ++slot) {
+    auto* team =
+        dynamic_cast<CTechnologyTeam*>(CVXDynamicObject::GetObjectFromID(c.m_TechSlots[slot]));
+    if (team == nullptr || team->m_pProject == nullptr) continue;
+    CTechnologyProject* project = team->m_pProject;
+    project->SetTeam(nullptr);
+    c.m_Projects.Remove(project);
+    delete project;
   }
 }

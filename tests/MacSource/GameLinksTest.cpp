@@ -258,11 +258,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CCountryEconomyLinks, UnitDraws, "military"),
                              WAITS(CCountryEconomyLinks, PoolDivisionDraw, "military"),
-                             WAITS(CCountryEconomyLinks, ClearResearchSlots,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, RepriceProduction,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),

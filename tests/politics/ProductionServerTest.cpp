@@ -214,6 +214,14 @@ TEST_F(ProductionServerTest, AHaltedLineWaitsForManpowerAndItsDateMoves) {
   EXPECT_FLOAT_EQ(line->m_TotalProgress, 1.0f);
 }
 
+TEST_F(ProductionServerTest, AComputersLinesTakeTodaysPriceOfOneItem) {
+  Apply(Start(0, kInfantry, 3, 25, 9.0f, 3.0f));
+  RepriceProduction(owner_);
+  // One infantry item: 10 days and 4 IC a day.
+  EXPECT_EQ(Line(1)->m_Days, 10);
+  EXPECT_FLOAT_EQ(Line(1)->m_Cost, 4.0f);
+}
+
 // ---- The investment server ----
 
 TEST_F(ProductionServerTest, TheHostPricesAStartFromItsOwnTables) {

@@ -5,6 +5,7 @@
 #include "map/Province.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
+#include "politics/ProductionTick.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
@@ -109,6 +110,17 @@ TEST_F(ResearchHandlersTest, AProjectRunsToItsEndAndTheBlueprintGoes) {
   EXPECT_EQ(Project(5), nullptr);
   EXPECT_TRUE(country_->m_KnownTechs.Contains(CVXID(17, 1010)));
   EXPECT_FALSE(country_->m_Blueprints.Contains(CVXID(17, 1010)));
+  EXPECT_EQ(team_->m_pProject, nullptr);
+  EXPECT_TRUE(country_->m_Projects.IsEmpty());
+}
+
+TEST_F(ResearchHandlersTest, SlotsBeyondTheLimitLoseTheirProjects) {
+  StartProject(1010, 5);
+  country_->m_TechSlots[3] = team_->GetID();
+  ClearResearchSlots(country_, 4);
+  EXPECT_NE(Project(5), nullptr) << "slot 3 is within 4 slots";
+  ClearResearchSlots(country_, 3);
+  EXPECT_EQ(Project(5), nullptr);
   EXPECT_EQ(team_->m_pProject, nullptr);
   EXPECT_TRUE(country_->m_Projects.IsEmpty());
 }
