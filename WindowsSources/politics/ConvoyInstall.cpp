@@ -1,6 +1,6 @@
 // The convoys' entry points: the daily run of a country's convoys, the hourly rebuild of the
-// convoy lists of provinces and areas, the convoy blocks of the country block, and what the
-// map and the host's basic server ask of a convoy.
+// convoy lists of provinces and areas, and what the map and the host's basic server ask of a
+// convoy.
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
@@ -9,8 +9,6 @@
 #include "map/Province.h"
 #include "politics/Convoy.h"
 #include "politics/PoliticsInstall.h"
-#include "savefiles/SaveLinks.h"
-#include "script/Parser.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -74,23 +72,6 @@ bool ConvoyFacts(const CVXID& id, SConvoyFacts* facts) {
   return true;
 }
 
-// A convoy block of the country block, appended to the country's convoys; a block without a
-// path is dropped.
-void ReadConvoy(CVXCountry& country, CVXParser& parser) {
-  if (parser.GetValue().type != TOK_LBRACE) return;
-  auto* convoy = new CConvoy(&country);
-  if (convoy->ParseFields(parser) != 0) {
-    delete convoy;
-    return;
-  }
-  country.m_Convoys.AddTail(convoy);
-}
-
-void WriteConvoys(const CVXCountry& country, CLSList* block) {
-  for (auto it = country.m_Convoys.Head(); !it.IsNone(); it = it.Next())
-    block->Append(new CLSymbol(KW_CONVOY, it.Get()->GetScript()));
-}
-
 }  // namespace
 
 void InstallConvoyLinks() {
@@ -103,8 +84,4 @@ void InstallConvoyLinks() {
   };
   gMapLinks.ConvoyStart = [](const CConvoy* convoy) { return static_cast<int>(convoy->m_Start); };
   gMapLinks.ConvoyEnd = [](const CConvoy* convoy) { return static_cast<int>(convoy->m_End); };
-  if (CSaveLinks::CountryKey* entry = CountryKeyEntry(KW_CONVOY)) {
-    entry->Read = &ReadConvoy;
-    entry->Write = &WriteConvoys;
-  }
 }
