@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -334,6 +335,53 @@ void PeaceAnswer(CVXEvent* event, unsigned outcome) {
   ProcessGlobalEvent(issued);
 }
 
+void CreatePeaceOffer(CVXEvent* event) {
+  const auto* request = Block<CVXCreatePeaceOfferEventData>(event);
+  if (request == nullptr) return;
+  CVXCountry* f = Actor(event, static_cast<uint32_t>(request->offeringCountry));
+  CVXWar* war = FindWar(request->war);
+  if (f == nullptr || war == nullptr) return;
+  // A received offer's block holds as many pairs as its count says (its class makes sure).
+  const int pairs = request->count;
+  CList<int> provinces;
+  CList<int> countries;
+  for (int i = 0; i < pairs; ++i) {
+    provinces.AddTail(static_cast<int>(request->pairs[2 * i]));
+    countries.AddTail(static_cast<int>(request->pairs[2 * i + 1]));
+  }
+  const int fId = f->GetCountryID();
+  auto* offer = new CVXCreatePeaceOfferEvent(
+      _CVXEVT_EXEC_CREATE_PEACE_OFFER_, f->GetID(), DynamicID(request->offer),
+      DynamicID(request->war), static_cast<int>(request->fromCountry),
+      static_cast<int>(request->toCountry), provinces, countries);
+  CVXCreatePeaceOfferEventData& block = *offer->GetBlock();
+  const bool attacking = war->m_pAttackers != nullptr && war->m_pAttackers->IsParticipant(fId);
+  const CVXAlliance* own = attacking ? war->m_pAttackers : war->m_pDefenders;
+  const CVXAlliance* other = attacking ? war->m_pDefenders : war->m_pAttackers;
+  block.offeringCountry = request->offeringCountry;
+  block.kind = request->kind;
+  block.val1 = request->val1;
+  block.separateOffering = Count(own) < 2 ? 0 : request->separateOffering;
+  block.separateOther = Count(other) < 2 ? 0 : request->separateOther;
+  block.demands = request->demands;
+  block.val2 = request->val2;
+  block.value = request->value;
+  block.val3 = request->val3;
+  block.flag = request->flag;
+  block.puppet = request->puppet;
+  block.militaryAccess = request->militaryAccess;
+  block.flag2 = request->flag2;
+  ProcessGlobalEvent(offer);
+  const int r = static_cast<int>(request->toCountry);
+  if (Country(request->toCountry) == nullptr) return;
+  auto* offered = new CVXPeaceOfferEvent(_CVXEVT_OFFER_PEACE_, CountryID(r));
+  offered->GetBlock()->otherCountry = static_cast<uint32_t>(fId);
+  offered->GetBlock()->offer = request->offer;
+  offered->GetBlock()->country = static_cast<uint32_t>(fId);
+  PostGlobalEvent(offered);
+  PostGlobalEvent(SendDate(fId, r));
+}
+
 // The war between the Axis and the Allies, when their leaders fight each other.
 CVXWar* AxisAndAlliesWar() {
   const CVXAlliance* axis = gGlobal.m_pAxis;
@@ -639,6 +687,7 @@ int CVXDiplomacyServer::Update(CVXEvent* request) {
     case _CVXEVT_REQ_DECLINE_ALLIANCE_JOIN_: AllianceRequest(request); break;
     case _CVXEVT_REQ_ACCEPT_PEACE_: PeaceAnswer(request, _CVXEVT_EXEC_ACCEPT_PEACE_); break;
     case _CVXEVT_REQ_DECLINE_PEACE_: PeaceAnswer(request, _CVXEVT_EXEC_DECLINE_PEACE_); break;
+    case _CVXEVT_REQ_CREATE_PEACE_OFFER_: CreatePeaceOffer(request); break;
     case _CVXEVT_REQ_SETUP_WAR_: DeclareWar(request); break;
     case _CVXEVT_REQUEST_SPLIT_WAR_: SplitWar(request); break;
     case _CVXEVT_LIBERATE_VASSAL_: Liberate(request); break;

@@ -11,6 +11,7 @@
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyServer.h"
+#include "politics/War.h"
 #include "session/CountryCreationInfo.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
@@ -41,10 +42,18 @@ class Recorder : public CVXStaticObject {
     last_ = event;
     if (event->GetType() == _CVXEVT_DIPLOMATIC_EVENT_)
       lastDiplomatic_ = *static_cast<CVXDiplomaticEvent*>(event)->GetBlock();
+    if (event->GetType() == _CVXEVT_EXEC_CREATE_PEACE_OFFER_) {
+      const auto* b = static_cast<CVXCreatePeaceOfferEvent*>(event)->GetBlock();
+      offerScope_[0] = b->separateOffering;
+      offerScope_[1] = b->separateOther;
+      offerPairs_ = b->count;
+    }
     return 3;
   }
   CVXEvent* last_ = nullptr;
   CVXDiplomaticEventData lastDiplomatic_{};
+  int offerScope_[2] = {};
+  int offerPairs_ = 0;
 };
 Recorder* gRecorder = nullptr;
 CVXStaticObject* Lookup(uint32_t) { return gRecorder; }
@@ -287,6 +296,36 @@ TEST_F(DiplomacyServerTest, LiberationHandsOverWhatTheRequesterControls) {
   info.m_Provinces1.RemoveAll();
   info.m_Provinces2.RemoveAll();
   CGameMapProvince::FreeProvinces();
+}
+
+TEST_F(DiplomacyServerTest, APeaceOfferByACountryAloneOnItsSide) {
+  // The war owns its two sides.
+  const auto side = [](std::initializer_list<int> members, uint32_t id) {
+    auto* alliance = new CVXAlliance;
+    alliance->Init();
+    alliance->Create(DynamicID(4713, id));
+    alliance->m_bWarSide = true;
+    for (int member : members) alliance->AddParticipant(member);
+    return alliance;
+  };
+  CVXWar war;
+  war.Create(DynamicID(4713, 3));
+  war.m_pAttackers = side({4}, 1);
+  war.m_pDefenders = side({5, 6}, 2);
+  CList<int> provinces;
+  provinces.AddTail(12);
+  CList<int> countries;
+  countries.AddTail(4);
+  auto* request = new CVXCreatePeaceOfferEvent(_CVXEVT_REQ_CREATE_PEACE_OFFER_, DIPLOMACY_SERVER,
+                                               DynamicID(4713, 4), DynamicID(4713, 3), 4, 5,
+                                               provinces, countries);
+  CVXCreatePeaceOfferEventData& b = *request->GetBlock();
+  b.offeringCountry = 4;
+  b.separateOffering = b.separateOther = 1;
+  EXPECT_EQ(Decide(request), (Issued{"221>4", "191>5", "166>4 to 5 in 7 days"}));
+  EXPECT_EQ(recorder_->offerScope_[0], 0) << "4 is alone on its side";
+  EXPECT_EQ(recorder_->offerScope_[1], 1);
+  EXPECT_EQ(recorder_->offerPairs_, 1);
 }
 
 }  // namespace
