@@ -308,7 +308,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 35,
+      "CMilitaryLinks", gMilitaryLinks, 34,
       {
           WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
           WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
@@ -328,7 +328,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
           WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
@@ -338,17 +337,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, ReinforceTimeBonus,
                 "country (reinforcement bonuses, not built yet)"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CDiplomacyLinks", gDiplomacyLinks, 7,
-      {
-          WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
-          WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
-      });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
+                         {
+                             WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
+                             WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
+                         });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(
       "CProductionLinks", gProductionLinks, 7,
