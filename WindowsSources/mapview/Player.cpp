@@ -297,8 +297,8 @@ CDevelopment* CVXPlayer::GetDevelopment() const {
   return dynamic_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(_Development));
 }
 
-void CVXPlayer::SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) {
-  CVXCountry::SendDiplomaticEvent(event, other);
+int CVXPlayer::SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) {
+  return CVXCountry::SendDiplomaticEvent(event, other);
 }
 
 // ---- Dispatch ----

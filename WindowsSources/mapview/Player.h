@@ -99,7 +99,7 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CDivision* GetDivision() const;
   void SetDevelopment(CDevelopment* development);
   CDevelopment* GetDevelopment() const;
-  void SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) override;
+  int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) override;
   void SetShield() {}
   void UpdateRank() {}
   CPoint GetBuildFortPosition() const { return CPoint{0, 0}; }
