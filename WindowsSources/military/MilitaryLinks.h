@@ -142,8 +142,6 @@ struct CMilitaryLinks {
   bool (*DrawSupplies)(CVXCountry* country, float amount, CProvince& province, bool draw) = nullptr;
   bool (*DrawOil)(CVXCountry* country, float amount, float demand, CProvince& province,
                   bool draw) = nullptr;
-  // CVXCountry::RemoveDivision: a division leaves its unit for the country's pool.
-  void (*RemoveDivision)(CVXCountry* country, CDivision* division, int arrival) = nullptr;
   float (*ReinforceCostBonus)(const CVXCountry* country) = nullptr;
   float (*ReinforceTimeBonus)(const CVXCountry* country) = nullptr;
   // CVXDomesticPolicy::GetOrgMod.

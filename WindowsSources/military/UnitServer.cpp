@@ -434,11 +434,7 @@ void CVXUnitServer::handlePhantomZone(CVXPhantomZoneEvent* event) {
   for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) divisions.push_back(it.Get());
   for (CDivision* d : divisions) {
     d->location = 0;
-    if (original == nullptr) continue;
-    if (gMilitaryLinks.RemoveDivision)
-      gMilitaryLinks.RemoveDivision(original, d, 0);
-    else
-      ReportNotBuilt("CVXCountry::RemoveDivision");
+    if (original) original->RemoveDivision(d, 0);
   }
   IssueUnitEvent(_CVXEVT_DISBAND_UNIT_, OwnerId(*unit), *unit, true);
 }

@@ -2,8 +2,16 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "map/Province.h"
+#include "military/MilitaryLinks.h"
+#include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DiplomacyServer.h"
+#include "politics/InvestmentServer.h"
 #include "politics/PoliticsInstall.h"
+#include "politics/ProductionTick.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
 
 namespace {
 
@@ -12,8 +20,11 @@ constexpr int kConvoyTable = 1;
 bool ProjectCost(int table, int kind, SItemCost* out) {
   if (out == nullptr) return false;
   if (table != kConvoyTable) {
-    ReportNotBuilt("CBuilding cost table");
-    return false;
+    if (kind < 0 || kind >= PROJECT_COUNT) return false;
+    out->cost = CBuilding::_BuildCosts[kind];
+    out->manpower = CBuilding::_ManpowerCosts[kind];
+    out->time = CBuilding::_BuildTimes[kind];
+    return true;
   }
   if (kind < CONVOY_DEV_TRANSPORTS || kind > CONVOY_DEV_ESCORTS) return false;
   out->cost = CConvoyDevelopment::_BuildCosts[kind];
@@ -25,6 +36,23 @@ bool ProjectCost(int table, int kind, SItemCost* out) {
 }  // namespace
 
 void InstallProductionLinks() {
+  // Both servers live as long as the program: a game only makes sure they exist.
+  gSessionLinks.InvestmentServer.Create = [] { InvestmentServer(); };
+  gSessionLinks.InvestmentServer.Delete = [] {};
+  gSessionLinks.InvestmentServer.Update = [](CVXEvent* e) { return InvestmentServer().Update(e); };
+  gSessionLinks.DiplomacyServer.Create = [] { DiplomacyServer(); };
+  gSessionLinks.DiplomacyServer.Delete = [] {};
+  gSessionLinks.DiplomacyServer.Update = [](CVXEvent* e) { return DiplomacyServer().Update(e); };
+  gEconomyLinks.ProductionProgress = &ProductionProgress;
+  gEconomyLinks.FinishProvinceProjects = &FinishProvinceProjects;
+  gEconomyLinks.RepriceProduction = &RepriceProduction;
+  gEconomyLinks.ClearResearchSlots = &ClearResearchSlots;
+  gMilitaryLinks.DevelopmentName = [](CDevelopment* line) { return line->GetName(); };
+  gSessionLinks.ClearDevelopments = [](int id) {
+    if (CProvince* province = CProvince::GetProvince(id))
+      province->GetProductionLines().RemoveAll();
+  };
+  InstallConvoyLinks();
   gCountryLinks.DeleteDevelopment = [](CDevelopment* development) { delete development; };
   gEconomyLinks.ProjectCost = &ProjectCost;
 }
