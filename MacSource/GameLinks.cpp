@@ -1,6 +1,7 @@
 // Every built subsystem registers its entry points, in tier order, lowest first.
 #include "MacSource/GameLinks.h"
 
+#include "combat/CombatInstall.h"
 #include "country/CountryInstall.h"
 #include "frontend/FrontEndInstall.h"
 #include "graphics/GraphicsLinks.h"
@@ -13,6 +14,7 @@
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
 #include "savefiles/SaveBlocks.h"
+#include "session/DomainServers.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
 
@@ -23,9 +25,11 @@ void InstallHeadlessGameLinks() {
   InstallMapLinks();
   InstallPathLinks();
   InstallMilitaryLinks();
+  InstallCombatLinks();
   InstallWorldLinks();
   InstallSaveLinks();
   InstallServerLookup();
+  InstallDomainServers();
   InstallGraphicsLinks();
   InstallInterfaceLinks();
   InstallSoundLinks();

@@ -158,6 +158,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual void intializeAI() {}
   virtual void AddManPower(float amount);
   virtual void DeleteUnit(const DynamicID& id);
+  // The division dies on every machine (the global kill-division event), credited to the killer.
+  void KillDivision(CDivision* division, CDivision* killer, bool disbanded);
+  // Asks the host to demobilise the unit.
+  void DemobilizeUnit(CVXUnit* unit);
 
   // ---- Land areas ----
   virtual void AddLandArea(CVXLandArea& area);

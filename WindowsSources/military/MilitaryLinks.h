@@ -75,10 +75,6 @@ struct CMilitaryLinks {
   // Takes the unit out of both sides of every battle held in the province.
   void (*RemoveFromBattles)(CProvince& province, CVXUnit* unit) = nullptr;
 
-  // --- Combat -----------------------------------------------------------------------------
-  // The losses of a battle phase (_CVXEVT_DIVISION_LOSSES_) applied to the division.
-  void (*ApplyLosses)(CDivision* division, CVXEvent* event) = nullptr;
-
   // --- Computer players -------------------------------------------------------------------
   // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
   bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,

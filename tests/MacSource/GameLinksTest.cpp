@@ -10,6 +10,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
+#include "combat/CombatLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
@@ -147,7 +148,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, ClearDevelopments,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
                              WAITS(CSessionLinks, FindConvoyRoute,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
@@ -162,19 +162,11 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, ReadSunkShip, "military"),
                              WAITS(CSessionLinks, DivisionScript, "military"),
                              WAITS(CSessionLinks, DeleteDivision, "military"),
-                             WAITS(CSessionLinks, CreateServers,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, DeleteServers,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, DomainServerUpdate,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, NewFlags, "history"),
                              WAITS(CSessionLinks, DeleteFlags, "history"),
                              WAITS(CSessionLinks, ReadFlags, "history"),
                              WAITS(CSessionLinks, FlagsScript, "history"),
                              WAITS(CSessionLinks, SetFlag, "history"),
-                             WAITS(CSessionLinks, InitCombat, "combat"),
-                             WAITS(CSessionLinks, CleanupCombat, "combat"),
                              WAITS(CSessionLinks, ShutDownAI, "ai"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai"),
                          });
@@ -188,11 +180,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, PlacePort, "military"),
                              WAITS(CMapLinks, DestroyConqueredUnits, "military"),
                              WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
-                             WAITS(CMapLinks, MakeCombat, "combat"),
-                             WAITS(CMapLinks, EndCombat, "combat"),
-                             WAITS(CMapLinks, DeleteCombat, "combat"),
-                             WAITS(CMapLinks, FindCombat, "combat"),
-                             WAITS(CMapLinks, SetCombatStart, "combat"),
                              WAITS(CMapLinks, DeleteConstructions,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, ConstructionUpdate,
@@ -331,7 +318,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 35,
+      "CMilitaryLinks", gMilitaryLinks, 34,
       {
           WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
           WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
@@ -347,7 +334,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, UnitBlock, "savefiles (the object readers and writers)"),
           WAITS(CMilitaryLinks, ReadLeaderBlock, "savefiles (the object readers and writers)"),
           WAITS(CMilitaryLinks, LeaderBlock, "savefiles (the object readers and writers)"),
-          WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
           WAITS(CMilitaryLinks, RemoveRejection, "combat"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
           WAITS(CMilitaryLinks, MissionFinished, "ai"),
@@ -356,7 +342,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
-          WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
           WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
           WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
@@ -376,6 +361,27 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
           WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
       });
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 22,
+                         {
+                             WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
+                             WAITS(CCombatLinks, GetRetreatProvinceID, "military (units)"),
+                             WAITS(CCombatLinks, MarkRetreating, "military (units)"),
+                             WAITS(CCombatLinks, CancelAllMovement, "military (units)"),
+                             WAITS(CCombatLinks, TransportFleet, "military (units)"),
+                             WAITS(CCombatLinks, CarriedAirUnit, "military (units)"),
+                             WAITS(CCombatLinks, CarriedArmy, "military (units)"),
+                             WAITS(CCombatLinks, SetInProvince, "military (units)"),
+                             WAITS(CCombatLinks, DistributeTroops, "military (units)"),
+                             WAITS(CCombatLinks, DigIn, "military (units)"),
+                             WAITS(CCombatLinks, UpdateMission, "military (units)"),
+                             WAITS(CCombatLinks, SetCombatSprite, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, SetMovementSprite, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, SetCorrectSprite, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, ShowAction, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, RefreshStatusBar, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, NotifyBattleResult, "ai"),
+                             WAITS(CCombatLinks, CheckForRetreat, "ai"),
+                         });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
                          {

@@ -1,0 +1,175 @@
+// Two armies meet in the enemy's province: the combat server starts a land battle, the host
+// fights it hour by hour, the side that runs out of organisation falls back to its rear or is
+// destroyed, the winner takes the province, and a client fed the host's events ends alike.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "session/EventFactory.h"
+#include "tests/combat/CombatFixture.h"
+
+namespace {
+
+struct Result {
+  int country, result;
+  bool first;
+};
+
+std::vector<Result>& Results() {
+  static std::vector<Result> results;
+  return results;
+}
+
+class Battle : public CombatFixture {
+ protected:
+  void SetUp() override {
+    CombatFixture::SetUp();
+    Results().clear();
+    gCombatLinks.NotifyBattleResult = [](int country, CVXCombat*, int result, bool first) {
+      Results().push_back({country, result, first});
+    };
+  }
+
+  // Our three fresh divisions attack their one tired division in their province.
+  void Meet() {
+    ours_ = &Army(own_, kEnemy, 3, 30.0f);
+    theirs_ = &Army(foe_, kEnemy, 1, 6.0f);
+    CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  }
+
+  // What every machine must agree on after the battle.
+  std::vector<float> State() const {
+    std::vector<float> state;
+    for (CVXUnit* unit : {ours_, theirs_}) {
+      for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
+        state.push_back(it.Get()->strength);
+        state.push_back(it.Get()->organisation);
+      }
+      state.push_back(static_cast<float>(unit->combats.GetSize()));
+      state.push_back(unit->isRetreating ? 1.0f : 0.0f);
+      state.push_back(static_cast<float>(unit->stackMode));
+    }
+    state.push_back(P(kEnemy).GetController() == own_ ? 1.0f : 0.0f);
+    state.push_back(P(kEnemy).HasCombat() ? 1.0f : 0.0f);
+    return state;
+  }
+
+  TestArmy* ours_ = nullptr;
+  TestArmy* theirs_ = nullptr;
+};
+
+TEST_F(Battle, ArmiesMeetingInALandProvinceStartALandBattleOnTheirSides) {
+  Meet();
+  CVXCombat* battle = BattleIn(kEnemy);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->GetKind(), COMBAT_LAND);
+  EXPECT_TRUE(battle->IsStarted());
+  EXPECT_TRUE(battle->GetAttacker()->Holds(ours_));
+  EXPECT_TRUE(battle->GetDefender()->Holds(theirs_));
+  EXPECT_TRUE(ours_->combats.Contains(battle));
+  EXPECT_EQ(ours_->stackMode, STACK_ATTACKER);
+  EXPECT_EQ(theirs_->stackMode, STACK_DEFENDER);
+  EXPECT_TRUE(battle->GetAttacker()->GetCountries().Contains(1));
+  EXPECT_EQ(battle->GetPhaseCount(), 0) << "the first phase comes an hour later";
+  EXPECT_EQ(P(kEnemy).GetController(), foe_) << "a unit fighting where it stands takes nothing";
+}
+
+TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesTheProvince) {
+  Meet();
+  // Six shots hit their division for 0.6 to 1.8 organisation each: from 6 it falls below 5 in
+  // the first phase, and the side retreats to the province behind it that its owner holds.
+  RunHours(1);
+  ASSERT_EQ(MoveOrders().size(), 1u);
+  EXPECT_EQ(MoveOrders()[0].unit, theirs_->CVXDynamicObject::GetID());
+  EXPECT_EQ(MoveOrders()[0].province, kRear);
+  EXPECT_TRUE(theirs_->isRetreating);
+  EXPECT_LT(theirs_->Head().Get()->organisation, 5.0f);
+  EXPECT_TRUE(theirs_->combats.IsEmpty());
+  EXPECT_TRUE(ours_->combats.IsEmpty());
+  EXPECT_EQ(ours_->stackMode, STACK_ORDINARY);
+  EXPECT_FALSE(P(kEnemy).HasCombat()) << "the ended battle is deleted";
+  ASSERT_EQ(Results().size(), 2u);
+  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result, Results()[0].first),
+            std::make_tuple(1, int{BATTLE_WON}, true));
+  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result, Results()[1].first),
+            std::make_tuple(2, int{BATTLE_LOST}, false));
+
+  // Standing in the province without a battle, the army takes it for its owner.
+  RunHours(1);
+  CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  EXPECT_EQ(P(kEnemy).GetController(), own_);
+  EXPECT_TRUE(own_->GetControlledProvinces().Contains(kEnemy));
+  EXPECT_FALSE(foe_->GetControlledProvinces().Contains(kEnemy));
+  EXPECT_EQ(P(kEnemy).GetOwner(), foe_) << "control is not ownership";
+}
+
+TEST_F(Battle, ASideWithNowhereToGoIsDestroyed) {
+  P(kRear).InitController(own_);
+  Meet();
+  RunHours(1);
+  EXPECT_TRUE(MoveOrders().empty());
+  EXPECT_TRUE(theirs_->combats.IsEmpty());
+  // The owner deletes the unit on every machine from the battle's global delete event.
+  EXPECT_TRUE(NotBuiltReported("CVXCountry::DeleteUnit"));
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  ASSERT_FALSE(Results().empty());
+  EXPECT_EQ(Results()[0].country, 1);
+  EXPECT_EQ(Results()[0].result, BATTLE_WON);
+}
+
+TEST_F(Battle, AClientNeitherStartsNorJoinsBattles) {
+  RecordingNetwork client;
+  client.host = false;
+  gpEventNetwork = &client;
+  Meet();
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  EXPECT_TRUE(client.sent.empty());
+  CVXCombatUnitEvent remove(_CVXEVT_COMBAT_REMOVE_UNIT_, COMBAT_SERVER);
+  EXPECT_EQ(gGlobal.m_pCombatServer->Update(&remove), 0);
+  CVXLandCombat battle(P(kEnemy), CVXDynamicObject::GetUniqueDynamicID());
+  EXPECT_FALSE(battle.TryToJoin(ours_));
+  EXPECT_TRUE(battle.GetAttacker()->GetUnits()->IsEmpty());
+}
+
+TEST_F(Battle, AClientFedTheHostsEventsEndsTheBattleAlike) {
+  RecordingNetwork host;
+  gpEventNetwork = &host;
+  Meet();
+  gEventScheduler.EmptyExternalList();
+  RunHours(2);
+  CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  gEventScheduler.EmptyExternalList();
+  const std::vector<float> hostState = State();
+  const std::vector<std::vector<uint8_t>> sent = host.sent;
+  ASSERT_FALSE(sent.empty());
+
+  // The same world again, as a client that only applies what the host sent.
+  TearDown();
+  SetUp();
+  RecordingNetwork client;
+  client.host = false;
+  gpEventNetwork = &client;
+  ours_ = &Army(own_, kEnemy, 3, 30.0f);
+  theirs_ = &Army(foe_, kEnemy, 1, 6.0f);
+  for (const std::vector<uint8_t>& payload : sent) {
+    std::vector<uint8_t> buffer(4 + payload.size() + 4, 0);
+    const uint16_t length = static_cast<uint16_t>(payload.size() + 2);
+    std::memcpy(buffer.data(), &length, 2);
+    std::memcpy(buffer.data() + 4, payload.data(), payload.size());
+    CVXNetEvent net;
+    ASSERT_EQ(
+        net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
+    CVXEvent* event = CreateEventFromNet(&net);
+    ASSERT_NE(event, nullptr);
+    ProcessLocalEvent(event);
+    gEventScheduler.ProcessAll();
+  }
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(State(), hostState);
+  EXPECT_TRUE(client.sent.empty()) << "a client announces nothing";
+  EXPECT_TRUE(MoveOrders().empty()) << "only the host sends the retreating units away";
+}
+
+}  // namespace
