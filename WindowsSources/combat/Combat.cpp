@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "combat/CombatBlocks.h"
 #include "combat/CombatEvent.h"
 #include "combat/CombatKinds.h"
 #include "combat/CombatLinks.h"
@@ -80,19 +81,6 @@ const char* const kModifierKeys[BM_COUNT] = {
     "BM_ESE",
     "BM_AIRCOMBAT",
 };
-
-// The block of an event when it is at least as large as the structure; else null.
-template <class Data>
-const Data* Block(const CVXEvent* event) {
-  if (event == nullptr || event->pData == nullptr ||
-      event->GetDataSize() < static_cast<int>(sizeof(Data)))
-    return nullptr;
-  return reinterpret_cast<const Data*>(event->pData);
-}
-
-CVXUnit* UnitOf(const CVXID& id) {
-  return dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
-}
 
 // Some country of the list is played on this machine.
 bool Ours(const CVXCountryList& countries) {
@@ -176,6 +164,19 @@ CVXCombatList::~CVXCombatList() {
   }
 }
 
+CVXUnit* CombatUnit(const CVXID& id) {
+  return dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+void IssueCombatUnitEvent(unsigned type, const CVXID& battle, const DynamicID& unit,
+                          bool attacker) {
+  auto* event = new CVXCombatUnitEvent(type, battle);
+  event->GetBlock()->combat = battle;
+  event->GetBlock()->unit = unit;
+  event->GetBlock()->attacker = attacker ? 1 : 0;
+  ProcessGlobalEvent(event);
+}
+
 CVXCombat* FindCombat(const CVXID& id) {
   return dynamic_cast<CVXCombat*>(CVXDynamicObject::GetObjectFromID(id));
 }
@@ -192,8 +193,8 @@ int CVXCombat::Update(CVXEvent* event) {
     case _CVXEVT_COMBAT_ADD_UNIT_:
     case _CVXEVT_COMBAT_DELETE_UNIT_:
     case _CVXEVT_COMBAT_REMOVE_UNIT_: {
-      const auto* data = Block<CVXCombatUnitEventData>(event);
-      CVXUnit* unit = data ? UnitOf(data->unit) : nullptr;
+      const auto* data = CombatBlock<CVXCombatUnitEventData>(event);
+      CVXUnit* unit = data ? CombatUnit(data->unit) : nullptr;
       if (unit == nullptr) return 0;
       const bool flag = data->attacker != 0;
       if (event->GetType() == _CVXEVT_COMBAT_ADD_UNIT_)
@@ -225,15 +226,15 @@ int CVXCombat::Update(CVXEvent* event) {
     }
     case _CVXEVT_COMBAT_ENDED_: HandleCombatEnded(); return 0;
     case _CVXEVT_COMBAT_RETREAT_: {
-      const auto* data = Block<CVXRetreatEventData>(event);
+      const auto* data = CombatBlock<CVXRetreatEventData>(event);
       if (data == nullptr) return 0;
       // A province that is none of the map's counts as no preferred province.
       const int province = CProvince::GetProvince(data->value) != nullptr ? data->value : 0;
-      HandleRetreat(UnitOf(data->unit), province, data->flag != 0);
+      HandleRetreat(CombatUnit(data->unit), province, data->flag != 0);
       return 0;
     }
     case _CVXEVT_SET_COMBAT_EVENT_: {
-      const auto* data = Block<CVXIntData>(event);
+      const auto* data = CombatBlock<CVXIntData>(event);
       if (data == nullptr) return 0;
       // A kind outside the table becomes "none", whose factors change nothing.
       const int kind = data->value >= 0 && data->value < CE_NONE ? data->value : CE_NONE;
@@ -243,13 +244,13 @@ int CVXCombat::Update(CVXEvent* event) {
       return 0;
     }
     case _CVXEVT_KILL_LEADER_: {
-      const auto* data = Block<CVXLeaderEventData>(event);
+      const auto* data = CombatBlock<CVXLeaderEventData>(event);
       CVXLeader* leader = data ? CVXLeader::GetLeader(data->leader) : nullptr;
       if (leader != nullptr) HandleLeaderKilled(leader);
       return 0;
     }
     case _CVXEVT_NAVAL_COMBAT_STAT_: {
-      const auto* data = Block<CVXNavalCombatStatEventData>(event);
+      const auto* data = CombatBlock<CVXNavalCombatStatEventData>(event);
       if (data != nullptr) SetNavalData(data);
       return 0;
     }
@@ -281,20 +282,12 @@ bool CVXCombat::TryToJoin(CVXUnit* unit) {
 
 void CVXCombat::AddAttacker(CVXUnit* unit) {
   if (!CVXGame::IsHost() || unit == nullptr || unit->isBeingDeleted) return;
-  auto* event = new CVXCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, GetID());
-  event->GetBlock()->combat = GetID();
-  event->GetBlock()->unit = unit->CVXDynamicObject::GetID();
-  event->GetBlock()->attacker = 1;
-  ProcessGlobalEvent(event);
+  IssueCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, GetID(), unit->CVXDynamicObject::GetID(), true);
 }
 
 void CVXCombat::AddDefender(CVXUnit* unit) {
   if (!CVXGame::IsHost() || unit == nullptr || unit->isBeingDeleted) return;
-  auto* event = new CVXCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, GetID());
-  event->GetBlock()->combat = GetID();
-  event->GetBlock()->unit = unit->CVXDynamicObject::GetID();
-  event->GetBlock()->attacker = 0;
-  ProcessGlobalEvent(event);
+  IssueCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, GetID(), unit->CVXDynamicObject::GetID(), false);
 }
 
 void CVXCombat::AddUnit(CVXUnit* unit, bool attacker) {

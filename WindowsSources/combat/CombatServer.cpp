@@ -2,6 +2,7 @@
 #include "combat/CombatServer.h"
 
 #include "combat/Combat.h"
+#include "combat/CombatBlocks.h"
 #include "combat/Combatant.h"
 #include "country/Country.h"
 #include "map/Province.h"
@@ -12,18 +13,6 @@
 #include "session/Game.h"
 
 namespace {
-
-template <class Data>
-const Data* Block(const CVXEvent* event) {
-  if (event == nullptr || event->pData == nullptr ||
-      event->GetDataSize() < static_cast<int>(sizeof(Data)))
-    return nullptr;
-  return reinterpret_cast<const Data*>(event->pData);
-}
-
-CVXUnit* UnitOf(const CVXID& id) {
-  return dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
-}
 
 int OwnerOf(const CVXUnit* unit) {
   return unit->GetCountry() ? unit->GetCountry()->GetCountryID() : -1;
@@ -69,21 +58,21 @@ int CVXCombatServer::Update(CVXEvent* event) {
   if (!CVXGame::IsHost() || event == nullptr) return 0;
   switch (event->GetType()) {
     case _CVXEVT_COMBAT_REMOVE_UNIT_: {
-      const auto* data = Block<CVXCombatUnitEventData>(event);
+      const auto* data = CombatBlock<CVXCombatUnitEventData>(event);
       CVXCombat* battle = data ? FindCombat(data->combat) : nullptr;
-      CVXUnit* unit = data ? UnitOf(data->unit) : nullptr;
+      CVXUnit* unit = data ? CombatUnit(data->unit) : nullptr;
       if (battle != nullptr && unit != nullptr)
         RemoveUnitFromOneCombatInProv(battle, unit, data->attacker != 0);
       return 3;
     }
     case _CVXEVT_COMBAT_ENDED_: {
-      const auto* data = Block<CVXCombatEventData>(event);
+      const auto* data = CombatBlock<CVXCombatEventData>(event);
       if (CVXCombat* battle = data ? FindCombat(data->combat) : nullptr) EndCombat(battle);
       return 3;
     }
     case _CVXEVT_UNITMOVECANCEL_: {
-      const auto* data = Block<CVXUnitEventData>(event);
-      if (CVXUnit* unit = data ? UnitOf(data->unit) : nullptr)
+      const auto* data = CombatBlock<CVXUnitEventData>(event);
+      if (CVXUnit* unit = data ? CombatUnit(data->unit) : nullptr)
         NewUnitArrived(unit, unit->GetLocation());
       return 3;
     }
@@ -268,11 +257,8 @@ void CVXCombatServer::CreateCombat(CProvince& province, int kind, const DynamicI
 void CVXCombatServer::RemoveUnitFromOneCombatInProv(CVXCombat* battle, CVXUnit* unit,
                                                     bool attacker) {
   if (battle == nullptr || unit == nullptr) return;
-  auto* event = new CVXCombatUnitEvent(_CVXEVT_COMBAT_REMOVE_UNIT_, battle->GetID());
-  event->GetBlock()->combat = battle->GetID();
-  event->GetBlock()->unit = unit->CVXDynamicObject::GetID();
-  event->GetBlock()->attacker = attacker ? 1 : 0;
-  ProcessGlobalEvent(event);
+  IssueCombatUnitEvent(_CVXEVT_COMBAT_REMOVE_UNIT_, battle->GetID(),
+                       unit->CVXDynamicObject::GetID(), attacker);
 }
 
 void CVXCombatServer::RemoveUnitFromOneCombatInProv(CVXCombat* battle, CVXUnit* unit) {

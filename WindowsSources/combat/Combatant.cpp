@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/Combat.h"
+#include "combat/CombatBlocks.h"
 #include "combat/CombatServer.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -360,17 +361,10 @@ void CVXCombatant::KillUnit(CVXUnit* unit) {
   CVXCombat* bombarded = unit->bombardment;
   const DynamicID id = unit->CVXDynamicObject::GetID();
   CVXCombatServer::RemoveUnitFromAllCombats(unit);
-  auto issue = [&](CVXCombat* battle) {
-    auto* event = new CVXCombatUnitEvent(_CVXEVT_COMBAT_DELETE_UNIT_, battle->GetID());
-    event->GetBlock()->combat = battle->GetID();
-    event->GetBlock()->unit = id;
-    event->GetBlock()->attacker = m_bAttacker ? 1 : 0;
-    ProcessGlobalEvent(event);
-  };
-  issue(m_pCombat);
+  IssueCombatUnitEvent(_CVXEVT_COMBAT_DELETE_UNIT_, m_pCombat->GetID(), id, m_bAttacker);
   if (bombarded != nullptr && Kind() >= COMBAT_LAND && Kind() <= COMBAT_AIR &&
       FindCombat(bombarded->GetID()) == bombarded)
-    issue(bombarded);
+    IssueCombatUnitEvent(_CVXEVT_COMBAT_DELETE_UNIT_, bombarded->GetID(), id, m_bAttacker);
 }
 
 void CVXCombatant::KillAll() {

@@ -45,6 +45,15 @@ bool HasStrengthOrOrgLeft(const CDivision* d) {
          d->organisation - d->m_PendingOrgLoss > 0.0f;
 }
 
+// An attack against a target of the softness: the soft and hard attacks mixed by it.
+float Mixed(float soft, float hard, float softness) {
+  return soft * softness / 100.0f + hard * (100.0f - softness) / 100.0f;
+}
+
+float SurfaceDefence(const CDivision* air) {
+  return static_cast<const CAirDivision*>(air)->surfacedefence;
+}
+
 float Softness(const CDivision* d) {
   return d->IsLand() ? static_cast<const CLandDivision*>(d)->softness : 0.0f;
 }
@@ -173,11 +182,10 @@ void CLandDivision::FireAt(float fire, float hitFactor, CDivision* target, bool 
   float defence = 0.0f;
   if (target->IsAir()) {
     attack = airattack;
-    defence = static_cast<CAirDivision*>(target)->surfacedefence;
+    defence = SurfaceDefence(target);
   } else if (target->IsLand()) {
     const auto* land = static_cast<CLandDivision*>(target);
-    const float s = land->softness;
-    attack = softattack * s / 100.0f + hardattack * (100.0f - s) / 100.0f;
+    attack = Mixed(softattack, hardattack, land->softness);
     defence = attacker ? land->defensiveness : land->toughness;
   } else {
     return;
@@ -273,7 +281,7 @@ void CNavalDivision::FireAt(float fire, float hitFactor, CDivision* target, bool
   float defence = 0.0f;
   if (target->IsAir()) {
     attack = airattack;
-    defence = static_cast<CAirDivision*>(target)->surfacedefence;
+    defence = SurfaceDefence(target);
   } else if (target->IsLand()) {
     attack = shorebombardment;
     defence = static_cast<CLandDivision*>(target)->defensiveness;
@@ -326,8 +334,7 @@ void CAirDivision::FireAt(float fire, float hitFactor, CDivision* target, bool, 
   if (target->IsAir()) {
     attack = airattack;
   } else if (target->IsLand()) {
-    const float s = static_cast<CLandDivision*>(target)->softness;
-    attack = softattack * s / 100.0f + hardattack * (100.0f - s) / 100.0f;
+    attack = Mixed(softattack, hardattack, Softness(target));
     const CVXUnit* unit = target->GetUnit();
     if (unit != nullptr && unit->GetCommander()->HasTrait(TRAIT_TRICKSTER)) attack *= 0.5f;
   } else {

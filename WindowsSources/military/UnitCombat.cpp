@@ -50,42 +50,32 @@ void Notify(int kind, const CVXUnit& unit) {
   gMilitaryLinks.NotifyAI(kind, owner, 0);
 }
 
-// The unit's appearance entries, reported once each while the appearance is not built.
-void CombatSprite(CVXUnit* unit, CVXCombat* battle) {
-  if (gCombatLinks.SetCombatSprite)
-    gCombatLinks.SetCombatSprite(unit, battle);
+// Calls an entry of the unit's appearance or missions, or reports it once as not built.
+template <class Entry, class... Args>
+void Call(Entry entry, const char* name, Args... args) {
+  if (entry != nullptr)
+    entry(args...);
   else
-    ReportNotBuilt("CVXUnit::SetCombatSprite");
+    ReportNotBuilt(name);
+}
+
+void CombatSprite(CVXUnit* unit, CVXCombat* battle) {
+  Call(gCombatLinks.SetCombatSprite, "CVXUnit::SetCombatSprite", unit, battle);
 }
 void MovementSprite(CVXUnit* unit) {
-  if (gCombatLinks.SetMovementSprite)
-    gCombatLinks.SetMovementSprite(unit);
-  else
-    ReportNotBuilt("CVXUnit::SetMovementSprite");
+  Call(gCombatLinks.SetMovementSprite, "CVXUnit::SetMovementSprite", unit);
 }
 void CorrectSprite(CVXUnit* unit) {
-  if (gCombatLinks.SetCorrectSprite)
-    gCombatLinks.SetCorrectSprite(unit);
-  else
-    ReportNotBuilt("CVXUnit::SetCorrectSprite");
+  Call(gCombatLinks.SetCorrectSprite, "CVXUnit::SetCorrectSprite", unit);
 }
 void Action(CVXUnit* unit, int action, int direction) {
-  if (gCombatLinks.ShowAction)
-    gCombatLinks.ShowAction(unit, action, direction);
-  else
-    ReportNotBuilt("CVXUnit action sprites");
+  Call(gCombatLinks.ShowAction, "CVXUnit action sprites", unit, action, direction);
 }
 void StatusBar(CVXUnit* unit) {
-  if (gCombatLinks.RefreshStatusBar)
-    gCombatLinks.RefreshStatusBar(unit);
-  else
-    ReportNotBuilt("CVXUnit::RefreshStatusBar");
+  Call(gCombatLinks.RefreshStatusBar, "CVXUnit::RefreshStatusBar", unit);
 }
 void UpdateMission(CVXUnit* unit) {
-  if (gCombatLinks.UpdateMission)
-    gCombatLinks.UpdateMission(unit);
-  else
-    ReportNotBuilt("CMission::UpdateMission");
+  Call(gCombatLinks.UpdateMission, "CMission::UpdateMission", unit);
 }
 
 // A unit back out of every battle: its ordinary state and picture.

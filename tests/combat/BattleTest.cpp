@@ -120,7 +120,7 @@ TEST_F(Battle, ASideWithNowhereToGoIsDestroyed) {
 }
 
 TEST_F(Battle, AClientNeitherStartsNorJoinsBattles) {
-  RecordingNetwork client;
+  FakeNetwork client;
   client.host = false;
   gpEventNetwork = &client;
   Meet();
@@ -134,7 +134,7 @@ TEST_F(Battle, AClientNeitherStartsNorJoinsBattles) {
 }
 
 TEST_F(Battle, AClientFedTheHostsEventsEndsTheBattleAlike) {
-  RecordingNetwork host;
+  FakeNetwork host;
   gpEventNetwork = &host;
   Meet();
   gEventScheduler.EmptyExternalList();
@@ -148,7 +148,7 @@ TEST_F(Battle, AClientFedTheHostsEventsEndsTheBattleAlike) {
   // The same world again, as a client that only applies what the host sent.
   TearDown();
   SetUp();
-  RecordingNetwork client;
+  FakeNetwork client;
   client.host = false;
   gpEventNetwork = &client;
   ours_ = &Army(own_, kEnemy, 3, 30.0f);

@@ -23,6 +23,7 @@
 #include "session/Game.h"
 #include "session/Server.h"
 #include "tests/military/UnitsFixture.h"
+#include "tests/session/EventFixture.h"
 
 struct MoveOrder {
   DynamicID unit;
@@ -33,28 +34,6 @@ inline std::vector<MoveOrder>& MoveOrders() {
   static std::vector<MoveOrder> orders;
   return orders;
 }
-
-// A session that keeps the payload of every event sent to the other machines, in order.
-class RecordingNetwork : public CEventNetwork {
- public:
-  bool host = true;
-  std::vector<std::vector<uint8_t>> sent;
-
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return host; }
-  int SendEvent(CVXNetEvent* event) override {
-    const uint8_t* payload = event->GetPayload();
-    sent.emplace_back(payload, payload + event->GetDataSize());
-    return 0;
-  }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long) const override { return false; }
-  int GetPlayerCountry(unsigned long) const override { return -1; }
-};
 
 class CombatFixture : public UnitsFixture {
  protected:
