@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "politics/War.h"
 #include "session/EventFactory.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -170,6 +171,81 @@ TEST_F(Battle, AClientFedTheHostsEventsEndsTheBattleAlike) {
   EXPECT_EQ(State(), hostState);
   EXPECT_TRUE(client.sent.empty()) << "a client announces nothing";
   EXPECT_TRUE(MoveOrders().empty()) << "only the host sends the retreating units away";
+}
+
+TEST_F(Battle, ABattleThatBecomesInvalidEndsWithoutADecision) {
+  Meet();
+  Relation(1, 2).m_bAtWar = Relation(2, 1).m_bAtWar = false;
+  CVXCombatServer::DiplomaticRelationChanged(own_);
+  gEventScheduler.ProcessAll();
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  EXPECT_TRUE(ours_->combats.IsEmpty());
+  EXPECT_TRUE(theirs_->combats.IsEmpty());
+  // Without a decision the defender counts as the winning side and is told first.
+  ASSERT_EQ(Results().size(), 2u);
+  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result, Results()[0].first),
+            std::make_tuple(2, int{BATTLE_NO_DECISION}, true));
+  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result, Results()[1].first),
+            std::make_tuple(1, int{BATTLE_NO_DECISION}, false));
+}
+
+TEST_F(Battle, AnAttackerFromNextDoorToldBackToTheBattleOnlyBreaksOff) {
+  ours_ = &Army(own_, kBorder, 1, 30.0f);
+  theirs_ = &Army(foe_, kEnemy, 1, 30.0f);
+  ours_->GetMission().type = MISSION_ATTACK;
+  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+  CVXCombatServer::CreateCombat(P(kEnemy), COMBAT_LAND, id, ours_, theirs_);
+  CVXCombat* battle = FindCombat(id);
+  ASSERT_NE(battle, nullptr);
+  CVXCombatServer::RetreatUnitFromOneCombatInProv(battle, ours_, kEnemy);
+  gEventScheduler.ProcessAll();
+  // It halts where it stands: its only move order is to its own province.
+  ASSERT_EQ(MoveOrders().size(), 1u);
+  EXPECT_EQ(MoveOrders()[0].province, kBorder);
+  EXPECT_EQ(ours_->GetMission().type, MISSION_NONE);
+  EXPECT_EQ(ours_->GetLocation(), kBorder);
+  EXPECT_FALSE(ours_->isRetreating);
+}
+
+TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
+  auto* war = new CVXWar;
+  war->Setup(CVXDynamicObject::GetUniqueDynamicID(), CVXDynamicObject::GetUniqueDynamicID(),
+             CVXDynamicObject::GetUniqueDynamicID(), 1, 2, CDate{0, 0, 0, 1937});
+  gGlobal.m_Wars.AddTail(war);
+  // A client builds the battle from the host's events and never runs a phase.
+  FakeNetwork client;
+  client.host = false;
+  gpEventNetwork = &client;
+  ours_ = &Army(own_, kEnemy, 1, 30.0f);
+  theirs_ = &Army(foe_, kEnemy, 1, 30.0f);
+  const DynamicID id{4712, 900};
+  auto combatEvent = [&](unsigned type, const CVXID& receiver) {
+    auto* event = new CVXCombatEvent(type, receiver);
+    event->GetBlock()->kind = COMBAT_LAND;
+    event->GetBlock()->combat = id;
+    ProcessLocalEvent(event);
+  };
+  combatEvent(_CVXEVT_COMBAT_CREATE_, CVXID(ID_PROVINCE, kEnemy));
+  for (bool attacker : {true, false}) {
+    auto* add = new CVXCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, id);
+    add->GetBlock()->unit = (attacker ? ours_ : theirs_)->CVXDynamicObject::GetID();
+    add->GetBlock()->attacker = attacker ? 1 : 0;
+    ProcessLocalEvent(add);
+  }
+  combatEvent(_CVXEVT_COMBAT_STARTED_, id);
+  ASSERT_TRUE(P(kEnemy).HasCombat());
+  EXPECT_TRUE(gEventScheduler.IsEmpty()) << "no phase is scheduled on a client";
+
+  CDate hour = kStart;
+  hour.AddHours(3);
+  SetDate(hour);
+  gSessionLinks.UpdateCombatEvents(kEnemy);
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours());
+  hour.AddHours(2);
+  SetDate(hour);
+  combatEvent(_CVXEVT_COMBAT_ENDED_, id);
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours()) << "the last phase's hour too";
+  gGlobal.m_Wars.Delete(war);
 }
 
 }  // namespace
