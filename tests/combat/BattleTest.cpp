@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "map/OwnerArea.h"
+#include "map/PathInstall.h"
 #include "politics/War.h"
 #include "session/EventFactory.h"
 #include "tests/combat/CombatFixture.h"
@@ -78,6 +80,8 @@ TEST_F(Battle, ArmiesMeetingInALandProvinceStartALandBattleOnTheirSides) {
 }
 
 TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesTheProvince) {
+  InstallPathLinks();
+  CVXOwnerArea::InitAllOwnerAreas();
   Meet();
   // Six shots hit their division for 0.6 to 1.8 organisation each: from 6 it falls below 5 in
   // the first phase, and the side retreats to the province behind it that its owner holds.
@@ -104,6 +108,15 @@ TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesThePro
   EXPECT_TRUE(own_->GetControlledProvinces().Contains(kEnemy));
   EXPECT_FALSE(foe_->GetControlledProvinces().Contains(kEnemy));
   EXPECT_EQ(P(kEnemy).GetOwner(), foe_) << "control is not ownership";
+  // The province has left its old controller's land areas for one of ours.
+  auto holds = [](CVXCountry& country, int province) {
+    for (auto it = country.GetLandAreas().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->GetProvinces().Contains(&P(province))) return true;
+    return false;
+  };
+  EXPECT_TRUE(holds(*own_, kEnemy));
+  EXPECT_FALSE(holds(*foe_, kEnemy));
+  CVXOwnerArea::CleanupAllOwnerAreas();
 }
 
 TEST_F(Battle, ASideWithNowhereToGoIsDestroyed) {
