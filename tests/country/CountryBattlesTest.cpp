@@ -6,6 +6,7 @@
 #include <string>
 
 #include "country/CountryDB.h"
+#include "military/Port.h"
 #include "politics/War.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -173,6 +174,36 @@ TEST_F(CountryBattles, AFleetChangingSidesTakesItsCargoToTheNewOwner) {
   EXPECT_TRUE(own_->GetUnits().Contains(&cargo));
   EXPECT_FALSE(foe_->GetUnits().Contains(&fleet));
   EXPECT_FALSE(foe_->GetUnits().Contains(&cargo));
+}
+
+TEST_F(CountryBattles, TakingAPortCapturesOrSparesTheShipsLyingInIt) {
+  P(kEnemy).SetPortData(true, kSea);
+  CVXPort port;
+  P(kEnemy).InitPort(&port);
+  TestFleet& big = Unit<TestFleet>(foe_, kEnemy);
+  for (const char* name : {"One", "Two", "Three"}) Ship(big, DIV_DESTROYER, name);
+  TestFleet& single = Unit<TestFleet>(foe_, kEnemy);
+  Ship(single, DIV_DESTROYER, "Alone");
+  port.Enter(&big);
+  port.Enter(&single);
+  gCombatLinks.SetInProvince = [](CVXUnit*, int) {};
+  // The seeded draws 81 and 4: three ships make 81 + 15 = 96, nothing happens to them; the
+  // single ship makes 4 + 5 = 9 and is captured.
+  auto* event = new CVXProvEvent(_CVXEVT_PROVCHANGECONTROL_, CVXID(ID_COUNTRY, 1));
+  event->GetBlock()->province = kEnemy;
+  ProcessGlobalEvent(event);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(P(kEnemy).GetController(), own_);
+  EXPECT_EQ(big.GetCountry(), foe_);
+  EXPECT_FALSE(big.isBeingDeleted);
+  EXPECT_EQ(single.GetCountry(), own_);
+  // What lies in the port is sent out to sea.
+  bool bigSent = false;
+  for (const MoveOrder& order : MoveOrders())
+    bigSent |= order.unit == big.CVXDynamicObject::GetID() && order.province == kSea;
+  EXPECT_TRUE(bigSent);
+  port.GetUnits().RemoveAll();
+  P(kEnemy).InitPort(nullptr);
 }
 
 }  // namespace
