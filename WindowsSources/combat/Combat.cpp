@@ -114,12 +114,14 @@ bool EnemyOfSome(CVXUnit* unit, CVXUnitList& units) {
   return false;
 }
 
-void ShowMessage(int type, int country, const char* a, const char* b, const char* c, int province) {
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+// A battle's start message; clicking it opens the battle window on the battle.
+void ShowMessage(int type, int country, const char* a, const char* b, const char* c,
+                 const CVXID& battle) {
+  if (gCombatLinks.ShowBattleMessage == nullptr) {
+    ReportNotBuilt("CMessageHandler::ShowMessage of a battle");
     return;
   }
-  gMapLinks.ShowMessage(type, country, a, b, c, nullptr, province);
+  gCombatLinks.ShowBattleMessage(type, country, a, b, c, battle, 3);
 }
 
 const char* CountryName(int id) {
@@ -359,15 +361,15 @@ void CVXCombat::ShowStartMessages() {
     const char* name = CountryName(attacker);
     const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : attacker;
     switch (m_Kind) {
-      case COMBAT_LAND: ShowMessage(137, attacker, "", province, name, m_ProvinceID); break;
+      case COMBAT_LAND: ShowMessage(137, attacker, "", province, name, GetID()); break;
       case COMBAT_NAVAL:
       case COMBAT_NAVAL_PORT_STRIKE:
       case COMBAT_NAVAL_AIRBASE_STRIKE:
-        ShowMessage(135, attacker, "", province, name, m_ProvinceID);
+        ShowMessage(135, attacker, "", province, name, GetID());
         break;
-      case COMBAT_AIR: ShowMessage(139, attacker, "", province, name, m_ProvinceID); break;
-      case COMBAT_NAVAL_BOMBER: ShowMessage(148, local, "", province, name, m_ProvinceID); break;
-      case COMBAT_TACTICAL_BOMBER: ShowMessage(146, local, "", province, name, m_ProvinceID); break;
+      case COMBAT_AIR: ShowMessage(139, attacker, "", province, name, GetID()); break;
+      case COMBAT_NAVAL_BOMBER: ShowMessage(148, local, "", province, name, GetID()); break;
+      case COMBAT_TACTICAL_BOMBER: ShowMessage(146, local, "", province, name, GetID()); break;
       default: break;
     }
     return;
@@ -389,7 +391,7 @@ void CVXCombat::ShowStartMessages() {
     case COMBAT_TACTICAL_BOMBER: type = 145; break;
     default: return;
   }
-  ShowMessage(type, local, "", province, nullptr, m_ProvinceID);
+  ShowMessage(type, local, "", province, nullptr, GetID());
 }
 
 // ---- Queries ----

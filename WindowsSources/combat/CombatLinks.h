@@ -7,6 +7,7 @@ class CVXUnit;
 class CVXCombat;
 class CAIAgent;
 class CPattern;
+class CVXID;
 
 struct CCombatLinks {
   // --- Units: their kinds and movement ------------------------------------------------------
@@ -45,6 +46,12 @@ struct CCombatLinks {
   void (*SoundPatternOn)(CPattern* pattern) = nullptr;
   void (*SoundPatternOff)(CPattern* pattern) = nullptr;
   void (*DeleteSoundPattern)(CPattern* pattern) = nullptr;
+
+  // --- Messages -------------------------------------------------------------------------------
+  // A message about a battle: its texts, the battle's id and the player state that clicking it
+  // opens (3, the battle window).
+  void (*ShowBattleMessage)(int type, int country, const char* a, const char* b, const char* c,
+                            const CVXID& battle, int state) = nullptr;
 
   // --- Computer players -----------------------------------------------------------------------
   // CAIRouter::NotifyBattleResult: 0 won, 1 lost, 2 no decision.

@@ -361,7 +361,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
           WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
       });
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 22,
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
                          {
                              WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
                              WAITS(CCombatLinks, GetRetreatProvinceID, "military (units)"),

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "country/CountryDB.h"
 #include "map/OwnerArea.h"
 #include "map/PathInstall.h"
 #include "politics/War.h"
@@ -259,6 +260,36 @@ TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
   combatEvent(_CVXEVT_COMBAT_ENDED_, id);
   EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours()) << "the last phase's hour too";
   gGlobal.m_Wars.Delete(war);
+}
+
+TEST_F(Battle, TheAttackedPlayerIsToldAndTheMessageOpensTheBattle) {
+  struct Told {
+    int type, country;
+    std::string b, c;
+    CVXID battle;
+    int state;
+  };
+  static std::vector<Told> told;
+  told.clear();
+  gCombatLinks.ShowBattleMessage = [](int type, int country, const char*, const char* b,
+                                      const char* c, const CVXID& battle, int state) {
+    told.push_back({type, country, b ? b : "", c ? c : "", battle, state});
+  };
+  const CEventHooks hooks = gEventHooks;
+  gEventHooks.GameStarted = [] { return true; };
+  gCountryControl[2] = CONTROL_LOCAL;
+  Meet();
+  gEventHooks = hooks;
+  CVXCombat* battle = BattleIn(kEnemy);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].type, 137) << "they attack us on land";
+  EXPECT_EQ(told[0].country, 1);
+  EXPECT_EQ(told[0].b, P(kEnemy).GetName());
+  const char* attacker = CCountryDB::IDToName(1);
+  EXPECT_EQ(told[0].c, attacker ? attacker : "");
+  EXPECT_EQ(told[0].battle, battle->GetID());
+  EXPECT_EQ(told[0].state, 3);
 }
 
 }  // namespace
