@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "military/Leader.h"
+#include "politics/Building.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace {
@@ -112,8 +113,7 @@ TEST_F(CombatRules, SurpriseFollowsTheSurpriseValuesAndTheCommanders) {
   // S = (11 - 1) x 100 = 1,000: the defender always.
   own_->m_LandSurprise = 11.0f;
   for (int i = 0; i < 20; ++i) EXPECT_EQ(battle.CheckSurprised(), battle.GetDefender());
-  // A defending trickster of skill 5 takes 38 off: 962 still surprises the defender mostly,
-  // and a spotter on top takes 33 more; a large enough defence turns it against the attacker.
+  // The other way round the attacker always.
   own_->m_LandSurprise = 1.0f;
   foe_->m_LandSurprise = 11.0f;
   for (int i = 0; i < 20; ++i) EXPECT_EQ(battle.CheckSurprised(), battle.GetAttacker());
@@ -182,6 +182,65 @@ TEST_F(CombatRules, ASecondBattleKeepsTheStepInterruptedByTheFirst) {
   ours.CombatEnded(second.GetID());
   EXPECT_TRUE(ours.combats.IsEmpty());
   EXPECT_EQ(ours.stackMode, STACK_ORDINARY);
+}
+
+// An army whose size the test sets, as the kinds will report it.
+class SizedArmy : public TestArmy {
+ public:
+  int GetUnitSize() const override { return size; }
+  int size = 0;
+};
+
+TEST_F(CombatRules, AMajorBattleNeedsTwoLargeSidesAndALopsidedResult) {
+  const struct {
+    int winnerBefore, winnerAfter, loserBefore, loserAfter;
+    bool major;
+  } cases[] = {
+      {20000, 19000, 20000, 5000, true},   // 1,000 < 7,500 and 15,000 >= 13,320
+      {9999, 9000, 20000, 5000, false},    // the winner's side is not above 9,999
+      {20000, 12000, 20000, 5000, false},  // the winner lost 8,000: not below 7,500
+      {20000, 19000, 20000, 6700, false},  // the loser lost 13,300: below 13,320
+  };
+  for (const auto& c : cases) {
+    auto winner = std::make_unique<SizedArmy>();
+    auto loser = std::make_unique<SizedArmy>();
+    CVXLandCombat battle(P(kEnemy), CVXDynamicObject::GetUniqueDynamicID());
+    winner->size = c.winnerBefore;
+    loser->size = c.loserBefore;
+    battle.GetAttacker()->UpdateTurnoverSize(winner.get());
+    battle.GetDefender()->UpdateTurnoverSize(loser.get());
+    battle.GetAttacker()->GetUnits()->AddTail(winner.get());
+    battle.GetDefender()->GetUnits()->AddTail(loser.get());
+    winner->size = c.winnerAfter;
+    loser->size = c.loserAfter;
+    battle.CalcMajorBattle(battle.GetAttacker(), battle.GetDefender());
+    EXPECT_EQ(battle.IsMajorBattle(), c.major) << c.winnerBefore << " " << c.winnerAfter;
+  }
+}
+
+TEST_F(CombatRules, DefendersLosingTenStrengthInAPhaseKnockALevelOffTheFortress) {
+  const struct {
+    float pending, level, after;
+  } cases[] = {
+      {12.0f, 2.0f, 1.0f},  // 12 x 0.1 = 1.2, one level at the most
+      {9.5f, 2.0f, 2.0f},   // 0.95 is no level
+      {12.0f, 0.5f, 0.5f},  // a fortress below level 1 is never damaged
+  };
+  for (const auto& c : cases) {
+    TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
+    TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
+    auto* fort = new CBuilding(PROJECT_LAND_FORT, kEnemy, c.level);
+    P(kEnemy).SetBuilding(PROJECT_LAND_FORT, fort);
+    CVXLandCombat battle(P(kEnemy), CVXDynamicObject::GetUniqueDynamicID());
+    battle.GetAttacker()->GetUnits()->AddTail(&ours);
+    battle.GetDefender()->GetUnits()->AddTail(&theirs);
+    theirs.Head().Get()->m_PendingStrengthLoss = c.pending;
+    battle.TakeFortressLosses();
+    gEventScheduler.ProcessAll();
+    EXPECT_FLOAT_EQ(P(kEnemy).GetLandFortressLevel(), c.after) << c.pending << " " << c.level;
+    P(kEnemy).SetBuilding(PROJECT_LAND_FORT, nullptr);
+    delete fort;
+  }
 }
 
 }  // namespace
