@@ -3,7 +3,9 @@
 
 #include "combat/Combat.h"
 #include "combat/CombatBlocks.h"
+#include "combat/CombatLinks.h"
 #include "combat/Combatant.h"
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Port.h"
@@ -92,15 +94,22 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
     TryToJoinCombat(*province, unit);
     TryToPickAFight(*province, unit);
   }
-  if (unit->isExiled || unit->GetLocation() != p) return;
-  if (unit->isLandUnit() && !unit->isRetreating && !InBattleIn(unit, p) && !unit->IsEmpty()) {
+  const bool standsHere = !unit->isExiled && unit->GetLocation() == p;
+  if (standsHere && unit->isLandUnit() && !unit->isRetreating && !InBattleIn(unit, p) &&
+      !unit->IsEmpty())
     province->SendControllerEvent(province->GetBestOccupier(unit->GetCountry()));
-  }
-  if (unit->HasBombardmentMission() && unit->GetMission().subTaskProvince == p &&
-      !unit->IsMoving()) {
+  auto bombardsHere = [&] {
+    return unit->HasBombardmentMission() && unit->GetMission().subTaskProvince == p;
+  };
+  if (standsHere && bombardsHere() && !unit->IsMoving()) {
     TryToJoinBombardments(*province, unit);
-    if (unit->bombardment == nullptr && unit->HasBombardmentMission())
-      TryToStartBombardments(*province, unit);
+    if (unit->bombardment == nullptr && bombardsHere()) TryToStartBombardments(*province, unit);
+    if (unit->bombardment == nullptr && bombardsHere()) {
+      if (gCombatLinks.UpdateMission)
+        gCombatLinks.UpdateMission(unit);
+      else
+        ReportNotBuilt("CMission::UpdateMission");
+    }
   }
   if (unit->isNavalUnit() && !unit->IsMoving() && unit->bombardment == nullptr &&
       (now.GetHours() - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {

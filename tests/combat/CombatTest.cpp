@@ -243,4 +243,46 @@ TEST_F(CombatRules, DefendersLosingTenStrengthInAPhaseKnockALevelOffTheFortress)
   }
 }
 
+TEST_F(CombatRules, TheServerStartsOnlyTheFightsItsRulesAllow) {
+  const CDate now = CVXGame::GetCurrentDate();
+  const struct {
+    const char* name;
+    VLTMissionType mission;
+    bool foughtThisHour;
+    bool air;
+    int kind;  // of the battle started, 0 for none
+  } cases[] = {
+      {"armies meet", MISSION_NONE, false, false, COMBAT_LAND},
+      {"on rebase", MISSION_REBASE, false, false, 0},
+      {"fought this hour", MISSION_NONE, true, false, 0},
+      {"air superiority", MISSION_AIR_SUPERIORITY, false, true, COMBAT_AIR},
+      {"air unit on another mission", MISSION_GROUND_ATTACK, false, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVXUnit* arriving = nullptr;
+    if (c.air) {
+      TestAir& ours = Unit<TestAir>(own_, kEnemy);
+      Add<CAirDivision>(ours, DIV_INTERCEPTOR);
+      TestAir& theirs = Unit<TestAir>(foe_, kEnemy);
+      Add<CAirDivision>(theirs, DIV_INTERCEPTOR);
+      P(kEnemy).GetUnitList().AddTail(&ours);
+      P(kEnemy).GetUnitList().AddTail(&theirs);
+      arriving = &ours;
+    } else {
+      arriving = &Army(own_, kEnemy, 1, 30.0f);
+      Army(foe_, kEnemy, 1, 30.0f);
+    }
+    arriving->GetMission().type = c.mission;
+    if (c.foughtThisHour) arriving->lastCombatDate = now;
+    CVXCombatServer::NewUnitArrived(arriving, kEnemy);
+    CVXCombat* battle = BattleIn(kEnemy);
+    EXPECT_EQ(battle ? battle->GetKind() : 0, c.kind);
+    while (P(kEnemy).HasCombat()) P(kEnemy).DeleteCombat(BattleIn(kEnemy));
+    for (auto it = P(kEnemy).GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      it.Get()->combats.RemoveAll();
+    P(kEnemy).GetUnitList().RemoveAll();
+  }
+}
+
 }  // namespace
