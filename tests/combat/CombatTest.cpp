@@ -2,6 +2,7 @@
 // unit leaves, the surprise check, the modifier names; and the units' part in battles.
 #include <gtest/gtest.h>
 
+#include "country/LeaderLinks.h"
 #include "military/Leader.h"
 #include "politics/Building.h"
 #include "tests/combat/CombatFixture.h"
@@ -283,6 +284,18 @@ TEST_F(CombatRules, TheServerStartsOnlyTheFightsItsRulesAllow) {
       it.Get()->combats.RemoveAll();
     P(kEnemy).GetUnitList().RemoveAll();
   }
+}
+
+TEST_F(CombatRules, ALeaderRetiredFromHisUnitLeavesItsBattles) {
+  TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
+  TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
+  CVXLeader& general = Commander(ours, 1, 0, 3);
+  CVXCombat& battle = Start(COMBAT_LAND, kEnemy, &ours, &theirs);
+  EXPECT_EQ(battle.GetAttacker()->GetLeader(), &general);
+  ours.SetCommander(nullptr);
+  gLeaderLinks.DropFromCombats(&ours, &general);
+  EXPECT_EQ(battle.GetAttacker()->GetLeader(), ours.GetCommander()) << "the unit's stand-in";
+  EXPECT_EQ(battle.GetAttacker()->GetLeaderCountryID(), 1);
 }
 
 }  // namespace
