@@ -319,7 +319,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 34,
+      "CMilitaryLinks", gMilitaryLinks, 33,
       {
           WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
           WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
@@ -338,7 +338,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
           WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
@@ -348,17 +347,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, ReinforceTimeBonus,
                 "country (reinforcement bonuses, not built yet)"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CDiplomacyLinks", gDiplomacyLinks, 7,
-      {
-          WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
-          WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
-      });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
+                         {
+                             WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
+                             WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
+                         });
   ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
                          {
                              WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
