@@ -90,24 +90,6 @@ std::string SunkShipText(CVXCombat* combat, bool* listed) {
 
 }  // namespace
 
-// ---- Commands the battles use ----
-
-void CVXCountry::KillDivision(CDivision* division, CDivision* killer, bool disbanded) {
-  if (division == nullptr) return;
-  auto* event = new CVXKillDivisionEvent(_CVXEVT_KILL_DIVISION_, GetID());
-  event->GetBlock()->division = division->CVXDynamicObject::GetID();
-  event->GetBlock()->cause = killer ? CVXID(killer->CVXDynamicObject::GetID()) : NOID;
-  event->GetBlock()->disbanded = disbanded ? 1 : 0;
-  ProcessGlobalEvent(event);
-}
-
-void CVXCountry::DemobilizeUnit(CVXUnit* unit) {
-  if (unit == nullptr) return;
-  auto* event = new CVXUnitEvent(_CVXEVT_REQUEST_DISBAND_UNIT_, ALLSERVER);
-  event->GetBlock()->unit = unit->CVXDynamicObject::GetID();
-  PostToHostEvent(event);
-}
-
 // ---- Battle results ----
 
 int CVXCountry::handleBattleWon(CVXBattleWonEvent* event) {

@@ -11,6 +11,7 @@
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
 #include "combat/CombatLinks.h"
+#include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
@@ -264,7 +265,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RepriceProduction,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
                              WAITS(CCountryEconomyLinks, MaintainConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -276,8 +276,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, FinishProvinceProjects,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ProductionProgress,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RunConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -318,35 +316,28 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 33,
-      {
-          WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
-          WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
-          WAITS(CMilitaryLinks, WithinRange, "military (units)"),
-          WAITS(CMilitaryLinks, UnitHaveAccess, "military (units)"),
-          WAITS(CMilitaryLinks, CarriedLandUnits, "military (units)"),
-          WAITS(CMilitaryLinks, CarriesGarrison, "military (units)"),
-          WAITS(CMilitaryLinks, HasSupplyProblems, "military (units)"),
-          WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
-          WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
-          WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
-          WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
-          WAITS(CMilitaryLinks, RemoveRejection, "combat"),
-          WAITS(CMilitaryLinks, NotifyAI, "ai"),
-          WAITS(CMilitaryLinks, MissionFinished, "ai"),
-          WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
-          WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-          WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceCostBonus,
-                "country (reinforcement bonuses, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceTimeBonus,
-                "country (reinforcement bonuses, not built yet)"),
-      });
+  ExpectOnlyWaitingEmpty("CMilitaryLinks", gMilitaryLinks, 33,
+                         {
+                             WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
+                             WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
+                             WAITS(CMilitaryLinks, WithinRange, "military (units)"),
+                             WAITS(CMilitaryLinks, UnitHaveAccess, "military (units)"),
+                             WAITS(CMilitaryLinks, CarriedLandUnits, "military (units)"),
+                             WAITS(CMilitaryLinks, CarriesGarrison, "military (units)"),
+                             WAITS(CMilitaryLinks, HasSupplyProblems, "military (units)"),
+                             WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
+                             WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
+                             WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
+                             WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
+                             WAITS(CMilitaryLinks, RemoveRejection, "combat"),
+                             WAITS(CMilitaryLinks, NotifyAI, "ai"),
+                             WAITS(CMilitaryLinks, MissionFinished, "ai"),
+                             WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
+                             WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
+                             WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
+                             WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
+                             WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
+                         });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
                          {
                              WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
@@ -388,6 +379,26 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
+  ExpectOnlyWaitingEmpty(
+      "CCommandLinks", gCommandLinks, 17,
+      {
+          WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, CanLoad, "military (unit kinds)"),
+          WAITS(CCommandLinks, CanAddParatrooper, "military (unit kinds)"),
+          WAITS(CCommandLinks, Paratroopers, "military (unit kinds)"),
+          WAITS(CCommandLinks, NewUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, PlaceUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, CarriedUnits, "military (unit kinds)"),
+          WAITS(CCommandLinks, Transport, "military (unit kinds)"),
+          WAITS(CCommandLinks, LeaveTransport, "military (unit kinds)"),
+          WAITS(CCommandLinks, Disbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, MarkDisbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
+      });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
   ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
                          {

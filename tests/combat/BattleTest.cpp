@@ -123,11 +123,15 @@ TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesThePro
 TEST_F(Battle, ASideWithNowhereToGoIsDestroyed) {
   P(kRear).InitController(own_);
   Meet();
+  // The owner's deletion ends with the unit's kill, which deletes the unit: the fixture lets go.
+  const DynamicID theirs = theirs_->CVXDynamicObject::GetID();
+  for (auto& unit : units_)
+    if (unit.get() == theirs_) (void)unit.release();
   RunHours(1);
   EXPECT_TRUE(MoveOrders().empty());
-  EXPECT_TRUE(theirs_->combats.IsEmpty());
-  // The owner deletes the unit on every machine from the battle's global delete event.
-  EXPECT_TRUE(NotBuiltReported("CVXCountry::DeleteUnit"));
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(theirs), nullptr);
+  EXPECT_TRUE(foe_->GetUnits().IsEmpty());
+  EXPECT_TRUE(ours_->combats.IsEmpty());
   EXPECT_FALSE(P(kEnemy).HasCombat());
   ASSERT_FALSE(Results().empty());
   EXPECT_EQ(Results()[0].country, 1);
