@@ -10,6 +10,7 @@
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
@@ -40,4 +41,5 @@ void InstallHeadlessGameLinks() {
 void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
+  InstallPlayerLinks();
 }

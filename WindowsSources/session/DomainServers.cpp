@@ -1,4 +1,5 @@
-// The domain servers the router hands requests to, by server number.
+// The domain servers the router hands requests to, by server number: the combat server here, and
+// the servers installed before (investment, diplomacy) for the other numbers.
 #include "session/DomainServers.h"
 
 #include "combat/CombatServer.h"
@@ -7,6 +8,11 @@
 #include "session/SessionLinks.h"
 
 namespace {
+
+constexpr int kCombatServer = 2;
+
+// The domain servers installed before these: the other numbers' requests go on to them.
+int (*gOtherDomainServers)(int, CVXEvent*) = nullptr;
 
 void CreateServers() {
   delete gGlobal.m_pCombatServer;
@@ -19,12 +25,11 @@ void DeleteServers() {
 }
 
 int DomainServerUpdate(int server, CVXEvent* event) {
-  switch (server) {
-    case 2: return gGlobal.m_pCombatServer ? gGlobal.m_pCombatServer->Update(event) : 0;
-    default:
-      ReportNotBuilt("the domain servers of units, leaders, investment, events and diplomacy");
-      return 0;
-  }
+  if (server == kCombatServer)
+    return gGlobal.m_pCombatServer ? gGlobal.m_pCombatServer->Update(event) : 0;
+  if (gOtherDomainServers != nullptr) return gOtherDomainServers(server, event);
+  ReportNotBuilt("the domain servers of units, leaders and historical events");
+  return 0;
 }
 
 }  // namespace
@@ -32,5 +37,8 @@ int DomainServerUpdate(int server, CVXEvent* event) {
 void InstallDomainServers() {
   gSessionLinks.CreateServers = &CreateServers;
   gSessionLinks.DeleteServers = &DeleteServers;
-  gSessionLinks.DomainServerUpdate = &DomainServerUpdate;
+  if (gSessionLinks.DomainServerUpdate != &DomainServerUpdate) {
+    gOtherDomainServers = gSessionLinks.DomainServerUpdate;
+    gSessionLinks.DomainServerUpdate = &DomainServerUpdate;
+  }
 }
