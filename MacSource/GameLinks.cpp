@@ -22,6 +22,8 @@
 void InstallHeadlessGameLinks() {
   InstallMessageSettingsLinks();
   InstallCountryLinks();
+  // The combat server first: the politics servers hand it the numbers they do not take.
+  InstallDomainServers();
   InstallPoliticsLinks();
   InstallMapLinks();
   InstallPathLinks();
@@ -30,7 +32,6 @@ void InstallHeadlessGameLinks() {
   InstallWorldLinks();
   InstallSaveLinks();
   InstallServerLookup();
-  InstallDomainServers();
   InstallGraphicsLinks();
   InstallInterfaceLinks();
   InstallSoundLinks();

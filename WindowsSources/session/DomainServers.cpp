@@ -1,5 +1,5 @@
-// The domain servers the router hands requests to, by server number: the combat server here, and
-// the servers installed before (investment, diplomacy) for the other numbers.
+// The domain servers the router hands requests to, by server number: the combat server here; the
+// servers installed after it (investment, diplomacy) take their numbers first and hand it the rest.
 #include "session/DomainServers.h"
 
 #include "combat/CombatServer.h"
@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int kCombatServer = 2;
-
-// The domain servers installed before these: the other numbers' requests go on to them.
-int (*gOtherDomainServers)(int, CVXEvent*) = nullptr;
 
 void CreateServers() {
   delete gGlobal.m_pCombatServer;
@@ -27,7 +24,6 @@ void DeleteServers() {
 int DomainServerUpdate(int server, CVXEvent* event) {
   if (server == kCombatServer)
     return gGlobal.m_pCombatServer ? gGlobal.m_pCombatServer->Update(event) : 0;
-  if (gOtherDomainServers != nullptr) return gOtherDomainServers(server, event);
   ReportNotBuilt("the domain servers of units, leaders and historical events");
   return 0;
 }
@@ -37,8 +33,7 @@ int DomainServerUpdate(int server, CVXEvent* event) {
 void InstallDomainServers() {
   gSessionLinks.CreateServers = &CreateServers;
   gSessionLinks.DeleteServers = &DeleteServers;
-  if (gSessionLinks.DomainServerUpdate != &DomainServerUpdate) {
-    gOtherDomainServers = gSessionLinks.DomainServerUpdate;
+  // Installed before the servers that hand it their other numbers; never over them.
+  if (gSessionLinks.DomainServerUpdate == nullptr)
     gSessionLinks.DomainServerUpdate = &DomainServerUpdate;
-  }
 }
