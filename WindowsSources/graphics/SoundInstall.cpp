@@ -2,6 +2,7 @@
 #include "graphics/SoundInstall.h"
 
 #include "GameWrapper/SimpleSound.h"
+#include "combat/CombatLinks.h"
 #include "graphics/CombatSoundPattern.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/Song.h"
@@ -27,6 +28,21 @@ void ShutDownSound() {
   DeleteGameSound();
 }
 
+// A battle's pattern: its kind's script stepped every 4 timer ticks at the map position, taken
+// out of the player at once so that the battle stays silent until it is turned on.
+CPattern* NewBattlePattern(int kind, int x, int y) {
+  SRow* rows = kind == 1                             ? _LandCombatPattern
+               : kind == 2                           ? _NavalCombatPattern
+               : kind == 3                           ? _AirCombatPattern
+               : kind == 4 || kind == 5 || kind == 7 ? _BombardPattern
+                                                     : nullptr;
+  if (rows == nullptr) return nullptr;
+  auto* pattern = new CPattern(rows, 4, CPoint{x, y});
+  PatternPlayer.AddPattern(pattern);
+  PatternPlayer.RemovePattern(pattern);
+  return pattern;
+}
+
 void UpdateMusic() {
   if (gpSongHandler) gpSongHandler->Update();
 }
@@ -49,6 +65,19 @@ void InstallSoundLinks() {
     };
   if (gEventHooks.UpdateSoundPatterns == nullptr)
     gEventHooks.UpdateSoundPatterns = [] { PatternPlayer.UpdatePatterns(); };
+  if (gCombatLinks.NewSoundPattern == nullptr) {
+    gCombatLinks.NewSoundPattern = &NewBattlePattern;
+    gCombatLinks.SoundPatternOn = [](CPattern* pattern) {
+      PatternPlayer.RemovePattern(pattern);
+      pattern->Init();
+      PatternPlayer.AddPattern(pattern);
+    };
+    gCombatLinks.SoundPatternOff = [](CPattern* pattern) { PatternPlayer.RemovePattern(pattern); };
+    gCombatLinks.DeleteSoundPattern = [](CPattern* pattern) {
+      PatternPlayer.RemovePattern(pattern);
+      delete pattern;
+    };
+  }
   if (gSongLinks.MusicVolumeSetting == nullptr)
     gSongLinks.MusicVolumeSetting = [] {
       return gpSettings ? static_cast<int>(gpSettings->Record().musicVolume) : 0;

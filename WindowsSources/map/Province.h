@@ -296,6 +296,11 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   const CDate& GetControlDate() const { return _ControlDate; }
   const CDate& GetNationalismDate() const { return _NationalismDate; }
   void SetControlDate(const CDate& date) { _ControlDate = date; }
+  // A new owner starts the province's nationalism afresh.
+  void ClearNationalism() {
+    _NationalismDate = CDate{};
+    _RevoltRisk = 0;
+  }
   const CDate& GetConvoyDate() const { return _ConvoyDate; }
   void SetConvoyDate(const CDate& date) { _ConvoyDate = date; }
   CVXOwnerArea* GetOwnerArea() const { return _pOwnerArea; }

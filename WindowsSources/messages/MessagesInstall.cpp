@@ -1,6 +1,7 @@
 // Fills the entry points that waited for the messages.
 #include "messages/MessagesInstall.h"
 
+#include "combat/CombatLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
 #include "map/MapLinks.h"
@@ -46,6 +47,17 @@ void ShowMapMessage(int type, int country, const char* a, const char* b, const c
     gMessageHandler.ShowMessage(message, country, a, b, c, d, province);
 }
 
+// A battle's message, which opens the battle window on the battle when clicked.
+void ShowBattleMessage(int type, int country, const char* a, const char* b, const char* c,
+                       const CVXID& battle, int state) {
+  if (!CMessageHandler::IsValid(type)) return;
+  const auto message = static_cast<MessageType>(type);
+  if (c == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, battle, state);
+  else
+    gMessageHandler.ShowMessage(message, country, a, b, c, battle, state);
+}
+
 CDrawable* NewGotoBox() { return new CVXGotoBox; }
 
 bool TypePaused(int type) {
@@ -76,6 +88,7 @@ void InstallMessagesLinks() {
   gSessionLinks.OpenStartupBox = &OpenStartupBox;
   gEventHooks.OpenEndBox = &OpenEndBox;
   gMapLinks.ShowMessage = &ShowMapMessage;
+  gCombatLinks.ShowBattleMessage = &ShowBattleMessage;
   gInterfaceLinks.HistoryUpdate = &HistoryUpdate;
   gInterfaceLinks.HistoryDraw = &HistoryDraw;
   gInterfaceLinks.HistoryLogText = &HistoryLogText;

@@ -379,10 +379,10 @@ int CDivision::Update(CVXEvent* event) {
       location = static_cast<CVXIntEvent*>(event)->GetBlock()->value;
       return 0;
     case _CVXEVT_DIVISION_LOSSES_:
-      if (gMilitaryLinks.ApplyLosses)
-        gMilitaryLinks.ApplyLosses(this, event);
-      else
-        ReportNotBuilt("CDivision losses of a battle phase");
+      if (event->GetDataSize() >= static_cast<int>(sizeof(CVXDivisionLossesEventData))) {
+        const auto* block = reinterpret_cast<const CVXDivisionLossesEventData*>(event->pData);
+        ApplyLosses(block->strength, block->organisation);
+      }
       return 3;
     case _CVXEVT_LOCK_DIVISION_: locked = !locked; return 0;
     case _CVXEVT_SET_LAST_TARGET_:

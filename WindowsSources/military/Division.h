@@ -98,8 +98,11 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   virtual bool IsNaval() const { return false; }
   virtual bool IsAir() const { return false; }
   virtual float GetDamageDealingFactor() const;
+  // This phase's shots at one target: the fire factor, the target's hit factor, the target,
+  // whether the firing side attacks, and the battle.
   virtual void FireAt(float, float, CDivision*, bool, CVXCombat*) {}
   virtual float GetSpeed() const { return maxspeed; }
+  // The estimated power: attacking, the low-organisation curve, the province, a river crossing.
   virtual float CalcStrengthFactor(bool, bool, int, bool) { return 0.0f; }
   virtual bool HasNuke() const { return false; }
   virtual CAirAiSample* GetSample() = 0;
@@ -150,6 +153,19 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
 
   // ---- Organisation regain ----
   float GetOrgRegain(bool draw);
+
+  // ---- Battle (DivisionCombat.cpp) ----
+  // One shot against this division, with its defence value for the shot: true when it gets
+  // through.
+  bool AttemptHit(float defence);
+  // On the host: the pending losses become one global losses event; with the floor a division
+  // keeps at least 10 organisation.
+  void TakeLosses(bool floor);
+  // Every machine: the losses event applied.
+  void ApplyLosses(float strengthLoss, float organisationLoss);
+  int AddModifier(BattleModifier modifier, float value);
+  // The ships of the world's sunk list that this division sank.
+  int GetOurSunksCount() const;
 
   // ---- Fields ----
   CList<DynamicID> m_HitList;
@@ -228,6 +244,8 @@ class CLandDivision : public CDivision {
   void RemoveExtra() override { DetachBrigade(); }
   bool IsLand() const override { return true; }
   float GetSpeed() const override;
+  void FireAt(float fire, float hit, CDivision* target, bool attacker, CVXCombat* battle) override;
+  float CalcStrengthFactor(bool attacking, bool curve, int province, bool river) override;
   CAirAiSample* GetSample() override;
   void SetDefault(CDivisionTemplate* model) override;
   void AddLandDefinition(CLandDivisionTemplate* record);
@@ -263,6 +281,9 @@ class CNavalDivision : public CDivision {
   void RemoveExtra() override { DetachBrigade(); }
   bool IsNaval() const override { return true; }
   float GetDamageDealingFactor() const override { return 1.0f; }
+  void FireAt(float fire, float hit, CDivision* target, bool attacker, CVXCombat* battle) override;
+  float CalcStrengthFactor(bool attacking, bool curve, int province, bool river) override;
+  bool CanShootAtDistance(float range) const { return distance - range > -0.0001f; }
   CAirAiSample* GetSample() override;
   void SetDefault(CDivisionTemplate* model) override;
   void AddNavalDefinition(CNavalDivisionTemplate* record);
@@ -305,6 +326,8 @@ class CAirDivision : public CDivision {
   bool IsRocket() const override { return type == DIV_FLYING_BOMB || type == DIV_FLYING_ROCKET; }
   bool IsAir() const override { return true; }
   bool HasNuke() const override { return nuke != 0; }
+  void FireAt(float fire, float hit, CDivision* target, bool attacker, CVXCombat* battle) override;
+  float CalcStrengthFactor(bool attacking, bool curve, int province, bool river) override;
   CAirAiSample* GetSample() override;
   void SetDefault(CDivisionTemplate* model) override;
   void AddAirDefinition(CAirDivisionTemplate* record);

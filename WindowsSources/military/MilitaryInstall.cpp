@@ -1,6 +1,7 @@
 // The divisions' entry points for the world state, the countries and the map.
 #include "military/MilitaryInstall.h"
 
+#include "combat/Combat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
@@ -157,8 +158,9 @@ void InstallLeaderLinks() {
     if (CVXLeader* leader = unit->GetOwnCommander()) leader->SetUnit(nullptr);
     unit->SetCommander(nullptr);
   };
-  l.DropFromCombats = [](CVXUnit* unit, CVXLeader*) {
-    if (!unit->combats.IsEmpty()) ReportNotBuilt("CVXCombat (a leader leaves the battles)");
+  l.DropFromCombats = [](CVXUnit* unit, CVXLeader* leader) {
+    for (auto it = unit->combats.Head(); !it.IsNone(); it = it.Next())
+      it.Get()->RemoveOldLeader(leader);
   };
   l.RemoveFromTable = [](CVXLeaderTable* table, CVXLeader* leader) { table->Remove(leader); };
 }

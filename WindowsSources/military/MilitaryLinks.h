@@ -108,10 +108,6 @@ struct CMilitaryLinks {
   // CAIAirPlan's deletion with the air unit that owns it.
   void (*DeleteAirPlan)(CAIAirPlan* plan) = nullptr;
 
-  // --- Combat -----------------------------------------------------------------------------
-  // The losses of a battle phase (_CVXEVT_DIVISION_LOSSES_) applied to the division.
-  void (*ApplyLosses)(CDivision* division, CVXEvent* event) = nullptr;
-
   // --- Computer players -------------------------------------------------------------------
   // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
   bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,

@@ -140,6 +140,25 @@ class CVXUnit : public CVXObj,
   bool IsFriendly(CProvince& province);
   float GetStrengthFactor(bool a, bool b, int c, bool d);
 
+  // ---- Battles (UnitCombat.cpp) ----
+  void CombatStarted(const DynamicID& battle, bool attacker);
+  void CombatEnded(const DynamicID& battle);
+  void BombardStarted(const DynamicID& bombardment, bool attacker);
+  void BombardEnded(const DynamicID& bombardment);
+  // May this unit fight the other in the battle (which may be null).
+  bool IsValidOpponent(CVXUnit* other, CVXCombat* battle);
+  bool IsEnemy(const CVXUnit* other) const;
+  float GetMissionEfficiencyModInCombat(const CVXCombat* battle) const;
+  void BreakOffAttackAutomatic();
+  void BreakOffAttackFromOrder();
+  bool AutoMerge();
+  void KillRockets();
+  int TryAttackingConvoys();
+  bool ShallFleetBombardFrom(int province) const;
+  CDate GetAllowedToAttackDate() const;
+  bool IsValidRocketTarget(CProvince& province) const;
+  void ReinforcementsArrived(CVXUnit* unit);
+
   // ---- Commander ----
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }
   const CVXLeader* GetCommander() const { return commander ? commander : &placeholderCommander; }

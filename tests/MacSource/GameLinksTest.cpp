@@ -10,6 +10,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
+#include "combat/CombatLinks.h"
 #include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
@@ -141,7 +142,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
                              WAITS(CSessionLinks, AddCreatableCountry,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
                              WAITS(CSessionLinks, FindConvoyRoute,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
@@ -155,9 +155,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, ReadSunkShip, "military"),
                              WAITS(CSessionLinks, DivisionScript, "military"),
                              WAITS(CSessionLinks, DeleteDivision, "military"),
-                             WAITS(CSessionLinks, CombatServer.Create, "combat"),
-                             WAITS(CSessionLinks, CombatServer.Delete, "combat"),
-                             WAITS(CSessionLinks, CombatServer.Update, "combat"),
                              WAITS(CSessionLinks, EventServer.Create, "history"),
                              WAITS(CSessionLinks, EventServer.Delete, "history"),
                              WAITS(CSessionLinks, EventServer.Update, "history"),
@@ -166,8 +163,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, ReadFlags, "history"),
                              WAITS(CSessionLinks, FlagsScript, "history"),
                              WAITS(CSessionLinks, SetFlag, "history"),
-                             WAITS(CSessionLinks, InitCombat, "combat"),
-                             WAITS(CSessionLinks, CleanupCombat, "combat"),
                              WAITS(CSessionLinks, ShutDownAI, "ai"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai"),
                          });
@@ -177,11 +172,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, PlacePort, "military"),
                              WAITS(CMapLinks, DestroyConqueredUnits, "military"),
                              WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
-                             WAITS(CMapLinks, MakeCombat, "combat"),
-                             WAITS(CMapLinks, EndCombat, "combat"),
-                             WAITS(CMapLinks, DeleteCombat, "combat"),
-                             WAITS(CMapLinks, FindCombat, "combat"),
-                             WAITS(CMapLinks, SetCombatStart, "combat"),
                              WAITS(CMapLinks, DeleteConstructions,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, ConstructionUpdate,
@@ -278,7 +268,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 49,
+      "CMilitaryLinks", gMilitaryLinks, 48,
       {
           WAITS(CMilitaryLinks, NewUnitArrived, "combat"),
           WAITS(CMilitaryLinks, RemoveUnitFromCombat, "combat"),
@@ -297,14 +287,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),
           WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
           WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
-          WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
           WAITS(CMilitaryLinks, RemoveRejection, "combat"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
           WAITS(CMilitaryLinks, MissionFinished, "ai"),
           WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
       });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
@@ -314,6 +302,27 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
                              WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
                              WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
+                         });
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
+                         {
+                             WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
+                             WAITS(CCombatLinks, GetRetreatProvinceID, "military (units)"),
+                             WAITS(CCombatLinks, MarkRetreating, "military (units)"),
+                             WAITS(CCombatLinks, CancelAllMovement, "military (units)"),
+                             WAITS(CCombatLinks, TransportFleet, "military (units)"),
+                             WAITS(CCombatLinks, CarriedAirUnit, "military (units)"),
+                             WAITS(CCombatLinks, CarriedArmy, "military (units)"),
+                             WAITS(CCombatLinks, SetInProvince, "military (units)"),
+                             WAITS(CCombatLinks, DistributeTroops, "military (units)"),
+                             WAITS(CCombatLinks, DigIn, "military (units)"),
+                             WAITS(CCombatLinks, UpdateMission, "military (units)"),
+                             WAITS(CCombatLinks, SetCombatSprite, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, SetMovementSprite, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, SetCorrectSprite, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, ShowAction, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, RefreshStatusBar, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, NotifyBattleResult, "ai"),
+                             WAITS(CCombatLinks, CheckForRetreat, "ai"),
                          });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(

@@ -72,6 +72,9 @@ TEST_F(GeneratedGameTables, TuningTablesReadWhole) {
   EXPECT_NE(gGlobal.GetEconomyVar(2), 0.0f) << "a divisor";
   for (int i = 26; i <= 37; ++i) EXPECT_GE(gGlobal.GetCombatVar(i), 1.0f) << i;
   EXPECT_GE(gGlobal.GetCombatVar(41), 1.0f);
+  // A land division's defence roll blocks more shots than a used-up roll does.
+  EXPECT_GT(gGlobal.GetCombatVar(52) * 0.8f, gGlobal.GetCombatVar(54));
+  EXPECT_GT(gGlobal.GetCombatVar(53), gGlobal.GetCombatVar(54));
   EXPECT_GT(gGlobal.GetResearchVar(3), 0.0f);
   gGlobal.ReadResourceValues();
   EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_RARE_MATERIALS), 2.0f);

@@ -57,7 +57,11 @@ std::string MiscFile() {
     if (i == 38) v = 6;
     if (i == 41) v = 4;
     if (i >= 43 && i <= 51) v = 0.1;
-    if (i >= 52) v = 0.5;
+    // The hit chances: a defence roll of the phase blocks most shots (a land division's
+    // through its country's ground defence efficiency), a used-up one few.
+    if (i == 52) v = 1.0;
+    if (i == 53) v = 0.8;
+    if (i == 54) v = 0.25;
     out << " " << Number(v);
   }
   out << " }\n\n# Research: blueprint speed-up, change per day ahead of a technology's year, team\n"

@@ -1,0 +1,6 @@
+#pragma once
+// The battles' entry points for the parts of the game that waited for them: the provinces'
+// battle lists, the hourly pass over battles, the game's set-up and the units' removal.
+
+// Fills the entries; called once when the program starts, before any game exists.
+void InstallCombatLinks();

@@ -1,0 +1,391 @@
+// A unit's part in battles: entering and leaving battles and bombardments, who may fight whom,
+// breaking off an attack, merging into units in place, spent rockets and mission efficiency.
+#include <cstdio>
+
+#include "combat/Combat.h"
+#include "combat/CombatLinks.h"
+#include "combat/CombatServer.h"
+#include "combat/Combatant.h"
+#include "core/NotBuilt.h"
+#include "country/Country.h"
+#include "map/Province.h"
+#include "military/MilitaryLinks.h"
+#include "military/Mission.h"
+#include "military/Port.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/Global.h"
+
+namespace {
+
+// The computer players' notices of a unit entering and leaving its battles.
+constexpr int kNotifyArmyInCombat = 15;
+constexpr int kNotifyFleetInCombat = 16;
+constexpr int kNotifyAirInCombat = 17;
+constexpr int kNotifyArmyFinishedCombat = 18;
+constexpr int kNotifyFleetFinishedCombat = 19;
+constexpr int kNotifyAirFinishedCombat = 20;
+
+CVXCombat* Battle(const DynamicID& id) { return FindCombat(id); }
+
+bool PlayedHere(const CVXUnit& unit) {
+  const CVXCountry* owner = unit.GetCountry();
+  return owner != nullptr && owner->IsLocal();
+}
+
+void SetMarker(CVXUnit& unit, bool on) {
+  if (!PlayedHere(unit)) return;
+  if (CProvince* province = unit.GetProvince()) province->_BattleMarker = on ? 1 : 0;
+}
+
+void Notify(int kind, const CVXUnit& unit) {
+  if (gMilitaryLinks.NotifyAI == nullptr) {
+    ReportNotBuilt("CAIRouter::Notify");
+    return;
+  }
+  const int owner = unit.GetCountry() ? unit.GetCountry()->GetCountryID() : 0;
+  gMilitaryLinks.NotifyAI(kind, owner, 0);
+}
+
+// Calls an entry of the unit's appearance or missions, or reports it once as not built.
+template <class Entry, class... Args>
+void Call(Entry entry, const char* name, Args... args) {
+  if (entry != nullptr)
+    entry(args...);
+  else
+    ReportNotBuilt(name);
+}
+
+void CombatSprite(CVXUnit* unit, CVXCombat* battle) {
+  Call(gCombatLinks.SetCombatSprite, "CVXUnit::SetCombatSprite", unit, battle);
+}
+void MovementSprite(CVXUnit* unit) {
+  Call(gCombatLinks.SetMovementSprite, "CVXUnit::SetMovementSprite", unit);
+}
+void CorrectSprite(CVXUnit* unit) {
+  Call(gCombatLinks.SetCorrectSprite, "CVXUnit::SetCorrectSprite", unit);
+}
+void Action(CVXUnit* unit, int action, int direction) {
+  Call(gCombatLinks.ShowAction, "CVXUnit action sprites", unit, action, direction);
+}
+void StatusBar(CVXUnit* unit) {
+  Call(gCombatLinks.RefreshStatusBar, "CVXUnit::RefreshStatusBar", unit);
+}
+void UpdateMission(CVXUnit* unit) {
+  Call(gCombatLinks.UpdateMission, "CMission::UpdateMission", unit);
+}
+
+// A unit back out of every battle: its ordinary state and picture.
+void BackToOrdinary(CVXUnit& unit) {
+  SetMarker(unit, false);
+  if (unit.IsMoving()) {
+    MovementSprite(&unit);
+  } else {
+    Action(&unit, 0, 10);
+  }
+  unit.stackMode = STACK_ORDINARY;
+}
+
+bool AtWar(const CVXCountry* a, const CVXCountry* b) {
+  return a != nullptr && b != nullptr && a->IsEnemy(b->GetCountryID());
+}
+
+float Efficiency(const CVXCountry* owner, int mission) {
+  if (owner == nullptr || mission < 0 || mission >= MISSION_COUNT) return 0.5f;
+  return owner->m_MissionEfficiency[mission];
+}
+
+}  // namespace
+
+// ---- Entering and leaving ----
+
+void CVXUnit::CombatStarted(const DynamicID& id, bool attacker) {
+  isRetreating = false;
+  if (gMilitaryLinks.ShowRegularFlag) gMilitaryLinks.ShowRegularFlag(this);
+  const bool first = combats.IsEmpty();
+  isPatrolling = false;
+  CVXCombat* battle = Battle(id);
+  if (battle != nullptr && !combats.Contains(battle)) combats.AddTail(battle);
+  if (first) {
+    if (IsMoving()) {
+      interruptedStepProvince = path.Head().Get();
+      const CDate& now = CVXGame::GetCurrentDate();
+      interruptedStepHours = now > stepStartDate ? (now - stepStartDate).GetHours() : 0;
+    } else {
+      interruptedStepProvince = 0;
+    }
+  }
+  stackMode = attacker ? STACK_ATTACKER : STACK_DEFENDER;
+  CombatSprite(this, battle);
+  SetMarker(*this, true);
+  if (CVXGame::IsHost() && isNavalUnit()) {
+    for (int i = 0; gCombatLinks.CarriedAirUnit != nullptr; ++i) {
+      CVXUnit* air = gCombatLinks.CarriedAirUnit(this, i);
+      if (air == nullptr) break;
+      if (air->GetAverageOrganisation() <= 1.0f) continue;
+      auto* event = new CVXProvEvent(_CVXEVT_SET_IN_PROVINCE_, air->CVXDynamicObject::GetID());
+      event->GetBlock()->province = static_cast<uint32_t>(GetLocation());
+      event->GetBlock()->flag = 0;
+      ProcessGlobalEvent(event);
+    }
+    if (gCombatLinks.CarriedAirUnit == nullptr) ReportNotBuilt("the air units a fleet carries");
+  }
+  if (first)
+    Notify(isLandUnit()  ? kNotifyArmyInCombat
+           : isAirUnit() ? kNotifyAirInCombat
+                         : kNotifyFleetInCombat,
+           *this);
+}
+
+void CVXUnit::CombatEnded(const DynamicID& id) {
+  hasJustDropped = false;
+  if (CVXCombat* battle = Battle(id)) {
+    combats.Remove(battle);
+    if (bombardment == battle) bombardment = nullptr;
+  }
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->target = NOID;
+  if (bombardment != nullptr) {
+    stackMode = isAttackerInBombardment ? STACK_ATTACKER : STACK_DEFENDER;
+    if (IsMoving()) {
+      MovementSprite(this);
+      stackMode = STACK_ORDINARY;
+    } else {
+      Action(this, 2, isAttackerInBombardment ? 9 : 8);
+    }
+  } else if (combats.IsEmpty()) {
+    BackToOrdinary(*this);
+  } else {
+    CombatSprite(this, combats.Head().Get());
+  }
+  StatusBar(this);
+  if (combats.IsEmpty())
+    Notify(isLandUnit()  ? kNotifyArmyFinishedCombat
+           : isAirUnit() ? kNotifyAirFinishedCombat
+                         : kNotifyFleetFinishedCombat,
+           *this);
+  CorrectSprite(this);
+  const bool ended = gpGame != nullptr && gpGame->m_Ended;
+  if (CVXGame::IsHost() && isAirUnit() && bombardment == nullptr && combats.IsEmpty() && !ended)
+    UpdateMission(this);
+  KillRockets();
+}
+
+void CVXUnit::BombardStarted(const DynamicID& id, bool attacker) {
+  isPatrolling = false;
+  CVXCombat* battle = Battle(id);
+  bombardment = battle;
+  isAttackerInBombardment = attacker;
+  stackMode = attacker ? STACK_BOMBARDING : STACK_DEFENDER;
+  CombatSprite(this, battle);
+  SetMarker(*this, true);
+}
+
+void CVXUnit::BombardEnded(const DynamicID& id) {
+  if (bombardment != nullptr && bombardment->GetID() == id) {
+    bombardment = nullptr;
+    isAttackerInBombardment = false;
+  }
+  if (combats.IsEmpty()) {
+    BackToOrdinary(*this);
+  } else if (IsMoving()) {
+    MovementSprite(this);
+    Action(this, 2, 0);
+    stackMode = STACK_ORDINARY;
+  }
+  StatusBar(this);
+  CorrectSprite(this);
+  if (isAirUnit() && HasBombardmentMissionHere(GetLocation()) && CVXGame::InGame())
+    UpdateMission(this);
+  KillRockets();
+}
+
+void CVXUnit::KillRockets() {
+  CList<CDivision*> rockets;
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->IsRocket()) rockets.AddTail(it.Get());
+  for (auto it = rockets.Head(); !it.IsNone(); it = it.Next()) {
+    CDivision* rocket = it.Get();
+    Remove(rocket);
+    rocket->SetUnit(nullptr);
+    delete rocket;
+    if (IsEmpty()) {
+      rocketsSpent = true;
+      if (owner != nullptr) {
+        auto* event = new CVXUnitEvent(
+            _CVXEVT_UNITDELETE_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner->GetCountryID())));
+        event->GetBlock()->unit = CVXDynamicObject::GetID();
+        event->GetBlock()->flag1 = 1;
+        event->GetBlock()->flag2 = 0;
+        PostLocalEvent(event);
+      }
+      return;
+    }
+  }
+  CorrectSprite(this);
+}
+
+// ---- Who fights whom ----
+
+bool CVXUnit::IsEnemy(const CVXUnit* other) const {
+  if (other == nullptr) return false;
+  const CVXCountry* mine = owner;
+  const CVXCountry* theirs = other->GetCountry();
+  const CVXCountry* myOriginal = CVXCountry::Get(originalOwner);
+  const CVXCountry* theirOriginal = CVXCountry::Get(other->originalOwner);
+  if (myOriginal == mine) myOriginal = nullptr;
+  if (theirOriginal == theirs) theirOriginal = nullptr;
+  if (AtWar(mine, theirs)) return true;
+  if (theirOriginal != nullptr && AtWar(theirOriginal, mine)) return true;
+  if (myOriginal != nullptr && AtWar(myOriginal, theirs)) return true;
+  return myOriginal != nullptr && theirOriginal != nullptr && AtWar(myOriginal, theirOriginal);
+}
+
+bool CVXUnit::IsValidOpponent(CVXUnit* other, CVXCombat* battle) {
+  if (other == nullptr || other == this) return false;
+  if (isExiled || other->isExiled || isBeingDeleted || other->isBeingDeleted) return false;
+  if (owner == other->owner || IsEmpty()) return false;
+  const int kind = battle ? battle->GetKind() : 0;
+  const bool bombarding = kind >= COMBAT_TACTICAL_BOMBER && kind <= COMBAT_STRATEGIC_BOMBER;
+  if (isRetreating && !bombarding) return false;
+  if (other->isRetreating || !IsEnemy(other)) return false;
+  if (IsRocket() || other->IsRocket()) return false;
+  const bool mixed = isAirUnit() != other->isAirUnit();
+  if (battle != nullptr && mixed) {
+    if (isAirUnit()) {
+      if (!bombarding) return false;
+    } else {
+      const bool strike = kind == COMBAT_NAVAL_PORT_STRIKE || kind == COMBAT_NAVAL_AIRBASE_STRIKE;
+      if (strike && owner != nullptr &&
+          battle->GetAttacker()->GetCountries().Contains(owner->GetCountryID()))
+        return true;
+      if (!bombarding) return false;
+    }
+  } else if (isLandUnit() != other->isLandUnit() || isNavalUnit() != other->isNavalUnit() ||
+             isAirUnit() != other->isAirUnit()) {
+    return false;
+  }
+  if (owner != nullptr && other->owner != nullptr &&
+      owner->HasWarpact(other->owner->GetCountryID()))
+    return false;
+  if (battle != nullptr) {
+    if (kind == COMBAT_TACTICAL_BOMBER && (isNavalUnit() || other->isNavalUnit())) return false;
+    if (kind == COMBAT_NAVAL_BOMBER && (isLandUnit() || other->isLandUnit())) return false;
+  }
+  if (isAirUnit() && other->isAirUnit()) {
+    SDivisionUnitFacts mine, theirs;
+    if (gMilitaryLinks.UnitFacts && gMilitaryLinks.UnitFacts(this, &mine) &&
+        gMilitaryLinks.UnitFacts(other, &theirs) && (mine.atBase || theirs.atBase))
+      return false;
+  }
+  if (!other->isNavalUnit() || InCombat()) return true;
+  CProvince* where = other->GetProvince();
+  if (where != nullptr && where->IsLand()) return true;
+  auto* fleet = reinterpret_cast<CVXNavalUnit*>(other);
+  return TryDetect(fleet) && ShouldAttack(fleet);
+}
+
+float CVXUnit::GetMissionEfficiencyModInCombat(const CVXCombat* battle) const {
+  const int kind = battle ? battle->GetKind() : 0;
+  const VLTMissionType m = mission.type;
+  auto e = [&](int type) { return Efficiency(owner, type) - 0.5f; };
+  float v = 0.5f;
+  switch (kind) {
+    case COMBAT_LAND: return 0.0f;
+    case COMBAT_NAVAL:
+      v = m == MISSION_NAVAL_COMBAT_PATROL  ? e(27)
+          : m == MISSION_NAVAL_INTERDICTION ? e(23)
+          : m == MISSION_ASW                ? e(22)
+                                            : 0.5f;
+      break;
+    case COMBAT_AIR: v = m == MISSION_AIR_SUPERIORITY ? e(8) : 0.5f; break;
+    case COMBAT_TACTICAL_BOMBER:
+      v = m == MISSION_GROUND_ATTACK ? e(9) : m == MISSION_INTERDICTION ? e(10) : 0.5f;
+      break;
+    case COMBAT_NAVAL_BOMBER:
+      v = m == MISSION_NAVAL_STRIKE ? e(15) : m == MISSION_PORT_STRIKE ? e(16) : 0.5f;
+      break;
+    case COMBAT_STRATEGIC_BOMBER:
+      v = (m == MISSION_STRATEGIC_BOMBARDMENT || m == MISSION_LOGISTICAL_STRIKE ||
+           m == MISSION_RUNWAY_CRATERING || m == MISSION_INSTALLATION_STRIKE || m == MISSION_NUKE)
+              ? e(m)
+              : 0.5f;
+      break;
+    case COMBAT_NAVAL_PORT_STRIKE: v = m == MISSION_NAVAL_PORT_STRIKE ? e(28) : 0.5f; break;
+    case COMBAT_NAVAL_AIRBASE_STRIKE: v = m == MISSION_NAVAL_AIRBASE_STRIKE ? e(29) : 0.5f; break;
+    default: v = 0.5f; break;
+  }
+  return v < 0.0f ? 0.0f : -v / 5.0f;
+}
+
+// ---- Orders around battles ----
+
+void CVXUnit::BreakOffAttackAutomatic() {
+  if (mission.type == MISSION_NONE) return;
+  BreakOffAttackFromOrder();
+}
+
+void CVXUnit::BreakOffAttackFromOrder() {
+  CMission::ClearMission(*this);
+  CMission::AssignSubTask(*this, SUBTASK_MOVE, GetLocation());
+  auto* event = new CVXUnitMoveAddDestEvent(_CVXEVT_UNITMOVE_ADD_DEST_, UNIT_SERVER);
+  event->GetBlock()->unit = CVXDynamicObject::GetID();
+  event->GetBlock()->province = static_cast<uint16_t>(GetLocation());
+  event->GetBlock()->flag = 1;
+  ProcessLocalEvent(event);
+}
+
+bool CVXUnit::AutoMerge() {
+  if (!CVXGame::IsHost()) return false;
+  CProvince* province = GetProvince();
+  if (province == nullptr || province->HasCombat()) return false;
+  CList<CVXUnit*>* candidates = &province->GetUnitList();
+  if (isNavalUnit() && province->IsLand() && province->GetPort() != nullptr)
+    candidates = &province->GetPort()->GetUnits();
+  int count = 0;
+  for (auto it = candidates->Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* other = it.Get();
+    if (other == this || other->owner != owner || other->IsMoving()) continue;
+    if (other->isLandUnit() == isLandUnit() && other->isNavalUnit() == isNavalUnit() &&
+        other->isAirUnit() == isAirUnit())
+      ++count;
+  }
+  if (count == 0) return false;
+  if (gCombatLinks.DistributeTroops == nullptr) {
+    ReportNotBuilt("CVXUnit::DistributeTroops");
+    return false;
+  }
+  gCombatLinks.DistributeTroops(this, count);
+  if (owner != nullptr) owner->DemobilizeUnit(this);
+  return true;
+}
+
+int CVXUnit::TryAttackingConvoys() {
+  if (mission.ShouldReturnToBase(*this)) return 1;
+  // The convoys a raid looks for (their routes, escorts and protection) are not built yet.
+  ReportNotBuilt("CVXUnit::TryAttackingConvoys (convoys)");
+  return 0;
+}
+
+bool CVXUnit::ShallFleetBombardFrom(int province) const {
+  if (mission.type != MISSION_NAVAL_PORT_STRIKE && mission.type != MISSION_NAVAL_AIRBASE_STRIKE)
+    return false;
+  const CProvince* target = CProvince::GetProvince(mission.target);
+  return target != nullptr && target->HasPort() && target->GetPortSeaZone() == province;
+}
+
+CDate CVXUnit::GetAllowedToAttackDate() const {
+  CDate date = lastAttackDate;
+  date.AddHours(static_cast<int>(gGlobal.GetCombatVar(40)));
+  return date;
+}
+
+bool CVXUnit::IsValidRocketTarget(CProvince& province) const {
+  const CVXCountry* controller = province.GetController();
+  return province.IsLand() && controller != nullptr && owner != nullptr &&
+         owner->IsEnemy(controller->GetCountryID());
+}
+
+void CVXUnit::ReinforcementsArrived(CVXUnit*) { StatusBar(this); }

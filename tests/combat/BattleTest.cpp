@@ -1,0 +1,299 @@
+// Two armies meet in the enemy's province: the combat server starts a land battle, the host
+// fights it hour by hour, the side that runs out of organisation falls back to its rear or is
+// destroyed, the winner takes the province, and a client fed the host's events ends alike.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "country/CountryDB.h"
+#include "map/OwnerArea.h"
+#include "map/PathInstall.h"
+#include "politics/War.h"
+#include "session/EventFactory.h"
+#include "tests/combat/CombatFixture.h"
+
+namespace {
+
+struct Result {
+  int country, result;
+  bool first;
+};
+
+std::vector<Result>& Results() {
+  static std::vector<Result> results;
+  return results;
+}
+
+class Battle : public CombatFixture {
+ protected:
+  void SetUp() override {
+    CombatFixture::SetUp();
+    Results().clear();
+    gCombatLinks.NotifyBattleResult = [](int country, CVXCombat*, int result, bool first) {
+      Results().push_back({country, result, first});
+    };
+  }
+
+  // Our three fresh divisions attack their one tired division in their province.
+  void Meet() {
+    ours_ = &Army(own_, kEnemy, 3, 30.0f);
+    theirs_ = &Army(foe_, kEnemy, 1, 6.0f);
+    CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  }
+
+  // What every machine must agree on after the battle.
+  std::vector<float> State() const {
+    std::vector<float> state;
+    for (CVXUnit* unit : {ours_, theirs_}) {
+      for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
+        state.push_back(it.Get()->strength);
+        state.push_back(it.Get()->organisation);
+      }
+      state.push_back(static_cast<float>(unit->combats.GetSize()));
+      state.push_back(unit->isRetreating ? 1.0f : 0.0f);
+      state.push_back(static_cast<float>(unit->stackMode));
+    }
+    state.push_back(P(kEnemy).GetController() == own_ ? 1.0f : 0.0f);
+    state.push_back(P(kEnemy).HasCombat() ? 1.0f : 0.0f);
+    return state;
+  }
+
+  TestArmy* ours_ = nullptr;
+  TestArmy* theirs_ = nullptr;
+};
+
+TEST_F(Battle, ArmiesMeetingInALandProvinceStartALandBattleOnTheirSides) {
+  Meet();
+  CVXCombat* battle = BattleIn(kEnemy);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->GetKind(), COMBAT_LAND);
+  EXPECT_TRUE(battle->IsStarted());
+  EXPECT_TRUE(battle->GetAttacker()->Holds(ours_));
+  EXPECT_TRUE(battle->GetDefender()->Holds(theirs_));
+  EXPECT_TRUE(ours_->combats.Contains(battle));
+  EXPECT_EQ(ours_->stackMode, STACK_ATTACKER);
+  EXPECT_EQ(theirs_->stackMode, STACK_DEFENDER);
+  EXPECT_TRUE(battle->GetAttacker()->GetCountries().Contains(1));
+  EXPECT_EQ(battle->GetPhaseCount(), 0) << "the first phase comes an hour later";
+  EXPECT_EQ(P(kEnemy).GetController(), foe_) << "a unit fighting where it stands takes nothing";
+}
+
+TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesTheProvince) {
+  InstallPathLinks();
+  CVXOwnerArea::InitAllOwnerAreas();
+  Meet();
+  // Six shots hit their division for 0.6 to 1.8 organisation each: from 6 it falls below 5 in
+  // the first phase, and the side retreats to the province behind it that its owner holds.
+  RunHours(1);
+  ASSERT_EQ(MoveOrders().size(), 1u);
+  EXPECT_EQ(MoveOrders()[0].unit, theirs_->CVXDynamicObject::GetID());
+  EXPECT_EQ(MoveOrders()[0].province, kRear);
+  EXPECT_TRUE(theirs_->isRetreating);
+  EXPECT_LT(theirs_->Head().Get()->organisation, 5.0f);
+  EXPECT_TRUE(theirs_->combats.IsEmpty());
+  EXPECT_TRUE(ours_->combats.IsEmpty());
+  EXPECT_EQ(ours_->stackMode, STACK_ORDINARY);
+  EXPECT_FALSE(P(kEnemy).HasCombat()) << "the ended battle is deleted";
+  ASSERT_EQ(Results().size(), 2u);
+  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result, Results()[0].first),
+            std::make_tuple(1, int{BATTLE_WON}, true));
+  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result, Results()[1].first),
+            std::make_tuple(2, int{BATTLE_LOST}, false));
+
+  // Standing in the province without a battle, the army takes it for its owner.
+  RunHours(1);
+  CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  EXPECT_EQ(P(kEnemy).GetController(), own_);
+  EXPECT_TRUE(own_->GetControlledProvinces().Contains(kEnemy));
+  EXPECT_FALSE(foe_->GetControlledProvinces().Contains(kEnemy));
+  EXPECT_EQ(P(kEnemy).GetOwner(), foe_) << "control is not ownership";
+  // The province has left its old controller's land areas for one of ours.
+  auto holds = [](CVXCountry& country, int province) {
+    for (auto it = country.GetLandAreas().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->GetProvinces().Contains(&P(province))) return true;
+    return false;
+  };
+  EXPECT_TRUE(holds(*own_, kEnemy));
+  EXPECT_FALSE(holds(*foe_, kEnemy));
+  CVXOwnerArea::CleanupAllOwnerAreas();
+}
+
+TEST_F(Battle, ASideWithNowhereToGoIsDestroyed) {
+  P(kRear).InitController(own_);
+  Meet();
+  // The owner's deletion ends with the unit's kill, which deletes the unit: the fixture lets go.
+  const DynamicID theirs = theirs_->CVXDynamicObject::GetID();
+  for (auto& unit : units_)
+    if (unit.get() == theirs_) (void)unit.release();
+  RunHours(1);
+  EXPECT_TRUE(MoveOrders().empty());
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(theirs), nullptr);
+  EXPECT_TRUE(foe_->GetUnits().IsEmpty());
+  EXPECT_TRUE(ours_->combats.IsEmpty());
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  ASSERT_FALSE(Results().empty());
+  EXPECT_EQ(Results()[0].country, 1);
+  EXPECT_EQ(Results()[0].result, BATTLE_WON);
+}
+
+TEST_F(Battle, AClientNeitherStartsNorJoinsBattles) {
+  FakeNetwork client;
+  client.host = false;
+  gpEventNetwork = &client;
+  Meet();
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  EXPECT_TRUE(client.sent.empty());
+  CVXCombatUnitEvent remove(_CVXEVT_COMBAT_REMOVE_UNIT_, COMBAT_SERVER);
+  EXPECT_EQ(gGlobal.m_pCombatServer->Update(&remove), 0);
+  CVXLandCombat battle(P(kEnemy), CVXDynamicObject::GetUniqueDynamicID());
+  EXPECT_FALSE(battle.TryToJoin(ours_));
+  EXPECT_TRUE(battle.GetAttacker()->GetUnits()->IsEmpty());
+}
+
+TEST_F(Battle, AClientFedTheHostsEventsEndsTheBattleAlike) {
+  FakeNetwork host;
+  gpEventNetwork = &host;
+  Meet();
+  gEventScheduler.EmptyExternalList();
+  RunHours(2);
+  CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  gEventScheduler.EmptyExternalList();
+  const std::vector<float> hostState = State();
+  const std::vector<std::vector<uint8_t>> sent = host.sent;
+  ASSERT_FALSE(sent.empty());
+
+  // The same world again, as a client that only applies what the host sent.
+  TearDown();
+  SetUp();
+  FakeNetwork client;
+  client.host = false;
+  gpEventNetwork = &client;
+  ours_ = &Army(own_, kEnemy, 3, 30.0f);
+  theirs_ = &Army(foe_, kEnemy, 1, 6.0f);
+  for (const std::vector<uint8_t>& payload : sent) {
+    std::vector<uint8_t> buffer(4 + payload.size() + 4, 0);
+    const uint16_t length = static_cast<uint16_t>(payload.size() + 2);
+    std::memcpy(buffer.data(), &length, 2);
+    std::memcpy(buffer.data() + 4, payload.data(), payload.size());
+    CVXNetEvent net;
+    ASSERT_EQ(
+        net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
+    CVXEvent* event = CreateEventFromNet(&net);
+    ASSERT_NE(event, nullptr);
+    ProcessLocalEvent(event);
+    gEventScheduler.ProcessAll();
+  }
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(State(), hostState);
+  EXPECT_TRUE(client.sent.empty()) << "a client announces nothing";
+  EXPECT_TRUE(MoveOrders().empty()) << "only the host sends the retreating units away";
+}
+
+TEST_F(Battle, ABattleThatBecomesInvalidEndsWithoutADecision) {
+  Meet();
+  Relation(1, 2).m_bAtWar = Relation(2, 1).m_bAtWar = false;
+  CVXCombatServer::DiplomaticRelationChanged(own_);
+  gEventScheduler.ProcessAll();
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  EXPECT_TRUE(ours_->combats.IsEmpty());
+  EXPECT_TRUE(theirs_->combats.IsEmpty());
+  // Without a decision the defender counts as the winning side and is told first.
+  ASSERT_EQ(Results().size(), 2u);
+  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result, Results()[0].first),
+            std::make_tuple(2, int{BATTLE_NO_DECISION}, true));
+  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result, Results()[1].first),
+            std::make_tuple(1, int{BATTLE_NO_DECISION}, false));
+}
+
+TEST_F(Battle, AnAttackerFromNextDoorToldBackToTheBattleOnlyBreaksOff) {
+  ours_ = &Army(own_, kBorder, 1, 30.0f);
+  theirs_ = &Army(foe_, kEnemy, 1, 30.0f);
+  ours_->GetMission().type = MISSION_ATTACK;
+  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+  CVXCombatServer::CreateCombat(P(kEnemy), COMBAT_LAND, id, ours_, theirs_);
+  CVXCombat* battle = FindCombat(id);
+  ASSERT_NE(battle, nullptr);
+  CVXCombatServer::RetreatUnitFromOneCombatInProv(battle, ours_, kEnemy);
+  gEventScheduler.ProcessAll();
+  // It halts where it stands: its only move order is to its own province.
+  ASSERT_EQ(MoveOrders().size(), 1u);
+  EXPECT_EQ(MoveOrders()[0].province, kBorder);
+  EXPECT_EQ(ours_->GetMission().type, MISSION_NONE);
+  EXPECT_EQ(ours_->GetLocation(), kBorder);
+  EXPECT_FALSE(ours_->isRetreating);
+}
+
+TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
+  auto* war = new CVXWar;
+  war->Setup(CVXDynamicObject::GetUniqueDynamicID(), CVXDynamicObject::GetUniqueDynamicID(),
+             CVXDynamicObject::GetUniqueDynamicID(), 1, 2, CDate{0, 0, 0, 1937});
+  gGlobal.m_Wars.AddTail(war);
+  // A client builds the battle from the host's events and never runs a phase.
+  FakeNetwork client;
+  client.host = false;
+  gpEventNetwork = &client;
+  ours_ = &Army(own_, kEnemy, 1, 30.0f);
+  theirs_ = &Army(foe_, kEnemy, 1, 30.0f);
+  const DynamicID id{4712, 900};
+  auto combatEvent = [&](unsigned type, const CVXID& receiver) {
+    auto* event = new CVXCombatEvent(type, receiver);
+    event->GetBlock()->kind = COMBAT_LAND;
+    event->GetBlock()->combat = id;
+    ProcessLocalEvent(event);
+  };
+  combatEvent(_CVXEVT_COMBAT_CREATE_, CVXID(ID_PROVINCE, kEnemy));
+  for (bool attacker : {true, false}) {
+    auto* add = new CVXCombatUnitEvent(_CVXEVT_COMBAT_ADD_UNIT_, id);
+    add->GetBlock()->unit = (attacker ? ours_ : theirs_)->CVXDynamicObject::GetID();
+    add->GetBlock()->attacker = attacker ? 1 : 0;
+    ProcessLocalEvent(add);
+  }
+  combatEvent(_CVXEVT_COMBAT_STARTED_, id);
+  ASSERT_TRUE(P(kEnemy).HasCombat());
+  EXPECT_TRUE(gEventScheduler.IsEmpty()) << "no phase is scheduled on a client";
+
+  CDate hour = kStart;
+  hour.AddHours(3);
+  SetDate(hour);
+  gSessionLinks.UpdateCombatEvents(kEnemy);
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours());
+  hour.AddHours(2);
+  SetDate(hour);
+  combatEvent(_CVXEVT_COMBAT_ENDED_, id);
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours()) << "the last phase's hour too";
+  gGlobal.m_Wars.Delete(war);
+}
+
+TEST_F(Battle, TheAttackedPlayerIsToldAndTheMessageOpensTheBattle) {
+  struct Told {
+    int type, country;
+    std::string b, c;
+    CVXID battle;
+    int state;
+  };
+  static std::vector<Told> told;
+  told.clear();
+  gCombatLinks.ShowBattleMessage = [](int type, int country, const char*, const char* b,
+                                      const char* c, const CVXID& battle, int state) {
+    told.push_back({type, country, b ? b : "", c ? c : "", battle, state});
+  };
+  const CEventHooks hooks = gEventHooks;
+  gEventHooks.GameStarted = [] { return true; };
+  gCountryControl[2] = CONTROL_LOCAL;
+  Meet();
+  gEventHooks = hooks;
+  CVXCombat* battle = BattleIn(kEnemy);
+  ASSERT_NE(battle, nullptr);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].type, 137) << "they attack us on land";
+  EXPECT_EQ(told[0].country, 1);
+  EXPECT_EQ(told[0].b, P(kEnemy).GetName());
+  const char* attacker = CCountryDB::IDToName(1);
+  EXPECT_EQ(told[0].c, attacker ? attacker : "");
+  EXPECT_EQ(told[0].battle, battle->GetID());
+  EXPECT_EQ(told[0].state, 3);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#pragma once
+// A small world for the battles: the units' world of the military tests (countries 1 and 2 at
+// war, three land provinces and a sea zone) with a rear province behind the enemy's, the host's
+// router with the combat server, the battles' entry points, and stand-ins for the unit kinds'
+// retreat answers: a unit may fall back to a neighbouring province its owner controls. The move
+// orders the battles give the unit server are recorded.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "combat/Combat.h"
+#include "combat/CombatInstall.h"
+#include "combat/CombatKinds.h"
+#include "combat/CombatLinks.h"
+#include "combat/CombatServer.h"
+#include "combat/Combatant.h"
+#include "core/NotBuilt.h"
+#include "core/Random.h"
+#include "session/DomainServers.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/Server.h"
+#include "tests/military/UnitsFixture.h"
+#include "tests/session/EventFixture.h"
+
+struct MoveOrder {
+  DynamicID unit;
+  int province;
+};
+
+inline std::vector<MoveOrder>& MoveOrders() {
+  static std::vector<MoveOrder> orders;
+  return orders;
+}
+
+class CombatFixture : public UnitsFixture {
+ protected:
+  static constexpr int kRear = 5;
+
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    InstallMilitaryLinks();
+    savedCombat_ = gCombatLinks;
+    InstallCombatLinks();
+    InstallDomainServers();
+    savedUnitServer_ = gSessionLinks.UnitServer;
+    gSessionLinks.UnitServer.Update = &RecordMove;
+    delete gpServer;
+    gpServer = new CVXServer;
+    CreateDomainServers();
+    MoveOrders().clear();
+    gCombatLinks.CanRetreatTo = &CanRetreatTo;
+    gCombatLinks.GetRetreatProvinceID = &RetreatProvince;
+    gCombatLinks.MarkRetreating = [](CVXUnit* unit, int) { unit->isRetreating = true; };
+    for (int p : {kHome, kBorder}) P(p).SetOwner(own_);
+    for (int p : {kEnemy, kRear}) P(p).SetOwner(foe_);
+    P(kRear).InitController(foe_);
+    Link(kEnemy, kRear);
+    // A first defence roll never blocks, and later shots get through too: every shot hits.
+    gGlobal.m_CombatVars[52] = 0.0f;
+    gGlobal.m_CombatVars[53] = 0.0f;
+    gGlobal.m_CombatVars[54] = 0.0f;
+    SetDate(kStart);
+    vxsrand(11);
+    ResetNotBuiltReports();
+  }
+
+  void TearDown() override {
+    gEventScheduler.Erase();
+    for (int p = 0; p <= kRear; ++p) {
+      CProvince& province = P(p);
+      while (province.GetCombats() != nullptr && !province.GetCombats()->IsEmpty())
+        province.DeleteCombat(province.GetCombats()->Head().Get());
+      province.GetUnitList().RemoveAll();
+    }
+    DeleteDomainServers();
+    gSessionLinks.UnitServer = savedUnitServer_;
+    delete gpServer;
+    gpServer = nullptr;
+    gpEventNetwork = nullptr;
+    gCombatLinks = savedCombat_;
+    UnitsFixture::TearDown();
+  }
+
+  // The unit server's move orders are recorded, not carried out; the combat server is the real
+  // one.
+  static int RecordMove(CVXEvent* event) {
+    if (event->GetType() != _CVXEVT_UNITMOVE_ADD_DEST_) return 0;
+    const auto* block = static_cast<CVXUnitMoveAddDestEvent*>(event)->GetBlock();
+    MoveOrders().push_back({block->unit, block->province});
+    return 3;
+  }
+
+  static bool CanRetreatTo(CVXUnit* unit, int province) {
+    CProvince* p = CProvince::GetProvince(province);
+    return province != 0 && p != nullptr && p->GetController() == unit->GetCountry();
+  }
+
+  // The first neighbour of the unit's province that its owner controls.
+  static int RetreatProvince(CVXUnit* unit, bool) {
+    const CProvince* here = unit->GetProvince();
+    if (here == nullptr) return 0;
+    for (int i = 0; i < here->GetNeighborCount(); ++i) {
+      const int id = here->GetNeighborRecord(i).neighbor;
+      if (CanRetreatTo(unit, id)) return id;
+    }
+    return 0;
+  }
+
+  // An army of the owner standing in the province, with infantry divisions of the given
+  // organisation that fire twice a phase.
+  TestArmy& Army(CVXCountry* owner, int province, int divisions, float organisation) {
+    TestArmy& army = Unit<TestArmy>(owner, province);
+    P(province).GetUnitList().AddTail(&army);
+    for (int i = 0; i < divisions; ++i) {
+      CLandDivision& d = Add(army, DIV_INFANTRY, 100.0f, organisation);
+      d.CVXDynamicObject::Create();
+      d.SetCountry(owner);
+      d.softness = 100.0f;
+      d.softattack = 2.0f;
+      d.defensiveness = 1.0f;
+      d.toughness = 1.0f;
+    }
+    return army;
+  }
+
+  // The clock moves on hour by hour, and what falls due is processed.
+  static void RunHours(int hours) {
+    CDate date = CVXGame::GetCurrentDate();
+    for (int h = 0; h < hours; ++h) {
+      date.AddHours(1);
+      SetDate(date);
+      gEventScheduler.ProcessAll();
+      // A frame ends by sending what it gathered for the other machines.
+      gEventScheduler.EmptyExternalList();
+    }
+  }
+
+  static CVXCombat* BattleIn(int province) {
+    CList<CVXCombat*>* combats = P(province).GetCombats();
+    return combats && !combats->IsEmpty() ? combats->Head().Get() : nullptr;
+  }
+
+  static constexpr CDate kStart{0, 0, 0, 1938};
+  CCombatLinks savedCombat_;
+  SDomainServerLinks savedUnitServer_;
+};
