@@ -43,6 +43,8 @@ class CVXQuickConvoyPath;
 class CVXLeaderTable;
 class CAirBase;
 class CVXTreaty;
+class CVXWar;
+class CVXPeaceSide;
 class CProvince;
 class CAirAiSample;
 class CVXInputEvent;
@@ -239,6 +241,22 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float GetPersonalGiftCost(CVXCountryID) const { return 100.0f; }
   float GetIntroductionCost(CVXCountryID) const { return 25.0f; }
   virtual int GetProvincialLimitAlreadyUsed(int kind);
+
+  // ---- Diplomatic outcomes (CountryDiplomaticOutcomes.cpp): this country is the second one ----
+  void ApplyInfluence(CVXCountry& actor, int result);
+  void ApplyCoup(CVXCountry& actor);
+  void ApplyPuppetRegime(CVXCountry& master, int result);
+  void HandOverFarPossessions(CVXCountry& master, CVXAlliance& oldAlliance);
+  void ApplyTrade(CVXCountry& actor, const CVXDiplomaticEventData& deal);
+
+  // ---- Peace (CountryPeace.cpp) ----
+  void MakePeace(CVXWar& war, CVXPeaceSide& losing, CVXPeaceSide& winning, int from, int to);
+  // A unit of this country deleted on every machine: the host issues the deletion.
+  void IssueUnitDelete(const CVXUnit& unit);
+  // The map recoloured (in its colour mode 3 only, or whatever it shows) and the local player's
+  // fog of war refreshed after a change of sides.
+  static void RefreshAfterPeace(bool colourModeThreeOnly);
+  static void RefreshLocalFog();
 
   // ---- Diplomacy and display ----
   virtual void SendDiplomaticEvent(CVXEvent* event, CVXCountryID other);

@@ -1,6 +1,7 @@
 // Fills the entry points that waited for the messages.
 #include "messages/MessagesInstall.h"
 
+#include "country/CountryLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
 #include "map/MapLinks.h"
@@ -46,6 +47,24 @@ void ShowMapMessage(int type, int country, const char* a, const char* b, const c
     gMessageHandler.ShowMessage(message, country, a, b, c, d, province);
 }
 
+// The countries' messages: two to five texts, the first null one ending them, and a province.
+void ShowCountryMessage(int type, int country, const char* a, const char* b, const char* c,
+                        const char* d, const char* e, int province) {
+  if (!CMessageHandler::IsValid(type)) return;
+  const auto message = static_cast<MessageType>(type);
+  const char* none = "";
+  if (a == nullptr) a = none;
+  if (b == nullptr) b = none;
+  if (c == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, province);
+  else if (d == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, c, province);
+  else if (e == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, c, d, province);
+  else
+    gMessageHandler.ShowMessage(message, country, a, b, c, d, e, province);
+}
+
 CDrawable* NewGotoBox() { return new CVXGotoBox; }
 
 bool TypePaused(int type) {
@@ -76,6 +95,7 @@ void InstallMessagesLinks() {
   gSessionLinks.OpenStartupBox = &OpenStartupBox;
   gEventHooks.OpenEndBox = &OpenEndBox;
   gMapLinks.ShowMessage = &ShowMapMessage;
+  gCountryLinks.ShowMessage = &ShowCountryMessage;
   gInterfaceLinks.HistoryUpdate = &HistoryUpdate;
   gInterfaceLinks.HistoryDraw = &HistoryDraw;
   gInterfaceLinks.HistoryLogText = &HistoryLogText;

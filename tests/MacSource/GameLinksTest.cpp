@@ -312,10 +312,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, IsLandUnit, "military"),
                              WAITS(CCountryEconomyLinks, UnitOriginalOwner, "military"),
                          });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 55,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 56,
                          {
-                             WAITS(CCountryLinks, BelligerenceNeeded, "politics (domestic policy)"),
-                             WAITS(CCountryLinks, DoWDissentCost, "politics (domestic policy)"),
                              WAITS(CCountryLinks, TotalLandSize, "military (unit lists)"),
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
