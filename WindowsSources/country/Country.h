@@ -255,7 +255,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void IssueUnitDelete(const CVXUnit& unit);
   // The map recoloured (in its colour mode 3 only, or whatever it shows) and the local player's
   // fog of war refreshed after a change of sides.
-  static void RefreshAfterPeace(bool colourModeThreeOnly);
+  static void RecolourMap(bool colourModeThreeOnly);
   static void RefreshLocalFog();
 
   // ---- Diplomacy and display ----

@@ -115,7 +115,7 @@ std::string Terms(const CVXPeaceOffer& offer, const CVXPeaceSide& losing, int wi
 
 // ---- The map and the local player's view after a peace ----
 
-void CVXCountry::RefreshAfterPeace(bool colourModeThreeOnly) {
+void CVXCountry::RecolourMap(bool colourModeThreeOnly) {
   if (gScriptLinks.GetMapMode == nullptr || gScriptLinks.SetColorCoding == nullptr) {
     ReportNotBuilt("CGameMap::SetColorCoding");
   } else {
@@ -271,7 +271,7 @@ int CVXCountry::handleAcceptPeace(CVXPeaceOfferEvent* event) {
   }
   if (offer->m_bAnnexation) ReportNotBuilt("CVXCountry::Annex");
   DropOffer(offer);
-  RefreshAfterPeace(true);
+  RecolourMap(true);
   RefreshLocalFog();
   if (gMapLinks.InvalidateMap)
     gMapLinks.InvalidateMap();
