@@ -215,4 +215,41 @@ TEST_F(AlliancesTest, FreedPuppetKeepsItsAlliance) {
   EXPECT_EQ(C(2)->m_pAlliance, pair);
 }
 
+TEST_F(AlliancesTest, DeclarationNewsAndGuarantors) {
+  for (auto [key, text] : {std::pair{"MESS_BADWORDS1", "w1"}, std::pair{"MESS_BADWORDS2", "w2"},
+                           std::pair{"MESS_BADWORDS3", "w3"}, std::pair{"MESS_BADWORDS4", "w4"}})
+    AddText(key, text);
+  // 4 guarantees 3, their capitals on one continent.
+  C(3)->m_Capital = B3;
+  C(4)->m_Capital = B4;
+  ASSERT_EQ(P(B3).GetContinent(), P(B4).GetContinent());
+  Rel(4, 3).m_GuaranteeDate = CVXGame::GetCurrentDate();
+  gCountryControl[3] = CONTROL_LOCAL;
+  struct Case {
+    uint8_t words;
+    uint32_t war;
+    const char* insult;
+  };
+  // The host's words; without them the war's id picks: 9301 % 4 = 1, so the second.
+  for (const Case& c : {Case{3, 9300, "w3"}, Case{0, 9301, "w2"}}) {
+    SCOPED_TRACE(c.insult);
+    SetWar(1, 3, false);
+    Policy(4).SetSlider(POLICY_INTERVENTIONISM, 8);
+    ow::gShown.clear();
+    CVXWarEvent setup(_CVXEVT_EXEC_SETUP_WAR_, CVXID(ID_COUNTRY, 1));
+    setup.GetBlock()->war = DynamicID(ID_CREATOR_BASE, c.war);
+    setup.GetBlock()->attackers = DynamicID(ID_CREATOR_BASE, c.war + 10);
+    setup.GetBlock()->defenders = DynamicID(ID_CREATOR_BASE, c.war + 20);
+    setup.GetBlock()->fromCountry = 1;
+    setup.GetBlock()->toCountry = 3;
+    setup.GetBlock()->zero = c.words;
+    C(1)->handleSetUpWar(&setup);
+    Drain();
+    EXPECT_EQ(Policy(4).GetSlider(POLICY_INTERVENTIONISM), 9) << "+2, at most 9";
+    ASSERT_FALSE(ow::gShown.empty());
+    EXPECT_EQ(ow::gShown.back().type, 17);
+    EXPECT_EQ(ow::gShown.back().texts, (std::vector<std::string>{c.insult, "Avel"}));
+  }
+}
+
 }  // namespace
