@@ -3,6 +3,7 @@
 // static array through which every other part of the game finds it.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/Date.h"
 #include "core/Identity.h"
@@ -248,6 +249,25 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void ApplyPuppetRegime(CVXCountry& master, int result);
   void HandOverFarPossessions(CVXCountry& master, CVXAlliance& oldAlliance);
   void ApplyTrade(CVXCountry& actor, const CVXDiplomaticEventData& deal);
+
+  // ---- Creation, civil war and tag change (CountryCreation.cpp) ----
+  // The countries that may arise from a province, as the revolt file names them.
+  static const std::vector<int>& GetArisingCountries(int province);
+  void ChooseFirstPolicy(const CVXCountry& from, bool liberation, bool second);
+  // Whether the slider may move to the value under the country's ideology (once a year).
+  bool CanChangePolicy(int slider, int value) const;
+
+  // ---- Revolts (CountryRevolts.cpp): the deciding steps run on the host ----
+  void RevoltServer();
+  void DoRevoltCheck(int modifier);
+  void CreateRevolt(int province);
+  bool CreateCountriesFromRevolts(bool force);
+  void BreakCountry();
+  void PerformDefectionOfProvince(CVXCountry* receiver, CProvince& province);
+  void DefectProvince(CProvince&) {}
+  int GetRevoltRiskModifier();
+  // A country made by a revolt declares war on the country it rose against.
+  void DeclareWarOnRevolt(int target);
 
   // ---- Peace (CountryPeace.cpp) ----
   void MakePeace(CVXWar& war, CVXPeaceSide& losing, CVXPeaceSide& winning, int from, int to);

@@ -168,4 +168,6 @@ void InstallCountryLinks() {
   gSessionLinks.SetRelationFlag = &SetRelationFlag;
   gSessionLinks.ClearTradeTreaties = &ClearTradeTreaties;
   gSessionLinks.AddTradeTreaty = &AddTradeTreaty;
+  gEconomyLinks.RevoltServer = [](CVXCountry* country) { country->RevoltServer(); };
+  InstallCountryCreationLinks();
 }

@@ -40,6 +40,13 @@ class OutcomeWorld : public DiplomacyWorld {
       for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policies_[id]->SetSlider(s, 5);
       C(id)->m_pDomesticPolicy = policies_[id].get();
     }
+    // Countries made during the test get real policies too.
+    gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
+      auto* policy = new CVXDomesticPolicy(c);
+      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
+      return policy;
+    };
+    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy* p) { delete p; };
     gCountryLinks.PolicySlider = [](const CVXDomesticPolicy* p, int slider) {
       return p->GetSlider(slider);
     };
@@ -63,8 +70,11 @@ class OutcomeWorld : public DiplomacyWorld {
   }
 
   void TearDown() override {
-    for (int id = 1; id <= 5; ++id)
-      if (C(id)) C(id)->m_pDomesticPolicy = nullptr;
+    // The test's own policies, wherever their countries went (a change of tag moves them).
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      for (const auto& policy : policies_)
+        if (C(id) && policy && C(id)->m_pDomesticPolicy == policy.get())
+          C(id)->m_pDomesticPolicy = nullptr;
     std::memcpy(gCountryControl, savedControl_, sizeof savedControl_);
     std::memcpy(gGlobal.m_EconomyVars, savedEconomy_, sizeof savedEconomy_);
     DiplomacyWorld::TearDown();
