@@ -220,4 +220,45 @@ TEST_F(CreationTest, NewCountrySlidersFarFromTheOldLeft) {
   EXPECT_EQ(Policy(7).GetSlider(POLICY_FREE_MARKET), 2);
 }
 
+TEST_F(CreationTest, LiberationNeedsMoreThanHalfOfTheProvinces) {
+  CVXCountryCreationInfo& record = gGlobal.m_CountryCreation[7];
+  record.m_Provinces1.AddTail(B3);
+  record.m_Provinces1.AddTail(B4);
+  record.m_Capital = EMPTY;
+  record.m_bLiberate = true;
+  record.m_Date1 = Year(1930);
+  record.m_Date2 = Year(1940);
+  Hold(B3, 3, 3);
+  Hold(B4, 3, 1);
+  Hold(EMPTY, 0, 3);
+  CVXCountryList list;
+  C(1)->BuildPossibleVassalList(list);
+  EXPECT_TRUE(list.IsEmpty()) << "a share of 0.5";
+  EXPECT_FALSE(C(1)->CanPerformDiplomaticAction(DIPLO_LIBERATE_NATION, 0, 0, NOID));
+  Hold(EMPTY, 0, 1);
+  C(1)->BuildPossibleVassalList(list);
+  ASSERT_EQ(list.GetSize(), 1) << "0.5 and the capital: 0.75";
+  EXPECT_EQ(list.Head().Get(), 7);
+  EXPECT_TRUE(C(1)->CanPerformDiplomaticAction(DIPLO_LIBERATE_NATION, 0, 0, NOID));
+  // Our own nation's provinces are no liberation.
+  C(1)->GetNationalProvinces().AddTail(B3);
+  C(1)->GetNationalProvinces().AddTail(B4);
+  EXPECT_FALSE(C(1)->CanLiberateVassals());
+}
+
+TEST_F(CreationTest, SuccessfulCoupPutsTheNearestVariantInPower) {
+  // 7 is a variant of 3 whose government is the plotter's.
+  gIdeology[1] = 0;
+  gGlobal.m_CountryCreation[7].m_RegularID = 3;
+  gGlobal.m_CountryCreation[7].m_IntrinsicGovType = 0;
+  C(3)->m_IntrinsicGovernment = 4;
+  CVXCountry* object = C(3);
+  auto coup = Diplo(DIPLO_COUP, 0, 1, 3, 1);
+  object->handleDiplomaticEvent(coup.get());
+  EXPECT_EQ(C(7), object);
+  EXPECT_EQ(C(3), nullptr);
+  EXPECT_FLOAT_EQ(object->m_Dissent, 20.0f);
+  EXPECT_FLOAT_EQ(Rel(7, 1).GetValue(), 200.0f);
+}
+
 }  // namespace
