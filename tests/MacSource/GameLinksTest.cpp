@@ -25,6 +25,7 @@
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
 #include "politics/PoliticsLinks.h"
+#include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -323,7 +324,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 35,
+      "CMilitaryLinks", gMilitaryLinks, 34,
       {
           WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
           WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
@@ -336,9 +337,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
           WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
           WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
-          WAITS(CMilitaryLinks, UnitBlock, "savefiles (the object readers and writers)"),
-          WAITS(CMilitaryLinks, ReadLeaderBlock, "savefiles (the object readers and writers)"),
-          WAITS(CMilitaryLinks, LeaderBlock, "savefiles (the object readers and writers)"),
           WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
           WAITS(CMilitaryLinks, RemoveRejection, "combat"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
@@ -346,7 +344,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
@@ -357,17 +354,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, ReinforceTimeBonus,
                 "country (reinforcement bonuses, not built yet)"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CDiplomacyLinks", gDiplomacyLinks, 7,
-      {
-          WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
-          WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
-      });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
+                         {
+                             WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
+                             WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
+                             WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
+                         });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
                          {
@@ -380,19 +374,18 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
-  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11,
+  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
+  ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
                          {
-                             WAITS(CLeaderLinks, Find, "military (leaders)"),
-                             WAITS(CLeaderLinks, AsObject, "military (leaders)"),
-                             WAITS(CLeaderLinks, Loyalty, "military (leaders)"),
-                             WAITS(CLeaderLinks, SetLoyalty, "military (leaders)"),
-                             WAITS(CLeaderLinks, SetSkill, "military (leaders)"),
-                             WAITS(CLeaderLinks, Promote, "military (leaders)"),
-                             WAITS(CLeaderLinks, Unit, "military (leaders)"),
-                             WAITS(CLeaderLinks, SetLastActiveYear, "military (leaders)"),
-                             WAITS(CLeaderLinks, ClearCommander, "military (leaders)"),
-                             WAITS(CLeaderLinks, DropFromCombats, "military (leaders)"),
-                             WAITS(CLeaderLinks, RemoveFromTable, "military (leaders)"),
+                             WAITS(CSaveLinks::UnitKinds, New, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, ReadStatement, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Scripts, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Load, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Cargo, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, IsAboard, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Place, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, StartPath, "military (unit movement)"),
+                             WAITS(CSaveLinks::UnitKinds, SplitAir, "military (unit kinds)"),
                          });
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8,
                          {
