@@ -249,6 +249,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void ApplyPuppetRegime(CVXCountry& master, int result);
   void HandOverFarPossessions(CVXCountry& master, CVXAlliance& oldAlliance);
   void ApplyTrade(CVXCountry& actor, const CVXDiplomaticEventData& deal);
+  // A diplomatic event of a decided step, addressed to the second country, with no deal.
+  static CVXDiplomaticEvent* NewDiplomaticEvent(int action, int kind, int from, int to);
+  void PayForAllianceStep(const CVXAllianceEvent& event, VLTDiplomacyAction action);
 
   // ---- Creation, civil war and tag change (CountryCreation.cpp) ----
   // The countries that may arise from a province, as the revolt file names them.

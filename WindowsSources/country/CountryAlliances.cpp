@@ -117,23 +117,22 @@ int CVXCountry::handleAllianceSubOffer(CVXAllianceEvent* event) {
   return 3;
 }
 
-int CVXCountry::handleInviteAlliance(CVXAllianceEvent* event) {
-  const int s = static_cast<int>(event->GetBlock()->country);
+// The country that invited or asked is no longer offering, and pays for the step it took.
+void CVXCountry::PayForAllianceStep(const CVXAllianceEvent& event, VLTDiplomacyAction action) {
+  const int s = static_cast<int>(event.GetBlock()->country);
   CVXCountry* sender = IsCountryID(s) ? Get(s) : nullptr;
-  if (sender && sender->m_pDiplomacy) {
-    sender->m_pDiplomacy->GetRelation(GetCountryID())->m_bOfferingAlliance = false;
-    PayFor(sender, DIPLO_BRING_TO_ALLIANCE, GetCountryID());
-  }
+  if (sender == nullptr || sender->m_pDiplomacy == nullptr) return;
+  sender->m_pDiplomacy->GetRelation(GetCountryID())->m_bOfferingAlliance = false;
+  PayFor(sender, action, GetCountryID());
+}
+
+int CVXCountry::handleInviteAlliance(CVXAllianceEvent* event) {
+  PayForAllianceStep(*event, DIPLO_BRING_TO_ALLIANCE);
   return 3;
 }
 
 int CVXCountry::handleAskJoinAlliance(CVXAllianceEvent* event) {
-  const int s = static_cast<int>(event->GetBlock()->country);
-  CVXCountry* sender = IsCountryID(s) ? Get(s) : nullptr;
-  if (sender && sender->m_pDiplomacy) {
-    sender->m_pDiplomacy->GetRelation(GetCountryID())->m_bOfferingAlliance = false;
-    PayFor(sender, DIPLO_JOIN_ALLIANCE, GetCountryID());
-  }
+  PayForAllianceStep(*event, DIPLO_JOIN_ALLIANCE);
   return 3;
 }
 

@@ -119,7 +119,9 @@ void News(const CVXCountry& a, const CVXCountry& r, int whenA, int whenR, int ne
 
 void NotBuiltAnnex() { ReportNotBuilt("CVXCountry::Annex"); }
 
-CVXDiplomaticEvent* DiplomaticEvent(int action, int kind, int from, int to) {
+}  // namespace
+
+CVXDiplomaticEvent* CVXCountry::NewDiplomaticEvent(int action, int kind, int from, int to) {
   auto* event = new CVXDiplomaticEvent(_CVXEVT_DIPLOMATIC_EVENT_,
                                        CVXID(ID_COUNTRY, static_cast<uint32_t>(to)));
   CVXDiplomaticEventData* data = event->GetBlock();
@@ -131,8 +133,6 @@ CVXDiplomaticEvent* DiplomaticEvent(int action, int kind, int from, int to) {
   std::memset(data->lists, 0xff, sizeof data->lists);
   return event;
 }
-
-}  // namespace
 
 // ---- The small handlers ----
 
@@ -434,7 +434,7 @@ void CVXCountry::ApplyPuppetRegime(CVXCountry& a, int result) {
     c->m_MilitaryControl[idr] = false;
     c->m_pDiplomacy->GetRelation(idr)->m_GuaranteeDate = ended;
     if (m_pDiplomacy->HaveNonAggressionPact(k))
-      PostLocalEvent(DiplomaticEvent(DIPLO_CANCEL_NA, 2, idr, k));
+      PostLocalEvent(NewDiplomaticEvent(DIPLO_CANCEL_NA, 2, idr, k));
     if (c->m_pDiplomacy->m_Master == idr && old && old->IsParticipant(k)) {
       auto* leave = new CVXAllianceEvent(_CVXEVT_EXEC_LEAVE_ALLIANCE_,
                                          CVXID(ID_COUNTRY, static_cast<uint32_t>(k)));

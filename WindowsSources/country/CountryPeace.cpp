@@ -251,15 +251,7 @@ int CVXCountry::handleAcceptPeace(CVXPeaceOfferEvent* event) {
       winner->m_pDiplomacy->GetRelation(lr)->SetAccess(true);
     if (CVXGame::IsHost() && loser) {
       if (offer->m_bPuppet) {
-        auto* puppet = new CVXDiplomaticEvent(_CVXEVT_DIPLOMATIC_EVENT_,
-                                              CVXID(ID_COUNTRY, static_cast<uint32_t>(lr)));
-        CVXDiplomaticEventData* data = puppet->GetBlock();
-        data->action = DIPLO_PUPPET_REGIME;
-        data->kind = 2;
-        data->fromCountry = static_cast<uint32_t>(self);
-        data->toCountry = static_cast<uint32_t>(lr);
-        data->object = NOID;
-        std::memset(data->lists, 0xff, sizeof data->lists);
+        auto* puppet = NewDiplomaticEvent(DIPLO_PUPPET_REGIME, 2, self, lr);
         PostGlobalEvent(puppet);
       }
       // Every machine deletes the same units: the host tells them which.

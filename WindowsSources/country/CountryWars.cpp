@@ -341,14 +341,7 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
         CVXCountry* enemy = Get(it.Get());
         if (enemy == nullptr) continue;
         if (CVXGame::IsHost() && m_pDiplomacy && m_pDiplomacy->HaveNonAggressionPact(it.Get())) {
-          auto* cancel = new CVXDiplomaticEvent(_CVXEVT_DIPLOMATIC_EVENT_,
-                                                CVXID(ID_COUNTRY, static_cast<uint32_t>(it.Get())));
-          CVXDiplomaticEventData* data = cancel->GetBlock();
-          data->action = DIPLO_CANCEL_NA;
-          data->kind = 2;
-          std::memset(data->lists, 0xff, sizeof data->lists);
-          data->fromCountry = static_cast<uint32_t>(self);
-          data->toCountry = static_cast<uint32_t>(it.Get());
+          auto* cancel = NewDiplomaticEvent(DIPLO_CANCEL_NA, 2, self, it.Get());
           PostGlobalEvent(cancel);
         }
         enemy->SetAtWar(self);
