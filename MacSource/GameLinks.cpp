@@ -9,6 +9,7 @@
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
@@ -36,4 +37,5 @@ void InstallHeadlessGameLinks() {
 void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
+  InstallPlayerLinks();
 }

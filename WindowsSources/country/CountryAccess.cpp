@@ -138,7 +138,7 @@ int CVXCountry::handleSetAnnexation(CVXAnnexationEvent* event) {
       change -= 25.0f;
     if (change != 0.0f) InternalModifyRelation(id, change);
   }
-  ReportNotBuilt("CVXCountry::Annex");
+  a->Annex(idt, block->flag1 != 0, block->flag2 != 0);
   RecolourMap(false);
   if (!a->m_Units.IsEmpty()) ReportNotBuilt("CVXUnitList::UpdateExiled");
   RefreshLocalFog();

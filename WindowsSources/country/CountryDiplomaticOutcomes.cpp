@@ -117,8 +117,6 @@ void News(const CVXCountry& a, const CVXCountry& r, int whenA, int whenR, int ne
     Show(neither, idr, Capital(idr), {"", Name(ida), Name(idr)});
 }
 
-void NotBuiltAnnex() { ReportNotBuilt("CVXCountry::Annex"); }
-
 }  // namespace
 
 CVXDiplomaticEvent* CVXCountry::NewDiplomaticEvent(int action, int kind, int from, int to) {
@@ -213,7 +211,8 @@ int CVXCountry::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
         Show(38, ida, Capital(idr), {Name(ida), Name(ida), Name(idr)});
       RemoveFromWar(a, false, false);
       a->RefreshKnowledge();
-      NotBuiltAnnex();
+      // This object is gone once the annexation is done: nothing of it is touched after.
+      a->Annex(idr, false, false);
       CVXDipRelation::SetFlags();
       return 3;
     case DIPLO_PUPPET_REGIME: ApplyPuppetRegime(*a, result); break;

@@ -261,8 +261,10 @@ int CVXCountry::handleAcceptPeace(CVXPeaceOfferEvent* event) {
     }
     MakePeace(*war, losing, winning, from, to);
   }
-  if (offer->m_bAnnexation) ReportNotBuilt("CVXCountry::Annex");
+  const bool annex = offer->m_bAnnexation;
+  const int annexed = offer->m_To;
   DropOffer(offer);
+  if (annex && Get(annexed) && annexed != self) Annex(annexed, false, false);
   RecolourMap(true);
   RefreshLocalFog();
   if (gMapLinks.InvalidateMap)
@@ -295,7 +297,10 @@ void CVXCountry::MakePeace(CVXWar& war, CVXPeaceSide& losing, CVXPeaceSide& winn
     return;
   }
   if (losing.m_bSeparate != winning.m_bSeparate) {
-    ReportNotBuilt("CVXCountry::SeperatePeace");
+    if (losing.m_bSeparate)
+      SeperatePeace(&losing, &winning);
+    else
+      SeperatePeace(&winning, &losing);
     return;
   }
   int a = from, b = to;

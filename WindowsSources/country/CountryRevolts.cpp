@@ -166,10 +166,7 @@ bool CVXCountry::CreateCountriesFromRevolts(bool force) {
   return false;
 }
 
-void CVXCountry::DeclareWarOnRevolt(int target) {
-  (void)target;
-  ReportNotBuilt("CVXCountry::DeclareWar");
-}
+void CVXCountry::DeclareWarOnRevolt(int target) { DeclareWar(target); }
 
 void CVXCountry::BreakCountry() {
   while (CreateCountriesFromRevolts(true)) {

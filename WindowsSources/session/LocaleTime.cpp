@@ -1,5 +1,6 @@
 // Dates as the player's language writes them: the orders come from the text tables at start-up
 // ("DATE", "TIME"), the month names from the month keys.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,8 +31,10 @@ int DateText(char* out, const CDate& date, const char* order, const char* const*
         piece[1] = '\0';
         break;
     }
-    const int length = static_cast<int>(std::strlen(piece));
-    std::memcpy(out + n, piece, static_cast<size_t>(length) + 1);
+    // The order text comes from the data folder: the date never outgrows its buffer.
+    const int length = std::min(static_cast<int>(std::strlen(piece)), kDateTextSize - 1 - n);
+    std::memcpy(out + n, piece, static_cast<size_t>(length));
+    out[n + length] = '\0';
     n += length;
   }
   return n;

@@ -223,11 +223,11 @@ TEST_F(DiplomaticOutcomesTest, UnknownActionsAndAnnexationChargeNothing) {
   Apply(-1, 0, 1, 3);
   EXPECT_FLOAT_EQ(C(1)->m_Money, money);
   EXPECT_FLOAT_EQ(Rel(1, 3).GetValue(), 0.0f);
-  ResetNotBuiltReports();
+  // The annexed country brings no money: whatever 1 has after is what it had.
+  C(3)->m_Money = 0.0f;
   Apply(DIPLO_ANNEX_NATION, 0, 1, 3);
+  EXPECT_EQ(C(3), nullptr);
   EXPECT_FLOAT_EQ(C(1)->m_Money, money);
-  EXPECT_TRUE(NotBuiltReported("CVXCountry::Annex"));
-  ResetNotBuiltReports();
 }
 
 TEST_F(DiplomaticOutcomesTest, PuppetRegimeBindsTheTargetToItsMaster) {

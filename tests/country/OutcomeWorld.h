@@ -34,11 +34,12 @@ class OutcomeWorld : public DiplomacyWorld {
         if (text) shown.texts.emplace_back(text);
       ow::gShown.push_back(shown);
     };
-    // Every country gets a policy object of its own, every slider at 5.
+    // Every country gets a policy object of its own, every slider at 5; the country deletes it
+    // (annexation and the end of the test alike).
     for (int id = 1; id <= 5; ++id) {
-      policies_[id] = std::make_unique<CVXDomesticPolicy>(C(id));
-      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policies_[id]->SetSlider(s, 5);
-      C(id)->m_pDomesticPolicy = policies_[id].get();
+      auto* policy = new CVXDomesticPolicy(C(id));
+      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
+      C(id)->m_pDomesticPolicy = policy;
     }
     // Countries made during the test get real policies too.
     gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
@@ -70,11 +71,6 @@ class OutcomeWorld : public DiplomacyWorld {
   }
 
   void TearDown() override {
-    // The test's own policies, wherever their countries went (a change of tag moves them).
-    for (int id = 0; id < COUNTRY_COUNT; ++id)
-      for (const auto& policy : policies_)
-        if (C(id) && policy && C(id)->m_pDomesticPolicy == policy.get())
-          C(id)->m_pDomesticPolicy = nullptr;
     std::memcpy(gCountryControl, savedControl_, sizeof savedControl_);
     std::memcpy(gGlobal.m_EconomyVars, savedEconomy_, sizeof savedEconomy_);
     DiplomacyWorld::TearDown();
@@ -111,7 +107,6 @@ class OutcomeWorld : public DiplomacyWorld {
   }
 
  private:
-  std::unique_ptr<CVXDomesticPolicy> policies_[6];
   int32_t savedControl_[COUNTRY_COUNT];
   float savedEconomy_[sizeof(gGlobal.m_EconomyVars) / sizeof(float)];
 };

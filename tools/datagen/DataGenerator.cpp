@@ -15,6 +15,7 @@
 #include "tools/datagen/MapViewPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/NavalDistances.h"
+#include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/SkinPictures.h"
@@ -43,7 +44,7 @@ const Writer kWriters[] = {
     WriteMapPictures,      WriteMapViewPictures, WriteNavalDistances,  WriteSounds,
     WriteVideoPictures,    WriteBoxPictures,     WriteButtons,         WriteBarPictures,
     WriteSkinPictures,     WriteShields,         WriteMessagePictures, WriteTechFiles,
-    WriteFrontEndPictures,
+    WriteFrontEndPictures, WritePlayerPictures,
 };
 
 }  // namespace

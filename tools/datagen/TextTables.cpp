@@ -13,6 +13,7 @@
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitNames.h"
@@ -77,7 +78,7 @@ using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
     ControlKeys,  BoxKeys,       ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys, FrontEndKeys,  UnitNameKeys,
+    PoliticsKeys, FrontEndKeys,  UnitNameKeys,  PlayerKeys,
 };
 
 }  // namespace
