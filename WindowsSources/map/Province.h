@@ -338,6 +338,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   bool HasBeach() const { return _Beach != 0; }
   CList<CVXUnit*>& GetUnitList() const { return *_pUnits; }
   CList<CConvoy*>& GetConvoys() { return _Convoys; }
+  // The province projects under way here; a project enters it when started and leaves it when
+  // its series ends.
+  CList<CProvinceDevelopment*>& GetProductionLines() { return _ProductionLines; }
   CList<int>& GetConvoyCountries() { return _ConvoyCountries; }
   int GetTableInt(int which) const { return which == 0 ? _TableInt1 : _TableInt2; }
   CProvinceSprites* GetSprites() const { return _pSprites; }

@@ -27,6 +27,7 @@
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
 #include "politics/PoliticsLinks.h"
+#include "politics/ProductionLinks.h"
 #include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
@@ -138,17 +139,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CheckLag, "multiplayer"),
                              WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
-                             WAITS(CSessionLinks, UpdateConvoys,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, ClearDevelopments,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
                              WAITS(CSessionLinks, FindConvoyRoute,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, ConvoyFacts, "military"),
                              WAITS(CSessionLinks, ConstructionCountry,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, MoveDivisions, "military"),
@@ -158,8 +154,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CreateServers,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, DeleteServers,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, DomainServerUpdate,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, NewFlags, "history"),
                              WAITS(CSessionLinks, DeleteFlags, "history"),
@@ -191,12 +185,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, ConstructionUpdate,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, AirBaseUsage,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConvoyCountry,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConvoyStart,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConvoyEnd,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
@@ -253,11 +241,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CCountryEconomyLinks, UnitDraws, "military"),
                              WAITS(CCountryEconomyLinks, PoolDivisionDraw, "military"),
-                             WAITS(CCountryEconomyLinks, ClearResearchSlots,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, RepriceProduction,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
                              WAITS(CCountryEconomyLinks, MaintainConvoys,
@@ -265,12 +249,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, CalcMilitaryScores, "military"),
                              WAITS(CCountryEconomyLinks, RepairInPort, "military"),
                              WAITS(CCountryEconomyLinks, ReturnDivisions, "military"),
-                             WAITS(CCountryEconomyLinks, FinishProvinceProjects,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, ProductionProgress,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, RunConvoys,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
                              WAITS(CCountryEconomyLinks, YearlyReview,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -299,8 +277,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewPreferences, "ai"),
                              WAITS(CCountryLinks, DeletePreferences, "ai"),
-                             WAITS(CCountryLinks, DeleteConvoy,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryLinks, SessionActive, "multiplayer"),
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
@@ -325,7 +301,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
                              WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
                              WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
-                             WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
                              WAITS(CMilitaryLinks, ApplyLosses, "combat"),
                              WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
                          });
@@ -338,13 +313,24 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
                          });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
-  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
+  ExpectOnlyWaitingEmpty(
+      "CProductionLinks", gProductionLinks, 7,
+      {
+          WAITS(CProductionLinks, DeployToPool, "country (the country's commands)"),
+          WAITS(CProductionLinks, DeployDevelopment, "country (the country's commands)"),
+          WAITS(CProductionLinks, IsLegalDeployment, "country (production predicates)"),
+          WAITS(CProductionLinks, CanChangePolicy, "country (government predicates)"),
+          WAITS(CProductionLinks, MaintainProjects, "ai"),
+          WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
+      });
+  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 9,
                          {
                              WAITS(CPoliticsLinks, ParseCommandList, "history"),
                              WAITS(CPoliticsLinks, DeleteCommandList, "history"),
                              WAITS(CPoliticsLinks, ExecuteLocal, "history"),
                              WAITS(CPoliticsLinks, EffectStrings, "history"),
                              WAITS(CPoliticsLinks, HasDeactivate, "history"),
+                             WAITS(CPoliticsLinks, DeactivateTargets, "history"),
                              WAITS(CPoliticsLinks, NewModels, "military (models)"),
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
