@@ -3,6 +3,7 @@
 // static array through which every other part of the game finds it.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/Date.h"
 #include "core/Identity.h"
@@ -43,6 +44,8 @@ class CVXQuickConvoyPath;
 class CVXLeaderTable;
 class CAirBase;
 class CVXTreaty;
+class CVXWar;
+class CVXPeaceSide;
 class CProvince;
 class CAirAiSample;
 class CVXInputEvent;
@@ -266,6 +269,44 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float GetPersonalGiftCost(CVXCountryID) const { return 100.0f; }
   float GetIntroductionCost(CVXCountryID) const { return 25.0f; }
   virtual int GetProvincialLimitAlreadyUsed(int kind);
+
+  // ---- Diplomatic outcomes (CountryDiplomaticOutcomes.cpp): this country is the second one ----
+  void ApplyInfluence(CVXCountry& actor, int result);
+  void ApplyCoup(CVXCountry& actor);
+  void ApplyPuppetRegime(CVXCountry& master, int result);
+  void HandOverFarPossessions(CVXCountry& master, CVXAlliance& oldAlliance);
+  void ApplyTrade(CVXCountry& actor, const CVXDiplomaticEventData& deal);
+  // A diplomatic event of a decided step, addressed to the second country, with no deal.
+  static CVXDiplomaticEvent* NewDiplomaticEvent(int action, int kind, int from, int to);
+  void PayForAllianceStep(const CVXAllianceEvent& event, VLTDiplomacyAction action);
+
+  // ---- Creation, civil war and tag change (CountryCreation.cpp) ----
+  // The countries that may arise from a province, as the revolt file names them.
+  static const std::vector<int>& GetArisingCountries(int province);
+  void ChooseFirstPolicy(const CVXCountry& from, bool liberation, bool second);
+  // Whether the slider may move to the value under the country's ideology (once a year).
+  bool CanChangePolicy(int slider, int value) const;
+
+  // ---- Revolts (CountryRevolts.cpp): the deciding steps run on the host ----
+  void RevoltServer();
+  void DoRevoltCheck(int modifier);
+  void CreateRevolt(int province);
+  bool CreateCountriesFromRevolts(bool force);
+  void BreakCountry();
+  void PerformDefectionOfProvince(CVXCountry* receiver, CProvince& province);
+  void DefectProvince(CProvince&) {}
+  int GetRevoltRiskModifier();
+  // A country made by a revolt declares war on the country it rose against.
+  void DeclareWarOnRevolt(int target);
+
+  // ---- Peace (CountryPeace.cpp) ----
+  void MakePeace(CVXWar& war, CVXPeaceSide& losing, CVXPeaceSide& winning, int from, int to);
+  // A unit of this country deleted on every machine: the host issues the deletion.
+  void IssueUnitDelete(const CVXUnit& unit);
+  // The map recoloured (in its colour mode 3 only, or whatever it shows) and the local player's
+  // fog of war refreshed after a change of sides.
+  static void RecolourMap(bool colourModeThreeOnly);
+  static void RefreshLocalFog();
 
   // ---- Diplomacy and display ----
   // Locks further requests toward the other country for seven days, then publishes the event.

@@ -439,9 +439,50 @@ bool CVXCountry::ControlEnoughToPuppet(CVXCountryID target) const {
   return 2 * total / 3 <= held;
 }
 
-void CVXCountry::BuildPossibleVassalList(CVXCountryList&) const {
-  // The creation records do not yet hold the liberation terms the list is built from.
-  ReportNotBuilt("CVXCountry::BuildPossibleVassalList");
+void CVXCountry::BuildPossibleVassalList(CVXCountryList& list) const {
+  const CDate today = CVXGame::GetCurrentDate();
+  CList<int> found;
+  for (int id = 1; id < COUNTRY_COUNT; ++id) {
+    const CVXCountryCreationInfo& record = gGlobal.m_CountryCreation[id];
+    if (Get(id) != nullptr || record.m_Provinces1.IsEmpty() || !record.m_bLiberate) continue;
+    if (record.m_Date1 > today || today > record.m_Date2 || HasCivilWar(id)) continue;
+    int held = 0;
+    bool foreign = false;
+    for (auto it = record.m_Provinces1.Head(); !it.IsNone(); it = it.Next()) {
+      const int province = it.Get();
+      if (province == m_Capital || province == GetActingCapital()) continue;
+      if (ControllerOf(province) == GetCountryID()) ++held;
+      if (!m_NationalProvinces.Contains(province)) foreign = true;
+    }
+    if (!foreign) continue;
+    float share = static_cast<float>(held) / static_cast<float>(record.m_Provinces1.GetSize());
+    if (record.m_Capital != 0 && ControllerOf(record.m_Capital) == GetCountryID()) share += 0.25f;
+    if (share >= 0.51f) found.AddTail(id);
+  }
+  // Of a country and its variants only the one nearest our alignment is offered.
+  const int ours = GetAlignmentType();
+  auto alignment = [](int id) {
+    return gCountryLinks.AlignmentType
+               ? gCountryLinks.AlignmentType(gGlobal.m_CountryCreation[id].m_IntrinsicGovType)
+               : -1;
+  };
+  CList<int> marked;
+  for (auto c = found.Head(); !c.IsNone(); c = c.Next())
+    for (auto d = found.Head(); !d.IsNone(); d = d.Next()) {
+      const int ci = c.Get(), di = d.Get();
+      if (ci == di) continue;
+      const int cRegular = gGlobal.m_CountryCreation[ci].m_RegularID;
+      const int dRegular = gGlobal.m_CountryCreation[di].m_RegularID;
+      if (dRegular != ci && cRegular != di) continue;
+      int mark = ci;
+      if (ours == alignment(ci))
+        mark = di;
+      else if (ours != alignment(di))
+        mark = dRegular == 0 ? ci : di;
+      if (!marked.Contains(mark)) marked.AddTail(mark);
+    }
+  for (auto it = found.Head(); !it.IsNone(); it = it.Next())
+    if (!marked.Contains(it.Get())) list.AddTail(it.Get());
 }
 
 bool CVXCountry::CanLiberateVassals() const {

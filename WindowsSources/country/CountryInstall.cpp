@@ -189,4 +189,6 @@ void InstallCountryLinks() {
   gSessionLinks.SetRelationFlag = &SetRelationFlag;
   gSessionLinks.ClearTradeTreaties = &ClearTradeTreaties;
   gSessionLinks.AddTradeTreaty = &AddTradeTreaty;
+  gEconomyLinks.RevoltServer = [](CVXCountry* country) { country->RevoltServer(); };
+  InstallCountryCreationLinks();
 }

@@ -4,3 +4,6 @@
 
 // Fills the entries; called once when the program starts, before any game exists.
 void InstallCountryLinks();
+
+// The revolt file's creation records and the countries that may arise from each province.
+void InstallCountryCreationLinks();

@@ -130,6 +130,12 @@ struct CCountryLinks {
   int (*SlotCountry)(int slot) = nullptr;
   // The local player's country (gpPlayer), 0 when none.
   int (*LocalCountry)() = nullptr;
+
+  // --- Messages ---------------------------------------------------------------------------
+  // CMessageHandler::ShowMessage of a message type for a country: up to five texts, the first
+  // null one ending them, and the province the message leads to.
+  void (*ShowMessage)(int type, int country, const char* a, const char* b, const char* c,
+                      const char* d, const char* e, int province) = nullptr;
 };
 
 extern CCountryLinks gCountryLinks;

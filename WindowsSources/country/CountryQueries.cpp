@@ -85,10 +85,15 @@ bool CVXCountry::HasCivilWar(CVXCountryID other) const {
   const int self = GetCountryID();
   if (other == self) return false;
   if (m_RegularID == other && other != 0) return true;
+  // A country not made yet is known by its creation record.
   const CVXCountry* country = Get(other);
-  if (country == nullptr) return false;
-  if (country->m_RegularID == self && self != 0) return true;
-  return m_RegularID != 0 && country->m_RegularID == m_RegularID;
+  int regular = 0;
+  if (country != nullptr)
+    regular = country->m_RegularID;
+  else if (other > 0 && other < COUNTRY_COUNT)
+    regular = gGlobal.m_CountryCreation[other].m_RegularID;
+  if (regular == self && self != 0) return true;
+  return m_RegularID != 0 && regular == m_RegularID;
 }
 
 int CVXCountry::GetGovernmentType() const {

@@ -3,19 +3,24 @@
 // takes; with the primitives that put two countries at war or at peace.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "core/Identity.h"
 #include "country/Country.h"
+#include "country/CountryNews.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/PeaceOffer.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
+#include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/event.h"
@@ -237,6 +242,8 @@ int CVXCountry::handleSetUpWar(CVXWarEvent* event) {
     data->defenders = block->defenders;
     data->fromCountry = static_cast<uint32_t>(declarer);
     data->toCountry = static_cast<uint32_t>(target);
+    // The host's choice of words for the attacked player travels with the declaration.
+    data->zero = block->zero;
     ProcessLocalEvent(step);
   }
   return 3;
@@ -304,12 +311,50 @@ int CVXCountry::handleTheyDeclareWar(CVXWarEvent* event) {
     }
   }
   // A guarantor on the same continent grows readier to intervene.
-  ReportNotBuilt("CVXDomesticPolicy interventionism of guarantors");
+  const CProvince* capital = CProvince::GetProvince(m_Capital);
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    CVXCountry* guarantor = Get(id);
+    if (guarantor == nullptr || id == self || id == declarerID ||
+        guarantor->m_pDiplomacy == nullptr)
+      continue;
+    if (guarantor->AmIAtWarWith(self) || !guarantor->m_pDiplomacy->AmIGuaranteeing(self)) continue;
+    const CProvince* theirs = CProvince::GetProvince(guarantor->m_Capital);
+    if (capital == nullptr || theirs == nullptr ||
+        capital->GetContinent() != theirs->GetContinent())
+      continue;
+    if (guarantor->m_pDomesticPolicy)
+      guarantor->m_pDomesticPolicy->SetSlider(
+          POLICY_INTERVENTIONISM,
+          std::clamp(guarantor->GetPolicy(POLICY_INTERVENTIONISM) + 2, 0, 9));
+  }
   if (m_pDiplomacy->m_Master == declarerID) m_pDiplomacy->m_Master = 0;
   const int master = m_pDiplomacy->m_Master;
   if (master != 0 && !declarer->AmIAtWarWith(master))
     PostJoin(block->war, block->defenders, master, declarerID);
-  ReportNotBuilt("CMessageHandler::ShowMessage");
+
+  // The news: the two sides' names, as long as the sides are.
+  std::string attackers, defenders;
+  if (block->attackers == NOID) {
+    const CVXAlliance* side = war->IsAttacker(declarerID) ? war->m_pAttackers : war->m_pDefenders;
+    if (side) attackers = CountryNews::Names(side->Participants());
+    defenders = CountryNews::Name(self);
+  } else {
+    if (war->m_pAttackers) attackers = CountryNews::Names(war->m_pAttackers->Participants());
+    if (war->m_pDefenders) defenders = CountryNews::Names(war->m_pDefenders->Participants());
+  }
+  const int place = CountryNews::Capital(declarerID);
+  if (!IsLocal()) {
+    CountryNews::Show(41, declarerID, place,
+                      {CountryNews::Name(declarerID), attackers.c_str(), defenders.c_str()});
+  } else {
+    // The host chose the words (1-4) so that no machine draws for a message of its own; an
+    // event without a choice takes them from the war's id.
+    int words = block->zero;
+    if (words < 1 || words > 4) words = 1 + static_cast<int>(block->war.number % 4);
+    char key[32];
+    std::snprintf(key, sizeof key, "MESS_BADWORDS%d", words);
+    CountryNews::Show(17, declarerID, place, {TextStrings.GetString(key), attackers.c_str()});
+  }
   return 3;
 }
 
@@ -328,7 +373,17 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
         side->Participants().AddHead(self);
       }
     }
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+    {
+      static const CVXCountryList none;
+      const CVXCountryList& a = war->m_pAttackers ? war->m_pAttackers->Participants() : none;
+      const CVXCountryList& d = war->m_pDefenders ? war->m_pDefenders->Participants() : none;
+      const bool ours = a.Contains(self) || !d.Contains(self);
+      const std::string mine = CountryNews::Names(ours ? a : d, self);
+      const std::string theirs = CountryNews::Names(ours ? d : a, self);
+      CountryNews::Show(
+          43, self, CountryNews::Capital(self),
+          {CountryNews::Name(self), CountryNews::Name(self), mine.c_str(), theirs.c_str()});
+    }
     const bool attacking = side == war->m_pAttackers;
     CVXAlliance* other = attacking ? war->m_pDefenders : war->m_pAttackers;
     if (!(CVXGame::GetCurrentDate() > war->m_StartDate) && attacking && other &&
@@ -343,14 +398,7 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
         CVXCountry* enemy = Get(it.Get());
         if (enemy == nullptr) continue;
         if (CVXGame::IsHost() && m_pDiplomacy && m_pDiplomacy->HaveNonAggressionPact(it.Get())) {
-          auto* cancel = new CVXDiplomaticEvent(_CVXEVT_DIPLOMATIC_EVENT_,
-                                                CVXID(ID_COUNTRY, static_cast<uint32_t>(it.Get())));
-          CVXDiplomaticEventData* data = cancel->GetBlock();
-          data->action = DIPLO_CANCEL_NA;
-          data->kind = 2;
-          std::memset(data->lists, 0xff, sizeof data->lists);
-          data->fromCountry = static_cast<uint32_t>(self);
-          data->toCountry = static_cast<uint32_t>(it.Get());
+          auto* cancel = NewDiplomaticEvent(DIPLO_CANCEL_NA, 2, self, it.Get());
           PostGlobalEvent(cancel);
         }
         enemy->SetAtWar(self);

@@ -2,6 +2,7 @@
 #include "messages/MessagesInstall.h"
 
 #include "combat/CombatLinks.h"
+#include "country/CountryLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
 #include "map/MapLinks.h"
@@ -58,6 +59,24 @@ void ShowBattleMessage(int type, int country, const char* a, const char* b, cons
     gMessageHandler.ShowMessage(message, country, a, b, c, battle, state);
 }
 
+// The countries' messages: two to five texts, the first null one ending them, and a province.
+void ShowCountryMessage(int type, int country, const char* a, const char* b, const char* c,
+                        const char* d, const char* e, int province) {
+  if (!CMessageHandler::IsValid(type)) return;
+  const auto message = static_cast<MessageType>(type);
+  const char* none = "";
+  if (a == nullptr) a = none;
+  if (b == nullptr) b = none;
+  if (c == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, province);
+  else if (d == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, c, province);
+  else if (e == nullptr)
+    gMessageHandler.ShowMessage(message, country, a, b, c, d, province);
+  else
+    gMessageHandler.ShowMessage(message, country, a, b, c, d, e, province);
+}
+
 CDrawable* NewGotoBox() { return new CVXGotoBox; }
 
 bool TypePaused(int type) {
@@ -89,6 +108,7 @@ void InstallMessagesLinks() {
   gEventHooks.OpenEndBox = &OpenEndBox;
   gMapLinks.ShowMessage = &ShowMapMessage;
   gCombatLinks.ShowBattleMessage = &ShowBattleMessage;
+  gCountryLinks.ShowMessage = &ShowCountryMessage;
   gInterfaceLinks.HistoryUpdate = &HistoryUpdate;
   gInterfaceLinks.HistoryDraw = &HistoryDraw;
   gInterfaceLinks.HistoryLogText = &HistoryLogText;

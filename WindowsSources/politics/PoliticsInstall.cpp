@@ -123,6 +123,10 @@ void InstallPoliticsLinks() {
   c.DeleteDomesticPolicy = [](CVXDomesticPolicy* policy) { delete policy; };
   c.CurrentIdeology = [](const CVXDomesticPolicy* p) { return p->GetCurrentIdeology(); };
   c.PolicySlider = [](const CVXDomesticPolicy* p, int slider) { return p->GetSlider(slider); };
+  c.BelligerenceNeeded = [](const CVXDomesticPolicy* p, int offset) {
+    return p->GetBelligerenceNeeded(offset);
+  };
+  c.DoWDissentCost = [](const CVXDomesticPolicy* p) { return p->GetDoWDissentCost(); };
   c.CategoryName = [](int category) { return CMinister::GetCategoryName(category); };
   c.AlignmentType = [](int category) { return CMinister::GetAlignmentType(category); };
   c.DeleteProject = [](CTechnologyProject* project) { delete project; };

@@ -10,6 +10,7 @@
 #include "country/CountryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DiplomacyLinks.h"
 #include "politics/PeaceOffer.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
@@ -40,6 +41,10 @@ class DiplomacyWorld : public MapWorld {
   void SetUp() override {
     using namespace dw;
     savedLinks_ = gCountryLinks;
+    savedDiplomacyLinks_ = gDiplomacyLinks;
+    // The policy objects here are stand-ins: the policy's own modifiers are neutral.
+    gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry*) { return 1.0f; };
+    gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry*) { return 1.0f; };
     // Events addressed to countries reach them.
     InstallCountryLinks();
     for (int i = 0; i < COUNTRY_COUNT; ++i) {
@@ -85,6 +90,7 @@ class DiplomacyWorld : public MapWorld {
       gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
     MapWorld::TearDown();
     gCountryLinks = savedLinks_;
+    gDiplomacyLinks = savedDiplomacyLinks_;
   }
 
   static CVXDipRelation& Rel(int from, int to) { return *C(from)->m_pDiplomacy->GetRelation(to); }
@@ -122,4 +128,5 @@ class DiplomacyWorld : public MapWorld {
 
  private:
   CCountryLinks savedLinks_;
+  CDiplomacyLinks savedDiplomacyLinks_;
 };

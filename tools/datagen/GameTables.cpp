@@ -227,8 +227,12 @@ std::string RevoltFile() {
     const char* tag;
     int from;
     const char* revolt;
+    const char* blocker;     // no creation while this country exists
+    const char* regular;     // the country it is a variant of
+    const char* government;  // its first government
   };
-  for (Splinter splinter : {Splinter{"POL", 3, "yes"}, Splinter{"TUR", 6, "no"}}) {
+  for (Splinter splinter : {Splinter{"POL", 3, "yes", "U19", "GER", "social_conservative"},
+                            Splinter{"TUR", 6, "no", "POL", "ITA", "paternal_autocrat"}}) {
     const WorldCountry* from = world.Country(splinter.from);
     std::string minimum;
     std::string extra;
@@ -241,7 +245,11 @@ std::string RevoltFile() {
     }
     text += std::string(splinter.tag) + " = {\n    minimum = {" + minimum + " }\n    extra = {" +
             extra + " }\n    capital = " + std::to_string(capital) +
-            "\n    revolt = " + splinter.revolt + "\n    liberate = yes\n}\n";
+            "\n    revolt = " + splinter.revolt + "\n    liberate = yes" +
+            "\n    date = { year = 1936 month = january day = 0 hour = 0 }" +
+            "\n    expirydate = { year = 1948 month = january day = 0 hour = 0 }" +
+            "\n    no = " + splinter.blocker + "\n    regular_id = " + splinter.regular +
+            "\n    intrinsic_gov_type = " + splinter.government + "\n}\n";
   }
   return text;
 }
