@@ -36,4 +36,5 @@ void InstallHeadlessGameLinks() {
 void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
+  InstallMapViewScreenLinks();
 }

@@ -1,13 +1,19 @@
 // Fills the entry points that waited for the messages.
 #include "messages/MessagesInstall.h"
 
+#include <string>
+
+#include "country/Country.h"
+#include "country/CountryLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
+#include "graphics/NiceMsgBoxBase.h"
 #include "map/MapLinks.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
 #include "messages/ScenarioBoxes.h"
+#include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 
@@ -61,6 +67,17 @@ void HistoryRestoreShown() {
   if (gpLogHistory) gpLogHistory->RestoreShown();
 }
 
+// A message whose text lists countries by name, shown to the local player.
+void ShowCountryListMessage(int type, const int* countries, int count) {
+  if (!CMessageHandler::IsValid(type)) return;
+  CVXCountryList list;
+  for (int i = 0; countries != nullptr && i < count; ++i) list.AddTail(countries[i]);
+  std::string names;
+  CNiceMsgBoxBase::AddCountryList(names, &list, CVXCountryID(-1), CVXCountryID(-1));
+  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  gMessageHandler.ShowMessage(static_cast<MessageType>(type), local, names.c_str(), names.c_str());
+}
+
 }  // namespace
 
 void InstallMessageSettingsLinks() {
@@ -81,4 +98,5 @@ void InstallMessagesLinks() {
   gInterfaceLinks.HistoryLogText = &HistoryLogText;
   gInterfaceLinks.HistoryRestoreShown = &HistoryRestoreShown;
   gInterfaceLinks.NewGotoBox = &NewGotoBox;
+  gDiplomacyLinks.ShowCountryListMessage = &ShowCountryListMessage;
 }

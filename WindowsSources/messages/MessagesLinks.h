@@ -63,6 +63,10 @@ struct CMessagesLinks {
   void (*AnswerAnnexation)(int country, bool accept) = nullptr;
   void (*AnswerMilitaryAccess)(int country, bool accept) = nullptr;
   void (*AnswerClaims)(int country, bool accept) = nullptr;
+  // AllowToJoinAlliance / DeclineToJoinAlliance of the asking country, and JoinAlliance /
+  // DeclineAlliance of an invitation from the alliance's leader.
+  void (*AnswerJoinAlliance)(const DynamicID& alliance, int country, bool accept) = nullptr;
+  void (*AnswerInvitation)(const DynamicID& alliance, int leader, bool accept) = nullptr;
   // CVXCountry::GetNameOfClaim of the demanding country towards the local player.
   const char* (*NameOfClaim)(int country, int towards) = nullptr;
 

@@ -14,6 +14,7 @@
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
 #include "messages/MessagesLinks.h"
+#include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
@@ -276,5 +277,109 @@ void CVXAnswerCountryWindow::Send(bool accept) {
 const char* CVXAnswerCountryWindow::GetRollover() {
   static std::string text;
   text = KeyWithName(kKinds[_Kind].rollover, _Other);
+  return text.c_str();
+}
+
+CVXAlliance* FindAlliance(const DynamicID& id) {
+  return dynamic_cast<CVXAlliance*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+namespace {
+
+constexpr int kJoinStrip = 3;
+constexpr int kInvitationStrip = 0;
+
+// The names of a list of countries after a key, as one line.
+std::string KeyAndCountries(const char* key, CVXCountryList& list) {
+  std::string line = TextStrings.GetString(key);
+  CNiceMsgBoxBase::AddCountryList(line, &list, CVXCountryID(-1), CVXCountryID(-1));
+  return line;
+}
+
+}  // namespace
+
+CVXAnswerJoinWindow::CVXAnswerJoinWindow(const DynamicID& alliance, CVXCountryID country)
+    : CPopupDialog(MT_MILALLJOINPROP, 0, country), _Alliance(alliance), _Asking(country) {
+  PlayInterfaceSound(kProposalSound);
+  if (FindAlliance(alliance) == nullptr) return;
+  _Parts[2]->AddText(KeyWithName("ANSWERJOIN1", country).c_str());
+  _Parts[3]->AddText(TextStrings.GetString("ANSWERJOIN2"));
+  PrintDiplomatFromCountry(country);
+  Init();
+  InitShield(country);
+  _pStrip->SetFrame(kJoinStrip);
+}
+
+bool CVXAnswerJoinWindow::IsValid() {
+  const CVXCountry* asking = CVXCountry::Get(_Asking);
+  const CVXDiplomacy* diplomacy = DiplomacyOf(_Asking);
+  return FindAlliance(_Alliance) != nullptr && asking != nullptr &&
+         (diplomacy == nullptr || !diplomacy->DoWeHaveAMilitaryAlliance());
+}
+
+void CVXAnswerJoinWindow::Send(bool accept) {
+  if (FindAlliance(_Alliance) == nullptr) return;
+  MESSAGES_LINK_VOID(AnswerJoinAlliance, _Alliance, _Asking, accept);
+}
+
+const char* CVXAnswerJoinWindow::GetRollover() {
+  static std::string text;
+  text.clear();
+  if (FindAlliance(_Alliance) != nullptr && CVXCountry::Get(_Asking) != nullptr)
+    text = KeyWithName("JOIN_ROLL", _Asking);
+  return text.c_str();
+}
+
+CVXAnswerInvitationWindow::CVXAnswerInvitationWindow(const DynamicID& alliance)
+    : CPopupDialog(MT_MILALLPROP, 0, 0), _Alliance(alliance) {
+  PlayInterfaceSound(kProposalSound);
+  CVXAlliance* found = FindAlliance(alliance);
+  if (found == nullptr || found->Participants().IsEmpty()) return;
+  const int leader = found->GetLeader();
+  _Parts[2]->AddText(KeyWithName("ANSWERINVITATION", leader).c_str());
+  _Parts[3]->AddText(TextStrings.GetString("INVMIL"));
+  _pStrip->SetFrame(kInvitationStrip);
+  if (found->Participants().GetSize() > 1)
+    _Parts[4]->AddText(KeyAndCountries("INVALONG", found->Participants()).c_str());
+  const CVXCountry* head = CVXCountry::Get(leader);
+  if (head != nullptr && head->AmIAtWar()) {
+    CVXCountryList enemies;
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (CVXCountry::Get(id) != nullptr && head->AmIAtWarWith(id)) enemies.AddTail(id);
+    _Parts[4]->AddText(KeyAndCountries("INWARWITH", enemies).c_str());
+  }
+  const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+  if (player != nullptr && player->m_pAlliance != nullptr)
+    _Parts[5]->AddText(TextStrings.GetString("LEAVECURRENT"));
+  PrintDiplomatFromCountry(leader);
+  Init();
+  InitShield(leader);
+}
+
+bool CVXAnswerInvitationWindow::IsValid() {
+  const CVXAlliance* found = FindAlliance(_Alliance);
+  if (found == nullptr) return false;
+  const int playerId = BoxLocalPlayerCountry();
+  const CVXCountry* player = CVXCountry::Get(playerId);
+  if (player != nullptr && player->m_pAlliance != nullptr &&
+      (player->m_pAlliance->IsFaction() || player->m_pAlliance == found))
+    return false;
+  for (auto it = found->Participants().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXCountry* member = CVXCountry::Get(it.Get());
+    if (member != nullptr && member->AmIAtWarWith(playerId)) return false;
+  }
+  return true;
+}
+
+void CVXAnswerInvitationWindow::Send(bool accept) {
+  const CVXAlliance* found = FindAlliance(_Alliance);
+  if (found == nullptr || found->Participants().IsEmpty()) return;
+  MESSAGES_LINK_VOID(AnswerInvitation, _Alliance, found->GetLeader(), accept);
+}
+
+const char* CVXAnswerInvitationWindow::GetRollover() {
+  static std::string text;
+  const CVXAlliance* found = FindAlliance(_Alliance);
+  text = KeyWithName("INV_M_ROLL", found ? found->GetLeader() : -1);
   return text.c_str();
 }

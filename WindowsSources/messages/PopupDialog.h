@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/Date.h"
+#include "core/Identity.h"
 #include "graphics/NiceMsgBoxBase.h"
 #include "messages/MessageHandler.h"
 
 class CSprite;
+class CVXAlliance;
 class CVXGenericButton;
 
 class CPopupDialog : public CNiceMsgBoxBasePause {
@@ -110,3 +112,39 @@ class CVXAnswerDemandTerritoryWindow : public CVXAnswerCountryWindow {
   explicit CVXAnswerDemandTerritoryWindow(CVXCountryID country)
       : CVXAnswerCountryWindow(DEMAND_TERRITORY, country) {}
 };
+
+// A country asks to join the player's alliance.
+class CVXAnswerJoinWindow : public CPopupDialog {
+ public:
+  CVXAnswerJoinWindow(const DynamicID& alliance, CVXCountryID country);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+
+ private:
+  // The answer goes only while the alliance exists.
+  void Send(bool accept);
+
+  DynamicID _Alliance;
+  CVXCountryID _Asking;
+};
+
+// An invitation into an alliance, from its leader.
+class CVXAnswerInvitationWindow : public CPopupDialog {
+ public:
+  explicit CVXAnswerInvitationWindow(const DynamicID& alliance);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+
+ private:
+  // The answer goes only while the alliance exists and has a participant.
+  void Send(bool accept);
+
+  DynamicID _Alliance;
+};
+
+// The alliance an id names; null when it is gone.
+CVXAlliance* FindAlliance(const DynamicID& id);

@@ -150,7 +150,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, UpdateCombatEvents, "combat"),
                              WAITS(CSessionLinks, FindConvoyRoute,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
                              WAITS(CSessionLinks, ReadCreationInfo,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
@@ -185,7 +184,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, UnitHaveAccess, "military"),
                              WAITS(CMapLinks, LoadedArmies, "military"),
                              WAITS(CMapLinks, CanSelectUnit, "military"),
-                             WAITS(CMapLinks, PlacePort, "military"),
                              WAITS(CMapLinks, DestroyConqueredUnits, "military"),
                              WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
                              WAITS(CMapLinks, MakeCombat, "combat"),
@@ -215,9 +213,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, StartProvinceDevelopment,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, InvalidateMap, "mapview (the map view CGameMap)"),
-                             WAITS(CMapLinks, MakeUnitSprite, "mapview (the map view CGameMap)"),
-                             WAITS(CMapLinks, DeleteUnitSprite, "mapview (the map view CGameMap)"),
                          });
   ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 8,
                          {
@@ -331,8 +326,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 35,
+      "CMilitaryLinks", gMilitaryLinks, 46,
       {
+          WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
+          WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
+          WAITS(CMilitaryLinks, BattleKind, "combat"),
+          WAITS(CMilitaryLinks, BattleAttackerProvince, "combat"),
+          WAITS(CMilitaryLinks, AttacksIn, "combat"),
           WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
           WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
           WAITS(CMilitaryLinks, WithinRange, "military (units)"),
@@ -343,7 +343,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
           WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
           WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
-          WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
           WAITS(CMilitaryLinks, UnitBlock, "savefiles (the object readers and writers)"),
           WAITS(CMilitaryLinks, ReadLeaderBlock, "savefiles (the object readers and writers)"),
           WAITS(CMilitaryLinks, LeaderBlock, "savefiles (the object readers and writers)"),
@@ -351,9 +350,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, RemoveRejection, "combat"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
           WAITS(CMilitaryLinks, MissionFinished, "ai"),
-          WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
           WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
           WAITS(CMilitaryLinks, ApplyLosses, "combat"),
@@ -370,11 +366,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       {
           WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
           WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
-          WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
-          WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
       });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,

@@ -7,6 +7,7 @@
 #include "graphics/Sprite.h"
 #include "messages/MessageProp.h"
 #include "messages/PopupDialog.h"
+#include "politics/Alliance.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 
@@ -159,6 +160,81 @@ TEST_F(PopupTest, RightClickOnAnOpenPopupOpensItsSettings) {
   auto* prop = Front<CMessageProp>();
   ASSERT_NE(prop, nullptr);
   EXPECT_EQ(prop->GetType(), MT_ACCTOUS);
+}
+
+// Alliance popups need the registry of dynamic objects to find their alliance.
+class AlliancePopupTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    CIdentity::TotalInit(NOID, 0);
+    gMessagesLinks.AnswerJoinAlliance = [](const DynamicID&, int c, bool a) {
+      Record("join", c, a);
+    };
+    gMessagesLinks.AnswerInvitation = [](const DynamicID&, int c, bool a) {
+      Record("invite", c, a);
+    };
+    alliance = new CVXAlliance;
+    alliance->Init();
+    alliance->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    id = alliance->GetID();
+  }
+  void TearDown() override {
+    other->m_pAlliance = nullptr;
+    delete alliance;
+    PopupTest::TearDown();
+    CIdentity::TotalCleanup();
+  }
+  CVXAlliance* alliance = nullptr;
+  DynamicID id;
+};
+
+TEST_F(AlliancePopupTest, AJoinRequestOpensAtOnceAndAnswersWhileTheAllianceStands) {
+  alliance->AddParticipant(18);
+  auto* popup = new CVXAnswerJoinWindow(id, 40);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_EQ(popup->GetStrip()->GetFrame(), 3);
+  EXPECT_EQ(Send(inputtest::Key(13)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"join 40 yes"});
+  // The asker found another alliance meanwhile: the request lapses and is declined.
+  auto* lapsed = new CVXAnswerJoinWindow(id, 40);
+  other->m_pAlliance = alliance;
+  EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"join 40 yes", "join 40 no"}));
+  // An alliance gone takes the popup away without an answer.
+  other->m_pAlliance = nullptr;
+  auto* orphan = new CVXAnswerJoinWindow(id, 40);
+  delete alliance;
+  alliance = nullptr;
+  EXPECT_STREQ(orphan->GetRollover(), "");
+  EXPECT_EQ(Offer(orphan, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers.size(), 2u);
+}
+
+TEST_F(AlliancePopupTest, AnInvitationComesFromTheLeaderAndLapsesWithWar) {
+  alliance->AddParticipant(40);
+  auto* popup = new CVXAnswerInvitationWindow(id);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_EQ(popup->GetStrip()->GetFrame(), 0);
+  EXPECT_EQ(Send(inputtest::Key(14)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"invite 40 no"});
+  // The player already belongs to this alliance: the invitation has lapsed.
+  auto* lapsed = new CVXAnswerInvitationWindow(id);
+  auto* player = new CVXCountry;
+  player->Create(StaticID(ID_COUNTRY, 18));
+  CVXCountry::_pCountry[18] = player;
+  player->m_pAlliance = alliance;
+  EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"invite 40 no", "invite 40 no"}));
+  player->m_pAlliance = nullptr;
+  CVXCountry::_pCountry[18] = nullptr;
+  delete player;
+  // An alliance without participants builds nothing, stays an icon and answers nothing.
+  alliance->Participants().RemoveAll();
+  auto* empty = new CVXAnswerInvitationWindow(id);
+  EXPECT_TRUE(empty->IsSmall());
+  EXPECT_EQ(Offer(empty, inputtest::Key(14).get()), 0);
+  EXPECT_EQ(Sent::answers.size(), 2u);
 }
 
 }  // namespace

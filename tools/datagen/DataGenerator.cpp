@@ -20,6 +20,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/VideoPictures.h"
@@ -43,7 +44,7 @@ const Writer kWriters[] = {
     WriteMapPictures,      WriteMapViewPictures, WriteNavalDistances,  WriteSounds,
     WriteVideoPictures,    WriteBoxPictures,     WriteButtons,         WriteBarPictures,
     WriteSkinPictures,     WriteShields,         WriteMessagePictures, WriteTechFiles,
-    WriteFrontEndPictures,
+    WriteFrontEndPictures, WriteUnitMapPictures,
 };
 
 }  // namespace
