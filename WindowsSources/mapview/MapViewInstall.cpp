@@ -96,6 +96,7 @@ void InstallMapViewLinks() {
   Fill(gSongLinks.LocalPlayerAtWar, &LocalPlayerAtWar);
   Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
   Fill(gSessionLinks.RecolourMap, &RecolourMap);
+  InstallUnitQueries();
 }
 
 void InstallMapViewScreenLinks() {

@@ -2,6 +2,7 @@
 // detection level, and the description of a province's units by how well a country sees them.
 #include <string>
 
+#include "mapview/MapViewInstall.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitStack.h"
@@ -210,6 +211,42 @@ TEST_F(UnitStackTest, ALongListIsDescribedWhole) {
     ++lines;
   EXPECT_EQ(lines, 400u);
   EXPECT_GT(text.size(), 400u * 30u);
+}
+
+struct SubmarineFleet : TestFleet {
+  bool IsPureSubmarine() const override { return true; }
+};
+
+TEST_F(UnitStackTest, TheMapAsksTheUnitsWhereTheyStand) {
+  InstallUnitQueries();
+  auto& army = Unit<TestArmy>(own_, kHome);
+  auto& subs = Unit<SubmarineFleet>(own_, kSea);
+  auto& air = Unit<TestAir>(own_, kBorder);
+  auto& enemy = Unit<TestArmy>(foe_, kEnemy);
+  P(kHome).GetUnitList().AddTail(&army);
+  P(kEnemy).GetUnitList().AddTail(&enemy);
+  int where[8] = {};
+  uint8_t looks[8] = {};
+  ASSERT_EQ(gMapViewLinks.UnitPositions(1, where, looks, 8), 3);
+  EXPECT_EQ(where[0], kHome);
+  EXPECT_EQ(looks[0], 1);
+  EXPECT_EQ(where[1], kSea);
+  EXPECT_EQ(looks[1], 0);  // a submarine fleet does not look around
+  EXPECT_EQ(gMapViewLinks.UnitPositions(1, where, looks, 2), 2);
+  ASSERT_EQ(gMapViewLinks.UnitLocations(1, 2, where, 8), 1);
+  EXPECT_EQ(where[0], kSea);
+  ASSERT_EQ(gMapViewLinks.UnitLocations(1, 3, where, 8), 1);
+  EXPECT_EQ(where[0], kBorder);
+  EXPECT_TRUE(gMapViewLinks.ProvinceHasViewingUnit(kHome, 1));
+  EXPECT_FALSE(gMapViewLinks.ProvinceHasViewingUnit(kEnemy, 1));
+  foe_->m_MilitaryControl[1] = true;
+  EXPECT_TRUE(gMapViewLinks.ProvinceHasViewingUnit(kEnemy, 1));
+  foe_->m_MilitaryControl[1] = false;
+  P(kHome).GetUnitList().RemoveAll();
+  P(kEnemy).GetUnitList().RemoveAll();
+  EXPECT_FALSE(gMapViewLinks.UnitIsFleet(&army));
+  EXPECT_TRUE(gMapViewLinks.UnitIsFleet(&subs));
+  EXPECT_FALSE(gMapViewLinks.UnitIsHQ(&air));
 }
 
 TEST(UnitFigureFrames, DirectionArrowsTurnByTheTable) {
