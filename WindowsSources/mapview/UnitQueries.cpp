@@ -1,11 +1,14 @@
 // What the map view asks of the units directly: where a country's units stand, which ones look
-// around, which one shows the player a province, and what a unit's bar marks.
+// around, which one shows the player a province, whose port lies under a point, and what a
+// unit's bar marks.
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/UnitSprite.h"
 #include "military/MilitaryLinks.h"
+#include "military/Port.h"
 #include "military/Unit.h"
 
 namespace {
@@ -59,9 +62,19 @@ int UnitLocations(int country, int kind, int* provinces, int capacity) {
   return n;
 }
 
+// The port's counter under the point, with fleets in it when asked.
+bool PortWithin(int province, CPoint screen, bool withUnits) {
+  const CProvince* p = CProvince::GetProvince(province);
+  CVXPort* port = p ? p->GetPort() : nullptr;
+  if (port == nullptr || port->GetSprite() == nullptr) return false;
+  if (withUnits && port->GetUnits().IsEmpty()) return false;
+  return port->GetSprite()->Within(screen.x, screen.y);
+}
+
 }  // namespace
 
 void InstallUnitQueries() {
+  gMapViewLinks.PortWithin = &PortWithin;
   gMapViewLinks.ProvinceHasViewingUnit = &ProvinceHasViewingUnit;
   gMapViewLinks.UnitPositions = &UnitPositions;
   gMapViewLinks.UnitLocations = &UnitLocations;

@@ -2,6 +2,7 @@
 // detection level, and the description of a province's units by how well a country sees them.
 #include <string>
 
+#include "mapview/MapPicking.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/UnitFigure.h"
@@ -247,6 +248,37 @@ TEST_F(UnitStackTest, TheMapAsksTheUnitsWhereTheyStand) {
   EXPECT_FALSE(gMapViewLinks.UnitIsFleet(&army));
   EXPECT_TRUE(gMapViewLinks.UnitIsFleet(&subs));
   EXPECT_FALSE(gMapViewLinks.UnitIsHQ(&air));
+}
+
+struct Paratroops : TestArmy {
+  CVXUnit* carrier = nullptr;
+  CVXUnit* GetCarrier() const override { return carrier; }
+};
+
+TEST_F(UnitStackTest, WhichUnitsThePlayerMaySelect) {
+  CMapPicking picking(1);
+  CVXSelectedUnitList selection;
+  picking.pSelection = &selection;
+  auto& own = Unit<TestArmy>(own_, kHome);
+  auto& enemy = Unit<TestArmy>(foe_, kEnemy);
+  auto& plane = Unit<TestAir>(own_, kHome);
+  auto& carried = Unit<Paratroops>(own_, kHome);
+  EXPECT_TRUE(picking.CanSelectUnit(&own));
+  EXPECT_FALSE(picking.CanSelectUnit(&enemy));
+  // A country that handed its military control to the player.
+  foe_->m_MilitaryControl[1] = true;
+  EXPECT_TRUE(picking.CanSelectUnit(&enemy));
+  foe_->m_MilitaryControl[1] = false;
+  // Land units in a transport plane never; the console's total control takes every other one.
+  carried.carrier = &plane;
+  EXPECT_FALSE(picking.CanSelectUnit(&carried));
+  CVXCheats::_isTotalControl = true;
+  EXPECT_FALSE(picking.CanSelectUnit(&carried));
+  EXPECT_TRUE(picking.CanSelectUnit(&enemy));
+  CVXCheats::_isTotalControl = false;
+  // Units without pictures are never under the mouse.
+  EXPECT_EQ(picking.PickUnit(CPoint{300, 300}), 0);
+  selection.RemoveAll();
 }
 
 TEST(UnitFigureFrames, DirectionArrowsTurnByTheTable) {
