@@ -9,6 +9,7 @@
 
 class CBlitzWindow;
 class CPopupDialog;
+class CTradeDeal;
 class CVXDynamicObject;
 
 // One historical event that can end the game, as the goals list of the start and information
@@ -67,6 +68,10 @@ struct CMessagesLinks {
   // DeclineAlliance of an invitation from the alliance's leader.
   void (*AnswerJoinAlliance)(const DynamicID& alliance, int country, bool accept) = nullptr;
   void (*AnswerInvitation)(const DynamicID& alliance, int leader, bool accept) = nullptr;
+  // AcceptPeace / DeclinePeace of an offer from the proposer; AcceptTrade / DeclineTrade of a
+  // deal from the proposer.
+  void (*AnswerPeace)(int proposer, const DynamicID& offer, bool accept) = nullptr;
+  void (*AnswerTrade)(int proposer, const CTradeDeal& deal, bool accept) = nullptr;
   // CVXCountry::GetNameOfClaim of the demanding country towards the local player.
   const char* (*NameOfClaim)(int country, int towards) = nullptr;
 

@@ -9,9 +9,11 @@
 #include "core/Identity.h"
 #include "graphics/NiceMsgBoxBase.h"
 #include "messages/MessageHandler.h"
+#include "session/EventData.h"
 
 class CSprite;
 class CVXAlliance;
+class CVXPeaceOffer;
 class CVXGenericButton;
 
 class CPopupDialog : public CNiceMsgBoxBasePause {
@@ -144,6 +146,45 @@ class CVXAnswerInvitationWindow : public CPopupDialog {
   void Send(bool accept);
 
   DynamicID _Alliance;
+};
+
+// A peace offer in a war with the player.
+class CVXAnswerOfferPeaceWindow : public CPopupDialog {
+ public:
+  CVXAnswerOfferPeaceWindow(const DynamicID& offer, CVXCountryID proposer);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+  // The terms of an offer that is not a white peace, as the box shows them.
+  static std::string Terms(const CVXPeaceOffer& offer, CVXCountryID proposer, CVXCountryID player);
+
+ private:
+  // The answer goes whenever the proposer still exists, also when the offer is gone.
+  void Send(bool accept);
+
+  DynamicID _Offer;
+  CVXCountryID _Proposer;
+};
+
+// A trade deal or a trade agreement offered to the player.
+class CVXAnswerTradeWindow : public CPopupDialog {
+ public:
+  CVXAnswerTradeWindow(CVXCountryID proposer, const CVXDiplomaticEventData& offer);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override { return ""; }
+  bool IsValid() override;
+  // One side of the deal as one line: its provinces and technologies, then its amounts (the
+  // positive ones for the first side, the negative ones for the second); "CONVOY_NADA" when
+  // nothing.
+  static std::string SideText(const CVXDiplomaticEventData& offer, bool first);
+
+ private:
+  void Send(bool accept);
+
+  CVXCountryID _Proposer;
+  CVXDiplomaticEventData _Offer;
 };
 
 // The alliance an id names; null when it is gone.

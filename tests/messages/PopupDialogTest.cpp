@@ -8,6 +8,9 @@
 #include "messages/MessageProp.h"
 #include "messages/PopupDialog.h"
 #include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/PeaceOffer.h"
+#include "politics/TradeDeal.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 
@@ -235,6 +238,93 @@ TEST_F(AlliancePopupTest, AnInvitationComesFromTheLeaderAndLapsesWithWar) {
   EXPECT_TRUE(empty->IsSmall());
   EXPECT_EQ(Offer(empty, inputtest::Key(14).get()), 0);
   EXPECT_EQ(Sent::answers.size(), 2u);
+}
+
+// The player's country, at war with the proposer.
+struct PlayerAtWar {
+  PlayerAtWar() {
+    player.Create(StaticID(ID_COUNTRY, 18));
+    player.SetName("Elbonia");
+    player.m_pDiplomacy = new CVXDiplomacy(&player);
+    player.m_pDiplomacy->m_Relations[40].m_bAtWar = true;
+    CVXCountry::_pCountry[18] = &player;
+  }
+  ~PlayerAtWar() {
+    CVXCountry::_pCountry[18] = nullptr;
+    delete player.m_pDiplomacy;
+    player.m_pDiplomacy = nullptr;
+  }
+  CVXCountry player;
+};
+
+TEST_F(AlliancePopupTest, PeaceTermsListTheGrantsAndWhoMakesPeace) {
+  other->SetName("Ruritania");
+  PlayerAtWar war;
+  CVXPeaceOffer offer;
+  offer.m_bAccess = true;
+  offer.m_bDisarm = true;
+  offer.m_bSeparateFrom = true;
+  EXPECT_EQ(CVXAnswerOfferPeaceWindow::Terms(offer, 40, 18),
+            "Military access is granted. The army is disarmed. \n(Ruritania alone / Elbonia and "
+            "its allies)");
+  offer.m_bAccess = offer.m_bDisarm = offer.m_bSeparateFrom = false;
+  EXPECT_EQ(CVXAnswerOfferPeaceWindow::Terms(offer, 40, 18),
+            "\n(Ruritania and its allies / Elbonia and its allies)");
+}
+
+TEST_F(AlliancePopupTest, APeaceOfferOpensWithoutAnAcceptKeyAndLapsesWithTheWar) {
+  other->SetName("Ruritania");
+  PlayerAtWar war;
+  Sent::answers.clear();
+  gMessagesLinks.AnswerPeace = [](int c, const DynamicID&, bool a) { Record("peace", c, a); };
+  auto* offer = new CVXPeaceOffer;
+  offer->m_Score = 5;
+  offer->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  auto* popup = new CVXAnswerOfferPeaceWindow(offer->GetID(), 40);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_STREQ(popup->GetRollover(), "Peace offered by Ruritania");
+  Send(inputtest::Key(13));
+  EXPECT_TRUE(Sent::answers.empty());
+  EXPECT_EQ(Send(inputtest::Key(14)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"peace 40 no"});
+  // Peace made otherwise: the popup declines by itself, the proposer still being there.
+  auto* lapsed = new CVXAnswerOfferPeaceWindow(offer->GetID(), 40);
+  war.player.m_pDiplomacy->m_Relations[40].m_bAtWar = false;
+  EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"peace 40 no", "peace 40 no"}));
+  delete offer;
+}
+
+TEST_F(AlliancePopupTest, TradeSidesListWhatEachGives) {
+  CVXDiplomaticEventData deal{};
+  for (auto& list : deal.lists)
+    for (uint32_t& id : list) id = 0xFFFFFFFFu;
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, true), "nothing");
+  deal.metal = 10.0f;
+  deal.energy = 2.0f;
+  deal.oil = -5.5f;
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, true), "10.0 metal and 2.0 energy");
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, false), "5.5 oil");
+}
+
+TEST_F(AlliancePopupTest, ATradeOfferWaitsAsAnIconAndSendsTheDeal) {
+  static float metal = 0;
+  gMessagesLinks.AnswerTrade = [](int c, const CTradeDeal& deal, bool a) {
+    metal = deal.GetResource(RESOURCE_METAL);
+    Record("trade", c, a);
+  };
+  CVXDiplomaticEventData offer{};
+  offer.metal = 12.5f;
+  auto* popup = new CVXAnswerTradeWindow(40, offer);
+  EXPECT_TRUE(popup->IsSmall());
+  EXPECT_EQ(popup->GetStrip()->GetFrame(), 8);
+  EXPECT_EQ(Asked::sounds, std::vector<int>{24});
+  CPopupDialog::SetColumn(640 - 48, 44);
+  popup->Draw(DRAW_NORMAL);
+  EXPECT_EQ(popup->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 600, 80).get()), 3);
+  EXPECT_EQ(Send(inputtest::Key(13)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"trade 40 yes"});
+  EXPECT_FLOAT_EQ(metal, 12.5f);
 }
 
 }  // namespace

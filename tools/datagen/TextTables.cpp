@@ -15,6 +15,7 @@
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/WorldTables.h"
 
@@ -77,7 +78,7 @@ using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
     ControlKeys,  BoxKeys,       ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys, FrontEndKeys,  UnitNameKeys,
+    PoliticsKeys, FrontEndKeys,  UnitNameKeys,  UnitMapKeys,
 };
 
 }  // namespace

@@ -85,6 +85,39 @@ std::string SpriteTable(const World& world) {
 
 }  // namespace
 
+std::vector<TextKey> UnitMapKeys() {
+  const std::vector<std::pair<const char*, const char*>> words = {
+      {"INVINCIBLE", "Invincible"},
+      {"VERYSTRONG", "Very strong"},
+      {"STRONG", "Strong"},
+      {"DISCIPLINED", "Disciplined"},
+      {"WEAK", "Weak"},
+      {"BREAKING", "Breaking"},
+      {"PANIC", "Panic"},
+      {"T_DIVISION", "division"},
+      {"T_DIVISIONS", "divisions"},
+      {"T_AIR_DIVISION", "air division"},
+      {"T_AIR_DIVISIONS", "air divisions"},
+      {"T_ARMY_CORPS", "army corps"},
+      {"T_AIR_WING", "air wing"},
+      {"T_AIR_WINGS", "air wings"},
+      {"T_CAPITAL_SHIP", "capital ship"},
+      {"T_CAPITAL_SHIPS", "capital ships"},
+      {"T_SQUADRON", "squadron"},
+      {"T_SQUADRONS", "squadrons"},
+      {"NAME_INFANTRY", "infantry"},
+      {"NAME_CAVALRY", "cavalry"},
+      {"NAME_ARMOR", "armour"},
+      {"NAME_FIGHTER", "fighter"},
+      {"T_BOMBER", "bomber"},
+      {"CORE_SCREENS", "%d capital ships, %d screens"},
+      {"DIGIN_MSG", "(dug in %d)"},
+  };
+  std::vector<TextKey> keys;
+  for (const auto& [key, english] : words) keys.push_back({key, "config\\text.csv", english});
+  return keys;
+}
+
 bool WriteUnitMapPictures(const std::filesystem::path& root, std::string& error) {
   const Palette256 palette = PicturePalette();
   for (const Picture& picture : kPictures)

@@ -3,9 +3,14 @@
 // places landscape pictures on the map.
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "tools/datagen/TextTables.h"
 
 namespace datagen {
 
 bool WriteUnitMapPictures(const std::filesystem::path& root, std::string& error);
+// The words of the units' map labels and descriptions: morale, detected forces, ships.
+std::vector<TextKey> UnitMapKeys();
 
 }  // namespace datagen
