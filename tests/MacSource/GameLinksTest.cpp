@@ -113,7 +113,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, ClearWaitingToStart, "session (while a game exists)"),
           WAITS(CEventHooks, GameUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
-          WAITS(CEventHooks, InGameMenuUpdate, "messages"),
+          WAITS(CEventHooks, InGameMenuUpdate, "messages (while the in-game menu is open)"),
           WAITS(CEventHooks, PlayerUpdate, "mapview (the human player)"),
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, GameEventUpdate, "history"),

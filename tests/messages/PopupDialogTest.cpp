@@ -242,18 +242,15 @@ TEST_F(AlliancePopupTest, AnInvitationComesFromTheLeaderAndLapsesWithWar) {
 
 // The player's country, at war with the proposer.
 struct PlayerAtWar {
-  PlayerAtWar() {
+  PlayerAtWar() { Make(); }
+  void Make() {
     player.Create(StaticID(ID_COUNTRY, 18));
     player.SetName("Elbonia");
-    player.m_pDiplomacy = new CVXDiplomacy(&player);
+    ASSERT_NE(player.m_pDiplomacy, nullptr);
     player.m_pDiplomacy->m_Relations[40].m_bAtWar = true;
     CVXCountry::_pCountry[18] = &player;
   }
-  ~PlayerAtWar() {
-    CVXCountry::_pCountry[18] = nullptr;
-    delete player.m_pDiplomacy;
-    player.m_pDiplomacy = nullptr;
-  }
+  ~PlayerAtWar() { CVXCountry::_pCountry[18] = nullptr; }
   CVXCountry player;
 };
 

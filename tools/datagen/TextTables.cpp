@@ -12,6 +12,7 @@
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/SkinPictures.h"
@@ -78,7 +79,7 @@ using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
     ControlKeys,  BoxKeys,       ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys, FrontEndKeys,  UnitNameKeys,  UnitMapKeys,
+    PoliticsKeys, FrontEndKeys,  UnitNameKeys,  UnitMapKeys,      InGameMenuKeys,
 };
 
 }  // namespace
