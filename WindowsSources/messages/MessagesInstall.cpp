@@ -13,6 +13,7 @@
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
 #include "messages/ScenarioBoxes.h"
+#include "messages/TimeMenu.h"
 #include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -99,4 +100,5 @@ void InstallMessagesLinks() {
   gInterfaceLinks.HistoryRestoreShown = &HistoryRestoreShown;
   gInterfaceLinks.NewGotoBox = &NewGotoBox;
   gDiplomacyLinks.ShowCountryListMessage = &ShowCountryListMessage;
+  gSessionLinks.ClearTimeMenuDate = &CTimeMenu::ClearLastDate;
 }

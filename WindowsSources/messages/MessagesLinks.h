@@ -8,6 +8,8 @@
 #include "core/VXID.h"
 
 class CBlitzWindow;
+class CTimeMenu;
+class CVXUnit;
 class CPopupDialog;
 class CTradeDeal;
 class CVXDynamicObject;
@@ -45,8 +47,15 @@ struct CMessagesLinks {
   void (*PerformRCMD)(int command, int argument) = nullptr;
   // The player's selected units (CVXSelectedUnitList): their ids in order, at most max; the count.
   int (*SelectedUnits)(CVXID* ids, int max) = nullptr;
-  // The player forgets its blitz window as it closes.
+  // The player forgets its blitz window, or its timed-attack window, as it closes.
   void (*BlitzWindowClosed)(CBlitzWindow* window) = nullptr;
+  void (*TimeMenuClosed)(CTimeMenu* window) = nullptr;
+  // CVXCountry::CanRedeployTo and RedeployUnit of the player's country (the country's
+  // redeployment, not built yet).
+  bool (*CanRedeployTo)(int country, CVXUnit* unit, int province) = nullptr;
+  void (*RedeployUnit)(int country, CVXUnit* unit, int province) = nullptr;
+  // CVXUnitServer::GetEstimatedMovementTime in hours (the unit server, not built yet).
+  int (*EstimatedMovementTime)(CVXUnit* unit, int from, int to) = nullptr;
   // The local player's end-of-year report: a line for its history page.
   void (*AddReportHistory)(const char* text) = nullptr;
 

@@ -125,7 +125,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       });
   ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 152,
                          {
-                             WAITS(CSessionLinks, ClearTimeMenuDate, "messages"),
                              WAITS(CSessionLinks, PlayerWon, "mapview (the human player)"),
                              WAITS(CSessionLinks, RefreshFogOfWar, "mapview (the human player)"),
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),

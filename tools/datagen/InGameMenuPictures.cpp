@@ -1,5 +1,6 @@
-// The in-game menu's panel "gfx\settings\setupscreen_bg.bmp", the options box's slider pictures
-// and the texts the menu, the options box and the quit questions name.
+// The in-game menu's panel "gfx\settings\setupscreen_bg.bmp", the options box's slider pictures,
+// the timed-attack window's plate and day and night marks, and the texts the menu, the options
+// box, the quit questions and the timed-attack window name.
 #include "tools/datagen/InGameMenuPictures.h"
 
 #include "tools/datagen/ControlPictures.h"
@@ -13,6 +14,9 @@ bool WriteInGameMenuPictures(const std::filesystem::path& root, std::string& err
       {"gfx\\interface\\button area\\btn_plus.bmp", 16, 16, 4, "+"},
       {"gfx\\interface\\button area\\btn_slider.bmp", 12, 18, 4, nullptr},
       {"gfx\\interface\\sprite_slider.bmp", 160, 8, 1, nullptr},
+      {"gfx\\interface\\attackplatta.bmp", 176, 248, 1, nullptr},
+      {"gfx\\interface\\day.bmp", 20, 20, 1, "D"},
+      {"gfx\\interface\\night.bmp", 20, 20, 1, "N"},
   };
   return WriteControlPictureList(root, pictures, error);
 }
@@ -36,6 +40,7 @@ std::vector<TextKey> InGameMenuKeys() {
       {"FEOPT_GAMESPEED1", t, "Slower"},
       {"OPTION_SFXVOLUME", t, "Effects volume"},
       {"OPTION_MUSICVOLUME", t, "Music volume"},
+      {"SYNC_ARRIVAL", t, "Arrive together"},
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The in-game menu's panel, its slider pictures and the texts of its buttons, rows and questions.
+// The in-game menu's panel, its slider pictures, the timed-attack window's pictures and the
+// texts of their buttons, rows and questions.
 #include <filesystem>
 #include <string>
 #include <vector>
