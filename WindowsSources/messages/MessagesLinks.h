@@ -8,6 +8,8 @@
 #include "core/VXID.h"
 
 class CBlitzWindow;
+class CVXGameEvent;
+struct SEventFacts;
 class CTimeMenu;
 class CVXUnit;
 class CPopupDialog;
@@ -63,7 +65,12 @@ struct CMessagesLinks {
   // CGameMap::GetCenterPoint of the province, CGameMapBase::SetFocus, CGameMap::InvalidateMap.
   void (*CentreMapOn)(int province) = nullptr;
 
-  // --- Historical events: the events that hold an endgame command, in the server's order ---
+  // --- Historical events (CVXGameEvent) ---
+  // What the event window shows of an event; false when the event cannot tell.
+  bool (*EventFacts)(const CVXGameEvent* event, SEventFacts& facts) = nullptr;
+  // The player's country acts for the event and chooses action 0 to 3 (SetSelection).
+  void (*SelectEventAction)(CVXGameEvent* event, int action, int country) = nullptr;
+  // The events that hold an endgame command, in the server's order.
   int (*EndgameGoalCount)() = nullptr;
   bool (*EndgameGoal)(int index, SEndgameGoal& goal) = nullptr;
 

@@ -8,6 +8,7 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/CountryTable.h"
+#include "tools/datagen/EventWindowPictures.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
@@ -47,7 +48,7 @@ const Writer kWriters[] = {
     WriteVideoPictures,   WriteBoxPictures,        WriteButtons,
     WriteBarPictures,     WriteSkinPictures,       WriteShields,
     WriteMessagePictures, WriteTechFiles,          WriteFrontEndPictures,
-    WriteUnitMapPictures, WriteInGameMenuPictures,
+    WriteUnitMapPictures, WriteInGameMenuPictures, WriteEventWindowPictures,
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/CountryTable.h"
+#include "tools/datagen/EventWindowPictures.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/InGameMenuPictures.h"
@@ -77,9 +78,9 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
-    ControlKeys,  BoxKeys,       ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys, FrontEndKeys,  UnitNameKeys,  UnitMapKeys,      InGameMenuKeys,
+    StartUpKeys,  GameTableKeys, GeographyKeys,  ProvinceNameKeys, CountryKeys,  ControlKeys,
+    BoxKeys,      ButtonKeys,    InterfaceKeys,  MessageKeys,      PoliticsKeys, FrontEndKeys,
+    UnitNameKeys, UnitMapKeys,   InGameMenuKeys, EventWindowKeys,
 };
 
 }  // namespace
