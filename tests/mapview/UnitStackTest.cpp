@@ -11,6 +11,7 @@
 #include "session/Cheats.h"
 #include "session/Difficulty.h"
 #include "tests/military/UnitsFixture.h"
+#include "tools/datagen/UnitMapPictures.h"
 
 namespace {
 
@@ -20,25 +21,9 @@ class UnitStackTest : public UnitsFixture {
     UnitsFixture::SetUp();
     savedView_ = gMapViewLinks;
     gMapViewLinks.PlayerCountry = [] { return 1; };
-    for (auto [key, text] : {std::pair{"T_DIVISION", "division"},
-                             {"T_DIVISIONS", "divisions"},
-                             {"T_AIR_DIVISION", "air division"},
-                             {"T_AIR_DIVISIONS", "air divisions"},
-                             {"T_ARMY_CORPS", "corps"},
-                             {"T_AIR_WING", "wing"},
-                             {"T_AIR_WINGS", "wings"},
-                             {"T_CAPITAL_SHIP", "capital ship"},
-                             {"T_CAPITAL_SHIPS", "capital ships"},
-                             {"T_SQUADRON", "squadron"},
-                             {"T_SQUADRONS", "squadrons"},
-                             {"NAME_INFANTRY", "infantry"},
-                             {"NAME_CAVALRY", "cavalry"},
-                             {"NAME_ARMOR", "armour"},
-                             {"NAME_FIGHTER", "fighter"},
-                             {"T_BOMBER", "bomber"},
-                             {"CORE_SCREENS", "%d core, %d screens"},
-                             {"DIGIN_MSG", "dug in %d"}})
-      Text(key, text);
+    // The generator's words, as the game reads them.
+    for (const datagen::TextKey& key : datagen::UnitMapKeys())
+      Text(key.key.c_str(), key.english.c_str());
   }
   void TearDown() override {
     CVXCheats::_isNoFOW = false;
@@ -150,8 +135,8 @@ TEST_F(UnitStackTest, TheDescriptionFollowsDetection) {
       {-21.0f, h},
       {-20.0f, h + "- 1-3 divisions\n"},
       {0.0f, h + "- 1-3 divisions\n"},
-      {5.0f, h + "- 1 corps\n"},  // 3 / 5 rounds to 1
-      {15.0f, h + "- 1 corps\n"},
+      {5.0f, h + "- 1 army corps\n"},  // 3 / 5 rounds to 1
+      {15.0f, h + "- 1 army corps\n"},
       {40.0f, h + "- 3 divisions\n"},
       {41.0f, h + "- 2 infantry divisions\n- 1 armour division\n"},
   };
@@ -162,7 +147,7 @@ TEST_F(UnitStackTest, TheDescriptionFollowsDetection) {
   // Corps: 2 land divisions give 1 (0.4 is at least 1), 8 give 2; more than 3 is "> 3".
   for (int i = 0; i < 5; ++i) Add(army, DIV_CAVALRY);
   Detection(5.0f);
-  EXPECT_EQ(CUnitStack::GetDetectedInfo(list, own_), h + "- 2 corps\n");
+  EXPECT_EQ(CUnitStack::GetDetectedInfo(list, own_), h + "- 2 army corps\n");
   Detection(-5.0f);
   EXPECT_EQ(CUnitStack::GetDetectedInfo(list, own_), h + "- > 3 divisions\n");
 }
