@@ -55,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   uint8_t table[1024];
   CBitmap::LoadPalette(name.c_str(), table);
+  std::remove(name.c_str());  // one file per run, gone when the run ends
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WindowsCompat/stubs.h"
+#include "core/Point.h"
 #include "core/Text.h"
 #include "graphics/Btn.h"
 #include "graphics/Frames.h"
@@ -90,7 +91,7 @@ void CDropDown::MakeListFrame(int height, uint16_t outline, int fill, uint16_t s
   const int b = _pBoxFrame->GetHeight();
   CImage* image = _pListFrame->GetImage();
   image->SetLineColor(separator);
-  image->DrawLine16(0, b - 1, width - 1, b - 1);
+  image->DrawLine16(CPoint{0, b - 1}, CPoint{width - 1, b - 1});
   _pListFrame->SetDestinationImage(_pDest);
 }
 

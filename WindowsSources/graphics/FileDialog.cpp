@@ -9,6 +9,7 @@
 
 #include "WindowsCompat/Paths.h"
 #include "core/File.h"
+#include "core/Point.h"
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
 #include "graphics/EditBox.h"
@@ -214,11 +215,11 @@ int CFileDialog::Draw(CVXDrawType type) {
   if (back != nullptr) {
     back->HalfIntensity(CRect(sx + 32, sy + 58, sx + 292, sy + 334));
     back->SetLineColor(TrueToHigh(255, 255, 255));
-    back->DrawLine16(sx + 32, sy + 58, sx + 292, sy + 58);
-    back->DrawLine16(sx + 32, sy + 334, sx + 292, sy + 334);
-    back->DrawLine16(sx + 32, sy + 354, sx + 292, sy + 354);
-    back->DrawLine16(sx + 32, sy + 58, sx + 32, sy + 354);
-    back->DrawLine16(sx + 292, sy + 58, sx + 292, sy + 354);
+    back->DrawLine16(CPoint{sx + 32, sy + 58}, CPoint{sx + 292, sy + 58});
+    back->DrawLine16(CPoint{sx + 32, sy + 334}, CPoint{sx + 292, sy + 334});
+    back->DrawLine16(CPoint{sx + 32, sy + 354}, CPoint{sx + 292, sy + 354});
+    back->DrawLine16(CPoint{sx + 32, sy + 58}, CPoint{sx + 32, sy + 354});
+    back->DrawLine16(CPoint{sx + 292, sy + 58}, CPoint{sx + 292, sy + 354});
     const int width = _pBackground ? _pBackground->GetWidth() : 0;
     if (_pFont)
       _pFont->PrintDropCenter(_Title.c_str(), sx + width / 2, sy + 28, back,

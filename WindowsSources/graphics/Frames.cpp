@@ -1,6 +1,7 @@
 // Frames: outlines with titles, fills, and the four frames of the clickable frame.
 #include "graphics/Frames.h"
 
+#include "core/Point.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 
@@ -12,7 +13,7 @@ CFont* TitleFont() {
 
 void Line(CImage* image, uint16_t colour, int x0, int y0, int x1, int y1) {
   image->SetLineColor(colour);
-  image->DrawLine16(x0, y0, x1, y1);
+  image->DrawLine16(CPoint{x0, y0}, CPoint{x1, y1});
 }
 
 }  // namespace
@@ -33,11 +34,7 @@ void DrawFrameOutline(CImage* image, const char* title, uint16_t line, int fill)
   } else {
     Line(image, line, 0, 0, w - 1, 0);
   }
-  if (fill >= 0) {
-    // The fill stays inside the outline, whatever gaps the title's glyphs leave in the top edge.
-    const CRect inside(1, top + 1, w - 1, h - 1);
-    image->FloodFill(w / 2, h / 2, static_cast<uint16_t>(fill), &inside);
-  }
+  if (fill >= 0) image->FloodFill(w / 2, h / 2, static_cast<uint16_t>(fill));
   image->SetColorKeyed(true);
 }
 

@@ -2,6 +2,7 @@
 // and the entry classes.
 #include "graphics/NewListBox.h"
 
+#include "core/Point.h"
 #include "graphics/Btn.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InputData.h"
@@ -119,7 +120,7 @@ int CNewListBoxDivider::Draw(CVXDrawType) {
   CImage* dest = GetDestinationImage();
   if (dest == nullptr) return 0;
   dest->SetLineColor(_Colour);
-  dest->DrawLine16(_X, _Y + GetHeight() / 2, _X + GetWidth(), _Y + GetHeight() / 2);
+  dest->DrawLine16(CPoint{_X, _Y + GetHeight() / 2}, CPoint{_X + GetWidth(), _Y + GetHeight() / 2});
   return 0;
 }
 
@@ -133,7 +134,8 @@ int CNewListBoxAdaptableDivider::Draw(CVXDrawType) {
   CImage* dest = GetDestinationImage();
   if (dest == nullptr || _pList == nullptr) return 0;
   dest->SetLineColor(_Colour);
-  dest->DrawLine16(_X, _Y + _Height / 2, _X + _pList->GetListWidth(), _Y + _Height / 2);
+  dest->DrawLine16(CPoint{_X, _Y + _Height / 2},
+                   CPoint{_X + _pList->GetListWidth(), _Y + _Height / 2});
   return 0;
 }
 

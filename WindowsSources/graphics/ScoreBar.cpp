@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "WindowsCompat/Logging.h"
+#include "core/Point.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 
@@ -44,7 +45,7 @@ void CScoreBar::DrawBorder() {
   const uint16_t saved = dest->GetLineColor();
   for (const Line& line : lines) {
     dest->SetLineColor(line.light ? _LightColor : _DarkColor);
-    dest->DrawLine16(line.x0, line.y0, line.x1, line.y1);
+    dest->DrawLine16(CPoint{line.x0, line.y0}, CPoint{line.x1, line.y1});
   }
   dest->SetLineColor(saved);
 }

@@ -105,10 +105,10 @@ const char* CSprite::GetFileName() const { return _pImage ? _pImage->GetFileName
 
 void CSprite::SetLocalPalette(CPalette* palette) {
   if (_pImage == nullptr) return;
-  _pImage->SetPalette(palette);
-  // The plain copy draws through the table alone: it takes the palette's normal colours.
+  // Without a palette the picture's own colour table converts it.
   _pImage->SetPaletteTable(palette ? palette->Table16(CPalette::kNormal)
                                    : _pImage->GetOwnPaletteTable());
+  _pImage->SetPalette(palette);
 }
 
 CPalette* CSprite::GetLocalPalette() const { return _pImage ? _pImage->GetPalette() : nullptr; }
@@ -158,12 +158,6 @@ int CSprite::Draw(CVXDrawType) {
   ApplyAlpha();
   _pImage->SetScale(ClampScale(_Scale));
   _pImage->SetPaletteMode(_Light);
-  // Unscaled plain pictures without a clip of their own keep the widgets' copy, whose colour
-  // key follows the picture's flag; the rest go through the game's blit.
-  if (!_pImage->IsEncoded() && _Scale == 0 && _Clip.Width() <= 0) {
-    _pImage->DrawPart(x, y, source, dest);
-    return 0;
-  }
   CRect clip = _Clip.Width() > 0 ? _Clip : CRect(0, 0, dest->GetWidth(), dest->GetHeight());
   _pImage->Draw(x, y, source, &clip, dest, nullptr);
   return 0;

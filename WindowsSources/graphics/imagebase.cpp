@@ -7,6 +7,7 @@
 #include "core/Point.h"
 #include "graphics/DirectDraw.h"
 #include "graphics/Palette.h"
+#include "graphics/Video.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ CImage* CImage::Clone() const {
                   static_cast<size_t>(_Width) * _BytesPerPixel);
   }
   copy->_ColorKeyed = _ColorKeyed;
-  copy->_LineColor = _LineColor;
+  copy->_DrawColor16 = _DrawColor16;
   copy->_OwnTable = _OwnTable;
   copy->_pPaletteTable =
       _pPaletteTable == GetOwnPaletteTable() ? copy->GetOwnPaletteTable() : _pPaletteTable;
@@ -146,7 +147,7 @@ CImage* CImage::CloneAs16() const {
       copy->SetPixel16(x, y, index == 0 ? key : _pPaletteTable[index]);
     }
   copy->_ColorKeyed = true;
-  copy->_LineColor = _LineColor;
+  copy->_DrawColor16 = _DrawColor16;
   return copy;
 }
 
@@ -179,49 +180,6 @@ void CImage::SetPixel16(int x, int y, uint16_t colour) {
   std::memcpy(_pPixels + static_cast<int64_t>(y) * _Pitch + x * 2, &colour, 2);
 }
 
-void CImage::DrawLine16(int x0, int y0, int x1, int y1) {
-  const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
-  const int dy = y1 > y0 ? y0 - y1 : y1 - y0;
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  while (true) {
-    SetPixel16(x0, y0, _LineColor);
-    if (x0 == x1 && y0 == y1) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
-void CImage::FloodFill(int x, int y, uint16_t colour, const CRect* limit) {
-  const CRect area = limit ? *limit : CRect(0, 0, _Width, _Height);
-  if (_pPixels == nullptr || _BytesPerPixel != 2 || x < 0 || y < 0 || x >= _Width || y >= _Height ||
-      !area.Contains(x, y))
-    return;
-  const uint16_t from = GetPixel16(x, y);
-  if (from == colour) return;
-  std::vector<std::pair<int, int>> stack{{x, y}};
-  while (!stack.empty()) {
-    auto [px, py] = stack.back();
-    stack.pop_back();
-    if (!area.Contains(px, py) || GetPixel16(px, py) != from || px < 0 || py < 0 || px >= _Width ||
-        py >= _Height)
-      continue;
-    SetPixel16(px, py, colour);
-    stack.push_back({px + 1, py});
-    stack.push_back({px - 1, py});
-    stack.push_back({px, py + 1});
-    stack.push_back({px, py - 1});
-  }
-}
-
 // ---- The blits ---------------------------------------------------------------------------
 
 bool CImageBase::ClipImage(int* x, int* y, CRect* src, const CRect* clip) const {
@@ -240,6 +198,8 @@ bool CImageBase::ClipImage(int* x, int* y, CRect* src, const CRect* clip) const 
   if (bottom > clip->bottom) src->bottom -= (bottom - clip->bottom) << s;
   return src->left < src->right && src->top < src->bottom;
 }
+
+CPalette* CImageBase::CurrentPalette() { return CVideo::pPalette; }
 
 const uint16_t* CImageBase::ConversionTable() const {
   if (_pPalette) return _pPalette->Table16(_PaletteMode);

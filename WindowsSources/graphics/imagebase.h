@@ -184,16 +184,17 @@ class CImageBase : public CBitmap, public CVideo {
 
   bool IsColorKeyed() const { return _ColorKeyed; }
   void SetColorKeyed(bool keyed) { _ColorKeyed = keyed; }
-  uint16_t GetLineColor() const { return _LineColor; }
-  void SetLineColor(uint16_t colour) { _LineColor = colour; }
   // The 16-bit colours of an 8-bit image's 256 indexes, or null; not owned.
-  void SetPaletteTable(const uint16_t* table) { _pPaletteTable = table; }
+  // An explicit table replaces the palette the image took when it was made.
+  void SetPaletteTable(const uint16_t* table) {
+    _pPaletteTable = table;
+    _pPalette = nullptr;
+  }
   const uint16_t* GetPaletteTable() const { return _pPaletteTable; }
 
  protected:
   int32_t _LockCount = 0;
   bool _ColorKeyed = false;
-  uint16_t _LineColor = 0xFFFF;
   const uint16_t* _pPaletteTable = nullptr;
   int32_t _ImageType = kImageSystemMemory;
   int32_t _Scale = 0;
@@ -203,10 +204,13 @@ class CImageBase : public CBitmap, public CVideo {
   int32_t _Opacity = 31;
   bool _HasKeyPixels = true;
   void* _pScreenSurface = nullptr;
-  CPalette* _pPalette = nullptr;
+  // An image takes the video layer's palette current when it is made (none without a video
+  // layer: the picture's own colour table then converts it).
+  CPalette* _pPalette = CurrentPalette();
   bool _Encoded = false;
   std::unique_ptr<RLEData> _pRLE;
 
+  static CPalette* CurrentPalette();
   // The 16-bit table that converts this image's indexes, by palette mode.
   const uint16_t* ConversionTable() const;
   // A loaded 8-bit picture's own colours at the three lights (normal, half, one and a half),
@@ -232,15 +236,12 @@ class CImage : public CImageBase {
   // 16 bits: every pixel the transparent colour; 8 bits: index 0.
   void Clear();
   void Fill16Bit(uint16_t colour);
-  // A one-pixel line in the line colour between two points, both ends drawn; clipped.
-  void DrawLine16(int x0, int y0, int x1, int y1);
-  // Fills the connected region (four neighbours) of the start pixel's colour, within the
-  // limit rectangle when one is given.
-  void FloodFill(int x, int y, uint16_t colour, const CRect* limit);
-
   // The colours the primitives below draw with; both 0 after construction.
   uint8_t _DrawColor8 = 0;
   uint16_t _DrawColor16 = 0;
+  // The 16-bit line colour is the drawing colour.
+  uint16_t GetLineColor() const { return _DrawColor16; }
+  void SetLineColor(uint16_t colour) { _DrawColor16 = colour; }
   // Lines of 16- and 8-bit images, end points clamped into the image: the start pixel is left
   // out, and the end pixel as well on shallow slopes.
   void DrawLine16(CPoint a, CPoint b);

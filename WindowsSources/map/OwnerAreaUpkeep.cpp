@@ -37,6 +37,56 @@ void UpdateSuppliers(CVXOwnerArea& area) {
     if ((*it)->IsLand()) (*it)->UpdateSupplierProvince();
 }
 
+using Contacts = std::vector<std::pair<CVXOwnerArea*, int>>;
+
+void Bump(Contacts& contacts, CVXOwnerArea* area, int by) {
+  for (auto& [a, count] : contacts)
+    if (a == area) {
+      count += by;
+      return;
+    }
+  contacts.push_back({area, by});
+}
+
+// Brings holder's entries for the areas that pass `counted` to what its provinces give; only the
+// real changes are made, so the router hears of contacts truly gained or lost.
+template <class Counted>
+void Settle(CVXOwnerArea& holder, Counted counted) {
+  Contacts delta;
+  for (auto it = holder.GetNeighbors().Head(); !it.IsNone(); it = it.Next())
+    if (counted((*it)->area)) Bump(delta, (*it)->area, -(*it)->count);
+  for (auto it = holder.GetProvinces().Head(); !it.IsNone(); it = it.Next())
+    for (int i = 0; i < (*it)->GetUsableNeighborCount(); ++i) {
+      CProvince* n = (*it)->GetNeighbor(i);
+      CVXOwnerArea* a = n ? n->GetOwnerArea() : nullptr;
+      if (a != nullptr && a != &holder && counted(a)) Bump(delta, a, +1);
+    }
+  for (auto [a, by] : delta)
+    if (by != 0) holder.ModifyNeighborCount(*a, by);
+}
+
+// Counts the contacts of the given areas again from their provinces, on both sides.
+void Recount(const std::vector<CVXLandArea*>& parts) {
+  auto inParts = [&](const CVXOwnerArea* a) {
+    return std::find(parts.begin(), parts.end(), a) != parts.end();
+  };
+  std::vector<CVXOwnerArea*> others;
+  auto seen = [&](CVXOwnerArea* a) {
+    if (!inParts(a) && std::find(others.begin(), others.end(), a) == others.end())
+      others.push_back(a);
+  };
+  for (CVXLandArea* part : parts) {
+    for (auto it = part->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) seen((*it)->area);
+    for (auto it = part->GetProvinces().Head(); !it.IsNone(); it = it.Next())
+      for (int i = 0; i < (*it)->GetUsableNeighborCount(); ++i) {
+        CProvince* n = (*it)->GetNeighbor(i);
+        if (n != nullptr && n->GetOwnerArea() != nullptr) seen(n->GetOwnerArea());
+      }
+  }
+  for (CVXLandArea* part : parts) Settle(*part, [](const CVXOwnerArea*) { return true; });
+  for (CVXOwnerArea* other : others) Settle(*other, inParts);
+}
+
 }  // namespace
 
 void CVXLandArea::NotifyOwnerChanged(CProvince& p, CVXCountry* newC, CVXCountry* oldC) {
@@ -123,77 +173,53 @@ void CVXLandArea::NotifyOwnerChanged(CProvince& p, CVXCountry* newC, CVXCountry*
   k->CalculateBestPort();
 }
 
-// The provinces left in the area are flooded again from the lost province's neighbours, so every
-// connected part becomes an area of its own: an area is always one connected group (the same
-// groups a rebuild from scratch finds), even where a part still touches the lost province only
-// through a long way round.
+// Only the lost province's neighbours are detached and then re-attached through Spread, so a
+// split happens only where a neighbour has no other province of the area to hold on to.
 void CVXLandArea::TrySplit(CProvince& lost, CVXCountry& c) {
-  std::vector<CProvince*> members;
-  for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) members.push_back(*it);
-  for (CProvince* m : members) m->SetOwnerArea(nullptr);
-  _Provinces.RemoveAll();
-  std::vector<CProvince*> seeds;
+  std::vector<CProvince*> detached;
   for (int i = 0; i < lost.GetUsableNeighborCount(); ++i) {
     CProvince* n = lost.GetNeighbor(i);
-    if (n != nullptr && n->GetController() == &c &&
-        std::find(members.begin(), members.end(), n) != members.end())
-      seeds.push_back(n);
+    if (n == nullptr || n->GetController() != &c) continue;
+    n->SetOwnerArea(nullptr);
+    detached.push_back(n);
   }
-  seeds.insert(seeds.end(), members.begin(), members.end());
-  std::vector<CVXLandArea*> parts;
-  for (CProvince* seed : seeds) {
-    if (seed->GetOwnerArea() != nullptr) continue;
-    CVXLandArea* part = parts.empty() ? this : new CVXLandArea;
-    part->BuildArea(*seed);
-    parts.push_back(part);
-  }
-  if (parts.size() < 2) {
-    CalculateBestPort();
-    return;
-  }
-  // The contacts of the whole are counted again, part by part, on both sides.
-  std::vector<CVXOwnerArea*> others;
-  for (auto it = _Neighbors.Head(); !it.IsNone(); it = it.Next()) {
-    others.push_back((*it)->area);
-    TakeOut(*(*it)->area, *this);
-  }
-  _Neighbors.DeleteAll();
-  for (CVXLandArea* part : parts) {
-    for (auto it = part->_Provinces.Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = *it;
-      for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
-        CProvince* n = p->GetNeighbor(i);
-        CVXOwnerArea* a = n ? n->GetOwnerArea() : nullptr;
-        if (a != nullptr && a != part) part->ModifyNeighborCount(*a, +1);
-      }
+  const int k = static_cast<int>(detached.size());
+  for (CProvince* n : detached) {
+    if (n->GetOwnerArea() != nullptr) continue;
+    CVXOwnerArea* g = GetAdjacentArea(*n, c);
+    if (g == nullptr) {
+      if (k == _Provinces.GetSize()) Spread(*this, *n, c);
+    } else if (g == this) {
+      Spread(*this, *n, c);
+    } else if (CVXLandArea* land = g->GetLandArea()) {
+      Spread(*land, *n, c);
     }
   }
-  std::sort(others.begin(), others.end());
-  for (CVXLandArea* part : parts)
-    for (auto it = part->_Neighbors.Head(); !it.IsNone(); it = it.Next())
-      if (std::find(parts.begin(), parts.end(), (*it)->area) == parts.end())
-        others.push_back((*it)->area);
-  std::sort(others.begin(), others.end());
-  others.erase(std::unique(others.begin(), others.end()), others.end());
-  for (CVXOwnerArea* other : others) {
-    if (std::find(parts.begin(), parts.end(), other) != parts.end()) continue;
-    std::vector<int> counts(parts.size(), 0);
-    for (auto it = other->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
-      CProvince* p = *it;
-      for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
-        CProvince* n = p->GetNeighbor(i);
-        CVXOwnerArea* a = n ? n->GetOwnerArea() : nullptr;
-        auto at = std::find(parts.begin(), parts.end(), a);
-        if (at != parts.end()) ++counts[at - parts.begin()];
-      }
+  std::vector<CVXLandArea*> made;
+  for (CProvince* n : detached) {
+    if (n->GetOwnerArea() != nullptr) continue;
+    CVXOwnerArea* g = GetAdjacentArea(*n, c);
+    // A neighbour that only touches an area of another kind still needs a land area of its own.
+    CVXLandArea* target = g != nullptr ? g->GetLandArea() : nullptr;
+    const bool fresh = target == nullptr;
+    if (fresh) target = new CVXLandArea;
+    Spread(*target, *n, c);
+    if (!fresh) continue;
+    for (auto it = target->_Neighbors.Head(); !it.IsNone(); it = it.Next()) {
+      CVXNeighborArea* e = *it;
+      if (e->area == this) continue;
+      ModifyNeighborCount(*e->area, -e->count);
+      e->area->ModifyNeighborCount(*this, -e->count);
     }
-    for (size_t k = 0; k < parts.size(); ++k)
-      if (counts[k] > 0) other->ModifyNeighborCount(*parts[k], counts[k]);
+    UpdateSuppliers(*target);
+    MapCountry::AddLandArea(c, *target);
+    made.push_back(target);
   }
-  for (size_t k = 1; k < parts.size(); ++k) {
-    UpdateSuppliers(*parts[k]);
-    MapCountry::AddLandArea(c, *parts[k]);
-  }
+  // A province spread into an area made earlier in this split keeps its contacts counted on
+  // this area too: the contacts of this area and the new ones are counted again.
+  if (made.empty()) return;
+  made.push_back(this);
+  Recount(made);
 }
 
 void CVXLandArea::Spread(CVXLandArea& t, CProvince& n, CVXCountry& c) {

@@ -39,8 +39,6 @@ CVXStatusBar::CVXStatusBar(int width, int height, int border) : CSpriteWorld(wid
   _Border = border < 0 ? 0 : border;
   if (_pImage == nullptr) return;
   _pImage->SetPalette(_pPalette);
-  // The plain copy of unscaled sprites reads the table, the game's blit the palette.
-  if (_pPalette) _pImage->SetPaletteTable(_pPalette->Table16(CPalette::kNormal));
   _pImage->Fill8Bit(BlackIndex());
 }
 

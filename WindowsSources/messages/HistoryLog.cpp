@@ -6,6 +6,7 @@
 
 #include "WindowsCompat/UserFiles.h"
 #include "core/File.h"
+#include "core/Point.h"
 #include "graphics/Btn.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
@@ -263,7 +264,7 @@ int CMessageHistoryList::Draw(CVXDrawType type) {
   _pListBox->Draw(type);
   if (back) {
     back->_DrawColor16 = TrueToHigh(128, 128, 128);
-    back->DrawLine16(kSideBar, top, W - 1, top);
+    back->DrawLine16(CPoint{kSideBar, top}, CPoint{W - 1, top});
   }
   _pMinimise->MoveTo(kSideBar, H - _BandHeight - 15);
   _pMinimise->Draw(type);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kDefaultPicture = "gfx\\interface\\pics\\unknown.bmp";
 constexpr int kIdHistoricalLeader = 6;
+constexpr int kMaxTableLeaders = 5000;
 
 struct STraitText {
   uint32_t keyword;
@@ -267,8 +268,14 @@ int CVXLeaderTable::ParseFields(CVXParser& parser) {
     const uint32_t key = parser.GetKey().type;
     if ((key != KW_LEADER && key != KW_HISTORICALLEADER) || parser.GetValue().type != TOK_LBRACE)
       parser.ParseError("LeaderTable : unexpected field");
+    // Far beyond any country's leaders: a longer table is a damaged file.
+    if (GetSize() >= kMaxTableLeaders) parser.ParseError("Too many leaders");
     auto* leader = new CVXLeader;
-    leader->ParseFields(parser);
+    // A block naming a leader that exists changed him: the fresh leader, never registered, goes.
+    if (leader->ParseFields(parser) == -3) {
+      delete leader;
+      continue;
+    }
     AddTail(leader);
   }
 }

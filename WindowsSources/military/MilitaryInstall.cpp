@@ -4,6 +4,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "country/LeaderLinks.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -110,8 +111,10 @@ bool SessionUnitFacts(const CVXID& id, SUnitFacts* facts) {
   return true;
 }
 
-// Hands a leader of the world's pool to his country's list.
+// Hands a leader of the world's pool to his country's list, unless he has a country object or a
+// unit already (a leader a saved game gave to a country or a unit stays where it put him).
 bool GiveOutLeader(CVXLeader* leader) {
+  if (leader->GetCountry() != nullptr || leader->GetUnit() != nullptr) return false;
   CVXCountry* country = CVXCountry::Get(leader->country);
   if (country == nullptr || country->m_Leaders.Contains(leader)) return false;
   leader->SetCountry(country);
@@ -139,9 +142,31 @@ int EnemyPower(CProvince& province, CVXCountry& country) {
   return power;
 }
 
+// The country's leader handlers reach the leaders through these.
+void InstallLeaderLinks() {
+  CLeaderLinks& l = gLeaderLinks;
+  l.Find = [](const CVXID& id) { return CVXLeader::GetLeader(id); };
+  l.AsObject = [](CVXLeader* leader) { return static_cast<CVXObj*>(leader); };
+  l.Loyalty = [](const CVXLeader* leader) { return static_cast<int>(leader->loyalty); };
+  l.SetLoyalty = [](CVXLeader* leader, int loyalty) { leader->loyalty = loyalty; };
+  l.SetSkill = [](CVXLeader* leader, int skill) { leader->SetSkill(skill); };
+  l.Promote = [](CVXLeader* leader, bool keepSkill) { leader->Promote(keepSkill); };
+  l.Unit = [](const CVXLeader* leader) { return leader->GetUnit(); };
+  l.SetLastActiveYear = [](CVXLeader* leader, int year) { leader->endyear = year; };
+  l.ClearCommander = [](CVXUnit* unit) {
+    if (CVXLeader* leader = unit->GetOwnCommander()) leader->SetUnit(nullptr);
+    unit->SetCommander(nullptr);
+  };
+  l.DropFromCombats = [](CVXUnit* unit, CVXLeader*) {
+    if (!unit->combats.IsEmpty()) ReportNotBuilt("CVXCombat (a leader leaves the battles)");
+  };
+  l.RemoveFromTable = [](CVXLeaderTable* table, CVXLeader* leader) { table->Remove(leader); };
+}
+
 }  // namespace
 
 void InstallMilitaryLinks() {
+  InstallLeaderLinks();
   // Units and leaders.
   gMilitaryLinks.UnitFacts = &UnitFacts;
   gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };

@@ -226,7 +226,9 @@ CLScript* CMinister::GetScript() const {
   list->Append(new CLSymbol(KW_ID, GetID().GetScript()));
   list->Append(new CLSymbol(KW_NAME, new CLString(GetName())));
   list->Append(new CLSymbol(KW_PICTURE, new CLString(m_Picture)));
-  list->Append(new CLSymbol(KW_POSITION, Word(GetToken(m_Position))));
+  // A minister of no post writes none: the reader takes only the ten posts' words.
+  if (m_Position >= 0 && m_Position < GOV_NONE)
+    list->Append(new CLSymbol(KW_POSITION, Word(GetToken(m_Position))));
   list->Append(new CLSymbol(KW_CATEGORY, Word(GetCategoryToken(m_Category))));
   for (int c = 0; c < 10; ++c)
     if (c != m_Category && m_AcceptedCategories.Contains(c))
@@ -237,7 +239,10 @@ CLScript* CMinister::GetScript() const {
     list->Append(new CLSymbol(KW_CABINET, Word(kCabinetTokens[cabinet])));
   }
   list->Append(new CLSymbol(KW_TRAIT, new CLInteger(m_Personality)));
-  list->Append(new CLSymbol(KW_LOYALTY, new CLInteger(m_Loyalty)));
+  // The constructor's 5 is no loyalty a reader can set (it keeps to 0-4): a minister whose
+  // loyalty was never set writes none and reads back with the same default.
+  if (m_Loyalty >= 0 && m_Loyalty <= 4)
+    list->Append(new CLSymbol(KW_LOYALTY, new CLInteger(m_Loyalty)));
   list->Append(new CLSymbol(KW_YEAR, new CLInteger(m_StartYear)));
   if (m_Cabinets.Contains(CABINET_A)) list->Append(new CLSymbol(KW_A_YEARS, IntList(m_AYears)));
   if (m_Cabinets.Contains(CABINET_B)) list->Append(new CLSymbol(KW_B_YEARS, IntList(m_BYears)));

@@ -8,6 +8,7 @@
 #include "country/CountryDB.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
+#include "politics/GovernmentScript.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveLinks.h"
@@ -129,7 +130,7 @@ bool ReadingSavedGame() {
 
 CLScript* CVXCountry::GetScript() const {
   CLSList* list = new CLSList;
-  const int self = KeptCountry(GetCountryID());
+  const int64_t self = KeptCountry(GetCountryID());
   auto add = [list](CVXTokenType key, CLScript* value) { list->Append(new CLSymbol(key, value)); };
   auto addFloat = [&](CVXTokenType key, float value) { add(key, new CLFloat(value)); };
   auto addInt = [&](CVXTokenType key, int value) { add(key, new CLInteger(value)); };
@@ -305,9 +306,10 @@ void ReadIds(CVXParser& parser, unsigned long type, CList<CVXID>& list) {
 }  // namespace
 
 int CVXCountry::ParseFields(CVXParser& parser) {
-  const int self = KeptCountry(GetCountryID());
+  const int64_t self = KeptCountry(GetCountryID());
   bool preferencesGiven = false;
   bool leaderTableGiven = false;
+  ForgetDormantLeaders();
   for (;;) {
     const int result = parser.ParseBlockStatement();
     if (result == PARSE_END_OF_FILE) return 0;  // the end-of-block steps are not taken
@@ -498,11 +500,9 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       case KW_CONTROLLEDPROVINCES:
       case KW_NATIONALPROVINCES: ReadProvinceList(parser, *this, key); break;
       case KW_TECHAPPS:
-        ReadIds(parser, kTechnologyApp, m_KnownTechs);
-        // A scenario's technologies take effect as they are read; the technology model is not
-        // running yet, so every id stays known and no effect is applied.
-        if (!ReadingSavedGame())
-          ReportNotBuilt("CVXCommandList::ExecuteLocal (technology effects)");
+        // A scenario's technologies take effect as they are read; a saved game's are not
+        // applied again.
+        ReadGovernmentStatement(*this, parser, ReadingSavedGame());
         break;
       case KW_TECHLEVELS: {
         CList<CVXID> dropped;
@@ -547,9 +547,8 @@ int CVXCountry::ParseFields(CVXParser& parser) {
   }
   // The end of the block.
   if (!preferencesGiven) ReportNotBuilt("CVXCountry::SetAIPrefs (the preference file's choice)");
-  if (HasKeptStatement(self, KW_DORMANT_LEADERS))
-    ReportNotBuilt("CVXLeader (dormant leaders retired)");
-  if (!leaderTableGiven) ReportNotBuilt("CVXLeaderTable (the historical leader file)");
+  RetireDormantLeaders(*this);
+  if (!leaderTableGiven) ReadHistoricalLeaders(*this, parser);
   SetCapital();
   return 0;
 }

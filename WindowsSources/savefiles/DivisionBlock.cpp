@@ -139,12 +139,16 @@ void RaiseToPolicyExperience(CDivision& division) {
 
 }  // namespace
 
-CLScript* DivisionScript(const CDivision& division) {
+CLSList* IdentifiedBlock(const CVXID& id, const char* name) {
   CLSList* list = new CLSList;
+  list->Append(new CLSymbol(KW_ID, id.GetScript()));
+  list->Append(new CLSymbol(KW_NAME, new CLString(name ? name : "")));
+  return list;
+}
+
+CLScript* DivisionScript(const CDivision& division) {
+  CLSList* list = IdentifiedBlock(division.GetID(), division.GetName());
   auto add = [list](CVXTokenType key, CLScript* value) { list->Append(new CLSymbol(key, value)); };
-  add(KW_ID, division.GetID().GetScript());
-  const char* name = division.GetName();
-  add(KW_NAME, new CLString(name ? name : ""));
   add(KW_MODEL, new CLInteger(division.model));
   add(KW_BRIGADE_MODEL, new CLInteger(division.brigade_model));
   if (division.type != DIV_NONE)

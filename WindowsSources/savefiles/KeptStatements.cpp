@@ -17,8 +17,8 @@ struct KeptStatement {
   CLScript* value;  // held (count raised)
 };
 
-std::map<int, std::vector<KeptStatement>>& Kept() {
-  static std::map<int, std::vector<KeptStatement>> kept;
+std::map<int64_t, std::vector<KeptStatement>>& Kept() {
+  static std::map<int64_t, std::vector<KeptStatement>> kept;
   return kept;
 }
 
@@ -91,14 +91,19 @@ CLScript* ReadKeptValue(CVXParser& parser) {
   return Literal(value);
 }
 
-void KeepStatement(int owner, CVXParser& parser) {
+void KeepStatement(int64_t owner, CVXParser& parser) {
   const uint32_t key = parser.GetKey().type;
   CLScript* value = ReadKeptValue(parser);
   value->AddRef();
   Kept()[owner].push_back(KeptStatement{key, value});
 }
 
-void AppendKeptStatements(CLSList* list, int owner, uint32_t key) {
+void KeepValue(int64_t owner, uint32_t key, CLScript* value) {
+  value->AddRef();
+  Kept()[owner].push_back(KeptStatement{key, value});
+}
+
+void AppendKeptStatements(CLSList* list, int64_t owner, uint32_t key) {
   auto found = Kept().find(owner);
   if (found == Kept().end()) return;
   for (const KeptStatement& kept : found->second)
@@ -106,7 +111,16 @@ void AppendKeptStatements(CLSList* list, int owner, uint32_t key) {
       list->Append(new CLSymbol(static_cast<CVXTokenType>(key), kept.value->Copy()));
 }
 
-bool HasKeptStatement(int owner, uint32_t key) {
+int CountKeptStatements(int64_t owner, uint32_t key) {
+  auto found = Kept().find(owner);
+  if (found == Kept().end()) return 0;
+  int count = 0;
+  for (const KeptStatement& kept : found->second)
+    if (kept.key == key) ++count;
+  return count;
+}
+
+bool HasKeptStatement(int64_t owner, uint32_t key) {
   auto found = Kept().find(owner);
   if (found == Kept().end()) return false;
   for (const KeptStatement& kept : found->second)
@@ -114,7 +128,7 @@ bool HasKeptStatement(int owner, uint32_t key) {
   return false;
 }
 
-void ClearKeptStatements(int owner) {
+void ClearKeptStatements(int64_t owner) {
   auto found = Kept().find(owner);
   if (found == Kept().end()) return;
   for (KeptStatement& kept : found->second) CLScript::Release(kept.value);

@@ -5,7 +5,12 @@
 
 class CBuilding;
 class CDivision;
+class CVXCountry;
+class CVXLeader;
+class CVXUnit;
 class CLScript;
+class CLSList;
+class CVXID;
 class CVXParser;
 
 // True while the file being read is a saved game (its header says "saved"), false for a
@@ -19,6 +24,42 @@ int ReadBuildingBlock(CBuilding& building, CVXParser& parser);
 // the block after its "{" to its "}"; a scenario's division is built from its model.
 CLScript* DivisionScript(const CDivision& division);
 int ReadDivisionBlock(CDivision& division, CVXParser& parser);
+
+// A block's first two statements, its id and its name (empty for none).
+CLSList* IdentifiedBlock(const CVXID& id, const char* name);
+// The answer of a reader run on a new object, which is freed again when the reader stops the
+// load.
+template <class Object, class Read>
+int ReadNewObject(Object* object, Read read) {
+  try {
+    return read(*object);
+  } catch (...) {
+    delete object;
+    throw;
+  }
+}
+
+// A leader's block. The reader takes it after its "{" to its "}": the statements change the fresh
+// leader until an id names a leader that exists, and from there that leader (given in updated);
+// it answers 0, or -3 when it changed an existing leader (the fresh one is then the caller's to
+// drop).
+CLScript* LeaderScript(const CVXLeader& leader);
+int ReadLeaderBlock(CVXLeader& fresh, CVXParser& parser, CVXLeader** updated);
+// The country's leader table read from a script file of the data folder; false when it cannot be
+// opened.
+bool ReadLeaderTableFile(CVXCountry& country, CVXParser& parser, const char* name);
+// The end of a country block: the leaders it named dormant retire, and a country without a
+// table given reads its historical leader file when there is one.
+void RetireDormantLeaders(CVXCountry& country);
+void ForgetDormantLeaders();
+void ReadHistoricalLeaders(CVXCountry& country, CVXParser& parser);
+
+// A unit's block: UnitCommonScript writes the part every kind writes, UnitScript the whole block
+// with the kind's statements and the units aboard. The reader takes the block after its "{" to
+// its "}" into a unit made for its kind and country; 0, or -2 for a malformed path.
+CLScript* UnitCommonScript(const CVXUnit& unit);
+CLScript* UnitScript(const CVXUnit& unit);
+int ReadUnitBlock(CVXUnit& unit, CVXParser& parser);
 
 // The building kind 1-10 of a production keyword (0 for any other word), and back.
 int ProductionKindOf(uint32_t keyword);
@@ -37,3 +78,6 @@ int ModifierOf(uint32_t keyword);      // -1 for none
 
 // Fills the script reader's and writer's entries for provinces and countries.
 void InstallSaveLinks();
+void InstallLeaderKeys();
+void InstallUnitKeys();
+void InstallOwnedObjectKeys();

@@ -138,6 +138,9 @@ void InstallSaveLinks() {
   for (CVXTokenType key : {KW_LANDDIVISION, KW_NAVALDIVISION, KW_AIRDIVISION})
     CountryKeyEntry(key)->Read = &ReadPoolDivision;
   CountryKeyEntry(KW_LANDDIVISION)->Write = &WritePool;
+  InstallLeaderKeys();
+  InstallUnitKeys();
+  InstallOwnedObjectKeys();
   // Written with the land divisions, so the pool keeps its order.
   for (CVXTokenType key : {KW_NAVALDIVISION, KW_AIRDIVISION})
     CountryKeyEntry(key)->Write = [](const CVXCountry&, CLSList*) {};

@@ -264,6 +264,9 @@ int CVXGame::Load(const char* fileName) {
     CVXParser parser(fileName, "r");
     parser.Parse();
   }
+  // The header says whether the writer made this file: a saved game keeps what it brought.
+  m_LoadedFromSave =
+      gGlobal.m_pScenarioInformation != nullptr && gGlobal.m_pScenarioInformation->m_Saved;
   if (m_KeepUnits) {
     CVXParser units("temp.vxg", "r");
     units.Parse();

@@ -25,6 +25,7 @@
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
 #include "politics/PoliticsLinks.h"
+#include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -342,9 +343,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
           WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
           WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
-          WAITS(CMilitaryLinks, UnitBlock, "savefiles (the object readers and writers)"),
-          WAITS(CMilitaryLinks, ReadLeaderBlock, "savefiles (the object readers and writers)"),
-          WAITS(CMilitaryLinks, LeaderBlock, "savefiles (the object readers and writers)"),
           WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
           WAITS(CMilitaryLinks, RemoveRejection, "combat"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
@@ -378,19 +376,18 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
-  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11,
+  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
+  ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
                          {
-                             WAITS(CLeaderLinks, Find, "military (leaders)"),
-                             WAITS(CLeaderLinks, AsObject, "military (leaders)"),
-                             WAITS(CLeaderLinks, Loyalty, "military (leaders)"),
-                             WAITS(CLeaderLinks, SetLoyalty, "military (leaders)"),
-                             WAITS(CLeaderLinks, SetSkill, "military (leaders)"),
-                             WAITS(CLeaderLinks, Promote, "military (leaders)"),
-                             WAITS(CLeaderLinks, Unit, "military (leaders)"),
-                             WAITS(CLeaderLinks, SetLastActiveYear, "military (leaders)"),
-                             WAITS(CLeaderLinks, ClearCommander, "military (leaders)"),
-                             WAITS(CLeaderLinks, DropFromCombats, "military (leaders)"),
-                             WAITS(CLeaderLinks, RemoveFromTable, "military (leaders)"),
+                             WAITS(CSaveLinks::UnitKinds, New, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, ReadStatement, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Scripts, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Load, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Cargo, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, IsAboard, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, Place, "military (unit kinds)"),
+                             WAITS(CSaveLinks::UnitKinds, StartPath, "military (unit movement)"),
+                             WAITS(CSaveLinks::UnitKinds, SplitAir, "military (unit kinds)"),
                          });
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8,
                          {

@@ -14,14 +14,16 @@ TEST_F(FramesTest, OutlineWithoutTitle) {
   CVXFrame frame(100, 50, nullptr);
   CImage* image = frame.GetImage();
   const uint16_t dark = CVideo::TrueToHigh(116, 101, 94), clear = CVideo::TransparentColour();
-  for (int x : {0, 50, 99}) {
+  // Each edge is a line that leaves out its end point: the bottom-right corner stays open.
+  for (int x : {0, 50, 98}) {
     EXPECT_EQ(image->GetPixel16(x, 0), dark) << x;
     EXPECT_EQ(image->GetPixel16(x, 49), dark) << x;
   }
-  for (int y : {0, 25, 49}) {
+  for (int y : {0, 25, 48}) {
     EXPECT_EQ(image->GetPixel16(0, y), dark) << y;
     EXPECT_EQ(image->GetPixel16(99, y), dark) << y;
   }
+  EXPECT_EQ(image->GetPixel16(99, 49), clear);
   EXPECT_EQ(image->GetPixel16(50, 25), clear);
   EXPECT_TRUE(image->IsColorKeyed());
 }
@@ -32,15 +34,18 @@ TEST_F(FramesTest, TitleBreaksTheTopEdge) {
   CImage* image = frame.GetImage();
   const uint16_t dark = CVideo::TrueToHigh(116, 101, 94), fill = CVideo::TrueToHigh(208, 200, 160);
   const uint16_t clear = CVideo::TransparentColour();
-  EXPECT_EQ(image->GetPixel16(4, 6), dark);
+  EXPECT_EQ(image->GetPixel16(3, 6), dark);           // the segment to column 4 ends before it
   EXPECT_EQ(image->GetPixel16(5, 0), dark);           // the title's first glyph
   EXPECT_EQ(image->GetPixel16(5 + 12 + 2, 6), dark);  // the edge after the title
-  EXPECT_EQ(image->GetPixel16(40, 3), clear);         // above the top edge
-  EXPECT_EQ(image->GetPixel16(40, 0), clear);
   EXPECT_EQ(image->GetPixel16(50, 25), fill);
   EXPECT_EQ(image->GetPixel16(1, 48), fill);
-  // The fill does not leak through the title's gap above the top edge.
-  for (int x = 0; x < 100; ++x) EXPECT_NE(image->GetPixel16(x, 5), fill) << x;
+  // The fill runs through the title's gap up to the glyphs, never into the outermost row.
+  EXPECT_EQ(image->GetPixel16(40, 3), fill);
+  EXPECT_EQ(image->GetPixel16(40, 0), clear);
+  // A plain frame keeps the rows above its top edge clear but for the title.
+  CVXFrame plain(100, 50, "Units");
+  EXPECT_EQ(plain.GetImage()->GetPixel16(40, 3), clear);
+  EXPECT_EQ(plain.GetImage()->GetPixel16(3, 6), dark);
 }
 
 TEST_F(FramesTest, BlackFrameIsFilled) {

@@ -23,10 +23,11 @@ class ProgressBarTest : public WidgetTest {
     CVXProgressBar::DeInit();
     WidgetTest::TearDown();
   }
-  // After SetUp has chosen the screen format.
-  static uint16_t A() { return CVideo::TrueToHigh(40, 90, 200); }
-  static uint16_t B() { return CVideo::TrueToHigh(200, 50, 40); }
-  static uint16_t Marker() { return CVideo::TrueToHigh(250, 230, 120); }
+  // After SetUp has chosen the screen format. The pictures' (40, 90, 200), (200, 50, 40) and
+  // (250, 230, 120) as the game palette's nearest colours.
+  static uint16_t A() { return CVideo::TrueToHigh(51, 85, 204); }
+  static uint16_t B() { return CVideo::TrueToHigh(204, 42, 51); }
+  static uint16_t Marker() { return CVideo::TrueToHigh(255, 212, 102); }
 };
 
 struct FractionCase {
@@ -51,12 +52,13 @@ TEST_F(ProgressBarTest, BoundaryAndMarkerByFraction) {
     bar.ReDraw(c.fraction);
     EXPECT_EQ(bar.GetBoundary(), c.boundary);
     EXPECT_EQ(bar.GetMarkerX(), c.markerX);
-    // Row 1 lies inside the outlines, above the labels.
+    // Row 1 lies inside the outlines, above the labels. Sprites land on even columns.
+    const int drawnX = c.markerX & ~1;
     for (int x = 1; x < 119; ++x) {
       const uint16_t pixel = image->GetPixel16(x, 1);
-      if (x >= c.markerX + 1 && x < c.markerX + 5) {
+      if (x >= drawnX + 1 && x < drawnX + 5) {
         EXPECT_EQ(pixel, Marker()) << x;
-      } else if (x < c.markerX || x > c.markerX + 5) {
+      } else if (x < drawnX || x > drawnX + 5) {
         EXPECT_EQ(pixel, x < c.boundary ? A() : B()) << x;
       }
     }

@@ -47,7 +47,7 @@ TEST_F(ScreenTest, BackBufferAndCursorReachTheScreen) {
   CImage back(1024, 768, 16);
   back.Fill16Bit(CVideo::TrueToHigh(0, 0, 255));
   back.SetLineColor(CVideo::TrueToHigh(255, 0, 0));
-  for (int y = 300; y < 310; ++y) back.DrawLine16(300, y, 400, y);
+  for (int y = 300; y < 310; ++y) back.DrawLine16(CPoint{300, y}, CPoint{400, y});
   uint8_t* screen = device.LockSurface(device._pPrimary);
   ASSERT_NE(screen, nullptr);
   Windows::DDSURFACEDESC2 desc{};

@@ -239,7 +239,8 @@ TEST_F(SliderTest, HitAreas) {
 
 TEST_F(SliderTest, DrawsCapsArrowsAndKnobIntoItsDestination) {
   CImage image(640, 200, 16);
-  const uint16_t cap = CVideo::TrueToHigh(230, 200, 60);
+  // The cap's (230, 200, 60) in the game palette's nearest colour.
+  const uint16_t cap = CVideo::TrueToHigh(255, 212, 51);
   const uint16_t empty = CVideo::TransparentColour();
   for (bool limited : {false, true}) {
     SCOPED_TRACE(limited);

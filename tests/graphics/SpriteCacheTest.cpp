@@ -192,18 +192,25 @@ TEST_F(SpriteCacheTest, ClearCacheForgetsNamesButHoldersKeepTheirPictures) {
 }
 
 TEST_F(SpriteCacheTest, FramesOfAHundredPixelStripAreThirtyThreeWide) {
-  Write("gfx\\strip.bmp", Picture8(100, 1, [](int x, int) { return x < 99 ? 2 + x / 33 : 200; }));
+  Write("gfx\\strip.bmp", Picture8(100, 2, [](int x, int) { return x < 99 ? 2 + x / 33 : 200; }));
   CSprite strip("gfx\\strip.bmp");
   strip.SetTotalFrames(3);
   EXPECT_EQ(strip.GetWidth(), 33);
-  CImage dest(40, 1, 16);
+  CImage dest(40, 2, 16);  // two rows: the 8-bit blit steps two at a time
   strip.SetDestinationImage(&dest);
+  // Source edges round down to even columns: frame 0 shows columns 0-31, frame 1 columns 32-65
+  // (its first column is frame 0's last), frame 2 columns 66-97; column 99 never shows.
+  const struct {
+    int lastDrawn;
+    uint16_t first, last;
+  } frames[] = {{31, Colour(2), Colour(2)}, {33, Colour(2), Colour(3)}, {31, Colour(4), Colour(4)}};
   for (int frame = 0; frame < 3; ++frame) {
     dest.Fill16Bit(0);
     strip.SetFrame(frame);
     strip.Draw(DRAW_NORMAL);
-    EXPECT_EQ(dest.GetPixel16(32, 0), Colour(2 + frame)) << frame;
-    EXPECT_EQ(dest.GetPixel16(33, 0), 0) << frame;  // the last column (index 200) never shows
+    EXPECT_EQ(dest.GetPixel16(0, 0), frames[frame].first) << frame;
+    EXPECT_EQ(dest.GetPixel16(frames[frame].lastDrawn, 0), frames[frame].last) << frame;
+    EXPECT_EQ(dest.GetPixel16(frames[frame].lastDrawn + 1, 0), 0) << frame;
   }
 }
 
@@ -257,3 +264,31 @@ TEST_F(SpriteCacheTest, TakingThePictureByItsOwnNameAgain) {
 }
 
 }  // namespace
+
+// An 8-bit picture converts through the video layer's palette current when it was made, not
+// through its own colour table; a local palette replaces it.
+TEST_F(SpriteCacheTest, PicturesTakeTheCurrentPaletteWhenMade) {
+  std::string act(768, '\0');
+  act[5 * 3] = static_cast<char>(255);  // index 5 red
+  Write("gfx\\palette\\current.act", act);
+  std::string other(768, '\0');
+  other[5 * 3 + 2] = static_cast<char>(255);  // index 5 blue
+  Write("gfx\\palette\\other.act", other);
+  CPalette* saved = CVideo::pPalette;
+  CVideo::pPalette = CPalette::FindPalette("current.act");
+  ASSERT_NE(CVideo::pPalette, nullptr);
+  CSprite sprite("gfx\\pic.bmp");
+  CVideo::pPalette = saved;
+  CImage dest(8, 2, 16);
+  sprite.SetDestinationImage(&dest);
+  sprite.Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), CVideo::TrueToHigh(255, 0, 0));
+  sprite.SetLocalPalette(CPalette::FindPalette("other.act"));
+  sprite.Draw(DRAW_NORMAL);
+  EXPECT_EQ(dest.GetPixel16(2, 0), CVideo::TrueToHigh(0, 0, 255));
+  // Made without a video layer, a picture has only its own colours.
+  CVideo::pPalette = nullptr;
+  CSprite plain("gfx\\dummy.bmp");
+  CVideo::pPalette = saved;
+  EXPECT_EQ(plain.GetLocalPalette(), nullptr);
+}

@@ -173,7 +173,7 @@ TEST_F(VideoScreenTest, SetModeUpdateAndCursorReachTheScreen) {
 
   CVideo::pBackBuffer->Fill16Bit(CVideo::TrueToHigh(0, 0, 255));
   CVideo::pBackBuffer->SetLineColor(CVideo::TrueToHigh(255, 0, 0));
-  for (int y = 300; y < 310; ++y) CVideo::pBackBuffer->DrawLine16(300, y, 400, y);
+  for (int y = 300; y < 310; ++y) CVideo::pBackBuffer->DrawLine16(CPoint{300, y}, CPoint{400, y});
   gMouse = {100, 100};
 
   // Inactive: nothing is presented.

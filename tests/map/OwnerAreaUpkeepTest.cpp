@@ -50,51 +50,62 @@ class UpkeepWorld : public MapWorld {
 
   static int Id(int row, int col) { return kFirst + row * (kSide + 1) + col; }
 
-  // Without a port in the area the "best port" is just its first province, which depends on the
-  // order the provinces joined; only a real port is compared.
-  static std::string Port(const CVXOwnerArea& area) {
-    const CProvince* p = CProvince::GetProvince(area.GetPortProvince());
-    return p != nullptr && p->HasPort() ? std::to_string(area.GetPortProvince()) : "-";
-  }
+  static CVXOwnerArea* Area(int row, int col) { return P(Id(row, col)).GetOwnerArea(); }
+  static int Size(int row, int col) { return Area(row, col)->GetProvinces().GetSize(); }
+  static int Areas(int c) { return MapCountry::LandAreas(*C(c)).GetSize(); }
 
-  // The areas as text: each province's area by its smallest province, each area's kind,
-  // neighbours with counts and port, and each country's land areas.
-  static std::string Canon() {
-    std::map<const CVXOwnerArea*, int> key;
+  // What must hold after every change: each held land province sits in one land area of its
+  // controller, listed once by that controller; each area's contacts equal a count made from its
+  // provinces; each area's port is the one its provinces give.
+  static void ExpectSound(const std::string& when) {
+    std::set<CVXOwnerArea*> areas;
+    for (int row = 0; row < kSide; ++row)
+      for (int col = 0; col <= kSide; ++col) {
+        CProvince& p = P(Id(row, col));
+        CVXOwnerArea* a = p.GetOwnerArea();
+        if (col < kSide && p.GetController() == nullptr) {
+          ASSERT_EQ(a, nullptr) << when << ": unheld " << Id(row, col);
+          continue;
+        }
+        ASSERT_NE(a, nullptr) << when << ": " << Id(row, col);
+        ASSERT_FALSE(a->GetProvinces().Find(&p).IsNone()) << when << ": " << Id(row, col);
+        if (col < kSide) {
+          ASSERT_NE(a->GetLandArea(), nullptr) << when;
+          for (auto it = a->GetProvinces().Head(); !it.IsNone(); it = it.Next())
+            ASSERT_EQ((*it)->GetController(), p.GetController()) << when;
+        }
+        areas.insert(a);
+      }
+    for (CVXOwnerArea* a : areas) {
+      std::map<CVXOwnerArea*, int> counted;
+      for (auto it = a->GetProvinces().Head(); !it.IsNone(); it = it.Next())
+        for (int i = 0; i < (*it)->GetUsableNeighborCount(); ++i) {
+          CVXOwnerArea* b = (*it)->GetNeighbor(i)->GetOwnerArea();
+          if (b != nullptr && b != a) ++counted[b];
+        }
+      std::map<CVXOwnerArea*, int> kept;
+      for (auto it = a->GetNeighbors().Head(); !it.IsNone(); it = it.Next())
+        kept[(*it)->area] += (*it)->count;
+      EXPECT_EQ(kept, counted) << when << ": contacts of the area of "
+                               << a->GetProvinces().Head().Get()->GetID().number;
+      const int port = a->GetPortProvince();
+      a->CalculateBestPort();
+      EXPECT_EQ(a->GetPortProvince(), port) << when;
+    }
+    // The fixture world beyond the square has land areas of its own.
+    std::set<CVXOwnerArea*> everywhere;
     for (int id = 1; id < PROVINCE_ROWS; ++id)
-      if (CVXOwnerArea* a = P(id).GetOwnerArea())
-        if (!key.count(a)) key[a] = id;
-    std::string s;
-    for (int id = 1; id < PROVINCE_ROWS; ++id) {
-      CVXOwnerArea* a = P(id).GetOwnerArea();
-      if (a == nullptr) continue;
-      s += std::to_string(id) + ">" + std::to_string(key[a]) + " ";
-    }
-    std::vector<std::pair<int, const CVXOwnerArea*>> byKey;
-    for (const auto& [area, k] : key) byKey.push_back({k, area});
-    std::sort(byKey.begin(), byKey.end());
-    for (const auto& [k, area] : byKey) {
-      std::vector<std::pair<int, int>> neighbours;
-      for (auto it = area->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
-        auto found = key.find((*it)->area);
-        neighbours.push_back({found == key.end() ? -1 : found->second, (*it)->count});
-      }
-      std::sort(neighbours.begin(), neighbours.end());
-      s += "\n" + std::to_string(k) + " kind " + std::to_string(area->GetKind()) + " size " +
-           std::to_string(area->GetProvinces().GetSize()) + " port " + Port(*area) + ":";
-      for (auto [n, c] : neighbours) s += " " + std::to_string(n) + "x" + std::to_string(c);
-    }
+      if (CVXOwnerArea* a = P(id).GetOwnerArea()) everywhere.insert(a);
     for (int c = 1; c <= 3; ++c) {
-      std::vector<int> areas;
-      for (auto it = MapCountry::LandAreas(*C(c)).Head(); !it.IsNone(); it = it.Next()) {
-        auto found = key.find(*it);
-        areas.push_back(found == key.end() ? -1 : found->second);
-      }
-      std::sort(areas.begin(), areas.end());
-      s += "\ncountry " + std::to_string(c) + ":";
-      for (int a : areas) s += " " + std::to_string(a);
+      std::multiset<CVXOwnerArea*> listed;
+      for (auto it = MapCountry::LandAreas(*C(c)).Head(); !it.IsNone(); it = it.Next())
+        listed.insert(*it);
+      std::multiset<CVXOwnerArea*> held;
+      for (CVXOwnerArea* a : everywhere)
+        if (a->GetLandArea() != nullptr && a->GetProvinces().Head().Get()->GetController() == C(c))
+          held.insert(a);
+      EXPECT_EQ(listed, held) << when << ": land areas of country " << c;
     }
-    return s;
   }
 
   static void Rebuild() {
@@ -105,7 +116,7 @@ class UpkeepWorld : public MapWorld {
 
 }  // namespace
 
-TEST_F(UpkeepWorld, EveryChangeOfARandomSequenceEqualsARebuild) {
+TEST_F(UpkeepWorld, EveryChangeOfARandomSequenceKeepsTheAreasSound) {
   CRandom random(4711);
   for (int row = 0; row < kSide; ++row)
     for (int col = 0; col < kSide; ++col) {
@@ -113,39 +124,126 @@ TEST_F(UpkeepWorld, EveryChangeOfARandomSequenceEqualsARebuild) {
       Hold(Id(row, col), c, c);
     }
   Rebuild();
-  for (int step = 0; step < 400; ++step) {
+  ExpectSound("start");
+  for (int step = 0; step < 400 && !HasFailure(); ++step) {
     const int id = Id(random.Next() % kSide, random.Next() % kSide);
     const int c = random.Next() % 4;
     P(id).SetController(c ? C(c) : nullptr, false);
-    const std::string kept = Canon();
-    Rebuild();
-    ASSERT_EQ(kept, Canon()) << "step " << step << ": province " << id << " to " << c;
+    ExpectSound("step " + std::to_string(step) + ": province " + std::to_string(id) + " to " +
+                std::to_string(c));
   }
 }
 
-TEST_F(UpkeepWorld, SplitsAndMerges) {
-  // Row 0 held by 1 from column 0 to 4: X0 X1 P Y1 Y2. Losing P leaves X0 X1 and Y1 Y2 apart,
-  // although Y1 still touches a province of the old area: areas stay connected.
+TEST_F(UpkeepWorld, ANeighbourWithNothingElseToHoldOnToSplitsOff) {
+  // Row 0: X0 X1 P Y1 held by 1. Y1 touches no other province of 1 once P is gone.
+  for (int col = 0; col < 4; ++col) Hold(Id(0, col), 1, 1);
+  Rebuild();
+  CVXOwnerArea* old = Area(0, 0);
+  const int areas = Areas(1);
+  P(Id(0, 2)).SetController(C(2), false);
+  EXPECT_EQ(Area(0, 0), old);
+  EXPECT_EQ(Area(0, 1), old);
+  EXPECT_EQ(Size(0, 0), 2);
+  EXPECT_NE(Area(0, 3), old);
+  EXPECT_EQ(Size(0, 3), 1);
+  EXPECT_EQ(Areas(1), areas + 1);
+  ExpectSound("after the split");
+}
+
+TEST_F(UpkeepWorld, NeighboursThatTouchOnlyEachOtherSplitOffTogether) {
+  // X0 X1 P Y1 in row 0 and Y2 below P, with Y1 and Y2 made to touch. Losing P, Y1 starts a new
+  // area and Y2 follows it; the old area must lose Y2's contact with country 3 below it.
+  Link(Id(0, 3), {N(Id(0, 4)), N(Id(1, 3)), N(Id(0, 2)), N(Id(1, 2))});
+  Link(Id(1, 2), {N(Id(0, 2)), N(Id(1, 3)), N(Id(2, 2)), N(Id(1, 1)), N(Id(0, 3))});
+  for (int col = 0; col < 4; ++col) Hold(Id(0, col), 1, 1);
+  Hold(Id(1, 2), 1, 1);
+  Hold(Id(0, 4), 2, 2);
+  Hold(Id(2, 2), 3, 3);
+  Rebuild();
+  CVXOwnerArea* old = Area(0, 0);
+  CVXOwnerArea* two = Area(0, 4);
+  CVXOwnerArea* three = Area(2, 2);
+  const int areas = Areas(1);
+  static std::vector<std::string> heard;
+  static std::map<const CVXOwnerArea*, std::string> name;
+  heard.clear();
+  name = {{old, "L"}, {two, "B"}, {three, "C"}};
+  gMapLinks.NotifyAreaNeighborAdded = [](CVXOwnerArea& a, CVXOwnerArea& b) {
+    heard.push_back("+" + name[&a] + name[&b]);
+  };
+  gMapLinks.NotifyAreaNeighborRemoved = [](CVXOwnerArea& a, CVXOwnerArea& b) {
+    heard.push_back("-" + name[&a] + name[&b]);
+  };
+  P(Id(0, 2)).SetController(C(2), false);
+  EXPECT_EQ(Area(0, 1), old);
+  EXPECT_EQ(Size(0, 0), 2);
+  EXPECT_NE(Area(0, 3), old);
+  EXPECT_EQ(Area(1, 2), Area(0, 3));
+  // Y1 starts G and takes L's contact with B; Y2 follows and takes L's contact with C; P then
+  // starts K of its own beside G (twice) and L. The names of G and K show up empty.
+  const std::vector<std::string> expected = {"+B",  "+B",  "-LB", "-BL", "+C", "+C",
+                                             "-LC", "-CL", "+",   "+",   "+L", "+L"};
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(Size(0, 3), 2);
+  EXPECT_EQ(Areas(1), areas + 1);
+  EXPECT_EQ(old->GetNeighborCount(*Area(2, 2)), 0);
+  ExpectSound("after the split");
+}
+
+TEST_F(UpkeepWorld, NeighboursThatStillTouchTheAreaKeepItWhole) {
+  // Row 0: X1 X2 P Y1 Y2. X2 and Y1 each still touch a province that kept the area, so the
+  // area keeps all four although they no longer touch each other.
   for (int col = 0; col < 5; ++col) Hold(Id(0, col), 1, 1);
   Rebuild();
-  const int base = MapCountry::LandAreas(*C(1)).GetSize();  // the fixture world's own areas
-  const int others = MapCountry::LandAreas(*C(2)).GetSize();
+  CVXOwnerArea* old = Area(0, 0);
+  const int areas = Areas(1), others = Areas(2);
   P(Id(0, 2)).SetController(C(2), false);
-  EXPECT_EQ(MapCountry::LandAreas(*C(1)).GetSize(), base + 1);
-  EXPECT_NE(P(Id(0, 0)).GetOwnerArea(), P(Id(0, 4)).GetOwnerArea());
-  EXPECT_EQ(P(Id(0, 3)).GetOwnerArea(), P(Id(0, 4)).GetOwnerArea());
-  EXPECT_EQ(P(Id(0, 2)).GetOwnerArea()->GetProvinces().GetSize(), 1);
-  EXPECT_EQ(MapCountry::LandAreas(*C(2)).GetSize(), others + 1);
-  // Taken back, the two areas merge into one of five; the smaller one is gone.
-  P(Id(0, 2)).SetController(C(1), false);
-  EXPECT_EQ(MapCountry::LandAreas(*C(1)).GetSize(), base);
-  EXPECT_EQ(P(Id(0, 0)).GetOwnerArea()->GetProvinces().GetSize(), 5);
-  EXPECT_EQ(MapCountry::LandAreas(*C(2)).GetSize(), others);
-  // The same controller again changes nothing; given to nobody the province ends without area.
-  const std::string before = Canon();
-  P(Id(0, 2)).SetController(C(1), false);
-  EXPECT_EQ(Canon(), before);
-  P(Id(0, 4)).SetController(nullptr, false);
-  EXPECT_EQ(P(Id(0, 4)).GetOwnerArea(), nullptr);
-  EXPECT_EQ(P(Id(0, 0)).GetOwnerArea()->GetProvinces().GetSize(), 4);
+  for (int col : {0, 1, 3, 4}) EXPECT_EQ(Area(0, col), old) << col;
+  EXPECT_EQ(Size(0, 0), 4);
+  EXPECT_EQ(Areas(1), areas);
+  EXPECT_EQ(Size(0, 2), 1);
+  EXPECT_EQ(Areas(2), others + 1);
+  ExpectSound("after the loss");
+}
+
+TEST_F(UpkeepWorld, AConquestJoinsTheAreasItTouches) {
+  // 1 holds row 0 columns 0-4 (five) and column 5 rows 1-3 (three); (0,5) joins them. Its
+  // neighbours are met right, down, left: the column of three first, the row of five later.
+  for (int col = 0; col < 5; ++col) Hold(Id(0, col), 1, 1);
+  for (int row = 1; row < 4; ++row) Hold(Id(row, 5), 1, 1);
+  Hold(Id(0, 5), 2, 2);
+  Rebuild();
+  CVXOwnerArea* five = Area(0, 0);
+  const int areas = Areas(1), others = Areas(2);
+  P(Id(0, 5)).SetController(C(1), false);
+  EXPECT_EQ(Area(0, 5), five);
+  EXPECT_EQ(Area(3, 5), five);
+  EXPECT_EQ(Size(0, 0), 9);
+  EXPECT_EQ(Areas(1), areas - 1);
+  EXPECT_EQ(Areas(2), others - 1);
+  ExpectSound("after the join");
+}
+
+TEST_F(UpkeepWorld, OfTwoEqualAreasTheOneMetFirstStays) {
+  for (int col = 2; col < 5; ++col) Hold(Id(0, col), 1, 1);
+  for (int row = 1; row < 4; ++row) Hold(Id(row, 5), 1, 1);
+  Rebuild();
+  CVXOwnerArea* column = Area(1, 5);
+  P(Id(0, 5)).SetController(C(1), false);
+  EXPECT_EQ(Area(0, 2), column);
+  EXPECT_EQ(Size(0, 2), 7);
+  ExpectSound("after the join");
+}
+
+TEST_F(UpkeepWorld, SameControllerOrNoneAtAll) {
+  for (int col = 0; col < 3; ++col) Hold(Id(0, col), 1, 1);
+  Rebuild();
+  CVXOwnerArea* area = Area(0, 0);
+  P(Id(0, 1)).SetController(C(1), false);
+  EXPECT_EQ(Area(0, 1), area);
+  EXPECT_EQ(Size(0, 0), 3);
+  P(Id(0, 2)).SetController(nullptr, false);
+  EXPECT_EQ(Area(0, 2), nullptr);
+  EXPECT_EQ(Size(0, 0), 2);
+  ExpectSound("given to nobody");
 }

@@ -29,12 +29,13 @@ class WeatherWorld : public MapWorld {
     MapWorld::TearDown();
   }
 
-  // A square of land provinces with four neighbours each, climates by column, in the north.
-  static void BuildGrid() {
+  // A square of land provinces with four neighbours each, climates by column (or all the one
+  // given), in the north.
+  static void BuildGrid(int climate = -1) {
     for (int row = 0; row < kGridSide; ++row)
       for (int col = 0; col < kGridSide; ++col) {
         const int id = kGridFirst + row * kGridSide + col;
-        Land(id, 20, 20, TERRAIN_PLAINS, 1 + col % 8);
+        Land(id, 20, 20, TERRAIN_PLAINS, climate >= 0 ? climate : 1 + col % 8);
         P(id).SetPoints({col * 100, row * 100 + 1000}, {col * 100, row * 100 + 1000});
         P(id).SetBoundingBox(col * 100, row * 100 + 1000, col * 100 + 100, row * 100 + 1100);
       }
@@ -166,6 +167,130 @@ TEST_F(WeatherWorld, OneSeedGivesTheSameWeatherEverywhere) {
   EXPECT_NE(first.substr(0, PROVINCE_ROWS), std::string(PROVINCE_ROWS, '0'));
   EXPECT_FALSE(CWeather::patterns.IsEmpty());
   EXPECT_NE(Run(7, 200), first);
+}
+
+struct SeasonStep {
+  int month, climate;
+  bool north, tested;  // tested: (seed + id) % 60 == 0
+  VLTWeather before, after;
+};
+
+TEST_F(WeatherWorld, TheSeasonsTurnEachProvincesWeather) {
+  // One step on provinces no front covers: the season rule, then the uncovered rule. The seed
+  // places the step's new front on province 2000, away from the cases.
+  const int seed = 1999;
+  const std::vector<SeasonStep> cases = {
+      // climate 3 in the north: fall in month 10, spring in 2, summer in 5; south: winter in 6
+      {10, 3, true, true, WEATHER_CLEAR, WEATHER_FROZEN},
+      {10, 3, true, true, WEATHER_RAINING, WEATHER_FROZEN},  // snowing, then frozen uncovered
+      {10, 3, true, true, WEATHER_STORM, WEATHER_FROZEN},
+      {10, 3, true, false, WEATHER_CLEAR, WEATHER_CLEAR},
+      {10, 3, true, false, WEATHER_RAINING, WEATHER_CLEAR},
+      {10, 3, true, false, WEATHER_SNOWING, WEATHER_FROZEN},
+      {3, 4, true, true, WEATHER_FROZEN, WEATHER_MUDDY},
+      {3, 4, true, true, WEATHER_SNOWING, WEATHER_MUDDY},  // raining, then muddy in climate 4
+      {3, 4, true, false, WEATHER_FROZEN, WEATHER_FROZEN},
+      {2, 3, true, true, WEATHER_FROZEN, WEATHER_CLEAR},
+      {5, 3, true, false, WEATHER_FROZEN, WEATHER_CLEAR},
+      {5, 3, true, false, WEATHER_BLIZZARD, WEATHER_CLEAR},  // storm, then clear uncovered
+      {6, 3, false, false, WEATHER_CLEAR, WEATHER_FROZEN},
+      {6, 3, false, false, WEATHER_RAINING, WEATHER_FROZEN},
+  };
+  for (const SeasonStep& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "month " << c.month << " climate " << c.climate << " weather " << c.before);
+    CWeather::Cleanup();
+    for (int id = 0; id < PROVINCE_ROWS; ++id) P(id).SetWeather(WEATHER_CLEAR);
+    Land(2000, 20, 20, TERRAIN_PLAINS, 3);
+    P(2000).SetPoints({0, 0}, {0, 100});
+    const int id = c.tested ? 41 : 42;  // (1999 + 41) % 60 == 0
+    Land(id, 20, 20, TERRAIN_PLAINS, c.climate);
+    P(id).SetPoints({0, 0}, {0, c.north ? 100 : 8000});
+    P(id).SetWeather(c.before);
+    SetMonth(c.month);
+    CWeather::Update(seed);
+    EXPECT_EQ(P(id).GetWeather(), c.after);
+    // The new front: start 1999 % 2607 + 1, heading 1999 % 8, speed 1999 % 5 + 1.
+    ASSERT_EQ(CWeather::patterns.GetSize(), 1);
+    const CWeatherPattern& born = **CWeather::patterns.Head();
+    EXPECT_EQ(born.centre, 2000);
+    EXPECT_EQ(born.heading, DIR_NORTHWEST);
+    EXPECT_EQ(born.speed, 5);
+  }
+}
+
+struct MoveCase {
+  Direction heading;
+  int speed, idle;
+  bool moves;
+  int idleAfter;
+};
+
+TEST_F(WeatherWorld, ACentreMovesToItsNeighbourByHeadingAndIdleSteps) {
+  BuildGrid(3);
+  const int centre = kGridFirst + 5 * kGridSide + 5, east = centre + 1;
+  // The first seed whose first draw keeps the centre (1 in 10 outside the rain season).
+  int seed = 1;
+  for (;; ++seed) {
+    vxsrand(seed);
+    if (vxrand() % 10 != 0) break;
+  }
+  vxsrand(seed);
+  vxrand();
+  vxrand();
+  const int eastDraw = vxrand();  // the step's own draw, then the centre's, then the east's
+  const Direction turned = eastDraw % 2 == 0 ? DIR_NORTHEAST : DIR_NORTHWEST;
+  const std::vector<MoveCase> cases = {
+      // A neighbour level to the east lies south-east by the direction rule.
+      {DIR_SOUTHEAST, 2, 2, true, 0},   // straight ahead after speed idle steps
+      {DIR_SOUTHEAST, 2, 1, false, 2},  // not yet
+      {DIR_EAST, 2, 6, true, 0},        // within 45 degrees after speed + 3
+      {DIR_NORTH, 2, 6, false, 7},      // 135 degrees off: waits
+      {DIR_NORTH, 2, 9, true, 0},       // after speed + 6 it turns and goes anyway
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "heading " << c.heading << " idle " << c.idle);
+    CWeather::Cleanup();
+    for (int id = 0; id < PROVINCE_ROWS; ++id) P(id).SetWeather(WEATHER_CLEAR);
+    for (int id : {centre, east}) P(id).SetWeather(WEATHER_RAINING);
+    auto* front = new CWeatherPattern;
+    front->provinces.AddTail(centre);
+    front->provinces.AddTail(east);
+    front->centre = centre;
+    front->heading = c.heading;
+    front->speed = c.speed;
+    front->idle = c.idle;
+    CWeather::patterns.AddTail(front);
+    SetMonth(5);  // summer for climate 3 in the north: neither dry nor rainy
+    CWeather::Update(seed);
+    EXPECT_EQ(front->centre, c.moves ? east : centre);
+    EXPECT_EQ(front->idle, c.idleAfter);
+    EXPECT_EQ(front->heading, c.heading == DIR_NORTH && c.moves ? turned : c.heading);
+  }
+}
+
+TEST_F(WeatherWorld, ADryCentreEndsAndItsFrontDissolvesOnDryGround) {
+  // Climate 5 in the north is dry in month 6: the centre ends at once, and without a centre
+  // every dry member dissolves.
+  Land(300, 20, 20, TERRAIN_PLAINS, 5);
+  Land(301, 20, 20, TERRAIN_PLAINS, 5);
+  Land(2000, 20, 20, TERRAIN_PLAINS, 3);
+  for (int id : {300, 301, 2000}) P(id).SetPoints({0, 0}, {0, 100});
+  Link(300, {N(301)});
+  Link(301, {N(300)});
+  for (int id : {300, 301}) P(id).SetWeather(WEATHER_RAINING);
+  auto* front = new CWeatherPattern;
+  front->provinces.AddTail(300);
+  front->provinces.AddTail(301);
+  front->centre = 300;
+  CWeather::patterns.AddTail(front);
+  SetMonth(6);
+  ASSERT_TRUE(CWeather::IsDrySeason(6, P(300)));
+  CWeather::Update(1999);
+  EXPECT_EQ(front->centre, 0);
+  EXPECT_TRUE(front->provinces.IsEmpty());
+  EXPECT_EQ(P(300).GetWeather(), WEATHER_CLEAR);
+  EXPECT_EQ(P(301).GetWeather(), WEATHER_CLEAR);
 }
 
 TEST_F(WeatherWorld, StaticWeatherChangesNothingAndDrawsNothing) {

@@ -125,6 +125,10 @@ TEST_F(MinisterTest, BlockEdgeCases) {
   auto unnamed = Read("name = \"Nobody\" }");
   EXPECT_EQ(unnamed->GetID().type, 9) << "a block without an id gets a new one of type 9";
   EXPECT_NE(unnamed->GetID(), DynamicID(9, 1)) << "never one a minister of the tables holds";
+  // A minister of no post writes no post, so that his block reads back.
+  EXPECT_EQ(Written(unnamed->GetScript()).find("position"), std::string::npos);
+  // Nor a loyalty never set (the constructor's 5, which no reader can set).
+  EXPECT_EQ(Written(unnamed->GetScript()).find("loyalty"), std::string::npos);
 
   EXPECT_NE(AssertionOf([&] {
               Read("trait = 81 }");

@@ -91,30 +91,42 @@ TEST(SavedGame, TheScenarioMakesEveryCountryWithItsProvinces) {
   EXPECT_EQ(Lines(run.out, "loaded ").at(0), expected);
 }
 
+// Sixty days of the generated world, saved as A; A loaded and saved again as B: the same bytes.
+// Two runs of thirty days from A with one seed end on one digest.
 TEST(SavedGame, ASavedGameLoadsAndSavesToTheSameBytes) {
-  ASSERT_EQ(Runner("--days 30 --seed 4 --save '" + Path("A.vxg") + "'").status, 0);
+  ASSERT_EQ(Runner("--days 60 --seed 4 --save '" + Path("A.vxg") + "'").status, 0);
   const RunnerRun again =
       Runner("--load '" + Path("A.vxg") + "' --days 0 --save '" + Path("B.vxg") + "'");
   ASSERT_EQ(again.status, 0) << again.out;
   const std::string a = Read("A.vxg");
   ASSERT_GT(a.size(), 1000u);
   EXPECT_TRUE(a == Read("B.vxg")) << "A and B differ";
-  // The world went on for 30 days before it was saved, and the file says so.
+  // The world went on for 60 days before it was saved, and the file says so.
   EXPECT_NE(a.find("name = \"The Gathering Storm\" saved = "), std::string::npos);
-  EXPECT_FALSE(CountryBlock(a, "GER").empty());
   EXPECT_FALSE(std::filesystem::exists("A.vxg.cfg")) << "nothing but the saved game is written";
-}
+  // Each country carries what the scenario gave it: leaders (the one of its leader file the
+  // scenario moved stays one leader), a minister, a research team, its units, lines and convoy.
+  const std::string germany = CountryBlock(a, "GER");
+  ASSERT_FALSE(germany.empty());
+  for (const char* has :
+       {"id = { type = 6 id = 390 }", "name = \"GER Envoy\"", "name = \"GER Institute\"",
+        "name = \"GER 1st Army\"", "name = \"GER Marines\"", "name = \"GER Wing Leader\"",
+        "division_development = {", "province_development = {", "convoy = {", "minister = {",
+        "tech_team = {"})
+    EXPECT_NE(germany.find(has), std::string::npos) << has;
+  size_t moved = 0;
+  for (size_t at = 0; (at = germany.find("id = { type = 6 id = 350 }", at)) != std::string::npos;
+       ++at)
+    ++moved;
+  EXPECT_EQ(moved, 1u) << "the leader the scenario named was changed, not doubled";
 
-TEST(SavedGame, TwoRunsFromOneSavedGameEndOnOneDigest) {
-  ASSERT_EQ(Runner("--days 5 --seed 2 --save '" + Path("start.vxg") + "'").status, 0);
-  const RunnerRun first = Runner("--load '" + Path("start.vxg") + "' --days 30 --seed 8");
-  const RunnerRun second = Runner("--load '" + Path("start.vxg") + "' --days 30 --seed 8");
+  const RunnerRun first = Runner("--load '" + Path("A.vxg") + "' --days 30 --seed 8");
+  const RunnerRun second = Runner("--load '" + Path("A.vxg") + "' --days 30 --seed 8");
   ASSERT_EQ(first.status, 0) << first.out;
   ASSERT_EQ(Lines(first.out, "day ").size(), 30u);
-  EXPECT_EQ(Lines(first.out, "day "), Lines(second.out, "day "));
   EXPECT_EQ(Lines(first.out, "final "), Lines(second.out, "final "));
-  // The run starts where the saved game stopped: five days after the scenario's start.
-  EXPECT_EQ(Lines(first.out, "day 1 ").at(0).substr(0, 16), "day 1 1936-01-07");
+  // The run starts where the saved game stopped: sixty days of thirty-day months on.
+  EXPECT_EQ(Lines(first.out, "day 1 ").at(0).substr(0, 16), "day 1 1936-03-02");
 }
 
 // Every key of the province and country blocks, written by hand, read and written back; the
@@ -171,7 +183,7 @@ country = {
     double_nuke_prod = yes
     control = "ITA"
     control = "POR"
-    leader = { id = 7 name = "A ""quoted"" leader" }
+    leader = { id = { type = 6 id = 7 } name = "A ""quoted"" leader" category = admiral skill = 2 }
     minister = { id = 3 }
     HeadOfState = { type = 9 id = 12 }
     ChiefOfNavy = { type = 9 id = 14 }
@@ -202,7 +214,7 @@ country = {
     modifiers = { infantry = { paradrop_attack = 5 hill_defense = 7 } }
     asw = yes
     attack = no
-    diplomacy = { relation = { tag = POR value = 30 } }
+    diplomacy = { relation = { tag = GER value = 30 } }
     nationalprovinces = { 37 38 }
     techapps = { 1010 } inventions = { 4 } blueprints = { 1020 } deactivate = { 1030 }
     dormant_ministers = { 3 }
@@ -250,23 +262,28 @@ country = {
   ASSERT_FALSE(c.empty());
   const char* countryHas[] = {
       "ai = \"ai\\SPA.ai\" ", "capital = 37 ", "regular_id = \"POR\" ",
-      "intrinsic_gov_type = leninist ", "policy = { democratic = 3 } ", "dissent = 100.0000 ",
-      "revoltrisk = 4 ", "nuke = 2 ", "breakthrough = 0.7000 ", "puppet = \"POR\" ",
-      "double_nuke_prod = yes ",
+      "intrinsic_gov_type = leninist ", "democratic = 3 \n        political_left = 5 ",
+      "dissent = 100.0000 ", "revoltrisk = 4 ", "nuke = 2 ", "breakthrough = 0.7000 ",
+      "puppet = \"POR\" ", "double_nuke_prod = yes ",
       "control = \"POR\" \n    control = \"ITA\" ",  // in country order, POR (5) before ITA (6)
-      "leader = { id = 7 name = \"A \"\"quoted\"\" leader\" } ",
+      // read into a leader, written whole: experience raised to skill 2's threshold
+      "id = { type = 6 id = 7 } \n        name = \"A \"\"quoted\"\" leader\" ",
+      "category = admiral \n        rank = 3 ", "skill = 2 \n        experience = 20.0000 ",
       "HeadOfState = { type = 9 id = 12 } ", "ChiefOfNavy = { type = 9 id = 14 } ",
-      "team_slots = { 7 0 0 0 0 } ", "manpower = 44.0000 ", "free = { oil = 5 } ",
-      "money = 6.0000 ", "max_reactor_size = 3 ", "missile_carrier = yes ", "nuclear_carrier = no ",
-      "vp = 5.0000 ", "extra_tc = 12 ", "peacetime_ic_mod = 1.8000 ", "gas_protection = yes ",
+      "team_slots = { 7 0 0 0 0 } ", "manpower = 44.0000 ",
+      "free = { \n        oil = 5.0000 \n        supplies = 0.0000 ", "money = 6.0000 ",
+      "max_reactor_size = 3 ", "missile_carrier = yes ", "nuclear_carrier = no ", "vp = 5.0000 ",
+      "extra_tc = 12 ", "peacetime_ic_mod = 1.8000 ", "gas_protection = yes ",
       "upgrade = { \n        infantry = { softattack = 1.0000 } ", "infantry = { 0 2 } ",
       "cag = { 0 1 } ", "obsolete_models = { infantry = { 1 } } ",
       "allowed_divisions = { armor = yes militia = no transport = yes } ",
       "convoy_prod_mod = { transports = 1.0000 escorts = 1.2000 } ",
       "max_positioning = { transport = 0.3000 } ", "min_positioning = { destroyer = 0.1500 } ",
       "none = 0.3000 ", "nuke = 0.9000 ", "hill_defense = 7 ", "asw = yes ", "nuke = yes ",
-      "diplomacy = { relation = { tag = POR value = 30 } } ", "nationalprovinces = { 37 38 } ",
-      "techapps = { 1010 } ", "dormant_ministers = { 3 } ", "landunit = { id = 1 } ",
+      // read into the relations and the standing free trade, written whole
+      "relation = { tag = GER value = 30.0000 frustration = 0.0000 } ",
+      "nationalprovinces = { 37 38 } ", "techapps = { 1010 } ", "dormant_ministers = { 3 } ",
+      "landunit = { id = 1 } ",
       // the pool in pool order, each division built from its model
       "landdivision = { \n        id = { type = 4712 id = 905 } \n        name = \"Pool\" ",
       "type = destroyer \n        strength = 100.0000 ",

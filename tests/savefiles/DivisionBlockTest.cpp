@@ -356,3 +356,22 @@ TEST_F(DivisionBlocks, ThePoolIsReadInOrderAndBounded) {
   ASSERT_EQ(parser.ParseSimpleStatement(), PARSE_STATEMENT);
   EXPECT_THROW(CountryKeyEntry(KW_LANDDIVISION)->Read(owner, parser), CReleaseAssertion);
 }
+
+// A scenario's block names type and model and is built from the model; a saved game's block
+// carries the model's values itself. Both read to the same division.
+TEST_F(DivisionBlocks, AScenarioAndASavedGameBlockReadToTheSameDivision) {
+  CVXCountry& owner = Make(kPortugal);
+  Saved(false);
+  CDivision* scenario = Read<CLandDivision>(
+      "name = \"Same\" type = infantry model = 0 strength = 80 experience = 5 }", &owner);
+  Saved(true);
+  // The infantry model's values: organisation, morale and default organisation 30, speed 4,
+  // supply 1, soft attack 6, softness 100.
+  CDivision* saved = Read<CLandDivision>(
+      "name = \"Same\" type = infantry model = 0 strength = 80 experience = 5 "
+      "organisation = 30 morale = 30 defaultorganisation = 30 maxspeed = 4 "
+      "supplyconsumption = 1 softattack = 6 softness = 100 }",
+      &owner);
+  auto withoutId = [](const std::string& text) { return text.substr(text.find("name = ")); };
+  EXPECT_EQ(withoutId(Written(*scenario)), withoutId(Written(*saved)));
+}

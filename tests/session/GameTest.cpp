@@ -118,6 +118,19 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
   EXPECT_EQ(gGlobal.m_pScenarioInformation, nullptr);
 }
 
+TEST_F(GameTest, OnlyASavedGameCountsAsLoadedFromASave) {
+  for (bool saved : {false, true}) {
+    WriteFile("scenarios/small.vxg", std::string("header = { name = \"Small\" ") +
+                                         (saved ? "saved = GER " : "") +
+                                         "}\nglobaldata = { startdate = { year = 1936 } }\n");
+    gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+    EXPECT_EQ(CVXGame::IsLoadedFromSave(), saved) << (saved ? "saved game" : "scenario");
+    delete gpGame;
+    gpGame = nullptr;
+    EXPECT_FALSE(CVXGame::IsLoadedFromSave()) << "no game, no save";
+  }
+}
+
 TEST_F(GameTest, TheRebelsExistBeforeTheOwnerAreasAreBuilt) {
   WriteFile("scenarios/small.vxg",
             "header = { name = \"Small\" }\nglobaldata = { startdate = { year = 1936 } }\n");

@@ -2,9 +2,12 @@
 // progress bar's two halves are the same size, and two runs write the same bytes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "graphics/Bitmap.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tools/datagen/BarPictures.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace {
 
@@ -27,11 +30,19 @@ TEST_F(BarPicturesTest, EveryPictureLoads) {
     EXPECT_EQ(bitmap.GetBitsPerPixel(), 8);
     uint8_t table[1024];
     ASSERT_EQ(CBitmap::LoadPalette(p.name, table), 256);
-    // The middle of the top-left inside pixel is the picture's flat colour.
+    // Drawn through the game's palette: the colour table is that palette, and the top-left inside
+    // pixel is the game colour nearest the picture's flat colour (within half a step of its
+    // 6 x 7 x 6 cube: 25 for red and blue, 21 for green).
+    for (int i = 0; i < 256; ++i) {
+      const datagen::Rgb8 game = datagen::GamePalette()[i];
+      ASSERT_EQ(table[i * 4 + 2], game.r) << i;
+      ASSERT_EQ(table[i * 4 + 1], game.g) << i;
+      ASSERT_EQ(table[i * 4 + 0], game.b) << i;
+    }
     const uint8_t index = *bitmap.Lock(1, 1);
-    EXPECT_EQ(table[index * 4 + 2], p.red);
-    EXPECT_EQ(table[index * 4 + 1], p.green);
-    EXPECT_EQ(table[index * 4 + 0], p.blue);
+    EXPECT_LE(std::abs(table[index * 4 + 2] - p.red), 25);
+    EXPECT_LE(std::abs(table[index * 4 + 1] - p.green), 21);
+    EXPECT_LE(std::abs(table[index * 4 + 0] - p.blue), 25);
     EXPECT_EQ(*bitmap.Lock(0, 0), 1);  // the black outline
   }
   CBitmap a("gfx\\interface\\battle_progress A.bmp"), b("gfx\\interface\\battle_progress B.bmp");

@@ -5,6 +5,7 @@
 
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/Glyphs.h"
+#include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
 namespace {
@@ -83,7 +84,8 @@ bool WriteBarPictures(const std::filesystem::path& root, std::string& error) {
   for (const BarPicture& picture : pictures) {
     if (!WriteDataFile(
             root, picture.name,
-            EncodeBmp8(picture.width, picture.height, Paint(picture, fill, glyphs), palette, true),
+            EncodeBmp8(picture.width, picture.height,
+                       ToGamePalette(Paint(picture, fill, glyphs), palette), GamePalette(), true),
             error))
       return false;
     ++fill;

@@ -55,7 +55,9 @@ bool WriteBoxPictures(const std::filesystem::path& root, std::string& error) {
   }
   return WriteDataFile(
       root, "gfx\\interface\\searchpanel.bmp",
-      EncodeBmp8(kPanelWidth, kPanelHeight, PaintPanel(glyphs), PanelPalette(), true), error);
+      EncodeBmp8(kPanelWidth, kPanelHeight, ToGamePalette(PaintPanel(glyphs), PanelPalette()),
+                 GamePalette(), true),
+      error);
 }
 
 std::vector<TextKey> BoxKeys() {

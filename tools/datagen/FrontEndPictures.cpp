@@ -179,6 +179,15 @@ bool Write(const std::filesystem::path& root, const std::string& name, const Can
       root, name, EncodeBmp8(canvas.width, canvas.height, canvas.pixels, palette, true), error);
 }
 
+// A picture drawn through the current palette.
+bool WriteInGamePalette(const std::filesystem::path& root, const std::string& name,
+                        const Canvas& canvas, const Palette256& palette, std::string& error) {
+  return WriteDataFile(root, name,
+                       EncodeBmp8(canvas.width, canvas.height,
+                                  ToGamePalette(canvas.pixels, palette), GamePalette(), true),
+                       error);
+}
+
 // The six tutorial chapters: the 1936 scenario as the session's writer wrote it, marked as a
 // tutorial in its header.
 bool WriteTutorialChapters(const std::filesystem::path& root, std::string& error) {
@@ -241,11 +250,13 @@ bool WriteFrontEndPictures(const std::filesystem::path& root, std::string& error
   }
   const Palette256 ramp = Ramp(Rgb8{16, 24, 48}, Rgb8{120, 150, 200});
   for (const auto& background : kBackgrounds)
-    if (!Write(root, background.name, PaintBackground(background.title, title), ramp, error))
+    if (!WriteInGamePalette(root, background.name, PaintBackground(background.title, title), ramp,
+                            error))
       return false;
   const Palette256 cube = InterfacePalette();
   for (const Look& look : kLooks)
-    if (!Write(root, look.name, PaintLook(look, look.height > 100 ? title : small), cube, error))
+    if (!WriteInGamePalette(root, look.name, PaintLook(look, look.height > 100 ? title : small),
+                            cube, error))
       return false;
   // Flags in the shield palette, which holds every country's colour.
   const Palette256 shields = ShieldPalette();
@@ -262,8 +273,8 @@ bool WriteFrontEndPictures(const std::filesystem::path& root, std::string& error
     const std::string tag = kPlayableCountries[i].tag;
     const uint8_t fill =
         Cube(51 * static_cast<int>(i % 5), 102, 153 - 51 * static_cast<int>(i % 3));
-    if (!Write(root, "scenarios\\data\\propaganda_" + tag + ".bmp", PaintPoster(tag, fill, title),
-               cube, error))
+    if (!WriteInGamePalette(root, "scenarios\\data\\propaganda_" + tag + ".bmp",
+                            PaintPoster(tag, fill, title), cube, error))
       return false;
   }
   if (!WriteDataFile(root, "db\\credits.txt", CreditsText(), error)) return false;

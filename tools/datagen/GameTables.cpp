@@ -14,6 +14,7 @@
 #include "session/Global.h"
 #include "tools/datagen/DataFileWriter.h"
 #include "tools/datagen/DiploCosts.h"
+#include "tools/datagen/ScenarioForces.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
@@ -316,6 +317,7 @@ std::string ScenarioCountries(const World& world) {
             " snow_move = -20 } armor = { urban_attack = -30 } }\n";
     text += "    mission_efficiency = { strat_redeploy = 0.75 }\n";
     text += "    strat_redeploy = yes\n";
+    text += ScenarioForces(world, country, n);
     text += "    ownedprovinces = {" + list + " }\n";
     text += "    controlledprovinces = {" + list + " }\n";
     text += "    nationalprovinces = {" + list + " }\n";

@@ -68,7 +68,8 @@ bool WriteSkinPictures(const std::filesystem::path& root, std::string& error) {
   for (const SkinPicture& picture : SkinPictureManifest()) {
     if (!WriteDataFile(
             root, picture.name,
-            EncodeBmp8(picture.width, picture.height, Paint(picture, fill, glyphs), palette, true),
+            EncodeBmp8(picture.width, picture.height,
+                       ToGamePalette(Paint(picture, fill, glyphs), palette), GamePalette(), true),
             error))
       return false;
     fill = static_cast<uint8_t>(fill + 30);

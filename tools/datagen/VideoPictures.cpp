@@ -3,6 +3,7 @@
 // arrows on pure green.
 #include "tools/datagen/VideoPictures.h"
 
+#include <array>
 #include <cstdio>
 
 #include "tools/datagen/BmpWriter.h"
@@ -86,6 +87,27 @@ Palette256 GamePalette() {
       for (int b = 0; b < 6; ++b) p[i++] = Rgb8{U8(r * 51), U8(g * 255 / 6), U8(b * 51)};
   for (int k = 0; i < 256; ++i, ++k) p[i] = Rgb8{U8(96 + k * 64), U8(96 + k * 64), U8(96 + k * 64)};
   return p;
+}
+
+std::vector<uint8_t> ToGamePalette(const std::vector<uint8_t>& pixels, const Palette256& own) {
+  const Palette256 game = GamePalette();
+  std::array<uint8_t, 256> map{};
+  map[1] = 1;
+  for (int i = 2; i < 256; ++i) {
+    int best = 2, bestDistance = 1 << 30;
+    for (int j = 2; j < 256; ++j) {
+      const int dr = own[i].r - game[j].r, dg = own[i].g - game[j].g, db = own[i].b - game[j].b;
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) {
+        best = j;
+        bestDistance = distance;
+      }
+    }
+    map[i] = static_cast<uint8_t>(best);
+  }
+  std::vector<uint8_t> out(pixels.size());
+  for (size_t k = 0; k < pixels.size(); ++k) out[k] = map[pixels[k]];
+  return out;
 }
 
 Palette256 Ramp(Rgb8 from, Rgb8 to) {

@@ -22,6 +22,10 @@ const std::vector<TilePicture>& WindowTileManifest();
 
 // The colours of "palette.act": 0 the transparent green, 1 black, a 6 x 7 x 6 cube, then greys.
 Palette256 GamePalette();
+// A picture painted in its own colours, re-indexed to the nearest colours of "palette.act", the
+// palette every picture without one of its own is drawn through (0 stays transparent, 1 the
+// shadow).
+std::vector<uint8_t> ToGamePalette(const std::vector<uint8_t>& pixels, const Palette256& own);
 // A picture palette: index 0 the transparent green, 1 black, then 254 steps from one colour to
 // the other.
 Palette256 Ramp(Rgb8 from, Rgb8 to);

@@ -1,0 +1,172 @@
+// The objects of other subsystems a country block makes and files: its domestic policy, its
+// diplomacy and standing free trade, its ministers, research teams and projects and its
+// production lines in their order of priority. Convoys are kept as read until they exist.
+#include "country/Country.h"
+#include "politics/Development.h"
+#include "politics/Diplomacy.h"
+#include "politics/GovernmentScript.h"
+#include "politics/Minister.h"
+#include "politics/TechnologyProject.h"
+#include "politics/TechnologyTeam.h"
+#include "savefiles/KeptStatements.h"
+#include "savefiles/SaveBlocks.h"
+#include "savefiles/SaveLinks.h"
+#include "script/Parser.h"
+#include "script/Script.h"
+#include "session/Global.h"
+
+namespace {
+
+// Far beyond any country's: a longer list is a damaged file.
+constexpr int kMaxMinisters = 2000;
+constexpr int kMaxTeams = 1000;
+constexpr int kMaxProjects = 1000;
+constexpr int kMaxLines = 5000;
+constexpr int kMaxConvoys = 5000;
+
+int64_t Self(const CVXCountry& country) { return KeptCountry(country.GetCountryID()); }
+
+// The policy block into the country's policy; kept as read while the country has none.
+void ReadPolicy(CVXCountry& country, CVXParser& parser) {
+  if (country.m_pDomesticPolicy == nullptr) {
+    KeepStatement(Self(country), parser);
+    return;
+  }
+  ReadGovernmentStatement(country, parser, ReadingSavedGame());
+}
+
+void WritePolicy(const CVXCountry& country, CLSList* block) {
+  if (country.m_pDomesticPolicy == nullptr) {
+    AppendKeptStatements(block, Self(country), KW_POLICY);
+    return;
+  }
+  block->Append(new CLSymbol(KW_POLICY, PolicyScript(country)));
+}
+
+// The relations toward every country; kept as read while the country has no diplomacy.
+void ReadDiplomacy(CVXCountry& country, CVXParser& parser) {
+  if (country.m_pDiplomacy == nullptr) {
+    KeepStatement(Self(country), parser);
+    return;
+  }
+  country.m_pDiplomacy->ParseFields(parser);
+}
+
+void WriteDiplomacy(const CVXCountry& country, CLSList* block) {
+  if (country.m_pDiplomacy == nullptr) {
+    AppendKeptStatements(block, Self(country), KW_DIPLOMACY);
+    return;
+  }
+  block->Append(new CLSymbol(KW_DIPLOMACY, country.m_pDiplomacy->GetScript()));
+}
+
+// The standing free trade. A value that is no block is passed over: the deal's reader would
+// take the statements after it for its own.
+void ReadFreeTrade(CVXCountry& country, CVXParser& parser) {
+  if (parser.GetValue().type == TOK_LBRACE) country.m_FreeProduction.ParseFields(parser);
+}
+
+void WriteFreeTrade(const CVXCountry& country, CLSList* block) {
+  block->Append(new CLSymbol(KW_FREE, country.m_FreeProduction.GetScript()));
+}
+
+int MinistersOf(const CVXCountry& country) {
+  int count = 0;
+  for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetCountry() == country.GetCountryID()) ++count;
+  return count;
+}
+
+void ReadMinister(CVXCountry& country, CVXParser& parser) {
+  if (MinistersOf(country) >= kMaxMinisters) parser.ParseError("Too many ministers");
+  ReadGovernmentStatement(country, parser, ReadingSavedGame());
+}
+
+void ReadTeam(CVXCountry& country, CVXParser& parser) {
+  if (country.m_Teams.GetSize() >= kMaxTeams) parser.ParseError("Too many research teams");
+  ReadGovernmentStatement(country, parser, ReadingSavedGame());
+}
+
+// The team blocks only: the slots are the country block's own statement.
+void WriteTeams(const CVXCountry& country, CLSList* block) {
+  for (auto it = country.m_Teams.Head(); !it.IsNone(); it = it.Next())
+    block->Append(new CLSymbol(KW_TECH_TEAM, it.Get()->GetScript()));
+}
+
+void ReadProject(CVXCountry& country, CVXParser& parser) {
+  if (country.m_Projects.GetSize() >= kMaxProjects) parser.ParseError("Too many projects");
+  ReadGovernmentStatement(country, parser, ReadingSavedGame());
+}
+
+// ---- Production lines ----
+
+CDevelopment* NewLine(uint32_t key) {
+  switch (key) {
+    case KW_DIVISION_DEVELOPMENT: return new CDivisionDevelopment;
+    case KW_BRIGADE_DEVELOPMENT: return new CBrigadeDevelopment;
+    case KW_PROVINCE_DEVELOPMENT: return new CProvinceDevelopment;
+    default: return new CConvoyDevelopment;
+  }
+}
+
+CVXTokenType LineKeyword(const CDevelopment& line) {
+  if (line.IsProvinceDev()) return KW_PROVINCE_DEVELOPMENT;
+  if (line.IsBrigadeDev()) return KW_BRIGADE_DEVELOPMENT;
+  if (line.IsConvoyDev()) return KW_CONVOY_DEVELOPMENT;
+  return KW_DIVISION_DEVELOPMENT;
+}
+
+// A line appended to the country's list, owned by it, then read from its block.
+void ReadLine(CVXCountry& country, CVXParser& parser) {
+  if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("Unknown variable in Development ");
+  if (country.m_Developments.GetSize() >= kMaxLines) parser.ParseError("Too many production lines");
+  CDevelopment* line = NewLine(parser.GetKey().type);
+  line->m_pOwner = &country;
+  country.m_Developments.AddTail(line);
+  line->ParseFields(parser);
+}
+
+// Every line in the list's order, which is the order they are funded in; the division entry
+// writes them all.
+void WriteLines(const CVXCountry& country, CLSList* block) {
+  for (auto it = country.m_Developments.Head(); !it.IsNone(); it = it.Next())
+    block->Append(new CLSymbol(LineKeyword(*it.Get()), it.Get()->GetScript()));
+}
+
+void WriteNothing(const CVXCountry&, CLSList*) {}
+
+// Convoys do not exist yet: their blocks are kept as read, as many as any country could run.
+void KeepConvoy(CVXCountry& country, CVXParser& parser) {
+  if (CountKeptStatements(Self(country), KW_CONVOY) >= kMaxConvoys)
+    parser.ParseError("Too many convoys");
+  KeepStatement(Self(country), parser);
+}
+
+void WriteKeptConvoys(const CVXCountry& country, CLSList* block) {
+  AppendKeptStatements(block, Self(country), KW_CONVOY);
+}
+
+}  // namespace
+
+void InstallOwnedObjectKeys() {
+  CountryKeyEntry(KW_POLICY)->Read = &ReadPolicy;
+  CountryKeyEntry(KW_POLICY)->Write = &WritePolicy;
+  CountryKeyEntry(KW_DIPLOMACY)->Read = &ReadDiplomacy;
+  CountryKeyEntry(KW_DIPLOMACY)->Write = &WriteDiplomacy;
+  CountryKeyEntry(KW_FREE)->Read = &ReadFreeTrade;
+  CountryKeyEntry(KW_FREE)->Write = &WriteFreeTrade;
+  CountryKeyEntry(KW_MINISTER)->Read = &ReadMinister;
+  CountryKeyEntry(KW_MINISTER)->Write = &AppendMinisters;
+  CountryKeyEntry(KW_TECH_TEAM)->Read = &ReadTeam;
+  CountryKeyEntry(KW_TECH_TEAM)->Write = &WriteTeams;
+  CountryKeyEntry(KW_APPLICATION)->Read = &ReadProject;
+  CountryKeyEntry(KW_APPLICATION)->Write = &AppendProjects;
+  CountryKeyEntry(KW_CONVOY)->Read = &KeepConvoy;
+  CountryKeyEntry(KW_CONVOY)->Write = &WriteKeptConvoys;
+  for (CVXTokenType key : {KW_PROVINCE_DEVELOPMENT, KW_BRIGADE_DEVELOPMENT, KW_CONVOY_DEVELOPMENT,
+                           KW_DIVISION_DEVELOPMENT}) {
+    CountryKeyEntry(key)->Read = &ReadLine;
+    CountryKeyEntry(key)->Write = &WriteNothing;
+  }
+  CountryKeyEntry(KW_PROVINCE_DEVELOPMENT)->Write = &WriteLines;
+}

@@ -1,0 +1,108 @@
+// The forces and the government of each country of the 1936 scenario: leaders, ministers, a
+// research team, an army, a fleet with an army aboard, an air unit with its own commander,
+// production lines and a convoy, written as the country block's statements.
+#include "tools/datagen/ScenarioForces.h"
+
+#include <string>
+
+#include "tools/datagen/GameTables.h"
+
+namespace datagen {
+
+namespace {
+
+std::string Id(int type, int number) {
+  return "{ type = " + std::to_string(type) + " id = " + std::to_string(number) + " }";
+}
+
+bool HasLeaderFile(int country) {
+  for (const CountryTag& playable : kPlayableCountries)
+    if (playable.id == country) return true;
+  return false;
+}
+
+// A leader block; the rank years are those of ranks 3, 2, 1 and 0.
+std::string Leader(int number, const std::string& name, const char* category, int location,
+                   int rank, int skill, const char* trait) {
+  std::string text = "{ id = " + Id(6, number) + " name = \"" + name + "\" picture = \"L" +
+                     std::to_string(number) + "\" category = " + category;
+  if (location != 0) text += " location = " + std::to_string(location);
+  text += " rank = " + std::to_string(rank) +
+          " rank_year = 1920 rank_year = 1930 rank_year = 1939 rank_year = 1990 max_skill = " +
+          std::to_string(skill + 2) +
+          " startyear = 1930 endyear = 1960 skill = " + std::to_string(skill);
+  if (trait != nullptr) text += std::string(" trait = ") + trait;
+  return text + " }";
+}
+
+std::string Division(const char* type, int model) {
+  return "division = { type = " + std::string(type) + " model = " + std::to_string(model) + " }";
+}
+
+constexpr const char* kMission = "mission = { type = none target = 0 percentage = 0 }";
+
+}  // namespace
+
+std::string ScenarioForces(const World& world, const WorldCountry& country, int n) {
+  const int c = country.id;
+  const int capital = country.capital;
+  const std::string& tag = country.tag;
+  // A port of the country for its fleet; the capital when it has none.
+  int port = 0;
+  for (int id : country.provinces)
+    if (port == 0 && world.Province(id).port != 0) port = id;
+  const int harbour = port != 0 ? port : capital;
+  const int second = country.provinces.size() > 1 ? country.provinces[1] : capital;
+
+  std::string text;
+  auto line = [&text](const std::string& statement) { text += "    " + statement + "\n"; };
+
+  // Leaders: three of the scenario's own; a leader of the country's leader file placed anew.
+  line("leader = " +
+       Leader(c * 100 + 90, tag + " Marshal", "general", capital, 1, 3, "offensive_doctrine"));
+  line("leader = " + Leader(c * 100 + 91, tag + " Admiral", "admiral", harbour, 2, 2, "seawolf"));
+  line("leader = " + Leader(c * 100 + 92, tag + " Air Marshal", "commander", 0, 2, 1, nullptr));
+  if (HasLeaderFile(c))
+    line("leader = { id = " + Id(6, c * 100 + 50) + " location = " + std::to_string(capital) +
+         " }");
+
+  // A minister waiting to replace the foreign minister, and a research team.
+  line("minister = { id = " + Id(9, c * 1000 + 900) + " name = \"" + tag +
+       " Envoy\" picture = \"M" + std::to_string(c) +
+       "\" position = ForeignMinister category = market_liberal cabinet = replacement "
+       "trait = " +
+       std::to_string(1 + n % 7) + " loyalty = 3 year = 1936 }");
+  line("tech_team = { id = " + Id(10, c * 100 + 20) + " name = \"" + tag +
+       " Institute\" picture = \"T" + std::to_string(c) +
+       "\" skill = " + std::to_string(3 + n % 5) +
+       " research_types = { infantry_focus artillery } startyear = 1930 endyear = 1950 }");
+
+  // Units: an army under the marshal, a fleet carrying an army, an air unit with a commander
+  // of its own block.
+  line("landunit = { name = \"" + tag + " 1st Army\" location = " + std::to_string(capital) + " " +
+       kMission + " leader = " + std::to_string(c * 100 + 90) + " " + Division("infantry", 0) +
+       " " + Division("infantry", 1) + " dig_in = 1 }");
+  line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
+       " base = " + std::to_string(harbour) + " " + kMission +
+       " leader = " + std::to_string(c * 100 + 91) + " " + Division("destroyer", 0) +
+       " landunit = { name = \"" + tag + " Marines\" location = " + std::to_string(harbour) + " " +
+       kMission + " " + Division("infantry", 0) + " } }");
+  line("airunit = { name = \"" + tag + " 1st Air\" location = " + std::to_string(capital) +
+       " base = " + std::to_string(capital) + " " + kMission + " leader = " +
+       Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +
+       Division("interceptor", 0) + " }");
+
+  // Production lines, in the order they are funded, and a convoy between two provinces.
+  line(
+      "division_development = { name = \"\" progress = 0 cost = 4.5 manpower = 10 size = 2 "
+      "days = 90 type = infantry model = 0 brigade_model = 0 }");
+  line("province_development = { name = \"\" location = " + std::to_string(second) +
+       " progress = 0 cost = 2 manpower = 0 size = 1 days = 120 type = infrastructure }");
+  line(
+      "convoy = { transports = " + std::to_string(4 + n % 3) +
+      " escorts = 1 rare_materials = no energy = yes metal = no oil = yes supplies = no path = { " +
+      std::to_string(second) + " " + std::to_string(capital) + " } }");
+  return text;
+}
+
+}  // namespace datagen
