@@ -250,10 +250,11 @@ int CGameSettings::Draw(CVXDrawType type) {
     font->PrintCenter(TextStrings.GetString("OPTIONHEADER"), x + w / 2, y + 31, CVideo::pBackBuffer,
                       Black());
   if (CImage* back = CVideo::pBackBuffer) {
-    const uint16_t previous = back->_DrawColor16;
-    back->_DrawColor16 = CVideo::TrueToHigh(208, 232, 248);
-    for (int line : {62, 189}) back->DrawLine16(x + 62, y + line, x + 290, y + line);
-    back->_DrawColor16 = previous;
+    const uint16_t previous = back->GetLineColor();
+    back->SetLineColor(CVideo::TrueToHigh(208, 232, 248));
+    for (int line : {62, 189})
+      back->DrawLine16(CPoint{x + 62, y + line}, CPoint{x + 290, y + line});
+    back->SetLineColor(previous);
   }
   _pRows->Draw(type);
   _pOK->Draw(type);
