@@ -105,6 +105,15 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   EXPECT_GT(differ(shown[0], shown[3]), 100) << "zoom 0 and zoom 3 show the same";
   EXPECT_GT(differ(shown[4], shown[5]), 100) << "political and terrain modes look alike";
   EXPECT_GT(differ(shown[5], shown[6]), 100) << "terrain and region modes look alike";
+
+  // The in-game menu: its panel (352 x 440) in the middle of the screen with five labelled
+  // buttons, the map around it as before.
+  const Picture ingame = Read(out / "menu-ingame.bmp");
+  ASSERT_EQ(ingame.bytes.size(), 54u + 1024u * 3u * 768u);
+  const int left = (1024 - 352) / 2, top = (768 - 440) / 2;
+  for (int row : {110, 156, 203, 250, 351})
+    EXPECT_GE(ingame.Colours(left + 96, top + row + 4, left + 256, top + row + 28), 2) << row;
+  EXPECT_GE(ingame.Colours(256, 68, left - 1, 768), 3) << "the map beside the panel";
   std::filesystem::remove_all(out);
 }
 

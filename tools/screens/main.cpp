@@ -3,7 +3,8 @@
 // posts them, and writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the
 // single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
 // after the start), then the map at game start at each zoom level (map-zoom0.bmp to
-// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp). Ends with 0 when every picture
+// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp), and the in-game menu over the map
+// (menu-ingame.bmp). Ends with 0 when every picture
 // was written, 1 otherwise.
 #include <dlfcn.h>
 
@@ -29,6 +30,7 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
+#include "messages/InGameMenu.h"
 #include "session/StartUp.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
@@ -42,7 +44,7 @@ namespace {
 constexpr int kFrameLimit = 3000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
-constexpr int kPictures = 3 + 4 + 3;  // the pages, the zoom levels, the colour modes
+constexpr int kPictures = 3 + 4 + 3 + 1;  // the pages, the zoom levels, the colour modes, the menu
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -211,6 +213,16 @@ void Drive() {
     case 13:
     case 14:  // each colour mode at zoom 1
       return ShootMap(1, kMapModes[gStep - 12], "map-mode-%d.bmp", kMapModes[gStep - 12]);
+    case 15:  // the in-game menu over the map, opened as the side bar's menu button opens it
+      new COptMain;
+      Wait(2);
+      ++gStep;
+      return;
+    case 16:
+      Shoot("menu-ingame.bmp");
+      delete gpOptions;
+      ++gStep;
+      return;
     default: return;
   }
 }
@@ -220,8 +232,8 @@ bool ScreensTick() {
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= 15 || gFailed || gFrame > kFrameLimit) {
-    if (gStep < 15 && !gFailed) Fail("the pages did not reach the start in time");
+  if (gStep >= 17 || gFailed || gFrame > kFrameLimit) {
+    if (gStep < 17 && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
   return true;
