@@ -10,6 +10,7 @@
 #include "WindowsCompat/Logging.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
+#include "map/Path.h"
 #include "politics/Diplomacy.h"
 #include "politics/MinisterReplacement.h"
 #include "session/EventHooks.h"
@@ -132,6 +133,11 @@ void CVXCountry::ReleaseFlagAndArchive() {
 }
 
 void CVXCountry::ReleaseOwned() {
+  // The convoy routes kept for the transport estimate.
+  for (CVXQuickConvoyPath*& path : m_ConvoyPaths) {
+    delete path;
+    path = nullptr;
+  }
   // The leader table, the diplomacy, its sprites and the preferences.
   if (m_pLeaderTable) {
     if (gCountryLinks.DeleteLeaderTable)
@@ -391,8 +397,6 @@ void CVXCountry::AddManPower(float amount) {
   m_ManPower = m_ManPower + amount < 0.0f ? 0.0f : m_ManPower + amount;
 }
 
-void CVXCountry::DeleteUnit(const DynamicID&) { ReportNotBuilt("CVXCountry::DeleteUnit"); }
-
 void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
 
 bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }
@@ -400,11 +404,6 @@ bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&
 int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
   ReportNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
   return 0;
-}
-
-void CVXCountry::SendDiplomaticEvent(CVXEvent* event, CVXCountryID) {
-  ReportNotBuilt("CVXCountry::SendDiplomaticEvent");
-  delete event;
 }
 
 // ---- The rebels ----

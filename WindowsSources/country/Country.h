@@ -46,6 +46,9 @@ class CVXTreaty;
 class CProvince;
 class CAirAiSample;
 class CVXInputEvent;
+class CVXLeader;
+class CVXPeaceOffer;
+class CVXPeaceSide;
 
 // Country ids: 0 none, 1-162 the countries, 163 the aliens, 164 the marker of no country, 165-184
 // the spare tags, 185 the rebels.
@@ -157,7 +160,19 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual void InitGFX() {}
   virtual void intializeAI() {}
   virtual void AddManPower(float amount);
+  // Removes the unit with everything it carries and posts its kill; nothing for an unknown id.
   virtual void DeleteUnit(const DynamicID& id);
+  // A new unit of this country placed in the province (CountryUnits.cpp); leader and agent may
+  // be NOID and the name empty (a name is then generated).
+  CVXUnit* ConstructArmy(int province, const DynamicID& id, CDate date, const CVXID& leader,
+                         const CVXID& agent, const char* name);
+  CVXUnit* ConstructFleet(int province, const DynamicID& id, CDate date, const CVXID& leader,
+                          const CVXID& agent, const char* name);
+  CVXUnit* ConstructAir(int province, const DynamicID& id, CDate date, const CVXID& leader,
+                        const CVXID& agent, const char* name);
+  // A free leader is deleted from the list; a commanding one leaves its unit and is deleted.
+  void DeleteLeader(const CVXID& id);
+  static bool DelLeader(CVXObjectList& list, const CVXID& id);
 
   // ---- Land areas ----
   virtual void AddLandArea(CVXLandArea& area);
@@ -175,9 +190,21 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void AddToAlliance(const DynamicID& alliance, CVXCountryID country, bool setFlags);
   void SetAtWar(CVXCountryID other);
   void SetAtPeace(CVXCountryID other);
+  // Settles this country's units after a change of relations (CountryAnnex.cpp).
   void AfterWarPeace();
+  // This country annexes the target; datePast backdates the control of its provinces, and
+  // without keepOccupiers a province held by another alliance goes to its holder.
+  void Annex(CVXCountryID target, bool datePast, bool keepOccupiers);
+  // Removes this country from the game; the object is deleted.
+  void Drop();
+  // A queued event of the country being annexed, or sent on its behalf, is addressed to nobody.
+  static void ReDirectEvents(CVXEvent* event);
   static void GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner);
   static void SecedeOccupiedProvince(CVXCountryID owner, CVXCountryID occupier);
+  // The leaving side's country makes peace with every country of the other side and leaves its
+  // alliance.
+  static void SeperatePeace(CVXPeaceSide* leaving, CVXPeaceSide* otherSide);
+  static void RemoveFromAlliance(const DynamicID& alliance, CVXCountryID country);
   // Takes this country out of its war with the other; what it occupies and lost is settled.
   void RemoveFromWar(CVXCountry* other, bool giveBack, bool secede);
 
@@ -241,10 +268,137 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual int GetProvincialLimitAlreadyUsed(int kind);
 
   // ---- Diplomacy and display ----
-  virtual void SendDiplomaticEvent(CVXEvent* event, CVXCountryID other);
+  // Locks further requests toward the other country for seven days, then publishes the event.
+  virtual int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other);
   virtual void DeselectUnit(CVXUnit*) {}
   virtual void RefreshFogOfWar() {}
   virtual void MergeAllRebels() {}
+
+  // ---- Commands (CountryCommands.cpp and its siblings): each builds one event ----
+  // Every command refuses (returns 0, sends nothing) when it names a unit, division, leader or
+  // province of which this country is not the owner or the controller, or a country id out of
+  // range; the host's servers check again.
+  int AskForMilitaryAccess(CVXCountryID other);
+  int AcceptMilitaryAccess(CVXCountryID other);
+  int DeclineMilitaryAccess(CVXCountryID other);
+  int CancelMilitaryAccess(CVXCountryID other);
+  int RevokeMilitaryAccess(CVXCountryID other);
+  int ClaimThrone(CVXCountryID other);
+  int Guarantee(CVXCountryID other);
+  int Warning(CVXCountryID other);
+  int Insult(CVXCountryID other);
+  int LiberateVassal(CVXCountryID other, bool first, bool second, bool third);
+  int AllowToJoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int JoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int InviteToJoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int AskToJoinAlliance(const DynamicID& alliance);
+  int BanFromAlliance(const DynamicID& alliance, CVXCountryID other);
+  int DeclineAlliance(const DynamicID& alliance, CVXCountryID other);
+  int DeclineToJoinAlliance(const DynamicID& alliance, CVXCountryID other);
+  int LeaveAlliance(const DynamicID& alliance, bool flag);
+  int DissolveAlliance(const DynamicID& alliance, bool flag);
+  int OfferAnnexation(CVXCountryID other);
+  int AcceptAnnexation(CVXCountryID other);
+  int DeclineAnnexation(CVXCountryID other);
+  int DeclareWar(CVXCountryID other);
+  int AcceptPeace(CVXCountryID other, const DynamicID& offer);
+  int DeclinePeace(CVXCountryID other, const DynamicID& offer);
+  int OfferPeace(const CVXPeaceOffer* offer);
+  int PerformDiplomaticAction(VLTDiplomacyAction action, int kind, CVXCountryID other,
+                              bool defensive, CVXCountryID exception, DynamicID id);
+  int OfferDeal(const CVXCountry* to, const CTradeDeal& deal, VLTDiplomacyAction action);
+  int AcceptTrade(CVXCountryID other, const CTradeDeal& deal);
+  int DeclineTrade(CVXCountryID other, const CTradeDeal& deal);
+  int AcceptNonAggressionPact(CVXCountryID other);
+  int DeclineNonAggressionPact(CVXCountryID other);
+  int AcceptClaims(const CVXCountry* other);
+  int DeclineClaims(const CVXCountry* other);
+  int AcceptMilitaryControl(CVXCountryID other);
+  int DeclineMilitaryControl(CVXCountryID other);
+  int CancelMilitaryControl(CVXCountryID other);
+  int OfferAlliance(CVXCountryID other, bool defensive, CVXCountryID exception);
+  int StartProvinceDevelopment(const CVXID& id, int project, int location, int size, int days,
+                               float cost, float manpower);
+  int StartDivisionDevelopment(const CVXID& id, VLTDivisionType type, VLTDivisionExtra extra,
+                               int location, const char* name, int model, int extraModel, int size,
+                               int days, float cost, float manpower);
+  int StartBrigadeDevelopment(const CVXID& id, VLTDivisionExtra extra, int location,
+                              const char* name, int model, int size, int days, float cost,
+                              float manpower);
+  int StartConvoyDevelopment(const CVXID& id, int kind, int size, int days, float cost,
+                             float manpower);
+  int CancelDevelopment(const CVXID& development);
+  int PrioDevelopment(const CVXID& development, int priority);
+  int DeployDevelopment(CDevelopment* development, int province, CVXUnit* unit, DynamicID id);
+  int DeployToPool(CDevelopment* development);
+  int StartProject(const CVXID& technology, const DynamicID& team);
+  int PrioProject(const CVXID& project);
+  int CancelProject(const CVXID& project);
+  int ChangePolicy(int slider, int value);
+  int ChangeProduction(float consumer, float supply, float production, float reinforcement,
+                       float upgrading);
+  int PrioConvoy(CConvoy* convoy);
+  int ReplaceTeam(const DynamicID& team, int slot);
+  int CreateArmy(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  int CreateAir(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  int CreateFleet(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  int CreateDivision(const DynamicID& division, VLTDivisionType type, VLTDivisionExtra extra,
+                     int model, const char* name);
+  int AddDivision(const DynamicID& unit, CDivision* division);
+  int AddDivision(CVXUnit* unit, CDivision* division);
+  int RemoveDivision(CDivision* division, int value);
+  int AddBrigade(const DynamicID& division, CDivision* brigade);
+  int RemoveBrigade(CDivision* division);
+  int KillDivision(CDivision* division, CDivision* killer, bool disband);
+  int SendToConvoys(CDivision* division);
+  int LoadNuke(CDivision* wing);
+  int UnLoadNuke(CDivision* wing);
+  int DemobilizeUnit(CVXUnit* unit);
+  int PrioritizeUnit(CVXUnit* unit);
+  bool RedeployUnit(CVXUnit* unit, int province);
+  void StartOffensive(CList<CVXUnit*>* units);
+  void Merge(CList<CVXUnit*>* units);
+  int TakeControl(CVXUnit* unit);
+  int GiveControl(CVXUnit* unit, CVXCountry* to);
+  int LoadOnShip(CVXUnit* fleet, CVXUnit* army);
+  int LoadParatrooper(CVXUnit* air, CVXUnit* army);
+  void UnLoadParatrooper(CVXUnit* air);
+  CVXUnit* LoadUnitOnBestShip(CVXUnit* army);
+  CVXUnit* LoadParatrooperOnBest(CVXUnit* army);
+  int CreateConvoy(const DynamicID& convoy, CProvince& from, CProvince& to, int a, int b,
+                   bool supply);
+  int CancelConstruction(const CVXID& construction);
+  int ChangeMinister(VLTGovernmentPosition position, const DynamicID& minister, bool flag);
+  int AddMinister(VLTGovernmentPosition position, const DynamicID& minister);
+  int PromoteLeader(CVXLeader* leader, bool flag);
+  int ReplaceLeader(const DynamicID& unit, const CVXID& leader);
+  int AddPastElection(int value);
+  int SetGodMode(bool on);
+  float AddVp(float amount);
+  float SubVp(float amount);
+  bool MoveAllUnitsToFriendlyProvinces(CVXCountryList*, CVXCountryList*);
+  void RescheduleWarscoreDetoriation(CVXCountryID) {}
+  void RefreshWindows() {}
+  // Whether this country owns the unit or holds military control over its owner.
+  bool CommandsUnit(const CVXUnit* unit) const;
+
+  // ---- Supply and fuel draws (CountrySupply.cpp) ----
+  // The hour's share (a 24th) of a daily amount for a unit in the province; true when its source
+  // covers it. With take, the share is taken.
+  bool DrawSupplies(float daily, CProvince& province, bool take);
+  // The same for fuel; recorded is the least amount the day's record takes in.
+  bool DrawOil(float daily, float recorded, CProvince& province, bool take);
+  // How well the country reaches every other one by sea transport, 0-1, recomputed daily.
+  void DetermineTAEffectivity();
+
+  // ---- Reinforcement, upgrades and the IC budget (CountryReinforce.cpp) ----
+  // Computes the needs and, with apply, reinforces and upgrades the country's divisions.
+  void PerformReinforceAndUpgrade(bool apply);
+  float GetUsedIC() const;
+  int GetAvailableIC() const;
+  float GetReinforceManPowerBonus() const;
+  float GetReinforceCostBonus() const;
+  float GetReinforceTimeBonus() const;
 
   // ---- Dispatch ----
   // Offers the event to the units, then the diplomacy object.
@@ -460,6 +614,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  // The effectivity of the convoy route to a country's capital port.
+  float SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift);
+  void ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply);
+  void UpgradeDivisions(CList<CDivision*>& list, float transport, bool apply);
+  void SpendResources(float ic);
+  // The upgrade-finished message and sound for the player here.
+  void Finished(const char* division, const char* model);
+  CVXUnit* ConstructUnit(int kind, int province, const DynamicID& id, CDate date,
+                         const CVXID& leader, const CVXID& agent, const char* name);
   bool GetMinisterFacts(int position, SMinisterFacts& facts) const;
   static bool ResolveMinister(const CVXID& id, SMinisterFacts& facts);
   bool Has(int position, int personality) const;
@@ -483,11 +646,13 @@ class CVXRebels : public CVXCountry {
   void MergeAllRebels() override;
 };
 
-// Re-addresses a dated event from one country to another on a change of tag: its receiver and
-// the payload's country fields that hold the old country. The tag change sets the two ids first
-// and walks the dated events only; the immediate queue keeps its receivers.
+// Re-addresses a queued event from one country to another on a change of tag: its receiver and
+// the payload's country fields that hold the old country. RedirectQueuedEvents sets the two ids
+// and walks every queued event.
 namespace CountryRedirect {
 extern CVXID _FromCountry;
 extern CVXID _ToCountry;
 }  // namespace CountryRedirect
 void ReDirectEvents2(CVXEvent* event);
+// Re-addresses every queued event, immediate or dated, from one country to another.
+void RedirectQueuedEvents(int from, int to);

@@ -10,6 +10,7 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
+#include "military/MilitaryLinks.h"
 #include "politics/Diplomacy.h"
 #include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
@@ -147,6 +148,26 @@ void AddTradeTreaty(int id, CVXObj* treaty) {
 
 void InstallCountryLinks() {
   CVXStaticObject::SetCountryLookup(&CountryLookup);
+  gMilitaryLinks.DrawSupplies = [](CVXCountry* country, float daily, CProvince& province,
+                                   bool take) {
+    return country->DrawSupplies(daily, province, take);
+  };
+  gMilitaryLinks.ReinforceCostBonus = [](const CVXCountry* country) {
+    return country->GetReinforceCostBonus();
+  };
+  gMilitaryLinks.ReinforceTimeBonus = [](const CVXCountry* country) {
+    return country->GetReinforceTimeBonus();
+  };
+  gEconomyLinks.DetermineTAEffectivity = [](CVXCountry* country) {
+    country->DetermineTAEffectivity();
+  };
+  gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry* country, bool apply) {
+    country->PerformReinforceAndUpgrade(apply);
+  };
+  gMilitaryLinks.DrawOil = [](CVXCountry* country, float daily, float recorded, CProvince& province,
+                              bool take) {
+    return country->DrawOil(daily, recorded, province, take);
+  };
   gScriptLinks.TagToID = &TagToID;
   gScriptLinks.IDToTag = &IDToTag;
   gSessionLinks.InitCountryTable = &InitCountryTable;

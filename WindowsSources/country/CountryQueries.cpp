@@ -332,11 +332,6 @@ int CVXCountry::GetTotalFleets() const {
   return count;
 }
 
-CVXUnit* CVXCountry::GetUnit(const DynamicID&) const {
-  ReportNotBuilt("CVXUnit look-up by id");
-  return nullptr;
-}
-
 // ---- Technologies and historical events ----
 
 CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {

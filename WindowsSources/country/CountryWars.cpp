@@ -9,8 +9,11 @@
 #include "core/Identity.h"
 #include "country/Country.h"
 #include "map/Province.h"
+#include "military/Division.h"
+#include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/PeaceOffer.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "session/EventClasses.h"
@@ -78,33 +81,58 @@ void CVXCountry::AddToAlliance(const DynamicID& id, CVXCountryID country, bool s
 void CVXCountry::SetAtWar(CVXCountryID other) {
   if (m_pDiplomacy == nullptr || !IsCountryID(other)) return;
   const int self = GetCountryID();
+  // Ten years back: the guarantee no longer counts.
+  CDate lapsed = CVXGame::GetCurrentDate();
+  lapsed.year = static_cast<int16_t>(lapsed.year - 10);
   CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
-  relation->m_bAtWar = true;
-  m_pDiplomacy->m_bAtWar = true;
-  relation->m_bAccess = false;
-  relation->m_GuaranteeDate = CDate{};
+  relation->SetAccess(false);
+  PutDate(relation->m_GuaranteeDate, lapsed);
   CVXCountry* country = Get(other);
-  if (country && country->m_pDiplomacy) {
-    CVXDipRelation* back = country->m_pDiplomacy->GetRelation(self);
-    back->m_bAccess = false;
-    back->m_GuaranteeDate = CDate{};
+  CVXDipRelation* back =
+      country && country->m_pDiplomacy ? country->m_pDiplomacy->GetRelation(self) : nullptr;
+  if (back) {
+    back->SetAccess(false);
+    PutDate(back->m_GuaranteeDate, lapsed);
   }
-  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone();) {
+  // Only the first treaty of the pair is looked at; a non-aggression pact stays.
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
     CVXTreaty* treaty = dynamic_cast<CVXTreaty*>(it.Get());
-    it = it.Next();
-    if (treaty && ((treaty->m_First == self && treaty->m_Second == other) ||
-                   (treaty->m_First == other && treaty->m_Second == self))) {
-      if (treaty->m_Kind == TREATY_NON_AGGRESSION) relation->m_bNonAggression = false;
-      if (treaty->m_Kind == TREATY_TRADE) relation->m_bTrade = false;
-      // The countries' own lists of agreements must not keep the ended one.
+    if (treaty == nullptr || !((treaty->m_First == self && treaty->m_Second == other) ||
+                               (treaty->m_First == other && treaty->m_Second == self)))
+      continue;
+    if (back && treaty->m_Kind == TREATY_TRADE) relation->m_bTrade = back->m_bTrade = false;
+    if (treaty->m_Kind != TREATY_NON_AGGRESSION) {
       m_Treaties.Remove(treaty);
       if (country) country->m_Treaties.Remove(treaty);
       gGlobal.m_Treaties.Delete(treaty);
     }
+    break;
   }
-  if (m_pAlliance && country && country->m_pAlliance == m_pAlliance && !m_pAlliance->m_bWarSide)
-    ReportNotBuilt("dissolving an alliance whose members go to war");
+  if (CVXGame::IsHost())
+    if (const CVXAlliance* shared = m_pDiplomacy->GetMilitaryAllianceWith(other))
+      DissolveAlliance(shared->GetID(), true);
+  if (country && !HasCivilWar(other)) {
+    CList<CVXUnit*> caught;
+    auto heldByOther = [&](const CVXUnit* unit) {
+      const CProvince* where = unit->GetLocation() > 0 ? unit->GetProvince() : nullptr;
+      return where && where->GetController() == country;
+    };
+    if (gCountryControl[other] != CONTROL_COMPUTER)
+      for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next())
+        if (it.Get()->GetOriginalOwner() == this && heldByOther(it.Get())) caught.AddTail(it.Get());
+    if (gCountryControl[self] != CONTROL_COMPUTER)
+      for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
+        if (it.Get()->GetCountry() == this && heldByOther(it.Get())) caught.AddTail(it.Get());
+    for (auto it = caught.Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* unit = it.Get();
+      for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) d.Get()->SetOrganisation(0.0f);
+      if (CVXGame::IsHost() && unit->GetCountry() != this) GiveControl(unit, this);
+    }
+  }
+  relation->m_bAtWar = true;
+  m_pDiplomacy->Validate();
   if (m_pDiplomacy->m_Master == other) m_pDiplomacy->m_Master = 0;
+  m_MilitaryControl[other] = false;
 }
 
 void CVXCountry::SetAtPeace(CVXCountryID other) {
@@ -130,33 +158,62 @@ void CVXCountry::SetAtPeace(CVXCountryID other) {
   m_pDiplomacy->Validate();
 }
 
-void CVXCountry::AfterWarPeace() { ReportNotBuilt("CVXCountry::AfterWarPeace"); }
-
 void CVXCountry::GiveBackOccupiedProvince(CVXCountryID occupier, CVXCountryID owner) {
+  CVXCountry* holder = Get(occupier);
   CVXCountry* to = Get(owner);
-  if (to == nullptr) return;
+  if (holder == nullptr || to == nullptr || to->m_bKeepOccupied) return;
+  // The list changes as provinces go back: walked over a copy.
   CList<int> provinces;
-  for (auto it = to->m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next())
+  for (auto it = holder->m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next())
     provinces.AddTail(it.Get());
   for (auto it = provinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* province = CProvince::GetProvince(it.Get());
-    if (province && province->GetController() &&
-        province->GetController()->GetCountryID() == occupier)
-      province->SetController(to, true);
+    if (province && province->GetOwner() == to) province->SetController(to, true);
   }
 }
 
 void CVXCountry::SecedeOccupiedProvince(CVXCountryID owner, CVXCountryID occupier) {
   CVXCountry* from = Get(owner);
   CVXCountry* to = Get(occupier);
-  if (from == nullptr || to == nullptr) return;
+  if (from == nullptr || to == nullptr || from->m_bKeepOccupied) return;
   CList<int> provinces;
-  for (auto it = from->m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next())
+  for (auto it = to->m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next())
     provinces.AddTail(it.Get());
   for (auto it = provinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* province = CProvince::GetProvince(it.Get());
-    if (province && province->GetController() == to) province->SetOwner(to);
+    if (province && province->GetOwner() == from) province->Conquer(to, false);
   }
+}
+
+void CVXCountry::SeperatePeace(CVXPeaceSide* leaving, CVXPeaceSide* otherSide) {
+  if (leaving == nullptr || otherSide == nullptr || otherSide->m_pAlliance == nullptr) return;
+  const int c = leaving->m_Country;
+  CVXCountry* first = Get(c);
+  CList<int> others;
+  for (auto it = otherSide->m_pAlliance->Participants().Head(); !it.IsNone(); it = it.Next())
+    others.AddTail(it.Get());
+  for (auto it = others.Head(); !it.IsNone(); it = it.Next()) {
+    const int x = it.Get();
+    CVXCountry* second = Get(x);
+    if (first == nullptr || second == nullptr) continue;
+    first->SetAtPeace(x);
+    second->SetAtPeace(c);
+    GiveBackOccupiedProvince(c, x);
+    GiveBackOccupiedProvince(x, c);
+    ReportNotBuilt("CAIRouter::Notify (peace)");
+  }
+  if (CVXAlliance* side = leaving->m_pAlliance) {
+    const int leader = side->GetLeader();
+    side->Participants().Remove(c);
+    if (leader == c) side->CalculateNewLeader();
+  }
+}
+
+void CVXCountry::RemoveFromAlliance(const DynamicID& id, CVXCountryID country) {
+  auto* alliance = dynamic_cast<CVXAlliance*>(CVXDynamicObject::GetObjectFromID(id));
+  if (alliance == nullptr) return;
+  alliance->Participants().Remove(country);
+  CVXDipRelation::SetFlags();
 }
 
 // ---- Declaring war ----

@@ -1,10 +1,12 @@
 // Start-up and shut-down of the interface manager, the window classes and the display list.
 #include "graphics/InterfaceInstall.h"
 
+#include "country/CommandLinks.h"
 #include "graphics/DisplayList.h"
 #include "graphics/GenericButton.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/Interface.h"
+#include "graphics/MessageBox.h"
 #include "graphics/Palette.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
@@ -62,6 +64,8 @@ CImage* MakeWindowPanel(int width, int height, int tileSize) {
 }
 
 void InstallInterfaceLinks() {
+  // The box belongs to the interface's windows once made.
+  gCommandLinks.MessageBox = [](const char* text, int seconds) { new CMessageBox(text, seconds); };
   CSessionLinks& session = gSessionLinks;
   if (!session.InitInterface) session.InitInterface = &InitInterface;
   if (!session.ShutDownInterface) session.ShutDownInterface = &ShutDownInterface;

@@ -123,9 +123,6 @@ struct CMilitaryLinks {
   void (*SetSpriteAction)(CUnitSprite* sprite, int action) = nullptr;
   void (*DrawPortSprite)(CUnitSprite* sprite, bool highlighted) = nullptr;
 
-  // The date as the player's language writes it (ConvertToLocaleTime, given by start-up).
-  void (*LocaleTime)(char* out, const CDate& date) = nullptr;
-
   // --- Production -------------------------------------------------------------------------
   const char* (*DevelopmentName)(CDevelopment* line) = nullptr;
 

@@ -21,6 +21,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/SessionLinks.h"
+#include "session/StartUp.h"
 
 namespace {
 
@@ -185,14 +186,6 @@ bool AdjacentProvinces(int from, int to) {
     if (next != nullptr && next->GetNumber() == to) return true;
   }
   return false;
-}
-
-void LocaleTime(char* out, const CDate& date) {
-  out[0] = '\0';
-  if (gMilitaryLinks.LocaleTime)
-    gMilitaryLinks.LocaleTime(out, date);
-  else
-    ReportNotBuilt("ConvertToLocaleTime");
 }
 
 const char* ProvinceName(int id) {
@@ -607,12 +600,12 @@ const char* CMission::GetDesc(CVXUnit& unit) const {
   if (now > startDate) {
     append(Text("MISSION_STARTED"));
   } else {
-    LocaleTime(date, startDate);
+    ConvertToLocaleTime(date, startDate);
     FormatText(line, sizeof line, Text("MISSION_STARTAT"), date);
     append(line);
   }
   if (endDate > now) {
-    LocaleTime(date, endDate);
+    ConvertToLocaleTime(date, endDate);
     FormatText(line, sizeof line, Text("MISSION_ENDAT"), date);
     append(line);
   }
@@ -621,7 +614,7 @@ const char* CMission::GetDesc(CVXUnit& unit) const {
     append(line);
     append("\n");
     if (gMilitaryLinks.FinalDestinationTime) {
-      LocaleTime(date, gMilitaryLinks.FinalDestinationTime(&unit));
+      ConvertToLocaleTime(date, gMilitaryLinks.FinalDestinationTime(&unit));
       FormatText(line, sizeof line, Text("DEV_READY"), date);
       append(line);
     } else {
@@ -632,7 +625,7 @@ const char* CMission::GetDesc(CVXUnit& unit) const {
       append("\n");
       std::snprintf(line, sizeof line, "--> %s : ", ProvinceName(next));
       append(line);
-      LocaleTime(date, unit.stepArrivalDate);
+      ConvertToLocaleTime(date, unit.stepArrivalDate);
       FormatText(line, sizeof line, Text("DEV_READY"), date);
       append(line);
     }

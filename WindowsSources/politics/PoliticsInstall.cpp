@@ -9,6 +9,7 @@
 #include "military/MilitaryLinks.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
+#include "politics/DiplomacyLinks.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/Technology.h"
@@ -139,6 +140,12 @@ void InstallPoliticsLinks() {
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
   gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };
+  gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry* country) {
+    return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetRelNormalizationMod() : 1.0f;
+  };
+  gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry* country) {
+    return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetDiplomacyCostMod() : 1.0f;
+  };
 
   CSessionLinks& s = gSessionLinks;
   s.MakeMinister = &MakeMinister;

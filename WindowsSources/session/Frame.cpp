@@ -65,31 +65,6 @@ void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
   PostInputEvent(event);
 }
 
-int DateText(char* out, const CDate& date, const char* order, const char* const* months) {
-  int n = 0;
-  char piece[64];
-  out[0] = '\0';
-  for (const char* p = order; *p; ++p) {
-    switch (*p) {
-      case 'D': std::snprintf(piece, sizeof piece, "%d", date.day + 1); break;
-      case 'H': std::snprintf(piece, sizeof piece, "%d", date.hour); break;
-      case 'Y': std::snprintf(piece, sizeof piece, "%d", date.year); break;
-      case 'M':
-        std::snprintf(piece, sizeof piece, "%s",
-                      TextStrings.GetString(months[((date.month % 12) + 12) % 12]));
-        break;
-      default:
-        piece[0] = *p;
-        piece[1] = '\0';
-        break;
-    }
-    const int length = static_cast<int>(std::strlen(piece));
-    std::memcpy(out + n, piece, static_cast<size_t>(length) + 1);
-    n += length;
-  }
-  return n;
-}
-
 bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
 
 int PageKind() { return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1; }
@@ -327,16 +302,6 @@ void ShutDown() {
   gpClient = nullptr;
   DeleteCriticalSection(&_NetLogMutex);
   CoUninitialize();
-}
-
-int ConvertToLocaleDate(char* out, const CDate& date) {
-  return DateText(out, date, dateorder, pMonthIDs);
-}
-void ConvertToLocaleTime(char* out, const CDate& date) {
-  DateText(out, date, timeorder, pMonthIDs);
-}
-void ConvertToLocaleTimeShort(char* out, const CDate& date) {
-  DateText(out, date, timeorder, pShortMonthIDs);
 }
 
 int cmpLockData(const void* a, const void* b) {

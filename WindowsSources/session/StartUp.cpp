@@ -40,8 +40,6 @@ using namespace Windows;
 
 char gGameName[32];
 
-char dateorder[256];
-char timeorder[256];
 char SkaldName[1024];
 int SkaldPort = 33943;
 char MusicPath[1024];
@@ -195,7 +193,6 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   InstallCountryLinks();
   InstallPoliticsLinks();
   InstallMilitaryLinks();
-  gMilitaryLinks.LocaleTime = &ConvertToLocaleTime;
   InstallMapLinks();
   InstallPathLinks();
   Call(links.InitCountryTable, "CCountryDB::Init");

@@ -50,6 +50,8 @@ int DrawLoading(int);
 void ReadLaunchSettings(const char* file);
 void ReadMusicFile(const char* file);
 
+// Dates as text, at most kDateTextSize bytes with the closing zero, whatever the order texts say.
+constexpr int kDateTextSize = 128;
 int ConvertToLocaleDate(char* out, const CDate& date);
 void ConvertToLocaleTime(char* out, const CDate& date);
 void ConvertToLocaleTimeShort(char* out, const CDate& date);

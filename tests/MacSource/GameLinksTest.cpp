@@ -10,6 +10,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
+#include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
@@ -271,7 +272,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RepriceProduction,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PerformReinforceAndUpgrade, "military"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
                              WAITS(CCountryEconomyLinks, MaintainConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -283,8 +283,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, FinishProvinceProjects,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ProductionProgress,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, DetermineTAEffectivity,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RunConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -325,45 +323,32 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 46,
-      {
-          WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
-          WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
-          WAITS(CMilitaryLinks, BattleKind, "combat"),
-          WAITS(CMilitaryLinks, BattleAttackerProvince, "combat"),
-          WAITS(CMilitaryLinks, AttacksIn, "combat"),
-          WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
-          WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
-          WAITS(CMilitaryLinks, WithinRange, "military (units)"),
-          WAITS(CMilitaryLinks, UnitHaveAccess, "military (units)"),
-          WAITS(CMilitaryLinks, CarriedLandUnits, "military (units)"),
-          WAITS(CMilitaryLinks, CarriesGarrison, "military (units)"),
-          WAITS(CMilitaryLinks, HasSupplyProblems, "military (units)"),
-          WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
-          WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
-          WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
-          WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
-          WAITS(CMilitaryLinks, RemoveRejection, "combat"),
-          WAITS(CMilitaryLinks, NotifyAI, "ai"),
-          WAITS(CMilitaryLinks, MissionFinished, "ai"),
-          WAITS(CMilitaryLinks, LocaleTime, "session (date texts)"),
-          WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
-          WAITS(CMilitaryLinks, ApplyLosses, "combat"),
-          WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-          WAITS(CMilitaryLinks, DrawSupplies, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, DrawOil, "country (supply draws, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceCostBonus,
-                "country (reinforcement bonuses, not built yet)"),
-          WAITS(CMilitaryLinks, ReinforceTimeBonus,
-                "country (reinforcement bonuses, not built yet)"),
-      });
-  ExpectOnlyWaitingEmpty(
-      "CDiplomacyLinks", gDiplomacyLinks, 7,
-      {
-          WAITS(CDiplomacyLinks, RelNormalizationMod, "politics (domestic policy)"),
-          WAITS(CDiplomacyLinks, DiplomacyCostMod, "politics (domestic policy)"),
-      });
+  ExpectOnlyWaitingEmpty("CMilitaryLinks", gMilitaryLinks, 45,
+                         {
+                             WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
+                             WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
+                             WAITS(CMilitaryLinks, BattleKind, "combat"),
+                             WAITS(CMilitaryLinks, BattleAttackerProvince, "combat"),
+                             WAITS(CMilitaryLinks, AttacksIn, "combat"),
+                             WAITS(CMilitaryLinks, UnitSupplyFacts, "military (units)"),
+                             WAITS(CMilitaryLinks, UnitUpdate, "military (units)"),
+                             WAITS(CMilitaryLinks, WithinRange, "military (units)"),
+                             WAITS(CMilitaryLinks, UnitHaveAccess, "military (units)"),
+                             WAITS(CMilitaryLinks, CarriedLandUnits, "military (units)"),
+                             WAITS(CMilitaryLinks, CarriesGarrison, "military (units)"),
+                             WAITS(CMilitaryLinks, HasSupplyProblems, "military (units)"),
+                             WAITS(CMilitaryLinks, CanParadrop, "military (units)"),
+                             WAITS(CMilitaryLinks, HasCarriersWithCag, "military (units)"),
+                             WAITS(CMilitaryLinks, FinalDestinationTime, "military (units)"),
+                             WAITS(CMilitaryLinks, RemoveFromBattles, "combat"),
+                             WAITS(CMilitaryLinks, RemoveRejection, "combat"),
+                             WAITS(CMilitaryLinks, NotifyAI, "ai"),
+                             WAITS(CMilitaryLinks, MissionFinished, "ai"),
+                             WAITS(CMilitaryLinks, DevelopmentName, "politics (production lines)"),
+                             WAITS(CMilitaryLinks, ApplyLosses, "combat"),
+                             WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
+                         });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 8,
                          {
@@ -376,6 +361,26 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
+  ExpectOnlyWaitingEmpty(
+      "CCommandLinks", gCommandLinks, 17,
+      {
+          WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
+          WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
+          WAITS(CCommandLinks, CanLoad, "military (unit kinds)"),
+          WAITS(CCommandLinks, CanAddParatrooper, "military (unit kinds)"),
+          WAITS(CCommandLinks, Paratroopers, "military (unit kinds)"),
+          WAITS(CCommandLinks, NewUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, PlaceUnit, "military (unit kinds)"),
+          WAITS(CCommandLinks, CarriedUnits, "military (unit kinds)"),
+          WAITS(CCommandLinks, Transport, "military (unit kinds)"),
+          WAITS(CCommandLinks, LeaveTransport, "military (unit kinds)"),
+          WAITS(CCommandLinks, Disbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, MarkDisbanded, "military (unit kinds)"),
+          WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
+      });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
   ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
                          {

@@ -89,6 +89,17 @@ class DiplomacyWorld : public MapWorld {
 
   static CVXDipRelation& Rel(int from, int to) { return *C(from)->m_pDiplomacy->GetRelation(to); }
 
+  // A treaty of the kind between two countries, at the end of the world's list.
+  static CVXTreaty* Treaty(VLTTreatyType kind, int first, int second) {
+    auto* treaty = new CVXTreaty;
+    treaty->Create();
+    treaty->Init(kind);
+    treaty->m_First = first;
+    treaty->m_Second = second;
+    gGlobal.m_Treaties.AddTail(treaty);
+    return treaty;
+  }
+
   template <class A = CVXAlliance>
   CVXAlliance* Alliance(std::initializer_list<int> members, bool warSide) {
     CVXAlliance* alliance = new A;

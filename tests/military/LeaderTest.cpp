@@ -288,6 +288,9 @@ TEST_F(LeaderTest, ServerRequestsActOnlyForTheCountryThatOwnsLeaderAndUnit) {
   EXPECT_EQ(made->GetCountry(), own_);
   EXPECT_EQ(made->GetType(), LEADER_GENERAL);
   EXPECT_EQ(made->rank, CVXLeader::RANDOM_RANK);
+  // The country's replace-leader handler gave it the unit.
+  EXPECT_EQ(own.GetOwnCommander(), made);
+  own.SetCommander(nullptr);
   delete made;
 }
 

@@ -135,6 +135,15 @@ TEST_F(StartUpTest, DatesFollowTheOrderTexts) {
   std::strcpy(dateorder, "");
   ConvertToLocaleDate(text, date);
   EXPECT_STREQ(text, "");
+  // An order text of 255 pieces, each a month name, is cut at the buffer's end.
+  std::memset(dateorder, 'M', 255);
+  dateorder[255] = '\0';
+  char guarded[kDateTextSize + 16];
+  std::memset(guarded, '#', sizeof guarded);
+  EXPECT_EQ(ConvertToLocaleDate(guarded, date), kDateTextSize - 1);
+  EXPECT_EQ(std::strlen(guarded), static_cast<size_t>(kDateTextSize - 1));
+  EXPECT_EQ(guarded[kDateTextSize], '#');
+  std::strcpy(dateorder, "");
 }
 
 TEST_F(StartUpTest, KeysAndButtonsBeforeTheClockAreSwallowed) {

@@ -1,0 +1,257 @@
+// The daily reinforcement and upgrade of a country's divisions out of the IC the player set
+// aside for them, and the IC that is then left for new production.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "country/CommandLinks.h"
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "map/MapLinks.h"
+#include "military/Division.h"
+#include "military/DivisionTemplate.h"
+#include "military/MilitaryLinks.h"
+#include "military/Unit.h"
+#include "politics/Development.h"
+#include "politics/DomesticPolicy.h"
+#include "script/NewText.h"
+#include "session/Global.h"
+#include "session/Rules.h"
+
+namespace {
+
+float Eco(int index) { return gGlobal.GetEconomyVar(index); }
+
+constexpr int MSG_UFIN = 7;
+constexpr int LIGHT_ARMOUR = 4;
+constexpr int ARMOUR = 5;
+
+// A template's figure, 0 for none.
+struct Figures {
+  float cost = 0.0f, time = 0.0f, manpower = 0.0f;
+};
+Figures Of(const CDivisionTemplate* t) {
+  if (t == nullptr) return {};
+  return {t->cost, static_cast<float>(t->buildtime), t->manpower};
+}
+
+// The supply factor of a division: its army's supply distance, 1 elsewhere.
+float SupplyFactor(const CDivision* division) {
+  const CVXUnit* unit = division->GetUnit();
+  if (unit == nullptr || !unit->isLandUnit()) return 1.0f;
+  if (gMilitaryLinks.UnitSupplyFacts == nullptr) {
+    ReportNotBuilt("CVXLandUnit::CalcSupplyDistanceMod");
+    return 1.0f;
+  }
+  SDivisionUnitFacts facts;
+  gMilitaryLinks.UnitSupplyFacts(unit, &facts);
+  return facts.supplyDistanceMod;
+}
+
+// The price of an upgrade step and the days it takes: a model far behind the latest (gap above
+// 1) catches up in a square of the gap less time.
+struct Price {
+  float cost, time;
+};
+Price UpgradePrice(const CDivisionTemplate* model, const Figures& upgrade, float factor,
+                   float share, int gap) {
+  const Figures t = Of(model);
+  const float costFactor = model ? model->upgrade_cost_factor : 0.0f;
+  const float timeFactor = model ? model->upgrade_time_factor : 0.0f;
+  const float cost =
+      std::max(1.0f, (t.cost + upgrade.cost) * factor * share * costFactor * Eco(25));
+  float time = (t.time + upgrade.time) * factor * timeFactor;
+  if (gap > 1) time /= static_cast<float>(gap * gap);
+  return {cost, std::max(1.0f, time * Eco(26))};
+}
+
+}  // namespace
+
+float CVXCountry::GetReinforceManPowerBonus() const { return Eco(22); }
+float CVXCountry::GetReinforceCostBonus() const { return Eco(23); }
+float CVXCountry::GetReinforceTimeBonus() const {
+  return m_ReinforcementFactor != 0.0f ? Eco(24) / m_ReinforcementFactor : Eco(24);
+}
+
+float CVXCountry::GetUsedIC() const {
+  float used = 0.0f;
+  for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() && !it.Get()->IsFullyFinished()) used += it.Get()->m_Cost;
+  return used;
+}
+
+int CVXCountry::GetAvailableIC() const {
+  const float ic = static_cast<float>(m_TotalIC);
+  const float reinforcement = std::max(0.0f, ic * m_ReinforcementShare - m_ReinforceICNeed);
+  const float upgrade = std::max(0.0f, ic * m_UpgradeShare - m_UpgradeICNeed);
+  return static_cast<int>(
+      std::round(std::max(0.0f, ic * m_ProductionShare - GetUsedIC()) + reinforcement + upgrade));
+}
+
+void CVXCountry::SpendResources(float ic) {
+  m_EnergyUse += 2.0f * ic;
+  m_MetalUse += ic;
+  m_RareMaterialsUse += ic / 2.0f;
+  AddMetal(-ic);
+  AddEnergy(-2.0f * ic);
+  AddRareMaterials(-ic / 2.0f);
+}
+
+void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
+  if (gCommandLinks.CanReinforce == nullptr || gCommandLinks.CanUpgrade == nullptr) {
+    ReportNotBuilt("CVXCountry::CanReinforce and CanUpgrade");
+    return;
+  }
+  CList<CDivision*> reinforce;
+  CList<CDivision*> upgrade;
+  auto offer = [&](CDivision* division) {
+    if (gCommandLinks.CanReinforce(this, division)) ReinfPrioAdd(division, &reinforce);
+    if (gCommandLinks.CanUpgrade(this, division)) ReinfPrioAdd(division, &upgrade);
+  };
+  CList<CVXUnit*> expeditions;
+  CalcOurExpForces(expeditions);
+  for (auto u = expeditions.Head(); !u.IsNone(); u = u.Next())
+    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
+  for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
+    if (u.Get()->GetOriginalOwner() == this)
+      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) offer(d.Get());
+  for (auto d = m_ForcePool.Head(); !d.IsNone(); d = d.Next())
+    if (!d.Get()->dormant) offer(d.Get());
+
+  const float transport =
+      std::min(1.0f, static_cast<float>(m_TransportCapacity) /
+                         std::max(static_cast<float>(m_TransportCapacityUsed), 0.001f));
+  ReinforceDivisions(reinforce, transport, apply);
+  UpgradeDivisions(upgrade, transport, apply);
+}
+
+void CVXCountry::ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply) {
+  float budget = CVXRules::_ProductionOn ? static_cast<float>(m_TotalIC) * m_ReinforcementShare
+                                         : m_FreeProduction.m_Amounts[CTradeDeal::IC];
+  m_ReinforceICNeed = m_ReinforceManPowerNeed = m_ReinforceManPowerUsed = 0.0f;
+  const float expMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetManpowerExpMod() : 1.0f;
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+    CDivision* d = it.Get();
+    const Figures t = Of(gGlobal.FindDivisionTemplate(d->type, d->model));
+    const Figures u = Of(FindUpgradeTemplate(d->type));
+    const float ministers = GetMinisterModifier(d->type);
+    const float m = std::max(0.1f, t.manpower + u.manpower) * GetReinforceManPowerBonus();
+    const float c = std::max(1.0f, (t.cost + u.cost) * ministers * GetReinforceCostBonus());
+    const float time = std::max(1.0f, (t.time + u.time) * ministers * GetReinforceTimeBonus());
+    const float s = (d->max_strength - d->strength) / d->max_strength;
+    const float q = m / time;
+    const float f = std::min(m_ManPower / q, 1.0f) * transport * SupplyFactor(d);
+    const float w = d->max_strength / 100.0f * f;
+    m_ReinforceManPowerNeed += m * s;
+    const float p = s < 1.0f ? c * s : c;
+    m_ReinforceICNeed += p * w;
+    float x = std::max(0.0f, std::min(budget / p, w));
+    float g = x * 100.0f / time;
+    if (d->strength + g >= d->max_strength) {
+      // Topped up: only the points missing are paid, and this division needs nothing more.
+      g = d->max_strength - d->strength;
+      m_ReinforceICNeed -= p * w;
+      m_ReinforceManPowerNeed -= m * s;
+      x = time * g / 100.0f;
+    }
+    const float used = p * x;
+    const float men = q * x;
+    if (apply) {
+      SpendResources(used);
+      d->strength = std::min(d->max_strength, d->strength + g);
+      const float r = d->strength > 0.0f ? g / d->strength : 0.0f;
+      d->experience = std::max(0.0f, (1.0f - r) * d->experience + r * (expMod - 1.0f) * 100.0f);
+      AddManPower(-men);
+    }
+    budget -= used;
+    m_ReinforceManPowerUsed += men;
+  }
+}
+
+void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool apply) {
+  float budget = static_cast<float>(m_TotalIC) * m_UpgradeShare;
+  m_UpgradeICNeed = 0.0f;
+  m_UpgradableDivisions = m_UpgradableBrigades = 0;
+  const float costMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetUpgradeCostMod() : 1.0f;
+  const float prodMod = m_pDomesticPolicy ? m_pDomesticPolicy->GetProdTimeAndCostMod() : 1.0f;
+  const bool local = IsLocal();
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+    CDivision* d = it.Get();
+    const float f = transport * SupplyFactor(d);
+    const int type = d->type;
+    const bool next = !d->IsNaval() && type >= 0 && type < DIVISION_TYPE_COUNT &&
+                      m_DivisionModels[type].Contains(static_cast<short>(d->model + 1));
+    const bool toArmour = type == LIGHT_ARMOUR && d->model == 2 &&
+                          m_DivisionModels[ARMOUR].Contains(static_cast<short>(2));
+    if (next || toArmour) {
+      ++m_UpgradableDivisions;
+      const int newType = next ? type : ARMOUR;
+      const int newModel = next ? d->model + 1 : 2;
+      CDivisionTemplate* model = gGlobal.FindDivisionTemplate(newType, newModel);
+      const Price price = UpgradePrice(
+          model, Of(FindUpgradeTemplate(newType)), GetMinisterModifier(d->type) * costMod * prodMod,
+          d->max_strength / 100.0f, GetLatestDivisionModel(newType) - d->model);
+      const float c = price.cost;
+      const float time = price.time;
+      m_UpgradeICNeed += c * f;
+      const float x = std::max(0.0f, std::min(budget / c, f));
+      const float used = c * x;
+      if (apply) {
+        SpendResources(used);
+        d->div_upgr_progress += x / time;
+        if (d->div_upgr_progress >= 1.0f && model) {
+          const float strength = d->strength;
+          const float organisation = d->organisation;
+          d->type = static_cast<VLTDivisionType>(newType);
+          d->Init(model, d->extra, d->brigade_model, false);
+          d->strength = std::min(d->max_strength, strength);
+          d->organisation = organisation;
+          d->div_upgr_progress = 0.0f;
+          if (local)
+            Finished(d->GetName(), GetModelName(static_cast<VLTDivisionType>(newType), newModel));
+          m_UpgradeICNeed -= c * f;
+        }
+      }
+      budget -= used;
+    }
+    const int kind = d->extra;
+    if (kind == EXTRA_NONE || kind < 0 || kind >= BRIGADE_TYPE_COUNT ||
+        !m_BrigadeModels[kind].Contains(static_cast<short>(d->brigade_model + 1)))
+      continue;
+    ++m_UpgradableBrigades;
+    const Price price = UpgradePrice(
+        gGlobal.FindBrigadeTemplate(kind, d->brigade_model), Of(FindUpgradeExtra(kind)),
+        GetMinisterModifier(static_cast<VLTDivisionExtra>(kind)) * costMod * prodMod, 1.0f,
+        GetLatestBrigadeModel(kind) - d->brigade_model);
+    const float c = price.cost;
+    const float time = price.time;
+    m_UpgradeICNeed += c * f;
+    const float x = std::max(0.0f, std::min(budget / c, f));
+    const float used = c * x;
+    if (apply) {
+      SpendResources(used);
+      d->brig_upgr_progress += x / time;
+      if (d->brig_upgr_progress >= 1.0f) {
+        const int newModel = d->brigade_model + 1;
+        d->RemoveExtra();
+        d->AddExtra(static_cast<VLTDivisionExtra>(kind), newModel);
+        d->brig_upgr_progress = 0.0f;
+        if (local) {
+          std::string what = TextStrings.GetString("UFIN_BRIG_STRING");
+          what += ' ';
+          what += d->GetName();
+          Finished(what.c_str(), GetModelName(static_cast<VLTDivisionExtra>(kind), newModel));
+        }
+      }
+    }
+    budget -= used;
+  }
+}
+
+void CVXCountry::Finished(const char* division, const char* model) {
+  if (gMapLinks.ShowMessage)
+    gMapLinks.ShowMessage(MSG_UFIN, GetCountryID(), division, model, nullptr, nullptr, 0);
+  else
+    ReportNotBuilt("CMessageHandler::ShowMessage");
+  ReportNotBuilt("CSound (the upgrade's sound)");
+}

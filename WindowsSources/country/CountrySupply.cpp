@@ -1,0 +1,250 @@
+// Where a division's hourly supplies and fuel come from: the national stocks for provinces that
+// reach the capital by land, an ally's stocks when its capital supplies the province, or the
+// stockpile of the supplier province of a cut-off area.
+#include <algorithm>
+
+#include "country/Country.h"
+#include "map/AreaPath.h"
+#include "map/MapTypes.h"
+#include "map/OwnerArea.h"
+#include "map/Path.h"
+#include "map/Province.h"
+#include "military/Unit.h"
+#include "politics/Alliance.h"
+#include "session/Game.h"
+
+namespace {
+
+const CVXLandArea* LandAreaOf(const CProvince* province) {
+  if (province == nullptr || province->GetOwnerArea() == nullptr) return nullptr;
+  return province->GetOwnerArea()->GetLandArea();
+}
+
+// The full daily amount is entered in a province's record at the first hour of the day only.
+bool Recording() { return CVXGame::GetCurrentDate().hour == 0; }
+
+void RecordSupplies(CProvince* province, float daily) {
+  if (province)
+    province->SetDrawnToday(province->GetOilDrawnToday(),
+                            province->GetSuppliesDrawnToday() + daily);
+}
+
+void RecordOil(CProvince* province, float amount) {
+  if (province)
+    province->SetDrawnToday(province->GetOilDrawnToday() + amount,
+                            province->GetSuppliesDrawnToday());
+}
+
+// Where the draw for a province comes from.
+enum class Source { Free, Fails, National, AllyCapital, Stockpile };
+
+struct SupplySource {
+  Source kind = Source::National;
+  CProvince* supplier = nullptr;
+  CProvince* controllersOwn = nullptr;  // recorded too when the drawer holds the province
+};
+
+SupplySource FindSource(const CVXCountry& country, CProvince& province) {
+  SupplySource source;
+  if (province.GetNumber() == 0) {
+    source.kind = Source::Free;
+    return source;
+  }
+  const int terrain = province.GetTerrain();
+  const CVXLandArea* area = LandAreaOf(&province);
+  if (terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER || area == nullptr) return source;
+  const int supplier = province.GetSupplierProvinceFor(const_cast<CVXCountry*>(&country));
+  CProvince* s = supplier >= 1 ? CProvince::GetProvince(supplier) : nullptr;
+  if (s == nullptr || s->GetController() == nullptr) {
+    source.kind = Source::Fails;
+    return source;
+  }
+  const CVXLandArea* capitalArea = LandAreaOf(CProvince::GetProvince(country.GetActingCapital()));
+  if (LandAreaOf(s) != nullptr && LandAreaOf(s) == capitalArea) return source;
+  source.supplier = s;
+  if (province.GetController() == &country && province.GetControllersOwnSupplierProvince() > 0)
+    source.controllersOwn = CProvince::GetProvince(province.GetControllersOwnSupplierProvince());
+  const CVXCountry* c = s->GetController();
+  source.kind =
+      c != &country && c->GetActingCapital() == supplier ? Source::AllyCapital : Source::Stockpile;
+  return source;
+}
+
+}  // namespace
+
+bool CVXCountry::DrawSupplies(float daily, CProvince& province, bool take) {
+  const float share = daily > 0.0f ? daily / 24.0f : 0.0f;
+  const bool record = take && Recording();
+  const SupplySource source = FindSource(*this, province);
+  switch (source.kind) {
+    case Source::Free: return true;
+    case Source::Fails: return false;
+    case Source::AllyCapital:
+      if (!take) return true;
+      if (record) {
+        RecordSupplies(source.supplier, daily);
+        RecordSupplies(source.controllersOwn, daily);
+      }
+      source.supplier->GetController()->AddSupplies(-share);
+      return true;
+    case Source::Stockpile: {
+      if (record) {
+        RecordSupplies(source.controllersOwn, daily);
+        RecordSupplies(source.supplier, daily);
+      }
+      // A stockpile that holds no more than the share is spent out, even by a check.
+      const float pool = source.supplier->GetPool(CProvince::POOL_SUPPLIES);
+      if (!(pool > share)) {
+        source.supplier->SetPool(CProvince::POOL_SUPPLIES, 0.0f);
+        return false;
+      }
+      if (take) source.supplier->AddToSuppliesPool(-share);
+      return true;
+    }
+    case Source::National: break;
+  }
+  if (record) RecordSupplies(CProvince::GetProvince(m_Capital), daily);
+  const bool enough = m_Supplies >= share;
+  if (take) {
+    // A shortage is reported, but what there is still goes.
+    m_SuppliesDrawn += share;
+    AddSupplies(-share);
+  }
+  return enough;
+}
+
+bool CVXCountry::DrawOil(float daily, float recorded, CProvince& province, bool take) {
+  const float share = daily > 0.0f ? daily / 24.0f : 0.0f;
+  const float amount = std::max(daily > 0.0f ? daily : 0.0f, recorded);
+  const bool record = take && Recording();
+  const SupplySource source = FindSource(*this, province);
+  switch (source.kind) {
+    case Source::Free: return true;
+    case Source::Fails: return false;
+    case Source::AllyCapital:
+      if (!take) return true;
+      if (record) {
+        RecordOil(source.supplier, amount);
+        RecordOil(source.controllersOwn, amount);
+      }
+      source.supplier->GetController()->AddOil(-share);
+      return true;
+    case Source::Stockpile: {
+      if (record) RecordOil(source.supplier, amount);
+      const float pool = source.supplier->GetPool(CProvince::POOL_OIL);
+      if (!(pool > share)) {
+        source.supplier->SetPool(CProvince::POOL_OIL, 0.0f);
+        return false;
+      }
+      if (take) source.supplier->SetPool(CProvince::POOL_OIL, pool - share);
+      return true;
+    }
+    case Source::National: break;
+  }
+  if (record) RecordOil(CProvince::GetProvince(m_Capital), amount);
+  if (m_Oil < share) return false;
+  if (take) AddOil(-share);
+  return true;
+}
+
+// ---- Reaching other countries by sea ----
+
+namespace {
+
+// Over land, an area counts only when its first province's holder is on our side (two countries
+// outside any alliance count as one side).
+class CTAEffectivityCallback : public CAreaCostCallback {
+ public:
+  explicit CTAEffectivityCallback(const CVXCountry& country) : country_(country) {}
+  float Cost(CVXOwnerArea& area) override {
+    if (area.GetProvinces().IsEmpty()) return -1.0f;
+    const CProvince* first = area.GetProvinces().Head().Get();
+    if (first->GetOwner() == nullptr) return -1.0f;
+    const CVXCountry* holder = first->GetController();
+    if (holder == nullptr || holder->m_pAlliance != country_.m_pAlliance) return -1.0f;
+    return 1.0f;
+  }
+
+ private:
+  const CVXCountry& country_;
+};
+
+CVXLandArea* CapitalArea(const CVXCountry& country) {
+  CProvince* capital = CProvince::GetProvince(country.GetActingCapital());
+  if (capital == nullptr || capital->GetOwnerArea() == nullptr) return nullptr;
+  return capital->GetOwnerArea()->GetLandArea();
+}
+
+CProvince* PortOf(const CVXLandArea& area) {
+  CProvince* port =
+      area.GetPortProvince() > 0 ? CProvince::GetProvince(area.GetPortProvince()) : nullptr;
+  return port && port->GetPort() ? port : nullptr;
+}
+
+}  // namespace
+
+void CVXCountry::DetermineTAEffectivity() {
+  CVXLandArea* home = CapitalArea(*this);
+  for (float& value : m_TAEffectivity) value = 0.0f;
+  if (home == nullptr) return;
+  CProvince* homePort = PortOf(*home);
+  const int lift =
+      std::max(2, static_cast<int>(m_Transports) / 10 + static_cast<int>(m_PortCount) / 6);
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* other = Get(id);
+    if (other == nullptr || !IsRealCountry(id) || AmIAtWarWith(id)) continue;
+    CVXLandArea* there = CapitalArea(*other);
+    if (there == nullptr) continue;
+    if (!AmIAtWar() && !other->AmIAtWar()) {
+      m_TAEffectivity[id] = 1.0f;
+      continue;
+    }
+    if (!home->GetNeighbors().Find(*there).IsNone()) {
+      m_TAEffectivity[id] = 1.0f;
+      continue;
+    }
+    CTAEffectivityCallback cost(*this);
+    CList<CVXOwnerArea*> areas;
+    if (CVXOwnerArea::FindBestPath(*home, *there, cost, areas)) {
+      m_TAEffectivity[id] = 1.0f;
+      continue;
+    }
+    CProvince* port = PortOf(*there);
+    if (homePort == nullptr || port == nullptr) continue;
+    m_TAEffectivity[id] = SeaRouteEffectivity(id, *homePort, *port, lift);
+  }
+}
+
+float CVXCountry::SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift) {
+  CVXQuickConvoyPath*& path = m_ConvoyPaths[id];
+  if (path == nullptr) path = new CVXQuickConvoyPath;
+  const bool reusable =
+      !path->IsEmpty() && &path->Tail().Get() == &to && &path->Head().Get() == &from;
+  if (!reusable) {
+    path->RemoveAll();
+    path->Find(nullptr, from, to);
+    path->AddHead(from);
+  }
+  const int n = path->GetSize();
+  if (n == 0) return 0.0f;
+  int watched = 0;
+  int ships = 0;
+  for (auto it = path->Head(); !it.IsNone(); it = it.Next()) {
+    CProvince& province = it.Get();
+    if (province.GetTerrain() != TERRAIN_OCEAN) continue;
+    bool enemy = false;
+    for (auto u = province.GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
+      const CVXUnit* unit = u.Get();
+      if (!unit->isNavalUnit() || unit->GetCountry() == nullptr ||
+          !IsEnemy(unit->GetCountry()->GetCountryID()))
+        continue;
+      enemy = true;
+      ships += unit->GetSize();
+    }
+    if (enemy) ++watched;
+  }
+  const float escorts = static_cast<float>(std::max(1, ships));
+  const float safe = 1.0f - static_cast<float>(watched) / static_cast<float>(n);
+  const float reach = std::max(1.0f, static_cast<float>(lift) / static_cast<float>(n));
+  return std::clamp(std::min(1.0f, reach / escorts) * safe, 0.0f, 1.0f);
+}

@@ -1,0 +1,307 @@
+// How every machine makes and removes a country's units and leaders when it applies the events
+// that create or destroy them, and the handlers that move leaders between units.
+#include "WindowsCompat/Logging.h"
+#include "country/CommandLinks.h"
+#include "country/Country.h"
+#include "country/CountryLinks.h"
+#include "map/MapLinks.h"
+#include "map/Province.h"
+#include "military/Leader.h"
+#include "military/MilitaryLinks.h"
+#include "military/Unit.h"
+#include "military/UnitServer.h"
+#include "session/EventClasses.h"
+#include "session/Game.h"
+#include "session/event.h"
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kDebug);
+
+enum UnitKind { KIND_ARMY = 0, KIND_FLEET = 1, KIND_AIR = 2 };
+
+// The loss and revolt messages.
+constexpr int MSG_REVOLT = 121;
+constexpr int MSG_ARMYDESTROY = 126;
+constexpr int MSG_ARMYWASTE = 127;
+constexpr int MSG_NAVYDESTROY = 128;
+constexpr int MSG_NAVYWASTE = 129;
+constexpr int MSG_AIRDESTROY = 130;
+// The router's notification of a new rebel army.
+constexpr int NOTIFY_REBEL_ARMY = 27;
+
+const DynamicID& IdOf(const CVXUnit* unit) {
+  return static_cast<const CVXDynamicObject*>(unit)->GetID();
+}
+
+int LocalCountry() { return gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0; }
+
+void ShowProvinceMessage(int type, int country, int province) {
+  const CProvince* where = CProvince::GetProvince(province);
+  if (gMapLinks.ShowMessage == nullptr) {
+    ReportNotBuilt("CMessageHandler::ShowMessage");
+    return;
+  }
+  gMapLinks.ShowMessage(type, country, "", where ? where->GetName() : "", nullptr, nullptr,
+                        province);
+}
+
+// A leader goes back to the free leaders of a country, unless it is there already.
+void ReturnToFreeLeaders(CVXCountry* country, CVXLeader* leader) {
+  if (country && leader && !country->m_Leaders.Contains(leader)) country->m_Leaders.AddTail(leader);
+}
+
+}  // namespace
+
+// ---- Making units ----
+
+CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, CDate date,
+                                   const CVXID& leader, const CVXID& agent, const char* name) {
+  if (gCommandLinks.NewUnit == nullptr || gCommandLinks.PlaceUnit == nullptr) {
+    ReportNotBuilt("CVXLandUnit, CVXNavalUnit and CVXAirUnit (making units)");
+    return nullptr;
+  }
+  const int self = GetCountryID();
+  const int local = LocalCountry();
+  if (kind == KIND_ARMY && self == REBEL_COUNTRY) {
+    const CProvince* where = CProvince::GetProvince(province);
+    const CVXCountry* holder = where ? where->GetController() : nullptr;
+    if (holder && local != 0 &&
+        (holder->GetCountryID() == local ||
+         (holder == this && where->GetOwner() && where->GetOwner()->GetCountryID() == local)))
+      ShowProvinceMessage(MSG_REVOLT, holder->GetCountryID(), province);
+  }
+  CVXUnit* unit = gCommandLinks.NewUnit(kind, this);
+  if (unit == nullptr) return nullptr;
+  unit->Create(id);
+  unit->creationDate = date;
+  unit->SetCountry(this);
+  unit->retreatMorale = IsRealCountry(self) ? 0.5f : 1.0f;
+  if (CVXGame::IsHost() && agent != NOID) ReportNotBuilt("CAIAgent (a new unit's agent)");
+  if (leader != NOID) {
+    auto* command = new CVXActivateLeaderEvent(_CVXEVT_REPLACE_LEADER_, GetID());
+    command->GetBlock()->unit = id;
+    command->GetBlock()->leader = leader;
+    ProcessLocalEvent(command);
+  }
+  m_Units.AddTail(unit);
+  gCommandLinks.PlaceUnit(unit, province);
+  auto* finished = new CVXUnitFinishedEvent(_CVXEVT_UNIT_FINISH_, id);
+  finished->GetBlock()->finished = 1;
+  ProcessLocalEvent(finished);
+  if (name && name[0] != '\0') {
+    unit->SetName(name);
+  } else {
+    CVXUnitServer::GenerateName(unit);
+    if (kind == KIND_ARMY && self == REBEL_COUNTRY && CVXGame::IsHost()) {
+      if (gMilitaryLinks.NotifyAI)
+        gMilitaryLinks.NotifyAI(NOTIFY_REBEL_ARMY, self, province);
+      else
+        ReportNotBuilt("CAIRouter::Notify");
+    }
+  }
+  return unit;
+}
+
+CVXUnit* CVXCountry::ConstructArmy(int province, const DynamicID& id, CDate date,
+                                   const CVXID& leader, const CVXID& agent, const char* name) {
+  return ConstructUnit(KIND_ARMY, province, id, date, leader, agent, name);
+}
+CVXUnit* CVXCountry::ConstructFleet(int province, const DynamicID& id, CDate date,
+                                    const CVXID& leader, const CVXID& agent, const char* name) {
+  return ConstructUnit(KIND_FLEET, province, id, date, leader, agent, name);
+}
+CVXUnit* CVXCountry::ConstructAir(int province, const DynamicID& id, CDate date,
+                                  const CVXID& leader, const CVXID& agent, const char* name) {
+  return ConstructUnit(KIND_AIR, province, id, date, leader, agent, name);
+}
+
+// ---- Removing units ----
+
+namespace {
+
+int LossMessage(const CVXUnit* unit, bool aboard) {
+  if (unit->isLandUnit()) {
+    if (unit->diedOfAttrition) return MSG_ARMYWASTE;
+    return aboard ? 0 : MSG_ARMYDESTROY;
+  }
+  if (unit->isAirUnit()) return MSG_AIRDESTROY;
+  return unit->diedOfAttrition ? MSG_NAVYWASTE : MSG_NAVYDESTROY;
+}
+
+}  // namespace
+
+void CVXCountry::DeleteUnit(const DynamicID& id) {
+  CVXUnit* unit = GetUnit(id);
+  if (unit == nullptr) return;
+  // What it carries goes first, through this same (overridable) deletion.
+  if (unit->isNavalUnit() || unit->isAirUnit()) {
+    if (gCommandLinks.CarriedUnits == nullptr) {
+      ReportNotBuilt("CVXNavalUnit and CVXAirUnit (their cargo)");
+    } else {
+      CList<CVXUnit*> carried;
+      gCommandLinks.CarriedUnits(unit, &carried);
+      for (auto it = carried.Head(); !it.IsNone(); it = it.Next())
+        if (CVXCountry* owner = it.Get()->GetCountry()) owner->DeleteUnit(IdOf(it.Get()));
+    }
+  }
+  ReportNotBuilt("CAIRouter (a deleted unit)");
+  m_Units.Remove(unit);
+  CVXUnit* transport = nullptr;
+  if (unit->isLandUnit() && gCommandLinks.Transport) {
+    transport = gCommandLinks.Transport(unit);
+    if (transport && gCommandLinks.LeaveTransport) gCommandLinks.LeaveTransport(unit);
+  }
+  const bool disbanded = gCommandLinks.Disbanded && gCommandLinks.Disbanded(unit);
+  if (!disbanded) {
+    ReportNotBuilt("CFadingProvinceSprite (a lost unit's fading picture)");
+    const int local = LocalCountry();
+    const bool watched =
+        IsLocal() || (local > 0 && local < COUNTRY_COUNT && m_MilitaryControl[local]);
+    if (watched && unit->GetUnitSize() < 1) {
+      const int type = LossMessage(unit, transport != nullptr);
+      const int province = transport ? transport->GetLocation() : unit->GetLocation();
+      if (type != 0) ShowProvinceMessage(type, GetCountryID(), province);
+    }
+  }
+  if (unit->isSelected) DeselectUnit(unit);
+  CProvince* where = unit->GetProvince();
+  if (where) where->RemoveUnit(unit);
+  if (CVXLeader* commander = unit->GetOwnCommander()) {
+    if (unit->originalOwner != CVXUnit::NO_COUNTRY)
+      ReturnToFreeLeaders(Get(unit->originalOwner), commander);
+    commander->SetUnit(nullptr);
+    unit->SetCommander(nullptr);
+  }
+  if (where) {
+    if (gMilitaryLinks.RemoveFromBattles)
+      gMilitaryLinks.RemoveFromBattles(*where, unit);
+    else if (unit->InCombat())
+      ReportNotBuilt("CVXCombat::UnitRemoved");
+    where->RemoveUnit(unit);
+  }
+  // A second deletion before the kill arrives sends no second kill.
+  if (unit->isBeingDeleted) return;
+  unit->isBeingDeleted = true;
+  gLog.debug("Unit #%u (%s) is about to be deleted!", id.number, GetName());
+  auto* kill = new CVXIdentityEvent(_CVXEVT_KILL_, id);
+  kill->GetBlock()->object = id;
+  kill->GetBlock()->value = 0;
+  PostLocalEvent(kill);
+}
+
+// ---- Removing leaders ----
+
+bool CVXCountry::DelLeader(CVXObjectList& list, const CVXID& id) {
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+    auto* leader = dynamic_cast<CVXLeader*>(it.Get());
+    if (leader && leader->GetID() == id) {
+      gGlobal.m_Leaders.Remove(leader);
+      list.Delete(leader);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CVXCountry::DeleteLeader(const CVXID& id) {
+  if (DelLeader(m_Leaders, id)) return;
+  CVXLeader* leader = CVXLeader::GetLeader(id);
+  if (leader == nullptr) return;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    if (unit->GetOwnCommander() != leader) continue;
+    unit->SetCommander(nullptr);
+    m_Leaders.Remove(leader);
+    gGlobal.m_Leaders.Remove(leader);
+    delete leader;
+    return;
+  }
+}
+
+// ---- Leaders between units ----
+
+int CVXCountry::handleTransferOneLeader(CVXTransferLeaderEvent* event) {
+  const CVXTransferLeaderEventData* block = event->GetBlock();
+  CVXUnit* from = GetUnit(block->from);
+  CVXUnit* to = GetUnit(block->to);
+  if (from && to) {
+    from->RemoveLeader(block->leader);
+    to->AddLeader(block->leader);
+  }
+  return 3;
+}
+
+int CVXCountry::handleTransferAllLeaders(CVXTransferTroopsEvent* event) {
+  CVXUnit* source = GetUnit(event->GetBlock()->from);
+  CVXUnit* target = GetUnit(event->GetBlock()->to);
+  if (source == nullptr || target == nullptr) return 3;
+  CVXLeader* incoming = source->GetOwnCommander();
+  if (incoming == nullptr) return 3;
+  // A target without a commander is measured by its placeholder.
+  const CVXLeader* present = target->GetCommander();
+  const bool outranks = incoming->rank < present->rank ||
+                        (incoming->rank == present->rank && incoming->skill > present->skill);
+  if (!outranks) return 3;
+  if (CVXLeader* old = target->GetOwnCommander()) {
+    ReturnToFreeLeaders(target->GetOriginalOwner(), old);
+    old->SetUnit(nullptr);
+  }
+  target->SetCommander(incoming);
+  incoming->SetUnit(target);
+  source->SetCommander(nullptr);
+  return 3;
+}
+
+int CVXCountry::handleReplaceLeader(CVXActivateLeaderEvent* event) {
+  CVXUnit* unit = GetUnit(event->GetBlock()->unit);
+  if (unit == nullptr) return 3;
+  CVXLeader* leader = CVXLeader::GetLeader(event->GetBlock()->leader);
+  if (leader && leader->GetUnit()) {
+    CVXUnit* before = leader->GetUnit();
+    CVXCountry* original = before->GetOriginalOwner();
+    ReturnToFreeLeaders(original, leader);
+    before->SetCommander(nullptr);
+    leader->SetCountry(original);
+    leader->SetUnit(nullptr);
+  }
+  if (leader == nullptr || unit->GetOwnCommander() != leader) {
+    if (CVXLeader* present = unit->GetOwnCommander()) {
+      ReturnToFreeLeaders(unit->GetOriginalOwner(), present);
+      present->SetUnit(nullptr);
+    }
+    unit->SetCommander(leader);
+    if (leader) {
+      leader->SetUnit(unit);
+      if (leader->GetCountry()) leader->GetCountry()->m_Leaders.Remove(leader);
+      m_Leaders.Remove(leader);
+      leader->SetCountry(this);
+    }
+    // A player's unit under a new commander loses a fifth of its organisation.
+    if (gCountryControl[GetCountryID()] != CONTROL_COMPUTER)
+      for (auto it = unit->Head(); !it.IsNone(); it = it.Next())
+        it.Get()->SetOrganisation(it.Get()->organisation * 0.8f);
+  }
+  return 3;
+}
+
+int CVXCountry::handleActivateLeader(CVXActivateLeaderEvent* event) {
+  CVXLeader* leader = CVXLeader::GetLeader(event->GetBlock()->leader);
+  if (leader == nullptr) return 3;
+  CVXUnit* unit = GetUnit(event->GetBlock()->unit);
+  if (unit == nullptr || unit->isBeingDeleted) {
+    leader->dormant = false;
+    ReturnToFreeLeaders(this, leader);
+  } else {
+    if (CVXUnit* before = leader->GetUnit()) before->SetCommander(nullptr);
+    if (CVXLeader* present = unit->GetOwnCommander(); present && present != leader) {
+      ReturnToFreeLeaders(unit->GetOriginalOwner(), present);
+      present->SetUnit(nullptr);
+    }
+    unit->SetCommander(leader);
+    leader->SetUnit(unit);
+  }
+  if (m_pLeaderTable) m_pLeaderTable->Remove(leader);
+  return 3;
+}

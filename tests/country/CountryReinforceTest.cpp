@@ -1,0 +1,157 @@
+// Reinforcement and upgrades out of the IC set aside for them, by cases worked by hand.
+#include "country/CommandLinks.h"
+#include "session/Rules.h"
+#include "tests/military/MilitaryFixture.h"
+
+namespace {
+
+class ReinforceTest : public MilitaryFixture {
+ protected:
+  void SetUp() override {
+    MilitaryFixture::SetUp();
+    savedCommands_ = gCommandLinks;
+    gCommandLinks.CanReinforce = [](CVXCountry*, CDivision* d) {
+      return d->strength < d->max_strength;
+    };
+    gCommandLinks.CanUpgrade = [](CVXCountry*, CDivision*) { return true; };
+    for (int var = 22; var <= 26; ++var) gGlobal.m_EconomyVars[var] = 1.0f;
+    savedProduction_ = CVXRules::_ProductionOn;
+    CVXRules::_ProductionOn = true;
+    country_ = &Make(1);
+    country_->m_TotalIC = 10;
+    country_->m_ReinforcementShare = 0.5f;
+    country_->m_UpgradeShare = 0.2f;
+    country_->m_TransportCapacity = 10;
+    country_->m_TransportCapacityUsed = 5;
+    country_->m_ManPower = 100.0f;
+    country_->m_Metal = country_->m_Energy = country_->m_RareMaterials = 100.0f;
+    // Infantry: model 0 costs 2 IC over 10 days and 1 manpower; model 1 costs 4 over 20 days.
+    for (int model = 0; model < 4; ++model) {
+      auto* t = AddModel<CLandDivisionTemplate>(0);
+      t->cost = model == 0 ? 2.0f : 4.0f;
+      t->buildtime = model == 0 ? 10 : 20;
+      t->manpower = 1.0f;
+      t->upgrade_cost_factor = 0.5f;
+      t->upgrade_time_factor = 0.5f;
+    }
+  }
+  void TearDown() override {
+    country_->m_ForcePool.RemoveAll();
+    CVXRules::_ProductionOn = savedProduction_;
+    gCommandLinks = savedCommands_;
+    MilitaryFixture::TearDown();
+  }
+
+  CDivision* Pool(int model, float strength) {
+    auto* d = New<CLandDivision>(country_);
+    d->type = static_cast<VLTDivisionType>(0);
+    d->model = model;
+    d->strength = strength;
+    d->max_strength = 100.0f;
+    d->experience = 20.0f;
+    country_->m_ForcePool.AddTail(d);
+    return d;
+  }
+
+  CVXCountry* country_ = nullptr;
+  CCommandLinks savedCommands_;
+  bool savedProduction_ = true;
+};
+
+}  // namespace
+
+TEST_F(ReinforceTest, ReinforcementByCases) {
+  // 95 of 100: p = 2 x 0.05 = 0.1 an x; x = 1 would give 10 points, so only the 5 missing are
+  // bought: x = 10 x 5 / 100 = 0.5, 0.05 IC and 0.05 manpower, and this division needs no more.
+  const struct {
+    bool apply, production;
+    float manpower, freeIC;
+    float strength, icNeed, manNeed, manUsed, metal, experience;
+  } cases[] = {
+      {true, true, 100.0f, 0.0f, 100.0f, 0.0f, 0.0f, 0.05f, 99.95f, 19.0f},
+      {false, true, 100.0f, 0.0f, 95.0f, 0.0f, 0.0f, 0.05f, 100.0f, 20.0f},
+      // No manpower: no rate, nothing bought, but the manpower need still grows.
+      {true, true, 0.0f, 0.0f, 95.0f, 0.0f, 0.05f, 0.0f, 100.0f, 20.0f},
+      // Production off: the free production's 0.02 IC buys x = 0.2, 2 points.
+      {true, false, 100.0f, 0.02f, 97.0f, 0.1f, 0.05f, 0.02f, 99.98f, 20.0f * 95.0f / 97.0f},
+  };
+  for (const auto& c : cases) {
+    country_->m_ForcePool.RemoveAll();
+    CDivision* d = Pool(0, 95.0f);
+    country_->m_ManPower = c.manpower;
+    country_->m_Metal = 100.0f;
+    CVXRules::_ProductionOn = c.production;
+    country_->m_FreeProduction.m_Amounts[CTradeDeal::IC] = c.freeIC;
+    gCommandLinks.CanUpgrade = [](CVXCountry*, CDivision*) { return false; };
+    country_->PerformReinforceAndUpgrade(c.apply);
+    EXPECT_NEAR(d->strength, c.strength, 1e-4f) << c.apply << c.production << c.manpower;
+    EXPECT_NEAR(country_->m_ReinforceICNeed, c.icNeed, 1e-5f);
+    EXPECT_NEAR(country_->m_ReinforceManPowerNeed, c.manNeed, 1e-5f);
+    EXPECT_NEAR(country_->m_ReinforceManPowerUsed, c.manUsed, 1e-5f);
+    EXPECT_NEAR(country_->m_Metal, c.metal, 1e-4f);
+    EXPECT_NEAR(d->experience, c.experience, 1e-3f);
+  }
+}
+
+TEST_F(ReinforceTest, UpgradeProgressAndTheGapToTheLatestModel) {
+  // Model 1 costs max(1, 4 x 0.5) = 2 and takes 20 x 0.5 = 10 days; the budget of 2 IC buys a
+  // whole day: progress 0.1. Three models behind, a ninth of the time: max(1, 10 / 9) days.
+  const struct {
+    int latest;
+    float progress;
+  } cases[] = {{1, 0.1f}, {3, 0.9f}};
+  for (const auto& c : cases) {
+    country_->m_ForcePool.RemoveAll();
+    country_->m_DivisionModels[0].RemoveAll();
+    for (int model = 0; model <= c.latest; ++model) country_->AddNewDivisionModel(0, model);
+    CDivision* d = Pool(0, 100.0f);
+    country_->m_Metal = country_->m_Energy = 100.0f;
+    country_->PerformReinforceAndUpgrade(true);
+    EXPECT_NEAR(d->div_upgr_progress, c.progress, 1e-5f) << c.latest;
+    EXPECT_NEAR(country_->m_UpgradeICNeed, 2.0f, 1e-5f);
+    EXPECT_EQ(country_->m_UpgradableDivisions, 1);
+    EXPECT_NEAR(country_->m_Metal, 98.0f, 1e-4f);
+    EXPECT_NEAR(country_->m_Energy, 96.0f, 1e-4f);
+  }
+  // A check changes nothing but the needs.
+  CDivision* d = country_->m_ForcePool.Head().Get();
+  const float before = d->div_upgr_progress;
+  country_->PerformReinforceAndUpgrade(false);
+  EXPECT_EQ(d->div_upgr_progress, before);
+  EXPECT_NEAR(country_->m_Metal, 98.0f, 1e-4f);
+}
+
+TEST_F(ReinforceTest, AvailableICAddsWhatTheBudgetsLeave) {
+  // 10 x 0.2 production with nothing in use, plus 5 - 1 and 2 - 0.5 unused: 2 + 4 + 1.5 = 7.5,
+  // rounded half away from zero.
+  country_->m_ProductionShare = 0.2f;
+  country_->m_ReinforceICNeed = 1.0f;
+  country_->m_UpgradeICNeed = 0.5f;
+  EXPECT_EQ(country_->GetAvailableIC(), 8);
+  country_->m_ReinforceICNeed = 9.0f;
+  EXPECT_EQ(country_->GetAvailableIC(), 4);
+}
+
+TEST_F(ReinforceTest, LightArmourOfModelTwoBecomesArmour) {
+  // Armour model 2 takes a day at most: the light armour division of model 2 becomes armour of
+  // model 2 at once, its strength kept.
+  for (int model = 0; model < 3; ++model) {
+    AddModel<CLandDivisionTemplate>(4);
+    auto* t = AddModel<CLandDivisionTemplate>(5);
+    t->cost = 2.0f;
+    t->buildtime = 1;
+    t->upgrade_cost_factor = 1.0f;
+    t->upgrade_time_factor = 1.0f;
+    t->manpower = 1.0f;
+  }
+  country_->AddNewDivisionModel(4, 2);
+  country_->AddNewDivisionModel(5, 2);
+  CDivision* d = Pool(2, 80.0f);
+  d->type = static_cast<VLTDivisionType>(4);
+  gCommandLinks.CanReinforce = [](CVXCountry*, CDivision*) { return false; };
+  country_->PerformReinforceAndUpgrade(true);
+  EXPECT_EQ(static_cast<int>(d->type), 5);
+  EXPECT_EQ(d->model, 2);
+  EXPECT_FLOAT_EQ(d->strength, 80.0f);
+  EXPECT_EQ(d->div_upgr_progress, 0.0f);
+}

@@ -1,0 +1,117 @@
+// Supply and fuel draws: the national stock for the capital's land area, an ally's stock when
+// its capital supplies the province, and the supplier's stockpile in a cut-off area.
+#include "../map/MapFixture.h"
+#include "map/OwnerArea.h"
+
+namespace {
+
+using namespace fx;
+
+class SupplyTest : public MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    // 1 holds A1 (its capital) and A2 by land, and the island alone; 2 holds B3 and B4.
+    CVXOwnerArea::InitAllOwnerAreas();
+    C(1)->m_Capital = C(1)->m_ActingCapital = A1;
+    C(2)->m_Capital = C(2)->m_ActingCapital = B4;
+    P(A2).SetSupplier(A1);
+    P(ISLAND).SetSupplier(ISLAND);
+    P(B3).SetSupplier(B4);
+    C(1)->m_Supplies = 10.0f;
+    C(1)->m_Oil = 10.0f;
+    C(2)->m_Supplies = 50.0f;
+    C(2)->m_Oil = 50.0f;
+    At(5);  // not the first hour: nothing is recorded
+  }
+
+  void At(int hour) {
+    CDate date = timer_->GetDate();
+    date.hour = static_cast<int8_t>(hour);
+    timer_->SetDate(date);
+  }
+};
+
+}  // namespace
+
+TEST_F(SupplyTest, SuppliesComeFromTheRightStock) {
+  // A daily 24 is a share of 1 an hour.
+  const struct {
+    int province;
+    bool take;
+    float own, ally, islandPool;  // stocks and the island's pool before
+    bool result;
+    float ownAfter, allyAfter, poolAfter;
+  } cases[] = {
+      // The capital's area: the national stock, short or not, still taken.
+      {A2, true, 10.0f, 50.0f, 0.0f, true, 9.0f, 50.0f, 0.0f},
+      {A2, true, 0.5f, 50.0f, 0.0f, false, 0.0f, 50.0f, 0.0f},
+      {A2, false, 0.5f, 50.0f, 0.0f, false, 0.5f, 50.0f, 0.0f},
+      // Sea: the national stock too.
+      {SEA_ATL1, true, 10.0f, 50.0f, 0.0f, true, 9.0f, 50.0f, 0.0f},
+      // The island is cut off: its own stockpile, spent out when it holds just the share.
+      {ISLAND, true, 10.0f, 50.0f, 5.0f, true, 10.0f, 50.0f, 4.0f},
+      {ISLAND, false, 10.0f, 50.0f, 1.0f, false, 10.0f, 50.0f, 0.0f},
+      // B3 is supplied from 2's capital: 2 pays, always with success.
+      {B3, true, 10.0f, 0.0f, 0.0f, true, 10.0f, 0.0f, 0.0f},
+      {B3, true, 10.0f, 50.0f, 0.0f, true, 10.0f, 49.0f, 0.0f},
+  };
+  C(1)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
+  for (const auto& c : cases) {
+    C(1)->m_Supplies = c.own;
+    C(2)->m_Supplies = c.ally;
+    P(ISLAND).SetPool(CProvince::POOL_SUPPLIES, c.islandPool);
+    EXPECT_EQ(C(1)->DrawSupplies(24.0f, P(c.province), c.take), c.result) << c.province;
+    EXPECT_FLOAT_EQ(C(1)->m_Supplies, c.ownAfter) << c.province;
+    EXPECT_FLOAT_EQ(C(2)->m_Supplies, c.allyAfter) << c.province;
+    EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_SUPPLIES), c.poolAfter) << c.province;
+  }
+  EXPECT_TRUE(C(1)->DrawSupplies(24.0f, P(0), true));
+  // 3 may not draw on 2's supplier, and no neighbour serves it: nothing to draw on.
+  C(3)->m_Supplies = 10.0f;
+  EXPECT_FALSE(C(3)->DrawSupplies(24.0f, P(B4), true));
+  EXPECT_FLOAT_EQ(C(3)->m_Supplies, 10.0f);
+}
+
+TEST_F(SupplyTest, OilShortageTakesNothing) {
+  C(1)->m_Oil = 0.5f;
+  EXPECT_FALSE(C(1)->DrawOil(24.0f, 0.0f, P(A2), true));
+  EXPECT_FLOAT_EQ(C(1)->m_Oil, 0.5f);
+  C(1)->m_Oil = 3.0f;
+  EXPECT_TRUE(C(1)->DrawOil(24.0f, 0.0f, P(A2), true));
+  EXPECT_FLOAT_EQ(C(1)->m_Oil, 2.0f);
+  P(ISLAND).SetPool(CProvince::POOL_OIL, 2.5f);
+  EXPECT_TRUE(C(1)->DrawOil(24.0f, 0.0f, P(ISLAND), true));
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_OIL), 1.5f);
+}
+
+TEST_F(SupplyTest, TheFirstHourRecordsTheDailyAmount) {
+  At(0);
+  EXPECT_TRUE(C(1)->DrawSupplies(24.0f, P(A2), true));
+  EXPECT_FLOAT_EQ(P(A1).GetSuppliesDrawnToday(), 24.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_SuppliesDrawn, 1.0f);
+  // Fuel records the larger of the daily amount and the least recorded.
+  EXPECT_TRUE(C(1)->DrawOil(12.0f, 30.0f, P(A2), true));
+  EXPECT_FLOAT_EQ(P(A1).GetOilDrawnToday(), 30.0f);
+  // A check records nothing.
+  EXPECT_FALSE(C(1)->DrawSupplies(24.0f, P(ISLAND), false));
+  EXPECT_FLOAT_EQ(P(ISLAND).GetSuppliesDrawnToday(), 0.0f);
+}
+
+TEST_F(SupplyTest, TransportEffectivityOverLandAndAtWar) {
+  // Everybody at peace: every real country with a capital on land is reached.
+  C(3)->m_Capital = C(3)->m_ActingCapital = ISLAND;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[0], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[REBEL_COUNTRY], 0.0f);
+  // At war with 3: 3 is not reached; 2's capital area borders 1's, so 2 still is.
+  SetWar(1, 3, true);
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[3], 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 1.0f);
+  // A capital off the land areas reaches nobody.
+  C(1)->m_Capital = C(1)->m_ActingCapital = SEA_ATL1;
+  C(1)->DetermineTAEffectivity();
+  EXPECT_FLOAT_EQ(C(1)->m_TAEffectivity[2], 0.0f);
+}
