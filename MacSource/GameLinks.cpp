@@ -9,6 +9,7 @@
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
+#include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
@@ -37,4 +38,5 @@ void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
   InstallMapViewScreenLinks();
+  InstallPlayerLinks();
 }

@@ -23,7 +23,7 @@ class CVXCancelButton : public CVXGenericButton {
 class CConfirmDialog {
  public:
   CConfirmDialog(const char* text, int action, CVXPlayer* player);
-  ~CConfirmDialog();
+  virtual ~CConfirmDialog();
   CConfirmDialog(const CConfirmDialog&) = delete;
   CConfirmDialog& operator=(const CConfirmDialog&) = delete;
 

@@ -6,6 +6,7 @@
 #include "graphics/GraphicsLinks.h"
 #include "graphics/Song.h"
 #include "graphics/Sound.h"
+#include "politics/ProductionLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
@@ -40,6 +41,10 @@ void InstallSoundLinks() {
   if (links.Tickle == nullptr) links.Tickle = &TickleQTSoundtrack;
   if (gGraphicsLinks.PlaySound == nullptr)
     gGraphicsLinks.PlaySound = [](int id) {
+      if (gpSound) gpSound->Play(id);
+    };
+  if (gProductionLinks.PlaySound == nullptr)
+    gProductionLinks.PlaySound = [](int id) {
       if (gpSound) gpSound->Play(id);
     };
   if (gEventHooks.UpdateSoundPatterns == nullptr)

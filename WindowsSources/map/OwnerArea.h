@@ -73,6 +73,8 @@ class CVXOwnerArea {
   // The count of the neighbour entry for the area, 0 without one.
   int GetNeighborCount(const CVXOwnerArea& other) const;
   CList<CConvoy*>& GetConvoys() { return _Convoys[0]; }
+  // The convoys that end in the area.
+  CList<CConvoy*>& GetEndingConvoys() { return _Convoys[1]; }
 
   uint8_t _Visited = 0;
 

@@ -350,6 +350,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
     _TerrainIconCount = icons ? count : 0;
   }
   CList<CConvoy*>& GetConvoys() { return _Convoys; }
+  // The province projects under way here; a project enters it when started and leaves it when
+  // its series ends.
+  CList<CProvinceDevelopment*>& GetProductionLines() { return _ProductionLines; }
   CList<int>& GetConvoyCountries() { return _ConvoyCountries; }
   int GetTableInt(int which) const { return which == 0 ? _TableInt1 : _TableInt2; }
   CProvinceSprites* GetSprites() const { return _pSprites; }

@@ -55,7 +55,8 @@ void* ConstructionAt(int province, CPoint screen) {
 
 int CMapPicking::GetSelectionAt(int x, int y) {
   if ((CGameMapBase::MapMode.flags & kUnitsShown) == 0) return GetWhichProvince(CPoint{x, y});
-  const int code = PickUnit(CPoint{x, y});
+  const int code = gMapViewLinks.PickUnit ? gMapViewLinks.PickUnit(_Player, CPoint{x, y})
+                                          : PickUnit(CPoint{x, y});
   if (code != HIT_NOTHING) return code;
   return GetWhichProvince(CPoint{x, y});
 }

@@ -25,6 +25,9 @@ class CMapViewLinks {
   // CVXCountry::IsProvinceSupplyForUs for the player's country.
   bool (*SupplyForPlayer)(int province) = nullptr;
 
+  // A stand-in for the units' picking (the hit code at a screen point, 0 when no unit answers),
+  // given by tests of the player; empty, the picking asks the units themselves.
+  int (*PickUnit)(int player, CPoint screen) = nullptr;
   // Picking of what province sprites show: the port counter of a province containing the
   // point (with units in it, when asked); the air base sprite of a province containing the
   // point; the construction site of a province containing the point (null when none).

@@ -9,9 +9,13 @@
 #include "graphics/InterfaceLinks.h"
 #include "graphics/NiceMsgBoxBase.h"
 #include "map/MapLinks.h"
+#include "mapview/PlayerLinks.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "messages/MessageHandler.h"
+#include "messages/MessagesLinks.h"
+#include "messages/PopupDialog.h"
 #include "messages/ScenarioBoxes.h"
 #include "messages/TimeMenu.h"
 #include "politics/DiplomacyLinks.h"
@@ -79,6 +83,36 @@ void ShowCountryListMessage(int type, const int* countries, int count) {
   gMessageHandler.ShowMessage(static_cast<MessageType>(type), local, names.c_str(), names.c_str());
 }
 
+// The player's boxes: the in-game menu, the arrival-time window and the answer popups.
+CTimeMenu* gpTimeMenu = nullptr;
+
+void OpenOptionsMenu() {
+  if (gpOptions == nullptr) new COptMain;
+}
+bool OptionsMenuOpen() { return gpOptions != nullptr; }
+bool OptionsMenuIsOver(CPoint point) { return gpOptions != nullptr && gpOptions->IsOver(point); }
+bool TimeMenuOpen() { return gpTimeMenu != nullptr; }
+void OpenTimeMenu(int province) {
+  if (gpTimeMenu == nullptr) gpTimeMenu = new CTimeMenu(province);
+}
+void CloseTimeMenu() { delete gpTimeMenu; }
+void TimeMenuClosed(CTimeMenu* menu) {
+  if (gpTimeMenu == menu) gpTimeMenu = nullptr;
+}
+void OpenTradeAnswer(CVXPlayer*, const void* data) {
+  const auto* offer = static_cast<const CVXDiplomaticEventData*>(data);
+  if (offer != nullptr) new CVXAnswerTradeWindow(CVXCountryID(offer->fromCountry), *offer);
+}
+void OpenInvitationAnswer(CVXPlayer*, const DynamicID& alliance) {
+  new CVXAnswerInvitationWindow(alliance);
+}
+void OpenJoinAnswer(CVXPlayer*, const DynamicID& alliance, int country) {
+  new CVXAnswerJoinWindow(alliance, country);
+}
+void OpenPeaceAnswer(CVXPlayer*, const DynamicID& offer, int country) {
+  new CVXAnswerOfferPeaceWindow(offer, country);
+}
+
 }  // namespace
 
 void InstallMessageSettingsLinks() {
@@ -101,4 +135,15 @@ void InstallMessagesLinks() {
   gInterfaceLinks.NewGotoBox = &NewGotoBox;
   gDiplomacyLinks.ShowCountryListMessage = &ShowCountryListMessage;
   gSessionLinks.ClearTimeMenuDate = &CTimeMenu::ClearLastDate;
+  gPlayerLinks.OpenOptionsMenu = &OpenOptionsMenu;
+  gPlayerLinks.OptionsMenuOpen = &OptionsMenuOpen;
+  gPlayerLinks.OptionsMenuIsOver = &OptionsMenuIsOver;
+  gPlayerLinks.TimeMenuOpen = &TimeMenuOpen;
+  gPlayerLinks.OpenTimeMenu = &OpenTimeMenu;
+  gPlayerLinks.CloseTimeMenu = &CloseTimeMenu;
+  gMessagesLinks.TimeMenuClosed = &TimeMenuClosed;
+  gPlayerLinks.OpenTradeAnswer = &OpenTradeAnswer;
+  gPlayerLinks.OpenInvitationAnswer = &OpenInvitationAnswer;
+  gPlayerLinks.OpenJoinAnswer = &OpenJoinAnswer;
+  gPlayerLinks.OpenPeaceAnswer = &OpenPeaceAnswer;
 }

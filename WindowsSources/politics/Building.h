@@ -13,12 +13,21 @@ class CBuilding {
   CBuilding(const CBuilding&) = delete;
   CBuilding& operator=(const CBuilding&) = delete;
 
-  // The level cap of a kind: industry 100 IC points, infrastructure 1.0 (100 %), others 10.
+  // The level cap of a kind: infrastructure 1.0 (100 %), the buildings 10, industry (and any kind
+  // that names no building) 100 IC points.
   static float GetMaxSize(VLTProvinceProject kind) {
-    if (kind == PROJECT_INDUSTRY) return 100.0f;
     if (kind == PROJECT_INFRASTRUCTURE) return 1.0f;
-    return 10.0f;
+    if (kind > PROJECT_INDUSTRY && kind < PROJECT_COUNT) return 10.0f;
+    return 100.0f;
   }
+  // Reads "db\building_costs.txt"; once at game creation.
+  static void ReadCostsAndTimes();
+
+  // Per kind: IC per day of a line, days of one item, manpower of a line, size one item adds.
+  static inline float _BuildCosts[PROJECT_COUNT] = {};
+  static inline int16_t _BuildTimes[PROJECT_COUNT] = {};
+  static inline float _ManpowerCosts[PROJECT_COUNT] = {};
+  static inline float _BuildSizes[PROJECT_COUNT] = {};
 
   VLTProvinceProject GetKind() const { return _Kind; }
   int GetLocation() const { return _Location; }

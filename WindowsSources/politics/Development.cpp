@@ -9,7 +9,9 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
+#include "map/Province.h"
 #include "military/Division.h"
+#include "politics/CostTable.h"
 #include "politics/DiplomacyScript.h"
 #include "politics/DynamicIDs.h"
 #include "script/NewText.h"
@@ -166,8 +168,8 @@ bool CDivisionDevelopment::ReadKindKey(CVXParser& parser) {
     default: return false;
   }
 }
-int CDivisionDevelopment::FirstItemDays() const {
-  return m_pOwner->CalcDivisionDevTime(m_Type, m_Extra, m_Model, m_BrigadeModel, 1);
+int CDivisionDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcDivisionDevTime(m_Type, m_Extra, m_Model, m_BrigadeModel, count);
 }
 CLScript* CDivisionDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
@@ -200,8 +202,8 @@ bool CBrigadeDevelopment::ReadKindKey(CVXParser& parser) {
     default: return false;
   }
 }
-int CBrigadeDevelopment::FirstItemDays() const {
-  return m_pOwner->CalcBrigadeDevTime(m_Type, m_Model, 1);
+int CBrigadeDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcBrigadeDevTime(m_Type, m_Model, count);
 }
 CLScript* CBrigadeDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
@@ -225,7 +227,14 @@ bool CProvinceDevelopment::ReadKindKey(CVXParser& parser) {
   m_Type = FindType(parser.GetValue().text);
   return true;
 }
-int CProvinceDevelopment::FirstItemDays() const { return m_pOwner->CalcProvinceDevTime(m_Type, 1); }
+CProvinceDevelopment::~CProvinceDevelopment() {
+  CProvince* province = m_Location != 0 ? CProvince::GetProvince(m_Location) : nullptr;
+  if (province != nullptr) province->GetProductionLines().Remove(this);
+}
+
+int CProvinceDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcProvinceDevTime(m_Type, count);
+}
 CLScript* CProvinceDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
   list->Append(new CLSymbol(KW_TYPE, new CLIdentifier(GetToken(m_Type))));
@@ -240,7 +249,9 @@ bool CConvoyDevelopment::ReadKindKey(CVXParser& parser) {
   m_Type = FindType(parser.GetValue().text);
   return true;
 }
-int CConvoyDevelopment::FirstItemDays() const { return m_pOwner->CalcConvoyDevTime(m_Type, 1); }
+int CConvoyDevelopment::SeriesDays(int count) const {
+  return m_pOwner->CalcConvoyDevTime(m_Type, count);
+}
 CLScript* CConvoyDevelopment::GetScript() const {
   CLSList* list = static_cast<CLSList*>(CDevelopment::GetScript());
   list->Append(new CLSymbol(KW_TYPE, new CLIdentifier(GetToken(m_Type))));
@@ -323,20 +334,7 @@ void CConvoyDevelopment::ReadCostsAndTimes() {
     if (parser.GetKey().type == KW_ESCORTS) kind = CONVOY_DEV_ESCORTS;
     // The tables hold the two kinds only: a block of any other name cannot be stored.
     if (kind == 2 || parser.GetValue().type != TOK_LBRACE) parser.ParseError(kUnknown);
-    // A missing closing brace at the end of the file ends the block.
-    while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-      const CToken& value = parser.GetValue();
-      switch (parser.GetKey().type) {
-        case KW_COST: _BuildCosts[kind] = DiplomacyScript::ToFloat(value); break;
-        case KW_BUILDTIME:
-          _BuildTimes[kind] = static_cast<int16_t>(DiplomacyScript::ToInt(value));
-          break;
-        case KW_MANPOWER: _ManpowerCosts[kind] = DiplomacyScript::ToFloat(value); break;
-        case KW_SIZE:
-          _BuildSizes[kind] = static_cast<int16_t>(DiplomacyScript::ToInt(value));
-          break;
-        default: parser.ParseError(kUnknown);
-      }
-    }
+    ReadCostBlock(parser, kUnknown, {_BuildCosts[kind], _BuildTimes[kind], _ManpowerCosts[kind]},
+                  _BuildSizes[kind]);
   }
 }

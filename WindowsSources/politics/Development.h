@@ -41,6 +41,9 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
   const char* GetFinishedInformation();
   // The share of a day's work item i (1 for the second item) takes.
   float GearingFactor(int item) const;
+  // Days a series of count items of this line takes by the owner's time rule.
+  virtual int SeriesDays(int) const { return m_DaysForFirst; }
+  int FirstItemDays() const { return SeriesDays(1); }
 
   int32_t m_Location = 0;
   CDate m_EndDate{};
@@ -65,8 +68,6 @@ class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
   // A key of the kind; false when the kind does not know it.
   virtual bool ReadKindKey(CVXParser&) { return false; }
   virtual void ResetKind() {}
-  // Days for one item by the owner's rule.
-  virtual int FirstItemDays() const { return m_DaysForFirst; }
 
  private:
   // The gearing rule without the industry exception, as the roll-over text shows it.
@@ -88,7 +89,7 @@ class CDivisionDevelopment : public CDevelopment {
  protected:
   bool ReadKindKey(CVXParser& parser) override;
   void ResetKind() override { m_Type = m_Extra = 0; }
-  int FirstItemDays() const override;
+  int SeriesDays(int count) const override;
 
  public:
   int32_t m_Type = 0;
@@ -110,7 +111,7 @@ class CBrigadeDevelopment : public CDevelopment {
  protected:
   bool ReadKindKey(CVXParser& parser) override;
   void ResetKind() override { m_Type = 0; }
-  int FirstItemDays() const override;
+  int SeriesDays(int count) const override;
 
  public:
   int32_t m_Type = 0;
@@ -120,6 +121,8 @@ class CBrigadeDevelopment : public CDevelopment {
 class CProvinceDevelopment : public CDevelopment {
  public:
   using CDevelopment::CDevelopment;
+  // Leaves the list of projects under way of its province.
+  ~CProvinceDevelopment() override;
   int ParseFields(CVXParser& parser) override;
   CLScript* GetScript() const override;
   bool IsProvinceDev() const override { return true; }
@@ -133,7 +136,7 @@ class CProvinceDevelopment : public CDevelopment {
  protected:
   bool ReadKindKey(CVXParser& parser) override;
   void ResetKind() override { m_Type = 1; }
-  int FirstItemDays() const override;
+  int SeriesDays(int count) const override;
 
  public:
   int32_t m_Type = 1;
@@ -157,7 +160,7 @@ class CConvoyDevelopment : public CDevelopment {
  protected:
   bool ReadKindKey(CVXParser& parser) override;
   void ResetKind() override { m_Type = 0; }
-  int FirstItemDays() const override;
+  int SeriesDays(int count) const override;
 
  public:
   int32_t m_Type = CONVOY_DEV_TRANSPORTS;

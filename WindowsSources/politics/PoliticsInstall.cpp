@@ -7,6 +7,7 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "military/MilitaryLinks.h"
+#include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyLinks.h"
@@ -105,6 +106,7 @@ void (*gOtherPolicyTables)() = nullptr;
 void ReadPolicyTables() {
   CVXDomesticPolicy::Read();
   CConvoyDevelopment::ReadCostsAndTimes();
+  CBuilding::ReadCostsAndTimes();
   if (gOtherPolicyTables) gOtherPolicyTables();
 }
 

@@ -6,3 +6,5 @@
 void InstallPoliticsLinks();
 // The production lines' part of it.
 void InstallProductionLinks();
+// The convoys' part of it.
+void InstallConvoyLinks();

@@ -28,6 +28,8 @@ struct CPoliticsLinks {
   void (*EffectStrings)(CVXCommandList* list, std::string& out) = nullptr;
   // Whether one command is a deactivate command.
   bool (*HasDeactivate)(CVXCommandList* list) = nullptr;
+  // The technology numbers the deactivate commands name, up to max of them; their count.
+  int (*DeactivateTargets)(CVXCommandList* list, int* out, int max) = nullptr;
   // The new_model commands, up to max of them; their count.
   int (*NewModels)(CVXCommandList* list, SNewModel* out, int max) = nullptr;
   // CVXLeaderServer::GetRandomLeaderName: a leader name of the country chosen by a number.

@@ -2,8 +2,16 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "map/Province.h"
+#include "military/MilitaryLinks.h"
+#include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DiplomacyServer.h"
+#include "politics/InvestmentServer.h"
 #include "politics/PoliticsInstall.h"
+#include "politics/ProductionTick.h"
+#include "session/Global.h"
+#include "session/SessionLinks.h"
 
 namespace {
 
@@ -12,8 +20,11 @@ constexpr int kConvoyTable = 1;
 bool ProjectCost(int table, int kind, SItemCost* out) {
   if (out == nullptr) return false;
   if (table != kConvoyTable) {
-    ReportNotBuilt("CBuilding cost table");
-    return false;
+    if (kind < 0 || kind >= PROJECT_COUNT) return false;
+    out->cost = CBuilding::_BuildCosts[kind];
+    out->manpower = CBuilding::_ManpowerCosts[kind];
+    out->time = CBuilding::_BuildTimes[kind];
+    return true;
   }
   if (kind < CONVOY_DEV_TRANSPORTS || kind > CONVOY_DEV_ESCORTS) return false;
   out->cost = CConvoyDevelopment::_BuildCosts[kind];
@@ -22,9 +33,35 @@ bool ProjectCost(int table, int kind, SItemCost* out) {
   return true;
 }
 
+// The domain servers before these: the other servers' requests go on to them.
+int (*gOtherDomainServers)(int, CVXEvent*) = nullptr;
+
+int DomainServerUpdate(int server, CVXEvent* event) {
+  constexpr int kInvestmentServer = 6;
+  constexpr int kDiplomacyServer = 9;
+  if (server == kInvestmentServer) return InvestmentServer().Update(event);
+  if (server == kDiplomacyServer) return DiplomacyServer().Update(event);
+  if (gOtherDomainServers != nullptr) return gOtherDomainServers(server, event);
+  return 0;
+}
+
 }  // namespace
 
 void InstallProductionLinks() {
+  if (gSessionLinks.DomainServerUpdate != &DomainServerUpdate) {
+    gOtherDomainServers = gSessionLinks.DomainServerUpdate;
+    gSessionLinks.DomainServerUpdate = &DomainServerUpdate;
+  }
+  gEconomyLinks.ProductionProgress = &ProductionProgress;
+  gEconomyLinks.FinishProvinceProjects = &FinishProvinceProjects;
+  gEconomyLinks.RepriceProduction = &RepriceProduction;
+  gEconomyLinks.ClearResearchSlots = &ClearResearchSlots;
+  gMilitaryLinks.DevelopmentName = [](CDevelopment* line) { return line->GetName(); };
+  gSessionLinks.ClearDevelopments = [](int id) {
+    if (CProvince* province = CProvince::GetProvince(id))
+      province->GetProductionLines().RemoveAll();
+  };
+  InstallConvoyLinks();
   gCountryLinks.DeleteDevelopment = [](CDevelopment* development) { delete development; };
   gEconomyLinks.ProjectCost = &ProjectCost;
 }

@@ -1,7 +1,8 @@
 // The objects of other subsystems a country block makes and files: its domestic policy, its
 // diplomacy and standing free trade, its ministers, research teams and projects and its
-// production lines in their order of priority. Convoys are kept as read until they exist.
+// production lines in their order of priority, and its convoys.
 #include "country/Country.h"
+#include "politics/Convoy.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/GovernmentScript.h"
@@ -135,15 +136,21 @@ void WriteLines(const CVXCountry& country, CLSList* block) {
 
 void WriteNothing(const CVXCountry&, CLSList*) {}
 
-// Convoys do not exist yet: their blocks are kept as read, as many as any country could run.
-void KeepConvoy(CVXCountry& country, CVXParser& parser) {
-  if (CountKeptStatements(Self(country), KW_CONVOY) >= kMaxConvoys)
-    parser.ParseError("Too many convoys");
-  KeepStatement(Self(country), parser);
+// A convoy appended to the country's convoys; a block without a path is dropped.
+void ReadConvoy(CVXCountry& country, CVXParser& parser) {
+  if (country.m_Convoys.GetSize() >= kMaxConvoys) parser.ParseError("Too many convoys");
+  if (parser.GetValue().type != TOK_LBRACE) return;
+  auto* convoy = new CConvoy(&country);
+  if (convoy->ParseFields(parser) != 0) {
+    delete convoy;
+    return;
+  }
+  country.m_Convoys.AddTail(convoy);
 }
 
-void WriteKeptConvoys(const CVXCountry& country, CLSList* block) {
-  AppendKeptStatements(block, Self(country), KW_CONVOY);
+void WriteConvoys(const CVXCountry& country, CLSList* block) {
+  for (auto it = country.m_Convoys.Head(); !it.IsNone(); it = it.Next())
+    block->Append(new CLSymbol(KW_CONVOY, it.Get()->GetScript()));
 }
 
 }  // namespace
@@ -161,8 +168,8 @@ void InstallOwnedObjectKeys() {
   CountryKeyEntry(KW_TECH_TEAM)->Write = &WriteTeams;
   CountryKeyEntry(KW_APPLICATION)->Read = &ReadProject;
   CountryKeyEntry(KW_APPLICATION)->Write = &AppendProjects;
-  CountryKeyEntry(KW_CONVOY)->Read = &KeepConvoy;
-  CountryKeyEntry(KW_CONVOY)->Write = &WriteKeptConvoys;
+  CountryKeyEntry(KW_CONVOY)->Read = &ReadConvoy;
+  CountryKeyEntry(KW_CONVOY)->Write = &WriteConvoys;
   for (CVXTokenType key : {KW_PROVINCE_DEVELOPMENT, KW_BRIGADE_DEVELOPMENT, KW_CONVOY_DEVELOPMENT,
                            KW_DIVISION_DEVELOPMENT}) {
     CountryKeyEntry(key)->Read = &ReadLine;

@@ -5,6 +5,7 @@ class CVXCheats {
   static void ClearAll() {
     _isNoFOW = _isTotalControl = _isNoLimits = _isNoNatives = _isNoRevolts = _isNoWar = false;
     _isFantasy = _isFreePolicy = _isViewTech = _isHandsOff = _isAcceptDiplo = false;
+    _isShowID = _isShowXY = false;
   }
 
   static inline bool _isNoFOW = false;
@@ -18,4 +19,7 @@ class CVXCheats {
   static inline bool _isViewTech = false;
   static inline bool _isHandsOff = false;
   static inline bool _isAcceptDiplo = false;
+  // The top bar's read-outs of the province under the mouse and of the mouse position.
+  static inline bool _isShowID = false;
+  static inline bool _isShowXY = false;
 };

@@ -26,11 +26,11 @@ class CVXServer : public CVXObj, public CVXStaticObject {
   bool DoNameExist(const char*) { return false; }
   void TryToDestroyFacility(int province, int chance);
   void GiveLeader(const CVXID& from, const CVXID& to, const CVXID& leader);
-
- private:
   // Whether the request comes from the owner of the object it names: always alone; in a session
   // the requester's country must be the owner.
   static bool RequestedByOwner(const CVXEvent* request, int owner);
+
+ private:
   int Merge(CVXEvent* event);
 };
 

@@ -106,14 +106,15 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   EXPECT_GT(differ(shown[4], shown[5]), 100) << "political and terrain modes look alike";
   EXPECT_GT(differ(shown[5], shown[6]), 100) << "terrain and region modes look alike";
 
-  // The in-game menu: its panel (352 x 440) in the middle of the screen with five labelled
-  // buttons, the map around it as before.
-  const Picture ingame = Read(out / "menu-ingame.bmp");
-  ASSERT_EQ(ingame.bytes.size(), 54u + 1024u * 3u * 768u);
-  const int left = (1024 - 352) / 2, top = (768 - 440) / 2;
-  for (int row : {110, 156, 203, 250, 351})
-    EXPECT_GE(ingame.Colours(left + 96, top + row + 4, left + 256, top + row + 28), 2) << row;
-  EXPECT_GE(ingame.Colours(256, 68, left - 1, 768), 3) << "the map beside the panel";
+  // The player's screen: the top bar's figures (an icon and a number each, from x 200 on) and
+  // its buttons; then the same with the right-click menu open, which covers part of the map.
+  const Picture player = Read(out / "player.bmp");
+  const Picture open = Read(out / "player-menu.bmp");
+  ASSERT_EQ(player.bytes.size(), 54u + 1024u * 3u * 768u);
+  ASSERT_EQ(open.bytes.size(), player.bytes.size());
+  for (int x = 200; x < 900; x += 72) EXPECT_GE(player.Colours(x, 2, x + 70, 24), 3) << x;
+  EXPECT_GE(player.Colours(380, 24, 1010, 44), 4);  // technology, production, politics, summary
+  EXPECT_GT(differ(player, open), 20) << "the menu is not on the screen";
   std::filesystem::remove_all(out);
 }
 

@@ -300,8 +300,8 @@ TEST_F(AlliancePopupTest, TradeSidesListWhatEachGives) {
   deal.metal = 10.0f;
   deal.energy = 2.0f;
   deal.oil = -5.5f;
-  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, true), "10.0 metal and 2.0 energy");
-  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, false), "5.5 oil");
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, true), "10.0 Metal and 2.0 Energy");
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, false), "5.5 Oil");
 }
 
 TEST_F(AlliancePopupTest, ATradeOfferWaitsAsAnIconAndSendsTheDeal) {

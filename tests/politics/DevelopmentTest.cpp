@@ -8,63 +8,16 @@
 #include "../tools/GeneratedDataFolder.h"
 #include "DataFolderTest.h"
 #include "PoliticsTestSupport.h"
+#include "ProductionFixture.h"
 #include "core/File.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "politics/Building.h"
 #include "politics/Development.h"
 #include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 
 namespace {
-
-// Economy values 4 and 5 are 0.5 and 0.2 and the owner's gearing modifier 0.8: the factor of
-// item i is max(1 - 0.8 + 0.5, 1 - 0.2 i), so 0.8 for the second item and 0.7 from the third.
-class DevelopmentTest : public PoliticsTest {
- protected:
-  void SetUp() override {
-    PoliticsTest::SetUp();
-    savedE4_ = gGlobal.m_EconomyVars[4];
-    savedE5_ = gGlobal.m_EconomyVars[5];
-    gGlobal.m_EconomyVars[4] = 0.5f;
-    gGlobal.m_EconomyVars[5] = 0.2f;
-    owner_ = &Make(5);
-    savedPolicy_ = owner_->m_pDomesticPolicy;
-    owner_->m_pDomesticPolicy = reinterpret_cast<CVXDomesticPolicy*>(owner_);
-    gEconomyLinks.PolicyFactor = [](const CVXDomesticPolicy*, EPolicyFactor factor) {
-      return factor == POLICY_GEARING_BONUS ? 0.8f : 1.0f;
-    };
-    SetDate(1936, 0, 0);
-  }
-  void TearDown() override {
-    owner_->m_pDomesticPolicy = savedPolicy_;
-    gGlobal.m_EconomyVars[4] = savedE4_;
-    gGlobal.m_EconomyVars[5] = savedE5_;
-    PoliticsTest::TearDown();
-  }
-  template <class Line>
-  void Prepare(Line& line, int size, int done, int daysForFirst, float total) {
-    line.m_pOwner = owner_;
-    line.m_Size = size;
-    line.m_Done = done;
-    line.m_DaysForFirst = daysForFirst;
-    line.m_TotalProgress = total;
-  }
-  static CDate Day(int year, int month, int day) {
-    CDate date{};
-    date.year = static_cast<int16_t>(year);
-    date.month = static_cast<int8_t>(month);
-    date.day = static_cast<int8_t>(day);
-    return date;
-  }
-  static std::string Text(const CDate& d) {
-    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
-  }
-  CVXCountry* owner_ = nullptr;
-
- private:
-  CVXDomesticPolicy* savedPolicy_ = nullptr;
-  float savedE4_ = 0.0f, savedE5_ = 0.0f;
-};
 
 TEST_F(DevelopmentTest, ANewLineIsOneItemOfOneDay) {
   CDivisionDevelopment line("1st Infantry");
@@ -407,6 +360,61 @@ TEST_F(ProductionHandlersTest, CancellingGivesBackTheManpowerOfARunningLine) {
   EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 3)), nullptr);
   // Line 3 gives back 3; the halted line 2 had taken nothing.
   EXPECT_FLOAT_EQ(owner_->GetManPower(), before + 3.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class BuildingCostsTest : public PoliticsDataFolderTest {
+ protected:
+  static void Write(const char* text) { std::ofstream("db/building_costs.txt") << text; }
+};
+
+TEST_F(BuildingCostsTest, TheGeneratedTableReadsBackAndFeedsTheCountrysCosts) {
+  std::filesystem::current_path(GeneratedDataFolder());
+  CBuilding::ReadCostsAndTimes();
+  std::filesystem::current_path(folder_);
+  // Block i (ic first): cost 20 + 10 i, time 180 + 30 (i mod 4), manpower i mod 3, size 1.
+  const struct {
+    int kind;
+    float cost;
+    int time;
+    float manpower;
+  } cases[] = {{PROJECT_INDUSTRY, 20.0f, 180, 0.0f},
+               {PROJECT_INFRASTRUCTURE, 60.0f, 180, 1.0f},
+               {PROJECT_NAVAL_BASE, 80.0f, 240, 0.0f},
+               {PROJECT_ROCKET_TEST_SITE, 110.0f, 210, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_FLOAT_EQ(CBuilding::_BuildCosts[c.kind], c.cost);
+    EXPECT_EQ(CBuilding::_BuildTimes[c.kind], c.time);
+    EXPECT_FLOAT_EQ(CBuilding::_ManpowerCosts[c.kind], c.manpower);
+    EXPECT_FLOAT_EQ(CBuilding::_BuildSizes[c.kind], 1.0f);
+  }
+  CVXCountry& country = Make(5);
+  EXPECT_FLOAT_EQ(country.CalcProvinceDevCost(PROJECT_NAVAL_BASE), 80.0f);
+  EXPECT_FLOAT_EQ(country.CalcProvinceDevManpower(PROJECT_INFRASTRUCTURE), 1.0f);
+}
+
+TEST_F(BuildingCostsTest, OtherBlockNamesFillKindNoneAndUnknownKeysStop) {
+  Write("bunker = { cost = 3 }\nflak = { size = 2.5\n");
+  CBuilding::ReadCostsAndTimes();
+  EXPECT_FLOAT_EQ(CBuilding::_BuildCosts[PROJECT_NONE], 3.0f);
+  // "flak" is a production keyword, not a building keyword.
+  EXPECT_FLOAT_EQ(CBuilding::_BuildSizes[PROJECT_NONE], 2.5f);
+  Write("ic = { speed = 3 }\n");
+  const std::string message = AssertionOf([] { CBuilding::ReadCostsAndTimes(); });
+  EXPECT_NE(message.find("Unknown Type in building_costs.txt"), std::string::npos) << message;
+}
+
+TEST(BuildingSizes, TheLevelCapOfEachKind) {
+  EXPECT_FLOAT_EQ(CBuilding::GetMaxSize(PROJECT_INFRASTRUCTURE), 1.0f);
+  EXPECT_FLOAT_EQ(CBuilding::GetMaxSize(PROJECT_LAND_FORT), 10.0f);
+  EXPECT_FLOAT_EQ(CBuilding::GetMaxSize(PROJECT_ROCKET_TEST_SITE), 10.0f);
+  EXPECT_FLOAT_EQ(CBuilding::GetMaxSize(PROJECT_INDUSTRY), 100.0f);
+  EXPECT_FLOAT_EQ(CBuilding::GetMaxSize(PROJECT_NONE), 100.0f);
+  EXPECT_FLOAT_EQ(CBuilding::GetMaxSize(static_cast<VLTProvinceProject>(11)), 100.0f);
 }
 
 }  // namespace

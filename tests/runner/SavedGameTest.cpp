@@ -221,7 +221,7 @@ country = {
     application = { id = 1 }
     leadertable = { }
     landunit = { id = 1 } navalunit = { id = 2 } airunit = { id = 3 }
-    convoy = { id = 2 }
+    convoy = { id = { type = 4712 id = 902 } transports = 3 escorts = 1 oil = no path = { 37 38 } }
     landdivision = { id = { type = 4712 id = 905 } name = "Pool" type = infantry model = 0 }
     navaldivision = { id = { type = 4712 id = 906 } type = destroyer model = 0 aircraft_capacity = 2 }
     airdivision = { id = { type = 4712 id = 907 } type = interceptor model = 0 locked = yes }
@@ -289,7 +289,11 @@ country = {
       "type = destroyer \n        strength = 100.0000 ",
       "country = \"SPA\" \n        locked = yes ",
       "convoy_development = {",  // read into a production line and written in full
-      "diplomaticdates = { POR = { \n", "wardates = { ITA = { \n", "\n    attack = no "};
+      // read into a convoy and written in full
+      "convoy = { \n        id = { type = 4712 id = 902 } \n        transports = 3 \n        "
+      "escorts = 1 ",
+      "oil = no ", "diplomaticdates = { POR = { \n", "wardates = { ITA = { \n",
+      "\n    attack = no "};
   for (const char* text : countryHas) EXPECT_NE(c.find(text), std::string::npos) << text;
   EXPECT_EQ(c.find("paradrop_attack"), std::string::npos);
   EXPECT_EQ(c.find("techlevels"), std::string::npos);

@@ -1,6 +1,7 @@
 // The unit blocks: what every kind writes, hand-written blocks read back to the same text,
 // carried units, commanders and bases that do not exist, the limits of a block, and the
 // country block's unit keys.
+#include "politics/Convoy.h"
 #include "tests/savefiles/SavedObjectsFixture.h"
 
 namespace {
@@ -236,13 +237,20 @@ TEST_F(UnitBlocks, WithoutTheKindsTheCountrysUnitsAreKeptAsRead) {
             "{ landunit = { name = \"Kept\" dig_in = 3 } }");
 }
 
-TEST_F(UnitBlocks, ConvoysAreKeptAsReadAndBounded) {
-  ReadCountryStatements("convoy = { transports = 5 path = { 1 2 } } ", *owner_);
-  EXPECT_EQ(WrittenKeys(*owner_, {KW_CONVOY}), "{ convoy = { transports = 5 path = { 1 2 } } }");
+TEST_F(UnitBlocks, ConvoysAreReadIntoTheCountryAndBounded) {
+  ReadCountryStatements("convoy = { transports = 5 path = { 1 2 } } convoy = { transports = 2 } ",
+                        *owner_);
+  ASSERT_EQ(owner_->m_Convoys.GetSize(), 1) << "a convoy without a path is dropped";
+  const std::string text = WrittenKeys(*owner_, {KW_CONVOY});
+  EXPECT_NE(text.find("transports = 5 "), std::string::npos) << text;
+  EXPECT_NE(text.find("path = { 1 2 } "), std::string::npos) << text;
   std::string many;
-  for (int n = 1; n < 5000; ++n) many += "convoy = { } ";
+  for (int n = 1; n < 5000; ++n) many += "convoy = { path = { 1 2 } } ";
   ReadCountryStatements(many, *owner_);
-  EXPECT_NE(
-      RefusalOf([&] { ReadCountryStatements("convoy = { } ", *owner_); }).find("Too many convoys"),
-      std::string::npos);
+  EXPECT_NE(RefusalOf([&] {
+              ReadCountryStatements("convoy = { path = { 1 2 } } ", *owner_);
+            }).find("Too many convoys"),
+            std::string::npos);
+  for (auto it = owner_->m_Convoys.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  owner_->m_Convoys.RemoveAll();
 }

@@ -17,6 +17,7 @@
 #include "tools/datagen/MapViewPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/NavalDistances.h"
+#include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/SkinPictures.h"
@@ -41,14 +42,13 @@ const char* const kFolders[] = {
 // family never shifts the bytes of another.
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
-    WriteTextTables,      WriteGameTables,         WriteUnitModels,
-    WriteUnitNames,       WriteWorldTables,        WriteCountryTable,
-    WriteFonts,           WriteControlPictures,    WriteMapPictures,
-    WriteMapViewPictures, WriteNavalDistances,     WriteSounds,
-    WriteVideoPictures,   WriteBoxPictures,        WriteButtons,
-    WriteBarPictures,     WriteSkinPictures,       WriteShields,
-    WriteMessagePictures, WriteTechFiles,          WriteFrontEndPictures,
-    WriteUnitMapPictures, WriteInGameMenuPictures, WriteEventWindowPictures,
+    WriteTextTables,          WriteGameTables,      WriteUnitModels,      WriteUnitNames,
+    WriteWorldTables,         WriteCountryTable,    WriteFonts,           WriteControlPictures,
+    WriteMapPictures,         WriteMapViewPictures, WriteNavalDistances,  WriteSounds,
+    WriteVideoPictures,       WriteBoxPictures,     WriteButtons,         WriteBarPictures,
+    WriteSkinPictures,        WriteShields,         WriteMessagePictures, WriteTechFiles,
+    WriteFrontEndPictures,    WritePlayerPictures,  WriteUnitMapPictures, WriteInGameMenuPictures,
+    WriteEventWindowPictures,
 };
 
 }  // namespace

@@ -201,12 +201,6 @@ std::vector<TextKey> MessageKeys() {
       {"AOW_TA", "%s offers a trade agreement"},
       {"AOW_DEAL2", "in exchange for"},
       {"TA_EFF_EST", "Estimated efficiency %.0f%%"},
-      {"RESOURCE_METAL", "metal"},
-      {"RESOURCE_ENERGY", "energy"},
-      {"RESOURCE_OIL", "oil"},
-      {"RESOURCE_RARE_MATERIALS", "rare materials"},
-      {"RESOURCE_SUPPLY", "supplies"},
-      {"RESOURCE_MONEY", "money"},
       {"CONVOY_NADA", "nothing"},
   };
   for (const auto& [key, english] : boxes) keys.push_back({key, text, english});

@@ -15,6 +15,7 @@
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/MessagePictures.h"
+#include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitMapPictures.h"
@@ -78,9 +79,9 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,  GameTableKeys, GeographyKeys,  ProvinceNameKeys, CountryKeys,  ControlKeys,
-    BoxKeys,      ButtonKeys,    InterfaceKeys,  MessageKeys,      PoliticsKeys, FrontEndKeys,
-    UnitNameKeys, UnitMapKeys,   InGameMenuKeys, EventWindowKeys,
+    StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
+    BoxKeys,      ButtonKeys,    InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
+    UnitNameKeys, PlayerKeys,    UnitMapKeys,   InGameMenuKeys,   EventWindowKeys,
 };
 
 }  // namespace

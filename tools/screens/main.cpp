@@ -3,9 +3,10 @@
 // posts them, and writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the
 // single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
 // after the start), then the map at game start at each zoom level (map-zoom0.bmp to
-// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp), and the in-game menu over the map
-// (menu-ingame.bmp). Ends with 0 when every picture
-// was written, 1 otherwise.
+// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp), and the player's screen: at game
+// start with the top bar's figures and buttons (player.bmp), and with a unit of the player's
+// selected and the right-click menu of the pause button open (player-menu.bmp). Ends with 0 when
+// every picture was written, 1 otherwise.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -25,12 +26,15 @@
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
+#include "graphics/ButtonDB.h"
 #include "graphics/Input.h"
+#include "graphics/InterfaceButton.h"
 #include "graphics/Video.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
-#include "messages/InGameMenu.h"
+#include "mapview/Player.h"
+#include "military/UnitList.h"
 #include "session/StartUp.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
@@ -44,7 +48,8 @@ namespace {
 constexpr int kFrameLimit = 3000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
-constexpr int kPictures = 3 + 4 + 3 + 1;  // the pages, the zoom levels, the colour modes, the menu
+constexpr int kPictures = 3 + 4 + 3 + 2;  // the pages, zoom levels, colour modes, player
+constexpr int kLastStep = 18;
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -89,6 +94,12 @@ void Click(int x, int y) {
   const Windows::LPARAM where = static_cast<Windows::LPARAM>((y << 16) | (x & 0xFFFF));
   Windows::PostMessageA(MainWindowsHwnd, Windows::WM_LBUTTONDOWN, 1, where);
   Windows::PostMessageA(MainWindowsHwnd, Windows::WM_LBUTTONUP, 0, where);
+}
+
+void RightClick(int x, int y) {
+  const Windows::LPARAM where = static_cast<Windows::LPARAM>((y << 16) | (x & 0xFFFF));
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_RBUTTONDOWN, 1, where);
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_RBUTTONUP, 0, where);
 }
 
 void ClickButton(CVXBtn* button) {
@@ -213,14 +224,34 @@ void Drive() {
     case 13:
     case 14:  // each colour mode at zoom 1
       return ShootMap(1, kMapModes[gStep - 12], "map-mode-%d.bmp", kMapModes[gStep - 12]);
-    case 15:  // the in-game menu over the map, opened as the side bar's menu button opens it
-      new COptMain;
-      Wait(2);
+    case 15:  // back to the start's view: zoom 0, the political map on the first province
+      if (gpPlayer == nullptr) return Fail("the game has no human player");
+      CGameMapBase::SetZoomLevel(0);
+      gpMap->SetColorCoding(gCountry, COLORCODE_POLITICAL);
+      CGameMapBase::SetFocus(CGameMapBase::GetCenterPoint(gFirstProvince).x,
+                             CGameMapBase::GetCenterPoint(gFirstProvince).y);
+      CGameMap::InvalidateMap();
+      Wait(3);
       ++gStep;
       return;
-    case 16:
-      Shoot("menu-ingame.bmp");
-      delete gpOptions;
+    case 16: {
+      Shoot("player.bmp");
+      // A unit of the player's selected, then a right click on the pause button beside the date.
+      CList<CVXUnit*>& units = gpPlayer->GetUnits();
+      if (!units.IsEmpty()) {
+        gpPlayer->SelectUnit(*units.Head());
+        gpPlayer->SwitchToCorrectUnitState();
+      }
+      CVXBtn* pause = gpPlayer->GetButtonDB()->GetButton(56);
+      if (pause == nullptr) return Fail("the player has no pause button");
+      RightClick(pause->GetX() + pause->GetWidth() / 2, pause->GetY() + pause->GetHeight() / 2);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 17:
+      if (gpPlayer->GetRCDM() == nullptr) return Fail("the right click opened no menu");
+      Shoot("player-menu.bmp");
       ++gStep;
       return;
     default: return;
@@ -232,8 +263,8 @@ bool ScreensTick() {
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= 17 || gFailed || gFrame > kFrameLimit) {
-    if (gStep < 17 && !gFailed) Fail("the pages did not reach the start in time");
+  if (gStep >= kLastStep || gFailed || gFrame > kFrameLimit) {
+    if (gStep < kLastStep && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
   return true;

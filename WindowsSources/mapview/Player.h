@@ -1,0 +1,311 @@
+#pragma once
+// The local human player's country object and controller: it owns the side-bar information
+// windows and switches between them, turns the player's input into selections, orders and
+// window changes, draws the top bar, runs the pause and the autosave, and decides the end of
+// the game.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Point.h"
+#include "country/Country.h"
+#include "graphics/ButtonHandler.h"
+#include "graphics/Drawable.h"
+#include "graphics/SpriteList.h"
+#include "mapview/MapPicking.h"
+
+class CVXButtonDB;
+class CVXPauseHandler;
+class CSprite;
+class CSpriteWorld;
+class CNewListBox;
+class CRightClickMenu;
+class CConfirmDialog;
+class CWindow;
+class CFont;
+class CBlitzWindow;
+class CPopupDialog;
+class CInformationWindow;
+class CShowDots;
+class CVXSelectedUnitList;
+class CVXUnitList;
+class CDivision;
+class CDevelopment;
+
+// The side-bar window the player shows.
+enum CVXPlayerState : int {
+  PS_NONE = 0,
+  PS_SEA = 1,
+  PS_BOMBARDMENT = 2,
+  PS_BATTLE = 3,
+  PS_PROVINCE = 4,
+  PS_UNIT = 5,
+  PS_MULTI_UNIT = 6,
+  PS_REORG = 7,
+  PS_LEADER = 8,
+  PS_PROVINCE_LIST = 9,
+  PS_COMBAT_LIST = 10,
+  PS_ARMY_LIST = 11,
+  PS_NAVY_LIST = 12,
+  PS_AIR_LIST = 13,
+  PS_PRODUCTION = 14,
+  PS_TECHNOLOGY = 15,
+  PS_KILLS = 16,
+  PS_FORCE_POOL = 17,
+  PS_DEPLOYMENT = 18,
+  PS_SUMMARY = 19,
+  PS_DIVISION = 20,
+  PS_POLITICS = 21,
+  PS_COUNT = 22,
+};
+
+// How a game ended.
+enum VLTVictory : int {
+  VICTORY_QUIT = 0,
+  VICTORY_ELIMINATED = 1,
+  VICTORY_NONE = 2,
+  VICTORY_AXIS = 3,
+  VICTORY_AXIS_TOTAL = 4,
+  VICTORY_ALLIES = 5,
+  VICTORY_ALLIES_TOTAL = 6,
+  VICTORY_COMINTERN = 7,
+  VICTORY_COMINTERN_TOTAL = 8,
+};
+
+// The two actions asked again before they are done.
+enum VXConfirmedPlayerAction : int { CONFIRM_DISBAND = 0, CONFIRM_LOAD_PARA = 1 };
+
+class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
+ public:
+  static constexpr int kGroups = 10;
+  static constexpr int kRolloverSize = 28672;
+
+  CVXPlayer();
+  ~CVXPlayer() override;
+  // The base's, then what needs the country id: the dots overlay, the draw passes, the map mode.
+  bool Create(const StaticID& id) override;
+
+  // ---- States and dispatch ----
+  void SwitchState(CVXPlayerState state);
+  void RefreshIW() { SwitchState(_State); }
+  void RestoreState() { SwitchState(_PreviousState); }
+  CVXPlayerState GetState() const { return _State; }
+  CVXPlayerState GetPreviousState() const { return _PreviousState; }
+  CInformationWindow* GetWindow(int state) const;
+  int Update(CVXEvent* event) override;
+  bool IsMapShown() const { return CMapPicking::IsMapShown(_State); }
+  CShowDots* GetShowDots() const { return _pShowDots; }
+  void SetDivision(CDivision* division);
+  CDivision* GetDivision() const;
+  void SetDevelopment(CDevelopment* development);
+  CDevelopment* GetDevelopment() const;
+  int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) override;
+  void SetShield() {}
+  void UpdateRank() {}
+  CPoint GetBuildFortPosition() const { return CPoint{0, 0}; }
+  CPoint GetBuildFleetPosition() const { return CPoint{0, 0}; }
+  CPoint GetBuildArmyPosition() const { return CPoint{0, 0}; }
+  CVXUnit* GetCreatedNavy() const { return nullptr; }
+  CVXUnit* GetCreatedArmy() const { return nullptr; }
+  void RefreshFogOfWar() override { _FogDirty = true; }
+  // The fog of war made again when something asked for it since the last time.
+  void ConsumeFogOfWar();
+  int GetProvincialLimitAlreadyUsed(int) override { return 0; }
+  int GetMonthsToAutosave() const { return _MonthsToAutosave; }
+  bool IsAutosaveLabel() const { return _AutosaveLabel; }
+
+  // ---- Operations added after the country's ----
+  virtual int UpdateTutorial(CVXEvent*) { return 0; }
+  virtual int Draw(CVXDrawType type);
+  int HandleInput(CVXInputEvent* event) override;
+  int HandleButtonPressed(int id) override;
+  virtual void SelectUnit(CVXUnit* unit);
+  void DeselectUnit(CVXUnit* unit) override;
+
+  // ---- The screen ----
+  void InitGFX() override;
+  void AddButtons();
+  void RemoveAllButtons();
+  void InitSmallFlag();
+  void SetHeader(const char* line1, const char* line2);
+  const char* GetHeader(int line) const { return line == 0 ? _Header1 : _Header2; }
+  void SetTextInformationArea(const char* text1, const char* text2);
+  void HideExtra();
+  CVXButtonDB* GetButtonDB() const { return _pButtons; }
+
+  // ---- The end of the game and the answers ----
+  void CheckWinner(bool force, VLTVictory kind, const DynamicID& event);
+  // The factions' totals at the end date decide the kind; the winning faction's first member.
+  static VLTVictory CountVictoryPoints(int* winnerCountry);
+  void AreYouTheWinner();
+  int QuestionHandler(CVXEvent* event);
+  void AddPopup(CPopupDialog* popup);
+  void RemovePopup(CPopupDialog* popup);
+  CSpriteList& GetPopups() { return _Popups; }
+  void InitBlitzWindow(int province);
+  void BlitzWindowClosed(CBlitzWindow* window);
+  bool IsWinnerAnnounced() const { return _WinnerAnnounced; }
+  int handleExecuteEvent(CVXGameEventEvent* event) override;
+  int handleOfferAnnexation(CVXAnnexationEvent* event) override;
+  int handleOfferMilitaryAccess(CVXTwoCountryEvent* event) override;
+  int handleDiplomaticEvent(CVXDiplomaticEvent* event) override;
+  int handleActivateLeader(CVXActivateLeaderEvent* event) override;
+  int handleLeaderKilled(CVXLeaderEvent* event) override;
+  int handleInviteAlliance(CVXAllianceEvent* event) override;
+  int handleAskJoinAlliance(CVXAllianceEvent* event) override;
+  int handleOfferPeace(CVXPeaceOfferEvent* event) override;
+
+  // ---- Selection and picking ----
+  CVXSelectedUnitList* GetSelection() const { return _pSelection; }
+  bool CanSelectUnit(CVXUnit* unit) const;
+  void SwitchToCorrectUnitState();
+  int GetSelectionAt(int x, int y);
+  int GetWhichProvince(CPoint point) { return _Picking.GetWhichProvince(point); }
+  bool IsOverSideBar(CPoint point) const;
+  CMapPicking& GetPicking() { return _Picking; }
+  CVXUnit* GetHitUnit() const { return _pHitUnit; }
+  int GetHitProvince() const { return _Picking.nHitProvince; }
+  void SetActionUnit(CVXUnit* unit);
+  CVXUnit* GetActionUnit() const;
+  void SetCursor();
+  bool IsDragging() const { return _Picking.bDragging; }
+
+  // ---- Orders and keys ----
+  int HandleUnitShortcuts(CVXEvent* event);
+  int HandleKeyPress(CVXEvent* event);
+  void ConfirmAction(VXConfirmedPlayerAction action);
+  void PerformConfirmedAction(VXConfirmedPlayerAction action);
+  void MergeAllInPort(int province);
+  CList<CVXID>& Group(int n) { return _Groups[n]; }
+  int GetLastGroup() const { return _LastGroup; }
+  CConfirmDialog* GetConfirmDialog() const { return _pConfirm; }
+
+  // ---- The right-click menu ----
+  void BuildRCDM(CPoint point);
+  void InitRCDM(CRightClickMenu* menu, int province, const DynamicID& id);
+  int UpdateRCDM(CVXEvent* event);
+  void PerformRCMD(int command, int argument);
+  CRightClickMenu* GetRCDM() const { return _pMenu; }
+  int GetMenuProvince() const { return _MenuProvince; }
+  int GetLastMenuProvince() const { return _LastMenuProvince; }
+  CVXUnitList* GetMenuTargetList() const { return _pMenuTarget; }
+
+  // ---- Tool tips ----
+  void SetHelpText();
+  const char* GetDetailedToolTip(int figure) const;
+  static const char* TextifyNumber(int n);
+  void BuildUnitInfoString(CVXUnitList& units, std::string& text) const;
+  const char* GetAlliancesRollover(CVXCountry* a, CVXCountry* b) const;
+  static const char* GetInfoText(CProvince&) { return ""; }
+  void SetHelpShield(CVXCountryID id);
+  void SetHelpWindow(int width, int height);
+  const char* GetInstantRollover() const { return _InstantRollover; }
+  const char* GetDelayedRollover() const { return _DelayedRollover; }
+  int GetHelpShieldCountry() const { return _HelpShieldCountry; }
+  CWindow* GetHelpWindow() const { return _pHelpWindow; }
+
+  // ---- The pause ----
+  void SetForcedPause(bool raise);
+  bool IsForcedPause() const { return _ForcedPause; }
+  int GetForcedPauseCount() const { return _ForcedPauseCount; }
+  CVXPauseHandler* GetPauseHandler() const { return _pPauseHandler; }
+
+ private:
+  // The player in the draw list: draws what the player draws and takes no events there.
+  class CDrawPass : public CDrawable {
+   public:
+    explicit CDrawPass(CVXPlayer* player) : _pPlayer(player) {}
+    int Draw(CVXDrawType type) override { return _pPlayer->Draw(type); }
+
+   private:
+    CVXPlayer* _pPlayer;
+  };
+
+  void UpdateTopButtons();
+  void UpdateTickButtons();
+  int SecondDispatch(CVXEvent* event, int result, bool* done);
+  int LateHandlers(CVXEvent* event);
+  void ClampAutosave();
+  void CountAutosave();
+  void PlaceMapButtons();
+  void DrawTopBar();
+  void DrawToolTip();
+  void DrawSelectionMarkers();
+  void DrawDragBox();
+  void SelectMenuUnits(bool (*kind)(CVXUnit*), bool fromPort);
+  int RightClickOrder(CVXEvent* event);
+  void ShowOrderMessage(const char* key);
+  void RecallGroup(int n);
+  void SetMapMode(int button);
+  std::string ProvinceRollover(int code);
+
+  CDrawPass _DrawPass{this};
+  CVXButtonDB* _pButtons = nullptr;
+  int32_t _ForcedPauseCount = 0;
+  bool _ForcedPause = false;
+  CSprite* _pResourceIcons[10] = {};
+  CSprite* _pNukeIcon = nullptr;
+  CSprite* _pSmallFlag = nullptr;
+  CSpriteWorld* _pStatusBar = nullptr;
+  CSpriteWorld* _pStatusBarHighlight = nullptr;
+  bool _WinnerAnnounced = false;
+  CNewListBox* _pRollover = nullptr;
+  void* _pPickedConstruction = nullptr;
+  int _LastMenuProvince = 0;
+  CVXUnitList* _pMenuTarget = nullptr;
+  CVXSelectedUnitList* _pMenuUnits = nullptr;
+  bool _IgnoreNextRelease = false;
+  CRightClickMenu* _pMenu = nullptr;
+  int _MenuProvince = 0;
+  DynamicID _MenuObject{};
+  DynamicID _ActionUnit{};
+  CSpriteList _Popups;
+  CPoint _PopupAnchor{0, 0};
+  CConfirmDialog* _pConfirm = nullptr;
+  char _ConfirmText[256] = {};
+  CList<CSprite*> _LeaderPictures;
+  CVXPauseHandler* _pPauseHandler = nullptr;
+  CSprite* _pExtra = nullptr;
+  CWindow* _pHelpWindow = nullptr;
+  CPoint _HelpSize{0, 0};
+  CBlitzWindow* _pBlitzWindow = nullptr;
+  CSpriteWorld* _pLoadedInf = nullptr;
+  CSpriteWorld* _pLoadedAir = nullptr;
+  CSprite* _pBlackStripe = nullptr;
+  CSprite* _pMinimapOverlay = nullptr;
+  CVXCountry* _pViewedCountry = nullptr;
+  char _InstantRollover[kRolloverSize] = {};
+  char _DelayedRollover[kRolloverSize] = {};
+  CSprite* _pHelpShield = nullptr;
+  int _HelpShieldCountry = 0;
+  char* _pInfoText1 = nullptr;
+  char* _pInfoText2 = nullptr;
+  CInformationWindow* _Windows[PS_COUNT] = {};
+  CSpriteWorld* _pSelectNew[3] = {};
+  CSpriteWorld* _pSelectCounter = nullptr;
+  CVXSelectedUnitList* _pSelection = nullptr;
+  CFont* _pSideFont = nullptr;
+  CVXPlayerState _State = PS_NONE;
+  CVXPlayerState _PreviousState = PS_NONE;
+  CVXUnit* _pHitUnit = nullptr;
+  CMapPicking _Picking{-1};
+  bool _FogDirty = false;
+  char _Header1[256] = {};
+  char _Header2[256] = {};
+  bool _AutosaveLabel = false;
+  int _MonthsToAutosave = 0;
+  DynamicID _Division{};
+  DynamicID _Development{};
+  CShowDots* _pShowDots = nullptr;
+  CList<CVXID> _Groups[kGroups];
+  int _LastGroup = -1;
+};
+
+extern CVXPlayer* gpPlayer;
+
+// The order animations still playing are deleted when the player goes.
+void DeleteOrderFeedback();
+
+// The autosave interval of a setting (months; -1 never) and the clamp limit of the count.
+int AutosaveInterval(int setting);
+int AutosaveLimit(int setting);

@@ -1,0 +1,189 @@
+// Fills the entry points that waited for the human player: the country factory's player, the
+// clock's pauses, the boxes' countdowns and forced pause, the interface's routing, the messages'
+// popups and menu, the saved interface state and the end of the game.
+#include "mapview/PlayerInstall.h"
+
+#include "country/CountryLinks.h"
+#include "graphics/BoxLinks.h"
+#include "graphics/ButtonDB.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
+#include "graphics/Interface.h"
+#include "graphics/InterfaceButton.h"
+#include "graphics/InterfaceLinks.h"
+#include "graphics/Sprite.h"
+#include "map/MapTypes.h"
+#include "mapview/GameMap.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/PauseHandler.h"
+#include "mapview/Player.h"
+#include "mapview/PlayerInfo.h"
+#include "mapview/PlayerLinks.h"
+#include "messages/HistoryLog.h"
+#include "messages/MessagesLinks.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
+#include "script/ScriptLinks.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+constexpr int kColourModes = 18;
+
+CVXCountry* NewPlayer() { return new CVXPlayer; }
+
+bool HasPlayer() { return gpPlayer != nullptr; }
+int PlayerCountryOrZero() { return gpPlayer ? gpPlayer->GetCountryID() : 0; }
+int PlayerCountryOrNone() { return gpPlayer ? gpPlayer->GetCountryID() : -1; }
+int PlayerUpdate(CVXEvent* event) { return gpPlayer ? gpPlayer->Update(event) : 0; }
+bool ForcedPause() { return gpPlayer && gpPlayer->IsForcedPause(); }
+bool Paused() {
+  return gpPlayer && gpPlayer->GetPauseHandler() && gpPlayer->GetPauseHandler()->IsPause();
+}
+bool MapShown() { return gpPlayer == nullptr || gpPlayer->IsMapShown(); }
+
+// The frame has ended the game: the side bar comes back before the end pages.
+bool PlayerWon() {
+  if (gpPlayer == nullptr) return false;
+  if (gpInterface) gpInterface->RefreshSide();
+  gpPlayer->AreYouTheWinner();
+  return true;
+}
+void RefreshFog() {
+  if (gpPlayer) gpPlayer->ConsumeFogOfWar();
+}
+
+// The interface state of a saved game.
+CPoint* MousePosition() { return &CInput::_ClippedPos; }
+void GetMapFocus(int32_t* x, int32_t* y) {
+  *x = CGameMapBase::nFocusX;
+  *y = CGameMapBase::nFocusY;
+}
+void SetMapFocus(int32_t x, int32_t y) { CGameMapBase::SetFocus(x, y); }
+int GetMapMode() { return CGameMapBase::MapMode.mode; }
+void SetColorCoding(int mode) {
+  if (mode < 0 || mode >= kColourModes || gpMap == nullptr) return;
+  gpMap->SetColorCoding(PlayerCountryOrZero(), mode);
+}
+int GetZoomLevel() { return CGameMapBase::nZoomLevel; }
+void SetZoomLevel(int level) {
+  if (level >= 0 && level <= 3) CGameMapBase::SetZoomLevel(level);
+}
+CList<CVXID>* UnitGroup(int group) {
+  return gpPlayer && group >= 0 && group < CVXPlayer::kGroups ? &gpPlayer->Group(group) : nullptr;
+}
+
+// The boxes.
+CPlayerInfoTimer* NewTimer(int seconds, const char* text) {
+  return new CPlayerInfoTimer(seconds, text);
+}
+int UpdateTimer(CPlayerInfoTimer* timer, CVXEvent* event) {
+  return timer ? timer->Update(event) : 0;
+}
+void DeleteTimer(CPlayerInfoTimer* timer) { delete timer; }
+void SetForcedPause(bool on) {
+  if (gpPlayer) gpPlayer->SetForcedPause(on);
+}
+CVXID LocalPlayerID() { return gpPlayer ? CVXID(gpPlayer->GetID()) : NOID; }
+
+// The interface's routing.
+bool MenuOpen() { return gpPlayer && gpPlayer->GetRCDM() != nullptr; }
+int UpdateRCDM(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdateRCDM(event) : 0; }
+int PauseButtonUpdate(CVXEvent* event) {
+  CVXButtonDB* buttons = gpPlayer ? gpPlayer->GetButtonDB() : nullptr;
+  CVXInterfaceBaseBtn* pause = buttons ? buttons->GetButton(56) : nullptr;
+  return pause ? pause->Update(event) : 0;
+}
+void PerformConfirmed(CVXPlayer* player, int action) {
+  if (player) player->PerformConfirmedAction(static_cast<VXConfirmedPlayerAction>(action));
+}
+
+// The messages.
+float LocalVictoryPoints() { return gpPlayer ? gpPlayer->m_VictoryPoints : 0.0f; }
+void SwitchState(int state) {
+  if (gpPlayer && state >= 0 && state < PS_COUNT)
+    gpPlayer->SwitchState(static_cast<CVXPlayerState>(state));
+}
+void AddPopup(CPopupDialog* popup) {
+  if (gpPlayer) gpPlayer->AddPopup(popup);
+}
+void RemovePopup(CPopupDialog* popup) {
+  if (gpPlayer) gpPlayer->RemovePopup(popup);
+}
+void PerformRCMD(int command, int argument) {
+  if (gpPlayer) gpPlayer->PerformRCMD(command, argument);
+}
+int SelectedUnits(CVXID* ids, int max) {
+  if (gpPlayer == nullptr || ids == nullptr) return 0;
+  int count = 0;
+  for (auto it = gpPlayer->GetSelection()->Head(); !it.IsNone() && count < max; it = it.Next())
+    ids[count++] = it.Get()->GetID();
+  return count;
+}
+void BlitzWindowClosed(CBlitzWindow* window) {
+  if (gpPlayer) gpPlayer->BlitzWindowClosed(window);
+}
+
+// What covers the map besides the side and top bars.
+bool InterfaceCovers(CPoint screen, int state) {
+  if (gPlayerLinks.OptionsMenuOpen && gPlayerLinks.OptionsMenuOpen() &&
+      gPlayerLinks.OptionsMenuIsOver && gPlayerLinks.OptionsMenuIsOver(screen))
+    return true;
+  if (gpLogHistory && gpLogHistory->IsOver(screen)) return true;
+  if (state == PS_UNIT && gPlayerLinks.IsOverOrderPlate && gPlayerLinks.IsOverOrderPlate(screen))
+    return true;
+  return false;
+}
+
+template <class T>
+void Fill(T*& entry, T* body) {
+  if (entry == nullptr) entry = body;
+}
+
+}  // namespace
+
+void InstallPlayerLinks() {
+  Fill(gCountryLinks.NewPlayer, &NewPlayer);
+  Fill(gEventHooks.PlayerUpdate, &PlayerUpdate);
+  Fill(gEventHooks.PlayerForcedPause, &ForcedPause);
+  Fill(gEventHooks.PauseHandlerPaused, &Paused);
+  Fill(gEventHooks.PlayerCountry, &PlayerCountryOrZero);
+  Fill(gSessionLinks.PlayerWon, &PlayerWon);
+  Fill(gSessionLinks.RefreshFogOfWar, &RefreshFog);
+  Fill(gScriptLinks.HasPlayer, &HasPlayer);
+  Fill(gScriptLinks.PlayerCountry, &PlayerCountryOrZero);
+  Fill(gScriptLinks.MousePosition, &MousePosition);
+  Fill(gScriptLinks.GetMapFocus, &GetMapFocus);
+  Fill(gScriptLinks.SetMapFocus, &SetMapFocus);
+  Fill(gScriptLinks.GetMapMode, &GetMapMode);
+  Fill(gScriptLinks.SetColorCoding, &SetColorCoding);
+  Fill(gScriptLinks.GetZoomLevel, &GetZoomLevel);
+  Fill(gScriptLinks.SetZoomLevel, &SetZoomLevel);
+  Fill(gScriptLinks.UnitGroup, &UnitGroup);
+  Fill(gBoxLinks.NewPlayerInfoTimer, &NewTimer);
+  Fill(gBoxLinks.UpdatePlayerInfoTimer, &UpdateTimer);
+  Fill(gBoxLinks.DeletePlayerInfoTimer, &DeleteTimer);
+  Fill(gBoxLinks.HasLocalPlayer, &HasPlayer);
+  Fill(gBoxLinks.SetForcedPause, &SetForcedPause);
+  Fill(gBoxLinks.LocalPlayerID, &LocalPlayerID);
+  Fill(gBoxLinks.LocalPlayerCountry, &PlayerCountryOrZero);
+  Fill(gInterfaceLinks.PlayerExists, &HasPlayer);
+  Fill(gInterfaceLinks.PlayerCountry, &PlayerCountryOrZero);
+  Fill(gInterfaceLinks.IsMapShown, &MapShown);
+  Fill(gInterfaceLinks.RightClickMenuOpen, &MenuOpen);
+  Fill(gInterfaceLinks.UpdateRCDM, &UpdateRCDM);
+  Fill(gInterfaceLinks.PauseButtonUpdate, &PauseButtonUpdate);
+  Fill(gGraphicsLinks.PerformConfirmedAction, &PerformConfirmed);
+  Fill(gMessagesLinks.LocalVictoryPoints, &LocalVictoryPoints);
+  Fill(gMessagesLinks.SwitchState, &SwitchState);
+  Fill(gMessagesLinks.AddPopup, &AddPopup);
+  Fill(gMessagesLinks.RemovePopup, &RemovePopup);
+  Fill(gMessagesLinks.PerformRCMD, &PerformRCMD);
+  Fill(gMessagesLinks.SelectedUnits, &SelectedUnits);
+  Fill(gMessagesLinks.BlitzWindowClosed, &BlitzWindowClosed);
+  Fill(gMapViewLinks.PlayerCountry, &PlayerCountryOrNone);
+  Fill(gMapViewLinks.IsMapShown, &MapShown);
+  Fill(gMapViewLinks.SwitchState, &SwitchState);
+  Fill(gMapViewLinks.InterfaceCovers, &InterfaceCovers);
+}

@@ -1,0 +1,313 @@
+#pragma once
+// The human player on the generated data folder: the interface manager with its routing, the map
+// view over the generated map, a game that has started, the player's country made by the country
+// factory, a foreign country, a clock the test moves, the user's files in a folder of the test's
+// own, and units of test kinds. The units' pictures are not drawn yet: the test says which unit
+// a point picks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Identity.h"
+#include "core/NotBuilt.h"
+#include "country/CountryLinks.h"
+#include "graphics/BoxLinks.h"
+#include "graphics/DisplayList.h"
+#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
+#include "graphics/Interface.h"
+#include "graphics/InterfaceLinks.h"
+#include "graphics/Window.h"
+#include "graphics/WindowsTiles.h"
+#include "map/MapLinks.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
+#include "mapview/MapViewInstall.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
+#include "mapview/PlayerInstall.h"
+#include "mapview/PlayerLinks.h"
+#include "messages/MessagesInstall.h"
+#include "messages/MessagesLinks.h"
+#include "military/MilitaryInstall.h"
+#include "military/MilitaryLinks.h"
+#include "military/Unit.h"
+#include "script/ScriptLinks.h"
+#include "session/EventHooks.h"
+#include "session/Game.h"
+#include "session/Global.h"
+#include "tests/frontend/FrontEndFixture.h"
+#include "tests/graphics/RecordingSound.h"
+#include "tests/mapview/MapViewFixture.h"
+#include "tools/datagen/World.h"
+
+template <int Kind>
+class PlayerTestUnit : public CVXUnit {
+ public:
+  int ParseFields(CVXParser&) override { return 0; }
+  bool isLandUnit() const override { return Kind == MAP_UNIT_LAND; }
+  bool isNavalUnit() const override { return Kind == MAP_UNIT_NAVAL; }
+  bool isAirUnit() const override { return Kind == MAP_UNIT_AIR; }
+  float GetMaintenanceCost() override { return 0; }
+  void SetTechSpriteLevel() override {}
+  float GetPower() override { return 1; }
+  float GetInternalUnitSize() const override { return 1; }
+  float GetInternalTotalSize() const override { return 1; }
+};
+using PlayerTestArmy = PlayerTestUnit<MAP_UNIT_LAND>;
+
+// What the parts behind the entry points were asked, and which unit a point picks.
+struct PlayerSeen {
+  static inline CVXUnit* picked = nullptr;
+  static inline int pickedProvince = 0;
+  static inline std::vector<int> requests;  // provinces of path requests the unit server got
+};
+
+// The unit server: it writes down the path requests it gets.
+class PathRecorder : public CVXStaticObject {
+ public:
+  PathRecorder() : CVXStaticObject(UNIT_SERVER) {}
+  int Update(CVXEvent* event) override {
+    if (event->GetType() == _CVXEVT_UNITMOVE_ADD_DEST_)
+      PlayerSeen::requests.push_back(
+          static_cast<CVXUnitMoveAddDestEvent*>(event)->GetBlock()->province);
+    return 3;
+  }
+};
+
+class PlayerTest : public FrontEndTest {
+ protected:
+  static constexpr int kPlayer = 5, kForeign = 6;
+
+  void SetUp() override {
+    FrontEndTest::SetUp();
+    // The user's files (autosaves) in a folder of the test's own.
+    home_ = std::filesystem::temp_directory_path() /
+            ("veltara-player-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(home_);
+    std::filesystem::create_directories(home_);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {
+      const char* value = std::getenv(variable);
+      savedEnv_.push_back({variable, value ? value : "", value != nullptr});
+      ::setenv(variable, (home_ / variable).c_str(), 1);
+    }
+    savedHooks_ = gEventHooks;
+    savedInterface_ = gInterfaceLinks;
+    savedMapView_ = gMapViewLinks;
+    savedBox_ = gBoxLinks;
+    savedMessages_ = gMessagesLinks;
+    savedScript_ = gScriptLinks;
+    savedMilitary_ = gMilitaryLinks;
+    savedCountry_ = gCountryLinks;
+    savedGraphics_ = gGraphicsLinks;
+    gPlayerLinks = CPlayerLinks{};
+    ResetNotBuiltReports();
+    CIdentity::TotalInit(NOID, 0);
+    InstallMilitaryLinks();
+    InstallMessagesLinks();
+    InstallMapViewLinks();
+    InstallPlayerLinks();
+    inputtest::FakeInput::Install();
+    gInterfaceLinks.ConsoleExists = [] { return false; };
+    gInterfaceLinks.ChatBoxOpen = [] { return false; };
+    gMapViewLinks.PickUnit = [](int, CPoint) { return PlayerSeen::picked ? 1 : 0; };
+    gPlayerLinks.PickedUnit = [] { return PlayerSeen::picked; };
+    PlayerSeen::picked = nullptr;
+    PlayerSeen::requests.clear();
+    server_ = std::make_unique<PathRecorder>();
+    CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return sServer; });
+    sServer = server_.get();
+
+    gpWindowsTiles16 = new CWindowsTiles(16);
+    gpWindowsTiles8 = new CWindowsTiles(8);
+    gpWindowsTiles7 = new CWindowsTiles(7);
+    CWindow::InitClass();
+    gpDisplayList = new CDisplayList;
+    gpInterface = new CInterface;
+    CGameMapProvince::AllocateProvinces();
+    ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+    ASSERT_EQ(CGameMapProvince::InitProvinces(), 1) << CGameMapProvince::LoadError();
+    gpMap = new CGameMap;
+    ASSERT_TRUE(gpMap->Init());
+    gpGame = new CVXGame;
+    gpGame->m_Started = true;
+    gEventHooks.InGame = [] { return true; };
+    CVXGame::_inGame = 1;
+    gpTimer->SetDate(CDate{0, 1, 0, 1936});
+    gpTimer->SetRunning(true);
+
+    CVXCountry::InitCountryArray();
+    for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
+    gCountryControl[kPlayer] = CONTROL_LOCAL;
+    gCountryControl[kForeign] = CONTROL_REMOTE;
+    gpGameQ = &queue_;
+    BeforePlayer();
+    CVXCountry::ConstructCountry(kPlayer);
+    CVXCountry::ConstructCountry(kForeign);
+    player = dynamic_cast<CVXPlayer*>(CVXCountry::Get(kPlayer));
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(gpPlayer, player);
+    foreign = CVXCountry::Get(kForeign);
+    // Two neighbouring land provinces of the player's, one of the foreign country's.
+    const datagen::World& world = datagen::GeneratedWorld();
+    for (int id : world.RealProvinces()) {
+      const datagen::WorldProvince& p = world.Province(id);
+      if (p.water || p.terrain == datagen::kRiver) continue;
+      if (home == 0) {
+        home = id;
+      } else if (target == 0 && id != home) {
+        target = id;
+      } else if (abroad == 0) {
+        abroad = id;
+        break;
+      }
+    }
+    ASSERT_GT(abroad, 0);
+    for (int id : {home, target}) {
+      P(id).SetOwner(player);
+      P(id).InitController(player);
+    }
+    P(abroad).SetOwner(foreign);
+    P(abroad).InitController(foreign);
+  }
+
+  void TearDown() override {
+    for (auto& unit : units_) {
+      if (CProvince* p = unit->GetProvince()) p->GetUnitList().Remove(unit.get());
+      if (unit->GetCountry()) unit->GetCountry()->GetUnits().Remove(unit.get());
+    }
+    if (player) player->GetSelection()->DeSelectAll();
+    while (!queue_.IsEmpty()) queue_.Delete(queue_.Head().Get());
+    units_.clear();
+    CVXCountry::InitCountryArray();
+    for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
+    gpGameQ = nullptr;
+    delete gpGame;
+    gpGame = nullptr;
+    CVXGame::_inGame = 0;
+    delete gpMap;
+    gpMap = nullptr;
+    CGameMapProvince::FreeProvinces();
+    delete gpInterface;
+    gpInterface = nullptr;
+    delete gpDisplayList;
+    gpDisplayList = nullptr;
+    CWindow::ShutdownClass();
+    for (CWindowsTiles** set : {&gpWindowsTiles7, &gpWindowsTiles8, &gpWindowsTiles16}) {
+      delete *set;
+      *set = nullptr;
+    }
+    gpEventNetwork = nullptr;
+    CVXStaticObject::SetServerLookup(nullptr);
+    sServer = nullptr;
+    server_.reset();
+    gEventScheduler.EmptyExternalList();
+    CIdentity::TotalCleanup();
+    gPlayerLinks = CPlayerLinks{};
+    gEventHooks = savedHooks_;
+    gInterfaceLinks = savedInterface_;
+    gMapViewLinks = savedMapView_;
+    gBoxLinks = savedBox_;
+    gMessagesLinks = savedMessages_;
+    gScriptLinks = savedScript_;
+    gMilitaryLinks = savedMilitary_;
+    gCountryLinks = savedCountry_;
+    gGraphicsLinks = savedGraphics_;
+    CInput::_isShift = CInput::_isControl = 0;
+    FrontEndTest::TearDown();
+    for (const auto& saved : savedEnv_) {
+      if (saved.set)
+        ::setenv(saved.name, saved.value.c_str(), 1);
+      else
+        ::unsetenv(saved.name);
+    }
+    std::filesystem::remove_all(home_);
+  }
+
+  // What a test sets up before the country factory makes the player.
+  virtual void BeforePlayer() {}
+
+  static CProvince& P(int id) { return *CProvince::GetProvince(id); }
+
+  // A land unit of the owner standing in the province.
+  CVXUnit& Army(CVXCountry* owner, int province) {
+    auto unit = std::make_unique<PlayerTestArmy>();
+    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    unit->SetCountry(owner);
+    owner->GetUnits().AddTail(unit.get());
+    unit->SetLocation(province);
+    P(province).GetUnitList().AddTail(unit.get());
+    CVXUnit& made = *unit;
+    units_.push_back(std::move(unit));
+    return made;
+  }
+
+  // The screen point of a province's cue point, with the map focused on it.
+  static CPoint Show(int id) {
+    const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(id).cue;
+    CGameMapBase::SetFocus(cue.x, cue.y);
+    return CGameMapBase::WorldToScreen(CPoint{cue.x, cue.y});
+  }
+  static CPoint At(int id) {
+    const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(id).cue;
+    return CGameMapBase::WorldToScreen(CPoint{cue.x, cue.y});
+  }
+
+  // Input through the interface manager's routing, as the frame hands it over.
+  static int Route(std::unique_ptr<CVXInputEvent> event) {
+    inputtest::FakeInput::x = event->GetBlock()->x;
+    inputtest::FakeInput::y = event->GetBlock()->y;
+    CInput::_ClippedPos = CPoint{event->GetBlock()->x, event->GetBlock()->y};
+    return gpInterface->HandleInput(event.get());
+  }
+  static int RightClick(CPoint at) {
+    Route(inputtest::Mouse(_CVXEVT_MOUSERBDOWN_, at.x, at.y));
+    return Route(inputtest::Mouse(_CVXEVT_MOUSERBUP_, at.x, at.y));
+  }
+  static int LeftClick(CPoint at) {
+    Route(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, at.x, at.y));
+    return Route(inputtest::Mouse(_CVXEVT_MOUSELBUP_, at.x, at.y));
+  }
+  // Animation ticks one by one, as the clock's timer counts them.
+  static void AdvanceTicks(int ticks) {
+    for (int i = 0; i < ticks; ++i) inputtest::FakeClock::Advance(1);
+  }
+  static int Key(int key) {
+    auto event = inputtest::Key(key);
+    return gpInterface->HandleInput(event.get());
+  }
+
+  CVXPlayer* player = nullptr;
+  CVXCountry* foreign = nullptr;
+  int home = 0, target = 0, abroad = 0;
+  RecordingSound sound;
+
+ private:
+  struct SavedEnv {
+    const char* name;
+    std::string value;
+    bool set;
+  };
+  static inline CVXStaticObject* sServer = nullptr;
+  std::filesystem::path home_;
+  std::vector<SavedEnv> savedEnv_;
+  CVXObjectList queue_;
+  std::vector<std::unique_ptr<CVXUnit>> units_;
+  std::unique_ptr<PathRecorder> server_;
+  CEventHooks savedHooks_;
+  CInterfaceLinks savedInterface_;
+  CMapViewLinks savedMapView_;
+  CBoxLinks savedBox_;
+  CMessagesLinks savedMessages_;
+  CScriptLinks savedScript_;
+  CMilitaryLinks savedMilitary_;
+  CCountryLinks savedCountry_;
+  CGraphicsLinks savedGraphics_;
+  MapViewState state_;
+};

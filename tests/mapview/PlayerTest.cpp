@@ -1,0 +1,686 @@
+// The human player: made by the country factory, its window states, orders given by synthetic
+// input through the interface's routing, keys and unit groups, the right-click menu, the pause
+// and the forced pause, the autosave, the end of the game and the top bar's numbers.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "graphics/ButtonDB.h"
+#include "graphics/InterfaceButton.h"
+#include "mapview/InformationWindow.h"
+#include "mapview/PauseHandler.h"
+#include "mapview/PlayerInfo.h"
+#include "messages/RightClickMenu.h"
+#include "military/Division.h"
+#include "military/UnitList.h"
+#include "politics/Alliance.h"
+#include "savefiles/SaveFile.h"
+#include "session/Client.h"
+#include "session/Rules.h"
+#include "session/Settings.h"
+#include "session/event.h"
+#include "tests/mapview/PlayerFixture.h"
+
+namespace {
+
+// A window that writes down when it starts and stops showing.
+struct Shown {
+  static inline std::vector<std::string> calls;
+};
+class RecordingWindow : public CInformationWindow {
+ public:
+  RecordingWindow(int state, CVXPlayer* player) : CInformationWindow(player), _State(state) {}
+  void InitState() override { Shown::calls.push_back("init " + std::to_string(_State)); }
+  void EndState() override { Shown::calls.push_back("end " + std::to_string(_State)); }
+
+ private:
+  int _State;
+};
+
+// Catches the network copies of the events this machine sends, as a host of a session.
+class Outgoing : public CEventNetwork {
+ public:
+  bool IsSessionActive() const override { return true; }
+  bool IsSessionHost() const override { return true; }
+  int SendEvent(CVXNetEvent* net) override {
+    if (net->GetType() == _CVXEVT_SET_MISSION_)
+      missions.push_back(std::make_unique<CVXMissionEvent>(net));
+    return 0;
+  }
+  int Update(CVXEvent*) override { return 0; }
+  void HandlePing(int) override {}
+  bool SendData(unsigned long, void*) override { return true; }
+  bool SendData(unsigned long, void*, unsigned long) override { return true; }
+  void SendFailed(int, unsigned long) override {}
+  bool IsHostPlayer(unsigned long) const override { return true; }
+  int GetPlayerCountry(unsigned long) const override { return -1; }
+  std::vector<std::unique_ptr<CVXMissionEvent>> missions;
+};
+
+CRightClickAction* MenuEntry(CRightClickMenu* menu, RCDMType command) {
+  for (auto it = menu->Head(); !it.IsNone(); it = it.Next())
+    if (auto* action = dynamic_cast<CRightClickAction*>(*it))
+      if (action->GetCommand() == command) return action;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PlayerTest, TheFactoryMakesThePlayerAndItsEntriesAnswer) {
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  EXPECT_EQ(gEventHooks.PlayerCountry(), kPlayer);
+  EXPECT_TRUE(gInterfaceLinks.PlayerExists());
+  EXPECT_TRUE(gInterfaceLinks.IsMapShown());
+  // The autosave setting of a fresh options record is the first interval.
+  EXPECT_EQ(player->GetMonthsToAutosave(), AutosaveInterval(gpSettings->Record().autosave));
+  // Button 44 starts disabled; the pause button has the Pause key.
+  EXPECT_TRUE(player->GetButtonDB()->GetButton(44)->IsDisabled());
+  EXPECT_EQ(player->GetButtonDB()->GetButton(56)->GetHotKey(), 19);
+}
+
+// The windows made by their owner's entry, which the player takes when it is made.
+class PlayerWindowsTest : public PlayerTest {
+ protected:
+  void BeforePlayer() override {
+    gPlayerLinks.NewInformationWindow = [](int state, CVXPlayer* p) -> CInformationWindow* {
+      return new RecordingWindow(state, p);
+    };
+  }
+};
+
+TEST_F(PlayerWindowsTest, SwitchingStatesEndsAndStartsWindowsAndKeepsOrDropsTheSelection) {
+  Shown::calls.clear();
+  CVXUnit& unit = Army(player, home);
+
+  player->SwitchState(PS_UNIT);
+  player->SelectUnit(&unit);
+  player->SwitchState(PS_BATTLE);  // a window that shows units keeps the selection
+  EXPECT_EQ(player->GetSelection()->GetSize(), 1);
+  player->SwitchState(PS_UNIT);
+  player->SwitchState(PS_PROVINCE_LIST);  // one that does not empties it
+  EXPECT_TRUE(player->GetSelection()->IsEmpty());
+  EXPECT_FALSE(unit.isSelected);
+  player->RefreshIW();  // the current state again: ended, then started
+  EXPECT_EQ(Shown::calls, (std::vector<std::string>{"init 5", "end 5", "init 3", "end 3", "init 5",
+                                                    "end 5", "init 9", "end 9", "init 9"}));
+  // Two restores in a row come back to the state one started from.
+  player->SwitchState(PS_PROVINCE);
+  player->RestoreState();
+  EXPECT_EQ(player->GetState(), PS_PROVINCE_LIST);
+  player->RestoreState();
+  EXPECT_EQ(player->GetState(), PS_PROVINCE);
+  // The map is hidden by production, technology, summary and politics only.
+  for (int state = 0; state < PS_COUNT; ++state) {
+    player->SwitchState(static_cast<CVXPlayerState>(state));
+    EXPECT_EQ(player->IsMapShown(), state != 14 && state != 15 && state != 19 && state != 21)
+        << state;
+  }
+}
+
+TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
+  Outgoing network;
+  gpEventNetwork = &network;
+  CVXUnit& unit = Army(player, home);
+  // A right click on the unit opens the unit menu.
+  PlayerSeen::picked = &unit;
+  const CPoint onUnit = Show(home);
+  EXPECT_EQ(RightClick(onUnit), 3);
+  CRightClickMenu* menu = player->GetRCDM();
+  ASSERT_NE(menu, nullptr);
+  CRightClickAction* select = MenuEntry(menu, RCDM_SELECTARMY);
+  ASSERT_NE(select, nullptr);
+  EXPECT_TRUE(select->IsEnabled());
+  ASSERT_NE(MenuEntry(menu, RCDM_SELECTAIR), nullptr);
+  EXPECT_FALSE(MenuEntry(menu, RCDM_SELECTAIR)->IsEnabled());
+  // Choosing "select armies" selects the unit and opens the unit window.
+  player->PerformRCMD(RCDM_SELECTARMY, 0);
+  ASSERT_EQ(player->GetSelection()->GetSize(), 1);
+  EXPECT_EQ(*player->GetSelection()->Head(), &unit);
+  EXPECT_EQ(player->GetState(), PS_UNIT);
+  // The mouse leaves the menu: it closes.
+  const CPoint there = At(target);
+  PlayerSeen::picked = nullptr;
+  Route(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 1000, 700));
+  EXPECT_EQ(player->GetRCDM(), nullptr);
+
+  // A right click on another province of the player's: the attack order leaves.
+  sound.plays.clear();
+  const CPoint to = Show(target);
+  (void)there;
+  EXPECT_EQ(RightClick(to), 3);
+  gEventScheduler.EmptyExternalList();  // the frame sends what was gathered
+  ASSERT_EQ(network.missions.size(), 1u);
+  const CVXMissionEventData* order = network.missions[0]->GetBlock();
+  EXPECT_EQ(network.missions[0]->GetType(), _CVXEVT_SET_MISSION_);
+  EXPECT_EQ(network.missions[0]->GetReceiver(), CVXID(unit.GetID()));
+  EXPECT_EQ(order->mission, MISSION_ATTACK);
+  EXPECT_EQ(order->province, target);
+  EXPECT_EQ(order->id, CVXID(unit.GetID()));
+  EXPECT_EQ(PlayerSeen::requests, std::vector<int>{target});
+  ASSERT_FALSE(sound.plays.empty());
+  EXPECT_EQ(sound.plays.back().id, 28);  // land units ordered
+  gEventScheduler.EmptyExternalList();
+  gpEventNetwork = nullptr;
+}
+
+TEST_F(PlayerTest, UnitsThePlayerMayNotCommandGetNoOrder) {
+  Outgoing network;
+  gpEventNetwork = &network;
+  CVXUnit& theirs = Army(foreign, home);
+  // A unit of another country in the selection (as a saved selection or a group may hold it).
+  player->GetSelection()->SelectUnit(&theirs);
+  player->SwitchState(PS_UNIT);
+  sound.plays.clear();
+  EXPECT_EQ(RightClick(Show(target)), 3);
+  gEventScheduler.EmptyExternalList();
+  EXPECT_TRUE(network.missions.empty());
+  EXPECT_TRUE(PlayerSeen::requests.empty());
+  ASSERT_FALSE(sound.plays.empty());
+  EXPECT_EQ(sound.plays.back().id, 21);  // refused
+  player->GetSelection()->DeSelectAll();
+  gEventScheduler.EmptyExternalList();
+  gpEventNetwork = nullptr;
+}
+
+TEST_F(PlayerTest, KeysAndUnitGroups) {
+  CVXUnit& a = Army(player, home);
+  CVXUnit& b = Army(player, target);
+  CGameMapBase::MapMode.flags |= 1;  // units shown
+  player->SelectUnit(&a);
+  player->SelectUnit(&b);
+  // Control 3 stores the selection as group 3.
+  CInput::_isControl = 1;
+  EXPECT_EQ(Key('3'), 3);
+  CInput::_isControl = 0;
+  EXPECT_EQ(player->Group(3).GetSize(), 2);
+  EXPECT_EQ(sound.plays.back().id, 24);
+  player->GetSelection()->DeSelectAll();
+  // 3 recalls it: both selected, the multi-unit window, the recall sound.
+  EXPECT_EQ(Key('3'), 3);
+  EXPECT_EQ(player->GetSelection()->GetSize(), 2);
+  EXPECT_EQ(player->GetState(), PS_MULTI_UNIT);
+  EXPECT_EQ(player->GetLastGroup(), 3);
+  EXPECT_EQ(sound.plays.back().id, 25);
+  // An empty group leaves the selection empty and the empty side bar.
+  EXPECT_EQ(Key('7'), 3);
+  EXPECT_TRUE(player->GetSelection()->IsEmpty());
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  // Keys by table: taken or not.
+  const struct {
+    int key;
+    int result;
+  } keys[] = {{5, 3}, {16, 3}, {267, 0}, {'x', 0}, {'/', 3}};
+  for (const auto& k : keys)
+    EXPECT_EQ(player->HandleKeyPress(inputtest::Key(k.key).get()), k.result) << k.key;
+  // "/" posted a pause request for everybody, from slot 0.
+  gEventScheduler.Erase();
+  // Page Up after the last unit of the country's list comes back to the first.
+  player->GetSelection()->DeSelectAll();
+  player->SelectUnit(&b);
+  EXPECT_EQ(player->HandleKeyPress(inputtest::Key(260).get()), 3);
+  EXPECT_EQ(*player->GetSelection()->Head(), &a);
+  EXPECT_EQ(player->HandleKeyPress(inputtest::Key(261).get()), 3);
+  EXPECT_EQ(*player->GetSelection()->Head(), &b);
+}
+
+// The pause's answers, step by step, alone and in a session.
+TEST_F(PlayerTest, PauseSequences) {
+  struct Step {
+    int type;      // 173, 174, 175 or 0 for another event
+    int slot;      // the requesting slot
+    int result;    // the handler's answer
+    bool paused;   // afterwards
+    bool waiting;  // afterwards
+    bool running;  // the clock afterwards
+    bool unpausePosted;
+  };
+  struct Case {
+    const char* name;
+    bool session;
+    int advanceBeforeLast;  // animation ticks the clock moves before the last step
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"alone: pause, then pause again lifts it",
+       false,
+       0,
+       {{173, 0, 3, true, false, false, false}, {173, 0, 3, true, false, false, true}}},
+      {"alone: unpause restarts the clock",
+       false,
+       0,
+       {{173, 0, 3, true, false, false, false}, {174, 0, 3, false, true, true, false}}},
+      {"alone: other events go on to the player",
+       false,
+       0,
+       {{173, 0, 3, true, false, false, false}, {0, 0, 0, true, false, false, false}}},
+      {"an unpause while running is taken and changes nothing",
+       false,
+       0,
+       {{174, 0, 3, false, true, true, false}}},
+      {"session: granted, the clock runs until the next event",
+       true,
+       0,
+       {{173, 0, 3, true, true, true, false}, {0, 0, 0, true, false, false, false}}},
+      {"session: another player's request during the countdown is swallowed",
+       true,
+       0,
+       {{173, 0, 3, true, true, true, false},
+        {0, 0, 0, true, false, false, false},
+        {173, 1, 3, true, false, false, false}}},
+      {"session: the pauser lifts it during the countdown",
+       true,
+       0,
+       {{173, 0, 3, true, true, true, false},
+        {0, 0, 0, true, false, false, false},
+        {173, 0, 3, true, false, false, true}}},
+      {"session: after the 30 seconds anyone lifts it",
+       true,
+       30 * 70,
+       {{173, 0, 3, true, true, true, false},
+        {0, 0, 0, true, false, false, false},
+        {0, 0, 0, true, false, false, false},
+        {173, 1, 3, true, false, false, true}}},
+      {"a pause-add for this slot enables the button",
+       false,
+       0,
+       {{175, 0, 3, false, true, true, false}}},
+      {"a pause-add for another slot is not taken",
+       false,
+       0,
+       {{175, 4, 0, false, true, true, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* handler = new CVXPauseHandler(player);
+    gCountryLinks.SessionActive = c.session ? +[] { return true; } : nullptr;
+    gCountryLinks.LocalSlot = [] { return 0; };
+    gCountryLinks.SlotCountry = [](int slot) { return slot == 0 ? kPlayer : kForeign; };
+    gpTimer->SetRunning(true);
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& s = c.steps[i];
+      if (i + 1 == c.steps.size() && c.advanceBeforeLast) {
+        AdvanceTicks(c.advanceBeforeLast);
+        // The countdown runs out at the next event.
+        CVXGenericEvent other(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+        handler->Update(&other);
+      }
+      gEventScheduler.Erase();
+      std::unique_ptr<CVXEvent> event;
+      if (s.type == 173 || s.type == 175) {
+        auto* pause = new CVXPauseEvent(static_cast<CVXEvtType>(s.type), ALLID);
+        pause->GetBlock()->player = static_cast<uint32_t>(s.slot);
+        event.reset(pause);
+      } else if (s.type == 174) {
+        event = std::make_unique<CVXGenericEvent>(_CVXEVT_UNPAUSE_, ALLID);
+      } else {
+        event = std::make_unique<CVXGenericEvent>(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+      }
+      EXPECT_EQ(handler->Update(event.get()), s.result) << "step " << i;
+      EXPECT_EQ(handler->IsPause(), s.paused) << "step " << i;
+      EXPECT_EQ(handler->IsWaiting(), s.waiting) << "step " << i;
+      EXPECT_EQ(gpTimer->IsRunning(), s.running) << "step " << i;
+      const CVXEvent* posted = gEventScheduler.Peek();
+      EXPECT_EQ(posted != nullptr && posted->GetType() == _CVXEVT_UNPAUSE_, s.unpausePosted)
+          << "step " << i;
+    }
+    gEventScheduler.Erase();
+    delete handler;
+  }
+  gCountryLinks.SessionActive = nullptr;
+}
+
+TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
+  gCountryLinks.SessionActive = [] { return true; };
+  gCountryLinks.LocalSlot = [] { return 0; };
+  gCountryLinks.SlotCountry = [](int) { return kPlayer; };
+  CVXPauseHandler handler(player);
+  CVXPauseEvent pause(_CVXEVT_PAUSE_, ALLID);
+  EXPECT_EQ(handler.Update(&pause), 3);
+  ASSERT_NE(handler.GetCountdown(), nullptr);
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  gEventScheduler.Erase();
+  handler.Update(&tick);  // the grant takes hold: 30 seconds, and this machine's pause-add
+  EXPECT_STREQ(handler.GetStatusText(), TextStrings.GetString("PAUSE"));
+  const CVXEvent* add = gEventScheduler.PeekHeap();
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->GetType(), _CVXEVT_PAUSEADD_);
+  // Five years after the date of the event that ended the wait (none here: year 0).
+  EXPECT_EQ(add->GetDate().year, 5);
+  AdvanceTicks(10 * 70);
+  handler.Update(&tick);
+  char expected[256];
+  std::snprintf(expected, sizeof expected,
+                "Paused - the pause may be lifted by others in %d seconds", 20);
+  EXPECT_STREQ(handler.GetStatusText(), expected);
+  gEventScheduler.Erase();
+  gCountryLinks.SessionActive = nullptr;
+}
+
+TEST_F(PlayerTest, TheForcedPauseNests) {
+  const struct {
+    std::vector<bool> calls;  // raise (true) or lower (false)
+    bool flag;
+    int count;
+  } cases[] = {
+      {{true}, true, 1},
+      {{true, true, false}, true, 1},
+      {{true, true, false, false}, false, 0},
+      {{true, false, false}, false, 0},
+      {{false}, false, 0},
+  };
+  for (const auto& c : cases) {
+    CVXPlayer& p = *player;
+    while (p.GetForcedPauseCount() > 0) p.SetForcedPause(false);
+    for (bool raise : c.calls) p.SetForcedPause(raise);
+    EXPECT_EQ(p.IsForcedPause(), c.flag);
+    EXPECT_EQ(p.GetForcedPauseCount(), c.count);
+    EXPECT_EQ(gEventHooks.PlayerForcedPause(), c.flag);
+  }
+  while (player->GetForcedPauseCount() > 0) player->SetForcedPause(false);
+}
+
+TEST_F(PlayerTest, AutosaveByTheSetting) {
+  const struct {
+    int setting;
+    int months;
+    int saves;  // autosaves made over the months
+  } cases[] = {
+      {0, 12, 0}, {1, 3, 3}, {2, 9, 3}, {3, 10, 2}, {4, 10, 1},
+  };
+  for (const auto& c : cases) {
+    gpSettings->Record().autosave = c.setting;
+    CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+    player->Update(&tick);  // the count follows the setting at once
+    int saves = 0;
+    for (int month = 0; month < c.months; ++month) {
+      gpGame->m_SavePending = false;
+      CVXTimerEvent event(_CVXEVT_TIMER_MONTH_, ALLID);
+      player->Update(&event);
+      player->Update(&tick);
+      if (gpGame->m_SavePending) ++saves;
+    }
+    EXPECT_EQ(saves, c.saves) << "setting " << c.setting;
+  }
+  EXPECT_STREQ(gpGame->GetFileName(), "scenarios\\save games\\autosave.vxg");
+  gpGame->m_SavePending = false;
+}
+
+TEST_F(PlayerTest, TheAutosaveKeepsThePreviousOneAside) {
+  const std::string autosave = SavedGamePath("scenarios\\save games\\autosave.vxg");
+  const std::string old = SavedGamePath("scenarios\\save games\\oldautosave.vxg");
+  std::filesystem::create_directories(std::filesystem::path(autosave).parent_path());
+  const std::string bytes("saved\0game", 10);
+  std::ofstream(autosave, std::ios::binary) << bytes;
+  gpSettings->Record().autosave = 1;
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  player->Update(&tick);
+  CVXTimerEvent month(_CVXEVT_TIMER_MONTH_, ALLID);
+  player->Update(&month);
+  EXPECT_TRUE(player->IsAutosaveLabel());
+  std::ifstream in(old, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+  gpGame->m_SavePending = false;
+}
+
+// Who wins at the end date: the factions' victory points, from provinces and countries.
+TEST_F(PlayerTest, CheckWinnerByVictoryPoints) {
+  CVXAlliance axis, allies, comintern;
+  for (CVXAlliance* faction : {&axis, &allies, &comintern}) faction->Init();
+  gGlobal.m_pAxis = &axis;
+  gGlobal.m_pAllies = &allies;
+  gGlobal.m_pComintern = &comintern;
+  CVXAlliance* factions[3] = {&axis, &allies, &comintern};
+  const int members[3] = {7, 8, 9};
+  for (int f = 0; f < 3; ++f) {
+    gCountryControl[members[f]] = CONTROL_REMOTE;
+    CVXCountry::ConstructCountry(members[f]);
+    factions[f]->Participants().AddTail(members[f]);
+  }
+  const struct {
+    int axis, allies, comintern;  // each faction's member's own victory points
+    int kind, winner;
+  } cases[] = {
+      {10, 10, 10, VICTORY_AXIS, 7},    {5, 10, 10, VICTORY_COMINTERN, 9},
+      {5, 10, 7, VICTORY_ALLIES, 8},    {11, 10, 10, VICTORY_AXIS, 7},
+      {5, 7, 10, VICTORY_COMINTERN, 9}, {0, 1, 0, VICTORY_ALLIES, 8},
+  };
+  for (const auto& c : cases) {
+    const int points[3] = {c.axis, c.allies, c.comintern};
+    for (int f = 0; f < 3; ++f) CVXCountry::Get(members[f])->m_VictoryPoints = float(points[f]);
+    int winner = -1;
+    EXPECT_EQ(CVXPlayer::CountVictoryPoints(&winner), c.kind)
+        << c.axis << " " << c.allies << " " << c.comintern;
+    EXPECT_EQ(winner, c.winner);
+  }
+  // Country points add up as floats truncated at each step: 2.6 + 2.6 gives 4 (2, then 4).
+  gCountryControl[10] = CONTROL_REMOTE;
+  CVXCountry::ConstructCountry(10);
+  factions[2]->Participants().AddTail(10);
+  CVXCountry::Get(7)->m_VictoryPoints = 4.0f;
+  CVXCountry::Get(8)->m_VictoryPoints = 0.0f;
+  CVXCountry::Get(9)->m_VictoryPoints = 2.6f;
+  CVXCountry::Get(10)->m_VictoryPoints = 2.6f;
+  int winner = -1;
+  EXPECT_EQ(CVXPlayer::CountVictoryPoints(&winner), VICTORY_AXIS);  // 4 against 4: the Axis
+  // A province's points go to its controller's faction; a controller in none counts for nobody.
+  P(abroad).InitController(CVXCountry::Get(9));
+  P(home).SetVictoryPoints(1);
+  P(abroad).SetVictoryPoints(1);
+  EXPECT_EQ(CVXPlayer::CountVictoryPoints(&winner), VICTORY_COMINTERN);  // 5 against 4
+  EXPECT_EQ(winner, 9);
+
+  // At the end date the host announces once; the client object keeps the kind.
+  auto client = std::make_unique<CVXClient>();
+  gpClient = client.get();
+  gpTimer->SetDate(CVXGame::GetEndDate());
+  player->CheckWinner(false, VICTORY_QUIT, NOID);
+  EXPECT_TRUE(player->IsWinnerAnnounced());
+  EXPECT_EQ(client->GetVictoryKind(), VICTORY_COMINTERN);
+  player->CheckWinner(true, VICTORY_ELIMINATED, NOID);
+  EXPECT_EQ(client->GetVictoryKind(), VICTORY_COMINTERN);
+  // The player is in no faction: the loser page, with the end text.
+  player->AreYouTheWinner();
+  ASSERT_NE(gFrontEnd.GetPage(), nullptr);
+  EXPECT_EQ(gFrontEnd.GetPage()->GetThis(), PAGE_LOSER);
+  // A member of the winning faction sees the winner page.
+  gFrontEnd.Deactivate();
+  factions[2]->Participants().AddTail(kPlayer);
+  player->AreYouTheWinner();
+  EXPECT_EQ(gFrontEnd.GetPage()->GetThis(), PAGE_WINNER);
+  gpClient = nullptr;
+  gGlobal.m_pAxis = gGlobal.m_pAllies = gGlobal.m_pComintern = nullptr;
+}
+
+TEST_F(PlayerTest, NumbersOfTheTopBar) {
+  const struct {
+    int n;
+    const char* text;
+  } cases[] = {{99999, "99999"}, {123456, "123k"},     {100499, "100k"},
+               {100500, "101k"}, {-150000, "-150000"}, {0, "0"}};
+  for (const auto& c : cases) EXPECT_STREQ(CVXPlayer::TextifyNumber(c.n), c.text) << c.n;
+  EXPECT_EQ(player->GetDetailedToolTip(10), nullptr);
+  EXPECT_EQ(player->GetDetailedToolTip(-1), nullptr);
+}
+
+// Quitting: an OK to question 0 sets the quit flag and ends the game on this machine; the end
+// signal makes the player the ending country, which the frame turns into the end pages.
+TEST_F(PlayerTest, QuittingEndsTheGameForThisMachine) {
+  player->SwitchState(PS_PROVINCE);
+  CVXQuestionEvent cancel(_CVXEVT_QUESTIONBOX_CANCEL_, NOID);
+  EXPECT_EQ(player->Update(&cancel), 3);
+  EXPECT_FALSE(gpGame->m_Quitting);
+  CVXQuestionEvent other(_CVXEVT_QUESTIONBOX_OK_, NOID);
+  other.GetBlock()->value = 4;
+  EXPECT_EQ(player->Update(&other), 3);
+  EXPECT_FALSE(gpGame->m_Quitting);
+  EXPECT_EQ(player->GetState(), PS_PROVINCE);
+
+  gEventScheduler.Erase();
+  gEventHooks.GameStarted = [] { return true; };  // events for everybody reach the countries
+  CVXQuestionEvent quit(_CVXEVT_QUESTIONBOX_OK_, NOID);
+  quit.GetBlock()->value = 0;
+  EXPECT_EQ(player->Update(&quit), 3);
+  EXPECT_TRUE(gpGame->m_Quitting);
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  // The game's end reached the player, whose check posted the end signal with its country.
+  const CVXEvent* signal = gEventScheduler.Peek();
+  ASSERT_NE(signal, nullptr);
+  EXPECT_EQ(signal->GetType(), _CVXEVT_GAME_WINNER_);
+  EXPECT_EQ(static_cast<const CVXWinnerEvent*>(signal)->GetBlock()->country, uint32_t(kPlayer));
+  CVXWinnerEvent winner(_CVXEVT_GAME_WINNER_, ALLID);
+  EXPECT_EQ(player->Update(&winner), 3);
+  EXPECT_EQ(gpGame->m_EndCountry, uint32_t(kPlayer));
+  gEventScheduler.Erase();
+  gpGame->m_Quitting = false;
+}
+
+// The tool tips of the top bar: the figure's name at once, its details after a rest.
+TEST_F(PlayerTest, ToolTipsOfTheTopBar) {
+  CInput::_ClippedPos = CPoint{420, 10};  // the oil icon
+  player->SetHelpText();
+  EXPECT_STREQ(player->GetInstantRollover(), "Oil");
+  EXPECT_STREQ(player->GetDelayedRollover(), player->GetResourceBalanceText(0));
+  CInput::_ClippedPos = CPoint{708, 10};  // the nuclear weapons
+  player->SetHelpText();
+  EXPECT_STREQ(player->GetInstantRollover(), "Nuclear weapons");
+  EXPECT_STREQ(player->GetDelayedRollover(), "Nuclear weapons are not known yet.");
+}
+
+// Guidance overlays: their expiry by animation ticks, game ticks and date, the arrows' angles and
+// places, and the blip's rings.
+TEST_F(PlayerTest, GuidanceOverlays) {
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  // A countdown of 0 seconds is over at its first update; 69 ticks left count as 0 seconds.
+  CPlayerInfoTimer now(0, "text");
+  EXPECT_EQ(now.Update(&tick), 1);
+  CPlayerInfoTimer two(2, nullptr);
+  AdvanceTicks(71);
+  EXPECT_EQ(two.GetSecondsLeft(), 0);
+  EXPECT_EQ(two.Update(&tick), 0);
+  AdvanceTicks(69);
+  EXPECT_EQ(two.Update(&tick), 1);
+
+  // A duration with a day never expires by date; one of 0 at the next game hour.
+  CDate forever{};
+  forever.day = 1;
+  CPlayerInfoMiniMap marked(home, forever);
+  CPlayerInfoMiniMap brief(home, CDate{});
+  EXPECT_EQ(marked.Update(&tick), 0);
+  EXPECT_EQ(brief.Update(&tick), 0);
+  CDate later = gpTimer->GetDate();
+  later.AddHours(1);
+  gpTimer->SetDate(later);
+  EXPECT_EQ(marked.Update(&tick), 0);
+  EXPECT_EQ(brief.Update(&tick), 1);
+
+  // The angle rule: above 0, right 90, below 180, left 270.
+  const struct {
+    CPoint to;
+    int angle;
+  } angles[] = {{{100, 0}, 0}, {{200, 100}, 90}, {{100, 200}, 180}, {{0, 100}, 270}};
+  for (const auto& a : angles)
+    EXPECT_EQ(CPlayerInfoArrow::AngleTo(CPoint{100, 100}, a.to), a.angle)
+        << a.to.x << "," << a.to.y;
+  // A screen-point arrow near the corner sits below and right of its point.
+  CPlayerInfoArrow arrow(CPoint{10, 10}, nullptr);
+  EXPECT_EQ(arrow.GetArrowPoint().x, 42);
+  EXPECT_EQ(arrow.GetArrowPoint().y, 42);
+  EXPECT_EQ(arrow.Update(&tick), 0);
+  EXPECT_EQ(arrow.GetAngle(), CPlayerInfoArrow::AngleTo(CPoint{42, 42}, CPoint{10, 10}));
+
+  // The blip's rings start a tenth of the range apart.
+  CPlayerInfoBlip blip(home, 0);
+  const int rings[10] = {255, 229, 204, 178, 153, 127, 102, 76, 51, 25};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(blip.GetIntensity(i), rings[i]) << i;
+}
+
+TEST_F(PlayerTest, TheHelpWindowKeepsItsSizeInStepsOfEight) {
+  player->SetHelpWindow(100, 50);  // 97 by 49
+  CWindow* window = player->GetHelpWindow();
+  ASSERT_NE(window, nullptr);
+  const int width = window->GetWidth();
+  player->SetHelpWindow(103, 55);  // the same size once truncated: the same window
+  EXPECT_EQ(player->GetHelpWindow(), window);
+  player->SetHelpWindow(120, 55);  // 121 by 49: a wider one
+  EXPECT_GT(player->GetHelpWindow()->GetWidth(), width);
+}
+
+// Disbanding asks first; confirmed, the division goes, and with the last one the unit is sent
+// home and the side bar empties.
+TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
+  static std::vector<std::string> asked;
+  asked.clear();
+  gPlayerLinks.KillDivision = [](CVXCountry*, CDivision*) { asked.push_back("kill"); };
+  gPlayerLinks.RemoveBrigade = [](CVXCountry*, CDivision*) { asked.push_back("brigade"); };
+  gPlayerLinks.DemobilizeUnit = [](CVXCountry*, CVXUnit*) { asked.push_back("home"); };
+  CVXUnit& unit = Army(player, home);
+  auto* division = new CLandDivision;
+  division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  division->extra = EXTRA_ARTILLERY;
+  division->SetUnit(&unit);
+  unit.AddTail(division);
+  player->SetDivision(division);
+  EXPECT_EQ(player->GetDivision(), division);
+  player->ConfirmAction(CONFIRM_DISBAND);
+  ASSERT_NE(player->GetConfirmDialog(), nullptr);
+  player->PerformConfirmedAction(CONFIRM_DISBAND);
+  EXPECT_EQ(asked, (std::vector<std::string>{"brigade", "kill", "home"}));
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  player->SetDivision(nullptr);
+  EXPECT_EQ(player->GetDivision(), nullptr);
+}
+
+// The right-click menu by what lies under the point, with the rules' switches.
+TEST_F(PlayerTest, RightClickMenusByWhatIsUnderThePoint) {
+  const bool production = CVXRules::_ProductionOn, diplomacy = CVXRules::_DiplomacyOn;
+  int sea = 0;
+  for (int id : datagen::GeneratedWorld().RealProvinces())
+    if (datagen::GeneratedWorld().Province(id).water) {
+      sea = id;
+      break;
+    }
+  ASSERT_GT(sea, 0);
+  const struct {
+    const char* name;
+    int province;
+    bool production, diplomacy;
+    std::vector<RCDMType> commands;  // the entries, dividers left out; none: no menu
+  } cases[] = {
+      {"own province",
+       home,
+       true,
+       true,
+       {RCDM_ENTERPROVINCE, RCDMType(15), RCDMType(16), RCDMType(17), RCDMType(18), RCDMType(19),
+        RCDMType(20), RCDMType(21), RCDMType(22), RCDMType(23), RCDMType(24)}},
+      {"own province without production", home, false, true, {RCDM_ENTERPROVINCE}},
+      {"foreign province", abroad, true, true, {RCDM_VIEWPROVINCE, RCDM_DIPLO}},
+      {"foreign province without diplomacy", abroad, true, false, {RCDM_VIEWPROVINCE}},
+      {"sea", sea, true, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVXRules::_ProductionOn = c.production;
+    CVXRules::_DiplomacyOn = c.diplomacy;
+    player->BuildRCDM(Show(c.province));
+    std::vector<RCDMType> got;
+    if (CRightClickMenu* menu = player->GetRCDM())
+      for (auto it = menu->Head(); !it.IsNone(); it = it.Next())
+        if (auto* action = dynamic_cast<CRightClickAction*>(*it))
+          got.push_back(action->GetCommand());
+    EXPECT_EQ(got, c.commands);
+    player->InitRCDM(nullptr, 0, NOID);
+  }
+  // A menu already open stays when the map is right-clicked again.
+  player->BuildRCDM(Show(home));
+  CRightClickMenu* open = player->GetRCDM();
+  ASSERT_NE(open, nullptr);
+  player->BuildRCDM(Show(abroad));
+  EXPECT_EQ(player->GetRCDM(), open);
+  player->InitRCDM(nullptr, 0, NOID);
+  // An open confirmation takes every event: a right click opens no menu.
+  player->ConfirmAction(CONFIRM_LOAD_PARA);
+  RightClick(Show(home));
+  EXPECT_EQ(player->GetRCDM(), nullptr);
+  CVXRules::_ProductionOn = production;
+  CVXRules::_DiplomacyOn = diplomacy;
+}

@@ -1,0 +1,182 @@
+// Convoys: the transports they need, a day's transport from source to destination, the losses
+// raiders cause, the escorts they want and their block.
+#include "../map/MapFixture.h"
+#include "PoliticsTestSupport.h"
+#include "politics/Convoy.h"
+#include "politics/PoliticsInstall.h"
+#include "session/EventClasses.h"
+
+namespace {
+
+using namespace fx;
+
+// Country 1's home is the area of A1 and A2; the island is its colony; country 2 holds B3, B4.
+class ConvoyTest : public MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    CLexer::InitTokens();
+    CIdentity::TotalInit(NOID, 0);
+    // The map's clean-up deletes the areas its provinces name.
+    home_ = new CVXLandArea;
+    island_ = new CVXLandArea;
+    other_ = new CVXLandArea;
+    for (auto [id, area] : {std::pair{A1, home_}, std::pair{A2, home_}, std::pair{ISLAND, island_},
+                            std::pair{B3, other_}, std::pair{B4, other_}}) {
+      P(id).SetOwnerArea(area);
+      area->AddProvince(P(id));
+    }
+    C(1)->m_Capital = C(1)->m_ActingCapital = A1;
+    C(2)->m_Capital = C(2)->m_ActingCapital = B3;
+    gGlobal.m_CombatVars[39] = 2.0f;
+    convoy_ = new CConvoy(C(1));
+    convoy_->CVXDynamicObject::Create(DynamicID(4712, 77));
+    Route(ISLAND, {ISLAND, SEA_ATL2, SEA_ATL1, A1});
+    convoy_->m_Transports = 10;
+  }
+  void TearDown() override {
+    delete convoy_;
+    // Each area once: only its first province keeps naming it.
+    for (int id : {A2, B4}) P(id).SetOwnerArea(nullptr);
+    MapWorld::TearDown();
+  }
+  void Route(int start, std::initializer_list<int> path) {
+    convoy_->m_Path.RemoveAll();
+    for (int id : path) convoy_->m_Path.AddTail(id);
+    convoy_->m_Start = start;
+    convoy_->m_End = convoy_->m_Path.Tail().Get();
+  }
+
+  CVXLandArea *home_ = nullptr, *island_ = nullptr, *other_ = nullptr;
+  CConvoy* convoy_ = nullptr;
+};
+
+TEST_F(ConvoyTest, NeededTransportsAndProtection) {
+  // Four provinces between friends: 5 transports.
+  EXPECT_EQ(convoy_->GetNeededTransports(), 5);
+  // A supply convoy between two enemy ports: 5 × 1.5 × 1.5 × 2 = 22.5.
+  SetWar(1, 2, true);
+  Route(B3, {B3, SEA_NORTH, SEA_ATL2, B4});
+  convoy_->m_bSupplies = true;
+  EXPECT_EQ(convoy_->GetNeededTransports(), 22);
+  // 3 escorts on 6 provinces: 2.5 × combat value 39; with no path 15 × it.
+  convoy_->m_Escorts = 3;
+  Route(ISLAND, {ISLAND, SEA_ATL2, SEA_ATL1, A1, A2, A1});
+  EXPECT_FLOAT_EQ(convoy_->GetProtection(), 5.0f);
+  convoy_->m_Path.RemoveAll();
+  EXPECT_FLOAT_EQ(convoy_->GetProtection(), 30.0f);
+}
+
+TEST_F(ConvoyTest, ADaysTransportFromAColonyHome) {
+  // 10 transports, 5 needed: 2 × 10 + 5 − 5 = 20 of each resource.
+  P(ISLAND).SetPool(CProvince::POOL_OIL, 30.0f);
+  P(ISLAND).SetPool(CProvince::POOL_ENERGY, 50.0f);
+  P(ISLAND).SetPool(CProvince::POOL_METAL, 8.0f);
+  C(1)->m_Oil = C(1)->m_Energy = C(1)->m_Metal = 100.0f;
+  convoy_->TickResources();
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_OIL), 10.0f);
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_ENERGY), 30.0f);
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_METAL), 0.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Oil, 120.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Energy, 120.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Metal, 108.0f);
+  EXPECT_FLOAT_EQ(C(1)->Account(ACC_CONVOY_IN, RESOURCE_OIL), 20.0f);
+  EXPECT_FLOAT_EQ(convoy_->m_Moved[0], 20.0f);
+  EXPECT_FLOAT_EQ(convoy_->m_Moved[2], 8.0f);
+}
+
+TEST_F(ConvoyTest, OilShippedToADepotIsOnlyWhatLeftHome) {
+  // From home to the island depot: 10 oil drawn there today, so 70 needed, 60 in its pool; the
+  // capacity covers the lack of 10 but only 3 are at home: 3 arrive.
+  Route(A1, {A1, SEA_ATL1, SEA_ATL2, ISLAND});
+  convoy_->m_bEnergy = convoy_->m_bMetal = convoy_->m_bRareMaterials = false;
+  P(ISLAND).SetSupplier(ISLAND);
+  P(ISLAND).SetDrawnToday(10.0f, 0.0f);
+  P(ISLAND).SetPool(CProvince::POOL_OIL, 60.0f);
+  C(1)->m_Oil = 3.0f;
+  convoy_->TickResources();
+  EXPECT_FLOAT_EQ(C(1)->m_Oil, 0.0f);
+  EXPECT_FLOAT_EQ(P(ISLAND).GetPool(CProvince::POOL_OIL), 63.0f);
+  EXPECT_FLOAT_EQ(C(1)->Account(ACC_CONVOY_OUT, RESOURCE_OIL), 3.0f);
+}
+
+TEST_F(ConvoyTest, APuppetKeepsAThousandOfEachResource) {
+  C(2)->m_pDiplomacy->m_Master = 1;
+  Route(B3, {B3, SEA_NORTH, SEA_ATL2, SEA_ATL1, A1});
+  // Five provinces: 6 needed, capacity 2 × 10 + 5 − 6 = 19.
+  C(2)->m_Energy = 1005.0f;
+  C(2)->m_Metal = 1500.0f;
+  convoy_->m_bOil = false;
+  convoy_->TickResources();
+  EXPECT_FLOAT_EQ(C(2)->m_Energy, 1000.0f);
+  EXPECT_FLOAT_EQ(C(2)->m_Metal, 1481.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Energy, 5.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Metal, 19.0f);
+}
+
+TEST_F(ConvoyTest, LossesNeverGoBelowNothing) {
+  const struct {
+    int escorts, transports;          // assigned
+    int lostEscorts, lostTransports;  // requested
+    int leftEscorts, leftTransports;
+  } cases[] = {{3, 10, 5, 0, 0, 10}, {3, 10, 1, 2, 2, 8}, {3, 10, -4, 20, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lostEscorts << " " << c.lostTransports);
+    convoy_->m_Escorts = c.escorts;
+    convoy_->m_Transports = c.transports;
+    convoy_->m_LastAttacked = CDate{};
+    CVXConvoyLossesEvent losses(_CVXEVT_CONVOY_LOSSES_, convoy_->GetID());
+    losses.GetBlock()->convoy = convoy_->GetID();
+    losses.GetBlock()->val1 = c.lostEscorts;
+    losses.GetBlock()->val2 = c.lostTransports;
+    losses.GetBlock()->val3 = SEA_ATL2;
+    EXPECT_EQ(convoy_->Update(&losses), 0);
+    EXPECT_EQ(convoy_->m_Escorts, c.leftEscorts);
+    EXPECT_EQ(convoy_->m_Transports, c.leftTransports);
+    EXPECT_EQ(convoy_->m_LastAttacked.GetHours(), CVXGame::GetCurrentDate().GetHours());
+  }
+}
+
+TEST_F(ConvoyTest, EscortsWantedAtWarAfterAnAttack) {
+  EXPECT_EQ((convoy_->CalcDesiredEscorts(), convoy_->m_DesiredEscorts), 0);
+  SetWar(1, 2, true);
+  CDate attacked = CVXGame::GetCurrentDate();
+  attacked.AddDays(-2);
+  convoy_->m_LastAttacked = attacked;
+  // 10 ÷ 2 + 1, + 2 + 1 + 1 for an attack 2 days ago.
+  convoy_->CalcDesiredEscorts();
+  EXPECT_EQ(convoy_->m_DesiredEscorts, 10);
+  // Too few transports and 11 or more of them: 11 ÷ 2 + 4 + 1; no recent attack.
+  convoy_->m_LastAttacked = CDate{};
+  convoy_->m_Transports = 11;
+  Route(ISLAND, {ISLAND, SEA_ATL2, SEA_ATL1, A1, A2, A1, A2, A1, A2, A1, A2, A1});
+  convoy_->CalcDesiredEscorts();
+  EXPECT_EQ(convoy_->m_DesiredEscorts, 10);
+}
+
+TEST_F(ConvoyTest, PoolsFollowTheShipsAndTheBlockReadsBack) {
+  C(1)->m_Transports = 7.0f;
+  CVXConvoyEvent add(_CVXEVT_ADD_TRANSPORTS_, convoy_->GetID());
+  add.GetBlock()->convoy = convoy_->GetID();
+  add.GetBlock()->value = 4;
+  convoy_->Update(&add);
+  EXPECT_EQ(convoy_->m_Transports, 14);
+  EXPECT_FLOAT_EQ(C(1)->m_Transports, 3.0f);
+  convoy_->m_bSupplies = true;
+  convoy_->m_LastAttacked.year = 1936;
+  const std::string block = Written(convoy_->GetScript());
+  // The id is free again for the copy.
+  convoy_->CVXDynamicObject::Destroy();
+  CConvoy copy(C(1));
+  TextParser parser(Inside(block));
+  EXPECT_EQ(copy.ParseFields(*parser), 0);
+  EXPECT_EQ(Written(copy.GetScript()), block);
+  EXPECT_EQ(copy.m_Start, ISLAND);
+  EXPECT_EQ(copy.m_End, A1);
+  // Without a path the block is malformed.
+  CConvoy none(C(1));
+  TextParser empty("transports = 3 }");
+  EXPECT_EQ(none.ParseFields(*empty), -2);
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// Production lines started, funded day by day and sent to the force pool, and the investment
+// server's checks: a request is issued again only as the host's tables price it and only for the
+// country its sender plays.
+#include <cstring>
+#include <vector>
+
+#include "ProductionFixture.h"
+#include "core/NotBuilt.h"
+#include "map/Province.h"
+#include "politics/Building.h"
+#include "politics/Development.h"
+#include "politics/InvestmentServer.h"
+#include "politics/ProductionLinks.h"
+#include "politics/ProductionTick.h"
+#include "session/EventClasses.h"
+#include "session/EventHooks.h"
+#include "session/SessionLinks.h"
+
+namespace {
+
+constexpr int kInfantry = 2;
+constexpr int kSite = 12;
+
+// A session on the host whose requests come from the player of gRequester.
+using HostSession = FakeSession;
+int gRequester = -1;
+
+std::vector<CDevelopment*> gPoolRequests;
+
+// Divisions of type 2 take 10 days, 4 IC a day and 3 manpower each.
+bool ModelCost(const CVXCountry*, int, int type, int, SItemCost* out) {
+  if (type != kInfantry) return false;
+  out->cost = 4.0f;
+  out->manpower = 3.0f;
+  out->time = 10;
+  return true;
+}
+
+class ProductionServerTest : public DevelopmentTest {
+ protected:
+  void SetUp() override {
+    DevelopmentTest::SetUp();
+    CGameMapProvince::AllocateProvinces();
+    gEconomyLinks.ModelCost = &ModelCost;
+    savedProduction_ = gProductionLinks;
+    gPoolRequests.clear();
+    gProductionLinks.DeployToPool = [](CVXCountry*, CDevelopment* line) {
+      gPoolRequests.push_back(line);
+    };
+    owner_->m_ManPower = 10.0f;
+    for (float* stock : {&owner_->m_Energy, &owner_->m_Metal, &owner_->m_RareMaterials})
+      *stock = 1000.0f;
+  }
+  void TearDown() override {
+    for (auto it = owner_->m_Developments.Head(); !it.IsNone();
+         it = owner_->m_Developments.Head()) {
+      CDevelopment* line = it.Get();
+      owner_->m_Developments.Remove(it);
+      delete line;
+    }
+    gpEventNetwork = nullptr;
+    gSessionLinks.RequesterCountry = nullptr;
+    gProductionLinks = savedProduction_;
+    CGameMapProvince::FreeProvinces();
+    DevelopmentTest::TearDown();
+  }
+
+  CVXDevelopmentEvent* Start(uint32_t kind, int type, int items, uint32_t days, float cost,
+                             float manpower, int province = 0, uint32_t id = 1) {
+    auto* event = new CVXDevelopmentEvent(_CVXEVT_START_DEVELOPMENT_, owner_->GetID());
+    CVXDevelopmentEventData& b = *event->GetBlock();
+    b.country = owner_->GetID();
+    b.series = DynamicID(4712, id);
+    b.itemType = static_cast<uint8_t>(type);
+    b.province = static_cast<uint16_t>(province);
+    std::strcpy(b.name, "1st Rifles");
+    b.items = static_cast<uint8_t>(items);
+    b.days = days;
+    b.cost = cost;
+    b.manpower = manpower;
+    b.seriesKind = kind;
+    return event;
+  }
+  void Apply(CVXEvent* event) {
+    EXPECT_EQ(owner_->Update(event), 3);
+    delete event;
+  }
+  CDevelopment* Line(uint32_t id) {
+    return dynamic_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(DynamicID(4712, id)));
+  }
+  void Site(float infrastructure) {
+    CProvince* p = CProvince::GetProvince(kSite);
+    p->SetBuilding(PROJECT_INFRASTRUCTURE,
+                   new CBuilding(PROJECT_INFRASTRUCTURE, kSite, infrastructure));
+  }
+  // The hour count of the date that many days from today.
+  int InDays(int days) {
+    CDate date = CVXGame::GetCurrentDate();
+    date.AddDays(days);
+    return date.GetHours();
+  }
+
+ private:
+  CProductionLinks savedProduction_;
+};
+
+TEST_F(ProductionServerTest, AStartedDivisionLineTakesItsManpowerOrHalts) {
+  Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
+  CDevelopment* line = Line(1);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->IsDivisionDev());
+  EXPECT_STREQ(line->GetName(), "1st Rifles");
+  EXPECT_EQ(line->m_Size, 3);
+  EXPECT_EQ(line->m_Days, 25);
+  // One item by the time rule: 10 days.
+  EXPECT_EQ(line->m_DaysForFirst, 10);
+  EXPECT_EQ(line->m_EndDate.GetHours(), InDays(25));
+  EXPECT_FALSE(line->m_bHalted);
+  EXPECT_FLOAT_EQ(owner_->GetManPower(), 7.0f);
+  EXPECT_EQ(owner_->m_Developments.Tail().Get(), line);
+
+  // 8 manpower asked, 7 left: the second line waits and takes nothing.
+  Apply(Start(0, kInfantry, 1, 10, 4.0f, 8.0f, 0, 2));
+  EXPECT_TRUE(Line(2)->m_bHalted);
+  EXPECT_FLOAT_EQ(owner_->GetManPower(), 7.0f);
+  // A start under an id in use changes nothing.
+  Apply(Start(0, kInfantry, 5, 10, 4.0f, 1.0f, 0, 2));
+  EXPECT_EQ(Line(2)->m_Size, 1);
+}
+
+TEST_F(ProductionServerTest, ProvinceProjectsDependOnInfrastructureAndMergeUpToTheMaximum) {
+  CBuilding::_BuildTimes[PROJECT_LAND_FORT] = 30;
+  CBuilding::_BuildSizes[PROJECT_LAND_FORT] = 2.0f;
+  // Infrastructure 0.5: f = 5, m = 0.2, days times 1.1.
+  Site(0.5f);
+  Apply(Start(2, PROJECT_LAND_FORT, 2, 20, 1.0f, 0.0f, kSite));
+  CDevelopment* line = Line(1);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->m_DaysForFirst, 33);
+  EXPECT_EQ(line->m_EndDate.GetHours(), InDays(22));
+  // The stored days keep the request's value.
+  EXPECT_EQ(line->m_Days, 20);
+  EXPECT_TRUE(CProvince::GetProvince(kSite)->GetProductionLines().Contains(
+      static_cast<CProvinceDevelopment*>(line)));
+
+  // Two more items: 4 × 2 = 8 within 10; the series grows and its date moves 22 days on.
+  Apply(Start(2, PROJECT_LAND_FORT, 2, 20, 1.0f, 0.0f, kSite, 2));
+  EXPECT_EQ(Line(2), nullptr);
+  EXPECT_EQ(line->m_Size, 4);
+  EXPECT_EQ(line->m_EndDate.GetHours(), InDays(44));
+  // Two more would make 12 > 10: refused.
+  Apply(Start(2, PROJECT_LAND_FORT, 2, 20, 1.0f, 0.0f, kSite, 3));
+  EXPECT_EQ(line->m_Size, 4);
+  EXPECT_EQ(owner_->m_Developments.GetSize(), 1);
+
+  // Cancelling takes the project out of its province's list.
+  CVXIdentityEvent cancel(_CVXEVT_CANCEL_DEVELOPMENT_, owner_->GetID());
+  cancel.GetBlock()->object = DynamicID(4712, 1);
+  owner_->Update(&cancel);
+  EXPECT_TRUE(CProvince::GetProvince(kSite)->GetProductionLines().IsEmpty());
+}
+
+TEST_F(ProductionServerTest, TheDaysICFundsTheLinesInOrder) {
+  Apply(Start(0, kInfantry, 2, 20, 10.0f, 0.0f, 0, 1));
+  Apply(Start(0, kInfantry, 2, 20, 10.0f, 0.0f, 0, 2));
+  ProductionProgress(owner_, 4.0f);
+  // 4 of 10 IC: 0.4 of a day, slowed; the next line gets nothing but still a call.
+  EXPECT_FLOAT_EQ(Line(1)->m_TotalProgress, 0.4f);
+  EXPECT_TRUE(Line(1)->m_bUnderfunded);
+  EXPECT_FLOAT_EQ(Line(2)->m_TotalProgress, 0.0f);
+  EXPECT_FLOAT_EQ(Line(2)->m_LastProgress, 0.0f);
+  EXPECT_TRUE(Line(2)->m_bUnderfunded);
+  // 4 IC of industry use 8 energy, 4 metal and 2 rare materials.
+  EXPECT_FLOAT_EQ(owner_->m_Energy, 992.0f);
+  EXPECT_FLOAT_EQ(owner_->m_Metal, 996.0f);
+  EXPECT_FLOAT_EQ(owner_->m_RareMaterials, 998.0f);
+}
+
+TEST_F(ProductionServerTest, ADivisionLineIsBuiltToTheEndAndEachItemGoesToThePool) {
+  // Items at 10, 10 + 8 and 10 + 8 + 7 days of full work.
+  Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
+  CDevelopment* line = Line(1);
+  std::vector<int> poolDays;
+  for (int day = 1; day <= 30 && Line(1) != nullptr; ++day) {
+    gPoolRequests.clear();
+    ProductionProgress(owner_, 100.0f);
+    if (!gPoolRequests.empty()) {
+      poolDays.push_back(day);
+      // What the pool handler does with the item: one more done, and the line ends with its
+      // last.
+      ++line->m_Done;
+      if (line->IsFullyFinished()) {
+        owner_->m_Developments.Remove(line);
+        delete line;
+      }
+    }
+  }
+  EXPECT_EQ(poolDays, (std::vector<int>{10, 18, 25}));
+  EXPECT_TRUE(owner_->m_Developments.IsEmpty());
+}
+
+TEST_F(ProductionServerTest, AHaltedLineWaitsForManpowerAndItsDateMoves) {
+  Apply(Start(0, kInfantry, 1, 10, 4.0f, 12.0f));
+  CDevelopment* line = Line(1);
+  ASSERT_TRUE(line->m_bHalted);
+  ProductionProgress(owner_, 100.0f);
+  EXPECT_EQ(line->m_EndDate.GetHours(), InDays(11));
+  EXPECT_TRUE(line->m_bUnderfunded);
+  EXPECT_FLOAT_EQ(line->m_TotalProgress, 0.0f);
+  owner_->m_ManPower = 20.0f;
+  ProductionProgress(owner_, 100.0f);
+  EXPECT_FALSE(line->m_bHalted);
+  EXPECT_FLOAT_EQ(owner_->GetManPower(), 8.0f);
+  EXPECT_FLOAT_EQ(line->m_TotalProgress, 1.0f);
+}
+
+TEST_F(ProductionServerTest, AComputersLinesTakeTodaysPriceOfOneItem) {
+  Apply(Start(0, kInfantry, 3, 25, 9.0f, 3.0f));
+  RepriceProduction(owner_);
+  // One infantry item: 10 days and 4 IC a day.
+  EXPECT_EQ(Line(1)->m_Days, 10);
+  EXPECT_FLOAT_EQ(Line(1)->m_Cost, 4.0f);
+}
+
+// ---- The investment server ----
+
+TEST_F(ProductionServerTest, TheHostPricesAStartFromItsOwnTables) {
+  // Forged: one day, no cost, no manpower, and a name of 45 letters.
+  CVXDevelopmentEvent* request = Start(0, kInfantry, 3, 1, 0.01f, 0.0f);
+  std::memset(request->GetBlock()->name, 'x', sizeof request->GetBlock()->name);
+  request->SetReceiver(INVESTMENT_SERVER);
+  InvestmentServer().Update(request);
+  delete request;
+  CDevelopment* line = Line(1);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->m_Days, 25);
+  EXPECT_FLOAT_EQ(line->m_Cost, 4.0f);
+  EXPECT_FLOAT_EQ(line->m_Manpower, 3.0f);
+  EXPECT_EQ(std::string(line->GetName()), std::string(39, 'x'));
+}
+
+TEST_F(ProductionServerTest, RequestsOfAnotherPlayersCountryOrUnpricedChangeNothing) {
+  HostSession session;
+  gpEventNetwork = &session;
+  gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
+  gRequester = 7;
+  const struct {
+    const char* what;
+    uint32_t kind;
+    int type;
+    int items;
+  } cases[] = {{"another country's line", 0, kInfantry, 1},
+               {"no items", 0, kInfantry, 0},
+               {"a division type out of range", 0, 40, 1},
+               {"a building kind out of range", 2, 11, 1},
+               {"a convoy kind out of range", 3, 5, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CVXDevelopmentEvent* request = Start(c.kind, c.type, c.items, 10, 1.0f, 1.0f);
+    InvestmentServer().Update(request);
+    delete request;
+    EXPECT_TRUE(owner_->m_Developments.IsEmpty());
+    gRequester = owner_->GetCountryID();
+  }
+  // Production shares: another player's, or more than the whole, are refused.
+  const float shares[5] = {0.3f, 0.3f, 0.3f, 0.1f, 0.0f};
+  const float tooMuch[5] = {0.5f, 0.5f, 0.3f, 0.0f, 0.0f};
+  for (int requester : {7, owner_->GetCountryID()})
+    for (const float* s : {shares, tooMuch}) {
+      gRequester = requester;
+      CVXInvestmentEvent request(_CVXEVT_REQUEST_INVESTMENT_CHANGE_, INVESTMENT_SERVER);
+      request.GetBlock()->country = static_cast<uint32_t>(owner_->GetCountryID());
+      std::memcpy(request.GetBlock()->shares, s, sizeof shares);
+      InvestmentServer().Update(&request);
+    }
+  EXPECT_FLOAT_EQ(owner_->m_ConsumerShare, 0.3f);
+  EXPECT_FLOAT_EQ(owner_->m_ReinforcementShare, 0.1f);
+  EXPECT_FLOAT_EQ(owner_->m_UpgradeShare, 0.0f);
+}
+
+TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
+  Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
+  auto deploy = [&] {
+    ResetNotBuiltReports();
+    CVXDeployDevelopmentEvent request(_CVXEVT_DEPLOY_TO_POOL_, INVESTMENT_SERVER);
+    request.GetBlock()->ids[0] = owner_->GetID();
+    request.GetBlock()->ids[1] = DynamicID(4712, 1);
+    InvestmentServer().Update(&request);
+    // The issued event reaches the country's pool handler.
+    return NotBuiltReported("CVXCountry::handleDeployToPool");
+  };
+  EXPECT_FALSE(deploy());
+  Line(1)->m_TotalProgress = 10.0f;
+  EXPECT_TRUE(deploy());
+  ResetNotBuiltReports();
+}
+
+TEST_F(ProductionServerTest, CancelAndPriorityNeedALineThatStillExists) {
+  Apply(Start(0, kInfantry, 1, 10, 4.0f, 3.0f, 0, 1));
+  Apply(Start(0, kInfantry, 1, 10, 4.0f, 3.0f, 0, 2));
+  CVXPrioDevelopmentEvent prio(_CVXEVT_PRIO_DEVELOPMENT_, INVESTMENT_SERVER);
+  prio.GetBlock()->development = DynamicID(4712, 2);
+  prio.GetBlock()->priority = 999;
+  InvestmentServer().Update(&prio);
+  EXPECT_EQ(owner_->m_Developments.Head().Get(), Line(2));
+  CVXIdentityEvent cancel(_CVXEVT_CANCEL_DEVELOPMENT_, INVESTMENT_SERVER);
+  cancel.GetBlock()->object = DynamicID(4712, 2);
+  InvestmentServer().Update(&cancel);
+  EXPECT_EQ(Line(2), nullptr);
+  // Again, for the deleted line: nothing.
+  InvestmentServer().Update(&cancel);
+  InvestmentServer().Update(&prio);
+  EXPECT_EQ(owner_->m_Developments.GetSize(), 1);
+}
+
+TEST_F(ProductionServerTest, AClientsServerIssuesNothing) {
+  FakeSession session;
+  session.host = false;
+  gpEventNetwork = &session;
+  CVXDevelopmentEvent* request = Start(0, kInfantry, 1, 10, 4.0f, 3.0f);
+  InvestmentServer().Update(request);
+  delete request;
+  EXPECT_TRUE(owner_->m_Developments.IsEmpty());
+}
+
+}  // namespace
