@@ -21,7 +21,6 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/FogOfWar.h"
-#include "politics/Development.h"
 #include "mapview/GameMap.h"
 #include "mapview/InformationWindow.h"
 #include "mapview/MiniMap.h"
@@ -35,6 +34,7 @@
 #include "military/Division.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Development.h"
 #include "savefiles/SaveFile.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -281,7 +281,9 @@ void CVXPlayer::SwitchState(CVXPlayerState state) {
   }
 }
 
-void CVXPlayer::SetDivision(CDivision* division) { _Division = division ? division->GetID() : NOID; }
+void CVXPlayer::SetDivision(CDivision* division) {
+  _Division = division ? division->GetID() : NOID;
+}
 
 CDivision* CVXPlayer::GetDivision() const {
   if (_Division == NOID) return nullptr;
