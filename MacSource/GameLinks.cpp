@@ -42,5 +42,6 @@ void InstallHeadlessGameLinks() {
 void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
+  InstallMapViewScreenLinks();
   InstallPlayerLinks();
 }

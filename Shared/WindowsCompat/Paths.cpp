@@ -109,9 +109,9 @@ std::vector<std::string> SortedNames(const std::string& folder) {
   return names;
 }
 
-// Replaces each component that does not exist as written by the one on disk that differs only
-// in case (the first in sorted order when several do). Stops at the first component that has
-// no match: the rest names something still to be created.
+// Replaces each component that does not exist as written (less the spaces that end it) by the
+// one on disk that differs only in case (the first in sorted order when several do). Stops at the
+// first component that has no match: the rest names something still to be created.
 std::string ResolveCase(const std::string& path) {
   std::string result;
   size_t pos = 0;
@@ -123,6 +123,10 @@ std::string ResolveCase(const std::string& path) {
     size_t end = path.find('/', pos);
     if (end == std::string::npos) end = path.size();
     std::string part = path.substr(pos, end - pos);
+    // Spaces ending a name are dropped, as the game's own system drops them (a picture name of
+    // the game ends in one).
+    const size_t last = part.find_last_not_of(' ');
+    if (last != std::string::npos) part.erase(last + 1);
     const std::string base = result;
     std::string candidate = base + part;
     if (!part.empty() && part != "." && part != ".." && !Exists(candidate)) {

@@ -38,6 +38,10 @@ class COptionEntry : public CFrontEndEntry {
   CVXMenuBtn* GetChoice(int i) const { return i >= 0 && i < _Count ? _Choices[i] : nullptr; }
   int GetCount() const { return _Count; }
 
+ protected:
+  CNewRadioButton* Group() const { return _pGroup; }
+  const char* ChoiceKey(int i) const { return i >= 0 && i < _Count ? _pKeys[i] : ""; }
+
  private:
   CNewRadioButton* _pGroup = nullptr;
   int32_t _Count = 0;

@@ -319,6 +319,11 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
     _UnitPoint = _UnitPointCopy = unit;
     _BuildingPoint = building;
   }
+  // Where the counter strip and the fleets in port stand.
+  void SetCounterPoints(const CMapPoint& counter, const CMapPoint& port) {
+    _SecondUnitPoint = counter;
+    _PortPoint = port;
+  }
   void SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom);
   // Left, top, right, bottom in world pixels.
   const int32_t* GetBoundingBox() const { return _BoundingBox; }
@@ -342,6 +347,13 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int GetBeachFrame() const { return _BeachFrame; }
   bool HasBeach() const { return _Beach != 0; }
   CList<CVXUnit*>& GetUnitList() const { return *_pUnits; }
+  // The landscape pictures standing in the province; the map view owns and fills them.
+  CTerrainSprite* GetTerrainIcons() const { return _pTerrainIcons; }
+  int GetTerrainIconCount() const { return _TerrainIconCount; }
+  void SetTerrainIcons(CTerrainSprite* icons, int count) {
+    _pTerrainIcons = icons;
+    _TerrainIconCount = icons ? count : 0;
+  }
   CList<CConvoy*>& GetConvoys() { return _Convoys; }
   // The province projects under way here; a project enters it when started and leaves it when
   // its series ends.

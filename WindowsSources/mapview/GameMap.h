@@ -45,6 +45,10 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
   // Loads the map's files; true.
   bool Init();
   void ShutDown();
+  // Gives the provinces the landscape pictures of "map\SpriteDB.csv"; start-up does not call it.
+  static void InitSprites();
+  // Takes the landscape pictures away from the provinces and frees them.
+  static void ReleaseSprites();
 
   // --- Coordinates, zoom and scrolling ---
   void InitWindow();

@@ -10,7 +10,15 @@
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/SpriteWorld.h"
+#include "mapview/UnitFigure.h"
+#include "mapview/UnitStack.h"
+#include "military/Port.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
+#include "session/Cheats.h"
 #include "session/SessionLinks.h"
+#include "session/Settings.h"
 
 namespace {
 
@@ -47,12 +55,9 @@ void* ConstructionAt(int province, CPoint screen) {
 
 int CMapPicking::GetSelectionAt(int x, int y) {
   if ((CGameMapBase::MapMode.flags & kUnitsShown) == 0) return GetWhichProvince(CPoint{x, y});
-  if (gMapViewLinks.PickUnit == nullptr) {
-    ReportNotBuilt("CVXUnit picking (unit counters and flags)");
-  } else {
-    const int code = gMapViewLinks.PickUnit(_Player, CPoint{x, y});
-    if (code != HIT_NOTHING) return code;
-  }
+  const int code = gMapViewLinks.PickUnit ? gMapViewLinks.PickUnit(_Player, CPoint{x, y})
+                                          : PickUnit(CPoint{x, y});
+  if (code != HIT_NOTHING) return code;
   return GetWhichProvince(CPoint{x, y});
 }
 
@@ -206,4 +211,112 @@ int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
   }
   bDragging = false;
   return result;
+}
+
+namespace {
+
+constexpr int kProvinceSlots = 2608;
+
+bool CountersShown() { return gpSettings != nullptr && gpSettings->Record().unitCounters != 0; }
+
+bool InViewableProvince(const CVXUnit* unit) {
+  const CProvince* p = unit->GetProvince();
+  return p != nullptr && p->IsViewable();
+}
+
+// The picture the player sees of a unit: its counter strip or its figure.
+bool PictureWithin(CVXUnit* unit, CPoint screen) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr) return false;
+  return CountersShown() ? figure->Strip().Within(screen.x, screen.y)
+                         : figure->Within(screen.x, screen.y);
+}
+
+bool FlagWithin(CVXUnit* unit, CPoint screen) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  return figure != nullptr && figure->Flag().Within(screen.x, screen.y);
+}
+
+}  // namespace
+
+bool CMapPicking::CanSelectUnit(CVXUnit* unit) const {
+  if (unit == nullptr) return false;
+  const CVXUnit* carrier = unit->isLandUnit() ? unit->GetCarrier() : nullptr;
+  if (carrier != nullptr && carrier->isAirUnit()) return false;
+  if (CVXCheats::_isTotalControl) return true;
+  const CVXCountry* player = CVXCountry::Get(_Player);
+  if (unit->GetCountry() != nullptr && unit->GetCountry() == player) return true;
+  CVXSelectedUnitList empty;
+  const CVXSelectedUnitList& selection = pSelection ? *pSelection : empty;
+  return selection.CanSelect(unit, player, bAdding);
+}
+
+int CMapPicking::PickUnit(CPoint screen) {
+  const CVXCountry* player = CVXCountry::Get(_Player);
+  if (pSelection != nullptr && !pSelection->IsEmpty()) {
+    CVXUnit* unit = CUnitStack::SelectionUnloadPlupps(*pSelection, screen);
+    if (unit != nullptr && CanSelectUnit(unit)) {
+      pHitUnit = unit;
+      return HIT_UNLOAD;
+    }
+    unit = CUnitStack::SelectionStatusBarAt(*pSelection, screen);
+    if (unit != nullptr && CanSelectUnit(unit)) {
+      pHitUnit = unit;
+      return HIT_UNIT;
+    }
+  }
+  // Flags: every country's units, then the fleets docked in viewable ports.
+  auto flag = [&](CVXUnit* unit) {
+    if (!FlagWithin(unit, screen)) return 0;
+    pHitUnit = unit;
+    if (CanSelectUnit(unit)) return int(HIT_FLAG);
+    return InViewableProvince(unit) ? int(HIT_FOREIGN_FLAG) : 0;
+  };
+  for (int c = 0; c < COUNTRY_COUNT; ++c)
+    if (CVXCountry* country = CVXCountry::Get(c))
+      for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next())
+        if (const int code = flag(it.Get())) return code;
+  for (int id = 1; id < kProvinceSlots; ++id) {
+    const CProvince* p = CProvince::GetProvince(id);
+    if (p == nullptr || p->GetPort() == nullptr || !p->IsViewable()) continue;
+    for (auto it = p->GetPort()->GetUnits().Head(); !it.IsNone(); it = it.Next())
+      if (const int code = flag(it.Get())) return code;
+  }
+  // The player's own units.
+  if (CVXCountry* own = CVXCountry::Get(_Player)) {
+    for (auto it = own->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* unit = it.Get();
+      if (!CanSelectUnit(unit) || (unit->isAirUnit() && unit->IsAtBase())) continue;
+      const CProvince* p = unit->GetProvince();
+      bool hit;
+      if (unit->isNavalUnit() && p != nullptr && p->IsLand() && !CountersShown()) {
+        // A fleet in port is picked through the port's counter.
+        CUnitSprite* port = p->GetPort() ? p->GetPort()->GetSprite() : nullptr;
+        hit = port != nullptr && port->Within(screen.x, screen.y);
+      } else {
+        hit = PictureWithin(unit, screen);
+      }
+      if (hit) {
+        pHitUnit = unit;
+        return HIT_UNIT;
+      }
+    }
+  }
+  // Other countries' units: those the selection accepts, then those it does not.
+  CVXSelectedUnitList empty;
+  const CVXSelectedUnitList& selection = pSelection ? *pSelection : empty;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int c = 0; c < COUNTRY_COUNT; ++c) {
+      CVXCountry* country = CVXCountry::Get(c);
+      if (country == nullptr || c == _Player) continue;
+      for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+        CVXUnit* unit = it.Get();
+        if (!PictureWithin(unit, screen)) continue;
+        pHitUnit = unit;
+        const bool accepted = selection.CanSelect(unit, player, bAdding);
+        if (pass == 0 && accepted) return HIT_UNIT;
+        if (pass == 1 && !accepted && InViewableProvince(unit)) return HIT_FOREIGN_UNIT;
+      }
+    }
+  return HIT_NOTHING;
 }

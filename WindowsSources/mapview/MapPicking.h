@@ -1,8 +1,8 @@
 #pragma once
 // What lies under a screen point of the map, for the human player: the province hit codes, the
 // side bar and top bar that cover the map, the drag box's threshold, the windows that hide the
-// map and the stack of saved colour modes. The player's object owns one; units are picked
-// through the units' entry until units draw themselves.
+// map and the stack of saved colour modes. The player's object owns one and gives it the
+// selection.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,6 +26,9 @@ enum VXHitCode : int {
   HIT_UNLOAD = 13,
 };
 
+class CVXUnit;
+class CVXSelectedUnitList;
+
 class CMapPicking {
  public:
   static constexpr int kSideBarRight = 255;  // the side bar is the left 256 pixels
@@ -34,8 +37,14 @@ class CMapPicking {
 
   explicit CMapPicking(int playerCountry) : _Player(playerCountry) {}
 
-  // The hit code under a screen point; sets the hit province (and unit, through the entry).
+  // The hit code under a screen point; sets the hit province and the hit unit.
   int GetSelectionAt(int x, int y);
+  // The unit hit codes (1 to 4, 13) under a screen point, 0 when no unit answers; sets the hit
+  // unit to the last unit tested positive.
+  int PickUnit(CPoint screen);
+  // Whether the player may select the unit: never a land unit carried by air; every other one
+  // under total control; else one the selection accepts or one of the player's own.
+  bool CanSelectUnit(CVXUnit* unit) const;
   // The province hit code (0 or 6 to 12) under a screen point; sets the hit province.
   int GetWhichProvince(CPoint screen);
   // True when the point is over the interface rather than the map, for the player's window.
@@ -58,6 +67,11 @@ class CMapPicking {
   size_t MapModeDepth() const { return _ModeStack.size(); }
 
   int nHitProvince = 0;
+  CVXUnit* pHitUnit = nullptr;
+  // The player's selection, and whether a selection is being added to (Shift held or a drag
+  // box under way): given by the player.
+  CVXSelectedUnitList* pSelection = nullptr;
+  bool bAdding = false;
   void* pHitConstruction = nullptr;
   CPoint DragPress{0, 0};
   bool bDragging = false;

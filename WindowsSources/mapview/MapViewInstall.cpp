@@ -7,10 +7,15 @@
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Song.h"
 #include "graphics/imagebase.h"
+#include "map/MapLinks.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/SpriteWorld.h"
 #include "mapview/StatusBar.h"
+#include "mapview/UnitFigure.h"
 #include "mapview/UnitSprite.h"
+#include "mapview/UnitStack.h"
+#include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 
@@ -26,8 +31,10 @@ bool InitMapView() {
 void ShutDownMapView() {
   if (gpMap == nullptr) return;
   gEventHooks.MapViewUpdate = nullptr;
+  CGameMap::ReleaseSprites();
   delete gpMap;
   gpMap = nullptr;
+  CUnitStack::ReleasePictures();
   CUnitSprite::ShutDown();
 }
 
@@ -59,6 +66,23 @@ void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
 }
 
+// The colour mode that shows the weather is recoloured when the weather changes.
+void RecolourMap() {
+  constexpr int kWeatherMode = 2;
+  if (gpMap != nullptr && CGameMapBase::MapMode.mode == kWeatherMode)
+    gpMap->SetColorCoding(CGameMapBase::MapMode.country, kWeatherMode);
+}
+
+// The diplomatic markers drawn in world coordinates.
+CSprite* NewWorldSprite() { return new CSpriteWorld; }
+void DeleteWorldSprite(CSprite* sprite) { delete sprite; }
+void SetSpriteFrame(CSprite* sprite, int frame) {
+  if (sprite != nullptr) sprite->SetFrame(frame);
+}
+void MakeSpriteStatic(CSprite* sprite) {
+  if (sprite != nullptr) static_cast<CSpriteWorld*>(sprite)->MakeStatic();
+}
+
 }  // namespace
 
 void InstallMapViewLinks() {
@@ -70,4 +94,15 @@ void InstallMapViewLinks() {
   Fill(gPatternLinks.MapViewCentre, &MapViewCentre);
   Fill(gSongLinks.HasLocalPlayer, &HasLocalPlayer);
   Fill(gSongLinks.LocalPlayerAtWar, &LocalPlayerAtWar);
+  Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
+  Fill(gSessionLinks.RecolourMap, &RecolourMap);
+  InstallUnitQueries();
+}
+
+void InstallMapViewScreenLinks() {
+  InstallUnitFigureLinks();
+  Fill(gDiplomacyLinks.NewWorldSprite, &NewWorldSprite);
+  Fill(gDiplomacyLinks.DeleteWorldSprite, &DeleteWorldSprite);
+  Fill(gDiplomacyLinks.SetSpriteFrame, &SetSpriteFrame);
+  Fill(gDiplomacyLinks.MakeSpriteStatic, &MakeSpriteStatic);
 }

@@ -25,12 +25,12 @@ class CMapViewLinks {
   // CVXCountry::IsProvinceSupplyForUs for the player's country.
   bool (*SupplyForPlayer)(int province) = nullptr;
 
-  // Picking of what units and province sprites show, for the player's country: the unit hit
-  // code at a screen point (0 when no unit answers; steps 2 to 7 of the player's picking); the
-  // port counter of a province containing the point (with units in it, when asked); the air
-  // base sprite of a province containing the point; the construction site of a province
-  // containing the point (null when none).
+  // A stand-in for the units' picking (the hit code at a screen point, 0 when no unit answers),
+  // given by tests of the player; empty, the picking asks the units themselves.
   int (*PickUnit)(int player, CPoint screen) = nullptr;
+  // Picking of what province sprites show: the port counter of a province containing the
+  // point (with units in it, when asked); the air base sprite of a province containing the
+  // point; the construction site of a province containing the point (null when none).
   bool (*PortWithin)(int province, CPoint screen, bool withUnits) = nullptr;
   bool (*AirBaseWithin)(int province, CPoint screen) = nullptr;
   void* (*ConstructionAt)(int province, CPoint screen) = nullptr;

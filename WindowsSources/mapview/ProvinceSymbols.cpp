@@ -8,14 +8,19 @@
 #include "map/Province.h"
 #include "map/ProvinceSprites.h"
 #include "mapview/GameMapBase.h"
+#include "mapview/MapEffects.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/SpriteWorld.h"
+#include "mapview/UnitStack.h"
+#include "military/Port.h"
+#include "military/UnitList.h"
 #include "politics/Building.h"
 
 namespace {
 
 // Overlay flags of the colour mode that choose the symbols.
 constexpr int kShowUnits = 0x1;
+constexpr int kShowTerrainIcons = 0x2;
 constexpr int kShowSupplies = 0x200;
 constexpr int kShowWeather = 0x80000;
 constexpr int kVictoryPointsMode = 10;
@@ -72,6 +77,16 @@ bool Built(const CProvince& p, int kind) {
   return b != nullptr && !b->IsEmpty() && b->GetCurrentSize() > 0.0f;
 }
 
+// A viewable province where an air unit stands at its base, not moving.
+bool AirUnitBased(const CProvince& p) {
+  if (!p.IsViewable()) return false;
+  for (auto it = p.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit->isAirUnit() && unit->GetBase() == p.GetNumber() && !unit->IsMoving()) return true;
+  }
+  return false;
+}
+
 int PlayerCountry() { return gMapViewLinks.PlayerCountry ? gMapViewLinks.PlayerCountry() : -1; }
 
 class CMapProvinceSprites final : public CProvinceSprites {
@@ -108,6 +123,12 @@ class CMapProvinceSprites final : public CProvinceSprites {
       sprite->MoveTo(point.x + dx, point.y + dy);
       sprite->Draw(DRAW_NORMAL);
     };
+    if (flags & kShowTerrainIcons)
+      for (int i = 0; i < p.GetTerrainIconCount(); ++i) {
+        CTerrainSprite& icon = p.GetTerrainIcons()[i];
+        icon.SetLight(viewable ? CPalette::kNormal : CPalette::kHalf);
+        icon.Draw(0);
+      }
     if (p.HasBeach()) {
       const int terrain = p.GetTerrain();
       const int base = terrain == 2 ? 32 : (terrain == 1 || terrain == 4 || terrain == 6 ? 16 : 0);
@@ -119,8 +140,9 @@ class CMapProvinceSprites final : public CProvinceSprites {
     else if (p.GetVictoryPoints() >= 3 && CGameMapBase::MapMode.mode == kVictoryPointsMode)
       at(kVictoryPoint, p.GetCapitalPoint());
     if (p.HasPortFlag()) {
-      // Fleets lying in the port are shown by the ports' own counters once ships exist.
-      at(kHarbour, p.GetPortPoint(), p.GetNavalBase() != nullptr ? 2 : 0);
+      const CVXPort* port = p.GetPort();
+      const bool occupied = port != nullptr && !port->units.IsEmpty() && viewable;
+      at(kHarbour, p.GetPortPoint(), (p.GetNavalBase() != nullptr ? 2 : 0) + (occupied ? 1 : 0));
     }
     if (p.GetCoastalFortressLevel() > 0.0f)
       at(kCoastalFort, p.GetCapitalPoint());
@@ -130,7 +152,7 @@ class CMapProvinceSprites final : public CProvinceSprites {
         controller != nullptr && int(controller->GetCountryID()) == PlayerCountry())
       at(kSupply, p.GetBuildingPoint());
     if (flags & kShowUnits) {
-      if (p.GetAirBase() != nullptr) at(kAirfield, p.GetBuildingPoint());
+      if (p.GetAirBase() != nullptr) at(kAirfield, p.GetBuildingPoint(), AirUnitBased(p) ? 1 : 0);
       if (viewable && Built(p, PROJECT_ROCKET_TEST_SITE)) at(kRocket, p.GetBuildingPoint(), 0, 16);
       if (viewable && Built(p, PROJECT_NUCLEAR_REACTOR)) at(kNuke, p.GetBuildingPoint());
       if (Built(p, PROJECT_ANTI_AIR)) at(kAntiAir, p.GetResourcePoint());
@@ -139,7 +161,15 @@ class CMapProvinceSprites final : public CProvinceSprites {
     return 0;
   }
 
-  int Draw(const CProvince& p, int) override {
+  int Draw(const CProvince& p, int type) override {
+    if ((CGameMapBase::MapMode.flags & kShowUnits) && p.IsViewable()) {
+      // The fleets in port draw low under the marker; then the province's own stacks.
+      if (CVXPort* port = p.GetPort()) {
+        port->Draw();
+        CUnitStack::Draw(port->GetUnits(), static_cast<CVXDrawType>(type), true);
+      }
+      CUnitStack::Draw(p.GetUnitList(), static_cast<CVXDrawType>(type), false);
+    }
     if ((CGameMapBase::MapMode.flags & kShowWeather) == 0) return 0;
     Picture picture;
     switch (p.GetWeather()) {

@@ -1,15 +1,25 @@
 // Fills the entry points that waited for the messages.
 #include "messages/MessagesInstall.h"
 
+#include <string>
+
 #include "combat/CombatLinks.h"
+#include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
+#include "graphics/NiceMsgBoxBase.h"
 #include "map/MapLinks.h"
+#include "mapview/PlayerLinks.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "messages/MessageHandler.h"
+#include "messages/MessagesLinks.h"
+#include "messages/PopupDialog.h"
 #include "messages/ScenarioBoxes.h"
+#include "messages/TimeMenu.h"
+#include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 
@@ -92,6 +102,47 @@ void HistoryRestoreShown() {
   if (gpLogHistory) gpLogHistory->RestoreShown();
 }
 
+// A message whose text lists countries by name, shown to the local player.
+void ShowCountryListMessage(int type, const int* countries, int count) {
+  if (!CMessageHandler::IsValid(type)) return;
+  CVXCountryList list;
+  for (int i = 0; countries != nullptr && i < count; ++i) list.AddTail(countries[i]);
+  std::string names;
+  CNiceMsgBoxBase::AddCountryList(names, &list, CVXCountryID(-1), CVXCountryID(-1));
+  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  gMessageHandler.ShowMessage(static_cast<MessageType>(type), local, names.c_str(), names.c_str());
+}
+
+// The player's boxes: the in-game menu, the arrival-time window and the answer popups.
+CTimeMenu* gpTimeMenu = nullptr;
+
+void OpenOptionsMenu() {
+  if (gpOptions == nullptr) new COptMain;
+}
+bool OptionsMenuOpen() { return gpOptions != nullptr; }
+bool OptionsMenuIsOver(CPoint point) { return gpOptions != nullptr && gpOptions->IsOver(point); }
+bool TimeMenuOpen() { return gpTimeMenu != nullptr; }
+void OpenTimeMenu(int province) {
+  if (gpTimeMenu == nullptr) gpTimeMenu = new CTimeMenu(province);
+}
+void CloseTimeMenu() { delete gpTimeMenu; }
+void TimeMenuClosed(CTimeMenu* menu) {
+  if (gpTimeMenu == menu) gpTimeMenu = nullptr;
+}
+void OpenTradeAnswer(CVXPlayer*, const void* data) {
+  const auto* offer = static_cast<const CVXDiplomaticEventData*>(data);
+  if (offer != nullptr) new CVXAnswerTradeWindow(CVXCountryID(offer->fromCountry), *offer);
+}
+void OpenInvitationAnswer(CVXPlayer*, const DynamicID& alliance) {
+  new CVXAnswerInvitationWindow(alliance);
+}
+void OpenJoinAnswer(CVXPlayer*, const DynamicID& alliance, int country) {
+  new CVXAnswerJoinWindow(alliance, country);
+}
+void OpenPeaceAnswer(CVXPlayer*, const DynamicID& offer, int country) {
+  new CVXAnswerOfferPeaceWindow(offer, country);
+}
+
 }  // namespace
 
 void InstallMessageSettingsLinks() {
@@ -114,4 +165,17 @@ void InstallMessagesLinks() {
   gInterfaceLinks.HistoryLogText = &HistoryLogText;
   gInterfaceLinks.HistoryRestoreShown = &HistoryRestoreShown;
   gInterfaceLinks.NewGotoBox = &NewGotoBox;
+  gDiplomacyLinks.ShowCountryListMessage = &ShowCountryListMessage;
+  gSessionLinks.ClearTimeMenuDate = &CTimeMenu::ClearLastDate;
+  gPlayerLinks.OpenOptionsMenu = &OpenOptionsMenu;
+  gPlayerLinks.OptionsMenuOpen = &OptionsMenuOpen;
+  gPlayerLinks.OptionsMenuIsOver = &OptionsMenuIsOver;
+  gPlayerLinks.TimeMenuOpen = &TimeMenuOpen;
+  gPlayerLinks.OpenTimeMenu = &OpenTimeMenu;
+  gPlayerLinks.CloseTimeMenu = &CloseTimeMenu;
+  gMessagesLinks.TimeMenuClosed = &TimeMenuClosed;
+  gPlayerLinks.OpenTradeAnswer = &OpenTradeAnswer;
+  gPlayerLinks.OpenInvitationAnswer = &OpenInvitationAnswer;
+  gPlayerLinks.OpenJoinAnswer = &OpenJoinAnswer;
+  gPlayerLinks.OpenPeaceAnswer = &OpenPeaceAnswer;
 }

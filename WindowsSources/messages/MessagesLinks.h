@@ -8,7 +8,12 @@
 #include "core/VXID.h"
 
 class CBlitzWindow;
+class CVXGameEvent;
+struct SEventFacts;
+class CTimeMenu;
+class CVXUnit;
 class CPopupDialog;
+class CTradeDeal;
 class CVXDynamicObject;
 
 // One historical event that can end the game, as the goals list of the start and information
@@ -44,8 +49,15 @@ struct CMessagesLinks {
   void (*PerformRCMD)(int command, int argument) = nullptr;
   // The player's selected units (CVXSelectedUnitList): their ids in order, at most max; the count.
   int (*SelectedUnits)(CVXID* ids, int max) = nullptr;
-  // The player forgets its blitz window as it closes.
+  // The player forgets its blitz window, or its timed-attack window, as it closes.
   void (*BlitzWindowClosed)(CBlitzWindow* window) = nullptr;
+  void (*TimeMenuClosed)(CTimeMenu* window) = nullptr;
+  // CVXCountry::CanRedeployTo and RedeployUnit of the player's country (the country's
+  // redeployment, not built yet).
+  bool (*CanRedeployTo)(int country, CVXUnit* unit, int province) = nullptr;
+  void (*RedeployUnit)(int country, CVXUnit* unit, int province) = nullptr;
+  // CVXUnitServer::GetEstimatedMovementTime in hours (the unit server, not built yet).
+  int (*EstimatedMovementTime)(CVXUnit* unit, int from, int to) = nullptr;
   // The local player's end-of-year report: a line for its history page.
   void (*AddReportHistory)(const char* text) = nullptr;
 
@@ -53,7 +65,12 @@ struct CMessagesLinks {
   // CGameMap::GetCenterPoint of the province, CGameMapBase::SetFocus, CGameMap::InvalidateMap.
   void (*CentreMapOn)(int province) = nullptr;
 
-  // --- Historical events: the events that hold an endgame command, in the server's order ---
+  // --- Historical events (CVXGameEvent) ---
+  // What the event window shows of an event; false when the event cannot tell.
+  bool (*EventFacts)(const CVXGameEvent* event, SEventFacts& facts) = nullptr;
+  // The player's country acts for the event and chooses action 0 to 3 (SetSelection).
+  void (*SelectEventAction)(CVXGameEvent* event, int action, int country) = nullptr;
+  // The events that hold an endgame command, in the server's order.
   int (*EndgameGoalCount)() = nullptr;
   bool (*EndgameGoal)(int index, SEndgameGoal& goal) = nullptr;
 
@@ -63,6 +80,14 @@ struct CMessagesLinks {
   void (*AnswerAnnexation)(int country, bool accept) = nullptr;
   void (*AnswerMilitaryAccess)(int country, bool accept) = nullptr;
   void (*AnswerClaims)(int country, bool accept) = nullptr;
+  // AllowToJoinAlliance / DeclineToJoinAlliance of the asking country, and JoinAlliance /
+  // DeclineAlliance of an invitation from the alliance's leader.
+  void (*AnswerJoinAlliance)(const DynamicID& alliance, int country, bool accept) = nullptr;
+  void (*AnswerInvitation)(const DynamicID& alliance, int leader, bool accept) = nullptr;
+  // AcceptPeace / DeclinePeace of an offer from the proposer; AcceptTrade / DeclineTrade of a
+  // deal from the proposer.
+  void (*AnswerPeace)(int proposer, const DynamicID& offer, bool accept) = nullptr;
+  void (*AnswerTrade)(int proposer, const CTradeDeal& deal, bool accept) = nullptr;
   // CVXCountry::GetNameOfClaim of the demanding country towards the local player.
   const char* (*NameOfClaim)(int country, int towards) = nullptr;
 

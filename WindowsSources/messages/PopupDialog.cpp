@@ -2,6 +2,10 @@
 // with a country alone.
 #include "messages/PopupDialog.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "core/TextFormat.h"
 #include "country/Country.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/GenericButton.h"
@@ -10,11 +14,16 @@
 #include "graphics/NewListBox.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
+#include "graphics/Video.h"
 #include "graphics/font.h"
+#include "map/Province.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
 #include "messages/MessagesLinks.h"
+#include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/PeaceOffer.h"
+#include "politics/TradeDeal.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -277,4 +286,256 @@ const char* CVXAnswerCountryWindow::GetRollover() {
   static std::string text;
   text = KeyWithName(kKinds[_Kind].rollover, _Other);
   return text.c_str();
+}
+
+CVXAlliance* FindAlliance(const DynamicID& id) {
+  return dynamic_cast<CVXAlliance*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+namespace {
+
+constexpr int kJoinStrip = 3;
+constexpr int kInvitationStrip = 0;
+
+// The names of a list of countries after a key, as one line.
+std::string KeyAndCountries(const char* key, CVXCountryList& list) {
+  std::string line = TextStrings.GetString(key);
+  CNiceMsgBoxBase::AddCountryList(line, &list, CVXCountryID(-1), CVXCountryID(-1));
+  return line;
+}
+
+}  // namespace
+
+CVXAnswerJoinWindow::CVXAnswerJoinWindow(const DynamicID& alliance, CVXCountryID country)
+    : CPopupDialog(MT_MILALLJOINPROP, 0, country), _Alliance(alliance), _Asking(country) {
+  PlayInterfaceSound(kProposalSound);
+  if (FindAlliance(alliance) == nullptr) return;
+  _Parts[2]->AddText(KeyWithName("ANSWERJOIN1", country).c_str());
+  _Parts[3]->AddText(TextStrings.GetString("ANSWERJOIN2"));
+  PrintDiplomatFromCountry(country);
+  Init();
+  InitShield(country);
+  _pStrip->SetFrame(kJoinStrip);
+}
+
+bool CVXAnswerJoinWindow::IsValid() {
+  const CVXCountry* asking = CVXCountry::Get(_Asking);
+  const CVXDiplomacy* diplomacy = DiplomacyOf(_Asking);
+  return FindAlliance(_Alliance) != nullptr && asking != nullptr &&
+         (diplomacy == nullptr || !diplomacy->DoWeHaveAMilitaryAlliance());
+}
+
+void CVXAnswerJoinWindow::Send(bool accept) {
+  if (FindAlliance(_Alliance) == nullptr) return;
+  MESSAGES_LINK_VOID(AnswerJoinAlliance, _Alliance, _Asking, accept);
+}
+
+const char* CVXAnswerJoinWindow::GetRollover() {
+  static std::string text;
+  text.clear();
+  if (FindAlliance(_Alliance) != nullptr && CVXCountry::Get(_Asking) != nullptr)
+    text = KeyWithName("JOIN_ROLL", _Asking);
+  return text.c_str();
+}
+
+CVXAnswerInvitationWindow::CVXAnswerInvitationWindow(const DynamicID& alliance)
+    : CPopupDialog(MT_MILALLPROP, 0, 0), _Alliance(alliance) {
+  PlayInterfaceSound(kProposalSound);
+  CVXAlliance* found = FindAlliance(alliance);
+  if (found == nullptr || found->Participants().IsEmpty()) return;
+  const int leader = found->GetLeader();
+  _Parts[2]->AddText(KeyWithName("ANSWERINVITATION", leader).c_str());
+  _Parts[3]->AddText(TextStrings.GetString("INVMIL"));
+  _pStrip->SetFrame(kInvitationStrip);
+  if (found->Participants().GetSize() > 1)
+    _Parts[4]->AddText(KeyAndCountries("INVALONG", found->Participants()).c_str());
+  const CVXCountry* head = CVXCountry::Get(leader);
+  if (head != nullptr && head->AmIAtWar()) {
+    CVXCountryList enemies;
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (CVXCountry::Get(id) != nullptr && head->AmIAtWarWith(id)) enemies.AddTail(id);
+    _Parts[4]->AddText(KeyAndCountries("INWARWITH", enemies).c_str());
+  }
+  const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+  if (player != nullptr && player->m_pAlliance != nullptr)
+    _Parts[5]->AddText(TextStrings.GetString("LEAVECURRENT"));
+  PrintDiplomatFromCountry(leader);
+  Init();
+  InitShield(leader);
+}
+
+bool CVXAnswerInvitationWindow::IsValid() {
+  const CVXAlliance* found = FindAlliance(_Alliance);
+  if (found == nullptr) return false;
+  const int playerId = BoxLocalPlayerCountry();
+  const CVXCountry* player = CVXCountry::Get(playerId);
+  if (player != nullptr && player->m_pAlliance != nullptr &&
+      (player->m_pAlliance->IsFaction() || player->m_pAlliance == found))
+    return false;
+  for (auto it = found->Participants().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXCountry* member = CVXCountry::Get(it.Get());
+    if (member != nullptr && member->AmIAtWarWith(playerId)) return false;
+  }
+  return true;
+}
+
+void CVXAnswerInvitationWindow::Send(bool accept) {
+  const CVXAlliance* found = FindAlliance(_Alliance);
+  if (found == nullptr || found->Participants().IsEmpty()) return;
+  MESSAGES_LINK_VOID(AnswerInvitation, _Alliance, found->GetLeader(), accept);
+}
+
+const char* CVXAnswerInvitationWindow::GetRollover() {
+  static std::string text;
+  const CVXAlliance* found = FindAlliance(_Alliance);
+  text = KeyWithName("INV_M_ROLL", found ? found->GetLeader() : -1);
+  return text.c_str();
+}
+
+namespace {
+
+constexpr int kPeaceStrip = 7;
+constexpr int kTradeStrip = 8;
+constexpr int kTradeSound = 24;
+constexpr int kTermsWidth = 288;
+
+// A key's text formatted with the texts given; the key's own text when they do not fit it.
+std::string Formatted(const char* key, std::initializer_list<const char*> texts) {
+  return InsertTexts(TextStrings.GetString(key), texts);
+}
+
+const char* ProvinceName(int id) {
+  const CProvince* p = CProvince::GetProvince(id);
+  const char* name = p ? p->GetName() : nullptr;
+  return name ? name : "";
+}
+
+}  // namespace
+
+CVXAnswerOfferPeaceWindow::CVXAnswerOfferPeaceWindow(const DynamicID& offer, CVXCountryID proposer)
+    : CPopupDialog(MT_PEACEPROP, 0, proposer), _Offer(offer), _Proposer(proposer) {
+  PlayInterfaceSound(kProposalSound);
+  _pAccept->SetHotKey(kNoKey);
+  const auto* found = dynamic_cast<CVXPeaceOffer*>(CVXDynamicObject::GetObjectFromID(offer));
+  if (found == nullptr) return;
+  _Parts[2]->AddText(KeyWithName("ANSWERPEACE1", proposer).c_str());
+  _Parts[3]->AddText(TextStrings.GetString("ANSWERPEACE2"));
+  if (found->IsWhitePeace()) {
+    _Parts[4]->AddText(TextStrings.GetString("ANSWERPEACEOFF"));
+    _Parts[5]->AddText(TextStrings.GetString("ANSWERPEACEWHI"));
+  } else {
+    _Parts[4]->AddText(
+        TextStrings.GetString(found->m_bDemanding ? "ANSWERPEACEDEM" : "ANSWERPEACEOFF"));
+    SetNewPart(5, FontOf(k14Bold), CVideo::TrueToHigh(255, 255, 255), kTermsWidth);
+    _Parts[5]->AddText(Terms(*found, proposer, BoxLocalPlayerCountry()).c_str());
+  }
+  PrintDiplomatFromCountry(proposer);
+  _pStrip->SetFrame(kPeaceStrip);
+  Init();
+  InitShield(proposer);
+}
+
+std::string CVXAnswerOfferPeaceWindow::Terms(const CVXPeaceOffer& offer, CVXCountryID proposer,
+                                             CVXCountryID player) {
+  std::string text;
+  const int count = std::clamp(offer.m_ProvinceCount, 0, int(std::size(offer.m_Provinces)));
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += TextStrings.GetString("INVAND");
+    text += Formatted("PEACETERM_PROV2",
+                      {ProvinceName(offer.m_Provinces[i]), CountryName(offer.m_NewOwners[i])});
+  }
+  if (count > 0) text += ". ";
+  if (offer.m_bAccess) text += TextStrings.GetString("PEACE_ACCESS");
+  if (offer.m_bPuppet) text += TextStrings.GetString("PEACE_PUPPET");
+  if (offer.m_bDisarm) text += TextStrings.GetString("PEACE_DISARM");
+  text += "\n(";
+  text += Formatted(offer.m_bSeparateFrom ? "PONATION" : "POLEADER", {CountryName(proposer)});
+  text += " / ";
+  text += Formatted(offer.m_bSeparateTo ? "PONATION" : "POLEADER", {CountryName(player)});
+  text += ")";
+  return text;
+}
+
+bool CVXAnswerOfferPeaceWindow::IsValid() {
+  const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+  return CVXDynamicObject::GetObjectFromID(_Offer) != nullptr &&
+         CVXCountry::Get(_Proposer) != nullptr && player != nullptr &&
+         player->AmIAtWarWith(_Proposer);
+}
+
+void CVXAnswerOfferPeaceWindow::Send(bool accept) {
+  if (CVXCountry::Get(_Proposer) == nullptr) return;
+  MESSAGES_LINK_VOID(AnswerPeace, _Proposer, _Offer, accept);
+}
+
+const char* CVXAnswerOfferPeaceWindow::GetRollover() {
+  static std::string text;
+  text = KeyWithName("PEACE_ROLL", _Proposer);
+  return text.c_str();
+}
+
+CVXAnswerTradeWindow::CVXAnswerTradeWindow(CVXCountryID proposer,
+                                           const CVXDiplomaticEventData& offer)
+    : CPopupDialog(MT_DEALWE, 0, proposer), _Proposer(proposer), _Offer(offer) {
+  PlayInterfaceSound(kTradeSound);
+  const bool agreement = offer.standing1 != 0 || offer.standing2 != 0;
+  _Parts[2]->AddText(KeyWithName(agreement ? "AOW_TA" : "AOW_DEAL", proposer).c_str());
+  _Parts[3]->AddText(SideText(offer, true).c_str());
+  if (offer.standing1 != 0) {
+    const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+    const CVXCountry* other = CVXCountry::Get(proposer);
+    const double mine = player ? player->m_TradeEfficiency[proposer] : 0.0;
+    const double theirs = other && player ? other->m_TradeEfficiency[player->GetCountryID()] : 0.0;
+    char line[256];
+    FormatText(line, sizeof line, TextStrings.GetString("TA_EFF_EST"),
+               (mine + theirs) * 0.5 * 100.0);
+    _Parts[6]->AddText(line);
+  }
+  _Parts[4]->AddText(TextStrings.GetString("AOW_DEAL2"));
+  _Parts[5]->AddText(SideText(offer, false).c_str());
+  PrintDiplomatFromCountry(proposer);
+  Init();
+  InitShield(proposer);
+  _pStrip->SetFrame(kTradeStrip);
+}
+
+std::string CVXAnswerTradeWindow::SideText(const CVXDiplomaticEventData& offer, bool first) {
+  std::string line;
+  const int side = first ? 0 : 1;
+  auto name = [&](const char* text) {
+    if (!line.empty()) line += ", ";
+    line += text;
+  };
+  for (uint32_t id : offer.lists[side])
+    if (int32_t(id) > 0) name(ProvinceName(int32_t(id)));
+  for (uint32_t id : offer.lists[2 + side]) {
+    if (int32_t(id) <= 0) continue;
+    const auto* tech =
+        dynamic_cast<const CVXObj*>(CIdentity::GetObjectFromID(CVXID(ID_TECHNOLOGY, int32_t(id))));
+    if (tech != nullptr && tech->GetName() != nullptr) name(tech->GetName());
+  }
+  const struct {
+    float amount;
+    const char* key;
+  } amounts[] = {
+      {offer.metal, "RESOURCE_METAL"},     {offer.energy, "RESOURCE_ENERGY"},
+      {offer.oil, "RESOURCE_OIL"},         {offer.rareMaterials, "RESOURCE_RARE_MATERIALS"},
+      {offer.supplies, "RESOURCE_SUPPLY"}, {offer.money, "RESOURCE_MONEY"}};
+  for (const auto& a : amounts) {
+    const float amount = first ? a.amount : -a.amount;
+    if (!(amount > 0.0f)) continue;
+    if (!line.empty()) line += TextStrings.GetString("INVAND");
+    char piece[128];
+    std::snprintf(piece, sizeof piece, "%.1f %s", double(amount), TextStrings.GetString(a.key));
+    line += piece;
+  }
+  return line.empty() ? std::string(TextStrings.GetString("CONVOY_NADA")) : line;
+}
+
+bool CVXAnswerTradeWindow::IsValid() { return CVXCountry::Get(_Proposer) != nullptr; }
+
+void CVXAnswerTradeWindow::Send(bool accept) {
+  CTradeDeal deal;
+  deal.Init(_Offer);
+  MESSAGES_LINK_VOID(AnswerTrade, _Proposer, deal, accept);
 }

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "core/Date.h"
+#include "core/Identity.h"
 #include "graphics/NiceMsgBoxBase.h"
 #include "messages/MessageHandler.h"
+#include "session/EventData.h"
 
 class CSprite;
+class CVXAlliance;
+class CVXPeaceOffer;
 class CVXGenericButton;
 
 class CPopupDialog : public CNiceMsgBoxBasePause {
@@ -110,3 +114,78 @@ class CVXAnswerDemandTerritoryWindow : public CVXAnswerCountryWindow {
   explicit CVXAnswerDemandTerritoryWindow(CVXCountryID country)
       : CVXAnswerCountryWindow(DEMAND_TERRITORY, country) {}
 };
+
+// A country asks to join the player's alliance.
+class CVXAnswerJoinWindow : public CPopupDialog {
+ public:
+  CVXAnswerJoinWindow(const DynamicID& alliance, CVXCountryID country);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+
+ private:
+  // The answer goes only while the alliance exists.
+  void Send(bool accept);
+
+  DynamicID _Alliance;
+  CVXCountryID _Asking;
+};
+
+// An invitation into an alliance, from its leader.
+class CVXAnswerInvitationWindow : public CPopupDialog {
+ public:
+  explicit CVXAnswerInvitationWindow(const DynamicID& alliance);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+
+ private:
+  // The answer goes only while the alliance exists and has a participant.
+  void Send(bool accept);
+
+  DynamicID _Alliance;
+};
+
+// A peace offer in a war with the player.
+class CVXAnswerOfferPeaceWindow : public CPopupDialog {
+ public:
+  CVXAnswerOfferPeaceWindow(const DynamicID& offer, CVXCountryID proposer);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override;
+  bool IsValid() override;
+  // The terms of an offer that is not a white peace, as the box shows them.
+  static std::string Terms(const CVXPeaceOffer& offer, CVXCountryID proposer, CVXCountryID player);
+
+ private:
+  // The answer goes whenever the proposer still exists, also when the offer is gone.
+  void Send(bool accept);
+
+  DynamicID _Offer;
+  CVXCountryID _Proposer;
+};
+
+// A trade deal or a trade agreement offered to the player.
+class CVXAnswerTradeWindow : public CPopupDialog {
+ public:
+  CVXAnswerTradeWindow(CVXCountryID proposer, const CVXDiplomaticEventData& offer);
+  void OnOk() override { Send(true); }
+  void OnCancel() override { Send(false); }
+  const char* GetRollover() override { return ""; }
+  bool IsValid() override;
+  // One side of the deal as one line: its provinces and technologies, then its amounts (the
+  // positive ones for the first side, the negative ones for the second); "CONVOY_NADA" when
+  // nothing.
+  static std::string SideText(const CVXDiplomaticEventData& offer, bool first);
+
+ private:
+  void Send(bool accept);
+
+  CVXCountryID _Proposer;
+  CVXDiplomaticEventData _Offer;
+};
+
+// The alliance an id names; null when it is gone.
+CVXAlliance* FindAlliance(const DynamicID& id);

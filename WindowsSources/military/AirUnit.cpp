@@ -301,7 +301,7 @@ int CVXAirUnit::GetRetreatProvinceID(bool) {
 
 bool CVXAirUnit::TryDetect(CVXNavalUnit* fleet) {
   if (fleet == nullptr) return false;
-  if (CombatShowFor(fleet, owner)) return true;
+  if (fleet->CombatShowFor(owner)) return true;
   for (auto s = fleet->Head(); !s.IsNone(); s = s.Next()) {
     if (!s.Get()->IsNaval()) continue;
     const auto* ship = static_cast<const CNavalDivision*>(s.Get());

@@ -64,8 +64,10 @@ struct CMilitaryLinks {
   bool (*CanParadrop)(CVXUnit* unit) = nullptr;
   bool (*HasCarriersWithCag)(CVXUnit* unit) = nullptr;
   CDate (*FinalDestinationTime)(CVXUnit* unit) = nullptr;
-  // CVXUnit::ShowRegularFlag (the unit's appearance).
-  void (*ShowRegularFlag)(CVXUnit* unit) = nullptr;
+  // CVXLandUnit::CreateArrows: the movement arrow along the unit's path (the movement).
+  void (*CreateArrows)(CVXUnit* unit, bool redraw) = nullptr;
+  // Whether the local player's selection holds the unit (the human player).
+  bool (*InLocalSelection)(const CVXUnit* unit) = nullptr;
   // The blocks of units and leaders in saved games.
   CLScript* (*UnitBlock)(const CVXUnit* unit) = nullptr;
   int (*ReadLeaderBlock)(CVXLeader* leader, CVXParser& parser) = nullptr;
@@ -108,6 +110,14 @@ struct CMilitaryLinks {
   // CAIAirPlan's deletion with the air unit that owns it.
   void (*DeleteAirPlan)(CAIAirPlan* plan) = nullptr;
 
+  // --- Combat -----------------------------------------------------------------------------
+  // What a unit's pictures ask of a battle: its kind (4 to 6 shore bombardments), the province
+  // of the first unit on its attacking side (0 when that side is empty), and whether a country
+  // takes part on the attacking side.
+  int (*BattleKind)(const CVXCombat* battle) = nullptr;
+  int (*BattleAttackerProvince)(const CVXCombat* battle) = nullptr;
+  bool (*AttacksIn)(const CVXCombat* battle, const CVXCountry* country) = nullptr;
+
   // --- Computer players -------------------------------------------------------------------
   // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
   bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,
@@ -118,6 +128,24 @@ struct CMilitaryLinks {
   void (*NotifyAI)(int notification, int country, int value) = nullptr;
 
   // --- Messages and the map view ------------------------------------------------------------
+  // The unit's map pictures (the counter, its strip, flag, bar, direction arrows and movement
+  // arrow). A unit without a counter (no map view) has none and asks nothing.
+  // Moves the counter to a world point and the counter strip to another.
+  void (*PlaceUnitPictures)(CVXUnit* unit, int x, int y, int stripX, int stripY) = nullptr;
+  // The counter shows an action facing a direction (10 for none; below 0 keeps its facing); the
+  // counter's type (UnitType).
+  void (*ShowUnitAction)(CVXUnit* unit, int action, int direction) = nullptr;
+  int (*CounterType)(const CVXUnit* unit) = nullptr;
+  // The counter walks from one world point towards another; both direction arrows face from the
+  // first strip point towards the second.
+  void (*FaceUnit)(CVXUnit* unit, int fromX, int fromY, int toX, int toY, int stripFromX,
+                   int stripFromY, int stripToX, int stripToY) = nullptr;
+  // The flag sprite shows a flag picture (25 frames, the flag palette, its animation restarted).
+  void (*ShowUnitFlag)(CVXUnit* unit, const char* bitmap) = nullptr;
+  // The strength bar drawn again with a value (0 to 100) and a colour class (0 to 4).
+  void (*RedrawUnitBar)(CVXUnit* unit, int value, int colour) = nullptr;
+  // The movement arrow hidden and emptied.
+  void (*ClearMovementArrow)(CVXUnit* unit) = nullptr;
   // AMISFIN (103) or NMISFIN (104) for the unit whose mission ended.
   void (*MissionFinished)(int messageType, CVXUnit* unit) = nullptr;
   // The port marker's picture: its level (2 empty, 1 a fleet in it), action and drawing.

@@ -423,7 +423,7 @@ bool CVXNavalUnit::CanAttackConvoys() const {
 
 bool CVXNavalUnit::TryDetect(CVXNavalUnit* other) {
   if (other == nullptr) return false;
-  if (CombatShowFor(other, owner) || other->bombardment != nullptr) return true;
+  if (other->CombatShowFor(owner) || other->bombardment != nullptr) return true;
   if (IsEmpty() || other->IsEmpty()) return false;
   const VLTMissionType m = mission.type;
   if (m != MISSION_NONE && m != MISSION_ATTACK && mission.ShouldReturnToBase(*this)) return false;

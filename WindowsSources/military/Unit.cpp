@@ -93,6 +93,7 @@ void CVXUnit::SetCountry(CVXCountry* country) {
     placeholderCommander.SetType(CommanderType());
     if (commander != nullptr) commander->SetCountry(owner);
     SetTechSpriteLevel();
+    ShowRegularFlag();
     ownerIdCopy = id;
   }
   for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetCountry(owner);

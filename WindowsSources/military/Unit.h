@@ -108,9 +108,6 @@ class CVXUnit : public CVXObj,
   int GetFinalDestination() const;
   CDate GetFinalDestinationTime();
   bool isReallyMoving() const;
-  // The flags the counter shows; the drawing is the map view's.
-  void ShowRetreatFlag() { isRetreating = true; }
-  void ShowRegularFlag();
 
   // ---- Events and states (UnitEvents.cpp) ----
   using StateFunction = int (CVXUnit::*)(CVXEvent*);
@@ -158,6 +155,40 @@ class CVXUnit : public CVXObj,
   CDate GetAllowedToAttackDate() const;
   bool IsValidRocketTarget(CProvince& province) const;
   void ReinforcementsArrived(CVXUnit* unit);
+
+  // ---- Appearance (UnitAppearance.cpp): the map pictures follow the unit's state ----
+  // Places the counter and the counter strip for the stacking position; stores stackMode.
+  void SetStack(UnitStackType mode);
+  // Faces the counter and the direction arrows along the move or towards the battle.
+  virtual void SetMovementSprite();
+  // The counter's picture for a battle or bombardment the unit is in.
+  void SetCombatSprite(CVXCombat* battle);
+  void ShowRegularFlag();
+  void ShowRetreatFlag();
+  // The strength and organisation bar drawn again from the divisions.
+  virtual void RefreshStatusBar();
+  // The text key of a morale value and the colour class 0 (best) to 4 of a share.
+  static const char* GetMoraleText(float morale);
+  static int GetMoraleColor(float share);
+  // Whether a country's player may see the unit on the map, and in battle displays.
+  bool ShowFor(const CVXCountry* country) const;
+  bool CombatShowFor(const CVXCountry* country) const;
+  // Selection by the local player.
+  virtual void Selected();
+  virtual void Deselected();
+
+  // ---- What the kinds answer for the pictures ----
+  // The counter's picture for the unit's state (type, action, level).
+  virtual void SetCorrectSprite() {}
+  // The fleet an army is aboard, the carrier an air unit sits on; null otherwise.
+  virtual CVXUnit* GetCarrier() const { return nullptr; }
+  // An air unit standing at its base.
+  virtual bool IsAtBase() const { return false; }
+  // The air units a fleet carries, and the first of the land units aboard it.
+  virtual int GetCarriedAirUnits() const { return 0; }
+  virtual CVXUnit* GetFirstCarriedLandUnit() const { return nullptr; }
+  // An army's dig-in value.
+  virtual float GetDigIn() const { return 0.0f; }
 
   // ---- Commander ----
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }

@@ -103,8 +103,7 @@ float Efficiency(const CVXCountry* owner, int mission) {
 // ---- Entering and leaving ----
 
 void CVXUnit::CombatStarted(const DynamicID& id, bool attacker) {
-  isRetreating = false;
-  if (gMilitaryLinks.ShowRegularFlag) gMilitaryLinks.ShowRegularFlag(this);
+  ShowRegularFlag();
   const bool first = combats.IsEmpty();
   isPatrolling = false;
   CVXCombat* battle = Battle(id);

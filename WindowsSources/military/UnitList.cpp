@@ -260,25 +260,22 @@ void CVXUnitList::UpdateExiled() {
     if (unit->GetLocation() == 0) continue;
     unit->isExiled = false;
     if (unit->isRetreating) continue;
-    if (gMilitaryLinks.ShowRegularFlag)
-      gMilitaryLinks.ShowRegularFlag(unit);
-    else
-      ReportNotBuilt("CVXUnit::ShowRegularFlag");
+    unit->ShowRegularFlag();
   }
 }
 
 void CVXSelectedUnitList::SelectUnit(CVXUnit* unit) {
   AddTail(unit);
-  unit->isSelected = true;
+  unit->Selected();
 }
 
 void CVXSelectedUnitList::DeSelectUnit(CVXUnit* unit) {
   Remove(unit);
-  if (unit != nullptr) unit->isSelected = false;
+  if (unit != nullptr) unit->Deselected();
 }
 
 void CVXSelectedUnitList::DeSelectAll() {
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->isSelected = false;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->Deselected();
   Erase();
 }
 

@@ -35,11 +35,6 @@ bool GameStarted() { return gpGame != nullptr && gpGame->m_Started; }
 
 }  // namespace
 
-void CVXUnit::ShowRegularFlag() {
-  isRetreating = false;
-  if (gMilitaryLinks.ShowRegularFlag) gMilitaryLinks.ShowRegularFlag(this);
-}
-
 int CVXUnit::handleUnitMovePathEvent(bool replace, const uint16_t* provinces, int count) {
   CList<int> list;
   for (int i = 0; i < count; ++i) list.AddTail(provinces[i]);

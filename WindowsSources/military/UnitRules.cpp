@@ -20,9 +20,7 @@ bool CombatSideHas(const CVXCombat* combat, bool attacker, const CVXUnit* unit,
 }
 
 bool CombatShowFor(const CVXUnit* unit, const CVXCountry* country) {
-  if (gMilitaryLinks.CombatShowFor) return gMilitaryLinks.CombatShowFor(unit, country);
-  ReportNotBuilt("CVXUnit::CombatShowFor");
-  return false;
+  return unit != nullptr && unit->CombatShowFor(country);
 }
 
 void NewUnitArrived(CVXUnit* unit, int province) {

@@ -126,7 +126,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       });
   ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 168,
                          {
-                             WAITS(CSessionLinks, ClearTimeMenuDate, "messages"),
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
                              WAITS(CSessionLinks, ShutDownNetwork, "multiplayer"),
@@ -142,7 +141,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
                              WAITS(CSessionLinks, FindConvoyRoute,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, RecolourMap, "mapview (the map view CGameMap)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, ConstructionCountry,
@@ -165,7 +163,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 65,
                          {
                              WAITS(CMapLinks, CanSelectUnit, "military"),
-                             WAITS(CMapLinks, PlacePort, "military"),
                              WAITS(CMapLinks, DestroyConqueredUnits, "military"),
                              WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
                              WAITS(CMapLinks, DeleteConstructions,
@@ -184,9 +181,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, StartProvinceDevelopment,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, InvalidateMap, "mapview (the map view CGameMap)"),
-                             WAITS(CMapLinks, MakeUnitSprite, "mapview (the map view CGameMap)"),
-                             WAITS(CMapLinks, DeleteUnitSprite, "mapview (the map view CGameMap)"),
                          });
   ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 8,
                          {
@@ -260,8 +254,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 48,
+      "CMilitaryLinks", gMilitaryLinks, 59,
       {
+          WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
+          WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
+          WAITS(CMilitaryLinks, BattleKind, "combat"),
+          WAITS(CMilitaryLinks, BattleAttackerProvince, "combat"),
+          WAITS(CMilitaryLinks, AttacksIn, "combat"),
           WAITS(CMilitaryLinks, NewUnitArrived, "combat"),
           WAITS(CMilitaryLinks, RemoveUnitFromCombat, "combat"),
           WAITS(CMilitaryLinks, CombatUnitRemoved, "combat"),
@@ -278,23 +277,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),
           WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
-          WAITS(CMilitaryLinks, ShowRegularFlag, "mapview (the human player)"),
           WAITS(CMilitaryLinks, RemoveRejection, "combat"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
           WAITS(CMilitaryLinks, MissionFinished, "ai"),
-          WAITS(CMilitaryLinks, SetSpriteLevel, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, SetSpriteAction, "mapview (unit sprites)"),
-          WAITS(CMilitaryLinks, DrawPortSprite, "mapview (unit sprites)"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
       });
-  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7,
-                         {
-                             WAITS(CDiplomacyLinks, ShowCountryListMessage, "messages"),
-                             WAITS(CDiplomacyLinks, NewWorldSprite, "mapview (world sprites)"),
-                             WAITS(CDiplomacyLinks, DeleteWorldSprite, "mapview (world sprites)"),
-                             WAITS(CDiplomacyLinks, SetSpriteFrame, "mapview (world sprites)"),
-                             WAITS(CDiplomacyLinks, MakeSpriteStatic, "mapview (world sprites)"),
-                         });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
   ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
                          {
                              WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
@@ -406,27 +394,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, SetReportPage, "reports"),
           WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
           WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
-          WAITS(CPlayerLinks, OpenOptionsMenu,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OptionsMenuOpen,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OptionsMenuIsOver,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
           WAITS(CPlayerLinks, OpenInfoBox,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, TimeMenuOpen,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OpenTimeMenu,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, CloseTimeMenu,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OpenTradeAnswer,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OpenInvitationAnswer,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OpenJoinAnswer,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, OpenPeaceAnswer,
                 "messages (the in-game menu, info box, arrival-time window and answer popups)"),
           WAITS(CPlayerLinks, ChatOpen, "mapview (the chat)"),
           WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),

@@ -131,7 +131,10 @@ TEST_F(PathsTest, NamesAreFoundWhateverTheirCase) {
                         Case{"GFX/INTERFACE/MINIMAP.bmp", "GFX/Interface/Minimap.BMP"},
                         Case{"./Map/Adjacent.TBL", "./map/adjacent.tbl"},
                         Case{"gfx/interface/new/File.bmp", "GFX/Interface/new/File.bmp"},
-                        Case{"Map/new.tbl", "map/new.tbl"}}) {
+                        Case{"Map/new.tbl", "map/new.tbl"},
+                        // A name ending in spaces names the file without them.
+                        Case{"gfx/interface/minimap.bmp ", "GFX/Interface/Minimap.BMP"},
+                        Case{"map /adjacent.tbl  ", "map/adjacent.tbl"}}) {
     EXPECT_STREQ(Windows::GetFileSystemSuitablePath(c.game), c.disk) << c.game;
   }
   const std::string absolute = (_folder / "gfx/interface/minimap.bmp").string();

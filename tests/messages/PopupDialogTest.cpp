@@ -7,6 +7,10 @@
 #include "graphics/Sprite.h"
 #include "messages/MessageProp.h"
 #include "messages/PopupDialog.h"
+#include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/PeaceOffer.h"
+#include "politics/TradeDeal.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 
@@ -159,6 +163,165 @@ TEST_F(PopupTest, RightClickOnAnOpenPopupOpensItsSettings) {
   auto* prop = Front<CMessageProp>();
   ASSERT_NE(prop, nullptr);
   EXPECT_EQ(prop->GetType(), MT_ACCTOUS);
+}
+
+// Alliance popups need the registry of dynamic objects to find their alliance.
+class AlliancePopupTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    CIdentity::TotalInit(NOID, 0);
+    gMessagesLinks.AnswerJoinAlliance = [](const DynamicID&, int c, bool a) {
+      Record("join", c, a);
+    };
+    gMessagesLinks.AnswerInvitation = [](const DynamicID&, int c, bool a) {
+      Record("invite", c, a);
+    };
+    alliance = new CVXAlliance;
+    alliance->Init();
+    alliance->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    id = alliance->GetID();
+  }
+  void TearDown() override {
+    other->m_pAlliance = nullptr;
+    delete alliance;
+    PopupTest::TearDown();
+    CIdentity::TotalCleanup();
+  }
+  CVXAlliance* alliance = nullptr;
+  DynamicID id;
+};
+
+TEST_F(AlliancePopupTest, AJoinRequestOpensAtOnceAndAnswersWhileTheAllianceStands) {
+  alliance->AddParticipant(18);
+  auto* popup = new CVXAnswerJoinWindow(id, 40);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_EQ(popup->GetStrip()->GetFrame(), 3);
+  EXPECT_EQ(Send(inputtest::Key(13)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"join 40 yes"});
+  // The asker found another alliance meanwhile: the request lapses and is declined.
+  auto* lapsed = new CVXAnswerJoinWindow(id, 40);
+  other->m_pAlliance = alliance;
+  EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"join 40 yes", "join 40 no"}));
+  // An alliance gone takes the popup away without an answer.
+  other->m_pAlliance = nullptr;
+  auto* orphan = new CVXAnswerJoinWindow(id, 40);
+  delete alliance;
+  alliance = nullptr;
+  EXPECT_STREQ(orphan->GetRollover(), "");
+  EXPECT_EQ(Offer(orphan, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers.size(), 2u);
+}
+
+TEST_F(AlliancePopupTest, AnInvitationComesFromTheLeaderAndLapsesWithWar) {
+  alliance->AddParticipant(40);
+  auto* popup = new CVXAnswerInvitationWindow(id);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_EQ(popup->GetStrip()->GetFrame(), 0);
+  EXPECT_EQ(Send(inputtest::Key(14)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"invite 40 no"});
+  // The player already belongs to this alliance: the invitation has lapsed.
+  auto* lapsed = new CVXAnswerInvitationWindow(id);
+  auto* player = new CVXCountry;
+  player->Create(StaticID(ID_COUNTRY, 18));
+  CVXCountry::_pCountry[18] = player;
+  player->m_pAlliance = alliance;
+  EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"invite 40 no", "invite 40 no"}));
+  player->m_pAlliance = nullptr;
+  CVXCountry::_pCountry[18] = nullptr;
+  delete player;
+  // An alliance without participants builds nothing, stays an icon and answers nothing.
+  alliance->Participants().RemoveAll();
+  auto* empty = new CVXAnswerInvitationWindow(id);
+  EXPECT_TRUE(empty->IsSmall());
+  EXPECT_EQ(Offer(empty, inputtest::Key(14).get()), 0);
+  EXPECT_EQ(Sent::answers.size(), 2u);
+}
+
+// The player's country, at war with the proposer.
+struct PlayerAtWar {
+  PlayerAtWar() { Make(); }
+  void Make() {
+    player.Create(StaticID(ID_COUNTRY, 18));
+    player.SetName("Elbonia");
+    ASSERT_NE(player.m_pDiplomacy, nullptr);
+    player.m_pDiplomacy->m_Relations[40].m_bAtWar = true;
+    CVXCountry::_pCountry[18] = &player;
+  }
+  ~PlayerAtWar() { CVXCountry::_pCountry[18] = nullptr; }
+  CVXCountry player;
+};
+
+TEST_F(AlliancePopupTest, PeaceTermsListTheGrantsAndWhoMakesPeace) {
+  other->SetName("Ruritania");
+  PlayerAtWar war;
+  CVXPeaceOffer offer;
+  offer.m_bAccess = true;
+  offer.m_bDisarm = true;
+  offer.m_bSeparateFrom = true;
+  EXPECT_EQ(CVXAnswerOfferPeaceWindow::Terms(offer, 40, 18),
+            "Military access is granted. The army is disarmed. \n(Ruritania alone / Elbonia and "
+            "its allies)");
+  offer.m_bAccess = offer.m_bDisarm = offer.m_bSeparateFrom = false;
+  EXPECT_EQ(CVXAnswerOfferPeaceWindow::Terms(offer, 40, 18),
+            "\n(Ruritania and its allies / Elbonia and its allies)");
+}
+
+TEST_F(AlliancePopupTest, APeaceOfferOpensWithoutAnAcceptKeyAndLapsesWithTheWar) {
+  other->SetName("Ruritania");
+  PlayerAtWar war;
+  Sent::answers.clear();
+  gMessagesLinks.AnswerPeace = [](int c, const DynamicID&, bool a) { Record("peace", c, a); };
+  auto* offer = new CVXPeaceOffer;
+  offer->m_Score = 5;
+  offer->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  auto* popup = new CVXAnswerOfferPeaceWindow(offer->GetID(), 40);
+  EXPECT_FALSE(popup->IsSmall());
+  EXPECT_STREQ(popup->GetRollover(), "Peace offered by Ruritania");
+  Send(inputtest::Key(13));
+  EXPECT_TRUE(Sent::answers.empty());
+  EXPECT_EQ(Send(inputtest::Key(14)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"peace 40 no"});
+  // Peace made otherwise: the popup declines by itself, the proposer still being there.
+  auto* lapsed = new CVXAnswerOfferPeaceWindow(offer->GetID(), 40);
+  war.player.m_pDiplomacy->m_Relations[40].m_bAtWar = false;
+  EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
+  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"peace 40 no", "peace 40 no"}));
+  delete offer;
+}
+
+TEST_F(AlliancePopupTest, TradeSidesListWhatEachGives) {
+  CVXDiplomaticEventData deal{};
+  for (auto& list : deal.lists)
+    for (uint32_t& id : list) id = 0xFFFFFFFFu;
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, true), "nothing");
+  deal.metal = 10.0f;
+  deal.energy = 2.0f;
+  deal.oil = -5.5f;
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, true), "10.0 Metal and 2.0 Energy");
+  EXPECT_EQ(CVXAnswerTradeWindow::SideText(deal, false), "5.5 Oil");
+}
+
+TEST_F(AlliancePopupTest, ATradeOfferWaitsAsAnIconAndSendsTheDeal) {
+  static float metal = 0;
+  gMessagesLinks.AnswerTrade = [](int c, const CTradeDeal& deal, bool a) {
+    metal = deal.GetResource(RESOURCE_METAL);
+    Record("trade", c, a);
+  };
+  CVXDiplomaticEventData offer{};
+  offer.metal = 12.5f;
+  auto* popup = new CVXAnswerTradeWindow(40, offer);
+  EXPECT_TRUE(popup->IsSmall());
+  EXPECT_EQ(popup->GetStrip()->GetFrame(), 8);
+  EXPECT_EQ(Asked::sounds, std::vector<int>{24});
+  CPopupDialog::SetColumn(640 - 48, 44);
+  popup->Draw(DRAW_NORMAL);
+  EXPECT_EQ(popup->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 600, 80).get()), 3);
+  EXPECT_EQ(Send(inputtest::Key(13)), 3);
+  EXPECT_EQ(Sent::answers, std::vector<std::string>{"trade 40 yes"});
+  EXPECT_FLOAT_EQ(metal, 12.5f);
 }
 
 }  // namespace

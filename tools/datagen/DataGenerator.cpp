@@ -8,9 +8,11 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/CountryTable.h"
+#include "tools/datagen/EventWindowPictures.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/MapPictures.h"
 #include "tools/datagen/MapViewPictures.h"
 #include "tools/datagen/MessagePictures.h"
@@ -21,6 +23,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/VideoPictures.h"
@@ -39,12 +42,13 @@ const char* const kFolders[] = {
 // family never shifts the bytes of another.
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
-    WriteTextTables,       WriteGameTables,      WriteUnitModels,      WriteUnitNames,
-    WriteWorldTables,      WriteCountryTable,    WriteFonts,           WriteControlPictures,
-    WriteMapPictures,      WriteMapViewPictures, WriteNavalDistances,  WriteSounds,
-    WriteVideoPictures,    WriteBoxPictures,     WriteButtons,         WriteBarPictures,
-    WriteSkinPictures,     WriteShields,         WriteMessagePictures, WriteTechFiles,
-    WriteFrontEndPictures, WritePlayerPictures,
+    WriteTextTables,          WriteGameTables,      WriteUnitModels,      WriteUnitNames,
+    WriteWorldTables,         WriteCountryTable,    WriteFonts,           WriteControlPictures,
+    WriteMapPictures,         WriteMapViewPictures, WriteNavalDistances,  WriteSounds,
+    WriteVideoPictures,       WriteBoxPictures,     WriteButtons,         WriteBarPictures,
+    WriteSkinPictures,        WriteShields,         WriteMessagePictures, WriteTechFiles,
+    WriteFrontEndPictures,    WritePlayerPictures,  WriteUnitMapPictures, WriteInGameMenuPictures,
+    WriteEventWindowPictures,
 };
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/CountryTable.h"
+#include "tools/datagen/EventWindowPictures.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/WorldTables.h"
 
@@ -76,9 +79,9 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,
-    ControlKeys,  BoxKeys,       ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys, FrontEndKeys,  UnitNameKeys,  PlayerKeys,
+    StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
+    BoxKeys,      ButtonKeys,    InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
+    UnitNameKeys, PlayerKeys,    UnitMapKeys,   InGameMenuKeys,   EventWindowKeys,
 };
 
 }  // namespace

@@ -1,0 +1,120 @@
+// The in-game menu: modal while open, the clock of a game played alone stopped, the proposed save
+// name, back, quit and hints closing it; the options box storing only on OK.
+#include <gtest/gtest.h>
+
+#include "country/CountryDB.h"
+#include "graphics/GenericButton.h"
+#include "graphics/NewListBox.h"
+#include "graphics/Slider.h"
+#include "messages/InGameMenu.h"
+#include "session/Game.h"
+#include "session/timer.h"
+#include "tests/messages/MessagesFixture.h"
+#include "tools/datagen/InGameMenuPictures.h"
+
+namespace {
+
+class InGameMenuTest : public MessagesTest {
+ protected:
+  void SetUp() override {
+    MessagesTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(datagen::WriteInGameMenuPictures(".", error)) << error;
+    ASSERT_TRUE(datagen::WriteControlPictureList(
+        ".", {{"GFX\\interface\\frontend\\btn_frontend_big.bmp", 160, 32, 4, nullptr}}, error))
+        << error;
+    gpFontDB->Add("gfx\\fonts\\eurostilecond14.bmp", &font);
+    gpFontDB->Add("gfx\\fonts\\eurostilecond20bold.bmp", &font);
+    gpTimer->SetRunning(true);
+    gEventHooks.InGame = [] { return true; };
+  }
+  void TearDown() override {
+    delete menu;
+    MessagesTest::TearDown();
+  }
+  int ClickButton(int n) {
+    CVXBtn* button = menu->GetButton(n);
+    const int x = button->GetX() + button->GetWidth() / 2, y = button->GetY() + 8;
+    menu->HandleInput(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
+    return menu->HandleInput(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
+  }
+  static int ClickOn(CDrawable& target, CVXBtn* button) {
+    const int x = button->GetX() + button->GetWidth() / 2, y = button->GetY() + 4;
+    target.Update(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
+    return target.Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
+  }
+  COptMain* menu = nullptr;
+};
+
+TEST_F(InGameMenuTest, OpenItIsModalAndStopsTheClockThenBackCloses) {
+  menu = new COptMain;
+  EXPECT_EQ(gpOptions, menu);
+  EXPECT_FALSE(gpTimer->IsRunning());
+  ASSERT_NE(gEventHooks.InGameMenuUpdate, nullptr);
+  // The buttons stand centred on the panel at their rows.
+  for (int i = 0; i < COptMain::BUTTONS; ++i) {
+    CVXBtn* b = menu->GetButton(i);
+    EXPECT_EQ(b->GetX() + b->GetWidth() / 2, COptMain::_nXPos + 352 / 2) << i;
+  }
+  EXPECT_EQ(menu->GetButton(COptMain::BACK)->GetY(), COptMain::_nYPos + 351);
+  EXPECT_TRUE(menu->IsOver(CPoint{COptMain::_nXPos + 1, COptMain::_nYPos + 1}));
+  EXPECT_FALSE(menu->IsOver(CPoint{COptMain::_nXPos, COptMain::_nYPos}));
+  EXPECT_EQ(ClickButton(COptMain::BACK), 1);
+  EXPECT_TRUE(menu->IsClosing());
+  EXPECT_EQ(menu->Update(inputtest::Key(13).get()), 1);
+  EXPECT_EQ(gpOptions, nullptr);
+  EXPECT_EQ(gEventHooks.InGameMenuUpdate, nullptr);
+  delete menu;
+  menu = nullptr;
+  EXPECT_TRUE(gpTimer->IsRunning());
+}
+
+TEST_F(InGameMenuTest, TheSaveNameTellsCountryAndDate) {
+  CDate date{};
+  date.year = 1938;
+  date.month = 2;
+  date.day = 3;
+  const char* name = CCountryDB::IDToName(18);
+  EXPECT_EQ(COptMain::ProposedSaveName(18, date),
+            std::string(name ? name : "") + "_1938_" + TextStrings.GetString("MARCH") + "_4");
+}
+
+TEST_F(InGameMenuTest, OptionsStoreOnlyOnOK) {
+  gpSettings->Record().unitCounters = 1;
+  gpSettings->Record().musicVolume = 70;
+  menu = new COptMain;
+  ClickButton(COptMain::OPTIONS);
+  CGameSettings* box = menu->GetSettings();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->RowValue(1), 1);
+  EXPECT_EQ(box->RowValue(4), 70);
+  auto music = [](CGameSettings* settings) {
+    auto it = settings->GetRows()->Head();
+    for (int i = 0; i < 4; ++i) it = it.Next();
+    return static_cast<CSettingSliderEntry*>(it.Get())->GetSlider();
+  };
+  // A moved slider and CANCEL: nothing is stored.
+  music(box)->SetValue(20.0f);
+  ClickOn(*menu, box->GetCancel());
+  EXPECT_EQ(menu->GetSettings(), nullptr);
+  EXPECT_EQ(gpSettings->Record().musicVolume, 70);
+  // The same and OK: the record takes the rows' values.
+  ClickButton(COptMain::OPTIONS);
+  box = menu->GetSettings();
+  ASSERT_NE(box, nullptr);
+  music(box)->SetValue(20.0f);
+  ClickOn(*menu, box->GetOK());
+  EXPECT_EQ(menu->GetSettings(), nullptr);
+  EXPECT_EQ(gpSettings->Record().musicVolume, 20);
+  EXPECT_EQ(gpSettings->Record().unitCounters, 1);
+  EXPECT_FALSE(menu->IsClosing());
+}
+
+TEST_F(InGameMenuTest, QuitAsksAndClosesAtOnce) {
+  menu = new COptMain;
+  EXPECT_EQ(ClickButton(COptMain::QUIT), 1);
+  EXPECT_EQ(gpOptions, nullptr);
+  EXPECT_TRUE(menu->IsClosing());
+}
+
+}  // namespace

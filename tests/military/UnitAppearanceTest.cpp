@@ -1,0 +1,229 @@
+// How a unit's pictures follow its state: stack places, facing, flags, the strength bar, morale
+// words and colours, and who sees the unit. The pictures are stood in for by entries that record
+// what the unit asked of them.
+#include <string>
+
+#include "core/NotBuilt.h"
+#include "core/Point.h"
+#include "session/Cheats.h"
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+struct Asked {
+  CPoint at, strip;
+  int action = -2, direction = -2;
+  CPoint from, to, stripFrom, stripTo;
+  std::string flag;
+  int barValue = -1, barColour = -1;
+  int calls = 0;
+};
+Asked gAsked;
+// Stands for a counter: never looked into by the unit.
+char gCounter;
+
+class UnitAppearanceTest : public UnitsFixture {
+ protected:
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    gAsked = Asked{};
+    gMapLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&gCounter); };
+    gMapLinks.DeleteUnitSprite = [](CUnitSprite*) {};
+    gMilitaryLinks.PlaceUnitPictures = [](CVXUnit*, int x, int y, int sx, int sy) {
+      gAsked.at = CPoint{x, y};
+      gAsked.strip = CPoint{sx, sy};
+      ++gAsked.calls;
+    };
+    gMilitaryLinks.ShowUnitAction = [](CVXUnit*, int action, int direction) {
+      gAsked.action = action;
+      gAsked.direction = direction;
+      ++gAsked.calls;
+    };
+    gMilitaryLinks.FaceUnit = [](CVXUnit*, int fx, int fy, int tx, int ty, int sfx, int sfy,
+                                 int stx, int sty) {
+      gAsked.from = CPoint{fx, fy};
+      gAsked.to = CPoint{tx, ty};
+      gAsked.stripFrom = CPoint{sfx, sfy};
+      gAsked.stripTo = CPoint{stx, sty};
+      ++gAsked.calls;
+    };
+    gMilitaryLinks.ShowUnitFlag = [](CVXUnit*, const char* bitmap) {
+      gAsked.flag = bitmap;
+      ++gAsked.calls;
+    };
+    gMilitaryLinks.RedrawUnitBar = [](CVXUnit*, int value, int colour) {
+      gAsked.barValue = value;
+      gAsked.barColour = colour;
+      ++gAsked.calls;
+    };
+    gMilitaryLinks.ClearMovementArrow = [](CVXUnit*) { ++gAsked.calls; };
+    P(kHome).SetPoints(CMapPoint{100, 200}, CMapPoint{});
+    P(kHome).SetCounterPoints(CMapPoint{110, 220}, CMapPoint{300, 400});
+    P(kSea).SetPoints(CMapPoint{1000, 500}, CMapPoint{});
+    P(kSea).SetCounterPoints(CMapPoint{1010, 520}, CMapPoint{});
+  }
+  void TearDown() override {
+    CVXCheats::_isNoFOW = false;
+    UnitsFixture::TearDown();
+  }
+};
+
+TEST_F(UnitAppearanceTest, MoraleWordsAndColoursAtTheirThresholds) {
+  const struct {
+    float morale;
+    const char* word;
+  } words[] = {{4.5f, "INVINCIBLE"}, {4.4f, "VERYSTRONG"},  {3.5f, "VERYSTRONG"},
+               {2.5f, "STRONG"},     {1.5f, "DISCIPLINED"}, {0.75f, "WEAK"},
+               {0.25f, "BREAKING"},  {0.2f, "PANIC"},       {0.0f, "PANIC"}};
+  for (const auto& w : words) EXPECT_STREQ(CVXUnit::GetMoraleText(w.morale), w.word) << w.morale;
+  const struct {
+    float share;
+    int colour;
+  } colours[] = {{0.9f, 0},
+                 {0.79f, 1},
+                 {0.7f, 1},
+                 {0.5f, 2},
+                 {0.39f, 3},
+                 {0.3f, 3},
+                 {0.19f, 4},
+                 {0.1f, 4},
+                 {0.0f, 4},
+                 // The float is compared as a double: 0.8f lies just above 0.8.
+                 {0.8f, 0},
+                 {0.4f, 2},
+                 {0.2f, 3}};
+  for (const auto& c : colours) EXPECT_EQ(CVXUnit::GetMoraleColor(c.share), c.colour) << c.share;
+}
+
+TEST_F(UnitAppearanceTest, StackPlacesByKindAndMode) {
+  auto& army = Unit<TestArmy>(own_, kHome);
+  auto& fleet = Unit<TestFleet>(own_, kHome);
+  auto& air = Unit<TestAir>(own_, kHome);
+  const struct {
+    CVXUnit* unit;
+    int mode;
+    CPoint at, strip;
+  } cases[] = {
+      {&army, 0, {100, 200}, {110, 220}},  {&fleet, 0, {300, 400}, {300, 400}},
+      {&air, 0, {100, 200}, {110, 220}},   {&fleet, 1, {68, 216}, {78, 236}},
+      {&fleet, 2, {132, 184}, {142, 204}}, {&air, 1, {76, 216}, {86, 236}},
+      {&air, 2, {124, 184}, {134, 204}},   {&army, 1, {100, 200}, {110, 220}},
+      {&army, 2, {100, 200}, {110, 220}},  {&army, 4, {84, 216}, {94, 236}},
+      {&fleet, 4, {84, 184}, {94, 204}},   {&air, 4, {84, 184}, {94, 204}},
+      {&army, 3, {0, 0}, {0, 0}},          {&fleet, -1, {0, 0}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+    c.unit->SetStack(static_cast<UnitStackType>(c.mode));
+    EXPECT_EQ(gAsked.at.x, c.at.x);
+    EXPECT_EQ(gAsked.at.y, c.at.y);
+    EXPECT_EQ(gAsked.strip.x, c.strip.x);
+    EXPECT_EQ(gAsked.strip.y, c.strip.y);
+    EXPECT_EQ(c.unit->stackMode, c.mode);
+  }
+  // A fleet at sea stands at the unit point.
+  fleet.SetLocation(kSea);
+  fleet.SetStack(STACK_ORDINARY);
+  EXPECT_EQ(gAsked.at.x, 1000);
+  EXPECT_EQ(gAsked.strip.y, 520);
+}
+
+TEST_F(UnitAppearanceTest, AMoveFacesTheShortWayRoundTheWorld) {
+  auto& army = Unit<TestArmy>(own_, kHome);
+  army.SetMovementSprite();
+  EXPECT_EQ(gAsked.action, 0);
+  EXPECT_EQ(gAsked.direction, 10);
+  // From the left edge to a province at the right edge: the target lies west of the origin.
+  P(kHome).SetPoints(CMapPoint{10, 300}, CMapPoint{});
+  P(kBorder).SetPoints(CMapPoint{29900, 300}, CMapPoint{});
+  P(kBorder).SetCounterPoints(CMapPoint{29910, 300}, CMapPoint{});
+  army.path.AddTail(kBorder);
+  army.SetMovementSprite();
+  EXPECT_EQ(gAsked.from.x, 10);
+  EXPECT_EQ(gAsked.to.x, 29900 - 29952);
+  EXPECT_EQ(gAsked.stripFrom.x, 110);
+  EXPECT_EQ(gAsked.stripTo.x, 29910 - 29952);
+  // And back: from the right edge to the left the target moves a world to the east.
+  auto& other = Unit<TestArmy>(own_, kBorder);
+  other.path.AddTail(kHome);
+  other.SetMovementSprite();
+  EXPECT_EQ(gAsked.to.x, 10 + 29952);
+}
+
+TEST_F(UnitAppearanceTest, FlagsFollowExileAndRetreat) {
+  auto& army = Unit<TestArmy>(own_, kHome);
+  army.ShowRetreatFlag();
+  EXPECT_TRUE(army.isRetreating);
+  EXPECT_EQ(gAsked.flag, "gfx\\map\\flags\\flag_retreat.bmp");
+  army.ShowRegularFlag();
+  EXPECT_FALSE(army.isRetreating);
+  EXPECT_EQ(gAsked.flag, CVXCountry::GetFlagName(1));
+  army.isExiled = true;
+  army.ShowRegularFlag();
+  EXPECT_EQ(gAsked.flag, "gfx\\map\\flags\\flag_exiled.bmp");
+  // An exiled unit in a battle shows its country's flag.
+  army.combats.AddTail(reinterpret_cast<CVXCombat*>(&gCounter));
+  army.ShowRegularFlag();
+  EXPECT_EQ(gAsked.flag, CVXCountry::GetFlagName(1));
+  army.combats.RemoveAll();
+}
+
+TEST_F(UnitAppearanceTest, TheBarShowsMeanStrengthAtMostAHundredAndOrganisationAsColour) {
+  auto& army = Unit<TestArmy>(own_, kHome);
+  army.RefreshStatusBar();
+  EXPECT_EQ(gAsked.barValue, 0);
+  EXPECT_EQ(gAsked.barColour, 4);
+  Add(army, DIV_INFANTRY, 130.0f, 30.0f);  // organisation 30 of 60
+  Add(army, DIV_INFANTRY, 110.0f, 30.0f);
+  army.RefreshStatusBar();
+  EXPECT_EQ(gAsked.barValue, 100);
+  EXPECT_EQ(gAsked.barColour, 2);
+  army.Head().Get()->strength = 55.9f;  // mean 82.95
+  army.Head().Get()->organisation = 60.0f;
+  army.RefreshStatusBar();
+  EXPECT_EQ(gAsked.barValue, 82);
+  EXPECT_EQ(gAsked.barColour, 1);  // 0.75
+}
+
+TEST_F(UnitAppearanceTest, EnemyFleetsAtRestAreHidden) {
+  auto& fleet = Unit<TestFleet>(foe_, kSea);
+  auto& army = Unit<TestArmy>(foe_, kEnemy);
+  auto& own = Unit<TestFleet>(own_, kSea);
+  EXPECT_FALSE(fleet.ShowFor(own_));
+  EXPECT_TRUE(army.ShowFor(own_));
+  EXPECT_TRUE(own.ShowFor(own_));
+  EXPECT_FALSE(fleet.CombatShowFor(own_));
+  EXPECT_TRUE(own.CombatShowFor(own_));
+  fleet.combats.AddTail(reinterpret_cast<CVXCombat*>(&gCounter));
+  EXPECT_TRUE(fleet.ShowFor(own_));
+  EXPECT_TRUE(fleet.CombatShowFor(own_));
+  fleet.combats.RemoveAll();
+  fleet.isRetreating = true;
+  EXPECT_TRUE(fleet.ShowFor(own_));
+  fleet.isRetreating = false;
+  CVXCheats::_isNoFOW = true;
+  EXPECT_TRUE(fleet.ShowFor(own_));
+}
+
+TEST_F(UnitAppearanceTest, AUnitWithoutPicturesKeepsItsStateAndAsksNothing) {
+  gMapLinks.MakeUnitSprite = nullptr;
+  gMilitaryLinks.PlaceUnitPictures = nullptr;
+  gMilitaryLinks.ShowUnitFlag = nullptr;
+  gMilitaryLinks.RedrawUnitBar = nullptr;
+  ResetNotBuiltReports();
+  auto& army = Unit<TestArmy>(own_, kHome);
+  const int calls = gAsked.calls;
+  army.SetStack(STACK_ATTACKER);
+  army.ShowRetreatFlag();
+  army.RefreshStatusBar();
+  army.SetMovementSprite();
+  EXPECT_EQ(army.stackMode, STACK_ATTACKER);
+  EXPECT_TRUE(army.isRetreating);
+  EXPECT_EQ(gAsked.calls, calls);
+  for (const char* entry :
+       {"CUnitSprite::MoveTo (a unit's counter)", "CVXUnit::ShowRetreatFlag (a unit's flag)",
+        "CVXStatusBar::ReDraw (a unit's bar)", "CUnitSprite::SetAction (a unit's counter)"})
+    EXPECT_FALSE(NotBuiltReported(entry)) << entry;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// The in-game menu's panel "gfx\settings\setupscreen_bg.bmp", the options box's slider pictures,
+// the timed-attack window's plate and day and night marks, and the texts the menu, the options
+// box, the quit questions and the timed-attack window name.
+#include "tools/datagen/InGameMenuPictures.h"
+
+#include "tools/datagen/ControlPictures.h"
+
+namespace datagen {
+
+bool WriteInGameMenuPictures(const std::filesystem::path& root, std::string& error) {
+  const std::vector<ControlPicture> pictures = {
+      {"gfx\\settings\\setupscreen_bg.bmp", 352, 440, 1, nullptr},
+      {"gfx\\interface\\button area\\btn_minus.bmp", 16, 16, 4, "-"},
+      {"gfx\\interface\\button area\\btn_plus.bmp", 16, 16, 4, "+"},
+      {"gfx\\interface\\button area\\btn_slider.bmp", 12, 18, 4, nullptr},
+      {"gfx\\interface\\sprite_slider.bmp", 160, 8, 1, nullptr},
+      {"gfx\\interface\\attackplatta.bmp", 176, 248, 1, nullptr},
+      {"gfx\\interface\\day.bmp", 20, 20, 1, "D"},
+      {"gfx\\interface\\night.bmp", 20, 20, 1, "N"},
+  };
+  return WriteControlPictureList(root, pictures, error);
+}
+
+std::vector<TextKey> InGameMenuKeys() {
+  const char* t = "config\\text.csv";
+  return {
+      {"OPTBTN_SAVE", t, "Save the game"},
+      {"OPTBTN_OPTIONS", t, "Options"},
+      {"OPTBTN_HINTS", t, "Hints"},
+      {"OPTBTN_QUIT", t, "Quit"},
+      {"OPTBTN_BACK", t, "Back to the game"},
+      {"OPTHEADER", t, "Game menu"},
+      {"OPTIONHEADER", t, "Options"},
+      {"INGAME_MESSAGES", t, "Messages"},
+      {"SAVEGAME", t, "Save the game"},
+      {"QUIT", t, "Leave the game?"},
+      {"QUITHOST", t, "Leave the game and end it for every player?"},
+      {"QUITCLIENT", t, "Leave the game played with others?"},
+      {"FEOPT_GAMESPEED0", t, "Slowest"},
+      {"FEOPT_GAMESPEED1", t, "Slower"},
+      {"OPTION_SFXVOLUME", t, "Effects volume"},
+      {"OPTION_MUSICVOLUME", t, "Music volume"},
+      {"SYNC_ARRIVAL", t, "Arrive together"},
+  };
+}
+
+}  // namespace datagen
