@@ -108,7 +108,7 @@ int CVXCountry::handleBattleWon(CVXBattleWonEvent* event) {
   const int kind = combat ? combat->GetKind() : 0;
   const bool show =
       combat != nullptr &&
-      (kind != COMBAT_NAVAL_PORT_STRIKE && kind != COMBAT_NAVAL_AIRBASE_STRIKE || listed);
+      ((kind != COMBAT_NAVAL_PORT_STRIKE && kind != COMBAT_NAVAL_AIRBASE_STRIKE) || listed);
   int lossType = 0, winType = 0, otherType = 0;
   bool naval = false;
   switch (kind) {

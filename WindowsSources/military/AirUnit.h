@@ -53,7 +53,7 @@ class CVXAirUnit : public CVXUnit {
   bool IsTactical() const;
   bool IsNaval() const;
   bool NeedsEscortFighters() const;
-  bool IsAtBase() const;
+  bool IsAtBase() const override;
   bool IsInAir() const;
 
   float GetRange() const;

@@ -34,7 +34,8 @@ CSaveLinks gSaveLinks{{{KW_AI, nullptr, nullptr},
                        {KW_DIVISION_DEVELOPMENT, nullptr, nullptr},
                        {KW_CONVOY_DEVELOPMENT, nullptr, nullptr},
                        {KW_STEAL_LEADER, nullptr, nullptr},
-                       {KW_DORMANT_LEADERS, nullptr, nullptr}}};
+                       {KW_DORMANT_LEADERS, nullptr, nullptr}},
+                      {}};
 
 CSaveLinks::CountryKey* CountryKeyEntry(uint32_t key) {
   for (CSaveLinks::CountryKey& entry : gSaveLinks.country)

@@ -479,8 +479,9 @@ TEST_F(UnitKindsTest, CombinedArmsOfAFleet) {
   auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
   for (VLTDivisionType t : {DIV_CARRIER, DIV_LIGHT_CRUISER, DIV_HEAVY_CRUISER, DIV_BATTLESHIP})
     Add<CNavalDivision>(fleet, t);
-  if (fleet.GetCommander()->GetCommandMax() >= 4)
+  if (fleet.GetCommander()->GetCommandMax() >= 4) {
     EXPECT_FLOAT_EQ(fleet.CalcCombinedArmsLevel(DIV_NONE, nullptr), 1.0f);
+  }
   auto& other = Stand<CVXNavalUnit>(own_, kSea);
   for (VLTDivisionType t : {DIV_CARRIER, DIV_CARRIER, DIV_LIGHT_CRUISER, DIV_HEAVY_CRUISER})
     Add<CNavalDivision>(other, t);
