@@ -2,6 +2,7 @@
 #include "combat/CombatInstall.h"
 
 #include "combat/Combat.h"
+#include "combat/CombatServer.h"
 #include "combat/Combatant.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
@@ -60,4 +61,20 @@ void InstallCombatLinks() {
   gSessionLinks.InitCombat = &CVXCombat::InitCombat;
   gSessionLinks.CleanupCombat = &CVXCombat::CleanupCombat;
   gMilitaryLinks.RemoveFromBattles = &RemoveFromBattles;
+  CMilitaryLinks& m = gMilitaryLinks;
+  m.NewUnitArrived = &CVXCombatServer::NewUnitArrived;
+  m.RemoveUnitFromCombat = [](CVXCombat* combat, CVXUnit* unit, bool attacker) {
+    CVXCombatServer::RemoveUnitFromOneCombatInProv(combat, unit, attacker);
+  };
+  m.CombatUnitRemoved = [](CVXCombat* combat, CVXUnit* unit, bool attacker) {
+    combat->UnitRemoved(unit, attacker);
+  };
+  m.CombatProvince = [](const CVXCombat* combat) { return combat ? combat->GetProvinceID() : -1; };
+  m.CombatMayLeave = [](const CVXCombat* combat) {
+    return combat->GetPhaseCount() >= const_cast<CVXCombat*>(combat)->GetMinimumPhases();
+  };
+  m.CombatRetreat = [](CVXCombat* combat, bool attacker, CVXUnit* unit, int province) {
+    if (CVXCombatant* side = combat->GetSide(attacker)) side->Retreat(unit, province);
+  };
+  m.BattleKind = [](const CVXCombat* battle) { return battle->GetKind(); };
 }
