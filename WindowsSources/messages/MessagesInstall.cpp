@@ -151,6 +151,56 @@ void InstallMessageSettingsLinks() {
   gBoxLinks.IsMessageTypePaused = &TypePaused;
 }
 
+namespace {
+
+// The local player's country answers a proposal through its own commands, which pass the answer
+// to the host.
+CVXCountry* Answering() { return CVXCountry::Get(BoxLocalPlayerCountry()); }
+
+void InstallAnswers() {
+  CMessagesLinks& m = gMessagesLinks;
+  m.AnswerNonAggressionPact = [](int country, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->AcceptNonAggressionPact(country) : self->DeclineNonAggressionPact(country);
+  };
+  m.AnswerAnnexation = [](int country, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->AcceptAnnexation(country) : self->DeclineAnnexation(country);
+  };
+  m.AnswerMilitaryAccess = [](int country, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->AcceptMilitaryAccess(country) : self->DeclineMilitaryAccess(country);
+  };
+  m.AnswerClaims = [](int country, bool accept) {
+    CVXCountry* self = Answering();
+    const CVXCountry* other = CVXCountry::Get(country);
+    if (self != nullptr && other != nullptr)
+      accept ? self->AcceptClaims(other) : self->DeclineClaims(other);
+  };
+  m.AnswerJoinAlliance = [](const DynamicID& alliance, int country, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->AllowToJoinAlliance(alliance, country)
+             : self->DeclineToJoinAlliance(alliance, country);
+  };
+  m.AnswerInvitation = [](const DynamicID& alliance, int leader, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->JoinAlliance(alliance, leader) : self->DeclineAlliance(alliance, leader);
+  };
+  m.AnswerPeace = [](int proposer, const DynamicID& offer, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->AcceptPeace(proposer, offer) : self->DeclinePeace(proposer, offer);
+  };
+  m.AnswerTrade = [](int proposer, const CTradeDeal& deal, bool accept) {
+    if (CVXCountry* self = Answering())
+      accept ? self->AcceptTrade(proposer, deal) : self->DeclineTrade(proposer, deal);
+  };
+  m.RedeployUnit = [](int country, CVXUnit* unit, int province) {
+    if (CVXCountry* self = CVXCountry::Get(country)) self->RedeployUnit(unit, province);
+  };
+}
+
+}  // namespace
+
 void InstallMessagesLinks() {
   InstallMessageSettingsLinks();
   gSessionLinks.NewMessageHistory = &NewHistory;
@@ -178,4 +228,5 @@ void InstallMessagesLinks() {
   gPlayerLinks.OpenInvitationAnswer = &OpenInvitationAnswer;
   gPlayerLinks.OpenJoinAnswer = &OpenJoinAnswer;
   gPlayerLinks.OpenPeaceAnswer = &OpenPeaceAnswer;
+  InstallAnswers();
 }
