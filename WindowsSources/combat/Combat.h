@@ -104,7 +104,7 @@ class CVXCombat : public CVXObj, public CVXDynamicObject {
   virtual bool NoDefenderInProv();
   virtual bool IsValid();
   virtual int CalcRetreatPhases(CVXCombatant&, CVXCombatant&) { return 0; }
-  virtual int GetMinimumPhases() { return 0; }
+  virtual int GetMinimumPhases() const { return 0; }
   virtual void AddUnit(CVXUnit* unit, bool attacker);
   virtual void UnitRemoved(CVXUnit* unit, bool attacker);
   virtual void UnitDeleted(CVXUnit* unit, bool attacker);

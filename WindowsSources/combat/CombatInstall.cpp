@@ -7,6 +7,7 @@
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/MilitaryLinks.h"
+#include "military/Unit.h"
 #include "military/UnitList.h"
 #include "session/SessionLinks.h"
 
@@ -49,6 +50,12 @@ void RemoveFromBattles(CProvince& province, CVXUnit* unit) {
     }
 }
 
+// The units of one side of a battle; none without that side.
+const CVXUnitList* SideUnits(const CVXCombat* combat, bool attacker) {
+  CVXCombatant* side = combat ? combat->GetSide(attacker) : nullptr;
+  return side ? side->GetUnits() : nullptr;
+}
+
 }  // namespace
 
 void InstallCombatLinks() {
@@ -71,10 +78,30 @@ void InstallCombatLinks() {
   };
   m.CombatProvince = [](const CVXCombat* combat) { return combat ? combat->GetProvinceID() : -1; };
   m.CombatMayLeave = [](const CVXCombat* combat) {
-    return combat->GetPhaseCount() >= const_cast<CVXCombat*>(combat)->GetMinimumPhases();
+    return combat->GetPhaseCount() >= combat->GetMinimumPhases();
   };
   m.CombatRetreat = [](CVXCombat* combat, bool attacker, CVXUnit* unit, int province) {
     if (CVXCombatant* side = combat->GetSide(attacker)) side->Retreat(unit, province);
   };
   m.BattleKind = [](const CVXCombat* battle) { return battle->GetKind(); };
+  m.CombatSideHas = [](const CVXCombat* combat, bool attacker, const CVXUnit* unit,
+                       const CVXCountry* country) {
+    const CVXUnitList* units = SideUnits(combat, attacker);
+    if (units == nullptr) return false;
+    return unit != nullptr ? units->Contains(const_cast<CVXUnit*>(unit))
+                           : units->IsParticipating(country);
+  };
+  m.CombatSideWeight = [](const CVXCombat* combat, bool attacker) {
+    const CVXUnitList* units = SideUnits(combat, attacker);
+    return units ? static_cast<float>(units->GetTotalSize()) * units->GetAverageOrganisation()
+                 : 0.0f;
+  };
+  m.BattleAttackerProvince = [](const CVXCombat* battle) {
+    const CVXUnitList* units = SideUnits(battle, true);
+    return units && !units->IsEmpty() ? units->Head().Get()->GetLocation() : 0;
+  };
+  m.AttacksIn = [](const CVXCombat* battle, const CVXCountry* country) {
+    const CVXUnitList* units = SideUnits(battle, true);
+    return units != nullptr && units->IsParticipating(country);
+  };
 }

@@ -258,10 +258,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       {
           WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
           WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
-          WAITS(CMilitaryLinks, BattleAttackerProvince, "combat"),
-          WAITS(CMilitaryLinks, AttacksIn, "combat"),
-          WAITS(CMilitaryLinks, CombatSideHas, "combat"),
-          WAITS(CMilitaryLinks, CombatSideWeight, "combat"),
           WAITS(CMilitaryLinks, TryAttackingConvoys, "combat"),
           WAITS(CMilitaryLinks, BreakOffAttackFromOrder, "combat"),
           WAITS(CMilitaryLinks, AutoMerge, "combat"),

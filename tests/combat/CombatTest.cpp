@@ -299,3 +299,21 @@ TEST_F(CombatRules, ALeaderRetiredFromHisUnitLeavesItsBattles) {
 }
 
 }  // namespace
+
+// What a unit's pictures and events ask of its battle.
+TEST_F(CombatRules, TheUnitsQuestionsAboutTheirBattle) {
+  TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
+  TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
+  CVXCombat& battle = Start(COMBAT_LAND, kEnemy, &ours, &theirs);
+  const CMilitaryLinks& m = gMilitaryLinks;
+  EXPECT_TRUE(m.CombatSideHas(&battle, true, &ours, nullptr));
+  EXPECT_FALSE(m.CombatSideHas(&battle, false, &ours, nullptr));
+  EXPECT_TRUE(m.CombatSideHas(&battle, false, nullptr, foe_));
+  EXPECT_FALSE(m.CombatSideHas(&battle, true, nullptr, foe_));
+  EXPECT_TRUE(m.AttacksIn(&battle, own_));
+  EXPECT_FALSE(m.AttacksIn(&battle, foe_));
+  EXPECT_EQ(m.BattleAttackerProvince(&battle), kEnemy);
+  EXPECT_EQ(m.BattleKind(&battle), COMBAT_LAND);
+  EXPECT_EQ(m.CombatProvince(&battle), kEnemy);
+  EXPECT_TRUE(m.CombatMayLeave(&battle)) << "a land battle asks no minimum of phases";
+}

@@ -9,6 +9,7 @@
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "tests/messages/MessagesFixture.h"
+#include "tests/session/QuietSession.h"
 
 namespace {
 
@@ -143,22 +144,6 @@ TEST_F(ScenarioBoxTest, StartBoxLayoutDrawnOffScreen) {
   button->MoveTo(box->GetX() + at.x, box->GetY() + at.y);
 }
 
-// A session member: host or client.
-class FakeNetwork : public CEventNetwork {
- public:
-  bool host = false;
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return host; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long) const override { return false; }
-  int GetPlayerCountry(unsigned long) const override { return -1; }
-};
-
 TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
   struct Case {
     const char* name;
@@ -168,7 +153,7 @@ TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
     unsigned type;
     bool toNet;
   };
-  FakeNetwork network;
+  QuietSession network;
   gSessionLinks.LocalPlayerIndex = [] { return 5; };
   for (const Case& c : {Case{"alone", 1, true, 0, _CVXEVT_START_GAME_TIMER_, false},
                         Case{"alone, hints", 1, true, 1, _CVXEVT_START_GAME_TIMER_, false},

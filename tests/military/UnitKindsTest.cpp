@@ -12,23 +12,9 @@
 #include "session/EventHooks.h"
 #include "session/Server.h"
 #include "tests/military/UnitsFixture.h"
+#include "tests/session/QuietSession.h"
 
 namespace {
-
-// A session as the unit server sees it: a host, and the country of the player who asked.
-class FakeSession : public CEventNetwork {
- public:
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return true; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long) const override { return true; }
-  int GetPlayerCountry(unsigned long) const override { return 1; }
-};
 
 int gRequester = -1;
 
@@ -293,7 +279,9 @@ TEST_F(UnitKindsTest, FleetsOfComputerPlayersLoseNothingOutOfSupply) {
 
 // Requests to move a unit are obeyed for its owner's player only.
 TEST_F(UnitKindsTest, AClientsRequestForAnotherCountrysUnitIsDropped) {
-  FakeSession session;
+  QuietSession session;  // a host whose every player plays country 1
+  session.hostPlayer = true;
+  session.playerCountry = 1;
   gpEventNetwork = &session;
   auto& army = Stand<CVXLandUnit>(own_, kHome);
   Add(army, DIV_INFANTRY, 100.0f, 30.0f, 10.0f);

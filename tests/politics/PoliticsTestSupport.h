@@ -117,19 +117,10 @@ inline void AddTexts(std::initializer_list<std::pair<const char*, const char*>> 
 }
 
 #include "session/EventHooks.h"
+#include "tests/session/QuietSession.h"
 
-// A running session on the host (or, unset, on a client), for the servers' checks.
-class FakeSession : public CEventNetwork {
- public:
-  bool IsSessionActive() const override { return true; }
-  bool IsSessionHost() const override { return host; }
-  int SendEvent(CVXNetEvent*) override { return 0; }
-  int Update(CVXEvent*) override { return 0; }
-  void HandlePing(int) override {}
-  bool SendData(unsigned long, void*) override { return true; }
-  bool SendData(unsigned long, void*, unsigned long) override { return true; }
-  void SendFailed(int, unsigned long) override {}
-  bool IsHostPlayer(unsigned long) const override { return true; }
-  int GetPlayerCountry(unsigned long) const override { return -1; }
-  bool host = true;
+// A running session on the host (or, with host unset, on a client), whose players all count as
+// the host's own, for the servers' checks.
+struct FakeSession : QuietSession {
+  FakeSession() { hostPlayer = true; }
 };
