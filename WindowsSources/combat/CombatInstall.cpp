@@ -8,7 +8,6 @@
 #include "core/NotBuilt.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
-#include "military/AirUnit.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "military/MilitaryLinks.h"
