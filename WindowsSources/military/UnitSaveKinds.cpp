@@ -66,6 +66,12 @@ bool ReadArmyStatement(CVXLandUnit& army, CVXParser& parser) {
 
 bool ReadStatement(CVXUnit& unit, CVXParser& parser) {
   const CToken& value = parser.GetValue();
+  // A block where a number or a word belongs is passed over whole: its statements are not the
+  // unit's, and its "}" must not end the unit's block.
+  if (value.type == TOK_LBRACE && parser.GetKey().type != KW_ATTACK) {
+    parser.SkipBlock();
+    return true;
+  }
   if (parser.GetKey().type == KW_MORALE) {
     unit.retreatMorale = qln_atof(value.text);
     return true;

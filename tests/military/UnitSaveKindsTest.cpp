@@ -132,11 +132,12 @@ TEST_F(UnitSaveKinds, ACountrysUnitsAreReadInTheirPlacesAndWrittenBackAsTheyWere
 }
 
 // A scenario's shares and transports are taken and never written; a target that is no province
-// is none.
+// is none, and a block in place of a number is passed over.
 TEST_F(UnitSaveKinds, WhatOnlyScenariosGiveIsTakenAndNotWritten) {
   ReadCountryStatements(
       "landunit = { name = \"A\" infantry = 0.5 cavalry = 0.25 artillery = many target = 99999 "
-      "staging_province = -4 } navalunit = { name = \"F\" transports = 6 } ",
+      "staging_province = -4 dig_in = { name = \"inside\" } } "
+      "navalunit = { name = \"F\" transports = 6 } ",
       *owner_);
   CVXLandUnit* army = nullptr;
   CVXNavalUnit* fleet = nullptr;
@@ -152,6 +153,9 @@ TEST_F(UnitSaveKinds, WhatOnlyScenariosGiveIsTakenAndNotWritten) {
   EXPECT_EQ(army->attackTarget, 0);
   EXPECT_EQ(army->stagingProvince, 0);
   EXPECT_FLOAT_EQ(fleet->transports, 6.0f);
+  // A block where a number belongs is passed over whole.
+  EXPECT_STREQ(army->GetName(), "A");
+  EXPECT_FLOAT_EQ(army->digIn, 0.0f);
   const std::string text = WrittenKeys(*owner_, {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT});
   for (const char* absent : {"infantry", "cavalry", "artillery", "transports", "staging"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
