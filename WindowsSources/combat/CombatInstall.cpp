@@ -59,6 +59,7 @@ const CVXUnitList* SideUnits(const CVXCombat* combat, bool attacker) {
 }  // namespace
 
 void InstallCombatLinks() {
+  InstallCombatSaveLinks();
   gMapLinks.MakeCombat = &Make;
   gMapLinks.EndCombat = &EndAndDelete;
   gMapLinks.DeleteCombat = &DeleteCombat;
