@@ -19,6 +19,7 @@ namespace {
 constexpr int kSeedOneDraws[] = {16838, 5758, 10113, 17515, 31051};
 
 TEST(CombatEventKinds, KeywordsTextsAndWhoMayRollThem) {
+  CLexer::InitTokens();
   CRandom generator(1);
   for (int draw : kSeedOneDraws) EXPECT_EQ(generator.Next(), draw);
 
@@ -42,6 +43,7 @@ TEST(CombatEventKinds, KeywordsTextsAndWhoMayRollThem) {
 // The event block: its kind by keyword (an unknown one loads as "none" and is written back as
 // breakthrough), its end date, and a key it does not know refused with the block's reason.
 TEST(CombatEventKinds, TheSavedBlockReadsItsKindAndEndDate) {
+  CLexer::InitTokens();
   MemoryParser ambush("type = ambush date = { year = 1938 month = march day = 4 hour = 7 } }");
   CCombatEvent event;
   EXPECT_EQ(event.ParseFields(*ambush), 0);

@@ -67,6 +67,7 @@ class CombatSave : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
+    CLexer::InitTokens();
     savedMap_ = gMapLinks;
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "map/OwnerArea.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
+#include "politics/Building.h"
 #include "session/Difficulty.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -61,8 +63,11 @@ struct StepCase {
   std::vector<Recorded> recorded;
   float attack;
   float defence;
-  std::vector<BattleModifier> flags;  // flags the battle must have set
+  std::vector<BattleModifier> flags;           // flags the battle must have set
+  std::vector<BattleModifier> unflagged = {};  // recorded, but flagged by no step
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class LandBattle : public CombatFixture {
  public:
@@ -97,10 +102,8 @@ class LandBattle : public CombatFixture {
       c->m_MissionEfficiency[MISSION_AMPHIBIOUS_ASSAULT] = 0.5f;
       c->m_MissionEfficiency[MISSION_SHORE_BOMBARDMENT] = 1.0f;
     }
-    for (int p = 1; p <= kFar; ++p) {
-      P(p).SetMaxInfrastructure(1.0f);
-      P(p).SetInfrastructure(1.0f);  // ... and so is the average with the infrastructure
-    }
+    // ... and so is its average with full infrastructure.
+    for (int p = 1; p <= kFar; ++p) Build(p, PROJECT_INFRASTRUCTURE, 1.0f);
     P(kFar).InitController(foe_);
     P(kEnemy).SetTerrain(TERRAIN_PLAINS);
     P(kEnemy).SetWeather(WEATHER_CLEAR);
@@ -158,6 +161,17 @@ class LandBattle : public CombatFixture {
     return *leaders_.back();
   }
 
+  // A building of the kind and level in the province (which owns it).
+  static void Build(int province, VLTProvinceProject kind, float level) {
+    CBuilding* building = P(province).GetBuilding(kind);
+    if (building->IsEmpty()) {
+      P(province).SetBuilding(kind, new CBuilding(kind, province, level));
+    } else {
+      building->SetSize(level);
+      building->SetCurrentSize(level);
+    }
+  }
+
   static uint32_t Trait(VLTLeaderTrait trait) { return 1u << trait; }
   static void Percent(CVXCountry* country, VLTDivisionType type, int row, int16_t value) {
     country->m_UnitModifiers[type * UNIT_MODIFIER_COUNT + row] = value;
@@ -194,7 +208,6 @@ class LandBattle : public CombatFixture {
   std::vector<CVXUnit*> attackers_, defenders_;
   std::vector<std::function<void()>> beforeCompute_;
   std::vector<std::unique_ptr<CVXLeader>> leaders_;
-  std::vector<std::unique_ptr<CNavalDivision>> ships_;
   float savedVars_[COMBAT_VAR_COUNT];
   int16_t savedDifficulty_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 };
@@ -272,8 +285,7 @@ const StepCase kCases[] = {
        Ashore(f);
        f.ours_->hasJustDropped = true;
        LandModifiers::Percent(f.own_, DIV_INFANTRY, SHORE_ATTACK, -40);
-       LandModifiers::P(LandModifiers::kEnemy).SetMaxCoastalFortressLevel(2.0f);
-       LandModifiers::P(LandModifiers::kEnemy).SetCoastalFortressLevel(2.0f);
+       f.Build(LandModifiers::kEnemy, PROJECT_COASTAL_FORT, 2.0f);
        LandModifiers::First(*f.ours_).m_bNoSupply = true;
      },
      true,
@@ -289,7 +301,8 @@ const StepCase kCases[] = {
      {{BM_MULTIPLE, -0.2f}, {BM_LEADER_BONUS, 0.0f}},
      0.8f,
      0.8f,
-     {}},
+     {},
+     {BM_MULTIPLE}},
     {"OffensiveDoctrineAndCombinedArms",
      [](LandModifiers& f) {
        f.ours_->GetCommander()->traits = LandModifiers::Trait(TRAIT_OFFENSIVE_DOCTRINE);
@@ -299,7 +312,8 @@ const StepCase kCases[] = {
      {{BM_OFFENSIVE_DOCTRINE, 0.1f}, {BM_COMBINED_ARMS, 0.1f}, {BM_LEADER_BONUS, 0.0f}},
      1.21f,
      1.21f,
-     {}},
+     {},
+     {BM_OFFENSIVE_DOCTRINE, BM_COMBINED_ARMS}},
     {"DefensiveDoctrineAndBetterCombinedArms",
      [](LandModifiers& f) {
        f.theirs_->GetCommander()->traits = LandModifiers::Trait(TRAIT_DEFENSIVE_DOCTRINE);
@@ -318,7 +332,8 @@ const StepCase kCases[] = {
      {{BM_SURPRISE, -0.3f}, {BM_LEADER_BONUS, 0.0f}},
      0.7f,
      0.7f,
-     {}},
+     {},
+     {BM_SURPRISE}},
     {"ShipsOffTheCoastBombardTheDefenders",
      [](LandModifiers& f) {
        LandModifiers::Link(LandModifiers::kEnemy, LandModifiers::kSea);
@@ -379,7 +394,8 @@ const StepCase kCases[] = {
      {{BM_DESERT, -0.1f}, {BM_LEADER_BONUS, 0.0f}},
      0.9f,
      0.9f,
-     {}},
+     {},
+     {BM_DESERT}},
     {"UrbanCostsASoftAttackerOnlyItsPercentage",
      [](LandModifiers& f) {
        LandModifiers::P(LandModifiers::kEnemy).SetTerrain(TERRAIN_URBAN);
@@ -477,7 +493,8 @@ const StepCase kCases[] = {
      {{BM_LEADER_BONUS, 0.0f}, {BM_MINISTER_MODS, 0.05f}},
      1.05f,
      1.05f,
-     {}},
+     {},
+     {BM_MINISTER_MODS}},
     {"ADefendingSchoolOfDefenceAndStaticDefence",
      [](LandModifiers& f) {
        f.foe_->m_Ministers[ChiefOfStaff] = CVXID(9, 37);
@@ -501,7 +518,8 @@ const StepCase kCases[] = {
      {{BM_LEADER_BONUS, 0.0f}, {BM_PANZER_LEADER, 0.1f}},
      1.1f,
      1.1f,
-     {}},
+     {},
+     {BM_PANZER_LEADER}},
     {"ACommandoLeaderSlowsOrdinaryInfantry",
      [](LandModifiers& f) {
        f.ours_->GetCommander()->traits = LandModifiers::Trait(TRAIT_COMMANDO);
@@ -510,7 +528,8 @@ const StepCase kCases[] = {
      {{BM_LEADER_BONUS, 0.0f}, {BM_COMMANDO, -0.05f}},
      0.95f,
      0.95f,
-     {}},
+     {},
+     {BM_COMMANDO}},
     {"ACommandoLeaderLeadsMarines",
      [](LandModifiers& f) {
        LandModifiers::First(*f.ours_).type = DIV_MARINE;
@@ -555,9 +574,7 @@ const StepCase kCases[] = {
      {}},
     {"ALandFortCostsTheAttacker",
      [](LandModifiers& f) {
-       LandModifiers::P(LandModifiers::kEnemy).SetMaxLandFortressLevel(2.0f);
-       LandModifiers::P(LandModifiers::kEnemy)
-           .SetLandFortressLevel(2.0f);  // 2 x -0.15 x 1 x (1 - 0.2)
+       f.Build(LandModifiers::kEnemy, PROJECT_LAND_FORT, 2.0f);  // 2 x -0.15 x 1 x (1 - 0.2)
        LandModifiers::Percent(f.own_, DIV_INFANTRY, FORT_ATTACK, 20);
      },
      true,
@@ -567,8 +584,7 @@ const StepCase kCases[] = {
      {BM_FORT_MODIFIER}},
     {"AFortressBusterTakesAQuarterOffTheFort",
      [](LandModifiers& f) {
-       LandModifiers::P(LandModifiers::kEnemy).SetMaxLandFortressLevel(2.0f);
-       LandModifiers::P(LandModifiers::kEnemy).SetLandFortressLevel(2.0f);
+       f.Build(LandModifiers::kEnemy, PROJECT_LAND_FORT, 2.0f);
        f.ours_->GetCommander()->traits = LandModifiers::Trait(TRAIT_FORTRESS_BUSTER);
      },
      true,
@@ -579,8 +595,7 @@ const StepCase kCases[] = {
     {"ALandingMeetsTheCoastalFort",
      [](LandModifiers& f) {
        Ashore(f);
-       LandModifiers::P(LandModifiers::kEnemy).SetMaxCoastalFortressLevel(1.0f);
-       LandModifiers::P(LandModifiers::kEnemy).SetCoastalFortressLevel(1.0f);
+       f.Build(LandModifiers::kEnemy, PROJECT_COASTAL_FORT, 1.0f);
      },
      // No shore percentage: p is -0, not below 0, so -p is recorded.
      true,
@@ -589,9 +604,8 @@ const StepCase kCases[] = {
      0.9f,
      {BM_AMPH_PENALTY, BM_FORT_MODIFIER}},
     {"AFortBeyondNinetyNinePercentLeavesOnePercent",
-     [](LandModifiers&) {
-       LandModifiers::P(LandModifiers::kEnemy).SetMaxLandFortressLevel(10.0f);
-       LandModifiers::P(LandModifiers::kEnemy).SetLandFortressLevel(10.0f);  // -1.5
+     [](LandModifiers& f) {
+       f.Build(LandModifiers::kEnemy, PROJECT_LAND_FORT, 10.0f);  // -1.5
      },
      true,
      {{BM_LEADER_BONUS, 0.0f}, {BM_FORT_MODIFIER, -0.99f}},
@@ -614,7 +628,8 @@ const StepCase kCases[] = {
      {{BM_LEADER_BONUS, 0.0f}, {BM_DIFFICULTY, 0.1f}},
      1.1f,
      1.1f,
-     {}},
+     {},
+     {BM_DIFFICULTY}},
     {"OutOfSupply",
      [](LandModifiers& f) { LandModifiers::First(*f.ours_).m_bNoSupply = true; },
      true,
@@ -651,7 +666,11 @@ TEST_P(LandSteps, RecordsEachStepAndMultipliesThemInOrder) {
   Compute();
   const CDivision& d = watched_ ? *watched_ : First(c.attacker ? *ours_ : *theirs_);
   const std::vector<Recorded> got = RecordedBy(d);
-  ASSERT_EQ(got.size(), c.recorded.size());
+  std::string list;
+  for (const Recorded& r : got)
+    list +=
+        std::string(CVXCombat::GetModifierName(r.modifier)) + " " + std::to_string(r.value) + "; ";
+  ASSERT_EQ(got.size(), c.recorded.size()) << list;
   for (size_t i = 0; i < got.size(); ++i) {
     EXPECT_EQ(got[i].modifier, c.recorded[i].modifier) << "entry " << i;
     EXPECT_NEAR(got[i].value, c.recorded[i].value, 1e-5) << "entry " << i;
@@ -660,8 +679,8 @@ TEST_P(LandSteps, RecordsEachStepAndMultipliesThemInOrder) {
   EXPECT_NEAR(d.m_AttackModifier, c.attack, 1e-5);
   EXPECT_NEAR(d.m_DefenceModifier, c.defence, 1e-5);
   for (BattleModifier flag : c.flags) EXPECT_TRUE(battle_->HasModifierFlag(flag)) << flag;
-  if (std::string(c.name) == "DesertIsRecordedWithoutAFlag")
-    EXPECT_FALSE(battle_->HasModifierFlag(BM_DESERT));
+  for (BattleModifier modifier : c.unflagged)
+    EXPECT_FALSE(battle_->HasModifierFlag(modifier)) << modifier;
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, LandSteps, testing::ValuesIn(kCases),
