@@ -197,9 +197,9 @@ CVXCombat* CVXCombat::ParseCombat(CVXParser& parser, bool* read) {
   if (!ReadStatements(parser, b)) return nullptr;
   CProvince* province = CProvince::GetProvince(b.province);
   const DynamicID id(b.id.type, b.id.number);
-  // A kind, province or id the game has not: no battle. An id another object holds would make
-  // two objects answer one id.
-  if (b.kind < 1 || b.kind > 8 || province == nullptr || id == NOID ||
+  // A kind, province or id the game has not: no battle. A battle in province 0 would never be
+  // written again, and an id another object holds would make two objects answer one id.
+  if (b.kind < 1 || b.kind > 8 || province == nullptr || b.province < 1 || id == NOID ||
       CVXDynamicObject::GetObjectFromID(id) != nullptr) {
     mydebug("combat block refused: kind %d, province %d\n", b.kind, b.province);
     return nullptr;

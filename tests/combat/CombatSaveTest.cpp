@@ -303,6 +303,7 @@ TEST_F(CombatSave, ADamagedBlockMakesNoBattle) {
       {"an unknown key", Block(id, "land", kEnemy, sides + " colour = red")},
       {"no kind", Block(id, "parade", kEnemy, sides)},
       {"no such province", Block(id, "land", 9999, sides)},
+      {"province 0, which is never written", Block(id, "land", 0, sides)},
       {"an id a unit holds", "combat = { id = " + IdText(ours.CVXDynamicObject::GetID()) +
                                  " type = land province = 3 " + sides + " }\n"},
       {"no id", "combat = { type = land province = 3 " + sides + " }\n"},

@@ -715,4 +715,18 @@ TEST_F(LandBattle, CommandersOfOneOriginDoNotAddUp) {
   EXPECT_FALSE(penalised(&First(*theirs_)));
 }
 
+// Defending commanders add up: 12 and 24 make 36, and a headquarters anywhere in the stack
+// scales the whole by combat value 38 (1.5): 54.
+TEST_F(LandBattle, DefendingCommandersAddUpAndHeadquartersScaleThem) {
+  CombinedArmy& staff = Stack(foe_, kEnemy, 1);
+  General(staff, 1, 0);
+  Add(staff, DIV_HQ).SetCountry(foe_);
+  ASSERT_TRUE(staff.HasHQSupply());
+  Compute();
+  EXPECT_EQ(battle_->GetDefender()->GetCommandCapacity(), 54);
+  auto* side = static_cast<CVXLandCombatant*>(battle_->GetDefender());
+  EXPECT_EQ(side->GetDivisionsFrom(kEnemy), 3);
+  EXPECT_EQ(side->GetCapacityFrom(kEnemy), 51) << "each division uses up one place";
+}
+
 }  // namespace
