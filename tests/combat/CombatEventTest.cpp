@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/CombatEvent.h"
@@ -217,6 +218,35 @@ TEST_F(CombatEventRoll, AnotherMachineTakesTheKindAndTheHourlyCheckEndsIt) {
   RunHours(1);
   battle_->UpdateCombatEvent();
   EXPECT_EQ(battle_->GetCombatEvent(), nullptr);
+}
+
+// The same shots under a running event: a delay halves the strength a defender loses and leaves
+// its organisation loss; headquarters lose no strength unless the event is a breakthrough.
+TEST_F(CombatEventRoll, TheRunningEventScalesTheLossesOfLandFire) {
+  CDivision& shooter = *ours_->Head().Get();
+  CDivision& target = *theirs_->Head().Get();
+  auto fire = [&](VLTCombatEvent kind, VLTDivisionType type) {
+    battle_->AssignCombatEvent(kind == CE_NONE ? nullptr : new CCombatEvent(kind, kStart));
+    target.type = type;
+    target.m_PendingStrengthLoss = 0.0f;
+    target.m_PendingOrgLoss = 0.0f;
+    target.m_DefenceRollsUsed = 0;
+    target.m_HitList.RemoveAll();
+    vxsrand(3);
+    shooter.FireAt(1.0f, 1.0f, &target, true, battle_);
+    return std::pair<float, float>(target.m_PendingStrengthLoss, target.m_PendingOrgLoss);
+  };
+  const auto plain = fire(CE_NONE, DIV_INFANTRY);
+  ASSERT_GT(plain.first, 0.0f);
+  const auto delay = fire(CE_DELAY, DIV_INFANTRY);
+  EXPECT_NEAR(delay.first, plain.first * 0.5f, plain.first * 1e-5f);
+  EXPECT_NEAR(delay.second, plain.second, plain.second * 1e-5f);
+  const auto assault = fire(CE_ASSAULT, DIV_INFANTRY);  // 1.0 and 1.5 on a defender
+  EXPECT_NEAR(assault.first, plain.first, plain.first * 1e-5f);
+  EXPECT_NEAR(assault.second, plain.second * 1.5f, plain.second * 1e-5f);
+  EXPECT_EQ(fire(CE_NONE, DIV_HQ).first, 0.0f);
+  EXPECT_EQ(fire(CE_AMBUSH, DIV_HQ).first, 0.0f);
+  EXPECT_GT(fire(CE_BREAKTHROUGH, DIV_HQ).first, 0.0f);
 }
 
 }  // namespace
