@@ -191,9 +191,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, ReadCombat, "combat"),
-          WAITS(CScriptLinks, CombatCount, "combat"),
-          WAITS(CScriptLinks, CombatScript, "combat"),
           WAITS(CScriptLinks, ReadEventFile, "history"),
           WAITS(CScriptLinks, EventFileCount, "history"),
           WAITS(CScriptLinks, EventFile, "history"),
