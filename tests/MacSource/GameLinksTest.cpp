@@ -292,6 +292,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCombatLinks, RefreshStatusBar, "mapview (unit sprites)"),
                              WAITS(CCombatLinks, NotifyBattleResult, "ai"),
                              WAITS(CCombatLinks, CheckForRetreat, "ai"),
+                             WAITS(CCombatLinks, IsControlledAI, "ai"),
+                             WAITS(CCombatLinks, AdmiralCheckRetreat, "ai"),
+                             WAITS(CCombatLinks, ShowNukeBlast, "mapview (map effects)"),
                          });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(
