@@ -34,9 +34,10 @@ class AirBattle : public CombatFixture {
     battles_.clear();
     P(kEnemy).SetBuilding(PROJECT_RADAR, nullptr);
     radar_.reset();
-    leaders_.clear();
     std::copy(std::begin(savedVars_), std::end(savedVars_), gGlobal.m_CombatVars);
     CombatFixture::TearDown();
+    // The units let go of their commanders as they go.
+    leaders_.clear();
   }
 
   // An air unit over the battle province with one wing of each type, on air superiority, under a
@@ -53,6 +54,7 @@ class AirBattle : public CombatFixture {
     unit.GetMission().type = MISSION_AIR_SUPERIORITY;
     auto leader = std::make_unique<CVXLeader>();
     leader->type = LEADER_AIR;
+    leader->rank = 0;
     leader->country = owner->GetCountryID();
     unit.SetCommander(leader.get());
     leaders_.push_back(std::move(leader));
