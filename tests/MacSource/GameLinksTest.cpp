@@ -272,7 +272,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
       });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 26,
                          {
                              WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
                              WAITS(CCombatLinks, GetRetreatProvinceID, "military (units)"),
