@@ -84,7 +84,7 @@ class Bombing : public CombatFixture {
     std::unique_ptr<Kind> battle;
     if constexpr (std::is_same_v<Kind, CVXStrategicBombardment>)
       battle = std::make_unique<Kind>(kind, P(province), CVXDynamicObject::GetUniqueDynamicID());
-    else if constexpr (std::is_same_v<Kind, CVXLandCombat>)
+    else if constexpr (std::is_same_v<Kind, CVXLandCombat> || std::is_same_v<Kind, CVXAirCombat>)
       battle = std::make_unique<Kind>(P(province), CVXDynamicObject::GetUniqueDynamicID());
     else
       battle = std::make_unique<Kind>(P(province), CVXDynamicObject::GetUniqueDynamicID(), kind);
@@ -363,6 +363,34 @@ TEST_F(NuclearStrike, WithoutAControllerTheBombersOnlyBombAndSendNoSummary) {
       EXPECT_EQ(host_.sent[i][80], 0) << "no summary while the weapon is aboard";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+const sBattleModInfo* Recorded(const CDivision& d, BattleModifier modifier) {
+  for (auto it = d.m_BattleModifiers.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->modifier == modifier) return it.Get();
+  return nullptr;
+}
+
+TEST_F(Bombing, BombersCaughtInAnAirBattleBombLess) {
+  TestAir& bombers = Bombers(kEnemy, MISSION_STRATEGIC_BOMBARDMENT, {1.0f});
+  auto& raid = Bare<CVXStrategicBombardment>(kEnemy, COMBAT_STRATEGIC_BOMBER, &bombers, nullptr);
+  raid.CalculateModifiers();
+  EXPECT_EQ(Recorded(*bombers.Head().Get(), BM_AIRCOMBAT), nullptr) << "in no battle";
+
+  // Interceptors of strength 150 attack the bombers' 100: a = 0.01 + 0.1 × 150 / 100.
+  TestAir& fighters = Unit<TestAir>(foe_, kEnemy);
+  Add<CAirDivision>(fighters, DIV_INTERCEPTOR, 100.0f);
+  Add<CAirDivision>(fighters, DIV_INTERCEPTOR, 50.0f);
+  auto& dogfight = Bare<CVXAirCombat>(kEnemy, COMBAT_AIR, &fighters, &bombers);
+  ASSERT_TRUE(bombers.combats.Contains(&dogfight));
+  raid.CalculateModifiers();
+  const sBattleModInfo* penalty = Recorded(*bombers.Head().Get(), BM_AIRCOMBAT);
+  ASSERT_NE(penalty, nullptr);
+  EXPECT_FLOAT_EQ(penalty->value, -(0.01f + 0.1f * 150.0f / 100.0f));
 }
 
 }  // namespace

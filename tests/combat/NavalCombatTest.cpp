@@ -2,13 +2,16 @@
 // them and the statistics every machine receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "combat/NavalCombat.h"
+#include "military/Leader.h"
 #include "military/NavalUnit.h"
+#include "session/Difficulty.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/combat/SeededDraws.h"
 
@@ -42,9 +45,21 @@ class NavalBattle : public CombatFixture {
     for (auto& battle : battles_) battle->HandleCombatEnded();
     battles_.clear();
     CombatFixture::TearDown();
+    leaders_.clear();
+  }
+
+  // An admiral of skill 0 and capacity 10 for the fleet.
+  void Admiral(CVXUnit& fleet) {
+    auto leader = std::make_unique<CVXLeader>();
+    leader->type = LEADER_ADMIRAL;
+    leader->rank = 0;
+    leader->country = fleet.GetCountry()->GetCountryID();
+    fleet.SetCommander(leader.get());
+    leaders_.push_back(std::move(leader));
   }
 
   std::vector<std::unique_ptr<CVXNavalCombat>> battles_;
+  std::vector<std::unique_ptr<CVXLeader>> leaders_;
 
   static bool Hit(const CDivision& d) {
     return d.m_PendingStrengthLoss > 0.0f || d.m_PendingOrgLoss > 0.0f;
@@ -247,6 +262,58 @@ TEST_F(NavalBattle, APhaseTellsEveryMachineTheDistanceAndKeepsThePositionsInThei
   gEventScheduler.ProcessAll();
   EXPECT_FLOAT_EQ(battle.GetDistance(), distance);
   EXPECT_FLOAT_EQ(battle.Attacker().GetPosition(), position);
+}
+
+TEST_F(NavalBattle, CarrierDoctrineAndStackingChangeAShipsMultipliers) {
+  struct Case {
+    const char* name;
+    int ownLevel, foeLevel;
+    int ships, transports;
+    float stacking;  // combat value 25
+    float m;
+    BattleModifier recorded;
+  } const cases[] = {
+      // (3 − 1) / 10 = 0.2.
+      {"a better carrier doctrine", 3, 1, 1, 0, 0.0f, 1.2f, BM_CARRIER_DOCTRINE},
+      {"a worse one", 0, 5, 1, 0, 0.0f, 0.5f, BM_CARRIER_DOCTRINE},
+      // Four ships: (4 − 2) × −0.1.
+      {"four ships", 2, 2, 4, 0, -0.1f, 0.8f, BM_STACKING_PENALTY},
+      // Transports do not count: three ships.
+      {"three ships and five transports", 2, 2, 3, 5, -0.1f, 0.9f, BM_STACKING_PENALTY},
+      // Ten ships: −0.8 is cut to −0.75.
+      {"never more than three quarters", 2, 2, 10, 0, -0.1f, 0.25f, BM_STACKING_PENALTY},
+  };
+  float saved[COMBAT_VAR_COUNT];
+  std::copy(std::begin(gGlobal.m_CombatVars), std::end(gGlobal.m_CombatVars), saved);
+  std::fill(std::begin(gGlobal.m_CombatVars), std::end(gGlobal.m_CombatVars), 0.0f);
+  gGlobal.m_CombatVars[34] = 10.0f;  // an admiral's capacity
+  P(kSea).SetWeather(WEATHER_CLEAR);
+  for (CVXCountry* c : {own_, foe_}) c->m_MissionEfficiency[MISSION_NAVAL_COMBAT_PATROL] = 0.5f;
+  const float difficulty = CDifficulty::GetDiffMod(1, DIFF_COMBAT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gGlobal.m_CombatVars[25] = c.stacking;
+    own_->m_CarrierLevel = c.ownLevel;
+    foe_->m_CarrierLevel = c.foeLevel;
+    TestFleet& ours = Fleet(own_);
+    TestFleet& theirs = Fleet(foe_);
+    for (int i = 0; i < c.ships; ++i) Ship(ours, DIV_HEAVY_CRUISER);
+    for (int i = 0; i < c.transports; ++i) Ship(ours, DIV_TRANSPORT);
+    Ship(theirs, DIV_BATTLESHIP);
+    Admiral(ours);
+    Admiral(theirs);
+    ours.GetMission().type = MISSION_NAVAL_COMBAT_PATROL;
+    theirs.GetMission().type = MISSION_NAVAL_COMBAT_PATROL;
+    CVXNavalCombat& battle = Start(ours, theirs);
+    battle.CalculateModifiers();
+    const CDivision& ship = *ours.Head().Get();
+    EXPECT_NEAR(ship.m_DefenceModifier, c.m * (1.0f + difficulty), 1e-6f);
+    bool recorded = false;
+    for (auto it = ship.m_BattleModifiers.Head(); !it.IsNone(); it = it.Next())
+      recorded |= it.Get()->modifier == c.recorded;
+    EXPECT_TRUE(recorded);
+  }
+  std::copy(std::begin(saved), std::end(saved), gGlobal.m_CombatVars);
 }
 
 }  // namespace
