@@ -259,3 +259,45 @@ TEST_F(StartUpTest, WithoutAFrontEndTheFrameBuildsNoGame) {
   EXPECT_EQ(gpGame, nullptr);
   EXPECT_GE(NotBuiltEntryCount(), 1);
 }
+
+namespace {
+
+// What a loading pump does when the close box or a SIGTERM arrived: the quit is posted and the
+// waiting message dispatched, in the middle of a start-up step.
+void QuitArrives() {
+  PostMessageA(nullptr, WM_DESTROY, 0, 0);
+  MSG waiting;
+  while (PeekMessageA(&waiting, nullptr, 0, 0, 1)) DispatchMessageA(&waiting);
+}
+
+bool gVideoStarted = false;
+
+// Runs start-up on a copy of the generated data folder with the quit arriving in the given step;
+// ends with 0 when start-up stopped there and the frame then shut the game down, options saved.
+[[noreturn]] void StartAndQuitIn(void (*CSessionLinks::*step)(), const std::string& dataFolder) {
+  std::filesystem::copy(
+      dataFolder, "data",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+  std::filesystem::current_path("data");
+  std::filesystem::remove(DataFilePath("config.vx"));
+  gSessionLinks.*step = &QuitArrives;
+  gVideoStarted = false;
+  gSessionLinks.InitVideo = [](int, int) { return gVideoStarted = true; };
+  char commandLine[] = "";
+  WinMain(nullptr, nullptr, commandLine, 0);
+  if (gVideoStarted) std::exit(3);  // start-up went on after the quit
+  int frames = 0;
+  while (gameMainTick() && ++frames < 100) {
+  }
+  const bool saved = std::filesystem::file_size(DataFilePath("config.vx")) == 624;
+  std::exit(isShutDown && gpSettings == nullptr && frames < 100 && saved ? 0 : 4);
+}
+
+}  // namespace
+
+TEST_F(StartUpTest, AQuitDuringStartUpStopsItAndTheFrameShutsDown) {
+  // The first case lands right after the options exist, the second once the window is up.
+  void (*CSessionLinks::*const steps[])() = {&CSessionLinks::InitAlpha, &CSessionLinks::InitInput};
+  for (auto step : steps)
+    EXPECT_EXIT(StartAndQuitIn(step, _previous.string()), ::testing::ExitedWithCode(0), "");
+}
