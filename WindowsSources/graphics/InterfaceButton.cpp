@@ -33,12 +33,11 @@ constexpr const char* kGenericFont = "gfx\\fonts\\eurostilecond14.bmp";
 
 // A picture the button table names that did not load is said with the table's line: the dummy
 // picture stands in for it, as for any picture.
-void SayIfMissing(CVXParser& parser, const CSprite& sprite, const char* value) {
+void SayIfMissing(CVXParser& parser, unsigned line, const CSprite& sprite, const char* value) {
   if (std::strcmp(sprite.GetFileName(), CImageNode::kDummyName) != 0) return;
   const CLexer* lexer = parser.GetLexer();
   gLog.error("%s line %u: the button picture \"%s\" is missing; \"%s\" stands in",
-             lexer ? lexer->GetFileName() : "", lexer ? lexer->GetLine() + 1 : 0, value,
-             CImageNode::kDummyName);
+             lexer ? lexer->GetFileName() : "", line + 1, value, CImageNode::kDummyName);
 }
 
 struct Shortcut {
@@ -103,6 +102,8 @@ int CVXInterfaceBaseBtn::GetShortcut(const char* value) {
 
 int CVXInterfaceBaseBtn::ParseFields(CVXParser& parser) {
   for (;;) {
+    // The statement's own line: once it is read, the reader already looks at the next one.
+    const unsigned line = parser.GetLexer() ? parser.GetLexer()->GetLine() : 0;
     const int result = parser.ParseSimpleStatement();
     if (result == PARSE_DONE) {
       parser.SkipBlock();  // takes the "}"
@@ -129,11 +130,11 @@ int CVXInterfaceBaseBtn::ParseFields(CVXParser& parser) {
       }
       case KW_BACKGROUND:
         LoadBackground(value.text);
-        SayIfMissing(parser, *this, value.text);
+        SayIfMissing(parser, line, *this, value.text);
         break;
       case KW_BITMAP:
         LoadBitmap(value.text);
-        if (!IsGeneric()) SayIfMissing(parser, _Icon, value.text);
+        if (!IsGeneric()) SayIfMissing(parser, line, _Icon, value.text);
         break;
       case KW_SHORTCUT: SetHotKey(GetShortcut(value.text)); break;
       case KW_UPPER:

@@ -211,6 +211,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   gpSettings->Init();
   CMath::Init();
   Call(links.InitAlpha, "CImageBase::InitAlpha");
+  if (gQuitDuringStartUp) return 0;
   if (!TextStrings.Init(gLanguage)) _AssertRelease("TextDB Error");
   if (gQuitDuringStartUp) return 0;
   Kestrel::CopyText(dateorder, TextStrings.GetString("DATE"));
@@ -218,6 +219,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   Call(links.InitTerrain, "CTerrain::Init");
   CLexer::InitTokens();
   Call(links.InitUnitNames, "random leader and unit names");
+  if (gQuitDuringStartUp) return 0;
 
   debuggame = 0;
   AppInstance = instance;
@@ -246,6 +248,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
 
   // The input state exists before the video mode is set.
   Call(links.InitInput, "CInput");
+  if (gQuitDuringStartUp) return 0;
   superdebug("About to Initialize video!\r\n");
   if (links.InitVideo == nullptr) {
     ReportNotBuilt("CVideo");
@@ -255,6 +258,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   } else {
     superdebug("Video Initialized!\r\n");
   }
+  if (gQuitDuringStartUp) return 0;
   Kestrel::ProcessEventsForMs(300);
   if (gQuitDuringStartUp) return 0;
   PlayLogoMovies();
