@@ -105,14 +105,14 @@ int FileLength(CFile& file) {
   return length;
 }
 
-// A cached sea distance matrix is used only when every distance is finite, none is negative but
-// the unreachable mark, and the way from a to b is as long as the way back.
+// A cached sea distance matrix is used only when every distance is finite and not negative (0
+// marks a pair without a sea path), and the way from a to b is as long as the way back.
 bool SeaDistancesSound(const float* matrix, int size) {
   for (int a = 0; a < size; ++a)
     for (int b = a; b < size; ++b) {
       const float there = matrix[static_cast<size_t>(a) * size + b];
       const float back = matrix[static_cast<size_t>(b) * size + a];
-      if (!std::isfinite(there) || (there < 0.0f && there != -1.0f) || there != back) return false;
+      if (!std::isfinite(there) || there < 0.0f || there != back) return false;
     }
   return true;
 }
