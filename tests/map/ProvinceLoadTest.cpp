@@ -1,5 +1,6 @@
 // Loading the province and map tables from a small data folder written by the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <limits>
@@ -215,13 +216,33 @@ TEST_F(ProvinceLoad, AFileThatCannotBeReadStopsTheLoadAndIsNamed) {
                {"map/adjacent.tbl", "map\\adjacent.tbl"},
                {"map/adj-defs.csv", "map\\adj-defs.csv"},
                {"map/boundbox.tbl", "map\\boundbox.tbl"}};
+  // Missing, or a pipe, a folder or a link to a pipe in its place: all read as missing, and
+  // none of them waits.
+  const struct {
+    const char* what;
+    void (*make)(const char* path);
+  } kinds[] = {
+      {"missing", [](const char*) {}},
+      {"pipe", [](const char* path) { ASSERT_EQ(::mkfifo(path, 0644), 0); }},
+      {"folder", [](const char* path) { std::filesystem::create_directory(path); }},
+      {"link to a pipe",
+       [](const char* path) {
+         ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+         std::filesystem::create_symlink(std::filesystem::absolute("pipe"), path);
+       }},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteAll();
-    std::filesystem::remove(c.path);
-    EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(std::string(CGameMapProvince::LoadError()),
-              std::string(" Error reading file ") + c.name + "!\n");
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(c.name) + ": " + kind.what);
+      WriteAll();
+      std::filesystem::remove(c.path);
+      std::filesystem::remove("pipe");
+      kind.make(c.path);
+      EXPECT_EQ(Load(), 0);
+      EXPECT_EQ(std::string(CGameMapProvince::LoadError()),
+                std::string(" Error reading file ") + c.name + "!\n");
+      std::filesystem::remove_all(c.path);
+    }
   }
   // A table that ends early is refused at the first row it lacks.
   WriteAll();
