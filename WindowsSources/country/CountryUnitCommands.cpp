@@ -164,7 +164,10 @@ int CVXCountry::RemoveDivision(CDivision* division, int value) {
 }
 
 int CVXCountry::AddBrigade(const DynamicID& division, CDivision* brigade) {
-  if (!CommandsDivision(*this, brigade)) return Refuse(*this, "AddBrigade");
+  // Both the brigade and the division that takes it must be this country's to command.
+  auto* receiver = dynamic_cast<CDivision*>(CVXDynamicObject::GetObjectFromID(division));
+  if (!CommandsDivision(*this, brigade) || !CommandsDivision(*this, receiver))
+    return Refuse(*this, "AddBrigade");
   return ProcessGlobalEvent(DivisionMove(*this, _CVXEVT_ADD_BRIGADE_, division, IdOf(brigade), 0));
 }
 
@@ -175,7 +178,11 @@ int CVXCountry::RemoveBrigade(CDivision* division) {
 }
 
 int CVXCountry::KillDivision(CDivision* division, CDivision* killer, bool disband) {
-  if (division == nullptr) return Refuse(*this, "KillDivision");
+  // Losses reach a division through its own country, or through the unit's original owner.
+  if (division == nullptr ||
+      (!CommandsDivision(*this, division) && division->GetCountry() != this &&
+       !(division->GetUnit() && division->GetUnit()->GetOriginalOwner() == this)))
+    return Refuse(*this, "KillDivision");
   CVXID cause = disband ? NOID : TARGET_FROM_CONVOY;
   if (killer && killer->IsNaval())
     cause = IdOf(killer);
