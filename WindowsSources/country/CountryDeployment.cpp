@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
 #include "country/Country.h"
+#include "country/CountryEconomy.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -22,7 +24,6 @@
 #include "military/UnitServer.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
-#include "politics/DomesticPolicy.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -79,8 +80,7 @@ CDivision* MakeDivision(CVXCountry& country, CDivisionTemplate* templ, const Dyn
 
 // A new division starts with the experience its country's professional army gives it.
 float NewExperience(const CVXCountry& country) {
-  const float mod =
-      country.m_pDomesticPolicy ? country.m_pDomesticPolicy->GetManpowerExpMod() : 1.0f;
+  const float mod = country.GetPolicyFactor(POLICY_MANPOWER_EXPERIENCE);
   return std::max(0.0f, (mod - 1.0f) * 100.0f);
 }
 
@@ -98,6 +98,15 @@ void ChargeNext(CVXCountry& country, CDevelopment& line) {
 }
 
 void Named(CDivision& division, const char* name) { division.SetName(name ? name : ""); }
+
+// Takes the division out of the force pool that holds it: this country's or its owner's. True
+// when it was pooled.
+bool LeavePool(CVXCountry& country, CDivision* division) {
+  bool pooled = country.m_ForcePool.Remove(division);
+  if (CVXCountry* owner = division->GetCountry())
+    if (owner != &country) pooled = owner->m_ForcePool.Remove(division) || pooled;
+  return pooled;
+}
 
 void RefreshBar(const CVXCountry& country, CVXUnit* unit) {
   if (unit && country.IsLocal()) unit->RefreshStatusBar();
@@ -170,7 +179,11 @@ int CVXCountry::handleDeployDevelopment(CVXDeployDevelopmentEvent* event) {
     Named(*division, line->GetName());
     division->model = series->m_Model;
     CVXUnit* unit = FindUnit(DynamicID(block->ids[3]));
-    if (unit && !m_Units.Contains(unit)) unit = nullptr;
+    // An id that names another country's unit is not ours to fill, nor free for a new one.
+    if (unit && !m_Units.Contains(unit)) {
+      delete division;
+      return 3;
+    }
     if (unit == nullptr) {
       if (province <= 0 || province >= PROVINCE_SLOTS) {
         delete division;
@@ -246,9 +259,13 @@ int CVXCountry::handleDeployDevelopment(CVXDeployDevelopmentEvent* event) {
       }
       line->m_State = std::max(0, line->m_State - 1);
     } else if (line->m_Location != 0) {
+      // Its site no longer lists it, so no province keeps the series once it is gone.
+      if (CProvince* site = CProvince::GetProvince(line->m_Location))
+        site->GetProductionLines().Remove(project);
       line->m_Location = 0;
     }
     if (line->m_Done == line->m_Size) {
+      where->GetProductionLines().Remove(project);
       if (line->m_State == 0) FinishSeries(*this, line);
     }
     return 3;
@@ -296,7 +313,6 @@ int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
     const CProvince* base = CProvince::GetProvince(unit->GetBase());
     if (base == nullptr || base->GetNavalBase() == nullptr) unit->SetBase(0);
   }
-  division->SetCountry(this);
   CVXUnit* old = division->GetUnit();
   int oldBase = 0;
   if (old) {
@@ -306,10 +322,9 @@ int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
     oldBase = old->GetBase();
     RefreshBar(*this, old);
   }
-  if (m_ForcePool.Contains(division)) {
-    m_ForcePool.Remove(division);
-    division->organisation *= 0.5f;
-  }
+  // The pool that held it may be its former owner's: it leaves that one.
+  if (LeavePool(*this, division)) division->organisation *= 0.5f;
+  division->SetCountry(this);
   if (auto* army = dynamic_cast<CVXLandUnit*>(unit)) {
     const auto* from = dynamic_cast<const CVXLandUnit*>(old);
     const float before = static_cast<float>(unit->GetSize());
@@ -408,7 +423,8 @@ int CVXCountry::handleKillDivision(CVXKillDivisionEvent* event) {
     CVXCountry* original = unit ? unit->GetOriginalOwner() : nullptr;
     (original && original != this ? original : this)->AddManPower(amount);
   }
-  m_ForcePool.Remove(division);
+  // A pointer left in any pool would outlive the division.
+  LeavePool(*this, division);
   division->SetUnit(nullptr);
   if (division->IsNaval() && !disbanded) {
     // A sunk ship stays as the record of its sinking.
@@ -443,7 +459,9 @@ int CVXCountry::handleAddBrigade(CVXAddDivisionEvent* event) {
   CDivision* brigade = FindDivision(block->division);
   if (division == nullptr || brigade == nullptr || division == brigade) return 3;
   if (division->extra != EXTRA_NONE) return 3;
-  m_ForcePool.Remove(brigade);
+  // Only a free brigade waiting in a pool is used up; a division of a unit is never deleted here.
+  if (brigade->type != DIV_NONE || brigade->GetUnit() != nullptr) return 3;
+  LeavePool(*this, brigade);
   division->AddExtra(brigade->extra, brigade->brigade_model);
   division->organisation *= 0.9f;
   delete brigade;
@@ -579,7 +597,7 @@ int CVXCountry::handleSendToConvoys(CVXSendToConvoysEvent* event) {
   CVXUnit* unit = ship->GetUnit();
   if (unit == nullptr) {
     // A pooled ship turned into convoys leaves the pool with it.
-    m_ForcePool.Remove(ship);
+    LeavePool(*this, ship);
     delete ship;
     return 3;
   }
@@ -603,21 +621,20 @@ int CVXCountry::handleRedeployUnit(CVXRedeployUnitEvent* event) {
   if (unit == nullptr || unit->isBeingDeleted) return 3;
   CVXCountry* owner = unit->GetCountry() ? unit->GetCountry() : this;
   const int target = block->province;
+  // A target off the map comes from a bad peer: the unit stays as it is.
+  if (target <= 0 || target >= PROVINCE_SLOTS) return 3;
   const int days = CalcRedepDays(unit, target);
   // Each division leaves for the pool before the unit goes.
-  while (!unit->IsEmpty()) {
-    CDivision* division = unit->Head().Get();
-    if (division == nullptr) {
-      unit->Remove(unit->Head());
-      continue;
-    }
+  std::vector<CDivision*> divisions;
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()) divisions.push_back(it.Get());
+  for (CDivision* division : divisions) {
     auto* removal = new CVXAddDivisionEvent(_CVXEVT_REMOVE_DIVISION_, owner->GetID());
     removal->GetBlock()->unit = IdOf(division);
     removal->GetBlock()->division = IdOf(division);
     removal->GetBlock()->value = static_cast<uint16_t>(target);
     removal->GetBlock()->minusOne = days;
     ProcessLocalEvent(removal);
-    if (division->GetUnit() == unit) unit->Remove(division);
   }
   unit->isBeingDeleted = true;
   owner->DeleteUnit(IdOf(unit));

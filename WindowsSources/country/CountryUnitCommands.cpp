@@ -1,6 +1,7 @@
 // The country's unit commands: making units and divisions, moving divisions and brigades,
 // handing units over, loading them on carriers, merging, redeploying, offensives and convoys.
 // Each refuses a unit or division this country does not command before anything leaves.
+#include <cmath>
 #include <cstring>
 
 #include "WindowsCompat/Logging.h"
@@ -247,9 +248,16 @@ void CVXCountry::StartOffensive(CList<CVXUnit*>* units) {
     ReportNotBuilt("CVXCountry::CalcOffensiveSupplyCost");
     return;
   }
+  const float supplies = gCommandLinks.OffensiveSupplyCost(this, units);
+  const float fuel = gCommandLinks.OffensiveFuelCost(this, units);
+  // Without any supply efficiency the price has no bound: nothing is charged or marked.
+  if (!std::isfinite(supplies) || !std::isfinite(fuel)) {
+    Refuse(*this, "StartOffensive");
+    return;
+  }
   // The payments go first, so every machine takes them before it marks the units.
-  Payment(*this, _CVXEVT_SUPPLIES_, gCommandLinks.OffensiveSupplyCost(this, units));
-  Payment(*this, _CVXEVT_OIL_, gCommandLinks.OffensiveFuelCost(this, units));
+  Payment(*this, _CVXEVT_SUPPLIES_, supplies);
+  Payment(*this, _CVXEVT_OIL_, fuel);
   if (units == nullptr) return;
   for (auto it = units->Head(); !it.IsNone(); it = it.Next())
     UnitEvent(CountryObject(GetCountryID()), _CVXEVT_START_OFFENSIVE_, it.Get(), true);
