@@ -232,7 +232,9 @@ int CVXCountry::DeclinePeace(CVXCountryID other, const DynamicID& offer) {
 // ---- Diplomatic actions ----
 
 int CVXCountry::OfferDeal(const CVXCountry* to, const CTradeDeal& deal, VLTDiplomacyAction action) {
-  if (to == nullptr) return Refuse(*this, "OfferDeal");
+  if (to == nullptr ||
+      static_cast<unsigned>(action) >= static_cast<unsigned>(DIPLOMACY_ACTION_COUNT))
+    return Refuse(*this, "OfferDeal");
   CVXDiplomaticEvent* event = Diplomatic(action, 0, GetCountryID(), to->GetCountryID(), NOID);
   PutDeal(*event->GetBlock(), deal);
   return ProcessToHostEvent(event);
