@@ -257,15 +257,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       {
           WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
           WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
-          WAITS(CMilitaryLinks, TryAttackingConvoys, "combat"),
-          WAITS(CMilitaryLinks, BreakOffAttackFromOrder, "combat"),
-          WAITS(CMilitaryLinks, AutoMerge, "combat"),
-          WAITS(CMilitaryLinks, CombatShowFor, "combat"),
-          WAITS(CMilitaryLinks, StrengthFactor, "combat"),
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),
           WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
-          WAITS(CMilitaryLinks, RemoveRejection, "combat"),
+          WAITS(CMilitaryLinks, RemoveRejection, "ai"),
           WAITS(CMilitaryLinks, NotifyAI, "ai"),
           WAITS(CMilitaryLinks, MissionFinished, "ai"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
@@ -273,22 +268,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
   ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
                          {
-                             WAITS(CCombatLinks, CanRetreatTo, "military (units)"),
-                             WAITS(CCombatLinks, GetRetreatProvinceID, "military (units)"),
-                             WAITS(CCombatLinks, MarkRetreating, "military (units)"),
-                             WAITS(CCombatLinks, CancelAllMovement, "military (units)"),
-                             WAITS(CCombatLinks, TransportFleet, "military (units)"),
-                             WAITS(CCombatLinks, CarriedAirUnit, "military (units)"),
-                             WAITS(CCombatLinks, CarriedArmy, "military (units)"),
-                             WAITS(CCombatLinks, SetInProvince, "military (units)"),
-                             WAITS(CCombatLinks, DistributeTroops, "military (units)"),
-                             WAITS(CCombatLinks, DigIn, "military (units)"),
-                             WAITS(CCombatLinks, UpdateMission, "military (units)"),
-                             WAITS(CCombatLinks, SetCombatSprite, "mapview (unit sprites)"),
-                             WAITS(CCombatLinks, SetMovementSprite, "mapview (unit sprites)"),
-                             WAITS(CCombatLinks, SetCorrectSprite, "mapview (unit sprites)"),
-                             WAITS(CCombatLinks, ShowAction, "mapview (unit sprites)"),
-                             WAITS(CCombatLinks, RefreshStatusBar, "mapview (unit sprites)"),
+                             WAITS(CCombatLinks, UpdateMission, "military (mission execution)"),
                              WAITS(CCombatLinks, NotifyBattleResult, "ai"),
                              WAITS(CCombatLinks, CheckForRetreat, "ai"),
                          });
@@ -316,18 +296,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
                          });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
-  ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
-                         {
-                             WAITS(CSaveLinks::UnitKinds, New, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, ReadStatement, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Scripts, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Load, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Cargo, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, IsAboard, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Place, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, StartPath, "military (unit movement)"),
-                             WAITS(CSaveLinks::UnitKinds, SplitAir, "military (unit kinds)"),
-                         });
+  ExpectOnlyWaitingEmpty(
+      "CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
+      {WAITS(CSaveLinks::UnitKinds, SplitAir, "country (create-air and add-division handlers)")});
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
   ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
   ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});
