@@ -237,9 +237,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 56,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 57,
                          {
-                             WAITS(CCountryLinks, TotalLandSize, "military (unit lists)"),
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
@@ -277,10 +276,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty(
       "CProductionLinks", gProductionLinks, 7,
       {
-          WAITS(CProductionLinks, DeployToPool, "country (the country's commands)"),
-          WAITS(CProductionLinks, DeployDevelopment, "country (the country's commands)"),
-          WAITS(CProductionLinks, IsLegalDeployment, "country (production predicates)"),
-          WAITS(CProductionLinks, CanChangePolicy, "country (government predicates)"),
           WAITS(CProductionLinks, MaintainProjects, "ai"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
@@ -296,16 +291,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CCommandLinks", gCommandLinks, 17,
-      {
-          WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
-          WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
-          WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
-          WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
-          WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
-          WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
-      });
+  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17,
+                         {
+                             WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
+                         });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
   ExpectOnlyWaitingEmpty(
       "CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
@@ -367,17 +356,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, AllowedToAttackDate, "military (unit movement and the unit server)"),
           WAITS(CPlayerLinks, CanUnload, "military (unit movement and the unit server)"),
           WAITS(CPlayerLinks, CarriedUnits, "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, HasAnythingInForcePool, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, CanMerge, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, Merge, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, RemoveBrigade, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, KillDivision, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, DemobilizeUnit, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, LoadParatrooperOnBest, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, CanStartProvinceDevelopment, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, StartProvinceDevelopment, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CancelConstruction, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, AcceptPeace, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
