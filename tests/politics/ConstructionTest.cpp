@@ -21,6 +21,7 @@ struct Recorded {
   int level = -1;
   int x = 0, y = 0;
   bool hit = true;
+  int draws = 0;
 };
 Recorded gSeen;
 
@@ -34,7 +35,7 @@ class RecordingPicture : public CConstructionPicture {
     gSeen.bars.push_back(percentage);
     gSeen.country = country;
   }
-  void Draw(int) override {}
+  void Draw(int) override { ++gSeen.draws; }
   int Update(CVXEvent*) override { return 0; }
 };
 
@@ -174,6 +175,22 @@ TEST_F(ConstructionTest, TheRolloverTellsTheTimeLeft) {
   SetDate(1936, 2, 15);
   gSeen.hit = true;
   EXPECT_EQ(Province().GetConstructions()->GetInstantRollover(0, 0), nullptr);
+}
+
+TEST_F(ConstructionTest, ItIsDrawnInTheMapModesItsFlagsSelect) {
+  ASSERT_NE(Add(Day(1937, 0, 0)), nullptr);  // flags 16
+  static int mode = 0;
+  gConstructionLinks.MapModeFlags = [] { return mode; };
+  const struct {
+    int modeFlags;
+    int draws;
+  } cases[] = {{0, 0}, {1, 0}, {16, 1}, {17, 1}};
+  for (const auto& c : cases) {
+    mode = c.modeFlags;
+    gSeen.draws = 0;
+    EXPECT_EQ(Province().GetConstructions()->Draw(0), 0);
+    EXPECT_EQ(gSeen.draws, c.draws) << c.modeFlags;
+  }
 }
 
 TEST_F(ConstructionTest, TheHostsCancellationRemovesItOnThisMachine) {
