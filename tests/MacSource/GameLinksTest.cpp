@@ -184,9 +184,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, ReadCombat, "combat"),
-          WAITS(CScriptLinks, CombatCount, "combat"),
-          WAITS(CScriptLinks, CombatScript, "combat"),
           WAITS(CScriptLinks, ReadEventFile, "history"),
           WAITS(CScriptLinks, EventFileCount, "history"),
           WAITS(CScriptLinks, EventFile, "history"),
@@ -260,11 +257,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
       });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 26,
                          {
                              WAITS(CCombatLinks, UpdateMission, "military (mission execution)"),
                              WAITS(CCombatLinks, NotifyBattleResult, "ai"),
                              WAITS(CCombatLinks, CheckForRetreat, "ai"),
+                             WAITS(CCombatLinks, IsControlledAI, "ai"),
+                             WAITS(CCombatLinks, AdmiralCheckRetreat, "ai"),
+                             WAITS(CCombatLinks, ShowNukeBlast, "mapview (map effects)"),
                          });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(
