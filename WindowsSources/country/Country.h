@@ -9,6 +9,7 @@
 #include "core/Identity.h"
 #include "core/List.h"
 #include "core/NotBuilt.h"
+#include "core/Point.h"
 #include "core/VXID.h"
 #include "core/VXObj.h"
 #include "core/VXObjectList.h"
@@ -412,6 +413,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   int CreateConvoy(const DynamicID& convoy, CProvince& from, CProvince& to, int a, int b,
                    bool supply);
   int CancelConstruction(const CVXID& construction);
+  // A construction on the map of this machine, in the province's list under the id; its expiry
+  // is scheduled here for the due date. The action is the counter's (a UnitAction).
+  int AddConstruction(int action, int province, CDate due, int flags, CPoint point, DynamicID id,
+                      int level, bool success);
   int ChangeMinister(VLTGovernmentPosition position, const DynamicID& minister, bool flag);
   int AddMinister(VLTGovernmentPosition position, const DynamicID& minister);
   int PromoteLeader(CVXLeader* leader, bool flag);

@@ -22,6 +22,8 @@
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Building.h"
+#include "politics/Construction.h"
 #include "politics/Diplomacy.h"
 #include "politics/War.h"
 #include "script/NewText.h"
@@ -168,9 +170,12 @@ int CVXCountry::handleProvinceChangeControl(CVXProvEvent* event) {
   if (province == nullptr) return 3;
   CVXCountry* old = province->GetController();
   const int self = GetCountryID();
-  if (province->GetAirBase() != nullptr) ReportNotBuilt("the air units based in a province");
-  // The constructions under way are cancelled with their requests once constructions exist.
-  ReportNotBuilt("CVXCountry::CancelConstruction of a province's constructions");
+  if (auto* base = dynamic_cast<CAirBase*>(province->GetAirBase())) base->m_Units.RemoveAll();
+  // The ids first: on the host a cancellation may take the construction out of the list at once.
+  std::vector<CVXID> works;
+  if (const CVXConstructionList* list = province->GetConstructions())
+    for (auto it = list->Head(); !it.IsNone(); it = it.Next()) works.push_back(it.Get()->GetID());
+  for (const CVXID& id : works) CancelConstruction(id);
   if (old != nullptr && IsEnemy(old->GetCountryID())) {
     if (CVXWar* war = WarBetween(*this, old->GetCountryID())) {
       war->m_LastActionDate = CVXGame::GetCurrentDate();

@@ -245,8 +245,8 @@ int CVXCountry::handleDeployDevelopment(CVXDeployDevelopmentEvent* event) {
     const auto projectKind = static_cast<VLTProvinceProject>(kind);
     CBuilding* building = where->GetBuilding(kind);
     if (building == nullptr || building->IsEmpty() || building->GetKind() != projectKind) {
-      // Air and naval bases are plain buildings of their kind here.
-      building = new CBuilding(projectKind, province, 0.0f);
+      // Air and naval bases are made as their own kinds, which keep their units' ids.
+      building = CBuilding::Make(kind, province);
       where->SetBuilding(projectKind, building);
     }
     const float maximum = CBuilding::GetMaxSize(projectKind);

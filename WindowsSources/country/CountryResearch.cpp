@@ -79,11 +79,6 @@ void Show(int type, int country, const char* b, const char* c) {
   gMapLinks.ShowMessage(type, country, "", b, c, nullptr, 0);
 }
 
-CBuilding* NewBuilding(int kind, int province) {
-  // Air and naval bases keep what is based there; the military builds those kinds.
-  return new CBuilding(static_cast<VLTProvinceProject>(kind), province, 0.0f);
-}
-
 }  // namespace
 
 int CVXCountry::handleStartProject(CVXStartProjectEvent* event) {
@@ -290,7 +285,7 @@ int CVXCountry::handleAddBuilding(CVXAddBuildingEvent* event) {
   CBuilding* building = province->GetBuilding(kind);
   if (building->GetKind() != kind) {
     if (!(amount > 0.0f)) return 3;
-    building = NewBuilding(kind, province->GetNumber());
+    building = CBuilding::Make(kind, province->GetNumber());
     province->SetBuilding(static_cast<VLTProvinceProject>(kind), building);
   }
   const float most = CBuilding::GetMaxSize(static_cast<VLTProvinceProject>(kind));

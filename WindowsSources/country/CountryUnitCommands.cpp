@@ -11,6 +11,7 @@
 #include "military/Division.h"
 #include "military/Port.h"
 #include "military/Unit.h"
+#include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/event.h"
@@ -401,4 +402,34 @@ int CVXCountry::CancelConstruction(const CVXID& construction) {
   event->GetBlock()->object = construction;
   event->GetBlock()->value = 0;
   return ProcessGlobalEvent(event);
+}
+
+// The host's answer to a cancel request: the province drops the construction on this machine.
+int CVXCountry::handleCancelConstructionEvent(CVXIdentityEvent* event) {
+  const CVXID id = event->GetBlock()->object;
+  const auto* construction = dynamic_cast<CVXConstruction*>(CVXDynamicObject::GetObjectFromID(id));
+  if (construction == nullptr) return 3;
+  const int province = construction->GetProvince();
+  auto* expiry = new CVXConstructionSpriteEvent(
+      _CVXEVT_EXPIRE_CONSTRUCTION_, CVXID(ID_PROVINCE, static_cast<uint32_t>(province)));
+  expiry->GetBlock()->construction = id;
+  expiry->GetBlock()->province = static_cast<uint32_t>(province);
+  ProcessLocalEvent(expiry);
+  return 3;
+}
+
+int CVXCountry::AddConstruction(int action, int province, CDate due, int flags, CPoint point,
+                                DynamicID id, int level, bool success) {
+  CProvince* site = CProvince::GetProvince(province);
+  if (site == nullptr) return 0;
+  CVXConstruction* construction = ConstructionsOf(*site).Add(
+      static_cast<UnitAction>(action), point, flags, due, province, GetCountryID(), level, success);
+  construction->CVXDynamicObject::Create(id);
+  auto* expiry = new CVXConstructionSpriteEvent(
+      _CVXEVT_EXPIRE_CONSTRUCTION_, CVXID(ID_PROVINCE, static_cast<uint32_t>(province)));
+  expiry->GetBlock()->construction = construction->GetID();
+  expiry->GetBlock()->province = static_cast<uint32_t>(province);
+  ScheduleLocalEvent(expiry, due);
+  RefreshFogOfWar();
+  return 0;
 }

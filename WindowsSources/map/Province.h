@@ -235,6 +235,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   void FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage);
   void FireAA(CDivision* division, bool noStrengthDamage);
 
+  // ---- Constructions on the map (their list is made by the economy when first needed) ----
+  CVXConstructionList* GetConstructions() const { return _pConstructions; }
+  void SetConstructions(CVXConstructionList* list) { _pConstructions = list; }
+
   // ---- Plain fields ----
   int GetNumber() const { return _Number; }
   int GetTerrain() const { return _Terrain; }

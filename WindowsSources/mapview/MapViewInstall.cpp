@@ -8,6 +8,7 @@
 #include "graphics/Song.h"
 #include "graphics/imagebase.h"
 #include "map/MapLinks.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/SpriteWorld.h"
@@ -101,6 +102,7 @@ void InstallMapViewLinks() {
 
 void InstallMapViewScreenLinks() {
   InstallUnitFigureLinks();
+  InstallConstructionFigureLinks();
   Fill(gDiplomacyLinks.NewWorldSprite, &NewWorldSprite);
   Fill(gDiplomacyLinks.DeleteWorldSprite, &DeleteWorldSprite);
   Fill(gDiplomacyLinks.SetSpriteFrame, &SetSpriteFrame);

@@ -27,6 +27,7 @@
 #include "military/Division.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/Rules.h"
 #include "session/StartUp.h"
@@ -339,6 +340,20 @@ void CVXPlayer::SetHelpText() {
         text += p->GetName() ? p->GetName() : "";
         Copy(_InstantRollover, text);
       }
+      break;
+    }
+    case HIT_CONSTRUCTION: {
+      // The province's constructions at the mouse, else those of its usable neighbours.
+      CVXConstruction::_Rollover[0] = '\0';
+      const CProvince* p = CProvince::GetProvince(GetHitProvince());
+      auto rollover = [&](const CProvince* q) -> const char* {
+        CVXConstructionList* works = q ? q->GetConstructions() : nullptr;
+        return works ? works->GetInstantRollover(mouse.x, mouse.y) : nullptr;
+      };
+      const char* text = rollover(p);
+      for (int i = 0; p != nullptr && text == nullptr && i < p->GetUsableNeighborCount(); ++i)
+        text = rollover(CProvince::GetProvince(p->GetNeighborRecord(i).neighbor));
+      if (text != nullptr) Copy(_InstantRollover, text);
       break;
     }
     default: break;

@@ -15,6 +15,7 @@
 #include "military/Port.h"
 #include "military/UnitList.h"
 #include "politics/Building.h"
+#include "politics/Construction.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ class CMapProvinceSprites final : public CProvinceSprites {
     for (int i : {kStorm, kSnow, kBlizzard, kRain}) _Sprites[i]->Update(event);
   }
 
-  int DrawStatic(const CProvince& p, int) override {
+  int DrawStatic(const CProvince& p, int type) override {
     const int flags = CGameMapBase::MapMode.flags;
     const bool viewable = p.IsViewable();
     auto at = [&](Picture picture, const CMapPoint& point, int frame = 0, int dx = 0, int dy = 0) {
@@ -158,6 +159,8 @@ class CMapProvinceSprites final : public CProvinceSprites {
       if (Built(p, PROJECT_ANTI_AIR)) at(kAntiAir, p.GetResourcePoint());
       if (viewable && Built(p, PROJECT_RADAR)) at(kRadar, p.GetResourcePoint());
     }
+    if (viewable && CGameMapBase::MapMode.mode != 0)
+      if (CVXConstructionList* works = p.GetConstructions()) works->Draw(type);
     return 0;
   }
 

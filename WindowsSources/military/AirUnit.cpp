@@ -8,6 +8,7 @@
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/UnitRules.h"
+#include "politics/Building.h"
 #include "session/Difficulty.h"
 
 using namespace unitrules;
@@ -142,7 +143,12 @@ CBuilding* CVXAirUnit::GetAirBase() const {
   return base ? base->GetAirBase() : nullptr;
 }
 
-void CVXAirUnit::SetBase(int province) { baseProvince = province; }
+// The base buildings keep the ids of the units based there: off the old one, on to the new.
+void CVXAirUnit::SetBase(int province) {
+  if (auto* old = dynamic_cast<CAirBase*>(GetAirBase())) old->m_Units.Remove(GetID());
+  baseProvince = province;
+  if (auto* base = dynamic_cast<CAirBase*>(GetAirBase())) base->m_Units.AddTail(GetID());
+}
 
 void CVXAirUnit::AssignAirBase() {
   CProvince* base = CProvince::GetProvince(baseProvince);

@@ -10,6 +10,7 @@
 #include "military/LandUnit.h"
 #include "military/Port.h"
 #include "military/UnitRules.h"
+#include "politics/Building.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 
@@ -244,7 +245,12 @@ CBuilding* CVXNavalUnit::GetNavalBase() const {
   return base ? base->GetNavalBase() : nullptr;
 }
 
-void CVXNavalUnit::SetBase(int province) { baseProvince = province; }
+// The base buildings keep the ids of the units based there: off the old one, on to the new.
+void CVXNavalUnit::SetBase(int province) {
+  if (auto* old = dynamic_cast<CNavalBase*>(GetNavalBase())) old->m_Units.Remove(GetID());
+  baseProvince = province;
+  if (auto* base = dynamic_cast<CNavalBase*>(GetNavalBase())) base->m_Units.AddTail(GetID());
+}
 
 void CVXNavalUnit::AssignNavalBase() {
   CProvince* base = CProvince::GetProvince(baseProvince);

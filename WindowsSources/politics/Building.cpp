@@ -1,24 +1,67 @@
-// The province buildings' cost and time table.
+// The province buildings: their keywords and names, the cost and time table, the roll-over text,
+// and the air bases' usage, planned use and provinces by distance.
 #include "politics/Building.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "core/Identity.h"
+#include "core/TextFormat.h"
+#include "country/Country.h"
+#include "map/Province.h"
+#include "military/Unit.h"
+#include "politics/ConstructionLinks.h"
 #include "politics/CostTable.h"
 #include "politics/DiplomacyScript.h"
+#include "script/NewText.h"
 #include "script/Parser.h"
 
 namespace {
 
-// The building keywords that name the table's blocks, by kind.
+// The building keywords that name the table's blocks and the province block's statements, by
+// kind.
 constexpr CVXTokenType kBuildingKeys[PROJECT_COUNT] = {
     0,           KW_IC,         KW_COASTALFORT,   KW_LANDFORT,        KW_ANTI_AIR,   KW_INFRA,
     KW_AIR_BASE, KW_NAVAL_BASE, KW_RADAR_STATION, KW_NUCLEAR_REACTOR, KW_ROCKET_TEST};
 
-int KindOfKey(CVXTokenType key) {
-  for (int kind = 1; kind < PROJECT_COUNT; ++kind)
-    if (kBuildingKeys[kind] == key) return kind;
-  return 0;
-}
+constexpr const char* kNameKeys[PROJECT_COUNT] = {nullptr,
+                                                  "VLTPP_INDUSTRY",
+                                                  "VLTPP_COASTAL",
+                                                  "VLTPP_LAND",
+                                                  "VLTPP_AA",
+                                                  "VLTPP_INFRA",
+                                                  "VLTPP_AIR_BASE",
+                                                  "VLTPP_NAVAL_BASE",
+                                                  "VLTPP_RADAR_STATION",
+                                                  "VLTPP_NUCLEAR_REACTOR",
+                                                  "VLTPP_ROCKET_TEST"};
 
 }  // namespace
+
+CBuilding* CBuilding::Make(int kind, int location) {
+  if (kind == PROJECT_AIR_BASE) return new CAirBase(location, 0.0f);
+  if (kind == PROJECT_NAVAL_BASE) return new CNavalBase(location, 0.0f);
+  return new CBuilding(static_cast<VLTProvinceProject>(kind), location, 0.0f);
+}
+
+VLTProvinceProject CBuilding::FindType(uint32_t keyword) {
+  for (int kind = 1; kind < PROJECT_COUNT; ++kind)
+    if (static_cast<uint32_t>(kBuildingKeys[kind]) == keyword)
+      return static_cast<VLTProvinceProject>(kind);
+  return PROJECT_NONE;
+}
+
+uint32_t CBuilding::GetToken(int kind) {
+  return kind > 0 && kind < PROJECT_COUNT ? static_cast<uint32_t>(kBuildingKeys[kind])
+                                          : static_cast<uint32_t>(KW_NONE);
+}
+
+const char* CBuilding::GetName(int kind) {
+  if (kind <= 0 || kind >= PROJECT_COUNT) return "";
+  return TextStrings.GetString(kNameKeys[kind]);
+}
 
 void CBuilding::ReadCostsAndTimes() {
   constexpr const char* kUnknown = "Unknown Type in building_costs.txt";
@@ -28,9 +71,80 @@ void CBuilding::ReadCostsAndTimes() {
     if (result == PARSE_END_OF_FILE) break;
     if (result != PARSE_STATEMENT) continue;
     // A block of any other name fills the entries of kind 0.
-    const int kind = KindOfKey(parser.GetKey().type);
+    const int kind = FindType(parser.GetKey().type);
     if (parser.GetValue().type != TOK_LBRACE) parser.ParseError(kUnknown);
     ReadCostBlock(parser, kUnknown, {_BuildCosts[kind], _BuildTimes[kind], _ManpowerCosts[kind]},
                   _BuildSizes[kind]);
   }
+}
+
+const char* CBuilding::GetInfo() const {
+  static char text[512];
+  std::snprintf(text, sizeof text, "%s\n%.2f/%.2f", GetName(_Kind),
+                static_cast<double>(_CurrentSize), static_cast<double>(_Size));
+  if (_Kind == PROJECT_ANTI_AIR) {
+    const CProvince* province = CProvince::GetProvince(_Location);
+    const CVXCountry* controller = province ? province->GetController() : nullptr;
+    const float power = controller ? 100.0f * controller->m_AAEfficiency : 0.0f;
+    char line[256];
+    FormatText(line, sizeof line, TextStrings.GetString("AA_POWER"), power);
+    const size_t used = std::strlen(text);
+    std::snprintf(text + used, sizeof text - used, "%s", line);
+  }
+  return text;
+}
+
+// ---- Air bases ----
+
+void CAirBase::CalcUsage() {
+  float usage = 0.0f;
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(it.Get()));
+    if (unit != nullptr) usage += static_cast<float>(unit->GetSize());
+  }
+  m_Usage = usage;
+}
+
+float CAirBase::GetPlannedUtilization() const {
+  if (m_Plans.GetSize() == 0) return 0.0f;
+  float divisions = 0.0f;
+  for (auto it = m_Plans.Head(); !it.IsNone(); it = it.Next()) {
+    if (gConstructionLinks.AirPlanDivisions == nullptr) {
+      ReportNotBuilt("CAIAirPlan::GetNoOfDivs");
+      break;
+    }
+    divisions += static_cast<float>(gConstructionLinks.AirPlanDivisions(it.Get()));
+  }
+  // A base without level can take nothing: any planned division overloads it.
+  if (!(GetSize() > 0.0f)) return divisions > 0.0f ? std::numeric_limits<float>::infinity() : 0.0f;
+  return divisions / GetSize();
+}
+
+const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
+  if (!m_bSorted) {
+    float distance[kProvinces + 1];
+    for (int id = 1; id <= kProvinces; ++id) {
+      m_Provinces[id - 1] = id;
+      distance[id] = 100.0f * CVXCountry::GetDistance(GetLocation(), id);
+    }
+    std::stable_sort(m_Provinces, m_Provinces + kProvinces,
+                     [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+    m_bSorted = 1;
+  }
+  // The count-th entry, counted from 1.
+  auto at = [this](int n) {
+    return 100.0f * CVXCountry::GetDistance(GetLocation(), m_Provinces[n - 1]);
+  };
+  count = 1304;
+  int step = 652;
+  float d = at(count);
+  for (int i = 0; i < 9; ++i) {
+    if (d > range)
+      count -= step;
+    else
+      count += step;
+    step /= 2;
+    d = at(count);
+  }
+  return m_Provinces;
 }

@@ -1,8 +1,14 @@
 #pragma once
-// A province building: its kind, where it stands, its full level and its current level.
+// A province building: its kind, where it stands, its full level and its current level; air
+// bases also know the air units based there, the planned missions that use them and the
+// provinces by distance, naval bases the fleets based there.
 #include <cstdint>
 
+#include "core/List.h"
+#include "core/VXID.h"
 #include "map/MapTypes.h"
+
+class CAIAirPlan;
 
 class CBuilding {
  public:
@@ -13,6 +19,10 @@ class CBuilding {
   CBuilding(const CBuilding&) = delete;
   CBuilding& operator=(const CBuilding&) = delete;
 
+  // A new building of the kind for a province slot: an air base for kind 6, a naval base for
+  // kind 7, else a plain building; sizes 0.
+  static CBuilding* Make(int kind, int location);
+
   // The level cap of a kind: infrastructure 1.0 (100 %), the buildings 10, industry (and any kind
   // that names no building) 100 IC points.
   static float GetMaxSize(VLTProvinceProject kind) {
@@ -20,6 +30,11 @@ class CBuilding {
     if (kind > PROJECT_INDUSTRY && kind < PROJECT_COUNT) return 10.0f;
     return 100.0f;
   }
+  // Building keyword to kind (0 for any other keyword) and back ("none" outside 1-10).
+  static VLTProvinceProject FindType(uint32_t keyword);
+  static uint32_t GetToken(int kind);
+  // The display text of a kind; empty for kind 0 and kinds outside 1-10.
+  static const char* GetName(int kind);
   // Reads "db\building_costs.txt"; once at game creation.
   static void ReadCostsAndTimes();
 
@@ -28,6 +43,12 @@ class CBuilding {
   static inline int16_t _BuildTimes[PROJECT_COUNT] = {};
   static inline float _ManpowerCosts[PROJECT_COUNT] = {};
   static inline float _BuildSizes[PROJECT_COUNT] = {};
+
+  // The roll-over text: the kind's name, then "current/size"; anti-air guns add the power of the
+  // province controller's guns. One static buffer, overwritten by the next call.
+  const char* GetInfo() const;
+  virtual bool IsAirBase() const { return false; }
+  virtual bool IsNavalBase() const { return false; }
 
   VLTProvinceProject GetKind() const { return _Kind; }
   int GetLocation() const { return _Location; }
@@ -48,3 +69,35 @@ class CBuilding {
 };
 
 inline CBuilding CBuilding::_Empty;
+
+class CAirBase : public CBuilding {
+ public:
+  static constexpr int kProvinces = 2607;
+
+  CAirBase(int location, float size) : CBuilding(PROJECT_AIR_BASE, location, size) {}
+  bool IsAirBase() const override { return true; }
+
+  void AddPlan(CAIAirPlan* plan) { m_Plans.AddTail(plan); }
+  void RemovePlan(CAIAirPlan* plan) { m_Plans.Remove(plan); }
+  // Usage := the divisions of the based units that still exist.
+  void CalcUsage();
+  // The planned missions' divisions per level of the base.
+  float GetPlannedUtilization() const;
+  // The provinces sorted by distance from the base (sorted on the first call), and in count how
+  // many from the start lie within range, as nine halving steps find it.
+  const int32_t* GetProvincesInRange(float range, int& count);
+
+  CList<CVXID> m_Units;
+  float m_Usage = 0.0f;
+  CList<CAIAirPlan*> m_Plans;
+  uint8_t m_bSorted = 0;
+  int32_t m_Provinces[kProvinces] = {};
+};
+
+class CNavalBase : public CBuilding {
+ public:
+  CNavalBase(int location, float size) : CBuilding(PROJECT_NAVAL_BASE, location, size) {}
+  bool IsNavalBase() const override { return true; }
+
+  CList<CVXID> m_Units;
+};

@@ -19,6 +19,7 @@
 #include "politics/TechnologyTeam.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/Server.h"
 
 namespace {
@@ -179,6 +180,15 @@ void Deploy(CVXEvent* event) {
   CVXCountry* owner = nullptr;
   CDevelopment* line = FindLine(request->ids[1], &owner);
   if (line == nullptr || owner != country || !HasItemReady(*line, event->GetType())) return;
+  // A building goes up only in a province the country holds.
+  if (line->IsProvinceDev() && event->GetType() == _CVXEVT_DEPLOY_DEVELOPMENT_) {
+    const uint32_t province = request->value;
+    if (province == 0 || province >= static_cast<uint32_t>(PROVINCE_SLOTS) ||
+        !country->IsControlling(static_cast<int>(province))) {
+      gLog.warn("building of country %u refused in province %u", request->ids[0].number, province);
+      return;
+    }
+  }
   auto* issued = new CVXDeployDevelopmentEvent(event->GetType(), request->ids[0]);
   std::memcpy(issued->GetBlock()->ids, request->ids, sizeof request->ids);
   issued->GetBlock()->value = request->value;

@@ -144,6 +144,7 @@ void InstallPoliticsLinks() {
   gMinisterDiplomacyLinks.ActionCost = &CVXDiplomacy::GetDiploCost;
 
   InstallProductionLinks();
+  InstallConstructionLinks();
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
   gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };

@@ -8,3 +8,5 @@ void InstallPoliticsLinks();
 void InstallProductionLinks();
 // The convoys' part of it.
 void InstallConvoyLinks();
+// The constructions' and buildings' part of it.
+void InstallConstructionLinks();

@@ -203,7 +203,7 @@ int CProvince::ParseFields(CVXParser& parser) {
       }
       CBuilding* building = _Buildings[kind];
       if (building->GetKind() == PROJECT_NONE) {
-        building = new CBuilding(static_cast<VLTProvinceProject>(kind), _Number, 0.0f);
+        building = CBuilding::Make(kind, _Number);
         SetBuilding(static_cast<VLTProvinceProject>(kind), building);
       }
       if (block) {

@@ -25,6 +25,7 @@
 #include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
 #include "military/MilitaryLinks.h"
+#include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
 #include "politics/PoliticsLinks.h"
@@ -143,8 +144,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, ConstructionCountry,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, MoveDivisions, "military"),
                              WAITS(CSessionLinks, ReadSunkShip, "military"),
                              WAITS(CSessionLinks, DivisionScript, "military"),
@@ -165,12 +164,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMapLinks, CanSelectUnit, "military"),
                              WAITS(CMapLinks, DestroyConqueredUnits, "military"),
                              WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
-                             WAITS(CMapLinks, DeleteConstructions,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, ConstructionUpdate,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, AirBaseUsage,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai"),
@@ -279,6 +272,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CProductionLinks, MaintainProjects, "ai"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
+  ExpectOnlyWaitingEmpty("CConstructionLinks", gConstructionLinks, 3,
+                         {
+                             WAITS(CConstructionLinks, AirPlanDivisions, "ai"),
+                         });
   ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 9,
                          {
                              WAITS(CPoliticsLinks, ParseCommandList, "history"),
@@ -356,7 +353,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, AllowedToAttackDate, "military (unit movement and the unit server)"),
           WAITS(CPlayerLinks, CanUnload, "military (unit movement and the unit server)"),
           WAITS(CPlayerLinks, CarriedUnits, "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, CancelConstruction, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,

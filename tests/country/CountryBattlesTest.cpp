@@ -7,6 +7,9 @@
 
 #include "country/CountryDB.h"
 #include "military/Port.h"
+#include "politics/Building.h"
+#include "politics/Construction.h"
+#include "politics/PoliticsInstall.h"
 #include "politics/War.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -204,6 +207,30 @@ TEST_F(CountryBattles, TakingAPortCapturesOrSparesTheShipsLyingInIt) {
   EXPECT_TRUE(bigSent);
   port.GetUnits().RemoveAll();
   P(kEnemy).InitPort(nullptr);
+}
+
+TEST_F(CountryBattles, ATakenProvinceLosesItsBasedUnitsAndItsConstructions) {
+  InstallConstructionLinks();
+  P(kEnemy).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kEnemy));
+  auto* base = dynamic_cast<CAirBase*>(P(kEnemy).GetAirBase());
+  ASSERT_NE(base, nullptr);
+  base->m_Units.AddTail(CVXDynamicObject::GetUniqueDynamicID());
+  CDate due = kStart;
+  due.AddDays(40);
+  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+  foe_->AddConstruction(3, kEnemy, due, 16, CPoint{}, id, 0, true);
+  ASSERT_EQ(P(kEnemy).GetConstructions()->GetSize(), 1);
+
+  auto* event = new CVXProvEvent(_CVXEVT_PROVCHANGECONTROL_, CVXID(ID_COUNTRY, 1));
+  event->GetBlock()->province = kEnemy;
+  ProcessGlobalEvent(event);
+  gEventScheduler.ProcessAll();
+  EXPECT_EQ(P(kEnemy).GetController(), own_);
+  EXPECT_EQ(base->m_Units.GetSize(), 0);
+  // The host cancels it for its owner, and every machine drops it.
+  EXPECT_EQ(P(kEnemy).GetConstructions()->GetSize(), 0);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(id), nullptr);
+  DeleteConstructions(P(kEnemy));
 }
 
 }  // namespace

@@ -250,6 +250,29 @@ TEST_F(DeploymentTest, IndustryRisesByItsStepUpToTheCap) {
   CBuilding::_BuildSizes[PROJECT_INDUSTRY] = savedStep;
 }
 
+// A finished air or naval base line in a province without one makes a base of its own kind, which
+// keeps the ids of the units based there.
+TEST_F(DeploymentTest, ANewBaseIsMadeAsItsOwnKind) {
+  for (const VLTProvinceProject kind : {PROJECT_AIR_BASE, PROJECT_NAVAL_BASE}) {
+    P(kHome).SetBuilding(kind, nullptr);
+    const float savedStep = CBuilding::_BuildSizes[kind];
+    CBuilding::_BuildSizes[kind] = 1.0f;
+    auto& series = Series<CProvinceDevelopment>(1, 0.0f);
+    series.m_Type = kind;
+    series.m_Location = kHome;
+    Deploy(_CVXEVT_DEPLOY_DEVELOPMENT_, series, kHome);
+    CBuilding* base = P(kHome).GetBuilding(kind);
+    ASSERT_FALSE(base->IsEmpty()) << kind;
+    if (kind == PROJECT_AIR_BASE) {
+      EXPECT_NE(dynamic_cast<CAirBase*>(base), nullptr);
+    } else {
+      EXPECT_NE(dynamic_cast<CNavalBase*>(base), nullptr);
+    }
+    EXPECT_FLOAT_EQ(base->GetSize(), 1.0f) << "one step on an empty base";
+    CBuilding::_BuildSizes[kind] = savedStep;
+  }
+}
+
 TEST_F(DeploymentTest, ShipsSentToConvoysByType) {
   auto& fleet = Unit<CVXNavalUnit>(own_, kHome);
   CDivision& cruiser = Named<CNavalDivision>(fleet, DIV_LIGHT_CRUISER);

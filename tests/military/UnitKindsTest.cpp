@@ -8,6 +8,7 @@
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/UnitServer.h"
+#include "politics/Building.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Server.h"
@@ -533,6 +534,35 @@ TEST_F(UnitKindsTest, WhereAnArmyRetreatsTo) {
   Add<CNavalDivision>(fleet, DIV_TRANSPORT);
   EXPECT_EQ(army.GetRetreatProvinceID(false), kSea);
   P(kHome).InitController(own_);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitKindsTest, BasesKeepTheIdsOfTheUnitsBasedThere) {
+  P(kHome).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kHome));
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
+  P(kHome).SetBuilding(PROJECT_NAVAL_BASE, CBuilding::Make(PROJECT_NAVAL_BASE, kHome));
+  auto* home = dynamic_cast<CAirBase*>(P(kHome).GetAirBase());
+  auto* border = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  auto* port = dynamic_cast<CNavalBase*>(P(kHome).GetNavalBase());
+  ASSERT_TRUE(home && border && port);
+
+  auto& air = Stand<CVXAirUnit>(own_, kHome);
+  air.SetBase(kHome);
+  EXPECT_TRUE(home->m_Units.Contains(air.GetID()));
+  air.SetBase(kBorder);
+  EXPECT_FALSE(home->m_Units.Contains(air.GetID())) << "off the old base";
+  EXPECT_TRUE(border->m_Units.Contains(air.GetID()));
+  air.SetBase(kOpen);  // no air base there
+  EXPECT_EQ(border->m_Units.GetSize(), 0);
+
+  auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
+  fleet.SetBase(kHome);
+  EXPECT_TRUE(port->m_Units.Contains(fleet.GetID()));
+  fleet.SetBase(0);
+  EXPECT_EQ(port->m_Units.GetSize(), 0);
 }
 
 }  // namespace

@@ -306,6 +306,30 @@ TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
   delete model;
 }
 
+TEST_F(ProductionServerTest, AFinishedBuildingGoesUpOnlyInAProvinceTheCountryHolds) {
+  CVXCountry& other = Make(7);
+  CProvince::GetProvince(kSite)->InitController(owner_);
+  CProvince::GetProvince(kSite + 1)->InitController(&other);
+  Apply(Start(2, PROJECT_LAND_FORT, 1, 0, 0.0f, 0.0f, kSite));
+  ASSERT_NE(Line(1), nullptr);
+  Line(1)->m_TotalProgress = 1000.0f;
+  const struct {
+    uint32_t province;
+    bool issued;
+  } cases[] = {{kSite, true}, {kSite + 1, false}, {0, false}, {5000, false}};
+  for (const auto& c : cases) {
+    ResetNotBuiltReports();
+    CVXDeployDevelopmentEvent request(_CVXEVT_DEPLOY_DEVELOPMENT_, INVESTMENT_SERVER);
+    request.GetBlock()->ids[0] = owner_->GetID();
+    request.GetBlock()->ids[1] = DynamicID(4712, 1);
+    request.GetBlock()->value = c.province;
+    InvestmentServer().Update(&request);
+    // The issued event reaches the country's deployment handler.
+    EXPECT_EQ(NotBuiltReported("CVXCountry::handleDeployDevelopment"), c.issued) << c.province;
+  }
+  ResetNotBuiltReports();
+}
+
 TEST_F(ProductionServerTest, CancelAndPriorityNeedALineThatStillExists) {
   Apply(Start(0, kInfantry, 1, 10, 4.0f, 3.0f, 0, 1));
   Apply(Start(0, kInfantry, 1, 10, 4.0f, 3.0f, 0, 2));

@@ -181,7 +181,10 @@ province = {
     ic = { type = ic location = 37 size = 3 current_size = 5 }
     coastalfort = 2 landfort = 3 anti_air = 1 infra = 0.1 air_base = 2 naval_base = 2
     radar_station = 1 nuclear_reactor = 1 rocket_test = 1
-    construction = { type = land_fort days = 12 }
+    construction = { id = { type = 4712 id = 77 } action = 3 level = 2 success = yes
+        province = 37 flags = 16 tag = SPA x = 10 y = 20
+        startdate = { year = 1936 month = january day = 4 hour = 0 }
+        enddate = { year = 1936 month = june day = 1 hour = 0 } }
 }
 )";
   const std::string country = R"(
@@ -290,7 +293,9 @@ country = {
       // the size rises to the current size; both stay within the greatest size
       "ic = { \n        type = ic \n        location = 37 \n        size = 5.0000 \n        "
       "current_size = 5.0000 \n        } ",
-      "construction = { type = land_fort days = 12 } "};
+      // a construction written in its own order, without its level and success flag
+      "action = 3 \n        province = 37 \n        flags = 16 \n        startdate = { ",
+      "x = 10 \n        y = 20 \n        tag = SPA "};
   for (const char* text : provinceHas) EXPECT_NE(p.find(text), std::string::npos) << text;
 
   const std::string c = CountryBlock(a, "SPA");

@@ -201,6 +201,19 @@ std::vector<TextKey> PlayerKeys() {
       {"RULES_DIP_DISABLED_IRO", text, "Diplomacy is switched off"},
       {"RULES_DIP_DISABLED_DRO", text, "The rules of this game leave out diplomacy."},
       {"STANDARDGAME_INFO", text, "Win the war by holding the most victory points."},
+      {"VLTPP_INDUSTRY", text, "Industry"},
+      {"VLTPP_COASTAL", text, "Coastal fort"},
+      {"VLTPP_LAND", text, "Land fort"},
+      {"VLTPP_AA", text, "Anti-aircraft guns"},
+      {"VLTPP_INFRA", text, "Infrastructure"},
+      {"VLTPP_AIR_BASE", text, "Air base"},
+      {"VLTPP_NAVAL_BASE", text, "Naval base"},
+      {"VLTPP_RADAR_STATION", text, "Radar station"},
+      {"VLTPP_NUCLEAR_REACTOR", text, "Nuclear reactor"},
+      {"VLTPP_ROCKET_TEST", text, "Rocket test site"},
+      {"AA_POWER", text, " Gun power: %.0f%%"},
+      {"CONSTRUCTIONREMAIN", text, " %d month(s) to go"},
+      {"CONSTRUCTIONREMAIN2", text, " Less than a month to go"},
   };
   return keys;
 }

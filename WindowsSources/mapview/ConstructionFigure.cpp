@@ -1,0 +1,83 @@
+// The picture of a construction on the map: a unit counter and its 44 x 7 progress bar below it,
+// and what the map view answers of constructions (picking, the fog of war, cancelling).
+#include "mapview/ConstructionFigure.h"
+
+#include "country/Country.h"
+#include "map/Province.h"
+#include "mapview/GameMapBase.h"
+#include "mapview/MapViewLinks.h"
+#include "mapview/PlayerLinks.h"
+#include "mapview/StatusBar.h"
+#include "mapview/UnitSprite.h"
+#include "politics/Construction.h"
+#include "politics/ConstructionLinks.h"
+
+namespace {
+
+class CConstructionFigure : public CConstructionPicture {
+ public:
+  static constexpr int kBarWidth = 44;
+  static constexpr int kBarHeight = 7;
+
+  CConstructionFigure() : _Bar(kBarWidth, kBarHeight, 1) {}
+  void SetAction(int action) override { _Counter.SetAction(action); }
+  void SetLevel(int level) override { _Counter.SetLevel(level); }
+  void MoveTo(int x, int y) override {
+    _Counter.MoveTo(x, y);
+    const CSpriteWorld* image = _Counter.GetSprite();
+    _Bar.MoveTo(x, y + (image ? image->GetHeight() : 0) / 2);
+  }
+  bool Within(int x, int y) override { return _Bar.Within(x, y) || _Counter.Within(x, y); }
+  void ReDrawBar(int percentage, int country) override { _Bar.ReDraw(percentage, country); }
+  void Draw(int drawType) override {
+    _Counter.Draw(static_cast<CVXDrawType>(drawType));
+    _Bar.Draw(static_cast<CVXDrawType>(drawType));
+  }
+  int Update(CVXEvent* event) override { return _Counter.Update(event); }
+
+ private:
+  CUnitSprite _Counter;
+  CVXStatusBar _Bar;
+};
+
+void* ConstructionAt(int province, CPoint screen) {
+  CProvince* p = CProvince::GetProvince(province);
+  CVXConstructionList* list = p ? p->GetConstructions() : nullptr;
+  if (list == nullptr) return nullptr;
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->Within(screen.x, screen.y)) return it.Get();
+  return nullptr;
+}
+
+bool HasConstructionOf(int province, int player) {
+  CProvince* p = CProvince::GetProvince(province);
+  const CVXConstructionList* list = p ? p->GetConstructions() : nullptr;
+  if (list == nullptr) return false;
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetOwner() == player) return true;
+  return false;
+}
+
+void CancelConstruction(CVXCountry* country, void* construction) {
+  if (country != nullptr && construction != nullptr)
+    country->CancelConstruction(static_cast<CVXConstruction*>(construction)->GetID());
+}
+
+template <class T>
+void Fill(T*& entry, T* body) {
+  if (entry == nullptr) entry = body;
+}
+
+}  // namespace
+
+void InstallConstructionFigureLinks() {
+  Fill(
+      gConstructionLinks.MakePicture,
+      +[]() -> CConstructionPicture* { return new CConstructionFigure; });
+  Fill(
+      gConstructionLinks.MapModeFlags,
+      +[] { return static_cast<int>(CGameMapBase::MapMode.flags); });
+  Fill(gMapViewLinks.ConstructionAt, &ConstructionAt);
+  Fill(gMapViewLinks.HasConstructionOf, &HasConstructionOf);
+  Fill(gPlayerLinks.CancelConstruction, &CancelConstruction);
+}

@@ -1,0 +1,138 @@
+// Province buildings: the keywords and names of the kinds, the objects a slot gets, the roll-over
+// text, and the air bases' usage, planned use and provinces by distance.
+#include <cmath>
+#include <string>
+
+#include "PoliticsTestSupport.h"
+#include "map/Province.h"
+#include "military/LandUnit.h"
+#include "politics/Building.h"
+#include "politics/ConstructionLinks.h"
+
+namespace {
+
+class BuildingTest : public PoliticsTest {
+ protected:
+  void SetUp() override {
+    PoliticsTest::SetUp();
+    savedLinks_ = gConstructionLinks;
+    CGameMapProvince::AllocateProvinces();
+  }
+  void TearDown() override {
+    CGameMapProvince::FreeProvinces();
+    gConstructionLinks = savedLinks_;
+    PoliticsTest::TearDown();
+  }
+
+ private:
+  CConstructionLinks savedLinks_;
+};
+
+TEST_F(BuildingTest, KindsKeywordsAndNames) {
+  AddTexts({{"VLTPP_COASTAL", "Coastal fort"}, {"VLTPP_RADAR_STATION", "Radar station"}});
+  const struct {
+    int kind;
+    uint32_t keyword;
+  } kinds[] = {{1, KW_IC},          {2, KW_COASTALFORT},   {3, KW_LANDFORT},
+               {4, KW_ANTI_AIR},    {5, KW_INFRA},         {6, KW_AIR_BASE},
+               {7, KW_NAVAL_BASE},  {8, KW_RADAR_STATION}, {9, KW_NUCLEAR_REACTOR},
+               {10, KW_ROCKET_TEST}};
+  for (const auto& k : kinds) {
+    EXPECT_EQ(CBuilding::FindType(k.keyword), k.kind);
+    EXPECT_EQ(CBuilding::GetToken(k.kind), k.keyword);
+  }
+  EXPECT_EQ(CBuilding::FindType(KW_COASTAL_FORT), PROJECT_NONE) << "a production keyword";
+  EXPECT_EQ(CBuilding::GetToken(0), static_cast<uint32_t>(KW_NONE));
+  EXPECT_EQ(CBuilding::GetToken(11), static_cast<uint32_t>(KW_NONE));
+  EXPECT_STREQ(CBuilding::GetName(2), "Coastal fort");
+  EXPECT_STREQ(CBuilding::GetName(8), "Radar station");
+  EXPECT_STREQ(CBuilding::GetName(0), "");
+  EXPECT_STREQ(CBuilding::GetName(11), "");
+}
+
+TEST_F(BuildingTest, ASlotGetsABaseOfItsKind) {
+  for (int kind = 1; kind < PROJECT_COUNT; ++kind) {
+    CBuilding* building = CBuilding::Make(kind, 17);
+    EXPECT_EQ(building->GetKind(), kind);
+    EXPECT_EQ(building->GetLocation(), 17);
+    EXPECT_EQ(building->GetSize(), 0.0f);
+    EXPECT_EQ(building->IsAirBase(), kind == PROJECT_AIR_BASE) << kind;
+    EXPECT_EQ(building->IsNavalBase(), kind == PROJECT_NAVAL_BASE) << kind;
+    EXPECT_EQ(dynamic_cast<CAirBase*>(building) != nullptr, kind == PROJECT_AIR_BASE);
+    EXPECT_EQ(dynamic_cast<CNavalBase*>(building) != nullptr, kind == PROJECT_NAVAL_BASE);
+    delete building;
+  }
+}
+
+TEST_F(BuildingTest, TheRolloverTextShowsTheLevels) {
+  AddTexts({{"VLTPP_LAND", "Land fort"}, {"VLTPP_AA", "Anti-air"}, {"AA_POWER", " power %.0f%%"}});
+  CBuilding fort(PROJECT_LAND_FORT, 3, 3.0f);
+  fort.SetCurrentSize(2.0f);
+  EXPECT_STREQ(fort.GetInfo(), "Land fort\n2.00/3.00");
+
+  CVXCountry& controller = Make(5);
+  controller.m_AAEfficiency = 0.25f;
+  CProvince& province = *CProvince::GetProvince(3);
+  province.InitData();
+  province.InitController(&controller);
+  CBuilding guns(PROJECT_ANTI_AIR, 3, 1.5f);
+  EXPECT_STREQ(guns.GetInfo(), "Anti-air\n1.50/1.50 power 25%");
+}
+
+TEST_F(BuildingTest, AnAirBaseCountsTheDivisionsOfItsUnitsThatStillExist) {
+  CAirBase base(4, 2.0f);
+  auto* unit = new CVXLandUnit;
+  unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  int fake[3];
+  for (int& f : fake) unit->AddTail(reinterpret_cast<CDivision*>(&f));
+  base.m_Units.AddTail(unit->GetID());
+  base.m_Units.AddTail(CVXDynamicObject::GetUniqueDynamicID());  // a unit gone since
+  base.CalcUsage();
+  EXPECT_FLOAT_EQ(base.m_Usage, 3.0f);
+  unit->RemoveAll();
+  delete unit;
+  base.CalcUsage();
+  EXPECT_FLOAT_EQ(base.m_Usage, 0.0f);
+}
+
+TEST_F(BuildingTest, PlannedUtilisationIsThePlannedDivisionsPerLevel) {
+  gConstructionLinks.AirPlanDivisions = [](const CAIAirPlan* plan) {
+    return *reinterpret_cast<const int*>(plan);
+  };
+  int four = 4, two = 2;
+  auto* a = reinterpret_cast<CAIAirPlan*>(&four);
+  auto* b = reinterpret_cast<CAIAirPlan*>(&two);
+  CAirBase base(4, 3.0f);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "no planned missions";
+  base.AddPlan(a);
+  base.AddPlan(b);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f);
+  base.RemovePlan(a);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f / 3.0f);
+  // A base without level is overloaded by any planned division.
+  base.SetSize(0.0f);
+  EXPECT_TRUE(std::isinf(base.GetPlannedUtilization()));
+  base.RemovePlan(b);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f);
+}
+
+TEST_F(BuildingTest, ProvincesInRangeByNineHalvingSteps) {
+  // Province i stands 5 (i - 1) pixels east of province 1 (less than half the map's width: no
+  // wrapping): 100 x distance = 3.3 (i - 1).
+  for (int id = 1; id <= CAirBase::kProvinces; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * (id - 1), 0}, CMapPoint{0, 0});
+  const struct {
+    float range;
+    int count;
+  } cases[] = {{0.0f, 5}, {1650.0f, 503}, {1e9f, 2603}};
+  for (const auto& c : cases) {
+    CAirBase base(1, 1.0f);
+    int count = 0;
+    const int32_t* provinces = base.GetProvincesInRange(c.range, count);
+    EXPECT_EQ(count, c.count) << c.range;
+    EXPECT_EQ(provinces[0], 1);
+    EXPECT_EQ(provinces[CAirBase::kProvinces - 1], CAirBase::kProvinces);
+  }
+}
+
+}  // namespace
