@@ -214,6 +214,7 @@ void InstallCommandLinks() {
 
 void InstallUnitLinks() {
   InstallCommandLinks();
+  InstallUnitSaveKinds();
   gEconomyLinks.PrepareUnitsAtStart = &PrepareUnitsAtStart;
   gEconomyLinks.CalcMilitaryScores = &CalcMilitaryScores;
   gEconomyLinks.UnitDraws = &UnitDraws;
