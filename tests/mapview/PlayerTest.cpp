@@ -122,6 +122,10 @@ TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   Outgoing network;
   gpEventNetwork = &network;
   CVXUnit& unit = Army(player, home);
+  // A unit without divisions goes nowhere.
+  auto* division = new CLandDivision;
+  division->SetUnit(&unit);
+  unit.AddTail(division);
   // A right click on the unit opens the unit menu.
   PlayerSeen::picked = &unit;
   const CPoint onUnit = Show(home);
