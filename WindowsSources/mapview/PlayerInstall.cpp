@@ -13,6 +13,7 @@
 #include "graphics/InterfaceButton.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Sprite.h"
+#include "map/MapLinks.h"
 #include "map/MapTypes.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
@@ -35,6 +36,7 @@ constexpr int kColourModes = 18;
 CVXCountry* NewPlayer() { return new CVXPlayer; }
 
 bool HasPlayer() { return gpPlayer != nullptr; }
+bool PlayerCanSelectUnit(CVXUnit* unit) { return gpPlayer && gpPlayer->CanSelectUnit(unit); }
 int PlayerCountryOrZero() { return gpPlayer ? gpPlayer->GetCountryID() : 0; }
 int PlayerCountryOrNone() { return gpPlayer ? gpPlayer->GetCountryID() : -1; }
 int PlayerUpdate(CVXEvent* event) { return gpPlayer ? gpPlayer->Update(event) : 0; }
@@ -212,4 +214,5 @@ void InstallPlayerLinks() {
   Fill(gMapViewLinks.IsMapShown, &MapShown);
   Fill(gMapViewLinks.SwitchState, &SwitchState);
   Fill(gMapViewLinks.InterfaceCovers, &InterfaceCovers);
+  Fill(gMapLinks.CanSelectUnit, &PlayerCanSelectUnit);
 }

@@ -4,12 +4,16 @@
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
 #include "map/MapLinks.h"
+#include "map/Province.h"
 #include "mapview/Arrow2.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitStatusBar.h"
+#include "military/LandUnit.h"
 #include "military/MilitaryLinks.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
+#include "session/Settings.h"
 
 namespace {
 
@@ -78,6 +82,42 @@ void ClearMovementArrow(CVXUnit* unit) {
   if (figure == nullptr || !figure->HasMovement()) return;
   figure->Movement(unit).Hide();
   figure->Movement(unit).Clear();
+}
+
+bool CountersOn() { return gpSettings != nullptr && gpSettings->Record().unitCounters != 0; }
+
+CPoint At(const CMapPoint& p) { return CPoint{p.x, p.y}; }
+
+// The movement arrow of a selected moving unit: from where its picture stands through every
+// province of its path.
+void CreateArrows(CVXUnit* unit, bool show) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr || !unit->isSelected || !unit->IsMoving()) return;
+  CVXArrow2& arrow = figure->Movement(unit);
+  arrow.Hide();
+  arrow.Clear();
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  if (army != nullptr && army->carryingFleet != nullptr) {
+    if (const CUnitFigure* fleet = CUnitFigure::Of(army->carryingFleet)) {
+      const CPoint at = fleet->GetPosition();
+      figure->MoveTo(at.x + 16, at.y - 6);
+      figure->Strip().MoveTo(at.x + 16, at.y - 6);
+    }
+  }
+  const bool counters = CountersOn();
+  CPoint first = figure->GetPosition();
+  if (counters) figure->Strip().GetPosition(&first.x, &first.y);
+  arrow.AddPoint(first, false);
+  for (auto it = unit->path.Head(); !it.IsNone(); it = it.Next()) {
+    const CProvince* p = CProvince::GetProvince(it.Get());
+    if (p == nullptr) continue;
+    if (unit->isNavalUnit() && p->IsLand())
+      arrow.AddPoint(At(p->GetPortPoint()), false);
+    else
+      arrow.AddPoint(At(counters ? p->GetSecondUnitPoint() : p->GetUnitPoint()), false);
+  }
+  arrow.Calc();
+  arrow.Show(show);
 }
 
 // The port marker: its level and action pick its picture; a highlighted marker is lit for the
@@ -149,6 +189,7 @@ void InstallUnitFigureLinks() {
   gMilitaryLinks.ShowUnitFlag = &ShowUnitFlag;
   gMilitaryLinks.RedrawUnitBar = &RedrawUnitBar;
   gMilitaryLinks.ClearMovementArrow = &ClearMovementArrow;
+  gMilitaryLinks.CreateArrows = &CreateArrows;
   gMilitaryLinks.SetSpriteLevel = [](CUnitSprite* sprite, int level) { sprite->SetLevel(level); };
   gMilitaryLinks.SetSpriteAction = [](CUnitSprite* sprite, int action) {
     sprite->SetAction(action);

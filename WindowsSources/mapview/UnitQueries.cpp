@@ -6,10 +6,13 @@
 #include "map/Province.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/PlayerLinks.h"
 #include "mapview/UnitSprite.h"
 #include "military/MilitaryLinks.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
+#include "military/UnitList.h"
 
 namespace {
 
@@ -71,9 +74,45 @@ bool PortWithin(int province, CPoint screen, bool withUnits) {
   return port->GetSprite()->Within(screen.x, screen.y);
 }
 
+// The province's units hold an air unit that can take the paratroopers aboard.
+bool HasEmptyTransportPlane(CVXUnit* paratroopers, int province) {
+  const CProvince* p = CProvince::GetProvince(province);
+  if (paratroopers == nullptr || p == nullptr) return false;
+  CVXUnitList units;
+  for (auto it = p->GetUnitList().Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
+  return units.HasEmptyTransportPlane(*paratroopers);
+}
+
+int CarriedLand(CVXUnit* fleet, CVXUnit** units, int capacity) {
+  auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
+  if (naval == nullptr || units == nullptr) return 0;
+  int n = 0;
+  for (auto it = naval->carriedLand.Head(); !it.IsNone() && n < capacity; it = it.Next())
+    units[n++] = it.Get();
+  return n;
+}
+
+// What the player's orders ask of the units.
+void InstallPlayerUnitQueries() {
+  gPlayerLinks.CanMoveToForSure = [](CVXUnit* u, int province) {
+    return u != nullptr && u->CanMoveToForSure(province);
+  };
+  gPlayerLinks.CanLoadArmies = [](CVXUnitList& fleets, CVXUnitList& armies) {
+    return fleets.CanLoadArmies(armies);
+  };
+  gPlayerLinks.HasEmptyTransportPlane = &HasEmptyTransportPlane;
+  gPlayerLinks.AllowedToAttackDate = [](CVXUnit* u) { return u->GetAllowedToAttackDate(); };
+  gPlayerLinks.CanUnload = [](CVXUnit* fleet) {
+    auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
+    return naval != nullptr && naval->CanUnload();
+  };
+  gPlayerLinks.CarriedUnits = &CarriedLand;
+}
+
 }  // namespace
 
 void InstallUnitQueries() {
+  InstallPlayerUnitQueries();
   gMapViewLinks.PortWithin = &PortWithin;
   gMapViewLinks.ProvinceHasViewingUnit = &ProvinceHasViewingUnit;
   gMapViewLinks.UnitPositions = &UnitPositions;

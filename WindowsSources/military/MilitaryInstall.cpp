@@ -1,6 +1,8 @@
 // The divisions' entry points for the world state, the countries and the map.
 #include "military/MilitaryInstall.h"
 
+#include <vector>
+
 #include "combat/Combat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
@@ -17,6 +19,9 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "military/UnitServer.h"
+#include "politics/PoliticsLinks.h"
+#include "script/Parser.h"
+#include "script/ScriptLinks.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 
@@ -30,6 +35,14 @@ constexpr int kDivisionModel = 0;
 
 void DeleteModel(CDivisionTemplate* model) { delete model; }
 void DeleteDivision(CDivision* division) { delete division; }
+
+// A ship of the world's list of sunk ships, read from its block; nothing when no block follows.
+CDivision* ReadSunkShip(CVXParser& parser) {
+  if (parser.GetValue().type != TOK_LBRACE) return nullptr;
+  auto* ship = new CNavalDivision;
+  ship->ParseFields(parser);
+  return ship;
+}
 
 CDivisionTemplate* NewUpgradeTemplate(int kind, int divisionType) {
   CDivisionTemplate* record =
@@ -101,6 +114,17 @@ int MapUnitKind(const CVXUnit* unit) {
 
 CVXUnit* UnitById(const CVXID& id) {
   return dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+// A merge: every division of the merged unit goes to the unit that stays, through its owner.
+void MoveDivisions(const CVXID& merged, const CVXID& stays) {
+  CVXUnit* from = UnitById(merged);
+  CVXUnit* to = UnitById(stays);
+  if (from == nullptr || to == nullptr || from->GetCountry() == nullptr) return;
+  // The moves take the divisions out of the list they came from.
+  std::vector<CDivision*> divisions;
+  for (auto it = from->Head(); !it.IsNone(); it = it.Next()) divisions.push_back(it.Get());
+  for (CDivision* division : divisions) from->GetCountry()->AddDivision(to, division);
 }
 
 bool SessionUnitFacts(const CVXID& id, SUnitFacts* facts) {
@@ -175,11 +199,18 @@ void InstallMilitaryLinks() {
   gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
   gMilitaryLinks.UnitDivision = &NthDivision;
   gSessionLinks.UnitFacts = &SessionUnitFacts;
+  gSessionLinks.MoveDivisions = &MoveDivisions;
   gSessionLinks.MakeLeader = &MakeLeaderFromRow;
   gSessionLinks.DeleteLeader = [](CVXLeader* leader) { delete leader; };
   gSessionLinks.LeaderCountry = [](CVXLeader* leader) { return static_cast<int>(leader->country); };
   gSessionLinks.GiveOutLeader = &GiveOutLeader;
   gSessionLinks.InitUnitNames = &InitUnitNames;
+  gPoliticsLinks.RandomLeaderName = [](int country, uint32_t number) {
+    return CVXLeaderServer::GetRandomLeaderName(country, static_cast<int>(number));
+  };
+  gPoliticsLinks.RenameUnit = [](CVXUnit* unit, const char* name) {
+    if (unit != nullptr && name != nullptr) unit->SetName(name);
+  };
   gSessionLinks.DeleteUnitNames = &DeleteUnitNames;
   gCountryLinks.UpdateUnit = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
   gMapLinks.UnitUpdate = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
@@ -228,6 +259,12 @@ void InstallMilitaryLinks() {
 
   // Divisions and models.
   gSessionLinks.ReadModel = &ReadDivisionTemplate;
+  gSessionLinks.ReadSunkShip = &ReadSunkShip;
+  gSessionLinks.DivisionScript = [](CDivision* ship) { return ship->GetScript(); };
+  gSessionLinks.DeleteDivision = &DeleteDivision;
+  gScriptLinks.ObjectExists = [](const CVXID& id) {
+    return CVXDynamicObject::GetObjectFromID(id) != nullptr;
+  };
   gSessionLinks.DeleteModel = &DeleteModel;
   gCountryLinks.NewUpgradeTemplate = &NewUpgradeTemplate;
   gCountryLinks.DeleteTemplate = &DeleteModel;

@@ -9,3 +9,17 @@ void InstallMilitaryLinks();
 void InstallUnitLinks();
 // The unit kinds' entries of the saved-game blocks; called by the one above.
 void InstallUnitSaveKinds();
+
+class CDivision;
+class CVXCountry;
+// What one division adds to its country's score of its kind.
+float MilitaryScoreOf(const CDivision& division);
+// The country's land, naval and air scores, each 0.1 and the divisions' values.
+void CalcMilitaryScores(CVXCountry* country);
+
+class CProvince;
+// The old owner's units standing in (or, for air units, based in) a conquered province are
+// destroyed with their divisions.
+void DestroyConqueredUnits(CProvince& province, CVXCountry& oldOwner);
+// The idle air units based in a province whose controller changed are deleted on every machine.
+void DeleteIdleAirUnits(CProvince& province);

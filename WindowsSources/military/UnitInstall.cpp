@@ -1,5 +1,7 @@
 // The units' entry points for the subsystems that waited for them: the route search, the map,
 // the divisions and missions, and the host router's unit and leader servers.
+#include <algorithm>
+
 #include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
@@ -133,6 +135,49 @@ void CarriedUnits(CVXUnit* carrier, CList<CVXUnit*>* out) {
   }
 }
 
+// What a division draws each day: its current supplies and fuel, its kind and its offensive.
+SDivisionDraw DrawOf(const CDivision* division) {
+  SDivisionDraw draw;
+  draw.supply = division->GetCurrentSupplyConsumption();
+  draw.fuel = division->GetCurrentFuelConsumption();
+  draw.kind = division->IsAir() ? 1 : division->IsNaval() ? 2 : 0;
+  draw.offensive = division->HasOffensive();
+  draw.deployed = division->GetUnit() != nullptr;
+  return draw;
+}
+
+int UnitDraws(CVXUnit* unit, SDivisionDraw* out, int max) {
+  if (unit == nullptr || out == nullptr) return 0;
+  int n = 0;
+  for (auto it = unit->Head(); !it.IsNone() && n < max; it = it.Next()) out[n++] = DrawOf(it.Get());
+  return n;
+}
+
+bool PoolDivisionDraw(CDivision* division, SDivisionDraw* out) {
+  if (division == nullptr || out == nullptr) return false;
+  *out = DrawOf(division);
+  return true;
+}
+
+// A day in a port with a naval base mends the damaged ships of a fleet below its full strength.
+void RepairInPort(CVXCountry* country) {
+  if (country == nullptr) return;
+  for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* fleet = it.Get();
+    if (!fleet->isNavalUnit()) continue;
+    const CProvince* p = CProvince::GetProvince(fleet->GetLocation());
+    if (p == nullptr || p->GetTerrain() == TERRAIN_OCEAN || p->GetTerrain() == TERRAIN_RIVER ||
+        p->GetNavalBase() == nullptr)
+      continue;
+    if (static_cast<float>(fleet->GetSize()) * 100.0f <= fleet->GetTotalStrength()) continue;
+    for (auto d = fleet->Head(); !d.IsNone(); d = d.Next()) {
+      CDivision* ship = d.Get();
+      if (ship->strength < ship->max_strength)
+        ship->strength = std::min(ship->max_strength, ship->strength + 0.5f);
+    }
+  }
+}
+
 void InstallCommandLinks() {
   gCommandLinks.CanLoad = [](CVXUnit* fleet, CVXUnit* army) {
     auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
@@ -171,6 +216,10 @@ void InstallUnitLinks() {
   InstallCommandLinks();
   InstallUnitSaveKinds();
   gEconomyLinks.PrepareUnitsAtStart = &PrepareUnitsAtStart;
+  gEconomyLinks.CalcMilitaryScores = &CalcMilitaryScores;
+  gEconomyLinks.UnitDraws = &UnitDraws;
+  gEconomyLinks.RepairInPort = &RepairInPort;
+  gEconomyLinks.PoolDivisionDraw = &PoolDivisionDraw;
   gEconomyLinks.UpdateExiledUnits = [](CVXCountry* country) {
     CVXUnitList list;
     for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) list.AddTail(it.Get());
@@ -216,6 +265,8 @@ void InstallUnitLinks() {
   };
   gMapLinks.UnitHaveAccess = [](CVXUnit* u, CProvince& p) { return u->HaveAccess(p); };
   gMapLinks.LoadedArmies = &LoadedArmies;
+  gMapLinks.DestroyConqueredUnits = &DestroyConqueredUnits;
+  gMapLinks.DeleteIdleAirUnits = &DeleteIdleAirUnits;
 
   gSessionLinks.MayOrderUnit = [](const CVXID& id, int country) {
     const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));

@@ -47,6 +47,8 @@ class CVXUnitList : public CList<CVXUnit*> {
   bool CanLoadArmy(CVXLandUnit& army) const;
   bool CanLoadArmies(CVXUnitList& armies) const;
   bool CanLoadAir(CVXAirUnit& air) const;
+  // An air unit of the list, at its base, with room for all of the unit's divisions.
+  bool HasEmptyTransportPlane(CVXUnit& unit) const;
 
   bool IsGarrison() const;
   bool IsRocket() const;

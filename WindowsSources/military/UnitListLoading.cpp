@@ -72,3 +72,11 @@ bool CVXUnitList::CanLoadAir(CVXAirUnit& air) const {
   }
   return false;
 }
+
+bool CVXUnitList::HasEmptyTransportPlane(CVXUnit& unit) const {
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const auto* air = dynamic_cast<const CVXAirUnit*>(it.Get());
+    if (air && air->GetAvailableCapacity() >= unit.GetSize() && air->IsAtBase()) return true;
+  }
+  return false;
+}

@@ -225,9 +225,10 @@ bool CVXUnit::CanMoveTo(int province) {
     return true;
   }
   if (isLandUnit()) {
-    auto* army = static_cast<CVXLandUnit*>(this);
-    if (IsSea(*p) || army->carryingAir) return false;
-    if (_Location == 0) return army->carryingFleet && army->carryingFleet->CanUnload(*p);
+    // A unit that only claims to be an army (other folders' stand-ins) carries nothing.
+    auto* army = dynamic_cast<CVXLandUnit*>(this);
+    if (IsSea(*p) || (army && army->carryingAir)) return false;
+    if (_Location == 0) return army && army->carryingFleet && army->carryingFleet->CanUnload(*p);
     if (!IsFriendly(*p)) return controller != nullptr && Enemy(controller, owner);
     return true;
   }
@@ -251,8 +252,8 @@ bool CVXUnit::CanMoveToForSure(int province) {
     CVXAirPath search;
     return here && search.Find(this, *here, *p);
   }
-  auto* army = static_cast<CVXLandUnit*>(this);
-  if (_Location == 0 && army->carryingFleet) {
+  auto* army = dynamic_cast<CVXLandUnit*>(this);
+  if (_Location == 0 && army && army->carryingFleet) {
     if (controller == nullptr || !Enemy(controller, owner)) return true;
     return p->HasBeach() && owner && owner->m_EnabledTasks[MISSION_AMPHIBIOUS_ASSAULT];
   }

@@ -144,10 +144,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, MoveDivisions, "military"),
-                             WAITS(CSessionLinks, ReadSunkShip, "military"),
-                             WAITS(CSessionLinks, DivisionScript, "military"),
-                             WAITS(CSessionLinks, DeleteDivision, "military"),
                              WAITS(CSessionLinks, EventServer.Create, "history"),
                              WAITS(CSessionLinks, EventServer.Delete, "history"),
                              WAITS(CSessionLinks, EventServer.Update, "history"),
@@ -161,9 +157,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          });
   ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 65,
                          {
-                             WAITS(CMapLinks, CanSelectUnit, "military"),
-                             WAITS(CMapLinks, DestroyConqueredUnits, "military"),
-                             WAITS(CMapLinks, DeleteIdleAirUnits, "military"),
                              WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai"),
@@ -194,7 +187,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, EYRHistoryScript, "reports"),
           WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
-          WAITS(CScriptLinks, ObjectExists, "military"),
           WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
           WAITS(CScriptLinks, PlayerAIFlagsScript, "mapview (the human player)"),
           WAITS(CScriptLinks, PlayerUnitCount, "mapview (the human player)"),
@@ -205,16 +197,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       });
   ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 36,
                          {
-                             WAITS(CCountryEconomyLinks, UnitDraws, "military"),
-                             WAITS(CCountryEconomyLinks, PoolDivisionDraw, "military"),
                              WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
                              WAITS(CCountryEconomyLinks, MaintainConvoys,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, CalcMilitaryScores, "military"),
-                             WAITS(CCountryEconomyLinks, RepairInPort, "military"),
-                             WAITS(CCountryEconomyLinks, ReturnDivisions, "military"),
+                             WAITS(CCountryEconomyLinks, ReturnDivisions,
+                                   "military (the return order of divisions sent abroad)"),
                              WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
                              WAITS(CCountryEconomyLinks, YearlyReview,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -245,7 +234,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty(
       "CMilitaryLinks", gMilitaryLinks, 59,
       {
-          WAITS(CMilitaryLinks, CreateArrows, "military (movement)"),
           WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),
@@ -284,9 +272,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, EffectStrings, "history"),
                              WAITS(CPoliticsLinks, HasDeactivate, "history"),
                              WAITS(CPoliticsLinks, DeactivateTargets, "history"),
-                             WAITS(CPoliticsLinks, NewModels, "military (models)"),
-                             WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
-                             WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
+                             WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
                          });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17,
                          {
@@ -346,13 +332,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, PickedUnit, "mapview (unit pictures)"),
-          WAITS(CPlayerLinks, CanMoveToForSure, "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, CanLoadArmies, "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, HasEmptyTransportPlane,
-                "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, AllowedToAttackDate, "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, CanUnload, "military (unit movement and the unit server)"),
-          WAITS(CPlayerLinks, CarriedUnits, "military (unit movement and the unit server)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,

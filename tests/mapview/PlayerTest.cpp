@@ -7,6 +7,7 @@
 
 #include "graphics/ButtonDB.h"
 #include "graphics/InterfaceButton.h"
+#include "map/MapLinks.h"
 #include "mapview/InformationWindow.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
@@ -121,6 +122,10 @@ TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   Outgoing network;
   gpEventNetwork = &network;
   CVXUnit& unit = Army(player, home);
+  // A unit without divisions goes nowhere.
+  auto* division = new CLandDivision;
+  division->SetUnit(&unit);
+  unit.AddTail(division);
   // A right click on the unit opens the unit menu.
   PlayerSeen::picked = &unit;
   const CPoint onUnit = Show(home);
@@ -180,6 +185,20 @@ TEST_F(PlayerTest, UnitsThePlayerMayNotCommandGetNoOrder) {
   player->GetSelection()->DeSelectAll();
   gEventScheduler.EmptyExternalList();
   gpEventNetwork = nullptr;
+}
+
+// The map and the ports ask the local player which units it may select: its own, those of a
+// country it commands, and none that ride in an aircraft.
+TEST_F(PlayerTest, TheMapAsksThePlayerWhichUnitsItMaySelect) {
+  ASSERT_NE(gMapLinks.CanSelectUnit, nullptr);
+  CVXUnit& mine = Army(player, home);
+  CVXUnit& theirs = Army(foreign, home);
+  EXPECT_TRUE(gMapLinks.CanSelectUnit(&mine));
+  EXPECT_FALSE(gMapLinks.CanSelectUnit(&theirs));
+  EXPECT_FALSE(gMapLinks.CanSelectUnit(nullptr));
+  foreign->m_MilitaryControl[kPlayer] = true;
+  EXPECT_TRUE(gMapLinks.CanSelectUnit(&theirs)) << "the player commands the foreign army";
+  foreign->m_MilitaryControl[kPlayer] = false;
 }
 
 TEST_F(PlayerTest, KeysAndUnitGroups) {

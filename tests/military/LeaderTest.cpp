@@ -3,6 +3,8 @@
 
 #include "country/CountryDB.h"
 #include "military/LeaderServer.h"
+#include "military/MilitaryInstall.h"
+#include "politics/PoliticsLinks.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "tests/military/UnitsFixture.h"
@@ -236,6 +238,23 @@ TEST_F(LeaderFileTest, RandomLeaderNamesComeFromTheLeaderNameCountry) {
   Text("FRA", "France");
   EXPECT_STREQ(CVXLeaderServer::GetRandomLeaderName(2, 1), "France");
   CCountryDB::ResetAttributes();
+}
+
+TEST_F(LeaderFileTest, TheCabinetNamesAStandInAndRenamesAUnitThroughItsEntries) {
+  ScratchFolder::WriteFile("db/randomleaders.csv", "ENG;Adams\r\nENG;Baker\r\nENG;Clark\r\n");
+  CVXLeaderServer::ParseRandomLeaderNames();
+  InstallMilitaryLinks();
+  ASSERT_NE(gPoliticsLinks.RandomLeaderName, nullptr);
+  ASSERT_NE(gPoliticsLinks.RenameUnit, nullptr);
+  DBCountries[1].leaderNames = 1;
+  // The number modulo the three names: 7 is the second, 9 the first.
+  EXPECT_STREQ(gPoliticsLinks.RandomLeaderName(1, 7), "Baker");
+  EXPECT_STREQ(gPoliticsLinks.RandomLeaderName(1, 9), "Adams");
+  EXPECT_STREQ(gPoliticsLinks.RandomLeaderName(1, 5), "Clark");
+  CCountryDB::ResetAttributes();
+  auto& army = Unit<TestArmy>(own_);
+  gPoliticsLinks.RenameUnit(&army, "Home Guard");
+  EXPECT_STREQ(army.GetName(), "Home Guard");
 }
 
 TEST_F(LeaderTest, AnAnnouncedRandomLeaderIsBuiltOnEveryMachine) {
