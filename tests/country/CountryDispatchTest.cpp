@@ -124,23 +124,17 @@ std::set<std::string> BuiltHandlers() {
   return built;
 }
 
-TEST_F(CountryDispatchTest, TheSlotsOfLaterPartsSayTheyAreNotBuilt) {
-  CVXCountry& country = Make(2);
+// Every event type a country handles reaches a handler that is built.
+TEST_F(CountryDispatchTest, EveryTypeReachesABuiltHandler) {
   const std::set<std::string> built = BuiltHandlers();
-  int said = 0;
+  int types = 0;
   for (const auto& [type, handler] : HandlerOfType()) {
-    if (built.count(handler) != 0) continue;
-    const int before = NotBuiltCallCount();
-    const auto event = MakeEvent(type, 2);
-    ASSERT_NE(event, nullptr) << type;
-    EXPECT_EQ(country.Update(event.get()), 0) << type;
-    ASSERT_GT(NotBuiltCallCount(), before) << type;
-    EXPECT_EQ(std::string(LastNotBuilt()), "CVXCountry::" + handler) << type;
-    ++said;
+    EXPECT_EQ(built.count(handler), 1u) << type << " goes to " << handler;
+    ++types;
   }
-  // Fewer as handlers are built; the loop above must have asked some.
-  EXPECT_GT(said, 0);
+  EXPECT_GT(types, 0);
   // The one slot that no type reaches answers that it dealt with the event.
+  CVXCountry& country = Make(2);
   EXPECT_EQ(country.handleCityControlChange(nullptr), 3);
 }
 

@@ -317,17 +317,24 @@ TEST_F(ProductionServerTest, AFinishedBuildingGoesUpOnlyInAProvinceTheCountryHol
     uint32_t province;
     bool issued;
   } cases[] = {{kSite, true}, {kSite + 1, false}, {0, false}, {5000, false}};
+  const float savedStep = CBuilding::_BuildSizes[PROJECT_LAND_FORT];
+  CBuilding::_BuildSizes[PROJECT_LAND_FORT] = 1.0f;
+  float fort = 0.0f;
   for (const auto& c : cases) {
-    ResetNotBuiltReports();
     CVXDeployDevelopmentEvent request(_CVXEVT_DEPLOY_DEVELOPMENT_, INVESTMENT_SERVER);
     request.GetBlock()->ids[0] = owner_->GetID();
     request.GetBlock()->ids[1] = DynamicID(4712, 1);
     request.GetBlock()->value = c.province;
     InvestmentServer().Update(&request);
-    // The issued event reaches the country's deployment handler.
-    EXPECT_EQ(NotBuiltReported("CVXCountry::handleDeployDevelopment"), c.issued) << c.province;
+    // The issued event reaches the country's deployment handler, which raises the fort a step.
+    if (c.issued) fort += 1.0f;
+    EXPECT_FLOAT_EQ(CProvince::GetProvince(kSite)->GetBuilding(PROJECT_LAND_FORT)->GetSize(), fort)
+        << c.province;
+    EXPECT_FLOAT_EQ(CProvince::GetProvince(kSite + 1)->GetBuilding(PROJECT_LAND_FORT)->GetSize(),
+                    0.0f)
+        << c.province;
   }
-  ResetNotBuiltReports();
+  CBuilding::_BuildSizes[PROJECT_LAND_FORT] = savedStep;
 }
 
 TEST_F(ProductionServerTest, CancelAndPriorityNeedALineThatStillExists) {
