@@ -10,6 +10,7 @@
 #include "map/MapLinks.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/StatusBar.h"
 #include "mapview/UnitFigure.h"
@@ -97,6 +98,7 @@ void InstallMapViewLinks() {
   Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
   Fill(gSessionLinks.RecolourMap, &RecolourMap);
   InstallUnitQueries();
+  InstallProvinceSymbolLinks();
 }
 
 void InstallMapViewScreenLinks() {

@@ -1,6 +1,6 @@
 // Fills the entry points that waited for the human player: the country factory's player, the
 // clock's pauses, the boxes' countdowns and forced pause, the interface's routing, the messages'
-// popups and menu, the saved interface state and the end of the game.
+// popups and menu, the saved interface state, the map's clicks and the end of the game.
 #include "mapview/PlayerInstall.h"
 
 #include "country/CountryLinks.h"
@@ -21,6 +21,7 @@
 #include "mapview/PlayerLinks.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessagesLinks.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "script/ScriptLinks.h"
@@ -125,6 +126,36 @@ void BlitzWindowClosed(CBlitzWindow* window) {
   if (gpPlayer) gpPlayer->BlitzWindowClosed(window);
 }
 
+// The map's clicks on units, ports, air bases and drag boxes, and the unit the last pick found.
+int ReleaseDragBox(bool shift, CPoint release) {
+  return gpPlayer ? gpPlayer->ReleaseDragBox(shift, release) : 0;
+}
+int UnitClick(int code, bool shift, CPoint screen) {
+  return gpPlayer ? gpPlayer->UnitClick(code, shift, screen) : 0;
+}
+CVXUnit* PickedUnit() { return gpPlayer ? gpPlayer->GetPicking().pHitUnit : nullptr; }
+
+// The units' own answers to the player's orders.
+bool CanMoveToForSure(CVXUnit* unit, int province) {
+  return unit != nullptr && unit->CanMoveToForSure(province);
+}
+bool CanLoadArmies(CVXUnitList& fleets, CVXUnitList& armies) {
+  return fleets.CanLoadArmies(armies);
+}
+CDate AllowedToAttackDate(CVXUnit* unit) { return unit ? unit->GetAllowedToAttackDate() : CDate{}; }
+bool CanUnload(CVXUnit* unit) {
+  auto* fleet = dynamic_cast<CVXNavalUnit*>(unit);
+  return fleet != nullptr && fleet->CanUnload();
+}
+int CarriedUnits(CVXUnit* unit, CVXUnit** units, int capacity) {
+  const auto* fleet = dynamic_cast<const CVXNavalUnit*>(unit);
+  if (fleet == nullptr || units == nullptr) return 0;
+  int count = 0;
+  for (auto it = fleet->carriedLand.Head(); !it.IsNone() && count < capacity; it = it.Next())
+    units[count++] = it.Get();
+  return count;
+}
+
 // What covers the map besides the side and top bars.
 bool InterfaceCovers(CPoint screen, int state) {
   if (gPlayerLinks.OptionsMenuOpen && gPlayerLinks.OptionsMenuOpen() &&
@@ -186,4 +217,12 @@ void InstallPlayerLinks() {
   Fill(gMapViewLinks.IsMapShown, &MapShown);
   Fill(gMapViewLinks.SwitchState, &SwitchState);
   Fill(gMapViewLinks.InterfaceCovers, &InterfaceCovers);
+  Fill(gMapViewLinks.ReleaseDragBox, &ReleaseDragBox);
+  Fill(gMapViewLinks.UnitClick, &UnitClick);
+  Fill(gPlayerLinks.PickedUnit, &PickedUnit);
+  Fill(gPlayerLinks.CanMoveToForSure, &CanMoveToForSure);
+  Fill(gPlayerLinks.CanLoadArmies, &CanLoadArmies);
+  Fill(gPlayerLinks.AllowedToAttackDate, &AllowedToAttackDate);
+  Fill(gPlayerLinks.CanUnload, &CanUnload);
+  Fill(gPlayerLinks.CarriedUnits, &CarriedUnits);
 }
