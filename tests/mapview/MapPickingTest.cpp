@@ -250,6 +250,8 @@ TEST_F(ProvinceSymbolsTest, ConstructionSitesAndTheAirBasePicture) {
   CGameMapBase::SetFocus(base.x, base.y);
   const CPoint on = CGameMapBase::WorldToScreen(CPoint{base.x, base.y});
   EXPECT_FALSE(gMapViewLinks.AirBaseWithin(100, on)) << "no air base yet";
+  CBuilding* none = p.GetBuilding(PROJECT_AIR_BASE);
+  ASSERT_TRUE(none->IsEmpty());
   p.SetBuilding(PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, 100, 4.0f));
   EXPECT_TRUE(gMapViewLinks.AirBaseWithin(100, on));
   // The picture is 12 pixels wide around the building point.

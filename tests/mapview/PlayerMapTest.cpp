@@ -8,9 +8,12 @@
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/AreaDB.h"
+#include "mapview/SpriteWorld.h"
+#include "mapview/UnitFigure.h"
 #include "military/AirUnit.h"
 #include "military/UnitList.h"
 #include "politics/Building.h"
+#include "session/Settings.h"
 #include "tests/mapview/PlayerFixture.h"
 
 namespace {
@@ -31,10 +34,17 @@ class PlayerMapTest : public PlayerTest {
       player->GetUnits().Remove(air.get());
     }
     airUnits_.clear();
-    gMapLinks = savedMap_;
+    // The units' counters go with the units, through the map's entries of this test.
     PlayerTest::TearDown();
+    gMapLinks = savedMap_;
   }
   static inline int sSite = 0;
+  // A building of the kind in the province in place of the one there (none for null).
+  static void Build(CProvince& p, VLTProvinceProject kind, CBuilding* building) {
+    CBuilding* old = p.GetBuilding(kind);
+    p.SetBuilding(kind, building);
+    if (!old->IsEmpty()) delete old;
+  }
   uint16_t Pixel(CPoint screen) { return CVideo::pBackBuffer->GetPixel16(screen.x, screen.y); }
 
   // An air unit of the player based in the province and standing there.
@@ -79,8 +89,8 @@ TEST_F(PlayerMapTest, TheProvinceShowsItsResourcesWithThePlayersStrip) {
   CGameMapBase::MapMode.flags = 0x800;
   for (const Case& c : cases) {
     for (int r = 0; r < 4; ++r) p.SetOutput(r, r == c.output ? 2.0f : 0.0f, 2.0f);
-    p.SetBuilding(PROJECT_INDUSTRY,
-                  c.output < 0 ? new CBuilding(PROJECT_INDUSTRY, home, 5.0f) : nullptr);
+    Build(p, PROJECT_INDUSTRY,
+          c.output < 0 ? new CBuilding(PROJECT_INDUSTRY, home, 5.0f) : nullptr);
     CGameMapBase::SetFocus(c.point.x, c.point.y);
     const CPoint at = CGameMapBase::WorldToScreen(CPoint{c.point.x, c.point.y + c.dy});
     CVideo::pBackBuffer->Fill16Bit(blank);
@@ -96,7 +106,7 @@ TEST_F(PlayerMapTest, TheProvinceShowsItsResourcesWithThePlayersStrip) {
     EXPECT_EQ(Pixel(at), blank) << c.name;
     CGameMapBase::MapMode.flags = 0x800;
   }
-  p.SetBuilding(PROJECT_INDUSTRY, nullptr);
+  Build(p, PROJECT_INDUSTRY, nullptr);
 }
 
 // Clicking again on the single selected unit's stack selects the next unit of the stack: the
@@ -136,12 +146,65 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   EXPECT_EQ(CGameMap::nSelected, abroad);
 }
 
+// A released drag box selects the units whose counters it meets: land units first, so that an air
+// unit in the same box stays out (a box does not mix kinds), and never a unit the player may not
+// command. A box drawn backwards selects the same; with Shift it adds to the selection.
+TEST_F(PlayerMapTest, TheDragBoxSelectsTheUnitsItMeets) {
+  InstallUnitFigureLinks();  // the units get their counters
+  gpSettings->Record().unitCounters = 1;
+  CGameMapBase::SetFocus(6000, 5000);
+  auto place = [](CVXUnit& unit, int x, int y) {
+    CUnitFigure::Of(&unit)->Strip().MoveTo(x, y);
+    return CGameMapBase::WorldToScreen(CPoint{x, y});
+  };
+  CVXUnit& army = Army(player, home);
+  CVXUnit& far = Army(player, home);
+  CVXAirUnit& wing = Air(home);
+  CVXAirUnit& second = Air(home);
+  CVXUnit& theirs = Army(foreign, abroad);
+  const CPoint a = place(army, 6000, 5000);
+  place(far, 6000 + 300, 5000);
+  const CPoint w = place(wing, 6000 - 100, 5000 + 100);
+  const CPoint w2 = place(second, 6000 - 140, 5000 + 100);
+  place(theirs, 6000 - 50, 5000 + 50);
+  auto drag = [](CPoint from, CPoint to) {
+    Route(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, from.x, from.y));
+    return Route(inputtest::Mouse(_CVXEVT_MOUSELBUP_, to.x, to.y));
+  };
+  auto selected = [&] {
+    std::vector<CVXUnit*> units;
+    for (auto it = player->GetSelection()->Head(); !it.IsNone(); it = it.Next())
+      units.push_back(it.Get());
+    return units;
+  };
+
+  sound.plays.clear();
+  EXPECT_EQ(drag(CPoint{w.x - 10, a.y - 10}, CPoint{a.x + 10, w.y + 10}), 3);
+  EXPECT_EQ(selected(), std::vector<CVXUnit*>{&army});
+  ASSERT_FALSE(sound.plays.empty());
+  EXPECT_EQ(sound.plays.back().id, 29);
+  EXPECT_EQ(player->GetState(), PS_UNIT);
+
+  // Backwards, around the first wing only: it replaces the army.
+  drag(CPoint{w.x + 10, w.y + 10}, CPoint{w.x - 10, w.y - 10});
+  EXPECT_EQ(selected(), std::vector<CVXUnit*>{&wing});
+  EXPECT_EQ(sound.plays.back().id, 27);
+
+  // With Shift, around both wings and the army: the second wing joins, the army stays out.
+  CInput::_isShift = 1;
+  drag(CPoint{w2.x - 10, a.y - 10}, CPoint{a.x + 10, w.y + 10});
+  CInput::_isShift = 0;
+  EXPECT_EQ(selected(), (std::vector<CVXUnit*>{&wing, &second}));
+  EXPECT_EQ(player->GetState(), PS_MULTI_UNIT);
+  gpSettings->Record().unitCounters = 0;
+}
+
 // A click on a friendly air base selects the first selectable air unit based there; without one
 // the province is selected.
 TEST_F(PlayerMapTest, AnAirBaseClickSelectsAnAirUnitBasedThere) {
   gMapViewLinks.PickUnit = [](int, CPoint) { return 0; };
   gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
-  P(home).SetBuilding(PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, home, 2.0f));
+  Build(P(home), PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, home, 2.0f));
   CGameMap::nSelected = 0;
   const CPoint at = Show(home);
   LeftClick(at);
@@ -190,12 +253,12 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
   CBuilding* base = new CBuilding(PROJECT_AIR_BASE, home, 6.0f);
   base->SetCurrentSize(4.0f);
-  P(home).SetBuilding(PROJECT_AIR_BASE, base);
+  Build(P(home), PROJECT_AIR_BASE, base);
   player->SetHelpText();
   const std::string owner = player->GetName();
   EXPECT_EQ(std::string(player->GetInstantRollover()),
             "Air base 4/6: * Wing A (" + owner + ")\n- Wing B (" + owner + ")\n");
-  P(home).SetBuilding(PROJECT_AIR_BASE, nullptr);
+  Build(P(home), PROJECT_AIR_BASE, nullptr);
 
   // The selected air unit's range towards a province of the player's, in the unit window: 300
   // across and 400 down is 500 pixels, 3.3 in map distance, 330 shown; a wing without divisions
