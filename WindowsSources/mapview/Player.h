@@ -100,6 +100,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CDivision* GetDivision() const;
   void SetDevelopment(CDevelopment* development);
   CDevelopment* GetDevelopment() const;
+  // The battle the battle window shows (NOID for none).
+  void SetSelectedBattle(const DynamicID& battle) { _SelectedBattle = battle; }
+  const DynamicID& GetSelectedBattle() const { return _SelectedBattle; }
   int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) override;
   void SetShield() {}
   void UpdateRank() {}
@@ -140,6 +143,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   void CheckWinner(bool force, VLTVictory kind, const DynamicID& event);
   // The factions' totals at the end date decide the kind; the winning faction's first member.
   static VLTVictory CountVictoryPoints(int* winnerCountry);
+  // The total of faction 0 (Axis), 1 (Allies) or 2 (Comintern): the victory points of the
+  // provinces its members control, then each member's own points; 0 without the faction.
+  static int GetAllianceScore(int faction);
   void AreYouTheWinner();
   int QuestionHandler(CVXEvent* event);
   void AddPopup(CPopupDialog* popup);
@@ -314,6 +320,7 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   int _MonthsToAutosave = 0;
   DynamicID _Division{};
   DynamicID _Development{};
+  DynamicID _SelectedBattle{};
   CShowDots* _pShowDots = nullptr;
   CList<CVXID> _Groups[kGroups];
   int _LastGroup = -1;

@@ -199,6 +199,12 @@ void InstallAnswers() {
   m.RedeployUnit = [](int country, CVXUnit* unit, int province) {
     if (CVXCountry* self = CVXCountry::Get(country)) self->RedeployUnit(unit, province);
   };
+  m.SameAlliance = [](int a, int b) {
+    const CVXCountry* first = CVXCountry::Get(a);
+    const CVXCountry* second = CVXCountry::Get(b);
+    return first != nullptr && second != nullptr && first->m_pAlliance != nullptr &&
+           first->m_pAlliance == second->m_pAlliance;
+  };
   // The demanding country's claim on the local player, as its peace texts name it.
   m.NameOfClaim = [](int country, int towards) -> const char* {
     const CVXCountry* demanding = CVXCountry::Get(country);

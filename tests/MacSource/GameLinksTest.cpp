@@ -24,6 +24,7 @@
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
+#include "messages/MessagesLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/DiplomacyLinks.h"
 #include "politics/Minister.h"
@@ -402,6 +403,16 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, CancelConstruction, "country (commands not built yet)"),
           WAITS(CPlayerLinks, AcceptPeace, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
+      });
+  ExpectOnlyWaitingEmpty(
+      "CMessagesLinks", gMessagesLinks, 32,
+      {
+          WAITS(CMessagesLinks, CanRedeployTo, "country (unit predicates, built beside)"),
+          WAITS(CMessagesLinks, AddReportHistory, "reports"),
+          WAITS(CMessagesLinks, EventFacts, "history"),
+          WAITS(CMessagesLinks, SelectEventAction, "history"),
+          WAITS(CMessagesLinks, EndgameGoalCount, "history"),
+          WAITS(CMessagesLinks, EndgameGoal, "history"),
       });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {

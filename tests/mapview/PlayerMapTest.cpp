@@ -11,8 +11,10 @@
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
 #include "military/AirUnit.h"
+#include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Building.h"
+#include "politics/Development.h"
 #include "session/Settings.h"
 #include "tests/mapview/PlayerFixture.h"
 
@@ -221,6 +223,48 @@ TEST_F(PlayerMapTest, AnAirBaseClickSelectsAnAirUnitBasedThere) {
   EXPECT_EQ(player->GetState(), PS_UNIT);
   ASSERT_FALSE(sound.plays.empty());
   EXPECT_EQ(sound.plays.back().id, 27);
+}
+
+// A message names a unit, a division or a production line: the player shows it, the map
+// centred on where it stands.
+TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
+  ASSERT_NE(gMessagesLinks.ShowUnit, nullptr);
+  CVXUnit& army = Army(player, home);
+  Army(player, home);
+  player->GetSelection()->SelectUnit(&Army(player, target));
+  gMessagesLinks.ShowUnit(&army, PS_UNIT);
+  ASSERT_EQ(player->GetSelection()->GetSize(), 1);
+  EXPECT_EQ(player->GetSelection()->Head().Get(), &army);
+  EXPECT_EQ(player->GetState(), PS_UNIT);
+  const CPoint centre = CGameMapBase::GetCenterPoint(home);
+  EXPECT_EQ(CPoint(CGameMapBase::nFocusX, CGameMapBase::nFocusY), centre);
+
+  // A division in no unit: its window, unless that window is the state asked for.
+  auto* division = new CLandDivision;
+  division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  player->SwitchState(PS_NONE);
+  gMessagesLinks.ShowDivision(division, PS_DIVISION);
+  EXPECT_EQ(player->GetDivision(), division);
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  gMessagesLinks.ShowDivision(division, PS_FORCE_POOL);
+  EXPECT_EQ(player->GetState(), PS_FORCE_POOL);
+  player->SetDivision(nullptr);
+  delete division;
+
+  // A production line only while under way or when it is one item.
+  CDivisionDevelopment line;
+  line.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  line.m_Size = 3;
+  player->SwitchState(PS_NONE);
+  gMessagesLinks.ShowProductionLine(&line, PS_PRODUCTION);
+  EXPECT_EQ(player->GetDevelopment(), nullptr);
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  line.m_Size = 1;
+  gMessagesLinks.ShowProductionLine(&line, PS_PRODUCTION);
+  EXPECT_EQ(player->GetDevelopment(), &line);
+  EXPECT_EQ(player->GetState(), PS_PRODUCTION);
+  player->SetDevelopment(nullptr);
+  player->SwitchState(PS_NONE);
 }
 
 // The tool tips of what the map shows under the pointer.
