@@ -517,8 +517,13 @@ int CVXPlayer::LateHandlers(CVXEvent* event) {
       }
       return 0;
     }
-    case _CVXEVT_MOUSELBUP_:
-      return _Picking.OnLeftRelease(EventPoint(event), CInput::_isShift != 0, _State);
+    case _CVXEVT_MOUSELBUP_: {
+      // A click in the diplomatic mode makes the province's owner the country seen.
+      _Picking.nViewedCountry = -1;
+      const int result = _Picking.OnLeftRelease(EventPoint(event), CInput::_isShift != 0, _State);
+      if (_Picking.nViewedCountry >= 0) _pViewedCountry = CVXCountry::Get(_Picking.nViewedCountry);
+      return result;
+    }
     case _CVXEVT_MOUSERBUP_: {
       CPoint point = EventPoint(event);
       BuildRCDM(point);

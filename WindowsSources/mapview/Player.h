@@ -178,6 +178,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CVXUnit* GetActionUnit() const;
   void SetCursor();
   bool IsDragging() const { return _Picking.bDragging; }
+  // The country whose data the diplomatic map and the convoy window show.
+  CVXCountry* GetViewedCountry() const { return _pViewedCountry; }
 
   // ---- Clicks on the map ----
   // The drag box released at a point: every unit whose picture meets the box joins the

@@ -146,6 +146,14 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   LeftClick(Show(abroad));
   EXPECT_EQ(player->GetState(), PS_PROVINCE);
   EXPECT_EQ(CGameMap::nSelected, abroad);
+  // In the diplomatic mode the province's owner becomes the country seen.
+  EXPECT_EQ(player->GetViewedCountry(), player);
+  LeftClick(Show(home));
+  EXPECT_EQ(player->GetViewedCountry(), player) << "not in the diplomatic mode";
+  gpMap->SetColorCoding(kPlayer, COLORCODE_DIPLOMATIC);
+  LeftClick(Show(abroad));
+  EXPECT_EQ(player->GetViewedCountry(), foreign);
+  gpMap->SetColorCoding(kPlayer, COLORCODE_TERRAIN);
 }
 
 // A released drag box selects the units whose counters it meets: land units first, so that an air
@@ -323,6 +331,24 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   EXPECT_STREQ(player->GetInstantRollover(), "");
   gPlayerLinks.IsOverOrderPlate = nullptr;
   player->GetSelection()->DeSelectAll();
+  player->SwitchState(PS_NONE);
+
+  // Placing a province building: the province's anti-aircraft level follows its name.
+  CProvinceDevelopment building;
+  building.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  player->SetDevelopment(&building);
+  player->SwitchState(PS_DEPLOYMENT);
+  CBuilding* aa = new CBuilding(PROJECT_ANTI_AIR, target, 5.0f);
+  aa->SetCurrentSize(3.0f);
+  Build(P(target), PROJECT_ANTI_AIR, aa);
+  CInput::_ClippedPos = Show(target);
+  player->SetHelpText();
+  const std::string instant = player->GetInstantRollover();
+  const std::string line = "\nAnti-aircraft - 3/5";
+  EXPECT_EQ(instant.rfind(std::string(P(target).GetName()) + "\n", 0), 0u) << instant;
+  ASSERT_GT(instant.size(), line.size());
+  EXPECT_EQ(instant.substr(instant.size() - line.size()), line);
+  player->SetDevelopment(nullptr);
   player->SwitchState(PS_NONE);
 
   // A construction site: the rollover of the site of the hit province.
