@@ -390,7 +390,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, HasEmptyTransportPlane,
-                "military (unit movement and the unit server)"),
+                "military (CVXUnitList::HasEmptyTransportPlane)"),
           WAITS(CPlayerLinks, HasAnythingInForcePool, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CanMerge, "country (commands not built yet)"),
           WAITS(CPlayerLinks, Merge, "country (commands not built yet)"),
