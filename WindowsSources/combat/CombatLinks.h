@@ -1,8 +1,9 @@
 #pragma once
-// What the battles and the units' part in them use of parts of the game not built yet: the unit
-// kinds' retreat and movement answers, the units' appearance, mission execution and the computer
-// players. Each owner fills its entries when it starts; an empty entry is reported once as
-// missing (ReportNotBuilt) and the battle goes on with the short answer its rules give.
+// What the battles and the units' part in them use of other parts of the game: the unit kinds'
+// retreat and movement answers and the units' appearance (filled by the battles' own start-up),
+// the sounds and messages, mission execution and the computer players. Each owner fills its
+// entries when it starts; an empty entry is reported once as missing (ReportNotBuilt) and the
+// battle goes on with the short answer its rules give.
 class CVXUnit;
 class CVXCombat;
 class CAIAgent;

@@ -1,6 +1,7 @@
 // Two armies meet in the enemy's province: the combat server starts a land battle, the host
-// fights it hour by hour, the side that runs out of organisation falls back to its rear or is
-// destroyed, the winner takes the province, and a client fed the host's events ends alike.
+// fights it hour by hour, the side that runs out of organisation falls back to its rear by the
+// army's own retreat rule or is destroyed, the winner takes the province, and a client fed the
+// host's events ends alike.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,9 @@
 #include "country/CountryDB.h"
 #include "map/OwnerArea.h"
 #include "map/PathInstall.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "politics/War.h"
 #include "session/EventFactory.h"
 #include "tests/combat/CombatFixture.h"
@@ -30,23 +34,50 @@ class Battle : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
+    // The armies answer for themselves where they may fall back to, over land paths.
+    InstallCombatLinks();
+    InstallPathLinks();
+    // Control changes move provinces between the countries' land areas.
+    CVXOwnerArea::InitAllOwnerAreas();
     Results().clear();
     gCombatLinks.NotifyBattleResult = [](int country, CVXCombat*, int result, bool first) {
       Results().push_back({country, result, first});
     };
   }
 
+  void TearDown() override {
+    CVXOwnerArea::CleanupAllOwnerAreas();
+    CombatFixture::TearDown();
+  }
+
   // Our three fresh divisions attack their one tired division in their province.
   void Meet() {
-    ours_ = &Army(own_, kEnemy, 3, 30.0f);
-    theirs_ = &Army(foe_, kEnemy, 1, 6.0f);
+    Place();
     CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+  }
+
+  void Place() {
+    ours_ = &Army<CVXLandUnit>(own_, kEnemy, 3, 30.0f);
+    theirs_ = &Army<CVXLandUnit>(foe_, kEnemy, 1, 6.0f);
+    oursId_ = ours_->CVXDynamicObject::GetID();
+    theirsId_ = theirs_->CVXDynamicObject::GetID();
+  }
+
+  // Their army will be deleted by its owner: the fixture lets go of it.
+  void LetGoOfTheirs() {
+    for (auto& unit : units_)
+      if (unit.get() == theirs_) (void)unit.release();
   }
 
   // What every machine must agree on after the battle.
   std::vector<float> State() const {
     std::vector<float> state;
-    for (CVXUnit* unit : {ours_, theirs_}) {
+    for (const DynamicID& id : {oursId_, theirsId_}) {
+      auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
+      if (unit == nullptr) {
+        state.push_back(-1.0f);
+        continue;
+      }
       for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
         state.push_back(it.Get()->strength);
         state.push_back(it.Get()->organisation);
@@ -55,13 +86,15 @@ class Battle : public CombatFixture {
       state.push_back(unit->isRetreating ? 1.0f : 0.0f);
       state.push_back(static_cast<float>(unit->stackMode));
     }
+    state.push_back(static_cast<float>(foe_->GetUnits().GetSize()));
     state.push_back(P(kEnemy).GetController() == own_ ? 1.0f : 0.0f);
     state.push_back(P(kEnemy).HasCombat() ? 1.0f : 0.0f);
     return state;
   }
 
-  TestArmy* ours_ = nullptr;
-  TestArmy* theirs_ = nullptr;
+  CVXUnit* ours_ = nullptr;
+  CVXUnit* theirs_ = nullptr;
+  DynamicID oursId_{}, theirsId_{};
 };
 
 TEST_F(Battle, ArmiesMeetingInALandProvinceStartALandBattleOnTheirSides) {
@@ -81,8 +114,6 @@ TEST_F(Battle, ArmiesMeetingInALandProvinceStartALandBattleOnTheirSides) {
 }
 
 TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesTheProvince) {
-  InstallPathLinks();
-  CVXOwnerArea::InitAllOwnerAreas();
   Meet();
   // Six shots hit their division for 0.6 to 1.8 organisation each: from 6 it falls below 5 in
   // the first phase, and the side retreats to the province behind it that its owner holds.
@@ -117,19 +148,15 @@ TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesThePro
   };
   EXPECT_TRUE(holds(*own_, kEnemy));
   EXPECT_FALSE(holds(*foe_, kEnemy));
-  CVXOwnerArea::CleanupAllOwnerAreas();
 }
 
 TEST_F(Battle, ASideWithNowhereToGoIsDestroyed) {
   P(kRear).InitController(own_);
   Meet();
-  // The owner's deletion ends with the unit's kill, which deletes the unit: the fixture lets go.
-  const DynamicID theirs = theirs_->CVXDynamicObject::GetID();
-  for (auto& unit : units_)
-    if (unit.get() == theirs_) (void)unit.release();
+  LetGoOfTheirs();
   RunHours(1);
   EXPECT_TRUE(MoveOrders().empty());
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(theirs), nullptr);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(theirsId_), nullptr);
   EXPECT_TRUE(foe_->GetUnits().IsEmpty());
   EXPECT_TRUE(ours_->combats.IsEmpty());
   EXPECT_FALSE(P(kEnemy).HasCombat());
@@ -153,42 +180,54 @@ TEST_F(Battle, AClientNeitherStartsNorJoinsBattles) {
 }
 
 TEST_F(Battle, AClientFedTheHostsEventsEndsTheBattleAlike) {
-  FakeNetwork host;
-  gpEventNetwork = &host;
-  Meet();
-  gEventScheduler.EmptyExternalList();
-  RunHours(2);
-  CVXCombatServer::NewUnitArrived(ours_, kEnemy);
-  gEventScheduler.EmptyExternalList();
-  const std::vector<float> hostState = State();
-  const std::vector<std::vector<uint8_t>> sent = host.sent;
-  ASSERT_FALSE(sent.empty());
+  // Their army falls back to their rear; with the rear in our hands it has nowhere to go and is
+  // destroyed, on the client too only by the host's events.
+  for (const bool rearOurs : {false, true}) {
+    SCOPED_TRACE(rearOurs ? "destroyed" : "fallen back");
+    FakeNetwork host;
+    gpEventNetwork = &host;
+    if (rearOurs) P(kRear).InitController(own_);
+    Meet();
+    if (rearOurs) LetGoOfTheirs();
+    gEventScheduler.EmptyExternalList();
+    RunHours(2);
+    CVXCombatServer::NewUnitArrived(ours_, kEnemy);
+    gEventScheduler.EmptyExternalList();
+    const std::vector<float> hostState = State();
+    const std::vector<std::vector<uint8_t>> sent = host.sent;
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(hostState[hostState.size() - 3], rearOurs ? 0.0f : 1.0f) << "their armies left";
 
-  // The same world again, as a client that only applies what the host sent.
-  TearDown();
-  SetUp();
-  FakeNetwork client;
-  client.host = false;
-  gpEventNetwork = &client;
-  ours_ = &Army(own_, kEnemy, 3, 30.0f);
-  theirs_ = &Army(foe_, kEnemy, 1, 6.0f);
-  for (const std::vector<uint8_t>& payload : sent) {
-    std::vector<uint8_t> buffer(4 + payload.size() + 4, 0);
-    const uint16_t length = static_cast<uint16_t>(payload.size() + 2);
-    std::memcpy(buffer.data(), &length, 2);
-    std::memcpy(buffer.data() + 4, payload.data(), payload.size());
-    CVXNetEvent net;
-    ASSERT_EQ(
-        net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()), 1);
-    CVXEvent* event = CreateEventFromNet(&net);
-    ASSERT_NE(event, nullptr);
-    ProcessLocalEvent(event);
-    gEventScheduler.ProcessAll();
+    // The same world again, as a client that only applies what the host sent.
+    TearDown();
+    SetUp();
+    FakeNetwork client;
+    client.host = false;
+    gpEventNetwork = &client;
+    if (rearOurs) P(kRear).InitController(own_);
+    Place();
+    if (rearOurs) LetGoOfTheirs();
+    for (const std::vector<uint8_t>& payload : sent) {
+      std::vector<uint8_t> buffer(4 + payload.size() + 4, 0);
+      const uint16_t length = static_cast<uint16_t>(payload.size() + 2);
+      std::memcpy(buffer.data(), &length, 2);
+      std::memcpy(buffer.data() + 4, payload.data(), payload.size());
+      CVXNetEvent net;
+      ASSERT_EQ(
+          net.ConvertFrom(reinterpret_cast<const CVXNetEventData*>(buffer.data()), buffer.size()),
+          1);
+      CVXEvent* event = CreateEventFromNet(&net);
+      ASSERT_NE(event, nullptr);
+      ProcessLocalEvent(event);
+      gEventScheduler.ProcessAll();
+    }
+    gEventScheduler.EmptyExternalList();
+    EXPECT_EQ(State(), hostState);
+    EXPECT_TRUE(client.sent.empty()) << "a client announces nothing";
+    EXPECT_TRUE(MoveOrders().empty()) << "only the host sends the retreating units away";
+    TearDown();
+    SetUp();
   }
-  gEventScheduler.EmptyExternalList();
-  EXPECT_EQ(State(), hostState);
-  EXPECT_TRUE(client.sent.empty()) << "a client announces nothing";
-  EXPECT_TRUE(MoveOrders().empty()) << "only the host sends the retreating units away";
 }
 
 TEST_F(Battle, ABattleThatBecomesInvalidEndsWithoutADecision) {
@@ -208,8 +247,8 @@ TEST_F(Battle, ABattleThatBecomesInvalidEndsWithoutADecision) {
 }
 
 TEST_F(Battle, AnAttackerFromNextDoorToldBackToTheBattleOnlyBreaksOff) {
-  ours_ = &Army(own_, kBorder, 1, 30.0f);
-  theirs_ = &Army(foe_, kEnemy, 1, 30.0f);
+  ours_ = &Army<CVXLandUnit>(own_, kBorder, 1, 30.0f);
+  theirs_ = &Army<CVXLandUnit>(foe_, kEnemy, 1, 30.0f);
   ours_->GetMission().type = MISSION_ATTACK;
   const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
   CVXCombatServer::CreateCombat(P(kEnemy), COMBAT_LAND, id, ours_, theirs_);
@@ -234,8 +273,8 @@ TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
   FakeNetwork client;
   client.host = false;
   gpEventNetwork = &client;
-  ours_ = &Army(own_, kEnemy, 1, 30.0f);
-  theirs_ = &Army(foe_, kEnemy, 1, 30.0f);
+  ours_ = &Army<CVXLandUnit>(own_, kEnemy, 1, 30.0f);
+  theirs_ = &Army<CVXLandUnit>(foe_, kEnemy, 1, 30.0f);
   const DynamicID id{4712, 900};
   auto combatEvent = [&](unsigned type, const CVXID& receiver) {
     auto* event = new CVXCombatEvent(type, receiver);
@@ -264,6 +303,36 @@ TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
   combatEvent(_CVXEVT_COMBAT_ENDED_, id);
   EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours()) << "the last phase's hour too";
   gGlobal.m_Wars.Delete(war);
+}
+
+TEST_F(Battle, AFleetChangingSidesTakesItsCargoAboardToTheNewOwner) {
+  CVXNavalUnit& fleet = Unit<CVXNavalUnit>(foe_, kSea);
+  P(kSea).GetUnitList().AddTail(&fleet);
+  CVXLandUnit& army = Army<CVXLandUnit>(foe_, kEnemy, 1, 30.0f);
+  CVXAirUnit& air = Unit<CVXAirUnit>(foe_, kSea);
+  fleet.LoadArmy(army);
+  fleet.LoadAir(air);
+  auto* event = new CVXUnitEvent(_CVXEVT_SWITCH_ALLEGIANCE_, CVXID(ID_COUNTRY, 1));
+  event->GetBlock()->unit = fleet.CVXDynamicObject::GetID();
+  ProcessGlobalEvent(event);
+  for (CVXUnit* unit :
+       {static_cast<CVXUnit*>(&fleet), static_cast<CVXUnit*>(&army), static_cast<CVXUnit*>(&air)}) {
+    EXPECT_EQ(unit->GetCountry(), own_);
+    EXPECT_TRUE(own_->GetUnits().Contains(unit));
+    EXPECT_FALSE(foe_->GetUnits().Contains(unit));
+  }
+  // The cargo stays aboard: placed again where it is, it stands in no province.
+  EXPECT_EQ(army.carryingFleet, &fleet);
+  EXPECT_EQ(air.carrier, &fleet);
+  EXPECT_EQ(army.GetLocation(), 0);
+  EXPECT_EQ(air.GetLocation(), 0);
+  EXPECT_EQ(fleet.GetLocation(), kSea);
+  EXPECT_FALSE(P(kSea).GetUnitList().Contains(&army));
+  P(kSea).GetUnitList().Remove(&fleet);
+  fleet.carriedLand.RemoveAll();
+  fleet.carriedAir.RemoveAll();
+  army.carryingFleet = nullptr;
+  air.carrier = nullptr;
 }
 
 TEST_F(Battle, TheAttackedPlayerIsToldAndTheMessageOpensTheBattle) {

@@ -111,8 +111,9 @@ class CombatFixture : public UnitsFixture {
 
   // An army of the owner standing in the province, with infantry divisions of the given
   // organisation that fire twice a phase.
-  TestArmy& Army(CVXCountry* owner, int province, int divisions, float organisation) {
-    TestArmy& army = Unit<TestArmy>(owner, province);
+  template <class Kind = TestArmy>
+  Kind& Army(CVXCountry* owner, int province, int divisions, float organisation) {
+    Kind& army = Unit<Kind>(owner, province);
     P(province).GetUnitList().AddTail(&army);
     for (int i = 0; i < divisions; ++i) {
       CLandDivision& d = Add(army, DIV_INFANTRY, 100.0f, organisation);
