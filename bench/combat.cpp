@@ -2,6 +2,7 @@
 // same divisions' values.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 #include "combat/CombatKinds.h"
@@ -86,6 +87,35 @@ void Combat_BattleHourFire(benchmark::State& state) {
   }
 }
 BENCHMARK(Combat_BattleHourFire)->Unit(benchmark::kMicrosecond);
+
+// One land phase's modifier computation for both sides: every division's list of named modifiers
+// and its two multipliers.
+void Combat_LandModifiers(benchmark::State& state) {
+  Field& field = TheField();
+  for (auto _ : state) {
+    field.battle->CalculateModifiers();
+    benchmark::DoNotOptimize(field.armies[0].Head().Get()->m_AttackModifier);
+  }
+}
+BENCHMARK(Combat_LandModifiers)->Unit(benchmark::kMicrosecond);
+
+// Its baseline: for as many divisions, a list of 25 (step, value) pairs rebuilt and multiplied
+// out.
+void Combat_BaselineModifierProduct(benchmark::State& state) {
+  std::vector<std::vector<std::pair<int, float>>> lists(2 * kDivisions);
+  for (auto _ : state) {
+    float product = 1.0f;
+    for (auto& list : lists) {
+      list.clear();
+      for (int step = 0; step < 25; ++step) {
+        list.emplace_back(step, 1.0f + 0.001f * static_cast<float>(step));
+        product *= list.back().second;
+      }
+    }
+    benchmark::DoNotOptimize(product);
+  }
+}
+BENCHMARK(Combat_BaselineModifierProduct)->Unit(benchmark::kMicrosecond);
 
 // The baseline: every division's attack and defence read and summed once per shot it would fire.
 void Combat_BaselineValueLoop(benchmark::State& state) {

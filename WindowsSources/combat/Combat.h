@@ -16,6 +16,7 @@ class CVXLeader;
 class CVXCombatant;
 class CCombatEvent;
 class CVXEvent;
+class CLScript;
 struct CVXNavalCombatStatEventData;
 
 // The modifiers a phase's modifier computation records, 0-49.
@@ -123,6 +124,12 @@ class CVXCombat : public CVXObj, public CVXDynamicObject {
   virtual void SetProvinceController(CVXCombatant&, CVXCombatant&) {}
   virtual void CalculateModifiers();
   virtual void SetNavalData(const CVXNavalCombatStatEventData*) {}
+  // A naval battle's distance and its sides' positions, as the saved block keeps them; other
+  // kinds have none.
+  virtual bool GetNavalState(float& /*distance*/, float& /*attacker*/, float& /*defender*/) const {
+    return false;
+  }
+  virtual void SetNavalState(float /*distance*/, float /*attacker*/, float /*defender*/) {}
   virtual void SetPhase() {}
   virtual void Init();
   virtual void ExecuteCombatPhase();
@@ -133,6 +140,10 @@ class CVXCombat : public CVXObj, public CVXDynamicObject {
   static void InitCombat() {}
   static void CleanupCombat() {}
   static bool IsBombardmentKind(int kind) { return kind >= COMBAT_TACTICAL_BOMBER; }
+  // The saved block of a running battle, and the battle rebuilt from one: null when the block is
+  // refused or the host dropped the battle for want of units (read tells the two apart).
+  CLScript* GetScript() const;
+  static CVXCombat* ParseCombat(CVXParser& parser, bool* read = nullptr);
 
   void AssignCombatEvent(CCombatEvent* event);
   void UpdateCombatEvent();

@@ -131,6 +131,7 @@ void InstallUnitAnswers() {
 }  // namespace
 
 void InstallCombatLinks() {
+  InstallCombatSaveLinks();
   InstallUnitAnswers();
   gMapLinks.MakeCombat = &Make;
   gMapLinks.EndCombat = &EndAndDelete;

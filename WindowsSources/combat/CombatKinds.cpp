@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/CombatLinks.h"
+#include "combat/LandCombat.h"
 #include "core/NotBuilt.h"
 #include "map/Province.h"
 

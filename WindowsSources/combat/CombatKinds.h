@@ -21,12 +21,6 @@ class CVXListCombatant : public CVXCombatant {
   const char* m_pKind;
 };
 
-class CVXLandCombatant : public CVXListCombatant {
- public:
-  explicit CVXLandCombatant(bool attacker) : CVXListCombatant(attacker, "CVXLandCombatant") {}
-  CVXUnitList* GetArmies() override { return &m_Units; }
-};
-
 class CVXNavalCombatant : public CVXListCombatant {
  public:
   explicit CVXNavalCombatant(bool attacker) : CVXListCombatant(attacker, "CVXNavalCombatant") {}

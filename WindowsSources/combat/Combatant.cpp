@@ -201,8 +201,6 @@ void CVXCombatant::HandleLeaderKilled(CVXLeader* leader) {
   PostLocalEvent(event);
 }
 
-void CVXCombatant::GenerateCombatEvent() { ReportNotBuilt("CVXCombatant::GenerateCombatEvent"); }
-
 // ---- Modifiers and fire ----
 
 void CVXCombatant::CalculateModifiers(CVXCombatant& enemy) {

@@ -58,6 +58,10 @@ class CVXLandUnit : public CVXUnit {
   int32_t attackTarget = 0;
   bool invasion = false;
   float digIn = 0.0f;  // 0 to 20
+  // The shares of infantry, cavalry and artillery a scenario gives; never written.
+  float infantryShare = 0.0f;
+  float cavalryShare = 0.0f;
+  float artilleryShare = 0.0f;
   CVXNavalUnit* carryingFleet = nullptr;
   CVXAirUnit* carryingAir = nullptr;
 

@@ -7,3 +7,5 @@ void InstallMilitaryLinks();
 // The units' own entries (movement, supply, kinds, the unit and leader servers); called by the
 // one above.
 void InstallUnitLinks();
+// The unit kinds' entries of the saved-game blocks; called by the one above.
+void InstallUnitSaveKinds();

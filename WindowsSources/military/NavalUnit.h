@@ -75,4 +75,6 @@ class CVXNavalUnit : public CVXUnit {
   CVXUnitList carriedLand;
   CVXUnitList carriedAir;
   bool remainOnBoard = true;
+  // The transports a scenario gives; never written.
+  float transports = 0.0f;
 };

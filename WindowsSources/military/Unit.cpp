@@ -35,7 +35,9 @@ bool UnitIsAir(const CVXUnit* unit) { return unit && unit->isAirUnit(); }
 
 CVXUnit::CVXUnit() {
   creationDate = CVXGame::GetCurrentDate();
-  placeholderCommander.Create(CIdentity::GetRandomID());
+  // The placeholder is reached through its unit, never by id, so it takes none: a registered
+  // id would raise the highest id a saved game records, and every unit made or loaded would
+  // move the machine's counter, so a game loaded and saved again would not be the game saved.
   placeholderCommander.SetUnit(this);
   ++unit_counter;
 }

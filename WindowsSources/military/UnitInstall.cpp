@@ -169,6 +169,7 @@ void InstallCommandLinks() {
 
 void InstallUnitLinks() {
   InstallCommandLinks();
+  InstallUnitSaveKinds();
   gEconomyLinks.PrepareUnitsAtStart = &PrepareUnitsAtStart;
   gEconomyLinks.UpdateExiledUnits = [](CVXCountry* country) {
     CVXUnitList list;

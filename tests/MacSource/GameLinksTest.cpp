@@ -192,9 +192,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, ReadCombat, "combat"),
-          WAITS(CScriptLinks, CombatCount, "combat"),
-          WAITS(CScriptLinks, CombatScript, "combat"),
           WAITS(CScriptLinks, ReadEventFile, "history"),
           WAITS(CScriptLinks, EventFileCount, "history"),
           WAITS(CScriptLinks, EventFile, "history"),
@@ -308,18 +305,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
       });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
-  ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
-                         {
-                             WAITS(CSaveLinks::UnitKinds, New, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, ReadStatement, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Scripts, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Load, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Cargo, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, IsAboard, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, Place, "military (unit kinds)"),
-                             WAITS(CSaveLinks::UnitKinds, StartPath, "military (unit movement)"),
-                             WAITS(CSaveLinks::UnitKinds, SplitAir, "military (unit kinds)"),
-                         });
+  ExpectOnlyWaitingEmpty(
+      "CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
+      {WAITS(CSaveLinks::UnitKinds, SplitAir, "country (create-air and add-division handlers)")});
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
   ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
   ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});

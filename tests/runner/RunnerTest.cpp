@@ -54,7 +54,7 @@ TEST(Runner, TheScenarioLoadsAndAYearPasses) {
   EXPECT_EQ(rest, '\n');
   EXPECT_GE(countries, 1);
   EXPECT_GE(provinces, 0);
-  EXPECT_GE(units, 0);
+  EXPECT_GT(units, 0) << "the scenario gives every country its forces";
 }
 
 TEST(Runner, AnotherSeedGivesAnotherWorld) {

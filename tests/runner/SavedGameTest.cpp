@@ -83,11 +83,18 @@ TEST(SavedGame, TheScenarioMakesEveryCountryWithItsProvinces) {
     std::istringstream list(scenario.substr(at + 18, scenario.find('}', at) - at - 18));
     for (int id; list >> id;) ++owned;
   }
+  // Every unit block makes one unit of its country, a block inside a fleet's or an air unit's
+  // too.
+  int units = 0;
+  for (const char* key : {"landunit = {", "navalunit = {", "airunit = {"})
+    for (size_t at = 0; (at = scenario.find(key, at)) != std::string::npos; ++at) ++units;
   ASSERT_GT(blocks, 0);
+  ASSERT_GT(units, 0);
   const RunnerRun run = Runner("--days 0");
   ASSERT_EQ(run.status, 0) << run.out;
   const std::string expected = "loaded scenarios\\1936.vxg: " + std::to_string(blocks + 1) +
-                               " countries, " + std::to_string(owned) + " provinces owned, 0 units";
+                               " countries, " + std::to_string(owned) + " provinces owned, " +
+                               std::to_string(units) + " units";
   EXPECT_EQ(Lines(run.out, "loaded ").at(0), expected);
 }
 
@@ -114,6 +121,29 @@ TEST(SavedGame, ASavedGameLoadsAndSavesToTheSameBytes) {
         "division_development = {", "province_development = {", "convoy = {", "minister = {",
         "tech_team = {"})
     EXPECT_NE(germany.find(has), std::string::npos) << has;
+  // The army marched from the capital along the path the scenario gave it and back: it stands
+  // in the path's last province, came from the one before, and has no path left.
+  const std::string scenario = Read(Scenario());
+  const size_t given = scenario.find("name = \"GER 1st Army\"");
+  ASSERT_NE(given, std::string::npos);
+  const size_t path = scenario.find("movement = { ", given);
+  ASSERT_LT(path, scenario.find('\n', given)) << "the scenario sets the army marching";
+  std::istringstream steps(scenario.substr(path + 13));
+  int step = 0, end = 0;
+  steps >> step >> end;
+  const size_t army = germany.find("name = \"GER 1st Army\"");
+  ASSERT_NE(army, std::string::npos);
+  const std::string marched = germany.substr(army, germany.find("division = {", army) - army);
+  EXPECT_NE(marched.find("location = " + std::to_string(end) +
+                         " \n        prevprov = " + std::to_string(step) + " "),
+            std::string::npos)
+      << marched;
+  EXPECT_EQ(marched.find("movement"), std::string::npos) << marched;
+  // The marines stay aboard their fleet: written inside its block, off the map.
+  const size_t fleet = germany.find("name = \"GER Home Fleet\"");
+  const size_t marines = germany.find("name = \"GER Marines\" \n            location = 0 ");
+  EXPECT_LT(fleet, marines);
+  EXPECT_LT(marines, germany.find("name = \"GER 1st Air\""));
   size_t moved = 0;
   for (size_t at = 0; (at = germany.find("id = { type = 6 id = 350 }", at)) != std::string::npos;
        ++at)
@@ -220,7 +250,12 @@ country = {
     dormant_ministers = { 3 }
     application = { id = 1 }
     leadertable = { }
-    landunit = { id = 1 } navalunit = { id = 2 } airunit = { id = 3 }
+    landunit = { id = { type = 4712 id = 920 } name = "Guard" location = 37 dig_in = 2
+                 division = { id = { type = 4712 id = 921 } name = "Guard Div" type = infantry
+                              model = 0 } }
+    navalunit = { id = { type = 4712 id = 922 } name = "Coast" location = 37 base = 37
+                  landunit = { id = { type = 4712 id = 923 } name = "Landing" } }
+    airunit = { id = { type = 4712 id = 924 } name = "Sky" location = 37 base = 37 }
     convoy = { id = { type = 4712 id = 902 } transports = 3 escorts = 1 oil = no path = { 37 38 } }
     landdivision = { id = { type = 4712 id = 905 } name = "Pool" type = infantry model = 0 }
     navaldivision = { id = { type = 4712 id = 906 } type = destroyer model = 0 aircraft_capacity = 2 }
@@ -283,7 +318,15 @@ country = {
       // read into the relations and the standing free trade, written whole
       "relation = { tag = GER value = 30.0000 frustration = 0.0000 } ",
       "nationalprovinces = { 37 38 } ", "techapps = { 1010 } ", "dormant_ministers = { 3 } ",
-      "landunit = { id = 1 } ",
+      // the units, in the order read, the carried army inside its fleet
+      "landunit = { \n        id = { type = 4712 id = 920 } \n        name = \"Guard\" \n        "
+      "location = 37 ",
+      "dig_in = 2.0000 ",
+      "navalunit = { \n        id = { type = 4712 id = 922 } \n        name = \"Coast\" \n        "
+      "location = 37 \n        base = 37 ",
+      "landunit = { \n            id = { type = 4712 id = 923 } \n            "
+      "name = \"Landing\" \n            location = 0 ",
+      "airunit = { \n        id = { type = 4712 id = 924 } \n        name = \"Sky\" ",
       // the pool in pool order, each division built from its model
       "landdivision = { \n        id = { type = 4712 id = 905 } \n        name = \"Pool\" ",
       "type = destroyer \n        strength = 100.0000 ",

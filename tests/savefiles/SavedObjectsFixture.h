@@ -109,6 +109,8 @@ class SavedObjects : public MilitaryFixture {
   // The kinds' entries as the test kinds answer them.
   static void FillUnitKinds() {
     CSaveLinks::UnitKinds& k = gSaveLinks.unitKinds;
+    // Only the test kinds' answers: the statements of a kind are kept as read.
+    k = CSaveLinks::UnitKinds{};
     k.New = [](int kind) -> CVXUnit* {
       if (kind == 1) return new SavedFleet;
       if (kind == 2) return new SavedAir;

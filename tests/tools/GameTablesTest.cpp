@@ -1,8 +1,10 @@
 // The session's generated files read by the game's own readers: difficulty, misc values,
-// resource values, unit models and modifiers, people, revolts and the 1936 scenario's header.
+// resource values, unit models and modifiers, people, revolts, the 1936 scenario's header and
+// its forces.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -18,6 +20,8 @@
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/ScenarioForces.h"
+#include "tools/datagen/World.h"
 
 namespace fs = std::filesystem;
 
@@ -116,4 +120,27 @@ TEST_F(GeneratedGameTables, TheScenarioHeaderNamesTheTenCountries) {
   ASSERT_TRUE(header.IsPlayable(3));
   EXPECT_TRUE(header.GetNation(13)->m_Bottom);
   EXPECT_FALSE(header.GetNation(3)->m_Bottom);
+}
+
+// Each country's first army marches to a land neighbour of its capital that the country owns and
+// back, so a run of the scenario moves units from its first days.
+TEST(ScenarioForces, TheFirstArmyMarchesToAnOwnNeighbourAndBack) {
+  const datagen::World& world = datagen::GeneratedWorld();
+  int marching = 0;
+  for (const datagen::WorldCountry& country : world.Countries()) {
+    if (country.provinces.empty()) continue;
+    const std::string forces = datagen::ScenarioForces(world, country, 0);
+    const size_t army = forces.find("1st Army");
+    ASSERT_NE(army, std::string::npos) << country.tag;
+    const size_t path = forces.find("movement = { ", army);
+    if (path == std::string::npos || path > forces.find('\n', army)) continue;
+    int step = 0, end = 0;
+    ASSERT_EQ(std::sscanf(forces.c_str() + path, "movement = { %d %d }", &step, &end), 2);
+    EXPECT_EQ(end, country.capital) << country.tag;
+    EXPECT_TRUE(world.Province(country.capital).HasNeighbour(step)) << country.tag;
+    EXPECT_FALSE(world.Province(step).water) << country.tag;
+    EXPECT_EQ(world.Province(step).owner, country.id) << country.tag;
+    ++marching;
+  }
+  EXPECT_GT(marching, 0);
 }

@@ -1,6 +1,6 @@
 // The forces and the government of each country of the 1936 scenario: leaders, ministers, a
-// research team, an army, a fleet with an army aboard, an air unit with its own commander,
-// production lines and a convoy, written as the country block's statements.
+// research team, an army on the march, a fleet with an army aboard, an air unit with its own
+// commander, production lines and a convoy, written as the country block's statements.
 #include "tools/datagen/ScenarioForces.h"
 
 #include <string>
@@ -77,11 +77,21 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        "\" skill = " + std::to_string(3 + n % 5) +
        " research_types = { infantry_focus artillery } startyear = 1930 endyear = 1950 }");
 
-  // Units: an army under the marshal, a fleet carrying an army, an air unit with a commander
-  // of its own block.
+  // A land neighbour of the capital that the country owns: the army marches there and back.
+  int neighbour = 0;
+  for (int id : world.Province(capital).UsableNeighbours())
+    if (neighbour == 0 && !world.Province(id).water && world.Province(id).owner == c)
+      neighbour = id;
+  std::string march;
+  if (neighbour != 0)
+    march = "movetime = { year = 1936 month = january day = 2 hour = 0 } movement = { " +
+            std::to_string(neighbour) + " " + std::to_string(capital) + " } ";
+
+  // Units: an army under the marshal on the march, a fleet carrying an army, an air unit with
+  // a commander of its own block.
   line("landunit = { name = \"" + tag + " 1st Army\" location = " + std::to_string(capital) + " " +
-       kMission + " leader = " + std::to_string(c * 100 + 90) + " " + Division("infantry", 0) +
-       " " + Division("infantry", 1) + " dig_in = 1 }");
+       kMission + " leader = " + std::to_string(c * 100 + 90) + " " + march +
+       Division("infantry", 0) + " " + Division("infantry", 1) + " dig_in = 1 }");
   line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
        " base = " + std::to_string(harbour) + " " + kMission +
        " leader = " + std::to_string(c * 100 + 91) + " " + Division("destroyer", 0) +

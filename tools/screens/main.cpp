@@ -34,7 +34,6 @@
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
-#include "military/UnitList.h"
 #include "session/StartUp.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
@@ -236,12 +235,8 @@ void Drive() {
       return;
     case 16: {
       Shoot("player.bmp");
-      // A unit of the player's selected, then a right click on the pause button beside the date.
-      CList<CVXUnit*>& units = gpPlayer->GetUnits();
-      if (!units.IsEmpty()) {
-        gpPlayer->SelectUnit(*units.Head());
-        gpPlayer->SwitchToCorrectUnitState();
-      }
+      // A right click on the pause button beside the date, with no unit selected: with a unit
+      // selected the click would be the unit's move order.
       CVXBtn* pause = gpPlayer->GetButtonDB()->GetButton(56);
       if (pause == nullptr) return Fail("the player has no pause button");
       RightClick(pause->GetX() + pause->GetWidth() / 2, pause->GetY() + pause->GetHeight() / 2);
