@@ -1,11 +1,12 @@
-// One land battle hour's fire of 50 divisions a side at each other, beside a plain loop over the
-// same divisions' values.
+// One land battle hour's fire of 50 divisions a side at each other, and one naval battle hour's
+// of 20 ships a side choosing their targets, beside a plain loop over the divisions' values.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 #include <vector>
 
 #include "combat/CombatKinds.h"
+#include "combat/NavalCombat.h"
 #include "core/Identity.h"
 #include "core/Random.h"
 #include "map/Province.h"
@@ -13,6 +14,7 @@
 #include "military/MilitaryInstall.h"
 #include "military/Unit.h"
 #include "session/Global.h"
+#include "session/Scheduler.h"
 
 namespace {
 
@@ -116,6 +118,63 @@ void Combat_BaselineModifierProduct(benchmark::State& state) {
   }
 }
 BENCHMARK(Combat_BaselineModifierProduct)->Unit(benchmark::kMicrosecond);
+
+class BenchFleet : public BenchArmy {
+ public:
+  bool isLandUnit() const override { return false; }
+  bool isNavalUnit() const override { return true; }
+};
+
+// Two fleets of battleships, cruisers and destroyers in a sea zone, every ship in reach.
+struct Sea {
+  static constexpr int kShips = 20;
+  Sea() {
+    TheField();
+    battle = new CVXNavalCombat(*CProvince::GetProvince(4), CVXDynamicObject::GetUniqueDynamicID());
+    const VLTDivisionType types[] = {DIV_BATTLESHIP, DIV_HEAVY_CRUISER, DIV_DESTROYER};
+    for (int side = 0; side < 2; ++side) {
+      fleets[side].CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+      for (int i = 0; i < kShips; ++i) {
+        auto* d = new CNavalDivision;
+        d->CVXDynamicObject::Create();
+        d->type = types[i % 3];
+        d->seaattack = 3.0f;
+        d->seadefence = 4.0f;
+        d->distance = 2.0f;
+        d->organisation = 60.0f;
+        d->SetUnit(&fleets[side]);
+        fleets[side].AddTail(d);
+      }
+      battle->GetSide(side == 0)->GetUnits()->AddTail(&fleets[side]);
+    }
+    battle->Attacker().SetPosition(0.8f);
+    battle->Defender().SetPosition(0.6f);
+  }
+  void Reset() {
+    for (auto& fleet : fleets)
+      for (auto it = fleet.Head(); !it.IsNone(); it = it.Next()) {
+        it.Get()->m_PendingStrengthLoss = 0.0f;
+        it.Get()->m_PendingOrgLoss = 0.0f;
+        it.Get()->m_DefenceRollsUsed = 0;
+        it.Get()->m_HitList.RemoveAll();
+      }
+    gEventScheduler.EmptyExternalList();
+  }
+  BenchFleet fleets[2];
+  CVXNavalCombat* battle;
+};
+
+void Combat_NavalHourFire(benchmark::State& state) {
+  static Sea* sea = new Sea;
+  vxsrand(1);
+  for (auto _ : state) {
+    sea->battle->Attacker().FireAt(sea->battle->Defender());
+    sea->battle->Defender().FireAt(sea->battle->Attacker());
+    benchmark::DoNotOptimize(sea->fleets[1].Head().Get()->m_PendingOrgLoss);
+    sea->Reset();
+  }
+}
+BENCHMARK(Combat_NavalHourFire)->Unit(benchmark::kMicrosecond);
 
 // The baseline: every division's attack and defence read and summed once per shot it would fire.
 void Combat_BaselineValueLoop(benchmark::State& state) {

@@ -3,28 +3,13 @@
 
 #include <string>
 
+#include "combat/AirCombat.h"
+#include "combat/Bombardment.h"
 #include "combat/CombatLinks.h"
 #include "combat/LandCombat.h"
+#include "combat/NavalCombat.h"
 #include "core/NotBuilt.h"
 #include "map/Province.h"
-
-namespace {
-
-// The bombardments' own phases belong to their part of the game: until it is built the phase
-// reports so and only waits for the battle's end.
-void WaitingPhase(CVXCombat& battle, const char* kind) {
-  ReportNotBuilt((std::string(kind) + "::ExecuteCombatPhase").c_str());
-  if (battle.TerminationCheck())
-    battle.EndCombat();
-  else
-    battle.ScheduleNextPhase();
-}
-
-}  // namespace
-
-void CVXListCombatant::CalculateModifiers(CVXUnit*, CVXCombatant&) {
-  ReportNotBuilt((std::string(m_pKind) + "::CalculateModifiers").c_str());
-}
 
 CVXSoundCombat::CVXSoundCombat(CProvince& province, const DynamicID& id, CVXCombatant* attacker,
                                CVXCombatant* defender, int kind)
@@ -54,38 +39,6 @@ CVXLandCombat::CVXLandCombat(CProvince& province, const DynamicID& id)
     : CVXSoundCombat(province, id, new CVXLandCombatant(true), new CVXLandCombatant(false),
                      COMBAT_LAND) {}
 
-CVXNavalCombat::CVXNavalCombat(CProvince& province, const DynamicID& id)
-    : CVXSoundCombat(province, id, new CVXNavalCombatant(true), new CVXNavalCombatant(false),
-                     COMBAT_NAVAL) {}
-
-CVXAirCombat::CVXAirCombat(CProvince& province, const DynamicID& id)
-    : CVXSoundCombat(province, id, new CVXAirCombatant(true), new CVXAirCombatant(false),
-                     COMBAT_AIR) {}
-
-CVXBombardment::CVXBombardment(CProvince& province, const DynamicID& id, int kind)
-    : CVXSoundCombat(
-          province, id,
-          kind == COMBAT_NAVAL_PORT_STRIKE ? static_cast<CVXCombatant*>(new CVXNavalCombatant(true))
-                                           : new CVXAirCombatant(true),
-          kind == COMBAT_TACTICAL_BOMBER ? static_cast<CVXCombatant*>(new CVXLandCombatant(false))
-                                         : new CVXNavalCombatant(false),
-          kind) {}
-
-void CVXBombardment::ExecuteCombatPhase() { WaitingPhase(*this, "CVXBombardment"); }
-
-CVXStrategicBombardment::CVXStrategicBombardment(CProvince& province, const DynamicID& id, int kind)
-    : CVXCombat(province, id,
-                kind == COMBAT_NAVAL_AIRBASE_STRIKE
-                    ? static_cast<CVXCombatant*>(new CVXNavalCombatant(true))
-                    : new CVXAirCombatant(true),
-                new CVXAirCombatant(false)) {
-  m_Kind = kind;
-}
-
-void CVXStrategicBombardment::ExecuteCombatPhase() {
-  WaitingPhase(*this, "CVXStrategicBombardment");
-}
-
 CVXCombat* MakeCombat(CProvince& province, int kind, const DynamicID& id) {
   switch (kind) {
     case COMBAT_LAND: return new CVXLandCombat(province, id);
@@ -95,7 +48,7 @@ CVXCombat* MakeCombat(CProvince& province, int kind, const DynamicID& id) {
     case COMBAT_NAVAL_BOMBER:
     case COMBAT_NAVAL_PORT_STRIKE: return new CVXBombardment(province, id, kind);
     case COMBAT_STRATEGIC_BOMBER:
-    case COMBAT_NAVAL_AIRBASE_STRIKE: return new CVXStrategicBombardment(province, id, kind);
+    case COMBAT_NAVAL_AIRBASE_STRIKE: return new CVXStrategicBombardment(kind, province, id);
     default: return nullptr;
   }
 }

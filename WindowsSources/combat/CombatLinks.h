@@ -9,6 +9,7 @@ class CVXCombat;
 class CAIAgent;
 class CPattern;
 class CVXID;
+class CVXCountry;
 
 struct CCombatLinks {
   // --- Units: their kinds and movement ------------------------------------------------------
@@ -59,6 +60,14 @@ struct CCombatLinks {
   void (*NotifyBattleResult)(int country, CVXCombat* battle, int result, bool first) = nullptr;
   // CAIAgent::CheckForRetreat: the agent wants the unit out of its battle.
   bool (*CheckForRetreat)(CAIAgent* agent, CVXUnit* unit) = nullptr;
+  // CVXAI::IsControlled: the computer-run country is under another country's military control.
+  bool (*IsControlledAI)(const CVXCountry* country) = nullptr;
+  // CAIAdmiral::CheckRetreat of the country's side of a naval battle: true when it retreats.
+  bool (*AdmiralCheckRetreat)(CVXCountry* country, CVXCombat* battle, bool attacker) = nullptr;
+
+  // --- The map ------------------------------------------------------------------------------
+  // A nuclear blast played once over the province, with its sound.
+  void (*ShowNukeBlast)(int province) = nullptr;
 };
 
 extern CCombatLinks gCombatLinks;

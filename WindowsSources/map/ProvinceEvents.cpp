@@ -20,12 +20,14 @@ constexpr const char* kBombardKeys[PROJECT_COUNT] = {
     "BOMB_NONE", "BOMB_IC",   "BOMB_COAST", "BOMB_LAND", "BOMB_AA", "BOMB_INFRA",
     "BOMB_AIRB", "BOMB_NAVB", "BOMB_RAD",   "BOMB_NUC",  "BOMB_ROC"};
 
-// Building damages travel as the bits of 32-bit floats (infrastructure takes fractions).
-float BuildingDamage(const CVXBombardData& data, int kind) {
+// The damages travel as the bits of 32-bit floats (infrastructure takes fractions, a phase's
+// bombs hundredths of a resource).
+float AsFloat(int32_t bits) {
   float value;
-  std::memcpy(&value, &data.buildings[kind], sizeof(value));
+  std::memcpy(&value, &bits, sizeof(value));
   return value;
 }
+float BuildingDamage(const CVXBombardData& data, int kind) { return AsFloat(data.buildings[kind]); }
 
 template <class Data>
 const Data* Payload(CVXEvent* event) {
@@ -139,18 +141,21 @@ int CProvince::Update(CVXEvent* event) {
 }
 
 void CProvince::ApplyBombardDamage(const CVXBombardData& data) {
+  // Damage only takes away: a negative value or one that is no number changes nothing.
   auto drop = [](float& output, float damage) {
+    if (!(damage > 0.0f)) return;
     output -= damage;
     if (output < 0.0f) output = 0.0f;
   };
-  drop(_Output[OUT_RARE], static_cast<float>(data.val2));
-  drop(_Output[OUT_OIL], static_cast<float>(data.val4));
-  drop(_Output[OUT_METAL], static_cast<float>(data.val3));
+  drop(_Output[OUT_RARE], AsFloat(data.val2));
+  drop(_Output[OUT_OIL], AsFloat(data.val4));
+  drop(_Output[OUT_METAL], AsFloat(data.val3));
   drop(_Output[OUT_ENERGY], data.f);
   for (int kind = 0; kind < PROJECT_COUNT; ++kind) {
     CBuilding* building = _Buildings[kind];
-    if (building->IsEmpty()) continue;
-    SetLevel(kind, building->GetCurrentSize() - BuildingDamage(data, kind), true);
+    const float damage = BuildingDamage(data, kind);
+    if (building->IsEmpty() || !(damage > 0.0f)) continue;
+    SetLevel(kind, building->GetCurrentSize() - damage, true);
   }
 }
 
@@ -168,9 +173,9 @@ void CProvince::ShowBombardMessage(const CVXBombardData& data) {
     if (value != 0.0f)
       add(kBombardKeys[kind], value * (kind == PROJECT_INFRASTRUCTURE ? 100.0f : 1.0f));
   }
-  if (data.val4 != 0) add("BOMB_OIL", data.val4);
-  if (data.val2 != 0) add("BOMB_RARE_MATERIALS", data.val2);
-  if (data.val3 != 0) add("BOMB_METAL", data.val3);
+  if (AsFloat(data.val4) != 0.0f) add("BOMB_OIL", AsFloat(data.val4));
+  if (AsFloat(data.val2) != 0.0f) add("BOMB_RARE_MATERIALS", AsFloat(data.val2));
+  if (AsFloat(data.val3) != 0.0f) add("BOMB_METAL", AsFloat(data.val3));
   if (data.f != 0.0f) add("BOMB_ENERGY", data.f);
   if (damage[0] == '\0')
     std::snprintf(damage, sizeof(damage), "%s", TextStrings.GetString("NODAMAGE"));

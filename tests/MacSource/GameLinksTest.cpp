@@ -265,11 +265,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
       });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 23,
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 26,
                          {
                              WAITS(CCombatLinks, UpdateMission, "military (mission execution)"),
                              WAITS(CCombatLinks, NotifyBattleResult, "ai"),
                              WAITS(CCombatLinks, CheckForRetreat, "ai"),
+                             WAITS(CCombatLinks, IsControlledAI, "ai"),
+                             WAITS(CCombatLinks, AdmiralCheckRetreat, "ai"),
+                             WAITS(CCombatLinks, ShowNukeBlast, "mapview (map effects)"),
                          });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(

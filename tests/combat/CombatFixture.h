@@ -9,12 +9,15 @@
 #include <cstring>
 #include <vector>
 
+#include "combat/AirCombat.h"
+#include "combat/Bombardment.h"
 #include "combat/Combat.h"
 #include "combat/CombatInstall.h"
 #include "combat/CombatKinds.h"
 #include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
+#include "combat/NavalCombat.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "session/DomainServers.h"

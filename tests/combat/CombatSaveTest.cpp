@@ -267,6 +267,32 @@ TEST_F(CombatSave, SurpriseFlagsAndNavalValuesAreKeptInRange) {
   Close(kSea);
 }
 
+// A real naval battle takes its distance and positions from the block and writes them back.
+TEST_F(CombatSave, ANavalBattleKeepsItsDistanceAndPositions) {
+  TestFleet& ours = Unit<TestFleet>(own_, kSea);
+  TestFleet& theirs = Unit<TestFleet>(foe_, kSea);
+  for (TestFleet* fleet : {&ours, &theirs}) {
+    P(kSea).GetUnitList().AddTail(fleet);
+    Add<CNavalDivision>(*fleet, DIV_DESTROYER).SetCountry(fleet->GetCountry());
+  }
+  const DynamicID id = NewID();
+  Read(Block(id, "naval", kSea,
+             "attackers = { " + IdText(ours.CVXDynamicObject::GetID()) + " } defenders = { " +
+                 IdText(theirs.CVXDynamicObject::GetID()) +
+                 " } distance = 1.25 attacker_position = 0.25 defender_position = 0.75"));
+  auto* naval = dynamic_cast<CVXNavalCombat*>(FindCombat(id));
+  ASSERT_NE(naval, nullptr);
+  EXPECT_FLOAT_EQ(naval->GetDistance(), 1.25f);
+  EXPECT_FLOAT_EQ(naval->Attacker().GetPosition(), 0.25f);
+  EXPECT_FLOAT_EQ(naval->Defender().GetPosition(), 0.75f);
+  const std::string first = Written(kSea);
+  EXPECT_NE(first.find("distance"), std::string::npos) << first;
+  Close(kSea);
+  Read(first);
+  EXPECT_EQ(Written(kSea), first);
+  Close(kSea);
+}
+
 // Two battles of one province are written newest first and stand in that order once read.
 TEST_F(CombatSave, TwoBattlesOfAProvinceKeepTheirOrder) {
   TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
