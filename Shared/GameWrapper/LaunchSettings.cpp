@@ -77,7 +77,7 @@ LaunchSettingsFile::LaunchSettingsFile() {
 }
 
 bool LaunchSettingsFile::read(std::string const& path) {
-  FILE* file = std::fopen(path.c_str(), "r");
+  FILE* file = OpenRegularFile(path, "r");
   if (!file) return false;
   // No more than seven lines of the longest length taken, each with its CR LF, are read: an
   // over-long line stops being stored at the bound, and whatever follows is never looked at.

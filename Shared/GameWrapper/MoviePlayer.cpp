@@ -20,6 +20,7 @@ extern "C" {
 #include "GameWrapper/mainWrapper.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 namespace {
@@ -55,7 +56,8 @@ int NativePathNameToFSSpec(char const* path, std::vector<char>* location, int) {
   std::string copy = Windows::winToMacPathCW(path);
   std::string onDisk = Windows::GetFileSystemSuitablePath(copy.c_str());
   struct stat info;
-  if (::stat(onDisk.c_str(), &info) != 0) return kFileNotFound;
+  // A pipe, a device or a folder is no movie: skipped as a missing one.
+  if (::stat(onDisk.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return kFileNotFound;
   if (location) location->assign(onDisk.begin(), onDisk.end() + 1);
   return 0;
 }
@@ -81,7 +83,15 @@ int MovieDecoder::open(char const* path, char const** what) {
   av_log_set_level(AV_LOG_QUIET);
   char const* failed = nullptr;
   int code = 0;
-  if ((code = avformat_open_input(&mFormat, path, nullptr, nullptr)) < 0) {
+  // The library opens the file that was checked to be a regular one, never what a name may have
+  // become since: a pipe swapped in would block it.
+  std::FILE* checked = path ? Kestrel::OpenRegularFile(path, "rb") : nullptr;
+  const std::string opened =
+      checked ? "/proc/self/fd/" + std::to_string(::fileno(checked)) : std::string();
+  if (!checked) {
+    failed = "OpenMovieFile failed";
+    code = -1;
+  } else if ((code = avformat_open_input(&mFormat, opened.c_str(), nullptr, nullptr)) < 0) {
     failed = "OpenMovieFile failed";
   } else if ((code = avformat_find_stream_info(mFormat, nullptr)) < 0 ||
              (code = av_find_best_stream(mFormat, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)) < 0) {
@@ -100,6 +110,7 @@ int MovieDecoder::open(char const* path, char const** what) {
       code = -1;
     }
   }
+  if (checked) std::fclose(checked);
   if (failed) {
     close();
     if (what) *what = failed;

@@ -13,6 +13,7 @@
 #include "GameWrapper/GameEntryPoints.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string DiskPath(char const* file) {
 }
 
 bool FileOpens(std::string const& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = Kestrel::OpenRegularFile(path, "rb");
   if (!f) return false;
   std::fclose(f);
   return true;
@@ -103,8 +104,13 @@ int CSimpleSound::AddSound(int handle, char* file, Voices) {
   // The file goes whole to the mixer, which reads its header and converts its samples; a file
   // that is no sound it can read leaves the slot empty.
   if (!mAudioOpen) return 1;
-  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
-  if (stream == nullptr) return 1;
+  std::FILE* sound = Kestrel::OpenRegularFile(path, "rb");
+  if (sound == nullptr) return 1;
+  SDL_RWops* stream = SDL_RWFromFP(sound, SDL_TRUE);
+  if (stream == nullptr) {
+    std::fclose(sound);
+    return 1;
+  }
   // Closed here: the mixer leaves a stream it could not read open even when asked to close it.
   slot.chunk = Mix_LoadWAV_RW(stream, 0);
   SDL_RWclose(stream);

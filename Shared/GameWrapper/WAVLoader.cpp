@@ -6,6 +6,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ WAVLoader::~WAVLoader() {
 
 bool WAVLoader::OpenWAVFileData() {
   if (!mFilePtr && mPath) {
-    mFilePtr = std::fopen(Windows::GetFileSystemSuitablePath(mPath), "rb");
+    mFilePtr = Kestrel::OpenRegularFile(Windows::GetFileSystemSuitablePath(mPath), "rb");
     mOwnsFile = true;
   }
   return mFilePtr != nullptr;

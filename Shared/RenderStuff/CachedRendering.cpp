@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "RenderStuff/Basics.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 
@@ -108,7 +109,12 @@ double WallSeconds() {
 
 double (*Recorder::gClock)() = WallSeconds;
 
-Recorder::Recorder(const char* path) : mOut(path, std::ios::out | std::ios::trunc) {}
+// A link lying where the recording goes is replaced by an empty file first, never written
+// through.
+Recorder::Recorder(const char* path) {
+  Kestrel::ReplaceFile(path ? path : "", nullptr, 0);
+  mOut.open(path ? path : "", std::ios::out | std::ios::trunc);
+}
 
 std::ostream& Recorder::ind() {
   for (int i = 0; i < mDepth; ++i) mOut << '\t';

@@ -184,9 +184,12 @@ plist_t PreferenceDomain::readPropertyList(std::string const& path) {
   std::error_code ec;
   std::uintmax_t const size = std::filesystem::file_size(path, ec);
   if (ec || size == 0 || size > kMaxFileSize) return nullptr;
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = OpenRegularFile(path, "rb");
   if (!in) return nullptr;
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read up to the bound only, whatever the file grew to since its size was taken.
+  std::vector<char> bytes(static_cast<size_t>(size));
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+  std::fclose(in);
   if (bytes.empty()) return nullptr;
   uint32_t const length = static_cast<uint32_t>(bytes.size());
   char const* why = nullptr;

@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Paths.h"
+#include "WindowsCompat/UserFiles.h"
 
 namespace Kestrel {
 
@@ -58,7 +59,7 @@ void SFile::open_posix(const char* path, char mode) {
     default: return;
   }
   if (mFile) std::fclose(mFile);
-  mFile = std::fopen(path, cMode);
+  mFile = OpenRegularFile(path, cMode);
   if (!mFile) {
     gLog.error("cannot open %s", path);
     throw openFailure();

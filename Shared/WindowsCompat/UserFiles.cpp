@@ -1,11 +1,14 @@
 // The user's files under the XDG folders, and replacing a file whole.
 #include "WindowsCompat/UserFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "WindowsCompat/Paths.h"
 
@@ -118,8 +121,70 @@ UserFile UserFilePath(const char* gameName, const char* modFolder) {
   return file;
 }
 
+namespace {
+
+// Temporary files of earlier replacements of path that never finished (the program was killed
+// between the write and the rename): "<name>.part.XXXXXX" beside it. Removed before the next
+// replacement of the same name; a link of that name is removed, never followed.
+void RemoveStaleParts(const std::string& path) {
+  const size_t cut = path.rfind('/');
+  const std::string folder = cut == std::string::npos ? "." : path.substr(0, cut ? cut : 1);
+  const std::string prefix = (cut == std::string::npos ? path : path.substr(cut + 1)) + ".part.";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+      stale.push_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) {
+    struct stat info;
+    const std::string full = folder + "/" + name;
+    if (::lstat(full.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(full.c_str());
+  }
+}
+
+}  // namespace
+
+std::FILE* OpenRegularFile(const std::string& path, const char* mode, bool readLinks) {
+  if (!mode || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const bool update = std::strchr(mode, '+') != nullptr;
+  const bool writes = mode[0] != 'r' || update;
+  int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  flags |= update ? O_RDWR : (writes ? O_WRONLY : O_RDONLY);
+  if (writes || !readLinks) flags |= O_NOFOLLOW;
+  if (mode[0] == 'w') flags |= O_CREAT | O_TRUNC;
+  if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
+  // A pipe or a device never blocks the open itself: the check that it is a regular file comes
+  // after it, on the file actually opened.
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  const int status = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+      ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    const int why = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+    ::close(fd);
+    errno = why;
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, mode);
+  if (!file) {
+    const int why = errno;
+    ::close(fd);
+    errno = why;
+  }
+  return file;
+}
+
 bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*)>& write) {
   if (path.empty() || path.back() == '/') return false;
+  RemoveStaleParts(path);
   std::string temporary = path + ".part.XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return false;

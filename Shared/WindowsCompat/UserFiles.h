@@ -1,7 +1,7 @@
 #pragma once
 // The user's own files: the one table that maps the game's names for what it writes (saved
-// games, options, logs, the recorder's file, caches) onto the XDG folders, and the one way a
-// file is replaced whole.
+// games, options, logs, the recorder's file, caches) onto the XDG folders, the one way a file is
+// opened and the one way a file is replaced whole.
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -32,5 +32,13 @@ UserFile UserFilePath(const char* gameName, const char* modFolder = nullptr);
 // from write removes the temporary file and goes on.
 bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*)>& write);
 bool ReplaceFile(const std::string& path, const void* data, size_t size);
+
+// fopen for every file the game reads or writes in place. The open never blocks, and only a
+// regular file is taken: a pipe, a device or a folder gives null (errno EISDIR for a folder,
+// ENXIO otherwise) as a missing file does. Reading ("r", "rb") follows links to a regular file;
+// writing ("w", "a", "r+", with or without "b") refuses a link in the file's place (ELOOP), so
+// nothing behind one is ever truncated or written; readLinks false refuses a link for reading too.
+// Null for a mode it does not know (EINVAL).
+std::FILE* OpenRegularFile(const std::string& path, const char* mode, bool readLinks = true);
 
 }  // namespace Kestrel

@@ -31,25 +31,6 @@ void ReportOpenFailure(const std::string& name) {
   std::perror("reason:");
 }
 
-// Opens a file for reading only when it is a regular file: a pipe or a device never blocks the
-// open (checked after it), and with followLinks clear a link is refused as well.
-FILE* OpenRegularFile(const std::string& path, bool followLinks) {
-  const int fd =
-      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
-  if (fd < 0) return nullptr;
-  struct stat info;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
-      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    ::close(fd);
-    errno = EINVAL;
-    return nullptr;
-  }
-  FILE* file = ::fdopen(fd, "rb");
-  if (!file) ::close(fd);
-  return file;
-}
-
 }  // namespace
 
 CBzip::CBzip() : _level(9) {}
@@ -85,7 +66,7 @@ bool CBzip::CompressFile(const char* name, bool onlyIfNewer) {
     std::remove(packedPath.c_str());
   }
 
-  FILE* script = OpenRegularFile(scriptPath, true);
+  FILE* script = OpenRegularFile(scriptPath, "rb");
   if (!script) {
     ReportOpenFailure(scriptName);
     return false;
@@ -138,7 +119,7 @@ bool CBzip::DecompressFile(const char* name, unsigned long long announcedSize) {
       announcedSize > 0 ? std::min(announcedSize, kMaxUnpackedSize) : kMaxUnpackedSize;
 
   // Only a regular file is a companion: a link, pipe or device is refused before any read.
-  FILE* source = OpenRegularFile(packedPath, false);
+  FILE* source = OpenRegularFile(packedPath, "rb", false);
   int status = BZ_OK;
   BZFILE* packed = source ? BZ2_bzReadOpen(&status, source, 0, 0, nullptr, 0) : nullptr;
   if (!packed) {

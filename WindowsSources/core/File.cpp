@@ -93,11 +93,11 @@ std::string DataFilePath(const char* name) {
 FILE* fopen_fixed(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
   const Kestrel::UserFile user = UserFileOf(name);
-  if (user.path.empty()) return std::fopen(DataFolderPath(name).c_str(), mode);
-  FILE* file = std::fopen(user.path.c_str(), mode);
+  if (user.path.empty()) return OpenRegularFile(DataFolderPath(name), mode);
+  FILE* file = OpenRegularFile(user.path, mode);
   // Until the user has a copy of their own, the shipped default is read.
   const bool reading = mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
-  if (!file && reading && user.shipped) file = std::fopen(DataFolderPath(name).c_str(), mode);
+  if (!file && reading && user.shipped) file = OpenRegularFile(DataFolderPath(name), mode);
   return file;
 }
 

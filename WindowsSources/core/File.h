@@ -20,8 +20,14 @@ void SetDataPath();
 // Kestrel::UserFilePath, the one table of them.
 std::string DataFilePath(const char* name);
 // fopen of a data-folder name; never looks in the mod folder. Null on failure. A user file
-// that the data folder ships a default of is read from there until the user has a copy.
+// that the data folder ships a default of is read from there until the user has a copy. Only a
+// regular file opens, without ever blocking: a pipe, a device or a folder is a missing file, and
+// a link is never written through (OpenRegularFile).
 FILE* fopen_fixed(const char* name, const char* mode);
+
+// The one open of every file the game reads or writes in place: regular files only, never
+// blocking, no link written through. Takes a path on disk.
+using Kestrel::OpenRegularFile;
 
 // Replaces a file whole or not at all (a temporary file in the same folder, flushed, renamed;
 // no link followed). Takes a path on disk: DataFilePath gives it for a game name.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
@@ -57,6 +58,13 @@ const char* CCountryDB::IDToTag(int countryID) {
 
 const char* CCountryDB::IDToName(int countryID) {
   return TextStrings.GetString(IDToTag(countryID));
+}
+
+bool CCountryDB::IsColorName(const char* name) {
+  if (name != nullptr)
+    for (const ColorName& color : kColorNames)
+      if (strcasecmp(color.name, name) == 0) return true;
+  return false;
 }
 
 int CCountryDB::GetColor(const char* name) {
@@ -112,15 +120,43 @@ bool CCountryDB::Init(std::string& error) {
     error = text;
     return false;
   };
+  // The rows are taken only once the whole table is read: a refused table changes nothing.
+  struct Row {
+    int color, leaderNames, unitNationality;
+    int row = 0;  // the file's row that gave it; 0 for none
+  };
+  std::vector<Row> rows(static_cast<size_t>(ROWS), Row{0, 0, 0});
+  auto refuse = [&](int row, const char* what, const char* text) {
+    char message[TAG_SIZE + 160];
+    std::snprintf(message, sizeof(message), "%s: row %d: %s \"%s\"", kFile, row, what, text);
+    error = message;
+    return false;
+  };
   if (!table.skip_rows(1)) return cut(1);
   for (int row = 2;; ++row) {
     field[0] = 0;
     if (!table.parse_string(field, sizeof(field)) && field[0] == 0) return cut(row);
-    if (strcasecmp(field, "END") == 0) return true;
+    if (strcasecmp(field, "END") == 0) {
+      for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].row != 0) {
+          DBCountries[k].color = rows[k].color;
+          DBCountries[k].leaderNames = rows[k].leaderNames;
+          DBCountries[k].unitNationality = rows[k].unitNationality;
+        }
+      return true;
+    }
     const int k = country(row, "tag");
     if (k == 0) return false;
+    if (rows[static_cast<size_t>(k)].row != 0) {
+      char given[32];
+      std::snprintf(given, sizeof(given), "row %d", rows[static_cast<size_t>(k)].row);
+      char what[64];
+      std::snprintf(what, sizeof(what), "the tag was already given in %s:", given);
+      return refuse(row, what, field);
+    }
     field[0] = 0;
     if (!table.parse_string(field, sizeof(field))) return cut(row);
+    if (!IsColorName(field)) return refuse(row, "the colour is no colour name:", field);
     const int color = GetColor(field);
     field[0] = 0;
     if (!table.parse_string(field, sizeof(field))) return cut(row);
@@ -130,9 +166,7 @@ bool CCountryDB::Init(std::string& error) {
     if (!table.parse_string(field, sizeof(field))) return cut(row);
     const int nationality = country(row, "unit nationality");
     if (nationality == 0) return false;
-    DBCountries[k].color = color;
-    DBCountries[k].leaderNames = leaderNames;
-    DBCountries[k].unitNationality = nationality;
+    rows[static_cast<size_t>(k)] = Row{color, leaderNames, nationality, row};
     if (!table.skip_rows(1)) return cut(row + 1);
   }
 }

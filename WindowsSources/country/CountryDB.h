@@ -22,6 +22,8 @@ class CCountryDB {
   static const char* IDToName(int id);
   // The colour index of a colour name (any case); 18 for a name that is not one.
   static int GetColor(const char* name);
+  // True for one of the colour names (any case).
+  static bool IsColorName(const char* name);
   // Reads "db\country.csv" into the attributes. False, with the reason in error, when the file is
   // missing, ends before its "END" row, or names a tag that is no country; rows read before the
   // fault keep their attributes.

@@ -5,12 +5,14 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "WindowsCompat/Logging.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/ButtonHandler.h"
 #include "graphics/DisplayList.h"
 #include "graphics/GraphicsLinks.h"
+#include "graphics/ImageNode.h"
 #include "graphics/Interface.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
@@ -24,7 +26,19 @@ CInterfaceButtonLinks gInterfaceButtonLinks;
 
 namespace {
 
+constinit Kestrel::Logging gLog("graphics", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
 constexpr const char* kGenericFont = "gfx\\fonts\\eurostilecond14.bmp";
+
+// A picture the button table names that did not load is said with the table's line: the dummy
+// picture stands in for it, as for any picture.
+void SayIfMissing(CVXParser& parser, unsigned line, const CSprite& sprite, const char* value) {
+  if (std::strcmp(sprite.GetFileName(), CImageNode::kDummyName) != 0) return;
+  const CLexer* lexer = parser.GetLexer();
+  gLog.error("%s line %u: the button picture \"%s\" is missing; \"%s\" stands in",
+             lexer ? lexer->GetFileName() : "", line + 1, value, CImageNode::kDummyName);
+}
 
 struct Shortcut {
   const char* name;
@@ -88,6 +102,8 @@ int CVXInterfaceBaseBtn::GetShortcut(const char* value) {
 
 int CVXInterfaceBaseBtn::ParseFields(CVXParser& parser) {
   for (;;) {
+    // The statement's own line: once it is read, the reader already looks at the next one.
+    const unsigned line = parser.GetLexer() ? parser.GetLexer()->GetLine() : 0;
     const int result = parser.ParseSimpleStatement();
     if (result == PARSE_DONE) {
       parser.SkipBlock();  // takes the "}"
@@ -112,8 +128,14 @@ int CVXInterfaceBaseBtn::ParseFields(CVXParser& parser) {
         SetNumber(id);
         break;
       }
-      case KW_BACKGROUND: LoadBackground(value.text); break;
-      case KW_BITMAP: LoadBitmap(value.text); break;
+      case KW_BACKGROUND:
+        LoadBackground(value.text);
+        SayIfMissing(parser, line, *this, value.text);
+        break;
+      case KW_BITMAP:
+        LoadBitmap(value.text);
+        if (!IsGeneric()) SayIfMissing(parser, line, _Icon, value.text);
+        break;
       case KW_SHORTCUT: SetHotKey(GetShortcut(value.text)); break;
       case KW_UPPER:
       case KW_LOWER: {

@@ -383,13 +383,21 @@ void CFont::KillSprites() {
 
 void InitFonts() {
   if (gpFontDB == nullptr) gpFontDB = new CFontDB;
-  SmallFont.Init("gfx\\fonts\\eurostilecond14.bmp", 14);
-  BoldFont.Init("gfx\\fonts\\eurostilecond14bold.bmp", 14);
-  LargeFont.Init("gfx\\fonts\\eurostilecond24bold.bmp", 24);
-  TinyFont.Init("gfx\\fonts\\eurostilecond10.bmp", 10);
-  Font20.Init("gfx\\fonts\\eurostilecond20bold.bmp", 20);
-  Font18.Init("gfx\\fonts\\eurostilecond18bold.bmp", 18);
-  ExtraTinyFont.Init("gfx\\fonts\\arial8.bmp", 8);
+  static const struct {
+    CFont* font;
+    const char* file;
+    int height;
+  } kFonts[] = {{&SmallFont, "gfx\\fonts\\eurostilecond14.bmp", 14},
+                {&BoldFont, "gfx\\fonts\\eurostilecond14bold.bmp", 14},
+                {&LargeFont, "gfx\\fonts\\eurostilecond24bold.bmp", 24},
+                {&TinyFont, "gfx\\fonts\\eurostilecond10.bmp", 10},
+                {&Font20, "gfx\\fonts\\eurostilecond20bold.bmp", 20},
+                {&Font18, "gfx\\fonts\\eurostilecond18bold.bmp", 18},
+                {&ExtraTinyFont, "gfx\\fonts\\arial8.bmp", 8}};
+  // A strip that is there but is no font picture leaves the font without glyphs: every text
+  // would be drawn blank, so the game stops and names it.
+  for (const auto& entry : kFonts)
+    if (!entry.font->Init(entry.file, entry.height)) _AssertRelease("bitmap error %s.", entry.file);
 }
 
 void ShutDownFonts() {

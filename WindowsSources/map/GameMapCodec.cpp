@@ -372,6 +372,15 @@ bool CGameMapCodec::LoadIdGrid() {
     const uint8_t* b = reinterpret_cast<const uint8_t*>(&id);
     id = ReadU32(b);
   }
+  // Every id names a province slot; a grid with any other is refused whole.
+  for (int n = 0; n < kGridIds; ++n) {
+    if (IdGrid[n] < 2612) continue;
+    _loadError = std::string("\"") + name + "\": entry " + std::to_string(n) + " holds id " +
+                 std::to_string(IdGrid[n]) + ", outside 0..2611";
+    std::memset(IdGrid, 0, sizeof IdGrid);
+    gLog.error("%s", _loadError.c_str());
+    return false;
+  }
   return true;
 }
 

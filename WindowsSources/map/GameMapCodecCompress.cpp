@@ -416,7 +416,7 @@ class FileLight : public CGameMapCodec::LightSource {
 class BitmapBorders : public CGameMapCodec::BorderSource {
  public:
   bool Open(const char* name, std::string& error) {
-    _file = std::fopen(name, "rb");
+    _file = OpenRegularFile(name, "rb");
     uint8_t header[54] = {};
     if (!_file || std::fread(header, 1, sizeof header, _file) != sizeof header ||
         header[0] != 'B' || header[1] != 'M') {
@@ -476,7 +476,7 @@ int CGameMapCodec::CompressMap(const char* lightName, const char* outName, int s
   if (s != 1 && s != 2 && s != 4 && s != 8) return fail("scale must be 1, 2, 4 or 8");
   const CProvinceFacts* facts = ProvinceFacts();
   if (!facts) return fail("no province facts registered");
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lightFile(std::fopen(lightName, "rb"),
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lightFile(OpenRegularFile(lightName, "rb"),
                                                             std::fclose);
   if (!lightFile) return fail(std::string("\"") + lightName + "\" is missing");
   BitmapBorders borders;

@@ -281,7 +281,7 @@ bool CGameMapCreate::WriteIdTable(std::vector<Span> spans, std::vector<uint8_t>&
 namespace {
 // The border bitmap: an uncompressed 1-bit BMP of the plane, turned top-down into Map.
 bool LoadBorderBitmap(const char* name, std::vector<uint8_t>& map, std::string& error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name, "rb"), std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenRegularFile(name, "rb"), std::fclose);
   uint8_t header[54] = {};
   if (!file || std::fread(header, 1, sizeof header, file.get()) != sizeof header ||
       header[0] != 'B' || header[1] != 'M') {
@@ -362,14 +362,14 @@ int CGameMapCreate::FillMap(const char* bitmapName, const char* outName) {
   if (bOverflow) return fail("more spans or cue points than the tool holds");
   std::vector<uint8_t> bytes;
   if (!WriteIdTable(Spans, bytes, error)) return fail(error);
-  std::FILE* out = std::fopen(outName, "wb");
+  std::FILE* out = OpenRegularFile(outName, "wb");
   if (!out) return fail(std::string("cannot create \"") + outName + "\"");
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   if (std::fclose(out) != 0 || !written)
     return fail(std::string("cannot write \"") + outName + "\"");
 
   // The false-colour raster, a line at a time from the records just written.
-  std::FILE* raw = std::fopen("../../Build Files/borderfile.raw", "wb");
+  std::FILE* raw = OpenRegularFile("../../Build Files/borderfile.raw", "wb");
   if (raw) {
     const uint32_t count = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t(bytes[3]) << 24;
     auto at = [&](size_t i, int field) {

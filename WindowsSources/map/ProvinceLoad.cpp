@@ -1,6 +1,7 @@
 // Loading the provinces and the map tables: the province table, neighbours, special crossings,
 // bounding boxes and the sea distance cache.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,16 +38,63 @@ void Tickle() {
   if (gScriptLinks.Tickle) gScriptLinks.Tickle();
 }
 
-int ReadInt(CExcelParse& table) {
-  int value = 0;
-  table.parse_int(&value);
-  return value;
+// The row of the province table being read: the column of the next field, and the first field
+// that is no number or lies outside its column's range (column 0: none).
+struct RowCheck {
+  int column = 1;
+  int badColumn = 0;
+  const char* what = "";
+};
+RowCheck gRow;
+
+void Fault(const char* what) {
+  if (gRow.badColumn == 0) {
+    gRow.badColumn = gRow.column;
+    gRow.what = what;
+  }
 }
 
+// A whole number: an optional sign and digits, spaces around them allowed; an empty field is 0.
+// Anything else (a word, a fraction, an exponent) or a number outside [low, high] is a fault.
+int ReadInt(CExcelParse& table, long long low = INT32_MIN, long long high = INT32_MAX) {
+  char field[CExcelParse::SCRATCH_SIZE];
+  const bool read = table.parse_string(field, sizeof field);
+  long long value = 0;
+  const char* p = field;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (*p != '\0') {
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (*p < '0' || *p > '9') {
+      Fault("is not a number");
+    } else {
+      for (; *p >= '0' && *p <= '9'; ++p)
+        if ((value = value * 10 + (*p - '0')) > (1LL << 40)) value = 1LL << 40;
+      while (*p == ' ' || *p == '\t') ++p;
+      if (*p != '\0') Fault("is not a number");
+      if (negative) value = -value;
+    }
+  }
+  if (!read && gRow.badColumn == 0) Fault("is missing: the file ends there");
+  if (value < low || value > high) {
+    Fault("is out of range");
+    value = 0;
+  }
+  ++gRow.column;
+  return static_cast<int>(value);
+}
+
+// A text field, counted.
+void ReadText(CExcelParse& table, char* text, long size) {
+  table.parse_string(text, size);
+  ++gRow.column;
+}
+
+// A point on the map, both coordinates inside the world.
 CMapPoint ReadPoint(CExcelParse& table) {
   CMapPoint point{};
-  point.x = ReadInt(table);
-  point.y = ReadInt(table);
+  point.x = ReadInt(table, 0, WORLD_WIDTH - 1);
+  point.y = ReadInt(table, 0, WORLD_HEIGHT - 1);
   return point;
 }
 
@@ -55,6 +103,18 @@ int FileLength(CFile& file) {
   const int length = file.GetPosition();
   if (!file.SeekStart(0)) return -1;
   return length;
+}
+
+// A cached sea distance matrix is used only when every distance is finite and not negative (0
+// marks a pair without a sea path), and the way from a to b is as long as the way back.
+bool SeaDistancesSound(const float* matrix, int size) {
+  for (int a = 0; a < size; ++a)
+    for (int b = a; b < size; ++b) {
+      const float there = matrix[static_cast<size_t>(a) * size + b];
+      const float back = matrix[static_cast<size_t>(b) * size + a];
+      if (!std::isfinite(there) || there < 0.0f || there != back) return false;
+    }
+  return true;
 }
 
 float Clamp(float value, float low, float high) {
@@ -74,14 +134,27 @@ int CGameMapProvince::SortProvinces(const void* a, const void* b) {
 
 bool CGameMapProvince::ReadBoundingBoxes(const char* path) {
   CFile file(path);
-  int32_t box[4];
+  std::vector<int32_t> boxes(static_cast<size_t>(MAP_PROVINCE_SLOTS) * 4);
+  if (!file.Read(boxes.data(), static_cast<int>(boxes.size() * sizeof(int32_t)))) {
+    SetLoadError(kReadError, path);
+    return false;
+  }
+  // Every box lies on the map, its corners in order, before any province takes one.
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) {
-    if (!file.Read(box, sizeof(box))) {
-      SetLoadError(kReadError, path);
+    const int32_t* box = &boxes[static_cast<size_t>(slot) * 4];
+    if (box[0] < 0 || box[0] > box[2] || box[2] > WORLD_WIDTH || box[1] < 0 || box[1] > box[3] ||
+        box[3] > WORLD_HEIGHT) {
+      std::snprintf(_LoadError, sizeof(_LoadError),
+                    "%s: record %d (%d, %d, %d, %d) lies outside the map", path, slot, box[0],
+                    box[1], box[2], box[3]);
       return false;
     }
-    if (Province) Province[slot].SetBoundingBox(box[0], box[1], box[2], box[3]);
   }
+  if (Province)
+    for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) {
+      const int32_t* box = &boxes[static_cast<size_t>(slot) * 4];
+      Province[slot].SetBoundingBox(box[0], box[1], box[2], box[3]);
+    }
   return true;
 }
 
@@ -98,7 +171,16 @@ int CGameMapProvince::InitProvinces() {
   for (int k = 0; k < PROVINCE_ROWS; ++k) {
     Tickle();
     Province[k].InitData();
-    if (!Province[k].ReadProvince(table, k)) {
+    gRow = RowCheck{};
+    const int read = Province[k].ReadProvince(table, k);
+    // A row that cannot be what its slot needs refuses the whole table: a province half read
+    // would be played as if the table had said so. Data row k is line k + 2 of the file.
+    if (gRow.badColumn != 0) {
+      std::snprintf(_LoadError, sizeof(_LoadError), "%s: line %d, column %d %s", kProvinceTable,
+                    k + 2, gRow.badColumn, gRow.what);
+      return 0;
+    }
+    if (!read) {
       SetLoadError(kReadError, kProvinceTable);
       return 0;
     }
@@ -132,33 +214,29 @@ int CGameMapProvince::InitProvinces() {
 
 int CProvince::ReadProvince(CExcelParse& table, int index) {
   if (index == 0) _nNavalCount = 0;
-  int number = 0;
-  if (!table.parse_int(&number)) return 0;
+  // Each row is its own slot's: another number would leave the slot empty and fill no other.
+  const int number = ReadInt(table, index, index);
+  if (gRow.badColumn != 0) return 0;
   _Number = number;
-  if (!IsProvinceRow(number)) {
-    // Not a province of the table: the row goes, the slot keeps only the number read.
-    table.skip_rows(1);
-    return 1;
-  }
   Create(ID_PROVINCE, number);
 
   char text[CExcelParse::SCRATCH_SIZE];
-  table.parse_string(text, sizeof(text));
+  ReadText(table, text, sizeof(text));
   if (text[0] != '\0') SetName(TextStrings.GetString(text));
-  table.parse_string(text, sizeof(text));
+  ReadText(table, text, sizeof(text));
   const VXArea area = WhichArea(text);
-  table.parse_string(text, sizeof(text));
+  ReadText(table, text, sizeof(text));
   const VXRegion region = WhichRegion(text);
-  table.parse_string(text, sizeof(text));
+  ReadText(table, text, sizeof(text));
   const VXContinent continent = WhichContinent(text);
-  table.parse_string(text, sizeof(text));
+  ReadText(table, text, sizeof(text));
   const VXClimate climate = WhichClimate(text);
   SetGeography(area, region, continent, climate);
   _Areas[_Area].AddTail(this);
   CVXAreaDB::_Region[_Region].AddTail(this);
   CVXAreaDB::_Continent[_Continent].AddTail(this);
   CVXAreaDB::_Climate[_Climate].AddTail(this);
-  table.parse_string(text, sizeof(text));
+  ReadText(table, text, sizeof(text));
   _Terrain = CTerrain::FromText(text);
   _TableInt1 = ReadInt(table);
   _TableInt2 = ReadInt(table);
@@ -167,20 +245,19 @@ int CProvince::ReadProvince(CExcelParse& table, int index) {
   _Buildings[PROJECT_INFRASTRUCTURE] = new CBuilding(
       PROJECT_INFRASTRUCTURE, number,
       Clamp(infrastructure * 0.01f, 0.0f, CBuilding::GetMaxSize(PROJECT_INFRASTRUCTURE)));
-  table.skip_entries(1);
+  ReadInt(table);
   _Beach = ReadInt(table);
   _PortFlag = ReadInt(table);
-  _PortSeaZone = ReadInt(table);
-  if (!IsProvinceSlot(_PortSeaZone)) _PortSeaZone = 0;
+  _PortSeaZone = ReadInt(table, 0, MAP_PROVINCE_SLOTS - 1);
   const int ic = ReadInt(table);
   _Buildings[PROJECT_INDUSTRY] =
       new CBuilding(PROJECT_INDUSTRY, number,
                     Clamp(static_cast<float>(ic), 0.0f, CBuilding::GetMaxSize(PROJECT_INDUSTRY)));
-  _Manpower = _MaxManpower = _TableManpower = ReadInt(table);
-  const int oil = ReadInt(table);
-  const int metal = ReadInt(table);
-  const int energy = ReadInt(table);
-  const int rare = ReadInt(table);
+  _Manpower = _MaxManpower = _TableManpower = ReadInt(table, 0);
+  const int oil = ReadInt(table, 0);
+  const int metal = ReadInt(table, 0);
+  const int energy = ReadInt(table, 0);
+  const int rare = ReadInt(table, 0);
   _Output[OUT_OIL] = _OutputMax[OUT_OIL] = static_cast<float>(oil);
   _Output[OUT_METAL] = _OutputMax[OUT_METAL] = static_cast<float>(metal);
   _Output[OUT_ENERGY] = _OutputMax[OUT_ENERGY] = static_cast<float>(energy);
@@ -362,7 +439,8 @@ bool CProvince::CalcNavalDistances() {
     // A cache of another length or of another count is rebuilt, never trusted.
     if (FileLength(file) == kNavalFileSize && file.Read(&count, 4) &&
         count == static_cast<uint32_t>(_nNavalCount) &&
-        file.Read(matrix, static_cast<int>(cells * sizeof(float))))
+        file.Read(matrix, static_cast<int>(cells * sizeof(float))) &&
+        SeaDistancesSound(matrix, NAVAL_INDEXES))
       return true;
   }
   std::memset(matrix, 0, cells * sizeof(float));

@@ -56,7 +56,7 @@ int WriteCopyBytes(CVXParser& parser) {
 }
 
 bool ReadAll(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenRegularFile(path, "rb");
   if (file == nullptr) return false;
   char buffer[65536];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
@@ -123,16 +123,31 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
   }
   try {
     CLexer lexer(stream, path);
+    bool header = false;
+    CToken last;
+    // The end of the file: a text cut by it, or a file without its header, is no whole file.
+    auto ends = [&]() {
+      if (lexer.StringCut()) {
+        if (message) *message = Damaged("the file ends inside a text", last, lexer.GetLine(), path);
+        return false;
+      }
+      if (!header) {
+        if (message) *message = Damaged("the file has no header", last, lexer.GetLine(), path);
+        return false;
+      }
+      return true;
+    };
     for (;;) {
-      if (lexer.peek()->type == TOK_EOF) return true;
+      if (lexer.peek()->type == TOK_EOF) return ends();
       lexer.getTok();
       const CToken key = lexer.GetToken();
+      last = key;
       if (!IsTopLevelKey(key.type)) {
         if (message) *message = Damaged("Illegal top level object", key, lexer.GetLine(), path);
         return false;
       }
       // A statement without "=" ends the read where it stands, as the reader does.
-      if (lexer.peek()->type != TOK_EQUALS) return true;
+      if (lexer.peek()->type != TOK_EQUALS) return ends();
       lexer.getTok();
       if (lexer.peek()->type == TOK_EOF) {
         if (message)
@@ -141,6 +156,7 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
       }
       lexer.getTok();
       const CToken value = lexer.GetToken();
+      if (key.type == KW_HEADER && value.type == TOK_LBRACE) header = true;
       if ((key.type == KW_INCLUDE || key.type == KW_EVENT) && !NamedFileIsThere(value.text)) {
         if (message) *message = std::string("Couldn't open file:") + value.text;
         return false;
@@ -154,6 +170,7 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
           return false;
         }
         lexer.getTok();
+        last = lexer.GetToken();
         if (next->type == TOK_LBRACE) ++depth;
         if (next->type == TOK_RBRACE) --depth;
       }

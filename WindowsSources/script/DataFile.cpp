@@ -28,16 +28,10 @@ std::string RealFolder(const std::string& folder) {
 // or the mod folder. The place is that of the open file itself, so a link swapped after the
 // check changes nothing.
 std::FILE* OpenRegularInside(const char* name, bool& outside) {
-  const std::string disk = DataFilePath(name);
-  const int fd = ::open(disk.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return nullptr;
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
+  std::FILE* file = OpenRegularFile(DataFilePath(name), "r");
+  if (file == nullptr) return nullptr;
   char real[PATH_MAX];
-  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const std::string link = "/proc/self/fd/" + std::to_string(::fileno(file));
   const ssize_t n = ::readlink(link.c_str(), real, sizeof real - 1);
   bool inside = false;
   if (n > 0) {
@@ -47,14 +41,11 @@ std::FILE* OpenRegularInside(const char* name, bool& outside) {
     inside = (!data.empty() && place.compare(0, data.size(), data) == 0) ||
              (!mod.empty() && place.compare(0, mod.size(), mod) == 0);
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (!inside || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    outside = outside || !inside;
-    ::close(fd);
+  if (!inside) {
+    outside = true;
+    std::fclose(file);
     return nullptr;
   }
-  std::FILE* file = ::fdopen(fd, "r");
-  if (file == nullptr) ::close(fd);
   return file;
 }
 

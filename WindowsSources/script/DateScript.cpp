@@ -1,11 +1,15 @@
 // The script form of a game date: year, month (by name or number), day and hour.
+#include <cstdint>
+
 #include "core/Date.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 
 namespace {
 
-int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+long long Clamp(long long value, long long low, long long high) {
+  return value < low ? low : value > high ? high : value;
+}
 
 }  // namespace
 
@@ -28,12 +32,14 @@ int CDate::ParseFields(CVXParser& parser) {
     const bool number = value.type == TOK_NUMBER;
     switch (parser.GetKey().type) {
       case KW_YEAR:
-        if (number) year = static_cast<int16_t>(ScriptAtoi(value.text));
+        // Held in 16 bits: a year beyond them stays at the nearest one they hold, never wraps.
+        if (number)
+          year = static_cast<int16_t>(Clamp(ScriptAtoi(value.text), INT16_MIN, INT16_MAX));
         break;
       case KW_MONTH: {
-        int m = value.type >= KW_JANUARY && value.type <= KW_DECEMBER
-                    ? static_cast<int>(value.type - KW_JANUARY)
-                    : ScriptAtoi(value.text);
+        long long m = value.type >= KW_JANUARY && value.type <= KW_DECEMBER
+                          ? static_cast<int>(value.type - KW_JANUARY)
+                          : ScriptAtoi(value.text);
         month = static_cast<int8_t>(Clamp(m, 0, 11));
         break;
       }

@@ -301,7 +301,10 @@ uint32_t CLexer::getTok() {
         int n = 0;
         for (;;) {
           c = ReadByte();
-          if (c == EOF) break;
+          if (c == EOF) {
+            _StringCut = true;
+            break;
+          }
           if (c == '"') {
             int next = ReadByte();
             if (next != '"') {

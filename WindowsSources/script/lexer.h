@@ -115,6 +115,8 @@ class CLexer {
 
   CToken& GetToken() { return _Token; }
   uint32_t GetLine() const { return _nLine; }
+  // True once a quoted text ran into the end of the input before its closing quote.
+  bool StringCut() const { return _StringCut; }
   const char* GetFileName() const { return _szFileName; }
   std::FILE* GetFile() const { return _pFile; }
   // Gives the stream back to the caller, who closes it; the lexer then has none.
@@ -139,6 +141,7 @@ class CLexer {
   uint8_t _LookAhead = 0;
   uint8_t _Skip = 0;
   uint32_t _nLine = 0;
+  bool _StringCut = false;
   char _szFileName[NAME_SIZE] = {};
 
   static CText _TokenTree;

@@ -23,6 +23,8 @@
 using namespace Windows;
 
 bool isShutDown = false;
+bool gStartingUp = false;
+bool gQuitDuringStartUp = false;
 int isActive = 1;
 bool gWait = false;
 bool bInMainLoop = false;
@@ -216,6 +218,12 @@ LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case kDestroy:
     case kQuit:
+      // Start-up dispatches messages while it loads: shutting down under it would free what it
+      // goes on to use. The quit is kept, start-up stops at its next step and posts it again.
+      if (gStartingUp) {
+        gQuitDuringStartUp = true;
+        return 0;
+      }
       if (!isShutDown) {
         ShutDown();
         PostQuitMessage(0);

@@ -100,15 +100,15 @@ bool DataFolderFound() {
 
 void CreateEmpty(const char* name) { CFile file(name, "wb"); }
 
-void EmptyLog(const char* name) {
-  if (std::FILE* file = fopen_fixed(name, "wb")) std::fclose(file);
-}
+// A new empty file in the log's place: a link lying there is replaced, its target untouched, so
+// the appends that follow go into the game's own file.
+void EmptyLog(const char* name) { ReplaceFile(DataFilePath(name), nullptr, 0); }
 
 // The path of the user's own copy of a file the data folder ships a default of: made from the
 // shipped one when the user has none yet, so a dialog reads the values in use and writes its own.
 std::string UserCopy(const char* name) {
   const std::string path = DataFilePath(name);
-  if (std::FILE* own = std::fopen(path.c_str(), "rb")) {
+  if (std::FILE* own = OpenRegularFile(path, "rb")) {
     std::fclose(own);
     return path;
   }
@@ -165,7 +165,11 @@ static void PlayLogoMovies() {
   ShowCursor(false);
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
+namespace {
+
+// The steps of start-up; each step that may have dispatched a window message is followed by a
+// look at whether a quit came meanwhile, and start-up then stops there.
+int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   const CSessionLinks& links = gSessionLinks;
   Kestrel::CopyText(gGameName, "VLT2");
   szModDir[0] = '\0';
@@ -189,6 +193,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   if (gShowSettingsDialog || Kestrel::isOptionKeyDown())
     if (!Kestrel::showVLT2SettingsDialog(UserCopy("settings.cfg").c_str())) std::exit(0);
   ReadMusicFile("music.ini");
+  if (gQuitDuringStartUp) return 0;
 
   InstallCountryLinks();
   InstallPoliticsLinks();
@@ -206,12 +211,15 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   gpSettings->Init();
   CMath::Init();
   Call(links.InitAlpha, "CImageBase::InitAlpha");
+  if (gQuitDuringStartUp) return 0;
   if (!TextStrings.Init(gLanguage)) _AssertRelease("TextDB Error");
+  if (gQuitDuringStartUp) return 0;
   Kestrel::CopyText(dateorder, TextStrings.GetString("DATE"));
   Kestrel::CopyText(timeorder, TextStrings.GetString("TIME"));
   Call(links.InitTerrain, "CTerrain::Init");
   CLexer::InitTokens();
   Call(links.InitUnitNames, "random leader and unit names");
+  if (gQuitDuringStartUp) return 0;
 
   debuggame = 0;
   AppInstance = instance;
@@ -236,9 +244,11 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   ShowCursor(false);
   ShowWindow(MainWindowsHwnd, 5);
   UpdateWindow(MainWindowsHwnd);
+  if (gQuitDuringStartUp) return 0;
 
   // The input state exists before the video mode is set.
   Call(links.InitInput, "CInput");
+  if (gQuitDuringStartUp) return 0;
   superdebug("About to Initialize video!\r\n");
   if (links.InitVideo == nullptr) {
     ReportNotBuilt("CVideo");
@@ -248,10 +258,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   } else {
     superdebug("Video Initialized!\r\n");
   }
+  if (gQuitDuringStartUp) return 0;
   Kestrel::ProcessEventsForMs(300);
+  if (gQuitDuringStartUp) return 0;
   PlayLogoMovies();
+  if (gQuitDuringStartUp) return 0;
   Call(links.InitFonts, "CFontDB and fonts");
   superdebug("Fonts Initialized!\r\n");
+  if (gQuitDuringStartUp) return 0;
   if (links.ShowLoadPicture && links.DropLoadPicture) {
     links.ShowLoadPicture(3);
     superdebug("Loadimage!\r\n");
@@ -262,6 +276,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   } else {
     ReportNotBuilt("the loading picture");
   }
+  if (gQuitDuringStartUp) return 0;
 
   gpClient = new CVXClient;
   Bar(10, "INIT_SOUND");
@@ -273,12 +288,14 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   superdebug("Sound fully initialized!\r\n");
   Call(links.InitNetwork, "CNetwork");
   superdebug("Network initialized!\r\n");
+  if (gQuitDuringStartUp) return 0;
 
   Bar(40, "INIT_INTERFACE");
   Bar(42, "INIT_INTERFACE");
   ClearCountryControl();
   Call(links.InitInterface, "CInterface and the window classes");
   superdebug("Core GFX initialized!\r\n");
+  if (gQuitDuringStartUp) return 0;
 
   InitTimer(15);
   // A clock without the platform's timer would never tick: the game cannot run without it.
@@ -292,11 +309,13 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   else if (!links.InitMapView())
     superdebug("MainInit failed!\r\n");
   superdebug("Map okay.\r\n");
+  if (gQuitDuringStartUp) return 0;
 
   Bar(95, "INIT_GLOBALS");
   InstallWorldLinks();
   gGlobal.Init();
   Bar(98, "INIT_GLOBALS");
+  if (gQuitDuringStartUp) return 0;
 
   if (links.ActivateFrontEnd)
     links.ActivateFrontEnd(0);
@@ -305,4 +324,22 @@ int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
   Tickle();
   if (links.HideLoading) links.HideLoading();
   return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+int WinMain(HINSTANCE instance, HINSTANCE, char* commandLine, int show) {
+  gStartingUp = true;
+  gQuitDuringStartUp = false;
+  int status = 0;
+  try {
+    status = StartUpSteps(instance, commandLine, show);
+  } catch (...) {
+    gStartingUp = false;
+    throw;
+  }
+  gStartingUp = false;
+  // A quit taken while starting is asked again, now that the frame can shut down.
+  if (gQuitDuringStartUp) PostMessageA(nullptr, WM_DESTROY, 0, 0);
+  return status;
 }

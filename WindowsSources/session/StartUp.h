@@ -25,6 +25,9 @@ extern Windows::HWND MainWindowsHwnd;
 extern void* hMainThread;
 
 extern bool isShutDown;
+// True while WinMain runs; a quit or close that arrives then sets gQuitDuringStartUp.
+extern bool gStartingUp;
+extern bool gQuitDuringStartUp;
 extern int isActive;
 extern bool gWait;
 extern bool bInMainLoop;

@@ -1,5 +1,6 @@
 // Tests of the Direct3D device: states, draws and what reaches the stage.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -608,6 +609,34 @@ TEST_F(Device, D3DXContextPresentsItsBackBuffer) {
   char text[4] = "abc";
   EXPECT_EQ(D3DXGetErrorString(-1, sizeof text, text), text);
   EXPECT_EQ(text[0], '\0');
+}
+
+TEST(Recording, ALinkWhereTheRecordingGoesIsReplacedNotWrittenThrough) {
+  const std::string base = ::testing::TempDir() + "recording_link_" + std::to_string(getpid());
+  const std::string victim = base + ".victim", path = base + ".3dmf";
+  FILE* v = std::fopen(victim.c_str(), "wb");
+  ASSERT_NE(v, nullptr);
+  std::fputs("victim", v);
+  std::fclose(v);
+  std::remove(path.c_str());
+  ASSERT_EQ(::symlink(victim.c_str(), path.c_str()), 0);
+  {
+    Recorder r(path.c_str());
+    r.startRecording();
+    r.cleanRecording();
+  }
+  char text[16] = {};
+  v = std::fopen(victim.c_str(), "rb");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, v), 6u);
+  std::fclose(v);
+  EXPECT_STREQ(text, "victim");
+  struct stat info;
+  ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode)) << "the recording is a file of its own";
+  EXPECT_GT(info.st_size, 0);
+  std::remove(path.c_str());
+  std::remove(victim.c_str());
 }
 
 TEST(Recording, IndexedPrimitiveBlock) {

@@ -191,11 +191,12 @@ TEST_F(LaunchSettingsTest, OnlySevenBoundedTextLinesAreReadAndWrittenBack) {
   EXPECT_TRUE(okWith());
   EXPECT_TRUE(readFile() == kSevenLines);
 
-  // A file that never ends is read only as far as the format goes.
+  // A device that never ends (or a pipe) is no settings file: it is a missing one, and the
+  // defaults stay.
   std::filesystem::remove(path);
   std::filesystem::create_symlink("/dev/zero", path);
   LaunchSettingsFile endless;
-  ASSERT_TRUE(endless.read(path));
+  EXPECT_FALSE(endless.read(path));
   EXPECT_EQ(endless.choices().serverHost, LaunchSettingsFile::kDefaultServerHost);
 }
 

@@ -1,8 +1,10 @@
 // The user's files: the game's names mapped onto the XDG folders, and files replaced whole.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +136,83 @@ TEST_F(ReplaceFileTest, ALinkAtTheTargetIsReplacedNotFollowed) {
   EXPECT_EQ(ReadAll(victim), "victim");
   EXPECT_FALSE(fs::is_symlink(_target));
   EXPECT_EQ(ReadAll(_target), "new");
+}
+
+TEST_F(ReplaceFileTest, TemporaryFilesOfAKilledSaveGoAtTheNextSaveOfThatName) {
+  // Left by replacements killed between their write and their rename.
+  for (const char* left : {"file.bin.part.a1B2c3", "file.bin.part.zzzzzz"})
+    std::ofstream(_folder / left) << "half";
+  fs::create_symlink(_folder / "victim", _folder / "file.bin.part.link00");
+  std::ofstream(_folder / "victim") << "victim";
+  // Not of this name, or not of the temporary form: left alone.
+  for (const char* kept : {"other.bin.part.a1B2c3", "file.bin.part.toolong7", "file.bin.part"})
+    std::ofstream(_folder / kept) << "kept";
+  ASSERT_TRUE(Kestrel::ReplaceFile(_target.string(), "new", 3));
+  EXPECT_EQ(ReadAll(_target), "new");
+  EXPECT_EQ(Leftovers(_target), 2) << "file.bin.part and file.bin.part.toolong7 stay";
+  EXPECT_TRUE(fs::exists(_folder / "other.bin.part.a1B2c3"));
+  EXPECT_EQ(ReadAll(_folder / "victim"), "victim") << "a link is removed, never followed";
+}
+
+class OpenRegularFileTest : public ReplaceFileTest {};
+
+TEST_F(OpenRegularFileTest, OnlyARegularFileOpensAndNothingBlocks) {
+  const fs::path pipe = _folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::ofstream(_folder / "regular") << "text";
+  fs::create_directory(_folder / "folder");
+  fs::create_symlink(_folder / "regular", _folder / "to-regular");
+  fs::create_symlink(pipe, _folder / "to-pipe");
+  fs::create_symlink(_folder / "nowhere", _folder / "dangling");
+  const struct {
+    const char* name;
+    const char* mode;
+    bool opens;
+    int error;  // errno when it does not
+  } cases[] = {
+      {"regular", "rb", true, 0},        {"to-regular", "r", true, 0},
+      {"pipe", "rb", false, ENXIO},      {"to-pipe", "rb", false, ENXIO},
+      {"folder", "rb", false, EISDIR},   {"dangling", "rb", false, ENOENT},
+      {"missing", "rb", false, ENOENT},  {"pipe", "wb", false, ENXIO},
+      {"folder", "wb", false, EISDIR},   {"to-regular", "wb", false, ELOOP},
+      {"to-regular", "a", false, ELOOP}, {"to-regular", "r+b", false, ELOOP},
+      {"dangling", "wb", false, ELOOP},  {"regular", "x", false, EINVAL},
+  };
+  for (const auto& c : cases) {
+    errno = 0;
+    std::FILE* file = Kestrel::OpenRegularFile((_folder / c.name).string(), c.mode);
+    EXPECT_EQ(file != nullptr, c.opens) << c.name << " " << c.mode;
+    if (file) std::fclose(file);
+    if (!c.opens) EXPECT_EQ(errno, c.error) << c.name << " " << c.mode;
+  }
+  // A link refused for writing leaves its target as it was, and nothing appears behind a
+  // dangling one.
+  EXPECT_EQ(ReadAll(_folder / "regular"), "text");
+  EXPECT_FALSE(fs::exists(_folder / "nowhere"));
+  // Reading without links refuses a link to a regular file too.
+  errno = 0;
+  EXPECT_EQ(Kestrel::OpenRegularFile((_folder / "to-regular").string(), "rb", false), nullptr);
+  EXPECT_EQ(errno, ELOOP);
+}
+
+TEST_F(OpenRegularFileTest, WritesTruncateAppendAndCreateARegularFile) {
+  const std::string path = (_folder / "log.txt").string();
+  std::FILE* file = Kestrel::OpenRegularFile(path, "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("one\n", file);
+  std::fclose(file);
+  file = Kestrel::OpenRegularFile(path, "a");
+  ASSERT_NE(file, nullptr);
+  std::fputs("two\n", file);
+  std::fclose(file);
+  EXPECT_EQ(ReadAll(path), "one\ntwo\n");
+  struct stat info;
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u & ~static_cast<unsigned>(::umask(::umask(0))));
+  file = Kestrel::OpenRegularFile(path, "w");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  EXPECT_EQ(ReadAll(path), "");
 }
 
 }  // namespace

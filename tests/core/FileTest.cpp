@@ -1,5 +1,6 @@
 // Tests of data files and the data path.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -335,4 +336,38 @@ TEST_F(FileTest, UserFilesLieInTheUsersFoldersAndShippedDefaultsAreReadUntilRepl
   EXPECT_EQ(DataFilePath("mymod\\config.vx"), Kestrel::UserFilePath("config.vx", "mymod").path);
   std::filesystem::remove(config);
   std::filesystem::remove(Kestrel::UserFilePath("scenarios\\save games\\one.vxg").path);
+}
+
+// A pipe, a device or a folder in place of a data file is a missing file, opened without ever
+// waiting; what the game writes never goes through a link lying in its place.
+TEST_F(FileTest, PipesFoldersAndLinksAreMissingFilesAndNeverWrittenThrough) {
+  ASSERT_EQ(::mkfifo("pipe.bin", 0644), 0);
+  std::filesystem::create_directory("folder.bin");
+  std::filesystem::create_symlink("pipe.bin", "to-pipe.bin");
+  for (const char* name : {"pipe.bin", "folder.bin", "to-pipe.bin", "/dev/zero"}) {
+    CFile file(name);
+    EXPECT_TRUE(file.ErrorFlag()) << name;
+    EXPECT_EQ(RealName(file), name);
+    EXPECT_FALSE(CFile::Exists(name)) << name;
+    EXPECT_EQ(fopen_fixed(name, "rb"), nullptr) << name;
+  }
+  // The logs and the options: a link in their place is refused, its target untouched.
+  WriteFile("victim.txt", "victim");
+  const std::string victim = std::filesystem::absolute("victim.txt").string();
+  for (const char* name : {"history.txt", "savedebug.txt", "config.vx", "traffic.csv"}) {
+    const std::string place = DataFilePath(name);
+    std::filesystem::remove(place);
+    std::filesystem::create_symlink(victim, place);
+    for (const char* mode : {"a", "wb"}) EXPECT_EQ(fopen_fixed(name, mode), nullptr) << name;
+    {
+      CFile written(name, "wb");
+      EXPECT_TRUE(written.ErrorFlag()) << name;
+    }
+    EXPECT_EQ(ReadFile("victim.txt"), "victim") << name;
+    // Replacing the file whole puts a file of the game's own in the link's place.
+    ASSERT_TRUE(ReplaceFile(place, "own", 3));
+    EXPECT_FALSE(std::filesystem::is_symlink(place));
+    EXPECT_EQ(ReadFile("victim.txt"), "victim") << name;
+    std::filesystem::remove(place);
+  }
 }

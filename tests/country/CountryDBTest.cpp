@@ -1,5 +1,8 @@
 // Tests of the country table: the fixed tags, the colour names and the reading of
 // "db\country.csv".
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 
 #include "../core/DataFolderFixture.h"
@@ -90,13 +93,55 @@ TEST_F(CountryDBTest, MissingShortAndWrongFilesAreReportedAsSuch) {
       {"no country", "Tag;\r---;Red;ENG;ENG;\rEND;\r", "\"---\" is no country"},
       {"unknown leader names", "Tag;\rENG;Red;QQQ;ENG;\rEND;\r", "leader-name country \"QQQ\""},
       {"unknown nationality", "Tag;\rENG;Red;ENG;;\rEND;\r", "unit nationality"},
+      {"tag twice", "Tag;\rENG;Red;ENG;ENG;\reng;Blue;ENG;ENG;\rEND;\r",
+       "row 3: the tag was already given in row 2: \"eng\""},
+      {"no colour", "Tag;\rENG;Red;ENG;ENG;\rGER;Mauve;GER;GER;\rEND;\r",
+       "row 3: the colour is no colour name: \"Mauve\""},
+      {"empty colour", "Tag;\rENG;;ENG;ENG;\rEND;\r", "row 2: the colour is no colour name"},
   };
   for (const auto& c : cases) {
     error.clear();
     EXPECT_FALSE(Load(c.rows, error)) << c.what;
     EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
     EXPECT_NE(error.find("db\\country.csv"), std::string::npos) << c.what;
+    // A refused table changes nothing, not even the rows before the fault.
+    EXPECT_EQ(CCountryDB::GetColorIndex(1), 0) << c.what;
+    EXPECT_EQ(CCountryDB::GetUnitNationality(1), 0) << c.what;
   }
+}
+
+TEST_F(CountryDBTest, APipeAFolderOrALinkToOneIsAMissingFile) {
+  const std::string good = "Tag;\rENG;Red;ENG;ENG;\rEND;\r";
+  const struct {
+    const char* what;
+    void (*make)();
+  } cases[] = {
+      {"pipe", [] { ASSERT_EQ(::mkfifo("db/country.csv", 0644), 0); }},
+      {"folder", [] { std::filesystem::create_directory("db/country.csv"); }},
+      {"link to a pipe",
+       [] {
+         ASSERT_EQ(::mkfifo("db/pipe", 0644), 0);
+         std::filesystem::create_symlink("pipe", "db/country.csv");
+       }},
+      {"dangling link", [] { std::filesystem::create_symlink("nowhere", "db/country.csv"); }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all("db");
+    std::filesystem::create_directories("db");
+    c.make();
+    std::string error;
+    EXPECT_FALSE(CCountryDB::Init(error)) << c.what;
+    EXPECT_EQ(error, "db\\country.csv: the file is missing") << c.what;
+    EXPECT_EQ(CCountryDB::GetColorIndex(1), 0) << c.what;
+  }
+  // A link to a good table is read as the table.
+  std::filesystem::remove_all("db");
+  WriteFile("good.csv", good);
+  std::filesystem::create_directories("db");
+  std::filesystem::create_symlink("../good.csv", "db/country.csv");
+  std::string error;
+  EXPECT_TRUE(CCountryDB::Init(error)) << error;
+  EXPECT_EQ(CCountryDB::GetColorIndex(1), 16);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -260,6 +261,40 @@ TEST_F(FontTest, StartUpLoadsTheSevenFonts) {
     EXPECT_EQ(fonts[i]->GetHeight(), strip.height) << strip.name;
     EXPECT_EQ(gpFontDB->GetFont(strip.name), fonts[i]) << strip.name;
     EXPECT_GT(fonts[i]->Length("Veltara"), 0) << strip.name;
+  }
+}
+
+TEST_F(FontTest, StartUpStopsOnAStripThatIsNoFontAndNamesIt) {
+  std::string error;
+  ASSERT_TRUE(datagen::WriteFonts(".", error)) << error;
+  const struct {
+    const char* what;
+    void (*spoil)(const char* path);
+  } cases[] = {
+      {"no picture", [](const char* path) { WriteFile(path, "not a picture"); }},
+      {"a 24-bit picture",
+       [](const char* path) { WriteFile(path, bmptest::Bmp(4, 4, 24, 0, std::string(48, '\1'))); }},
+      {"a folder",
+       [](const char* path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+       }},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(datagen::WriteFonts(".", error)) << error;
+    std::filesystem::remove_all("gfx/fonts/eurostilecond18bold.bmp");
+    ASSERT_TRUE(datagen::WriteFonts(".", error)) << error;
+    c.spoil("gfx/fonts/eurostilecond18bold.bmp");
+    try {
+      InitFonts();
+      ADD_FAILURE() << c.what << " was taken for a font";
+    } catch (const CReleaseAssertion& e) {
+      const std::string expected = std::string(c.what) == "a folder"
+                                       ? "didnt find FONT : gfx\\fonts\\eurostilecond18bold.bmp\n"
+                                       : "bitmap error gfx\\fonts\\eurostilecond18bold.bmp.";
+      EXPECT_EQ(e.what(), expected) << c.what;
+    }
+    std::filesystem::remove_all("gfx/fonts/eurostilecond18bold.bmp");
   }
 }
 

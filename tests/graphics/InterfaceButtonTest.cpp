@@ -2,8 +2,10 @@
 // buttons, hold repetition, the tutorial's blocked buttons, disabled, lighted and generic
 // buttons, and the table's operations.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -231,6 +233,42 @@ TEST_F(InterfaceButtonTest, EmptyAndMissingFiles) {
   } catch (const CReleaseAssertion& error) {
     EXPECT_NE(std::string(error.what()).find("nothere.txt"), std::string::npos);
   }
+}
+
+TEST_F(InterfaceButtonTest, AFolderOrAPipeForTheTableIsAMissingFile) {
+  for (const char* what : {"folder", "pipe"}) {
+    std::filesystem::remove_all("config");
+    std::filesystem::create_directories("config");
+    if (std::string(what) == "folder")
+      std::filesystem::create_directory("config/buttons.txt");
+    else
+      ASSERT_EQ(::mkfifo("config/buttons.txt", 0644), 0);
+    try {
+      CVXButtonDB table("config\\buttons.txt");
+      ADD_FAILURE() << "a " << what << " was read as a button table";
+    } catch (const CReleaseAssertion& error) {
+      EXPECT_STREQ(error.what(), "Couldn't open file:config\\buttons.txt\n") << what;
+    }
+  }
+}
+
+TEST_F(InterfaceButtonTest, AMissingButtonPictureIsNamedWithTheTablesLine) {
+  ::testing::internal::CaptureStderr();
+  Load(
+      "press = {\n id = BUTTON_ZOOM_IN\n background = btn.bmp\n}\n"
+      "press = {\n id = BUTTON_VP\n background = gone.bmp\n bitmap = nothere.bmp\n}\n");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("config\\buttons.txt line 7: the button picture \"gone.bmp\" is missing; "
+                      "\"gfx\\dummy.bmp\" stands in"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("config\\buttons.txt line 8: the button picture \"nothere.bmp\" is missing"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("btn.bmp"), std::string::npos) << "a picture that is there is not named";
+  // The dummy stands in, as for any picture.
+  ASSERT_NE(table->GetButton(BUTTON_VP), nullptr);
+  EXPECT_STREQ(table->GetButton(BUTTON_VP)->GetFileName(), "gfx\\dummy.bmp");
 }
 
 TEST_F(InterfaceButtonTest, GroupKeepsOneDownAndTheSecondPressCallsNoHandler) {

@@ -253,6 +253,20 @@ TEST_F(CodecTest, IdGridIsReadWholeOrRefused) {
   EXPECT_EQ(codec.GetGridId(6144, 4096, 42), 1);
   EXPECT_EQ(codec.GetGridId(6144, 4096, 43), 0);
   EXPECT_EQ(codec.GetIdGrid(6144 - 29952, 4096, 1), 42);
+  // An id outside the province slots refuses the whole grid: none of it is kept.
+  for (const uint32_t bad : {2612u, 99999u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(bad);
+    std::vector<uint32_t> broken = grid;
+    broken[46079] = bad;
+    WriteFile("map/idgrid.tbl", std::string(reinterpret_cast<const char*>(broken.data()), 184320));
+    EXPECT_FALSE(codec.LoadIdGrid());
+    EXPECT_EQ(codec.LoadError(), "\"map\\idgrid.tbl\": entry 46079 holds id " +
+                                     std::to_string(bad) + ", outside 0..2611");
+    EXPECT_EQ(codec.GetIdGrid(6144 - 29952, 4096, 1), 0);
+  }
+  grid[46079] = 2611;
+  WriteFile("map/idgrid.tbl", std::string(reinterpret_cast<const char*>(grid.data()), 184320));
+  EXPECT_TRUE(codec.LoadIdGrid());
 }
 
 TEST_F(CodecTest, DrawingAFlatBlockShadesEveryPixelAlike) {

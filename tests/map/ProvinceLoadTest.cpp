@@ -1,7 +1,9 @@
 // Loading the province and map tables from a small data folder written by the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -214,19 +216,122 @@ TEST_F(ProvinceLoad, AFileThatCannotBeReadStopsTheLoadAndIsNamed) {
                {"map/adjacent.tbl", "map\\adjacent.tbl"},
                {"map/adj-defs.csv", "map\\adj-defs.csv"},
                {"map/boundbox.tbl", "map\\boundbox.tbl"}};
+  // Missing, or a pipe, a folder or a link to a pipe in its place: all read as missing, and
+  // none of them waits.
+  const struct {
+    const char* what;
+    void (*make)(const char* path);
+  } kinds[] = {
+      {"missing", [](const char*) {}},
+      {"pipe", [](const char* path) { ASSERT_EQ(::mkfifo(path, 0644), 0); }},
+      {"folder", [](const char* path) { std::filesystem::create_directory(path); }},
+      {"link to a pipe",
+       [](const char* path) {
+         ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+         std::filesystem::create_symlink(std::filesystem::absolute("pipe"), path);
+       }},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteAll();
-    std::filesystem::remove(c.path);
-    EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(std::string(CGameMapProvince::LoadError()),
-              std::string(" Error reading file ") + c.name + "!\n");
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(c.name) + ": " + kind.what);
+      WriteAll();
+      std::filesystem::remove(c.path);
+      std::filesystem::remove("pipe");
+      kind.make(c.path);
+      EXPECT_EQ(Load(), 0);
+      EXPECT_EQ(std::string(CGameMapProvince::LoadError()),
+                std::string(" Error reading file ") + c.name + "!\n");
+      std::filesystem::remove_all(c.path);
+    }
   }
-  // A table that ends early is as unreadable as a missing one.
+  // A table that ends early is refused at the first row it lacks.
   WriteAll();
   WriteFile("db/province.csv", ProvinceTable(rows_, 100));
   EXPECT_EQ(Load(), 0);
-  EXPECT_STREQ(CGameMapProvince::LoadError(), " Error reading file db\\province.csv!\n");
+  EXPECT_STREQ(CGameMapProvince::LoadError(),
+               "db\\province.csv: line 102, column 1 is missing: the file ends there");
+}
+
+// The province table with one field of one data row given as text (columns from 1).
+std::string WithField(const std::string& table, int row, int column, const std::string& text) {
+  size_t at = 0;
+  for (int line = 0; line < row + 1; ++line) at = table.find("\r\n", at) + 2;
+  for (int c = 1; c < column; ++c) at = table.find(';', at) + 1;
+  const size_t end = table.find(';', at);
+  return table.substr(0, at) + text + table.substr(end);
+}
+
+TEST_F(ProvinceLoad, ABrokenProvinceRowIsRefusedWithItsLineAndColumn) {
+  // Row 9 is a plain land slot; data row 9 is line 11 of the file.
+  const struct {
+    const char* what;
+    int column;
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"an id that is not its row's slot", 1, "99999", "line 11, column 1 is out of range"},
+      {"another row's id", 1, "5", "line 11, column 1 is out of range"},
+      {"a word for a number", 16, "lots", "line 11, column 16 is not a number"},
+      {"an exponent", 15, "1e999", "line 11, column 15 is not a number"},
+      {"a fraction", 17, "2.5", "line 11, column 17 is not a number"},
+      {"a number beyond 32 bits", 8, "99999999999", "line 11, column 8 is out of range"},
+      {"negative manpower", 16, "-5", "line 11, column 16 is out of range"},
+      {"a point off the map", 23, "40000", "line 11, column 23 is out of range"},
+      {"a point above the map", 24, "-1", "line 11, column 24 is out of range"},
+      {"a sea zone beyond the slots", 14, "9999", "line 11, column 14 is out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll();
+    WriteFile("db/province.csv", WithField(ProvinceTable(rows_), 9, c.column, c.text));
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(std::string(CGameMapProvince::LoadError()),
+              std::string("db\\province.csv: ") + c.says);
+  }
+  // A row cut inside: the columns it lacks are missing.
+  WriteAll();
+  const std::string table = ProvinceTable(rows_);
+  const std::string cut = WithField(table, 9, 20, "7");
+  WriteFile("db/province.csv", cut.substr(0, cut.find("7;", cut.find("\r\n9;")) + 2));
+  EXPECT_EQ(Load(), 0);
+  EXPECT_STREQ(CGameMapProvince::LoadError(),
+               "db\\province.csv: line 11, column 21 is missing: the file ends there");
+  // Spaces around a number and empty numbers are still numbers.
+  WriteAll();
+  WriteFile("db/province.csv", WithField(WithField(table, 9, 16, " 12 "), 9, 17, ""));
+  EXPECT_EQ(Load(), 1) << CGameMapProvince::LoadError();
+  EXPECT_EQ(P(9).GetManpower(), 12);
+}
+
+TEST_F(ProvinceLoad, BoundingBoxesOffTheMapAreRefusedAndChangeNothing) {
+  WriteAll();
+  ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+  const struct {
+    const char* what;
+    std::vector<int32_t> box;
+  } cases[] = {
+      {"left of the map", {-1, 0, 10, 10}},
+      {"right of the map", {0, 0, WORLD_WIDTH + 1, 10}},
+      {"below the map", {0, 0, 10, WORLD_HEIGHT + 1}},
+      {"corners swapped", {50, 0, 10, 10}},
+      {"upside down", {0, 50, 10, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto boxes = boxes_;
+    boxes[2607] = c.box;
+    WriteFile("map/boundbox.tbl", BoundingBoxes(boxes));
+    EXPECT_FALSE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+    const std::string error = CGameMapProvince::LoadError();
+    EXPECT_EQ(error.rfind("map\\boundbox.tbl: record 2607 (", 0), 0u) << error;
+    EXPECT_NE(error.find("lies outside the map"), std::string::npos) << error;
+    // The slots keep the boxes read before.
+    EXPECT_EQ(P(3).GetCenter().x, 1050);
+  }
+  WriteFile("map/boundbox.tbl", BoundingBoxes(boxes_).substr(0, 41791));
+  EXPECT_FALSE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
+  EXPECT_STREQ(CGameMapProvince::LoadError(), " Error reading file map\\boundbox.tbl!\n");
+  EXPECT_EQ(P(3).GetCenter().x, 1050);
 }
 
 TEST_F(ProvinceLoad, AMalformedNeighbourTableNeverReachesTheArray) {
@@ -270,13 +375,24 @@ TEST_F(ProvinceLoad, TheSeaDistanceCacheIsTrustedOnlyWhenItFits) {
     return bytes;
   };
   constexpr size_t kCells = NAVAL_INDEXES * NAVAL_INDEXES;
+  // The same distance both ways at indexes 1 and 2.
+  auto both = [](std::string bytes, float value) {
+    const size_t back = 4 + (2 * NAVAL_INDEXES + 1) * 4;
+    std::memcpy(bytes.data() + back, &value, 4);
+    return bytes;
+  };
   // The right count and length: read as it stands.
-  WriteFile(UserFile("map/navaldist.tbl"), cache(3, 7.5f, kCells));
+  WriteFile(UserFile("map/navaldist.tbl"), both(cache(3, 7.5f, kCells), 7.5f));
   EXPECT_TRUE(CProvince::CalcNavalDistances());
   EXPECT_EQ(P(4).GetNavalDistance(5), 7.5f);
-  // One count lower, or cut short: not trusted; the distances are worked out again and the
-  // table is written whole.
-  for (const std::string& bad : {cache(2, 7.5f, kCells), cache(3, 7.5f, 1000)}) {
+  // One count lower, cut short, a distance one way only, not finite or negative: not trusted;
+  // the distances are worked out again and the table is written whole.
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const std::string& bad :
+       {cache(2, 7.5f, kCells), cache(3, 7.5f, 1000), cache(3, 7.5f, kCells),
+        both(cache(3, inf, kCells), inf), both(cache(3, nan, kCells), nan),
+        both(cache(3, -7.5f, kCells), -7.5f)}) {
     WriteFile(UserFile("map/navaldist.tbl"), bad);
     EXPECT_TRUE(CProvince::CalcNavalDistances());
     EXPECT_NE(P(4).GetNavalDistance(5), 7.5f);

@@ -355,7 +355,11 @@ TEST(SavedGame, ADamagedSavedGameIsRefusedWithTheGamesMessage) {
                {"outside.vxg", whole + "\ninclude = \"../../etc/passwd\"\n",
                 "Couldn't open file:../../etc/passwd"},
                {"missing.vxg", whole + "\nevent = \"db\\nothere.txt\"\n",
-                "Couldn't open file:db\\nothere.txt"}};
+                "Couldn't open file:db\\nothere.txt"},
+               {"noheader.vxg", "name = \"No header\"\n", "the file has no header"},
+               {"empty.vxg", "", "the file has no header"},
+               {"cuttext.vxg", "header = { name = \"x\" }\npanel = \"unfinis",
+                "the file ends inside a text"}};
   for (const auto& c : cases) {
     Write(c.name, c.text);
     const RunnerRun run = Runner("--load '" + Path(c.name) + "' --days 0");

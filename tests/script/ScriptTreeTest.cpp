@@ -238,6 +238,11 @@ TEST_F(ScriptTree, DateBlockReading) {
       {"year = 1939 }", 1939, 1, 2, 3},
       {"year 1940 day = 7 }", 1936, 1, 7, 3},
       {"hour = 9", 1936, 1, 2, 9},  // the end of the file ends the block
+      // Years beyond what the 16-bit field holds stay at its ends instead of wrapping.
+      {"year = 99999 }", 32767, 1, 2, 3},
+      {"year = -99999 }", -32768, 1, 2, 3},
+      {"year = 32767 }", 32767, 1, 2, 3},
+      {"month = 99999999999 day = 4000000000 }", 1936, 11, 29, 3},
   };
   for (const auto& c : cases) {
     MemoryParser p(c.text);

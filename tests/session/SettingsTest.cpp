@@ -1,6 +1,7 @@
 // The options record "config.vx": defaults, damaged files, round trips and safe writing; the
 // scenario's parse options.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -95,6 +96,36 @@ TEST_F(SettingsTest, AShortOrForeignFileIsReplacedByTheDefaults) {
     EXPECT_EQ(settings.Record().difficulty, 2) << c.what;
     EXPECT_EQ(ReadFile(UserFile("config.vx")).size(), 624u) << c.what;
   }
+}
+
+TEST_F(SettingsTest, APipeAFolderOrALinkInItsPlaceNeverWaitsNorIsWrittenThrough) {
+  WriteFile("victim.vx", "victim");
+  const std::string place = UserFile("config.vx");
+  const struct {
+    const char* what;
+    void (*make)(const std::string& place);
+    bool replaced;  // the defaults are written in its place
+  } cases[] = {
+      {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, true},
+      {"link",
+       [](const std::string& p) {
+         std::filesystem::create_symlink(std::filesystem::absolute("victim.vx"), p);
+       },
+       true},
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(place);
+    c.make(place);
+    CSettings settings;
+    settings.Init();
+    EXPECT_EQ(settings.Record().difficulty, 2) << c.what;
+    EXPECT_EQ(ReadFile("victim.vx"), "victim") << c.what;
+    EXPECT_EQ(std::filesystem::is_regular_file(std::filesystem::symlink_status(place)), c.replaced)
+        << c.what;
+    if (c.replaced) EXPECT_EQ(ReadFile(place).size(), 624u) << c.what;
+  }
+  std::filesystem::remove_all(place);
 }
 
 TEST_F(SettingsTest, TextFieldsAlwaysEndInsideTheirBytes) {

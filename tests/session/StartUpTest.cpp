@@ -2,6 +2,7 @@
 // the date texts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -258,4 +259,49 @@ TEST_F(StartUpTest, WithoutAFrontEndTheFrameBuildsNoGame) {
   EXPECT_TRUE(gameMainTick());
   EXPECT_EQ(gpGame, nullptr);
   EXPECT_GE(NotBuiltEntryCount(), 1);
+}
+
+namespace {
+
+// What a loading pump does when the close box or a SIGTERM arrived: the quit is posted and the
+// waiting message dispatched, in the middle of a start-up step.
+void QuitArrives() {
+  PostMessageA(nullptr, WM_DESTROY, 0, 0);
+  MSG waiting;
+  while (PeekMessageA(&waiting, nullptr, 0, 0, 1)) DispatchMessageA(&waiting);
+}
+
+bool gVideoStarted = false;
+
+// Runs start-up on a copy of the generated data folder with the quit arriving in the given step;
+// ends with 0 when start-up stopped there and the frame then shut the game down, options saved.
+[[noreturn]] void StartAndQuitIn(void (*CSessionLinks::*step)(), const std::string& dataFolder) {
+  // Hard links: a copy of the folder without copying its bytes.
+  std::filesystem::remove_all("data");
+  if (std::system(("cp -al '" + dataFolder + "' data").c_str()) != 0) std::_Exit(5);
+  std::filesystem::current_path("data");
+  std::filesystem::remove(DataFilePath("config.vx"));
+  // The shell hands every dispatched message to the game's window procedure.
+  setWindowProcedure(&MessageHandlingProcedure);
+  gSessionLinks.*step = &QuitArrives;
+  gVideoStarted = false;
+  gSessionLinks.InitVideo = [](int, int) { return gVideoStarted = true; };
+  char commandLine[] = "";
+  WinMain(nullptr, nullptr, commandLine, 0);
+  // The child ends at once (_Exit): what the shortened start-up made is not the question here.
+  if (gVideoStarted) std::_Exit(3);  // start-up went on after the quit
+  int frames = 0;
+  while (gameMainTick() && ++frames < 100) {
+  }
+  const bool saved = std::filesystem::file_size(DataFilePath("config.vx")) == 624;
+  std::_Exit(isShutDown && gpSettings == nullptr && frames < 100 && saved ? 0 : 4);
+}
+
+}  // namespace
+
+TEST_F(StartUpTest, AQuitDuringStartUpStopsItAndTheFrameShutsDown) {
+  // The first case lands right after the options exist, the second once the window is up.
+  void (*CSessionLinks::*const steps[])() = {&CSessionLinks::InitAlpha, &CSessionLinks::InitInput};
+  for (auto step : steps)
+    EXPECT_EXIT(StartAndQuitIn(step, _previous.string()), ::testing::ExitedWithCode(0), "");
 }

@@ -10,6 +10,7 @@
 
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/LoopTimer.h"
+#include "core/Debug.h"
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
@@ -87,14 +88,25 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   CVXGame::CalculateVersion();
 
   result.loadedFrom = options.load.empty() ? options.scenario : options.load;
-  if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) {
+  auto refuse = [&]() {
     gGlobal.DeInit();
     KillTimer();
     delete gpSettings;
     gpSettings = nullptr;
     return result;
+  };
+  if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) return refuse();
+  // A data file the game cannot take stops the load with its message: the run ends there,
+  // with what was made released.
+  try {
+    gpGame = new CVXGame(result.loadedFrom.c_str(), 4711);
+  } catch (const CReleaseAssertion& failure) {
+    gpGame = nullptr;
+    result.loadError = failure.what();
+    while (!result.loadError.empty() && result.loadError.back() == '\n')
+      result.loadError.pop_back();
+    return refuse();
   }
-  gpGame = new CVXGame(result.loadedFrom.c_str(), 4711);
   result.loaded = true;
   const LoadCounts counts = CountWorld();
   result.countries = counts.countries;

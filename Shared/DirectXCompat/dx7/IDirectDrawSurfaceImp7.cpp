@@ -549,7 +549,7 @@ void IDirectDrawStandardSurfaceImp7::finish3D() {
 }
 
 void IDirectDrawStandardSurfaceImp7::DebugSave() {
-  FILE* f = std::fopen(Kestrel::UserFilePath("screen.tga").path.c_str(), "wb");
+  FILE* f = Kestrel::OpenRegularFile(Kestrel::UserFilePath("screen.tga").path, "wb");
   if (!f) return;
   uint8_t header[18] = {};
   header[2] = 2;
