@@ -401,26 +401,19 @@ void CVXCountry::AddLandArea(CVXLandArea& area) { m_LandAreas.AddTail(&area); }
 
 bool CVXCountry::RemoveLandArea(CVXLandArea& area) { return m_LandAreas.Remove(&area); }
 
-int CVXCountry::GetProvincialLimitAlreadyUsed(int) {
-  ReportNotBuilt("CVXCountry::GetProvincialLimitAlreadyUsed");
-  return 0;
-}
+// The human player's country counts what it is building; no other class limits a province.
+int CVXCountry::GetProvincialLimitAlreadyUsed(int) { return 0; }
 
 // ---- The rebels ----
 
-int CVXRebels::Init() {
-  ReportNotBuilt("CVXRebels::Init");
-  return 0;
-}
+int CVXRebels::Init() { return 0; }
 
-int CVXRebels::handleProvinceChangeControl(CVXProvEvent*) {
-  ReportNotBuilt("CVXRebels::handleProvinceChangeControl");
-  return 0;
+int CVXRebels::handleProvinceChangeControl(CVXProvEvent* event) {
+  CVXCountry::handleProvinceChangeControl(event);
+  return 3;
 }
 
 int CVXRebels::handleTimerMonth(CVXTimerEvent* event) {
   MergeAllRebels();
   return CVXCountry::handleTimerMonth(event);
 }
-
-void CVXRebels::MergeAllRebels() { ReportNotBuilt("CVXRebels::MergeAllRebels"); }

@@ -42,7 +42,10 @@ class CVXLandArea;
 class CVXOwnerArea;
 class CVXQuickConvoyPath;
 class CVXLeaderTable;
-class CAirBase;
+class CBuilding;
+class CVXLandUnit;
+class CVXAirUnit;
+class CTechnologyApp;
 class CVXTreaty;
 class CVXWar;
 class CVXPeaceSide;
@@ -441,6 +444,44 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float GetReinforceCostBonus() const;
   float GetReinforceTimeBonus() const;
 
+  // ---- Forces and production (CountryForcePredicates.cpp): reads, except that a deployment
+  // check forgets a pooled division's waiting place once it is out of reach ----
+  static bool IsValidProvince(int province);
+  float GetSurplus(int resource) const;
+  int GetProvincialLimit(int) const { return 0; }
+  bool IsBuildingTroops(int province);
+  bool IsProvinceSupplyForUs(CProvince& province) const;
+  bool CanLoadParatrooper(CVXAirUnit* air, CVXLandUnit* army) const;
+  bool HasModel(VLTDivisionType type, short model) const;
+  bool HasModel(VLTDivisionExtra kind, short model) const;
+  bool IsObsoleteModel(short model, VLTDivisionType type) const;
+  bool IsObsoleteModel(short model, VLTDivisionExtra kind) const;
+  static bool CanAttach(VLTDivisionExtra kind, VLTDivisionType type);
+  bool CanAttach(CDivision* division, CDivision* brigade) const;
+  bool IsPossibleNuke(const CDivision* division) const;
+  bool CanLoadNuke(const CDivision* division) const;
+  bool CanMoveUnit(const CList<CVXUnit*>* units) const;
+  bool CanAddDivision(const CVXUnit* unit, const CDivision* division) const;
+  bool CanMerge(const CList<CVXUnit*>* units) const;
+  bool CanDisband(const CList<CVXUnit*>* units) const;
+  bool CanReOrganise(const CVXUnit* unit) const;
+  bool CanRedeploy(const CVXUnit* unit) const;
+  bool CanRedeployTo(const CVXUnit* unit, int province) const;
+  bool CanSendToConvoys(const CDivision* division) const;
+  bool HasAnythingInForcePool() const;
+  bool IsLegalDeployment(CDivision* division, int province, CVXUnit* unit);
+  bool IsLegalDeployment(CDevelopment* line, int province, CVXUnit* unit);
+  // Province 0 asks whether the kind may be started anywhere.
+  bool CanStartProvinceDevelopment(int kind, int province) const;
+  bool CanStartConvoyDevelopment(int) const { return true; }
+  bool CanTransferProvince(int) const { return true; }
+  bool CanReinforce(const CDivision* division) const;
+  bool CanUpgrade(const CDivision* division) const;
+  float CalcOffensiveSupplyCost(const CList<CVXUnit*>* units) const;
+  float CalcOffensiveFuelCost(const CList<CVXUnit*>* units) const;
+  bool CanStartOffensive(const CList<CVXUnit*>* units) const;
+  bool CanTradeForTech(const CTechnologyApp* technology) const;
+
   // ---- Dispatch ----
   // Offers the event to the units, then the diplomacy object.
   int UpdateSubObjects(CVXEvent* event);
@@ -507,7 +548,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool HaveAreaPath(int a, int b) const;
   int CalcSupplierProvince(CProvince& province, CList<CVXLandArea*>& visited,
                            CVXCountry* forCountry);
-  CList<CAirBase*>& GetAirbases();
+  // The air bases of the controlled provinces, gathered at most once per game hour.
+  CList<CBuilding*>& GetAirbases();
   CList<CVXLandArea*>& GetLandAreas() { return m_LandAreas; }
   CList<int>& GetOwnedProvinces() { return m_OwnedProvinces; }
   CList<int>& GetControlledProvinces() { return m_ControlledProvinces; }

@@ -232,7 +232,9 @@ int CVXCountry::DeclinePeace(CVXCountryID other, const DynamicID& offer) {
 // ---- Diplomatic actions ----
 
 int CVXCountry::OfferDeal(const CVXCountry* to, const CTradeDeal& deal, VLTDiplomacyAction action) {
-  if (to == nullptr) return Refuse(*this, "OfferDeal");
+  if (to == nullptr ||
+      static_cast<unsigned>(action) >= static_cast<unsigned>(DIPLOMACY_ACTION_COUNT))
+    return Refuse(*this, "OfferDeal");
   CVXDiplomaticEvent* event = Diplomatic(action, 0, GetCountryID(), to->GetCountryID(), NOID);
   PutDeal(*event->GetBlock(), deal);
   return ProcessToHostEvent(event);
@@ -278,7 +280,9 @@ int CVXCountry::CancelMilitaryControl(CVXCountryID other) {
 
 int CVXCountry::PerformDiplomaticAction(VLTDiplomacyAction action, int kind, CVXCountryID other,
                                         bool defensive, CVXCountryID exception, DynamicID id) {
-  if (!IsCountryArgument(other) || !IsCountryArgument(exception))
+  // An action number outside the game's 26 actions leaves no request to be charged for.
+  if (static_cast<unsigned>(action) >= static_cast<unsigned>(DIPLOMACY_ACTION_COUNT) ||
+      !IsCountryArgument(other) || !IsCountryArgument(exception))
     return Refuse(*this, "PerformDiplomaticAction");
   switch (action) {
     case DIPLO_DECLARE_WAR: return DeclareWar(other);
@@ -453,7 +457,9 @@ int CVXCountry::PrioDevelopment(const CVXID& development, int priority) {
 
 int CVXCountry::DeployDevelopment(CDevelopment* development, int province, CVXUnit* unit,
                                   DynamicID id) {
-  if (development == nullptr || (unit && !CommandsUnit(unit)))
+  // Only a line of this country's, to a province of the map or none (-1, a convoy line).
+  if (development == nullptr || !m_Developments.Contains(development) ||
+      (unit && !CommandsUnit(unit)) || province < -1 || province >= PROVINCE_SLOTS)
     return Refuse(*this, "DeployDevelopment");
   if (id == NOID) id = CVXDynamicObject::GetUniqueDynamicID();
   auto* event = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_DEVELOPMENT_, INVESTMENT_SERVER);
@@ -467,7 +473,8 @@ int CVXCountry::DeployDevelopment(CDevelopment* development, int province, CVXUn
 }
 
 int CVXCountry::DeployToPool(CDevelopment* development) {
-  if (development == nullptr) return Refuse(*this, "DeployToPool");
+  if (development == nullptr || !m_Developments.Contains(development))
+    return Refuse(*this, "DeployToPool");
   auto* event = new CVXDeployDevelopmentEvent(_CVXEVT_DEPLOY_TO_POOL_, INVESTMENT_SERVER);
   CVXDeployDevelopmentEventData* block = event->GetBlock();
   block->ids[0] = CountryObject(GetCountryID());

@@ -308,6 +308,8 @@ int CVXCountry::handleCivilWar(CVXCivilWarEvent* event) {
   war->GetBlock()->defenders = CVXDynamicObject::GetUniqueDynamicID();
   war->GetBlock()->fromCountry = static_cast<uint32_t>(self);
   war->GetBlock()->toCountry = static_cast<uint32_t>(c);
+  // The host's words for the attacked player travel with the declaration.
+  war->GetBlock()->zero = static_cast<uint32_t>(1 + vxrand() % 4);
   ProcessGlobalEvent(war);
   auto* split = new CVXCivilWarSplitEvent(_CVXEVT_CIVIL_WAR_SPLIT_,
                                           CVXID(ID_COUNTRY, static_cast<uint32_t>(self)));

@@ -39,9 +39,19 @@ int CVXCountry::Update(CVXEvent* event) {
 #include "country/CountryDispatch.def"
 #undef VX_DISPATCH
 #undef VX_DISPATCH_FLAG
-      case _CVXEVT_CHANGE_SONGS_:
-        if (IsLocal()) ReportNotBuilt("CSong::LoadPlayList (a country's own music)");
+      case _CVXEVT_CHANGE_SONGS_: {
+        auto* typed = AsClass<CVXRenameObjectEvent>(event);
+        if (typed == nullptr || !IsLocal()) break;
+        // The name travels from a peer: it is cut at its field's end, and the music handler
+        // takes only a plain name inside the music folder.
+        char file[sizeof typed->GetBlock()->name + 1] = {};
+        std::memcpy(file, typed->GetBlock()->name, sizeof typed->GetBlock()->name);
+        if (gCountryLinks.ChangeSongs == nullptr)
+          ReportNotBuilt("CSong::LoadPlayList (a country's own music)");
+        else
+          gCountryLinks.ChangeSongs(file);
         break;
+      }
       case _CVXEVT_CHANGE_OFFMAP_PRODUCTION_: {
         auto* typed = AsClass<CVXAddProvResourceEvent>(event);
         if (typed == nullptr) break;

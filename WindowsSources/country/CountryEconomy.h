@@ -71,6 +71,7 @@ enum EPolicyFactor : int {
   POLICY_TOTAL_IC,                // total IC factor
   POLICY_MANPOWER_GROWTH,         // manpower growth
   POLICY_DISSENT_SPEED,           // speed of dissent change
+  POLICY_MANPOWER_EXPERIENCE,     // manpower expense: the experience of new divisions
   POLICY_FACTOR_COUNT,
 };
 

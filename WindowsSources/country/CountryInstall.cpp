@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Debug.h"
+#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryEconomy.h"
@@ -12,6 +13,7 @@
 #include "map/MapLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/Diplomacy.h"
+#include "politics/ProductionLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
 
@@ -144,6 +146,30 @@ void AddTradeTreaty(int id, CVXObj* treaty) {
     country->m_Treaties.AddTail(treaty);
 }
 
+// The country's own answers on its forces and production, for the commands and the production
+// lines' daily step.
+void InstallForceLinks() {
+  gCommandLinks.CanRedeploy = [](CVXCountry* c, CVXUnit* unit) { return c->CanRedeploy(unit); };
+  gCommandLinks.CanReinforce = [](CVXCountry* c, CDivision* d) { return c->CanReinforce(d); };
+  gCommandLinks.CanUpgrade = [](CVXCountry* c, CDivision* d) { return c->CanUpgrade(d); };
+  gCommandLinks.OffensiveSupplyCost = [](CVXCountry* c, CList<CVXUnit*>* units) {
+    return c->CalcOffensiveSupplyCost(units);
+  };
+  gCommandLinks.OffensiveFuelCost = [](CVXCountry* c, CList<CVXUnit*>* units) {
+    return c->CalcOffensiveFuelCost(units);
+  };
+  gProductionLinks.IsLegalDeployment = [](CVXCountry* c, CDevelopment* line, int province) {
+    return c->IsLegalDeployment(line, province, nullptr);
+  };
+  gProductionLinks.CanChangePolicy = [](const CVXCountry* c, int slider, int value) {
+    return c->CanChangePolicy(slider, value);
+  };
+  gProductionLinks.DeployToPool = [](CVXCountry* c, CDevelopment* line) { c->DeployToPool(line); };
+  gProductionLinks.DeployDevelopment = [](CVXCountry* c, CDevelopment* line, int province) {
+    c->DeployDevelopment(line, province, nullptr, NOID);
+  };
+}
+
 }  // namespace
 
 void InstallCountryLinks() {
@@ -191,4 +217,5 @@ void InstallCountryLinks() {
   gSessionLinks.AddTradeTreaty = &AddTradeTreaty;
   gEconomyLinks.RevoltServer = [](CVXCountry* country) { country->RevoltServer(); };
   InstallCountryCreationLinks();
+  InstallForceLinks();
 }

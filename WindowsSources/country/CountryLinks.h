@@ -131,6 +131,11 @@ struct CCountryLinks {
   // The local player's country (gpPlayer), 0 when none.
   int (*LocalCountry)() = nullptr;
 
+  // --- Music --------------------------------------------------------------------------------
+  // CSong::LoadPlayList of the custom list with a play-list file of the music folder, then
+  // CSong::SwitchSong: the country's own music on the machine where it is played.
+  void (*ChangeSongs)(const char* file) = nullptr;
+
   // --- Messages ---------------------------------------------------------------------------
   // CMessageHandler::ShowMessage of a message type for a country: up to five texts, the first
   // null one ending them, and the province the message leads to.

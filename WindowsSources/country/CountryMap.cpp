@@ -56,11 +56,6 @@ int CVXCountry::CalcSupplierProvince(CProvince&, CList<CVXLandArea*>&, CVXCountr
   return 0;
 }
 
-CList<CAirBase*>& CVXCountry::GetAirbases() {
-  ReportNotBuilt("CVXCountry::GetAirbases");
-  return m_AirbaseCache;
-}
-
 // ---- Capital ----
 
 void CVXCountry::SetCapital() {

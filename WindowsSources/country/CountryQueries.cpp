@@ -266,12 +266,6 @@ void CVXCountry::CalculatePower() {
 
 void CVXCountry::CalcMaxManPower() { m_MaxManPower = 0.0f; }
 
-void CVXCountry::CalcDivisionCount() {
-  for (int32_t& count : m_DivisionCount) count = 0;
-  if (!m_Units.IsEmpty() || !m_ForcePool.IsEmpty() || !m_Developments.IsEmpty())
-    ReportNotBuilt("CVXCountry::CalcDivisionCount (divisions of units, pool and production)");
-}
-
 // ---- Stocks ----
 
 namespace {

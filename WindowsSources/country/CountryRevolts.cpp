@@ -8,9 +8,11 @@
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Unit.h"
+#include "military/UnitList.h"
 #include "session/Cheats.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/event.h"
 
 namespace {
@@ -186,4 +188,67 @@ void CVXCountry::PerformDefectionOfProvince(CVXCountry* receiver, CProvince& pro
 int CVXCountry::GetRevoltRiskModifier() {
   if (!(m_RevoltRiskDate > CVXGame::GetCurrentDate())) m_RevoltRisk = 0;
   return m_RevoltRisk;
+}
+
+// ---- The rebels' monthly stack merge ----
+
+namespace {
+
+// Where a lone rebel army heads: the best province of the first country that could arise here
+// and does not exist yet, else a neighbour of the owner's the rebels do not hold, else the
+// owner's capital.
+int RebelTarget(const CVXCountry& rebels, CProvince& here) {
+  const CVXCountry* owner = here.GetOwner();
+  auto open = [&](int id) {
+    const CProvince* p = id > 0 && id < PROVINCE_SLOTS ? CProvince::GetProvince(id) : nullptr;
+    return p && owner && p->GetOwner() == owner && p->GetController() != &rebels;
+  };
+  int target = 0;
+  int best = 0;
+  for (int c : CVXCountry::GetArisingCountries(here.GetNumber())) {
+    if (c <= 0 || c >= COUNTRY_COUNT || CVXCountry::Get(c) != nullptr) continue;
+    const CVXCountryCreationInfo& record = gGlobal.m_CountryCreation[c];
+    for (int pass = 0; pass < 2; ++pass) {
+      const CList<int>& list = pass == 0 ? record.m_Provinces1 : record.m_Provinces2;
+      const int near = pass == 0 ? 2000 : 1500;
+      const int far = pass == 0 ? 1000 : 500;
+      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+        if (!open(it.Get())) continue;
+        const int score = here.IsAdjacent(it.Get()) ? near : far;
+        if (score > best) {
+          best = score;
+          target = it.Get();
+        }
+      }
+    }
+    break;
+  }
+  for (int i = 0; target == 0 && i < here.GetUsableNeighborCount(); ++i)
+    if (open(here.GetNeighborRecord(i).neighbor)) target = here.GetNeighborRecord(i).neighbor;
+  if (target == 0 && owner) target = owner->GetCapital();
+  return target;
+}
+
+}  // namespace
+
+void CVXRebels::MergeAllRebels() {
+  if (!CVXGame::IsHost()) return;
+  // A merge or a move changes the lists walked here: the provinces are taken first.
+  std::vector<int> provinces;
+  for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next())
+    provinces.push_back(it.Get());
+  for (int id : provinces) {
+    CProvince* here = id > 0 && id < PROVINCE_SLOTS ? CProvince::GetProvince(id) : nullptr;
+    if (here == nullptr) continue;
+    CVXUnitList units;
+    for (auto it = here->GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() && it.Get()->GetCountry() == this) units.AddTail(it.Get());
+    if (units.GetSize() >= 2) {
+      if (CanMerge(&units)) Merge(&units);
+    } else if (units.GetSize() == 1) {
+      if (here->GetController() != this || !units.Head().Get()->CanMove()) continue;
+      const int target = RebelTarget(*this, *here);
+      if (target > 0) units.MoveUnitsTo(target, CVXGame::GetCurrentDate());
+    }
+  }
 }

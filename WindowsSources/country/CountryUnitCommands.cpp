@@ -1,6 +1,7 @@
 // The country's unit commands: making units and divisions, moving divisions and brigades,
 // handing units over, loading them on carriers, merging, redeploying, offensives and convoys.
 // Each refuses a unit or division this country does not command before anything leaves.
+#include <cmath>
 #include <cstring>
 
 #include "WindowsCompat/Logging.h"
@@ -164,7 +165,10 @@ int CVXCountry::RemoveDivision(CDivision* division, int value) {
 }
 
 int CVXCountry::AddBrigade(const DynamicID& division, CDivision* brigade) {
-  if (!CommandsDivision(*this, brigade)) return Refuse(*this, "AddBrigade");
+  // Both the brigade and the division that takes it must be this country's to command.
+  auto* receiver = dynamic_cast<CDivision*>(CVXDynamicObject::GetObjectFromID(division));
+  if (!CommandsDivision(*this, brigade) || !CommandsDivision(*this, receiver))
+    return Refuse(*this, "AddBrigade");
   return ProcessGlobalEvent(DivisionMove(*this, _CVXEVT_ADD_BRIGADE_, division, IdOf(brigade), 0));
 }
 
@@ -175,7 +179,11 @@ int CVXCountry::RemoveBrigade(CDivision* division) {
 }
 
 int CVXCountry::KillDivision(CDivision* division, CDivision* killer, bool disband) {
-  if (division == nullptr) return Refuse(*this, "KillDivision");
+  // Losses reach a division through its own country, or through the unit's original owner.
+  if (division == nullptr ||
+      (!CommandsDivision(*this, division) && division->GetCountry() != this &&
+       !(division->GetUnit() && division->GetUnit()->GetOriginalOwner() == this)))
+    return Refuse(*this, "KillDivision");
   CVXID cause = disband ? NOID : TARGET_FROM_CONVOY;
   if (killer && killer->IsNaval())
     cause = IdOf(killer);
@@ -240,9 +248,16 @@ void CVXCountry::StartOffensive(CList<CVXUnit*>* units) {
     ReportNotBuilt("CVXCountry::CalcOffensiveSupplyCost");
     return;
   }
+  const float supplies = gCommandLinks.OffensiveSupplyCost(this, units);
+  const float fuel = gCommandLinks.OffensiveFuelCost(this, units);
+  // Without any supply efficiency the price has no bound: nothing is charged or marked.
+  if (!std::isfinite(supplies) || !std::isfinite(fuel)) {
+    Refuse(*this, "StartOffensive");
+    return;
+  }
   // The payments go first, so every machine takes them before it marks the units.
-  Payment(*this, _CVXEVT_SUPPLIES_, gCommandLinks.OffensiveSupplyCost(this, units));
-  Payment(*this, _CVXEVT_OIL_, gCommandLinks.OffensiveFuelCost(this, units));
+  Payment(*this, _CVXEVT_SUPPLIES_, supplies);
+  Payment(*this, _CVXEVT_OIL_, fuel);
   if (units == nullptr) return;
   for (auto it = units->Head(); !it.IsNone(); it = it.Next())
     UnitEvent(CountryObject(GetCountryID()), _CVXEVT_START_OFFENSIVE_, it.Get(), true);

@@ -3,6 +3,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "combat/CombatLinks.h"
+#include "country/CountryLinks.h"
 #include "graphics/CombatSoundPattern.h"
 #include "graphics/GraphicsLinks.h"
 #include "graphics/Song.h"
@@ -78,6 +79,12 @@ void InstallSoundLinks() {
       delete pattern;
     };
   }
+  if (gCountryLinks.ChangeSongs == nullptr)
+    gCountryLinks.ChangeSongs = [](const char* file) {
+      if (gpSongHandler == nullptr) return;
+      gpSongHandler->LoadPlayList(PLAYLIST_CUSTOM, file);
+      gpSongHandler->SwitchSong();
+    };
   if (gSongLinks.MusicVolumeSetting == nullptr)
     gSongLinks.MusicVolumeSetting = [] {
       return gpSettings ? static_cast<int>(gpSettings->Record().musicVolume) : 0;

@@ -4,6 +4,7 @@
 #include "mapview/PlayerInstall.h"
 
 #include "combat/Combat.h"
+#include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/ButtonDB.h"
@@ -225,6 +226,31 @@ void Fill(T*& entry, T* body) {
 }  // namespace
 
 void InstallPlayerLinks() {
+  // The country's own commands and checks, reached from the player's menus and windows.
+  gPlayerLinks.HasAnythingInForcePool = [](CVXCountry* c) { return c->HasAnythingInForcePool(); };
+  gPlayerLinks.CanMerge = [](CVXCountry* c, CVXUnitList& units) { return c->CanMerge(&units); };
+  gPlayerLinks.Merge = [](CVXCountry* c, CVXUnitList& units) { c->Merge(&units); };
+  gPlayerLinks.RemoveBrigade = [](CVXCountry* c, CDivision* division) {
+    c->RemoveBrigade(division);
+  };
+  gPlayerLinks.KillDivision = [](CVXCountry* c, CDivision* division) {
+    c->KillDivision(division, nullptr, true);
+  };
+  gPlayerLinks.DemobilizeUnit = [](CVXCountry* c, CVXUnit* unit) { c->DemobilizeUnit(unit); };
+  gPlayerLinks.LoadParatrooperOnBest = [](CVXCountry* c, CVXUnit* army) {
+    return c->LoadParatrooperOnBest(army);
+  };
+  gPlayerLinks.CanStartProvinceDevelopment = [](CVXCountry* c, int kind, int province) {
+    return c->CanStartProvinceDevelopment(kind, province);
+  };
+  gPlayerLinks.StartProvinceDevelopment = [](CVXCountry* c, const DynamicID& id, int kind,
+                                             int province, int count, int time, float cost,
+                                             float manpower) {
+    c->StartProvinceDevelopment(id, kind, province, count, time, cost, manpower);
+  };
+  gPlayerLinks.AcceptPeace = [](CVXCountry* c, int offering, const DynamicID& offer) {
+    c->AcceptPeace(offering, offer);
+  };
   Fill(gCountryLinks.NewPlayer, &NewPlayer);
   Fill(gEventHooks.PlayerUpdate, &PlayerUpdate);
   Fill(gEventHooks.PlayerForcedPause, &ForcedPause);

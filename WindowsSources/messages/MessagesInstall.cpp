@@ -199,6 +199,10 @@ void InstallAnswers() {
   m.RedeployUnit = [](int country, CVXUnit* unit, int province) {
     if (CVXCountry* self = CVXCountry::Get(country)) self->RedeployUnit(unit, province);
   };
+  m.CanRedeployTo = [](int country, CVXUnit* unit, int province) {
+    const CVXCountry* self = CVXCountry::Get(country);
+    return self != nullptr && self->CanRedeployTo(unit, province);
+  };
   m.SameAlliance = [](int a, int b) {
     const CVXCountry* first = CVXCountry::Get(a);
     const CVXCountry* second = CVXCountry::Get(b);

@@ -52,8 +52,7 @@ struct CMessagesLinks {
   // The player forgets its blitz window, or its timed-attack window, as it closes.
   void (*BlitzWindowClosed)(CBlitzWindow* window) = nullptr;
   void (*TimeMenuClosed)(CTimeMenu* window) = nullptr;
-  // CVXCountry::CanRedeployTo (the country's unit predicates, not built yet) and RedeployUnit of
-  // the player's country.
+  // CVXCountry::CanRedeployTo and RedeployUnit of the player's country.
   bool (*CanRedeployTo)(int country, CVXUnit* unit, int province) = nullptr;
   void (*RedeployUnit)(int country, CVXUnit* unit, int province) = nullptr;
   // CVXUnitServer::GetEstimatedMovementTime in hours; 0 while no game runs.

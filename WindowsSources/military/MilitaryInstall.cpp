@@ -190,6 +190,9 @@ void InstallMilitaryLinks() {
   gCountryLinks.IsNavalUnit = [](const CVXUnit* u) { return u->isNavalUnit(); };
   gCountryLinks.UnitProvince = [](const CVXUnit* u) { return u->GetLocation(); };
   gCountryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
+  gCountryLinks.TotalLandSize = [](const CVXCountry* c) {
+    return TotalLandSize(const_cast<CVXCountry*>(c)->GetUnits(), false);
+  };
   gCountryLinks.DeleteUnit = [](CVXUnit* u) {
     u->isBeingDeleted = true;
     delete u;

@@ -66,6 +66,19 @@ int CVXUnitList::GetUnitSize() const {
 int CVXUnitList::GetTotalSize() const {
   return Sum(*this, [](CVXUnit& u) { return u.GetTotalSize(); });
 }
+int TotalLandSize(const CList<CVXUnit*>& units, bool onlyOriginalOwner) {
+  float total = 0.0f;
+  for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit == nullptr || !unit->isLandUnit()) continue;
+    if (onlyOriginalOwner && unit->GetOriginalOwner() != unit->GetCountry()) continue;
+    total += static_cast<float>(unit->GetTotalSize());
+  }
+  return static_cast<int>(total);
+}
+int CVXUnitList::GetTotalLandSize(bool onlyOriginalOwner) const {
+  return TotalLandSize(*this, onlyOriginalOwner);
+}
 float CVXUnitList::GetInternalSize() const {
   return Sum(*this, [](CVXUnit& u) { return u.GetInternalUnitSize(); });
 }

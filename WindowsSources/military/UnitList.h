@@ -23,6 +23,9 @@ class CVXUnitList : public CList<CVXUnit*> {
   void SetMorale(float value);
   int GetUnitSize() const;
   int GetTotalSize() const;
+  // The total size of the land units, summed as floats and cut at the end; with the flag only
+  // units still with their original owner count.
+  int GetTotalLandSize(bool onlyOriginalOwner) const;
   float GetInternalSize() const;
   float GetInternalTotalSize() const;
   int GetMyUnitSize(const CVXCountry& country) const;
@@ -75,6 +78,9 @@ class CVXUnitList : public CList<CVXUnit*> {
   template <class Test>
   bool Any(Test test) const;
 };
+
+// GetTotalLandSize over any list of units (a country's own list).
+int TotalLandSize(const CList<CVXUnit*>& units, bool onlyOriginalOwner);
 
 // The local player's selection.
 class CVXSelectedUnitList : public CVXUnitList {

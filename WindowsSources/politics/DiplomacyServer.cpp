@@ -392,6 +392,10 @@ CVXWar* AxisAndAlliesWar() {
   return a->m_pDiplomacy->GetWarWith(allies->GetLeader());
 }
 
+// The words the attacked player is told (1-4): drawn here, once, and published with the
+// declaration, so that every machine shows the same and no machine draws on its own.
+uint32_t InsultWords() { return static_cast<uint32_t>(1 + vxrand() % 4); }
+
 void DeclareWar(CVXEvent* event) {
   const auto* request = Block<CVXWarEventData>(event);
   if (request == nullptr) return;
@@ -417,6 +421,7 @@ void DeclareWar(CVXEvent* event) {
       theyDeclare->GetBlock()->war = DynamicID(w->GetID());
       theyDeclare->GetBlock()->fromCountry = static_cast<uint32_t>(dId);
       theyDeclare->GetBlock()->toCountry = static_cast<uint32_t>(tId);
+      theyDeclare->GetBlock()->zero = InsultWords();
       // Every machine learns of the declaration, not only the host.
       ProcessGlobalEvent(theyDeclare);
       return;
@@ -429,6 +434,7 @@ void DeclareWar(CVXEvent* event) {
   setup->GetBlock()->defenders = CVXDynamicObject::GetUniqueDynamicID();
   setup->GetBlock()->fromCountry = static_cast<uint32_t>(dId);
   setup->GetBlock()->toCountry = static_cast<uint32_t>(tId);
+  setup->GetBlock()->zero = InsultWords();
   d->SendDiplomaticEvent(setup, tId);
 }
 

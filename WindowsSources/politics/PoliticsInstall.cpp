@@ -46,6 +46,7 @@ float PolicyFactor(const CVXDomesticPolicy* policy, EPolicyFactor factor) {
     case POLICY_CG_TO_MONEY: return policy->GetCGToMoneyMod();
     case POLICY_TOTAL_IC: return policy->GetTotalICMod();
     case POLICY_MANPOWER_GROWTH: return policy->GetManpowerGrowthMod();
+    case POLICY_MANPOWER_EXPERIENCE: return policy->GetManpowerExpMod();
     case POLICY_DISSENT_SPEED: return policy->GetDissentSpeedMod();
     default: return 1.0f;
   }

@@ -238,9 +238,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 56,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 57,
                          {
-                             WAITS(CCountryLinks, TotalLandSize, "military (unit lists)"),
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
@@ -278,10 +277,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty(
       "CProductionLinks", gProductionLinks, 7,
       {
-          WAITS(CProductionLinks, DeployToPool, "country (the country's commands)"),
-          WAITS(CProductionLinks, DeployDevelopment, "country (the country's commands)"),
-          WAITS(CProductionLinks, IsLegalDeployment, "country (production predicates)"),
-          WAITS(CProductionLinks, CanChangePolicy, "country (government predicates)"),
           WAITS(CProductionLinks, MaintainProjects, "ai"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
@@ -297,16 +292,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, RandomLeaderName, "military (unit names)"),
                              WAITS(CPoliticsLinks, RenameUnit, "military (unit names)"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CCommandLinks", gCommandLinks, 17,
-      {
-          WAITS(CCommandLinks, CanRedeploy, "country (unit predicates, built beside)"),
-          WAITS(CCommandLinks, CanReinforce, "country (unit predicates, built beside)"),
-          WAITS(CCommandLinks, CanUpgrade, "country (unit predicates, built beside)"),
-          WAITS(CCommandLinks, OffensiveSupplyCost, "country (offensive costs, built beside)"),
-          WAITS(CCommandLinks, OffensiveFuelCost, "country (offensive costs, built beside)"),
-          WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
-      });
+  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17,
+                         {
+                             WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
+                         });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
   ExpectOnlyWaitingEmpty(
       "CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
@@ -362,29 +351,17 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, HasEmptyTransportPlane,
                 "military (CVXUnitList::HasEmptyTransportPlane)"),
-          WAITS(CPlayerLinks, HasAnythingInForcePool, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, CanMerge, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, Merge, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, RemoveBrigade, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, KillDivision, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, DemobilizeUnit, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, LoadParatrooperOnBest, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, CanStartProvinceDevelopment, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, StartProvinceDevelopment, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CancelConstruction, "country (commands not built yet)"),
-          WAITS(CPlayerLinks, AcceptPeace, "country (commands not built yet)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CMessagesLinks", gMessagesLinks, 32,
-      {
-          WAITS(CMessagesLinks, CanRedeployTo, "country (unit predicates, built beside)"),
-          WAITS(CMessagesLinks, AddReportHistory, "reports"),
-          WAITS(CMessagesLinks, EventFacts, "history"),
-          WAITS(CMessagesLinks, SelectEventAction, "history"),
-          WAITS(CMessagesLinks, EndgameGoalCount, "history"),
-          WAITS(CMessagesLinks, EndgameGoal, "history"),
-      });
+  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 32,
+                         {
+                             WAITS(CMessagesLinks, AddReportHistory, "reports"),
+                             WAITS(CMessagesLinks, EventFacts, "history"),
+                             WAITS(CMessagesLinks, SelectEventAction, "history"),
+                             WAITS(CMessagesLinks, EndgameGoalCount, "history"),
+                             WAITS(CMessagesLinks, EndgameGoal, "history"),
+                         });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {
                              WAITS(CSoundtrackLinks, NetworkReceiveTick, "multiplayer"),

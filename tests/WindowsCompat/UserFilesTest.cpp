@@ -183,7 +183,9 @@ TEST_F(OpenRegularFileTest, OnlyARegularFileOpensAndNothingBlocks) {
     std::FILE* file = Kestrel::OpenRegularFile((_folder / c.name).string(), c.mode);
     EXPECT_EQ(file != nullptr, c.opens) << c.name << " " << c.mode;
     if (file) std::fclose(file);
-    if (!c.opens) EXPECT_EQ(errno, c.error) << c.name << " " << c.mode;
+    if (!c.opens) {
+      EXPECT_EQ(errno, c.error) << c.name << " " << c.mode;
+    }
   }
   // A link refused for writing leaves its target as it was, and nothing appears behind a
   // dangling one.

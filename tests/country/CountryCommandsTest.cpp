@@ -305,6 +305,18 @@ TEST_F(CommandsTest, DiplomaticActionsDispatchByAction) {
                 .at(0)
                 .type,
             248u);
+  // An action number outside the game's 26 leaves nothing to be charged for.
+  for (int action : {26, 1000, -1}) {
+    EXPECT_TRUE(Run([&] {
+                  C(1)->PerformDiplomaticAction(static_cast<VLTDiplomacyAction>(action), 0, 3,
+                                                false, 0, NOID);
+                }).empty())
+        << action;
+    EXPECT_TRUE(Run([&] {
+                  C(1)->OfferDeal(C(3), CTradeDeal{}, static_cast<VLTDiplomacyAction>(action));
+                }).empty())
+        << action;
+  }
   // Without an alliance there is nothing to bring into, leave or join.
   for (VLTDiplomacyAction action :
        {DIPLO_BRING_TO_ALLIANCE, DIPLO_JOIN_ALLIANCE, DIPLO_LEAVE_ALLIANCE})

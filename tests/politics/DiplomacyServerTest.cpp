@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PoliticsTestSupport.h"
@@ -42,6 +43,9 @@ class Recorder : public CVXStaticObject {
     last_ = event;
     if (event->GetType() == _CVXEVT_DIPLOMATIC_EVENT_)
       lastDiplomatic_ = *static_cast<CVXDiplomaticEvent*>(event)->GetBlock();
+    if (event->GetType() == _CVXEVT_EXEC_SETUP_WAR_ ||
+        event->GetType() == _CVXEVT_THEY_DECLARE_WAR_)
+      words_.push_back(static_cast<CVXWarEvent*>(event)->GetBlock()->zero);
     if (event->GetType() == _CVXEVT_EXEC_CREATE_PEACE_OFFER_) {
       const auto* b = static_cast<CVXCreatePeaceOfferEvent*>(event)->GetBlock();
       offerScope_[0] = b->separateOffering;
@@ -54,6 +58,7 @@ class Recorder : public CVXStaticObject {
   CVXDiplomaticEventData lastDiplomatic_{};
   int offerScope_[2] = {};
   int offerPairs_ = 0;
+  std::vector<uint32_t> words_;  // the words each declaration carries for the attacked player
 };
 Recorder* gRecorder = nullptr;
 CVXStaticObject* Lookup(uint32_t) { return gRecorder; }
@@ -162,6 +167,19 @@ TEST_F(DiplomacyServerTest, ActionsDrawTheirResultOnTheHost) {
   Decide(Action(5, 4, 5));
   EXPECT_GE(recorder_->lastDiplomatic_.zero, 1u);
   EXPECT_LE(recorder_->lastDiplomatic_.zero, 5u);
+}
+
+TEST_F(DiplomacyServerTest, TheHostPicksTheWordsForTheAttackedPlayerOnce) {
+  // Seeded with 1, the game's stream gives 16838, 5758, 10113: words 1 + draw % 4 = 3, 3, 2,
+  // carried by the declarations so that no machine draws for its own message.
+  for (auto [from, to] : {std::pair{4, 5}, std::pair{4, 6}, std::pair{5, 6}}) {
+    auto* request = new CVXWarEvent(_CVXEVT_REQ_SETUP_WAR_, DIPLOMACY_SERVER);
+    request->GetBlock()->fromCountry = static_cast<uint32_t>(from);
+    request->GetBlock()->toCountry = static_cast<uint32_t>(to);
+    request->GetBlock()->zero = 1;  // treaties aside
+    Decide(request);
+  }
+  EXPECT_EQ(recorder_->words_, (std::vector<uint32_t>{3, 3, 2}));
 }
 
 TEST_F(DiplomacyServerTest, ForgedAndImpossibleRequestsIssueNothing) {

@@ -7,6 +7,8 @@
 #include "ProductionFixture.h"
 #include "core/NotBuilt.h"
 #include "map/Province.h"
+#include "military/Division.h"
+#include "military/DivisionTemplate.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/InvestmentServer.h"
@@ -14,6 +16,7 @@
 #include "politics/ProductionTick.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
+#include "session/Global.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -279,20 +282,28 @@ TEST_F(ProductionServerTest, RequestsOfAnotherPlayersCountryOrUnpricedChangeNoth
 }
 
 TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
+  // The model the series builds, so that the country's pool handler can make the division.
+  auto* model = new CLandDivisionTemplate;
+  model->type = static_cast<VLTDivisionType>(kInfantry);
+  gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
   Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
   auto deploy = [&] {
-    ResetNotBuiltReports();
     CVXDeployDevelopmentEvent request(_CVXEVT_DEPLOY_TO_POOL_, INVESTMENT_SERVER);
     request.GetBlock()->ids[0] = owner_->GetID();
     request.GetBlock()->ids[1] = DynamicID(4712, 1);
+    request.GetBlock()->ids[2] = DynamicID(4712, 77);
     InvestmentServer().Update(&request);
     // The issued event reaches the country's pool handler.
-    return NotBuiltReported("CVXCountry::handleDeployToPool");
+    return owner_->m_ForcePool.GetSize();
   };
-  EXPECT_FALSE(deploy());
+  EXPECT_EQ(deploy(), 0);
   Line(1)->m_TotalProgress = 10.0f;
-  EXPECT_TRUE(deploy());
-  ResetNotBuiltReports();
+  EXPECT_EQ(deploy(), 1);
+  EXPECT_EQ(Line(1)->m_Done, 1);
+  for (auto it = owner_->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  owner_->m_ForcePool.RemoveAll();
+  gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
+  delete model;
 }
 
 TEST_F(ProductionServerTest, CancelAndPriorityNeedALineThatStillExists) {

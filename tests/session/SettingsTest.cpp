@@ -123,7 +123,9 @@ TEST_F(SettingsTest, APipeAFolderOrALinkInItsPlaceNeverWaitsNorIsWrittenThrough)
     EXPECT_EQ(ReadFile("victim.vx"), "victim") << c.what;
     EXPECT_EQ(std::filesystem::is_regular_file(std::filesystem::symlink_status(place)), c.replaced)
         << c.what;
-    if (c.replaced) EXPECT_EQ(ReadFile(place).size(), 624u) << c.what;
+    if (c.replaced) {
+      EXPECT_EQ(ReadFile(place).size(), 624u) << c.what;
+    }
   }
   std::filesystem::remove_all(place);
 }

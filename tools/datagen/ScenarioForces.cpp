@@ -87,16 +87,16 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
     march = "movetime = { year = 1936 month = january day = 2 hour = 0 } movement = { " +
             std::to_string(neighbour) + " " + std::to_string(capital) + " } ";
 
-  // Units: an army under the marshal on the march, a fleet carrying an army, an air unit with
-  // a commander of its own block.
+  // Units: an army under the marshal on the march, a fleet carrying an army (in its transport
+  // ship: a fleet loses what it cannot carry), an air unit with a commander of its own block.
   line("landunit = { name = \"" + tag + " 1st Army\" location = " + std::to_string(capital) + " " +
        kMission + " leader = " + std::to_string(c * 100 + 90) + " " + march +
        Division("infantry", 0) + " " + Division("infantry", 1) + " dig_in = 1 }");
   line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
        " base = " + std::to_string(harbour) + " " + kMission +
-       " leader = " + std::to_string(c * 100 + 91) + " " + Division("destroyer", 0) +
-       " landunit = { name = \"" + tag + " Marines\" location = " + std::to_string(harbour) + " " +
-       kMission + " " + Division("infantry", 0) + " } }");
+       " leader = " + std::to_string(c * 100 + 91) + " " + Division("destroyer", 0) + " " +
+       Division("transport", 0) + " landunit = { name = \"" + tag + " Marines\" location = " +
+       std::to_string(harbour) + " " + kMission + " " + Division("infantry", 0) + " } }");
   line("airunit = { name = \"" + tag + " 1st Air\" location = " + std::to_string(capital) +
        " base = " + std::to_string(capital) + " " + kMission + " leader = " +
        Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +
