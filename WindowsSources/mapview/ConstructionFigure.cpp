@@ -9,6 +9,7 @@
 #include "mapview/PlayerLinks.h"
 #include "mapview/StatusBar.h"
 #include "mapview/UnitSprite.h"
+#include "politics/Building.h"
 #include "politics/Construction.h"
 #include "politics/ConstructionLinks.h"
 
@@ -63,6 +64,28 @@ void CancelConstruction(CVXCountry* country, void* construction) {
     country->CancelConstruction(static_cast<CVXConstruction*>(construction)->GetID());
 }
 
+void DrawConstructions(const CProvince& p, int drawType) {
+  if (CVXConstructionList* works = p.GetConstructions()) works->Draw(drawType);
+}
+
+// The shared rollover text is emptied before each question, so an old answer never shows.
+const char* ConstructionRollover(int province, CPoint screen) {
+  CVXConstruction::_Rollover[0] = '\0';
+  CProvince* p = CProvince::GetProvince(province);
+  CVXConstructionList* works = p ? p->GetConstructions() : nullptr;
+  return works ? works->GetInstantRollover(screen.x, screen.y) : nullptr;
+}
+
+int AirBaseUnits(int province, CVXID* ids, int capacity) {
+  const CProvince* p = CProvince::GetProvince(province);
+  const auto* base = p ? dynamic_cast<const CAirBase*>(p->GetAirBase()) : nullptr;
+  if (base == nullptr || ids == nullptr) return 0;
+  int count = 0;
+  for (auto it = base->m_Units.Head(); !it.IsNone() && count < capacity; it = it.Next())
+    ids[count++] = it.Get();
+  return count;
+}
+
 template <class T>
 void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
@@ -78,6 +101,9 @@ void InstallConstructionFigureLinks() {
       gConstructionLinks.MapModeFlags,
       +[] { return static_cast<int>(CGameMapBase::MapMode.flags); });
   Fill(gMapViewLinks.ConstructionAt, &ConstructionAt);
+  Fill(gMapViewLinks.DrawConstructions, &DrawConstructions);
+  Fill(gMapViewLinks.ConstructionRollover, &ConstructionRollover);
+  Fill(gMapViewLinks.AirBaseUnits, &AirBaseUnits);
   Fill(gMapViewLinks.HasConstructionOf, &HasConstructionOf);
   Fill(gPlayerLinks.CancelConstruction, &CancelConstruction);
 }

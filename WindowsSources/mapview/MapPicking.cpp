@@ -13,6 +13,7 @@
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitStack.h"
+#include "military/LandUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -177,7 +178,7 @@ int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
     if (gMapViewLinks.ReleaseDragBox == nullptr)
       ReportNotBuilt("CVXPlayer's drag box (the units it selects)");
     else
-      gMapViewLinks.ReleaseDragBox(shift);
+      gMapViewLinks.ReleaseDragBox(shift, screen);
     bDragging = false;
     return 3;
   }
@@ -232,6 +233,13 @@ bool PictureWithin(CVXUnit* unit, CPoint screen) {
                          : figure->Within(screen.x, screen.y);
 }
 
+bool PictureIntersecting(CVXUnit* unit, const CRect& box) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr) return false;
+  return CountersShown() ? figure->Strip().Intersecting(box.left, box.top, box.right, box.bottom)
+                         : figure->Intersecting(box.left, box.top, box.right, box.bottom);
+}
+
 bool FlagWithin(CVXUnit* unit, CPoint screen) {
   CUnitFigure* figure = CUnitFigure::Of(unit);
   return figure != nullptr && figure->Flag().Within(screen.x, screen.y);
@@ -239,10 +247,15 @@ bool FlagWithin(CVXUnit* unit, CPoint screen) {
 
 }  // namespace
 
+bool CMapPicking::UnitIntersecting(CVXUnit* unit, const CRect& box) {
+  return PictureIntersecting(unit, box);
+}
+
 bool CMapPicking::CanSelectUnit(CVXUnit* unit) const {
   if (unit == nullptr) return false;
-  const CVXUnit* carrier = unit->isLandUnit() ? unit->GetCarrier() : nullptr;
-  if (carrier != nullptr && carrier->isAirUnit()) return false;
+  // An army aboard transport planes is the planes' to command.
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  if (army != nullptr && army->carryingAir != nullptr) return false;
   if (CVXCheats::_isTotalControl) return true;
   const CVXCountry* player = CVXCountry::Get(_Player);
   if (unit->GetCountry() != nullptr && unit->GetCountry() == player) return true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Point.h"
+#include "graphics/Rect.h"
 #include "mapview/GameMapBase.h"
 
 enum VXHitCode : int {
@@ -45,6 +46,9 @@ class CMapPicking {
   // Whether the player may select the unit: never a land unit carried by air; every other one
   // under total control; else one the selection accepts or one of the player's own.
   bool CanSelectUnit(CVXUnit* unit) const;
+  // Whether the picture the player sees of a unit (its counter strip or its figure) meets a
+  // screen rectangle, edges included.
+  static bool UnitIntersecting(CVXUnit* unit, const CRect& box);
   // The province hit code (0 or 6 to 12) under a screen point; sets the hit province.
   int GetWhichProvince(CPoint screen);
   // True when the point is over the interface rather than the map, for the player's window.

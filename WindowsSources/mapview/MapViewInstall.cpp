@@ -11,6 +11,7 @@
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/StatusBar.h"
 #include "mapview/UnitFigure.h"
@@ -98,6 +99,7 @@ void InstallMapViewLinks() {
   Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
   Fill(gSessionLinks.RecolourMap, &RecolourMap);
   InstallUnitQueries();
+  InstallProvinceSymbolLinks();
 }
 
 void InstallMapViewScreenLinks() {

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "core/Point.h"
+#include "core/VXID.h"
 
 class CVXUnit;
+class CProvince;
 
 class CMapViewLinks {
  public:
@@ -34,6 +36,13 @@ class CMapViewLinks {
   bool (*PortWithin)(int province, CPoint screen, bool withUnits) = nullptr;
   bool (*AirBaseWithin)(int province, CPoint screen) = nullptr;
   void* (*ConstructionAt)(int province, CPoint screen) = nullptr;
+  // The construction sites of a province (CVXConstructionList, the economy's): drawn on the map
+  // in a draw pass; the instant rollover of the site under a screen point, null when none.
+  void (*DrawConstructions)(const CProvince& province, int drawType) = nullptr;
+  const char* (*ConstructionRollover)(int province, CPoint screen) = nullptr;
+  // The ids of the air units registered at the province's air base (CAirBase, the economy's),
+  // in their order: written up to capacity, the count returned.
+  int (*AirBaseUnits)(int province, CVXID* ids, int capacity) = nullptr;
   // The fog of war's view of units and construction sites: whether a unit in the province
   // shows it to the player (first owned by the player, or of an owner that handed military
   // control to the player); whether one of the province's construction sites is the player's;
@@ -56,10 +65,10 @@ class CMapViewLinks {
   int (*ArrowKind)(const CVXUnit* unit) = nullptr;
   bool (*StepTicks)(const CVXUnit* unit, double* start, double* arrival, double* now) = nullptr;
   // The player's side of a click on the map: switches its information window (CVXPlayer::
-  // SwitchState); the drag box released, the unit, port, air base and unload clicks (codes 1 to 4,
-  // 9, 10 and 13) with Shift held or not; each returns the event's result.
+  // SwitchState); the drag box released at a point, the unit, port, air base and unload clicks
+  // (codes 1 to 4, 9, 10 and 13) with Shift held or not; each returns the event's result.
   void (*SwitchState)(int state) = nullptr;
-  int (*ReleaseDragBox)(bool shift) = nullptr;
+  int (*ReleaseDragBox)(bool shift, CPoint release) = nullptr;
   int (*UnitClick)(int code, bool shift, CPoint screen) = nullptr;
   // Whether the interface covers the point: the in-game options menu, the message history,
   // the player's extra sprite and the unit window's order plate.

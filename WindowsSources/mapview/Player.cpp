@@ -53,6 +53,7 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
 
 constexpr const char* kAutosave = "scenarios\\save games\\autosave.vxg";
 constexpr const char* kOldAutosave = "scenarios\\save games\\oldautosave.vxg";
+constexpr int kResourceFrames = 8;  // the resource strip: one frame per figure
 constexpr int kTopBarHeight = CMapPicking::kTopBarBottom + 1;
 constexpr int kSideBarX = 0;  // the interface keeps its side bar at the left edge
 
@@ -179,6 +180,13 @@ CVXPlayer::CVXPlayer() {
     _pResourceIcons[i] = new CSprite(name);
     _pResourceIcons[i]->SetLocalPalette(small);
   }
+  CPalette* strip = CPalette::FindPalette("resource_palette.bmp");
+  _pResourceStrip = new CSprite("gfx\\interface\\resource.bmp");
+  _pResourceStripWorld = new CSpriteWorld("gfx\\interface\\resource.bmp");
+  for (CSprite* sprite : {_pResourceStrip, static_cast<CSprite*>(_pResourceStripWorld)}) {
+    sprite->SetTotalFrames(kResourceFrames);
+    sprite->SetLocalPalette(strip);
+  }
   const int height = CVideo::pBackBuffer ? CVideo::pBackBuffer->GetHeight() : 768;
   _pRollover = new CNewListBox(272, height - 40, LISTBOX_INVISIBLE, 0);
   _MonthsToAutosave = AutosaveInterval(AutosaveSetting());
@@ -223,6 +231,8 @@ CVXPlayer::~CVXPlayer() {
   DeleteAndClear(_pStatusBar);
   DeleteAndClear(_pStatusBarHighlight);
   for (CSprite*& icon : _pResourceIcons) DeleteAndClear(icon);
+  DeleteAndClear(_pResourceStrip);
+  DeleteAndClear(_pResourceStripWorld);
   DeleteAndClear(_pNukeIcon);
   DeleteAndClear(_pSmallFlag);
   DeleteAndClear(_pRollover);
@@ -507,8 +517,13 @@ int CVXPlayer::LateHandlers(CVXEvent* event) {
       }
       return 0;
     }
-    case _CVXEVT_MOUSELBUP_:
-      return _Picking.OnLeftRelease(EventPoint(event), CInput::_isShift != 0, _State);
+    case _CVXEVT_MOUSELBUP_: {
+      // A click in the diplomatic mode makes the province's owner the country seen.
+      _Picking.nViewedCountry = -1;
+      const int result = _Picking.OnLeftRelease(EventPoint(event), CInput::_isShift != 0, _State);
+      if (_Picking.nViewedCountry >= 0) _pViewedCountry = CVXCountry::Get(_Picking.nViewedCountry);
+      return result;
+    }
     case _CVXEVT_MOUSERBUP_: {
       CPoint point = EventPoint(event);
       BuildRCDM(point);

@@ -4,6 +4,7 @@
 // window changes, draws the top bar, runs the pause and the autosave, and decides the end of
 // the game.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CDivision* GetDivision() const;
   void SetDevelopment(CDevelopment* development);
   CDevelopment* GetDevelopment() const;
+  // The battle the battle window shows (NOID for none).
+  void SetSelectedBattle(const DynamicID& battle) { _SelectedBattle = battle; }
+  const DynamicID& GetSelectedBattle() const { return _SelectedBattle; }
   int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) override;
   void SetShield() {}
   void UpdateRank() {}
@@ -132,11 +136,16 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   void SetTextInformationArea(const char* text1, const char* text2);
   void HideExtra();
   CVXButtonDB* GetButtonDB() const { return _pButtons; }
+  // The resource strip placed on the map by the provinces that yield resources.
+  CSpriteWorld* GetResourceIcon() const { return _pResourceStripWorld; }
 
   // ---- The end of the game and the answers ----
   void CheckWinner(bool force, VLTVictory kind, const DynamicID& event);
   // The factions' totals at the end date decide the kind; the winning faction's first member.
   static VLTVictory CountVictoryPoints(int* winnerCountry);
+  // The total of faction 0 (Axis), 1 (Allies) or 2 (Comintern): the victory points of the
+  // provinces its members control, then each member's own points; 0 without the faction.
+  static int GetAllianceScore(int faction);
   void AreYouTheWinner();
   int QuestionHandler(CVXEvent* event);
   void AddPopup(CPopupDialog* popup);
@@ -169,6 +178,16 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CVXUnit* GetActionUnit() const;
   void SetCursor();
   bool IsDragging() const { return _Picking.bDragging; }
+  // The country whose data the diplomatic map and the convoy window show.
+  CVXCountry* GetViewedCountry() const { return _pViewedCountry; }
+
+  // ---- Clicks on the map ----
+  // The drag box released at a point: every unit whose picture meets the box joins the
+  // selection (Shift keeps the units already selected); 3.
+  int ReleaseDragBox(bool shift, CPoint release);
+  // A click whose hit code names a unit (1 to 4), a port (9), a friendly air base (10) or the
+  // unload marker of a transport (13); the event's result.
+  int UnitClick(int code, bool shift, CPoint screen);
 
   // ---- Orders and keys ----
   int HandleUnitShortcuts(CVXEvent* event);
@@ -238,12 +257,19 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   void RecallGroup(int n);
   void SetMapMode(int button);
   std::string ProvinceRollover(int code);
+  std::optional<std::string> UnitRangeRollover(const CProvince& p, bool sea);
+  std::string AirBaseRollover(const CProvince& p);
+  void ProvinceClick(CPoint screen);
+  // The selected unit re-enters its province, which puts it at the head of the province's list.
+  static void ReEnterProvince(CVXUnit* unit);
 
   CDrawPass _DrawPass{this};
   CVXButtonDB* _pButtons = nullptr;
   int32_t _ForcedPauseCount = 0;
   bool _ForcedPause = false;
   CSprite* _pResourceIcons[10] = {};
+  CSprite* _pResourceStrip = nullptr;
+  CSpriteWorld* _pResourceStripWorld = nullptr;
   CSprite* _pNukeIcon = nullptr;
   CSprite* _pSmallFlag = nullptr;
   CSpriteWorld* _pStatusBar = nullptr;
@@ -296,6 +322,7 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   int _MonthsToAutosave = 0;
   DynamicID _Division{};
   DynamicID _Development{};
+  DynamicID _SelectedBattle{};
   CShowDots* _pShowDots = nullptr;
   CList<CVXID> _Groups[kGroups];
   int _LastGroup = -1;

@@ -63,29 +63,29 @@ bool IsMember(const CVXAlliance* faction, int country) {
 
 // ---- Who won ----
 
-VLTVictory CVXPlayer::CountVictoryPoints(int* winnerCountry) {
+int CVXPlayer::GetAllianceScore(int faction) {
   CVXAlliance* factions[3] = {gGlobal.m_pAxis, gGlobal.m_pAllies, gGlobal.m_pComintern};
-  int totals[3] = {0, 0, 0};
+  if (faction < 0 || faction > 2 || factions[faction] == nullptr) return 0;
+  const CVXAlliance* alliance = factions[faction];
+  int total = 0;
   for (int id = 1; id <= CGameMap::kLastProvince; ++id) {
     const CProvince* province = CProvince::GetProvince(id);
     if (province == nullptr || province->GetVictoryPoints() <= 0) continue;
     const CVXCountry* controller = province->GetController();
-    if (controller == nullptr) continue;
-    for (int f = 0; f < 3; ++f) {
-      if (IsMember(factions[f], controller->GetCountryID())) {
-        totals[f] += province->GetVictoryPoints();
-        break;
-      }
-    }
+    if (controller != nullptr && IsMember(alliance, controller->GetCountryID()))
+      total += province->GetVictoryPoints();
   }
-  for (int f = 0; f < 3; ++f) {
-    if (factions[f] == nullptr) continue;
-    for (auto it = factions[f]->Participants().Head(); !it.IsNone(); it = it.Next()) {
-      const CVXCountry* member = CVXCountry::Get(it.Get());
-      if (member)
-        totals[f] = static_cast<int>(static_cast<float>(totals[f]) + member->m_VictoryPoints);
-    }
+  for (auto it = alliance->Participants().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXCountry* member = CVXCountry::Get(it.Get());
+    if (member) total = static_cast<int>(static_cast<float>(total) + member->m_VictoryPoints);
   }
+  return total;
+}
+
+VLTVictory CVXPlayer::CountVictoryPoints(int* winnerCountry) {
+  CVXAlliance* factions[3] = {gGlobal.m_pAxis, gGlobal.m_pAllies, gGlobal.m_pComintern};
+  int totals[3] = {0, 0, 0};
+  for (int f = 0; f < 3; ++f) totals[f] = GetAllianceScore(f);
   const int axis = totals[0], allies = totals[1], comintern = totals[2];
   VLTVictory victory = VICTORY_ALLIES;
   int winning = 1;

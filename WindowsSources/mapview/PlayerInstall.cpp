@@ -1,8 +1,9 @@
 // Fills the entry points that waited for the human player: the country factory's player, the
 // clock's pauses, the boxes' countdowns and forced pause, the interface's routing, the messages'
-// popups and menu, the saved interface state and the end of the game.
+// popups and menu, the saved interface state, the map's clicks and the end of the game.
 #include "mapview/PlayerInstall.h"
 
+#include "combat/Combat.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "graphics/BoxLinks.h"
@@ -23,8 +24,11 @@
 #include "mapview/PlayerLinks.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessagesLinks.h"
+#include "military/Division.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Development.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -128,6 +132,62 @@ void BlitzWindowClosed(CBlitzWindow* window) {
   if (gpPlayer) gpPlayer->BlitzWindowClosed(window);
 }
 
+// A message shows what it names: the map centred on the province, and the player's window.
+void CentreMapOn(int province) {
+  const CPoint centre = CGameMapBase::GetCenterPoint(province);
+  CGameMapBase::SetFocus(centre.x, centre.y);
+  CGameMap::InvalidateMap();
+}
+void ShowState(int state) {
+  if (gpPlayer && state >= 0 && state < PS_COUNT)
+    gpPlayer->SwitchState(static_cast<CVXPlayerState>(state));
+}
+// A production line is shown while it is under way or when it is a single item.
+void ShowProductionLine(CVXDynamicObject* object, int state) {
+  auto* line = dynamic_cast<CDevelopment*>(object);
+  if (gpPlayer == nullptr || line == nullptr || (line->m_State == 0 && line->m_Size != 1)) return;
+  gpPlayer->SetDivision(nullptr);
+  gpPlayer->SetDevelopment(line);
+  ShowState(state);
+}
+void ShowBattle(CVXDynamicObject* object, int state) {
+  auto* battle = dynamic_cast<CVXCombat*>(object);
+  if (gpPlayer == nullptr || battle == nullptr) return;
+  gpPlayer->GetSelection()->DeSelectAll();
+  gpPlayer->SetSelectedBattle(battle->GetID());
+  if (battle->GetProvinceID() > 0) CentreMapOn(battle->GetProvinceID());
+  ShowState(state);
+}
+void ShowUnit(CVXDynamicObject* object, int state) {
+  auto* unit = dynamic_cast<CVXUnit*>(object);
+  if (gpPlayer == nullptr || unit == nullptr) return;
+  gpPlayer->GetSelection()->DeSelectAll();
+  gpPlayer->SelectUnit(unit);
+  if (unit->GetLocation() > 0) CentreMapOn(unit->GetLocation());
+  ShowState(state);
+}
+void ShowDivision(CVXDynamicObject* object, int state) {
+  auto* division = dynamic_cast<CDivision*>(object);
+  if (gpPlayer == nullptr || division == nullptr) return;
+  gpPlayer->SetDevelopment(nullptr);
+  gpPlayer->SetDivision(division);
+  if (const CVXUnit* unit = division->GetUnit()) {
+    if (unit->GetLocation() > 0) CentreMapOn(unit->GetLocation());
+    ShowState(state);
+  } else if (state != PS_DIVISION) {
+    ShowState(state);
+  }
+}
+
+// The map's clicks on units, ports, air bases and drag boxes, and the unit the last pick found.
+int ReleaseDragBox(bool shift, CPoint release) {
+  return gpPlayer ? gpPlayer->ReleaseDragBox(shift, release) : 0;
+}
+int UnitClick(int code, bool shift, CPoint screen) {
+  return gpPlayer ? gpPlayer->UnitClick(code, shift, screen) : 0;
+}
+CVXUnit* PickedUnit() { return gpPlayer ? gpPlayer->GetPicking().pHitUnit : nullptr; }
+
 // What covers the map besides the side and top bars.
 bool InterfaceCovers(CPoint screen, int state) {
   if (gPlayerLinks.OptionsMenuOpen && gPlayerLinks.OptionsMenuOpen() &&
@@ -210,9 +270,18 @@ void InstallPlayerLinks() {
   Fill(gMessagesLinks.PerformRCMD, &PerformRCMD);
   Fill(gMessagesLinks.SelectedUnits, &SelectedUnits);
   Fill(gMessagesLinks.BlitzWindowClosed, &BlitzWindowClosed);
+  Fill(gMessagesLinks.CentreMapOn, &CentreMapOn);
+  Fill(gMessagesLinks.ShowProductionLine, &ShowProductionLine);
+  Fill(gMessagesLinks.ShowBattle, &ShowBattle);
+  Fill(gMessagesLinks.ShowUnit, &ShowUnit);
+  Fill(gMessagesLinks.ShowDivision, &ShowDivision);
+  Fill(gMessagesLinks.AllianceScore, &CVXPlayer::GetAllianceScore);
   Fill(gMapViewLinks.PlayerCountry, &PlayerCountryOrNone);
   Fill(gMapViewLinks.IsMapShown, &MapShown);
   Fill(gMapViewLinks.SwitchState, &SwitchState);
   Fill(gMapViewLinks.InterfaceCovers, &InterfaceCovers);
   Fill(gMapLinks.CanSelectUnit, &PlayerCanSelectUnit);
+  Fill(gMapViewLinks.ReleaseDragBox, &ReleaseDragBox);
+  Fill(gMapViewLinks.UnitClick, &UnitClick);
+  Fill(gPlayerLinks.PickedUnit, &PickedUnit);
 }

@@ -1,10 +1,13 @@
 // The player's tool tips: what the pointer rests on, as an instant and a delayed text, with the
 // top-bar details, the short number form, the war line and the unit descriptions.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "core/Identity.h"
 #include "core/TextFormat.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/Input.h"
@@ -18,16 +21,23 @@
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "map/Weather.h"
+#include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
 #include "mapview/InformationWindow.h"
+#include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerLinks.h"
+#include "mapview/UnitStack.h"
 #include "messages/PopupDialog.h"
+#include "military/AirUnit.h"
 #include "military/Division.h"
+#include "military/NavalUnit.h"
+#include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
-#include "politics/Construction.h"
+#include "politics/Building.h"
+#include "politics/Development.h"
 #include "script/NewText.h"
 #include "session/Rules.h"
 #include "session/StartUp.h"
@@ -60,6 +70,52 @@ void Copy(char* target, const std::string& text) {
 
 bool OnIcon(int x, int mouseX, int mouseY) {
   return mouseX >= x && mouseX < x + 20 && mouseY >= 4 && mouseY < 24;
+}
+
+constexpr int kPortsShown = 128;
+constexpr int kAreasMode = 12;
+constexpr int kRegionsMode = 14;
+
+const char* NameOf(const CProvince& p) { return p.GetName() ? p.GetName() : ""; }
+
+// The unit window's order plate covers the map under it.
+bool OverOrderPlate(CPoint point) {
+  return gPlayerLinks.IsOverOrderPlate != nullptr && gPlayerLinks.IsOverOrderPlate(point);
+}
+
+// "\n<area> - <region>" of a province.
+std::string AreaLine(const CProvince& p) {
+  return std::string("\n") + CVXAreaDB::GetAreaName(p.GetArea()) + " - " +
+         CVXAreaDB::GetRegionName(p.GetRegion());
+}
+
+// The instant rollover of the construction site under the point: the hit province's, else the
+// first of its usable neighbours'.
+std::string ConstructionRollover(const CProvince& p, CPoint screen) {
+  if (gMapViewLinks.ConstructionRollover == nullptr) {
+    ReportNotBuilt("CVXConstructionList::GetInstantRollover (construction site tool tips)");
+    return "";
+  }
+  if (const char* text = gMapViewLinks.ConstructionRollover(p.GetNumber(), screen)) return text;
+  for (int i = 0; i < p.GetUsableNeighborCount(); ++i)
+    if (const char* text =
+            gMapViewLinks.ConstructionRollover(p.GetNeighborRecord(i).neighbor, screen))
+      return text;
+  return "";
+}
+
+// "\n<anti-aircraft> - <current>[/<full>]" of a province.
+std::string AntiAirLine(const CProvince& p, bool full) {
+  const CBuilding* aa = p.GetBuilding(PROJECT_ANTI_AIR);
+  char line[256];
+  if (full)
+    std::snprintf(line, sizeof line, "\n%s - %.0f/%.0f", Text("HPROV_AA"),
+                  static_cast<double>(aa ? aa->GetCurrentSize() : 0.0f),
+                  static_cast<double>(aa ? aa->GetSize() : 0.0f));
+  else
+    std::snprintf(line, sizeof line, "\n%s - %.0f", Text("HPROV_AA"),
+                  static_cast<double>(aa ? aa->GetCurrentSize() : 0.0f));
+  return line;
 }
 
 }  // namespace
@@ -158,6 +214,56 @@ void CVXPlayer::SetHelpWindow(int width, int height) {
   if (gpInterface) gpInterface->RemoveWindow(_pHelpWindow);
 }
 
+// The range of the first selected unit towards a province, in the unit window: an air unit's
+// from its base, a fleet's by sea from its base (coastal provinces only, with the area line).
+// Nothing over the order plate or for a province the fleet cannot reach by sea; no value when the
+// selection leads neither an air unit nor a fleet.
+std::optional<std::string> CVXPlayer::UnitRangeRollover(const CProvince& p, bool sea) {
+  if (_State != PS_UNIT || _pSelection->IsEmpty()) return std::nullopt;
+  CVXUnit* first = _pSelection->Head().Get();
+  if (!first->isAirUnit() && !first->isNavalUnit()) return std::nullopt;
+  if (OverOrderPlate(CInput::MousePosition())) return std::string();
+  if (auto* air = dynamic_cast<CVXAirUnit*>(first)) {
+    std::string text = Fill("RANGE_INFO", NameOf(p),
+                            100.0 * CVXCountry::GetDistance(air->GetBase(), p.GetNumber()),
+                            100.0 * air->GetRange());
+    if (!sea) text += AreaLine(p);
+    return text;
+  }
+  auto* fleet = dynamic_cast<CVXNavalUnit*>(first);
+  if (fleet == nullptr || p.GetNavalIndex() < 0) return std::string();
+  return Fill("RANGE_INFO", NameOf(p), 100.0 * p.GetNavalDistance(fleet->GetBase()),
+              100.0 * fleet->GetRange(fleet->GetMission().type)) +
+         AreaLine(p);
+}
+
+// A friendly air base: its levels, then the air units registered at it, "*" for those standing
+// in the province and "-" for those away.
+std::string CVXPlayer::AirBaseRollover(const CProvince& p) {
+  const CBuilding* base = p.GetAirBase();
+  std::string text = Fill("AIRBASE_IRO", static_cast<double>(base ? base->GetCurrentSize() : 0.0f),
+                          static_cast<double>(base ? base->GetSize() : 0.0f));
+  if (gMapViewLinks.AirBaseUnits == nullptr) {
+    ReportNotBuilt("CAirBase's based units (air base tool tips)");
+  } else {
+    CVXID ids[256];
+    const int count = std::min(gMapViewLinks.AirBaseUnits(p.GetNumber(), ids, 256), 256);
+    for (int i = 0; i < count; ++i) {
+      const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(ids[i]));
+      if (unit == nullptr) continue;
+      const CVXCountry* owner = unit->GetCountry();
+      char line[512];
+      std::snprintf(line, sizeof line, "%s %s (%s)\n",
+                    unit->GetLocation() == p.GetNumber() ? "*" : "-",
+                    unit->GetName() ? unit->GetName() : "",
+                    owner && owner->GetName() ? owner->GetName() : "");
+      text += line;
+    }
+  }
+  if (_State == PS_DEPLOYMENT) text += AntiAirLine(p, false);
+  return text;
+}
+
 std::string CVXPlayer::ProvinceRollover(int code) {
   CProvince* p = CProvince::GetProvince(GetHitProvince());
   if (p == nullptr) return "";
@@ -173,13 +279,15 @@ std::string CVXPlayer::ProvinceRollover(int code) {
     std::snprintf(text, sizeof text, "%s\n%s\n%s\n", name, CVXAreaDB::GetAreaName(p->GetArea()),
                   CVXAreaDB::GetRegionName(p->GetRegion()));
   };
+  if (const std::optional<std::string> range = UnitRangeRollover(*p, code == HIT_SEA))
+    return *range;
   if (code == HIT_SEA) {
     if (mode == COLORCODE_POLITICAL || mode == COLORCODE_TERRAIN)
       std::snprintf(text, sizeof text, "%s\n%s\n%s", name, terrain, weather ? weather : "");
     else if (mode == COLORCODE_WEATHER)
       std::snprintf(text, sizeof text, "%s\n%s\n%s: %s\n%s", name, weather ? weather : "",
                     Text("CLIMATE"), CVXAreaDB::GetClimateName(p->GetClimate()), hemisphere);
-    else if (mode == 12 || mode == 14)
+    else if (mode == kAreasMode || mode == kRegionsMode)
       areas();
     return text;
   }
@@ -318,44 +426,56 @@ void CVXPlayer::SetHelpText() {
     case HIT_FLAG:
     case HIT_FOREIGN_FLAG:
     case HIT_UNLOAD: {
-      const CProvince* p = _pHitUnit ? _pHitUnit->GetProvince() : nullptr;
+      CProvince* p = _pHitUnit ? _pHitUnit->GetProvince() : nullptr;
+      const bool selectable = code == HIT_UNIT || code == HIT_FLAG || code == HIT_UNLOAD;
       std::string text = "(";
-      text += p && p->GetName() ? p->GetName() : "";
+      text += p ? NameOf(*p) : "";
       text += ")\n";
+      // The province's units as the player detects them.
+      if (p != nullptr) text += CUnitStack::GetDetectedInfo(p->GetUnitList(), this);
       Copy(_InstantRollover, text);
-      if (_pHitUnit && (code == HIT_UNIT || code == HIT_FLAG || code == HIT_UNLOAD) &&
-          _pHitUnit->GetCountry())
+      if (_pHitUnit && selectable && _pHitUnit->GetCountry())
         SetHelpShield(_pHitUnit->GetCountry()->GetCountryID());
       break;
     }
     case HIT_OWN_LAND:
     case HIT_LAND_WITHOUT_OWNER:
-    case HIT_FOREIGN_LAND:
+    case HIT_FOREIGN_LAND: {
+      std::string text = ProvinceRollover(code);
+      CProvince* p = CProvince::GetProvince(GetHitProvince());
+      const CDevelopment* placing = GetDevelopment();
+      if (p != nullptr && _State == PS_DEPLOYMENT && placing != nullptr && placing->IsProvinceDev())
+        text += AntiAirLine(*p, true);
+      Copy(_InstantRollover, text);
+      SetCursor();
+      break;
+    }
     case HIT_SEA: Copy(_InstantRollover, ProvinceRollover(code)); break;
     case HIT_PORT: {
-      const CProvince* p = CProvince::GetProvince(GetHitProvince());
-      if (p) {
-        std::string text = Text("RPPORT");
-        text += " ";
-        text += p->GetName() ? p->GetName() : "";
-        Copy(_InstantRollover, text);
+      if ((CGameMapBase::MapMode.flags & kPortsShown) == 0) break;
+      CProvince* p = CProvince::GetProvince(GetHitProvince());
+      if (p == nullptr) break;
+      if (_State == PS_UNIT && !_pSelection->IsEmpty() &&
+          _pSelection->Head().Get()->isNavalUnit()) {
+        if (const std::optional<std::string> range = UnitRangeRollover(*p, false))
+          Copy(_InstantRollover, *range);
+        break;
       }
+      if (p->GetOwner() == this && p->GetPort() != nullptr) p->GetPort()->SetHighlight();
+      std::string text = Text("RPPORT");
+      text += " ";
+      text += NameOf(*p);
+      Copy(_InstantRollover, text);
       break;
     }
-    case HIT_CONSTRUCTION: {
-      // The province's constructions at the mouse, else those of its usable neighbours.
-      CVXConstruction::_Rollover[0] = '\0';
-      const CProvince* p = CProvince::GetProvince(GetHitProvince());
-      auto rollover = [&](const CProvince* q) -> const char* {
-        CVXConstructionList* works = q ? q->GetConstructions() : nullptr;
-        return works ? works->GetInstantRollover(mouse.x, mouse.y) : nullptr;
-      };
-      const char* text = rollover(p);
-      for (int i = 0; p != nullptr && text == nullptr && i < p->GetUsableNeighborCount(); ++i)
-        text = rollover(CProvince::GetProvince(p->GetNeighborRecord(i).neighbor));
-      if (text != nullptr) Copy(_InstantRollover, text);
+    case HIT_AIR_BASE:
+      if (const CProvince* p = CProvince::GetProvince(GetHitProvince()))
+        Copy(_InstantRollover, AirBaseRollover(*p));
       break;
-    }
+    case HIT_CONSTRUCTION:
+      if (const CProvince* p = CProvince::GetProvince(GetHitProvince()))
+        Copy(_InstantRollover, ConstructionRollover(*p, mouse));
+      break;
     default: break;
   }
 }

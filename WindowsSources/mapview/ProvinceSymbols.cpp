@@ -1,7 +1,9 @@
-// A province's map pictures and how it draws them: the static layer (beach, capital or victory
-// point, port, forts, supplies, buildings) and the dynamic layer (weather).
+// A province's map pictures and how it draws them: the static layer (terrain icons, beach,
+// national circle, capital or victory point, port, forts, supplies, resources, buildings and
+// construction sites) and the dynamic layer (units and weather).
 #include "mapview/ProvinceSymbols.h"
 
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "graphics/Palette.h"
 #include "map/MapTypes.h"
@@ -10,6 +12,7 @@
 #include "mapview/GameMapBase.h"
 #include "mapview/MapEffects.h"
 #include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitStack.h"
 #include "military/Port.h"
@@ -23,8 +26,11 @@ namespace {
 constexpr int kShowUnits = 0x1;
 constexpr int kShowTerrainIcons = 0x2;
 constexpr int kShowSupplies = 0x200;
+constexpr int kShowResources = 0x800;
+constexpr int kShowNational = 0x1000;
 constexpr int kShowWeather = 0x80000;
 constexpr int kVictoryPointsMode = 10;
+constexpr int kConstructionsHiddenMode = 0;
 
 enum Picture : int {
   kStorm,
@@ -44,7 +50,17 @@ enum Picture : int {
   kRocket,
   kBeach,
   kSupply,
+  kNationalCircle,
   kPictures
+};
+
+// The frames of the player's resource strip on the map.
+enum ResourceFrame : int {
+  kOilFrame = 0,
+  kMetalFrame = 1,
+  kRareFrame = 2,
+  kEnergyFrame = 5,
+  kIndustryFrame = 6
 };
 
 struct PictureFile {
@@ -71,6 +87,7 @@ constexpr PictureFile kFiles[kPictures] = {
     {"gfx\\map\\rocket.bmp", 1, "buildings_palette.bmp"},
     {"gfx\\map\\beach.bmp", 48, "beach_palette.bmp"},
     {"gfx\\interface\\map_supply.bmp", 1, "production_palette.bmp"},
+    {"gfx\\interface\\map_circle.bmp", 1, "map_circle_palette.bmp"},
 };
 
 bool Built(const CProvince& p, int kind) {
@@ -89,6 +106,21 @@ bool AirUnitBased(const CProvince& p) {
 }
 
 int PlayerCountry() { return gMapViewLinks.PlayerCountry ? gMapViewLinks.PlayerCountry() : -1; }
+
+// The country whose national provinces the map rings.
+CVXCountry* ChosenCountry() {
+  const int id = CGameMapBase::MapMode.country;
+  return id >= 0 && id < COUNTRY_COUNT ? CVXCountry::Get(id) : nullptr;
+}
+
+// The construction sites are the economy's; their list draws itself.
+void DrawConstructions(const CProvince& p, int type) {
+  if (gMapViewLinks.DrawConstructions == nullptr) {
+    ReportNotBuilt("CVXConstructionList::Draw (construction sites on the map)");
+    return;
+  }
+  gMapViewLinks.DrawConstructions(p, type);
+}
 
 class CMapProvinceSprites final : public CProvinceSprites {
  public:
@@ -116,13 +148,15 @@ class CMapProvinceSprites final : public CProvinceSprites {
   int DrawStatic(const CProvince& p, int type) override {
     const int flags = CGameMapBase::MapMode.flags;
     const bool viewable = p.IsViewable();
-    auto at = [&](Picture picture, const CMapPoint& point, int frame = 0, int dx = 0, int dy = 0) {
-      CSpriteWorld* sprite = _Sprites[picture];
+    auto place = [&](CSpriteWorld* sprite, const CMapPoint& point, int frame, int dx, int dy) {
       sprite->SetFrame(frame);
       // A hidden province draws its symbols darkened.
       sprite->SetLight(viewable ? CPalette::kNormal : CPalette::kHalf);
       sprite->MoveTo(point.x + dx, point.y + dy);
       sprite->Draw(DRAW_NORMAL);
+    };
+    auto at = [&](Picture picture, const CMapPoint& point, int frame = 0, int dx = 0, int dy = 0) {
+      place(_Sprites[picture], point, frame, dx, dy);
     };
     if (flags & kShowTerrainIcons)
       for (int i = 0; i < p.GetTerrainIconCount(); ++i) {
@@ -134,6 +168,15 @@ class CMapProvinceSprites final : public CProvinceSprites {
       const int terrain = p.GetTerrain();
       const int base = terrain == 2 ? 32 : (terrain == 1 || terrain == 4 || terrain == 6 ? 16 : 0);
       at(kBeach, p.GetBeachPoint(), base + p.GetBeachFrame());
+    }
+    if (flags & kShowNational) {
+      CVXCountry* chosen = ChosenCountry();
+      if (chosen != nullptr && p.IsNational(*chosen)) {
+        CSpriteWorld* circle = _Sprites[kNationalCircle];
+        circle->SetLight(CPalette::kNormal);
+        circle->MoveTo(p.GetResourcePoint().x, p.GetResourcePoint().y);
+        circle->Draw(DRAW_NORMAL);
+      }
     }
     const CVXCountry* controller = p.GetController();
     if (controller != nullptr && controller->GetActingCapital() == p.GetNumber())
@@ -152,6 +195,7 @@ class CMapProvinceSprites final : public CProvinceSprites {
     if ((flags & kShowSupplies) && p.GetPool(CProvince::POOL_SUPPLIES) > 0.0f &&
         controller != nullptr && int(controller->GetCountryID()) == PlayerCountry())
       at(kSupply, p.GetBuildingPoint());
+    if (flags & kShowResources) DrawResources(p, place);
     if (flags & kShowUnits) {
       if (p.GetAirBase() != nullptr) at(kAirfield, p.GetBuildingPoint(), AirUnitBased(p) ? 1 : 0);
       if (viewable && Built(p, PROJECT_ROCKET_TEST_SITE)) at(kRocket, p.GetBuildingPoint(), 0, 16);
@@ -159,9 +203,17 @@ class CMapProvinceSprites final : public CProvinceSprites {
       if (Built(p, PROJECT_ANTI_AIR)) at(kAntiAir, p.GetResourcePoint());
       if (viewable && Built(p, PROJECT_RADAR)) at(kRadar, p.GetResourcePoint());
     }
-    if (viewable && CGameMapBase::MapMode.mode != 0)
-      if (CVXConstructionList* works = p.GetConstructions()) works->Draw(type);
+    if (viewable && CGameMapBase::MapMode.mode != kConstructionsHiddenMode)
+      DrawConstructions(p, type);
     return 0;
+  }
+
+  // Whether the province's air base picture, where it is drawn, lies under a screen point.
+  bool AirBaseWithin(const CProvince& p, CPoint screen) {
+    CSpriteWorld* airfield = _Sprites[kAirfield];
+    airfield->SetFrame(AirUnitBased(p) ? 1 : 0);
+    airfield->MoveTo(p.GetBuildingPoint().x, p.GetBuildingPoint().y);
+    return airfield->Within(screen.x, screen.y);
   }
 
   int Draw(const CProvince& p, int type) override {
@@ -191,11 +243,34 @@ class CMapProvinceSprites final : public CProvinceSprites {
   }
 
  private:
+  // The local player's resource strip, once per resource the province yields.
+  template <class Place>
+  static void DrawResources(const CProvince& p, Place& place) {
+    CSpriteWorld* icon = gpPlayer ? gpPlayer->GetResourceIcon() : nullptr;
+    if (icon == nullptr) return;
+    if (p.GetOutput(CProvince::OUT_OIL) > 0.0f) place(icon, p.GetCapitalPoint(), kOilFrame, 0, 0);
+    if (p.GetOutput(CProvince::OUT_METAL) > 0.0f) place(icon, p.GetUnitPoint(), kMetalFrame, 0, 0);
+    if (p.GetOutput(CProvince::OUT_ENERGY) > 0.0f)
+      place(icon, p.GetResourcePoint(), kEnergyFrame, 0, 16);
+    if (p.GetOutput(CProvince::OUT_RARE) > 0.0f)
+      place(icon, p.GetResourcePoint(), kRareFrame, 0, 0);
+    if (Built(p, PROJECT_INDUSTRY)) place(icon, p.GetBuildingPoint(), kIndustryFrame, 0, 0);
+  }
+
   CSpriteWorld* _Sprites[kPictures] = {};
 };
 
 CProvinceSprites* MakeSprites() { return new CMapProvinceSprites; }
 
+bool AirBaseWithin(int province, CPoint screen) {
+  const CProvince* p = CProvince::GetProvince(province);
+  if (p == nullptr || p->GetAirBase() == nullptr) return false;
+  auto* sprites = dynamic_cast<CMapProvinceSprites*>(p->GetSprites());
+  return sprites != nullptr && sprites->AirBaseWithin(*p, screen);
+}
+
 }  // namespace
 
 void InstallProvinceSymbols() { CProvinceSprites::SetMaker(&MakeSprites); }
+
+void InstallProvinceSymbolLinks() { gMapViewLinks.AirBaseWithin = &AirBaseWithin; }

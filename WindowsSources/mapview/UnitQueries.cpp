@@ -101,7 +101,9 @@ void InstallPlayerUnitQueries() {
     return fleets.CanLoadArmies(armies);
   };
   gPlayerLinks.HasEmptyTransportPlane = &HasEmptyTransportPlane;
-  gPlayerLinks.AllowedToAttackDate = [](CVXUnit* u) { return u->GetAllowedToAttackDate(); };
+  gPlayerLinks.AllowedToAttackDate = [](CVXUnit* u) {
+    return u != nullptr ? u->GetAllowedToAttackDate() : CDate{};
+  };
   gPlayerLinks.CanUnload = [](CVXUnit* fleet) {
     auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
     return naval != nullptr && naval->CanUnload();

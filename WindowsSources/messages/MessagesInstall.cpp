@@ -19,8 +19,10 @@
 #include "messages/PopupDialog.h"
 #include "messages/ScenarioBoxes.h"
 #include "messages/TimeMenu.h"
+#include "military/UnitServer.h"
 #include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
+#include "session/Global.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -196,6 +198,26 @@ void InstallAnswers() {
   };
   m.RedeployUnit = [](int country, CVXUnit* unit, int province) {
     if (CVXCountry* self = CVXCountry::Get(country)) self->RedeployUnit(unit, province);
+  };
+  m.CanRedeployTo = [](int country, CVXUnit* unit, int province) {
+    const CVXCountry* self = CVXCountry::Get(country);
+    return self != nullptr && self->CanRedeployTo(unit, province);
+  };
+  m.SameAlliance = [](int a, int b) {
+    const CVXCountry* first = CVXCountry::Get(a);
+    const CVXCountry* second = CVXCountry::Get(b);
+    return first != nullptr && second != nullptr && first->m_pAlliance != nullptr &&
+           first->m_pAlliance == second->m_pAlliance;
+  };
+  // The demanding country's claim on the local player, as its peace texts name it.
+  m.NameOfClaim = [](int country, int towards) -> const char* {
+    const CVXCountry* demanding = CVXCountry::Get(country);
+    return demanding != nullptr ? demanding->GetNameOfClaim(CVXCountryID(towards)) : "";
+  };
+  // The unit server lives as long as a game; without one no time can be told.
+  m.EstimatedMovementTime = [](CVXUnit* unit, int from, int to) {
+    return gGlobal.m_pUnitServer ? gGlobal.m_pUnitServer->GetEstimatedMovementTime(unit, from, to)
+                                 : 0;
   };
 }
 

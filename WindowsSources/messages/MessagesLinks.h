@@ -52,11 +52,10 @@ struct CMessagesLinks {
   // The player forgets its blitz window, or its timed-attack window, as it closes.
   void (*BlitzWindowClosed)(CBlitzWindow* window) = nullptr;
   void (*TimeMenuClosed)(CTimeMenu* window) = nullptr;
-  // CVXCountry::CanRedeployTo and RedeployUnit of the player's country (the country's
-  // redeployment, not built yet).
+  // CVXCountry::CanRedeployTo and RedeployUnit of the player's country.
   bool (*CanRedeployTo)(int country, CVXUnit* unit, int province) = nullptr;
   void (*RedeployUnit)(int country, CVXUnit* unit, int province) = nullptr;
-  // CVXUnitServer::GetEstimatedMovementTime in hours (the unit server, not built yet).
+  // CVXUnitServer::GetEstimatedMovementTime in hours; 0 while no game runs.
   int (*EstimatedMovementTime)(CVXUnit* unit, int from, int to) = nullptr;
   // The local player's end-of-year report: a line for its history page.
   void (*AddReportHistory)(const char* text) = nullptr;

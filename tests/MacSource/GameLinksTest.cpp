@@ -24,6 +24,7 @@
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
+#include "messages/MessagesLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
@@ -331,9 +332,16 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, ChatOpen, "mapview (the chat)"),
           WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
-          WAITS(CPlayerLinks, PickedUnit, "mapview (unit pictures)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
+  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 32,
+                         {
+                             WAITS(CMessagesLinks, AddReportHistory, "reports"),
+                             WAITS(CMessagesLinks, EventFacts, "history"),
+                             WAITS(CMessagesLinks, SelectEventAction, "history"),
+                             WAITS(CMessagesLinks, EndgameGoalCount, "history"),
+                             WAITS(CMessagesLinks, EndgameGoal, "history"),
+                         });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {
                              WAITS(CSoundtrackLinks, NetworkReceiveTick, "multiplayer"),

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "country/Country.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
@@ -11,6 +12,8 @@
 #include "mapview/MapPicking.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
+#include "mapview/ProvinceSymbols.h"
+#include "politics/Building.h"
 #include "session/SessionLinks.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -173,6 +176,87 @@ TEST_F(ProvinceSymbolsTest, WeatherIsDrawnOnlyWhereItSnowsRainsOrStormsAndTheMod
     EXPECT_EQ(At(p.GetBuildingPoint()), c.drawn ? snow : blank)
         << c.weather << " " << c.flags << " " << c.offMap;
   }
+}
+
+// The national circle rings the chosen country's national provinces at their resource point,
+// in its own colours whether the province is seen or not.
+TEST_F(ProvinceSymbolsTest, TheNationalCircleMarksTheChosenCountrysNationalProvinces) {
+  const uint16_t blank = 0x1234;
+  const uint16_t circle = CVideo::TrueToHigh(240, 110, 30);
+  CVXCountry::InitCountryArray();
+  auto* chosen = new CVXCountry;
+  chosen->Create(StaticID(ID_COUNTRY, 7u));
+  CVXCountry::_pCountry[7] = chosen;
+  chosen->m_NationalProvinces.AddTail(100);
+  CProvince& p = P(100);
+  p.SetBeach(false);
+  CGameMapBase::SetFocus(p.GetResourcePoint().x, p.GetResourcePoint().y);
+  struct Case {
+    int flags, country;
+    bool viewable, drawn;
+  } cases[] = {{0x1000, 7, true, true},
+               {0x1000, 7, false, true},  // a hidden province is ringed all the same
+               {0x0, 7, true, false},     // the mode shows no national provinces
+               {0x1000, 8, true, false},  // no country 8
+               {0x1000, -1, true, false}};
+  for (const Case& c : cases) {
+    back.Fill16Bit(blank);
+    CGameMapBase::MapMode.flags = c.flags;
+    CGameMapBase::MapMode.country = c.country;
+    p.SetViewable(c.viewable);
+    p.DrawStatic(DRAW_NORMAL);
+    EXPECT_EQ(At(p.GetResourcePoint()), c.drawn ? circle : blank)
+        << c.flags << " " << c.country << " " << c.viewable;
+  }
+  // Not a national province of the chosen country.
+  chosen->m_NationalProvinces.RemoveAll();
+  back.Fill16Bit(blank);
+  CGameMapBase::MapMode.flags = 0x1000;
+  CGameMapBase::MapMode.country = 7;
+  p.SetViewable(true);
+  p.DrawStatic(DRAW_NORMAL);
+  EXPECT_EQ(At(p.GetResourcePoint()), blank);
+  CVXCountry::_pCountry[7] = nullptr;
+  delete chosen;
+}
+
+// The construction sites draw through the economy's entry, for seen provinces outside the
+// political mode only; the air base picture answers the air base picking where it is drawn.
+TEST_F(ProvinceSymbolsTest, ConstructionSitesAndTheAirBasePicture) {
+  const CMapViewLinks saved = gMapViewLinks;
+  static std::vector<int> drawn;
+  drawn.clear();
+  gMapViewLinks.DrawConstructions = [](const CProvince& p, int) { drawn.push_back(p.GetNumber()); };
+  CProvince& p = P(100);
+  struct Case {
+    int mode;
+    bool viewable, drawn;
+  } cases[] = {{COLORCODE_TERRAIN, true, true},
+               {COLORCODE_POLITICAL, true, false},
+               {COLORCODE_TERRAIN, false, false}};
+  for (const Case& c : cases) {
+    drawn.clear();
+    CGameMapBase::MapMode.mode = c.mode;
+    CGameMapBase::MapMode.flags = 0;
+    p.SetViewable(c.viewable);
+    p.DrawStatic(DRAW_NORMAL);
+    EXPECT_EQ(drawn, c.drawn ? std::vector<int>{100} : std::vector<int>{})
+        << c.mode << " " << c.viewable;
+  }
+
+  InstallProvinceSymbolLinks();
+  ASSERT_NE(gMapViewLinks.AirBaseWithin, nullptr);
+  const CMapPoint base = p.GetBuildingPoint();
+  CGameMapBase::SetFocus(base.x, base.y);
+  const CPoint on = CGameMapBase::WorldToScreen(CPoint{base.x, base.y});
+  EXPECT_FALSE(gMapViewLinks.AirBaseWithin(100, on)) << "no air base yet";
+  CBuilding* none = p.GetBuilding(PROJECT_AIR_BASE);
+  ASSERT_TRUE(none->IsEmpty());
+  p.SetBuilding(PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, 100, 4.0f));
+  EXPECT_TRUE(gMapViewLinks.AirBaseWithin(100, on));
+  // The picture is 12 pixels wide around the building point.
+  EXPECT_FALSE(gMapViewLinks.AirBaseWithin(100, CPoint{on.x + 40, on.y}));
+  gMapViewLinks = saved;
 }
 
 }  // namespace

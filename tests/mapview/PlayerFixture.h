@@ -32,6 +32,7 @@
 #include "mapview/Player.h"
 #include "mapview/PlayerInstall.h"
 #include "mapview/PlayerLinks.h"
+#include "mapview/ProvinceSymbols.h"
 #include "messages/MessagesInstall.h"
 #include "messages/MessagesLinks.h"
 #include "military/MilitaryInstall.h"
@@ -118,6 +119,8 @@ class PlayerTest : public FrontEndTest {
     gInterfaceLinks.ChatBoxOpen = [] { return false; };
     gMapViewLinks.PickUnit = [](int, CPoint) { return PlayerSeen::picked ? 1 : 0; };
     gPlayerLinks.PickedUnit = [] { return PlayerSeen::picked; };
+    // The test kinds of units have no divisions or paths: every move counts as possible.
+    gPlayerLinks.CanMoveToForSure = [](CVXUnit*, int) { return true; };
     PlayerSeen::picked = nullptr;
     PlayerSeen::requests.clear();
     server_ = std::make_unique<PathRecorder>();
@@ -130,6 +133,8 @@ class PlayerTest : public FrontEndTest {
     CWindow::InitClass();
     gpDisplayList = new CDisplayList;
     gpInterface = new CInterface;
+    // The provinces take the map's pictures whatever test ran before.
+    InstallProvinceSymbols();
     CGameMapProvince::AllocateProvinces();
     ASSERT_TRUE(CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl"));
     ASSERT_EQ(CGameMapProvince::InitProvinces(), 1) << CGameMapProvince::LoadError();

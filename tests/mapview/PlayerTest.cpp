@@ -487,6 +487,12 @@ TEST_F(PlayerTest, CheckWinnerByVictoryPoints) {
   P(abroad).SetVictoryPoints(1);
   EXPECT_EQ(CVXPlayer::CountVictoryPoints(&winner), VICTORY_COMINTERN);  // 5 against 4
   EXPECT_EQ(winner, 9);
+  // The start, information and end boxes show the same totals.
+  ASSERT_NE(gMessagesLinks.AllianceScore, nullptr);
+  EXPECT_EQ(gMessagesLinks.AllianceScore(0), 4);
+  EXPECT_EQ(gMessagesLinks.AllianceScore(1), 0);
+  EXPECT_EQ(gMessagesLinks.AllianceScore(2), 5);
+  EXPECT_EQ(gMessagesLinks.AllianceScore(3), 0) << "no fourth faction";
 
   // At the end date the host announces once; the client object keeps the kind.
   auto client = std::make_unique<CVXClient>();

@@ -7,6 +7,8 @@
 #include "mapview/MapViewLinks.h"
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitStack.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
 #include "military/UnitList.h"
 #include "session/Cheats.h"
 #include "session/Difficulty.h"
@@ -235,19 +237,14 @@ TEST_F(UnitStackTest, TheMapAsksTheUnitsWhereTheyStand) {
   EXPECT_FALSE(gMapViewLinks.UnitIsHQ(&air));
 }
 
-struct Paratroops : TestArmy {
-  CVXUnit* carrier = nullptr;
-  CVXUnit* GetCarrier() const override { return carrier; }
-};
-
 TEST_F(UnitStackTest, WhichUnitsThePlayerMaySelect) {
   CMapPicking picking(1);
   CVXSelectedUnitList selection;
   picking.pSelection = &selection;
   auto& own = Unit<TestArmy>(own_, kHome);
   auto& enemy = Unit<TestArmy>(foe_, kEnemy);
-  auto& plane = Unit<TestAir>(own_, kHome);
-  auto& carried = Unit<Paratroops>(own_, kHome);
+  auto& plane = Unit<CVXAirUnit>(own_, kHome);
+  auto& carried = Unit<CVXLandUnit>(own_, kHome);
   EXPECT_TRUE(picking.CanSelectUnit(&own));
   EXPECT_FALSE(picking.CanSelectUnit(&enemy));
   // A country that handed its military control to the player.
@@ -255,12 +252,13 @@ TEST_F(UnitStackTest, WhichUnitsThePlayerMaySelect) {
   EXPECT_TRUE(picking.CanSelectUnit(&enemy));
   foe_->m_MilitaryControl[1] = false;
   // Land units in a transport plane never; the console's total control takes every other one.
-  carried.carrier = &plane;
+  carried.carryingAir = &plane;
   EXPECT_FALSE(picking.CanSelectUnit(&carried));
   CVXCheats::_isTotalControl = true;
   EXPECT_FALSE(picking.CanSelectUnit(&carried));
   EXPECT_TRUE(picking.CanSelectUnit(&enemy));
   CVXCheats::_isTotalControl = false;
+  carried.carryingAir = nullptr;
   // Units without pictures are never under the mouse.
   EXPECT_EQ(picking.PickUnit(CPoint{300, 300}), 0);
   selection.RemoveAll();

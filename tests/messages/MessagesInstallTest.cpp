@@ -2,10 +2,14 @@
 // system call them.
 #include <gtest/gtest.h>
 
+#include "country/Country.h"
 #include "map/MapLinks.h"
+#include "map/Province.h"
 #include "messages/Hints.h"
 #include "messages/ScenarioBoxes.h"
+#include "military/UnitServer.h"
 #include "session/EventHooks.h"
+#include "session/Global.h"
 #include "session/SessionLinks.h"
 #include "tests/messages/MessagesFixture.h"
 
@@ -55,6 +59,43 @@ TEST_F(InstallTest, TheBoxesAskTheTableForPauses) {
   EXPECT_FALSE(gBoxLinks.IsMessageTypePaused(MT_CFIN));
   EXPECT_FALSE(gBoxLinks.IsMessageTypePaused(-1));
   EXPECT_FALSE(gBoxLinks.IsMessageTypePaused(150));
+}
+
+// The demand for territory names the local player's provinces that the demanding country counts
+// as its own; the arrival-time window asks the unit server, which exists while a game runs.
+TEST_F(InstallTest, TheClaimAndTheMovementTimeReachTheCountryAndTheUnitServer) {
+  InstallMessagesLinks();
+  ASSERT_NE(gMessagesLinks.NameOfClaim, nullptr);
+  ASSERT_NE(gMessagesLinks.EstimatedMovementTime, nullptr);
+  Put("PEACEPROV", "<%s>");
+  Put("INVAND", " and ");
+  CGameMapProvince::AllocateProvinces();
+  CVXCountry::InitCountryArray();
+  for (int id : {3, 5}) {
+    auto* country = new CVXCountry;
+    country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
+    CVXCountry::_pCountry[id] = country;
+  }
+  CProvince::GetProvince(10)->SetName("Alpha");
+  CProvince::GetProvince(11)->SetName("Beta");
+  for (int id : {10, 11}) {
+    CProvince::GetProvince(id)->SetOwner(CVXCountry::Get(5));
+    CVXCountry::Get(3)->m_NationalProvinces.AddTail(id);
+  }
+  EXPECT_STREQ(gMessagesLinks.NameOfClaim(3, 5), "<Alpha> and <Beta>");
+  EXPECT_STREQ(gMessagesLinks.NameOfClaim(5, 3), "") << "nothing of 5's is held by 3";
+  EXPECT_STREQ(gMessagesLinks.NameOfClaim(40, 5), "") << "no country 40";
+
+  EXPECT_EQ(gMessagesLinks.EstimatedMovementTime(nullptr, 10, 11), 0) << "no game, no server";
+  gGlobal.m_pUnitServer = new CVXUnitServer;
+  EXPECT_GE(gMessagesLinks.EstimatedMovementTime(nullptr, 10, 11), 1) << "at least an hour";
+  delete gGlobal.m_pUnitServer;
+  gGlobal.m_pUnitServer = nullptr;
+  for (int id : {3, 5}) {
+    delete CVXCountry::_pCountry[id];
+    CVXCountry::_pCountry[id] = nullptr;
+  }
+  CGameMapProvince::FreeProvinces();
 }
 
 }  // namespace

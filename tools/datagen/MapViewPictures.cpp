@@ -1,7 +1,8 @@
 // The minimap "gfx\interface\minimap.bmp" (the world at one pixel per 128, land in its owner's
 // tone, sea blue), "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn), and the
-// provinces' map symbols under "gfx\map" with their palettes: each frame a small filled shape
-// in the symbol's colour with a black outline, frames told apart by a notch per frame number.
+// provinces' map symbols under "gfx\map" (and the national circle) with their palettes: each frame
+// a small filled shape in the symbol's colour with a black outline, frames told apart by a notch
+// per frame number.
 #include "tools/datagen/MapViewPictures.h"
 
 #include <algorithm>
@@ -84,6 +85,7 @@ constexpr Symbol kSymbols[] = {
     {"gfx\\interface\\hq.bmp", 1, {230, 60, 60}},
     {"gfx\\interface\\dot_red.bmp", 1, {230, 30, 30}},
     {"gfx\\interface\\dot_pink.bmp", 1, {250, 150, 190}},
+    {"gfx\\interface\\map_circle.bmp", 1, {240, 110, 30}},
 };
 
 Palette256 SymbolPalette() {
@@ -172,7 +174,8 @@ bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error)
     return false;
   const Palette256 palette = SymbolPalette();
   const std::vector<uint8_t> swatch(16, 3);
-  for (const char* name : {"buildings_palette.bmp", "beach_palette.bmp", "production_palette.bmp"})
+  for (const char* name : {"buildings_palette.bmp", "beach_palette.bmp", "production_palette.bmp",
+                           "map_circle_palette.bmp"})
     if (!WriteDataFile(root, std::string("gfx\\palette\\") + name,
                        EncodeBmp8(4, 4, swatch, palette, false), error))
       return false;
