@@ -8,6 +8,7 @@
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/AreaDB.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
 #include "military/AirUnit.h"
@@ -296,17 +297,14 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   CVXAirUnit& away = Air(home);
   away.SetName("Wing B");
   away.SetLocation(target);
-  static std::vector<CVXID> based;
-  based = {here.GetID(), NOID, away.GetID()};  // a unit that no longer exists is left out
-  gMapViewLinks.AirBaseUnits = [](int, CVXID* ids, int capacity) {
-    int n = 0;
-    for (const CVXID& id : based)
-      if (n < capacity) ids[n++] = id;
-    return n;
-  };
+  // The base keeps its units' ids; one that no longer exists is left out.
+  gMapViewLinks.AirBaseUnits = nullptr;
+  InstallConstructionFigureLinks();
   gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
-  CBuilding* base = new CBuilding(PROJECT_AIR_BASE, home, 6.0f);
+  auto* base = new CAirBase(home, 6.0f);
   base->SetCurrentSize(4.0f);
+  const CVXID based[] = {here.GetID(), NOID, away.GetID()};
+  for (const CVXID& id : based) base->m_Units.AddTail(id);
   Build(P(home), PROJECT_AIR_BASE, base);
   player->SetHelpText();
   const std::string owner = player->GetName();
