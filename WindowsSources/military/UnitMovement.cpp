@@ -18,6 +18,8 @@ constexpr int kNotifyStopped = 3;  // army; fleet and air unit follow
 constexpr int kMessageAirArrive = 131;
 constexpr int kMessageFleetArrive = 132;
 constexpr int kMessageArmyArrive = 133;
+constexpr int kActionStand = 0;
+constexpr int kFacingNone = 10;
 
 int KindOffset(const CVXUnit& unit) { return unit.isLandUnit() ? 0 : unit.isNavalUnit() ? 1 : 2; }
 
@@ -122,6 +124,7 @@ void CVXUnit::SetInProvince(int p) {
         ReportNotBuilt("CVXCombat::UnitRemoved");
     }
   }
+  SetCorrectSprite();
   if (CProvince* old = CProvince::GetProvince(from)) old->RemoveUnit(this);
   if (CProvince* here = GetProvince(); here && _Location != p) here->RemoveUnit(this);
   if (CProvince* next = CProvince::GetProvince(p)) next->AddUnit(this);
@@ -137,7 +140,11 @@ void CVXUnit::SetInProvince(int p) {
       here->AddToSuppliesPool(amount);
     }
   }
-  if (!IsMoving() && !isPatrolling && from != 0 && from != p && p == mission.target) {
+  // A patrolling unit's counter is placed when its way back comes in.
+  if (IsMoving()) {
+    SetStack(STACK_ORDINARY);
+  } else if (isPatrolling) {
+  } else if (from != 0 && from != p && p == mission.target) {
     const CVXCountry* original = GetOriginalOwner();
     const bool shown = owner && (owner->IsLocal() || (original && original->IsLocal()) ||
                                  owner->IsControlledByLocal());
@@ -161,6 +168,9 @@ void CVXUnit::SetInProvince(int p) {
       else
         ReportNotBuilt("CMission::UpdateMission");
     }
+    SetStack(STACK_ORDINARY);
+  } else {
+    SetStack(STACK_ORDINARY);
   }
   UpdateHomeProvince();
   CVXCountry* original = CVXCountry::Get(originalOwner);
@@ -176,6 +186,7 @@ void CVXUnit::SetInProvince(int p) {
     NewUnitArrived(this, _Location);
     if (!isBeingDeleted) NotifyAI(KindOffset(*this), *this);
   }
+  if (owner) SetCorrectSprite();
 }
 
 void CVXUnit::CancelAllMovement() {
@@ -183,6 +194,14 @@ void CVXUnit::CancelAllMovement() {
   const bool wasMoving = IsMoving();
   if (IsHost()) CVXUnitServer::RemoveScheduledUnitMoves(this);
   ShowRegularFlag();
+  if (GetSprite() != nullptr) {
+    if (gMilitaryLinks.ShowUnitAction)
+      gMilitaryLinks.ShowUnitAction(this, kActionStand, kFacingNone);
+    else
+      ReportNotBuilt("CUnitSprite::SetAction (a unit's counter)");
+  }
+  SetStack(STACK_ORDINARY);
+  SetCorrectSprite();
   stateFunction = &CVXUnit::GenericUpdateState;
   path.Unlock();
   path.RemoveAll();

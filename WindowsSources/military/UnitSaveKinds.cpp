@@ -166,11 +166,13 @@ bool IsAboard(const CVXUnit& unit) {
 }
 
 // The unit enters the province's list (a fleet in a port enters the port) as it stood when
-// saved; what an arrival sets off in play (a fleet landing its armies, the home province worked
-// out again, battles) happened before the game was saved.
+// saved, and its counter stands where an arrival puts it; what an arrival sets off in play (a
+// fleet landing its armies, the home province worked out again, battles) happened before the
+// game was saved.
 void Place(CVXUnit& unit, int province) {
   unit.SetLocation(province);
   if (CProvince* here = CProvince::GetProvince(province)) here->AddUnit(&unit);
+  unit.SetStack(STACK_ORDINARY);
   unit.RefreshStatusBar();
 }
 

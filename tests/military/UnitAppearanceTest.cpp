@@ -17,6 +17,7 @@ struct Asked {
   std::string flag;
   int barValue = -1, barColour = -1;
   int calls = 0;
+  int placed = 0;
 };
 Asked gAsked;
 // Stands for a counter: never looked into by the unit.
@@ -33,6 +34,7 @@ class UnitAppearanceTest : public UnitsFixture {
       gAsked.at = CPoint{x, y};
       gAsked.strip = CPoint{sx, sy};
       ++gAsked.calls;
+      ++gAsked.placed;
     };
     gMilitaryLinks.ShowUnitAction = [](CVXUnit*, int action, int direction) {
       gAsked.action = action;
@@ -126,6 +128,60 @@ TEST_F(UnitAppearanceTest, StackPlacesByKindAndMode) {
   fleet.SetStack(STACK_ORDINARY);
   EXPECT_EQ(gAsked.at.x, 1000);
   EXPECT_EQ(gAsked.strip.y, 520);
+}
+
+// A unit entering a province stands its counter at the province's unit point, its strip at the
+// counter point: standing, still on its way, or at its mission's target. A patrolling unit's
+// counter waits for its way back.
+TEST_F(UnitAppearanceTest, AnArrivalStandsTheCounterInTheNewProvince) {
+  P(kBorder).SetPoints(CMapPoint{500, 600}, CMapPoint{});
+  P(kBorder).SetCounterPoints(CMapPoint{510, 620}, CMapPoint{});
+  enum How { kStanding, kMoving, kAtTarget, kPatrolling };
+  const struct {
+    How how;
+    bool placed;
+  } cases[] = {{kStanding, true}, {kMoving, true}, {kAtTarget, true}, {kPatrolling, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.how);
+    auto& army = Unit<TestArmy>(own_, kHome);
+    army.previousProvince = kHome;
+    army.stackMode = STACK_ATTACKER;
+    if (c.how == kMoving) army.path.AddTail(kEnemy);
+    if (c.how == kAtTarget) army.mission.target = kBorder;
+    if (c.how == kPatrolling) army.isPatrolling = true;
+    gAsked = Asked{};
+    army.SetInProvince(kBorder);
+    EXPECT_EQ(army.GetLocation(), kBorder);
+    EXPECT_TRUE(P(kBorder).GetUnitList().Contains(&army));
+    EXPECT_FALSE(P(kHome).GetUnitList().Contains(&army));
+    if (!c.placed) {
+      EXPECT_EQ(gAsked.placed, 0);
+      EXPECT_EQ(army.stackMode, STACK_ATTACKER);
+      continue;
+    }
+    EXPECT_EQ(gAsked.placed, 1);
+    EXPECT_EQ(gAsked.at.x, 500);
+    EXPECT_EQ(gAsked.at.y, 600);
+    EXPECT_EQ(gAsked.strip.x, 510);
+    EXPECT_EQ(gAsked.strip.y, 620);
+    EXPECT_EQ(army.stackMode, STACK_ORDINARY);
+  }
+}
+
+// A cancelled move stands the counter in its province, facing no way.
+TEST_F(UnitAppearanceTest, ACancelledMoveStandsTheCounterWhereTheUnitIs) {
+  auto& army = Unit<TestArmy>(own_, kHome);
+  army.path.AddTail(kBorder);
+  army.stackMode = STACK_ATTACKER;
+  army.CancelAllMovement();
+  EXPECT_TRUE(army.path.IsEmpty());
+  EXPECT_EQ(gAsked.action, 0);
+  EXPECT_EQ(gAsked.direction, 10);
+  EXPECT_EQ(gAsked.at.x, 100);
+  EXPECT_EQ(gAsked.at.y, 200);
+  EXPECT_EQ(gAsked.strip.x, 110);
+  EXPECT_EQ(gAsked.strip.y, 220);
+  EXPECT_EQ(army.stackMode, STACK_ORDINARY);
 }
 
 TEST_F(UnitAppearanceTest, AMoveFacesTheShortWayRoundTheWorld) {

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Point.h"
+#include "map/MapLinks.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
+#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "session/EventClasses.h"
 #include "tests/savefiles/SavedObjectsFixture.h"
@@ -129,6 +132,35 @@ TEST_F(UnitSaveKinds, ACountrysUnitsAreReadInTheirPlacesAndWrittenBackAsTheyWere
   EXPECT_EQ(update->GetDate().day, 2);
   EXPECT_EQ(update->GetDate().hour, 5);
   EXPECT_EQ(gEventScheduler.PeekHeap(), update);
+}
+
+// A unit read stands its counter where an arrival puts it: the province's unit point, its strip
+// at the province's counter point.
+TEST_F(UnitSaveKinds, AUnitReadStandsItsCounterAtItsProvince) {
+  static char counter;
+  static CPoint at, strip;
+  static int placed;
+  placed = 0;
+  gMapLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&counter); };
+  gMapLinks.DeleteUnitSprite = [](CUnitSprite*) {};
+  gMilitaryLinks.PlaceUnitPictures = [](CVXUnit*, int x, int y, int sx, int sy) {
+    at = CPoint{x, y};
+    strip = CPoint{sx, sy};
+    ++placed;
+  };
+  P(1).SetPoints(CMapPoint{700, 800}, CMapPoint{});
+  P(1).SetCounterPoints(CMapPoint{710, 820}, CMapPoint{});
+  ReadCountryStatements("landunit = { " + Id(510) + "name = \"Army\" location = 1 " + kCommon +
+                            "morale = 0.0000 dig_in = 0.0000 " + kAttack + "} ",
+                        *owner_);
+  auto* army = Find<CVXLandUnit>(510);
+  ASSERT_NE(army, nullptr);
+  EXPECT_EQ(placed, 1);
+  EXPECT_EQ(at.x, 700);
+  EXPECT_EQ(at.y, 800);
+  EXPECT_EQ(strip.x, 710);
+  EXPECT_EQ(strip.y, 820);
+  EXPECT_EQ(army->stackMode, STACK_ORDINARY);
 }
 
 // A scenario's shares and transports are taken and never written; a target that is no province
