@@ -1,6 +1,8 @@
 // What the saved-game blocks need of the three unit kinds: new units, the statements of each
 // kind, the units aboard fleets and air units, the unit put in its province and its path set
 // going.
+#include <vector>
+
 #include "WindowsCompat/Logging.h"
 #include "core/Text.h"
 #include "country/Country.h"
@@ -190,6 +192,25 @@ void StartPath(CVXUnit& unit, bool retreat) {
   ScheduleLocalEvent(update, unit.stepArrivalDate);
 }
 
+// On the host, the wings beyond the limit leave for a new air unit of the owner in the same
+// province, in list order, through the owner's global events so every machine does the same.
+void SplitAir(CVXUnit& unit, int limit) {
+  CVXCountry* owner = unit.GetCountry();
+  if (owner == nullptr || limit <= 0 || unit.GetSize() <= limit) return;
+  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+  owner->CreateAir(id, unit.GetLocation(), NOID, "");
+  CVXUnit* split = owner->GetUnit(id);
+  if (split == nullptr) {
+    gLog.warn("an air unit's wings beyond %d stay: no new unit was made", limit);
+    return;
+  }
+  std::vector<CDivision*> beyond;
+  int index = 0;
+  for (auto it = unit.Head(); !it.IsNone(); it = it.Next(), ++index)
+    if (index >= limit) beyond.push_back(it.Get());
+  for (CDivision* wing : beyond) owner->AddDivision(split, wing);
+}
+
 }  // namespace
 
 void InstallUnitSaveKinds() {
@@ -202,5 +223,5 @@ void InstallUnitSaveKinds() {
   kinds.IsAboard = &IsAboard;
   kinds.Place = &Place;
   kinds.StartPath = &StartPath;
-  // SplitAir waits for the country's create-air and add-division handlers.
+  kinds.SplitAir = &SplitAir;
 }

@@ -280,9 +280,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
                          });
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
-  ExpectOnlyWaitingEmpty(
-      "CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9,
-      {WAITS(CSaveLinks::UnitKinds, SplitAir, "country (create-air and add-division handlers)")});
+  ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9, {});
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
   ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
   ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});

@@ -2,6 +2,7 @@
 // their places, with what they carry and their paths under way, written back to the same text;
 // the statements only scenarios give; and units that take no id of the machine.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/Point.h"
@@ -11,6 +12,7 @@
 #include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "session/EventClasses.h"
+#include "session/Global.h"
 #include "tests/savefiles/SavedObjectsFixture.h"
 
 namespace {
@@ -219,6 +221,42 @@ TEST_F(UnitSaveKinds, AUnitHoldsItsDivisionsAndItsLeader) {
   EXPECT_EQ(air->GetOwnCommander(), leader);
   EXPECT_EQ(leader->GetUnit(), air);
   EXPECT_TRUE(P(3).GetUnitList().Contains(air));
+}
+
+// On the host, an air unit read with two wings more than the limit leaves those two, in their
+// order, in a new air unit of its owner in the same province.
+TEST_F(UnitSaveKinds, WingsBeyondTheLimitLeaveForANewAirUnit) {
+  const float limit = gGlobal.m_CombatVars[41];
+  gGlobal.m_CombatVars[41] = 2.0f;
+  ReadCountryStatements(
+      "airunit = { name = \"Air\" location = 3 division = { name = \"W1\" type = interceptor } "
+      "division = { name = \"W2\" type = interceptor } division = { name = \"W3\" type = "
+      "interceptor } division = { name = \"W4\" type = interceptor } } ",
+      *owner_);
+  gGlobal.m_CombatVars[41] = limit;
+  ASSERT_EQ(owner_->m_Units.GetSize(), 2);
+  // The new unit is not the one named in the block.
+  CVXAirUnit* first = nullptr;
+  CVXAirUnit* split = nullptr;
+  for (auto it = owner_->m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    auto* air = dynamic_cast<CVXAirUnit*>(it.Get());
+    const bool read =
+        air != nullptr && air->GetName() != nullptr && std::string(air->GetName()) == "Air";
+    (read ? first : split) = air;
+  }
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(split, nullptr);
+  auto names = [](CVXUnit& unit) {
+    std::vector<std::string> list;
+    for (auto it = unit.Head(); !it.IsNone(); it = it.Next())
+      list.push_back(it.Get()->GetName() ? it.Get()->GetName() : "");
+    return list;
+  };
+  EXPECT_EQ(names(*first), (std::vector<std::string>{"W1", "W2"}));
+  EXPECT_EQ(names(*split), (std::vector<std::string>{"W3", "W4"}));
+  EXPECT_EQ(split->GetLocation(), 3);
+  EXPECT_EQ(split->GetCountry(), owner_);
+  EXPECT_TRUE(P(3).GetUnitList().Contains(split));
 }
 
 // A unit's stand-in commander is no leader of the registry: making a unit draws no id.
