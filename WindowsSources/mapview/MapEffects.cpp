@@ -6,9 +6,12 @@
 #include <cstdio>
 
 #include "frontend/NewFrontEnd.h"
+#include "graphics/DisplayList.h"
 #include "graphics/Palette.h"
+#include "graphics/Sound.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
+#include "mapview/GameMapBase.h"
 #include "session/EventClasses.h"
 
 namespace {
@@ -89,6 +92,24 @@ int CPlayOnceSprite::Draw(CVXDrawType type) {
   Dim(*this, province);
   if (province == nullptr || !province->IsOnMap()) return 0;
   return CSpriteWorld::Draw(type);
+}
+
+void ShowNukeBlast(int province) {
+  constexpr int kFrames = 116;
+  constexpr int kFrameDelay = 5;
+  constexpr int kPriority = 501;
+  constexpr int kBlastSound = 14;
+  if (gpDisplayList != nullptr) {
+    // The display list deletes it once it reports its last frame.
+    auto* blast = new CPlayOnceSprite("gfx\\map\\nuke_blast.bmp", "nuke_blast_palette.bmp",
+                                      kFrameDelay, province);
+    const CPoint at = CGameMapBase::GetCenterPoint(province);
+    blast->MoveTo(at.x, at.y);
+    blast->SetTotalFrames(kFrames);
+    blast->SetFrame(0);
+    gpDisplayList->Add(blast, kPriority, DRAW_NORMAL);
+  }
+  if (gpSound != nullptr) gpSound->Play(kBlastSound);
 }
 
 // ---- Landscape ----

@@ -49,6 +49,9 @@ class CPlayOnceSprite : public CSpriteWorld {
   int _Province;
 };
 
+// A nuclear strike's blast: the animation played once at the province's centre, with its sound.
+void ShowNukeBlast(int province);
+
 class CTerrainSprite : public CSpriteWorld {
  public:
   // For terrain 0..6 the landscape picture of the variant with its palette; other terrains

@@ -1,6 +1,7 @@
 // The map view's entries for the lower interface and the game's spine.
 #include "mapview/MapViewInstall.h"
 
+#include "combat/CombatLinks.h"
 #include "country/Country.h"
 #include "graphics/CombatSoundPattern.h"
 #include "graphics/GraphicsLinks.h"
@@ -10,6 +11,7 @@
 #include "map/MapLinks.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
+#include "mapview/MapEffects.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
@@ -109,4 +111,5 @@ void InstallMapViewScreenLinks() {
   Fill(gDiplomacyLinks.DeleteWorldSprite, &DeleteWorldSprite);
   Fill(gDiplomacyLinks.SetSpriteFrame, &SetSpriteFrame);
   Fill(gDiplomacyLinks.MakeSpriteStatic, &MakeSpriteStatic);
+  Fill(gCombatLinks.ShowNukeBlast, &ShowNukeBlast);
 }

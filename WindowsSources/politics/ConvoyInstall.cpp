@@ -1,6 +1,7 @@
 // The convoys' entry points: the daily run of a country's convoys, the hourly rebuild of the
 // convoy lists of provinces and areas, and what the map and the host's basic server ask of a
 // convoy.
+#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
@@ -84,4 +85,5 @@ void InstallConvoyLinks() {
   };
   gMapLinks.ConvoyStart = [](const CConvoy* convoy) { return static_cast<int>(convoy->m_Start); };
   gMapLinks.ConvoyEnd = [](const CConvoy* convoy) { return static_cast<int>(convoy->m_End); };
+  gCommandLinks.ConvoyID = [](CConvoy* convoy) -> CVXID { return convoy->GetID(); };
 }

@@ -252,7 +252,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCombatLinks, CheckForRetreat, "ai"),
                              WAITS(CCombatLinks, IsControlledAI, "ai"),
                              WAITS(CCombatLinks, AdmiralCheckRetreat, "ai"),
-                             WAITS(CCombatLinks, ShowNukeBlast, "mapview (map effects)"),
                          });
   ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(
@@ -275,10 +274,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, DeactivateTargets, "history"),
                              WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
                          });
-  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17,
-                         {
-                             WAITS(CCommandLinks, ConvoyID, "politics (convoys)"),
-                         });
+  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17, {});
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
   ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9, {});
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});

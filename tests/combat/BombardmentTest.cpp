@@ -28,6 +28,12 @@ std::vector<Message>& Messages() {
   return messages;
 }
 
+// The provinces the map was asked to show a nuclear blast over.
+std::vector<int>& Blasts() {
+  static std::vector<int> blasts;
+  return blasts;
+}
+
 // The nuclear strike's messages among those shown.
 std::vector<Message> Strikes() {
   std::vector<Message> strikes;
@@ -48,6 +54,8 @@ class Bombing : public CombatFixture {
       Messages().push_back({type, country});
     };
     Messages().clear();
+    gCombatLinks.ShowNukeBlast = [](int province) { Blasts().push_back(province); };
+    Blasts().clear();
     P(kEnemy).SetOwner(foe_);
   }
 
@@ -320,6 +328,7 @@ TEST_F(NuclearStrike, OneWeaponLaysTheProvinceWasteAndEveryUnitThereGoesBattleOr
   }
   ASSERT_EQ(Strikes().size(), 1u);
   EXPECT_EQ(Strikes()[0].country, 2) << "the province's controller is told";
+  EXPECT_EQ(Blasts(), std::vector<int>{kEnemy}) << "one blast, over the struck province";
   gEventScheduler.ProcessAll();
   gEventScheduler.EmptyExternalList();
   EXPECT_FLOAT_EQ(P(kEnemy).GetCurrentIC(), 0.0f);
@@ -344,6 +353,7 @@ TEST_F(NuclearStrike, AClientUsesUpTheSameWeaponAndShowsTheSameMessage) {
   EXPECT_EQ(Weapons(), 1);
   EXPECT_FALSE(bombers_->Head().Get()->HasNuke()) << "the first wing's";
   EXPECT_EQ(Strikes().size(), 1u);
+  EXPECT_EQ(Blasts(), std::vector<int>{kEnemy}) << "every machine shows the blast";
 }
 
 TEST_F(NuclearStrike, WithoutAControllerTheBombersOnlyBombAndSendNoSummary) {
@@ -357,6 +367,7 @@ TEST_F(NuclearStrike, WithoutAControllerTheBombersOnlyBombAndSendNoSummary) {
   EXPECT_TRUE(strike.IsEnded());
   EXPECT_TRUE(bombers.Head().Get()->HasNuke());
   EXPECT_TRUE(Strikes().empty());
+  EXPECT_TRUE(Blasts().empty());
   for (size_t i = 0; i < host_.sent.size(); ++i) {
     EXPECT_NE(host_.SentHeader(i).type, _CVXEVT_UNLOAD_NUKE_);
     if (host_.SentHeader(i).type == _CVXEVT_BOMBARD_DAMAGE_) {

@@ -2,6 +2,8 @@
 // that hide it, a play-once animation's end and the landscape pictures' terrains.
 #include <gtest/gtest.h>
 
+#include "combat/CombatLinks.h"
+#include "graphics/DisplayList.h"
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -11,6 +13,7 @@
 #include "mapview/ShowDots.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
+#include "tests/graphics/RecordingSound.h"
 #include "tests/mapview/MapViewFixture.h"
 
 namespace {
@@ -91,6 +94,46 @@ TEST_F(MapEffectsTest, MinimapDotsByMode) {
   dots.AddProvinceID(5000, SHOWDOTS_RED);  // no such province
   EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{7 | 1u << 16}));
   gMapViewLinks = saved;
+}
+
+TEST_F(MapEffectsTest, AStrikesBlastPlaysOnceAtTheProvinceWithItsSound) {
+  CProvince::GetProvince(12)->SetBoundingBox(100, 200, 300, 260);
+  CDisplayList list;
+  gpDisplayList = &list;
+  RecordingSound sound;
+  const CCombatLinks saved = gCombatLinks;
+  gCombatLinks.ShowNukeBlast = &ShowNukeBlast;
+
+  gCombatLinks.ShowNukeBlast(12);
+
+  ASSERT_EQ(list.GetSize(), 1);
+  const CDrawEntry* entry = list.Head().Get();
+  EXPECT_EQ(entry->priority, 501);
+  EXPECT_EQ(entry->type, DRAW_NORMAL);
+  auto* blast = dynamic_cast<CPlayOnceSprite*>(entry->drawable);
+  ASSERT_NE(blast, nullptr);
+  // The centre of the bounding box (100, 200)-(300, 260).
+  int x = 0, y = 0;
+  blast->GetPosition(&x, &y);
+  EXPECT_EQ(x, 200);
+  EXPECT_EQ(y, 230);
+  EXPECT_EQ(blast->GetTotalFrames(), 116);
+  EXPECT_EQ(blast->GetFrameDelay(), 5);
+  EXPECT_EQ(blast->GetFrame(), 0);
+  ASSERT_EQ(sound.plays.size(), 1u);
+  EXPECT_EQ(sound.plays[0].id, 14);
+
+  // 115 frames of 5 ticks reach the last frame; the next tick takes it off the list.
+  CVXAnimTickEvent toLast(575);
+  list.Update(&toLast);
+  EXPECT_EQ(blast->GetFrame(), 115);
+  EXPECT_EQ(list.GetSize(), 1);
+  CVXAnimTickEvent once(1);
+  list.Update(&once);
+  EXPECT_EQ(list.GetSize(), 0);
+
+  gCombatLinks = saved;
+  gpDisplayList = nullptr;
 }
 
 }  // namespace

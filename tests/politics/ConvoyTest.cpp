@@ -2,6 +2,7 @@
 // raiders cause, the escorts they want and their block.
 #include "../map/MapFixture.h"
 #include "PoliticsTestSupport.h"
+#include "country/CommandLinks.h"
 #include "politics/Convoy.h"
 #include "politics/PoliticsInstall.h"
 #include "session/EventClasses.h"
@@ -177,6 +178,62 @@ TEST_F(ConvoyTest, PoolsFollowTheShipsAndTheBlockReadsBack) {
   CConvoy none(C(1));
   TextParser empty("transports = 3 }");
   EXPECT_EQ(none.ParseFields(*empty), -2);
+}
+
+// The server the priority request reaches on this machine: it keeps what it was given.
+struct SeenRequest {
+  unsigned type = 0;
+  CVXID receiver;
+  CVXID object;
+  uint32_t value = 99;
+  int count = 0;
+};
+SeenRequest gSeen;
+
+class RequestRecorder : public CVXStaticObject {
+ public:
+  int Update(CVXEvent* event) override {
+    auto* identity = static_cast<CVXIdentityEvent*>(event);
+    gSeen.type = event->GetType();
+    gSeen.receiver = event->GetReceiver();
+    gSeen.object = identity->GetBlock()->object;
+    gSeen.value = identity->GetBlock()->value;
+    ++gSeen.count;
+    return 1;
+  }
+};
+RequestRecorder* gRequestRecorder = nullptr;
+
+TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {
+  const CCommandLinks savedCommands = gCommandLinks;
+  const CCountryEconomyLinks savedEconomy = gEconomyLinks;
+  const CSessionLinks savedSession = gSessionLinks;
+  const CCountryLinks savedCountry = gCountryLinks;
+  const CMapLinks savedMap = gMapLinks;
+  InstallConvoyLinks();
+  RequestRecorder recorder;
+  gRequestRecorder = &recorder;
+  gSeen = SeenRequest{};
+  CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return gRequestRecorder; });
+
+  C(1)->PrioConvoy(convoy_);
+  // Its copy for the other machines: there are none here.
+  gEventScheduler.EmptyExternalList();
+
+  CVXStaticObject::SetServerLookup(nullptr);
+  gRequestRecorder = nullptr;
+  gCommandLinks = savedCommands;
+  gEconomyLinks = savedEconomy;
+  gSessionLinks = savedSession;
+  gCountryLinks = savedCountry;
+  gMapLinks = savedMap;
+  // Processed here as a global event: the investment server sees type 418 with the convoy's id
+  // and a zero value.
+  EXPECT_EQ(gSeen.count, 1);
+  EXPECT_EQ(gSeen.type, 418u);
+  EXPECT_EQ(gSeen.receiver, INVESTMENT_SERVER);
+  EXPECT_EQ(gSeen.object, DynamicID(4712, 77));
+  EXPECT_EQ(gSeen.value, 0u);
 }
 
 }  // namespace
