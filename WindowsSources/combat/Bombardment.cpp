@@ -324,14 +324,7 @@ void CVXBombardingPlanes::CalculateModifiers(CVXUnit* unit, CVXCombatant& target
           (kind == COMBAT_TACTICAL_BOMBER && commander->HasTrait(TRAIT_TANK_BUSTER)))
         run.M *= 1.1f;
     }
-    const float dissent = DissentModifier(country);
-    if (dissent != 0.0f) {
-      run.Scale(dissent);
-      run.Note(BM_DISSENT, dissent);
-    }
-    const float difficulty = CombatDifficulty(country);
-    run.Scale(difficulty);
-    if (difficulty != 0.0f) run.Record(BM_DIFFICULTY, difficulty);
+    ApplyDissentAndDifficulty(run, country);
     if (++m_DivisionTotal > m_CommandCapacity) {
       run.Scale(CombatValue(14));
       run.Note(BM_DIVISION_PENALTY, CombatValue(14));

@@ -75,6 +75,17 @@ float DissentModifier(const CVXCountry* country) {
   return country ? CombatValue(20) * country->m_Dissent : 0.0f;
 }
 
+void ApplyDissentAndDifficulty(SModifierRun& run, const CVXCountry* country) {
+  const float dissent = DissentModifier(country);
+  if (dissent != 0.0f) {
+    run.Scale(dissent);
+    run.Note(BM_DISSENT, dissent);
+  }
+  const float difficulty = CombatDifficulty(country);
+  run.Scale(difficulty);
+  if (difficulty != 0.0f) run.Record(BM_DIFFICULTY, difficulty);
+}
+
 int Personality(const CVXCountry* country, int position) {
   return country ? country->GetMinisterPersonality(position) : -1;
 }

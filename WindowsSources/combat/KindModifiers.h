@@ -63,6 +63,8 @@ void ApplyWeather(SModifierRun& run, const CVXCountry* country, int type, int we
 float CombatDifficulty(const CVXCountry* country);
 // The country's dissent × combat value 20 (0 without country).
 float DissentModifier(const CVXCountry* country);
+// The country's dissent (noted unless 0) and its difficulty (recorded unless 0), as scales of M.
+void ApplyDissentAndDifficulty(SModifierRun& run, const CVXCountry* country);
 // The personality of a minister of the country, -1 without one.
 int Personality(const CVXCountry* country, int position);
 // The stacking penalty s = (count − 2) × combat value n, cut at the floor (which leaves

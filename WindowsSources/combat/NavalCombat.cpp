@@ -242,14 +242,7 @@ void CVXNavalCombatant::CalculateModifiers(CVXUnit* fleet, CVXCombatant& enemy) 
       run.Note(BM_DIVISION_PENALTY, CombatValue(15));
     }
     ApplyStacking(run, n, 25, -0.75f, 0.25f);
-    const float dissent = DissentModifier(country);
-    if (dissent != 0.0f) {
-      run.Scale(dissent);
-      run.Note(BM_DISSENT, dissent);
-    }
-    const float difficulty = CombatDifficulty(country);
-    run.Scale(difficulty);
-    if (difficulty != 0.0f) run.Record(BM_DIFFICULTY, difficulty);
+    ApplyDissentAndDifficulty(run, country);
     run.Finish();
   }
 }
