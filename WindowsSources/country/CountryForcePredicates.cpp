@@ -70,6 +70,23 @@ bool ReadyUnit(const CDivision& division, const CVXUnit& unit) {
   return true;
 }
 
+// What a province itself asks of a building of the kind: a coast for coastal forts and naval
+// bases, infrastructure for industry, and, once the country has a reactor or rocket site
+// anywhere, that one already stands here to grow.
+bool SiteTakes(const CVXCountry& country, int kind, const CProvince& target) {
+  if ((kind == PROJECT_COASTAL_FORT || kind == PROJECT_NAVAL_BASE) && !target.IsCoastal())
+    return false;
+  if (kind == PROJECT_INDUSTRY && target.GetInfrastructure() < kIndustryInfrastructure)
+    return false;
+  const CBuilding* building = target.GetBuilding(kind);
+  const float size = building ? building->GetSize() : 0.0f;
+  if (kind == PROJECT_NUCLEAR_REACTOR && country.GetNuclearCapacity() > 0 && size < 1.0f)
+    return false;
+  if (kind == PROJECT_ROCKET_TEST_SITE && country.GetRocketCapacity() > 0 && size < 1.0f)
+    return false;
+  return true;
+}
+
 }  // namespace
 
 // ---- Identity and figures ----
@@ -299,14 +316,9 @@ bool CVXCountry::IsLegalDeployment(CDevelopment* line, int province, CVXUnit* un
   if (project == nullptr) return true;
   const int kind = project->m_Type;
   if (!ValidProject(kind) || !target->CanSupply(this)) return false;
-  if ((kind == PROJECT_COASTAL_FORT || kind == PROJECT_NAVAL_BASE) && !target->IsCoastal())
-    return false;
-  if (kind == PROJECT_INDUSTRY && target->GetInfrastructure() < kIndustryInfrastructure)
-    return false;
+  if (!SiteTakes(*this, kind, *target)) return false;
   const CBuilding* building = target->GetBuilding(kind);
   const float size = building ? building->GetSize() : 0.0f;
-  if (kind == PROJECT_NUCLEAR_REACTOR && GetNuclearCapacity() > 0 && size < 1.0f) return false;
-  if (kind == PROJECT_ROCKET_TEST_SITE && GetRocketCapacity() > 0 && size < 1.0f) return false;
   if (building && !building->IsEmpty() && building->GetKind() == kind &&
       std::fmin(MaxSize(kind) - size, BuildStep(kind)) < 0.0001f)
     return false;
@@ -331,14 +343,9 @@ bool CVXCountry::CanStartProvinceDevelopment(int kind, int province) const {
     if (!(planned < cap)) return false;
   }
   if (target == nullptr) return m_AllowedBuildings[kind];
-  if ((kind == PROJECT_COASTAL_FORT || kind == PROJECT_NAVAL_BASE) && !target->IsCoastal())
-    return false;
-  if (kind == PROJECT_INDUSTRY && target->GetInfrastructure() < kIndustryInfrastructure)
-    return false;
+  if (!SiteTakes(*this, kind, *target)) return false;
   const CBuilding* building = target->GetBuilding(kind);
   const float size = building ? building->GetSize() : 0.0f;
-  if (kind == PROJECT_NUCLEAR_REACTOR && GetNuclearCapacity() > 0 && size < 1.0f) return false;
-  if (kind == PROJECT_ROCKET_TEST_SITE && GetRocketCapacity() > 0 && size < 1.0f) return false;
   const float step = BuildStep(kind);
   for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
     const auto* project = dynamic_cast<const CProvinceDevelopment*>(it.Get());
