@@ -46,6 +46,35 @@ int CounterType(const CVXUnit* unit) {
   return figure ? figure->GetID().type : -1;
 }
 
+// The descriptor with the given properties; a value below 0 keeps the counter's own.
+UnitSpriteDescriptor Wanted(const CUnitSprite& counter, int country, int type, int action,
+                            int direction, int level) {
+  UnitSpriteDescriptor d = counter.GetID();
+  if (country >= 0) d.country = country;
+  if (type >= 0) d.type = type;
+  if (action >= 0) d.action = action;
+  if (direction >= 0) d.direction = direction;
+  if (level >= 0) d.level = level;
+  return d;
+}
+
+bool HasCounterPicture(const CVXUnit* unit, int country, int type, int action, int direction,
+                       int level) {
+  const CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr || CUnitSprite::_pHashTable == nullptr) return false;
+  return CUnitSprite::_pHashTable->Find(Wanted(*figure, country, type, action, direction, level)) !=
+         nullptr;
+}
+
+void ShowCounterPicture(CVXUnit* unit, int country, int type, int action, int direction, int level,
+                        int stripFrame) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr) return;
+  const UnitSpriteDescriptor d = Wanted(*figure, country, type, action, direction, level);
+  figure->SetAll(d.country, d.type, d.action, d.direction, d.level);
+  if (stripFrame >= 0) figure->Strip().SetFrame(stripFrame);
+}
+
 void FaceUnit(CVXUnit* unit, int fromX, int fromY, int toX, int toY, int stripFromX, int stripFromY,
               int stripToX, int stripToY) {
   CUnitFigure* figure = CUnitFigure::Of(unit);
@@ -185,6 +214,8 @@ void InstallUnitFigureLinks() {
   gMilitaryLinks.PlaceUnitPictures = &PlaceUnitPictures;
   gMilitaryLinks.ShowUnitAction = &ShowUnitAction;
   gMilitaryLinks.CounterType = &CounterType;
+  gMilitaryLinks.HasCounterPicture = &HasCounterPicture;
+  gMilitaryLinks.ShowCounterPicture = &ShowCounterPicture;
   gMilitaryLinks.FaceUnit = &FaceUnit;
   gMilitaryLinks.ShowUnitFlag = &ShowUnitFlag;
   gMilitaryLinks.RedrawUnitBar = &RedrawUnitBar;

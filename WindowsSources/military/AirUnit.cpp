@@ -27,6 +27,7 @@ CVXAirUnit::CVXAirUnit(CVXCountry* country) {
   owner = country;
   if (country) ownerIdCopy = IdOf(country);
   SetName("");
+  ShowNationality(*this, country, 12);
 }
 
 CVXAirUnit::~CVXAirUnit() {

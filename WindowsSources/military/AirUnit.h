@@ -18,11 +18,12 @@ class CVXAirUnit : public CVXUnit {
   CVXUnit* GetAir() override { return this; }
   bool isAirUnit() const override { return true; }
   int GetTroopPoints() const override { return 1; }
-  void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
+  void SetCountry(CVXCountry* country) override;
   float GetMaintenanceCost() override { return 1.0f; }
   bool HasNuke() const override;
   bool TryDetect(CVXNavalUnit* fleet) override;
-  void SetTechSpriteLevel() override {}
+  void SetTechSpriteLevel() override;
+  void SetCorrectSprite() override;
   void SetBase(int province) override;
   float GetPower() override { return 1.0f; }
   int GetUnitSize() const override { return GetSize(); }

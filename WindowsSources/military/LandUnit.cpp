@@ -47,6 +47,7 @@ CVXLandUnit::CVXLandUnit(CVXCountry* country) {
   owner = country;
   if (country) ownerIdCopy = IdOf(country);
   SetName("");
+  ShowNationality(*this, country);
 }
 
 CVXLandUnit::~CVXLandUnit() {
@@ -55,8 +56,6 @@ CVXLandUnit::~CVXLandUnit() {
   carryingFleet = nullptr;
   carryingAir = nullptr;
 }
-
-void CVXLandUnit::SetCountry(CVXCountry* country) { CVXUnit::SetCountry(country); }
 
 CList<CVXUnit*>* CVXLandUnit::GetProvinceUnitList() {
   if (carryingFleet) return &carryingFleet->carriedLand;

@@ -24,7 +24,10 @@ class CVXLandUnit : public CVXUnit {
   float GetMaintenanceCost() override { return 1.0f; }
   float GetFit(CDivision* division) override;
   bool MayAttack() override;
-  void SetTechSpriteLevel() override {}
+  void SetTechSpriteLevel() override;
+  // The picture of the army's counter and the division type it shows (also its strip frame).
+  void SetCorrectSprite() override;
+  VLTDivisionType GetSpriteType() const;
   float GetPower() override { return 1.0f; }
   int GetUnitSize() const override { return GetSize(); }
   float GetInternalUnitSize() const override { return 1.0f; }

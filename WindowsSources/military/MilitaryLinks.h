@@ -136,6 +136,14 @@ struct CMilitaryLinks {
   // counter's type (UnitType).
   void (*ShowUnitAction)(CVXUnit* unit, int action, int direction) = nullptr;
   int (*CounterType)(const CVXUnit* unit) = nullptr;
+  // Whether the counter pictures hold one for these properties (a UnitType, a nationality, an
+  // action, a direction, a level); an action or a direction below 0 is the unit counter's own.
+  bool (*HasCounterPicture)(const CVXUnit* unit, int country, int type, int action, int direction,
+                            int level) = nullptr;
+  // The counter takes these properties and the counter strip the frame; a value below 0 keeps
+  // what the counter or the strip has.
+  void (*ShowCounterPicture)(CVXUnit* unit, int country, int type, int action, int direction,
+                             int level, int stripFrame) = nullptr;
   // The counter walks from one world point towards another; both direction arrows face from the
   // first strip point towards the second.
   void (*FaceUnit)(CVXUnit* unit, int fromX, int fromY, int toX, int toY, int stripFromX,

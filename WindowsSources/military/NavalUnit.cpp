@@ -31,6 +31,7 @@ CVXNavalUnit::CVXNavalUnit(CVXCountry* country) {
   owner = country;
   if (country) ownerIdCopy = IdOf(country);
   SetName("");
+  ShowNationality(*this, country, 24);
 }
 
 CVXNavalUnit::~CVXNavalUnit() {

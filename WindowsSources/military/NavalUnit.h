@@ -19,12 +19,13 @@ class CVXNavalUnit : public CVXUnit {
   bool isNavalUnit() const override { return true; }
   float CalcCombinedArmsLevel(VLTDivisionType added, CDivision* removed) override;
   int GetTroopPoints() const override { return 1; }
-  void SetCountry(CVXCountry* country) override { CVXUnit::SetCountry(country); }
+  void SetCountry(CVXCountry* country) override;
   float GetMaintenanceCost() override { return 1.0f; }
   bool ShouldAttack(CVXNavalUnit* other) override;
   bool TryDetect(CVXNavalUnit* other) override;
   bool IsPureSubmarine() const override;
-  void SetTechSpriteLevel() override {}
+  void SetTechSpriteLevel() override;
+  void SetCorrectSprite() override;
   void SetBase(int province) override;
   float GetPower() override { return 1.0f; }
   int GetUnitSize() const override { return GetSize(); }

@@ -37,6 +37,10 @@ inline bool IsNeighbour(const CProvince& a, int b) {
 inline const CDate& Now() { return CVXGame::GetCurrentDate(); }
 inline bool IsHost() { return CVXGame::IsHost(); }
 
+// The unit's counter takes the country's unit nationality, and the counter type unless it is
+// below 0; nothing without a counter or a country.
+void ShowNationality(CVXUnit& unit, const CVXCountry* country, int type = -1);
+
 }  // namespace unitrules
 
 // The combat entries as the units ask them (an empty entry is reported once; the units then go

@@ -72,7 +72,9 @@ class UnitSpriteTest : public InGeneratedDataFolder {
 TEST_F(UnitSpriteTest, CountersTakeTheMatchingPrototypesPicture) {
   CUnitSprite counter;
   ASSERT_NE(CUnitSprite::_pHashTable, nullptr);
-  EXPECT_EQ(CUnitSprite::_pHashTable->GetCount(), 5u);
+  // Five pictures, and the neutral ones of four kinds: standing, firing facing nowhere, and
+  // walking and firing in each of the eight facings.
+  EXPECT_EQ(CUnitSprite::_pHashTable->GetCount(), 5u + 4u * (2u + 16u));
   // A new counter shows the file without codes.
   EXPECT_STREQ(counter.GetSprite()->GetFileName(), "gfx\\map\\units\\bmp\\counter_none.bmp");
   EXPECT_EQ(counter.GetSprite()->GetTotalFrames(), 4);
@@ -81,7 +83,16 @@ TEST_F(UnitSpriteTest, CountersTakeTheMatchingPrototypesPicture) {
   counter.SetLevel(7);  // no such picture: the counter keeps its own
   EXPECT_EQ(counter.GetDesired(), nullptr);
   EXPECT_STREQ(counter.GetSprite()->GetFileName(), "gfx\\map\\units\\bmp\\counter_panzer.bmp");
-  EXPECT_EQ(CUnitSprite::ReferenceCount, 6);
+  EXPECT_EQ(CUnitSprite::ReferenceCount, 78) << "the prototypes and the counter";
+  // The neutral country's pictures, which every counter falls back to.
+  counter.SetAll(164, 12, 1, 5, 1);  // a fighter flying south-west
+  EXPECT_STREQ(counter.GetSprite()->GetFileName(), "gfx\\map\\units\\bmp\\counter_fighter.bmp");
+  counter.SetAll(164, 24, 2, 10, 1);  // a destroyer firing
+  EXPECT_STREQ(counter.GetSprite()->GetFileName(), "gfx\\map\\units\\bmp\\counter_destroyer.bmp");
+  counter.SetAll(164, 0, 0, 10, 1);  // infantry standing
+  EXPECT_STREQ(counter.GetSprite()->GetFileName(), "gfx\\map\\units\\bmp\\counter_infantry.bmp");
+  counter.SetAll(164, 5, 1, 0, 1);  // armour walking north
+  EXPECT_NE(counter.GetDesired(), nullptr);
 }
 
 TEST_F(UnitSpriteTest, AWideStripIsHitOnlyInItsBox) {

@@ -135,6 +135,11 @@ constexpr struct {
     {"t-destroyer a-stand d-e.spr", "counter_destroyer.bmp", {60, 80, 130}},
 };
 
+std::string CounterScript(const char* strip) {
+  return std::string("sprite = {\r\n\tbitmap = \"") + strip +
+         "\"\r\n\tframes = 4\r\n\torigin = { x = 20 y = 14 }\r\n\tspeed = 25\r\n}\r\n";
+}
+
 bool WriteCounters(const std::filesystem::path& root, std::string& error) {
   Palette256 palette{};
   palette[0] = Rgb8{0, 255, 0};
@@ -154,11 +159,29 @@ bool WriteCounters(const std::filesystem::path& root, std::string& error) {
     if (!WriteDataFile(root, std::string("gfx\\map\\units\\bmp\\") + kCounters[i].strip,
                        EncodeBmp8(w, h, pixels, palette, true), error))
       return false;
-    const std::string script =
-        std::string("sprite = {\r\n\tbitmap = \"") + kCounters[i].strip +
-        "\"\r\n\tframes = 4\r\n\torigin = { x = 20 y = 14 }\r\n\tspeed = 25\r\n}\r\n";
-    if (!WriteDataFile(root, std::string("gfx\\map\\units\\") + kCounters[i].file, script, error))
+    if (!WriteDataFile(root, std::string("gfx\\map\\units\\") + kCounters[i].file,
+                       CounterScript(kCounters[i].strip), error))
       return false;
+  }
+  // A counter shows its country's picture, else the neutral one (MIN) of its kind: the four
+  // kinds the pictures fall back to, standing, walking and firing in every facing.
+  const struct {
+    const char* type;
+    const char* strip;
+  } kNeutral[] = {{"infantry", "counter_infantry.bmp"},
+                  {"panzer", "counter_panzer.bmp"},
+                  {"fighter", "counter_fighter.bmp"},
+                  {"destroyer", "counter_destroyer.bmp"}};
+  const char* const kFacings[] = {"n", "ne", "e", "se", "s", "sw", "w", "nw"};
+  for (const auto& kind : kNeutral) {
+    const std::string stem = std::string("gfx\\map\\units\\c-min t-") + kind.type;
+    std::vector<std::string> names = {stem + " a-stand.spr", stem + " a-fire.spr"};
+    for (const char* facing : kFacings) {
+      names.push_back(stem + " a-walk d-" + facing + ".spr");
+      names.push_back(stem + " a-fire d-" + facing + ".spr");
+    }
+    for (const std::string& name : names)
+      if (!WriteDataFile(root, name, CounterScript(kind.strip), error)) return false;
   }
   return true;
 }
