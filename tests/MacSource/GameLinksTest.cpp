@@ -233,7 +233,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 59,
+      "CMilitaryLinks", gMilitaryLinks, 62,
       {
           WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
