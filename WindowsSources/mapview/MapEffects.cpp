@@ -112,6 +112,25 @@ void ShowNukeBlast(int province) {
   if (gpSound != nullptr) gpSound->Play(kBlastSound);
 }
 
+void ShowFlak(int province) {
+  constexpr int kFrames = 20;
+  constexpr int kFrameDelay = 5;
+  constexpr int kPriority = 501;
+  const CProvince* p = CProvince::GetProvince(province);
+  if (gpDisplayList == nullptr || p == nullptr) return;
+  // The display list deletes it once it reports its last frame.
+  auto* flak = new CPlayOnceSprite("gfx\\map\\flak.bmp", "flak_palette.bmp", kFrameDelay, province);
+  flak->SetTotalFrames(kFrames);
+  flak->SetFrame(0);
+  flak->SetFrameCounter(0);
+  flak->SetFrameDelay(kFrameDelay);
+  flak->SetStopAtEnd(false);
+  // The burst rises from the guns.
+  const CMapPoint& guns = p->GetResourcePoint();
+  flak->MoveTo(guns.x, guns.y - flak->GetHeight() / 2);
+  gpDisplayList->Add(flak, kPriority, DRAW_NORMAL);
+}
+
 // ---- Landscape ----
 
 void CTerrainSprite::SetType(int terrain, int variant) {

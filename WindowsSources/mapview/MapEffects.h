@@ -51,6 +51,9 @@ class CPlayOnceSprite : public CSpriteWorld {
 
 // A nuclear strike's blast: the animation played once at the province's centre, with its sound.
 void ShowNukeBlast(int province);
+// Flak over a province an enemy's bombers arrive in: the burst played once where the province's
+// anti-aircraft guns stand (its resource point, where their symbol is drawn).
+void ShowFlak(int province);
 
 class CTerrainSprite : public CSpriteWorld {
  public:

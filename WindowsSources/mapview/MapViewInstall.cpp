@@ -19,6 +19,7 @@
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitSprite.h"
 #include "mapview/UnitStack.h"
+#include "military/MilitaryLinks.h"
 #include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -112,4 +113,5 @@ void InstallMapViewScreenLinks() {
   Fill(gDiplomacyLinks.SetSpriteFrame, &SetSpriteFrame);
   Fill(gDiplomacyLinks.MakeSpriteStatic, &MakeSpriteStatic);
   Fill(gCombatLinks.ShowNukeBlast, &ShowNukeBlast);
+  Fill(gMilitaryLinks.ShowFlak, &ShowFlak);
 }

@@ -25,6 +25,7 @@
 #include "messages/HistoryLog.h"
 #include "messages/MessagesLinks.h"
 #include "military/Division.h"
+#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -130,6 +131,21 @@ int SelectedUnits(CVXID* ids, int max) {
 }
 void BlitzWindowClosed(CBlitzWindow* window) {
   if (gpPlayer) gpPlayer->BlitzWindowClosed(window);
+}
+
+// Whether the local player's selection holds the unit.
+bool InLocalSelection(const CVXUnit* unit) {
+  const CVXSelectedUnitList* selection = gpPlayer ? gpPlayer->GetSelection() : nullptr;
+  return selection != nullptr && unit != nullptr && selection->Contains(const_cast<CVXUnit*>(unit));
+}
+// The multi-unit and army-list windows list the selected units where they stand.
+bool ShownInUnitWindows(const CVXUnit* unit) {
+  if (gpPlayer == nullptr) return false;
+  const CVXPlayerState state = gpPlayer->GetState();
+  return (state == PS_MULTI_UNIT || state == PS_ARMY_LIST) && InLocalSelection(unit);
+}
+void RebuildUnitWindows() {
+  if (gpPlayer) gpPlayer->SwitchState(gpPlayer->GetState());
 }
 
 // A message shows what it names: the map centred on the province, and the player's window.
@@ -284,4 +300,7 @@ void InstallPlayerLinks() {
   Fill(gMapViewLinks.ReleaseDragBox, &ReleaseDragBox);
   Fill(gMapViewLinks.UnitClick, &UnitClick);
   Fill(gPlayerLinks.PickedUnit, &PickedUnit);
+  Fill(gMilitaryLinks.ShownInUnitWindows, &ShownInUnitWindows);
+  Fill(gMilitaryLinks.RebuildUnitWindows, &RebuildUnitWindows);
+  Fill(gMilitaryLinks.InLocalSelection, &InLocalSelection);
 }

@@ -160,6 +160,12 @@ struct CMilitaryLinks {
   void (*SetSpriteLevel)(CUnitSprite* sprite, int level) = nullptr;
   void (*SetSpriteAction)(CUnitSprite* sprite, int action) = nullptr;
   void (*DrawPortSprite)(CUnitSprite* sprite, bool highlighted) = nullptr;
+  // The flak burst played once over the province; a machine without a map shows nothing.
+  void (*ShowFlak)(int province) = nullptr;
+  // Whether the local player shows the unit, selected, in its multi-unit or army-list window;
+  // that window built again for the state the player is in. Without a player nothing is asked.
+  bool (*ShownInUnitWindows)(const CVXUnit* unit) = nullptr;
+  void (*RebuildUnitWindows)() = nullptr;
 
   // --- Production -------------------------------------------------------------------------
   const char* (*DevelopmentName)(CDevelopment* line) = nullptr;

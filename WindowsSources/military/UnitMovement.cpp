@@ -1,6 +1,9 @@
 // A unit's side of movement: its path, each arrived step, entering a province with what that
 // sets off, cancelling and retreating, and the movement questions asked of it.
+#include "country/Country.h"
+#include "country/CountryLinks.h"
 #include "map/Path.h"
+#include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -34,6 +37,38 @@ void RequestParadrop(CVXAirUnit& air) {
 }
 
 bool GameStarted() { return gpGame != nullptr && gpGame->m_Started; }
+
+// The local player's country, null when nobody plays on this machine.
+CVXCountry* LocalPlayerCountry() {
+  if (gCountryLinks.LocalCountry == nullptr) return nullptr;
+  CVXCountry* local = CVXCountry::Get(gCountryLinks.LocalCountry());
+  return local != nullptr && local->IsLocal() ? local : nullptr;
+}
+
+// Bombers flying into an enemy's anti-aircraft province are fired at as they arrive. A wing shot
+// down to nothing goes, and a unit left without wings with it.
+void SufferFlak(CVXUnit& air, CProvince& here) {
+  CVXCountry* owner = air.GetCountry();
+  const CVXCountry* controller = here.GetController();
+  if (air.InCombat() || air.bombardment != nullptr || air.IsPureRocket() ||
+      !air.HasBombardmentMission() || here.GetAAGuns() <= 0.0f || controller == nullptr ||
+      owner == nullptr || !controller->AmIAtWarWith(owner->GetCountryID()))
+    return;
+  if (gMilitaryLinks.ShowFlak) gMilitaryLinks.ShowFlak(here.GetNumber());
+  // Killing a wing takes it out of the unit: the wings are walked on a copy.
+  CList<CDivision*> wings;
+  for (auto it = air.Head(); !it.IsNone(); it = it.Next()) wings.AddTail(it.Get());
+  here.FireAAGuns(&wings, false);
+  for (auto it = wings.Head(); !it.IsNone(); it = it.Next()) {
+    CDivision* wing = it.Get();
+    wing->TakeLosses(false);
+    wing->m_PendingStrengthLoss = 0.0f;
+    wing->m_PendingOrgLoss = 0.0f;
+    wing->m_DefenceRollsUsed = 0;
+    if (wing->strength < 0.1f) owner->KillDivision(wing, nullptr, false);
+  }
+  if (air.IsEmpty()) air.PostDelete();
+}
 
 }  // namespace
 
@@ -113,6 +148,9 @@ int CVXUnit::handleUnitMoveEvent(CVXUnitMoveEvent* event) {
 
 void CVXUnit::SetInProvince(int p) {
   const int from = previousProvince;
+  // A unit the player's unit windows list has them built again once it stands elsewhere.
+  const bool inUnitWindows =
+      from != p && gMilitaryLinks.ShownInUnitWindows && gMilitaryLinks.ShownInUnitWindows(this);
   if (from != p) {
     for (auto it = combats.Head(); !it.IsNone(); it = it.Next()) {
       CVXCombat* combat = it.Get();
@@ -175,6 +213,8 @@ void CVXUnit::SetInProvince(int p) {
   UpdateHomeProvince();
   CVXCountry* original = CVXCountry::Get(originalOwner);
   if (original && original != owner) original->RefreshFogOfWar();
+  if (CVXCountry* local = LocalPlayerCountry(); local && owner && owner->IsControlledByLocal())
+    local->RefreshFogOfWar();
   if (bombardment && !isAirUnit() && CombatProvince(bombardment) != p) {
     if (gMilitaryLinks.CombatUnitRemoved)
       gMilitaryLinks.CombatUnitRemoved(bombardment, this, true);
@@ -185,8 +225,10 @@ void CVXUnit::SetInProvince(int p) {
   if (IsHost() && CVXGame::InGame() && from != p && !isUnderDevelopment) {
     NewUnitArrived(this, _Location);
     if (!isBeingDeleted) NotifyAI(KindOffset(*this), *this);
+    if (isAirUnit() && here) SufferFlak(*this, *here);
   }
   if (owner) SetCorrectSprite();
+  if (inUnitWindows && gMilitaryLinks.RebuildUnitWindows) gMilitaryLinks.RebuildUnitWindows();
 }
 
 void CVXUnit::CancelAllMovement() {

@@ -233,9 +233,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 61,
+      "CMilitaryLinks", gMilitaryLinks, 64,
       {
-          WAITS(CMilitaryLinks, InLocalSelection, "mapview (the human player)"),
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),
           WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),

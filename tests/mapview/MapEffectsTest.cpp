@@ -1,5 +1,6 @@
 // Map markers: a fading counter's levels and end, a province counter's dimming and the modes
-// that hide it, a play-once animation's end and the landscape pictures' terrains.
+// that hide it, a play-once animation's end, the flak burst above the guns and the landscape
+// pictures' terrains.
 #include <gtest/gtest.h>
 
 #include "combat/CombatLinks.h"
@@ -15,6 +16,7 @@
 #include "session/EventClasses.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tests/mapview/MapViewFixture.h"
+#include "tests/tools/GeneratedDataFolder.h"
 
 namespace {
 
@@ -133,6 +135,63 @@ TEST_F(MapEffectsTest, AStrikesBlastPlaysOnceAtTheProvinceWithItsSound) {
   EXPECT_EQ(list.GetSize(), 0);
 
   gCombatLinks = saved;
+  gpDisplayList = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The flak burst reads its picture from the generated data folder: 20 frames of 32 by 32.
+class FlakTest : public InGeneratedDataFolder {
+ protected:
+  void SetUp() override {
+    InGeneratedDataFolder::SetUp();
+    CLexer::InitTokens();
+    CVideo::pBackBuffer = &back;
+    CGameMapProvince::AllocateProvinces();
+  }
+  void TearDown() override {
+    CGameMapProvince::FreeProvinces();
+    CUnitSprite::ShutDown();
+    CVideo::pBackBuffer = nullptr;
+    InGeneratedDataFolder::TearDown();
+  }
+  MapViewState state;
+  CImage back{1024, 768, 16};
+};
+
+TEST_F(FlakTest, TheBurstPlaysOnceAboveTheGuns) {
+  CDisplayList list;
+  gpDisplayList = &list;
+
+  ShowFlak(12);
+
+  ASSERT_EQ(list.GetSize(), 1);
+  const CDrawEntry* entry = list.Head().Get();
+  EXPECT_EQ(entry->priority, 501);
+  EXPECT_EQ(entry->type, DRAW_NORMAL);
+  auto* flak = dynamic_cast<CPlayOnceSprite*>(entry->drawable);
+  ASSERT_NE(flak, nullptr);
+  EXPECT_STREQ(flak->GetFileName(), "gfx\\map\\flak.bmp");
+  // The guns stand at the province's resource point, (0, 0) here; the burst's middle is half of
+  // its 32 pixels above it.
+  int x = 0, y = 0;
+  flak->GetPosition(&x, &y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, -16);
+  EXPECT_EQ(flak->GetTotalFrames(), 20);
+  EXPECT_EQ(flak->GetFrameDelay(), 5);
+  EXPECT_EQ(flak->GetFrame(), 0);
+
+  // 19 frames of 5 ticks reach the last frame; the next tick takes it off the list.
+  CVXAnimTickEvent toLast(95);
+  list.Update(&toLast);
+  EXPECT_EQ(flak->GetFrame(), 19);
+  EXPECT_EQ(list.GetSize(), 1);
+  CVXAnimTickEvent once(1);
+  list.Update(&once);
+  EXPECT_EQ(list.GetSize(), 0);
   gpDisplayList = nullptr;
 }
 

@@ -118,6 +118,36 @@ TEST_F(PlayerWindowsTest, SwitchingStatesEndsAndStartsWindowsAndKeepsOrDropsTheS
   }
 }
 
+// A selected unit is listed by the multi-unit and army-list windows: when it moves, the window
+// shown is built again.
+TEST_F(PlayerWindowsTest, TheUnitWindowsListingAMovedUnitAreBuiltAgain) {
+  ASSERT_NE(gMilitaryLinks.ShownInUnitWindows, nullptr);
+  ASSERT_NE(gMilitaryLinks.RebuildUnitWindows, nullptr);
+  CVXUnit& listed = Army(player, home);
+  CVXUnit& other = Army(player, home);
+  const struct {
+    CVXPlayerState state;
+    bool selected;
+    bool shown;
+  } cases[] = {{PS_MULTI_UNIT, true, true},
+               {PS_ARMY_LIST, true, true},
+               {PS_UNIT, true, false},
+               {PS_MULTI_UNIT, false, false}};
+  for (const auto& c : cases) {
+    player->SwitchState(c.state);
+    if (c.selected) player->SelectUnit(&listed);
+    ASSERT_EQ(player->GetState(), c.state);
+    EXPECT_EQ(gMilitaryLinks.ShownInUnitWindows(&listed), c.shown) << c.state;
+    EXPECT_FALSE(gMilitaryLinks.ShownInUnitWindows(&other)) << c.state;
+    player->GetSelection()->DeSelectAll();
+  }
+  player->SwitchState(PS_ARMY_LIST);
+  Shown::calls.clear();
+  gMilitaryLinks.RebuildUnitWindows();
+  EXPECT_EQ(Shown::calls, (std::vector<std::string>{"end 11", "init 11"}));
+  EXPECT_EQ(player->GetState(), PS_ARMY_LIST);
+}
+
 TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   Outgoing network;
   gpEventNetwork = &network;

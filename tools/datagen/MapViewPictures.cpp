@@ -2,7 +2,7 @@
 // tone, sea blue), "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn), and the
 // provinces' map symbols under "gfx\map" (and the national circle) with their palettes: each frame
 // a small filled shape in the symbol's colour with a black outline, frames told apart by a notch
-// per frame number.
+// per frame number; and the flak burst "gfx\map\flak.bmp" with "flak_palette.bmp".
 #include "tools/datagen/MapViewPictures.h"
 
 #include <algorithm>
@@ -186,6 +186,52 @@ bool WriteCounters(const std::filesystem::path& root, std::string& error) {
   return true;
 }
 
+// The flak burst: 20 frames of a puff that flashes and then spreads into smoke. Its palette:
+// 0 transparent green, 1 black, smoke greys up to 127, fire from red to pale yellow above.
+constexpr int kFlakSize = 32, kFlakFrames = 20, kFlakFlash = 5;
+
+Palette256 FlakPalette() {
+  Palette256 p{};
+  p[0] = Rgb8{0, 255, 0};
+  p[1] = Rgb8{0, 0, 0};
+  for (int i = 2; i < 128; ++i) {
+    const auto grey = uint8_t(60 + (i - 2) * 150 / 125);
+    p[size_t(i)] = Rgb8{grey, grey, uint8_t(grey + (255 - grey) / 8)};
+  }
+  for (int i = 128; i < 256; ++i) {
+    const int t = i - 128;  // 0 .. 127
+    p[size_t(i)] = Rgb8{uint8_t(std::min(255, 180 + t)), uint8_t(40 + t * 200 / 127),
+                        uint8_t(t > 90 ? (t - 90) * 4 : 0)};
+  }
+  return p;
+}
+
+// The puff grows from a radius of 4 to 15; while it flashes its core is hottest, afterwards its
+// smoke lightens outwards and thins to a sparse pattern in the last frames.
+std::vector<uint8_t> PaintFlak() {
+  const int w = kFlakSize * kFlakFrames, h = kFlakSize, c = kFlakSize / 2;
+  std::vector<uint8_t> pixels(size_t(w) * h, 0);
+  for (int f = 0; f < kFlakFrames; ++f) {
+    const int radius = 4 + f * 11 / (kFlakFrames - 1);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < kFlakSize; ++x) {
+        const int d2 = (x - c) * (x - c) + (y - c) * (y - c);
+        if (d2 > radius * radius) continue;
+        const int depth = 127 - 127 * d2 / (radius * radius);  // 127 at the centre, 0 at the rim
+        uint8_t colour;
+        if (f < kFlakFlash) {
+          colour = uint8_t(128 + depth * (kFlakFlash - f) / kFlakFlash);
+        } else {
+          const int thinning = f - (kFlakFrames - 6);  // the last six frames fade out
+          if (thinning > 0 && (x + y * 3 + f) % 7 < thinning) continue;
+          colour = uint8_t(2 + (127 - depth) * 125 / 127);
+        }
+        pixels[size_t(y) * w + f * kFlakSize + x] = colour;
+      }
+  }
+  return pixels;
+}
+
 }  // namespace
 
 bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error) {
@@ -231,6 +277,13 @@ bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error)
                                   PaintSymbol(symbol.frames, fill++), palette, true),
                        error))
       return false;
+  const Palette256 flak = FlakPalette();
+  if (!WriteDataFile(root, "gfx\\map\\flak.bmp",
+                     EncodeBmp8(kFlakSize * kFlakFrames, kFlakSize, PaintFlak(), flak, true),
+                     error) ||
+      !WriteDataFile(root, "gfx\\palette\\flak_palette.bmp", EncodeBmp8(1, 1, {2}, flak, false),
+                     error))
+    return false;
   return WriteCounters(root, error);
 }
 
