@@ -204,6 +204,11 @@ int CVXPlayer::HandleUnitShortcuts(CVXEvent* event) {
   if (event == nullptr || _pSelection->IsEmpty()) return 0;
   if (gPlayerLinks.TimeMenuOpen && gPlayerLinks.TimeMenuOpen()) return 0;
   if (event->GetType() != _CVXEVT_MOUSERBUP_) return 0;
+  // Over the top bar or the side bar the click is no order (air units take none from the
+  // minimap either): the pause button's and the minimap's menus are built for it.
+  const CPoint point = EventPoint(event);
+  const bool onMinimap = CGameMap::MiniMap && CGameMap::MiniMap->Within(point.x, point.y);
+  if (IsOverSideBar(point) && (_pSelection->IsAir() || !onMinimap)) return 0;
   // Orders leave only for units the player may command; the host checks them again.
   if (!Commandable(*this, *_pSelection)) {
     Sound(kRefusalSound);

@@ -1,7 +1,8 @@
 // The screens tool on the generated data folder: the game runs headless, its front end is driven
 // by clicks posted to its window, and the game's own screenshots of the main menu, the
 // single-player page and the first frame of the game show those pages, not a flat frame; the
-// map pictures show the map.
+// map pictures show the map; the player's screen shows the top bar, then a selected army and the
+// pause button's menu.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -115,6 +116,18 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   for (int x = 200; x < 900; x += 72) EXPECT_GE(player.Colours(x, 2, x + 70, 24), 3) << x;
   EXPECT_GE(player.Colours(380, 24, 1010, 44), 4);  // technology, production, politics, summary
   EXPECT_GT(differ(player, open), 20) << "the menu is not on the screen";
+  // The map stands on the player's army in the middle of the map window; the click selected it,
+  // so its selection marks show around it (left of the tool tip that the pointer resting on the
+  // army opens in the first picture).
+  auto differIn = [](const Picture& a, const Picture& b, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  };
+  EXPECT_GE(differIn(player, open, 520, 350, 660, 430), 40) << "the selected army looks the same";
+  // The menu opens under the pointer on the pause button beside the date, at the top right.
+  EXPECT_GE(differIn(player, open, 800, 70, 990, 180), 2000) << "no menu under the pause button";
   std::filesystem::remove_all(out);
 }
 

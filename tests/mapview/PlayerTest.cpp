@@ -217,6 +217,75 @@ TEST_F(PlayerTest, UnitsThePlayerMayNotCommandGetNoOrder) {
   gpEventNetwork = nullptr;
 }
 
+// With a unit selected the unit window takes right clicks over the map as orders; the top bar is
+// not the map, so a right click on the pause button beside the date opens the pause button's
+// menu, also when the selection holds a unit the player may not command.
+TEST_F(PlayerTest, WithAUnitSelectedThePauseButtonOpensItsMenuAndTheMapTakesTheOrder) {
+  const int speed = gpSettings->Record().gameSpeed;
+  gpSettings->Record().gameSpeed = 3;
+  const std::vector<RCDMType> pauseMenu = {
+      RCDM_GAMESPEED, RCDM_GAMESPEED, RCDM_GAMESPEED, RCDM_GAMESPEED, RCDM_GAMESPEED,
+      RCDM_GAMESPEED, RCDM_GAMESPEED, RCDM_GAMESPEED, RCDM_COUNTERS,  RCDM_SPRITES};
+  const struct {
+    const char* name;
+    bool own;    // the player's army, selected by a left click; else a foreign one
+    bool order;  // the right click on the map sends the order
+  } cases[] = {{"the player's army", true, true}, {"a foreign army", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outgoing network;
+    gpEventNetwork = &network;
+    CVXUnit& unit = Army(c.own ? player : foreign, home);
+    auto* division = new CLandDivision;
+    division->SetUnit(&unit);
+    unit.AddTail(division);
+    if (c.own) {
+      PlayerSeen::picked = &unit;
+      EXPECT_EQ(LeftClick(Show(home)), 3);
+      PlayerSeen::picked = nullptr;
+    } else {
+      player->GetSelection()->SelectUnit(&unit);
+      player->SwitchState(PS_UNIT);
+    }
+    ASSERT_EQ(player->GetSelection()->GetSize(), 1);
+    ASSERT_EQ(player->GetState(), PS_UNIT);
+
+    CVXInterfaceBaseBtn* pause = player->GetButtonDB()->GetButton(56);
+    ASSERT_NE(pause, nullptr);
+    const CPoint onPause{pause->GetX() + pause->GetWidth() / 2,
+                         pause->GetY() + pause->GetHeight() / 2};
+    ASSERT_LE(onPause.y, 67);
+    EXPECT_EQ(RightClick(onPause), 3);
+    CRightClickMenu* menu = player->GetRCDM();
+    ASSERT_NE(menu, nullptr);
+    std::vector<RCDMType> got;
+    for (auto it = menu->Head(); !it.IsNone(); it = it.Next())
+      if (auto* action = dynamic_cast<CRightClickAction*>(*it)) {
+        got.push_back(action->GetCommand());
+        // Every speed but the current one may be chosen.
+        EXPECT_EQ(action->IsEnabled(), got.size() != 4) << got.size();
+      }
+    EXPECT_EQ(got, pauseMenu);
+    EXPECT_EQ(player->GetSelection()->GetSize(), 1);
+    EXPECT_EQ(player->GetState(), PS_UNIT);
+    gEventScheduler.EmptyExternalList();
+    EXPECT_TRUE(network.missions.empty());
+    player->InitRCDM(nullptr, 0, NOID);
+
+    // Over the map the click is the order (or its refusal), never a menu.
+    EXPECT_EQ(RightClick(Show(target)), 3);
+    EXPECT_EQ(player->GetRCDM(), nullptr);
+    gEventScheduler.EmptyExternalList();
+    EXPECT_EQ(network.missions.size(), c.order ? 1u : 0u);
+    player->GetSelection()->DeSelectAll();
+    player->SwitchState(PS_NONE);
+    PlayerSeen::requests.clear();
+    gEventScheduler.EmptyExternalList();
+    gpEventNetwork = nullptr;
+  }
+  gpSettings->Record().gameSpeed = speed;
+}
+
 // The map and the ports ask the local player which units it may select: its own, those of a
 // country it commands, and none that ride in an aircraft.
 TEST_F(PlayerTest, TheMapAsksThePlayerWhichUnitsItMaySelect) {

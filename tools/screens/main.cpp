@@ -4,9 +4,10 @@
 // single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
 // after the start), then the map at game start at each zoom level (map-zoom0.bmp to
 // map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp), and the player's screen: at game
-// start with the top bar's figures and buttons (player.bmp), and with a unit of the player's
-// selected and the right-click menu of the pause button open (player-menu.bmp). Ends with 0 when
-// every picture was written, 1 otherwise.
+// start with the top bar's figures and buttons and the map on the player's first army
+// (player.bmp), then after a left click on that army's picture has selected it (the unit window
+// open) and a right click on the pause button beside the date has opened its menu
+// (player-menu.bmp). Ends with 0 when every picture was written, 1 otherwise.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameWrapper/GameEntryPoints.h"
 #include "MacSource/GameLinks.h"
@@ -34,6 +36,9 @@
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
+#include "mapview/UnitFigure.h"
+#include "military/LandUnit.h"
+#include "military/UnitList.h"
 #include "session/StartUp.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
@@ -48,7 +53,7 @@ constexpr int kFrameLimit = 3000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 constexpr int kPictures = 3 + 4 + 3 + 2;  // the pages, zoom levels, colour modes, player
-constexpr int kLastStep = 18;
+constexpr int kLastStep = 19;
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -58,6 +63,8 @@ int gWritten = 0;
 bool gFailed = false;
 int gCountry = -1;
 int gFirstProvince = 1;
+CVXUnit* gArmy = nullptr;  // the player's army that is clicked
+CPoint gMouse{640, 400};   // where the pointer rests
 
 // The back buffer as the game's screenshot, renamed to the wanted name in the output folder.
 void Shoot(const char* name) {
@@ -135,6 +142,47 @@ void ShootMap(int level, int mode, const char* pattern, int number) {
   ++gStep;
 }
 
+// The player's first army standing on land with its picture on the map (not aboard a fleet or
+// transport planes).
+CVXUnit* FirstArmy() {
+  for (auto it = gpPlayer->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
+    if (army == nullptr || army->carryingFleet || army->carryingAir) continue;
+    const CProvince* province = army->GetProvince();
+    if (province && province->IsLand() && CUnitFigure::Of(army)) return army;
+  }
+  return nullptr;
+}
+
+// The middle of the unit's picture over the map, as the player's own picking finds it: of the
+// points near the picture that pick the unit, the one nearest to their mean.
+bool FindPicture(CVXUnit* unit, CPoint* point) {
+  const CPoint centre = CGameMapBase::WorldToScreen(CUnitFigure::Of(unit)->GetPosition());
+  constexpr int kReach = 64;
+  std::vector<CPoint> hits;
+  for (int y = centre.y - kReach; y <= centre.y + kReach; y += 2)
+    for (int x = centre.x - kReach; x <= centre.x + kReach; x += 2) {
+      if (x < 256 || y < 68 || x >= 1024 || y >= 768) continue;  // the side bar and top bar
+      const int code = gpPlayer->GetSelectionAt(x, y);
+      if ((code == 1 || code == 3) && gpPlayer->GetHitUnit() == unit) hits.push_back({x, y});
+    }
+  if (hits.empty()) return false;
+  long sumX = 0, sumY = 0;
+  for (const CPoint& hit : hits) {
+    sumX += hit.x;
+    sumY += hit.y;
+  }
+  const long meanX = sumX / static_cast<long>(hits.size());
+  const long meanY = sumY / static_cast<long>(hits.size());
+  auto distance = [&](const CPoint& p) {
+    return (p.x - meanX) * (p.x - meanX) + (p.y - meanY) * (p.y - meanY);
+  };
+  *point = hits.front();
+  for (const CPoint& hit : hits)
+    if (distance(hit) < distance(*point)) *point = hit;
+  return true;
+}
+
 // One step of the script per call, once the previous step's frames have passed.
 void Drive() {
   if (gFrame < gWaitUntil) return;
@@ -204,8 +252,8 @@ void Drive() {
       // The off-screen window has no pointer: it would rest in the corner and scroll the map.
       // The map pictures are taken with the mouse over the map's middle.
       CInput::_pCursorPos = [](int* x, int* y) {
-        *x = 640;
-        *y = 400;
+        *x = gMouse.x;
+        *y = gMouse.y;
         return true;
       };
       gpMap->SetColorCoding(0, COLORCODE_POLITICAL);
@@ -223,29 +271,49 @@ void Drive() {
     case 13:
     case 14:  // each colour mode at zoom 1
       return ShootMap(1, kMapModes[gStep - 12], "map-mode-%d.bmp", kMapModes[gStep - 12]);
-    case 15:  // back to the start's view: zoom 0, the political map on the first province
+    case 15: {  // back to the start's view: zoom 0, the political map on the player's army
       if (gpPlayer == nullptr) return Fail("the game has no human player");
+      gArmy = FirstArmy();
+      if (gArmy == nullptr) return Fail("the player has no army on the map");
       CGameMapBase::SetZoomLevel(0);
       gpMap->SetColorCoding(gCountry, COLORCODE_POLITICAL);
-      CGameMapBase::SetFocus(CGameMapBase::GetCenterPoint(gFirstProvince).x,
-                             CGameMapBase::GetCenterPoint(gFirstProvince).y);
+      const CPoint at = CUnitFigure::Of(gArmy)->GetPosition();
+      CGameMapBase::SetFocus(at.x, at.y);
       CGameMap::InvalidateMap();
       Wait(3);
       ++gStep;
       return;
+    }
     case 16: {
       Shoot("player.bmp");
-      // A right click on the pause button beside the date, with no unit selected: with a unit
-      // selected the click would be the unit's move order.
-      CVXBtn* pause = gpPlayer->GetButtonDB()->GetButton(56);
-      if (pause == nullptr) return Fail("the player has no pause button");
-      RightClick(pause->GetX() + pause->GetWidth() / 2, pause->GetY() + pause->GetHeight() / 2);
+      // A left click on the army's picture, where the player's own picking finds it.
+      CPoint at;
+      if (!FindPicture(gArmy, &at)) return Fail("the army's picture is not on the map");
+      gMouse = at;
+      Click(at.x, at.y);
       Wait(3);
       ++gStep;
       return;
     }
-    case 17:
+    case 17: {
+      if (gpPlayer->GetSelection()->IsEmpty())
+        return Fail("the click on the army selected nothing");
+      if (gpPlayer->GetState() != PS_UNIT) return Fail("the selected army shows no unit window");
+      // A right click on the pause button beside the date: the top bar is not the map, so the
+      // selected army takes no order and the pause button's menu opens.
+      CVXBtn* pause = gpPlayer->GetButtonDB()->GetButton(56);
+      if (pause == nullptr) return Fail("the player has no pause button");
+      // The pointer goes there first: the menu opens under it and stays while it rests on it.
+      gMouse =
+          CPoint{pause->GetX() + pause->GetWidth() / 2, pause->GetY() + pause->GetHeight() / 2};
+      RightClick(gMouse.x, gMouse.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 18:
       if (gpPlayer->GetRCDM() == nullptr) return Fail("the right click opened no menu");
+      if (gpPlayer->GetSelection()->IsEmpty()) return Fail("the right click lost the selection");
       Shoot("player-menu.bmp");
       ++gStep;
       return;
