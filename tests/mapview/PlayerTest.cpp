@@ -119,7 +119,7 @@ TEST_F(PlayerWindowsTest, SwitchingStatesEndsAndStartsWindowsAndKeepsOrDropsTheS
 }
 
 // A selected unit is listed by the multi-unit and army-list windows: when it moves, the window
-// shown is built again.
+// shown is built again. The selection itself answers for any window.
 TEST_F(PlayerWindowsTest, TheUnitWindowsListingAMovedUnitAreBuiltAgain) {
   ASSERT_NE(gMilitaryLinks.ShownInUnitWindows, nullptr);
   ASSERT_NE(gMilitaryLinks.RebuildUnitWindows, nullptr);
@@ -139,6 +139,9 @@ TEST_F(PlayerWindowsTest, TheUnitWindowsListingAMovedUnitAreBuiltAgain) {
     ASSERT_EQ(player->GetState(), c.state);
     EXPECT_EQ(gMilitaryLinks.ShownInUnitWindows(&listed), c.shown) << c.state;
     EXPECT_FALSE(gMilitaryLinks.ShownInUnitWindows(&other)) << c.state;
+    // Whatever the window, the selection holds the unit.
+    EXPECT_EQ(gMilitaryLinks.InLocalSelection(&listed), c.selected) << c.state;
+    EXPECT_FALSE(gMilitaryLinks.InLocalSelection(&other)) << c.state;
     player->GetSelection()->DeSelectAll();
   }
   player->SwitchState(PS_ARMY_LIST);
