@@ -195,4 +195,24 @@ TEST_F(FlakTest, TheBurstPlaysOnceAboveTheGuns) {
   gpDisplayList = nullptr;
 }
 
+// The nuclear blast's picture is in the data folder too: 116 frames of 64 by 64.
+TEST_F(FlakTest, TheNuclearBlastFindsItsPicture) {
+  CDisplayList list;
+  gpDisplayList = &list;
+  ShowNukeBlast(12);
+  ASSERT_EQ(list.GetSize(), 1);
+  auto* blast = dynamic_cast<CPlayOnceSprite*>(list.Head().Get()->drawable);
+  ASSERT_NE(blast, nullptr);
+  ASSERT_NE(blast->GetImage(), nullptr) << "no picture";
+  EXPECT_EQ(blast->GetTotalFrames(), 116);
+  EXPECT_EQ(blast->GetWidth(), 64);
+  EXPECT_EQ(blast->GetHeight(), 64);
+  // Played to its end, it leaves the list.
+  CVXAnimTickEvent toLast(575), once(1);
+  list.Update(&toLast);
+  list.Update(&once);
+  EXPECT_EQ(list.GetSize(), 0);
+  gpDisplayList = nullptr;
+}
+
 }  // namespace

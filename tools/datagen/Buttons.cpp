@@ -128,8 +128,9 @@ std::vector<ButtonEntry> Manifest() {
        false, false},
       {"CANCEL_CONSTRUCTION", K::Press, 32, 32, "CC", "Cancel the construction", nullptr, nullptr,
        nullptr, false, true, false},
-      {"PAUSE", K::Press, 64, 20, "PAUSE", "Pause", "Shortcut Pause/Break", kPauseKey, nullptr,
-       false, true, false},
+      // A small mark left of the date, which is printed centred right beside it.
+      {"PAUSE", K::Press, 6, 20, "I", "Pause", "Shortcut Pause/Break", kPauseKey, nullptr, false,
+       true, false},
       {"VIEW_EYR_PAGE", K::Press, 32, 32, "EYR", "Report page %d", nullptr, nullptr, nullptr, false,
        false, false},
       {"EDITOR_CITY", K::Lighted, 40, 40, "CTY", "Build a city", nullptr, nullptr, nullptr, false,

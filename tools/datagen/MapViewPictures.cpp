@@ -2,7 +2,8 @@
 // tone, sea blue), "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn), and the
 // provinces' map symbols under "gfx\map" (and the national circle) with their palettes: each frame
 // a small filled shape in the symbol's colour with a black outline, frames told apart by a notch
-// per frame number; and the flak burst "gfx\map\flak.bmp" with "flak_palette.bmp".
+// per frame number; and the bursts "gfx\map\flak.bmp" and "gfx\map\nuke_blast.bmp" with their
+// palettes.
 #include "tools/datagen/MapViewPictures.h"
 
 #include <algorithm>
@@ -186,11 +187,16 @@ bool WriteCounters(const std::filesystem::path& root, std::string& error) {
   return true;
 }
 
-// The flak burst: 20 frames of a puff that flashes and then spreads into smoke. Its palette:
-// 0 transparent green, 1 black, smoke greys up to 127, fire from red to pale yellow above.
-constexpr int kFlakSize = 32, kFlakFrames = 20, kFlakFlash = 5;
+// A burst: frames of a puff that flashes and then spreads into smoke; flak is small and quick, a
+// nuclear blast large and long. Their palette: 0 transparent green, 1 black, smoke greys up to
+// 127, fire from red to pale yellow above.
+struct Burst {
+  int size, frames, flash;
+};
+constexpr Burst kFlak{32, 20, 5};
+constexpr Burst kNukeBlast{64, 116, 30};
 
-Palette256 FlakPalette() {
+Palette256 BurstPalette() {
   Palette256 p{};
   p[0] = Rgb8{0, 255, 0};
   p[1] = Rgb8{0, 0, 0};
@@ -206,27 +212,29 @@ Palette256 FlakPalette() {
   return p;
 }
 
-// The puff grows from a radius of 4 to 15; while it flashes its core is hottest, afterwards its
-// smoke lightens outwards and thins to a sparse pattern in the last frames.
-std::vector<uint8_t> PaintFlak() {
-  const int w = kFlakSize * kFlakFrames, h = kFlakSize, c = kFlakSize / 2;
+// The puff grows from an eighth of the frame to nearly its half; while it flashes its core is
+// hottest, afterwards its smoke lightens outwards and thins to a sparse pattern in the last
+// frames.
+std::vector<uint8_t> PaintBurst(const Burst& b) {
+  const int w = b.size * b.frames, h = b.size, c = b.size / 2;
+  const int first = b.size / 8, last = b.size / 2 - 1;
   std::vector<uint8_t> pixels(size_t(w) * h, 0);
-  for (int f = 0; f < kFlakFrames; ++f) {
-    const int radius = 4 + f * 11 / (kFlakFrames - 1);
+  for (int f = 0; f < b.frames; ++f) {
+    const int radius = first + f * (last - first) / (b.frames - 1);
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < kFlakSize; ++x) {
+      for (int x = 0; x < b.size; ++x) {
         const int d2 = (x - c) * (x - c) + (y - c) * (y - c);
         if (d2 > radius * radius) continue;
         const int depth = 127 - 127 * d2 / (radius * radius);  // 127 at the centre, 0 at the rim
         uint8_t colour;
-        if (f < kFlakFlash) {
-          colour = uint8_t(128 + depth * (kFlakFlash - f) / kFlakFlash);
+        if (f < b.flash) {
+          colour = uint8_t(128 + depth * (b.flash - f) / b.flash);
         } else {
-          const int thinning = f - (kFlakFrames - 6);  // the last six frames fade out
+          const int thinning = f - (b.frames - 6);  // the last six frames fade out
           if (thinning > 0 && (x + y * 3 + f) % 7 < thinning) continue;
           colour = uint8_t(2 + (127 - depth) * 125 / 127);
         }
-        pixels[size_t(y) * w + f * kFlakSize + x] = colour;
+        pixels[size_t(y) * w + f * b.size + x] = colour;
       }
   }
   return pixels;
@@ -277,13 +285,20 @@ bool WriteMapViewPictures(const std::filesystem::path& root, std::string& error)
                                   PaintSymbol(symbol.frames, fill++), palette, true),
                        error))
       return false;
-  const Palette256 flak = FlakPalette();
-  if (!WriteDataFile(root, "gfx\\map\\flak.bmp",
-                     EncodeBmp8(kFlakSize * kFlakFrames, kFlakSize, PaintFlak(), flak, true),
-                     error) ||
-      !WriteDataFile(root, "gfx\\palette\\flak_palette.bmp", EncodeBmp8(1, 1, {2}, flak, false),
-                     error))
-    return false;
+  const Palette256 fire = BurstPalette();
+  const struct {
+    const char* picture;
+    const char* palette;
+    Burst burst;
+  } bursts[] = {{"gfx\\map\\flak.bmp", "gfx\\palette\\flak_palette.bmp", kFlak},
+                {"gfx\\map\\nuke_blast.bmp", "gfx\\palette\\nuke_blast_palette.bmp", kNukeBlast}};
+  for (const auto& b : bursts)
+    if (!WriteDataFile(root, b.picture,
+                       EncodeBmp8(b.burst.size * b.burst.frames, b.burst.size, PaintBurst(b.burst),
+                                  fire, true),
+                       error) ||
+        !WriteDataFile(root, b.palette, EncodeBmp8(1, 1, {2}, fire, false), error))
+      return false;
   return WriteCounters(root, error);
 }
 
