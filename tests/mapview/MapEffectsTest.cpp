@@ -20,9 +20,13 @@
 
 namespace {
 
-class MapEffectsTest : public ::testing::Test {
+// The map's provinces and a back buffer for the effects, on a base with or without the generated
+// data folder.
+template <class Base>
+class EffectsFixture : public Base {
  protected:
   void SetUp() override {
+    Base::SetUp();
     CLexer::InitTokens();
     CVideo::pBackBuffer = &back;
     CGameMapProvince::AllocateProvinces();
@@ -31,10 +35,13 @@ class MapEffectsTest : public ::testing::Test {
     CGameMapProvince::FreeProvinces();
     CUnitSprite::ShutDown();
     CVideo::pBackBuffer = nullptr;
+    Base::TearDown();
   }
   MapViewState state;
   CImage back{1024, 768, 16};
 };
+
+class MapEffectsTest : public EffectsFixture<::testing::Test> {};
 
 TEST_F(MapEffectsTest, AFadingCounterFadesOverItsTicksAndEnds) {
   CFadingProvinceSprite fading(UnitSpriteDescriptor{}, 12, CPoint{100, 100});
@@ -143,23 +150,7 @@ TEST_F(MapEffectsTest, AStrikesBlastPlaysOnceAtTheProvinceWithItsSound) {
 namespace {
 
 // The flak burst reads its picture from the generated data folder: 20 frames of 32 by 32.
-class FlakTest : public InGeneratedDataFolder {
- protected:
-  void SetUp() override {
-    InGeneratedDataFolder::SetUp();
-    CLexer::InitTokens();
-    CVideo::pBackBuffer = &back;
-    CGameMapProvince::AllocateProvinces();
-  }
-  void TearDown() override {
-    CGameMapProvince::FreeProvinces();
-    CUnitSprite::ShutDown();
-    CVideo::pBackBuffer = nullptr;
-    InGeneratedDataFolder::TearDown();
-  }
-  MapViewState state;
-  CImage back{1024, 768, 16};
-};
+class FlakTest : public EffectsFixture<InGeneratedDataFolder> {};
 
 TEST_F(FlakTest, TheBurstPlaysOnceAboveTheGuns) {
   CDisplayList list;
