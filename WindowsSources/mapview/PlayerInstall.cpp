@@ -24,7 +24,9 @@
 #include "mapview/PlayerLinks.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessagesLinks.h"
+#include "military/AirUnit.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
@@ -43,6 +45,34 @@ CVXCountry* NewPlayer() { return new CVXPlayer; }
 bool HasPlayer() { return gpPlayer != nullptr; }
 bool PlayerCanSelectUnit(CVXUnit* unit) { return gpPlayer && gpPlayer->CanSelectUnit(unit); }
 int PlayerCountryOrZero() { return gpPlayer ? gpPlayer->GetCountryID() : 0; }
+
+// The player's units file: the units of the player's country in unit-list order, 0 air, 1 naval,
+// 2 land; a carried unit is written inside what carries it.
+CVXUnit* PlayerUnit(int index) {
+  if (gpPlayer == nullptr || index < 0) return nullptr;
+  auto it = gpPlayer->GetUnits().Head();
+  for (int i = 0; i < index && !it.IsNone(); ++i) it = it.Next();
+  return it.IsNone() ? nullptr : it.Get();
+}
+int PlayerUnitCount() { return gpPlayer ? gpPlayer->GetUnits().GetSize() : 0; }
+int PlayerUnitKind(int index, bool* aboard) {
+  const CVXUnit* unit = PlayerUnit(index);
+  if (unit == nullptr) return -1;
+  *aboard = false;
+  if (unit->isAirUnit()) {
+    const auto* air = dynamic_cast<const CVXAirUnit*>(unit);
+    *aboard = air != nullptr && air->carrier != nullptr;
+    return 0;
+  }
+  if (unit->isNavalUnit()) return 1;
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  *aboard = army != nullptr && (army->carryingFleet != nullptr || army->carryingAir != nullptr);
+  return 2;
+}
+CLScript* PlayerUnitScript(int index) {
+  const CVXUnit* unit = PlayerUnit(index);
+  return unit ? unit->GetScript() : nullptr;
+}
 int PlayerCountryOrNone() { return gpPlayer ? gpPlayer->GetCountryID() : -1; }
 int PlayerUpdate(CVXEvent* event) { return gpPlayer ? gpPlayer->Update(event) : 0; }
 bool ForcedPause() { return gpPlayer && gpPlayer->IsForcedPause(); }
@@ -265,6 +295,9 @@ void InstallPlayerLinks() {
   Fill(gScriptLinks.GetZoomLevel, &GetZoomLevel);
   Fill(gScriptLinks.SetZoomLevel, &SetZoomLevel);
   Fill(gScriptLinks.UnitGroup, &UnitGroup);
+  Fill(gScriptLinks.PlayerUnitCount, &PlayerUnitCount);
+  Fill(gScriptLinks.PlayerUnitKind, &PlayerUnitKind);
+  Fill(gScriptLinks.PlayerUnitScript, &PlayerUnitScript);
   Fill(gBoxLinks.NewPlayerInfoTimer, &NewTimer);
   Fill(gBoxLinks.UpdatePlayerInfoTimer, &UpdateTimer);
   Fill(gBoxLinks.DeletePlayerInfoTimer, &DeleteTimer);

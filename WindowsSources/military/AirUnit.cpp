@@ -52,6 +52,8 @@ CVXAirUnit::~CVXAirUnit() {
   newAirPlan = nullptr;
 }
 
+CVXUnit* CVXAirUnit::GetCarrier() const { return carrier; }
+
 CList<CVXUnit*>* CVXAirUnit::GetProvinceUnitList() {
   if (carrier) return &carrier->carriedAir;
   return CVXUnit::GetProvinceUnitList();

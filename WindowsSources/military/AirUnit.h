@@ -31,6 +31,8 @@ class CVXAirUnit : public CVXUnit {
   float GetInternalTotalSize() const override { return GetInternalUnitSize(); }
   VLTDivisionType GetUnitType() const override { return DIV_NONE; }
   CList<CVXUnit*>* GetProvinceUnitList() override;
+  // The carrier fleet the air unit sits on.
+  CVXUnit* GetCarrier() const override;
 
   float GetMovementSpeed(CProvince& province) override;
   float GetAttritionValue(CProvince& province) override;

@@ -57,6 +57,8 @@ CVXLandUnit::~CVXLandUnit() {
   carryingAir = nullptr;
 }
 
+CVXUnit* CVXLandUnit::GetCarrier() const { return carryingFleet; }
+
 CList<CVXUnit*>* CVXLandUnit::GetProvinceUnitList() {
   if (carryingFleet) return &carryingFleet->carriedLand;
   return CVXUnit::GetProvinceUnitList();

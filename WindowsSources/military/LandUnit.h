@@ -34,6 +34,8 @@ class CVXLandUnit : public CVXUnit {
   float GetInternalTotalSize() const override { return GetInternalUnitSize(); }
   VLTDivisionType GetUnitType() const override;
   CList<CVXUnit*>* GetProvinceUnitList() override;
+  // The fleet the army is aboard (not the planes that carry paratroopers).
+  CVXUnit* GetCarrier() const override;
 
   float GetMovementSpeed(CProvince& province) override;
   float GetAttritionValue(CProvince& province) override;

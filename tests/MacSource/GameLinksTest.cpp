@@ -190,9 +190,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
           WAITS(CScriptLinks, PlayerAIFlagsScript, "mapview (the human player)"),
-          WAITS(CScriptLinks, PlayerUnitCount, "mapview (the human player)"),
-          WAITS(CScriptLinks, PlayerUnitKind, "mapview (the human player)"),
-          WAITS(CScriptLinks, PlayerUnitScript, "mapview (the human player)"),
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });

@@ -16,6 +16,7 @@
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "savefiles/SaveFile.h"
+#include "script/Script.h"
 #include "session/Client.h"
 #include "session/Rules.h"
 #include "session/Settings.h"
@@ -149,6 +150,31 @@ TEST_F(PlayerWindowsTest, TheUnitWindowsListingAMovedUnitAreBuiltAgain) {
   gMilitaryLinks.RebuildUnitWindows();
   EXPECT_EQ(Shown::calls, (std::vector<std::string>{"end 11", "init 11"}));
   EXPECT_EQ(player->GetState(), PS_ARMY_LIST);
+}
+
+// The player's units file lists the units of the player's country in unit-list order, by kind.
+TEST_F(PlayerTest, ThePlayersUnitsFileSeesThePlayersUnits) {
+  ASSERT_NE(gScriptLinks.PlayerUnitCount, nullptr);
+  const int before = gScriptLinks.PlayerUnitCount();
+  EXPECT_EQ(before, player->GetUnits().GetSize());
+  const CVXUnit& mine = Army(player, home);
+  Army(foreign, home);
+  EXPECT_EQ(gScriptLinks.PlayerUnitCount(), before + 1) << "a foreign unit is not the player's";
+  bool aboard = true;
+  EXPECT_EQ(gScriptLinks.PlayerUnitKind(before, &aboard), 2);
+  EXPECT_FALSE(aboard);
+  EXPECT_EQ(gScriptLinks.PlayerUnitKind(before + 1, &aboard), -1) << "no such unit";
+  // The unit's own saved block.
+  static const CVXUnit* written = nullptr;
+  gMilitaryLinks.UnitBlock = [](const CVXUnit* unit) -> CLScript* {
+    written = unit;
+    return new CLSList;
+  };
+  CLScript* script = gScriptLinks.PlayerUnitScript(before);
+  EXPECT_NE(script, nullptr);
+  EXPECT_EQ(written, &mine);
+  delete script;
+  EXPECT_EQ(gScriptLinks.PlayerUnitScript(before + 1), nullptr);
 }
 
 TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {

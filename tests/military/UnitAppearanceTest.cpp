@@ -5,6 +5,9 @@
 
 #include "core/NotBuilt.h"
 #include "core/Point.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "session/Cheats.h"
 #include "tests/military/UnitsFixture.h"
 
@@ -128,6 +131,32 @@ TEST_F(UnitAppearanceTest, StackPlacesByKindAndMode) {
   fleet.SetStack(STACK_ORDINARY);
   EXPECT_EQ(gAsked.at.x, 1000);
   EXPECT_EQ(gAsked.strip.y, 520);
+}
+
+// An army aboard a fleet and an air unit on a carrier stand nowhere themselves: their counters
+// go to the points of the fleet's province.
+TEST_F(UnitAppearanceTest, CarriedUnitsStandWhereTheirFleetIs) {
+  auto& fleet = Unit<CVXNavalUnit>(own_, kSea);
+  auto& army = Unit<CVXLandUnit>(own_, 0);
+  auto& air = Unit<CVXAirUnit>(own_, 0);
+  army.carryingFleet = &fleet;
+  air.carrier = &fleet;
+  for (CVXUnit* carried : {static_cast<CVXUnit*>(&army), static_cast<CVXUnit*>(&air)}) {
+    gAsked.at = gAsked.strip = CPoint{-1, -1};
+    carried->SetStack(STACK_ORDINARY);
+    EXPECT_EQ(gAsked.at.x, 1000);
+    EXPECT_EQ(gAsked.at.y, 500);
+    EXPECT_EQ(gAsked.strip.x, 1010);
+    EXPECT_EQ(gAsked.strip.y, 520);
+  }
+  // An army aboard faces from the fleet's province towards its path.
+  army.path.AddTail(kHome);
+  army.SetMovementSprite();
+  EXPECT_EQ(gAsked.from.x, 1000);
+  EXPECT_EQ(gAsked.to.x, 100);
+  army.path.RemoveAll();
+  army.carryingFleet = nullptr;
+  air.carrier = nullptr;
 }
 
 // A unit entering a province stands its counter at the province's unit point, its strip at the
