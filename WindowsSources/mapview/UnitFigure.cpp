@@ -117,8 +117,19 @@ bool CountersOn() { return gpSettings != nullptr && gpSettings->Record().unitCou
 
 CPoint At(const CMapPoint& p) { return CPoint{p.x, p.y}; }
 
+// Where a path province puts the arrow: a fleet heads for the port of a land province, other
+// units for the counter point with counters shown, else the unit point.
+void AddPathPoint(CVXArrow2& arrow, const CVXUnit* unit, int province, bool counters) {
+  const CProvince* p = CProvince::GetProvince(province);
+  if (p == nullptr) return;
+  if (unit->isNavalUnit() && p->IsLand())
+    arrow.AddPoint(At(p->GetPortPoint()), true);
+  else
+    arrow.AddPoint(At(counters ? p->GetSecondUnitPoint() : p->GetUnitPoint()), true);
+}
+
 // The movement arrow of a selected moving unit: from where its picture stands through every
-// province of its path.
+// province of its path. Its points are shown: a leg between two hidden points is not drawn.
 void CreateArrows(CVXUnit* unit, bool show) {
   CUnitFigure* figure = CUnitFigure::Of(unit);
   if (figure == nullptr || !unit->isSelected || !unit->IsMoving()) return;
@@ -136,17 +147,31 @@ void CreateArrows(CVXUnit* unit, bool show) {
   const bool counters = CountersOn();
   CPoint first = figure->GetPosition();
   if (counters) figure->Strip().GetPosition(&first.x, &first.y);
-  arrow.AddPoint(first, false);
-  for (auto it = unit->path.Head(); !it.IsNone(); it = it.Next()) {
-    const CProvince* p = CProvince::GetProvince(it.Get());
-    if (p == nullptr) continue;
-    if (unit->isNavalUnit() && p->IsLand())
-      arrow.AddPoint(At(p->GetPortPoint()), false);
-    else
-      arrow.AddPoint(At(counters ? p->GetSecondUnitPoint() : p->GetUnitPoint()), false);
-  }
+  arrow.AddPoint(first, true);
+  for (auto it = unit->path.Head(); !it.IsNone(); it = it.Next())
+    AddPathPoint(arrow, unit, it.Get(), counters);
   arrow.Calc();
   arrow.Show(show);
+}
+
+// A path made longer: the provinces from the index on join the arrow.
+void AddArrows(CVXUnit* unit, int firstIndex, bool show) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr || !unit->isSelected) return;
+  CVXArrow2& arrow = figure->Movement(unit);
+  const bool counters = CountersOn();
+  int index = 0;
+  for (auto it = unit->path.Head(); !it.IsNone(); it = it.Next(), ++index)
+    if (index >= firstIndex) AddPathPoint(arrow, unit, it.Get(), counters);
+  arrow.Calc();
+  arrow.Show(show);
+}
+
+// A step taken: the leg behind the unit goes.
+void HideCurrentArrow(CVXUnit* unit) {
+  CUnitFigure* figure = CUnitFigure::Of(unit);
+  if (figure == nullptr || !figure->HasMovement()) return;
+  figure->Movement(unit).RemoveFirstPoint();
 }
 
 // The port marker: its level and action pick its picture; a highlighted marker is lit for the
@@ -221,6 +246,8 @@ void InstallUnitFigureLinks() {
   gMilitaryLinks.RedrawUnitBar = &RedrawUnitBar;
   gMilitaryLinks.ClearMovementArrow = &ClearMovementArrow;
   gMilitaryLinks.CreateArrows = &CreateArrows;
+  gMilitaryLinks.AddArrows = &AddArrows;
+  gMilitaryLinks.HideCurrentArrow = &HideCurrentArrow;
   gMilitaryLinks.SetSpriteLevel = [](CUnitSprite* sprite, int level) { sprite->SetLevel(level); };
   gMilitaryLinks.SetSpriteAction = [](CUnitSprite* sprite, int action) {
     sprite->SetAction(action);

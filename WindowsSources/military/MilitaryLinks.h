@@ -66,6 +66,10 @@ struct CMilitaryLinks {
   CDate (*FinalDestinationTime)(CVXUnit* unit) = nullptr;
   // CVXLandUnit::CreateArrows: the movement arrow along the unit's path (the movement).
   void (*CreateArrows)(CVXUnit* unit, bool redraw) = nullptr;
+  // A longer path: the arrow takes the path's provinces from the index on (a selected unit's).
+  void (*AddArrows)(CVXUnit* unit, int firstIndex, bool show) = nullptr;
+  // A step taken: the arrow drops its first point.
+  void (*HideCurrentArrow)(CVXUnit* unit) = nullptr;
   // Whether the local player's selection holds the unit (the human player).
   bool (*InLocalSelection)(const CVXUnit* unit) = nullptr;
   // The blocks of units and leaders in saved games.

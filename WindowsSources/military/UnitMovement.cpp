@@ -80,10 +80,24 @@ int CVXUnit::handleUnitMovePathEvent(bool replace, const uint16_t* provinces, in
 
 int CVXUnit::handleUnitMovePathEvent(bool replace, CList<int>& provinces) {
   const bool wasMoving = IsMoving();
-  if (wasMoving && replace) path.RemoveAll();
+  if (wasMoving && replace) {
+    if (GetSprite() != nullptr && gMilitaryLinks.ClearMovementArrow)
+      gMilitaryLinks.ClearMovementArrow(this);
+    path.RemoveAll();
+  }
+  const int kept = path.GetSize();
   for (auto it = provinces.Head(); !it.IsNone(); it = it.Next()) path.AddTail(it.Get());
-  if (wasMoving && !replace) return 0;
+  if (wasMoving && !replace) {
+    // The arrow grows by the new provinces and shows them at once.
+    if (GetSprite() != nullptr && gMilitaryLinks.AddArrows)
+      gMilitaryLinks.AddArrows(this, kept, true);
+    return 0;
+  }
+  SetMovementSprite();
+  SetStack(STACK_ORDINARY);
   stateFunction = &CVXUnit::MoveUpdateState;
+  if (GetSprite() != nullptr && gMilitaryLinks.CreateArrows)
+    gMilitaryLinks.CreateArrows(this, true);
   return 0;
 }
 
@@ -105,6 +119,8 @@ int CVXUnit::handleUnitMoveEvent(CVXUnitMoveEvent* event) {
       PostToHostEvent(back);
     }
   }
+  if (GetSprite() != nullptr && gMilitaryLinks.HideCurrentArrow)
+    gMilitaryLinks.HideCurrentArrow(this);
   if (path.IsEmpty()) {
     stateFunction = &CVXUnit::GenericUpdateState;
     if (isRetreating) ShowRegularFlag();

@@ -230,7 +230,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 64,
+      "CMilitaryLinks", gMilitaryLinks, 66,
       {
           WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
           WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),

@@ -79,4 +79,31 @@ TEST_F(UnitArrowTest, AFleetHeadsForThePortAndItsArmyStartsBesideIt) {
   army.carryingFleet = nullptr;
 }
 
+// The arrow follows the path events: a new move draws it (every point shown), a longer path adds
+// to it, a replaced path starts it afresh, and each step drops the leg behind.
+TEST_F(UnitArrowTest, TheArrowFollowsThePathAndTheSteps) {
+  auto& army = Unit<CVXLandUnit>(own_, kHome);
+  army.isSelected = true;
+  CUnitFigure::Of(&army)->MoveTo(110, 40);
+  CList<int> first;
+  first.AddTail(kBorder);
+  army.handleUnitMovePathEvent(false, first);
+  // The counter now stands at its province's unit point, where the arrow starts.
+  EXPECT_EQ(Points(army), (std::vector<CPoint>{{100, 50}, {300, 60}}));
+  const CVXArrow2& arrow = CUnitFigure::Of(&army)->Movement(&army);
+  for (int i = 0; i < arrow.GetNumPoints(); ++i) EXPECT_TRUE(arrow.Point(i).flag) << i;
+  EXPECT_TRUE(arrow.IsShown());
+  CList<int> more;
+  more.AddTail(kEnemy);
+  army.handleUnitMovePathEvent(false, more);
+  EXPECT_EQ(Points(army), (std::vector<CPoint>{{100, 50}, {300, 60}, {500, 80}}));
+  CList<int> instead;
+  instead.AddTail(kBorder);
+  army.handleUnitMovePathEvent(true, instead);
+  EXPECT_EQ(Points(army), (std::vector<CPoint>{{100, 50}, {300, 60}}));
+  gMilitaryLinks.HideCurrentArrow(&army);
+  EXPECT_EQ(Points(army), (std::vector<CPoint>{{300, 60}}));
+  army.path.RemoveAll();
+}
+
 }  // namespace
