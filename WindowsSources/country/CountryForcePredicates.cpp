@@ -87,6 +87,18 @@ bool SiteTakes(const CVXCountry& country, int kind, const CProvince& target) {
   return true;
 }
 
+// An offensive's cost: 60 times the sum of what every division of the units uses.
+template <class PerDivision>
+float OffensiveCost(const CList<CVXUnit*>* units, PerDivision perDivision) {
+  if (units == nullptr) return 0.0f;
+  float sum = 0.0f;
+  for (auto u = units->Head(); !u.IsNone(); u = u.Next())
+    if (u.Get())
+      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next())
+        if (const CDivision* division = d.Get()) sum += perDivision(*division);
+  return 60.0f * sum;
+}
+
 }  // namespace
 
 // ---- Identity and figures ----
@@ -419,26 +431,15 @@ bool CVXCountry::CanUpgrade(const CDivision* division) const {
 }
 
 float CVXCountry::CalcOffensiveSupplyCost(const CList<CVXUnit*>* units) const {
-  if (units == nullptr) return 0.0f;
-  float sum = 0.0f;
-  for (auto u = units->Head(); !u.IsNone(); u = u.Next())
-    if (u.Get())
-      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next())
-        if (const CDivision* division = d.Get())
-          sum += division->GetCurrentSupplyConsumption() / division->GetCurrentSupplyEff(true);
-  return 60.0f * sum;
+  return OffensiveCost(units, [](const CDivision& d) {
+    return d.GetCurrentSupplyConsumption() / d.GetCurrentSupplyEff(true);
+  });
 }
 
 float CVXCountry::CalcOffensiveFuelCost(const CList<CVXUnit*>* units) const {
-  if (units == nullptr) return 0.0f;
-  float sum = 0.0f;
-  for (auto u = units->Head(); !u.IsNone(); u = u.Next())
-    if (u.Get())
-      for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next())
-        if (const CDivision* division = d.Get())
-          sum += division->GetFuelConsumption() * division->strength / division->max_strength /
-                 division->GetCurrentSupplyEff(true);
-  return 60.0f * sum;
+  return OffensiveCost(units, [](const CDivision& d) {
+    return d.GetFuelConsumption() * d.strength / d.max_strength / d.GetCurrentSupplyEff(true);
+  });
 }
 
 bool CVXCountry::CanStartOffensive(const CList<CVXUnit*>* units) const {

@@ -36,8 +36,6 @@ class AirBattle : public CombatFixture {
     radar_.reset();
     std::copy(std::begin(savedVars_), std::end(savedVars_), gGlobal.m_CombatVars);
     CombatFixture::TearDown();
-    // The units let go of their commanders as they go.
-    leaders_.clear();
   }
 
   // An air unit over the battle province with one wing of each type, on air superiority, under a
@@ -52,12 +50,7 @@ class AirBattle : public CombatFixture {
     }
     unit.baseProvince = base;
     unit.GetMission().type = MISSION_AIR_SUPERIORITY;
-    auto leader = std::make_unique<CVXLeader>();
-    leader->type = LEADER_AIR;
-    leader->rank = 0;
-    leader->country = owner->GetCountryID();
-    unit.SetCommander(leader.get());
-    leaders_.push_back(std::move(leader));
+    Commander(unit, 0, 0).type = LEADER_AIR;
     return unit;
   }
 
@@ -84,7 +77,6 @@ class AirBattle : public CombatFixture {
 
   float savedVars_[COMBAT_VAR_COUNT] = {};
   std::vector<std::unique_ptr<CVXAirCombat>> battles_;
-  std::vector<std::unique_ptr<CVXLeader>> leaders_;
   std::unique_ptr<CBuilding> radar_;
 };
 

@@ -91,19 +91,12 @@ class CombatEventRoll : public CombatFixture {
   void TearDown() override {
     battle_->HandleCombatEnded();
     CombatFixture::TearDown();
-    leaders_.clear();
   }
 
   CVXLeader& Lead(CVXUnit& unit, int skill, int rank = 3) {
-    auto leader = std::make_unique<CVXLeader>();
-    leader->country = unit.GetCountry()->GetCountryID();
-    leader->rank = rank;
-    leader->skill = skill;
-    unit.SetCommander(leader.get());
-    leaders_.push_back(std::move(leader));
-    CVXCombatant* side = battle_->GetSide(&unit == ours_);
-    side->SetLeader(leaders_.back().get());
-    return *leaders_.back();
+    CVXLeader& leader = Commander(unit, rank, skill);
+    battle_->GetSide(&unit == ours_)->SetLeader(&leader);
+    return leader;
   }
 
   // A headquarters led by a general of rank 0 gives the unit headquarters supply.
@@ -124,7 +117,6 @@ class CombatEventRoll : public CombatFixture {
   TestArmy* ours_ = nullptr;
   TestArmy* theirs_ = nullptr;
   CVXCombat* battle_ = nullptr;
-  std::vector<std::unique_ptr<CVXLeader>> leaders_;
 };
 
 // Skill 10 without headquarters: p = 100, and the first draw, 838, is not below it.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "combat/AirCombat.h"
@@ -20,6 +21,7 @@
 #include "combat/NavalCombat.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
+#include "military/Leader.h"
 #include "session/DomainServers.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
@@ -85,6 +87,8 @@ class CombatFixture : public UnitsFixture {
     gpEventNetwork = nullptr;
     gCombatLinks = savedCombat_;
     UnitsFixture::TearDown();
+    // The units let go of their commanders as they go.
+    leaders_.clear();
   }
 
   // The unit server's move orders are recorded, not carried out; the combat server is the real
@@ -130,6 +134,18 @@ class CombatFixture : public UnitsFixture {
     return army;
   }
 
+  // A commander of the unit's owner with these values, kept by the fixture.
+  CVXLeader& Commander(CVXUnit& unit, int rank, int skill, uint32_t traits = 0) {
+    auto leader = std::make_unique<CVXLeader>();
+    leader->country = unit.GetCountry()->GetCountryID();
+    leader->rank = rank;
+    leader->skill = skill;
+    leader->traits = traits;
+    unit.SetCommander(leader.get());
+    leaders_.push_back(std::move(leader));
+    return *leaders_.back();
+  }
+
   // The clock moves on hour by hour, and what falls due is processed.
   static void RunHours(int hours) {
     CDate date = CVXGame::GetCurrentDate();
@@ -150,4 +166,5 @@ class CombatFixture : public UnitsFixture {
   static constexpr CDate kStart{0, 0, 0, 1938};
   CCombatLinks savedCombat_;
   SDomainServerLinks savedUnitServer_;
+  std::vector<std::unique_ptr<CVXLeader>> leaders_;
 };

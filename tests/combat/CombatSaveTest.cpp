@@ -73,17 +73,9 @@ class CombatSave : public CombatFixture {
   void TearDown() override {
     gMapLinks = savedMap_;
     CombatFixture::TearDown();
-    leaders_.clear();
   }
 
-  CVXLeader& Lead(CVXUnit& unit, int skill) {
-    auto leader = std::make_unique<CVXLeader>();
-    leader->country = unit.GetCountry()->GetCountryID();
-    leader->skill = skill;
-    unit.SetCommander(leader.get());
-    leaders_.push_back(std::move(leader));
-    return *leaders_.back();
-  }
+  CVXLeader& Lead(CVXUnit& unit, int skill) { return Commander(unit, 3, skill); }
 
   // The game is closed: its battles and their pending phases are gone; the units stay as saved.
   static void Close(int province) {
@@ -105,7 +97,6 @@ class CombatSave : public CombatFixture {
   static DynamicID NewID() { return CVXDynamicObject::GetUniqueDynamicID(); }
 
   CMapLinks savedMap_;
-  std::vector<std::unique_ptr<CVXLeader>> leaders_;
 };
 
 // What a land battle leaves after some hours: its block, then every division's strength and

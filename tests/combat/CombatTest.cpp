@@ -25,24 +25,7 @@ class CombatRules : public CombatFixture {
     return *battle;
   }
 
-  CVXLeader& Commander(CVXUnit& unit, int country, int rank, int skill, uint32_t traits = 0) {
-    auto leader = std::make_unique<CVXLeader>();
-    leader->country = country;
-    leader->rank = rank;
-    leader->skill = skill;
-    leader->traits = traits;
-    unit.SetCommander(leader.get());
-    leaders_.push_back(std::move(leader));
-    return *leaders_.back();
-  }
-
-  void TearDown() override {
-    CombatFixture::TearDown();
-    leaders_.clear();
-  }
-
   CVXCountry* third_ = nullptr;
-  std::vector<std::unique_ptr<CVXLeader>> leaders_;
 };
 
 TEST_F(CombatRules, ModifierNamesCoverTheFiftyModifiersOnly) {
@@ -106,8 +89,8 @@ TEST_F(CombatRules, TheLastUnitLeavingOutsideAPhaseEndsTheBattleAtOnce) {
 TEST_F(CombatRules, SurpriseFollowsTheSurpriseValuesAndTheCommanders) {
   TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
   TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
-  Commander(ours, 1, 2, 0);
-  Commander(theirs, 2, 2, 0);
+  Commander(ours, 2, 0);
+  Commander(theirs, 2, 0);
   CVXCombat& battle = Start(COMBAT_LAND, kEnemy, &ours, &theirs);
   // Equal values and commanders without skill: nobody.
   EXPECT_EQ(battle.CheckSurprised(), nullptr);
@@ -289,7 +272,7 @@ TEST_F(CombatRules, TheServerStartsOnlyTheFightsItsRulesAllow) {
 TEST_F(CombatRules, ALeaderRetiredFromHisUnitLeavesItsBattles) {
   TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
   TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
-  CVXLeader& general = Commander(ours, 1, 0, 3);
+  CVXLeader& general = Commander(ours, 0, 3);
   CVXCombat& battle = Start(COMBAT_LAND, kEnemy, &ours, &theirs);
   EXPECT_EQ(battle.GetAttacker()->GetLeader(), &general);
   ours.SetCommander(nullptr);

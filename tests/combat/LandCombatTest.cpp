@@ -73,6 +73,7 @@ class LandBattle : public CombatFixture {
  public:
   // What the cases of the table reach.
   using CombatFixture::Add;
+  using CombatFixture::Commander;
   using CombatFixture::foe_;
   using CombatFixture::kBorder;
   using CombatFixture::kEnemy;
@@ -119,8 +120,8 @@ class LandBattle : public CombatFixture {
     SetDate(day_);
     ours_ = &Stack(own_, kBorder, 1);
     theirs_ = &Stack(foe_, kEnemy, 1);
-    General(*ours_, 3, 0);
-    General(*theirs_, 3, 0);
+    Commander(*ours_, 3, 0);
+    Commander(*theirs_, 3, 0);
   }
 
   void TearDown() override {
@@ -133,7 +134,6 @@ class LandBattle : public CombatFixture {
     std::memcpy(CDifficulty::Mods, savedDifficulty_, sizeof savedDifficulty_);
     CVXOwnerArea::CleanupAllOwnerAreas();
     CombatFixture::TearDown();
-    leaders_.clear();
   }
 
   CombinedArmy& Stack(CVXCountry* owner, int province, int divisions,
@@ -148,17 +148,6 @@ class LandBattle : public CombatFixture {
     }
     (owner == own_ ? attackers_ : defenders_).push_back(&army);
     return army;
-  }
-
-  CVXLeader& General(CVXUnit& unit, int rank, int skill, uint32_t traits = 0) {
-    auto leader = std::make_unique<CVXLeader>();
-    leader->country = unit.GetCountry()->GetCountryID();
-    leader->rank = rank;
-    leader->skill = skill;
-    leader->traits = traits;
-    unit.SetCommander(leader.get());
-    leaders_.push_back(std::move(leader));
-    return *leaders_.back();
   }
 
   // A building of the kind and level in the province (which owns it).
@@ -207,7 +196,6 @@ class LandBattle : public CombatFixture {
   CDate day_{}, night_{};
   std::vector<CVXUnit*> attackers_, defenders_;
   std::vector<std::function<void()>> beforeCompute_;
-  std::vector<std::unique_ptr<CVXLeader>> leaders_;
   float savedVars_[COMBAT_VAR_COUNT];
   int16_t savedDifficulty_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 };
@@ -543,8 +531,8 @@ const StepCase kCases[] = {
     {"ADefenderAttackedFromThreeProvincesIsEnveloped",
      [](LandModifiers& f) {
        LandModifiers::Link(LandModifiers::kEnemy, kFar);
-       f.General(f.Stack(f.own_, LandModifiers::kRear, 1), 3, 0);
-       f.General(f.Stack(f.own_, kFar, 1), 3, 0);
+       f.Commander(f.Stack(f.own_, LandModifiers::kRear, 1), 3, 0);
+       f.Commander(f.Stack(f.own_, kFar, 1), 3, 0);
      },
      false,
      {{BM_LEADER_BONUS, 0.0f}, {BM_ENVELOPMENT_PENALTY, -0.1f}},
@@ -694,12 +682,12 @@ TEST_F(LandBattle, CommandersOfOneOriginDoNotAddUp) {
   gGlobal.m_CombatVars[26] = 6.0f;
   gGlobal.m_CombatVars[27] = 12.0f;
   gGlobal.m_CombatVars[28] = 4.0f;
-  General(*ours_, 0, 0);  // capacity 6, with its one division
+  Commander(*ours_, 0, 0);  // capacity 6, with its one division
   for (int i = 0; i < 4; ++i) Add(*ours_, DIV_INFANTRY).SetCountry(own_);
   CombinedArmy& second = Stack(own_, kBorder, 5);
-  General(second, 1, 0);
+  Commander(second, 1, 0);
   CombinedArmy& third = Stack(own_, kBorder, 3);
-  General(third, 2, 0);
+  Commander(third, 2, 0);
   Compute();
   auto* side = static_cast<CVXLandCombatant*>(battle_->GetAttacker());
   EXPECT_EQ(side->GetDivisionsFrom(kBorder), 13);
@@ -719,7 +707,7 @@ TEST_F(LandBattle, CommandersOfOneOriginDoNotAddUp) {
 // scales the whole by combat value 38 (1.5): 54.
 TEST_F(LandBattle, DefendingCommandersAddUpAndHeadquartersScaleThem) {
   CombinedArmy& staff = Stack(foe_, kEnemy, 1);
-  General(staff, 1, 0);
+  Commander(staff, 1, 0);
   Add(staff, DIV_HQ).SetCountry(foe_);
   ASSERT_TRUE(staff.HasHQSupply());
   Compute();

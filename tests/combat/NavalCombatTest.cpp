@@ -45,21 +45,12 @@ class NavalBattle : public CombatFixture {
     for (auto& battle : battles_) battle->HandleCombatEnded();
     battles_.clear();
     CombatFixture::TearDown();
-    leaders_.clear();
   }
 
   // An admiral of skill 0 and capacity 10 for the fleet.
-  void Admiral(CVXUnit& fleet) {
-    auto leader = std::make_unique<CVXLeader>();
-    leader->type = LEADER_ADMIRAL;
-    leader->rank = 0;
-    leader->country = fleet.GetCountry()->GetCountryID();
-    fleet.SetCommander(leader.get());
-    leaders_.push_back(std::move(leader));
-  }
+  void Admiral(CVXUnit& fleet) { Commander(fleet, 0, 0).type = LEADER_ADMIRAL; }
 
   std::vector<std::unique_ptr<CVXNavalCombat>> battles_;
-  std::vector<std::unique_ptr<CVXLeader>> leaders_;
 
   static bool Hit(const CDivision& d) {
     return d.m_PendingStrengthLoss > 0.0f || d.m_PendingOrgLoss > 0.0f;

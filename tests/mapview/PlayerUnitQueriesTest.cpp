@@ -21,14 +21,6 @@ class PlayerUnitQueries : public UnitsFixture {
     Link(kBorder, kSea);
   }
 
-  template <class Kind>
-  Kind& Stand(CVXCountry* owner, int province) {
-    Kind& unit = Unit<Kind>(owner, province);
-    unit.SetNotUnderDevelopment();
-    P(province).AddUnit(&unit);
-    return unit;
-  }
-
   CVXAirUnit& TransportWings(int base, int wings, int capacityEach) {
     auto& air = Stand<CVXAirUnit>(own_, kHome);
     air.SetBase(base);

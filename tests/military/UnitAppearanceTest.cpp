@@ -71,6 +71,14 @@ class UnitAppearanceTest : public UnitsFixture {
     CVXCheats::_isNoFOW = false;
     UnitsFixture::TearDown();
   }
+
+  // The counter and the strip were last placed at these points.
+  static void ExpectPlaced(CPoint at, CPoint strip) {
+    EXPECT_EQ(gAsked.at.x, at.x);
+    EXPECT_EQ(gAsked.at.y, at.y);
+    EXPECT_EQ(gAsked.strip.x, strip.x);
+    EXPECT_EQ(gAsked.strip.y, strip.y);
+  }
 };
 
 TEST_F(UnitAppearanceTest, MoraleWordsAndColoursAtTheirThresholds) {
@@ -120,10 +128,7 @@ TEST_F(UnitAppearanceTest, StackPlacesByKindAndMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode);
     c.unit->SetStack(static_cast<UnitStackType>(c.mode));
-    EXPECT_EQ(gAsked.at.x, c.at.x);
-    EXPECT_EQ(gAsked.at.y, c.at.y);
-    EXPECT_EQ(gAsked.strip.x, c.strip.x);
-    EXPECT_EQ(gAsked.strip.y, c.strip.y);
+    ExpectPlaced(c.at, c.strip);
     EXPECT_EQ(c.unit->stackMode, c.mode);
   }
   // A fleet at sea stands at the unit point.
@@ -144,10 +149,7 @@ TEST_F(UnitAppearanceTest, CarriedUnitsStandWhereTheirFleetIs) {
   for (CVXUnit* carried : {static_cast<CVXUnit*>(&army), static_cast<CVXUnit*>(&air)}) {
     gAsked.at = gAsked.strip = CPoint{-1, -1};
     carried->SetStack(STACK_ORDINARY);
-    EXPECT_EQ(gAsked.at.x, 1000);
-    EXPECT_EQ(gAsked.at.y, 500);
-    EXPECT_EQ(gAsked.strip.x, 1010);
-    EXPECT_EQ(gAsked.strip.y, 520);
+    ExpectPlaced(CPoint{1000, 500}, CPoint{1010, 520});
   }
   // An army aboard faces from the fleet's province towards its path.
   army.path.AddTail(kHome);
@@ -189,10 +191,7 @@ TEST_F(UnitAppearanceTest, AnArrivalStandsTheCounterInTheNewProvince) {
       continue;
     }
     EXPECT_EQ(gAsked.placed, 1);
-    EXPECT_EQ(gAsked.at.x, 500);
-    EXPECT_EQ(gAsked.at.y, 600);
-    EXPECT_EQ(gAsked.strip.x, 510);
-    EXPECT_EQ(gAsked.strip.y, 620);
+    ExpectPlaced(CPoint{500, 600}, CPoint{510, 620});
     EXPECT_EQ(army.stackMode, STACK_ORDINARY);
   }
 }
@@ -206,10 +205,7 @@ TEST_F(UnitAppearanceTest, ACancelledMoveStandsTheCounterWhereTheUnitIs) {
   EXPECT_TRUE(army.path.IsEmpty());
   EXPECT_EQ(gAsked.action, 0);
   EXPECT_EQ(gAsked.direction, 10);
-  EXPECT_EQ(gAsked.at.x, 100);
-  EXPECT_EQ(gAsked.at.y, 200);
-  EXPECT_EQ(gAsked.strip.x, 110);
-  EXPECT_EQ(gAsked.strip.y, 220);
+  ExpectPlaced(CPoint{100, 200}, CPoint{110, 220});
   EXPECT_EQ(army.stackMode, STACK_ORDINARY);
 }
 

@@ -65,15 +65,6 @@ class UnitKindsTest : public UnitsFixture {
 
   static void Place(int id, int x, int y) { P(id).SetPoints(CMapPoint{x, y}, CMapPoint{x, y}); }
 
-  // A unit of the kind standing in (and listed by) the province.
-  template <class Kind>
-  Kind& Stand(CVXCountry* owner, int province) {
-    Kind& unit = Unit<Kind>(owner, province);
-    unit.SetNotUnderDevelopment();
-    P(province).AddUnit(&unit);
-    return unit;
-  }
-
   static CVXUnitServer& Server() { return *gGlobal.m_pUnitServer; }
 
   static void Move(CVXUnit& unit, int province) {

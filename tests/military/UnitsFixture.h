@@ -105,6 +105,15 @@ class UnitsFixture : public MilitaryFixture {
     return made;
   }
 
+  // A unit of the kind standing in (and listed by) the province.
+  template <class Kind>
+  Kind& Stand(CVXCountry* owner, int province) {
+    Kind& unit = Unit<Kind>(owner, province);
+    unit.SetNotUnderDevelopment();
+    P(province).AddUnit(&unit);
+    return unit;
+  }
+
   // A division of the type added to the unit, which owns it from then on.
   template <class Division = CLandDivision>
   static Division& Add(CVXUnit& unit, VLTDivisionType type, float strength = 100.0f,
