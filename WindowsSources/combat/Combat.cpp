@@ -183,6 +183,13 @@ CVXCombat* FindCombat(const CVXID& id) {
   return dynamic_cast<CVXCombat*>(CVXDynamicObject::GetObjectFromID(id));
 }
 
+void RemoveFromBattles(CProvince& province, CVXUnit* unit) {
+  if (province.GetCombats() == nullptr) return;
+  for (auto it = province.GetCombats()->Head(); !it.IsNone(); it = it.Next())
+    for (bool attacker : {true, false})
+      if (CVXUnitList* units = it.Get()->GetSideUnits(attacker)) units->Remove(unit);
+}
+
 const char* CVXCombat::GetModifierName(BattleModifier modifier) {
   return modifier >= 0 && modifier < BM_COUNT ? kModifierKeys[modifier] : nullptr;
 }
@@ -438,6 +445,28 @@ bool CVXCombat::MaySelect() const {
   const bool attacker = m_pAttacker->GetLeader() && !m_pAttacker->GetCountries().IsEmpty();
   const bool defender = m_pDefender->GetLeader() && !m_pDefender->GetCountries().IsEmpty();
   return attacker && (defender || m_Kind == COMBAT_STRATEGIC_BOMBER);
+}
+
+CVXUnitList* CVXCombat::GetSideUnits(bool attacker) const {
+  CVXCombatant* side = GetSide(attacker);
+  return side ? side->GetUnits() : nullptr;
+}
+
+bool CVXCombat::SideHas(bool attacker, const CVXUnit* unit, const CVXCountry* country) const {
+  const CVXUnitList* units = GetSideUnits(attacker);
+  if (units == nullptr) return false;
+  return unit != nullptr ? units->Contains(const_cast<CVXUnit*>(unit))
+                         : units->IsParticipating(country);
+}
+
+float CVXCombat::GetSideWeight(bool attacker) const {
+  const CVXUnitList* units = GetSideUnits(attacker);
+  return units ? static_cast<float>(units->GetTotalSize()) * units->GetAverageOrganisation() : 0.0f;
+}
+
+int CVXCombat::GetAttackerProvince() const {
+  const CVXUnitList* units = GetSideUnits(true);
+  return units && !units->IsEmpty() ? units->Head().Get()->GetLocation() : 0;
 }
 
 bool CVXCombat::ShowForPlayer() const {

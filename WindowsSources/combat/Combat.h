@@ -12,6 +12,8 @@
 
 class CProvince;
 class CVXUnit;
+class CVXUnitList;
+class CVXCountry;
 class CVXLeader;
 class CVXCombatant;
 class CCombatEvent;
@@ -150,6 +152,15 @@ class CVXCombat : public CVXObj, public CVXDynamicObject {
   float GetProgress() const;
   bool MaySelect() const;
   bool ShowForPlayer() const;
+  // What the units ask of their battle: the units of a side (null without any); whether the side
+  // lists the unit or, for a null unit, a unit of the country; the side's total size times its
+  // average organisation; the province of the first attacking unit (0 for none); whether the
+  // battle has run its minimum of phases.
+  CVXUnitList* GetSideUnits(bool attacker) const;
+  bool SideHas(bool attacker, const CVXUnit* unit, const CVXCountry* country) const;
+  float GetSideWeight(bool attacker) const;
+  int GetAttackerProvince() const;
+  bool HasRunMinimumPhases() const { return m_PhaseCount >= GetMinimumPhases(); }
   void ChangeTag(int from, int to);
   void HandleLeaderKilled(CVXLeader* leader);
   void UpdateWar();
@@ -214,6 +225,8 @@ class CVXCombatList : public CList<CVXCombat*> {
 
 // The battle of an id on this machine, or null.
 CVXCombat* FindCombat(const CVXID& id);
+// A unit going away leaves both sides of every battle in the province.
+void RemoveFromBattles(CProvince& province, CVXUnit* unit);
 // The battle of a kind built for a province (land, naval, air, bombardment or strategic
 // bombardment); null for a kind outside 1-8.
 CVXCombat* MakeCombat(CProvince& province, int kind, const DynamicID& id);

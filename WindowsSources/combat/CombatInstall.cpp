@@ -8,7 +8,6 @@
 #include "core/NotBuilt.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
-#include "military/Division.h"
 #include "military/LandUnit.h"
 #include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
@@ -43,22 +42,6 @@ void UpdateCombatEvents(int id) {
     combat->UpdateCombatEvent();
     if (combat->IsStarted() && !combat->IsEnded()) combat->UpdateWar();
   }
-}
-
-// A unit going away leaves both sides of every battle in the province.
-void RemoveFromBattles(CProvince& province, CVXUnit* unit) {
-  if (province.GetCombats() == nullptr) return;
-  for (auto it = province.GetCombats()->Head(); !it.IsNone(); it = it.Next())
-    for (bool attacker : {true, false}) {
-      CVXUnitList* units = it.Get()->GetSide(attacker)->GetUnits();
-      if (units != nullptr) units->Remove(unit);
-    }
-}
-
-// The units of one side of a battle; none without that side.
-const CVXUnitList* SideUnits(const CVXCombat* combat, bool attacker) {
-  CVXCombatant* side = combat ? combat->GetSide(attacker) : nullptr;
-  return side ? side->GetUnits() : nullptr;
 }
 
 // The unit at a place of a list; null past the last.
@@ -115,17 +98,6 @@ void InstallUnitAnswers() {
   c.SetCorrectSprite = [](CVXUnit* unit) { unit->SetCorrectSprite(); };
   c.ShowAction = &ShowAction;
   c.RefreshStatusBar = [](CVXUnit* unit) { unit->RefreshStatusBar(); };
-
-  CMilitaryLinks& m = gMilitaryLinks;
-  m.TryAttackingConvoys = [](CVXUnit* unit) { (void)unit->TryAttackingConvoys(); };
-  m.BreakOffAttackFromOrder = [](CVXUnit* unit) { unit->BreakOffAttackFromOrder(); };
-  m.AutoMerge = [](CVXUnit* unit) { (void)unit->AutoMerge(); };
-  m.CombatShowFor = [](const CVXUnit* unit, const CVXCountry* country) {
-    return unit != nullptr && unit->CombatShowFor(country);
-  };
-  m.StrengthFactor = [](CDivision* division, bool attacking, bool curve, int province, bool river) {
-    return division->CalcStrengthFactor(attacking, curve, province, river);
-  };
 }
 
 }  // namespace
@@ -141,41 +113,4 @@ void InstallCombatLinks() {
   gSessionLinks.UpdateCombatEvents = &UpdateCombatEvents;
   gSessionLinks.InitCombat = &CVXCombat::InitCombat;
   gSessionLinks.CleanupCombat = &CVXCombat::CleanupCombat;
-  gMilitaryLinks.RemoveFromBattles = &RemoveFromBattles;
-  CMilitaryLinks& m = gMilitaryLinks;
-  m.NewUnitArrived = &CVXCombatServer::NewUnitArrived;
-  m.RemoveUnitFromCombat = [](CVXCombat* combat, CVXUnit* unit, bool attacker) {
-    CVXCombatServer::RemoveUnitFromOneCombatInProv(combat, unit, attacker);
-  };
-  m.CombatUnitRemoved = [](CVXCombat* combat, CVXUnit* unit, bool attacker) {
-    combat->UnitRemoved(unit, attacker);
-  };
-  m.CombatProvince = [](const CVXCombat* combat) { return combat ? combat->GetProvinceID() : -1; };
-  m.CombatMayLeave = [](const CVXCombat* combat) {
-    return combat->GetPhaseCount() >= combat->GetMinimumPhases();
-  };
-  m.CombatRetreat = [](CVXCombat* combat, bool attacker, CVXUnit* unit, int province) {
-    if (CVXCombatant* side = combat->GetSide(attacker)) side->Retreat(unit, province);
-  };
-  m.BattleKind = [](const CVXCombat* battle) { return battle->GetKind(); };
-  m.CombatSideHas = [](const CVXCombat* combat, bool attacker, const CVXUnit* unit,
-                       const CVXCountry* country) {
-    const CVXUnitList* units = SideUnits(combat, attacker);
-    if (units == nullptr) return false;
-    return unit != nullptr ? units->Contains(const_cast<CVXUnit*>(unit))
-                           : units->IsParticipating(country);
-  };
-  m.CombatSideWeight = [](const CVXCombat* combat, bool attacker) {
-    const CVXUnitList* units = SideUnits(combat, attacker);
-    return units ? static_cast<float>(units->GetTotalSize()) * units->GetAverageOrganisation()
-                 : 0.0f;
-  };
-  m.BattleAttackerProvince = [](const CVXCombat* battle) {
-    const CVXUnitList* units = SideUnits(battle, true);
-    return units && !units->IsEmpty() ? units->Head().Get()->GetLocation() : 0;
-  };
-  m.AttacksIn = [](const CVXCombat* battle, const CVXCountry* country) {
-    const CVXUnitList* units = SideUnits(battle, true);
-    return units != nullptr && units->IsParticipating(country);
-  };
 }

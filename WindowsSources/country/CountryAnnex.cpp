@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "WindowsCompat/Logging.h"
+#include "combat/Combat.h"
 #include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
@@ -11,7 +12,6 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
@@ -220,10 +220,7 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
     }
     if (CProvince* where = unit->GetProvince()) {
       where->RemoveUnit(unit);
-      if (gMilitaryLinks.RemoveFromBattles)
-        gMilitaryLinks.RemoveFromBattles(*where, unit);
-      else if (unit->InCombat())
-        ReportNotBuilt("CVXCombat::UnitRemoved");
+      RemoveFromBattles(*where, unit);
     }
     unit->SetCountry(nullptr);
   }

@@ -11,7 +11,6 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
-#include "military/MilitaryLinks.h"
 #include "politics/Diplomacy.h"
 #include "politics/ProductionLinks.h"
 #include "script/ScriptLinks.h"
@@ -174,25 +173,11 @@ void InstallForceLinks() {
 
 void InstallCountryLinks() {
   CVXStaticObject::SetCountryLookup(&CountryLookup);
-  gMilitaryLinks.DrawSupplies = [](CVXCountry* country, float daily, CProvince& province,
-                                   bool take) {
-    return country->DrawSupplies(daily, province, take);
-  };
-  gMilitaryLinks.ReinforceCostBonus = [](const CVXCountry* country) {
-    return country->GetReinforceCostBonus();
-  };
-  gMilitaryLinks.ReinforceTimeBonus = [](const CVXCountry* country) {
-    return country->GetReinforceTimeBonus();
-  };
   gEconomyLinks.DetermineTAEffectivity = [](CVXCountry* country) {
     country->DetermineTAEffectivity();
   };
   gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry* country, bool apply) {
     country->PerformReinforceAndUpgrade(apply);
-  };
-  gMilitaryLinks.DrawOil = [](CVXCountry* country, float daily, float recorded, CProvince& province,
-                              bool take) {
-    return country->DrawOil(daily, recorded, province, take);
   };
   gScriptLinks.TagToID = &TagToID;
   gScriptLinks.IDToTag = &IDToTag;

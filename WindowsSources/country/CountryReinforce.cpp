@@ -10,7 +10,6 @@
 #include "map/MapLinks.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
@@ -39,13 +38,7 @@ Figures Of(const CDivisionTemplate* t) {
 float SupplyFactor(const CDivision* division) {
   const CVXUnit* unit = division->GetUnit();
   if (unit == nullptr || !unit->isLandUnit()) return 1.0f;
-  if (gMilitaryLinks.UnitSupplyFacts == nullptr) {
-    ReportNotBuilt("CVXLandUnit::CalcSupplyDistanceMod");
-    return 1.0f;
-  }
-  SDivisionUnitFacts facts;
-  gMilitaryLinks.UnitSupplyFacts(unit, &facts);
-  return facts.supplyDistanceMod;
+  return unit->GetDivisionFacts().supplyDistanceMod;
 }
 
 // The price of an upgrade step and the days it takes: a model far behind the latest (gap above

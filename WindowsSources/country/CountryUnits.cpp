@@ -1,6 +1,7 @@
 // How every machine makes and removes a country's units and leaders when it applies the events
 // that create or destroy them, and the handlers that move leaders between units.
 #include "WindowsCompat/Logging.h"
+#include "combat/Combat.h"
 #include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
@@ -175,10 +176,7 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     unit->SetCommander(nullptr);
   }
   if (where) {
-    if (gMilitaryLinks.RemoveFromBattles)
-      gMilitaryLinks.RemoveFromBattles(*where, unit);
-    else if (unit->InCombat())
-      ReportNotBuilt("CVXCombat::UnitRemoved");
+    RemoveFromBattles(*where, unit);
     where->RemoveUnit(unit);
   }
   // A second deletion before the kill arrives sends no second kill.

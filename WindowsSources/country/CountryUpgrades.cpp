@@ -9,7 +9,7 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
-#include "military/MilitaryLinks.h"
+#include "military/Unit.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -209,25 +209,16 @@ void ApplyToRecord(CDivisionTemplate& record, const CDivisionTemplate* base, int
   }
 }
 
-// The divisions of a unit, through the units' entry.
+// The divisions of a unit.
 template <class Visit>
 void ForEachDivision(CVXUnit* unit, Visit visit) {
-  if (gMilitaryLinks.UnitDivisionCount == nullptr || gMilitaryLinks.UnitDivision == nullptr) {
-    ReportNotBuilt("CVXUnit division list");
-    return;
-  }
-  const int count = gMilitaryLinks.UnitDivisionCount(unit);
-  for (int i = 0; i < count; ++i)
-    if (CDivision* division = gMilitaryLinks.UnitDivision(unit, i)) visit(division);
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next())
+    if (CDivision* division = it.Get()) visit(division);
 }
 
 int OriginalOwner(CVXUnit* unit) {
-  if (gMilitaryLinks.UnitFacts == nullptr) {
-    ReportNotBuilt("CVXUnit (the unit of a division)");
-    return -1;
-  }
-  SDivisionUnitFacts facts;
-  return gMilitaryLinks.UnitFacts(unit, &facts) ? facts.originalOwner : -1;
+  const CVXCountry* original = unit->GetOriginalOwner();
+  return original ? original->GetCountryID() : 0;
 }
 
 // An event whose value kind or type names nothing in its tables is dropped.
@@ -301,17 +292,12 @@ namespace {
 
 float PriorityScore(const CDivision& d) {
   float score = d.experience;
-  if (CVXUnit* unit = d.GetUnit()) {
-    SDivisionUnitFacts facts;
-    if (gMilitaryLinks.UnitFacts == nullptr)
-      ReportNotBuilt("CVXUnit (the unit of a division)");
-    else if (gMilitaryLinks.UnitFacts(unit, &facts)) {
-      if (facts.prioritized) score += 1000.0f;
-      const CProvince* province = facts.province >= 0 && facts.province < PROVINCE_SLOTS
-                                      ? CProvince::GetProvince(facts.province)
-                                      : nullptr;
-      if (province != nullptr && province->IsFrontProvince(false)) score += 50.0f;
-    }
+  if (const CVXUnit* unit = d.GetUnit()) {
+    if (unit->isPrioritized) score += 1000.0f;
+    const int where = unit->GetLocation();
+    const CProvince* province =
+        where >= 0 && where < PROVINCE_SLOTS ? CProvince::GetProvince(where) : nullptr;
+    if (province != nullptr && province->IsFrontProvince(false)) score += 50.0f;
   }
   if (d.IsLand())
     score += 200.0f;

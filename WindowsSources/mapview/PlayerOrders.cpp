@@ -28,7 +28,6 @@
 #include "mapview/SpriteWorld.h"
 #include "messages/HistoryLog.h"
 #include "military/Division.h"
-#include "military/MilitaryLinks.h"
 #include "military/Mission.h"
 #include "military/Port.h"
 #include "military/Unit.h"
@@ -77,9 +76,8 @@ bool IsCoastal(int id) {
   return false;
 }
 
-bool WithinRange(CVXUnit* unit, int target, int mission) {
-  if (!PlayerLinkReady(gMilitaryLinks.WithinRange, "CVXNavalUnit::WithinRange")) return true;
-  return gMilitaryLinks.WithinRange(unit, target, mission);
+bool WithinRange(CVXUnit* unit, int target, VLTMissionType mission) {
+  return CMission::WithinRange(*unit, target, mission);
 }
 
 bool Possible(CVXUnit* unit, VLTMissionType type, int target) {
@@ -122,9 +120,8 @@ void DeleteOrderFeedback() {
 
 bool CVXPlayer::CanSelectUnit(CVXUnit* unit) const {
   if (unit == nullptr) return false;
-  if (unit->isLandUnit() && gMilitaryLinks.UnitSupplyFacts) {
-    SDivisionUnitFacts facts;
-    gMilitaryLinks.UnitSupplyFacts(unit, &facts);
+  if (unit->isLandUnit()) {
+    const SDivisionUnitFacts facts = unit->GetDivisionFacts();
     if (facts.province == 0 && facts.carrierBase != 0 && !facts.aboardFleet) return false;
   }
   if (CVXCheats::_isTotalControl) return true;
@@ -321,9 +318,7 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
   // Paratroopers dropping from where they stand.
   if (!first->IsMoving() && first->IsPureParatrooper() && target == first->GetLocation() &&
       gPlayerLinks.HasEmptyTransportPlane && gPlayerLinks.HasEmptyTransportPlane(first, target)) {
-    SDivisionUnitFacts facts;
-    if (gMilitaryLinks.UnitSupplyFacts) gMilitaryLinks.UnitSupplyFacts(first, &facts);
-    if (facts.hasSupply)
+    if (first->HasSupply())
       ConfirmAction(CONFIRM_LOAD_PARA);
     else
       ShowOrderMessage("PARANOTSUPPLY");

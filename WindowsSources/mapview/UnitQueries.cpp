@@ -1,14 +1,12 @@
 // What the map view asks of the units directly: where a country's units stand, which ones look
 // around, which one shows the player a province, whose port lies under a point, and what a
 // unit's bar marks.
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/MapViewLinks.h"
 #include "mapview/PlayerLinks.h"
 #include "mapview/UnitSprite.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
@@ -22,13 +20,7 @@ bool ControlledBy(const CVXCountry* owner, int player) {
           (player >= 0 && player < COUNTRY_COUNT && owner->m_MilitaryControl[player]));
 }
 
-int LandAboard(const CVXUnit* unit) {
-  if (gMilitaryLinks.CarriedLandUnits == nullptr) {
-    ReportNotBuilt("CVXNavalUnit transported units");
-    return 0;
-  }
-  return gMilitaryLinks.CarriedLandUnits(const_cast<CVXUnit*>(unit), false);
-}
+int LandAboard(const CVXUnit* unit) { return unit->GetCarriedLandUnits(false); }
 
 bool ProvinceHasViewingUnit(int province, int player) {
   const CProvince* p = CProvince::GetProvince(province);

@@ -22,7 +22,6 @@
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitStatusBar.h"
 #include "military/Division.h"
-#include "military/MilitaryLinks.h"
 #include "military/Port.h"
 #include "military/UnitList.h"
 #include "politics/Diplomacy.h"
@@ -83,11 +82,7 @@ bool CountersShown() { return gpSettings != nullptr && gpSettings->Record().unit
 
 int LandAboard(CVXUnit* unit) {
   if (!unit->isNavalUnit()) return 0;
-  if (gMilitaryLinks.CarriedLandUnits == nullptr) {
-    ReportNotBuilt("CVXNavalUnit transported units");
-    return 0;
-  }
-  return gMilitaryLinks.CarriedLandUnits(unit, false);
+  return unit->GetCarriedLandUnits(false);
 }
 
 bool SameAlliance(const CVXCountry* a, const CVXCountry* b) {

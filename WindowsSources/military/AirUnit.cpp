@@ -115,6 +115,21 @@ bool CVXAirUnit::IsAtBase() const {
   return _Location == baseProvince && !InCombat() && !IsMoving();
 }
 
+int CVXAirUnit::GetCarriedLandUnits(bool) const { return paratroopers.GetSize(); }
+bool CVXAirUnit::CarriesGarrison() const { return paratroopers.IsGarrison(); }
+
+SDivisionUnitFacts CVXAirUnit::GetDivisionFacts() const {
+  SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionFacts();
+  facts.atBase = IsAtBase();
+  int usage = 0;
+  if (CProvince* base = CProvince::GetProvince(baseProvince))
+    for (auto it = base->GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->isAirUnit() && it.Get()->baseProvince == baseProvince)
+        usage += it.Get()->GetSize();
+  facts.airBaseUsage = static_cast<float>(usage);
+  return facts;
+}
+
 bool CVXAirUnit::IsInAir() const {
   return InCombat() || IsMoving() || isRetreating || bombardment != nullptr;
 }
@@ -230,27 +245,6 @@ float CVXAirUnit::GetSupplyTransportCapacity() const {
     if (const CAirDivision* w = Wing(it.Get()))
       capacity += w->transportcapability * w->strength * 0.01f;
   return capacity;
-}
-
-float CVXAirUnit::GetAttritionValue(CProvince& province) {
-  if (IsEmpty()) return 0.0f;
-  return static_cast<float>(LandWeight(province.GetUnitList())) / 100.0f;
-}
-
-float CVXAirUnit::GetAttritionValue() {
-  if (carrier) return carrier->GetAttritionValue();
-  CProvince* here = GetProvince();
-  return here ? GetAttritionValue(*here) : 0.0f;
-}
-
-bool CVXAirUnit::CanLoadTo(CProvince& sea) {
-  CProvince* here = GetProvince();
-  if (!IsOcean(sea) || here == nullptr || owner == nullptr) return false;
-  if (!IsNeighbour(*here, sea.GetNumber())) return false;
-  CVXUnitList list;
-  Fill(list, sea.GetUnitList());
-  const int free = list.GetAvailableTPC(*owner);
-  return free >= 1 && free >= 1 + list.GetLoadingWeight(*owner, sea);
 }
 
 bool CVXAirUnit::CanRetreatTo(int province) {

@@ -1,7 +1,7 @@
 #pragma once
 // An air unit: wings that live at an air base (or on a carrier), fly within a range counted from
 // it, carry paratroopers and drop them, and fall back to their base.
-#include "military/Unit.h"
+#include "military/CarriedUnit.h"
 #include "military/UnitList.h"
 
 class CVXLandUnit;
@@ -9,43 +9,30 @@ class CVXNavalUnit;
 class CBuilding;
 class CAIAirPlan;
 
-class CVXAirUnit : public CVXUnit {
+class CVXAirUnit : public CVXCarriedUnit {
  public:
   explicit CVXAirUnit(CVXCountry* owner = nullptr);
   ~CVXAirUnit() override;
 
-  int ParseFields(CVXParser& parser) override { return CVXObj::ParseFields(parser); }
   CVXUnit* GetAir() override { return this; }
   bool isAirUnit() const override { return true; }
-  int GetTroopPoints() const override { return 1; }
   void SetCountry(CVXCountry* country) override;
-  float GetMaintenanceCost() override { return 1.0f; }
   bool HasNuke() const override;
   bool TryDetect(CVXNavalUnit* fleet) override;
   void SetTechSpriteLevel() override;
   void SetCorrectSprite() override;
   void SetBase(int province) override;
-  float GetPower() override { return 1.0f; }
-  int GetUnitSize() const override { return GetSize(); }
-  float GetInternalUnitSize() const override { return 1.0f; }
-  float GetInternalTotalSize() const override { return GetInternalUnitSize(); }
   VLTDivisionType GetUnitType() const override { return DIV_NONE; }
   CList<CVXUnit*>* GetProvinceUnitList() override;
   // The carrier fleet the air unit sits on.
   CVXUnit* GetCarrier() const override;
 
   float GetMovementSpeed(CProvince& province) override;
-  float GetAttritionValue(CProvince& province) override;
-  float GetAttritionValue() override;
   int GetRetreatProvinceID(bool stayIfAttacking) override;
   bool CanRetreatTo(int province) override;
-  void SetInProvince(int province) override { SetInProvince(province, nullptr); }
-  void SetInProvince(int province, CVXNavalUnit* carrierFleet);
-
-  static float GetPower(float, float) { return 1.0f; }
-  static int GetPower(CVXCountry&, int a, int b, int c) { return a + b + c; }
-  int GetBuildCost() const { return 1; }
-  int GetWeight() const { return 1; }
+  using CVXCarriedUnit::SetInProvince;
+  void SetInProvince(int province, CVXNavalUnit* carrierFleet) override;
+  int GetWeight() const override { return 1; }
 
   bool IsStrategic() const;
   bool IsPureFighter() const;
@@ -57,6 +44,9 @@ class CVXAirUnit : public CVXUnit {
   bool IsNaval() const;
   bool NeedsEscortFighters() const;
   bool IsAtBase() const override;
+  int GetCarriedLandUnits(bool paratroopers) const override;
+  bool CarriesGarrison() const override;
+  SDivisionUnitFacts GetDivisionFacts() const override;
   bool IsInAir() const;
 
   float GetRange() const;
@@ -71,7 +61,6 @@ class CVXAirUnit : public CVXUnit {
   void RemoveParatrooper(CVXLandUnit* army);
   bool CanParadrop() const;
   float GetSupplyTransportCapacity() const;
-  bool CanLoadTo(CProvince& sea);
 
   void SetNewAirPlan(CAIAirPlan* plan) { newAirPlan = plan; }
   CAIAirPlan* GetNewAirPlan() const { return newAirPlan; }

@@ -7,7 +7,7 @@
 
 #include "country/Country.h"
 #include "military/DivisionTemplate.h"
-#include "military/MilitaryLinks.h"
+#include "savefiles/SaveBlocks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
@@ -61,77 +61,36 @@ int CDivision::CommonSlots(float** slots) {
 
 namespace {
 
-// The kinds' own values: the field of the division and the field of the model of one name.
-template <class Div, class Templ>
-struct SKindValue {
-  float Div::*division;
-  float Templ::*model;
-};
-
-#define VX_COMMON(name, KEY)
-#define VX_COST(name, KEY)
-#define VX_NONE(name, KEY)
-const SKindValue<CLandDivision, CLandDivisionTemplate> kLandValues[] = {
-#define VX_LAND(name, KEY) {&CLandDivision::name, &CLandDivisionTemplate::name},
-#define VX_NAVAL VX_NONE
-#define VX_AIR VX_NONE
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-};
-const SKindValue<CNavalDivision, CNavalDivisionTemplate> kNavalValues[] = {
-#define VX_LAND VX_NONE
-#define VX_NAVAL(name, KEY) {&CNavalDivision::name, &CNavalDivisionTemplate::name},
-#define VX_AIR VX_NONE
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-};
-const SKindValue<CAirDivision, CAirDivisionTemplate> kAirValues[] = {
-#define VX_LAND VX_NONE
-#define VX_NAVAL VX_NONE
-#define VX_AIR(name, KEY) {&CAirDivision::name, &CAirDivisionTemplate::name},
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-};
-#undef VX_COMMON
-#undef VX_COST
-#undef VX_NONE
-
-template <class Div, class Templ, size_t N>
-int KindSlots(Div& d, const SKindValue<Div, Templ> (&values)[N], float** slots, int n) {
-  for (const auto& v : values) slots[n++] = &(d.*v.division);
+// The slots of a kind's own values, after the common ones.
+template <class Values>
+int KindSlots(Values& d, float** slots, int n) {
+  for (const auto& v : Values::Keys()) slots[n++] = &(d.*v.member);
   return n;
 }
 
 // Adds (sign 1) or takes away (sign -1) a record of the same kind, each value at least 0.
-template <class Div, class Templ, size_t N>
-void KindApply(Div& d, const SKindValue<Div, Templ> (&values)[N], const Templ& record, float sign) {
-  for (const auto& v : values) d.*v.division = Floor0(d.*v.division + sign * record.*v.model);
+template <class Values>
+void KindApply(Values& d, const Values& record, float sign) {
+  for (const auto& v : Values::Keys()) d.*v.member = Floor0(d.*v.member + sign * record.*v.member);
 }
 
 // The model's value plus the upgrade's, at least 0.
-template <class Div, class Templ, size_t N>
-void KindDefaults(Div& d, const SKindValue<Div, Templ> (&values)[N], const Templ& model,
-                  const Templ* upgrade) {
-  for (const auto& v : values)
-    d.*v.division = Floor0(model.*v.model + (upgrade ? upgrade->*v.model : 0.0f));
+template <class Values>
+void KindDefaults(Values& d, const Values& model, const Values* upgrade) {
+  for (const auto& v : Values::Keys())
+    d.*v.member = Floor0(model.*v.member + (upgrade ? upgrade->*v.member : 0.0f));
 }
 
 }  // namespace
 
 int CLandDivision::ValueSlots(float** slots) {
-  return KindSlots(*this, kLandValues, slots, CommonSlots(slots));
+  return KindSlots<SLandValues>(*this, slots, CommonSlots(slots));
 }
 int CNavalDivision::ValueSlots(float** slots) {
-  return KindSlots(*this, kNavalValues, slots, CommonSlots(slots));
+  return KindSlots<SNavalValues>(*this, slots, CommonSlots(slots));
 }
 int CAirDivision::ValueSlots(float** slots) {
-  return KindSlots(*this, kAirValues, slots, CommonSlots(slots));
+  return KindSlots<SAirValues>(*this, slots, CommonSlots(slots));
 }
 
 void CDivision::ApplyCommon(CDivisionTemplate* record, float sign) {
@@ -142,37 +101,29 @@ void CDivision::ApplyCommon(CDivisionTemplate* record, float sign) {
     *field = field == &morale ? value : Floor0(value);
   };
 #define VX_COMMON(name, KEY) bound(&name, name + sign * record->name);
-#define VX_COST(name, KEY)
-#define VX_LAND(name, KEY)
-#define VX_NAVAL(name, KEY)
-#define VX_AIR(name, KEY)
 #include "military/DivisionValues.def"
 #undef VX_COMMON
-#undef VX_COST
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
 }
 
 void CLandDivision::ApplyDefinition(CDivisionTemplate* record, float sign) {
   if (record == nullptr) return;
   ApplyCommon(record, sign);
   if (record->IsLand())
-    KindApply(*this, kLandValues, *static_cast<CLandDivisionTemplate*>(record), sign);
+    KindApply<SLandValues>(*this, *static_cast<CLandDivisionTemplate*>(record), sign);
 }
 
 void CNavalDivision::ApplyDefinition(CDivisionTemplate* record, float sign) {
   if (record == nullptr) return;
   ApplyCommon(record, sign);
   if (record->IsNaval())
-    KindApply(*this, kNavalValues, *static_cast<CNavalDivisionTemplate*>(record), sign);
+    KindApply<SNavalValues>(*this, *static_cast<CNavalDivisionTemplate*>(record), sign);
 }
 
 void CAirDivision::ApplyDefinition(CDivisionTemplate* record, float sign) {
   if (record == nullptr) return;
   ApplyCommon(record, sign);
   if (record->IsAir())
-    KindApply(*this, kAirValues, *static_cast<CAirDivisionTemplate*>(record), sign);
+    KindApply<SAirValues>(*this, *static_cast<CAirDivisionTemplate*>(record), sign);
 }
 
 void CLandDivision::AddLandDefinition(CLandDivisionTemplate* record) { ApplyDefinition(record, 1); }
@@ -262,8 +213,8 @@ void CLandDivision::SetDefault(CDivisionTemplate* templ) {
   CDivisionTemplate* upgrade = UpgradeFor(templ);
   SetAirValues(templ, upgrade);
   if (!templ->IsLand()) return;
-  KindDefaults(
-      *this, kLandValues, *static_cast<CLandDivisionTemplate*>(templ),
+  KindDefaults<SLandValues>(
+      *this, *static_cast<CLandDivisionTemplate*>(templ),
       upgrade && upgrade->IsLand() ? static_cast<CLandDivisionTemplate*>(upgrade) : nullptr);
 }
 
@@ -273,8 +224,8 @@ void CNavalDivision::SetDefault(CDivisionTemplate* templ) {
   SetAirValues(templ, upgrade);
   travelled = 0.0f;
   if (!templ->IsNaval()) return;
-  KindDefaults(
-      *this, kNavalValues, *static_cast<CNavalDivisionTemplate*>(templ),
+  KindDefaults<SNavalValues>(
+      *this, *static_cast<CNavalDivisionTemplate*>(templ),
       upgrade && upgrade->IsNaval() ? static_cast<CNavalDivisionTemplate*>(upgrade) : nullptr);
 }
 
@@ -283,8 +234,9 @@ void CAirDivision::SetDefault(CDivisionTemplate* templ) {
   CDivisionTemplate* upgrade = UpgradeFor(templ);
   SetAirValues(templ, upgrade);
   if (!templ->IsAir()) return;
-  KindDefaults(*this, kAirValues, *static_cast<CAirDivisionTemplate*>(templ),
-               upgrade && upgrade->IsAir() ? static_cast<CAirDivisionTemplate*>(upgrade) : nullptr);
+  KindDefaults<SAirValues>(
+      *this, *static_cast<CAirDivisionTemplate*>(templ),
+      upgrade && upgrade->IsAir() ? static_cast<CAirDivisionTemplate*>(upgrade) : nullptr);
 }
 
 // ---- Brigades ----
@@ -412,14 +364,6 @@ int CAirDivision::Update(CVXEvent* event) {
 
 // ---- Saved-game block ----
 
-int CDivision::ParseFields(CVXParser& parser) {
-  if (gMilitaryLinks.ReadDivisionBlock) return gMilitaryLinks.ReadDivisionBlock(this, parser);
-  ReportNotBuilt("CDivision::ParseFields (the division's saved block)");
-  return 0;
-}
+int CDivision::ParseFields(CVXParser& parser) { return ReadDivisionBlock(*this, parser); }
 
-CLScript* CDivision::GetScript() const {
-  if (gMilitaryLinks.DivisionBlock) return gMilitaryLinks.DivisionBlock(this);
-  ReportNotBuilt("CDivision::GetScript (the division's saved block)");
-  return new CLSList;
-}
+CLScript* CDivision::GetScript() const { return DivisionScript(*this); }

@@ -9,6 +9,7 @@
 #include "core/VXID.h"
 #include "core/VXObj.h"
 #include "country/CountryTypes.h"
+#include "military/DivisionValues.h"
 #include "savefiles/Script.h"
 
 class CVXEvent;
@@ -238,7 +239,7 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   void DetachBrigade();
 };
 
-class CLandDivision : public CDivision {
+class CLandDivision : public CDivision, public SLandValues {
  public:
   void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
   void RemoveExtra() override { DetachBrigade(); }
@@ -258,24 +259,12 @@ class CLandDivision : public CDivision {
   float GetSuppression() const { return suppression; }
   float GetTransportWeight() const { return transportweight; }
 
-  float defensiveness = 0.0f;
-  float toughness = 0.0f;
-  float softness = 0.0f;
-  float suppression = 0.0f;
-  float softattack = 0.0f;
-  float hardattack = 0.0f;
-  float transportweight = 0.0f;
-  float speed_cap_art = 0.0f;
-  float speed_cap_eng = 0.0f;
-  float speed_cap_aa = 0.0f;
-  float speed_cap_at = 0.0f;
-
  protected:
   int ValueSlots(float** slots) override;
   void ApplyDefinition(CDivisionTemplate* record, float sign) override;
 };
 
-class CNavalDivision : public CDivision {
+class CNavalDivision : public CDivision, public SNavalValues {
  public:
   void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
   void RemoveExtra() override { DetachBrigade(); }
@@ -300,17 +289,6 @@ class CNavalDivision : public CDivision {
   float GetRange() const { return range; }
   float GetMinimumDistance() const { return distance; }
 
-  float surfacedetectioncapability = 0.0f;
-  float airdetectioncapability = 0.0f;
-  float subdetectioncapability = 0.0f;
-  float distance = 0.0f;
-  float visibility = 0.0f;
-  float seadefence = 0.0f;
-  float seaattack = 0.0f;
-  float subattack = 0.0f;
-  float shorebombardment = 0.0f;
-  float transportcapability = 0.0f;
-  float range = 0.0f;
   float travelled = 0.0f;
 
  protected:
@@ -318,7 +296,7 @@ class CNavalDivision : public CDivision {
   void ApplyDefinition(CDivisionTemplate* record, float sign) override;
 };
 
-class CAirDivision : public CDivision {
+class CAirDivision : public CDivision, public SAirValues {
  public:
   int Update(CVXEvent* event) override;
   void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
@@ -344,15 +322,6 @@ class CAirDivision : public CDivision {
   CDesiredAirTaskForce* GetDesiredTaskforce() const { return m_pDesiredTaskForce; }
   void SetDesiredTaskforce(CDesiredAirTaskForce* force) { m_pDesiredTaskForce = force; }
 
-  float surfacedetectioncapability = 0.0f;
-  float airdetectioncapability = 0.0f;
-  float surfacedefence = 0.0f;
-  float strategicattack = 0.0f;
-  float softattack = 0.0f;
-  float hardattack = 0.0f;
-  float navalattack = 0.0f;
-  float transportcapability = 0.0f;
-  float range = 0.0f;
   int32_t nuke = 0;
   CDesiredAirTaskForce* m_pDesiredTaskForce = nullptr;
 

@@ -14,7 +14,6 @@
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -145,8 +144,7 @@ void CDivision::ApplyLosses(float strengthLoss, float organisationLoss) {
   organisation -= organisationLoss;
   strength -= strengthLoss;
   if (IsLand() && m_pUnit != nullptr) {
-    SDivisionUnitFacts facts;
-    if (gMilitaryLinks.UnitFacts && gMilitaryLinks.UnitFacts(m_pUnit, &facts) && facts.hasSupply) {
+    if (m_pUnit->HasSupply()) {
       CVXCountry* original = m_pUnit->GetOriginalOwner();
       const CDivisionTemplate* templ = m_pCountry ? m_pCountry->FindTemplate(type, model) : nullptr;
       if (original != nullptr && templ != nullptr)

@@ -7,8 +7,8 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
-#include "military/MilitaryLinks.h"
-#include "session/SessionLinks.h"
+#include "military/Unit.h"
+#include "politics/DomesticPolicy.h"
 
 namespace {
 
@@ -18,14 +18,11 @@ constexpr int kClimateTropical = 7;
 // The chief of army's guns-and-butter doctrine.
 constexpr int kGunsAndButter = 42;
 
-// The facts of the division's unit; false without a unit or while units are not running.
+// The facts of the division's unit; false without a unit.
 bool Facts(const CDivision& division, SDivisionUnitFacts& facts) {
   if (division.GetUnit() == nullptr) return false;
-  if (gMilitaryLinks.UnitFacts == nullptr) {
-    ReportNotBuilt("CVXUnit (the unit of a division)");
-    return false;
-  }
-  return gMilitaryLinks.UnitFacts(division.GetUnit(), &facts);
+  facts = division.GetUnit()->GetDivisionFacts();
+  return true;
 }
 
 CProvince* ProvinceOf(int id) {
@@ -56,15 +53,8 @@ void CDivision::RecalcCost() {
   m_ProductionTime =
       static_cast<float>(m_pCountry->CalcDivisionDevTime(type, extra, model, brigade_model, 1));
   m_ProductionManpower = m_pCountry->CalcDivisionDevManpower(type, extra, model, brigade_model);
-  float costBonus = 0.0f, timeBonus = 0.0f;
-  if (gMilitaryLinks.ReinforceCostBonus && gMilitaryLinks.ReinforceTimeBonus) {
-    costBonus = gMilitaryLinks.ReinforceCostBonus(m_pCountry);
-    timeBonus = gMilitaryLinks.ReinforceTimeBonus(m_pCountry);
-  } else {
-    ReportNotBuilt("CVXCountry::GetReinforceCostBonus and GetReinforceTimeBonus");
-  }
-  m_ReinforceCost = m_ProductionCost * costBonus;
-  m_ReinforceTime = m_ProductionTime * timeBonus;
+  m_ReinforceCost = m_ProductionCost * m_pCountry->GetReinforceCostBonus();
+  m_ReinforceTime = m_ProductionTime * m_pCountry->GetReinforceTimeBonus();
   m_ReinforceManpower = m_ProductionManpower;
   m_bCostStale = false;
 }
@@ -173,11 +163,6 @@ float CDivision::GetCurrentSupplyEff(bool withLocation) const {
 float CDivision::GetDefaultOrganisation() const {
   if (m_pCountry == nullptr) return defaultorganisation;
   float policy = 1.0f;
-  if (m_pCountry->m_pDomesticPolicy != nullptr) {
-    if (gMilitaryLinks.PolicyOrgMod)
-      policy = gMilitaryLinks.PolicyOrgMod(m_pCountry->m_pDomesticPolicy);
-    else
-      ReportNotBuilt("CVXDomesticPolicy::GetOrgMod");
-  }
+  if (m_pCountry->m_pDomesticPolicy != nullptr) policy = m_pCountry->m_pDomesticPolicy->GetOrgMod();
   return defaultorganisation * policy * m_pCountry->GetMinisterOrgModifier();
 }

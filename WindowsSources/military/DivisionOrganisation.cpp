@@ -7,6 +7,7 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/MilitaryLinks.h"
+#include "military/Unit.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
 #include "session/Difficulty.h"
@@ -21,22 +22,12 @@ CProvince* ProvinceAt(int id) {
 
 bool DrawSupplies(CVXCountry* country, float amount, int province, bool draw) {
   CProvince* where = ProvinceAt(province);
-  if (country == nullptr || where == nullptr) return false;
-  if (gMilitaryLinks.DrawSupplies == nullptr) {
-    ReportNotBuilt("CVXCountry::DrawSupplies");
-    return false;
-  }
-  return gMilitaryLinks.DrawSupplies(country, amount, *where, draw);
+  return country != nullptr && where != nullptr && country->DrawSupplies(amount, *where, draw);
 }
 
 bool DrawOil(CVXCountry* country, float amount, float demand, int province, bool draw) {
   CProvince* where = ProvinceAt(province);
-  if (country == nullptr || where == nullptr) return false;
-  if (gMilitaryLinks.DrawOil == nullptr) {
-    ReportNotBuilt("CVXCountry::DrawOil");
-    return false;
-  }
-  return gMilitaryLinks.DrawOil(country, amount, demand, *where, draw);
+  return country != nullptr && where != nullptr && country->DrawOil(amount, demand, *where, draw);
 }
 
 float WeatherPenalty(int province) {
@@ -58,12 +49,7 @@ CAirAiSample gSample;
 
 float CDivision::GetOrgRegain(bool draw) {
   if (m_pUnit == nullptr) return 0.0f;
-  SDivisionUnitFacts facts;
-  if (gMilitaryLinks.UnitFacts == nullptr) {
-    ReportNotBuilt("CVXUnit (the unit of a division)");
-    return 0.0f;
-  }
-  if (!gMilitaryLinks.UnitFacts(m_pUnit, &facts)) return 0.0f;
+  const SDivisionUnitFacts facts = m_pUnit->GetDivisionFacts();
   CVXCountry* owner = m_pCountry;
   if (owner != nullptr && owner->GetCountryID() == REBEL_COUNTRY) return 0.2f;
   CVXCountry* original = CVXCountry::Get(facts.originalOwner);

@@ -2,6 +2,7 @@
 #include "military/DivisionTemplate.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "WindowsCompat/Logging.h"
 #include "core/Text.h"
@@ -14,134 +15,64 @@ namespace {
 constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
-template <class Kind>
-struct SField {
+// The values every model holds, with their keywords.
+struct SCommonKey {
   uint32_t key;
-  float Kind::*member;
+  float CDivisionTemplate::*member;
 };
-
+constexpr SCommonKey kCommonKeys[] = {
 #define VX_COMMON(name, KEY) {KW_##KEY, &CDivisionTemplate::name},
-#define VX_COST(name, KEY) {KW_##KEY, &CDivisionTemplate::name},
-#define VX_NONE(name, KEY)
-
-template <class Kind>
-struct SKindTable;
-
-template <>
-struct SKindTable<CLandDivisionTemplate> {
-  static constexpr SField<CLandDivisionTemplate> fields[] = {
-#define VX_LAND(name, KEY) {KW_##KEY, &CLandDivisionTemplate::name},
-#define VX_NAVAL VX_NONE
-#define VX_AIR VX_NONE
+#define VX_COST VX_COMMON
 #include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-  };
-  static constexpr uint32_t order[] = {KW_COST,
-                                       KW_MANPOWER,
-                                       KW_UPGRADE_TIME_FACTOR,
-                                       KW_UPGRADE_COST_FACTOR,
-                                       KW_MAXSPEED,
-                                       KW_SUPPLYCONSUMPTION,
-                                       KW_FUELCONSUMPTION,
-                                       KW_DEFENSIVENESS,
-                                       KW_TOUGHNESS,
-                                       KW_SOFTNESS,
-                                       KW_SUPPRESSION,
-                                       KW_AIRDEFENCE,
-                                       KW_AIRATTACK,
-                                       KW_SOFTATTACK,
-                                       KW_HARDATTACK,
-                                       KW_TRANSPORTWEIGHT,
-                                       KW_DEFAULTORGANISATION,
-                                       KW_MORALE,
-                                       KW_SPEED_CAP_ART,
-                                       KW_SPEED_CAP_ENG,
-                                       KW_SPEED_CAP_AA,
-                                       KW_SPEED_CAP_AT};
-};
-
-template <>
-struct SKindTable<CNavalDivisionTemplate> {
-  static constexpr SField<CNavalDivisionTemplate> fields[] = {
-#define VX_LAND VX_NONE
-#define VX_NAVAL(name, KEY) {KW_##KEY, &CNavalDivisionTemplate::name},
-#define VX_AIR VX_NONE
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-  };
-  static constexpr uint32_t order[] = {KW_COST,
-                                       KW_MANPOWER,
-                                       KW_UPGRADE_TIME_FACTOR,
-                                       KW_UPGRADE_COST_FACTOR,
-                                       KW_MAXSPEED,
-                                       KW_SUPPLYCONSUMPTION,
-                                       KW_FUELCONSUMPTION,
-                                       KW_SURFACEDETECTIONCAPABILITY,
-                                       KW_AIRDETECTIONCAPABILITY,
-                                       KW_SUBDETECTIONCAPABILITY,
-                                       KW_VISIBILITY,
-                                       KW_SEADEFENCE,
-                                       KW_AIRDEFENCE,
-                                       KW_SEAATTACK,
-                                       KW_SUBATTACK,
-                                       KW_SHOREBOMBARDMENT,
-                                       KW_AIRATTACK,
-                                       KW_TRANSPORTCAPABILITY,
-                                       KW_RANGE,
-                                       KW_DISTANCE,
-                                       KW_DEFAULTORGANISATION,
-                                       KW_MORALE};
-};
-
-template <>
-struct SKindTable<CAirDivisionTemplate> {
-  static constexpr SField<CAirDivisionTemplate> fields[] = {
-#define VX_LAND VX_NONE
-#define VX_NAVAL VX_NONE
-#define VX_AIR(name, KEY) {KW_##KEY, &CAirDivisionTemplate::name},
-#include "military/DivisionValues.def"
-#undef VX_LAND
-#undef VX_NAVAL
-#undef VX_AIR
-  };
-  static constexpr uint32_t order[] = {KW_COST,
-                                       KW_MANPOWER,
-                                       KW_UPGRADE_TIME_FACTOR,
-                                       KW_UPGRADE_COST_FACTOR,
-                                       KW_MAXSPEED,
-                                       KW_SUPPLYCONSUMPTION,
-                                       KW_FUELCONSUMPTION,
-                                       KW_SURFACEDETECTIONCAPABILITY,
-                                       KW_AIRDETECTIONCAPABILITY,
-                                       KW_SURFACEDEFENCE,
-                                       KW_AIRDEFENCE,
-                                       KW_AIRATTACK,
-                                       KW_STRATEGICATTACK,
-                                       KW_SOFTATTACK,
-                                       KW_HARDATTACK,
-                                       KW_NAVALATTACK,
-                                       KW_TRANSPORTCAPABILITY,
-                                       KW_RANGE,
-                                       KW_DEFAULTORGANISATION,
-                                       KW_MORALE};
-};
-
-#undef VX_COMMON
 #undef VX_COST
-#undef VX_NONE
+#undef VX_COMMON
+};
 
-template <class Kind>
-float Kind::*FindField(uint32_t key) {
-  for (const auto& field : SKindTable<Kind>::fields)
-    if (field.key == key) return field.member;
+// The order the model files give the costs and the values every kind shares; each kind's own
+// values follow.
+constexpr uint32_t kCommonOrder[] = {
+    KW_COST,     KW_MANPOWER,          KW_UPGRADE_TIME_FACTOR, KW_UPGRADE_COST_FACTOR,
+    KW_MAXSPEED, KW_SUPPLYCONSUMPTION, KW_FUELCONSUMPTION};
+
+// The model's field of a keyword: a value every model holds or one of its kind's; null for any
+// other keyword.
+template <class Model>
+auto FindField(Model& model, uint32_t key) -> decltype(&model.cost) {
+  for (const auto& field : kCommonKeys)
+    if (field.key == key) return &(model.*field.member);
+  for (const auto& field : std::remove_const_t<Model>::Keys())
+    if (field.key == key) return &(model.*field.member);
   return nullptr;
 }
 
 }  // namespace
+
+std::span<const SValueKey<SLandValues>> SLandValues::Keys() {
+  static constexpr SValueKey<SLandValues> keys[] = {
+#define VX_LAND(name, KEY) {KW_##KEY, &SLandValues::name},
+#include "military/DivisionValues.def"
+#undef VX_LAND
+  };
+  return keys;
+}
+
+std::span<const SValueKey<SNavalValues>> SNavalValues::Keys() {
+  static constexpr SValueKey<SNavalValues> keys[] = {
+#define VX_NAVAL(name, KEY) {KW_##KEY, &SNavalValues::name},
+#include "military/DivisionValues.def"
+#undef VX_NAVAL
+  };
+  return keys;
+}
+
+std::span<const SValueKey<SAirValues>> SAirValues::Keys() {
+  static constexpr SValueKey<SAirValues> keys[] = {
+#define VX_AIR(name, KEY) {KW_##KEY, &SAirValues::name},
+#include "military/DivisionValues.def"
+#undef VX_AIR
+  };
+  return keys;
+}
 
 int CDivisionTemplate::ParseFields(CVXParser&) { return 0; }
 
@@ -155,24 +86,26 @@ int CDivisionTemplate::ReadBlock(CVXParser& parser, const char* unknown) {
       buildtime = ScriptAtoi(text);
       continue;
     }
-    float Kind::*member = FindField<Kind>(key);
-    if (member == nullptr) parser.ParseError(unknown);
-    self.*member = qln_atof(text);
+    float* field = FindField(self, key);
+    if (field == nullptr) parser.ParseError(unknown);
+    *field = qln_atof(text);
   }
   return 0;
 }
 
-template <class Kind>
-CLScript* CDivisionTemplate::WriteList() const {
+template <class Kind, size_t N>
+CLScript* CDivisionTemplate::WriteList(const uint32_t (&order)[N]) const {
   const Kind& self = static_cast<const Kind&>(*this);
   CLSList* list = new CLSList;
   if (buildtime != 0)
     list->Append(new CLSymbol(static_cast<CVXTokenType>(KW_BUILDTIME), new CLInteger(buildtime)));
-  for (uint32_t key : SKindTable<Kind>::order) {
-    const float value = self.*FindField<Kind>(key);
+  auto write = [&](uint32_t key) {
+    const float value = *FindField(self, key);
     if (value != 0.0f)
       list->Append(new CLSymbol(static_cast<CVXTokenType>(key), new CLFloat(value)));
-  }
+  };
+  for (uint32_t key : kCommonOrder) write(key);
+  for (uint32_t key : order) write(key);
   return list;
 }
 
@@ -186,9 +119,48 @@ int CAirDivisionTemplate::ParseFields(CVXParser& parser) {
   return ReadBlock<CAirDivisionTemplate>(parser, "Unknown Type in AirDivision");
 }
 
-CLScript* CLandDivisionTemplate::GetScript() const { return WriteList<CLandDivisionTemplate>(); }
-CLScript* CNavalDivisionTemplate::GetScript() const { return WriteList<CNavalDivisionTemplate>(); }
-CLScript* CAirDivisionTemplate::GetScript() const { return WriteList<CAirDivisionTemplate>(); }
+CLScript* CLandDivisionTemplate::GetScript() const {
+  static constexpr uint32_t kOrder[] = {KW_DEFENSIVENESS,       KW_TOUGHNESS,    KW_SOFTNESS,
+                                        KW_SUPPRESSION,         KW_AIRDEFENCE,   KW_AIRATTACK,
+                                        KW_SOFTATTACK,          KW_HARDATTACK,   KW_TRANSPORTWEIGHT,
+                                        KW_DEFAULTORGANISATION, KW_MORALE,       KW_SPEED_CAP_ART,
+                                        KW_SPEED_CAP_ENG,       KW_SPEED_CAP_AA, KW_SPEED_CAP_AT};
+  return WriteList<CLandDivisionTemplate>(kOrder);
+}
+CLScript* CNavalDivisionTemplate::GetScript() const {
+  static constexpr uint32_t kOrder[] = {KW_SURFACEDETECTIONCAPABILITY,
+                                        KW_AIRDETECTIONCAPABILITY,
+                                        KW_SUBDETECTIONCAPABILITY,
+                                        KW_VISIBILITY,
+                                        KW_SEADEFENCE,
+                                        KW_AIRDEFENCE,
+                                        KW_SEAATTACK,
+                                        KW_SUBATTACK,
+                                        KW_SHOREBOMBARDMENT,
+                                        KW_AIRATTACK,
+                                        KW_TRANSPORTCAPABILITY,
+                                        KW_RANGE,
+                                        KW_DISTANCE,
+                                        KW_DEFAULTORGANISATION,
+                                        KW_MORALE};
+  return WriteList<CNavalDivisionTemplate>(kOrder);
+}
+CLScript* CAirDivisionTemplate::GetScript() const {
+  static constexpr uint32_t kOrder[] = {KW_SURFACEDETECTIONCAPABILITY,
+                                        KW_AIRDETECTIONCAPABILITY,
+                                        KW_SURFACEDEFENCE,
+                                        KW_AIRDEFENCE,
+                                        KW_AIRATTACK,
+                                        KW_STRATEGICATTACK,
+                                        KW_SOFTATTACK,
+                                        KW_HARDATTACK,
+                                        KW_NAVALATTACK,
+                                        KW_TRANSPORTCAPABILITY,
+                                        KW_RANGE,
+                                        KW_DEFAULTORGANISATION,
+                                        KW_MORALE};
+  return WriteList<CAirDivisionTemplate>(kOrder);
+}
 
 CDivisionTemplate* NewDivisionTemplate(int type, bool brigade) {
   if (brigade) {

@@ -1,9 +1,11 @@
 #pragma once
 // Division and brigade models: the values of one generation of a division type or brigade kind,
 // read from the unit model files, and the same layout used as a country's upgrade records.
+#include <cstddef>
 #include <cstdint>
 
 #include "country/CountryTypes.h"
+#include "military/DivisionValues.h"
 #include "savefiles/Script.h"
 
 class CVXParser;
@@ -46,66 +48,34 @@ class CDivisionTemplate : public CLScripter {
   // Reads the block through the kind's keyword table; unknown keywords stop with the reason.
   template <class Kind>
   int ReadBlock(CVXParser& parser, const char* unknown);
-  template <class Kind>
-  CLScript* WriteList() const;
+  // The build time, the costs and common values, then the kind's values in the order given;
+  // values of 0 are left out.
+  template <class Kind, size_t N>
+  CLScript* WriteList(const uint32_t (&order)[N]) const;
 };
 
-class CLandDivisionTemplate : public CDivisionTemplate {
+class CLandDivisionTemplate : public CDivisionTemplate, public SLandValues {
  public:
   CLScript* GetScript() const override;
   int ParseFields(CVXParser& parser) override;
   bool IsLand() const override { return true; }
   CDivisionTemplate* Clone() const override { return new CLandDivisionTemplate(*this); }
-
-  float defensiveness = 0.0f;
-  float toughness = 0.0f;
-  float softness = 0.0f;
-  float suppression = 0.0f;
-  float softattack = 0.0f;
-  float hardattack = 0.0f;
-  float transportweight = 0.0f;
-  float speed_cap_art = 0.0f;
-  float speed_cap_eng = 0.0f;
-  float speed_cap_aa = 0.0f;
-  float speed_cap_at = 0.0f;
 };
 
-class CNavalDivisionTemplate : public CDivisionTemplate {
+class CNavalDivisionTemplate : public CDivisionTemplate, public SNavalValues {
  public:
   CLScript* GetScript() const override;
   int ParseFields(CVXParser& parser) override;
   bool IsNaval() const override { return true; }
   CDivisionTemplate* Clone() const override { return new CNavalDivisionTemplate(*this); }
-
-  float surfacedetectioncapability = 0.0f;
-  float airdetectioncapability = 0.0f;
-  float subdetectioncapability = 0.0f;
-  float visibility = 0.0f;
-  float seadefence = 0.0f;
-  float seaattack = 0.0f;
-  float subattack = 0.0f;
-  float shorebombardment = 0.0f;
-  float transportcapability = 0.0f;
-  float range = 0.0f;
-  float distance = 0.0f;
 };
 
-class CAirDivisionTemplate : public CDivisionTemplate {
+class CAirDivisionTemplate : public CDivisionTemplate, public SAirValues {
  public:
   CLScript* GetScript() const override;
   int ParseFields(CVXParser& parser) override;
   bool IsAir() const override { return true; }
   CDivisionTemplate* Clone() const override { return new CAirDivisionTemplate(*this); }
-
-  float surfacedetectioncapability = 0.0f;
-  float airdetectioncapability = 0.0f;
-  float surfacedefence = 0.0f;
-  float strategicattack = 0.0f;
-  float softattack = 0.0f;
-  float hardattack = 0.0f;
-  float transportcapability = 0.0f;
-  float navalattack = 0.0f;
-  float range = 0.0f;
 };
 
 // The model of a kind for a division type (0-11 land, 12-21 air, 22-29 naval) or, with brigade

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "combat/Combat.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "military/AirUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/UnitList.h"
 #include "military/UnitRules.h"
@@ -106,17 +106,6 @@ float CVXLandUnit::GetMovementSpeed(CProvince& province) {
   return speed < 1.0f ? 0.75f : speed * 0.75f;
 }
 
-float CVXLandUnit::GetAttritionValue(CProvince& province) {
-  if (IsEmpty()) return 0.0f;
-  return static_cast<float>(LandWeight(province.GetUnitList())) / 100.0f;
-}
-
-float CVXLandUnit::GetAttritionValue() {
-  if (carryingFleet) return carryingFleet->GetAttritionValue();
-  CProvince* here = GetProvince();
-  return here ? GetAttritionValue(*here) : 0.0f;
-}
-
 void CVXLandUnit::DigIn() {
   if (isReallyMoving() || carryingFleet || isRetreating || InCombat()) return;
   if (owner == nullptr || !owner->AmIAtWar()) return;
@@ -141,7 +130,7 @@ bool CVXLandUnit::HasAttackableEnemiesIn(CProvince& province) const {
 
 bool CVXLandUnit::IsInCombatIn(CProvince& province) const {
   for (auto it = combats.Head(); !it.IsNone(); it = it.Next())
-    if (unitrules::CombatProvince(it.Get()) == province.GetNumber()) return true;
+    if (it.Get()->GetProvinceID() == province.GetNumber()) return true;
   return false;
 }
 
@@ -153,13 +142,17 @@ float CVXLandUnit::CalcSupplyDistanceMod() {
   return std::clamp(mod, 0.1f, 1.0f);
 }
 
-bool CVXLandUnit::CanLoadTo(CProvince& sea) {
-  CProvince* here = GetProvince();
-  if (!IsOcean(sea) || here == nullptr || owner == nullptr) return false;
-  if (!IsNeighbour(*here, sea.GetNumber())) return false;
-  CVXUnitList list;
-  for (auto it = sea.GetUnitList().Head(); !it.IsNone(); it = it.Next()) list.AddTail(it.Get());
-  return list.GetAvailableTPC(*owner) >= GetSize() + list.GetLoadingWeight(*owner, sea);
+SDivisionUnitFacts CVXLandUnit::GetDivisionFacts() const {
+  SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionFacts();
+  facts.aboardFleet = carryingFleet != nullptr;
+  if (_Location == 0) {
+    if (carryingFleet)
+      facts.carrierBase = carryingFleet->baseProvince;
+    else if (carryingAir)
+      facts.carrierBase = carryingAir->baseProvince;
+  }
+  facts.supplyDistanceMod = const_cast<CVXLandUnit*>(this)->CalcSupplyDistanceMod();
+  return facts;
 }
 
 void CVXLandUnit::SetInProvince(int province, CVXNavalUnit* fleet) {
@@ -214,7 +207,7 @@ int CVXLandUnit::GetRetreatProvinceID(bool stayIfAttacking) {
   if (carryingFleet) return carryingFleet->GetLocation();
   if (!stayIfAttacking)
     for (auto it = combats.Head(); !it.IsNone(); it = it.Next())
-      if (unitrules::CombatProvince(it.Get()) != _Location) return _Location;
+      if (it.Get()->GetProvinceID() != _Location) return _Location;
   CProvince* here = GetProvince();
   if (here == nullptr) return 0;
   CProvince* previous = CProvince::GetProvince(previousProvince);

@@ -5,8 +5,8 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
+#include "savefiles/SaveBlocks.h"
 #include "savefiles/Script.h"
 #include "script/Keywords.h"
 #include "script/NewText.h"
@@ -74,18 +74,9 @@ CVXLeader::~CVXLeader() {
   --_LiveCount;
 }
 
-int CVXLeader::ParseFields(CVXParser& parser) {
-  if (gMilitaryLinks.ReadLeaderBlock) return gMilitaryLinks.ReadLeaderBlock(this, parser);
-  ReportNotBuilt("CVXLeader::ParseFields (the leader's saved block)");
-  parser.SkipBlock();
-  return 0;
-}
+int CVXLeader::ParseFields(CVXParser& parser) { return ReadLeaderBlock(*this, parser, nullptr); }
 
-CLScript* CVXLeader::GetScript() const {
-  if (gMilitaryLinks.LeaderBlock) return gMilitaryLinks.LeaderBlock(this);
-  ReportNotBuilt("CVXLeader::GetScript (the leader's saved block)");
-  return new CLSList;
-}
+CLScript* CVXLeader::GetScript() const { return LeaderScript(*this); }
 
 VLTLeaderTrait CVXLeader::FindTrait(const CToken& token) {
   for (int t = 0; t < TRAIT_COUNT; ++t)

@@ -80,27 +80,6 @@ float GroundDefence(const CDivision* d) {
   return 0.0f;
 }
 
-// The facts a division asks of its unit: the unit's own state, and what movement, supply and the
-// kinds answer through their entry.
-bool UnitFacts(const CVXUnit* unit, SDivisionUnitFacts* facts) {
-  if (unit == nullptr || facts == nullptr) return false;
-  *facts = SDivisionUnitFacts{};
-  facts->province = unit->GetLocation();
-  facts->baseProvince = unit->baseProvince;
-  const CVXCountry* original = unit->GetOriginalOwner();
-  facts->originalOwner = original ? original->GetCountryID() : 0;
-  facts->moving = unit->IsMoving();
-  facts->retreating = unit->isRetreating;
-  facts->inBattle = unit->InCombat() || unit->bombardment != nullptr;
-  facts->prioritized = unit->isPrioritized;
-  facts->logisticsWizard = unit->GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
-  if (gMilitaryLinks.UnitSupplyFacts)
-    gMilitaryLinks.UnitSupplyFacts(unit, facts);
-  else
-    ReportNotBuilt("CVXUnit supply and movement facts");
-  return true;
-}
-
 CDivision* NthDivision(const CVXUnit* unit, int index) {
   int i = 0;
   for (auto it = unit->Head(); !it.IsNone(); it = it.Next(), ++i)
@@ -195,9 +174,6 @@ void InstallMilitaryLinks() {
   InstallLeaderLinks();
   InstallUnitLinks();
   // Units and leaders.
-  gMilitaryLinks.UnitFacts = &UnitFacts;
-  gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
-  gMilitaryLinks.UnitDivision = &NthDivision;
   gSessionLinks.UnitFacts = &SessionUnitFacts;
   gSessionLinks.MoveDivisions = &MoveDivisions;
   gSessionLinks.MakeLeader = &MakeLeaderFromRow;

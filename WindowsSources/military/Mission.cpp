@@ -12,7 +12,9 @@
 #include "country/CountryLinks.h"
 #include "map/AreaDB.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
 #include "military/MilitaryLinks.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "savefiles/Script.h"
 #include "script/Keywords.h"
@@ -101,29 +103,13 @@ bool Valid(VLTMissionType type) { return type >= 0 && type < MISSION_COUNT; }
 
 const char* Text(const char* key) { return TextStrings.GetString(key); }
 
-// Asks an entry of a part not built yet; a missing one refuses the check and says so once.
-template <class Entry, class... Args>
-bool Ask(Entry entry, const char* name, Args&&... args) {
-  if (entry == nullptr) {
-    ReportNotBuilt(name);
-    return false;
-  }
-  return entry(args...);
+bool CanParadrop(CVXUnit& unit) {
+  const auto* air = dynamic_cast<const CVXAirUnit*>(&unit);
+  return air && air->CanParadrop();
 }
-
-bool WithinRange(CVXUnit& unit, int target, VLTMissionType type) {
-  return Ask(gMilitaryLinks.WithinRange, "CVXAirUnit/CVXNavalUnit::WithinRange", &unit, target,
-             static_cast<int>(type));
-}
-bool HaveAccess(CVXUnit& unit, CProvince& province) {
-  return Ask(gMilitaryLinks.UnitHaveAccess, "CVXUnit::HaveAccess", &unit, province);
-}
-int CarriedLandUnits(CVXUnit& unit, bool paratroopers) {
-  if (gMilitaryLinks.CarriedLandUnits == nullptr) {
-    ReportNotBuilt("carried land units (fleets and transport planes)");
-    return 0;
-  }
-  return gMilitaryLinks.CarriedLandUnits(&unit, paratroopers);
+bool HasCarriersWithCag(CVXUnit& unit) {
+  const auto* fleet = dynamic_cast<const CVXNavalUnit*>(&unit);
+  return fleet && fleet->HasCarriersWithCag();
 }
 
 bool CountryHasType(const CVXUnit& unit, VLTMissionType type) {
@@ -288,14 +274,14 @@ bool CMission::IsMissionForUnitType(CVXUnit& unit, VLTMissionType type, int targ
     case MISSION_ATTACK:
       if (air || unit.IsGarrison() || unit.IsLockedForMovement()) return false;
       if (given && target == here) return false;
-      if (naval) return given && HaveAccess(unit, *p) && WithinRange(unit, target, type);
+      if (naval) return given && unit.HaveAccess(*p) && WithinRange(unit, target, type);
       return true;
     case MISSION_REBASE:
       if (land || unit.IsPureRocket() || (!air && !naval)) return false;
       if (air && unit.HasParatroopers()) return false;
       if (given && (air ? p->GetAirBase() : p->GetNavalBase()) == nullptr) return false;
       if (given && !IsFriendOf(unit, controller)) return false;
-      if (naval && given && CarriedLandUnits(unit, false) > 0)
+      if (naval && given && unit.GetCarriedLandUnits(false) > 0)
         return WithinRange(unit, target, MISSION_SEA_TRANSPORT);
       return true;
     case MISSION_STRAT_REDEPLOY: {
@@ -303,8 +289,7 @@ bool CMission::IsMissionForUnitType(CVXUnit& unit, VLTMissionType type, int targ
       if (!land && !rocket) return false;
       if (!given || target == here || !p->IsLand()) return false;
       if (rocket && (p->GetAirBase() == nullptr || controller != unit.GetCountry())) return false;
-      return LandStanding(unit) &&
-             !Ask(gMilitaryLinks.HasSupplyProblems, "CVXUnit::HasSupplyProblems", &unit);
+      return LandStanding(unit) && !unit.HasSupplyProblems();
     }
     case MISSION_SUPPORT_ATTACK:
     case MISSION_SUPPORT_DEFENSE:
@@ -341,8 +326,8 @@ bool CMission::IsMissionForUnitType(CVXUnit& unit, VLTMissionType type, int targ
       return AirStrike(unit, wing(&CAirDivision::transportcapability, 0.0f)) && landTarget() &&
              (!given || IsFriendOf(unit, controller)) && range();
     case MISSION_AIRBORNE_ASSAULT:
-      return air && !unit.HasNuke() && landTarget() && CarriedLandUnits(unit, true) > 0 &&
-             Ask(gMilitaryLinks.CanParadrop, "CVXAirUnit::CanParadrop", &unit) && !unit.IsRocket();
+      return air && !unit.HasNuke() && landTarget() && unit.GetCarriedLandUnits(true) > 0 &&
+             CanParadrop(unit) && !unit.IsRocket();
     case MISSION_NUKE:
       return air && unit.HasNuke() && Fuelled(unit) && landTarget() && enemy() && range();
     case MISSION_CONVOY_RAIDING:
@@ -365,16 +350,15 @@ bool CMission::IsMissionForUnitType(CVXUnit& unit, VLTMissionType type, int targ
             !baseController->IsEnemy(controller->GetCountryID()))
           return false;
       }
-      return CarriedLandUnits(unit, false) > 0 &&
-             !Ask(gMilitaryLinks.CarriesGarrison, "carried garrison divisions", &unit);
+      return unit.GetCarriedLandUnits(false) > 0 && !unit.CarriesGarrison();
     }
     case MISSION_SEA_TRANSPORT:
       return naval && landTarget() && (!given || !IsEnemyOf(unit, controller)) &&
-             (!given || HaveAccess(unit, *p)) && range() && CarriedLandUnits(unit, false) > 0;
+             (!given || unit.HaveAccess(*p)) && range() && unit.GetCarriedLandUnits(false) > 0;
     case MISSION_NAVAL_PORT_STRIKE:
     case MISSION_NAVAL_AIRBASE_STRIKE:
       return naval && landTarget() && (controller == nullptr || enemy()) && range() &&
-             Ask(gMilitaryLinks.HasCarriersWithCag, "CVXNavalUnit::HasCarriersWithCag", &unit);
+             HasCarriersWithCag(unit);
     default: return false;
   }
 }
@@ -385,7 +369,7 @@ bool CMission::IsNewMissionPossible(CVXUnit& unit, VLTMissionType type, int targ
   const CVXCountry* controller = p ? p->GetController() : nullptr;
   switch (type) {
     case MISSION_REBASE:
-      if (p == nullptr || controller == nullptr || !HaveAccess(unit, *p) ||
+      if (p == nullptr || controller == nullptr || !unit.HaveAccess(*p) ||
           IsEnemyOf(unit, controller))
         return false;
       break;
@@ -446,6 +430,18 @@ void CMission::AssignMission(CVXUnit& unit, VLTMissionType type, int target, flo
   if (unit.IsMoving() && (type == MISSION_NONE || type != oldType || target != oldTarget))
     SendAddDestination(unit, unit.GetLocation(), true, CDate{}, false);
 }
+
+bool CMission::WithinRange(CVXUnit& unit, int target, VLTMissionType type) {
+  CProvince* p = CProvince::GetProvince(target);
+  if (p == nullptr) return false;
+  if (auto* air = dynamic_cast<CVXAirUnit*>(&unit)) return air->WithinRange(*p);
+  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(&unit)) return fleet->WithinRange(*p, type);
+  return true;
+}
+
+void CMission::HourlyPoll(CVXUnit&) { ReportNotBuilt("CMission::HourlyPoll"); }
+
+void CMission::UpdateMission(CVXUnit&) { ReportNotBuilt("CMission::UpdateMission"); }
 
 void CMission::ClearMission(CVXUnit& unit) {
   AssignMission(unit, MISSION_NONE, unit.GetLocation(), 0.0f, true, true, CDate{}, CDate{}, true);
@@ -613,13 +609,9 @@ const char* CMission::GetDesc(CVXUnit& unit) const {
     FormatText(line, sizeof line, Text("MISSION_SUBTASK"), ProvinceName(subTaskProvince));
     append(line);
     append("\n");
-    if (gMilitaryLinks.FinalDestinationTime) {
-      ConvertToLocaleTime(date, gMilitaryLinks.FinalDestinationTime(&unit));
-      FormatText(line, sizeof line, Text("DEV_READY"), date);
-      append(line);
-    } else {
-      ReportNotBuilt("CVXUnit::GetFinalDestinationTime");
-    }
+    ConvertToLocaleTime(date, unit.GetFinalDestinationTime());
+    FormatText(line, sizeof line, Text("DEV_READY"), date);
+    append(line);
     const int next = unit.path.IsEmpty() ? 0 : unit.path.Head().Get();
     if (next != 0 && next != subTaskProvince) {
       append("\n");

@@ -78,6 +78,13 @@ class CMission {
   // The set-mission event's effect on the unit, on every machine.
   static void ApplySetMission(CVXUnit& unit, VLTMissionType type, int target, float percentage,
                               bool day, bool night, const CDate& start, const CDate& end);
+  // Whether the unit reaches a province for a mission type: an air unit within its range, a
+  // fleet within its range for the mission, any other unit always; no unknown province.
+  static bool WithinRange(CVXUnit& unit, int target, VLTMissionType type);
+  // Mission execution, the unit's hourly poll and its mission's next step, is not built yet: each
+  // reports that once.
+  static void HourlyPoll(CVXUnit& unit);
+  static void UpdateMission(CVXUnit& unit);
 
   void SetMissionLocal(VLTMissionType newType, int newTarget, float newPercentage, bool newDay,
                        bool newNight, const CDate& newStart, const CDate& newEnd);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatServer.h"
 #include "core/Random.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
@@ -53,10 +54,7 @@ int CVXNavalUnit::Update(CVXEvent* event) {
       if (IsHost() && CanAttackConvoys()) {
         nextConvoyAttack = Now();
         nextConvoyAttack.AddHours(static_cast<int>(vxrand() % 5) + 24 - GetCommander()->skill);
-        if (gMilitaryLinks.TryAttackingConvoys)
-          gMilitaryLinks.TryAttackingConvoys(this);
-        else
-          ReportNotBuilt("CVXUnit::TryAttackingConvoys");
+        (void)TryAttackingConvoys();
         if (IsEmpty()) return 0;
       }
       break;
@@ -106,7 +104,7 @@ bool CVXNavalUnit::LoadArmy(CVXLandUnit& army) {
   if (IsHost()) {
     for (auto it = army.combats.Head(); !it.IsNone(); it = army.combats.Head()) {
       CVXCombat* combat = it.Get();
-      RemoveUnitFromCombat(combat, &army, false);
+      CVXCombatServer::RemoveUnitFromOneCombatInProv(combat, &army, false);
       // Without a combat server nothing takes the army out: stop rather than loop.
       if (army.combats.Contains(combat)) break;
     }

@@ -62,6 +62,10 @@ class CVXNavalUnit : public CVXUnit {
   bool CanLoadPlane(CVXAirUnit*) const { return false; }
   bool HasCarriers() const { return GetDivision(DIV_CARRIER) != nullptr; }
   bool HasCarriersWithCag() const;
+  int GetCarriedLandUnits(bool paratroopers) const override {
+    return paratroopers ? 0 : carriedLand.GetSize();
+  }
+  bool CarriesGarrison() const override { return carriedLand.IsGarrison(); }
 
   // Range and base.
   float GetRange(VLTMissionType mission) const;

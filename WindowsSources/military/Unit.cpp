@@ -1,10 +1,12 @@
 // The unit object: construction, owner, commander and the questions asked of its divisions.
 #include "military/Unit.h"
 
+#include "combat/Combat.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/LeaderServer.h"
 #include "military/MilitaryLinks.h"
+#include "savefiles/SaveBlocks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/SessionLinks.h"
@@ -61,7 +63,7 @@ CVXUnit::~CVXUnit() {
       CProvince* province = CProvince::GetProvince(id);
       if (province == nullptr) continue;
       province->GetUnitList().Remove(this);
-      if (gMilitaryLinks.RemoveFromBattles) gMilitaryLinks.RemoveFromBattles(*province, this);
+      RemoveFromBattles(*province, this);
     }
   }
   _Location = 0;
@@ -71,11 +73,7 @@ CVXUnit::~CVXUnit() {
   combats.RemoveAll();
 }
 
-CLScript* CVXUnit::GetScript() const {
-  if (gMilitaryLinks.UnitBlock) return gMilitaryLinks.UnitBlock(this);
-  ReportNotBuilt("CVXUnit::GetScript (the unit's saved block)");
-  return nullptr;
-}
+CLScript* CVXUnit::GetScript() const { return UnitCommonScript(*this); }
 
 CVXLeaderType CVXUnit::CommanderType() const {
   if (isNavalUnit()) return LEADER_ADMIRAL;

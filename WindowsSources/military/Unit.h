@@ -30,6 +30,28 @@ enum UnitStackType : int32_t {
   STACK_BOMBARDING = 4
 };
 
+// What a division asks of the unit that holds it, in one answer.
+struct SDivisionUnitFacts {
+  int32_t province = 0;       // the unit's province, 0 when it stands nowhere
+  int32_t carrierBase = 0;    // an army standing nowhere: base province of the fleet (else the
+                              // air unit) that carries it, 0 when neither
+  int32_t baseProvince = 0;   // a fleet's naval base province, an air unit's base province
+  int32_t originalOwner = 0;  // CVXUnit::GetOriginalOwner
+  bool moving = false;        // its path is not empty
+  bool reallyMoving = false;  // CVXUnit::isReallyMoving
+  bool retreating = false;
+  bool aboardFleet = false;        // an army carried by a fleet
+  bool atBase = false;             // an air unit at its base (CVXAirUnit::IsAtBase)
+  bool hasHQSupply = false;        // CVXUnit::HasHQSupply
+  bool hasSupply = false;          // CVXUnit::HasSupply
+  bool inBattle = false;           // in any battle
+  bool prioritized = false;        // the country's reinforcement priority
+  bool logisticsWizard = false;    // its commander (or the placeholder) has the trait
+  float supplyEff = 0.0f;          // CVXUnit::GetCurrentSupplyEff
+  float supplyDistanceMod = 0.0f;  // CVXLandUnit::CalcSupplyDistanceMod
+  float airBaseUsage = 0.0f;       // what the air units at the air unit's base use of it
+};
+
 class CVXUnit : public CVXObj,
                 public CVXWorldBase,
                 public CVXDynamicObject,
@@ -189,6 +211,12 @@ class CVXUnit : public CVXObj,
   virtual CVXUnit* GetFirstCarriedLandUnit() const { return nullptr; }
   // An army's dig-in value.
   virtual float GetDigIn() const { return 0.0f; }
+  // The land units a fleet carries, or the paratroopers of a transport plane; with the flag,
+  // paratroopers only (a fleet then carries none). Whether those are garrison divisions.
+  virtual int GetCarriedLandUnits(bool /*paratroopers*/) const { return 0; }
+  virtual bool CarriesGarrison() const { return false; }
+  // What a division asks of the unit that holds it; the kinds add their own answers.
+  virtual SDivisionUnitFacts GetDivisionFacts() const;
 
   // ---- Commander ----
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }

@@ -1,5 +1,6 @@
 // How a unit's map pictures follow its state: its place in a stack, facing and action, flag,
 // strength bar and selection; its morale words and colours; who may see it.
+#include "combat/Combat.h"
 #include "core/NotBuilt.h"
 #include "core/Point.h"
 #include "country/Country.h"
@@ -112,11 +113,9 @@ void CVXUnit::SetMovementSprite() {
   const CProvince* target = origin;
   if (moving) {
     target = ProvinceOr0(path.Head().Get());
-  } else if (gMilitaryLinks.BattleAttackerProvince != nullptr) {
-    const int attacker = gMilitaryLinks.BattleAttackerProvince(combats.Head().Get());
-    if (attacker > 0) target = ProvinceOr0(attacker);
   } else {
-    ReportNotBuilt("CVXCombat::GetAttacker (a battle's attacking side)");
+    const int attacker = combats.Head().Get()->GetAttackerProvince();
+    if (attacker > 0) target = ProvinceOr0(attacker);
   }
   const CPoint from = UnitPointOf(origin);
   const CPoint to = Wrapped(from, UnitPointOf(target));
@@ -132,11 +131,7 @@ void CVXUnit::SetCombatSprite(CVXCombat* battle) {
   // Only pictures change: a unit without a counter has nothing to show.
   if (!Pictures(this, gMilitaryLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
     return;
-  int kind = 0;
-  if (gMilitaryLinks.BattleKind != nullptr)
-    kind = gMilitaryLinks.BattleKind(battle);
-  else
-    ReportNotBuilt("CVXCombat::GetType (a battle's kind)");
+  const int kind = battle->GetKind();
   const int counter = gMilitaryLinks.CounterType ? gMilitaryLinks.CounterType(this) : -1;
   int facing = kKeepFacing;
   if (kind >= 4 && kind <= 6) {
@@ -148,12 +143,7 @@ void CVXUnit::SetCombatSprite(CVXCombat* battle) {
     else
       SetMovementSprite();
   } else {
-    bool attacking = false;
-    if (gMilitaryLinks.AttacksIn != nullptr)
-      attacking = gMilitaryLinks.AttacksIn(battle, owner);
-    else
-      ReportNotBuilt("CVXCombat::IsAttacker (a battle's attacking side)");
-    facing = attacking ? kFacingNE : kFacingSW;
+    facing = battle->SideHas(true, nullptr, owner) ? kFacingNE : kFacingSW;
   }
   gMilitaryLinks.ShowUnitAction(this, kActionFire, facing);
   SetCorrectSprite();

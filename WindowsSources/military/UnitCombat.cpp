@@ -273,12 +273,7 @@ bool CVXUnit::IsValidOpponent(CVXUnit* other, CVXCombat* battle) {
     if (kind == COMBAT_TACTICAL_BOMBER && (isNavalUnit() || other->isNavalUnit())) return false;
     if (kind == COMBAT_NAVAL_BOMBER && (isLandUnit() || other->isLandUnit())) return false;
   }
-  if (isAirUnit() && other->isAirUnit()) {
-    SDivisionUnitFacts mine, theirs;
-    if (gMilitaryLinks.UnitFacts && gMilitaryLinks.UnitFacts(this, &mine) &&
-        gMilitaryLinks.UnitFacts(other, &theirs) && (mine.atBase || theirs.atBase))
-      return false;
-  }
+  if (isAirUnit() && other->isAirUnit() && (IsAtBase() || other->IsAtBase())) return false;
   if (!other->isNavalUnit() || InCombat()) return true;
   CProvince* where = other->GetProvince();
   if (where != nullptr && where->IsLand()) return true;

@@ -1,5 +1,7 @@
 // A unit's events: the unit-level events it applies itself, its hourly routine and its three
 // movement states.
+#include "combat/Combat.h"
+#include "combat/CombatServer.h"
 #include "country/CountryDB.h"
 #include "map/Path.h"
 #include "military/AirUnit.h"
@@ -152,17 +154,12 @@ int CVXUnit::Update(CVXEvent* event) {
       isUnderDevelopment = false;
       stateFunction = &CVXUnit::GenericUpdateState;
       if (gpGame == nullptr || !CVXGame::InGame() || !IsHost()) return 3;
-      NewUnitArrived(this, _Location);
+      CVXCombatServer::NewUnitArrived(this, _Location);
       if (isBeingDeleted) return 3;
       const int kind = isLandUnit() ? 0 : isNavalUnit() ? 1 : 2;
       NotifyAI(kind, *this);
       const auto* block = static_cast<CVXUnitFinishedEvent*>(event)->GetBlock();
-      if (block->finished == 0 && owner && !owner->IsAI()) {
-        if (gMilitaryLinks.AutoMerge)
-          gMilitaryLinks.AutoMerge(this);
-        else
-          ReportNotBuilt("CVXUnit::AutoMerge");
-      }
+      if (block->finished == 0 && owner && !owner->IsAI()) (void)AutoMerge();
       return 3;
     }
     case _CVXEVT_TIMER_TICK_LOOP_: Tick(*this); break;
@@ -229,10 +226,7 @@ void Tick(CVXUnit& unit) {
     for (auto it = fleet.carriedLand.Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* army = it.Get();
       if (army->GetMission().type == MISSION_NONE && !army->IsMoving()) continue;
-      if (gMilitaryLinks.BreakOffAttackFromOrder)
-        gMilitaryLinks.BreakOffAttackFromOrder(army);
-      else
-        ReportNotBuilt("CVXUnit::BreakOffAttackFromOrder");
+      army->BreakOffAttackFromOrder();
     }
   }
   if (unit.isLandUnit() && unit.IsMoving() && unit.InCombat()) unit.lastAttackDate = Now();
@@ -304,14 +298,10 @@ void GainExperience(CVXUnit& unit, int level) {
   if (level == 0) {
     float sum = 0.0f;
     auto add = [&](CVXCombat* combat, float factor) {
-      if (gMilitaryLinks.CombatSideWeight == nullptr) {
-        ReportNotBuilt("CVXCombatant totals");
-        return;
-      }
-      if (CombatSideHas(combat, true, nullptr, unit.GetCountry()))
-        sum += gMilitaryLinks.CombatSideWeight(combat, false) * 0.01f * factor;
-      else if (CombatSideHas(combat, false, nullptr, unit.GetCountry()))
-        sum += gMilitaryLinks.CombatSideWeight(combat, true) * 0.01f * factor;
+      if (combat->SideHas(true, nullptr, unit.GetCountry()))
+        sum += combat->GetSideWeight(false) * 0.01f * factor;
+      else if (combat->SideHas(false, nullptr, unit.GetCountry()))
+        sum += combat->GetSideWeight(true) * 0.01f * factor;
     };
     for (auto it = unit.combats.Head(); !it.IsNone(); it = it.Next()) add(it.Get(), 1.0f);
     if (unit.bombardment) add(unit.bombardment, 0.1f);
@@ -379,10 +369,7 @@ bool HourlyRoutine(CVXUnit& unit) {
     }
   }
   if (unit.IsMoving() && unit.InCombat()) unit.lastAttackDate = Now();
-  if (gMilitaryLinks.MissionHourlyPoll)
-    gMilitaryLinks.MissionHourlyPoll(&unit);
-  else
-    ReportNotBuilt("CMission::HourlyPoll");
+  CMission::HourlyPoll(unit);
   unit.RegainOrganisation();
   unit.UpdateHomeProvince();
   if (army && unit.IsMoving() && !(unit.stepStartDate > Now()))
@@ -424,9 +411,9 @@ bool HourlyRoutine(CVXUnit& unit) {
         unit.isExiled = false;
         unit.ShowRegularFlag();
       }
-      if (host) NewUnitArrived(&unit, unit.GetLocation());
+      if (host) CVXCombatServer::NewUnitArrived(&unit, unit.GetLocation());
     } else if (unit.IsMoving() && !battle && !unit.isRetreating && host) {
-      NewUnitArrived(&unit, unit.GetLocation());
+      CVXCombatServer::NewUnitArrived(&unit, unit.GetLocation());
     }
   }
   if (host && unit.HasBombardmentMission() && unit.bombardment == nullptr && !unit.InCombat() &&
@@ -441,14 +428,14 @@ bool HourlyRoutine(CVXUnit& unit) {
     if (next && land->HasAttackableEnemiesIn(*next) && !land->IsInCombatIn(*next)) {
       if (here && !land->HasAttackableEnemiesIn(*here)) {
         unit.ShowRegularFlag();
-        if (host) NewUnitArrived(&unit, next->GetNumber());
+        if (host) CVXCombatServer::NewUnitArrived(&unit, next->GetNumber());
       } else if (host) {
         unit.PostDelete();
       }
     }
   } else if (host && land && !unit.isRetreating && unit.IsMoving()) {
     if (next && land->HasAttackableEnemiesIn(*next) && !land->IsInCombatIn(*next))
-      NewUnitArrived(&unit, next->GetNumber());
+      CVXCombatServer::NewUnitArrived(&unit, next->GetNumber());
   } else if (host && unit.isRetreating && unit.IsMoving() && Now() > unit.stepArrivalDate) {
     if (unit.GetNextProv() != 0) {
       unit.interruptedStepProvince = unit.GetNextProv();

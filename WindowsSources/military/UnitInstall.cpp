@@ -12,71 +12,12 @@
 #include "military/LandUnit.h"
 #include "military/LeaderServer.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/UnitServer.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 
 namespace {
-
-const CVXLandUnit* Army(const CVXUnit* u) {
-  // Other folders' tests stand in units of their own that only claim a kind.
-  return dynamic_cast<const CVXLandUnit*>(u);
-}
-
-// What the divisions ask of the unit's movement, supply and kind.
-void SupplyFacts(const CVXUnit* unit, SDivisionUnitFacts* facts) {
-  auto* u = const_cast<CVXUnit*>(unit);
-  facts->reallyMoving = u->isReallyMoving();
-  if (const CVXLandUnit* army = Army(u)) {
-    facts->aboardFleet = army->carryingFleet != nullptr;
-    if (u->GetLocation() == 0) {
-      if (army->carryingFleet)
-        facts->carrierBase = army->carryingFleet->baseProvince;
-      else if (army->carryingAir)
-        facts->carrierBase = army->carryingAir->baseProvince;
-    }
-    facts->supplyDistanceMod = const_cast<CVXLandUnit*>(army)->CalcSupplyDistanceMod();
-  }
-  if (auto* air = dynamic_cast<CVXAirUnit*>(u)) {
-    facts->atBase = air->IsAtBase();
-    int usage = 0;
-    if (CProvince* base = CProvince::GetProvince(u->baseProvince))
-      for (auto it = base->GetUnitList().Head(); !it.IsNone(); it = it.Next())
-        if (it.Get()->isAirUnit() && it.Get()->baseProvince == u->baseProvince)
-          usage += it.Get()->GetSize();
-    facts->airBaseUsage = static_cast<float>(usage);
-  }
-  facts->hasHQSupply = u->HasHQSupply();
-  facts->hasSupply = u->HasSupply();
-  facts->supplyEff = u->GetCurrentSupplyEff();
-}
-
-bool WithinRange(CVXUnit* unit, int target, int mission) {
-  CProvince* p = CProvince::GetProvince(target);
-  if (p == nullptr) return false;
-  if (auto* air = dynamic_cast<CVXAirUnit*>(unit)) return air->WithinRange(*p);
-  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(unit))
-    return fleet->WithinRange(*p, static_cast<VLTMissionType>(mission));
-  return true;
-}
-
-const CVXUnitList* Carried(const CVXUnit* unit, bool paratroopers) {
-  if (const auto* air = dynamic_cast<const CVXAirUnit*>(unit)) return &air->paratroopers;
-  const auto* fleet = dynamic_cast<const CVXNavalUnit*>(unit);
-  return fleet && !paratroopers ? &fleet->carriedLand : nullptr;
-}
-
-int CarriedLandUnits(CVXUnit* unit, bool paratroopers) {
-  const CVXUnitList* list = Carried(unit, paratroopers);
-  return list ? list->GetSize() : 0;
-}
-
-bool CarriesGarrison(CVXUnit* unit) {
-  const CVXUnitList* list = Carried(unit, false);
-  return list && list->IsGarrison();
-}
 
 int LoadedArmies(const CVXUnit* fleet, int country) {
   if (fleet == nullptr || !fleet->isNavalUnit()) return 0;
@@ -101,13 +42,9 @@ void PrepareUnitsAtStart(CVXCountry* country) {
     if (where == nullptr) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
       CDivision* division = d.Get();
-      if (gMilitaryLinks.DrawOil && gMilitaryLinks.DrawSupplies) {
-        gMilitaryLinks.DrawOil(country, division->GetCurrentFuelConsumption(),
-                               division->GetFuelConsumption(), *where, true);
-        gMilitaryLinks.DrawSupplies(country, division->GetCurrentSupplyConsumption(), *where, true);
-      } else {
-        ReportNotBuilt("CVXCountry::DrawOil and DrawSupplies");
-      }
+      country->DrawOil(division->GetCurrentFuelConsumption(), division->GetFuelConsumption(),
+                       *where, true);
+      country->DrawSupplies(division->GetCurrentSupplyConsumption(), *where, true);
     }
   }
 }
@@ -229,22 +166,6 @@ void InstallUnitLinks() {
   gEconomyLinks.UnitOriginalOwner = [](const CVXUnit* u) {
     return static_cast<int>(u->originalOwner);
   };
-  gMilitaryLinks.UnitSupplyFacts = &SupplyFacts;
-  gMilitaryLinks.WithinRange = &WithinRange;
-  gMilitaryLinks.UnitHaveAccess = [](CVXUnit* u, CProvince& p) { return u->HaveAccess(p); };
-  gMilitaryLinks.CarriedLandUnits = &CarriedLandUnits;
-  gMilitaryLinks.CarriesGarrison = &CarriesGarrison;
-  gMilitaryLinks.HasSupplyProblems = [](CVXUnit* u) { return u->HasSupplyProblems(); };
-  gMilitaryLinks.CanParadrop = [](CVXUnit* u) {
-    const auto* air = dynamic_cast<CVXAirUnit*>(u);
-    return air && air->CanParadrop();
-  };
-  gMilitaryLinks.HasCarriersWithCag = [](CVXUnit* u) {
-    const auto* fleet = dynamic_cast<CVXNavalUnit*>(u);
-    return fleet && fleet->HasCarriersWithCag();
-  };
-  gMilitaryLinks.FinalDestinationTime = [](CVXUnit* u) { return u->GetFinalDestinationTime(); };
-
   gPathLinks.MovementSpeed = [](CVXUnit* u, CProvince& p) { return u->GetMovementSpeed(p); };
   gPathLinks.HasFuelProblems = [](CVXUnit* u) { return u->HasFuelProblems(); };
   gPathLinks.TransportUnitSize = [](CVXUnit* u) {
@@ -260,7 +181,7 @@ void InstallUnitLinks() {
 
   gMapLinks.UnitWithdrawing = [](const CVXUnit* u) { return u->isRetreating; };
   gMapLinks.UnitCarriedByAir = [](const CVXUnit* u) {
-    const CVXLandUnit* army = Army(u);
+    const auto* army = dynamic_cast<const CVXLandUnit*>(u);
     return army && army->carryingAir != nullptr;
   };
   gMapLinks.UnitHaveAccess = [](CVXUnit* u, CProvince& p) { return u->HaveAccess(p); };

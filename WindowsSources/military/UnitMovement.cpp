@@ -1,5 +1,7 @@
 // A unit's side of movement: its path, each arrived step, entering a province with what that
 // sets off, cancelling and retreating, and the movement questions asked of it.
+#include "combat/Combat.h"
+#include "combat/CombatServer.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/Path.h"
@@ -170,12 +172,8 @@ void CVXUnit::SetInProvince(int p) {
   if (from != p) {
     for (auto it = combats.Head(); !it.IsNone(); it = it.Next()) {
       CVXCombat* combat = it.Get();
-      if (CombatProvince(combat) != from) continue;
-      const bool attacker = CombatSideHas(combat, true, nullptr, owner);
-      if (gMilitaryLinks.CombatUnitRemoved)
-        gMilitaryLinks.CombatUnitRemoved(combat, this, attacker);
-      else
-        ReportNotBuilt("CVXCombat::UnitRemoved");
+      if (combat->GetProvinceID() != from) continue;
+      combat->UnitRemoved(this, combat->SideHas(true, nullptr, owner));
     }
   }
   SetCorrectSprite();
@@ -216,12 +214,7 @@ void CVXUnit::SetInProvince(int p) {
     }
     if (isAirUnit() && IsHost() && mission.type == MISSION_AIRBORNE_ASSAULT)
       RequestParadrop(*static_cast<CVXAirUnit*>(this));
-    if (GameStarted()) {
-      if (gMilitaryLinks.UpdateMission)
-        gMilitaryLinks.UpdateMission(this);
-      else
-        ReportNotBuilt("CMission::UpdateMission");
-    }
+    if (GameStarted()) CMission::UpdateMission(*this);
     SetStack(STACK_ORDINARY);
   } else {
     SetStack(STACK_ORDINARY);
@@ -231,15 +224,11 @@ void CVXUnit::SetInProvince(int p) {
   if (original && original != owner) original->RefreshFogOfWar();
   if (CVXCountry* local = LocalPlayerCountry(); local && owner && owner->IsControlledByLocal())
     local->RefreshFogOfWar();
-  if (bombardment && !isAirUnit() && CombatProvince(bombardment) != p) {
-    if (gMilitaryLinks.CombatUnitRemoved)
-      gMilitaryLinks.CombatUnitRemoved(bombardment, this, true);
-    else
-      ReportNotBuilt("CVXCombat::UnitRemoved");
-  }
+  if (bombardment && !isAirUnit() && bombardment->GetProvinceID() != p)
+    bombardment->UnitRemoved(this, true);
   if (owner) owner->RefreshFogOfWar();
   if (IsHost() && CVXGame::InGame() && from != p && !isUnderDevelopment) {
-    NewUnitArrived(this, _Location);
+    CVXCombatServer::NewUnitArrived(this, _Location);
     if (!isBeingDeleted) NotifyAI(KindOffset(*this), *this);
     if (isAirUnit() && here) SufferFlak(*this, *here);
   }

@@ -8,9 +8,9 @@
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "military/UnitServer.h"
+#include "politics/Development.h"
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
@@ -137,13 +137,8 @@ bool CVXUnitServer::DoNameExist(CVXCountry* country, const char* name) {
   }
   for (auto it = country->m_ForcePool.Head(); !it.IsNone(); it = it.Next())
     if (SameName(it.Get()->GetName(), name)) return true;
-  for (auto it = country->m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    if (gMilitaryLinks.DevelopmentName == nullptr) {
-      ReportNotBuilt("CDevelopment::GetName (production line names)");
-      break;
-    }
-    if (SameName(gMilitaryLinks.DevelopmentName(it.Get()), name)) return true;
-  }
+  for (auto it = country->m_Developments.Head(); !it.IsNone(); it = it.Next())
+    if (SameName(it.Get()->GetName(), name)) return true;
   return false;
 }
 

@@ -43,15 +43,8 @@ void ShowNationality(CVXUnit& unit, const CVXCountry* country, int type = -1);
 
 }  // namespace unitrules
 
-// The combat entries as the units ask them (an empty entry is reported once; the units then go
-// on as if no battle held them).
+// The computer players and the messages as the units ask them (an empty entry is reported once).
 namespace unitrules {
-int CombatProvince(const CVXCombat* combat);
-bool CombatSideHas(const CVXCombat* combat, bool attacker, const CVXUnit* unit,
-                   const CVXCountry* country);
-void NewUnitArrived(CVXUnit* unit, int province);
-bool CombatShowFor(const CVXUnit* unit, const CVXCountry* country);
-void RemoveUnitFromCombat(CVXCombat* combat, CVXUnit* unit, bool attacker);
 void NotifyAI(int kind, const CVXUnit& unit);
 void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* b, const char* c,
                      int province);

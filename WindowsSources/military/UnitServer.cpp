@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "WindowsCompat/Logging.h"
+#include "combat/Combat.h"
+#include "combat/CombatServer.h"
+#include "combat/Combatant.h"
 #include "core/Debug.h"
 #include "map/Path.h"
 #include "military/AirUnit.h"
@@ -90,14 +93,16 @@ void ArmStep(CVXUnit& unit, int province, const CDate& begin, int hours) {
 
 // Leaves every battle held outside the unit's own province, and its shore bombardment.
 void LeaveOutsideBattles(CVXUnit& unit) {
-  if (unit.bombardment) RemoveUnitFromCombat(unit.bombardment, &unit, unit.isAttackerInBombardment);
+  if (unit.bombardment)
+    CVXCombatServer::RemoveUnitFromOneCombatInProv(unit.bombardment, &unit,
+                                                   unit.isAttackerInBombardment);
   const int passes = unit.combats.GetSize() + 1;
   for (int pass = 0; pass < passes; ++pass) {
     bool removed = false;
     for (auto it = unit.combats.Head(); !it.IsNone(); it = it.Next()) {
       CVXCombat* combat = it.Get();
-      if (CombatProvince(combat) == unit.GetLocation()) continue;
-      RemoveUnitFromCombat(combat, &unit, false);
+      if (combat->GetProvinceID() == unit.GetLocation()) continue;
+      CVXCombatServer::RemoveUnitFromOneCombatInProv(combat, &unit, false);
       removed = true;
       break;
     }
@@ -195,13 +200,10 @@ int CVXUnitServer::handleUnitAddDestination(CVXUnit* unit, int target, bool repl
         bool removed = false;
         for (auto it = unit->combats.Head(); !it.IsNone(); it = it.Next()) {
           CVXCombat* combat = it.Get();
-          if (CombatProvince(combat) == unit->GetLocation() ||
-              !CombatSideHas(combat, true, unit, nullptr))
+          if (combat->GetProvinceID() == unit->GetLocation() ||
+              !combat->SideHas(true, unit, nullptr))
             continue;
-          if (gMilitaryLinks.CombatRetreat)
-            gMilitaryLinks.CombatRetreat(combat, true, unit, retreat);
-          else
-            ReportNotBuilt("CVXCombatant::Retreat");
+          if (CVXCombatant* side = combat->GetSide(true)) side->Retreat(unit, retreat);
           removed = unit->combats.Contains(combat) == false;
           break;
         }
@@ -216,11 +218,8 @@ int CVXUnitServer::handleUnitAddDestination(CVXUnit* unit, int target, bool repl
   if (unit->InCombat()) {
     const int retreat = unit->GetRetreatProvinceID(false);
     if (unit->bombardment) {
-      if (gMilitaryLinks.CombatRetreat)
-        gMilitaryLinks.CombatRetreat(unit->bombardment, unit->isAttackerInBombardment, unit,
-                                     unit->GetRetreatProvinceID(false));
-      else
-        ReportNotBuilt("CVXCombatant::Retreat");
+      if (CVXCombatant* side = unit->bombardment->GetSide(unit->isAttackerInBombardment))
+        side->Retreat(unit, unit->GetRetreatProvinceID(false));
     }
     bool leavingDefence = false;
     const int passes = unit->combats.GetSize() + 1;
@@ -228,15 +227,11 @@ int CVXUnitServer::handleUnitAddDestination(CVXUnit* unit, int target, bool repl
       bool removed = false;
       for (auto it = unit->combats.Head(); !it.IsNone(); it = it.Next()) {
         CVXCombat* combat = it.Get();
-        if (gMilitaryLinks.CombatMayLeave == nullptr) {
-          ReportNotBuilt("CVXCombat::GetMinimumPhases");
-          return 0;
-        }
-        if (!gMilitaryLinks.CombatMayLeave(combat)) return 0;
-        const bool own = CombatProvince(combat) == unit->GetLocation();
+        if (!combat->HasRunMinimumPhases()) return 0;
+        const bool own = combat->GetProvinceID() == unit->GetLocation();
         if (own && unit->combats.GetSize() != 1) continue;
         if (own) leavingDefence = true;
-        RemoveUnitFromCombat(combat, unit, false);
+        CVXCombatServer::RemoveUnitFromOneCombatInProv(combat, unit, false);
         removed = !unit->combats.Contains(combat);
         break;
       }

@@ -44,6 +44,24 @@ bool AtWar(const CVXCountry* a, const CVXCountry* b) { return Enemy(a, b); }
 
 }  // namespace
 
+SDivisionUnitFacts CVXUnit::GetDivisionFacts() const {
+  SDivisionUnitFacts facts;
+  facts.province = GetLocation();
+  facts.baseProvince = baseProvince;
+  const CVXCountry* original = GetOriginalOwner();
+  facts.originalOwner = original ? original->GetCountryID() : 0;
+  facts.moving = IsMoving();
+  facts.reallyMoving = isReallyMoving();
+  facts.retreating = isRetreating;
+  facts.inBattle = InCombat() || bombardment != nullptr;
+  facts.prioritized = isPrioritized;
+  facts.logisticsWizard = GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  facts.hasHQSupply = HasHQSupply();
+  facts.hasSupply = HasSupply();
+  facts.supplyEff = GetCurrentSupplyEff();
+  return facts;
+}
+
 bool CVXUnit::HasSupply() const {
   if (IdOf(owner) == kRebels) return true;
   const auto* army = dynamic_cast<const CVXLandUnit*>(this);
@@ -286,12 +304,8 @@ bool CVXUnit::HaveAccess(CProvince& p) {
 
 float CVXUnit::GetStrengthFactor(bool a, bool b, int c, bool d) {
   float sum = 0.0f;
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
-    if (gMilitaryLinks.StrengthFactor)
-      sum += gMilitaryLinks.StrengthFactor(it.Get(), !b, a, c, d);
-    else
-      ReportNotBuilt("CDivision::CalcStrengthFactor");
-  }
+  for (auto it = Head(); !it.IsNone(); it = it.Next())
+    sum += it.Get()->CalcStrengthFactor(!b, a, c, d);
   const CVXLeader* commander = GetCommander();
   if (GetSize() <= commander->GetCommandMax())
     sum *= 1.0f + 0.05f * static_cast<float>(commander->skill);

@@ -6,7 +6,6 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "military/MilitaryLinks.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
@@ -147,7 +146,6 @@ void InstallPoliticsLinks() {
   InstallConstructionLinks();
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
-  gMilitaryLinks.PolicyOrgMod = [](const CVXDomesticPolicy* policy) { return policy->GetOrgMod(); };
   gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry* country) {
     return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetRelNormalizationMod() : 1.0f;
   };

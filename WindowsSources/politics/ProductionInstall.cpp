@@ -3,7 +3,6 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
-#include "military/MilitaryLinks.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/DiplomacyServer.h"
@@ -47,7 +46,6 @@ void InstallProductionLinks() {
   gEconomyLinks.FinishProvinceProjects = &FinishProvinceProjects;
   gEconomyLinks.RepriceProduction = &RepriceProduction;
   gEconomyLinks.ClearResearchSlots = &ClearResearchSlots;
-  gMilitaryLinks.DevelopmentName = [](CDevelopment* line) { return line->GetName(); };
   gSessionLinks.ClearDevelopments = [](int id) {
     if (CProvince* province = CProvince::GetProvince(id))
       province->GetProductionLines().RemoveAll();

@@ -10,7 +10,6 @@
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveLinks.h"
@@ -280,8 +279,4 @@ void InstallLeaderKeys() {
   CountryKeyEntry(KW_DORMANT_LEADERS)->Write = [](const CVXCountry&, CLSList*) {};
   CountryKeyEntry(KW_LEADERTABLE)->Read = &ReadLeaderTable;
   CountryKeyEntry(KW_LEADERTABLE)->Write = &WriteLeaderTable;
-  gMilitaryLinks.ReadLeaderBlock = [](CVXLeader* leader, CVXParser& parser) {
-    return ReadLeaderBlock(*leader, parser, nullptr);
-  };
-  gMilitaryLinks.LeaderBlock = [](const CVXLeader* leader) { return LeaderScript(*leader); };
 }

@@ -7,7 +7,6 @@
 #include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
-#include "military/MilitaryLinks.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -130,12 +129,6 @@ void InstallSaveLinks() {
   links.ProvinceScript = &ProvinceScript;
   links.ReadCountry = &ReadCountry;
   links.CountryScript = &CountryScript;
-  gMilitaryLinks.ReadDivisionBlock = [](CDivision* division, CVXParser& parser) {
-    return ReadDivisionBlock(*division, parser);
-  };
-  gMilitaryLinks.DivisionBlock = [](const CDivision* division) {
-    return DivisionScript(*division);
-  };
   for (CVXTokenType key : {KW_LANDDIVISION, KW_NAVALDIVISION, KW_AIRDIVISION})
     CountryKeyEntry(key)->Read = &ReadPoolDivision;
   CountryKeyEntry(KW_LANDDIVISION)->Write = &WritePool;

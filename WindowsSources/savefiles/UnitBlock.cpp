@@ -12,7 +12,6 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
@@ -447,7 +446,6 @@ void WriteCountryUnits(const CVXCountry& country, CLSList* block) {
 }  // namespace
 
 void InstallUnitKeys() {
-  gMilitaryLinks.UnitBlock = [](const CVXUnit* unit) { return UnitCommonScript(*unit); };
   for (CVXTokenType key : {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT})
     CountryKeyEntry(key)->Read = &ReadCountryUnit;
   CountryKeyEntry(KW_LANDUNIT)->Write = &WriteCountryUnits;

@@ -229,17 +229,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 66,
-      {
-          WAITS(CMilitaryLinks, MissionHourlyPoll, "military (mission execution)"),
-          WAITS(CMilitaryLinks, UpdateMission, "military (mission execution)"),
-          WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
-          WAITS(CMilitaryLinks, RemoveRejection, "ai"),
-          WAITS(CMilitaryLinks, NotifyAI, "ai"),
-          WAITS(CMilitaryLinks, MissionFinished, "ai"),
-          WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-      });
+  ExpectOnlyWaitingEmpty("CMilitaryLinks", gMilitaryLinks, 24,
+                         {
+                             WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
+                             WAITS(CMilitaryLinks, RemoveRejection, "ai"),
+                             WAITS(CMilitaryLinks, NotifyAI, "ai"),
+                             WAITS(CMilitaryLinks, MissionFinished, "ai"),
+                             WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
+                         });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
   ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 26,
                          {

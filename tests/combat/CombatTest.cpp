@@ -288,15 +288,13 @@ TEST_F(CombatRules, TheUnitsQuestionsAboutTheirBattle) {
   TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
   TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
   CVXCombat& battle = Start(COMBAT_LAND, kEnemy, &ours, &theirs);
-  const CMilitaryLinks& m = gMilitaryLinks;
-  EXPECT_TRUE(m.CombatSideHas(&battle, true, &ours, nullptr));
-  EXPECT_FALSE(m.CombatSideHas(&battle, false, &ours, nullptr));
-  EXPECT_TRUE(m.CombatSideHas(&battle, false, nullptr, foe_));
-  EXPECT_FALSE(m.CombatSideHas(&battle, true, nullptr, foe_));
-  EXPECT_TRUE(m.AttacksIn(&battle, own_));
-  EXPECT_FALSE(m.AttacksIn(&battle, foe_));
-  EXPECT_EQ(m.BattleAttackerProvince(&battle), kEnemy);
-  EXPECT_EQ(m.BattleKind(&battle), COMBAT_LAND);
-  EXPECT_EQ(m.CombatProvince(&battle), kEnemy);
-  EXPECT_TRUE(m.CombatMayLeave(&battle)) << "a land battle asks no minimum of phases";
+  EXPECT_TRUE(battle.SideHas(true, &ours, nullptr));
+  EXPECT_FALSE(battle.SideHas(false, &ours, nullptr));
+  EXPECT_TRUE(battle.SideHas(false, nullptr, foe_));
+  EXPECT_FALSE(battle.SideHas(true, nullptr, foe_));
+  EXPECT_TRUE(battle.SideHas(true, nullptr, own_));
+  EXPECT_EQ(battle.GetAttackerProvince(), kEnemy);
+  EXPECT_EQ(battle.GetKind(), COMBAT_LAND);
+  EXPECT_EQ(battle.GetProvinceID(), kEnemy);
+  EXPECT_TRUE(battle.HasRunMinimumPhases()) << "a land battle asks no minimum of phases";
 }

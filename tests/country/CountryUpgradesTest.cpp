@@ -1,5 +1,6 @@
 // Division and brigade upgrades reaching a country: its divisions and its upgrade records, the
 // events that are dropped, and the order of reinforcement.
+#include "military/LandUnit.h"
 #include "tests/military/MilitaryFixture.h"
 
 namespace {
@@ -40,12 +41,14 @@ class CountryUpgrades : public MilitaryFixture {
     return c.Update(&event);
   }
 
-  CLandDivision* Infantry(CVXCountry* owner, FakeUnit* unit) {
-    auto* d = New<CLandDivision>(owner);
+  // A division of the infantry model; one given a unit is in the unit's list, which owns it.
+  CLandDivision* Infantry(CVXCountry* owner, CVXUnit* unit) {
+    CLandDivision* d = unit ? new CLandDivision : New<CLandDivision>(owner);
+    d->SetCountry(owner);
     d->Init(model_);
     if (unit) {
-      unit->divisions.push_back(d);
-      d->SetUnit(AsUnit(unit));
+      unit->AddTail(d);
+      d->SetUnit(unit);
     }
     return d;
   }
@@ -63,9 +66,9 @@ class CountryUpgrades : public MilitaryFixture {
 }  // namespace
 
 TEST_F(CountryUpgrades, SpeedStopsAtZeroOnDivisionsButNotOnTheRecord) {
-  FakeUnit army;
-  army.facts.originalOwner = 3;
-  us_->m_Units.AddTail(AsUnit(&army));
+  CVXLandUnit army;
+  army.originalOwner = 3;
+  us_->m_Units.AddTail(&army);
   CLandDivision* d = Infantry(us_, &army);
   EXPECT_EQ(Send(*us_, _CVXEVT_UPDATE_DIVISION_VALUE_, DIV_INFANTRY, kSpeed, -2.0f), 3);
   EXPECT_FLOAT_EQ(d->maxspeed, 0.0f) << "1 - 2 stops at 0";
@@ -85,11 +88,11 @@ TEST_F(CountryUpgrades, BuildTimeAndCostByDaysOrPercent) {
 }
 
 TEST_F(CountryUpgrades, TheOriginalOwnersDivisionsAndThePoolReceiveIt) {
-  FakeUnit lent, hosted;
-  lent.facts.originalOwner = 3;    // commanded by 5, raised by 3
-  hosted.facts.originalOwner = 5;  // in 3's list, raised by 5
-  them_->m_Units.AddTail(AsUnit(&lent));
-  us_->m_Units.AddTail(AsUnit(&hosted));
+  CVXLandUnit lent, hosted;
+  lent.originalOwner = 3;    // commanded by 5, raised by 3
+  hosted.originalOwner = 5;  // in 3's list, raised by 5
+  them_->m_Units.AddTail(&lent);
+  us_->m_Units.AddTail(&hosted);
   CLandDivision* ours = Infantry(us_, &lent);
   CLandDivision* theirs = Infantry(them_, &hosted);
   CLandDivision* pooled = Infantry(us_, nullptr);
@@ -122,9 +125,9 @@ TEST_F(CountryUpgrades, FloorsAndKindsThatChangeNothing) {
 }
 
 TEST_F(CountryUpgrades, EventsOutsideTheirTablesAreDropped) {
-  FakeUnit army;
-  army.facts.originalOwner = 3;
-  us_->m_Units.AddTail(AsUnit(&army));
+  CVXLandUnit army;
+  army.originalOwner = 3;
+  us_->m_Units.AddTail(&army);
   CLandDivision* d = Infantry(us_, &army);
   EXPECT_EQ(Send(*us_, _CVXEVT_UPDATE_DIVISION_VALUE_, DIV_INFANTRY, 33, 5.0f), 3);
   EXPECT_EQ(Send(*us_, _CVXEVT_UPDATE_DIVISION_VALUE_, DIV_INFANTRY, -1, 5.0f), 3);
@@ -136,8 +139,8 @@ TEST_F(CountryUpgrades, EventsOutsideTheirTablesAreDropped) {
 }
 
 TEST_F(CountryUpgrades, BrigadeUpgradesReachDivisionsCarryingTheKind) {
-  FakeUnit army;
-  us_->m_Units.AddTail(AsUnit(&army));
+  CVXLandUnit army;
+  us_->m_Units.AddTail(&army);
   CLandDivision* gunners = Infantry(us_, &army);
   gunners->AddExtra(EXTRA_ARTILLERY, 0);
   CLandDivision* plain = Infantry(us_, &army);
@@ -152,14 +155,14 @@ TEST_F(CountryUpgrades, BrigadeUpgradesReachDivisionsCarryingTheKind) {
 }
 
 TEST_F(CountryUpgrades, ReinforcementOrderByPriority) {
-  FakeUnit favoured, ordinary;
-  favoured.facts.prioritized = true;
+  CVXLandUnit favoured, ordinary;
+  favoured.isPrioritized = true;
   auto* militia = New<CLandDivision>(us_);
   militia->type = DIV_MILITIA;
-  militia->SetUnit(AsUnit(&favoured));
+  militia->SetUnit(&favoured);
   auto* armor = New<CLandDivision>(us_);
   armor->type = DIV_ARMOR;
-  armor->SetUnit(AsUnit(&ordinary));
+  armor->SetUnit(&ordinary);
   auto* wing = New<CAirDivision>(us_);
   wing->type = DIV_INTERCEPTOR;
   wing->experience = 100.0f;

@@ -15,6 +15,7 @@
 #include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
+#include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveFile.h"
 #include "script/Script.h"
 #include "session/Client.h"
@@ -22,6 +23,7 @@
 #include "session/Settings.h"
 #include "session/event.h"
 #include "tests/mapview/PlayerFixture.h"
+#include "tests/script/TreeReader.h"
 
 namespace {
 
@@ -165,14 +167,11 @@ TEST_F(PlayerTest, ThePlayersUnitsFileSeesThePlayersUnits) {
   EXPECT_FALSE(aboard);
   EXPECT_EQ(gScriptLinks.PlayerUnitKind(before + 1, &aboard), -1) << "no such unit";
   // The unit's own saved block.
-  static const CVXUnit* written = nullptr;
-  gMilitaryLinks.UnitBlock = [](const CVXUnit* unit) -> CLScript* {
-    written = unit;
-    return new CLSList;
-  };
   CLScript* script = gScriptLinks.PlayerUnitScript(before);
-  EXPECT_NE(script, nullptr);
-  EXPECT_EQ(written, &mine);
+  ASSERT_NE(script, nullptr);
+  CLScript* own = UnitCommonScript(mine);
+  EXPECT_EQ(WrittenBytes(script), WrittenBytes(own));
+  delete own;
   delete script;
   EXPECT_EQ(gScriptLinks.PlayerUnitScript(before + 1), nullptr);
 }

@@ -17,7 +17,6 @@ class DivisionCombat : public UnitsFixture {
  protected:
   void SetUp() override {
     UnitsFixture::SetUp();
-    InstallMilitaryLinks();  // the real units answer the divisions' questions here
     SetDate(CDate{0, 0, 0, 1937});
     // A first defence roll never blocks; once the rolls are used up every shot is blocked.
     gGlobal.m_CombatVars[52] = 0.0f;

@@ -2,6 +2,7 @@
 // regain and its air sample, each against values worked by hand.
 #include <memory>
 
+#include "military/LandUnit.h"
 #include "politics/Building.h"
 #include "tests/military/MilitaryFixture.h"
 
@@ -13,25 +14,25 @@ constexpr int kSea = 20;
 constexpr int kPort = 21;
 constexpr int kAirfield = 22;
 
-bool gSupplyCovered = true;
-bool gFuelCovered = true;
-int gSupplyDraws = 0;
+// A unit whose answers to its divisions the test sets: the facts stand for the movement, supply
+// network, bases and battles that would give them.
+class FactsUnit : public CVXLandUnit {
+ public:
+  SDivisionUnitFacts GetDivisionFacts() const override { return facts; }
+  SDivisionUnitFacts facts;
+};
+
+// Stocks the hourly draws never use up, or none.
+constexpr float kPlenty = 1000.0f;
 
 class DivisionSupply : public MilitaryFixture {
  protected:
   void SetUp() override {
     MilitaryFixture::SetUp();
-    gSupplyCovered = gFuelCovered = true;
-    gSupplyDraws = 0;
-    gMilitaryLinks.DrawSupplies = [](CVXCountry*, float, CProvince&, bool) {
-      ++gSupplyDraws;
-      return gSupplyCovered;
-    };
-    gMilitaryLinks.DrawOil = [](CVXCountry*, float, float, CProvince&, bool) {
-      return gFuelCovered;
-    };
-    gMilitaryLinks.ReinforceCostBonus = [](const CVXCountry*) { return 0.5f; };
-    gMilitaryLinks.ReinforceTimeBonus = [](const CVXCountry*) { return 0.25f; };
+    savedCostBonus_ = gGlobal.m_EconomyVars[23];
+    savedTimeBonus_ = gGlobal.m_EconomyVars[24];
+    gGlobal.m_EconomyVars[23] = 0.5f;   // reinforcement cost bonus
+    gGlobal.m_EconomyVars[24] = 0.25f;  // reinforcement time bonus, at a reinforcement factor of 1
     gMilitaryLinks.AirMarshalValues = [](const CVXPreferences*, float* w1, float* w2, float* t) {
       *w1 = 2.0f;
       *w2 = 3.0f;
@@ -39,6 +40,9 @@ class DivisionSupply : public MilitaryFixture {
       return true;
     };
     owner_ = &Make(3);
+    owner_->m_Supplies = kPlenty;
+    owner_->m_Oil = kPlenty;
+    unit_ = std::make_unique<FactsUnit>();
     P(kJungle).SetTerrain(TERRAIN_JUNGLE);
     P(kSea).SetTerrain(TERRAIN_OCEAN);
     for (int id : {kPlains, kJungle, kAirfield}) {
@@ -53,43 +57,51 @@ class DivisionSupply : public MilitaryFixture {
     airBase_ = std::make_unique<CBuilding>(PROJECT_AIR_BASE, kAirfield, 2.0f);
     P(kAirfield).SetBuilding(PROJECT_AIR_BASE, airBase_.get());
     P(kAirfield).SetInfrastructure(0.8f);
-    unit_.facts.province = kPlains;
-    unit_.facts.baseProvince = kPort;
-    unit_.facts.originalOwner = 3;
-    unit_.facts.hasSupply = true;
-    unit_.facts.supplyEff = 1.0f;
-    unit_.facts.supplyDistanceMod = 1.0f;
+    facts().province = kPlains;
+    facts().baseProvince = kPort;
+    facts().originalOwner = 3;
+    facts().hasSupply = true;
+    facts().supplyEff = 1.0f;
+    facts().supplyDistanceMod = 1.0f;
   }
 
   void TearDown() override {
+    unit_.reset();
+    gGlobal.m_EconomyVars[23] = savedCostBonus_;
+    gGlobal.m_EconomyVars[24] = savedTimeBonus_;
     P(kPort).SetBuilding(PROJECT_NAVAL_BASE, nullptr);
     P(kAirfield).SetBuilding(PROJECT_AIR_BASE, nullptr);
     for (int id : {kPlains, kJungle, kAirfield}) P(id).SetBuilding(PROJECT_INFRASTRUCTURE, nullptr);
     MilitaryFixture::TearDown();
   }
 
-  // A land division of strength 50 of 100 that uses one supply a day, in the stand-in unit.
+  SDivisionUnitFacts& facts() { return unit_->facts; }
+
+  // A land division of strength 50 of 100 that uses one supply a day, in the test's unit.
   CLandDivision* HalfStrengthInfantry() {
     auto* d = New<CLandDivision>(owner_);
     d->type = DIV_INFANTRY;
     d->strength = 50.0f;
     d->supplyconsumption = 1.0f;
-    d->SetUnit(AsUnit(&unit_));
+    d->SetUnit(unit_.get());
     return d;
   }
 
-  // A full land division at full organisation in the stand-in unit, for the regain cases.
+  // A full land division at full organisation that uses one supply a day, in the test's unit, for
+  // the regain cases.
   CLandDivision* Regaining() {
     auto* d = New<CLandDivision>(owner_);
     d->type = DIV_INFANTRY;
     d->defaultorganisation = 30.0f;
     d->organisation = 30.0f;
-    d->SetUnit(AsUnit(&unit_));
+    d->supplyconsumption = 1.0f;
+    d->SetUnit(unit_.get());
     return d;
   }
 
   CVXCountry* owner_ = nullptr;
-  FakeUnit unit_;
+  std::unique_ptr<FactsUnit> unit_;
+  float savedCostBonus_ = 0.0f, savedTimeBonus_ = 0.0f;
   std::unique_ptr<CBuilding> navalBase_, airBase_;
   std::vector<std::unique_ptr<CBuilding>> roads_;
 };
@@ -111,8 +123,8 @@ TEST_F(DivisionSupply, LandSupplyUseByTerrainFuelAndCommander) {
   for (const Case& c : cases) {
     CLandDivision* d = HalfStrengthInfantry();
     d->fuelconsumption = c.fuel;
-    unit_.facts.province = c.province;
-    unit_.facts.logisticsWizard = c.wizard;
+    facts().province = c.province;
+    facts().logisticsWizard = c.wizard;
     EXPECT_FLOAT_EQ(d->GetCurrentSupplyConsumption(), c.expected)
         << "province " << c.province << " fuel " << c.fuel << " wizard " << c.wizard;
   }
@@ -124,10 +136,10 @@ TEST_F(DivisionSupply, ShipsUseTheirFullValueHalvedAtSea) {
   ship->strength = 50.0f;
   ship->supplyconsumption = 1.0f;
   EXPECT_FLOAT_EQ(ship->GetCurrentSupplyConsumption(), 0.5f) << "without a unit: halved";
-  ship->SetUnit(AsUnit(&unit_));
-  unit_.facts.province = kSea;
+  ship->SetUnit(unit_.get());
+  facts().province = kSea;
   EXPECT_FLOAT_EQ(ship->GetCurrentSupplyConsumption(), 0.5f);
-  unit_.facts.province = kPort;
+  facts().province = kPort;
   EXPECT_FLOAT_EQ(ship->GetCurrentSupplyConsumption(), 1.0f) << "not cut by strength";
   EXPECT_FLOAT_EQ(ship->GetSupplyConsumption(), 1.0f);
 }
@@ -135,26 +147,26 @@ TEST_F(DivisionSupply, ShipsUseTheirFullValueHalvedAtSea) {
 TEST_F(DivisionSupply, FuelUseMovingAndAtRest) {
   CLandDivision* army = HalfStrengthInfantry();
   army->fuelconsumption = 2.0f;
-  unit_.facts.moving = true;
-  unit_.facts.logisticsWizard = true;
+  facts().moving = true;
+  facts().logisticsWizard = true;
   EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 1.0f) << "moving: full, even so";
-  unit_.facts.moving = false;
+  facts().moving = false;
   EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 0.1875f) << "a quarter, and 0.75 of it";
-  unit_.facts.logisticsWizard = false;
+  facts().logisticsWizard = false;
   EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 0.25f);
-  unit_.facts.aboardFleet = true;
+  facts().aboardFleet = true;
   EXPECT_FLOAT_EQ(army->GetCurrentFuelConsumption(), 0.0f);
-  unit_.facts.aboardFleet = false;
+  facts().aboardFleet = false;
   auto* wing = New<CAirDivision>(owner_);
   wing->fuelconsumption = 2.0f;
-  wing->SetUnit(AsUnit(&unit_));
+  wing->SetUnit(unit_.get());
   EXPECT_FLOAT_EQ(wing->GetCurrentFuelConsumption(), 0.005f) << "a four-hundredth at rest";
   auto* ship = New<CNavalDivision>(owner_);
   ship->fuelconsumption = 2.0f;
-  ship->SetUnit(AsUnit(&unit_));
-  unit_.facts.province = kSea;
+  ship->SetUnit(unit_.get());
+  facts().province = kSea;
   EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.5f);
-  unit_.facts.province = kPort;
+  facts().province = kPort;
   EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.005f);
   ship->SetUnit(nullptr);
   EXPECT_FLOAT_EQ(ship->GetCurrentFuelConsumption(), 0.0f) << "no unit, no fuel";
@@ -203,9 +215,9 @@ TEST_F(DivisionSupply, SupplyEfficiencyTerms) {
   EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(false), country + 0.5f) << "may exceed 1";
   d->offensive = CDate{};
   EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), (country + 0.5f) * 0.5f) << "infrastructure 0.5";
-  unit_.facts.hasHQSupply = true;
+  facts().hasHQSupply = true;
   EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), (country + 0.5f) * 0.5f + 0.01f);
-  unit_.facts.province = kSea;
+  facts().province = kSea;
   EXPECT_FLOAT_EQ(d->GetCurrentSupplyEff(true), country + 0.01f) << "at sea no infrastructure";
 }
 
@@ -238,9 +250,9 @@ TEST_F(DivisionSupply, LandRegainByHour) {
     CLandDivision* d = Regaining();
     d->organisation = c.organisation;
     d->morale = c.morale;
-    unit_.facts.reallyMoving = c.moving;
+    facts().reallyMoving = c.moving;
     gCountryControl[3] = c.control;
-    gSupplyCovered = c.supplied;
+    owner_->m_Supplies = c.supplied ? kPlenty : 0.0f;
     P(kPlains).SetWeather(c.weather);
     EXPECT_NEAR(d->GetOrgRegain(true), c.expected, 1e-6f) << c.what;
     EXPECT_EQ(d->HasNoSupply(), !c.supplied) << c.what;
@@ -249,45 +261,46 @@ TEST_F(DivisionSupply, LandRegainByHour) {
 
 TEST_F(DivisionSupply, RegainShortAnswers) {
   CLandDivision* d = Regaining();
-  unit_.facts.inBattle = true;
+  facts().inBattle = true;
   EXPECT_FLOAT_EQ(d->GetOrgRegain(true), 0.0f) << "in battle";
-  unit_.facts.inBattle = false;
-  unit_.facts.hasSupply = false;
+  facts().inBattle = false;
+  facts().hasSupply = false;
   d->fuelconsumption = 1.0f;
   EXPECT_FLOAT_EQ(d->GetOrgRegain(true), -0.05f) << "a unit out of supply";
   EXPECT_TRUE(d->HasNoFuel());
   d->SetUnit(nullptr);
-  const int draws = gSupplyDraws;
+  const float stock = owner_->m_Supplies;
   EXPECT_FLOAT_EQ(d->GetOrgRegain(true), 0.0f) << "no unit";
-  EXPECT_EQ(gSupplyDraws, draws) << "and no draw";
+  EXPECT_EQ(owner_->m_Supplies, stock) << "and no draw";
   CVXCountry& rebels = Make(REBEL_COUNTRY);
   auto* rebel = New<CLandDivision>(&rebels);
-  rebel->SetUnit(AsUnit(&unit_));
-  unit_.facts.inBattle = true;
+  rebel->SetUnit(unit_.get());
+  facts().inBattle = true;
   EXPECT_FLOAT_EQ(rebel->GetOrgRegain(true), 0.2f) << "the rebels, battle or not";
 }
 
 TEST_F(DivisionSupply, ShipsAndWingsRegainAtTheirBases) {
   auto* ship = New<CNavalDivision>(owner_);
-  ship->SetUnit(AsUnit(&unit_));
-  unit_.facts.province = kPort;
+  ship->fuelconsumption = 1.0f;  // so that an empty oil stock leaves it without fuel
+  ship->SetUnit(unit_.get());
+  facts().province = kPort;
   // (1 x 0.5 + 0.2 x base size 2) x 0.1
   EXPECT_FLOAT_EQ(ship->GetOrgRegain(true), 0.09f);
-  unit_.facts.province = kSea;
+  facts().province = kSea;
   EXPECT_FLOAT_EQ(ship->GetOrgRegain(true), 0.0f) << "at sea: 0 before the morale term";
-  gFuelCovered = false;
+  owner_->m_Oil = 0.0f;
   ship->GetOrgRegain(true);
   EXPECT_TRUE(ship->HasNoFuel());
 
-  gFuelCovered = true;
+  owner_->m_Oil = kPlenty;
   auto* wing = New<CAirDivision>(owner_);
-  wing->SetUnit(AsUnit(&unit_));
-  unit_.facts.province = kAirfield;
-  unit_.facts.atBase = true;
-  unit_.facts.airBaseUsage = 4.0f;
+  wing->SetUnit(unit_.get());
+  facts().province = kAirfield;
+  facts().atBase = true;
+  facts().airBaseUsage = 4.0f;
   // r = 2 / 4, x infrastructure 0.8: 0.4, x 0.1
   EXPECT_FLOAT_EQ(wing->GetOrgRegain(true), 0.04f);
-  unit_.facts.atBase = false;
+  facts().atBase = false;
   EXPECT_FLOAT_EQ(wing->GetOrgRegain(true), 0.0f);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A world for the division tests: a few countries, the province slots, small models made in code
-// with values easy to work by hand, and stand-in units that answer the divisions' questions.
+// A world for the division tests: a few countries, the province slots, and small models made in
+// code with values easy to work by hand.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,17 +16,6 @@
 #include "session/SessionLinks.h"
 #include "tests/country/CountryFixture.h"
 
-// A unit as the divisions see it.
-struct FakeUnit {
-  SDivisionUnitFacts facts;
-  std::vector<CDivision*> divisions;
-};
-
-inline CVXUnit* AsUnit(FakeUnit* u) { return reinterpret_cast<CVXUnit*>(u); }
-inline FakeUnit* Fake(const CVXUnit* u) {
-  return reinterpret_cast<FakeUnit*>(const_cast<CVXUnit*>(u));
-}
-
 class MilitaryFixture : public CountryFixture {
  protected:
   void SetUp() override {
@@ -36,14 +25,6 @@ class MilitaryFixture : public CountryFixture {
     savedEconomy_ = gEconomyLinks;
     savedMap_ = gMapLinks;
     InstallMilitaryLinks();
-    gMilitaryLinks.UnitFacts = [](const CVXUnit* u, SDivisionUnitFacts* facts) {
-      *facts = Fake(u)->facts;
-      return true;
-    };
-    gMilitaryLinks.UnitDivisionCount = [](const CVXUnit* u) {
-      return static_cast<int>(Fake(u)->divisions.size());
-    };
-    gMilitaryLinks.UnitDivision = [](const CVXUnit* u, int i) { return Fake(u)->divisions[i]; };
     CGameMapProvince::AllocateProvinces();
     ClearModels();
   }

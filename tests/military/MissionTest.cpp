@@ -99,7 +99,6 @@ TEST_F(MissionTest, WhichUnitMayTakeWhichMission) {
   Add<CAirDivision>(fighters, DIV_INTERCEPTOR).airattack = 2.0f;
   auto& fleet = Unit<TestFleet>(own_, kSea);
   Add<CNavalDivision>(fleet, DIV_DESTROYER).subattack = 1.0f;
-  gMilitaryLinks.WithinRange = [](CVXUnit*, int, int) { return true; };
   const struct {
     const char* name;
     CVXUnit* unit;

@@ -31,9 +31,6 @@ class UnitArrivalTest : public UnitsFixture {
 
   void SetUp() override {
     UnitsFixture::SetUp();
-    // The real units answer their divisions' questions.
-    InstallMilitaryLinks();
-    gMilitaryLinks.NewUnitArrived = [](CVXUnit*, int) {};
     gMilitaryLinks.NotifyAI = [](int, int, int) {};
     gMilitaryLinks.ShowFlak = [](int province) {
       ++gFlakShown;

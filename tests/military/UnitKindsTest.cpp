@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "combat/CombatKinds.h"
 #include "map/Terrain.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
@@ -25,8 +26,6 @@ class UnitKindsTest : public UnitsFixture {
 
   void SetUp() override {
     UnitsFixture::SetUp();
-    // The real units answer their divisions' questions.
-    InstallMilitaryLinks();
     std::copy(std::begin(CTerrain::TerrainMoveCost), std::end(CTerrain::TerrainMoveCost),
               savedCosts_);
     std::fill(std::begin(CTerrain::TerrainMoveCost), std::end(CTerrain::TerrainMoveCost), 1.0);
@@ -499,22 +498,13 @@ TEST_F(UnitKindsTest, AnArmysTypeFollowsItsDivisions) {
   }
 }
 
-namespace {
-struct FakeCombat {
-  int province;
-};
-}  // namespace
-
 // An army attacking from its own province into a neighbour falls back where it stands; without a
 // battle elsewhere it takes the best neighbour, and a sea where its fleets wait is a way out.
 TEST_F(UnitKindsTest, WhereAnArmyRetreatsTo) {
-  gMilitaryLinks.CombatProvince = [](const CVXCombat* c) {
-    return reinterpret_cast<const FakeCombat*>(c)->province;
-  };
   auto& army = Stand<CVXLandUnit>(own_, kBorder);
   Add(army, DIV_INFANTRY);
-  FakeCombat attack{kEnemy};
-  army.combats.AddTail(reinterpret_cast<CVXCombat*>(&attack));
+  CVXLandCombat attack(P(kEnemy), CVXDynamicObject::GetUniqueDynamicID());
+  army.combats.AddTail(&attack);
   EXPECT_EQ(army.GetRetreatProvinceID(false), kBorder);
   army.combats.RemoveAll();
   EXPECT_EQ(army.GetRetreatProvinceID(false), kHome) << "own ground behind the front";
