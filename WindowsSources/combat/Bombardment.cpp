@@ -6,13 +6,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "combat/CombatLinks.h"
 #include "combat/KindModifiers.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -45,11 +44,8 @@ void HitBuilding(const CProvince& province, float* damage, int kind, float amoun
 }
 
 float DigInOf(const CVXUnit* unit) {
-  if (gCombatLinks.DigIn == nullptr) {
-    ReportNotBuilt("CVXLandUnit dig_in");
-    return 0.0f;
-  }
-  return gCombatLinks.DigIn(unit);
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  return army ? army->digIn : 0.0f;
 }
 
 // The terrain step of the bombing planes: W ×= 1 + the attack percentage of the terrain.

@@ -1,9 +1,8 @@
 #pragma once
-// What the battles and the units' part in them use of other parts of the game: the unit kinds'
-// retreat and movement answers and the units' appearance (filled by the battles' own start-up),
-// the sounds and messages, mission execution and the computer players. Each owner fills its
-// entries when it starts; an empty entry is reported once as missing (ReportNotBuilt) and the
-// battle goes on with the short answer its rules give.
+// What the battles use of parts of the game above them or not built yet: the sounds, the
+// messages and the map's pictures, and the computer players. Each owner fills its entries when it
+// starts; an empty entry is reported once as missing (ReportNotBuilt) and the battle goes on with
+// the short answer its rules give.
 class CVXUnit;
 class CVXCombat;
 class CAIAgent;
@@ -12,35 +11,6 @@ class CVXID;
 class CVXCountry;
 
 struct CCombatLinks {
-  // --- Units: their kinds and movement ------------------------------------------------------
-  // CVXUnit::CanRetreatTo and GetRetreatProvinceID (0 for none).
-  bool (*CanRetreatTo)(CVXUnit* unit, int province) = nullptr;
-  int (*GetRetreatProvinceID)(CVXUnit* unit, bool again) = nullptr;
-  // CVXUnit::Retreat: marks the unit as retreating towards the province.
-  void (*MarkRetreating)(CVXUnit* unit, int province) = nullptr;
-  void (*CancelAllMovement)(CVXUnit* unit) = nullptr;
-  // The transport fleet that carries the army, or null.
-  CVXUnit* (*TransportFleet)(CVXUnit* army) = nullptr;
-  // The air units and the armies a fleet carries, in order, one at a time (null past the last).
-  CVXUnit* (*CarriedAirUnit)(CVXUnit* fleet, int index) = nullptr;
-  CVXUnit* (*CarriedArmy)(CVXUnit* fleet, int index) = nullptr;
-  // CVXUnit::SetInProvince: the unit placed again in a province's lists.
-  void (*SetInProvince)(CVXUnit* unit, int province) = nullptr;
-  // DistributeTroops: hands the unit's divisions to that many units of its kind in place.
-  void (*DistributeTroops)(CVXUnit* unit, int count) = nullptr;
-  // The army's dig_in (a land unit's value; 0 for other units).
-  float (*DigIn)(const CVXUnit* army) = nullptr;
-  // CMission::UpdateMission of an air unit (mission execution).
-  void (*UpdateMission)(CVXUnit* unit) = nullptr;
-
-  // --- Units: their appearance ----------------------------------------------------------------
-  void (*SetCombatSprite)(CVXUnit* unit, CVXCombat* battle) = nullptr;
-  void (*SetMovementSprite)(CVXUnit* unit) = nullptr;
-  void (*SetCorrectSprite)(CVXUnit* unit) = nullptr;
-  // The unit's action (0 stand, 2 fire) facing a direction.
-  void (*ShowAction)(CVXUnit* unit, int action, int direction) = nullptr;
-  void (*RefreshStatusBar)(CVXUnit* unit) = nullptr;
-
   // --- Sound ----------------------------------------------------------------------------------
   // A silent sound pattern of the battle kind's script at the map position (null for a kind
   // without one); started again, stopped, and deleted.

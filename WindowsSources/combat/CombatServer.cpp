@@ -3,11 +3,10 @@
 
 #include "combat/Combat.h"
 #include "combat/CombatBlocks.h"
-#include "combat/CombatLinks.h"
 #include "combat/Combatant.h"
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/Province.h"
+#include "military/Mission.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -104,12 +103,7 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
   if (standsHere && bombardsHere() && !unit->IsMoving()) {
     TryToJoinBombardments(*province, unit);
     if (unit->bombardment == nullptr && bombardsHere()) TryToStartBombardments(*province, unit);
-    if (unit->bombardment == nullptr && bombardsHere()) {
-      if (gCombatLinks.UpdateMission)
-        gCombatLinks.UpdateMission(unit);
-      else
-        ReportNotBuilt("CMission::UpdateMission");
-    }
+    if (unit->bombardment == nullptr && bombardsHere()) CMission::UpdateMission(*unit);
   }
   if (unit->isNavalUnit() && !unit->IsMoving() && unit->bombardment == nullptr &&
       (now.GetHours() - unit->lastAttackDate.GetHours()) > 23 && unit->ShallFleetBombardFrom(p)) {

@@ -1,42 +1,17 @@
 // Retreat: the host decides it, every machine marks the units, and the host takes each unit out
 // of the battle and sends it away, or destroys it when it has nowhere to go.
 #include "combat/Combat.h"
-#include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
-#include "core/NotBuilt.h"
+#include "military/LandUnit.h"
 #include "military/Mission.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 
 namespace {
-
-bool CanRetreatTo(CVXUnit* unit, int province) {
-  if (gCombatLinks.CanRetreatTo == nullptr) {
-    ReportNotBuilt("CVXUnit::CanRetreatTo");
-    return false;
-  }
-  return gCombatLinks.CanRetreatTo(unit, province);
-}
-
-int RetreatProvince(CVXUnit* unit, bool again) {
-  if (gCombatLinks.GetRetreatProvinceID == nullptr) {
-    ReportNotBuilt("CVXUnit::GetRetreatProvinceID");
-    return 0;
-  }
-  return gCombatLinks.GetRetreatProvinceID(unit, again);
-}
-
-void MarkRetreating(CVXUnit* unit, int province) {
-  if (gCombatLinks.MarkRetreating == nullptr) {
-    ReportNotBuilt("CVXUnit::Retreat");
-    unit->isRetreating = true;
-    return;
-  }
-  gCombatLinks.MarkRetreating(unit, province);
-}
 
 void LockEvent(CVXUnit* unit) {
   if (!unit->IsLockedForMovement()) return;
@@ -82,9 +57,9 @@ void CVXCombatant::HandleRetreat(CVXUnit* unit, int province) {
       return;
     }
     if (unit != nullptr) m_RetreatProvince = province;
-    MarkRetreating(u, province);
+    u->Retreat(province);
     RetreatNow(u);
-    if (markAgain) MarkRetreating(u, province);
+    if (markAgain) u->Retreat(province);
   };
   if (unit != nullptr) {
     single(unit, unit->isNavalUnit());
@@ -113,13 +88,13 @@ void CVXCombatant::RetreatNow(CVXUnit* unit) {
     LockEvent(unit);
     int t = m_RetreatProvince;
     bool dies = false;
-    if (!CanRetreatTo(unit, t)) {
-      t = RetreatProvince(unit, false);
-      if (!CanRetreatTo(unit, t)) dies = true;
+    if (!unit->CanRetreatTo(t)) {
+      t = unit->GetRetreatProvinceID(false);
+      if (!unit->CanRetreatTo(t)) dies = true;
     }
     if (t == 0) dies = true;
     if (!dies && t == unit->GetLocation() && !m_bAttacker) {
-      t = RetreatProvince(unit, true);
+      t = unit->GetRetreatProvinceID(true);
       if (t == 0) dies = true;
     }
     if (dies) {
@@ -130,18 +105,11 @@ void CVXCombatant::RetreatNow(CVXUnit* unit) {
                                                       unit->path.Head().Get() == t);
       if (!stays) {
         if (unit->IsMoving()) {
-          if (gCombatLinks.CancelAllMovement)
-            gCombatLinks.CancelAllMovement(unit);
-          else
-            ReportNotBuilt("CVXUnit::CancelAllMovement");
-          if (unit->isLandUnit()) {
-            CVXUnit* fleet =
-                gCombatLinks.TransportFleet ? gCombatLinks.TransportFleet(unit) : nullptr;
-            if (gCombatLinks.TransportFleet == nullptr)
-              ReportNotBuilt("the army's transport fleet");
-            if (fleet != nullptr && fleet->GetMission().type == MISSION_AMPHIBIOUS_ASSAULT)
-              CMission::ClearMission(*fleet);
-          }
+          unit->CancelAllMovement();
+          const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+          CVXUnit* fleet = army ? army->carryingFleet : nullptr;
+          if (fleet != nullptr && fleet->GetMission().type == MISSION_AMPHIBIOUS_ASSAULT)
+            CMission::ClearMission(*fleet);
         }
         MoveOrder(unit, t);
       }
@@ -156,14 +124,14 @@ void CVXCombatant::RetreatNow(CVXUnit* unit) {
     if (!units->Contains(u)) continue;
     LockEvent(u);
     int t = 0;
-    if (CanRetreatTo(u, m_RetreatProvince))
+    if (u->CanRetreatTo(m_RetreatProvince))
       t = m_RetreatProvince;
     else {
-      const int other = RetreatProvince(u, false);
-      if (CanRetreatTo(u, other)) t = other;
+      const int other = u->GetRetreatProvinceID(false);
+      if (u->CanRetreatTo(other)) t = other;
     }
     if (t == 0 && u->GetLocation() != battleProvince) t = u->GetLocation();
-    if (t == u->GetLocation() && !m_bAttacker) t = RetreatProvince(u, true);
+    if (t == u->GetLocation() && !m_bAttacker) t = u->GetRetreatProvinceID(true);
     if (t == 0) {
       KillUnit(u);
     } else {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "combat/Combat.h"
-#include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -19,6 +18,7 @@
 #include "military/Division.h"
 #include "military/Leader.h"
 #include "military/MilitaryLinks.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -279,21 +279,13 @@ int CVXCountry::handleSwitchAllegiance(CVXUnitEvent* event) {
   CVXCountry* old = unit->GetCountry();
   const uint8_t keepCommander = event->GetBlock()->flag1;
   const uint8_t reequip = event->GetBlock()->flag2;
-  if (unit->isNavalUnit()) {
+  if (const auto* fleet = dynamic_cast<const CVXNavalUnit*>(unit)) {
     // The cargo follows the fleet to its new owner.
     std::vector<CVXUnit*> cargo;
-    for (int i = 0; gCombatLinks.CarriedArmy != nullptr; ++i) {
-      CVXUnit* army = gCombatLinks.CarriedArmy(unit, i);
-      if (army == nullptr) break;
-      cargo.push_back(army);
-    }
-    for (int i = 0; gCombatLinks.CarriedAirUnit != nullptr; ++i) {
-      CVXUnit* air = gCombatLinks.CarriedAirUnit(unit, i);
-      if (air == nullptr) break;
-      cargo.push_back(air);
-    }
-    if (gCombatLinks.CarriedArmy == nullptr || gCombatLinks.CarriedAirUnit == nullptr)
-      ReportNotBuilt("the units a fleet carries");
+    for (auto it = fleet->carriedLand.Head(); !it.IsNone(); it = it.Next())
+      cargo.push_back(it.Get());
+    for (auto it = fleet->carriedAir.Head(); !it.IsNone(); it = it.Next())
+      cargo.push_back(it.Get());
     for (CVXUnit* carried : cargo) {
       auto* follow = new CVXUnitEvent(_CVXEVT_SWITCH_ALLEGIANCE_, GetID());
       follow->GetBlock()->unit = carried->CVXDynamicObject::GetID();
@@ -341,10 +333,7 @@ int CVXCountry::handleSwitchAllegiance(CVXUnitEvent* event) {
       unit->agent = nullptr;
   }
   const int location = unit->GetLocation();
-  if (gCombatLinks.SetInProvince != nullptr)
-    gCombatLinks.SetInProvince(unit, location);
-  else
-    ReportNotBuilt("CVXUnit::SetInProvince");
+  unit->SetInProvince(location);
   if (location != 0) CVXCombatServer::NewUnitArrived(unit, location);
   return 3;
 }

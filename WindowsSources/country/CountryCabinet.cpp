@@ -9,10 +9,11 @@
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
+#include "military/LeaderServer.h"
+#include "military/Unit.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
-#include "politics/PoliticsLinks.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -172,10 +173,8 @@ int CVXCountry::handleKillMinister(CVXDynamicIDEvent* event) {
       DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
       stand->CVXDynamicObject::Create(id);
       stand->SetCountry(GetCountryID());
-      if (gPoliticsLinks.RandomLeaderName == nullptr)
-        ReportNotBuilt("CVXLeaderServer::GetRandomLeaderName");
-      else
-        stand->SetName(gPoliticsLinks.RandomLeaderName(GetCountryID(), id.number));
+      stand->SetName(
+          CVXLeaderServer::GetRandomLeaderName(GetCountryID(), static_cast<int>(id.number)));
       stand->SetPosition(p);
       stand->SetLoyalty(3);
       stand->SetPersonality(53);
@@ -245,12 +244,7 @@ int CVXCountry::handleRenameObject(CVXRenameObjectEvent* event) {
       province->SetName(name.c_str());
     return 3;
   }
-  if (CVXUnit* unit = GetUnit(block->object)) {
-    if (gPoliticsLinks.RenameUnit == nullptr)
-      ReportNotBuilt("CVXUnit rename");
-    else
-      gPoliticsLinks.RenameUnit(unit, name.c_str());
-  }
+  if (CVXUnit* unit = GetUnit(block->object)) unit->SetName(name.c_str());
   return 3;
 }
 

@@ -12,7 +12,6 @@
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
 #include "politics/Diplomacy.h"
-#include "politics/ProductionLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
 
@@ -156,16 +155,6 @@ void InstallForceLinks() {
   };
   gCommandLinks.OffensiveFuelCost = [](CVXCountry* c, CList<CVXUnit*>* units) {
     return c->CalcOffensiveFuelCost(units);
-  };
-  gProductionLinks.IsLegalDeployment = [](CVXCountry* c, CDevelopment* line, int province) {
-    return c->IsLegalDeployment(line, province, nullptr);
-  };
-  gProductionLinks.CanChangePolicy = [](const CVXCountry* c, int slider, int value) {
-    return c->CanChangePolicy(slider, value);
-  };
-  gProductionLinks.DeployToPool = [](CVXCountry* c, CDevelopment* line) { c->DeployToPool(line); };
-  gProductionLinks.DeployDevelopment = [](CVXCountry* c, CDevelopment* line, int province) {
-    c->DeployDevelopment(line, province, nullptr, NOID);
   };
 }
 

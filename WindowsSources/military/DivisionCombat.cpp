@@ -5,14 +5,13 @@
 
 #include "combat/Combat.h"
 #include "combat/CombatEvent.h"
-#include "combat/CombatLinks.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
@@ -58,12 +57,8 @@ float Softness(const CDivision* d) {
 }
 
 float DigIn(const CVXUnit* unit) {
-  if (unit == nullptr || !unit->isLandUnit()) return 0.0f;
-  if (gCombatLinks.DigIn == nullptr) {
-    ReportNotBuilt("CVXLandUnit dig_in");
-    return 0.0f;
-  }
-  return gCombatLinks.DigIn(unit);
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  return army ? army->digIn : 0.0f;
 }
 
 int UnitModifier(const CVXCountry* country, VLTDivisionType type, int row) {

@@ -19,7 +19,6 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "military/UnitServer.h"
-#include "politics/PoliticsLinks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/Global.h"
@@ -181,12 +180,6 @@ void InstallMilitaryLinks() {
   gSessionLinks.LeaderCountry = [](CVXLeader* leader) { return static_cast<int>(leader->country); };
   gSessionLinks.GiveOutLeader = &GiveOutLeader;
   gSessionLinks.InitUnitNames = &InitUnitNames;
-  gPoliticsLinks.RandomLeaderName = [](int country, uint32_t number) {
-    return CVXLeaderServer::GetRandomLeaderName(country, static_cast<int>(number));
-  };
-  gPoliticsLinks.RenameUnit = [](CVXUnit* unit, const char* name) {
-    if (unit != nullptr && name != nullptr) unit->SetName(name);
-  };
   gSessionLinks.DeleteUnitNames = &DeleteUnitNames;
   gCountryLinks.UpdateUnit = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
   gMapLinks.UnitUpdate = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };

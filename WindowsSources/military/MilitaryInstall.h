@@ -7,8 +7,6 @@ void InstallMilitaryLinks();
 // The units' own entries (movement, supply, kinds, the unit and leader servers); called by the
 // one above.
 void InstallUnitLinks();
-// The unit kinds' entries of the saved-game blocks; called by the one above.
-void InstallUnitSaveKinds();
 
 class CDivision;
 class CVXCountry;

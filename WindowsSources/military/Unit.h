@@ -171,6 +171,9 @@ class CVXUnit : public CVXObj,
   void BreakOffAttackAutomatic();
   void BreakOffAttackFromOrder();
   bool AutoMerge();
+  // Hands the unit's divisions to that many units of its kind in place. No kind hands them on
+  // when it merges: the merged unit is only demobilised.
+  virtual void DistributeTroops(int) {}
   void KillRockets();
   int TryAttackingConvoys();
   bool ShallFleetBombardFrom(int province) const;
@@ -185,6 +188,8 @@ class CVXUnit : public CVXObj,
   virtual void SetMovementSprite();
   // The counter's picture for a battle or bombardment the unit is in.
   void SetCombatSprite(CVXCombat* battle);
+  // The counter's action (0 stand, 2 fire) and facing; a unit without a counter shows nothing.
+  void ShowAction(int action, int direction);
   void ShowRegularFlag();
   void ShowRetreatFlag();
   // The strength and organisation bar drawn again from the divisions.

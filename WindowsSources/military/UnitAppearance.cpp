@@ -127,6 +127,11 @@ void CVXUnit::SetMovementSprite() {
   SetCorrectSprite();
 }
 
+void CVXUnit::ShowAction(int action, int direction) {
+  if (Pictures(this, gMilitaryLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
+    gMilitaryLinks.ShowUnitAction(this, action, direction);
+}
+
 void CVXUnit::SetCombatSprite(CVXCombat* battle) {
   // Only pictures change: a unit without a counter has nothing to show.
   if (!Pictures(this, gMilitaryLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))

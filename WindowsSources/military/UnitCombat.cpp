@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "combat/Combat.h"
-#include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
 #include "core/NotBuilt.h"
@@ -11,6 +10,7 @@
 #include "map/Province.h"
 #include "military/MilitaryLinks.h"
 #include "military/Mission.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -50,41 +50,13 @@ void Notify(int kind, const CVXUnit& unit) {
   gMilitaryLinks.NotifyAI(kind, owner, 0);
 }
 
-// Calls an entry of the unit's appearance or missions, or reports it once as not built.
-template <class Entry, class... Args>
-void Call(Entry entry, const char* name, Args... args) {
-  if (entry != nullptr)
-    entry(args...);
-  else
-    ReportNotBuilt(name);
-}
-
-void CombatSprite(CVXUnit* unit, CVXCombat* battle) {
-  Call(gCombatLinks.SetCombatSprite, "CVXUnit::SetCombatSprite", unit, battle);
-}
-void MovementSprite(CVXUnit* unit) {
-  Call(gCombatLinks.SetMovementSprite, "CVXUnit::SetMovementSprite", unit);
-}
-void CorrectSprite(CVXUnit* unit) {
-  Call(gCombatLinks.SetCorrectSprite, "CVXUnit::SetCorrectSprite", unit);
-}
-void Action(CVXUnit* unit, int action, int direction) {
-  Call(gCombatLinks.ShowAction, "CVXUnit action sprites", unit, action, direction);
-}
-void StatusBar(CVXUnit* unit) {
-  Call(gCombatLinks.RefreshStatusBar, "CVXUnit::RefreshStatusBar", unit);
-}
-void UpdateMission(CVXUnit* unit) {
-  Call(gCombatLinks.UpdateMission, "CMission::UpdateMission", unit);
-}
-
 // A unit back out of every battle: its ordinary state and picture.
 void BackToOrdinary(CVXUnit& unit) {
   SetMarker(unit, false);
   if (unit.IsMoving()) {
-    MovementSprite(&unit);
+    unit.SetMovementSprite();
   } else {
-    Action(&unit, 0, 10);
+    unit.ShowAction(0, 10);
   }
   unit.stackMode = STACK_ORDINARY;
 }
@@ -118,19 +90,21 @@ void CVXUnit::CombatStarted(const DynamicID& id, bool attacker) {
     }
   }
   stackMode = attacker ? STACK_ATTACKER : STACK_DEFENDER;
-  CombatSprite(this, battle);
+  SetCombatSprite(battle);
   SetMarker(*this, true);
-  if (CVXGame::IsHost() && isNavalUnit()) {
-    for (int i = 0; gCombatLinks.CarriedAirUnit != nullptr; ++i) {
-      CVXUnit* air = gCombatLinks.CarriedAirUnit(this, i);
-      if (air == nullptr) break;
+  auto* fleet = dynamic_cast<CVXNavalUnit*>(this);
+  if (CVXGame::IsHost() && fleet != nullptr) {
+    // The list may change as the air units take off: they are read first.
+    CList<CVXUnit*> aboard;
+    for (auto it = fleet->carriedAir.Head(); !it.IsNone(); it = it.Next()) aboard.AddTail(it.Get());
+    for (auto it = aboard.Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* air = it.Get();
       if (air->GetAverageOrganisation() <= 1.0f) continue;
       auto* event = new CVXProvEvent(_CVXEVT_SET_IN_PROVINCE_, air->CVXDynamicObject::GetID());
       event->GetBlock()->province = static_cast<uint32_t>(GetLocation());
       event->GetBlock()->flag = 0;
       ProcessGlobalEvent(event);
     }
-    if (gCombatLinks.CarriedAirUnit == nullptr) ReportNotBuilt("the air units a fleet carries");
   }
   if (first)
     Notify(isLandUnit()  ? kNotifyArmyInCombat
@@ -149,26 +123,26 @@ void CVXUnit::CombatEnded(const DynamicID& id) {
   if (bombardment != nullptr) {
     stackMode = isAttackerInBombardment ? STACK_ATTACKER : STACK_DEFENDER;
     if (IsMoving()) {
-      MovementSprite(this);
+      SetMovementSprite();
       stackMode = STACK_ORDINARY;
     } else {
-      Action(this, 2, isAttackerInBombardment ? 9 : 8);
+      ShowAction(2, isAttackerInBombardment ? 9 : 8);
     }
   } else if (combats.IsEmpty()) {
     BackToOrdinary(*this);
   } else {
-    CombatSprite(this, combats.Head().Get());
+    SetCombatSprite(combats.Head().Get());
   }
-  StatusBar(this);
+  RefreshStatusBar();
   if (combats.IsEmpty())
     Notify(isLandUnit()  ? kNotifyArmyFinishedCombat
            : isAirUnit() ? kNotifyAirFinishedCombat
                          : kNotifyFleetFinishedCombat,
            *this);
-  CorrectSprite(this);
+  SetCorrectSprite();
   const bool ended = gpGame != nullptr && gpGame->m_Ended;
   if (CVXGame::IsHost() && isAirUnit() && bombardment == nullptr && combats.IsEmpty() && !ended)
-    UpdateMission(this);
+    CMission::UpdateMission(*this);
   KillRockets();
 }
 
@@ -178,7 +152,7 @@ void CVXUnit::BombardStarted(const DynamicID& id, bool attacker) {
   bombardment = battle;
   isAttackerInBombardment = attacker;
   stackMode = attacker ? STACK_BOMBARDING : STACK_DEFENDER;
-  CombatSprite(this, battle);
+  SetCombatSprite(battle);
   SetMarker(*this, true);
 }
 
@@ -190,14 +164,14 @@ void CVXUnit::BombardEnded(const DynamicID& id) {
   if (combats.IsEmpty()) {
     BackToOrdinary(*this);
   } else if (IsMoving()) {
-    MovementSprite(this);
-    Action(this, 2, 0);
+    SetMovementSprite();
+    ShowAction(2, 0);
     stackMode = STACK_ORDINARY;
   }
-  StatusBar(this);
-  CorrectSprite(this);
+  RefreshStatusBar();
+  SetCorrectSprite();
   if (isAirUnit() && HasBombardmentMissionHere(GetLocation()) && CVXGame::InGame())
-    UpdateMission(this);
+    CMission::UpdateMission(*this);
   KillRockets();
 }
 
@@ -223,7 +197,7 @@ void CVXUnit::KillRockets() {
       return;
     }
   }
-  CorrectSprite(this);
+  SetCorrectSprite();
 }
 
 // ---- Who fights whom ----
@@ -347,11 +321,7 @@ bool CVXUnit::AutoMerge() {
       ++count;
   }
   if (count == 0) return false;
-  if (gCombatLinks.DistributeTroops == nullptr) {
-    ReportNotBuilt("CVXUnit::DistributeTroops");
-    return false;
-  }
-  gCombatLinks.DistributeTroops(this, count);
+  DistributeTroops(count);
   if (owner != nullptr) owner->DemobilizeUnit(this);
   return true;
 }
@@ -382,4 +352,4 @@ bool CVXUnit::IsValidRocketTarget(CProvince& province) const {
          owner->IsEnemy(controller->GetCountryID());
 }
 
-void CVXUnit::ReinforcementsArrived(CVXUnit*) { StatusBar(this); }
+void CVXUnit::ReinforcementsArrived(CVXUnit*) { RefreshStatusBar(); }

@@ -151,7 +151,6 @@ void InstallCommandLinks() {
 
 void InstallUnitLinks() {
   InstallCommandLinks();
-  InstallUnitSaveKinds();
   gEconomyLinks.PrepareUnitsAtStart = &PrepareUnitsAtStart;
   gEconomyLinks.CalcMilitaryScores = &CalcMilitaryScores;
   gEconomyLinks.UnitDraws = &UnitDraws;

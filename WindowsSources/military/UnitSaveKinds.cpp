@@ -1,6 +1,8 @@
 // What the saved-game blocks need of the three unit kinds: new units, the statements of each
 // kind, the units aboard fleets and air units, the unit put in its province and its path set
 // going.
+#include "military/UnitSaveKinds.h"
+
 #include <vector>
 
 #include "WindowsCompat/Logging.h"
@@ -9,10 +11,9 @@
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
-#include "military/MilitaryInstall.h"
 #include "military/NavalUnit.h"
-#include "savefiles/SaveLinks.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/event.h"
@@ -23,12 +24,6 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
 constexpr int kLastProvince = 2607;
-
-CVXUnit* NewUnit(int kind) {
-  if (kind == 1) return new CVXNavalUnit(nullptr);
-  if (kind == 2) return new CVXAirUnit(nullptr);
-  return new CVXLandUnit(nullptr);
-}
 
 // A province number of a block: 0 for none, and for a number that names no province.
 int ProvinceNumber(const CVXUnit& unit, const char* key, const char* text) {
@@ -64,6 +59,22 @@ bool ReadArmyStatement(CVXLandUnit& army, CVXParser& parser) {
       return true;
     default: return false;
   }
+}
+
+// Off the map and out of its province's list: the unit is aboard.
+void TakeOffMap(CVXUnit& unit) {
+  if (CProvince* from = CProvince::GetProvince(unit.GetLocation())) from->RemoveUnit(&unit);
+  unit.SetLocation(0);
+}
+
+}  // namespace
+
+namespace unitsave {
+
+CVXUnit* New(int kind) {
+  if (kind == 1) return new CVXNavalUnit(nullptr);
+  if (kind == 2) return new CVXAirUnit(nullptr);
+  return new CVXLandUnit(nullptr);
 }
 
 bool ReadStatement(CVXUnit& unit, CVXParser& parser) {
@@ -112,12 +123,6 @@ void Scripts(const CVXUnit& unit, uint32_t key, CLSList* block) {
       break;
     default: break;
   }
-}
-
-// Off the map and out of its province's list: the unit is aboard.
-void TakeOffMap(CVXUnit& unit) {
-  if (CProvince* from = CProvince::GetProvince(unit.GetLocation())) from->RemoveUnit(&unit);
-  unit.SetLocation(0);
 }
 
 // A carried unit read from its carrier's block goes aboard as its block left it: the boarding
@@ -211,17 +216,4 @@ void SplitAir(CVXUnit& unit, int limit) {
   for (CDivision* wing : beyond) owner->AddDivision(split, wing);
 }
 
-}  // namespace
-
-void InstallUnitSaveKinds() {
-  CSaveLinks::UnitKinds& kinds = gSaveLinks.unitKinds;
-  kinds.New = &NewUnit;
-  kinds.ReadStatement = &ReadStatement;
-  kinds.Scripts = &Scripts;
-  kinds.Load = &Load;
-  kinds.Cargo = &Cargo;
-  kinds.IsAboard = &IsAboard;
-  kinds.Place = &Place;
-  kinds.StartPath = &StartPath;
-  kinds.SplitAir = &SplitAir;
-}
+}  // namespace unitsave

@@ -243,3 +243,26 @@ int ConstructionUpdate(CProvince& province, CVXEvent* event) {
   }
   return 3;
 }
+
+void ReadConstruction(CProvince& province, CVXParser& parser) {
+  auto* construction = new CVXConstruction;
+  try {
+    construction->ParseFields(parser);
+  } catch (...) {
+    delete construction;
+    throw;
+  }
+  ConstructionsOf(province).AddTail(construction);
+}
+
+void AppendConstructionScripts(const CProvince& province, CLSList* block) {
+  const CVXConstructionList* list = province.GetConstructions();
+  if (list == nullptr) return;
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+    block->Append(new CLSymbol(KW_CONSTRUCTION, it.Get()->GetScript()));
+}
+
+bool HasConstruction(const CProvince& province) {
+  const CVXConstructionList* list = province.GetConstructions();
+  return list != nullptr && list->GetSize() > 0;
+}

@@ -103,3 +103,8 @@ CVXConstructionList& ConstructionsOf(CProvince& province);
 void DeleteConstructions(CProvince& province);
 // A province's handling of the tick loop, the animation tick and the expiry of a construction.
 int ConstructionUpdate(CProvince& province, CVXEvent* event);
+// The province block's "construction" statements: one read into a new construction appended to
+// the province's list; all of them appended to the block, in list order; whether there is one.
+void ReadConstruction(CProvince& province, CVXParser& parser);
+void AppendConstructionScripts(const CProvince& province, CLSList* block);
+bool HasConstruction(const CProvince& province);

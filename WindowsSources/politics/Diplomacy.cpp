@@ -7,7 +7,7 @@
 
 #include "country/Country.h"
 #include "politics/Alliance.h"
-#include "politics/DiplomacyLinks.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/PeaceOffer.h"
 #include "politics/War.h"
 #include "script/NewText.h"
@@ -28,20 +28,13 @@ float Clamp200(float value) {
 
 bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
 
+// A country without a policy drifts and pays at the neutral rate.
 float RelNormalizationMod(const CVXCountry* country) {
-  if (gDiplomacyLinks.RelNormalizationMod == nullptr) {
-    ReportNotBuilt("CVXDomesticPolicy::GetRelNormalizationMod");
-    return 1.0f;
-  }
-  return gDiplomacyLinks.RelNormalizationMod(country);
+  return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetRelNormalizationMod() : 1.0f;
 }
 
 float DiplomacyCostMod(const CVXCountry* country) {
-  if (gDiplomacyLinks.DiplomacyCostMod == nullptr) {
-    ReportNotBuilt("CVXDomesticPolicy::GetDiplomacyCostMod");
-    return 1.0f;
-  }
-  return gDiplomacyLinks.DiplomacyCostMod(country);
+  return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetDiplomacyCostMod() : 1.0f;
 }
 
 // Sets a flag in both records of a pair of countries.

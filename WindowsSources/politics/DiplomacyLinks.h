@@ -1,15 +1,10 @@
 #pragma once
-// What the diplomatic objects ask of parts of the game built elsewhere: the domestic policy's
-// modifiers and the player's messages. Each owner fills its entries when it starts; an empty
-// entry is reported as missing once (ReportNotBuilt) and the neutral factor 1 stands in for a
-// modifier, or the message is not shown.
-class CVXCountry;
+// What the diplomatic objects ask of the interface: the player's messages and the map view's
+// sprites. Each owner fills its entries when it starts; an empty entry is reported as missing
+// once (ReportNotBuilt) and the message or the picture is not shown.
 class CSprite;
 
 struct CDiplomacyLinks {
-  // CVXDomesticPolicy::GetRelNormalizationMod and GetDiplomacyCostMod of the country's policy.
-  float (*RelNormalizationMod)(const CVXCountry* country) = nullptr;
-  float (*DiplomacyCostMod)(const CVXCountry* country) = nullptr;
   // A message of the type to the local player whose text lists the countries given
   // (CNiceMsgBoxBase::AddCountryList).
   void (*ShowCountryListMessage)(int messageType, const int* countries, int count) = nullptr;

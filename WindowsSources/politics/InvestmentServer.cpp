@@ -131,14 +131,8 @@ void Policy(CVXEvent* event) {
   if (request == nullptr || request->slider >= static_cast<uint32_t>(POLICY_SLIDER_COUNT)) return;
   CVXCountry* country = Sender(event, CountryID(static_cast<int>(request->country)));
   if (country == nullptr) return;
-  if (gProductionLinks.CanChangePolicy == nullptr) {
-    ReportNotBuilt("CVXCountry::CanChangePolicy");
-    return;
-  }
   // A request's force flag is not honoured: only a move the rules allow goes out.
-  if (!gProductionLinks.CanChangePolicy(country, static_cast<int>(request->slider),
-                                        request->position))
-    return;
+  if (!country->CanChangePolicy(static_cast<int>(request->slider), request->position)) return;
   auto* issued = new CVXPolicyEvent(_CVXEVT_EXEC_CHANGE_POLICY_, country->GetID());
   issued->GetBlock()->slider = request->slider;
   issued->GetBlock()->position = request->position;

@@ -58,8 +58,6 @@ int CurrentCountryOf(CVXParser& parser);
 
 }  // namespace
 
-CMinisterDiplomacyLinks gMinisterDiplomacyLinks;
-
 CMinister::CMinister() = default;
 CMinister::~CMinister() = default;
 

@@ -136,11 +136,3 @@ class CMinister : public CVXObj, public CVXDynamicObject, public CLScripter {
   mutable std::string m_Effects;
   mutable std::string m_FullDesc;
 };
-
-// Diplomatic action names and table costs belong to the diplomacy code; the effect lists of the
-// foreign-minister personalities read them through these (empty: the lists stay empty).
-struct CMinisterDiplomacyLinks {
-  const char* (*ActionName)(int action) = nullptr;
-  float (*ActionCost)(int action) = nullptr;
-};
-extern CMinisterDiplomacyLinks gMinisterDiplomacyLinks;

@@ -7,6 +7,7 @@
 
 #include "core/Debug.h"
 #include "country/Country.h"
+#include "politics/Diplomacy.h"
 #include "politics/Minister.h"
 #include "politics/PoliticsText.h"
 #include "script/NewText.h"
@@ -154,18 +155,13 @@ void KeyFloat(std::string& out, const char* key, const char* sign, double n) {
 int Round(float value) { return static_cast<int>(std::round(value)); }
 
 void CostLine(std::string& out, int action, float factor) {
-  const char* name =
-      gMinisterDiplomacyLinks.ActionName ? gMinisterDiplomacyLinks.ActionName(action) : nullptr;
-  const float cost = gMinisterDiplomacyLinks.ActionCost(action);
+  const char* name = CVXDiplomacy::GetActionName(action, 0);
+  const float cost = CVXDiplomacy::GetDiploCost(action);
   PoliticsText::Append(out, "%s:  %d (%d)\n", name ? name : "", Round(cost * factor), Round(cost));
 }
 
 // The diplomatic cost list of the foreign-minister personalities.
 void CostList(std::string& out, int personality) {
-  if (gMinisterDiplomacyLinks.ActionCost == nullptr) {
-    ReportNotBuilt("CVXDiplomacy::GetDiploCost");
-    return;
-  }
   for (int action = 0; action < 26; ++action) {
     const int c = CMinister::GetSpecialCondition(personality, action);
     const float b = CMinister::GetDiploBonus(personality, action, c != 1, c == 2);
@@ -439,10 +435,7 @@ void Effects(std::string& out, int p) {
     case 73:
       PoliticsText::Append(out, "- %s: %s\n", T("T_IC"), "-5\\%");
       KeyInt(out, "COUP_VS_US", "-", 30);
-      if (gMinisterDiplomacyLinks.ActionCost == nullptr)
-        ReportNotBuilt("CVXDiplomacy::GetDiploCost");
-      else
-        CostLine(out, 6, 0.9f);
+      CostLine(out, 6, 0.9f);
       break;
     case 74:
       KeyInt(out, "ALLIANCE_W_ALL", "-", 20);

@@ -137,21 +137,10 @@ void InstallPoliticsLinks() {
   c.TechRequirements = [](uint32_t tech) { return Numbers(tech, false); };
   c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
 
-  gMinisterDiplomacyLinks.ActionName = [](int action) {
-    return CVXDiplomacy::GetActionName(action, 0);
-  };
-  gMinisterDiplomacyLinks.ActionCost = &CVXDiplomacy::GetDiploCost;
-
   InstallProductionLinks();
   InstallConstructionLinks();
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
-  gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry* country) {
-    return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetRelNormalizationMod() : 1.0f;
-  };
-  gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry* country) {
-    return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetDiplomacyCostMod() : 1.0f;
-  };
 
   CSessionLinks& s = gSessionLinks;
   s.MakeMinister = &MakeMinister;

@@ -1,15 +1,12 @@
 #pragma once
-// What technologies and research use of parts of the game not built here: the command lists of
-// the historical events (a technology's effects), the leaders and the units.
-// The owners fill these entries when they start; an empty entry is reported as missing and its step
-// is left out.
-#include <cstdint>
+// What technologies and research use of the historical events, which are not built yet: the
+// command lists that are a technology's effects. Their owner fills these entries when it starts;
+// an empty entry is reported as missing and its step is left out.
 #include <string>
 
 class CVXParser;
 class CVXCountry;
 class CVXCommandList;
-class CVXUnit;
 
 // A new_model command of a command list: the unit type it names and the model number.
 struct SNewModel {
@@ -32,10 +29,6 @@ struct CPoliticsLinks {
   int (*DeactivateTargets)(CVXCommandList* list, int* out, int max) = nullptr;
   // The new_model commands, up to max of them; their count.
   int (*NewModels)(CVXCommandList* list, SNewModel* out, int max) = nullptr;
-  // CVXLeaderServer::GetRandomLeaderName: a leader name of the country chosen by a number.
-  const char* (*RandomLeaderName)(int country, uint32_t number) = nullptr;
-  // A unit takes a new name.
-  void (*RenameUnit)(CVXUnit* unit, const char* name) = nullptr;
 };
 
 extern CPoliticsLinks gPoliticsLinks;

@@ -37,28 +37,14 @@ void Message(int type, const CVXCountry& c, const char* text, int province) {
   gMapLinks.ShowMessage(type, c.GetCountryID(), "", text, "", nullptr, province);
 }
 
-void DeployToPool(CVXCountry& c, CDevelopment* line) {
-  if (gProductionLinks.DeployToPool == nullptr) {
-    ReportNotBuilt("CVXCountry::DeployToPool");
-    return;
-  }
-  gProductionLinks.DeployToPool(&c, line);
-}
+void DeployToPool(CVXCountry& c, CDevelopment* line) { c.DeployToPool(line); }
 
 void Deploy(CVXCountry& c, CDevelopment* line, int province) {
-  if (gProductionLinks.DeployDevelopment == nullptr) {
-    ReportNotBuilt("CVXCountry::DeployDevelopment");
-    return;
-  }
-  gProductionLinks.DeployDevelopment(&c, line, province);
+  c.DeployDevelopment(line, province, nullptr, NOID);
 }
 
 bool IsLegal(CVXCountry& c, CDevelopment* line, int province) {
-  if (gProductionLinks.IsLegalDeployment == nullptr) {
-    ReportNotBuilt("CVXCountry::IsLegalDeployment");
-    return false;
-  }
-  return gProductionLinks.IsLegalDeployment(&c, line, province);
+  return c.IsLegalDeployment(line, province, nullptr);
 }
 
 // The first controlled province where the line's item may be placed; 0 for none.

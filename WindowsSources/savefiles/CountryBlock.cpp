@@ -11,7 +11,6 @@
 #include "politics/GovernmentScript.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/DataFile.h"
 #include "script/Script.h"
 #include "session/Game.h"
@@ -139,7 +138,7 @@ CLScript* CVXCountry::GetScript() const {
   };
   // Objects of other subsystems: through their entry, else as kept.
   auto kept = [&](CVXTokenType key) {
-    const CSaveLinks::CountryKey* entry = CountryKeyEntry(key);
+    const SCountryKey* entry = CountryKeyEntry(key);
     if (entry && entry->Write)
       entry->Write(*this, list);
     else
@@ -336,7 +335,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       if (block) ParseUpgradeTemplates(parser);
       continue;
     }
-    if (const CSaveLinks::CountryKey* entry = CountryKeyEntry(key)) {
+    if (const SCountryKey* entry = CountryKeyEntry(key)) {
       if (key == KW_AI) {
         if (!block && value.type != TOK_STRING) parser.ParseError("No filename ");
         preferencesGiven = true;

@@ -12,7 +12,6 @@
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/DataFile.h"
 #include "script/Parser.h"
 #include "script/Script.h"
@@ -164,11 +163,11 @@ int ReadLeaderBlock(CVXLeader& fresh, CVXParser& parser, CVXLeader** updated) {
 
 // ---- The country block's leader keys ----
 
-namespace {
+namespace countrykeys {
 
 // A leader block of the country: a new leader of the country's free leaders, which the world's
 // leader list owns; one that named an existing leader is dropped (its block changed that one).
-void ReadCountryLeader(CVXCountry& country, CVXParser& parser) {
+void ReadLeader(CVXCountry& country, CVXParser& parser) {
   if (country.m_Leaders.GetSize() >= kMaxLeaders) parser.ParseError("Too many leaders");
   auto* leader = new CVXLeader;
   const int result = ReadNewObject(
@@ -184,7 +183,7 @@ void ReadCountryLeader(CVXCountry& country, CVXParser& parser) {
 }
 
 // The free leaders whose service has not ended before this year.
-void WriteCountryLeaders(const CVXCountry& country, CLSList* block) {
+void WriteLeaders(const CVXCountry& country, CLSList* block) {
   const int year = CVXGame::GetCurrentDate().year;
   for (auto it = country.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
     const auto* leader = dynamic_cast<const CVXLeader*>(it.Get());
@@ -236,7 +235,7 @@ void WriteLeaderTable(const CVXCountry& country, CLSList* block) {
   block->Append(new CLSymbol(KW_LEADERTABLE, country.m_pLeaderTable->GetScript()));
 }
 
-}  // namespace
+}  // namespace countrykeys
 
 bool ReadLeaderTableFile(CVXCountry& country, CVXParser& parser, const char* name) {
   if (country.m_pLeaderTable == nullptr) return false;
@@ -268,15 +267,4 @@ void RetireDormantLeaders(CVXCountry& country) {
     event->GetBlock()->leader = id;
     ProcessLocalEvent(event);
   }
-}
-
-void InstallLeaderKeys() {
-  CountryKeyEntry(KW_LEADER)->Read = &ReadCountryLeader;
-  CountryKeyEntry(KW_LEADER)->Write = &WriteCountryLeaders;
-  CountryKeyEntry(KW_STEAL_LEADER)->Read = &StealLeader;
-  CountryKeyEntry(KW_STEAL_LEADER)->Write = [](const CVXCountry&, CLSList*) {};
-  CountryKeyEntry(KW_DORMANT_LEADERS)->Read = &ReadDormantLeaders;
-  CountryKeyEntry(KW_DORMANT_LEADERS)->Write = [](const CVXCountry&, CLSList*) {};
-  CountryKeyEntry(KW_LEADERTABLE)->Read = &ReadLeaderTable;
-  CountryKeyEntry(KW_LEADERTABLE)->Write = &WriteLeaderTable;
 }

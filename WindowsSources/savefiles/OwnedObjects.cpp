@@ -11,7 +11,6 @@
 #include "politics/TechnologyTeam.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 #include "session/Global.h"
@@ -26,6 +25,33 @@ constexpr int kMaxLines = 5000;
 constexpr int kMaxConvoys = 5000;
 
 int64_t Self(const CVXCountry& country) { return KeptCountry(country.GetCountryID()); }
+
+int MinistersOf(const CVXCountry& country) {
+  int count = 0;
+  for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetCountry() == country.GetCountryID()) ++count;
+  return count;
+}
+
+CDevelopment* NewLine(uint32_t key) {
+  switch (key) {
+    case KW_DIVISION_DEVELOPMENT: return new CDivisionDevelopment;
+    case KW_BRIGADE_DEVELOPMENT: return new CBrigadeDevelopment;
+    case KW_PROVINCE_DEVELOPMENT: return new CProvinceDevelopment;
+    default: return new CConvoyDevelopment;
+  }
+}
+
+CVXTokenType LineKeyword(const CDevelopment& line) {
+  if (line.IsProvinceDev()) return KW_PROVINCE_DEVELOPMENT;
+  if (line.IsBrigadeDev()) return KW_BRIGADE_DEVELOPMENT;
+  if (line.IsConvoyDev()) return KW_CONVOY_DEVELOPMENT;
+  return KW_DIVISION_DEVELOPMENT;
+}
+
+}  // namespace
+
+namespace countrykeys {
 
 // The policy block into the country's policy; kept as read while the country has none.
 void ReadPolicy(CVXCountry& country, CVXParser& parser) {
@@ -71,13 +97,6 @@ void WriteFreeTrade(const CVXCountry& country, CLSList* block) {
   block->Append(new CLSymbol(KW_FREE, country.m_FreeProduction.GetScript()));
 }
 
-int MinistersOf(const CVXCountry& country) {
-  int count = 0;
-  for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->GetCountry() == country.GetCountryID()) ++count;
-  return count;
-}
-
 void ReadMinister(CVXCountry& country, CVXParser& parser) {
   if (MinistersOf(country) >= kMaxMinisters) parser.ParseError("Too many ministers");
   ReadGovernmentStatement(country, parser, ReadingSavedGame());
@@ -101,22 +120,6 @@ void ReadProject(CVXCountry& country, CVXParser& parser) {
 
 // ---- Production lines ----
 
-CDevelopment* NewLine(uint32_t key) {
-  switch (key) {
-    case KW_DIVISION_DEVELOPMENT: return new CDivisionDevelopment;
-    case KW_BRIGADE_DEVELOPMENT: return new CBrigadeDevelopment;
-    case KW_PROVINCE_DEVELOPMENT: return new CProvinceDevelopment;
-    default: return new CConvoyDevelopment;
-  }
-}
-
-CVXTokenType LineKeyword(const CDevelopment& line) {
-  if (line.IsProvinceDev()) return KW_PROVINCE_DEVELOPMENT;
-  if (line.IsBrigadeDev()) return KW_BRIGADE_DEVELOPMENT;
-  if (line.IsConvoyDev()) return KW_CONVOY_DEVELOPMENT;
-  return KW_DIVISION_DEVELOPMENT;
-}
-
 // A line appended to the country's list, owned by it, then read from its block.
 void ReadLine(CVXCountry& country, CVXParser& parser) {
   if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("Unknown variable in Development ");
@@ -127,14 +130,12 @@ void ReadLine(CVXCountry& country, CVXParser& parser) {
   line->ParseFields(parser);
 }
 
-// Every line in the list's order, which is the order they are funded in; the division entry
-// writes them all.
+// Every line in the list's order, which is the order they are funded in; the province line key,
+// written first, writes them all.
 void WriteLines(const CVXCountry& country, CLSList* block) {
   for (auto it = country.m_Developments.Head(); !it.IsNone(); it = it.Next())
     block->Append(new CLSymbol(LineKeyword(*it.Get()), it.Get()->GetScript()));
 }
-
-void WriteNothing(const CVXCountry&, CLSList*) {}
 
 // A convoy appended to the country's convoys; a block without a path is dropped.
 void ReadConvoy(CVXCountry& country, CVXParser& parser) {
@@ -153,27 +154,4 @@ void WriteConvoys(const CVXCountry& country, CLSList* block) {
     block->Append(new CLSymbol(KW_CONVOY, it.Get()->GetScript()));
 }
 
-}  // namespace
-
-void InstallOwnedObjectKeys() {
-  CountryKeyEntry(KW_POLICY)->Read = &ReadPolicy;
-  CountryKeyEntry(KW_POLICY)->Write = &WritePolicy;
-  CountryKeyEntry(KW_DIPLOMACY)->Read = &ReadDiplomacy;
-  CountryKeyEntry(KW_DIPLOMACY)->Write = &WriteDiplomacy;
-  CountryKeyEntry(KW_FREE)->Read = &ReadFreeTrade;
-  CountryKeyEntry(KW_FREE)->Write = &WriteFreeTrade;
-  CountryKeyEntry(KW_MINISTER)->Read = &ReadMinister;
-  CountryKeyEntry(KW_MINISTER)->Write = &AppendMinisters;
-  CountryKeyEntry(KW_TECH_TEAM)->Read = &ReadTeam;
-  CountryKeyEntry(KW_TECH_TEAM)->Write = &WriteTeams;
-  CountryKeyEntry(KW_APPLICATION)->Read = &ReadProject;
-  CountryKeyEntry(KW_APPLICATION)->Write = &AppendProjects;
-  CountryKeyEntry(KW_CONVOY)->Read = &ReadConvoy;
-  CountryKeyEntry(KW_CONVOY)->Write = &WriteConvoys;
-  for (CVXTokenType key : {KW_PROVINCE_DEVELOPMENT, KW_BRIGADE_DEVELOPMENT, KW_CONVOY_DEVELOPMENT,
-                           KW_DIVISION_DEVELOPMENT}) {
-    CountryKeyEntry(key)->Read = &ReadLine;
-    CountryKeyEntry(key)->Write = &WriteNothing;
-  }
-  CountryKeyEntry(KW_PROVINCE_DEVELOPMENT)->Write = &WriteLines;
-}
+}  // namespace countrykeys

@@ -5,9 +5,9 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Text.h"
 #include "map/Province.h"
-#include "savefiles/KeptStatements.h"
+#include "politics/Construction.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
+#include "script/Parser.h"
 #include "script/Script.h"
 #include "session/Cheats.h"
 
@@ -107,10 +107,7 @@ bool CProvince::ShouldSave() const {
   if (_OffMap != 0 || _Area == 0) return false;
   if (CVXCheats::_isFantasy) return true;
   if (_MaxManpower > 0) return true;
-  const bool building = gSaveLinks.HasConstruction
-                            ? gSaveLinks.HasConstruction(*this)
-                            : HasKeptStatement(KeptProvince(_Number), KW_CONSTRUCTION);
-  if (building || _NationalismDate.year > 0) return true;
+  if (HasConstruction(*this) || _NationalismDate.year > 0) return true;
   if (_RevoltRisk > 0) return true;
   if (_pOwner != _pController || _OutputMax[OUT_OIL] > 0.0f || _Pools[POOL_OIL] > 0.0f ||
       _Pools[POOL_SUPPLIES] > 0.0f || _Pools[POOL_ENERGY] > 0.0f || _Pools[POOL_METAL] > 0.0f ||
@@ -178,10 +175,7 @@ CLScript* CProvince::GetScript() const {
     if (kind == PROJECT_INDUSTRY && building->GetSize() == 0.0f) continue;
     add(kBuildingKeys[kind], BuildingScript(*building));
   }
-  if (gSaveLinks.ConstructionScripts)
-    gSaveLinks.ConstructionScripts(*this, list);
-  else
-    AppendKeptStatements(list, KeptProvince(_Number), KW_CONSTRUCTION);
+  AppendConstructionScripts(*this, list);
   return list;
 }
 
@@ -269,13 +263,7 @@ int CProvince::ParseFields(CVXParser& parser) {
           if (Windows::stricmp(value.text, t.name) == 0) _Terrain = t.terrain;
         break;
       }
-      case KW_CONSTRUCTION:
-        // Constructions under way belong to the construction works; kept as read until they run.
-        if (gSaveLinks.ReadConstruction)
-          gSaveLinks.ReadConstruction(*this, parser);
-        else
-          KeepStatement(KeptProvince(_Number), parser);
-        break;
+      case KW_CONSTRUCTION: ReadConstruction(*this, parser); break;
       default: parser.ParseError("Province : Unexpected field");
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The blocks the saved-game code writes and reads for objects of other folders, and the links it
-// fills when it starts.
+// The blocks the saved-game code writes and reads for objects of other folders, the country
+// block's keys that such objects hold, and the links it fills when it starts.
 #include <cstdint>
 
 class CBuilding;
@@ -76,8 +76,52 @@ int BrigadeKindOf(uint32_t keyword);   // 15 for none
 int MissionOf(uint32_t keyword);       // 0 for none
 int ModifierOf(uint32_t keyword);      // -1 for none
 
+// One key of the country block whose statements objects of other folders hold. Read takes the
+// parser's current statement (key, "=" and value read; a block value's "{" too) and reads its
+// value into the country; Write appends the country's statements of the key to the block, in the
+// order the block writes them. A key without a reader is kept as read and written back
+// unchanged.
+struct SCountryKey {
+  uint32_t key;
+  void (*Read)(CVXCountry& country, CVXParser& parser);
+  void (*Write)(const CVXCountry& country, CLSList* block);
+};
+// The key's reader and writer, null for a key the country block reads itself.
+const SCountryKey* CountryKeyEntry(uint32_t key);
+
+// The readers and writers of the country block's keys, by the objects they make.
+namespace countrykeys {
+// Leaders: the free leaders, leaders taken over, the leaders retiring and the leader table.
+void ReadLeader(CVXCountry& country, CVXParser& parser);
+void WriteLeaders(const CVXCountry& country, CLSList* block);
+void StealLeader(CVXCountry& country, CVXParser& parser);
+void ReadDormantLeaders(CVXCountry& country, CVXParser& parser);
+void ReadLeaderTable(CVXCountry& country, CVXParser& parser);
+void WriteLeaderTable(const CVXCountry& country, CLSList* block);
+// The policy, the relations and the standing free trade.
+void ReadPolicy(CVXCountry& country, CVXParser& parser);
+void WritePolicy(const CVXCountry& country, CLSList* block);
+void ReadDiplomacy(CVXCountry& country, CVXParser& parser);
+void WriteDiplomacy(const CVXCountry& country, CLSList* block);
+void ReadFreeTrade(CVXCountry& country, CVXParser& parser);
+void WriteFreeTrade(const CVXCountry& country, CLSList* block);
+// Ministers, research teams and projects.
+void ReadMinister(CVXCountry& country, CVXParser& parser);
+void ReadTeam(CVXCountry& country, CVXParser& parser);
+void WriteTeams(const CVXCountry& country, CLSList* block);
+void ReadProject(CVXCountry& country, CVXParser& parser);
+// Production lines of every kind (all written under the province line key) and convoys.
+void ReadLine(CVXCountry& country, CVXParser& parser);
+void WriteLines(const CVXCountry& country, CLSList* block);
+void ReadConvoy(CVXCountry& country, CVXParser& parser);
+void WriteConvoys(const CVXCountry& country, CLSList* block);
+// Units of every kind (all written under the army key).
+void ReadUnit(CVXCountry& country, CVXParser& parser);
+void WriteUnits(const CVXCountry& country, CLSList* block);
+// The force pool's divisions of every kind (all written under the land division key).
+void ReadPoolDivision(CVXCountry& country, CVXParser& parser);
+void WritePool(const CVXCountry& country, CLSList* block);
+}  // namespace countrykeys
+
 // Fills the script reader's and writer's entries for provinces and countries.
 void InstallSaveLinks();
-void InstallLeaderKeys();
-void InstallUnitKeys();
-void InstallOwnedObjectKeys();

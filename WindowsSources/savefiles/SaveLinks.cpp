@@ -1,8 +1,5 @@
-// The script reader's and writer's entries for the blocks of provinces and countries.
-#include "savefiles/SaveLinks.h"
-
-#include <initializer_list>
-
+// The script reader's and writer's entries for the blocks of provinces and countries, and the
+// country block's force pool.
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
@@ -10,37 +7,6 @@
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-
-CSaveLinks gSaveLinks{{{KW_AI, nullptr, nullptr},
-                       {KW_POLICY, nullptr, nullptr},
-                       {KW_LEADER, nullptr, nullptr},
-                       {KW_MINISTER, nullptr, nullptr},
-                       {KW_TECH_TEAM, nullptr, nullptr},
-                       {KW_FREE, nullptr, nullptr},
-                       {KW_UPGRADE, nullptr, nullptr},
-                       {KW_DIPLOMACY, nullptr, nullptr},
-                       {KW_APPLICATION, nullptr, nullptr},
-                       {KW_LEADERTABLE, nullptr, nullptr},
-                       {KW_LANDUNIT, nullptr, nullptr},
-                       {KW_NAVALUNIT, nullptr, nullptr},
-                       {KW_AIRUNIT, nullptr, nullptr},
-                       {KW_CONVOY, nullptr, nullptr},
-                       {KW_LANDDIVISION, nullptr, nullptr},
-                       {KW_NAVALDIVISION, nullptr, nullptr},
-                       {KW_AIRDIVISION, nullptr, nullptr},
-                       {KW_PROVINCE_DEVELOPMENT, nullptr, nullptr},
-                       {KW_BRIGADE_DEVELOPMENT, nullptr, nullptr},
-                       {KW_DIVISION_DEVELOPMENT, nullptr, nullptr},
-                       {KW_CONVOY_DEVELOPMENT, nullptr, nullptr},
-                       {KW_STEAL_LEADER, nullptr, nullptr},
-                       {KW_DORMANT_LEADERS, nullptr, nullptr}},
-                      {}};
-
-CSaveLinks::CountryKey* CountryKeyEntry(uint32_t key) {
-  for (CSaveLinks::CountryKey& entry : gSaveLinks.country)
-    if (entry.key == key) return &entry;
-  return nullptr;
-}
 
 namespace {
 
@@ -86,8 +52,17 @@ void ReadCountry(CVXParser& parser, int id) {
   country->MergeAllRebels();
 }
 
+CLScript* CountryScript(int id) {
+  const CVXCountry* country = CVXCountry::Get(id);
+  return country ? country->GetScript() : nullptr;
+}
+
 // A pool far beyond any country's: a longer list is a damaged file, not a large army.
 constexpr int kMaxPoolDivisions = 5000;
+
+}  // namespace
+
+namespace countrykeys {
 
 // A division of the pool: made of the statement's kind, owned by the country, appended to the
 // pool, then read from its block.
@@ -115,12 +90,7 @@ void WritePool(const CVXCountry& country, CLSList* block) {
   }
 }
 
-CLScript* CountryScript(int id) {
-  const CVXCountry* country = CVXCountry::Get(id);
-  return country ? country->GetScript() : nullptr;
-}
-
-}  // namespace
+}  // namespace countrykeys
 
 void InstallSaveLinks() {
   CScriptLinks& links = gScriptLinks;
@@ -129,13 +99,4 @@ void InstallSaveLinks() {
   links.ProvinceScript = &ProvinceScript;
   links.ReadCountry = &ReadCountry;
   links.CountryScript = &CountryScript;
-  for (CVXTokenType key : {KW_LANDDIVISION, KW_NAVALDIVISION, KW_AIRDIVISION})
-    CountryKeyEntry(key)->Read = &ReadPoolDivision;
-  CountryKeyEntry(KW_LANDDIVISION)->Write = &WritePool;
-  InstallLeaderKeys();
-  InstallUnitKeys();
-  InstallOwnedObjectKeys();
-  // Written with the land divisions, so the pool keeps its order.
-  for (CVXTokenType key : {KW_NAVALDIVISION, KW_AIRDIVISION})
-    CountryKeyEntry(key)->Write = [](const CVXCountry&, CLSList*) {};
 }

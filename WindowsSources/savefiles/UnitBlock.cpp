@@ -1,7 +1,6 @@
 // The blocks of armies, fleets and air units: the part every kind writes, then the statements of
 // its kind with the units it carries; and the country block's unit keys. What a kind holds that
-// the unit object does not goes through the kinds' entries, and is kept as read while they are
-// empty.
+// the unit object does not is read and written by the kind.
 #include <cstdio>
 #include <vector>
 
@@ -13,9 +12,9 @@
 #include "military/Division.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
+#include "military/UnitSaveKinds.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 #include "session/EventClasses.h"
@@ -48,10 +47,6 @@ CVXTokenType KindKeyword(UnitKind kind) {
   return kind == KIND_FLEET ? KW_NAVALUNIT : kind == KIND_AIR ? KW_AIRUNIT : KW_LANDUNIT;
 }
 
-const CSaveLinks::UnitKinds& Kinds() { return gSaveLinks.unitKinds; }
-
-bool CargoReady() { return Kinds().New && Kinds().Load && Kinds().Cargo && Kinds().IsAboard; }
-
 // The keys a kind holds of its own, by kind, in the order written; morale stands in the part
 // every kind writes.
 constexpr CVXTokenType kArmyKeys[] = {KW_DIG_IN,           KW_ATTACK,   KW_INVASION, KW_TARGET,
@@ -67,12 +62,9 @@ bool IsKindKey(UnitKind kind, CVXTokenType key) {
   return kind == KIND_FLEET && key == KW_TRANSPORTS;
 }
 
-// The unit's statements of a key of its kind: through the kinds' entry, else as kept.
+// The unit's statements of a key of its kind, as the kind writes them.
 void AppendKindKey(const CVXUnit& unit, CVXTokenType key, CLSList* list) {
-  if (Kinds().Scripts)
-    Kinds().Scripts(unit, key, list);
-  else
-    AppendKeptStatements(list, KeptUnit(unit.GetID()), key);
+  unitsave::Scripts(unit, key, list);
 }
 
 CLScript* QuotedTag(int country) { return new CLString(CCountryDB::IDToTag(country)); }
@@ -137,13 +129,13 @@ void ReadCargo(CVXUnit& carrier, CVXParser& parser, int& carried) {
   if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No left curly");
   if (++carried > kMaxCargo) parser.ParseError("Too many units aboard");
   const UnitKind kind = parser.GetKey().type == KW_AIRUNIT ? KIND_AIR : KIND_ARMY;
-  CVXUnit* cargo = Kinds().New(kind);
+  CVXUnit* cargo = unitsave::New(kind);
   CVXCountry* country = carrier.GetCountry();
   cargo->SetCountry(country);
   cargo->SetNotUnderDevelopment();
   ReadNewObject(cargo, [&](CVXUnit& unit) { return ReadUnitBlock(unit, parser); });
   if (country != nullptr) country->GetUnits().AddTail(cargo);
-  Kinds().Load(carrier, *cargo);
+  unitsave::Load(carrier, *cargo);
 }
 
 }  // namespace
@@ -193,21 +185,16 @@ CLScript* UnitScript(const CVXUnit& unit) {
     if (unit.isPatrolling) list->Append(new CLSymbol(KW_PATROL, new CLBool(true)));
     AppendKindKey(unit, KW_TRANSPORTS, list);
   }
-  if (Kinds().Cargo) {
-    CList<CVXUnit*> aboard;
-    Kinds().Cargo(unit, aboard);
-    for (auto it = aboard.Head(); !it.IsNone(); it = it.Next()) {
-      CVXUnit* cargo = it.Get();
-      // The reader makes every carried unit for the carrier's country; the pending owner hands
-      // it back.
-      if (cargo->GetCountry() != unit.GetCountry() && cargo->GetCountry() != nullptr)
-        cargo->pendingOwnerId = cargo->GetCountry()->GetCountryID();
-      list->Append(new CLSymbol(cargo->isAirUnit() ? KW_AIRUNIT : KW_LANDUNIT, UnitScript(*cargo)));
-    }
+  CList<CVXUnit*> aboard;
+  unitsave::Cargo(unit, aboard);
+  for (auto it = aboard.Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* cargo = it.Get();
+    // The reader makes every carried unit for the carrier's country; the pending owner hands it
+    // back.
+    if (cargo->GetCountry() != unit.GetCountry() && cargo->GetCountry() != nullptr)
+      cargo->pendingOwnerId = cargo->GetCountry()->GetCountryID();
+    list->Append(new CLSymbol(cargo->isAirUnit() ? KW_AIRUNIT : KW_LANDUNIT, UnitScript(*cargo)));
   }
-  // Carried units kept as read while the kinds cannot take them aboard.
-  AppendKeptStatements(list, KeptUnit(unit.GetID()), KW_LANDUNIT);
-  AppendKeptStatements(list, KeptUnit(unit.GetID()), KW_AIRUNIT);
   return common;
 }
 
@@ -245,7 +232,7 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
       const bool number = value.type == TOK_NUMBER;
       const int integer = ScriptAtoi(value.text);
       if (IsKindKey(kind, key)) {
-        if (Kinds().ReadStatement == nullptr || !Kinds().ReadStatement(unit, parser)) keep();
+        if (!unitsave::ReadStatement(unit, parser)) keep();
         continue;
       }
       switch (key) {
@@ -353,12 +340,7 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
             break;
           }
           if (value.type != TOK_LBRACE) parser.ParseError("No left curly");
-          if (CargoReady()) {
-            ReadCargo(unit, parser, carried);
-          } else {
-            if (++carried > kMaxCargo) parser.ParseError("Too many units aboard");
-            keep();
-          }
+          ReadCargo(unit, parser, carried);
           break;
         default:
           // Other keys are passed over, a block value whole.
@@ -379,25 +361,14 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
   kept.clear();
   if (kind != KIND_ARMY && base != 0) unit.SetBase(base);
   unit.SetLocation(location);
-  if (Kinds().Place)
-    Kinds().Place(unit, location);
-  else
-    ReportNotBuilt("CVXUnit::SetInProvince (a unit read put in its province)");
+  unitsave::Place(unit, location);
   if (pathRead) {
     unit.isRetreating = retreat;
-    if (Kinds().StartPath)
-      Kinds().StartPath(unit, retreat);
-    else
-      ReportNotBuilt("CVXUnit::handleUnitMovePathEvent (a unit's path read from its block)");
+    unitsave::StartPath(unit, retreat);
   }
   if (kind == KIND_AIR && CVXGame::IsHost()) {
     const int limit = static_cast<int>(gGlobal.GetCombatVar(kAirUnitLimit));
-    if (limit > 0 && unit.GetSize() > limit) {
-      if (Kinds().SplitAir)
-        Kinds().SplitAir(unit, limit);
-      else
-        ReportNotBuilt("CVXCountry::CreateAir (wings beyond an air unit's limit)");
-    }
+    if (limit > 0 && unit.GetSize() > limit) unitsave::SplitAir(unit, limit);
   }
   return 0;
 }
@@ -410,21 +381,16 @@ UnitKind KindOfKey(uint32_t key) {
   return key == KW_NAVALUNIT ? KIND_FLEET : key == KW_AIRUNIT ? KIND_AIR : KIND_ARMY;
 }
 
+}  // namespace
+
+namespace countrykeys {
+
 // A unit of the country: made for it, read, no longer under development, one of its units, and
 // put in its province.
-void ReadCountryUnit(CVXCountry& country, CVXParser& parser) {
+void ReadUnit(CVXCountry& country, CVXParser& parser) {
   if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No Left curly");
   if (country.m_Units.GetSize() >= kMaxUnits) parser.ParseError("Too many units");
-  if (Kinds().New == nullptr) {
-    const int64_t self = KeptCountry(country.GetCountryID());
-    int kept = 0;
-    for (CVXTokenType key : {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT})
-      kept += CountKeptStatements(self, key);
-    if (kept >= kMaxUnits) parser.ParseError("Too many units");
-    KeepStatement(self, parser);
-    return;
-  }
-  CVXUnit* unit = Kinds().New(KindOfKey(parser.GetKey().type));
+  CVXUnit* unit = unitsave::New(KindOfKey(parser.GetKey().type));
   unit->SetCountry(&country);
   ReadNewObject(unit, [&](CVXUnit& read) { return ReadUnitBlock(read, parser); });
   unit->SetNotUnderDevelopment();
@@ -432,23 +398,13 @@ void ReadCountryUnit(CVXCountry& country, CVXParser& parser) {
 }
 
 // Every unit not aboard another, in the order of the country's list, under its kind's key; the
-// army entry writes them all, so the list keeps its order. Units kept as read follow by kind.
-void WriteCountryUnits(const CVXCountry& country, CLSList* block) {
+// army key writes them all, so the list keeps its order.
+void WriteUnits(const CVXCountry& country, CLSList* block) {
   for (auto it = country.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
-    if (Kinds().IsAboard && Kinds().IsAboard(*unit)) continue;
+    if (unitsave::IsAboard(*unit)) continue;
     block->Append(new CLSymbol(KindKeyword(KindOf(*unit)), UnitScript(*unit)));
   }
-  for (CVXTokenType key : {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT})
-    AppendKeptStatements(block, KeptCountry(country.GetCountryID()), key);
 }
 
-}  // namespace
-
-void InstallUnitKeys() {
-  for (CVXTokenType key : {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT})
-    CountryKeyEntry(key)->Read = &ReadCountryUnit;
-  CountryKeyEntry(KW_LANDUNIT)->Write = &WriteCountryUnits;
-  for (CVXTokenType key : {KW_NAVALUNIT, KW_AIRUNIT})
-    CountryKeyEntry(key)->Write = [](const CVXCountry&, CLSList*) {};
-}
+}  // namespace countrykeys

@@ -28,10 +28,8 @@
 #include "military/MilitaryLinks.h"
 #include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
-#include "politics/Minister.h"
 #include "politics/PoliticsLinks.h"
 #include "politics/ProductionLinks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
@@ -237,18 +235,16 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CMilitaryLinks, MissionFinished, "ai"),
                              WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 7, {});
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 26,
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 5, {});
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 10,
                          {
-                             WAITS(CCombatLinks, UpdateMission, "military (mission execution)"),
                              WAITS(CCombatLinks, NotifyBattleResult, "ai"),
                              WAITS(CCombatLinks, CheckForRetreat, "ai"),
                              WAITS(CCombatLinks, IsControlledAI, "ai"),
                              WAITS(CCombatLinks, AdmiralCheckRetreat, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CMinisterDiplomacyLinks", gMinisterDiplomacyLinks, 2, {});
   ExpectOnlyWaitingEmpty(
-      "CProductionLinks", gProductionLinks, 7,
+      "CProductionLinks", gProductionLinks, 3,
       {
           WAITS(CProductionLinks, MaintainProjects, "ai"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
@@ -257,7 +253,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CConstructionLinks, AirPlanDivisions, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 9,
+  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 7,
                          {
                              WAITS(CPoliticsLinks, ParseCommandList, "history"),
                              WAITS(CPoliticsLinks, DeleteCommandList, "history"),
@@ -269,7 +265,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17, {});
   ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
-  ExpectOnlyWaitingEmpty("CSaveLinks::UnitKinds", gSaveLinks.unitKinds, 9, {});
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
   ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
   ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});

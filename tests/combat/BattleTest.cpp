@@ -34,8 +34,7 @@ class Battle : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
-    // The armies answer for themselves where they may fall back to, over land paths.
-    InstallCombatLinks();
+    // The armies find where they may fall back to over land paths.
     InstallPathLinks();
     // Control changes move provinces between the countries' land areas.
     CVXOwnerArea::InitAllOwnerAreas();

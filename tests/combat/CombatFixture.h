@@ -1,9 +1,8 @@
 #pragma once
 // A small world for the battles: the units' world of the military tests (countries 1 and 2 at
 // war, three land provinces and a sea zone) with a rear province behind the enemy's, the host's
-// router with the combat server, the battles' entry points, and stand-ins for the unit kinds'
-// retreat answers: a unit may fall back to a neighbouring province its owner controls. The move
-// orders the battles give the unit server are recorded.
+// router with the combat server and the battles' entry points. The move orders the battles give
+// the unit server are recorded.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -56,9 +55,6 @@ class CombatFixture : public UnitsFixture {
     gpServer = new CVXServer;
     CreateDomainServers();
     MoveOrders().clear();
-    gCombatLinks.CanRetreatTo = &CanRetreatTo;
-    gCombatLinks.GetRetreatProvinceID = &RetreatProvince;
-    gCombatLinks.MarkRetreating = [](CVXUnit* unit, int) { unit->isRetreating = true; };
     for (int p : {kHome, kBorder}) P(p).SetOwner(own_);
     for (int p : {kEnemy, kRear}) P(p).SetOwner(foe_);
     P(kRear).InitController(foe_);
@@ -98,22 +94,6 @@ class CombatFixture : public UnitsFixture {
     const auto* block = static_cast<CVXUnitMoveAddDestEvent*>(event)->GetBlock();
     MoveOrders().push_back({block->unit, block->province});
     return 3;
-  }
-
-  static bool CanRetreatTo(CVXUnit* unit, int province) {
-    CProvince* p = CProvince::GetProvince(province);
-    return province != 0 && p != nullptr && p->GetController() == unit->GetCountry();
-  }
-
-  // The first neighbour of the unit's province that its owner controls.
-  static int RetreatProvince(CVXUnit* unit, bool) {
-    const CProvince* here = unit->GetProvince();
-    if (here == nullptr) return 0;
-    for (int i = 0; i < here->GetNeighborCount(); ++i) {
-      const int id = here->GetNeighborRecord(i).neighbor;
-      if (CanRetreatTo(unit, id)) return id;
-    }
-    return 0;
   }
 
   // An army of the owner standing in the province, with infantry divisions of the given

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "country/CountryDB.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "politics/Building.h"
 #include "politics/Construction.h"
@@ -57,7 +59,7 @@ class CountryBattles : public CombatFixture {
     ProcessGlobalEvent(event);
   }
 
-  CNavalDivision& Ship(TestFleet& fleet, VLTDivisionType type, const char* name) {
+  CNavalDivision& Ship(CVXUnit& fleet, VLTDivisionType type, const char* name) {
     auto& ship = Add<CNavalDivision>(fleet, type);
     ship.CVXDynamicObject::Create();
     ship.SetName(name);
@@ -160,14 +162,10 @@ TEST_F(CountryBattles, ANewOwnerConquersTheProvince) {
 }
 
 TEST_F(CountryBattles, AFleetChangingSidesTakesItsCargoToTheNewOwner) {
-  TestFleet& fleet = Unit<TestFleet>(foe_, kSea);
+  CVXNavalUnit& fleet = Unit<CVXNavalUnit>(foe_, kSea);
   Ship(fleet, DIV_TRANSPORT, "Carrier of troops");
-  TestArmy& cargo = Unit<TestArmy>(foe_, 0);
-  static TestArmy* carried = nullptr;
-  carried = &cargo;
-  gCombatLinks.CarriedArmy = [](CVXUnit*, int i) -> CVXUnit* { return i == 0 ? carried : nullptr; };
-  gCombatLinks.CarriedAirUnit = [](CVXUnit*, int) -> CVXUnit* { return nullptr; };
-  gCombatLinks.SetInProvince = [](CVXUnit*, int) {};
+  CVXLandUnit& cargo = Unit<CVXLandUnit>(foe_, kSea);
+  fleet.LoadArmy(cargo);
   auto* event = new CVXUnitEvent(_CVXEVT_SWITCH_ALLEGIANCE_, CVXID(ID_COUNTRY, 1));
   event->GetBlock()->unit = fleet.CVXDynamicObject::GetID();
   ProcessGlobalEvent(event);
@@ -189,7 +187,6 @@ TEST_F(CountryBattles, TakingAPortCapturesOrSparesTheShipsLyingInIt) {
   Ship(single, DIV_DESTROYER, "Alone");
   port.Enter(&big);
   port.Enter(&single);
-  gCombatLinks.SetInProvince = [](CVXUnit*, int) {};
   // The seeded draws 81 and 4: three ships make 81 + 15 = 96, nothing happens to them; the
   // single ship makes 4 + 5 = 9 and is captured.
   auto* event = new CVXProvEvent(_CVXEVT_PROVCHANGECONTROL_, CVXID(ID_COUNTRY, 1));

@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "../politics/PoliticsTestSupport.h"
+#include "country/CountryDB.h"
 #include "country/CountryEconomy.h"
+#include "military/LeaderServer.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
-#include "politics/PoliticsLinks.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 
@@ -22,14 +23,14 @@ class CountryCabinetTest : public PoliticsTest {
     // Democratic 9 is a social democracy; everything else stays national socialist.
     for (int column = 0; column < 10; ++column) CVXDomesticPolicy::_IdeologyMatrix[9][column] = 6;
     country = &Make(4);
-    savedLinks_ = gPoliticsLinks;
-    gPoliticsLinks.RandomLeaderName = [](int, uint32_t) { return "Nemo"; };
+    // The one random leader name of the country's leader-name list.
+    CVXLeaderServer::_NameBase[CCountryDB::GetLeaderNameCountry(4)].AddName("Nemo");
   }
   void TearDown() override {
     for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
     gGlobal.m_Ministers.RemoveAll();
     std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
-    gPoliticsLinks = savedLinks_;
+    CVXLeaderServer::ClearRandomLeaderNames();
     PoliticsTest::TearDown();
   }
 
@@ -75,7 +76,6 @@ class CountryCabinetTest : public PoliticsTest {
 
  private:
   int32_t savedMatrix_[10][10];
-  CPoliticsLinks savedLinks_;
 };
 
 TEST_F(CountryCabinetTest, ChangingAMinisterCostsADemocracyDissent) {

@@ -1,7 +1,7 @@
 #pragma once
 // A world of five countries for the tests of diplomacy and war: the map tests' small world with
-// countries 4 and 5 added, each country's policy object the country itself, with its ideology,
-// interventionism, land forces and the price of a declaration taken from tables of the test.
+// countries 4 and 5 added, each country with a policy of neutral sliders whose ideology,
+// interventionism, land forces and the price of a declaration are taken from tables of the test.
 #include <cstring>
 
 #include "../map/MapFixture.h"
@@ -10,7 +10,7 @@
 #include "country/CountryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
-#include "politics/DiplomacyLinks.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/PeaceOffer.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
@@ -24,9 +24,7 @@ inline int gInterventionism[COUNTRY_COUNT];
 inline int gLandSize[COUNTRY_COUNT];
 inline float gBelligerenceNeeded = 0.0f;
 
-inline int IdOf(const CVXDomesticPolicy* policy) {
-  return reinterpret_cast<const CVXCountry*>(policy)->GetCountryID();
-}
+inline int IdOf(const CVXDomesticPolicy* policy) { return policy->GetCountry()->GetCountryID(); }
 
 inline void AddText(const char* key, const char* text) {
   if (TextStrings.Get(key)) return;
@@ -41,10 +39,6 @@ class DiplomacyWorld : public MapWorld {
   void SetUp() override {
     using namespace dw;
     savedLinks_ = gCountryLinks;
-    savedDiplomacyLinks_ = gDiplomacyLinks;
-    // The policy objects here are stand-ins: the policy's own modifiers are neutral.
-    gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry*) { return 1.0f; };
-    gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry*) { return 1.0f; };
     // Events addressed to countries reach them.
     InstallCountryLinks();
     for (int i = 0; i < COUNTRY_COUNT; ++i) {
@@ -53,10 +47,13 @@ class DiplomacyWorld : public MapWorld {
       gLandSize[i] = 0;
     }
     gBelligerenceNeeded = 0.0f;
+    // Every slider in the middle: the policy's own modifiers are neutral.
     gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
-      return reinterpret_cast<CVXDomesticPolicy*>(c);
+      auto* policy = new CVXDomesticPolicy(c);
+      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
+      return policy;
     };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
+    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy* p) { delete p; };
     gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) { return gIdeology[IdOf(p)]; };
     gCountryLinks.PolicySlider = [](const CVXDomesticPolicy* p, int slider) {
       return slider == 6 ? gInterventionism[IdOf(p)] : 5;
@@ -90,7 +87,6 @@ class DiplomacyWorld : public MapWorld {
       gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
     MapWorld::TearDown();
     gCountryLinks = savedLinks_;
-    gDiplomacyLinks = savedDiplomacyLinks_;
   }
 
   static CVXDipRelation& Rel(int from, int to) { return *C(from)->m_pDiplomacy->GetRelation(to); }
@@ -128,5 +124,4 @@ class DiplomacyWorld : public MapWorld {
 
  private:
   CCountryLinks savedLinks_;
-  CDiplomacyLinks savedDiplomacyLinks_;
 };

@@ -34,20 +34,8 @@ class OutcomeWorld : public DiplomacyWorld {
         if (text) shown.texts.emplace_back(text);
       ow::gShown.push_back(shown);
     };
-    // Every country gets a policy object of its own, every slider at 5; the country deletes it
-    // (annexation and the end of the test alike).
-    for (int id = 1; id <= 5; ++id) {
-      auto* policy = new CVXDomesticPolicy(C(id));
-      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
-      C(id)->m_pDomesticPolicy = policy;
-    }
-    // Countries made during the test get real policies too.
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
-      auto* policy = new CVXDomesticPolicy(c);
-      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
-      return policy;
-    };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy* p) { delete p; };
+    // Every country has the world's policy of sliders at 5 (the country deletes it, annexation
+    // and the end of the test alike), and its sliders are the policy's own.
     gCountryLinks.PolicySlider = [](const CVXDomesticPolicy* p, int slider) {
       return p->GetSlider(slider);
     };

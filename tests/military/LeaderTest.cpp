@@ -1,10 +1,9 @@
 // Leaders: experience, skill and promotion, rank years, the leader files and the leader server.
+#include <cstring>
 #include <string>
 
 #include "country/CountryDB.h"
 #include "military/LeaderServer.h"
-#include "military/MilitaryInstall.h"
-#include "politics/PoliticsLinks.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "tests/military/UnitsFixture.h"
@@ -240,20 +239,20 @@ TEST_F(LeaderFileTest, RandomLeaderNamesComeFromTheLeaderNameCountry) {
   CCountryDB::ResetAttributes();
 }
 
-TEST_F(LeaderFileTest, TheCabinetNamesAStandInAndRenamesAUnitThroughItsEntries) {
+TEST_F(LeaderFileTest, ANameIsChosenByItsNumberAndTheOwnerRenamesAUnit) {
   ScratchFolder::WriteFile("db/randomleaders.csv", "ENG;Adams\r\nENG;Baker\r\nENG;Clark\r\n");
   CVXLeaderServer::ParseRandomLeaderNames();
-  InstallMilitaryLinks();
-  ASSERT_NE(gPoliticsLinks.RandomLeaderName, nullptr);
-  ASSERT_NE(gPoliticsLinks.RenameUnit, nullptr);
   DBCountries[1].leaderNames = 1;
   // The number modulo the three names: 7 is the second, 9 the first.
-  EXPECT_STREQ(gPoliticsLinks.RandomLeaderName(1, 7), "Baker");
-  EXPECT_STREQ(gPoliticsLinks.RandomLeaderName(1, 9), "Adams");
-  EXPECT_STREQ(gPoliticsLinks.RandomLeaderName(1, 5), "Clark");
+  EXPECT_STREQ(CVXLeaderServer::GetRandomLeaderName(1, 7), "Baker");
+  EXPECT_STREQ(CVXLeaderServer::GetRandomLeaderName(1, 9), "Adams");
+  EXPECT_STREQ(CVXLeaderServer::GetRandomLeaderName(1, 5), "Clark");
   CCountryDB::ResetAttributes();
   auto& army = Unit<TestArmy>(own_);
-  gPoliticsLinks.RenameUnit(&army, "Home Guard");
+  CVXRenameObjectEvent rename(_CVXEVT_RENAME_OBJECT_, own_->GetID());
+  rename.GetBlock()->object = army.CVXDynamicObject::GetID();
+  std::strcpy(rename.GetBlock()->name, "Home Guard");
+  EXPECT_EQ(own_->Update(&rename), 3);
   EXPECT_STREQ(army.GetName(), "Home Guard");
 }
 

@@ -2,32 +2,25 @@
 // into units in place, the fleet's strike from the sea, the attack date and rocket targets.
 #include <gtest/gtest.h>
 
-#include "combat/CombatLinks.h"
 #include "military/MilitaryInstall.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
 
-int& Distributed() {
-  static int count = 0;
-  return count;
-}
+// An army that records how many units it was asked to hand its divisions to.
+class MergingArmy : public TestArmy {
+ public:
+  void DistributeTroops(int count) override { distributed = count; }
+  int distributed = 0;
+};
 
 class UnitCombat : public UnitsFixture {
  protected:
   void SetUp() override {
     UnitsFixture::SetUp();
     InstallMilitaryLinks();
-    saved_ = gCombatLinks;
-    Distributed() = 0;
-    gCombatLinks.DistributeTroops = [](CVXUnit*, int count) { Distributed() = count; };
     SetDate(CDate{0, 0, 0, 1939});
   }
-  void TearDown() override {
-    gCombatLinks = saved_;
-    UnitsFixture::TearDown();
-  }
-  CCombatLinks saved_;
 };
 
 TEST_F(UnitCombat, SpendingTheLastRocketDeletesTheUnitThroughTheLocalQueue) {
@@ -53,7 +46,7 @@ TEST_F(UnitCombat, SpendingTheLastRocketDeletesTheUnitThroughTheLocalQueue) {
 }
 
 TEST_F(UnitCombat, AFinishedUnitMergesOnlyIntoStandingUnitsOfItsOwnerAndKind) {
-  TestArmy& fresh = Unit<TestArmy>(own_, kHome);
+  MergingArmy& fresh = Unit<MergingArmy>(own_, kHome);
   TestArmy& moving = Unit<TestArmy>(own_, kHome);
   moving.path.AddTail(kBorder);
   TestAir& planes = Unit<TestAir>(own_, kHome);
@@ -62,11 +55,11 @@ TEST_F(UnitCombat, AFinishedUnitMergesOnlyIntoStandingUnitsOfItsOwnerAndKind) {
                      static_cast<CVXUnit*>(&planes), static_cast<CVXUnit*>(&theirs)})
     P(kHome).GetUnitList().AddTail(u);
   EXPECT_FALSE(fresh.AutoMerge());
-  EXPECT_EQ(Distributed(), 0);
+  EXPECT_EQ(fresh.distributed, 0);
   TestArmy& standing = Unit<TestArmy>(own_, kHome);
   P(kHome).GetUnitList().AddTail(&standing);
   EXPECT_TRUE(fresh.AutoMerge());
-  EXPECT_EQ(Distributed(), 1);
+  EXPECT_EQ(fresh.distributed, 1);
   P(kHome).GetUnitList().RemoveAll();
 }
 

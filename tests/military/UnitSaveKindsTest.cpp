@@ -1,7 +1,6 @@
 // The unit kinds in saved games: a country's armies, fleets and air units read into real units in
 // their places, with what they carry and their paths under way, written back to the same text;
 // the statements only scenarios give; and units that take no id of the machine.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,6 @@ class UnitSaveKinds : public SavedObjects {
   void SetUp() override {
     SavedObjects::SetUp();
     SetDate(1936);
-  }
-
-  // An air unit takes the armies it carries down with it: those go first.
-  void TearDown() override {
-    std::vector<CVXUnit*> units;
-    for (auto it = owner_->m_Units.Head(); !it.IsNone(); it = it.Next()) {
-      it.Get()->isBeingDeleted = true;
-      units.push_back(it.Get());
-    }
-    owner_->m_Units.RemoveAll();
-    std::stable_partition(units.begin(), units.end(), [](CVXUnit* unit) {
-      auto* army = dynamic_cast<CVXLandUnit*>(unit);
-      return army != nullptr && army->carryingAir != nullptr;
-    });
-    for (CVXUnit* unit : units) delete unit;
-    SavedObjects::TearDown();
   }
 
   template <class Kind>

@@ -88,25 +88,23 @@ TEST_F(DiploCostsTest, APriceIsTheNegatedEntryByPolicyAndControl) {
   MakeCountry(2);
   struct Case {
     int control;
-    float policy;
+    int interventionism;  // 5: the policy's factor 1; 6: 0.9
     int action, type;
     int price;
   } cases[] = {
-      {CONTROL_LOCAL, 1.0f, 0, 0, 50},     // costs 50
-      {CONTROL_LOCAL, 0.9f, 0, 16, 45},    // the type does not matter to a player
-      {CONTROL_LOCAL, 1.0f, 1, 0, -10},    // a positive entry pays
-      {CONTROL_COMPUTER, 1.0f, 0, 0, 25},  // half for a computer
-      {CONTROL_COMPUTER, 0.9f, 0, 0, 22},  // 22.5 cut toward zero
-      {CONTROL_COMPUTER, 1.0f, 0, 16, 0}, {CONTROL_COMPUTER, 1.0f, 0, 20, 0},
-      {CONTROL_COMPUTER, 1.0f, 1, 0, -5}, {CONTROL_LOCAL, 1.0f, 25, 0, 0},  // beyond the table
+      {CONTROL_LOCAL, 5, 0, 0, 50},     // costs 50
+      {CONTROL_LOCAL, 6, 0, 16, 45},    // the type does not matter to a player
+      {CONTROL_LOCAL, 5, 1, 0, -10},    // a positive entry pays
+      {CONTROL_COMPUTER, 5, 0, 0, 25},  // half for a computer
+      {CONTROL_COMPUTER, 6, 0, 0, 22},  // 22.5 cut toward zero
+      {CONTROL_COMPUTER, 5, 0, 16, 0}, {CONTROL_COMPUTER, 5, 0, 20, 0},
+      {CONTROL_COMPUTER, 5, 1, 0, -5}, {CONTROL_LOCAL, 5, 25, 0, 0},  // beyond the table
   };
-  static float policy = 1.0f;
-  gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry*) { return policy; };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
-                 << c.control << " " << c.policy << " " << c.action << " " << c.type);
+                 << c.control << " " << c.interventionism << " " << c.action << " " << c.type);
     gCountryControl[1] = c.control;
-    policy = c.policy;
+    Interventionism(1, c.interventionism);
     EXPECT_EQ(a.m_pDiplomacy->GetCost(static_cast<VLTDiplomacyAction>(c.action), c.type, 2),
               c.price);
   }

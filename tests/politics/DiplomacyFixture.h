@@ -1,5 +1,5 @@
 #pragma once
-// A few countries with chosen governments and policy modifiers, the registries of dynamic ids,
+// A few countries with chosen governments and interventionism, the registries of dynamic ids,
 // the keyword table, and the world's diplomatic lists emptied around every test.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyLinks.h"
+#include "politics/DomesticPolicy.h"
 #include "script/NewText.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
@@ -27,22 +28,18 @@ class DiplomacyFixture : public CountryFixture {
     if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
     savedDiplomacy_ = gDiplomacyLinks;
     savedSession_ = gSessionLinks;
-    for (int i = 0; i < COUNTRY_COUNT; ++i) {
-      Government()[i] = 0;
-      Modifier()[i] = 1.0f;
-    }
-    // The policy object of a country is the country itself: its government is the table's.
+    for (int i = 0; i < COUNTRY_COUNT; ++i) Government()[i] = 0;
+    // A real policy with every slider in the middle, so its modifiers are neutral; the
+    // government is the table's.
     gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
-      return reinterpret_cast<CVXDomesticPolicy*>(c);
+      auto* policy = new CVXDomesticPolicy(c);
+      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
+      return policy;
     };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
+    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy* p) { delete p; };
     gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) {
-      return Government()[reinterpret_cast<const CVXCountry*>(p)->GetCountryID()];
+      return Government()[p->GetCountry()->GetCountryID()];
     };
-    gDiplomacyLinks.RelNormalizationMod = [](const CVXCountry* c) {
-      return Modifier()[c->GetCountryID()];
-    };
-    gDiplomacyLinks.DiplomacyCostMod = [](const CVXCountry*) { return 1.0f; };
     InstallDiplomacyLinks();
     Clear();
   }
@@ -70,9 +67,10 @@ class DiplomacyFixture : public CountryFixture {
     static int table[COUNTRY_COUNT];
     return table;
   }
-  static float* Modifier() {
-    static float table[COUNTRY_COUNT];
-    return table;
+  // The country's interventionism slider: 5 keeps its policy's modifiers neutral; each step
+  // above takes 0.2 off its relations' drift and 0.1 off its diplomatic prices.
+  static void Interventionism(int id, int slider) {
+    CVXCountry::Get(id)->m_pDomesticPolicy->SetSlider(POLICY_INTERVENTIONISM, slider);
   }
 
   // A country with its diplomacy initialised.

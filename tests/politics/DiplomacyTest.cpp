@@ -30,25 +30,26 @@ TEST_F(DiplomacyTest, RelationsDriftOnEverySixthDayTowardTheirBase) {
   struct Case {
     const char* what;
     int govA, govB;
-    float modA, modB;
+    int interventionismA, interventionismB;
     int day;
     float value, frustration;
     float valueAfter, frustrationAfter;
   } cases[] = {
-      {"above an equal base: minus 1", 3, 3, 1, 1, 0, 150, 0, 149, 0},
-      {"below the base: the averaged step", 3, 3, 1.0f, 0.5f, 6, 20, 0, 20.75f, 0},
-      {"frustration falls by 3", 3, 3, 1, 1, 12, 100, 1.5f, 99, -1.5f},
-      {"negative value raises frustration", 0, 4, 1, 1, 18, -10, -1.5f, -9, 1.5f},
-      {"at the base nothing moves", 1, 3, 1, 1, 24, 40, 0, 40, 0},
-      {"not on a sixth day", 3, 3, 1, 1, 5, 150, 1.5f, 150, 1.5f},
-      {"clamped at 200", 3, 3, 1, 1, 0, 250, 0, 199, 0},
+      {"above an equal base: minus 1", 3, 3, 5, 5, 0, 150, 0, 149, 0},
+      // Steps of 1 and 0.6 average to 0.8.
+      {"below the base: the averaged step", 3, 3, 5, 7, 6, 20, 0, 20.8f, 0},
+      {"frustration falls by 3", 3, 3, 5, 5, 12, 100, 1.5f, 99, -1.5f},
+      {"negative value raises frustration", 0, 4, 5, 5, 18, -10, -1.5f, -9, 1.5f},
+      {"at the base nothing moves", 1, 3, 5, 5, 24, 40, 0, 40, 0},
+      {"not on a sixth day", 3, 3, 5, 5, 5, 150, 1.5f, 150, 1.5f},
+      {"clamped at 200", 3, 3, 5, 5, 0, 250, 0, 199, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CVXCountry& a = MakeCountry(1, c.govA);
     MakeCountry(2, c.govB);
-    Modifier()[1] = c.modA;
-    Modifier()[2] = c.modB;
+    Interventionism(1, c.interventionismA);
+    Interventionism(2, c.interventionismB);
     CVXDipRelation& r = Relation(1, 2);
     r.m_Value = c.value;
     r.m_Frustration = c.frustration;
@@ -73,13 +74,13 @@ TEST_F(DiplomacyTest, TheCountryOffersItsDayEventsToItsDiplomacy) {
 
 TEST_F(DiplomacyTest, DriftLeavesNoCountriesAloneAndUsesTheOwnStepForMissingOnes) {
   CVXCountry& a = MakeCountry(1, 2);
-  Modifier()[1] = 0.5f;
+  Interventionism(1, 7);  // a step of 0.6
   for (int id : {0, 163, 185}) Relation(1, id).m_Value = -50;
   Relation(1, 40).m_Value = -50;  // no such country: base 0, the owner's step alone
   SetDay(0);
   Drift(a);
   for (int id : {0, 163, 185}) EXPECT_FLOAT_EQ(Relation(1, id).GetValue(), -50);
-  EXPECT_FLOAT_EQ(Relation(1, 40).GetValue(), -49.5f);
+  EXPECT_FLOAT_EQ(Relation(1, 40).GetValue(), -49.4f);
   EXPECT_FLOAT_EQ(Relation(1, 40).GetFrustration(), 3);
 }
 

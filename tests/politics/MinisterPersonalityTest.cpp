@@ -1,15 +1,46 @@
 // Tests of the minister personalities: table names, the diplomatic bonus and the effect texts.
+#include <fstream>
 #include <memory>
+#include <string>
 
-#include "PoliticsTestSupport.h"
+#include "DataFolderTest.h"
+#include "politics/Diplomacy.h"
 #include "politics/Minister.h"
 
 namespace {
 
-class MinisterPersonalityTest : public PoliticsTest {
+// The text keys of the diplomatic actions, in action order.
+const char* const kActionKeys[] = {"DIP_DECLARE_WAR",
+                                   "DIP_OFFER_ALLIANCE",
+                                   "DIP_BRING_TO_ALLIANCE",
+                                   "DIP_JOIN_ALLIANCE",
+                                   "DIP_LEAVE_ALLIANCE",
+                                   "DIP_INFLUENCE_NATION",
+                                   "DIP_COUP_NATION",
+                                   "DIP_ASK_FOR_MILITARY_ACCESS",
+                                   "DIP_CANCEL_MILITARY_ACCESS",
+                                   "DIP_REVOKE_MILITARY_ACCESS",
+                                   "DIP_ASSUME_MILITARY_CONTROL",
+                                   "DIP_CANCEL_MILITARY_CONTROL",
+                                   "DIP_SEND_EXPEDITIONARY_FORCE",
+                                   "DIP_GUARANTEE_INDEPENDENCE",
+                                   "DIP_ANNEX_NATION",
+                                   "DIP_PUPPET_REGIME",
+                                   "DIP_DEMAND_TERRITORY",
+                                   "DIP_TRADE",
+                                   "DIP_OFFER_NON_AGGRESSION",
+                                   "DIP_CANCEL_NA",
+                                   "DIP_OFFER_TA",
+                                   "DIP_CANCEL_TA",
+                                   "DIP_CANCEL_PT",
+                                   "DIP_SUE_FOR_PEACE",
+                                   "DIP_RELEASE_PUPPET",
+                                   "LIBERATE_NATION"};
+
+class MinisterPersonalityTest : public PoliticsDataFolderTest {
  protected:
   void SetUp() override {
-    PoliticsTest::SetUp();
+    PoliticsDataFolderTest::SetUp();
     AddTexts({{"T_IC", "Total IC"},
               {"TECH_ARMOR_NAME", "Armour"},
               {"RESEARCH", "research"},
@@ -24,18 +55,23 @@ class MinisterPersonalityTest : public PoliticsTest {
               {"COUP_VS_US", "Coups %s%d|"},
               {"DPERSONALITY_UNDISTINGUISHED_SUIT", "A grey suit"},
               {"EPERSONALITY_OTHER_GOV", "Others:"}});
+    // Action a is named "Action a" and costs -10 (a + 1).
+    std::ofstream costs("db/diplo_costs.txt");
+    costs << "diplomacy = {";
+    for (int action = 0; action < 26; ++action) {
+      costs << " " << -10 * (action + 1);
+      const std::string name = "Action " + std::to_string(action);
+      AddTexts({{kActionKeys[action], name.c_str()}});
+    }
+    costs << " }\n";
+    costs.close();
+    CVXDiplomacy::ReadDiploCosts();
     Make(5);
-    saved_ = gMinisterDiplomacyLinks;
-    gMinisterDiplomacyLinks.ActionName = [](int action) {
-      static std::string name;
-      name = "Action " + std::to_string(action);
-      return name.c_str();
-    };
-    gMinisterDiplomacyLinks.ActionCost = [](int action) { return -10.0f * (action + 1); };
   }
   void TearDown() override {
-    gMinisterDiplomacyLinks = saved_;
-    PoliticsTest::TearDown();
+    CVXDiplomacy::ClearDiploCosts();
+    TextStrings.DeleteAll();
+    PoliticsDataFolderTest::TearDown();
   }
   std::string Effects(int personality, int country = 5) {
     CMinister minister;
@@ -44,9 +80,6 @@ class MinisterPersonalityTest : public PoliticsTest {
     const char* text = minister.GetPersonalityEffects();
     return text ? text : "(null)";
   }
-
- private:
-  CMinisterDiplomacyLinks saved_;
 };
 
 TEST_F(MinisterPersonalityTest, TableNamesInAnyCase) {

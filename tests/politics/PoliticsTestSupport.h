@@ -11,7 +11,6 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "country/CountryEconomy.h"
-#include "politics/DiplomacyLinks.h"
 #include "politics/PoliticsInstall.h"
 #include "script/Parser.h"
 #include "script/Script.h"
@@ -64,7 +63,6 @@ class PoliticsTest : public CountryFixture {
     CIdentity::TotalInit(NOID, 0);
     savedEconomy_ = gEconomyLinks;
     savedSession_ = gSessionLinks;
-    savedDiplomacy_ = gDiplomacyLinks;
     InstallPoliticsLinks();
     savedTimer_ = gpTimer;
     gpTimer = &timer_;
@@ -76,9 +74,6 @@ class PoliticsTest : public CountryFixture {
     gpTimer = savedTimer_;
     gEconomyLinks = savedEconomy_;
     gSessionLinks = savedSession_;
-    // The policy's modifiers read real policies: later tests with stand-in policies must not
-    // reach them.
-    gDiplomacyLinks = savedDiplomacy_;
     CountryFixture::TearDown();
   }
   void SetDate(int year, int month, int day) {
@@ -94,7 +89,6 @@ class PoliticsTest : public CountryFixture {
   CVXTimer* savedTimer_ = nullptr;
   CCountryEconomyLinks savedEconomy_;
   CSessionLinks savedSession_;
-  CDiplomacyLinks savedDiplomacy_;
 };
 
 #include <initializer_list>

@@ -12,11 +12,11 @@
 #include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/InvestmentServer.h"
-#include "politics/ProductionLinks.h"
 #include "politics/ProductionTick.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
+#include "session/Server.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -27,8 +27,6 @@ constexpr int kSite = 12;
 // A session on the host whose requests come from the player of gRequester.
 using HostSession = FakeSession;
 int gRequester = -1;
-
-std::vector<CDevelopment*> gPoolRequests;
 
 // Divisions of type 2 take 10 days, 4 IC a day and 3 manpower each.
 bool ModelCost(const CVXCountry*, int, int type, int, SItemCost* out) {
@@ -45,11 +43,6 @@ class ProductionServerTest : public DevelopmentTest {
     DevelopmentTest::SetUp();
     CGameMapProvince::AllocateProvinces();
     gEconomyLinks.ModelCost = &ModelCost;
-    savedProduction_ = gProductionLinks;
-    gPoolRequests.clear();
-    gProductionLinks.DeployToPool = [](CVXCountry*, CDevelopment* line) {
-      gPoolRequests.push_back(line);
-    };
     owner_->m_ManPower = 10.0f;
     for (float* stock : {&owner_->m_Energy, &owner_->m_Metal, &owner_->m_RareMaterials})
       *stock = 1000.0f;
@@ -63,7 +56,6 @@ class ProductionServerTest : public DevelopmentTest {
     }
     gpEventNetwork = nullptr;
     gSessionLinks.RequesterCountry = nullptr;
-    gProductionLinks = savedProduction_;
     CGameMapProvince::FreeProvinces();
     DevelopmentTest::TearDown();
   }
@@ -102,9 +94,6 @@ class ProductionServerTest : public DevelopmentTest {
     date.AddDays(days);
     return date.GetHours();
   }
-
- private:
-  CProductionLinks savedProduction_;
 };
 
 TEST_F(ProductionServerTest, AStartedDivisionLineTakesItsManpowerOrHalts) {
@@ -180,26 +169,31 @@ TEST_F(ProductionServerTest, TheDaysICFundsTheLinesInOrder) {
 }
 
 TEST_F(ProductionServerTest, ADivisionLineIsBuiltToTheEndAndEachItemGoesToThePool) {
-  // Items at 10, 10 + 8 and 10 + 8 + 7 days of full work.
-  Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
-  CDevelopment* line = Line(1);
+  // The host's router reaches the investment server, and the model the series builds lets the
+  // country's pool handler make each division.
+  CVXServer* savedServer = gpServer;
+  gpServer = new CVXServer;
+  auto* model = new CLandDivisionTemplate;
+  model->type = static_cast<VLTDivisionType>(kInfantry);
+  gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
+  // Items at 10, 10 + 8 and 10 + 8 + 7 days of full work. The series takes an id the divisions'
+  // new ids do not reach.
+  Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f, 0, 900));
   std::vector<int> poolDays;
-  for (int day = 1; day <= 30 && Line(1) != nullptr; ++day) {
-    gPoolRequests.clear();
+  for (int day = 1; day <= 30 && Line(900) != nullptr; ++day) {
+    const int pooled = owner_->m_ForcePool.GetSize();
     ProductionProgress(owner_, 100.0f);
-    if (!gPoolRequests.empty()) {
-      poolDays.push_back(day);
-      // What the pool handler does with the item: one more done, and the line ends with its
-      // last.
-      ++line->m_Done;
-      if (line->IsFullyFinished()) {
-        owner_->m_Developments.Remove(line);
-        delete line;
-      }
-    }
+    if (owner_->m_ForcePool.GetSize() > pooled) poolDays.push_back(day);
   }
   EXPECT_EQ(poolDays, (std::vector<int>{10, 18, 25}));
+  // The pool handler ends the line with its last item.
   EXPECT_TRUE(owner_->m_Developments.IsEmpty());
+  for (auto it = owner_->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  owner_->m_ForcePool.RemoveAll();
+  gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
+  delete model;
+  delete gpServer;
+  gpServer = savedServer;
 }
 
 TEST_F(ProductionServerTest, AHaltedLineWaitsForManpowerAndItsDateMoves) {

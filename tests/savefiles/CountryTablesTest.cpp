@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/Debug.h"
+#include "core/Identity.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
+#include "military/Leader.h"
 #include "military/MilitaryInstall.h"
 #include "savefiles/KeptStatements.h"
-#include "savefiles/SaveLinks.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 #include "tests/country/CountryFixture.h"
@@ -98,36 +99,25 @@ TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {
   EXPECT_EQ(WrittenBytes(positioning.root, 3), "{ transport = 0.2500 } ") << "0.2 is not written";
 }
 
-// A subsystem that fills its entry takes its statements; while it is empty they are kept as
-// read and written back in their place.
-TEST_F(CountryTablesTest, ObjectKeysGoThroughTheirSubsystemsEntryOnceItIsFilled) {
-  CVXCountry& kept = Make(3);
-  ReadBlock("leader = { id = 7 } capital = 5 }",
-            [&](CVXParser& parser) { kept.ParseFields(parser); });
-  TreeHolder keptBlock(kept.GetScript());
-  EXPECT_NE(WrittenBytes(keptBlock.root).find("\n    leader = { id = 7 } \n    team_slots"),
-            std::string::npos);
-  ClearKeptStatements();
-
-  static int read = 0;
-  read = 0;
-  CSaveLinks::CountryKey* leader = CountryKeyEntry(KW_LEADER);
-  ASSERT_NE(leader, nullptr);
-  leader->Read = [](CVXCountry&, CVXParser& parser) {
-    ++read;
-    parser.SkipBlock();
-  };
-  leader->Write = [](const CVXCountry&, CLSList* block) {
-    block->Append(new CLSymbol(KW_LEADER, new CLInteger(read)));
-  };
-  CVXCountry& taken = Make(4);
-  ReadBlock("leader = { id = 7 } leader = { id = 8 } }",
-            [&](CVXParser& parser) { taken.ParseFields(parser); });
-  EXPECT_EQ(read, 2);
-  TreeHolder block(taken.GetScript());
+// A key whose objects exist goes through their reader, and nothing of it is kept; the computer
+// player's file, whose object does not exist, is kept as read and written back in its place.
+TEST_F(CountryTablesTest, ObjectKeysGoThroughTheirReadersOrAreKeptAsRead) {
+  CIdentity::TotalInit(NOID, 0);
+  CVXCountry& country = Make(3);
+  ReadBlock(
+      "ai = \"default.ai\" leader = { id = { type = 6 id = 7 } name = \"Abel\" } "
+      "leader = { id = { type = 6 id = 8 } name = \"Baker\" } capital = 5 }",
+      [&](CVXParser& parser) { country.ParseFields(parser); });
+  EXPECT_EQ(country.m_Leaders.GetSize(), 2);
+  EXPECT_FALSE(HasKeptStatement(KeptCountry(3), KW_LEADER));
+  TreeHolder block(country.GetScript());
   const std::string text = WrittenBytes(block.root);
-  leader->Read = nullptr;
-  leader->Write = nullptr;
-  EXPECT_NE(text.find("\n    leader = 2 \n"), std::string::npos);
-  EXPECT_EQ(text.find("id = 7"), std::string::npos) << "nothing kept";
+  EXPECT_NE(text.find("\n    ai = \"default.ai\" \n    capital = 5 \n"), std::string::npos) << text;
+  EXPECT_LT(text.find("name = \"Abel\""), text.find("name = \"Baker\""));
+  EXPECT_NE(text.find("name = \"Baker\""), std::string::npos);
+  country.m_Leaders.RemoveAll();
+  for (auto it = gGlobal.m_Leaders.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  gGlobal.m_Leaders.RemoveAll();
+  ClearKeptStatements();
+  CIdentity::TotalCleanup();
 }

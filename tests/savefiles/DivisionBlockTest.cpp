@@ -11,7 +11,6 @@
 #include "military/MilitaryInstall.h"
 #include "politics/DomesticPolicy.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
@@ -28,7 +27,6 @@ class DivisionBlocks : public MilitaryFixture {
     MilitaryFixture::SetUp();
     CLexer::InitTokens();
     savedScript_ = gScriptLinks;
-    savedSave_ = gSaveLinks;
     InstallSaveLinks();
     CIdentity::TotalInit(NOID, 0);
     gGlobal.m_pScenarioInformation = &header_;
@@ -65,7 +63,6 @@ class DivisionBlocks : public MilitaryFixture {
     read_.clear();
     gGlobal.m_pScenarioInformation = nullptr;
     gScriptLinks = savedScript_;
-    gSaveLinks = savedSave_;
     MilitaryFixture::TearDown();
     CIdentity::TotalCleanup();
   }
@@ -125,7 +122,6 @@ class DivisionBlocks : public MilitaryFixture {
  private:
   std::vector<CDivision*> read_;
   CScriptLinks savedScript_;
-  CSaveLinks savedSave_;
 };
 
 }  // namespace

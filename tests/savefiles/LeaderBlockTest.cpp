@@ -174,7 +174,7 @@ TEST_F(LeaderBlocks, AStolenLeaderChangesCountryUnlessHeCommands) {
   spain.m_Leaders.AddTail(&free);
   CVXLeader& commanding = TableLeader(611, "Commanding");
   commanding.SetCountry(&spain);
-  SavedArmy army;
+  CVXLandUnit army;
   army.SetCountry(&spain);
   army.AddLeader(commanding.GetID());
   ReadCountryStatements("steal_leader = 610 steal_leader = 611 steal_leader = 999 ", *owner_);
@@ -225,7 +225,7 @@ TEST_F(LeaderBlocks, TheWorldsLeadersAreHandedOutOnceAndNotWhenTheyCommand) {
   free.country = kPortugal;
   CVXLeader& commanding = TableLeader(641, "Commanding");
   commanding.country = kPortugal;
-  SavedArmy army;
+  CVXLandUnit army;
   army.SetCountry(nullptr);
   army.SetCommander(&commanding);
   commanding.SetUnit(&army);

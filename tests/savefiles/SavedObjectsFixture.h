@@ -1,9 +1,10 @@
 #pragma once
 // A world for the leader and unit block tests: a few countries and the province slots, the id
-// registries afresh, blocks read from text and written back as text, and unit kinds made for
-// the test that fill the kinds' entries of the saved-game code.
+// registries afresh, and blocks read from text into the game's own objects and written back as
+// text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -13,54 +14,19 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "map/MapTypes.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
-#include "savefiles/SaveLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "session/timer.h"
 #include "tests/military/MilitaryFixture.h"
 #include "tests/script/TreeReader.h"
-
-// A unit kind as far as its block needs it: what it carries and who carries it.
-template <int Kind>
-class SavedUnit : public CVXUnit {
- public:
-  int ParseFields(CVXParser& parser) override { return ReadUnitBlock(*this, parser); }
-  bool isLandUnit() const override { return Kind == 0; }
-  bool isNavalUnit() const override { return Kind == 1; }
-  bool isAirUnit() const override { return Kind == 2; }
-  float GetMaintenanceCost() override { return 0.0f; }
-  void SetTechSpriteLevel() override {}
-  float GetPower() override { return 0.0f; }
-  float GetInternalUnitSize() const override { return 0.0f; }
-  float GetInternalTotalSize() const override { return 0.0f; }
-
-  CList<CVXUnit*> aboard;
-  CVXUnit* carrier = nullptr;
-  int placedIn = -1;
-  int pathsStarted = 0;
-};
-using SavedArmy = SavedUnit<0>;
-using SavedFleet = SavedUnit<1>;
-using SavedAir = SavedUnit<2>;
-
-inline CList<CVXUnit*>& AboardOf(CVXUnit& unit) {
-  if (auto* fleet = dynamic_cast<SavedFleet*>(&unit)) return fleet->aboard;
-  return dynamic_cast<SavedAir&>(unit).aboard;
-}
-
-template <class Call>
-void WithKind(const CVXUnit& unit, Call call) {
-  if (auto* army = dynamic_cast<const SavedArmy*>(&unit))
-    return call(*const_cast<SavedArmy*>(army));
-  if (auto* fleet = dynamic_cast<const SavedFleet*>(&unit))
-    return call(*const_cast<SavedFleet*>(fleet));
-  call(*const_cast<SavedAir*>(dynamic_cast<const SavedAir*>(&unit)));
-}
 
 class SavedObjects : public MilitaryFixture {
  protected:
@@ -71,7 +37,6 @@ class SavedObjects : public MilitaryFixture {
     MilitaryFixture::SetUp();
     CLexer::InitTokens();
     savedScript_ = gScriptLinks;
-    savedSave_ = gSaveLinks;
     CIdentity::TotalInit(NOID, 0);
     InstallSaveLinks();
     gGlobal.m_pScenarioInformation = &header_;
@@ -89,7 +54,13 @@ class SavedObjects : public MilitaryFixture {
       country->m_Units.RemoveAll();
       country->m_Leaders.RemoveAll();
     }
-    std::set<CVXUnit*> all(units_.begin(), units_.end());
+    std::set<CVXUnit*> set(units_.begin(), units_.end());
+    std::vector<CVXUnit*> all(set.begin(), set.end());
+    // An air unit takes the armies it carries down with it: those go first.
+    std::stable_partition(all.begin(), all.end(), [](CVXUnit* unit) {
+      auto* army = dynamic_cast<CVXLandUnit*>(unit);
+      return army != nullptr && army->carryingAir != nullptr;
+    });
     for (CVXUnit* unit : all) delete unit;
     units_.clear();
     for (auto it = gGlobal.m_Leaders.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
@@ -101,38 +72,8 @@ class SavedObjects : public MilitaryFixture {
     gpTimer = nullptr;
     gGlobal.m_pScenarioInformation = nullptr;
     gScriptLinks = savedScript_;
-    gSaveLinks = savedSave_;
     MilitaryFixture::TearDown();
     CIdentity::TotalCleanup();
-  }
-
-  // The kinds' entries as the test kinds answer them.
-  static void FillUnitKinds() {
-    CSaveLinks::UnitKinds& k = gSaveLinks.unitKinds;
-    // Only the test kinds' answers: the statements of a kind are kept as read.
-    k = CSaveLinks::UnitKinds{};
-    k.New = [](int kind) -> CVXUnit* {
-      if (kind == 1) return new SavedFleet;
-      if (kind == 2) return new SavedAir;
-      return new SavedArmy;
-    };
-    k.Load = [](CVXUnit& carrier, CVXUnit& cargo) {
-      AboardOf(carrier).AddTail(&cargo);
-      WithKind(cargo, [&](auto& unit) { unit.carrier = &carrier; });
-    };
-    k.Cargo = [](const CVXUnit& carrier, CList<CVXUnit*>& out) {
-      auto& list = AboardOf(const_cast<CVXUnit&>(carrier));
-      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) out.AddTail(it.Get());
-    };
-    k.IsAboard = [](const CVXUnit& unit) {
-      bool aboard = false;
-      WithKind(unit, [&](auto& u) { aboard = u.carrier != nullptr; });
-      return aboard;
-    };
-    k.Place = [](CVXUnit& unit, int province) {
-      WithKind(unit, [&](auto& u) { u.placedIn = province; });
-    };
-    k.StartPath = [](CVXUnit& unit, bool) { WithKind(unit, [](auto& u) { ++u.pathsStarted; }); };
   }
 
   // The game's date: the first hour of the year.
@@ -160,7 +101,7 @@ class SavedObjects : public MilitaryFixture {
     units_.push_back(unit);
     unit->SetCountry(country ? country : owner_);
     CVXParser& parser = Parser(body);
-    lastAnswer_ = unit->ParseFields(parser);
+    lastAnswer_ = ReadUnitBlock(*unit, parser);
     // As the country block's reader does after the block.
     unit->SetNotUnderDevelopment();
     return *unit;
@@ -219,5 +160,4 @@ class SavedObjects : public MilitaryFixture {
  private:
   std::vector<std::unique_ptr<CVXParser>> parsers_;
   CScriptLinks savedScript_;
-  CSaveLinks savedSave_;
 };

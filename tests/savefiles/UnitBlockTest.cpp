@@ -8,11 +8,6 @@ namespace {
 
 class UnitBlocks : public SavedObjects {
  protected:
-  void SetUp() override {
-    SavedObjects::SetUp();
-    FillUnitKinds();
-  }
-
   template <class Kind>
   std::string ReadBack(const std::string& text) {
     Kind& unit = ReadUnit<Kind>(Body(text));
@@ -23,11 +18,12 @@ class UnitBlocks : public SavedObjects {
 constexpr const char* kMission =
     "mission = { type = none target = 0 percentage = 0.0000 night = yes day = yes } "
     "date = { year = 1936 month = january day = 0 hour = 0 } ";
+constexpr const char* kAttack = "attack = { year = 1936 month = january day = 0 hour = 0 } ";
 
 }  // namespace
 
 TEST_F(UnitBlocks, AnArmyWritesTheCommonPartThenItsOwn) {
-  SavedArmy& army = ReadUnit<SavedArmy>(
+  CVXLandUnit& army = ReadUnit<CVXLandUnit>(
       std::string("id = { type = 4712 id = 900 } name = \"1st Army\" location = 12 prevprov = 11 "
                   "home = 10 base = 30 ") +
       kMission +
@@ -39,15 +35,15 @@ TEST_F(UnitBlocks, AnArmyWritesTheCommonPartThenItsOwn) {
   Make(kSpain);
   EXPECT_EQ(army.GetID(), CVXID(4712, 900));
   EXPECT_EQ(army.GetLocation(), 12);
-  EXPECT_EQ(army.placedIn, 12);
+  EXPECT_TRUE(P(12).GetUnitList().Contains(&army));
   EXPECT_EQ(army.GetBase(), 0) << "an army takes no base";
   EXPECT_EQ(army.path.GetSize(), 2);
   EXPECT_TRUE(army.isRetreating);
-  EXPECT_EQ(army.pathsStarted, 1);
+  EXPECT_TRUE(army.stateFunction == &CVXUnit::MoveUpdateState) << "its path is under way";
   EXPECT_EQ(army.originalOwner, kSpain);
   EXPECT_EQ(army.pendingOwnerId, kSpain);
-  // What the unit object does not hold (morale, paratrooper, the army's own statements) is
-  // written back in its place.
+  // The statements of the army's kind (morale, paratrooper, its own) are written in their
+  // places.
   EXPECT_EQ(Written(UnitScript(army)),
             std::string("{ id = { type = 4712 id = 900 } name = \"1st Army\" location = 12 "
                         "prevprov = 11 home = 10 ") +
@@ -68,7 +64,7 @@ TEST_F(UnitBlocks, AnArmyWritesTheCommonPartThenItsOwn) {
 TEST_F(UnitBlocks, HandWrittenBlocksReadBackToTheSameText) {
   const std::string army =
       std::string("{ id = { type = 4712 id = 910 } name = \"Army\" location = 3 ") + kMission +
-      "development = no leader = { id = { type = 6 id = 77 } name = \"Gen\" "
+      "development = no morale = 0.0000 leader = { id = { type = 6 id = 77 } name = \"Gen\" "
       "picture = \"gfx\\g.bmp\" category = general rank = 2 rank_year = 1990 rank_year = 1990 "
       "rank_year = 1990 rank_year = 1930 max_skill = 3 startyear = 1930 endyear = 1950 "
       "skill = 1 experience = 10.0000 } division = { id = { type = 4712 id = 911 } "
@@ -81,48 +77,54 @@ TEST_F(UnitBlocks, HandWrittenBlocksReadBackToTheSameText) {
       "speed_cap_art = 0.0000 speed_cap_eng = 0.0000 speed_cap_aa = 0.0000 "
       "speed_cap_at = 0.0000 } dig_in = 0.0000 "
       "attack = { year = 1936 month = january day = 0 hour = 0 } }";
-  EXPECT_EQ(ReadBack<SavedArmy>(army), army);
+  EXPECT_EQ(ReadBack<CVXLandUnit>(army), army);
+  // What a carrier holds stands off the map: its location is none.
   const std::string fleet = std::string(
                                 "{ id = { type = 4712 id = 920 } name = \"Fleet\" "
                                 "location = 4 base = 4 ") +
                             kMission +
-                            "development = no patrol = yes landunit = { id = { type = 4712 "
-                            "id = 921 } name = \"Aboard\" location = 4 " +
-                            kMission +
-                            "development = no dig_in = 1.0000 } airunit = { id = { type = 4712 "
-                            "id = 922 } name = \"Wing\" location = 4 base = 4 " +
-                            kMission + "development = no } }";
-  EXPECT_EQ(ReadBack<SavedFleet>(fleet), fleet);
+                            "development = no morale = 0.0000 patrol = yes landunit = { id = { "
+                            "type = 4712 id = 921 } name = \"Aboard\" location = 0 " +
+                            kMission + "development = no morale = 0.0000 dig_in = 1.0000 " +
+                            kAttack +
+                            "} airunit = { id = { type = 4712 id = 922 } "
+                            "name = \"Wing\" location = 0 base = 4 " +
+                            kMission + "development = no morale = 0.0000 } }";
+  EXPECT_EQ(ReadBack<CVXNavalUnit>(fleet), fleet);
   const std::string air = std::string(
                               "{ id = { type = 4712 id = 930 } name = \"Air\" "
                               "location = 5 base = 5 ") +
                           kMission +
-                          "development = no landunit = { id = { type = 4712 id = 931 } "
-                          "name = \"Paras\" location = 5 " +
-                          kMission + "development = no paratrooper = yes } }";
-  EXPECT_EQ(ReadBack<SavedAir>(air), air);
+                          "development = no morale = 0.0000 landunit = { id = { type = 4712 "
+                          "id = 931 } name = \"Paras\" location = 0 " +
+                          kMission + "development = no morale = 0.0000 paratrooper = yes " +
+                          "dig_in = 0.0000 " + kAttack + "} }";
+  EXPECT_EQ(ReadBack<CVXAirUnit>(air), air);
 }
 
 TEST_F(UnitBlocks, CarriedUnitsAreMadeForTheCarriersCountryAndLoadedAboard) {
-  SavedFleet& fleet = ReadUnit<SavedFleet>(
+  CVXNavalUnit& fleet = ReadUnit<CVXNavalUnit>(
       "id = { type = 4712 id = 940 } name = \"Fleet\" location = 4 "
       "landunit = { id = { type = 4712 id = 941 } name = \"Allied\" location = 4 "
       "owner = \"SPA\" } airunit = { name = \"Wing\" } transports = 6 port = { year = 1936 } }");
-  ASSERT_EQ(fleet.aboard.GetSize(), 2);
-  CVXUnit* allied = fleet.aboard.Head().Get();
+  ASSERT_EQ(fleet.carriedLand.GetSize(), 1);
+  ASSERT_EQ(fleet.carriedAir.GetSize(), 1);
+  CVXUnit* allied = fleet.carriedLand.Head().Get();
   EXPECT_EQ(allied->GetCountry(), owner_) << "made for the fleet's country";
   EXPECT_EQ(allied->pendingOwnerId, kSpain) << "and handed back when served";
   EXPECT_FALSE(allied->isUnderDevelopment);
   EXPECT_TRUE(owner_->m_Units.Contains(allied));
   const std::string text = Written(UnitScript(fleet));
   EXPECT_EQ(text.find(" port ="), std::string::npos) << "read and discarded";
-  EXPECT_NE(text.find("transports = 6"), std::string::npos) << "kept while the fleet has none";
+  EXPECT_FLOAT_EQ(fleet.transports, 6.0f);
+  EXPECT_EQ(text.find("transports"), std::string::npos) << "a scenario's, never written";
   // An allied army aboard is written with its owner set to its own country.
   CVXCountry& spain = Make(kSpain);
   allied->pendingOwnerId = 0;
   allied->SetCountry(&spain);
   const std::string again = Written(UnitScript(fleet));
-  EXPECT_NE(again.find("development = no owner = \"SPA\""), std::string::npos) << again;
+  EXPECT_NE(again.find("development = no morale = 0.0000 owner = \"SPA\""), std::string::npos)
+      << again;
 }
 
 TEST_F(UnitBlocks, ALeaderBlockNamingAnExistingLeaderMakesHimTheCommander) {
@@ -131,15 +133,15 @@ TEST_F(UnitBlocks, ALeaderBlockNamingAnExistingLeaderMakesHimTheCommander) {
   existing->SetName("Existing");
   gGlobal.m_Leaders.AddTail(existing);
   const int before = CVXLeader::GetLiveCount();
-  SavedArmy& army =
-      ReadUnit<SavedArmy>("leader = { id = { type = 6 id = 950 } skill = 4 } name = \"Led\" }");
+  CVXLandUnit& army =
+      ReadUnit<CVXLandUnit>("leader = { id = { type = 6 id = 950 } skill = 4 } name = \"Led\" }");
   EXPECT_EQ(army.GetOwnCommander(), existing);
   EXPECT_EQ(existing->GetUnit(), &army);
   EXPECT_EQ(existing->skill, 4);
   // The army's own placeholder is the one leader more: the fresh one was dropped.
   EXPECT_EQ(CVXLeader::GetLiveCount(), before + 1);
   // A fresh leader of a block becomes the commander under his own registered id.
-  SavedArmy& other = ReadUnit<SavedArmy>("leader = { name = \"New\" } }");
+  CVXLandUnit& other = ReadUnit<CVXLandUnit>("leader = { name = \"New\" } }");
   ASSERT_NE(other.GetOwnCommander(), nullptr);
   EXPECT_EQ(CVXLeader::GetLeader(other.GetOwnCommander()->GetID()), other.GetOwnCommander());
   EXPECT_EQ(other.GetOwnCommander()->GetCountry(), owner_);
@@ -153,36 +155,36 @@ TEST_F(UnitBlocks, MissingLeadersAndBasesAreLeftOut) {
   auto* taken = new CVXLeader;
   taken->Create(CVXID(ID_LEADER, 961));
   gGlobal.m_Leaders.AddTail(taken);
-  ReadUnit<SavedArmy>("leader = 961 }");
+  ReadUnit<CVXLandUnit>("leader = 961 }");
   const struct {
     const char* body;
   } cases[] = {{"leader = 999 }"}, {"leader = 960 }"}, {"leader = 961 }"}};
   for (const auto& c : cases)
-    EXPECT_EQ(ReadUnit<SavedArmy>(c.body).GetOwnCommander(), nullptr) << c.body;
-  EXPECT_EQ(ReadUnit<SavedAir>("base = 99999 }").GetBase(), 0);
-  EXPECT_EQ(ReadUnit<SavedAir>("base = 7 }").GetBase(), 7);
+    EXPECT_EQ(ReadUnit<CVXLandUnit>(c.body).GetOwnCommander(), nullptr) << c.body;
+  EXPECT_EQ(ReadUnit<CVXAirUnit>("base = 99999 }").GetBase(), 0);
+  EXPECT_EQ(ReadUnit<CVXAirUnit>("base = 7 }").GetBase(), 7);
 }
 
 TEST_F(UnitBlocks, TheLocationOffTheMapIsTheCapital) {
   owner_->m_Capital = 8;
   P(20).SetOffMap(true);
-  EXPECT_EQ(ReadUnit<SavedArmy>("location = 20 }").GetLocation(), 8);
-  EXPECT_EQ(ReadUnit<SavedArmy>("location = 21 }").GetLocation(), 21);
-  EXPECT_EQ(ReadUnit<SavedArmy>("location = 99999 }").GetLocation(), 8);
-  EXPECT_EQ(ReadUnit<SavedArmy>("name = \"x\" }").GetLocation(), 0);
+  EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 20 }").GetLocation(), 8);
+  EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 21 }").GetLocation(), 21);
+  EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 99999 }").GetLocation(), 8);
+  EXPECT_EQ(ReadUnit<CVXLandUnit>("name = \"x\" }").GetLocation(), 0);
 }
 
 TEST_F(UnitBlocks, AnEmptyPathWritesNoMovement) {
-  SavedArmy& army = ReadUnit<SavedArmy>("retreat = yes }");
+  CVXLandUnit& army = ReadUnit<CVXLandUnit>("retreat = yes }");
   const std::string text = Written(UnitScript(army));
   for (const char* absent : {"movetime", "movement", "retreat", "base", "control", "owner"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
-  EXPECT_EQ(army.pathsStarted, 0);
+  EXPECT_FALSE(army.stateFunction == &CVXUnit::MoveUpdateState) << "no path is under way";
   EXPECT_NE(army.GetID(), NOID) << "a block without id gives a new one";
 }
 
 TEST_F(UnitBlocks, BadBlocksAreRefusedWithAClearError) {
-  ReadUnit<SavedArmy>("id = { type = 4712 id = 970 } }");
+  ReadUnit<CVXLandUnit>("id = { type = 4712 id = 970 } }");
   const struct {
     const char* body;
     const char* reason;
@@ -193,19 +195,19 @@ TEST_F(UnitBlocks, BadBlocksAreRefusedWithAClearError) {
       {"movement = { 5 99999 } }", "path through no province"},
   };
   for (const auto& c : cases)
-    EXPECT_NE(RefusalOf([&] { ReadUnit<SavedArmy>(c.body); }).find(c.reason), std::string::npos)
+    EXPECT_NE(RefusalOf([&] { ReadUnit<CVXLandUnit>(c.body); }).find(c.reason), std::string::npos)
         << c.body;
-  EXPECT_NE(RefusalOf([&] { ReadUnit<SavedFleet>("landunit = 4 }"); }).find("No left curly"),
+  EXPECT_NE(RefusalOf([&] { ReadUnit<CVXNavalUnit>("landunit = 4 }"); }).find("No left curly"),
             std::string::npos);
-  ReadUnit<SavedArmy>("movement = 5 }");
+  ReadUnit<CVXLandUnit>("movement = 5 }");
   EXPECT_EQ(lastAnswer_, -2) << "a malformed path";
   // More units aboard than any fleet carries: a damaged file.
   std::string many;
   for (int n = 0; n <= 200; ++n) many += "landunit = { } ";
-  EXPECT_NE(RefusalOf([&] { ReadUnit<SavedFleet>(many + "}"); }).find("Too many units aboard"),
+  EXPECT_NE(RefusalOf([&] { ReadUnit<CVXNavalUnit>(many + "}"); }).find("Too many units aboard"),
             std::string::npos);
   // Unknown keys pass, a block value whole.
-  SavedArmy& army = ReadUnit<SavedArmy>("frobnicate = { name = \"no\" } name = \"yes\" }");
+  CVXLandUnit& army = ReadUnit<CVXLandUnit>("frobnicate = { name = \"no\" } name = \"yes\" }");
   EXPECT_STREQ(army.GetName(), "yes");
 }
 
@@ -227,14 +229,6 @@ TEST_F(UnitBlocks, TheCountrysUnitsSkipTheCarriedAndKeepTheirOrder) {
   EXPECT_EQ(text.find("name = \"Aboard\"", text.find("name = \"Aboard\"") + 1), std::string::npos);
   EXPECT_LT(aboard, army);
   EXPECT_LT(army, text.find("airunit = {"));
-}
-
-TEST_F(UnitBlocks, WithoutTheKindsTheCountrysUnitsAreKeptAsRead) {
-  gSaveLinks.unitKinds = CSaveLinks::UnitKinds{};
-  ReadCountryStatements("landunit = { name = \"Kept\" dig_in = 3 } ", *owner_);
-  EXPECT_TRUE(owner_->m_Units.IsEmpty());
-  EXPECT_EQ(WrittenKeys(*owner_, {KW_LANDUNIT, KW_NAVALUNIT, KW_AIRUNIT}),
-            "{ landunit = { name = \"Kept\" dig_in = 3 } }");
 }
 
 TEST_F(UnitBlocks, ConvoysAreReadIntoTheCountryAndBounded) {
