@@ -416,8 +416,8 @@ CVXDevelopmentEvent* Development(const CVXCountry& country, const CVXID& id, int
 
 int CVXCountry::StartProvinceDevelopment(const CVXID& id, int project, int location, int size,
                                          int days, float cost, float manpower) {
-  // A building goes up only in a province this country owns or holds.
-  if (!IsOwning(location) && !IsControlling(location))
+  // A building goes up only in a province this country owns or holds, or in none (location 0).
+  if (location != 0 && !IsOwning(location) && !IsControlling(location))
     return Refuse(*this, "StartProvinceDevelopment");
   return ProcessToHostEvent(Development(*this, id, project, 0, location, "", 255, 255,
                                         size < 1 ? 1 : size, days, cost, manpower, 2));

@@ -10,7 +10,6 @@
 #include "country/CountryDB.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "map/MapLinks.h"
 #include "politics/Diplomacy.h"
 #include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
@@ -178,7 +177,6 @@ void InstallCountryLinks() {
   gSessionLinks.CountryName = &CountryName;
   gSessionLinks.GetResource = &GetResource;
   gSessionLinks.AddResource = &AddResource;
-  gMapLinks.LocalCountry = &LocalCountry;
   gCountryLinks.LocalCountry = [] { return std::max(0, LocalCountry()); };
   gSessionLinks.ResetDailyFlows = &ResetDailyFlows;
   gSessionLinks.AddTradeFlow = &AddTradeFlow;

@@ -5,21 +5,21 @@
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/Mission.h"
+#include "politics/Convoy.h"
+#include "politics/Development.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
 #include "session/Difficulty.h"
+#include "session/EventClasses.h"
 #include "session/Global.h"
+#include "session/event.h"
 
 namespace MapCountry {
 
 namespace {
 const CVXDipRelation* Relation(const CVXCountry& c, int id) {
   return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(id) : nullptr;
-}
-
-// A policy value of a subsystem not running yet: reported, and taken as the neutral factor.
-float Policy(const CVXCountry& c, int which) {
-  return gMapLinks.PolicyModifier ? gMapLinks.PolicyModifier(c, which)
-                                  : (ReportNotBuilt("PolicyModifier"), 1.0f);
 }
 }  // namespace
 
@@ -99,8 +99,8 @@ float TotalIC(CVXCountry& c) { return static_cast<float>(c.GetTotalIC()); }
 int ConvoyPortBonus(CVXCountry& c, int province) {
   int bonus = 0;
   for (auto it = c.m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
-    if (MAP_LINK(ConvoyStart, -1, *it) == province) bonus += 250;
-    if (MAP_LINK(ConvoyEnd, -1, *it) == province) bonus += 50;
+    if ((*it)->m_Start == province) bonus += 250;
+    if ((*it)->m_End == province) bonus += 50;
   }
   return bonus;
 }
@@ -113,10 +113,19 @@ void UpdateAlliedAreas() {
 }
 
 float Dissent(const CVXCountry& c) { return c.m_Dissent; }
-float ResourceProdMod(const CVXCountry& c) { return Policy(c, 0); }
-float OccupiedDissentMod(const CVXCountry& c) { return Policy(c, 1); }
-float NationalDissentMod(const CVXCountry& c) { return Policy(c, 2); }
-float PartisanRiskMod(const CVXCountry& c) { return Policy(c, 3); }
+// A country without a domestic policy takes the neutral factor.
+float ResourceProdMod(const CVXCountry& c) {
+  return c.m_pDomesticPolicy ? c.m_pDomesticPolicy->GetResourceProdMod() : 1.0f;
+}
+float OccupiedDissentMod(const CVXCountry& c) {
+  return c.m_pDomesticPolicy ? c.m_pDomesticPolicy->GetOccupiedDissentMod() : 1.0f;
+}
+float NationalDissentMod(const CVXCountry& c) {
+  return c.m_pDomesticPolicy ? c.m_pDomesticPolicy->GetNationalDissentMod() : 1.0f;
+}
+float PartisanRiskMod(const CVXCountry& c) {
+  return c.m_pDomesticPolicy ? c.m_pDomesticPolicy->GetPartisanRiskMod() : 1.0f;
+}
 float IndustrialMod(const CVXCountry& c) { return c.m_IndustrialModifier; }
 float PeacetimeICMod(const CVXCountry& c) { return c.m_PeacetimeICMod; }
 
@@ -126,7 +135,7 @@ float DifficultyMod(CVXCountry& c) {
   return CDifficulty::GetDiffMod(c.GetCountryID(), DIFF_RESOURCES);
 }
 float AntiPartisanFactor(const CVXCountry& c) {
-  return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN];
+  return c.m_MissionEfficiency[MISSION_ANTI_PARTISAN_DUTY];
 }
 float AttritionMod(const CVXCountry& c) { return c.m_AttritionMod; }
 float AAEfficiency(const CVXCountry& c) { return c.m_AAEfficiency; }
@@ -149,10 +158,18 @@ void AddStock(CVXCountry& c, int resource, float amount) {
 const char* Name(const CVXCountry& c) { return c.GetName(); }
 bool IsLocal(const CVXCountry& c) { return c.IsLocal(); }
 void CancelProvinceDevelopments(CVXCountry& c, int province) {
-  MAP_LINK_VOID(CancelProvinceDevelopments, c, province);
+  for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    const CDevelopment* line = *it;
+    if (!line->IsProvinceDev() || line->m_Location != province) continue;
+    auto* cancel = new CVXIdentityEvent(_CVXEVT_CANCEL_DEVELOPMENT_, INVESTMENT_SERVER);
+    cancel->GetBlock()->object = line->GetID();
+    cancel->GetBlock()->value = 0;
+    PostLocalEvent(cancel);
+  }
 }
 void StartProvinceDevelopment(CVXCountry& c, int kind, int size) {
-  MAP_LINK_VOID(StartProvinceDevelopment, c, kind, size);
+  // A series of its own, tied to no province, ready in 30 days at no cost.
+  c.StartProvinceDevelopment(CVXDynamicObject::GetUniqueDynamicID(), kind, 0, size, 30, 0.0f, 0.0f);
 }
 
 }  // namespace MapCountry

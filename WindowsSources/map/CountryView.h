@@ -75,7 +75,8 @@ float Stock(const CVXCountry& c, int resource);
 void AddStock(CVXCountry& c, int resource, float amount);
 const char* Name(const CVXCountry& c);
 bool IsLocal(const CVXCountry& c);
-// Production lines of the country that build a building in the province: their ids.
+// Every production line of the country that builds a building in the province is cancelled: a
+// local cancel event to the investment server for each.
 void CancelProvinceDevelopments(CVXCountry& c, int province);
 // Orders a building anew (host): the nuclear reactor or rocket test site of a taken province.
 void StartProvinceDevelopment(CVXCountry& c, int kind, int size);

@@ -6,6 +6,7 @@
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
+#include "military/Unit.h"
 
 CList<CVXSeaArea*> CVXOwnerArea::_SeaList;
 CList<CVXLakeArea*> CVXOwnerArea::_LakeList;
@@ -307,7 +308,7 @@ float CVXLandArea::GetFriendlySupplyNeed() {
   int divisions = 0;
   for (auto it = _Provinces.Head(); !it.IsNone(); it = it.Next()) {
     CList<CVXUnit*>& units = (*it)->GetUnitList();
-    for (auto u = units.Head(); !u.IsNone(); u = u.Next()) divisions += MAP_LINK(UnitSize, 0, *u);
+    for (auto u = units.Head(); !u.IsNone(); u = u.Next()) divisions += (*u)->GetSize();
   }
   _SupplyNeed = static_cast<float>(divisions);
   _SupplyDate = today;

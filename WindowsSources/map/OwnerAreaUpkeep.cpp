@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/CountryView.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/PathLinks.h"
 #include "map/Province.h"

@@ -10,6 +10,8 @@
 #include "map/PathLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "session/Global.h"
 
 float LANDPATH_PROV_WEIGHT = 0.012f;
@@ -63,10 +65,8 @@ void ResetFields(CProvince& p) {
   p._TransportScratch = 0;
 }
 
-CVXCountry* OwnerOf(CVXUnit* unit) { return unit ? MAP_LINK(UnitOwner, nullptr, unit) : nullptr; }
+CVXCountry* OwnerOf(CVXUnit* unit) { return unit ? unit->GetCountry() : nullptr; }
 int Id(const CVXCountry* c) { return c ? c->GetCountryID() : -1; }
-bool IsKind(CVXUnit* unit, int kind) { return unit && MAP_LINK(UnitKind, -1, unit) == kind; }
-bool Retreating(CVXUnit* unit) { return MAP_LINK(UnitWithdrawing, false, unit); }
 
 // The controller of p is an enemy (a friend) of the country; a province without controller is
 // neither.
@@ -78,17 +78,13 @@ bool FriendOf(const CVXCountry* c, const CProvince& p) {
 }
 
 // The unit's access; without a unit nothing restricts the search.
-bool Accessible(CVXUnit* unit, CProvince& p) {
-  return unit == nullptr || MAP_LINK(UnitHaveAccess, false, unit, p);
-}
+bool Accessible(CVXUnit* unit, CProvince& p) { return unit == nullptr || unit->HaveAccess(p); }
 
 bool IsOcean(const CProvince& p) { return p.GetTerrain() == TERRAIN_OCEAN; }
 bool HasPort(const CProvince& p) { return p.HasPort(); }
 
 float Speed(CVXUnit* unit, CProvince& p) {
-  float speed = gPathLinks.MovementSpeed ? gPathLinks.MovementSpeed(unit, p)
-                                         : (ReportNotBuilt("MovementSpeed"), 1.0f);
-  return std::max(speed, kDivisorFloor);
+  return std::max(unit->GetMovementSpeed(p), kDivisorFloor);
 }
 
 float Efficiency(const CVXCountry* c, int mission) {
@@ -197,30 +193,28 @@ bool CVXPath::IsValidTarget(CVXUnit* unit, CProvince&, CProvince& current, CProv
   if (&next == current._pPathPrevious) return false;
   // The border pseudo-provinces are never part of a route.
   if (next.GetNumber() <= 0 || next.GetNumber() >= PROVINCE_ROWS || next.IsOffMap()) return false;
-  if (link.crossing == CROSSING_IMPASSABLE && IsKind(unit, MAP_UNIT_LAND)) return false;
+  if (link.crossing == CROSSING_IMPASSABLE && UnitIsLand(unit)) return false;
   CVXCountry* owner = OwnerOf(unit);
   if (unit != nullptr && link.guard >= 1 && link.guard < PROVINCE_ROWS) {
     CProvince* guard = CProvince::GetProvince(link.guard);
     if (link.crossing == CROSSING_RIVER || link.crossing == CROSSING_SEA) {
       for (auto it = guard->GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
         CVXUnit* u = *it;
-        if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL || Retreating(u)) continue;
-        CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
+        if (!UnitIsNaval(u) || u->isRetreating) continue;
+        CVXCountry* other = u->GetCountry();
         if (owner == nullptr || other == nullptr || !owner->IsEnemy(other->GetCountryID()))
           continue;
-        const int transports = gPathLinks.TransportUnitSize
-                                   ? gPathLinks.TransportUnitSize(u)
-                                   : (ReportNotBuilt("TransportUnitSize"), 0);
-        if (MAP_LINK(UnitSize, 0, u) > transports) return false;
+        const auto* fleet = dynamic_cast<const CVXNavalUnit*>(u);
+        const int transports = fleet ? fleet->GetTransportUnitSize() : 0;
+        if (u->GetSize() > transports) return false;
       }
     } else if (link.crossing == CROSSING_CANAL) {
       if (EnemyOf(owner, *guard)) return false;
       for (auto it = guard->GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
         CVXUnit* u = *it;
-        if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_LAND || Retreating(u)) continue;
-        CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
-        if (owner && other && owner->IsEnemy(other->GetCountryID()) &&
-            MAP_LINK(UnitSize, 0, u) >= 1)
+        if (!UnitIsLand(u) || u->isRetreating) continue;
+        CVXCountry* other = u->GetCountry();
+        if (owner && other && owner->IsEnemy(other->GetCountryID()) && u->GetSize() >= 1)
           return false;
       }
     }
@@ -245,13 +239,11 @@ float CVXPath::TerrainStepCost(CProvince& next, const Adjacent& link, float rive
 }
 
 float CVXPath::EnemySurcharge(CVXUnit* unit, CProvince& next) {
-  if (!IsKind(unit, MAP_UNIT_LAND) || !EnemyOf(OwnerOf(unit), next)) return 0.0f;
+  if (!UnitIsLand(unit) || !EnemyOf(OwnerOf(unit), next)) return 0.0f;
   float c = 0.1f;
   if (next.IsViewable()) {
-    const bool attackable = gPathLinks.HasAttackableEnemiesIn
-                                ? gPathLinks.HasAttackableEnemiesIn(unit, next)
-                                : (ReportNotBuilt("HasAttackableEnemiesIn"), false);
-    if (attackable) c += 10.0f;
+    const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+    if (army && army->HasAttackableEnemiesIn(next)) c += 10.0f;
   }
   return c;
 }
@@ -310,9 +302,7 @@ bool CVXSafeLandPath::IsValidTarget(CVXUnit* unit, CProvince& target, CProvince&
                                     CProvince& next, Adjacent& link) {
   if (!CVXLandPath::IsValidTarget(unit, target, current, next, link)) return false;
   if (&next == &target) return true;
-  if (unit &&
-      (gPathLinks.IsExiled ? gPathLinks.IsExiled(unit) : (ReportNotBuilt("IsExiled"), false)))
-    return true;
+  if (unit && unit->isExiled) return true;
   return !next.HasEnemyUnits(Id(OwnerOf(unit)));
 }
 
@@ -481,10 +471,10 @@ float CVXConvoyPath::CalcCost(CVXUnit*, CProvince&, CProvince& next, Adjacent&) 
   CVXCountry* routed = CVXCountry::Get(m_Country);
   for (auto it = next.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* u = *it;
-    if (MAP_LINK(UnitKind, -1, u) != MAP_UNIT_NAVAL) continue;
-    CVXCountry* other = MAP_LINK(UnitOwner, nullptr, u);
+    if (!UnitIsNaval(u)) continue;
+    CVXCountry* other = u->GetCountry();
     if (routed == nullptr || other == nullptr || !routed->IsEnemy(other->GetCountryID())) continue;
-    if (MAP_LINK(UnitMission, -1, u) == 21) c += static_cast<float>(MAP_LINK(UnitSize, 0, u));
+    if (u->GetMission().type == MISSION_CONVOY_RAIDING) c += static_cast<float>(u->GetSize());
   }
   if (const CDate* today = MapGameDate()) {
     const int since = DayCount(*today) - DayCount(next.GetConvoyDate());
@@ -508,9 +498,7 @@ bool CVXFriendlySeaPath::IsTargetReached(CVXUnit*, CProvince&, CProvince& curren
 int CVXPath::CalcAttrition(CVXUnit& unit) {
   int total = 0;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
-    const float value = gPathLinks.AttritionValue ? gPathLinks.AttritionValue(&unit, *it)
-                                                  : (ReportNotBuilt("AttritionValue"), 0.0f);
-    total = Hours(static_cast<float>(total) + value);
+    total = Hours(static_cast<float>(total) + unit.GetAttritionValue(*it));
   }
   return total;
 }
@@ -518,8 +506,8 @@ int CVXPath::CalcAttrition(CVXUnit& unit) {
 int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adjacent& link) {
   CVXUnit* u = &unit;
   CVXCountry* owner = OwnerOf(u);
-  const bool naval = IsKind(u, MAP_UNIT_NAVAL);
-  const bool land = IsKind(u, MAP_UNIT_LAND);
+  const bool naval = UnitIsNaval(u);
+  const bool land = UnitIsLand(u);
   if (naval && IsOcean(from) != IsOcean(to)) return Hours(100.0f / Speed(u, to));
   float t = CVXCountry::GetDistance(from.GetNumber(), to.GetNumber()) * 100.0f;
   if (land && to.IsLand()) {
@@ -538,15 +526,14 @@ int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adj
       t = FriendOf(owner, to) ? 50.0f : 100.0f;
     else
       t = 100.0f;
-    if (EnemyOf(owner, to))
-      t = 2.0f * t * (1.0f + 0.1f * static_cast<float>(MAP_LINK(UnitSize, 0, u)));
+    if (EnemyOf(owner, to)) t = 2.0f * t * (1.0f + 0.1f * static_cast<float>(u->GetSize()));
     speed = 4.0f;
   } else {
     speed = Speed(u, to);
     if (land && from.IsLand() && to.IsLand() && EnemyOf(owner, to)) t *= 1.25f;
   }
-  const int mission = MAP_LINK(UnitMission, -1, u);
-  const bool retreating = Retreating(u);
+  const int mission = u->GetMission().type;
+  const bool retreating = u->isRetreating;
   const bool friendlyGround = to.GetController() != nullptr && !EnemyOf(owner, to);
   if (!retreating && friendlyGround) {
     if (mission == 6) t *= 0.5f / Efficiency(owner, 6);
@@ -554,9 +541,7 @@ int CVXPath::CalcMovementTime(CVXUnit& unit, CProvince& from, CProvince& to, Adj
   }
   if (mission == 1) t /= Efficiency(owner, 1);
   if (mission == 4) t /= Efficiency(owner, 4);
-  const bool fuel = gPathLinks.HasFuelProblems ? gPathLinks.HasFuelProblems(u)
-                                               : (ReportNotBuilt("HasFuelProblems"), false);
-  if (fuel && !retreating) {
+  if (u->HasFuelProblems() && !retreating) {
     const int id = Id(owner);
     const bool computerFleet = naval && id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == 0;
     if (!computerFleet) t *= 3.0f;

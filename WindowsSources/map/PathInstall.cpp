@@ -1,30 +1,14 @@
-// Registers the route search, the area upkeep, the map definition and the weather with their
-// callers: the map's own entry points, the game's spine and the script reader.
+// Registers the map definition and the weather with their callers: the game's spine and the
+// script reader.
 #include "map/PathInstall.h"
 
 #include "map/MapDefine.h"
-#include "map/MapLinks.h"
-#include "map/OwnerArea.h"
-#include "map/Path.h"
 #include "map/Province.h"
 #include "map/Weather.h"
 #include "script/ScriptLinks.h"
 #include "session/SessionLinks.h"
 
 namespace {
-
-// Scripted weather events carry the pattern's number; patterns are ids of the weather type.
-DynamicID PatternId(int number) {
-  return DynamicID(WEATHER_PATTERN_ID_TYPE, static_cast<uint32_t>(number));
-}
-
-void StartPattern(int pattern, int province, int kind) {
-  CWeather::StartPattern(PatternId(pattern), province, kind);
-}
-void AddToPattern(int pattern, int province, int kind) {
-  CWeather::AddToPattern(PatternId(pattern), province, kind);
-}
-void KillPattern(int pattern) { CWeather::KillPattern(PatternId(pattern)); }
 
 int ReadMap(CVXParser& parser) { return CMapDefine::_Define.ParseFields(parser); }
 CLScript* MapScript() { return CMapDefine::_Define.GetScript(); }
@@ -38,10 +22,6 @@ bool ProvinceExcluded(int id) {
 }  // namespace
 
 void InstallPathLinks() {
-  gMapLinks.NotifyOwnerChanged = &CVXLandArea::NotifyOwnerChanged;
-  gMapLinks.StartPattern = &StartPattern;
-  gMapLinks.AddToPattern = &AddToPattern;
-  gMapLinks.KillPattern = &KillPattern;
   gScriptLinks.ReadMap = &ReadMap;
   gScriptLinks.MapScript = &MapScript;
   gSessionLinks.ResetMapLimits = &ResetMapLimits;

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/Combat.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/ProvinceSprites.h"
+#include "military/Port.h"
+#include "military/Unit.h"
+#include "politics/Construction.h"
 
 CProvince* CGameMapProvince::Province = nullptr;
 int32_t CGameMapProvince::DrawOrder[PROVINCE_ROWS] = {};
@@ -65,7 +69,7 @@ CProvince::~CProvince() {
   delete _pUnits;
   for (int kind = 1; kind < PROJECT_COUNT; ++kind)
     if (_Buildings[kind] != &CBuilding::_Empty) delete _Buildings[kind];
-  if (_pPort != nullptr) MAP_LINK_VOID(DeletePort, _pPort);
+  delete _pPort;
   delete _pCombats;
 }
 
@@ -100,6 +104,8 @@ void CProvince::InitData() {
   _Beach = 0;
   _PortFlag = 0;
   _Light = 15;
+  // The province owns its port: a table read again makes it anew.
+  delete _pPort;
   _pPort = nullptr;
   _pFrontProvince = nullptr;
   if (_pSprites) _pSprites->FindFonts();
@@ -115,30 +121,30 @@ bool CProvince::Create(unsigned long type, unsigned long id) {
 
 void CProvince::Cleanup() {
   if (_pCombats != nullptr) {
-    for (auto it = _pCombats->Head(); !it.IsNone(); it = it.Next()) MAP_LINK_VOID(EndCombat, *it);
+    for (auto it = _pCombats->Head(); !it.IsNone(); it = it.Next()) {
+      CVXCombat* combat = *it;
+      combat->HandleCombatEnded();
+      delete combat;
+    }
     delete _pCombats;
     _pCombats = nullptr;
   }
-  if (_pConstructions != nullptr) MAP_LINK_VOID(DeleteConstructions, *this);
+  if (_pConstructions != nullptr) DeleteConstructions(*this);
   _pUnits->RemoveAll();
-  if (_pPort != nullptr) {
-    MAP_LINK_VOID(DeletePort, _pPort);
-    _pPort = nullptr;
-  }
+  delete _pPort;
+  _pPort = nullptr;
 }
 
 void CProvince::AddUnit(CVXUnit* unit) {
   if (unit == nullptr || _Number == 0 || this == GetProvince(0)) return;
-  if (MAP_LINK(UnitDeleted, true, unit)) return;
+  if (unit->isBeingDeleted) return;
   if (_pUnits->Contains(unit)) return;
-  if (_pPort != nullptr && MAP_LINK(UnitKind, -1, unit) == MAP_UNIT_NAVAL) {
-    MAP_LINK_VOID(PortEnter, _pPort, unit);
+  if (_pPort != nullptr && unit->isNavalUnit()) {
+    _pPort->Enter(unit);
     return;
   }
-  CVXCountry* owner = MAP_LINK(UnitOwner, nullptr, unit);
-  const int local = gMapLinks.LocalCountry ? gMapLinks.LocalCountry() : -1;
-  bool head = false;
-  if (owner != nullptr && local >= 0 && MapCountry::Id(owner) == local) head = true;
+  CVXCountry* owner = unit->GetCountry();
+  bool head = owner != nullptr && MapCountry::IsLocal(*owner);
   if (!head && gMapLinks.CanSelectUnit && gMapLinks.CanSelectUnit(unit)) head = true;
   if (head)
     _pUnits->AddHead(unit);
@@ -148,8 +154,8 @@ void CProvince::AddUnit(CVXUnit* unit) {
 
 void CProvince::RemoveUnit(CVXUnit* unit) {
   if (this == GetProvince(0)) return;
-  if (_pPort != nullptr && MAP_LINK(UnitKind, -1, unit) == MAP_UNIT_NAVAL) {
-    MAP_LINK_VOID(PortLeave, _pPort, unit);
+  if (_pPort != nullptr && unit->isNavalUnit()) {
+    _pPort->Leave(unit);
     return;
   }
   _pUnits->Remove(unit);

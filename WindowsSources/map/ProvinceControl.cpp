@@ -6,6 +6,8 @@
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/UnitConquest.h"
+#include "military/UnitList.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/event.h"
@@ -80,20 +82,20 @@ void CProvince::SetController(CVXCountry* c, bool withEffects) {
     CProvince* p = GetProvince(id);
     if (p->IsLand() && p->_Supplier == _Number) p->UpdateSupplierProvince();
   }
-  MAP_LINK_VOID(NotifyOwnerChanged, *this, c, old);
+  CVXLandArea::NotifyOwnerChanged(*this, c, old);
   UpdateSupplierProvince();
 }
 
 void CProvince::Conquer(CVXCountry* c, bool keepUnits) {
   CVXCountry* old = _pOwner;
-  if (!keepUnits && old != nullptr) MAP_LINK_VOID(DestroyConqueredUnits, *this, *old);
+  if (!keepUnits && old != nullptr) DestroyConqueredUnits(*this, *old);
   if (old != nullptr && (c == nullptr || !IsNational(*c)))
     _BaseRevoltRisk = static_cast<int>(gGlobal.m_EconomyVars[27]);
   SetOwner(c);
   if (old != nullptr && old == _pController) SetController(c, false);
   const CDate* now = MapGameDate();
   if (now != nullptr) _NationalismDate = *now;
-  MAP_LINK_VOID(UpdateExiled, *this);
+  UpdateExiled(*_pUnits);
   MAP_LINK_VOID(NotifyProvinceOwnerChanged, old, *this);
 }
 
@@ -105,7 +107,7 @@ void CProvince::SendControllerEvent(CVXCountry* c) {
   event->GetBlock()->province = static_cast<uint32_t>(_Number);
   event->GetBlock()->flag = 0;
   ProcessGlobalEvent(event);
-  MAP_LINK_VOID(DeleteIdleAirUnits, *this);
+  DeleteIdleAirUnits(*this);
 }
 
 CVXCountry* CProvince::GetBestOccupier(CVXCountry* c) const {

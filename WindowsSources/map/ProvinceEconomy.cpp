@@ -1,8 +1,8 @@
 // Province resources, industry and buildings: levels, stockpiles, outputs, production and the
 // daily regrowth.
 #include "map/CountryView.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
+#include "politics/Convoy.h"
 
 namespace {
 float ClampLevel(float value, int kind) {
@@ -99,7 +99,7 @@ float CProvince::GetDiffMod() const {
 
 void CProvince::AddConvoy(CConvoy* convoy) {
   if (convoy == nullptr) return;
-  _ConvoyCountries.AddTail(MAP_LINK(ConvoyCountry, -1, convoy));
+  _ConvoyCountries.AddTail(MapCountry::Id(convoy->m_pOwner));
   _Convoys.AddTail(convoy);
 }
 

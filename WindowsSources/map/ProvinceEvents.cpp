@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "combat/Combat.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "core/TextFormat.h"
@@ -10,6 +11,11 @@
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "map/ProvinceSprites.h"
+#include "map/Weather.h"
+#include "military/Division.h"
+#include "military/Unit.h"
+#include "politics/Building.h"
+#include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/EventData.h"
 #include "session/event.h"
@@ -35,6 +41,16 @@ const Data* Payload(CVXEvent* event) {
   return reinterpret_cast<const Data*>(event->pData);
 }
 
+// Scripted weather events carry the pattern's number; patterns are ids of the weather type.
+DynamicID PatternId(const CVXWeatherPatternData& data) {
+  return DynamicID(WEATHER_PATTERN_ID_TYPE, data.pattern.number);
+}
+
+// Recounts the usage of the province's air base, when it has one.
+void CountAirBaseUsage(CProvince& province) {
+  if (auto* base = dynamic_cast<CAirBase*>(province.GetAirBase())) base->CalcUsage();
+}
+
 }  // namespace
 
 int CProvince::Update(CVXEvent* event) {
@@ -43,7 +59,7 @@ int CProvince::Update(CVXEvent* event) {
     case _CVXEVT_TIMER_HOUR_: {
       if (event->GetDate().hour == 0) _OilDrawnToday = _SuppliesDrawnToday = 0.0f;
       HandleHourlyControl();
-      if (GetAirBase() != nullptr) MAP_LINK_VOID(AirBaseUsage, *this);
+      CountAirBaseUsage(*this);
       return 0;
     }
     case _CVXEVT_TIMER_DAY_:
@@ -56,13 +72,12 @@ int CProvince::Update(CVXEvent* event) {
     case _CVXEVT_TIMER_TICK_LOOP_: {
       const CDate* now = MapGameDate();
       if (now != nullptr && _ControlDate > *now) _ControlDate = *now;
-      if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
+      if (_pConstructions != nullptr) ConstructionUpdate(*this, event);
       return 0;
     }
     case _CVXEVT_TICK_ANIMATIONS_:
-      for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
-        MAP_LINK(UnitUpdate, 0, *it, event);
-      if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
+      for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) (*it)->Update(event);
+      if (_pConstructions != nullptr) ConstructionUpdate(*this, event);
       if (_pSprites != nullptr) _pSprites->TickAnimations(event);
       return 0;
     case _CVXEVT_COMBAT_CREATE_: {
@@ -85,10 +100,10 @@ int CProvince::Update(CVXEvent* event) {
     case _CVXEVT_GAME_STARTED_:
       HandleGameStarted();
       DetemineStrategicValue();
-      if (GetAirBase() != nullptr) MAP_LINK_VOID(AirBaseUsage, *this);
+      CountAirBaseUsage(*this);
       return 0;
     case _CVXEVT_EXPIRE_CONSTRUCTION_:
-      if (_pConstructions != nullptr) MAP_LINK(ConstructionUpdate, 0, *this, event);
+      if (_pConstructions != nullptr) ConstructionUpdate(*this, event);
       return 3;
     case _CVXEVT_BOMBARD_DAMAGE_: {
       const auto* data = Payload<CVXBombardData>(event);
@@ -122,13 +137,12 @@ int CProvince::Update(CVXEvent* event) {
     case _CVXEVT_END_PATTERN_: {
       const auto* data = Payload<CVXWeatherPatternData>(event);
       if (data == nullptr) return 3;
-      const int pattern = static_cast<int>(data->pattern.number);
       if (event->GetType() == _CVXEVT_START_PATTERN_)
-        MAP_LINK_VOID(StartPattern, pattern, data->value1, data->value2);
+        CWeather::StartPattern(PatternId(*data), data->value1, data->value2);
       else if (event->GetType() == _CVXEVT_ADD_TO_PATTERN_)
-        MAP_LINK_VOID(AddToPattern, pattern, data->value1, data->value2);
+        CWeather::AddToPattern(PatternId(*data), data->value1, data->value2);
       else
-        MAP_LINK_VOID(KillPattern, pattern);
+        CWeather::KillPattern(PatternId(*data));
       return 3;
     }
     case _CVXEVT_SET_GROUND_: {
@@ -198,9 +212,9 @@ CVXCombat* CProvince::CombatStarted(const CDate& date, int kind, const CVXID& id
     ASSERTMSG(0, "Hey - what kind of combat is this!??");
     return nullptr;
   }
-  CVXCombat* combat = MAP_LINK(MakeCombat, nullptr, *this, kind, id);
+  CVXCombat* combat = MakeCombat(*this, kind, id);
   if (combat == nullptr) return nullptr;
-  MAP_LINK_VOID(SetCombatStart, combat, date);
+  combat->SetStartDate(date);
   AddCombat(combat);
   return combat;
 }
@@ -213,7 +227,7 @@ void CProvince::AddCombat(CVXCombat* combat) {
 void CProvince::DeleteCombat(CVXCombat* combat) {
   if (_pCombats == nullptr) return;
   _pCombats->Remove(combat);
-  if (combat != nullptr) MAP_LINK_VOID(DeleteCombat, combat);
+  delete combat;
   if (_pCombats->IsEmpty()) {
     delete _pCombats;
     _pCombats = nullptr;
@@ -221,7 +235,7 @@ void CProvince::DeleteCombat(CVXCombat* combat) {
 }
 
 void CProvince::CombatEnded(const CDate&, int, const CVXID& id) {
-  CVXCombat* combat = MAP_LINK(FindCombat, nullptr, id);
+  CVXCombat* combat = FindCombat(id);
   if (combat != nullptr && _pCombats != nullptr && _pCombats->Contains(combat))
     DeleteCombat(combat);
 }
@@ -239,10 +253,8 @@ void CProvince::FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage) {
     for (int pick = 0; pick < 3; ++pick) {
       target = picked[vxrand() % count];
       if (pick == 2) break;
-      const float strength =
-          MAP_LINK(DivisionStrength, 0.0f, target) - MAP_LINK(PendingDamage, 0.0f, target, false);
-      const float organisation = MAP_LINK(DivisionOrganisation, 0.0f, target) -
-                                 MAP_LINK(PendingDamage, 0.0f, target, true);
+      const float strength = target->strength - target->m_PendingStrengthLoss;
+      const float organisation = target->organisation - target->m_PendingOrgLoss;
       if (strength > 0.0f || organisation > 0.0f) break;
     }
     FireAA(target, noStrengthDamage);
@@ -251,20 +263,23 @@ void CProvince::FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage) {
 
 void CProvince::FireAA(CDivision* division, bool noStrengthDamage) {
   if (division == nullptr) return;
-  const int arm = MAP_LINK(DivisionArm, -1, division);
-  if (arm == MAP_UNIT_AIR || arm == MAP_UNIT_NAVAL) {
-    const float defence = MAP_LINK(DivisionGroundDefence, 0.0f, division);
-    if (static_cast<int>(defence - static_cast<float>(MAP_LINK(AbsorbedShots, 0, division))) > 0) {
+  const bool air = division->IsAir();
+  const bool naval = !air && division->IsNaval();
+  if (air || naval) {
+    const float defence = air ? static_cast<const CAirDivision*>(division)->GetSurfaceDefence()
+                              : division->GetAirDefence();
+    if (static_cast<int>(defence - static_cast<float>(division->m_DefenceRollsUsed)) > 0) {
       const int r = vxrand();
-      MAP_LINK_VOID(AbsorbShot, division);
+      ++division->m_DefenceRollsUsed;
       if (r % 100 < 75) return;
     }
   }
   float strength = static_cast<float>(vxrand() % 3 + 1);
   float organisation = 0.0f;
-  if (arm == MAP_UNIT_NAVAL) {
+  if (naval) {
     organisation = static_cast<float>(vxrand() % 2 + 2) * 0.15f;
-    if (MAP_LINK(DivisionStrength, 0.0f, division) < 50.0f) strength = 0.0f;
+    if (division->strength < 50.0f) strength = 0.0f;
   }
-  MAP_LINK_VOID(AddPendingDamage, division, noStrengthDamage ? 0.0f : strength, organisation);
+  division->m_PendingStrengthLoss += noStrengthDamage ? 0.0f : strength;
+  division->m_PendingOrgLoss += organisation;
 }

@@ -17,6 +17,7 @@
 #include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "military/Port.h"
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
 #include "script/ScriptLinks.h"
@@ -287,7 +288,7 @@ int CProvince::ReadProvince(CExcelParse& table, int index) {
     if (_nNavalCount < NAVAL_INDEXES) _NavalIndex = _nNavalCount++;
   };
   if (_PortSeaZone > 0) {
-    if (_PortFlag != 0) InitPort(MAP_LINK(MakePort, nullptr));
+    if (_PortFlag != 0) InitPort(new CVXPort);
     takeNavalIndex();
   }
   if (_Area >= AREA_FIRST_SEA) takeNavalIndex();

@@ -5,6 +5,8 @@
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
+#include "military/NavalUnit.h"
+#include "military/UnitList.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ int CountryOf(const CVXCountry* c) { return MapCountry::Id(c); }
 // The owner of a unit is an enemy of the country id (IsEnemy called on the country).
 bool UnitIsEnemyOf(const CVXUnit* unit, int country) {
   CVXCountry* of = MapCountry::Get(country);
-  CVXCountry* owner = MAP_LINK(UnitOwner, nullptr, unit);
+  CVXCountry* owner = unit->GetCountry();
   return of != nullptr && owner != nullptr && MapCountry::IsEnemy(*of, CountryOf(owner));
 }
 
@@ -159,7 +161,7 @@ int CProvince::GetAdjacentEnemyPower(CVXCountry& c) const {
   int power = 0;
   for (int i = 0; i < _UsableNeighbors; ++i) {
     CProvince* n = GetNeighbor(i);
-    if (n != nullptr && n->IsLand()) power += MAP_LINK(EnemyPower, 0, *n, c);
+    if (n != nullptr && n->IsLand()) power += EnemyPower(n->GetUnitList(), c);
   }
   return power;
 }
@@ -285,9 +287,9 @@ bool CProvince::IsOccupiedByEnemy(int country) const {
 
 bool CProvince::HasEnemyUnits(int country) const {
   for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) {
-    CVXCountry* owner = MAP_LINK(UnitOwner, nullptr, *it);
+    CVXCountry* owner = (*it)->GetCountry();
     if (owner == nullptr || !MapCountry::IsEnemy(*owner, country)) continue;
-    if (!MAP_LINK(UnitWithdrawing, false, *it)) return true;
+    if (!(*it)->isRetreating) return true;
   }
   return false;
 }
@@ -342,23 +344,26 @@ int CProvince::GetNumOfUnits() const { return _pUnits->GetSize(); }
 int CProvince::GetNumOfOurUnits(int country) const {
   int count = 0;
   for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
-    if (CountryOf(MAP_LINK(UnitOwner, nullptr, *it)) == country) ++count;
+    if (CountryOf((*it)->GetCountry()) == country) ++count;
   return count;
 }
 
 int CProvince::GetNumOfOurLoadedArmies(int country) const {
   int count = 0;
-  for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next())
-    if (MAP_LINK(UnitKind, -1, *it) == MAP_UNIT_NAVAL)
-      count += MAP_LINK(LoadedArmies, 0, *it, country);
+  for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) {
+    const auto* fleet = dynamic_cast<const CVXNavalUnit*>(*it);
+    if (fleet == nullptr) continue;
+    for (auto army = fleet->carriedLand.Head(); !army.IsNone(); army = army.Next())
+      if ((*army)->GetCountry() && MapCountry::Id((*army)->GetCountry()) == country) ++count;
+  }
   return count;
 }
 
 void CProvince::GetTroopStrength(CVXCountry& c, int& enemy, int& neutral, int& friendly) const {
   enemy = neutral = friendly = 0;
   for (auto it = _pUnits->Head(); !it.IsNone(); it = it.Next()) {
-    CVXCountry* owner = MAP_LINK(UnitOwner, nullptr, *it);
-    const int size = MAP_LINK(UnitSize, 0, *it);
+    CVXCountry* owner = (*it)->GetCountry();
+    const int size = (*it)->GetSize();
     const int id = CountryOf(owner);
     if (MapCountry::IsEnemy(c, id))
       enemy += size;
@@ -376,12 +381,12 @@ CVXLeader* HighestLeader(const CList<CVXUnit*>& units, int country, bool enemies
   CVXLeader* best = nullptr;
   int bestRank = 0;
   for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
-    const int owner = CountryOf(MAP_LINK(UnitOwner, nullptr, *it));
+    const int owner = CountryOf((*it)->GetCountry());
     const bool side = enemies ? MapCountry::IsEnemy(*of, owner) : MapCountry::IsFriend(*of, owner);
     if (!side) continue;
-    CVXLeader* leader = MAP_LINK(UnitCommander, nullptr, *it);
+    CVXLeader* leader = (*it)->GetOwnCommander();
     if (leader == nullptr) continue;
-    const int rank = MAP_LINK(LeaderRank, 0, leader);
+    const int rank = leader->rank;
     if (best == nullptr || rank < bestRank) {
       best = leader;
       bestRank = rank;

@@ -5,9 +5,9 @@
 
 #include "core/TextFormat.h"
 #include "map/CountryView.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/Unit.h"
 #include "script/NewText.h"
 #include "session/Global.h"
 
@@ -17,19 +17,18 @@ int Clamp100(int x) { return x < 0 ? 0 : (x > 100 ? 100 : x); }
 }  // namespace
 
 float CProvince::UnitSuppression(CVXUnit* unit, CVXCountry* ruler, float divisor) const {
-  CVXCountry* owner = MAP_LINK(UnitOwner, nullptr, unit);
+  CVXCountry* owner = unit->GetCountry();
   if (owner == nullptr) return 0.0f;
   if (owner != ruler && !MapCountry::IsAllied(*owner, MapCountry::Id(ruler))) return 0.0f;
-  const float f = MAP_LINK(UnitMission, -1, unit) == MISSION_ANTI_PARTISAN
+  const float f = unit->GetMission().type == MISSION_ANTI_PARTISAN_DUTY
                       ? 2.0f * MapCountry::AntiPartisanFactor(*owner)
                       : 1.0f;
   float s = 0.0f;
-  const int count = MAP_LINK(DivisionCount, 0, unit);
-  for (int i = 0; i < count; ++i) {
-    CDivision* division = MAP_LINK(UnitDivision, nullptr, unit, i);
-    if (division == nullptr || !MAP_LINK(DivisionIsLand, false, division)) continue;
-    s += MAP_LINK(DivisionSuppression, 0.0f, division) * f *
-         MAP_LINK(DivisionStrength, 0.0f, division) / divisor;
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
+    const CDivision* division = *it;
+    if (division == nullptr || !division->IsLand()) continue;
+    s += static_cast<const CLandDivision*>(division)->GetSuppression() * f * division->strength /
+         divisor;
   }
   return s;
 }

@@ -4,9 +4,9 @@
 
 #include "core/TextFormat.h"
 #include "map/CountryView.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/LandUnit.h"
 #include "script/NewText.h"
 #include "session/Global.h"
 
@@ -22,6 +22,12 @@ bool MayDrawOn(const CVXCountry& c, const CVXCountry& d) {
   if (MapCountry::HasAccessWith(c, did)) return true;
   if (MapCountry::PuppetMaster(d) == cid) return true;
   return MapCountry::PuppetMaster(c) == did;
+}
+
+// An army aboard an air unit.
+bool CarriedByAir(const CVXUnit& unit) {
+  const auto* army = dynamic_cast<const CVXLandUnit*>(&unit);
+  return army != nullptr && army->carryingAir != nullptr;
 }
 
 }  // namespace
@@ -92,11 +98,10 @@ float CProvince::AttritionParts(CDivision* division, float* terrain, float* weat
   *friendly = false;
   *applies = false;
   if (division == nullptr) return 0.0f;
-  CVXUnit* unit = MAP_LINK(DivisionUnit, nullptr, division);
-  CVXCountry* c = unit ? MAP_LINK(UnitOwner, nullptr, unit) : nullptr;
-  if (unit == nullptr || c == nullptr || MAP_LINK(UnitKind, -1, unit) != MAP_UNIT_LAND ||
-      _pOwner == nullptr || MAP_LINK(UnitCarriedByAir, false, unit) || IsWater() ||
-      MapCountry::Id(c) == MAP_REBEL_COUNTRY)
+  CVXUnit* unit = division->GetUnit();
+  CVXCountry* c = unit ? unit->GetCountry() : nullptr;
+  if (unit == nullptr || c == nullptr || !UnitIsLand(unit) || _pOwner == nullptr ||
+      CarriedByAir(*unit) || IsWater() || MapCountry::Id(c) == MAP_REBEL_COUNTRY)
     return 0.0f;
   *applies = true;
   const int owner = MapCountry::Id(_pOwner);
@@ -123,13 +128,12 @@ float CProvince::AttritionParts(CDivision* division, float* terrain, float* weat
     w = 1.0f - e;
   else if (_Weather == WEATHER_FROZEN)
     w = (1.0f - e) / 10.0f;
-  CVXLeader* commander = MAP_LINK(UnitCommander, nullptr, unit);
-  const uint32_t traits = commander ? MAP_LINK(LeaderTraits, 0u, commander) : 0u;
-  if (traits & LEADER_WINTER_SPECIALIST) w = w * 0.25f;
+  const CVXLeader* commander = unit->GetOwnCommander();
+  if (commander && commander->HasTrait(TRAIT_WINTER_SPECIALIST)) w = w * 0.25f;
   *terrain = t;
   *weather = w;
   float a = t + w;
-  if (traits & LEADER_LOGISTICS_WIZARD) a = a * 0.5f;
+  if (commander && commander->HasTrait(TRAIT_LOGISTICS_WIZARD)) a = a * 0.5f;
   if (*friendly) {
     bool enemyNear = false;
     if (MapCountry::AmIAtWar(*c)) {
@@ -137,8 +141,7 @@ float CProvince::AttritionParts(CDivision* division, float* terrain, float* weat
         if (_pNeighbors[i].crossing == CROSSING_IMPASSABLE) continue;
         CProvince* n = GetNeighbor(i);
         if (n == nullptr || !n->IsLand() || n->_pController == nullptr) continue;
-        if (MapCountry::IsEnemy(*c, MapCountry::Id(n->_pController)) &&
-            MAP_LINK(UnitHaveAccess, false, unit, *n))
+        if (MapCountry::IsEnemy(*c, MapCountry::Id(n->_pController)) && unit->HaveAccess(*n))
           enemyNear = true;
       }
     }
@@ -150,7 +153,7 @@ float CProvince::AttritionParts(CDivision* division, float* terrain, float* weat
       return 0.0f;
     }
   }
-  if (MAP_LINK(DivisionFuelUse, 0.0f, division) == 0.0f) a = a * 0.5f;
+  if (division->GetFuelConsumption() == 0.0f) a = a * 0.5f;
   a = a / MapCountry::AttritionMod(*c) * gGlobal.m_CombatVars[5];
   return a < 0.0f ? 0.0f : a;
 }
@@ -162,11 +165,11 @@ float CProvince::CalcAttrition(CDivision* division) const {
 }
 
 float CProvince::CalcAttrition(CVXUnit* unit) const {
-  if (unit == nullptr || MAP_LINK(UnitKind, -1, unit) != MAP_UNIT_LAND) return 0.0f;
-  const int count = MAP_LINK(DivisionCount, 0, unit);
+  if (!UnitIsLand(unit)) return 0.0f;
+  const int count = unit->GetSize();
   if (count <= 0) return 0.0f;
   float sum = 0.0f;
-  for (int i = 0; i < count; ++i) sum += CalcAttrition(MAP_LINK(UnitDivision, nullptr, unit, i));
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) sum += CalcAttrition(*it);
   return sum / static_cast<float>(count);
 }
 
@@ -175,8 +178,8 @@ const char* CProvince::GetAttritionInfo(CDivision* division) const {
   float t, w;
   bool friendly, applies;
   AttritionParts(division, &t, &w, &friendly, &applies);
-  CVXUnit* unit = division ? MAP_LINK(DivisionUnit, nullptr, division) : nullptr;
-  CVXCountry* c = unit ? MAP_LINK(UnitOwner, nullptr, unit) : nullptr;
+  CVXUnit* unit = division ? division->GetUnit() : nullptr;
+  CVXCountry* c = unit ? unit->GetCountry() : nullptr;
   if (!applies && !friendly) return nullptr;
   text[0] = '\0';
   if (!applies) return text;
@@ -188,12 +191,12 @@ const char* CProvince::GetAttritionInfo(CDivision* division) const {
   };
   if (_Terrain == TERRAIN_DESERT && _Climate >= 5 && _Climate <= 7) append("ATTR_CLIMATE", t);
   if (_Terrain == TERRAIN_JUNGLE) append("ATTR_JUNGLE", t);
-  CVXLeader* commander = MAP_LINK(UnitCommander, nullptr, unit);
-  const uint32_t traits = commander ? MAP_LINK(LeaderTraits, 0u, commander) : 0u;
-  if (w != 0.0f) append((traits & LEADER_WINTER_SPECIALIST) ? "ATTR_WINTER_L" : "ATTR_WINTER", w);
-  if (traits & LEADER_LOGISTICS_WIZARD) append("ATTR_LOGIST", 2);
+  const CVXLeader* commander = unit->GetOwnCommander();
+  const bool winter = commander && commander->HasTrait(TRAIT_WINTER_SPECIALIST);
+  if (w != 0.0f) append(winter ? "ATTR_WINTER_L" : "ATTR_WINTER", w);
+  if (commander && commander->HasTrait(TRAIT_LOGISTICS_WIZARD)) append("ATTR_LOGIST", 2);
   if (friendly) append("ATTR_FRIEND", 10);
-  if (MAP_LINK(DivisionFuelUse, 0.0f, division) == 0.0f) append("ATTR_FUEL", 2);
+  if (division->GetFuelConsumption() == 0.0f) append("ATTR_FUEL", 2);
   if (MapCountry::AttritionMod(*c) != 1.0f) append("ATTR_TECH", MapCountry::AttritionMod(*c));
   if (gGlobal.m_CombatVars[5] != 0.0f) append("ATTR_MOD", gGlobal.m_CombatVars[5]);
   return text;

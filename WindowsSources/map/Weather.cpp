@@ -3,6 +3,7 @@
 #include "map/Weather.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "WindowsCompat/Logging.h"
 #include "core/Random.h"
@@ -428,9 +429,10 @@ int CWeather::ParseFields(CVXParser& parser) {
     if (key == KW_STATIC) {
       _bStatic = parser.GetValue().type == KW_YES;
     } else if (key == KW_PATTERN && parser.GetValue().type == TOK_LBRACE) {
-      auto* pattern = new CWeatherPattern;
+      // A block that fails to read takes its pattern with it.
+      auto pattern = std::make_unique<CWeatherPattern>();
       pattern->ParseFields(parser);
-      patterns.AddTail(pattern);
+      patterns.AddTail(pattern.release());
     } else {
       parser.ParseError("unknown lhs in scenario file (weather )");
     }

@@ -8,14 +8,12 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Leader.h"
 #include "military/LeaderServer.h"
 #include "military/MilitaryLinks.h"
-#include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "military/UnitServer.h"
@@ -69,27 +67,6 @@ bool ModelCost(const CVXCountry* country, int kind, int type, int model, SItemCo
   return true;
 }
 
-int DivisionArm(const CDivision* d) {
-  return d->IsAir() ? MAP_UNIT_AIR : d->IsNaval() ? MAP_UNIT_NAVAL : MAP_UNIT_LAND;
-}
-
-float GroundDefence(const CDivision* d) {
-  if (d->IsAir()) return static_cast<const CAirDivision*>(d)->surfacedefence;
-  if (d->IsNaval()) return d->airdefence;
-  return 0.0f;
-}
-
-CDivision* NthDivision(const CVXUnit* unit, int index) {
-  int i = 0;
-  for (auto it = unit->Head(); !it.IsNone(); it = it.Next(), ++i)
-    if (i == index) return it.Get();
-  return nullptr;
-}
-
-int MapUnitKind(const CVXUnit* unit) {
-  return unit->isAirUnit() ? MAP_UNIT_AIR : unit->isNavalUnit() ? MAP_UNIT_NAVAL : MAP_UNIT_LAND;
-}
-
 CVXUnit* UnitById(const CVXID& id) {
   return dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
 }
@@ -135,16 +112,6 @@ void DeleteUnitNames() {
   CVXLeaderServer::ClearRandomLeaderNames();
 }
 
-int EnemyPower(CProvince& province, CVXCountry& country) {
-  int power = 0;
-  for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
-    const CVXUnit* unit = it.Get();
-    if (unit->GetCountry() && country.IsEnemy(unit->GetCountry()->GetCountryID()))
-      power += unit->GetSize();
-  }
-  return power;
-}
-
 // The country's leader handlers reach the leaders through these.
 void InstallLeaderLinks() {
   CLeaderLinks& l = gLeaderLinks;
@@ -182,7 +149,6 @@ void InstallMilitaryLinks() {
   gSessionLinks.InitUnitNames = &InitUnitNames;
   gSessionLinks.DeleteUnitNames = &DeleteUnitNames;
   gCountryLinks.UpdateUnit = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
-  gMapLinks.UnitUpdate = [](CVXUnit* u, CVXEvent* e) { return u->Update(e); };
   gCountryLinks.NewLeaderTable = [] { return new CVXLeaderTable; };
   gCountryLinks.DeleteLeaderTable = [](CVXLeaderTable* table) { delete table; };
   gCountryLinks.IsLandUnit = [](const CVXUnit* u) { return u->isLandUnit(); };
@@ -203,28 +169,6 @@ void InstallMilitaryLinks() {
   gCountryLinks.AsLeader = [](CVXObj* entry) { return dynamic_cast<CVXLeader*>(entry); };
   gCountryLinks.SetLeaderCountry = [](CVXLeader* l, CVXCountry* c) { l->SetCountry(c); };
   gCountryLinks.SetLeaderCountryID = [](CVXLeader* l, int c) { l->country = c; };
-  gMapLinks.UnitOwner = [](const CVXUnit* u) { return u->GetCountry(); };
-  gMapLinks.UnitOriginalOwner = [](const CVXUnit* u) { return u->GetOriginalOwner(); };
-  gMapLinks.UnitKind = &MapUnitKind;
-  gMapLinks.UnitDeleted = [](const CVXUnit* u) { return u->isBeingDeleted; };
-  gMapLinks.UnitSize = [](const CVXUnit* u) { return u->GetSize(); };
-  gMapLinks.UnitMission = [](const CVXUnit* u) { return static_cast<int>(u->GetMission().type); };
-  gMapLinks.UnitCommander = [](const CVXUnit* u) { return u->GetOwnCommander(); };
-  gMapLinks.LeaderRank = [](const CVXLeader* l) { return static_cast<int>(l->rank); };
-  gMapLinks.LeaderTraits = [](const CVXLeader* l) { return l->traits; };
-  gMapLinks.EnemyPower = &EnemyPower;
-  gMapLinks.DivisionCount = [](const CVXUnit* u) { return u->GetSize(); };
-  gMapLinks.UnitDivision = &NthDivision;
-  gMapLinks.PortEnter = [](CVXPort* port, CVXUnit* u) { port->Enter(u); };
-  gMapLinks.PortLeave = [](CVXPort* port, CVXUnit* u) { port->Leave(u); };
-  gMapLinks.MakePort = [] { return new CVXPort; };
-  gMapLinks.DeletePort = [](CVXPort* port) { delete port; };
-  gMapLinks.UpdateExiled = [](CProvince& province) {
-    CVXUnitList list;
-    for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next())
-      list.AddTail(it.Get());
-    list.UpdateExiled();
-  };
 
   // Divisions and models.
   gSessionLinks.ReadModel = &ReadDivisionTemplate;
@@ -239,25 +183,4 @@ void InstallMilitaryLinks() {
   gCountryLinks.DeleteTemplate = &DeleteModel;
   gCountryLinks.DeleteDivision = &DeleteDivision;
   gEconomyLinks.ModelCost = &ModelCost;
-  gMapLinks.DivisionUnit = [](const CDivision* d) { return d->GetUnit(); };
-  gMapLinks.DivisionIsLand = [](const CDivision* d) { return d->IsLand(); };
-  gMapLinks.DivisionStrength = [](const CDivision* d) { return d->strength; };
-  gMapLinks.DivisionSuppression = [](const CDivision* d) {
-    return d->IsLand() ? static_cast<const CLandDivision*>(d)->suppression : 0.0f;
-  };
-  gMapLinks.DivisionFuelUse = [](const CDivision* d) { return d->GetFuelConsumption(); };
-  gMapLinks.DivisionArm = &DivisionArm;
-  gMapLinks.DivisionOrganisation = [](const CDivision* d) { return d->organisation; };
-  gMapLinks.DivisionGroundDefence = &GroundDefence;
-  gMapLinks.PendingDamage = [](const CDivision* d, bool organisation) {
-    return organisation ? d->m_PendingOrgLoss : d->m_PendingStrengthLoss;
-  };
-  gMapLinks.AddPendingDamage = [](CDivision* d, float strength, float organisation) {
-    d->m_PendingStrengthLoss += strength;
-    d->m_PendingOrgLoss += organisation;
-  };
-  gMapLinks.AbsorbedShots = [](const CDivision* d) {
-    return static_cast<int>(d->m_DefenceRollsUsed);
-  };
-  gMapLinks.AbsorbShot = [](CDivision* d) { ++d->m_DefenceRollsUsed; };
 }

@@ -1,11 +1,12 @@
 // What a change of hands does to the units: a conquered province's units of its old owner are
 // destroyed, and the idle air units based in a province that changes controller are deleted.
+#include "military/UnitConquest.h"
+
 #include <vector>
 
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Division.h"
-#include "military/MilitaryInstall.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
 

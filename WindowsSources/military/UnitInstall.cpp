@@ -5,8 +5,6 @@
 #include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
-#include "map/MapLinks.h"
-#include "map/PathLinks.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
@@ -18,15 +16,6 @@
 #include "session/SessionLinks.h"
 
 namespace {
-
-int LoadedArmies(const CVXUnit* fleet, int country) {
-  if (fleet == nullptr || !fleet->isNavalUnit()) return 0;
-  int count = 0;
-  const auto* naval = dynamic_cast<const CVXNavalUnit*>(fleet);
-  for (auto it = naval->carriedLand.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->GetCountry() && it.Get()->GetCountry()->GetCountryID() == country) ++count;
-  return count;
-}
 
 // The units readied when the game starts: their picture level, a morale above nothing, their
 // bases, and each division's first draw of fuel and supplies where the unit is based.
@@ -165,28 +154,6 @@ void InstallUnitLinks() {
   gEconomyLinks.UnitOriginalOwner = [](const CVXUnit* u) {
     return static_cast<int>(u->originalOwner);
   };
-  gPathLinks.MovementSpeed = [](CVXUnit* u, CProvince& p) { return u->GetMovementSpeed(p); };
-  gPathLinks.HasFuelProblems = [](CVXUnit* u) { return u->HasFuelProblems(); };
-  gPathLinks.TransportUnitSize = [](CVXUnit* u) {
-    const auto* fleet = dynamic_cast<CVXNavalUnit*>(u);
-    return fleet ? fleet->GetTransportUnitSize() : 0;
-  };
-  gPathLinks.HasAttackableEnemiesIn = [](CVXUnit* u, CProvince& p) {
-    const auto* army = dynamic_cast<CVXLandUnit*>(u);
-    return army && army->HasAttackableEnemiesIn(p);
-  };
-  gPathLinks.IsExiled = [](CVXUnit* u) { return u->isExiled; };
-  gPathLinks.AttritionValue = [](CVXUnit* u, CProvince& p) { return u->GetAttritionValue(p); };
-
-  gMapLinks.UnitWithdrawing = [](const CVXUnit* u) { return u->isRetreating; };
-  gMapLinks.UnitCarriedByAir = [](const CVXUnit* u) {
-    const auto* army = dynamic_cast<const CVXLandUnit*>(u);
-    return army && army->carryingAir != nullptr;
-  };
-  gMapLinks.UnitHaveAccess = [](CVXUnit* u, CProvince& p) { return u->HaveAccess(p); };
-  gMapLinks.LoadedArmies = &LoadedArmies;
-  gMapLinks.DestroyConqueredUnits = &DestroyConqueredUnits;
-  gMapLinks.DeleteIdleAirUnits = &DeleteIdleAirUnits;
 
   gSessionLinks.MayOrderUnit = [](const CVXID& id, int country) {
     const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));

@@ -100,10 +100,14 @@ int CVXUnitList::GetMyPower(const CVXCountry& country) const {
   return Sum(*this, [&](CVXUnit& u) { return u.GetCountry() == &country ? u.GetSize() : 0; });
 }
 
-int CVXUnitList::GetEnemyPower(const CVXCountry& country) const {
-  return Sum(*this, [&](CVXUnit& u) {
+int EnemyPower(const CList<CVXUnit*>& units, const CVXCountry& country) {
+  return Sum(units, [&](CVXUnit& u) {
     return u.GetCountry() && country.IsEnemy(u.GetCountry()->GetCountryID()) ? u.GetSize() : 0;
   });
+}
+
+int CVXUnitList::GetEnemyPower(const CVXCountry& country) const {
+  return EnemyPower(*this, country);
 }
 
 float CVXUnitList::GetPower() const {
@@ -267,8 +271,8 @@ void CVXUnitList::Delete(CVXUnit* unit) {
   delete unit;
 }
 
-void CVXUnitList::UpdateExiled() {
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+void UpdateExiled(const CList<CVXUnit*>& units) {
+  for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     if (unit->GetLocation() == 0) continue;
     unit->isExiled = false;
@@ -276,6 +280,8 @@ void CVXUnitList::UpdateExiled() {
     unit->ShowRegularFlag();
   }
 }
+
+void CVXUnitList::UpdateExiled() { ::UpdateExiled(*this); }
 
 void CVXSelectedUnitList::SelectUnit(CVXUnit* unit) {
   AddTail(unit);

@@ -83,6 +83,9 @@ class CVXUnitList : public CList<CVXUnit*> {
 
 // GetTotalLandSize over any list of units (a country's own list).
 int TotalLandSize(const CList<CVXUnit*>& units, bool onlyOriginalOwner);
+// GetEnemyPower and UpdateExiled over any list of units (a province's own list).
+int EnemyPower(const CList<CVXUnit*>& units, const CVXCountry& country);
+void UpdateExiled(const CList<CVXUnit*>& units);
 
 // The local player's selection.
 class CVXSelectedUnitList : public CVXUnitList {

@@ -1,6 +1,5 @@
-// The constructions' and buildings' entry points: what provinces and the host's basic server ask
-// of the constructions on the map, and the air bases' hourly usage.
-#include "map/MapLinks.h"
+// The constructions' entry point: what the host's basic server asks of the constructions on the
+// map.
 #include "map/Province.h"
 #include "politics/Building.h"
 #include "politics/Construction.h"
@@ -16,15 +15,6 @@ int ConstructionCountry(const CVXID& id) {
   return construction ? construction->GetOwner() : -1;
 }
 
-void AirBaseUsage(CProvince& province) {
-  if (auto* base = dynamic_cast<CAirBase*>(province.GetAirBase())) base->CalcUsage();
-}
-
 }  // namespace
 
-void InstallConstructionLinks() {
-  gMapLinks.DeleteConstructions = &DeleteConstructions;
-  gMapLinks.ConstructionUpdate = &ConstructionUpdate;
-  gMapLinks.AirBaseUsage = &AirBaseUsage;
-  gSessionLinks.ConstructionCountry = &ConstructionCountry;
-}
+void InstallConstructionLinks() { gSessionLinks.ConstructionCountry = &ConstructionCountry; }

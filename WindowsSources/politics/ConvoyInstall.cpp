@@ -1,11 +1,9 @@
 // The convoys' entry points: the daily run of a country's convoys, the hourly rebuild of the
-// convoy lists of provinces and areas, and what the map and the host's basic server ask of a
-// convoy.
+// convoy lists of provinces and areas, and what the host's basic server asks of a convoy.
 #include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "politics/Convoy.h"
@@ -80,10 +78,5 @@ void InstallConvoyLinks() {
   gSessionLinks.UpdateConvoys = &UpdateConvoys;
   gSessionLinks.ConvoyFacts = &ConvoyFacts;
   gCountryLinks.DeleteConvoy = [](CConvoy* convoy) { delete convoy; };
-  gMapLinks.ConvoyCountry = [](const CConvoy* convoy) {
-    return convoy->m_pOwner != nullptr ? convoy->m_pOwner->GetCountryID() : -1;
-  };
-  gMapLinks.ConvoyStart = [](const CConvoy* convoy) { return static_cast<int>(convoy->m_Start); };
-  gMapLinks.ConvoyEnd = [](const CConvoy* convoy) { return static_cast<int>(convoy->m_End); };
   gCommandLinks.ConvoyID = [](CConvoy* convoy) -> CVXID { return convoy->GetID(); };
 }

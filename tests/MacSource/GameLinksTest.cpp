@@ -154,20 +154,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, ShutDownAI, "ai"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 65,
+  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 10,
                          {
                              WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
                              WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai"),
                              WAITS(CMapLinks, UpdateAlliedAreas, "ai"),
-                             WAITS(CMapLinks, PolicyModifier,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, CancelProvinceDevelopments,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CMapLinks, StartProvinceDevelopment,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                          });
-  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 8,
+  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 2,
                          {
                              WAITS(CPathLinks, AdmiralIgnoresArea, "ai"),
                              WAITS(CPathLinks, NotifyAreaRemoved, "ai"),

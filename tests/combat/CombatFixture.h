@@ -20,6 +20,7 @@
 #include "combat/NavalCombat.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
+#include "map/OwnerArea.h"
 #include "military/Leader.h"
 #include "session/DomainServers.h"
 #include "session/EventClasses.h"
@@ -76,6 +77,8 @@ class CombatFixture : public UnitsFixture {
         province.DeleteCombat(province.GetCombats()->Head().Get());
       province.GetUnitList().RemoveAll();
     }
+    // A change of controller gives the taker a land area.
+    CVXOwnerArea::CleanupAllOwnerAreas();
     DeleteDomainServers();
     gSessionLinks.UnitServer = savedUnitServer_;
     delete gpServer;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "combat/CombatEvent.h"
-#include "map/MapLinks.h"
 #include "military/Leader.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/script/ScriptTestSupport.h"
@@ -45,34 +44,11 @@ void Read(const std::string& text) {
   in->Parse();
 }
 
-// A naval battle that keeps what the saved block hands it.
-class RecordingNaval : public CVXNavalCombat {
- public:
-  using CVXNavalCombat::CVXNavalCombat;
-  void SetNavalState(float d, float a, float b) override {
-    distance = d;
-    attacker = a;
-    defender = b;
-  }
-  bool GetNavalState(float& d, float& a, float& b) const override {
-    d = distance;
-    a = attacker;
-    b = defender;
-    return true;
-  }
-  float distance = -1.0f, attacker = -1.0f, defender = -1.0f;
-};
-
 class CombatSave : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
     CLexer::InitTokens();
-    savedMap_ = gMapLinks;
-  }
-  void TearDown() override {
-    gMapLinks = savedMap_;
-    CombatFixture::TearDown();
   }
 
   CVXLeader& Lead(CVXUnit& unit, int skill) { return Commander(unit, 3, skill); }
@@ -95,8 +71,6 @@ class CombatSave : public CombatFixture {
   }
 
   static DynamicID NewID() { return CVXDynamicObject::GetUniqueDynamicID(); }
-
-  CMapLinks savedMap_;
 };
 
 // What a land battle leaves after some hours: its block, then every division's strength and
@@ -222,10 +196,6 @@ TEST_F(CombatSave, MissingUnitsDropTheBattleButABombardmentNeedsNoDefender) {
 // Missing surprise statements leave both flags false; a third is ignored. A naval distance is
 // kept within 0.01..2 and the positions within 0..1.
 TEST_F(CombatSave, SurpriseFlagsAndNavalValuesAreKeptInRange) {
-  gMapLinks.MakeCombat = [](CProvince& province, int kind, const CVXID& id) -> CVXCombat* {
-    if (kind == COMBAT_NAVAL) return new RecordingNaval(province, DynamicID(id.type, id.number));
-    return MakeCombat(province, kind, DynamicID(id.type, id.number));
-  };
   TestFleet& ours = Unit<TestFleet>(own_, kSea);
   TestFleet& theirs = Unit<TestFleet>(foe_, kSea);
   for (TestFleet* fleet : {&ours, &theirs}) {
@@ -238,21 +208,24 @@ TEST_F(CombatSave, SurpriseFlagsAndNavalValuesAreKeptInRange) {
   Read(Block(far, "naval", kSea,
              sides + "distance = 3.5 attacker_position = -0.2 defender_position = 1.5 "
                      "surprise = no surprise = yes surprise = yes"));
-  auto* naval = dynamic_cast<RecordingNaval*>(FindCombat(far));
+  auto* naval = dynamic_cast<CVXNavalCombat*>(FindCombat(far));
   ASSERT_NE(naval, nullptr);
-  EXPECT_FLOAT_EQ(naval->distance, 2.0f);
-  EXPECT_FLOAT_EQ(naval->attacker, 0.0f);
-  EXPECT_FLOAT_EQ(naval->defender, 1.0f);
+  float distance = -1.0f, attacker = -1.0f, defender = -1.0f;
+  ASSERT_TRUE(naval->GetNavalState(distance, attacker, defender));
+  EXPECT_FLOAT_EQ(distance, 2.0f);
+  EXPECT_FLOAT_EQ(attacker, 0.0f);
+  EXPECT_FLOAT_EQ(defender, 1.0f);
   EXPECT_FALSE(naval->GetAttacker()->IsSurprised());
   EXPECT_TRUE(naval->GetDefender()->IsSurprised());
   Close(kSea);
 
   const DynamicID near = NewID();
   Read(Block(near, "naval", kSea, sides + "distance = 0"));
-  naval = dynamic_cast<RecordingNaval*>(FindCombat(near));
+  naval = dynamic_cast<CVXNavalCombat*>(FindCombat(near));
   ASSERT_NE(naval, nullptr);
-  EXPECT_FLOAT_EQ(naval->distance, 0.01f);
-  EXPECT_FLOAT_EQ(naval->attacker, 0.5f);
+  ASSERT_TRUE(naval->GetNavalState(distance, attacker, defender));
+  EXPECT_FLOAT_EQ(distance, 0.01f);
+  EXPECT_FLOAT_EQ(attacker, 0.5f);
   EXPECT_FALSE(naval->GetAttacker()->IsSurprised());
   EXPECT_FALSE(naval->GetDefender()->IsSurprised());
   Close(kSea);

@@ -383,15 +383,15 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   // A fleet on an offensive loads value 12 × value 14 per unit of consumption.
   gGlobal.m_EconomyVars[12] = 3.0f;
   gGlobal.m_EconomyVars[14] = 2.0f;
-  FakeUnit fleet(&c, MAP_UNIT_NAVAL);
-  c.m_Units.AddTail(AsUnit(&fleet));
+  auto fleet = MakeUnit<CVXNavalUnit>(&c, 0);
+  c.m_Units.AddTail(fleet.get());
   gEconomyLinks.UnitDraws = [](CVXUnit*, SDivisionDraw* out, int max) {
     if (max < 1) return 0;
     out[0] = SDivisionDraw{1.0f, 0.5f, 2, true, true};
     return 1;
   };
   EXPECT_EQ(c.CalculateTC(), 9) << "3 × 2 × 1.5";
-  c.m_Units.Remove(AsUnit(&fleet));
+  c.m_Units.Remove(fleet.get());
   // An occupied province and partisans.
   gGlobal.m_EconomyVars[9] = 2.0f;
   gGlobal.m_EconomyVars[13] = 1.0f;

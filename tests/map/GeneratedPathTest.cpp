@@ -27,8 +27,6 @@ class GeneratedRoutes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     SetDataPath();
-    saved_ = gMapLinks;
-    InstallFakeUnits();
     CTerrain::Init();
     CGameMapProvince::AllocateProvinces();
     loaded_ = CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl") &&
@@ -59,7 +57,6 @@ class GeneratedRoutes : public ::testing::Test {
       CVXCountry::_pCountry[id] = nullptr;
     }
     CGameMapProvince::FreeProvinces();
-    gMapLinks = saved_;
   }
   void SetUp() override { ASSERT_TRUE(loaded_) << CGameMapProvince::LoadError(); }
 
@@ -95,7 +92,6 @@ class GeneratedRoutes : public ::testing::Test {
   }
 
   static inline bool loaded_ = false;
-  static inline CMapLinks saved_;
   static inline std::vector<int> land_, sea_, ports_;
 };
 
@@ -113,10 +109,10 @@ TEST_F(GeneratedRoutes, EveryKindStepsWhereItMayAndFindsTheCheapestCost) {
   ASSERT_GT(land_.size(), 50u);
   ASSERT_GT(sea_.size(), 10u);
   ASSERT_GT(ports_.size(), 2u);
-  FakeUnit army{C(1), MAP_UNIT_LAND, 2};
-  FakeUnit fleet{C(1), MAP_UNIT_NAVAL, 2};
-  FakeUnit plane{C(1), MAP_UNIT_AIR, 1};
-  CVXUnit* units[] = {nullptr, AsUnit(&army), AsUnit(&fleet), AsUnit(&plane)};
+  auto army = MakeUnit<CVXLandUnit>(C(1), 2);
+  auto fleet = MakeUnit<CVXNavalUnit>(C(1), 2);
+  auto plane = MakeUnit<CVXAirUnit>(C(1), 1);
+  CVXUnit* units[] = {nullptr, army.get(), fleet.get(), plane.get()};
   auto make = [](auto* p) { return std::unique_ptr<CVXPath>(p); };
   const std::vector<KindCase> kinds = {
       {"land", [&] { return make(new CVXLandPath); }, 1, 0, true},
@@ -198,15 +194,15 @@ TEST_F(GeneratedRoutes, AStraitClosesToAnEnemyWarshipAndOpensAgain) {
       }
     }
   ASSERT_NE(from, 0);
-  FakeUnit army{C(1), MAP_UNIT_LAND, 2};
+  auto army = MakeUnit<CVXLandUnit>(C(1), 2);
   CVXLandPath path;
-  ASSERT_TRUE(path.Find(AsUnit(&army), P(from), P(to)));
+  ASSERT_TRUE(path.Find(army.get(), P(from), P(to)));
   EXPECT_EQ(path.GetSize(), 1);
-  FakeUnit warship{C(2), MAP_UNIT_NAVAL, 3};
-  P(guard).AddUnit(AsUnit(&warship));
+  auto warship = MakeUnit<CVXNavalUnit>(C(2), 3);
+  P(guard).AddUnit(warship.get());
   C(1)->m_pDiplomacy->GetRelation(2)->m_bAtWar = true;
   C(2)->m_pDiplomacy->GetRelation(1)->m_bAtWar = true;
-  const bool around = path.Find(AsUnit(&army), P(from), P(to));
+  const bool around = path.Find(army.get(), P(from), P(to));
   if (around) {
     EXPECT_GT(path.GetSize(), 1);
   }
@@ -216,9 +212,9 @@ TEST_F(GeneratedRoutes, AStraitClosesToAnEnemyWarshipAndOpensAgain) {
   EXPECT_EQ(plain.GetSize(), 1);
   C(1)->m_pDiplomacy->GetRelation(2)->m_bAtWar = false;
   C(2)->m_pDiplomacy->GetRelation(1)->m_bAtWar = false;
-  ASSERT_TRUE(path.Find(AsUnit(&army), P(from), P(to)));
+  ASSERT_TRUE(path.Find(army.get(), P(from), P(to)));
   EXPECT_EQ(path.GetSize(), 1);
-  P(guard).GetUnitList().RemoveAll();
+  P(guard).RemoveUnit(warship.get());
 }
 
 TEST_F(GeneratedRoutes, TheShippedSeaDistanceTableReadsBackAsTheGameHoldsIt) {

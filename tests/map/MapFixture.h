@@ -1,7 +1,8 @@
 #pragma once
 // A small world built in code: a few countries, land provinces, sea zones of two regions, a
-// lake, the straits with their guards, and stand-in units that the map reaches through its
-// entry points. Every test starts from a fresh array of province slots.
+// lake, the straits with their guards, and armies, fleets and air units of the game with
+// divisions of values easy to work by hand. Every test starts from a fresh array of province
+// slots.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -12,76 +13,49 @@
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "politics/Diplomacy.h"
 #include "session/Global.h"
 #include "session/timer.h"
 
-// A unit as the map sees it.
-struct FakeUnit {
-  explicit FakeUnit(CVXCountry* owner_ = nullptr, int kind_ = MAP_UNIT_LAND, int size_ = 1)
-      : owner(owner_), kind(kind_), size(size_) {}
-  CVXCountry* owner;
-  int kind;
-  int size;
-  bool withdrawing = false;
-  bool deleted = false;
-  int mission = 0;
-  CVXLeader* commander = nullptr;
-  bool carriedByAir = false;
-  bool access = true;
-  std::vector<CDivision*> divisions;
+// A division of the unit's arm (infantry, destroyers or interceptors unless a type is given) at
+// full strength and using fuel, added to the unit, which owns it from then on.
+inline CDivision& AddDivision(CVXUnit& unit, VLTDivisionType type = DIV_NONE) {
+  CDivision* d;
+  if (unit.isNavalUnit()) {
+    d = new CNavalDivision;
+    d->type = type == DIV_NONE ? DIV_DESTROYER : type;
+  } else if (unit.isAirUnit()) {
+    d = new CAirDivision;
+    d->type = type == DIV_NONE ? DIV_INTERCEPTOR : type;
+  } else {
+    d = new CLandDivision;
+    d->type = type == DIV_NONE ? DIV_INFANTRY : type;
+  }
+  d->fuelconsumption = 1.0f;
+  d->SetUnit(&unit);
+  unit.AddTail(d);
+  return *d;
+}
+
+// A unit of the kind for the country with the number of divisions.
+template <class Kind>
+std::unique_ptr<Kind> MakeUnit(CVXCountry* owner, int divisions = 1) {
+  auto unit = std::make_unique<Kind>(owner);
+  for (int i = 0; i < divisions; ++i) AddDivision(*unit);
+  return unit;
+}
+
+// An army whose pace the test sets: the army's own pace reads its supply, its organisation and
+// the ministers, which the map's tests do not build.
+class PacedArmy : public CVXLandUnit {
+ public:
+  using CVXLandUnit::CVXLandUnit;
+  float GetMovementSpeed(CProvince&) override { return pace; }
+  float pace = 10.0f;
 };
-
-struct FakeLeader {
-  int rank = 0;
-  uint32_t traits = 0;
-};
-
-struct FakeDivision {
-  FakeUnit* unit = nullptr;
-  bool land = true;
-  float strength = 100.0f;
-  float suppression = 1.0f;
-  float fuel = 1.0f;
-};
-
-inline FakeUnit* Fake(const CVXUnit* u) {
-  return reinterpret_cast<FakeUnit*>(const_cast<CVXUnit*>(u));
-}
-inline CVXUnit* AsUnit(FakeUnit* u) { return reinterpret_cast<CVXUnit*>(u); }
-inline FakeLeader* Fake(const CVXLeader* l) {
-  return reinterpret_cast<FakeLeader*>(const_cast<CVXLeader*>(l));
-}
-inline CVXLeader* AsLeader(FakeLeader* l) { return reinterpret_cast<CVXLeader*>(l); }
-inline FakeDivision* Fake(const CDivision* d) {
-  return reinterpret_cast<FakeDivision*>(const_cast<CDivision*>(d));
-}
-inline CDivision* AsDivision(FakeDivision* d) { return reinterpret_cast<CDivision*>(d); }
-
-inline void InstallFakeUnits() {
-  gMapLinks.UnitOwner = [](const CVXUnit* u) { return Fake(u)->owner; };
-  gMapLinks.UnitOriginalOwner = [](const CVXUnit* u) { return Fake(u)->owner; };
-  gMapLinks.UnitKind = [](const CVXUnit* u) { return Fake(u)->kind; };
-  gMapLinks.UnitDeleted = [](const CVXUnit* u) { return Fake(u)->deleted; };
-  gMapLinks.UnitWithdrawing = [](const CVXUnit* u) { return Fake(u)->withdrawing; };
-  gMapLinks.UnitSize = [](const CVXUnit* u) { return Fake(u)->size; };
-  gMapLinks.UnitMission = [](const CVXUnit* u) { return Fake(u)->mission; };
-  gMapLinks.UnitCommander = [](const CVXUnit* u) { return Fake(u)->commander; };
-  gMapLinks.LeaderRank = [](const CVXLeader* l) { return Fake(l)->rank; };
-  gMapLinks.LeaderTraits = [](const CVXLeader* l) { return Fake(l)->traits; };
-  gMapLinks.UnitCarriedByAir = [](const CVXUnit* u) { return Fake(u)->carriedByAir; };
-  gMapLinks.UnitHaveAccess = [](CVXUnit* u, CProvince&) { return Fake(u)->access; };
-  gMapLinks.DivisionCount = [](const CVXUnit* u) {
-    return static_cast<int>(Fake(u)->divisions.size());
-  };
-  gMapLinks.UnitDivision = [](const CVXUnit* u, int i) { return Fake(u)->divisions[i]; };
-  gMapLinks.DivisionUnit = [](const CDivision* d) { return AsUnit(Fake(d)->unit); };
-  gMapLinks.DivisionIsLand = [](const CDivision* d) { return Fake(d)->land; };
-  gMapLinks.DivisionStrength = [](const CDivision* d) { return Fake(d)->strength; };
-  gMapLinks.DivisionSuppression = [](const CDivision* d) { return Fake(d)->suppression; };
-  gMapLinks.DivisionFuelUse = [](const CDivision* d) { return Fake(d)->fuel; };
-  gMapLinks.PolicyModifier = [](const CVXCountry&, int) { return 1.0f; };
-}
 
 // Province numbers of the fixture world.
 namespace fx {
@@ -102,7 +76,8 @@ class MapWorld : public ::testing::Test {
   void SetUp() override {
     saved_ = gMapLinks;
     gMapLinks = CMapLinks{};
-    InstallFakeUnits();
+    // Battles and production lines answer by their ids.
+    if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
     CGameMapProvince::AllocateProvinces();
     CVXCountry::InitCountryArray();
     for (auto& var : gGlobal.m_CombatVars) var = 0.0f;
@@ -119,6 +94,8 @@ class MapWorld : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The units leave their provinces and countries as they go.
+    units_.clear();
     CVXOwnerArea::CleanupAllOwnerAreas();
     for (int id = 0; id < COUNTRY_COUNT; ++id) {
       delete CVXCountry::_pCountry[id];
@@ -139,6 +116,25 @@ class MapWorld : public ::testing::Test {
   }
 
   static CVXCountry* C(int id) { return CVXCountry::_pCountry[id]; }
+
+  // A unit of the kind for the country (0: none); the fixture keeps it.
+  template <class Kind = CVXLandUnit>
+  Kind& Unit(int owner, int divisions = 1) {
+    std::unique_ptr<Kind> unit = MakeUnit<Kind>(owner != 0 ? C(owner) : nullptr, divisions);
+    Kind& made = *unit;
+    units_.push_back(std::move(unit));
+    return made;
+  }
+  CVXLandUnit& Army(int owner, int divisions = 1) { return Unit<CVXLandUnit>(owner, divisions); }
+  CVXNavalUnit& Fleet(int owner, int divisions = 1) { return Unit<CVXNavalUnit>(owner, divisions); }
+  CVXAirUnit& Plane(int owner, int divisions = 1) { return Unit<CVXAirUnit>(owner, divisions); }
+  // A leader of the rank (0 the highest) commanding the unit; the fixture keeps him.
+  CVXLeader& Command(CVXUnit& unit, int rank) {
+    leaders_.push_back(std::make_unique<CVXLeader>());
+    leaders_.back()->rank = rank;
+    unit.SetCommander(leaders_.back().get());
+    return *leaders_.back();
+  }
   static CProvince& P(int id) { return *CProvince::GetProvince(id); }
 
   // Both directions of a war (or of peace).
@@ -230,4 +226,6 @@ class MapWorld : public ::testing::Test {
 
   CMapLinks saved_;
   std::unique_ptr<CVXTimer> timer_;
+  std::vector<std::unique_ptr<CVXLeader>> leaders_;
+  std::vector<std::unique_ptr<CVXUnit>> units_;
 };

@@ -217,10 +217,10 @@ TEST_F(MapWorld, BestPortPrefersAPortAndClosestAreaPrefersTheOwnArea) {
 TEST_F(MapWorld, SupplyNeedIsCountedOncePerHour) {
   CVXOwnerArea::InitAllOwnerAreas();
   CVXLandArea* area = P(A1).GetOwnerArea()->GetLandArea();
-  FakeUnit army{C(1), MAP_UNIT_LAND, 4};
-  P(A2).AddUnit(AsUnit(&army));
+  CVXLandUnit& army = Army(1, 4);
+  P(A2).AddUnit(&army);
   EXPECT_EQ(area->GetFriendlySupplyNeed(), 4.0f);
-  army.size = 9;
+  for (int i = 0; i < 5; ++i) AddDivision(army);
   EXPECT_EQ(area->GetFriendlySupplyNeed(), 4.0f);
-  P(A2).RemoveUnit(AsUnit(&army));
+  P(A2).RemoveUnit(&army);
 }

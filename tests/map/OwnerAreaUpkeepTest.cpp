@@ -10,7 +10,6 @@
 #include "MapFixture.h"
 #include "core/Random.h"
 #include "map/CountryView.h"
-#include "map/PathInstall.h"
 
 using namespace fx;
 
@@ -22,7 +21,6 @@ class UpkeepWorld : public MapWorld {
  protected:
   void SetUp() override {
     MapWorld::SetUp();
-    InstallPathLinks();
     // A square of land with a strip of sea along its right side.
     for (int row = 0; row < kSide; ++row)
       for (int col = 0; col <= kSide; ++col) {

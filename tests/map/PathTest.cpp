@@ -2,14 +2,12 @@
 // closed by enemies and open again, a route around an enemy army, the heap's tie rules, clean
 // search fields after every search, and the movement times of the worked examples.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MapFixture.h"
 #include "map/Path.h"
-#include "map/PathLinks.h"
 #include "map/Terrain.h"
 
 namespace {
@@ -21,34 +19,18 @@ constexpr int S_WEST = 40, S_EAST = 41, S_GUARD = 42, S_N1 = 43,
 constexpr int C_WEST = 45, C_EAST = 46, C_GUARD = 47, C_LONG = 48;  // a canal and a detour
 constexpr int PORT = 50, PORT_SEA = 51;                             // a port and its sea
 
-std::map<const CVXUnit*, int> gTransports;
-bool gAttackable = false;
-bool gExiled = false;
-float gSpeed = 10.0f;
-bool gFuelProblems = false;
-
 class PathWorld : public MapWorld {
  protected:
   void SetUp() override {
     MapWorld::SetUp();
-    savedPath_ = gPathLinks;
     for (double& cost : savedCosts_) cost = 0.0;
     for (int t = 0; t < TERRAIN_COUNT; ++t) {
       savedCosts_[t] = CTerrain::TerrainMoveCost[t];
       CTerrain::TerrainMoveCost[t] = 1.0;
     }
     CTerrain::TerrainMoveCost[TERRAIN_FOREST] = 2.0;
-    gTransports.clear();
-    gAttackable = gExiled = gFuelProblems = false;
-    gSpeed = 10.0f;
-    gPathLinks = CPathLinks{};
-    gPathLinks.TransportUnitSize = [](CVXUnit* u) {
-      return gTransports.count(u) ? gTransports[u] : 0;
-    };
-    gPathLinks.HasAttackableEnemiesIn = [](CVXUnit*, CProvince&) { return gAttackable; };
-    gPathLinks.IsExiled = [](CVXUnit*) { return gExiled; };
-    gPathLinks.MovementSpeed = [](CVXUnit*, CProvince&) { return gSpeed; };
-    gPathLinks.HasFuelProblems = [](CVXUnit*) { return gFuelProblems; };
+    // Country 1's armies may march through country 2's land.
+    C(1)->m_pDiplomacy->GetRelation(2)->m_bAccess = true;
 
     Land(D_START, 10, 10);
     Land(D_ENEMY, 10, 10);
@@ -87,7 +69,6 @@ class PathWorld : public MapWorld {
   void TearDown() override {
     for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id) P(id).GetUnitList().RemoveAll();
     for (int t = 0; t < TERRAIN_COUNT; ++t) CTerrain::TerrainMoveCost[t] = savedCosts_[t];
-    gPathLinks = savedPath_;
     MapWorld::TearDown();
   }
 
@@ -124,14 +105,13 @@ class PathWorld : public MapWorld {
     EXPECT_TRUE(CVXPath::_Heap.IsEmpty());
   }
 
-  CPathLinks savedPath_;
   double savedCosts_[TERRAIN_COUNT];
 };
 
 struct RouteCase {
   const char* what;
   std::function<std::unique_ptr<CVXPath>()> make;
-  FakeUnit* unit;
+  CVXUnit* unit;
   int from;
   int to;
   bool found;
@@ -148,15 +128,15 @@ std::function<std::unique_ptr<CVXPath>()> Kind() {
 
 TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
   using namespace fx;
-  FakeUnit army{C(1), MAP_UNIT_LAND, 2};
-  FakeUnit fleet{C(1), MAP_UNIT_NAVAL, 2};
-  FakeUnit plane{C(1), MAP_UNIT_AIR, 1};
+  CVXUnit* army = &Army(1, 2);
+  CVXUnit* fleet = &Fleet(1, 2);
+  CVXUnit* plane = &Plane(1);
   // Land steps cost terrain x 2.25 at infrastructure 0.5; a river adds 0.1 on land paths, 0.5
   // on the others; every ocean step costs 1 and a sea crossing adds 0.75.
   const std::vector<RouteCase> cases = {
       {"land over a river",
        Kind<CVXLandPath>(),
-       &army,
+       army,
        A1,
        B4,
        true,
@@ -164,7 +144,7 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
        2.25f + 2.35f + 2.25f},
       {"land into a province of nobody",
        Kind<CVXLandPath>(),
-       &army,
+       army,
        A1,
        EMPTY,
        true,
@@ -172,25 +152,25 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
        6.85f},
       {"land may end in a coastal sea",
        Kind<CVXLandPath>(),
-       &army,
+       army,
        A1,
        SEA_ATL1,
        true,
        {SEA_ATL1},
        3.5f},
-      {"land never crosses water", Kind<CVXLandPath>(), &army, A1, ISLAND, false, {}, 0.0f},
+      {"land never crosses water", Kind<CVXLandPath>(), army, A1, ISLAND, false, {}, 0.0f},
       {"army stopped by an impassable link",
        Kind<CVXLandPath>(),
-       &army,
+       army,
        B4,
        SEA_NORTH,
        false,
        {},
        0.0f},
-      {"safe land", Kind<CVXSafeLandPath>(), &army, A1, B4, true, {A2, B3, B4}, 6.85f},
+      {"safe land", Kind<CVXSafeLandPath>(), army, A1, B4, true, {A2, B3, B4}, 6.85f},
       {"redeployment refuses a foreign land",
        Kind<CVXReDepPath>(),
-       &army,
+       army,
        A1,
        EMPTY,
        false,
@@ -198,7 +178,7 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
        0.0f},
       {"redeployment inside the country",
        Kind<CVXReDepPath>(),
-       &army,
+       army,
        D_START,
        D_END,
        true,
@@ -223,26 +203,26 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
       {"sea refuses a land target", Kind<CVXSeaPath>(), nullptr, SEA_ATL1, ISLAND, false, {}, 0.0f},
       {"naval",
        Kind<CVXNavalPath>(),
-       &fleet,
+       fleet,
        SEA_ATL1,
        SEA_NORTH,
        true,
        {SEA_ATL2, SEA_NORTH},
        2.0f},
-      {"naval out of port", Kind<CVXNavalPath>(), &fleet, PORT, PORT_SEA, true, {PORT_SEA}, 1.0f},
-      {"naval never lands", Kind<CVXNavalPath>(), &fleet, SEA_ATL2, ISLAND, false, {}, 0.0f},
+      {"naval out of port", Kind<CVXNavalPath>(), fleet, PORT, PORT_SEA, true, {PORT_SEA}, 1.0f},
+      {"naval never lands", Kind<CVXNavalPath>(), fleet, SEA_ATL2, ISLAND, false, {}, 0.0f},
       {"safe naval",
        Kind<CVXSafeNavalPath>(),
-       &fleet,
+       fleet,
        SEA_ATL1,
        SEA_NORTH,
        true,
        {SEA_ATL2, SEA_NORTH},
        2.0f},
-      {"naval attack", Kind<CVXNavalAttackPath>(), &fleet, S_WEST, S_EAST, true, {S_EAST}, 1.75f},
+      {"naval attack", Kind<CVXNavalAttackPath>(), fleet, S_WEST, S_EAST, true, {S_EAST}, 1.75f},
       {"transport over land",
        Kind<CVXTransportPath>(),
-       &army,
+       army,
        A1,
        EMPTY,
        true,
@@ -266,18 +246,18 @@ TEST_F(PathWorld, RoutesOfEveryKindOnTheSmallWorld) {
        1.0f},
       {"nearest friendly sea",
        [] { return std::unique_ptr<CVXPath>(new CVXFriendlySeaPath(1)); },
-       &army,
+       army,
        A1,
        A1,
        true,
        {SEA_ATL1},
        1.0f},
-      {"air refuses a lake", Kind<CVXAirPath>(), &plane, A1, LAKE, false, {}, 0.0f},
+      {"air refuses a lake", Kind<CVXAirPath>(), plane, A1, LAKE, false, {}, 0.0f},
   };
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::unique_ptr<CVXPath> path = c.make();
-    CVXUnit* unit = c.unit ? AsUnit(c.unit) : nullptr;
+    CVXUnit* unit = c.unit;
     EXPECT_EQ(path->Find(unit, P(c.from), P(c.to)), c.found);
     EXPECT_EQ(Route(*path), c.route);
     if (c.found) {
@@ -307,26 +287,27 @@ TEST_F(PathWorld, BaseStartTestsAndTheNeighbourRoute) {
 }
 
 TEST_F(PathWorld, AnArmyGoesAroundAnEnemyItCouldAttack) {
-  FakeUnit army{C(1), MAP_UNIT_LAND, 2};
+  CVXLandUnit& army = Army(1, 2);
   SetWar(1, 2, true);
   CVXLandPath path;
   // Through the enemy province the way is cheaper while nothing there can be attacked.
-  ASSERT_TRUE(path.Find(AsUnit(&army), P(D_START), P(D_END)));
+  ASSERT_TRUE(path.Find(&army, P(D_START), P(D_END)));
   EXPECT_EQ(Route(path), std::vector<int>({D_ENEMY, D_END}));
-  EXPECT_FLOAT_EQ(Cost(path, AsUnit(&army), D_START), 2.25f + 0.1f + 2.25f);
-  gAttackable = true;
-  ASSERT_TRUE(path.Find(AsUnit(&army), P(D_START), P(D_END)));
+  EXPECT_FLOAT_EQ(Cost(path, &army, D_START), 2.25f + 0.1f + 2.25f);
+  CVXLandUnit& defender = Army(2, 3);
+  P(D_ENEMY).AddUnit(&defender);
+  ASSERT_TRUE(path.Find(&army, P(D_START), P(D_END)));
   EXPECT_EQ(Route(path), std::vector<int>({D_FOREST, D_END}));
-  EXPECT_FLOAT_EQ(Cost(path, AsUnit(&army), D_START), 4.5f + 2.25f);
-  // A safe path refuses the enemy's army outright, unless the unit is in exile.
-  gAttackable = false;
-  FakeUnit defender{C(2), MAP_UNIT_LAND, 3};
-  P(D_ENEMY).AddUnit(AsUnit(&defender));
+  EXPECT_FLOAT_EQ(Cost(path, &army, D_START), 4.5f + 2.25f);
+  // A safe path refuses the enemy's units outright, unless the unit is in exile: an air unit
+  // there is no army to attack.
+  P(D_ENEMY).RemoveUnit(&defender);
+  P(D_ENEMY).AddUnit(&Plane(2));
   CVXSafeLandPath safe;
-  ASSERT_TRUE(safe.Find(AsUnit(&army), P(D_START), P(D_END)));
+  ASSERT_TRUE(safe.Find(&army, P(D_START), P(D_END)));
   EXPECT_EQ(Route(safe), std::vector<int>({D_FOREST, D_END}));
-  gExiled = true;
-  ASSERT_TRUE(safe.Find(AsUnit(&army), P(D_START), P(D_END)));
+  army.isExiled = true;
+  ASSERT_TRUE(safe.Find(&army, P(D_START), P(D_END)));
   EXPECT_EQ(Route(safe), std::vector<int>({D_ENEMY, D_END}));
   ExpectCleanFields();
 }
@@ -336,18 +317,18 @@ TEST_F(PathWorld, NoAttackOutOfANeutralCountry) {
   // Country 3 holds A2 and is at peace with 2; an army of 1 standing there may not attack B3.
   SetWar(1, 2, true);
   Hold(A2, 3, 3);
-  FakeUnit army{C(1), MAP_UNIT_LAND, 2};
+  CVXLandUnit& army = Army(1, 2);
   CVXPath base;
   Adjacent link = P(A2).GetNeighborRecord(1);
-  EXPECT_FALSE(base.IsValidTarget(AsUnit(&army), P(B4), P(A2), P(B3), link));
+  EXPECT_FALSE(base.IsValidTarget(&army, P(B4), P(A2), P(B3), link));
   SetWar(3, 2, true);
-  EXPECT_TRUE(base.IsValidTarget(AsUnit(&army), P(B4), P(A2), P(B3), link));
+  EXPECT_TRUE(base.IsValidTarget(&army, P(B4), P(A2), P(B3), link));
 }
 
 TEST_F(PathWorld, StraitsCloseToEnemyWarshipsOnly) {
   SetWar(1, 2, true);
-  FakeUnit fleet{C(1), MAP_UNIT_NAVAL, 2};
-  FakeUnit guard{C(2), MAP_UNIT_NAVAL, 2};
+  CVXNavalUnit& fleet = Fleet(1, 2);
+  CVXNavalUnit& guard = Fleet(2, 2);
   struct Case {
     const char* what;
     int transports;
@@ -362,14 +343,16 @@ TEST_F(PathWorld, StraitsCloseToEnemyWarshipsOnly) {
       {"a retreating fleet leaves it open", 0, true, true, {S_EAST}},
       {"a fleet at peace leaves it open", 0, false, false, {S_EAST}},
   };
-  P(S_GUARD).AddUnit(AsUnit(&guard));
+  P(S_GUARD).AddUnit(&guard);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    gTransports[AsUnit(&guard)] = c.transports;
-    guard.withdrawing = c.withdrawing;
+    int ship = 0;
+    for (auto it = guard.Head(); !it.IsNone(); it = it.Next(), ++ship)
+      it.Get()->type = ship < c.transports ? DIV_TRANSPORT : DIV_DESTROYER;
+    guard.isRetreating = c.withdrawing;
     SetWar(1, 2, c.atWar);
     CVXNavalPath path;
-    ASSERT_TRUE(path.Find(AsUnit(&fleet), P(S_WEST), P(S_EAST)));
+    ASSERT_TRUE(path.Find(&fleet, P(S_WEST), P(S_EAST)));
     EXPECT_EQ(Route(path), c.route);
     // A search without unit ignores fleets.
     CVXSeaPath sea;
@@ -380,20 +363,19 @@ TEST_F(PathWorld, StraitsCloseToEnemyWarshipsOnly) {
 }
 
 TEST_F(PathWorld, CanalsCloseUnderAnEnemyController) {
-  FakeUnit fleet{C(1), MAP_UNIT_NAVAL, 2};
+  CVXNavalUnit& fleet = Fleet(1, 2);
   CVXNavalPath path;
-  ASSERT_TRUE(path.Find(AsUnit(&fleet), P(C_WEST), P(C_EAST)));
+  ASSERT_TRUE(path.Find(&fleet, P(C_WEST), P(C_EAST)));
   EXPECT_EQ(Route(path), std::vector<int>({C_EAST}));
   SetWar(1, 2, true);
-  ASSERT_TRUE(path.Find(AsUnit(&fleet), P(C_WEST), P(C_EAST)));
+  ASSERT_TRUE(path.Find(&fleet, P(C_WEST), P(C_EAST)));
   EXPECT_EQ(Route(path), std::vector<int>({C_LONG, C_EAST}));
   // Held by a friend but with an enemy army standing in it: closed as well.
   SetWar(1, 2, false);
   Hold(C_GUARD, 1, 1);
-  FakeUnit army{C(3), MAP_UNIT_LAND, 1};
-  P(C_GUARD).AddUnit(AsUnit(&army));
+  P(C_GUARD).AddUnit(&Army(3, 1));
   SetWar(1, 3, true);
-  ASSERT_TRUE(path.Find(AsUnit(&fleet), P(C_WEST), P(C_EAST)));
+  ASSERT_TRUE(path.Find(&fleet, P(C_WEST), P(C_EAST)));
   EXPECT_EQ(Route(path), std::vector<int>({C_LONG, C_EAST}));
 }
 
@@ -426,9 +408,9 @@ TEST_F(PathWorld, ASearchWithoutEstimateNeverLoopsBackIntoItsStart) {
   Link(61, {N(60), N(62)});
   Link(62, {N(61), N(60, CROSSING_SEA), N(64, CROSSING_SEA)});
   Link(64, {N(62, CROSSING_SEA)});
-  FakeUnit enemy{C(2), MAP_UNIT_NAVAL, 1};
+  CVXNavalUnit& enemy = Fleet(2, 1);
   SetWar(1, 2, true);
-  for (int id : {60, 62}) P(id).AddUnit(AsUnit(&enemy));
+  for (int id : {60, 62}) P(id).AddUnit(&enemy);
   CVXFriendlySeaPath path(1);
   ASSERT_TRUE(path.Find(nullptr, P(60), P(60)));
   EXPECT_EQ(Route(path), std::vector<int>({61, 62, 64}));
@@ -440,44 +422,48 @@ TEST_F(PathWorld, MovementTimesOfTheWorkedExamples) {
   // An army of four divisions landing from a sea zone without port on an enemy coast:
   // 2 x 100 x 1.4 = 280 at speed 4: 70 hours.
   SetWar(1, 2, true);
-  FakeUnit army{C(1), MAP_UNIT_LAND, 4};
+  CVXLandUnit& army = Army(1, 4);
   CVXLandPath path;
   Adjacent landing{B4, CROSSING_NORMAL, 0};
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&army), P(SEA_NORTH), P(B4), landing), 70);
+  EXPECT_EQ(path.CalcMovementTime(army, P(SEA_NORTH), P(B4), landing), 70);
   // Embarking in a friendly port: 50 at speed 4.
   Adjacent embark{PORT_SEA, CROSSING_NORMAL, 0};
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&army), P(PORT), P(PORT_SEA), embark), 12);
-  // A fleet leaving port at speed 200 takes no time; at speed 0 the speed is floored.
-  FakeUnit fleet{C(1), MAP_UNIT_NAVAL, 2};
-  gSpeed = 200.0f;
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&fleet), P(PORT), P(PORT_SEA), embark), 0);
-  gSpeed = 0.0f;
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&fleet), P(PORT), P(PORT_SEA), embark), 10000);
+  EXPECT_EQ(path.CalcMovementTime(army, P(PORT), P(PORT_SEA), embark), 12);
+  // A fleet leaving port at speed 200 (its slowest ship's) takes no time; at speed 0 the speed
+  // is floored.
+  CVXNavalUnit& fleet = Fleet(1, 2);
+  auto shipSpeed = [&](float speed) {
+    for (auto it = fleet.Head(); !it.IsNone(); it = it.Next()) it.Get()->maxspeed = speed;
+  };
+  shipSpeed(200.0f);
+  EXPECT_EQ(path.CalcMovementTime(fleet, P(PORT), P(PORT_SEA), embark), 0);
+  shipSpeed(0.0f);
+  EXPECT_EQ(path.CalcMovementTime(fleet, P(PORT), P(PORT_SEA), embark), 10000);
   // An efficiency of 0 is floored at 0.01, never divided by: 1 / 0.01 at speed 10.
-  gSpeed = 10.0f;
   Adjacent step{A2, CROSSING_NORMAL, 0};
-  FakeUnit attacker{C(1), MAP_UNIT_LAND, 1};
-  attacker.mission = 1;
-  C(1)->m_MissionEfficiency[1] = 0.0f;
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&attacker), P(A1), P(A2), step), 10);
+  PacedArmy& attacker = Unit<PacedArmy>(1);
+  attacker.pace = 10.0f;
+  attacker.GetMission().type = MISSION_ATTACK;
+  C(1)->m_MissionEfficiency[MISSION_ATTACK] = 0.0f;
+  EXPECT_EQ(path.CalcMovementTime(attacker, P(A1), P(A2), step), 10);
   // Fuel problems triple a land unit's time but not a computer-run fleet's.
-  FakeUnit slow{C(1), MAP_UNIT_LAND, 1};
-  gSpeed = 0.5f;
-  gFuelProblems = true;
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&slow), P(A1), P(A2), step), 6);
-  gFuelProblems = false;
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&slow), P(A1), P(A2), step), 2);
+  PacedArmy& slow = Unit<PacedArmy>(1);
+  slow.pace = 0.5f;
+  slow.Head().Get()->m_bNoFuel = true;
+  EXPECT_EQ(path.CalcMovementTime(slow, P(A1), P(A2), step), 6);
+  slow.Head().Get()->m_bNoFuel = false;
+  EXPECT_EQ(path.CalcMovementTime(slow, P(A1), P(A2), step), 2);
 }
 
 TEST_F(PathWorld, RouteTimes) {
   using namespace fx;
-  FakeUnit army{C(1), MAP_UNIT_LAND, 1};
+  PacedArmy& army = Unit<PacedArmy>(1);
   CVXLandPath path;
   // No route: 1. Neighbours: the single step, even one the kind refuses (into the sea).
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&army), P(A1), P(ISLAND)), 1);
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&army), P(A1), P(SEA_ATL1)), 25);
+  EXPECT_EQ(path.CalcMovementTime(army, P(A1), P(ISLAND)), 1);
+  EXPECT_EQ(path.CalcMovementTime(army, P(A1), P(SEA_ATL1)), 25);
   // A route of three steps counts each step as at least one hour.
-  EXPECT_EQ(path.CalcMovementTime(*AsUnit(&army), P(A1), P(EMPTY)), 3);
+  EXPECT_EQ(path.CalcMovementTime(army, P(A1), P(EMPTY)), 3);
 }
 
 TEST_F(PathWorld, ConvoyStepsPriceRaidersAndRecentRaids) {
@@ -487,9 +473,9 @@ TEST_F(PathWorld, ConvoyStepsPriceRaidersAndRecentRaids) {
   path.m_Country = 1;
   Adjacent link{SEA_ATL2, CROSSING_NORMAL, 0};
   EXPECT_FLOAT_EQ(path.CalcCost(nullptr, P(SEA_ATL1), P(SEA_ATL2), link), 1.0f);
-  FakeUnit raider{C(2), MAP_UNIT_NAVAL, 3};
-  raider.mission = 21;
-  P(SEA_ATL2).AddUnit(AsUnit(&raider));
+  CVXNavalUnit& raider = Fleet(2, 3);
+  raider.GetMission().type = MISSION_CONVOY_RAIDING;
+  P(SEA_ATL2).AddUnit(&raider);
   EXPECT_FLOAT_EQ(path.CalcCost(nullptr, P(SEA_ATL1), P(SEA_ATL2), link), 4.0f);
   // Raided three days ago: 5 x 11 more; fourteen days ago: nothing more.
   CDate raid = gpTimer->GetDate();
@@ -504,16 +490,16 @@ TEST_F(PathWorld, ConvoyStepsPriceRaidersAndRecentRaids) {
 TEST_F(PathWorld, TransportsLandOnceAndOnlyOnABeachUnderFire) {
   using namespace fx;
   SetWar(1, 2, true);
-  FakeUnit army{C(1), MAP_UNIT_LAND, 1};
+  CVXLandUnit& army = Army(1);
   CVXTransportPath path;
   Adjacent link{B4, CROSSING_NORMAL, 0};
   // From the ocean onto an enemy coast without beach: refused unless it is the target.
-  EXPECT_FALSE(path.IsValidTarget(AsUnit(&army), P(EMPTY), P(SEA_NORTH), P(B4), link));
+  EXPECT_FALSE(path.IsValidTarget(&army, P(EMPTY), P(SEA_NORTH), P(B4), link));
   P(B4).SetBeach(true);
-  EXPECT_TRUE(path.IsValidTarget(AsUnit(&army), P(EMPTY), P(SEA_NORTH), P(B4), link));
+  EXPECT_TRUE(path.IsValidTarget(&army, P(EMPTY), P(SEA_NORTH), P(B4), link));
   // A land province reached by sea never leads back to sea.
   P(B3)._TransportScratch = 1;
   Adjacent back{SEA_NORTH, CROSSING_NORMAL, 0};
-  EXPECT_FALSE(path.IsValidTarget(AsUnit(&army), P(EMPTY), P(B3), P(SEA_NORTH), back));
+  EXPECT_FALSE(path.IsValidTarget(&army, P(EMPTY), P(B3), P(SEA_NORTH), back));
   P(B3)._TransportScratch = 0;
 }

@@ -83,51 +83,50 @@ TEST_F(MapWorld, WhoHoldsTheNeighbours) {
   EXPECT_TRUE(P(A2).HasAdjacentEnemyOrCB(a));
   EXPECT_TRUE(P(A2).IsFrontProvince(false));
   EXPECT_FALSE(P(A2).IsFrontProvince(true));  // no units stand in B3
-  FakeUnit soldier{C(2)};
-  P(B3).AddUnit(AsUnit(&soldier));
+  CVXLandUnit& soldier = Army(2);
+  P(B3).AddUnit(&soldier);
   EXPECT_TRUE(P(A2).IsFrontProvince(true));
   EXPECT_TRUE(P(B3).IsOccupiedByEnemy(1));
   EXPECT_FALSE(P(B3).IsOccupiedByEnemy(2));
   EXPECT_TRUE(P(B3).HasEnemyUnits(1));
-  soldier.withdrawing = true;
+  soldier.isRetreating = true;
   EXPECT_FALSE(P(B3).HasEnemyUnits(1));
   EXPECT_TRUE(P(B3).IsOccupiedByEnemy(1));
   EXPECT_FALSE(P(A2).IsSafeLand(1));
   EXPECT_TRUE(P(A1).IsSafeLand(1));
-  P(B3).RemoveUnit(AsUnit(&soldier));
+  P(B3).RemoveUnit(&soldier);
 }
 
 TEST_F(MapWorld, UnitsInAProvince) {
-  FakeLeader general{2, 0}, marshal{0, 0}, other{0, 0};
-  FakeUnit first{C(1), MAP_UNIT_LAND, 3};
-  FakeUnit second{C(1), MAP_UNIT_LAND, 2};
-  FakeUnit third{C(2), MAP_UNIT_LAND, 4};
-  first.commander = AsLeader(&general);
-  second.commander = AsLeader(&marshal);
-  third.commander = AsLeader(&other);
-  P(A2).AddUnit(AsUnit(&first));
-  P(A2).AddUnit(AsUnit(&first));  // once only
-  P(A2).AddUnit(AsUnit(&second));
-  P(A2).AddUnit(AsUnit(&third));
+  CVXLandUnit& first = Army(1, 3);
+  CVXLandUnit& second = Army(1, 2);
+  CVXLandUnit& third = Army(2, 4);
+  CVXLeader& general = Command(first, 2);
+  CVXLeader& marshal = Command(second, 0);
+  CVXLeader& other = Command(third, 0);
+  P(A2).AddUnit(&first);
+  P(A2).AddUnit(&first);  // once only
+  P(A2).AddUnit(&second);
+  P(A2).AddUnit(&third);
   EXPECT_EQ(P(A2).GetNumOfUnits(), 3);
   EXPECT_EQ(P(A2).GetNumOfOurUnits(1), 2);
-  EXPECT_EQ(P(A2).GetUnit(), AsUnit(&first));
+  EXPECT_EQ(P(A2).GetUnit(), &first);
   SetWar(1, 2, true);
   int enemy, neutral, friendly;
   P(A2).GetTroopStrength(*C(1), enemy, neutral, friendly);
   EXPECT_EQ(enemy, 4);
   EXPECT_EQ(friendly, 5);
   EXPECT_EQ(neutral, 0);
-  EXPECT_EQ(P(A2).GetFriendlyHighestLeader(1), AsLeader(&marshal));
-  EXPECT_EQ(P(A2).GetEnemyHighestLeader(1), AsLeader(&other));
+  EXPECT_EQ(P(A2).GetFriendlyHighestLeader(1), &marshal);
+  EXPECT_EQ(P(A2).GetEnemyHighestLeader(1), &other);
   // Equal ranks: the unit listed first wins.
   general.rank = 0;
-  EXPECT_EQ(P(A2).GetFriendlyHighestLeader(1), AsLeader(&general));
-  FakeUnit gone{C(1)};
-  gone.deleted = true;
-  P(A2).AddUnit(AsUnit(&gone));
+  EXPECT_EQ(P(A2).GetFriendlyHighestLeader(1), &general);
+  CVXLandUnit& gone = Army(1);
+  gone.isBeingDeleted = true;
+  P(A2).AddUnit(&gone);
   EXPECT_EQ(P(A2).GetNumOfUnits(), 3);
-  P(0).AddUnit(AsUnit(&second));
+  P(0).AddUnit(&second);
   EXPECT_EQ(P(0).GetNumOfUnits(), 0);
   P(A2).Cleanup();
   EXPECT_FALSE(P(A2).AreUnitsInProvince());

@@ -6,10 +6,15 @@
 #include <string>
 
 #include "MapFixture.h"
+#include "combat/Combat.h"
 #include "core/Random.h"
+#include "map/CountryView.h"
+#include "politics/Development.h"
+#include "politics/DomesticPolicy.h"
 #include "script/NewText.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
+#include "session/Scheduler.h"
 
 using namespace fx;
 
@@ -104,17 +109,7 @@ TEST_F(MapWorld, DifficultyFactorOfOccupiedProvinces) {
 }
 
 namespace {
-struct Soldier {
-  FakeUnit unit;
-  FakeDivision division;
-  FakeLeader leader;
-  explicit Soldier(CVXCountry* owner) {
-    unit.owner = owner;
-    division.unit = &unit;
-    unit.divisions.push_back(AsDivision(&division));
-  }
-  CDivision* D() { return AsDivision(&division); }
-};
+CDivision* First(CVXUnit& unit) { return unit.Head().Get(); }
 }  // namespace
 
 TEST_F(MapWorld, AttritionByTerrainClimateWeatherAndSide) {
@@ -122,33 +117,35 @@ TEST_F(MapWorld, AttritionByTerrainClimateWeatherAndSide) {
   desert.SetTerrain(TERRAIN_DESERT);
   desert.SetGeography(1, 1, 3, 7);
   desert.SetInfrastructure(1.0f);
-  Soldier own(C(1));
-  EXPECT_EQ(desert.CalcAttrition(own.D()), 0.0f);  // friendly, at peace
-  EXPECT_STREQ(desert.GetAttritionInfo(own.D()), "");
+  CDivision* own = First(Army(1));
+  EXPECT_EQ(desert.CalcAttrition(own), 0.0f);  // friendly, at peace
+  EXPECT_STREQ(desert.GetAttritionInfo(own), "");
 
   CProvince& jungle = P(B3);
   jungle.SetTerrain(TERRAIN_JUNGLE);
   jungle.SetInfrastructure(0.0f);
   jungle.SetWeather(WEATHER_STORM);
-  Soldier enemy(C(1));
-  EXPECT_NEAR(jungle.CalcAttrition(enemy.D()), 0.3f, 1e-6f);
-  enemy.division.fuel = 0.0f;
-  EXPECT_NEAR(jungle.CalcAttrition(enemy.D()), 0.15f, 1e-6f);
-  enemy.division.fuel = 1.0f;
+  CVXLandUnit& army = Army(1);
+  CDivision* enemy = First(army);
+  EXPECT_NEAR(jungle.CalcAttrition(enemy), 0.3f, 1e-6f);
+  enemy->fuelconsumption = 0.0f;
+  EXPECT_NEAR(jungle.CalcAttrition(enemy), 0.15f, 1e-6f);
+  enemy->fuelconsumption = 1.0f;
 
   CProvince& snow = P(B4);
   snow.SetInfrastructure(0.0f);
   snow.SetWeather(WEATHER_BLIZZARD);
-  enemy.unit.commander = AsLeader(&enemy.leader);
-  enemy.leader.traits = LEADER_WINTER_SPECIALIST | LEADER_LOGISTICS_WIZARD;
-  EXPECT_NEAR(snow.CalcAttrition(enemy.D()), 0.25f * 0.5f, 1e-6f);
+  Command(army, 3).traits = (1u << TRAIT_WINTER_SPECIALIST) | (1u << TRAIT_LOGISTICS_WIZARD);
+  EXPECT_NEAR(snow.CalcAttrition(enemy), 0.25f * 0.5f, 1e-6f);
   // Rebels, air-carried troops and the sea know no attrition.
-  Soldier rebel(nullptr);
   MakeCountry(185);
-  rebel.unit.owner = C(185);
-  EXPECT_EQ(snow.CalcAttrition(rebel.D()), 0.0f);
-  EXPECT_EQ(snow.GetAttritionInfo(rebel.D()), nullptr);
-  EXPECT_EQ(P(SEA_NORTH).CalcAttrition(enemy.D()), 0.0f);
+  CDivision* rebel = First(Army(185));
+  EXPECT_EQ(snow.CalcAttrition(rebel), 0.0f);
+  EXPECT_EQ(snow.GetAttritionInfo(rebel), nullptr);
+  army.carryingAir = &Plane(1);
+  EXPECT_EQ(snow.CalcAttrition(enemy), 0.0f);
+  army.carryingAir = nullptr;
+  EXPECT_EQ(P(SEA_NORTH).CalcAttrition(enemy), 0.0f);
 }
 
 TEST_F(MapWorld, TheAttritionShownIsTheAttritionApplied) {
@@ -158,13 +155,13 @@ TEST_F(MapWorld, TheAttritionShownIsTheAttritionApplied) {
   AddText("ATTR_MOD", "mod %.1f;");
   CProvince& p = P(B3);
   p.SetInfrastructure(0.0f);
-  Soldier enemy(C(1));
+  CDivision* enemy = First(Army(1));
   for (int weather : {WEATHER_SNOWING, WEATHER_FROZEN, WEATHER_BLIZZARD}) {
     p.SetWeather(weather);
-    const float applied = p.CalcAttrition(enemy.D());
+    const float applied = p.CalcAttrition(enemy);
     char expected[64];
     std::snprintf(expected, sizeof(expected), "winter %.4f;mod 1.0;", applied);
-    EXPECT_STREQ(p.GetAttritionInfo(enemy.D()), expected) << weather;
+    EXPECT_STREQ(p.GetAttritionInfo(enemy), expected) << weather;
   }
 }
 
@@ -288,16 +285,16 @@ TEST_F(MapWorld, RevoltRiskAndItsExplanation) {
   EXPECT_EQ(P(A1).CalcRevoltRisk(), 5);
   EXPECT_EQ(P(A1).GetRevoltRiskBefore(), 5);
   // A garrison on anti-partisan duty counts its divisions twice the factor.
-  Soldier garrison(C(1));
-  garrison.division.suppression = 1.0f;
-  garrison.division.strength = 100.0f;
-  C(1)->m_MissionEfficiency[MISSION_ANTI_PARTISAN] = 1.5f;
-  P(A1).AddUnit(AsUnit(&garrison.unit));
+  CVXLandUnit& garrison = Army(1);
+  static_cast<CLandDivision*>(First(garrison))->suppression = 1.0f;
+  First(garrison)->strength = 100.0f;
+  C(1)->m_MissionEfficiency[MISSION_ANTI_PARTISAN_DUTY] = 1.5f;
+  P(A1).AddUnit(&garrison);
   EXPECT_EQ(P(A1).CalcRevoltRisk(), 4);
-  garrison.unit.mission = MISSION_ANTI_PARTISAN;
+  garrison.GetMission().type = MISSION_ANTI_PARTISAN_DUTY;
   EXPECT_EQ(P(A1).CalcRevoltRisk(), 2);
   EXPECT_STREQ(P(A1).GetRevoltRiskString(), "risk 5% suppressed -3");
-  P(A1).RemoveUnit(AsUnit(&garrison.unit));
+  P(A1).RemoveUnit(&garrison);
 
   // Held by the rebels: the owner rules.
   MakeCountry(185);
@@ -310,6 +307,112 @@ TEST_F(MapWorld, RevoltRiskAndItsExplanation) {
   P(A1).HandleMonthly();
   P(A1).HandleMonthly();
   EXPECT_EQ(P(A1).GetBaseRevoltRisk(), 0);
+}
+
+TEST_F(MapWorld, TheDomesticPolicyScalesRevoltRiskAndResources) {
+  // Freedom 7 and democracy 9: national dissent 1 + 10 x 2 / 100, occupied dissent 1 - 0.2,
+  // partisan risk 1 - 5 / 100. Freedom 2 and democracy 0: 1 - 0.3, 1 + 0.3, 1 + 5 / 100. The
+  // resource modifier is always 1.
+  CVXDomesticPolicy policy(C(1));
+  struct Case {
+    int freedom, democratic;
+    float national, occupied, partisan;
+  } cases[] = {{7, 9, 1.2f, 0.8f, 0.95f}, {2, 0, 0.7f, 1.3f, 1.05f}};
+  C(1)->m_pDomesticPolicy = &policy;
+  for (const Case& c : cases) {
+    policy.SetSlider(POLICY_FREEDOM, c.freedom);
+    policy.SetSlider(POLICY_DEMOCRATIC, c.democratic);
+    EXPECT_FLOAT_EQ(MapCountry::NationalDissentMod(*C(1)), c.national) << c.freedom;
+    EXPECT_FLOAT_EQ(MapCountry::OccupiedDissentMod(*C(1)), c.occupied) << c.freedom;
+    EXPECT_FLOAT_EQ(MapCountry::PartisanRiskMod(*C(1)), c.partisan) << c.democratic;
+    EXPECT_FLOAT_EQ(MapCountry::ResourceProdMod(*C(1)), 1.0f);
+  }
+  // A national province at base risk 10 with dissent 25: 35 x 1.2 - 30 = 12, x 0.95 = 11.4.
+  policy.SetSlider(POLICY_FREEDOM, 7);
+  policy.SetSlider(POLICY_DEMOCRATIC, 9);
+  C(1)->GetNationalProvinces().AddTail(A1);
+  P(A1).SetBaseRevoltRisk(10);
+  C(1)->m_Dissent = 25.0f;
+  EXPECT_EQ(P(A1).CalcRevoltRisk(), 11);
+  // Without a policy every factor is neutral: 35 - 30.
+  C(1)->m_pDomesticPolicy = nullptr;
+  EXPECT_FLOAT_EQ(MapCountry::OccupiedDissentMod(*C(1)), 1.0f);
+  EXPECT_EQ(P(A1).CalcRevoltRisk(), 5);
+}
+
+namespace {
+// The host's servers as far as these tests ask: they keep the start requests that reach them.
+class StartRecorder : public CVXStaticObject {
+ public:
+  int Update(CVXEvent* event) override {
+    if (event->GetType() == _CVXEVT_START_DEVELOPMENT_)
+      starts.push_back(*static_cast<CVXDevelopmentEvent*>(event)->GetBlock());
+    return 0;
+  }
+  std::vector<CVXDevelopmentEventData> starts;
+};
+StartRecorder* gServers = nullptr;
+}  // namespace
+
+TEST_F(MapWorld, ATakenProvinceCancelsTheOldControllersBuildingsThere) {
+  // Country 2 builds a fort in B3, a fort in B4, and a division whose line names B3.
+  std::unique_ptr<CDevelopment> lines[] = {std::make_unique<CProvinceDevelopment>("fort"),
+                                           std::make_unique<CProvinceDevelopment>("fort"),
+                                           std::make_unique<CDivisionDevelopment>("infantry")};
+  const int sites[] = {B3, B4, B3};
+  for (int i = 0; i < 3; ++i) {
+    lines[i]->Create(CVXDynamicObject::GetUniqueDynamicID());
+    lines[i]->m_Location = sites[i];
+    C(2)->m_Developments.AddTail(lines[i].get());
+  }
+  // The cancel requests queued on this machine for the investment server.
+  auto cancelled = [] {
+    std::vector<CVXID> ids;
+    while (CVXEvent* event = gEventScheduler.Pop()) {
+      if (event->GetType() == _CVXEVT_CANCEL_DEVELOPMENT_ &&
+          event->GetReceiver() == INVESTMENT_SERVER)
+        ids.push_back(static_cast<CVXIdentityEvent*>(event)->GetBlock()->object);
+      delete event;
+    }
+    return ids;
+  };
+  P(B3).SetController(C(1), true);
+  EXPECT_EQ(cancelled(), std::vector<CVXID>({lines[0]->GetID()}));
+  // Without effects nothing is cancelled.
+  P(B4).SetController(C(1), false);
+  EXPECT_TRUE(cancelled().empty());
+  C(2)->m_Developments.RemoveAll();
+}
+
+TEST_F(MapWorld, ATakenReactorAndRocketSiteAreOrderedAnewByTheTaker) {
+  StartRecorder servers;
+  gServers = &servers;
+  CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return gServers; });
+  P(B3).SetBuilding(PROJECT_NUCLEAR_REACTOR, new CBuilding(PROJECT_NUCLEAR_REACTOR, B3, 2.7f));
+  P(B3).SetBuilding(PROJECT_ROCKET_TEST_SITE, new CBuilding(PROJECT_ROCKET_TEST_SITE, B3, 3.0f));
+  P(B3).SetController(C(1), false);
+  CVXStaticObject::SetServerLookup(nullptr);
+  gServers = nullptr;
+  EXPECT_TRUE(P(B3).GetBuilding(PROJECT_NUCLEAR_REACTOR)->IsEmpty());
+  EXPECT_TRUE(P(B3).GetBuilding(PROJECT_ROCKET_TEST_SITE)->IsEmpty());
+  // A series of its own for the taker, tied to no province: the size truncated, 30 days, no cost
+  // and no manpower.
+  const int kinds[] = {PROJECT_NUCLEAR_REACTOR, PROJECT_ROCKET_TEST_SITE};
+  const int sizes[] = {2, 3};
+  ASSERT_EQ(servers.starts.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    const CVXDevelopmentEventData& start = servers.starts[i];
+    EXPECT_EQ(start.country, CVXID(ID_COUNTRY, 1));
+    EXPECT_NE(start.series, NOID);
+    EXPECT_EQ(start.seriesKind, 2u);
+    EXPECT_EQ(start.itemType, kinds[i]);
+    EXPECT_EQ(start.province, 0);
+    EXPECT_EQ(start.items, sizes[i]);
+    EXPECT_EQ(start.days, 30u);
+    EXPECT_EQ(start.cost, 0.0f);
+    EXPECT_EQ(start.manpower, 0.0f);
+  }
+  EXPECT_NE(servers.starts[0].series, servers.starts[1].series);
 }
 
 TEST_F(MapWorld, StrategicAndWarValue) {
@@ -350,24 +453,24 @@ TEST_F(MapWorld, EventsChangeTheProvince) {
   EXPECT_EQ(P(B3).GetWeather(), 3);
   delete ground;
 
-  // Battles: an unknown kind makes none; two are listed newest first; both ended, no list.
-  static int made = 0;
-  static CVXCombat* battles[2];
-  gMapLinks.MakeCombat = [](CProvince&, int, const CVXID&) {
-    CVXCombat* battle = reinterpret_cast<CVXCombat*>(new int(made));
-    battles[made] = battle;
-    ++made;
-    return battle;
-  };
-  gMapLinks.DeleteCombat = [](CVXCombat* c) { delete reinterpret_cast<int*>(c); };
+  // Battles: an unknown kind makes none; two are listed newest first, each with its kind and
+  // start; both ended, no list.
   CDate date{};
-  EXPECT_EQ(P(B3).CombatStarted(date, 9, CVXID()), nullptr);
+  date.year = 1938;
+  EXPECT_EQ(P(B3).CombatStarted(date, 9, CVXDynamicObject::GetUniqueDynamicID()), nullptr);
   EXPECT_FALSE(P(B3).HasCombat());
-  P(B3).CombatStarted(date, 1, CVXID());
-  P(B3).CombatStarted(date, 2, CVXID());
-  EXPECT_EQ(*P(B3).GetCombats()->Head(), battles[1]);
-  P(B3).DeleteCombat(battles[0]);
-  P(B3).DeleteCombat(battles[1]);
+  const DynamicID landId = CVXDynamicObject::GetUniqueDynamicID();
+  CVXCombat* land = P(B3).CombatStarted(date, COMBAT_LAND, landId);
+  CVXCombat* naval =
+      P(B3).CombatStarted(date, COMBAT_NAVAL, CVXDynamicObject::GetUniqueDynamicID());
+  ASSERT_NE(land, nullptr);
+  ASSERT_NE(naval, nullptr);
+  EXPECT_EQ(*P(B3).GetCombats()->Head(), naval);
+  EXPECT_EQ(land->GetKind(), COMBAT_LAND);
+  EXPECT_EQ(naval->GetStartDate().year, 1938);
+  EXPECT_EQ(FindCombat(landId), land);
+  P(B3).DeleteCombat(land);
+  P(B3).DeleteCombat(naval);
   EXPECT_EQ(P(B3).GetCombats(), nullptr);
 }
 
@@ -401,61 +504,32 @@ TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {
   delete bomb;
 }
 
-namespace {
-struct AADivision {
-  int arm = MAP_UNIT_LAND;
-  float strength = 100.0f, organisation = 50.0f, defence = 0.0f;
-  float pendingStrength = 0.0f, pendingOrganisation = 0.0f;
-  int absorbed = 0;
-};
-AADivision* AA(const CDivision* d) {
-  return reinterpret_cast<AADivision*>(const_cast<CDivision*>(d));
-}
-
-void InstallAADivisions() {
-  gMapLinks.DivisionArm = [](const CDivision* d) { return AA(d)->arm; };
-  gMapLinks.DivisionStrength = [](const CDivision* d) { return AA(d)->strength; };
-  gMapLinks.DivisionOrganisation = [](const CDivision* d) { return AA(d)->organisation; };
-  gMapLinks.DivisionGroundDefence = [](const CDivision* d) { return AA(d)->defence; };
-  gMapLinks.PendingDamage = [](const CDivision* d, bool org) {
-    return org ? AA(d)->pendingOrganisation : AA(d)->pendingStrength;
-  };
-  gMapLinks.AddPendingDamage = [](CDivision* d, float s, float o) {
-    AA(d)->pendingStrength += s;
-    AA(d)->pendingOrganisation += o;
-  };
-  gMapLinks.AbsorbedShots = [](const CDivision* d) { return AA(d)->absorbed; };
-  gMapLinks.AbsorbShot = [](CDivision* d) { ++AA(d)->absorbed; };
-}
-}  // namespace
-
 TEST_F(MapWorld, AntiAircraftFire) {
-  InstallAADivisions();
   P(A1).SetBuilding(PROJECT_ANTI_AIR, new CBuilding(PROJECT_ANTI_AIR, A1, 2.0f));
   C(1)->m_AAEfficiency = 0.75f;
-  AADivision land;
+  CLandDivision land;
+  land.organisation = 50.0f;
   CList<CDivision*> targets;
-  targets.AddTail(reinterpret_cast<CDivision*>(&land));
+  targets.AddTail(&land);
   vxsrand(7);
   // Level 2 at efficiency 0.75: shots 0 and 1 are below 1.5.
   P(A1).FireAAGuns(&targets, false);
-  EXPECT_GE(land.pendingStrength, 2.0f);
-  EXPECT_LE(land.pendingStrength, 6.0f);
-  EXPECT_EQ(land.pendingOrganisation, 0.0f);
+  EXPECT_GE(land.m_PendingStrengthLoss, 2.0f);
+  EXPECT_LE(land.m_PendingStrengthLoss, 6.0f);
+  EXPECT_EQ(land.m_PendingOrgLoss, 0.0f);
   // Without strength damage only organisation counts, and land takes none.
-  AADivision ship;
-  ship.arm = MAP_UNIT_NAVAL;
+  CNavalDivision ship;
   ship.strength = 40.0f;
-  for (int i = 0; i < 20; ++i) P(A1).FireAA(reinterpret_cast<CDivision*>(&ship), false);
-  EXPECT_EQ(ship.pendingStrength, 0.0f);  // below half strength
-  EXPECT_GE(ship.pendingOrganisation, 20 * 0.30f - 1e-4f);
-  EXPECT_LE(ship.pendingOrganisation, 20 * 0.45f + 1e-4f);
+  for (int i = 0; i < 20; ++i) P(A1).FireAA(&ship, false);
+  EXPECT_EQ(ship.m_PendingStrengthLoss, 0.0f);  // below half strength
+  EXPECT_GE(ship.m_PendingOrgLoss, 20 * 0.30f - 1e-4f);
+  EXPECT_LE(ship.m_PendingOrgLoss, 20 * 0.45f + 1e-4f);
   // A province without controller does not fire.
-  AADivision spared;
+  CLandDivision spared;
   CList<CDivision*> others;
-  others.AddTail(reinterpret_cast<CDivision*>(&spared));
+  others.AddTail(&spared);
   P(EMPTY).FireAAGuns(&others, false);
-  EXPECT_EQ(spared.pendingStrength, 0.0f);
+  EXPECT_EQ(spared.m_PendingStrengthLoss, 0.0f);
 }
 
 TEST_F(MapWorld, TheDispatcherFindsProvincesByNumber) {

@@ -47,20 +47,22 @@
 #include "tests/mapview/MapViewFixture.h"
 #include "tools/datagen/World.h"
 
+// The kinds a test unit may claim.
+enum EPlayerTestKind { PLAYER_TEST_AIR, PLAYER_TEST_NAVAL, PLAYER_TEST_LAND };
 template <int Kind>
 class PlayerTestUnit : public CVXUnit {
  public:
   int ParseFields(CVXParser&) override { return 0; }
-  bool isLandUnit() const override { return Kind == MAP_UNIT_LAND; }
-  bool isNavalUnit() const override { return Kind == MAP_UNIT_NAVAL; }
-  bool isAirUnit() const override { return Kind == MAP_UNIT_AIR; }
+  bool isLandUnit() const override { return Kind == PLAYER_TEST_LAND; }
+  bool isNavalUnit() const override { return Kind == PLAYER_TEST_NAVAL; }
+  bool isAirUnit() const override { return Kind == PLAYER_TEST_AIR; }
   float GetMaintenanceCost() override { return 0; }
   void SetTechSpriteLevel() override {}
   float GetPower() override { return 1; }
   float GetInternalUnitSize() const override { return 1; }
   float GetInternalTotalSize() const override { return 1; }
 };
-using PlayerTestArmy = PlayerTestUnit<MAP_UNIT_LAND>;
+using PlayerTestArmy = PlayerTestUnit<PLAYER_TEST_LAND>;
 
 // What the parts behind the entry points were asked, and which unit a point picks.
 struct PlayerSeen {

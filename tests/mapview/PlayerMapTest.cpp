@@ -25,9 +25,6 @@ class PlayerMapTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    savedMap_ = gMapLinks;
-    // A unit the player may select re-enters its province at the head of the list.
-    gMapLinks.LocalCountry = [] { return int(kPlayer); };
     CGameMap::TotalMapRefresh(0);
   }
   void TearDown() override {
@@ -39,7 +36,6 @@ class PlayerMapTest : public PlayerTest {
     airUnits_.clear();
     // The units' counters go with the units, through the map's entries of this test.
     PlayerTest::TearDown();
-    gMapLinks = savedMap_;
   }
   static inline int sSite = 0;
   // A building of the kind in the province in place of the one there (none for null).
@@ -63,7 +59,6 @@ class PlayerMapTest : public PlayerTest {
   }
 
  private:
-  CMapLinks savedMap_;
   std::vector<std::unique_ptr<CVXAirUnit>> airUnits_;
 };
 

@@ -1,10 +1,10 @@
-// A change of hands through the map's entries: the old owner's units in a conquered province are
-// destroyed, and the idle air units based in a province that changes controller are deleted.
+// A change of hands: the old owner's units in a conquered province are destroyed, and the idle
+// air units based in a province that changes controller are deleted.
 #include <vector>
 
 #include "country/CountryInstall.h"
-#include "map/MapLinks.h"
 #include "military/MilitaryInstall.h"
+#include "military/UnitConquest.h"
 #include "session/event.h"
 #include "tests/military/UnitsFixture.h"
 
@@ -45,7 +45,6 @@ class UnitConquestTest : public UnitsFixture {
 };
 
 TEST_F(UnitConquestTest, TheOldOwnersOwnUnitsInTheConqueredProvinceAreDestroyed) {
-  ASSERT_NE(gMapLinks.DestroyConqueredUnits, nullptr);
   const int before = CVXUnit::unit_counter;
   Loose<TestArmy>(own_, kBorder);
   Loose<TestAir>(own_, kHome, kBorder);  // based in the conquered province
@@ -55,7 +54,7 @@ TEST_F(UnitConquestTest, TheOldOwnersOwnUnitsInTheConqueredProvinceAreDestroyed)
   CVXUnit& enemy = Loose<TestArmy>(foe_, kBorder);
   ASSERT_EQ(CVXUnit::unit_counter, before + 5);
 
-  gMapLinks.DestroyConqueredUnits(P(kBorder), *own_);
+  DestroyConqueredUnits(P(kBorder), *own_);
   DeliverKills();
   EXPECT_EQ(CVXUnit::unit_counter, before + 3);
   std::vector<CVXUnit*> left;
@@ -66,13 +65,12 @@ TEST_F(UnitConquestTest, TheOldOwnersOwnUnitsInTheConqueredProvinceAreDestroyed)
 }
 
 TEST_F(UnitConquestTest, OnlyTheIdleAirUnitsBasedInTheProvinceAreDeleted) {
-  ASSERT_NE(gMapLinks.DeleteIdleAirUnits, nullptr);
   const int before = CVXUnit::unit_counter;
   Loose<TestAir>(own_, kBorder, kBorder);
   CVXUnit& visiting = Loose<TestAir>(own_, kBorder, kHome);
   CVXUnit& army = Loose<TestArmy>(own_, kBorder, kBorder);
   CVXUnit& enemyBased = Loose<TestAir>(foe_, kBorder, kBorder);
-  gMapLinks.DeleteIdleAirUnits(P(kBorder));
+  DeleteIdleAirUnits(P(kBorder));
   DeliverKills();
   EXPECT_EQ(CVXUnit::unit_counter, before + 2);
   EXPECT_TRUE(own_->GetUnits().Contains(&visiting));

@@ -15,13 +15,14 @@
 #include "tests/military/MilitaryFixture.h"
 
 // The three kinds as far as the unit object needs them.
+enum ETestUnitKind { TEST_AIR, TEST_NAVAL, TEST_LAND };
 template <int Kind>
 class TestUnit : public CVXUnit {
  public:
   int ParseFields(CVXParser&) override { return 0; }
-  bool isLandUnit() const override { return Kind == MAP_UNIT_LAND; }
-  bool isNavalUnit() const override { return Kind == MAP_UNIT_NAVAL; }
-  bool isAirUnit() const override { return Kind == MAP_UNIT_AIR; }
+  bool isLandUnit() const override { return Kind == TEST_LAND; }
+  bool isNavalUnit() const override { return Kind == TEST_NAVAL; }
+  bool isAirUnit() const override { return Kind == TEST_AIR; }
   float GetMaintenanceCost() override { return 0.5f * static_cast<float>(GetSize()); }
   void SetTechSpriteLevel() override {}
   float GetPower() override { return static_cast<float>(GetSize()); }
@@ -29,9 +30,9 @@ class TestUnit : public CVXUnit {
   float GetInternalUnitSize() const override { return static_cast<float>(GetSize()); }
   float GetInternalTotalSize() const override { return static_cast<float>(GetSize()); }
 };
-using TestArmy = TestUnit<MAP_UNIT_LAND>;
-using TestFleet = TestUnit<MAP_UNIT_NAVAL>;
-using TestAir = TestUnit<MAP_UNIT_AIR>;
+using TestArmy = TestUnit<TEST_LAND>;
+using TestFleet = TestUnit<TEST_NAVAL>;
+using TestAir = TestUnit<TEST_AIR>;
 
 // A temporary data folder entered for a test that reads files.
 struct ScratchFolder : DataFolderTest {
