@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,25 @@ int ScriptAtoi(const char* text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+const char* ShownToken(const CToken& token) {
+  if (token.text[0] == '\0') return "";
+  switch (token.type) {
+    case TOK_EQUALS:
+    case TOK_QUOTE:
+    case TOK_LBRACE:
+    case TOK_RBRACE:
+    case TOK_LPAREN:
+    case TOK_RPAREN:
+    case TOK_COMMA: return CLexer::GetString(static_cast<int>(token.type));
+    default: break;
+  }
+  if (token.type >= TOK_FIRST_KEYWORD && token.type <= TOK_LAST_KEYWORD) {
+    const char* word = CLexer::GetString(static_cast<int>(token.type));
+    if (word != nullptr) return word;
+  }
+  return "...";
 }
 
 bool CVXTimeID::operator==(const CVXTimeID& other) const {
@@ -122,19 +142,28 @@ int CVXParser::ParseListValues(CList<int>& list) {
 
 int CVXParser::ParseListValues(CList<short>& list) {
   return ReadNumbers([&](const char* text) {
-    short value = static_cast<short>(ScriptAtoi(text));
+    const short value = static_cast<short>(ScriptAtoi(text));
     if (value != 0 || !list.Contains(0)) list.AddTail(value);
   });
 }
 
+float CVXParser::FiniteListNumber(const char* text) {
+  const float value = qln_atof(text);
+  if (!std::isfinite(value)) RefuseValue("holds a number that is not finite");
+  if (value < -SCRIPT_MOST_FRACTION || value > SCRIPT_MOST_FRACTION)
+    RefuseValue("holds a number out of range");
+  return value;
+}
+
 int CVXParser::ParseListValues(CList<float>& list) {
-  return ReadNumbers([&](const char* text) { list.AddTail(qln_atof(text)); });
+  return ReadNumbers([&](const char* text) { list.AddTail(FiniteListNumber(text)); });
 }
 
 int CVXParser::ParseListValues(float* array, int capacity) {
   int n = 0;
   return ReadNumbers([&](const char* text) {
-    if (n < capacity) array[n] = qln_atof(text);
+    const float value = FiniteListNumber(text);
+    if (n < capacity) array[n] = value;
     ++n;
   });
 }
@@ -206,11 +235,40 @@ int CVXParser::ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list) {
 void CVXParser::ParseError(const char* reason) {
   static char buffer[1024];
   std::snprintf(buffer, sizeof buffer, "ERROR : (%s) '%s %s %s' Line = %u file = %s", reason,
-                _Key.text, _Operator.text, _Value.text, _pLexer ? _pLexer->GetLine() + 1 : 1,
-                _pLexer ? _pLexer->GetFileName() : "");
+                ShownToken(_Key), ShownToken(_Operator), ShownToken(_Value),
+                _pLexer ? _pLexer->GetLine() + 1 : 1, _pLexer ? _pLexer->GetFileName() : "");
+  _AssertRelease("%s", buffer);
+}
+
+void CVXParser::RefuseValue(const char* why) {
+  static char buffer[1024];
+  std::snprintf(buffer, sizeof buffer, "ERROR : (%s %s) Line = %u file = %s", ShownToken(_Key), why,
+                _pLexer ? _pLexer->GetLine() + 1 : 1, _pLexer ? _pLexer->GetFileName() : "");
   _AssertRelease("%s", buffer);
 }
 #pragma GCC diagnostic pop
+
+int CVXParser::ValueInt(int low, int high) {
+  const int value = ScriptAtoi(_Value.text);
+  if (value < low || value > high) {
+    char why[64];
+    std::snprintf(why, sizeof why, "out of range %d to %d", low, high);
+    RefuseValue(why);
+  }
+  return value;
+}
+
+float CVXParser::ValueFloat(float low, float high) {
+  const float value = qln_atof(_Value.text);
+  if (!std::isfinite(value)) RefuseValue("is no finite number");
+  if (value < low || value > high) {
+    char why[96];
+    std::snprintf(why, sizeof why, "out of range %g to %g", static_cast<double>(low),
+                  static_cast<double>(high));
+    RefuseValue(why);
+  }
+  return value;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The top level

@@ -19,6 +19,14 @@ struct CVXTimeID {
   bool operator==(const CVXTimeID& other) const;
 };
 
+// What the game holds of a number that no rule of its own bounds: counts and amounts within a
+// million either way, so that the sums the game forms of thousands of them stay inside 32 bits;
+// the values of units and the modifiers, efficiencies and shares that multiply other numbers
+// within a thousand, so that their products do too. No game comes near either.
+constexpr int SCRIPT_MOST_WHOLE = 1000000;
+constexpr float SCRIPT_MOST_FRACTION = 1.0e6f;
+constexpr float SCRIPT_MOST_FACTOR = 1000.0f;
+
 // Results of the statement and block readers.
 enum : int {
   PARSE_STATEMENT = 1,
@@ -55,7 +63,22 @@ class CVXParser {
   int ParseCountryListValues(CList<int>& countries);
   int ParseIDList(unsigned long type, CList<CVXID>& list);
   int ParseTimeIDList(unsigned long type, CList<CVXTimeID>& list);
+  // Stops the read: the reason, the statement as the game's own words show it (a keyword, a sign;
+  // the file's own texts and numbers are never quoted), the line and the file.
   [[noreturn]] void ParseError(const char* reason);
+  // The value of the last statement as a number the field may hold; any other stops the read
+  // with the field, the line and the file named. A value that is no number reads as 0, as atoi
+  // reads it.
+  int ValueInt(int low, int high);
+  int ValueInt() { return ValueInt(-SCRIPT_MOST_WHOLE, SCRIPT_MOST_WHOLE); }
+  // A finite number within what the game holds; an infinite or undefined one stops the read.
+  float ValueFloat() { return ValueFloat(-SCRIPT_MOST_FRACTION, SCRIPT_MOST_FRACTION); }
+  float ValueFloat(float low, float high);
+  float ValueFactor() { return ValueFloat(-SCRIPT_MOST_FACTOR, SCRIPT_MOST_FACTOR); }
+  // A year, as a date holds it (16 bits).
+  int ValueYear() { return ValueInt(INT16_MIN, INT16_MAX); }
+  // Stops the read because the field's value cannot be taken.
+  [[noreturn]] void RefuseValue(const char* why);
 
   int ParseTopLevelObj();
   int Parse();
@@ -100,6 +123,7 @@ class CVXParser {
   // After a list entry: takes a comma, and a "}" right after it; true when that ended the list.
   bool CommaEndsList();
   int ReadInclude(const char* file);
+  float FiniteListNumber(const char* text);
   template <class Store>
   int ReadNumbers(Store store);
   int WriteText(const char* text);
@@ -118,3 +142,6 @@ class CVXParser {
 // Decimal integer conversion: leading blanks, an optional sign, digits up to the first other
 // character; no digits give 0; values beyond 32 bits are clamped.
 int ScriptAtoi(const char* text);
+// The text of a token as a message may show it: a keyword or a sign as the game writes it;
+// anything the file itself holds (a word, a text, a number) as "...".
+const char* ShownToken(const CToken& token);

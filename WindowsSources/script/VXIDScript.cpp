@@ -12,7 +12,12 @@ int CVXID::ParseFields(CVXParser& parser) {
     if (result != PARSE_STATEMENT) return result;
     const int value = ScriptAtoi(parser.GetValue().text);
     switch (parser.GetKey().type) {
-      case KW_TYPE: SetScriptType(value); break;
+      case KW_TYPE:
+        // The writer writes the type as an unsigned number: a negative one would come back as
+        // another type, or as one the reader refuses.
+        if (value < 0) parser.ParseError("Illegal id-type");
+        SetScriptType(value);
+        break;
       case KW_ID: number = static_cast<uint32_t>(value); break;
       default:
         mydebug("unexpected field %s found in an id at about line %d\n", parser.GetKey().text,

@@ -104,6 +104,50 @@ TEST_F(Parser, NumberLists) {
   }
 }
 
+// The numbers of saved games are taken only as their fields hold them: out of range or not
+// finite, the read stops with the field, the line and the file named, never the value.
+TEST_F(Parser, ValuesOutsideTheirFieldAreRefused) {
+  const struct {
+    const char* text;
+    int low, high;        // for a whole number
+    bool fraction;        // a fraction of what the game holds instead
+    const char* refusal;  // empty: taken
+  } cases[] = {
+      {"done = 7", 0, 1000, false, ""},
+      {"done = 2147483647", 0, 1000, false,
+       "ERROR : (done out of range 0 to 1000) Line = 1 file = "
+       "memory.txt"},
+      {"done = 99999999999", 0, 1000, false, "(done out of range 0 to 1000)"},
+      {"done = -1", 0, 1000, false, "(done out of range 0 to 1000)"},
+      {"done = none", 0, 1000, false, ""},  // no number reads as 0, as atoi reads it
+      {"money = 12.5", 0, 0, true, ""},
+      {"money = inf", 0, 0, true, "ERROR : (money is no finite number) Line = 1 file = memory.txt"},
+      {"money = -inf", 0, 0, true, "(money is no finite number)"},
+      {"money = nan", 0, 0, true, "(money is no finite number)"},
+      {"money = 1e309", 0, 0, true, "(money is no finite number)"},
+      {"money = 2000000", 0, 0, true, "(money out of range -1e+06 to 1e+06)"},
+      {"\n\nstrength = 1e39", 0, 0, true, "(strength is no finite number) Line = 3 "},
+  };
+  for (const auto& c : cases) {
+    MemoryParser p(c.text);
+    ASSERT_EQ(p->ParseSimpleStatement(), PARSE_STATEMENT) << c.text;
+    const std::string refusal = AssertionOf([&] {
+      if (c.fraction)
+        p->ValueFloat();
+      else
+        p->ValueInt(c.low, c.high);
+    });
+    if (*c.refusal == '\0')
+      EXPECT_EQ(refusal, "") << c.text;
+    else
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << c.text << " gave: " << refusal;
+  }
+  MemoryParser list("1.5 " + std::string(400, '9') + " }");  // a number beyond every float
+  CList<float> floats;
+  EXPECT_NE(AssertionOf([&] { list->ParseListValues(floats); }).find("is not finite"),
+            std::string::npos);
+}
+
 TEST_F(Parser, CountryAndIdLists) {
   {
     MemoryParser p("GER 12 ENG XYZ min \"ger\" }");
@@ -221,10 +265,15 @@ TEST(TimeID, EqualWhenTheDateFieldsAndTheIdAreEqual) {
   EXPECT_FALSE(a == b);
 }
 
+// The statement is shown in the game's own words: its keywords and signs; what the file itself
+// holds (a word, a text, a number) is never quoted, whatever file a name or a link led to.
 TEST_F(Parser, ErrorMessageNamesTheStatementLineAndFile) {
   MemoryParser p("country = {\n tag = XYZ\n}\n");
   EXPECT_EQ(AssertionOf([&] { p->Parse(); }),
-            "ERROR : (unknown tag) 'tag = XYZ' Line = 3 file = memory.txt");
+            "ERROR : (unknown tag) 'tag = ...' Line = 3 file = memory.txt");
+  MemoryParser secret("root:x:0:0:root = \"/root\" 0:0\n");
+  EXPECT_EQ(AssertionOf([&] { secret->Parse(); }),
+            "ERROR : (Illegal top level object) '... = ...' Line = 1 file = memory.txt");
   // A long reason is cut to the buffer, not beyond it.
   MemoryParser q("a = b");
   q->ParseSimpleStatement();

@@ -72,7 +72,7 @@ TEST_F(ScriptFiles, APathLongerThanTheNameFieldIsCutInMessages) {
   CVXParser parser(name.c_str(), "r");
   EXPECT_EQ(std::string(parser.GetLexer()->GetFileName()), name.substr(0, 255));
   const std::string message = AssertionOf([&] { parser.Parse(); });
-  EXPECT_EQ(message, "ERROR : (Illegal top level object) 'capital = 5' Line = 2 file = " +
+  EXPECT_EQ(message, "ERROR : (Illegal top level object) 'capital = ...' Line = 2 file = " +
                          name.substr(0, 255));
 }
 

@@ -256,7 +256,39 @@ TEST_F(ScriptTree, DateBlockReading) {
   MemoryParser p("week = 2 }");
   CDate date = MakeDate(1936, 0, 0, 0);
   EXPECT_EQ(AssertionOf([&] { date.ParseFields(*p); }),
-            "ERROR : (Date : Unexpected field) 'week = 2' Line = 1 file = memory.txt");
+            "ERROR : (Date : Unexpected field) '... = ...' Line = 1 file = memory.txt");
+}
+
+// A date outside the calendar is clamped by the block's rule, and said: the field, the value
+// taken, the line and the file (not the value read, which is the file's own).
+TEST_F(ScriptTree, ADateOutsideTheCalendarIsNamed) {
+  const struct {
+    const char* text;
+    const char* warning;  // empty: nothing said
+  } cases[] = {
+      {"year = 1938 month = june day = 4 hour = 5 }", ""},
+      {"year = 40000 }",
+       "a date's year lies outside the calendar and is taken as 32767 (line 1, "
+       "file memory.txt)"},
+      {"\nmonth = 12 }",
+       "a date's month lies outside the calendar and is taken as 11 (line 2, "
+       "file memory.txt)"},
+      {"day = -3 }", "a date's day lies outside the calendar and is taken as 0 (line 1, "},
+      {"hour = 24 }", "a date's hour lies outside the calendar and is taken as 23 (line 1, "},
+  };
+  for (const auto& c : cases) {
+    MemoryParser p(c.text);
+    CDate date = MakeDate(1936, 1, 2, 3);
+    ::testing::internal::CaptureStderr();
+    date.ParseFields(*p);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (*c.warning == '\0') {
+      EXPECT_EQ(said, "") << c.text;
+    } else {
+      EXPECT_NE(said.find(c.warning), std::string::npos) << c.text << " said: " << said;
+      EXPECT_EQ(said.find("40000"), std::string::npos) << said;
+    }
+  }
 }
 
 TEST_F(ScriptTree, IdAndPointBlocks) {
@@ -271,6 +303,15 @@ TEST_F(ScriptTree, IdAndPointBlocks) {
     MemoryParser p("type = 32761 id = 1 }");
     CVXID id;
     EXPECT_EQ(AssertionOf([&] { id.ParseFields(*p); }), "Illegal id-type 32761");
+  }
+  // The writer writes a type as an unsigned number: a negative one would come back as another
+  // type (-32769 as 32767, which the reader refuses), so it is refused where it is read.
+  for (const char* type : {"-1", "-32769"}) {
+    MemoryParser p(std::string("type = ") + type + " id = 1 }");
+    CVXID id;
+    EXPECT_EQ(AssertionOf([&] { id.ParseFields(*p); }),
+              "ERROR : (Illegal id-type) 'type = ...' Line = 1 file = memory.txt")
+        << type;
   }
   {
     MemoryParser p("type = 6 name = x id = 1 }");
