@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "core/Debug.h"
 #include "core/File.h"
@@ -86,12 +87,19 @@ bool IsTopLevelKey(CVXTokenType key) {
   }
 }
 
+// The message names the file and the line, and the statement only by the game's own word: the
+// file's text is never quoted, whatever file a name or a link led to.
 std::string Damaged(const char* reason, const CToken& key, unsigned line, const char* file) {
   char message[1024];
-  std::snprintf(message, sizeof message, "ERROR : (%s) '%s' Line = %u file = %s", reason, key.text,
-                line + 1, file);
+  std::snprintf(message, sizeof message, "ERROR : (%s) '%s' Line = %u file = %s", reason,
+                ShownToken(key), line + 1, file);
   return message;
 }
+
+// The statements the writer writes in every saved game; a saved game without one was cut or
+// changed by hand.
+constexpr CVXTokenType kAlwaysWritten[] = {KW_NAME, KW_SAVED, KW_HEADER,  KW_GLOBALDATA,
+                                           KW_EYR,  KW_MAP,   KW_HISTORY, KW_SLEEPEVENT};
 
 // True when the named file exists as a regular file inside the data or mod folder.
 bool NamedFileIsThere(const char* name) {
@@ -124,8 +132,11 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
   try {
     CLexer lexer(stream, path);
     bool header = false;
+    bool saved = false;
+    bool found[std::size(kAlwaysWritten)] = {};
     CToken last;
-    // The end of the file: a text cut by it, or a file without its header, is no whole file.
+    // The end of the file: a text cut by it, or a file without its header, is no whole file;
+    // neither is a saved game without a statement its writer always writes.
     auto ends = [&]() {
       if (lexer.StringCut()) {
         if (message) *message = Damaged("the file ends inside a text", last, lexer.GetLine(), path);
@@ -133,6 +144,16 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
       }
       if (!header) {
         if (message) *message = Damaged("the file has no header", last, lexer.GetLine(), path);
+        return false;
+      }
+      for (size_t i = 0; saved && i < std::size(kAlwaysWritten); ++i) {
+        if (found[i]) continue;
+        if (message) {
+          const std::string reason = std::string("the saved game has no ") +
+                                     CLexer::GetString(static_cast<int>(kAlwaysWritten[i])) +
+                                     " statement";
+          *message = Damaged(reason.c_str(), last, lexer.GetLine(), path);
+        }
         return false;
       }
       return true;
@@ -156,6 +177,8 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
       }
       lexer.getTok();
       const CToken value = lexer.GetToken();
+      for (size_t i = 0; i < std::size(kAlwaysWritten); ++i)
+        if (key.type == kAlwaysWritten[i]) found[i] = true;
       if (key.type == KW_HEADER && value.type == TOK_LBRACE) header = true;
       if ((key.type == KW_INCLUDE || key.type == KW_EVENT) && !NamedFileIsThere(value.text)) {
         if (message) *message = std::string("Couldn't open file:") + value.text;
@@ -173,6 +196,10 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
         last = lexer.GetToken();
         if (next->type == TOK_LBRACE) ++depth;
         if (next->type == TOK_RBRACE) --depth;
+        // A header that holds "saved", whatever its value, makes the file a saved game.
+        if (key.type == KW_HEADER && depth == 1 && last.type == KW_SAVED &&
+            lexer.peek()->type == TOK_EQUALS)
+          saved = true;
       }
     }
   } catch (const CReleaseAssertion& failure) {

@@ -123,3 +123,63 @@ TEST_F(SaveFileTest, KeptStatementsAreWrittenBackAsRead) {
   ClearKeptStatements(KeptCountry(3));
   EXPECT_FALSE(HasKeptStatement(KeptCountry(3), KW_LEADER));
 }
+
+// The first look at a file before a running game is given up for it. A saved game (its header
+// holds "saved") carries every statement its writer always writes; one without any of them was
+// cut or changed and is refused, the statement and the file named. A scenario may leave any out.
+TEST_F(SaveFileTest, ASavedGameWithoutAStatementItsWriterAlwaysWritesIsRefused) {
+  const struct {
+    const char* key;
+    const char* statement;
+  } statements[] = {
+      {"name", "name = \"Game\" "},
+      {"saved", "saved = GER "},
+      {"header", "header = { saved = yes } "},
+      {"globaldata", "globaldata = { } "},
+      {"eyr", "eyr = { } "},
+      {"map", "map = { } "},
+      {"history", "history = { } "},
+      {"sleepevent", "sleepevent = { } "},
+  };
+  auto file = [&](const char* without, bool savedGame) {
+    std::string text;
+    for (const auto& s : statements) {
+      if (without != nullptr && std::string(s.key) == without) continue;
+      text +=
+          std::string(s.key) == "header" && !savedGame ? "header = { name = \"x\" } " : s.statement;
+      text += "\n\n";
+    }
+    return text;
+  };
+  std::string message;
+  WriteFile("whole.vxg", file(nullptr, true));
+  EXPECT_TRUE(CheckSavedGameFile("whole.vxg", &message)) << message;
+  for (const auto& s : statements) {
+    if (std::string(s.key) == "header") continue;  // no header at all is refused in any file
+    SCOPED_TRACE(s.key);
+    WriteFile("cut.vxg", file(s.key, true));
+    message.clear();
+    EXPECT_FALSE(CheckSavedGameFile("cut.vxg", &message));
+    EXPECT_NE(message.find(std::string("the saved game has no ") + s.key + " statement"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("file = cut.vxg"), std::string::npos) << message;
+    WriteFile("scenario.vxg", file(s.key, false));
+    EXPECT_TRUE(CheckSavedGameFile("scenario.vxg", &message)) << message;
+  }
+}
+
+// A refusal names the file and the line and never repeats what the file holds: a link may lead
+// anywhere.
+TEST_F(SaveFileTest, ARefusalNeverRepeatsTheFilesText) {
+  WriteFile("secret.txt", "root:x:0:0:root:/root:/bin/bash\n");
+  std::filesystem::create_symlink(std::filesystem::absolute("secret.txt"), "link.vxg");
+  std::string message;
+  EXPECT_FALSE(CheckSavedGameFile("link.vxg", &message));
+  EXPECT_EQ(message.rfind("ERROR : (Illegal top level object) '...' Line = ", 0), 0u) << message;
+  EXPECT_NE(message.find("file = link.vxg"), std::string::npos) << message;
+  EXPECT_EQ(message.find("root"), std::string::npos) << message;
+  WriteFile("cut.vxg", "header = { name = \"root:x:0:0\" ");
+  EXPECT_FALSE(CheckSavedGameFile("cut.vxg", &message));
+  EXPECT_EQ(message.find("root"), std::string::npos) << message;
+}
