@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/stubs.h"
 #include "core/Date.h"
 #include "core/Debug.h"
@@ -13,6 +14,13 @@
 #include "script/lexer.h"
 
 CNewText TextStrings;
+
+namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
+
+}  // namespace
 
 const char* const CNewText::Files[13] = {
     "config\\modtext.csv",        "config\\text.csv",          "config\\messages.csv",
@@ -44,7 +52,11 @@ bool CNewText::Init(VXLanguageType language) {
 void CNewText::ParseFile(const char* file, VXLanguageType language) {
   // Only a table the data folder holds is read; the mod folder may then replace it.
   std::FILE* plain = fopen_fixed(file, "rb");
-  if (plain == nullptr) return;
+  if (plain == nullptr) {
+    // The other tables still load; the keys of this one show the missing-key text.
+    gLog.warn("%s is missing: its texts are not there", file);
+    return;
+  }
   std::fclose(plain);
   CExcelParse table(file);
   ParseTable(table, language);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/stubs.h"
 #include "script/ExcelParse.h"
 #include "session/Global.h"
@@ -13,6 +14,9 @@
 int16_t CDifficulty::Mods[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 
 namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 const char* const kGroups[DIFF_GROUP_COUNT] = {"HUMAN",  "AI",        "AXIS",
                                                "ALLIES", "COMINTERN", "NEUTRAL"};
@@ -51,6 +55,9 @@ int CDifficulty::FindCategory(const char* key) {
 
 void CDifficulty::Read() {
   CExcelParse table("db\\difficulty.csv");
+  // The table keeps what it held: no file changes no modifier, but the player is told.
+  if (!table.IsOpen())
+    gLog.warn("db\\difficulty.csv is missing: the difficulty modifiers stay as they were");
   const int rows = table.CountRows();
   table.skip_rows(1);
   int group = 0;

@@ -104,6 +104,7 @@ void CVXGlobal::Init() {
 void CVXGlobal::ReadUnitModifiers() {
   std::memset(m_UnitModifiers, 0, sizeof m_UnitModifiers);
   CExcelParse table("db\\units\\modifiers.csv");
+  if (!table.IsOpen()) gLog.warn("db\\units\\modifiers.csv is missing: no unit has a modifier");
   const int rows = table.CountRows() - 1;
   table.skip_rows(1);
   // Rows beyond the table's 45 are not read.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowsCompat/Logging.h"
 #include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -17,6 +18,9 @@
 #include "session/SessionLinks.h"
 
 namespace {
+
+constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
+                                Kestrel::Logging::kWarning);
 
 // The files of a person-table folder whose names end in ".csv", sorted by name so that every
 // machine reads them, and so numbers its persons, in the same order.
@@ -101,6 +105,8 @@ void LoadFolder(const char* folder, Load load) {
 
 void CVXGlobal::ReadResourceValues() {
   CExcelParse table("db\\resource_values.csv");
+  if (!table.IsOpen())
+    gLog.warn("db\\resource_values.csv is missing: the resource values stay as they were");
   const int rows = table.CountRows();
   table.skip_rows(1);
   static const char* const kNames[RESOURCE_VALUE_COUNT] = {

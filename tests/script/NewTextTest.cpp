@@ -50,6 +50,20 @@ TEST_F(NewText, ReadsTheThirteenTablesOfTheDataFolder) {
     EXPECT_STREQ(TextStrings.GetString(("ORDER_" + std::to_string(i)).c_str()), files[i - 1]);
 }
 
+// A table that is not there leaves its keys without texts: the others still load, and the player
+// is told which one is missing.
+TEST_F(NewText, AMissingTableIsNamed) {
+  WriteFile("config/text.csv", Row("HELLO", "hello"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(TextStrings.Init(0));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_STREQ(TextStrings.GetString("HELLO"), "hello");
+  for (const char* missing :
+       {"config\\modtext.csv", "config\\messages.csv", "config\\new_text.csv"})
+    EXPECT_NE(said.find(std::string(missing) + " is missing"), std::string::npos) << said;
+  EXPECT_EQ(said.find("config\\text.csv is missing"), std::string::npos) << said;
+}
+
 TEST_F(NewText, RowsCommentsAndTheEndMark) {
   WriteFile("config/text.csv",
             Row("#comment", "c") + Row("A", "short key") + Row("", "empty") +

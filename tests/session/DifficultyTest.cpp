@@ -62,6 +62,16 @@ TEST_F(DifficultyTest, GroupsSelectTheRowsThatFollow) {
   EXPECT_EQ(CDifficulty::Mods[5][DIFF_COMBAT][2], 0) << "a word reads as 0";
 }
 
+// Without the file the table keeps what it held; the player is told which file is missing.
+TEST_F(DifficultyTest, AMissingTableIsNamedAndTheModifiersKept) {
+  CDifficulty::Mods[0][DIFF_INDUSTRY][2] = 15;
+  ::testing::internal::CaptureStderr();
+  CDifficulty::Read();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("db\\difficulty.csv is missing"), std::string::npos) << said;
+  EXPECT_EQ(CDifficulty::Mods[0][DIFF_INDUSTRY][2], 15);
+}
+
 TEST_F(DifficultyTest, AnUnknownCategoryIsRefusedNotWrittenOverIndustry) {
   WriteFile("db/difficulty.csv",
             "KEY;0;1;2;3;4;\r\n"

@@ -105,6 +105,21 @@ TEST_F(WorldStateTest, ModifierRowsKeepTheirPlaceWhateverTheSkippedRows) {
   EXPECT_EQ(gGlobal.m_UnitModifiers[7][44], 4407) << "rows past the 45th are not read";
 }
 
+// The tables that keep a default when their file is missing say so, naming the file: the game
+// runs on, but with no unit modifier and the resource values as they were.
+TEST_F(WorldStateTest, AMissingTableIsNamedAndItsDefaultKept) {
+  for (float& value : gGlobal.m_ResourceValueMods) value = 9;
+  gGlobal.m_UnitModifiers[3][4] = 7;
+  ::testing::internal::CaptureStderr();
+  gGlobal.ReadResourceValues();
+  gGlobal.ReadUnitModifiers();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("db\\resource_values.csv is missing"), std::string::npos) << said;
+  EXPECT_NE(said.find("db\\units\\modifiers.csv is missing"), std::string::npos) << said;
+  EXPECT_FLOAT_EQ(gGlobal.GetResourceValueMod(RESOURCE_OIL), 9.0f);
+  EXPECT_EQ(gGlobal.m_UnitModifiers[3][4], 0) << "the table starts empty";
+}
+
 TEST_F(WorldStateTest, MiscListsStopAtTheirCapacity) {
   std::string research = "research = { 1, 2, 3, 4, 5, 6 }\n";
   WriteFile("db/misc.txt", "economy = { 0.5 2 }\ncombat = { 7 }\n" + research);
