@@ -57,9 +57,14 @@ void CVXButtonDB::DeleteButtons() {
 }
 
 int CVXButtonDB::ParseFields(CVXParser& parser) {
-  for (;;) {
+  for (int read = 0;; ++read) {
     CLexer* lexer = parser.GetLexer();
-    if (lexer == nullptr || lexer->peek()->type == TOK_EOF) return 0;
+    // A table without a single button would leave the map screen without any: the file ends
+    // before its first block.
+    if (lexer == nullptr || lexer->peek()->type == TOK_EOF) {
+      if (read == 0) parser.ParseError("Unexpected End Of File");
+      return 0;
+    }
     const int result = parser.ParseSimpleStatement();
     if (result == PARSE_DONE) parser.ParseError("Unexpected Right Curly");
     if (result == PARSE_MALFORMED) parser.ParseError("Malformed Statement");

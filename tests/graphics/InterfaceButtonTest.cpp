@@ -223,10 +223,15 @@ TEST_F(InterfaceButtonTest, FaultsStopWithTheirTexts) {
   }
 }
 
+// A table without a single button would leave the map screen without any: refused like a file
+// that ends too early.
 TEST_F(InterfaceButtonTest, EmptyAndMissingFiles) {
-  EXPECT_EQ(ErrorOf("# nothing yet\n"), "");
-  for (int id = 0; id < CVXButtonDB::SLOTS; ++id) EXPECT_EQ(table->GetButton(id), nullptr);
-  table.reset();
+  for (const char* empty : {"", "# nothing yet\n", "\n\n"}) {
+    const std::string error = ErrorOf(empty);
+    EXPECT_NE(error.find("(Unexpected End Of File)"), std::string::npos) << error;
+    EXPECT_NE(error.find("buttons.txt"), std::string::npos) << error;
+  }
+  EXPECT_EQ(ErrorOf("press = { id = BUTTON_VP }\n"), "");
   try {
     CVXButtonDB missing("config\\nothere.txt");
     ADD_FAILURE() << "a missing file must stop the program";
