@@ -120,7 +120,7 @@ bool ReadStatements(CVXParser& parser, SavedBattle& b) {
         if (value.type != TOK_LBRACE || b.id.ParseFields(parser) != PARSE_DONE) return false;
         break;
       case KW_PROVINCE: b.province = ScriptAtoi(value.text); break;
-      case KW_FREQUENCY: b.phases = ScriptAtoi(value.text); break;
+      case KW_FREQUENCY: b.phases = parser.ValueInt(0, SCRIPT_MOST_WHOLE); break;
       case KW_DATE:
         if (value.type != TOK_LBRACE || b.start.ParseFields(parser) != 0) return false;
         break;
@@ -130,9 +130,9 @@ bool ReadStatements(CVXParser& parser, SavedBattle& b) {
       case KW_DEFENDERS:
         if (!ReadUnits(parser, b.defenders, b.defendersRead)) return false;
         break;
-      case KW_DISTANCE: b.distance = qln_atof(value.text); break;
-      case KW_ATTACKER_POSITION: b.attackerPosition = qln_atof(value.text); break;
-      case KW_DEFENDER_POSITION: b.defenderPosition = qln_atof(value.text); break;
+      case KW_DISTANCE: b.distance = parser.ValueFactor(); break;
+      case KW_ATTACKER_POSITION: b.attackerPosition = parser.ValueFactor(); break;
+      case KW_DEFENDER_POSITION: b.defenderPosition = parser.ValueFactor(); break;
       case KW_SURPRISE:
         if (b.surprises < 2) b.surprised[b.surprises] = value.type == KW_YES;
         ++b.surprises;

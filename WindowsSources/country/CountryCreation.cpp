@@ -78,7 +78,9 @@ void ReadCreationInfo(int country, CVXParser& parser) {
       case KW_EXPIRYDATE: ReadDate(parser, record.m_Date2, "No left curly"); break;
       case KW_MINIMUM: ReadProvinces(parser, record.m_Provinces1); break;
       case KW_EXTRA: ReadProvinces(parser, record.m_Provinces2); break;
-      case KW_CAPITAL: record.m_Capital = IsNumber(value) ? ToInt(value) : 0; break;
+      case KW_CAPITAL:
+        record.m_Capital = IsNumber(value) ? parser.ValueInt(0, PROVINCE_ROWS - 1) : 0;
+        break;
       case KW_REVOLT: record.m_bRevolt = IsYes(value); break;
       case KW_LIBERATE: record.m_bLiberate = IsYes(value); break;
       case KW_NO: record.m_No = TagToID(value.text); break;

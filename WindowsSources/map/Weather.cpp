@@ -479,7 +479,7 @@ int CWeatherPattern::ParseFields(CVXParser& parser) {
         centre = 0;
       }
     } else if (key == KW_SPEED) {
-      speed = ScriptAtoi(text);
+      speed = parser.ValueInt();
     } else if (key == KW_SPECIAL) {
       special = parser.GetValue().type == KW_YES;
     } else if (key == KW_HEADING) {

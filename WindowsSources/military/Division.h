@@ -26,6 +26,8 @@ class CDesiredAirTaskForce;
 struct CToken;
 
 constexpr int BRIGADE_KIND_UNKNOWN = 15;
+// The greatest model number: production requests carry a model in 8 bits (255 for none).
+constexpr int MODEL_NUMBER_MOST = 255;
 // Room for every value a brigade changes: the common values, organisation and a kind's own.
 constexpr int DIVISION_VALUE_SLOTS = 24;
 

@@ -81,14 +81,13 @@ int CDivisionTemplate::ReadBlock(CVXParser& parser, const char* unknown) {
   Kind& self = static_cast<Kind&>(*this);
   while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
     const uint32_t key = parser.GetKey().type;
-    const char* text = parser.GetValue().text;
     if (key == KW_BUILDTIME) {
-      buildtime = ScriptAtoi(text);
+      buildtime = parser.ValueInt(0, SCRIPT_MOST_WHOLE);
       continue;
     }
     float* field = FindField(self, key);
     if (field == nullptr) parser.ParseError(unknown);
-    *field = qln_atof(text);
+    *field = parser.ValueFloat();
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // The divisions' entry points for the world state, the countries and the map.
 #include "military/MilitaryInstall.h"
 
+#include <memory>
 #include <vector>
 
 #include "combat/Combat.h"
@@ -36,9 +37,9 @@ void DeleteDivision(CDivision* division) { delete division; }
 // A ship of the world's list of sunk ships, read from its block; nothing when no block follows.
 CDivision* ReadSunkShip(CVXParser& parser) {
   if (parser.GetValue().type != TOK_LBRACE) return nullptr;
-  auto* ship = new CNavalDivision;
+  auto ship = std::make_unique<CNavalDivision>();
   ship->ParseFields(parser);
-  return ship;
+  return ship.release();
 }
 
 CDivisionTemplate* NewUpgradeTemplate(int kind, int divisionType) {

@@ -633,14 +633,17 @@ int CMission::ParseFields(CVXParser& parser) {
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
       case KW_TYPE: type = FindType(value); break;
-      case KW_TARGET: target = ScriptAtoi(value.text); break;
-      case KW_PERCENTAGE: percentage = static_cast<float>(std::atof(value.text)); break;
+      // The orders that set the target and the task's province carry them in 16 bits.
+      case KW_TARGET: target = parser.ValueInt(0, UINT16_MAX); break;
+      case KW_PERCENTAGE: percentage = parser.ValueFactor(); break;
       case KW_NIGHT: night = value.type == KW_YES; break;
       case KW_DAY: day = value.type == KW_YES; break;
       case KW_STARTDATE: startDate.ParseFields(parser); break;
       case KW_ENDDATE: endDate.ParseFields(parser); break;
-      case KW_TASK: subTask = static_cast<VLTSubTask>(ScriptAtoi(value.text)); break;
-      case KW_LOCATION: subTaskProvince = ScriptAtoi(value.text); break;
+      case KW_TASK:
+        subTask = static_cast<VLTSubTask>(parser.ValueInt(SUBTASK_NONE, SUBTASK_MOVE));
+        break;
+      case KW_LOCATION: subTaskProvince = parser.ValueInt(0, UINT16_MAX); break;
       case KW_FREQUENCY:
         if (value.type == TOK_LBRACE) parser.SkipBlock();
         break;

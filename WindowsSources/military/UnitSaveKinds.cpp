@@ -39,7 +39,7 @@ bool ReadArmyStatement(CVXLandUnit& army, CVXParser& parser) {
   const bool number = value.type == TOK_NUMBER;
   switch (parser.GetKey().type) {
     case KW_PARATROOPER: army.hasJustDropped = value.type == KW_YES; return true;
-    case KW_DIG_IN: army.digIn = qln_atof(value.text); return true;
+    case KW_DIG_IN: army.digIn = parser.ValueFactor(); return true;
     case KW_ATTACK:
       if (value.type == TOK_LBRACE) army.lastAttackDate.ParseFields(parser);
       return true;
@@ -49,13 +49,13 @@ bool ReadArmyStatement(CVXLandUnit& army, CVXParser& parser) {
       army.stagingProvince = ProvinceNumber(army, "staging province", value.text);
       return true;
     case KW_INFANTRY:
-      if (number) army.infantryShare = qln_atof(value.text);
+      if (number) army.infantryShare = parser.ValueFactor();
       return true;
     case KW_CAVALRY:
-      if (number) army.cavalryShare = qln_atof(value.text);
+      if (number) army.cavalryShare = parser.ValueFactor();
       return true;
     case KW_ARTILLERY:
-      if (number) army.artilleryShare = qln_atof(value.text);
+      if (number) army.artilleryShare = parser.ValueFactor();
       return true;
     default: return false;
   }
@@ -86,13 +86,13 @@ bool ReadStatement(CVXUnit& unit, CVXParser& parser) {
     return true;
   }
   if (parser.GetKey().type == KW_MORALE) {
-    unit.retreatMorale = qln_atof(value.text);
+    unit.retreatMorale = parser.ValueFactor();
     return true;
   }
   if (auto* army = dynamic_cast<CVXLandUnit*>(&unit)) return ReadArmyStatement(*army, parser);
   if (auto* fleet = dynamic_cast<CVXNavalUnit*>(&unit);
       fleet && parser.GetKey().type == KW_TRANSPORTS) {
-    if (value.type == TOK_NUMBER) fleet->transports = qln_atof(value.text);
+    if (value.type == TOK_NUMBER) fleet->transports = parser.ValueFloat();
     return true;
   }
   return false;

@@ -38,7 +38,7 @@ int CVXBaseVP::ParseFields(CVXParser& parser) {
   while (NextListToken(parser, token, "basevp")) {
     if (!IsNumber(token)) parser.ParseError("basevp: Unexpected field");
     if (n >= VP_SOURCE_COUNT) parser.ParseError("Too many values for basevp");
-    m_Values[n++] = ToFloat(token);
+    m_Values[n++] = FiniteNumber(parser, token);
   }
   return 0;
 }

@@ -144,11 +144,11 @@ int CVXConstruction::ParseFields(CVXParser& parser) {
           CVXDynamicObject::Create(id);
         break;
       }
-      case KW_ACTION: SetAction(ToInt(value)); break;
-      case KW_LEVEL: SetLevel(ToInt(value)); break;
+      case KW_ACTION: SetAction(parser.ValueInt()); break;
+      case KW_LEVEL: SetLevel(parser.ValueInt()); break;
       case KW_SUCCESS: m_bSuccess = IsYes(value); break;
-      case KW_PROVINCE: m_Province = ToInt(value); break;
-      case KW_FLAGS: m_Flags = ToInt(value); break;
+      case KW_PROVINCE: m_Province = parser.ValueInt(0, PROVINCE_ROWS - 1); break;
+      case KW_FLAGS: m_Flags = ScriptAtoi(value.text); break;
       case KW_TAG: m_Owner = TagToID(value.text); break;
       case KW_STARTDATE: ReadDate(parser, m_StartDate, "construction"); break;
       case KW_ENDDATE:
@@ -156,11 +156,11 @@ int CVXConstruction::ParseFields(CVXParser& parser) {
         ScheduleExpiry();
         break;
       case KW_X:
-        position.x = ToInt(value);
+        position.x = parser.ValueInt();
         placed = true;
         break;
       case KW_Y:
-        position.y = ToInt(value);
+        position.y = parser.ValueInt();
         placed = true;
         break;
       default: parser.ParseError("construction: Unexpected field");

@@ -441,8 +441,8 @@ int CConvoy::ParseFields(CVXParser& parser) {
           CVXDynamicObject::Create(id);
         break;
       }
-      case KW_TRANSPORTS: m_Transports = std::max(0, ToInt(value)); break;
-      case KW_ESCORTS: m_Escorts = std::max(0, ToInt(value)); break;
+      case KW_TRANSPORTS: m_Transports = std::max(0, parser.ValueInt()); break;
+      case KW_ESCORTS: m_Escorts = std::max(0, parser.ValueInt()); break;
       case KW_RARE_MATERIALS: m_bRareMaterials = IsYes(value); break;
       case KW_ENERGY: m_bEnergy = IsYes(value); break;
       case KW_METAL: m_bMetal = IsYes(value); break;
@@ -454,7 +454,7 @@ int CConvoy::ParseFields(CVXParser& parser) {
         m_Path.RemoveAll();
         CToken token;
         while (NextListToken(parser, token, "path")) {
-          const int id = IsNumber(token) ? ToInt(token) : -1;
+          const int id = IsNumber(token) ? ScriptAtoi(token.text) : -1;
           if (id >= 0 && id < PROVINCE_SLOTS) m_Path.AddTail(id);
         }
         break;

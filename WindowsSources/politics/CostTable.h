@@ -18,16 +18,15 @@ struct SCostEntry {
 template <class Size>
 void ReadCostBlock(CVXParser& parser, const char* unknown, SCostEntry entry, Size& size) {
   while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-    const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
-      case KW_COST: entry.cost = DiplomacyScript::ToFloat(value); break;
-      case KW_BUILDTIME: entry.time = static_cast<int16_t>(DiplomacyScript::ToInt(value)); break;
-      case KW_MANPOWER: entry.manpower = DiplomacyScript::ToFloat(value); break;
+      case KW_COST: entry.cost = parser.ValueFloat(); break;
+      case KW_BUILDTIME: entry.time = static_cast<int16_t>(parser.ValueInt(0, INT16_MAX)); break;
+      case KW_MANPOWER: entry.manpower = parser.ValueFloat(); break;
       case KW_SIZE:
         if constexpr (std::is_floating_point_v<Size>)
-          size = DiplomacyScript::ToFloat(value);
+          size = parser.ValueFloat();
         else
-          size = static_cast<Size>(DiplomacyScript::ToInt(value));
+          size = static_cast<Size>(parser.ValueInt(0, INT16_MAX));
         break;
       default: parser.ParseError(unknown);
     }

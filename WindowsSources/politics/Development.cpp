@@ -105,20 +105,21 @@ int CDevelopment::ReadBlock(CVXParser& parser, const char* unknown) {
     switch (parser.GetKey().type) {
       case KW_ID: ReadDynamicID(parser, *this); break;
       case KW_NAME: SetName(value.text); break;
-      case KW_PROGRESS: m_Progress = DiplomacyScript::ToFloat(value); break;
-      case KW_LOCATION: m_Location = DiplomacyScript::ToInt(value); break;
-      case KW_COST: m_Cost = DiplomacyScript::ToFloat(value); break;
+      case KW_PROGRESS: m_Progress = parser.ValueFloat(); break;
+      case KW_LOCATION: m_Location = parser.ValueInt(0, PROVINCE_ROWS - 1); break;
+      case KW_COST: m_Cost = parser.ValueFloat(); break;
       case KW_DATE:
         if (value.type == TOK_LBRACE) m_EndDate.ParseFields(parser);
         break;
-      case KW_MANPOWER: m_Manpower = DiplomacyScript::ToFloat(value); break;
+      case KW_MANPOWER: m_Manpower = parser.ValueFloat(); break;
       case KW_HALTED: m_bHalted = value.type == KW_YES; break;
-      case KW_STATE: m_State = DiplomacyScript::ToInt(value); break;
-      case KW_TOTAL_PROGRESS: m_TotalProgress = DiplomacyScript::ToFloat(value); break;
-      case KW_SIZE: m_Size = DiplomacyScript::ToInt(value); break;
-      case KW_DONE: m_Done = DiplomacyScript::ToInt(value); break;
-      case KW_DAYS: m_Days = DiplomacyScript::ToInt(value); break;
-      case KW_DAYS_FOR_FIRST: m_DaysForFirst = DiplomacyScript::ToInt(value); break;
+      case KW_STATE: m_State = parser.ValueInt(0, SERIES_MOST_ITEMS); break;
+      case KW_TOTAL_PROGRESS: m_TotalProgress = parser.ValueFloat(); break;
+      // The series' loops run over its items, one per day: their counts stay small.
+      case KW_SIZE: m_Size = parser.ValueInt(0, SERIES_MOST_ITEMS); break;
+      case KW_DONE: m_Done = parser.ValueInt(0, SERIES_MOST_ITEMS); break;
+      case KW_DAYS: m_Days = parser.ValueInt(0, SCRIPT_MOST_WHOLE); break;
+      case KW_DAYS_FOR_FIRST: m_DaysForFirst = parser.ValueInt(0, SCRIPT_MOST_WHOLE); break;
       default:
         if (!ReadKindKey(parser)) parser.ParseError(unknown);
     }
@@ -163,8 +164,8 @@ bool CDivisionDevelopment::ReadKindKey(CVXParser& parser) {
   switch (parser.GetKey().type) {
     case KW_TYPE: m_Type = CDivision::FindType(value); return true;
     case KW_EXTRA: m_Extra = CDivision::FindExtra(value); return true;
-    case KW_MODEL: m_Model = DiplomacyScript::ToInt(value); return true;
-    case KW_BRIGADE_MODEL: m_BrigadeModel = DiplomacyScript::ToInt(value); return true;
+    case KW_MODEL: m_Model = parser.ValueInt(0, MODEL_NUMBER_MOST); return true;
+    case KW_BRIGADE_MODEL: m_BrigadeModel = parser.ValueInt(0, MODEL_NUMBER_MOST); return true;
     default: return false;
   }
 }
@@ -198,7 +199,7 @@ bool CBrigadeDevelopment::ReadKindKey(CVXParser& parser) {
   const CToken& value = parser.GetValue();
   switch (parser.GetKey().type) {
     case KW_TYPE: m_Type = CDivision::FindExtra(value); return true;
-    case KW_MODEL: m_Model = DiplomacyScript::ToInt(value); return true;
+    case KW_MODEL: m_Model = parser.ValueInt(0, MODEL_NUMBER_MOST); return true;
     default: return false;
   }
 }

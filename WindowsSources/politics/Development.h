@@ -11,6 +11,10 @@
 
 class CVXCountry;
 
+// The most items a series holds: a start request carries at most 255, and a merged building line
+// stays below its building's greatest size.
+constexpr int SERIES_MOST_ITEMS = 1000;
+
 class CDevelopment : public CVXObj, public CVXDynamicObject, public CLScripter {
  public:
   explicit CDevelopment(const char* name = nullptr);

@@ -14,8 +14,12 @@ namespace DiplomacyScript {
 
 bool IsYes(const CToken& token) { return token.type == KW_YES; }
 bool IsNumber(const CToken& token) { return token.type == TOK_NUMBER || token.type == TOK_FLOAT; }
-float ToFloat(const CToken& token) { return qln_atof(token.text); }
-int ToInt(const CToken& token) { return ScriptAtoi(token.text); }
+float FiniteNumber(CVXParser& parser, const CToken& token) {
+  const float value = qln_atof(token.text);
+  if (!std::isfinite(value) || value < -SCRIPT_MOST_FRACTION || value > SCRIPT_MOST_FRACTION)
+    parser.RefuseValue("holds a number out of range");
+  return value;
+}
 int TagToID(const char* tag) { return CCountryDB::TagToID(tag); }
 CLScript* Tag(int country) { return new CLID(CVXID(ID_COUNTRY, static_cast<uint32_t>(country))); }
 CLScript* YesNo(bool on) { return new CLIdentifier(on ? KW_YES : KW_NO); }
@@ -96,10 +100,10 @@ int CVXDipRelation::ParseFields(CVXParser& parser) {
     switch (parser.GetKey().type) {
       case KW_TAG: m_Country = TagToID(value.text); break;
       case KW_VALUE:
-        if (IsNumber(value)) SetValue(ToFloat(value));
+        if (IsNumber(value)) SetValue(parser.ValueFloat());
         break;
       case KW_FRUSTRATION:
-        if (IsNumber(value)) SetFrustration(ToFloat(value));
+        if (IsNumber(value)) SetFrustration(parser.ValueFloat());
         break;
       case KW_TRADE: m_bTrade = IsYes(value); break;
       case KW_ACCESS: m_bAccess = IsYes(value); break;

@@ -12,8 +12,8 @@ namespace DiplomacyScript {
 
 bool IsYes(const CToken& token);
 bool IsNumber(const CToken& token);
-float ToFloat(const CToken& token);
-int ToInt(const CToken& token);
+// A number of a list: finite and within what the game holds, else the read stops.
+float FiniteNumber(CVXParser& parser, const CToken& token);
 // The country of a tag; 0 for an unknown tag.
 int TagToID(const char* tag);
 CLScript* Tag(int country);

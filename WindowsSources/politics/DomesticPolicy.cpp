@@ -335,7 +335,9 @@ int CVXDomesticPolicy::ParseFields(CVXParser& parser) {
     }
     const int slider = GetPolicyFromTag(key.text);
     if (slider == POLICY_NONE) parser.ParseError("unknown lhs in policy");
-    m_Sliders[slider] = std::clamp(ScriptAtoi(parser.GetValue().text) - 1, 0, 9);
+    // The number read is the slider plus one, clamped: taken apart first, so that no number
+    // read can overflow.
+    m_Sliders[slider] = std::clamp(ScriptAtoi(parser.GetValue().text), 1, 10) - 1;
   }
 }
 

@@ -1,6 +1,8 @@
 // The country's government and research statements of its saved block.
 #include "politics/GovernmentScript.h"
 
+#include <memory>
+
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
 #include "politics/DomesticPolicy.h"
@@ -99,8 +101,10 @@ bool ReadGovernmentStatement(CVXCountry& country, CVXParser& parser, bool savedG
       RequireBrace(parser, "No left curly");
       CVXCountry* previous = parser.GetCurrentCountry();
       parser.SetCurrentCountry(&country);
-      auto* minister = new CMinister;
-      minister->ParseFields(parser);
+      // A block the reader refuses takes its minister with it.
+      auto read = std::make_unique<CMinister>();
+      read->ParseFields(parser);
+      CMinister* minister = read.release();
       parser.SetCurrentCountry(previous);
       minister->SetCountry(country.GetCountryID());
       auto* event = new CVXChangeMinisterEvent(_CVXEVT_ADD_MINISTER_, country.GetID());
@@ -112,8 +116,9 @@ bool ReadGovernmentStatement(CVXCountry& country, CVXParser& parser, bool savedG
       return true;
     }
     case KW_TECH_TEAM: {
-      auto* team = new CTechnologyTeam;
-      if (parser.GetValue().type == TOK_LBRACE) team->ParseFields(parser);
+      auto read = std::make_unique<CTechnologyTeam>();
+      if (parser.GetValue().type == TOK_LBRACE) read->ParseFields(parser);
+      CTechnologyTeam* team = read.release();
       team->m_Country = country.GetCountryID();
       country.m_Teams.AddTail(team);
       return true;

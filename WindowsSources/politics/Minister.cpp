@@ -185,7 +185,7 @@ int CMinister::ParseFields(CVXParser& parser) {
         }
         break;
       case KW_YEAR:
-        if (number) m_StartYear = ScriptAtoi(value.text);
+        if (number) m_StartYear = parser.ValueYear();
         break;
       case KW_LOYALTY:
         if (number) SetLoyalty(ScriptAtoi(value.text));

@@ -151,21 +151,22 @@ void ReadFlag(CVXParser& parser, bool& flag) {
 }  // namespace
 
 int CVXPeaceOffer::ParseFields(CVXParser& parser) {
+  int owners = 0;
   while (NextStatement(parser, "Peace")) {
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
       case KW_WAR: m_War = ReadID(parser, "No left curly"); break;
       case KW_FROM: m_From = TagToID(value.text); break;
       case KW_TO: m_To = TagToID(value.text); break;
-      case KW_TYPE: m_Type = ToInt(value); break;
-      case KW_CONTINENT: m_Continent = ToInt(value); break;
-      case KW_VALUE: m_Value = ToFloat(value); break;
+      case KW_TYPE: m_Type = parser.ValueInt(); break;
+      case KW_CONTINENT: m_Continent = parser.ValueInt(); break;
+      case KW_VALUE: m_Value = parser.ValueFloat(); break;
       case KW_PROVINCES: {
         NeedBlock(parser, "No left curly");
         CToken token;
         int n = 0;
         while (NextListToken(parser, token, "provinces")) {
-          const int id = IsNumber(token) ? ToInt(token) : 0;
+          const int id = IsNumber(token) ? ScriptAtoi(token.text) : 0;
           if (id < 1 || id > PROVINCE_SLOTS - 1) parser.ParseError("Illegal province id");
           if (n >= PROVINCE_SLOTS) parser.ParseError("Too many provinces");
           m_Provinces[n++] = id;
@@ -183,6 +184,7 @@ int CVXPeaceOffer::ParseFields(CVXParser& parser) {
           if (n >= PROVINCE_SLOTS) parser.ParseError("Too many new owners");
           m_NewOwners[n++] = id;
         }
+        owners = n;
         break;
       }
       case KW_SEPERATEFROM: ReadFlag(parser, m_bSeparateFrom); break;
@@ -194,5 +196,8 @@ int CVXPeaceOffer::ParseFields(CVXParser& parser) {
       default: parser.ParseError("Peace : Unexpected field");
     }
   }
+  // Each province named goes to the owner of the same place: a province without one could not
+  // be written again.
+  if (owners < m_ProvinceCount) parser.ParseError("Peace : a province without its new owner");
   return 0;
 }

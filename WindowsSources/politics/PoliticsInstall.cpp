@@ -2,6 +2,7 @@
 #include "politics/PoliticsInstall.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
@@ -146,9 +147,9 @@ void InstallPoliticsLinks() {
   s.MakeMinister = &MakeMinister;
   s.MakeTechTeam = &MakeTechTeam;
   s.ReadMinisterBlock = [](CVXParser& parser) {
-    auto* minister = new CMinister;
+    auto minister = std::make_unique<CMinister>();
     minister->ParseFields(parser);
-    return minister;
+    return minister.release();
   };
   s.MinisterCountry = [](CMinister* minister) { return minister->GetCountry(); };
   s.DeleteMinister = [](CMinister* minister) { delete minister; };

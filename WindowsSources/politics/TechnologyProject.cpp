@@ -172,7 +172,7 @@ int CTechnologyProject::ParseFields(CVXParser& parser) {
       }
       case KW_PROGRESS:
         if (progress < TECH_COMPONENT_COUNT) {
-          m_Progress[progress++] = qln_atof(value.text);
+          m_Progress[progress++] = parser.ValueFloat();
         } else {
           // Five components at most: a further progress value is reported and left out.
           gLog.error("tech project: progress value beyond the fifth ignored");

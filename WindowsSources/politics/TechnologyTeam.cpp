@@ -97,15 +97,15 @@ int CTechnologyTeam::ParseFields(CVXParser& parser) {
       case KW_PICTURE:
         if (text) SetPicName(value.text);
         break;
-      case KW_SKILL: m_Skill = qln_atof(value.text); break;
+      case KW_SKILL: m_Skill = parser.ValueFactor(); break;
       case KW_RESEARCH_TYPES:
         if (value.type == TOK_LBRACE)
           ReadResearchTypes(parser, *this);
         else
           SetSpeciality(FindResearchTypeType(value.text));
         break;
-      case KW_STARTYEAR: m_StartYear = ScriptAtoi(value.text); break;
-      case KW_ENDYEAR: m_EndYear = ScriptAtoi(value.text); break;
+      case KW_STARTYEAR: m_StartYear = parser.ValueYear(); break;
+      case KW_ENDYEAR: m_EndYear = parser.ValueYear(); break;
       case KW_ACTIVE:
         if (value.type == TOK_LBRACE) parser.SkipBlock();
         break;

@@ -118,7 +118,7 @@ int CTradeDeal::ParseFields(CVXParser& parser) {
     bool known = false;
     for (const SKey& k : kKeys)
       if (parser.GetKey().type == k.key && IsNumber(parser.GetValue())) {
-        m_Amounts[k.slot] = ToFloat(parser.GetValue());
+        m_Amounts[k.slot] = parser.ValueFloat();
         known = true;
       }
     if (!known) SkipValue(parser);

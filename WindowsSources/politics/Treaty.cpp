@@ -168,14 +168,14 @@ int CVXTreaty::ParseFields(CVXParser& parser) {
         continue;
       case KW_STARTDATE: ReadDate(parser, m_StartDate, "No Left Curly"); continue;
       case KW_EXPIRYDATE: ReadDate(parser, m_ExpiryDate, "No Left Curly"); continue;
-      case KW_EFFICIENCY: m_Efficiency = ToFloat(value); continue;
+      case KW_EFFICIENCY: m_Efficiency = parser.ValueFactor(); continue;
       case KW_CANCEL: m_bCancel = IsYes(value); continue;
       default: break;
     }
     bool known = false;
     for (const SAmountKey& amount : kAmountKeys)
       if (amount.key == key) {
-        m_Amounts[amount.resource] = ToFloat(value);
+        m_Amounts[amount.resource] = parser.ValueFloat();
         known = true;
       }
     if (!known) parser.ParseError("Illegal thingie");

@@ -119,7 +119,7 @@ int NextTagStatement(CVXParser& parser, const char* block) {
 
 int CVXWarScore::ParseFields(CVXParser& parser) {
   for (int id; (id = NextTagStatement(parser, "War score")) >= 0;)
-    m_Values[id] = static_cast<uint8_t>(ToInt(parser.GetValue()));
+    m_Values[id] = static_cast<uint8_t>(parser.ValueInt(0, 255));  // what a score entry holds
   return 0;
 }
 

@@ -317,8 +317,10 @@ int CVXCountry::ParseFields(CVXParser& parser) {
     const CToken& value = parser.GetValue();
     const bool number = value.type == TOK_NUMBER;
     const bool block = value.type == TOK_LBRACE;
-    const float fraction = qln_atof(value.text);
-    const int integer = ScriptAtoi(value.text);
+    // A number is taken only by the field that needs it, within what that field holds.
+    auto fraction = [&] { return parser.ValueFloat(); };
+    auto factor = [&] { return parser.ValueFactor(); };
+    auto count = [&] { return parser.ValueInt(0, SCRIPT_MOST_WHOLE); };
     auto needCurly = [&](const char* reason) {
       if (!block) parser.ParseError(reason);
     };
@@ -358,12 +360,12 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       continue;
     }
     if (float* field = PlainFloat(*this, key)) {
-      *field = fraction;
+      *field = factor();
       continue;
     }
     switch (key) {
       case KW_CAPITAL:
-        if (number) m_Capital = m_ActingCapital = integer;
+        if (number) m_Capital = m_ActingCapital = parser.ValueInt(0, kLastProvince);
         break;
       case KW_REGULAR_ID: m_RegularID = TagToID(value.text); break;
       case KW_INTRINSIC_GOV_TYPE: {
@@ -373,11 +375,13 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         break;
       }
       case KW_BELLIGERENCE:
-        if (number) m_Belligerence = fraction;
+        if (number) m_Belligerence = fraction();
         break;
-      case KW_DISSENT:
-        m_Dissent = fraction < 0.0f ? 0.0f : fraction > 100.0f ? 100.0f : fraction;
+      case KW_DISSENT: {
+        const float dissent = fraction();
+        m_Dissent = dissent < 0.0f ? 0.0f : dissent > 100.0f ? 100.0f : dissent;
         break;
+      }
       case KW_WAR:
         if (block) m_WarDate.ParseFields(parser);
         break;
@@ -395,22 +399,22 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         if (block) m_DisbandLosses.ParseFields(parser);
         break;
       case KW_REVOLT:
-        if (number) m_Revolt = fraction;
+        if (number) m_Revolt = fraction();
         break;
       case KW_REVOLTRISK:
-        if (number) m_RevoltRisk = integer;
+        if (number) m_RevoltRisk = parser.ValueInt();
         break;
       case KW_REVOLTRISKDATE:
         needCurly("No Left curly");
         m_RevoltRiskDate.ParseFields(parser);
         break;
-      case KW_MINISUB_BONUS: m_MinisubBonus = integer; break;
-      case KW_AA_EFFICIENCY: m_AAEfficiency = fraction; break;
-      case KW_NUKE: m_Nukes = integer; break;
+      case KW_MINISUB_BONUS: m_MinisubBonus = parser.ValueInt(); break;
+      case KW_AA_EFFICIENCY: m_AAEfficiency = factor(); break;
+      case KW_NUKE: m_Nukes = count(); break;
       case KW_NUKEDATE:
         if (block) m_NextNuke.ParseFields(parser);
         break;
-      case KW_CARRIER_LEVEL: m_CarrierLevel = integer; break;
+      case KW_CARRIER_LEVEL: m_CarrierLevel = parser.ValueInt(); break;
       case KW_COUNTERATTACK:
       case KW_ASSAULT:
       case KW_ENCIRCLEMENT:
@@ -419,7 +423,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       case KW_TACTICAL_WITHDRAWAL:
       case KW_BREAKTHROUGH:
         for (int e = 0; e < COMBAT_EVENT_COUNT; ++e)
-          if (kCombatEvents[e] == key) m_CombatEventChance[e] = fraction;
+          if (kCombatEvents[e] == key) m_CombatEventChance[e] = factor();
         break;
       case KW_PUPPET:
         if (m_pDiplomacy != nullptr) m_pDiplomacy->m_Master = TagToID(value.text);
@@ -436,32 +440,32 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         break;
       }
       case KW_MANPOWER:
-        if (number) m_ManPower = fraction;
+        if (number) m_ManPower = fraction();
         m_PreviousDay[PREV_MANPOWER] = m_ManPower;
         break;
-      case KW_OIL: m_PreviousDay[PREV_OIL] = m_Oil = fraction; break;
-      case KW_SUPPLIES: m_PreviousDay[PREV_SUPPLIES] = m_Supplies = fraction; break;
-      case KW_RARE_MATERIALS: m_PreviousDay[PREV_RARE] = m_RareMaterials = fraction; break;
-      case KW_METAL: m_PreviousDay[PREV_METAL] = m_Metal = fraction; break;
-      case KW_ENERGY: m_PreviousDay[PREV_ENERGY] = m_Energy = fraction; break;
-      case KW_MONEY: m_PreviousDay[PREV_MONEY] = m_Money = fraction; break;
+      case KW_OIL: m_PreviousDay[PREV_OIL] = m_Oil = fraction(); break;
+      case KW_SUPPLIES: m_PreviousDay[PREV_SUPPLIES] = m_Supplies = fraction(); break;
+      case KW_RARE_MATERIALS: m_PreviousDay[PREV_RARE] = m_RareMaterials = fraction(); break;
+      case KW_METAL: m_PreviousDay[PREV_METAL] = m_Metal = fraction(); break;
+      case KW_ENERGY: m_PreviousDay[PREV_ENERGY] = m_Energy = fraction(); break;
+      case KW_MONEY: m_PreviousDay[PREV_MONEY] = m_Money = fraction(); break;
       case KW_TRANSPORTS:
-        if (number) m_Transports = fraction;
+        if (number) m_Transports = fraction();
         break;
       case KW_ESCORTS:
-        if (number) m_Escorts = fraction;
+        if (number) m_Escorts = fraction();
         break;
-      case KW_RELATIVE_MANPOWER: m_RelativeManpower = fraction; break;
+      case KW_RELATIVE_MANPOWER: m_RelativeManpower = factor(); break;
       case KW_ALLOW_CONVOY_ESCORTS: m_bAllowConvoyEscorts = value.type == KW_YES; break;
       case KW_ALLOW_DIG_IN: m_bAllowDigIn = value.type == KW_YES; break;
       case KW_ABOMB_PRODUCTION: m_bABombProduction = value.type == KW_YES; break;
-      case KW_MAX_REACTOR_SIZE: m_MaxReactorSize = integer; break;
+      case KW_MAX_REACTOR_SIZE: m_MaxReactorSize = parser.ValueInt(); break;
       case KW_MISSILE_CARRIER: m_bMissileCarrier = value.type == KW_YES; break;
       case KW_NUCLEAR_CARRIER: m_bNuclearCarrier = value.type == KW_YES; break;
       case KW_VP:
-        if (number) m_BaseVP.Add(VP_EVENTS, fraction);
+        if (number) m_BaseVP.Add(VP_EVENTS, fraction());
         break;
-      case KW_EXTRA_TC: m_ExtraTC = integer; break;
+      case KW_EXTRA_TC: m_ExtraTC = parser.ValueInt(); break;
       case KW_GAS_ATTACK: m_bGasAttack = value.type == KW_YES; break;
       case KW_GAS_PROTECTION: m_bGasProtection = value.type == KW_YES; break;
       case KW_MODELS:

@@ -231,7 +231,7 @@ int CVXCountry::ParseBuildingProdMods(CVXParser& parser) {
   return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
     const int kind = ProductionKindOf(key);
     if (kind < 1) parser.ParseError("Error in building production modifiers");
-    m_BuildingProdMods[kind] = qln_atof(value.text);
+    m_BuildingProdMods[kind] = parser.ValueFactor();
   });
 }
 
@@ -239,7 +239,7 @@ int CVXCountry::ParseConvoyProdMods(CVXParser& parser) {
   return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
     if (key != KW_TRANSPORTS && key != KW_ESCORTS)
       parser.ParseError("Error in convoy production modifiers");
-    m_ConvoyProdMods[key == KW_TRANSPORTS ? 0 : 1] = qln_atof(value.text);
+    m_ConvoyProdMods[key == KW_TRANSPORTS ? 0 : 1] = parser.ValueFactor();
   });
 }
 
@@ -247,7 +247,7 @@ int CVXCountry::ParseMissionEfficiency(CVXParser& parser) {
   return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
     const int mission = MissionOf(key);
     if (mission == 0 && key != KW_NONE) parser.ParseError("Error in mission efficiencies");
-    m_MissionEfficiency[mission] = qln_atof(value.text);
+    m_MissionEfficiency[mission] = parser.ValueFactor();
   });
 }
 
@@ -255,7 +255,7 @@ int CVXCountry::ParseMaxPositioning(CVXParser& parser) {
   return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
     const int type = DivisionTypeOf(key);
     if (type >= DIVISION_TYPE_COUNT) parser.ParseError("Error in max positioning values");
-    m_MaxPositioning[type] = qln_atof(value.text);
+    m_MaxPositioning[type] = parser.ValueFactor();
   });
 }
 
@@ -263,7 +263,7 @@ int CVXCountry::ParseMinPositioning(CVXParser& parser) {
   return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
     const int type = DivisionTypeOf(key);
     if (type >= DIVISION_TYPE_COUNT) parser.ParseError("Error in min positioning values");
-    m_MinPositioning[type] = qln_atof(value.text);
+    m_MinPositioning[type] = parser.ValueFactor();
   });
 }
 
@@ -280,7 +280,7 @@ int CVXCountry::ParseUnitModifiers(CVXParser& parser, VLTDivisionType type) {
     const int modifier = ModifierOf(key);
     if (modifier >= 0)
       m_UnitModifiers[type * UNIT_MODIFIER_COUNT + modifier] =
-          static_cast<int16_t>(ScriptAtoi(value.text));
+          static_cast<int16_t>(parser.ValueInt(INT16_MIN, INT16_MAX));  // what the table holds
     else if (value.type == TOK_LBRACE)
       parser.SkipBlock();
   });

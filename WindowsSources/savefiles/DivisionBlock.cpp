@@ -209,10 +209,10 @@ int ReadDivisionBlock(CDivision& division, CVXParser& parser) {
     if (parser.ParseBlockStatement() != PARSE_STATEMENT) break;
     const CVXTokenType key = parser.GetKey().type;
     const CToken& value = parser.GetValue();
-    const float fraction = qln_atof(value.text);
-    const int integer = ScriptAtoi(value.text);
+    // A number is taken only by the field that needs it, finite and within what it holds.
+    auto fraction = [&] { return parser.ValueFloat(); };
     if (float* field = KindValue(division, key)) {
-      *field = fraction;
+      *field = fraction();
       continue;
     }
     switch (key) {
@@ -229,10 +229,10 @@ int ReadDivisionBlock(CDivision& division, CVXParser& parser) {
         if (value.type == TOK_STRING) division.SetName(value.text);
         break;
       case KW_MODEL:
-        division.model = integer;
+        division.model = parser.ValueInt(0, MODEL_NUMBER_MOST);
         modelRead = true;
         break;
-      case KW_BRIGADE_MODEL: division.brigade_model = integer; break;
+      case KW_BRIGADE_MODEL: division.brigade_model = parser.ValueInt(0, MODEL_NUMBER_MOST); break;
       case KW_TYPE:
         division.type = CDivision::FindType(value);
         typeRead = true;
@@ -248,7 +248,7 @@ int ReadDivisionBlock(CDivision& division, CVXParser& parser) {
         break;
       }
       case KW_LOCATION: division.location = ProvinceNumber(value, "location"); break;
-      case KW_REINFORCING: division.reinforcing = integer; break;
+      case KW_REINFORCING: division.reinforcing = parser.ValueInt(); break;
       case KW_REDEP_TARGET:
         division.redep_target = ProvinceNumber(value, "redeployment target");
         break;
@@ -257,13 +257,13 @@ int ReadDivisionBlock(CDivision& division, CVXParser& parser) {
         division.date.ParseFields(parser);
         break;
       case KW_STRENGTH:
-        division.strength = fraction;
+        division.strength = fraction();
         if (division.IsLand() && division.strength > division.max_strength)
           division.strength = division.max_strength;
         strengthRead = true;
         break;
       case KW_MAX_STRENGTH:
-        division.max_strength = fraction;
+        division.max_strength = fraction();
         if (!strengthRead || division.strength > division.max_strength)
           division.strength = division.max_strength;
         break;
@@ -274,15 +274,17 @@ int ReadDivisionBlock(CDivision& division, CVXParser& parser) {
       case KW_DORMANT: division.dormant = value.type == KW_YES; break;
       // Every kind takes the lock flag, since every kind writes it.
       case KW_LOCKED: division.locked = value.type == KW_YES; break;
-      case KW_ORGANISATION: division.organisation = fraction; break;
-      case KW_MORALE: division.morale = fraction; break;
-      case KW_DEFAULTORGANISATION: division.defaultorganisation = fraction; break;
-      case KW_DIV_UPGR_PROGRESS: division.div_upgr_progress = fraction; break;
-      case KW_BRIG_UPGR_PROGRESS: division.brig_upgr_progress = fraction; break;
-      case KW_EXPERIENCE:
-        division.experience = fraction < 0.0f ? 0.0f : fraction;
+      case KW_ORGANISATION: division.organisation = fraction(); break;
+      case KW_MORALE: division.morale = fraction(); break;
+      case KW_DEFAULTORGANISATION: division.defaultorganisation = fraction(); break;
+      case KW_DIV_UPGR_PROGRESS: division.div_upgr_progress = fraction(); break;
+      case KW_BRIG_UPGR_PROGRESS: division.brig_upgr_progress = fraction(); break;
+      case KW_EXPERIENCE: {
+        const float experience = fraction();
+        division.experience = experience < 0.0f ? 0.0f : experience;
         experienceRead = true;
         break;
+      }
       case KW_REDEP_UNIT_NAME:
         if (value.type == TOK_STRING) division.SetRedepUnitName(value.text);
         break;

@@ -74,7 +74,6 @@ int ReadLeaderBlock(CVXLeader& fresh, CVXParser& parser, CVXLeader** updated) {
     const CVXTokenType key = parser.GetKey().type;
     const CToken& value = parser.GetValue();
     const bool number = value.type == TOK_NUMBER;
-    const int integer = ScriptAtoi(value.text);
     switch (key) {
       case KW_ID: {
         if (value.type != TOK_LBRACE) parser.ParseError("No left curly");
@@ -104,7 +103,15 @@ int ReadLeaderBlock(CVXLeader& fresh, CVXParser& parser, CVXLeader** updated) {
       case KW_NAME:
         if (value.type == TOK_STRING) target->SetName(value.text);
         break;
-      case KW_PICTURE: target->SetPictureName(value.text); break;
+      case KW_PICTURE:
+        // A picture lies inside the data folder, as the header's pictures do; any other name is
+        // ignored.
+        if (value.text[0] != '\0' && !IsSafeDataName(value.text)) {
+          gLog.warn("a leader's picture lies outside the data folder; ignored");
+          break;
+        }
+        target->SetPictureName(value.text);
+        break;
       case KW_CATEGORY:
       case KW_TYPE:
         if (value.type == KW_GENERAL)
@@ -116,32 +123,34 @@ int ReadLeaderBlock(CVXLeader& fresh, CVXParser& parser, CVXLeader** updated) {
         else
           parser.ParseError("unknown leader type");
         break;
-      case KW_LOCATION:
+      case KW_LOCATION: {
         if (!number) break;
+        const int integer = ScriptAtoi(value.text);
         if (integer < 0 || integer > kLastProvince) {
           gLog.warn("leader location %d is no province; left as it was", integer);
           break;
         }
         target->location = static_cast<uint16_t>(integer);
         break;
+      }
       case KW_RANK:
-        if (number) target->rank = integer;
+        if (number) target->rank = parser.ValueInt();
         break;
       case KW_RANK_YEAR:
         // Rank 3 first, rank 0 last; more are ignored.
-        if (rankYears < 4) target->rank_year[3 - rankYears++] = integer;
+        if (rankYears < 4) target->rank_year[3 - rankYears++] = parser.ValueYear();
         break;
-      case KW_MAX_SKILL: target->max_skill = integer; break;
-      case KW_SKILL: target->SetSkill(integer); break;
+      case KW_MAX_SKILL: target->max_skill = parser.ValueInt(); break;
+      case KW_SKILL: target->SetSkill(ScriptAtoi(value.text)); break;  // clamped to 0..10
       case KW_EXPERIENCE: {
-        const float experience = qln_atof(value.text);
+        const float experience = parser.ValueFloat();
         target->experience = experience > 0.0f ? experience : 0.0f;
         break;
       }
       case KW_IDEAL_RANK:
-      case KW_LOYALTY: target->loyalty = integer; break;
-      case KW_STARTYEAR: target->startyear = integer; break;
-      case KW_ENDYEAR: target->endyear = integer; break;
+      case KW_LOYALTY: target->loyalty = parser.ValueInt(); break;
+      case KW_STARTYEAR: target->startyear = parser.ValueYear(); break;
+      case KW_ENDYEAR: target->endyear = parser.ValueYear(); break;
       case KW_TRAIT: target->traits |= 1u << CVXLeader::FindTrait(value); break;
       case KW_DORMANT: target->dormant = value.type == KW_YES; break;
       case KW_SPECIAL:

@@ -142,7 +142,7 @@ void ReadConvoy(CVXCountry& country, CVXParser& parser) {
   if (country.m_Convoys.GetSize() >= kMaxConvoys) parser.ParseError("Too many convoys");
   if (parser.GetValue().type != TOK_LBRACE) return;
   auto* convoy = new CConvoy(&country);
-  if (convoy->ParseFields(parser) != 0) {
+  if (ReadNewObject(convoy, [&](CConvoy& read) { return read.ParseFields(parser); }) != 0) {
     delete convoy;
     return;
   }

@@ -35,8 +35,6 @@ int BuildingKindOfKey(CVXTokenType key) {
   return 0;
 }
 
-float Fraction(const CToken& value) { return qln_atof(value.text); }
-
 float ClampSize(float size, int kind) {
   const float most = CBuilding::GetMaxSize(static_cast<VLTProvinceProject>(kind));
   return size < 0.0f ? 0.0f : size > most ? most : size;
@@ -81,8 +79,8 @@ int ReadBuildingBlock(CBuilding& building, CVXParser& parser) {
     if (result != PARSE_STATEMENT) break;
     const CToken& value = parser.GetValue();
     switch (parser.GetKey().type) {
-      case KW_SIZE: size = Fraction(value); break;
-      case KW_CURRENT_SIZE: current = Fraction(value); break;
+      case KW_SIZE: size = parser.ValueFloat(); break;
+      case KW_CURRENT_SIZE: current = parser.ValueFloat(); break;
       case KW_ID:
         if (value.type == TOK_LBRACE) {
           CVXID dropped = NOID;
@@ -203,7 +201,7 @@ int CProvince::ParseFields(CVXParser& parser) {
       if (block) {
         ReadBuildingBlock(*building, parser);
       } else {
-        const float amount = qln_atof(value.text);
+        const float amount = parser.ValueFloat();
         building->SetSize(ClampSize(building->GetSize() + amount, kind));
         building->SetCurrentSize(ClampSize(building->GetCurrentSize() + amount, kind));
       }
@@ -211,27 +209,28 @@ int CProvince::ParseFields(CVXParser& parser) {
     }
     switch (key) {
       case KW_PROVINCE_REVOLTRISK: {
-        const float risk = Fraction(value);
-        _RevoltRisk = std::isfinite(risk) ? static_cast<int32_t>(std::trunc(risk)) : 0;
+        const float most = static_cast<float>(SCRIPT_MOST_WHOLE);
+        _RevoltRisk = static_cast<int32_t>(std::trunc(parser.ValueFloat(-most, most)));
         break;
       }
-      case KW_POINTS: _VictoryPoints = ScriptAtoi(value.text); break;
-      case KW_OIL: _Output[OUT_OIL] = Fraction(value); break;
-      case KW_ENERGY: _Output[OUT_ENERGY] = Fraction(value); break;
-      case KW_METAL: _Output[OUT_METAL] = Fraction(value); break;
-      case KW_RARE_MATERIALS: _Output[OUT_RARE] = Fraction(value); break;
-      case KW_MAX_OIL: _OutputMax[OUT_OIL] = Fraction(value); break;
-      case KW_MAX_ENERGY: _OutputMax[OUT_ENERGY] = Fraction(value); break;
-      case KW_MAX_METAL: _OutputMax[OUT_METAL] = Fraction(value); break;
-      case KW_MAX_RARE_MATERIALS: _OutputMax[OUT_RARE] = Fraction(value); break;
-      case KW_OILPOOL: _Pools[POOL_OIL] = Fraction(value); break;
-      case KW_SUPPLYPOOL: _Pools[POOL_SUPPLIES] = Fraction(value); break;
-      case KW_RAREMATERIALSPOOL: _Pools[POOL_RARE] = Fraction(value); break;
-      case KW_METALPOOL: _Pools[POOL_METAL] = Fraction(value); break;
-      case KW_ENERGYPOOL: _Pools[POOL_ENERGY] = Fraction(value); break;
-      // Events may raise manpower past 100, and a saved game holds what they gave: read as is.
-      case KW_MANPOWER: _Manpower = ScriptAtoi(value.text); break;
-      case KW_MAX_MANPOWER: _MaxManpower = ScriptAtoi(value.text); break;
+      case KW_POINTS: _VictoryPoints = parser.ValueInt(); break;
+      case KW_OIL: _Output[OUT_OIL] = parser.ValueFloat(); break;
+      case KW_ENERGY: _Output[OUT_ENERGY] = parser.ValueFloat(); break;
+      case KW_METAL: _Output[OUT_METAL] = parser.ValueFloat(); break;
+      case KW_RARE_MATERIALS: _Output[OUT_RARE] = parser.ValueFloat(); break;
+      case KW_MAX_OIL: _OutputMax[OUT_OIL] = parser.ValueFloat(); break;
+      case KW_MAX_ENERGY: _OutputMax[OUT_ENERGY] = parser.ValueFloat(); break;
+      case KW_MAX_METAL: _OutputMax[OUT_METAL] = parser.ValueFloat(); break;
+      case KW_MAX_RARE_MATERIALS: _OutputMax[OUT_RARE] = parser.ValueFloat(); break;
+      case KW_OILPOOL: _Pools[POOL_OIL] = parser.ValueFloat(); break;
+      case KW_SUPPLYPOOL: _Pools[POOL_SUPPLIES] = parser.ValueFloat(); break;
+      case KW_RAREMATERIALSPOOL: _Pools[POOL_RARE] = parser.ValueFloat(); break;
+      case KW_METALPOOL: _Pools[POOL_METAL] = parser.ValueFloat(); break;
+      case KW_ENERGYPOOL: _Pools[POOL_ENERGY] = parser.ValueFloat(); break;
+      // Events may raise manpower past 100, and a saved game holds what they gave: read as is,
+      // never below 0, as the events keep it.
+      case KW_MANPOWER: _Manpower = parser.ValueInt(0, SCRIPT_MOST_WHOLE); break;
+      case KW_MAX_MANPOWER: _MaxManpower = parser.ValueInt(0, SCRIPT_MOST_WHOLE); break;
       case KW_NATIONALISM:
       case KW_CONVOY:
       case KW_CONTROL: {

@@ -1,9 +1,11 @@
 // The scenario header and its selectable-nation records.
 #include "session/ScenarioInformation.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "WindowsCompat/Logging.h"
@@ -15,6 +17,7 @@
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
+#include "session/Difficulty.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -143,12 +146,12 @@ int CVXSelectableNation::ParseFields(CVXParser& parser) {
       case KW_VPCONDITION:
         // More numbers than the record holds are passed over.
         if (value.type == TOK_NUMBER && m_VictoryCount < VICTORY_CONDITIONS)
-          m_VictoryConditions[m_VictoryCount++] = ScriptAtoi(value.text);
+          m_VictoryConditions[m_VictoryCount++] = parser.ValueInt();
         break;
-      case KW_COUNTRYDIFFICULTY: m_Difficulty = ScriptAtoi(value.text); break;
-      case KW_COUNTRYECONOMY: m_Economy = ScriptAtoi(value.text); break;
-      case KW_COUNTRYMILITARY: m_Military = ScriptAtoi(value.text); break;
-      case KW_COUNTRYDIPLOMACY: m_Diplomacy = ScriptAtoi(value.text); break;
+      case KW_COUNTRYDIFFICULTY: m_Difficulty = parser.ValueInt(); break;
+      case KW_COUNTRYECONOMY: m_Economy = parser.ValueInt(); break;
+      case KW_COUNTRYMILITARY: m_Military = parser.ValueInt(); break;
+      case KW_COUNTRYDIPLOMACY: m_Diplomacy = parser.ValueInt(); break;
       default: parser.ParseError("Selectable Nation : Unexpected field");
     }
     SkipValue(parser);
@@ -261,11 +264,13 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
       case KW_FREE: m_Free = value.type == KW_YES; break;
       case KW_OPTIONMODE:
       case KW_STARTYEAR:
-      case KW_ENDYEAR: m_OptionMode = ScriptAtoi(value.text); break;
-      case KW_SET_AI_AGGRESIVE: m_AiAggressiveness = ScriptAtoi(value.text); break;
-      case KW_SET_DIFFICULTY: m_Difficulty = ScriptAtoi(value.text); break;
-      case KW_SET_GAMESPEED: m_GameSpeed = ScriptAtoi(value.text); break;
-      case KW_SHARE_COUNTRY: m_ShareCountry = ScriptAtoi(value.text); break;
+      case KW_ENDYEAR: m_OptionMode = parser.ValueInt(); break;
+      // The options as their rows offer them (-1: none given): five levels of aggressiveness and
+      // of difficulty, eight speeds, sharing off or on.
+      case KW_SET_AI_AGGRESIVE: m_AiAggressiveness = parser.ValueInt(-1, 4); break;
+      case KW_SET_DIFFICULTY: m_Difficulty = parser.ValueInt(-1, DIFF_LEVEL_COUNT - 1); break;
+      case KW_SET_GAMESPEED: m_GameSpeed = parser.ValueInt(-1, 7); break;
+      case KW_SHARE_COUNTRY: m_ShareCountry = parser.ValueInt(-1, 1); break;
       case KW_OPTIONFILE:
         TakeFileName(m_OptionFile, sizeof m_OptionFile, value, "option file");
         break;
@@ -274,8 +279,9 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
         break;
       case KW_OPTION:
         if (block) {
-          CParseOption* option = new CParseOption;
-          option->ParseFields(parser);
+          auto read = std::make_unique<CParseOption>();
+          read->ParseFields(parser);
+          CParseOption* option = read.release();
           if (gpSettings == nullptr || gpSettings->AddParseOption(option) != nullptr) delete option;
           continue;
         }
@@ -332,14 +338,17 @@ CLScript* CVXScenarioInformation::GetScript() const {
   list->Append(new CLSymbol(KW_FREE, new CLBool(m_Free)));
   list->Append(new CLSymbol(KW_OPTIONMODE, new CLInteger(m_OptionMode)));
   const SOptionsRecord* record = gpSettings ? &gpSettings->Record() : nullptr;
+  // Each on its row, as the reader takes it back; -1 says none was given.
+  auto option = [](int32_t value, int32_t most) {
+    return new CLInteger(std::clamp(value, -1, most));
+  };
   list->Append(new CLSymbol(KW_SET_AI_AGGRESIVE,
-                            new CLInteger(record ? record->aiAggressiveness : m_AiAggressiveness)));
+                            option(record ? record->aiAggressiveness : m_AiAggressiveness, 4)));
+  list->Append(new CLSymbol(
+      KW_SET_DIFFICULTY, option(record ? record->difficulty : m_Difficulty, DIFF_LEVEL_COUNT - 1)));
+  list->Append(new CLSymbol(KW_SET_GAMESPEED, option(record ? record->gameSpeed : m_GameSpeed, 7)));
   list->Append(
-      new CLSymbol(KW_SET_DIFFICULTY, new CLInteger(record ? record->difficulty : m_Difficulty)));
-  list->Append(
-      new CLSymbol(KW_SET_GAMESPEED, new CLInteger(record ? record->gameSpeed : m_GameSpeed)));
-  list->Append(new CLSymbol(KW_SHARE_COUNTRY,
-                            new CLInteger(record ? record->shareCountry : m_ShareCountry)));
+      new CLSymbol(KW_SHARE_COUNTRY, option(record ? record->shareCountry : m_ShareCountry, 1)));
   // A saved game keeps the options file it names, so saving it again under another name writes
   // the same text; a scenario's game takes the name of its file.
   char optionFile[CVXGame::NAME_SIZE + 8];

@@ -90,6 +90,10 @@ TEST_F(PeaceOfferTest, BadBlocksStopWithTheirMessages) {
           {"{ winner = GER }", "Peace : Unexpected field"},
           {"{ provinces = { 5", "the file ends"},
           {tooMany, "Too many provinces"},
+          // Each province goes to the owner named in its place: without one the offer could not
+          // be written again.
+          {"{ provinces = { 5 6 } newowners = { GER } }", "a province without its new owner"},
+          {"{ provinces = { 5 } }", "a province without its new owner"},
       },
       [](CVXParser& parser) {
         CVXPeaceOffer offer;

@@ -81,6 +81,33 @@ TEST_F(LeaderBlocks, HandWrittenBlocksReadBackToTheSameText) {
   }
 }
 
+// A picture a saved game names is checked as the header's pictures are: inside the data folder,
+// or ignored (and then never written back).
+TEST_F(LeaderBlocks, APictureOutsideTheDataFolderIsIgnored) {
+  const struct {
+    const char* picture;
+    bool inside;
+  } cases[] = {
+      {"gfx\\leaders\\ramos.bmp", true}, {"..\\..\\etc\\passwd", false},
+      {"../../etc/passwd", false},       {"/etc/passwd", false},
+      {"gfx\\..\\..\\x.bmp", false},
+  };
+  for (const auto& c : cases) {
+    auto* leader = new CVXLeader;
+    gGlobal.m_Leaders.AddTail(leader);
+    const std::string before = leader->GetPictureName() ? leader->GetPictureName() : "";
+    ::testing::internal::CaptureStderr();
+    ReadLeaderBlock(*leader, Parser(std::string("picture = \"") + c.picture + "\" }"), nullptr);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const char* held = leader->GetPictureName();
+    // An ignored picture leaves the leader's own (a fresh leader's default) as it was.
+    EXPECT_EQ(held ? held : "", c.inside ? c.picture : before) << c.picture;
+    const std::string written = Written(LeaderScript(*leader));
+    EXPECT_EQ(written.find(c.picture) != std::string::npos, c.inside) << written;
+    EXPECT_EQ(said.find("outside the data folder") != std::string::npos, !c.inside) << said;
+  }
+}
+
 TEST_F(LeaderBlocks, ExperienceIsRaisedToTheSkillsThreshold) {
   const struct {
     const char* body;
