@@ -1,6 +1,11 @@
 // The human player: made by the country factory, its window states, orders given by synthetic
 // input through the interface's routing, keys and unit groups, the right-click menu, the pause
 // and the forced pause, the autosave, the end of the game and the top bar's numbers.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +22,9 @@
 #include "politics/Alliance.h"
 #include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveFile.h"
+#include "script/Parser.h"
 #include "script/Script.h"
+#include "script/lexer.h"
 #include "session/Client.h"
 #include "session/Rules.h"
 #include "session/Settings.h"
@@ -566,6 +573,48 @@ TEST_F(PlayerTest, TheAutosaveKeepsThePreviousOneAside) {
   std::ifstream in(old, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
   gpGame->m_SavePending = false;
+}
+
+// The month's autosave killed half way (the system stops the process once the new file grows past
+// what it may write) leaves the previous autosave whole, and its copy aside as well.
+TEST_F(PlayerTest, AKilledAutosaveLeavesThePreviousOneWhole) {
+  const std::string autosave = SavedGamePath("scenarios\\save games\\autosave.vxg");
+  const std::string old = SavedGamePath("scenarios\\save games\\oldautosave.vxg");
+  std::filesystem::create_directories(std::filesystem::path(autosave).parent_path());
+  const std::string previous = "name = \"The previous autosave\"\n";
+  std::ofstream(autosave, std::ios::binary) << previous;
+  gpSettings->Record().autosave = 1;
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  player->Update(&tick);
+  // Room for the copy of the previous autosave and the game's small files, not for the new save.
+  constexpr rlim_t kMost = 512;
+  char* bytes = nullptr;
+  size_t size = 0;
+  std::FILE* memory = open_memstream(&bytes, &size);
+  ASSERT_NE(memory, nullptr);
+  {
+    CVXParser writer(new CLexer(memory, "memory"));
+    writer.Write();
+  }
+  std::free(bytes);
+  ASSERT_GT(size, kMost) << "the new save outgrows the limit";
+  auto killed = [&] {
+    const rlimit most{kMost, kMost};
+    setrlimit(RLIMIT_FSIZE, &most);
+    CVXTimerEvent month(_CVXEVT_TIMER_MONTH_, ALLID);
+    player->Update(&month);  // the previous one copied aside, the save asked for
+    gpGame->PollSaveLoad();  // the save, which outgrows the limit
+    std::_Exit(0);
+  };
+  // Forked where it stands, so that the save is the one of this game and this folder.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(killed(), ::testing::KilledBySignal(SIGXFSZ), "");
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(read(autosave), previous);
+  EXPECT_EQ(read(old), previous);
 }
 
 // Who wins at the end date: the factions' victory points, from provinces and countries.
