@@ -228,7 +228,7 @@ int CVXCountry::ParseAllowedBuildings(CVXParser& parser) {
 }
 
 int CVXCountry::ParseBuildingProdMods(CVXParser& parser) {
-  return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
+  return ReadTable(parser, [&](CVXTokenType key, const CToken&) {
     const int kind = ProductionKindOf(key);
     if (kind < 1) parser.ParseError("Error in building production modifiers");
     m_BuildingProdMods[kind] = parser.ValueFactor();
@@ -236,7 +236,7 @@ int CVXCountry::ParseBuildingProdMods(CVXParser& parser) {
 }
 
 int CVXCountry::ParseConvoyProdMods(CVXParser& parser) {
-  return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
+  return ReadTable(parser, [&](CVXTokenType key, const CToken&) {
     if (key != KW_TRANSPORTS && key != KW_ESCORTS)
       parser.ParseError("Error in convoy production modifiers");
     m_ConvoyProdMods[key == KW_TRANSPORTS ? 0 : 1] = parser.ValueFactor();
@@ -244,7 +244,7 @@ int CVXCountry::ParseConvoyProdMods(CVXParser& parser) {
 }
 
 int CVXCountry::ParseMissionEfficiency(CVXParser& parser) {
-  return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
+  return ReadTable(parser, [&](CVXTokenType key, const CToken&) {
     const int mission = MissionOf(key);
     if (mission == 0 && key != KW_NONE) parser.ParseError("Error in mission efficiencies");
     m_MissionEfficiency[mission] = parser.ValueFactor();
@@ -252,7 +252,7 @@ int CVXCountry::ParseMissionEfficiency(CVXParser& parser) {
 }
 
 int CVXCountry::ParseMaxPositioning(CVXParser& parser) {
-  return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
+  return ReadTable(parser, [&](CVXTokenType key, const CToken&) {
     const int type = DivisionTypeOf(key);
     if (type >= DIVISION_TYPE_COUNT) parser.ParseError("Error in max positioning values");
     m_MaxPositioning[type] = parser.ValueFactor();
@@ -260,7 +260,7 @@ int CVXCountry::ParseMaxPositioning(CVXParser& parser) {
 }
 
 int CVXCountry::ParseMinPositioning(CVXParser& parser) {
-  return ReadTable(parser, [&](CVXTokenType key, const CToken& value) {
+  return ReadTable(parser, [&](CVXTokenType key, const CToken&) {
     const int type = DivisionTypeOf(key);
     if (type >= DIVISION_TYPE_COUNT) parser.ParseError("Error in min positioning values");
     m_MinPositioning[type] = parser.ValueFactor();
