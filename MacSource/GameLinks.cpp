@@ -7,7 +7,6 @@
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
-#include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/PlayerInstall.h"
@@ -15,17 +14,13 @@
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
 #include "savefiles/SaveBlocks.h"
-#include "session/DomainServers.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
 
 void InstallHeadlessGameLinks() {
   InstallMessageSettingsLinks();
   InstallCountryLinks();
-  // The combat server first: the politics servers hand it the numbers they do not take.
-  InstallDomainServers();
   InstallPoliticsLinks();
-  InstallMapLinks();
   InstallPathLinks();
   InstallMilitaryLinks();
   InstallCombatLinks();

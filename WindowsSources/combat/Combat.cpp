@@ -20,7 +20,6 @@
 #include "military/UnitList.h"
 #include "politics/BaseVP.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 
 CCombatLinks gCombatLinks;
@@ -356,7 +355,7 @@ void CVXCombat::CombatStarted() {
     else
       ScheduleNextPhase();
   }
-  if (gEventHooks.GameStarted && gEventHooks.GameStarted()) ShowStartMessages();
+  if (CVXGame::HasStarted()) ShowStartMessages();
 }
 
 void CVXCombat::ShowStartMessages() {
@@ -494,4 +493,14 @@ void CVXCombat::IssueCombatEvent(unsigned type, const CVXID& receiver, bool glob
     ProcessGlobalEvent(event);
   else
     PostLocalEvent(event);
+}
+
+void CVXCombat::UpdateCombatEvents(int id) {
+  CProvince* province = CProvince::GetProvince(id);
+  if (province == nullptr || province->GetCombats() == nullptr) return;
+  for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next()) {
+    CVXCombat* combat = it.Get();
+    combat->UpdateCombatEvent();
+    if (combat->IsStarted() && !combat->IsEnded()) combat->UpdateWar();
+  }
 }

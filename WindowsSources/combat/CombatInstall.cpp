@@ -1,31 +1,4 @@
-// The battles' entry points for the session.
+// The battles' entry points for the saved games.
 #include "combat/CombatInstall.h"
 
-#include "combat/Combat.h"
-#include "combat/CombatServer.h"
-#include "combat/Combatant.h"
-#include "map/Province.h"
-#include "session/SessionLinks.h"
-
-namespace {
-
-// Every machine, every game hour: special combat events expire, and the wars between the sides
-// of a running battle take the hour as their last action date.
-void UpdateCombatEvents(int id) {
-  CProvince* province = CProvince::GetProvince(id);
-  if (province == nullptr || province->GetCombats() == nullptr) return;
-  for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next()) {
-    CVXCombat* combat = it.Get();
-    combat->UpdateCombatEvent();
-    if (combat->IsStarted() && !combat->IsEnded()) combat->UpdateWar();
-  }
-}
-
-}  // namespace
-
-void InstallCombatLinks() {
-  InstallCombatSaveLinks();
-  gSessionLinks.UpdateCombatEvents = &UpdateCombatEvents;
-  gSessionLinks.InitCombat = &CVXCombat::InitCombat;
-  gSessionLinks.CleanupCombat = &CVXCombat::CleanupCombat;
-}
+void InstallCombatLinks() { InstallCombatSaveLinks(); }

@@ -1,6 +1,5 @@
 #pragma once
-// The battles' entry points for the parts of the game that waited for them: the provinces'
-// battle lists, the hourly pass over battles, the game's set-up and the units' removal.
+// The battles' entry points for the saved games.
 
 // Fills the entries; called once when the program starts, before any game exists.
 void InstallCombatLinks();

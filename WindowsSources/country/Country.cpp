@@ -308,6 +308,11 @@ void CVXCountry::DeleteUnits() {
 
 // ---- The country array ----
 
+void CVXCountry::ShutDownAll() {
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (CVXCountry* country = Get(id)) country->Shutdown();
+}
+
 void CVXCountry::InitCountryArray() {
   for (auto& entry : _pCountry) entry = nullptr;
 }

@@ -110,6 +110,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   static CVXCountry* _pCountry[COUNTRY_COUNT];
   // Sets every entry to null; deletes nothing.
   static void InitCountryArray();
+  // Every country's Shutdown, in id order, when a game goes.
+  static void ShutDownAll();
   // Makes the object of the class the control kind of the id asks for, enters it in the array and
   // the game's object list and prepares its display. An id outside 0-185 is refused; an id whose
   // entry already holds a country is refused too, so that no two objects share an id.
@@ -287,6 +289,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // ---- Creation, civil war and tag change (CountryCreation.cpp) ----
   // The countries that may arise from a province, as the revolt file names them.
   static const std::vector<int>& GetArisingCountries(int province);
+  // The revolt file's block of a country: its creation record in the world state, and each
+  // country that may arise from a province of it.
+  static void ReadCreationInfo(int country, CVXParser& parser);
+  static void AddArisingCountry(int province, int country);
   void ChooseFirstPolicy(const CVXCountry& from, bool liberation, bool second);
   // Whether the slider may move to the value under the country's ideology (once a year).
   bool CanChangePolicy(int slider, int value) const;
@@ -638,6 +644,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 
   // ---- Economy: stocks, daily income, capacity, costs (CountryEconomy.cpp and its siblings) ----
   void AddResource(int resource, float amount);
+  // The share of what a trade agreement with the country delivers; 1 for an id out of range.
+  float GetTradeEfficiency(int toward) const;
   // Books what ic points of industry use today: 2 energy, 1 metal and 0.5 rare materials each.
   void TickResources(float ic);
   bool HasResourcesFor(float ic) const;

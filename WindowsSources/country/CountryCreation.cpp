@@ -28,7 +28,6 @@
 #include "session/Game.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -46,12 +45,6 @@ std::vector<int>& ArisingList(int province) {
   return lists[std::clamp(province, 0, PROVINCE_SLOTS - 1)];
 }
 
-void AddArising(int province, int country) {
-  if (!IsProvinceID(province) || !IsCountryID(country)) return;
-  std::vector<int>& list = ArisingList(province);
-  if (std::find(list.begin(), list.end(), country) == list.end()) list.push_back(country);
-}
-
 // A province list of the record: the ids in range, each once.
 void ReadProvinces(CVXParser& parser, CList<int>& list) {
   DiplomacyScript::NeedBlock(parser, "Province list expected");
@@ -61,7 +54,36 @@ void ReadProvinces(CVXParser& parser, CList<int>& list) {
     if (IsProvinceID(it.Get()) && !list.Contains(it.Get())) list.AddTail(it.Get());
 }
 
-void ReadCreationInfo(int country, CVXParser& parser) {
+void Replace(CVXCountryList& list, int from, int to) {
+  if (!list.Contains(from)) return;
+  const bool leads = !list.IsEmpty() && list.Head().Get() == from;
+  list.Remove(from);
+  if (list.Contains(to)) return;
+  if (leads)
+    list.AddHead(to);
+  else
+    list.AddTail(to);
+}
+
+void CopyPolicyClamped(CVXCountry& to, const CVXCountry& from) {
+  if (to.m_pDomesticPolicy == nullptr) return;
+  for (int slider = 0; slider < POLICY_SLIDER_COUNT; ++slider)
+    to.m_pDomesticPolicy->SetSlider(slider, std::clamp(from.GetPolicy(slider), 0, 9));
+}
+
+}  // namespace
+
+const std::vector<int>& CVXCountry::GetArisingCountries(int province) {
+  return ArisingList(province);
+}
+
+void CVXCountry::AddArisingCountry(int province, int country) {
+  if (!IsProvinceID(province) || !IsCountryID(country)) return;
+  std::vector<int>& list = ArisingList(province);
+  if (std::find(list.begin(), list.end(), country) == list.end()) list.push_back(country);
+}
+
+void CVXCountry::ReadCreationInfo(int country, CVXParser& parser) {
   using namespace DiplomacyScript;
   CVXCountryCreationInfo& record = gGlobal.m_CountryCreation[std::clamp(country, 0, 185)];
   record.m_Date1 = record.m_Date2 = CDate{};
@@ -91,34 +113,6 @@ void ReadCreationInfo(int country, CVXParser& parser) {
       default: parser.ParseError("Unknown statement.");
     }
   }
-}
-
-void Replace(CVXCountryList& list, int from, int to) {
-  if (!list.Contains(from)) return;
-  const bool leads = !list.IsEmpty() && list.Head().Get() == from;
-  list.Remove(from);
-  if (list.Contains(to)) return;
-  if (leads)
-    list.AddHead(to);
-  else
-    list.AddTail(to);
-}
-
-void CopyPolicyClamped(CVXCountry& to, const CVXCountry& from) {
-  if (to.m_pDomesticPolicy == nullptr) return;
-  for (int slider = 0; slider < POLICY_SLIDER_COUNT; ++slider)
-    to.m_pDomesticPolicy->SetSlider(slider, std::clamp(from.GetPolicy(slider), 0, 9));
-}
-
-}  // namespace
-
-void InstallCountryCreationLinks() {
-  gSessionLinks.ReadCreationInfo = &ReadCreationInfo;
-  gSessionLinks.AddCreatableCountry = &AddArising;
-}
-
-const std::vector<int>& CVXCountry::GetArisingCountries(int province) {
-  return ArisingList(province);
 }
 
 // ---- A new country ----

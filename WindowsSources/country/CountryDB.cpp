@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Debug.h"
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
 
@@ -169,4 +170,9 @@ bool CCountryDB::Init(std::string& error) {
     rows[static_cast<size_t>(k)] = Row{color, leaderNames, nationality, row};
     if (!table.skip_rows(1)) return cut(row + 1);
   }
+}
+
+void CCountryDB::Load() {
+  std::string error;
+  if (!Init(error)) _AssertRelease("Error in DB: %s", error.c_str());
 }

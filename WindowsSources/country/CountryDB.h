@@ -28,6 +28,8 @@ class CCountryDB {
   // missing, ends before its "END" row, or names a tag that is no country; rows read before the
   // fault keep their attributes.
   static bool Init(std::string& error);
+  // The table read once at start-up: a file that cannot be used ends the start with its reason.
+  static void Load();
   // Every id back to colour 0, leader names of country 3, unit nationality 0.
   static void ResetAttributes();
 

@@ -103,6 +103,10 @@ void CVXCountry::AddResource(int resource, float amount) {
   }
 }
 
+float CVXCountry::GetTradeEfficiency(int toward) const {
+  return toward >= 0 && toward < COUNTRY_COUNT ? m_TradeEfficiency[toward] : 1.0f;
+}
+
 void CVXCountry::TickResources(float ic) { TickUpTo(*this, ic); }
 
 bool CVXCountry::HasResourcesFor(float ic) const {

@@ -5,8 +5,8 @@
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "country/LeaderLinks.h"
+#include "military/Leader.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 CLeaderLinks gLeaderLinks;
 
@@ -17,7 +17,7 @@ bool LeadersReady() {
   const CLeaderLinks& l = gLeaderLinks;
   if (l.Find && l.AsObject && l.Loyalty && l.SetLoyalty && l.SetSkill && l.Promote && l.Unit &&
       l.SetLastActiveYear && l.ClearCommander && l.DropFromCombats && l.RemoveFromTable &&
-      gCountryLinks.AsLeader && gCountryLinks.UnitCommander && gSessionLinks.DeleteLeader)
+      gCountryLinks.AsLeader && gCountryLinks.UnitCommander)
     return true;
   ReportNotBuilt("CVXLeader (the country's leader handlers)");
   return false;
@@ -33,7 +33,7 @@ void Retire(CVXCountry& country, CVXLeader* leader) {
   if (country.m_pLeaderTable) gLeaderLinks.RemoveFromTable(country.m_pLeaderTable, leader);
   country.m_Leaders.Remove(gLeaderLinks.AsObject(leader));
   gGlobal.m_Leaders.Remove(leader);
-  gSessionLinks.DeleteLeader(leader);
+  delete leader;
 }
 
 // The least loyal of the free leaders, then of the commanders of the country's units; the

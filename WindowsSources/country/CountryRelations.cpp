@@ -4,7 +4,8 @@
 
 #include "country/Country.h"
 #include "politics/Diplomacy.h"
-#include "session/SessionLinks.h"
+#include "politics/Treaty.h"
+#include "session/Global.h"
 
 namespace {
 
@@ -69,11 +70,9 @@ void CVXCountry::MakeJealousNeighbours() {
       continue;
     }
     float sum = 0.0f;
-    if (!m_Treaties.IsEmpty() && gSessionLinks.TreatyTerms == nullptr)
-      ReportNotBuilt("CVXTreaty terms");
-    for (auto it = m_Treaties.Head(); gSessionLinks.TreatyTerms && !it.IsNone(); it = it.Next()) {
+    for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
       STreatyTerms terms;
-      if (!gSessionLinks.TreatyTerms(it.Get(), &terms)) continue;
+      if (!TreatyTerms(it.Get(), &terms)) continue;
       if (!((terms.first == self && terms.second == id) ||
             (terms.first == id && terms.second == self)))
         continue;
@@ -97,20 +96,14 @@ void CVXCountry::AddBelligerenceForAgainst(CVXCountry* target) {
     amount -= target->m_Belligerence;
     if (amount < 0.0f) amount = 0.0f;
   }
-  if (!gGlobal.m_Treaties.IsEmpty()) {
-    if (gSessionLinks.TreatyTerms == nullptr) {
-      ReportNotBuilt("CVXTreaty terms");
-    } else {
-      const int self = GetCountryID();
-      for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-        STreatyTerms terms;
-        if (!gSessionLinks.TreatyTerms(it.Get(), &terms) || terms.kind != 2) continue;
-        if ((terms.first == self && terms.second == other) ||
-            (terms.first == other && terms.second == self)) {
-          amount += 10.0f;
-          break;
-        }
-      }
+  const int self = GetCountryID();
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    STreatyTerms terms;
+    if (!TreatyTerms(it.Get(), &terms) || terms.kind != 2) continue;
+    if ((terms.first == self && terms.second == other) ||
+        (terms.first == other && terms.second == self)) {
+      amount += 10.0f;
+      break;
     }
   }
   m_Belligerence += amount;

@@ -13,6 +13,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "map/Province.h"
+#include "politics/Alliance.h"
 #include "script/NewText.h"
 #include "session/Client.h"
 #include "session/Global.h"
@@ -69,15 +70,12 @@ CFEEndGame::CFEEndGame(int) {
   }
 
   int32_t* scores[kFactions + 1] = {nullptr, &_Axis, &_Allies, &_Comintern};
-  const bool factions = gSessionLinks.CountryFaction != nullptr;
-  if (!factions) ReportNotBuilt("the countries' factions");
   for (int id = 1; id <= kLastProvince; ++id) {
     CProvince* province = CProvince::GetProvince(id);
     if (province == nullptr || province->GetVictoryPoints() <= 0 || province->GetOwner() == nullptr)
       continue;
     const int points = province->GetVictoryPoints();
-    const int faction =
-        factions ? gSessionLinks.CountryFaction(province->GetOwner()->GetCountryID()) : 0;
+    const int faction = CountryFaction(province->GetOwner()->GetCountryID());
     if (faction >= 1 && faction <= kFactions) *scores[faction] += points;
     _Total += points;
   }

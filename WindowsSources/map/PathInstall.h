@@ -1,5 +1,5 @@
 #pragma once
-// The entry points of the map definition block and the weather for the subsystems that call them.
+// The entry point of the map definition block for the script reader.
 
 // Fills the entries; called once when the program starts, before any game exists.
 void InstallPathLinks();

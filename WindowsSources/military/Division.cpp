@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "country/Country.h"
 #include "military/DivisionTemplate.h"
@@ -86,6 +87,13 @@ void KindDefaults(Values& d, const Values& model, const Values* upgrade) {
 int CLandDivision::ValueSlots(float** slots) {
   return KindSlots<SLandValues>(*this, slots, CommonSlots(slots));
 }
+CNavalDivision* CNavalDivision::ReadSunk(CVXParser& parser) {
+  if (parser.GetValue().type != TOK_LBRACE) return nullptr;
+  auto ship = std::make_unique<CNavalDivision>();
+  ship->ParseFields(parser);
+  return ship.release();
+}
+
 int CNavalDivision::ValueSlots(float** slots) {
   return KindSlots<SNavalValues>(*this, slots, CommonSlots(slots));
 }

@@ -268,6 +268,8 @@ class CLandDivision : public CDivision, public SLandValues {
 
 class CNavalDivision : public CDivision, public SNavalValues {
  public:
+  // A ship of the world's list of sunk ships, read from its block; null when no block follows.
+  static CNavalDivision* ReadSunk(CVXParser& parser);
   void AddExtra(VLTDivisionExtra kind, int model) override { AttachBrigade(kind, model); }
   void RemoveExtra() override { DetachBrigade(); }
   bool IsNaval() const override { return true; }

@@ -14,7 +14,6 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 const int32_t CVXLeader::ExpTable[12] = {0,   10,  20,  40,  80,  120,
                                          180, 250, 330, 430, 600, 100000000};
@@ -301,4 +300,13 @@ CVXLeader* MakeLeaderFromRow(const SLeaderRow& row) {
   leader->dormant = row.dormant;
   leader->SetSkill(leader->skill);
   return leader;
+}
+
+bool GiveOutLeader(CVXLeader* leader) {
+  if (leader->GetCountry() != nullptr || leader->GetUnit() != nullptr) return false;
+  CVXCountry* country = CVXCountry::Get(leader->country);
+  if (country == nullptr || country->m_Leaders.Contains(leader)) return false;
+  leader->SetCountry(country);
+  country->m_Leaders.AddTail(leader);
+  return true;
 }

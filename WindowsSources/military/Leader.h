@@ -121,6 +121,27 @@ class CVXLeaderTable : public CList<CVXLeader*>, public CLScripter {
   void SetScript(CLScript*) override {}
 };
 
-struct SLeaderRow;
+// One row of a leader file, as the world's databases read it.
+struct SLeaderRow {
+  int32_t id = 0;
+  int32_t country = 0;
+  int32_t rankYears[4] = {};  // ranks 3, 2, 1, 0 in file order
+  int32_t maxSkill = 0;
+  int32_t traits = 0;
+  int32_t skill = 0;
+  int32_t experience = 0;
+  int32_t loyalty = 0;
+  int32_t type = 0;
+  int32_t startYear = 0;
+  int32_t endYear = 0;
+  bool dormant = false;
+  const char* name = "";
+  const char* picture = "";  // "gfx\interface\pics\%s.bmp" already formed
+};
+
 // A historical leader from a row of a leader file; null when a leader with its id exists.
 CVXLeader* MakeLeaderFromRow(const SLeaderRow& row);
+// Hands a leader of the world's pool to his country's list, unless he has a country object or a
+// unit already (a leader a saved game gave to a country or a unit stays where it put him); true
+// when he was handed out now.
+bool GiveOutLeader(CVXLeader* leader);

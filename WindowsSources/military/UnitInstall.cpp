@@ -1,5 +1,5 @@
 // The units' entry points for the subsystems that waited for them: the route search, the map,
-// the divisions and missions, and the host router's unit and leader servers.
+// and the divisions and missions.
 #include <algorithm>
 
 #include "country/CommandLinks.h"
@@ -13,7 +13,6 @@
 #include "military/NavalUnit.h"
 #include "military/UnitServer.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -153,32 +152,5 @@ void InstallUnitLinks() {
   gEconomyLinks.IsLandUnit = [](const CVXUnit* u) { return u->isLandUnit(); };
   gEconomyLinks.UnitOriginalOwner = [](const CVXUnit* u) {
     return static_cast<int>(u->originalOwner);
-  };
-
-  gSessionLinks.MayOrderUnit = [](const CVXID& id, int country) {
-    const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
-    return unit != nullptr && CVXUnitServer::MayOrder(*unit, country);
-  };
-  gSessionLinks.UnitServer.Create = [] {
-    delete gGlobal.m_pUnitServer;
-    gGlobal.m_pUnitServer = new CVXUnitServer;
-  };
-  gSessionLinks.UnitServer.Delete = [] {
-    delete gGlobal.m_pUnitServer;
-    gGlobal.m_pUnitServer = nullptr;
-  };
-  gSessionLinks.UnitServer.Update = [](CVXEvent* e) {
-    return gGlobal.m_pUnitServer ? gGlobal.m_pUnitServer->Update(e) : 0;
-  };
-  gSessionLinks.LeaderServer.Create = [] {
-    delete gGlobal.m_pLeaderServer;
-    gGlobal.m_pLeaderServer = new CVXLeaderServer;
-  };
-  gSessionLinks.LeaderServer.Delete = [] {
-    delete gGlobal.m_pLeaderServer;
-    gGlobal.m_pLeaderServer = nullptr;
-  };
-  gSessionLinks.LeaderServer.Update = [](CVXEvent* e) {
-    return gGlobal.m_pLeaderServer ? gGlobal.m_pLeaderServer->Update(e) : 0;
   };
 }

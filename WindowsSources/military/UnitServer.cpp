@@ -9,6 +9,7 @@
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
 #include "core/Debug.h"
+#include "country/Country.h"
 #include "map/Path.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
@@ -489,4 +490,14 @@ void CVXUnitServer::LoadArmies(CVXUnitList& fleets, CVXUnitList& armies) {
     board->GetBlock()->unit = best->GetID();
     ProcessGlobalEvent(board);
   }
+}
+
+void CVXUnitServer::MoveDivisions(const CVXID& merged, const CVXID& stays) {
+  auto* from = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(merged));
+  auto* to = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(stays));
+  if (from == nullptr || to == nullptr || from->GetCountry() == nullptr) return;
+  // The moves take the divisions out of the list they came from.
+  std::vector<CDivision*> divisions;
+  for (auto it = from->Head(); !it.IsNone(); it = it.Next()) divisions.push_back(it.Get());
+  for (CDivision* division : divisions) from->GetCountry()->AddDivision(to, division);
 }

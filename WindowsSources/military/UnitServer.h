@@ -43,6 +43,9 @@ class CVXUnitServer : public CIdentity {
   // The player of the country may order the unit: it owns it, holds its military control or is
   // its original owner.
   static bool MayOrder(const CVXUnit& unit, int country);
+  // A merge decided on the host: every division of the merged unit goes to the unit that stays,
+  // through its owner. Nothing when either unit or the owner is missing.
+  static void MoveDivisions(const CVXID& merged, const CVXID& stays);
 
   static CVXNameBase _ArmyNameBase[NAME_LISTS];
   static CVXNameBase _NavyNameBase[NAME_LISTS];

@@ -215,3 +215,10 @@ int ReadFaction(int faction, CVXParser& parser) {
 CVXObj* ReadAlliance(CVXParser& parser) {
   return ReadNew<CVXAlliance>(parser, [](CVXAlliance& alliance) { alliance.Init(); });
 }
+
+int CountryFaction(int country) {
+  if (gGlobal.m_pAxis && gGlobal.m_pAxis->IsParticipant(country)) return 1;
+  if (gGlobal.m_pAllies && gGlobal.m_pAllies->IsParticipant(country)) return 2;
+  if (gGlobal.m_pComintern && gGlobal.m_pComintern->IsParticipant(country)) return 3;
+  return 0;
+}

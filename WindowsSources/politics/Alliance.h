@@ -79,6 +79,8 @@ class CComintern : public CVXAlliance {
 void CreateFactions();
 // 1 axis, 2 allies, 3 comintern, 0 for any other alliance.
 int AllianceFaction(const CVXObj* alliance);
+// 1 axis, 2 allies, 3 comintern: the faction the country takes part in; 0 for none.
+int CountryFaction(int country);
 // A faction block of the "globaldata" block: the faction reads it and joins the alliance list.
 int ReadFaction(int faction, CVXParser& parser);
 // An "alliance" block: a new alliance read from it.

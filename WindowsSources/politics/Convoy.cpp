@@ -11,6 +11,7 @@
 #include "country/CountryEconomy.h"
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
+#include "map/Path.h"
 #include "map/Province.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
@@ -74,6 +75,18 @@ void CConvoy::SetAsSupplyConvoy() {
 
 CProvince* CConvoy::GetStartProvince() const { return CProvince::GetProvince(m_Start); }
 CProvince* CConvoy::GetEndProvince() const { return CProvince::GetProvince(m_End); }
+
+bool CConvoy::FindRoute(CList<int>& provinces) const {
+  CProvince* start = GetStartProvince();
+  CProvince* end = GetEndProvince();
+  if (start == nullptr || end == nullptr) return false;
+  CVXConvoyPath path;
+  path.m_Country = m_pOwner != nullptr ? m_pOwner->GetCountryID() : 0;
+  if (!path.Find(nullptr, *start, *end)) return false;
+  provinces.AddTail(start->GetNumber());
+  for (auto it = path.Head(); !it.IsNone(); it = it.Next()) provinces.AddTail(it.Get().GetNumber());
+  return true;
+}
 
 bool CConvoy::IsHomeOilConvoy() const {
   return m_bOil && m_pOwner != nullptr && InArea(GetStartProvince(), m_pOwner->GetHomeArea());
@@ -469,4 +482,30 @@ int CConvoy::ParseFields(CVXParser& parser) {
   m_Start = m_Path.Head().Get();
   m_End = m_Path.Tail().Get();
   return 0;
+}
+
+void UpdateConvoyLists() {
+  for (int id = 0; id < PROVINCE_SLOTS; ++id) {
+    CProvince* p = CProvince::GetProvince(id);
+    if (p == nullptr) continue;
+    p->GetConvoyCountries().RemoveAll();
+    p->ClearConvoys();
+    if (CVXOwnerArea* area = p->GetOwnerArea()) {
+      area->GetConvoys().RemoveAll();
+      area->GetEndingConvoys().RemoveAll();
+    }
+  }
+  for (int c = 0; c < COUNTRY_COUNT; ++c) {
+    CVXCountry* country = CVXCountry::Get(c);
+    if (country == nullptr) continue;
+    for (auto it = country->m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
+      CConvoy* convoy = it.Get();
+      if (CProvince* s = convoy->GetStartProvince(); s && s->GetOwnerArea())
+        s->GetOwnerArea()->GetConvoys().AddTail(convoy);
+      if (CProvince* e = convoy->GetEndProvince(); e && e->GetOwnerArea())
+        e->GetOwnerArea()->GetEndingConvoys().AddTail(convoy);
+      for (auto step = convoy->m_Path.Head(); !step.IsNone(); step = step.Next())
+        if (CProvince* p = CProvince::GetProvince(step.Get())) p->AddConvoy(convoy);
+    }
+  }
 }

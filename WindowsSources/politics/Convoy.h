@@ -31,6 +31,9 @@ class CConvoy : public CVXObj, public CVXDynamicObject, public CLScripter {
   void SetAsSupplyConvoy();
   CProvince* GetStartProvince() const;
   CProvince* GetEndProvince() const;
+  // The sea route of the owner's convoy search from the start province to the end province,
+  // the start province first; false (and the list untouched) when there is none.
+  bool FindRoute(CList<int>& provinces) const;
   bool HasNoPath() const { return m_Path.GetSize() < 2; }
   bool IsProvinceInPath(int id) const { return m_Path.Contains(id); }
   bool IsSupplyConvoy() const;
@@ -75,5 +78,8 @@ class CConvoy : public CVXObj, public CVXDynamicObject, public CLScripter {
   void RequestPath() const;
 };
 
+// Every hour: the convoy lists of provinces and owner areas made again from every country's
+// convoys.
+void UpdateConvoyLists();
 // Asks the host for a convoy's route (event 240 to every server).
 void RequestConvoyPath(const DynamicID& convoy);

@@ -246,3 +246,24 @@ CLScript* CMinister::GetScript() const {
   if (m_Cabinets.Contains(CABINET_B)) list->Append(new CLSymbol(KW_B_YEARS, IntList(m_BYears)));
   return list;
 }
+
+CMinister* CMinister::MakeFromRow(const SMinisterRow& row, bool* isNew) {
+  const DynamicID id(MINISTER_TYPE_ID, static_cast<uint32_t>(row.id));
+  CMinister* minister = dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
+  *isNew = minister == nullptr;
+  if (minister == nullptr) {
+    minister = new CMinister;
+    minister->CVXDynamicObject::Create(id);
+  }
+  minister->SetName(row.name);
+  minister->SetCountry(row.country);
+  minister->SetPosition(row.position);
+  minister->SetStartYear(row.startYear);
+  const int category = FindCategory(row.category);
+  if (!minister->AcceptsCategory(category)) minister->AddAcceptedCategory(category);
+  minister->SetPersonality(FindPersonality(row.personality));
+  minister->SetLoyalty(FindLoyalty(row.loyalty));
+  minister->SetPicName(row.picture);
+  minister->AddCabinet(row.section == 0 ? CABINET_RULING : CABINET_REPLACEMENT);
+  return minister;
+}

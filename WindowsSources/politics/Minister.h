@@ -47,6 +47,20 @@ using VLTMinisterPersonality = int32_t;
 constexpr int MINISTER_TYPE_ID = 9;
 constexpr int LAST_PERSONALITY = 80;
 
+// One row of a minister file, as the world's databases read it.
+struct SMinisterRow {
+  int32_t id = 0;
+  int32_t country = 0;
+  int32_t position = 10;
+  int32_t section = 0;
+  int32_t startYear = 0;
+  const char* name = "";
+  const char* category = "";
+  const char* personality = "";
+  const char* loyalty = "";
+  const char* picture = "";
+};
+
 class CMinister : public CVXObj, public CVXDynamicObject, public CLScripter {
  public:
   CMinister();
@@ -58,6 +72,10 @@ class CMinister : public CVXObj, public CVXDynamicObject, public CLScripter {
   int ParseFields(CVXParser& parser) override;
   CLScript* GetScript() const override;
   void SetScript(CLScript*) override {}
+
+  // The minister of a row of the minister tables: the one already known under the row's id is
+  // updated (isNew false), or a new one is made.
+  static CMinister* MakeFromRow(const SMinisterRow& row, bool* isNew);
 
   // ---- Conversions ----
   static const char* GetToken(int position);

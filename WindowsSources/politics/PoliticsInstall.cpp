@@ -1,4 +1,4 @@
-// Politics' entry points for the countries, the economy and the world state.
+// Politics' entry points for the countries, the economy and the forces.
 #include "politics/PoliticsInstall.h"
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 #include "script/Parser.h"
 #include "session/Difficulty.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -64,53 +63,6 @@ float ConsumerGoodsNeeded(const CVXCountry* country) {
   return std::clamp(needed, 0.01f, 0.9f);
 }
 
-// A minister of the minister tables: the one already known under the row's id is updated.
-CMinister* MakeMinister(const SMinisterRow& row, bool* isNew) {
-  const DynamicID id(MINISTER_TYPE_ID, static_cast<uint32_t>(row.id));
-  CMinister* minister = FindMinister(id);
-  *isNew = minister == nullptr;
-  if (minister == nullptr) {
-    minister = new CMinister;
-    minister->CVXDynamicObject::Create(id);
-  }
-  minister->SetName(row.name);
-  minister->SetCountry(row.country);
-  minister->SetPosition(row.position);
-  minister->SetStartYear(row.startYear);
-  const int category = CMinister::FindCategory(row.category);
-  if (!minister->AcceptsCategory(category)) minister->AddAcceptedCategory(category);
-  minister->SetPersonality(CMinister::FindPersonality(row.personality));
-  minister->SetLoyalty(CMinister::FindLoyalty(row.loyalty));
-  minister->SetPicName(row.picture);
-  minister->AddCabinet(row.section == 0 ? CABINET_RULING : CABINET_REPLACEMENT);
-  return minister;
-}
-
-CTechnologyTeam* MakeTechTeam(const STechTeamRow& row) {
-  const DynamicID id(TECH_TEAM_TYPE_ID, static_cast<uint32_t>(row.id));
-  if (CVXDynamicObject::GetObjectFromID(id) != nullptr) return nullptr;
-  auto* team = new CTechnologyTeam;
-  team->CVXDynamicObject::Create(id);
-  team->m_Country = row.country;
-  team->SetName(row.name);
-  team->SetPicName(row.picture);
-  team->SetSkill(row.skill);
-  team->m_StartYear = row.startYear < 100 ? row.startYear + 1900 : row.startYear;
-  team->m_EndYear = row.endYear < 100 ? row.endYear + 1900 : row.endYear;
-  for (int i = 0; i < row.specialityCount && i < 5; ++i)
-    team->SetSpeciality(FindResearchTypeType(row.specialities[i]));
-  return team;
-}
-
-// The policy tables other parts read at the same moment are chained behind the matrix.
-void (*gOtherPolicyTables)() = nullptr;
-void ReadPolicyTables() {
-  CVXDomesticPolicy::Read();
-  CConvoyDevelopment::ReadCostsAndTimes();
-  CBuilding::ReadCostsAndTimes();
-  if (gOtherPolicyTables) gOtherPolicyTables();
-}
-
 const CList<uint32_t>* Numbers(uint32_t tech, bool alternatives) {
   CTechnologyApp* app = CTechnology::FindApp(tech);
   return app ? &app->GetNumbers(alternatives) : nullptr;
@@ -139,32 +91,6 @@ void InstallPoliticsLinks() {
   c.TechAlternatives = [](uint32_t tech) { return Numbers(tech, true); };
 
   InstallProductionLinks();
-  InstallConstructionLinks();
   gEconomyLinks.PolicyFactor = &PolicyFactor;
   gEconomyLinks.ConsumerGoodsNeeded = &ConsumerGoodsNeeded;
-
-  CSessionLinks& s = gSessionLinks;
-  s.MakeMinister = &MakeMinister;
-  s.MakeTechTeam = &MakeTechTeam;
-  s.ReadMinisterBlock = [](CVXParser& parser) {
-    auto minister = std::make_unique<CMinister>();
-    minister->ParseFields(parser);
-    return minister.release();
-  };
-  s.MinisterCountry = [](CMinister* minister) { return minister->GetCountry(); };
-  s.DeleteMinister = [](CMinister* minister) { delete minister; };
-  s.DeleteTechTeam = [](CTechnologyTeam* team) { delete team; };
-  s.GiveOutTechTeam = [](CTechnologyTeam* team) {
-    CVXCountry* country = CVXCountry::Get(team->m_Country);
-    if (country == nullptr || country->m_Teams.Contains(team)) return false;
-    country->m_Teams.AddTail(team);
-    return true;
-  };
-  s.TechTeamCountry = [](CTechnologyTeam* team) { return static_cast<int>(team->m_Country); };
-  s.InitTechnology = &CTechnology::Init;
-  s.ShutDownTechnology = &CTechnology::Shutdown;
-  if (s.ReadPolicyTables != &ReadPolicyTables) {
-    gOtherPolicyTables = s.ReadPolicyTables;
-    s.ReadPolicyTables = &ReadPolicyTables;
-  }
 }

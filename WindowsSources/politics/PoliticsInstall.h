@@ -1,5 +1,5 @@
 #pragma once
-// Politics' entry points for the countries, the economy and the world state: ministers, research
+// Politics' entry points for the countries, the economy and the forces: ministers, research
 // teams, technologies and the domestic policy.
 
 // Fills the entries; called once when the program starts, after the countries' own.
@@ -8,5 +8,3 @@ void InstallPoliticsLinks();
 void InstallProductionLinks();
 // The convoys' part of it.
 void InstallConvoyLinks();
-// The constructions' and buildings' part of it.
-void InstallConstructionLinks();

@@ -5,12 +5,9 @@
 #include "map/Province.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
-#include "politics/DiplomacyServer.h"
-#include "politics/InvestmentServer.h"
 #include "politics/PoliticsInstall.h"
 #include "politics/ProductionTick.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -35,21 +32,10 @@ bool ProjectCost(int table, int kind, SItemCost* out) {
 }  // namespace
 
 void InstallProductionLinks() {
-  // Both servers live as long as the program: a game only makes sure they exist.
-  gSessionLinks.InvestmentServer.Create = [] { InvestmentServer(); };
-  gSessionLinks.InvestmentServer.Delete = [] {};
-  gSessionLinks.InvestmentServer.Update = [](CVXEvent* e) { return InvestmentServer().Update(e); };
-  gSessionLinks.DiplomacyServer.Create = [] { DiplomacyServer(); };
-  gSessionLinks.DiplomacyServer.Delete = [] {};
-  gSessionLinks.DiplomacyServer.Update = [](CVXEvent* e) { return DiplomacyServer().Update(e); };
   gEconomyLinks.ProductionProgress = &ProductionProgress;
   gEconomyLinks.FinishProvinceProjects = &FinishProvinceProjects;
   gEconomyLinks.RepriceProduction = &RepriceProduction;
   gEconomyLinks.ClearResearchSlots = &ClearResearchSlots;
-  gSessionLinks.ClearDevelopments = [](int id) {
-    if (CProvince* province = CProvince::GetProvince(id))
-      province->GetProductionLines().RemoveAll();
-  };
   InstallConvoyLinks();
   gCountryLinks.DeleteDevelopment = [](CDevelopment* development) { delete development; };
   gEconomyLinks.ProjectCost = &ProjectCost;

@@ -118,3 +118,26 @@ int CTechnologyTeam::ParseFields(CVXParser& parser) {
   if (const CVXCountry* country = parser.GetCurrentCountry()) m_Country = country->GetCountryID();
   return 0;
 }
+
+CTechnologyTeam* CTechnologyTeam::MakeFromRow(const STechTeamRow& row) {
+  const DynamicID id(TECH_TEAM_TYPE_ID, static_cast<uint32_t>(row.id));
+  if (CVXDynamicObject::GetObjectFromID(id) != nullptr) return nullptr;
+  auto* team = new CTechnologyTeam;
+  team->CVXDynamicObject::Create(id);
+  team->m_Country = row.country;
+  team->SetName(row.name);
+  team->SetPicName(row.picture);
+  team->SetSkill(row.skill);
+  team->m_StartYear = row.startYear < 100 ? row.startYear + 1900 : row.startYear;
+  team->m_EndYear = row.endYear < 100 ? row.endYear + 1900 : row.endYear;
+  for (int i = 0; i < row.specialityCount && i < 5; ++i)
+    team->SetSpeciality(FindResearchTypeType(row.specialities[i]));
+  return team;
+}
+
+bool CTechnologyTeam::GiveOut() {
+  CVXCountry* country = CVXCountry::Get(m_Country);
+  if (country == nullptr || country->m_Teams.Contains(this)) return false;
+  country->m_Teams.AddTail(this);
+  return true;
+}

@@ -13,6 +13,19 @@ class CVXParser;
 
 constexpr int TECH_TEAM_TYPE_ID = 10;
 
+// One row of a research-team file, as the world's databases read it.
+struct STechTeamRow {
+  int32_t id = 0;
+  int32_t country = 0;
+  float skill = 0;
+  int32_t startYear = 0;
+  int32_t endYear = 0;
+  const char* name = "";
+  const char* picture = "";
+  const char* specialities[5] = {};
+  int32_t specialityCount = 0;
+};
+
 class CTechnologyTeam : public CVXObj, public CVXDynamicObject, public CLScripter {
  public:
   CTechnologyTeam() = default;
@@ -21,6 +34,11 @@ class CTechnologyTeam : public CVXObj, public CVXDynamicObject, public CLScripte
   int ParseFields(CVXParser& parser) override;
   CLScript* GetScript() const override;
   void SetScript(CLScript*) override {}
+
+  // The team of a row of the research-team tables; null when a team with its id exists.
+  static CTechnologyTeam* MakeFromRow(const STechTeamRow& row);
+  // Hands an unassigned team to its country's list; true when it was handed out now.
+  bool GiveOut();
 
   static int FindResearchTypeType(const char* token) { return ::FindResearchTypeType(token); }
   static const char* GetResearchTypeToken(int type) { return ::GetResearchTypeToken(type); }

@@ -11,7 +11,6 @@
 #include "politics/DiplomacyScript.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
 #include "session/event.h"
 #include "session/timer.h"
 
@@ -110,13 +109,9 @@ int CVXTreaty::Update(CVXEvent* event) {
     return 0;
   }
   if (m_Kind == TREATY_TRADE && CVXCountry::Get(m_First) && CVXCountry::Get(m_Second)) {
-    if (gSessionLinks.TradeEfficiency == nullptr) {
-      ReportNotBuilt("CVXCountry trade efficiency");
-    } else {
-      m_Efficiency = (gSessionLinks.TradeEfficiency(m_First, m_Second) +
-                      gSessionLinks.TradeEfficiency(m_Second, m_First)) /
-                     2.0f;
-    }
+    m_Efficiency = (CVXCountry::Get(m_First)->GetTradeEfficiency(m_Second) +
+                    CVXCountry::Get(m_Second)->GetTradeEfficiency(m_First)) /
+                   2.0f;
   }
   return 0;
 }
@@ -133,6 +128,13 @@ void CVXTreaty::GetTerms(STreatyTerms& terms) const {
   terms.first = m_First;
   terms.second = m_Second;
   for (int r = 0; r < 6; ++r) terms.amounts[r] = m_Amounts[r];
+}
+
+bool TreatyTerms(const CVXObj* object, STreatyTerms* terms) {
+  const CVXTreaty* treaty = dynamic_cast<const CVXTreaty*>(object);
+  if (treaty == nullptr || terms == nullptr) return false;
+  treaty->GetTerms(*terms);
+  return true;
 }
 
 // ---- The treaty block ----

@@ -10,7 +10,14 @@
 #include "script/Script.h"
 
 class CVXParser;
-struct STreatyTerms;
+
+// One treaty's terms, as the daily bookkeeping and the countries read them.
+struct STreatyTerms {
+  int32_t kind = 0;  // 0 trade agreement, 1 non-aggression pact, 2 peace
+  int32_t first = 0;
+  int32_t second = 0;
+  float amounts[6] = {};  // negative: given by the first country
+};
 
 enum VLTTreatyType : int32_t {
   TREATY_TRADE = 0,
@@ -60,3 +67,5 @@ class CVXTreaty : public CVXObj, public CVXDynamicObject, public CLScripter {
 
 // A "treaty" block of the "globaldata" block: a new treaty, Init(0) first, read from it.
 CVXObj* ReadTreaty(CVXParser& parser);
+// The terms of an object of the world's treaty list; false for one that is no treaty.
+bool TreatyTerms(const CVXObj* object, STreatyTerms* terms);

@@ -8,7 +8,6 @@
 #include "military/DivisionTemplate.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Script.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -186,11 +185,6 @@ int CVXCountry::ParseModels(CVXParser& parser, bool obsolete) {
             ? (obsolete ? m_ObsoleteDivisionModels[type] : m_DivisionModels[type])
             : (obsolete ? m_ObsoleteBrigadeModels[kind] : m_BrigadeModels[kind]);
     if (value.type == TOK_LBRACE) parser.ParseListValues(models);
-    // Without the unit model reader the database holds no model to check against.
-    if (gSessionLinks.ReadModel == nullptr) {
-      ReportNotBuilt("CDivisionTemplate::ParseFields (the models a country may name)");
-      return;
-    }
     const int known = type < DIVISION_TYPE_COUNT ? gGlobal.m_DivisionTemplates[type].GetSize()
                                                  : gGlobal.m_BrigadeTemplates[kind].GetSize();
     for (auto it = models.Head(); !it.IsNone(); it = it.Next()) {

@@ -6,9 +6,9 @@
 
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/stubs.h"
+#include "politics/Alliance.h"
 #include "script/ExcelParse.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 
 int16_t CDifficulty::Mods[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
@@ -89,15 +89,11 @@ float CDifficulty::GetDiffMod(int country, EDiffModType category) {
   if (level >= DIFF_LEVEL_COUNT) level = DIFF_LEVEL_COUNT - 1;
   const int base = gCountryControl[country] != 0 ? 0 : 1;
   int side = 5;
-  if (gSessionLinks.CountryFaction) {
-    switch (gSessionLinks.CountryFaction(country)) {
-      case 1: side = 2; break;
-      case 2: side = 3; break;
-      case 3: side = 4; break;
-      default: side = 5; break;
-    }
-  } else {
-    ReportNotBuilt("CVXCountry alliance");
+  switch (CountryFaction(country)) {
+    case 1: side = 2; break;
+    case 2: side = 3; break;
+    case 3: side = 4; break;
+    default: side = 5; break;
   }
   const float sum = static_cast<float>(Mods[base][category][level]) +
                     static_cast<float>(Mods[side][category][level]);

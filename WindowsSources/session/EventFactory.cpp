@@ -8,6 +8,7 @@
 #include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Global.h"
 #include "session/NetTraffic.h"
 #include "session/WireForm.h"
@@ -92,7 +93,7 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
 }
 
 void LogReceived(const CVXEvent* event) {
-  if (gEventHooks.InGame && gEventHooks.InGame() && gpTimer) {
+  if (CVXGame::IsLoaded() && gpTimer) {
     const CDate& now = gpTimer->GetDate();
     netlog("%d.%d.%d %d: received %d %s\n", now.year, now.month + 1, now.day + 1, now.hour,
            static_cast<int>(event->GetType()), event->GetName());

@@ -1,25 +1,18 @@
 #pragma once
-// What the event system asks of objects that other parts of the game own: the game object, the
-// interface, the map view, the front end, the human player, the world state's handlers and the
-// multiplayer session. Each owner fills its entries while its object exists and clears them when
-// it goes; an empty entry means the object does not exist, and the event system skips it.
+// What the event system asks of objects that parts of the game above the world or not built yet
+// own: the interface, the map view, the front end, the human player, the in-game menu, the
+// historical events, the computer players and the multiplayer session. Each owner fills its entries
+// while its object exists and clears them when it goes; an empty entry means the object does not
+// exist, and the event system skips it.
 class CVXEvent;
 class CVXNetEvent;
 class CIdentity;
 
 struct CEventHooks {
-  // The game object.
-  bool (*InGame)() = nullptr;          // a game is loaded
-  bool (*GameStarted)() = nullptr;     // ... and has started
-  bool (*WaitingToStart)() = nullptr;  // ... and waits for the start of the game
-  void (*ClearWaitingToStart)() = nullptr;
-  int (*GameUpdate)(CVXEvent*) = nullptr;
-
   // The receivers of events addressed to everybody, in the order they are offered them.
   int (*InGameMenuUpdate)(CVXEvent*) = nullptr;  // set only while the in-game menu is open
   int (*PlayerUpdate)(CVXEvent*) = nullptr;      // the human player's country object
   int (*FrontEndUpdate)(CVXEvent*) = nullptr;
-  int (*RouterUpdate)(CVXEvent*) = nullptr;
   int (*MapViewUpdate)(CVXEvent*) = nullptr;
   int (*InterfaceUpdate)(CVXEvent*) = nullptr;
 
@@ -37,7 +30,6 @@ struct CEventHooks {
   int (*InterfaceHandleInput)(CVXEvent*) = nullptr;
 
   // The clock.
-  int (*GameSpeed)() = nullptr;           // the options record's game speed, 0 to 7
   bool (*PlayerForcedPause)() = nullptr;  // set while the human player object exists
   bool (*PauseHandlerPaused)() = nullptr;
   void (*UpdateSoundPatterns)() = nullptr;

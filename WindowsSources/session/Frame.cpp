@@ -8,6 +8,8 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "core/File.h"
+#include "military/LeaderServer.h"
+#include "military/UnitServer.h"
 #include "script/NewText.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"
@@ -295,7 +297,8 @@ void ShutDown() {
   gpGame = nullptr;
   if (links.DeleteMessageHistory) links.DeleteMessageHistory();
   if (links.DeactivateFrontEnd) links.DeactivateFrontEnd();
-  if (links.DeleteUnitNames) links.DeleteUnitNames();
+  CVXUnitServer::ClearUnitNames();
+  CVXLeaderServer::ClearRandomLeaderNames();
   if (links.ShutDownSound) links.ShutDownSound();
   if (links.ShutDownMapView) links.ShutDownMapView();
   // The interface's release destroys the front-end pages between the tile sets and the window

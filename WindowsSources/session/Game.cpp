@@ -9,11 +9,24 @@
 
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
+#include "combat/Combat.h"
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Identity.h"
 #include "core/VXObjectList.h"
+#include "country/Country.h"
+#include "map/MapDefine.h"
+#include "map/MapSetUp.h"
+#include "map/OwnerArea.h"
+#include "map/Province.h"
+#include "map/Weather.h"
+#include "politics/Alliance.h"
+#include "politics/Building.h"
+#include "politics/Development.h"
+#include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Technology.h"
 #include "savefiles/KeptStatements.h"
 #include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveFile.h"
@@ -77,21 +90,8 @@ void DeleteAll(CVXObjectList& list) {
   while (!list.IsEmpty()) list.Delete(list.Head().Get());
 }
 
-bool HookInGame() { return CVXGame::InGame(); }
-bool HookStarted() { return gpGame && gpGame->m_Started; }
-bool HookWaiting() { return gpGame && gpGame->m_ClockHeld; }
-void HookClearWaiting() {
-  if (gpGame) gpGame->m_ClockHeld = false;
-}
-int HookGameUpdate(CVXEvent* event) { return gpGame ? gpGame->Update(event) : 0; }
 bool HookTutorial() { return CVXGame::IsTutorial(); }
 bool HookMultiPlayer() { return CVXGame::IsMultiPlayer(); }
-
-int LandTerrain(int province) {
-  if (gSessionLinks.ProvinceTerrain == nullptr) return -1;
-  const int terrain = gSessionLinks.ProvinceTerrain(province);
-  return terrain;
-}
 
 // Writes the file through a temporary one beside it, renamed over it only once written whole.
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
@@ -116,7 +116,6 @@ CVXGame::CVXGame(const char* fileName, int gameId) : m_GameID(static_cast<uint32
     Init();
   } catch (...) {
     Cleanup();
-    RemoveHooks();
     gpGame = nullptr;
     throw;
   }
@@ -124,32 +123,14 @@ CVXGame::CVXGame(const char* fileName, int gameId) : m_GameID(static_cast<uint32
 
 CVXGame::~CVXGame() {
   if (_inGame) Cleanup();
-  if (gpGame == this) {
-    RemoveHooks();
-    gpGame = nullptr;
-  }
+  if (gpGame == this) gpGame = nullptr;
 }
 
 void CVXGame::InstallHooks() {
-  CEventHooks& hooks = gEventHooks;
-  hooks.InGame = &HookInGame;
-  hooks.GameStarted = &HookStarted;
-  hooks.WaitingToStart = &HookWaiting;
-  hooks.ClearWaitingToStart = &HookClearWaiting;
-  hooks.GameUpdate = &HookGameUpdate;
   gScriptLinks.IsTutorial = &HookTutorial;
   gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
   InstallWorldLinks();
   InstallSaveLinks();
-}
-
-void CVXGame::RemoveHooks() {
-  CEventHooks& hooks = gEventHooks;
-  if (hooks.InGame == &HookInGame) hooks.InGame = nullptr;
-  if (hooks.GameStarted == &HookStarted) hooks.GameStarted = nullptr;
-  if (hooks.WaitingToStart == &HookWaiting) hooks.WaitingToStart = nullptr;
-  if (hooks.ClearWaitingToStart == &HookClearWaiting) hooks.ClearWaitingToStart = nullptr;
-  if (hooks.GameUpdate == &HookGameUpdate) hooks.GameUpdate = nullptr;
 }
 
 int CVXGame::Update(CVXEvent* event) {
@@ -166,7 +147,7 @@ int CVXGame::Init() {
   gGlobal.InitFlags();
   m_ClockHeld = true;
   CIdentity::TotalInit(NOID, links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0);
-  Call(links.InitTechnology, "CTechnology::Init");
+  CTechnology::Init();
   ShowBar(12, "INIT_PROVINCES");
   m_Ended = false;
   m_Started = false;
@@ -181,9 +162,9 @@ int CVXGame::Init() {
   delete gpClient;
   gpClient = new CVXClient;
   CreateDomainServers();
-  Call(links.CreateFactions, "CVXAlliance factions");
+  CreateFactions();
   Tickle();
-  Call(links.InitProvinces, "CGameMapProvince::InitProvinces");
+  MapSetUp::InitProvinces();
 
   ShowBar(15, "INIT_SCENARIO");
   CCycleCounter timer;
@@ -193,16 +174,20 @@ int CVXGame::Init() {
   Tickle();
 
   gGlobal.InitModifiers();
-  Call(links.SetDiplomaticFlags, "CVXDipRelation::SetFlags");
+  CVXDipRelation::SetFlags();
 
   if (IsHost()) {
     gGlobal.m_EndDate.year = static_cast<int16_t>(_nEndYear);
     ScheduleLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_END_, ALLID), gGlobal.m_EndDate);
   }
-  // The rebels exist before the owner areas are built, so their provinces get areas too.
-  if (links.CountryExists && links.ConstructCountry && !links.CountryExists(185))
-    links.ConstructCountry(185);
-  Call(links.InitOwnerAreas, "CVXOwnerArea::InitAllOwnerAreas");
+  // The rebels exist before the owner areas are built, so their provinces get areas too. Made
+  // without a block, they take their acting capital as the end of a block gives it, so that
+  // their saved game reads back the same.
+  if (CVXCountry::Get(185) == nullptr) {
+    CVXCountry::ConstructCountry(185);
+    if (CVXCountry* rebels = CVXCountry::Get(185)) rebels->SetCapital();
+  }
+  CVXOwnerArea::InitAllOwnerAreas();
   Tickle();
   Call(links.SetCountryAlliances, "CVXCountry alliances");
 
@@ -214,11 +199,9 @@ int CVXGame::Init() {
     if (links.EnableCheckForPlayers) links.EnableCheckForPlayers(false);
   }
   Tickle();
-  if (links.AfterLoadProvince) {
-    for (int province = 0; province < PROVINCE_SLOTS; ++province) {
-      const int terrain = LandTerrain(province);
-      if (terrain >= 0 && terrain != kOcean && terrain != kRiver) links.AfterLoadProvince(province);
-    }
+  for (int province = 0; province < PROVINCE_SLOTS; ++province) {
+    const int terrain = MapSetUp::Terrain(province);
+    if (terrain >= 0 && terrain != kOcean && terrain != kRiver) MapSetUp::AfterLoad(province);
   }
   ShowBar(95, "INIT_SCRIPT");
   if (links.HideLoading) links.HideLoading();
@@ -235,7 +218,7 @@ int CVXGame::Init() {
       ReportNotBuilt("CStartupBox");
   }
   _inGame = 1;
-  Call(links.InitCombat, "CVXCombat::InitCombat");
+  CVXCombat::InitCombat();
   return 1;
 }
 
@@ -246,13 +229,16 @@ int CVXGame::Load(const char* fileName) {
   CVXRules::_ProductionOn = true;
   CVXRules::_DiplomacyOn = true;
   CVXRules::_TechnologyOn = true;
-  Call(links.ResetMapLimits, "CMapDefine::ResetLimit");
+  CMapDefine::_Define.ResetLimit();
   if (links.DeleteMessageHistory) links.DeleteMessageHistory();
   Call(links.NewMessageHistory, "CMessageHistoryList");
 
   CDifficulty::Read();
-  Call(links.ReadPolicyTables, "domestic policy and cost tables");
-  Call(links.ReadDiploCosts, "CVXDiplomacy::ReadDiploCosts");
+  // The domestic policy matrix and the building and convoy costs.
+  CVXDomesticPolicy::Read();
+  CConvoyDevelopment::ReadCostsAndTimes();
+  CBuilding::ReadCostsAndTimes();
+  CVXDiplomacy::ReadDiploCosts();
   gGlobal.ReadResourceValues();
   gGlobal.ReadMisc();
 
@@ -280,12 +266,6 @@ int CVXGame::Load(const char* fileName) {
 }
 
 bool CVXGame::CheckIfScenarioValid() {
-  const CSessionLinks& links = gSessionLinks;
-  if (links.ProvinceOwner == nullptr || links.ProvinceController == nullptr ||
-      links.ProvinceTerrain == nullptr) {
-    ReportNotBuilt("province ownership");
-    return true;
-  }
   // Owners come from the scenario's country blocks: without their reader nothing could be owned,
   // and the check would refuse every scenario for a reader that is missing, not for its data.
   if (gScriptLinks.ReadCountry == nullptr) {
@@ -295,9 +275,9 @@ bool CVXGame::CheckIfScenarioValid() {
   mydebug("\r\n");
   bool valid = true;
   for (int id = 0; id < PROVINCE_SLOTS; ++id) {
-    const int owner = links.ProvinceOwner(id);
-    const int controller = links.ProvinceController(id);
-    const int terrain = links.ProvinceTerrain(id);
+    const int owner = MapSetUp::Owner(id);
+    const int controller = MapSetUp::Controller(id);
+    const int terrain = MapSetUp::Terrain(id);
     const bool water = terrain == kOcean || terrain == kRiver;
     if (owner >= 0 && controller < 0) {
       mydebug("Province %d is specififed as owned by %d but nobody is specified as controller\r\n",
@@ -313,7 +293,7 @@ bool CVXGame::CheckIfScenarioValid() {
               id, controller);
       valid = false;
     }
-    const bool excluded = links.ProvinceExcluded && links.ProvinceExcluded(id);
+    const bool excluded = MapSetUp::Excluded(id);
     if (id != 0 && terrain >= 0 && !water && !excluded && owner < 0) {
       mydebug("Province %d is a landprovince without owner\r\n", id);
       valid = false;
@@ -327,13 +307,12 @@ int CVXGame::Cleanup() {
   if (gpTimer) gpTimer->SetRunning(false);
   m_HasSprite = false;
   _inGame = 0;
-  Call(links.CleanupCombat, "CVXCombat::CleanupCombat");
-  if (links.ShutDownCountries) links.ShutDownCountries();
+  CVXCombat::CleanupCombat();
+  CVXCountry::ShutDownAll();
   if (links.ShutDownAI) links.ShutDownAI();
-  if (links.CleanupOwnerAreas) links.CleanupOwnerAreas();
-  if (links.CleanupProvince)
-    for (int id = 0; id < PROVINCE_SLOTS + 4; ++id) links.CleanupProvince(id);
-  if (links.ShutDownProvinces) links.ShutDownProvinces();
+  CVXOwnerArea::CleanupAllOwnerAreas();
+  for (int id = 0; id < PROVINCE_SLOTS + 4; ++id) MapSetUp::CleanupProvince(id);
+  CGameMapProvince::ShutDownProvinces();
   gEventScheduler.Erase();
   if (CVXScenarioInformation* header = gGlobal.m_pScenarioInformation) {
     header->Close();
@@ -355,8 +334,8 @@ int CVXGame::Cleanup() {
   ClearGlobalGameVariables();
   gGlobal.DeInitFlags();
   gGlobal.CleanupDB();
-  if (links.ShutDownTechnology) links.ShutDownTechnology();
-  if (links.CleanupWeather) links.CleanupWeather();
+  CTechnology::Shutdown();
+  CWeather::Cleanup();
   ClearKeptStatements();
   CLScript::Cleanup();
   CIdentity::TotalCleanup();
@@ -364,18 +343,17 @@ int CVXGame::Cleanup() {
 }
 
 int CVXGame::EditorInit() {
-  const CSessionLinks& links = gSessionLinks;
   m_ClockHeld = true;
   CIdentity::TotalInit(NOID, 0);
-  Call(links.InitTechnology, "CTechnology::Init");
+  CTechnology::Init();
   m_Ended = m_Started = false;
   m_HasSprite = true;
   ClearGlobalGameVariables();
   ClearGlobalGameVariables();
   delete gpClient;
   gpClient = new CVXClient;
-  Call(links.CreateFactions, "CVXAlliance factions");
-  Call(links.InitProvinces, "CGameMapProvince::InitProvinces");
+  CreateFactions();
+  MapSetUp::InitProvinces();
   Load(m_FileName);
   const bool saved = gGlobal.m_pScenarioInformation && gGlobal.m_pScenarioInformation->m_Saved;
   if (!saved) {
@@ -386,7 +364,7 @@ int CVXGame::EditorInit() {
   gEventScheduler.ProcessAll();
   gGlobal.GiveOutLeaders();
   gGlobal.InitModifiers();
-  Call(links.SetDiplomaticFlags, "CVXDipRelation::SetFlags");
+  CVXDipRelation::SetFlags();
   _inGame = 1;
   return 1;
 }
@@ -479,6 +457,10 @@ bool CVXGame::InFrontEnd() {
 
 bool CVXGame::InGame() { return !InFrontEnd() && _inGame == 1; }
 
+bool CVXGame::IsLoaded() { return gpGame != nullptr && InGame(); }
+bool CVXGame::HasStarted() { return gpGame != nullptr && gpGame->m_Started; }
+bool CVXGame::IsWaitingToStart() { return gpGame != nullptr && gpGame->m_ClockHeld; }
+
 bool CVXGame::IsLoadedFromSave() { return gpGame != nullptr && gpGame->m_LoadedFromSave; }
 
 bool CVXGame::IsTutorial() {
@@ -493,12 +475,7 @@ const CDate& CVXGame::GetCurrentDate() {
 CDate& CVXGame::GetStartDate() { return gGlobal.m_StartDate; }
 CDate& CVXGame::GetEndDate() { return gGlobal.m_EndDate; }
 
-void CVXGame::ClearGlobalGameVariables() {
-  if (gSessionLinks.ClearCountries)
-    gSessionLinks.ClearCountries();
-  else
-    ReportNotBuilt("CVXCountry::InitCountryArray");
-}
+void CVXGame::ClearGlobalGameVariables() { CVXCountry::InitCountryArray(); }
 
 // ---- The data version ----
 

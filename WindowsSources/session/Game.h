@@ -51,6 +51,11 @@ class CVXGame : public CLScripter {
   static bool IsMultiPlayer();
   static bool InFrontEnd();
   static bool InGame();
+  // Asked of the game object where one exists, false where none does: a game is loaded, it has
+  // started, it holds the clock until the start of the game.
+  static bool IsLoaded();
+  static bool HasStarted();
+  static bool IsWaitingToStart();
   static bool IsTutorial();
   // True while the running game was loaded from a saved game (the saved-game reader sets
   // m_LoadedFromSave): what the save brought is not set up again when it starts.
@@ -92,7 +97,6 @@ class CVXGame : public CLScripter {
 
  private:
   void InstallHooks();
-  void RemoveHooks();
 };
 
 extern CVXGame* gpGame;

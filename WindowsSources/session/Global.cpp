@@ -9,6 +9,8 @@
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
 #include "country/Country.h"
+#include "map/MapSetUp.h"
+#include "military/DivisionTemplate.h"
 #include "script/ExcelParse.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -133,25 +135,21 @@ void CVXGlobal::ReadRevoltFile() {
     EndOfTopLevel(parser, result, "Unknown statement.");
     if (result != PARSE_STATEMENT) continue;
     if (parser.GetValue().type != TOK_LBRACE) continue;
-    if (gScriptLinks.TagToID == nullptr || gSessionLinks.ReadCreationInfo == nullptr) {
-      ReportNotBuilt(gScriptLinks.TagToID ? "CVXCountryCreationInfo::ParseFields"
-                                          : "CCountryDB::TagToID");
+    if (gScriptLinks.TagToID == nullptr) {
+      ReportNotBuilt("CCountryDB::TagToID");
       parser.SkipBlock();
       continue;
     }
     int country = gScriptLinks.TagToID(parser.GetKey().text);
     if (country < 0 || country >= COUNTRY_COUNT) country = 0;
     CVXCountryCreationInfo& record = m_CountryCreation[country];
-    gSessionLinks.ReadCreationInfo(country, parser);
+    CVXCountry::ReadCreationInfo(country, parser);
     for (auto it = record.m_Provinces1.Head(); !it.IsNone(); it = it.Next()) {
       const int province = it.Get();
       if (province < 0 || province >= PROVINCE_SLOTS) {
         parser.ParseError("Province out of range in revolt file");
       }
-      if (gSessionLinks.AddCreatableCountry)
-        gSessionLinks.AddCreatableCountry(province, country);
-      else
-        ReportNotBuilt("CProvince creatable countries");
+      CVXCountry::AddArisingCountry(province, country);
     }
   }
 }
@@ -183,12 +181,7 @@ void CVXGlobal::ReadUnitModels() {
       }
       if (key != KW_MODEL) parser.ParseError("unknown lhs in unit file");
       if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No left curly");
-      if (gSessionLinks.ReadModel == nullptr) {
-        ReportNotBuilt("CDivisionTemplate::ParseFields");
-        parser.SkipBlock();
-        continue;
-      }
-      if (CDivisionTemplate* model = gSessionLinks.ReadModel(parser, index, brigade))
+      if (CDivisionTemplate* model = ReadDivisionTemplate(parser, index, brigade))
         models.AddTail(model);
     }
   }
@@ -201,15 +194,13 @@ void CVXGlobal::DeInit() {
     delete m_pScenarioInformation;
     m_pScenarioInformation = nullptr;
   }
-  if (gSessionLinks.DeleteModel) {
-    for (auto& list : m_DivisionTemplates) {
-      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) gSessionLinks.DeleteModel(it.Get());
-      list.RemoveAll();
-    }
-    for (auto& list : m_BrigadeTemplates) {
-      for (auto it = list.Head(); !it.IsNone(); it = it.Next()) gSessionLinks.DeleteModel(it.Get());
-      list.RemoveAll();
-    }
+  for (auto& list : m_DivisionTemplates) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    list.RemoveAll();
+  }
+  for (auto& list : m_BrigadeTemplates) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+    list.RemoveAll();
   }
   DeInitFlags();
 }
@@ -262,16 +253,12 @@ float CVXGlobal::GetResourceValueMod(int resource) const {
 }
 
 bool CVXGlobal::OccupiedBy(const CList<int>& owners, const CList<int>& occupiers) const {
-  if (gSessionLinks.ProvinceController == nullptr) {
-    ReportNotBuilt("CProvince controller");
-    return false;
-  }
   for (auto owner = owners.Head(); !owner.IsNone(); owner = owner.Next()) {
     CVXCountry* country = CVXCountry::Get(owner.Get());
     if (country == nullptr) continue;
     for (auto province = country->GetOwnedProvinces().Head(); !province.IsNone();
          province = province.Next()) {
-      const int controller = gSessionLinks.ProvinceController(province.Get());
+      const int controller = MapSetUp::Controller(province.Get());
       if (controller < 0 || controller == owner.Get()) continue;
       for (auto occupier = occupiers.Head(); !occupier.IsNone(); occupier = occupier.Next())
         if (occupier.Get() == controller && CVXCountry::Get(controller) != nullptr) return true;

@@ -1,7 +1,14 @@
 // The world state's save block "globaldata": dates, rules, treaties, alliances and factions,
 // weather, wars, flags and sunk ships.
 #include <functional>
+#include <memory>
 
+#include "map/Weather.h"
+#include "military/Division.h"
+#include "politics/Alliance.h"
+#include "politics/Minister.h"
+#include "politics/Treaty.h"
+#include "politics/War.h"
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "session/Cheats.h"
@@ -55,26 +62,18 @@ CLScript* CVXGlobal::GetScript() const {
   for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next())
     if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(KW_TREATY, script));
   for (auto it = m_Alliances.Head(); !it.IsNone(); it = it.Next()) {
-    const int faction = gSessionLinks.AllianceFaction ? gSessionLinks.AllianceFaction(it.Get()) : 0;
+    const int faction = AllianceFaction(it.Get());
     if (CLScript* script = ObjectScript(it.Get()))
       list->Append(new CLSymbol(FactionKey(faction), script));
   }
-  if (gSessionLinks.WeatherScript) {
-    if (CLScript* weather = gSessionLinks.WeatherScript())
-      list->Append(new CLSymbol(KW_WEATHER, weather));
-  } else {
-    ReportNotBuilt("CWeather::GetScript");
-  }
+  if (CLScript* weather = CWeather::GetScript()) list->Append(new CLSymbol(KW_WEATHER, weather));
   for (auto it = m_Wars.Head(); !it.IsNone(); it = it.Next())
     if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(KW_WAR, script));
   if (m_pFlags && gSessionLinks.FlagsScript) {
     list->Append(new CLSymbol(KW_FLAGS, gSessionLinks.FlagsScript(m_pFlags)));
   }
-  for (auto it = m_SunkShips.Head(); !it.IsNone(); it = it.Next()) {
-    if (gSessionLinks.DivisionScript == nullptr) break;
-    if (CLScript* script = gSessionLinks.DivisionScript(it.Get()))
-      list->Append(new CLSymbol(KW_SUNK, script));
-  }
+  for (auto it = m_SunkShips.Head(); !it.IsNone(); it = it.Next())
+    if (CLScript* script = it.Get()->GetScript()) list->Append(new CLSymbol(KW_SUNK, script));
   return list;
 }
 
@@ -107,15 +106,11 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
         break;
       case KW_TREATY:
         NeedBlock(parser);
-        ReadBlock(parser, links.ReadTreaty ? [&] {
-          if (CVXObj* treaty = links.ReadTreaty(parser)) m_Treaties.AddTail(treaty);
-        } : std::function<void()>(), "CVXTreaty");
+        if (CVXObj* treaty = ReadTreaty(parser)) m_Treaties.AddTail(treaty);
         break;
       case KW_ALLIANCE:
         NeedBlock(parser);
-        ReadBlock(parser, links.ReadAlliance ? [&] {
-          if (CVXObj* alliance = links.ReadAlliance(parser)) m_Alliances.AddTail(alliance);
-        } : std::function<void()>(), "CVXAlliance");
+        if (CVXObj* alliance = ReadAlliance(parser)) m_Alliances.AddTail(alliance);
         break;
       case KW_AXIS:
       case KW_ALLIES:
@@ -123,29 +118,23 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
         const int faction = parser.GetKey().type == KW_AXIS     ? 1
                             : parser.GetKey().type == KW_ALLIES ? 2
                                                                 : 3;
-        ReadBlock(parser,
-                  links.ReadFaction ? [&] { links.ReadFaction(faction, parser); }
-                                    : std::function<void()>(),
-                  "CVXAlliance factions");
+        ReadFaction(faction, parser);
         break;
       }
       case KW_WAR:
         NeedBlock(parser);
-        ReadBlock(parser, links.ReadWar ? [&] {
-          if (CVXObj* war = links.ReadWar(parser)) m_Wars.AddTail(war);
-        } : std::function<void()>(), "CVXWar");
+        if (CVXObj* war = ReadWar(parser)) m_Wars.AddTail(war);
         break;
       case KW_WEATHER:
         if (value.type != TOK_LBRACE) break;
-        ReadBlock(parser,
-                  links.ReadWeather ? [&] { links.ReadWeather(parser); } : std::function<void()>(),
-                  "CWeather::ParseFields");
+        CWeather::ParseFields(parser);
         break;
-      case KW_MINISTER:
-        ReadBlock(parser, links.ReadMinisterBlock ? [&] {
-          if (CMinister* minister = links.ReadMinisterBlock(parser)) m_Ministers.AddTail(minister);
-        } : std::function<void()>(), "CMinister");
+      case KW_MINISTER: {
+        auto minister = std::make_unique<CMinister>();
+        minister->ParseFields(parser);
+        m_Ministers.AddTail(minister.release());
         break;
+      }
       case KW_DORMANT_LEADERS: m_DormantLeaders = value.type == KW_YES; break;
       case KW_FLAGS:
         ReadBlock(parser,
@@ -154,9 +143,7 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
                   "CFlags::ParseFields");
         break;
       case KW_SUNK:
-        ReadBlock(parser, links.ReadSunkShip ? [&] {
-          if (CDivision* ship = links.ReadSunkShip(parser)) m_SunkShips.AddTail(ship);
-        } : std::function<void()>(), "CNavalDivision");
+        if (CDivision* ship = CNavalDivision::ReadSunk(parser)) m_SunkShips.AddTail(ship);
         break;
       default: parser.ParseError("Globals : Unexpected field");
     }

@@ -11,11 +11,14 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "core/File.h"
+#include "core/NotBuilt.h"
+#include "military/Leader.h"
+#include "politics/Minister.h"
+#include "politics/TechnologyTeam.h"
 #include "script/ExcelParse.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -177,10 +180,6 @@ void CVXGlobal::LoadMinisterDB(const char* file, int country) {
   table.parse_string(title, sizeof title);
   if (Windows::stricmp(title, "Ruling Cabinet - Start") != 0) return;
   table.skip_rows(1);
-  if (gSessionLinks.MakeMinister == nullptr) {
-    ReportNotBuilt("CMinister");
-    return;
-  }
   int section = 0;
   for (int row = 0; row < rows; ++row) {
     char cells[8][256] = {};
@@ -210,7 +209,7 @@ void CVXGlobal::LoadMinisterDB(const char* file, int country) {
     minister.loyalty = cells[6];
     minister.picture = cells[7];
     bool isNew = false;
-    CMinister* made = gSessionLinks.MakeMinister(minister, &isNew);
+    CMinister* made = CMinister::MakeFromRow(minister, &isNew);
     if (made && isNew) m_Ministers.AddTail(made);
   }
 }
@@ -223,10 +222,6 @@ void CVXGlobal::LoadTechTeamDB(const char* file, int country) {
   const int fileCountry = TagToCountry(tag);
   if (country > 0 && country != fileCountry) return;
   table.skip_rows(1);
-  if (gSessionLinks.MakeTechTeam == nullptr) {
-    ReportNotBuilt("CTechnologyTeam");
-    return;
-  }
   for (int row = 0; row < rows; ++row) {
     char cells[6][256] = {};
     table.parse_string(cells[0], sizeof cells[0]);
@@ -250,7 +245,7 @@ void CVXGlobal::LoadTechTeamDB(const char* file, int country) {
     team.skill = static_cast<float>(std::strtod(cells[3], nullptr));
     team.startYear = Year(cells[4]);
     team.endYear = Year(cells[5]);
-    if (CTechnologyTeam* made = gSessionLinks.MakeTechTeam(team)) m_TechnologyTeams.AddTail(made);
+    if (CTechnologyTeam* made = CTechnologyTeam::MakeFromRow(team)) m_TechnologyTeams.AddTail(made);
   }
 }
 
@@ -259,10 +254,6 @@ void CVXGlobal::LoadLeadersDB(const char* file, int country) {
   CExcelParse table(file);
   const int rows = table.CountRows() - 1;
   table.skip_rows(1);
-  if (gSessionLinks.MakeLeader == nullptr) {
-    ReportNotBuilt("CVXLeader");
-    return;
-  }
   for (int row = 0; row < rows; ++row) {
     char cells[17][256] = {};
     for (auto& cell : cells) table.parse_string(cell, sizeof cell);
@@ -287,71 +278,58 @@ void CVXGlobal::LoadLeadersDB(const char* file, int country) {
     leader.startYear = std::atoi(cells[15]);
     leader.endYear = std::atoi(cells[16]);
     leader.dormant = m_DormantLeaders;
-    if (CVXLeader* made = gSessionLinks.MakeLeader(leader)) m_Leaders.AddTail(made);
+    if (CVXLeader* made = MakeLeaderFromRow(leader)) m_Leaders.AddTail(made);
   }
 }
 
 void CVXGlobal::GiveOutLeadersFor(int country) {
-  if (m_Leaders.IsEmpty()) return;
-  if (gSessionLinks.GiveOutLeader == nullptr) return ReportNotBuilt("CVXCountry leader list");
   for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-    if (country >= 0 &&
-        (!gSessionLinks.LeaderCountry || gSessionLinks.LeaderCountry(it.Get()) != country))
-      continue;
-    gSessionLinks.GiveOutLeader(it.Get());
+    if (country >= 0 && it.Get()->country != country) continue;
+    GiveOutLeader(it.Get());
   }
 }
 
 void CVXGlobal::GiveOutTechTeamsFor(int country) {
-  if (m_TechnologyTeams.IsEmpty()) return;
-  if (gSessionLinks.GiveOutTechTeam == nullptr) return ReportNotBuilt("CVXCountry team list");
   for (auto it = m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next()) {
-    if (country >= 0 &&
-        (!gSessionLinks.TechTeamCountry || gSessionLinks.TechTeamCountry(it.Get()) != country))
-      continue;
-    gSessionLinks.GiveOutTechTeam(it.Get());
+    if (country >= 0 && it.Get()->m_Country != country) continue;
+    it.Get()->GiveOut();
   }
 }
 
 void CVXGlobal::GetMinistersForCountry(int country, CList<CMinister*>* out) {
-  if (out == nullptr || m_Ministers.IsEmpty() || gSessionLinks.MinisterCountry == nullptr) return;
+  if (out == nullptr) return;
   for (auto it = m_Ministers.Head(); !it.IsNone(); it = it.Next())
-    if (gSessionLinks.MinisterCountry(it.Get()) == country) out->AddTail(it.Get());
+    if (it.Get()->GetCountry() == country) out->AddTail(it.Get());
 }
 
 void CVXGlobal::DeleteMinistersForCountry(int country) {
-  if (gSessionLinks.MinisterCountry == nullptr || gSessionLinks.DeleteMinister == nullptr) return;
   for (auto it = m_Ministers.Head(); !it.IsNone();) {
     auto next = it.Next();
-    if (gSessionLinks.MinisterCountry(it.Get()) == country) {
+    if (it.Get()->GetCountry() == country) {
       CMinister* minister = it.Get();
       m_Ministers.Remove(it);
-      gSessionLinks.DeleteMinister(minister);
+      delete minister;
     }
     it = next;
   }
 }
 
 void CVXGlobal::DeleteTechTeamsForCountry(int country) {
-  if (gSessionLinks.TechTeamCountry == nullptr || gSessionLinks.DeleteTechTeam == nullptr) return;
   for (auto it = m_TechnologyTeams.Head(); !it.IsNone();) {
     auto next = it.Next();
-    if (gSessionLinks.TechTeamCountry(it.Get()) == country) {
+    if (it.Get()->m_Country == country) {
       CTechnologyTeam* team = it.Get();
       m_TechnologyTeams.Remove(it);
-      gSessionLinks.DeleteTechTeam(team);
+      delete team;
     }
     it = next;
   }
 }
 
 void CVXGlobal::CleanupDB() {
-  for (auto it = m_Ministers.Head(); !it.IsNone(); it = it.Next())
-    if (gSessionLinks.DeleteMinister) gSessionLinks.DeleteMinister(it.Get());
-  for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next())
-    if (gSessionLinks.DeleteLeader) gSessionLinks.DeleteLeader(it.Get());
-  for (auto it = m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next())
-    if (gSessionLinks.DeleteTechTeam) gSessionLinks.DeleteTechTeam(it.Get());
+  for (auto it = m_Ministers.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  for (auto it = m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_Ministers.RemoveAll();
   m_Leaders.RemoveAll();
   m_TechnologyTeams.RemoveAll();

@@ -5,6 +5,14 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "combat/Combat.h"
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "map/Province.h"
+#include "map/Weather.h"
+#include "politics/Convoy.h"
+#include "politics/Diplomacy.h"
+#include "politics/Treaty.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -12,16 +20,21 @@
 
 namespace {
 
-bool Exists(int country) {
-  return gSessionLinks.CountryExists && gSessionLinks.CountryExists(country);
-}
+bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
 
 void WeatherUpdate(int seed) {
-  if (gSessionLinks.UpdateWeather)
-    gSessionLinks.UpdateWeather(seed);
-  else
-    ReportNotBuilt("CWeather::Update");
+  CWeather::Update(seed);
   if (gSessionLinks.RecolourMap) gSessionLinks.RecolourMap();
+}
+
+CVXDipRelation* Relation(int country, int toward) {
+  CVXCountry* owner = CVXCountry::Get(country);
+  return owner && owner->m_pDiplomacy ? owner->m_pDiplomacy->GetRelation(toward) : nullptr;
+}
+
+// A trade agreement or a non-aggression pact between the two, as the country sees the other.
+void SetRelationFlag(int country, int toward, bool CVXDipRelation::*flag, bool on) {
+  if (CVXDipRelation* relation = Relation(country, toward)) relation->*flag = on;
 }
 
 template <class Data>
@@ -44,30 +57,37 @@ int CVXGlobal::Update(CVXEvent* event) {
         const CVXTimeData* time = BlockOf<CVXTimeData>(event);
         WeatherUpdate(time ? time->seed : 0);
       }
-      if (links.UpdateCombatEvents)
-        for (int province = 0; province < PROVINCE_SLOTS; ++province)
-          links.UpdateCombatEvents(province);
+      for (int province = 0; province < PROVINCE_SLOTS; ++province)
+        CVXCombat::UpdateCombatEvents(province);
       break;
     }
     case _CVXEVT_TIMER_DAY_:
-      if (links.ResetDailyFlows)
-        for (int country = 0; country < COUNTRY_COUNT; ++country)
-          if (Exists(country)) links.ResetDailyFlows(country);
+      // The five flow accounts trade and the puppets' hand-over book into, cleared each day.
+      for (int id = 0; id < COUNTRY_COUNT; ++id) {
+        CVXCountry* country = CVXCountry::Get(id);
+        if (country == nullptr) continue;
+        for (int account :
+             {ACC_TRADE_OUT, ACC_TRADE_IN, ACC_GIVEN_AWAY, ACC_FROM_PUPPETS, ACC_TO_MASTER})
+          for (int r = 0; r < RESOURCE_COUNT; ++r) country->Account(account, r) = 0.0f;
+      }
       ValidateTreaties();
       UpdateTradeAgreements();
-      if (links.ClearDevelopments)
-        for (int province = 0; province < PROVINCE_SLOTS; ++province)
-          links.ClearDevelopments(province);
+      for (int id = 0; id < PROVINCE_SLOTS; ++id)
+        if (CProvince* province = CProvince::GetProvince(id))
+          province->GetProductionLines().RemoveAll();
       break;
     case _CVXEVT_GAME_STARTED_: {
       ValidateTreaties();
       GiveOutLeaders();
       GiveOutTechTeams();
-      if (links.RelationValue && links.SetRelationValue) {
-        for (int i = 0; i < COUNTRY_COUNT - 1; ++i) {
-          if (!Exists(i)) continue;
-          for (int j = 0; j < COUNTRY_COUNT - 1; ++j)
-            if (Exists(j)) links.SetRelationValue(i, j, links.RelationValue(j, i));
+      // Each relation takes the value the other country holds of it.
+      for (int i = 0; i < COUNTRY_COUNT - 1; ++i) {
+        if (!Exists(i)) continue;
+        for (int j = 0; j < COUNTRY_COUNT - 1; ++j) {
+          if (!Exists(j)) continue;
+          const CVXDipRelation* back = Relation(j, i);
+          const float value = back ? back->GetValue() : 0.0f;
+          if (CVXDipRelation* relation = Relation(i, j)) relation->SetValue(value);
         }
       }
       const CDate date = gpTimer ? gpTimer->GetDate() : m_StartDate;
@@ -100,20 +120,17 @@ int CVXGlobal::Update(CVXEvent* event) {
 }
 
 void CVXGlobal::ValidateTreaties() {
-  const CSessionLinks& links = gSessionLinks;
-  if (links.TreatyTerms == nullptr) {
-    if (!m_Treaties.IsEmpty()) ReportNotBuilt("CVXTreaty terms");
-    return;
-  }
   for (int c = 0; c < COUNTRY_COUNT; ++c) {
-    if (!Exists(c)) continue;
-    if (links.ClearTradeTreaties) links.ClearTradeTreaties(c);
-    if (links.SetRelationFlag == nullptr) continue;
+    CVXCountry* country = CVXCountry::Get(c);
+    if (country == nullptr) continue;
+    // The treaties a country takes part in (not owned by it).
+    country->m_Treaties.RemoveAll();
     for (int d = 0; d < COUNTRY_COUNT; ++d) {
       if (!Exists(d)) continue;
-      for (int flag : {RELATION_TRADE, RELATION_NON_AGGRESSION}) {
-        links.SetRelationFlag(c, d, flag, false);
-        links.SetRelationFlag(d, c, flag, false);
+      for (bool CVXDipRelation::*flag :
+           {&CVXDipRelation::m_bTrade, &CVXDipRelation::m_bNonAggression}) {
+        SetRelationFlag(c, d, flag, false);
+        SetRelationFlag(d, c, flag, false);
       }
     }
   }
@@ -125,88 +142,78 @@ void CVXGlobal::ValidateTreaties() {
     }
     CVXObj* treaty = it.Get();
     STreatyTerms terms;
-    const bool known = links.TreatyTerms(treaty, &terms);
+    const bool known = TreatyTerms(treaty, &terms);
     const bool valid = known && terms.first >= 0 && terms.first < COUNTRY_COUNT &&
                        terms.second >= 0 && terms.second < COUNTRY_COUNT && Exists(terms.first) &&
                        Exists(terms.second);
     if (!valid) {
       m_Treaties.Delete(treaty);
     } else if (terms.kind == 0) {
-      if (links.SetRelationFlag) {
-        links.SetRelationFlag(terms.first, terms.second, RELATION_TRADE, true);
-        links.SetRelationFlag(terms.second, terms.first, RELATION_TRADE, true);
-      }
-      if (links.AddTradeTreaty) {
-        links.AddTradeTreaty(terms.first, treaty);
-        links.AddTradeTreaty(terms.second, treaty);
+      SetRelationFlag(terms.first, terms.second, &CVXDipRelation::m_bTrade, true);
+      SetRelationFlag(terms.second, terms.first, &CVXDipRelation::m_bTrade, true);
+      for (int side : {terms.first, terms.second}) {
+        CVXCountry* country = CVXCountry::Get(side);
+        if (!country->m_Treaties.Contains(treaty)) country->m_Treaties.AddTail(treaty);
       }
     } else if (terms.kind == 1) {
-      if (links.SetRelationFlag) {
-        links.SetRelationFlag(terms.first, terms.second, RELATION_NON_AGGRESSION, true);
-        links.SetRelationFlag(terms.second, terms.first, RELATION_NON_AGGRESSION, true);
-      }
+      SetRelationFlag(terms.first, terms.second, &CVXDipRelation::m_bNonAggression, true);
+      SetRelationFlag(terms.second, terms.first, &CVXDipRelation::m_bNonAggression, true);
     } else if (terms.kind == 2) {
-      if (links.AtWar && links.AtWar(terms.first, terms.second)) m_Treaties.Delete(treaty);
+      const CVXDipRelation* relation = Relation(terms.first, terms.second);
+      if (relation && relation->m_bAtWar) m_Treaties.Delete(treaty);
     }
     it = next;
   }
 }
 
 bool DeliverTradeAgreement(int a, int b, const float amounts[6], float efficiency) {
-  const CSessionLinks& links = gSessionLinks;
-  if (links.GetResource == nullptr || links.AddResource == nullptr) {
-    ReportNotBuilt("CVXCountry resources");
-    return false;
-  }
+  CVXCountry* first = CVXCountry::Get(a);
+  CVXCountry* second = CVXCountry::Get(b);
   // The whole amount is checked and the whole amount moves: checking a truncated amount and
-  // then moving the untruncated one would let a country give what it does not have.
+  // then moving the untruncated one would let a country give what it does not have. A country
+  // that does not exist has nothing to give.
   for (int r = 0; r < 6; ++r) {
-    const int giver = amounts[r] < 0 ? a : b;
-    if (amounts[r] != 0 && links.GetResource(giver, r) < std::fabs(amounts[r])) return false;
+    const CVXCountry* giver = amounts[r] < 0 ? first : second;
+    const float stock = giver ? giver->GetResource(r) : 0.0f;
+    if (amounts[r] != 0 && stock < std::fabs(amounts[r])) return false;
   }
   for (int r = 0; r < 6; ++r) {
     const float amount = std::fabs(amounts[r]);
     if (amount == 0) continue;
-    const int giver = amounts[r] < 0 ? a : b;
-    const int taker = amounts[r] < 0 ? b : a;
+    CVXCountry* giver = amounts[r] < 0 ? first : second;
+    CVXCountry* taker = amounts[r] < 0 ? second : first;
     const float received = amount * efficiency;
-    links.AddResource(giver, r, -amount);
-    links.AddResource(taker, r, received);
-    if (links.AddTradeFlow) {
-      links.AddTradeFlow(giver, r, TRADE_OUT, amount);
-      links.AddTradeFlow(taker, r, TRADE_IN, received);
-      // The first country's volume counts whole units; the second's the amount as it stands.
-      links.AddTradeFlow(giver, r, TRADE_VOLUME, amounts[r] < 0 ? std::trunc(amount) : amount);
+    giver->AddResource(r, -amount);
+    giver->Account(ACC_TRADE_OUT, r) += amount;
+    // The first country's volume counts whole units; the second's the amount as it stands.
+    giver->Account(ACC_GIVEN_AWAY, r) += amounts[r] < 0 ? std::trunc(amount) : amount;
+    if (taker) {
+      taker->AddResource(r, received);
+      taker->Account(ACC_TRADE_IN, r) += received;
     }
   }
   return true;
 }
 
 void CVXGlobal::UpdateTradeAgreements() {
-  const CSessionLinks& links = gSessionLinks;
-  if (links.TreatyTerms == nullptr) return;
   for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
     STreatyTerms terms;
-    if (it.IsRemoved() || !links.TreatyTerms(it.Get(), &terms) || terms.kind != 0) continue;
+    if (it.IsRemoved() || !TreatyTerms(it.Get(), &terms) || terms.kind != 0) continue;
     const int a = terms.first;
     const int b = terms.second;
     if (a < 0 || a >= COUNTRY_COUNT || b < 0 || b >= COUNTRY_COUNT || !Exists(a) || !Exists(b))
       continue;
-    if (links.SetRelationFlag) {
-      links.SetRelationFlag(a, b, RELATION_TRADE, true);
-      links.SetRelationFlag(b, a, RELATION_TRADE, true);
-    }
-    float efficiency = 1.0f;
-    if (links.TradeEfficiency)
-      efficiency = (links.TradeEfficiency(a, b) + links.TradeEfficiency(b, a)) / 2.0f;
+    SetRelationFlag(a, b, &CVXDipRelation::m_bTrade, true);
+    SetRelationFlag(b, a, &CVXDipRelation::m_bTrade, true);
+    const float efficiency =
+        (CVXCountry::Get(a)->GetTradeEfficiency(b) + CVXCountry::Get(b)->GetTradeEfficiency(a)) /
+        2.0f;
     const bool delivered = DeliverTradeAgreement(a, b, terms.amounts, efficiency);
-    if (links.SetTreatyDelivered) links.SetTreatyDelivered(it.Get(), delivered, efficiency);
+    if (auto* treaty = dynamic_cast<CVXTreaty*>(it.Get())) {
+      treaty->m_bActive = delivered;
+      treaty->m_Efficiency = efficiency;
+    }
   }
 }
 
-void CVXGlobal::UpdateConvoys() {
-  if (gSessionLinks.UpdateConvoys)
-    gSessionLinks.UpdateConvoys();
-  else
-    ReportNotBuilt("convoy lists of provinces and owner areas");
-}
+void CVXGlobal::UpdateConvoys() { UpdateConvoyLists(); }

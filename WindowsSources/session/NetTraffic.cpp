@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "core/File.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/MessageBuffer.h"
 #include "session/WireForm.h"
 #include "session/timer.h"
@@ -23,7 +24,7 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
 void LogSend(int type) {
-  if (gEventHooks.InGame && gEventHooks.InGame() && gpTimer) {
+  if (CVXGame::IsLoaded() && gpTimer) {
     const CDate& now = gpTimer->GetDate();
     netlog("%d.%d.%d %d: send %d %s\n", now.year, now.month + 1, now.day + 1, now.hour, type,
            CVXEvent::GetName(type));

@@ -13,6 +13,8 @@
 #include "WindowsCompat/stubs.h"
 #include "core/File.h"
 #include "core/Identity.h"
+#include "country/Country.h"
+#include "country/CountryDB.h"
 #include "script/DataFile.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -60,7 +62,7 @@ void SkipValue(CVXParser& parser) {
 int SortCountries(const void* a, const void* b) {
   const int x = *static_cast<const int*>(a);
   const int y = *static_cast<const int*>(b);
-  return Windows::stricmp(gSessionLinks.CountryName(x), gSessionLinks.CountryName(y));
+  return Windows::stricmp(CCountryDB::IDToName(x), CCountryDB::IDToName(y));
 }
 
 // ---- Selectable nation ----
@@ -227,11 +229,7 @@ void CVXScenarioInformation::SortSelectable() {
   std::vector<int> ids;
   for (auto it = m_Selectable.Head(); !it.IsNone(); it = it.Next())
     if (ValidCountry(it.Get()) && ids.size() < NATION_SLOTS) ids.push_back(it.Get());
-  if (gSessionLinks.CountryName) {
-    if (!ids.empty()) std::qsort(ids.data(), ids.size(), sizeof(int), &SortCountries);
-  } else {
-    ReportNotBuilt("CCountryDB::IDToName");
-  }
+  if (!ids.empty()) std::qsort(ids.data(), ids.size(), sizeof(int), &SortCountries);
   m_Selectable.RemoveAll();
   for (int id : ids) m_Selectable.AddTail(id);
 }
@@ -376,7 +374,7 @@ CLScript* CVXScenarioInformation::GetScript() const {
     const int country = m_NationOrder[i];
     CVXSelectableNation* nation = GetNation(country);
     if (nation == nullptr) continue;
-    if (!(gSessionLinks.CountryExists && gSessionLinks.CountryExists(country))) continue;
+    if (CVXCountry::Get(country) == nullptr) continue;
     list->Append(new CLSymbol(new CLIdentifier(TagOf(country)), nation->GetScript()));
   }
   return list;

@@ -6,7 +6,17 @@
 #include <vector>
 
 #include "WindowsCompat/Logging.h"
+#include "combat/CombatServer.h"
 #include "core/Random.h"
+#include "country/Country.h"
+#include "map/MapSetUp.h"
+#include "military/LeaderServer.h"
+#include "military/Unit.h"
+#include "military/UnitServer.h"
+#include "politics/Construction.h"
+#include "politics/Convoy.h"
+#include "politics/DiplomacyServer.h"
+#include "politics/InvestmentServer.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -19,32 +29,46 @@ constinit Kestrel::Logging gLog("session", Kestrel::sourceFileBaseName(__FILE__)
 
 CVXStaticObject* ServerLookup() { return gpServer; }
 
-int RouterUpdate(CVXEvent* event) { return gpServer ? gpServer->Update(event) : 0; }
-
+// The domain servers by their number: 2 combat, 3 unit, 5 leader, 6 investment, 7 historical
+// events, 9 diplomacy.
 int Domain(int number, CVXEvent* event) {
-  const SDomainServerLinks* server = DomainServer(number);
-  if (server == nullptr) return 0;
-  if (server->Update == nullptr) {
-    ReportNotBuilt(DomainServerName(number));
-    return 0;
+  switch (number) {
+    case 2: return gGlobal.m_pCombatServer ? gGlobal.m_pCombatServer->Update(event) : 0;
+    case 3: return gGlobal.m_pUnitServer ? gGlobal.m_pUnitServer->Update(event) : 0;
+    case 5: return gGlobal.m_pLeaderServer ? gGlobal.m_pLeaderServer->Update(event) : 0;
+    case 6: return InvestmentServer().Update(event);
+    case 7:
+      if (gSessionLinks.EventServer.Update == nullptr) {
+        ReportNotBuilt("CVXGameEventServer");
+        return 0;
+      }
+      return gSessionLinks.EventServer.Update(event);
+    case 9: return DiplomacyServer().Update(event);
+    default: return 0;
   }
-  return server->Update(event);
 }
+
+// What the router needs to know of a unit: its owner (-1: none), the battles it is in, and
+// whether it is being deleted.
+struct SUnitFacts {
+  int32_t owner = -1;
+  int32_t battles = 0;
+  bool beingDeleted = false;
+};
 
 bool Unit(const CVXID& id, SUnitFacts& facts) {
-  if (gSessionLinks.UnitFacts == nullptr) {
-    ReportNotBuilt("CVXUnit");
-    return false;
-  }
-  return gSessionLinks.UnitFacts(id, &facts);
+  const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id));
+  if (unit == nullptr) return false;
+  facts.owner = unit->GetCountry() ? unit->GetCountry()->GetCountryID() : -1;
+  facts.battles = unit->combats.GetSize();
+  facts.beingDeleted = unit->isBeingDeleted;
+  return true;
 }
 
-bool Convoy(const CVXID& id, SConvoyFacts& facts) {
-  if (gSessionLinks.ConvoyFacts == nullptr) {
-    ReportNotBuilt("CConvoy");
-    return false;
-  }
-  return gSessionLinks.ConvoyFacts(id, &facts);
+// A convoy that has an owner.
+CConvoy* Convoy(const CVXID& id) {
+  auto* convoy = dynamic_cast<CConvoy*>(CVXDynamicObject::GetObjectFromID(id));
+  return convoy != nullptr && convoy->m_pOwner != nullptr ? convoy : nullptr;
 }
 
 template <class Event>
@@ -73,57 +97,40 @@ const Data* Request(CVXEvent* event) {
 
 }  // namespace
 
-const SDomainServerLinks* DomainServer(int number) {
-  CSessionLinks& links = gSessionLinks;
-  switch (number) {
-    case 2: return &links.CombatServer;
-    case 3: return &links.UnitServer;
-    case 5: return &links.LeaderServer;
-    case 6: return &links.InvestmentServer;
-    case 7: return &links.EventServer;
-    case 9: return &links.DiplomacyServer;
-    default: return nullptr;
-  }
-}
-
-const char* DomainServerName(int number) {
-  switch (number) {
-    case 2: return "CVXCombatServer";
-    case 3: return "CVXUnitServer";
-    case 5: return "CVXLeaderServer";
-    case 6: return "CVXInvestmentServer";
-    case 7: return "CVXGameEventServer";
-    case 9: return "CVXDiplomacyServer";
-    default: return "domain server";
-  }
-}
-
 void CreateDomainServers() {
-  for (int number : {2, 3, 6, 5, 7, 9}) {
-    const SDomainServerLinks* server = DomainServer(number);
-    if (server->Create)
-      server->Create();
-    else
-      ReportNotBuilt(DomainServerName(number));
-  }
+  delete gGlobal.m_pCombatServer;
+  gGlobal.m_pCombatServer = new CVXCombatServer;
+  delete gGlobal.m_pUnitServer;
+  gGlobal.m_pUnitServer = new CVXUnitServer;
+  // The investment and diplomacy servers live as long as the program: a game only makes sure
+  // they exist.
+  InvestmentServer();
+  delete gGlobal.m_pLeaderServer;
+  gGlobal.m_pLeaderServer = new CVXLeaderServer;
+  if (gSessionLinks.EventServer.Create)
+    gSessionLinks.EventServer.Create();
+  else
+    ReportNotBuilt("CVXGameEventServer");
+  DiplomacyServer();
 }
 
 void DeleteDomainServers() {
-  for (int number : {9, 7, 5, 6, 3, 2})
-    if (const SDomainServerLinks* server = DomainServer(number); server->Delete) server->Delete();
+  if (gSessionLinks.EventServer.Delete) gSessionLinks.EventServer.Delete();
+  delete gGlobal.m_pLeaderServer;
+  gGlobal.m_pLeaderServer = nullptr;
+  delete gGlobal.m_pUnitServer;
+  gGlobal.m_pUnitServer = nullptr;
+  delete gGlobal.m_pCombatServer;
+  gGlobal.m_pCombatServer = nullptr;
 }
 
 void InstallServerLookup() { CVXStaticObject::SetServerLookup(&ServerLookup); }
 
 CVXServer::CVXServer() : CVXObj("Server"), CVXStaticObject(StaticID(BASIC_SERVER)) {
   InstallServerLookup();
-  gEventHooks.RouterUpdate = &RouterUpdate;
 }
 
-CVXServer::~CVXServer() {
-  if (gEventHooks.RouterUpdate == &RouterUpdate && gpServer == this)
-    gEventHooks.RouterUpdate = nullptr;
-}
+CVXServer::~CVXServer() = default;
 
 bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID* unit) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
@@ -134,9 +141,10 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID
   const int requester = gSessionLinks.RequesterCountry(request);
   if (requester == owner) return true;
   // A unit also takes orders from the player who holds its military control or first owned it.
-  if (unit != nullptr && requester >= 0 && gSessionLinks.MayOrderUnit != nullptr &&
-      gSessionLinks.MayOrderUnit(*unit, requester))
-    return true;
+  if (unit != nullptr && requester >= 0) {
+    const auto* ordered = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(*unit));
+    if (ordered != nullptr && CVXUnitServer::MayOrder(*ordered, requester)) return true;
+  }
   gLog.warn("request %u for an object of country %d from country %d dropped", request->GetType(),
             owner, requester);
   return false;
@@ -184,18 +192,19 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
     case _CVXEVT_REM_ESCORTS_:
     case _CVXEVT_REM_TRANSPORTS_: {
       const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
-      SConvoyFacts convoy;
-      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
-      if (!RequestedByOwner(event, convoy.owner)) return 0;
+      const CConvoy* convoy = request ? Convoy(request->convoy) : nullptr;
+      if (convoy == nullptr) return 0;
+      if (!RequestedByOwner(event, convoy->m_pOwner->GetCountryID())) return 0;
       const int64_t count = static_cast<int32_t>(request->value);
       if (count < 0) return 0;
+      // Added ships come from the owner's pools, removed ones from the convoy.
       int64_t available = 0;
       if (type == _CVXEVT_ADD_ESCORTS_)
-        available = static_cast<int64_t>(std::trunc(convoy.freeEscorts));
+        available = static_cast<int64_t>(std::trunc(convoy->m_pOwner->m_Escorts));
       if (type == _CVXEVT_ADD_TRANSPORTS_)
-        available = static_cast<int64_t>(std::trunc(convoy.freeTransports));
-      if (type == _CVXEVT_REM_ESCORTS_) available = convoy.escorts;
-      if (type == _CVXEVT_REM_TRANSPORTS_) available = convoy.transports;
+        available = static_cast<int64_t>(std::trunc(convoy->m_pOwner->m_Transports));
+      if (type == _CVXEVT_REM_ESCORTS_) available = convoy->m_Escorts;
+      if (type == _CVXEVT_REM_TRANSPORTS_) available = convoy->m_Transports;
       if (available < count) return 0;
       IssueConvoy<CVXConvoyEvent>(type, request->convoy, request);
       return 0;
@@ -210,23 +219,17 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
     case _CVXEVT_CONVOY_TOGGLE_ENERGY_:
     case _CVXEVT_CONVOY_TOGGLE_SUPPLIES_: {
       const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
-      SConvoyFacts convoy;
-      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
-      if (!RequestedByOwner(event, convoy.owner)) return 0;
+      const CConvoy* convoy = request ? Convoy(request->convoy) : nullptr;
+      if (convoy == nullptr || !RequestedByOwner(event, convoy->m_pOwner->GetCountryID())) return 0;
       IssueConvoy<CVXConvoyEvent>(type, request->convoy, request);
       return 0;
     }
     case _CVXEVT_CONVOY_REQ_PATH_: {
       const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
-      SConvoyFacts convoy;
-      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
-      if (!RequestedByOwner(event, convoy.owner)) return 0;
-      if (gSessionLinks.FindConvoyRoute == nullptr) {
-        ReportNotBuilt("CVXPath::Find");
-        return 0;
-      }
+      const CConvoy* convoy = request ? Convoy(request->convoy) : nullptr;
+      if (convoy == nullptr || !RequestedByOwner(event, convoy->m_pOwner->GetCountryID())) return 0;
       CList<int> route;
-      if (!gSessionLinks.FindConvoyRoute(request->convoy, route)) return 0;
+      if (!convoy->FindRoute(route)) return 0;
       std::vector<uint16_t> steps;
       for (auto it = route.Head(); !it.IsNone(); it = it.Next())
         if (it.Get() >= 0 && it.Get() < PROVINCE_SLOTS)
@@ -238,11 +241,9 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
     case _CVXEVT_REQUEST_CANCEL_CONSTRUCTION_: {
       const CVXIdentityEventData* request = Request<CVXIdentityEventData>(event);
       if (request == nullptr) return 0;
-      if (gSessionLinks.ConstructionCountry == nullptr) {
-        ReportNotBuilt("CVXConstruction");
-        return 0;
-      }
-      const int country = gSessionLinks.ConstructionCountry(request->object);
+      const auto* construction =
+          dynamic_cast<CVXConstruction*>(CVXDynamicObject::GetObjectFromID(request->object));
+      const int country = construction ? construction->GetOwner() : -1;
       if (country < 0 || country >= COUNTRY_COUNT || !RequestedByOwner(event, country)) return 0;
       CVXIdentityEvent* result = new CVXIdentityEvent(
           _CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
@@ -253,11 +254,11 @@ int CVXServer::BasicUpdate(CVXEvent* event) {
     }
     case _CVXEVT_CONVOY_CANCEL_: {
       const CVXConvoyEventData* request = Request<CVXConvoyEventData>(event);
-      SConvoyFacts convoy;
-      if (request == nullptr || !Convoy(request->convoy, convoy)) return 0;
-      if (!RequestedByOwner(event, convoy.owner)) return 0;
-      IssueConvoy<CVXConvoyEvent>(type, CVXID(ID_COUNTRY, static_cast<uint32_t>(convoy.owner)),
-                                  request);
+      const CConvoy* convoy = request ? Convoy(request->convoy) : nullptr;
+      if (convoy == nullptr) return 0;
+      const int owner = convoy->m_pOwner->GetCountryID();
+      if (!RequestedByOwner(event, owner)) return 0;
+      IssueConvoy<CVXConvoyEvent>(type, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)), request);
       return 0;
     }
     default: return 0;
@@ -278,11 +279,7 @@ int CVXServer::Merge(CVXEvent* event) {
   if (!RequestedByOwner(event, x.owner, &request->stays) ||
       !RequestedByOwner(event, y.owner, &request->merged))
     return 0;
-  if (gSessionLinks.MoveDivisions == nullptr) {
-    ReportNotBuilt("CVXCountry::AddDivision");
-    return 0;
-  }
-  gSessionLinks.MoveDivisions(request->merged, request->stays);
+  CVXUnitServer::MoveDivisions(request->merged, request->stays);
   const CVXID owner(ID_COUNTRY, static_cast<uint32_t>(x.owner));
   for (unsigned type : {_CVXEVT_TRANSFER_ALL_LEADERS_, _CVXEVT_TRANSFER_ALL_ARMIES_}) {
     CVXTransferTroopsEvent* transfer = new CVXTransferTroopsEvent(type, owner);
@@ -297,8 +294,7 @@ int CVXServer::Merge(CVXEvent* event) {
 void CVXServer::TryToDestroyFacility(int province, int chance) {
   if (!CEventNetwork::IsHost() || province < 0 || province >= PROVINCE_SLOTS) return;
   if (vxrand() % 100 >= chance) return;
-  if (gSessionLinks.ProvinceOwner == nullptr) return ReportNotBuilt("CProvince owner");
-  const int owner = gSessionLinks.ProvinceOwner(province);
+  const int owner = MapSetUp::Owner(province);
   if (owner < 0) return;
   CVXProvEvent* result =
       new CVXProvEvent(_CVXEVT_DESTROY_FACILITY_, CVXID(ID_COUNTRY, static_cast<uint32_t>(owner)));

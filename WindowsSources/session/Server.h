@@ -37,11 +37,6 @@ class CVXServer : public CVXObj, public CVXStaticObject {
 // Makes the host router the answer to every server id.
 void InstallServerLookup();
 
-struct SDomainServerLinks;
-// The entries of a domain server by its number (2 combat, 3 unit, 5 leader, 6 investment,
-// 7 historical events, 9 diplomacy); null for any other number.
-const SDomainServerLinks* DomainServer(int number);
-const char* DomainServerName(int number);
 // Makes the six domain servers in the game's order (combat, unit, investment, leader, historical
 // events, diplomacy), and deletes them in the reverse order.
 void CreateDomainServers();

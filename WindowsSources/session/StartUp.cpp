@@ -18,11 +18,14 @@
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Math.h"
+#include "country/CountryDB.h"
 #include "country/CountryInstall.h"
-#include "map/MapInstall.h"
+#include "map/MapSetUp.h"
 #include "map/PathInstall.h"
+#include "military/LeaderServer.h"
 #include "military/MilitaryInstall.h"
 #include "military/MilitaryLinks.h"
+#include "military/UnitServer.h"
 #include "politics/PoliticsInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
@@ -198,9 +201,8 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   InstallCountryLinks();
   InstallPoliticsLinks();
   InstallMilitaryLinks();
-  InstallMapLinks();
   InstallPathLinks();
-  Call(links.InitCountryTable, "CCountryDB::Init");
+  CCountryDB::Load();
   CVXGame::CalculateVersion();
   hMainThread = nullptr;
   InitializeCriticalSection(&_NetLogMutex);
@@ -216,9 +218,11 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   if (gQuitDuringStartUp) return 0;
   Kestrel::CopyText(dateorder, TextStrings.GetString("DATE"));
   Kestrel::CopyText(timeorder, TextStrings.GetString("TIME"));
-  Call(links.InitTerrain, "CTerrain::Init");
+  MapSetUp::InitTerrain();
   CLexer::InitTokens();
-  Call(links.InitUnitNames, "random leader and unit names");
+  // The random leader and unit names.
+  CVXUnitServer::ParseUnitNames();
+  CVXLeaderServer::ParseRandomLeaderNames();
   if (gQuitDuringStartUp) return 0;
 
   debuggame = 0;

@@ -1,18 +1,12 @@
-// The world state's, header's and options' entry points for the script reader and the events.
+// The world state's and the scenario header's entry points for the script reader.
 #include "session/WorldLinks.h"
 
-#include "core/Debug.h"
-#include "country/Country.h"
-#include "map/MapInstall.h"
-#include "politics/Diplomacy.h"
 #include "politics/DiplomacyLinks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-#include "session/EventHooks.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
-#include "session/Settings.h"
 
 namespace {
 
@@ -32,59 +26,17 @@ CLScript* HeaderScript() {
   return gGlobal.m_pScenarioInformation ? gGlobal.m_pScenarioInformation->GetScript() : nullptr;
 }
 
-int GameSpeed() { return gpSettings ? gpSettings->Record().gameSpeed : 2; }
-
 void Tickle() {
   if (gSessionLinks.Tickle) gSessionLinks.Tickle();
-}
-
-// ---- Relations ----
-
-CVXDipRelation* Relation(int country, int toward) {
-  CVXCountry* owner = CVXCountry::Get(country);
-  return owner && owner->m_pDiplomacy ? owner->m_pDiplomacy->GetRelation(toward) : nullptr;
-}
-void SetRelationFlag(int country, int toward, int flag, bool on) {
-  if (CVXDipRelation* relation = Relation(country, toward)) {
-    if (flag == RELATION_TRADE) relation->m_bTrade = on;
-    if (flag == RELATION_NON_AGGRESSION) relation->m_bNonAggression = on;
-  }
-}
-bool AtWar(int country, int toward) {
-  const CVXDipRelation* relation = Relation(country, toward);
-  return relation && relation->m_bAtWar;
-}
-float RelationValue(int country, int toward) {
-  const CVXDipRelation* relation = Relation(country, toward);
-  return relation ? relation->GetValue() : 0.0f;
-}
-void SetRelationValue(int country, int toward, float value) {
-  if (CVXDipRelation* relation = Relation(country, toward)) relation->SetValue(value);
-}
-
-template <class T>
-void Fill(T*& entry, T* body) {
-  if (entry == nullptr) entry = body;
-}
-
-void InstallRelationLinks() {
-  CSessionLinks& links = gSessionLinks;
-  Fill(links.SetRelationFlag, &SetRelationFlag);
-  Fill(links.AtWar, &AtWar);
-  Fill(links.RelationValue, &RelationValue);
-  Fill(links.SetRelationValue, &SetRelationValue);
 }
 
 }  // namespace
 
 void InstallWorldLinks() {
-  InstallMapLinks();
   InstallDiplomacyLinks();
-  InstallRelationLinks();
   gScriptLinks.ReadGlobalData = &ReadGlobalData;
   gScriptLinks.GlobalScript = &GlobalScript;
   gScriptLinks.ReadHeader = &ReadHeader;
   gScriptLinks.HeaderScript = &HeaderScript;
   if (gScriptLinks.Tickle == nullptr) gScriptLinks.Tickle = &Tickle;
-  gEventHooks.GameSpeed = &GameSpeed;
 }

@@ -13,6 +13,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/Server.h"
 #include "session/timer.h"
 
 CEventHooks gEventHooks;
@@ -152,18 +153,18 @@ int Broadcast(CVXEvent* event, bool& finished) {
     return hooks.PlayerUpdate ? hooks.PlayerUpdate(event) : 0;
   finished = false;
   int result = 0;
-  if (!(hooks.InGame && hooks.InGame())) {
+  if (!CVXGame::IsLoaded()) {
     if (hooks.FrontEndUpdate) result = hooks.FrontEndUpdate(event);
     return result;
   }
   if (gpTimer) gpTimer->Update(event);
-  if (hooks.GameUpdate) hooks.GameUpdate(event);
-  if (hooks.RouterUpdate) hooks.RouterUpdate(event);
+  if (gpGame) gpGame->Update(event);
+  if (gpServer) gpServer->Update(event);
   if (gpEventNetwork && gpEventNetwork->Update(event) == 3) {
     finished = true;
     return 3;
   }
-  if (hooks.GameStarted && hooks.GameStarted()) {
+  if (CVXGame::HasStarted()) {
     if (hooks.MapViewUpdate) hooks.MapViewUpdate(event);
     // The world state and the game's object list are the session's own: called directly.
     gGlobal.Update(event);
@@ -171,7 +172,7 @@ int Broadcast(CVXEvent* event, bool& finished) {
     if (result == 0 && gpGameQ) result = gpGameQ->Update(event);
   }
   if (event->GetType() == _CVXEVT_START_GAME_TIMER_ && gpTimer && gpTimer->IsInstalled()) {
-    if (hooks.ClearWaitingToStart) hooks.ClearWaitingToStart();
+    if (gpGame) gpGame->m_ClockHeld = false;
     gpTimer->RestartTimer();
     finished = true;
     return 3;

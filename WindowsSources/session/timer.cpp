@@ -11,8 +11,10 @@
 #include "core/Random.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/Settings.h"
 
 const int32_t GameSpeed[8] = {500, 250, 100, 50, 25, 10, 5, 2};
 
@@ -125,7 +127,7 @@ void TimerAction(CLoopTimer* timer, void* data) {
 }
 
 int CVXTimer::Poll() {
-  int speed = gEventHooks.GameSpeed ? gEventHooks.GameSpeed() : 0;
+  int speed = gpSettings ? gpSettings->Record().gameSpeed : 2;
   // A stored speed outside the table is taken as the nearest end of it.
   if (speed < 0) speed = 0;
   if (speed > 7) speed = 7;
@@ -180,8 +182,8 @@ void CVXTimer::SetDate(const CDate& date) {
 
 void CVXTimer::RestartTimer() {
   const CEventHooks& hooks = gEventHooks;
-  if (hooks.InGame == nullptr || !hooks.InGame()) return;
-  if (hooks.WaitingToStart && hooks.WaitingToStart()) return;
+  if (!CVXGame::IsLoaded()) return;
+  if (CVXGame::IsWaitingToStart()) return;
   if (hooks.PauseHandlerPaused && hooks.PauseHandlerPaused()) return;
   _Running = 1;
 }

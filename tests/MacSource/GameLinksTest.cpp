@@ -104,7 +104,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
-      "CEventHooks", gEventHooks, 24,
+      "CEventHooks", gEventHooks, 17,
       {
           WAITS(CEventHooks, InterfaceUpdate,
                 "graphics (while start-up's interface manager exists)"),
@@ -112,19 +112,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                 "graphics (while start-up's interface manager exists)"),
           WAITS(CEventHooks, InterfaceHandleInput,
                 "graphics (while start-up's interface manager exists)"),
-          WAITS(CEventHooks, InGame, "session (while a game exists)"),
-          WAITS(CEventHooks, GameStarted, "session (while a game exists)"),
-          WAITS(CEventHooks, WaitingToStart, "session (while a game exists)"),
-          WAITS(CEventHooks, ClearWaitingToStart, "session (while a game exists)"),
-          WAITS(CEventHooks, GameUpdate, "session (while a game exists)"),
-          WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, GameEventUpdate, "history"),
           WAITS(CEventHooks, GameEventServerUpdate, "history"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 168,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 74,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
@@ -139,8 +133,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CheckLag, "multiplayer"),
                              WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
-                             WAITS(CSessionLinks, FindConvoyRoute,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, EventServer.Create, "history"),

@@ -295,7 +295,7 @@ TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
   CDate hour = kStart;
   hour.AddHours(3);
   SetDate(hour);
-  gSessionLinks.UpdateCombatEvents(kEnemy);
+  CVXCombat::UpdateCombatEvents(kEnemy);
   EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours());
   hour.AddHours(2);
   SetDate(hour);
@@ -347,11 +347,11 @@ TEST_F(Battle, TheAttackedPlayerIsToldAndTheMessageOpensTheBattle) {
                                       const char* c, const CVXID& battle, int state) {
     told.push_back({type, country, b ? b : "", c ? c : "", battle, state});
   };
-  const CEventHooks hooks = gEventHooks;
-  gEventHooks.GameStarted = [] { return true; };
-  gCountryControl[2] = CONTROL_LOCAL;
-  Meet();
-  gEventHooks = hooks;
+  {
+    StandingGame started(true, false);  // started, its events not dispatched here
+    gCountryControl[2] = CONTROL_LOCAL;
+    Meet();
+  }
   CVXCombat* battle = BattleIn(kEnemy);
   ASSERT_NE(battle, nullptr);
   ASSERT_EQ(told.size(), 1u);

@@ -22,7 +22,7 @@
 #include "core/Random.h"
 #include "map/OwnerArea.h"
 #include "military/Leader.h"
-#include "session/DomainServers.h"
+#include "military/UnitServer.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
@@ -49,12 +49,11 @@ class CombatFixture : public UnitsFixture {
     InstallMilitaryLinks();
     savedCombat_ = gCombatLinks;
     InstallCombatLinks();
-    InstallDomainServers();
-    savedUnitServer_ = gSessionLinks.UnitServer;
-    gSessionLinks.UnitServer.Update = &RecordMove;
     delete gpServer;
     gpServer = new CVXServer;
     CreateDomainServers();
+    delete gGlobal.m_pUnitServer;
+    gGlobal.m_pUnitServer = new RecordingUnitServer;
     MoveOrders().clear();
     for (int p : {kHome, kBorder}) P(p).SetOwner(own_);
     for (int p : {kEnemy, kRear}) P(p).SetOwner(foe_);
@@ -80,7 +79,6 @@ class CombatFixture : public UnitsFixture {
     // A change of controller gives the taker a land area.
     CVXOwnerArea::CleanupAllOwnerAreas();
     DeleteDomainServers();
-    gSessionLinks.UnitServer = savedUnitServer_;
     delete gpServer;
     gpServer = nullptr;
     gpEventNetwork = nullptr;
@@ -92,12 +90,15 @@ class CombatFixture : public UnitsFixture {
 
   // The unit server's move orders are recorded, not carried out; the combat server is the real
   // one.
-  static int RecordMove(CVXEvent* event) {
-    if (event->GetType() != _CVXEVT_UNITMOVE_ADD_DEST_) return 0;
-    const auto* block = static_cast<CVXUnitMoveAddDestEvent*>(event)->GetBlock();
-    MoveOrders().push_back({block->unit, block->province});
-    return 3;
-  }
+  class RecordingUnitServer : public CVXUnitServer {
+   public:
+    int Update(CVXEvent* event) override {
+      if (event->GetType() != _CVXEVT_UNITMOVE_ADD_DEST_) return 0;
+      const auto* block = static_cast<CVXUnitMoveAddDestEvent*>(event)->GetBlock();
+      MoveOrders().push_back({block->unit, block->province});
+      return 3;
+    }
+  };
 
   // An army of the owner standing in the province, with infantry divisions of the given
   // organisation that fire twice a phase.
@@ -148,6 +149,5 @@ class CombatFixture : public UnitsFixture {
 
   static constexpr CDate kStart{0, 0, 0, 1938};
   CCombatLinks savedCombat_;
-  SDomainServerLinks savedUnitServer_;
   std::vector<std::unique_ptr<CVXLeader>> leaders_;
 };

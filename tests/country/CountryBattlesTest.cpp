@@ -207,7 +207,6 @@ TEST_F(CountryBattles, TakingAPortCapturesOrSparesTheShipsLyingInIt) {
 }
 
 TEST_F(CountryBattles, ATakenProvinceLosesItsBasedUnitsAndItsConstructions) {
-  InstallConstructionLinks();
   P(kEnemy).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kEnemy));
   auto* base = dynamic_cast<CAirBase*>(P(kEnemy).GetAirBase());
   ASSERT_NE(base, nullptr);

@@ -6,7 +6,6 @@
 #include "CountryFixture.h"
 #include "session/EventHooks.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -293,8 +292,7 @@ TEST_F(CountryDestructionTest, TheGameShutsTheCountriesDownInIdOrder) {
     CVXCountry::_pCountry[id] = country;
     Queue().AddHead(country);
   }
-  ASSERT_NE(gSessionLinks.ShutDownCountries, nullptr);
-  gSessionLinks.ShutDownCountries();
+  CVXCountry::ShutDownAll();
   EXPECT_EQ(gShutDown, (std::vector<int>{3, 40, 185}));
 }
 

@@ -9,7 +9,6 @@
 #include "country/CountryDB.h"
 #include "politics/Treaty.h"
 #include "script/lexer.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ TEST_F(CreationTest, RebelHeldProvincesBecomeTheirCountry) {
   record.m_Date1 = Year(1930);
   record.m_Date2 = Year(1940);
   record.m_IntrinsicGovType = 4;
-  gSessionLinks.AddCreatableCountry(B3, 7);
+  CVXCountry::AddArisingCountry(B3, 7);
   Hold(B3, 3, REBEL_COUNTRY);
   Hold(B4, 3, REBEL_COUNTRY);
   C(3)->m_Supplies = 100.0f;

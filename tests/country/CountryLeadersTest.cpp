@@ -4,19 +4,26 @@
 
 #include "CountryFixture.h"
 #include "country/LeaderLinks.h"
+#include "military/Leader.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
 struct FakeUnit;
-struct FakeLeader : CVXObj {
+// What a leader held when the country deleted it.
+struct Gone {
+  int lastYear = 0;
+};
+std::map<uint32_t, Gone> gGone;
+// A leader object whose answers come from the stand-in links below; it records its going.
+struct FakeLeader : CVXLeader {
+  ~FakeLeader() override { gGone[number] = Gone{lastYear}; }
+  uint32_t number = 0;
   int loyalty = 2;
   int skill = 3;
   int rank = 3;
   int lastYear = 1940;
-  bool deleted = false;
   FakeUnit* unit = nullptr;
 };
 struct FakeUnit {
@@ -28,9 +35,10 @@ std::map<uint32_t, FakeLeader*> gLeaders;
 int gTableRemovals = 0;
 
 FakeLeader* L(const CVXLeader* leader) {
-  return reinterpret_cast<FakeLeader*>(const_cast<CVXLeader*>(leader));
+  return static_cast<FakeLeader*>(const_cast<CVXLeader*>(leader));
 }
-CVXLeader* AsLeader(FakeLeader* leader) { return reinterpret_cast<CVXLeader*>(leader); }
+CVXLeader* AsLeader(FakeLeader* leader) { return leader; }
+bool Deleted(uint32_t number) { return gGone.count(number) != 0; }
 FakeUnit* U(CVXUnit* unit) { return reinterpret_cast<FakeUnit*>(unit); }
 
 class CountryLeadersTest : public CountryFixture {
@@ -38,13 +46,13 @@ class CountryLeadersTest : public CountryFixture {
   void SetUp() override {
     CountryFixture::SetUp();
     savedLeaders_ = gLeaderLinks;
-    savedSession_ = gSessionLinks;
     gLeaders.clear();
+    gGone.clear();
     gTableRemovals = 0;
     CLeaderLinks& l = gLeaderLinks;
     l.Find = [](const CVXID& id) -> CVXLeader* {
       auto it = gLeaders.find(id.number);
-      return it == gLeaders.end() || it->second->deleted ? nullptr : AsLeader(it->second);
+      return it == gLeaders.end() || Deleted(id.number) ? nullptr : AsLeader(it->second);
     };
     l.AsObject = [](CVXLeader* leader) -> CVXObj* { return L(leader); };
     l.Loyalty = [](const CVXLeader* leader) { return L(leader)->loyalty; };
@@ -65,7 +73,6 @@ class CountryLeadersTest : public CountryFixture {
     gCountryLinks.UnitCommander = [](CVXUnit* unit) -> CVXLeader* {
       return U(unit)->commander ? AsLeader(U(unit)->commander) : nullptr;
     };
-    gSessionLinks.DeleteLeader = [](CVXLeader* leader) { L(leader)->deleted = true; };
     country = &Make(2);
     country->m_pLeaderTable = reinterpret_cast<CVXLeaderTable*>(&gTableRemovals);
   }
@@ -75,11 +82,14 @@ class CountryLeadersTest : public CountryFixture {
     country->m_Units.RemoveAll();
     gGlobal.m_Leaders.RemoveAll();
     gLeaderLinks = savedLeaders_;
-    gSessionLinks = savedSession_;
+    for (auto& [number, leader] : gLeaders)
+      if (!Deleted(number)) delete leader;
+    gLeaders.clear();
     CountryFixture::TearDown();
   }
   FakeLeader& Leader(uint32_t number, int loyalty, FakeUnit* unit = nullptr) {
-    FakeLeader& leader = leaders_[number];
+    FakeLeader& leader = *new FakeLeader;
+    leader.number = number;
     leader.loyalty = loyalty;
     leader.unit = unit;
     gLeaders[number] = &leader;
@@ -103,11 +113,9 @@ class CountryLeadersTest : public CountryFixture {
   }
 
   CVXCountry* country = nullptr;
-  std::map<uint32_t, FakeLeader> leaders_;
 
  private:
   CLeaderLinks savedLeaders_;
-  CSessionLinks savedSession_;
 };
 
 TEST_F(CountryLeadersTest, LoyaltySkillAndPromotion) {
@@ -129,10 +137,10 @@ TEST_F(CountryLeadersTest, LoyaltySkillAndPromotion) {
 
 TEST_F(CountryLeadersTest, AKilledLeaderLeavesEverything) {
   FakeUnit unit;
-  FakeLeader& leader = Leader(1, 2, &unit);
+  Leader(1, 2, &unit);
   EXPECT_EQ(Send<CVXLeaderEvent>(_CVXEVT_KILL_LEADER_, 1, 0), 0);
-  EXPECT_TRUE(leader.deleted);
-  EXPECT_EQ(leader.lastYear, 0);
+  EXPECT_TRUE(Deleted(1));
+  EXPECT_EQ(gGone[1].lastYear, 0);
   EXPECT_EQ(unit.commander, nullptr);
   EXPECT_EQ(unit.battlesDropped, 1);
   EXPECT_EQ(gTableRemovals, 1);
@@ -141,19 +149,19 @@ TEST_F(CountryLeadersTest, AKilledLeaderLeavesEverything) {
 
 TEST_F(CountryLeadersTest, APurgeTakesTheLeastLoyalLeadersFirst) {
   FakeUnit first, second;
-  FakeLeader& free = Leader(1, 2);
-  FakeLeader& commanding = Leader(2, 1, &first);
-  FakeLeader& equal = Leader(3, 1, &second);
+  Leader(1, 2);           // free
+  Leader(2, 1, &first);   // commanding
+  Leader(3, 1, &second);  // of equal loyalty
   CVXPurgeEvent purge(_CVXEVT_PURGE_, country->GetID());
   purge.GetBlock()->val2 = 1;
   country->Update(&purge);
-  EXPECT_TRUE(commanding.deleted) << "the earliest of loyalty 1";
-  EXPECT_FALSE(equal.deleted);
+  EXPECT_TRUE(Deleted(2)) << "the earliest of loyalty 1";
+  EXPECT_FALSE(Deleted(3));
   EXPECT_EQ(first.commander, nullptr);
   purge.GetBlock()->val2 = 5;
   country->Update(&purge);
-  EXPECT_TRUE(equal.deleted);
-  EXPECT_TRUE(free.deleted);
+  EXPECT_TRUE(Deleted(3));
+  EXPECT_TRUE(Deleted(1));
   EXPECT_TRUE(country->m_Leaders.IsEmpty());
 }
 

@@ -1,12 +1,13 @@
 // Tests of the country's predicates and of its relations set-up, on a fixture of a few countries.
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CountryFixture.h"
 #include "country/CountryDB.h"
-#include "session/SessionLinks.h"
+#include "politics/Treaty.h"
 
 namespace {
 
@@ -262,41 +263,23 @@ TEST_F(CountryPredicatesTest, FirstRelationsFollowTheIdeologies) {
   EXPECT_FLOAT_EQ(Relation(1, 3).GetValue(), 77);
 }
 
-std::vector<std::pair<CVXObj*, STreatyTerms>> gTreaties;
-
 class CountryTreatyTest : public CountryPredicatesTest {
  protected:
-  void SetUp() override {
-    CountryPredicatesTest::SetUp();
-    gTreaties.clear();
-    saved_ = gSessionLinks.TreatyTerms;
-    gSessionLinks.TreatyTerms = [](CVXObj* treaty, STreatyTerms* terms) {
-      for (const auto& [object, t] : gTreaties)
-        if (object == treaty) {
-          *terms = t;
-          return true;
-        }
-      return false;
-    };
-  }
   void TearDown() override {
-    gSessionLinks.TreatyTerms = saved_;
     gGlobal.m_Treaties.RemoveAll();
-    for (auto& [object, t] : gTreaties) delete object;
-    gTreaties.clear();
+    treaties_.clear();
     CountryPredicatesTest::TearDown();
   }
   CVXObj* Treaty(int kind, int first, int second, std::vector<float> amounts) {
-    STreatyTerms terms;
-    terms.kind = kind;
-    terms.first = first;
-    terms.second = second;
-    for (size_t i = 0; i < amounts.size() && i < 6; ++i) terms.amounts[i] = amounts[i];
-    auto* object = new CVXObj("treaty");
-    gTreaties.emplace_back(object, terms);
-    return object;
+    auto treaty = std::make_unique<CVXTreaty>();
+    treaty->m_Kind = static_cast<VLTTreatyType>(kind);
+    treaty->m_First = first;
+    treaty->m_Second = second;
+    for (size_t i = 0; i < amounts.size() && i < 6; ++i) treaty->m_Amounts[i] = amounts[i];
+    treaties_.push_back(std::move(treaty));
+    return treaties_.back().get();
   }
-  bool (*saved_)(CVXObj*, STreatyTerms*) = nullptr;
+  std::vector<std::unique_ptr<CVXTreaty>> treaties_;
 };
 
 TEST_F(CountryTreatyTest, TradeBringsGoodwillUpToAThreshold) {

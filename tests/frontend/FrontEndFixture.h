@@ -15,7 +15,6 @@
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
-#include "map/MapInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Global.h"
@@ -32,7 +31,6 @@ class FrontEndTest : public InGeneratedDataFolder {
     InGeneratedDataFolder::SetUp();
     savedSession = gSessionLinks;
     InstallCountryLinks();
-    InstallMapLinks();
     InstallWorldLinks();
     InstallFrontEndLinks();
     std::string error;

@@ -144,7 +144,6 @@ class PlayerTest : public FrontEndTest {
     ASSERT_TRUE(gpMap->Init());
     gpGame = new CVXGame;
     gpGame->m_Started = true;
-    gEventHooks.InGame = [] { return true; };
     CVXGame::_inGame = 1;
     gpTimer->SetDate(CDate{0, 1, 0, 1936});
     gpTimer->SetRunning(true);

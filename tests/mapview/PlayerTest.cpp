@@ -717,7 +717,6 @@ TEST_F(PlayerTest, QuittingEndsTheGameForThisMachine) {
   EXPECT_EQ(player->GetState(), PS_PROVINCE);
 
   gEventScheduler.Erase();
-  gEventHooks.GameStarted = [] { return true; };  // events for everybody reach the countries
   CVXQuestionEvent quit(_CVXEVT_QUESTIONBOX_OK_, NOID);
   quit.GetBlock()->value = 0;
   EXPECT_EQ(player->Update(&quit), 3);

@@ -45,7 +45,7 @@ class UnitKindsTest : public UnitsFixture {
     own_->m_TransportCapacity = 10;
     own_->m_TransportCapacityUsed = 0;
     gpServer = new CVXServer;
-    gSessionLinks.UnitServer.Create();
+    gGlobal.m_pUnitServer = new CVXUnitServer;
     gRequester = -1;
     gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
     SetDate(CDate{0, 0, 0, 1936});
@@ -54,7 +54,8 @@ class UnitKindsTest : public UnitsFixture {
   void TearDown() override {
     gpEventNetwork = nullptr;
     units_.clear();
-    gSessionLinks.UnitServer.Delete();
+    delete gGlobal.m_pUnitServer;
+    gGlobal.m_pUnitServer = nullptr;
     delete gpServer;
     gpServer = nullptr;
     std::copy(std::begin(savedCosts_), std::end(savedCosts_), CTerrain::TerrainMoveCost);
@@ -296,14 +297,15 @@ TEST_F(UnitKindsTest, TheRouterReachesTheUnitServer) {
 }
 
 TEST_F(UnitKindsTest, AGameMakesAndDeletesTheUnitAndLeaderServers) {
-  gSessionLinks.UnitServer.Delete();
+  delete gGlobal.m_pUnitServer;
+  gGlobal.m_pUnitServer = nullptr;
   CreateDomainServers();
   EXPECT_NE(gGlobal.m_pUnitServer, nullptr);
   EXPECT_NE(gGlobal.m_pLeaderServer, nullptr);
   DeleteDomainServers();
   EXPECT_EQ(gGlobal.m_pUnitServer, nullptr);
   EXPECT_EQ(gGlobal.m_pLeaderServer, nullptr);
-  gSessionLinks.UnitServer.Create();
+  gGlobal.m_pUnitServer = new CVXUnitServer;
 }
 
 // An enemy in the province ahead holds the step hour by hour; once it has gone the step ends.

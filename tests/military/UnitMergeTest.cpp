@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "military/MilitaryInstall.h"
+#include "military/UnitServer.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -48,7 +48,6 @@ class UnitMergeTest : public UnitsFixture {
 };
 
 TEST_F(UnitMergeTest, EveryDivisionOfTheMergedUnitGoesToTheUnitThatStays) {
-  ASSERT_NE(gSessionLinks.MoveDivisions, nullptr);
   auto& stays = Unit<TestArmy>(own_, kHome);
   Add(stays, DIV_INFANTRY);
   auto& merged = Unit<TestArmy>(own_, kHome);
@@ -59,7 +58,7 @@ TEST_F(UnitMergeTest, EveryDivisionOfTheMergedUnitGoesToTheUnitThatStays) {
     d.SetCountry(own_);
     divisions.push_back(d.GetID());
   }
-  gSessionLinks.MoveDivisions(merged.GetID(), stays.GetID());
+  CVXUnitServer::MoveDivisions(merged.GetID(), stays.GetID());
   ASSERT_EQ(moved_.size(), 3u);
   for (size_t i = 0; i < moved_.size(); ++i) {
     SCOPED_TRACE(i);
@@ -69,7 +68,7 @@ TEST_F(UnitMergeTest, EveryDivisionOfTheMergedUnitGoesToTheUnitThatStays) {
     EXPECT_EQ(moved_[i].division, divisions[i]);
   }
   moved_.clear();
-  gSessionLinks.MoveDivisions(CVXID(ID_CREATOR_BASE, 9999), stays.GetID());
+  CVXUnitServer::MoveDivisions(CVXID(ID_CREATOR_BASE, 9999), stays.GetID());
   EXPECT_TRUE(moved_.empty()) << "a unit that is gone moves nothing";
 }
 

@@ -197,9 +197,10 @@ TEST_F(ConstructionTest, TheHostsCancellationRemovesItOnThisMachine) {
   const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
   ASSERT_NE(Add(Day(1937, 0, 0), id), nullptr);
   // The host's basic server learns whose construction it is, and of none for an unknown id.
-  ASSERT_NE(gSessionLinks.ConstructionCountry, nullptr);
-  EXPECT_EQ(gSessionLinks.ConstructionCountry(id), kOwner);
-  EXPECT_EQ(gSessionLinks.ConstructionCountry(CVXDynamicObject::GetUniqueDynamicID()), -1);
+  const auto* made = dynamic_cast<CVXConstruction*>(CVXDynamicObject::GetObjectFromID(id));
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetOwner(), kOwner);
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(CVXDynamicObject::GetUniqueDynamicID()), nullptr);
 
   CVXIdentityEvent* cancel =
       new CVXIdentityEvent(_CVXEVT_CANCEL_CONSTRUCTION_, CVXID(ID_COUNTRY, kOwner));

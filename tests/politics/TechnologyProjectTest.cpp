@@ -8,7 +8,6 @@
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -171,14 +170,14 @@ TEST_F(TechnologyProjectTest, TeamsSkillsYearsAndSlots) {
   row.picture = "T44";
   const char* kinds[] = {"rocketry", "piloting", "nonsense"};
   for (const char* kind : kinds) row.specialities[row.specialityCount++] = kind;
-  std::unique_ptr<CTechnologyTeam> made(gSessionLinks.MakeTechTeam(row));
+  std::unique_ptr<CTechnologyTeam> made(CTechnologyTeam::MakeFromRow(row));
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->m_StartYear, 1941) << "a table year below 100 is of the 1900s";
   EXPECT_FLOAT_EQ(made->GetSkill(), 10.0f);
   EXPECT_TRUE(made->HasSpeciality(6));
   EXPECT_TRUE(made->HasSpeciality(33));
   EXPECT_TRUE(made->HasSpeciality(5));
-  EXPECT_EQ(gSessionLinks.MakeTechTeam(row), nullptr) << "a team whose id is known";
+  EXPECT_EQ(CTechnologyTeam::MakeFromRow(row), nullptr) << "a team whose id is known";
 }
 
 TEST_F(TechnologyProjectTest, ACompletedTechnologyChangesTheCountry) {

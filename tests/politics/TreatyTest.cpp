@@ -104,7 +104,8 @@ TEST_F(TreatyTest, AnAgreementMovesItsGoodsDailyOrNothingAtAll) {
   CVXTreaty* deal = Make(TREATY_TRADE, 1, 2);
   deal->m_Amounts[RESOURCE_OIL] = 10;     // from GER... from the second to the first
   deal->m_Amounts[RESOURCE_MONEY] = -20;  // from the first to the second
-  gSessionLinks.TradeEfficiency = [](int, int) { return 0.5f; };
+  a.m_TradeEfficiency[2] = 0.5f;
+  b.m_TradeEfficiency[1] = 0.5f;
   CVXTimerEvent day(_CVXEVT_TIMER_DAY_, ALLID);
   gGlobal.Update(&day);  // the world's daily validation and trade
   EXPECT_TRUE(deal->m_bActive);

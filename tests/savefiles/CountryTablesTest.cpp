@@ -13,7 +13,6 @@
 #include "military/MilitaryInstall.h"
 #include "savefiles/KeptStatements.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "tests/country/CountryFixture.h"
 #include "tests/script/TreeReader.h"
 
@@ -39,7 +38,6 @@ class CountryTablesTest : public CountryFixture {
 }  // namespace
 
 TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
-  const auto readModel = gSessionLinks.ReadModel;
   InstallMilitaryLinks();
   ASSERT_TRUE(CVXCountry::HasUpgradeTemplates());
   CVXCountry& first = Make(3);
@@ -56,13 +54,10 @@ TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
   TreeHolder again(second.GetUpgradeTemplateScript());
   EXPECT_EQ(WrittenBytes(again.root, 3), text);
   // The templates go with the countries at the fixture's end, which then restores the links.
-  gSessionLinks.ReadModel = readModel;
 }
 
 TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {
   // A model database of three infantry models and two carrier air groups, none of armour.
-  const auto readModel = gSessionLinks.ReadModel;
-  gSessionLinks.ReadModel = [](CVXParser&, int, bool) -> CDivisionTemplate* { return nullptr; };
   for (int i = 0; i < 3; ++i) gGlobal.m_DivisionTemplates[DIV_INFANTRY].AddTail(nullptr);
   for (int i = 0; i < 2; ++i) gGlobal.m_BrigadeTemplates[EXTRA_CAG].AddTail(nullptr);
   CVXCountry& country = Make(3);
@@ -78,7 +73,6 @@ TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {
       << "the list holds model 0 from the creation, and armour has no model";
   gGlobal.m_DivisionTemplates[DIV_INFANTRY].RemoveAll();
   gGlobal.m_BrigadeTemplates[EXTRA_CAG].RemoveAll();
-  gSessionLinks.ReadModel = readModel;
   TreeHolder models(country.GetModelsScript(false));
   const std::string text = WrittenBytes(models.root, 3);
   // Brigade kinds first (none never), then division types; a list read into model 0 gains no

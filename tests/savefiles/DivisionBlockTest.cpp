@@ -13,7 +13,6 @@
 #include "savefiles/SaveBlocks.h"
 #include "script/ScriptLinks.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "tests/military/MilitaryFixture.h"
 #include "tests/script/TreeReader.h"
 
@@ -316,13 +315,10 @@ TEST_F(DivisionBlocks, BadBlocksAreRefusedWithAClearError) {
   EXPECT_EQ(Read<CAirDivision>("locked = yes")->locked, true);
 }
 
-// The world's list of sunk ships reaches the ships through its entries: a "sunk" block reads
-// into a ship, which writes the same block back and is deleted when the world goes.
-TEST_F(DivisionBlocks, AWorldsSunkShipIsReadWrittenAndDeletedThroughItsEntries) {
+// The world's list of sunk ships: a "sunk" block reads into a ship, which writes the same block
+// back and is deleted when the world goes.
+TEST_F(DivisionBlocks, AWorldsSunkShipIsReadWrittenAndDeleted) {
   InstallMilitaryLinks();
-  ASSERT_NE(gSessionLinks.ReadSunkShip, nullptr);
-  ASSERT_NE(gSessionLinks.DivisionScript, nullptr);
-  ASSERT_NE(gSessionLinks.DeleteDivision, nullptr);
   ASSERT_NE(gScriptLinks.ObjectExists, nullptr);
   Saved(true);
   std::FILE* stream = std::tmpfile();
@@ -333,22 +329,22 @@ TEST_F(DivisionBlocks, AWorldsSunkShipIsReadWrittenAndDeletedThroughItsEntries) 
   std::rewind(stream);
   CVXParser parser(new CLexer(stream, "globaldata"));
   ASSERT_EQ(parser.ParseSimpleStatement(), PARSE_STATEMENT);
-  CDivision* ship = gSessionLinks.ReadSunkShip(parser);
+  CDivision* ship = CNavalDivision::ReadSunk(parser);
   ASSERT_NE(ship, nullptr);
   EXPECT_TRUE(ship->IsNaval());
   EXPECT_EQ(ship->type, DIV_DESTROYER);
   EXPECT_FLOAT_EQ(static_cast<CNavalDivision*>(ship)->travelled, 7.0f);
   const CVXID id(4712, 43);
   EXPECT_TRUE(gScriptLinks.ObjectExists(id)) << "the ship's id is known";
-  TreeHolder tree(gSessionLinks.DivisionScript(ship));
+  TreeHolder tree(ship->GetScript());
   const std::string text = Squashed(WrittenBytes(tree.root, 1));
   EXPECT_NE(text.find("type = destroyer"), std::string::npos) << text;
   EXPECT_NE(text.find("travelled = 7.0000"), std::string::npos) << text;
-  gSessionLinks.DeleteDivision(ship);
+  delete ship;
   EXPECT_FALSE(gScriptLinks.ObjectExists(id)) << "a deleted ship leaves the registry";
   // A "sunk" without a block holds no ship.
   ASSERT_EQ(parser.ParseSimpleStatement(), PARSE_STATEMENT);
-  EXPECT_EQ(gSessionLinks.ReadSunkShip(parser), nullptr);
+  EXPECT_EQ(CNavalDivision::ReadSunk(parser), nullptr);
 }
 
 TEST_F(DivisionBlocks, ThePoolIsReadInOrderAndBounded) {

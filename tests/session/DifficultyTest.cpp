@@ -6,34 +6,28 @@
 #include <cstring>
 #include <string>
 
+#include "politics/Alliance.h"
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "script/lexer.h"
 #include "session/Difficulty.h"
 #include "session/Global.h"
 #include "session/Rules.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "tests/core/DataFolderFixture.h"
 
 namespace {
-
-int gFaction[COUNTRY_COUNT];
-int Faction(int country) { return gFaction[country]; }
 
 class DifficultyTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
     std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
-    std::memset(gFaction, 0, sizeof gFaction);
-    gSessionLinks.CountryFaction = &Faction;
     ClearCountryControl();
     gpSettings = new CSettings;
     gpSettings->Record().difficulty = 2;
   }
   void TearDown() override {
-    gSessionLinks = CSessionLinks{};
     delete gpSettings;
     gpSettings = nullptr;
     std::memset(gCountryControl, 0, sizeof gCountryControl);
@@ -92,7 +86,9 @@ TEST_F(DifficultyTest, TheModifierAddsTheControlAndSideRows) {
   CDifficulty::Mods[0][DIFF_COMBAT][2] = -100;
   CDifficulty::Mods[2][DIFF_COMBAT][2] = -50;
   gCountryControl[3] = 1;
-  gFaction[3] = 1;
+  CAxis axis;  // leaves the world state when it goes
+  axis.AddParticipant(3);
+  gGlobal.m_pAxis = &axis;
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(3, DIFF_INDUSTRY), 0.05f);
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(3, DIFF_COMBAT), -0.99f) << "-150 percent stops at -0.99";
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(4, DIFF_INDUSTRY), 0.21f)

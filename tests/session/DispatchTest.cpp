@@ -5,12 +5,27 @@
 #include "core/VXObjectList.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/Server.h"
 
 namespace {
 
 LoggingStatic* gCountry = nullptr;
 LoggingStatic* gRouter = nullptr;
 std::unique_ptr<CVXObjectList> gGameObjects;
+
+// The game object and the host router of the chain, logging their turn.
+class LoggingGame : public CVXGame {
+ public:
+  LoggingGame() { gpGame = this; }
+  ~LoggingGame() override { CVXGame::_inGame = 0; }
+  int Update(CVXEvent* event) override { return Log("game", event), 9; }
+};
+class LoggingServer : public CVXServer {
+ public:
+  int Update(CVXEvent* event) override { return Log("router", event), 9; }
+};
+std::unique_ptr<LoggingGame> gGame;
+std::unique_ptr<LoggingServer> gServer;
 CVXStaticObject* CountryLookup(uint32_t index) { return index == 1 ? gCountry : nullptr; }
 CVXStaticObject* ServerLookup() { return gRouter; }
 
@@ -32,6 +47,9 @@ class DispatchTest : public EventTest {
     gCountry = gRouter = nullptr;
     gpGameQ = nullptr;
     gGameObjects.reset();
+    gpServer = nullptr;
+    gServer.reset();
+    gGame.reset();
     for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone();) {
       auto next = it.Next();
       gGlobal.m_Treaties.Delete(it.Get());
@@ -293,7 +311,11 @@ TEST_F(DispatchTest, KillDeletesObjectsMadeAtRunTimeOnly) {
 
 namespace {
 
-bool sInGame = false, sStarted = false, sWaiting = true;
+// A game is loaded, has started, holds the clock until its start.
+void SetGame(bool inGame, bool started) {
+  CVXGame::_inGame = inGame ? 1 : 0;
+  gGame->m_Started = started;
+}
 int sInterfaceResult = 0;
 
 // An object of the world state's treaty list or of the game's object list that notes the events
@@ -326,16 +348,15 @@ void InstallWorldAndObjects() {
 
 void InstallChain(bool withMenu) {
   InstallWorldAndObjects();
+  gGame = std::make_unique<LoggingGame>();
+  gGame->m_ClockHeld = true;
+  gServer = std::make_unique<LoggingServer>();
+  gpServer = gServer.get();
+  CVXStaticObject::SetServerLookup(&ServerLookup);  // the router of the deliveries stays
   CEventHooks& h = gEventHooks;
-  h.InGame = [] { return sInGame; };
-  h.GameStarted = [] { return sStarted; };
-  h.WaitingToStart = [] { return sWaiting; };
-  h.ClearWaitingToStart = [] { sWaiting = false; };
   if (withMenu) h.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 0; };
   h.PlayerUpdate = [](CVXEvent* e) { return Log("player", e), 5; };
   h.FrontEndUpdate = [](CVXEvent* e) { return Log("frontend", e), 4; };
-  h.GameUpdate = [](CVXEvent* e) { return Log("game", e), 9; };
-  h.RouterUpdate = [](CVXEvent* e) { return Log("router", e), 9; };
   h.MapViewUpdate = [](CVXEvent* e) { return Log("map", e), 9; };
   h.InterfaceUpdate = [](CVXEvent* e) { return Log("interface", e), sInterfaceResult; };
 }
@@ -366,8 +387,7 @@ TEST_F(DispatchTest, BroadcastsReachTheChainInOrder) {
   for (const auto& c : cases) {
     EventTest::Reset();
     InstallChain(c.menu);
-    sInGame = c.inGame;
-    sStarted = c.started;
+    SetGame(c.inGame, c.started);
     sInterfaceResult = c.interfaceResult;
     network.active = true;
     network.updateResult = c.sessionResult;
@@ -380,28 +400,28 @@ TEST_F(DispatchTest, BroadcastsReachTheChainInOrder) {
 TEST_F(DispatchTest, AnOpenMenuThatTakesABroadcastEndsIt) {
   InstallChain(false);
   gEventHooks.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 3; };
-  sInGame = sStarted = true;
+  SetGame(true, true);
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_REFRESHWINDOWS_, ALLID)), 3);
   EXPECT_EQ(ReceiverLog(), Chain({"menu"}, 75));
 }
 
 TEST_F(DispatchTest, TheWinnerGoesToTheMenuThenThePlayerOnly) {
   InstallChain(true);
-  sInGame = sStarted = true;
+  SetGame(true, true);
   EXPECT_EQ(ProcessLocalEvent(new CVXWinnerEvent(_CVXEVT_GAME_WINNER_, ALLID)), 5);
   EXPECT_EQ(ReceiverLog(), Chain({"menu", "player"}, 79));
 }
 
 TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   InstallChain(false);
-  sInGame = sStarted = true;
-  sWaiting = true;
+  SetGame(true, true);
+  gGame->m_ClockHeld = true;
   static std::vector<std::string> lines;
   lines.clear();
   gEventHooks.SuperDebug = [](const char* line) { lines.push_back(line); };
   isSuperDebug = true;
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
-  EXPECT_FALSE(sWaiting);
+  EXPECT_FALSE(gGame->m_ClockHeld);
   EXPECT_TRUE(gpTimer->IsRunning());
   EXPECT_EQ(
       lines,
@@ -411,10 +431,10 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   // Without an installed timer the chain's own result stands: the game's object list took it.
   delete gpTimer;
   gpTimer = nullptr;
-  sWaiting = true;
+  gGame->m_ClockHeld = true;
   lines.clear();
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
-  EXPECT_TRUE(sWaiting);
+  EXPECT_TRUE(gGame->m_ClockHeld);
   EXPECT_EQ(lines.size(), 2u);
 }
 

@@ -10,6 +10,7 @@
 #include "session/Client.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Scheduler.h"
 #include "session/timer.h"
 
@@ -96,6 +97,18 @@ class LoggingStatic : public CVXStaticObject {
 
  private:
   std::string _name;
+};
+
+// A game object as the dispatcher and the clock see it, made without building a game: started
+// or not, loaded (the game flag up) or not; it leaves the game flag down when it goes.
+class StandingGame : public CVXGame {
+ public:
+  explicit StandingGame(bool started = true, bool loaded = true) {
+    gpGame = this;
+    CVXGame::_inGame = loaded ? 1 : 0;
+    m_Started = started;
+  }
+  ~StandingGame() override { CVXGame::_inGame = 0; }
 };
 
 class EventTest : public ::testing::Test {

@@ -6,10 +6,14 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <string>
 
 #include "core/Debug.h"
 #include "core/Identity.h"
+#include "country/Country.h"
+#include "map/Province.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
@@ -21,31 +25,16 @@
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "tests/core/DataFolderFixture.h"
+#include "tests/map/MapTables.h"
+#include "tests/tools/GeneratedDataFolder.h"
 
 namespace {
-
-int gOwner[PROVINCE_SLOTS];
-int gController[PROVINCE_SLOTS];
-int gTerrain[PROVINCE_SLOTS];
-int Owner(int id) { return gOwner[id]; }
-int Controller(int id) { return gController[id]; }
-int Terrain(int id) { return gTerrain[id]; }
 
 class GameTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
     CLexer::InitTokens();
-    for (int i = 0; i < PROVINCE_SLOTS; ++i) {
-      gOwner[i] = gController[i] = -1;
-      gTerrain[i] = 8;
-    }
-    gSessionLinks.ProvinceOwner = &Owner;
-    gSessionLinks.ProvinceController = &Controller;
-    gSessionLinks.ProvinceTerrain = &Terrain;
-    // The provinces of these tests are the tables above: the map's loader has nothing to read.
-    gSessionLinks.InitProvinces = [] {};
-    gSessionLinks.CleanupProvince = [](int) {};
     // Owners are read from country blocks; the tests own their provinces directly.
     gScriptLinks.ReadCountry = [](CVXParser& parser, int) { parser.SkipBlock(); };
     WriteFile("db/difficulty.csv", "KEY;\r\n");
@@ -60,16 +49,59 @@ class GameTest : public DataFolderTest {
     gSessionLinks = CSessionLinks{};
     gScriptLinks = CScriptLinks{};
     gEventHooks = CEventHooks{};
+    for (CVXCountry*& country : CVXCountry::_pCountry) {
+      delete country;
+      country = nullptr;
+    }
+    CGameMapProvince::FreeProvinces();
     gGlobal.m_StartDate = gGlobal.m_EndDate = CDate{};
     CIdentity::TotalCleanup();
     DataFolderTest::TearDown();
+  }
+
+  // The tables a game reads when it is built: a map whose slots are all off the map but for the
+  // land provinces given, and the generated research, policy and cost tables.
+  static void WriteGameTables(std::initializer_list<int> land = {}) {
+    std::map<int, Row> rows;
+    for (int id : land) rows[id] = Row{"", "Paris", "France", "Europe", "Temperate", "Clear"};
+    WriteFile("db/province.csv", ProvinceTable(rows));
+    WriteFile("map/adjacent.tbl", NeighbourTable({}));
+    WriteFile("map/boundbox.tbl", BoundingBoxes({}));
+    WriteFile("map/adj-defs.csv", "from;to;type;guard;\r\n-1;\r\n");
+    WriteFile("map/terrain types.csv", kTerrain);
+    namespace fs = std::filesystem;
+    const fs::path from = GeneratedDataFolder();
+    fs::copy(from / "db" / "tech", "db/tech", fs::copy_options::recursive);
+    for (const char* table : {"building_costs.txt", "convoy_costs.txt", "ideology_matrix.csv"})
+      fs::copy_file(from / "db" / table, fs::path("db") / table);
+  }
+
+  // A province slot of the map: on it (an area) with the terrain, owned and controlled by the
+  // countries given (-1: none).
+  static void Slot(int id, int terrain, int owner, int controller) {
+    CProvince& province = *CProvince::GetProvince(id);
+    province.InitData();
+    province.Create(ID_PROVINCE, id);
+    province.SetTerrain(terrain);
+    province.SetGeography(1, 1, 3, 3);
+    province.SetOwner(owner >= 0 ? Country(owner) : nullptr);
+    province.InitController(controller >= 0 ? Country(controller) : nullptr);
+  }
+  static CVXCountry* Country(int id) {
+    if (CVXCountry::_pCountry[id] == nullptr) {
+      auto* country = new CVXCountry;
+      country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
+      CVXCountry::_pCountry[id] = country;
+    }
+    return CVXCountry::_pCountry[id];
   }
 };
 
 }  // namespace
 
 TEST_F(GameTest, ProvinceOwnershipMustBeWholeOnLand) {
-  EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "all water, nothing owned";
+  CGameMapProvince::AllocateProvinces();
+  EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "no slot on the map, nothing owned";
   struct Case {
     int owner, controller, terrain;
     bool valid;
@@ -81,21 +113,19 @@ TEST_F(GameTest, ProvinceOwnershipMustBeWholeOnLand) {
                  {3, 3, 8, false, "owned sea"},
                  {-1, -1, 0, false, "land of nobody"},
                  {-1, -1, 9, true, "an unowned river"}}) {
-    gOwner[12] = c.owner;
-    gController[12] = c.controller;
-    gTerrain[12] = c.terrain;
+    Slot(12, c.terrain, c.owner, c.controller);
     EXPECT_EQ(CVXGame::CheckIfScenarioValid(), c.valid) << c.what;
   }
-  gOwner[12] = gController[12] = -1;
-  gTerrain[12] = 8;
-  gTerrain[0] = 0;
+  Slot(12, 8, -1, -1);
+  Slot(0, 0, -1, -1);
   EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "province 0 needs no owner";
-  gTerrain[12] = 0;
+  Slot(12, 0, -1, -1);
   gScriptLinks.ReadCountry = nullptr;
   EXPECT_TRUE(CVXGame::CheckIfScenarioValid()) << "no owner can be read without the country reader";
 }
 
 TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
+  WriteGameTables();
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n"
             "globaldata = { startdate = { year = 1936 } enddate = { year = 1946 month = december "
@@ -119,6 +149,7 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
 }
 
 TEST_F(GameTest, OnlyASavedGameCountsAsLoadedFromASave) {
+  WriteGameTables();
   for (bool saved : {false, true}) {
     WriteFile("scenarios/small.vxg", std::string("header = { name = \"Small\" ") +
                                          (saved ? "saved = GER " : "") +
@@ -131,20 +162,17 @@ TEST_F(GameTest, OnlyASavedGameCountsAsLoadedFromASave) {
   }
 }
 
-TEST_F(GameTest, TheRebelsExistBeforeTheOwnerAreasAreBuilt) {
+TEST_F(GameTest, TheRebelsAreMadeWhenTheScenarioHasNone) {
+  WriteGameTables();
   WriteFile("scenarios/small.vxg",
             "header = { name = \"Small\" }\nglobaldata = { startdate = { year = 1936 } }\n");
-  static std::string order;
-  order.clear();
-  gSessionLinks.CountryExists = [](int) { return false; };
-  gSessionLinks.ConstructCountry = [](int id) { order += "country " + std::to_string(id) + ";"; };
-  gSessionLinks.InitOwnerAreas = [] { order += "owner areas;"; };
+  ASSERT_EQ(CVXCountry::Get(185), nullptr);
   gpGame = new CVXGame("scenarios\\small.vxg", 4711);
-  EXPECT_EQ(order, "country 185;owner areas;");
+  EXPECT_NE(CVXCountry::Get(185), nullptr);
 }
 
 TEST_F(GameTest, ABadScenarioIsRefusedWithTheGamesMessage) {
-  gTerrain[5] = 0;  // land that nobody owns
+  WriteGameTables({5});  // land that nobody owns
   WriteFile("scenarios/bad.vxg", "header = { name = \"Bad\" }\n");
   try {
     CVXGame game("scenarios\\bad.vxg", 4711);
@@ -199,6 +227,7 @@ TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
 // A pending load shows the loading picture while the old game goes and the new one is built,
 // and drops it once the new game stands.
 TEST_F(GameTest, APendingLoadShowsTheLoadingPictureUntilTheNewGameStands) {
+  WriteGameTables();
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
   static std::string calls;
@@ -256,6 +285,7 @@ TEST_F(GameTest, TheVersionSumsTheDataFilesAndSpellsFourLetters) {
 // A saved game that cannot be read whole is refused before the running game is given up: the
 // game stands as it was, and the refusal carries the game's message naming the file.
 TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
+  WriteGameTables();
   WriteFile("scenarios/small.vxg",
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
   std::filesystem::create_directories(UserFile("scenarios/save games"));

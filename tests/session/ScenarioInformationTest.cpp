@@ -7,6 +7,7 @@
 
 #include "core/Debug.h"
 #include "core/Identity.h"
+#include "country/Country.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -14,7 +15,6 @@
 #include "script/lexer.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "tests/core/DataFolderFixture.h"
 
@@ -41,12 +41,6 @@ const char* IDToTag(int id) {
     if (c.id == id) return c.tag;
   return "MIN";
 }
-const char* Name(int id) {
-  for (const Country& c : kCountries)
-    if (c.id == id) return c.name;
-  return "";
-}
-bool Exists(int id) { return std::strcmp(IDToTag(id), "MIN") != 0; }
 
 class HeaderTest : public DataFolderTest {
  protected:
@@ -55,15 +49,25 @@ class HeaderTest : public DataFolderTest {
     CLexer::InitTokens();
     gScriptLinks.TagToID = &TagToID;
     gScriptLinks.IDToTag = &IDToTag;
-    gSessionLinks.CountryName = &Name;
-    gSessionLinks.CountryExists = &Exists;
+    // The countries of the table exist, their names in the text database under their tags.
+    for (const Country& c : kCountries) {
+      char* name = new char[std::strlen(c.name) + 1];
+      std::strcpy(name, c.name);
+      TextStrings.Add(c.tag, name);
+      auto* country = new CVXCountry;
+      country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(c.id)));
+      CVXCountry::_pCountry[c.id] = country;
+    }
     gGlobal.m_pScenarioInformation = &header;
     CIdentity::TotalInit(NOID, 0);
   }
   void TearDown() override {
     gGlobal.m_pScenarioInformation = nullptr;
     gScriptLinks = CScriptLinks{};
-    gSessionLinks = CSessionLinks{};
+    for (const Country& c : kCountries) {
+      delete CVXCountry::_pCountry[c.id];
+      CVXCountry::_pCountry[c.id] = nullptr;
+    }
     TextStrings.DeleteAll();
     CIdentity::TotalCleanup();
     DataFolderTest::TearDown();

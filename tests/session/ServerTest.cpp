@@ -1,45 +1,52 @@
 // The host router: where requests go, and the basic server's checks of who may ask what.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "EventFixture.h"
+#include "combat/CombatServer.h"
+#include "country/Country.h"
+#include "military/Division.h"
+#include "military/LeaderServer.h"
+#include "military/UnitServer.h"
+#include "politics/Convoy.h"
 #include "session/Global.h"
 #include "session/Server.h"
 #include "session/SessionLinks.h"
+#include "tests/military/UnitsFixture.h"
 
 namespace {
 
-std::map<uint32_t, SUnitFacts> gUnits;
-std::map<uint32_t, SConvoyFacts> gConvoys;
-std::vector<std::pair<uint32_t, uint32_t>> gMoves;
 std::vector<std::pair<int, int>> gDomain;
 int gRequester = -1;
 
-bool UnitFacts(const CVXID& id, SUnitFacts* facts) {
-  auto found = gUnits.find(id.number);
-  if (found == gUnits.end()) return false;
-  *facts = found->second;
-  return true;
-}
-bool ConvoyFacts(const CVXID& id, SConvoyFacts* facts) {
-  auto found = gConvoys.find(id.number);
-  if (found == gConvoys.end()) return false;
-  *facts = found->second;
-  return true;
-}
-void MoveDivisions(const CVXID& from, const CVXID& to) {
-  gMoves.emplace_back(from.number, to.number);
-}
-template <int Server>
-int Domain(CVXEvent* event) {
-  gDomain.emplace_back(Server, static_cast<int>(event->GetType()));
+// The domain servers the router reaches through their own objects, each noting its turn.
+template <class Server, int Number>
+class NotingServer : public Server {
+ public:
+  int Update(CVXEvent* event) override {
+    gDomain.emplace_back(Number, static_cast<int>(event->GetType()));
+    return 0;
+  }
+};
+int EventServerUpdate(CVXEvent* event) {
+  gDomain.emplace_back(7, static_cast<int>(event->GetType()));
   return 0;
 }
 int Requester(const CVXEvent*) { return gRequester; }
+
+// A convoy of the owner that notes the requests issued to it.
+class LoggingConvoy : public CConvoy {
+ public:
+  using CConvoy::CConvoy;
+  int Update(CVXEvent* event) override {
+    Log("convoy", event);
+    return 0;
+  }
+};
 
 LoggingStatic gCountry("country", StaticID(ID_COUNTRY, 0));
 CVXStaticObject* CountryLookup(uint32_t) { return &gCountry; }
@@ -50,29 +57,40 @@ class ServerTest : public EventTest {
  protected:
   void SetUp() override {
     EventTest::SetUp();
-    gUnits.clear();
-    gConvoys.clear();
-    gMoves.clear();
     gDomain.clear();
     gRequester = -1;
-    gSessionLinks.UnitFacts = &UnitFacts;
-    gSessionLinks.ConvoyFacts = &ConvoyFacts;
-    gSessionLinks.MoveDivisions = &MoveDivisions;
-    gSessionLinks.CombatServer.Update = &Domain<2>;
-    gSessionLinks.UnitServer.Update = &Domain<3>;
-    gSessionLinks.LeaderServer.Update = &Domain<5>;
-    gSessionLinks.InvestmentServer.Update = &Domain<6>;
-    gSessionLinks.EventServer.Update = &Domain<7>;
-    gSessionLinks.DiplomacyServer.Update = &Domain<9>;
+    gSessionLinks.EventServer.Update = &EventServerUpdate;
     gSessionLinks.RequesterCountry = &Requester;
     gpServer = new CVXServer;
+    gGlobal.m_pCombatServer = new NotingServer<CVXCombatServer, 2>;
+    gGlobal.m_pUnitServer = new NotingServer<CVXUnitServer, 3>;
+    gGlobal.m_pLeaderServer = new NotingServer<CVXLeaderServer, 5>;
     CVXStaticObject::SetCountryLookup(&CountryLookup);
+    for (int id : {3, 7}) {
+      countries_[id] = std::make_unique<CVXCountry>();
+      countries_[id]->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
+    }
   }
   void TearDown() override {
+    for (auto& unit : units_) unit->combats.RemoveAll();
+    units_.clear();
+    convoy_.reset();
+    for (auto& country : countries_) country.reset();
+    DeleteDomainServers();
     delete gpServer;
     gpServer = nullptr;
     gSessionLinks = CSessionLinks{};
     EventTest::TearDown();
+  }
+
+  // A unit of the country under the number, in the given number of battles.
+  TestArmy& Army(uint32_t number, int owner, int battles = 0) {
+    auto unit = std::make_unique<TestArmy>();
+    unit->CVXDynamicObject::Create(Unit(number));
+    unit->SetCountry(countries_[owner].get());
+    for (int i = 0; i < battles; ++i) unit->combats.AddTail(nullptr);
+    units_.push_back(std::move(unit));
+    return *units_.back();
   }
 
   int Merge(uint32_t stays, uint32_t merged) {
@@ -81,6 +99,10 @@ class ServerTest : public EventTest {
     request.GetBlock()->merged = Unit(merged);
     return gpServer->Update(&request);
   }
+
+  std::unique_ptr<CVXCountry> countries_[8];
+  std::vector<std::unique_ptr<TestArmy>> units_;
+  std::unique_ptr<LoggingConvoy> convoy_;
 };
 
 }  // namespace
@@ -88,11 +110,10 @@ class ServerTest : public EventTest {
 TEST_F(ServerTest, ABroadcastReachesTheBasicAndTheFiveDomainServersOnTheHostOnly) {
   CVXGenericEvent day(_CVXEVT_TIMER_DAY_, ALLID);
   gpServer->Update(&day);
-  EXPECT_EQ(gDomain, (std::vector<std::pair<int, int>>{{2, _CVXEVT_TIMER_DAY_},
-                                                       {3, _CVXEVT_TIMER_DAY_},
-                                                       {5, _CVXEVT_TIMER_DAY_},
-                                                       {6, _CVXEVT_TIMER_DAY_},
-                                                       {9, _CVXEVT_TIMER_DAY_}}));
+  // The investment (6) and diplomacy (9) servers live as long as the program and note nothing.
+  EXPECT_EQ(gDomain,
+            (std::vector<std::pair<int, int>>{
+                {2, _CVXEVT_TIMER_DAY_}, {3, _CVXEVT_TIMER_DAY_}, {5, _CVXEVT_TIMER_DAY_}}));
   gDomain.clear();
   FakeNetwork client;
   client.host = false;
@@ -111,18 +132,25 @@ TEST_F(ServerTest, ServersWithoutAJobIgnoreTheirEvents) {
 }
 
 TEST_F(ServerTest, AMergeMovesTheDivisionsBeforeItsThreeResults) {
-  gUnits[1] = SUnitFacts{3, 0, false};
-  gUnits[2] = SUnitFacts{3, 0, false};
+  Army(1, 3);
+  TestArmy& merged = Army(2, 3);
+  auto* division = new CLandDivision;
+  division->CVXDynamicObject::Create(Unit(100));
+  division->SetUnit(&merged);
+  merged.AddTail(division);
   EXPECT_EQ(Merge(1, 2), 0);
-  EXPECT_EQ(gMoves, (std::vector<std::pair<uint32_t, uint32_t>>{{2, 1}}));
-  EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"country:86", "country:85", "country:65"}));
+  EXPECT_EQ(ReceiverLog(),
+            (std::vector<std::string>{"country:107", "country:86", "country:85", "country:65"}))
+      << "the division's move to the unit that stays, then the three results";
+  merged.RemoveAll();
+  delete division;
 }
 
 TEST_F(ServerTest, MergesThatWouldLoseUnitsAreDropped) {
-  gUnits[1] = SUnitFacts{3, 0, false};
-  gUnits[2] = SUnitFacts{7, 0, false};
-  gUnits[3] = SUnitFacts{3, 1, false};
-  gUnits[4] = SUnitFacts{3, 0, true};
+  Army(1, 3);
+  Army(2, 7);
+  Army(3, 3, 1);
+  Army(4, 3).isBeingDeleted = true;
   struct Case {
     uint32_t stays, merged;
     int result;
@@ -135,15 +163,14 @@ TEST_F(ServerTest, MergesThatWouldLoseUnitsAreDropped) {
                  {1, 4, 3, "being deleted"}}) {
     EXPECT_EQ(Merge(c.stays, c.merged), c.result) << c.what;
   }
-  EXPECT_TRUE(gMoves.empty());
   EXPECT_TRUE(ReceiverLog().empty());
 }
 
 TEST_F(ServerTest, InASessionOnlyTheOwnersPlayerIsObeyed) {
   FakeNetwork host;
   gpEventNetwork = &host;
-  gUnits[1] = SUnitFacts{3, 0, false};
-  gUnits[2] = SUnitFacts{3, 0, false};
+  Army(1, 3);
+  Army(2, 3);
   gRequester = 7;
   CVXUnitEvent disband(_CVXEVT_REQUEST_DISBAND_UNIT_, BASIC_SERVER);
   disband.GetBlock()->unit = Unit(1);
@@ -160,22 +187,26 @@ TEST_F(ServerTest, InASessionOnlyTheOwnersPlayerIsObeyed) {
 TEST_F(ServerTest, AUnitsControllerIsObeyedAsItsOwner) {
   FakeNetwork host;
   gpEventNetwork = &host;
-  gUnits[1] = SUnitFacts{3, 0, false};
-  gUnits[2] = SUnitFacts{3, 0, false};
-  gSessionLinks.MayOrderUnit = [](const CVXID&, int country) { return country == 7; };
+  Army(1, 3);
+  Army(2, 3);
+  countries_[3]->m_MilitaryControl[7] = true;
   gRequester = 8;
   EXPECT_EQ(Merge(1, 2), 0);
-  EXPECT_TRUE(gMoves.empty()) << "country 8 has no say";
+  EXPECT_TRUE(ReceiverLog().empty()) << "country 8 has no say";
   gRequester = 7;
   EXPECT_EQ(Merge(1, 2), 0);
-  EXPECT_EQ(gMoves.size(), 1u);
+  EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"country:86", "country:85", "country:65"}));
   gpEventNetwork = nullptr;
 }
 
 TEST_F(ServerTest, ConvoyCountsAreCheckedAgainstWholePools) {
-  gConvoys[5] = SConvoyFacts{3, 4, 1, 0.0f, 2.9f};
-  LoggingDynamic convoy("convoy");
-  convoy.Create(Unit(5));
+  // Four transports and one escort in the convoy; 0 transports and 2.9 escorts in the pools.
+  countries_[3]->m_Escorts = 2.9f;
+  countries_[3]->m_Transports = 0.0f;
+  convoy_ = std::make_unique<LoggingConvoy>(countries_[3].get());
+  convoy_->CVXDynamicObject::Create(Unit(5));
+  convoy_->m_Transports = 4;
+  convoy_->m_Escorts = 1;
   struct Case {
     unsigned type;
     int32_t count;

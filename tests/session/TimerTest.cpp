@@ -1,4 +1,5 @@
 // The game clock and the client object: ticks from wall time, hours from ticks, dates from hours.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,12 @@
 #include "WindowsCompat/LoopTimer.h"
 #include "core/Debug.h"
 #include "session/Global.h"
+#include "session/Settings.h"
 
 namespace {
 
 uint32_t sNow = 0;
 uint32_t Now() { return sNow; }
-int sSpeed = 0;
 bool sForcedPause = false;
 std::vector<std::string> sDates;  // date events as the world state sees them
 std::vector<int> sSeeds;
@@ -21,15 +22,14 @@ class TimerTest : public EventTest {
   void SetUp() override {
     EventTest::SetUp();
     sNow = 0;
-    sSpeed = 0;
     sForcedPause = false;
     sDates.clear();
     sSeeds.clear();
     SetTimerMillisecondSource(&Now);
-    gEventHooks.GameSpeed = [] { return sSpeed; };
+    gpSettings = new CSettings;
+    gpSettings->Record().gameSpeed = 0;
     gEventHooks.PlayerForcedPause = [] { return sForcedPause; };
-    gEventHooks.InGame = [] { return true; };
-    gEventHooks.GameStarted = [] { return true; };
+    game_ = std::make_unique<StandingGame>();
     // The interface follows the world state in the chain: it sees the clock's events too.
     gEventHooks.InterfaceUpdate = [](CVXEvent* e) {
       const unsigned type = e->GetType();
@@ -55,8 +55,13 @@ class TimerTest : public EventTest {
   void TearDown() override {
     gGlobal.m_StartDate = CDate{};
     gGlobal.m_WinnerID = NOID;
+    game_.reset();
+    delete gpSettings;
+    gpSettings = nullptr;
     EventTest::TearDown();
   }
+
+  std::unique_ptr<StandingGame> game_;
 
   // One timer callback the given milliseconds after the previous one.
   static void Tick(uint32_t ms = 15) {
@@ -125,7 +130,7 @@ TEST_F(TimerTest, OtherTimersAreIgnored) {
 
 TEST_F(TimerTest, EachSpeedTakesItsTicksForOneHour) {
   for (int speed = 0; speed < 8; ++speed) {
-    sSpeed = speed;
+    gpSettings->Record().gameSpeed = speed;
     Frame();  // takes up the speed
     const int start = HoursSinceStart();
     for (int i = 0; i < GameSpeed[speed] - 1; ++i) Tick();
@@ -140,7 +145,7 @@ TEST_F(TimerTest, EachSpeedTakesItsTicksForOneHour) {
   // A stored speed outside the table takes the nearest end of it.
   for (const auto& [speed, ticks] :
        {std::pair{-1, 500}, std::pair{-40, 500}, std::pair{8, 2}, std::pair{99, 2}}) {
-    sSpeed = speed;
+    gpSettings->Record().gameSpeed = speed;
     Tick();
     Frame();
     EXPECT_EQ(gpTimer->GetTicksPerHour(), ticks) << "speed " << speed;
@@ -148,7 +153,7 @@ TEST_F(TimerTest, EachSpeedTakesItsTicksForOneHour) {
 }
 
 TEST_F(TimerTest, AtMostOneHourPerPoll) {
-  sSpeed = 7;  // two ticks an hour; a 60 ms frame earns two hours
+  gpSettings->Record().gameSpeed = 7;  // two ticks an hour; a 60 ms frame earns two hours
   for (int frame = 1; frame <= 5; ++frame) {
     for (int i = 0; i < 4; ++i) Tick();
     Frame();
@@ -169,7 +174,7 @@ TEST_F(TimerTest, AJumpOfTheDateGivesOneHour) {
 }
 
 TEST_F(TimerTest, ADateSetBackLetsTheClockRunOn) {
-  sSpeed = 7;
+  gpSettings->Record().gameSpeed = 7;
   CDate later = kStart;
   later.AddDays(100);
   gpTimer->SetDate(later);
@@ -188,7 +193,7 @@ TEST_F(TimerTest, ADateSetBackLetsTheClockRunOn) {
 }
 
 TEST_F(TimerTest, NoGameTimeWhileADueDatedEventWaits) {
-  sSpeed = 7;
+  gpSettings->Record().gameSpeed = 7;
   // A dated event that is due but left waiting, as when a frame runs out of time.
   ScheduleLocalEvent(new CVXGenericEvent(_CVXEVT_REFRESHMAP_, BASIC_CLIENT), kStart);
   for (int i = 0; i < 8; ++i) Tick();
@@ -212,7 +217,7 @@ TEST_F(TimerTest, AClientOnlyAnimates) {
     animated.push_back(static_cast<CVXAnimTickEvent*>(e)->GetBlock()->ticks);
     return 0;
   };
-  sSpeed = 7;
+  gpSettings->Record().gameSpeed = 7;
   for (int i = 0; i < 3; ++i) Tick();
   Frame();
   Frame();  // no new ticks: no animation event
@@ -224,7 +229,7 @@ TEST_F(TimerTest, AClientOnlyAnimates) {
 TEST_F(TimerTest, TheHostSendsEachHourToEveryMachine) {
   FakeNetwork network;
   gpEventNetwork = &network;
-  sSpeed = 7;
+  gpSettings->Record().gameSpeed = 7;
   Tick();
   Tick();
   Frame();
@@ -342,12 +347,10 @@ TEST_F(TimerTest, RestartNeedsARunningUnpausedGame) {
                {true, true, false, false},
                {true, false, true, false}};
   for (const auto& c : cases) {
-    static bool inGame, waiting, paused;
-    inGame = c.inGame;
-    waiting = c.waiting;
+    static bool paused;
     paused = c.paused;
-    gEventHooks.InGame = [] { return inGame; };
-    gEventHooks.WaitingToStart = [] { return waiting; };
+    CVXGame::_inGame = c.inGame ? 1 : 0;
+    game_->m_ClockHeld = c.waiting;
     gEventHooks.PauseHandlerPaused = [] { return paused; };
     gpTimer->SetRunning(false);
     gpTimer->RestartTimer();
@@ -391,7 +394,7 @@ TEST_F(TimerTest, DatesConvertToTicksAtTheClocksSpeed) {
   later.AddHours(2);
   gpTimer->SetDate(later);
   EXPECT_EQ(gpTimer->GetGameTicks(), 2 * 66);
-  sSpeed = 2;
+  gpSettings->Record().gameSpeed = 2;
   Tick();
   gpTimer->Poll();
   EXPECT_EQ(later.ConvertToTicks(), 2 * 100);

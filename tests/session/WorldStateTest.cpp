@@ -9,6 +9,13 @@
 
 #include "core/Debug.h"
 #include "core/Identity.h"
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "military/DivisionTemplate.h"
+#include "military/Leader.h"
+#include "politics/Diplomacy.h"
+#include "politics/Minister.h"
+#include "politics/Treaty.h"
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -18,7 +25,6 @@
 #include "session/Global.h"
 #include "session/Rules.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "tests/core/DataFolderFixture.h"
 
 namespace {
@@ -29,51 +35,18 @@ int TagToID(const char* tag) {
   return found == ids.end() ? 0 : found->second;
 }
 
-std::vector<SMinisterRow> gMinisters;
-std::vector<std::string> gMinisterNames;
-CMinister* MakeMinister(const SMinisterRow& row, bool* isNew) {
-  gMinisters.push_back(row);
-  gMinisterNames.push_back(row.name);
-  *isNew = false;  // the test keeps the rows; nothing is owned by the database
-  return nullptr;
-}
-
-std::vector<SLeaderRow> gLeaders;
-std::vector<std::string> gLeaderPictures;
-CVXLeader* MakeLeader(const SLeaderRow& row) {
-  gLeaders.push_back(row);
-  gLeaderPictures.push_back(row.picture);
-  return nullptr;
-}
-
-std::vector<std::pair<int, int>> gCreatable;
-void AddCreatable(int province, int country) { gCreatable.emplace_back(province, country); }
-
-// The country code's reader of a creation block: the minimum list only.
-void ReadCreation(int country, CVXParser& parser) {
-  while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-    if (parser.GetKey().type == KW_MINIMUM && parser.GetValue().type == TOK_LBRACE)
-      parser.ParseListValues(gGlobal.m_CountryCreation[country].m_Provinces1);
-    else if (parser.GetValue().type == TOK_LBRACE)
-      parser.SkipBlock();
-  }
-}
-
 class WorldStateTest : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
     CLexer::InitTokens();
     gScriptLinks.TagToID = &TagToID;
-    gMinisters.clear();
-    gMinisterNames.clear();
-    gLeaders.clear();
-    gLeaderPictures.clear();
-    gCreatable.clear();
+    CIdentity::TotalInit(NOID, 0);
   }
   void TearDown() override {
+    gGlobal.CleanupDB();
+    CIdentity::TotalCleanup();
     gScriptLinks = CScriptLinks{};
-    gSessionLinks = CSessionLinks{};
     for (CVXCountryCreationInfo& record : gGlobal.m_CountryCreation)
       record.m_Provinces1.RemoveAll();
     std::memset(gGlobal.m_EconomyVars, 0, sizeof gGlobal.m_EconomyVars);
@@ -146,51 +119,55 @@ TEST_F(WorldStateTest, ResourceValuesSkipCommentsAndEndAtEOF) {
       << "after EOF nothing is read; values keep";
 }
 
-TEST_F(WorldStateTest, RevoltProvincesOutsideTheMapAreRefused) {
-  gSessionLinks.ReadCreationInfo = &ReadCreation;
-  gSessionLinks.AddCreatableCountry = &AddCreatable;
+TEST_F(WorldStateTest, RevoltProvincesOutsideTheMapAreLeftOut) {
   WriteFile("db/revolt.txt", "POL = { minimum = { 12 7 } }\nXXX = { minimum = { 3 } }\n");
   gGlobal.ReadRevoltFile();
-  ASSERT_EQ(gCreatable.size(), 3u);
-  EXPECT_EQ(gCreatable[0], std::make_pair(12, 13));
-  EXPECT_EQ(gCreatable[1], std::make_pair(7, 13));
-  EXPECT_EQ(gCreatable[2], std::make_pair(3, 0)) << "an unknown tag reads into country 0";
+  EXPECT_EQ(CVXCountry::GetArisingCountries(12), std::vector<int>{13});
+  EXPECT_EQ(CVXCountry::GetArisingCountries(7), std::vector<int>{13});
+  EXPECT_TRUE(CVXCountry::GetArisingCountries(3).empty())
+      << "an unknown tag reads into country 0, which never arises";
   for (const char* bad : {"POL = { minimum = { 2608 } }\n", "POL = { minimum = { -1 } }\n"}) {
-    gGlobal.m_CountryCreation[13].m_Provinces1.RemoveAll();
     WriteFile("db/revolt.txt", bad);
-    EXPECT_THROW(gGlobal.ReadRevoltFile(), CReleaseAssertion) << bad;
+    gGlobal.ReadRevoltFile();
+    EXPECT_TRUE(gGlobal.m_CountryCreation[13].m_Provinces1.IsEmpty()) << bad;
   }
 }
 
 TEST_F(WorldStateTest, MinisterFilesAreReadInNameOrderAndOnlyTheirRulingAndReplacementRows) {
-  gSessionLinks.MakeMinister = &MakeMinister;
   WriteFile("db/ministers/b.csv",
             "GER;Ruling Cabinet - Start;\r\n"
             "301;Head of State;Second;36;NS;dismal enigma;High;p;\r\n"
             ";A Cabinet 1938;\r\n"
-            "302;Chief of Air;Skipped;1938;NS;x;High;p;\r\n"
+            "302;Chief of Air;Skipped;1938;NS;dismal enigma;High;p;\r\n"
             ";Replacements;\r\n"
-            "303;Chief of Air;Third;100;NS;x;Low;p;\r\n");
+            "303;Chief of Air;Third;100;NS;dismal enigma;Low;p;\r\n");
   WriteFile("db/ministers/a.csv",
             "ENG;Ruling Cabinet - Start;\r\n"
-            "101;Foreign Minister;First;1941;SD;x;Low;p;\r\n");
-  WriteFile("db/ministers/c.txt", "GER;Ruling Cabinet - Start;\r\n999;x;Never;1;NS;x;Low;p;\r\n");
-  WriteFile("db/ministers/d.csv", "GER;Shadow Cabinet;\r\n998;x;Never;1;NS;x;Low;p;\r\n");
+            "101;Foreign Minister;First;1941;SD;dismal enigma;Low;p;\r\n");
+  WriteFile("db/ministers/c.txt",
+            "GER;Ruling Cabinet - Start;\r\n999;x;Never;1;NS;dismal enigma;Low;p;\r\n");
+  WriteFile("db/ministers/d.csv",
+            "GER;Shadow Cabinet;\r\n998;x;Never;1;NS;dismal enigma;Low;p;\r\n");
   gGlobal.LoadMinisters();
-  ASSERT_EQ(gMinisterNames, (std::vector<std::string>{"First", "Second", "Third"}));
-  EXPECT_EQ(gMinisters[0].country, 1);
-  EXPECT_EQ(gMinisters[0].position, 2);
-  EXPECT_EQ(gMinisters[0].startYear, 1941);
-  EXPECT_EQ(gMinisters[1].startYear, 1936);
-  EXPECT_EQ(gMinisters[2].position, 9) << "\"Chief of Air\" is the air force's";
-  EXPECT_EQ(gMinisters[2].section, 8);
-  EXPECT_EQ(gMinisters[2].startYear, 100);
+  std::vector<CMinister*> made;
+  std::vector<std::string> names;
+  for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next()) {
+    made.push_back(it.Get());
+    names.push_back(it.Get()->GetName());
+  }
+  ASSERT_EQ(names, (std::vector<std::string>{"First", "Second", "Third"}));
+  EXPECT_EQ(made[0]->GetCountry(), 1);
+  EXPECT_EQ(made[0]->GetPosition(), 2);
+  EXPECT_EQ(made[0]->GetStartYear(), 1941);
+  EXPECT_EQ(made[1]->GetStartYear(), 1936);
+  EXPECT_EQ(made[2]->GetPosition(), 9) << "\"Chief of Air\" is the air force's";
+  EXPECT_TRUE(made[2]->GetCabinets().Contains(CABINET_REPLACEMENT));
+  EXPECT_EQ(made[2]->GetStartYear(), 100);
   WriteFile("db/ministers/e.csv", "GER;Ruling Cabinet - Start;\r\n;Shadow Royal Cabinet;\r\n");
   EXPECT_THROW(gGlobal.LoadMinisterDB("db/ministers/e.csv", -1), CReleaseAssertion);
 }
 
 TEST_F(WorldStateTest, LeaderRowsAreBoundedAndAForeignRowEndsACountrysRead) {
-  gSessionLinks.MakeLeader = &MakeLeader;
   WriteFile("db/leaders/GER.csv",
             "header;\r\n"
             "Alpha;1;GER;1920;1930;1936;1940;0;5;3;4;30;2;1;a;1930;1960;\r\n"
@@ -198,13 +175,15 @@ TEST_F(WorldStateTest, LeaderRowsAreBoundedAndAForeignRowEndsACountrysRead) {
             "Gamma;3;POL;1920;1930;1936;1940;0;5;3;1;0;2;0;c;1930;1960;\r\n"
             "Delta;4;GER;1920;1930;1936;1940;0;5;3;1;0;2;0;d;1930;1960;\r\n");
   gGlobal.LoadLeadersFor(3);
-  ASSERT_EQ(gLeaders.size(), 2u);
-  EXPECT_EQ(gLeaders[0].experience, 80) << "skill 4 raises experience 30 to 80";
-  EXPECT_EQ(gLeaders[0].type, 1);
-  EXPECT_EQ(gLeaderPictures[0], "gfx\\interface\\pics\\a.bmp");
-  EXPECT_EQ(gLeaders[1].skill, 10);
-  EXPECT_EQ(gLeaders[1].experience, 600);
-  EXPECT_EQ(gLeaders[1].type, 0) << "type 7 is a general";
+  std::vector<CVXLeader*> made;
+  for (auto it = gGlobal.m_Leaders.Head(); !it.IsNone(); it = it.Next()) made.push_back(it.Get());
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_FLOAT_EQ(made[0]->experience, 80) << "skill 4 raises experience 30 to 80";
+  EXPECT_EQ(made[0]->GetType(), 1);
+  EXPECT_STREQ(made[0]->GetPictureName(), "gfx\\interface\\pics\\a.bmp");
+  EXPECT_EQ(made[1]->skill, 10);
+  EXPECT_FLOAT_EQ(made[1]->experience, 600);
+  EXPECT_EQ(made[1]->GetType(), 0) << "type 7 is a general";
 }
 
 TEST_F(WorldStateTest, SubtractingInOrderAndEvenly) {
@@ -236,11 +215,11 @@ TEST_F(WorldStateTest, TheEndReleasesTheScenarioInformationBeforeTheModels) {
   static bool informationGoneFirst;
   informationGoneFirst = false;
   gGlobal.m_pScenarioInformation = new CVXScenarioInformation;
-  alignas(8) static char model[8];
-  gGlobal.m_DivisionTemplates[0].AddTail(reinterpret_cast<CDivisionTemplate*>(model));
-  gSessionLinks.DeleteModel = [](CDivisionTemplate*) {
-    informationGoneFirst = gGlobal.m_pScenarioInformation == nullptr;
+  // A model that sees, when it goes, whether the scenario information went before it.
+  struct WatchingModel : CLandDivisionTemplate {
+    ~WatchingModel() override { informationGoneFirst = gGlobal.m_pScenarioInformation == nullptr; }
   };
+  gGlobal.m_DivisionTemplates[0].AddTail(new WatchingModel);
   gGlobal.DeInit();
   EXPECT_TRUE(informationGoneFirst);
   EXPECT_TRUE(gGlobal.m_DivisionTemplates[0].IsEmpty());
@@ -309,122 +288,101 @@ TEST_F(WorldStateTest, TheSaveBlockReadsBackAsItWasWritten) {
 
 namespace {
 
-float gStock[COUNTRY_COUNT][6];
-float gFlows[COUNTRY_COUNT][6][3];
-float GetResource(int country, int resource) { return gStock[country][resource]; }
-void AddResource(int country, int resource, float amount) { gStock[country][resource] += amount; }
-void AddFlow(int country, int resource, int account, float amount) {
-  gFlows[country][resource][account] += amount;
-}
+// Countries of the tests, made without a game; each knows every other as a relation.
+class CountriesTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    while (!gGlobal.m_Treaties.IsEmpty())
+      gGlobal.m_Treaties.Delete(gGlobal.m_Treaties.Head().Get());
+    for (int id : made_) {
+      CVXCountry::_pCountry[id]->m_Treaties.RemoveAll();
+      delete CVXCountry::_pCountry[id];
+      CVXCountry::_pCountry[id] = nullptr;
+    }
+  }
+  CVXCountry& Make(int id) {
+    auto* country = new CVXCountry;
+    country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
+    country->m_pDiplomacy->Init();
+    CVXCountry::_pCountry[id] = country;
+    made_.push_back(id);
+    return *country;
+  }
+  static CVXCountry& C(int id) { return *CVXCountry::_pCountry[id]; }
+  static float Stock(int id, int resource) { return C(id).GetResource(resource); }
+  static float Flow(int id, int resource, int account) { return C(id).Account(account, resource); }
+  static CVXDipRelation& Relation(int id, int toward) {
+    return *C(id).m_pDiplomacy->GetRelation(toward);
+  }
 
-class TradeTest : public ::testing::Test {
+  std::vector<int> made_;
+};
+
+class TradeTest : public CountriesTest {
  protected:
   void SetUp() override {
-    std::memset(gStock, 0, sizeof gStock);
-    std::memset(gFlows, 0, sizeof gFlows);
-    gSessionLinks.GetResource = &GetResource;
-    gSessionLinks.AddResource = &AddResource;
-    gSessionLinks.AddTradeFlow = &AddFlow;
+    Make(3);
+    Make(7);
   }
-  void TearDown() override { gSessionLinks = CSessionLinks{}; }
 };
 
 }  // namespace
 
 TEST_F(TradeTest, ADealMovesWhatEachSideGivesTimesTheEfficiency) {
-  gStock[3][RESOURCE_OIL] = 12;
-  gStock[7][RESOURCE_MONEY] = 5;
+  C(3).AddResource(RESOURCE_OIL, 12);
+  C(7).AddResource(RESOURCE_MONEY, 5);
   const float amounts[6] = {-10, 0, 0, 0, 5, 0};
   EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 0.8f));
-  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_OIL], 2);
-  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_MONEY], 4);
-  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_OIL], 8);
-  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_MONEY], 0);
-  EXPECT_FLOAT_EQ(gFlows[3][RESOURCE_OIL][TRADE_OUT], 10);
-  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_OIL][TRADE_IN], 8);
-  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_MONEY][TRADE_VOLUME], 5);
+  EXPECT_FLOAT_EQ(Stock(3, RESOURCE_OIL), 2);
+  EXPECT_FLOAT_EQ(Stock(3, RESOURCE_MONEY), 4);
+  EXPECT_FLOAT_EQ(Stock(7, RESOURCE_OIL), 8);
+  EXPECT_FLOAT_EQ(Stock(7, RESOURCE_MONEY), 0);
+  EXPECT_FLOAT_EQ(Flow(3, RESOURCE_OIL, ACC_TRADE_OUT), 10);
+  EXPECT_FLOAT_EQ(Flow(7, RESOURCE_OIL, ACC_TRADE_IN), 8);
+  EXPECT_FLOAT_EQ(Flow(7, RESOURCE_MONEY, ACC_GIVEN_AWAY), 5);
 }
 
 TEST_F(TradeTest, ADealThatCannotBeHonouredInFullMovesNothing) {
-  gStock[3][RESOURCE_OIL] = 9.5f;
-  gStock[7][RESOURCE_MONEY] = 5;
+  C(3).AddResource(RESOURCE_OIL, 9.5f);
+  C(7).AddResource(RESOURCE_MONEY, 5);
   const float amounts[6] = {-10, 0, 0, 0, 5, 0};
   EXPECT_FALSE(DeliverTradeAgreement(3, 7, amounts, 1.0f));
-  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_OIL], 9.5f);
-  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_MONEY], 5);
+  EXPECT_FLOAT_EQ(Stock(3, RESOURCE_OIL), 9.5f);
+  EXPECT_FLOAT_EQ(Stock(7, RESOURCE_MONEY), 5);
 }
 
 TEST_F(TradeTest, TheWholeAmountIsCheckedAndMoved) {
   // 10.7 metal asked of a stock of 10: the deal is not honoured, nothing moves.
-  gStock[3][RESOURCE_METAL] = 10;
+  C(3).AddResource(RESOURCE_METAL, 10);
   const float amounts[6] = {0, 0, -10.7f, 0, 0, 2.5f};
-  gStock[7][RESOURCE_SUPPLIES] = 2.5f;
+  C(7).AddResource(RESOURCE_SUPPLIES, 2.5f);
   EXPECT_FALSE(DeliverTradeAgreement(3, 7, amounts, 0.5f));
-  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_METAL], 10);
-  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_SUPPLIES], 2.5f);
+  EXPECT_FLOAT_EQ(Stock(3, RESOURCE_METAL), 10);
+  EXPECT_FLOAT_EQ(Stock(7, RESOURCE_SUPPLIES), 2.5f);
   // With 10.7 in stock all of it goes: 10.7 x 0.5 = 5.35 arrives; the first country's volume
   // counts 10 whole units, the second's 2.5 as it stands.
-  gStock[3][RESOURCE_METAL] = 10.7f;
+  C(3).AddResource(RESOURCE_METAL, 0.7f);
   EXPECT_TRUE(DeliverTradeAgreement(3, 7, amounts, 0.5f));
-  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_METAL], 0);
-  EXPECT_FLOAT_EQ(gStock[7][RESOURCE_METAL], 5.35f);
-  EXPECT_FLOAT_EQ(gFlows[3][RESOURCE_METAL][TRADE_OUT], 10.7f);
-  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_METAL][TRADE_IN], 5.35f);
-  EXPECT_FLOAT_EQ(gFlows[3][RESOURCE_METAL][TRADE_VOLUME], 10);
-  EXPECT_FLOAT_EQ(gStock[3][RESOURCE_SUPPLIES], 1.25f);
-  EXPECT_FLOAT_EQ(gFlows[7][RESOURCE_SUPPLIES][TRADE_VOLUME], 2.5f);
+  EXPECT_NEAR(Stock(3, RESOURCE_METAL), 0, 1e-5);
+  EXPECT_FLOAT_EQ(Stock(7, RESOURCE_METAL), 5.35f);
+  EXPECT_FLOAT_EQ(Flow(3, RESOURCE_METAL, ACC_TRADE_OUT), 10.7f);
+  EXPECT_FLOAT_EQ(Flow(7, RESOURCE_METAL, ACC_TRADE_IN), 5.35f);
+  EXPECT_FLOAT_EQ(Flow(3, RESOURCE_METAL, ACC_GIVEN_AWAY), 10);
+  EXPECT_FLOAT_EQ(Stock(3, RESOURCE_SUPPLIES), 1.25f);
+  EXPECT_FLOAT_EQ(Flow(7, RESOURCE_SUPPLIES, ACC_GIVEN_AWAY), 2.5f);
 }
 
 // ---- Game start and the daily treaty check ----
 
 namespace {
 
-float gRelation[COUNTRY_COUNT][COUNTRY_COUNT];
-bool gExists[COUNTRY_COUNT];
-std::map<const CVXObj*, STreatyTerms> gTerms;
-std::vector<std::string> gFlags;
-std::vector<std::pair<int, const CVXObj*>> gTradeLists;
-
-class BookkeepingTest : public ::testing::Test {
+class BookkeepingTest : public CountriesTest {
  protected:
-  void SetUp() override {
-    std::memset(gRelation, 0, sizeof gRelation);
-    std::memset(gExists, 0, sizeof gExists);
-    gTerms.clear();
-    gFlags.clear();
-    gTradeLists.clear();
-    CSessionLinks& links = gSessionLinks;
-    links.CountryExists = [](int id) { return gExists[id]; };
-    links.RelationValue = [](int c, int t) { return gRelation[c][t]; };
-    links.SetRelationValue = [](int c, int t, float v) { gRelation[c][t] = v; };
-    links.TreatyTerms = [](CVXObj* treaty, STreatyTerms* terms) {
-      auto found = gTerms.find(treaty);
-      if (found == gTerms.end()) return false;
-      *terms = found->second;
-      return true;
-    };
-    links.SetRelationFlag = [](int c, int t, int flag, bool on) {
-      if (on)
-        gFlags.push_back(std::to_string(c) +
-                         (flag == RELATION_TRADE ? " trades with " : " pact with ") +
-                         std::to_string(t));
-    };
-    links.AtWar = [](int c, int t) { return c == 3 && t == 7; };
-    links.AddTradeTreaty = [](int c, CVXObj* treaty) { gTradeLists.emplace_back(c, treaty); };
-  }
-  void TearDown() override {
-    while (!gGlobal.m_Treaties.IsEmpty())
-      gGlobal.m_Treaties.Delete(gGlobal.m_Treaties.Head().Get());
-    gSessionLinks = CSessionLinks{};
-  }
-
-  CVXObj* Treaty(int kind, int first, int second) {
-    CVXObj* treaty = new CVXObj("treaty");
-    STreatyTerms terms;
-    terms.kind = kind;
-    terms.first = first;
-    terms.second = second;
-    gTerms[treaty] = terms;
+  CVXTreaty* Treaty(int kind, int first, int second) {
+    auto* treaty = new CVXTreaty;
+    treaty->m_Kind = static_cast<VLTTreatyType>(kind);
+    treaty->m_First = first;
+    treaty->m_Second = second;
     gGlobal.m_Treaties.AddTail(treaty);
     return treaty;
   }
@@ -433,21 +391,22 @@ class BookkeepingTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(BookkeepingTest, AtGameStartEveryPairTakesTheHigherIdsValue) {
-  for (int id : {3, 7, 185}) gExists[id] = true;
-  gRelation[3][7] = 50;
-  gRelation[7][3] = -20;
-  gRelation[185][3] = 9;
-  gRelation[3][185] = 1;
+  for (int id : {3, 7, 185}) Make(id);
+  Relation(3, 7).SetValue(50);
+  Relation(7, 3).SetValue(-20);
+  Relation(185, 3).SetValue(9);
+  Relation(3, 185).SetValue(1);
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, ALLID);
   gGlobal.Update(&started);
-  EXPECT_FLOAT_EQ(gRelation[3][7], -20);
-  EXPECT_FLOAT_EQ(gRelation[7][3], -20);
-  EXPECT_FLOAT_EQ(gRelation[3][185], 1) << "the rebels are left out";
-  EXPECT_FLOAT_EQ(gRelation[185][3], 9);
+  EXPECT_FLOAT_EQ(Relation(3, 7).GetValue(), -20);
+  EXPECT_FLOAT_EQ(Relation(7, 3).GetValue(), -20);
+  EXPECT_FLOAT_EQ(Relation(3, 185).GetValue(), 1) << "the rebels are left out";
+  EXPECT_FLOAT_EQ(Relation(185, 3).GetValue(), 9);
 }
 
 TEST_F(BookkeepingTest, TheDailyCheckDropsTreatiesThatNoLongerHold) {
-  for (int id : {3, 7, 9}) gExists[id] = true;
+  for (int id : {3, 7, 9}) Make(id);
+  Relation(3, 7).m_bAtWar = true;
   CVXObj* trade = Treaty(0, 3, 9);
   Treaty(1, 7, 9);
   Treaty(2, 3, 7);   // peace between countries at war
@@ -457,7 +416,20 @@ TEST_F(BookkeepingTest, TheDailyCheckDropsTreatiesThatNoLongerHold) {
   ASSERT_EQ(gGlobal.m_Treaties.GetSize(), 3);
   EXPECT_TRUE(gGlobal.m_Treaties.Contains(trade));
   EXPECT_TRUE(gGlobal.m_Treaties.Contains(peace));
-  EXPECT_EQ(gFlags, (std::vector<std::string>{"3 trades with 9", "9 trades with 3", "7 pact with 9",
-                                              "9 pact with 7"}));
-  EXPECT_EQ(gTradeLists, (std::vector<std::pair<int, const CVXObj*>>{{3, trade}, {9, trade}}));
+  std::vector<std::string> flags;
+  for (int c : {3, 7, 9})
+    for (int t : {3, 7, 9}) {
+      if (c == t) continue;
+      if (Relation(c, t).m_bTrade)
+        flags.push_back(std::to_string(c) + " trades with " + std::to_string(t));
+      if (Relation(c, t).m_bNonAggression)
+        flags.push_back(std::to_string(c) + " pact with " + std::to_string(t));
+    }
+  EXPECT_EQ(flags, (std::vector<std::string>{"3 trades with 9", "7 pact with 9", "9 trades with 3",
+                                             "9 pact with 7"}));
+  std::vector<std::pair<int, const CVXObj*>> tradeLists;
+  for (int c : {3, 7, 9})
+    for (auto it = C(c).m_Treaties.Head(); !it.IsNone(); it = it.Next())
+      tradeLists.emplace_back(c, it.Get());
+  EXPECT_EQ(tradeLists, (std::vector<std::pair<int, const CVXObj*>>{{3, trade}, {9, trade}}));
 }

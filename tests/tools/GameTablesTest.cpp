@@ -10,13 +10,16 @@
 #include <string>
 
 #include "core/File.h"
+#include "core/Identity.h"
+#include "military/Leader.h"
+#include "politics/Minister.h"
+#include "politics/TechnologyTeam.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/Difficulty.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/GameTables.h"
@@ -35,21 +38,6 @@ int TagToID(const char* tag) {
 
 int gRows[COUNTRY_COUNT];
 int gSections[9];
-CMinister* CountMinister(const SMinisterRow& row, bool* isNew) {
-  ++gRows[row.country];
-  ++gSections[row.section];
-  *isNew = false;
-  return nullptr;
-}
-CTechnologyTeam* CountTeam(const STechTeamRow& row) {
-  ++gRows[row.country];
-  return nullptr;
-}
-CVXLeader* CountLeader(const SLeaderRow& row) {
-  ++gRows[row.country];
-  return nullptr;
-}
-
 class GeneratedGameTables : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
@@ -58,10 +46,13 @@ class GeneratedGameTables : public InGeneratedDataFolder {
     gScriptLinks.TagToID = &TagToID;
     std::memset(gRows, 0, sizeof gRows);
     std::memset(gSections, 0, sizeof gSections);
+    CIdentity::TotalInit(NOID, 0);
   }
   void TearDown() override {
+    gGlobal.CleanupDB();
+    gGlobal.DeInit();
+    CIdentity::TotalCleanup();
     gScriptLinks = CScriptLinks{};
-    gSessionLinks = CSessionLinks{};
     InGeneratedDataFolder::TearDown();
   }
 };
@@ -95,10 +86,12 @@ TEST_F(GeneratedGameTables, UnitModelFilesHoldOnlyWhatTheirReaderKnows) {
 }
 
 TEST_F(GeneratedGameTables, EveryCountryHasItsPeople) {
-  gSessionLinks.MakeMinister = &CountMinister;
-  gSessionLinks.MakeTechTeam = &CountTeam;
-  gSessionLinks.MakeLeader = &CountLeader;
   gGlobal.LoadMinisters();
+  // The ruling cabinet's rows and the replacements' (section 8).
+  for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next()) {
+    ++gRows[it.Get()->GetCountry()];
+    ++gSections[it.Get()->GetCabinets().Contains(CABINET_RULING) ? 0 : 8];
+  }
   for (const datagen::CountryTag& c : datagen::kPlayableCountries)
     EXPECT_EQ(gRows[c.id], 14) << c.tag;
   EXPECT_EQ(gSections[0], 100) << "ten ruling ministers each";
@@ -106,6 +99,9 @@ TEST_F(GeneratedGameTables, EveryCountryHasItsPeople) {
   std::memset(gRows, 0, sizeof gRows);
   gGlobal.LoadTechTeams();
   gGlobal.LoadLeaders();
+  for (auto it = gGlobal.m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next())
+    ++gRows[it.Get()->m_Country];
+  for (auto it = gGlobal.m_Leaders.Head(); !it.IsNone(); it = it.Next()) ++gRows[it.Get()->country];
   for (const datagen::CountryTag& c : datagen::kPlayableCountries)
     EXPECT_EQ(gRows[c.id], 3 + 6) << c.tag;
 }

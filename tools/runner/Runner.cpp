@@ -14,6 +14,8 @@
 #include "core/File.h"
 #include "core/Math.h"
 #include "core/Random.h"
+#include "country/CountryDB.h"
+#include "map/MapSetUp.h"
 #include "savefiles/SaveFile.h"
 #include "savefiles/Script.h"
 #include "script/NewText.h"
@@ -24,7 +26,6 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
@@ -81,8 +82,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings->Record().gameSpeed = options.speed;
   InstallHeadlessGameLinks();
   // The tables start-up reads before any game is built.
-  if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
-  if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
+  CCountryDB::Load();
+  MapSetUp::InitTerrain();
   InitTimer(15);
   gGlobal.Init();
   CVXGame::CalculateVersion();
