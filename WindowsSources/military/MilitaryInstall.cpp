@@ -59,8 +59,6 @@ bool ModelCost(const CVXCountry* country, int kind, int type, int model, SItemCo
   return true;
 }
 
-}
-
 // The country's leader handlers reach the leaders through these.
 void InstallLeaderLinks() {
   CLeaderLinks& l = gLeaderLinks;
