@@ -15,9 +15,10 @@
 #include "combat/CombatInstall.h"
 #include "core/Debug.h"
 #include "core/Math.h"
+#include "country/CountryDB.h"
 #include "country/CountryInstall.h"
 #include "fuzz/InDataFolder.h"
-#include "map/MapInstall.h"
+#include "map/MapSetUp.h"
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
@@ -26,11 +27,9 @@
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "script/lexer.h"
-#include "session/DomainServers.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/WorldLinks.h"
 #include "session/timer.h"
@@ -88,17 +87,15 @@ void SetUpWorld() {
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = 7;
   InstallCountryLinks();
-  InstallDomainServers();
   InstallPoliticsLinks();
-  InstallMapLinks();
   InstallPathLinks();
   InstallMilitaryLinks();
   InstallCombatLinks();
   InstallWorldLinks();
   InstallSaveLinks();
   InstallServerLookup();
-  if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
-  if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
+  CCountryDB::Load();
+  MapSetUp::InitTerrain();
   InitTimer(15);
   gGlobal.Init();
   CVXGame::CalculateVersion();
