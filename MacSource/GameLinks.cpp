@@ -7,6 +7,7 @@
 #include "graphics/GraphicsLinks.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
+#include "history/HistoryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
@@ -31,6 +32,7 @@ void InstallHeadlessGameLinks() {
   InstallCombatLinks();
   InstallWorldLinks();
   InstallSaveLinks();
+  InstallHistoryLinks();
   InstallServerLookup();
   InstallGraphicsLinks();
   InstallInterfaceLinks();

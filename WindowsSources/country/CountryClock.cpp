@@ -7,6 +7,7 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "history/GameEventServer.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
 #include "session/Game.h"
@@ -124,8 +125,8 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
     Account(ACC_CONVOY_IN, r) = Account(ACC_CONVOY_OUT, r) = 0.0f;
   if (!m_Convoys.IsEmpty()) Step(gEconomyLinks.RunConvoys, "the country's convoys", this);
   m_SupplyExpense = GetDailyExpense(RESOURCE_SUPPLIES);
-  if (CVXGame::IsHost())
-    Step(gEconomyLinks.GoInventionEvent, "CVXGameEventServer::GoInventionEvent", this);
+  if (CVXGame::IsHost() && gGlobal.m_pEventServer)
+    gGlobal.m_pEventServer->GoInventionEvent(GetCountryID());
   return 0;
 }
 
@@ -212,9 +213,8 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   UpdateSubObjects(event);
   CalculatePower();
   Init();
-  if (CVXGame::IsHost())
-    Step(gEconomyLinks.ScheduleNextRandomEvent, "CVXGameEventServer::ScheduleNextRandomEvent",
-         this);
+  if (CVXGame::IsHost() && gGlobal.m_pEventServer)
+    gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);

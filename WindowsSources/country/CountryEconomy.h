@@ -127,11 +127,10 @@ struct CCountryEconomyLinks {
   void (*ProductionProgress)(CVXCountry* country, float availableIC) = nullptr;
   void (*DetermineTAEffectivity)(CVXCountry* country) = nullptr;
   void (*RunConvoys)(CVXCountry* country) = nullptr;
-  void (*GoInventionEvent)(CVXCountry* country) = nullptr;
   void (*YearlyReview)(CVXCountry* country) = nullptr;
   void (*AnnexEmpty)(CVXCountry* country) = nullptr;
 
-  // --- Game start steps owned by the government, units, research and the event server -----
+  // --- Game start steps owned by the government, units and research ------------------------
   // Installs the country's ministers from the minister table.
   void (*InstallMinisters)(CVXCountry* country) = nullptr;
   // Readies the units: sprite level, retreat morale, air and naval bases, and each division's
@@ -141,8 +140,6 @@ struct CCountryEconomyLinks {
   void (*DisableCheckForPlayers)() = nullptr;
   // CVXUnitList::UpdateExiled on the country's units.
   void (*UpdateExiledUnits)(CVXCountry* country) = nullptr;
-  // Host only: schedules the country's next random event.
-  void (*ScheduleNextRandomEvent)(CVXCountry* country) = nullptr;
   // Switches the secret weapons off, save those the country's invention events activate.
   void (*DeactivateSecretWeapons)(CVXCountry* country) = nullptr;
 

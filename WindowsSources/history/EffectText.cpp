@@ -140,10 +140,10 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
   const auto named = [&](const char* key, const char* name) {
     if (name != nullptr) keyed(key, name);
   };
-  const char* unitType = whichIsBrigade
-                             ? OrEmpty(CDivision::GetShortName(static_cast<VLTDivisionExtra>(which)))
-                         : whichIsCategory ? GetWhichTypeName(which)
-                                           : DivisionShortName(which);
+  const char* unitType =
+      whichIsBrigade    ? OrEmpty(CDivision::GetShortName(static_cast<VLTDivisionExtra>(which)))
+      : whichIsCategory ? GetWhichTypeName(which)
+                        : DivisionShortName(which);
   const auto unitModifier = [&](const char* key, const char* format) {
     std::snprintf(out, size, format, unitType, Text(key), plus, rounded, whenText);
   };
@@ -218,8 +218,8 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
     case CMD_CHIEFOFARMY:
     case CMD_CHIEFOFNAVY:
     case CMD_CHIEFOFAIR: {
-      static const char* const kKeys[10] = {"EE_HOS",    "EE_HOG",   "EE_FGNMIN", "EE_ARMMIN",
-                                            "EE_SECMIN", "EE_INTMIN", "EE_STAFF", "EE_CARMY",
+      static const char* const kKeys[10] = {"EE_HOS",    "EE_HOG",    "EE_FGNMIN", "EE_ARMMIN",
+                                            "EE_SECMIN", "EE_INTMIN", "EE_STAFF",  "EE_CARMY",
                                             "EE_CNAVY",  "EE_CAIR"};
       named(kKeys[type - CMD_HEADOFSTATE], MinisterName(which));
       return;
@@ -241,7 +241,9 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
     case CMD_BELLIGERENCE: keyed("EE_BELLIGERENCE", CountryName(which), realPlus, real); return;
     case CMD_PURGE: keyed("EE_PURGE", which, rounded); return;
     case CMD_DISSENT: keyed("EE_DISSENT", rounded); return;
-    case CMD_SET_LEADER_SKILL: keyed("EE_LEADER_SKILL", OrEmpty(LeaderName(which)), rounded); return;
+    case CMD_SET_LEADER_SKILL:
+      keyed("EE_LEADER_SKILL", OrEmpty(LeaderName(which)), rounded);
+      return;
     case CMD_STEAL_TECH:
       keyed("EE_STEAL_TECH", OrEmpty(TechnologyName(rounded)), CountryName(which));
       return;
@@ -281,10 +283,10 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
     case CMD_FREE_MONEY:
     case CMD_FREE_METAL:
     case CMD_FREE_RARE_MATERIALS: {
-      static const char* const kKeys[10] = {"EE_FREE_TRANSPORT", "EE_FREE_ESCORT", "EE_FREE_SUPPLIES",
-                                            "EE_FREE_IC",        "EE_FREE_MP",     "EE_FREE_OIL",
-                                            "EE_FREE_ENERGY",    "EE_FREE_MONEY",  "EE_FREE_METAL",
-                                            "EE_FREE_RAREMAT"};
+      static const char* const kKeys[10] = {
+          "EE_FREE_TRANSPORT", "EE_FREE_ESCORT", "EE_FREE_SUPPLIES", "EE_FREE_IC",
+          "EE_FREE_MP",        "EE_FREE_OIL",    "EE_FREE_ENERGY",   "EE_FREE_MONEY",
+          "EE_FREE_METAL",     "EE_FREE_RAREMAT"};
       keyed(kKeys[type - CMD_FREE_TRANSPORT], real);
       return;
     }
@@ -329,8 +331,8 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
       } else {
         int days = rounded;
         if (where != 0)
-          days = base ? static_cast<int>(std::lround(static_cast<double>(base->buildtime) * real /
-                                                     100.0))
+          days = base ? static_cast<int>(
+                            std::lround(static_cast<double>(base->buildtime) * real / 100.0))
                       : 0;
         std::snprintf(out, size, "%s: %s %s%d %s %s", unitType, Text("EE_BUILD_TIME"), plus, days,
                       Text("T_DAYS"), whenText);
@@ -361,10 +363,9 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
                          : DivisionShortName(which);
       const char* model =
           local == nullptr ? ""
-          : whichIsBrigade ? OrEmpty(local->GetModelName(static_cast<VLTDivisionExtra>(which),
-                                                         truncated))
-                           : OrEmpty(local->GetModelName(static_cast<VLTDivisionType>(which),
-                                                         truncated));
+          : whichIsBrigade
+              ? OrEmpty(local->GetModelName(static_cast<VLTDivisionExtra>(which), truncated))
+              : OrEmpty(local->GetModelName(static_cast<VLTDivisionType>(which), truncated));
       if (type == CMD_NEW_MODEL)
         std::snprintf(out, size, "%s %s: %s", shortName, Text("EE_NEW_MODEL"), model);
       else
@@ -407,15 +408,16 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
     case CMD_MAX_REACTOR_SIZE:
       std::snprintf(out, size, "%s %d", Text("EE_MAX_REACTOR_SIZE"), rounded);
       return;
-    case CMD_MINISUB_BONUS: std::snprintf(out, size, "%s %d", Text("EE_MINISUB_BONUS"), rounded); return;
+    case CMD_MINISUB_BONUS:
+      std::snprintf(out, size, "%s %d", Text("EE_MINISUB_BONUS"), rounded);
+      return;
     case CMD_SURPRISE:
     case CMD_INTELLIGENCE:
     case CMD_ARMY_DETECTION: {
       const char* key = type == CMD_SURPRISE       ? "EE_SURPRISE"
                         : type == CMD_INTELLIGENCE ? "EE_INTELLIGENCE"
                                                    : "EE_ARMY_DETECTION";
-      std::snprintf(out, size, "%s %s %s%d\\%%", Text(key), GetWhichTypeName(which), plus,
-                    rounded);
+      std::snprintf(out, size, "%s %s %s%d\\%%", Text(key), GetWhichTypeName(which), plus, rounded);
       return;
     }
     case CMD_AA_BATTERIES:
@@ -446,7 +448,9 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
       return;
     case CMD_HQ_SUPPLY_EFF: keyed("EE_HQ_SUPPLY_EFF", plus, real); return;
     case CMD_SCE_FREQUENCY: keyed("EE_HQ_COMBAT_EVENT_CHANCE", real); return;
-    case CMD_CARRIER_LEVEL: std::snprintf(out, size, "%s: %d", Text("EE_CARRIER_LEVEL"), rounded); return;
+    case CMD_CARRIER_LEVEL:
+      std::snprintf(out, size, "%s: %d", Text("EE_CARRIER_LEVEL"), rounded);
+      return;
     case CMD_DEACTIVATE: {
       const char* name = TechnologyName(which);
       if (name != nullptr) std::snprintf(out, size, "%s:\n %s", Text("EE_DEACTIVATE_TECH"), name);
@@ -457,8 +461,8 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
       return;
     case CMD_CONSTRUCT:
       if (const char* province = ProvinceName(where))
-        keyed("EE_BUILD_IMPROVEMENT", OrEmpty(CProvinceDevelopment::GetName(which)), province,
-              plus, truncated);
+        keyed("EE_BUILD_IMPROVEMENT", OrEmpty(CProvinceDevelopment::GetName(which)), province, plus,
+              truncated);
       return;
     case CMD_ADD_DIVISION:
       keyed("EE_ADD_DIVISION",
@@ -490,15 +494,15 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
     case CMD_DELAY:
     case CMD_TACTICAL_WITHDRAWAL:
     case CMD_BREAKTHROUGH: {
-      static const char* const kKeys[7] = {"EE_COUNTERATTACK", "EE_ASSAULT",
-                                           "EE_ENCIRCLEMENT",  "EE_AMBUSH",
-                                           "EE_DELAY",         "EE_TACTICAL_WITHDRAWAL",
-                                           "EE_BREAKTHROUGH"};
+      static const char* const kKeys[7] = {
+          "EE_COUNTERATTACK",       "EE_ASSAULT",     "EE_ENCIRCLEMENT", "EE_AMBUSH", "EE_DELAY",
+          "EE_TACTICAL_WITHDRAWAL", "EE_BREAKTHROUGH"};
       keyed(kKeys[type - CMD_COUNTERATTACK], plus, real);
       return;
     }
     case CMD_ENABLE_TASK:
-      keyed("EE_ENABLE_TASK", OrEmpty(CMission::GetMissionName(static_cast<VLTMissionType>(which))));
+      keyed("EE_ENABLE_TASK",
+            OrEmpty(CMission::GetMissionName(static_cast<VLTMissionType>(which))));
       return;
     case CMD_DOMESTIC:
     case CMD_SET_DOMESTIC: {
@@ -559,7 +563,9 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
       keyed(value < 0.0f ? "EE_TRADE_RESOURCE_NEG" : "EE_TRADE_RESOURCE_POS", std::abs(truncated),
             CVXGameEvent::GetResourceName(which));
       return;
-    case CMD_RESOURCE: keyed("EE_RESOURCE", CVXGameEvent::GetResourceName(which), plus, real); return;
+    case CMD_RESOURCE:
+      keyed("EE_RESOURCE", CVXGameEvent::GetResourceName(which), plus, real);
+      return;
     case CMD_EXTRA_TC: keyed("EE_EXTRA_TC", plus, rounded); return;
     case CMD_TASK_EFFICIENCY:
       keyed("EE_TASK_EFFICIENCY",
@@ -567,7 +573,7 @@ void CVXCommand::BuildEffectString(char* out, size_t size) const {
       return;
     case CMD_RADAR_EFF: keyed("EE_RADAR_EFF", real); return;
     case CMD_ADD_PROV_RESOURCE: {
-      const char* place = which >= 1                ? OrEmpty(ProvinceName(which))
+      const char* place = which >= 1          ? OrEmpty(ProvinceName(which))
                           : scriptWhich == -4 ? Text("VLTPP_NUCLEAR_REACTOR")
                                               : "";
       keyed("EE_ADD_PROV_RESOURCE", CVXGameEvent::GetResourceName(where), place, real);

@@ -38,7 +38,9 @@ CVXDynamicObject* Dynamic(int type, float number) {
       DynamicID(static_cast<uint16_t>(type), static_cast<uint32_t>(static_cast<int>(number))));
 }
 
-CDivision* Division(int type, float number) { return dynamic_cast<CDivision*>(Dynamic(type, number)); }
+CDivision* Division(int type, float number) {
+  return dynamic_cast<CDivision*>(Dynamic(type, number));
+}
 
 bool Sunk(CDivision* division) { return gGlobal.m_SunkShips.Contains(division); }
 
@@ -131,7 +133,8 @@ bool CVXGameEvent::IsCommandValid(CVXCommand* command) {
       const bool access = target->m_pDiplomacy->HasAccessWith(c->GetCountryID());
       return command->type == CMD_ACCESS ? !access : access;
     }
-    case CMD_END_MASTERY: return target != nullptr && c != nullptr && Master(*target) == c->GetCountryID();
+    case CMD_END_MASTERY:
+      return target != nullptr && c != nullptr && Master(*target) == c->GetCountryID();
     case CMD_END_PUPPET: return c != nullptr && Master(*c) != 0;
     case CMD_LEAVE_ALLIANCE: return c != nullptr && c->m_pAlliance != nullptr;
     case CMD_GUARANTEE:

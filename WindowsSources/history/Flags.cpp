@@ -76,8 +76,8 @@ void CFlags::SetFlag(const char* name, int16_t value) {
 void CFlags::IncFlag(const char* name, int16_t delta) {
   bool existed = false;
   if (CFlag* flag = Find(name, &existed))
-    flag->m_Value = static_cast<int16_t>(static_cast<uint16_t>(flag->m_Value) +
-                                         static_cast<uint16_t>(delta));
+    flag->m_Value =
+        static_cast<int16_t>(static_cast<uint16_t>(flag->m_Value) + static_cast<uint16_t>(delta));
 }
 
 void CFlags::ClearFlag(const char* name) { SetFlag(name, 0); }
@@ -106,8 +106,8 @@ void CFlags::AppendScript(CLSList* list, const Node* node) {
   if (node == nullptr) return;
   AppendScript(list, node->lower);
   if (node->value != nullptr && node->value->m_Name[0] != '\0')
-    list->Append(new CLSymbol(new CLIdentifier(node->value->m_Name),
-                              new CLInteger(node->value->m_Value)));
+    list->Append(
+        new CLSymbol(new CLIdentifier(node->value->m_Name), new CLInteger(node->value->m_Value)));
   AppendScript(list, node->equal);
   AppendScript(list, node->higher);
 }

@@ -191,9 +191,9 @@ int CVXGameEvent::StealTech(int countryID) {
 }
 
 const char* CVXGameEvent::GetResourceName(int resource) {
-  static const char* const kKeys[6] = {"RESOURCE_OIL",            "RESOURCE_ENERGY",
-                                       "RESOURCE_METAL",          "RESOURCE_RARE_MATERIALS",
-                                       "RESOURCE_MONEY",          "RESOURCE_SUPPLY"};
+  static const char* const kKeys[6] = {"RESOURCE_OIL",   "RESOURCE_ENERGY",
+                                       "RESOURCE_METAL", "RESOURCE_RARE_MATERIALS",
+                                       "RESOURCE_MONEY", "RESOURCE_SUPPLY"};
   if (resource < 0 || resource > 5) return "";
   return TextStrings.GetString(kKeys[resource]);
 }
@@ -345,5 +345,6 @@ void CVXGameEvent::ExecuteSelection(int action) {
     else
       CountryNews::Show(1, id, 0, {"", country, m_Title});
   }
-  if (CVXGame::IsHost()) CVXCommandList::Execute(chosen, m_pCurrentCountry, this, GetProvinceTarget());
+  if (CVXGame::IsHost())
+    CVXCommandList::Execute(chosen, m_pCurrentCountry, this, GetProvinceTarget());
 }

@@ -234,7 +234,8 @@ void CVXGameEvent::RandomizeData(CVXCommandList& list) {
         while (tried.Contains(group)) group = (group + 1) % TECH_GROUP_COUNT;
         const CTechnology* technologies = CTechnology::_TechGroups[group];
         const CTechnologyApp* found = nullptr;
-        for (auto t = technologies ? technologies->m_Technologies.Head() : CList<CTechnologyApp*>::Iterator();
+        for (auto t = technologies ? technologies->m_Technologies.Head()
+                                   : CList<CTechnologyApp*>::Iterator();
              found == nullptr && !t.IsNone(); t = t.Next()) {
           const CTechnologyApp* app = t.Get();
           const int number = static_cast<int>(app->GetID().number);

@@ -32,8 +32,7 @@ class CTrigger : public CList<CTrigger*> {
 
  protected:
   // The leaf steps after the text is formatted: indent, status mark, the text and a line feed.
-  void AppendLine(CVXCountry* country, std::string& text, bool negate, int depth,
-                  const char* line);
+  void AppendLine(CVXCountry* country, std::string& text, bool negate, int depth, const char* line);
   // The text of the key with TC_ (negate false) or TCNOT_ (negate true) in front of the name.
   static const char* KeyText(const char* name, bool negate);
 };

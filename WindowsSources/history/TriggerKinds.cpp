@@ -99,8 +99,7 @@ class CBlockTrigger : public CLeafTrigger {
     for (;;) {
       if (parser.ParseBlockStatement() != PARSE_STATEMENT) return 0;
       const CToken& value = parser.GetValue();
-      if (!Key(parser.GetKey().type, value, parser) && value.type == TOK_LBRACE)
-        parser.SkipBlock();
+      if (!Key(parser.GetKey().type, value, parser) && value.type == TOK_LBRACE) parser.SkipBlock();
     }
   }
   bool IsBlock() const override { return true; }
@@ -235,9 +234,9 @@ class CIntelDiffTrigger : public CLevelTrigger {
   bool Evaluate(CVXCountry* c) override {
     if (c == nullptr) return false;
     const float counter = c->m_pDomesticPolicy ? c->m_pDomesticPolicy->GetCounterIntMod() : 1.0f;
-    float v = c->m_Intelligence *
-                  (1.0f + CDifficulty::GetDiffMod(c->GetCountryID(), DIFF_INTELLIGENCE)) -
-              c->m_EnemyIntelligence / counter;
+    float v =
+        c->m_Intelligence * (1.0f + CDifficulty::GetDiffMod(c->GetCountryID(), DIFF_INTELLIGENCE)) -
+        c->m_EnemyIntelligence / counter;
     if (c->GetMinisterPersonality(MinisterOfIntelligence) == 30) v += 30.0f;
     return static_cast<int>(v) >= m_Value;
   }
@@ -483,9 +482,7 @@ class CIdeologyTrigger : public CLeafTrigger {
 
 class CContinentTrigger : public CLeafTrigger {
  public:
-  void Assign(const CToken& value) override {
-    m_Continent = CVXAreaDB::WhichContinent(value.text);
-  }
+  void Assign(const CToken& value) override { m_Continent = CVXAreaDB::WhichContinent(value.text); }
   bool Evaluate(CVXCountry* c) override {
     const CProvince* capital = c ? CProvince::GetProvince(c->GetCapital()) : nullptr;
     if (capital != nullptr && capital->GetContinent() == m_Continent) return true;
@@ -654,8 +651,7 @@ class CDivisionTrigger : public CBlockTrigger {
     if (m_Country == 0)
       Line(c, t, n, d, "DIVISION", m_Value, CDivision::GetShortName(m_Type));
     else if (Country(m_Country) != nullptr)
-      Line(c, t, n, d, "OTHER_DIVISION", Name(m_Country), m_Value,
-           CDivision::GetShortName(m_Type));
+      Line(c, t, n, d, "OTHER_DIVISION", Name(m_Country), m_Value, CDivision::GetShortName(m_Type));
   }
 
  protected:
@@ -932,9 +928,9 @@ class CProvinceTrigger : public CBlockTrigger {
       return false;
     }
     if (holder == wanted) return true;
-    EventFeedBack(m_Controller ? "Province %s is not controlled by %s"
-                               : "Province %s is not owned by %s",
-                  p->GetName(), wanted->GetName());
+    EventFeedBack(
+        m_Controller ? "Province %s is not controlled by %s" : "Province %s is not owned by %s",
+        p->GetName(), wanted->GetName());
     return false;
   }
   void BuildDesc(CVXCountry* c, std::string& t, bool n, int d) override {
@@ -979,8 +975,8 @@ class CGarrisonTrigger : public CBlockTrigger {
         const CVXUnit* unit = it.Get();
         if (unit == nullptr) continue;
         const bool anyOwner = m_Country == 0 || m_Country == 164;
-        if (!anyOwner && (unit->GetCountry() == nullptr ||
-                          unit->GetCountry()->GetCountryID() != m_Country))
+        if (!anyOwner &&
+            (unit->GetCountry() == nullptr || unit->GetCountry()->GetCountryID() != m_Country))
           continue;
         if (m_Kind == 0 && !unit->isLandUnit()) continue;
         if (m_Kind == 1 && !unit->isAirUnit()) continue;

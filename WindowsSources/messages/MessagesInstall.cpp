@@ -9,8 +9,10 @@
 #include "graphics/BoxLinks.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/NiceMsgBoxBase.h"
+#include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "mapview/PlayerLinks.h"
+#include "messages/EventWindow.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
 #include "messages/InGameMenu.h"
@@ -100,6 +102,13 @@ int HistoryDraw(CVXDrawType type) { return gpLogHistory ? gpLogHistory->Draw(typ
 void HistoryLogText(const char* text) {
   if (gpLogHistory) gpLogHistory->LogText(text);
 }
+// The historical events: their window for the local player, a line of the history band and the
+// player's form of address.
+void OpenEventWindow(CVXGameEvent* event) {
+  auto* window = new CEventWindow(event);
+  window->Init();
+}
+void InsertEventTitle(std::string& text) { CMessageHandler::InsertTitle(text); }
 void HistoryRestoreShown() {
   if (gpLogHistory) gpLogHistory->RestoreShown();
 }
@@ -235,6 +244,9 @@ void InstallMessagesLinks() {
   gInterfaceLinks.HistoryUpdate = &HistoryUpdate;
   gInterfaceLinks.HistoryDraw = &HistoryDraw;
   gInterfaceLinks.HistoryLogText = &HistoryLogText;
+  gHistoryLinks.OpenEventWindow = &OpenEventWindow;
+  gHistoryLinks.LogHistoryText = &HistoryLogText;
+  gHistoryLinks.InsertTitle = &InsertEventTitle;
   gInterfaceLinks.HistoryRestoreShown = &HistoryRestoreShown;
   gInterfaceLinks.NewGotoBox = &NewGotoBox;
   gDiplomacyLinks.ShowCountryListMessage = &ShowCountryListMessage;

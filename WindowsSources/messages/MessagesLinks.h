@@ -1,32 +1,18 @@
 #pragma once
 // What the messages and their boxes ask of parts of the game built elsewhere: the human player
 // (its victory points, its window state, its selections), the map view's focus, the end-of-year
-// report, the historical events' goals and the alliances' scores. Each owner fills
-// its entries when it starts; until then the call is reported once as missing and does nothing.
+// report and the alliances' scores. Each owner fills its entries when it starts; until then the
+// call is reported once as missing and does nothing.
 #include <string>
 
 #include "core/VXID.h"
 
 class CBlitzWindow;
-class CVXGameEvent;
-struct SEventFacts;
 class CTimeMenu;
 class CVXUnit;
 class CPopupDialog;
 class CTradeDeal;
 class CVXDynamicObject;
-
-// One historical event that can end the game, as the goals list of the start and information
-// boxes shows it.
-struct SEndgameGoal {
-  std::string title;
-  int country = 0;
-  // The event's date as read from its file (year 0: no date) and its last date.
-  int year = 0, month = 0, day = 0, hour = 0;
-  int lastYear = 0, lastMonth = 0, lastDay = 0, lastHour = 0;
-  // The trigger tree's description for the event's country.
-  std::string description;
-};
 
 struct CMessagesLinks {
   // --- The human player (gpPlayer) ---
@@ -63,15 +49,6 @@ struct CMessagesLinks {
   // --- The map view (gpMap) ---
   // CGameMap::GetCenterPoint of the province, CGameMapBase::SetFocus, CGameMap::InvalidateMap.
   void (*CentreMapOn)(int province) = nullptr;
-
-  // --- Historical events (CVXGameEvent) ---
-  // What the event window shows of an event; false when the event cannot tell.
-  bool (*EventFacts)(const CVXGameEvent* event, SEventFacts& facts) = nullptr;
-  // The player's country acts for the event and chooses action 0 to 3 (SetSelection).
-  void (*SelectEventAction)(CVXGameEvent* event, int action, int country) = nullptr;
-  // The events that hold an endgame command, in the server's order.
-  int (*EndgameGoalCount)() = nullptr;
-  bool (*EndgameGoal)(int index, SEndgameGoal& goal) = nullptr;
 
   // --- The answers of the local player's country to another country's proposal (the
   // CVXCountry accept and decline operations, which pass them to the host) ---

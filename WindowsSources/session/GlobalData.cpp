@@ -2,6 +2,7 @@
 // weather, wars, flags and sunk ships.
 #include <functional>
 
+#include "history/Flags.h"
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "session/Cheats.h"
@@ -67,9 +68,7 @@ CLScript* CVXGlobal::GetScript() const {
   }
   for (auto it = m_Wars.Head(); !it.IsNone(); it = it.Next())
     if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(KW_WAR, script));
-  if (m_pFlags && gSessionLinks.FlagsScript) {
-    list->Append(new CLSymbol(KW_FLAGS, gSessionLinks.FlagsScript(m_pFlags)));
-  }
+  if (m_pFlags) list->Append(new CLSymbol(KW_FLAGS, m_pFlags->GetScript()));
   for (auto it = m_SunkShips.Head(); !it.IsNone(); it = it.Next()) {
     if (gSessionLinks.DivisionScript == nullptr) break;
     if (CLScript* script = gSessionLinks.DivisionScript(it.Get()))
@@ -148,10 +147,11 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
         break;
       case KW_DORMANT_LEADERS: m_DormantLeaders = value.type == KW_YES; break;
       case KW_FLAGS:
-        ReadBlock(parser,
-                  m_pFlags && links.ReadFlags ? [&] { links.ReadFlags(m_pFlags, parser); }
-                                              : std::function<void()>(),
-                  "CFlags::ParseFields");
+        if (value.type != TOK_LBRACE) break;
+        if (m_pFlags)
+          m_pFlags->ParseFields(parser);
+        else
+          parser.SkipBlock();
         break;
       case KW_SUNK:
         ReadBlock(parser, links.ReadSunkShip ? [&] {

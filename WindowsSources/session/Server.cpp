@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "core/Random.h"
+#include "history/GameEventServer.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -22,6 +23,7 @@ CVXStaticObject* ServerLookup() { return gpServer; }
 int RouterUpdate(CVXEvent* event) { return gpServer ? gpServer->Update(event) : 0; }
 
 int Domain(int number, CVXEvent* event) {
+  if (number == 7) return gGlobal.m_pEventServer ? gGlobal.m_pEventServer->Update(event) : 0;
   const SDomainServerLinks* server = DomainServer(number);
   if (server == nullptr) return 0;
   if (server->Update == nullptr) {
@@ -80,7 +82,6 @@ const SDomainServerLinks* DomainServer(int number) {
     case 3: return &links.UnitServer;
     case 5: return &links.LeaderServer;
     case 6: return &links.InvestmentServer;
-    case 7: return &links.EventServer;
     case 9: return &links.DiplomacyServer;
     default: return nullptr;
   }
@@ -100,6 +101,11 @@ const char* DomainServerName(int number) {
 
 void CreateDomainServers() {
   for (int number : {2, 3, 6, 5, 7, 9}) {
+    if (number == 7) {
+      delete gGlobal.m_pEventServer;
+      gGlobal.m_pEventServer = new CVXGameEventServer;
+      continue;
+    }
     const SDomainServerLinks* server = DomainServer(number);
     if (server->Create)
       server->Create();
@@ -109,8 +115,14 @@ void CreateDomainServers() {
 }
 
 void DeleteDomainServers() {
-  for (int number : {9, 7, 5, 6, 3, 2})
+  for (int number : {9, 7, 5, 6, 3, 2}) {
+    if (number == 7) {
+      delete gGlobal.m_pEventServer;
+      gGlobal.m_pEventServer = nullptr;
+      continue;
+    }
     if (const SDomainServerLinks* server = DomainServer(number); server->Delete) server->Delete();
+  }
 }
 
 void InstallServerLookup() { CVXStaticObject::SetServerLookup(&ServerLookup); }

@@ -14,7 +14,6 @@ class CVXNetEvent;
 class CVXObj;
 class CVXParser;
 class CLScript;
-class CFlags;
 class CDivision;
 class CMinister;
 class CTechnologyTeam;
@@ -279,25 +278,17 @@ struct CSessionLinks {
   void (*ReadDiploCosts)() = nullptr;      // CVXDiplomacy::ReadDiploCosts
   void (*SetDiplomaticFlags)() = nullptr;  // CVXDipRelation::SetFlags
 
-  // --- Historical events ----------------------------------------------------------------------
-  CFlags* (*NewFlags)() = nullptr;
-  void (*DeleteFlags)(CFlags* flags) = nullptr;
-  int (*ReadFlags)(CFlags* flags, CVXParser& parser) = nullptr;
-  CLScript* (*FlagsScript)(CFlags* flags) = nullptr;
-  void (*SetFlag)(CFlags* flags, const char* name, int16_t value, bool increment) = nullptr;
-
   // --- Combat and computer players --------------------------------------------------------------
   void (*InitCombat)() = nullptr;
   void (*CleanupCombat)() = nullptr;
   void (*ShutDownAI)() = nullptr;
   void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones
 
-  // --- The host's domain servers, by server number 2, 3, 6, 5, 7 and 9 ------------------------
+  // --- The host's domain servers, by server number 2, 3, 6, 5 and 9 ---------------------------
   SDomainServerLinks CombatServer;      // 2
   SDomainServerLinks UnitServer;        // 3
   SDomainServerLinks InvestmentServer;  // 6
   SDomainServerLinks LeaderServer;      // 5
-  SDomainServerLinks EventServer;       // 7
   SDomainServerLinks DiplomacyServer;   // 9
 };
 

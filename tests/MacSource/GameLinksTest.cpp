@@ -21,6 +21,7 @@
 #include "graphics/InterfaceButton.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Song.h"
+#include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
@@ -104,7 +105,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
-      "CEventHooks", gEventHooks, 24,
+      "CEventHooks", gEventHooks, 22,
       {
           WAITS(CEventHooks, InterfaceUpdate,
                 "graphics (while start-up's interface manager exists)"),
@@ -120,11 +121,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, RouterUpdate, "session (while a game exists)"),
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
           WAITS(CEventHooks, OnGameStarted, "ai"),
-          WAITS(CEventHooks, GameEventUpdate, "history"),
-          WAITS(CEventHooks, GameEventServerUpdate, "history"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 168,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 160,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
@@ -143,14 +142,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, EventServer.Create, "history"),
-                             WAITS(CSessionLinks, EventServer.Delete, "history"),
-                             WAITS(CSessionLinks, EventServer.Update, "history"),
-                             WAITS(CSessionLinks, NewFlags, "history"),
-                             WAITS(CSessionLinks, DeleteFlags, "history"),
-                             WAITS(CSessionLinks, ReadFlags, "history"),
-                             WAITS(CSessionLinks, FlagsScript, "history"),
-                             WAITS(CSessionLinks, SetFlag, "history"),
                              WAITS(CSessionLinks, ShutDownAI, "ai"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai"),
                          });
@@ -170,10 +161,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, ReadEventFile, "history"),
-          WAITS(CScriptLinks, EventFileCount, "history"),
-          WAITS(CScriptLinks, EventFile, "history"),
-          WAITS(CScriptLinks, EventList, "history"),
           WAITS(CScriptLinks, InitEYR, "reports"),
           WAITS(CScriptLinks, ReadEYRHistory, "reports"),
           WAITS(CScriptLinks, ReadEYRGraph, "reports"),
@@ -185,7 +172,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
-  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 36,
+  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 34,
                          {
                              WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
@@ -194,7 +181,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ReturnDivisions,
                                    "military (the return order of divisions sent abroad)"),
-                             WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
                              WAITS(CCountryEconomyLinks, YearlyReview,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, AnnexEmpty,
@@ -202,7 +188,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, InstallMinisters,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-                             WAITS(CCountryEconomyLinks, ScheduleNextRandomEvent, "history"),
                              WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
                              WAITS(CCountryEconomyLinks, ResistVal,
@@ -247,14 +232,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CConstructionLinks, AirPlanDivisions, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 7,
+  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 2,
                          {
-                             WAITS(CPoliticsLinks, ParseCommandList, "history"),
-                             WAITS(CPoliticsLinks, DeleteCommandList, "history"),
-                             WAITS(CPoliticsLinks, ExecuteLocal, "history"),
-                             WAITS(CPoliticsLinks, EffectStrings, "history"),
-                             WAITS(CPoliticsLinks, HasDeactivate, "history"),
-                             WAITS(CPoliticsLinks, DeactivateTargets, "history"),
+                             WAITS(CPoliticsLinks, ExecuteLocal, "history (command execution)"),
                              WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
                          });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17, {});
@@ -310,13 +290,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
-  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 32,
+  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 28,
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
-                             WAITS(CMessagesLinks, EventFacts, "history"),
-                             WAITS(CMessagesLinks, SelectEventAction, "history"),
-                             WAITS(CMessagesLinks, EndgameGoalCount, "history"),
-                             WAITS(CMessagesLinks, EndgameGoal, "history"),
+                         });
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
+                         {
+                             WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
+                             WAITS(CHistoryLinks, CountryFlags, "ai"),
                          });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {

@@ -640,7 +640,6 @@ TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
   gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry*, bool) {
     gStartSteps.push_back("reinforce");
   };
-  gEconomyLinks.ScheduleNextRandomEvent = [](CVXCountry*) { gStartSteps.push_back("random"); };
   gEconomyLinks.RunAutomatedSystems = [](CVXCountry*) { gStartSteps.push_back("automated"); };
   gEconomyLinks.DetermineTAEffectivity = [](CVXCountry*) { gStartSteps.push_back("ta"); };
   gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
@@ -654,9 +653,8 @@ TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
   One().handleGameStarted(&started);
   gCountryLinks.UpdateUnit = updateUnit;
   One().m_Units.RemoveAll();
-  std::vector<std::string> expected = {"ministers", "scores", "units", "exiled", "reinforce"};
-  if (CVXGame::IsHost()) expected.push_back("random");
-  for (const char* step : {"automated", "ta", "secret"}) expected.push_back(step);
+  const std::vector<std::string> expected = {"ministers", "scores",    "units", "exiled",
+                                             "reinforce", "automated", "ta",    "secret"};
   EXPECT_EQ(gStartSteps, expected);
   EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "graphics/GenericButton.h"
+#include "history/GameEvent.h"
+#include "history/GameEventServer.h"
 #include "messages/Hints.h"
 #include "messages/ScenarioBoxes.h"
 #include "session/Global.h"
@@ -234,18 +236,22 @@ TEST_F(ScenarioBoxTest, GoalsListShowsEachEndgameEvent) {
   Put("AT_DATE", "on %s");
   Put("BETWEEN_DATE", "%s to %s");
   Put("NO_TRIGGERS_IN_GAME", "none");
-  gMessagesLinks.EndgameGoalCount = [] { return 3; };
-  gMessagesLinks.EndgameGoal = [](int i, SEndgameGoal& goal) {
-    goal.title = "E" + std::to_string(i);
-    goal.country = 0;  // no country object exists here
-    return true;
-  };
+  // Three events that end the game, for countries that do not exist here.
+  gGlobal.m_pEventServer = new CVXGameEventServer;
+  for (int i = 0; i < 3; ++i) {
+    auto* event = new CVXGameEvent;
+    event->m_Country = 4 + i;
+    event->m_Actions[1].AddTail(new CVXCommand(CMD_ENDGAME, 0, 1.0f));
+    gGlobal.m_pEventServer->GetEvents().AddTail(event);
+  }
   auto* box = new CStartupBox(18);
   box->SetText("SCENARIOMISS_INFO");
   box->InitBox();
   // No event's country exists: the list says no end is possible.
   EXPECT_EQ(Parts(*box)[6], TextStrings.GetString("NO_END_POSSIBLE"));
   EXPECT_FALSE(box->GetPart(6)->_Centred);
+  delete gGlobal.m_pEventServer;
+  gGlobal.m_pEventServer = nullptr;
 }
 
 }  // namespace

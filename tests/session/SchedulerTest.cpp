@@ -176,7 +176,8 @@ TEST_F(SchedulerTest, EventsPostedByHandlersAreProcessedInTheSameCall) {
 TEST_F(SchedulerTest, RemovedEventsStayButDoNothing) {
   PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
   ScheduleLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER), kLater);
-  PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT));
+  WaitingHistoricalEvent waiting;
+  PostLocalEvent(waiting.Request(BASIC_CLIENT));
   PostLocalEvent(Tagged(7));
   EXPECT_EQ(
       gEventScheduler.RemoveEvents(_CVXEVT_TIMER_DAY_, EVENT_SERVER, CScheduler::sAlwaysCallback),
@@ -189,13 +190,11 @@ TEST_F(SchedulerTest, RemovedEventsStayButDoNothing) {
                                          [](CVXEvent*) { return false; }),
             0);
 
-  static int served = 0;
-  served = 0;
   gpClient = new CVXClient;
-  gEventHooks.GameEventServerUpdate = [](CVXEvent*) { return ++served, 0; };
   gpTimer->SetDate(kLater);
   gEventScheduler.ProcessAll();
-  EXPECT_EQ(served, 1) << "only the one for the client object";
+  // Only the one for the client object reached the event server, which sent it back for later.
+  EXPECT_EQ(gEventScheduler.GetSize(), 1);
   EXPECT_EQ(Order(), (std::vector<int>{7}));
 }
 

@@ -62,7 +62,6 @@ class ServerTest : public EventTest {
     gSessionLinks.UnitServer.Update = &Domain<3>;
     gSessionLinks.LeaderServer.Update = &Domain<5>;
     gSessionLinks.InvestmentServer.Update = &Domain<6>;
-    gSessionLinks.EventServer.Update = &Domain<7>;
     gSessionLinks.DiplomacyServer.Update = &Domain<9>;
     gSessionLinks.RequesterCountry = &Requester;
     gpServer = new CVXServer;

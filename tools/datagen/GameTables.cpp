@@ -386,6 +386,8 @@ std::string Scenario() {
   text += "}\n";
   text += ScenarioProvinces(world);
   text += ScenarioCountries(world);
+  // The events after the countries: an event without a country is scheduled for each of them.
+  text += "\nevent = \"db\\events.txt\"\n";
   return text;
 }
 
