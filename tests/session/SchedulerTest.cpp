@@ -177,23 +177,27 @@ TEST_F(SchedulerTest, RemovedEventsStayButDoNothing) {
   PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
   ScheduleLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER), kLater);
   WaitingHistoricalEvent waiting;
-  PostLocalEvent(waiting.Request(BASIC_CLIENT));
+  PostLocalEvent(waiting.Request(EVENT_SERVER));
   PostLocalEvent(Tagged(7));
   EXPECT_EQ(
       gEventScheduler.RemoveEvents(_CVXEVT_TIMER_DAY_, EVENT_SERVER, CScheduler::sAlwaysCallback),
       0);
-  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER,
-                                         CScheduler::sAlwaysCallback),
+  // The requests for no event go; the one for the waiting event stays.
+  EXPECT_EQ(gEventScheduler.RemoveEvents(
+                _CVXEVT_EXECUTE_EVENT_, EVENT_SERVER,
+                [](CVXEvent* e) {
+                  return static_cast<CVXGameEventEvent*>(e)->GetBlock()->event.number == 0;
+                }),
             2);
   EXPECT_EQ(gEventScheduler.GetSize(), 4);
   EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT,
-                                         [](CVXEvent*) { return false; }),
+                                         CScheduler::sAlwaysCallback),
             0);
 
   gpClient = new CVXClient;
   gpTimer->SetDate(kLater);
   gEventScheduler.ProcessAll();
-  // Only the one for the client object reached the event server, which sent it back for later.
+  // Only the one left reached the event server, which sent it back for later.
   EXPECT_EQ(gEventScheduler.GetSize(), 1);
   EXPECT_EQ(Order(), (std::vector<int>{7}));
 }

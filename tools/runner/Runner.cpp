@@ -96,6 +96,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     return result;
   };
   if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) return refuse();
+  // The load draws too (the dates of the historical events, the seeds of their requests): from
+  // the seed, so that one seed loads one world whatever ran in this process before.
+  vxsrand(options.seed);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {
