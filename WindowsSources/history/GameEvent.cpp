@@ -287,7 +287,13 @@ int CVXGameEvent::Update(CVXEvent* event) {
       next->GetBlock()->event = GetID();
       next->GetBlock()->country = CVXID(ID_COUNTRY, static_cast<uint32_t>(countryID));
       next->GetBlock()->seed = vxrand();
-      ScheduleLocalEvent(next, DaysFromToday(m_Offset));
+      // As for a re-check, a raising due at once would come back in the same pass for ever.
+      CDate due = DaysFromToday(m_Offset);
+      if (m_Offset <= 0) {
+        due = CVXGame::GetCurrentDate();
+        due.AddHours(1);
+      }
+      ScheduleLocalEvent(next, due);
     }
     return 3;
   }
