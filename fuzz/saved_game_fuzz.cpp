@@ -17,6 +17,7 @@
 #include "core/Math.h"
 #include "country/CountryInstall.h"
 #include "fuzz/InDataFolder.h"
+#include "history/HistoryInstall.h"
 #include "map/MapInstall.h"
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
@@ -96,6 +97,7 @@ void SetUpWorld() {
   InstallCombatLinks();
   InstallWorldLinks();
   InstallSaveLinks();
+  InstallHistoryLinks();
   InstallServerLookup();
   if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
   if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
