@@ -12,7 +12,6 @@
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Leader.h"
@@ -366,7 +365,7 @@ void CVXCombat::ShowStartMessages() {
     if (leaderCountry == nullptr) return;
     const int attacker = leaderCountry->GetCountryID();
     const char* name = CountryName(attacker);
-    const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : attacker;
+    const int local = CVXCountry::GetLocalCountryID();
     switch (m_Kind) {
       case COMBAT_LAND: ShowMessage(137, attacker, "", province, name, GetID()); break;
       case COMBAT_NAVAL:
@@ -382,11 +381,7 @@ void CVXCombat::ShowStartMessages() {
     return;
   }
   if (!Ours(m_pAttacker->GetCountries()) || RebelOn(*m_pDefender)) return;
-  if (gCountryLinks.LocalCountry == nullptr) {
-    ReportNotBuilt("the local player's country");
-    return;
-  }
-  const int local = gCountryLinks.LocalCountry();
+  const int local = CVXCountry::GetLocalCountryID();
   int type = 0;
   switch (m_Kind) {
     case COMBAT_LAND: type = 136; break;

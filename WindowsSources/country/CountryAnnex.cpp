@@ -5,7 +5,6 @@
 
 #include "WindowsCompat/Logging.h"
 #include "combat/Combat.h"
-#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
@@ -314,7 +313,7 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
   LeaveWars(target);
   RemoveTreatiesOf(target);
 
-  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  const int local = GetLocalCountryID();
   if (target != local) {
     gCancelledCountry = target;
     gEventScheduler.ForEach(&CVXCountry::ReDirectEvents);
@@ -402,10 +401,7 @@ void CVXCountry::AfterWarPeace() {
     CVXUnit* unit = it.Get();
     const bool idle = !unit->IsMoving() && !unit->InCombat();
     if (unit->isExiled && idle && !unit->isRetreating) {
-      if (gCommandLinks.MarkDisbanded)
-        gCommandLinks.MarkDisbanded(unit);
-      else
-        ReportNotBuilt("CVXUnit (the disbanded mark)");
+      unit->isDisbanded = true;
       if (CVXGame::IsHost()) {
         CVXCountry* original = unit->GetOriginalOwner();
         for (auto d = unit->Head(); !d.IsNone(); d = d.Next())

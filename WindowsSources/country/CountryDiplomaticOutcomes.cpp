@@ -496,18 +496,14 @@ void CVXCountry::HandOverFarPossessions(CVXCountry& master, CVXAlliance& old) {
       province->SetController(province->GetOwner(), true);
   }
   if (m_Units.IsEmpty()) return;
-  if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.IsNavalUnit == nullptr) {
-    ReportNotBuilt("CVXUnit location");
-    return;
-  }
   CList<CVXUnit*> units;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
   for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
-    const CProvince* where = CProvince::GetProvince(gCountryLinks.UnitProvince(unit));
+    const CProvince* where = CProvince::GetProvince(unit->GetLocation());
     const CVXCountry* owner = where ? where->GetOwner() : nullptr;
     if (owner != this && owner != &master) {
-      const bool fleet = gCountryLinks.IsNavalUnit(unit);
+      const bool fleet = unit->isNavalUnit();
       bool goes = (s != 0 && s % 100 < 50) || fleet;
       if (fleet && leader->m_PortCount < 1) goes = false;
       if (goes) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/Debug.h"
-#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryEconomy.h"
@@ -91,14 +90,6 @@ float TradeEfficiency(int id, int toward) {
   return country->m_TradeEfficiency[toward];
 }
 
-// The country the player at this machine plays, or -1.
-int LocalCountry() {
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (const CVXCountry* country = CVXCountry::Get(id); country != nullptr && country->IsLocal())
-      return id;
-  return -1;
-}
-
 const CVXDipRelation* Relation(int id, int toward) {
   const CVXCountry* country = CVXCountry::Get(id);
   return country && country->m_pDiplomacy ? country->m_pDiplomacy->GetRelation(toward) : nullptr;
@@ -143,30 +134,10 @@ void AddTradeTreaty(int id, CVXObj* treaty) {
     country->m_Treaties.AddTail(treaty);
 }
 
-// The country's own answers on its forces and production, for the commands and the production
-// lines' daily step.
-void InstallForceLinks() {
-  gCommandLinks.CanRedeploy = [](CVXCountry* c, CVXUnit* unit) { return c->CanRedeploy(unit); };
-  gCommandLinks.CanReinforce = [](CVXCountry* c, CDivision* d) { return c->CanReinforce(d); };
-  gCommandLinks.CanUpgrade = [](CVXCountry* c, CDivision* d) { return c->CanUpgrade(d); };
-  gCommandLinks.OffensiveSupplyCost = [](CVXCountry* c, CList<CVXUnit*>* units) {
-    return c->CalcOffensiveSupplyCost(units);
-  };
-  gCommandLinks.OffensiveFuelCost = [](CVXCountry* c, CList<CVXUnit*>* units) {
-    return c->CalcOffensiveFuelCost(units);
-  };
-}
-
 }  // namespace
 
 void InstallCountryLinks() {
   CVXStaticObject::SetCountryLookup(&CountryLookup);
-  gEconomyLinks.DetermineTAEffectivity = [](CVXCountry* country) {
-    country->DetermineTAEffectivity();
-  };
-  gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry* country, bool apply) {
-    country->PerformReinforceAndUpgrade(apply);
-  };
   gScriptLinks.TagToID = &TagToID;
   gScriptLinks.IDToTag = &IDToTag;
   gSessionLinks.InitCountryTable = &InitCountryTable;
@@ -177,7 +148,6 @@ void InstallCountryLinks() {
   gSessionLinks.CountryName = &CountryName;
   gSessionLinks.GetResource = &GetResource;
   gSessionLinks.AddResource = &AddResource;
-  gCountryLinks.LocalCountry = [] { return std::max(0, LocalCountry()); };
   gSessionLinks.ResetDailyFlows = &ResetDailyFlows;
   gSessionLinks.AddTradeFlow = &AddTradeFlow;
   gSessionLinks.TradeEfficiency = &TradeEfficiency;
@@ -187,7 +157,5 @@ void InstallCountryLinks() {
   gSessionLinks.SetRelationFlag = &SetRelationFlag;
   gSessionLinks.ClearTradeTreaties = &ClearTradeTreaties;
   gSessionLinks.AddTradeTreaty = &AddTradeTreaty;
-  gEconomyLinks.RevoltServer = [](CVXCountry* country) { country->RevoltServer(); };
   InstallCountryCreationLinks();
-  InstallForceLinks();
 }

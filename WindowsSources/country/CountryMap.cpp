@@ -6,6 +6,7 @@
 #include "country/CountryLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "session/Game.h"
 
@@ -148,12 +149,8 @@ CDate CVXCountry::GetMovementTime(int a, int b, int speed) const {
 
 int CVXCountry::CalcRedepDays(CVXUnit* unit, int province) const {
   if (unit == nullptr) return 0;
-  if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.UnitDivisionCount == nullptr) {
-    ReportNotBuilt("CVXUnit location and divisions");
-    return 0;
-  }
-  const float days = GetDistance(gCountryLinks.UnitProvince(unit), province) * 0.6f + 8.0f;
-  float used = static_cast<float>(m_TransportCapacityUsed + gCountryLinks.UnitDivisionCount(unit));
+  const float days = GetDistance(unit->GetLocation(), province) * 0.6f + 8.0f;
+  float used = static_cast<float>(m_TransportCapacityUsed + unit->GetSize());
   if (used < 0.001f) used = 0.001f;
   float effect = static_cast<float>(m_TransportCapacity) / used;
   if (effect < 0.05f) effect = 0.05f;

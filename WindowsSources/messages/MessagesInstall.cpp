@@ -120,7 +120,7 @@ void ShowCountryListMessage(int type, const int* countries, int count) {
   for (int i = 0; countries != nullptr && i < count; ++i) list.AddTail(countries[i]);
   std::string names;
   CNiceMsgBoxBase::AddCountryList(names, &list, CVXCountryID(-1), CVXCountryID(-1));
-  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  const int local = CVXCountry::GetLocalCountryID();
   gMessageHandler.ShowMessage(static_cast<MessageType>(type), local, names.c_str(), names.c_str());
 }
 

@@ -1,9 +1,6 @@
 // The convoys' entry points: the daily run of a country's convoys, the hourly rebuild of the
 // convoy lists of provinces and areas, and what the host's basic server asks of a convoy.
-#include "country/CommandLinks.h"
 #include "country/Country.h"
-#include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "politics/Convoy.h"
@@ -16,22 +13,6 @@ namespace {
 
 CConvoy* FindConvoy(const CVXID& id) {
   return dynamic_cast<CConvoy*>(CVXDynamicObject::GetObjectFromID(id));
-}
-
-void RunConvoys(CVXCountry* country) {
-  const bool host = CVXGame::IsHost();
-  for (auto it = country->m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
-    CConvoy* convoy = it.Get();
-    bool ask = false;
-    if (convoy->IsActive()) {
-      convoy->BuildProducedInArea();
-      convoy->TickResources();
-    } else {
-      ask = convoy->HasNoPath();
-    }
-    if (convoy->IsPathBlocked()) ask = true;
-    if (ask && host) RequestConvoyPath(convoy->GetID());
-  }
 }
 
 void UpdateConvoys() {
@@ -74,9 +55,6 @@ bool ConvoyFacts(const CVXID& id, SConvoyFacts* facts) {
 }  // namespace
 
 void InstallConvoyLinks() {
-  gEconomyLinks.RunConvoys = &RunConvoys;
   gSessionLinks.UpdateConvoys = &UpdateConvoys;
   gSessionLinks.ConvoyFacts = &ConvoyFacts;
-  gCountryLinks.DeleteConvoy = [](CConvoy* convoy) { delete convoy; };
-  gCommandLinks.ConvoyID = [](CConvoy* convoy) -> CVXID { return convoy->GetID(); };
 }

@@ -2,12 +2,9 @@
 #include <algorithm>
 
 #include "country/Country.h"
-#include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyLinks.h"
-#include "politics/DiplomacySprites.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "session/SessionLinks.h"
@@ -40,26 +37,6 @@ int CountryFaction(int id) {
   return 0;
 }
 
-int AllianceMembers(const CVXAlliance* alliance, int* out, int max) {
-  if (alliance == nullptr || out == nullptr) return 0;
-  int n = 0;
-  for (auto it = alliance->Participants().Head(); !it.IsNone() && n < max; it = it.Next())
-    out[n++] = *it;
-  return n;
-}
-
-int AllianceLeader(const CVXAlliance* alliance) { return alliance ? alliance->GetLeader() : 0; }
-
-bool IsGuaranteeing(const CVXCountry* guarantor, int country) {
-  return guarantor && guarantor->m_pDiplomacy && guarantor->m_pDiplomacy->AmIGuaranteeing(country);
-}
-
-CVXDiplomacySprites* NewDiplomacySprites() { return new CVXDiplomacySprites; }
-void InitDiplomacySprites(CVXDiplomacySprites* sprites, int country) {
-  if (sprites) sprites->Init(country);
-}
-void DeleteDiplomacySprites(CVXDiplomacySprites* sprites) { delete sprites; }
-
 void ReadDiploCosts() { CVXDiplomacy::ReadDiploCosts(); }
 void SetFlags() { CVXDipRelation::SetFlags(); }
 
@@ -78,10 +55,4 @@ void InstallDiplomacyLinks() {
   links.SetDiplomaticFlags = &SetFlags;
   links.ReadDiploCosts = &ReadDiploCosts;
   links.CountryFaction = &CountryFaction;
-  gEconomyLinks.AllianceMembers = &AllianceMembers;
-  gEconomyLinks.AllianceLeader = &AllianceLeader;
-  gEconomyLinks.IsGuaranteeing = &IsGuaranteeing;
-  gCountryLinks.NewDiplomacySprites = &NewDiplomacySprites;
-  gCountryLinks.InitDiplomacySprites = &InitDiplomacySprites;
-  gCountryLinks.DeleteDiplomacySprites = &DeleteDiplomacySprites;
 }

@@ -14,7 +14,6 @@
 #include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "country/LeaderLinks.h"
 #include "graphics/BoxLinks.h"
 #include "graphics/CombatSoundPattern.h"
 #include "graphics/GraphicsLinks.h"
@@ -172,29 +171,22 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
-  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 34,
-                         {
-                             WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
-                             WAITS(CCountryEconomyLinks, MaintainConvoys,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, ReturnDivisions,
-                                   "military (the return order of divisions sent abroad)"),
-                             WAITS(CCountryEconomyLinks, YearlyReview,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, AnnexEmpty,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, InstallMinisters,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-                             WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, ResistVal,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
-                         });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 57,
+  ExpectOnlyWaitingEmpty(
+      "CCountryEconomyLinks", gEconomyLinks, 8,
+      {
+          WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
+                "country (the waiting forces' hourly supply draw, not written yet)"),
+          WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
+          WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
+          WAITS(CCountryEconomyLinks, ReturnDivisions,
+                "military (the return order of divisions sent abroad)"),
+          WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
+          WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
+                "country (the secret weapons switched off at the start, not written yet)"),
+          WAITS(CCountryEconomyLinks, ResistVal, "ai (the computer players' preferences)"),
+          WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
+      });
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 17,
                          {
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
@@ -237,8 +229,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, ExecuteLocal, "history (command execution)"),
                              WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
                          });
-  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17, {});
-  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
+  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
   ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
   ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
   ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});

@@ -82,7 +82,8 @@ TEST_F(DiplomaticOutcomesTest, FailedCoupSoursRelationsAndTellsTheWorld) {
 
 TEST_F(DiplomaticOutcomesTest, CoupTakesThePolicyAndTheCountryOutOfItsAlliance) {
   // Both of one ideology: the target leaves its alliance.
-  gIdeology[1] = gIdeology[3] = 1;
+  SetIdeology(1, 1);
+  SetIdeology(3, 1);
   Policy(1).SetSlider(POLICY_FREEDOM, 2);
   Policy(1).SetSlider(POLICY_INTERVENTIONISM, 8);
   C(3)->m_Dissent = 70.0f;

@@ -4,6 +4,8 @@
 
 #include "../map/MapFixture.h"
 #include "country/CountryLinks.h"
+#include "military/Division.h"
+#include "military/LandUnit.h"
 
 namespace {
 
@@ -145,13 +147,14 @@ TEST_F(CountryMapTest, AccessToProvinces) {
 }
 
 TEST_F(CountryMapTest, RedeploymentWithoutTransportCapacityTakesTwentyTimesTheBaseDays) {
-  static int divisions = 2;
-  gCountryLinks.UnitProvince = [](const CVXUnit*) { return static_cast<int>(A1); };
-  gCountryLinks.UnitDivisionCount = [](const CVXUnit*) { return divisions; };
+  // An army of two divisions at A1.
+  CVXLandUnit army;
+  army.SetLocation(A1);
+  for (int i = 0; i < 2; ++i) army.AddTail(new CLandDivision);
   At(A1, 0, 0);
   At(B4, 0, 1000);
   CVXCountry* one = C(1);
-  auto* unit = reinterpret_cast<CVXUnit*>(&divisions);
+  CVXUnit* unit = &army;
   const float base = 6.6f * 0.6f + 8.0f;  // 11.96 days
   one->m_TransportCapacity = 0;
   EXPECT_EQ(one->CalcRedepDays(unit, B4), static_cast<int>(std::round(base / 0.05f / 0.5f)));

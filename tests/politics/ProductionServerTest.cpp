@@ -28,21 +28,19 @@ constexpr int kSite = 12;
 using HostSession = FakeSession;
 int gRequester = -1;
 
-// Divisions of type 2 take 10 days, 4 IC a day and 3 manpower each.
-bool ModelCost(const CVXCountry*, int, int type, int, SItemCost* out) {
-  if (type != kInfantry) return false;
-  out->cost = 4.0f;
-  out->manpower = 3.0f;
-  out->time = 10;
-  return true;
-}
 
 class ProductionServerTest : public DevelopmentTest {
  protected:
   void SetUp() override {
     DevelopmentTest::SetUp();
     CGameMapProvince::AllocateProvinces();
-    gEconomyLinks.ModelCost = &ModelCost;
+    // The one model of divisions, of type 2: 10 days, 4 IC a day and 3 manpower each.
+    auto* model = new CLandDivisionTemplate;
+    model->type = static_cast<VLTDivisionType>(kInfantry);
+    model->cost = 4.0f;
+    model->manpower = 3.0f;
+    model->buildtime = 10;
+    gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
     owner_->m_ManPower = 10.0f;
     for (float* stock : {&owner_->m_Energy, &owner_->m_Metal, &owner_->m_RareMaterials})
       *stock = 1000.0f;
@@ -56,6 +54,9 @@ class ProductionServerTest : public DevelopmentTest {
     }
     gpEventNetwork = nullptr;
     gSessionLinks.RequesterCountry = nullptr;
+    for (auto it = gGlobal.m_DivisionTemplates[kInfantry].Head(); !it.IsNone(); it = it.Next())
+      delete it.Get();
+    gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
     CGameMapProvince::FreeProvinces();
     DevelopmentTest::TearDown();
   }
@@ -276,10 +277,6 @@ TEST_F(ProductionServerTest, RequestsOfAnotherPlayersCountryOrUnpricedChangeNoth
 }
 
 TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
-  // The model the series builds, so that the country's pool handler can make the division.
-  auto* model = new CLandDivisionTemplate;
-  model->type = static_cast<VLTDivisionType>(kInfantry);
-  gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
   Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
   auto deploy = [&] {
     CVXDeployDevelopmentEvent request(_CVXEVT_DEPLOY_TO_POOL_, INVESTMENT_SERVER);
@@ -296,8 +293,6 @@ TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
   EXPECT_EQ(Line(1)->m_Done, 1);
   for (auto it = owner_->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   owner_->m_ForcePool.RemoveAll();
-  gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
-  delete model;
 }
 
 TEST_F(ProductionServerTest, AFinishedBuildingGoesUpOnlyInAProvinceTheCountryHolds) {

@@ -41,7 +41,6 @@ class CountryTablesTest : public CountryFixture {
 TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
   const auto readModel = gSessionLinks.ReadModel;
   InstallMilitaryLinks();
-  ASSERT_TRUE(CVXCountry::HasUpgradeTemplates());
   CVXCountry& first = Make(3);
   ASSERT_NE(first.m_UpgradeTemplates[0], nullptr);
   TreeHolder written(first.GetUpgradeTemplateScript());
