@@ -25,8 +25,8 @@ void PrepareUnitsAtStart(CVXCountry& country) {
     if (where == nullptr) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
       CDivision* division = d.Get();
-      country.DrawOil(division->GetCurrentFuelConsumption(), division->GetFuelConsumption(),
-                      *where, true);
+      country.DrawOil(division->GetCurrentFuelConsumption(), division->GetFuelConsumption(), *where,
+                      true);
       country.DrawSupplies(division->GetCurrentSupplyConsumption(), *where, true);
     }
   }
