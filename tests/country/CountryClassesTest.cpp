@@ -141,22 +141,12 @@ TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountr
 
 std::vector<std::string> gDeleted;
 
-// A unit of a kind that notes its deletion.
+// A unit or research team of a kind that notes its deletion.
 template <class Kind>
-class NamedUnit : public Kind {
+class Named : public Kind {
  public:
-  explicit NamedUnit(std::string name) : name_(std::move(name)) {}
-  ~NamedUnit() override { gDeleted.push_back(name_); }
-
- private:
-  std::string name_;
-};
-
-// A research team that notes its deletion.
-class NamedTeam : public CTechnologyTeam {
- public:
-  explicit NamedTeam(std::string name) : name_(std::move(name)) {}
-  ~NamedTeam() override { gDeleted.push_back(name_); }
+  explicit Named(std::string name) : name_(std::move(name)) {}
+  ~Named() override { gDeleted.push_back(name_); }
 
  private:
   std::string name_;
@@ -172,10 +162,10 @@ class CountryDestructionTest : public CountryFixture {
 
 TEST_F(CountryDestructionTest, UnitsGoLandFirstThenAirThenTheRest) {
   CVXCountry& country = Make(2);
-  for (CVXUnit* unit : {static_cast<CVXUnit*>(new NamedUnit<CVXNavalUnit>("fleet")),
-                        static_cast<CVXUnit*>(new NamedUnit<CVXLandUnit>("army1")),
-                        static_cast<CVXUnit*>(new NamedUnit<CVXAirUnit>("wing")),
-                        static_cast<CVXUnit*>(new NamedUnit<CVXLandUnit>("army2"))})
+  for (CVXUnit* unit : {static_cast<CVXUnit*>(new Named<CVXNavalUnit>("fleet")),
+                        static_cast<CVXUnit*>(new Named<CVXLandUnit>("army1")),
+                        static_cast<CVXUnit*>(new Named<CVXAirUnit>("wing")),
+                        static_cast<CVXUnit*>(new Named<CVXLandUnit>("army2"))})
     country.m_Units.AddTail(unit);
   Queue().Delete(&country);
   EXPECT_EQ(gDeleted, (std::vector<std::string>{"army1", "army2", "wing", "fleet"}));
@@ -189,7 +179,7 @@ TEST_F(CountryDestructionTest, LeadersCommandingAnotherCountrysUnitsGoOverToIt) 
   commander.SetCountry(&leaving);
   inList.SetCountry(&leaving);
   foreign.SetCountry(&other);
-  NamedUnit<CVXLandUnit> army("army"), army2("army2");
+  Named<CVXLandUnit> army("army"), army2("army2");
   army.SetCommander(&commander);
   army2.SetCommander(&foreign);
   other.m_Units.AddTail(&army);
@@ -211,8 +201,8 @@ TEST_F(CountryDestructionTest, LeadersCommandingAnotherCountrysUnitsGoOverToIt) 
 
 TEST_F(CountryDestructionTest, TeamsThatTheWorldStateAlsoHoldsStay) {
   CVXCountry& country = Make(2);
-  auto* ownTeam = new NamedTeam("own team");
-  NamedTeam sharedTeam("shared team");
+  auto* ownTeam = new Named<CTechnologyTeam>("own team");
+  Named<CTechnologyTeam> sharedTeam("shared team");
   country.m_Teams.AddTail(ownTeam);
   country.m_Teams.AddTail(&sharedTeam);
   gGlobal.m_TechnologyTeams.AddTail(&sharedTeam);
