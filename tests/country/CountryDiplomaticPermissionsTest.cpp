@@ -16,7 +16,8 @@ class PermissionsTest : public DiplomacyWorld {
   void SetUp() override {
     DiplomacyWorld::SetUp();
     SetIdeology(3, 4);
-    SetIdeology(5, 4);  // democracies
+    SetIdeology(5, 4);                        // democracies
+    SetSlider(5, POLICY_INTERVENTIONISM, 4);  // one that keeps out of alliances at peace
     league_ = Alliance({1, 2}, false);
     attackers_ = Alliance({1, 2}, true);
     defenders_ = Alliance({3}, true);
@@ -188,7 +189,6 @@ TEST_F(PermissionsTest, DemocracyNeedsTheTargetsBelligerence) {
 
 TEST_F(PermissionsTest, AllianceMembershipRules) {
   // A democracy at peace with interventionism 4 cannot join; at war it may join a plain alliance.
-  SetSlider(5, POLICY_INTERVENTIONISM, 4);
   EXPECT_FALSE(C(5)->CanJoinAlliances());
   SetWar(5, 4, true);
   EXPECT_TRUE(C(5)->CanJoinAlliances());

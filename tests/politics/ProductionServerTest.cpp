@@ -28,7 +28,6 @@ constexpr int kSite = 12;
 using HostSession = FakeSession;
 int gRequester = -1;
 
-
 class ProductionServerTest : public DevelopmentTest {
  protected:
   void SetUp() override {
@@ -174,9 +173,6 @@ TEST_F(ProductionServerTest, ADivisionLineIsBuiltToTheEndAndEachItemGoesToThePoo
   // country's pool handler make each division.
   CVXServer* savedServer = gpServer;
   gpServer = new CVXServer;
-  auto* model = new CLandDivisionTemplate;
-  model->type = static_cast<VLTDivisionType>(kInfantry);
-  gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
   // Items at 10, 10 + 8 and 10 + 8 + 7 days of full work. The series takes an id the divisions'
   // new ids do not reach.
   Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f, 0, 900));
@@ -191,8 +187,6 @@ TEST_F(ProductionServerTest, ADivisionLineIsBuiltToTheEndAndEachItemGoesToThePoo
   EXPECT_TRUE(owner_->m_Developments.IsEmpty());
   for (auto it = owner_->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   owner_->m_ForcePool.RemoveAll();
-  gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
-  delete model;
   delete gpServer;
   gpServer = savedServer;
 }
