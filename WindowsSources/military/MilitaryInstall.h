@@ -7,4 +7,3 @@ void InstallMilitaryLinks();
 // The units' own entries (movement, supply, kinds, the unit and leader servers); called by the
 // one above.
 void InstallUnitLinks();
-

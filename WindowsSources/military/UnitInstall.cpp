@@ -13,9 +13,7 @@
 #include "session/Global.h"
 #include "session/SessionLinks.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void InstallUnitLinks() {
   gSessionLinks.MayOrderUnit = [](const CVXID& id, int country) {
