@@ -9,7 +9,6 @@
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "history/Command.h"
 #include "history/GameEvent.h"
 #include "map/Province.h"
@@ -84,12 +83,7 @@ const char* EventTitle(int number) {
 }
 
 // The country of the local player, which names the models and holds the policy shown.
-const CVXCountry* LocalCountry() {
-  if (gCountryLinks.LocalCountry != nullptr) return CVXCountry::Get(gCountryLinks.LocalCountry());
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (const CVXCountry* c = CVXCountry::Get(id); c != nullptr && c->IsLocal()) return c;
-  return nullptr;
-}
+const CVXCountry* LocalCountry() { return CVXCountry::Get(CVXCountry::GetLocalCountryID()); }
 
 const char* OrEmpty(const char* text) { return text ? text : ""; }
 
