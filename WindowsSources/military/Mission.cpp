@@ -22,8 +22,8 @@
 #include "script/Parser.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/LocaleTime.h"
 #include "session/SessionLinks.h"
-#include "session/StartUp.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Date.h"
+#include "session/LocaleTime.h"
 
 extern char gGameName[32];
 
-extern char dateorder[256];
-extern char timeorder[256];
 extern char SkaldName[1024];
 extern int SkaldPort;
 extern char MusicPath[1024];
@@ -53,9 +52,4 @@ int DrawLoading(int);
 void ReadLaunchSettings(const char* file);
 void ReadMusicFile(const char* file);
 
-// Dates as text, at most kDateTextSize bytes with the closing zero, whatever the order texts say.
-constexpr int kDateTextSize = 128;
-int ConvertToLocaleDate(char* out, const CDate& date);
-void ConvertToLocaleTime(char* out, const CDate& date);
-void ConvertToLocaleTimeShort(char* out, const CDate& date);
 int cmpLockData(const void* a, const void* b);
