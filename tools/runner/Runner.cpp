@@ -22,6 +22,7 @@
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
+#include "session/GameStep.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
@@ -73,6 +74,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   SetTimerMillisecondSource(&SimulatedMilliseconds);
   ResetTimerAction();
   gEventHooks.PlayerForcedPause = &NobodyPauses;
+  // Nothing is drawn or presented.
+  NO_GFX = true;
 
   // The message table's flags go with the options record.
   // The options as a fresh record gives them, without touching the player's stored file.
@@ -140,9 +143,14 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
                                            : options.speed > 7 ? 7
                                                                : options.speed];
     Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
-    gpTimer->Poll();
-    gEventScheduler.ProcessAll();
-    gEventScheduler.EmptyExternalList();
+    // The game's own step, without a screen: the runner measures what the game does.
+    InGameStep();
+    if (gpGame == nullptr) {
+      // The step ends a game whose winner is decided.
+      result.ended = true;
+      result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
+      break;
+    }
     const CDate now = gpTimer->GetDate();
     if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
     if (now.day != previous.day || now.month != previous.month || now.year != previous.year) {
