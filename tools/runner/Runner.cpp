@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
 #include "MacSource/GameLinks.h"
+#endif
 #include "WindowsCompat/LoopTimer.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -27,6 +29,7 @@
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
 
@@ -50,6 +53,14 @@ std::string DateText(const CDate& date) {
 }
 
 }  // namespace
+
+void InstallLinks() {
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+  InstallHeadlessGameLinks();
+#else
+  InstallWorld();
+#endif
+}
 
 uint64_t WorldDigest() { return TextDigest(SavedGameText()); }
 
@@ -82,7 +93,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
-  InstallHeadlessGameLinks();
+  InstallLinks();
   // The tables start-up reads before any game is built.
   if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
   if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
