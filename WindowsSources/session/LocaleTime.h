@@ -1,7 +1,9 @@
 #pragma once
-// Dates as the player's language writes them, and the order texts that shape them.
+// Dates as the player's language writes them, apart from the start-up so that the world's own
+// texts (missions, messages) have them without the window.
 #include "core/Date.h"
 
+// The orders, read from the text tables at start-up ("DATE", "TIME").
 extern char dateorder[256];
 extern char timeorder[256];
 

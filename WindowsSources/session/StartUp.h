@@ -4,6 +4,7 @@
 
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Date.h"
+#include "session/GameStep.h"
 #include "session/LocaleTime.h"
 
 extern char gGameName[32];
@@ -28,10 +29,6 @@ extern bool isShutDown;
 extern bool gStartingUp;
 extern bool gQuitDuringStartUp;
 extern int isActive;
-extern bool gWait;
-extern bool bInMainLoop;
-extern bool NO_GFX;
-extern int last;
 
 // Start-up: brings the program from nothing to the front end's main page; 0.
 int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE previous, char* commandLine, int show);
@@ -42,9 +39,6 @@ Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT mess
                                           Windows::WPARAM wParam, Windows::LPARAM lParam);
 // Releases everything in a fixed order; runs once.
 void ShutDown();
-// The session's keep-alive: a ping to the first player once more than 100 animation ticks have
-// passed since the last one. True when that much time had passed.
-bool KeepAlive();
 // Dispatches at most one waiting window message.
 int DrawLoading(int);
 

@@ -1,16 +1,25 @@
 // The world state's, header's and options' entry points for the script reader and the events.
 #include "session/WorldLinks.h"
 
+#include "combat/CombatInstall.h"
 #include "core/Debug.h"
 #include "country/Country.h"
+#include "country/CountryInstall.h"
+#include "history/HistoryInstall.h"
 #include "map/MapInstall.h"
+#include "map/PathInstall.h"
+#include "military/MilitaryInstall.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyLinks.h"
+#include "politics/PoliticsInstall.h"
+#include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
+#include "session/DomainServers.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
+#include "session/Server.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
 
@@ -87,4 +96,19 @@ void InstallWorldLinks() {
   gScriptLinks.HeaderScript = &HeaderScript;
   if (gScriptLinks.Tickle == nullptr) gScriptLinks.Tickle = &Tickle;
   gEventHooks.GameSpeed = &GameSpeed;
+}
+
+void InstallWorld() {
+  InstallCountryLinks();
+  // The combat server first: the politics servers hand it the numbers they do not take.
+  InstallDomainServers();
+  InstallPoliticsLinks();
+  InstallMapLinks();
+  InstallPathLinks();
+  InstallMilitaryLinks();
+  InstallCombatLinks();
+  InstallWorldLinks();
+  InstallSaveLinks();
+  InstallHistoryLinks();
+  InstallServerLookup();
 }

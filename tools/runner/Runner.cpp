@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
 #include "MacSource/GameLinks.h"
+#endif
 #include "WindowsCompat/LoopTimer.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -22,10 +24,12 @@
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
+#include "session/GameStep.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
 
@@ -50,6 +54,14 @@ std::string DateText(const CDate& date) {
 
 }  // namespace
 
+void InstallLinks() {
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+  InstallHeadlessGameLinks();
+#else
+  InstallWorld();
+#endif
+}
+
 uint64_t WorldDigest() { return TextDigest(SavedGameText()); }
 
 // The game's last hour has come when the clock reaches its end date.
@@ -73,13 +85,15 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   SetTimerMillisecondSource(&SimulatedMilliseconds);
   ResetTimerAction();
   gEventHooks.PlayerForcedPause = &NobodyPauses;
+  // Nothing is drawn or presented.
+  NO_GFX = true;
 
   // The message table's flags go with the options record.
   // The options as a fresh record gives them, without touching the player's stored file.
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
-  InstallHeadlessGameLinks();
+  InstallLinks();
   // The tables start-up reads before any game is built.
   if (gSessionLinks.InitCountryTable) gSessionLinks.InitCountryTable();
   if (gSessionLinks.InitTerrain) gSessionLinks.InitTerrain();
@@ -140,9 +154,14 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
                                            : options.speed > 7 ? 7
                                                                : options.speed];
     Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
-    gpTimer->Poll();
-    gEventScheduler.ProcessAll();
-    gEventScheduler.EmptyExternalList();
+    // The game's own step, without a screen: the runner measures what the game does.
+    InGameStep();
+    if (gpGame == nullptr) {
+      // The step ends a game whose winner is decided.
+      result.ended = true;
+      result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
+      break;
+    }
     const CDate now = gpTimer->GetDate();
     if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
     if (now.day != previous.day || now.month != previous.month || now.year != previous.year) {
