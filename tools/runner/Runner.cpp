@@ -110,6 +110,14 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     return result;
   };
   if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) return refuse();
+  // A loaded game draws on where the run that saved it stopped, when its stream lies beside it;
+  // a saved game without one starts the seed's stream.
+  uint32_t stream = options.seed;
+  if (!options.load.empty() &&
+      LoadStreamFrom(StreamPath(options.load), &stream) == StreamFile::kDamaged) {
+    result.loadError = StreamPath(options.load) + ": the random stream file is damaged";
+    return refuse();
+  }
   // The load draws too (the dates of the historical events, the seeds of their requests): from
   // the seed, so that one seed loads one world whatever ran in this process before.
   vxsrand(options.seed);
@@ -137,8 +145,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     gEventScheduler.ProcessAll();
   }
   // The host's stream from here on: the hourly events carry its draws to the weather and the
-  // other random steps, so the seed shapes the days that follow.
-  vxsrand(options.seed);
+  // other random steps, so the seed (or the stream a saved game brought) shapes the days that
+  // follow.
+  vxsrand(stream);
 
   const auto start = std::chrono::steady_clock::now();
   CDate previous = gpTimer->GetDate();
@@ -174,7 +183,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   result.days = day;
   result.finalDate = DateText(gpTimer->GetDate());
   result.finalDigest = WorldDigest();
-  if (!options.save.empty()) result.saved = SaveGameTo(options.save, &result.saveError);
+  if (!options.save.empty())
+    result.saved = SaveGameTo(options.save, &result.saveError) &&
+                   SaveStreamTo(StreamPath(options.save), vxrandstate(), &result.saveError);
 
   delete gpGame;
   gpGame = nullptr;
