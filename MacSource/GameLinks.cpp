@@ -4,7 +4,7 @@
 #include "combat/CombatInstall.h"
 #include "country/CountryInstall.h"
 #include "frontend/FrontEndInstall.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/GraphicsInstall.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
 #include "history/HistoryInstall.h"
