@@ -2,7 +2,7 @@
 #include "MacSource/GameLinks.h"
 
 #include "frontend/FrontEndInstall.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/GraphicsInstall.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
 #include "mapview/MapViewInstall.h"

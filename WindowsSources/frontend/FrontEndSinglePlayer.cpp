@@ -14,7 +14,7 @@
 #include "frontend/FrontendOptions.h"
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Song.h"
 #include "graphics/font.h"
@@ -77,11 +77,10 @@ CFrontEndSinglePlayer::CFrontEndSinglePlayer(const char* background)
   _pScenarios->_DeselectOnRelease = false;
   _pSaved->_DeselectOnRelease = false;
 
-  int x = 0, y = 0;
-  MousePosition(&x, &y);
+  const CPoint mouse = CInput::MousePosition();
   auto* move = new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID);
-  move->GetBlock()->x = x;
-  move->GetBlock()->y = y;
+  move->GetBlock()->x = mouse.x;
+  move->GetBlock()->y = mouse.y;
   PostLocalEvent(move);
 
   _pOptions = new CFrontendOptions(_pOptionsBack, _pAccept);

@@ -10,10 +10,10 @@
 #include "WindowsCompat/Paths.h"
 #include "core/File.h"
 #include "core/Point.h"
+#include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
 #include "graphics/EditBox.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/InputData.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Sprite.h"
@@ -46,10 +46,7 @@ std::vector<DirEntry> ReadFolder(const std::string& path) {
 }
 
 void LabelButton(const char* key, CVXBtn* button, CFont* font) {
-  if (gGraphicsLinks.DrawTextOnButton)
-    gGraphicsLinks.DrawTextOnButton(key, button, font);
-  else
-    ReportNotBuilt("the front end's button labels (CFrontEndPageBase::DrawTextOnButton)");
+  CFrontEndPageBase::DrawTextOnButton(key, button, font);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
   static void InvalidateMap() { InvalidMap = true; }
   static void InvalidateMapRegion(CRect) { InvalidMap = true; }
   static void TotalMapRefresh(int country);
+  // Focuses the view on the province's centre point.
+  static void CentreOn(int province);
+  // The centre of the view in map units (the combat sounds' listener); false without a view.
+  static bool GetViewCentre(CPoint* centre);
   void BlackBlocks(int x1, int x2, int y, int unused1, int unused2);
   void DrawMiniMap();
   // Enters the four passes in the draw list, once; RemoveFromDisplayList takes them out.

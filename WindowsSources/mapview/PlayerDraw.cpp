@@ -24,11 +24,14 @@
 #include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
+#include "mapview/Tutorial.h"
+#include "messages/InGameMenu.h"
 #include "messages/PopupDialog.h"
 #include "messages/RightClickMenu.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/Cheats.h"
 #include "session/EventClasses.h"
@@ -84,10 +87,10 @@ void CVXPlayer::AddButtons() {
   }
   Place(_pButtons, 46, x + 10000, 10000);
   Place(_pButtons, 47, x + 10000, 10000);
-  if (CVXGame::IsTutorial() && gInterfaceButtonLinks.IsButtonBlocked) {
+  if (CVXGame::IsTutorial()) {
     for (int id = 0; id <= 62; ++id) {
       CVXInterfaceBaseBtn* button = _pButtons->GetButton(id);
-      if (button == nullptr || !gInterfaceButtonLinks.IsButtonBlocked(id)) continue;
+      if (button == nullptr || !TutorialBlocksButton(id)) continue;
       _pButtons->Up(id);
       _pButtons->Disable(id);
     }
@@ -140,8 +143,7 @@ int CVXPlayer::HandleButtonPressed(int id) {
       if (gpMap) gpMap->ZoomOut();
       break;
     case 23:
-      if (PlayerLinkReady(gPlayerLinks.OpenOptionsMenu, "COptMain (the in-game menu)"))
-        gPlayerLinks.OpenOptionsMenu();
+      if (gpOptions == nullptr) new COptMain;
       break;
     case 25: SwitchState(PS_SUMMARY); break;
     case 26: SwitchState(PS_PROVINCE_LIST); break;
@@ -152,9 +154,8 @@ int CVXPlayer::HandleButtonPressed(int id) {
     case 31: SwitchState(PS_FORCE_POOL); break;
     case 44: SwitchState(PS_PROVINCE_LIST); break;
     case 45:
-      if (_pPickedConstruction &&
-          PlayerLinkReady(gPlayerLinks.CancelConstruction, "CVXCountry::CancelConstruction"))
-        gPlayerLinks.CancelConstruction(this, _pPickedConstruction);
+      if (_pPickedConstruction)
+        CancelConstruction(static_cast<CVXConstruction*>(_pPickedConstruction)->GetID());
       break;
     case 48: {
       _pSelection->DeSelectAll();

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "country/Country.h"
-#include "graphics/BoxLinks.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Sprite.h"
@@ -12,6 +11,7 @@
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "history/GameEvent.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
 #include "script/NewText.h"
 #include "session/Cheats.h"
@@ -35,17 +35,17 @@ int Lines(const CNewListBox* part) {
 }  // namespace
 
 CEventWindow::CEventWindow(CVXGameEvent* event)
-    : CInterfaceWindow(false, BoxLocalPlayerCountry()), _pEvent(event) {
+    : CInterfaceWindow(false, LocalPlayerCountry()), _pEvent(event) {
   if (event != nullptr) _Facts = FactsOf(*event);
   if (!CVXGame::IsMultiPlayer() && !CVXCheats::_isHandsOff) {
-    BoxSetForcedPause(true);
+    SetLocalForcedPause(true);
     _RaisedPause = true;
   }
 }
 
 CEventWindow::~CEventWindow() {
   if (_RaisedPause && !CVXGame::IsMultiPlayer() && !CVXCheats::_isHandsOff)
-    BoxSetForcedPause(false);
+    SetLocalForcedPause(false);
 }
 
 SEventFacts CEventWindow::FactsOf(const CVXGameEvent& event) {
@@ -133,7 +133,7 @@ int CEventWindow::HandleButtonPressed(int id) {
   if (id < 0 || id >= kActions) return 0;
   // The pressing player's own country acts for the event.
   if (_pEvent != nullptr) {
-    _pEvent->m_pCurrentCountry = CVXCountry::Get(BoxLocalPlayerCountry());
+    _pEvent->m_pCurrentCountry = CVXCountry::Get(LocalPlayerCountry());
     _pEvent->SetSelection(id);
   }
   return UPDATE_DELETE_ME;

@@ -11,6 +11,8 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/GameMap.h"
+#include "mapview/Player.h"
 #include "messages/MessageBoxes.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
@@ -154,9 +156,9 @@ int CGameLogEntry::Update(CVXEvent* event) {
   if (type == _CVXEVT_MOUSELBDOUBLECLICK_ && m_pRecord) {
     const CHistoryLog& record = *m_pRecord;
     if (record.m_Province != -1) {
-      MESSAGES_LINK_VOID(CentreMapOn, record.m_Province);
+      CGameMap::CentreOn(record.m_Province);
     } else if (record.m_ID == NOID) {
-      if (record.m_State != -1) MESSAGES_LINK_VOID(SwitchState, record.m_State);
+      if (record.m_State != -1) SwitchLocalPlayerState(record.m_State);
     } else if (record.m_State != kDeploymentState) {
       CMessageBoxDetail::SwitchFromId(static_cast<MessageType>(m_MessageType), record.m_State,
                                       record.m_ID);

@@ -18,6 +18,7 @@
 #include "graphics/imagebase.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
+#include "mapview/Player.h"
 #include "messages/Hints.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
@@ -83,9 +84,7 @@ void ToUpper(std::string& text) {
 bool ChainBoxText(const char* key, int last, std::string& text) {
   text = KeyText("%s_HEADER", key) + ";" + KeyText("%s_1", key);
   for (int n = 2; n <= last; ++n) {
-    char format[8];
-    std::snprintf(format, sizeof format, "%%s_%d", n);
-    const std::string part = KeyText(format, key);
+    const std::string part = KeyText(("%s_" + std::to_string(n)).c_str(), key);
     if (part.empty()) return false;
     text += ";" + part;
   }
@@ -164,7 +163,7 @@ int CScenarioBox::LedgerHeights() const {
   return sum;
 }
 
-int CScenarioBox::Score(int alliance) { return MESSAGES_LINK(AllianceScore, 0, alliance); }
+int CScenarioBox::Score(int alliance) { return CVXPlayer::GetAllianceScore(alliance); }
 
 void CScenarioBox::Layout(int height, bool ranking) {
   CPoint at{(GetBackBufferWidth() - kSideBar) / 2 - kWidth / 2,

@@ -14,12 +14,8 @@
 #include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "graphics/BoxLinks.h"
-#include "graphics/CombatSoundPattern.h"
-#include "graphics/GraphicsLinks.h"
-#include "graphics/InterfaceButton.h"
+#include "frontend/FrontEndLinks.h"
 #include "graphics/InterfaceLinks.h"
-#include "graphics/Song.h"
 #include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
@@ -230,37 +226,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
                          });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
-  ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
-  ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
-  ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});
-  ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 21,
+  ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 1,
                          {
-                             WAITS(CInterfaceLinks, ConsoleExists, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, UpdateTutorial, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxOpen, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxUpdate, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxEntered, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxText, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxTarget, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, DeleteChatBox, "mapview (the human player)"),
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CInterfaceButtonLinks", gInterfaceButtonLinks, 2,
-      {
-          WAITS(CInterfaceButtonLinks, IsButtonBlocked, "mapview (the human player)"),
-          WAITS(CInterfaceButtonLinks, SetLastPressedButton, "mapview (the human player)"),
-      });
-  ExpectOnlyWaitingEmpty("CGraphicsLinks", gGraphicsLinks, 11,
-                         {
-                             WAITS(CGraphicsLinks, TakeHoverPermission,
-                                   "graphics (while start-up's interface manager exists)"),
-                             WAITS(CGraphicsLinks, InitCursors,
-                                   "graphics (while start-up's interface manager exists)"),
-                             WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
-                         });
-  ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 45,
+      "CPlayerLinks", gPlayerLinks, 13,
       {
           WAITS(CPlayerLinks, NewInformationWindow, "infowindows"),
           WAITS(CPlayerLinks, IsOverOrderPlate, "infowindows"),
@@ -274,14 +245,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, SetReportPage, "reports"),
           WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
           WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
-          WAITS(CPlayerLinks, OpenInfoBox,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, ChatOpen, "mapview (the chat)"),
-          WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),
-          WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
-  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 28,
+  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 1,
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
                          });
@@ -289,6 +255,15 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
                              WAITS(CHistoryLinks, CountryFlags, "ai"),
+                         });
+  ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 6,
+                         {
+                             WAITS(CFrontEndLinks, ClearPlayers, "multiplayer"),
+                             WAITS(CFrontEndLinks, LocalPlayerCountry, "multiplayer"),
+                             WAITS(CFrontEndLinks, SendCountry, "multiplayer"),
+                             WAITS(CFrontEndLinks, SessionPlayer, "multiplayer"),
+                             WAITS(CFrontEndLinks, ShutdownConnection, "multiplayer"),
+                             WAITS(CFrontEndLinks, EndingEvent, "history"),
                          });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {

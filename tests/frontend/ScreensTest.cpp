@@ -2,8 +2,9 @@
 // by clicks posted to its window, and the game's own screenshots of the main menu, the
 // single-player page and the first frame of the game show those pages, not a flat frame; the
 // map pictures show the map; the player's screen shows the top bar, then a selected army and the
-// pause button's menu.
+// pause button's menu. Asked for help, the tool tells its usage and ends well.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -129,6 +130,26 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   // The menu opens under the pointer on the pause button beside the date, at the top right.
   EXPECT_GE(differIn(player, open, 800, 70, 990, 180), 2000) << "no menu under the pause button";
   std::filesystem::remove_all(out);
+}
+
+// --help prints the usage on the standard output and ends with 0; an unknown argument prints it
+// on the error output and ends with 2.
+TEST(Screens, HelpPrintsTheUsageAndEndsWell) {
+  auto run = [](const char* arguments, std::string& output) {
+    const std::string command = std::string("'") + VELTARA_SCREENS + "' " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[256];
+    output.clear();
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string output;
+  EXPECT_EQ(run("--help", output), 0);
+  EXPECT_EQ(output.rfind("usage: screens [--out DIR]\n", 0), 0u) << output;
+  EXPECT_EQ(run("--what 2>/dev/null", output), 2);
+  EXPECT_TRUE(output.empty()) << output;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "graphics/Palette.h"
-#include "graphics/Song.h"
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -11,7 +10,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/MapDecode.h"
 #include "mapview/MapViewInstall.h"
-#include "mapview/MapViewLinks.h"
 #include "session/SessionLinks.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/graphics/BmpFiles.h"
@@ -158,26 +156,6 @@ TEST_F(GameMapTest, AFullRedrawDecodesEveryBlockAndOneBlockScrollOnlyTheNewColum
   CGameMapBase::SetFocusRelative(32, 0);
   map->Draw(DRAW_NORMAL);
   EXPECT_EQ(CGameMap::DecodedBlocks, CGameMap::InvalidBlockHeight) << "the last column";
-}
-
-}  // namespace
-
-namespace {
-
-// The map view's entries for the music, once installed.
-TEST(MapViewLinksTest, MusicAsksWhetherThePlayersCountryIsAtWar) {
-  const CMapViewLinks saved = gMapViewLinks;
-  const CSongLinks songs = gSongLinks;
-  gSongLinks = CSongLinks{};
-  InstallMapViewLinks();
-  gMapViewLinks.PlayerCountry = nullptr;
-  EXPECT_FALSE(gSongLinks.HasLocalPlayer()) << "no player yet";
-  EXPECT_FALSE(gSongLinks.LocalPlayerAtWar());
-  gMapViewLinks.PlayerCountry = [] { return 4; };
-  EXPECT_TRUE(gSongLinks.HasLocalPlayer());
-  EXPECT_FALSE(gSongLinks.LocalPlayerAtWar()) << "country 4 does not exist";
-  gMapViewLinks = saved;
-  gSongLinks = songs;
 }
 
 }  // namespace

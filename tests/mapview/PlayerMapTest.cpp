@@ -15,6 +15,7 @@
 #include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Building.h"
+#include "politics/Construction.h"
 #include "politics/Development.h"
 #include "session/Settings.h"
 #include "tests/mapview/PlayerFixture.h"
@@ -37,7 +38,6 @@ class PlayerMapTest : public PlayerTest {
     // The units' counters go with the units, through the map's entries of this test.
     PlayerTest::TearDown();
   }
-  static inline int sSite = 0;
   // A building of the kind in the province in place of the one there (none for null).
   static void Build(CProvince& p, VLTProvinceProject kind, CBuilding* building) {
     CBuilding* old = p.GetBuilding(kind);
@@ -45,6 +45,12 @@ class PlayerMapTest : public PlayerTest {
     if (!old->IsEmpty()) delete old;
   }
   uint16_t Pixel(CPoint screen) { return CVideo::pBackBuffer->GetPixel16(screen.x, screen.y); }
+  // The screen point of the province's air base picture, with the map focused there.
+  static CPoint OnAirBase(int id) {
+    const CMapPoint at = P(id).GetBuildingPoint();
+    CGameMapBase::SetFocus(at.x, at.y);
+    return CGameMapBase::WorldToScreen(CPoint{at.x, at.y});
+  }
 
   // An air unit of the player based in the province and standing there.
   CVXAirUnit& Air(int province) {
@@ -115,8 +121,7 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   CVXUnit& a = Army(player, home);
   CVXUnit& b = Army(player, home);
   CVXUnit& c = Army(player, home);
-  PlayerSeen::picked = &a;
-  const CPoint at = Show(home);
+  const CPoint at = PickAt(a, home);
   const std::vector<CVXUnit*> expected = {&c, &b, &a, &c};
   for (size_t i = 0; i < expected.size(); ++i) {
     sound.plays.clear();
@@ -129,7 +134,8 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   EXPECT_EQ(player->GetState(), PS_UNIT);
   // With Shift the hit unit joins the selection, and a second Shift click takes it out again.
   CInput::_isShift = 1;
-  PlayerSeen::picked = &b;
+  Unpick(a);
+  PickAt(b, home);
   LeftClick(at);
   EXPECT_EQ(player->GetSelection()->GetSize(), 2);
   EXPECT_EQ(player->GetState(), PS_MULTI_UNIT);
@@ -137,11 +143,10 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   EXPECT_EQ(player->GetSelection()->GetSize(), 1);
   EXPECT_EQ(player->GetState(), PS_UNIT);
   CInput::_isShift = 0;
+  Unpick(b);
   // A foreign unit the player never owned sends the click to the province under it.
   CVXUnit& theirs = Army(foreign, abroad);
-  PlayerSeen::picked = &theirs;
-  gMapViewLinks.PickUnit = [](int, CPoint) { return int(HIT_FOREIGN_UNIT); };
-  LeftClick(Show(abroad));
+  LeftClick(PickAt(theirs, abroad));
   EXPECT_EQ(player->GetState(), PS_PROVINCE);
   EXPECT_EQ(CGameMap::nSelected, abroad);
   // In the diplomatic mode the province's owner becomes the country seen.
@@ -210,11 +215,9 @@ TEST_F(PlayerMapTest, TheDragBoxSelectsTheUnitsItMeets) {
 // A click on a friendly air base selects the first selectable air unit based there; without one
 // the province is selected.
 TEST_F(PlayerMapTest, AnAirBaseClickSelectsAnAirUnitBasedThere) {
-  gMapViewLinks.PickUnit = [](int, CPoint) { return 0; };
-  gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
   Build(P(home), PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, home, 2.0f));
   CGameMap::nSelected = 0;
-  const CPoint at = Show(home);
+  const CPoint at = OnAirBase(home);
   LeftClick(at);
   EXPECT_TRUE(player->GetSelection()->IsEmpty());
   EXPECT_EQ(player->GetState(), PS_PROVINCE) << "no air unit: the province";
@@ -234,11 +237,10 @@ TEST_F(PlayerMapTest, AnAirBaseClickSelectsAnAirUnitBasedThere) {
 // A message names a unit, a division or a production line: the player shows it, the map
 // centred on where it stands.
 TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
-  ASSERT_NE(gMessagesLinks.ShowUnit, nullptr);
   CVXUnit& army = Army(player, home);
   Army(player, home);
   player->GetSelection()->SelectUnit(&Army(player, target));
-  gMessagesLinks.ShowUnit(&army, PS_UNIT);
+  player->ShowUnit(&army, PS_UNIT);
   ASSERT_EQ(player->GetSelection()->GetSize(), 1);
   EXPECT_EQ(player->GetSelection()->Head().Get(), &army);
   EXPECT_EQ(player->GetState(), PS_UNIT);
@@ -249,10 +251,10 @@ TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
   auto* division = new CLandDivision;
   division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
   player->SwitchState(PS_NONE);
-  gMessagesLinks.ShowDivision(division, PS_DIVISION);
+  player->ShowDivision(division, PS_DIVISION);
   EXPECT_EQ(player->GetDivision(), division);
   EXPECT_EQ(player->GetState(), PS_NONE);
-  gMessagesLinks.ShowDivision(division, PS_FORCE_POOL);
+  player->ShowDivision(division, PS_FORCE_POOL);
   EXPECT_EQ(player->GetState(), PS_FORCE_POOL);
   player->SetDivision(nullptr);
   delete division;
@@ -262,11 +264,11 @@ TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
   line.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
   line.m_Size = 3;
   player->SwitchState(PS_NONE);
-  gMessagesLinks.ShowProductionLine(&line, PS_PRODUCTION);
+  player->ShowProductionLine(&line, PS_PRODUCTION);
   EXPECT_EQ(player->GetDevelopment(), nullptr);
   EXPECT_EQ(player->GetState(), PS_NONE);
   line.m_Size = 1;
-  gMessagesLinks.ShowProductionLine(&line, PS_PRODUCTION);
+  player->ShowProductionLine(&line, PS_PRODUCTION);
   EXPECT_EQ(player->GetDevelopment(), &line);
   EXPECT_EQ(player->GetState(), PS_PRODUCTION);
   player->SetDevelopment(nullptr);
@@ -278,13 +280,12 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   // A unit of the player's: its province's name and the units as the player sees them.
   CVXUnit& army = Army(player, home);
   army.SetName("First Army");
-  PlayerSeen::picked = &army;
-  CInput::_ClippedPos = Show(home);
+  CInput::_ClippedPos = PickAt(army, home);
   player->SetHelpText();
   EXPECT_EQ(std::string(player->GetInstantRollover()),
             std::string("(") + P(home).GetName() + ")\nFirst Army       (0/0)");
   EXPECT_EQ(player->GetHelpShieldCountry(), kPlayer);
-  PlayerSeen::picked = nullptr;
+  Unpick(army);
 
   // A friendly air base: its levels, then its air units, "*" standing there and "-" away.
   CVXAirUnit& here = Air(home);
@@ -293,14 +294,13 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   away.SetName("Wing B");
   away.SetLocation(target);
   // The base keeps its units' ids; one that no longer exists is left out.
-  gMapViewLinks.AirBaseUnits = nullptr;
   InstallConstructionFigureLinks();
-  gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
   auto* base = new CAirBase(home, 6.0f);
   base->SetCurrentSize(4.0f);
   const CVXID based[] = {here.GetID(), NOID, away.GetID()};
   for (const CVXID& id : based) base->m_Units.AddTail(id);
   Build(P(home), PROJECT_AIR_BASE, base);
+  CInput::_ClippedPos = OnAirBase(home);
   player->SetHelpText();
   const std::string owner = player->GetName();
   EXPECT_EQ(std::string(player->GetInstantRollover()),
@@ -346,19 +346,19 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   player->SetDevelopment(nullptr);
   player->SwitchState(PS_NONE);
 
-  // A construction site: the rollover of the site of the hit province.
+  // A construction site: the rollover of the site of the hit province, due three months on.
   CGameMapBase::MapMode.flags |= 16;
-  gMapViewLinks.ConstructionAt = [](int province, CPoint) -> void* {
-    return province == PlayerMapTest::sSite ? &PlayerMapTest::sSite : nullptr;
-  };
-  gMapViewLinks.ConstructionRollover = [](int province, CPoint) -> const char* {
-    return province == PlayerMapTest::sSite ? "Fort, 3 days left" : nullptr;
-  };
-  sSite = target;
+  const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(target).cue;
+  CDate due = CVXGame::GetCurrentDate();
+  due.month += 3;
+  ConstructionsOf(P(target)).Add(static_cast<UnitAction>(0), CPoint{cue.x, cue.y}, 16, due, target,
+                                 kPlayer, 0, true);
   P(target).SetViewable(true);
+  CInput::_ClippedPos = Show(target);
   player->SetHelpText();
-  EXPECT_STREQ(player->GetInstantRollover(), "Fort, 3 days left");
+  EXPECT_STREQ(player->GetInstantRollover(), " 3 month(s) to go");
   CGameMapBase::MapMode.flags &= ~16;
+  DeleteConstructions(P(target));
 }
 
 }  // namespace

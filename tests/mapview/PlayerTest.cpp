@@ -17,6 +17,7 @@
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
 #include "messages/RightClickMenu.h"
+#include "messages/ScenarioBoxes.h"
 #include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
@@ -27,6 +28,7 @@
 #include "script/lexer.h"
 #include "session/Client.h"
 #include "session/Rules.h"
+#include "session/Scheduler.h"
 #include "session/Settings.h"
 #include "session/event.h"
 #include "tests/mapview/PlayerFixture.h"
@@ -54,6 +56,7 @@ class Outgoing : public CEventNetwork {
   bool IsSessionActive() const override { return true; }
   bool IsSessionHost() const override { return true; }
   int SendEvent(CVXNetEvent* net) override {
+    types.push_back(int(net->GetType()));
     if (net->GetType() == _CVXEVT_SET_MISSION_)
       missions.push_back(std::make_unique<CVXMissionEvent>(net));
     return 0;
@@ -66,6 +69,7 @@ class Outgoing : public CEventNetwork {
   bool IsHostPlayer(unsigned long) const override { return true; }
   int GetPlayerCountry(unsigned long) const override { return -1; }
   std::vector<std::unique_ptr<CVXMissionEvent>> missions;
+  std::vector<int> types;  // of every event sent, in order
 };
 
 CRightClickAction* MenuEntry(CRightClickMenu* menu, RCDMType command) {
@@ -80,8 +84,8 @@ CRightClickAction* MenuEntry(CRightClickMenu* menu, RCDMType command) {
 TEST_F(PlayerTest, TheFactoryMakesThePlayerAndItsEntriesAnswer) {
   EXPECT_EQ(player->GetState(), PS_NONE);
   EXPECT_EQ(gEventHooks.PlayerCountry(), kPlayer);
-  EXPECT_TRUE(gInterfaceLinks.PlayerExists());
-  EXPECT_TRUE(gInterfaceLinks.IsMapShown());
+  EXPECT_EQ(gpPlayer, player);
+  EXPECT_TRUE(player->IsMapShown());
   // The autosave setting of a fresh options record is the first interval.
   EXPECT_EQ(player->GetMonthsToAutosave(), AutosaveInterval(gpSettings->Record().autosave));
   // Button 44 starts disabled; the pause button has the Pause key.
@@ -192,8 +196,7 @@ TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   division->SetUnit(&unit);
   unit.AddTail(division);
   // A right click on the unit opens the unit menu.
-  PlayerSeen::picked = &unit;
-  const CPoint onUnit = Show(home);
+  const CPoint onUnit = PickAt(unit, home);
   EXPECT_EQ(RightClick(onUnit), 3);
   CRightClickMenu* menu = player->GetRCDM();
   ASSERT_NE(menu, nullptr);
@@ -209,7 +212,7 @@ TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   EXPECT_EQ(player->GetState(), PS_UNIT);
   // The mouse leaves the menu: it closes.
   const CPoint there = At(target);
-  PlayerSeen::picked = nullptr;
+  Unpick(unit);
   Route(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 1000, 700));
   EXPECT_EQ(player->GetRCDM(), nullptr);
 
@@ -275,9 +278,8 @@ TEST_F(PlayerTest, WithAUnitSelectedThePauseButtonOpensItsMenuAndTheMapTakesTheO
     division->SetUnit(&unit);
     unit.AddTail(division);
     if (c.own) {
-      PlayerSeen::picked = &unit;
-      EXPECT_EQ(LeftClick(Show(home)), 3);
-      PlayerSeen::picked = nullptr;
+      EXPECT_EQ(LeftClick(PickAt(unit, home)), 3);
+      Unpick(unit);
     } else {
       player->GetSelection()->SelectUnit(&unit);
       player->SwitchState(PS_UNIT);
@@ -664,11 +666,10 @@ TEST_F(PlayerTest, CheckWinnerByVictoryPoints) {
   EXPECT_EQ(CVXPlayer::CountVictoryPoints(&winner), VICTORY_COMINTERN);  // 5 against 4
   EXPECT_EQ(winner, 9);
   // The start, information and end boxes show the same totals.
-  ASSERT_NE(gMessagesLinks.AllianceScore, nullptr);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(0), 4);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(1), 0);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(2), 5);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(3), 0) << "no fourth faction";
+  EXPECT_EQ(CScenarioBox::Score(0), 4);
+  EXPECT_EQ(CScenarioBox::Score(1), 0);
+  EXPECT_EQ(CScenarioBox::Score(2), 5);
+  EXPECT_EQ(CScenarioBox::Score(3), 0) << "no fourth faction";
 
   // At the end date the host announces once; the client object keeps the kind.
   auto client = std::make_unique<CVXClient>();
@@ -809,11 +810,8 @@ TEST_F(PlayerTest, TheHelpWindowKeepsItsSizeInStepsOfEight) {
 // Disbanding asks first; confirmed, the division goes, and with the last one the unit is sent
 // home and the side bar empties.
 TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
-  static std::vector<std::string> asked;
-  asked.clear();
-  gPlayerLinks.KillDivision = [](CVXCountry*, CDivision*) { asked.push_back("kill"); };
-  gPlayerLinks.RemoveBrigade = [](CVXCountry*, CDivision*) { asked.push_back("brigade"); };
-  gPlayerLinks.DemobilizeUnit = [](CVXCountry*, CVXUnit*) { asked.push_back("home"); };
+  Outgoing network;
+  gpEventNetwork = &network;
   CVXUnit& unit = Army(player, home);
   auto* division = new CLandDivision;
   division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
@@ -825,8 +823,18 @@ TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
   player->ConfirmAction(CONFIRM_DISBAND);
   ASSERT_NE(player->GetConfirmDialog(), nullptr);
   player->PerformConfirmedAction(CONFIRM_DISBAND);
-  EXPECT_EQ(asked, (std::vector<std::string>{"brigade", "kill", "home"}));
+  // The brigade and then the division go at once, as global events; the unit's request to go
+  // home waits in the queue for the host's servers.
+  gEventScheduler.EmptyExternalList();
+  std::vector<int> sent;
+  for (int type : network.types)
+    if (type == _CVXEVT_REMOVE_BRIGADE_ || type == _CVXEVT_KILL_DIVISION_) sent.push_back(type);
+  EXPECT_EQ(sent, (std::vector<int>{_CVXEVT_REMOVE_BRIGADE_, _CVXEVT_KILL_DIVISION_}));
+  EXPECT_EQ(
+      gEventScheduler.RemoveEvents(_CVXEVT_REQUEST_DISBAND_UNIT_, ALLSERVER, &CScheduler::Always),
+      1);
   EXPECT_EQ(player->GetState(), PS_NONE);
+  gpEventNetwork = nullptr;
   player->SetDivision(nullptr);
   EXPECT_EQ(player->GetDivision(), nullptr);
 }
@@ -884,4 +892,34 @@ TEST_F(PlayerTest, RightClickMenusByWhatIsUnderThePoint) {
   EXPECT_EQ(player->GetRCDM(), nullptr);
   CVXRules::_ProductionOn = production;
   CVXRules::_DiplomacyOn = diplomacy;
+}
+
+namespace {
+
+int InfoBoxes() {
+  int boxes = 0;
+  for (auto it = gpInterface->GetWindowList().Head(); !it.IsNone(); it = it.Next())
+    if (!it.IsRemoved() && dynamic_cast<CInfoBox*>(*it) != nullptr) ++boxes;
+  return boxes;
+}
+
+}  // namespace
+
+// F1 opens the game's information box for the player's country; while that box is open the key
+// opens no second one, and once it is closed the key opens a new one.
+TEST_F(PlayerTest, F1OpensTheInformationBoxOneAtATime) {
+  ASSERT_EQ(InfoBoxes(), 0);
+  EXPECT_EQ(Key(255), 3);
+  ASSERT_EQ(InfoBoxes(), 1);
+  CInfoBox* box = nullptr;
+  for (auto it = gpInterface->GetWindowList().Head(); !it.IsNone() && box == nullptr;
+       it = it.Next())
+    box = dynamic_cast<CInfoBox*>(*it);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Key(255), 3);
+  EXPECT_EQ(InfoBoxes(), 1);
+  gpInterface->RemoveWindow(box);
+  delete box;
+  EXPECT_EQ(Key(255), 3);
+  EXPECT_EQ(InfoBoxes(), 1);
 }

@@ -134,14 +134,17 @@ TEST_F(HistoryTest, LineClicksLeadToTheirPlaces) {
     CGameLogEntry* line = Line(n);
     return Send(inputtest::Mouse(_CVXEVT_MOUSELBDOUBLECLICK_, line->GetX() + 25, line->GetY() + 1));
   };
+  ResetState();
   EXPECT_EQ(doubleClick(0), 3);
-  EXPECT_EQ(Asked::centred, std::vector<int>{33});
-  EXPECT_TRUE(Asked::states.empty());
+  EXPECT_EQ(Centred(), 33);
+  EXPECT_EQ(State(), PS_NONE);
   EXPECT_EQ(doubleClick(1), 3);
-  EXPECT_EQ(Asked::states, std::vector<int>{9});
+  EXPECT_EQ(State(), 9);
+  EXPECT_EQ(Centred(), 0);
+  ResetState();
   EXPECT_EQ(doubleClick(2), 3);
-  EXPECT_EQ(Asked::centred.size(), 1u);
-  EXPECT_EQ(Asked::states.size(), 1u);
+  EXPECT_EQ(Centred(), 0);
+  EXPECT_EQ(State(), PS_NONE);
   // A right click opens the type's settings; a chat line has none.
   CGameLogEntry* chat = Line(2);
   EXPECT_EQ(Send(inputtest::Mouse(_CVXEVT_MOUSERBUP_, chat->GetX() + 25, chat->GetY() + 1)), 3);

@@ -7,6 +7,7 @@
 #include "history/GameEventServer.h"
 #include "messages/Hints.h"
 #include "messages/ScenarioBoxes.h"
+#include "politics/Alliance.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
@@ -202,7 +203,7 @@ TEST_F(ScenarioBoxTest, EndBoxTellsTheEndingAndSendsTheWinner) {
   good->InitBox();
   EXPECT_EQ(Parts(*good)[0], "won");
   EXPECT_EQ(Parts(*good)[1], "well done sir");
-  // No countries exist here: a player who is not the winner has the bad ending.
+  // Country 7 does not exist here: a player who is not the winner has the bad ending.
   auto* bad = new CEndBox(18, 7);
   EXPECT_STREQ(bad->EndingKey(), "END_BAD");
   bad->SetText();
@@ -218,7 +219,13 @@ TEST_F(ScenarioBoxTest, EndBoxTellsTheEndingAndSendsTheWinner) {
 }
 
 TEST_F(ScenarioBoxTest, EndBoxLaysOutItsLedgersAndScores) {
-  gMessagesLinks.AllianceScore = [](int alliance) { return 10 * (alliance + 1); };
+  // The Comintern: the player's country alone, with 30 victory points of its own.
+  CVXAlliance comintern;
+  comintern.Init();
+  comintern.AddParticipant(18);
+  CVXAlliance* const saved = gGlobal.m_pComintern;
+  gGlobal.m_pComintern = &comintern;
+  (*player)->m_VictoryPoints = 30.0f;
   auto* box = new CEndBox(18, 18);
   box->SetText();
   box->InitBox();
@@ -227,6 +234,8 @@ TEST_F(ScenarioBoxTest, EndBoxLaysOutItsLedgersAndScores) {
   EXPECT_EQ(box->GetHeight(), height / 16 * 16);
   EXPECT_EQ(box->GetLedgerTop(), height - 3 * 24 - 46);
   EXPECT_EQ(CScenarioBox::Score(2), 30);
+  EXPECT_EQ(CScenarioBox::Score(0), 0) << "no Axis";
+  gGlobal.m_pComintern = saved;
 }
 
 TEST_F(ScenarioBoxTest, GoalsListShowsEachEndgameEvent) {

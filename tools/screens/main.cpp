@@ -333,14 +333,24 @@ bool ScreensTick() {
   return true;
 }
 
+constexpr const char* kUsage =
+    "usage: screens [--out DIR]\n"
+    "Starts the game headless, drives the front end to a started game and writes its\n"
+    "screenshots into DIR (the current folder without --out); ends with 0 when every picture\n"
+    "was written.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       gOut = std::filesystem::absolute(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: screens [--out DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }
