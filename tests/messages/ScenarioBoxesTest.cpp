@@ -2,6 +2,8 @@
 // off-screen, and what closing each one sends.
 #include <gtest/gtest.h>
 
+#include "WindowsCompat/TextCopy.h"
+#include "country/Country.h"
 #include "graphics/GenericButton.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -12,7 +14,10 @@
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "tests/messages/MessagesFixture.h"
+#include "tests/script/ScriptTestSupport.h"
 #include "tests/session/QuietSession.h"
+
+extern CVXObjectList* gpGameQ;
 
 namespace {
 
@@ -259,6 +264,30 @@ TEST_F(ScenarioBoxTest, GoalsListShowsEachEndgameEvent) {
   // No event's country exists: the list says no end is possible.
   EXPECT_EQ(Parts(*box)[6], TextStrings.GetString("NO_END_POSSIBLE"));
   EXPECT_FALSE(box->GetPart(6)->_Centred);
+  // With the country of the second one: its title, its dates and its conditions for the country.
+  Put("TC_YEAR", "From %d");
+  CVXObjectList countries;
+  gpGameQ = &countries;
+  gCountryControl[5] = CONTROL_REMOTE;
+  CVXCountry::ConstructCountry(5);
+  CVXGameEvent* second = gGlobal.m_pEventServer->GetEvents().Head().Next().Get();
+  Kestrel::CopyText(second->m_Title, "The last stand");
+  second->m_ScriptDate = second->m_Date = CDate{0, 0, 0, 1937};
+  second->m_Offset = 30;
+  CLexer::InitTokens();
+  MemoryParser trigger("year = 1936 }");
+  second->m_Triggers.ParseFields(*trigger);
+  auto* listed = new CStartupBox(18);
+  listed->SetText("SCENARIOMISS_INFO");
+  listed->InitBox();
+  const std::string goals = Parts(*listed)[6];
+  EXPECT_NE(goals.find("The last stand"), std::string::npos) << goals;
+  EXPECT_NE(goals.find("From 1936"), std::string::npos) << goals;
+  EXPECT_EQ(goals.find(TextStrings.GetString("NO_END_POSSIBLE")), std::string::npos) << goals;
+  while (!countries.IsEmpty()) countries.Delete(countries.Head().Get());
+  CVXCountry::InitCountryArray();
+  gCountryControl[5] = CONTROL_COMPUTER;
+  gpGameQ = nullptr;
   delete gGlobal.m_pEventServer;
   gGlobal.m_pEventServer = nullptr;
 }

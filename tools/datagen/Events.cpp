@@ -412,7 +412,8 @@ std::vector<Event> Events() {
                     "\tcountry = " + war.declarer + "\n" +
                         Date("date", war.year, war.month, war.day) + "\toffset = 0\n" +
                         Date("deathdate", 1939, 11, 29) + "\tpicture = \"event\"\n",
-                    when(8) + "\t\tnot = { war = { country = {A} country = {B} } }\n",
+                    when(8) + "\t\tand = { exists = {A} exists = {B} }\n" +
+                        "\t\tnot = { war = { country = {A} country = {B} } }\n",
                     {Command("war", "which = {B}")},
                     1,
                     false});
