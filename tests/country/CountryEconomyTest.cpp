@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../map/MapFixture.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
+#include "politics/Development.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -401,6 +403,37 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   EXPECT_NE(std::string(c.GetTCRolloverText()).find("Occupied 4.0"), std::string::npos);
   EXPECT_NEAR(c.GetSupplyEff(0), 1.0f, 1e-6f);
   EXPECT_NEAR(c.GetSupplyEff(26), 0.5f, 1e-6f);
+}
+
+TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 0;
+  gGlobal.m_EconomyVars[15] = 0.75f;  // a development
+  gGlobal.m_EconomyVars[16] = 2.0f;   // a base
+  struct Line {
+    int kind, state;
+  };
+  // Counted: states 1 and up of kinds 1-10; bases (6, 7) by value 16, the rest by value 15.
+  const Line lines[] = {{PROJECT_INDUSTRY, 1},        {PROJECT_AIR_BASE, 2},
+                        {PROJECT_NAVAL_BASE, 1},      {PROJECT_RADAR, 3},
+                        {PROJECT_INDUSTRY, 0},        {PROJECT_AIR_BASE, 0},
+                        {PROJECT_ROCKET_TEST_SITE, 1}};
+  std::vector<std::unique_ptr<CProvinceDevelopment>> made;
+  for (const Line& line : lines) {
+    made.push_back(std::make_unique<CProvinceDevelopment>());
+    made.back()->m_Type = line.kind;
+    made.back()->m_State = line.state;
+    c.m_Developments.AddTail(made.back().get());
+  }
+  // A division line loads nothing.
+  CDivisionDevelopment division;
+  division.m_State = 1;
+  c.m_Developments.AddTail(&division);
+  // Bases 2 × 2 = 4; developments 3 × 0.75 = 2.25; 6.25 rounds to 6.
+  EXPECT_EQ(c.CalculateTC(), 6);
+  EXPECT_FLOAT_EQ(c.m_TCUse[TC_BASES], 4.0f);
+  EXPECT_FLOAT_EQ(c.m_TCUse[TC_DEVELOPMENTS], 2.25f);
+  c.m_Developments.RemoveAll();
 }
 
 // ---- Costs ----
