@@ -577,6 +577,26 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
   EXPECT_GT(NotBuiltCallCount(), 0) << "the steps of other subsystems are reported";
 }
 
+TEST_F(EconomyTest, TheDayHandlerLetsRelationsDriftEverySixthDay) {
+  // Equal governments: the base is 80, so a value of 150 loses 1 and a frustration of 1.5 loses 3
+  // on days 0, 6, 12, 18 and 24 only.
+  CVXDipRelation* relation = One().m_pDiplomacy->GetRelation(2);
+  relation->SetValue(150.0f);
+  relation->SetFrustration(1.5f);
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, One().GetID());
+  const float expected[][2] = {{149.0f, -1.5f}, {149.0f, -1.5f}, {148.0f, -1.5f}};
+  const int days[] = {6, 7, 12};
+  for (int i = 0; i < 3; ++i) {
+    CDate date = gpTimer->GetDate();
+    date.day = static_cast<uint8_t>(days[i]);
+    gpTimer->SetDate(date);
+    day.GetBlock()->date = date;
+    One().handleTimerDay(&day);
+    EXPECT_FLOAT_EQ(relation->GetValue(), expected[i][0]) << "day " << days[i];
+    EXPECT_FLOAT_EQ(relation->GetFrustration(), expected[i][1]) << "day " << days[i];
+  }
+}
+
 TEST_F(EconomyTest, ABombIsReadyEightyDaysAfterTheLastOne) {
   // A reactor of 10: (11 - 10) x 80 = 80 days after the last bomb of 1940-01-01, so on
   // 1940-03-21 (month 2, day 20 counted from 0); the next one 80 days after that.
