@@ -215,11 +215,11 @@ int CVXCombat::Update(CVXEvent* event) {
     }
     case _CVXEVT_COMBAT_PHASE_:
       if (m_bEnded) return 0;
-      // The wars' dates are kept on every machine by the hourly pass over the battles, not by
-      // this host-only phase.
       m_bInPhase = true;
       ExecuteCombatPhase();
       m_bInPhase = false;
+      // The wars between the sides date from the host's phases, the one that ended it included.
+      UpdateWar();
       return 0;
     case _CVXEVT_COMBAT_STARTED_: {
       char name[96];

@@ -9,16 +9,12 @@
 
 namespace {
 
-// Every machine, every game hour: special combat events expire, and the wars between the sides
-// of a running battle take the hour as their last action date.
+// Every machine, every game hour: special combat events expire.
 void UpdateCombatEvents(int id) {
   CProvince* province = CProvince::GetProvince(id);
   if (province == nullptr || province->GetCombats() == nullptr) return;
-  for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next()) {
-    CVXCombat* combat = it.Get();
-    combat->UpdateCombatEvent();
-    if (combat->IsStarted() && !combat->IsEnded()) combat->UpdateWar();
-  }
+  for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next())
+    it.Get()->UpdateCombatEvent();
 }
 
 }  // namespace

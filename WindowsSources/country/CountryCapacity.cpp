@@ -9,6 +9,7 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
+#include "politics/Development.h"
 #include "session/Difficulty.h"
 #include "session/Rules.h"
 
@@ -134,7 +135,15 @@ int CVXCountry::CalculateTC() {
     if (p->GetOwner() != this) m_TCUse[TC_OCCUPIED] += Eco(9);
     m_TCUse[TC_PARTISANS] += Eco(13) * static_cast<float>(p->GetRevoltRisk()) / 100.0f;
   }
-  if (!m_Developments.IsEmpty()) ReportNotBuilt("CDevelopment (transport load of projects)");
+  for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* line = dynamic_cast<const CProvinceDevelopment*>(it.Get());
+    if (line == nullptr || line->m_State < 1 || line->m_Type < 1 || line->m_Type >= PROJECT_COUNT)
+      continue;
+    if (line->m_Type == PROJECT_AIR_BASE || line->m_Type == PROJECT_NAVAL_BASE)
+      m_TCUse[TC_BASES] += Eco(16);
+    else
+      m_TCUse[TC_DEVELOPMENTS] += Eco(15);
+  }
   m_TCUse[TC_OCCUPIED] /= std::max(0.01f, m_TCOccupiedMod);
   float used = 0.0f;
   for (float load : m_TCUse) used += load;

@@ -134,6 +134,9 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   m_SupplyExpense = GetDailyExpense(RESOURCE_SUPPLIES);
   if (CVXGame::IsHost() && gGlobal.m_pEventServer)
     gGlobal.m_pEventServer->GoInventionEvent(GetCountryID());
+  // The day event has its handler, so it never takes the default path: the relations' drift
+  // is offered the day here (the units take no day event).
+  if (m_pDiplomacy != nullptr) m_pDiplomacy->Update(event);
   return 0;
 }
 

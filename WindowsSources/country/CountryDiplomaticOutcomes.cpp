@@ -17,6 +17,7 @@
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DiplomacyServer.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
@@ -461,7 +462,7 @@ void CVXCountry::ApplyPuppetRegime(CVXCountry& a, int result) {
     CVXCountry* c = Get(k);
     if (c && c != this && m_pDiplomacy->GetWarWith(k)) RemoveFromWar(c, false, true);
   }
-  if (CVXGame::IsHost()) ReportNotBuilt("CVXDiplomacyServer::JoinAllWars");
+  if (CVXGame::IsHost()) CVXDiplomacyServer::JoinAllWars(idr, ida, true);
   RefreshFogOfWar();
   a.RefreshFogOfWar();
 }

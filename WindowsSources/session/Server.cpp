@@ -154,6 +154,19 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID
   return false;
 }
 
+bool CVXServer::RequestedByEither(const CVXEvent* request, int first, int second) {
+  if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
+  if (gSessionLinks.RequesterCountry == nullptr) {
+    ReportNotBuilt("requesting player's country");
+    return false;
+  }
+  const int requester = gSessionLinks.RequesterCountry(request);
+  if (requester == first || requester == second) return true;
+  gLog.warn("request %u for countries %d and %d from country %d dropped", request->GetType(), first,
+            second, requester);
+  return false;
+}
+
 int CVXServer::Update(CVXEvent* event) {
   if (!CEventNetwork::IsHost()) return 0;
   switch (static_cast<int32_t>(event->GetReceiver().number)) {

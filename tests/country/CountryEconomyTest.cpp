@@ -421,6 +421,37 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   EXPECT_NEAR(c.GetSupplyEff(26), 0.5f, 1e-6f);
 }
 
+TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 0;
+  gGlobal.m_EconomyVars[15] = 0.75f;  // a development
+  gGlobal.m_EconomyVars[16] = 2.0f;   // a base
+  struct Line {
+    int kind, state;
+  };
+  // Counted: states 1 and up of kinds 1-10; bases (6, 7) by value 16, the rest by value 15.
+  const Line lines[] = {{PROJECT_INDUSTRY, 1},        {PROJECT_AIR_BASE, 2},
+                        {PROJECT_NAVAL_BASE, 1},      {PROJECT_RADAR, 3},
+                        {PROJECT_INDUSTRY, 0},        {PROJECT_AIR_BASE, 0},
+                        {PROJECT_ROCKET_TEST_SITE, 1}};
+  std::vector<std::unique_ptr<CProvinceDevelopment>> made;
+  for (const Line& line : lines) {
+    made.push_back(std::make_unique<CProvinceDevelopment>());
+    made.back()->m_Type = line.kind;
+    made.back()->m_State = line.state;
+    c.m_Developments.AddTail(made.back().get());
+  }
+  // A division line loads nothing.
+  CDivisionDevelopment division;
+  division.m_State = 1;
+  c.m_Developments.AddTail(&division);
+  // Bases 2 × 2 = 4; developments 3 × 0.75 = 2.25; 6.25 rounds to 6.
+  EXPECT_EQ(c.CalculateTC(), 6);
+  EXPECT_FLOAT_EQ(c.m_TCUse[TC_BASES], 4.0f);
+  EXPECT_FLOAT_EQ(c.m_TCUse[TC_DEVELOPMENTS], 2.25f);
+  c.m_Developments.RemoveAll();
+}
+
 // ---- Costs ----
 
 TEST(SerialProduction, DaysOfTheWorkedExamples) {
@@ -577,6 +608,26 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
   }
   EXPECT_GT(One().m_TotalIC, 0);
   EXPECT_GT(NotBuiltCallCount(), 0) << "the steps of other subsystems are reported";
+}
+
+TEST_F(EconomyTest, TheDayHandlerLetsRelationsDriftEverySixthDay) {
+  // Equal governments: the base is 80, so a value of 150 loses 1 and a frustration of 1.5 loses 3
+  // on days 0, 6, 12, 18 and 24 only.
+  CVXDipRelation* relation = One().m_pDiplomacy->GetRelation(2);
+  relation->SetValue(150.0f);
+  relation->SetFrustration(1.5f);
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, One().GetID());
+  const float expected[][2] = {{149.0f, -1.5f}, {149.0f, -1.5f}, {148.0f, -1.5f}};
+  const int days[] = {6, 7, 12};
+  for (int i = 0; i < 3; ++i) {
+    CDate date = gpTimer->GetDate();
+    date.day = static_cast<uint8_t>(days[i]);
+    gpTimer->SetDate(date);
+    day.GetBlock()->date = date;
+    One().handleTimerDay(&day);
+    EXPECT_FLOAT_EQ(relation->GetValue(), expected[i][0]) << "day " << days[i];
+    EXPECT_FLOAT_EQ(relation->GetFrustration(), expected[i][1]) << "day " << days[i];
+  }
 }
 
 TEST_F(EconomyTest, ABombIsReadyEightyDaysAfterTheLastOne) {

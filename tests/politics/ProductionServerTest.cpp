@@ -11,11 +11,13 @@
 #include "military/DivisionTemplate.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/InvestmentServer.h"
 #include "politics/ProductionTick.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
+#include "session/Scheduler.h"
 #include "session/Server.h"
 #include "session/SessionLinks.h"
 
@@ -268,6 +270,30 @@ TEST_F(ProductionServerTest, RequestsOfAnotherPlayersCountryOrUnpricedChangeNoth
   EXPECT_FLOAT_EQ(owner_->m_ConsumerShare, 0.3f);
   EXPECT_FLOAT_EQ(owner_->m_ReinforcementShare, 0.1f);
   EXPECT_FLOAT_EQ(owner_->m_UpgradeShare, 0.0f);
+}
+
+class PolicyRequestTest : public PoliticsTest {};
+
+TEST_F(PolicyRequestTest, AForcedMovePassesWhatTheRulesRefuse) {
+  CVXCountry& country = Make(6);
+  ASSERT_NE(country.m_pDomesticPolicy, nullptr);
+  // A move this year already: the rules refuse another until next year.
+  country.m_pDomesticPolicy->SetBoostedNow();
+  const int before = country.m_pDomesticPolicy->GetSlider(POLICY_FREEDOM);
+  const int wanted = before == 7 ? 6 : 7;
+  auto request = [&](uint8_t force) {
+    CVXPolicyEvent event(_CVXEVT_REQ_CHANGE_POLICY_, INVESTMENT_SERVER);
+    event.GetBlock()->slider = POLICY_FREEDOM;
+    event.GetBlock()->position = wanted;
+    event.GetBlock()->country = 6;
+    event.GetBlock()->byEvent = force;
+    InvestmentServer().Update(&event);
+    gEventScheduler.ProcessAll();
+  };
+  request(0);
+  EXPECT_EQ(country.m_pDomesticPolicy->GetSlider(POLICY_FREEDOM), before);
+  request(1);
+  EXPECT_EQ(country.m_pDomesticPolicy->GetSlider(POLICY_FREEDOM), wanted);
 }
 
 TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
