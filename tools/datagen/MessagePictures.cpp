@@ -105,7 +105,7 @@ std::vector<TextKey> MessageKeys() {
       {"END_BUTTON", "Leave the game"},
       {"RESUME_BUTTON", "Resume"},
       {"SCENARIO_STANDSUP_INFO1", "The game ends on %s."},
-      {"STANDARDGAME_HEADER", "A new game"},
+      {"STANDARDGAME_HEADER", "The campaign"},
       {"STANDARDGAME_1", "Lead your nation"},
       {"STANDARDGAME_2", "Build, trade and defend"},
       {"STANDARDGAME_3", ""},
@@ -200,7 +200,7 @@ std::vector<TextKey> MessageKeys() {
       {"AOW_DEAL", "%s offers a trade"},
       {"AOW_TA", "%s offers a trade agreement"},
       {"AOW_DEAL2", "in exchange for"},
-      {"TA_EFF_EST", "Estimated efficiency %.0f%%"},
+      {"TA_EFF_EST", "Estimated efficiency %.0f\\%%"},
       {"CONVOY_NADA", "nothing"},
   };
   for (const auto& [key, english] : boxes) keys.push_back({key, text, english});
