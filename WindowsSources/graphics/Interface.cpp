@@ -461,8 +461,9 @@ int CInterface::Draw(CVXDrawType type) {
     DrawBackground();
   } else if (type == DRAW_LAYER4) {
     if (PlayerExists() && MapShown()) {
+      // The band draws itself as a drawable of the first layer.
       if (Links().HistoryDraw)
-        Links().HistoryDraw(type);
+        Links().HistoryDraw(DRAW_NORMAL);
       else
         ReportNotBuilt("the message history's drawing");
     }

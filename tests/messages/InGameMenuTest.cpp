@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "country/CountryDB.h"
+#include "graphics/EditBox.h"
+#include "graphics/FileDialog.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewListBox.h"
+#include "graphics/QuestionBox.h"
 #include "graphics/Slider.h"
 #include "messages/InGameMenu.h"
+#include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Scheduler.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 #include "tools/datagen/InGameMenuPictures.h"
@@ -79,6 +84,25 @@ TEST_F(InGameMenuTest, TheSaveNameTellsCountryAndDate) {
             std::string(name ? name : "") + "_1938_" + TextStrings.GetString("MARCH") + "_4");
 }
 
+// Whatever keys typed into the save name, the file the game writes has no control byte and no
+// path separator in its name: it lies in the saves folder.
+TEST_F(InGameMenuTest, ASavesNameHoldsNoControlByteNorSeparator) {
+  CVXGame saved;
+  gpGame = &saved;
+  menu = new COptMain;
+  ClickButton(COptMain::SAVE);
+  CFileDialog* dialog = menu->GetFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->GetNameField()->StoreString(
+      "ab\x05"
+      "c\nd/..\\e\xff"
+      "\x7f");
+  ClickOn(*menu, dialog->GetOKButton());
+  EXPECT_EQ(std::string(saved.m_FileName), "scenarios\\save games\\abcd..e\xff.vxg");
+  EXPECT_TRUE(saved.m_SavePending);
+  gpGame = nullptr;
+}
+
 TEST_F(InGameMenuTest, OptionsStoreOnlyOnOK) {
   gpSettings->Record().unitCounters = 1;
   gpSettings->Record().musicVolume = 70;
@@ -115,6 +139,26 @@ TEST_F(InGameMenuTest, QuitAsksAndClosesAtOnce) {
   EXPECT_EQ(ClickButton(COptMain::QUIT), 1);
   EXPECT_EQ(gpOptions, nullptr);
   EXPECT_TRUE(menu->IsClosing());
+  // The question stands in the interface laid out with its texts and two buttons; Return
+  // through the interface answers it as question 0 and closes it.
+  auto* box = Front<CQuestionBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_GT(box->GetWidth(), 0);
+  EXPECT_GT(box->GetHeight(), 0);
+  ASSERT_NE(box->GetButton1(), nullptr);
+  ASSERT_NE(box->GetButton2(), nullptr);
+  EXPECT_STREQ(box->GetButton1()->GetName(), TextStrings.GetString("QUIT_BTN1"));
+  EXPECT_STREQ(box->GetButton2()->GetName(), TextStrings.GetString("QUIT_BTN2"));
+  for (const char* key : {"QUIT_HEADER", "QUIT_1", "QUIT_BTN1", "QUIT_BTN2"})
+    EXPECT_EQ(std::string(TextStrings.GetString(key)).find("UNKNOWN"), std::string::npos) << key;
+  while (CVXEvent* stale = gEventScheduler.Pop()) delete stale;
+  EXPECT_NE(Send(inputtest::Key(13)), 0);
+  EXPECT_EQ(Front<CQuestionBox>(), nullptr);
+  CVXEvent* answer = gEventScheduler.Pop();
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->GetType(), unsigned{_CVXEVT_QUESTIONBOX_OK_});
+  EXPECT_EQ(static_cast<CVXQuestionEvent*>(answer)->GetBlock()->value, 0u);
+  delete answer;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // The messages over the box fixture: the interface manager with the interface's own routing,
 // the history band, the generated texts of the message types (which a test may change), and
 // recorders for what the player and the map view were asked.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Debug.h"
 #include "graphics/Interface.h"
 #include "graphics/InterfaceLinks.h"
 #include "map/MapLinks.h"
@@ -15,6 +17,7 @@
 #include "messages/MessagesInstall.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
 #include "tests/graphics/BoxFixture.h"
@@ -88,12 +91,15 @@ class MessagesTest : public BoxTest {
     gpInterface = ui.get();
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     LoadTexts();
-    HistoryFile::Reset();
+    SetHistoryDateSource(&CVXGame::HistoryDate);
+    EmptyHistoryFile();
     gpLogHistory = new CMessageHistoryList;
   }
   void TearDown() override {
     delete gpLogHistory;
     gpLogHistory = nullptr;
+    EmptyHistoryFile();
+    SetHistoryDateSource(nullptr);
     ui.reset();
     gpInterface = nullptr;
     delete gpSettings;
@@ -123,6 +129,13 @@ class MessagesTest : public BoxTest {
   void Put(const std::string& key, const std::string& text) {
     changed[key] = text;
     LoadTexts();
+  }
+
+  // "history.txt" closed and emptied, as start-up leaves it.
+  static void EmptyHistoryFile() {
+    CloseLogs();
+    std::error_code ignored;
+    std::filesystem::remove(HistoryFile::Path(), ignored);
   }
 
   // Input through the interface manager, as the frame hands it over.
