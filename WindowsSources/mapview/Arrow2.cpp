@@ -7,14 +7,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "country/Country.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/imagebase.h"
+#include "map/Province.h"
 #include "mapview/GameMapBase.h"
-#include "mapview/MapViewLinks.h"
+#include "military/Mission.h"
+#include "military/Unit.h"
 #include "session/EventClasses.h"
+#include "session/Global.h"
 #include "session/SessionLinks.h"
+#include "session/timer.h"
 
 namespace {
 
@@ -156,16 +161,28 @@ void CVXArrow2::Clear() {
 
 void CVXArrow2::FastForward(int n) {
   _Shown = std::min(_Shown + n, static_cast<int>(_Curve.size()));
-  double start = 0, arrival = 0, now = 0;
-  if (gMapViewLinks.StepTicks == nullptr) {
-    ReportNotBuilt("CVXUnit movement dates (the arrow's progress)");
-    return;
-  }
-  if (!gMapViewLinks.StepTicks(_Unit, &start, &arrival, &now)) return;
-  if (arrival < start) arrival = start;
+  if (_Unit == nullptr || gpTimer == nullptr) return;
+  // The current step in clock ticks from the game's start: a start before it counts from it, an
+  // arrival before the start as the start.
+  const int perHour = gpTimer->GetTicksPerHour();
+  const int start = std::max(0, _Unit->stepStartDate.ConvertToTicks(gGlobal.m_StartDate, perHour));
+  const int arrival =
+      std::max(start, _Unit->stepArrivalDate.ConvertToTicks(gGlobal.m_StartDate, perHour));
   const double span = arrival - start;
-  const int progress = span > 0 ? int(12.0 * (now - start) / span) : 0;
+  const int progress = span > 0 ? int(12.0 * (gpTimer->GetGameTicks() - start) / span) : 0;
   _Progress = std::clamp(progress, 0, kSegmentsPerLeg * _LegsAtReset);
+}
+
+int CVXArrow2::Kind() const {
+  if (_Unit == nullptr) return 0;
+  if (_Unit->isRetreating) return 2;
+  if (_Unit->GetMission().type == MISSION_SUPPORT_ATTACK) return 3;
+  const CProvince* end =
+      _Unit->path.IsEmpty() ? nullptr : CProvince::GetProvince(*_Unit->path.Tail());
+  const CVXCountry* controller = end ? end->GetController() : nullptr;
+  const CVXCountry* owner = _Unit->GetCountry();
+  if (controller && owner && owner->IsEnemy(controller->GetCountryID())) return 1;
+  return 0;
 }
 
 int CVXArrow2::Update(CVXEvent* event) {
@@ -186,11 +203,7 @@ void CVXArrow2::DrawArrow(CPoint offset) {
   CImage* back = pBackBuffer;
   if (back == nullptr) return;
   FastForward(0);
-  int kind = 0;
-  if (gMapViewLinks.ArrowKind == nullptr)
-    ReportNotBuilt("CVXUnit retreat, mission and path end (the arrow's kind)");
-  else
-    kind = std::clamp(gMapViewLinks.ArrowKind(_Unit), 0, 3);
+  const int kind = Kind();
   auto screen = [](int x, int y) { return CGameMapBase::WorldToScreen(CPoint{x, y}); };
   const int count = static_cast<int>(_Curve.size());
   CPoint l0 = screen(_Curve[0].lx, _Curve[0].ly), r0 = screen(_Curve[0].rx, _Curve[0].ry);

@@ -60,10 +60,6 @@ class CMapViewLinks {
   // Where a country's units of a kind stand, for the minimap's dots: 1 armies and fleets that
   // carry troops, 2 fleets, 3 air units; how many provinces were written.
   int (*UnitLocations)(int country, int kind, int* provinces, int capacity) = nullptr;
-  // A unit's movement arrow: its kind (0 move, 1 attack, 2 retreat, 3 support) and its current
-  // step's start and arrival with the present, in clock ticks (false without a step).
-  int (*ArrowKind)(const CVXUnit* unit) = nullptr;
-  bool (*StepTicks)(const CVXUnit* unit, double* start, double* arrival, double* now) = nullptr;
   // The player's side of a click on the map: switches its information window (CVXPlayer::
   // SwitchState); the drag box released at a point, the unit, port, air base and unload clicks
   // (codes 1 to 4, 9, 10 and 13) with Shift held or not; each returns the event's result.

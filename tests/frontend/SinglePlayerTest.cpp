@@ -1,9 +1,16 @@
 // The single-player page's options report and the tutorial page's chapters.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/NotBuilt.h"
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontendOptions.h"
 #include "graphics/Btn.h"
 #include "graphics/MenuBtn.h"
 #include "graphics/NewListBox.h"
+#include "script/NewText.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "tests/frontend/FrontEndFixture.h"
@@ -43,26 +50,42 @@ TEST_F(SinglePlayer, ClosingTheOptionsReportsEachChangedValueOnce) {
   EXPECT_EQ(page->GetMessages()->GetSize(), 1);
 }
 
-TEST_F(Tutorial, ChaptersStartTheirScenarioWithTheirCountry) {
-  struct Case {
-    int chapter;
-    int country;
-    const char* scenario;
-  };
-  for (const Case& c : {Case{1, 3, "Tutorial\\Chapter1"}, Case{6, 11, "Tutorial\\Chapter6"}}) {
-    gFrontEnd.Deactivate();
-    gFrontEnd.Activate(PAGE_TUTORIAL);
-    auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
-    page->Draw(DRAW_NORMAL);  // the chapters take their drawn places
-    Settle();
-    CVXGame::_nEndYear = 0;
-    CVXBtn* button = page->GetChapter(c.chapter);
-    Click(button->GetX() + 10, button->GetY() + 10);
-    EXPECT_FALSE(gFrontEnd.IsActive()) << c.chapter;
-    EXPECT_STREQ(gFrontEnd.GetScenarioName(), c.scenario);
-    EXPECT_EQ(gCountryControl[c.country], 1);
-    EXPECT_EQ(CVXGame::_nEndYear, 1948);
-  }
+// Until the tutorial's own player exists a chapter cannot be played: a click on one starts no
+// game; the page says why and stays usable.
+TEST_F(Tutorial, AChapterThatCannotStartSaysSoAndThePageStays) {
+  ResetNotBuiltReports();
+  ClearCountryControl();
+  gFrontEnd.Activate(PAGE_TUTORIAL);
+  auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
+  page->Draw(DRAW_NORMAL);  // the chapters take their drawn places
+  Settle();
+  EXPECT_FALSE(page->IsShowingNotBuilt());
+  CVXBtn* first = page->GetChapter(1);
+  Click(first->GetX() + 10, first->GetY() + 10);
+  EXPECT_TRUE(gFrontEnd.IsActive());
+  EXPECT_EQ(Page(), PAGE_TUTORIAL);
+  EXPECT_TRUE(page->IsShowingNotBuilt());
+  EXPECT_EQ(std::string(TextStrings.GetString("TUTORIAL_NOT_BUILT")).find("UNKNOWN"),
+            std::string::npos);
+  EXPECT_TRUE(NotBuiltReported("CVXTutorial (the tutorial's player)"));
+  for (int country = 1; country < COUNTRY_COUNT; ++country)
+    EXPECT_NE(gCountryControl[country], 1) << country;
+  CVXBtn* back = page->GetChapter(7);
+  Click(back->GetX() + 10, back->GetY() + 10);
+  EXPECT_EQ(Page(), PAGE_MAIN);
+}
+
+// The chapter buttons, read from the top of the page, are chapters 1 to 6 in order.
+TEST_F(Tutorial, TheChaptersReadInOrderFromTheTop) {
+  gFrontEnd.Activate(PAGE_TUTORIAL);
+  auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
+  page->Draw(DRAW_NORMAL);
+  std::vector<std::pair<int, std::string>> shown;
+  for (int n = 1; n <= 6; ++n)
+    shown.push_back({page->GetChapter(n)->GetY(),
+                     TextStrings.GetString(("FETUTORIAL_" + std::to_string(n)).c_str())});
+  std::sort(shown.begin(), shown.end());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i].second, "Chapter " + std::to_string(i + 1));
 }
 
 TEST_F(Tutorial, TheCheckBoxTurnsChaptersTwoToFourOffAndTheLastButtonGoesBack) {

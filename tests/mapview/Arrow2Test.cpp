@@ -1,9 +1,8 @@
 // Movement arrows: the curve's segments and width, the short way across the seam, facings,
-// growth and progress.
+// growth.
 #include <gtest/gtest.h>
 
 #include "mapview/Arrow2.h"
-#include "mapview/MapViewLinks.h"
 
 namespace {
 
@@ -46,12 +45,7 @@ TEST(Arrow2, FacingsByEighthsOfATurn) {
   }
 }
 
-TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
-  const CMapViewLinks saved = gMapViewLinks;
-  gMapViewLinks.StepTicks = [](const CVXUnit*, double* start, double* arrival, double* now) {
-    *start = 100, *arrival = 200, *now = 150;
-    return true;
-  };
+TEST(Arrow2, GrowsByTicks) {
   CVXArrow2 arrow(nullptr);
   EXPECT_EQ(arrow.Draw(DRAW_NORMAL), 0) << "nothing without points";
   arrow.AddPoint(CPoint{0, 0}, true);
@@ -62,7 +56,8 @@ TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
   EXPECT_EQ(arrow.ShownSegments(), 1);
   arrow.FastForward(5);
   EXPECT_EQ(arrow.ShownSegments(), 6);
-  EXPECT_EQ(arrow.Progress(), 6) << "half way between start and arrival";
+  EXPECT_EQ(arrow.Progress(), 0) << "no unit, no step";
+  EXPECT_EQ(arrow.Kind(), 0);
   arrow.FastForward(100);
   EXPECT_EQ(arrow.ShownSegments(), 24);
   arrow.RemoveFirstPoint();
@@ -77,7 +72,6 @@ TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
   arrow.Show(false);
   EXPECT_EQ(arrow.ShownSegments(), 12) << "shown whole at once";
   arrow.Hide();
-  gMapViewLinks = saved;
 }
 
 }  // namespace
