@@ -538,7 +538,7 @@ TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
   CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
   gEventScheduler.Erase();
   handler.Update(&tick);  // the grant takes hold: 30 seconds, and this machine's pause-add
-  EXPECT_STREQ(handler.GetStatusText(), TextStrings.GetString("PAUSE"));
+  EXPECT_STREQ(handler.GetStatusText(), "Paused") << "the generated text of the status";
   const CVXEvent* add = gEventScheduler.PeekHeap();
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(add->GetType(), _CVXEVT_PAUSEADD_);

@@ -90,4 +90,18 @@ TEST_F(GeneratedPictures, TheBarsPlateAndPanelsHoldNoPlaceholderLabel) {
   }
 }
 
+// The minimap at (8, 664) and its frame end before the zoom buttons at x 230 and the map-mode
+// buttons at y 744; the day band is twice its width.
+TEST_F(GeneratedPictures, TheMinimapFitsBetweenTheButtons) {
+  CBitmap minimap("gfx\\interface\\minimap.bmp");
+  CBitmap frame("gfx\\interface\\minimap_overlay.bmp");
+  CBitmap band("gfx\\interface\\minimap_day.bmp");
+  EXPECT_LE(8 + minimap.GetWidth(), 230);
+  EXPECT_LE(664 + minimap.GetHeight(), 744);
+  EXPECT_EQ(frame.GetWidth(), minimap.GetWidth());
+  EXPECT_EQ(frame.GetHeight(), minimap.GetHeight());
+  EXPECT_EQ(band.GetWidth(), 2 * minimap.GetWidth());
+  EXPECT_EQ(band.GetHeight(), minimap.GetHeight());
+}
+
 }  // namespace

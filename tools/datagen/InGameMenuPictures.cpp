@@ -9,7 +9,9 @@ namespace datagen {
 
 bool WriteInGameMenuPictures(const std::filesystem::path& root, std::string& error) {
   const std::vector<ControlPicture> pictures = {
-      {"gfx\\settings\\setupscreen_bg.bmp", 352, 440, 1, nullptr},
+      // Tall enough that the message settings' buttons (48 above its bottom) stand below their
+      // four choices (337 to 404 down).
+      {"gfx\\settings\\setupscreen_bg.bmp", 352, 480, 1, nullptr},
       {"gfx\\interface\\button area\\btn_minus.bmp", 16, 16, 4, "-"},
       {"gfx\\interface\\button area\\btn_plus.bmp", 16, 16, 4, "+"},
       {"gfx\\interface\\button area\\btn_slider.bmp", 12, 18, 4, nullptr},

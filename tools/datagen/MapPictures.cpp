@@ -189,18 +189,19 @@ double ScaleValueFor(double shown) {
   return (-b + std::sqrt(b * b + 4 * a * shown)) / (2 * a);
 }
 
+// What each set shows on plain land (rows 52 to 72 of the shade table, where the light of plains,
+// forests and hills puts them): sets 0-22 a light form of the colour name of the same index, so
+// that every country of the political map reads at a glance; 23 the sea; 24 and 25 dark border
+// tones. The same sets colour the terrain, weather and diplomatic modes.
+const int kShown[26][3] = {{75, 75, 80},    {110, 185, 100}, {210, 198, 150}, {140, 200, 240},
+                           {205, 205, 205}, {220, 175, 130}, {170, 160, 75},  {236, 204, 80},
+                           {160, 158, 155}, {240, 232, 150}, {185, 185, 185}, {95, 165, 150},
+                           {115, 130, 225}, {245, 140, 175}, {240, 240, 240}, {150, 105, 75},
+                           {222, 90, 85},   {160, 215, 115}, {245, 185, 100}, {185, 140, 100},
+                           {80, 95, 180},   {175, 80, 95},   {240, 145, 55},  {62, 98, 150},
+                           {60, 55, 50},    {40, 40, 50}};
+
 std::vector<uint8_t> ColorScales() {
-  // What each set shows on plain land (rows 52 to 72 of the shade table, where the light of
-  // plains, forests and hills puts them): sets 0-22 a light form of the colour name of the same
-  // index, so that every country of the political map reads at a glance; 23 the sea; 24 and 25
-  // dark border tones. The same sets colour the terrain, weather and diplomatic modes.
-  static const int kShown[26][3] = {
-      {75, 75, 80},    {110, 185, 100}, {210, 198, 150}, {140, 200, 240}, {205, 205, 205},
-      {220, 175, 130}, {170, 160, 75},  {236, 204, 80},  {160, 158, 155}, {240, 232, 150},
-      {185, 185, 185}, {95, 165, 150},  {115, 130, 225}, {245, 140, 175}, {240, 240, 240},
-      {150, 105, 75},  {222, 90, 85},   {160, 215, 115}, {245, 185, 100}, {185, 140, 100},
-      {80, 95, 180},   {175, 80, 95},   {240, 145, 55},  {62, 98, 150},   {60, 55, 50},
-      {40, 40, 50}};
   static const int kLevels[4] = {0, 20, 40, 63};
   // Lighter on the sunny slopes (towards white), the colour itself on plains, darker in the
   // shade of mountains.
@@ -229,6 +230,11 @@ std::vector<uint8_t> ColorScales() {
 }
 
 }  // namespace
+
+Rgb8 ScaleShownColour(int set) {
+  const int* c = kShown[set >= 0 && set < 26 ? set : 0];
+  return Rgb8{uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2])};
+}
 
 std::unique_ptr<CProvinceFacts> WorldProvinceFacts(const World& world) {
   return std::make_unique<WorldFacts>(world);

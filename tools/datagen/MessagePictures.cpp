@@ -28,7 +28,8 @@ std::vector<ControlPicture> Manifest() {
       {"gfx\\settings\\msg_setting_log.bmp", 16, 12, 1, "L"},
       {"gfx\\settings\\msg_setting_box.bmp", 16, 12, 1, "B"},
       {"gfx\\settings\\msg_setting_pause.bmp", 16, 12, 1, "P"},
-      {"gfx\\settings\\bg_settings_listbox.bmp", 270, 260, 1, nullptr},
+      // The settings' frame holds the list (254 high, 10 below its top) and the list's scroll bar.
+      {"gfx\\settings\\bg_settings_listbox.bmp", 300, 276, 1, nullptr},
       {"gfx\\interface\\button_historylog_min.bmp", 24, 12, 4, "-"},
       {"gfx\\interface\\button_historylog_max.bmp", 24, 12, 4, "+"},
       {"gfx\\interface\\diplopup.bmp", 44, 24, 1, nullptr},
