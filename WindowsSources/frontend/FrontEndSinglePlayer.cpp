@@ -135,6 +135,8 @@ void CFrontEndSinglePlayer::ChooseFile(CFrontEndEntry* entry) {
     IsThisTheRightGuy(nation->m_PlayerName);
     AddMessage(nation->m_PlayerName, TrueToHigh(255, 255, 224));
   }
+  // A saved game goes on with the country it was saved for, unless a "playername" chose one.
+  if (_Country == -1 && header && header->m_Saved) ChooseCountry(entry->GetCountry(), false);
   if (header && header->m_OptionFile[0] != '\0' && gpSettings)
     gpSettings->GetOptions(header->m_OptionFile);
   _pOptionsButton->Up();
@@ -158,11 +160,17 @@ void CFrontEndSinglePlayer::IsThisTheRightGuy(const char* text) {
   for (int c = 1; c <= 185 && id == 0; ++c)
     if (Windows::stricmp(CCountryDB::IDToName(c), country.c_str()) == 0) id = c;
   if (id == 0) return;
-  CVXScenarioInformation* header = _pPanel->GetHeader();
-  for (int i = 0; header && i < _pPanel->GetCount(); ++i) {
+  ChooseCountry(id, true);
+}
+
+void CFrontEndSinglePlayer::ChooseCountry(int id, bool only) {
+  CVXScenarioInformation* header = _pPanel ? _pPanel->GetHeader() : nullptr;
+  for (int i = 0; header && id > 0 && i < _pPanel->GetCount(); ++i) {
     if (header->m_NationOrder[i] != id) continue;
-    for (int j = 0; j < _pPanel->GetCount(); ++j) _pPanel->SetDisabled(j, true);
-    _pPanel->SetDisabled(i, false);
+    if (only) {
+      for (int j = 0; j < _pPanel->GetCount(); ++j) _pPanel->SetDisabled(j, true);
+      _pPanel->SetDisabled(i, false);
+    }
     _pPanel->SetSelected(id);
     NewInfo(i);
     return;

@@ -44,6 +44,9 @@ class CFrontEndSinglePlayer : public CFrontEndPageBase {
   void IsThisTheRightGuy(const char* text);
 
  private:
+  // Presses the shield of a playable country and shows its information; with only, every other
+  // shield is disabled.
+  void ChooseCountry(int id, bool only);
   int UpdateButtons(CVXEvent* event);
   void UpdateSettings(int newValue, int oldValue, const char* const* keys, const char* option);
   void AddMessage(const char* text, uint16_t colour);

@@ -78,6 +78,10 @@ void RecolourMap() {
     gpMap->SetColorCoding(CGameMapBase::MapMode.country, kWeatherMode);
 }
 
+void RemoveMapView() {
+  if (gpMap != nullptr) gpMap->RemoveFromDisplayList();
+}
+
 // The diplomatic markers drawn in world coordinates.
 CSprite* NewWorldSprite() { return new CSpriteWorld; }
 void DeleteWorldSprite(CSprite* sprite) { delete sprite; }
@@ -101,6 +105,7 @@ void InstallMapViewLinks() {
   Fill(gSongLinks.LocalPlayerAtWar, &LocalPlayerAtWar);
   Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
   Fill(gSessionLinks.RecolourMap, &RecolourMap);
+  Fill(gSessionLinks.RemoveMapView, &RemoveMapView);
   InstallUnitQueries();
   InstallProvinceSymbolLinks();
 }

@@ -348,6 +348,7 @@ int CVXGame::Cleanup() {
   gpServer = nullptr;
   delete gpClient;
   gpClient = nullptr;
+  if (links.RemoveMapView) links.RemoveMapView();
   DeleteAll(gGlobal.m_Alliances);
   DeleteAll(gGlobal.m_Wars);
   DeleteAll(gGlobal.m_Treaties);

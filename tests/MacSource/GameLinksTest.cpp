@@ -124,7 +124,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, GameEventServerUpdate, "history"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 168,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 169,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),

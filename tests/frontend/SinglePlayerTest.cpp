@@ -1,18 +1,27 @@
 // The single-player page's options report and the tutorial page's chapters.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/NotBuilt.h"
+#include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontendOptions.h"
+#include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
 #include "graphics/MenuBtn.h"
 #include "graphics/NewListBox.h"
 #include "script/NewText.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "tests/frontend/FrontEndFixture.h"
 
 namespace {
@@ -48,6 +57,49 @@ TEST_F(SinglePlayer, ClosingTheOptionsReportsEachChangedValueOnce) {
   Click(options->GetX() + 10, options->GetY() + 10);
   Click(accept->GetX() + 10, accept->GetY() + 10);
   EXPECT_EQ(page->GetMessages()->GetSize(), 1);
+}
+
+// A saved game chosen on the page goes on with the country it was saved for: its shield is
+// pressed and its information shown; the other shields stay.
+TEST_F(SinglePlayer, ASavedGameChoosesTheCountryItWasSavedFor) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("veltara-saved-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(home);
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::string kept = previous ? previous : "";
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  std::ifstream in("scenarios/1936.vxg", std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  const size_t panel = text.find("panel = ");
+  ASSERT_NE(panel, std::string::npos);
+  text.replace(panel, text.find('\n', panel) - panel, "saved = GER");
+  text.insert(text.find("header = {\n") + 11, "    saved = yes\n");
+  std::filesystem::create_directories(home / "Veltara2" / "save games");
+  std::ofstream(home / "Veltara2" / "save games" / "resume.vxg", std::ios::binary) << text;
+
+  gFrontEnd.Activate(PAGE_SINGLE);
+  auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+  Settle();
+  ASSERT_EQ(page->GetSavedList()->GetSize(), 1);
+  auto* row = static_cast<CFrontEndEntry*>(*page->GetSavedList()->Head());
+  EXPECT_EQ(row->GetCountry(), 3);
+  Tick();
+  page->Draw(DRAW_NORMAL);  // the list places its rows where they are drawn
+  Click(row->GetX() + 20, row->GetY() + 4);
+  ASSERT_NE(page->GetPanel(), nullptr);
+  CVXScenarioInformation* header = page->GetPanel()->GetHeader();
+  ASSERT_NE(header, nullptr);
+  ASSERT_GE(page->GetCountry(), 0);
+  EXPECT_EQ(header->m_NationOrder[page->GetCountry()], 3);
+  EXPECT_EQ(page->GetPanel()->GetSelected(), page->GetCountry());
+  const int other = page->GetCountry() == 0 ? 1 : 0;
+  EXPECT_FALSE(page->GetPanel()->GetShield(other)->IsGreyed()) << "the other shields stay";
+  gFrontEnd.Deactivate();
+  if (previous)
+    ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  std::filesystem::remove_all(home);
 }
 
 // Until the tutorial's own player exists a chapter cannot be played: a click on one starts no

@@ -2,14 +2,19 @@
 // name, back, quit and hints closing it; the options box storing only on OK.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "country/CountryDB.h"
 #include "graphics/EditBox.h"
 #include "graphics/FileDialog.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewListBox.h"
+#include "graphics/NewRadioButton.h"
 #include "graphics/QuestionBox.h"
 #include "graphics/Slider.h"
+#include "graphics/SpriteList.h"
 #include "messages/InGameMenu.h"
+#include "messages/MessageHandler.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
@@ -132,6 +137,28 @@ TEST_F(InGameMenuTest, OptionsStoreOnlyOnOK) {
   EXPECT_EQ(gpSettings->Record().musicVolume, 20);
   EXPECT_EQ(gpSettings->Record().unitCounters, 1);
   EXPECT_FALSE(menu->IsClosing());
+}
+
+// On the menu's page the message settings' four choices stand above their buttons, and the page
+// holds both.
+TEST_F(InGameMenuTest, TheMessageSettingsFitTheMenusPage) {
+  menu = new COptMain;
+  ClickButton(COptMain::OPTIONS);
+  ASSERT_NE(menu->GetSettings(), nullptr);
+  ClickOn(*menu, menu->GetSettings()->GetMessages());
+  ASSERT_TRUE(gMessageHandler.IsSetupOpen());
+  int lowest = 0;
+  CSpriteList* radio = gMessageHandler.GetSetupRadio()->GetList();
+  for (auto it = radio->Head(); !it.IsNone(); it = it.Next()) {
+    auto* button = static_cast<CVXBtn*>(*it);
+    lowest = std::max(lowest, button->GetY() + button->GetHeight());
+  }
+  const int bottom = COptMain::_nYPos + 480;
+  for (int n = 0; n < 3; ++n) {
+    CVXGenericButton* button = gMessageHandler.GetSetupButton(n);
+    EXPECT_GE(button->GetY(), lowest) << "button " << n << " covers the choices";
+    EXPECT_LE(button->GetY() + button->GetHeight(), bottom) << n;
+  }
 }
 
 TEST_F(InGameMenuTest, QuitAsksAndClosesAtOnce) {
