@@ -166,7 +166,14 @@ int CFileDialog::SelectedKind() const {
 }
 
 char* CFileDialog::GetSelected() const {
-  const std::string path = _Folder + "\\" + _pName->GetText();
+  // The typed name is a name in the folder: keys that type control bytes, and separators that
+  // would lead out of the folder, are left out.
+  std::string name;
+  for (const char* p = _pName->GetText(); p && *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c >= 32 && c != 127 && c != '/' && c != '\\') name += *p;
+  }
+  const std::string path = _Folder + "\\" + name;
   char* result = new char[path.size() + 1];
   std::memcpy(result, path.c_str(), path.size() + 1);
   return result;

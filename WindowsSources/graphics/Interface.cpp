@@ -421,7 +421,8 @@ int CInterface::Draw(CVXDrawType type) {
     }
     DrawBackground();
   } else if (type == DRAW_LAYER4) {
-    if (PlayerExists() && MapShown() && gpLogHistory) gpLogHistory->Draw(type);
+    // The band draws itself as a drawable of the first layer.
+    if (PlayerExists() && MapShown() && gpLogHistory) gpLogHistory->Draw(DRAW_NORMAL);
     _ButtonList.Draw(type);
   } else {
     CWindow::ClearSBuffer();

@@ -184,14 +184,28 @@ void CVXArrow2::Clear() {
   _Shown = _Progress = _LegsRemoved = _LegsAtReset = 0;
 }
 
+int CVXArrow2::Kind() const { return ArrowKind(_Unit); }
+
 void CVXArrow2::FastForward(int n) {
   _Shown = std::min(_Shown + n, static_cast<int>(_Curve.size()));
   double start = 0, arrival = 0, now = 0;
   if (!StepTicks(_Unit, &start, &arrival, &now)) return;
   if (arrival < start) arrival = start;
   const double span = arrival - start;
-  const int progress = span > 0 ? int(12.0 * (now - start) / span) : 0;
+  const int progress = span > 0 ? int(12.0 * (gpTimer->GetGameTicks() - start) / span) : 0;
   _Progress = std::clamp(progress, 0, kSegmentsPerLeg * _LegsAtReset);
+}
+
+int CVXArrow2::Kind() const {
+  if (_Unit == nullptr) return 0;
+  if (_Unit->isRetreating) return 2;
+  if (_Unit->GetMission().type == MISSION_SUPPORT_ATTACK) return 3;
+  const CProvince* end =
+      _Unit->path.IsEmpty() ? nullptr : CProvince::GetProvince(*_Unit->path.Tail());
+  const CVXCountry* controller = end ? end->GetController() : nullptr;
+  const CVXCountry* owner = _Unit->GetCountry();
+  if (controller && owner && owner->IsEnemy(controller->GetCountryID())) return 1;
+  return 0;
 }
 
 int CVXArrow2::Update(CVXEvent* event) {
@@ -212,7 +226,7 @@ void CVXArrow2::DrawArrow(CPoint offset) {
   CImage* back = pBackBuffer;
   if (back == nullptr) return;
   FastForward(0);
-  const int kind = ArrowKind(_Unit);
+  const int kind = Kind();
   auto screen = [](int x, int y) { return CGameMapBase::WorldToScreen(CPoint{x, y}); };
   const int count = static_cast<int>(_Curve.size());
   CPoint l0 = screen(_Curve[0].lx, _Curve[0].ly), r0 = screen(_Curve[0].rx, _Curve[0].ry);

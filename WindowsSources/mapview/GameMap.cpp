@@ -71,6 +71,7 @@ uint8_t CGameMap::RegionView[128];
 int CGameMap::ScrollDirectionX = 0;
 int CGameMap::ScrollDirectionY = 0;
 int CGameMap::nSelected = 0;
+CVXCountry* CGameMap::_pActiveCountry = nullptr;
 int CGameMap::DecodedBlocks = 0;
 
 CGameMap::CGameMap() { InitWindow(); }

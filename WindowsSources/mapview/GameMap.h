@@ -11,6 +11,7 @@
 class CMiniMap;
 class CSprite;
 class CPalette;
+class CVXCountry;
 
 enum ColorCodings : int {
   COLORCODE_POLITICAL = 0,
@@ -104,6 +105,10 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
   static uint8_t RegionView[128];
   static int ScrollDirectionX, ScrollDirectionY;
   static int nSelected;  // the selected province, 0 none
+  // The country from whose view the map is seen (its alliances in the provinces' tool tips):
+  // the player, made so by a change of window and by most map-mode buttons. The colour mode
+  // keeps its own country.
+  static CVXCountry* _pActiveCountry;
   // How many blocks the last DrawMap decoded (the drawing's own count, read by tests and the
   // benchmark).
   static int DecodedBlocks;

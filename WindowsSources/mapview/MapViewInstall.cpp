@@ -50,6 +50,10 @@ void RecolourMap() {
     gpMap->SetColorCoding(CGameMapBase::MapMode.country, kWeatherMode);
 }
 
+void RemoveMapView() {
+  if (gpMap != nullptr) gpMap->RemoveFromDisplayList();
+}
+
 // The diplomatic markers drawn in world coordinates.
 CSprite* NewWorldSprite() { return new CSpriteWorld; }
 void DeleteWorldSprite(CSprite* sprite) { delete sprite; }
@@ -68,6 +72,7 @@ void InstallMapViewLinks() {
   Fill(gEventHooks.MapViewUpdate, &MapViewUpdate);
   Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
   Fill(gSessionLinks.RecolourMap, &RecolourMap);
+  Fill(gSessionLinks.RemoveMapView, &RemoveMapView);
 }
 
 void InstallMapViewScreenLinks() {

@@ -237,6 +237,7 @@ bool CVXPlayer::Create(const StaticID& id) {
 }
 
 CVXPlayer::~CVXPlayer() {
+  if (CGameMap::_pActiveCountry == this) CGameMap::_pActiveCountry = nullptr;
   if (gpInterface) gpInterface->RemoveInputable(this);
   if (gpDisplayList) {
     gpDisplayList->RemoveThis(&_DrawPass);
@@ -299,7 +300,7 @@ void CVXPlayer::SwitchState(CVXPlayerState state) {
     if (selected == nullptr || selected->GetTerrain() != TERRAIN_RIVER) SetHeader(" ", " ");
   }
   HideExtra();
-  CGameMapBase::MapMode.country = GetCountryID();
+  CGameMap::_pActiveCountry = this;
   if (_pShowDots) _pShowDots->SetMode(static_cast<CVXShowDotsMode>(0));
   _State = state;
   RemoveAllButtons();

@@ -265,6 +265,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   void ShowOrderMessage(const char* key);
   void RecallGroup(int n);
   void SetMapMode(int button);
+  // Where a unit is seen on the map: its counter, an army aboard a fleet at the fleet's; false
+  // for a unit nowhere.
+  static bool FigurePosition(const CVXUnit* unit, CPoint* at);
   std::string ProvinceRollover(int code);
   std::optional<std::string> UnitRangeRollover(const CProvince& p, bool sea);
   std::string AirBaseRollover(const CProvince& p);

@@ -26,13 +26,16 @@
 #include "mapview/Player.h"
 #include "mapview/PlayerLinks.h"
 #include "mapview/SpriteWorld.h"
+#include "mapview/UnitFigure.h"
 #include "mapview/UnitQueries.h"
 #include "messages/HistoryLog.h"
 #include "messages/InGameMenu.h"
 #include "messages/ScenarioBoxes.h"
 #include "messages/TimeMenu.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/Mission.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -432,6 +435,22 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
 
 // ---- Keys ----
 
+bool CVXPlayer::FigurePosition(const CVXUnit* unit, CPoint* at) {
+  // An army aboard a fleet is seen at the fleet.
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  const CVXUnit* shown = unit;
+  if (army && army->carryingFleet) shown = army->carryingFleet;
+  if (const CUnitFigure* figure = CUnitFigure::Of(shown)) {
+    *at = figure->GetPosition();
+    return true;
+  }
+  // Without a map view's counter: the province's centre.
+  const CProvince* p = unit ? unit->GetProvince() : nullptr;
+  if (p == nullptr) return false;
+  *at = CPoint{p->GetCenter().x, p->GetCenter().y};
+  return true;
+}
+
 int CVXPlayer::HandleKeyPress(CVXEvent* event) {
   if (event == nullptr) return 0;
   const int key = static_cast<int>(static_cast<CVXInputEvent*>(event)->GetBlock()->key);
@@ -460,10 +479,7 @@ int CVXPlayer::HandleKeyPress(CVXEvent* event) {
       }
       _pSelection->DeSelectAll();
       SelectUnit(next);
-      if (const CProvince* p = next->GetProvince()) {
-        const CMapPoint centre = p->GetCenter();
-        CGameMapBase::SetFocus(centre.x, centre.y);
-      }
+      if (CPoint at; FigurePosition(next, &at)) CGameMapBase::SetFocus(at.x, at.y);
       SwitchToCorrectUnitState();
       return 3;
     }
@@ -515,10 +531,10 @@ void CVXPlayer::RecallGroup(int n) {
     long long sx = 0, sy = 0;
     int count = 0;
     for (auto it = _pSelection->Head(); !it.IsNone(); it = it.Next()) {
-      const CProvince* p = it.Get()->GetProvince();
-      if (p == nullptr) continue;
-      sx += p->GetCenter().x;
-      sy += p->GetCenter().y;
+      CPoint at;
+      if (!FigurePosition(it.Get(), &at)) continue;
+      sx += at.x;
+      sy += at.y;
       ++count;
     }
     if (count > 0) {

@@ -295,8 +295,7 @@ std::string CVXPlayer::ProvinceRollover(int code) {
         result += "\n" + Fill("NATIONAL_PROV_OF", controller->GetName());
       if (controller && owner != controller)
         result += "\n" + Fill("PROV_ORIGOWNED_BY", controller->GetName(), name, owner->GetName());
-      CVXCountry* active = CVXCountry::Get(CGameMapBase::MapMode.country);
-      Copy(_DelayedRollover, GetAlliancesRollover(active, controller));
+      Copy(_DelayedRollover, GetAlliancesRollover(CGameMap::_pActiveCountry, controller));
       return result;
     }
     case COLORCODE_TERRAIN:

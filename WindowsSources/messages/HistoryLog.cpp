@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "WindowsCompat/UserFiles.h"
+#include "core/Debug.h"
 #include "core/File.h"
 #include "core/Point.h"
 #include "graphics/Btn.h"
@@ -38,48 +39,19 @@ int LineHeight(const char* name) {
 }
 int Length(CFont* font, const std::string& text) { return font ? font->Length(text.c_str()) : 0; }
 
-std::vector<std::string>& FileLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
 }  // namespace
 
 // ---- "history.txt" ----
 
 namespace HistoryFile {
 
-void Append(const std::string& text) {
-  std::vector<std::string>& lines = FileLines();
-  std::string line;
-  if (gpGame && gpGame->m_Started) {
-    const CDate& date = CVXGame::GetCurrentDate();
-    char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "%d-%02d-%02d : ", date.year, date.month, date.day);
-    line = prefix;
-  }
-  line += text;
-  lines.push_back(line);
-  if (lines.size() > static_cast<size_t>(CMessageHistoryList::kKeptRecords))
-    lines.erase(lines.begin(), lines.end() - CMessageHistoryList::kKeptRecords);
-  // Written whole in place of the old file: a failed write leaves the previous one.
-  Kestrel::ReplaceFile(Path(), [&lines](std::FILE* file) {
-    for (const std::string& each : lines) {
-      if (std::fwrite(each.data(), 1, each.size(), file) != each.size()) return false;
-      if (std::fputc('\n', file) == EOF) return false;
-    }
-    return true;
-  });
-}
+// Appended line by line through the game's log, which puts the game date in front.
+void Append(const std::string& text) { history("%s", text.c_str()); }
 
 std::string Path() {
   const Kestrel::UserFile user = Kestrel::UserFilePath("history.txt");
   return user.path.empty() ? DataFilePath("history.txt") : user.path;
 }
-
-void Reset() { FileLines().clear(); }
-
-const std::vector<std::string>& Lines() { return FileLines(); }
 
 }  // namespace HistoryFile
 

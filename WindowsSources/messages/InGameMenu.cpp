@@ -323,7 +323,9 @@ int COptMain::Update(CVXEvent* event) {
     if (result == 0 || !_pFileDialog->IsDone()) return 0;
     if (_pFileDialog->IsConfirmed() && gpGame != nullptr) {
       char file[512];
-      std::snprintf(file, sizeof file, "%s.vxg", _pFileDialog->GetSelected());
+      char* selected = _pFileDialog->GetSelected();
+      std::snprintf(file, sizeof file, "%s.vxg", selected);
+      delete[] selected;
       gpGame->SetFileName(file);
       gpGame->m_SavePending = true;
       _Closing = true;
@@ -364,7 +366,7 @@ int COptMain::Update(CVXEvent* event) {
         const char* key = !CVXGame::IsMultiPlayer() ? "QUIT"
                           : CVXGame::IsHost()       ? "QUITHOST"
                                                     : "QUITCLIENT";
-        new CQuestionBox(key, 0);
+        (new CQuestionBox(key, 0))->InitBox();
         _Closing = true;
         SetOpenMenu(nullptr);
         return 1;

@@ -208,6 +208,9 @@ struct CSessionLinks {
   void (*UpdateWeather)(int seed) = nullptr;
   void (*CleanupWeather)() = nullptr;
   void (*RecolourMap)() = nullptr;  // colour mode 2 again, when it is the mode
+  // The map view leaves the display list when its game is cleaned up: nothing of that game is
+  // drawn behind the pages that follow.
+  void (*RemoveMapView)() = nullptr;
 
   // --- Countries ----------------------------------------------------------------------------
   void (*InitCountryTable)() = nullptr;  // CCountryDB::Init

@@ -206,6 +206,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   InitializeCriticalSection(&_NetLogMutex);
   EmptyLog("savedebug.txt");
   EmptyLog("history.txt");
+  SetHistoryDateSource(&CVXGame::HistoryDate);
 
   gpSettings = new CSettings;
   gpSettings->Init();

@@ -118,7 +118,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 160,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 161,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),

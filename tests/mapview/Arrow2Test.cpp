@@ -76,6 +76,7 @@ TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
   arrow.FastForward(5);
   EXPECT_EQ(arrow.ShownSegments(), 6);
   EXPECT_EQ(arrow.Progress(), 6) << "half way between start and arrival";
+  EXPECT_EQ(arrow.Kind(), 0) << "a move without path";
   arrow.FastForward(100);
   EXPECT_EQ(arrow.ShownSegments(), 24);
   // A step that began before the game did is counted from the game's start: 15 of 20 hours.

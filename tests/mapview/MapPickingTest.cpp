@@ -132,15 +132,16 @@ TEST_F(MapPickingTest, PoppingRestoresTheSavedColourMode) {
 TEST_F(MapPickingTest, TheMinimapMapsTheWorldAndLocatesClicks) {
   ASSERT_NE(CGameMap::MiniMap, nullptr);
   CMiniMap& mini = *CGameMap::MiniMap;
-  EXPECT_EQ(mini.GetWidth(), 234);
-  EXPECT_EQ(mini.GetHeight(), 90);
+  // The generated picture: the world at one pixel per 144.
+  EXPECT_EQ(mini.GetWidth(), 208);
+  EXPECT_EQ(mini.GetHeight(), 80);
   EXPECT_EQ(mini.MinimapToWorld(8, 664), CPoint(0, 0));
-  EXPECT_EQ(mini.WorldToMinimap(29951, 11519), CPoint(233 + 8, 89 + 664));
-  const CPoint inside{8, 664}, outside{8 + 234, 700};
+  EXPECT_EQ(mini.WorldToMinimap(29951, 11519), CPoint(207 + 8, 79 + 664));
+  const CPoint inside{8, 664}, outside{8 + 208, 700};
   EXPECT_TRUE(mini.Locate(&inside));
   EXPECT_EQ(CGameMapBase::nFocusX, 0);
   EXPECT_FALSE(mini.Locate(&outside));
-  EXPECT_TRUE(mini.Within(8 + 234, 700)) << "the last column counts for button presses";
+  EXPECT_TRUE(mini.Within(8 + 208, 700)) << "the last column counts for button presses";
 }
 
 // The provinces' symbols drawn over the generated data folder's pictures.

@@ -1,6 +1,8 @@
 // The human player on the map: the resource icons its provinces draw with the player's strip,
 // clicks that walk a stack and pick what an air base holds, and the tool tips of units, air bases,
 // construction sites and the selected unit's range.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/AreaDB.h"
+#include "map/Terrain.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
@@ -159,6 +162,34 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   gpMap->SetColorCoding(kPlayer, COLORCODE_TERRAIN);
 }
 
+// A selected army is marked where its counter stands, not at its province's centre.
+TEST_F(PlayerMapTest, TheSelectionMarkStandsAtTheUnitsCounter) {
+  InstallUnitFigureLinks();  // the units get their counters
+  gpSettings->Record().unitCounters = 0;
+  CVXUnit& army = Army(player, home);
+  const CMapPoint centre = P(home).GetCenter();
+  const CPoint counter{centre.x + 400, centre.y + 200};
+  CUnitFigure::Of(&army)->MoveTo(counter.x, counter.y);
+  CGameMapBase::SetFocus(centre.x + 200, centre.y + 100);
+  player->SelectUnit(&army);
+  CImage* back = CVideo::pBackBuffer;
+  const uint16_t blank = 0x1234;
+  back->Fill16Bit(blank);
+  player->Draw(DRAW_LAYER3);
+  auto marked = [&](CPoint world) {
+    const CPoint at = CGameMapBase::WorldToScreen(world);
+    int n = 0;
+    for (int y = at.y - 20; y <= at.y + 20; ++y)
+      for (int x = at.x - 20; x <= at.x + 20; ++x)
+        n += x >= 0 && y >= 0 && x < back->GetWidth() && y < back->GetHeight() &&
+             back->GetPixel16(x, y) != blank;
+    return n;
+  };
+  EXPECT_GT(marked(counter), 0) << "no mark at the counter";
+  EXPECT_EQ(marked(CPoint{centre.x, centre.y}), 0) << "a mark at the province's centre";
+  player->GetSelection()->DeSelectAll();
+}
+
 // A released drag box selects the units whose counters it meets: land units first, so that an air
 // unit in the same box stays out (a box does not mix kinds), and never a unit the player may not
 // command. A box drawn backwards selects the same; with Shift it adds to the selection.
@@ -273,6 +304,44 @@ TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
   EXPECT_EQ(player->GetState(), PS_PRODUCTION);
   player->SetDevelopment(nullptr);
   player->SwitchState(PS_NONE);
+}
+
+// A province's tool tip reads as text of the generated tables: the modes that show the weather
+// name it, no text key is missing, over land and over the sea.
+TEST_F(PlayerMapTest, ProvinceToolTipsNameTheWeather) {
+  int sea = 0;
+  for (int id : datagen::GeneratedWorld().SeaZones())
+    if (sea == 0) sea = id;
+  ASSERT_GT(sea, 0);
+  // The terrain names point into this test's texts: they go with them.
+  struct TerrainNames {
+    TerrainNames() {
+      std::copy(std::begin(CTerrain::TerrainName), std::end(CTerrain::TerrainName), saved);
+    }
+    ~TerrainNames() { std::copy(std::begin(saved), std::end(saved), CTerrain::TerrainName); }
+    const char* saved[TERRAIN_COUNT];
+  } names_;
+  ASSERT_TRUE(CTerrain::Init());
+  const char* names[] = {"Clear", "Frozen", "Raining", "Snowing", "Storm", "Blizzard", "Muddy"};
+  for (int weather = 0; weather <= 6; ++weather) {
+    for (int id : {home, sea}) {
+      P(id).SetWeather(weather);
+      for (int mode : {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_WEATHER}) {
+        gpMap->SetColorCoding(kPlayer, static_cast<ColorCodings>(mode));
+        CInput::_ClippedPos = Show(id);
+        player->SetHelpText();
+        // The fixture's countries have no names of the generated tables: only the sea's and
+        // the weather's texts are read.
+        const std::string text = player->GetInstantRollover();
+        if (mode != COLORCODE_POLITICAL || id == sea)
+          EXPECT_EQ(text.find("UNKNOWN STRING"), std::string::npos)
+              << "mode " << mode << ", province " << id << ": " << text;
+        if (mode != COLORCODE_POLITICAL)
+          EXPECT_NE(text.find(names[weather]), std::string::npos) << mode << ": " << text;
+      }
+    }
+  }
+  gpMap->SetColorCoding(kPlayer, COLORCODE_POLITICAL);
 }
 
 // The tool tips of what the map shows under the pointer.

@@ -9,13 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "graphics/ButtonDB.h"
 #include "graphics/InterfaceButton.h"
+#include "graphics/font.h"
 #include "map/MapLinks.h"
 #include "mapview/InformationWindow.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
+#include "mapview/UnitFigure.h"
 #include "messages/RightClickMenu.h"
 #include "messages/ScenarioBoxes.h"
 #include "military/Division.h"
@@ -130,6 +133,22 @@ TEST_F(PlayerWindowsTest, SwitchingStatesEndsAndStartsWindowsAndKeepsOrDropsTheS
     EXPECT_EQ(player->IsMapShown(), state != 14 && state != 15 && state != 19 && state != 21)
         << state;
   }
+}
+
+// A change of window makes the player the map's active country and leaves the colour mode's
+// country alone; map-mode buttons 33 and 34 keep the active country, the others take the player.
+TEST_F(PlayerWindowsTest, SwitchingStatesKeepsTheColourModesCountry) {
+  gpMap->SetColorCoding(kForeign, COLORCODE_DIPLOMATIC);
+  CGameMap::_pActiveCountry = foreign;
+  player->SwitchState(PS_PROVINCE);
+  EXPECT_EQ(CGameMapBase::MapMode.country, kForeign);
+  EXPECT_EQ(CGameMap::_pActiveCountry, player);
+  CGameMap::_pActiveCountry = foreign;
+  player->HandleButtonPressed(33);
+  EXPECT_EQ(CGameMap::_pActiveCountry, foreign);
+  player->HandleButtonPressed(40);
+  EXPECT_EQ(CGameMap::_pActiveCountry, player);
+  gpMap->SetColorCoding(kPlayer, COLORCODE_POLITICAL);
 }
 
 // A selected unit is listed by the multi-unit and army-list windows: when it moves, the window
@@ -378,6 +397,32 @@ TEST_F(PlayerTest, KeysAndUnitGroups) {
   EXPECT_EQ(*player->GetSelection()->Head(), &b);
 }
 
+// Page Up and a group recalled twice centre the map where the units are seen: their counters
+// (the mean of them, by integer division), not their provinces' centres.
+TEST_F(PlayerTest, PageUpAndRecalledGroupsCentreOnTheCounters) {
+  InstallUnitFigureLinks();
+  CVXUnit& a = Army(player, home);
+  CVXUnit& b = Army(player, target);
+  CUnitFigure::Of(&a)->MoveTo(5001, 3000);
+  CUnitFigure::Of(&b)->MoveTo(5200, 3101);
+  CGameMapBase::MapMode.flags |= 1;  // units shown
+  player->SelectUnit(&a);
+  EXPECT_EQ(player->HandleKeyPress(inputtest::Key(260).get()), 3);
+  ASSERT_EQ(*player->GetSelection()->Head(), &b);
+  EXPECT_EQ(CGameMapBase::nFocusX, 5200);
+  EXPECT_EQ(CGameMapBase::nFocusY, 3101);
+  player->SelectUnit(&a);
+  CInput::_isControl = 1;
+  Key('4');
+  CInput::_isControl = 0;
+  Key('4');
+  CGameMapBase::SetFocus(100, 100);
+  Key('4');  // the second recall centres on the group
+  EXPECT_EQ(CGameMapBase::nFocusX, (5001 + 5200) / 2);
+  EXPECT_EQ(CGameMapBase::nFocusY, (3000 + 3101) / 2);
+  player->GetSelection()->DeSelectAll();
+}
+
 // The pause's answers, step by step, alone and in a session.
 TEST_F(PlayerTest, PauseSequences) {
   struct Step {
@@ -495,7 +540,7 @@ TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
   CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
   gEventScheduler.Erase();
   handler.Update(&tick);  // the grant takes hold: 30 seconds, and this machine's pause-add
-  EXPECT_STREQ(handler.GetStatusText(), TextStrings.GetString("PAUSE"));
+  EXPECT_STREQ(handler.GetStatusText(), "Paused") << "the generated text of the status";
   const CVXEvent* add = gEventScheduler.PeekHeap();
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(add->GetType(), _CVXEVT_PAUSEADD_);
@@ -702,6 +747,44 @@ TEST_F(PlayerTest, NumbersOfTheTopBar) {
   for (const auto& c : cases) EXPECT_STREQ(CVXPlayer::TextifyNumber(c.n), c.text) << c.n;
   EXPECT_EQ(player->GetDetailedToolTip(10), nullptr);
   EXPECT_EQ(player->GetDetailedToolTip(-1), nullptr);
+}
+
+// The top bar's dissent ends in its percent sign; the industrial capacity shows what is free
+// for production first, red while some of it is unused, green when none is.
+TEST_F(PlayerTest, TheTopBarShowsDissentInPercentAndTheFreeIndustrialCapacity) {
+  CFont* font = gpFontDB->GetFont("gfx\\fonts\\eurostilecond14.bmp");
+  ASSERT_NE(font, nullptr);
+  CImage* back = CVideo::pBackBuffer;
+  ASSERT_NE(back, nullptr);
+  const uint16_t red = CVideo::TrueToHigh(255, 100, 100), green = CVideo::TrueToHigh(100, 255, 100);
+  // The colours the text puts between two x positions of the figures' line.
+  auto inked = [&](int from, int to) {
+    std::set<uint16_t> seen;
+    for (int y = 8; y < 8 + font->GetHeight(); ++y)
+      for (int x = from; x < to; ++x) seen.insert(back->GetPixel16(x, y));
+    return seen;
+  };
+  const uint16_t blank = 0x1234;
+  player->m_Dissent = 0.0f;
+  player->m_TotalIC = 20;
+  player->m_BaseIC = 20;
+  player->m_ProductionShare = 1.0f;
+  player->m_ReinforcementShare = player->m_UpgradeShare = 0.0f;
+  ASSERT_EQ(player->GetAvailableIC(), 20);
+  back->Fill16Bit(blank);
+  player->Draw(DRAW_LAYER2);
+  const int dissent = 774 + font->Length("0.00");
+  // The sign measured as printed: a backslash before it.
+  EXPECT_TRUE(inked(dissent, dissent + font->Length("\\%")).count(green)) << "no percent sign";
+  EXPECT_TRUE(inked(930, 930 + font->Length("20")).count(red));
+  EXPECT_FALSE(inked(930, 930 + font->Length("20")).count(green));
+  // Everything given to production is used: the free figure is 0, in green.
+  player->m_ProductionShare = 0.0f;
+  ASSERT_EQ(player->GetAvailableIC(), 0);
+  back->Fill16Bit(blank);
+  player->Draw(DRAW_LAYER2);
+  EXPECT_TRUE(inked(930, 930 + font->Length("0")).count(green));
+  EXPECT_FALSE(inked(930, 930 + font->Length("0")).count(red));
 }
 
 // Quitting: an OK to question 0 sets the quit flag and ends the game on this machine; the end

@@ -3,12 +3,14 @@
 // the history band, the generated texts of the message types (which a test may change), the
 // provinces the messages name with centres of their own, the sounds played, and a recorder for
 // the end-of-year report, which is not built yet.
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Debug.h"
 #include "graphics/Interface.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
@@ -19,6 +21,7 @@
 #include "messages/MessagesInstall.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
 #include "tests/graphics/BoxFixture.h"
@@ -71,12 +74,15 @@ class MessagesTest : public BoxTest {
     gpInterface = ui.get();
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     LoadTexts();
-    HistoryFile::Reset();
+    SetHistoryDateSource(&CVXGame::HistoryDate);
+    EmptyHistoryFile();
     gpLogHistory = new CMessageHistoryList;
   }
   void TearDown() override {
     delete gpLogHistory;
     gpLogHistory = nullptr;
+    EmptyHistoryFile();
+    SetHistoryDateSource(nullptr);
     ui.reset();
     gpInterface = nullptr;
     delete gpSettings;
@@ -106,6 +112,13 @@ class MessagesTest : public BoxTest {
   void Put(const std::string& key, const std::string& text) {
     changed[key] = text;
     LoadTexts();
+  }
+
+  // "history.txt" closed and emptied, as start-up leaves it.
+  static void EmptyHistoryFile() {
+    CloseLogs();
+    std::error_code ignored;
+    std::filesystem::remove(HistoryFile::Path(), ignored);
   }
 
   // Input through the interface manager, as the frame hands it over.
