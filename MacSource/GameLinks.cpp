@@ -1,32 +1,18 @@
 // Every built subsystem registers its entry points, in tier order, lowest first.
 #include "MacSource/GameLinks.h"
 
-#include "combat/CombatInstall.h"
-#include "country/CountryInstall.h"
 #include "frontend/FrontEndInstall.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/GraphicsInstall.h"
 #include "graphics/InterfaceInstall.h"
 #include "graphics/SoundInstall.h"
-#include "map/PathInstall.h"
 #include "mapview/MapViewInstall.h"
 #include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
-#include "military/MilitaryInstall.h"
-#include "politics/PoliticsInstall.h"
-#include "savefiles/SaveBlocks.h"
-#include "session/Server.h"
 #include "session/WorldLinks.h"
 
 void InstallHeadlessGameLinks() {
   InstallMessageSettingsLinks();
-  InstallCountryLinks();
-  InstallPoliticsLinks();
-  InstallPathLinks();
-  InstallMilitaryLinks();
-  InstallCombatLinks();
-  InstallWorldLinks();
-  InstallSaveLinks();
-  InstallServerLookup();
+  InstallWorld();
   InstallGraphicsLinks();
   InstallInterfaceLinks();
   InstallSoundLinks();

@@ -131,6 +131,8 @@ function(veltara_finish_libraries)
     return()
   endif()
   # The link check: each library whole, with the libraries of its tier and those below only.
+  # tier_link_checks builds them all.
+  add_custom_target(tier_link_checks)
   set(stub ${CMAKE_BINARY_DIR}/tiers/link-check.cpp)
   file(WRITE ${stub} "// Links one library whole with the tiers below it.\nint main() { return 0; }\n")
   foreach(lib IN LISTS libs)
@@ -151,6 +153,7 @@ function(veltara_finish_libraries)
     target_link_libraries(tier_link_${lib} PRIVATE ${VELTARA_EXTERNAL_LIBS})
     set_target_properties(tier_link_${lib} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                           ${CMAKE_BINARY_DIR}/tiers)
+    add_dependencies(tier_link_checks tier_link_${lib})
   endforeach()
 endfunction()
 

@@ -19,6 +19,7 @@
 #include "country/CountryInstall.h"
 #include "fuzz/InDataFolder.h"
 #include "map/MapSetUp.h"
+#include "history/HistoryInstall.h"
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/PoliticsInstall.h"
@@ -93,6 +94,7 @@ void SetUpWorld() {
   InstallCombatLinks();
   InstallWorldLinks();
   InstallSaveLinks();
+  InstallHistoryLinks();
   InstallServerLookup();
   CCountryDB::Load();
   MapSetUp::InitTerrain();

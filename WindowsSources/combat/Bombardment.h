@@ -80,10 +80,9 @@ class CVXStrategicBombardment : public CVXBombardment {
  public:
   CVXStrategicBombardment(int kind, CProvince& province, const DynamicID& id);
   const char* GetTypeName() const override { return "StratBombardment"; }
-  int Update(CVXEvent* event) override;
   void ExecuteCombatPhase() override;
   bool HasBuildingDamage() override { return true; }
 
-  // On every machine: the strike's blast and message, and one weapon used up.
+  // Where the phase runs: the strike's blast and message, and one weapon used up.
   void StrikeFalls();
 };

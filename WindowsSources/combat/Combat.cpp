@@ -12,7 +12,6 @@
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Leader.h"
@@ -215,11 +214,11 @@ int CVXCombat::Update(CVXEvent* event) {
     }
     case _CVXEVT_COMBAT_PHASE_:
       if (m_bEnded) return 0;
-      // The wars' dates are kept on every machine by the hourly pass over the battles, not by
-      // this host-only phase.
       m_bInPhase = true;
       ExecuteCombatPhase();
       m_bInPhase = false;
+      // The wars between the sides date from the host's phases, the one that ended it included.
+      UpdateWar();
       return 0;
     case _CVXEVT_COMBAT_STARTED_: {
       char name[96];
@@ -365,7 +364,7 @@ void CVXCombat::ShowStartMessages() {
     if (leaderCountry == nullptr) return;
     const int attacker = leaderCountry->GetCountryID();
     const char* name = CountryName(attacker);
-    const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : attacker;
+    const int local = CVXCountry::GetLocalCountryID();
     switch (m_Kind) {
       case COMBAT_LAND: ShowMessage(137, attacker, "", province, name, GetID()); break;
       case COMBAT_NAVAL:
@@ -381,11 +380,7 @@ void CVXCombat::ShowStartMessages() {
     return;
   }
   if (!Ours(m_pAttacker->GetCountries()) || RebelOn(*m_pDefender)) return;
-  if (gCountryLinks.LocalCountry == nullptr) {
-    ReportNotBuilt("the local player's country");
-    return;
-  }
-  const int local = gCountryLinks.LocalCountry();
+  const int local = CVXCountry::GetLocalCountryID();
   int type = 0;
   switch (m_Kind) {
     case COMBAT_LAND: type = 136; break;
@@ -498,9 +493,6 @@ void CVXCombat::IssueCombatEvent(unsigned type, const CVXID& receiver, bool glob
 void CVXCombat::UpdateCombatEvents(int id) {
   CProvince* province = CProvince::GetProvince(id);
   if (province == nullptr || province->GetCombats() == nullptr) return;
-  for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next()) {
-    CVXCombat* combat = it.Get();
-    combat->UpdateCombatEvent();
-    if (combat->IsStarted() && !combat->IsEnded()) combat->UpdateWar();
-  }
+  for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next())
+    it.Get()->UpdateCombatEvent();
 }

@@ -140,8 +140,7 @@ class CVXCombat : public CVXObj, public CVXDynamicObject {
 
   static const char* GetModifierName(BattleModifier modifier);
   static void InitCombat() {}
-  // Every machine, every game hour: the special combat events of the province's battles expire,
-  // and the wars between the sides of a running battle take the hour as their last action date.
+  // Every machine, every game hour: the special combat events of the province's battles expire.
   static void UpdateCombatEvents(int province);
   static void CleanupCombat() {}
   static bool IsBombardmentKind(int kind) { return kind >= COMBAT_TACTICAL_BOMBER; }

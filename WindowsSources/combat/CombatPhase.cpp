@@ -208,9 +208,6 @@ void CVXCombat::EndCombat() {
 void CVXCombat::HandleCombatEnded() {
   if (m_bEnded) return;
   m_bEnded = true;
-  // The wars' last action dates follow the battle on every machine, the phase that ended it
-  // included.
-  UpdateWar();
   m_pAttacker->HandleCombatEnded();
   m_pDefender->HandleCombatEnded();
 }

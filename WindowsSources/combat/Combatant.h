@@ -68,6 +68,8 @@ class CVXCombatant {
   const CVXCountryList& GetCountries() const { return m_Countries; }
   CVXLeader* GetLeader() const { return m_pLeader; }
   int GetLeaderCountryID() const { return m_LeaderCountry; }
+  // The side is led by another country (an annexed leader's battles go to the annexer).
+  void SetLeaderCountry(int country) { m_LeaderCountry = country; }
   bool IsAttacker() const { return m_bAttacker; }
   bool IsRetreating() const { return m_bRetreating; }
   bool IsEmptied() const { return m_bEmptied; }

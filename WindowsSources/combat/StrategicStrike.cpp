@@ -47,8 +47,9 @@ bool CVXBombardingPlanes::HasNukes() {
 void CVXBombardingPlanes::Nuke() {
   CVXCombat& battle = *m_pCombat;
   CProvince& province = battle.GetProvince();
-  // The blast, the message and the weapon used up belong to every machine.
-  ProcessGlobalEvent(new CVXGenericEvent(_CVXEVT_UNLOAD_NUKE_, battle.GetID()));
+  // The blast, the message and the weapon used up belong to the machine that runs the phase;
+  // no event of another meaning carries them to the others.
+  if (auto* strike = dynamic_cast<CVXStrategicBombardment*>(&battle)) strike->StrikeFalls();
   if (!CVXGame::IsHost()) return;
 
   // The victims: whatever stands in the province but the bombers, and what lies in its port.
@@ -66,11 +67,14 @@ void CVXBombardingPlanes::Nuke() {
     // A victim may have gone with the fleet that carried it.
     auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(it.Get()));
     if (unit == nullptr || unit->isBeingDeleted) continue;
-    // Units in battle leave their battles first, then go like the others.
-    if (unit->bombardment != nullptr)
-      CVXCombatServer::RemoveUnitFromOneCombatInProv(unit->bombardment, unit,
-                                                     unit->isAttackerInBombardment);
-    if (unit->InCombat()) CVXCombatServer::RemoveUnitFromAllCombats(unit);
+    // A unit in battle only leaves its battles; any other is deleted.
+    if (unit->bombardment != nullptr || unit->InCombat()) {
+      if (unit->bombardment != nullptr)
+        CVXCombatServer::RemoveUnitFromOneCombatInProv(unit->bombardment, unit,
+                                                       unit->isAttackerInBombardment);
+      if (unit->InCombat()) CVXCombatServer::RemoveUnitFromAllCombats(unit);
+      continue;
+    }
     CVXCountry* owner = unit->GetCountry();
     if (owner == nullptr) continue;
     auto* remove = new CVXUnitEvent(
@@ -117,14 +121,6 @@ void CVXBombardingPlanes::Nuke() {
 
 CVXStrategicBombardment::CVXStrategicBombardment(int kind, CProvince& province, const DynamicID& id)
     : CVXBombardment(province, id, kind) {}
-
-int CVXStrategicBombardment::Update(CVXEvent* event) {
-  if (event != nullptr && event->GetType() == _CVXEVT_UNLOAD_NUKE_) {
-    StrikeFalls();
-    return 0;
-  }
-  return CVXCombat::Update(event);
-}
 
 void CVXStrategicBombardment::StrikeFalls() {
   CProvince& province = *m_pProvince;

@@ -8,4 +8,5 @@ CRandom gCosmeticRandom;
 
 void vxsrand(uint32_t seed) { gGameRandom.Seed(seed); }
 int vxrand() { return gGameRandom.Next(); }
+uint32_t vxrandstate() { return gGameRandom.State(); }
 int vxcosmeticrand() { return gCosmeticRandom.Next(); }

@@ -10,6 +10,8 @@ class CRandom {
  public:
   explicit CRandom(uint32_t seed = 1) : _state(seed) {}
   void Seed(uint32_t seed) { _state = seed; }
+  // Seeding with the state a stream stands at continues it from there.
+  uint32_t State() const { return _state; }
   int Next() {
     _state = _state * 1103515245u + 12345u;
     return static_cast<int>((_state >> 16) & 0x7FFF);
@@ -22,6 +24,8 @@ class CRandom {
 // The game's stream: stands in for srand/rand in all game logic.
 void vxsrand(uint32_t seed);
 int vxrand();
+// Where the game's stream stands: vxsrand of it continues the stream from there.
+uint32_t vxrandstate();
 
 // A separate stream for cosmetic choices (sounds, sprites), so they never shift the game's.
 int vxcosmeticrand();

@@ -11,8 +11,18 @@
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
 #include "map/Path.h"
+#include "military/Division.h"
+#include "military/DivisionTemplate.h"
+#include "military/Leader.h"
+#include "military/Unit.h"
+#include "politics/Convoy.h"
+#include "politics/Development.h"
 #include "politics/Diplomacy.h"
+#include "politics/DiplomacySprites.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/MinisterReplacement.h"
+#include "politics/TechnologyProject.h"
+#include "politics/TechnologyTeam.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/timer.h"
@@ -85,20 +95,10 @@ CVXCountry::CVXCountry() : CVXObj("d") {
             static_cast<int16_t>(gGlobal.m_UnitModifiers[type][i]);
     }
 
-    if (gCountryLinks.NewDomesticPolicy)
-      m_pDomesticPolicy = gCountryLinks.NewDomesticPolicy(this);
-    else
-      ReportNotBuilt("CVXDomesticPolicy");
-
-    if (gCountryLinks.NewLeaderTable)
-      m_pLeaderTable = gCountryLinks.NewLeaderTable();
-    else
-      ReportNotBuilt("CVXLeaderTable");
+    m_pDomesticPolicy = new CVXDomesticPolicy(this);
+    m_pLeaderTable = new CVXLeaderTable;
     m_pDiplomacy = new CVXDiplomacy(this);
-    if (gCountryLinks.NewDiplomacySprites)
-      m_pDiplomacySprites = gCountryLinks.NewDiplomacySprites();
-    else
-      ReportNotBuilt("CVXDiplomacySprites");
+    m_pDiplomacySprites = new CVXDiplomacySprites;
     if (gCountryLinks.NewPreferences)
       m_pPreferences = gCountryLinks.NewPreferences();
     else
@@ -139,22 +139,12 @@ void CVXCountry::ReleaseOwned() {
     path = nullptr;
   }
   // The leader table, the diplomacy, its sprites and the preferences.
-  if (m_pLeaderTable) {
-    if (gCountryLinks.DeleteLeaderTable)
-      gCountryLinks.DeleteLeaderTable(m_pLeaderTable);
-    else
-      ReportNotBuilt("CVXLeaderTable deletion");
-    m_pLeaderTable = nullptr;
-  }
+  delete m_pLeaderTable;
+  m_pLeaderTable = nullptr;
   delete m_pDiplomacy;
   m_pDiplomacy = nullptr;
-  if (m_pDiplomacySprites) {
-    if (gCountryLinks.DeleteDiplomacySprites)
-      gCountryLinks.DeleteDiplomacySprites(m_pDiplomacySprites);
-    else
-      ReportNotBuilt("CVXDiplomacySprites deletion");
-    m_pDiplomacySprites = nullptr;
-  }
+  delete m_pDiplomacySprites;
+  m_pDiplomacySprites = nullptr;
   if (m_pPreferences) {
     if (gCountryLinks.DeletePreferences)
       gCountryLinks.DeletePreferences(m_pPreferences);
@@ -173,33 +163,13 @@ void CVXCountry::ReleaseOwned() {
     for (auto it = shadows.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
     shadows.RemoveAll();
   }
-  for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteDivision)
-      gCountryLinks.DeleteDivision(it.Get());
-    else
-      ReportNotBuilt("CDivision deletion");
-  }
+  for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_ForcePool.RemoveAll();
-  for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteConvoy)
-      gCountryLinks.DeleteConvoy(it.Get());
-    else
-      ReportNotBuilt("CConvoy deletion");
-  }
+  for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_Convoys.RemoveAll();
-  for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteDevelopment)
-      gCountryLinks.DeleteDevelopment(it.Get());
-    else
-      ReportNotBuilt("CDevelopment deletion");
-  }
+  for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_Developments.RemoveAll();
-  for (auto it = m_Projects.Head(); !it.IsNone(); it = it.Next()) {
-    if (gCountryLinks.DeleteProject)
-      gCountryLinks.DeleteProject(it.Get());
-    else
-      ReportNotBuilt("CTechnologyProject deletion");
-  }
+  for (auto it = m_Projects.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_Projects.RemoveAll();
 
   // Research teams, except those the world state's team list also holds.
@@ -207,10 +177,7 @@ void CVXCountry::ReleaseOwned() {
     CTechnologyTeam* team = m_Teams.Head().Get();
     m_Teams.Remove(m_Teams.Head());
     if (gGlobal.m_TechnologyTeams.Contains(team)) continue;
-    if (gCountryLinks.DeleteTeam)
-      gCountryLinks.DeleteTeam(team);
-    else
-      ReportNotBuilt("CTechnologyTeam deletion");
+    delete team;
   }
 
   // Upgrade templates, model sprites, the domestic policy.
@@ -226,13 +193,8 @@ void CVXCountry::ReleaseOwned() {
         ReportNotBuilt("CSprite deletion (model pictures)");
       sprite = nullptr;
     }
-  if (m_pDomesticPolicy) {
-    if (gCountryLinks.DeleteDomesticPolicy)
-      gCountryLinks.DeleteDomesticPolicy(m_pDomesticPolicy);
-    else
-      ReportNotBuilt("CVXDomesticPolicy release");
-    m_pDomesticPolicy = nullptr;
-  }
+  delete m_pDomesticPolicy;
+  m_pDomesticPolicy = nullptr;
 
   // Units and leaders are emptied, not deleted: their objects are gone or belong elsewhere.
   m_Units.RemoveAll();
@@ -240,11 +202,7 @@ void CVXCountry::ReleaseOwned() {
 }
 
 void CVXCountry::DeleteTemplate(CDivisionTemplate*& templ) {
-  if (templ == nullptr) return;
-  if (gCountryLinks.DeleteTemplate)
-    gCountryLinks.DeleteTemplate(templ);
-  else
-    ReportNotBuilt("CDivisionTemplate deletion");
+  delete templ;
   templ = nullptr;
 }
 
@@ -256,54 +214,36 @@ void CVXCountry::HandBackLeaders() {
     if (country == nullptr || country == this) continue;
     auto handBack = [&](CVXLeader* leader) {
       if (leader == nullptr) return;
-      if (!gCountryLinks.LeaderCountry || !gCountryLinks.SetLeaderCountry ||
-          !gCountryLinks.LeaderCountryID || !gCountryLinks.SetLeaderCountryID) {
-        ReportNotBuilt("CVXLeader country (handing leaders back)");
-        return;
-      }
-      if (gCountryLinks.LeaderCountry(leader) == this)
-        gCountryLinks.SetLeaderCountry(leader, country);
-      if (gCountryLinks.LeaderCountryID(leader) == self)
-        gCountryLinks.SetLeaderCountryID(leader, other);
+      if (leader->GetCountry() == this) leader->SetCountry(country);
+      if (leader->country == self) leader->country = other;
     };
-    for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next()) {
-      if (!gCountryLinks.UnitCommander) {
-        ReportNotBuilt("CVXUnit::GetCommander");
-        break;
-      }
-      handBack(gCountryLinks.UnitCommander(it.Get()));
-    }
-    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-      if (!gCountryLinks.AsLeader) {
-        ReportNotBuilt("CVXLeader (the leaders of a country's list)");
-        break;
-      }
-      handBack(gCountryLinks.AsLeader(it.Get()));
-    }
+    for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next())
+      handBack(it.Get()->GetOwnCommander());
+    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next())
+      handBack(dynamic_cast<CVXLeader*>(it.Get()));
   }
 }
 
 // Land units first, then air units, then the rest, each in list order.
 void CVXCountry::DeleteUnits() {
   if (m_Units.IsEmpty()) return;
-  if (!gCountryLinks.IsLandUnit || !gCountryLinks.IsAirUnit || !gCountryLinks.DeleteUnit) {
-    ReportNotBuilt("CVXUnit deletion");
-    m_Units.RemoveAll();
-    return;
-  }
   CList<CVXUnit*> land, air, rest;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
-    if (gCountryLinks.IsLandUnit(unit))
+    if (unit->isLandUnit())
       land.AddTail(unit);
-    else if (gCountryLinks.IsAirUnit(unit))
+    else if (unit->isAirUnit())
       air.AddTail(unit);
     else
       rest.AddTail(unit);
   }
   m_Units.RemoveAll();
+  // A unit being deleted stays out of battles and its own events.
   for (CList<CVXUnit*>* group : {&land, &air, &rest})
-    for (auto it = group->Head(); !it.IsNone(); it = it.Next()) gCountryLinks.DeleteUnit(it.Get());
+    for (auto it = group->Head(); !it.IsNone(); it = it.Next()) {
+      it.Get()->isBeingDeleted = true;
+      delete it.Get();
+    }
 }
 
 // ---- The country array ----
@@ -372,8 +312,7 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
   country->SetTag(CCountryDB::IDToTag(id));
   country->SetName(CCountryDB::IDToName(id));
   country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
-  if (country->m_pDiplomacySprites && gCountryLinks.InitDiplomacySprites)
-    gCountryLinks.InitDiplomacySprites(country->m_pDiplomacySprites, id);
+  if (country->m_pDiplomacySprites) country->m_pDiplomacySprites->Init(id);
   country->m_pDiplomacy->Init();
   country->InitGFX();
   country->BuildModelSprites();

@@ -158,9 +158,6 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   virtual int ParseMissionEfficiency(CVXParser& parser);
   virtual int ParseMaxPositioning(CVXParser& parser);
   virtual int ParseMinPositioning(CVXParser& parser);
-  // Whether the upgrade templates are made (their owner is running); else their block is kept
-  // as read.
-  static bool HasUpgradeTemplates();
   // The keyword of a unit modifier kind 0-44 (blizzard_attack for any other).
   static CVXTokenType GetToken(int modifier);
 
@@ -537,6 +534,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool IsLocal() const;
   bool IsControlledByLocal() const;
   bool IsPrimaryLocal() const;
+  // The country the player at this machine plays; 0 when there is none.
+  static int GetLocalCountryID();
 
   // ---- Stocks ----
   void AddOil(float amount);
@@ -630,6 +629,10 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   bool CanHaveMinisterQuick(const SMinisterFacts& minister, int position) const;
   bool CanHaveMinister(const SMinisterFacts& minister, int position) const;
   void UpdateGovernment(float floor);
+  // Each of the country's ministers of the world's minister table joins its pool through a
+  // locally processed add-minister event; with load, a country the table holds none of first
+  // has its minister file read.
+  void InstallMinisters(bool load);
   // The personality of the minister holding a position; -1 when vacant or the id names none.
   int GetMinisterPersonality(int position) const;
 
@@ -659,6 +662,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float GetTotalOilNeeded() const;
   float GetAverageDailyIncome(int resource) const;
   float CalcDailyManpower() const;
+  // The share of IC the population expects in consumer goods, 0.01-0.9.
+  float GetConsumerGoodsNeeded() const;
   float GetDissentProgress(float cgShare) const;
   float GetDissentProgress() const;
   const char* GetDissentProgressText() const;
@@ -691,7 +696,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // Land, naval and air scores of the country and its alliance, of its guarantors (unless
   // leaveOutGuarantors) and of the countries at war with the enemy given (may be null).
   float CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const;
-  // The domestic policy's factor, neutral while no policy object answers.
+  // The domestic policy's factor, neutral while the country has no policy object.
   float GetPolicyFactor(int factor) const;
 
   // ---- Fields ----

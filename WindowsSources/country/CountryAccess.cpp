@@ -7,6 +7,7 @@
 #include "country/CountryLinks.h"
 #include "country/CountryNews.h"
 #include "map/MapLinks.h"
+#include "military/UnitList.h"
 #include "politics/Diplomacy.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -140,7 +141,11 @@ int CVXCountry::handleSetAnnexation(CVXAnnexationEvent* event) {
   }
   a->Annex(idt, block->flag1 != 0, block->flag2 != 0);
   RecolourMap(false);
-  if (!a->m_Units.IsEmpty()) ReportNotBuilt("CVXUnitList::UpdateExiled");
+  // A copy list asks the unit list's own rule of the annexer's units.
+  CVXUnitList units;
+  for (auto it = a->m_Units.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
+  units.UpdateExiled();
+  units.RemoveAll();
   RefreshLocalFog();
   if (gMapLinks.InvalidateMap)
     gMapLinks.InvalidateMap();

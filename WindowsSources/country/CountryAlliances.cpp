@@ -54,7 +54,7 @@ void RecomputeProvinces(const std::vector<int>& countries) {
   }
 }
 
-int LocalCountry() { return gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0; }
+int LocalCountry() { return CVXCountry::GetLocalCountryID(); }
 
 void PayFor(CVXCountry* payer, VLTDiplomacyAction action, int against) {
   if (payer && payer->m_pDiplomacy)

@@ -5,7 +5,8 @@
 
 #include "WindowsCompat/Logging.h"
 #include "combat/Combat.h"
-#include "country/CommandLinks.h"
+#include "combat/CombatServer.h"
+#include "combat/Combatant.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/MapLinks.h"
@@ -15,6 +16,7 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
+#include "politics/Convoy.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/Treaty.h"
@@ -299,7 +301,14 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
   AddSupplies(annexed->m_Supplies);
   AddMoney(annexed->m_Money);
   if (civilWar) {
-    if (!annexed->m_Convoys.IsEmpty()) ReportNotBuilt("CConvoy (convoys of an annexed country)");
+    // The convoys are broken up: their ships go to the annexed country's pools first.
+    while (!annexed->m_Convoys.IsEmpty()) {
+      CConvoy* convoy = annexed->m_Convoys.Head().Get();
+      annexed->m_Convoys.Remove(annexed->m_Convoys.Head());
+      annexed->m_Escorts += static_cast<float>(convoy->m_Escorts);
+      annexed->m_Transports += static_cast<float>(convoy->m_Transports);
+      delete convoy;
+    }
     m_Transports += static_cast<float>(static_cast<int>(annexed->m_Transports));
     m_Escorts += static_cast<float>(static_cast<int>(annexed->m_Escorts));
     AddManPower(annexed->m_ManPower);
@@ -314,14 +323,22 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
   LeaveWars(target);
   RemoveTreatiesOf(target);
 
-  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  const int local = GetLocalCountryID();
   if (target != local) {
     gCancelledCountry = target;
     gEventScheduler.ForEach(&CVXCountry::ReDirectEvents);
   }
   ReportNotBuilt("CVXPlayer::RefreshIW");
   FreePuppets(target);
-  if (annexed != this) ReportNotBuilt("CVXCombat (battles led by an annexed country)");
+  if (annexed != this) {
+    for (int id = 0; id < PROVINCE_ROWS; ++id) {
+      const CProvince* province = CProvince::GetProvince(id);
+      if (province == nullptr || province->GetCombats() == nullptr) continue;
+      for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next())
+        for (CVXCombatant* side : {it.Get()->GetAttacker(), it.Get()->GetDefender()})
+          if (side != nullptr && side->GetLeaderCountryID() == target) side->SetLeaderCountry(self);
+    }
+  }
   annexed->m_bDropped = true;
   if (target == local) {
     auto* winner = new CVXWinnerEvent(_CVXEVT_GAME_WINNER_, ALLID);
@@ -390,7 +407,7 @@ void CVXCountry::Drop() {
 // ---- Settling units after a change of relations ----
 
 void CVXCountry::AfterWarPeace() {
-  ReportNotBuilt("CVXCombatServer::DiplomaticRelationChanged");
+  CVXCombatServer::DiplomaticRelationChanged(this);
   // Units standing on the map are no longer exiled; a copy list asks the unit list's own rule.
   CVXUnitList standing;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) standing.AddTail(it.Get());
@@ -402,10 +419,7 @@ void CVXCountry::AfterWarPeace() {
     CVXUnit* unit = it.Get();
     const bool idle = !unit->IsMoving() && !unit->InCombat();
     if (unit->isExiled && idle && !unit->isRetreating) {
-      if (gCommandLinks.MarkDisbanded)
-        gCommandLinks.MarkDisbanded(unit);
-      else
-        ReportNotBuilt("CVXUnit (the disbanded mark)");
+      unit->isDisbanded = true;
       if (CVXGame::IsHost()) {
         CVXCountry* original = unit->GetOriginalOwner();
         for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
@@ -417,7 +431,7 @@ void CVXCountry::AfterWarPeace() {
         ProcessGlobalEvent(remove);
       }
     } else if (idle && CVXGame::IsHost()) {
-      ReportNotBuilt("CVXCombatServer::NewUnitArrived");
+      CVXCombatServer::NewUnitArrived(unit, unit->GetLocation());
     }
     CVXCountry* original = unit->GetOriginalOwner();
     if (original && original != this && IsEnemy(original->GetCountryID()))

@@ -13,6 +13,7 @@
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
+#include "country/CountryNews.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -42,12 +43,8 @@ const char* Name(int id) {
 }
 
 void Message(int type, int country, const char* a, const char* b, const char* c, const char* d,
-             int province) {
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
-    return;
-  }
-  gMapLinks.ShowMessage(type, country, a, b, c, d, province);
+             int province, const char* e = nullptr) {
+  CountryNews::Show(type, country, province, {a, b, c, d, e});
 }
 
 bool PlayedHere(const CVXCountry* c) {
@@ -149,7 +146,7 @@ int CVXCountry::handleBattleWon(CVXBattleWonEvent* event) {
               province->GetNumber());
     else if (lead)
       Message(otherType, self, Name(self), Name(self), loserName, provinceName,
-              province->GetNumber());
+              province->GetNumber(), naval ? sunk.c_str() : nullptr);
   }
   return 3;
 }

@@ -17,6 +17,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
+#include "session/event.h"
 
 namespace {
 
@@ -78,6 +79,23 @@ int CVXCountry::handleChangeMinisterEvent(CVXChangeMinisterEvent* event) {
   if (IsDemocratic() && block->flag != 0 && position <= MinisterOfIntelligence)
     m_Dissent = std::clamp(m_Dissent + 1.0f, 0.0f, 100.0f);
   return 3;
+}
+
+void CVXCountry::InstallMinisters(bool load) {
+  const int self = GetCountryID();
+  CList<CMinister*> ministers;
+  gGlobal.GetMinistersForCountry(self, &ministers);
+  if (ministers.IsEmpty() && load) {
+    gGlobal.LoadMinistersFor(self);
+    gGlobal.GetMinistersForCountry(self, &ministers);
+  }
+  for (auto it = ministers.Head(); !it.IsNone(); it = it.Next()) {
+    auto* event = new CVXChangeMinisterEvent(_CVXEVT_ADD_MINISTER_, GetID());
+    event->GetBlock()->position = static_cast<uint32_t>(it.Get()->GetPosition());
+    event->GetBlock()->minister = it.Get()->GetID();
+    event->GetBlock()->flag = 1;
+    ProcessLocalEvent(event);
+  }
 }
 
 int CVXCountry::handleAddMinisterEvent(CVXChangeMinisterEvent* event) {

@@ -7,6 +7,9 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
+#include "military/Division.h"
+#include "military/Unit.h"
+#include "politics/Development.h"
 #include "session/Difficulty.h"
 #include "session/Rules.h"
 
@@ -112,26 +115,17 @@ int CVXCountry::CalculateTC() {
       (std::max(10.0f, static_cast<float>(m_TotalIC) * Eco(0)) + static_cast<float>(m_ExtraTC)));
   for (float& load : m_TCUse) load = 0.0f;
 
-  SDivisionDraw draws[64];
-  for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next()) {
-    if (gEconomyLinks.UnitDraws == nullptr) {
-      ReportNotBuilt("CVXUnit supply and fuel consumption");
-      break;
+  for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
+    for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) {
+      const SDivisionDraw draw = DivisionDraw(*d.Get());
+      float w = TCWeight(draw);
+      if (draw.offensive) w *= Eco(14);
+      m_TCUse[TC_SUPPLY] += w * (draw.fuel + draw.supply);
     }
-    const int count = std::clamp(gEconomyLinks.UnitDraws(u.Get(), draws, 64), 0, 64);
-    for (int i = 0; i < count; ++i) {
-      float w = TCWeight(draws[i]);
-      if (draws[i].offensive) w *= Eco(14);
-      m_TCUse[TC_SUPPLY] += w * (draws[i].fuel + draws[i].supply);
-    }
-  }
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
-    if (gEconomyLinks.PoolDivisionDraw == nullptr) {
-      ReportNotBuilt("CDivision supply consumption (force pool)");
-      break;
-    }
-    SDivisionDraw draw;
-    if (!gEconomyLinks.PoolDivisionDraw(it.Get(), &draw) || draw.deployed) continue;
+    if (it.Get() == nullptr) continue;
+    const SDivisionDraw draw = DivisionDraw(*it.Get());
+    if (draw.deployed) continue;
     m_TCUse[TC_SUPPLY] += TCWeight(draw) * (draw.fuel + draw.supply);
     m_TCUse[TC_UNDEPLOYED] += Eco(8);
   }
@@ -141,7 +135,15 @@ int CVXCountry::CalculateTC() {
     if (p->GetOwner() != this) m_TCUse[TC_OCCUPIED] += Eco(9);
     m_TCUse[TC_PARTISANS] += Eco(13) * static_cast<float>(p->GetRevoltRisk()) / 100.0f;
   }
-  if (!m_Developments.IsEmpty()) ReportNotBuilt("CDevelopment (transport load of projects)");
+  for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* line = dynamic_cast<const CProvinceDevelopment*>(it.Get());
+    if (line == nullptr || line->m_State < 1 || line->m_Type < 1 || line->m_Type >= PROJECT_COUNT)
+      continue;
+    if (line->m_Type == PROJECT_AIR_BASE || line->m_Type == PROJECT_NAVAL_BASE)
+      m_TCUse[TC_BASES] += Eco(16);
+    else
+      m_TCUse[TC_DEVELOPMENTS] += Eco(15);
+  }
   m_TCUse[TC_OCCUPIED] /= std::max(0.01f, m_TCOccupiedMod);
   float used = 0.0f;
   for (float load : m_TCUse) used += load;

@@ -1,14 +1,20 @@
 // The country's clock: its hourly housekeeping, the daily economy and checks, the monthly
 // belligerence and rank, the yearly review, the tick loop and the set-up when the game starts.
-// Steps owned by production, research, units and the computer players go through their entry
-// points (CountryEconomy.h).
+// Steps owned by subsystems not built yet go through their entry points (CountryEconomy.h).
 #include <algorithm>
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
+#include "history/GameEventServer.h"
 #include "map/Province.h"
+#include "military/Leader.h"
+#include "military/MilitaryScores.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
+#include "military/UnitUpkeep.h"
+#include "politics/Convoy.h"
 #include "politics/Diplomacy.h"
+#include "politics/ProductionTick.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Rules.h"
@@ -35,14 +41,21 @@ void Step(Fn fn, const char* what, Args... args) {
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
-  if (gCountryLinks.UpdateUnit == nullptr) {
-    ReportNotBuilt("CVXUnit::Update");
-    return;
-  }
   c.m_Units.Lock();
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) gCountryLinks.UpdateUnit(it.Get(), event);
+    if (it.Get() != nullptr) it.Get()->Update(event);
   c.m_Units.Unlock();
+}
+
+// A computer country's leaders and its units' commanders take the rank of the new year. The
+// yearly choice of its preference file belongs to the computer players.
+void YearlyReview(CVXCountry& c) {
+  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next())
+    if (auto* leader = dynamic_cast<CVXLeader*>(it.Get())) leader->SetToYearRank();
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next())
+    if (CVXLeader* commander = it.Get() ? it.Get()->GetOwnCommander() : nullptr)
+      commander->SetToYearRank();
+  if (c.m_pPreferences != nullptr) ReportNotBuilt("CVXCountry::SetAIPrefs");
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   const int slots = std::clamp(GetMaxTechSlots(), 0, TECH_SLOT_COUNT);
   for (int slot = slots; slot < TECH_SLOT_COUNT; ++slot) {
     if (m_TechSlots[slot] == NOID) continue;
-    Step(gEconomyLinks.ClearResearchSlots, "research slots above the limit", this, slots);
+    ClearResearchSlots(this, slots);
     break;
   }
   for (int id = 0; id < COUNTRY_COUNT; ++id)
@@ -67,13 +80,11 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   OfferToUnits(*this, event);
   if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty())
     Step(gEconomyLinks.DrawWaitingSupplies, "supplies of waiting forces", this);
-  if (IsComputer(*this) && !m_Developments.IsEmpty())
-    Step(gEconomyLinks.RepriceProduction, "computer production lines at today's price", this);
+  if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);
   if (m_Supplies < 0.0f) m_Supplies = 0.0f;
   RefreshKnowledge();
   if (CVXGame::GetCurrentDate().hour == 0) {
-    Step(gEconomyLinks.PerformReinforceAndUpgrade, "CVXCountry::PerformReinforceAndUpgrade", this,
-         true);
+    PerformReinforceAndUpgrade(true);
     Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   }
   return 0;
@@ -85,20 +96,17 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   CalcDivisionCount();
   m_EnergyUse = m_RareMaterialsUse = m_MetalUse = 0.0f;
   MakeJealousNeighbours();
-  if (CVXGame::IsHost() && (today.day + id) % 14 == 0)
-    Step(gEconomyLinks.RevoltServer, "CVXCountry::RevoltServer", this);
-  if (today.day % 7 == 0)
-    Step(gEconomyLinks.CalcMilitaryScores, "CVXCountry::CalcMilitaryScores", this);
+  if (CVXGame::IsHost() && (today.day + id) % 14 == 0) RevoltServer();
+  if (today.day % 7 == 0) CalcMilitaryScores(this);
   IncomeProcess();
   CalculateTotalIC();
   CalculateTC();
   TickResources(static_cast<float>(m_TotalIC) * m_ConsumerShare);
   m_Dissent = std::clamp(m_Dissent + GetDissentProgress(), 0.0f, 100.0f);
-  if (!m_Units.IsEmpty()) Step(gEconomyLinks.RepairInPort, "repairs in port", this);
+  RepairInPort(*this);
   if (CVXGame::IsHost() && !m_ForcePool.IsEmpty())
     Step(gEconomyLinks.ReturnDivisions, "returning divisions", this);
-  if (!m_Developments.IsEmpty())
-    Step(gEconomyLinks.FinishProvinceProjects, "finished province projects", this);
+  if (!m_Developments.IsEmpty()) FinishProvinceProjects(this);
   const CDate next = GetNextNuke();
   if (next.year > 0 && today >= next) {
     ++m_Nukes;
@@ -108,7 +116,7 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   if (CVXRules::_ProductionOn && !m_Developments.IsEmpty()) {
     const float available =
         std::min(static_cast<float>(m_TotalIC) * m_ProductionShare, GetICFromResources());
-    Step(gEconomyLinks.ProductionProgress, "production progress", this, available);
+    ProductionProgress(this, available);
   }
   if (CVXRules::_TechnologyOn) {
     m_ResearchCost = 0.0f;
@@ -119,13 +127,16 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
       PostLocalEvent(tick);
     }
   }
-  Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
+  DetermineTAEffectivity();
   for (int r = 0; r < RESOURCE_COUNT; ++r)
     Account(ACC_CONVOY_IN, r) = Account(ACC_CONVOY_OUT, r) = 0.0f;
-  if (!m_Convoys.IsEmpty()) Step(gEconomyLinks.RunConvoys, "the country's convoys", this);
+  for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next()) it.Get()->RunDay();
   m_SupplyExpense = GetDailyExpense(RESOURCE_SUPPLIES);
-  if (CVXGame::IsHost())
-    Step(gEconomyLinks.GoInventionEvent, "CVXGameEventServer::GoInventionEvent", this);
+  if (CVXGame::IsHost() && gGlobal.m_pEventServer)
+    gGlobal.m_pEventServer->GoInventionEvent(GetCountryID());
+  // The day event has its handler, so it never takes the default path: the relations' drift
+  // is offered the day here (the units take no day event).
+  if (m_pDiplomacy != nullptr) m_pDiplomacy->Update(event);
   return 0;
 }
 
@@ -145,8 +156,7 @@ int CVXCountry::handleTimerMonth(CVXTimerEvent* event) {
 }
 
 int CVXCountry::handleTimerYear(CVXTimerEvent* event) {
-  if (IsComputer(*this))
-    Step(gEconomyLinks.YearlyReview, "the computer player's yearly review", this);
+  if (IsComputer(*this)) YearlyReview(*this);
   UpdateSubObjects(event);
   return 0;
 }
@@ -164,7 +174,7 @@ int CVXCountry::handleTimerTickLoop(CVXGenericEvent* event) {
   const int id = GetCountryID();
   if (IsRealCountry(id)) {
     if (m_OwnedProvinces.IsEmpty()) {
-      Step(gEconomyLinks.AnnexEmpty, "CVXCountry::Annex", this);
+      Annex(id, false, false);
       return 0;
     }
     if (!IsOwning(m_Capital)) {
@@ -190,7 +200,7 @@ int CVXCountry::handleTimerTickLoop(CVXGenericEvent* event) {
 int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   SetCapital();
   if (IsLocal()) RefreshFogOfWar();
-  Step(gEconomyLinks.InstallMinisters, "ministers installed from the minister table", this);
+  InstallMinisters(false);
   UpdateGovernment(4.0f);
   // A saved game brings its relations with it.
   if (!CVXGame::IsLoadedFromSave()) InitRelations();
@@ -201,23 +211,20 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   CalcMaxManPower();
   CalculateTotalIC();
   CalculateTC();
-  Step(gEconomyLinks.CalcMilitaryScores, "CVXCountry::CalcMilitaryScores", this);
+  CalcMilitaryScores(this);
   // The units' first draw of fuel and supplies is what the expense below counts.
-  if (!m_Units.IsEmpty())
-    Step(gEconomyLinks.PrepareUnitsAtStart, "units' bases, fuel and supplies at the start", this);
+  PrepareUnitsAtStart(*this);
   m_SupplyExpense = 24.0f * m_SuppliesDrawn;
-  Step(gEconomyLinks.UpdateExiledUnits, "CVXUnitList::UpdateExiled", this);
-  Step(gEconomyLinks.PerformReinforceAndUpgrade, "CVXCountry::PerformReinforceAndUpgrade", this,
-       false);
+  UpdateExiled(m_Units);
+  PerformReinforceAndUpgrade(false);
   UpdateSubObjects(event);
   CalculatePower();
   Init();
-  if (CVXGame::IsHost())
-    Step(gEconomyLinks.ScheduleNextRandomEvent, "CVXGameEventServer::ScheduleNextRandomEvent",
-         this);
+  if (CVXGame::IsHost() && gGlobal.m_pEventServer)
+    gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
-  Step(gEconomyLinks.DetermineTAEffectivity, "CVXCountry::DetermineTAEffectivity", this);
+  DetermineTAEffectivity();
   if (!CVXGame::IsLoadedFromSave())
     Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
   return 0;

@@ -10,6 +10,7 @@
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
+#include "politics/Convoy.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/PeaceOffer.h"
@@ -531,11 +532,7 @@ int CVXCountry::ChangeProduction(float consumer, float supply, float production,
 
 int CVXCountry::PrioConvoy(CConvoy* convoy) {
   if (convoy == nullptr) return Refuse(*this, "PrioConvoy");
-  if (gCommandLinks.ConvoyID == nullptr) {
-    ReportNotBuilt("CConvoy (its id for PrioConvoy)");
-    return 0;
-  }
-  return Identity(_CVXEVT_PRIO_CONVOY_, INVESTMENT_SERVER, gCommandLinks.ConvoyID(convoy), 0, true);
+  return Identity(_CVXEVT_PRIO_CONVOY_, INVESTMENT_SERVER, convoy->GetID(), 0, true);
 }
 
 int CVXCountry::ReplaceTeam(const DynamicID& team, int slot) {

@@ -5,6 +5,9 @@
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
+#include "military/DivisionTemplate.h"
+#include "politics/Building.h"
+#include "politics/Development.h"
 
 namespace {
 
@@ -18,21 +21,33 @@ constexpr int kBrigadeModel = 1;
 bool TableCost(int table, int kind, SItemCost& out) {
   const int count = table == kBuildingTable ? PROVINCE_PROJECT_COUNT : CONVOY_DEV_TYPE_COUNT;
   if (kind < 0 || kind >= count) return false;
-  if (gEconomyLinks.ProjectCost == nullptr) {
-    ReportNotBuilt("CBuilding and CConvoyDevelopment cost tables");
-    return false;
+  if (table == kBuildingTable) {
+    out.cost = CBuilding::_BuildCosts[kind];
+    out.manpower = CBuilding::_ManpowerCosts[kind];
+    out.time = CBuilding::_BuildTimes[kind];
+  } else {
+    out.cost = CConvoyDevelopment::_BuildCosts[kind];
+    out.manpower = CConvoyDevelopment::_ManpowerCosts[kind];
+    out.time = CConvoyDevelopment::_BuildTimes[kind];
   }
-  return gEconomyLinks.ProjectCost(table, kind, &out);
+  return true;
 }
 
 bool ModelCost(const CVXCountry& c, int kind, int type, int model, SItemCost& out) {
   const int count = kind == kDivisionModel ? DIVISION_TYPE_COUNT : BRIGADE_TYPE_COUNT;
   if (type < 0 || type >= count) return false;
-  if (gEconomyLinks.ModelCost == nullptr) {
-    ReportNotBuilt("CDivisionTemplate costs");
-    return false;
-  }
-  return gEconomyLinks.ModelCost(&c, kind, type, model, &out);
+  // The model's costs with the country's upgrade record added field by field.
+  const bool division = kind == kDivisionModel;
+  const CDivisionTemplate* templ =
+      division ? c.FindTemplate(type, model) : c.FindExtra(type, model);
+  if (templ == nullptr) return false;
+  const CDivisionTemplate* upgrade =
+      division ? c.FindUpgradeTemplate(type) : c.FindUpgradeExtra(type);
+  out.cost = templ->cost + (upgrade ? upgrade->cost : 0.0f);
+  out.manpower = templ->manpower + (upgrade ? upgrade->manpower : 0.0f);
+  out.time = templ->buildtime + (upgrade ? upgrade->buildtime : 0);
+  out.supply = templ->supplyconsumption + (upgrade ? upgrade->supplyconsumption : 0.0f);
+  return true;
 }
 
 }  // namespace

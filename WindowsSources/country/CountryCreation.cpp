@@ -18,6 +18,7 @@
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyScript.h"
+#include "politics/DiplomacySprites.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/PeaceOffer.h"
@@ -186,7 +187,7 @@ int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
   }
   CVXDipRelation::SetFlags();
   Show(47, n, created->m_Capital, {"", Name(n), Name(GetCountryID())});
-  ReportNotBuilt("CVXGlobal::GetMinistersForCountry");
+  created->InstallMinisters(true);
   created->UpdateGovernment(0.0f);
   created->InitRelations();
   ReportNotBuilt("GiveOutTechTeamsFor / GiveOutLeadersFor");
@@ -429,8 +430,7 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
   gCountryControl[o] = CONTROL_COMPUTER;
   SetTag(CCountryDB::IDToTag(n));
   SetName(CCountryDB::IDToName(n));
-  if (m_pDiplomacySprites && gCountryLinks.InitDiplomacySprites)
-    gCountryLinks.InitDiplomacySprites(m_pDiplomacySprites, n);
+  if (m_pDiplomacySprites) m_pDiplomacySprites->Init(n);
   BuildModelSprites();
 
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next())
@@ -486,7 +486,7 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
     ReportNotBuilt("leaders and technology teams handed over on a change of tag");
   for (DynamicID& minister : m_Ministers) minister = NOID;
   for (int slot = 0; slot < TECH_SLOT_COUNT; ++slot) SetTechSlot(slot, NOID);
-  ReportNotBuilt("CVXGlobal::GetMinistersForCountry");
+  InstallMinisters(true);
   UpdateGovernment(0.0f);
   ReportNotBuilt("CVXCountry::SetAIPrefs");
   const CList<int>& minimum = gGlobal.m_CountryCreation[n].m_Provinces1;

@@ -17,6 +17,7 @@
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DiplomacyServer.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
@@ -461,7 +462,7 @@ void CVXCountry::ApplyPuppetRegime(CVXCountry& a, int result) {
     CVXCountry* c = Get(k);
     if (c && c != this && m_pDiplomacy->GetWarWith(k)) RemoveFromWar(c, false, true);
   }
-  if (CVXGame::IsHost()) ReportNotBuilt("CVXDiplomacyServer::JoinAllWars");
+  if (CVXGame::IsHost()) CVXDiplomacyServer::JoinAllWars(idr, ida, true);
   RefreshFogOfWar();
   a.RefreshFogOfWar();
 }
@@ -496,18 +497,14 @@ void CVXCountry::HandOverFarPossessions(CVXCountry& master, CVXAlliance& old) {
       province->SetController(province->GetOwner(), true);
   }
   if (m_Units.IsEmpty()) return;
-  if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.IsNavalUnit == nullptr) {
-    ReportNotBuilt("CVXUnit location");
-    return;
-  }
   CList<CVXUnit*> units;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
   for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
-    const CProvince* where = CProvince::GetProvince(gCountryLinks.UnitProvince(unit));
+    const CProvince* where = CProvince::GetProvince(unit->GetLocation());
     const CVXCountry* owner = where ? where->GetOwner() : nullptr;
     if (owner != this && owner != &master) {
-      const bool fleet = gCountryLinks.IsNavalUnit(unit);
+      const bool fleet = unit->isNavalUnit();
       bool goes = (s != 0 && s % 100 < 50) || fleet;
       if (fleet && leader->m_PortCount < 1) goes = false;
       if (goes) {

@@ -6,8 +6,12 @@
 #include "country/Country.h"
 #include "country/CountryLinks.h"
 #include "map/Province.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Minister.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "script/NewText.h"
@@ -172,11 +176,8 @@ bool CVXCountry::CanWeDeclareWar(CVXCountryID target, bool skipTreaties) {
   if (other == nullptr) return false;
   if (MasterOf(*other) == GetCountryID()) return false;
   if (IsDemocratic()) {
-    if (gCountryLinks.BelligerenceNeeded == nullptr || m_pDomesticPolicy == nullptr) {
-      ReportNotBuilt("CVXDomesticPolicy::GetBelligerenceNeeded");
-      return false;
-    }
-    const int needed = static_cast<int>(gCountryLinks.BelligerenceNeeded(m_pDomesticPolicy, 0));
+    if (m_pDomesticPolicy == nullptr) return false;
+    const int needed = static_cast<int>(m_pDomesticPolicy->GetBelligerenceNeeded(0));
     if (static_cast<float>(needed) > other->m_Belligerence) return false;
   }
   return CanWeSendDiplomats(target);
@@ -208,14 +209,8 @@ bool CVXCountry::CanAskForMilitaryAccess(CVXCountryID target) const {
 
 bool CVXCountry::CanCancelMilitaryAccess(CVXCountryID target) const {
   if (m_pDiplomacy == nullptr || !m_pDiplomacy->HasAccessWith(target)) return false;
-  if (!m_Units.IsEmpty()) {
-    if (gCountryLinks.UnitProvince == nullptr) {
-      ReportNotBuilt("CVXUnit::GetProvince");
-      return false;
-    }
-    for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
-      if (OwnerOf(gCountryLinks.UnitProvince(it.Get())) == target) return false;
-  }
+  for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
+    if (OwnerOf(it.Get()->GetLocation()) == target) return false;
   return CanWeSendDiplomats(target);
 }
 
@@ -430,11 +425,7 @@ bool CVXCountry::ControlEnoughToPuppet(CVXCountryID target) const {
     if (controller == self || (controller != 0 && Takes(m_pAlliance, controller))) held += vp;
   }
   if (ControllerOf(other->m_Capital) != self) return false;
-  if (gCountryLinks.TotalLandSize == nullptr) {
-    ReportNotBuilt("CVXUnitList::GetTotalLandSize");
-    return false;
-  }
-  if (gCountryLinks.TotalLandSize(other) > gCountryLinks.TotalLandSize(this) / 2) return false;
+  if (TotalLandSize(other->m_Units, false) > TotalLandSize(m_Units, false) / 2) return false;
   if (total < 1) return false;
   return 2 * total / 3 <= held;
 }
@@ -462,9 +453,7 @@ void CVXCountry::BuildPossibleVassalList(CVXCountryList& list) const {
   // Of a country and its variants only the one nearest our alignment is offered.
   const int ours = GetAlignmentType();
   auto alignment = [](int id) {
-    return gCountryLinks.AlignmentType
-               ? gCountryLinks.AlignmentType(gGlobal.m_CountryCreation[id].m_IntrinsicGovType)
-               : -1;
+    return CMinister::GetAlignmentType(gGlobal.m_CountryCreation[id].m_IntrinsicGovType);
   };
   CList<int> marked;
   for (auto c = found.Head(); !c.IsNone(); c = c.Next())
@@ -524,9 +513,5 @@ float CVXCountry::GetDissentCostFor(const CVXCountry* declarer) const {
     for (int id = 1; id < COUNTRY_COUNT; ++id)
       if (declarer->m_pDiplomacy->AmIGuaranteeing(id) && AmIAtWarWith(id)) return 0.0f;
   }
-  if (gCountryLinks.DoWDissentCost == nullptr || declarer->m_pDomesticPolicy == nullptr) {
-    ReportNotBuilt("CVXDomesticPolicy::GetDoWDissentCost");
-    return 0.0f;
-  }
-  return gCountryLinks.DoWDissentCost(declarer->m_pDomesticPolicy);
+  return declarer->m_pDomesticPolicy ? declarer->m_pDomesticPolicy->GetDoWDissentCost() : 0.0f;
 }

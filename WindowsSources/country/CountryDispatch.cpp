@@ -4,6 +4,7 @@
 
 #include "country/Country.h"
 #include "country/CountryLinks.h"
+#include "military/Unit.h"
 #include "politics/Diplomacy.h"
 
 namespace {
@@ -92,16 +93,10 @@ int CVXCountry::UpdateSubObjects(CVXEvent* event) {
   if (type == _CVXEVT_REFRESHWINDOWS_) return 0;
   if (type != _CVXEVT_TIMER_MONTH_ && type != _CVXEVT_TIMER_YEAR_ &&
       type != _CVXEVT_GAME_STARTED_) {
-    if (!m_Units.IsEmpty()) {
-      if (gCountryLinks.UpdateUnit) {
-        for (auto it = m_Units.Head(); !it.IsNone();) {
-          auto next = it.Next();
-          if (gCountryLinks.UpdateUnit(it.Get(), event) != 0) break;
-          it = next;
-        }
-      } else {
-        ReportNotBuilt("CVXUnit::Update");
-      }
+    for (auto it = m_Units.Head(); !it.IsNone();) {
+      auto next = it.Next();
+      if (it.Get()->Update(event) != 0) break;
+      it = next;
     }
   }
   return m_pDiplomacy ? m_pDiplomacy->Update(event) : 0;

@@ -12,7 +12,10 @@
 #include "country/CountryLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/Division.h"
+#include "military/Unit.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
 #include "session/Difficulty.h"
 #include "session/Rules.h"
 
@@ -124,11 +127,26 @@ float CVXCountry::GetICFromResources() const {
 float CVXCountry::GetPolicyFactor(int factor) const {
   const float neutral = factor == POLICY_GEARING_BONUS ? 0.0f : 1.0f;
   if (m_pDomesticPolicy == nullptr) return neutral;
-  if (gEconomyLinks.PolicyFactor == nullptr) {
-    ReportNotBuilt("CVXDomesticPolicy factors");
-    return neutral;
+  switch (factor) {
+    case POLICY_PROD_TIME_AND_COST: return m_pDomesticPolicy->GetProdTimeAndCostMod();
+    case POLICY_GEARING_BONUS: return m_pDomesticPolicy->GetGearingBonusMod();
+    case POLICY_CG_TO_MONEY: return m_pDomesticPolicy->GetCGToMoneyMod();
+    case POLICY_TOTAL_IC: return m_pDomesticPolicy->GetTotalICMod();
+    case POLICY_MANPOWER_GROWTH: return m_pDomesticPolicy->GetManpowerGrowthMod();
+    case POLICY_MANPOWER_EXPERIENCE: return m_pDomesticPolicy->GetManpowerExpMod();
+    case POLICY_DISSENT_SPEED: return m_pDomesticPolicy->GetDissentSpeedMod();
+    default: return 1.0f;
   }
-  return gEconomyLinks.PolicyFactor(m_pDomesticPolicy, static_cast<EPolicyFactor>(factor));
+}
+
+SDivisionDraw DivisionDraw(const CDivision& division) {
+  SDivisionDraw draw;
+  draw.supply = division.GetCurrentSupplyConsumption();
+  draw.fuel = division.GetCurrentFuelConsumption();
+  draw.kind = division.IsAir() ? 1 : division.IsNaval() ? 2 : 0;
+  draw.offensive = division.HasOffensive();
+  draw.deployed = division.GetUnit() != nullptr;
+  return draw;
 }
 
 // ---- Daily figures ----
@@ -245,13 +263,20 @@ float CVXCountry::CalcDailyManpower() const {
          m_FreeProduction.m_Amounts[CTradeDeal::MANPOWER];
 }
 
+// Less at war, as the policy and the ministers ask, easier at a lower difficulty.
+float CVXCountry::GetConsumerGoodsNeeded() const {
+  float needed = AmIAtWar() ? 0.1f : 0.2f;
+  if (m_pDomesticPolicy) needed *= m_pDomesticPolicy->GetCGDemandMod();
+  needed *= 1.0f - CDifficulty::GetDiffMod(GetCountryID(), DIFF_DISSENT);
+  const float divisor = Eco(2);
+  if (divisor != 0.0f) needed /= divisor;
+  needed *= GetMinisterModifier(PROD_CONSUMER_GOODS);
+  return std::clamp(needed, 0.01f, 0.9f);
+}
+
 float CVXCountry::GetDissentProgress(float cgShare) const {
   if (!CVXRules::_ProductionOn) return 0.0f;
-  float needed = 0.0f;
-  if (gEconomyLinks.ConsumerGoodsNeeded != nullptr)
-    needed = gEconomyLinks.ConsumerGoodsNeeded(this);
-  else
-    ReportNotBuilt("CVXCountry::GetConsumerGoodsNeeded");
+  const float needed = GetConsumerGoodsNeeded();
   float v = Eco(2) * cgShare - needed;
   auto& self = const_cast<CVXCountry&>(*this);
   const float p = self.GetSupplyProduction(m_SupplyShare, false) +
@@ -428,27 +453,21 @@ void CVXCountry::IncomeProcess() {
       group.Find(m_pDiplomacy->m_Master).IsNone() && Get(m_pDiplomacy->m_Master) != nullptr)
     group.AddTail(m_pDiplomacy->m_Master);
   const int capitalId = GetActingCapital();
-  SDivisionDraw draws[64];
   for (auto g = group.Head(); !g.IsNone(); g = g.Next()) {
     CVXCountry* member = Get(g.Get());
     if (member == nullptr) continue;
     const bool self = member == this;
     for (auto u = member->m_Units.Head(); !u.IsNone(); u = u.Next()) {
       CVXUnit* unit = u.Get();
-      if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.IsNavalUnit == nullptr ||
-          gEconomyLinks.UnitDraws == nullptr) {
-        ReportNotBuilt("CVXUnit supply and fuel consumption");
-        break;
-      }
-      CProvince* where = CProvince::GetProvince(gCountryLinks.UnitProvince(unit));
+      CProvince* where = CProvince::GetProvince(unit->GetLocation());
       if (where == nullptr) continue;
-      const bool naval = gCountryLinks.IsNavalUnit(unit);
+      const bool naval = unit->isNavalUnit();
       if (naval && !self) continue;
-      const int count = std::clamp(gEconomyLinks.UnitDraws(unit, draws, 64), 0, 64);
       const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
       const bool onOurs = where->GetController() == this;
-      for (int i = 0; i < count; ++i) {
-        const float s = draws[i].supply, f = draws[i].fuel;
+      for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
+        const SDivisionDraw draw = DivisionDraw(*d.Get());
+        const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {
           m_UnitConsumption[UACC_TERRITORY_SUPPLIES] += s;
           m_UnitConsumption[UACC_TERRITORY_FUEL] += f;
@@ -466,14 +485,9 @@ void CVXCountry::IncomeProcess() {
   else if (own - drawn > 0.001f)
     own = std::max(0.0f, drawn);
   m_SuppliesDrawn = 0.0f;
-  for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
-    if (gEconomyLinks.PoolDivisionDraw == nullptr) {
-      ReportNotBuilt("CDivision supply consumption (force pool)");
-      break;
-    }
-    SDivisionDraw draw;
-    if (gEconomyLinks.PoolDivisionDraw(it.Get(), &draw) && !draw.deployed) own += draw.supply;
-  }
+  for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && it.Get()->GetUnit() == nullptr)
+      own += it.Get()->GetCurrentSupplyConsumption();
 
   if (CVXRules::_ProductionOn) {
     const float money = m_ConsumerShare * Eco(3) *

@@ -1,8 +1,8 @@
 #pragma once
 // The country's economy: the layout of its daily counters and the entry points through which the
-// clock and the economy reach production, research, units and politics. Each owner fills its
-// entries when it starts; an empty entry is reported as missing once (one line naming it) and the
-// step it serves is left out, or the factor it gives is taken as neutral.
+// clock and the economy reach the steps of subsystems not built yet. Each owner fills its entries
+// when it starts; an empty entry is reported as missing once (one line naming it) and the step it
+// serves is left out, or the value it gives is taken from the table.
 #include <cstdint>
 #include <string>
 
@@ -11,11 +11,7 @@
 #include "script/NewText.h"
 
 class CVXCountry;
-class CVXUnit;
 class CDivision;
-class CVXDomesticPolicy;
-class CVXEvent;
-class CVXAlliance;
 class CVXPreferences;
 
 // The daily counter arrays of m_DailyAccounts, each indexed by resource 0-5.
@@ -92,73 +88,29 @@ struct SItemCost {
   float supply = 0.0f;  // what a division of the model draws while waiting
 };
 
+// What a division of the country draws each day: its current supplies and fuel, its kind, its
+// offensive and whether it stands in a unit.
+SDivisionDraw DivisionDraw(const CDivision& division);
+
 struct CCountryEconomyLinks {
-  // --- Politics -------------------------------------------------------------------------
-  float (*PolicyFactor)(const CVXDomesticPolicy* policy, EPolicyFactor factor) = nullptr;
-  // CVXDomesticPolicy-side consumer goods the population expects (a share of IC).
-  float (*ConsumerGoodsNeeded)(const CVXCountry* country) = nullptr;
-  // The building and convoy tables: one item of a province project kind (table 0) or a convoy
-  // kind (table 1); false for a kind the table does not hold.
-  bool (*ProjectCost)(int table, int kind, SItemCost* out) = nullptr;
-
-  // --- Units and divisions --------------------------------------------------------------
-  // Fills up to max draws of a unit's divisions and returns their count; *naval tells the kind.
-  int (*UnitDraws)(CVXUnit* unit, SDivisionDraw* out, int max) = nullptr;
-  // The draw of a division of the force pool.
-  bool (*PoolDivisionDraw)(CDivision* division, SDivisionDraw* out) = nullptr;
-  // The model costs of a division type and model with the country's upgrade added (kind 0), or
-  // of a brigade kind and model (kind 1).
-  bool (*ModelCost)(const CVXCountry* country, int kind, int type, int model,
-                    SItemCost* out) = nullptr;
-
-  // --- Clock steps owned by production, research, units and the computer players ---------
-  // Each takes the country; the hour steps also get the hour of the day.
-  void (*ClearResearchSlots)(CVXCountry* country, int fromSlot) = nullptr;
+  // --- Clock steps owned by subsystems not built yet --------------------------------------
+  // Each takes the country.
   void (*DrawWaitingSupplies)(CVXCountry* country) = nullptr;
-  void (*RepriceProduction)(CVXCountry* country) = nullptr;
-  void (*PerformReinforceAndUpgrade)(CVXCountry* country, bool daily) = nullptr;
   void (*RunAutomatedSystems)(CVXCountry* country) = nullptr;
   void (*MaintainConvoys)(CVXCountry* country) = nullptr;
-  void (*RevoltServer)(CVXCountry* country) = nullptr;
-  void (*CalcMilitaryScores)(CVXCountry* country) = nullptr;
-  void (*RepairInPort)(CVXCountry* country) = nullptr;
   void (*ReturnDivisions)(CVXCountry* country) = nullptr;
-  void (*FinishProvinceProjects)(CVXCountry* country) = nullptr;
-  void (*ProductionProgress)(CVXCountry* country, float availableIC) = nullptr;
-  void (*DetermineTAEffectivity)(CVXCountry* country) = nullptr;
-  void (*RunConvoys)(CVXCountry* country) = nullptr;
-  void (*GoInventionEvent)(CVXCountry* country) = nullptr;
-  void (*YearlyReview)(CVXCountry* country) = nullptr;
-  void (*AnnexEmpty)(CVXCountry* country) = nullptr;
 
-  // --- Game start steps owned by the government, units, research and the event server -----
-  // Installs the country's ministers from the minister table.
-  void (*InstallMinisters)(CVXCountry* country) = nullptr;
-  // Readies the units: sprite level, retreat morale, air and naval bases, and each division's
-  // first draw of fuel and supplies.
-  void (*PrepareUnitsAtStart)(CVXCountry* country) = nullptr;
+  // --- Game start steps of the network and of the secret weapons, not built yet -----------
   // In a started, open multiplayer session: the network stops checking for players.
   void (*DisableCheckForPlayers)() = nullptr;
-  // CVXUnitList::UpdateExiled on the country's units.
-  void (*UpdateExiledUnits)(CVXCountry* country) = nullptr;
-  // Host only: schedules the country's next random event.
-  void (*ScheduleNextRandomEvent)(CVXCountry* country) = nullptr;
   // Switches the secret weapons off, save those the country's invention events activate.
   void (*DeactivateSecretWeapons)(CVXCountry* country) = nullptr;
 
-  // --- Alliances, guarantees, units and the computer players' preferences ---------------
-  // The members of an alliance: up to max ids into out, the count returned.
-  int (*AllianceMembers)(const CVXAlliance* alliance, int* out, int max) = nullptr;
-  // The alliance's leader.
-  int (*AllianceLeader)(const CVXAlliance* alliance) = nullptr;
-  // Whether the guarantor guarantees the country.
-  bool (*IsGuaranteeing)(const CVXCountry* guarantor, int country) = nullptr;
+  // --- The computer players' preferences ----------------------------------------------------
   // The computer player's resistance toward a country.
   float (*ResistVal)(const CVXPreferences* preferences, int country) = nullptr;
   // The computer player's own value of a resource; below 0 when it leaves it to the table.
   float (*PreferredResourceValue)(const CVXPreferences* preferences, int resource) = nullptr;
-  bool (*IsLandUnit)(const CVXUnit* unit) = nullptr;
-  int (*UnitOriginalOwner)(const CVXUnit* unit) = nullptr;
 };
 
 extern CCountryEconomyLinks gEconomyLinks;

@@ -5,6 +5,7 @@
 
 #include "country/Country.h"
 #include "country/CountryLinks.h"
+#include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
 #include "session/Game.h"
 
@@ -23,11 +24,15 @@ bool CVXCountry::GetMinisterFacts(int position, SMinisterFacts& facts) const {
 }
 
 bool CVXCountry::ResolveMinister(const CVXID& id, SMinisterFacts& facts) {
-  if (gCountryLinks.MinisterFacts == nullptr) {
-    ReportNotBuilt("CMinister (a minister's personality, category and years)");
-    return false;
-  }
-  return gCountryLinks.MinisterFacts(id, &facts);
+  auto* minister = dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
+  if (minister == nullptr) return false;
+  facts.id = id;
+  facts.personality = minister->GetPersonality();
+  facts.category = minister->GetCategory();
+  facts.startYear = minister->GetStartYear();
+  facts.position = minister->GetPosition();
+  facts.rulingCabinet = minister->GetCabinets().Contains(CABINET_RULING);
+  return true;
 }
 
 int CVXCountry::GetMinisterPersonality(int position) const {
@@ -302,15 +307,10 @@ float CVXCountry::GetMinisterModifier(VLTDiplomacyAction action, CVXCountryID ta
 float CVXCountry::GetMinisterDiploBonus(VLTDiplomacyAction action, bool first, bool second) const {
   const int foreign = GetMinisterPersonality(ForeignMinister);
   if (foreign < 0) return 0.0f;
-  if (gCountryLinks.MinisterDiploBonus == nullptr) {
-    ReportNotBuilt("CMinister::GetDiploBonus");
-    return 0.0f;
-  }
   float bonus = 0.0f;
   for (int position : {ForeignMinister, HeadOfState, HeadOfGovernment}) {
     const int personality = GetMinisterPersonality(position);
-    if (personality >= 0)
-      bonus += gCountryLinks.MinisterDiploBonus(personality, action, first, second);
+    if (personality >= 0) bonus += CMinister::GetDiploBonus(personality, action, first, second);
   }
   return bonus;
 }

@@ -2,36 +2,27 @@
 // half of a purge.
 #include <algorithm>
 
+#include "combat/Combat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
-#include "country/LeaderLinks.h"
+#include "military/Leader.h"
+#include "military/Unit.h"
 #include "military/Leader.h"
 #include "session/Global.h"
 
-CLeaderLinks gLeaderLinks;
-
 namespace {
 
-// Whether the leaders answer; reported as not built when they do not.
-bool LeadersReady() {
-  const CLeaderLinks& l = gLeaderLinks;
-  if (l.Find && l.AsObject && l.Loyalty && l.SetLoyalty && l.SetSkill && l.Promote && l.Unit &&
-      l.SetLastActiveYear && l.ClearCommander && l.DropFromCombats && l.RemoveFromTable &&
       gCountryLinks.AsLeader && gCountryLinks.UnitCommander)
-    return true;
-  ReportNotBuilt("CVXLeader (the country's leader handlers)");
-  return false;
-}
-
 // The leader leaves its unit and the unit's battles, the leader table, the country's free
 // leaders and the world's leader list, and is deleted.
 void Retire(CVXCountry& country, CVXLeader* leader) {
-  if (CVXUnit* unit = gLeaderLinks.Unit(leader)) {
-    gLeaderLinks.ClearCommander(unit);
-    gLeaderLinks.DropFromCombats(unit, leader);
+  if (CVXUnit* unit = leader->GetUnit()) {
+    if (CVXLeader* commander = unit->GetOwnCommander()) commander->SetUnit(nullptr);
+    unit->SetCommander(nullptr);
+    for (auto it = unit->combats.Head(); !it.IsNone(); it = it.Next())
+      it.Get()->RemoveOldLeader(leader);
   }
-  if (country.m_pLeaderTable) gLeaderLinks.RemoveFromTable(country.m_pLeaderTable, leader);
-  country.m_Leaders.Remove(gLeaderLinks.AsObject(leader));
+  if (country.m_pLeaderTable) country.m_pLeaderTable->Remove(leader);
+  country.m_Leaders.Remove(leader);
   gGlobal.m_Leaders.Remove(leader);
   delete leader;
 }
@@ -41,51 +32,45 @@ void Retire(CVXCountry& country, CVXLeader* leader) {
 CVXLeader* LeastLoyal(CVXCountry& country) {
   CVXLeader* best = nullptr;
   auto consider = [&](CVXLeader* leader) {
-    if (leader && (!best || gLeaderLinks.Loyalty(leader) < gLeaderLinks.Loyalty(best)))
-      best = leader;
+    if (leader && (!best || leader->loyalty < best->loyalty)) best = leader;
   };
   for (auto it = country.m_Leaders.Head(); !it.IsNone(); it = it.Next())
-    consider(gCountryLinks.AsLeader(it.Get()));
+    consider(dynamic_cast<CVXLeader*>(it.Get()));
   for (auto it = country.m_Units.Head(); !it.IsNone(); it = it.Next())
-    consider(gCountryLinks.UnitCommander(it.Get()));
+    consider(it.Get()->GetOwnCommander());
   return best;
 }
 
 }  // namespace
 
 int CVXCountry::handleSetLeaderLoyalty(CVXSetLeaderLoyaltyEvent* event) {
-  if (!LeadersReady()) return 3;
-  if (CVXLeader* leader = gLeaderLinks.Find(event->GetBlock()->leader))
-    gLeaderLinks.SetLoyalty(leader,
-                            std::max(0, gLeaderLinks.Loyalty(leader) + event->GetBlock()->value));
+  if (CVXLeader* leader = CVXLeader::GetLeader(event->GetBlock()->leader))
+    leader->loyalty = std::max(0, static_cast<int>(leader->loyalty) + event->GetBlock()->value);
   return 3;
 }
 
 int CVXCountry::handleSetLeaderSkill(CVXSetLeaderSkillEvent* event) {
-  if (!LeadersReady()) return 3;
-  if (CVXLeader* leader = gLeaderLinks.Find(event->GetBlock()->leader))
-    gLeaderLinks.SetSkill(leader, event->GetBlock()->value);
+  if (CVXLeader* leader = CVXLeader::GetLeader(event->GetBlock()->leader))
+    leader->SetSkill(event->GetBlock()->value);
   return 3;
 }
 
 int CVXCountry::handlePromoteLeader(CVXPromoteLeaderEvent* event) {
-  if (!LeadersReady()) return 3;
-  if (CVXLeader* leader = gLeaderLinks.Find(event->GetBlock()->leader))
-    gLeaderLinks.Promote(leader, event->GetBlock()->flag != 0);
+  if (CVXLeader* leader = CVXLeader::GetLeader(event->GetBlock()->leader))
+    leader->Promote(event->GetBlock()->flag != 0);
   return 3;
 }
 
 int CVXCountry::handleLeaderKilled(CVXLeaderEvent* event) {
-  if (!LeadersReady()) return 0;
-  CVXLeader* leader = gLeaderLinks.Find(event->GetBlock()->leader);
+  CVXLeader* leader = CVXLeader::GetLeader(event->GetBlock()->leader);
   if (leader == nullptr) return 0;
-  gLeaderLinks.SetLastActiveYear(leader, 0);
+  leader->endyear = 0;
   Retire(*this, leader);
   return 0;
 }
 
 void PurgeLeaders(CVXCountry& country, int count) {
-  if (count <= 0 || !LeadersReady()) return;
+  if (count <= 0) return;
   for (int n = 0; n < count; ++n) {
     CVXLeader* leader = LeastLoyal(country);
     if (leader == nullptr) return;

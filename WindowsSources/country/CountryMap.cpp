@@ -4,8 +4,10 @@
 
 #include "country/Country.h"
 #include "country/CountryLinks.h"
+#include "map/AreaPath.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "session/Game.h"
 
@@ -47,13 +49,63 @@ bool CVXCountry::HaveAreaPath(int a, int b) const {
       to->GetOwnerArea() == nullptr)
     return false;
   if (from->GetOwnerArea() == to->GetOwnerArea()) return true;
-  ReportNotBuilt("CVXOwnerArea::FindBestPath (a path between two owner areas)");
-  return false;
+  CAccessAreaCostCallback cost(const_cast<CVXCountry*>(this));
+  CList<CVXOwnerArea*> path;
+  return CVXOwnerArea::FindBestPath(*from->GetOwnerArea(), *to->GetOwnerArea(), cost, path);
 }
 
-int CVXCountry::CalcSupplierProvince(CProvince&, CList<CVXLandArea*>&, CVXCountry*) {
-  ReportNotBuilt("CVXCountry::CalcSupplierProvince");
-  return 0;
+namespace {
+
+int SupplyProvinceOf(const CVXOwnerArea* area) { return area ? area->GetPortProvince() : 0; }
+
+float Supplies(const CProvince& p) { return p.GetPool(CProvince::POOL_SUPPLIES); }
+
+}  // namespace
+
+int CVXCountry::CalcSupplierProvince(CProvince& p, CList<CVXLandArea*>& visited,
+                                     CVXCountry* forCountry) {
+  CVXCountry* f = forCountry != nullptr ? forCountry : this;
+  CVXOwnerArea* area = p.GetOwnerArea();
+  CVXLandArea* land = area ? area->GetLandArea() : nullptr;
+  if (land != nullptr) {
+    if (visited.Contains(land)) return 0;
+    visited.AddTail(land);
+  }
+  const CVXCountry* controller = p.GetController();
+  if (controller == nullptr) return 0;
+  if (controller != this) return f != this ? 0 : SupplyProvinceOf(area);
+  if (area == nullptr) return 0;
+  if (area == f->GetHomeArea()) return f->GetActingCapital();
+  if (f == this) {
+    // A local stockpile serves the area; with a port to supply it, only ports count.
+    const CProvince* supply = CProvince::GetProvince(area->GetPortProvince());
+    const bool portOnly = supply != nullptr && supply->HasPort();
+    for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
+      const CProvince* q = *it;
+      if (portOnly && !q->HasPort() && q != supply) continue;
+      if (Supplies(*q) > 0.0f) return q->GetNumber();
+    }
+  }
+  for (auto it = area->GetNeighbors().Head(); !it.IsNone(); it = it.Next()) {
+    CVXOwnerArea* next = (*it)->area;
+    CVXLandArea* nextLand = next ? next->GetLandArea() : nullptr;
+    if (nextLand == nullptr || next->GetProvinces().IsEmpty() || visited.Contains(nextLand))
+      continue;
+    CVXCountry* o = next->GetOwner();
+    if (o == nullptr) continue;
+    const bool friendly =
+        o == f || (o->m_pAlliance != nullptr && o->m_pAlliance == f->m_pAlliance) ||
+        (o->m_pDiplomacy != nullptr && o->m_pDiplomacy->m_Master == f->GetCountryID());
+    CVXCountry* pass = o;
+    if (!friendly) {
+      if (f->m_pDiplomacy == nullptr || !f->m_pDiplomacy->HasAccessWith(o->GetCountryID()))
+        continue;
+      pass = f;
+    }
+    const int found = o->CalcSupplierProvince(**next->GetProvinces().Head(), visited, pass);
+    if (found > 0) return found;
+  }
+  return f != this ? 0 : SupplyProvinceOf(area);
 }
 
 // ---- Capital ----
@@ -148,12 +200,8 @@ CDate CVXCountry::GetMovementTime(int a, int b, int speed) const {
 
 int CVXCountry::CalcRedepDays(CVXUnit* unit, int province) const {
   if (unit == nullptr) return 0;
-  if (gCountryLinks.UnitProvince == nullptr || gCountryLinks.UnitDivisionCount == nullptr) {
-    ReportNotBuilt("CVXUnit location and divisions");
-    return 0;
-  }
-  const float days = GetDistance(gCountryLinks.UnitProvince(unit), province) * 0.6f + 8.0f;
-  float used = static_cast<float>(m_TransportCapacityUsed + gCountryLinks.UnitDivisionCount(unit));
+  const float days = GetDistance(unit->GetLocation(), province) * 0.6f + 8.0f;
+  float used = static_cast<float>(m_TransportCapacityUsed + unit->GetSize());
   if (used < 0.001f) used = 0.001f;
   float effect = static_cast<float>(m_TransportCapacity) / used;
   if (effect < 0.05f) effect = 0.05f;

@@ -8,6 +8,7 @@
 #include "core/File.h"
 #include "country/Country.h"
 #include "country/CountryLinks.h"
+#include "military/DivisionTemplate.h"
 #include "script/NewText.h"
 
 namespace {
@@ -16,6 +17,18 @@ constexpr int kMilitia = 11;
 constexpr int kTransport = 29;
 
 enum TemplateKind { TEMPLATE_LAND = 0, TEMPLATE_AIR = 1, TEMPLATE_NAVAL = 2 };
+
+// A new upgrade record of a kind with its division type set, or with no type (-1) for a brigade
+// kind's.
+CDivisionTemplate* NewUpgradeTemplate(int kind, int divisionType) {
+  CDivisionTemplate* record =
+      kind == TEMPLATE_LAND  ? static_cast<CDivisionTemplate*>(new CLandDivisionTemplate)
+      : kind == TEMPLATE_AIR ? static_cast<CDivisionTemplate*>(new CAirDivisionTemplate)
+                             : new CNavalDivisionTemplate;
+  if (divisionType >= 0 && divisionType < DIVISION_TYPE_COUNT)
+    record->type = static_cast<VLTDivisionType>(divisionType);
+  return record;
+}
 
 bool IsType(int type) { return type >= 0 && type < DIVISION_TYPE_COUNT; }
 bool IsKind(int kind) { return kind >= 0 && kind < BRIGADE_TYPE_COUNT; }
@@ -50,21 +63,17 @@ const char* Found(const char* text) {
 }  // namespace
 
 void CVXCountry::ReadUpgradeTemplates() {
-  if (gCountryLinks.NewUpgradeTemplate == nullptr)
-    ReportNotBuilt("CDivisionTemplate (upgrade templates)");
   for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind) {
     m_AllowedBrigades[kind] = false;
-    if (gCountryLinks.NewUpgradeTemplate)
-      m_BrigadeUpgradeTemplates[kind] =
-          gCountryLinks.NewUpgradeTemplate(kind <= 13 ? TEMPLATE_LAND : TEMPLATE_NAVAL, -1);
+    m_BrigadeUpgradeTemplates[kind] =
+        NewUpgradeTemplate(kind <= 13 ? TEMPLATE_LAND : TEMPLATE_NAVAL, -1);
   }
   for (int type = 0; type < DIVISION_TYPE_COUNT; ++type) {
     m_AllowedDivisions[type] = false;
     const int templateKind = type <= 11   ? TEMPLATE_LAND
                              : type <= 21 ? TEMPLATE_AIR
                                           : TEMPLATE_NAVAL;
-    if (gCountryLinks.NewUpgradeTemplate)
-      m_UpgradeTemplates[type] = gCountryLinks.NewUpgradeTemplate(templateKind, type);
+    m_UpgradeTemplates[type] = NewUpgradeTemplate(templateKind, type);
   }
   m_AllowedDivisions[kMilitia] = true;
   m_AllowedDivisions[kTransport] = true;

@@ -125,11 +125,7 @@ void CVXCountry::RecolourMap(bool colourModeThreeOnly) {
 }
 
 void CVXCountry::RefreshLocalFog() {
-  if (gCountryLinks.LocalCountry == nullptr) {
-    ReportNotBuilt("the local player's country");
-    return;
-  }
-  if (CVXCountry* local = Get(gCountryLinks.LocalCountry())) local->RefreshFogOfWar();
+  if (CVXCountry* local = Get(GetLocalCountryID())) local->RefreshFogOfWar();
 }
 
 // ---- Offers ----
@@ -367,7 +363,7 @@ int CVXCountry::handlePeace(CVXPeaceEvent* event) {
 int CVXCountry::handleWhitePeace(CVXWhitePeaceEvent* event) {
   CVXWar* war = FindWar(event->GetBlock()->war);
   if (war == nullptr) return 3;
-  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  const int local = GetLocalCountryID();
   const bool localAttacks = war->m_pAttackers && war->m_pAttackers->Participants().Contains(local);
   const bool localDefends = war->m_pDefenders && war->m_pDefenders->Participants().Contains(local);
   static const CVXCountryList none;

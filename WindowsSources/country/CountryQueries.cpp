@@ -8,7 +8,11 @@
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
+#include "military/Unit.h"
 #include "politics/Diplomacy.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Minister.h"
+#include "politics/Technology.h"
 #include "session/timer.h"
 
 namespace {
@@ -97,20 +101,11 @@ bool CVXCountry::HasCivilWar(CVXCountryID other) const {
 }
 
 int CVXCountry::GetGovernmentType() const {
-  if (gCountryLinks.CurrentIdeology == nullptr || m_pDomesticPolicy == nullptr) {
-    ReportNotBuilt("CVXDomesticPolicy::GetCurrentIdeology");
-    return -1;
-  }
-  return gCountryLinks.CurrentIdeology(m_pDomesticPolicy);
+  return m_pDomesticPolicy ? m_pDomesticPolicy->GetCurrentIdeology() : -1;
 }
 
 const char* CVXCountry::GetGovernmentTypeName() const {
-  const int ideology = GetGovernmentType();
-  if (gCountryLinks.CategoryName == nullptr) {
-    ReportNotBuilt("CMinister::GetCategoryName");
-    return "";
-  }
-  return gCountryLinks.CategoryName(ideology);
+  return CMinister::GetCategoryName(GetGovernmentType());
 }
 
 bool CVXCountry::IsFascist() const {
@@ -129,20 +124,11 @@ bool CVXCountry::IsCommunist() const {
 }
 
 int CVXCountry::GetAlignmentType() const {
-  const int ideology = GetGovernmentType();
-  if (gCountryLinks.AlignmentType == nullptr) {
-    ReportNotBuilt("CMinister::GetAlignmentType");
-    return -1;
-  }
-  return gCountryLinks.AlignmentType(ideology);
+  return CMinister::GetAlignmentType(GetGovernmentType());
 }
 
 int CVXCountry::GetPolicy(int slider) const {
-  if (gCountryLinks.PolicySlider == nullptr || m_pDomesticPolicy == nullptr) {
-    ReportNotBuilt("CVXDomesticPolicy sliders");
-    return 0;
-  }
-  return gCountryLinks.PolicySlider(m_pDomesticPolicy, slider);
+  return m_pDomesticPolicy ? m_pDomesticPolicy->GetSlider(slider) : 0;
 }
 
 CMinister* CVXCountry::GetMinister(int position) const {
@@ -178,12 +164,14 @@ bool CVXCountry::IsLocal() const {
   return IsCountryID(id) && gCountryControl[id] == CONTROL_LOCAL;
 }
 
+int CVXCountry::GetLocalCountryID() {
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (const CVXCountry* country = Get(id); country != nullptr && country->IsLocal()) return id;
+  return 0;
+}
+
 bool CVXCountry::IsControlledByLocal() const {
-  if (gCountryLinks.LocalCountry == nullptr) {
-    ReportNotBuilt("the local player's country");
-    return false;
-  }
-  const int local = gCountryLinks.LocalCountry();
+  const int local = GetLocalCountryID();
   return IsCountryID(local) && m_MilitaryControl[local];
 }
 
@@ -297,37 +285,22 @@ float CVXCountry::GetResource(int resource) const {
 // ---- Units and provinces ----
 
 bool CVXCountry::HasTroopsIn(int province) const {
-  if (m_Units.IsEmpty()) return false;
-  if (gCountryLinks.UnitProvince == nullptr) {
-    ReportNotBuilt("CVXUnit location");
-    return false;
-  }
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
-    if (gCountryLinks.UnitProvince(it.Get()) == province) return true;
+    if (it.Get()->GetLocation() == province) return true;
   return false;
 }
 
 int CVXCountry::GetTotalArmies() const {
-  if (m_Units.IsEmpty()) return 0;
-  if (gCountryLinks.IsLandUnit == nullptr) {
-    ReportNotBuilt("CVXUnit kinds");
-    return 0;
-  }
   int count = 0;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
-    count += gCountryLinks.IsLandUnit(it.Get()) ? 1 : 0;
+    count += it.Get()->isLandUnit() ? 1 : 0;
   return count;
 }
 
 int CVXCountry::GetTotalFleets() const {
-  if (m_Units.IsEmpty()) return 0;
-  if (gCountryLinks.IsNavalUnit == nullptr) {
-    ReportNotBuilt("CVXUnit kinds");
-    return 0;
-  }
   int count = 0;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
-    count += gCountryLinks.IsNavalUnit(it.Get()) ? 1 : 0;
+    count += it.Get()->isNavalUnit() ? 1 : 0;
   return count;
 }
 
@@ -337,32 +310,26 @@ CList<CVXID>* CVXCountry::GetGivableTechs(CVXCountryID other) const {
   auto* givable = new CList<CVXID>;
   const CVXCountry* receiver = Get(other);
   if (receiver == nullptr) return givable;
-  if (!gCountryLinks.TechExists || !gCountryLinks.TechRequirements ||
-      !gCountryLinks.TechAlternatives) {
-    ReportNotBuilt("technology objects (requirements of a technology)");
-    return givable;
-  }
   auto usable = [&](uint32_t tech) {
     const CVXID id(ID_TECHNOLOGY, tech);
     return receiver->m_KnownTechs.Contains(id) && !receiver->m_DeactivatedTechs.Contains(id);
   };
   for (auto it = m_KnownTechs.Head(); !it.IsNone(); it = it.Next()) {
     const CVXID tech = it.Get();
-    if (!gCountryLinks.TechExists(tech.number)) continue;
+    CTechnologyApp* app = CTechnology::FindApp(tech.number);
+    if (app == nullptr) continue;
     if (m_DeactivatedTechs.Contains(tech) || m_Blueprints.Contains(tech) ||
         receiver->m_KnownTechs.Contains(tech))
       continue;
     bool ok = true;
-    if (const CList<uint32_t>* required = gCountryLinks.TechRequirements(tech.number))
-      for (auto r = required->Head(); ok && !r.IsNone(); r = r.Next()) ok = usable(r.Get());
+    const CList<uint32_t>& required = app->GetNumbers(false);
+    for (auto r = required.Head(); ok && !r.IsNone(); r = r.Next()) ok = usable(r.Get());
     if (!ok) continue;
-    if (const CList<uint32_t>* alternatives = gCountryLinks.TechAlternatives(tech.number)) {
-      if (!alternatives->IsEmpty()) {
-        bool any = false;
-        for (auto a = alternatives->Head(); !any && !a.IsNone(); a = a.Next())
-          any = usable(a.Get());
-        if (!any) continue;
-      }
+    const CList<uint32_t>& alternatives = app->GetNumbers(true);
+    if (!alternatives.IsEmpty()) {
+      bool any = false;
+      for (auto a = alternatives.Head(); !any && !a.IsNone(); a = a.Next()) any = usable(a.Get());
+      if (!any) continue;
     }
     givable->AddTail(tech);
   }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapLinks.h"
@@ -91,15 +90,11 @@ void CVXCountry::SpendResources(float ic) {
 }
 
 void CVXCountry::PerformReinforceAndUpgrade(bool apply) {
-  if (gCommandLinks.CanReinforce == nullptr || gCommandLinks.CanUpgrade == nullptr) {
-    ReportNotBuilt("CVXCountry::CanReinforce and CanUpgrade");
-    return;
-  }
   CList<CDivision*> reinforce;
   CList<CDivision*> upgrade;
   auto offer = [&](CDivision* division) {
-    if (gCommandLinks.CanReinforce(this, division)) ReinfPrioAdd(division, &reinforce);
-    if (gCommandLinks.CanUpgrade(this, division)) ReinfPrioAdd(division, &upgrade);
+    if (CanReinforce(division)) ReinfPrioAdd(division, &reinforce);
+    if (CanUpgrade(division)) ReinfPrioAdd(division, &upgrade);
   };
   CList<CVXUnit*> expeditions;
   CalcOurExpForces(expeditions);

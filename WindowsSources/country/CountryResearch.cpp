@@ -6,6 +6,7 @@
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "history/Command.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -32,12 +33,10 @@ Object* Find(const CVXID& id) {
 // The technologies a technology's deactivate commands name.
 int DeactivateTargets(const CTechnologyApp& technology, int (&out)[kMaxTargets]) {
   if (technology.m_pEffects == nullptr) return 0;
-  if (gPoliticsLinks.DeactivateTargets == nullptr) {
-    ReportNotBuilt("CVXCommandList deactivate targets");
-    return 0;
-  }
-  return std::clamp(gPoliticsLinks.DeactivateTargets(technology.m_pEffects, out, kMaxTargets), 0,
-                    kMaxTargets);
+  int count = 0;
+  for (auto it = technology.m_pEffects->Head(); !it.IsNone() && count < kMaxTargets; it = it.Next())
+    if (it.Get()->type == CMD_DEACTIVATE) out[count++] = it.Get()->which;
+  return count;
 }
 
 void RecomputeSalary(CVXCountry& c) {

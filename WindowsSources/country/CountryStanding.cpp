@@ -4,6 +4,8 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "military/Unit.h"
+#include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "session/Difficulty.h"
 
@@ -11,21 +13,14 @@ namespace {
 
 float OwnScores(const CVXCountry& c) { return c.m_LandScore + c.m_NavalScore + c.m_AirScore; }
 
-// The scores of every member of an alliance other than skip; the alliance's owner is asked for
-// its members, and while it has none the alliance adds nothing.
+// The scores of every member of an alliance other than skip.
 float AllianceScores(const CVXAlliance* alliance, int skip) {
   if (alliance == nullptr) return 0.0f;
-  if (gEconomyLinks.AllianceMembers == nullptr) {
-    ReportNotBuilt("CVXAlliance members");
-    return 0.0f;
-  }
-  int members[COUNTRY_COUNT];
-  const int count =
-      std::clamp(gEconomyLinks.AllianceMembers(alliance, members, COUNTRY_COUNT), 0, COUNTRY_COUNT);
   float sum = 0.0f;
-  for (int i = 0; i < count; ++i) {
-    if (members[i] == skip) continue;
-    const CVXCountry* member = CVXCountry::Get(members[i]);
+  for (auto it = alliance->Participants().Head(); !it.IsNone(); it = it.Next()) {
+    const int id = *it;
+    if (id == skip) continue;
+    const CVXCountry* member = CVXCountry::Get(id);
     if (member != nullptr) sum += OwnScores(*member);
   }
   return sum;
@@ -35,10 +30,6 @@ float AllianceScores(const CVXAlliance* alliance, int skip) {
 
 void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
   list.RemoveAll();
-  if (gEconomyLinks.IsLandUnit == nullptr || gEconomyLinks.UnitOriginalOwner == nullptr) {
-    ReportNotBuilt("CVXUnit land kind and original owner");
-    return;
-  }
   const int self = GetCountryID();
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     if (id == self || IsEnemy(id)) continue;
@@ -46,8 +37,7 @@ void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
     if (other == nullptr) continue;
     for (auto it = other->m_Units.Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* unit = it.Get();
-      if (unit != nullptr && gEconomyLinks.IsLandUnit(unit) &&
-          gEconomyLinks.UnitOriginalOwner(unit) == self)
+      if (unit != nullptr && unit->isLandUnit() && static_cast<int>(unit->originalOwner) == self)
         list.AddTail(unit);
     }
   }
@@ -65,10 +55,7 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
   if (target->AmIAtWar()) c -= 50.0f;
   if (target->m_pAlliance != nullptr) {
     c -= 33.0f;
-    if (gEconomyLinks.AllianceLeader == nullptr)
-      ReportNotBuilt("CVXAlliance::GetLeader");
-    else if (gEconomyLinks.AllianceLeader(target->m_pAlliance) == targetId)
-      c -= 66.0f;
+    if (target->m_pAlliance->GetLeader() == targetId) c -= 66.0f;
   }
   c += (GetMinisterModifier(DIPLO_COUP, targetId) - 1.0f) * 100.0f;
   if (targetId >= 0 && targetId < COUNTRY_COUNT && gCountryControl[targetId] == CONTROL_COMPUTER) {
@@ -85,13 +72,11 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
 float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const {
   const int self = GetCountryID();
   float score = OwnScores(*this) + AllianceScores(m_pAlliance, self);
-  const bool askGuarantees = !leaveOutGuarantors && gEconomyLinks.IsGuaranteeing != nullptr;
-  if (!leaveOutGuarantors && !askGuarantees) ReportNotBuilt("CVXDiplomacy::AmIGuaranteeing");
   // The rebels are never counted.
   for (int id = 0; id < REBEL_COUNTRY; ++id) {
     const CVXCountry* other = Get(id);
     if (other == nullptr || id == self || IsAllied(id)) continue;
-    if (askGuarantees && gEconomyLinks.IsGuaranteeing(other, self)) {
+    if (!leaveOutGuarantors && other->m_pDiplomacy && other->m_pDiplomacy->AmIGuaranteeing(self)) {
       score += OwnScores(*other) + AllianceScores(other->m_pAlliance, id);
       continue;
     }

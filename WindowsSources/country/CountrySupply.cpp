@@ -72,79 +72,87 @@ SupplySource FindSource(const CVXCountry& country, CProvince& province) {
 
 }  // namespace
 
-bool CVXCountry::DrawSupplies(float daily, CProvince& province, bool take) {
+namespace {
+
+// The two stocks a division draws from each hour.
+enum class Stock { Supplies, Oil };
+
+void Record(Stock stock, CProvince* province, float amount) {
+  if (stock == Stock::Supplies)
+    RecordSupplies(province, amount);
+  else
+    RecordOil(province, amount);
+}
+
+void AddTo(CVXCountry& country, Stock stock, float amount) {
+  if (stock == Stock::Supplies)
+    country.AddSupplies(amount);
+  else
+    country.AddOil(amount);
+}
+
+// The hour's share of a stock from the province's source; recorded is what the day's record
+// takes in. The two stocks differ only where marked: a cut-off area's draw of supplies is also
+// recorded on the controller's own supplier, and the national supplies stock gives what it holds
+// even when short, counting the share as drawn.
+bool Draw(CVXCountry& country, Stock stock, float daily, float recorded, CProvince& province,
+          bool take) {
   const float share = daily > 0.0f ? daily / 24.0f : 0.0f;
   const bool record = take && Recording();
-  const SupplySource source = FindSource(*this, province);
+  const SupplySource source = FindSource(country, province);
   switch (source.kind) {
     case Source::Free: return true;
     case Source::Fails: return false;
     case Source::AllyCapital:
       if (!take) return true;
       if (record) {
-        RecordSupplies(source.supplier, daily);
-        RecordSupplies(source.controllersOwn, daily);
+        Record(stock, source.supplier, recorded);
+        Record(stock, source.controllersOwn, recorded);
       }
-      source.supplier->GetController()->AddSupplies(-share);
+      AddTo(*source.supplier->GetController(), stock, -share);
       return true;
     case Source::Stockpile: {
       if (record) {
-        RecordSupplies(source.controllersOwn, daily);
-        RecordSupplies(source.supplier, daily);
+        if (stock == Stock::Supplies) Record(stock, source.controllersOwn, recorded);
+        Record(stock, source.supplier, recorded);
       }
       // A stockpile that holds no more than the share is spent out, even by a check.
-      const float pool = source.supplier->GetPool(CProvince::POOL_SUPPLIES);
+      const int kind = stock == Stock::Supplies ? CProvince::POOL_SUPPLIES : CProvince::POOL_OIL;
+      const float pool = source.supplier->GetPool(kind);
       if (!(pool > share)) {
-        source.supplier->SetPool(CProvince::POOL_SUPPLIES, 0.0f);
+        source.supplier->SetPool(kind, 0.0f);
         return false;
       }
-      if (take) source.supplier->AddToSuppliesPool(-share);
+      if (!take) return true;
+      if (stock == Stock::Supplies)
+        source.supplier->AddToSuppliesPool(-share);
+      else
+        source.supplier->SetPool(kind, pool - share);
       return true;
     }
     case Source::National: break;
   }
-  if (record) RecordSupplies(CProvince::GetProvince(m_Capital), daily);
-  const bool enough = m_Supplies >= share;
-  if (take) {
-    // A shortage is reported, but what there is still goes.
-    m_SuppliesDrawn += share;
-    AddSupplies(-share);
+  if (record) Record(stock, CProvince::GetProvince(country.m_Capital), recorded);
+  const bool enough = (stock == Stock::Supplies ? country.m_Supplies : country.m_Oil) >= share;
+  if (take && stock == Stock::Supplies) {
+    // A shortage of supplies is reported, but what there is still goes.
+    country.m_SuppliesDrawn += share;
+    AddTo(country, stock, -share);
+  } else if (take && enough) {
+    AddTo(country, stock, -share);
   }
   return enough;
 }
 
+}  // namespace
+
+bool CVXCountry::DrawSupplies(float daily, CProvince& province, bool take) {
+  return Draw(*this, Stock::Supplies, daily, daily, province, take);
+}
+
 bool CVXCountry::DrawOil(float daily, float recorded, CProvince& province, bool take) {
-  const float share = daily > 0.0f ? daily / 24.0f : 0.0f;
-  const float amount = std::max(daily > 0.0f ? daily : 0.0f, recorded);
-  const bool record = take && Recording();
-  const SupplySource source = FindSource(*this, province);
-  switch (source.kind) {
-    case Source::Free: return true;
-    case Source::Fails: return false;
-    case Source::AllyCapital:
-      if (!take) return true;
-      if (record) {
-        RecordOil(source.supplier, amount);
-        RecordOil(source.controllersOwn, amount);
-      }
-      source.supplier->GetController()->AddOil(-share);
-      return true;
-    case Source::Stockpile: {
-      if (record) RecordOil(source.supplier, amount);
-      const float pool = source.supplier->GetPool(CProvince::POOL_OIL);
-      if (!(pool > share)) {
-        source.supplier->SetPool(CProvince::POOL_OIL, 0.0f);
-        return false;
-      }
-      if (take) source.supplier->SetPool(CProvince::POOL_OIL, pool - share);
-      return true;
-    }
-    case Source::National: break;
-  }
-  if (record) RecordOil(CProvince::GetProvince(m_Capital), amount);
-  if (m_Oil < share) return false;
-  if (take) AddOil(-share);
-  return true;
+  return Draw(*this, Stock::Oil, daily, std::max(daily > 0.0f ? daily : 0.0f, recorded), province,
+              take);
 }
 
 // ---- Reaching other countries by sea ----

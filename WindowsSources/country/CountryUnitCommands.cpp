@@ -8,7 +8,10 @@
 #include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "politics/Construction.h"
@@ -226,11 +229,7 @@ int CVXCountry::PrioritizeUnit(CVXUnit* unit) {
 
 bool CVXCountry::RedeployUnit(CVXUnit* unit, int province) {
   if (!CommandsUnit(unit) || !IsProvinceArgument(province)) return Refuse(*this, "RedeployUnit");
-  if (gCommandLinks.CanRedeploy == nullptr) {
-    ReportNotBuilt("CVXCountry::CanRedeploy");
-    return false;
-  }
-  if (!gCommandLinks.CanRedeploy(this, unit)) return false;
+  if (!CanRedeploy(unit)) return false;
   auto* event = new CVXRedeployUnitEvent(_CVXEVT_REDEPLOY_UNIT_, CountryObject(GetCountryID()));
   event->GetBlock()->unit = IdOf(unit);
   event->GetBlock()->province = static_cast<uint16_t>(province);
@@ -245,12 +244,8 @@ void CVXCountry::StartOffensive(CList<CVXUnit*>* units) {
         Refuse(*this, "StartOffensive");
         return;
       }
-  if (gCommandLinks.OffensiveSupplyCost == nullptr || gCommandLinks.OffensiveFuelCost == nullptr) {
-    ReportNotBuilt("CVXCountry::CalcOffensiveSupplyCost");
-    return;
-  }
-  const float supplies = gCommandLinks.OffensiveSupplyCost(this, units);
-  const float fuel = gCommandLinks.OffensiveFuelCost(this, units);
+  const float supplies = CalcOffensiveSupplyCost(units);
+  const float fuel = CalcOffensiveFuelCost(units);
   // Without any supply efficiency the price has no bound: nothing is charged or marked.
   if (!std::isfinite(supplies) || !std::isfinite(fuel)) {
     Refuse(*this, "StartOffensive");
@@ -310,12 +305,9 @@ void CVXCountry::UnLoadParatrooper(CVXUnit* air) {
     Refuse(*this, "UnLoadParatrooper");
     return;
   }
-  if (gCommandLinks.Paratroopers == nullptr) {
-    ReportNotBuilt("CVXAirUnit (its paratroopers)");
-    return;
-  }
-  CList<CVXUnit*>* carried = gCommandLinks.Paratroopers(air);
-  if (carried == nullptr) return;
+  auto* plane = dynamic_cast<CVXAirUnit*>(air);
+  if (plane == nullptr) return;
+  CList<CVXUnit*>* carried = &plane->paratroopers;
   for (auto it = carried->Head(); !it.IsNone(); it = it.Next())
     if (it.Get() && it.Get()->isLandUnit()) Paratroop(_CVXEVT_UNLOAD_PARATROOPER_, it.Get(), air);
 }
@@ -334,6 +326,16 @@ CVXUnit* NoCarrier(const CVXCountry& country) {
 
 bool Idle(const CVXUnit* unit) { return !unit->IsMoving() && !unit->InCombat(); }
 
+bool CanLoad(CVXUnit* fleet, CVXUnit* army) {
+  auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
+  return naval && naval->CanLoad(dynamic_cast<CVXLandUnit*>(army));
+}
+
+bool CanAddParatrooper(CVXUnit* air, CVXUnit* army) {
+  auto* plane = dynamic_cast<CVXAirUnit*>(air);
+  return plane && plane->CanAddParatrooper(dynamic_cast<CVXLandUnit*>(army));
+}
+
 }  // namespace
 
 CVXUnit* CVXCountry::LoadUnitOnBestShip(CVXUnit* army) {
@@ -341,16 +343,12 @@ CVXUnit* CVXCountry::LoadUnitOnBestShip(CVXUnit* army) {
     Refuse(*this, "LoadUnitOnBestShip");
     return nullptr;
   }
-  if (gCommandLinks.CanLoad == nullptr) {
-    ReportNotBuilt("CVXNavalUnit::CanLoad");
-    return nullptr;
-  }
   const CProvince* province = army->GetProvince();
   CVXPort* port = province ? province->GetPort() : nullptr;
   if (port)
     for (auto it = port->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* fleet = it.Get();
-      if (fleet && fleet->isNavalUnit() && gCommandLinks.CanLoad(fleet, army) && Idle(fleet)) {
+      if (fleet && fleet->isNavalUnit() && CanLoad(fleet, army) && Idle(fleet)) {
         LoadOnShip(fleet, army);
         return fleet;
       }
@@ -363,14 +361,10 @@ CVXUnit* CVXCountry::LoadParatrooperOnBest(CVXUnit* army) {
     Refuse(*this, "LoadParatrooperOnBest");
     return nullptr;
   }
-  if (gCommandLinks.CanAddParatrooper == nullptr) {
-    ReportNotBuilt("CVXAirUnit::CanAddParatrooper");
-    return nullptr;
-  }
   if (CList<CVXUnit*>* here = army->GetProvinceUnitList())
     for (auto it = here->Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* air = it.Get();
-      if (air && air->isAirUnit() && gCommandLinks.CanAddParatrooper(air, army) && Idle(air)) {
+      if (air && air->isAirUnit() && CanAddParatrooper(air, army) && Idle(air)) {
         LoadParatrooper(air, army);
         return air;
       }

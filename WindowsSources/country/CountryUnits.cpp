@@ -2,13 +2,14 @@
 // that create or destroy them, and the handlers that move leaders between units.
 #include "WindowsCompat/Logging.h"
 #include "combat/Combat.h"
-#include "country/CommandLinks.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "military/MilitaryLinks.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitServer.h"
 #include "session/EventClasses.h"
@@ -36,8 +37,6 @@ const DynamicID& IdOf(const CVXUnit* unit) {
   return static_cast<const CVXDynamicObject*>(unit)->GetID();
 }
 
-int LocalCountry() { return gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0; }
-
 void ShowProvinceMessage(int type, int country, int province) {
   const CProvince* where = CProvince::GetProvince(province);
   if (gMapLinks.ShowMessage == nullptr) {
@@ -46,6 +45,37 @@ void ShowProvinceMessage(int type, int country, int province) {
   }
   gMapLinks.ShowMessage(type, country, "", where ? where->GetName() : "", nullptr, nullptr,
                         province);
+}
+
+// A new unit of the kind for the country, not yet placed.
+CVXUnit* NewUnit(int kind, CVXCountry* country) {
+  if (kind == KIND_FLEET) return new CVXNavalUnit(country);
+  if (kind == KIND_AIR) return new CVXAirUnit(country);
+  return new CVXLandUnit(country);
+}
+
+// A new unit's first placing: in the province's list, a fleet based there, an air unit given an
+// air base.
+void Place(CVXUnit* unit, int province) {
+  CProvince* p = CProvince::GetProvince(province);
+  if (p == nullptr) return;
+  unit->SetLocation(province);
+  p->AddUnit(unit);
+  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(unit)) fleet->SetBase(province);
+  if (auto* air = dynamic_cast<CVXAirUnit*>(unit)) air->AssignAirBase();
+}
+
+// The units a fleet (its armies and air units) or an air unit carries, appended to the list.
+void CarriedUnits(CVXUnit* carrier, CList<CVXUnit*>& out) {
+  auto copy = [&out](const CVXUnitList& list) {
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) out.AddTail(it.Get());
+  };
+  if (auto* fleet = dynamic_cast<CVXNavalUnit*>(carrier)) {
+    copy(fleet->carriedLand);
+    copy(fleet->carriedAir);
+  } else if (auto* air = dynamic_cast<CVXAirUnit*>(carrier)) {
+    copy(air->paratroopers);
+  }
 }
 
 // A leader goes back to the free leaders of a country, unless it is there already.
@@ -59,12 +89,8 @@ void ReturnToFreeLeaders(CVXCountry* country, CVXLeader* leader) {
 
 CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, CDate date,
                                    const CVXID& leader, const CVXID& agent, const char* name) {
-  if (gCommandLinks.NewUnit == nullptr || gCommandLinks.PlaceUnit == nullptr) {
-    ReportNotBuilt("CVXLandUnit, CVXNavalUnit and CVXAirUnit (making units)");
-    return nullptr;
-  }
   const int self = GetCountryID();
-  const int local = LocalCountry();
+  const int local = GetLocalCountryID();
   if (kind == KIND_ARMY && self == REBEL_COUNTRY) {
     const CProvince* where = CProvince::GetProvince(province);
     const CVXCountry* holder = where ? where->GetController() : nullptr;
@@ -73,8 +99,7 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
          (holder == this && where->GetOwner() && where->GetOwner()->GetCountryID() == local)))
       ShowProvinceMessage(MSG_REVOLT, holder->GetCountryID(), province);
   }
-  CVXUnit* unit = gCommandLinks.NewUnit(kind, this);
-  if (unit == nullptr) return nullptr;
+  CVXUnit* unit = NewUnit(kind, this);
   unit->Create(id);
   unit->creationDate = date;
   unit->SetCountry(this);
@@ -87,7 +112,7 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
     ProcessLocalEvent(command);
   }
   m_Units.AddTail(unit);
-  gCommandLinks.PlaceUnit(unit, province);
+  Place(unit, province);
   auto* finished = new CVXUnitFinishedEvent(_CVXEVT_UNIT_FINISH_, id);
   finished->GetBlock()->finished = 1;
   ProcessLocalEvent(finished);
@@ -138,26 +163,21 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
   if (unit == nullptr) return;
   // What it carries goes first, through this same (overridable) deletion.
   if (unit->isNavalUnit() || unit->isAirUnit()) {
-    if (gCommandLinks.CarriedUnits == nullptr) {
-      ReportNotBuilt("CVXNavalUnit and CVXAirUnit (their cargo)");
-    } else {
-      CList<CVXUnit*> carried;
-      gCommandLinks.CarriedUnits(unit, &carried);
-      for (auto it = carried.Head(); !it.IsNone(); it = it.Next())
-        if (CVXCountry* owner = it.Get()->GetCountry()) owner->DeleteUnit(IdOf(it.Get()));
-    }
+    CList<CVXUnit*> carried;
+    CarriedUnits(unit, carried);
+    for (auto it = carried.Head(); !it.IsNone(); it = it.Next())
+      if (CVXCountry* owner = it.Get()->GetCountry()) owner->DeleteUnit(IdOf(it.Get()));
   }
   ReportNotBuilt("CAIRouter (a deleted unit)");
   m_Units.Remove(unit);
   CVXUnit* transport = nullptr;
-  if (unit->isLandUnit() && gCommandLinks.Transport) {
-    transport = gCommandLinks.Transport(unit);
-    if (transport && gCommandLinks.LeaveTransport) gCommandLinks.LeaveTransport(unit);
+  if (auto* army = unit->isLandUnit() ? dynamic_cast<CVXLandUnit*>(unit) : nullptr) {
+    transport = army->carryingFleet;
+    if (army->carryingFleet) army->carryingFleet->UnloadArmy(*army);
   }
-  const bool disbanded = gCommandLinks.Disbanded && gCommandLinks.Disbanded(unit);
-  if (!disbanded) {
+  if (!unit->isDisbanded) {
     ReportNotBuilt("CFadingProvinceSprite (a lost unit's fading picture)");
-    const int local = LocalCountry();
+    const int local = GetLocalCountryID();
     const bool watched =
         IsLocal() || (local > 0 && local < COUNTRY_COUNT && m_MilitaryControl[local]);
     if (watched && unit->GetUnitSize() < 1) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/Identity.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
@@ -145,7 +146,8 @@ void CVXCountry::SetAtPeace(CVXCountryID other) {
   const int self = GetCountryID();
   m_pDiplomacy->GetRelation(other)->m_bAtWar = false;
   m_WarDates[other] = CVXGame::GetCurrentDate();
-  bool found = false;
+  // No treaty binds a country that no longer exists.
+  bool found = Get(other) == nullptr;
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone() && !found; it = it.Next()) {
     const CVXTreaty* treaty = dynamic_cast<const CVXTreaty*>(it.Get());
     found = treaty && treaty->m_Kind == TREATY_PEACE &&
@@ -242,8 +244,6 @@ int CVXCountry::handleSetUpWar(CVXWarEvent* event) {
     data->defenders = block->defenders;
     data->fromCountry = static_cast<uint32_t>(declarer);
     data->toCountry = static_cast<uint32_t>(target);
-    // The host's choice of words for the attacked player travels with the declaration.
-    data->zero = block->zero;
     ProcessLocalEvent(step);
   }
   return 3;
@@ -347,10 +347,9 @@ int CVXCountry::handleTheyDeclareWar(CVXWarEvent* event) {
     CountryNews::Show(41, declarerID, place,
                       {CountryNews::Name(declarerID), attackers.c_str(), defenders.c_str()});
   } else {
-    // The host chose the words (1-4) so that no machine draws for a message of its own; an
-    // event without a choice takes them from the war's id.
-    int words = block->zero;
-    if (words < 1 || words > 4) words = 1 + static_cast<int>(block->war.number % 4);
+    // The message is this machine's alone: its words come from the cosmetic stream, which
+    // never shifts the game's.
+    const int words = 1 + vxcosmeticrand() % 4;
     char key[32];
     std::snprintf(key, sizeof key, "MESS_BADWORDS%d", words);
     CountryNews::Show(17, declarerID, place, {TextStrings.GetString(key), attackers.c_str()});

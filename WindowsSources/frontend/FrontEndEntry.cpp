@@ -46,7 +46,8 @@ CFrontEndEntry::CFrontEndEntry(const char* text, const char* second, const char*
                                int country)
     : _pFont(CFrontEndPageBase::Font("gfx\\fonts\\eurostilecond14.bmp")),
       _pText(NewTextCopy(text)),
-      _pSecond(NewTextCopy(second)) {
+      _pSecond(NewTextCopy(second)),
+      _Country(country) {
   if (picture != nullptr && picture[0] != '\0') {
     _pPlate = new CVXBtn("gfx\\interface\\frontend\\plate_scenario.bmp", 0, 0);
     _pPicture = new CSprite(picture);

@@ -34,6 +34,8 @@ class CFrontEndEntry : public CNewListBoxEntry {
   const char* GetShownText() const { return _pShown ? _pShown : _pText; }
   const char* GetSecond() const { return _pSecond; }
   int GetID() const { return _ID; }
+  // The country a saved game was saved for (0 for none).
+  int GetCountry() const { return _Country; }
   CVXBtn* GetPlate() const { return _pPlate; }
   CSprite* GetPicture() const { return _pPicture; }
   bool IsFlagShown() const { return _FlagShown; }
@@ -50,6 +52,7 @@ class CFrontEndEntry : public CNewListBoxEntry {
   bool _FlagShown = false;
   bool _Centred = false;
   int32_t _ID = 0;
+  int32_t _Country = 0;
 };
 
 class CFEListBox : public CNewListBox {

@@ -1,10 +1,9 @@
-// The front end's entries in the session's, the event system's and the widgets' tables.
+// The front end's entries in the session's and the event system's tables.
 #include "frontend/FrontEndInstall.h"
 
 #include "frontend/FrontEndLinks.h"
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
-#include "graphics/GraphicsLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 
@@ -27,8 +26,4 @@ void InstallFrontEndLinks() {
   };
   session.DestroyFrontEndPages = [] { CFrontEndPageBase::Destroy(); };
   gEventHooks.FrontEndUpdate = [](CVXEvent* event) { return gFrontEnd.Update(event); };
-  gGraphicsLinks.DrawTextOnButton = [](const char* key, CVXBtn* button, CFont* font) {
-    CFrontEndPageBase::DrawTextOnButton(key, button, font);
-  };
-  gGraphicsLinks.DestroyFrontEndPictures = [] { CFrontEndPageBase::Destroy(); };
 }

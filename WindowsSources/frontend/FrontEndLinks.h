@@ -1,8 +1,8 @@
 #pragma once
 // What the front-end pages ask of subsystems that are built later: the multiplayer session's
-// player table and connection, and the historical event and faction scores that the end-of-game
-// panel shows. Each owner fills its entries when it starts; an empty entry is reported once
-// through ReportNotBuilt and the page goes on without it.
+// player table and connection, and the historical event that the end-of-game panel shows. Each
+// owner fills its entries when it starts; an empty entry is reported once through ReportNotBuilt
+// and the page goes on without it.
 class CVXID;
 class CFrontEndLinks {
  public:
@@ -20,10 +20,6 @@ class CFrontEndLinks {
   // country; false when the identity is no historical event.
   bool (*EndingEvent)(const CVXID& winner, const char** name, const char** description,
                       int* country) = nullptr;
-  // The member countries of a faction (1 axis, 2 allies, 3 comintern); their number.
-  int (*FactionMembers)(int faction, int* countries, int capacity) = nullptr;
-  // A country's extra victory points.
-  float (*ExtraVictoryPoints)(int country) = nullptr;
 };
 
 extern CFrontEndLinks gFrontEndLinks;

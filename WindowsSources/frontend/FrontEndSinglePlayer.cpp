@@ -14,7 +14,7 @@
 #include "frontend/FrontendOptions.h"
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Song.h"
 #include "graphics/font.h"
@@ -77,11 +77,10 @@ CFrontEndSinglePlayer::CFrontEndSinglePlayer(const char* background)
   _pScenarios->_DeselectOnRelease = false;
   _pSaved->_DeselectOnRelease = false;
 
-  int x = 0, y = 0;
-  MousePosition(&x, &y);
+  const CPoint mouse = CInput::MousePosition();
   auto* move = new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID);
-  move->GetBlock()->x = x;
-  move->GetBlock()->y = y;
+  move->GetBlock()->x = mouse.x;
+  move->GetBlock()->y = mouse.y;
   PostLocalEvent(move);
 
   _pOptions = new CFrontendOptions(_pOptionsBack, _pAccept);
@@ -135,6 +134,8 @@ void CFrontEndSinglePlayer::ChooseFile(CFrontEndEntry* entry) {
     IsThisTheRightGuy(nation->m_PlayerName);
     AddMessage(nation->m_PlayerName, TrueToHigh(255, 255, 224));
   }
+  // A saved game goes on with the country it was saved for, unless a "playername" chose one.
+  if (_Country == -1 && header && header->m_Saved) ChooseCountry(entry->GetCountry(), false);
   if (header && header->m_OptionFile[0] != '\0' && gpSettings)
     gpSettings->GetOptions(header->m_OptionFile);
   _pOptionsButton->Up();
@@ -158,11 +159,17 @@ void CFrontEndSinglePlayer::IsThisTheRightGuy(const char* text) {
   for (int c = 1; c <= 185 && id == 0; ++c)
     if (Windows::stricmp(CCountryDB::IDToName(c), country.c_str()) == 0) id = c;
   if (id == 0) return;
-  CVXScenarioInformation* header = _pPanel->GetHeader();
-  for (int i = 0; header && i < _pPanel->GetCount(); ++i) {
+  ChooseCountry(id, true);
+}
+
+void CFrontEndSinglePlayer::ChooseCountry(int id, bool only) {
+  CVXScenarioInformation* header = _pPanel ? _pPanel->GetHeader() : nullptr;
+  for (int i = 0; header && id > 0 && i < _pPanel->GetCount(); ++i) {
     if (header->m_NationOrder[i] != id) continue;
-    for (int j = 0; j < _pPanel->GetCount(); ++j) _pPanel->SetDisabled(j, true);
-    _pPanel->SetDisabled(i, false);
+    if (only) {
+      for (int j = 0; j < _pPanel->GetCount(); ++j) _pPanel->SetDisabled(j, true);
+      _pPanel->SetDisabled(i, false);
+    }
     _pPanel->SetSelected(id);
     NewInfo(i);
     return;
@@ -336,6 +343,9 @@ const ChapterPlace kChapterPlaces[CFrontEndTutorial::kChapters] = {
     {7, 424, 704, nullptr},
 };
 constexpr int kJapan = 11, kGermany = 3;
+// The tutorial's player (its script, arrows and windows) is not built yet: a chapter started
+// without it is a game nobody leads, which the player could not leave.
+constexpr bool kTutorialPlayerBuilt = false;
 
 // A word-wrapped description in a list made for one frame.
 void DrawWrapped(const char* key, int width, int x, int y) {
@@ -383,6 +393,11 @@ int CFrontEndTutorial::Update(CVXEvent* event) {
       _Next = PAGE_MAIN;
       return UPDATE_DELETE_ME;
     }
+    if (!kTutorialPlayerBuilt) {
+      ReportNotBuilt("CVXTutorial (the tutorial's player)");
+      _NotBuiltShown = true;
+      return UPDATE_HANDLED;
+    }
     _Next = PAGE_START;
     TakeCountry(n == 6 ? kJapan : kGermany);
     CVXGame::_nEndYear = 1948;
@@ -401,6 +416,7 @@ int CFrontEndTutorial::Draw(CVXDrawType type) {
   if (CFont* font = Font("gfx\\fonts\\eurostilecond14.bmp"))
     font->Print(TextStrings.GetString("TUTORIAL_BATTLESCENARIOS"), 120, 300, pBackBuffer, white);
   DrawWrapped("TUTORIAL_MAIN_DESC", 320, 96, 104);
+  if (_NotBuiltShown) DrawWrapped("TUTORIAL_NOT_BUILT", 320, 96, 336);
   for (const ChapterPlace& place : kChapterPlaces) {
     _pChapters[place.number - 1]->DrawAt(place.x, place.y);
     if (place.description) DrawWrapped(place.description, 380, place.x, place.y + 40);

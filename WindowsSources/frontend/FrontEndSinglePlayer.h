@@ -44,6 +44,9 @@ class CFrontEndSinglePlayer : public CFrontEndPageBase {
   void IsThisTheRightGuy(const char* text);
 
  private:
+  // Presses the shield of a playable country and shows its information; with only, every other
+  // shield is disabled.
+  void ChooseCountry(int id, bool only);
   int UpdateButtons(CVXEvent* event);
   void UpdateSettings(int newValue, int oldValue, const char* const* keys, const char* option);
   void AddMessage(const char* text, uint16_t colour);
@@ -82,9 +85,12 @@ class CFrontEndTutorial : public CFrontEndPageBase {
 
   CVXBtn* GetChapter(int n) const { return n >= 1 && n <= kChapters ? _pChapters[n - 1] : nullptr; }
   CVXBtn* GetCheckBox() const { return _pCheck; }
+  // A chapter was chosen that cannot be played yet: the page says so.
+  bool IsShowingNotBuilt() const { return _NotBuiltShown; }
 
  private:
   CVXBtn* _pChapters[kChapters] = {};
+  bool _NotBuiltShown = false;
   int32_t _Next = PAGE_MAIN;
   char _Scenario[256] = {};
   CVXBtn* _pCheck = nullptr;

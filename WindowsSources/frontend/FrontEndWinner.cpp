@@ -79,18 +79,17 @@ CFEEndGame::CFEEndGame(int) {
     if (faction >= 1 && faction <= kFactions) *scores[faction] += points;
     _Total += points;
   }
-  if (gFrontEndLinks.FactionMembers == nullptr || gFrontEndLinks.ExtraVictoryPoints == nullptr) {
-    ReportNotBuilt("the factions' members and their extra victory points");
-  } else {
-    for (int faction = 1; faction <= kFactions; ++faction) {
-      int members[COUNTRY_COUNT];
-      const int count = std::clamp(gFrontEndLinks.FactionMembers(faction, members, COUNTRY_COUNT),
-                                   0, COUNTRY_COUNT);
-      for (int i = 0; i < count; ++i) {
-        const float extra = gFrontEndLinks.ExtraVictoryPoints(members[i]);
-        *scores[faction] = static_cast<int32_t>(static_cast<float>(*scores[faction]) + extra);
-        _Total = static_cast<int32_t>(static_cast<float>(_Total) + extra);
-      }
+  // Each faction's members add their extra victory points to its score and to the total.
+  const CVXAlliance* alliances[kFactions + 1] = {nullptr, gGlobal.m_pAxis, gGlobal.m_pAllies,
+                                                 gGlobal.m_pComintern};
+  for (int faction = 1; faction <= kFactions; ++faction) {
+    if (alliances[faction] == nullptr) continue;
+    for (auto it = alliances[faction]->Participants().Head(); !it.IsNone(); it = it.Next()) {
+      const CVXCountry* member = CVXCountry::Get(it.Get());
+      if (member == nullptr) continue;
+      const float extra = member->m_VictoryPoints;
+      *scores[faction] = static_cast<int32_t>(static_cast<float>(*scores[faction]) + extra);
+      _Total = static_cast<int32_t>(static_cast<float>(_Total) + extra);
     }
   }
   _pLegends[0] = new CSprite("gfx\\interface\\axis_ledg.bmp");

@@ -196,9 +196,9 @@ void CNewFrontEnd::Push(int page) {
 }
 
 int CNewFrontEnd::Pop() {
-  if (_StackCount > 0) --_StackCount;
   // An empty stack goes back to the main menu.
-  return _StackCount > 0 ? _Stack[_StackCount - 1] : PAGE_MAIN;
+  if (_StackCount == 0) return PAGE_MAIN;
+  return _Stack[--_StackCount];
 }
 
 void CNewFrontEnd::Activate(int page) {

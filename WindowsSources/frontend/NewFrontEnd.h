@@ -98,10 +98,12 @@ class CNewFrontEnd : public CDrawable {
   // The product of the eight words of the system time, kept to 32 bits.
   static int32_t SeedFromTime();
 
- private:
+  // The back stack: a page left forwards is pushed; going back takes the last one pushed (the
+  // main menu when none is left).
   void Push(int page);
   int Pop();
 
+ private:
   CFrontEndPageBase* _pPage = nullptr;
   bool _Active = false;
   int32_t _Stack[kStackSize] = {};

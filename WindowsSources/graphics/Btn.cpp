@@ -2,15 +2,20 @@
 // auto-repeat logic.
 #include "graphics/Btn.h"
 
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "graphics/InputData.h"
+#include "graphics/Interface.h"
+#include "graphics/Sound.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
+#include "session/timer.h"
 
 namespace {
 constexpr int kClickSound = 25;
-}
+// The clock's animation tick, 0 without a clock.
+int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }
+}  // namespace
 
 CVXBtn::CVXBtn() { Init(); }
 
@@ -197,7 +202,7 @@ int CVXBtn::Update(CVXEvent* event) {
       return 3;
     }
     case _CVXEVT_TIMER_TICK_LOOP_: {
-      const bool held = isDown() && _RepeatNeedsHold ? LeftButtonHeld() : false;
+      const bool held = isDown() && _RepeatNeedsHold ? CInput::LeftButtonHold() : false;
       if (isDown() && (!_RepeatNeedsHold || held)) {
         const int now = AnimationTick();
         if (now > _NextRepeat) {
@@ -210,9 +215,8 @@ int CVXBtn::Update(CVXEvent* event) {
         Up();
         OnUp();
       }
-      int mx, my;
-      MousePosition(&mx, &my);
-      const bool over = Within(mx, my);
+      const CPoint mouse = CInput::MousePosition();
+      const bool over = Within(mouse.x, mouse.y);
       if (!over && isUp()) {
         SetUpFrame();
         _OwnSoundPlayed = false;

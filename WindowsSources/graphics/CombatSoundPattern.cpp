@@ -6,6 +6,7 @@
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "graphics/Sound.h"
+#include "mapview/GameMap.h"
 
 namespace {
 constexpr SRow Play(uint8_t steps, int a, int b, int c, uint32_t note) {
@@ -46,7 +47,6 @@ SRow _BombardPattern[] = {
 };
 
 CPatternList PatternPlayer;
-CPatternLinks gPatternLinks;
 
 CPattern::CPattern(SRow* rows, int period, CPoint position)
     : m_pRows(rows), m_Period(period), m_Position(position) {}
@@ -127,13 +127,9 @@ void CPatternList::RemovePattern(CPattern* pattern) {
 }
 
 void CPatternList::UpdatePatterns() {
+  // Without a map view no placed battle is within hearing; the scripts still run.
   CPoint listener{-100000, -100000};
-  if (gPatternLinks.MapViewCentre) {
-    if (!gPatternLinks.MapViewCentre(&listener)) listener = CPoint{-100000, -100000};
-  } else {
-    // Without a map view no placed battle is within hearing; the scripts still run.
-    ReportNotBuilt("the map view's centre (placed battles stay silent)");
-  }
+  if (!CGameMap::GetViewCentre(&listener)) listener = CPoint{-100000, -100000};
   UpdatePatterns(listener);
 }
 

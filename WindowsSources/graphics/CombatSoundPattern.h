@@ -69,9 +69,3 @@ class CPatternList : public CList<CPattern*> {
 };
 
 extern CPatternList PatternPlayer;
-
-// The map view's centre in map units, which the map view registers; false when it has none.
-struct CPatternLinks {
-  bool (*MapViewCentre)(CPoint* centre) = nullptr;
-};
-extern CPatternLinks gPatternLinks;

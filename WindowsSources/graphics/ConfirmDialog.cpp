@@ -1,10 +1,11 @@
 // The confirm dialog: the panel composed once, and the two buttons.
 #include "graphics/ConfirmDialog.h"
 
-#include "graphics/GraphicsLinks.h"
 #include "graphics/NewListBox.h"
+#include "graphics/Window.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/Player.h"
 #include "script/NewText.h"
 
 CConfirmDialog::CConfirmDialog(const char* text, int action, CVXPlayer* player)
@@ -15,10 +16,7 @@ CConfirmDialog::CConfirmDialog(const char* text, int action, CVXPlayer* player)
   auto* list = new CNewListBox(288, H, LISTBOX_DEFAULT, 0);
   list->AddText(text, white);
   const int T = list->GetTotalHeight();
-  if (gGraphicsLinks.MakeWindowPanel)
-    _pPanel = gGraphicsLinks.MakeWindowPanel(320, T + 120, 16);
-  else
-    ReportNotBuilt("the window panels (CWindow)");
+  _pPanel = MakeWindowPanel(320, T + 120, 16);
   if (_pPanel) {
     list->MoveTo(16, 50);
     list->SetDestinationImage(_pPanel);
@@ -49,10 +47,7 @@ CConfirmDialog::~CConfirmDialog() {
 int CConfirmDialog::Update(CVXEvent* event) {
   int r = _pOK->Update(event);
   if (_pOK->IsClicked()) {
-    if (gGraphicsLinks.PerformConfirmedAction)
-      gGraphicsLinks.PerformConfirmedAction(_pPlayer, _Action);
-    else
-      ReportNotBuilt("the player's confirmed actions (CVXPlayer::PerformConfirmedAction)");
+    if (_pPlayer) _pPlayer->PerformConfirmedAction(static_cast<VXConfirmedPlayerAction>(_Action));
     return 1;
   }
   if (r != 0) return r;

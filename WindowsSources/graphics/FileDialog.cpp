@@ -10,10 +10,10 @@
 #include "WindowsCompat/Paths.h"
 #include "core/File.h"
 #include "core/Point.h"
+#include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
 #include "graphics/EditBox.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/InputData.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Sprite.h"
@@ -46,10 +46,7 @@ std::vector<DirEntry> ReadFolder(const std::string& path) {
 }
 
 void LabelButton(const char* key, CVXBtn* button, CFont* font) {
-  if (gGraphicsLinks.DrawTextOnButton)
-    gGraphicsLinks.DrawTextOnButton(key, button, font);
-  else
-    ReportNotBuilt("the front end's button labels (CFrontEndPageBase::DrawTextOnButton)");
+  CFrontEndPageBase::DrawTextOnButton(key, button, font);
 }
 
 }  // namespace
@@ -169,7 +166,14 @@ int CFileDialog::SelectedKind() const {
 }
 
 char* CFileDialog::GetSelected() const {
-  const std::string path = _Folder + "\\" + _pName->GetText();
+  // The typed name is a name in the folder: keys that type control bytes, and separators that
+  // would lead out of the folder, are left out.
+  std::string name;
+  for (const char* p = _pName->GetText(); p && *p; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c >= 32 && c != 127 && c != '/' && c != '\\') name += *p;
+  }
+  const std::string path = _Folder + "\\" + name;
   char* result = new char[path.size() + 1];
   std::memcpy(result, path.c_str(), path.size() + 1);
   return result;

@@ -25,8 +25,8 @@ class CFileDialog : public CDrawable {
   int Update(CVXEvent* event) override;
   int Draw(CVXDrawType type) override;
 
-  // A new heap string (free with delete[]) of the folder, a backslash and the name field's text,
-  // as long as they need.
+  // A new heap string (free with delete[]) of the folder, a backslash and the name field's text
+  // without control bytes and separators, as long as they need.
   char* GetSelected() const;
   int GetDir(const char* folder, const char* extension, bool folders);
   void DoListBox();

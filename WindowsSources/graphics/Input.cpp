@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "WindowsCompat/WindowMessages.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Video.h"
+#include "mapview/Console.h"
 #include "session/EventClasses.h"
 #include "session/Scheduler.h"
 #include "session/timer.h"
@@ -101,10 +101,7 @@ void CInput::SetSpecialKeys(int virtualKey, int param) {
   const bool shift = _isShift != 0;
   if ((virtualKey == 9 && shift) || (virtualKey == 123 && !shift)) {
     CVXGenericEvent toggle(_CVXEVT_TOGGLE_CONSOLE_, ALLID);
-    if (gGraphicsLinks.ConsoleUpdate)
-      gGraphicsLinks.ConsoleUpdate(&toggle);
-    else
-      ReportNotBuilt("the console (CConsole::Update)");
+    ConsoleUpdate(&toggle);
     return;
   }
   const int code = SpecialKeyCode(virtualKey, shift);

@@ -10,13 +10,18 @@
 #include "country/CountryDB.h"
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Input.h"
 #include "graphics/InterfaceLinks.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/Chat.h"
+#include "mapview/Console.h"
+#include "mapview/GameMap.h"
+#include "mapview/Player.h"
+#include "messages/Hints.h"
+#include "messages/HistoryLog.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
@@ -30,7 +35,7 @@ CPalette* CInterface::_pPalette = nullptr;
 
 namespace {
 
-// The manager whose entries are installed in the event system and the widgets' links.
+// The manager whose entries are installed in the event system.
 CInterface* sInstalled = nullptr;
 
 int HookUpdate(CVXEvent* event) { return sInstalled ? sInstalled->Update(event) : 0; }
@@ -40,30 +45,18 @@ int HookHandleInput(CVXEvent* event) {
 void HookTickFlag() {
   if (sInstalled) sInstalled->SetHoverFlag();
 }
-bool HookHover() { return sInstalled ? sInstalled->TakeHoverFlag() : true; }
-int HookInitCursors() { return sInstalled ? sInstalled->InitCursors() : 0; }
-
-// An entry of a part of the game that may not be running: its result, or 0 and one log line.
-int Offer(int (*entry)(CVXEvent*), CVXEvent* event, const char* name) {
-  if (entry) return entry(event);
-  ReportNotBuilt(name);
-  return 0;
-}
-bool Ask(bool (*entry)(), const char* name) {
-  if (entry) return entry();
-  ReportNotBuilt(name);
-  return false;
-}
-
-const CInterfaceLinks& Links() { return gInterfaceLinks; }
 
 bool InGame() { return CVXGame::InGame(); }
 bool InFrontEnd() { return CVXGame::InFrontEnd(); }
-bool PlayerExists() { return Ask(Links().PlayerExists, "the player (gpPlayer)"); }
-bool MapShown() { return Ask(Links().IsMapShown, "CVXPlayer::IsMapShown"); }
-bool ChatBoxOpen() { return Ask(Links().ChatBoxOpen, "the player's chat box"); }
+bool PlayerExists() { return gpPlayer != nullptr; }
+// Without a player nothing hides the map.
+bool MapShown() { return gpPlayer == nullptr || gpPlayer->IsMapShown(); }
+bool RightClickMenuOpen() { return gpPlayer != nullptr && gpPlayer->GetRCDM() != nullptr; }
+int UpdateRCDM(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdateRCDM(event) : 0; }
+int UpdatePauseButton(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdatePauseButton(event) : 0; }
+int UpdateHistory(CVXEvent* event) { return gpLogHistory ? gpLogHistory->Update(event) : 0; }
 bool Recipient(int slot) {
-  if (Links().ChatRecipient) return Links().ChatRecipient(slot);
+  if (gInterfaceLinks.ChatRecipient) return gInterfaceLinks.ChatRecipient(slot);
   ReportNotBuilt("the session's chat recipients");
   return false;
 }
@@ -91,8 +84,6 @@ CInterface::CInterface() {
     if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
     if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
     if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
-    if (!gGraphicsLinks.TakeHoverPermission) gGraphicsLinks.TakeHoverPermission = &HookHover;
-    if (!gGraphicsLinks.InitCursors) gGraphicsLinks.InitCursors = &HookInitCursors;
   }
 }
 
@@ -103,9 +94,6 @@ CInterface::~CInterface() {
     if (hooks.InterfaceUpdate == &HookUpdate) hooks.InterfaceUpdate = nullptr;
     if (hooks.InterfaceHandleInput == &HookHandleInput) hooks.InterfaceHandleInput = nullptr;
     if (hooks.SetInterfaceTickFlag == &HookTickFlag) hooks.SetInterfaceTickFlag = nullptr;
-    if (gGraphicsLinks.TakeHoverPermission == &HookHover)
-      gGraphicsLinks.TakeHoverPermission = nullptr;
-    if (gGraphicsLinks.InitCursors == &HookInitCursors) gGraphicsLinks.InitCursors = nullptr;
   }
   DeleteSprite(_pTopBarPlate);
   CVideo::RemoveCursors();
@@ -118,6 +106,8 @@ CInterface::~CInterface() {
   // The window and button lists delete their members; the input list owns nothing.
   _InputList.RemoveAll();
 }
+
+bool TakeHoverPermission() { return gpInterface ? gpInterface->TakeHoverFlag() : true; }
 
 bool CInterface::TakeHoverFlag() {
   const bool was = _HoverFlag != 0;
@@ -152,10 +142,7 @@ void CInterface::RefreshSide() {
   LoadSprite(_pTopBar, "topbar.bmp");
   LoadSprite(_pSideBar, "sidebar_A.bmp");
   LoadSprite(_pFullScreen, "fullscreen.bmp");
-  if (Links().NewGotoBox)
-    _pGotoBox = Links().NewGotoBox();
-  else
-    ReportNotBuilt("the go-to box (CVXGotoBox)");
+  _pGotoBox = new CVXGotoBox;
 }
 
 void CInterface::LoadSprite(CSprite* sprite, const char* fileName) {
@@ -164,13 +151,9 @@ void CInterface::LoadSprite(CSprite* sprite, const char* fileName) {
   char first[260];
   std::snprintf(fallback, sizeof fallback, "gfx\\skins\\default\\%s", fileName);
   std::snprintf(first, sizeof first, "%s", fallback);
-  if (PlayerExists()) {
-    if (Links().PlayerCountry)
-      std::snprintf(first, sizeof first, "gfx\\skins\\%s\\%s",
-                    CCountryDB::IDToTag(Links().PlayerCountry()), fileName);
-    else
-      ReportNotBuilt("the player's country (CVXPlayer)");
-  }
+  if (PlayerExists())
+    std::snprintf(first, sizeof first, "gfx\\skins\\%s\\%s",
+                  CCountryDB::IDToTag(gpPlayer->GetCountryID()), fileName);
   sprite->SetBitmap(CFile::Exists(first) ? first : fallback);
 }
 
@@ -280,7 +263,7 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   bool raise = false, lower = false;
   if (key == '+' && control) raise = true;
   if (key == '-' && control) lower = true;
-  if ((key == '.' || key == ',') && !ChatBoxOpen()) (key == '.' ? raise : lower) = true;
+  if ((key == '.' || key == ',') && !ChatOpen()) (key == '.' ? raise : lower) = true;
   if (!raise && !lower) return false;
   if (!CVXGame::IsHost()) return true;  // only the host sets the pace
   if (gpSettings == nullptr) {
@@ -297,10 +280,7 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   char textKey[32];
   std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
   const char* text = TextStrings.GetString(textKey);
-  if (Links().HistoryLogText)
-    Links().HistoryLogText(text);
-  else
-    ReportNotBuilt("the message history (CMessageHistoryList::LogText)");
+  if (gpLogHistory) gpLogHistory->LogText(text);
   if (gSessionLinks.LocalPlayerIndex)
     PostExternalEvent(new CVXChatEvent(text, gSessionLinks.LocalPlayerIndex(), 0, 0));
   else
@@ -329,14 +309,12 @@ int CInterface::AskInputList(CVXInputEvent* event, int* last) {
 
 int CInterface::HandleInput(CVXInputEvent* event) {
   if (event == nullptr) return 0;
-  const CInterfaceLinks& links = Links();
   int result = 0;
   // 1-3: the console, the modal options menu, the go-to box.
-  if (Ask(links.ConsoleExists, "the console (gpConsole)"))
-    result = Offer(gGraphicsLinks.ConsoleUpdate, event, "the console (CConsole::Update)");
+  if (ConsoleExists()) result = ConsoleUpdate(event);
   if (gEventHooks.InGameMenuUpdate) {
     if (result == 0) return gEventHooks.InGameMenuUpdate(event);
-  } else if (result == 0 && _pGotoBox && InGame() && !ChatBoxOpen()) {
+  } else if (result == 0 && _pGotoBox && InGame() && !ChatOpen()) {
     result = _pGotoBox->Update(event);
   }
   // 4: no game, or the front end.
@@ -351,16 +329,14 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   // 5: the game-speed keys.
   if (HandleSpeedKeys(event)) return UPDATE_HANDLED;
   // 6: right-click menu, pause button, chat box, windows front-most first.
-  if (result == 0) result = Offer(links.UpdateRCDM, event, "CVXPlayer::UpdateRCDM");
-  if (result == 0) result = Offer(links.PauseButtonUpdate, event, "the pause button (button 56)");
+  if (result == 0) result = UpdateRCDM(event);
+  if (result == 0) result = UpdatePauseButton(event);
   if (result == 0) result = UpdateChat(event);
   if (result == 0) result = _WindowList.Update(event);
   // 7: the tutorial.
-  if (result == 0 && CVXGame::IsTutorial())
-    result = Offer(links.UpdateTutorial, event, "CVXPlayer::UpdateTutorial");
+  if (result == 0 && CVXGame::IsTutorial() && gpPlayer) result = gpPlayer->UpdateTutorial(event);
   // 8: the message history, while the map shows and no right-click menu is open.
-  if (result == 0 && !Ask(links.RightClickMenuOpen, "the player's right-click menu") && MapShown())
-    result = Offer(links.HistoryUpdate, event, "the message history (gpLogHistory)");
+  if (result == 0 && !RightClickMenuOpen() && MapShown()) result = UpdateHistory(event);
   // 9-10.
   if (result != 0) return result;
   if (const int taken = _ButtonList.Update(event)) return taken;
@@ -368,39 +344,26 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   int last = 0;
   if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
   if (!_InputList.IsEmpty() && last != 0) return last;
-  if (links.MapViewHandleInput) return links.MapViewHandleInput(event);
-  ReportNotBuilt("the map view (CGameMap::HandleInput)");
-  return 0;
+  return gpMap ? gpMap->HandleInput(event) : 0;
 }
 
 int CInterface::UpdateChat(CVXEvent* event) {
-  const CInterfaceLinks& links = Links();
-  if (!ChatBoxOpen()) return 0;
-  const int result = Offer(links.ChatBoxUpdate, event, "the chat box (CChatBox::Update)");
+  if (!ChatOpen()) return 0;
+  const int result = ChatUpdate(event);
   if (result == 0) return 0;
-  auto restore = [&] {
-    if (links.HistoryRestoreShown)
-      links.HistoryRestoreShown();
-    else
-      ReportNotBuilt("the message history's saved open state");
-  };
-  auto close = [&] {
-    if (links.DeleteChatBox)
-      links.DeleteChatBox();
-    else
-      ReportNotBuilt("the chat box's deletion");
+  // The history band gets back the open or closed state saved when the chat opened.
+  auto restore = [] {
+    if (gpLogHistory) gpLogHistory->RestoreShown();
   };
   if (result == UPDATE_DELETE_ME) {  // closed by Escape
     restore();
-    close();
+    CloseChat();
     return UPDATE_HANDLED;
   }
-  if (Ask(links.ChatBoxEntered, "the chat box's entered text")) {
+  if (ChatEntered()) {
     restore();
-    const char* text = links.ChatBoxText ? links.ChatBoxText() : nullptr;
-    if (text == nullptr) ReportNotBuilt("the chat box's text");
-    const int kind = links.ChatBoxTarget ? links.ChatBoxTarget() : 0;
-    if (links.ChatBoxTarget == nullptr) ReportNotBuilt("the chat box's target kind");
+    const char* text = ChatText();
+    const int kind = ChatTarget();
     if (text && gSessionLinks.SessionPlayerCount && gSessionLinks.LocalPlayerIndex) {
       const int count = gSessionLinks.SessionPlayerCount();
       const int local = gSessionLinks.LocalPlayerIndex();
@@ -414,7 +377,7 @@ int CInterface::UpdateChat(CVXEvent* event) {
     } else if (text) {
       ReportNotBuilt("CNetwork (the session's players)");
     }
-    close();
+    CloseChat();
   }
   return result;
 }
@@ -423,13 +386,11 @@ int CInterface::UpdateChat(CVXEvent* event) {
 
 int CInterface::Update(CVXEvent* event) {
   if (event == nullptr) return 0;
-  const CInterfaceLinks& links = Links();
   if (InGame()) {
-    int result = Offer(links.UpdateRCDM, event, "CVXPlayer::UpdateRCDM");
+    int result = UpdateRCDM(event);
     if (result == 0) result = _WindowList.Update(event);
-    if (result == 0) result = Offer(links.PauseButtonUpdate, event, "the pause button (button 56)");
-    if (result == 0 && MapShown())
-      result = Offer(links.HistoryUpdate, event, "the message history (gpLogHistory)");
+    if (result == 0) result = UpdatePauseButton(event);
+    if (result == 0 && MapShown()) result = UpdateHistory(event);
     if (result == 0) result = _ButtonList.Update(event);
     return result;
   }
@@ -460,12 +421,8 @@ int CInterface::Draw(CVXDrawType type) {
     }
     DrawBackground();
   } else if (type == DRAW_LAYER4) {
-    if (PlayerExists() && MapShown()) {
-      if (Links().HistoryDraw)
-        Links().HistoryDraw(type);
-      else
-        ReportNotBuilt("the message history's drawing");
-    }
+    // The band draws itself as a drawable of the first layer.
+    if (PlayerExists() && MapShown() && gpLogHistory) gpLogHistory->Draw(DRAW_NORMAL);
     _ButtonList.Draw(type);
   } else {
     CWindow::ClearSBuffer();

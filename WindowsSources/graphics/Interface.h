@@ -24,7 +24,7 @@ enum CursorType : int {
 class CInterface : public CDrawable {
  public:
   // Registers the three drawing passes and the cursors, and takes its entries in the event
-  // system and the widgets while it exists.
+  // system while it exists.
   CInterface();
   ~CInterface() override;
 
@@ -100,3 +100,7 @@ class CInterface : public CDrawable {
 };
 
 extern CInterface* gpInterface;
+
+// The interface manager's hover permission, taken (and cleared) when set; always given without
+// an interface manager.
+bool TakeHoverPermission();

@@ -8,21 +8,21 @@
 #include <cstring>
 
 #include "WindowsCompat/Logging.h"
+#include "core/NotBuilt.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/ButtonHandler.h"
 #include "graphics/DisplayList.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/ImageNode.h"
+#include "graphics/Input.h"
 #include "graphics/Interface.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/Tutorial.h"
 #include "script/Keywords.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-
-CInterfaceButtonLinks gInterfaceButtonLinks;
 
 namespace {
 
@@ -55,21 +55,6 @@ constexpr Shortcut kShortcuts[] = {
   char reason[320];
   std::snprintf(reason, sizeof reason, "Unknown Button %.256s", name);
   parser.ParseError(reason);
-}
-
-bool TutorialBlocks(int id) {
-  if (!CVXGame::IsTutorial()) return false;
-  if (gInterfaceButtonLinks.IsButtonBlocked) return gInterfaceButtonLinks.IsButtonBlocked(id);
-  ReportNotBuilt("the tutorial's blocked buttons (CVXTutorial)");
-  return false;
-}
-
-void RecordTutorialPress(int id) {
-  if (!CVXGame::IsTutorial()) return;
-  if (gInterfaceButtonLinks.SetLastPressedButton)
-    gInterfaceButtonLinks.SetLastPressedButton(id);
-  else
-    ReportNotBuilt("the tutorial's last pressed button (CVXTutorial)");
 }
 
 }  // namespace
@@ -207,7 +192,7 @@ void CVXInterfaceBaseBtn::MoveTo(int x, int y) {
 void CVXInterfaceBaseBtn::OnDown() {
   const int id = GetNumber();
   if (_pHandler) _pHandler->HandleButtonPressed(id);
-  RecordTutorialPress(id);
+  TutorialRecordPress(id);
   if (_UpList.IsEmpty()) {
     Up();
     return;
@@ -224,7 +209,7 @@ void CVXInterfaceBaseBtn::DisableButton() {
 }
 
 void CVXInterfaceBaseBtn::Enable() {
-  if (TutorialBlocks(GetNumber())) {
+  if (TutorialBlocksButton(GetNumber())) {
     DisableButton();
     return;
   }
@@ -263,7 +248,7 @@ int CVXInterfaceHoldButton::Update(CVXEvent* event) {
     _HoldCounter = 0;
   } else if (IsDisabled()) {
     Up();
-  } else if (!LeftButtonHeld()) {
+  } else if (!CInput::LeftButtonHold()) {
     // Let go away from the button, where it hears no release: it stops instead of repeating on.
     Up();
     _HoldCounter = 0;

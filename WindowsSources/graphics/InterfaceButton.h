@@ -1,6 +1,6 @@
 #pragma once
 // The four kinds of script-defined interface button (press, generic, lighted, hold) on their
-// common base, and what they need of the tutorial.
+// common base.
 #include "core/List.h"
 #include "core/Point.h"
 #include "graphics/GenericButton.h"
@@ -8,17 +8,6 @@
 class CButtonHandler;
 class CVXButtonDB;
 class CVXParser;
-
-// The tutorial player's fields the buttons consult in a tutorial game; the tutorial fills them
-// when it starts. Empty entries are reported once and then read as "not blocked" and "nothing
-// recorded".
-struct CInterfaceButtonLinks {
-  // The tutorial's list of blocked buttons holds the id.
-  bool (*IsButtonBlocked)(int id) = nullptr;
-  // Records the id as the player's last pressed button.
-  void (*SetLastPressedButton)(int id) = nullptr;
-};
-extern CInterfaceButtonLinks gInterfaceButtonLinks;
 
 class CVXInterfaceBaseBtn : public CVXGenericButton {
  public:

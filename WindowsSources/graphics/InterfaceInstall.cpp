@@ -1,15 +1,16 @@
 // Start-up and shut-down of the interface manager, the window classes and the display list.
 #include "graphics/InterfaceInstall.h"
 
+#include "core/NotBuilt.h"
 #include "country/CommandLinks.h"
 #include "graphics/DisplayList.h"
 #include "graphics/GenericButton.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Interface.h"
 #include "graphics/MessageBox.h"
 #include "graphics/Palette.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
+#include "mapview/StatusBar.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 
@@ -17,11 +18,7 @@ void InitInterface() {
   CInterface::_pPalette = CPalette::FindPalette("blob.bmp");
   CPalette::FindPalette("cred_backgroundpic_palette.bmp");
   CVXGenericButton::InitSprites();
-  if (gGraphicsLinks.InitStatusBarColors) {
-    gGraphicsLinks.InitStatusBarColors();
-  } else {
-    ReportNotBuilt("the map view's status bar colours");
-  }
+  CVXStatusBar::InitColors();
   CWindow::InitClass();
   if (gpWindowsTiles16 == nullptr) gpWindowsTiles16 = new CWindowsTiles(16);
   if (gpWindowsTiles8 == nullptr) gpWindowsTiles8 = new CWindowsTiles(8);
@@ -50,19 +47,6 @@ void ShutDownInterface() {
   CVXGenericButton::DeInitSprites();
 }
 
-CImage* MakeWindowPanel(int width, int height, int tileSize) {
-  // The panel's window lives only to compose the frame: the last real window stays the one the
-  // tutorial looks at.
-  CWindow* const last = CWindow::_pLastWindow;
-  CImage* image = nullptr;
-  {
-    CWindow panel(nullptr, CPoint{width, height}, tileSize);
-    image = panel.ReleaseImage();
-  }
-  CWindow::_pLastWindow = last;
-  return image;
-}
-
 void InstallInterfaceLinks() {
   // The box belongs to the interface's windows once made.
   gCommandLinks.MessageBox = [](const char* text, int seconds) { new CMessageBox(text, seconds); };
@@ -77,5 +61,4 @@ void InstallInterfaceLinks() {
     gEventHooks.DrawListUpdate = [](CVXEvent* event) {
       return gpDisplayList ? gpDisplayList->Update(event) : 0;
     };
-  if (!gGraphicsLinks.MakeWindowPanel) gGraphicsLinks.MakeWindowPanel = &MakeWindowPanel;
 }

@@ -8,9 +8,6 @@
 void InitInterface();
 // Deletes them in the reverse order.
 void ShutDownInterface();
-// CWindow(null, size, tileSize) with its composed image handed to the caller.
-class CImage;
-CImage* MakeWindowPanel(int width, int height, int tileSize);
-// Fills the session's interface, display-list and draw entries and the widgets' window panel;
-// the program calls it once before start-up.
+// Fills the session's interface, display-list and draw entries; the program calls it once
+// before start-up.
 void InstallInterfaceLinks();

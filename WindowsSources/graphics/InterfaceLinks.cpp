@@ -1,4 +1,4 @@
-// The interface manager's entry points into the console, player, messages, session and map view.
+// The interface manager's entry point into the multiplayer session.
 #include "graphics/InterfaceLinks.h"
 
 CInterfaceLinks gInterfaceLinks;

@@ -7,8 +7,9 @@
 
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "graphics/InputData.h"
+#include "graphics/Sound.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
@@ -465,9 +466,8 @@ int CListBox::Update(CVXEvent* event) {
         return 3;
       }
     } else {
-      int mx = 0, my = 0;
-      MousePosition(&mx, &my);
-      _Hovered = RowAt(mx - _OffsetX, my - _OffsetY, false);
+      const CPoint mouse = CInput::MousePosition();
+      _Hovered = RowAt(mouse.x - _OffsetX, mouse.y - _OffsetY, false);
     }
   }
   return 0;

@@ -1,12 +1,12 @@
 // The simple message box: its layout, its button and countdown, drawing and events.
 #include "graphics/MessageBox.h"
 
-#include "graphics/BoxLinks.h"
 #include "graphics/Interface.h"
 #include "graphics/ListBox.h"
 #include "graphics/OKButton.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/PlayerInfo.h"
 #include "script/NewText.h"
 
 namespace {
@@ -41,7 +41,7 @@ CMessageBox::~CMessageBox() {
   if (gpInterface) gpInterface->RemoveWindow(this);
   AddCount(-1);
   delete _pOK;
-  DeleteBoxTimer(_pTimer);
+  delete _pTimer;
 }
 
 void CMessageBox::Layout(const char* title, const char* text, bool titled) {
@@ -72,8 +72,8 @@ void CMessageBox::InitMsgBox(int seconds) {
   _pOK->SetDestinationImage(_pImage);
   // Where Draw will keep it, so that it takes the mouse before the first frame as well.
   _pOK->MoveTo(_X + _Width / 2 - _pOK->GetWidth() / 2, _Y + _Height - _pOK->GetHeight() - 8);
-  DeleteBoxTimer(_pTimer);
-  _pTimer = NewBoxTimer(seconds);
+  delete _pTimer;
+  _pTimer = new CPlayerInfoTimer(seconds, nullptr);
   if (gpInterface) gpInterface->AddWindow(this);
 }
 
@@ -95,6 +95,6 @@ int CMessageBox::Update(CVXEvent* event) {
     _pOK->Update(event);
     if (_pOK->IsClicked()) return UPDATE_DELETE_ME;
   }
-  if (BoxTimerExpired(_pTimer, event)) return UPDATE_DELETE_ME;
+  if (_pTimer && _pTimer->Update(event) == 1) return UPDATE_DELETE_ME;
   return CWindow::Update(event);
 }

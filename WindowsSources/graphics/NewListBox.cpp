@@ -4,8 +4,9 @@
 
 #include "core/Point.h"
 #include "graphics/Btn.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "graphics/InputData.h"
+#include "graphics/Interface.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
@@ -596,9 +597,8 @@ int CNewListBox::Update(CVXEvent* event) {
     }
     if (in.type == _CVXEVT_TIMER_TICK_LOOP_) {
       entry->HighlightOff();
-      int mx, my;
-      MousePosition(&mx, &my);
-      if (entry->Within(mx, my) && TakeHoverPermission()) entry->HighlightOn(_Width);
+      const CPoint mouse = CInput::MousePosition();
+      if (entry->Within(mouse.x, mouse.y) && TakeHoverPermission()) entry->HighlightOn(_Width);
     }
     y += entry->GetHeight();
   }

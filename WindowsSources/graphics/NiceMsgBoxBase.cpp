@@ -5,13 +5,14 @@
 #include <cctype>
 #include <cstring>
 
-#include "graphics/BoxLinks.h"
 #include "graphics/Interface.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/Player.h"
+#include "messages/MessageHandler.h"
 #include "script/NewText.h"
 #include "session/Game.h"
 
@@ -51,7 +52,7 @@ void ToUpper(std::string& text) {
 }  // namespace
 
 bool BoxMayForcePause() {
-  return gpGame != nullptr && !CVXGame::IsMultiPlayer() && BoxLocalPlayerExists();
+  return gpGame != nullptr && !CVXGame::IsMultiPlayer() && gpPlayer != nullptr;
 }
 
 CNiceMsgBoxBase::CNiceMsgBoxBase(CVXCountryID country) : _Country(country) {
@@ -208,12 +209,12 @@ bool CNiceMsgBoxBase::AddCountryList(char* buffer, size_t size, CVXCountryList* 
 
 CNiceMsgBoxBasePause::CNiceMsgBoxBasePause(int messageType, CVXCountryID country)
     : CNiceMsgBoxBase(country), _MessageType(messageType) {
-  if (BoxMayForcePause() && gpGame->m_Started && BoxMessageTypePaused(messageType)) {
-    BoxSetForcedPause(true);
+  if (BoxMayForcePause() && gpGame->m_Started && CMessageHandler::IsPaused(messageType)) {
+    SetLocalForcedPause(true);
     _RaisedPause = true;
   }
 }
 
 CNiceMsgBoxBasePause::~CNiceMsgBoxBasePause() {
-  if (_RaisedPause && BoxMayForcePause()) BoxSetForcedPause(false);
+  if (_RaisedPause && BoxMayForcePause()) SetLocalForcedPause(false);
 }

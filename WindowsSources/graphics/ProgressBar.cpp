@@ -1,7 +1,7 @@
 // The battles' progress bar: the shared pictures and the composition at a fraction.
 #include "graphics/ProgressBar.h"
 
-#include "graphics/GraphicsLinks.h"
+#include "core/NotBuilt.h"
 #include "graphics/imagebase.h"
 
 CSprite* CVXProgressBar::_pTypeA = nullptr;

@@ -1,9 +1,9 @@
 // The question box: its text from keys, its two buttons and the answer event.
 #include "graphics/QuestionBox.h"
 
-#include "graphics/BoxLinks.h"
 #include "graphics/GenericButton.h"
 #include "graphics/font.h"
+#include "mapview/Player.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/event.h"
@@ -15,18 +15,18 @@ constexpr const char* kButtonFont = "gfx\\fonts\\eurostilecond14bold.bmp";
 }  // namespace
 
 CQuestionBox::CQuestionBox(const char* key, int id)
-    : CNiceMsgBoxBase(BoxLocalPlayerCountry()),
+    : CNiceMsgBoxBase(LocalPlayerCountry()),
       _Key(key ? key : ""),
-      _Receiver(BoxLocalPlayerID()),
+      _Receiver(LocalPlayerID()),
       _QuestionId(id) {
   if (BoxMayForcePause()) {
-    BoxSetForcedPause(true);
+    SetLocalForcedPause(true);
     _RaisedPause = true;
   }
 }
 
 CQuestionBox::~CQuestionBox() {
-  if (_RaisedPause && BoxMayForcePause()) BoxSetForcedPause(false);
+  if (_RaisedPause && BoxMayForcePause()) SetLocalForcedPause(false);
   delete _pButton1;
   delete _pButton2;
 }

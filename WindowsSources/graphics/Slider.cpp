@@ -1,7 +1,6 @@
 // The slider and its knob: layout, arrow steps, dragging, limits and the knob's lock.
 #include "graphics/Slider.h"
 
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Input.h"
 #include "graphics/InputData.h"
 #include "graphics/imagebase.h"
@@ -207,8 +206,7 @@ int CSlider::Update(CVXEvent* event) {
   if (result != 0) return result;
   if ((in.type == _CVXEVT_TIMER_TICK_LOOP_ || in.type == _CVXEVT_MOUSELBHELD_) &&
       _pKnob->isDown()) {
-    int mouseX = in.x, mouseY = in.y;
-    if (!in.hasInput) MousePosition(&mouseX, &mouseY);
+    const int mouseX = in.hasInput ? in.x : CInput::MousePosition().x;
     const int width = GetWidth();
     float f = width > 0 ? static_cast<float>(mouseX - _X) / static_cast<float>(width) : 0.0f;
     if (f < _LowerLimit) f = _LowerLimit;

@@ -10,6 +10,8 @@
 #include "core/File.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
+#include "mapview/Player.h"
+#include "session/Settings.h"
 #include "session/StartUp.h"
 
 namespace {
@@ -27,7 +29,6 @@ char* CopyName(const char* name) {
 
 CSong* gpSongHandler = nullptr;
 bool first = true;
-CSongLinks gSongLinks;
 
 bool IsPlainMusicName(const char* name) {
   if (!name || !*name) return false;
@@ -84,12 +85,8 @@ void CSong::SwitchSong() {
   PlayList list = PLAYLIST_LOBBY;
   if (HasCustomSong()) {
     list = PLAYLIST_CUSTOM;
-  } else {
-    if (!gSongLinks.HasLocalPlayer || !gSongLinks.LocalPlayerAtWar) {
-      ReportNotBuilt("the local player");
-    } else if (gSongLinks.HasLocalPlayer()) {
-      list = gSongLinks.LocalPlayerAtWar() ? PLAYLIST_WAR : PLAYLIST_PEACE;
-    }
+  } else if (gpPlayer != nullptr) {
+    list = gpPlayer->AmIAtWar() ? PLAYLIST_WAR : PLAYLIST_PEACE;
   }
   const CList<char*>& songs = m_PlayLists[list];
   const char* song = m_CurrentSong;
@@ -113,13 +110,10 @@ void CSong::SwitchSong() {
   }
   std::string file = std::string(MusicPath) + "/" + song + ".mp3";
   service->MusicPlay(DataFilePath(file.c_str()).c_str());
-  if (gSongLinks.MusicVolumeSetting) {
-    const int volume = gSongLinks.MusicVolumeSetting();
-    service->MusicVolume(volume);
-    service->MusicVolume(volume);
-  } else {
-    ReportNotBuilt("the options record");
-  }
+  // Without an options record the music is silent.
+  const int volume = gpSettings ? static_cast<int>(gpSettings->Record().musicVolume) : 0;
+  service->MusicVolume(volume);
+  service->MusicVolume(volume);
 }
 
 void CSong::Update() {

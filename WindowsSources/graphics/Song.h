@@ -38,14 +38,3 @@ void RemoveSongHandler();
 
 // True for a plain file name (no folder part, no "..", at most 255 characters, not empty).
 bool IsPlainMusicName(const char* name);
-
-// What the music handler needs of parts of the game built elsewhere.
-struct CSongLinks {
-  // The local player's country at war with anyone; false without a local player.
-  bool (*LocalPlayerAtWar)() = nullptr;
-  // A local player exists (gpPlayer).
-  bool (*HasLocalPlayer)() = nullptr;
-  // The options record's music volume.
-  int (*MusicVolumeSetting)() = nullptr;
-};
-extern CSongLinks gSongLinks;

@@ -5,9 +5,12 @@
 
 #include "core/File.h"
 #include "core/Random.h"
-#include "graphics/GraphicsLinks.h"
 
 CSound* gpSound = nullptr;
+
+void PlayInterfaceSound(int id) {
+  if (gpSound) gpSound->Play(id);
+}
 
 const char* const kSoundEffectFiles[kSoundEffectCount] = {
     "sfx\\wave\\CBA1.wav",  "sfx\\wave\\CBA2.wav",  "sfx\\wave\\CBA3.wav",  "sfx\\wave\\CGFB1.wav",
@@ -71,21 +74,15 @@ class CServiceSound final : public CSound {
   CSimpleSound mService;
 };
 
-void PlayThroughGameSound(int id) {
-  if (gpSound) gpSound->Play(id);
-}
-
 }  // namespace
 
 CSound* CreateGameSound() {
   DeleteGameSound();
   gpSound = new CServiceSound();
-  gGraphicsLinks.PlaySound = PlayThroughGameSound;
   return gpSound;
 }
 
 void DeleteGameSound() {
-  if (gGraphicsLinks.PlaySound == PlayThroughGameSound) gGraphicsLinks.PlaySound = nullptr;
   delete gpSound;
   gpSound = nullptr;
 }

@@ -39,12 +39,15 @@ class CSound {
 
 extern CSound* gpSound;
 
+// An interface sound through gpSound; silent without the sound object.
+void PlayInterfaceSound(int id);
+
 // The effects registered at start-up: ids 0-33.
 constexpr int kSoundEffectCount = 34;
 extern const char* const kSoundEffectFiles[kSoundEffectCount];
 
-// Makes gpSound over the platform's sound service (replacing an existing one) and registers
-// the widgets' sound link; DeleteGameSound undoes both.
+// Makes gpSound over the platform's sound service (replacing an existing one); DeleteGameSound
+// deletes it.
 CSound* CreateGameSound();
 void DeleteGameSound();
 // Registers the 34 effect files with gpSound (effects 0-11 with Voices 1); returns how many

@@ -5,13 +5,11 @@
 #include "combat/CombatLinks.h"
 #include "country/CountryLinks.h"
 #include "graphics/CombatSoundPattern.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Song.h"
 #include "graphics/Sound.h"
 #include "politics/ProductionLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
-#include "session/Settings.h"
 
 namespace {
 
@@ -56,10 +54,6 @@ void InstallSoundLinks() {
   if (links.UpdateMusic == nullptr) links.UpdateMusic = &UpdateMusic;
   if (links.ShutDownSound == nullptr) links.ShutDownSound = &ShutDownSound;
   if (links.Tickle == nullptr) links.Tickle = &TickleQTSoundtrack;
-  if (gGraphicsLinks.PlaySound == nullptr)
-    gGraphicsLinks.PlaySound = [](int id) {
-      if (gpSound) gpSound->Play(id);
-    };
   if (gProductionLinks.PlaySound == nullptr)
     gProductionLinks.PlaySound = [](int id) {
       if (gpSound) gpSound->Play(id);
@@ -84,9 +78,5 @@ void InstallSoundLinks() {
       if (gpSongHandler == nullptr) return;
       gpSongHandler->LoadPlayList(PLAYLIST_CUSTOM, file);
       gpSongHandler->SwitchSong();
-    };
-  if (gSongLinks.MusicVolumeSetting == nullptr)
-    gSongLinks.MusicVolumeSetting = [] {
-      return gpSettings ? static_cast<int>(gpSettings->Record().musicVolume) : 0;
     };
 }

@@ -7,8 +7,9 @@
 #include "GameWrapper/SimpleSound.h"
 #include "core/Debug.h"
 #include "core/File.h"
+#include "frontend/NewFrontEnd.h"
 #include "graphics/DirectDraw.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Interface.h"
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -113,11 +114,9 @@ bool CVideo::SetModeFront(int width, int height, int depth, int videoType) {
 
 void CVideo::ReRegisterCursors() {
   Cursors = 0;
-  if (gGraphicsLinks.InitCursors == nullptr) {
-    ReportNotBuilt("the interface manager (CInterface::InitCursors)");
-    return;
-  }
-  const int active = gGraphicsLinks.InitCursors();
+  // Without an interface manager no cursor is registered.
+  if (gpInterface == nullptr) return;
+  const int active = gpInterface->InitCursors();
   CurrentCursor = active;
   gSelectCursor = active;
 }
@@ -128,10 +127,7 @@ void CVideo::RestoreFront() {
 }
 
 void CVideo::RestoreAll() {
-  if (gGraphicsLinks.DestroyFrontEndPictures)
-    gGraphicsLinks.DestroyFrontEndPictures();
-  else
-    ReportNotBuilt("the front end (CFrontEndPageBase::Destroy)");
+  CFrontEndPageBase::Destroy();
   SetMode(GetBackBufferWidth(), GetBackBufferHeight(), 16, debuggame);
   ReRegisterCursors();
 }

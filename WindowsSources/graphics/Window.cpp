@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "WindowsCompat/Logging.h"
-#include "graphics/GraphicsLinks.h"
+#include "core/NotBuilt.h"
+#include "graphics/Input.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/WindowsTiles.h"
@@ -139,14 +140,13 @@ int CWindow::Update(CVXEvent* event) {
   if (_pChildList) {
     const int taken = _pChildList->Update(event);
     if (taken != 0) {
-      if (!LeftButtonHeld()) _Dragging = false;
+      if (!CInput::LeftButtonHold()) _Dragging = false;
       return taken;
     }
   }
   int result = UPDATE_NOT_HANDLED;
-  const bool held = LeftButtonHeld();
-  int mx = 0, my = 0;
-  MousePosition(&mx, &my);
+  const bool held = CInput::LeftButtonHold();
+  const int mx = CInput::MousePosition().x, my = CInput::MousePosition().y;
   if (_Dragging && type == _CVXEVT_MOUSELBHELD_ && held) {
     _X = mx - _GrabX;
     _Y = my - _GrabY;
@@ -190,5 +190,18 @@ void CWindow::SetWithinScreen() {
 CImage* CWindow::ReleaseImage() {
   CImage* image = _pImage;
   _pImage = nullptr;
+  return image;
+}
+
+CImage* MakeWindowPanel(int width, int height, int tileSize) {
+  // The panel's window lives only to compose the frame: the last real window stays the one the
+  // tutorial looks at.
+  CWindow* const last = CWindow::_pLastWindow;
+  CImage* image = nullptr;
+  {
+    CWindow panel(nullptr, CPoint{width, height}, tileSize);
+    image = panel.ReleaseImage();
+  }
+  CWindow::_pLastWindow = last;
   return image;
 }

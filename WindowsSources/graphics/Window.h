@@ -78,5 +78,9 @@ class CWindow : public CDrawable {
   int32_t _GrabY = 0;
 };
 
+// CWindow(null, size, tileSize) with its composed image handed to the caller: a window panel of
+// nine tiles that the caller draws and writes into.
+CImage* MakeWindowPanel(int width, int height, int tileSize);
+
 // The cascade's first position, where it returns once x passes 700.
 inline constexpr CPoint kWindowCascadeStart{300, 100};

@@ -260,9 +260,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int GetNavalIndex() const { return _NavalIndex; }
   int GetPortSeaZone() const { return _PortSeaZone; }
   bool HasPortFlag() const { return _PortFlag != 0; }
-  // The one meaning of "has a port": the map gives the province a port and the sea zone it opens
-  // on, whether or not the units' port object exists yet.
-  bool HasPort() const { return _PortFlag != 0 && _PortSeaZone > 0; }
+  // The one meaning of "has a port": the province holds the units' port object, which the map
+  // makes where it gives a port and the sea zone it opens on; that map data alone counts too
+  // while the object is not made.
+  bool HasPort() const { return _pPort != nullptr || (_PortFlag != 0 && _PortSeaZone > 0); }
   CVXPort* GetPort() const { return _pPort; }
   void SetPortData(bool port, int seaZone) {
     _PortFlag = port ? 1 : 0;

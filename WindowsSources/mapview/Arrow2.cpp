@@ -7,20 +7,50 @@
 #include <cstdio>
 #include <cstring>
 
+#include "country/Country.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/imagebase.h"
+#include "map/Province.h"
 #include "mapview/GameMapBase.h"
-#include "mapview/MapViewLinks.h"
+#include "military/Unit.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
+#include "session/Game.h"
+#include "session/timer.h"
 
 namespace {
 
 constexpr int W = CGameMapBase::WORLD_WIDTH;
 constexpr int kHalfWorld = 14976;
 constexpr float kPi = 3.14159265f;
+
+// The kind of a unit's move: 2 retreat, 3 support (a support attack mission), 1 attack (the path
+// ends where an enemy of the unit's country holds the province), else 0 move.
+int ArrowKind(const CVXUnit* unit) {
+  if (unit == nullptr) return 0;
+  if (unit->isRetreating) return 2;
+  if (unit->GetMission().type == MISSION_SUPPORT_ATTACK) return 3;
+  const CVXCountry* owner = unit->GetCountry();
+  const CProvince* end =
+      unit->path.IsEmpty() ? nullptr : CProvince::GetProvince(*unit->path.Tail());
+  const CVXCountry* holder = end ? end->GetController() : nullptr;
+  return owner && holder && owner->IsEnemy(holder->GetCountryID()) ? 1 : 0;
+}
+
+// The unit's current step in clock ticks from the game's start: its start (not before the game's
+// start date), its arrival and the present; false without a clock.
+bool StepTicks(const CVXUnit* unit, double* start, double* arrival, double* now) {
+  if (unit == nullptr || gpTimer == nullptr) return false;
+  const CDate& first = CVXGame::GetStartDate();
+  const CDate& from =
+      unit->stepStartDate.GetHours() < first.GetHours() ? first : unit->stepStartDate;
+  const int perHour = gpTimer->GetTicksPerHour();
+  *start = from.ConvertToTicks(first, perHour);
+  *arrival = unit->stepArrivalDate.ConvertToTicks(first, perHour);
+  *now = gpTimer->GetGameTicks();
+  return true;
+}
 
 // The shorter way round the world.
 int Wrap(int dx) {
@@ -154,18 +184,28 @@ void CVXArrow2::Clear() {
   _Shown = _Progress = _LegsRemoved = _LegsAtReset = 0;
 }
 
+int CVXArrow2::Kind() const { return ArrowKind(_Unit); }
+
 void CVXArrow2::FastForward(int n) {
   _Shown = std::min(_Shown + n, static_cast<int>(_Curve.size()));
   double start = 0, arrival = 0, now = 0;
-  if (gMapViewLinks.StepTicks == nullptr) {
-    ReportNotBuilt("CVXUnit movement dates (the arrow's progress)");
-    return;
-  }
-  if (!gMapViewLinks.StepTicks(_Unit, &start, &arrival, &now)) return;
+  if (!StepTicks(_Unit, &start, &arrival, &now)) return;
   if (arrival < start) arrival = start;
   const double span = arrival - start;
-  const int progress = span > 0 ? int(12.0 * (now - start) / span) : 0;
+  const int progress = span > 0 ? int(12.0 * (gpTimer->GetGameTicks() - start) / span) : 0;
   _Progress = std::clamp(progress, 0, kSegmentsPerLeg * _LegsAtReset);
+}
+
+int CVXArrow2::Kind() const {
+  if (_Unit == nullptr) return 0;
+  if (_Unit->isRetreating) return 2;
+  if (_Unit->GetMission().type == MISSION_SUPPORT_ATTACK) return 3;
+  const CProvince* end =
+      _Unit->path.IsEmpty() ? nullptr : CProvince::GetProvince(*_Unit->path.Tail());
+  const CVXCountry* controller = end ? end->GetController() : nullptr;
+  const CVXCountry* owner = _Unit->GetCountry();
+  if (controller && owner && owner->IsEnemy(controller->GetCountryID())) return 1;
+  return 0;
 }
 
 int CVXArrow2::Update(CVXEvent* event) {
@@ -186,11 +226,7 @@ void CVXArrow2::DrawArrow(CPoint offset) {
   CImage* back = pBackBuffer;
   if (back == nullptr) return;
   FastForward(0);
-  int kind = 0;
-  if (gMapViewLinks.ArrowKind == nullptr)
-    ReportNotBuilt("CVXUnit retreat, mission and path end (the arrow's kind)");
-  else
-    kind = std::clamp(gMapViewLinks.ArrowKind(_Unit), 0, 3);
+  const int kind = Kind();
   auto screen = [](int x, int y) { return CGameMapBase::WorldToScreen(CPoint{x, y}); };
   const int count = static_cast<int>(_Curve.size());
   CPoint l0 = screen(_Curve[0].lx, _Curve[0].ly), r0 = screen(_Curve[0].rx, _Curve[0].ry);

@@ -52,6 +52,9 @@ class CVXArrow2 : public CDrawable {
   const CVXArrowPoint& Point(int i) const { return _Points[size_t(i)]; }
   int ShownSegments() const { return _Shown; }
   int Progress() const { return _Progress; }
+  // The kind of move the unit makes: 0 move, 1 attack (its path ends where an enemy rules),
+  // 2 retreat, 3 support; 0 without a unit.
+  int Kind() const;
   bool IsShown() const { return _IsShown; }
 
   static CSprite* _pPointer;

@@ -1,12 +1,10 @@
 // The picture of a construction on the map: a unit counter and its 44 x 7 progress bar below it,
-// and what the map view answers of constructions (picking, the fog of war, cancelling).
+// and what the map view answers of constructions (picking, drawing, tool tips, the fog of war).
 #include "mapview/ConstructionFigure.h"
 
 #include "country/Country.h"
 #include "map/Province.h"
 #include "mapview/GameMapBase.h"
-#include "mapview/MapViewLinks.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/StatusBar.h"
 #include "mapview/UnitSprite.h"
 #include "politics/Building.h"
@@ -41,6 +39,13 @@ class CConstructionFigure : public CConstructionPicture {
   CVXStatusBar _Bar;
 };
 
+template <class T>
+void Fill(T*& entry, T* body) {
+  if (entry == nullptr) entry = body;
+}
+
+}  // namespace
+
 void* ConstructionAt(int province, CPoint screen) {
   CProvince* p = CProvince::GetProvince(province);
   CVXConstructionList* list = p ? p->GetConstructions() : nullptr;
@@ -57,11 +62,6 @@ bool HasConstructionOf(int province, int player) {
   for (auto it = list->Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->GetOwner() == player) return true;
   return false;
-}
-
-void CancelConstruction(CVXCountry* country, void* construction) {
-  if (country != nullptr && construction != nullptr)
-    country->CancelConstruction(static_cast<CVXConstruction*>(construction)->GetID());
 }
 
 void DrawConstructions(const CProvince& p, int drawType) {
@@ -86,13 +86,6 @@ int AirBaseUnits(int province, CVXID* ids, int capacity) {
   return count;
 }
 
-template <class T>
-void Fill(T*& entry, T* body) {
-  if (entry == nullptr) entry = body;
-}
-
-}  // namespace
-
 void InstallConstructionFigureLinks() {
   Fill(
       gConstructionLinks.MakePicture,
@@ -100,10 +93,4 @@ void InstallConstructionFigureLinks() {
   Fill(
       gConstructionLinks.MapModeFlags,
       +[] { return static_cast<int>(CGameMapBase::MapMode.flags); });
-  Fill(gMapViewLinks.ConstructionAt, &ConstructionAt);
-  Fill(gMapViewLinks.DrawConstructions, &DrawConstructions);
-  Fill(gMapViewLinks.ConstructionRollover, &ConstructionRollover);
-  Fill(gMapViewLinks.AirBaseUnits, &AirBaseUnits);
-  Fill(gMapViewLinks.HasConstructionOf, &HasConstructionOf);
-  Fill(gPlayerLinks.CancelConstruction, &CancelConstruction);
 }

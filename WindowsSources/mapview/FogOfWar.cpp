@@ -6,8 +6,9 @@
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
-#include "mapview/MapViewLinks.h"
+#include "mapview/UnitQueries.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
 #include "session/Cheats.h"
@@ -21,22 +22,6 @@ constexpr int kBlockedSet = 25;
 bool HandedControlTo(const CVXCountry* country, int player) {
   return country != nullptr && player >= 0 && player < COUNTRY_COUNT &&
          country->m_MilitaryControl[player];
-}
-
-bool HasViewingUnit(int province, int player) {
-  if (gMapViewLinks.ProvinceHasViewingUnit == nullptr) {
-    ReportNotBuilt("CVXUnitList of provinces (units that show the player a province)");
-    return false;
-  }
-  return gMapViewLinks.ProvinceHasViewingUnit(province, player);
-}
-
-bool HasPlayersConstruction(int province, int player) {
-  if (gMapViewLinks.HasConstructionOf == nullptr) {
-    ReportNotBuilt("CVXConstructionList (the player's construction sites)");
-    return false;
-  }
-  return gMapViewLinks.HasConstructionOf(province, player);
 }
 
 }  // namespace
@@ -79,9 +64,9 @@ void GenerateFogOfWar(int player) {
                   HandedControlTo(controller, player))) {
         viewable = true;
       } else {
-        viewable = HasViewingUnit(id, player);
+        viewable = ProvinceHasViewingUnit(id, player);
       }
-      if (viewable || HasPlayersConstruction(id, player)) p.SetViewable(true);
+      if (viewable || HasConstructionOf(id, player)) p.SetViewable(true);
     }
     // Units of the countries that share their view: their provinces and the land around them.
     for (int c = 0; c < COUNTRY_COUNT; ++c) {
@@ -91,14 +76,9 @@ void GenerateFogOfWar(int player) {
           self && self->m_pDiplomacy ? self->m_pDiplomacy->GetRelation(c) : nullptr;
       if (c != player && !HandedControlTo(country, player) && !(relation && relation->m_bSameSide))
         continue;
-      if (gMapViewLinks.UnitPositions == nullptr) {
-        ReportNotBuilt("CVXUnitList of countries (where the units that share their view stand)");
-        break;
-      }
       std::vector<int> where(4096);
       std::vector<uint8_t> looksAround(4096);
-      const int n =
-          gMapViewLinks.UnitPositions(c, where.data(), looksAround.data(), int(where.size()));
+      const int n = UnitPositions(c, where.data(), looksAround.data(), int(where.size()));
       for (int i = 0; i < n && i < int(where.size()); ++i) {
         const int id = where[size_t(i)];
         if (id == 0 || !IsProvinceRow(id)) continue;

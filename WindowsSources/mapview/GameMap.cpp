@@ -20,10 +20,11 @@
 #include "map/Province.h"
 #include "mapview/Arrow2.h"
 #include "mapview/MapDecode.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
+#include "mapview/Player.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/ProvinceView.h"
+#include "mapview/Tutorial.h"
 #include "session/Game.h"
 #include "session/SessionLinks.h"
 #include "session/event.h"
@@ -49,12 +50,8 @@ enum : unsigned {
 
 enum : int { kKeyUp = 1, kKeyDown = 2, kKeyLeft = 3, kKeyRight = 4, kKeyRecolour = 'R' };
 
-bool ScrollLocked() { return gMapViewLinks.ScrollLocked && gMapViewLinks.ScrollLocked(); }
-
-bool MapHidden() {
-  // Without a player nothing hides the map.
-  return gMapViewLinks.IsMapShown && !gMapViewLinks.IsMapShown();
-}
+// Without a player nothing hides the map.
+bool MapHidden() { return gpPlayer != nullptr && !gpPlayer->IsMapShown(); }
 
 }  // namespace
 
@@ -74,6 +71,7 @@ uint8_t CGameMap::RegionView[128];
 int CGameMap::ScrollDirectionX = 0;
 int CGameMap::ScrollDirectionY = 0;
 int CGameMap::nSelected = 0;
+CVXCountry* CGameMap::_pActiveCountry = nullptr;
 int CGameMap::DecodedBlocks = 0;
 
 CGameMap::CGameMap() { InitWindow(); }
@@ -190,12 +188,12 @@ int CGameMap::HandleInput(CVXInputEvent* event) {
     case kKeyDown:
     case kKeyLeft:
     case kKeyRight:
-      if (ScrollLocked()) return 0;
+      if (TutorialScrollLocked()) return 0;
       if (input.key == kKeyUp) ScrollDirectionY = -kKeyScroll;
       if (input.key == kKeyDown) ScrollDirectionY = kKeyScroll;
       if (input.key == kKeyLeft) ScrollDirectionX = -kKeyScroll;
       if (input.key == kKeyRight) ScrollDirectionX = kKeyScroll;
-      if (gMapViewLinks.CountScroll) gMapViewLinks.CountScroll();
+      TutorialCountScroll();
       return 0;
     case kKeyRecolour:
       if (MapSurface) MapSurface->Fill16Bit(0);
@@ -223,7 +221,7 @@ int CGameMap::Update(CVXEvent* event) {
       InvalidateMap();
       break;
     case kEventTickLoop: {
-      if (ScrollLocked() || !Kestrel::gIsGameFrontmost || MapHidden()) break;
+      if (TutorialScrollLocked() || !Kestrel::gIsGameFrontmost || MapHidden()) break;
       const int step = 32 << nZoomLevel;
       if (CInput::_isMiddle) {
         const CPoint drag = CInput::MouseRelative();
@@ -235,7 +233,7 @@ int CGameMap::Update(CVXEvent* event) {
       } else {
         const CPoint mouse = CInput::GetMousePosition();
         Scroll(mouse.x + ScrollDirectionX, mouse.y + ScrollDirectionY);
-        if (gMapViewLinks.CountScroll && gMapViewLinks.ScrollLocked) gMapViewLinks.CountScroll();
+        TutorialCountScroll();
       }
       ScrollDirectionX = ScrollDirectionY = 0;
       break;
@@ -316,6 +314,21 @@ void CGameMap::TotalMapRefresh(int) {
   if (CGameMapProvince::Province == nullptr) return;
   for (int id = 1; id < PROVINCE_ROWS; ++id) CGameMapProvince::Province[id].SetOnMap(true);
   InvalidateMap();
+}
+
+void CGameMap::CentreOn(int province) {
+  const CPoint centre = GetCenterPoint(province);
+  SetFocus(centre.x, centre.y);
+  InvalidateMap();
+}
+
+// The view's corner plus half the surface, in map units.
+bool CGameMap::GetViewCentre(CPoint* centre) {
+  if (gpMap == nullptr || centre == nullptr || MapSurface == nullptr) return false;
+  const CPoint corner = GetTopLeft();
+  *centre = CPoint{corner.x + ((MapSurface->GetWidth() / 2) << nZoomLevel),
+                   corner.y + ((MapSurface->GetHeight() / 2) << nZoomLevel)};
+  return true;
 }
 
 void CGameMap::AddToDisplayList() {

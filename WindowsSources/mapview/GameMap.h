@@ -11,6 +11,7 @@
 class CMiniMap;
 class CSprite;
 class CPalette;
+class CVXCountry;
 
 enum ColorCodings : int {
   COLORCODE_POLITICAL = 0,
@@ -73,6 +74,10 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
   static void InvalidateMap() { InvalidMap = true; }
   static void InvalidateMapRegion(CRect) { InvalidMap = true; }
   static void TotalMapRefresh(int country);
+  // Focuses the view on the province's centre point.
+  static void CentreOn(int province);
+  // The centre of the view in map units (the combat sounds' listener); false without a view.
+  static bool GetViewCentre(CPoint* centre);
   void BlackBlocks(int x1, int x2, int y, int unused1, int unused2);
   void DrawMiniMap();
   // Enters the four passes in the draw list, once; RemoveFromDisplayList takes them out.
@@ -100,6 +105,10 @@ class CGameMap : public CDrawable, public CInputable, public CGameMapBase {
   static uint8_t RegionView[128];
   static int ScrollDirectionX, ScrollDirectionY;
   static int nSelected;  // the selected province, 0 none
+  // The country from whose view the map is seen (its alliances in the provinces' tool tips):
+  // the player, made so by a change of window and by most map-mode buttons. The colour mode
+  // keeps its own country.
+  static CVXCountry* _pActiveCountry;
   // How many blocks the last DrawMap decoded (the drawing's own count, read by tests and the
   // benchmark).
   static int DecodedBlocks;

@@ -12,7 +12,10 @@
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapDecode.h"
-#include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
+#include "military/Division.h"
+#include "politics/Convoy.h"
+#include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "session/SessionLinks.h"
 
@@ -25,12 +28,15 @@ constexpr int kModeFlags[18] = {0x441FD, 0x241FF, 0xA41FF, 0x5001,  0x5001,  0x2
                                 0x4801,  0x800,   -1,      0x243F5, 0x241FF, -1,
                                 0x441FD, 0x441FD, 0x441FD, 0x441FD, -1,      -1};
 
-int PlayerCountry() {
-  if (gMapViewLinks.PlayerCountry == nullptr) {
-    ReportNotBuilt("CVXPlayer (the map's player country)");
-    return -1;
-  }
-  return gMapViewLinks.PlayerCountry();
+int PlayerCountry() { return gpPlayer ? int(gpPlayer->GetCountryID()) : -1; }
+
+// The player's pending construction, or else its pending division, may be placed there.
+bool LegalDeployment(int province) {
+  if (gpPlayer == nullptr) return false;
+  if (CDevelopment* line = gpPlayer->GetDevelopment())
+    return gpPlayer->IsLegalDeployment(line, province, nullptr);
+  CDivision* division = gpPlayer->GetDivision();
+  return division != nullptr && gpPlayer->IsLegalDeployment(division, province, nullptr);
 }
 
 int CountryId(const CVXCountry* country) { return country ? int(country->GetCountryID()) : -1; }
@@ -51,17 +57,12 @@ void CGameMap::SetColorCoding(int country, int mode) {
 
   std::vector<int> convoyCount(PROVINCE_ROWS, 0);
   for (int id = 0; id < PROVINCE_ROWS; ++id) provinces[id].SetLight(15);
-  if (player >= 0) {
-    if (gMapViewLinks.ConvoyRouteProvinces == nullptr) {
-      ReportNotBuilt("CConvoy (the player's convoy routes)");
-    } else {
-      std::vector<int> route(4096);
-      const int n = gMapViewLinks.ConvoyRouteProvinces(player, route.data(), int(route.size()));
-      for (int i = 0; i < n && i < int(route.size()); ++i)
-        if (IsProvinceRow(route[i])) ++convoyCount[size_t(route[i])];
-    }
-  }
   const CVXCountry* playerCountry = CVXCountry::Get(player);
+  // A province crossed by two of the player's routes counts twice.
+  if (playerCountry != nullptr)
+    for (auto convoy = playerCountry->m_Convoys.Head(); !convoy.IsNone(); convoy = convoy.Next())
+      for (auto step = convoy.Get()->m_Path.Head(); !step.IsNone(); step = step.Next())
+        if (IsProvinceRow(step.Get())) ++convoyCount[size_t(step.Get())];
 
   const bool fromOne = mode == 0 || mode == 3 || (mode >= 11 && mode <= 17);
   for (int id = fromOne ? 1 : 0; id < PROVINCE_ROWS; ++id) {
@@ -150,12 +151,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
           set(sea ? kSea : 0);
         break;
       case COLORCODE_DEPLOYMENT: {
-        bool legal = false;
-        if (gMapViewLinks.LegalDeployment == nullptr)
-          ReportNotBuilt("CVXPlayer::GetDevelopment and GetDivision (the pending deployment)");
-        else
-          legal = gMapViewLinks.LegalDeployment(id);
-        set(legal ? 1 : (sea ? kSea : 8));
+        set(LegalDeployment(id) ? 1 : (sea ? kSea : 8));
         break;
       }
       case COLORCODE_INDUSTRY:
@@ -173,11 +169,7 @@ void CGameMap::SetColorCoding(int country, int mode) {
         landRule([&] {
           int offset = static_cast<int>(p.GetInfrastructure() * 31.0f);
           p.SetLight(offset);
-          bool supplies = false;
-          if (gMapViewLinks.SupplyForPlayer == nullptr)
-            ReportNotBuilt("CVXCountry::IsProvinceSupplyForUs (the player's supply)");
-          else
-            supplies = gMapViewLinks.SupplyForPlayer(id);
+          const bool supplies = playerCountry && playerCountry->IsProvinceSupplyForUs(p);
           set(supplies ? 11 : 16);
         });
         break;

@@ -8,11 +8,17 @@
 #include "graphics/Sound.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
-#include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
+#include "mapview/PlayerLinks.h"
+#include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
+#include "mapview/UnitQueries.h"
 #include "mapview/UnitStack.h"
+#include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "military/LandUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
@@ -26,38 +32,11 @@ namespace {
 constexpr int kUnitsShown = 1;
 constexpr int kConstructionsShown = 16;
 
-// Ports, air bases and construction sites draw themselves with the provinces' sprites; until
-// they do, nothing of them lies under a point.
-bool PortWithin(int province, CPoint screen, bool withUnits) {
-  if (gMapViewLinks.PortWithin == nullptr) {
-    ReportNotBuilt("CUnitSprite of ports (port picking)");
-    return false;
-  }
-  return gMapViewLinks.PortWithin(province, screen, withUnits);
-}
-
-bool AirBaseWithin(int province, CPoint screen) {
-  if (gMapViewLinks.AirBaseWithin == nullptr) {
-    ReportNotBuilt("the air base sprite (air base picking)");
-    return false;
-  }
-  return gMapViewLinks.AirBaseWithin(province, screen);
-}
-
-void* ConstructionAt(int province, CPoint screen) {
-  if (gMapViewLinks.ConstructionAt == nullptr) {
-    ReportNotBuilt("CVXConstruction::Within (construction picking)");
-    return nullptr;
-  }
-  return gMapViewLinks.ConstructionAt(province, screen);
-}
-
 }  // namespace
 
 int CMapPicking::GetSelectionAt(int x, int y) {
   if ((CGameMapBase::MapMode.flags & kUnitsShown) == 0) return GetWhichProvince(CPoint{x, y});
-  const int code = gMapViewLinks.PickUnit ? gMapViewLinks.PickUnit(_Player, CPoint{x, y})
-                                          : PickUnit(CPoint{x, y});
+  const int code = PickUnit(CPoint{x, y});
   if (code != HIT_NOTHING) return code;
   return GetWhichProvince(CPoint{x, y});
 }
@@ -117,11 +96,12 @@ int CMapPicking::GetWhichProvince(CPoint screen) {
 bool CMapPicking::IsOverSideBar(CPoint screen, int playerState) const {
   if (screen.x <= kSideBarRight || screen.y <= kTopBarBottom || !IsMapShown(playerState))
     return true;
-  if (gMapViewLinks.InterfaceCovers == nullptr) {
-    ReportNotBuilt("the in-game menu, message history and unit window (what covers the map)");
-    return false;
-  }
-  return gMapViewLinks.InterfaceCovers(screen, playerState);
+  // What covers the map besides the side and top bars: the in-game options menu, the message
+  // history and the unit window's order plate.
+  if (gpOptions && gpOptions->IsOver(screen)) return true;
+  if (gpLogHistory && gpLogHistory->IsOver(screen)) return true;
+  return playerState == PS_UNIT && gPlayerLinks.IsOverOrderPlate &&
+         gPlayerLinks.IsOverOrderPlate(screen);
 }
 
 bool CMapPicking::IsTrulyDragBoxing(CPoint mouse) const {
@@ -152,13 +132,7 @@ constexpr int kProvinceSound = 25;
 constexpr int kSeaState = 1;
 constexpr int kProvinceState = 4;
 
-void SwitchState(int state) {
-  if (gMapViewLinks.SwitchState == nullptr) {
-    ReportNotBuilt("CVXPlayer::SwitchState (the window a click opens)");
-    return;
-  }
-  gMapViewLinks.SwitchState(state);
-}
+void SwitchState(int state) { SwitchLocalPlayerState(state); }
 
 }  // namespace
 
@@ -175,10 +149,7 @@ int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
     CGameMapBase::MapMode.country = _Player;
   }
   if (IsTrulyDragBoxing(screen)) {
-    if (gMapViewLinks.ReleaseDragBox == nullptr)
-      ReportNotBuilt("CVXPlayer's drag box (the units it selects)");
-    else
-      gMapViewLinks.ReleaseDragBox(shift, screen);
+    if (gpPlayer) gpPlayer->ReleaseDragBox(shift, screen);
     bDragging = false;
     return 3;
   }
@@ -203,10 +174,7 @@ int CMapPicking::OnLeftRelease(CPoint screen, bool shift, int playerState) {
     case HIT_PORT:
     case HIT_AIR_BASE:
     case HIT_UNLOAD:
-      if (gMapViewLinks.UnitClick == nullptr)
-        ReportNotBuilt("CVXPlayer's unit clicks (selection of units, ports and air bases)");
-      else
-        result = gMapViewLinks.UnitClick(code, shift, screen);
+      if (gpPlayer) result = gpPlayer->UnitClick(code, shift, screen);
       break;
     default: break;
   }

@@ -1,18 +1,13 @@
-// The map view's entries for the lower interface and the game's spine.
+// The map view's entries for the lower tiers and the game's spine.
 #include "mapview/MapViewInstall.h"
 
 #include "combat/CombatLinks.h"
 #include "country/Country.h"
-#include "graphics/CombatSoundPattern.h"
-#include "graphics/GraphicsLinks.h"
-#include "graphics/InterfaceLinks.h"
-#include "graphics/Song.h"
 #include "graphics/imagebase.h"
 #include "map/MapLinks.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapEffects.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/StatusBar.h"
@@ -23,8 +18,6 @@
 #include "politics/DiplomacyLinks.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
-
-CMapViewLinks gMapViewLinks;
 
 namespace {
 
@@ -44,27 +37,6 @@ void ShutDownMapView() {
 }
 
 int MapViewUpdate(CVXEvent* event) { return gpMap ? gpMap->Update(event) : 0; }
-int MapViewHandleInput(CVXInputEvent* event) { return gpMap ? gpMap->HandleInput(event) : 0; }
-
-// The listener of the combat sounds: the view's corner plus half the surface in map units.
-bool MapViewCentre(CPoint* centre) {
-  if (gpMap == nullptr || centre == nullptr || CGameMapBase::MapSurface == nullptr) return false;
-  const CPoint corner = CGameMapBase::GetTopLeft();
-  const int zoom = CGameMapBase::nZoomLevel;
-  *centre = CPoint{corner.x + ((CGameMapBase::MapSurface->GetWidth() / 2) << zoom),
-                   corner.y + ((CGameMapBase::MapSurface->GetHeight() / 2) << zoom)};
-  return true;
-}
-
-// The music's choice between war and peace: the local player's country, once the player exists.
-int LocalPlayerCountry() {
-  return gMapViewLinks.PlayerCountry ? gMapViewLinks.PlayerCountry() : -1;
-}
-bool HasLocalPlayer() { return LocalPlayerCountry() >= 0; }
-bool LocalPlayerAtWar() {
-  const CVXCountry* country = CVXCountry::Get(LocalPlayerCountry());
-  return country != nullptr && country->AmIAtWar();
-}
 
 template <class T>
 void Fill(T*& entry, T* body) {
@@ -76,6 +48,10 @@ void RecolourMap() {
   constexpr int kWeatherMode = 2;
   if (gpMap != nullptr && CGameMapBase::MapMode.mode == kWeatherMode)
     gpMap->SetColorCoding(CGameMapBase::MapMode.country, kWeatherMode);
+}
+
+void RemoveMapView() {
+  if (gpMap != nullptr) gpMap->RemoveFromDisplayList();
 }
 
 // The diplomatic markers drawn in world coordinates.
@@ -91,18 +67,12 @@ void MakeSpriteStatic(CSprite* sprite) {
 }  // namespace
 
 void InstallMapViewLinks() {
-  Fill(gGraphicsLinks.InitStatusBarColors, &CVXStatusBar::InitColors);
   Fill(gSessionLinks.InitMapView, &InitMapView);
   Fill(gSessionLinks.ShutDownMapView, &ShutDownMapView);
   Fill(gEventHooks.MapViewUpdate, &MapViewUpdate);
-  Fill(gInterfaceLinks.MapViewHandleInput, &MapViewHandleInput);
-  Fill(gPatternLinks.MapViewCentre, &MapViewCentre);
-  Fill(gSongLinks.HasLocalPlayer, &HasLocalPlayer);
-  Fill(gSongLinks.LocalPlayerAtWar, &LocalPlayerAtWar);
   Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
   Fill(gSessionLinks.RecolourMap, &RecolourMap);
-  InstallUnitQueries();
-  InstallProvinceSymbolLinks();
+  Fill(gSessionLinks.RemoveMapView, &RemoveMapView);
 }
 
 void InstallMapViewScreenLinks() {

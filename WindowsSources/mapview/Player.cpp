@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "WindowsCompat/Logging.h"
+#include "combat/Combat.h"
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
 #include "graphics/ButtonDB.h"
@@ -44,6 +45,27 @@
 #include "session/timer.h"
 
 CVXPlayer* gpPlayer = nullptr;
+
+int LocalPlayerCountry() { return gpPlayer ? gpPlayer->GetCountryID() : 0; }
+
+CVXID LocalPlayerID() { return gpPlayer ? CVXID(gpPlayer->GetID()) : NOID; }
+
+void SetLocalForcedPause(bool raise) {
+  if (gpPlayer) gpPlayer->SetForcedPause(raise);
+}
+
+int LocalSelectedUnits(CVXID* ids, int max) {
+  if (gpPlayer == nullptr || ids == nullptr) return 0;
+  int count = 0;
+  for (auto it = gpPlayer->GetSelection()->Head(); !it.IsNone() && count < max; it = it.Next())
+    ids[count++] = it.Get()->GetID();
+  return count;
+}
+
+void SwitchLocalPlayerState(int state) {
+  if (gpPlayer && state >= 0 && state < PS_COUNT)
+    gpPlayer->SwitchState(static_cast<CVXPlayerState>(state));
+}
 CPlayerLinks gPlayerLinks;
 
 namespace {
@@ -215,6 +237,7 @@ bool CVXPlayer::Create(const StaticID& id) {
 }
 
 CVXPlayer::~CVXPlayer() {
+  if (CGameMap::_pActiveCountry == this) CGameMap::_pActiveCountry = nullptr;
   if (gpInterface) gpInterface->RemoveInputable(this);
   if (gpDisplayList) {
     gpDisplayList->RemoveThis(&_DrawPass);
@@ -277,7 +300,7 @@ void CVXPlayer::SwitchState(CVXPlayerState state) {
     if (selected == nullptr || selected->GetTerrain() != TERRAIN_RIVER) SetHeader(" ", " ");
   }
   HideExtra();
-  CGameMapBase::MapMode.country = GetCountryID();
+  CGameMap::_pActiveCountry = this;
   if (_pShowDots) _pShowDots->SetMode(static_cast<CVXShowDotsMode>(0));
   _State = state;
   RemoveAllButtons();
@@ -307,6 +330,50 @@ void CVXPlayer::SetDevelopment(CDevelopment* development) {
 CDevelopment* CVXPlayer::GetDevelopment() const {
   if (_Development == NOID) return nullptr;
   return dynamic_cast<CDevelopment*>(CVXDynamicObject::GetObjectFromID(_Development));
+}
+
+void CVXPlayer::ShowProductionLine(CVXDynamicObject* object, int state) {
+  auto* line = dynamic_cast<CDevelopment*>(object);
+  if (line == nullptr || (line->m_State == 0 && line->m_Size != 1)) return;
+  SetDivision(nullptr);
+  SetDevelopment(line);
+  SwitchLocalPlayerState(state);
+}
+
+void CVXPlayer::ShowBattle(CVXDynamicObject* object, int state) {
+  auto* battle = dynamic_cast<CVXCombat*>(object);
+  if (battle == nullptr) return;
+  _pSelection->DeSelectAll();
+  SetSelectedBattle(battle->GetID());
+  if (battle->GetProvinceID() > 0) CGameMap::CentreOn(battle->GetProvinceID());
+  SwitchLocalPlayerState(state);
+}
+
+void CVXPlayer::ShowUnit(CVXDynamicObject* object, int state) {
+  auto* unit = dynamic_cast<CVXUnit*>(object);
+  if (unit == nullptr) return;
+  _pSelection->DeSelectAll();
+  SelectUnit(unit);
+  if (unit->GetLocation() > 0) CGameMap::CentreOn(unit->GetLocation());
+  SwitchLocalPlayerState(state);
+}
+
+void CVXPlayer::ShowDivision(CVXDynamicObject* object, int state) {
+  auto* division = dynamic_cast<CDivision*>(object);
+  if (division == nullptr) return;
+  SetDevelopment(nullptr);
+  SetDivision(division);
+  if (const CVXUnit* unit = division->GetUnit()) {
+    if (unit->GetLocation() > 0) CGameMap::CentreOn(unit->GetLocation());
+    SwitchLocalPlayerState(state);
+  } else if (state != PS_DIVISION) {
+    SwitchLocalPlayerState(state);
+  }
+}
+
+int CVXPlayer::UpdatePauseButton(CVXEvent* event) {
+  CVXInterfaceBaseBtn* pause = _pButtons ? _pButtons->GetButton(56) : nullptr;
+  return pause ? pause->Update(event) : 0;
 }
 
 int CVXPlayer::SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) {
@@ -344,9 +411,7 @@ void CVXPlayer::UpdateTickButtons() {
   if (_Picking.MapModeDepth() > 0)
     for (int id = 32; id <= 41; ++id) _pButtons->Disable(id);
   _pButtons->Enable(31);
-  if (PlayerLinkReady(gPlayerLinks.HasAnythingInForcePool, "CVXCountry::HasAnythingInForcePool")) {
-    if (!gPlayerLinks.HasAnythingInForcePool(this)) _pButtons->Disable(31);
-  }
+  if (!HasAnythingInForcePool()) _pButtons->Disable(31);
   _pButtons->Enable(30);
   bool fighting = false;
   for (auto it = GetUnits().Head(); !it.IsNone() && !fighting; it = it.Next())

@@ -103,6 +103,13 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   // The battle the battle window shows (NOID for none).
   void SetSelectedBattle(const DynamicID& battle) { _SelectedBattle = battle; }
   const DynamicID& GetSelectedBattle() const { return _SelectedBattle; }
+  // What a message names, shown as the player would open it: a production line (under way or a
+  // single item) in the production window, a battle, a unit or a division, the map centred where
+  // it is and the window switched to the state; an object of another kind shows nothing.
+  void ShowProductionLine(CVXDynamicObject* object, int state);
+  void ShowBattle(CVXDynamicObject* object, int state);
+  void ShowUnit(CVXDynamicObject* object, int state);
+  void ShowDivision(CVXDynamicObject* object, int state);
   int SendDiplomaticEvent(CVXEvent* event, CVXCountryID other) override;
   void SetShield() {}
   void UpdateRank() {}
@@ -136,6 +143,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   void SetTextInformationArea(const char* text1, const char* text2);
   void HideExtra();
   CVXButtonDB* GetButtonDB() const { return _pButtons; }
+  // The pause button (button 56) takes the event first; its result.
+  int UpdatePauseButton(CVXEvent* event);
   // The resource strip placed on the map by the provinces that yield resources.
   CSpriteWorld* GetResourceIcon() const { return _pResourceStripWorld; }
 
@@ -256,6 +265,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   void ShowOrderMessage(const char* key);
   void RecallGroup(int n);
   void SetMapMode(int button);
+  // Where a unit is seen on the map: its counter, an army aboard a fleet at the fleet's; false
+  // for a unit nowhere.
+  static bool FigurePosition(const CVXUnit* unit, CPoint* at);
   std::string ProvinceRollover(int code);
   std::optional<std::string> UnitRangeRollover(const CProvince& p, bool sea);
   std::string AirBaseRollover(const CProvince& p);
@@ -295,6 +307,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CWindow* _pHelpWindow = nullptr;
   CPoint _HelpSize{0, 0};
   CBlitzWindow* _pBlitzWindow = nullptr;
+  // The info box the F1 key opened last; it may be closed (and deleted) since.
+  CWindow* _pInfoBox = nullptr;
   CSpriteWorld* _pLoadedInf = nullptr;
   CSpriteWorld* _pLoadedAir = nullptr;
   CSprite* _pBlackStripe = nullptr;
@@ -329,6 +343,18 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
 };
 
 extern CVXPlayer* gpPlayer;
+
+// The local player's country id, and its id as an object: 0 and NOID without a local player.
+int LocalPlayerCountry();
+CVXID LocalPlayerID();
+// Raises or lowers the local player's nested forced pause; nothing without a local player.
+void SetLocalForcedPause(bool raise);
+// The ids of the local player's selected units in selection order, at most max; how many were
+// written (0 without a local player).
+int LocalSelectedUnits(CVXID* ids, int max);
+// The local player switches its window to a state 0 to 21; nothing without a local player or
+// for another number.
+void SwitchLocalPlayerState(int state);
 
 // The order animations still playing are deleted when the player goes.
 void DeleteOrderFeedback();

@@ -24,11 +24,16 @@
 #include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
+#include "mapview/Tutorial.h"
+#include "mapview/UnitFigure.h"
+#include "mapview/UnitStatusBar.h"
+#include "messages/InGameMenu.h"
 #include "messages/PopupDialog.h"
 #include "messages/RightClickMenu.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/Cheats.h"
 #include "session/EventClasses.h"
@@ -84,10 +89,10 @@ void CVXPlayer::AddButtons() {
   }
   Place(_pButtons, 46, x + 10000, 10000);
   Place(_pButtons, 47, x + 10000, 10000);
-  if (CVXGame::IsTutorial() && gInterfaceButtonLinks.IsButtonBlocked) {
+  if (CVXGame::IsTutorial()) {
     for (int id = 0; id <= 62; ++id) {
       CVXInterfaceBaseBtn* button = _pButtons->GetButton(id);
-      if (button == nullptr || !gInterfaceButtonLinks.IsButtonBlocked(id)) continue;
+      if (button == nullptr || !TutorialBlocksButton(id)) continue;
       _pButtons->Up(id);
       _pButtons->Disable(id);
     }
@@ -107,7 +112,7 @@ void CVXPlayer::PlaceMapButtons() {
 void CVXPlayer::SetMapMode(int button) {
   static constexpr int kModes[] = {2, 0, 1, 6, 9, 11, 14, 12, 3, 10};  // buttons 32 to 41
   const int mode = kModes[button - 32];
-  if (button != 33 && button != 34) CGameMapBase::MapMode.country = GetCountryID();
+  if (button != 33 && button != 34) CGameMap::_pActiveCountry = this;
   if (gpMap) gpMap->SetColorCoding(GetCountryID(), mode);
   if (button == 35 && !_pSelection->IsEmpty()) {
     _pSelection->DeSelectAll();
@@ -140,8 +145,7 @@ int CVXPlayer::HandleButtonPressed(int id) {
       if (gpMap) gpMap->ZoomOut();
       break;
     case 23:
-      if (PlayerLinkReady(gPlayerLinks.OpenOptionsMenu, "COptMain (the in-game menu)"))
-        gPlayerLinks.OpenOptionsMenu();
+      if (gpOptions == nullptr) new COptMain;
       break;
     case 25: SwitchState(PS_SUMMARY); break;
     case 26: SwitchState(PS_PROVINCE_LIST); break;
@@ -152,9 +156,8 @@ int CVXPlayer::HandleButtonPressed(int id) {
     case 31: SwitchState(PS_FORCE_POOL); break;
     case 44: SwitchState(PS_PROVINCE_LIST); break;
     case 45:
-      if (_pPickedConstruction &&
-          PlayerLinkReady(gPlayerLinks.CancelConstruction, "CVXCountry::CancelConstruction"))
-        gPlayerLinks.CancelConstruction(this, _pPickedConstruction);
+      if (_pPickedConstruction)
+        CancelConstruction(static_cast<CVXConstruction*>(_pPickedConstruction)->GetID());
       break;
     case 48: {
       _pSelection->DeSelectAll();
@@ -336,14 +339,15 @@ void CVXPlayer::DrawTopBar() {
   figure(_pResourceIcons[4], 632, text, m_ReinforceManPowerNeed > GetManPower() ? red : green, 654);
   std::snprintf(text, sizeof text, "%d", m_Nukes);
   figure(_pNukeIcon, 704, text, white, 728);
-  std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(m_Dissent));
+  // The font reads "%" as a colour code; a backslash before it prints the sign itself.
+  std::snprintf(text, sizeof text, "%.2f\\%%", static_cast<double>(m_Dissent));
   figure(_pResourceIcons[8], 752, text, GetDissentProgress() > 0.0f ? red : green, 774);
   std::snprintf(text, sizeof text, "%d/%d", m_TransportCapacityUsed, m_TransportCapacity);
   figure(_pResourceIcons[9], 824, text, m_TransportCapacityUsed > m_TransportCapacity ? red : green,
          846);
-  // Production is not allotted yet: all of the total counts as available.
-  std::snprintf(text, sizeof text, "%d", m_TotalIC);
-  figure(_pResourceIcons[6], 908, text, green, 930);
+  const int available = GetAvailableIC();
+  std::snprintf(text, sizeof text, "%d", available);
+  figure(_pResourceIcons[6], 908, text, available >= 1 ? red : green, 930);
   if (font) {
     char rest[64];
     std::snprintf(rest, sizeof rest, "/%d/%d", m_TotalIC, m_BaseIC);
@@ -401,12 +405,15 @@ void CVXPlayer::DrawSelectionMarkers() {
   for (auto it = _pSelection->Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     CProvince* province = unit->GetProvince();
-    if (province == nullptr) continue;
-    const CMapPoint centre = province->GetCenter();
+    CUnitFigure* figure = CUnitFigure::Of(unit);
+    if (province == nullptr || figure == nullptr) continue;
+    // The mark stands where the unit is seen: its status bar with counters shown, a ship in
+    // port at the port, every other unit at its counter.
     CSpriteWorld* marker = nullptr;
-    CPoint at{centre.x, centre.y};
+    CPoint at = figure->GetPosition();
     if (counters) {
       marker = _pSelectCounter;
+      figure->Bar(unit).GetPosition(&at.x, &at.y);
     } else if (unit->isNavalUnit() && province->IsLand()) {
       marker = _pSelectNew[2];
       at = CPoint{province->GetPortPoint().x, province->GetPortPoint().y};

@@ -10,7 +10,6 @@
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "messages/BlitzWindow.h"
 #include "messages/MessageHandler.h"
 #include "messages/PopupDialog.h"
@@ -201,16 +200,14 @@ int CVXPlayer::handleOfferMilitaryAccess(CVXTwoCountryEvent* event) {
 }
 
 int CVXPlayer::handleInviteAlliance(CVXAllianceEvent* event) {
-  if (IsPrimaryLocal() &&
-      PlayerLinkReady(gPlayerLinks.OpenInvitationAnswer, "CVXAnswerInvitationWindow"))
-    gPlayerLinks.OpenInvitationAnswer(this, event->GetBlock()->alliance);
+  if (IsPrimaryLocal()) new CVXAnswerInvitationWindow(event->GetBlock()->alliance);
   return CVXCountry::handleInviteAlliance(event);
 }
 
 int CVXPlayer::handleAskJoinAlliance(CVXAllianceEvent* event) {
-  if (IsPrimaryLocal() && PlayerLinkReady(gPlayerLinks.OpenJoinAnswer, "CVXAnswerJoinWindow"))
-    gPlayerLinks.OpenJoinAnswer(this, event->GetBlock()->alliance,
-                                static_cast<int>(event->GetBlock()->country));
+  if (IsPrimaryLocal())
+    new CVXAnswerJoinWindow(event->GetBlock()->alliance,
+                            static_cast<int>(event->GetBlock()->country));
   return CVXCountry::handleAskJoinAlliance(event);
 }
 
@@ -222,10 +219,7 @@ int CVXPlayer::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
   switch (block->action) {
     case DIPLO_DEMAND_TERRITORY: new CVXAnswerDemandTerritoryWindow(other); break;
     case DIPLO_TRADE:
-    case DIPLO_OFFER_TA:
-      if (PlayerLinkReady(gPlayerLinks.OpenTradeAnswer, "CVXAnswerTradeWindow"))
-        gPlayerLinks.OpenTradeAnswer(this, block);
-      break;
+    case DIPLO_OFFER_TA: new CVXAnswerTradeWindow(CVXCountryID(block->fromCountry), *block); break;
     case DIPLO_OFFER_NON_AGGRESSION: new CVXAnswerNonAggressionWindow(other); break;
     default: break;
   }
@@ -238,10 +232,9 @@ int CVXPlayer::handleOfferPeace(CVXPeaceOfferEvent* event) {
   const CVXPeaceOfferEventData* block = event->GetBlock();
   const int offering = static_cast<int>(block->country);
   if (!GetOwnedProvinces().IsEmpty()) {
-    if (PlayerLinkReady(gPlayerLinks.OpenPeaceAnswer, "CVXAnswerOfferPeaceWindow"))
-      gPlayerLinks.OpenPeaceAnswer(this, block->offer, offering);
-  } else if (PlayerLinkReady(gPlayerLinks.AcceptPeace, "CVXCountry::AcceptPeace")) {
-    gPlayerLinks.AcceptPeace(this, offering, block->offer);
+    new CVXAnswerOfferPeaceWindow(block->offer, offering);
+  } else {
+    AcceptPeace(offering, block->offer);
   }
   return 3;
 }

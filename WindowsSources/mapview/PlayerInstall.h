@@ -1,4 +1,3 @@
 #pragma once
-// The human player's entries for the lower tiers and the neighbouring interface folders: filled
-// once at start-up by the program.
+// The human player's entries for the lower tiers: filled once at start-up by the program.
 void InstallPlayerLinks();

@@ -18,6 +18,8 @@
 #include "mapview/ShowDots.h"
 #include "messages/HistoryLog.h"
 #include "messages/RightClickMenu.h"
+#include "messages/TimeMenu.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -61,7 +63,7 @@ CVXUnit* FindUnit(const DynamicID& id) {
 }  // namespace
 
 void CVXPlayer::BuildRCDM(CPoint point) {
-  if (gPlayerLinks.TimeMenuOpen && gPlayerLinks.TimeMenuOpen()) return;
+  if (CTimeMenu::IsOpen()) return;
   if (gPlayerLinks.ReportShown && gPlayerLinks.ReportShown()) {
     delete _pMenu;
     _pMenu = nullptr;
@@ -133,14 +135,11 @@ void CVXPlayer::BuildRCDM(CPoint point) {
       Entry(menu, RCDM_SELECTAIR, "RCDM_SELECTAIR", air);
       Divider(menu);
       Entry(menu, RCDM_CREATENEW, "RCDM_CREATENEW", true);
-      const bool mergeable = gPlayerLinks.CanMerge && gPlayerLinks.CanMerge(this, *_pMenuUnits);
-      if (gPlayerLinks.CanMerge == nullptr) ReportNotBuilt("CVXCountry::CanMerge");
-      Entry(menu, RCDM_MERGE, "RCDM_MERGE", mergeable);
+      Entry(menu, RCDM_MERGE, "RCDM_MERGE", CanMerge(_pMenuUnits));
       if (_pHitUnit && _pHitUnit->isNavalUnit()) {
         Divider(menu);
-        const bool unload = gPlayerLinks.CanUnload && gPlayerLinks.CanUnload(_pHitUnit);
-        if (gPlayerLinks.CanUnload == nullptr) ReportNotBuilt("CVXNavalUnit::CanUnload");
-        Entry(menu, RCDM_UNLOAD, "RCDM_UNLOAD", unload);
+        auto* fleet = dynamic_cast<CVXNavalUnit*>(_pHitUnit);
+        Entry(menu, RCDM_UNLOAD, "RCDM_UNLOAD", fleet != nullptr && fleet->CanUnload());
       }
     } else if (code == HIT_OWN_LAND || code == HIT_FOREIGN_LAND) {
       menu = new CRightClickMenu;
@@ -161,12 +160,8 @@ void CVXPlayer::BuildRCDM(CPoint point) {
         Divider(menu);
         for (int command = RCDM_BUILD_INDUSTRY; command <= kLastDevelopment; ++command) {
           if (!own && command == RCDM_BUILD_INDUSTRY + 8) continue;  // no reactor abroad
-          bool allowed = false;
-          if (PlayerLinkReady(gPlayerLinks.CanStartProvinceDevelopment,
-                              "CVXCountry::CanStartProvinceDevelopment"))
-            allowed = gPlayerLinks.CanStartProvinceDevelopment(this, command - 14, province);
           Entry(menu, static_cast<RCDMType>(command), kBuildKeys[command - RCDM_BUILD_INDUSTRY],
-                allowed);
+                CanStartProvinceDevelopment(command - 14, province));
         }
       }
     }
@@ -277,7 +272,7 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
             same.AddTail(other);
         }
       }
-      if (PlayerLinkReady(gPlayerLinks.Merge, "CVXCountry::Merge")) gPlayerLinks.Merge(this, same);
+      Merge(&same);
       same.RemoveAll();
       break;
     }
@@ -285,12 +280,9 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
       CVXUnit* fleet = FindUnit(_MenuObject);
       if (fleet == nullptr) break;
       _pSelection->DeSelectAll();
-      if (PlayerLinkReady(gPlayerLinks.CarriedUnits, "CVXNavalUnit's carried units")) {
-        CVXUnit* carried[64];
-        const int count = gPlayerLinks.CarriedUnits(fleet, carried, 64);
-        for (int i = 0; i < count && i < 64; ++i)
-          if (carried[i]) SelectUnit(carried[i]);
-      }
+      if (auto* naval = dynamic_cast<CVXNavalUnit*>(fleet))
+        for (auto it = naval->carriedLand.Head(); !it.IsNone(); it = it.Next())
+          if (it.Get()) SelectUnit(it.Get());
       SwitchToCorrectUnitState();
       break;
     }
@@ -325,13 +317,9 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
       break;
     default: {
       const int kind = command - 14;
-      if (!PlayerLinkReady(gPlayerLinks.StartProvinceDevelopment,
-                           "CVXCountry::StartProvinceDevelopment"))
-        break;
       const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-      gPlayerLinks.StartProvinceDevelopment(this, id, kind, _MenuProvince, 1,
-                                            CalcProvinceDevTime(kind, 1), CalcProvinceDevCost(kind),
-                                            CalcProvinceDevManpower(kind));
+      StartProvinceDevelopment(id, kind, _MenuProvince, 1, CalcProvinceDevTime(kind, 1),
+                               CalcProvinceDevCost(kind), CalcProvinceDevManpower(kind));
       break;
     }
   }

@@ -17,18 +17,25 @@
 #include "graphics/Video.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/Chat.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
 #include "mapview/InformationWindow.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerLinks.h"
 #include "mapview/SpriteWorld.h"
+#include "mapview/UnitFigure.h"
+#include "mapview/UnitQueries.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
+#include "messages/ScenarioBoxes.h"
+#include "messages/TimeMenu.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/Mission.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
@@ -131,8 +138,7 @@ bool CVXPlayer::CanSelectUnit(CVXUnit* unit) const {
 
 void CVXPlayer::SelectUnit(CVXUnit* unit) {
   if (unit == nullptr) return;
-  if (gPlayerLinks.TimeMenuOpen && gPlayerLinks.TimeMenuOpen() && gPlayerLinks.CloseTimeMenu)
-    gPlayerLinks.CloseTimeMenu();
+  if (CTimeMenu::IsOpen()) CTimeMenu::Close();
   _pSelection->DeSelectUnit(unit);
   _pSelection->SelectUnit(unit);
   _LastGroup = -1;
@@ -160,17 +166,14 @@ void CVXPlayer::SwitchToCorrectUnitState() {
 int CVXPlayer::GetSelectionAt(int x, int y) {
   const int code = _Picking.GetSelectionAt(x, y);
   const bool unitCode = (code >= HIT_UNIT && code <= HIT_FOREIGN_FLAG) || code == HIT_UNLOAD;
-  if ((unitCode || code == HIT_PORT) && gPlayerLinks.PickedUnit)
-    _pHitUnit = gPlayerLinks.PickedUnit();
+  if (unitCode || code == HIT_PORT) _pHitUnit = _Picking.pHitUnit;
   // A unit hit names the province the unit stands in.
   if (unitCode && _pHitUnit) _Picking.nHitProvince = _pHitUnit->GetLocation();
   return code;
 }
 
 bool CVXPlayer::IsOverSideBar(CPoint point) const {
-  if (gPlayerLinks.OptionsMenuOpen && gPlayerLinks.OptionsMenuOpen() &&
-      gPlayerLinks.OptionsMenuIsOver && gPlayerLinks.OptionsMenuIsOver(point))
-    return true;
+  if (gpOptions && gpOptions->IsOver(point)) return true;
   if (gpLogHistory && gpLogHistory->IsOver(point)) return true;
   if (_pExtra && _pExtra->GetImage() && _pExtra->Within(point.x, point.y)) return true;
   return _Picking.IsOverSideBar(point, _State);
@@ -199,7 +202,7 @@ void CVXPlayer::ShowOrderMessage(const char* key) {
 
 int CVXPlayer::HandleUnitShortcuts(CVXEvent* event) {
   if (event == nullptr || _pSelection->IsEmpty()) return 0;
-  if (gPlayerLinks.TimeMenuOpen && gPlayerLinks.TimeMenuOpen()) return 0;
+  if (CTimeMenu::IsOpen()) return 0;
   if (event->GetType() != _CVXEVT_MOUSERBUP_) return 0;
   // Over the top bar or the side bar the click is no order (air units take none from the
   // minimap either): the pause button's and the minimap's menus are built for it.
@@ -260,9 +263,7 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
         for (auto it = p->GetUnitList().Head(); !it.IsNone(); it = it.Next())
           if (it.Get()->isNavalUnit()) fleets.AddTail(it.Get());
       }
-      if (!PlayerLinkReady(gPlayerLinks.CanLoadArmies, "CVXUnitList::CanLoadArmies") ||
-          !gPlayerLinks.CanLoadArmies(fleets, *_pSelection))
-        return 3;
+      if (!fleets.CanLoadArmies(*_pSelection)) return 3;
       if (Shift())
         _pSelection->AddMovementTo(sea, CDate{}, false);
       else
@@ -283,9 +284,7 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
   }
   const bool fleet = first->isNavalUnit();
   // Legality, checked here before the host checks it again.
-  bool legal = true;
-  if (PlayerLinkReady(gPlayerLinks.CanMoveToForSure, "CVXUnit::CanMoveToForSure"))
-    legal = gPlayerLinks.CanMoveToForSure(first, hitProvince);
+  bool legal = first->CanMoveToForSure(hitProvince);
   if (!legal && _pSelection->IsNaval() && IsCoastal(hitProvince)) {
     for (VLTMissionType type : {MISSION_SHORE_BOMBARDMENT, MISSION_AMPHIBIOUS_ASSAULT,
                                 MISSION_NAVAL_PORT_STRIKE, MISSION_NAVAL_AIRBASE_STRIKE})
@@ -317,7 +316,7 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
   if (fleet && code == 9) target = hitProvince;
   // Paratroopers dropping from where they stand.
   if (!first->IsMoving() && first->IsPureParatrooper() && target == first->GetLocation() &&
-      gPlayerLinks.HasEmptyTransportPlane && gPlayerLinks.HasEmptyTransportPlane(first, target)) {
+      HasEmptyTransportPlane(first, target)) {
     if (first->HasSupply())
       ConfirmAction(CONFIRM_LOAD_PARA);
     else
@@ -356,8 +355,7 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
     const bool next = unit->IsMoving() && !unit->path.IsEmpty() && *unit->path.Head() == target;
     if (target == unit->GetLocation() || next) continue;
     char date[64] = {};
-    if (gPlayerLinks.AllowedToAttackDate)
-      ConvertToLocaleTime(date, gPlayerLinks.AllowedToAttackDate(unit));
+    ConvertToLocaleTime(date, unit->GetAllowedToAttackDate());
     char text[512];
     FormatText(text, sizeof text, TextStrings.GetString("MAYNOTATTACK"), date);
     new CMessageBox(text, kMessageSeconds);
@@ -403,8 +401,7 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
     return 3;
   }
   if (Control() || askTime) {
-    if (PlayerLinkReady(gPlayerLinks.OpenTimeMenu, "CTimeMenu (the arrival-time window)"))
-      gPlayerLinks.OpenTimeMenu(target);
+    CTimeMenu::Open(target);
     return 3;
   }
   Sound(first->isLandUnit() ? kLandOrderSound : kNavalOrderSound);
@@ -438,6 +435,22 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
 
 // ---- Keys ----
 
+bool CVXPlayer::FigurePosition(const CVXUnit* unit, CPoint* at) {
+  // An army aboard a fleet is seen at the fleet.
+  const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+  const CVXUnit* shown = unit;
+  if (army && army->carryingFleet) shown = army->carryingFleet;
+  if (const CUnitFigure* figure = CUnitFigure::Of(shown)) {
+    *at = figure->GetPosition();
+    return true;
+  }
+  // Without a map view's counter: the province's centre.
+  const CProvince* p = unit ? unit->GetProvince() : nullptr;
+  if (p == nullptr) return false;
+  *at = CPoint{p->GetCenter().x, p->GetCenter().y};
+  return true;
+}
+
 int CVXPlayer::HandleKeyPress(CVXEvent* event) {
   if (event == nullptr) return 0;
   const int key = static_cast<int>(static_cast<CVXInputEvent*>(event)->GetBlock()->key);
@@ -466,21 +479,17 @@ int CVXPlayer::HandleKeyPress(CVXEvent* event) {
       }
       _pSelection->DeSelectAll();
       SelectUnit(next);
-      if (const CProvince* p = next->GetProvince()) {
-        const CMapPoint centre = p->GetCenter();
-        CGameMapBase::SetFocus(centre.x, centre.y);
-      }
+      if (CPoint at; FigurePosition(next, &at)) CGameMapBase::SetFocus(at.x, at.y);
       SwitchToCorrectUnitState();
       return 3;
     }
     case 267:
       if (!PauseSessionActive()) return 0;
-      if (gPlayerLinks.ChatOpen && gPlayerLinks.ChatOpen()) {
-        if (gPlayerLinks.FocusChat) gPlayerLinks.FocusChat();
+      if (ChatOpen()) {
+        FocusChat();
       } else {
         if (gpLogHistory) gpLogHistory->SaveAndCollapse();
-        if (PlayerLinkReady(gPlayerLinks.OpenChat, "CChat (the chat line)"))
-          gPlayerLinks.OpenChat(IsMapShown() ? 264 : 8, 728);
+        OpenChat(IsMapShown() ? 264 : 8, 728);
       }
       return 3;
     case 47: {
@@ -490,13 +499,16 @@ int CVXPlayer::HandleKeyPress(CVXEvent* event) {
       return 3;
     }
     case 5: return 3;
-    case 255:
-      if (PlayerLinkReady(gPlayerLinks.OpenInfoBox, "CInfoBox (the game information box)")) {
-        const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
-        gPlayerLinks.OpenInfoBox(
-            GetCountryID(), header && header->m_Combat ? "SCENARIOMISS_INFO" : "STANDARDGAME_INFO");
-      }
+    case 255: {
+      // One info box at a time: the one opened last, while the interface still shows it.
+      if (_pInfoBox && gpInterface && gpInterface->FindWindowA(_pInfoBox)) return 3;
+      const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+      auto* box = new CInfoBox(GetCountryID());
+      box->SetText(header && header->m_Combat ? "SCENARIOMISS_INFO" : "STANDARDGAME_INFO");
+      box->InitBox();
+      _pInfoBox = box;
       return 3;
+    }
     case 266: CVideo::SaveScreen(); return 3;
     default: break;
   }
@@ -519,10 +531,10 @@ void CVXPlayer::RecallGroup(int n) {
     long long sx = 0, sy = 0;
     int count = 0;
     for (auto it = _pSelection->Head(); !it.IsNone(); it = it.Next()) {
-      const CProvince* p = it.Get()->GetProvince();
-      if (p == nullptr) continue;
-      sx += p->GetCenter().x;
-      sy += p->GetCenter().y;
+      CPoint at;
+      if (!FigurePosition(it.Get(), &at)) continue;
+      sx += at.x;
+      sy += at.y;
       ++count;
     }
     if (count > 0) {
@@ -565,23 +577,17 @@ void CVXPlayer::PerformConfirmedAction(VXConfirmedPlayerAction action) {
       SwitchState(PS_UNIT);
       last = unit->GetSize() == 1;
       const CProvince* p = unit->GetProvince();
-      if (division->extra != EXTRA_NONE && p && p->IsLand() &&
-          PlayerLinkReady(gPlayerLinks.RemoveBrigade, "CVXCountry::RemoveBrigade"))
-        gPlayerLinks.RemoveBrigade(this, division);
+      if (division->extra != EXTRA_NONE && p && p->IsLand()) RemoveBrigade(division);
     }
-    if (PlayerLinkReady(gPlayerLinks.KillDivision, "CVXCountry::KillDivision"))
-      gPlayerLinks.KillDivision(this, division);
+    KillDivision(division, nullptr, true);
     if (last) {
-      if (PlayerLinkReady(gPlayerLinks.DemobilizeUnit, "CVXCountry::DemobilizeUnit"))
-        gPlayerLinks.DemobilizeUnit(this, unit);
+      DemobilizeUnit(unit);
       SwitchState(PS_NONE);
     }
     return;
   }
   if (action != CONFIRM_LOAD_PARA || _pSelection->IsEmpty()) return;
-  CVXUnit* carrier = nullptr;
-  if (PlayerLinkReady(gPlayerLinks.LoadParatrooperOnBest, "CVXCountry::LoadParatrooperOnBest"))
-    carrier = gPlayerLinks.LoadParatrooperOnBest(this, *_pSelection->Head());
+  CVXUnit* carrier = LoadParatrooperOnBest(*_pSelection->Head());
   _pSelection->DeSelectAll();
   if (carrier) SelectUnit(carrier);
   SwitchToCorrectUnitState();

@@ -21,14 +21,15 @@
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "map/Weather.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
 #include "mapview/InformationWindow.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerLinks.h"
 #include "mapview/UnitStack.h"
+#include "messages/InGameMenu.h"
 #include "messages/PopupDialog.h"
 #include "military/AirUnit.h"
 #include "military/Division.h"
@@ -92,14 +93,9 @@ std::string AreaLine(const CProvince& p) {
 // The instant rollover of the construction site under the point: the hit province's, else the
 // first of its usable neighbours'.
 std::string ConstructionRollover(const CProvince& p, CPoint screen) {
-  if (gMapViewLinks.ConstructionRollover == nullptr) {
-    ReportNotBuilt("CVXConstructionList::GetInstantRollover (construction site tool tips)");
-    return "";
-  }
-  if (const char* text = gMapViewLinks.ConstructionRollover(p.GetNumber(), screen)) return text;
+  if (const char* text = ConstructionRollover(p.GetNumber(), screen)) return text;
   for (int i = 0; i < p.GetUsableNeighborCount(); ++i)
-    if (const char* text =
-            gMapViewLinks.ConstructionRollover(p.GetNeighborRecord(i).neighbor, screen))
+    if (const char* text = ConstructionRollover(p.GetNeighborRecord(i).neighbor, screen))
       return text;
   return "";
 }
@@ -243,22 +239,17 @@ std::string CVXPlayer::AirBaseRollover(const CProvince& p) {
   const CBuilding* base = p.GetAirBase();
   std::string text = Fill("AIRBASE_IRO", static_cast<double>(base ? base->GetCurrentSize() : 0.0f),
                           static_cast<double>(base ? base->GetSize() : 0.0f));
-  if (gMapViewLinks.AirBaseUnits == nullptr) {
-    ReportNotBuilt("CAirBase's based units (air base tool tips)");
-  } else {
-    CVXID ids[256];
-    const int count = std::min(gMapViewLinks.AirBaseUnits(p.GetNumber(), ids, 256), 256);
-    for (int i = 0; i < count; ++i) {
-      const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(ids[i]));
-      if (unit == nullptr) continue;
-      const CVXCountry* owner = unit->GetCountry();
-      char line[512];
-      std::snprintf(line, sizeof line, "%s %s (%s)\n",
-                    unit->GetLocation() == p.GetNumber() ? "*" : "-",
-                    unit->GetName() ? unit->GetName() : "",
-                    owner && owner->GetName() ? owner->GetName() : "");
-      text += line;
-    }
+  CVXID ids[256];
+  const int count = std::min(AirBaseUnits(p.GetNumber(), ids, 256), 256);
+  for (int i = 0; i < count; ++i) {
+    const auto* unit = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(ids[i]));
+    if (unit == nullptr) continue;
+    const CVXCountry* owner = unit->GetCountry();
+    char line[512];
+    std::snprintf(
+        line, sizeof line, "%s %s (%s)\n", unit->GetLocation() == p.GetNumber() ? "*" : "-",
+        unit->GetName() ? unit->GetName() : "", owner && owner->GetName() ? owner->GetName() : "");
+    text += line;
   }
   if (_State == PS_DEPLOYMENT) text += AntiAirLine(p, false);
   return text;
@@ -304,8 +295,7 @@ std::string CVXPlayer::ProvinceRollover(int code) {
         result += "\n" + Fill("NATIONAL_PROV_OF", controller->GetName());
       if (controller && owner != controller)
         result += "\n" + Fill("PROV_ORIGOWNED_BY", controller->GetName(), name, owner->GetName());
-      CVXCountry* active = CVXCountry::Get(CGameMapBase::MapMode.country);
-      Copy(_DelayedRollover, GetAlliancesRollover(active, controller));
+      Copy(_DelayedRollover, GetAlliancesRollover(CGameMap::_pActiveCountry, controller));
       return result;
     }
     case COLORCODE_TERRAIN:
@@ -369,7 +359,7 @@ void CVXPlayer::SetHelpText() {
     }
     return;
   }
-  if (gPlayerLinks.OptionsMenuOpen && gPlayerLinks.OptionsMenuOpen()) return;
+  if (gpOptions) return;
   CPoint point = mouse;
   if (gpInterface && gpInterface->IsWindowAt(mouse.x, mouse.y)) {
     if (const char* text = gpInterface->GetWindowInstantRollover(point))

@@ -9,9 +9,9 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "map/ProvinceSprites.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/GameMapBase.h"
 #include "mapview/MapEffects.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/Player.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitStack.h"
@@ -105,21 +105,12 @@ bool AirUnitBased(const CProvince& p) {
   return false;
 }
 
-int PlayerCountry() { return gMapViewLinks.PlayerCountry ? gMapViewLinks.PlayerCountry() : -1; }
+int PlayerCountry() { return gpPlayer ? int(gpPlayer->GetCountryID()) : -1; }
 
 // The country whose national provinces the map rings.
 CVXCountry* ChosenCountry() {
   const int id = CGameMapBase::MapMode.country;
   return id >= 0 && id < COUNTRY_COUNT ? CVXCountry::Get(id) : nullptr;
-}
-
-// The construction sites are the economy's; their list draws itself.
-void DrawConstructions(const CProvince& p, int type) {
-  if (gMapViewLinks.DrawConstructions == nullptr) {
-    ReportNotBuilt("CVXConstructionList::Draw (construction sites on the map)");
-    return;
-  }
-  gMapViewLinks.DrawConstructions(p, type);
 }
 
 class CMapProvinceSprites final : public CProvinceSprites {
@@ -262,15 +253,13 @@ class CMapProvinceSprites final : public CProvinceSprites {
 
 CProvinceSprites* MakeSprites() { return new CMapProvinceSprites; }
 
+}  // namespace
+
+void InstallProvinceSymbols() { CProvinceSprites::SetMaker(&MakeSprites); }
+
 bool AirBaseWithin(int province, CPoint screen) {
   const CProvince* p = CProvince::GetProvince(province);
   if (p == nullptr || p->GetAirBase() == nullptr) return false;
   auto* sprites = dynamic_cast<CMapProvinceSprites*>(p->GetSprites());
   return sprites != nullptr && sprites->AirBaseWithin(*p, screen);
 }
-
-}  // namespace
-
-void InstallProvinceSymbols() { CProvinceSprites::SetMaker(&MakeSprites); }
-
-void InstallProvinceSymbolLinks() { gMapViewLinks.AirBaseWithin = &AirBaseWithin; }

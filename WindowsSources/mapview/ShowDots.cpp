@@ -6,7 +6,8 @@
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
-#include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
+#include "mapview/UnitQueries.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/SessionLinks.h"
@@ -23,12 +24,8 @@ CShowDots::~CShowDots() {
 }
 
 void CShowDots::AddUnits(int kind) {
-  if (gMapViewLinks.UnitLocations == nullptr) {
-    ReportNotBuilt("CVXUnitList of the player's country (the minimap's unit dots)");
-    return;
-  }
   std::vector<int> where(4096);
-  const int n = gMapViewLinks.UnitLocations(_Player, kind, where.data(), int(where.size()));
+  const int n = UnitLocations(_Player, kind, where.data(), int(where.size()));
   for (int i = 0; i < n && i < int(where.size()); ++i)
     AddProvinceID(where[size_t(i)], SHOWDOTS_RED);
 }
@@ -68,7 +65,8 @@ void CShowDots::DrawDot(int x, int y, ShowDotsColor color) {
 }
 
 int CShowDots::Draw(CVXDrawType) {
-  if (gMapViewLinks.IsMapShown && !gMapViewLinks.IsMapShown()) return 0;
+  // Without a player nothing hides the map.
+  if (gpPlayer && !gpPlayer->IsMapShown()) return 0;
   auto dotAt = [&](int id, ShowDotsColor color) {
     const CPoint centre = CGameMapBase::GetCenterPoint(id);
     DrawDot(centre.x, centre.y, color);

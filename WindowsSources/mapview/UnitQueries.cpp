@@ -1,11 +1,9 @@
 // What the map view asks of the units directly: where a country's units stand, which ones look
-// around, which one shows the player a province, whose port lies under a point, and what a
-// unit's bar marks.
+// around, which one shows the player a province and whose port lies under a point.
+#include "mapview/UnitQueries.h"
+
 #include "country/Country.h"
 #include "map/Province.h"
-#include "mapview/MapViewInstall.h"
-#include "mapview/MapViewLinks.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/UnitSprite.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
@@ -20,7 +18,7 @@ bool ControlledBy(const CVXCountry* owner, int player) {
           (player >= 0 && player < COUNTRY_COUNT && owner->m_MilitaryControl[player]));
 }
 
-int LandAboard(const CVXUnit* unit) { return unit->GetCarriedLandUnits(false); }
+}  // namespace
 
 bool ProvinceHasViewingUnit(int province, int player) {
   const CProvince* p = CProvince::GetProvince(province);
@@ -50,7 +48,8 @@ int UnitLocations(int country, int kind, int* provinces, int capacity) {
   for (auto it = owner->GetUnits().Head(); !it.IsNone() && n < capacity; it = it.Next()) {
     const CVXUnit* unit = it.Get();
     const bool counted =
-        (kind == 1 && (unit->isLandUnit() || (unit->isNavalUnit() && LandAboard(unit) > 0))) ||
+        (kind == 1 &&
+         (unit->isLandUnit() || (unit->isNavalUnit() && unit->GetCarriedLandUnits(false) > 0))) ||
         (kind == 2 && unit->isNavalUnit()) || (kind == 3 && unit->isAirUnit());
     if (counted) provinces[n++] = unit->GetLocation();
   }
@@ -73,46 +72,4 @@ bool HasEmptyTransportPlane(CVXUnit* paratroopers, int province) {
   CVXUnitList units;
   for (auto it = p->GetUnitList().Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
   return units.HasEmptyTransportPlane(*paratroopers);
-}
-
-int CarriedLand(CVXUnit* fleet, CVXUnit** units, int capacity) {
-  auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
-  if (naval == nullptr || units == nullptr) return 0;
-  int n = 0;
-  for (auto it = naval->carriedLand.Head(); !it.IsNone() && n < capacity; it = it.Next())
-    units[n++] = it.Get();
-  return n;
-}
-
-// What the player's orders ask of the units.
-void InstallPlayerUnitQueries() {
-  gPlayerLinks.CanMoveToForSure = [](CVXUnit* u, int province) {
-    return u != nullptr && u->CanMoveToForSure(province);
-  };
-  gPlayerLinks.CanLoadArmies = [](CVXUnitList& fleets, CVXUnitList& armies) {
-    return fleets.CanLoadArmies(armies);
-  };
-  gPlayerLinks.HasEmptyTransportPlane = &HasEmptyTransportPlane;
-  gPlayerLinks.AllowedToAttackDate = [](CVXUnit* u) {
-    return u != nullptr ? u->GetAllowedToAttackDate() : CDate{};
-  };
-  gPlayerLinks.CanUnload = [](CVXUnit* fleet) {
-    auto* naval = dynamic_cast<CVXNavalUnit*>(fleet);
-    return naval != nullptr && naval->CanUnload();
-  };
-  gPlayerLinks.CarriedUnits = &CarriedLand;
-}
-
-}  // namespace
-
-void InstallUnitQueries() {
-  InstallPlayerUnitQueries();
-  gMapViewLinks.PortWithin = &PortWithin;
-  gMapViewLinks.ProvinceHasViewingUnit = &ProvinceHasViewingUnit;
-  gMapViewLinks.UnitPositions = &UnitPositions;
-  gMapViewLinks.UnitLocations = &UnitLocations;
-  gMapViewLinks.UnitHasCommander = [](const CVXUnit* u) { return u->GetOwnCommander() != nullptr; };
-  gMapViewLinks.UnitIsFleet = [](const CVXUnit* u) { return u->isNavalUnit(); };
-  gMapViewLinks.UnitLandUnitsAboard = &LandAboard;
-  gMapViewLinks.UnitIsHQ = [](const CVXUnit* u) { return u->IsHQ(); };
 }

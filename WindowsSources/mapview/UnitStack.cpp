@@ -17,7 +17,7 @@
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
-#include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitStatusBar.h"
@@ -55,9 +55,7 @@ CSpriteWorld* Picture(CSpriteWorld*& slot, const char* file) {
   return slot;
 }
 
-const CVXCountry* LocalPlayer() {
-  return gMapViewLinks.PlayerCountry ? CVXCountry::Get(gMapViewLinks.PlayerCountry()) : nullptr;
-}
+const CVXCountry* LocalPlayer() { return gpPlayer; }
 
 bool Shown(const CVXUnit* unit) { return unit->ShowFor(LocalPlayer()); }
 

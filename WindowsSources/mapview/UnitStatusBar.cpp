@@ -1,28 +1,13 @@
 // A unit's status bar and its unload and headquarters markers.
 #include "mapview/UnitStatusBar.h"
 
-#include "mapview/MapViewLinks.h"
-#include "session/SessionLinks.h"
+#include "military/Unit.h"
 
 namespace {
 
-// The units answer what their bar shows; until they do, a bar shows no marker.
-bool Ask(bool (*entry)(const CVXUnit*), const CVXUnit* unit, const char* name) {
-  if (entry == nullptr) {
-    ReportNotBuilt(name);
-    return false;
-  }
-  return entry(unit);
-}
-
+// A fleet with land units aboard.
 bool CarriesArmies(const CVXUnit* unit) {
-  if (!Ask(gMapViewLinks.UnitIsFleet, unit, "CVXUnit::isNavalUnit (the status bar's markers)"))
-    return false;
-  if (gMapViewLinks.UnitLandUnitsAboard == nullptr) {
-    ReportNotBuilt("CVXNavalUnit transported units (the unload marker)");
-    return false;
-  }
-  return gMapViewLinks.UnitLandUnitsAboard(unit) > 0;
+  return unit->isNavalUnit() && unit->GetCarriedLandUnits(false) > 0;
 }
 
 }  // namespace
@@ -49,13 +34,12 @@ CPoint CVXUnitStatusBar::MarkerPosition() const {
 int CVXUnitStatusBar::Draw(CVXDrawType pass) {
   CVXStatusBar::Draw(pass);
   const CPoint at = MarkerPosition();
-  if (Ask(gMapViewLinks.UnitHasCommander, _Unit, "CVXUnit::GetCommander (the unload marker)") &&
-      CarriesArmies(_Unit)) {
+  if (_Unit->GetOwnCommander() != nullptr && CarriesArmies(_Unit)) {
     _Unload->SetFrame(2);
     _Unload->MoveTo(at.x, at.y);
     _Unload->Draw(pass);
   }
-  if (Ask(gMapViewLinks.UnitIsHQ, _Unit, "CVXUnit::IsHQ (the headquarters marker)")) {
+  if (_Unit->IsHQ()) {
     _HQ->MoveTo(at.x, at.y);
     _HQ->Draw(pass);
   }

@@ -1,15 +1,14 @@
 // The blitz window.
 #include "messages/BlitzWindow.h"
 
-#include "graphics/BoxLinks.h"
 #include "graphics/GenericButton.h"
 #include "graphics/Interface.h"
 #include "graphics/MenuBtn.h"
 #include "graphics/NewRadioButton.h"
 #include "graphics/SpriteList.h"
 #include "map/Province.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
-#include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -28,7 +27,7 @@ constexpr int kOKTop = 148;
 CBlitzWindow::CBlitzWindow(int province) : _Province(province) {
   CWindow::Init(nullptr, CPoint{kWidth, kHeight}, 16);
   if (!CVXGame::IsMultiPlayer()) {
-    BoxSetForcedPause(true);
+    SetLocalForcedPause(true);
     _RaisedPause = true;
   }
   _pRadio = new CNewRadioButton;
@@ -52,8 +51,8 @@ CBlitzWindow::CBlitzWindow(int province) : _Province(province) {
 
 CBlitzWindow::~CBlitzWindow() {
   if (gpInterface) gpInterface->RemoveWindow(this);
-  if (_RaisedPause && !CVXGame::IsMultiPlayer()) BoxSetForcedPause(false);
-  MESSAGES_LINK_VOID(BlitzWindowClosed, this);
+  if (_RaisedPause && !CVXGame::IsMultiPlayer()) SetLocalForcedPause(false);
+  if (gpPlayer) gpPlayer->BlitzWindowClosed(this);
   delete _pOK;
   delete _pRadio;
 }
@@ -84,7 +83,7 @@ int CBlitzWindow::Draw(CVXDrawType type) {
 
 int CBlitzWindow::Update(CVXEvent* event) {
   CVXID first;
-  if (MESSAGES_LINK(SelectedUnits, 0, &first, 1) == 0) return UPDATE_DELETE_ME;
+  if (LocalSelectedUnits(&first, 1) == 0) return UPDATE_DELETE_ME;
   PlaceButtons(_X, _Y);
   if (const int result = _pRadio->Update(event)) return result;
   if (const int result = _pOK->Update(event)) {
@@ -97,7 +96,7 @@ int CBlitzWindow::Update(CVXEvent* event) {
 
 void CBlitzWindow::Go() {
   CVXID units[kMaxUnits];
-  const int count = MESSAGES_LINK(SelectedUnits, 0, units, kMaxUnits);
+  const int count = LocalSelectedUnits(units, kMaxUnits);
   for (int i = 0; i < count; ++i) {
     auto* event = new CVXIntEvent(_CVXEVT_UNIT_SET_BLITZ_DEST_, units[i]);
     event->GetBlock()->value = _pRadio->GetSelected();

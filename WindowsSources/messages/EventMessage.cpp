@@ -8,8 +8,8 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/GameMap.h"
 #include "messages/MessageFonts.h"
-#include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 
 using namespace MessageFonts;
@@ -155,7 +155,7 @@ int CEventMessage::Update(CVXEvent* event) {
   if (_pGoto) {
     _pGoto->MoveTo(_X + 170 - _pGoto->GetWidth(), _Y + kButtonRow);
     if (_pGoto->Update(event) && _pGoto->IsPressed()) {
-      MESSAGES_LINK_VOID(CentreMapOn, _Province);
+      CGameMap::CentreOn(_Province);
       return UPDATE_HANDLED;
     }
   }

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
-#include "graphics/BoxLinks.h"
+#include "country/Country.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Sprite.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Video.h"
 #include "graphics/font.h"
+#include "history/GameEvent.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
-#include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 #include "session/Cheats.h"
 #include "session/EventClasses.h"
@@ -34,18 +35,30 @@ int Lines(const CNewListBox* part) {
 }  // namespace
 
 CEventWindow::CEventWindow(CVXGameEvent* event)
-    : CInterfaceWindow(false, BoxLocalPlayerCountry()), _pEvent(event) {
-  if (gMessagesLinks.EventFacts == nullptr || !gMessagesLinks.EventFacts(event, _Facts))
-    MessagesLinkMissing("EventFacts");
+    : CInterfaceWindow(false, LocalPlayerCountry()), _pEvent(event) {
+  if (event != nullptr) _Facts = FactsOf(*event);
   if (!CVXGame::IsMultiPlayer() && !CVXCheats::_isHandsOff) {
-    BoxSetForcedPause(true);
+    SetLocalForcedPause(true);
     _RaisedPause = true;
   }
 }
 
 CEventWindow::~CEventWindow() {
   if (_RaisedPause && !CVXGame::IsMultiPlayer() && !CVXCheats::_isHandsOff)
-    BoxSetForcedPause(false);
+    SetLocalForcedPause(false);
+}
+
+SEventFacts CEventWindow::FactsOf(const CVXGameEvent& event) {
+  SEventFacts facts;
+  facts.title = event.m_Title;
+  facts.description = event.m_Description;
+  facts.picture = event.m_Picture;
+  for (int action = 0; action < kActions; ++action) {
+    facts.commands[action] = event.m_Actions[action].GetSize();
+    facts.buttons[action] = event.GetButtonName(action);
+    event.m_Actions[action].BuildEffectStrings(facts.effects[action]);
+  }
+  return facts;
 }
 
 int CEventWindow::PaperHeight(int contents) {
@@ -118,7 +131,11 @@ void CEventWindow::Init() {
 
 int CEventWindow::HandleButtonPressed(int id) {
   if (id < 0 || id >= kActions) return 0;
-  MESSAGES_LINK_VOID(SelectEventAction, _pEvent, id, BoxLocalPlayerCountry());
+  // The pressing player's own country acts for the event.
+  if (_pEvent != nullptr) {
+    _pEvent->m_pCurrentCountry = CVXCountry::Get(LocalPlayerCountry());
+    _pEvent->SetSelection(id);
+  }
   return UPDATE_DELETE_ME;
 }
 

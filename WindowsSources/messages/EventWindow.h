@@ -9,7 +9,7 @@
 class CSprite;
 class CVXGameEvent;
 
-// What the window shows of an event: the historical events answer it through an entry.
+// What the window shows of an event.
 struct SEventFacts {
   std::string title, description, picture;
   int commands[4] = {};    // commands in actions A to D
@@ -32,6 +32,8 @@ class CEventWindow : public CInterfaceWindow {
 
   // The paper sheet's height for contents H pixels high (a multiple of 16).
   static int PaperHeight(int contents);
+  // The event's title, description, picture, commands per action, button names and effect lines.
+  static SEventFacts FactsOf(const CVXGameEvent& event);
   const SEventFacts& GetFacts() const { return _Facts; }
   int GetPaper() const { return _Paper; }
 

@@ -7,7 +7,6 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "graphics/BoxLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/EditBox.h"
 #include "graphics/GenericButton.h"
@@ -16,9 +15,10 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "map/Province.h"
+#include "mapview/GameMap.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
-#include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -205,7 +205,7 @@ int CVXGotoBox::FindTarget(const char* text) {
 
 void CVXGotoBox::Close() {
   _Open = false;
-  if (!CVXGame::IsMultiPlayer()) BoxSetForcedPause(false);
+  if (!CVXGame::IsMultiPlayer()) SetLocalForcedPause(false);
 }
 
 int CVXGotoBox::Update(CVXEvent* event) {
@@ -219,13 +219,13 @@ int CVXGotoBox::Update(CVXEvent* event) {
     _Message = TextStrings.GetString("GOTOBOX");
     _HasMessage = true;
     _Open = true;
-    if (!CVXGame::IsMultiPlayer()) BoxSetForcedPause(true);
+    if (!CVXGame::IsMultiPlayer()) SetLocalForcedPause(true);
     return UPDATE_HANDLED;
   }
   const int result = _pEdit->Update(event);
   if (_pEdit->IsEntered()) {
     if (const int province = FindTarget(_pEdit->GetText())) {
-      MESSAGES_LINK_VOID(CentreMapOn, province);
+      CGameMap::CentreOn(province);
       Close();
       return result;
     }

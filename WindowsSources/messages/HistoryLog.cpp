@@ -5,12 +5,15 @@
 #include <deque>
 
 #include "WindowsCompat/UserFiles.h"
+#include "core/Debug.h"
 #include "core/File.h"
 #include "core/Point.h"
 #include "graphics/Btn.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/GameMap.h"
+#include "mapview/Player.h"
 #include "messages/MessageBoxes.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
@@ -36,48 +39,19 @@ int LineHeight(const char* name) {
 }
 int Length(CFont* font, const std::string& text) { return font ? font->Length(text.c_str()) : 0; }
 
-std::vector<std::string>& FileLines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-
 }  // namespace
 
 // ---- "history.txt" ----
 
 namespace HistoryFile {
 
-void Append(const std::string& text) {
-  std::vector<std::string>& lines = FileLines();
-  std::string line;
-  if (gpGame && gpGame->m_Started) {
-    const CDate& date = CVXGame::GetCurrentDate();
-    char prefix[64];
-    std::snprintf(prefix, sizeof prefix, "%d-%02d-%02d : ", date.year, date.month, date.day);
-    line = prefix;
-  }
-  line += text;
-  lines.push_back(line);
-  if (lines.size() > static_cast<size_t>(CMessageHistoryList::kKeptRecords))
-    lines.erase(lines.begin(), lines.end() - CMessageHistoryList::kKeptRecords);
-  // Written whole in place of the old file: a failed write leaves the previous one.
-  Kestrel::ReplaceFile(Path(), [&lines](std::FILE* file) {
-    for (const std::string& each : lines) {
-      if (std::fwrite(each.data(), 1, each.size(), file) != each.size()) return false;
-      if (std::fputc('\n', file) == EOF) return false;
-    }
-    return true;
-  });
-}
+// Appended line by line through the game's log, which puts the game date in front.
+void Append(const std::string& text) { history("%s", text.c_str()); }
 
 std::string Path() {
   const Kestrel::UserFile user = Kestrel::UserFilePath("history.txt");
   return user.path.empty() ? DataFilePath("history.txt") : user.path;
 }
-
-void Reset() { FileLines().clear(); }
-
-const std::vector<std::string>& Lines() { return FileLines(); }
 
 }  // namespace HistoryFile
 
@@ -154,9 +128,9 @@ int CGameLogEntry::Update(CVXEvent* event) {
   if (type == _CVXEVT_MOUSELBDOUBLECLICK_ && m_pRecord) {
     const CHistoryLog& record = *m_pRecord;
     if (record.m_Province != -1) {
-      MESSAGES_LINK_VOID(CentreMapOn, record.m_Province);
+      CGameMap::CentreOn(record.m_Province);
     } else if (record.m_ID == NOID) {
-      if (record.m_State != -1) MESSAGES_LINK_VOID(SwitchState, record.m_State);
+      if (record.m_State != -1) SwitchLocalPlayerState(record.m_State);
     } else if (record.m_State != kDeploymentState) {
       CMessageBoxDetail::SwitchFromId(static_cast<MessageType>(m_MessageType), record.m_State,
                                       record.m_ID);

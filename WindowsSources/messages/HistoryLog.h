@@ -94,14 +94,10 @@ class CMessageHistoryList : public CList<CHistoryLog*>, public CDrawable {
 
 extern CMessageHistoryList* gpLogHistory;
 
-// "history.txt": the last lines logged, each with the game date in front while a game runs.
-// Written whole to a temporary file and renamed over the old one, so it never grows past the
-// band's record limit and a failed write leaves the previous file.
+// "history.txt": every line logged, each with the game date in front while a game runs; start-up
+// empties it, then each line is appended.
 namespace HistoryFile {
 void Append(const std::string& text);
 // Where the file lies: the user's folder for the game's logs.
 std::string Path();
-// Forgets the lines (start-up empties the file with the next write).
-void Reset();
-const std::vector<std::string>& Lines();
 }  // namespace HistoryFile

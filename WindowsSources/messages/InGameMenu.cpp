@@ -6,7 +6,6 @@
 #include "core/Date.h"
 #include "country/CountryDB.h"
 #include "frontend/NewFrontEnd.h"
-#include "graphics/BoxLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
 #include "graphics/FileDialog.h"
@@ -23,6 +22,7 @@
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/Player.h"
 #include "messages/Hints.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
@@ -323,7 +323,9 @@ int COptMain::Update(CVXEvent* event) {
     if (result == 0 || !_pFileDialog->IsDone()) return 0;
     if (_pFileDialog->IsConfirmed() && gpGame != nullptr) {
       char file[512];
-      std::snprintf(file, sizeof file, "%s.vxg", _pFileDialog->GetSelected());
+      char* selected = _pFileDialog->GetSelected();
+      std::snprintf(file, sizeof file, "%s.vxg", selected);
+      delete[] selected;
       gpGame->SetFileName(file);
       gpGame->m_SavePending = true;
       _Closing = true;
@@ -346,8 +348,7 @@ int COptMain::Update(CVXEvent* event) {
     if (result == 0 || !_pButtons[i]->IsClicked()) continue;
     switch (i) {
       case SAVE: {
-        const std::string name =
-            ProposedSaveName(BoxLocalPlayerCountry(), CVXGame::GetCurrentDate());
+        const std::string name = ProposedSaveName(LocalPlayerCountry(), CVXGame::GetCurrentDate());
         _pFileDialog = new CFileDialog(TextStrings.GetString("SAVEGAME"), _pBackground,
                                        name.c_str(), "scenarios\\save games", "vxg");
         _SaveOpen = true;
@@ -365,7 +366,7 @@ int COptMain::Update(CVXEvent* event) {
         const char* key = !CVXGame::IsMultiPlayer() ? "QUIT"
                           : CVXGame::IsHost()       ? "QUITHOST"
                                                     : "QUITCLIENT";
-        new CQuestionBox(key, 0);
+        (new CQuestionBox(key, 0))->InitBox();
         _Closing = true;
         SetOpenMenu(nullptr);
         return 1;

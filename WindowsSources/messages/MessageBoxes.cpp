@@ -3,11 +3,12 @@
 
 #include "core/Identity.h"
 #include "graphics/GenericButton.h"
-#include "graphics/InterfaceLinks.h"
 #include "graphics/font.h"
+#include "mapview/Chat.h"
+#include "mapview/GameMap.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
-#include "messages/MessagesLinks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 
@@ -22,12 +23,7 @@ CVXGenericButton* MakeButton(const char* text) {
 }
 
 // In a session the chat line takes the keys while it is open.
-bool ChatLineOpen() {
-  if (!CVXGame::IsMultiPlayer()) return false;
-  if (gInterfaceLinks.ChatBoxOpen) return gInterfaceLinks.ChatBoxOpen();
-  ReportNotBuilt("the player's chat box");
-  return false;
-}
+bool ChatLineOpen() { return CVXGame::IsMultiPlayer() && ChatOpen(); }
 
 }  // namespace
 
@@ -133,7 +129,7 @@ int CMessageBoxGoto::Update(CVXEvent* event) {
   if (const int result = AskButton2(event, &clicked)) {
     if (!clicked) return result;
     // The box stays open: the player may look again.
-    if (_Province > 0) MESSAGES_LINK_VOID(CentreMapOn, _Province);
+    if (_Province > 0) CGameMap::CentreOn(_Province);
     return UPDATE_HANDLED;
   }
   return UpdateLast(event);
@@ -156,7 +152,7 @@ int CMessageBoxDetail::Update(CVXEvent* event) {
   if (const int result = AskButton2(event, &clicked)) {
     if (!clicked) return result;
     if (_ID == NOID)
-      MESSAGES_LINK_VOID(SwitchState, _State);
+      SwitchLocalPlayerState(_State);
     else
       SwitchFromId(static_cast<MessageType>(_MessageType), _State, _ID);
     return UPDATE_DELETE_ME;
@@ -166,15 +162,15 @@ int CMessageBoxDetail::Update(CVXEvent* event) {
 
 void CMessageBoxDetail::SwitchFromId(MessageType type, int state, CVXID id) {
   CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id));
-  if (object == nullptr) return;
+  if (object == nullptr || gpPlayer == nullptr) return;
   if (type == MT_BPFIN) {
-    MESSAGES_LINK_VOID(ShowProductionLine, object, state);
+    gpPlayer->ShowProductionLine(object, state);
   } else if ((type >= MT_WESNCOM && type <= MT_THEYSACOM) ||
              (type >= MT_WTACBOMB && type <= MT_WNAVBOMBUS)) {
-    MESSAGES_LINK_VOID(ShowBattle, object, state);
+    gpPlayer->ShowBattle(object, state);
   } else if (type == MT_AMISFIN || type == MT_NMISFIN || type == MT_LEADERDIES) {
-    MESSAGES_LINK_VOID(ShowUnit, object, state);
+    gpPlayer->ShowUnit(object, state);
   } else {
-    MESSAGES_LINK_VOID(ShowDivision, object, state);
+    gpPlayer->ShowDivision(object, state);
   }
 }

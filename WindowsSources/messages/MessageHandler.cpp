@@ -6,7 +6,8 @@
 
 #include "core/Date.h"
 #include "core/Random.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Sound.h"
+#include "mapview/Player.h"
 #include "messages/EventMessage.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageBoxes.h"
@@ -160,7 +161,7 @@ bool CMessageHandler::FormatMessageA(MessageType type, std::string& out) {
 void CMessageHandler::InsertTitle(std::string& text) {
   size_t at = text.find("%t");
   if (at == std::string::npos) return;
-  const float points = MESSAGES_LINK(LocalVictoryPoints, 0.0f);
+  const float points = gpPlayer ? gpPlayer->m_VictoryPoints : 0.0f;
   const int n = static_cast<int>(points / 100.0f);
   const int form = n <= 0 ? 1 : (n >= 5 ? 6 : n + 1);
   char key[32];

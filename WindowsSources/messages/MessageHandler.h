@@ -94,6 +94,8 @@ class CMessageHandler : public CDrawable {
                  int state);
   static bool IsTab(MessageType type);
   static bool IsValid(int type) { return type >= 0 && type < MESSAGE_TYPES; }
+  // The current pause setting of a type; false for a number outside the table.
+  static bool IsPaused(int type) { return IsValid(type) && _MessType[type].m_Pause; }
 
   // The options record's three flag arrays into the table, and back.
   static void InitMessages(const SOptionsRecord& record);

@@ -137,12 +137,13 @@ void CMessageHandler::InitSetup(CSprite* page) {
     _pButtons[n]->SetHotKey(kButtonHotKeys[n]);
     _pButtons[n]->MoveTo(centres[n] - _pButtons[n]->GetWidth() / 2, _SY + _SH - 48);
   }
+  // The buttons draw into the back buffer at their offsets: the offsets are screen places.
   _pRadio = new CNewRadioButton;
   for (int mode = MODE_HIDDEN; mode <= MODE_PAUSE; ++mode) {
     CVXMenuBtn* button = _pRadio->AddEntry(kRadio, mode, false);
-    button->SetGroupOffset(0, kRadioY[mode - 1]);
+    button->SetGroupOffset(_SX + 30, _SY + kRadioY[mode - 1]);
   }
-  _pRadio->MoveToAll(_SX + 30, _SY);
+  _pRadio->MoveToAll(0, 0);
   _pList = new CNewListBox(254, 254, LISTBOX_DEFAULT, 0);
   _pList->_pFont = FontOf(k14);
   _pList->MoveTo(_SX + 48, _SY + 60);

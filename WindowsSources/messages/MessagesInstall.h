@@ -1,7 +1,7 @@
 #pragma once
 // The messages' part of start-up: fills the entries through which the session, the map, the
-// boxes, the interface and the event system reach the message handler, the history band and the
-// start and end boxes.
+// countries, the battles and the event system reach the message handler, the history band and
+// the start and end boxes.
 
 // Everything, for the game program.
 void InstallMessagesLinks();

@@ -1,9 +1,9 @@
-// The messages' entry points into the player, the map view, the events and the alliances.
+// The messages' entry point into the end-of-year report.
 #include "messages/MessagesLinks.h"
 
 #include <string>
 
-#include "session/SessionLinks.h"
+#include "core/NotBuilt.h"
 
 CMessagesLinks gMessagesLinks;
 

@@ -7,19 +7,18 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "graphics/BoxLinks.h"
 #include "graphics/GenericButton.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Interface.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Palette.h"
+#include "graphics/Sound.h"
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "map/Province.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
-#include "messages/MessagesLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/PeaceOffer.h"
@@ -31,6 +30,10 @@
 using namespace MessageFonts;
 
 namespace {
+
+// The local player's country answers a proposal through its own commands, which pass the answer
+// to the host.
+CVXCountry* Answering() { return CVXCountry::Get(LocalPlayerCountry()); }
 
 constexpr const char* kIcon = "gfx\\interface\\diplopup.bmp";
 constexpr const char* kStrip = "gfx\\interface\\dipstrip.bmp";
@@ -64,13 +67,13 @@ CPopupDialog::CPopupDialog(MessageType type, int, CVXCountryID)
   _Expiry = CVXGame::GetCurrentDate();
   _Expiry.AddDays(kExpiryDays);
   _pFlag = new CSprite;
-  MESSAGES_LINK_VOID(AddPopup, this);
+  if (gpPlayer) gpPlayer->AddPopup(this);
   // A new popup is only an icon.
   if (gpInterface) gpInterface->RemoveWindow(this);
 }
 
 CPopupDialog::~CPopupDialog() {
-  MESSAGES_LINK_VOID(RemovePopup, this);
+  if (gpPlayer) gpPlayer->RemovePopup(this);
   delete _pIcon;
   delete _pStrip;
   delete _pAccept;
@@ -245,8 +248,10 @@ CVXAnswerCountryWindow::CVXAnswerCountryWindow(Kind kind, CVXCountryID country)
   if (row.parts[2]) _Parts[3]->AddText(TextStrings.GetString(row.parts[2]));
   if (row.parts[1]) _Parts[4]->AddText(TextStrings.GetString(row.parts[1]));
   if (kind == DEMAND_TERRITORY) {
-    const char* claim = MESSAGES_LINK(NameOfClaim, nullptr, country, BoxLocalPlayerCountry());
-    if (claim) _Parts[5]->AddText(claim);
+    // The demanding country's claim on the local player, as its texts name it.
+    const CVXCountry* demanding = CVXCountry::Get(country);
+    _Parts[5]->AddText(demanding ? demanding->GetNameOfClaim(CVXCountryID(LocalPlayerCountry()))
+                                 : "");
   }
   PrintDiplomatFromCountry(country);
   Init();
@@ -257,7 +262,7 @@ CVXAnswerCountryWindow::CVXAnswerCountryWindow(Kind kind, CVXCountryID country)
 bool CVXAnswerCountryWindow::IsValid() {
   const CVXCountry* other = CVXCountry::Get(_Other);
   if (other == nullptr) return false;
-  const int player = BoxLocalPlayerCountry();
+  const int player = LocalPlayerCountry();
   switch (_Kind) {
     case NON_AGGRESSION: {
       const CVXDiplomacy* mine = DiplomacyOf(player);
@@ -274,11 +279,22 @@ bool CVXAnswerCountryWindow::IsValid() {
 }
 
 void CVXAnswerCountryWindow::Send(bool accept) {
+  CVXCountry* self = Answering();
+  if (self == nullptr) return;
   switch (_Kind) {
-    case NON_AGGRESSION: MESSAGES_LINK_VOID(AnswerNonAggressionPact, _Other, accept); break;
-    case ANNEXATION: MESSAGES_LINK_VOID(AnswerAnnexation, _Other, accept); break;
-    case MILITARY_ACCESS: MESSAGES_LINK_VOID(AnswerMilitaryAccess, _Other, accept); break;
-    case DEMAND_TERRITORY: MESSAGES_LINK_VOID(AnswerClaims, _Other, accept); break;
+    case NON_AGGRESSION:
+      accept ? self->AcceptNonAggressionPact(_Other) : self->DeclineNonAggressionPact(_Other);
+      break;
+    case ANNEXATION:
+      accept ? self->AcceptAnnexation(_Other) : self->DeclineAnnexation(_Other);
+      break;
+    case MILITARY_ACCESS:
+      accept ? self->AcceptMilitaryAccess(_Other) : self->DeclineMilitaryAccess(_Other);
+      break;
+    case DEMAND_TERRITORY:
+      if (const CVXCountry* other = CVXCountry::Get(_Other))
+        accept ? self->AcceptClaims(other) : self->DeclineClaims(other);
+      break;
   }
 }
 
@@ -327,7 +343,9 @@ bool CVXAnswerJoinWindow::IsValid() {
 
 void CVXAnswerJoinWindow::Send(bool accept) {
   if (FindAlliance(_Alliance) == nullptr) return;
-  MESSAGES_LINK_VOID(AnswerJoinAlliance, _Alliance, _Asking, accept);
+  if (CVXCountry* self = Answering())
+    accept ? self->AllowToJoinAlliance(_Alliance, _Asking)
+           : self->DeclineToJoinAlliance(_Alliance, _Asking);
 }
 
 const char* CVXAnswerJoinWindow::GetRollover() {
@@ -356,7 +374,7 @@ CVXAnswerInvitationWindow::CVXAnswerInvitationWindow(const DynamicID& alliance)
       if (CVXCountry::Get(id) != nullptr && head->AmIAtWarWith(id)) enemies.AddTail(id);
     _Parts[4]->AddText(KeyAndCountries("INWARWITH", enemies).c_str());
   }
-  const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+  const CVXCountry* player = CVXCountry::Get(LocalPlayerCountry());
   if (player != nullptr && player->m_pAlliance != nullptr)
     _Parts[5]->AddText(TextStrings.GetString("LEAVECURRENT"));
   PrintDiplomatFromCountry(leader);
@@ -367,7 +385,7 @@ CVXAnswerInvitationWindow::CVXAnswerInvitationWindow(const DynamicID& alliance)
 bool CVXAnswerInvitationWindow::IsValid() {
   const CVXAlliance* found = FindAlliance(_Alliance);
   if (found == nullptr) return false;
-  const int playerId = BoxLocalPlayerCountry();
+  const int playerId = LocalPlayerCountry();
   const CVXCountry* player = CVXCountry::Get(playerId);
   if (player != nullptr && player->m_pAlliance != nullptr &&
       (player->m_pAlliance->IsFaction() || player->m_pAlliance == found))
@@ -382,7 +400,9 @@ bool CVXAnswerInvitationWindow::IsValid() {
 void CVXAnswerInvitationWindow::Send(bool accept) {
   const CVXAlliance* found = FindAlliance(_Alliance);
   if (found == nullptr || found->Participants().IsEmpty()) return;
-  MESSAGES_LINK_VOID(AnswerInvitation, _Alliance, found->GetLeader(), accept);
+  if (CVXCountry* self = Answering())
+    accept ? self->JoinAlliance(_Alliance, found->GetLeader())
+           : self->DeclineAlliance(_Alliance, found->GetLeader());
 }
 
 const char* CVXAnswerInvitationWindow::GetRollover() {
@@ -427,7 +447,7 @@ CVXAnswerOfferPeaceWindow::CVXAnswerOfferPeaceWindow(const DynamicID& offer, CVX
     _Parts[4]->AddText(
         TextStrings.GetString(found->m_bDemanding ? "ANSWERPEACEDEM" : "ANSWERPEACEOFF"));
     SetNewPart(5, FontOf(k14Bold), CVideo::TrueToHigh(255, 255, 255), kTermsWidth);
-    _Parts[5]->AddText(Terms(*found, proposer, BoxLocalPlayerCountry()).c_str());
+    _Parts[5]->AddText(Terms(*found, proposer, LocalPlayerCountry()).c_str());
   }
   PrintDiplomatFromCountry(proposer);
   _pStrip->SetFrame(kPeaceStrip);
@@ -457,7 +477,7 @@ std::string CVXAnswerOfferPeaceWindow::Terms(const CVXPeaceOffer& offer, CVXCoun
 }
 
 bool CVXAnswerOfferPeaceWindow::IsValid() {
-  const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+  const CVXCountry* player = CVXCountry::Get(LocalPlayerCountry());
   return CVXDynamicObject::GetObjectFromID(_Offer) != nullptr &&
          CVXCountry::Get(_Proposer) != nullptr && player != nullptr &&
          player->AmIAtWarWith(_Proposer);
@@ -465,7 +485,8 @@ bool CVXAnswerOfferPeaceWindow::IsValid() {
 
 void CVXAnswerOfferPeaceWindow::Send(bool accept) {
   if (CVXCountry::Get(_Proposer) == nullptr) return;
-  MESSAGES_LINK_VOID(AnswerPeace, _Proposer, _Offer, accept);
+  if (CVXCountry* self = Answering())
+    accept ? self->AcceptPeace(_Proposer, _Offer) : self->DeclinePeace(_Proposer, _Offer);
 }
 
 const char* CVXAnswerOfferPeaceWindow::GetRollover() {
@@ -482,7 +503,7 @@ CVXAnswerTradeWindow::CVXAnswerTradeWindow(CVXCountryID proposer,
   _Parts[2]->AddText(KeyWithName(agreement ? "AOW_TA" : "AOW_DEAL", proposer).c_str());
   _Parts[3]->AddText(SideText(offer, true).c_str());
   if (offer.standing1 != 0) {
-    const CVXCountry* player = CVXCountry::Get(BoxLocalPlayerCountry());
+    const CVXCountry* player = CVXCountry::Get(LocalPlayerCountry());
     const CVXCountry* other = CVXCountry::Get(proposer);
     const double mine = player ? player->m_TradeEfficiency[proposer] : 0.0;
     const double theirs = other && player ? other->m_TradeEfficiency[player->GetCountryID()] : 0.0;
@@ -537,5 +558,6 @@ bool CVXAnswerTradeWindow::IsValid() { return CVXCountry::Get(_Proposer) != null
 void CVXAnswerTradeWindow::Send(bool accept) {
   CTradeDeal deal;
   deal.Init(_Offer);
-  MESSAGES_LINK_VOID(AnswerTrade, _Proposer, deal, accept);
+  if (CVXCountry* self = Answering())
+    accept ? self->AcceptTrade(_Proposer, deal) : self->DeclineTrade(_Proposer, deal);
 }

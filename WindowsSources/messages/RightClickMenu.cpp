@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "graphics/Interface.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
-#include "messages/MessagesLinks.h"
 #include "session/EventClasses.h"
 
 using namespace MessageFonts;
@@ -59,18 +59,16 @@ void CRightClickMenu::Init() {
   SetListSize(width, height);
   _pWindow = new CRightClickWindow;
   _pWindow->Init(nullptr, CPoint{width + 20, height + 24}, 8);
-  int mx = 0, my = 0;
-  MousePosition(&mx, &my);
-  _pWindow->MoveTo(mx - 14, my - 16);
+  const CPoint mouse = CInput::MousePosition();
+  _pWindow->MoveTo(mouse.x - 14, mouse.y - 16);
   if (gpInterface) gpInterface->AddWindow(_pWindow);
   SetDestinationImage(_pWindow->GetImage());
   _pWindow->SetWithinScreen();
 }
 
 int CRightClickMenu::Update(CVXEvent* event) {
-  int mx = 0, my = 0;
-  MousePosition(&mx, &my);
-  if (_pWindow == nullptr || !_pWindow->isWithin(mx, my)) return UPDATE_DELETE_ME;
+  const CPoint mouse = CInput::MousePosition();
+  if (_pWindow == nullptr || !_pWindow->isWithin(mouse.x, mouse.y)) return UPDATE_DELETE_ME;
   MoveTo(_pWindow->GetX() + kListX, _pWindow->GetY() + kListY);
   if (const int result = CNewListBox::Update(event)) return result;
   if (event && event->GetType() == _CVXEVT_MOUSELBUP_) {
@@ -83,7 +81,7 @@ int CRightClickMenu::Update(CVXEvent* event) {
 void CRightClickMenu::OnSelected(CNewListBoxEntry* entry) {
   auto* action = dynamic_cast<CRightClickAction*>(entry);
   if (action == nullptr || !action->IsEnabled()) return;
-  MESSAGES_LINK_VOID(PerformRCMD, action->GetCommand(), action->GetArgument());
+  if (gpPlayer) gpPlayer->PerformRCMD(action->GetCommand(), action->GetArgument());
   // The next event finds the mouse outside and ends the menu.
   if (_pWindow) _pWindow->MoveTo(-10000, -10000);
 }

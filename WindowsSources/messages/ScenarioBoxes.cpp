@@ -16,6 +16,9 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "history/GameEvent.h"
+#include "history/GameEventServer.h"
+#include "mapview/Player.h"
 #include "messages/Hints.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
@@ -76,23 +79,12 @@ void ToUpper(std::string& text) {
   }
 }
 
-CDate MakeDate(int year, int month, int day, int hour) {
-  CDate date{};
-  date.year = static_cast<int16_t>(year);
-  date.month = static_cast<int8_t>(month);
-  date.day = static_cast<int8_t>(day);
-  date.hour = static_cast<int8_t>(hour);
-  return date;
-}
-
 }  // namespace
 
 bool ChainBoxText(const char* key, int last, std::string& text) {
   text = KeyText("%s_HEADER", key) + ";" + KeyText("%s_1", key);
   for (int n = 2; n <= last; ++n) {
-    char format[8];
-    std::snprintf(format, sizeof format, "%%s_%d", n);
-    const std::string part = KeyText(format, key);
+    const std::string part = KeyText(("%s_" + std::to_string(n)).c_str(), key);
     if (part.empty()) return false;
     text += ";" + part;
   }
@@ -171,7 +163,7 @@ int CScenarioBox::LedgerHeights() const {
   return sum;
 }
 
-int CScenarioBox::Score(int alliance) { return MESSAGES_LINK(AllianceScore, 0, alliance); }
+int CScenarioBox::Score(int alliance) { return CVXPlayer::GetAllianceScore(alliance); }
 
 void CScenarioBox::Layout(int height, bool ranking) {
   CPoint at{(GetBackBufferWidth() - kSideBar) / 2 - kWidth / 2,
@@ -198,37 +190,42 @@ void CScenarioBox::Layout(int height, bool ranking) {
 void CScenarioBox::FillGoals() {
   CNewListBox* goals = _Parts[6];
   goals->_Centred = false;
-  const int count = MESSAGES_LINK(EndgameGoalCount, 0);
   int shown = 0;
-  for (int i = 0; i < count; ++i) {
-    SEndgameGoal goal;
-    if (!MESSAGES_LINK(EndgameGoal, false, i, goal)) continue;
-    if (CVXCountry::Get(goal.country) == nullptr) continue;
-    ++shown;
-    const char* name = CCountryDB::IDToName(goal.country);
-    const std::string title =
-        "\xA7"
-        "067" +
-        goal.title + " - \xA7W" + std::string(name ? name : "") + "\n";
-    goals->AddString(title.c_str(), 0, true, NOID);
-    if (goal.year > 0) {
-      const CDate date = MakeDate(goal.year, goal.month, goal.day, goal.hour);
-      const CDate last = MakeDate(goal.lastYear, goal.lastMonth, goal.lastDay, goal.lastHour);
-      char first[1024], second[1024];
-      ConvertToLocaleDate(first, date);
-      std::string line;
-      if (last.year == date.year && last.month == date.month && last.day == date.day &&
-          last.hour == date.hour) {
-        line = InsertTexts(Text("AT_DATE"), {first});
-      } else {
-        ConvertToLocaleDate(second, last);
-        line = InsertTexts(Text("BETWEEN_DATE"), {first, second});
+  // The events that hold an endgame command, in the server's order.
+  if (gGlobal.m_pEventServer != nullptr) {
+    const CList<CVXGameEvent*>& events = gGlobal.m_pEventServer->GetEvents();
+    for (auto it = events.Head(); !it.IsNone(); it = it.Next()) {
+      CVXGameEvent* event = it.Get();
+      if (!event->HasEndgame()) continue;
+      CVXCountry* country = CVXCountry::Get(event->m_Country);
+      if (country == nullptr) continue;
+      ++shown;
+      const char* name = CCountryDB::IDToName(event->m_Country);
+      const std::string title =
+          "\xA7"
+          "067" +
+          std::string(event->m_Title) + " - \xA7W" + std::string(name ? name : "") + "\n";
+      goals->AddString(title.c_str(), 0, true, NOID);
+      const CDate date = event->m_ScriptDate;
+      if (date.year > 0) {
+        const CDate last = event->GetLastDate();
+        char first[1024], second[1024];
+        ConvertToLocaleDate(first, date);
+        std::string line;
+        if (last.year == date.year && last.month == date.month && last.day == date.day &&
+            last.hour == date.hour) {
+          line = InsertTexts(Text("AT_DATE"), {first});
+        } else {
+          ConvertToLocaleDate(second, last);
+          line = InsertTexts(Text("BETWEEN_DATE"), {first, second});
+        }
+        goals->AddString(line.c_str(), 0, true, NOID);
       }
-      goals->AddString(line.c_str(), 0, true, NOID);
+      const std::string description = event->DescribeTriggers(country);
+      goals->AddText(description.empty() ? Text("NO_TRIGGERS_IN_GAME").c_str()
+                                         : description.c_str());
+      goals->AddEntry(new CNewListBoxDivider(2, 280, 0xFFFF));
     }
-    goals->AddText(goal.description.empty() ? Text("NO_TRIGGERS_IN_GAME").c_str()
-                                            : goal.description.c_str());
-    goals->AddEntry(new CNewListBoxDivider(2, 280, 0xFFFF));
   }
   if (shown == 0) goals->AddText(Text("NO_END_POSSIBLE").c_str());
 }

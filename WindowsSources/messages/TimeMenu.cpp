@@ -7,10 +7,8 @@
 #include <string>
 
 #include "country/Country.h"
-#include "graphics/BoxLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/GenericButton.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
 #include "graphics/MenuBtn.h"
@@ -21,17 +19,20 @@
 #include "graphics/font.h"
 #include "map/Path.h"
 #include "map/Province.h"
+#include "mapview/Player.h"
 #include "messages/MessageFonts.h"
-#include "messages/MessagesLinks.h"
 #include "military/Mission.h"
 #include "military/Unit.h"
+#include "military/UnitServer.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Global.h"
 
 using namespace MessageFonts;
 
 CDate CTimeMenu::_LastDate{};
+CTimeMenu* CTimeMenu::_pOpen = nullptr;
 
 namespace {
 
@@ -57,14 +58,11 @@ char HotKey(int mission) {
   }
 }
 
-int PlayerCountry() { return BoxLocalPlayerCountry(); }
+int PlayerCountry() { return LocalPlayerCountry(); }
 
 bool CanRedeploy(CVXUnit* unit, int target) {
-  if (gMessagesLinks.CanRedeployTo == nullptr) {
-    MessagesLinkMissing("CanRedeployTo");
-    return false;
-  }
-  if (!gMessagesLinks.CanRedeployTo(PlayerCountry(), unit, target)) return false;
+  const CVXCountry* player = CVXCountry::Get(PlayerCountry());
+  if (player == nullptr || !player->CanRedeployTo(unit, target)) return false;
   CProvince* from = unit->GetProvince();
   CProvince* to = CProvince::GetProvince(target);
   if (from == nullptr || to == nullptr) return false;
@@ -78,9 +76,15 @@ bool Earlier(const CDate& a, const CDate& b) { return a.GetHours() < b.GetHours(
 
 }  // namespace
 
+void CTimeMenu::Open(int province) {
+  if (_pOpen == nullptr) _pOpen = new CTimeMenu(province);
+}
+
+void CTimeMenu::Close() { delete _pOpen; }
+
 std::vector<CVXUnit*> CTimeMenu::Selection() {
   CVXID ids[kMaxUnits];
-  const int count = std::clamp(MESSAGES_LINK(SelectedUnits, 0, ids, kMaxUnits), 0, kMaxUnits);
+  const int count = std::clamp(LocalSelectedUnits(ids, kMaxUnits), 0, kMaxUnits);
   std::vector<CVXUnit*> units;
   for (int i = 0; i < count; ++i)
     if (auto* unit = dynamic_cast<CVXUnit*>(
@@ -153,7 +157,7 @@ CTimeMenu::CTimeMenu(int province)
 
 CTimeMenu::~CTimeMenu() {
   if (gpInterface) gpInterface->RemoveWindow(this);
-  MESSAGES_LINK_VOID(TimeMenuClosed, this);
+  if (_pOpen == this) _pOpen = nullptr;
   delete _pOK;
   delete _pCancel;
   delete _pMissions;
@@ -186,7 +190,9 @@ int CTimeMenu::GetWorstCost() const {
       cost = player ? player->CalcRedepDays(unit, _Province) : 0;
     } else {
       if (unit->IsGarrison()) continue;
-      cost = MESSAGES_LINK(EstimatedMovementTime, 0, unit, unit->GetLocation(), _Province);
+      // The unit server lives as long as a game; without one no time can be told.
+      CVXUnitServer* server = gGlobal.m_pUnitServer;
+      cost = server ? server->GetEstimatedMovementTime(unit, unit->GetLocation(), _Province) : 0;
     }
     worst = std::max(worst, cost);
   }
@@ -331,7 +337,8 @@ void CTimeMenu::Go() {
       CMission::AssignMission(*unit, VLTMissionType(kMissionAttack), unit->GetLocation(), 1.0f,
                               true, true, _LastDate, CDate{}, true);
     } else if (mission == kMissionRedeploy) {
-      MESSAGES_LINK_VOID(RedeployUnit, PlayerCountry(), unit, _Province);
+      if (CVXCountry* player = CVXCountry::Get(PlayerCountry()))
+        player->RedeployUnit(unit, _Province);
     } else if (!unit->isRetreating) {
       CMission::AssignMission(*unit, VLTMissionType(mission), _Province, 1.0f, true, true,
                               _LastDate, CDate{}, true);

@@ -43,6 +43,12 @@ class CTimeMenu : public CWindow {
   static CDate _LastDate;
   static void ClearLastDate() { _LastDate = CDate{}; }
 
+  // The player's one arrival-time window: whether it is open, opening it towards a province
+  // (nothing while one is open) and closing it.
+  static bool IsOpen() { return _pOpen != nullptr; }
+  static void Open(int province);
+  static void Close();
+
  private:
   // The selected units that still exist, in selection order.
   static std::vector<CVXUnit*> Selection();
@@ -65,4 +71,6 @@ class CTimeMenu : public CWindow {
   // The missions of the radio buttons, top to bottom.
   std::vector<int> _Buttons;
   bool _Synchronised = false;
+
+  static CTimeMenu* _pOpen;
 };

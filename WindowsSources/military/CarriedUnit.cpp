@@ -2,6 +2,7 @@
 #include "military/CarriedUnit.h"
 
 #include "military/UnitRules.h"
+#include "savefiles/SaveBlocks.h"
 
 using namespace unitrules;
 
@@ -25,3 +26,5 @@ bool CVXCarriedUnit::CanLoadTo(CProvince& sea) {
   // The weights waiting are never below 0, so an air unit (weight 1) needs a free place too.
   return list.GetAvailableTPC(*owner) >= GetWeight() + list.GetLoadingWeight(*owner, sea);
 }
+
+int CVXCarriedUnit::ParseFields(CVXParser& parser) { return ReadUnitBlock(*this, parser); }

@@ -8,7 +8,8 @@ class CVXNavalUnit;
 
 class CVXCarriedUnit : public CVXUnit {
  public:
-  int ParseFields(CVXParser& parser) override { return CVXObj::ParseFields(parser); }
+  // The unit block: the common statements and the kind's own (savefiles/UnitBlock.cpp).
+  int ParseFields(CVXParser& parser) override;
   int GetTroopPoints() const override { return 1; }
   float GetMaintenanceCost() override { return 1.0f; }
   float GetPower() override { return 1.0f; }

@@ -252,10 +252,11 @@ void CAirDivision::SetDefault(CDivisionTemplate* templ) {
 void CDivision::AttachBrigade(VLTDivisionExtra kind, int brigadeModel) {
   // A division carries one brigade: the one it has goes first, so its values go with it.
   if (extra != EXTRA_NONE && type != DIV_NONE) DetachBrigade();
-  if (kind <= EXTRA_NONE || kind > EXTRA_CAG) {
+  if (kind <= EXTRA_NONE) {
     SetExtra(EXTRA_NONE, kind == EXTRA_NONE ? brigadeModel : 0);
     return;
   }
+  // A word that names no brigade kind (15) is recorded; it finds no model and adds nothing.
   float* slots[DIVISION_VALUE_SLOTS];
   float before[DIVISION_VALUE_SLOTS];
   const int count = ValueSlots(slots);

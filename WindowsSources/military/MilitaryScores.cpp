@@ -1,10 +1,11 @@
 // A country's land, naval and air scores: the weight of every division it fields by kind, model
 // and brigade, which the war plans and alliance sums read.
+#include "military/MilitaryScores.h"
+
 #include <iterator>
 
 #include "country/Country.h"
 #include "military/Division.h"
-#include "military/MilitaryInstall.h"
 #include "military/Unit.h"
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/AreaDB.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -22,8 +21,8 @@
 #include "script/Parser.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/LocaleTime.h"
 #include "session/SessionLinks.h"
-#include "session/StartUp.h"
 
 namespace {
 
@@ -571,7 +570,7 @@ const char* CMission::GetDesc(CVXUnit& unit) const {
   const char* name = GetMissionName(type);
   if (type == MISSION_ATTACK) {
     CProvince* p = CProvince::GetProvince(target);
-    const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : -1;
+    const int local = CVXCountry::GetLocalCountryID();
     if (p != nullptr && p->GetController() != nullptr &&
         p->GetController()->GetCountryID() == local)
       name = Text("MISSION_MOVE");

@@ -12,6 +12,7 @@
 #include "military/Port.h"
 #include "military/UnitRules.h"
 #include "politics/Building.h"
+#include "savefiles/SaveBlocks.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 
@@ -476,3 +477,5 @@ bool CVXNavalUnit::TryDetect(CVXNavalUnit* other) {
   }
   return false;
 }
+
+int CVXNavalUnit::ParseFields(CVXParser& parser) { return ReadUnitBlock(*this, parser); }

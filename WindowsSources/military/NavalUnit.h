@@ -13,7 +13,8 @@ class CVXNavalUnit : public CVXUnit {
   explicit CVXNavalUnit(CVXCountry* owner = nullptr);
   ~CVXNavalUnit() override;
 
-  int ParseFields(CVXParser& parser) override { return CVXObj::ParseFields(parser); }
+  // The unit block: the common statements and the kind's own (savefiles/UnitBlock.cpp).
+  int ParseFields(CVXParser& parser) override;
   int Update(CVXEvent* event) override;
   CVXUnit* GetFleet() override { return this; }
   bool isNavalUnit() const override { return true; }

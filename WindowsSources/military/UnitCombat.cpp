@@ -1,19 +1,27 @@
 // A unit's part in battles: entering and leaving battles and bombardments, who may fight whom,
 // breaking off an attack, merging into units in place, spent rockets and mission efficiency.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "combat/Bombardment.h"
 #include "combat/Combat.h"
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
+#include "combat/NavalCombat.h"
 #include "core/NotBuilt.h"
+#include "core/Random.h"
 #include "country/Country.h"
+#include "country/CountryTypes.h"
 #include "map/Province.h"
+#include "military/Division.h"
 #include "military/MilitaryLinks.h"
 #include "military/Mission.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Convoy.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
@@ -68,6 +76,93 @@ bool AtWar(const CVXCountry* a, const CVXCountry* b) {
 float Efficiency(const CVXCountry* owner, int mission) {
   if (owner == nullptr || mission < 0 || mission >= MISSION_COUNT) return 0.5f;
   return owner->m_MissionEfficiency[mission];
+}
+
+constexpr int kNavalIntelligenceSpecialist = 32;
+constexpr int kNotifyConvoyAttacked = 36;
+constexpr float kLossThreshold = 4.99f;
+
+// The raid on a convoy, all on the host: a fleet of the convoy's ships for one exchange of fire
+// with the raider in a battle that no province lists; only its losses, the raider's experience
+// and the convoy's losses leave the host.
+void FightConvoy(CVXUnit& raider, CConvoy& convoy, CProvince& here) {
+  CVXCountry* owner = convoy.m_pOwner;
+  if (owner == nullptr) return;
+  const float route = static_cast<float>(std::max(1, convoy.m_Path.GetSize()));
+  auto share = [&](int count) {
+    float n = static_cast<float>(count) / route;
+    if (n > 0.0f && n < 1.0f) n = 1.0f;
+    return static_cast<int>(std::ceil(n));
+  };
+  auto* fleet = new CVXNavalUnit;
+  fleet->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  fleet->SetCountry(owner);
+  auto addShips = [&](VLTDivisionType type, int count) {
+    CDivisionTemplate* model = owner->FindTemplate(type, 0);
+    for (int i = 0; i < count && model != nullptr; ++i) {
+      auto* ship = new CNavalDivision;
+      ship->SetCountry(owner);
+      ship->Init(model);
+      ship->SetUnit(fleet);
+      fleet->AddTail(ship);
+    }
+  };
+  addShips(DIV_DESTROYER, share(convoy.m_Escorts));
+  addShips(DIV_TRANSPORT, share(convoy.m_Transports));
+  const CDate now = CVXGame::GetCurrentDate();
+  if (!fleet->IsEmpty()) {
+    CVXCombat* kept = raider.bombardment;
+    const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+    CVXCombat* battle =
+        raider.isAirUnit()
+            ? static_cast<CVXCombat*>(new CVXBombardment(here, id, COMBAT_NAVAL_BOMBER))
+            : new CVXNavalCombat(here, id);
+    battle->AddUnit(&raider, true);
+    battle->AddUnit(fleet, false);
+    battle->CalculateModifiers();
+    if (auto* naval = dynamic_cast<CVXNavalCombat*>(battle)) {
+      naval->SetDistance(0.0f);
+      naval->Attacker().SetPosition(1.0f);
+      naval->Defender().SetPosition(0.4f);
+    }
+    battle->GetAttacker()->FireAt(*battle->GetDefender());
+    battle->GetDefender()->FireAt(*battle->GetAttacker());
+    float escorts = 0.0f;
+    float transports = 0.0f;
+    for (auto it = fleet->Head(); !it.IsNone(); it = it.Next()) {
+      const CDivision* ship = it.Get();
+      const float pending = ship->m_PendingStrengthLoss;
+      if (pending <= kLossThreshold) continue;
+      if (ship->type == DIV_DESTROYER)
+        escorts += 1.0f;
+      else if (ship->type == DIV_TRANSPORT)
+        transports += (std::min(ship->strength, pending) - kLossThreshold) / 15.0f + 1.0f;
+    }
+    if (escorts > 0.0f || transports > 0.0f) {
+      if (gMilitaryLinks.NotifyAI != nullptr)
+        gMilitaryLinks.NotifyAI(kNotifyConvoyAttacked, owner->GetCountryID(), here.GetNumber());
+      else
+        ReportNotBuilt("CAIRouter::Notify");
+      auto* losses = new CVXConvoyLossesEvent(_CVXEVT_CONVOY_LOSSES_, convoy.GetID());
+      losses->GetBlock()->convoy = DynamicID(convoy.GetID());
+      losses->GetBlock()->val1 = static_cast<int32_t>(escorts);
+      losses->GetBlock()->val2 = static_cast<int32_t>(transports);
+      losses->GetBlock()->val3 = here.GetNumber();
+      losses->GetBlock()->attacker = raider.CVXDynamicObject::GetID();
+      PostGlobalEvent(losses);
+    }
+    here.SetConvoyDate(now);
+    raider.combats.Remove(battle);
+    raider.bombardment = kept;
+    auto* experience = new CVXIntEvent(_CVXEVT_GAIN_UNIT_EXP_, raider.CVXDynamicObject::GetID());
+    experience->GetBlock()->value = static_cast<int32_t>(2.0f * escorts + 1.0f + transports);
+    PostGlobalEvent(experience);
+    battle->GetAttacker()->TakeLosses();
+    delete battle;
+  }
+  fleet->isBeingDeleted = true;
+  delete fleet;
+  raider.lastAttackDate = now;
 }
 
 }  // namespace
@@ -328,8 +423,57 @@ bool CVXUnit::AutoMerge() {
 
 int CVXUnit::TryAttackingConvoys() {
   if (mission.ShouldReturnToBase(*this)) return 1;
-  // The convoys a raid looks for (their routes, escorts and protection) are not built yet.
-  ReportNotBuilt("CVXUnit::TryAttackingConvoys (convoys)");
+  CVXCountry* country = GetCountry();
+  CProvince* here = GetProvince();
+  if (country == nullptr || here == nullptr) return 0;
+  const bool air = isAirUnit();
+  // How well the raiders see and how hard they hit ships.
+  float detection = 0.0f;
+  float power = 0.0f;
+  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
+    const CDivision* d = it.Get();
+    float sees = 0.0f, hits = 0.0f;
+    if (const auto* ship = dynamic_cast<const CNavalDivision*>(d)) {
+      sees = ship->surfacedetectioncapability;
+      hits = ship->seaattack;
+    } else if (const auto* wing = dynamic_cast<const CAirDivision*>(d)) {
+      sees = wing->surfacedetectioncapability;
+      hits = wing->navalattack;
+    }
+    detection = std::max(detection, sees);
+    power += hits * d->strength / 100.0f * d->organisation / 100.0f;
+  }
+  const CVXCountry* intelligence = GetOriginalOwner() ? GetOriginalOwner() : country;
+  if (intelligence->GetMinisterPersonality(MinisterOfIntelligence) == kNavalIntelligenceSpecialist)
+    detection += 2.0f;
+  const float efficiency =
+      Efficiency(country, air ? MISSION_CONVOY_AIR_RAIDING : MISSION_CONVOY_RAIDING);
+  detection *= efficiency;
+  power *= efficiency;
+
+  // The first enemy convoy passing here that the raiders see.
+  CConvoy* convoy = nullptr;
+  for (int id = 0; id < COUNTRY_COUNT && convoy == nullptr; ++id) {
+    CVXCountry* enemy = CVXCountry::Get(id);
+    if (enemy == nullptr || !country->AmIAtWarWith(id)) continue;
+    for (auto it = enemy->m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
+      CConvoy* candidate = it.Get();
+      if (candidate == nullptr || candidate->m_Transports < 1 ||
+          !candidate->IsProvinceInPath(_Location))
+        continue;
+      if (detection > static_cast<float>(vxrand() % 50)) {
+        convoy = candidate;
+        break;
+      }
+    }
+  }
+  if (convoy == nullptr || IsEmpty()) return 0;
+  const float attack = air ? power * 5.0f : power;
+  if (convoy->GetProtection() > attack) {
+    ProcessGlobalEvent(new CVXGenericEvent(_CVXEVT_CONVOY_SPOTTED_, GetID()));
+    return 0;
+  }
+  FightConvoy(*this, *convoy, *here);
   return 0;
 }
 

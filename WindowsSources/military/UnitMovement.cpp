@@ -3,7 +3,6 @@
 #include "combat/Combat.h"
 #include "combat/CombatServer.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/Path.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -42,8 +41,7 @@ bool GameStarted() { return gpGame != nullptr && gpGame->m_Started; }
 
 // The local player's country, null when nobody plays on this machine.
 CVXCountry* LocalPlayerCountry() {
-  if (gCountryLinks.LocalCountry == nullptr) return nullptr;
-  CVXCountry* local = CVXCountry::Get(gCountryLinks.LocalCountry());
+  CVXCountry* local = CVXCountry::Get(CVXCountry::GetLocalCountryID());
   return local != nullptr && local->IsLocal() ? local : nullptr;
 }
 

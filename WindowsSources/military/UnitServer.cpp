@@ -474,8 +474,9 @@ void CVXUnitServer::LoadArmies(CVXUnitList& fleets, CVXUnitList& armies) {
     for (auto f = fleets.Head(); !f.IsNone(); f = f.Next()) {
       if (!f.Get()->isNavalUnit() || f.Get()->GetCountry() != army->GetCountry()) continue;
       auto* fleet = static_cast<CVXNavalUnit*>(f.Get());
+      // The fleet that the army leaves the least room in, some room all the same.
       const int room = fleet->GetFreeTPC() - army->GetWeight();
-      if (room < 0) continue;
+      if (room <= 0) continue;
       if (best == nullptr || room < bestRoom) {
         best = fleet;
         bestRoom = room;

@@ -342,6 +342,18 @@ void RequestConvoyPath(const DynamicID& convoy) {
 
 void CConvoy::RequestPath() const { RequestConvoyPath(GetID()); }
 
+void CConvoy::RunDay() {
+  bool ask = false;
+  if (IsActive()) {
+    BuildProducedInArea();
+    TickResources();
+  } else {
+    ask = HasNoPath();
+  }
+  if (IsPathBlocked()) ask = true;
+  if (ask && CVXGame::IsHost()) RequestPath();
+}
+
 void CConvoy::Losses(CVXEvent* event) {
   const auto* block = static_cast<CVXConvoyLossesEvent*>(event)->GetBlock();
   const int escorts = std::clamp(block->val1, 0, m_Escorts);

@@ -48,6 +48,9 @@ class CConvoy : public CVXObj, public CVXDynamicObject, public CLScripter {
   void BuildProducedInArea();
   // One day of transport.
   void TickResources();
+  // The convoy's day: an active one carries its goods; on the host, one without a path, or whose
+  // path is blocked, asks for a route.
+  void RunDay();
   void CalcDesiredTransports();
   void CalcDesiredEscorts();
   float GetProtection() const;

@@ -5,7 +5,7 @@
 #include "core/TextFormat.h"
 #include "politics/Development.h"
 #include "script/NewText.h"
-#include "session/StartUp.h"
+#include "session/LocaleTime.h"
 
 const char* CDevelopment::GetFinishedInformation() {
   static std::string text;

@@ -141,15 +141,17 @@ int InfluenceResult(const CVXCountry& from, const CVXCountry& to) {
 void DiplomaticAction(CVXEvent* event) {
   const auto* request = Block<CVXDiplomaticEventData>(event);
   if (request == nullptr || request->action >= static_cast<uint32_t>(kAllActions)) return;
-  CVXCountry* from = Actor(event, request->fromCountry);
+  CVXCountry* from = Country(request->fromCountry);
   CVXCountry* to = Country(request->toCountry);
   if (from == nullptr || to == nullptr || from->m_pDiplomacy == nullptr) return;
+  // A request comes from the country that makes it; an answer (types 1 and 2) from either side,
+  // since a trade or pact is answered with the proposer first. The price is the handler's.
+  const int f = from->GetCountryID();
+  const bool sent = request->kind == 1 || request->kind == 2
+                        ? CVXServer::RequestedByEither(event, f, to->GetCountryID())
+                        : CVXServer::RequestedByOwner(event, f);
+  if (!sent) return;
   const int action = static_cast<int>(request->action);
-  // What the action costs is the host's price, and the actor must have it.
-  const int price =
-      from->m_pDiplomacy->GetCost(static_cast<VLTDiplomacyAction>(action),
-                                  static_cast<VLTDiplomacyType>(request->kind), to->GetCountryID());
-  if (price > 0 && from->m_Money < static_cast<float>(price)) return;
   int result = 1 + vxrand() % 5;
   if (action == kCoup && from->m_Money > 0.0f) {
     result = vxrand() % 100 < from->GetCoupChance(to->GetCountryID()) ? 1 : 0;
@@ -246,7 +248,12 @@ void AllianceRequest(CVXEvent* event) {
   const int count = Count(x);
   const int other = static_cast<int>(request->otherCountry);
   const int actorId = static_cast<int>(request->country);
-  CVXCountry* actor = Actor(event, request->country);
+  // The country that admits another to its alliance puts itself first.
+  CVXCountry* actor =
+      event->GetType() == _CVXEVT_REQ_JOIN_ALLIANCE_
+          ? (CVXServer::RequestedByEither(event, other, actorId) ? Country(request->country)
+                                                                 : nullptr)
+          : Actor(event, request->country);
   if (actor == nullptr) return;
   switch (event->GetType()) {
     case _CVXEVT_REQ_DESTROY_ALLIANCE_:
@@ -392,10 +399,6 @@ CVXWar* AxisAndAlliesWar() {
   return a->m_pDiplomacy->GetWarWith(allies->GetLeader());
 }
 
-// The words the attacked player is told (1-4): drawn here, once, and published with the
-// declaration, so that every machine shows the same and no machine draws on its own.
-uint32_t InsultWords() { return static_cast<uint32_t>(1 + vxrand() % 4); }
-
 void DeclareWar(CVXEvent* event) {
   const auto* request = Block<CVXWarEventData>(event);
   if (request == nullptr) return;
@@ -421,7 +424,6 @@ void DeclareWar(CVXEvent* event) {
       theyDeclare->GetBlock()->war = DynamicID(w->GetID());
       theyDeclare->GetBlock()->fromCountry = static_cast<uint32_t>(dId);
       theyDeclare->GetBlock()->toCountry = static_cast<uint32_t>(tId);
-      theyDeclare->GetBlock()->zero = InsultWords();
       // Every machine learns of the declaration, not only the host.
       ProcessGlobalEvent(theyDeclare);
       return;
@@ -434,7 +436,6 @@ void DeclareWar(CVXEvent* event) {
   setup->GetBlock()->defenders = CVXDynamicObject::GetUniqueDynamicID();
   setup->GetBlock()->fromCountry = static_cast<uint32_t>(dId);
   setup->GetBlock()->toCountry = static_cast<uint32_t>(tId);
-  setup->GetBlock()->zero = InsultWords();
   d->SendDiplomaticEvent(setup, tId);
 }
 

@@ -131,13 +131,15 @@ void Policy(CVXEvent* event) {
   if (request == nullptr || request->slider >= static_cast<uint32_t>(POLICY_SLIDER_COUNT)) return;
   CVXCountry* country = Sender(event, CountryID(static_cast<int>(request->country)));
   if (country == nullptr) return;
-  // A request's force flag is not honoured: only a move the rules allow goes out.
-  if (!country->CanChangePolicy(static_cast<int>(request->slider), request->position)) return;
+  // A forced move (a scripted event's; a peer cannot send one) passes what the rules refuse.
+  if (request->byEvent == 0 &&
+      !country->CanChangePolicy(static_cast<int>(request->slider), request->position))
+    return;
   auto* issued = new CVXPolicyEvent(_CVXEVT_EXEC_CHANGE_POLICY_, country->GetID());
   issued->GetBlock()->slider = request->slider;
   issued->GetBlock()->position = request->position;
   issued->GetBlock()->country = request->country;
-  issued->GetBlock()->byEvent = 0;
+  issued->GetBlock()->byEvent = request->byEvent != 0 ? 1 : 0;
   ProcessGlobalEvent(issued);
 }
 

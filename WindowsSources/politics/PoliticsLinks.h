@@ -1,10 +1,8 @@
 #pragma once
-// What technologies and research use of the historical events, which are not built yet: the
-// command lists that are a technology's effects. Their owner fills these entries when it starts;
-// an empty entry is reported as missing and its step is left out.
-#include <string>
+// What technologies and research use of the historical events' command execution, which is not
+// built yet: a technology's effects applied, and the models they bring. Their owner fills these
+// entries when it starts; an empty entry is reported as missing and its step is left out.
 
-class CVXParser;
 class CVXCountry;
 class CVXCommandList;
 
@@ -16,17 +14,8 @@ struct SNewModel {
 };
 
 struct CPoliticsLinks {
-  // CVXGameEvent::ParseCommandList: an action block after its "{", up to and with its "}".
-  CVXCommandList* (*ParseCommandList)(CVXParser& parser) = nullptr;
-  void (*DeleteCommandList)(CVXCommandList* list) = nullptr;
   // CVXCommandList::ExecuteLocal: every command applied to the country on this machine.
   void (*ExecuteLocal)(CVXCommandList* list, CVXCountry* country) = nullptr;
-  // CVXCommand::BuildEffectString of each command, each followed by a line break.
-  void (*EffectStrings)(CVXCommandList* list, std::string& out) = nullptr;
-  // Whether one command is a deactivate command.
-  bool (*HasDeactivate)(CVXCommandList* list) = nullptr;
-  // The technology numbers the deactivate commands name, up to max of them; their count.
-  int (*DeactivateTargets)(CVXCommandList* list, int* out, int max) = nullptr;
   // The new_model commands, up to max of them; their count.
   int (*NewModels)(CVXCommandList* list, SNewModel* out, int max) = nullptr;
 };

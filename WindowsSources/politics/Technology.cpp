@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "country/Country.h"
+#include "history/GameEvent.h"
 #include "military/DivisionTemplate.h"
 #include "politics/PoliticsLinks.h"
 #include "politics/PoliticsText.h"
@@ -105,8 +106,10 @@ CTechnologyApp::~CTechnologyApp() {
     delete component;
     component = nullptr;
   }
-  if (m_pEffects != nullptr && gPoliticsLinks.DeleteCommandList != nullptr)
-    gPoliticsLinks.DeleteCommandList(m_pEffects);
+  if (m_pEffects != nullptr) {
+    m_pEffects->DeleteCommands();
+    delete m_pEffects;
+  }
 }
 
 int CTechnologyApp::ParseFields(CVXParser& parser) {
@@ -152,14 +155,12 @@ int CTechnologyApp::ParseFields(CVXParser& parser) {
       }
       case KW_EFFECTS:
         if (value.type != TOK_LBRACE) break;
-        if (gPoliticsLinks.ParseCommandList == nullptr) {
-          ReportNotBuilt("CVXGameEvent::ParseCommandList");
-          parser.SkipBlock();
-        } else {
-          if (m_pEffects && gPoliticsLinks.DeleteCommandList)
-            gPoliticsLinks.DeleteCommandList(m_pEffects);
-          m_pEffects = gPoliticsLinks.ParseCommandList(parser);
+        if (m_pEffects != nullptr) {
+          m_pEffects->DeleteCommands();
+          delete m_pEffects;
         }
+        m_pEffects = new CVXCommandList;
+        CVXGameEvent::ParseCommandList(parser, m_pEffects);
         break;
       default: UnknownKey(parser);
     }
@@ -229,20 +230,13 @@ const CList<uint32_t>& CTechnologyApp::GetNumbers(bool alternatives) {
 const char* CTechnologyApp::GetEffect() const {
   m_EffectText.clear();
   if (m_pEffects == nullptr) return m_EffectText.c_str();
-  if (gPoliticsLinks.EffectStrings == nullptr)
-    ReportNotBuilt("CVXCommand::BuildEffectString");
-  else
-    gPoliticsLinks.EffectStrings(m_pEffects, m_EffectText);
+  m_pEffects->BuildEffectStrings(m_EffectText);
   return m_EffectText.c_str();
 }
 
 bool CTechnologyApp::IsDeactivator() const {
   if (m_pEffects == nullptr) return false;
-  if (gPoliticsLinks.HasDeactivate == nullptr) {
-    ReportNotBuilt("CVXCommandList deactivate");
-    return false;
-  }
-  return gPoliticsLinks.HasDeactivate(m_pEffects);
+  return m_pEffects->HasCommand(CMD_DEACTIVATE);
 }
 
 void CTechnologyApp::ExecuteEffects(CVXCountry& country) const {

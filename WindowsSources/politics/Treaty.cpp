@@ -6,7 +6,6 @@
 
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "politics/DiplomacyLinks.h"
 #include "politics/DiplomacyScript.h"
 #include "script/NewText.h"
@@ -35,7 +34,7 @@ constexpr SAmountKey kAmountKeys[6] = {
 };
 
 void ShowExpiry(const CVXTreaty& treaty) {
-  const int local = gCountryLinks.LocalCountry ? gCountryLinks.LocalCountry() : 0;
+  const int local = CVXCountry::GetLocalCountryID();
   if (local == 0 || (treaty.m_First != local && treaty.m_Second != local)) return;
   std::vector<int> others;
   for (int party : {treaty.m_First, treaty.m_Second})

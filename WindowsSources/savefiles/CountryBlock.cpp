@@ -210,10 +210,7 @@ CLScript* CVXCountry::GetScript() const {
     if (this->*entry.member != 1.0f) addFloat(entry.key, this->*entry.member);
   addYes(KW_GAS_ATTACK, m_bGasAttack);
   addYes(KW_GAS_PROTECTION, m_bGasProtection);
-  if (HasUpgradeTemplates())
-    add(KW_UPGRADE, GetUpgradeTemplateScript());
-  else
-    kept(KW_UPGRADE);
+  add(KW_UPGRADE, GetUpgradeTemplateScript());
   add(KW_MODELS, GetModelsScript(false));
   add(KW_OBSOLETE_MODELS, GetModelsScript(true));
   add(KW_ALLOWED_DIVISIONS, GetAllowedDivisionScript());
@@ -333,7 +330,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         continue;
       }
     }
-    if (key == KW_UPGRADE && HasUpgradeTemplates()) {
+    if (key == KW_UPGRADE) {
       if (block) ParseUpgradeTemplates(parser);
       continue;
     }

@@ -4,7 +4,6 @@
 
 #include "core/Text.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "military/DivisionTemplate.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Script.h"
@@ -33,8 +32,6 @@ int ReadTable(CVXParser& parser, Handle handle) {
 }  // namespace
 
 CVXTokenType CVXCountry::GetToken(int modifier) { return ModifierKeyword(modifier); }
-
-bool CVXCountry::HasUpgradeTemplates() { return gCountryLinks.NewUpgradeTemplate != nullptr; }
 
 CLScript* CVXCountry::GetUpgradeTemplateScript() const {
   CLSList* list = new CLSList;

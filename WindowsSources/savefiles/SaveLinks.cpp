@@ -1,9 +1,9 @@
 // The script reader's and writer's entries for the blocks of provinces and countries, and the
 // country block's force pool.
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "politics/DiplomacySprites.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -47,8 +47,7 @@ void ReadCountry(CVXParser& parser, int id) {
   }
   parser.SetCurrentCountry(country);
   country->ParseFields(parser);
-  if (country->m_pDiplomacySprites && gCountryLinks.InitDiplomacySprites)
-    gCountryLinks.InitDiplomacySprites(country->m_pDiplomacySprites, id);
+  if (country->m_pDiplomacySprites) country->m_pDiplomacySprites->Init(id);
   country->MergeAllRebels();
 }
 

@@ -1,6 +1,7 @@
 // The client object and its clock events.
 #include "session/Client.h"
 
+#include "history/GameEventServer.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -13,7 +14,7 @@ CVXClient::CVXClient() { CIdentity::Create(BASIC_CLIENT); }
 int CVXClient::Update(CVXEvent* event) {
   switch (event->GetType()) {
     case _CVXEVT_EXECUTE_EVENT_:
-      if (gEventHooks.GameEventServerUpdate) gEventHooks.GameEventServerUpdate(event);
+      if (gGlobal.m_pEventServer) gGlobal.m_pEventServer->Update(event);
       break;
     case _CVXEVT_TIMER_DATE_: {
       const CVXTimeData* block = static_cast<CVXTimeEvent*>(event)->GetBlock();

@@ -122,9 +122,15 @@ class CVXOptionsEvent : public CVXEventTemplate<CVXOptionsEventData> {
                          BlockSize(BoundedListCount(options.GetSize(), 22, 1))) {
     CVXOptionsEventData* block = GetBlock();
     block->count = static_cast<uint16_t>(BoundedListCount(options.GetSize(), 22, 1));
+    uint8_t* on = Flags();
     int i = 0;
     for (auto it = options.Head(); !it.IsNone() && i < block->count; it = it.Next())
-      block->on[i++] = it.Get()->on ? 1 : 0;
+      on[i++] = it.Get()->on ? 1 : 0;
+  }
+  // The on/off bytes: they begin at the structure's two and run on into the block's tail, which
+  // BlockSize leaves for them, so they are reached through the block's bytes.
+  uint8_t* Flags() const {
+    return reinterpret_cast<uint8_t*>(GetBlock()) + offsetof(CVXOptionsEventData, on);
   }
   int GetDataSize() const override;
   static size_t BlockSize(int count) { return 24 + count; }

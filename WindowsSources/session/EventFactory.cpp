@@ -92,6 +92,16 @@ const char* SenderRefused(const CEventNetwork& session, unsigned long from, int 
   }
 }
 
+// A forced policy move passes the rules a player's own moves meet: the host's scripted events
+// alone force one.
+const char* ForceRefused(const CEventNetwork& session, unsigned long from, int type,
+                         const uint8_t* block, size_t size) {
+  if (type != _CVXEVT_REQ_CHANGE_POLICY_ || session.IsHostPlayer(from)) return nullptr;
+  CVXPolicyEventData request{};
+  std::memcpy(&request, block, size < sizeof(request) ? size : sizeof(request));
+  return request.byEvent != 0 ? "only the host forces a policy move" : nullptr;
+}
+
 void LogReceived(const CVXEvent* event) {
   if (CVXGame::IsLoaded() && gpTimer) {
     const CDate& now = gpTimer->GetDate();
@@ -126,6 +136,9 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
     return Refuse(net, type, why);
   if (const char* why =
           SenderRefused(session, net->GetFromPlayer(), type, block, static_cast<size_t>(size)))
+    return Refuse(net, type, why);
+  if (const char* why =
+          ForceRefused(session, net->GetFromPlayer(), type, block, static_cast<size_t>(size)))
     return Refuse(net, type, why);
   if (NamesRegisteredObject(block))
     return Refuse(net, type, "it makes an object whose id is taken");

@@ -20,10 +20,6 @@ struct CEventHooks {
   void (*SetInterfaceTickFlag)() = nullptr;
   // Game start: diplomatic relation flags everywhere, the computer players on the host.
   void (*OnGameStarted)(bool isHost) = nullptr;
-  // A historical event, found by its identity, takes its event directly.
-  int (*GameEventUpdate)(CIdentity*, CVXEvent*) = nullptr;
-  // The historical-event server, for the events the client object hands it.
-  int (*GameEventServerUpdate)(CVXEvent*) = nullptr;
 
   // Animation ticks go to the draw list, input to the interface manager.
   int (*DrawListUpdate)(CVXEvent*) = nullptr;

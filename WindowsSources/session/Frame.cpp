@@ -1,5 +1,5 @@
-// The frame: draining window messages, the front end's frame, building a game, the in-game
-// step; the window procedure, the orderly shut-down and the date texts.
+// The frame: draining window messages, the front end's frame and building a game; the window
+// procedure, the orderly shut-down and the key comparison of the text tree.
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +14,7 @@
 #include "session/Client.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/GameStep.h"
 #include "session/Global.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
@@ -28,10 +29,6 @@ bool isShutDown = false;
 bool gStartingUp = false;
 bool gQuitDuringStartUp = false;
 int isActive = 1;
-bool gWait = false;
-bool bInMainLoop = false;
-bool NO_GFX = false;
-int last = 0;
 
 namespace {
 
@@ -48,7 +45,11 @@ void Tickle() {
 
 bool FrontEndActive() { return gSessionLinks.FrontEndActive && gSessionLinks.FrontEndActive(); }
 
-void TickLoop() { ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_TIMER_TICK_LOOP_, ALLID)); }
+bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+
+int FrontEndPageKind() {
+  return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1;
+}
 
 void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
   CVXInputEvent* event = new CVXInputEvent(type, ALLID);
@@ -69,10 +70,6 @@ void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
   PostInputEvent(event);
 }
 
-bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
-
-int PageKind() { return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1; }
-
 // The first in-game frame after the front end handed over: the game is built.
 void BuildGame() {
   const CSessionLinks& links = gSessionLinks;
@@ -92,77 +89,7 @@ void BuildGame() {
   gpGame->m_EndCountry = 0;
 }
 
-bool InGameStep() {
-  const CSessionLinks& links = gSessionLinks;
-  if (bInMainLoop) {
-    gWait = true;
-    return true;
-  }
-  bInMainLoop = true;
-  if (gpTimer) gpTimer->Poll();
-  if (links.CheckForPlayers) links.CheckForPlayers();
-  if (links.UpdateInput) links.UpdateInput();
-  gEventScheduler.ProcessInput();
-  const int32_t start = gpTimer ? gpTimer->GetAnimTicks() : 0;
-  while (gEventScheduler.ProcessNext()) {
-    if (gpTimer && gpTimer->GetAnimTicks() - start > 2) break;
-  }
-  if (links.CheckForPlayers) links.CheckForPlayers();
-  if (links.RefreshFogOfWar) links.RefreshFogOfWar();
-  if (!NO_GFX && !FrontEndActive() && gpGame && gpGame->m_Started && !gpGame->m_Quitting) {
-    if (links.DrawDisplayList) links.DrawDisplayList();
-    if (links.DrawConsole) links.DrawConsole();
-  }
-  if (gpGame && gpGame->m_EndCountry != 0) {
-    if (gpGame->IsTutorial()) {
-      if (links.ActivateFrontEnd) links.ActivateFrontEnd(1);
-    } else if (links.PlayerWon) {
-      links.PlayerWon();
-    }
-    delete gpGame;
-    gpGame = nullptr;
-  }
-  if (!NO_GFX && links.Present) links.Present();
-  if (SessionOpen() && PageKind() < 0) {
-    KeepAlive();
-    if (CVXGame::IsHost() && links.CheckLag && gpTimer) {
-      const bool lag = links.CheckLag(gpTimer->GetLastAnimTicks(), gpTimer->GetAnimTicks());
-      if (links.ShowLagWindow) links.ShowLagWindow(lag);
-    }
-  }
-  gEventScheduler.EmptyExternalList();
-  TickLoop();
-  if (gpGame) gpGame->PollSaveLoad();
-  bInMainLoop = false;
-  gWait = true;
-  return true;
-}
-
 }  // namespace
-
-bool KeepAlive() {
-  const CSessionLinks& links = gSessionLinks;
-  const int32_t now = gpTimer ? gpTimer->GetAnimTicks() : 0;
-  const int32_t passed = now - last;
-  if (passed < 0) {
-    last = 0;
-    return false;
-  }
-  if (passed <= 100) return false;
-  if (links.SessionPlayerCount && links.SessionPlayerCount() >= 1) {
-    if (links.SendToFirstPlayer) {
-      CVXIntEvent ping(_CVXEVT_PING_, BASIC_CLIENT);
-      ping.GetBlock()->value = links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0;
-      CVXNetEvent copy;
-      copy.ConvertFrom(&ping);
-      links.SendToFirstPlayer(&copy);
-    } else {
-      ReportNotBuilt("CNetwork::SendEvent to a player");
-    }
-  }
-  last = now;
-  return true;
-}
 
 int DrawLoading(int) {
   MSG waiting;
@@ -193,14 +120,14 @@ bool gameMainTick() {
     Tickle();
     if (links.UpdateInput) links.UpdateInput();
     gEventScheduler.ProcessInput();
-    TickLoop();
+    RaiseTickLoop();
     Tickle();
     if (gpTimer) gpTimer->Poll();
     gEventScheduler.ProcessAll();
     if (links.DrawFrontEnd) links.DrawFrontEnd();
     if (links.DrawDisplayList) links.DrawDisplayList();
     if (links.Present) links.Present();
-    const int page = PageKind();
+    const int page = FrontEndPageKind();
     if (SessionOpen() && (page == 6 || page == 7) && KeepAlive() && links.CheckLag && gpTimer)
       links.CheckLag(gpTimer->GetLastAnimTicks(), gpTimer->GetAnimTicks());
     gEventScheduler.EmptyExternalList();

@@ -79,10 +79,13 @@ void Call(void (*entry)(), const char* name) {
 }
 
 // Removes '+', '?' and '*'.
+// Drops the characters a file name may not hold: '+', '?', '*' and control bytes.
 void CopyCleanName(char* target, size_t size, const char* name) {
   size_t n = 0;
-  for (const char* p = name ? name : ""; *p && n + 1 < size; ++p)
-    if (*p != '+' && *p != '?' && *p != '*') target[n++] = *p;
+  for (const char* p = name ? name : ""; *p && n + 1 < size; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c != '+' && c != '?' && c != '*' && c >= 32 && c != 127) target[n++] = *p;
+  }
   target[n] = '\0';
 }
 
@@ -324,6 +327,7 @@ int CVXGame::Cleanup() {
   gpServer = nullptr;
   delete gpClient;
   gpClient = nullptr;
+  if (links.RemoveMapView) links.RemoveMapView();
   DeleteAll(gGlobal.m_Alliances);
   DeleteAll(gGlobal.m_Wars);
   DeleteAll(gGlobal.m_Treaties);
@@ -462,6 +466,15 @@ bool CVXGame::HasStarted() { return gpGame != nullptr && gpGame->m_Started; }
 bool CVXGame::IsWaitingToStart() { return gpGame != nullptr && gpGame->m_ClockHeld; }
 
 bool CVXGame::IsLoadedFromSave() { return gpGame != nullptr && gpGame->m_LoadedFromSave; }
+
+bool CVXGame::HistoryDate(int* year, int* month, int* day) {
+  if (gpGame == nullptr || !gpGame->m_Started) return false;
+  const CDate& date = GetCurrentDate();
+  *year = date.year;
+  *month = date.month;
+  *day = date.day;
+  return true;
+}
 
 bool CVXGame::IsTutorial() {
   return gGlobal.m_pScenarioInformation != nullptr && gGlobal.m_pScenarioInformation->m_Tutorial;

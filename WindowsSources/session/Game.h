@@ -61,6 +61,9 @@ class CVXGame : public CLScripter {
   // m_LoadedFromSave): what the save brought is not set up again when it starts.
   static bool IsLoadedFromSave();
   static const CDate& GetCurrentDate();
+  // The date "history.txt" puts in front of a line: true while a game has started, with the
+  // current date's fields as stored.
+  static bool HistoryDate(int* year, int* month, int* day);
   static CDate& GetStartDate();
   static CDate& GetEndDate();
   static void ClearGlobalGameVariables();

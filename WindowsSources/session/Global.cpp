@@ -11,6 +11,7 @@
 #include "country/Country.h"
 #include "map/MapSetUp.h"
 #include "military/DivisionTemplate.h"
+#include "history/Flags.h"
 #include "script/ExcelParse.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -206,14 +207,12 @@ void CVXGlobal::DeInit() {
 }
 
 void CVXGlobal::InitFlags() {
-  if (gSessionLinks.NewFlags)
-    m_pFlags = gSessionLinks.NewFlags();
-  else
-    ReportNotBuilt("CFlags");
+  delete m_pFlags;
+  m_pFlags = new CFlags;
 }
 
 void CVXGlobal::DeInitFlags() {
-  if (m_pFlags && gSessionLinks.DeleteFlags) gSessionLinks.DeleteFlags(m_pFlags);
+  delete m_pFlags;
   m_pFlags = nullptr;
 }
 

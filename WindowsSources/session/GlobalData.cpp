@@ -9,6 +9,7 @@
 #include "politics/Minister.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
+#include "history/Flags.h"
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "session/Cheats.h"
@@ -69,9 +70,7 @@ CLScript* CVXGlobal::GetScript() const {
   if (CLScript* weather = CWeather::GetScript()) list->Append(new CLSymbol(KW_WEATHER, weather));
   for (auto it = m_Wars.Head(); !it.IsNone(); it = it.Next())
     if (CLScript* script = ObjectScript(it.Get())) list->Append(new CLSymbol(KW_WAR, script));
-  if (m_pFlags && gSessionLinks.FlagsScript) {
-    list->Append(new CLSymbol(KW_FLAGS, gSessionLinks.FlagsScript(m_pFlags)));
-  }
+  if (m_pFlags) list->Append(new CLSymbol(KW_FLAGS, m_pFlags->GetScript()));
   for (auto it = m_SunkShips.Head(); !it.IsNone(); it = it.Next())
     if (CLScript* script = it.Get()->GetScript()) list->Append(new CLSymbol(KW_SUNK, script));
   return list;
@@ -137,10 +136,11 @@ int CVXGlobal::ParseFields(CVXParser& parser) {
       }
       case KW_DORMANT_LEADERS: m_DormantLeaders = value.type == KW_YES; break;
       case KW_FLAGS:
-        ReadBlock(parser,
-                  m_pFlags && links.ReadFlags ? [&] { links.ReadFlags(m_pFlags, parser); }
-                                              : std::function<void()>(),
-                  "CFlags::ParseFields");
+        if (value.type != TOK_LBRACE) break;
+        if (m_pFlags)
+          m_pFlags->ParseFields(parser);
+        else
+          parser.SkipBlock();
         break;
       case KW_SUNK:
         if (CDivision* ship = CNavalDivision::ReadSunk(parser)) m_SunkShips.AddTail(ship);

@@ -13,6 +13,7 @@
 #include "politics/Convoy.h"
 #include "politics/Diplomacy.h"
 #include "politics/Treaty.h"
+#include "history/Flags.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -101,10 +102,11 @@ int CVXGlobal::Update(CVXEvent* event) {
       if (flag == nullptr) break;
       char name[sizeof flag->name + 1] = {};
       std::memcpy(name, flag->name, sizeof flag->name);
-      if (m_pFlags && links.SetFlag)
-        links.SetFlag(m_pFlags, name, flag->value, event->GetType() == _CVXEVT_INC_FLAG_);
+      if (m_pFlags == nullptr) break;
+      if (event->GetType() == _CVXEVT_INC_FLAG_)
+        m_pFlags->IncFlag(name, flag->value);
       else
-        ReportNotBuilt("CFlags::SetFlag");
+        m_pFlags->SetFlag(name, flag->value);
       break;
     }
     default: break;

@@ -1,12 +1,13 @@
 // Dates as the player's language writes them: the orders come from the text tables at start-up
 // ("DATE", "TIME"), the month names from the month keys.
+#include "session/LocaleTime.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "core/Date.h"
 #include "script/NewText.h"
-#include "session/StartUp.h"
 
 char dateorder[256];
 char timeorder[256];

@@ -17,6 +17,7 @@
 #include "politics/Convoy.h"
 #include "politics/DiplomacyServer.h"
 #include "politics/InvestmentServer.h"
+#include "history/GameEventServer.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -45,6 +46,7 @@ int Domain(int number, CVXEvent* event) {
       return gSessionLinks.EventServer.Update(event);
     case 9: return DiplomacyServer().Update(event);
     default: return 0;
+  if (number == 7) return gGlobal.m_pEventServer ? gGlobal.m_pEventServer->Update(event) : 0;
   }
 }
 
@@ -112,6 +114,11 @@ void CreateDomainServers() {
   else
     ReportNotBuilt("CVXGameEventServer");
   DiplomacyServer();
+    if (number == 7) {
+      delete gGlobal.m_pEventServer;
+      gGlobal.m_pEventServer = new CVXGameEventServer;
+      continue;
+    }
 }
 
 void DeleteDomainServers() {
@@ -122,6 +129,13 @@ void DeleteDomainServers() {
   gGlobal.m_pUnitServer = nullptr;
   delete gGlobal.m_pCombatServer;
   gGlobal.m_pCombatServer = nullptr;
+  for (int number : {9, 7, 5, 6, 3, 2}) {
+    if (number == 7) {
+      delete gGlobal.m_pEventServer;
+      gGlobal.m_pEventServer = nullptr;
+      continue;
+    }
+  }
 }
 
 void InstallServerLookup() { CVXStaticObject::SetServerLookup(&ServerLookup); }
@@ -147,6 +161,19 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID
   }
   gLog.warn("request %u for an object of country %d from country %d dropped", request->GetType(),
             owner, requester);
+  return false;
+}
+
+bool CVXServer::RequestedByEither(const CVXEvent* request, int first, int second) {
+  if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
+  if (gSessionLinks.RequesterCountry == nullptr) {
+    ReportNotBuilt("requesting player's country");
+    return false;
+  }
+  const int requester = gSessionLinks.RequesterCountry(request);
+  if (requester == first || requester == second) return true;
+  gLog.warn("request %u for countries %d and %d from country %d dropped", request->GetType(), first,
+            second, requester);
   return false;
 }
 

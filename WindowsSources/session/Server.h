@@ -29,6 +29,8 @@ class CVXServer : public CVXObj, public CVXStaticObject {
   // Whether the request comes from the owner of the object it names: always alone; in a session
   // the requester's country must be the owner or, for a unit, one that may order it.
   static bool RequestedByOwner(const CVXEvent* request, int owner, const CVXID* unit = nullptr);
+  // The same for a request either of two countries may send.
+  static bool RequestedByEither(const CVXEvent* request, int first, int second);
 
  private:
   int Merge(CVXEvent* event);

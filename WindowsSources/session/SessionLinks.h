@@ -13,7 +13,6 @@ class CVXEvent;
 class CVXNetEvent;
 class CVXParser;
 class CLScript;
-class CFlags;
 struct SOptionsRecord;
 
 // One domain server of the host: its owner makes it when a game is set up, deletes it with the
@@ -106,17 +105,13 @@ struct CSessionLinks {
   bool (*InitMapView)() = nullptr;
   void (*ShutDownMapView)() = nullptr;
   void (*RecolourMap)() = nullptr;  // colour mode 2 again, when it is the mode
+  // The map view leaves the display list when its game is cleaned up: nothing of that game is
+  // drawn behind the pages that follow.
+  void (*RemoveMapView)() = nullptr;
 
   // --- Countries ----------------------------------------------------------------------------
   // Every country linked to the alliance of the alliance list in which it takes part.
   void (*SetCountryAlliances)() = nullptr;
-
-  // --- Historical events ----------------------------------------------------------------------
-  CFlags* (*NewFlags)() = nullptr;
-  void (*DeleteFlags)(CFlags* flags) = nullptr;
-  int (*ReadFlags)(CFlags* flags, CVXParser& parser) = nullptr;
-  CLScript* (*FlagsScript)(CFlags* flags) = nullptr;
-  void (*SetFlag)(CFlags* flags, const char* name, int16_t value, bool increment) = nullptr;
 
   // --- Computer players ------------------------------------------------------------------------
   void (*ShutDownAI)() = nullptr;
@@ -124,6 +119,7 @@ struct CSessionLinks {
 
   // --- The host's historical-event server (server 7) ------------------------------------------
   SDomainServerLinks EventServer;
+  // --- The host's domain servers, by server number 2, 3, 6, 5 and 9 ---------------------------
 };
 
 extern CSessionLinks gSessionLinks;

@@ -208,6 +208,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   InitializeCriticalSection(&_NetLogMutex);
   EmptyLog("savedebug.txt");
   EmptyLog("history.txt");
+  SetHistoryDateSource(&CVXGame::HistoryDate);
 
   gpSettings = new CSettings;
   gpSettings->Init();

@@ -4,11 +4,11 @@
 
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Date.h"
+#include "session/GameStep.h"
+#include "session/LocaleTime.h"
 
 extern char gGameName[32];
 
-extern char dateorder[256];
-extern char timeorder[256];
 extern char SkaldName[1024];
 extern int SkaldPort;
 extern char MusicPath[1024];
@@ -29,10 +29,6 @@ extern bool isShutDown;
 extern bool gStartingUp;
 extern bool gQuitDuringStartUp;
 extern int isActive;
-extern bool gWait;
-extern bool bInMainLoop;
-extern bool NO_GFX;
-extern int last;
 
 // Start-up: brings the program from nothing to the front end's main page; 0.
 int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE previous, char* commandLine, int show);
@@ -43,9 +39,6 @@ Windows::LRESULT MessageHandlingProcedure(Windows::HWND hwnd, Windows::UINT mess
                                           Windows::WPARAM wParam, Windows::LPARAM lParam);
 // Releases everything in a fixed order; runs once.
 void ShutDown();
-// The session's keep-alive: a ping to the first player once more than 100 animation ticks have
-// passed since the last one. True when that much time had passed.
-bool KeepAlive();
 // Dispatches at most one waiting window message.
 int DrawLoading(int);
 
@@ -53,9 +46,4 @@ int DrawLoading(int);
 void ReadLaunchSettings(const char* file);
 void ReadMusicFile(const char* file);
 
-// Dates as text, at most kDateTextSize bytes with the closing zero, whatever the order texts say.
-constexpr int kDateTextSize = 128;
-int ConvertToLocaleDate(char* out, const CDate& date);
-void ConvertToLocaleTime(char* out, const CDate& date);
-void ConvertToLocaleTimeShort(char* out, const CDate& date);
 int cmpLockData(const void* a, const void* b);

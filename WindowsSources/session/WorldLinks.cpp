@@ -1,11 +1,20 @@
 // The world state's and the scenario header's entry points for the script reader.
 #include "session/WorldLinks.h"
 
+#include "combat/CombatInstall.h"
+#include "country/CountryInstall.h"
+#include "history/HistoryInstall.h"
+#include "map/PathInstall.h"
+#include "military/MilitaryInstall.h"
 #include "politics/DiplomacyLinks.h"
+#include "politics/PoliticsInstall.h"
+#include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
+#include "session/DomainServers.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
+#include "session/Server.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -39,4 +48,19 @@ void InstallWorldLinks() {
   gScriptLinks.ReadHeader = &ReadHeader;
   gScriptLinks.HeaderScript = &HeaderScript;
   if (gScriptLinks.Tickle == nullptr) gScriptLinks.Tickle = &Tickle;
+}
+
+void InstallWorld() {
+  InstallCountryLinks();
+  // The combat server first: the politics servers hand it the numbers they do not take.
+  InstallDomainServers();
+  InstallPoliticsLinks();
+  InstallMapLinks();
+  InstallPathLinks();
+  InstallMilitaryLinks();
+  InstallCombatLinks();
+  InstallWorldLinks();
+  InstallSaveLinks();
+  InstallHistoryLinks();
+  InstallServerLookup();
 }

@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "core/VXObjectList.h"
+#include "history/GameEvent.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
@@ -215,10 +216,10 @@ int Deliver(CVXEvent* event, bool& finished) {
     return event->UpdateObject(province);
   }
   if (receiver.type == ID_GAMEEVENT) {
-    CIdentity* identity = CIdentity::GetObjectFromID(receiver);
-    if (identity == nullptr || gEventHooks.GameEventUpdate == nullptr) return 0;
+    auto* historical = dynamic_cast<CVXGameEvent*>(CIdentity::GetObjectFromID(receiver));
+    if (historical == nullptr) return 0;
     finished = false;
-    return gEventHooks.GameEventUpdate(identity, event);
+    return historical->Update(event);
   }
   CVXStaticObject* object = CVXStaticObject::GetObjectFromID(StaticID(receiver));
   if (object == nullptr) return 0;

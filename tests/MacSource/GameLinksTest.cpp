@@ -14,13 +14,9 @@
 #include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "country/LeaderLinks.h"
-#include "graphics/BoxLinks.h"
-#include "graphics/CombatSoundPattern.h"
-#include "graphics/GraphicsLinks.h"
-#include "graphics/InterfaceButton.h"
+#include "frontend/FrontEndLinks.h"
 #include "graphics/InterfaceLinks.h"
-#include "graphics/Song.h"
+#include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
@@ -105,6 +101,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
       "CEventHooks", gEventHooks, 17,
+      "CEventHooks", gEventHooks, 22,
       {
           WAITS(CEventHooks, InterfaceUpdate,
                 "graphics (while start-up's interface manager exists)"),
@@ -114,11 +111,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                 "graphics (while start-up's interface manager exists)"),
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
           WAITS(CEventHooks, OnGameStarted, "ai"),
-          WAITS(CEventHooks, GameEventUpdate, "history"),
-          WAITS(CEventHooks, GameEventServerUpdate, "history"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
   ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 74,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 161,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
@@ -135,14 +131,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
                              WAITS(CSessionLinks, SetCountryAlliances,
                                    "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CSessionLinks, EventServer.Create, "history"),
-                             WAITS(CSessionLinks, EventServer.Delete, "history"),
-                             WAITS(CSessionLinks, EventServer.Update, "history"),
-                             WAITS(CSessionLinks, NewFlags, "history"),
-                             WAITS(CSessionLinks, DeleteFlags, "history"),
-                             WAITS(CSessionLinks, ReadFlags, "history"),
-                             WAITS(CSessionLinks, FlagsScript, "history"),
-                             WAITS(CSessionLinks, SetFlag, "history"),
                              WAITS(CSessionLinks, ShutDownAI, "ai"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai"),
                          });
@@ -162,10 +150,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, ReadEventFile, "history"),
-          WAITS(CScriptLinks, EventFileCount, "history"),
-          WAITS(CScriptLinks, EventFile, "history"),
-          WAITS(CScriptLinks, EventList, "history"),
           WAITS(CScriptLinks, InitEYR, "reports"),
           WAITS(CScriptLinks, ReadEYRHistory, "reports"),
           WAITS(CScriptLinks, ReadEYRGraph, "reports"),
@@ -177,31 +161,22 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
-  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 36,
-                         {
-                             WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
-                             WAITS(CCountryEconomyLinks, MaintainConvoys,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, ReturnDivisions,
-                                   "military (the return order of divisions sent abroad)"),
-                             WAITS(CCountryEconomyLinks, GoInventionEvent, "history"),
-                             WAITS(CCountryEconomyLinks, YearlyReview,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, AnnexEmpty,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, InstallMinisters,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-                             WAITS(CCountryEconomyLinks, ScheduleNextRandomEvent, "history"),
-                             WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, ResistVal,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
-                             WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
-                         });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 57,
+  ExpectOnlyWaitingEmpty(
+      "CCountryEconomyLinks", gEconomyLinks, 8,
+      {
+          WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
+                "country (the waiting forces' hourly supply draw, not written yet)"),
+          WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
+          WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
+          WAITS(CCountryEconomyLinks, ReturnDivisions,
+                "military (the return order of divisions sent abroad)"),
+          WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
+          WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
+                "country (the secret weapons switched off at the start, not written yet)"),
+          WAITS(CCountryEconomyLinks, ResistVal, "ai (the computer players' preferences)"),
+          WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
+      });
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 17,
                          {
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
@@ -239,49 +214,18 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CConstructionLinks, AirPlanDivisions, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 7,
+  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 2,
                          {
-                             WAITS(CPoliticsLinks, ParseCommandList, "history"),
-                             WAITS(CPoliticsLinks, DeleteCommandList, "history"),
-                             WAITS(CPoliticsLinks, ExecuteLocal, "history"),
-                             WAITS(CPoliticsLinks, EffectStrings, "history"),
-                             WAITS(CPoliticsLinks, HasDeactivate, "history"),
-                             WAITS(CPoliticsLinks, DeactivateTargets, "history"),
+                             WAITS(CPoliticsLinks, ExecuteLocal, "history (command execution)"),
                              WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
                          });
-  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 17, {});
-  ExpectOnlyWaitingEmpty("CLeaderLinks", gLeaderLinks, 11, {});
-  ExpectOnlyWaitingEmpty("CBoxLinks", gBoxLinks, 8, {});
-  ExpectOnlyWaitingEmpty("CSongLinks", gSongLinks, 3, {});
-  ExpectOnlyWaitingEmpty("CPatternLinks", gPatternLinks, 1, {});
-  ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 21,
+  ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
+  ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 1,
                          {
-                             WAITS(CInterfaceLinks, ConsoleExists, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, UpdateTutorial, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxOpen, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxUpdate, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxEntered, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxText, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, ChatBoxTarget, "mapview (the human player)"),
-                             WAITS(CInterfaceLinks, DeleteChatBox, "mapview (the human player)"),
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CInterfaceButtonLinks", gInterfaceButtonLinks, 2,
-      {
-          WAITS(CInterfaceButtonLinks, IsButtonBlocked, "mapview (the human player)"),
-          WAITS(CInterfaceButtonLinks, SetLastPressedButton, "mapview (the human player)"),
-      });
-  ExpectOnlyWaitingEmpty("CGraphicsLinks", gGraphicsLinks, 11,
-                         {
-                             WAITS(CGraphicsLinks, TakeHoverPermission,
-                                   "graphics (while start-up's interface manager exists)"),
-                             WAITS(CGraphicsLinks, InitCursors,
-                                   "graphics (while start-up's interface manager exists)"),
-                             WAITS(CGraphicsLinks, ConsoleUpdate, "mapview (the human player)"),
-                         });
-  ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 45,
+      "CPlayerLinks", gPlayerLinks, 13,
       {
           WAITS(CPlayerLinks, NewInformationWindow, "infowindows"),
           WAITS(CPlayerLinks, IsOverOrderPlate, "infowindows"),
@@ -295,20 +239,25 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CPlayerLinks, SetReportPage, "reports"),
           WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
           WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
-          WAITS(CPlayerLinks, OpenInfoBox,
-                "messages (the in-game menu, info box, arrival-time window and answer popups)"),
-          WAITS(CPlayerLinks, ChatOpen, "mapview (the chat)"),
-          WAITS(CPlayerLinks, FocusChat, "mapview (the chat)"),
-          WAITS(CPlayerLinks, OpenChat, "mapview (the chat)"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
-  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 32,
+  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 1,
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
-                             WAITS(CMessagesLinks, EventFacts, "history"),
-                             WAITS(CMessagesLinks, SelectEventAction, "history"),
-                             WAITS(CMessagesLinks, EndgameGoalCount, "history"),
-                             WAITS(CMessagesLinks, EndgameGoal, "history"),
+                         });
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
+                         {
+                             WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
+                             WAITS(CHistoryLinks, CountryFlags, "ai"),
+                         });
+  ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 6,
+                         {
+                             WAITS(CFrontEndLinks, ClearPlayers, "multiplayer"),
+                             WAITS(CFrontEndLinks, LocalPlayerCountry, "multiplayer"),
+                             WAITS(CFrontEndLinks, SendCountry, "multiplayer"),
+                             WAITS(CFrontEndLinks, SessionPlayer, "multiplayer"),
+                             WAITS(CFrontEndLinks, ShutdownConnection, "multiplayer"),
+                             WAITS(CFrontEndLinks, EndingEvent, "history"),
                          });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {

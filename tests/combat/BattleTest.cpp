@@ -263,12 +263,20 @@ TEST_F(Battle, AnAttackerFromNextDoorToldBackToTheBattleOnlyBreaksOff) {
   EXPECT_FALSE(ours_->isRetreating);
 }
 
-TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
+// The war between countries 1 and 2, declared in 1937.
+CVXWar* WarOfTheSides() {
   auto* war = new CVXWar;
   war->Setup(CVXDynamicObject::GetUniqueDynamicID(), CVXDynamicObject::GetUniqueDynamicID(),
              CVXDynamicObject::GetUniqueDynamicID(), 1, 2, CDate{0, 0, 0, 1937});
   gGlobal.m_Wars.AddTail(war);
-  // A client builds the battle from the host's events and never runs a phase.
+  return war;
+}
+
+TEST_F(Battle, AClientNeverDatesTheWarsOfABattle) {
+  CVXWar* war = WarOfTheSides();
+  const int declared = war->m_LastActionDate.GetHours();
+  // A client builds the battle from the host's events and never runs a phase: neither the hourly
+  // pass nor the end dates the war.
   FakeNetwork client;
   client.host = false;
   gpEventNetwork = &client;
@@ -291,16 +299,25 @@ TEST_F(Battle, TheWarsOfARunningBattleTakeItsHoursOnEveryMachine) {
   combatEvent(_CVXEVT_COMBAT_STARTED_, id);
   ASSERT_TRUE(P(kEnemy).HasCombat());
   EXPECT_TRUE(gEventScheduler.IsEmpty()) << "no phase is scheduled on a client";
-
   CDate hour = kStart;
   hour.AddHours(3);
   SetDate(hour);
   CVXCombat::UpdateCombatEvents(kEnemy);
-  EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours());
-  hour.AddHours(2);
-  SetDate(hour);
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), declared);
   combatEvent(_CVXEVT_COMBAT_ENDED_, id);
-  EXPECT_EQ(war->m_LastActionDate.GetHours(), hour.GetHours()) << "the last phase's hour too";
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), declared);
+  gGlobal.m_Wars.Delete(war);
+}
+
+TEST_F(Battle, TheHostsPhaseDatesTheWarsOfTheSides) {
+  CVXWar* war = WarOfTheSides();
+  // The first phase ends the battle; it dates the war all the same.
+  Meet();
+  RunHours(1);
+  EXPECT_FALSE(P(kEnemy).HasCombat());
+  CDate phase = kStart;
+  phase.AddHours(1);
+  EXPECT_EQ(war->m_LastActionDate.GetHours(), phase.GetHours());
   gGlobal.m_Wars.Delete(war);
 }
 

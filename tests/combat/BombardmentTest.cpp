@@ -309,9 +309,10 @@ class NuclearStrike : public Bombing {
   TestAir* bombers_ = nullptr;
 };
 
-TEST_F(NuclearStrike, OneWeaponLaysTheProvinceWasteAndEveryUnitThereGoesBattleOrNot) {
+TEST_F(NuclearStrike, OneWeaponLaysTheProvinceWasteUnitsInBattleOnlyLeaveTheirBattles) {
   TestArmy& ours = Army(own_, kEnemy, 1, 30.0f);
   TestArmy& theirs = Army(foe_, kEnemy, 1, 30.0f);
+  TestArmy& idle = Army(foe_, kEnemy, 1, 30.0f);
   auto& land = Bare<CVXLandCombat>(kEnemy, COMBAT_LAND, nullptr, nullptr);
   land.AddUnit(&ours, true);
   land.AddUnit(&theirs, false);
@@ -321,9 +322,13 @@ TEST_F(NuclearStrike, OneWeaponLaysTheProvinceWasteAndEveryUnitThereGoesBattleOr
   EXPECT_EQ(Weapons(), 1) << "one strike, one weapon";
   EXPECT_TRUE(strike.IsEnded());
   EXPECT_FALSE(bombers_->isBeingDeleted) << "the bombers survive their own strike";
-  for (TestArmy* army : {&ours, &theirs}) {
-    EXPECT_TRUE(army->isBeingDeleted);
-    EXPECT_TRUE(army->combats.IsEmpty()) << "taken out of its battle first";
+  // Each victim in its turn: ours is in battle and only leaves it, which ends the battle; theirs
+  // is then in none and goes like the idle army.
+  EXPECT_FALSE(ours.isBeingDeleted) << "a unit in battle is not deleted";
+  EXPECT_TRUE(ours.combats.IsEmpty()) << "it leaves its battles";
+  EXPECT_TRUE(land.IsEnded());
+  for (TestArmy* army : {&theirs, &idle}) {
+    EXPECT_TRUE(army->isBeingDeleted) << "a unit in no battle is deleted";
     Forget(army);
   }
   ASSERT_EQ(Strikes().size(), 1u);
@@ -336,24 +341,24 @@ TEST_F(NuclearStrike, OneWeaponLaysTheProvinceWasteAndEveryUnitThereGoesBattleOr
   EXPECT_FLOAT_EQ(P(kEnemy).GetLandFortressLevel(), 0.0f);
   EXPECT_FLOAT_EQ(P(kEnemy).GetOutput(0), 0.0f);
   EXPECT_EQ(P(kEnemy).GetVictoryPoints(), 1);
-  // The weapon and its message went to every machine.
-  bool told = false;
-  for (size_t i = 0; i < host_.sent.size(); ++i)
-    told |= host_.SentHeader(i).type == _CVXEVT_UNLOAD_NUKE_ &&
-            host_.SentHeader(i).receiver == strike.CVXDynamicObject::GetID();
-  EXPECT_TRUE(told);
+  // Two deletions; the weapon's event is a wing's own and never carries a strike.
+  int deletions = 0;
+  for (size_t i = 0; i < host_.sent.size(); ++i) {
+    EXPECT_NE(host_.SentHeader(i).type, _CVXEVT_UNLOAD_NUKE_);
+    deletions += host_.SentHeader(i).type == _CVXEVT_UNITDELETE_;
+  }
+  EXPECT_EQ(deletions, 2);
 }
 
-TEST_F(NuclearStrike, AClientUsesUpTheSameWeaponAndShowsTheSameMessage) {
+TEST_F(NuclearStrike, AWingsWeaponEventAddressedToTheStrikeIsNoStrike) {
   auto& strike = Bare<CVXStrategicBombardment>(kEnemy, COMBAT_STRATEGIC_BOMBER, bombers_, nullptr);
   FakeNetwork client;
   client.host = false;
   gpEventNetwork = &client;
   ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_UNLOAD_NUKE_, strike.CVXDynamicObject::GetID()));
-  EXPECT_EQ(Weapons(), 1);
-  EXPECT_FALSE(bombers_->Head().Get()->HasNuke()) << "the first wing's";
-  EXPECT_EQ(Strikes().size(), 1u);
-  EXPECT_EQ(Blasts(), std::vector<int>{kEnemy}) << "every machine shows the blast";
+  EXPECT_EQ(Weapons(), 2);
+  EXPECT_TRUE(Strikes().empty());
+  EXPECT_TRUE(Blasts().empty());
 }
 
 TEST_F(NuclearStrike, WithoutAControllerTheBombersOnlyBombAndSendNoSummary) {

@@ -2,7 +2,6 @@
 // unit leaves, the surprise check, the modifier names; and the units' part in battles.
 #include <gtest/gtest.h>
 
-#include "country/LeaderLinks.h"
 #include "military/Leader.h"
 #include "politics/Building.h"
 #include "tests/combat/CombatFixture.h"
@@ -276,7 +275,7 @@ TEST_F(CombatRules, ALeaderRetiredFromHisUnitLeavesItsBattles) {
   CVXCombat& battle = Start(COMBAT_LAND, kEnemy, &ours, &theirs);
   EXPECT_EQ(battle.GetAttacker()->GetLeader(), &general);
   ours.SetCommander(nullptr);
-  gLeaderLinks.DropFromCombats(&ours, &general);
+  battle.RemoveOldLeader(&general);
   EXPECT_EQ(battle.GetAttacker()->GetLeader(), ours.GetCommander()) << "the unit's stand-in";
   EXPECT_EQ(battle.GetAttacker()->GetLeaderCountryID(), 1);
 }

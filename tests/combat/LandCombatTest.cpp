@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "combat/LandCombat.h"
-#include "country/CountryLinks.h"
 #include "map/OwnerArea.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "politics/Building.h"
+#include "politics/Minister.h"
 #include "session/Difficulty.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -133,7 +133,18 @@ class LandBattle : public CombatFixture {
     for (int i = 0; i < COMBAT_VAR_COUNT; ++i) gGlobal.m_CombatVars[i] = savedVars_[i];
     std::memcpy(CDifficulty::Mods, savedDifficulty_, sizeof savedDifficulty_);
     CVXOwnerArea::CleanupAllOwnerAreas();
+    ministers_.clear();
     CombatFixture::TearDown();
+  }
+
+  // A minister of the personality in the country's position.
+  void Appoint(CVXCountry* country, int position, int personality) {
+    auto minister = std::make_unique<CMinister>();
+    minister->CVXDynamicObject::Create(
+        DynamicID(MINISTER_TYPE_ID, static_cast<uint32_t>(personality)));
+    minister->SetPersonality(personality);
+    country->m_Ministers[position] = minister->GetID();
+    ministers_.push_back(std::move(minister));
   }
 
   CombinedArmy& Stack(CVXCountry* owner, int province, int divisions,
@@ -196,6 +207,7 @@ class LandBattle : public CombatFixture {
   CDate day_{}, night_{};
   std::vector<CVXUnit*> attackers_, defenders_;
   std::vector<std::function<void()>> beforeCompute_;
+  std::vector<std::unique_ptr<CMinister>> ministers_;
   float savedVars_[COMBAT_VAR_COUNT];
   int16_t savedDifficulty_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 };
@@ -470,13 +482,7 @@ const StepCase kCases[] = {
      0.75f,
      {BM_DIVISION_PENALTY}},
     {"AnAttackingChiefOfArmyOfDecisiveBattle",
-     [](LandModifiers& f) {
-       f.own_->m_Ministers[ChiefOfArmy] = CVXID(9, 40);
-       gCountryLinks.MinisterFacts = [](const CVXID& id, SMinisterFacts* facts) {
-         facts->personality = static_cast<int>(id.number);
-         return true;
-       };
-     },
+     [](LandModifiers& f) { f.Appoint(f.own_, ChiefOfArmy, 40); },
      true,
      {{BM_LEADER_BONUS, 0.0f}, {BM_MINISTER_MODS, 0.05f}},
      1.05f,
@@ -485,12 +491,8 @@ const StepCase kCases[] = {
      {BM_MINISTER_MODS}},
     {"ADefendingSchoolOfDefenceAndStaticDefence",
      [](LandModifiers& f) {
-       f.foe_->m_Ministers[ChiefOfStaff] = CVXID(9, 37);
-       f.foe_->m_Ministers[ChiefOfArmy] = CVXID(9, 39);
-       gCountryLinks.MinisterFacts = [](const CVXID& id, SMinisterFacts* facts) {
-         facts->personality = static_cast<int>(id.number);
-         return true;
-       };
+       f.Appoint(f.foe_, ChiefOfStaff, 37);
+       f.Appoint(f.foe_, ChiefOfArmy, 39);
      },
      false,
      {{BM_LEADER_BONUS, 0.0f}, {BM_MINISTER_MODS, 0.15f}},

@@ -39,3 +39,16 @@ TEST(Random, CosmeticDrawsDoNotShiftTheGameStream) {
   vxcosmeticrand();
   EXPECT_EQ(vxrand(), a);
 }
+
+// A stream reseeded with the state it stood at goes on with the draws it would have made.
+TEST(Random, TheStateAStreamStandsAtContinuesIt) {
+  vxsrand(1);
+  EXPECT_EQ(vxrand(), 16838);
+  const uint32_t state = vxrandstate();
+  EXPECT_EQ(state, 1u * 1103515245u + 12345u);
+  vxsrand(99);
+  vxrand();
+  vxsrand(state);
+  EXPECT_EQ(vxrand(), 5758);
+  EXPECT_EQ(vxrand(), 10113);
+}

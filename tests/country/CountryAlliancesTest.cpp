@@ -1,6 +1,7 @@
 // Tests of alliances, access, guarantees, annexation and puppets as the host's events apply them,
 // on the diplomacy world of five countries.
 #include "OutcomeWorld.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -225,30 +226,30 @@ TEST_F(AlliancesTest, DeclarationNewsAndGuarantors) {
   ASSERT_EQ(P(B3).GetContinent(), P(B4).GetContinent());
   Rel(4, 3).m_GuaranteeDate = CVXGame::GetCurrentDate();
   gCountryControl[3] = CONTROL_LOCAL;
-  struct Case {
-    uint8_t words;
-    uint32_t war;
-    const char* insult;
-  };
-  // The host's words; without them the war's id picks: 9301 % 4 = 1, so the second.
-  for (const Case& c : {Case{3, 9300, "w3"}, Case{0, 9301, "w2"}}) {
-    SCOPED_TRACE(c.insult);
+  // The words are this machine's own choice: one of the four, and the game's stream is untouched.
+  for (uint32_t war : {9300u, 9301u}) {
+    SCOPED_TRACE(war);
     SetWar(1, 3, false);
     Policy(4).SetSlider(POLICY_INTERVENTIONISM, 8);
     ow::gShown.clear();
     CVXWarEvent setup(_CVXEVT_EXEC_SETUP_WAR_, CVXID(ID_COUNTRY, 1));
-    setup.GetBlock()->war = DynamicID(ID_CREATOR_BASE, c.war);
-    setup.GetBlock()->attackers = DynamicID(ID_CREATOR_BASE, c.war + 10);
-    setup.GetBlock()->defenders = DynamicID(ID_CREATOR_BASE, c.war + 20);
+    setup.GetBlock()->war = DynamicID(ID_CREATOR_BASE, war);
+    setup.GetBlock()->attackers = DynamicID(ID_CREATOR_BASE, war + 10);
+    setup.GetBlock()->defenders = DynamicID(ID_CREATOR_BASE, war + 20);
     setup.GetBlock()->fromCountry = 1;
     setup.GetBlock()->toCountry = 3;
-    setup.GetBlock()->zero = c.words;
+    vxsrand(11);
     C(1)->handleSetUpWar(&setup);
     Drain();
+    CRandom fresh(11);
+    EXPECT_EQ(vxrand(), fresh.Next());
     EXPECT_EQ(Policy(4).GetSlider(POLICY_INTERVENTIONISM), 9) << "+2, at most 9";
     ASSERT_FALSE(ow::gShown.empty());
     EXPECT_EQ(ow::gShown.back().type, 17);
-    EXPECT_EQ(ow::gShown.back().texts, (std::vector<std::string>{c.insult, "Avel"}));
+    ASSERT_EQ(ow::gShown.back().texts.size(), 2u);
+    const std::string insult = ow::gShown.back().texts[0];
+    EXPECT_TRUE(insult == "w1" || insult == "w2" || insult == "w3" || insult == "w4") << insult;
+    EXPECT_EQ(ow::gShown.back().texts[1], "Avel");
   }
 }
 

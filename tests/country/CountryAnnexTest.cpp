@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DiplomacyWorld.h"
+#include "combat/LandCombat.h"
+#include "politics/Convoy.h"
 #include "session/EventClasses.h"
 
 namespace {
@@ -90,6 +92,30 @@ TEST_F(AnnexTest, AnnexationMovesProvincesAndStocksAndLeavesNoTrace) {
   EXPECT_TRUE(gGlobal.m_Wars.IsEmpty());
   EXPECT_EQ(pending->GetReceiver(), NOID);
   ExpectNoTrace(2);
+}
+
+TEST_F(AnnexTest, ACivilWarsConvoysAreBrokenUpAndItsBattlesFollowTheAnnexer) {
+  // 1 is the regular side of 2's civil war.
+  C(1)->m_RegularID = 2;
+  ASSERT_TRUE(C(1)->HasCivilWar(2));
+  auto* convoy = new CConvoy(C(2));
+  convoy->m_Escorts = 3;
+  convoy->m_Transports = 4;
+  C(2)->m_Convoys.AddTail(convoy);
+  C(2)->m_Escorts = 1.5f;
+  C(2)->m_Transports = 2.7f;
+  // A battle in 1's province whose defenders 2 leads.
+  CVXLandCombat battle(P(A1), DynamicID(ID_CREATOR_BASE, 610));
+  battle.GetDefender()->SetLeaderCountry(2);
+  P(A1).AddCombat(&battle);
+
+  C(1)->Annex(2, false, false);
+
+  // The convoy's ships join 2's pools; 1 takes them whole: trunc(4.5) and trunc(6.7).
+  EXPECT_FLOAT_EQ(C(1)->m_Escorts, 4.0f);
+  EXPECT_FLOAT_EQ(C(1)->m_Transports, 6.0f);
+  EXPECT_EQ(battle.GetDefender()->GetLeaderCountryID(), 1);
+  P(A1).GetCombats()->RemoveAll();
 }
 
 TEST_F(AnnexTest, RebelsAndSecondAnnexationsAreLeftAlone) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "country/CountryDB.h"
+#include "country/CountryLinks.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct Shown {
   int type, country;
-  std::string a, b, c, d;
+  std::string a, b, c, d, e;
 };
 
 std::vector<Shown>& ShownMessages() {
@@ -32,9 +33,11 @@ class CountryBattles : public CombatFixture {
   void SetUp() override {
     CombatFixture::SetUp();
     ShownMessages().clear();
-    gMapLinks.ShowMessage = [](int type, int country, const char* a, const char* b, const char* c,
-                               const char* d, int) {
-      ShownMessages().push_back({type, country, a ? a : "", b ? b : "", c ? c : "", d ? d : ""});
+    savedShow_ = gCountryLinks.ShowMessage;
+    gCountryLinks.ShowMessage = [](int type, int country, const char* a, const char* b,
+                                   const char* c, const char* d, const char* e, int) {
+      ShownMessages().push_back(
+          {type, country, a ? a : "", b ? b : "", c ? c : "", d ? d : "", e ? e : ""});
     };
     Text("MESS_NOSUNK", "No ships were sunk.");
     Text("MESS_SUNKLIST", "Ships sunk:\n");
@@ -45,6 +48,7 @@ class CountryBattles : public CombatFixture {
   }
 
   void TearDown() override {
+    gCountryLinks.ShowMessage = savedShow_;
     gGlobal.m_Wars.Delete(war_);
     CombatFixture::TearDown();
   }
@@ -70,6 +74,7 @@ class CountryBattles : public CombatFixture {
   int Score() { return war_->GetMyScore(1).m_Values[2]; }
 
   CVXWar* war_ = nullptr;
+  decltype(gCountryLinks.ShowMessage) savedShow_ = nullptr;
 };
 
 TEST_F(CountryBattles, AWonSeaBattleListsTheSunkShipsOfEachLoser) {
@@ -96,7 +101,27 @@ TEST_F(CountryBattles, AWonSeaBattleListsTheSunkShipsOfEachLoser) {
   EXPECT_EQ(ShownMessages()[0].d, sunk);
   EXPECT_EQ(ShownMessages()[1].type, 124);
   EXPECT_EQ(ShownMessages()[1].country, 1);
+  EXPECT_EQ(ShownMessages()[1].a, own);
+  EXPECT_EQ(ShownMessages()[1].b, own);
   EXPECT_EQ(ShownMessages()[1].c, foe);
+  EXPECT_EQ(ShownMessages()[1].e, sunk) << "the lead winner's news lists the sunk ships too";
+}
+
+TEST_F(CountryBattles, PeaceEndsTheBattlesOfCountriesNoLongerEnemies) {
+  // With access our army stays where it stands once at peace; the battle ends on the host.
+  own_->m_pDiplomacy->GetRelation(2)->SetAccess(true);
+  CVXLandUnit& ours = Army<CVXLandUnit>(own_, kEnemy, 1, 30.0f);
+  Army<CVXLandUnit>(foe_, kEnemy, 1, 30.0f);
+  CVXCombatServer::NewUnitArrived(&ours, kEnemy);
+  CVXCombat* battle = BattleIn(kEnemy);
+  ASSERT_NE(battle, nullptr);
+  own_->SetAtPeace(2);
+  foe_->SetAtPeace(1);
+  own_->AfterWarPeace();
+  EXPECT_TRUE(battle->IsEnded());
+  EXPECT_TRUE(ours.combats.IsEmpty());
+  gEventScheduler.ProcessAll();
+  EXPECT_FALSE(P(kEnemy).HasCombat());
 }
 
 TEST_F(CountryBattles, WonBattlesRaiseTheWarScoreByThreeUpTo95) {

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "CountryFixture.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/Leader.h"
+#include "military/NavalUnit.h"
+#include "politics/TechnologyTeam.h"
 #include "session/EventHooks.h"
 #include "session/ScenarioInformation.h"
 
@@ -133,60 +138,34 @@ TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountr
 
 // ---- Destruction ----
 
-struct FakeUnit {
-  std::string name;
-  bool land, air;
-  CVXLeader* commander = nullptr;
-};
-struct FakeLeader {
-  CVXCountry* country;
-  int countryID;
-};
 std::vector<std::string> gDeleted;
+
+// A unit or research team of a kind that notes its deletion.
+template <class Kind>
+class Named : public Kind {
+ public:
+  explicit Named(std::string name) : name_(std::move(name)) {}
+  ~Named() override { gDeleted.push_back(name_); }
+
+ private:
+  std::string name_;
+};
 
 class CountryDestructionTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
     gDeleted.clear();
-    gCountryLinks.IsLandUnit = [](const CVXUnit* u) {
-      return reinterpret_cast<const FakeUnit*>(u)->land;
-    };
-    gCountryLinks.IsAirUnit = [](const CVXUnit* u) {
-      return reinterpret_cast<const FakeUnit*>(u)->air;
-    };
-    gCountryLinks.DeleteUnit = [](CVXUnit* u) {
-      gDeleted.push_back(reinterpret_cast<FakeUnit*>(u)->name);
-    };
-    gCountryLinks.UnitCommander = [](CVXUnit* u) {
-      return reinterpret_cast<FakeUnit*>(u)->commander;
-    };
-    gCountryLinks.LeaderCountry = [](CVXLeader* l) {
-      return reinterpret_cast<FakeLeader*>(l)->country;
-    };
-    gCountryLinks.LeaderCountryID = [](CVXLeader* l) {
-      return reinterpret_cast<FakeLeader*>(l)->countryID;
-    };
-    gCountryLinks.SetLeaderCountry = [](CVXLeader* l, CVXCountry* c) {
-      reinterpret_cast<FakeLeader*>(l)->country = c;
-    };
-    gCountryLinks.SetLeaderCountryID = [](CVXLeader* l, int id) {
-      reinterpret_cast<FakeLeader*>(l)->countryID = id;
-    };
-    gCountryLinks.AsLeader = [](CVXObj* entry) { return reinterpret_cast<CVXLeader*>(entry); };
-    gCountryLinks.DeleteTeam = [](CTechnologyTeam* t) {
-      gDeleted.push_back(*reinterpret_cast<std::string*>(t));
-    };
   }
-  static CVXUnit* AsUnit(FakeUnit& unit) { return reinterpret_cast<CVXUnit*>(&unit); }
-  static CVXLeader* AsLeader(FakeLeader& leader) { return reinterpret_cast<CVXLeader*>(&leader); }
 };
 
 TEST_F(CountryDestructionTest, UnitsGoLandFirstThenAirThenTheRest) {
   CVXCountry& country = Make(2);
-  FakeUnit fleet{"fleet", false, false}, army1{"army1", true, false}, wing{"wing", false, true},
-      army2{"army2", true, false};
-  for (FakeUnit* unit : {&fleet, &army1, &wing, &army2}) country.m_Units.AddTail(AsUnit(*unit));
+  for (CVXUnit* unit : {static_cast<CVXUnit*>(new Named<CVXNavalUnit>("fleet")),
+                        static_cast<CVXUnit*>(new Named<CVXLandUnit>("army1")),
+                        static_cast<CVXUnit*>(new Named<CVXAirUnit>("wing")),
+                        static_cast<CVXUnit*>(new Named<CVXLandUnit>("army2"))})
+    country.m_Units.AddTail(unit);
   Queue().Delete(&country);
   EXPECT_EQ(gDeleted, (std::vector<std::string>{"army1", "army2", "wing", "fleet"}));
   EXPECT_EQ(CVXCountry::Get(2), nullptr);
@@ -195,32 +174,37 @@ TEST_F(CountryDestructionTest, UnitsGoLandFirstThenAirThenTheRest) {
 TEST_F(CountryDestructionTest, LeadersCommandingAnotherCountrysUnitsGoOverToIt) {
   CVXCountry& leaving = Make(2);
   CVXCountry& other = Make(3);
-  FakeLeader commander{&leaving, 2}, inList{&leaving, 2}, foreign{&other, 3};
-  FakeUnit army{"army", true, false, AsLeader(commander)};
-  FakeUnit army2{"army2", true, false, AsLeader(foreign)};
-  other.m_Units.AddTail(AsUnit(army));
-  other.m_Units.AddTail(AsUnit(army2));
-  other.m_Leaders.AddTail(reinterpret_cast<CVXObj*>(&inList));
+  CVXLeader commander, inList, foreign;
+  commander.SetCountry(&leaving);
+  inList.SetCountry(&leaving);
+  foreign.SetCountry(&other);
+  Named<CVXLandUnit> army("army"), army2("army2");
+  army.SetCommander(&commander);
+  army2.SetCommander(&foreign);
+  other.m_Units.AddTail(&army);
+  other.m_Units.AddTail(&army2);
+  other.m_Leaders.AddTail(&inList);
   Queue().Delete(&leaving);
-  EXPECT_EQ(commander.country, &other);
-  EXPECT_EQ(commander.countryID, 3);
-  EXPECT_EQ(inList.country, &other);
-  EXPECT_EQ(inList.countryID, 3);
-  EXPECT_EQ(foreign.country, &other);
+  EXPECT_EQ(commander.GetCountry(), &other);
+  EXPECT_EQ(commander.country, 3);
+  EXPECT_EQ(inList.GetCountry(), &other);
+  EXPECT_EQ(inList.country, 3);
+  EXPECT_EQ(foreign.GetCountry(), &other);
   // The other country's lists are not the leaving country's to delete.
   other.m_Units.RemoveAll();
   other.m_Leaders.RemoveAll();
   EXPECT_TRUE(gDeleted.empty());
+  army.SetCommander(nullptr);
+  army2.SetCommander(nullptr);
 }
 
 TEST_F(CountryDestructionTest, TeamsThatTheWorldStateAlsoHoldsStay) {
   CVXCountry& country = Make(2);
-  std::string own = "own team", shared = "shared team";
-  auto* ownTeam = reinterpret_cast<CTechnologyTeam*>(&own);
-  auto* sharedTeam = reinterpret_cast<CTechnologyTeam*>(&shared);
+  auto* ownTeam = new Named<CTechnologyTeam>("own team");
+  Named<CTechnologyTeam> sharedTeam("shared team");
   country.m_Teams.AddTail(ownTeam);
-  country.m_Teams.AddTail(sharedTeam);
-  gGlobal.m_TechnologyTeams.AddTail(sharedTeam);
+  country.m_Teams.AddTail(&sharedTeam);
+  gGlobal.m_TechnologyTeams.AddTail(&sharedTeam);
   Queue().Delete(&country);
   gGlobal.m_TechnologyTeams.RemoveAll();
   EXPECT_EQ(gDeleted, (std::vector<std::string>{"own team"}));

@@ -11,7 +11,9 @@
 #include "country/CommandLinks.h"
 #include "map/MapLinks.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
+#include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
@@ -96,7 +98,7 @@ class CommandsTest : public DiplomacyWorld {
   void TearDown() override {
     for (auto& unit : units_) {
       unit->Destroy();
-      C(1)->m_Units.Remove(unit.get());
+      for (int id = 1; id <= 5; ++id) C(id)->m_Units.Remove(unit.get());
     }
     units_.clear();
     divisions_.clear();
@@ -121,13 +123,43 @@ class CommandsTest : public DiplomacyWorld {
   }
 
   TestUnit* Unit(int country, int kind, uint32_t number, int province = kA1) {
-    units_.push_back(std::make_unique<TestUnit>(kind));
-    TestUnit* unit = units_.back().get();
+    return Listed(new TestUnit(kind), country, number, province);
+  }
+
+  // A unit of one of the game's kinds.
+  template <class Kind>
+  Kind* Real(int country, uint32_t number, int province = kA1) {
+    return Listed(new Kind, country, number, province);
+  }
+
+  template <class Kind>
+  Kind* Listed(Kind* unit, int country, uint32_t number, int province) {
+    units_.emplace_back(unit);
     unit->Create(DynamicID(ID_CREATOR_BASE, number));
     unit->owner = C(country);
     unit->CVXWorldBase::SetLocation(province);
     C(country)->m_Units.AddTail(unit);
     return unit;
+  }
+
+  // A division of the unit that uses supply and fuel for the offensive's price: its current
+  // supplies are max strength / 100 x consumption, its fuel max strength / 100 x fuel use.
+  static CDivision* Supplied(CVXUnit* unit, float supply, float fuel) {
+    auto* division = new CLandDivision;
+    division->SetCountry(unit->GetCountry());
+    division->strength = division->max_strength = 100.0f;
+    division->supplyconsumption = supply;
+    division->fuelconsumption = fuel;
+    unit->AddTail(division);
+    return division;
+  }
+
+  // A ship of the kind added to the fleet.
+  static void Ship(CVXUnit* fleet, VLTDivisionType type) {
+    auto* ship = new CNavalDivision;
+    ship->type = type;
+    ship->SetUnit(fleet);
+    fleet->AddTail(ship);
   }
 
   template <class D = CLandDivision>
@@ -142,7 +174,7 @@ class CommandsTest : public DiplomacyWorld {
   static constexpr int kA1 = 1;
   std::vector<Sent> sent_;
   Recorder recorder_;
-  std::vector<std::unique_ptr<TestUnit>> units_;
+  std::vector<std::unique_ptr<CVXUnit>> units_;
   std::vector<std::unique_ptr<CDivision>> divisions_;
   CCommandLinks savedLinks_;
 };
@@ -538,7 +570,9 @@ TEST_F(CommandsTest, UnitCommandsRefuseWhatTheSenderDoesNotCommand) {
   TestUnit* ours = Unit(1, 0, 10);
   TestUnit* theirs = Unit(3, 0, 11);
   CDivision* foreign = Division(3, 20);
-  gCommandLinks.CanRedeploy = [](CVXCountry*, CVXUnit*) { return true; };
+  // A unit of its own with a division, on its own supplied ground, may be redeployed.
+  Supplied(ours, 0.0f, 0.0f);
+  P(kA1).SetSupplier(kA1);
   const std::function<void()> refused[] = {
       [&] { C(1)->DemobilizeUnit(theirs); },
       [&] { C(1)->PrioritizeUnit(theirs); },
@@ -564,8 +598,9 @@ TEST_F(CommandsTest, UnitCommandsRefuseWhatTheSenderDoesNotCommand) {
   sent = Run([&] { EXPECT_TRUE(C(1)->RedeployUnit(ours, 2)); });
   EXPECT_EQ(sent.at(0).type, 54u);
   EXPECT_EQ(sent.at(0).At<uint16_t>(24), 2);
-  gCommandLinks.CanRedeploy = [](CVXCountry*, CVXUnit*) { return false; };
+  ours->isRetreating = true;  // a retreating unit may not
   EXPECT_TRUE(Run([&] { EXPECT_FALSE(C(1)->RedeployUnit(ours, 2)); }).empty());
+  ours->isRetreating = false;
 }
 
 TEST_F(CommandsTest, KillDivisionNamesItsCause) {
@@ -622,13 +657,11 @@ TEST_F(CommandsTest, MergeControlAndOffensive) {
   EXPECT_EQ(sent[0].At<uint32_t>(24), 1u);
   EXPECT_EQ(sent[0].At<uint8_t>(28), 0);
 
-  // The offensive pays first, then marks each unit; an empty list still pays.
-  gCommandLinks.OffensiveSupplyCost = [](CVXCountry*, CList<CVXUnit*>* units) {
-    return 6.0f * static_cast<float>(units->GetSize());
-  };
-  gCommandLinks.OffensiveFuelCost = [](CVXCountry*, CList<CVXUnit*>* units) {
-    return 2.0f * static_cast<float>(units->GetSize());
-  };
+  // The offensive pays first, then marks each unit; an empty list still pays. At full supply
+  // efficiency each unit's division costs 60 x 0.1 supplies and 60 x 1/30 fuel.
+  C(1)->m_TransportCapacity = C(1)->m_TransportCapacityUsed = 10;
+  Supplied(b, 0.1f, 1.0f / 30.0f);
+  Supplied(c, 0.1f, 1.0f / 30.0f);
   CList<CVXUnit*> two;
   two.AddTail(b);
   two.AddTail(c);
@@ -648,15 +681,17 @@ TEST_F(CommandsTest, MergeControlAndOffensive) {
 }
 
 TEST_F(CommandsTest, LoadingChoosesTheFirstIdleCarrier) {
-  TestUnit* army = Unit(1, 0, 10);
-  TestUnit* moving = Unit(1, 1, 11);
-  TestUnit* idle = Unit(1, 1, 12);
+  CVXLandUnit* army = Real<CVXLandUnit>(1, 10);
+  Supplied(army, 0.0f, 0.0f);
+  // Each fleet has room for one division.
+  CVXNavalUnit* moving = Real<CVXNavalUnit>(1, 11);
+  CVXNavalUnit* idle = Real<CVXNavalUnit>(1, 12);
+  for (CVXUnit* fleet : {moving, idle}) Ship(fleet, DIV_TRANSPORT);
   moving->path.AddTail(2);
   CVXPort port;
   port.GetUnits().AddTail(moving);
   port.GetUnits().AddTail(idle);
   P(kA1).InitPort(&port);
-  gCommandLinks.CanLoad = [](CVXUnit*, CVXUnit*) { return true; };
   static int boxes = 0;
   boxes = 0;
   gCommandLinks.MessageBox = [](const char*, int number) { boxes += number == 666 ? 1 : 100; };
@@ -666,8 +701,8 @@ TEST_F(CommandsTest, LoadingChoosesTheFirstIdleCarrier) {
   EXPECT_EQ(sent[0].type, 229u);
   EXPECT_EQ(sent[0].Id(16), DynamicID(ID_CREATOR_BASE, 10));
   EXPECT_EQ(sent[0].Id(24), DynamicID(ID_CREATOR_BASE, 12));
-  // No room: the player here is told, a computer player is not.
-  gCommandLinks.CanLoad = [](CVXUnit*, CVXUnit*) { return false; };
+  // No room for a second division: the player here is told, a computer player is not.
+  Supplied(army, 0.0f, 0.0f);
   gCountryControl[1] = CONTROL_LOCAL;
   EXPECT_EQ(C(1)->LoadUnitOnBestShip(army), nullptr);
   EXPECT_EQ(boxes, 1);
@@ -775,17 +810,10 @@ TEST_F(UnitsTest, DeletionPostsOneKillAndNamesTheLoss) {
 }
 
 TEST_F(UnitsTest, AFleetTakesItsArmyAlongAndTheCommanderGoesHome) {
-  TestUnit* fleet = Unit(1, 1, 80, SEA_ATL1);
-  TestUnit* army = Unit(1, 0, 81, 0);
-  static CVXUnit* sFleet = nullptr;
-  static CVXUnit* sArmy = nullptr;
-  sFleet = fleet;
-  sArmy = army;
-  gCommandLinks.CarriedUnits = [](CVXUnit* carrier, CList<CVXUnit*>* out) {
-    if (carrier == sFleet) out->AddTail(sArmy);
-  };
-  gCommandLinks.Transport = [](CVXUnit* unit) { return unit == sArmy ? sFleet : nullptr; };
-  gCommandLinks.LeaveTransport = [](CVXUnit*) {};
+  CVXNavalUnit* fleet = Real<CVXNavalUnit>(1, 80, SEA_ATL1);
+  CVXLandUnit* army = Real<CVXLandUnit>(1, 81, 0);
+  fleet->carriedLand.AddTail(army);
+  army->carryingFleet = fleet;
   army->diedOfAttrition = true;
   CVXLeader* admiral = Leader(5001, 2, 3);
   Command(fleet, admiral);

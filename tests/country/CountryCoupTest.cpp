@@ -1,33 +1,26 @@
-// Tests of how a country stands against others on a fixture of a few countries with fake
-// alliances, guarantees, preferences and units: the coup chance, the summed military score and
-// the expeditionary forces.
+// Tests of how a country stands against others on a fixture of a few countries with their
+// alliances, guarantees, units and stand-in preferences: the coup chance, the summed military
+// score and the expeditionary forces.
 #include <cstring>
 #include <functional>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "CountryFixture.h"
 #include "country/CountryEconomy.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "politics/Alliance.h"
 #include "session/Difficulty.h"
+#include "session/timer.h"
 
 namespace {
 
-// Alliances and preferences are only told apart by their address here.
-int gAllianceTags[2];
-CVXAlliance* AllianceA() { return reinterpret_cast<CVXAlliance*>(&gAllianceTags[0]); }
-CVXAlliance* AllianceB() { return reinterpret_cast<CVXAlliance*>(&gAllianceTags[1]); }
+// The computer players' preferences are not built: they are only told apart by their address.
 int gPreferencesTag;
 CVXPreferences* SomePreferences() { return reinterpret_cast<CVXPreferences*>(&gPreferencesTag); }
 
-std::map<const CVXAlliance*, std::vector<int>> gMembers;
-int gLeader = -1;
 float gResist = 0.0f;
-int gGuarantor = -1, gGuaranteed = -1;
-
-struct FakeUnit {
-  int owner;
-  bool land;
-};
 
 class CountryStandingTest : public CountryFixture {
  protected:
@@ -36,59 +29,62 @@ class CountryStandingTest : public CountryFixture {
     savedLinks_ = gEconomyLinks;
     std::memcpy(savedMods_, CDifficulty::Mods, sizeof savedMods_);
     std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
-    gMembers.clear();
-    gLeader = -1;
+    // Guarantees are counted in months from today.
+    timer_ = std::make_unique<CVXTimer>(15);
+    gpTimer = timer_.get();
+    CDate today{};
+    today.year = 1936;
+    timer_->SetDate(today);
     gResist = 0.0f;
-    gGuarantor = gGuaranteed = -1;
-    gEconomyLinks.AllianceMembers = [](const CVXAlliance* a, int* out, int max) {
-      int n = 0;
-      for (int id : gMembers[a])
-        if (n < max) out[n++] = id;
-      return n;
-    };
-    gEconomyLinks.AllianceLeader = [](const CVXAlliance*) { return gLeader; };
     gEconomyLinks.ResistVal = [](const CVXPreferences*, int) { return gResist; };
-    gEconomyLinks.IsGuaranteeing = [](const CVXCountry* g, int c) {
-      return g->GetCountryID() == gGuarantor && c == gGuaranteed;
-    };
-    gEconomyLinks.IsLandUnit = [](const CVXUnit* u) {
-      return reinterpret_cast<const FakeUnit*>(u)->land;
-    };
-    gEconomyLinks.UnitOriginalOwner = [](const CVXUnit* u) {
-      return reinterpret_cast<const FakeUnit*>(u)->owner;
-    };
   }
   void TearDown() override {
-    // The fakes are no objects of the game: nothing may release them.
+    // The stand-in preferences are no object of the game: nothing may release them.
     for (int id = 0; id < COUNTRY_COUNT; ++id)
-      if (CVXCountry* c = CVXCountry::Get(id)) {
-        c->m_pAlliance = nullptr;
-        c->m_pPreferences = nullptr;
-        c->m_Units.RemoveAll();
-      }
+      if (CVXCountry* c = CVXCountry::Get(id)) c->m_pPreferences = nullptr;
+    alliances_.clear();
     gEconomyLinks = savedLinks_;
     std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
     CountryFixture::TearDown();
+    gpTimer = nullptr;
+    timer_.reset();
   }
 
  public:
-  void Alliance(CVXAlliance* a, std::vector<int> members) {
+  // An alliance of the members, the first its leader.
+  void Alliance(std::vector<int> members) {
+    auto alliance = std::make_unique<CVXAlliance>();
+    alliance->Init();
     for (int id : members) {
-      CVXCountry::Get(id)->m_pAlliance = a;
+      alliance->AddParticipant(id);
+      CVXCountry::Get(id)->m_pAlliance = alliance.get();
       for (int other : members)
         if (other != id) Relation(id, other).m_bAllied = true;
     }
-    gMembers[a] = std::move(members);
+    alliances_.push_back(std::move(alliance));
   }
   static void War(int a, int b) {
     CVXCountry::Get(a)->m_pDiplomacy->GetRelation(b)->m_bAtWar = true;
     CVXCountry::Get(b)->m_pDiplomacy->GetRelation(a)->m_bAtWar = true;
     CVXCountry::Get(a)->m_pDiplomacy->m_bAtWar = CVXCountry::Get(b)->m_pDiplomacy->m_bAtWar = true;
   }
+  // The guarantor guarantees the country from today on.
+  void Guarantee(int guarantor, int country) {
+    Relation(guarantor, country).m_GuaranteeDate = gpTimer->GetDate();
+  }
+  // A land or naval unit originally of a country, listed by another; that one deletes it.
+  static CVXUnit* UnitOf(int original, bool land, int holder) {
+    CVXUnit* unit = land ? static_cast<CVXUnit*>(new CVXLandUnit) : new CVXNavalUnit;
+    unit->originalOwner = original;
+    CVXCountry::Get(holder)->m_Units.AddTail(unit);
+    return unit;
+  }
 
  protected:
   CCountryEconomyLinks savedLinks_;
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
+  std::unique_ptr<CVXTimer> timer_;
+  std::vector<std::unique_ptr<CVXAlliance>> alliances_;
 };
 
 // ---- Coup chance: country 1 against country 2 ----
@@ -119,14 +115,12 @@ TEST_F(CountryStandingTest, CoupChanceByCase) {
       {"a target at war", [](CountryStandingTest&, CVXCountry&, CVXCountry&) { War(2, 3); }, 25},
       {"a target in an alliance",
        [](CountryStandingTest& f, CVXCountry&, CVXCountry&) {
-         f.Alliance(AllianceA(), {2, 3});
-         gLeader = 3;
+         f.Alliance({3, 2});
        },
        42},
       {"the alliance's leader, never below 0",
        [](CountryStandingTest& f, CVXCountry&, CVXCountry&) {
-         f.Alliance(AllianceA(), {2, 3});
-         gLeader = 2;
+         f.Alliance({2, 3});
        },
        0},
       {"a computer target resists by its preferences",
@@ -170,20 +164,18 @@ TEST_F(CountryStandingTest, NoCoupAgainstACountryThatIsNotThere) {
   EXPECT_EQ(own.GetCoupChance(COUNTRY_COUNT), 0);
 }
 
-TEST_F(CountryStandingTest, ACoupWithoutTheAllianceAndPreferenceOwnersReportsThem) {
+TEST_F(CountryStandingTest, ACoupWithoutThePreferenceOwnerReportsIt) {
   CVXCountry& own = Make(1);
   CVXCountry& target = Make(2);
   Make(3);
   target.m_Dissent = 100.0f;
-  Alliance(AllianceA(), {2, 3});
+  Alliance({3, 2});
   gCountryControl[2] = CONTROL_COMPUTER;
   target.m_pPreferences = SomePreferences();
-  gEconomyLinks.AllianceLeader = nullptr;
   gEconomyLinks.ResistVal = nullptr;
   ResetNotBuiltReports();
-  // Membership alone is known here; the leader and the resistance are left out, not guessed.
+  // The resistance is left out, not guessed.
   EXPECT_EQ(own.GetCoupChance(2), 42);
-  EXPECT_TRUE(NotBuiltReported("CVXAlliance::GetLeader"));
   EXPECT_TRUE(NotBuiltReported("CVXPreferences::GetResistVal"));
 }
 
@@ -221,10 +213,9 @@ TEST_F(CountryStandingTest, AlliedMilitaryScoreByCase) {
       c.m_NavalScore = 10.0f * static_cast<float>(id);
       c.m_AirScore = 100.0f * static_cast<float>(id);
     }
-    Alliance(AllianceA(), {1, 2});
-    Alliance(AllianceB(), {3, 4});
-    gGuarantor = 3;
-    gGuaranteed = 1;
+    Alliance({1, 2});
+    Alliance({3, 4});
+    Guarantee(3, 1);
     War(5, 6);
     if (test.setup) test.setup();
     const CVXCountry* enemy = test.enemy < 0 ? nullptr : CVXCountry::Get(test.enemy);
@@ -236,48 +227,24 @@ TEST_F(CountryStandingTest, AlliedMilitaryScoreByCase) {
   }
 }
 
-TEST_F(CountryStandingTest, AScoreWithoutTheAllianceOwnerCountsTheCountryAlone) {
-  for (int id : {1, 2}) Make(id).m_LandScore = static_cast<float>(id);
-  Alliance(AllianceA(), {1, 2});
-  gEconomyLinks.AllianceMembers = nullptr;
-  gEconomyLinks.IsGuaranteeing = nullptr;
-  const int before = NotBuiltCallCount();
-  // 1.0 land plus the starting naval and air scores; the ally is left out, not guessed.
-  EXPECT_FLOAT_EQ(CVXCountry::Get(1)->CalcAlliedMilitaryScore(false, nullptr), 1.2f);
-  EXPECT_EQ(NotBuiltCallCount(), before + 2);
-}
-
 // ---- Expeditionary forces of country 1 ----
 
 TEST_F(CountryStandingTest, ExpeditionaryForcesAreOurLandUnitsWithCountriesAtPeace) {
-  FakeUnit units[] = {
-      {1, true},   // 0: with 2, ours, land
-      {1, false},  // 1: with 2, ours, a fleet
-      {2, true},   // 2: with 2, its own
-      {1, true},   // 3: with 3, at war with us
-      {1, true},   // 4: with 4, ours, land
-      {1, true},   // 5: at home
-  };
-  auto unit = [&](int i) { return reinterpret_cast<CVXUnit*>(&units[i]); };
   for (int id : {1, 2, 3, 4}) Make(id);
   War(1, 3);
-  CVXCountry::Get(4)->m_Units.AddTail(unit(4));
-  for (int i : {0, 1, 2}) CVXCountry::Get(2)->m_Units.AddTail(unit(i));
-  CVXCountry::Get(3)->m_Units.AddTail(unit(3));
-  CVXCountry::Get(1)->m_Units.AddTail(unit(5));
+  CVXUnit* withFour = UnitOf(1, true, 4);  // with 4, ours, land
+  CVXUnit* withTwo = UnitOf(1, true, 2);   // with 2, ours, land
+  UnitOf(1, false, 2);                     // with 2, ours, a fleet
+  CVXUnit* theirs = UnitOf(2, true, 2);    // with 2, its own
+  UnitOf(1, true, 3);                      // with 3, at war with us
+  UnitOf(1, true, 1);                      // at home
 
   CList<CVXUnit*> list;
-  list.AddTail(unit(2));  // emptied first
+  list.AddTail(theirs);  // emptied first
   CVXCountry::Get(1)->CalcOurExpForces(list);
   std::vector<CVXUnit*> found;
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) found.push_back(it.Get());
-  EXPECT_EQ(found, (std::vector<CVXUnit*>{unit(0), unit(4)}));
-
-  gEconomyLinks.IsLandUnit = nullptr;
-  const int before = NotBuiltCallCount();
-  CVXCountry::Get(1)->CalcOurExpForces(list);
-  EXPECT_TRUE(list.IsEmpty());
-  EXPECT_EQ(NotBuiltCallCount(), before + 1);
+  EXPECT_EQ(found, (std::vector<CVXUnit*>{withTwo, withFour}));
 }
 
 }  // namespace

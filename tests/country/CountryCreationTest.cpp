@@ -187,7 +187,7 @@ TEST_F(CreationTest, BrokenCountryKeepsItsCapital) {
 }
 
 TEST_F(CreationTest, PolicyLimitsOfTheIdeology) {
-  gIdeology[1] = 0;  // national socialist: freedom below 2
+  SetIdeology(1, 0);  // national socialist: freedom below 2
   struct Case {
     int current, value;
     bool allowed;
@@ -198,7 +198,7 @@ TEST_F(CreationTest, PolicyLimitsOfTheIdeology) {
     EXPECT_EQ(C(1)->CanChangePolicy(POLICY_FREEDOM, c.value), c.allowed)
         << c.current << " -> " << c.value;
   }
-  gIdeology[1] = 4;  // market liberal: freedom above 6
+  SetIdeology(1, 4);  // market liberal: freedom above 6
   Policy(1).SetSlider(POLICY_FREEDOM, 8);
   EXPECT_FALSE(C(1)->CanChangePolicy(POLICY_FREEDOM, 6));
   EXPECT_TRUE(C(1)->CanChangePolicy(POLICY_FREEDOM, 9));
@@ -247,7 +247,7 @@ TEST_F(CreationTest, LiberationNeedsMoreThanHalfOfTheProvinces) {
 
 TEST_F(CreationTest, SuccessfulCoupPutsTheNearestVariantInPower) {
   // 7 is a variant of 3 whose government is the plotter's.
-  gIdeology[1] = 0;
+  SetIdeology(1, 0);
   gGlobal.m_CountryCreation[7].m_RegularID = 3;
   gGlobal.m_CountryCreation[7].m_IntrinsicGovType = 0;
   C(3)->m_IntrinsicGovernment = 4;

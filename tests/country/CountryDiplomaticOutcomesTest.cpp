@@ -82,7 +82,8 @@ TEST_F(DiplomaticOutcomesTest, FailedCoupSoursRelationsAndTellsTheWorld) {
 
 TEST_F(DiplomaticOutcomesTest, CoupTakesThePolicyAndTheCountryOutOfItsAlliance) {
   // Both of one ideology: the target leaves its alliance.
-  gIdeology[1] = gIdeology[3] = 1;
+  SetIdeology(1, 1);
+  SetIdeology(3, 1);
   Policy(1).SetSlider(POLICY_FREEDOM, 2);
   Policy(1).SetSlider(POLICY_INTERVENTIONISM, 8);
   C(3)->m_Dissent = 70.0f;
@@ -243,6 +244,12 @@ TEST_F(DiplomaticOutcomesTest, PuppetRegimeBindsTheTargetToItsMaster) {
   Rel(2, 3).m_bAccess = true;
   C(1)->m_Belligerence = 1.0f;
   Policy(1).SetSlider(POLICY_FREE_MARKET, 1);
+  // 1 fights 5: on the host the new puppet is brought into its master's war.
+  auto* war = new CVXWar;
+  war->Setup(CVXDynamicObject::GetUniqueDynamicID(), CVXDynamicObject::GetUniqueDynamicID(),
+             CVXDynamicObject::GetUniqueDynamicID(), 1, 5, CDate{0, 0, 0, 1939});
+  gGlobal.m_Wars.AddTail(war);
+  Rel(1, 5).m_bAtWar = Rel(5, 1).m_bAtWar = true;
   Apply(DIPLO_PUPPET_REGIME, 2, 1, 3, 0);
   EXPECT_EQ(C(3)->m_pDiplomacy->m_Master, 1);
   EXPECT_TRUE(Rel(1, 3).m_bAccess);
@@ -254,14 +261,22 @@ TEST_F(DiplomaticOutcomesTest, PuppetRegimeBindsTheTargetToItsMaster) {
   EXPECT_EQ(P(B3).GetOwner(), C(3)) << "the capital stays";
   EXPECT_EQ(C(3)->m_pAlliance, league_);
   EXPECT_TRUE(league_->IsParticipant(3));
-  // The pact with 4 is ended by an event of its own.
+  // The pact with 4 is ended by an event of its own; the master's war is joined on the
+  // attacking side, against the defenders' first country.
   auto events = Drain();
-  ASSERT_EQ(events.size(), 1u);
+  ASSERT_EQ(events.size(), 2u);
   ASSERT_EQ(events[0]->GetType(), static_cast<unsigned>(_CVXEVT_DIPLOMATIC_EVENT_));
   auto* cancel = static_cast<CVXDiplomaticEvent*>(events[0].get());
   EXPECT_EQ(cancel->GetBlock()->action, static_cast<uint32_t>(DIPLO_CANCEL_NA));
   EXPECT_EQ(cancel->GetBlock()->fromCountry, 3u);
   EXPECT_EQ(cancel->GetBlock()->toCountry, 4u);
+  ASSERT_EQ(events[1]->GetType(), static_cast<unsigned>(_CVXEVT_JOIN_WAR_));
+  EXPECT_EQ(events[1]->GetReceiver(), CVXID(ID_COUNTRY, 3));
+  const auto* join = static_cast<CVXWarEvent*>(events[1].get())->GetBlock();
+  EXPECT_EQ(join->war, war->GetID());
+  EXPECT_EQ(join->attackers, war->m_pAttackers->GetID());
+  EXPECT_EQ(join->fromCountry, 3u);
+  EXPECT_EQ(join->toCountry, 5u);
 }
 
 TEST_F(DiplomaticOutcomesTest, SmallHandlersSetRelationDatesBelligerenceAndAccess) {

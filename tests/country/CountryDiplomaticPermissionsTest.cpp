@@ -2,6 +2,9 @@
 // annexation, puppets and the texts of claims, over a world of five countries: 1 and 2 allied and
 // at war with 3, 4 a puppet of 1, 5 neutral.
 #include "DiplomacyWorld.h"
+#include "military/Division.h"
+#include "military/LandUnit.h"
+#include "politics/Minister.h"
 
 namespace {
 
@@ -12,7 +15,9 @@ class PermissionsTest : public DiplomacyWorld {
  protected:
   void SetUp() override {
     DiplomacyWorld::SetUp();
-    gIdeology[3] = gIdeology[5] = 4;  // democracies
+    SetIdeology(3, 4);
+    SetIdeology(5, 4);                        // democracies
+    SetSlider(5, POLICY_INTERVENTIONISM, 4);  // one that keeps out of alliances at peace
     league_ = Alliance({1, 2}, false);
     attackers_ = Alliance({1, 2}, true);
     defenders_ = Alliance({3}, true);
@@ -35,6 +40,18 @@ class PermissionsTest : public DiplomacyWorld {
     P(B4).SetVictoryPoints(3);
     C(3)->m_Capital = B3;
     C(1)->m_Capital = A1;
+  }
+
+  // An army of the country with the number of divisions; the country deletes it.
+  static CVXUnit* Army(int id, int divisions) {
+    auto* army = new CVXLandUnit(C(id));
+    for (int i = 0; i < divisions; ++i) {
+      auto* division = new CLandDivision;
+      division->SetUnit(army);
+      army->AddTail(division);
+    }
+    C(id)->m_Units.AddTail(army);
+    return army;
   }
 
   CVXAlliance* league_ = nullptr;
@@ -149,15 +166,25 @@ TEST_F(PermissionsTest, DiplomatsWaitForTheNextSendDate) {
 }
 
 TEST_F(PermissionsTest, DemocracyNeedsTheTargetsBelligerence) {
-  gIdeology[5] = 4;
-  gBelligerenceNeeded = 20.7f;  // truncated to 20
+  SetIdeology(5, 4);
+  // A democratic slider above 4 and interventionism 7: 10 x (9 - 7) - 1 = 19, times 1.2 for a
+  // head of state of personality 63 is 22.8, truncated to 22.
+  SetSlider(5, POLICY_DEMOCRATIC, 5);
+  SetSlider(5, POLICY_INTERVENTIONISM, 7);
+  auto* head = new CMinister;
+  head->CVXDynamicObject::Create(DynamicID(MINISTER_TYPE_ID, 9501));
+  head->SetPersonality(63);
+  C(5)->m_Ministers[HeadOfState] = head->GetID();
   C(4)->m_pDiplomacy->m_Master = 0;
-  C(4)->m_Belligerence = 19.9f;
+  C(4)->m_Belligerence = 21.9f;
   EXPECT_FALSE(C(5)->CanWeDeclareWar(4, false));
-  C(4)->m_Belligerence = 20.0f;
+  C(4)->m_Belligerence = 22.0f;
   EXPECT_TRUE(C(5)->CanWeDeclareWar(4, false));
-  gBelligerenceNeeded = 90.0f;
+  // Interventionism 0: (10 x 9 - 1) x 1.2 = 106.8, beyond any belligerence.
+  SetSlider(5, POLICY_INTERVENTIONISM, 0);
+  EXPECT_FALSE(C(5)->CanWeDeclareWar(4, false));
   EXPECT_TRUE(C(5)->CanWeDeclareWar(4, true));
+  delete head;
 }
 
 TEST_F(PermissionsTest, AllianceMembershipRules) {
@@ -175,7 +202,7 @@ TEST_F(PermissionsTest, AllianceMembershipRules) {
   C(4)->m_pDiplomacy->m_Master = 0;
   EXPECT_TRUE(C(4)->CanJoinAlliance(league_));
   EXPECT_FALSE(C(1)->CanJoinAlliance(axis)) << "at war with the faction's leader";
-  gInterventionism[5] = 6;
+  SetSlider(5, POLICY_INTERVENTIONISM, 6);
   C(5)->m_pAlliance = nullptr;
   SetWar(5, 4, false);
   C(4)->m_pAlliance = league_;
@@ -227,17 +254,20 @@ TEST_F(PermissionsTest, TruceLastsThreeWholeMonths) {
 }
 
 TEST_F(PermissionsTest, PuppetNeedsTwoThirdsTheCapitalAndStrength) {
-  gLandSize[1] = 10;
-  gLandSize[3] = 5;
+  Army(1, 10);
+  CVXUnit* defenders = Army(3, 5);
   // Nothing held yet.
   EXPECT_FALSE(C(1)->ControlEnoughToPuppet(3));
   // The capital held by 1: 6 of 9 points, 2 x 9 / 3 = 6.
   Hold(B3, 3, 1);
   EXPECT_TRUE(C(1)->ControlEnoughToPuppet(3));
   EXPECT_TRUE(C(1)->CanPerformDiplomaticAction(DIPLO_PUPPET_REGIME, 0, 3, NOID));
-  gLandSize[3] = 6;  // more than half of 10
+  auto* sixth = new CLandDivision;  // more than half of 10
+  sixth->SetUnit(defenders);
+  defenders->AddTail(sixth);
   EXPECT_FALSE(C(1)->ControlEnoughToPuppet(3));
-  gLandSize[3] = 5;
+  defenders->Remove(sixth);
+  delete sixth;
   // The capital held by the ally instead: points held, but not the capital.
   Hold(B3, 3, 2);
   Hold(B4, 3, 1);
@@ -320,13 +350,16 @@ TEST_F(PermissionsTest, ClaimNamesEveryProvinceAndDissentSparesTheGuarantor) {
   EXPECT_STREQ(C(1)->GetNameOfClaim(5), "<Alpha> and <Beta>");
   EXPECT_STREQ(C(1)->GetNameOfClaim(77), "");
 
-  // The declarer's policy cost (1.5 x its id here), unless it guarantees a country the one
-  // declared upon is at war with.
-  EXPECT_FLOAT_EQ(C(5)->GetDissentCostFor(C(4)), 6.0f);
-  EXPECT_FLOAT_EQ(C(3)->GetDissentCostFor(C(5)), 7.5f);
+  // The declarer's policy cost, 10/9 x (9 - interventionism + democratic): 10/9 x (4 + 4) = 80/9
+  // here, 10/9 x (3 + 3) = 6.67 with interventionism 6 and democratic 3; nothing when the
+  // declarer guarantees a country the one declared upon is at war with.
+  EXPECT_FLOAT_EQ(C(5)->GetDissentCostFor(C(4)), 80.0f / 9.0f);
+  SetSlider(5, POLICY_INTERVENTIONISM, 6);
+  SetSlider(5, POLICY_DEMOCRATIC, 3);
+  EXPECT_NEAR(C(3)->GetDissentCostFor(C(5)), 20.0f / 3.0f, 1e-5f);
   Rel(5, 2).m_GuaranteeDate = CVXGame::GetCurrentDate();
   EXPECT_FLOAT_EQ(C(3)->GetDissentCostFor(C(5)), 0.0f);
-  EXPECT_FLOAT_EQ(C(4)->GetDissentCostFor(C(5)), 7.5f) << "4 is at war with nobody";
+  EXPECT_NEAR(C(4)->GetDissentCostFor(C(5)), 20.0f / 3.0f, 1e-5f) << "4 is at war with nobody";
 }
 
 }  // namespace

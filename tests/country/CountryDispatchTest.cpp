@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CountryFixture.h"
+#include "military/LandUnit.h"
 #include "session/EventFactory.h"
 
 namespace {
@@ -60,20 +61,28 @@ std::map<int, std::string> HandlerOfType() {
 }
 
 int gUnitCalls = 0;
+int gTakenAt = 0;  // the offer, counted over all units, that a unit takes; 0 for none
 std::vector<int> gUnitTypes;
+
+// An army that notes every event offered to it.
+class CountingArmy : public CVXLandUnit {
+ public:
+  int Update(CVXEvent* event) override {
+    ++gUnitCalls;
+    gUnitTypes.push_back(static_cast<int>(event->GetType()));
+    return gUnitCalls == gTakenAt ? 3 : 0;
+  }
+};
 
 class CountryDispatchTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
     gUnitCalls = 0;
+    gTakenAt = 0;
     gUnitTypes.clear();
-    gCountryLinks.UpdateUnit = [](CVXUnit*, CVXEvent* event) {
-      ++gUnitCalls;
-      gUnitTypes.push_back(static_cast<int>(event->GetType()));
-      return 0;
-    };
   }
+  CountingArmy armies_[3];
 };
 
 TEST_F(CountryDispatchTest, EveryTypeReachesItsHandlerSlotAndNoOther) {
@@ -162,7 +171,7 @@ TEST_F(CountryDispatchTest, OffMapProductionChangesTheValueItsSelectorNames) {
     block->kind = c.selector;
     block->amount = 5;
     gUnitTypes.clear();
-    country.m_Units.AddTail(nullptr);
+    country.m_Units.AddTail(&armies_[0]);
     EXPECT_EQ(country.Update(event.get()), 0);
     country.m_Units.RemoveAll();
     EXPECT_EQ(gUnitTypes, std::vector<int>{_CVXEVT_CHANGE_OFFMAP_PRODUCTION_})
@@ -176,7 +185,7 @@ TEST_F(CountryDispatchTest, OffMapProductionChangesTheValueItsSelectorNames) {
 
 TEST_F(CountryDispatchTest, VictoryPointsAreAddedAndGoNoFurther) {
   CVXCountry& country = Make(2);
-  country.m_Units.AddTail(nullptr);
+  country.m_Units.AddTail(&armies_[0]);
   const auto event = MakeEvent(_CVXEVT_ADD_VP_, 2);
   auto* block = static_cast<CVXVpEvent*>(event.get())->GetBlock();
   block->points = 2.5f;
@@ -191,7 +200,7 @@ TEST_F(CountryDispatchTest, VictoryPointsAreAddedAndGoNoFurther) {
 
 TEST_F(CountryDispatchTest, TheDefaultPathOffersTheEventToTheUnitsUntilOneTakesIt) {
   CVXCountry& country = Make(2);
-  for (int i = 0; i < 3; ++i) country.m_Units.AddTail(nullptr);
+  for (CountingArmy& army : armies_) country.m_Units.AddTail(&army);
   const struct {
     int type;
     int unitCalls;
@@ -207,7 +216,7 @@ TEST_F(CountryDispatchTest, TheDefaultPathOffersTheEventToTheUnitsUntilOneTakesI
     EXPECT_EQ(gUnitCalls, c.unitCalls) << c.type;
   }
   gUnitCalls = 0;
-  gCountryLinks.UpdateUnit = [](CVXUnit*, CVXEvent*) { return ++gUnitCalls == 2 ? 3 : 0; };
+  gTakenAt = 2;
   CVXGenericEvent event(_CVXEVT_REFRESHMAP_, CVXID(ID_COUNTRY, 2));
   country.Update(&event);
   EXPECT_EQ(gUnitCalls, 2) << "the walk stops at the unit that takes it";

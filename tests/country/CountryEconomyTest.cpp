@@ -1,19 +1,34 @@
 // Tests of the country's economy on the map tests' small world: the daily income and use of
 // resources, supplies, fuel, money and manpower, trade and puppets, total IC and transport
 // capacity, the serial production times, the modifiers and the clock's day.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../map/MapFixture.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryInstall.h"
 #include "country/CountryLinks.h"
+#include "military/Division.h"
+#include "military/LandUnit.h"
+#include "military/Leader.h"
+#include "military/NavalUnit.h"
+#include "politics/Building.h"
+#include "politics/Development.h"
+#include "politics/Minister.h"
+#include "politics/MinisterReplacement.h"
+#include "politics/PoliticsInstall.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Rules.h"
+#include "session/SessionLinks.h"
 #include "session/Settings.h"
 
 namespace {
@@ -58,9 +73,11 @@ class EconomyTest : public MapWorld {
     gGlobal.m_EconomyVars[19] = 0.5f;
     CVXRules::_ProductionOn = true;
     CVXRules::_TechnologyOn = true;
-    gEconomyLinks.ConsumerGoodsNeeded = [](const CVXCountry*) { return 0.3f; };
     for (int id : {1, 2}) {
       CVXCountry& c = *C(id);
+      // The economy is worked here without the domestic policy's factors.
+      delete c.m_pDomesticPolicy;
+      c.m_pDomesticPolicy = nullptr;
       gCountryControl[id] = CONTROL_COMPUTER;
       c.m_Oil = c.m_Energy = c.m_Metal = c.m_RareMaterials = c.m_Supplies = 100.0f;
       c.m_Money = 50.0f;
@@ -298,9 +315,9 @@ TEST_F(EconomyTest, BalanceTextsGrowWithTheirLines) {
 TEST_F(EconomyTest, DissentFallsWithEnoughConsumerGoodsAndRisesWithout) {
   CVXCountry& c = One();
   c.m_TotalIC = 20;
-  c.m_ConsumerShare = 0.5f;  // 0.5 against 0.3 needed
+  c.m_ConsumerShare = 0.4f;  // 0.4 against the 0.2 needed at peace
   EXPECT_NEAR(c.GetDissentProgress(), -0.25f * 0.2f, 1e-5f);
-  c.m_ConsumerShare = 0.1f;
+  c.m_ConsumerShare = 0.0f;
   EXPECT_NEAR(c.GetDissentProgress(), 0.2f, 1e-5f);
   CVXRules::_ProductionOn = false;
   EXPECT_EQ(c.GetDissentProgress(), 0.0f);
@@ -383,15 +400,16 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   // A fleet on an offensive loads value 12 × value 14 per unit of consumption.
   gGlobal.m_EconomyVars[12] = 3.0f;
   gGlobal.m_EconomyVars[14] = 2.0f;
-  auto fleet = MakeUnit<CVXNavalUnit>(&c, 0);
-  c.m_Units.AddTail(fleet.get());
-  gEconomyLinks.UnitDraws = [](CVXUnit*, SDivisionDraw* out, int max) {
-    if (max < 1) return 0;
-    out[0] = SDivisionDraw{1.0f, 0.5f, 2, true, true};
-    return 1;
-  };
+  // Its ship uses 1.5 supplies a day: half its 3 while it is out of port.
+  CVXNavalUnit fleet;
+  auto* ship = new CNavalDivision;
+  ship->max_strength = 100.0f;
+  ship->supplyconsumption = 3.0f;
+  ship->offensive.year = 1999;
+  fleet.AddTail(ship);
+  c.m_Units.AddTail(&fleet);
   EXPECT_EQ(c.CalculateTC(), 9) << "3 × 2 × 1.5";
-  c.m_Units.Remove(fleet.get());
+  c.m_Units.Remove(&fleet);
   // An occupied province and partisans.
   gGlobal.m_EconomyVars[9] = 2.0f;
   gGlobal.m_EconomyVars[13] = 1.0f;
@@ -401,6 +419,37 @@ TEST_F(EconomyTest, TransportCapacityAndItsLoad) {
   EXPECT_NE(std::string(c.GetTCRolloverText()).find("Occupied 4.0"), std::string::npos);
   EXPECT_NEAR(c.GetSupplyEff(0), 1.0f, 1e-6f);
   EXPECT_NEAR(c.GetSupplyEff(26), 0.5f, 1e-6f);
+}
+
+TEST_F(EconomyTest, ProductionLinesLoadTransportCapacity) {
+  CVXCountry& c = One();
+  c.m_TotalIC = 0;
+  gGlobal.m_EconomyVars[15] = 0.75f;  // a development
+  gGlobal.m_EconomyVars[16] = 2.0f;   // a base
+  struct Line {
+    int kind, state;
+  };
+  // Counted: states 1 and up of kinds 1-10; bases (6, 7) by value 16, the rest by value 15.
+  const Line lines[] = {{PROJECT_INDUSTRY, 1},        {PROJECT_AIR_BASE, 2},
+                        {PROJECT_NAVAL_BASE, 1},      {PROJECT_RADAR, 3},
+                        {PROJECT_INDUSTRY, 0},        {PROJECT_AIR_BASE, 0},
+                        {PROJECT_ROCKET_TEST_SITE, 1}};
+  std::vector<std::unique_ptr<CProvinceDevelopment>> made;
+  for (const Line& line : lines) {
+    made.push_back(std::make_unique<CProvinceDevelopment>());
+    made.back()->m_Type = line.kind;
+    made.back()->m_State = line.state;
+    c.m_Developments.AddTail(made.back().get());
+  }
+  // A division line loads nothing.
+  CDivisionDevelopment division;
+  division.m_State = 1;
+  c.m_Developments.AddTail(&division);
+  // Bases 2 × 2 = 4; developments 3 × 0.75 = 2.25; 6.25 rounds to 6.
+  EXPECT_EQ(c.CalculateTC(), 6);
+  EXPECT_FLOAT_EQ(c.m_TCUse[TC_BASES], 4.0f);
+  EXPECT_FLOAT_EQ(c.m_TCUse[TC_DEVELOPMENTS], 2.25f);
+  c.m_Developments.RemoveAll();
 }
 
 // ---- Costs ----
@@ -417,13 +466,24 @@ TEST_F(EconomyTest, ProvinceBuildingTimesUseTheTablesAndFactors) {
   gGlobal.m_EconomyVars[4] = -0.5f;  // floor 1 - 0 - 0.5
   gGlobal.m_EconomyVars[5] = 0.1f;
   CVXCountry& c = One();
-  EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_LAND_FORT, 1), 1) << "no table: reported, one day";
-  gEconomyLinks.ProjectCost = [](int table, int, SItemCost* out) {
-    out->cost = table == 0 ? 2.0f : 3.0f;
-    out->time = 100;
-    out->manpower = 1.0f;
-    return true;
-  };
+  // The building and convoy tables, kept as read and put back at the end.
+  const auto buildings =
+      std::make_tuple(std::to_array(CBuilding::_BuildCosts), std::to_array(CBuilding::_BuildTimes),
+                      std::to_array(CBuilding::_ManpowerCosts));
+  const auto convoys = std::make_tuple(std::to_array(CConvoyDevelopment::_BuildCosts),
+                                       std::to_array(CConvoyDevelopment::_BuildTimes),
+                                       std::to_array(CConvoyDevelopment::_ManpowerCosts));
+  std::fill(std::begin(CBuilding::_BuildTimes), std::end(CBuilding::_BuildTimes), 0);
+  EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_LAND_FORT, 1), 1) << "no time in the table: one day";
+  std::fill(std::begin(CBuilding::_BuildCosts), std::end(CBuilding::_BuildCosts), 2.0f);
+  std::fill(std::begin(CBuilding::_BuildTimes), std::end(CBuilding::_BuildTimes), 100);
+  std::fill(std::begin(CBuilding::_ManpowerCosts), std::end(CBuilding::_ManpowerCosts), 1.0f);
+  std::fill(std::begin(CConvoyDevelopment::_BuildCosts), std::end(CConvoyDevelopment::_BuildCosts),
+            3.0f);
+  std::fill(std::begin(CConvoyDevelopment::_BuildTimes), std::end(CConvoyDevelopment::_BuildTimes),
+            100);
+  std::fill(std::begin(CConvoyDevelopment::_ManpowerCosts),
+            std::end(CConvoyDevelopment::_ManpowerCosts), 1.0f);
   EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_LAND_FORT, 3), 270);
   EXPECT_EQ(c.CalcProvinceDevTime(PROJECT_INDUSTRY, 3), 300);
   c.m_BuildingProdMods[PROJECT_LAND_FORT] = 0.5f;
@@ -433,6 +493,12 @@ TEST_F(EconomyTest, ProvinceBuildingTimesUseTheTablesAndFactors) {
   EXPECT_EQ(c.CalcConvoyDevCost(0), 3.0f);
   EXPECT_EQ(c.CalcProvinceDevCost(99), 0.0f) << "a kind outside the table";
   EXPECT_EQ(c.CalcProvinceDevTime(-1, 2), 1);
+  std::copy_n(std::get<0>(buildings).begin(), PROJECT_COUNT, CBuilding::_BuildCosts);
+  std::copy_n(std::get<1>(buildings).begin(), PROJECT_COUNT, CBuilding::_BuildTimes);
+  std::copy_n(std::get<2>(buildings).begin(), PROJECT_COUNT, CBuilding::_ManpowerCosts);
+  std::copy_n(std::get<0>(convoys).begin(), 2, CConvoyDevelopment::_BuildCosts);
+  std::copy_n(std::get<1>(convoys).begin(), 2, CConvoyDevelopment::_BuildTimes);
+  std::copy_n(std::get<2>(convoys).begin(), 2, CConvoyDevelopment::_ManpowerCosts);
 }
 
 // ---- Modifiers ----
@@ -544,6 +610,26 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
   EXPECT_GT(NotBuiltCallCount(), 0) << "the steps of other subsystems are reported";
 }
 
+TEST_F(EconomyTest, TheDayHandlerLetsRelationsDriftEverySixthDay) {
+  // Equal governments: the base is 80, so a value of 150 loses 1 and a frustration of 1.5 loses 3
+  // on days 0, 6, 12, 18 and 24 only.
+  CVXDipRelation* relation = One().m_pDiplomacy->GetRelation(2);
+  relation->SetValue(150.0f);
+  relation->SetFrustration(1.5f);
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, One().GetID());
+  const float expected[][2] = {{149.0f, -1.5f}, {149.0f, -1.5f}, {148.0f, -1.5f}};
+  const int days[] = {6, 7, 12};
+  for (int i = 0; i < 3; ++i) {
+    CDate date = gpTimer->GetDate();
+    date.day = static_cast<uint8_t>(days[i]);
+    gpTimer->SetDate(date);
+    day.GetBlock()->date = date;
+    One().handleTimerDay(&day);
+    EXPECT_FLOAT_EQ(relation->GetValue(), expected[i][0]) << "day " << days[i];
+    EXPECT_FLOAT_EQ(relation->GetFrustration(), expected[i][1]) << "day " << days[i];
+  }
+}
+
 TEST_F(EconomyTest, ABombIsReadyEightyDaysAfterTheLastOne) {
   // A reactor of 10: (11 - 10) x 80 = 80 days after the last bomb of 1940-01-01, so on
   // 1940-03-21 (month 2, day 20 counted from 0); the next one 80 days after that.
@@ -628,35 +714,105 @@ TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
   gpGame = nullptr;
 }
 
-TEST_F(EconomyTest, GameStartRunsTheOtherSubsystemsStepsInOrder) {
+TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInOrder) {
   gStartSteps.clear();
-  gEconomyLinks.InstallMinisters = [](CVXCountry*) { gStartSteps.push_back("ministers"); };
-  gEconomyLinks.CalcMilitaryScores = [](CVXCountry*) { gStartSteps.push_back("scores"); };
-  gEconomyLinks.PrepareUnitsAtStart = [](CVXCountry* c) {
-    gStartSteps.push_back("units");
-    c->m_SuppliesDrawn = 2.0f;  // what the first draw took
-  };
-  gEconomyLinks.UpdateExiledUnits = [](CVXCountry*) { gStartSteps.push_back("exiled"); };
-  gEconomyLinks.PerformReinforceAndUpgrade = [](CVXCountry*, bool) {
-    gStartSteps.push_back("reinforce");
-  };
-  gEconomyLinks.ScheduleNextRandomEvent = [](CVXCountry*) { gStartSteps.push_back("random"); };
   gEconomyLinks.RunAutomatedSystems = [](CVXCountry*) { gStartSteps.push_back("automated"); };
-  gEconomyLinks.DetermineTAEffectivity = [](CVXCountry*) { gStartSteps.push_back("ta"); };
   gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
-  int unitTag = 0;
-  One().m_Units.AddTail(reinterpret_cast<CVXUnit*>(&unitTag));
+  // An army at the capital whose division uses 48 supplies a day: its first hourly draw is 2.
+  auto* army = new CVXLandUnit(&One());
+  army->SetLocation(A1);
+  auto* division = new CLandDivision;
+  division->strength = division->max_strength = 100.0f;
+  division->supplyconsumption = 48.0f;
+  army->AddTail(division);
+  One().m_Units.AddTail(army);
+  P(A1).SetSupplier(A1);  // the capital supplies itself from the national stocks
   One().m_SuppliesDrawn = 0.0f;
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
-  gEconomyLinks.UnitDraws = nullptr;
-  const auto updateUnit = gCountryLinks.UpdateUnit;
-  gCountryLinks.UpdateUnit = [](CVXUnit*, CVXEvent*) { return 0; };
   One().handleGameStarted(&started);
-  gCountryLinks.UpdateUnit = updateUnit;
-  One().m_Units.RemoveAll();
-  std::vector<std::string> expected = {"ministers", "scores", "units", "exiled", "reinforce"};
-  if (CVXGame::IsHost()) expected.push_back("random");
-  for (const char* step : {"automated", "ta", "secret"}) expected.push_back(step);
+  const std::vector<std::string> expected = {"automated", "secret"};
   EXPECT_EQ(gStartSteps, expected);
   EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
+}
+
+namespace {
+
+// The world's minister table: a minister of a country for a position, under id n.
+CMinister* TableMinister(uint32_t n, int country, int position) {
+  auto* minister = new CMinister;
+  minister->CVXDynamicObject::Create(DynamicID(MINISTER_TYPE_ID, n));
+  minister->SetCountry(country);
+  minister->SetPosition(position);
+  gGlobal.m_Ministers.AddTail(minister);
+  return minister;
+}
+
+}  // namespace
+
+TEST_F(EconomyTest, AtTheStartACountryTakesItsMinistersFromTheWorldsTable) {
+  const CSessionLinks savedSession = gSessionLinks;
+  InstallCountryLinks();  // events reach the countries
+  InstallPoliticsLinks();
+  if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
+  const CMinister* head = TableMinister(901, 1, HeadOfState);
+  const CMinister* foreign = TableMinister(902, 1, ForeignMinister);
+  const CMinister* otherHead = TableMinister(903, 2, HeadOfState);
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
+  One().handleGameStarted(&started);
+  // Each of the country's own ministers is offered for its position, and none of another's.
+  auto offered = [](const CMinister* minister, int position) {
+    for (auto it = One().m_MinisterReplacements.Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->minister == minister->GetID() && it.Get()->position == position) return true;
+    return false;
+  };
+  EXPECT_TRUE(offered(head, HeadOfState));
+  EXPECT_TRUE(offered(foreign, ForeignMinister));
+  EXPECT_FALSE(offered(otherHead, HeadOfState));
+  while (!gGlobal.m_Ministers.IsEmpty()) {
+    delete gGlobal.m_Ministers.Head().Get();
+    gGlobal.m_Ministers.Remove(gGlobal.m_Ministers.Head());
+  }
+  gSessionLinks = savedSession;
+}
+
+TEST_F(EconomyTest, ARealCountryLeftWithoutProvincesIsAnnexedAtTheTickLoop) {
+  CVXCountry& three = *C(3);
+  ASSERT_TRUE(three.GetOwnedProvinces().IsEmpty());
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, CVXID(ID_COUNTRY, 3));
+  three.handleTimerTickLoop(&tick);
+  EXPECT_TRUE(three.m_bDropped);
+  EXPECT_FALSE(One().m_bDropped) << "a country with provinces stays";
+  One().handleTimerTickLoop(&tick);
+  EXPECT_FALSE(One().m_bDropped);
+}
+
+TEST_F(EconomyTest, AComputerCountrysLeadersTakeTheRankOfTheNewYear) {
+  // Ranks 0-3 from the years 1930, 1935, 1940 and 1945: in 1936 the rank is 0.
+  std::vector<std::unique_ptr<CVXLeader>> leaders;
+  auto leader = [&]() {
+    leaders.push_back(std::make_unique<CVXLeader>());
+    CVXLeader* made = leaders.back().get();
+    for (int r = 0; r < 4; ++r) made->rank_year[r] = 1930 + 5 * r;
+    made->rank = 3;
+    return made;
+  };
+  CVXLeader* free = leader();
+  CVXLeader* commander = leader();
+  CVXLeader* human = leader();
+  One().m_Leaders.AddTail(free);
+  CVXLandUnit army;
+  army.SetCommander(commander);
+  One().m_Units.AddTail(&army);
+  Two().m_Leaders.AddTail(human);
+  gCountryControl[2] = CONTROL_LOCAL;
+  CVXTimerEvent year(_CVXEVT_TIMER_YEAR_, CVXID(ID_COUNTRY, 1));
+  One().handleTimerYear(&year);
+  Two().handleTimerYear(&year);
+  EXPECT_EQ(free->rank, 0);
+  EXPECT_EQ(commander->rank, 0);
+  EXPECT_EQ(human->rank, 3) << "a player's leaders keep their rank";
+  One().m_Leaders.RemoveAll();
+  One().m_Units.RemoveAll();
+  Two().m_Leaders.RemoveAll();
+  army.SetCommander(nullptr);
 }

@@ -1,43 +1,54 @@
 // Tests of the ministers' effects and of the government update.
+#include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "CountryFixture.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
 #include "session/timer.h"
 
 namespace {
 
-std::map<uint32_t, SMinisterFacts> gMinisters;
-int gIdeology = 4;
-int gPolicy = 0;
-
 class CountryGovernmentTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    gMinisters.clear();
-    gIdeology = 4;
-    gCountryLinks.MinisterFacts = [](const CVXID& id, SMinisterFacts* facts) {
-      const auto it = gMinisters.find(id.number);
-      if (it == gMinisters.end() || id.type != 4712) return false;
-      *facts = it->second;
-      return true;
-    };
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry*) {
-      return reinterpret_cast<CVXDomesticPolicy*>(&gPolicy);
-    };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
-    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy*) { return gIdeology; };
+    if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
+    std::memcpy(savedMatrix_, CVXDomesticPolicy::_IdeologyMatrix, sizeof savedMatrix_);
     country = &Make(2);
+    SetIdeology(4);
+  }
+  void TearDown() override {
+    ministers_.clear();
+    std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
+    CountryFixture::TearDown();
   }
 
-  // A minister of the registry: id 4712/n.
-  static DynamicID Minister(uint32_t n, int personality, int category = 4, int position = 0,
-                            int startYear = 0, bool cabinet = false) {
-    const DynamicID id(4712, n);
-    gMinisters[n] = SMinisterFacts{id, personality, category, startYear, position, cabinet};
-    return id;
+  // The country's ideology: the cell of the ideology matrix its two sliders point at.
+  void SetIdeology(int ideology) {
+    const CVXDomesticPolicy& policy = *country->m_pDomesticPolicy;
+    CVXDomesticPolicy::_IdeologyMatrix[policy.GetSlider(POLICY_DEMOCRATIC)]
+                                      [policy.GetSlider(POLICY_POLITICAL_LEFT)] = ideology;
+  }
+
+  // A minister of the registry under id n, made or changed.
+  DynamicID Minister(uint32_t n, int personality, int category = 4, int position = 0,
+                     int startYear = 0, bool cabinet = false) {
+    std::unique_ptr<CMinister>& minister = ministers_[n];
+    if (minister == nullptr) {
+      minister = std::make_unique<CMinister>();
+      minister->CVXDynamicObject::Create(DynamicID(MINISTER_TYPE_ID, n));
+    }
+    minister->SetPersonality(personality);
+    minister->SetCategory(category);
+    minister->SetPosition(position);
+    minister->SetStartYear(startYear);
+    minister->GetCabinets().RemoveAll();
+    if (cabinet) minister->AddCabinet(CABINET_RULING);
+    return minister->GetID();
   }
   void Appoint(int position, int personality) {
     country->m_Ministers[position] =
@@ -48,6 +59,10 @@ class CountryGovernmentTest : public CountryFixture {
   }
 
   CVXCountry* country = nullptr;
+
+ private:
+  std::map<uint32_t, std::unique_ptr<CMinister>> ministers_;
+  int32_t savedMatrix_[10][10] = {};
 };
 
 TEST_F(CountryGovernmentTest, TheMoneyMultiplierOfTheHeadsOfStateAndGovernment) {
@@ -100,15 +115,13 @@ TEST_F(CountryGovernmentTest, DissentAndBelligerenceRates) {
 }
 
 TEST_F(CountryGovernmentTest, NoForeignMinisterNoDiplomaticBonus) {
-  gCountryLinks.MinisterDiploBonus = [](int personality, int, bool, bool) {
-    return static_cast<float>(personality);
-  };
-  Appoint(HeadOfState, 61);
-  Appoint(HeadOfGovernment, 62);
+  // Personalities 64 and 69 add 0.1 and 0.2 to every action; 7 nothing to influence.
+  Appoint(HeadOfState, 64);
+  Appoint(HeadOfGovernment, 69);
   EXPECT_FLOAT_EQ(country->GetMinisterDiploBonus(DIPLO_INFLUENCE, false, false), 0.0f);
   Appoint(ForeignMinister, 7);
   EXPECT_FLOAT_EQ(country->GetMinisterDiploBonus(DIPLO_INFLUENCE, false, false),
-                  7.0f + 61.0f + 62.0f);
+                  0.0f + 0.1f + 0.2f);
   EXPECT_EQ(country->GetMinisterModifier(DIPLO_COUP, 99), 0.0f) << "no country 99";
   Make(3);
   EXPECT_NEAR(country->GetMinisterModifier(DIPLO_COUP, 3), 1.1f, 1e-5f);
@@ -116,7 +129,7 @@ TEST_F(CountryGovernmentTest, NoForeignMinisterNoDiplomaticBonus) {
 }
 
 TEST_F(CountryGovernmentTest, AVacantPositionTakesARulingCabinetMinisterFirst) {
-  gIdeology = 4;
+  SetIdeology(4);
   const DynamicID far = Minister(1, 0, 7, ChiefOfArmy, 0, true);    // distance 3, ruling cabinet
   const DynamicID near = Minister(2, 0, 4, ChiefOfArmy, 0, false);  // distance 0
   Offer(near, ChiefOfArmy);
@@ -128,7 +141,7 @@ TEST_F(CountryGovernmentTest, AVacantPositionTakesARulingCabinetMinisterFirst) {
 }
 
 TEST_F(CountryGovernmentTest, AnUnfitButValidIncumbentStaysAgainstEqualCandidates) {
-  gIdeology = 4;
+  SetIdeology(4);
   // A foreign minister two steps away may not hold the post (at most one step), but is valid.
   const DynamicID incumbent = Minister(1, 0, 6, ForeignMinister);
   const DynamicID equal = Minister(2, 0, 2, ForeignMinister);
@@ -148,7 +161,7 @@ TEST_F(CountryGovernmentTest, AnUnfitButValidIncumbentStaysAgainstEqualCandidate
 }
 
 TEST_F(CountryGovernmentTest, WithAFloorTheFirstCandidateWithinItWins) {
-  gIdeology = 4;
+  SetIdeology(4);
   const DynamicID first = Minister(1, 0, 7, ChiefOfNavy);
   const DynamicID second = Minister(2, 0, 4, ChiefOfNavy);
   const DynamicID dormant = Minister(3, 0, 4, ChiefOfNavy);
@@ -172,14 +185,14 @@ TEST_F(CountryGovernmentTest, WhoMayHoldAPosition) {
       {0, 3, ChiefOfAir, true},  {0, 4, ChiefOfAir, false},
   };
   for (const auto& c : cases) {
-    gIdeology = c.ideology;
-    const SMinisterFacts m{DynamicID(4712, 9), 0, c.category, 0, c.position, false};
+    SetIdeology(c.ideology);
+    const SMinisterFacts m{DynamicID(MINISTER_TYPE_ID, 9), 0, c.category, 0, c.position, false};
     EXPECT_EQ(country->CanHaveMinisterQuick(m, c.position), c.may)
         << "ideology " << c.ideology << " category " << c.category << " position " << c.position;
   }
   // Not yet in office, or dormant.
-  gIdeology = 4;
-  SMinisterFacts later{DynamicID(4712, 9), 0, 4, 5000, ChiefOfArmy, false};
+  SetIdeology(4);
+  SMinisterFacts later{DynamicID(MINISTER_TYPE_ID, 9), 0, 4, 5000, ChiefOfArmy, false};
   EXPECT_FALSE(country->CanHaveMinisterQuick(later, ChiefOfArmy));
   later.startYear = 0;
   country->m_DormantMinisters.AddTail(later.id);

@@ -1,16 +1,19 @@
-// Tests of the country's leader handlers over stand-in leaders and units.
+// Tests of the country's leader handlers over leaders and units of the country.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "CountryFixture.h"
-#include "country/LeaderLinks.h"
+#include "military/LandUnit.h"
+#include "military/Leader.h"
 #include "military/Leader.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 
 namespace {
 
-struct FakeUnit;
+// Each leader notes its number and last active year when it is deleted.
+std::map<uint32_t, int> gDeleted;
 // What a leader held when the country deleted it.
 struct Gone {
   int lastYear = 0;
@@ -20,88 +23,66 @@ std::map<uint32_t, Gone> gGone;
 struct FakeLeader : CVXLeader {
   ~FakeLeader() override { gGone[number] = Gone{lastYear}; }
   uint32_t number = 0;
-  int loyalty = 2;
-  int skill = 3;
-  int rank = 3;
-  int lastYear = 1940;
-  FakeUnit* unit = nullptr;
-};
-struct FakeUnit {
-  FakeLeader* commander = nullptr;
-  int battlesDropped = 0;
-};
 
-std::map<uint32_t, FakeLeader*> gLeaders;
-int gTableRemovals = 0;
-
-FakeLeader* L(const CVXLeader* leader) {
+class NotedLeader : public CVXLeader {
+ public:
+  ~NotedLeader() override { gDeleted[GetID().number] = endyear; }
+};
   return static_cast<FakeLeader*>(const_cast<CVXLeader*>(leader));
-}
 CVXLeader* AsLeader(FakeLeader* leader) { return leader; }
 bool Deleted(uint32_t number) { return gGone.count(number) != 0; }
-FakeUnit* U(CVXUnit* unit) { return reinterpret_cast<FakeUnit*>(unit); }
 
 class CountryLeadersTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    savedLeaders_ = gLeaderLinks;
-    gLeaders.clear();
+    if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
+    gDeleted.clear();
     gGone.clear();
-    gTableRemovals = 0;
-    CLeaderLinks& l = gLeaderLinks;
-    l.Find = [](const CVXID& id) -> CVXLeader* {
-      auto it = gLeaders.find(id.number);
       return it == gLeaders.end() || Deleted(id.number) ? nullptr : AsLeader(it->second);
-    };
-    l.AsObject = [](CVXLeader* leader) -> CVXObj* { return L(leader); };
-    l.Loyalty = [](const CVXLeader* leader) { return L(leader)->loyalty; };
-    l.SetLoyalty = [](CVXLeader* leader, int loyalty) { L(leader)->loyalty = loyalty; };
-    l.SetSkill = [](CVXLeader* leader, int skill) { L(leader)->skill = skill; };
-    l.Promote = [](CVXLeader* leader, bool keep) {
-      --L(leader)->rank;
-      if (!keep) --L(leader)->skill;
-    };
-    l.Unit = [](const CVXLeader* leader) { return reinterpret_cast<CVXUnit*>(L(leader)->unit); };
-    l.SetLastActiveYear = [](CVXLeader* leader, int year) { L(leader)->lastYear = year; };
-    l.ClearCommander = [](CVXUnit* unit) { U(unit)->commander = nullptr; };
-    l.DropFromCombats = [](CVXUnit* unit, CVXLeader*) { ++U(unit)->battlesDropped; };
-    l.RemoveFromTable = [](CVXLeaderTable*, CVXLeader*) { ++gTableRemovals; };
-    gCountryLinks.AsLeader = [](CVXObj* entry) {
-      return AsLeader(static_cast<FakeLeader*>(entry));
-    };
-    gCountryLinks.UnitCommander = [](CVXUnit* unit) -> CVXLeader* {
-      return U(unit)->commander ? AsLeader(U(unit)->commander) : nullptr;
-    };
     country = &Make(2);
-    country->m_pLeaderTable = reinterpret_cast<CVXLeaderTable*>(&gTableRemovals);
   }
   void TearDown() override {
-    country->m_pLeaderTable = nullptr;
-    country->m_Leaders.RemoveAll();
+    for (auto& [number, leader] : leaders_)
+      if (!gDeleted.count(number)) {
+        if (CVXUnit* unit = leader->GetUnit()) unit->SetCommander(nullptr);
+        country->m_Leaders.Remove(leader);
+        gGlobal.m_Leaders.Remove(leader);
+        country->m_pLeaderTable->Remove(leader);
+        delete leader;
+      }
+    leaders_.clear();
     country->m_Units.RemoveAll();
-    gGlobal.m_Leaders.RemoveAll();
-    gLeaderLinks = savedLeaders_;
     for (auto& [number, leader] : gLeaders)
       if (!Deleted(number)) delete leader;
     gLeaders.clear();
     CountryFixture::TearDown();
   }
-  FakeLeader& Leader(uint32_t number, int loyalty, FakeUnit* unit = nullptr) {
+  // A leader of the country, in its table and the world's list: free, or commanding the unit.
+  CVXLeader& Leader(uint32_t number, int loyalty, CVXUnit* unit = nullptr) {
+    auto* leader = new NotedLeader;
+    leader->Create(CVXID(ID_LEADER, number));
+    leader->loyalty = loyalty;
+    leader->skill = 3;
+    leader->rank = 3;
+    leader->max_skill = 10;
+    leader->endyear = 1940;
+    leader->SetCountry(country);
+    leaders_[number] = leader;
+    gGlobal.m_Leaders.AddTail(leader);
+    country->m_pLeaderTable->AddTail(leader);
     FakeLeader& leader = *new FakeLeader;
     leader.number = number;
-    leader.loyalty = loyalty;
-    leader.unit = unit;
-    gLeaders[number] = &leader;
-    gGlobal.m_Leaders.AddTail(AsLeader(&leader));
     if (unit) {
-      unit->commander = &leader;
-      country->m_Units.AddTail(reinterpret_cast<CVXUnit*>(unit));
+      unit->SetCommander(leader);
+      leader->SetUnit(unit);
+      country->m_Units.AddTail(unit);
     } else {
-      country->m_Leaders.AddTail(&leader);
+      country->m_Leaders.AddTail(leader);
     }
-    return leader;
+    return *leader;
   }
+  static bool Deleted(uint32_t number) { return gDeleted.count(number) != 0; }
   template <class Event>
   int Send(unsigned type, uint32_t leader, int value) {
     Event event(type, country->GetID());
@@ -113,13 +94,11 @@ class CountryLeadersTest : public CountryFixture {
   }
 
   CVXCountry* country = nullptr;
-
- private:
-  CLeaderLinks savedLeaders_;
+  std::map<uint32_t, CVXLeader*> leaders_;
 };
 
 TEST_F(CountryLeadersTest, LoyaltySkillAndPromotion) {
-  FakeLeader& leader = Leader(1, 2);
+  CVXLeader& leader = Leader(1, 2);
   Send<CVXSetLeaderLoyaltyEvent>(_CVXEVT_SET_LEADER_LOYALTY_, 1, 7);
   EXPECT_EQ(leader.loyalty, 9) << "no upper bound";
   Send<CVXSetLeaderLoyaltyEvent>(_CVXEVT_SET_LEADER_LOYALTY_, 1, -20);
@@ -136,19 +115,25 @@ TEST_F(CountryLeadersTest, LoyaltySkillAndPromotion) {
 }
 
 TEST_F(CountryLeadersTest, AKilledLeaderLeavesEverything) {
-  FakeUnit unit;
+  auto* unit = new CVXLandUnit;
+  CVXLeader& leader = Leader(1, 2, unit);
   Leader(1, 2, &unit);
   EXPECT_EQ(Send<CVXLeaderEvent>(_CVXEVT_KILL_LEADER_, 1, 0), 0);
   EXPECT_TRUE(Deleted(1));
   EXPECT_EQ(gGone[1].lastYear, 0);
-  EXPECT_EQ(unit.commander, nullptr);
-  EXPECT_EQ(unit.battlesDropped, 1);
-  EXPECT_EQ(gTableRemovals, 1);
+  ASSERT_TRUE(Deleted(1));
+  EXPECT_EQ(gDeleted[1], 0) << "its last active year";
+  EXPECT_EQ(unit->GetOwnCommander(), nullptr);
+  EXPECT_FALSE(country->m_pLeaderTable->Contains(&leader));
   EXPECT_TRUE(gGlobal.m_Leaders.IsEmpty());
+  delete unit;
 }
 
 TEST_F(CountryLeadersTest, APurgeTakesTheLeastLoyalLeadersFirst) {
-  FakeUnit first, second;
+  CVXLandUnit first, second;
+  Leader(1, 2);
+  Leader(2, 1, &first);
+  Leader(3, 1, &second);
   Leader(1, 2);           // free
   Leader(2, 1, &first);   // commanding
   Leader(3, 1, &second);  // of equal loyalty
@@ -157,21 +142,12 @@ TEST_F(CountryLeadersTest, APurgeTakesTheLeastLoyalLeadersFirst) {
   country->Update(&purge);
   EXPECT_TRUE(Deleted(2)) << "the earliest of loyalty 1";
   EXPECT_FALSE(Deleted(3));
-  EXPECT_EQ(first.commander, nullptr);
+  EXPECT_EQ(first.GetOwnCommander(), nullptr);
   purge.GetBlock()->val2 = 5;
   country->Update(&purge);
   EXPECT_TRUE(Deleted(3));
   EXPECT_TRUE(Deleted(1));
   EXPECT_TRUE(country->m_Leaders.IsEmpty());
-}
-
-TEST_F(CountryLeadersTest, WithoutTheLeadersNothingChanges) {
-  FakeLeader& leader = Leader(1, 2);
-  gLeaderLinks = CLeaderLinks{};
-  const int before = NotBuiltCallCount();
-  Send<CVXSetLeaderLoyaltyEvent>(_CVXEVT_SET_LEADER_LOYALTY_, 1, 3);
-  EXPECT_EQ(leader.loyalty, 2);
-  EXPECT_EQ(NotBuiltCallCount(), before + 1);
 }
 
 }  // namespace

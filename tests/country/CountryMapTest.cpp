@@ -4,6 +4,9 @@
 
 #include "../map/MapFixture.h"
 #include "country/CountryLinks.h"
+#include "military/Division.h"
+#include "military/LandUnit.h"
+#include "politics/Alliance.h"
 
 namespace {
 
@@ -144,14 +147,90 @@ TEST_F(CountryMapTest, AccessToProvinces) {
   EXPECT_FALSE(C(2)->IsOwning(5000));
 }
 
+// Country 1 holds A1 (its capital) and EMPTY; country 2 holds A2, B3 and B4 between them, so
+// EMPTY is cut off from the capital by country 2's land area.
+class CutOffSupplyTest : public CountryMapTest {
+ protected:
+  void SetUp() override {
+    CountryMapTest::SetUp();
+    Hold(A2, 2, 2);
+    Hold(EMPTY, 1, 1);
+    C(1)->m_Capital = A1;
+    C(2)->m_Capital = B3;
+    C(1)->SetCapital();
+    C(2)->SetCapital();
+    CVXOwnerArea::InitAllOwnerAreas();
+  }
+  static int Supplier(int province, CVXCountry* forCountry = nullptr, int callee = 1) {
+    CList<CVXLandArea*> visited;
+    return C(callee)->CalcSupplierProvince(P(province), visited, forCountry);
+  }
+};
+
+TEST_F(CutOffSupplyTest, ACutOffAreaIsSuppliedThroughItsNeighbours) {
+  struct Case {
+    const char* what;
+    bool allied, puppet, access;
+    float supplies;  // in EMPTY itself
+    int supplier;
+  };
+  // Allied or puppet neighbours pass on their own capital; military access lets the search go on
+  // through the neighbour to the own capital's area; with neither the area supplies itself (its
+  // supply province, the only province); a local stockpile comes first.
+  const Case cases[] = {
+      {"allied neighbour", true, false, false, 0.0f, B3},
+      {"puppet neighbour", false, true, false, 0.0f, B3},
+      {"access through the neighbour", false, false, true, 0.0f, A1},
+      {"no way out", false, false, false, 0.0f, EMPTY},
+      {"own stockpile first", true, false, false, 5.0f, EMPTY},
+  };
+  CVXAlliance alliance;
+  for (const Case& c : cases) {
+    C(1)->m_pAlliance = c.allied ? &alliance : nullptr;
+    C(2)->m_pAlliance = c.allied ? &alliance : nullptr;
+    C(2)->m_pDiplomacy->m_Master = c.puppet ? 1 : 0;
+    C(1)->m_pDiplomacy->GetRelation(2)->SetAccess(c.access);
+    P(EMPTY).SetPool(CProvince::POOL_SUPPLIES, c.supplies);
+    EXPECT_EQ(Supplier(EMPTY), c.supplier) << c.what;
+  }
+  C(1)->m_pAlliance = C(2)->m_pAlliance = nullptr;
+}
+
+TEST_F(CutOffSupplyTest, TheHomeAreaAndForeignProvinces) {
+  EXPECT_EQ(Supplier(A1), A1) << "the home area: the acting capital";
+  // A province another country controls: its area's supply province for the callee itself,
+  // nothing when asked for someone else.
+  const int port = P(B3).GetOwnerArea()->GetPortProvince();
+  EXPECT_GT(port, 0);
+  EXPECT_EQ(Supplier(B3), port);
+  EXPECT_EQ(Supplier(B3, C(3)), 0);
+  // An area already searched gives nothing.
+  CList<CVXLandArea*> visited;
+  visited.AddTail(P(EMPTY).GetOwnerArea()->GetLandArea());
+  EXPECT_EQ(C(1)->CalcSupplierProvince(P(EMPTY), visited, nullptr), 0);
+  // A province without controller gives nothing.
+  EXPECT_EQ(Supplier(SEA_ATL1), 0);
+}
+
+TEST_F(CutOffSupplyTest, AreasAreLinkedOverLandTheCountryMayEnter) {
+  EXPECT_TRUE(C(1)->HaveAreaPath(A1, A1)) << "one area";
+  EXPECT_FALSE(C(1)->HaveAreaPath(A1, EMPTY)) << "country 2's area is closed";
+  C(1)->m_pDiplomacy->GetRelation(2)->SetAccess(true);
+  EXPECT_TRUE(C(1)->HaveAreaPath(A1, EMPTY)) << "through country 2 with access";
+  EXPECT_TRUE(C(1)->HaveAreaPath(EMPTY, A1));
+  EXPECT_FALSE(C(1)->HaveAreaPath(A1, ISLAND)) << "no land way to the island";
+  EXPECT_FALSE(C(1)->HaveAreaPath(A1, SEA_ATL1)) << "sea provinces lie in no land area";
+}
+
 TEST_F(CountryMapTest, RedeploymentWithoutTransportCapacityTakesTwentyTimesTheBaseDays) {
-  static int divisions = 2;
-  gCountryLinks.UnitProvince = [](const CVXUnit*) { return static_cast<int>(A1); };
-  gCountryLinks.UnitDivisionCount = [](const CVXUnit*) { return divisions; };
+  // An army of two divisions at A1.
+  CVXLandUnit army;
+  army.SetLocation(A1);
+  for (int i = 0; i < 2; ++i) army.AddTail(new CLandDivision);
   At(A1, 0, 0);
   At(B4, 0, 1000);
   CVXCountry* one = C(1);
-  auto* unit = reinterpret_cast<CVXUnit*>(&divisions);
+  CVXUnit* unit = &army;
   const float base = 6.6f * 0.6f + 8.0f;  // 11.96 days
   one->m_TransportCapacity = 0;
   EXPECT_EQ(one->CalcRedepDays(unit, B4), static_cast<int>(std::round(base / 0.05f / 0.5f)));

@@ -5,6 +5,7 @@
 
 #include "../core/DataFolderFixture.h"
 #include "CountryFixture.h"
+#include "military/DivisionTemplate.h"
 #include "script/NewText.h"
 
 namespace {
@@ -40,31 +41,32 @@ TEST_F(CountryModelsTest, ModelListsStayDescendingWithoutRepeats) {
   EXPECT_EQ(country.FindUpgradeTemplate(30), nullptr);
 }
 
-struct MadeTemplate {
-  int kind, type;
-};
-std::vector<MadeTemplate> gMade;
+// The kind of an upgrade record: 0 land, 1 air, 2 naval; -1 for none.
+int KindOf(const CDivisionTemplate* t) {
+  if (dynamic_cast<const CLandDivisionTemplate*>(t)) return 0;
+  if (dynamic_cast<const CAirDivisionTemplate*>(t)) return 1;
+  if (dynamic_cast<const CNavalDivisionTemplate*>(t)) return 2;
+  return -1;
+}
 
 TEST_F(CountryModelsTest, UpgradeTemplatesTakeTheKindOfTheirType) {
-  gMade.clear();
-  gCountryLinks.NewUpgradeTemplate = [](int kind, int type) {
-    gMade.push_back({kind, type});
-    return reinterpret_cast<CDivisionTemplate*>(new MadeTemplate{kind, type});
-  };
-  gCountryLinks.DeleteTemplate = [](CDivisionTemplate* t) {
-    delete reinterpret_cast<MadeTemplate*>(t);
-  };
   CVXCountry& country = Make(2);
-  ASSERT_EQ(gMade.size(), 45u);
-  auto made = [](CDivisionTemplate* t) { return *reinterpret_cast<MadeTemplate*>(t); };
-  EXPECT_EQ(made(country.FindUpgradeExtra(14)).kind, 2) << "the carrier air group is naval";
-  EXPECT_EQ(made(country.FindUpgradeExtra(13)).kind, 0);
-  EXPECT_EQ(made(country.FindUpgradeExtra(13)).type, -1);
-  EXPECT_EQ(made(country.FindUpgradeTemplate(12)).kind, 1);
-  EXPECT_EQ(made(country.FindUpgradeTemplate(12)).type, 12);
-  EXPECT_EQ(made(country.FindUpgradeTemplate(11)).kind, 0);
-  EXPECT_EQ(made(country.FindUpgradeTemplate(21)).kind, 1);
-  EXPECT_EQ(made(country.FindUpgradeTemplate(22)).kind, 2);
+  int made = 0;
+  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
+    made += country.FindUpgradeTemplate(type) != nullptr ? 1 : 0;
+  for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind)
+    made += country.FindUpgradeExtra(kind) != nullptr ? 1 : 0;
+  ASSERT_EQ(made, 45);
+  const VLTDivisionType none = CLandDivisionTemplate().type;
+  EXPECT_EQ(KindOf(country.FindUpgradeExtra(14)), 2) << "the carrier air group is naval";
+  EXPECT_EQ(KindOf(country.FindUpgradeExtra(13)), 0);
+  EXPECT_EQ(country.FindUpgradeExtra(13)->type, none)
+      << "a brigade kind's record is left without a type";
+  EXPECT_EQ(KindOf(country.FindUpgradeTemplate(12)), 1);
+  EXPECT_EQ(country.FindUpgradeTemplate(12)->type, DIV_ESCORT);
+  EXPECT_EQ(KindOf(country.FindUpgradeTemplate(11)), 0);
+  EXPECT_EQ(KindOf(country.FindUpgradeTemplate(21)), 1);
+  EXPECT_EQ(KindOf(country.FindUpgradeTemplate(22)), 2);
 }
 
 TEST_F(CountryModelsTest, ModifierIndexesOfWeatherAndTerrain) {

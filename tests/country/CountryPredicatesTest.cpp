@@ -1,4 +1,5 @@
 // Tests of the country's predicates and of its relations set-up, on a fixture of a few countries.
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -8,29 +9,20 @@
 #include "CountryFixture.h"
 #include "country/CountryDB.h"
 #include "politics/Treaty.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Technology.h"
 
 namespace {
 
-std::map<int, int> gIdeologies;  // by country id
-int gPolicies[COUNTRY_COUNT];
-
-// Four countries: 1 and 2 on one side of a war against 3, 4 a puppet of 1, and the rebels.
+// Four countries: 1 and 2 on one side of a war against 3, 4 a puppet of 1, and the rebels. Every
+// ideology is 4 but where a test sets one.
 class CountryPredicatesTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    gIdeologies.clear();
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry*) {
-      static int next = 0;
-      return reinterpret_cast<CVXDomesticPolicy*>(&gPolicies[next++ % COUNTRY_COUNT]);
-    };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy*) {};
-    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* policy) {
-      for (const auto& [id, ideology] : gIdeologies)
-        if (CVXCountry::Get(id) && CVXCountry::Get(id)->m_pDomesticPolicy == policy)
-          return ideology;
-      return 4;
-    };
+    std::memcpy(savedMatrix_, CVXDomesticPolicy::_IdeologyMatrix, sizeof savedMatrix_);
+    for (auto& row : CVXDomesticPolicy::_IdeologyMatrix)
+      for (int32_t& cell : row) cell = 4;
     for (int id : {1, 2, 3, 4, REBEL_COUNTRY}) Make(id);
     Relation(1, 2).m_bSameSide = Relation(2, 1).m_bSameSide = true;
     Relation(1, 2).m_bAllied = Relation(2, 1).m_bAllied = true;
@@ -39,6 +31,20 @@ class CountryPredicatesTest : public CountryFixture {
     }
     CVXCountry::Get(4)->m_pDiplomacy->m_Master = 1;
   }
+  void TearDown() override {
+    std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
+    CountryFixture::TearDown();
+  }
+
+  // The country's left slider points at a column of its own, whose cell holds the ideology.
+  static void SetIdeology(int id, int ideology) {
+    CVXCountry::Get(id)->m_pDomesticPolicy->SetSlider(POLICY_POLITICAL_LEFT, id);
+    CVXDomesticPolicy::_IdeologyMatrix[CVXCountry::Get(id)->GetPolicy(POLICY_DEMOCRATIC)][id] =
+        ideology;
+  }
+
+ private:
+  int32_t savedMatrix_[10][10] = {};
 };
 
 TEST_F(CountryPredicatesTest, FriendsAndEnemies) {
@@ -103,18 +109,17 @@ TEST_F(CountryPredicatesTest, IdeologyFamilies) {
   } cases[] = {{0, true, false, false}, {2, true, false, false}, {3, false, true, false},
                {6, false, true, false}, {7, false, false, true}, {9, false, false, true}};
   for (const auto& c : cases) {
-    gIdeologies[1] = c.ideology;
+    SetIdeology(1, c.ideology);
     const CVXCountry* country = CVXCountry::Get(1);
     EXPECT_EQ(country->IsFascist(), c.fascist) << c.ideology;
     EXPECT_EQ(country->IsDemocratic(), c.democratic) << c.ideology;
     EXPECT_EQ(country->IsCommunist(), c.communist) << c.ideology;
   }
-  // Without a policy to ask, no family is claimed and the gap is reported.
-  gCountryLinks.CurrentIdeology = nullptr;
-  const int before = NotBuiltCallCount();
+  // Without a policy object no family is claimed.
+  delete CVXCountry::Get(1)->m_pDomesticPolicy;
+  CVXCountry::Get(1)->m_pDomesticPolicy = nullptr;
   EXPECT_FALSE(CVXCountry::Get(1)->IsFascist() || CVXCountry::Get(1)->IsDemocratic() ||
                CVXCountry::Get(1)->IsCommunist());
-  EXPECT_GT(NotBuiltCallCount(), before);
 }
 
 TEST_F(CountryPredicatesTest, LocalityFollowsTheControlTableAndTheSessionSlots) {
@@ -135,8 +140,7 @@ TEST_F(CountryPredicatesTest, LocalityFollowsTheControlTableAndTheSessionSlots) 
   EXPECT_TRUE(CVXCountry::Get(1)->IsPrimaryLocal());
   localSlot = 5;
   EXPECT_FALSE(CVXCountry::Get(1)->IsPrimaryLocal());
-  // Military control by the local player's country.
-  gCountryLinks.LocalCountry = [] { return 1; };
+  // Military control by the local player's country (1, whose control kind is local).
   CVXCountry::Get(4)->m_MilitaryControl[1] = true;
   EXPECT_TRUE(CVXCountry::Get(4)->IsControlledByLocal());
   EXPECT_FALSE(CVXCountry::Get(3)->IsControlledByLocal());
@@ -183,29 +187,25 @@ TEST_F(CountryPredicatesTest, TechSlotsAndTheirNumber) {
 
 TEST_F(CountryPredicatesTest, GivableTechnologies) {
   // Technology n requires the ones in kRequires[n]; 7 has the alternatives 5 or 6.
-  static std::map<uint32_t, CList<uint32_t>*> requires_, alternatives;
-  for (auto& [n, list] : requires_) delete list;
-  for (auto& [n, list] : alternatives) delete list;
-  requires_.clear();
-  alternatives.clear();
-  auto list = [](std::initializer_list<uint32_t> values) {
-    auto* l = new CList<uint32_t>;
-    for (uint32_t v : values) l->AddTail(v);
-    return l;
-  };
-  requires_[3] = list({1});
-  requires_[4] = list({2});
-  alternatives[7] = list({5, 6});
-  gCountryLinks.TechExists = [](uint32_t n) { return n != 8; };
-  gCountryLinks.TechRequirements = [](uint32_t n) -> const CList<uint32_t>* {
-    const auto it = requires_.find(n);
-    return it == requires_.end() ? nullptr : it->second;
-  };
-  gCountryLinks.TechAlternatives = [](uint32_t n) -> const CList<uint32_t>* {
-    const auto it = alternatives.find(n);
-    return it == alternatives.end() ? nullptr : it->second;
-  };
   auto tech = [](uint32_t n) { return CVXID(ID_TECHNOLOGY, n); };
+  // The technologies 1-7 and 9-11 in a group of their own: 3 needs 1, 4 needs 2, 7 needs 5 or 6;
+  // there is no 8.
+  if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
+  CTechnology* const savedGroup = CTechnology::_TechGroups[0];
+  auto* group = new CTechnology(0);
+  CTechnology::_TechGroups[0] = group;
+  auto app = [&](uint32_t n) {
+    auto* made = new CTechnologyApp(0);
+    made->Create(ID_TECHNOLOGY, n);
+    group->m_Technologies.AddTail(made);
+    return made;
+  };
+  for (uint32_t n : {1u, 2u, 5u, 6u, 9u, 10u, 11u}) app(n);
+  app(3)->m_Required.AddTail(tech(1));
+  app(4)->m_Required.AddTail(tech(2));
+  CTechnologyApp* seven = app(7);
+  seven->m_Alternatives.AddTail(tech(5));
+  seven->m_Alternatives.AddTail(tech(6));
   CVXCountry* giver = CVXCountry::Get(1);
   CVXCountry* taker = CVXCountry::Get(2);
   for (uint32_t n : {1u, 2u, 3u, 4u, 7u, 8u, 9u, 10u, 11u}) giver->m_KnownTechs.AddTail(tech(n));
@@ -225,10 +225,8 @@ TEST_F(CountryPredicatesTest, GivableTechnologies) {
   givable = giver->GetGivableTechs(77);
   EXPECT_TRUE(givable->IsEmpty());
   delete givable;
-  for (auto& [n, l] : requires_) delete l;
-  for (auto& [n, l] : alternatives) delete l;
-  requires_.clear();
-  alternatives.clear();
+  delete group;
+  CTechnology::_TechGroups[0] = savedGroup;
 }
 
 // ---- Relations set-up, goodwill and belligerence ----
@@ -245,8 +243,8 @@ TEST_F(CountryPredicatesTest, FirstRelationsFollowTheIdeologies) {
       {8, 8, false, 25, 25},
   };
   for (const auto& c : cases) {
-    gIdeologies[1] = c.a;
-    gIdeologies[3] = c.b;
+    SetIdeology(1, c.a);
+    SetIdeology(3, c.b);
     for (int from : {1, 3})
       for (int to : {1, 3}) {
         Relation(from, to).SetValue(0);
@@ -287,8 +285,8 @@ TEST_F(CountryTreatyTest, TradeBringsGoodwillUpToAThreshold) {
   one->m_Treaties.AddTail(Treaty(0, 1, 3, {1.9f, -1.9f}));
   one->m_Treaties.AddTail(Treaty(0, 3, 1, {0.5f}));
   Relation(1, 3).m_bTrade = true;
-  gIdeologies[1] = 1;
-  gIdeologies[3] = 4;
+  SetIdeology(1, 1);
+  SetIdeology(3, 4);
   one->MakeJealousNeighbours();
   EXPECT_NEAR(Relation(1, 3).GetValue(), 0.1f, 1e-6f);
   EXPECT_NEAR(Relation(3, 1).GetValue(), 0.1f, 1e-6f) << "the other side takes the same value";
@@ -296,7 +294,7 @@ TEST_F(CountryTreatyTest, TradeBringsGoodwillUpToAThreshold) {
   one->MakeJealousNeighbours();
   EXPECT_FLOAT_EQ(Relation(1, 3).GetValue(), 50.5f) << "above 50 the goodwill stops";
   // Between two democracies it goes on up to 200.
-  gIdeologies[1] = 3;
+  SetIdeology(1, 3);
   one->MakeJealousNeighbours();
   EXPECT_NEAR(Relation(1, 3).GetValue(), 50.6f, 1e-4f);
   one->m_Treaties.RemoveAll();
@@ -312,7 +310,7 @@ TEST_F(CountryTreatyTest, BelligerenceForAWar) {
   } cases[] = {{1, 4, 0, false, 10}, {1, 3, 0, false, 25}, {4, 3, 30, false, 0},
                {4, 3, 30, true, 10}, {4, 4, 4, false, 6},  {0, 4, 0, true, 20}};
   for (const auto& c : cases) {
-    gIdeologies[1] = c.ideology;
+    SetIdeology(1, c.ideology);
     CVXCountry* one = CVXCountry::Get(1);
     one->m_Belligerence = 0;
     CVXCountry::Get(c.target)->m_Belligerence = c.targetBelligerence;

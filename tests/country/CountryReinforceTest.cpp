@@ -1,5 +1,4 @@
 // Reinforcement and upgrades out of the IC set aside for them, by cases worked by hand.
-#include "country/CommandLinks.h"
 #include "session/Rules.h"
 #include "tests/military/MilitaryFixture.h"
 
@@ -9,15 +8,13 @@ class ReinforceTest : public MilitaryFixture {
  protected:
   void SetUp() override {
     MilitaryFixture::SetUp();
-    savedCommands_ = gCommandLinks;
-    gCommandLinks.CanReinforce = [](CVXCountry*, CDivision* d) {
-      return d->strength < d->max_strength;
-    };
-    gCommandLinks.CanUpgrade = [](CVXCountry*, CDivision*) { return true; };
     for (int var = 22; var <= 26; ++var) gGlobal.m_EconomyVars[var] = 1.0f;
     savedProduction_ = CVXRules::_ProductionOn;
     CVXRules::_ProductionOn = true;
     country_ = &Make(1);
+    // The reinforcement is worked here without the domestic policy's factors.
+    delete country_->m_pDomesticPolicy;
+    country_->m_pDomesticPolicy = nullptr;
     country_->m_TotalIC = 10;
     country_->m_ReinforcementShare = 0.5f;
     country_->m_UpgradeShare = 0.2f;
@@ -38,7 +35,6 @@ class ReinforceTest : public MilitaryFixture {
   void TearDown() override {
     country_->m_ForcePool.RemoveAll();
     CVXRules::_ProductionOn = savedProduction_;
-    gCommandLinks = savedCommands_;
     MilitaryFixture::TearDown();
   }
 
@@ -54,7 +50,6 @@ class ReinforceTest : public MilitaryFixture {
   }
 
   CVXCountry* country_ = nullptr;
-  CCommandLinks savedCommands_;
   bool savedProduction_ = true;
 };
 
@@ -82,7 +77,7 @@ TEST_F(ReinforceTest, ReinforcementByCases) {
     country_->m_Metal = 100.0f;
     CVXRules::_ProductionOn = c.production;
     country_->m_FreeProduction.m_Amounts[CTradeDeal::IC] = c.freeIC;
-    gCommandLinks.CanUpgrade = [](CVXCountry*, CDivision*) { return false; };
+    // Model 1 of infantry is not the country's: nothing to upgrade to.
     country_->PerformReinforceAndUpgrade(c.apply);
     EXPECT_NEAR(d->strength, c.strength, 1e-4f) << c.apply << c.production << c.manpower;
     EXPECT_NEAR(country_->m_ReinforceICNeed, c.icNeed, 1e-5f);
@@ -148,7 +143,7 @@ TEST_F(ReinforceTest, LightArmourOfModelTwoBecomesArmour) {
   country_->AddNewDivisionModel(5, 2);
   CDivision* d = Pool(2, 80.0f);
   d->type = static_cast<VLTDivisionType>(4);
-  gCommandLinks.CanReinforce = [](CVXCountry*, CDivision*) { return false; };
+  country_->m_ManPower = 0.0f;  // without manpower nothing is reinforced
   country_->PerformReinforceAndUpgrade(true);
   EXPECT_EQ(static_cast<int>(d->type), 5);
   EXPECT_EQ(d->model, 2);

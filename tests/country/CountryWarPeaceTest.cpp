@@ -63,6 +63,13 @@ TEST_F(WarPeaceTest, PeaceTwiceMakesOneTreaty) {
   EXPECT_EQ(Count(TREATY_PEACE), 1);
   EXPECT_EQ(C(1)->m_WarDates[3].month, 2);
   EXPECT_EQ(C(1)->m_WarDates[3].day, 7);
+  // Peace with a country that no longer exists dates the peace and makes no treaty.
+  ASSERT_EQ(CVXCountry::Get(60), nullptr);
+  C(1)->m_pDiplomacy->GetRelation(60)->m_bAtWar = true;
+  C(1)->SetAtPeace(60);
+  EXPECT_EQ(Count(TREATY_PEACE), 1);
+  EXPECT_FALSE(C(1)->m_pDiplomacy->GetRelation(60)->m_bAtWar);
+  EXPECT_EQ(C(1)->m_WarDates[60].month, 2);
 }
 
 TEST_F(WarPeaceTest, OccupiedProvincesGoBackOrSecedeUnlessKept) {

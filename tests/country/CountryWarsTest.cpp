@@ -20,9 +20,11 @@ class WarsTest : public DiplomacyWorld {
  protected:
   void SetUp() override {
     DiplomacyWorld::SetUp();
-    gIdeology[1] = gIdeology[2] = 0;
-    gIdeology[3] = gIdeology[5] = 4;
-    gIdeology[4] = 3;
+    SetIdeology(1, 0);
+    SetIdeology(2, 0);
+    SetIdeology(3, 4);
+    SetIdeology(5, 4);
+    SetIdeology(4, 3);
     league_ = Alliance({1, 2}, false);
     pact_ = Alliance({3, 5}, false);
     C(1)->m_pAlliance = C(2)->m_pAlliance = league_;
@@ -90,8 +92,8 @@ TEST_F(WarsTest, DeclaredJoinedAndEndedByPeace) {
   // 1 gains 25 for declaring on a great power; 3 loses 12.5 to a great power's declaration.
   EXPECT_FLOAT_EQ(C(1)->m_Belligerence, 25.0f);
   EXPECT_FLOAT_EQ(C(3)->m_Belligerence, 7.5f);
-  // Dissent of the declaration: 1.5 times the declarer's id in this world.
-  EXPECT_FLOAT_EQ(C(1)->m_Dissent, 11.5f);
+  // Dissent of the declaration: 10/9 x (9 - interventionism 5) + 10/9 x democratic 4 = 80/9.
+  EXPECT_FLOAT_EQ(C(1)->m_Dissent, 10.0f + 80.0f / 9.0f);
   EXPECT_TRUE(C(1)->AmIAtWarWith(3));
   EXPECT_TRUE(C(3)->AmIAtWarWith(1));
 

@@ -1,7 +1,9 @@
 #pragma once
 // A world of five countries for the tests of diplomacy and war: the map tests' small world with
-// countries 4 and 5 added, each country with a policy of neutral sliders whose ideology,
-// interventionism, land forces and the price of a declaration are taken from tables of the test.
+// countries 4 and 5 added. Every slider of their policies is in the middle (5), so that the
+// policy's own modifiers are neutral, but the democratic one at 4 (a democracy asks no
+// belligerence before a war); the ideology is chosen through the left slider, whose columns of the
+// ideology matrix name the ideologies in turn, the middle one ideology 0.
 #include <cstring>
 
 #include "../map/MapFixture.h"
@@ -19,12 +21,17 @@
 #include "session/Scheduler.h"
 
 namespace dw {
-inline int gIdeology[COUNTRY_COUNT];
-inline int gInterventionism[COUNTRY_COUNT];
-inline int gLandSize[COUNTRY_COUNT];
-inline float gBelligerenceNeeded = 0.0f;
+// The left slider's column of an ideology: the middle column (5) is ideology 0.
+inline int IdeologyColumn(int ideology) { return (ideology + 5) % 10; }
 
-inline int IdOf(const CVXDomesticPolicy* policy) { return policy->GetCountry()->GetCountryID(); }
+inline void SetIdeology(int id, int ideology) {
+  CVXCountry::Get(id)->m_pDomesticPolicy->SetSlider(POLICY_POLITICAL_LEFT,
+                                                    IdeologyColumn(ideology));
+}
+
+inline void SetSlider(int id, int slider, int value) {
+  CVXCountry::Get(id)->m_pDomesticPolicy->SetSlider(slider, value);
+}
 
 inline void AddText(const char* key, const char* text) {
   if (TextStrings.Get(key)) return;
@@ -39,39 +46,22 @@ class DiplomacyWorld : public MapWorld {
   void SetUp() override {
     using namespace dw;
     savedLinks_ = gCountryLinks;
+    std::memcpy(savedMatrix_, CVXDomesticPolicy::_IdeologyMatrix, sizeof savedMatrix_);
+    for (auto& row : CVXDomesticPolicy::_IdeologyMatrix)
+      for (int ideology = 0; ideology < 10; ++ideology) row[IdeologyColumn(ideology)] = ideology;
     // Events addressed to countries reach them.
     InstallCountryLinks();
-    for (int i = 0; i < COUNTRY_COUNT; ++i) {
-      gIdeology[i] = 0;
-      gInterventionism[i] = 4;
-      gLandSize[i] = 0;
-    }
-    gBelligerenceNeeded = 0.0f;
-    // Every slider in the middle: the policy's own modifiers are neutral.
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
-      auto* policy = new CVXDomesticPolicy(c);
-      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
-      return policy;
-    };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy* p) { delete p; };
-    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) { return gIdeology[IdOf(p)]; };
-    gCountryLinks.PolicySlider = [](const CVXDomesticPolicy* p, int slider) {
-      return slider == 6 ? gInterventionism[IdOf(p)] : 5;
-    };
-    gCountryLinks.BelligerenceNeeded = [](const CVXDomesticPolicy*, int) {
-      return gBelligerenceNeeded;
-    };
-    gCountryLinks.DoWDissentCost = [](const CVXDomesticPolicy* p) {
-      return 1.5f * static_cast<float>(IdOf(p));
-    };
-    gCountryLinks.TotalLandSize = [](const CVXCountry* c) { return gLandSize[c->GetCountryID()]; };
-    gCountryLinks.AlignmentType = [](int) { return 0; };
     MapWorld::SetUp();
     if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
     CVXDiplomacy::ClearDiploCosts();
     gEventScheduler.Erase();
     for (int id : {4, 5}) MakeCountry(id);
-    for (int id = 1; id <= 5; ++id) C(id)->m_Money = 1000.0f;
+    for (int id = 1; id <= 5; ++id) {
+      C(id)->m_Money = 1000.0f;
+      for (int slider = 0; slider < POLICY_SLIDER_COUNT; ++slider) SetSlider(id, slider, 5);
+      SetSlider(id, POLICY_DEMOCRATIC, 4);
+      SetIdeology(id, 0);
+    }
   }
 
   void TearDown() override {
@@ -87,6 +77,7 @@ class DiplomacyWorld : public MapWorld {
       gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
     MapWorld::TearDown();
     gCountryLinks = savedLinks_;
+    std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
   }
 
   static CVXDipRelation& Rel(int from, int to) { return *C(from)->m_pDiplomacy->GetRelation(to); }
@@ -124,4 +115,5 @@ class DiplomacyWorld : public MapWorld {
 
  private:
   CCountryLinks savedLinks_;
+  int32_t savedMatrix_[10][10] = {};
 };

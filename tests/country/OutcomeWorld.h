@@ -1,6 +1,6 @@
 #pragma once
-// The diplomacy world with real domestic policies, the messages shown recorded, and the control
-// kinds and economy values the outcome handlers read, all put back after each test.
+// The diplomacy world with the policies' sliders at 5, the messages shown recorded, and the
+// control kinds and economy values the outcome handlers read, all put back after each test.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,15 +34,11 @@ class OutcomeWorld : public DiplomacyWorld {
         if (text) shown.texts.emplace_back(text);
       ow::gShown.push_back(shown);
     };
-    // Every country has the world's policy of sliders at 5 (the country deletes it, annexation
-    // and the end of the test alike), and its sliders are the policy's own.
-    gCountryLinks.PolicySlider = [](const CVXDomesticPolicy* p, int slider) {
-      return p->GetSlider(slider);
-    };
-    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) {
-      return dw::gIdeology[p->GetCountry()->GetCountryID()];
-    };
-    gCountryLinks.DoWDissentCost = [](const CVXDomesticPolicy*) { return 0.0f; };
+    // Every slider at 5, the left one at the column of ideology 0.
+    for (int id = 1; id <= 5; ++id) {
+      for (int slider = 0; slider < POLICY_SLIDER_COUNT; ++slider) dw::SetSlider(id, slider, 5);
+      dw::SetIdeology(id, 0);
+    }
     for (auto [key, text] :
          {std::pair{"INVAND", " and "}, std::pair{"SUCC_HARDLY", "hardly"},
           std::pair{"SUCC_BARELY", "barely"}, std::pair{"SUCC_OK", "ok"},

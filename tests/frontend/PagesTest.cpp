@@ -96,6 +96,25 @@ TEST_F(Pages, BackReturnsThroughTheStack) {
   EXPECT_EQ(gFrontEnd.GetStackCount(), 0);
 }
 
+// Back from a page two deep returns to the page left last, then to the one before it.
+TEST_F(Pages, BackFromTwoDeepReturnsOnePageAtATime) {
+  gFrontEnd.Activate(PAGE_MAIN);
+  gFrontEnd.Push(PAGE_MAIN);
+  gFrontEnd.Push(PAGE_TUTORIAL);
+  gFrontEnd.Deactivate();
+  gFrontEnd.Activate(PAGE_SINGLE);
+  Settle();
+  auto* single = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+  CVXBtn* back = single->GetBackButton();
+  EXPECT_EQ(Click(back->GetX() + 10, back->GetY() + 10), 3);
+  EXPECT_EQ(Page(), PAGE_TUTORIAL);
+  ASSERT_EQ(gFrontEnd.GetStackCount(), 1);
+  EXPECT_EQ(gFrontEnd.GetStack(0), PAGE_MAIN);
+  EXPECT_EQ(gFrontEnd.Pop(), PAGE_MAIN);
+  EXPECT_EQ(gFrontEnd.Pop(), PAGE_MAIN) << "an empty stack goes back to the main menu";
+  EXPECT_EQ(gFrontEnd.GetStackCount(), 0);
+}
+
 TEST_F(Pages, ALobbyPageThatCannotBeMadeSaysSoAndShowsTheMainMenu) {
   auto ui = std::make_unique<CInterface>();
   gpInterface = ui.get();

@@ -1,9 +1,14 @@
 // The scenario panel of the 1936 scenario, the options panel and the end-of-game panel.
+#include <string>
+
+#include "country/CountryDB.h"
 #include "frontend/FrontEndWinner.h"
 #include "frontend/FrontendOptions.h"
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
 #include "graphics/MenuBtn.h"
+#include "graphics/font.h"
+#include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
@@ -13,19 +18,33 @@ namespace {
 
 using Panels = FrontEndTest;
 
-TEST_F(Panels, The1936ScenarioShowsTenShieldsInTwoGroups) {
+// Ten countries fill the row at full size; with no second group there is no versus picture.
+TEST_F(Panels, The1936ScenarioShowsTenShieldsInOneRow) {
   CFrontendScenario panel("scenarios\\1936");
   ASSERT_EQ(panel.GetCount(), 10);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(panel.GetShield(i)->GetX(), 288 + 72 * i) << i;
     EXPECT_EQ(panel.GetShield(i)->GetY(), 80);
     EXPECT_EQ(panel.GetShield(i)->GetScale(), 0);
   }
-  // The bottom group from the right, leftwards.
-  EXPECT_EQ(panel.GetShield(8)->GetX(), 944);
-  EXPECT_EQ(panel.GetShield(9)->GetX(), 872);
-  EXPECT_NE(panel.GetVersus(), nullptr);
+  EXPECT_EQ(panel.GetVersus(), nullptr);
   EXPECT_EQ(panel.GetSelected(), -1);
+}
+
+// The history text of each playable country names the country as the player reads it.
+TEST_F(Panels, EachCountrysHistoryNamesTheCountry) {
+  CFrontendScenario panel("scenarios\\1936");
+  CVXScenarioInformation* header = panel.GetHeader();
+  ASSERT_NE(header, nullptr);
+  for (int i = 0; i < panel.GetCount(); ++i) {
+    const int id = header->m_NationOrder[i];
+    const CVXSelectableNation* nation = header->GetNation(id);
+    ASSERT_NE(nation, nullptr);
+    const std::string text = TextStrings.GetString(nation->m_DescKey);
+    const std::string name = CCountryDB::IDToName(id), tag = CCountryDB::IDToTag(id);
+    EXPECT_NE(text.find(name), std::string::npos) << tag << ": " << text;
+    EXPECT_EQ((" " + text + " ").find(" " + tag + " "), std::string::npos) << text;
+  }
 }
 
 TEST_F(Panels, SelectionFollowsTheShields) {
@@ -107,6 +126,20 @@ TEST_F(Panels, TheOptionRowsShowTheRecordAndAcceptWritesIt) {
   EXPECT_EQ(options.Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 400, 365).get()), 1);
   EXPECT_EQ(gpSettings->Record().gameSpeed, 6);
   EXPECT_EQ(gpSettings->Record().difficulty, 1);
+}
+
+// Each row's label ends before its value, which is printed 158 pixels right of the row.
+TEST_F(Panels, TheOptionLabelsEndBeforeTheirValues) {
+  CVXBtn back("gfx\\interface\\frontend\\btn_frontend.bmp", 0, 0);
+  CVXBtn accept("gfx\\interface\\frontend\\btn_frontend.bmp", 0, 0);
+  CFrontendOptions options(&back, &accept);
+  options.Init();
+  CFont* bold = CFrontEndPageBase::Font("gfx\\fonts\\eurostilecond14bold.bmp");
+  ASSERT_NE(bold, nullptr);
+  for (int i = 0; options.GetRow(i) != nullptr; ++i) {
+    const char* label = options.GetRow(i)->GetText();
+    EXPECT_LE(bold->Length(label) + 6, 158) << label;
+  }
 }
 
 TEST_F(Panels, AScenarioThatFixesOptionsLocksTheirRows) {

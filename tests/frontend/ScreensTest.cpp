@@ -2,10 +2,14 @@
 // by clicks posted to its window, and the game's own screenshots of the main menu, the
 // single-player page and the first frame of the game show those pages, not a flat frame; the
 // map pictures show the map; the player's screen shows the top bar, then a selected army and the
-// pause button's menu.
+// pause button's menu; an ordered army reaches its province; the game saved, the message settings
+// and the quit question show, the game ends and the saved game loads with the top bar it had.
+// Asked for help, the tool tells its usage and ends well.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -53,9 +57,19 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   const std::filesystem::path out =
       std::filesystem::temp_directory_path() / ("veltara-screens-" + std::to_string(::getpid()));
   std::filesystem::remove_all(out);
-  const std::string command =
-      std::string("'") + VELTARA_SCREENS + "' --out '" + out.string() + "' > /dev/null 2>&1";
+  // A saved game of the user's own: the tool keeps to folders of its own, lists only the game it
+  // saves and leaves this one alone.
+  const std::filesystem::path home = out.string() + "-home";
+  std::filesystem::remove_all(home);
+  const std::filesystem::path decoy = home / "Veltara2" / "save games" / "decoy.vxg";
+  std::filesystem::create_directories(decoy.parent_path());
+  std::ofstream(decoy) << "name = \"decoy\"\n";
+  const std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + VELTARA_SCREENS +
+                              "' --out '" + out.string() + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream kept(decoy);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "name = \"decoy\"\n");
+  std::filesystem::remove_all(home);
   for (const char* name : {"menu.bmp", "single.bmp", "start.bmp"}) {
     const Picture picture = Read(out / name);
     EXPECT_EQ(picture.width, 1024) << name;
@@ -128,7 +142,61 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   EXPECT_GE(differIn(player, open, 520, 350, 660, 430), 40) << "the selected army looks the same";
   // The menu opens under the pointer on the pause button beside the date, at the top right.
   EXPECT_GE(differIn(player, open, 800, 70, 990, 180), 2000) << "no menu under the pause button";
+
+  // The order: the selected army's arrow crosses the map.
+  const Picture order = Read(out / "order.bmp");
+  const Picture saved = Read(out / "saved.bmp");
+  const Picture messages = Read(out / "messages.bmp");
+  const Picture quit = Read(out / "quit.bmp");
+  const Picture loaded = Read(out / "loaded.bmp");
+  for (const Picture* picture : {&order, &saved, &messages, &quit, &loaded})
+    ASSERT_EQ(picture->bytes.size(), 54u + 1024u * 3u * 768u);
+  // The quit question stands over the map, its buttons inside it; the rest is the saved game's
+  // screen.
+  EXPECT_GE(differIn(saved, quit, 380, 170, 680, 290), 20000) << "no question over the map";
+  EXPECT_EQ(differIn(saved, quit, 256, 400, 1024, 660), 0);
+  // The message settings: a chosen message shows its four choices beside their labels, 30
+  // pixels into the options box (centred on the screen, 352 by 480), not at the screen's edge.
+  const int sx = (1024 - 352) / 2, sy = (768 - 480) / 2;
+  for (int row : {337, 354, 371, 388}) {
+    EXPECT_GE(messages.Colours(sx + 30, sy + row, sx + 46, sy + row + 16), 2) << row;
+    EXPECT_EQ(differIn(saved, messages, 0, sy + row, 16, sy + row + 16), 0) << row;
+  }
+  // The loaded game shows the top bar of the saved one: the same numbers of the stocks,
+  // manpower, nuclear weapons and dissent (their text, red or green, is the brightest ink), and
+  // the date beside the pause button.
+  int figures = 0;
+  for (int y = 2; y < 24; ++y)
+    for (int x = 200; x < 824; ++x) {
+      auto ink = [&](const Picture& p) {
+        const uint32_t c = p.At(x, y);
+        return std::max({c & 0xFF, (c >> 8) & 0xFF, c >> 16}) >= 200;
+      };
+      figures += ink(saved) != ink(loaded);
+    }
+  EXPECT_EQ(figures, 0) << "the figures differ after loading";
+  EXPECT_EQ(differIn(saved, loaded, 790, 44, 944, 62), 0) << "the date differs after loading";
   std::filesystem::remove_all(out);
+}
+
+// --help prints the usage on the standard output and ends with 0; an unknown argument prints it
+// on the error output and ends with 2.
+TEST(Screens, HelpPrintsTheUsageAndEndsWell) {
+  auto run = [](const char* arguments, std::string& output) {
+    const std::string command = std::string("'") + VELTARA_SCREENS + "' " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[256];
+    output.clear();
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string output;
+  EXPECT_EQ(run("--help", output), 0);
+  EXPECT_EQ(output.rfind("usage: screens [--out DIR]\n", 0), 0u) << output;
+  EXPECT_EQ(run("--what 2>/dev/null", output), 2);
+  EXPECT_TRUE(output.empty()) << output;
 }
 
 }  // namespace

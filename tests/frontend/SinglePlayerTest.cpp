@@ -1,11 +1,27 @@
 // The single-player page's options report and the tutorial page's chapters.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/NotBuilt.h"
+#include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontendOptions.h"
+#include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
 #include "graphics/MenuBtn.h"
 #include "graphics/NewListBox.h"
+#include "script/NewText.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "tests/frontend/FrontEndFixture.h"
 
 namespace {
@@ -43,26 +59,85 @@ TEST_F(SinglePlayer, ClosingTheOptionsReportsEachChangedValueOnce) {
   EXPECT_EQ(page->GetMessages()->GetSize(), 1);
 }
 
-TEST_F(Tutorial, ChaptersStartTheirScenarioWithTheirCountry) {
-  struct Case {
-    int chapter;
-    int country;
-    const char* scenario;
-  };
-  for (const Case& c : {Case{1, 3, "Tutorial\\Chapter1"}, Case{6, 11, "Tutorial\\Chapter6"}}) {
-    gFrontEnd.Deactivate();
-    gFrontEnd.Activate(PAGE_TUTORIAL);
-    auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
-    page->Draw(DRAW_NORMAL);  // the chapters take their drawn places
-    Settle();
-    CVXGame::_nEndYear = 0;
-    CVXBtn* button = page->GetChapter(c.chapter);
-    Click(button->GetX() + 10, button->GetY() + 10);
-    EXPECT_FALSE(gFrontEnd.IsActive()) << c.chapter;
-    EXPECT_STREQ(gFrontEnd.GetScenarioName(), c.scenario);
-    EXPECT_EQ(gCountryControl[c.country], 1);
-    EXPECT_EQ(CVXGame::_nEndYear, 1948);
-  }
+// A saved game chosen on the page goes on with the country it was saved for: its shield is
+// pressed and its information shown; the other shields stay.
+TEST_F(SinglePlayer, ASavedGameChoosesTheCountryItWasSavedFor) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("veltara-saved-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(home);
+  const char* previous = std::getenv("XDG_DATA_HOME");
+  const std::string kept = previous ? previous : "";
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  std::ifstream in("scenarios/1936.vxg", std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  const size_t panel = text.find("panel = ");
+  ASSERT_NE(panel, std::string::npos);
+  text.replace(panel, text.find('\n', panel) - panel, "saved = GER");
+  text.insert(text.find("header = {\n") + 11, "    saved = yes\n");
+  std::filesystem::create_directories(home / "Veltara2" / "save games");
+  std::ofstream(home / "Veltara2" / "save games" / "resume.vxg", std::ios::binary) << text;
+
+  gFrontEnd.Activate(PAGE_SINGLE);
+  auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+  Settle();
+  ASSERT_EQ(page->GetSavedList()->GetSize(), 1);
+  auto* row = static_cast<CFrontEndEntry*>(*page->GetSavedList()->Head());
+  EXPECT_EQ(row->GetCountry(), 3);
+  Tick();
+  page->Draw(DRAW_NORMAL);  // the list places its rows where they are drawn
+  Click(row->GetX() + 20, row->GetY() + 4);
+  ASSERT_NE(page->GetPanel(), nullptr);
+  CVXScenarioInformation* header = page->GetPanel()->GetHeader();
+  ASSERT_NE(header, nullptr);
+  ASSERT_GE(page->GetCountry(), 0);
+  EXPECT_EQ(header->m_NationOrder[page->GetCountry()], 3);
+  EXPECT_EQ(page->GetPanel()->GetSelected(), page->GetCountry());
+  const int other = page->GetCountry() == 0 ? 1 : 0;
+  EXPECT_FALSE(page->GetPanel()->GetShield(other)->IsGreyed()) << "the other shields stay";
+  gFrontEnd.Deactivate();
+  if (previous)
+    ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  std::filesystem::remove_all(home);
+}
+
+// Until the tutorial's own player exists a chapter cannot be played: a click on one starts no
+// game; the page says why and stays usable.
+TEST_F(Tutorial, AChapterThatCannotStartSaysSoAndThePageStays) {
+  ResetNotBuiltReports();
+  ClearCountryControl();
+  gFrontEnd.Activate(PAGE_TUTORIAL);
+  auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
+  page->Draw(DRAW_NORMAL);  // the chapters take their drawn places
+  Settle();
+  EXPECT_FALSE(page->IsShowingNotBuilt());
+  CVXBtn* first = page->GetChapter(1);
+  Click(first->GetX() + 10, first->GetY() + 10);
+  EXPECT_TRUE(gFrontEnd.IsActive());
+  EXPECT_EQ(Page(), PAGE_TUTORIAL);
+  EXPECT_TRUE(page->IsShowingNotBuilt());
+  EXPECT_EQ(std::string(TextStrings.GetString("TUTORIAL_NOT_BUILT")).find("UNKNOWN"),
+            std::string::npos);
+  EXPECT_TRUE(NotBuiltReported("CVXTutorial (the tutorial's player)"));
+  for (int country = 1; country < COUNTRY_COUNT; ++country)
+    EXPECT_NE(gCountryControl[country], 1) << country;
+  CVXBtn* back = page->GetChapter(7);
+  Click(back->GetX() + 10, back->GetY() + 10);
+  EXPECT_EQ(Page(), PAGE_MAIN);
+}
+
+// The chapter buttons, read from the top of the page, are chapters 1 to 6 in order.
+TEST_F(Tutorial, TheChaptersReadInOrderFromTheTop) {
+  gFrontEnd.Activate(PAGE_TUTORIAL);
+  auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
+  page->Draw(DRAW_NORMAL);
+  std::vector<std::pair<int, std::string>> shown;
+  for (int n = 1; n <= 6; ++n)
+    shown.push_back({page->GetChapter(n)->GetY(),
+                     TextStrings.GetString(("FETUTORIAL_" + std::to_string(n)).c_str())});
+  std::sort(shown.begin(), shown.end());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i].second, "Chapter " + std::to_string(i + 1));
 }
 
 TEST_F(Tutorial, TheCheckBoxTurnsChaptersTwoToFourOffAndTheLastButtonGoesBack) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "graphics/Btn.h"
+#include "graphics/Interface.h"
 #include "graphics/imagebase.h"
 #include "tests/graphics/FontFixture.h"
 #include "tests/graphics/InputEvents.h"
+#include "tests/graphics/RecordingSound.h"
 
 using namespace inputtest;
 
@@ -38,19 +40,20 @@ class BtnTest : public ::testing::Test {
 };
 
 TEST_F(BtnTest, PushButtonClickCycle) {
+  RecordingSound sound;
   CountingButton b;
   EXPECT_EQ(b.Update(Mouse(_CVXEVT_MOUSELBDOWN_, 12, 12).get()), 3);
   EXPECT_TRUE(b.IsPressed());
   EXPECT_TRUE(b.isDown());
   EXPECT_EQ(b.GetFrame(), CVXBtn::FRAME_DOWN);
-  EXPECT_EQ(FakeInput::sounds, 1);
+  EXPECT_EQ(sound.plays.size(), 1u);
   EXPECT_EQ(b.Update(Mouse(_CVXEVT_MOUSELBUP_, 12, 12).get()), 3);
   EXPECT_TRUE(b.IsClicked());
   EXPECT_FALSE(b.IsPressed());
   EXPECT_EQ(b.downs, 1);
   EXPECT_EQ(b.ups, 0);
   // The next frame tick with the mouse button released brings it up.
-  FakeInput::x = 0;
+  CInput::_ClippedPos.x = 0;
   EXPECT_EQ(b.Update(Tick().get()), 0);
   EXPECT_TRUE(b.isUp());
   EXPECT_EQ(b.ups, 1);
@@ -62,8 +65,8 @@ TEST_F(BtnTest, PushButtonClickCycle) {
 
 TEST_F(BtnTest, HoldingRepeatsAtShrinkingIntervals) {
   CountingButton b;
-  FakeInput::held = true;
-  FakeInput::x = FakeInput::y = 12;
+  FakeInput::Hold(true);
+  FakeInput::MoveTo(12, 12);
   const int start = gpTimer->GetAnimTicks();
   b.Update(Mouse(_CVXEVT_MOUSELBDOWN_, 12, 12).get());
   std::vector<int> repeats;
@@ -91,7 +94,10 @@ TEST_F(BtnTest, HotKeyToggles) {
 
 TEST_F(BtnTest, OnlyTheFirstButtonShowsItsHover) {
   CountingButton first, second;
-  FakeInput::hover = true;
+  // The interface manager gives the permission once per frame tick.
+  CInterface ui;
+  gpInterface = &ui;
+  ui.SetHoverFlag();
   first.Update(Mouse(_CVXEVT_MOUSEMOVE_, 15, 15).get());
   second.Update(Mouse(_CVXEVT_MOUSEMOVE_, 15, 15).get());
   EXPECT_EQ(first.GetFrame(), CVXBtn::FRAME_OVER);
@@ -99,7 +105,7 @@ TEST_F(BtnTest, OnlyTheFirstButtonShowsItsHover) {
   EXPECT_TRUE(first.IsHovered());
   EXPECT_TRUE(second.IsHovered());
   // Without an interface manager every button may highlight.
-  gGraphicsLinks.TakeHoverPermission = nullptr;
+  gpInterface = nullptr;
   second.Update(Mouse(_CVXEVT_MOUSEMOVE_, 15, 15).get());
   EXPECT_EQ(second.GetFrame(), CVXBtn::FRAME_OVER);
 }

@@ -16,7 +16,7 @@ class DropDownTest : public WidgetTest {
   void Click(CDropDown& box, int x, int y) {
     box.Update(Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
     box.Update(Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
-    FakeInput::held = false;
+    FakeInput::Hold(false);
     box.Update(Tick().get());
   }
 };

@@ -1,9 +1,9 @@
 #pragma once
 // Synthetic input for the widget tests: mouse and key events as the input layer posts them, the
-// frame tick, a clock whose animation ticks the test sets, and the input state the widgets ask.
+// frame tick, a clock whose animation ticks the test sets, and the input layer's state cleared.
 #include <memory>
 
-#include "graphics/GraphicsLinks.h"
+#include "graphics/Input.h"
 #include "session/EventClasses.h"
 #include "session/timer.h"
 
@@ -27,30 +27,17 @@ inline std::unique_ptr<CVXGenericEvent> Tick() {
   return std::make_unique<CVXGenericEvent>(_CVXEVT_TIMER_TICK_LOOP_, NOID);
 }
 
-// The input state and the interface manager's hover permission, as the test sets them.
+// The input layer's state the widgets ask (the mouse position and the left button), which a test
+// sets on CInput itself: at the origin with the button up before and after each test.
 struct FakeInput {
-  static inline int x = 0, y = 0;
-  static inline bool held = false;
-  static inline bool hover = true;
-  static inline int sounds = 0;
-  static void Install() {
-    x = y = 0;
-    held = false;
-    hover = true;
-    sounds = 0;
-    gGraphicsLinks.LeftButtonHold = [] { return held; };
-    gGraphicsLinks.GetMousePosition = [](int* px, int* py) {
-      *px = x;
-      *py = y;
-    };
-    gGraphicsLinks.TakeHoverPermission = [] {
-      const bool was = hover;
-      hover = false;
-      return was;
-    };
-    gGraphicsLinks.PlaySound = [](int) { ++sounds; };
+  static void Install() { Clear(); }
+  static void Remove() { Clear(); }
+  static void Clear() {
+    CInput::_ClippedPos = CPoint{0, 0};
+    CInput::_isLeftButton = 0;
   }
-  static void Remove() { gGraphicsLinks = CGraphicsLinks{}; }
+  static void MoveTo(int x, int y) { CInput::_ClippedPos = CPoint{x, y}; }
+  static void Hold(bool held) { CInput::_isLeftButton = held ? 1 : 0; }
 };
 
 // The game clock with a millisecond source the test moves: one animation tick per 15 ms.

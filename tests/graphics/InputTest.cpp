@@ -2,9 +2,10 @@
 // state kept between frames.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "graphics/GraphicsLinks.h"
+#include "core/NotBuilt.h"
 #include "graphics/Input.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -20,7 +21,6 @@ struct Posted {
   bool operator==(const Posted&) const = default;
 };
 std::vector<Posted> gPosted;
-int gToggles = 0;
 
 int Record(CVXEvent* event) {
   auto* input = static_cast<CVXInputEvent*>(event);
@@ -42,10 +42,6 @@ class InputTest : public ::testing::Test {
   void SetUp() override {
     previousHook = gEventHooks.InterfaceHandleInput;
     gEventHooks.InterfaceHandleInput = &Record;
-    gGraphicsLinks.ConsoleUpdate = [](CVXEvent* e) {
-      gToggles += e->GetType() == _CVXEVT_TOGGLE_CONSOLE_;
-      return 0;
-    };
     CInput::_pCursorPos = &Cursor;
     CInput::_PrevPos = CPoint{};
     CInput::_isLeftButton = CInput::_isRightButton = CInput::_isShift = CInput::_isControl = 0;
@@ -54,12 +50,11 @@ class InputTest : public ::testing::Test {
     CVideo::pBackBuffer = back.get();
     CVideo::FrontClipper = CRect(0, 0, 100, 50);
     gPosted.clear();
-    gToggles = 0;
+    calls = NotBuiltCallCount();
   }
   void TearDown() override {
     gEventScheduler.EmptyInputList();
     gEventHooks.InterfaceHandleInput = previousHook;
-    gGraphicsLinks.ConsoleUpdate = nullptr;
     CVideo::pBackBuffer = nullptr;
     CVideo::FrontClipper = CRect();
   }
@@ -69,7 +64,13 @@ class InputTest : public ::testing::Test {
     gPosted.clear();
     return out;
   }
+  // The toggle key's event went to the console, which says once that it is not built yet.
+  bool ConsoleToggled() const {
+    return NotBuiltCallCount() == calls + 1 &&
+           std::string(LastNotBuilt()) == "the console (CConsole::Update)";
+  }
   int (*previousHook)(CVXEvent*) = nullptr;
+  int calls = 0;
   std::unique_ptr<CImage> back;
 };
 
@@ -114,7 +115,7 @@ TEST_P(SpecialKeys, GiveTheirGameCodes) {
   CInput::SetSpecialKeys(c.virtualKey, 77);
   const auto posted = Frame();
   if (c.code == -1) {
-    EXPECT_EQ(gToggles, 1);
+    EXPECT_TRUE(ConsoleToggled());
     EXPECT_TRUE(posted.empty());
   } else if (c.code == 0) {
     EXPECT_TRUE(posted.empty());

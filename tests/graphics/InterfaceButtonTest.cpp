@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/Debug.h"
+#include "core/NotBuilt.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/ButtonHandler.h"
 #include "graphics/Interface.h"
 #include "graphics/InterfaceButton.h"
-#include "graphics/InterfaceLinks.h"
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
@@ -55,7 +55,6 @@ class InterfaceButtonTest : public WidgetTest {
   }
   void TearDown() override {
     table.reset();
-    gInterfaceButtonLinks = CInterfaceButtonLinks{};
     gGlobal.m_pScenarioInformation = nullptr;
     TextStrings.DeleteAll();
     WidgetTest::TearDown();
@@ -326,8 +325,8 @@ TEST_F(InterfaceButtonTest, HoldButtonRepeatsFasterTheLongerItIsHeld) {
   Load("hold = { id = BUTTON_ZOOM_OUT background = btn.bmp }\n");
   CVXInterfaceBaseBtn* button = Place(BUTTON_ZOOM_OUT);
   auto* hold = static_cast<CVXInterfaceHoldButton*>(button);
-  FakeInput::held = true;
-  FakeInput::x = FakeInput::y = 105;
+  FakeInput::Hold(true);
+  FakeInput::MoveTo(105, 105);
   button->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 105, 105).get());
   ASSERT_TRUE(button->isDown());
   std::vector<int> perTick;
@@ -353,7 +352,7 @@ TEST_F(InterfaceButtonTest, HoldButtonRepeatsFasterTheLongerItIsHeld) {
   button->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 105, 105).get());
   for (int t = 0; t < 8; ++t) button->Update(Tick().get());
   EXPECT_EQ(handler.ids.size(), 24u);
-  FakeInput::held = false;
+  FakeInput::Hold(false);
   EXPECT_EQ(button->Update(Mouse(_CVXEVT_MOUSELBUP_, 300, 300).get()), 0);
   button->Update(Tick().get());
   EXPECT_TRUE(button->isUp());
@@ -362,7 +361,7 @@ TEST_F(InterfaceButtonTest, HoldButtonRepeatsFasterTheLongerItIsHeld) {
   EXPECT_EQ(handler.ids.size(), 24u);
 
   // Disabled while down: released on the next tick, nothing called.
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   button->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 105, 105).get());
   button->Disable();
   button->Update(Tick().get());
@@ -370,45 +369,35 @@ TEST_F(InterfaceButtonTest, HoldButtonRepeatsFasterTheLongerItIsHeld) {
   EXPECT_EQ(handler.ids.size(), 24u);
 }
 
-TEST_F(InterfaceButtonTest, TutorialBlockedButtonsStayDisabled) {
+// The tutorial player keeps the blocked buttons and the last button pressed; it is not built yet,
+// so a tutorial game's buttons say once that it is missing and work as in any game.
+TEST_F(InterfaceButtonTest, TutorialGamesAskTheTutorialPlayer) {
   Load(
       "press = { id = BUTTON_ZOOM_IN background = btn.bmp }\n"
       "press = { id = BUTTON_ZOOM_OUT background = btn.bmp }\n");
   CVXScenarioInformation header;
-  header.m_Tutorial = true;
+  header.m_Tutorial = false;
   gGlobal.m_pScenarioInformation = &header;
-  std::vector<int> pressed;
-  static std::vector<int>* record;
-  record = &pressed;
-  gInterfaceButtonLinks.IsButtonBlocked = [](int id) { return id == BUTTON_ZOOM_IN; };
-  gInterfaceButtonLinks.SetLastPressedButton = [](int id) { record->push_back(id); };
+  ResetNotBuiltReports();
+  // Outside a tutorial game the tutorial is not asked.
   table->Disable(BUTTON_ZOOM_IN);
-  table->Disable(BUTTON_ZOOM_OUT);
   table->Enable(BUTTON_ZOOM_IN);
-  table->Enable(BUTTON_ZOOM_OUT);
-  EXPECT_TRUE(table->GetButton(BUTTON_ZOOM_IN)->IsDisabled());
-  EXPECT_FALSE(table->GetButton(BUTTON_ZOOM_OUT)->IsDisabled());
-  // Show enables as well, under the same rule.
-  CVXInterfaceBaseBtn* in = Place(BUTTON_ZOOM_IN);
-  EXPECT_TRUE(in->IsDisabled());
-  EXPECT_EQ(in->GetFrame(), CVXBtn::FRAME_DISABLED);
   CVXInterfaceBaseBtn* out = table->GetButton(BUTTON_ZOOM_OUT);
   out->SetShowPos(CPoint{100, 100});
   table->Show(BUTTON_ZOOM_OUT);
   Click(out);
-  EXPECT_EQ(pressed, (std::vector<int>{BUTTON_ZOOM_OUT}));
-  // Outside a tutorial game the list is not asked.
-  header.m_Tutorial = false;
-  table->Enable(BUTTON_ZOOM_IN);
-  EXPECT_FALSE(in->IsDisabled());
-  EXPECT_EQ(in->GetFrame(), CVXBtn::FRAME_UP);
-  // A tutorial game whose tutorial is not running: the button is enabled (the log says why).
+  EXPECT_FALSE(table->GetButton(BUTTON_ZOOM_IN)->IsDisabled());
+  EXPECT_EQ(NotBuiltEntryCount(), 0);
+  // In one, enabling asks for the blocked buttons and a click records the button.
   header.m_Tutorial = true;
-  gInterfaceButtonLinks = CInterfaceButtonLinks{};
   table->Disable(BUTTON_ZOOM_IN);
   table->Enable(BUTTON_ZOOM_IN);
-  EXPECT_FALSE(in->IsDisabled());
+  EXPECT_FALSE(table->GetButton(BUTTON_ZOOM_IN)->IsDisabled());
+  EXPECT_TRUE(NotBuiltReported("the tutorial's blocked buttons (CVXTutorial)"));
+  Click(out);
+  EXPECT_TRUE(NotBuiltReported("the tutorial's last pressed button (CVXTutorial)"));
   gGlobal.m_pScenarioInformation = nullptr;
+  ResetNotBuiltReports();
 }
 
 TEST_F(InterfaceButtonTest, DisabledButtonSwallowsClicksAndCallsNoHandler) {
@@ -447,7 +436,7 @@ TEST_F(InterfaceButtonTest, LightedButtonShadesInsteadOfChangingFrames) {
   CVXInterfaceBaseBtn* button = Place(BUTTON_EDITOR_CITY);
   EXPECT_EQ(button->GetTotalFrames(), 4);
   EXPECT_EQ(button->GetWidth(), 20);
-  FakeInput::x = FakeInput::y = 105;
+  FakeInput::MoveTo(105, 105);
   button->Update(Mouse(_CVXEVT_MOUSEMOVE_, 105, 105).get());
   EXPECT_EQ(button->GetLight(), 2) << "over";
   button->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 105, 105).get());

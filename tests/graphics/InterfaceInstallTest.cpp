@@ -7,13 +7,12 @@
 #include <string>
 
 #include "graphics/DisplayList.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Interface.h"
 #include "graphics/InterfaceInstall.h"
-#include "graphics/InterfaceLinks.h"
 #include "graphics/Palette.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
+#include "mapview/StatusBar.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
 #include "tests/graphics/WidgetFixture.h"
@@ -33,21 +32,15 @@ class InterfaceInstallTest : public WidgetTest {
     _savedHooks = gEventHooks;
     gSessionLinks = CSessionLinks{};
     gEventHooks = CEventHooks{};
-    gInterfaceLinks = CInterfaceLinks{};
-    _savedGraphics = gGraphicsLinks;
-    gGraphicsLinks.InitStatusBarColors = [] { ++statusBarColourCalls; };
-    statusBarColourCalls = 0;
+    CVXStatusBar::_pPalette = nullptr;
   }
   void TearDown() override {
     gSessionLinks = _savedSession;
     gEventHooks = _savedHooks;
-    gGraphicsLinks = _savedGraphics;
     WidgetTest::TearDown();
   }
   CSessionLinks _savedSession;
   CEventHooks _savedHooks;
-  CGraphicsLinks _savedGraphics;
-  static inline int statusBarColourCalls = 0;
 };
 
 TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
@@ -55,7 +48,6 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   ASSERT_NE(gSessionLinks.InitInterface, nullptr);
   ASSERT_NE(gSessionLinks.ShutDownInterface, nullptr);
   ASSERT_NE(gSessionLinks.DrawDisplayList, nullptr);
-  ASSERT_NE(gGraphicsLinks.MakeWindowPanel, nullptr);
 
   gSessionLinks.InitInterface();
   ASSERT_NE(gpInterface, nullptr);
@@ -65,13 +57,14 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   ASSERT_NE(gpDisplayList, nullptr);
   EXPECT_EQ(gpDisplayList->GetSize(), 3);  // the interface's three passes
   EXPECT_NE(CInterface::_pPalette, nullptr);
-  EXPECT_EQ(statusBarColourCalls, 1);  // the map view's status bar colours, after the palettes
+  // The map view's status bar colours, once the palettes are there.
+  ASSERT_NE(CVXStatusBar::_pPalette, nullptr);
+  EXPECT_EQ(CVXStatusBar::_pPalette, CPalette::FindPalette("statusbar.act"));
   EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 480);
   EXPECT_EQ(CVideo::gSelectCursor, gpInterface->GetActiveCursor());
   EXPECT_EQ(CVideo::CurrentCursor, gpInterface->GetActiveCursor());
-  // The video layer registers the cursors again after a restore through the interface.
-  ASSERT_NE(gGraphicsLinks.InitCursors, nullptr);
-  EXPECT_EQ(gGraphicsLinks.InitCursors(), 2);
+  // The interface registers the cursors again, as the video layer asks it after a restore.
+  EXPECT_EQ(gpInterface->InitCursors(), 2);
   EXPECT_EQ(CVideo::Cursors, 3);  // the save-under slot and two cursors
 
   // A window the interface owns at shut-down goes with it. The front-end pages are destroyed

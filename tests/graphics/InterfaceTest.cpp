@@ -7,43 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "core/NotBuilt.h"
 #include "country/CountryDB.h"
 #include "graphics/Btn.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
 #include "graphics/InterfaceLinks.h"
+#include "mapview/GameMap.h"
+#include "messages/Hints.h"
+#include "messages/HistoryLog.h"
 #include "script/NewText.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/WindowFixture.h"
+#include "tests/mapview/LocalPlayerFixture.h"
 #include "tools/datagen/SkinPictures.h"
 
 namespace {
 
 using inputtest::FakeInput;
-
-// What the fake parts of the game saw.
-struct Seen {
-  static inline int map = 0, menu = 0, chat = 0, history = 0, restored = 0, chatDeleted = 0;
-  static inline int mapResult = 0, chatResult = 0;
-  static inline bool chatOpen = false, chatEntered = false, mapShown = true, player = true;
-  static inline int country = -1;
-  static inline int local = 0;
-  static inline std::vector<std::string> logged;
-  static void Reset() {
-    map = menu = chat = history = restored = chatDeleted = 0;
-    mapResult = 0;
-    chatResult = 0;
-    chatOpen = chatEntered = false;
-    mapShown = player = true;
-    country = -1;
-    local = 0;
-    logged.clear();
-  }
-};
 
 // A session member seen from the event system: a client unless told it hosts.
 class FakeNetwork : public CEventNetwork {
@@ -70,7 +56,8 @@ class FakeNetwork : public CEventNetwork {
   int GetPlayerCountry(unsigned long) const override { return -1; }
 };
 
-// An input taker that answers a fixed result and counts what it was offered.
+// An input taker that answers a fixed result and counts what it was offered; last in the input
+// list, it tells that an event went through the routing to its end.
 struct Taker : CInputable {
   explicit Taker(int r) : result(r) {}
   int HandleInput(CVXInputEvent*) override {
@@ -83,52 +70,38 @@ struct Taker : CInputable {
 
 class InterfaceTest : public WindowTest {
  protected:
+  static constexpr int kArrowUp = 1;  // the map view scrolls up
+
   void SetUp() override {
     WindowTest::SetUp();
     std::string error;
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
+    LocalPlayer::WriteData();  // for the tests that need the player
     _savedHooks = gEventHooks;
     _savedSession = gSessionLinks;
     gEventHooks = CEventHooks{};
     gSessionLinks = CSessionLinks{};
+    gInterfaceLinks = CInterfaceLinks{};
     ResetNotBuiltReports();
-    Seen::Reset();
-    CInterfaceLinks& links = gInterfaceLinks;
-    links = CInterfaceLinks{};
-    links.ConsoleExists = [] { return false; };
-    links.PlayerExists = [] { return Seen::player; };
-    links.PlayerCountry = [] { return Seen::country; };
-    links.IsMapShown = [] { return Seen::mapShown; };
-    links.RightClickMenuOpen = [] { return false; };
-    links.UpdateRCDM = [](CVXEvent*) { return 0; };
-    links.PauseButtonUpdate = [](CVXEvent*) { return 0; };
-    links.ChatBoxOpen = [] { return Seen::chatOpen; };
-    links.ChatBoxUpdate = [](CVXEvent*) {
-      ++Seen::chat;
-      return Seen::chatResult;
-    };
-    links.ChatBoxEntered = [] { return Seen::chatEntered; };
-    links.ChatBoxText = [] { return "hello"; };
-    links.ChatBoxTarget = [] { return 0; };
-    links.DeleteChatBox = [] { ++Seen::chatDeleted; };
-    links.HistoryUpdate = [](CVXEvent*) {
-      ++Seen::history;
-      return 0;
-    };
-    links.HistoryRestoreShown = [] { ++Seen::restored; };
-    links.HistoryLogText = [](const char* text) { Seen::logged.push_back(text); };
-    links.MapViewHandleInput = [](CVXInputEvent*) {
-      ++Seen::map;
-      return Seen::mapResult;
-    };
-    gSessionLinks.LocalPlayerIndex = [] { return Seen::local; };
+    local = 0;
+    gSessionLinks.LocalPlayerIndex = [] { return local; };
     gSessionLinks.SessionPlayerCount = [] { return 1; };
     CVXGame::_inGame = 1;
     gpSettings = new CSettings;
+    // The history band hears the game's events and logs the game speed.
+    gpLogHistory = new CMessageHistoryList;
+    // The map view, last in the routing: the arrow keys scroll it.
+    gpMap = new CGameMap;
+    CGameMap::ScrollDirectionX = CGameMap::ScrollDirectionY = 0;
     ui = std::make_unique<CInterface>();
   }
   void TearDown() override {
     ui.reset();
+    delete gpMap;
+    gpMap = nullptr;
+    CGameMap::ScrollDirectionX = CGameMap::ScrollDirectionY = 0;
+    delete gpLogHistory;
+    gpLogHistory = nullptr;
     gEventScheduler.Erase();
     delete gpSettings;
     gpSettings = nullptr;
@@ -137,104 +110,120 @@ class InterfaceTest : public WindowTest {
     gInterfaceLinks = CInterfaceLinks{};
     gEventHooks = _savedHooks;
     gSessionLinks = _savedSession;
+    ResetNotBuiltReports();
     WindowTest::TearDown();
   }
 
   int Click(int x, int y) {
-    FakeInput::x = x;
-    FakeInput::y = y;
-    FakeInput::held = true;
+    FakeInput::MoveTo(x, y);
+    FakeInput::Hold(true);
     return ui->HandleInput(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
   }
   int Key(int key) { return ui->HandleInput(inputtest::Key(key).get()); }
+  // Whether an arrow key reached the map view since the last look.
+  static bool MapScrolled() {
+    const bool scrolled = CGameMap::ScrollDirectionY != 0;
+    CGameMap::ScrollDirectionY = 0;
+    return scrolled;
+  }
+  static std::vector<std::string> History() {
+    std::vector<std::string> texts;
+    for (auto it = gpLogHistory->Head(); !it.IsNone(); it = it.Next())
+      if (!it.IsRemoved()) texts.push_back((*it)->m_Text);
+    return texts;
+  }
 
+  static inline int local = 0;
   std::unique_ptr<CInterface> ui;
   CEventHooks _savedHooks;
   CSessionLinks _savedSession;
 };
 
 TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
+  static int menu = 0;
+  menu = 0;
   gEventHooks.InGameMenuUpdate = [](CVXEvent*) {
-    ++Seen::menu;
+    ++menu;
     return 0;
   };
+  Taker end(0);
+  ui->AddInputable(&end);
   CWindow* window = Plain(100, 100, 96, 96, 0x0A0A);
   ui->AddWindow(window);
   EXPECT_EQ(Click(120, 120), 0);
   EXPECT_EQ(Key('.'), 0);
-  EXPECT_EQ(Seen::menu, 2);
+  EXPECT_EQ(Key(kArrowUp), 0);
+  EXPECT_EQ(menu, 3);
   EXPECT_FALSE(window->IsDragging());
-  EXPECT_EQ(Seen::map, 0);
+  EXPECT_EQ(end.asked, 0);
+  EXPECT_FALSE(MapScrolled());
   EXPECT_EQ(gpSettings->Record().gameSpeed, 0);
-
-  // A console that took the event keeps the menu out of it.
-  gInterfaceLinks.ConsoleExists = [] { return true; };
-  gGraphicsLinks.ConsoleUpdate = [](CVXEvent*) { return 3; };
-  EXPECT_EQ(Key('x'), 3);
-  EXPECT_EQ(Seen::menu, 2);
-  EXPECT_EQ(Seen::map, 0);
+  // The console, asked first, is not built yet: it takes nothing and says so once.
+  EXPECT_TRUE(NotBuiltReported("the console (gpConsole)"));
+  ui->RemoveInputable(&end);
 }
 
 TEST_F(InterfaceTest, SpeedKeys) {
   struct Case {
     const char* name;
     int key;
-    bool control, chatOpen, host;
+    bool control, host;
     int before, after;
-    bool toMap;  // the key went on through the routing
+    bool through;  // the key went on through the routing
   };
   const Case cases[] = {
-      {"'.' raises", '.', false, false, true, 3, 4, false},
-      {"',' lowers", ',', false, false, true, 3, 2, false},
-      {"Control '+' raises", '+', true, false, true, 3, 4, false},
-      {"Control '-' lowers", '-', true, false, true, 3, 2, false},
-      {"'+' alone is a key", '+', false, false, true, 3, 3, true},
-      {"'.' goes to an open chat box", '.', false, true, true, 3, 3, false},
-      {"Control '+' with the chat box open", '+', true, true, true, 3, 4, false},
-      {"'.' at the fastest", '.', false, false, true, 7, 7, false},
-      {"',' at the slowest", ',', false, false, true, 0, 0, false},
-      {"a client swallows '.'", '.', false, false, false, 3, 3, false},
-      {"a client swallows Control '-'", '-', true, false, false, 3, 3, false},
+      {"'.' raises", '.', false, true, 3, 4, false},
+      {"',' lowers", ',', false, true, 3, 2, false},
+      {"Control '+' raises", '+', true, true, 3, 4, false},
+      {"Control '-' lowers", '-', true, true, 3, 2, false},
+      {"'+' alone is a key", '+', false, true, 3, 3, true},
+      {"'.' at the fastest", '.', false, true, 7, 7, false},
+      {"',' at the slowest", ',', false, true, 0, 0, false},
+      {"a client swallows '.'", '.', false, false, 3, 3, false},
+      {"a client swallows Control '-'", '-', true, false, 3, 3, false},
   };
   FakeNetwork network;
+  Taker end(0);
+  ui->AddInputable(&end);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Seen::Reset();
-    Seen::chatOpen = c.chatOpen;
-    Seen::chatResult = 3;
-    Seen::local = 2;
+    end.asked = 0;
+    local = 2;
     CInput::_isControl = c.control ? 1 : 0;
     network.host = c.host;
     gpEventNetwork = &network;
     gpSettings->Record().gameSpeed = c.before;
     network.sent.clear();
+    const size_t logged = History().size();
     const int result = Key(c.key);
     gEventScheduler.EmptyExternalList();
     EXPECT_EQ(gpSettings->Record().gameSpeed, c.after);
-    EXPECT_EQ(Seen::map, c.toMap ? 1 : 0);
-    EXPECT_EQ(Seen::chat, c.chatOpen && c.key == '.' ? 1 : 0);
-    if (!c.toMap) {
+    EXPECT_EQ(end.asked, c.through ? 1 : 0);
+    if (!c.through) {
       EXPECT_EQ(result, 3);
     }
     // The host tells the history the speed it now runs at.
-    const bool speedKey = !c.toMap && !(c.chatOpen && c.key == '.');
-    ASSERT_EQ(Seen::logged.size(), speedKey && c.host ? 1u : 0u);
-    if (!Seen::logged.empty()) {
+    const std::vector<std::string> history = History();
+    ASSERT_EQ(history.size(), logged + (!c.through && c.host ? 1u : 0u));
+    if (history.size() > logged) {
       const std::string text =
           TextStrings.GetString(("GAMESPEED" + std::to_string(c.after)).c_str());
-      EXPECT_EQ(Seen::logged[0], text);
+      EXPECT_EQ(history.back(), text);
       // ... and the other machines, as a chat line from the local player.
       EXPECT_EQ(network.sent, (std::vector<std::string>{"2>0 " + text}));
     } else {
       EXPECT_TRUE(network.sent.empty());
     }
   }
+  ui->RemoveInputable(&end);
   CInput::_isControl = 0;
   gEventScheduler.Erase();
   gpEventNetwork = nullptr;
 }
 
 TEST_F(InterfaceTest, WindowsAreAskedFrontMostFirst) {
+  Taker end(0);
+  ui->AddInputable(&end);
   CWindow* back = Plain(100, 100, 96, 96, 0x0A0A);
   CWindow* front = Plain(150, 150, 96, 96, 0x0B0B);
   CWindow* under = Plain(140, 140, 96, 96, 0x0C0C);
@@ -246,20 +235,21 @@ TEST_F(InterfaceTest, WindowsAreAskedFrontMostFirst) {
   EXPECT_TRUE(front->IsDragging());
   EXPECT_FALSE(back->IsDragging());
   EXPECT_FALSE(under->IsDragging());
-  EXPECT_EQ(Seen::map, 0);
+  EXPECT_EQ(end.asked, 0);
   // A click on the back window brings it to the front.
-  FakeInput::held = false;
+  FakeInput::Hold(false);
   ui->HandleInput(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 160, 160).get());
   EXPECT_EQ(Click(110, 110), 3);
   EXPECT_EQ(*ui->GetWindowList().Tail(), static_cast<CDrawable*>(back));
   // Taken out, a window is no longer asked, and not deleted.
   ui->RemoveWindow(under);
   EXPECT_FALSE(ui->FindWindowA(under));
-  FakeInput::held = false;
+  FakeInput::Hold(false);
   ui->HandleInput(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 110, 110).get());
-  EXPECT_EQ(Click(230, 145), Seen::mapResult);  // only the removed window lay there
+  EXPECT_EQ(Click(230, 145), 0);  // only the removed window lay there
   EXPECT_FALSE(under->IsDragging());
-  EXPECT_EQ(Seen::map, 1);
+  EXPECT_EQ(end.asked, 1);
+  ui->RemoveInputable(&end);
   delete under;
 }
 
@@ -270,24 +260,23 @@ TEST_F(InterfaceTest, TheInputListAndTheMapView) {
     int expected;
     bool toMap;
   };
+  // The map view answers a key 0.
   const Case cases[] = {
-      {"an empty list", {}, 5, true},
-      {"the last member answered 0", {1, 0}, 5, true},
+      {"an empty list", {}, 0, true},
+      {"the last member answered 0", {1, 0}, 0, true},
       {"the last member answered 2", {0, 2}, 2, false},
       {"3 ends it at once", {3, 1}, 3, false},
       {"a later 3", {2, 3}, 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Seen::Reset();
-    Seen::mapResult = 5;
     std::vector<std::unique_ptr<Taker>> takers;
     for (int r : c.results) {
       takers.push_back(std::make_unique<Taker>(r));
       ui->AddInputable(takers.back().get());
     }
-    EXPECT_EQ(Key('q'), c.expected);
-    EXPECT_EQ(Seen::map, c.toMap ? 1 : 0);
+    EXPECT_EQ(Key(kArrowUp), c.expected);
+    EXPECT_EQ(MapScrolled(), c.toMap);
     if (c.results.size() == 2 && c.results[0] == 3) {
       EXPECT_EQ(takers[1]->asked, 0);
     }
@@ -307,7 +296,6 @@ TEST_F(InterfaceTest, ATakerMayLeaveTheInputListWhileItIsAsked) {
     }
     CInterface* ui;
   };
-  Seen::Reset();
   Leaver leaver(ui.get());
   Taker after(0);
   ui->AddInputable(&leaver);
@@ -336,41 +324,18 @@ TEST_F(InterfaceTest, TheFrontEndAsksTheInputListThenWindowsThenThePage) {
   ui->AddWindow(Plain(100, 100, 96, 96, 0x0A0A));
   EXPECT_EQ(Click(120, 120), 3);
   EXPECT_EQ(page, 1);
-  EXPECT_EQ(Seen::map, 0);
+  EXPECT_EQ(Key(kArrowUp), 7);
+  EXPECT_FALSE(MapScrolled());
   ui->RemoveInputable(&first);
   ui->RemoveInputable(&second);
 }
 
-TEST_F(InterfaceTest, TheChatStep) {
-  Seen::chatOpen = true;
-  // Escape closed it: the history gets its state back, the box goes, the key is taken.
-  Seen::chatResult = 1;
-  EXPECT_EQ(Key(14), 3);
-  EXPECT_EQ(Seen::restored, 1);
-  EXPECT_EQ(Seen::chatDeleted, 1);
-  // Typing goes on.
-  Seen::chatResult = 3;
-  EXPECT_EQ(Key('a'), 3);
-  EXPECT_EQ(Seen::chatDeleted, 1);
-  // Text entered: the local player gets its copy here, the addressed players theirs; then the
-  // box goes.
-  FakeNetwork network;
-  gpEventNetwork = &network;
-  gSessionLinks.SessionPlayerCount = [] { return 3; };
-  Seen::local = 1;
-  gInterfaceLinks.ChatRecipient = [](int slot) { return slot == 0; };
-  Seen::chatEntered = true;
-  EXPECT_EQ(Key(13), 3);
-  EXPECT_EQ(Seen::restored, 2);
-  EXPECT_EQ(Seen::chatDeleted, 2);
-  EXPECT_EQ(gEventScheduler.GetSize(), 1);  // the local copy of the line
-  gEventScheduler.EmptyExternalList();
-  EXPECT_EQ(network.sent, (std::vector<std::string>{"1>0 hello"}));
-  gEventScheduler.Erase();
-  gpEventNetwork = nullptr;
-  // A closed chat box takes nothing.
-  Seen::chatOpen = false;
+// The chat window is not built yet: none is ever open, so the chat step takes nothing and says
+// once that the chat is missing.
+TEST_F(InterfaceTest, TheChatStepTakesNothingWithoutAChat) {
   EXPECT_EQ(ui->UpdateChat(inputtest::Key('a').get()), 0);
+  EXPECT_TRUE(NotBuiltReported("the player's chat window (CChat)"));
+  EXPECT_FALSE(NotBuiltReported("the chat window's input (CChat::Update)"));
 }
 
 TEST_F(InterfaceTest, ButtonsUnderAPoint) {
@@ -421,29 +386,23 @@ TEST_F(InterfaceTest, TheSkinFallsBackToTheDefaultPerPicture) {
     if (std::string(CCountryDB::IDToTag(id)) == "GER") german = id;
   ASSERT_GE(german, 0);
   WriteFile("gfx/skins/GER/topbar.bmp", bmptest::Bmp(100, 10, 8, 0, std::string(1000, '\x05')));
-  Seen::player = true;
-  Seen::country = german;
+  auto player = std::make_unique<LocalPlayer>(german);
   ui->RefreshSide();
   EXPECT_EQ(ui->GetTopBar()->GetWidth(), 100);   // the player's own
   EXPECT_EQ(ui->GetSideBar()->GetWidth(), 256);  // no "sidebar_A.bmp" of its own
   EXPECT_EQ(ui->GetFullScreen()->GetWidth(), 1024);
   EXPECT_EQ(ui->GetTopBarPlate()->GetWidth(), 400);
-  Seen::player = false;
+  player.reset();
   ui->RefreshSide();
   EXPECT_EQ(ui->GetTopBar()->GetWidth(), 1024);
 }
 
 TEST_F(InterfaceTest, DrawingPasses) {
-  static int gotoDraws = 0;
-  gotoDraws = 0;
-  struct GotoBox : CDrawable {
-    int Draw(CVXDrawType) override {
-      ++gotoDraws;
-      return 0;
-    }
-  };
-  gInterfaceLinks.NewGotoBox = [] { return static_cast<CDrawable*>(new GotoBox); };
+  // The go-to box's panel, in the middle of the screen once the box is open.
+  WriteFile("gfx/interface/searchpanel.bmp",
+            bmptest::Bmp(600, 64, 8, 0, std::string(600 * 64, '\x05')));
   ui->RefreshSide();
+  const CPoint panel{640 / 2 - 300 + 10, 480 / 2 - 32 + 10};
   // The furniture: the top bar over the map, the side bar while the map shows, else the
   // full-screen picture.
   ui->Draw(DRAW_NORMAL);
@@ -452,22 +411,30 @@ TEST_F(InterfaceTest, DrawingPasses) {
   EXPECT_EQ(back->GetPixel16(400, 300), kMap);
   const uint16_t side = back->GetPixel16(100, 300);
   back->Fill16Bit(kMap);
-  Seen::mapShown = false;
-  ui->Draw(DRAW_NORMAL);
-  EXPECT_NE(back->GetPixel16(400, 300), kMap);
-  EXPECT_NE(back->GetPixel16(100, 300), side);
-  // Windows and the go-to box in pass 2; nothing outside a game.
+  {
+    // The player's production window covers the map.
+    LocalPlayer player(18);
+    player->SwitchState(PS_PRODUCTION);
+    ui->Draw(DRAW_NORMAL);
+    EXPECT_NE(back->GetPixel16(400, 300), kMap);
+    EXPECT_NE(back->GetPixel16(100, 300), side);
+  }
+  // Windows and the open go-to box in pass 2; nothing outside a game.
   ui->AddWindow(Plain(100, 100, 48, 48, 0x0A0A));
+  back->Fill16Bit(kMap);
   ui->Draw(DRAW_LAYER2);
   EXPECT_EQ(back->GetPixel16(110, 110), 0x0A0A);
-  EXPECT_EQ(gotoDraws, 1);
+  EXPECT_EQ(back->GetPixel16(panel.x, panel.y), kMap) << "the go-to box is closed";
+  EXPECT_EQ(Key('?'), 3);
+  ui->Draw(DRAW_LAYER2);
+  EXPECT_NE(back->GetPixel16(panel.x, panel.y), kMap);
   CVXGame::_inGame = 0;
   back->Fill16Bit(kMap);
   ui->Draw(DRAW_LAYER2);
   ui->Draw(DRAW_NORMAL);
   EXPECT_EQ(back->GetPixel16(110, 110), kMap);
   EXPECT_EQ(back->GetPixel16(300, 30), kMap);
-  EXPECT_EQ(gotoDraws, 1);
+  EXPECT_EQ(back->GetPixel16(panel.x, panel.y), kMap);
 }
 
 TEST_F(InterfaceTest, HooksCursorsAndTheHoverFlag) {
@@ -487,8 +454,10 @@ TEST_F(InterfaceTest, HooksCursorsAndTheHoverFlag) {
   EXPECT_TRUE(ui->TakeHoverFlag());
   EXPECT_FALSE(ui->TakeHoverFlag());
   ASSERT_NE(gEventHooks.InterfaceHandleInput, nullptr);
-  Seen::mapResult = 4;
+  Taker end(4);
+  ui->AddInputable(&end);
   EXPECT_EQ(gEventHooks.InterfaceHandleInput(inputtest::Key('q').get()), 4);
+  ui->RemoveInputable(&end);
   ui.reset();
   EXPECT_EQ(gEventHooks.InterfaceHandleInput, nullptr);
   EXPECT_TRUE(gpDisplayList->IsEmpty());
@@ -526,70 +495,63 @@ TEST_F(InterfaceTest, RolloversComeFromTheFrontMostWindowUnderThePoint) {
 
 namespace {
 
-struct CountingBox : CDrawable {
-  static inline int asked = 0;
-  static inline int result = 3;
-  int Update(CVXEvent*) override {
-    ++asked;
-    return result;
-  }
-};
-
-TEST_F(InterfaceTest, TheGotoBoxIsAskedInAGameWhileTheChatBoxIsClosed) {
-  CountingBox::asked = 0;
-  gInterfaceLinks.NewGotoBox = [] { return static_cast<CDrawable*>(new CountingBox); };
-  ui->RefreshSide();
+TEST_F(InterfaceTest, TheGotoBoxIsAskedInAGame) {
+  Taker end(0);
+  ui->AddInputable(&end);
+  auto* box = dynamic_cast<CVXGotoBox*>(ui->GetGotoBox());
+  ASSERT_NE(box, nullptr);
   EXPECT_EQ(Key('?'), 3);
-  EXPECT_EQ(CountingBox::asked, 1);
-  EXPECT_EQ(Seen::map, 0);
-  Seen::chatOpen = true;
-  Seen::chatResult = 3;
-  EXPECT_EQ(Key('?'), 3);  // the chat box's
-  EXPECT_EQ(CountingBox::asked, 1);
-  EXPECT_EQ(Seen::chat, 1);
-  Seen::chatOpen = false;
+  EXPECT_TRUE(box->IsOpen());
+  EXPECT_EQ(end.asked, 0);
+  EXPECT_EQ(Key(14), 3);  // Escape closes it
+  EXPECT_FALSE(box->IsOpen());
   gSessionLinks.FrontEndActive = [] { return true; };
   Key('?');
-  EXPECT_EQ(CountingBox::asked, 1);
+  EXPECT_FALSE(box->IsOpen());
+  ui->RemoveInputable(&end);
 }
 
+// A window that takes every event it is offered.
+struct Taking : CWindow {
+  Taking() {
+    CPoint at{100, 100};
+    Init(&at, CPoint{48, 48}, 16);
+  }
+  int Update(CVXEvent*) override { return 3; }
+};
+
 TEST_F(InterfaceTest, EventsForEveryReceiverInAGame) {
-  static std::vector<std::string> order;
-  order.clear();
-  static int rcdm = 0;
-  rcdm = 0;
-  gInterfaceLinks.UpdateRCDM = [](CVXEvent*) {
-    order.push_back("menu");
-    return rcdm;
-  };
-  gInterfaceLinks.PauseButtonUpdate = [](CVXEvent*) {
-    order.push_back("pause");
-    return 0;
-  };
-  gInterfaceLinks.HistoryUpdate = [](CVXEvent*) {
-    order.push_back("history");
-    return 0;
-  };
-  CVXGenericEvent tick(_CVXEVT_TIMER_HOUR_, ALLID);
-  EXPECT_EQ(ui->Update(&tick), 0);
-  EXPECT_EQ(order, (std::vector<std::string>{"menu", "pause", "history"}));
-  // With the map hidden the history is not asked; a taker ends the walk.
-  order.clear();
-  Seen::mapShown = false;
-  rcdm = 3;
-  EXPECT_EQ(ui->Update(&tick), 3);
-  EXPECT_EQ(order, (std::vector<std::string>{"menu"}));
+  // The history band's own key reaches the band while the map shows: the band folds.
+  const auto fold = inputtest::Key(60);
+  ASSERT_TRUE(gpLogHistory->IsExpanded());
+  EXPECT_EQ(ui->Update(fold.get()), 3);
+  EXPECT_FALSE(gpLogHistory->IsExpanded());
+  // A window that takes the event ends the walk before the band.
+  auto* taking = new Taking;
+  ui->AddWindow(taking);
+  EXPECT_EQ(ui->Update(fold.get()), 3);
+  EXPECT_FALSE(gpLogHistory->IsExpanded());
+  ui->RemoveWindow(taking);
+  delete taking;
+  {
+    // With the map hidden by the player's production window the band is not asked.
+    LocalPlayer player(18);
+    player->SwitchState(PS_PRODUCTION);
+    EXPECT_EQ(ui->Update(fold.get()), 0);
+    EXPECT_FALSE(gpLogHistory->IsExpanded());
+  }
+  EXPECT_EQ(ui->Update(fold.get()), 3);
+  EXPECT_TRUE(gpLogHistory->IsExpanded());
   // Outside a game the front end hears it and the windows answer.
   static int page = 0;
   gEventHooks.FrontEndUpdate = [](CVXEvent*) { return ++page; };
   CVXGame::_inGame = 0;
-  order.clear();
   CVXGenericEvent closeAll(_CVXEVT_CLOSEALLWINDOWS_, ALLID);
   ui->AddWindow(Plain(100, 100, 48, 48, 0x0A0A));
   EXPECT_EQ(ui->Update(&closeAll), 3);
   EXPECT_EQ(page, 1);
   EXPECT_TRUE(ui->GetWindowList().IsEmpty());
-  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(gpLogHistory->IsExpanded());
 }
 
 }  // namespace

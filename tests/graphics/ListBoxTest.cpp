@@ -7,6 +7,7 @@
 
 #include "graphics/Btn.h"
 #include "graphics/ListBox.h"
+#include "tests/graphics/RecordingSound.h"
 #include "tests/graphics/WidgetFixture.h"
 
 using namespace inputtest;
@@ -148,7 +149,7 @@ TEST_F(TextListBoxTest, TrackPressAndKnobDragMoveTheView) {
 
   // Grabbed 2 pixels below its top and held higher up: the view follows, no higher than the
   // track's top allows.
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 115, 32).get()), 3);
   EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBHELD_, 115, 31).get()), 3);
   box->Update(Tick().get());
@@ -156,7 +157,7 @@ TEST_F(TextListBoxTest, TrackPressAndKnobDragMoveTheView) {
   box->Update(Mouse(_CVXEVT_MOUSELBHELD_, 115, 0).get());
   box->Update(Tick().get());
   EXPECT_EQ(box->GetFirstShown(), 6);
-  FakeInput::held = false;
+  FakeInput::Hold(false);
   box->Update(Mouse(_CVXEVT_MOUSELBUP_, 115, 0).get());
   box->Update(Tick().get());
   EXPECT_EQ(box->GetFirstShown(), 6);
@@ -175,6 +176,7 @@ TEST_F(TextListBoxTest, NothingSelectedAtFirst) {
 }
 
 TEST_F(TextListBoxTest, ClickSelectsASelectableLineAndHoverFollowsTheMouse) {
+  RecordingSound sound;
   auto box = Make(100, 5);
   box->AddString("ab", 7, true, CVXID(3, 9), "ab whole");
   box->AddString("cd", 8, false, CVXID(3, 10), nullptr);
@@ -185,7 +187,7 @@ TEST_F(TextListBoxTest, ClickSelectsASelectableLineAndHoverFollowsTheMouse) {
   EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBUP_, 150, row2).get()), 3);
   EXPECT_EQ(box->GetSelected(), 9);
   EXPECT_EQ(box->GetSelectedCVXID(), CVXID(3, 11));
-  EXPECT_EQ(FakeInput::sounds, 1);
+  EXPECT_EQ(sound.plays.size(), 1u);
   EXPECT_FALSE(box->IsDoubleClicked());
 
   // A line that is not selectable is not taken.
@@ -199,13 +201,13 @@ TEST_F(TextListBoxTest, ClickSelectsASelectableLineAndHoverFollowsTheMouse) {
   EXPECT_STREQ(box->GetSelectedString(), "ab whole");
   EXPECT_TRUE(box->IsDoubleClicked());
 
-  FakeInput::x = 150;
-  FakeInput::y = row1;
+  CInput::_ClippedPos.x = 150;
+  CInput::_ClippedPos.y = row1;
   EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSEMOVE_, 150, row1).get()), 0);
   EXPECT_EQ(box->GetHoveredLine(), 1);
   EXPECT_STREQ(box->GetOverOriginalString(), "cd");
   EXPECT_FALSE(box->IsDoubleClicked());
-  FakeInput::y = 0;
+  CInput::_ClippedPos.y = 0;
   box->Update(Tick().get());
   EXPECT_EQ(box->GetHoveredLine(), -1);
 }

@@ -1,5 +1,5 @@
 // The simple message box: its sizes, the text painted into its image, closing by Return, by a
-// click on OK and by its countdown, and a countdown that is not there.
+// click on OK and by its countdown, and its place in the interface's windows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,7 +63,6 @@ TEST_F(MessageBoxTest, TextIsPaintedOnceIntoTheImage) {
 
 TEST_F(MessageBoxTest, ClosesAfterItsSecondsAndNotBefore) {
   CMessageBox box("ab", 4);
-  EXPECT_EQ(timersAlive, 1);
   Ticks(279);
   EXPECT_NE(box.Update(Tick().get()), 1);
   Ticks(1);
@@ -82,12 +81,11 @@ TEST_F(MessageBoxTest, OKButtonSitsAtTheBottomMiddleAndAClickCloses) {
   EXPECT_EQ(ok->GetX(), box->GetX() + box->GetWidth() / 2 - ok->GetWidth() / 2);
   EXPECT_EQ(ok->GetY(), box->GetY() + box->GetHeight() - ok->GetHeight() - 8);
   const int x = ok->GetX() + ok->GetWidth() / 2, y = ok->GetY() + ok->GetHeight() / 2;
-  FakeInput::x = x;
-  FakeInput::y = y;
+  CInput::_ClippedPos.x = x;
+  CInput::_ClippedPos.y = y;
   box->Update(Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
   EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBUP_, x, y).get()), 1);
   delete box;
-  EXPECT_EQ(timersAlive, 0);
 }
 
 TEST_F(MessageBoxTest, EmptyBoxHasItsSizeInSmallTilesAndWaits) {
@@ -101,14 +99,6 @@ TEST_F(MessageBoxTest, EmptyBoxHasItsSizeInSmallTilesAndWaits) {
   EXPECT_NE(box.Update(Tick().get()), 1);
   Ticks(70);
   EXPECT_EQ(box.Update(Tick().get()), 1);
-}
-
-TEST_F(MessageBoxTest, WithoutACountdownTheBoxWaitsForItsButton) {
-  gBoxLinks = CBoxLinks{};
-  CMessageBox box("ab", 4);
-  Ticks(1000);
-  EXPECT_NE(box.Update(Tick().get()), 1);
-  EXPECT_EQ(box.Update(Key(13).get()), 1);
 }
 
 TEST_F(MessageBoxTest, BoxesEnterTheInterfaceAndLeaveIt) {
@@ -130,7 +120,6 @@ TEST_F(MessageBoxTest, BoxesEnterTheInterfaceAndLeaveIt) {
   EXPECT_EQ(ui->GetWindowList().Update(Key(13).get()), 3);
   EXPECT_FALSE(ui->FindWindowA(simple));
   EXPECT_EQ(CWindow::GetCount(), before);
-  EXPECT_EQ(timersAlive, 0);
   gpInterface = nullptr;
 }
 
@@ -146,7 +135,6 @@ TEST_F(MessageBoxTest, TheInterfaceDeletesBoxesStillOpenAtShutDown) {
   EXPECT_EQ(gpInterface->GetWindowList().GetSize(), 3);
   delete gpInterface;  // as shut-down does, the global still set
   gpInterface = nullptr;
-  EXPECT_EQ(timersAlive, 0);
 }
 
 }  // namespace

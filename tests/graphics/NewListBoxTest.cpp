@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/Btn.h"
+#include "graphics/Interface.h"
 #include "graphics/NewListBox.h"
 #include "tests/graphics/FontFixture.h"
 #include "tests/graphics/InputEvents.h"
@@ -149,7 +150,7 @@ TEST_F(ListBoxTest, TrackPagesAndStopsWhenTheViewStops) {
 
 TEST_F(ListBoxTest, KnobDragMovesTheView) {
   auto list = MakeList(100, 10, 20);
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   CVXBtn* knob = list->GetKnob();
   const int kx = knob->GetX() + 4, ky = knob->GetY() + 4;
   EXPECT_EQ(list->Update(Mouse(_CVXEVT_MOUSELBDOWN_, kx, ky).get()), 3);
@@ -168,7 +169,7 @@ TEST_F(ListBoxTest, KnobDragWithoutRangeDoesNothing) {
   // Track 24 high, as tall as the knob.
   auto list = MakeList(56, 10, 20);
   ASSERT_EQ(list->GetTrack()->height, list->GetKnob()->GetHeight());
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   CVXBtn* knob = list->GetKnob();
   const int kx = knob->GetX() + 4, ky = knob->GetY() + 4, before = knob->GetY();
   list->Update(Mouse(_CVXEVT_MOUSELBDOWN_, kx, ky).get());
@@ -210,13 +211,16 @@ TEST_F(ListBoxTest, OneHighlightPerTick) {
   std::vector<Row*> a, b;
   auto first = MakeList(100, 3, 20, &a);
   auto second = MakeList(100, 3, 20, &b);
-  FakeInput::x = 20;
-  FakeInput::y = 15;
-  FakeInput::hover = true;
+  FakeInput::MoveTo(20, 15);
+  // The interface manager gives the permission once per frame tick.
+  CInterface ui;
+  gpInterface = &ui;
+  ui.SetHoverFlag();
   first->Update(Tick().get());
   second->Update(Tick().get());
   EXPECT_TRUE(a[0]->IsHighlighted());
   EXPECT_FALSE(b[0]->IsHighlighted());
+  gpInterface = nullptr;
 }
 
 TEST_F(ListBoxTest, WrapsTextIntoLines) {

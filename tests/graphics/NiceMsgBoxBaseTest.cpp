@@ -203,46 +203,46 @@ TEST_F(CountryListTest, BoundedBufferIsCutAndTerminated) {
 class PauseBoxTest : public NiceBoxTest {};
 
 TEST_F(PauseBoxTest, EachBoxLowersOnlyThePauseItRaised) {
-  pausedTypes = {3};
+  PauseType(3);
   auto first = std::make_unique<CNiceMsgBoxBasePause>(3, 0);
   auto second = std::make_unique<CNiceMsgBoxBasePause>(3, 0);
   auto unpaused = std::make_unique<CNiceMsgBoxBasePause>(4, 0);
-  EXPECT_EQ(pause, 2);
+  EXPECT_EQ(Pause(), 2);
   EXPECT_FALSE(unpaused->HasRaisedPause());
   unpaused.reset();
-  EXPECT_EQ(pause, 2);  // a box of an unpaused type leaves the pause alone
+  EXPECT_EQ(Pause(), 2);  // a box of an unpaused type leaves the pause alone
   first.reset();
-  EXPECT_EQ(pause, 1);  // still paused by the second
+  EXPECT_EQ(Pause(), 1);  // still paused by the second
   second.reset();
-  EXPECT_EQ(pause, 0);
+  EXPECT_EQ(Pause(), 0);
 }
 
 TEST_F(PauseBoxTest, NoPauseOutsideAStartedSinglePlayerGame) {
-  pausedTypes = {3};
+  PauseType(3);
   game.m_Started = false;
   {
     CNiceMsgBoxBasePause box(3, 0);
-    EXPECT_EQ(pause, 0);
+    EXPECT_EQ(Pause(), 0);
   }
   game.m_Started = true;
   players = 2;
   {
     CNiceMsgBoxBasePause box(3, 0);
-    EXPECT_EQ(pause, 0);
+    EXPECT_EQ(Pause(), 0);
   }
   players = 1;
   gpGame = nullptr;
   {
     CNiceMsgBoxBasePause box(3, 0);
-    EXPECT_EQ(pause, 0);
+    EXPECT_EQ(Pause(), 0);
   }
   gpGame = &game;
   // Raised in a single-player game, the pause is not lowered once the game has gone.
   auto box = std::make_unique<CNiceMsgBoxBasePause>(3, 0);
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
   gpGame = nullptr;
   box.reset();
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
 }
 
 // A button window that records what its buttons did.
@@ -273,15 +273,15 @@ TEST_F(NiceBoxTest, ButtonWindowReportsClicksByNumber) {
   EXPECT_EQ(box.GetMinSize(), 2 * (12 + 4) + 120);
 
   const int x = box.GetX(), y = box.GetY();
-  FakeInput::x = x + 105;
-  FakeInput::y = y + 45;
+  CInput::_ClippedPos.x = x + 105;
+  CInput::_ClippedPos.y = y + 45;
   // The disabled button takes the click but reports nothing.
   EXPECT_EQ(box.Update(Mouse(_CVXEVT_MOUSELBUP_, x + 105, y + 45).get()), 3);
   EXPECT_TRUE(two->IsDisabled());
   EXPECT_TRUE(box.pressed.empty());
   // Any pixel of the button's rectangle counts, transparent or not.
-  FakeInput::x = x + 20;
-  FakeInput::y = y + 40;
+  CInput::_ClippedPos.x = x + 20;
+  CInput::_ClippedPos.y = y + 40;
   EXPECT_EQ(box.Update(Mouse(_CVXEVT_MOUSELBUP_, x + 20, y + 40).get()), 1);
   EXPECT_EQ(box.pressed, std::vector<int>{1});
 

@@ -100,8 +100,8 @@ TEST_F(QuestionBoxTest, SecondButtonAnswersNo) {
   auto box = Ask(2);
   CVXGenericButton* two = box->GetButton2();
   const int x = two->GetX() + two->GetWidth() / 2, y = two->GetY() + two->GetHeight() / 2;
-  FakeInput::x = x;
-  FakeInput::y = y;
+  CInput::_ClippedPos.x = x;
+  CInput::_ClippedPos.y = y;
   // The press is the button's, not a question's end.
   EXPECT_EQ(box->Update(Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get()), 3);
   EXPECT_TRUE(Answers().empty());
@@ -115,15 +115,15 @@ TEST_F(QuestionBoxTest, SecondButtonAnswersNo) {
 TEST_F(QuestionBoxTest, HoldsThePauseWhileOpenInASinglePlayerGame) {
   game.m_Started = false;  // no start needed for a question
   auto box = Ask();
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
   box.reset();
-  EXPECT_EQ(pause, 0);
+  EXPECT_EQ(Pause(), 0);
   players = 2;
   auto session = Ask();
-  EXPECT_EQ(pause, 0);
-  pause = 1;  // held by someone else
+  EXPECT_EQ(Pause(), 0);
+  (*player)->SetForcedPause(true);  // held by someone else
   session.reset();
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
 }
 
 }  // namespace

@@ -98,16 +98,16 @@ TEST_F(SliderTest, ArrowClicksStepTheValue) {
 
 TEST_F(SliderTest, HeldArrowRepeats) {
   auto s = Make(0, 1000, 500, 1);
-  FakeInput::held = true;
-  FakeInput::x = 512;
-  FakeInput::y = 110;
+  FakeInput::Hold(true);
+  CInput::_ClippedPos.x = 512;
+  CInput::_ClippedPos.y = 110;
   s->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 512, 110).get());
   for (int t = 0; t < 24; ++t) {
     FakeClock::Advance(1);
     s->Update(Tick().get());
   }
   EXPECT_FLOAT_EQ(s->GetValue(), 506);  // the press and five repeats
-  FakeInput::held = false;
+  FakeInput::Hold(false);
   s->Update(Tick().get());
   EXPECT_TRUE(s->GetRightArrow()->isUp());
 }
@@ -139,7 +139,7 @@ TEST_F(SliderTest, ArrowsDisabledAtTheLimits) {
 TEST_F(SliderTest, KnobFollowsTheMouseWithinTheLimits) {
   auto s = Make(0, 100, 0, 1);
   s->SetLimits(0.1f, 0.9f);
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   EXPECT_EQ(s->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 100, 110).get()), 3);
   ASSERT_TRUE(s->GetKnob()->isDown());
   const struct {
@@ -149,8 +149,8 @@ TEST_F(SliderTest, KnobFollowsTheMouseWithinTheLimits) {
   } steps[] = {{300, true, 50}, {200, false, 25}, {50, true, 10}, {600, false, 90}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.mouseX);
-    FakeInput::x = step.mouseX;
-    FakeInput::y = 110;
+    CInput::_ClippedPos.x = step.mouseX;
+    CInput::_ClippedPos.y = 110;
     const int result = step.tick ? s->Update(Tick().get())
                                  : s->Update(Mouse(_CVXEVT_MOUSELBHELD_, step.mouseX, 110).get());
     EXPECT_EQ(result, 3);
@@ -160,8 +160,8 @@ TEST_F(SliderTest, KnobFollowsTheMouseWithinTheLimits) {
   // A release anywhere lets the knob go.
   EXPECT_EQ(s->Update(Mouse(_CVXEVT_MOUSELBUP_, 5, 5).get()), 3);
   EXPECT_TRUE(s->GetKnob()->isUp());
-  FakeInput::held = false;
-  FakeInput::x = 10;
+  FakeInput::Hold(false);
+  CInput::_ClippedPos.x = 10;
   s->Update(Tick().get());
   EXPECT_FALSE(s->IsDragging());
   EXPECT_FLOAT_EQ(s->GetValue(), 90);
@@ -178,13 +178,13 @@ TEST_F(SliderTest, RightClickLocksAndUnlocksTheKnob) {
   EXPECT_TRUE(s->GetLeftArrow()->IsDisabled());
   EXPECT_TRUE(s->GetRightArrow()->IsDisabled());
   // A locked knob cannot be dragged.
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   s->Update(Mouse(_CVXEVT_MOUSELBDOWN_, kx, ky).get());
-  FakeInput::x = 150;
+  CInput::_ClippedPos.x = 150;
   s->Update(Tick().get());
   EXPECT_FLOAT_EQ(s->GetValue(), 50);
   EXPECT_FALSE(s->IsDragging());
-  FakeInput::held = false;
+  FakeInput::Hold(false);
   // Right-clicking again unlocks it; so does a double click lock it once more.
   EXPECT_EQ(s->Update(Mouse(_CVXEVT_MOUSERBUP_, kx, ky).get()), 3);
   EXPECT_FALSE(s->GetKnob()->IsDisabled());
@@ -209,9 +209,9 @@ TEST_F(SliderTest, LockOnlyWhenLockable) {
 
 TEST_F(SliderTest, EmptyRangeKeepsItsValue) {
   auto s = Make(5, 5, 5, 1);
-  FakeInput::held = true;
+  FakeInput::Hold(true);
   s->Update(Mouse(_CVXEVT_MOUSELBDOWN_, 100, 110).get());
-  FakeInput::x = 400;
+  CInput::_ClippedPos.x = 400;
   s->Update(Tick().get());
   EXPECT_FLOAT_EQ(s->GetValue(), 5);
   EXPECT_TRUE(s->GetLeftArrow()->IsDisabled());

@@ -8,6 +8,7 @@
 
 #include "GameWrapper/SimpleSound.h"
 #include "graphics/Song.h"
+#include "session/Settings.h"
 #include "session/StartUp.h"
 #include "tools/datagen/Sounds.h"
 
@@ -23,16 +24,12 @@ class SongTest : public ::testing::Test {
     std::snprintf(MusicPath, sizeof(MusicPath), "%s", dir.c_str());
     nomusic = false;
     first = true;
-    gSongLinks = CSongLinks{};
-    gSongLinks.HasLocalPlayer = [] { return gHasPlayer; };
-    gSongLinks.LocalPlayerAtWar = [] { return gAtWar; };
-    gSongLinks.MusicVolumeSetting = [] { return 80; };
-    gHasPlayer = false;
-    gAtWar = false;
+    settings.Record().musicVolume = 80;
+    gpSettings = &settings;
   }
   void TearDown() override {
     RemoveSongHandler();
-    gSongLinks = CSongLinks{};
+    gpSettings = nullptr;
     std::snprintf(MusicPath, sizeof(MusicPath), "music");
     std::filesystem::remove_all(dir);
   }
@@ -54,8 +51,7 @@ class SongTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  static inline bool gHasPlayer = false;
-  static inline bool gAtWar = false;
+  CSettings settings;
 };
 
 TEST_F(SongTest, PlayListSkipsShortLinesAndRefusesNamesOutsideTheMusicFolder) {
@@ -92,18 +88,14 @@ TEST_F(SongTest, FirstSongIsTheFirstLobbyNameAndTheListFollowsTheSituation) {
   EXPECT_TRUE(service.MusicPlaying());
   EXPECT_EQ(service.MusicMovieVolume(), 80 * 256 / 100);
 
-  // Which list a switch takes: custom first, else war or peace for a player, else lobby. Only
-  // the expected list's song file exists, so music plays only when that list was chosen.
+  // Which list a switch takes without a player: custom first, else lobby (the player's war and
+  // peace lists are the map view's tests). Only the expected list's song file exists, so music
+  // plays only when that list was chosen.
   struct Case {
-    bool player, war, custom;
+    bool custom;
     const char* playable;
-  } const cases[] = {{true, true, false, "war song"},
-                     {true, false, false, "peace song"},
-                     {true, true, true, "custom song"},
-                     {false, false, false, "lobby two"}};
+  } const cases[] = {{true, "custom song"}, {false, "lobby two"}};
   for (const Case& c : cases) {
-    gHasPlayer = c.player;
-    gAtWar = c.war;
     if (c.custom) {
       gpSongHandler->LoadPlayList(PLAYLIST_CUSTOM, "custom.txt");
     } else {
@@ -123,6 +115,21 @@ TEST_F(SongTest, FirstSongIsTheFirstLobbyNameAndTheListFollowsTheSituation) {
     }
     EXPECT_TRUE(service.MusicPlaying()) << c.playable;
   }
+}
+
+TEST_F(SongTest, TheMusicVolumeIsTheOptionsRecords) {
+  CSimpleSound service;
+  Write("lobby.txt", "lobby one\n");
+  Song("lobby one");
+  settings.Record().musicVolume = 77;
+  CreateSongHandler();
+  EXPECT_TRUE(service.MusicPlaying());
+  EXPECT_EQ(service.MusicMovieVolume(), 77 * 256 / 100);
+  gpSettings = nullptr;
+  service.StopMusic();
+  gpSongHandler->SwitchSong();
+  EXPECT_TRUE(service.MusicPlaying());
+  EXPECT_EQ(service.MusicMovieVolume(), 0) << "no options record, no music";
 }
 
 TEST_F(SongTest, NoMusicStartsNothingAndUpdateRetriesEmptyLists) {

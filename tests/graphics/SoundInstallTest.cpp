@@ -5,7 +5,6 @@
 #include "graphics/Sound.h"
 #include "graphics/SoundInstall.h"
 #include "session/SessionLinks.h"
-#include "session/Settings.h"
 #include "tests/core/DataFolderFixture.h"
 
 namespace {
@@ -35,19 +34,9 @@ TEST_F(SoundInstallTest, StartUpMakesTheServiceAndTheMusicHandlerAndShutDownRemo
   EXPECT_EQ(gpSongHandler, nullptr);
 }
 
-TEST_F(SoundInstallTest, TheMusicVolumeIsTheOptionsRecords) {
-  const CSongLinks saved = gSongLinks;
-  gSongLinks = CSongLinks{};
+TEST_F(SoundInstallTest, LongLoadsKeepTheMusicGoing) {
   InstallSoundLinks();
-  ASSERT_NE(gSongLinks.MusicVolumeSetting, nullptr);
-  CSettings settings;
-  settings.Record().musicVolume = 77;
-  gpSettings = &settings;
-  EXPECT_EQ(gSongLinks.MusicVolumeSetting(), 77);
-  gpSettings = nullptr;
-  EXPECT_EQ(gSongLinks.MusicVolumeSetting(), 0) << "no options record, no music";
-  EXPECT_NE(gSessionLinks.Tickle, nullptr) << "long loads keep the music going";
-  gSongLinks = saved;
+  EXPECT_NE(gSessionLinks.Tickle, nullptr);
 }
 
 TEST_F(SoundInstallTest, AnEntryAlreadyFilledStays) {

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "RecordingSound.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Sound.h"
 
 namespace {
@@ -48,15 +47,14 @@ TEST(Sound, EffectTableRegistersAll34WithTheirVoices) {
 TEST(Sound, GameSoundLoadsTheGeneratedEffectsAndServesTheWidgets) {
   CreateGameSound();
   ASSERT_NE(gpSound, nullptr);
-  ASSERT_NE(gGraphicsLinks.PlaySound, nullptr);
   EXPECT_EQ(RegisterSoundEffects(), kSoundEffectCount);
-  gGraphicsLinks.PlaySound(3);
+  PlayInterfaceSound(3);
   EXPECT_TRUE(gpSound->IsPlaying(3));
   EXPECT_FALSE(gpSound->IsPlaying(4));
   gpSound->Play(200);  // out of range: ignored
   DeleteGameSound();
   EXPECT_EQ(gpSound, nullptr);
-  EXPECT_EQ(gGraphicsLinks.PlaySound, nullptr);
+  PlayInterfaceSound(3);  // without the sound object: silent
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "WindowsCompat/WindowMessages.h"
 #include "graphics/DirectDraw.h"
-#include "graphics/GraphicsLinks.h"
+#include "graphics/GraphicsInstall.h"
 #include "graphics/LoadPicture.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -210,7 +210,6 @@ TEST_F(VideoScreenTest, SetModeUpdateAndCursorReachTheScreen) {
 // buffers of the same video object; shut-down releases it.
 TEST_F(VideoScreenTest, StartUpEntriesMakeRebuildAndReleaseTheVideoLayer) {
   const CSessionLinks savedSession = gSessionLinks;
-  const CGraphicsLinks savedGraphics = gGraphicsLinks;
   gSessionLinks = CSessionLinks{};
   InstallGraphicsLinks();
   ASSERT_NE(gSessionLinks.InitVideo, nullptr);
@@ -234,7 +233,6 @@ TEST_F(VideoScreenTest, StartUpEntriesMakeRebuildAndReleaseTheVideoLayer) {
   EXPECT_EQ(gpVideo, nullptr);
   EXPECT_EQ(CVideo::pBackBuffer, nullptr);
   gSessionLinks = savedSession;
-  gGraphicsLinks = savedGraphics;
 }
 
 }  // namespace

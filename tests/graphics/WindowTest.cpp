@@ -177,9 +177,9 @@ TEST_F(WindowTest, WindowsPastTheScreenEdges) {
 class WindowInput : public WindowTest {
  protected:
   int Send(CWindowList& list, CVXEvtType type, int x, int y, bool held) {
-    FakeInput::x = x;
-    FakeInput::y = y;
-    FakeInput::held = held;
+    CInput::_ClippedPos.x = x;
+    CInput::_ClippedPos.y = y;
+    FakeInput::Hold(held);
     auto event = inputtest::Mouse(type, x, y);
     return list.Update(event.get());
   }
@@ -223,7 +223,7 @@ TEST_F(WindowInput, MouseEventsInsideAreTakenKeysPassAndCloseAllDeletes) {
   EXPECT_EQ(Send(list, _CVXEVT_MOUSEMOVE_, 149, 120, false), UPDATE_NOT_HANDLED);
   // A press without the button held (a stale event) does not start a drag.
   EXPECT_EQ(Send(list, _CVXEVT_MOUSELBDOWN_, 120, 120, false), UPDATE_NOT_HANDLED);
-  FakeInput::x = FakeInput::y = 120;
+  FakeInput::MoveTo(120, 120);
   EXPECT_EQ(list.Update(inputtest::Key('a').get()), UPDATE_NOT_HANDLED);
   CVXGenericEvent closeAll(_CVXEVT_CLOSEALLWINDOWS_, ALLID);
   EXPECT_EQ(window->Update(&closeAll), UPDATE_DELETE_ME);

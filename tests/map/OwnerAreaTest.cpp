@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MapFixture.h"
+#include "military/Port.h"
 
 using namespace fx;
 
@@ -192,6 +193,36 @@ TEST_F(MapWorld, APortIsWhatTheMapGivesAPortAndASeaZone) {
   EXPECT_EQ(P(A1).GetOwnerArea()->GetPortProvince(), A2) << "the best port is the port";
   const auto* land = static_cast<const CVXLandArea*>(P(A1).GetOwnerArea());
   EXPECT_EQ(land->GetBiggestPort(), &P(A2));
+}
+
+TEST_F(MapWorld, TheBestPortIsTheBestScoringPortObject) {
+  // Country 1's area is A1 (no port), A2 and B3; the two ports are the units' port objects.
+  Hold(B3, 1, 1);
+  CVXPort ports[2];
+  P(A2).InitPort(&ports[0]);
+  P(B3).InitPort(&ports[1]);
+  CVXOwnerArea::InitAllOwnerAreas();
+  CVXOwnerArea* area = P(A1).GetOwnerArea();
+  ASSERT_EQ(area, P(B3).GetOwnerArea());
+  ASSERT_EQ(*area->GetProvinces().Head(), &P(A1));
+  P(A2).SetVictoryPoints(2);
+  P(B3).SetVictoryPoints(1);
+  const struct {
+    float a2Supplies, b3Supplies;
+    int port;
+  } cases[] = {
+      {0.0f, 5.5f, B3},  // 20000 + 2 = 20002 against trunc(20000 + 1 + 5.5) = 20006
+      {4.0f, 5.5f, A2},  // 20006 against 20006: the first keeps it
+      {0.0f, 0.0f, A2},  // 20002 against 20001
+  };
+  for (const auto& c : cases) {
+    P(A2).SetPool(CProvince::POOL_SUPPLIES, c.a2Supplies);
+    P(B3).SetPool(CProvince::POOL_SUPPLIES, c.b3Supplies);
+    area->CalculateBestPort();
+    EXPECT_EQ(area->GetPortProvince(), c.port) << c.a2Supplies << " " << c.b3Supplies;
+  }
+  P(A2).InitPort(nullptr);
+  P(B3).InitPort(nullptr);
 }
 
 TEST_F(MapWorld, BestPortPrefersAPortAndClosestAreaPrefersTheOwnArea) {

@@ -279,6 +279,9 @@ TEST_F(MapWorld, OccupiedProvinceReturnsAtPeace) {
 
 TEST_F(MapWorld, RevoltRiskAndItsExplanation) {
   AddText("PARTISAN_EXPL", "risk %d%% suppressed %d");
+  // The risk is worked here without the domestic policy's factors.
+  delete C(1)->m_pDomesticPolicy;
+  C(1)->m_pDomesticPolicy = nullptr;
   C(1)->GetNationalProvinces().AddTail(A1);
   P(A1).SetBaseRevoltRisk(10);
   C(1)->m_Dissent = 25.0f;
@@ -313,6 +316,7 @@ TEST_F(MapWorld, TheDomesticPolicyScalesRevoltRiskAndResources) {
   // Freedom 7 and democracy 9: national dissent 1 + 10 x 2 / 100, occupied dissent 1 - 0.2,
   // partisan risk 1 - 5 / 100. Freedom 2 and democracy 0: 1 - 0.3, 1 + 0.3, 1 + 5 / 100. The
   // resource modifier is always 1.
+  delete C(1)->m_pDomesticPolicy;
   CVXDomesticPolicy policy(C(1));
   struct Case {
     int freedom, democratic;

@@ -2,8 +2,12 @@
 // growth and progress.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "mapview/Arrow2.h"
-#include "mapview/MapViewLinks.h"
+#include "military/LandUnit.h"
+#include "session/Global.h"
+#include "session/timer.h"
 
 namespace {
 
@@ -46,13 +50,22 @@ TEST(Arrow2, FacingsByEighthsOfATurn) {
   }
 }
 
+// The unit's step from 10 to 20 game hours after the game's start, the clock at 15: half way.
 TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
-  const CMapViewLinks saved = gMapViewLinks;
-  gMapViewLinks.StepTicks = [](const CVXUnit*, double* start, double* arrival, double* now) {
-    *start = 100, *arrival = 200, *now = 150;
-    return true;
-  };
-  CVXArrow2 arrow(nullptr);
+  const CDate savedStart = gGlobal.m_StartDate;
+  gGlobal.m_StartDate = CDate{0, 1, 0, 1936};
+  auto clock = std::make_unique<CVXTimer>(15);
+  CVXTimer* const savedClock = gpTimer;
+  gpTimer = clock.get();
+  CVXLandUnit unit;
+  unit.stepStartDate = gGlobal.m_StartDate;
+  unit.stepStartDate.AddHours(10);
+  unit.stepArrivalDate = gGlobal.m_StartDate;
+  unit.stepArrivalDate.AddHours(20);
+  CDate now = gGlobal.m_StartDate;
+  now.AddHours(15);
+  gpTimer->SetDate(now);
+  CVXArrow2 arrow(&unit);
   EXPECT_EQ(arrow.Draw(DRAW_NORMAL), 0) << "nothing without points";
   arrow.AddPoint(CPoint{0, 0}, true);
   arrow.AddPoint(CPoint{1000, 0}, true);
@@ -63,8 +76,13 @@ TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
   arrow.FastForward(5);
   EXPECT_EQ(arrow.ShownSegments(), 6);
   EXPECT_EQ(arrow.Progress(), 6) << "half way between start and arrival";
+  EXPECT_EQ(arrow.Kind(), 0) << "a move without path";
   arrow.FastForward(100);
   EXPECT_EQ(arrow.ShownSegments(), 24);
+  // A step that began before the game did is counted from the game's start: 15 of 20 hours.
+  unit.stepStartDate = CDate{0, 1, 0, 1935};
+  arrow.FastForward(0);
+  EXPECT_EQ(arrow.Progress(), 9);
   arrow.RemoveFirstPoint();
   EXPECT_EQ(arrow.GetNumPoints(), 2);
   EXPECT_EQ(arrow.ShownSegments(), 12);
@@ -77,7 +95,8 @@ TEST(Arrow2, GrowsByTicksAndShowsItsProgress) {
   arrow.Show(false);
   EXPECT_EQ(arrow.ShownSegments(), 12) << "shown whole at once";
   arrow.Hide();
-  gMapViewLinks = saved;
+  gpTimer = savedClock;
+  gGlobal.m_StartDate = savedStart;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "map/Province.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMapBase.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/UnitSprite.h"
 #include "politics/Construction.h"
 #include "politics/ConstructionLinks.h"
@@ -26,9 +25,7 @@ class ConstructionFigureTest : public InGeneratedDataFolder {
     InGeneratedDataFolder::SetUp();
     CLexer::InitTokens();
     CVideo::pBackBuffer = &back;
-    savedMapView_ = gMapViewLinks;
     savedLinks_ = gConstructionLinks;
-    gMapViewLinks = CMapViewLinks{};
     gConstructionLinks = CConstructionLinks{};
     InstallConstructionFigureLinks();
     CGameMapProvince::AllocateProvinces();
@@ -36,7 +33,6 @@ class ConstructionFigureTest : public InGeneratedDataFolder {
   void TearDown() override {
     DeleteConstructions(*CProvince::GetProvince(kSite));
     CGameMapProvince::FreeProvinces();
-    gMapViewLinks = savedMapView_;
     gConstructionLinks = savedLinks_;
     CUnitSprite::ShutDown();
     CVideo::pBackBuffer = nullptr;
@@ -46,7 +42,6 @@ class ConstructionFigureTest : public InGeneratedDataFolder {
   CImage back{1024, 768, 16};
 
  private:
-  CMapViewLinks savedMapView_;
   CConstructionLinks savedLinks_;
 };
 
@@ -60,15 +55,13 @@ TEST_F(ConstructionFigureTest, ItsCounterIsPickedAndItsOwnerSeesTheProvince) {
   CGameMapBase::SetZoomLevel(0);
   const CPoint on = CGameMapBase::WorldToScreen(CPoint{5000, 5000});
   const CPoint off = CGameMapBase::WorldToScreen(CPoint{5300, 5300});
-  ASSERT_NE(gMapViewLinks.ConstructionAt, nullptr);
-  EXPECT_EQ(gMapViewLinks.ConstructionAt(kSite, on), construction);
-  EXPECT_EQ(gMapViewLinks.ConstructionAt(kSite, off), nullptr);
-  EXPECT_EQ(gMapViewLinks.ConstructionAt(kSite + 1, on), nullptr) << "another province has none";
+  EXPECT_EQ(ConstructionAt(kSite, on), construction);
+  EXPECT_EQ(ConstructionAt(kSite, off), nullptr);
+  EXPECT_EQ(ConstructionAt(kSite + 1, on), nullptr) << "another province has none";
 
-  ASSERT_NE(gMapViewLinks.HasConstructionOf, nullptr);
-  EXPECT_TRUE(gMapViewLinks.HasConstructionOf(kSite, kOwner));
-  EXPECT_FALSE(gMapViewLinks.HasConstructionOf(kSite, kOwner + 1));
-  EXPECT_FALSE(gMapViewLinks.HasConstructionOf(kSite + 1, kOwner));
+  EXPECT_TRUE(HasConstructionOf(kSite, kOwner));
+  EXPECT_FALSE(HasConstructionOf(kSite, kOwner + 1));
+  EXPECT_FALSE(HasConstructionOf(kSite + 1, kOwner));
 }
 
 }  // namespace

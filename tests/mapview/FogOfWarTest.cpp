@@ -3,15 +3,19 @@
 // the no-fog switch and blocked provinces.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <memory>
+#include <vector>
 
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
-#include "mapview/MapViewLinks.h"
+#include "military/Division.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "politics/Building.h"
+#include "politics/Construction.h"
 #include "politics/Diplomacy.h"
 #include "session/Cheats.h"
 #include "session/SessionLinks.h"
@@ -20,24 +24,9 @@ namespace {
 
 constexpr int kPlayer = 1, kAlly = 2, kOther = 3;
 
-// Units standing in provinces, per country, with whether they look around.
-std::map<int, std::vector<std::pair<int, bool>>> gUnits;
-
-int UnitPositions(int country, int* provinces, uint8_t* looksAround, int capacity) {
-  int n = 0;
-  for (const auto& [where, looks] : gUnits[country])
-    if (n < capacity) provinces[n] = where, looksAround[n++] = looks;
-  return n;
-}
-
 class FogOfWarTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = gMapViewLinks;
-    gMapViewLinks.UnitPositions = &UnitPositions;
-    gMapViewLinks.ProvinceHasViewingUnit = [](int, int) { return false; };
-    gMapViewLinks.HasConstructionOf = [](int province, int) { return province == 60; };
-    gUnits.clear();
     CGameMapProvince::AllocateProvinces();
     CVXCountry::InitCountryArray();
     for (int id : {kPlayer, kAlly, kOther}) {
@@ -63,15 +52,19 @@ class FogOfWarTest : public ::testing::Test {
     Sea(41, {40});
     Land(50, kOther, {});
     Land(60, kOther, {});
+    // The player's construction site in another country's province.
+    ConstructionsOf(P(60)).Add(static_cast<UnitAction>(0), CPoint{0, 0}, 16, CDate{}, 60, kPlayer,
+                               0, true);
     CGameMapBase::MapMode.mode = COLORCODE_POLITICAL;
   }
   void TearDown() override {
+    RemoveUnits();
+    DeleteConstructions(P(60));
     for (int id = 0; id < COUNTRY_COUNT; ++id) {
       delete CVXCountry::_pCountry[id];
       CVXCountry::_pCountry[id] = nullptr;
     }
     CGameMapProvince::FreeProvinces();
-    gMapViewLinks = saved;
     CVXCheats::_isNoFOW = false;
   }
   static CProvince& P(int id) { return *CProvince::GetProvince(id); }
@@ -96,7 +89,30 @@ class FogOfWarTest : public ::testing::Test {
       if (P(id).IsViewable()) seen.push_back(id);
     return seen;
   }
-  CMapViewLinks saved;
+  // A unit of the country standing in the province: an army, which looks around, or a fleet of
+  // submarines, which does not; province 0 for a unit that stands nowhere.
+  void Stand(int country, int province, bool looksAround) {
+    std::unique_ptr<CVXUnit> unit;
+    if (looksAround) {
+      unit = std::make_unique<CVXLandUnit>();
+    } else {
+      unit = std::make_unique<CVXNavalUnit>();
+      auto* submarines = new CNavalDivision;
+      submarines->type = DIV_SUBMARINE;
+      submarines->SetUnit(unit.get());
+      unit->AddTail(submarines);
+    }
+    unit->SetCountry(CVXCountry::_pCountry[country]);
+    CVXCountry::_pCountry[country]->GetUnits().AddTail(unit.get());
+    unit->SetLocation(province);
+    units_.push_back(std::move(unit));
+  }
+  void RemoveUnits() {
+    for (auto& unit : units_) unit->GetCountry()->GetUnits().Remove(unit.get());
+    units_.clear();
+  }
+
+  std::vector<std::unique_ptr<CVXUnit>> units_;
 };
 
 TEST_F(FogOfWarTest, OwnLandSeesLandAroundAlliesTheirOwnAndSitesTheirProvince) {
@@ -108,14 +124,16 @@ TEST_F(FogOfWarTest, OwnLandSeesLandAroundAlliesTheirOwnAndSitesTheirProvince) {
 }
 
 TEST_F(FogOfWarTest, UnitsSeeTheirProvinceAndTheLandAndLakesAround) {
-  gUnits[kPlayer] = {{30, true}, {41, false}, {0, true}};
+  Stand(kPlayer, 30, true);
+  Stand(kPlayer, 41, false);
+  Stand(kPlayer, 0, true);
   GenerateFogOfWar(kPlayer);
   // 30 and the lake 32 beside it, not the sea 31; the submarine only its own sea; province 0
   // never.
   EXPECT_EQ(Seen(), (std::vector<int>{10, 11, 20, 30, 32, 41, 60}));
   // Another country's units share their view only when it fights on the player's side.
-  gUnits.clear();
-  gUnits[kOther] = {{50, true}};
+  RemoveUnits();
+  Stand(kOther, 50, true);
   GenerateFogOfWar(kPlayer);
   EXPECT_EQ(Seen(), (std::vector<int>{10, 11, 20, 60}));
   CVXCountry::_pCountry[kPlayer]->m_pDiplomacy->GetRelation(kOther)->m_bSameSide = true;

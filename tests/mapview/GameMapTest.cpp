@@ -2,8 +2,14 @@
 // each colour mode's rule over a few provinces, selection and blocked provinces.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "country/CountryDB.h"
 #include "graphics/Palette.h"
-#include "graphics/Song.h"
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
@@ -11,11 +17,12 @@
 #include "mapview/GameMap.h"
 #include "mapview/MapDecode.h"
 #include "mapview/MapViewInstall.h"
-#include "mapview/MapViewLinks.h"
 #include "session/SessionLinks.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/graphics/BmpFiles.h"
 #include "tests/mapview/MapViewFixture.h"
+#include "tests/tools/GeneratedDataFolder.h"
+#include "tools/datagen/GameTables.h"
 
 namespace {
 
@@ -146,6 +153,50 @@ TEST_F(GameMapTest, PoliticalOwnershipAndWeatherRules) {
   EXPECT_EQ(CGameMapBase::MapMode.flags, 0xA41FF);
 }
 
+// The political map of the generated data folder: on plain land (the shade rows that the light of
+// plains, forests and hills reaches at the untouched offset 15) every playable country shows a
+// light colour, told apart at a glance from every other country, from land without an owner and
+// from the sea.
+TEST_F(GameMapTest, GeneratedCountriesShowDistinctLightColoursOnThePoliticalMap) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  SetDataPath();
+  std::filesystem::current_path(GeneratedDataFolder());
+  const int format = CVideo::_RGBFormat;
+  CVideo::_RGBFormat = 0;
+  ASSERT_TRUE(MapDecode::LoadScales());
+  map->RecalcColors();
+  std::string error;
+  ASSERT_TRUE(CCountryDB::Init(error)) << error;
+  std::filesystem::current_path(previous);
+  const uint16_t* table = MapDecode::ShadeTable();
+  struct Rgb {
+    int r, g, b;
+  };
+  auto colour = [&](int row, int set) {
+    const uint16_t c = table[row * 64 + set];
+    return Rgb{(c >> 11) << 3, ((c >> 5) & 63) << 2, (c & 31) << 3};
+  };
+  auto distance = [](Rgb a, Rgb b) {
+    return std::sqrt(
+        double((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
+  };
+  // Plain land: raw light about 80 to 135, light (raw + 2) / 4, row 47 + light - 15.
+  for (int row = 52; row <= 66; row += 2) {
+    std::vector<std::pair<std::string, int>> sets = {{"no owner", 2}, {"sea", 23}};
+    for (const datagen::CountryTag& c : datagen::kPlayableCountries)
+      sets.push_back({c.tag, CCountryDB::GetColorIndex(c.id)});
+    for (size_t i = 0; i < sets.size(); ++i) {
+      const Rgb a = colour(row, sets[i].second);
+      if (sets[i].second != 23)
+        EXPECT_GE(0.3 * a.r + 0.59 * a.g + 0.11 * a.b, 110) << sets[i].first << " row " << row;
+      for (size_t j = i + 1; j < sets.size(); ++j)
+        EXPECT_GE(distance(a, colour(row, sets[j].second)), 50)
+            << sets[i].first << " and " << sets[j].first << " row " << row;
+    }
+  }
+  CVideo::_RGBFormat = format;
+}
+
 TEST_F(GameMapTest, AFullRedrawDecodesEveryBlockAndOneBlockScrollOnlyTheNewColumn) {
   ASSERT_NE(CGameMapBase::MapSurface, nullptr);
   CGameMap::InvalidateMap();
@@ -158,26 +209,6 @@ TEST_F(GameMapTest, AFullRedrawDecodesEveryBlockAndOneBlockScrollOnlyTheNewColum
   CGameMapBase::SetFocusRelative(32, 0);
   map->Draw(DRAW_NORMAL);
   EXPECT_EQ(CGameMap::DecodedBlocks, CGameMap::InvalidBlockHeight) << "the last column";
-}
-
-}  // namespace
-
-namespace {
-
-// The map view's entries for the music, once installed.
-TEST(MapViewLinksTest, MusicAsksWhetherThePlayersCountryIsAtWar) {
-  const CMapViewLinks saved = gMapViewLinks;
-  const CSongLinks songs = gSongLinks;
-  gSongLinks = CSongLinks{};
-  InstallMapViewLinks();
-  gMapViewLinks.PlayerCountry = nullptr;
-  EXPECT_FALSE(gSongLinks.HasLocalPlayer()) << "no player yet";
-  EXPECT_FALSE(gSongLinks.LocalPlayerAtWar());
-  gMapViewLinks.PlayerCountry = [] { return 4; };
-  EXPECT_TRUE(gSongLinks.HasLocalPlayer());
-  EXPECT_FALSE(gSongLinks.LocalPlayerAtWar()) << "country 4 does not exist";
-  gMapViewLinks = saved;
-  gSongLinks = songs;
 }
 
 }  // namespace

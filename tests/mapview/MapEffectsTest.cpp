@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "combat/CombatLinks.h"
+#include "country/Country.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
 #include "mapview/MapEffects.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/ShowDots.h"
+#include "military/NavalUnit.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
 #include "tests/graphics/RecordingSound.h"
@@ -81,12 +82,17 @@ TEST_F(MapEffectsTest, LandscapePicturesOnlyForTheSevenLandscapes) {
 namespace {
 
 TEST_F(MapEffectsTest, MinimapDotsByMode) {
-  const CMapViewLinks saved = gMapViewLinks;
-  gMapViewLinks.UnitLocations = [](int country, int kind, int* provinces, int capacity) {
-    if (country != 3 || kind != 2 || capacity < 2) return 0;
-    provinces[0] = 40, provinces[1] = 41;
-    return 2;
-  };
+  // Country 3 with two fleets, at 40 and 41.
+  CVXCountry::InitCountryArray();
+  CVXCountry country;
+  country.Create(StaticID(ID_COUNTRY, 3));
+  CVXCountry::_pCountry[3] = &country;
+  CVXNavalUnit first(&country), second(&country);
+  for (auto [fleet, at] : {std::pair{&first, 40}, std::pair{&second, 41}}) {
+    fleet->SetCountry(&country);
+    country.GetUnits().AddTail(fleet);
+    fleet->SetLocation(at);
+  }
   CProvince& p = *CProvince::GetProvince(12);
   const Adjacent records[] = {{13, 0, 0}, {14, 0, 0}};
   p.SetNeighbors(records, 2, 2);
@@ -102,7 +108,8 @@ TEST_F(MapEffectsTest, MinimapDotsByMode) {
   dots.AddProvinceID(7, SHOWDOTS_PINK);
   dots.AddProvinceID(5000, SHOWDOTS_RED);  // no such province
   EXPECT_EQ(dots.Entries(), (std::vector<uint32_t>{7 | 1u << 16}));
-  gMapViewLinks = saved;
+  country.GetUnits().RemoveAll();
+  CVXCountry::InitCountryArray();
 }
 
 TEST_F(MapEffectsTest, AStrikesBlastPlaysOnceAtTheProvinceWithItsSound) {

@@ -8,13 +8,18 @@
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/Province.h"
+#include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
+#include "mapview/InformationWindow.h"
 #include "mapview/MapPicking.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/MiniMap.h"
+#include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "politics/Building.h"
+#include "politics/Construction.h"
+#include "politics/ConstructionLinks.h"
 #include "session/SessionLinks.h"
+#include "tests/mapview/LocalPlayerFixture.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/World.h"
@@ -127,15 +132,16 @@ TEST_F(MapPickingTest, PoppingRestoresTheSavedColourMode) {
 TEST_F(MapPickingTest, TheMinimapMapsTheWorldAndLocatesClicks) {
   ASSERT_NE(CGameMap::MiniMap, nullptr);
   CMiniMap& mini = *CGameMap::MiniMap;
-  EXPECT_EQ(mini.GetWidth(), 234);
-  EXPECT_EQ(mini.GetHeight(), 90);
+  // The generated picture: the world at one pixel per 144.
+  EXPECT_EQ(mini.GetWidth(), 208);
+  EXPECT_EQ(mini.GetHeight(), 80);
   EXPECT_EQ(mini.MinimapToWorld(8, 664), CPoint(0, 0));
-  EXPECT_EQ(mini.WorldToMinimap(29951, 11519), CPoint(233 + 8, 89 + 664));
-  const CPoint inside{8, 664}, outside{8 + 234, 700};
+  EXPECT_EQ(mini.WorldToMinimap(29951, 11519), CPoint(207 + 8, 79 + 664));
+  const CPoint inside{8, 664}, outside{8 + 208, 700};
   EXPECT_TRUE(mini.Locate(&inside));
   EXPECT_EQ(CGameMapBase::nFocusX, 0);
   EXPECT_FALSE(mini.Locate(&outside));
-  EXPECT_TRUE(mini.Within(8 + 234, 700)) << "the last column counts for button presses";
+  EXPECT_TRUE(mini.Within(8 + 208, 700)) << "the last column counts for button presses";
 }
 
 // The provinces' symbols drawn over the generated data folder's pictures.
@@ -220,14 +226,24 @@ TEST_F(ProvinceSymbolsTest, TheNationalCircleMarksTheChosenCountrysNationalProvi
   delete chosen;
 }
 
-// The construction sites draw through the economy's entry, for seen provinces outside the
-// political mode only; the air base picture answers the air base picking where it is drawn.
+// The construction sites are drawn with the province, for seen provinces outside the political
+// mode only; the air base picture answers the air base picking where it is drawn.
 TEST_F(ProvinceSymbolsTest, ConstructionSitesAndTheAirBasePicture) {
-  const CMapViewLinks saved = gMapViewLinks;
-  static std::vector<int> drawn;
-  drawn.clear();
-  gMapViewLinks.DrawConstructions = [](const CProvince& p, int) { drawn.push_back(p.GetNumber()); };
+  const CConstructionLinks savedLinks = gConstructionLinks;
+  InstallConstructionFigureLinks();  // the sites' counters
   CProvince& p = P(100);
+  const uint16_t blank = 0x1234;
+  const CMapPoint site{5200, 5200};
+  ConstructionsOf(p).Add(static_cast<UnitAction>(0), CPoint{site.x, site.y}, 16, CDate{}, 100, 3, 0,
+                         true);
+  // Something of the site's counter drawn around its point.
+  auto drawn = [&] {
+    const CPoint at = CGameMapBase::WorldToScreen(CPoint{site.x, site.y});
+    for (int y = at.y - 16; y <= at.y + 16; ++y)
+      for (int x = at.x - 16; x <= at.x + 16; ++x)
+        if (back.GetPixel16(x, y) != blank) return true;
+    return false;
+  };
   struct Case {
     int mode;
     bool viewable, drawn;
@@ -235,41 +251,55 @@ TEST_F(ProvinceSymbolsTest, ConstructionSitesAndTheAirBasePicture) {
                {COLORCODE_POLITICAL, true, false},
                {COLORCODE_TERRAIN, false, false}};
   for (const Case& c : cases) {
-    drawn.clear();
+    back.Fill16Bit(blank);
     CGameMapBase::MapMode.mode = c.mode;
-    CGameMapBase::MapMode.flags = 0;
+    CGameMapBase::MapMode.flags = 16;  // the mode shows construction sites
     p.SetViewable(c.viewable);
     p.DrawStatic(DRAW_NORMAL);
-    EXPECT_EQ(drawn, c.drawn ? std::vector<int>{100} : std::vector<int>{})
-        << c.mode << " " << c.viewable;
+    EXPECT_EQ(drawn(), c.drawn) << c.mode << " " << c.viewable;
   }
+  CGameMapBase::MapMode.flags = 0;
+  DeleteConstructions(p);
+  gConstructionLinks = savedLinks;
 
-  InstallProvinceSymbolLinks();
-  ASSERT_NE(gMapViewLinks.AirBaseWithin, nullptr);
   const CMapPoint base = p.GetBuildingPoint();
   CGameMapBase::SetFocus(base.x, base.y);
   const CPoint on = CGameMapBase::WorldToScreen(CPoint{base.x, base.y});
-  EXPECT_FALSE(gMapViewLinks.AirBaseWithin(100, on)) << "no air base yet";
+  EXPECT_FALSE(AirBaseWithin(100, on)) << "no air base yet";
   CBuilding* none = p.GetBuilding(PROJECT_AIR_BASE);
   ASSERT_TRUE(none->IsEmpty());
   p.SetBuilding(PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, 100, 4.0f));
-  EXPECT_TRUE(gMapViewLinks.AirBaseWithin(100, on));
+  EXPECT_TRUE(AirBaseWithin(100, on));
   // The picture is 12 pixels wide around the building point.
-  EXPECT_FALSE(gMapViewLinks.AirBaseWithin(100, CPoint{on.x + 40, on.y}));
-  gMapViewLinks = saved;
+  EXPECT_FALSE(AirBaseWithin(100, CPoint{on.x + 40, on.y}));
 }
 
 }  // namespace
 
 namespace {
 
-std::vector<int> gStates;
+// The windows the player was switched to, in order.
+class StatesSeen : public CInformationWindow {
+ public:
+  StatesSeen(int state, CVXPlayer* player) : CInformationWindow(player), _State(state) {}
+  void InitState() override { States().push_back(_State); }
+  static std::vector<int>& States() {
+    static std::vector<int> states;
+    return states;
+  }
+
+ private:
+  int _State;
+};
 
 TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
-  const CMapViewLinks saved = gMapViewLinks;
+  // The player whose windows the clicks open (country 3 is the picking's player).
+  gPlayerLinks.NewInformationWindow = [](int state, CVXPlayer* p) -> CInformationWindow* {
+    return new StatesSeen(state, p);
+  };
+  LocalPlayer player(3);
+  auto& gStates = StatesSeen::States();
   gStates.clear();
-  gMapViewLinks.SwitchState = [](int state) { gStates.push_back(state); };
-  gMapViewLinks.InterfaceCovers = [](CPoint, int) { return false; };
   CMapPicking picking(3);
   CGameMapBase::MapMode.flags = 0;
   CGameMap::nSelected = 0;
@@ -298,7 +328,7 @@ TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
   EXPECT_FALSE(picking.bDragging);
   EXPECT_EQ(gStates.size(), 2u);
   CGameMap::nSelected = 0;
-  gMapViewLinks = saved;
+  gPlayerLinks = CPlayerLinks{};
 }
 
 }  // namespace

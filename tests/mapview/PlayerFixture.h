@@ -2,8 +2,7 @@
 // The human player on the generated data folder: the interface manager with its routing, the map
 // view over the generated map, a game that has started, the player's country made by the country
 // factory, a foreign country, a clock the test moves, the user's files in a folder of the test's
-// own, and units of test kinds. The units' pictures are not drawn yet: the test says which unit
-// a point picks.
+// own, and units of test kinds with their counters, which a click picks where the test puts them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,12 +14,9 @@
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
 #include "country/CountryLinks.h"
-#include "graphics/BoxLinks.h"
 #include "graphics/DisplayList.h"
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
-#include "graphics/InterfaceLinks.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "map/MapLinks.h"
@@ -28,20 +24,22 @@
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapViewInstall.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerInstall.h"
 #include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
+#include "mapview/SpriteWorld.h"
+#include "mapview/UnitFigure.h"
 #include "messages/MessagesInstall.h"
-#include "messages/MessagesLinks.h"
 #include "military/MilitaryInstall.h"
 #include "military/MilitaryLinks.h"
 #include "military/Unit.h"
+#include "military/UnitList.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/Settings.h"
 #include "tests/frontend/FrontEndFixture.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tests/mapview/MapViewFixture.h"
@@ -64,10 +62,8 @@ class PlayerTestUnit : public CVXUnit {
 };
 using PlayerTestArmy = PlayerTestUnit<PLAYER_TEST_LAND>;
 
-// What the parts behind the entry points were asked, and which unit a point picks.
+// What the host's servers were asked.
 struct PlayerSeen {
-  static inline CVXUnit* picked = nullptr;
-  static inline int pickedProvince = 0;
   static inline std::vector<int> requests;  // provinces of path requests the unit server got
 };
 
@@ -101,14 +97,10 @@ class PlayerTest : public FrontEndTest {
       ::setenv(variable, (home_ / variable).c_str(), 1);
     }
     savedHooks_ = gEventHooks;
-    savedInterface_ = gInterfaceLinks;
-    savedMapView_ = gMapViewLinks;
-    savedBox_ = gBoxLinks;
-    savedMessages_ = gMessagesLinks;
+    savedMap_ = gMapLinks;
     savedScript_ = gScriptLinks;
     savedMilitary_ = gMilitaryLinks;
     savedCountry_ = gCountryLinks;
-    savedGraphics_ = gGraphicsLinks;
     gPlayerLinks = CPlayerLinks{};
     ResetNotBuiltReports();
     CIdentity::TotalInit(NOID, 0);
@@ -116,14 +108,8 @@ class PlayerTest : public FrontEndTest {
     InstallMessagesLinks();
     InstallMapViewLinks();
     InstallPlayerLinks();
+    InstallUnitFigureLinks();  // the units get their counters
     inputtest::FakeInput::Install();
-    gInterfaceLinks.ConsoleExists = [] { return false; };
-    gInterfaceLinks.ChatBoxOpen = [] { return false; };
-    gMapViewLinks.PickUnit = [](int, CPoint) { return PlayerSeen::picked ? 1 : 0; };
-    gPlayerLinks.PickedUnit = [] { return PlayerSeen::picked; };
-    // The test kinds of units have no divisions or paths: every move counts as possible.
-    gPlayerLinks.CanMoveToForSure = [](CVXUnit*, int) { return true; };
-    PlayerSeen::picked = nullptr;
     PlayerSeen::requests.clear();
     server_ = std::make_unique<PathRecorder>();
     CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return sServer; });
@@ -217,14 +203,10 @@ class PlayerTest : public FrontEndTest {
     CIdentity::TotalCleanup();
     gPlayerLinks = CPlayerLinks{};
     gEventHooks = savedHooks_;
-    gInterfaceLinks = savedInterface_;
-    gMapViewLinks = savedMapView_;
-    gBoxLinks = savedBox_;
-    gMessagesLinks = savedMessages_;
+    gMapLinks = savedMap_;
     gScriptLinks = savedScript_;
     gMilitaryLinks = savedMilitary_;
     gCountryLinks = savedCountry_;
-    gGraphicsLinks = savedGraphics_;
     CInput::_isShift = CInput::_isControl = 0;
     FrontEndTest::TearDown();
     for (const auto& saved : savedEnv_) {
@@ -264,11 +246,21 @@ class PlayerTest : public FrontEndTest {
     const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(id).cue;
     return CGameMapBase::WorldToScreen(CPoint{cue.x, cue.y});
   }
+  // The unit's counter moved to the province's cue point, with the map focused there and the
+  // counters shown: a click on the returned screen point picks the unit.
+  static CPoint PickAt(CVXUnit& unit, int id) {
+    gpSettings->Record().unitCounters = 1;
+    const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(id).cue;
+    CUnitFigure::Of(&unit)->Strip().MoveTo(cue.x, cue.y);
+    return Show(id);
+  }
+  // The unit's counter out of the way of every click.
+  static void Unpick(CVXUnit& unit) { CUnitFigure::Of(&unit)->Strip().MoveTo(-10000, -10000); }
 
   // Input through the interface manager's routing, as the frame hands it over.
   static int Route(std::unique_ptr<CVXInputEvent> event) {
-    inputtest::FakeInput::x = event->GetBlock()->x;
-    inputtest::FakeInput::y = event->GetBlock()->y;
+    CInput::_ClippedPos.x = event->GetBlock()->x;
+    CInput::_ClippedPos.y = event->GetBlock()->y;
     CInput::_ClippedPos = CPoint{event->GetBlock()->x, event->GetBlock()->y};
     return gpInterface->HandleInput(event.get());
   }
@@ -307,13 +299,9 @@ class PlayerTest : public FrontEndTest {
   std::vector<std::unique_ptr<CVXUnit>> units_;
   std::unique_ptr<PathRecorder> server_;
   CEventHooks savedHooks_;
-  CInterfaceLinks savedInterface_;
-  CMapViewLinks savedMapView_;
-  CBoxLinks savedBox_;
-  CMessagesLinks savedMessages_;
+  CMapLinks savedMap_;
   CScriptLinks savedScript_;
   CMilitaryLinks savedMilitary_;
   CCountryLinks savedCountry_;
-  CGraphicsLinks savedGraphics_;
   MapViewState state_;
 };

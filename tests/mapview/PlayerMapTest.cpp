@@ -1,6 +1,8 @@
 // The human player on the map: the resource icons its provinces draw with the player's strip,
 // clicks that walk a stack and pick what an air base holds, and the tool tips of units, air bases,
 // construction sites and the selected unit's range.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "map/AreaDB.h"
+#include "map/Terrain.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
@@ -15,6 +18,7 @@
 #include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Building.h"
+#include "politics/Construction.h"
 #include "politics/Development.h"
 #include "session/Settings.h"
 #include "tests/mapview/PlayerFixture.h"
@@ -37,7 +41,6 @@ class PlayerMapTest : public PlayerTest {
     // The units' counters go with the units, through the map's entries of this test.
     PlayerTest::TearDown();
   }
-  static inline int sSite = 0;
   // A building of the kind in the province in place of the one there (none for null).
   static void Build(CProvince& p, VLTProvinceProject kind, CBuilding* building) {
     CBuilding* old = p.GetBuilding(kind);
@@ -45,6 +48,12 @@ class PlayerMapTest : public PlayerTest {
     if (!old->IsEmpty()) delete old;
   }
   uint16_t Pixel(CPoint screen) { return CVideo::pBackBuffer->GetPixel16(screen.x, screen.y); }
+  // The screen point of the province's air base picture, with the map focused there.
+  static CPoint OnAirBase(int id) {
+    const CMapPoint at = P(id).GetBuildingPoint();
+    CGameMapBase::SetFocus(at.x, at.y);
+    return CGameMapBase::WorldToScreen(CPoint{at.x, at.y});
+  }
 
   // An air unit of the player based in the province and standing there.
   CVXAirUnit& Air(int province) {
@@ -115,8 +124,7 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   CVXUnit& a = Army(player, home);
   CVXUnit& b = Army(player, home);
   CVXUnit& c = Army(player, home);
-  PlayerSeen::picked = &a;
-  const CPoint at = Show(home);
+  const CPoint at = PickAt(a, home);
   const std::vector<CVXUnit*> expected = {&c, &b, &a, &c};
   for (size_t i = 0; i < expected.size(); ++i) {
     sound.plays.clear();
@@ -129,7 +137,8 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   EXPECT_EQ(player->GetState(), PS_UNIT);
   // With Shift the hit unit joins the selection, and a second Shift click takes it out again.
   CInput::_isShift = 1;
-  PlayerSeen::picked = &b;
+  Unpick(a);
+  PickAt(b, home);
   LeftClick(at);
   EXPECT_EQ(player->GetSelection()->GetSize(), 2);
   EXPECT_EQ(player->GetState(), PS_MULTI_UNIT);
@@ -137,11 +146,10 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   EXPECT_EQ(player->GetSelection()->GetSize(), 1);
   EXPECT_EQ(player->GetState(), PS_UNIT);
   CInput::_isShift = 0;
+  Unpick(b);
   // A foreign unit the player never owned sends the click to the province under it.
   CVXUnit& theirs = Army(foreign, abroad);
-  PlayerSeen::picked = &theirs;
-  gMapViewLinks.PickUnit = [](int, CPoint) { return int(HIT_FOREIGN_UNIT); };
-  LeftClick(Show(abroad));
+  LeftClick(PickAt(theirs, abroad));
   EXPECT_EQ(player->GetState(), PS_PROVINCE);
   EXPECT_EQ(CGameMap::nSelected, abroad);
   // In the diplomatic mode the province's owner becomes the country seen.
@@ -152,6 +160,34 @@ TEST_F(PlayerMapTest, RepeatedClicksWalkThroughTheStack) {
   LeftClick(Show(abroad));
   EXPECT_EQ(player->GetViewedCountry(), foreign);
   gpMap->SetColorCoding(kPlayer, COLORCODE_TERRAIN);
+}
+
+// A selected army is marked where its counter stands, not at its province's centre.
+TEST_F(PlayerMapTest, TheSelectionMarkStandsAtTheUnitsCounter) {
+  InstallUnitFigureLinks();  // the units get their counters
+  gpSettings->Record().unitCounters = 0;
+  CVXUnit& army = Army(player, home);
+  const CMapPoint centre = P(home).GetCenter();
+  const CPoint counter{centre.x + 400, centre.y + 200};
+  CUnitFigure::Of(&army)->MoveTo(counter.x, counter.y);
+  CGameMapBase::SetFocus(centre.x + 200, centre.y + 100);
+  player->SelectUnit(&army);
+  CImage* back = CVideo::pBackBuffer;
+  const uint16_t blank = 0x1234;
+  back->Fill16Bit(blank);
+  player->Draw(DRAW_LAYER3);
+  auto marked = [&](CPoint world) {
+    const CPoint at = CGameMapBase::WorldToScreen(world);
+    int n = 0;
+    for (int y = at.y - 20; y <= at.y + 20; ++y)
+      for (int x = at.x - 20; x <= at.x + 20; ++x)
+        n += x >= 0 && y >= 0 && x < back->GetWidth() && y < back->GetHeight() &&
+             back->GetPixel16(x, y) != blank;
+    return n;
+  };
+  EXPECT_GT(marked(counter), 0) << "no mark at the counter";
+  EXPECT_EQ(marked(CPoint{centre.x, centre.y}), 0) << "a mark at the province's centre";
+  player->GetSelection()->DeSelectAll();
 }
 
 // A released drag box selects the units whose counters it meets: land units first, so that an air
@@ -210,11 +246,9 @@ TEST_F(PlayerMapTest, TheDragBoxSelectsTheUnitsItMeets) {
 // A click on a friendly air base selects the first selectable air unit based there; without one
 // the province is selected.
 TEST_F(PlayerMapTest, AnAirBaseClickSelectsAnAirUnitBasedThere) {
-  gMapViewLinks.PickUnit = [](int, CPoint) { return 0; };
-  gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
   Build(P(home), PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, home, 2.0f));
   CGameMap::nSelected = 0;
-  const CPoint at = Show(home);
+  const CPoint at = OnAirBase(home);
   LeftClick(at);
   EXPECT_TRUE(player->GetSelection()->IsEmpty());
   EXPECT_EQ(player->GetState(), PS_PROVINCE) << "no air unit: the province";
@@ -234,11 +268,10 @@ TEST_F(PlayerMapTest, AnAirBaseClickSelectsAnAirUnitBasedThere) {
 // A message names a unit, a division or a production line: the player shows it, the map
 // centred on where it stands.
 TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
-  ASSERT_NE(gMessagesLinks.ShowUnit, nullptr);
   CVXUnit& army = Army(player, home);
   Army(player, home);
   player->GetSelection()->SelectUnit(&Army(player, target));
-  gMessagesLinks.ShowUnit(&army, PS_UNIT);
+  player->ShowUnit(&army, PS_UNIT);
   ASSERT_EQ(player->GetSelection()->GetSize(), 1);
   EXPECT_EQ(player->GetSelection()->Head().Get(), &army);
   EXPECT_EQ(player->GetState(), PS_UNIT);
@@ -249,10 +282,10 @@ TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
   auto* division = new CLandDivision;
   division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
   player->SwitchState(PS_NONE);
-  gMessagesLinks.ShowDivision(division, PS_DIVISION);
+  player->ShowDivision(division, PS_DIVISION);
   EXPECT_EQ(player->GetDivision(), division);
   EXPECT_EQ(player->GetState(), PS_NONE);
-  gMessagesLinks.ShowDivision(division, PS_FORCE_POOL);
+  player->ShowDivision(division, PS_FORCE_POOL);
   EXPECT_EQ(player->GetState(), PS_FORCE_POOL);
   player->SetDivision(nullptr);
   delete division;
@@ -262,15 +295,53 @@ TEST_F(PlayerMapTest, MessagesShowTheUnitDivisionOrLineTheyName) {
   line.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
   line.m_Size = 3;
   player->SwitchState(PS_NONE);
-  gMessagesLinks.ShowProductionLine(&line, PS_PRODUCTION);
+  player->ShowProductionLine(&line, PS_PRODUCTION);
   EXPECT_EQ(player->GetDevelopment(), nullptr);
   EXPECT_EQ(player->GetState(), PS_NONE);
   line.m_Size = 1;
-  gMessagesLinks.ShowProductionLine(&line, PS_PRODUCTION);
+  player->ShowProductionLine(&line, PS_PRODUCTION);
   EXPECT_EQ(player->GetDevelopment(), &line);
   EXPECT_EQ(player->GetState(), PS_PRODUCTION);
   player->SetDevelopment(nullptr);
   player->SwitchState(PS_NONE);
+}
+
+// A province's tool tip reads as text of the generated tables: the modes that show the weather
+// name it, no text key is missing, over land and over the sea.
+TEST_F(PlayerMapTest, ProvinceToolTipsNameTheWeather) {
+  int sea = 0;
+  for (int id : datagen::GeneratedWorld().SeaZones())
+    if (sea == 0) sea = id;
+  ASSERT_GT(sea, 0);
+  // The terrain names point into this test's texts: they go with them.
+  struct TerrainNames {
+    TerrainNames() {
+      std::copy(std::begin(CTerrain::TerrainName), std::end(CTerrain::TerrainName), saved);
+    }
+    ~TerrainNames() { std::copy(std::begin(saved), std::end(saved), CTerrain::TerrainName); }
+    const char* saved[TERRAIN_COUNT];
+  } names_;
+  ASSERT_TRUE(CTerrain::Init());
+  const char* names[] = {"Clear", "Frozen", "Raining", "Snowing", "Storm", "Blizzard", "Muddy"};
+  for (int weather = 0; weather <= 6; ++weather) {
+    for (int id : {home, sea}) {
+      P(id).SetWeather(weather);
+      for (int mode : {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_WEATHER}) {
+        gpMap->SetColorCoding(kPlayer, static_cast<ColorCodings>(mode));
+        CInput::_ClippedPos = Show(id);
+        player->SetHelpText();
+        // The fixture's countries have no names of the generated tables: only the sea's and
+        // the weather's texts are read.
+        const std::string text = player->GetInstantRollover();
+        if (mode != COLORCODE_POLITICAL || id == sea)
+          EXPECT_EQ(text.find("UNKNOWN STRING"), std::string::npos)
+              << "mode " << mode << ", province " << id << ": " << text;
+        if (mode != COLORCODE_POLITICAL)
+          EXPECT_NE(text.find(names[weather]), std::string::npos) << mode << ": " << text;
+      }
+    }
+  }
+  gpMap->SetColorCoding(kPlayer, COLORCODE_POLITICAL);
 }
 
 // The tool tips of what the map shows under the pointer.
@@ -278,13 +349,12 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   // A unit of the player's: its province's name and the units as the player sees them.
   CVXUnit& army = Army(player, home);
   army.SetName("First Army");
-  PlayerSeen::picked = &army;
-  CInput::_ClippedPos = Show(home);
+  CInput::_ClippedPos = PickAt(army, home);
   player->SetHelpText();
   EXPECT_EQ(std::string(player->GetInstantRollover()),
             std::string("(") + P(home).GetName() + ")\nFirst Army       (0/0)");
   EXPECT_EQ(player->GetHelpShieldCountry(), kPlayer);
-  PlayerSeen::picked = nullptr;
+  Unpick(army);
 
   // A friendly air base: its levels, then its air units, "*" standing there and "-" away.
   CVXAirUnit& here = Air(home);
@@ -293,14 +363,13 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   away.SetName("Wing B");
   away.SetLocation(target);
   // The base keeps its units' ids; one that no longer exists is left out.
-  gMapViewLinks.AirBaseUnits = nullptr;
   InstallConstructionFigureLinks();
-  gMapViewLinks.AirBaseWithin = [](int, CPoint) { return true; };
   auto* base = new CAirBase(home, 6.0f);
   base->SetCurrentSize(4.0f);
   const CVXID based[] = {here.GetID(), NOID, away.GetID()};
   for (const CVXID& id : based) base->m_Units.AddTail(id);
   Build(P(home), PROJECT_AIR_BASE, base);
+  CInput::_ClippedPos = OnAirBase(home);
   player->SetHelpText();
   const std::string owner = player->GetName();
   EXPECT_EQ(std::string(player->GetInstantRollover()),
@@ -346,19 +415,19 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   player->SetDevelopment(nullptr);
   player->SwitchState(PS_NONE);
 
-  // A construction site: the rollover of the site of the hit province.
+  // A construction site: the rollover of the site of the hit province, due three months on.
   CGameMapBase::MapMode.flags |= 16;
-  gMapViewLinks.ConstructionAt = [](int province, CPoint) -> void* {
-    return province == PlayerMapTest::sSite ? &PlayerMapTest::sSite : nullptr;
-  };
-  gMapViewLinks.ConstructionRollover = [](int province, CPoint) -> const char* {
-    return province == PlayerMapTest::sSite ? "Fort, 3 days left" : nullptr;
-  };
-  sSite = target;
+  const datagen::WorldPoint cue = datagen::GeneratedWorld().Province(target).cue;
+  CDate due = CVXGame::GetCurrentDate();
+  due.month += 3;
+  ConstructionsOf(P(target)).Add(static_cast<UnitAction>(0), CPoint{cue.x, cue.y}, 16, due, target,
+                                 kPlayer, 0, true);
   P(target).SetViewable(true);
+  CInput::_ClippedPos = Show(target);
   player->SetHelpText();
-  EXPECT_STREQ(player->GetInstantRollover(), "Fort, 3 days left");
+  EXPECT_STREQ(player->GetInstantRollover(), " 3 month(s) to go");
   CGameMapBase::MapMode.flags &= ~16;
+  DeleteConstructions(P(target));
 }
 
 }  // namespace

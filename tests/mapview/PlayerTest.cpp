@@ -9,14 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "graphics/ButtonDB.h"
 #include "graphics/InterfaceButton.h"
+#include "graphics/font.h"
 #include "map/MapLinks.h"
 #include "mapview/InformationWindow.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
+#include "mapview/UnitFigure.h"
 #include "messages/RightClickMenu.h"
+#include "messages/ScenarioBoxes.h"
 #include "military/Division.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
@@ -27,6 +31,7 @@
 #include "script/lexer.h"
 #include "session/Client.h"
 #include "session/Rules.h"
+#include "session/Scheduler.h"
 #include "session/Settings.h"
 #include "session/event.h"
 #include "tests/mapview/PlayerFixture.h"
@@ -54,6 +59,7 @@ class Outgoing : public CEventNetwork {
   bool IsSessionActive() const override { return true; }
   bool IsSessionHost() const override { return true; }
   int SendEvent(CVXNetEvent* net) override {
+    types.push_back(int(net->GetType()));
     if (net->GetType() == _CVXEVT_SET_MISSION_)
       missions.push_back(std::make_unique<CVXMissionEvent>(net));
     return 0;
@@ -66,6 +72,7 @@ class Outgoing : public CEventNetwork {
   bool IsHostPlayer(unsigned long) const override { return true; }
   int GetPlayerCountry(unsigned long) const override { return -1; }
   std::vector<std::unique_ptr<CVXMissionEvent>> missions;
+  std::vector<int> types;  // of every event sent, in order
 };
 
 CRightClickAction* MenuEntry(CRightClickMenu* menu, RCDMType command) {
@@ -80,8 +87,8 @@ CRightClickAction* MenuEntry(CRightClickMenu* menu, RCDMType command) {
 TEST_F(PlayerTest, TheFactoryMakesThePlayerAndItsEntriesAnswer) {
   EXPECT_EQ(player->GetState(), PS_NONE);
   EXPECT_EQ(gEventHooks.PlayerCountry(), kPlayer);
-  EXPECT_TRUE(gInterfaceLinks.PlayerExists());
-  EXPECT_TRUE(gInterfaceLinks.IsMapShown());
+  EXPECT_EQ(gpPlayer, player);
+  EXPECT_TRUE(player->IsMapShown());
   // The autosave setting of a fresh options record is the first interval.
   EXPECT_EQ(player->GetMonthsToAutosave(), AutosaveInterval(gpSettings->Record().autosave));
   // Button 44 starts disabled; the pause button has the Pause key.
@@ -126,6 +133,22 @@ TEST_F(PlayerWindowsTest, SwitchingStatesEndsAndStartsWindowsAndKeepsOrDropsTheS
     EXPECT_EQ(player->IsMapShown(), state != 14 && state != 15 && state != 19 && state != 21)
         << state;
   }
+}
+
+// A change of window makes the player the map's active country and leaves the colour mode's
+// country alone; map-mode buttons 33 and 34 keep the active country, the others take the player.
+TEST_F(PlayerWindowsTest, SwitchingStatesKeepsTheColourModesCountry) {
+  gpMap->SetColorCoding(kForeign, COLORCODE_DIPLOMATIC);
+  CGameMap::_pActiveCountry = foreign;
+  player->SwitchState(PS_PROVINCE);
+  EXPECT_EQ(CGameMapBase::MapMode.country, kForeign);
+  EXPECT_EQ(CGameMap::_pActiveCountry, player);
+  CGameMap::_pActiveCountry = foreign;
+  player->HandleButtonPressed(33);
+  EXPECT_EQ(CGameMap::_pActiveCountry, foreign);
+  player->HandleButtonPressed(40);
+  EXPECT_EQ(CGameMap::_pActiveCountry, player);
+  gpMap->SetColorCoding(kPlayer, COLORCODE_POLITICAL);
 }
 
 // A selected unit is listed by the multi-unit and army-list windows: when it moves, the window
@@ -192,8 +215,7 @@ TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   division->SetUnit(&unit);
   unit.AddTail(division);
   // A right click on the unit opens the unit menu.
-  PlayerSeen::picked = &unit;
-  const CPoint onUnit = Show(home);
+  const CPoint onUnit = PickAt(unit, home);
   EXPECT_EQ(RightClick(onUnit), 3);
   CRightClickMenu* menu = player->GetRCDM();
   ASSERT_NE(menu, nullptr);
@@ -209,7 +231,7 @@ TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   EXPECT_EQ(player->GetState(), PS_UNIT);
   // The mouse leaves the menu: it closes.
   const CPoint there = At(target);
-  PlayerSeen::picked = nullptr;
+  Unpick(unit);
   Route(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 1000, 700));
   EXPECT_EQ(player->GetRCDM(), nullptr);
 
@@ -275,9 +297,8 @@ TEST_F(PlayerTest, WithAUnitSelectedThePauseButtonOpensItsMenuAndTheMapTakesTheO
     division->SetUnit(&unit);
     unit.AddTail(division);
     if (c.own) {
-      PlayerSeen::picked = &unit;
-      EXPECT_EQ(LeftClick(Show(home)), 3);
-      PlayerSeen::picked = nullptr;
+      EXPECT_EQ(LeftClick(PickAt(unit, home)), 3);
+      Unpick(unit);
     } else {
       player->GetSelection()->SelectUnit(&unit);
       player->SwitchState(PS_UNIT);
@@ -374,6 +395,32 @@ TEST_F(PlayerTest, KeysAndUnitGroups) {
   EXPECT_EQ(*player->GetSelection()->Head(), &a);
   EXPECT_EQ(player->HandleKeyPress(inputtest::Key(261).get()), 3);
   EXPECT_EQ(*player->GetSelection()->Head(), &b);
+}
+
+// Page Up and a group recalled twice centre the map where the units are seen: their counters
+// (the mean of them, by integer division), not their provinces' centres.
+TEST_F(PlayerTest, PageUpAndRecalledGroupsCentreOnTheCounters) {
+  InstallUnitFigureLinks();
+  CVXUnit& a = Army(player, home);
+  CVXUnit& b = Army(player, target);
+  CUnitFigure::Of(&a)->MoveTo(5001, 3000);
+  CUnitFigure::Of(&b)->MoveTo(5200, 3101);
+  CGameMapBase::MapMode.flags |= 1;  // units shown
+  player->SelectUnit(&a);
+  EXPECT_EQ(player->HandleKeyPress(inputtest::Key(260).get()), 3);
+  ASSERT_EQ(*player->GetSelection()->Head(), &b);
+  EXPECT_EQ(CGameMapBase::nFocusX, 5200);
+  EXPECT_EQ(CGameMapBase::nFocusY, 3101);
+  player->SelectUnit(&a);
+  CInput::_isControl = 1;
+  Key('4');
+  CInput::_isControl = 0;
+  Key('4');
+  CGameMapBase::SetFocus(100, 100);
+  Key('4');  // the second recall centres on the group
+  EXPECT_EQ(CGameMapBase::nFocusX, (5001 + 5200) / 2);
+  EXPECT_EQ(CGameMapBase::nFocusY, (3000 + 3101) / 2);
+  player->GetSelection()->DeSelectAll();
 }
 
 // The pause's answers, step by step, alone and in a session.
@@ -493,7 +540,7 @@ TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
   CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
   gEventScheduler.Erase();
   handler.Update(&tick);  // the grant takes hold: 30 seconds, and this machine's pause-add
-  EXPECT_STREQ(handler.GetStatusText(), TextStrings.GetString("PAUSE"));
+  EXPECT_STREQ(handler.GetStatusText(), "Paused") << "the generated text of the status";
   const CVXEvent* add = gEventScheduler.PeekHeap();
   ASSERT_NE(add, nullptr);
   EXPECT_EQ(add->GetType(), _CVXEVT_PAUSEADD_);
@@ -664,11 +711,10 @@ TEST_F(PlayerTest, CheckWinnerByVictoryPoints) {
   EXPECT_EQ(CVXPlayer::CountVictoryPoints(&winner), VICTORY_COMINTERN);  // 5 against 4
   EXPECT_EQ(winner, 9);
   // The start, information and end boxes show the same totals.
-  ASSERT_NE(gMessagesLinks.AllianceScore, nullptr);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(0), 4);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(1), 0);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(2), 5);
-  EXPECT_EQ(gMessagesLinks.AllianceScore(3), 0) << "no fourth faction";
+  EXPECT_EQ(CScenarioBox::Score(0), 4);
+  EXPECT_EQ(CScenarioBox::Score(1), 0);
+  EXPECT_EQ(CScenarioBox::Score(2), 5);
+  EXPECT_EQ(CScenarioBox::Score(3), 0) << "no fourth faction";
 
   // At the end date the host announces once; the client object keeps the kind.
   auto client = std::make_unique<CVXClient>();
@@ -701,6 +747,44 @@ TEST_F(PlayerTest, NumbersOfTheTopBar) {
   for (const auto& c : cases) EXPECT_STREQ(CVXPlayer::TextifyNumber(c.n), c.text) << c.n;
   EXPECT_EQ(player->GetDetailedToolTip(10), nullptr);
   EXPECT_EQ(player->GetDetailedToolTip(-1), nullptr);
+}
+
+// The top bar's dissent ends in its percent sign; the industrial capacity shows what is free
+// for production first, red while some of it is unused, green when none is.
+TEST_F(PlayerTest, TheTopBarShowsDissentInPercentAndTheFreeIndustrialCapacity) {
+  CFont* font = gpFontDB->GetFont("gfx\\fonts\\eurostilecond14.bmp");
+  ASSERT_NE(font, nullptr);
+  CImage* back = CVideo::pBackBuffer;
+  ASSERT_NE(back, nullptr);
+  const uint16_t red = CVideo::TrueToHigh(255, 100, 100), green = CVideo::TrueToHigh(100, 255, 100);
+  // The colours the text puts between two x positions of the figures' line.
+  auto inked = [&](int from, int to) {
+    std::set<uint16_t> seen;
+    for (int y = 8; y < 8 + font->GetHeight(); ++y)
+      for (int x = from; x < to; ++x) seen.insert(back->GetPixel16(x, y));
+    return seen;
+  };
+  const uint16_t blank = 0x1234;
+  player->m_Dissent = 0.0f;
+  player->m_TotalIC = 20;
+  player->m_BaseIC = 20;
+  player->m_ProductionShare = 1.0f;
+  player->m_ReinforcementShare = player->m_UpgradeShare = 0.0f;
+  ASSERT_EQ(player->GetAvailableIC(), 20);
+  back->Fill16Bit(blank);
+  player->Draw(DRAW_LAYER2);
+  const int dissent = 774 + font->Length("0.00");
+  // The sign measured as printed: a backslash before it.
+  EXPECT_TRUE(inked(dissent, dissent + font->Length("\\%")).count(green)) << "no percent sign";
+  EXPECT_TRUE(inked(930, 930 + font->Length("20")).count(red));
+  EXPECT_FALSE(inked(930, 930 + font->Length("20")).count(green));
+  // Everything given to production is used: the free figure is 0, in green.
+  player->m_ProductionShare = 0.0f;
+  ASSERT_EQ(player->GetAvailableIC(), 0);
+  back->Fill16Bit(blank);
+  player->Draw(DRAW_LAYER2);
+  EXPECT_TRUE(inked(930, 930 + font->Length("0")).count(green));
+  EXPECT_FALSE(inked(930, 930 + font->Length("0")).count(red));
 }
 
 // Quitting: an OK to question 0 sets the quit flag and ends the game on this machine; the end
@@ -808,11 +892,8 @@ TEST_F(PlayerTest, TheHelpWindowKeepsItsSizeInStepsOfEight) {
 // Disbanding asks first; confirmed, the division goes, and with the last one the unit is sent
 // home and the side bar empties.
 TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
-  static std::vector<std::string> asked;
-  asked.clear();
-  gPlayerLinks.KillDivision = [](CVXCountry*, CDivision*) { asked.push_back("kill"); };
-  gPlayerLinks.RemoveBrigade = [](CVXCountry*, CDivision*) { asked.push_back("brigade"); };
-  gPlayerLinks.DemobilizeUnit = [](CVXCountry*, CVXUnit*) { asked.push_back("home"); };
+  Outgoing network;
+  gpEventNetwork = &network;
   CVXUnit& unit = Army(player, home);
   auto* division = new CLandDivision;
   division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
@@ -824,8 +905,18 @@ TEST_F(PlayerTest, DisbandingTheLastDivisionSendsTheUnitHome) {
   player->ConfirmAction(CONFIRM_DISBAND);
   ASSERT_NE(player->GetConfirmDialog(), nullptr);
   player->PerformConfirmedAction(CONFIRM_DISBAND);
-  EXPECT_EQ(asked, (std::vector<std::string>{"brigade", "kill", "home"}));
+  // The brigade and then the division go at once, as global events; the unit's request to go
+  // home waits in the queue for the host's servers.
+  gEventScheduler.EmptyExternalList();
+  std::vector<int> sent;
+  for (int type : network.types)
+    if (type == _CVXEVT_REMOVE_BRIGADE_ || type == _CVXEVT_KILL_DIVISION_) sent.push_back(type);
+  EXPECT_EQ(sent, (std::vector<int>{_CVXEVT_REMOVE_BRIGADE_, _CVXEVT_KILL_DIVISION_}));
+  EXPECT_EQ(
+      gEventScheduler.RemoveEvents(_CVXEVT_REQUEST_DISBAND_UNIT_, ALLSERVER, &CScheduler::Always),
+      1);
   EXPECT_EQ(player->GetState(), PS_NONE);
+  gpEventNetwork = nullptr;
   player->SetDivision(nullptr);
   EXPECT_EQ(player->GetDivision(), nullptr);
 }
@@ -883,4 +974,34 @@ TEST_F(PlayerTest, RightClickMenusByWhatIsUnderThePoint) {
   EXPECT_EQ(player->GetRCDM(), nullptr);
   CVXRules::_ProductionOn = production;
   CVXRules::_DiplomacyOn = diplomacy;
+}
+
+namespace {
+
+int InfoBoxes() {
+  int boxes = 0;
+  for (auto it = gpInterface->GetWindowList().Head(); !it.IsNone(); it = it.Next())
+    if (!it.IsRemoved() && dynamic_cast<CInfoBox*>(*it) != nullptr) ++boxes;
+  return boxes;
+}
+
+}  // namespace
+
+// F1 opens the game's information box for the player's country; while that box is open the key
+// opens no second one, and once it is closed the key opens a new one.
+TEST_F(PlayerTest, F1OpensTheInformationBoxOneAtATime) {
+  ASSERT_EQ(InfoBoxes(), 0);
+  EXPECT_EQ(Key(255), 3);
+  ASSERT_EQ(InfoBoxes(), 1);
+  CInfoBox* box = nullptr;
+  for (auto it = gpInterface->GetWindowList().Head(); !it.IsNone() && box == nullptr;
+       it = it.Next())
+    box = dynamic_cast<CInfoBox*>(*it);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Key(255), 3);
+  EXPECT_EQ(InfoBoxes(), 1);
+  gpInterface->RemoveWindow(box);
+  delete box;
+  EXPECT_EQ(Key(255), 3);
+  EXPECT_EQ(InfoBoxes(), 1);
 }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "graphics/GraphicsLinks.h"
 #include "graphics/Palette.h"
 #include "mapview/GameMapBase.h"
 #include "mapview/MapViewInstall.h"
@@ -89,16 +88,11 @@ TEST_F(StatusBarTest, DrawsThroughItsPalette) {
   EXPECT_EQ(back->GetPixel16(28, 11), table[255]);
 }
 
-// Start-up reaches the colour tables through the entry the map view fills.
-TEST_F(StatusBarTest, StartUpEntryFillsTheColourTables) {
-  const CGraphicsLinks saved = gGraphicsLinks;
-  gGraphicsLinks.InitStatusBarColors = nullptr;
+// The colour tables take the status bars' own palette.
+TEST_F(StatusBarTest, TheColourTablesTakeTheStatusBarPalette) {
   CVXStatusBar::_pPalette = nullptr;
-  InstallMapViewLinks();
-  ASSERT_NE(gGraphicsLinks.InitStatusBarColors, nullptr);
-  gGraphicsLinks.InitStatusBarColors();
+  CVXStatusBar::InitColors();
   EXPECT_EQ(CVXStatusBar::_pPalette, CPalette::FindPalette("statusbar.act"));
-  gGraphicsLinks = saved;
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "military/LandUnit.h"
 #include "military/MilitaryInstall.h"
 #include "military/MilitaryLinks.h"
+#include "military/Mission.h"
 #include "military/NavalUnit.h"
+#include "session/Global.h"
+#include "session/timer.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -104,6 +107,49 @@ TEST_F(UnitArrowTest, TheArrowFollowsThePathAndTheSteps) {
   gMilitaryLinks.HideCurrentArrow(&army);
   EXPECT_EQ(Points(army), (std::vector<CPoint>{{300, 60}}));
   army.path.RemoveAll();
+}
+
+// The arrow's kind follows its unit: a move, an attack where an enemy rules the path's end, a
+// retreat, a support attack.
+TEST_F(UnitArrowTest, TheKindFollowsTheUnit) {
+  auto& army = Unit<CVXLandUnit>(own_, kHome);
+  CVXArrow2 arrow(&army);
+  army.path.AddTail(kBorder);
+  EXPECT_EQ(arrow.Kind(), 0) << "its own province";
+  army.path.AddTail(kEnemy);
+  EXPECT_EQ(arrow.Kind(), 1) << "the enemy's";
+  army.GetMission().type = MISSION_SUPPORT_ATTACK;
+  EXPECT_EQ(arrow.Kind(), 3);
+  army.isRetreating = true;
+  EXPECT_EQ(arrow.Kind(), 2) << "a retreat whatever else";
+}
+
+// The travelled part of the current leg: at half the time between the step's start and arrival
+// the progress is 6 of the leg's 12 segments; a start before the game's counts from its start.
+TEST_F(UnitArrowTest, TheProgressIsTheTravelledPartOfTheStep) {
+  auto& army = Unit<CVXLandUnit>(own_, kHome);
+  CVXArrow2 arrow(&army);
+  arrow.AddPoint(CPoint{0, 0}, true);
+  arrow.AddPoint(CPoint{1000, 0}, true);
+  arrow.Calc();
+  const CDate start = gGlobal.m_StartDate;
+  auto hours = [&](int n) {
+    CDate date = start;
+    date.AddHours(n);
+    return date;
+  };
+  army.stepStartDate = hours(10);
+  army.stepArrivalDate = hours(20);
+  SetDate(hours(15));
+  arrow.FastForward(0);
+  EXPECT_EQ(arrow.Progress(), 6);
+  SetDate(hours(19));
+  arrow.FastForward(0);
+  EXPECT_EQ(arrow.Progress(), 10);
+  army.stepStartDate = hours(-10);
+  SetDate(hours(5));
+  arrow.FastForward(0);
+  EXPECT_EQ(arrow.Progress(), 3) << "counted from the game's start: 5 of 20 hours";
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
-#include "mapview/MapViewLinks.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitSprite.h"
 #include "mapview/UnitStatusBar.h"
+#include "military/LandUnit.h"
+#include "military/Leader.h"
+#include "military/NavalUnit.h"
 #include "script/lexer.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -120,33 +122,32 @@ TEST_F(UnitSpriteTest, AWideStripIsHitOnlyInItsBox) {
 
 namespace {
 
-// The status bar's markers, drawn for what its unit answers through the units' entries.
+// The status bar's markers, drawn for what its unit is: a fleet with two armies aboard.
 class UnitStatusBarTest : public UnitSpriteTest {
  protected:
   void SetUp() override {
     UnitSpriteTest::SetUp();
-    saved = gMapViewLinks;
-    gMapViewLinks.UnitHasCommander = [](const CVXUnit*) { return commander; };
-    gMapViewLinks.UnitIsFleet = [](const CVXUnit*) { return true; };
-    gMapViewLinks.UnitLandUnitsAboard = [](const CVXUnit*) { return 2; };
-    gMapViewLinks.UnitIsHQ = [](const CVXUnit*) { return false; };
+    fleet.carriedLand.AddTail(&first);
+    fleet.carriedLand.AddTail(&second);
   }
   void TearDown() override {
-    gMapViewLinks = saved;
+    fleet.SetCommander(nullptr);
+    fleet.carriedLand.RemoveAll();
     UnitSpriteTest::TearDown();
   }
-  static inline bool commander = true;
-  CMapViewLinks saved;
+  CVXLeader admiral;
+  CVXLandUnit first, second;
+  CVXNavalUnit fleet;
 };
 
 TEST_F(UnitStatusBarTest, AFleetCarryingArmiesShowsTheUnloadMarkerOnlyWithACommander) {
   CGameMapBase::SetMapWindow(CRect(0, 0, 1024, 768));
   CGameMapBase::SetFocus(5000, 5000);
-  CVXUnitStatusBar bar(nullptr);
+  CVXUnitStatusBar bar(&fleet);
   bar.MoveTo(5000, 5000);
   const CPoint marker = CGameMapBase::WorldToScreen(CPoint{5000 + 44 + 6, 5000});
   for (bool with : {true, false}) {
-    commander = with;
+    fleet.SetCommander(with ? &admiral : nullptr);
     back.Fill16Bit(0x1234);
     bar.Draw(DRAW_NORMAL);
     EXPECT_EQ(back.GetPixel16(marker.x, marker.y) != 0x1234, with) << with;

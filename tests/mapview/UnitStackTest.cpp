@@ -3,15 +3,17 @@
 #include <string>
 
 #include "mapview/MapPicking.h"
-#include "mapview/MapViewInstall.h"
-#include "mapview/MapViewLinks.h"
+#include "mapview/Player.h"
 #include "mapview/UnitFigure.h"
+#include "mapview/UnitQueries.h"
 #include "mapview/UnitStack.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/UnitList.h"
+#include "script/lexer.h"
 #include "session/Cheats.h"
 #include "session/Difficulty.h"
+#include "tests/mapview/LocalPlayerFixture.h"
 #include "tests/military/UnitsFixture.h"
 #include "tools/datagen/UnitMapPictures.h"
 
@@ -21,16 +23,26 @@ class UnitStackTest : public UnitsFixture {
  protected:
   void SetUp() override {
     UnitsFixture::SetUp();
-    savedView_ = gMapViewLinks;
-    gMapViewLinks.PlayerCountry = [] { return 1; };
     // The generator's words, as the game reads them.
     for (const datagen::TextKey& key : datagen::UnitMapKeys())
       Text(key.key.c_str(), key.english.c_str());
   }
   void TearDown() override {
     CVXCheats::_isNoFOW = false;
-    gMapViewLinks = savedView_;
     UnitsFixture::TearDown();
+    folder_.TearDown();
+  }
+  // Country 1 is the local player, made by the country factory in a data folder of the test's
+  // own that holds what the player reads.
+  CVXCountry& MakeOwn() override {
+    folder_.SetUp();
+    LocalPlayer::WriteData();
+    CLexer::InitTokens();
+    gCountryControl[1] = CONTROL_LOCAL;
+    gCountryLinks.NewPlayer = []() -> CVXCountry* { return new CVXPlayer; };
+    CVXCountry::ConstructCountry(1);
+    EXPECT_EQ(CVXCountry::Get(1), gpPlayer);
+    return *CVXCountry::Get(1);
   }
 
   // The observer's detection of the foe made exactly d: the foe protects fully, so only the
@@ -47,7 +59,7 @@ class UnitStackTest : public UnitsFixture {
     return name + ":\n";
   }
 
-  CMapViewLinks savedView_;
+  ScratchFolder folder_;
 };
 
 TEST_F(UnitStackTest, FlagsFanOutRightAndLeft) {
@@ -206,7 +218,6 @@ struct SubmarineFleet : TestFleet {
 };
 
 TEST_F(UnitStackTest, TheMapAsksTheUnitsWhereTheyStand) {
-  InstallUnitQueries();
   auto& army = Unit<TestArmy>(own_, kHome);
   auto& subs = Unit<SubmarineFleet>(own_, kSea);
   auto& air = Unit<TestAir>(own_, kBorder);
@@ -215,26 +226,25 @@ TEST_F(UnitStackTest, TheMapAsksTheUnitsWhereTheyStand) {
   P(kEnemy).GetUnitList().AddTail(&enemy);
   int where[8] = {};
   uint8_t looks[8] = {};
-  ASSERT_EQ(gMapViewLinks.UnitPositions(1, where, looks, 8), 3);
+  ASSERT_EQ(UnitPositions(1, where, looks, 8), 3);
   EXPECT_EQ(where[0], kHome);
   EXPECT_EQ(looks[0], 1);
   EXPECT_EQ(where[1], kSea);
   EXPECT_EQ(looks[1], 0);  // a submarine fleet does not look around
-  EXPECT_EQ(gMapViewLinks.UnitPositions(1, where, looks, 2), 2);
-  ASSERT_EQ(gMapViewLinks.UnitLocations(1, 2, where, 8), 1);
+  EXPECT_EQ(UnitPositions(1, where, looks, 2), 2);
+  ASSERT_EQ(UnitLocations(1, 2, where, 8), 1);
   EXPECT_EQ(where[0], kSea);
-  ASSERT_EQ(gMapViewLinks.UnitLocations(1, 3, where, 8), 1);
+  ASSERT_EQ(UnitLocations(1, 3, where, 8), 1);
   EXPECT_EQ(where[0], kBorder);
-  EXPECT_TRUE(gMapViewLinks.ProvinceHasViewingUnit(kHome, 1));
-  EXPECT_FALSE(gMapViewLinks.ProvinceHasViewingUnit(kEnemy, 1));
+  EXPECT_TRUE(ProvinceHasViewingUnit(kHome, 1));
+  EXPECT_FALSE(ProvinceHasViewingUnit(kEnemy, 1));
   foe_->m_MilitaryControl[1] = true;
-  EXPECT_TRUE(gMapViewLinks.ProvinceHasViewingUnit(kEnemy, 1));
+  EXPECT_TRUE(ProvinceHasViewingUnit(kEnemy, 1));
   foe_->m_MilitaryControl[1] = false;
   P(kHome).GetUnitList().RemoveAll();
   P(kEnemy).GetUnitList().RemoveAll();
-  EXPECT_FALSE(gMapViewLinks.UnitIsFleet(&army));
-  EXPECT_TRUE(gMapViewLinks.UnitIsFleet(&subs));
-  EXPECT_FALSE(gMapViewLinks.UnitIsHQ(&air));
+  (void)subs;
+  (void)air;
 }
 
 TEST_F(UnitStackTest, WhichUnitsThePlayerMaySelect) {

@@ -6,47 +6,48 @@
 #include "graphics/NewRadioButton.h"
 #include "map/Province.h"
 #include "messages/BlitzWindow.h"
+#include "military/LandUnit.h"
+#include "military/UnitList.h"
 #include "session/Scheduler.h"
 #include "tests/messages/MessagesFixture.h"
 
 namespace {
 
-struct Selection {
-  static inline std::vector<CVXID> units;
-  static inline CBlitzWindow* closed = nullptr;
-};
-
 class BlitzTest : public MessagesTest {
  protected:
   void SetUp() override {
     MessagesTest::SetUp();
-    CGameMapProvince::AllocateProvinces();
     // Province 10: three neighbours, of which the first two are usable.
     const Adjacent records[3] = {{11, 0, 0}, {12, 0, 0}, {13, 0, 0}};
     CProvince::GetProvince(10)->SetNeighbors(records, 3, 2);
-    Selection::units = {CVXID(40, 1), CVXID(40, 2)};
-    Selection::closed = nullptr;
-    gMessagesLinks.SelectedUnits = [](CVXID* ids, int max) {
-      int n = 0;
-      for (const CVXID& id : Selection::units)
-        if (n < max) ids[n++] = id;
-      return static_cast<int>(Selection::units.size());
-    };
-    gMessagesLinks.BlitzWindowClosed = [](CBlitzWindow* w) { Selection::closed = w; };
+    // The player's selection: two units.
+    for (CVXLandUnit& unit : units) {
+      unit.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+      (*player)->GetSelection()->SelectUnit(&unit);
+    }
     gEventScheduler.Erase();
   }
   void TearDown() override {
     gEventScheduler.Erase();
-    CGameMapProvince::FreeProvinces();
+    (*player)->GetSelection()->DeSelectAll();
     MessagesTest::TearDown();
   }
+  // The player's own window, which it forgets when the window closes: opening another one then
+  // deletes nothing twice.
+  CBlitzWindow* Open() {
+    (*player)->InitBlitzWindow(10);
+    return Front<CBlitzWindow>();
+  }
+
+  CVXLandUnit units[2];
 };
 
 TEST_F(BlitzTest, OkSendsTheChosenNeighbourToEverySelectedUnit) {
-  auto* window = new CBlitzWindow(10);
+  CBlitzWindow* window = Open();
+  ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->GetNeighbours(), (std::vector<int>{11, 12}));
   EXPECT_EQ(window->GetRadio()->GetSelected(), 11);
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
   EXPECT_EQ(window->GetWidth(), 320);
   CWindow::ClearSBuffer();
   window->Draw(DRAW_NORMAL);
@@ -59,8 +60,8 @@ TEST_F(BlitzTest, OkSendsTheChosenNeighbourToEverySelectedUnit) {
   Click(x, y);
   EXPECT_EQ(window->GetRadio()->GetSelected(), 12);
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
-  EXPECT_EQ(Selection::closed, window);
-  EXPECT_EQ(pause, 0);
+  EXPECT_EQ(Front<CBlitzWindow>(), nullptr);
+  EXPECT_EQ(Pause(), 0);
   ASSERT_EQ(gEventScheduler.GetSize(), 2);
   std::vector<std::pair<uint32_t, int>> sent;
   for (int i = 0; i < 2; ++i) {
@@ -71,17 +72,20 @@ TEST_F(BlitzTest, OkSendsTheChosenNeighbourToEverySelectedUnit) {
                       static_cast<CVXIntEvent*>(event)->GetBlock()->value);
     delete event;
   }
-  EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, int>>{{1, 12}, {2, 12}}));
+  EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, int>>{{units[0].GetID().number, 12},
+                                                         {units[1].GetID().number, 12}}));
+  EXPECT_NE(Open(), nullptr) << "the player forgot the closed window";
 }
 
 TEST_F(BlitzTest, AnEmptySelectionClosesWithoutOrdersAndSessionsDoNotPause) {
   players = 2;
-  auto* window = new CBlitzWindow(10);
-  EXPECT_EQ(pause, 0);
-  Selection::units.clear();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Pause(), 0);
+  (*player)->GetSelection()->DeSelectAll();
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
-  EXPECT_EQ(Selection::closed, window);
+  EXPECT_EQ(Front<CBlitzWindow>(), nullptr);
   EXPECT_TRUE(gEventScheduler.IsEmpty());
+  EXPECT_NE(Open(), nullptr) << "the player forgot the closed window";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(EventMessageTest, GotoCentresAndReturnCloses) {
   EXPECT_EQ(window->GetGoto()->GetX() - window->GetX(), 170 - window->GetGoto()->GetWidth());
   CVXGenericButton* go = window->GetGoto();
   Click(go->GetX() + 3, go->GetY() + 3);
-  EXPECT_EQ(Asked::centred, std::vector<int>{77});
+  EXPECT_EQ(Centred(), 77);
   EXPECT_EQ(Front<CEventMessage>(), window);
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
   EXPECT_EQ(Front<CEventMessage>(), nullptr);

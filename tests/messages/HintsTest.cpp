@@ -82,12 +82,12 @@ TEST_F(HintsTest, GotoBoxFindsProvinceNumbersAndPausesAlone) {
   auto* go = static_cast<CVXGotoBox*>(ui->GetGotoBox());
   EXPECT_EQ(Send(inputtest::Key(63)), 3);
   EXPECT_TRUE(go->IsOpen());
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
   EXPECT_STREQ(go->GetMessage(), TextStrings.GetString("GOTOBOX"));
   Type("12");
   EXPECT_FALSE(go->IsOpen());
-  EXPECT_EQ(pause, 0);
-  EXPECT_EQ(Asked::centred, std::vector<int>{12});
+  EXPECT_EQ(Pause(), 0);
+  EXPECT_EQ(Centred(), 12);
 
   // 2608 is no province number and names nothing: the text stays for correction.
   Send(inputtest::Key(-89));
@@ -97,14 +97,14 @@ TEST_F(HintsTest, GotoBoxFindsProvinceNumbersAndPausesAlone) {
   EXPECT_STREQ(go->GetEditBox()->GetText(), "2608");
   EXPECT_EQ(Send(inputtest::Key(14)), 3);
   EXPECT_FALSE(go->IsOpen());
-  EXPECT_EQ(pause, 0);
-  EXPECT_EQ(Asked::centred.size(), 1u);
+  EXPECT_EQ(Pause(), 0);
+  EXPECT_EQ(Centred(), 0) << "centred once only";
 
   // In a session nothing pauses.
   players = 2;
   Send(inputtest::Key(63));
   EXPECT_TRUE(go->IsOpen());
-  EXPECT_EQ(pause, 0);
+  EXPECT_EQ(Pause(), 0);
 }
 
 TEST_F(HintsTest, GotoTargetsByTable) {

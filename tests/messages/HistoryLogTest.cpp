@@ -62,10 +62,10 @@ TEST_F(HistoryTest, RecordsKeepTheLastHundredInBandAndFile) {
   EXPECT_EQ(gpLogHistory->GetListBox()->GetSize(), 100);
   EXPECT_EQ(HistoryTexts().front(), "line 2");
   EXPECT_EQ(Line(0)->m_pRecord->m_Text, "line 2");
+  // The file is appended to: it keeps every line, the band only the last hundred.
   const auto lines = FileLines();
-  ASSERT_EQ(lines.size(), 100u);
-  EXPECT_EQ(lines.front(), std::string("1936-00-00 : ").substr(0, 0) + lines.front());
-  EXPECT_NE(lines.front().find("line 2"), std::string::npos);
+  ASSERT_EQ(lines.size(), 101u);
+  EXPECT_NE(lines.front().find("line 1"), std::string::npos);
   EXPECT_NE(lines.back().find("line 101"), std::string::npos);
   EXPECT_EQ(Asked::report.size(), 101u);
   CMessageHistoryList empty;
@@ -83,10 +83,10 @@ TEST_F(HistoryTest, FileRoundTripsTheLinesAsWritten) {
   char prefix[64];
   std::snprintf(prefix, sizeof prefix, "%d-%02d-%02d : ", date.year, date.month, date.day);
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(first[i], prefix + texts[i]);
-  // Read back and written again, the file is the same.
+  // Read back and written again to an emptied file (as start-up leaves it), the file is the same.
   std::ifstream in(HistoryFile::Path(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  HistoryFile::Reset();
+  EmptyHistoryFile();
   game.m_Started = false;
   for (const std::string& line : first) HistoryFile::Append(line);
   std::ifstream again(HistoryFile::Path(), std::ios::binary);
@@ -116,6 +116,21 @@ TEST_F(HistoryTest, WordWrapAsTheBandDoes) {
   EXPECT_EQ(entry.GetHeight(), 3 * (3 + 1));
 }
 
+// The interface draws the band in its pass 4 while the map is shown: its half-dark rectangle
+// with the grey line along its top, from the side bar to the right edge.
+TEST_F(HistoryTest, TheInterfaceDrawsTheBand) {
+  CImage* back = CVideo::pBackBuffer;
+  ASSERT_NE(back, nullptr);
+  const uint16_t white = CVideo::TrueToHigh(255, 255, 255);
+  const int H = CVideo::GetBackBufferHeight(), top = H - gpLogHistory->GetBandHeight() - 16;
+  back->Fill16Bit(white);
+  ui->Draw(DRAW_LAYER4);
+  EXPECT_EQ(back->GetPixel16(400, top), CVideo::TrueToHigh(128, 128, 128));
+  EXPECT_NE(back->GetPixel16(600, H - 2), white) << "the band's rectangle is not darkened";
+  EXPECT_EQ(back->GetPixel16(600, top - 2), white) << "above the band";
+  EXPECT_EQ(back->GetPixel16(100, H - 2), white) << "the side bar";
+}
+
 TEST_F(HistoryTest, LineClicksLeadToTheirPlaces) {
   auto add = [](int province, int state, CVXID id, int type) {
     auto* record = new CHistoryLog("x");
@@ -134,14 +149,17 @@ TEST_F(HistoryTest, LineClicksLeadToTheirPlaces) {
     CGameLogEntry* line = Line(n);
     return Send(inputtest::Mouse(_CVXEVT_MOUSELBDOUBLECLICK_, line->GetX() + 25, line->GetY() + 1));
   };
+  ResetState();
   EXPECT_EQ(doubleClick(0), 3);
-  EXPECT_EQ(Asked::centred, std::vector<int>{33});
-  EXPECT_TRUE(Asked::states.empty());
+  EXPECT_EQ(Centred(), 33);
+  EXPECT_EQ(State(), PS_NONE);
   EXPECT_EQ(doubleClick(1), 3);
-  EXPECT_EQ(Asked::states, std::vector<int>{9});
+  EXPECT_EQ(State(), 9);
+  EXPECT_EQ(Centred(), 0);
+  ResetState();
   EXPECT_EQ(doubleClick(2), 3);
-  EXPECT_EQ(Asked::centred.size(), 1u);
-  EXPECT_EQ(Asked::states.size(), 1u);
+  EXPECT_EQ(Centred(), 0);
+  EXPECT_EQ(State(), PS_NONE);
   // A right click opens the type's settings; a chat line has none.
   CGameLogEntry* chat = Line(2);
   EXPECT_EQ(Send(inputtest::Mouse(_CVXEVT_MOUSERBUP_, chat->GetX() + 25, chat->GetY() + 1)), 3);

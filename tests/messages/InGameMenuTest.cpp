@@ -4,12 +4,21 @@
 
 #include <memory>
 
+#include <algorithm>
 #include "country/CountryDB.h"
+#include "graphics/EditBox.h"
+#include "graphics/FileDialog.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewListBox.h"
+#include "graphics/NewRadioButton.h"
+#include "graphics/QuestionBox.h"
 #include "graphics/Slider.h"
+#include "graphics/SpriteList.h"
 #include "messages/InGameMenu.h"
+#include "messages/MessageHandler.h"
+#include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Scheduler.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 #include "tools/datagen/InGameMenuPictures.h"
@@ -87,6 +96,25 @@ TEST_F(InGameMenuTest, TheSaveNameTellsCountryAndDate) {
             std::string(name ? name : "") + "_1938_" + TextStrings.GetString("MARCH") + "_4");
 }
 
+// Whatever keys typed into the save name, the file the game writes has no control byte and no
+// path separator in its name: it lies in the saves folder.
+TEST_F(InGameMenuTest, ASavesNameHoldsNoControlByteNorSeparator) {
+  CVXGame saved;
+  gpGame = &saved;
+  menu = new COptMain;
+  ClickButton(COptMain::SAVE);
+  CFileDialog* dialog = menu->GetFileDialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->GetNameField()->StoreString(
+      "ab\x05"
+      "c\nd/..\\e\xff"
+      "\x7f");
+  ClickOn(*menu, dialog->GetOKButton());
+  EXPECT_EQ(std::string(saved.m_FileName), "scenarios\\save games\\abcd..e\xff.vxg");
+  EXPECT_TRUE(saved.m_SavePending);
+  gpGame = nullptr;
+}
+
 TEST_F(InGameMenuTest, OptionsStoreOnlyOnOK) {
   gpSettings->Record().unitCounters = 1;
   gpSettings->Record().musicVolume = 70;
@@ -118,11 +146,53 @@ TEST_F(InGameMenuTest, OptionsStoreOnlyOnOK) {
   EXPECT_FALSE(menu->IsClosing());
 }
 
+// On the menu's page the message settings' four choices stand above their buttons, and the page
+// holds both.
+TEST_F(InGameMenuTest, TheMessageSettingsFitTheMenusPage) {
+  menu = new COptMain;
+  ClickButton(COptMain::OPTIONS);
+  ASSERT_NE(menu->GetSettings(), nullptr);
+  ClickOn(*menu, menu->GetSettings()->GetMessages());
+  ASSERT_TRUE(gMessageHandler.IsSetupOpen());
+  int lowest = 0;
+  CSpriteList* radio = gMessageHandler.GetSetupRadio()->GetList();
+  for (auto it = radio->Head(); !it.IsNone(); it = it.Next()) {
+    auto* button = static_cast<CVXBtn*>(*it);
+    lowest = std::max(lowest, button->GetY() + button->GetHeight());
+  }
+  const int bottom = COptMain::_nYPos + 480;
+  for (int n = 0; n < 3; ++n) {
+    CVXGenericButton* button = gMessageHandler.GetSetupButton(n);
+    EXPECT_GE(button->GetY(), lowest) << "button " << n << " covers the choices";
+    EXPECT_LE(button->GetY() + button->GetHeight(), bottom) << n;
+  }
+}
+
 TEST_F(InGameMenuTest, QuitAsksAndClosesAtOnce) {
   menu = new COptMain;
   EXPECT_EQ(ClickButton(COptMain::QUIT), 1);
   EXPECT_EQ(gpOptions, nullptr);
   EXPECT_TRUE(menu->IsClosing());
+  // The question stands in the interface laid out with its texts and two buttons; Return
+  // through the interface answers it as question 0 and closes it.
+  auto* box = Front<CQuestionBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_GT(box->GetWidth(), 0);
+  EXPECT_GT(box->GetHeight(), 0);
+  ASSERT_NE(box->GetButton1(), nullptr);
+  ASSERT_NE(box->GetButton2(), nullptr);
+  EXPECT_STREQ(box->GetButton1()->GetName(), TextStrings.GetString("QUIT_BTN1"));
+  EXPECT_STREQ(box->GetButton2()->GetName(), TextStrings.GetString("QUIT_BTN2"));
+  for (const char* key : {"QUIT_HEADER", "QUIT_1", "QUIT_BTN1", "QUIT_BTN2"})
+    EXPECT_EQ(std::string(TextStrings.GetString(key)).find("UNKNOWN"), std::string::npos) << key;
+  while (CVXEvent* stale = gEventScheduler.Pop()) delete stale;
+  EXPECT_NE(Send(inputtest::Key(13)), 0);
+  EXPECT_EQ(Front<CQuestionBox>(), nullptr);
+  CVXEvent* answer = gEventScheduler.Pop();
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->GetType(), unsigned{_CVXEVT_QUESTIONBOX_OK_});
+  EXPECT_EQ(static_cast<CVXQuestionEvent*>(answer)->GetBlock()->value, 0u);
+  delete answer;
 }
 
 }  // namespace

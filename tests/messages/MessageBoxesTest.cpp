@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/NotBuilt.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewRadioButton.h"
 #include "messages/MessageBoxes.h"
@@ -37,17 +38,17 @@ TEST_F(BoxesTest, ButtonsAnswerClicksAndKeys) {
     int button;  // clicked, or 0 for a key
     int key;
     bool closes;
-    std::vector<int> centred;
+    int centred;  // the province centred on, 0 for none
   };
-  for (const Case& c : {Case{"plain, click", MT_CFIN, 1, 0, true, {}},
-                        Case{"plain, Enter", MT_CFIN, 0, 13, true, {}},
-                        Case{"plain, Space", MT_CFIN, 0, 32, false, {}},
-                        Case{"go-to, click 1", MT_PFIN, 1, 0, true, {}},
-                        Case{"go-to, click 2", MT_PFIN, 2, 0, false, {42}},
-                        Case{"go-to, Space", MT_PFIN, 0, 32, false, {42}},
-                        Case{"go-to, Enter", MT_PFIN, 0, 13, true, {}}}) {
+  for (const Case& c :
+       {Case{"plain, click", MT_CFIN, 1, 0, true, 0}, Case{"plain, Enter", MT_CFIN, 0, 13, true, 0},
+        Case{"plain, Space", MT_CFIN, 0, 32, false, 0},
+        Case{"go-to, click 1", MT_PFIN, 1, 0, true, 0},
+        Case{"go-to, click 2", MT_PFIN, 2, 0, false, 42},
+        Case{"go-to, Space", MT_PFIN, 0, 32, false, 42},
+        Case{"go-to, Enter", MT_PFIN, 0, 13, true, 0}}) {
     SCOPED_TRACE(c.name);
-    Asked::centred.clear();
+    LookAway();
     auto* box = Show<CMessageBoxBase>(c.type);
     ASSERT_NE(box, nullptr);
     const int windows = Windows();
@@ -58,7 +59,7 @@ TEST_F(BoxesTest, ButtonsAnswerClicksAndKeys) {
       Send(inputtest::Key(c.key));
     }
     EXPECT_EQ(Windows(), c.closes ? windows - 1 : windows);
-    EXPECT_EQ(Asked::centred, c.centred);
+    EXPECT_EQ(Centred(), c.centred);
     if (!c.closes) {
       ui->GetWindowList().Remove(box);
       delete box;
@@ -72,41 +73,44 @@ TEST_F(BoxesTest, GotoButtonCentresEachTimeAndLeavesTheBoxOpen) {
   EXPECT_EQ(box->GetProvince(), 42);
   const CPoint at = Middle(box, 2);
   EXPECT_EQ(Click(at.x, at.y), 3);
+  EXPECT_EQ(Centred(), 42);
   EXPECT_EQ(Click(at.x, at.y), 3);
-  EXPECT_EQ(Asked::centred, (std::vector<int>{42, 42}));
+  EXPECT_EQ(Centred(), 42);
   EXPECT_EQ(Front<CMessageBoxGoto>(), box);
 }
 
 TEST_F(BoxesTest, ObjectButtonSwitchesAndCloses) {
   // No object: the player switches to the box's state.
+  ResetState();
   CMessageHandler::_MessType[MT_BPFIN].SetMode(MODE_BOX);
   gMessageHandler.ShowMessage(MT_BPFIN, 18, "", "b", NOID, 7);
   auto* box = Front<CMessageBoxDetail>();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(Send(inputtest::Key(32)), 3);
   EXPECT_EQ(Front<CMessageBoxDetail>(), nullptr);
-  EXPECT_EQ(Asked::states, std::vector<int>{7});
+  EXPECT_EQ(State(), 7);
   // An object that is gone: the box only closes.
+  ResetState();
   gMessageHandler.ShowMessage(MT_BPFIN, 18, "", "b", CVXID(40, 99), 7);
   box = Front<CMessageBoxDetail>();
   ASSERT_NE(box, nullptr);
   const CPoint at = Middle(box, 2);
   EXPECT_EQ(Click(at.x, at.y), 3);
   EXPECT_EQ(Front<CMessageBoxDetail>(), nullptr);
-  EXPECT_EQ(Asked::states, std::vector<int>{7});
-  EXPECT_TRUE(Asked::shown.empty());
+  EXPECT_EQ(State(), PS_NONE);
+  EXPECT_EQ((*player)->GetDivision(), nullptr);
 }
 
-TEST_F(BoxesTest, ChatLineTakesTheKeysInASession) {
-  players = 2;
-  Asked::chatOpen = true;
+// The chat window is not built yet, so none is open: in a session the box keeps its keys.
+TEST_F(BoxesTest, WithoutAChatLineTheBoxKeepsItsKeysInASession) {
+  ResetNotBuiltReports();
   auto* box = Show<CMessageBoxGoto>(MT_PFIN);
   ASSERT_NE(box, nullptr);
-  Send(inputtest::Key(13));
+  players = 2;
   Send(inputtest::Key(32));
   EXPECT_EQ(Front<CMessageBoxGoto>(), box);
-  EXPECT_TRUE(Asked::centred.empty());
-  Asked::chatOpen = false;
+  EXPECT_EQ(Centred(), 42);
+  EXPECT_TRUE(NotBuiltReported("the player's chat window (CChat)"));
   Send(inputtest::Key(13));
   EXPECT_EQ(Front<CMessageBoxGoto>(), nullptr);
 }

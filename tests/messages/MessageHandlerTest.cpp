@@ -98,10 +98,10 @@ TEST_F(HandlerTest, FormsRouteByTheTypesSettings) {
       CMessageHandler::_MessType[c.type].SetMode(c.mode);
       const int before = gpLogHistory->GetSize();
       const int windows = Windows();
-      Asked::sounds.clear();
+      sound.plays.clear();
       show(c.type, 18);
       EXPECT_EQ(gpLogHistory->GetSize() - before, c.lines);
-      EXPECT_EQ(Asked::sounds, c.sounds);
+      EXPECT_EQ(Sounds(), c.sounds);
       ASSERT_EQ(Windows() - windows, c.box ? 1 : 0);
       if (c.box) {
         const std::string kind = c.box;
@@ -122,10 +122,10 @@ TEST_F(HandlerTest, FormsRouteByTheTypesSettings) {
 TEST_F(HandlerTest, ConvoyLossesSoundTheirOwnSounds) {
   for (int i = 0; i < 20; ++i) {
     CMessageHandler::_MessType[MT_CONVOYLOSS].SetMode(MODE_BOX);
-    Asked::sounds.clear();
+    sound.plays.clear();
     gMessageHandler.ShowMessage(MT_CONVOYLOSS, 18, "", "b", "c", 7);
-    ASSERT_EQ(Asked::sounds.size(), 1u);
-    EXPECT_TRUE(Asked::sounds[0] == 12 || Asked::sounds[0] == 13) << Asked::sounds[0];
+    ASSERT_EQ(sound.plays.size(), 1u);
+    EXPECT_TRUE(sound.plays[0].id == 12 || sound.plays[0].id == 13) << sound.plays[0].id;
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(HandlerTest, LogLineIsTheDateAndTheText) {
   char date[256];
   ConvertToLocaleTime(date, CVXGame::GetCurrentDate());
   EXPECT_EQ(HistoryTexts(), std::vector<std::string>{std::string(date) + " : News of Ruritania"});
-  EXPECT_TRUE(Asked::sounds.empty());
+  EXPECT_TRUE(sound.plays.empty());
 }
 
 TEST_F(HandlerTest, PlaceholdersWithoutTextsStayAsWritten) {
@@ -224,14 +224,14 @@ TEST_F(HandlerTest, TitleFollowsTheVictoryPoints) {
   for (const Case& c : {Case{-250.0f, "T1"}, Case{0.0f, "T1"}, Case{99.5f, "T1"},
                         Case{100.0f, "T2"}, Case{250.0f, "T3"}, Case{399.0f, "T4"},
                         Case{400.0f, "T5"}, Case{500.0f, "T6"}, Case{9000.0f, "T6"}}) {
-    Asked::points = c.points;
+    (*player)->m_VictoryPoints = c.points;
     std::string text = "Yes, %t. At once, %t!";
     CMessageHandler::InsertTitle(text);
     EXPECT_EQ(text, std::string("Yes, ") + c.title + ". At once, " + c.title + "!") << c.points;
   }
   // A title holding the placeholder is put in once, and a bounded text is cut.
   Put("MESS_MASTERCALL1", "my %t");
-  Asked::points = 0;
+  (*player)->m_VictoryPoints = 0;
   std::string text = "%t";
   CMessageHandler::InsertTitle(text);
   EXPECT_EQ(text, "my %t");
@@ -269,20 +269,17 @@ TEST_F(HandlerTest, FlagsGoThroughTheOptionsRecord) {
 }
 
 TEST_F(HandlerTest, PausingTypesHoldASinglePlayerGameWhileTheBoxIsOpen) {
-  // The box base asks the table for its pause setting.
-  gBoxLinks.IsMessageTypePaused = [](int type) {
-    return CMessageHandler::_MessType[type].m_Pause != 0;
-  };
+  // The box base asks the table for its pause setting: war declarations pause by default.
   gMessageHandler.ShowMessage(MT_DECLWAR, 18, "insult", "us", "them", 3);
-  EXPECT_EQ(pause, 1);
+  EXPECT_EQ(Pause(), 1);
   auto* box = Front<CMessageBoxGoto>();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
   EXPECT_EQ(Front<CMessageBoxGoto>(), nullptr);
-  EXPECT_EQ(pause, 0);
+  EXPECT_EQ(Pause(), 0);
   players = 2;  // a session: nothing pauses
   gMessageHandler.ShowMessage(MT_DECLWAR, 18, "insult", "us", "them", 3);
-  EXPECT_EQ(pause, 0);
+  EXPECT_EQ(Pause(), 0);
   EXPECT_NE(Front<CMessageBoxGoto>(), nullptr);
 }
 

@@ -59,6 +59,30 @@ class SetupTest : public MessagesTest {
   std::unique_ptr<CSprite> page;
 };
 
+// The four radio buttons are drawn beside their labels, 30 pixels into the page, at the rows the
+// labels stand on; they take clicks where they are drawn.
+TEST_F(SetupTest, TheRadioButtonsStandBesideTheirLabels) {
+  Select(1);
+  CImage* back = CVideo::pBackBuffer;
+  const uint16_t blank = 0x1234;
+  back->Fill16Bit(blank);
+  gMessageHandler.Draw(DRAW_NORMAL);
+  const int rows[4] = {337, 354, 371, 388};
+  for (int mode = 1; mode <= 4; ++mode) {
+    const int x = 20 + 30, y = 10 + rows[mode - 1];
+    EXPECT_EQ(Radio(mode)->GetX(), x) << mode;
+    EXPECT_EQ(Radio(mode)->GetY(), y) << mode;
+    int drawn = 0, astray = 0;
+    for (int dy = 0; dy < 16; ++dy)
+      for (int dx = 0; dx < 16; ++dx) {
+        drawn += back->GetPixel16(x + dx, y + dy) != blank;
+        astray += back->GetPixel16(dx, y + dy) != blank;
+      }
+    EXPECT_GT(drawn, 0) << "mode " << mode << " is not drawn at its place";
+    EXPECT_EQ(astray, 0) << "mode " << mode << " is drawn at the window's left edge";
+  }
+}
+
 TEST_F(SetupTest, LinesFollowTheSetupOrder) {
   std::vector<int> types;
   int headings = 0;

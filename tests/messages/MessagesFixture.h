@@ -1,43 +1,40 @@
 #pragma once
 // The messages over the box fixture: the interface manager with the interface's own routing,
-// the history band, the generated texts of the message types (which a test may change), and
-// recorders for what the player and the map view were asked.
+// the history band, the generated texts of the message types (which a test may change), the
+// provinces the messages name with centres of their own, the sounds played, and a recorder for
+// the end-of-year report, which is not built yet.
+#include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Debug.h"
 #include "graphics/Interface.h"
-#include "graphics/InterfaceLinks.h"
 #include "map/MapLinks.h"
+#include "map/Province.h"
+#include "mapview/GameMapBase.h"
+#include "mapview/Player.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesInstall.h"
 #include "messages/MessagesLinks.h"
 #include "session/EventHooks.h"
+#include "session/Game.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
 #include "tests/graphics/BoxFixture.h"
+#include "tests/graphics/RecordingSound.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/TextTables.h"
 
-// What the parts of the game behind the entry points were asked.
+// The lines the end-of-year report was given.
 struct Asked {
-  static inline std::vector<int> centred, states, sounds;
-  static inline std::vector<std::string> report, shown;
-  static inline float points = 0;
-  static inline bool chatOpen = false;
-  static void Reset() {
-    centred.clear();
-    states.clear();
-    sounds.clear();
-    report.clear();
-    shown.clear();
-    points = 0;
-    chatOpen = false;
-  }
+  static inline std::vector<std::string> report;
+  static void Reset() { report.clear(); }
 };
 
 class MessagesTest : public BoxTest {
@@ -60,40 +57,32 @@ class MessagesTest : public BoxTest {
     Asked::Reset();
     savedHooks = gEventHooks;
     gEventHooks = CEventHooks{};
-    gInterfaceLinks = CInterfaceLinks{};
-    CInterfaceLinks& links = gInterfaceLinks;
-    links.ConsoleExists = [] { return false; };
-    links.PlayerExists = [] { return true; };
-    links.IsMapShown = [] { return true; };
-    links.RightClickMenuOpen = [] { return false; };
-    links.UpdateRCDM = [](CVXEvent*) { return 0; };
-    links.PauseButtonUpdate = [](CVXEvent*) { return 0; };
-    links.ChatBoxOpen = [] { return Asked::chatOpen; };
-    links.ChatBoxUpdate = [](CVXEvent*) { return 0; };
-    links.MapViewHandleInput = [](CVXInputEvent*) { return 0; };
     // The messages' own entries, as the program installs them.
     InstallMessagesLinks();
-    gGraphicsLinks.PlaySound = [](int id) { Asked::sounds.push_back(id); };
     gMessagesLinks = CMessagesLinks{};
-    gMessagesLinks.LocalVictoryPoints = [] { return Asked::points; };
-    gMessagesLinks.CentreMapOn = [](int province) { Asked::centred.push_back(province); };
-    gMessagesLinks.SwitchState = [](int state) { Asked::states.push_back(state); };
     gMessagesLinks.AddReportHistory = [](const char* text) { Asked::report.push_back(text); };
-    gMessagesLinks.ShowDivision = [](CVXDynamicObject*, int state) {
-      Asked::shown.push_back("division " + std::to_string(state));
-    };
+    // The provinces the messages name, each with a centre of its own.
+    CGameMapProvince::AllocateProvinces();
+    for (size_t i = 0; i < std::size(kNamed); ++i) {
+      const int left = 1000 * int(i + 1);
+      CProvince::GetProvince(kNamed[i])->SetBoundingBox(left, 2000, left + 200, 2200);
+    }
+    LookAway();
     CVXGame::_inGame = 1;
     gpSettings = new CSettings;
     ui = std::make_unique<CInterface>();
     gpInterface = ui.get();
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     LoadTexts();
-    HistoryFile::Reset();
+    SetHistoryDateSource(&CVXGame::HistoryDate);
+    EmptyHistoryFile();
     gpLogHistory = new CMessageHistoryList;
   }
   void TearDown() override {
     delete gpLogHistory;
     gpLogHistory = nullptr;
+    EmptyHistoryFile();
+    SetHistoryDateSource(nullptr);
     ui.reset();
     gpInterface = nullptr;
     delete gpSettings;
@@ -101,7 +90,7 @@ class MessagesTest : public BoxTest {
     CVXGame::_inGame = 0;
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     gMessagesLinks = CMessagesLinks{};
-    gInterfaceLinks = CInterfaceLinks{};
+    CGameMapProvince::FreeProvinces();
     gMapLinks.ShowMessage = nullptr;
     gEventHooks = savedHooks;
     TextStrings.DeleteAll();
@@ -123,6 +112,13 @@ class MessagesTest : public BoxTest {
   void Put(const std::string& key, const std::string& text) {
     changed[key] = text;
     LoadTexts();
+  }
+
+  // "history.txt" closed and emptied, as start-up leaves it.
+  static void EmptyHistoryFile() {
+    CloseLogs();
+    std::error_code ignored;
+    std::filesystem::remove(HistoryFile::Path(), ignored);
   }
 
   // Input through the interface manager, as the frame hands it over.
@@ -147,7 +143,29 @@ class MessagesTest : public BoxTest {
     return texts;
   }
 
+  // The named province the map was centred on since the last look, 0 for none: each look moves
+  // the focus away again.
+  static int Centred() {
+    const CPoint focus{CGameMapBase::nFocusX, CGameMapBase::nFocusY};
+    LookAway();
+    for (int id : kNamed)
+      if (focus == CGameMapBase::GetCenterPoint(id)) return id;
+    return 0;
+  }
+  static void LookAway() { CGameMapBase::SetFocus(6000, 3000); }
+  // The player's window state, and a state to start from.
+  int State() const { return (*player)->GetState(); }
+  void ResetState() const { (*player)->SwitchState(PS_NONE); }
+  // The ids of the sounds played, in order.
+  std::vector<int> Sounds() const {
+    std::vector<int> ids;
+    for (const PlayCall& call : sound.plays) ids.push_back(call.id);
+    return ids;
+  }
+
+  static constexpr int kNamed[] = {12, 33, 42, 77};
   std::unique_ptr<CInterface> ui;
   std::map<std::string, std::string> changed;
   CEventHooks savedHooks;
+  RecordingSound sound;
 };

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "country/Country.h"
+#include "graphics/NewListBox.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "messages/Hints.h"
+#include "messages/PopupDialog.h"
 #include "messages/ScenarioBoxes.h"
-#include "military/UnitServer.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
 #include "session/SessionLinks.h"
@@ -45,57 +46,43 @@ TEST_F(InstallTest, SessionAndEventsOpenTheBoxesAndTheBand) {
   gSessionLinks.NewMessageHistory();
   ASSERT_NE(gpLogHistory, nullptr);
   EXPECT_TRUE(gpLogHistory->IsEmpty());
-  gInterfaceLinks.HistoryLogText("a chat line");
+  gpLogHistory->LogText("a chat line");
   EXPECT_EQ(HistoryTexts(), std::vector<std::string>{"a chat line"});
   gSessionLinks.DeleteMessageHistory();
   EXPECT_EQ(gpLogHistory, nullptr);
-  gInterfaceLinks.HistoryLogText("nowhere");
-  EXPECT_EQ(gInterfaceLinks.HistoryUpdate(inputtest::Tick().get()), 0);
+  // Without a band the interface's events go on without it.
+  EXPECT_EQ(ui->Update(inputtest::Tick().get()), 0);
 }
 
-TEST_F(InstallTest, TheBoxesAskTheTableForPauses) {
-  ASSERT_NE(gBoxLinks.IsMessageTypePaused, nullptr);
-  EXPECT_TRUE(gBoxLinks.IsMessageTypePaused(MT_DECLWAR));
-  EXPECT_FALSE(gBoxLinks.IsMessageTypePaused(MT_CFIN));
-  EXPECT_FALSE(gBoxLinks.IsMessageTypePaused(-1));
-  EXPECT_FALSE(gBoxLinks.IsMessageTypePaused(150));
+TEST_F(InstallTest, TheTableTellsWhichTypesPause) {
+  EXPECT_TRUE(CMessageHandler::IsPaused(MT_DECLWAR));
+  EXPECT_FALSE(CMessageHandler::IsPaused(MT_CFIN));
+  EXPECT_FALSE(CMessageHandler::IsPaused(-1));
+  EXPECT_FALSE(CMessageHandler::IsPaused(150));
 }
 
 // The demand for territory names the local player's provinces that the demanding country counts
-// as its own; the arrival-time window asks the unit server, which exists while a game runs.
-TEST_F(InstallTest, TheClaimAndTheMovementTimeReachTheCountryAndTheUnitServer) {
-  InstallMessagesLinks();
-  ASSERT_NE(gMessagesLinks.NameOfClaim, nullptr);
-  ASSERT_NE(gMessagesLinks.EstimatedMovementTime, nullptr);
+// as its own.
+TEST_F(InstallTest, TheDemandForTerritoryNamesTheClaimedProvinces) {
   Put("PEACEPROV", "<%s>");
   Put("INVAND", " and ");
-  CGameMapProvince::AllocateProvinces();
-  CVXCountry::InitCountryArray();
-  for (int id : {3, 5}) {
-    auto* country = new CVXCountry;
-    country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));
-    CVXCountry::_pCountry[id] = country;
+  auto* demanding = new CVXCountry;
+  demanding->Create(StaticID(ID_COUNTRY, 3));
+  CVXCountry::_pCountry[3] = demanding;
+  CProvince::GetProvince(12)->SetName("Alpha");
+  CProvince::GetProvince(33)->SetName("Beta");
+  for (int id : {12, 33}) {
+    CProvince::GetProvince(id)->SetOwner(player->Get());
+    demanding->m_NationalProvinces.AddTail(id);
   }
-  CProvince::GetProvince(10)->SetName("Alpha");
-  CProvince::GetProvince(11)->SetName("Beta");
-  for (int id : {10, 11}) {
-    CProvince::GetProvince(id)->SetOwner(CVXCountry::Get(5));
-    CVXCountry::Get(3)->m_NationalProvinces.AddTail(id);
-  }
-  EXPECT_STREQ(gMessagesLinks.NameOfClaim(3, 5), "<Alpha> and <Beta>");
-  EXPECT_STREQ(gMessagesLinks.NameOfClaim(5, 3), "") << "nothing of 5's is held by 3";
-  EXPECT_STREQ(gMessagesLinks.NameOfClaim(40, 5), "") << "no country 40";
-
-  EXPECT_EQ(gMessagesLinks.EstimatedMovementTime(nullptr, 10, 11), 0) << "no game, no server";
-  gGlobal.m_pUnitServer = new CVXUnitServer;
-  EXPECT_GE(gMessagesLinks.EstimatedMovementTime(nullptr, 10, 11), 1) << "at least an hour";
-  delete gGlobal.m_pUnitServer;
-  gGlobal.m_pUnitServer = nullptr;
-  for (int id : {3, 5}) {
-    delete CVXCountry::_pCountry[id];
-    CVXCountry::_pCountry[id] = nullptr;
-  }
-  CGameMapProvince::FreeProvinces();
+  auto* demand = new CVXAnswerDemandTerritoryWindow(3);
+  std::string claim;
+  for (auto it = demand->GetPart(5)->Head(); !it.IsNone(); it = it.Next())
+    if (auto* line = dynamic_cast<CNewListBoxString*>(*it)) claim += line->GetFullText();
+  EXPECT_EQ(claim, "<Alpha> and <Beta>");
+  delete demand;
+  CVXCountry::_pCountry[3] = nullptr;
+  delete demanding;
 }
 
 }  // namespace

@@ -11,44 +11,100 @@
 #include "politics/Diplomacy.h"
 #include "politics/PeaceOffer.h"
 #include "politics/TradeDeal.h"
+#include "session/EventClasses.h"
+#include "session/Scheduler.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 
 namespace {
 
-struct Sent {
-  static inline std::vector<std::string> answers;
-  static inline std::vector<CPopupDialog*> popups;
+// The host's diplomacy server as the answers reach it: each request written down as "kind country
+// yes|no", the country being the proposer (the local player is country 18), and the metal of a
+// traded deal.
+class AnswerRecorder : public CVXStaticObject {
+ public:
+  AnswerRecorder() : CVXStaticObject(DIPLOMACY_SERVER) {}
+  int Update(CVXEvent* event) override {
+    Record(event);
+    return 3;
+  }
+  void Record(CVXEvent* event) {
+    const unsigned type = event->GetType();
+    auto other = [](uint32_t a, uint32_t b) { return int(a == 18 ? b : a); };
+    auto line = [&](const char* kind, int country, bool yes) {
+      answers.push_back(std::string(kind) + " " + std::to_string(country) + (yes ? " yes" : " no"));
+    };
+    if (type == _CVXEVT_DIPLOMATIC_EVENT_) {
+      const CVXDiplomaticEventData* d = static_cast<CVXDiplomaticEvent*>(event)->GetBlock();
+      const char* kind = d->action == DIPLO_OFFER_NON_AGGRESSION ? "nap"
+                         : d->action == DIPLO_DEMAND_TERRITORY   ? "claims"
+                         : d->action == DIPLO_TRADE              ? "trade"
+                                                                 : "diplomacy";
+      if (d->action == DIPLO_TRADE) metal = d->metal;
+      line(kind, other(d->fromCountry, d->toCountry), d->kind == 2);
+    } else if (type == _CVXEVT_REQ_SET_ANNEXATION_ || type == _CVXEVT_REQ_DECLINE_ANNEXATION_) {
+      const auto* d = static_cast<CVXAnnexationEvent*>(event)->GetBlock();
+      line("annex", other(d->annexing, d->annexed), type == _CVXEVT_REQ_SET_ANNEXATION_);
+    } else if (type == _CVXEVT_REQ_ACCEPT_MILITARY_ACCESS_ ||
+               type == _CVXEVT_REQ_DECLINE_MILITARY_ACCESS_) {
+      const auto* d = static_cast<CVXTwoCountryEvent*>(event)->GetBlock();
+      line("access", other(d->otherCountry, d->country),
+           type == _CVXEVT_REQ_ACCEPT_MILITARY_ACCESS_);
+    } else if (type == _CVXEVT_REQ_JOIN_ALLIANCE_ || type == _CVXEVT_REQ_DECLINE_ALLIANCE_JOIN_ ||
+               type == _CVXEVT_REQ_DECLINE_ALLIANCE_OFFER_) {
+      // The player lets another join (the player first), or joins another's alliance itself.
+      const auto* d = static_cast<CVXAllianceEvent*>(event)->GetBlock();
+      const bool join = type == _CVXEVT_REQ_DECLINE_ALLIANCE_JOIN_ ||
+                        (type == _CVXEVT_REQ_JOIN_ALLIANCE_ && d->otherCountry == 18);
+      line(join ? "join" : "invite", other(d->otherCountry, d->country),
+           type == _CVXEVT_REQ_JOIN_ALLIANCE_);
+    } else if (type == _CVXEVT_REQ_ACCEPT_PEACE_ || type == _CVXEVT_REQ_DECLINE_PEACE_) {
+      const auto* d = static_cast<CVXPeaceOfferEvent*>(event)->GetBlock();
+      line("peace", other(d->otherCountry, d->country), type == _CVXEVT_REQ_ACCEPT_PEACE_);
+    }
+  }
+  std::vector<std::string> answers;
+  float metal = 0;
 };
 
 class PopupTest : public MessagesTest {
  protected:
   void SetUp() override {
     MessagesTest::SetUp();
-    Sent::answers.clear();
-    Sent::popups.clear();
-    gMessagesLinks.AddPopup = [](CPopupDialog* p) { Sent::popups.push_back(p); };
-    gMessagesLinks.RemovePopup = [](CPopupDialog* p) { std::erase(Sent::popups, p); };
-    gMessagesLinks.AnswerNonAggressionPact = [](int c, bool a) { Record("nap", c, a); };
-    gMessagesLinks.AnswerAnnexation = [](int c, bool a) { Record("annex", c, a); };
-    gMessagesLinks.AnswerMilitaryAccess = [](int c, bool a) { Record("access", c, a); };
-    gMessagesLinks.AnswerClaims = [](int c, bool a) { Record("claims", c, a); };
+    sServer = &server;
+    CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return sServer; });
     other = new CVXCountry;
     other->Create(StaticID(ID_COUNTRY, 40));
     CVXCountry::_pCountry[40] = other;
   }
   void TearDown() override {
-    for (CPopupDialog* popup : std::vector<CPopupDialog*>(Sent::popups)) {
+    CSpriteList& popups = (*player)->GetPopups();
+    while (!popups.IsEmpty()) {
+      auto* popup = static_cast<CPopupDialog*>(*popups.Head());
       ui->GetWindowList().Remove(popup);
       delete popup;
     }
     CVXCountry::_pCountry[40] = nullptr;
     delete other;
+    CVXStaticObject::SetServerLookup(nullptr);
+    sServer = nullptr;
     MessagesTest::TearDown();
   }
-  static void Record(const char* kind, int country, bool accept) {
-    Sent::answers.push_back(std::string(kind) + " " + std::to_string(country) +
-                            (accept ? " yes" : " no"));
+  // The answers the host got, the queued ones delivered first.
+  std::vector<std::string> Answers() {
+    while (!gEventScheduler.IsEmpty()) {
+      CVXEvent* event = gEventScheduler.Pop();
+      server.Record(event);
+      delete event;
+    }
+    return server.answers;
+  }
+  // The player's popups, in its list's order.
+  std::vector<CPopupDialog*> Popups() const {
+    std::vector<CPopupDialog*> popups;
+    for (auto it = (*player)->GetPopups().Head(); !it.IsNone(); it = it.Next())
+      if (!it.IsRemoved()) popups.push_back(static_cast<CPopupDialog*>(*it));
+    return popups;
   }
   // The player's list offers the event to its popup; 1 deletes it, as the list would.
   static int Offer(CPopupDialog* popup, CVXEvent* event) {
@@ -61,16 +117,18 @@ class PopupTest : public MessagesTest {
     event->GetBlock()->ticks = static_cast<uint32_t>(ticks);
     return event;
   }
+  static inline CVXStaticObject* sServer = nullptr;
+  AnswerRecorder server;
   CVXCountry* other = nullptr;
 };
 
 TEST_F(PopupTest, IconOpensByAClickAndReturnAccepts) {
   auto* popup = new CVXAnswerNonAggressionWindow(40);
-  EXPECT_EQ(Sent::popups, std::vector<CPopupDialog*>{popup});
+  EXPECT_EQ(Popups(), std::vector<CPopupDialog*>{popup});
   // Log only by default: an icon, not a window.
   EXPECT_TRUE(popup->IsSmall());
   EXPECT_FALSE(ui->GetWindowList().Contains(popup));
-  EXPECT_EQ(Asked::sounds, std::vector<int>{31});
+  EXPECT_EQ(Sounds(), std::vector<int>{31});
   // Keys do not reach an icon.
   EXPECT_EQ(popup->Update(inputtest::Key(13).get()), 0);
   CPopupDialog::SetColumn(640 - 48, 44);
@@ -81,8 +139,8 @@ TEST_F(PopupTest, IconOpensByAClickAndReturnAccepts) {
   EXPECT_FALSE(popup->IsSmall());
   EXPECT_TRUE(ui->GetWindowList().Contains(popup));
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"nap 40 yes"});
-  EXPECT_TRUE(Sent::popups.empty());
+  EXPECT_EQ(Answers(), std::vector<std::string>{"nap 40 yes"});
+  EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(PopupTest, TabTypesOpenAtOnceAndEscapeDeclines) {
@@ -91,7 +149,7 @@ TEST_F(PopupTest, TabTypesOpenAtOnceAndEscapeDeclines) {
   EXPECT_FALSE(popup->IsSmall());
   EXPECT_TRUE(ui->GetWindowList().Contains(popup));
   EXPECT_EQ(Send(inputtest::Key(14)), 3);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"annex 40 no"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"annex 40 no"});
 }
 
 TEST_F(PopupTest, TerritoryDemandHasNoAcceptKey) {
@@ -99,12 +157,12 @@ TEST_F(PopupTest, TerritoryDemandHasNoAcceptKey) {
   CMessageHandler::_MessType[MT_DEMTERR].SetMode(MODE_BOX);
   auto* popup = new CVXAnswerDemandTerritoryWindow(40);
   Send(inputtest::Key(13));
-  EXPECT_TRUE(Sent::answers.empty());
+  EXPECT_TRUE(Answers().empty());
   EXPECT_TRUE(ui->GetWindowList().Contains(popup));
   // Clicking accept answers.
   CVXGenericButton* accept = popup->GetAccept();
   Click(accept->GetX() + accept->GetWidth() / 2, accept->GetY() + accept->GetHeight() / 2);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"claims 40 yes"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"claims 40 yes"});
 }
 
 TEST_F(PopupTest, OpenLayoutDrawnIntoTheBox) {
@@ -134,7 +192,7 @@ TEST_F(PopupTest, UnopenedIconPulsesAfterSevenDaysThenDeclinesOnce) {
   EXPECT_EQ(Offer(popup, Ticks(200).get()), 0);
   EXPECT_EQ(popup->GetPulseTicks(), 200);
   EXPECT_EQ(Offer(popup, Ticks(121).get()), 1);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"nap 40 no"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"nap 40 no"});
 }
 
 TEST_F(PopupTest, OpenPopupsNeverExpireAndLapsedOnesDeclineOnce) {
@@ -144,12 +202,12 @@ TEST_F(PopupTest, OpenPopupsNeverExpireAndLapsedOnesDeclineOnce) {
   date.AddDays(30);
   gpTimer->SetDate(date);
   EXPECT_EQ(popup->Update(Ticks(1000).get()), 0);
-  EXPECT_TRUE(Sent::answers.empty());
+  EXPECT_TRUE(Answers().empty());
   // The proposer is gone: both lists ask, one answer goes out.
   CVXCountry::_pCountry[40] = nullptr;
   EXPECT_EQ(popup->Update(inputtest::Tick().get()), 1);
   EXPECT_EQ(popup->Update(inputtest::Tick().get()), 1);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"nap 40 no"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"nap 40 no"});
   // Its tool tip names nobody now.
   EXPECT_STREQ(popup->GetRollover(), "Non-aggression offered by ");
 }
@@ -170,13 +228,6 @@ class AlliancePopupTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    CIdentity::TotalInit(NOID, 0);
-    gMessagesLinks.AnswerJoinAlliance = [](const DynamicID&, int c, bool a) {
-      Record("join", c, a);
-    };
-    gMessagesLinks.AnswerInvitation = [](const DynamicID&, int c, bool a) {
-      Record("invite", c, a);
-    };
     alliance = new CVXAlliance;
     alliance->Init();
     alliance->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
@@ -184,9 +235,9 @@ class AlliancePopupTest : public PopupTest {
   }
   void TearDown() override {
     other->m_pAlliance = nullptr;
+    (*player)->m_pAlliance = nullptr;
     delete alliance;
     PopupTest::TearDown();
-    CIdentity::TotalCleanup();
   }
   CVXAlliance* alliance = nullptr;
   DynamicID id;
@@ -198,12 +249,12 @@ TEST_F(AlliancePopupTest, AJoinRequestOpensAtOnceAndAnswersWhileTheAllianceStand
   EXPECT_FALSE(popup->IsSmall());
   EXPECT_EQ(popup->GetStrip()->GetFrame(), 3);
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"join 40 yes"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"join 40 yes"});
   // The asker found another alliance meanwhile: the request lapses and is declined.
   auto* lapsed = new CVXAnswerJoinWindow(id, 40);
   other->m_pAlliance = alliance;
   EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
-  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"join 40 yes", "join 40 no"}));
+  EXPECT_EQ(Answers(), (std::vector<std::string>{"join 40 yes", "join 40 no"}));
   // An alliance gone takes the popup away without an answer.
   other->m_pAlliance = nullptr;
   auto* orphan = new CVXAnswerJoinWindow(id, 40);
@@ -211,7 +262,7 @@ TEST_F(AlliancePopupTest, AJoinRequestOpensAtOnceAndAnswersWhileTheAllianceStand
   alliance = nullptr;
   EXPECT_STREQ(orphan->GetRollover(), "");
   EXPECT_EQ(Offer(orphan, Ticks(1).get()), 1);
-  EXPECT_EQ(Sent::answers.size(), 2u);
+  EXPECT_EQ(Answers().size(), 2u);
 }
 
 TEST_F(AlliancePopupTest, AnInvitationComesFromTheLeaderAndLapsesWithWar) {
@@ -220,43 +271,36 @@ TEST_F(AlliancePopupTest, AnInvitationComesFromTheLeaderAndLapsesWithWar) {
   EXPECT_FALSE(popup->IsSmall());
   EXPECT_EQ(popup->GetStrip()->GetFrame(), 0);
   EXPECT_EQ(Send(inputtest::Key(14)), 3);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"invite 40 no"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"invite 40 no"});
   // The player already belongs to this alliance: the invitation has lapsed.
   auto* lapsed = new CVXAnswerInvitationWindow(id);
-  auto* player = new CVXCountry;
-  player->Create(StaticID(ID_COUNTRY, 18));
-  CVXCountry::_pCountry[18] = player;
-  player->m_pAlliance = alliance;
+  (*player)->m_pAlliance = alliance;
   EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
-  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"invite 40 no", "invite 40 no"}));
-  player->m_pAlliance = nullptr;
-  CVXCountry::_pCountry[18] = nullptr;
-  delete player;
+  EXPECT_EQ(Answers(), (std::vector<std::string>{"invite 40 no", "invite 40 no"}));
+  (*player)->m_pAlliance = nullptr;
   // An alliance without participants builds nothing, stays an icon and answers nothing.
   alliance->Participants().RemoveAll();
   auto* empty = new CVXAnswerInvitationWindow(id);
   EXPECT_TRUE(empty->IsSmall());
   EXPECT_EQ(Offer(empty, inputtest::Key(14).get()), 0);
-  EXPECT_EQ(Sent::answers.size(), 2u);
+  EXPECT_EQ(Answers().size(), 2u);
 }
 
-// The player's country, at war with the proposer.
+// The player's country, at war with the proposer while the object lives.
 struct PlayerAtWar {
-  PlayerAtWar() { Make(); }
+  explicit PlayerAtWar(CVXCountry* country) : player(*country) { Make(); }
   void Make() {
-    player.Create(StaticID(ID_COUNTRY, 18));
     player.SetName("Elbonia");
     ASSERT_NE(player.m_pDiplomacy, nullptr);
     player.m_pDiplomacy->m_Relations[40].m_bAtWar = true;
-    CVXCountry::_pCountry[18] = &player;
   }
-  ~PlayerAtWar() { CVXCountry::_pCountry[18] = nullptr; }
-  CVXCountry player;
+  ~PlayerAtWar() { player.m_pDiplomacy->m_Relations[40].m_bAtWar = false; }
+  CVXCountry& player;
 };
 
 TEST_F(AlliancePopupTest, PeaceTermsListTheGrantsAndWhoMakesPeace) {
   other->SetName("Ruritania");
-  PlayerAtWar war;
+  PlayerAtWar war(player->Get());
   CVXPeaceOffer offer;
   offer.m_bAccess = true;
   offer.m_bDisarm = true;
@@ -271,9 +315,7 @@ TEST_F(AlliancePopupTest, PeaceTermsListTheGrantsAndWhoMakesPeace) {
 
 TEST_F(AlliancePopupTest, APeaceOfferOpensWithoutAnAcceptKeyAndLapsesWithTheWar) {
   other->SetName("Ruritania");
-  PlayerAtWar war;
-  Sent::answers.clear();
-  gMessagesLinks.AnswerPeace = [](int c, const DynamicID&, bool a) { Record("peace", c, a); };
+  PlayerAtWar war(player->Get());
   auto* offer = new CVXPeaceOffer;
   offer->m_Score = 5;
   offer->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
@@ -281,14 +323,14 @@ TEST_F(AlliancePopupTest, APeaceOfferOpensWithoutAnAcceptKeyAndLapsesWithTheWar)
   EXPECT_FALSE(popup->IsSmall());
   EXPECT_STREQ(popup->GetRollover(), "Peace offered by Ruritania");
   Send(inputtest::Key(13));
-  EXPECT_TRUE(Sent::answers.empty());
+  EXPECT_TRUE(Answers().empty());
   EXPECT_EQ(Send(inputtest::Key(14)), 3);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"peace 40 no"});
+  EXPECT_EQ(Answers(), std::vector<std::string>{"peace 40 no"});
   // Peace made otherwise: the popup declines by itself, the proposer still being there.
   auto* lapsed = new CVXAnswerOfferPeaceWindow(offer->GetID(), 40);
   war.player.m_pDiplomacy->m_Relations[40].m_bAtWar = false;
   EXPECT_EQ(Offer(lapsed, Ticks(1).get()), 1);
-  EXPECT_EQ(Sent::answers, (std::vector<std::string>{"peace 40 no", "peace 40 no"}));
+  EXPECT_EQ(Answers(), (std::vector<std::string>{"peace 40 no", "peace 40 no"}));
   delete offer;
 }
 
@@ -305,23 +347,18 @@ TEST_F(AlliancePopupTest, TradeSidesListWhatEachGives) {
 }
 
 TEST_F(AlliancePopupTest, ATradeOfferWaitsAsAnIconAndSendsTheDeal) {
-  static float metal = 0;
-  gMessagesLinks.AnswerTrade = [](int c, const CTradeDeal& deal, bool a) {
-    metal = deal.GetResource(RESOURCE_METAL);
-    Record("trade", c, a);
-  };
   CVXDiplomaticEventData offer{};
   offer.metal = 12.5f;
   auto* popup = new CVXAnswerTradeWindow(40, offer);
   EXPECT_TRUE(popup->IsSmall());
   EXPECT_EQ(popup->GetStrip()->GetFrame(), 8);
-  EXPECT_EQ(Asked::sounds, std::vector<int>{24});
+  EXPECT_EQ(Sounds(), std::vector<int>{24});
   CPopupDialog::SetColumn(640 - 48, 44);
   popup->Draw(DRAW_NORMAL);
   EXPECT_EQ(popup->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, 600, 80).get()), 3);
   EXPECT_EQ(Send(inputtest::Key(13)), 3);
-  EXPECT_EQ(Sent::answers, std::vector<std::string>{"trade 40 yes"});
-  EXPECT_FLOAT_EQ(metal, 12.5f);
+  EXPECT_EQ(Answers(), std::vector<std::string>{"trade 40 yes"});
+  EXPECT_FLOAT_EQ(server.metal, 12.5f);
 }
 
 }  // namespace

@@ -9,28 +9,26 @@ namespace {
 
 using inputtest::FakeInput;
 
-struct Performed {
-  static inline std::vector<std::pair<int, int>> commands;
-};
-
 class RightClickTest : public MessagesTest {
  protected:
   void SetUp() override {
     MessagesTest::SetUp();
-    Performed::commands.clear();
-    gMessagesLinks.PerformRCMD = [](int c, int a) { Performed::commands.emplace_back(c, a); };
+    gpSettings->Record().gameSpeed = kSpeed;
   }
-  // A menu as the player builds one, opened under the mouse.
+  // A menu as the player builds one, opened under the mouse: the game speeds 0, 1, 2 and on, the
+  // second one grey.
   static CRightClickMenu* Build(int x, int y, int entries) {
-    FakeInput::x = x;
-    FakeInput::y = y;
+    CInput::_ClippedPos.x = x;
+    CInput::_ClippedPos.y = y;
     auto* menu = new CRightClickMenu;
     for (int i = 0; i < entries; ++i)
-      menu->AddEntry(
-          new CRightClickAction(i % 2 ? RCDM_GAMESPEED : RCDM_LOCATEARMIES, "abc", i != 1, i));
+      menu->AddEntry(new CRightClickAction(RCDM_GAMESPEED, "abc", i != 1, i));
     menu->Init();
     return menu;
   }
+  // The speed the player's game runs at: what a chosen entry changes.
+  static constexpr int kSpeed = 5;
+  static int Speed() { return gpSettings->Record().gameSpeed; }
 };
 
 TEST_F(RightClickTest, SizedByItsEntriesAndPlacedUnderTheMouse) {
@@ -54,10 +52,10 @@ TEST_F(RightClickTest, ChoosingAnEntryHandsItToThePlayer) {
   CRightClickWindow* window = menu->GetWindow();
   // The third entry (argument 2), inside the menu.
   const int x = window->GetX() + 10 + 3, y = window->GetY() + 12 + 2 * 12 + 4;
-  FakeInput::x = x;
-  FakeInput::y = y;
+  CInput::_ClippedPos.x = x;
+  CInput::_ClippedPos.y = y;
   EXPECT_EQ(menu->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get()), 3);
-  EXPECT_EQ(Performed::commands, (std::vector<std::pair<int, int>>{{RCDM_LOCATEARMIES, 2}}));
+  EXPECT_EQ(Speed(), 2);
   // The window has gone off the screen: the next event ends the menu.
   EXPECT_EQ(menu->Update(inputtest::Tick().get()), 1);
 }
@@ -67,14 +65,14 @@ TEST_F(RightClickTest, GreyEntriesDoNothingAndLeavingEndsTheMenu) {
   menu->Draw(DRAW_NORMAL);
   CRightClickWindow* window = menu->GetWindow();
   const int x = window->GetX() + 10 + 3, y = window->GetY() + 12 + 12 + 4;
-  FakeInput::x = x;
-  FakeInput::y = y;
+  CInput::_ClippedPos.x = x;
+  CInput::_ClippedPos.y = y;
   menu->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
-  EXPECT_TRUE(Performed::commands.empty());
+  EXPECT_EQ(Speed(), kSpeed);
   EXPECT_EQ(menu->Update(inputtest::Tick().get()), 0);
-  FakeInput::x = window->GetX() - 5;
+  CInput::_ClippedPos.x = window->GetX() - 5;
   EXPECT_EQ(menu->Update(inputtest::Tick().get()), 1);
-  EXPECT_TRUE(Performed::commands.empty());
+  EXPECT_EQ(Speed(), kSpeed);
 }
 
 }  // namespace

@@ -2,14 +2,22 @@
 // off-screen, and what closing each one sends.
 #include <gtest/gtest.h>
 
+#include "WindowsCompat/TextCopy.h"
+#include "country/Country.h"
 #include "graphics/GenericButton.h"
+#include "history/GameEvent.h"
+#include "history/GameEventServer.h"
 #include "messages/Hints.h"
 #include "messages/ScenarioBoxes.h"
+#include "politics/Alliance.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "tests/messages/MessagesFixture.h"
+#include "tests/script/ScriptTestSupport.h"
 #include "tests/session/QuietSession.h"
+
+extern CVXObjectList* gpGameQ;
 
 namespace {
 
@@ -200,7 +208,7 @@ TEST_F(ScenarioBoxTest, EndBoxTellsTheEndingAndSendsTheWinner) {
   good->InitBox();
   EXPECT_EQ(Parts(*good)[0], "won");
   EXPECT_EQ(Parts(*good)[1], "well done sir");
-  // No countries exist here: a player who is not the winner has the bad ending.
+  // Country 7 does not exist here: a player who is not the winner has the bad ending.
   auto* bad = new CEndBox(18, 7);
   EXPECT_STREQ(bad->EndingKey(), "END_BAD");
   bad->SetText();
@@ -216,7 +224,13 @@ TEST_F(ScenarioBoxTest, EndBoxTellsTheEndingAndSendsTheWinner) {
 }
 
 TEST_F(ScenarioBoxTest, EndBoxLaysOutItsLedgersAndScores) {
-  gMessagesLinks.AllianceScore = [](int alliance) { return 10 * (alliance + 1); };
+  // The Comintern: the player's country alone, with 30 victory points of its own.
+  CVXAlliance comintern;
+  comintern.Init();
+  comintern.AddParticipant(18);
+  CVXAlliance* const saved = gGlobal.m_pComintern;
+  gGlobal.m_pComintern = &comintern;
+  (*player)->m_VictoryPoints = 30.0f;
   auto* box = new CEndBox(18, 18);
   box->SetText();
   box->InitBox();
@@ -225,6 +239,8 @@ TEST_F(ScenarioBoxTest, EndBoxLaysOutItsLedgersAndScores) {
   EXPECT_EQ(box->GetHeight(), height / 16 * 16);
   EXPECT_EQ(box->GetLedgerTop(), height - 3 * 24 - 46);
   EXPECT_EQ(CScenarioBox::Score(2), 30);
+  EXPECT_EQ(CScenarioBox::Score(0), 0) << "no Axis";
+  gGlobal.m_pComintern = saved;
 }
 
 TEST_F(ScenarioBoxTest, GoalsListShowsEachEndgameEvent) {
@@ -234,18 +250,46 @@ TEST_F(ScenarioBoxTest, GoalsListShowsEachEndgameEvent) {
   Put("AT_DATE", "on %s");
   Put("BETWEEN_DATE", "%s to %s");
   Put("NO_TRIGGERS_IN_GAME", "none");
-  gMessagesLinks.EndgameGoalCount = [] { return 3; };
-  gMessagesLinks.EndgameGoal = [](int i, SEndgameGoal& goal) {
-    goal.title = "E" + std::to_string(i);
-    goal.country = 0;  // no country object exists here
-    return true;
-  };
+  // Three events that end the game, for countries that do not exist here.
+  gGlobal.m_pEventServer = new CVXGameEventServer;
+  for (int i = 0; i < 3; ++i) {
+    auto* event = new CVXGameEvent;
+    event->m_Country = 4 + i;
+    event->m_Actions[1].AddTail(new CVXCommand(CMD_ENDGAME, 0, 1.0f));
+    gGlobal.m_pEventServer->GetEvents().AddTail(event);
+  }
   auto* box = new CStartupBox(18);
   box->SetText("SCENARIOMISS_INFO");
   box->InitBox();
   // No event's country exists: the list says no end is possible.
   EXPECT_EQ(Parts(*box)[6], TextStrings.GetString("NO_END_POSSIBLE"));
   EXPECT_FALSE(box->GetPart(6)->_Centred);
+  // With the country of the second one: its title, its dates and its conditions for the country.
+  Put("TC_YEAR", "From %d");
+  CVXObjectList countries;
+  gpGameQ = &countries;
+  gCountryControl[5] = CONTROL_REMOTE;
+  CVXCountry::ConstructCountry(5);
+  CVXGameEvent* second = gGlobal.m_pEventServer->GetEvents().Head().Next().Get();
+  Kestrel::CopyText(second->m_Title, "The last stand");
+  second->m_ScriptDate = second->m_Date = CDate{0, 0, 0, 1937};
+  second->m_Offset = 30;
+  CLexer::InitTokens();
+  MemoryParser trigger("year = 1936 }");
+  second->m_Triggers.ParseFields(*trigger);
+  auto* listed = new CStartupBox(18);
+  listed->SetText("SCENARIOMISS_INFO");
+  listed->InitBox();
+  const std::string goals = Parts(*listed)[6];
+  EXPECT_NE(goals.find("The last stand"), std::string::npos) << goals;
+  EXPECT_NE(goals.find("From 1936"), std::string::npos) << goals;
+  EXPECT_EQ(goals.find(TextStrings.GetString("NO_END_POSSIBLE")), std::string::npos) << goals;
+  while (!countries.IsEmpty()) countries.Delete(countries.Head().Get());
+  CVXCountry::InitCountryArray();
+  gCountryControl[5] = CONTROL_COMPUTER;
+  gpGameQ = nullptr;
+  delete gGlobal.m_pEventServer;
+  gGlobal.m_pEventServer = nullptr;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// A country's military scores through the economy's entry: each kind starts at 0.1 and every
+// A country's military scores: each kind starts at 0.1 and every
 // division adds its type's value, its brigade's, a third of its model and a sixth of its
 // brigade's model.
-#include "country/CountryEconomy.h"
 #include "military/MilitaryInstall.h"
+#include "military/MilitaryScores.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -16,7 +16,6 @@ class MilitaryScoresTest : public UnitsFixture {
 };
 
 TEST_F(MilitaryScoresTest, EachKindAddsItsDivisionsToItsOwnScore) {
-  ASSERT_NE(gEconomyLinks.CalcMilitaryScores, nullptr);
   auto& army = Unit<TestArmy>(own_);
   Add(army, DIV_INFANTRY);  // 1.0
   CLandDivision& armor = Add(army, DIV_ARMOR);
@@ -32,11 +31,11 @@ TEST_F(MilitaryScoresTest, EachKindAddsItsDivisionsToItsOwnScore) {
   Add(theirs, DIV_MILITIA);
 
   own_->m_LandScore = own_->m_NavalScore = own_->m_AirScore = 50.0f;
-  gEconomyLinks.CalcMilitaryScores(own_);
+  CalcMilitaryScores(own_);
   EXPECT_FLOAT_EQ(own_->m_LandScore, 0.1f + 1.0f + 3.0f + 0.5f + 1.0f + 2.0f / 6.0f);
   EXPECT_FLOAT_EQ(own_->m_NavalScore, 0.1f + 5.0f + 1.0f / 3.0f + 6.0f);
   EXPECT_FLOAT_EQ(own_->m_AirScore, 0.11f);
-  gEconomyLinks.CalcMilitaryScores(foe_);
+  CalcMilitaryScores(foe_);
   EXPECT_FLOAT_EQ(foe_->m_LandScore, 0.3f);
   EXPECT_FLOAT_EQ(foe_->m_NavalScore, 0.1f) << "no fleet: the start value";
 }

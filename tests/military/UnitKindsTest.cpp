@@ -154,6 +154,24 @@ TEST_F(UnitKindsTest, TirednessLackOfSupplyAndRetreatInTheLandSpeed) {
   EXPECT_FLOAT_EQ(empty.GetMovementSpeed(P(kBorder)), 1.0f);
 }
 
+TEST_F(UnitKindsTest, ArmiesBoardTheFleetTheyLeaveTheLeastRoomInButSomeRoom) {
+  // Two places and three: an army of two divisions would fill the first to the last place.
+  auto& exact = Stand<CVXNavalUnit>(own_, kSea);
+  for (int i = 0; i < 2; ++i) Add<CNavalDivision>(exact, DIV_TRANSPORT);
+  auto& roomy = Stand<CVXNavalUnit>(own_, kSea);
+  for (int i = 0; i < 3; ++i) Add<CNavalDivision>(roomy, DIV_TRANSPORT);
+  auto& army = Stand<CVXLandUnit>(own_, kBorder);
+  for (int i = 0; i < 2; ++i) Add(army, DIV_INFANTRY);
+  ASSERT_EQ(army.GetWeight(), 2);
+  CVXUnitList fleets;
+  fleets.AddTail(&exact);
+  fleets.AddTail(&roomy);
+  CVXUnitList armies;
+  armies.AddTail(&army);
+  Server().LoadArmies(fleets, armies);
+  EXPECT_EQ(army.carryingFleet, &roomy);
+}
+
 TEST_F(UnitKindsTest, AFleetTakesAnArmyAboardAndLandsIt) {
   auto& fleet = Stand<CVXNavalUnit>(own_, kSea);
   for (int i = 0; i < 3; ++i) Add<CNavalDivision>(fleet, DIV_TRANSPORT);

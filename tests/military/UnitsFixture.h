@@ -49,7 +49,7 @@ class UnitsFixture : public MilitaryFixture {
   void SetUp() override {
     MilitaryFixture::SetUp();
     CIdentity::TotalInit(NOID, 0);
-    own_ = &Make(1);
+    own_ = &MakeOwn();
     foe_ = &Make(2);
     Relation(1, 2).m_bAtWar = true;
     Relation(2, 1).m_bAtWar = true;
@@ -74,6 +74,9 @@ class UnitsFixture : public MilitaryFixture {
     CIdentity::TotalCleanup();
     MilitaryFixture::TearDown();
   }
+
+  // The first country, the one whose units the tests mostly make.
+  virtual CVXCountry& MakeOwn() { return Make(1); }
 
   static void Link(int a, int b) {
     P(a).AddNeighbor(Adjacent{b, 0, 0});

@@ -28,18 +28,12 @@ class DiplomacyFixture : public CountryFixture {
     if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
     savedDiplomacy_ = gDiplomacyLinks;
     savedSession_ = gSessionLinks;
-    for (int i = 0; i < COUNTRY_COUNT; ++i) Government()[i] = 0;
-    // A real policy with every slider in the middle, so its modifiers are neutral; the
-    // government is the table's.
-    gCountryLinks.NewDomesticPolicy = [](CVXCountry* c) {
-      auto* policy = new CVXDomesticPolicy(c);
-      for (int s = 0; s < POLICY_SLIDER_COUNT; ++s) policy->SetSlider(s, 5);
-      return policy;
-    };
-    gCountryLinks.DeleteDomesticPolicy = [](CVXDomesticPolicy* p) { delete p; };
-    gCountryLinks.CurrentIdeology = [](const CVXDomesticPolicy* p) {
-      return Government()[p->GetCountry()->GetCountryID()];
-    };
+    // A real policy with every slider in the middle, so its modifiers are neutral; a country's
+    // government is the column of the ideology matrix its left slider points at: column g is
+    // government g.
+    std::memcpy(savedMatrix_, CVXDomesticPolicy::_IdeologyMatrix, sizeof savedMatrix_);
+    for (auto& row : CVXDomesticPolicy::_IdeologyMatrix)
+      for (int g = 0; g < 10; ++g) row[g] = g;
     InstallDiplomacyLinks();
     Clear();
   }
@@ -50,6 +44,7 @@ class DiplomacyFixture : public CountryFixture {
     TextStrings.DeleteAll();
     gDiplomacyLinks = savedDiplomacy_;
     gSessionLinks = savedSession_;
+    std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
     CountryFixture::TearDown();
   }
 
@@ -63,10 +58,6 @@ class DiplomacyFixture : public CountryFixture {
       gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
   }
 
-  static int* Government() {
-    static int table[COUNTRY_COUNT];
-    return table;
-  }
   // The country's interventionism slider: 5 keeps its policy's modifiers neutral; each step
   // above takes 0.2 off its relations' drift and 0.1 off its diplomatic prices.
   static void Interventionism(int id, int slider) {
@@ -75,8 +66,10 @@ class DiplomacyFixture : public CountryFixture {
 
   // A country with its diplomacy initialised.
   CVXCountry& MakeCountry(int id, int government = 0) {
-    Government()[id] = government;
     CVXCountry& c = Make(id);
+    for (int slider = 0; slider < POLICY_SLIDER_COUNT; ++slider)
+      c.m_pDomesticPolicy->SetSlider(slider, 5);
+    c.m_pDomesticPolicy->SetSlider(POLICY_POLITICAL_LEFT, government);
     c.m_pDiplomacy->Init();
     return c;
   }
@@ -96,6 +89,7 @@ class DiplomacyFixture : public CountryFixture {
 
  private:
   CDiplomacyLinks savedDiplomacy_;
+  int32_t savedMatrix_[10][10] = {};
   CSessionLinks savedSession_;
 };
 

@@ -1,12 +1,15 @@
 // The diplomacy server on the host: each request as the events it issues, in the order every
 // machine applies them; forged and refused requests issue nothing.
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../tools/GeneratedDataFolder.h"
 #include "PoliticsTestSupport.h"
+#include "core/File.h"
 #include "core/Random.h"
 #include "map/Province.h"
 #include "politics/Alliance.h"
@@ -169,9 +172,10 @@ TEST_F(DiplomacyServerTest, ActionsDrawTheirResultOnTheHost) {
   EXPECT_LE(recorder_->lastDiplomatic_.zero, 5u);
 }
 
-TEST_F(DiplomacyServerTest, TheHostPicksTheWordsForTheAttackedPlayerOnce) {
-  // Seeded with 1, the game's stream gives 16838, 5758, 10113: words 1 + draw % 4 = 3, 3, 2,
-  // carried by the declarations so that no machine draws for its own message.
+TEST_F(DiplomacyServerTest, DeclarationsCarryNoWordsAndDrawNothing) {
+  // The attacked player's words are drawn where the message is shown; the host's declarations
+  // carry 0 and leave the game's stream where it was.
+  vxsrand(7);
   for (auto [from, to] : {std::pair{4, 5}, std::pair{4, 6}, std::pair{5, 6}}) {
     auto* request = new CVXWarEvent(_CVXEVT_REQ_SETUP_WAR_, DIPLOMACY_SERVER);
     request->GetBlock()->fromCountry = static_cast<uint32_t>(from);
@@ -179,7 +183,9 @@ TEST_F(DiplomacyServerTest, TheHostPicksTheWordsForTheAttackedPlayerOnce) {
     request->GetBlock()->zero = 1;  // treaties aside
     Decide(request);
   }
-  EXPECT_EQ(recorder_->words_, (std::vector<uint32_t>{3, 3, 2}));
+  EXPECT_EQ(recorder_->words_, (std::vector<uint32_t>{0, 0, 0}));
+  CRandom fresh(7);
+  EXPECT_EQ(vxrand(), fresh.Next());
 }
 
 TEST_F(DiplomacyServerTest, ForgedAndImpossibleRequestsIssueNothing) {
@@ -197,6 +203,35 @@ TEST_F(DiplomacyServerTest, ForgedAndImpossibleRequestsIssueNothing) {
   EXPECT_EQ(Decide(TwoCountry(_CVXEVT_REQ_INSULT_, 5, 4)).size(), 2u);
   session_.host = false;
   EXPECT_TRUE(Decide(TwoCountry(_CVXEVT_REQ_INSULT_, 5, 4)).empty()) << "a client decides nothing";
+}
+
+TEST_F(DiplomacyServerTest, AnswersComeFromTheAnsweringCountryAndNothingIsChargedHere) {
+  // The generated prices make every action cost money; nobody has any.
+  const auto previous = std::filesystem::current_path();
+  szModDir[0] = '\0';
+  SetDataPath();
+  std::filesystem::current_path(GeneratedDataFolder());
+  CVXDiplomacy::ReadDiploCosts();
+  std::filesystem::current_path(previous);
+  ASSERT_LT(CVXDiplomacy::GetDiploCost(17), 0.0f);
+  for (int id : {4, 5, 6}) CVXCountry::Get(id)->m_Money = 0.0f;
+  auto answer = [this](uint32_t action, uint32_t kind) {
+    CVXEvent* event = Action(action, 5, 4);  // 5 proposed, 4 answers
+    static_cast<CVXDiplomaticEvent*>(event)->GetBlock()->kind = kind;
+    return event;
+  };
+  Session(4);
+  for (uint32_t kind : {2u, 1u}) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(Decide(answer(17, kind)), (Issued{"136>4", "166>5 to 4 in 7 days"}));
+    EXPECT_EQ(Decide(answer(18, kind)), (Issued{"136>4", "166>5 to 4 in 7 days"}));
+  }
+  EXPECT_EQ(Decide(Action(3, 4, 5)), (Issued{"136>5", "166>4 to 5 in 7 days"}))
+      << "a request the country cannot pay for is the country's business";
+  gRequester = 6;
+  EXPECT_TRUE(Decide(answer(17, 2)).empty()) << "6 answers in 4's name";
+  EXPECT_TRUE(Decide(Action(3, 5, 4)).empty()) << "6 asks in 5's name";
+  CVXDiplomacy::ClearDiploCosts();
 }
 
 TEST_F(DiplomacyServerTest, AGiftOfAKnownTechnology) {
@@ -271,6 +306,15 @@ TEST_F(DiplomacyServerTest, AllianceRequests) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Decide(AllianceRequest(c.request, c.other, c.alliance, c.actor)), c.issued);
   }
+  // The leader that admits 4 puts itself first; 4 accepting an invitation sends the same.
+  for (int requester : {5, 4}) {
+    Session(requester);
+    EXPECT_EQ(Decide(AllianceRequest(_CVXEVT_REQ_JOIN_ALLIANCE_, 5, 1, 4)),
+              (Issued{"213>4", "212>5", "184>5"}))
+        << requester;
+  }
+  Session(6);
+  EXPECT_TRUE(Decide(AllianceRequest(_CVXEVT_REQ_JOIN_ALLIANCE_, 5, 1, 4)).empty());
   for (int id : {4, 5, 6}) CVXCountry::Get(id)->m_pAlliance = nullptr;
 }
 

@@ -108,11 +108,11 @@ TEST_F(DomesticPolicyTest, ConsumerGoodsThePopulationExpects) {
   const float saved = gGlobal.m_EconomyVars[2];
   gGlobal.m_EconomyVars[2] = 1.0f;
   // At peace, sliders 4: 0.2 × (1 - 0.04 - 0.04 + 0.6).
-  EXPECT_FLOAT_EQ(gEconomyLinks.ConsumerGoodsNeeded(&country), 0.304f);
+  EXPECT_FLOAT_EQ(country.GetConsumerGoodsNeeded(), 0.304f);
   country.m_pDomesticPolicy->SetSlider(POLICY_INTERVENTIONISM, 9);
-  EXPECT_FLOAT_EQ(gEconomyLinks.ConsumerGoodsNeeded(&country), 0.204f);
+  EXPECT_FLOAT_EQ(country.GetConsumerGoodsNeeded(), 0.204f);
   gGlobal.m_EconomyVars[2] = 0.1f;
-  EXPECT_FLOAT_EQ(gEconomyLinks.ConsumerGoodsNeeded(&country), 0.9f) << "at most 0.9";
+  EXPECT_FLOAT_EQ(country.GetConsumerGoodsNeeded(), 0.9f) << "at most 0.9";
   gGlobal.m_EconomyVars[2] = saved;
 }
 

@@ -5,28 +5,25 @@
 #include "PoliticsTestSupport.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "politics/DomesticPolicy.h"
 #include "session/Global.h"
 
-// Economy values 4 and 5 are 0.5 and 0.2 and the owner's gearing modifier 0.8: the factor of
-// item i is max(1 - 0.8 + 0.5, 1 - 0.2 i), so 0.8 for the second item and 0.7 from the third.
+// Economy values 4 and 5 are 0.8 and 0.2 and the owner's gearing modifier 1.1 (its professional
+// army slider at 0): the factor of item i is max(1 - 1.1 + 0.8, 1 - 0.2 i), so 0.8 for the second
+// item and 0.7 from the third.
 class DevelopmentTest : public PoliticsTest {
  protected:
   void SetUp() override {
     PoliticsTest::SetUp();
     savedE4_ = gGlobal.m_EconomyVars[4];
     savedE5_ = gGlobal.m_EconomyVars[5];
-    gGlobal.m_EconomyVars[4] = 0.5f;
+    gGlobal.m_EconomyVars[4] = 0.8f;
     gGlobal.m_EconomyVars[5] = 0.2f;
     owner_ = &Make(5);
-    savedPolicy_ = owner_->m_pDomesticPolicy;
-    owner_->m_pDomesticPolicy = reinterpret_cast<CVXDomesticPolicy*>(owner_);
-    gEconomyLinks.PolicyFactor = [](const CVXDomesticPolicy*, EPolicyFactor factor) {
-      return factor == POLICY_GEARING_BONUS ? 0.8f : 1.0f;
-    };
+    owner_->m_pDomesticPolicy->SetSlider(POLICY_PROFESSIONAL_ARMY, 0);
     SetDate(1936, 0, 0);
   }
   void TearDown() override {
-    owner_->m_pDomesticPolicy = savedPolicy_;
     gGlobal.m_EconomyVars[4] = savedE4_;
     gGlobal.m_EconomyVars[5] = savedE5_;
     PoliticsTest::TearDown();
@@ -52,6 +49,5 @@ class DevelopmentTest : public PoliticsTest {
   CVXCountry* owner_ = nullptr;
 
  private:
-  CVXDomesticPolicy* savedPolicy_ = nullptr;
   float savedE4_ = 0.0f, savedE5_ = 0.0f;
 };

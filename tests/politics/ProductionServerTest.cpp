@@ -11,11 +11,13 @@
 #include "military/DivisionTemplate.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/InvestmentServer.h"
 #include "politics/ProductionTick.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
+#include "session/Scheduler.h"
 #include "session/Server.h"
 #include "session/SessionLinks.h"
 
@@ -28,21 +30,18 @@ constexpr int kSite = 12;
 using HostSession = FakeSession;
 int gRequester = -1;
 
-// Divisions of type 2 take 10 days, 4 IC a day and 3 manpower each.
-bool ModelCost(const CVXCountry*, int, int type, int, SItemCost* out) {
-  if (type != kInfantry) return false;
-  out->cost = 4.0f;
-  out->manpower = 3.0f;
-  out->time = 10;
-  return true;
-}
-
 class ProductionServerTest : public DevelopmentTest {
  protected:
   void SetUp() override {
     DevelopmentTest::SetUp();
     CGameMapProvince::AllocateProvinces();
-    gEconomyLinks.ModelCost = &ModelCost;
+    // The one model of divisions, of type 2: 10 days, 4 IC a day and 3 manpower each.
+    auto* model = new CLandDivisionTemplate;
+    model->type = static_cast<VLTDivisionType>(kInfantry);
+    model->cost = 4.0f;
+    model->manpower = 3.0f;
+    model->buildtime = 10;
+    gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
     owner_->m_ManPower = 10.0f;
     for (float* stock : {&owner_->m_Energy, &owner_->m_Metal, &owner_->m_RareMaterials})
       *stock = 1000.0f;
@@ -56,6 +55,9 @@ class ProductionServerTest : public DevelopmentTest {
     }
     gpEventNetwork = nullptr;
     gSessionLinks.RequesterCountry = nullptr;
+    for (auto it = gGlobal.m_DivisionTemplates[kInfantry].Head(); !it.IsNone(); it = it.Next())
+      delete it.Get();
+    gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
     CGameMapProvince::FreeProvinces();
     DevelopmentTest::TearDown();
   }
@@ -173,9 +175,6 @@ TEST_F(ProductionServerTest, ADivisionLineIsBuiltToTheEndAndEachItemGoesToThePoo
   // country's pool handler make each division.
   CVXServer* savedServer = gpServer;
   gpServer = new CVXServer;
-  auto* model = new CLandDivisionTemplate;
-  model->type = static_cast<VLTDivisionType>(kInfantry);
-  gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
   // Items at 10, 10 + 8 and 10 + 8 + 7 days of full work. The series takes an id the divisions'
   // new ids do not reach.
   Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f, 0, 900));
@@ -190,8 +189,6 @@ TEST_F(ProductionServerTest, ADivisionLineIsBuiltToTheEndAndEachItemGoesToThePoo
   EXPECT_TRUE(owner_->m_Developments.IsEmpty());
   for (auto it = owner_->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   owner_->m_ForcePool.RemoveAll();
-  gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
-  delete model;
   delete gpServer;
   gpServer = savedServer;
 }
@@ -275,11 +272,31 @@ TEST_F(ProductionServerTest, RequestsOfAnotherPlayersCountryOrUnpricedChangeNoth
   EXPECT_FLOAT_EQ(owner_->m_UpgradeShare, 0.0f);
 }
 
+class PolicyRequestTest : public PoliticsTest {};
+
+TEST_F(PolicyRequestTest, AForcedMovePassesWhatTheRulesRefuse) {
+  CVXCountry& country = Make(6);
+  ASSERT_NE(country.m_pDomesticPolicy, nullptr);
+  // A move this year already: the rules refuse another until next year.
+  country.m_pDomesticPolicy->SetBoostedNow();
+  const int before = country.m_pDomesticPolicy->GetSlider(POLICY_FREEDOM);
+  const int wanted = before == 7 ? 6 : 7;
+  auto request = [&](uint8_t force) {
+    CVXPolicyEvent event(_CVXEVT_REQ_CHANGE_POLICY_, INVESTMENT_SERVER);
+    event.GetBlock()->slider = POLICY_FREEDOM;
+    event.GetBlock()->position = wanted;
+    event.GetBlock()->country = 6;
+    event.GetBlock()->byEvent = force;
+    InvestmentServer().Update(&event);
+    gEventScheduler.ProcessAll();
+  };
+  request(0);
+  EXPECT_EQ(country.m_pDomesticPolicy->GetSlider(POLICY_FREEDOM), before);
+  request(1);
+  EXPECT_EQ(country.m_pDomesticPolicy->GetSlider(POLICY_FREEDOM), wanted);
+}
+
 TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
-  // The model the series builds, so that the country's pool handler can make the division.
-  auto* model = new CLandDivisionTemplate;
-  model->type = static_cast<VLTDivisionType>(kInfantry);
-  gGlobal.m_DivisionTemplates[kInfantry].AddTail(model);
   Apply(Start(0, kInfantry, 3, 25, 4.0f, 3.0f));
   auto deploy = [&] {
     CVXDeployDevelopmentEvent request(_CVXEVT_DEPLOY_TO_POOL_, INVESTMENT_SERVER);
@@ -296,8 +313,6 @@ TEST_F(ProductionServerTest, OnlyAFinishedItemIsDeployed) {
   EXPECT_EQ(Line(1)->m_Done, 1);
   for (auto it = owner_->m_ForcePool.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   owner_->m_ForcePool.RemoveAll();
-  gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
-  delete model;
 }
 
 TEST_F(ProductionServerTest, AFinishedBuildingGoesUpOnlyInAProvinceTheCountryHolds) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "PoliticsTestSupport.h"
+#include "history/Command.h"
 #include "politics/PoliticsLinks.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
@@ -181,17 +182,13 @@ TEST_F(TechnologyProjectTest, TeamsSkillsYearsAndSlots) {
 }
 
 TEST_F(TechnologyProjectTest, ACompletedTechnologyChangesTheCountry) {
-  // The effects run through the historical events' command lists; here a list that raises the
-  // research modifier stands in for them.
+  // The effects are read into a command list; their local execution, not built yet, is stood in
+  // for by an execution that raises the research modifier.
   static int executed = 0;
   CPoliticsLinks saved = gPoliticsLinks;
-  gPoliticsLinks.ParseCommandList = [](CVXParser& parser) {
-    parser.SkipBlock();
-    return reinterpret_cast<CVXCommandList*>(&executed);
-  };
-  gPoliticsLinks.ExecuteLocal = [](CVXCommandList*, CVXCountry* c) {
+  gPoliticsLinks.ExecuteLocal = [](CVXCommandList* list, CVXCountry* c) {
     ++executed;
-    c->m_ResearchMod += 0.05f;
+    if (list->HasCommand(CMD_RESEARCH_MOD)) c->m_ResearchMod += 0.05f;
   };
   auto* group = new CTechnology(4);
   CTechnology::_TechGroups[4] = group;
@@ -210,7 +207,6 @@ TEST_F(TechnologyProjectTest, ACompletedTechnologyChangesTheCountry) {
   EXPECT_EQ(executed, 1);
   EXPECT_FLOAT_EQ(country->m_ResearchMod, 1.05f);
   EXPECT_EQ(country->m_KnownTechs.GetSize(), 1);
-  app.m_pEffects = nullptr;
   gPoliticsLinks = saved;
 }
 

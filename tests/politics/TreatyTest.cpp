@@ -13,7 +13,6 @@ class TreatyTest : public DiplomacyFixture {
     DiplomacyFixture::SetUp();
     InitTimer(15);
     gpTimer->SetDate(CDate{0, 0, 0, 1938});
-    gCountryLinks.LocalCountry = [] { return 0; };
   }
   void TearDown() override {
     KillTimer();
@@ -78,7 +77,7 @@ TEST_F(TreatyTest, APactHoldsAtItsExpiryHourAndEndsOnTheNextFrameAfter) {
 TEST_F(TreatyTest, TheExpiryShowsThePlayerTheOtherParty) {
   MakeCountry(1);
   MakeCountry(2);
-  gCountryLinks.LocalCountry = [] { return 2; };
+  gCountryControl[2] = CONTROL_LOCAL;  // the player here plays 2
   static int shownType = 0;
   static int shownCountry = 0;
   gDiplomacyLinks.ShowCountryListMessage = [](int type, const int* countries, int count) {

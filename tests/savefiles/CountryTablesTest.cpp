@@ -39,7 +39,6 @@ class CountryTablesTest : public CountryFixture {
 
 TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
   InstallMilitaryLinks();
-  ASSERT_TRUE(CVXCountry::HasUpgradeTemplates());
   CVXCountry& first = Make(3);
   ASSERT_NE(first.m_UpgradeTemplates[0], nullptr);
   TreeHolder written(first.GetUpgradeTemplateScript());

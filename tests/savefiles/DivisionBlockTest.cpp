@@ -192,6 +192,27 @@ TEST_F(DivisionBlocks, ShipsAndWingsWriteTheirOwnValuesAndWingsTheirBomb) {
   EXPECT_NE(air.find("navalattack = 0.0000 range = 0.0000 nuke = yes }"), std::string::npos) << air;
 }
 
+// A word that names no brigade kind is kind 15, in a scenario and in a saved game alike; "none"
+// is no brigade.
+TEST_F(DivisionBlocks, AnExtraThatIsNoBrigadeKindIsKindFifteen) {
+  CVXCountry& owner = Make(kPortugal);
+  for (bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "saved" : "scenario");
+    Saved(saved);
+    const struct {
+      const char* word;
+      int kind;
+    } words[] = {{"light_armor", 15}, {"fighter", 15}, {"none", 0}, {"engineer", 13}};
+    for (const auto& w : words) {
+      SCOPED_TRACE(w.word);
+      CDivision* d = Read<CLandDivision>(
+          std::string("type = infantry model = 0 brigade_model = 0 extra = ") + w.word + " }",
+          &owner);
+      EXPECT_EQ(static_cast<int>(d->extra), w.kind);
+    }
+  }
+}
+
 // Write, read, write: the two texts are one, for every kind in both forms; a scenario's block
 // gives the division its model's values, which the saved game then carries.
 TEST_F(DivisionBlocks, EveryKindAndFormReadsBackToTheSameBlock) {

@@ -102,6 +102,20 @@ TEST_F(UnitBlocks, HandWrittenBlocksReadBackToTheSameText) {
   EXPECT_EQ(ReadBack<CVXAirUnit>(air), air);
 }
 
+TEST_F(UnitBlocks, EveryKindsOwnReaderTakesTheCommonStatements) {
+  auto read = [&](CVXUnit* unit) {
+    units_.push_back(unit);
+    unit->SetCountry(owner_);
+    EXPECT_EQ(unit->ParseFields(Parser("name = \"Kept\" location = 12 morale = 40.0 }")), 0);
+    EXPECT_STREQ(unit->GetName(), "Kept");
+    EXPECT_EQ(unit->GetLocation(), 12);
+    EXPECT_TRUE(P(12).GetUnitList().Contains(unit));
+  };
+  read(new CVXLandUnit);
+  read(new CVXNavalUnit);
+  read(new CVXAirUnit);
+}
+
 TEST_F(UnitBlocks, CarriedUnitsAreMadeForTheCarriersCountryAndLoadedAboard) {
   CVXNavalUnit& fleet = ReadUnit<CVXNavalUnit>(
       "id = { type = 4712 id = 940 } name = \"Fleet\" location = 4 "

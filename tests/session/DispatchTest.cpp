@@ -217,12 +217,6 @@ TEST_F(DispatchTest, ReceiversAreFoundByTheirIdType) {
       [](uint32_t slot) -> CIdentity* { return slot == 12 ? sProvince : nullptr; });
   LoggingIdentity leader("leader");
   leader.Create(CVXID(ID_LEADER, 5));
-  LoggingIdentity history("history");
-  history.Create(CVXID(ID_GAMEEVENT, 3));
-  gEventHooks.GameEventUpdate = [](CIdentity*, CVXEvent* e) {
-    Log("historical event", e);
-    return 3;
-  };
 
   const struct {
     CVXID receiver;
@@ -231,7 +225,6 @@ TEST_F(DispatchTest, ReceiversAreFoundByTheirIdType) {
       {unit.GetID(), "unit"},
       {agent.GetID(), "agent"},
       {CVXID(ID_PROVINCE, 12), "province"},
-      {CVXID(ID_GAMEEVENT, 3), "historical event"},
       {CVXID(ID_COUNTRY, 1), "country"},
       {BASIC_SERVER, "router"},
       {DIPLOMACY_SERVER, "router"},
@@ -255,15 +248,27 @@ TEST_F(DispatchTest, ReceiversAreFoundByTheirIdType) {
 }
 
 TEST_F(DispatchTest, ClientObjectReceivesItsIdsAndTheEventServers) {
-  gEventHooks.GameEventServerUpdate = [](CVXEvent* e) {
-    Log("event server", e);
-    return 0;
-  };
-  EXPECT_EQ(ProcessLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER)), 0);
-  EXPECT_TRUE(ReceiverLog().empty()) << "no client object: dropped";
+  WaitingHistoricalEvent waiting;
+  EXPECT_EQ(ProcessLocalEvent(waiting.Request(EVENT_SERVER)), 0);
+  EXPECT_TRUE(gEventScheduler.IsEmpty()) << "no client object: dropped";
   gpClient = new CVXClient;
-  ProcessLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
-  EXPECT_EQ(ReceiverLog(), (std::vector<std::string>{"event server:159"}));
+  ProcessLocalEvent(waiting.Request(EVENT_SERVER));
+  EXPECT_EQ(gEventScheduler.GetSize(), 1) << "the event server sent the request back for later";
+}
+
+TEST_F(DispatchTest, AHistoricalEventTakesWhatIsAddressedToItsId) {
+  WaitingHistoricalEvent waiting;
+  waiting.event->m_bPending = true;
+  // A selection of no action: the event is no longer awaiting a choice, and nothing is done.
+  auto selection = [](const CVXID& receiver) {
+    auto* event = new CVXGameEventEvent(_CVXEVT_SET_EVENTSELECTION_, receiver);
+    event->GetBlock()->seed = 9;
+    return event;
+  };
+  ProcessLocalEvent(selection(CVXID(ID_GAMEEVENT, 4)));
+  EXPECT_TRUE(waiting.event->m_bPending) << "another event's id";
+  ProcessLocalEvent(selection(CVXID(ID_GAMEEVENT, 3)));
+  EXPECT_FALSE(waiting.event->m_bPending);
 }
 
 TEST_F(DispatchTest, TheClientObjectTakesEveryIdOfItsType) {

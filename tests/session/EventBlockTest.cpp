@@ -128,8 +128,14 @@ TEST(EventBlock, VariableSizesCountTheirLists) {
   options.AddTail(&on);
   CVXOptionsEvent set(ALLID, options);
   EXPECT_EQ(set.GetDataSize(), 25);
-  EXPECT_EQ(std::vector<uint8_t>(set.GetBlock()->on, set.GetBlock()->on + 3),
-            (std::vector<uint8_t>{1, 0, 1}));
+  EXPECT_EQ(std::vector<uint8_t>(set.Flags(), set.Flags() + 3), (std::vector<uint8_t>{1, 0, 1}));
+  // Every byte of a long list lies inside the block made for it.
+  CList<Option*> many;
+  for (int i = 0; i < 40; ++i) many.AddTail(i % 3 == 0 ? &on : &off);
+  CVXOptionsEvent all(ALLID, many);
+  EXPECT_EQ(all.GetDataSize(), 22 + 40);
+  EXPECT_EQ(all.Flags()[39], 1);
+  EXPECT_EQ(all.Flags()[38], 0);
 
   EXPECT_EQ(CVXCreateCountryEvent(_CVXEVT_CREATE_COUNTRY_, CVXID(3, 1), 0).GetDataSize(), 38);
   EXPECT_EQ(CVXCreateCountryEvent(_CVXEVT_CREATE_COUNTRY_, CVXID(3, 1), 3).GetDataSize(), 50);

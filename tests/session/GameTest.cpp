@@ -130,6 +130,9 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n"
             "globaldata = { startdate = { year = 1936 } enddate = { year = 1946 month = december "
             "day = 0 } }\n");
+  static int removed = 0;
+  removed = 0;
+  gSessionLinks.RemoveMapView = [] { ++removed; };
   gpGame = new CVXGame("scenarios\\small.vxg", 4711);
   EXPECT_EQ(CVXGame::_inGame, 1);
   EXPECT_TRUE(CVXGame::InGame());
@@ -146,6 +149,8 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
   EXPECT_EQ(CVXGame::_inGame, 0);
   EXPECT_EQ(gpServer, nullptr);
   EXPECT_EQ(gGlobal.m_pScenarioInformation, nullptr);
+  EXPECT_EQ(removed, 1) << "the map view left the display list with its game";
+  gSessionLinks.RemoveMapView = nullptr;
 }
 
 TEST_F(GameTest, OnlyASavedGameCountsAsLoadedFromASave) {
@@ -212,10 +217,12 @@ TEST_F(GameTest, SavingNeverDestroysThePreviousSave) {
   EXPECT_FALSE(std::filesystem::exists("scenarios")) << "nothing is written in the data folder";
 }
 
-TEST_F(GameTest, FileNamesLoseWildcardsAndSwitchesWaitForThePoll) {
+TEST_F(GameTest, FileNamesLoseWildcardsAndControlBytesAndSwitchesWaitForThePoll) {
   CVXGame game;
   game.SetFileName("sc*en?ario+s.vxg");
   EXPECT_STREQ(game.GetFileName(), "scenarios.vxg");
+  game.SetFileName("sce\x01nar\nio\x7fs.vxg");
+  EXPECT_STREQ(game.GetFileName(), "scenarios.vxg") << "control bytes are no part of a name";
   game.SwitchScenario("1938+.vxg", 11, true);
   EXPECT_STREQ(game.GetFileName(), "scenarios\\1938.vxg");
   EXPECT_TRUE(game.m_LoadPending);

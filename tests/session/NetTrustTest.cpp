@@ -416,6 +416,19 @@ TEST_F(NetTrustTest, WhatOnlyTheHostIssuesIsTakenFromTheHostAlone) {
   events.emplace_back(new CVXPeaceEvent(_CVXEVT_PEACE_, toA));
   for (int type : {_CVXEVT_BREAK_GUARANTEE_, _CVXEVT_END_PUPPET_, _CVXEVT_END_MASTERY_})
     events.emplace_back(new CVXCountryEvent(type, toA));
+  // The pending-offer counts of an alliance, a peace offer's news and a white peace: the
+  // diplomacy server's and the scripted events', even when they name the sender's country.
+  for (int type : {_CVXEVT_ALLIANCE_ADD_OFFER_, _CVXEVT_ALLIANCE_SUB_OFFER_}) {
+    auto* offer = new CVXAllianceEvent(type, toA);
+    offer->GetBlock()->otherCountry = kCountryA;
+    offer->GetBlock()->country = kCountryA;
+    events.emplace_back(offer);
+  }
+  auto* peace = new CVXPeaceOfferEvent(_CVXEVT_OFFER_PEACE_, toA);
+  peace->GetBlock()->otherCountry = kCountryA;
+  peace->GetBlock()->country = kCountryA;
+  events.emplace_back(peace);
+  events.emplace_back(new CVXWhitePeaceEvent(_CVXEVT_WHITE_PEACE_, toA));
   // The host's commands: manpower, victory points and the six resources, even for the sender's
   // own country.
   events.emplace_back(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, toA));
@@ -482,6 +495,17 @@ TEST_F(NetTrustTest, ARequestForACountryComesFromTheHostOrFromThatCountrysPlayer
   // A player whose country the computer leads here acts for nobody.
   gCountryControl[kCountryA] = 0;
   EXPECT_FALSE(Accepted(declare, *a, *host));
+}
+
+TEST_F(NetTrustTest, OnlyTheHostForcesAPolicyMove) {
+  CVXPolicyEvent policy(_CVXEVT_REQ_CHANGE_POLICY_, INVESTMENT_SERVER);
+  policy.GetBlock()->country = kCountryA;
+  policy.GetBlock()->position = 3;
+  EXPECT_TRUE(Accepted(policy, *a, *host)) << lastError;
+  policy.GetBlock()->byEvent = 1;
+  EXPECT_FALSE(Accepted(policy, *a, *host)) << "A forces its own move past the rules";
+  EXPECT_NE(lastError.find("only the host"), std::string::npos) << lastError;
+  EXPECT_TRUE(Accepted(policy, *host, *a)) << lastError;
 }
 
 TEST_F(NetTrustTest, ARequestToAServerComesFromAnyPlayerItsResultFromTheHostAlone) {

@@ -176,26 +176,29 @@ TEST_F(SchedulerTest, EventsPostedByHandlersAreProcessedInTheSameCall) {
 TEST_F(SchedulerTest, RemovedEventsStayButDoNothing) {
   PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER));
   ScheduleLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER), kLater);
-  PostLocalEvent(new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT));
+  WaitingHistoricalEvent waiting;
+  PostLocalEvent(waiting.Request(EVENT_SERVER));
   PostLocalEvent(Tagged(7));
   EXPECT_EQ(
       gEventScheduler.RemoveEvents(_CVXEVT_TIMER_DAY_, EVENT_SERVER, CScheduler::sAlwaysCallback),
       0);
-  EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER,
-                                         CScheduler::sAlwaysCallback),
+  // The requests for no event go; the one for the waiting event stays.
+  EXPECT_EQ(gEventScheduler.RemoveEvents(
+                _CVXEVT_EXECUTE_EVENT_, EVENT_SERVER,
+                [](CVXEvent* e) {
+                  return static_cast<CVXGameEventEvent*>(e)->GetBlock()->event.number == 0;
+                }),
             2);
   EXPECT_EQ(gEventScheduler.GetSize(), 4);
   EXPECT_EQ(gEventScheduler.RemoveEvents(_CVXEVT_EXECUTE_EVENT_, BASIC_CLIENT,
-                                         [](CVXEvent*) { return false; }),
+                                         CScheduler::sAlwaysCallback),
             0);
 
-  static int served = 0;
-  served = 0;
   gpClient = new CVXClient;
-  gEventHooks.GameEventServerUpdate = [](CVXEvent*) { return ++served, 0; };
   gpTimer->SetDate(kLater);
   gEventScheduler.ProcessAll();
-  EXPECT_EQ(served, 1) << "only the one for the client object";
+  // Only the one left reached the event server, which sent it back for later.
+  EXPECT_EQ(gEventScheduler.GetSize(), 1);
   EXPECT_EQ(Order(), (std::vector<int>{7}));
 }
 

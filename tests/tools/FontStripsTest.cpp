@@ -1,7 +1,9 @@
 // The generated font strips: sizes the game needs, only the pixel values a strip may hold, every
-// printable character with a glyph, and the same bytes from two runs.
+// printable character with a glyph, blanks wide enough to part words, and the same bytes from
+// two runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -32,6 +34,9 @@ TEST_F(FontStripsTest, StripsHaveTheirCellsAndValues) {
       EXPECT_GT(font.Advance(static_cast<uint8_t>(c)), 2) << c;
       EXPECT_LE(font.Advance(static_cast<uint8_t>(c)), font.GetCellWidth()) << c;
     }
+    // The blank between two words (a sixth of the cell) is a readable gap: "Save the game"
+    // never reads "Savethegame".
+    EXPECT_GE(font.Length("a b") - font.Length("ab"), std::max(3, (strip.height + 2) / 4));
   }
   delete gpFontDB;
   gpFontDB = nullptr;

@@ -113,9 +113,11 @@ TEST_F(GeneratedGameTables, TheScenarioHeaderNamesTheTenCountries) {
   EXPECT_EQ(header.m_Selectable.GetSize(), 10);
   EXPECT_EQ(header.m_StartDate.year, 1936);
   EXPECT_TRUE(header.m_Free);
-  ASSERT_TRUE(header.IsPlayable(3));
-  EXPECT_TRUE(header.GetNation(13)->m_Bottom);
-  EXPECT_FALSE(header.GetNation(3)->m_Bottom);
+  // All ten stand in the one row of shields.
+  for (const datagen::CountryTag& c : datagen::kPlayableCountries) {
+    ASSERT_TRUE(header.IsPlayable(c.id)) << c.tag;
+    EXPECT_FALSE(header.GetNation(c.id)->m_Bottom) << c.tag;
+  }
 }
 
 // Each country's first army marches to a land neighbour of its capital that the country owns and

@@ -9,6 +9,7 @@
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/EventWindowPictures.h"
+#include "tools/datagen/Events.h"
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
@@ -48,7 +49,7 @@ const Writer kWriters[] = {
     WriteVideoPictures,       WriteBoxPictures,     WriteButtons,         WriteBarPictures,
     WriteSkinPictures,        WriteShields,         WriteMessagePictures, WriteTechFiles,
     WriteFrontEndPictures,    WritePlayerPictures,  WriteUnitMapPictures, WriteInGameMenuPictures,
-    WriteEventWindowPictures,
+    WriteEventWindowPictures, WriteEvents,
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Font strips: one cell of `height` rows per character 33 to 255 (Windows-1252), stacked from
 // the top; ink 1, one spacing column of 0 after each glyph, background 255; baseline at 80 % of
-// the cell; the cell as wide as the widest advance plus one.
+// the cell; the cell as wide as the widest advance plus one, and six blanks.
 #include "tools/datagen/Fonts.h"
 
 #include <algorithm>
@@ -43,6 +43,9 @@ bool WriteStrip(const std::filesystem::path& root, const FontStrip& strip, std::
     const int reach = std::max(g.advance, std::max(0, g.left) + g.width);
     cellWidth = std::max(cellWidth, reach + 1);
   }
+  // The game makes the blank a sixth of the cell wide: a quarter of the line height, at least
+  // 3 pixels, parts the words.
+  cellWidth = std::max(cellWidth, 6 * std::max(3, (h + 2) / 4));
   const int baseline = static_cast<int>(std::lround(h * 0.8));
   std::vector<uint8_t> pixels(static_cast<size_t>(cellWidth) * h * kCount, 255);
   for (int i = 0; i < kCount; ++i) {

@@ -105,10 +105,11 @@ const struct {
   const char* name;
   const char* title;
 } kBackgrounds[] = {
+    // The game's title on the main menu; the other pages print their own headings.
     {"gfx\\interface\\frontend\\bg_start.bmp", "Veltara 2"},
-    {"gfx\\interface\\frontend\\bg_frontend.bmp", "Single player"},
-    {"gfx\\interface\\frontend\\bg_tutorial.bmp", "Tutorial"},
-    {"gfx\\interface\\frontend\\bg_skaldnet.bmp", "Lobby"},
+    {"gfx\\interface\\frontend\\bg_frontend.bmp", nullptr},
+    {"gfx\\interface\\frontend\\bg_tutorial.bmp", nullptr},
+    {"gfx\\interface\\frontend\\bg_skaldnet.bmp", nullptr},
 };
 
 int Channel(int v, int delta) { return std::clamp(v + delta, 0, 255); }
@@ -142,12 +143,14 @@ Canvas PaintLook(const Look& look, GlyphSource& glyphs) {
   return canvas;
 }
 
-// A vertical ramp from dark to light with the title near the top.
+// A vertical ramp from dark to light with the title near the top; a light band along the top
+// edge, where the page prints the version in black.
 Canvas PaintBackground(const char* title, GlyphSource& glyphs) {
   Canvas canvas(1024, 768, 0);
   for (int y = 0; y < 768; ++y) canvas.Fill(0, y, 1024, 1, static_cast<uint8_t>(2 + y * 200 / 767));
+  canvas.Fill(0, 0, 1024, 18, 255);
   canvas.Fill(0, 760, 1024, 8, 1);
-  canvas.Text(glyphs, title, 32, 60, 255);
+  if (title != nullptr) canvas.Text(glyphs, title, 32, 60, 255);
   return canvas;
 }
 
@@ -303,7 +306,7 @@ std::vector<TextKey> FrontEndKeys() {
       {"FEOPT_OK", t, "OK"},
       {"FEOPT_HEADER", t, "Game options"},
       {"FEOPT_DIFFICULTY", t, "Difficulty"},
-      {"FEOPT_AIAGGRE", t, "Computer aggressiveness"},
+      {"FEOPT_AIAGGRE", t, "Aggressiveness"},
       {"FEOPT_GAMESPEED", t, "Game speed"},
       {"FEOPT_MULTI", t, "Shared countries"},
       {"FEOPT_AUTOSAVE", t, "Autosave"},
@@ -315,6 +318,7 @@ std::vector<TextKey> FrontEndKeys() {
       {"TUTORIAL_MAIN_TITLE", t, "Tutorial"},
       {"TUTORIAL_MAIN_DESC", t, "Six chapters teach the game step by step."},
       {"TUTORIAL_BATTLESCENARIOS", t, "Battle scenarios only"},
+      {"TUTORIAL_NOT_BUILT", t, "The chapters cannot be played in this version of the game."},
       {"END_AXIS", t, "Axis"},
       {"END_ALLIES", t, "Allies"},
       {"END_COMINTERN", t, "Comintern"},
@@ -333,12 +337,16 @@ std::vector<TextKey> FrontEndKeys() {
   static const char* const kSpeeds[6] = {"Slow", "Normal", "Fast", "Faster", "Fastest", "Flat out"};
   for (int i = 0; i < 6; ++i)
     keys.push_back({"FEOPT_GAMESPEED" + std::to_string(i + 2), t, kSpeeds[i]});
+  // The page lists the chapter buttons 1, 5, 3, 4, 2, 6 from the top: each is named by its
+  // place in that list, so they read in order.
+  static const int kPlace[7] = {1, 5, 3, 4, 2, 6, 7};
   for (int n = 1; n <= 7; ++n) {
-    keys.push_back({"FETUTORIAL_" + std::to_string(n), t,
-                    n == 7 ? std::string("Back") : "Chapter " + std::to_string(n)});
+    const std::string place = std::to_string(kPlace[n - 1]);
+    keys.push_back(
+        {"FETUTORIAL_" + std::to_string(n), t, n == 7 ? std::string("Back") : "Chapter " + place});
     if (n <= 6)
-      keys.push_back({"TUTORIAL_DESC_" + std::to_string(n), t,
-                      "What chapter " + std::to_string(n) + " teaches"});
+      keys.push_back(
+          {"TUTORIAL_DESC_" + std::to_string(n), t, "What chapter " + place + " teaches"});
   }
   return keys;
 }

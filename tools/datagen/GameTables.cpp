@@ -363,8 +363,8 @@ std::string Scenario() {
     text += std::string("        desc = \"") + c.tag + "_36_DESC\"\n";
     text += std::string("        countrytactics = \"") + c.tag + "_DESC\"\n";
     text += std::string("        picture = \"scenarios\\data\\propaganda_") + c.tag + ".bmp\"\n";
+    // All ten in the one row at the top: a second group would leave the versus picture no room.
     text += "        songs = \"1936\"\n";
-    if (i >= 8) text += "        bottom = yes\n";
     text += "    }\n";
   }
   text += "}\n\nglobaldata = {\n";
@@ -386,6 +386,8 @@ std::string Scenario() {
   text += "}\n";
   text += ScenarioProvinces(world);
   text += ScenarioCountries(world);
+  // The events after the countries: an event without a country is scheduled for each of them.
+  text += "\nevent = \"db\\events.txt\"\n";
   return text;
 }
 
@@ -399,8 +401,10 @@ std::vector<TextKey> GameTableKeys() {
       {"STANDARDGAME", "config\\text.csv", "The game begins"},
   };
   for (const CountryTag& c : kPlayableCountries) {
+    const WorldCountry* country = GeneratedWorld().Country(c.id);
+    const std::string name = country ? country->name : c.tag;
     keys.push_back({std::string(c.tag) + "_36_DESC", "config\\text.csv",
-                    std::string("The nation of ") + c.tag + " in 1936"});
+                    name + " in 1936. " + (country ? country->description : std::string())});
   }
   return keys;
 }

@@ -9,7 +9,9 @@ namespace datagen {
 
 bool WriteInGameMenuPictures(const std::filesystem::path& root, std::string& error) {
   const std::vector<ControlPicture> pictures = {
-      {"gfx\\settings\\setupscreen_bg.bmp", 352, 440, 1, nullptr},
+      // Tall enough that the message settings' buttons (48 above its bottom) stand below their
+      // four choices (337 to 404 down).
+      {"gfx\\settings\\setupscreen_bg.bmp", 352, 480, 1, nullptr},
       {"gfx\\interface\\button area\\btn_minus.bmp", 16, 16, 4, "-"},
       {"gfx\\interface\\button area\\btn_plus.bmp", 16, 16, 4, "+"},
       {"gfx\\interface\\button area\\btn_slider.bmp", 12, 18, 4, nullptr},
@@ -23,7 +25,7 @@ bool WriteInGameMenuPictures(const std::filesystem::path& root, std::string& err
 
 std::vector<TextKey> InGameMenuKeys() {
   const char* t = "config\\text.csv";
-  return {
+  std::vector<TextKey> keys = {
       {"OPTBTN_SAVE", t, "Save the game"},
       {"OPTBTN_OPTIONS", t, "Options"},
       {"OPTBTN_HINTS", t, "Hints"},
@@ -42,6 +44,30 @@ std::vector<TextKey> InGameMenuKeys() {
       {"OPTION_MUSICVOLUME", t, "Music volume"},
       {"SYNC_ARRIVAL", t, "Arrive together"},
   };
+  // The questions of leaving a game: a header, one line (the empty second ends the text) and
+  // the two answers, yes first.
+  const struct {
+    const char* key;
+    const char* header;
+    const char* line;
+    const char* yes;
+    const char* no;
+  } questions[] = {
+      {"QUIT", "Quit", "Leave the game?", "Leave", "Stay"},
+      {"QUITHOST", "Quit", "Leave the game and end it for every player?", "Leave", "Stay"},
+      {"QUITCLIENT", "Quit", "Leave the game played with others?", "Leave", "Stay"},
+      {"HOST_DROP_MSG_CLIENT", "The host has left", "The game cannot go on without its host.",
+       "Leave", "Wait"},
+  };
+  for (const auto& q : questions) {
+    const std::string key = q.key;
+    keys.push_back({key + "_HEADER", t, q.header});
+    keys.push_back({key + "_1", t, q.line});
+    keys.push_back({key + "_2", t, ""});
+    keys.push_back({key + "_BTN1", t, q.yes});
+    keys.push_back({key + "_BTN2", t, q.no});
+  }
+  return keys;
 }
 
 }  // namespace datagen

@@ -5,6 +5,7 @@
 #include "tools/datagen/MapPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -181,27 +182,47 @@ std::vector<uint8_t> IdGrid(const World& world) {
   return bytes;
 }
 
+// The colour a scale value shows once the game has read it: the scale reader darkens the middle
+// tones (c x (c / 256 x 0.6 + 0.5) x 0.9); the inverse gives the value to write for a wanted one.
+double ScaleValueFor(double shown) {
+  constexpr double a = 0.9 * 0.6 / 256, b = 0.45;
+  return (-b + std::sqrt(b * b + 4 * a * shown)) / (2 * a);
+}
+
+// What each set shows on plain land (rows 52 to 72 of the shade table, where the light of plains,
+// forests and hills puts them): sets 0-22 a light form of the colour name of the same index, so
+// that every country of the political map reads at a glance; 23 the sea; 24 and 25 dark border
+// tones. The same sets colour the terrain, weather and diplomatic modes.
+const int kShown[26][3] = {{75, 75, 80},    {110, 185, 100}, {210, 198, 150}, {140, 200, 240},
+                           {205, 205, 205}, {220, 175, 130}, {170, 160, 75},  {236, 204, 80},
+                           {160, 158, 155}, {240, 232, 150}, {185, 185, 185}, {95, 165, 150},
+                           {115, 130, 225}, {245, 140, 175}, {240, 240, 240}, {150, 105, 75},
+                           {222, 90, 85},   {160, 215, 115}, {245, 185, 100}, {185, 140, 100},
+                           {80, 95, 180},   {175, 80, 95},   {240, 145, 55},  {62, 98, 150},
+                           {60, 55, 50},    {40, 40, 50}};
+
 std::vector<uint8_t> ColorScales() {
-  // Sets 0-22: the colours of the country colour names of the same index; 23 the sea; 24 and
-  // 25 dark border tones.
-  static const int kColours[26][3] = {
-      {128, 128, 128}, {200, 60, 60},  {60, 90, 200},   {110, 110, 110}, {230, 140, 40},
-      {70, 160, 70},   {60, 170, 170}, {150, 70, 150},  {200, 200, 80},  {120, 80, 40},
-      {240, 240, 240}, {30, 30, 30},   {255, 160, 180}, {140, 200, 255}, {180, 220, 120},
-      {100, 40, 40},   {40, 60, 110},  {210, 180, 140}, {90, 120, 60},   {170, 40, 90},
-      {255, 220, 0},   {0, 120, 120},  {130, 100, 200}, {40, 80, 160},   {50, 40, 30},
-      {20, 20, 40}};
   static const int kLevels[4] = {0, 20, 40, 63};
-  static const double kShade[4] = {1.0, 0.8, 0.6, 0.4};  // light to dark
+  // Lighter on the sunny slopes (towards white), the colour itself on plains, darker in the
+  // shade of mountains.
+  auto point = [](int shown, int e) {
+    switch (e) {
+      case 0: return shown + (255 - shown) * 0.35;
+      case 1: return double(shown);
+      case 2: return shown * 0.9;
+      default: return shown * 0.55;
+    }
+  };
   std::string text;
   char row[96];
   for (int set = 0; set < 26; ++set) {
     std::snprintf(row, sizeof row, "colour set %d\r\nred;green;blue;level\r\n", set);
     text += row;
     for (int e = 0; e < 4; ++e) {
-      std::snprintf(row, sizeof row, "%d;%d;%d;%d\r\n", int(kColours[set][0] * kShade[e]),
-                    int(kColours[set][1] * kShade[e]), int(kColours[set][2] * kShade[e]),
-                    kLevels[e]);
+      int value[3];
+      for (int c = 0; c < 3; ++c)
+        value[c] = std::min(255, int(std::lround(ScaleValueFor(point(kShown[set][c], e)))));
+      std::snprintf(row, sizeof row, "%d;%d;%d;%d\r\n", value[0], value[1], value[2], kLevels[e]);
       text += row;
     }
   }
@@ -209,6 +230,11 @@ std::vector<uint8_t> ColorScales() {
 }
 
 }  // namespace
+
+Rgb8 ScaleShownColour(int set) {
+  const int* c = kShown[set >= 0 && set < 26 ? set : 0];
+  return Rgb8{uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2])};
+}
 
 std::unique_ptr<CProvinceFacts> WorldProvinceFacts(const World& world) {
   return std::make_unique<WorldFacts>(world);

@@ -1,41 +1,45 @@
-// The minimap "gfx\interface\minimap.bmp" (the world at one pixel per 128, land in its owner's
-// tone, sea blue), "minimap_day.bmp" (a band twice as wide: day, dusk, night, dawn), and the
-// provinces' map symbols under "gfx\map" (and the national circle) with their palettes: each frame
-// a small filled shape in the symbol's colour with a black outline, frames told apart by a notch
-// per frame number; and the bursts "gfx\map\flak.bmp" and "gfx\map\nuke_blast.bmp" with their
-// palettes.
+// The minimap "gfx\interface\minimap.bmp" (the world at one pixel per 144, land in its owner's
+// colour of the political map, the sea in the sea's), "minimap_day.bmp" (a band twice as wide: day,
+// dusk, night, dawn), and the provinces' map symbols under "gfx\map" (and the national circle) with
+// their palettes: each frame a small filled shape in the symbol's colour with a black outline,
+// frames told apart by a notch per frame number; and the bursts "gfx\map\flak.bmp" and
+// "gfx\map\nuke_blast.bmp" with their palettes.
 #include "tools/datagen/MapViewPictures.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "country/CountryDB.h"
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/MapPictures.h"
 #include "tools/datagen/World.h"
 
 namespace datagen {
 
 namespace {
 
-constexpr int kScale = 128;
-constexpr int kWidth = World::kWidth / kScale;    // 234
-constexpr int kHeight = World::kHeight / kScale;  // 90
+// The minimap fits between its corner (8, 664), the zoom buttons at x 230 and the map-mode
+// buttons at y 744.
+constexpr int kScale = 144;
+constexpr int kWidth = World::kWidth / kScale;    // 208
+constexpr int kHeight = World::kHeight / kScale;  // 80
 
-// Land tones by owner, distinct enough to tell countries apart on the minimap.
-constexpr Rgb8 kOwnerTones[] = {{170, 150, 110}, {200, 70, 70}, {70, 100, 200}, {120, 120, 120},
-                                {230, 150, 50},  {80, 170, 80}, {70, 180, 180}, {160, 80, 160},
-                                {210, 210, 90},  {130, 90, 50}, {230, 230, 230}};
-
+// Land in its owner's colour of the political map (without owner in that of land without one),
+// the sea in the sea's.
 std::vector<Rgb8> MiniMapPixels(const World& world) {
   std::vector<Rgb8> pixels(size_t(kWidth) * kHeight);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
       const WorldProvince& p =
           world.Province(world.IdAt(x * kScale + kScale / 2, y * kScale + kScale / 2));
-      Rgb8 colour{40, 80, 160};  // sea
-      if (!p.water && p.real) colour = kOwnerTones[size_t(p.owner) % std::size(kOwnerTones)];
-      pixels[size_t(y) * kWidth + x] = colour;
+      int set = kSeaColourSet;
+      if (!p.water && p.real) {
+        const WorldCountry* owner = world.Country(p.owner);
+        set = owner ? CCountryDB::GetColor(owner->colour.c_str()) : kNoOwnerColourSet;
+      }
+      pixels[size_t(y) * kWidth + x] = ScaleShownColour(set);
     }
   return pixels;
 }

@@ -28,7 +28,8 @@ std::vector<ControlPicture> Manifest() {
       {"gfx\\settings\\msg_setting_log.bmp", 16, 12, 1, "L"},
       {"gfx\\settings\\msg_setting_box.bmp", 16, 12, 1, "B"},
       {"gfx\\settings\\msg_setting_pause.bmp", 16, 12, 1, "P"},
-      {"gfx\\settings\\bg_settings_listbox.bmp", 270, 260, 1, nullptr},
+      // The settings' frame holds the list (254 high, 10 below its top) and the list's scroll bar.
+      {"gfx\\settings\\bg_settings_listbox.bmp", 300, 276, 1, nullptr},
       {"gfx\\interface\\button_historylog_min.bmp", 24, 12, 4, "-"},
       {"gfx\\interface\\button_historylog_max.bmp", 24, 12, 4, "+"},
       {"gfx\\interface\\diplopup.bmp", 44, 24, 1, nullptr},
@@ -105,7 +106,7 @@ std::vector<TextKey> MessageKeys() {
       {"END_BUTTON", "Leave the game"},
       {"RESUME_BUTTON", "Resume"},
       {"SCENARIO_STANDSUP_INFO1", "The game ends on %s."},
-      {"STANDARDGAME_HEADER", "A new game"},
+      {"STANDARDGAME_HEADER", "The campaign"},
       {"STANDARDGAME_1", "Lead your nation"},
       {"STANDARDGAME_2", "Build, trade and defend"},
       {"STANDARDGAME_3", ""},
@@ -200,7 +201,7 @@ std::vector<TextKey> MessageKeys() {
       {"AOW_DEAL", "%s offers a trade"},
       {"AOW_TA", "%s offers a trade agreement"},
       {"AOW_DEAL2", "in exchange for"},
-      {"TA_EFF_EST", "Estimated efficiency %.0f%%"},
+      {"TA_EFF_EST", "Estimated efficiency %.0f\\%%"},
       {"CONVOY_NADA", "nothing"},
   };
   for (const auto& [key, english] : boxes) keys.push_back({key, text, english});

@@ -50,7 +50,7 @@ const std::vector<Painted>& Pictures() {
     list.push_back({{"gfx\\interface\\loaded_air.bmp", 10, 10, 1}, Shape::Box, {150, 180, 220}});
     list.push_back({{"gfx\\interface\\Blackstripe.bmp", 776, 4, 1}, Shape::Bar, {10, 10, 10}});
     list.push_back(
-        {{"gfx\\interface\\minimap_overlay.bmp", 240, 96, 1}, Shape::Ring, {140, 120, 80}});
+        {{"gfx\\interface\\minimap_overlay.bmp", 208, 80, 1}, Shape::Ring, {140, 120, 80}});
     list.push_back({{"gfx\\interface\\moveorderanim.bmp", 32, 32, 21}, Shape::Ring, {90, 220, 90}});
     list.push_back(
         {{"gfx\\interface\\illegalmoveorder.bmp", 32, 32, 10}, Shape::Ring, {230, 60, 50}});
@@ -128,6 +128,8 @@ std::vector<TextKey> PlayerKeys() {
       {"PAUSEREMOVAL", text, "Paused - the pause may be lifted by others in %d seconds"},
       {"PAUSETIMEOUT", text, "The game pauses in %d seconds"},
       {"NOPAUSE", text, "No pause available"},
+      {"PAUSE", text, "Paused"},
+      {"RES_OFFMAP", text, "From outside the map: %.1f"},
       {"CHAR_THOUSAND", text, "k"},
       {"SINGLEUNIT", text, "Select a single unit to give this order."},
       {"SINGLEUNITN", text, "Select a single fleet to give this order."},
@@ -190,6 +192,13 @@ std::vector<TextKey> PlayerKeys() {
       {"ROWN", text, "Owner: %s"},
       {"ROWNCON", text, "Owner: %s, controller: %s"},
       {"CLIMATE", text, "Climate"},
+      {"WEATHER_CLEAR", text, "Clear"},
+      {"WEATHER_FROZEN", text, "Frozen"},
+      {"WEATHER_RAINING", text, "Raining"},
+      {"WEATHER_SNOWING", text, "Snowing"},
+      {"WEATHER_STORM", text, "Storm"},
+      {"WEATHER_BLIZZARD", text, "Blizzard"},
+      {"WEATHER_MUDDY", text, "Muddy"},
       {"NHEMIS", text, "Northern hemisphere"},
       {"SHEMIS", text, "Southern hemisphere"},
       {"RR_IN_PROV", text, "Revolt risk in %s: %d"},
@@ -214,7 +223,7 @@ std::vector<TextKey> PlayerKeys() {
       {"VLTPP_RADAR_STATION", text, "Radar station"},
       {"VLTPP_NUCLEAR_REACTOR", text, "Nuclear reactor"},
       {"VLTPP_ROCKET_TEST", text, "Rocket test site"},
-      {"AA_POWER", text, " Gun power: %.0f%%"},
+      {"AA_POWER", text, " Gun power: %.0f\\%%"},
       {"CONSTRUCTIONREMAIN", text, " %d month(s) to go"},
       {"CONSTRUCTIONREMAIN2", text, " Less than a month to go"},
   };

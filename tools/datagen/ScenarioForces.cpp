@@ -106,8 +106,10 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
   line(
       "division_development = { name = \"\" progress = 0 cost = 4.5 manpower = 10 size = 2 "
       "days = 90 type = infantry model = 0 brigade_model = 0 }");
+  // A one-item line is finished on its date: it is due four months into the game.
   line("province_development = { name = \"\" location = " + std::to_string(second) +
-       " progress = 0 cost = 2 manpower = 0 size = 1 days = 120 type = infrastructure }");
+       " progress = 0 cost = 2 date = { year = 1936 month = may day = 0 hour = 0 } manpower = 0 "
+       "size = 1 days = 120 type = infrastructure }");
   line(
       "convoy = { transports = " + std::to_string(4 + n % 3) +
       " escorts = 1 rare_materials = no energy = yes metal = no oil = yes supplies = no path = { " +

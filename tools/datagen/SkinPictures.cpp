@@ -1,6 +1,6 @@
-// Skin pictures: each a flat colour with a one-pixel outline and a label, 8-bit in a palette of
-// its own, stored RLE8 when smaller; the sizes are the layout's (a 68-pixel top bar over the
-// 1,024-pixel screen, a 256-pixel side bar below it).
+// Skin pictures: each a flat colour with a one-pixel outline (the loading pictures with the word
+// that says what they are for), 8-bit in a palette of its own, stored RLE8 when smaller; the sizes
+// are the layout's (a 68-pixel top bar over the 1,024-pixel screen, a 256-pixel side bar below it).
 #include "tools/datagen/SkinPictures.h"
 
 #include <cstdio>
@@ -45,10 +45,11 @@ std::vector<uint8_t> Paint(const SkinPicture& picture, uint8_t fill, GlyphSource
 
 const std::vector<SkinPicture>& SkinPictureManifest() {
   static const std::vector<SkinPicture> manifest = {
-      {"gfx\\skins\\default\\topbar.bmp", 1024, 68, "top bar"},
-      {"gfx\\skins\\default\\sidebar_A.bmp", 256, 700, "side bar"},
-      {"gfx\\skins\\default\\fullscreen.bmp", 1024, 700, "full screen"},
-      {"gfx\\interface\\topbar_plate.bmp", 400, 40, "plate"},
+      // The game prints its figures and buttons over these: no text of their own.
+      {"gfx\\skins\\default\\topbar.bmp", 1024, 68, ""},
+      {"gfx\\skins\\default\\sidebar_A.bmp", 256, 700, ""},
+      {"gfx\\skins\\default\\fullscreen.bmp", 1024, 700, ""},
+      {"gfx\\interface\\topbar_plate.bmp", 400, 40, ""},
       // The loading pictures of start-up and game loads, one per screen width.
       {"gfx\\load_800.bmp", 800, 600, "Loading"},
       {"gfx\\load_1024.bmp", 1024, 768, "Loading"},

@@ -11,6 +11,7 @@
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/EventWindowPictures.h"
+#include "tools/datagen/Events.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/InGameMenuPictures.h"
@@ -81,7 +82,7 @@ using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
     StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
     BoxKeys,      ButtonKeys,    InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
-    UnitNameKeys, PlayerKeys,    UnitMapKeys,   InGameMenuKeys,   EventWindowKeys,
+    UnitNameKeys, PlayerKeys,    UnitMapKeys,   InGameMenuKeys,   EventWindowKeys, EventKeys,
 };
 
 }  // namespace

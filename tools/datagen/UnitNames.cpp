@@ -122,7 +122,7 @@ std::vector<TextKey> UnitNameKeys() {
       {"CANCOMMANDN", file, "Commands %d ships"},
       {"CANCOMMANDA", file, "Commands %d wings"},
       {"LEADER_SKILL", file, "Skill %d. "},
-      {"LEADER_EXP", file, "Experience %.0f%%. "},
+      {"LEADER_EXP", file, "Experience %.0f\\%%. "},
   };
   static constexpr const char* kRanks[3][4] = {
       {"General", "Lieutenant General", "Major General", "Brigadier"},

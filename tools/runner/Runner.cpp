@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
 #include "MacSource/GameLinks.h"
+#endif
 #include "WindowsCompat/LoopTimer.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -24,9 +26,11 @@
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
+#include "session/GameStep.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
 
@@ -51,6 +55,14 @@ std::string DateText(const CDate& date) {
 
 }  // namespace
 
+void InstallLinks() {
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+  InstallHeadlessGameLinks();
+#else
+  InstallWorld();
+#endif
+}
+
 uint64_t WorldDigest() { return TextDigest(SavedGameText()); }
 
 // The game's last hour has come when the clock reaches its end date.
@@ -74,13 +86,15 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   SetTimerMillisecondSource(&SimulatedMilliseconds);
   ResetTimerAction();
   gEventHooks.PlayerForcedPause = &NobodyPauses;
+  // Nothing is drawn or presented.
+  NO_GFX = true;
 
   // The message table's flags go with the options record.
   // The options as a fresh record gives them, without touching the player's stored file.
   gpSettings = new CSettings;
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = options.speed;
-  InstallHeadlessGameLinks();
+  InstallLinks();
   // The tables start-up reads before any game is built.
   CCountryDB::Load();
   MapSetUp::InitTerrain();
@@ -97,6 +111,17 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     return result;
   };
   if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) return refuse();
+  // A loaded game draws on where the run that saved it stopped, when its stream lies beside it;
+  // a saved game without one starts the seed's stream.
+  uint32_t stream = options.seed;
+  if (!options.load.empty() &&
+      LoadStreamFrom(StreamPath(options.load), &stream) == StreamFile::kDamaged) {
+    result.loadError = StreamPath(options.load) + ": the random stream file is damaged";
+    return refuse();
+  }
+  // The load draws too (the dates of the historical events, the seeds of their requests): from
+  // the seed, so that one seed loads one world whatever ran in this process before.
+  vxsrand(options.seed);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {
@@ -121,8 +146,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     gEventScheduler.ProcessAll();
   }
   // The host's stream from here on: the hourly events carry its draws to the weather and the
-  // other random steps, so the seed shapes the days that follow.
-  vxsrand(options.seed);
+  // other random steps, so the seed (or the stream a saved game brought) shapes the days that
+  // follow.
+  vxsrand(stream);
 
   const auto start = std::chrono::steady_clock::now();
   CDate previous = gpTimer->GetDate();
@@ -138,9 +164,14 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
                                            : options.speed > 7 ? 7
                                                                : options.speed];
     Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
-    gpTimer->Poll();
-    gEventScheduler.ProcessAll();
-    gEventScheduler.EmptyExternalList();
+    // The game's own step, without a screen: the runner measures what the game does.
+    InGameStep();
+    if (gpGame == nullptr) {
+      // The step ends a game whose winner is decided.
+      result.ended = true;
+      result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
+      break;
+    }
     const CDate now = gpTimer->GetDate();
     if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
     if (now.day != previous.day || now.month != previous.month || now.year != previous.year) {
@@ -153,7 +184,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   result.days = day;
   result.finalDate = DateText(gpTimer->GetDate());
   result.finalDigest = WorldDigest();
-  if (!options.save.empty()) result.saved = SaveGameTo(options.save, &result.saveError);
+  if (!options.save.empty())
+    result.saved = SaveGameTo(options.save, &result.saveError) &&
+                   SaveStreamTo(StreamPath(options.save), vxrandstate(), &result.saveError);
 
   delete gpGame;
   gpGame = nullptr;

@@ -41,6 +41,10 @@ struct Result {
   uint64_t finalDigest = 0;
 };
 
+// Fills the entry points as the runner's start does: what the game fills, except what draws, plays
+// sound or reads input; in the headless build, what the world fills.
+void InstallLinks();
+
 // The digest of the whole world's saved-game text now.
 uint64_t WorldDigest();
 

@@ -42,7 +42,9 @@ const Option kOptions[] = {
        o.days = static_cast<int>(n);
        return true;
      }},
-    {"seed", "S", "seed of the world's random stream (0 to 4294967295; default 1)",
+    {"seed", "S",
+     "seed of the world's random stream (0 to 4294967295; default 1); a loaded game "
+     "whose stream was saved beside it goes on with that stream",
      [](runner::Options& o, const char* v) {
        long long n = 0;
        if (!ParseNumber(v, 0, UINT32_MAX, &n)) return false;
@@ -68,7 +70,8 @@ const Option kOptions[] = {
        o.load = runner::AbsolutePath(v);
        return true;
      }},
-    {"save", "FILE", "where to save the game at the end of the run",
+    {"save", "FILE",
+     "where to save the game at the end of the run (its random stream beside it, in FILE.rng)",
      [](runner::Options& o, const char* v) {
        if (v == nullptr || *v == '\0') return false;
        o.save = runner::AbsolutePath(v);

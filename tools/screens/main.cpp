@@ -1,13 +1,20 @@
 // screens [--out DIR]: starts the game headless (SDL's off-screen video and dummy sound drivers),
-// drives the front end with synthetic mouse clicks posted to the game window, as the platform
-// posts them, and writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the
-// single-player page with the 1936 scenario and a country chosen) and start.bmp (the first frame
-// after the start), then the map at game start at each zoom level (map-zoom0.bmp to
-// map-zoom3.bmp) and in three colour modes (map-mode-<n>.bmp), and the player's screen: at game
-// start with the top bar's figures and buttons and the map on the player's first army
-// (player.bmp), then after a left click on that army's picture has selected it (the unit window
-// open) and a right click on the pause button beside the date has opened its menu
-// (player-menu.bmp). Ends with 0 when every picture was written, 1 otherwise.
+// with folders of its own for the user's files (saves, options, logs) under DIR, drives the game
+// with synthetic mouse clicks and keys posted to the game window, as the platform posts them, and
+// writes the game's own screenshots: menu.bmp (the main menu), single.bmp (the single-player page
+// with the 1936 scenario and a country chosen) and start.bmp (the first frame after the start),
+// then the map at game start at each zoom level (map-zoom0.bmp to map-zoom3.bmp) and in three
+// colour modes (map-mode-<n>.bmp), and the player's screen: at game start with the top bar's
+// figures and buttons and the map on the player's first army (player.bmp), then after a left
+// click on that army's picture has selected it (the unit window open) and a right click on the
+// pause button beside the date has opened its menu (player-menu.bmp). Then the game is begun, the
+// army ordered by a right click into a neighbouring province of its country's (order.bmp, its
+// arrow on the map) and the clock run until it stands there; paused, the game is saved through
+// the menu (saved.bmp, at the moment of saving), the message settings of the options box are
+// opened (messages.bmp), the quit question is asked (quit.bmp), answered "stay" and asked again
+// and answered with Return; the game ends, the saved game is chosen on the single-player page,
+// which chooses the saved country, and started (loaded.bmp). Ends with 0 when every picture was
+// written and every step did what it should, 1 otherwise.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -25,21 +32,37 @@
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
+#include "frontend/FrontEndWinner.h"
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
 #include "graphics/ButtonDB.h"
+#include "graphics/FileDialog.h"
+#include "graphics/GenericButton.h"
 #include "graphics/Input.h"
+#include "graphics/Interface.h"
 #include "graphics/InterfaceButton.h"
+#include "graphics/NewListBox.h"
+#include "graphics/QuestionBox.h"
+#include "graphics/SpriteList.h"
 #include "graphics/Video.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
 #include "mapview/UnitFigure.h"
+#include "messages/Hints.h"
+#include "messages/InGameMenu.h"
+#include "messages/MessageHandler.h"
+#include "messages/MessageSetup.h"
+#include "messages/ScenarioBoxes.h"
 #include "military/LandUnit.h"
 #include "military/UnitList.h"
+#include "session/Game.h"
+#include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
+#include "session/timer.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
@@ -49,11 +72,13 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-constexpr int kFrameLimit = 3000;
+constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
-constexpr int kPictures = 3 + 4 + 3 + 2;  // the pages, zoom levels, colour modes, player
-constexpr int kLastStep = 19;
+// The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded.
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1;
+constexpr int kLastStep = 49;
+constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
 std::filesystem::path gOut = ".";
 int gFrame = 0;
@@ -65,6 +90,9 @@ int gCountry = -1;
 int gFirstProvince = 1;
 CVXUnit* gArmy = nullptr;  // the player's army that is clicked
 CPoint gMouse{640, 400};   // where the pointer rests
+int gTarget = 0;           // the province the army is ordered into
+int gOrderHour = 0;        // the game hour of the order
+std::string gSaveName;     // the saved game's file name, as the game names it
 
 // The back buffer as the game's screenshot, renamed to the wanted name in the output folder.
 void Shoot(const char* name) {
@@ -110,6 +138,28 @@ void RightClick(int x, int y) {
 
 void ClickButton(CVXBtn* button) {
   Click(button->GetX() + button->GetWidth() / 2, button->GetY() + button->GetHeight() / 2);
+}
+
+// A typed character, as the platform reports a key with one.
+void Type(int character) {
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_CHAR, static_cast<Windows::WPARAM>(character),
+                        0);
+}
+
+// The open window of a kind, front-most first; null when none is open.
+template <class Kind>
+Kind* OpenWindow() {
+  if (gpInterface == nullptr) return nullptr;
+  CWindowList& list = gpInterface->GetWindowList();
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next())
+    if (!it.IsRemoved())
+      if (auto* window = dynamic_cast<Kind*>(*it)) return window;
+  return nullptr;
+}
+
+int GameHours() {
+  const CDate& date = CVXGame::GetCurrentDate();
+  return date.GetHours();
 }
 
 int PageKind() {
@@ -231,7 +281,7 @@ void Drive() {
     case 5: {
       auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
       if (page->GetCountry() < 0) return Fail("pressing a shield chose no country");
-      gCountry = page->GetCountry();
+      gCountry = page->GetPanel()->GetHeader()->m_NationOrder[page->GetCountry()];
       Shoot("single.bmp");
       ClickButton(page->GetStartButton());
       ++gStep;
@@ -317,6 +367,248 @@ void Drive() {
       Shoot("player-menu.bmp");
       ++gStep;
       return;
+    case 19:  // the pointer leaves the menu, which closes
+      gMouse = CPoint{640, 300};
+      Wait(3);
+      ++gStep;
+      return;
+    case 20: {  // the game begins: the start box's button
+      if (gpPlayer->GetRCDM() != nullptr) return Fail("the right-click menu stays open");
+      CStartupBox* box = OpenWindow<CStartupBox>();
+      if (box == nullptr || box->GetButton() == nullptr) return Fail("the game shows no start box");
+      gMouse = CPoint{box->GetButton()->GetX() + box->GetButton()->GetWidth() / 2,
+                      box->GetButton()->GetY() + box->GetButton()->GetHeight() / 2};
+      ClickButton(box->GetButton());
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 21: {  // the army is ordered into a land province of its country's next to it
+      if (OpenWindow<CStartupBox>() != nullptr) return Fail("the start box stays open");
+      // The hints a game starts with are closed first.
+      if (CHints* hints = OpenWindow<CHints>()) {
+        ClickButton(hints->GetButton(0));
+        Wait(3);
+        return;
+      }
+      const CProvince* home = gArmy->GetProvince();
+      for (int i = 0; home && i < home->GetUsableNeighborCount() && gTarget == 0; ++i) {
+        const CProvince* next = home->GetNeighbor(i);
+        if (next && next->IsLand() && next->GetController() == gpPlayer)
+          gTarget = next->GetNumber();
+      }
+      if (gTarget == 0) return Fail("the army has no land neighbour of its country's");
+      // Both provinces in the map window, the target's centre under the pointer.
+      const CMapPoint from = home->GetCenter();
+      const CMapPoint to = CProvince::GetProvince(gTarget)->GetCenter();
+      CGameMapBase::SetFocus((from.x + to.x) / 2, (from.y + to.y) / 2);
+      CGameMap::InvalidateMap();
+      gMouse = CGameMapBase::WorldToScreen(CPoint{to.x, to.y});
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 22:
+      if (gpPlayer->GetSelection()->IsEmpty()) return Fail("the army is no longer selected");
+      RightClick(gMouse.x, gMouse.y);
+      Wait(4);
+      ++gStep;
+      return;
+    case 23:
+      if (!gArmy->IsMoving()) return Fail("the order gave the army no path");
+      Shoot("order.bmp");
+      gOrderHour = GameHours();
+      // The fastest game speed: one key press raises it one step.
+      for (int i = 0; i < 8; ++i) Type('.');
+      gMouse = CPoint{640, 300};
+      ++gStep;
+      return;
+    case 24:  // time passes until the army stands in the province it was ordered into
+      if (gArmy->GetLocation() == gTarget && !gArmy->IsMoving()) {
+        Type('/');  // the pause key
+        Wait(3);
+        ++gStep;
+        return;
+      }
+      if (GameHours() - gOrderHour > kMarchHours) {
+        char what[128];
+        std::snprintf(what, sizeof what, "the ordered army did not move in %d game hours",
+                      GameHours() - gOrderHour);
+        return Fail(what);
+      }
+      return;
+    case 25: {  // the menu, then its save button
+      if (gpTimer->IsRunning()) return Fail("the pause key did not stop the clock");
+      CVXBtn* menu = gpPlayer->GetButtonDB()->GetButton(23);
+      if (menu == nullptr) return Fail("the player has no menu button");
+      ClickButton(menu);
+      Wait(4);
+      ++gStep;
+      return;
+    }
+    case 26:
+      if (gpOptions == nullptr) return Fail("the menu button opened no menu");
+      ClickButton(gpOptions->GetButton(COptMain::SAVE));
+      Wait(4);
+      ++gStep;
+      return;
+    case 27: {  // the proposed name, confirmed
+      CFileDialog* dialog = gpOptions ? gpOptions->GetFileDialog() : nullptr;
+      if (dialog == nullptr) return Fail("the save button opened no file dialog");
+      ClickButton(dialog->GetOKButton());
+      Wait(2);
+      ++gStep;
+      return;
+    }
+    case 28:  // the frame writes the game at its next poll
+      if (gpGame == nullptr || gpGame->m_SavePending) return;
+      gSaveName = gpGame->GetFileName();
+      Wait(2);
+      ++gStep;
+      return;
+    case 29: {
+      const std::string file = DataFilePath(gSaveName.c_str());
+      if (!std::filesystem::exists(file)) return Fail("the saved game is not in the saves folder");
+      Shoot("saved.bmp");
+      ClickButton(gpPlayer->GetButtonDB()->GetButton(23));
+      Wait(4);
+      ++gStep;
+      return;
+    }
+    case 30:  // the options box, then its message settings
+      if (gpOptions == nullptr) return Fail("the menu did not open again");
+      ClickButton(gpOptions->GetButton(COptMain::OPTIONS));
+      Wait(4);
+      ++gStep;
+      return;
+    case 31:
+      if (gpOptions->GetSettings() == nullptr) return Fail("the options button opened no box");
+      ClickButton(gpOptions->GetSettings()->GetMessages());
+      Wait(4);
+      ++gStep;
+      return;
+    case 32: {  // a line chosen: the title, the four choices and their labels show
+      if (!gpOptions->GetSettings()->IsMessageScreenOpen())
+        return Fail("the messages button opened no settings");
+      CNewListBox* list = gMessageHandler.GetSetupList();
+      CNewListBoxEntry* line = nullptr;
+      for (auto it = list->Head(); !it.IsNone() && line == nullptr; it = it.Next())
+        if (auto* type = dynamic_cast<CMessageHandEntry*>(*it)) line = type;
+      if (line == nullptr) return Fail("the message settings list no message");
+      Click(line->GetX() + 30, line->GetY() + 4);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 33:
+      if (gMessageHandler.GetSelectedType() < 0) return Fail("a click chose no message");
+      Shoot("messages.bmp");
+      Type(13);  // OK
+      Wait(4);
+      ++gStep;
+      return;
+    case 34:
+      if (gpOptions->GetSettings()->IsMessageScreenOpen())
+        return Fail("Return did not close the message settings");
+      ClickButton(gpOptions->GetSettings()->GetCancel());
+      Wait(4);
+      ++gStep;
+      return;
+    case 35:  // quit: the question
+      if (gpOptions == nullptr || gpOptions->GetSettings() != nullptr)
+        return Fail("the options box did not close");
+      ClickButton(gpOptions->GetButton(COptMain::QUIT));
+      Wait(4);
+      ++gStep;
+      return;
+    case 36: {
+      CQuestionBox* box = OpenWindow<CQuestionBox>();
+      if (box == nullptr || box->GetButton2() == nullptr) return Fail("quit asks no question");
+      Shoot("quit.bmp");
+      ClickButton(box->GetButton2());  // stay
+      Wait(4);
+      ++gStep;
+      return;
+    }
+    case 37:  // the game goes on; quit again, answered with Return
+      if (OpenWindow<CQuestionBox>() != nullptr) return Fail("the question stays after an answer");
+      if (gpGame == nullptr || gpGame->m_Quitting || gFrontEnd.IsActive())
+        return Fail("staying ended the game");
+      ClickButton(gpPlayer->GetButtonDB()->GetButton(23));
+      Wait(4);
+      ++gStep;
+      return;
+    case 38:
+      if (gpOptions == nullptr) return Fail("the menu did not open after staying");
+      ClickButton(gpOptions->GetButton(COptMain::QUIT));
+      Wait(4);
+      ++gStep;
+      return;
+    case 39:
+      if (OpenWindow<CQuestionBox>() == nullptr) return Fail("quit asks no question again");
+      Type(13);
+      ++gStep;
+      return;
+    case 40:  // the game ends: the end page, then the main menu
+      if (PageKind() != PAGE_LOSER && PageKind() != PAGE_WINNER) return;
+      Wait(kSettleFrames);
+      ++gStep;
+      return;
+    case 41: {
+      auto* page = static_cast<CFrontEndEndPage*>(gFrontEnd.GetPage());
+      ClickButton(page->GetOK());
+      ++gStep;
+      return;
+    }
+    case 42:
+      if (PageKind() != PAGE_MAIN) return;
+      Wait(kSettleFrames);
+      ++gStep;
+      return;
+    case 43: {
+      auto* menu = static_cast<CFrontEndMain*>(gFrontEnd.GetPage());
+      ClickButton(menu->GetButton(1));
+      ++gStep;
+      return;
+    }
+    case 44: {  // the single-player page lists the one saved game
+      if (PageKind() != PAGE_SINGLE) return;
+      auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+      CFEListBox* saved = page->GetSavedList();
+      if (saved->GetSize() != 1) return Fail("the saves folder holds other games than the tool's");
+      Wait(kSettleFrames);
+      ++gStep;
+      return;
+    }
+    case 45: {
+      auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+      auto* row = dynamic_cast<CFrontEndEntry*>(*page->GetSavedList()->Head());
+      if (row == nullptr) return Fail("the saved game's row is missing");
+      Click(row->GetX() + 20, row->GetY() + 4);
+      Wait(4);
+      ++gStep;
+      return;
+    }
+    case 46: {  // the saved country is chosen; the game starts
+      auto* page = static_cast<CFrontEndSinglePlayer*>(gFrontEnd.GetPage());
+      CVXScenarioInformation* header = page->GetPanel() ? page->GetPanel()->GetHeader() : nullptr;
+      if (header == nullptr) return Fail("choosing the saved game made no panel");
+      const int chosen = page->GetCountry();
+      if (chosen < 0 || header->m_NationOrder[chosen] != gCountry)
+        return Fail("the saved game's country is not chosen");
+      ClickButton(page->GetStartButton());
+      ++gStep;
+      return;
+    }
+    case 47:  // the loaded game's first frames
+      if (gFrontEnd.IsActive() || gpGame == nullptr) return;
+      Wait(3);
+      ++gStep;
+      return;
+    case 48:
+      Shoot("loaded.bmp");
+      ++gStep;
+      return;
     default: return;
   }
 }
@@ -333,20 +625,36 @@ bool ScreensTick() {
   return true;
 }
 
+constexpr const char* kUsage =
+    "usage: screens [--out DIR]\n"
+    "Starts the game headless, drives the front end to a started game and writes its\n"
+    "screenshots into DIR (the current folder without --out); ends with 0 when every picture\n"
+    "was written.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       gOut = std::filesystem::absolute(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: screens [--out DIR]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }
   gOut = std::filesystem::absolute(gOut);
   std::error_code error;
   std::filesystem::create_directories(gOut, error);
+  // The user's files (saves, options, logs) in folders of the tool's own, emptied first: the
+  // saved games the pages list are the one the tool writes, never the user's.
+  const std::filesystem::path user = gOut / "user files";
+  std::filesystem::remove_all(user, error);
+  for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+    setenv(variable, (user / variable).c_str(), 1);
   // Kept loaded to the end, so what Mesa keeps can be told apart from the game's own leaks.
   for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", "libdbus-1.so.3",
                               "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})

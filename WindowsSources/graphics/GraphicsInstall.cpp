@@ -1,5 +1,6 @@
-// The widgets' entry points into the interface manager, sound, input, player and front end.
-#include "graphics/GraphicsLinks.h"
+// Graphics' bodies of the lower folders' entry points: the countries' palettes and sprites, and
+// the session's input, video, fonts and loading pictures.
+#include "graphics/GraphicsInstall.h"
 
 #include "WindowsCompat/WindowMessages.h"
 #include "country/CountryLinks.h"
@@ -12,36 +13,6 @@
 #include "graphics/imagebase.h"
 #include "session/SessionLinks.h"
 #include "session/StartUp.h"
-#include "session/timer.h"
-
-CGraphicsLinks gGraphicsLinks;
-
-bool TakeHoverPermission() {
-  return gGraphicsLinks.TakeHoverPermission ? gGraphicsLinks.TakeHoverPermission() : true;
-}
-
-void PlayInterfaceSound(int id) {
-  if (gGraphicsLinks.PlaySound)
-    gGraphicsLinks.PlaySound(id);
-  else
-    ReportNotBuilt("the sound service (CSound::Play)");
-}
-
-bool LeftButtonHeld() {
-  if (gGraphicsLinks.LeftButtonHold) return gGraphicsLinks.LeftButtonHold();
-  ReportNotBuilt("the input state (CInput::LeftButtonHold)");
-  return false;
-}
-
-void MousePosition(int* x, int* y) {
-  *x = *y = 0;
-  if (gGraphicsLinks.GetMousePosition)
-    gGraphicsLinks.GetMousePosition(x, y);
-  else
-    ReportNotBuilt("the input state (CInput::GetMousePosition)");
-}
-
-int AnimationTick() { return gpTimer ? gpTimer->GetAnimTicks() : 0; }
 
 void InstallGraphicsLinks() {
   InstallLoadingBarLinks();
@@ -123,11 +94,4 @@ void InstallGraphicsLinks() {
   if (!session.LoadPictureShown) session.LoadPictureShown = [] { return pLoadImage != nullptr; };
   if (!session.MiddleButton) session.MiddleButton = [] { return CInput::_isMiddle != 0; };
   if (!session.ClearMiddleButton) session.ClearMiddleButton = [] { CInput::_isMiddle = 0; };
-  if (!gGraphicsLinks.LeftButtonHold)
-    gGraphicsLinks.LeftButtonHold = [] { return CInput::LeftButtonHold(); };
-  if (!gGraphicsLinks.GetMousePosition)
-    gGraphicsLinks.GetMousePosition = [](int* x, int* y) {
-      *x = CInput::_ClippedPos.x;
-      *y = CInput::_ClippedPos.y;
-    };
 }

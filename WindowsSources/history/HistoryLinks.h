@@ -1,0 +1,24 @@
+#pragma once
+// What the historical events ask of the parts of the game above the world (the messages and the
+// map view's console) and of the computer players, which are not built yet. Each owner fills its
+// entries when it starts; an empty entry is reported once as missing and its step is left out.
+#include <string>
+
+class CVXGameEvent;
+class CVXCountry;
+class CFlags;
+
+struct CHistoryLinks {
+  // CEventWindow of the event, constructed and initialised for the local player.
+  void (*OpenEventWindow)(CVXGameEvent* event) = nullptr;
+  // A line of its own in the history list at the bottom of the screen (message type -1).
+  void (*LogHistoryText)(const char* text) = nullptr;
+  // CMessageHandler::InsertTitle: every "%t" becomes the player's form of address.
+  void (*InsertTitle)(std::string& text) = nullptr;
+  // CConsole::EventFeedBack: a line in the console's history while event feedback is on.
+  void (*EventFeedBack)(const char* line) = nullptr;
+  // The local event flags of a country's computer-player preferences; null when it has none.
+  CFlags* (*CountryFlags)(CVXCountry* country) = nullptr;
+};
+
+extern CHistoryLinks gHistoryLinks;

@@ -1,0 +1,14 @@
+// The console's answers while it is not built.
+#include "mapview/Console.h"
+
+#include "core/NotBuilt.h"
+
+bool ConsoleExists() {
+  ReportNotBuilt("the console (gpConsole)");
+  return false;
+}
+
+int ConsoleUpdate(CVXEvent*) {
+  ReportNotBuilt("the console (CConsole::Update)");
+  return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The developer console (CConsole, gpConsole) is not built yet: no console exists, and each
+// question or event for it reports once that it is missing.
+class CVXEvent;
+
+bool ConsoleExists();
+// CConsole::Update: the console's answer to an event (the toggle key's among them); 0.
+int ConsoleUpdate(CVXEvent* event);

@@ -1,0 +1,104 @@
+// Four years of the generated world's history through the headless runner: every dated event of
+// the event files is answered by its computer-run country on its date and not before, and the
+// game saved at the end of 1939 loads and saves again to the same bytes, its history included.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "history/GameEventServer.h"
+#include "session/Global.h"
+#include "tools/runner/Runner.h"
+
+namespace {
+
+std::string DateText(int year, int month, int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day + 1);
+  return text;
+}
+
+std::string Read(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The number after "key = " in the text from the position on, or -1.
+int NumberAfter(const std::string& text, const std::string& key, size_t from, size_t to) {
+  const size_t at = text.find(key + " = ", from);
+  if (at == std::string::npos || at >= to) return -1;
+  return std::atoi(text.c_str() + at + key.size() + 3);
+}
+
+// The events of the generated event files that a country answers on a fixed date: those with a
+// country, a date and no offset to move it. Their date as the runner reports days.
+std::map<int, std::string> DatedEvents() {
+  const std::filesystem::path db =
+      std::filesystem::path(VELTARA_RUNNER).parent_path() / "Veltara2 Data Files" / "db";
+  std::map<int, std::string> dated;
+  for (const char* file : {"events.txt", "events_b.txt"}) {
+    const std::string text = Read((db / file).string());
+    for (size_t at = text.find("\nevent = {"); at != std::string::npos;
+         at = text.find("\nevent = {", at + 1)) {
+      const size_t end = text.find("\n}", at);
+      const size_t date = text.find("\tdate = {", at);
+      const bool fixed = text.find("\tcountry = ", at) < end && date < end &&
+                         NumberAfter(text, "offset", at, end) == 0 &&
+                         text.find("persistent", at) > end;
+      if (!fixed) continue;
+      dated[NumberAfter(text, "id", at, end)] =
+          DateText(NumberAfter(text, "year", date, end), NumberAfter(text, "month", date, end),
+                   NumberAfter(text, "day", date, end));
+    }
+  }
+  return dated;
+}
+
+}  // namespace
+
+TEST(HistoryRun, DatedEventsHappenOnTheirDatesAndTheSavedHistoryLoadsAgain) {
+  const std::map<int, std::string> due = DatedEvents();
+  ASSERT_GE(due.size(), 7u);
+  std::map<int, std::string> happened;
+  runner::Options options;
+  options.days = 4 * 360 - 1;  // to the last day of 1939
+  options.seed = 11;
+  options.save = (std::filesystem::current_path() / "A.vxg").string();
+  std::string early;  // an event found happened before its date
+  const runner::Result result = runner::Run(options, [&](const runner::DayReport& report) {
+    const CVXGameEventServer* server = gGlobal.m_pEventServer;
+    if (server == nullptr) return;
+    for (const auto& [id, date] : due) {
+      if (happened.count(id) || !server->HasEventHappened(id)) continue;
+      happened[id] = report.date;
+      if (report.date < date && early.empty()) early = std::to_string(id) + " on " + report.date;
+    }
+  });
+  ASSERT_TRUE(result.loaded) << result.loadError;
+  EXPECT_EQ(result.finalDate.substr(0, 10), "1939-12-30");
+  EXPECT_EQ(early, "");
+  EXPECT_EQ(happened, due) << "each dated event on its own date";
+  ASSERT_TRUE(result.saved) << result.saveError;
+
+  // The saved game lists what happened and the event files, and loads to the same bytes.
+  const std::string a = Read(options.save);
+  const size_t history = a.find("\n\nhistory = { ");
+  ASSERT_NE(history, std::string::npos);
+  const std::string list = a.substr(history, a.find('}', history) - history);
+  for (const auto& [id, date] : due)
+    EXPECT_NE(list.find(" " + std::to_string(id) + " "), std::string::npos) << id << ": " << list;
+  EXPECT_NE(a.find("event = \"db\\events.txt\" event = \"db\\events_b.txt\""), std::string::npos);
+  runner::Options again;
+  again.load = options.save;
+  again.days = 0;
+  again.save = (std::filesystem::current_path() / "B.vxg").string();
+  const runner::Result reloaded = runner::Run(again, {});
+  ASSERT_TRUE(reloaded.saved) << reloaded.loadError << reloaded.saveError;
+  EXPECT_TRUE(a == Read(again.save)) << "A and B differ";
+}
