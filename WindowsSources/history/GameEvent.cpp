@@ -21,7 +21,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/StartUp.h"
+#include "session/LocaleTime.h"
 
 int LastRandomProv = -1;
 

@@ -25,19 +25,6 @@ constexpr int W = CGameMapBase::WORLD_WIDTH;
 constexpr int kHalfWorld = 14976;
 constexpr float kPi = 3.14159265f;
 
-// The kind of a unit's move: 2 retreat, 3 support (a support attack mission), 1 attack (the path
-// ends where an enemy of the unit's country holds the province), else 0 move.
-int ArrowKind(const CVXUnit* unit) {
-  if (unit == nullptr) return 0;
-  if (unit->isRetreating) return 2;
-  if (unit->GetMission().type == MISSION_SUPPORT_ATTACK) return 3;
-  const CVXCountry* owner = unit->GetCountry();
-  const CProvince* end =
-      unit->path.IsEmpty() ? nullptr : CProvince::GetProvince(*unit->path.Tail());
-  const CVXCountry* holder = end ? end->GetController() : nullptr;
-  return owner && holder && owner->IsEnemy(holder->GetCountryID()) ? 1 : 0;
-}
-
 // The unit's current step in clock ticks from the game's start: its start (not before the game's
 // start date), its arrival and the present; false without a clock.
 bool StepTicks(const CVXUnit* unit, double* start, double* arrival, double* now) {
@@ -183,8 +170,6 @@ void CVXArrow2::Clear() {
   _Curve.clear();
   _Shown = _Progress = _LegsRemoved = _LegsAtReset = 0;
 }
-
-int CVXArrow2::Kind() const { return ArrowKind(_Unit); }
 
 void CVXArrow2::FastForward(int n) {
   _Shown = std::min(_Shown + n, static_cast<int>(_Curve.size()));

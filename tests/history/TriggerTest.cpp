@@ -98,8 +98,9 @@ TEST_F(TriggerTest, EachKindHoldsAsWorkedOutForTheWorld) {
       {"oil = 301", false},
       {"convoypool = 10", true},  // 10.9 cut to 10
       {"convoypool = 11", false},
-      {"intel_diff = 30", true},  // 50 x (1 + 0) - 20 / 1
-      {"intel_diff = 31", false},
+      // 50 x (1 + 0) - 20 / 1.1: the policy's freedom slider one below the middle counts 10%.
+      {"intel_diff = 31", true},
+      {"intel_diff = 32", false},
       {"belligerence = { country = FRA value = 4 }", true},
       {"belligerence = { value = 5 country = FRA }", false},
       {"belligerence = { value = 20 }", true},  // no country: the evaluated one

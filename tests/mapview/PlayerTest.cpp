@@ -770,9 +770,14 @@ TEST_F(PlayerTest, TheTopBarShowsDissentInPercentAndTheFreeIndustrialCapacity) {
   player->m_BaseIC = 20;
   player->m_ProductionShare = 1.0f;
   player->m_ReinforcementShare = player->m_UpgradeShare = 0.0f;
+  // Without the production rule dissent does not move: its figure is green.
+  const bool production = CVXRules::_ProductionOn;
+  CVXRules::_ProductionOn = false;
+  ASSERT_EQ(player->GetDissentProgress(), 0.0f);
   ASSERT_EQ(player->GetAvailableIC(), 20);
   back->Fill16Bit(blank);
   player->Draw(DRAW_LAYER2);
+  CVXRules::_ProductionOn = production;
   const int dissent = 774 + font->Length("0.00");
   // The sign measured as printed: a backslash before it.
   EXPECT_TRUE(inked(dissent, dissent + font->Length("\\%")).count(green)) << "no percent sign";

@@ -99,8 +99,8 @@ TEST_F(InGameMenuTest, TheSaveNameTellsCountryAndDate) {
 // Whatever keys typed into the save name, the file the game writes has no control byte and no
 // path separator in its name: it lies in the saves folder.
 TEST_F(InGameMenuTest, ASavesNameHoldsNoControlByteNorSeparator) {
-  CVXGame saved;
-  gpGame = &saved;
+  // The fixture's game: a game of its own would take the fixture's player with it when it ends.
+  CVXGame& saved = game;
   menu = new COptMain;
   ClickButton(COptMain::SAVE);
   CFileDialog* dialog = menu->GetFileDialog();
@@ -112,7 +112,6 @@ TEST_F(InGameMenuTest, ASavesNameHoldsNoControlByteNorSeparator) {
   ClickOn(*menu, dialog->GetOKButton());
   EXPECT_EQ(std::string(saved.m_FileName), "scenarios\\save games\\abcd..e\xff.vxg");
   EXPECT_TRUE(saved.m_SavePending);
-  gpGame = nullptr;
 }
 
 TEST_F(InGameMenuTest, OptionsStoreOnlyOnOK) {

@@ -20,6 +20,7 @@
 #include "tools/datagen/PoliticsData.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitMapPictures.h"
+#include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/WorldTables.h"
 
@@ -80,9 +81,10 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,  GameTableKeys, GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
-    BoxKeys,      ButtonKeys,    InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
-    UnitNameKeys, PlayerKeys,    UnitMapKeys,   InGameMenuKeys,   EventWindowKeys, EventKeys,
+    StartUpKeys,    GameTableKeys,   GeographyKeys, ProvinceNameKeys, CountryKeys,
+    ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,    MessageKeys,
+    PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,       UnitMapKeys,
+    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,
 };
 
 }  // namespace

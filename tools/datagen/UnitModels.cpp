@@ -7,6 +7,7 @@
 
 #include "session/Global.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/TextTables.h"
 
 namespace datagen {
 namespace {
@@ -301,6 +302,28 @@ bool WriteUnitModels(const std::filesystem::path& root, std::string& error) {
                        BrigadeFile(k), error))
       return false;
   return true;
+}
+
+// "Infantry model 2": the type's word with a capital and the model counted from one.
+std::string ModelName(const char* word, int model) {
+  std::string name = word;
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 32);
+  return name + " model " + std::to_string(model + 1);
+}
+
+std::vector<TextKey> UnitModelKeys() {
+  std::vector<TextKey> keys;
+  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
+    for (int m = 0; m < kDivisions[type].models; ++m)
+      keys.push_back({"MODEL_" + std::to_string(type) + "_" + std::to_string(m),
+                      "config\\models.csv", ModelName(DivisionTypeNames[type], m)});
+  for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind)
+    for (int m = 0; m < kBrigadeModels[kind]; ++m)
+      keys.push_back({"BRIG_MODEL_" + std::to_string(kind) + "_" + std::to_string(m),
+                      "config\\models.csv", ModelName(BrigadeTypeNames[kind], m)});
+  // The upgrade message's word before the division's name.
+  keys.push_back({"UFIN_BRIG_STRING", "config\\models.csv", "Brigade of"});
+  return keys;
 }
 
 }  // namespace datagen

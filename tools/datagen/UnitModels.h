@@ -3,6 +3,7 @@
 // the unit modifier table "db\units\modifiers.csv".
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace datagen {
 
@@ -12,5 +13,10 @@ bool WriteUnitModels(const std::filesystem::path& root, std::string& error);
 std::string UnitDivisionFile(int type);
 std::string UnitBrigadeFile(int kind);
 int UnitModifierPercent(int type, int row);
+
+struct TextKey;
+// The display names of every model ("MODEL_<type>_<model>", "BRIG_MODEL_<kind>_<model>") and the
+// upgrade message's word.
+std::vector<TextKey> UnitModelKeys();
 
 }  // namespace datagen

@@ -53,6 +53,7 @@
 #include "mapview/UnitFigure.h"
 #include "messages/Hints.h"
 #include "messages/InGameMenu.h"
+#include "messages/MessageBoxes.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessageSetup.h"
 #include "messages/ScenarioBoxes.h"
@@ -439,6 +440,12 @@ void Drive() {
       return;
     case 25: {  // the menu, then its save button
       if (gpTimer->IsRunning()) return Fail("the pause key did not stop the clock");
+      // A message box the march brought (an upgrade done, say) is read and closed first.
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        ClickButton(box->GetButton(1));
+        Wait(3);
+        return;
+      }
       CVXBtn* menu = gpPlayer->GetButtonDB()->GetButton(23);
       if (menu == nullptr) return Fail("the player has no menu button");
       ClickButton(menu);
