@@ -12,8 +12,12 @@
 #include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
+#include "session/Game.h"
 
 void PrepareUnitsAtStart(CVXCountry& country) {
+  // A saved game's units drew this hour's share before the save: drawing again would take it
+  // twice, so a loaded game only tests the draw.
+  const bool take = !CVXGame::IsLoadedFromSave();
   for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     unit->SetTechSpriteLevel();
@@ -26,8 +30,8 @@ void PrepareUnitsAtStart(CVXCountry& country) {
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
       CDivision* division = d.Get();
       country.DrawOil(division->GetCurrentFuelConsumption(), division->GetFuelConsumption(), *where,
-                      true);
-      country.DrawSupplies(division->GetCurrentSupplyConsumption(), *where, true);
+                      take);
+      country.DrawSupplies(division->GetCurrentSupplyConsumption(), *where, take);
     }
   }
 }

@@ -728,11 +728,21 @@ TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInO
   One().m_Units.AddTail(army);
   P(A1).SetSupplier(A1);  // the capital supplies itself from the national stocks
   One().m_SuppliesDrawn = 0.0f;
+  One().m_Supplies = 100.0f;
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
   One().handleGameStarted(&started);
   const std::vector<std::string> expected = {"automated", "secret"};
   EXPECT_EQ(gStartSteps, expected);
   EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
+  EXPECT_FLOAT_EQ(One().m_Supplies, 98.0f);
+  // A loaded game's units drew this hour before the save: the stock stays as it was saved.
+  gpGame = new CVXGame;
+  gpGame->m_LoadedFromSave = true;
+  One().m_SuppliesDrawn = 0.0f;
+  One().handleGameStarted(&started);
+  EXPECT_FLOAT_EQ(One().m_Supplies, 98.0f);
+  delete gpGame;
+  gpGame = nullptr;
 }
 
 namespace {
