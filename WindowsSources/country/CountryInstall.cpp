@@ -20,8 +20,6 @@ CVXStaticObject* CountryLookup(uint32_t index) {
 const char* IDToTag(int id) { return CCountryDB::IDToTag(id); }
 int TagToID(const char* tag) { return CCountryDB::TagToID(tag); }
 
-}
-
 }  // namespace
 
 void InstallCountryLinks() {

@@ -6,12 +6,10 @@
 #include "country/Country.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
-#include "military/Leader.h"
 #include "session/Global.h"
 
 namespace {
 
-      gCountryLinks.AsLeader && gCountryLinks.UnitCommander)
 // The leader leaves its unit and the unit's battles, the leader table, the country's free
 // leaders and the world's leader list, and is deleted.
 void Retire(CVXCountry& country, CVXLeader* leader) {

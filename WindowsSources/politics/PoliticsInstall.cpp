@@ -26,6 +26,4 @@ CMinister* FindMinister(const CVXID& id) {
 
 }  // namespace
 
-void InstallPoliticsLinks() {
-  InstallProductionLinks();
-}
+void InstallPoliticsLinks() {}

@@ -4,7 +4,3 @@
 
 // Fills the entries; called once when the program starts, after the countries' own.
 void InstallPoliticsLinks();
-// The production lines' part of it.
-void InstallProductionLinks();
-// The convoys' part of it.
-void InstallConvoyLinks();

@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "history/Flags.h"
 #include "map/Weather.h"
 #include "military/Division.h"
 #include "politics/Alliance.h"
 #include "politics/Minister.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
-#include "history/Flags.h"
 #include "savefiles/Script.h"
 #include "script/Parser.h"
 #include "session/Cheats.h"

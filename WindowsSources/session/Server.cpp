@@ -9,6 +9,7 @@
 #include "combat/CombatServer.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "history/GameEventServer.h"
 #include "map/MapSetUp.h"
 #include "military/LeaderServer.h"
 #include "military/Unit.h"
@@ -17,7 +18,6 @@
 #include "politics/Convoy.h"
 #include "politics/DiplomacyServer.h"
 #include "politics/InvestmentServer.h"
-#include "history/GameEventServer.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
@@ -38,15 +38,9 @@ int Domain(int number, CVXEvent* event) {
     case 3: return gGlobal.m_pUnitServer ? gGlobal.m_pUnitServer->Update(event) : 0;
     case 5: return gGlobal.m_pLeaderServer ? gGlobal.m_pLeaderServer->Update(event) : 0;
     case 6: return InvestmentServer().Update(event);
-    case 7:
-      if (gSessionLinks.EventServer.Update == nullptr) {
-        ReportNotBuilt("CVXGameEventServer");
-        return 0;
-      }
-      return gSessionLinks.EventServer.Update(event);
+    case 7: return gGlobal.m_pEventServer ? gGlobal.m_pEventServer->Update(event) : 0;
     case 9: return DiplomacyServer().Update(event);
     default: return 0;
-  if (number == 7) return gGlobal.m_pEventServer ? gGlobal.m_pEventServer->Update(event) : 0;
   }
 }
 
@@ -109,33 +103,20 @@ void CreateDomainServers() {
   InvestmentServer();
   delete gGlobal.m_pLeaderServer;
   gGlobal.m_pLeaderServer = new CVXLeaderServer;
-  if (gSessionLinks.EventServer.Create)
-    gSessionLinks.EventServer.Create();
-  else
-    ReportNotBuilt("CVXGameEventServer");
+  delete gGlobal.m_pEventServer;
+  gGlobal.m_pEventServer = new CVXGameEventServer;
   DiplomacyServer();
-    if (number == 7) {
-      delete gGlobal.m_pEventServer;
-      gGlobal.m_pEventServer = new CVXGameEventServer;
-      continue;
-    }
 }
 
 void DeleteDomainServers() {
-  if (gSessionLinks.EventServer.Delete) gSessionLinks.EventServer.Delete();
+  delete gGlobal.m_pEventServer;
+  gGlobal.m_pEventServer = nullptr;
   delete gGlobal.m_pLeaderServer;
   gGlobal.m_pLeaderServer = nullptr;
   delete gGlobal.m_pUnitServer;
   gGlobal.m_pUnitServer = nullptr;
   delete gGlobal.m_pCombatServer;
   gGlobal.m_pCombatServer = nullptr;
-  for (int number : {9, 7, 5, 6, 3, 2}) {
-    if (number == 7) {
-      delete gGlobal.m_pEventServer;
-      gGlobal.m_pEventServer = nullptr;
-      continue;
-    }
-  }
 }
 
 void InstallServerLookup() { CVXStaticObject::SetServerLookup(&ServerLookup); }

@@ -15,14 +15,6 @@ class CVXParser;
 class CLScript;
 struct SOptionsRecord;
 
-// One domain server of the host: its owner makes it when a game is set up, deletes it with the
-// game, and decides the requests the host router hands it (the result as the dispatcher's).
-struct SDomainServerLinks {
-  void (*Create)() = nullptr;
-  void (*Delete)() = nullptr;
-  int (*Update)(CVXEvent* event) = nullptr;
-};
-
 struct CSessionLinks {
   // --- Messages and dialogs ---------------------------------------------------------------
   // CMessageHandler::UpdateSettings / InitMessages: the three per-message flag arrays.
@@ -116,10 +108,6 @@ struct CSessionLinks {
   // --- Computer players ------------------------------------------------------------------------
   void (*ShutDownAI)() = nullptr;
   void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones
-
-  // --- The host's historical-event server (server 7) ------------------------------------------
-  SDomainServerLinks EventServer;
-  // --- The host's domain servers, by server number 2, 3, 6, 5 and 9 ---------------------------
 };
 
 extern CSessionLinks gSessionLinks;

@@ -11,7 +11,6 @@
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-#include "session/DomainServers.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Server.h"
@@ -52,10 +51,7 @@ void InstallWorldLinks() {
 
 void InstallWorld() {
   InstallCountryLinks();
-  // The combat server first: the politics servers hand it the numbers they do not take.
-  InstallDomainServers();
   InstallPoliticsLinks();
-  InstallMapLinks();
   InstallPathLinks();
   InstallMilitaryLinks();
   InstallCombatLinks();

@@ -100,7 +100,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
-      "CEventHooks", gEventHooks, 17,
       "CEventHooks", gEventHooks, 22,
       {
           WAITS(CEventHooks, InterfaceUpdate,
@@ -113,7 +112,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 74,
   ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 161,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
@@ -225,11 +223,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 13,
+      "CPlayerLinks", gPlayerLinks, 10,
       {
-          WAITS(CPlayerLinks, NewInformationWindow, "infowindows"),
-          WAITS(CPlayerLinks, IsOverOrderPlate, "infowindows"),
-          WAITS(CPlayerLinks, InitOrderTowards, "infowindows"),
           WAITS(CPlayerLinks, SetReportCountry, "reports"),
           WAITS(CPlayerLinks, ReportShown, "reports"),
           WAITS(CPlayerLinks, ReportInitialised, "reports"),

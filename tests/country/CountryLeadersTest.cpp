@@ -6,7 +6,6 @@
 #include "CountryFixture.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
-#include "military/Leader.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 
@@ -14,23 +13,11 @@ namespace {
 
 // Each leader notes its number and last active year when it is deleted.
 std::map<uint32_t, int> gDeleted;
-// What a leader held when the country deleted it.
-struct Gone {
-  int lastYear = 0;
-};
-std::map<uint32_t, Gone> gGone;
-// A leader object whose answers come from the stand-in links below; it records its going.
-struct FakeLeader : CVXLeader {
-  ~FakeLeader() override { gGone[number] = Gone{lastYear}; }
-  uint32_t number = 0;
 
 class NotedLeader : public CVXLeader {
  public:
   ~NotedLeader() override { gDeleted[GetID().number] = endyear; }
 };
-  return static_cast<FakeLeader*>(const_cast<CVXLeader*>(leader));
-CVXLeader* AsLeader(FakeLeader* leader) { return leader; }
-bool Deleted(uint32_t number) { return gGone.count(number) != 0; }
 
 class CountryLeadersTest : public CountryFixture {
  protected:
@@ -38,8 +25,6 @@ class CountryLeadersTest : public CountryFixture {
     CountryFixture::SetUp();
     if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
     gDeleted.clear();
-    gGone.clear();
-      return it == gLeaders.end() || Deleted(id.number) ? nullptr : AsLeader(it->second);
     country = &Make(2);
   }
   void TearDown() override {
@@ -53,9 +38,6 @@ class CountryLeadersTest : public CountryFixture {
       }
     leaders_.clear();
     country->m_Units.RemoveAll();
-    for (auto& [number, leader] : gLeaders)
-      if (!Deleted(number)) delete leader;
-    gLeaders.clear();
     CountryFixture::TearDown();
   }
   // A leader of the country, in its table and the world's list: free, or commanding the unit.
@@ -71,8 +53,6 @@ class CountryLeadersTest : public CountryFixture {
     leaders_[number] = leader;
     gGlobal.m_Leaders.AddTail(leader);
     country->m_pLeaderTable->AddTail(leader);
-    FakeLeader& leader = *new FakeLeader;
-    leader.number = number;
     if (unit) {
       unit->SetCommander(leader);
       leader->SetUnit(unit);
@@ -117,10 +97,7 @@ TEST_F(CountryLeadersTest, LoyaltySkillAndPromotion) {
 TEST_F(CountryLeadersTest, AKilledLeaderLeavesEverything) {
   auto* unit = new CVXLandUnit;
   CVXLeader& leader = Leader(1, 2, unit);
-  Leader(1, 2, &unit);
   EXPECT_EQ(Send<CVXLeaderEvent>(_CVXEVT_KILL_LEADER_, 1, 0), 0);
-  EXPECT_TRUE(Deleted(1));
-  EXPECT_EQ(gGone[1].lastYear, 0);
   ASSERT_TRUE(Deleted(1));
   EXPECT_EQ(gDeleted[1], 0) << "its last active year";
   EXPECT_EQ(unit->GetOwnCommander(), nullptr);
@@ -134,9 +111,6 @@ TEST_F(CountryLeadersTest, APurgeTakesTheLeastLoyalLeadersFirst) {
   Leader(1, 2);
   Leader(2, 1, &first);
   Leader(3, 1, &second);
-  Leader(1, 2);           // free
-  Leader(2, 1, &first);   // commanding
-  Leader(3, 1, &second);  // of equal loyalty
   CVXPurgeEvent purge(_CVXEVT_PURGE_, country->GetID());
   purge.GetBlock()->val2 = 1;
   country->Update(&purge);

@@ -8,9 +8,9 @@
 
 #include "CountryFixture.h"
 #include "country/CountryDB.h"
-#include "politics/Treaty.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Technology.h"
+#include "politics/Treaty.h"
 
 namespace {
 

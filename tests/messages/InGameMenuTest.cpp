@@ -2,9 +2,8 @@
 // name, back, quit and hints closing it; the options box storing only on OK.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <algorithm>
+
 #include "country/CountryDB.h"
 #include "graphics/EditBox.h"
 #include "graphics/FileDialog.h"
@@ -37,14 +36,10 @@ class InGameMenuTest : public MessagesTest {
     gpFontDB->Add("gfx\\fonts\\eurostilecond14.bmp", &font);
     gpFontDB->Add("gfx\\fonts\\eurostilecond20bold.bmp", &font);
     gpTimer->SetRunning(true);
-    game_ = std::make_unique<CVXGame>();  // a game is loaded
-    gpGame = game_.get();
-    CVXGame::_inGame = 1;
+    CVXGame::_inGame = 1;  // the fixture's game is loaded
   }
   void TearDown() override {
     CVXGame::_inGame = 0;
-    gpGame = nullptr;
-    game_.reset();
     delete menu;
     MessagesTest::TearDown();
   }
@@ -60,7 +55,6 @@ class InGameMenuTest : public MessagesTest {
     return target.Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
   }
   COptMain* menu = nullptr;
-  std::unique_ptr<CVXGame> game_;
 };
 
 TEST_F(InGameMenuTest, OpenItIsModalAndStopsTheClockThenBackCloses) {

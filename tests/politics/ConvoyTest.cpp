@@ -210,7 +210,6 @@ TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {
   const CSessionLinks savedSession = gSessionLinks;
   const CCountryLinks savedCountry = gCountryLinks;
   const CMapLinks savedMap = gMapLinks;
-  InstallConvoyLinks();
   RequestRecorder recorder;
   gRequestRecorder = &recorder;
   gSeen = SeenRequest{};

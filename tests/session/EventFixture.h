@@ -102,6 +102,36 @@ class LoggingStatic : public CVXStaticObject {
   std::string _name;
 };
 
+// The game's historical-event server with one event (7, 3) that nobody can be found for and whose
+// death date lies ahead: a request for it that reaches the server comes back one day later, which
+// shows that the request got there.
+class WaitingHistoricalEvent {
+ public:
+  WaitingHistoricalEvent() {
+    gGlobal.m_pEventServer = new CVXGameEventServer;
+    event = new CVXGameEvent;
+    event->Init(3);
+    event->m_DeathDate = CDate{0, 0, 0, 1950};
+    gGlobal.m_pEventServer->GetEvents().AddTail(event);
+  }
+  ~WaitingHistoricalEvent() {
+    delete gGlobal.m_pEventServer;
+    gGlobal.m_pEventServer = nullptr;
+  }
+  WaitingHistoricalEvent(const WaitingHistoricalEvent&) = delete;
+  WaitingHistoricalEvent& operator=(const WaitingHistoricalEvent&) = delete;
+
+  // An execution request for the event and a country that does not exist.
+  CVXGameEventEvent* Request(const CVXID& receiver) const {
+    auto* request = new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, receiver);
+    request->GetBlock()->event = event->GetID();
+    request->GetBlock()->country = CVXID(ID_COUNTRY, 5);
+    return request;
+  }
+
+  CVXGameEvent* event = nullptr;
+};
+
 // A game object as the dispatcher and the clock see it, made without building a game: started
 // or not, loaded (the game flag up) or not; it leaves the game flag down when it goes.
 class StandingGame : public CVXGame {
@@ -114,28 +144,6 @@ class StandingGame : public CVXGame {
   ~StandingGame() override { CVXGame::_inGame = 0; }
 };
 
-// The game's historical-event server with one event (7, 3) that nobody can be found for and whose
-// death date lies ahead: a request for it that reaches the server comes back one day later, which
-// shows that the request got there.
-class WaitingHistoricalEvent {
-  WaitingHistoricalEvent() {
-    gGlobal.m_pEventServer = new CVXGameEventServer;
-    event = new CVXGameEvent;
-    event->Init(3);
-    event->m_DeathDate = CDate{0, 0, 0, 1950};
-    gGlobal.m_pEventServer->GetEvents().AddTail(event);
-  ~WaitingHistoricalEvent() {
-    delete gGlobal.m_pEventServer;
-    gGlobal.m_pEventServer = nullptr;
-  WaitingHistoricalEvent(const WaitingHistoricalEvent&) = delete;
-  WaitingHistoricalEvent& operator=(const WaitingHistoricalEvent&) = delete;
-  // An execution request for the event and a country that does not exist.
-  CVXGameEventEvent* Request(const CVXID& receiver) const {
-    auto* request = new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, receiver);
-    request->GetBlock()->event = event->GetID();
-    request->GetBlock()->country = CVXID(ID_COUNTRY, 5);
-    return request;
-  CVXGameEvent* event = nullptr;
 class EventTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }

@@ -32,10 +32,6 @@ class NotingServer : public Server {
     return 0;
   }
 };
-int EventServerUpdate(CVXEvent* event) {
-  gDomain.emplace_back(7, static_cast<int>(event->GetType()));
-  return 0;
-}
 int Requester(const CVXEvent*) { return gRequester; }
 
 // A convoy of the owner that notes the requests issued to it.
@@ -59,7 +55,6 @@ class ServerTest : public EventTest {
     EventTest::SetUp();
     gDomain.clear();
     gRequester = -1;
-    gSessionLinks.EventServer.Update = &EventServerUpdate;
     gSessionLinks.RequesterCountry = &Requester;
     gpServer = new CVXServer;
     gGlobal.m_pCombatServer = new NotingServer<CVXCombatServer, 2>;
