@@ -231,11 +231,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 13,
+      "CPlayerLinks", gPlayerLinks, 10,
       {
-          WAITS(CPlayerLinks, NewInformationWindow, "infowindows"),
-          WAITS(CPlayerLinks, IsOverOrderPlate, "infowindows"),
-          WAITS(CPlayerLinks, InitOrderTowards, "infowindows"),
           WAITS(CPlayerLinks, SetReportCountry, "reports"),
           WAITS(CPlayerLinks, ReportShown, "reports"),
           WAITS(CPlayerLinks, ReportInitialised, "reports"),

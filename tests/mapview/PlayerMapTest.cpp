@@ -9,6 +9,8 @@
 
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "infowindows/UnitOrder.h"
+#include "infowindows/UnitWindow.h"
 #include "map/AreaDB.h"
 #include "map/Terrain.h"
 #include "mapview/ConstructionFigure.h"
