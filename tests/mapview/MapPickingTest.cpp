@@ -295,7 +295,7 @@ class StatesSeen : public CInformationWindow {
 TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
   // The player whose windows the clicks open (country 3 is the picking's player).
   LocalPlayer player(3);
-  for (int state = 0; state < PS_COUNT; ++state)
+  for (int state = 1; state < PS_COUNT; ++state)
     player->SetWindow(state, new StatesSeen(state, player.Get()));
   auto& gStates = StatesSeen::States();
   gStates.clear();

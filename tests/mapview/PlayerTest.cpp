@@ -96,12 +96,12 @@ TEST_F(PlayerTest, TheFactoryMakesThePlayerAndItsEntriesAnswer) {
   EXPECT_EQ(player->GetButtonDB()->GetButton(56)->GetHotKey(), 19);
 }
 
-// Windows that write down when they are started and ended, in every state's place.
+// Windows that write down when they are started and ended, in the place of states 1 to 21.
 class PlayerWindowsTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    for (int state = 0; state < PS_COUNT; ++state)
+    for (int state = 1; state < PS_COUNT; ++state)
       player->SetWindow(state, new RecordingWindow(state, player));
   }
 };
