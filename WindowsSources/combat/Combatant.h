@@ -79,6 +79,7 @@ class CVXCombatant {
   int GetRetreatProvince() const { return m_RetreatProvince; }
   int GetTurnoverSize() const { return m_TurnoverSize; }
   int GetCommandCapacity() const { return m_CommandCapacity; }
+  int GetDivisionCount() const { return m_DivisionTotal; }
   int GetAttackLeaderBonus() const { return m_AttackLeaderBonus; }
   int GetDefenceLeaderBonus() const { return m_DefenceLeaderBonus; }
   void SetLeaderBonuses(int attack, int defence) {

@@ -37,6 +37,10 @@ class CEditBox : public CDrawable, public CInputable {
   int GetFirstShown() const { return _FirstShown; }
   int GetMaxLength() const { return _Capacity - 2; }
   bool IsActive() const { return _Active; }
+  void SetActive(bool active) {
+    _Active = active;
+    _CursorShown = active;
+  }
   bool IsCursorShown() const { return _CursorShown; }
   bool IsEntered() const { return _Entered; }
   void SetEntered(bool entered) { _Entered = entered; }

@@ -6,6 +6,7 @@
 
 #include "country/Country.h"
 #include "graphics/Sound.h"
+#include "infowindows/UnitWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/ConstructionFigure.h"
@@ -100,8 +101,7 @@ bool CMapPicking::IsOverSideBar(CPoint screen, int playerState) const {
   // history and the unit window's order plate.
   if (gpOptions && gpOptions->IsOver(screen)) return true;
   if (gpLogHistory && gpLogHistory->IsOver(screen)) return true;
-  return playerState == PS_UNIT && gPlayerLinks.IsOverOrderPlate &&
-         gPlayerLinks.IsOverOrderPlate(screen);
+  return playerState == PS_UNIT && UnitWindowOverOrderPlate(screen);
 }
 
 bool CMapPicking::IsTrulyDragBoxing(CPoint mouse) const {

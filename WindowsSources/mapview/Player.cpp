@@ -19,11 +19,12 @@
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
 #include "graphics/font.h"
+#include "infowindows/InfoWindows.h"
+#include "infowindows/InformationWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
-#include "mapview/InformationWindow.h"
 #include "mapview/MiniMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
@@ -123,29 +124,6 @@ int AutosaveInterval(int setting) {
 // The count's ceiling: the interval, but 0 for every month (the save comes when it reaches 0).
 int AutosaveLimit(int setting) { return setting == 1 ? 0 : AutosaveInterval(setting); }
 
-namespace {
-
-// Until the unit and battle windows are there, their states still hand every event to the
-// player's orders by right click, as those windows do.
-class CUnitOrdersWindow : public CInformationWindow {
- public:
-  using CInformationWindow::CInformationWindow;
-  int Update(CVXEvent* event) override {
-    return _pPlayer ? _pPlayer->HandleUnitShortcuts(event) : 0;
-  }
-};
-
-bool TakesUnitOrders(CVXPlayerState state) {
-  return state == PS_BATTLE || state == PS_UNIT || state == PS_MULTI_UNIT || state == PS_REORG;
-}
-
-}  // namespace
-
-int CInformationWindow::HandleButtonPressed(int id) {
-  if (id >= 57 && id <= 62) return 0;
-  return _pPlayer ? _pPlayer->HandleButtonPressed(id) : 0;
-}
-
 // ---- Construction ----
 
 CVXPlayer::CVXPlayer() {
@@ -168,15 +146,7 @@ CVXPlayer::CVXPlayer() {
   _pSideFont = gpFontDB ? gpFontDB->GetFont("gfx\\fonts\\eurostilecond14.bmp") : nullptr;
   if (gpInterface) gpInterface->AddInputable(this);
 
-  for (CVXPlayerState state : kWindowOrder) {
-    CInformationWindow* window = nullptr;
-    if (state != PS_NONE && PlayerLinkReady(gPlayerLinks.NewInformationWindow,
-                                            "the information windows (CInformationWindow kinds)"))
-      window = gPlayerLinks.NewInformationWindow(state, this);
-    if (window == nullptr)
-      window = TakesUnitOrders(state) ? new CUnitOrdersWindow(this) : new CInformationWindow(this);
-    _Windows[state] = window;
-  }
+  for (CVXPlayerState state : kWindowOrder) _Windows[state] = NewInformationWindow(state, this);
   for (int id : kHandledButtons) {
     CVXInterfaceBaseBtn* button = _pButtons->GetButton(id);
     if (button == nullptr) continue;
@@ -287,6 +257,12 @@ CVXPlayer::~CVXPlayer() {
 
 CInformationWindow* CVXPlayer::GetWindow(int state) const {
   return state >= 0 && state < PS_COUNT ? _Windows[state] : nullptr;
+}
+
+void CVXPlayer::SetWindow(int state, CInformationWindow* window) {
+  if (state < 0 || state >= PS_COUNT || window == nullptr) return;
+  delete _Windows[state];
+  _Windows[state] = window;
 }
 
 // ---- States ----

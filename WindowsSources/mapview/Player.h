@@ -93,6 +93,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CVXPlayerState GetState() const { return _State; }
   CVXPlayerState GetPreviousState() const { return _PreviousState; }
   CInformationWindow* GetWindow(int state) const;
+  // Puts another window in a state's place (the player owns it and deletes the one it replaces).
+  void SetWindow(int state, CInformationWindow* window);
   int Update(CVXEvent* event) override;
   bool IsMapShown() const { return CMapPicking::IsMapShown(_State); }
   CShowDots* GetShowDots() const { return _pShowDots; }

@@ -5,9 +5,9 @@
 
 #include "country/Country.h"
 #include "graphics/Sound.h"
+#include "infowindows/InformationWindow.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
-#include "mapview/InformationWindow.h"
 #include "mapview/MapPicking.h"
 #include "mapview/Player.h"
 #include "military/LandUnit.h"

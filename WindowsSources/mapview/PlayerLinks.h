@@ -1,5 +1,5 @@
 #pragma once
-// What the human player uses of parts of the game built later: the information windows, the
+// What the human player uses of parts of the game built later: the
 // end-of-year report and the cancelling of trade agreements. Each owner fills its entries when
 // it starts; until then the player reports the call once as missing and does without it.
 #include "core/NotBuilt.h"
@@ -11,12 +11,6 @@ class CVXPlayer;
 class CVXCountry;
 
 struct CPlayerLinks {
-  // --- Information windows: the window of a player state 1 to 21 for the player ---
-  CInformationWindow* (*NewInformationWindow)(int state, CVXPlayer* player) = nullptr;
-  // The unit window's order plate, and its order panel towards a province.
-  bool (*IsOverOrderPlate)(CPoint point) = nullptr;
-  void (*InitOrderTowards)(int province) = nullptr;
-
   // --- The end-of-year report held by the summary window ---
   void (*SetReportCountry)(CVXCountry* country) = nullptr;
   bool (*ReportShown)() = nullptr;

@@ -15,12 +15,13 @@
 #include "graphics/Sound.h"
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
+#include "infowindows/InformationWindow.h"
+#include "infowindows/UnitWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/Chat.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
-#include "mapview/InformationWindow.h"
 #include "mapview/MiniMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
@@ -246,8 +247,8 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
       ShowOrderMessage("OUTOFRANGE");
     } else if (CMission::IsBadForAir(*target)) {
       ShowOrderMessage("BADWEATHER_MSG");
-    } else if (PlayerLinkReady(gPlayerLinks.InitOrderTowards, "CUnitWindow::InitOrderTowards")) {
-      gPlayerLinks.InitOrderTowards(province);
+    } else if (auto* window = dynamic_cast<CUnitWindow*>(_Windows[PS_UNIT])) {
+      window->InitOrderTowards(province);
     }
     return 3;
   }
@@ -390,8 +391,8 @@ int CVXPlayer::RightClickOrder(CVXEvent* event) {
       ShowOrderMessage("SINGLEUNITN");
     } else {
       GetSelectionAt(point.x, point.y);
-      if (PlayerLinkReady(gPlayerLinks.InitOrderTowards, "CUnitWindow::InitOrderTowards"))
-        gPlayerLinks.InitOrderTowards(GetHitProvince());
+      if (auto* window = dynamic_cast<CUnitWindow*>(_Windows[PS_UNIT]))
+        window->InitOrderTowards(GetHitProvince());
     }
     return 3;
   }

@@ -16,6 +16,8 @@
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
+#include "infowindows/InformationWindow.h"
+#include "infowindows/UnitWindow.h"
 #include "map/AreaDB.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
@@ -24,7 +26,6 @@
 #include "mapview/ConstructionFigure.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
-#include "mapview/InformationWindow.h"
 #include "mapview/MiniMap.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerLinks.h"
@@ -80,9 +81,7 @@ constexpr int kRegionsMode = 14;
 const char* NameOf(const CProvince& p) { return p.GetName() ? p.GetName() : ""; }
 
 // The unit window's order plate covers the map under it.
-bool OverOrderPlate(CPoint point) {
-  return gPlayerLinks.IsOverOrderPlate != nullptr && gPlayerLinks.IsOverOrderPlate(point);
-}
+bool OverOrderPlate(CPoint point) { return UnitWindowOverOrderPlate(point); }
 
 // "\n<area> - <region>" of a province.
 std::string AreaLine(const CProvince& p) {

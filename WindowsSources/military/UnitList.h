@@ -49,6 +49,8 @@ class CVXUnitList : public CList<CVXUnit*> {
   bool CanLoadAir(CVXAirUnit& air) const;
   // An air unit of the list, at its base, with room for all of the unit's divisions.
   bool HasEmptyTransportPlane(CVXUnit& unit) const;
+  // A fleet of the list can take the army aboard.
+  bool HasEmptyTransportShips(CVXUnit& unit) const;
 
   bool IsGarrison() const;
   bool IsRocket() const;

@@ -80,3 +80,7 @@ bool CVXUnitList::HasEmptyTransportPlane(CVXUnit& unit) const {
   }
   return false;
 }
+
+bool CVXUnitList::HasEmptyTransportShips(CVXUnit& unit) const {
+  return unit.isLandUnit() && CanLoadArmy(static_cast<CVXLandUnit&>(unit));
+}

@@ -7,10 +7,10 @@
 #include "country/Country.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "infowindows/InformationWindow.h"
 #include "map/Province.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
-#include "mapview/InformationWindow.h"
 #include "mapview/MapPicking.h"
 #include "mapview/MiniMap.h"
 #include "mapview/PlayerLinks.h"
@@ -294,10 +294,9 @@ class StatesSeen : public CInformationWindow {
 
 TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
   // The player whose windows the clicks open (country 3 is the picking's player).
-  gPlayerLinks.NewInformationWindow = [](int state, CVXPlayer* p) -> CInformationWindow* {
-    return new StatesSeen(state, p);
-  };
   LocalPlayer player(3);
+  for (int state = 1; state < PS_COUNT; ++state)
+    player->SetWindow(state, new StatesSeen(state, player.Get()));
   auto& gStates = StatesSeen::States();
   gStates.clear();
   CMapPicking picking(3);

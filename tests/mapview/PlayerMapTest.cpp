@@ -9,6 +9,8 @@
 
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "infowindows/UnitOrder.h"
+#include "infowindows/UnitWindow.h"
 #include "map/AreaDB.h"
 #include "map/Terrain.h"
 #include "mapview/ConstructionFigure.h"
@@ -389,11 +391,15 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
             std::string(P(target).GetName()) + ": 330 km away, range 100000 km\n" +
                 CVXAreaDB::GetAreaName(P(target).GetArea()) + " - " +
                 CVXAreaDB::GetRegionName(P(target).GetRegion()));
-  // Over the order plate the range is not shown.
-  gPlayerLinks.IsOverOrderPlate = [](CPoint) { return true; };
+  // Over the unit window's order panel the range is not shown.
+  auto* window = static_cast<CUnitWindow*>(player->GetWindow(PS_UNIT));
+  window->InitOrderTowards(target);
+  window->Draw(DRAW_NORMAL);
+  const CNewListBox* panel = window->GetOrderPanel()->GetList();
+  CInput::_ClippedPos = CPoint{panel->GetX() + 4, panel->GetY() + 4};
+  ASSERT_TRUE(window->IsOverOrderPlate(CInput::_ClippedPos.x, CInput::_ClippedPos.y));
   player->SetHelpText();
-  EXPECT_STREQ(player->GetInstantRollover(), "");
-  gPlayerLinks.IsOverOrderPlate = nullptr;
+  EXPECT_EQ(std::string(player->GetInstantRollover()).find("km away"), std::string::npos);
   player->GetSelection()->DeSelectAll();
   player->SwitchState(PS_NONE);
 

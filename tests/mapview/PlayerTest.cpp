@@ -14,8 +14,8 @@
 #include "graphics/ButtonDB.h"
 #include "graphics/InterfaceButton.h"
 #include "graphics/font.h"
+#include "infowindows/InformationWindow.h"
 #include "map/MapLinks.h"
-#include "mapview/InformationWindow.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
 #include "mapview/UnitFigure.h"
@@ -96,13 +96,13 @@ TEST_F(PlayerTest, TheFactoryMakesThePlayerAndItsEntriesAnswer) {
   EXPECT_EQ(player->GetButtonDB()->GetButton(56)->GetHotKey(), 19);
 }
 
-// The windows made by their owner's entry, which the player takes when it is made.
+// Windows that write down when they are started and ended, in the place of states 1 to 21.
 class PlayerWindowsTest : public PlayerTest {
  protected:
-  void BeforePlayer() override {
-    gPlayerLinks.NewInformationWindow = [](int state, CVXPlayer* p) -> CInformationWindow* {
-      return new RecordingWindow(state, p);
-    };
+  void SetUp() override {
+    PlayerTest::SetUp();
+    for (int state = 1; state < PS_COUNT; ++state)
+      player->SetWindow(state, new RecordingWindow(state, player));
   }
 };
 

@@ -14,6 +14,7 @@
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/InGameMenuPictures.h"
+#include "tools/datagen/InfoWindowPictures.h"
 #include "tools/datagen/MapPictures.h"
 #include "tools/datagen/MapViewPictures.h"
 #include "tools/datagen/MessagePictures.h"
@@ -43,13 +44,33 @@ const char* const kFolders[] = {
 // family never shifts the bytes of another.
 using Writer = bool (*)(const std::filesystem::path& root, std::string& error);
 const Writer kWriters[] = {
-    WriteTextTables,          WriteGameTables,      WriteUnitModels,      WriteUnitNames,
-    WriteWorldTables,         WriteCountryTable,    WriteFonts,           WriteControlPictures,
-    WriteMapPictures,         WriteMapViewPictures, WriteNavalDistances,  WriteSounds,
-    WriteVideoPictures,       WriteBoxPictures,     WriteButtons,         WriteBarPictures,
-    WriteSkinPictures,        WriteShields,         WriteMessagePictures, WriteTechFiles,
-    WriteFrontEndPictures,    WritePlayerPictures,  WriteUnitMapPictures, WriteInGameMenuPictures,
-    WriteEventWindowPictures, WriteEvents,
+    WriteTextTables,
+    WriteGameTables,
+    WriteUnitModels,
+    WriteUnitNames,
+    WriteWorldTables,
+    WriteCountryTable,
+    WriteFonts,
+    WriteControlPictures,
+    WriteMapPictures,
+    WriteMapViewPictures,
+    WriteNavalDistances,
+    WriteSounds,
+    WriteVideoPictures,
+    WriteBoxPictures,
+    WriteButtons,
+    WriteBarPictures,
+    WriteSkinPictures,
+    WriteShields,
+    WriteMessagePictures,
+    WriteTechFiles,
+    WriteFrontEndPictures,
+    WritePlayerPictures,
+    WriteUnitMapPictures,
+    WriteInGameMenuPictures,
+    WriteEventWindowPictures,
+    WriteEvents,
+    WriteInfoWindowPictures,
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/InGameMenuPictures.h"
+#include "tools/datagen/InfoWindowPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
@@ -84,7 +85,7 @@ const KeySource kKeySources[] = {
     StartUpKeys,    GameTableKeys,   GeographyKeys, ProvinceNameKeys, CountryKeys,
     ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,    MessageKeys,
     PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,       UnitMapKeys,
-    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,
+    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,    InfoWindowKeys,
 };
 
 }  // namespace

@@ -6,9 +6,9 @@
 // then the map at game start at each zoom level (map-zoom0.bmp to map-zoom3.bmp) and in three
 // colour modes (map-mode-<n>.bmp), and the player's screen: at game start with the top bar's
 // figures and buttons and the map on the player's first army (player.bmp), then after a left
-// click on that army's picture has selected it (the unit window open) and a right click on the
-// pause button beside the date has opened its menu (player-menu.bmp). Then the game is begun, the
-// army ordered by a right click into a neighbouring province of its country's (order.bmp, its
+// click on that army's picture has selected it (the unit window, unit.bmp) and a right click on
+// the pause button beside the date has opened its menu (player-menu.bmp). Then the game is begun,
+// the army ordered by a right click into a neighbouring province of its country's (order.bmp, its
 // arrow on the map) and the clock run until it stands there; paused, the game is saved through
 // the menu (saved.bmp, at the moment of saving), the message settings of the options box are
 // opened (messages.bmp), the quit question is asked (quit.bmp), answered "stay" and asked again
@@ -77,7 +77,7 @@ constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1;
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1;
 constexpr int kLastStep = 49;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
@@ -350,6 +350,7 @@ void Drive() {
       if (gpPlayer->GetSelection()->IsEmpty())
         return Fail("the click on the army selected nothing");
       if (gpPlayer->GetState() != PS_UNIT) return Fail("the selected army shows no unit window");
+      Shoot("unit.bmp");
       // A right click on the pause button beside the date: the top bar is not the map, so the
       // selected army takes no order and the pause button's menu opens.
       CVXBtn* pause = gpPlayer->GetButtonDB()->GetButton(56);

@@ -1,0 +1,43 @@
+// The window of each player state.
+#include "infowindows/InfoWindows.h"
+
+#include "core/NotBuilt.h"
+#include "infowindows/CombatListWindow.h"
+#include "infowindows/InformationWindow.h"
+#include "infowindows/UnitWindow.h"
+#include "mapview/Player.h"
+
+namespace {
+
+// The windows of the states still to come, by state.
+const char* MissingWindow(int state) {
+  switch (state) {
+    case PS_SEA: return "CSeaWindow (the sea window)";
+    case PS_PROVINCE: return "CHProvinceWindow (the province window)";
+    case PS_LEADER: return "CLeaderWindow (the leader window)";
+    case PS_PROVINCE_LIST: return "CProvinceListWindow (the province list)";
+    case PS_ARMY_LIST: return "CArmyListWindow (the army list)";
+    case PS_NAVY_LIST: return "CNavyListWindow (the fleet list)";
+    case PS_AIR_LIST: return "CAirListWindow (the air list)";
+    case PS_PRODUCTION: return "CProductionWindow (the production window)";
+    case PS_TECHNOLOGY: return "CTechnologyWindow (the technology window)";
+    case PS_FORCE_POOL: return "CForcePoolWindow (the force pool)";
+    case PS_DEPLOYMENT: return "CDeploymentWindow (the deployment window)";
+    case PS_SUMMARY: return "CSummaryWindow (the summary window)";
+    case PS_DIVISION: return "CDivisionWindow (the division window)";
+    case PS_POLITICS: return "CPoliticsWindow (the politics window)";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+CInformationWindow* NewInformationWindow(int state, CVXPlayer* player) {
+  switch (state) {
+    case PS_UNIT: return new CUnitWindow(player);
+    case PS_COMBAT_LIST: return new CCombatListWindow(player);
+    default: break;
+  }
+  if (const char* missing = MissingWindow(state)) ReportNotBuilt(missing);
+  return new CInformationWindow(player);
+}

@@ -1,0 +1,319 @@
+// The information windows on the player's generated world: the window protocol (states, paging
+// buttons), the clean-up of empty units, what the unit window and its rows show of a small world
+// worked by hand, and the orders its controls send as the country's commands.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/Btn.h"
+#include "graphics/EditBox.h"
+#include "graphics/Input.h"
+#include "infowindows/CombatListWindow.h"
+#include "infowindows/DivisionSlot.h"
+#include "infowindows/InformationWindow.h"
+#include "infowindows/UnitOrder.h"
+#include "infowindows/UnitWindow.h"
+#include "infowindows/WindowKit.h"
+#include "military/Division.h"
+#include "script/NewText.h"
+#include "session/EventClasses.h"
+#include "tests/graphics/InputEvents.h"
+#include "tests/mapview/PlayerFixture.h"
+
+namespace {
+
+// A unit of a kind whose size is its number of divisions.
+template <int Kind>
+class SizedUnit : public PlayerTestUnit<Kind> {
+ public:
+  int GetUnitSize() const override { return this->GetSize(); }
+};
+
+// What the commands left in the scheduler, by type.
+std::vector<unsigned> Drain(std::vector<std::vector<uint8_t>>* blocks = nullptr) {
+  std::vector<unsigned> types;
+  while (CVXEvent* event = gEventScheduler.Pop()) {
+    types.push_back(event->GetType());
+    if (blocks) {
+      const auto* bytes = reinterpret_cast<const uint8_t*>(event->pData);
+      blocks->emplace_back(bytes, bytes + event->GetDataSize());
+    }
+    delete event;
+  }
+  return types;
+}
+
+CVXID IdAt(const std::vector<uint8_t>& bytes, size_t offset) {
+  uint16_t type = 0;
+  uint32_t number = 0;
+  std::memcpy(&type, bytes.data() + offset, sizeof type);
+  std::memcpy(&number, bytes.data() + offset + 4, sizeof number);
+  return CVXID(type, number);
+}
+
+// The host's servers: every request that reaches one is written down.
+struct Requests {
+  static inline std::vector<unsigned> types;
+  static inline std::vector<std::vector<uint8_t>> blocks;
+};
+class ServerRecorder : public CVXStaticObject {
+ public:
+  ServerRecorder() : CVXStaticObject(UNIT_SERVER) {}
+  int Update(CVXEvent* event) override {
+    Requests::types.push_back(event->GetType());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(event->pData);
+    Requests::blocks.emplace_back(bytes, bytes + event->GetDataSize());
+    return 3;
+  }
+};
+
+class InfoWindowsTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    recorder_ = std::make_unique<ServerRecorder>();
+    sRecorder = recorder_.get();
+    CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return sRecorder; });
+    Requests::types.clear();
+    Requests::blocks.clear();
+  }
+  // What reached the servers at once, then what was queued, by type.
+  static std::vector<unsigned> Sent(std::vector<std::vector<uint8_t>>* blocks = nullptr) {
+    std::vector<unsigned> types = Requests::types;
+    if (blocks) *blocks = Requests::blocks;
+    Requests::types.clear();
+    Requests::blocks.clear();
+    std::vector<unsigned> queued = Drain(blocks);
+    types.insert(types.end(), queued.begin(), queued.end());
+    return types;
+  }
+  template <int Kind>
+  CVXUnit& Unit(CVXCountry* owner, int province, int divisions) {
+    auto unit = std::make_unique<SizedUnit<Kind>>();
+    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    unit->SetCountry(owner);
+    owner->GetUnits().AddTail(unit.get());
+    unit->SetLocation(province);
+    P(province).GetUnitList().AddTail(unit.get());
+    for (int i = 0; i < divisions; ++i) AddDivision(*unit, DIV_INFANTRY);
+    CVXUnit& made = *unit;
+    made_.push_back(std::move(unit));
+    return made;
+  }
+  CDivision& AddDivision(CVXUnit& unit, VLTDivisionType type) {
+    auto division = std::make_unique<CLandDivision>();
+    division->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    division->type = type;
+    division->SetName("Division");
+    division->SetUnit(&unit);
+    division->SetCountry(unit.GetCountry());
+    unit.AddTail(division.get());
+    CDivision& made = *division;
+    divisions_.push_back(std::move(division));
+    return made;
+  }
+  void TearDown() override {
+    Drain();
+    if (player) {
+      player->GetSelection()->DeSelectAll();
+      player->SwitchState(PS_NONE);
+    }
+    for (auto& unit : made_) {
+      unit->RemoveAll();
+      if (CProvince* p = unit->GetProvince()) p->GetUnitList().Remove(unit.get());
+      if (unit->GetCountry()) unit->GetCountry()->GetUnits().Remove(unit.get());
+    }
+    made_.clear();
+    divisions_.clear();
+    PlayerTest::TearDown();
+  }
+  CUnitWindow* UnitWindow() { return static_cast<CUnitWindow*>(player->GetWindow(PS_UNIT)); }
+  // A click on a button where it was last drawn, handed to the window.
+  static int Click(CInformationWindow* window, CSprite* button) {
+    const int x = button->GetX() + button->GetWidth() / 2;
+    const int y = button->GetY() + button->GetHeight() / 2;
+    CInput::_ClippedPos = CPoint{x, y};
+    window->Update(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
+    return window->Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
+  }
+
+ private:
+  static inline CVXStaticObject* sRecorder = nullptr;
+  std::unique_ptr<ServerRecorder> recorder_;
+  std::vector<std::unique_ptr<CVXUnit>> made_;
+  std::vector<std::unique_ptr<CDivision>> divisions_;
+};
+
+// A window with an edit box that may be open, counting its paging.
+class PagingWindow : public CInformationWindow {
+ public:
+  using CInformationWindow::CInformationWindow;
+  bool IsPrevNext() override { return true; }
+  void OnNext() override { ++next; }
+  void OnPrev() override { ++prev; }
+  bool HasOpenEditBox() override { return editing; }
+  int next = 0, prev = 0;
+  bool editing = false;
+};
+
+}  // namespace
+
+TEST_F(InfoWindowsTest, ThePlayerHoldsTheBuiltWindowsByState) {
+  EXPECT_NE(dynamic_cast<CUnitWindow*>(player->GetWindow(PS_UNIT)), nullptr);
+  EXPECT_NE(dynamic_cast<CCombatListWindow*>(player->GetWindow(PS_COMBAT_LIST)), nullptr);
+  // The unit window leaves for the plain side bar without a selection.
+  player->SwitchState(PS_UNIT);
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  CVXUnit& army = Unit<PLAYER_TEST_LAND>(player, home, 2);
+  player->SelectUnit(&army);
+  player->SwitchState(PS_UNIT);
+  EXPECT_EQ(player->GetState(), PS_UNIT);
+  EXPECT_EQ(UnitWindow()->GetUnit(), &army);
+}
+
+TEST_F(InfoWindowsTest, PagingButtonsAskTheWindowUnlessAnEditBoxIsOpen) {
+  PagingWindow window(player);
+  window.MoveTo(0, 0);
+  window.DrawPrevNext(DRAW_NORMAL, 640);
+  // Forward at (240, 640), back at (4, 640).
+  EXPECT_EQ(window.GetForwardButton()->GetX(), 240);
+  EXPECT_EQ(window.GetBackButton()->GetX(), 4);
+  auto click = [&](CVXBtn* button) {
+    const int x = button->GetX() + 2, y = button->GetY() + 2;
+    window.UpdatePrevNext(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
+    return window.UpdatePrevNext(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
+  };
+  click(window.GetForwardButton());
+  click(window.GetBackButton());
+  EXPECT_EQ(window.next, 1);
+  EXPECT_EQ(window.prev, 1);
+  window.editing = true;
+  EXPECT_EQ(click(window.GetForwardButton()), 0);
+  EXPECT_EQ(window.next, 1);
+}
+
+TEST_F(InfoWindowsTest, EmptyUnitsMergeIntoTheLargestOfTheirKindOrAreDisbanded) {
+  CVXUnit& empty = Unit<PLAYER_TEST_LAND>(player, home, 0);
+  Unit<PLAYER_TEST_LAND>(player, home, 2);
+  CVXUnit& largest = Unit<PLAYER_TEST_LAND>(player, home, 3);
+  Unit<PLAYER_TEST_LAND>(player, home, 3);  // as many: the first found stays the one
+  Unit<PLAYER_TEST_AIR>(player, home, 5);   // another kind never takes the army
+  std::vector<std::vector<uint8_t>> blocks;
+  Sent();
+  CInformationWindow::KillEmptyUnitsAt(player, home);
+  ASSERT_EQ(Sent(&blocks), (std::vector<unsigned>{_CVXEVT_REQUEST_MERGE_}));
+  EXPECT_EQ(IdAt(blocks[0], 16), largest.GetID());
+  EXPECT_EQ(IdAt(blocks[0], 24), empty.GetID());
+
+  // Alone with an air unit, an empty army is disbanded; one flagged away from its province is
+  // left alone.
+  CVXUnit& lone = Unit<PLAYER_TEST_LAND>(player, target, 0);
+  Unit<PLAYER_TEST_AIR>(player, target, 2);
+  CVXUnit& away = Unit<PLAYER_TEST_LAND>(player, target, 0);
+  away.isBeingDeleted = true;
+  CInformationWindow::KillEmptyUnitsAt(player, target);
+  ASSERT_EQ(Sent(&blocks), (std::vector<unsigned>{_CVXEVT_REQUEST_DISBAND_UNIT_}));
+  EXPECT_EQ(IdAt(blocks[0], 16), lone.GetID());
+  away.isBeingDeleted = false;
+}
+
+TEST_F(InfoWindowsTest, TheDivisionRowShowsMetersAndFiguresWorkedByHand) {
+  // Frames are value x 0.26 truncated within 0..25.
+  const struct {
+    float value;
+    int frame;
+  } frames[] = {{100.0f, 25}, {3.9f, 1}, {-5.0f, 0}, {50.0f, 13}};
+  for (const auto& f : frames) EXPECT_EQ(iw::MeterFrame(f.value), f.frame) << f.value;
+
+  CVXUnit& army = Unit<PLAYER_TEST_LAND>(player, home, 0);
+  CDivision& d = AddDivision(army, DIV_INFANTRY);
+  d.strength = 80.0f;
+  d.max_strength = 120.0f;
+  CIWDivisionSlot row(&d, UnitWindow());
+  row.MoveTo(16, 300);
+  row.Draw(DRAW_NORMAL);
+  // The strength gauge sits at (x + 56, y + 4): 80 with the suffix /120.
+  EXPECT_EQ(std::string(row.GetInstantRollover(16 + 58, 300 + 10)),
+            std::string(TextStrings.GetString("UIW_STRENGTH")) + " : 80/120");
+  d.max_strength = 100.0f;
+  d.strength = 100.0f;
+  EXPECT_EQ(std::string(row.GetInstantRollover(16 + 58, 300 + 10)),
+            std::string(TextStrings.GetString("UIW_STRENGTH")) + " : 100");
+  // The value band: left of the land columns nothing, then hard attack.
+  EXPECT_EQ(row.GetInstantRollover(16 + 80, 300 + 35), nullptr);
+  EXPECT_STREQ(row.GetInstantRollover(16 + 100, 300 + 35), TextStrings.GetString("UIW_HARDATTACK"));
+  EXPECT_STREQ(row.GetDelayedRollover(16 + 200, 300 + 35),
+               TextStrings.GetString("UIW_AIRDEFENCE_DESC"));
+  // A vanished division draws nothing and answers nothing.
+  army.RemoveAll();
+  d.CVXDynamicObject::Destroy();
+  EXPECT_EQ(row.GetDivision(), nullptr);
+  EXPECT_EQ(row.GetInstantRollover(16 + 58, 300 + 10), nullptr);
+}
+
+TEST_F(InfoWindowsTest, TheUnitWindowListsDivisionsByTypeAndItsSizeLine) {
+  CVXUnit& army = Unit<PLAYER_TEST_LAND>(player, home, 0);
+  AddDivision(army, DIV_INFANTRY);
+  AddDivision(army, DIV_ARMOR);
+  AddDivision(army, DIV_INFANTRY);
+  AddDivision(army, DIV_HQ);
+  player->SelectUnit(&army);
+  player->SwitchState(PS_UNIT);
+  // Descending type numbers, the unit's order kept within a type: HQ (10), armour (5), infantry.
+  std::vector<int> types;
+  for (auto it = UnitWindow()->GetDivisionList()->Head(); !it.IsNone(); it = it.Next())
+    types.push_back(static_cast<CIWDivisionSlot*>(it.Get())->GetDivision()->type);
+  EXPECT_EQ(types, (std::vector<int>{DIV_HQ, DIV_ARMOR, DIV_INFANTRY, DIV_INFANTRY}));
+  // A division leaving the unit rebuilds the list at the next event.
+  CDivision* moved = army.Tail().Get();
+  army.Remove(army.Tail());
+  moved->SetUnit(nullptr);
+  UnitWindow()->Update(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 900, 700).get());
+  EXPECT_EQ(UnitWindow()->GetDivisionList()->GetSize(), 3);
+}
+
+// Every control of the unit window reaches the country command it names.
+TEST_F(InfoWindowsTest, UnitWindowControlsSendTheCountrysCommands) {
+  CVXUnit& army = Unit<PLAYER_TEST_LAND>(player, home, 2);
+  player->SelectUnit(&army);
+  player->SwitchState(PS_UNIT);
+  CUnitWindow* window = UnitWindow();
+  window->Draw(DRAW_NORMAL);
+  Sent();
+
+  // The priority box: the prioritise command, processed here at once.
+  Click(window, window->GetPriorityBox());
+  EXPECT_TRUE(army.isPrioritized);
+
+  // Leaving the window with a new name posts the rename; the same name in other case does not.
+  window->GetNameBox()->ClearString();
+  window->GetNameBox()->StoreString("First Army");
+  std::vector<std::vector<uint8_t>> blocks;
+  window->EndState();
+  ASSERT_EQ(Sent(&blocks), (std::vector<unsigned>{_CVXEVT_RENAME_OBJECT_}));
+  EXPECT_EQ(IdAt(blocks[0], 16), army.GetID());
+  EXPECT_STREQ(reinterpret_cast<const char*>(blocks[0].data() + 24), "First Army");
+  army.SetName("Second Army");
+  window->InitState();
+  window->GetNameBox()->ClearString();
+  window->GetNameBox()->StoreString("SECOND ARMY");
+  window->EndState();
+  EXPECT_TRUE(Sent().empty());
+
+  // The task plate opens the army's order panel; reserves are given at once on its province.
+  window->InitState();
+  window->Draw(DRAW_NORMAL);
+  Click(window, window->GetTaskPlate());
+  ASSERT_NE(window->GetOrderPanel(), nullptr);
+  EXPECT_NE(dynamic_cast<CIWArmyUnitOrder*>(window->GetOrderPanel()), nullptr);
+
+  // A borrowed unit's return button gives it back to its original owner.
+  army.SetOriginalOwner(kForeign);
+  window->InitState();
+  window->Draw(DRAW_NORMAL);
+  Click(window, window->GetReturnButton());
+  EXPECT_EQ(Sent(), (std::vector<unsigned>{_CVXEVT_SET_UNIT_CONTROL_}));
+  army.SetOriginalOwner(kPlayer);
+}

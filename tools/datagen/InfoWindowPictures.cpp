@@ -1,0 +1,360 @@
+// The information windows' pictures, 24-bit with pure green as the see-through colour: panels
+// and plates filled with an edge, four-frame buttons (up, over lighter, down darker, disabled
+// grey) each with a mark of its own, meters filled from the bottom by the frame, a frame bar on
+// multi-frame icons; and the texts the windows show.
+#include "tools/datagen/InfoWindowPictures.h"
+
+#include <cstdio>
+
+#include "tools/datagen/BmpWriter.h"
+#include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/TextTables.h"
+
+namespace datagen {
+
+namespace {
+
+constexpr Rgb8 kKey{0, 255, 0};
+constexpr Rgb8 kEdge{30, 26, 20};
+constexpr Rgb8 kMark{250, 245, 230};
+
+enum class Look {
+  Panel,   // a filled panel with an edge
+  Plate,   // a four-frame plate: up, over, down, disabled
+  Button,  // a four-frame button with a mark
+  Meter,   // frames fill a vertical bar from the bottom
+  Cap,     // frames mark one line of a vertical bar
+  Icon,    // a small disc; several frames show a bar of the frame's length
+  Face,    // the unknown face
+};
+
+struct Painted {
+  InfoWindowPicture picture;
+  Look look;
+  Rgb8 colour;
+};
+
+void Add(std::vector<Painted>& list, const char* name, int w, int h, int frames, Look look,
+         Rgb8 colour) {
+  list.push_back({{std::string("gfx\\interface\\") + name, w, h, frames}, look, colour});
+}
+
+const std::vector<Painted>& Pictures() {
+  static const std::vector<Painted> all = [] {
+    std::vector<Painted> list;
+    const Rgb8 parchment{214, 202, 170}, panel{58, 62, 52}, steel{96, 104, 92};
+    // The frame shared by every window.
+    Add(list, "middle.bmp", 16, 16, 1, Look::Panel, panel);
+    Add(list, "balk.bmp", 256, 4, 1, Look::Panel, {120, 110, 80});
+    Add(list, "sidebar_bg.bmp", 256, 576, 1, Look::Panel, panel);
+    Add(list, "forward.bmp", 12, 16, 4, Look::Button, {150, 140, 100});
+    Add(list, "back.bmp", 12, 16, 4, Look::Button, {150, 140, 100});
+    Add(list, "bg_listheader.bmp", 256, 32, 1, Look::Panel, {82, 86, 70});
+    Add(list, "hr.bmp", 256, 4, 1, Look::Panel, {140, 128, 92});
+    Add(list, "pics\\unknown.bmp", 40, 48, 1, Look::Face, {150, 140, 120});
+    // The unit window.
+    Add(list, "bg_unit.bmp", 224, 164, 1, Look::Panel, parchment);
+    Add(list, "bg_unit_extra.bmp", 224, 48, 1, Look::Panel, parchment);
+    Add(list, "plate_task.bmp", 158, 18, 4, Look::Plate, {232, 222, 192});
+    Add(list, "button_offensive.bmp", 36, 36, 4, Look::Button, {170, 60, 50});
+    Add(list, "button_reorg.bmp", 36, 36, 4, Look::Button, {80, 110, 150});
+    Add(list, "button_return.bmp", 36, 36, 4, Look::Button, {150, 120, 70});
+    Add(list, "button_paratrooper.bmp", 36, 36, 4, Look::Button, {90, 140, 90});
+    Add(list, "button_unload.bmp", 36, 36, 4, Look::Button, {70, 110, 160});
+    Add(list, "button_merge.bmp", 36, 36, 4, Look::Button, {120, 90, 140});
+    Add(list, "icon_locked.bmp", 14, 14, 1, Look::Icon, {120, 120, 130});
+    Add(list, "hq_symbol.bmp", 14, 14, 1, Look::Icon, {200, 170, 60});
+    Add(list, "supply_symbol.bmp", 14, 14, 2, Look::Icon, {80, 170, 80});
+    Add(list, "digin.bmp", 14, 14, 1, Look::Icon, {140, 110, 70});
+    Add(list, "oil_no_oil.bmp", 14, 14, 2, Look::Icon, {40, 40, 40});
+    Add(list, "atrition.bmp", 14, 14, 1, Look::Icon, {180, 70, 70});
+    Add(list, "prioritized.bmp", 14, 14, 1, Look::Icon, {230, 200, 60});
+    Add(list, "icon_disorganized.bmp", 14, 14, 1, Look::Icon, {200, 90, 40});
+    // The division row.
+    Add(list, "plate_division.bmp", 220, 48, 4, Look::Plate, {226, 216, 186});
+    Add(list, "plate_division_air.bmp", 220, 48, 4, Look::Plate, {206, 216, 226});
+    Add(list, "auxiliary.bmp", 14, 14, 15, Look::Icon, {110, 130, 90});
+    Add(list, "offensive_symbol.bmp", 14, 14, 1, Look::Icon, {200, 50, 40});
+    Add(list, "org_meter.bmp", 7, 40, 26, Look::Meter, {60, 120, 200});
+    Add(list, "strength_meter.bmp", 7, 40, 26, Look::Meter, {200, 160, 60});
+    Add(list, "mor_meter.bmp", 7, 40, 26, Look::Meter, {60, 170, 70});
+    Add(list, "meter_cap.bmp", 7, 40, 26, Look::Cap, {20, 20, 20});
+    // The province row.
+    Add(list, "plate_prov.bmp", 212, 20, 4, Look::Plate, {226, 216, 186});
+    Add(list, "icon_prov.bmp", 14, 14, 2, Look::Icon, {150, 120, 80});
+    Add(list, "icon_combat.bmp", 14, 14, 1, Look::Icon, {210, 60, 40});
+    Add(list, "icon_upgrade.bmp", 10, 14, 1, Look::Icon, {90, 150, 200});
+    Add(list, "icon_steel.bmp", 12, 14, 1, Look::Icon, {150, 150, 170});
+    Add(list, "icon_coal.bmp", 12, 14, 1, Look::Icon, {50, 50, 50});
+    Add(list, "icon_oil.bmp", 12, 14, 1, Look::Icon, {30, 30, 30});
+    Add(list, "icon_rubber.bmp", 12, 14, 1, Look::Icon, {200, 120, 200});
+    // The order panel.
+    Add(list, "bg_mission_top.bmp", 206, 16, 1, Look::Panel, parchment);
+    Add(list, "bg_mission_middle.bmp", 206, 8, 1, Look::Panel, parchment);
+    Add(list, "bg_mission_bottom.bmp", 206, 16, 1, Look::Panel, parchment);
+    Add(list, "image_air_mission_detail.bmp", 232, 226, 1, Look::Panel, parchment);
+    Add(list, "color.bmp", 8, 8, 1, Look::Panel, {200, 200, 200});
+    Add(list, "btn_radio.bmp", 12, 12, 4, Look::Button, {200, 190, 160});
+    // The unit row.
+    Add(list, "plate_mission.bmp", 140, 16, 4, Look::Plate, {236, 228, 200});
+    Add(list, "plate_unit.bmp", 224, 40, 4, Look::Plate, {222, 210, 176});
+    Add(list, "plate_unit_air.bmp", 224, 40, 4, Look::Plate, {200, 212, 226});
+    Add(list, "plate_unit_naval.bmp", 224, 40, 4, Look::Plate, {196, 206, 220});
+    // The combat list and battle windows.
+    Add(list, "button_sort_alphabetic.bmp", 22, 22, 4, Look::Button, steel);
+    Add(list, "button_sort_land.bmp", 22, 22, 4, Look::Button, {120, 110, 70});
+    Add(list, "button_sort_air.bmp", 22, 22, 4, Look::Button, {90, 130, 180});
+    Add(list, "button_sort_naval.bmp", 22, 22, 4, Look::Button, {60, 90, 150});
+    Add(list, "button_sort_bomb.bmp", 22, 22, 4, Look::Button, {150, 80, 60});
+    Add(list, "plate_battle.bmp", 224, 52, 4, Look::Plate, {226, 210, 180});
+    Add(list, "plate_battle_air.bmp", 224, 52, 4, Look::Plate, {200, 214, 230});
+    Add(list, "plate_battle_naval.bmp", 224, 52, 4, Look::Plate, {190, 204, 226});
+    Add(list, "plate_battle_bombing.bmp", 224, 52, 4, Look::Plate, {226, 196, 180});
+    Add(list, "indicator_combatevent.bmp", 14, 14, 1, Look::Icon, {240, 200, 40});
+    // The model pictures of every division type, models 0 to 9.
+    static const Rgb8 kKinds[3] = {{150, 140, 100}, {130, 150, 180}, {90, 110, 150}};
+    for (int type = 0; type < 30; ++type)
+      for (int model = 0; model < 10; ++model) {
+        char name[64];
+        std::snprintf(name, sizeof name, "models\\MODEL_%d_%d.bmp", type, model);
+        const Rgb8 kind = kKinds[type < 12 ? 0 : type < 22 ? 1 : 2];
+        Add(list, name, 50, 44, 1, Look::Panel,
+            {uint8_t(kind.r - type), uint8_t(kind.g - model * 4), uint8_t(kind.b)});
+      }
+    return list;
+  }();
+  return all;
+}
+
+Rgb8 Shade(Rgb8 c, int percent) {
+  auto f = [&](int v) { return uint8_t(std::min(255, v * percent / 100)); };
+  return {f(c.r), f(c.g), f(c.b)};
+}
+
+Rgb8 Grey(Rgb8 c) {
+  const uint8_t g = uint8_t((c.r + c.g + c.b) / 3);
+  return {g, g, g};
+}
+
+// One frame at (fx, 0) of the picture.
+void PaintFrame(std::vector<Rgb8>& px, int w, const Painted& p, int f) {
+  const int fw = p.picture.frameWidth, h = p.picture.height, frames = p.picture.frames;
+  auto put = [&](int x, int y, Rgb8 c) {
+    if (x >= 0 && y >= 0 && x < fw && y < h) px[size_t(y) * w + f * fw + x] = c;
+  };
+  const bool edge4 = true;
+  Rgb8 fill = p.colour;
+  switch (p.look) {
+    case Look::Plate:
+    case Look::Button:
+      if (f == 1) fill = Shade(p.colour, 115);
+      if (f == 2) fill = Shade(p.colour, 80);
+      if (f == 3) fill = Grey(p.colour);
+      break;
+    default: break;
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < fw; ++x) {
+      const bool border = x == 0 || y == 0 || x == fw - 1 || y == h - 1;
+      switch (p.look) {
+        case Look::Panel:
+        case Look::Plate:
+        case Look::Button: put(x, y, border && edge4 ? kEdge : fill); break;
+        case Look::Meter: {
+          const int filled = h * f / (frames - 1);
+          put(x, y, border ? kEdge : (h - 1 - y) < filled ? fill : Rgb8{40, 40, 40});
+          break;
+        }
+        case Look::Cap: {
+          const int line = h - 1 - (h - 1) * f / (frames - 1);
+          if (y == line) put(x, y, fill);
+          break;
+        }
+        case Look::Icon:
+        case Look::Face: {
+          const int r = (fw < h ? fw : h) / 2 - 1;
+          const int dx = x - fw / 2, dy = y - h / 2;
+          if (dx * dx + dy * dy <= r * r)
+            put(x, y, dx * dx + dy * dy >= (r - 1) * (r - 1) ? kEdge : fill);
+          break;
+        }
+      }
+    }
+  if (p.look == Look::Button) {
+    // A light mark in the middle tells the buttons apart by their colour alone.
+    for (int y = h / 3; y < h - h / 3; ++y)
+      for (int x = fw / 3; x < fw - fw / 3; ++x) put(x, y, f == 3 ? Grey(kMark) : kMark);
+  }
+  if (p.look == Look::Icon && frames > 1)
+    for (int x = 2; x < 2 + f && x < fw - 2; ++x) put(x, h / 2, kMark);
+  if (p.look == Look::Face) {
+    put(fw / 2 - 4, h / 2 - 4, kEdge);
+    put(fw / 2 + 4, h / 2 - 4, kEdge);
+    for (int x = fw / 2 - 5; x <= fw / 2 + 5; ++x) put(x, h / 2 + 7, kEdge);
+  }
+}
+
+std::vector<Rgb8> Paint(const Painted& p) {
+  const int w = p.picture.frameWidth * p.picture.frames;
+  std::vector<Rgb8> pixels(size_t(w) * p.picture.height, kKey);
+  for (int f = 0; f < p.picture.frames; ++f) PaintFrame(pixels, w, p, f);
+  return pixels;
+}
+
+}  // namespace
+
+const std::vector<InfoWindowPicture>& InfoWindowPictureManifest() {
+  static const std::vector<InfoWindowPicture> manifest = [] {
+    std::vector<InfoWindowPicture> list;
+    for (const Painted& p : Pictures()) list.push_back(p.picture);
+    return list;
+  }();
+  return manifest;
+}
+
+bool WriteInfoWindowPictures(const std::filesystem::path& root, std::string& error) {
+  for (const Painted& p : Pictures()) {
+    const int w = p.picture.frameWidth * p.picture.frames;
+    if (!WriteDataFile(root, p.picture.file, EncodeBmp24(w, p.picture.height, Paint(p)), error))
+      return false;
+  }
+  return true;
+}
+
+std::vector<TextKey> InfoWindowKeys() {
+  const char* t = "config\\text.csv";
+  return {
+      // The unit window.
+      {"MUW_DIV", t, "%d divisions"},
+      {"NUW_DIV", t, "%d ships"},
+      {"AUW_DIV", t, "%d wings"},
+      {"NIWNTP", t, "Transports: %d/%d"},
+      {"DEV_READY", t, "Arrives %s"},
+      {"SUPPLIED_FROM", t, "Supplied from %s"},
+      {"SUPPLY_OUT", t, "Out of supply"},
+      {"UNITBASED", t, "Based in %s"},
+      {"UNITRANGE", t, "range %.0f km"},
+      {"BASED_IN", t, "Based in %s"},
+      {"ESE_TXT", t, "Supply efficiency: %.0f%%"},
+      {"UIW_PRIORITIZED", t, "Reinforce first"},
+      {"UIW_PRIORITIZED_DELAYED", t, "Prioritised units get reinforcements before the others."},
+      {"UIW_OFFENSIVE", t, "Start an offensive"},
+      {"UIW_OFFENSIVE_DELAYED", t,
+       "An offensive raises the units' combat values by %.0f%% for a while. It costs %.1f "
+       "supplies and %.1f fuel."},
+      {"UIW_OFFENSIVE_NOT_LAND", t, "Only land units can start an offensive."},
+      {"UIW_OFFENSIVE_OOS", t, "A unit out of supply cannot start an offensive."},
+      {"UIW_OFFENSIVE_RETREAT", t, "A retreating unit cannot start an offensive."},
+      {"UIW_OFFENSIVE_ALREADY", t, "A division is already on an offensive."},
+      {"UIW_OFFENSIVE_NO_SUPPLIES", t, "%.1f supplies are missing for the offensive."},
+      {"UIW_OFFENSIVE_NO_FUEL", t, "%.1f fuel is missing for the offensive."},
+      {"FLEET_COMPOSITION_IRO", t, "Screening: %.0f%%"},
+      {"FLEET_COMPOSITION_DRO", t, "Light ships screen the capital ships of a fleet."},
+      {"TC_IRO_INFO", t, "Transport capacity used: %d of %d"},
+      {"PARANOTRANSPORT", t, "No transport plane here has room for the unit."},
+      {"PARAMOVING", t, "The unit is moving."},
+      {"PARAULOCKED", t, "The unit is locked."},
+      {"PARACOMBAT", t, "The unit is in combat."},
+      {"PARAOKLOAD", t, "Load the paratroopers onto a transport plane."},
+      {"SHIPLMOVING", t, "The unit is moving."},
+      {"SHIPOKLOAD", t, "Load the unit onto a transport fleet."},
+      {"SHIPLCOMBAT", t, "The unit is in combat."},
+      {"SHIPNOTRANSPORT", t, "No fleet in the port has room for the unit."},
+      {"SHIPUNLOADTROOPS", t, "Unload the troops"},
+      {"PRIOICON_IRO", t, "This unit is reinforced first."},
+      {"UIW_ATTRITION", t, "Attrition: %.1f%% a day"},
+      {"UIW_PARATROOP", t, "Drop the paratroopers"},
+      {"UIW_OIL_PROBLEM", t, "The unit is short of fuel."},
+      {"UIW_PLANES_ABOARD", t, "Planes aboard"},
+      {"UIW_TROOPS_ABOARD", t, "Troops aboard"},
+      {"UIW_RETURNFORCETOUS", t, "Take the unit back under our command"},
+      {"UIW_RETURNFORCE", t, "Give the unit back to its country"},
+      {"UIW_REORG", t, "Reorganise the unit"},
+      {"UIW_REORG_DIS", t, "The unit cannot be reorganised now."},
+      {"UIW_REORG_DESC", t, "Move divisions between this unit and a new one."},
+      {"UIW_DIGIN", t, "Dug in: %.1f"},
+      {"UIW_HQ", t, "Headquarters"},
+      {"UIW_HQ_DESC", t, "The headquarters helps the units around it."},
+      {"UIW_HQ_INACTIVE", t, "The headquarters is not active."},
+      {"UIW_SUPPLY", t, "In supply"},
+      {"UIW_SUPPLY_DESC", t, "The unit receives supplies."},
+      {"UIW_OUTOFSUPPLY", t, "Out of supply"},
+      {"UIW_TSTRENGTH", t, "Strength and organisation"},
+      {"UIW_TSTRENGTH_DESC", t, "The unit's total strength and its mean organisation."},
+      {"UIW_LEADERBUTTON", t, "Show the commander"},
+      // The division row.
+      {"OIL_OUT", t, "Out of fuel"},
+      {"OIL_USAGE", t, "Fuel: %.2f of %.2f a day"},
+      {"OIL_USE_EXPLAIN", t, "Divisions without fuel fight and move worse."},
+      {"DIW_OFFENSIVE", t, "On an offensive"},
+      {"UIW_STRENGTH", t, "Strength"},
+      {"UIW_STRENGTH_DESC", t, "The division's strength in men and equipment."},
+      {"UIW_ORG", t, "Organisation"},
+      {"UIW_ORG_DESC", t, "A disorganised division cannot fight."},
+      {"ORG_REGAIN_IRO", t, "Regained a day"},
+      {"UIW_HARDATTACK", t, "Hard attack"},
+      {"UIW_SOFTATTACK", t, "Soft attack"},
+      {"UIW_AIRATTACK", t, "Air attack"},
+      {"UIW_DEFENCE", t, "Defensiveness"},
+      {"UIW_AIRDEFENCE", t, "Air defence"},
+      {"UIW_SEAATTACK", t, "Sea attack"},
+      {"UIW_SEADEFENCE", t, "Sea defence"},
+      {"UIW_NAVALATTACK", t, "Naval attack"},
+      {"UIW_STRATATTACK", t, "Strategic attack"},
+      {"UIW_SURFACEDEFENCE", t, "Surface defence"},
+      {"UIW_HARDATTACK_DESC", t, "Attack against armoured targets."},
+      {"UIW_SOFTATTACK_DESC", t, "Attack against soft targets."},
+      {"UIW_AIRATTACK_DESC", t, "Attack against aircraft."},
+      {"UIW_DEFENCE_DESC", t, "Defence against land attacks."},
+      {"UIW_AIRDEFENCE_DESC", t, "Defence against air attacks."},
+      {"UIW_SEAATTACK_DESC", t, "Attack against ships."},
+      {"UIW_SEADEFENCE_DESC", t, "Defence against ships."},
+      {"UIW_NAVALATTACK_DESC", t, "Attack of aircraft against ships."},
+      {"UIW_STRATATTACK_DESC", t, "Attack against industry."},
+      {"UIW_SURFACEDEFENCE_DESC", t, "Defence of aircraft against the ground."},
+      {"LOCATED_IN", t, "%s of %s in %s"},
+      // The order panel.
+      {"NOTARGETSRANGE", t, "No target is within range."},
+      {"MISSION_MOVE", t, "Move"},
+      {"HAVE_NO_MISSION", t, "No mission"},
+      {"MISSION_DEFEND", t, "Defend"},
+      {"MISSION_RETREAT", t, "Retreat"},
+      {"MISSION_TARGET", t, "Target: %s"},
+      {"MISSION_ALL", t, "Day and night"},
+      {"MISSION_NIGHTS", t, "By night"},
+      {"MISSION_DAYS", t, "By day"},
+      {"MISSION_UNTIL_DEATH", t, "Until it is done"},
+      {"MISSION_PERC", t, "%.0f%% of the time"},
+      {"MISSION_STARTED", t, "Under way"},
+      {"MISSION_STARTAT", t, "Starts %s"},
+      {"MISSION_ENDAT", t, "Ends %s"},
+      {"MISSION_SUBTASK", t, "Now: %s"},
+      {"MISSION_BADWEATHER", t, "Waiting for better weather"},
+      {"MISSION_DESC_REBASE_NAVAL", t, "The fleet moves to another naval base."},
+      {"DAY_MISSION", t, "Day"},
+      {"NIGHT_MISSION", t, "Night"},
+      {"BOTH_MISSION", t, "Day and night"},
+      {"FREQ_MISSION", t, "Share: %d%%"},
+      // The province row.
+      {"PSL_CONTROLLED", t, "Occupied"},
+      {"PSL_OWNED", t, "Our own"},
+      {"PSL_COMBAT", t, "A battle is fought here."},
+      {"PSL_NODIVS", t, "Land divisions here"},
+      {"PSL_IC", t, "Industrial capacity"},
+      // The unit row.
+      {"UIWSL_COMBAT", t, "In combat"},
+      {"UIWSL_STR", t, "Strength: %.0f"},
+      {"UIWSL_ORG", t, "Organisation: %.0f"},
+      // The combat list.
+      {"COMBATLIST", t, "Combats"},
+      {"CIWFILTER_ALL", t, "By province"},
+      {"CIWFILTER_LAND", t, "Land battles first"},
+      {"CIWFILTER_AIR", t, "Air battles first"},
+      {"CIWFILTER_NAVAL", t, "Naval battles first"},
+      {"CIWFILTER_BOMBARDMENT", t, "Bombardments first"},
+      {"BATTLE_APROGRESS", t, "The attacker leads: %.0f%%"},
+      {"BATTLE_DPROGRESS", t, "The defender leads: %.0f%%"},
+  };
+}
+
+}  // namespace datagen
