@@ -100,7 +100,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
-      "CEventHooks", gEventHooks, 22,
+      "CEventHooks", gEventHooks, 15,
       {
           WAITS(CEventHooks, InterfaceUpdate,
                 "graphics (while start-up's interface manager exists)"),
@@ -112,7 +112,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 161,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 67,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
