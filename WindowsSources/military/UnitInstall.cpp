@@ -14,5 +14,4 @@
 
 namespace {}  // namespace
 
-void InstallUnitLinks() {
-}
+void InstallUnitLinks() {}

@@ -10,9 +10,6 @@
 
 CDiplomacyLinks gDiplomacyLinks;
 
-namespace {
+namespace {}  // namespace
 
-}  // namespace
-
-void InstallDiplomacyLinks() {
-}
+void InstallDiplomacyLinks() {}

@@ -10,6 +10,7 @@
 #include "script/Script.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
+#include "session/ScenarioInformation.h"
 
 namespace {
 
@@ -100,8 +101,13 @@ TEST_F(FlagsTest, TheWorldsFlagsFollowTheirEventsAndTheGlobalBlock) {
   const std::string written = Written(gGlobal.GetScript());
   EXPECT_NE(written.find("flags = { new = 2 treaty = 7 }"), std::string::npos) << written;
   gGlobal.InitFlags();
+  // A saved game's block: the world's ministers and leaders come with it, not from their files.
+  CVXScenarioInformation header;
+  header.m_Saved = true;
+  gGlobal.m_pScenarioInformation = &header;
   MemoryParser parser("flags = { treaty = 7 new = 2 } }");
   gGlobal.ParseFields(*parser);
+  gGlobal.m_pScenarioInformation = nullptr;
   EXPECT_EQ(Written(gGlobal.m_pFlags->GetScript()), "{ new = 2 treaty = 7 } ");
   gGlobal.DeInitFlags();
 }
