@@ -352,5 +352,5 @@ void CVXGameEvent::ExecuteSelection(int action) {
       CountryNews::Show(1, id, 0, {"", country, m_Title});
   }
   if (CVXGame::IsHost())
-    CVXCommandList::Execute(chosen, m_pCurrentCountry, this, GetProvinceTarget());
+    chosen.Execute(m_pCurrentCountry, this, GetProvinceTarget());
 }
