@@ -12,7 +12,6 @@
 #include "military/Division.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
-#include "politics/PoliticsLinks.h"
 #include "politics/ProductionLinks.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"

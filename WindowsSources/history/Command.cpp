@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "WindowsCompat/TextCopy.h"
-#include "core/NotBuilt.h"
 #include "core/Text.h"
 #include "country/CountryDB.h"
 #include "map/MapTypes.h"
@@ -26,7 +25,7 @@ struct SCommandKeyword {
 };
 
 constexpr SCommandKeyword kCommands[] = {
-#define VX_COMMAND(name, number, keyword) {CMD_##name, keyword, #name},
+#define VX_COMMAND(name, number, keyword, ...) {CMD_##name, keyword, #name},
 #include "history/CommandTypes.def"
 #undef VX_COMMAND
 };
@@ -226,8 +225,4 @@ void CVXCommandList::BuildEffectStrings(std::string& out) const {
     out += line;
     out += '\n';
   }
-}
-
-void CVXCommandList::Execute(CVXCommandList&, CVXCountry*, CVXGameEvent*, CVXCountry*) {
-  ReportNotBuilt("CVXCommandList::Execute");
 }

@@ -16,7 +16,7 @@ struct CToken;
 // The command types, numbered as the type table says (numbers missing there are not used).
 enum VXCommandType : int32_t {
   CMD_NONE = -1,
-#define VX_COMMAND(name, number, keyword) CMD_##name = number,
+#define VX_COMMAND(name, number, keyword, ...) CMD_##name = number,
 #include "history/CommandTypes.def"
 #undef VX_COMMAND
 };
@@ -82,10 +82,14 @@ class CVXCommandList : public CList<CVXCommand*> {
   // The effect line of every command, each followed by a line feed.
   void BuildEffectStrings(std::string& out) const;
 
-  // Hands the action to command execution on the host for the country, the event and the owner
-  // of the event's province (either may be null).
-  static void Execute(CVXCommandList& list, CVXCountry* country, CVXGameEvent* event,
-                      CVXCountry* provinceOwner);
+  // Carries every command out for the country, on the host only (not tested here): the event
+  // whose action this is and the owner of its province target, either null for a technology.
+  void Execute(CVXCountry* country, CVXGameEvent* event, CVXCountry* fromCountry);
+  // The commands a scenario's technologies hold, applied with events for this machine only.
+  void ExecuteLocal(CVXCountry* country);
+  // The events of one statistic command, processed for every machine or for this one.
+  static int ProcessDivisionEvent(CVXCountry* country, CVXCommand* command, int index);
+  static int ProcessLocalDivisionEvent(CVXCountry* country, CVXCommand* command, int index);
 
   int32_t ai_chance = -1;
   char* name = nullptr;

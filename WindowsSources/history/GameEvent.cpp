@@ -351,6 +351,5 @@ void CVXGameEvent::ExecuteSelection(int action) {
     else
       CountryNews::Show(1, id, 0, {"", country, m_Title});
   }
-  if (CVXGame::IsHost())
-    CVXCommandList::Execute(chosen, m_pCurrentCountry, this, GetProvinceTarget());
+  if (CVXGame::IsHost()) chosen.Execute(m_pCurrentCountry, this, GetProvinceTarget());
 }

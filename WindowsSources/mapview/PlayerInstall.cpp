@@ -7,6 +7,7 @@
 #include "country/CountryLinks.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
+#include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/MapTypes.h"
 #include "mapview/GameMap.h"
@@ -71,6 +72,10 @@ bool PlayerWon() {
   if (gpInterface) gpInterface->RefreshSide();
   gpPlayer->AreYouTheWinner();
   return true;
+}
+// An event's endgame command: the game ends at once for the local player.
+void EventEndsGame(int victory, const CVXID& event) {
+  if (gpPlayer) gpPlayer->CheckWinner(true, static_cast<VLTVictory>(victory), event);
 }
 void RefreshFog() {
   if (gpPlayer) gpPlayer->ConsumeFogOfWar();
@@ -143,4 +148,5 @@ void InstallPlayerLinks() {
   Fill(gMilitaryLinks.ShownInUnitWindows, &ShownInUnitWindows);
   Fill(gMilitaryLinks.RebuildUnitWindows, &RebuildUnitWindows);
   Fill(gMilitaryLinks.InLocalSelection, &InLocalSelection);
+  Fill(gHistoryLinks.CheckWinner, &EventEndsGame);
 }

@@ -152,7 +152,7 @@ bool ReadGovernmentStatement(CVXCountry& country, CVXParser& parser, bool savedG
       for (auto it = country.m_KnownTechs.Head(); !it.IsNone();) {
         auto next = it.Next();
         if (CTechnologyApp* app = CTechnology::FindApp(it.Get()))
-          app->ExecuteEffects(country);
+          app->ExecuteEffectsLocally(country);
         else
           country.m_KnownTechs.Remove(it);
         it = next;

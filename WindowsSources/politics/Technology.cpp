@@ -9,7 +9,6 @@
 #include "country/Country.h"
 #include "history/GameEvent.h"
 #include "military/DivisionTemplate.h"
-#include "politics/PoliticsLinks.h"
 #include "politics/PoliticsText.h"
 #include "politics/ResearchTypes.h"
 #include "politics/TechnologyProject.h"
@@ -40,8 +39,6 @@ void SkipValue(CVXParser& parser) {
 }
 
 }  // namespace
-
-CPoliticsLinks gPoliticsLinks;
 
 const char* TechText(const char* key) { return PoliticsText::Text(key); }
 
@@ -170,12 +167,12 @@ int CTechnologyApp::ParseFields(CVXParser& parser) {
 }
 
 void CTechnologyApp::SetModelYears() {
-  if (m_pEffects == nullptr || gPoliticsLinks.NewModels == nullptr) return;
-  SNewModel models[32];
-  const int n = std::min(gPoliticsLinks.NewModels(m_pEffects, models, 32), 32);
-  for (int i = 0; i < n; ++i) {
-    if (models[i].brigade) continue;
-    if (CDivisionTemplate* model = gGlobal.FindDivisionTemplate(models[i].type, models[i].model))
+  if (m_pEffects == nullptr) return;
+  for (auto it = m_pEffects->Head(); !it.IsNone(); it = it.Next()) {
+    const CVXCommand* command = it.Get();
+    if (command->type != CMD_NEW_MODEL || command->whichIsBrigade) continue;
+    const int number = static_cast<int>(command->value);
+    if (CDivisionTemplate* model = gGlobal.FindDivisionTemplate(command->which, number))
       model->year = m_Year;
   }
 }
@@ -240,12 +237,11 @@ bool CTechnologyApp::IsDeactivator() const {
 }
 
 void CTechnologyApp::ExecuteEffects(CVXCountry& country) const {
-  if (m_pEffects == nullptr) return;
-  if (gPoliticsLinks.ExecuteLocal == nullptr) {
-    ReportNotBuilt("CVXCommandList::ExecuteLocal");
-    return;
-  }
-  gPoliticsLinks.ExecuteLocal(m_pEffects, &country);
+  if (m_pEffects != nullptr) m_pEffects->Execute(&country, nullptr, nullptr);
+}
+
+void CTechnologyApp::ExecuteEffectsLocally(CVXCountry& country) const {
+  if (m_pEffects != nullptr) m_pEffects->ExecuteLocal(&country);
 }
 
 // ---- Groups ----

@@ -77,8 +77,10 @@ class CTechnologyApp : public CVXObj, public CIdentity, public CLScripter {
   const CList<CVXID>& GetRequiredBy();
   const char* GetEffect() const;
   bool IsDeactivator() const;
-  // Runs the effects for the country on this machine.
+  // Runs the effects for the country on the host, for every machine.
   void ExecuteEffects(CVXCountry& country) const;
+  // Applies the effects to the country on this machine alone (a scenario's technologies).
+  void ExecuteEffectsLocally(CVXCountry& country) const;
   // The numbers of the required (false) or alternative (true) technologies.
   const CList<uint32_t>& GetNumbers(bool alternatives);
 

@@ -24,7 +24,6 @@
 #include "military/MilitaryLinks.h"
 #include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
-#include "politics/PoliticsLinks.h"
 #include "politics/ProductionLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
@@ -212,11 +211,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CConstructionLinks, AirPlanDivisions, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CPoliticsLinks", gPoliticsLinks, 2,
-                         {
-                             WAITS(CPoliticsLinks, ExecuteLocal, "history (command execution)"),
-                             WAITS(CPoliticsLinks, NewModels, "history (the command list)"),
-                         });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
   ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 1,
                          {
@@ -240,10 +234,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
                          });
-  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 8,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
                              WAITS(CHistoryLinks, CountryFlags, "ai"),
+                             WAITS(CHistoryLinks, SetAIPrefs, "ai"),
+                             WAITS(CHistoryLinks, PrepareWar, "ai"),
                          });
   ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 6,
                          {

@@ -126,15 +126,17 @@ TEST_F(GameEventTest, AComputerRunCountryChoosesAndTheChoiceIsRemembered) {
   const std::vector<Request> posted = Requests();
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(posted[0], (Request{21, GER, 0, CDate{}, _CVXEVT_SET_EVENTSELECTION_}));
+  CVXCountry& ger = *CVXCountry::Get(GER);
+  ger.m_Dissent = 3.0f;
   gEventScheduler.ProcessAll();
   EXPECT_FALSE(event.m_bPending);
   EXPECT_TRUE(Server().HasEventHappened(21));
-  EXPECT_TRUE(NotBuiltReported("CVXCommandList::Execute")) << "the host hands action A on";
+  EXPECT_FLOAT_EQ(ger.m_Dissent, 4.0f) << "the host carries action A out: dissent 3 + 1";
   // A second selection of an event that already happened does nothing.
-  ResetNotBuiltReports();
-  event.m_pCurrentCountry = CVXCountry::Get(GER);
+  event.m_pCurrentCountry = &ger;
   event.ExecuteSelection(0);
-  EXPECT_FALSE(NotBuiltReported("CVXCommandList::Execute"));
+  gEventScheduler.ProcessAll();
+  EXPECT_FLOAT_EQ(ger.m_Dissent, 4.0f);
   EXPECT_EQ(Server().GetHistory().GetSize(), 1);
 }
 

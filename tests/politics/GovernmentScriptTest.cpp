@@ -1,10 +1,10 @@
 // Tests of a country's government and research statements: written, read into another country
 // and written again the same; the list rules of the reader.
 #include "PoliticsTestSupport.h"
+#include "history/Command.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/GovernmentScript.h"
 #include "politics/Minister.h"
-#include "politics/PoliticsLinks.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
@@ -124,26 +124,25 @@ TEST_F(GovernmentScriptTest, GovernmentAndResearchSurviveASaveAndALoad) {
 }
 
 TEST_F(GovernmentScriptTest, SlotsAndTechnologyListsOfAScenario) {
-  static int executed = 0;
-  CPoliticsLinks saved = gPoliticsLinks;
-  gPoliticsLinks.ExecuteLocal = [](CVXCommandList*, CVXCountry*) { ++executed; };
-  CTechnology::FindApp(3010)->m_pEffects = reinterpret_cast<CVXCommandList*>(&executed);
+  // The technology's effects: the research modifier up by 10 / 100.
+  CVXCommandList effects;
+  CVXCommand raise(CMD_RESEARCH_MOD, 0, 10.0f);
+  effects.AddTail(&raise);
+  CTechnology::FindApp(3010)->m_pEffects = &effects;
 
   CVXCountry& country = Make(3);
   for (int slot = 0; slot < TECH_SLOT_COUNT; ++slot) country.SetTechSlot(slot, DynamicID(10, 90));
-  executed = 0;
   Read(country, "{ team_slots = { 7 0 } techapps = { 3010 9999 3020 } }", false);
   EXPECT_EQ(country.GetTechSlot(0), DynamicID(10, 7));
   EXPECT_EQ(country.GetTechSlot(1), NOID);
   EXPECT_EQ(country.GetTechSlot(2), DynamicID(10, 90)) << "slots beyond the list keep theirs";
-  EXPECT_EQ(executed, 1) << "a scenario's technologies apply their effects";
+  EXPECT_FLOAT_EQ(country.m_ResearchMod, 1.1f) << "a scenario's technologies apply their effects";
   EXPECT_EQ(country.m_KnownTechs.GetSize(), 2) << "an id without a technology is dropped";
 
   CVXCountry& loaded = Make(4);
-  executed = 0;
   Read(loaded, "{ team_slots = { 1 2 3 4 5 6 7 } techapps = { 3010 9999 } techlevels = { 1 } }",
        true);
-  EXPECT_EQ(executed, 0) << "a saved game's are not applied again";
+  EXPECT_FLOAT_EQ(loaded.m_ResearchMod, 1.0f) << "a saved game's are not applied again";
   EXPECT_EQ(loaded.m_KnownTechs.GetSize(), 2);
   EXPECT_EQ(loaded.GetTechSlot(4), DynamicID(10, 5)) << "five slots; the rest is left out";
 
@@ -157,7 +156,6 @@ TEST_F(GovernmentScriptTest, SlotsAndTechnologyListsOfAScenario) {
             }).find("No left curly"),
             std::string::npos);
   CTechnology::FindApp(3010)->m_pEffects = nullptr;
-  gPoliticsLinks = saved;
 }
 
 }  // namespace

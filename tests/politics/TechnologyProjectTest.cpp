@@ -4,7 +4,6 @@
 
 #include "PoliticsTestSupport.h"
 #include "history/Command.h"
-#include "politics/PoliticsLinks.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
@@ -182,14 +181,6 @@ TEST_F(TechnologyProjectTest, TeamsSkillsYearsAndSlots) {
 }
 
 TEST_F(TechnologyProjectTest, ACompletedTechnologyChangesTheCountry) {
-  // The effects are read into a command list; their local execution, not built yet, is stood in
-  // for by an execution that raises the research modifier.
-  static int executed = 0;
-  CPoliticsLinks saved = gPoliticsLinks;
-  gPoliticsLinks.ExecuteLocal = [](CVXCommandList* list, CVXCountry* c) {
-    ++executed;
-    if (list->HasCommand(CMD_RESEARCH_MOD)) c->m_ResearchMod += 0.05f;
-  };
   auto* group = new CTechnology(4);
   CTechnology::_TechGroups[4] = group;
   TextParser parser(
@@ -198,16 +189,14 @@ TEST_F(TechnologyProjectTest, ACompletedTechnologyChangesTheCountry) {
   group->ParseFields(*parser);
   CTechnologyApp& app = *CTechnology::FindApp(5010);
   country->m_Blueprints.AddTail(app.GetID());
-  executed = 0;
   CompleteTechnology(*country, app, false);
   EXPECT_TRUE(country->m_KnownTechs.Contains(app.GetID()));
   EXPECT_FALSE(country->m_Blueprints.Contains(app.GetID()));
-  EXPECT_EQ(executed, 0) << "only the host runs the effects";
+  EXPECT_FLOAT_EQ(country->m_ResearchMod, 1.0f) << "only the host runs the effects";
   CompleteTechnology(*country, app, true);
-  EXPECT_EQ(executed, 1);
+  // research_mod is applied at once: the modifier rises by 5 / 100.
   EXPECT_FLOAT_EQ(country->m_ResearchMod, 1.05f);
   EXPECT_EQ(country->m_KnownTechs.GetSize(), 1);
-  gPoliticsLinks = saved;
 }
 
 TEST_F(TechnologyProjectTest, ProjectAndTeamBlocksSurviveAWriteAndARead) {

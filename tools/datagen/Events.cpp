@@ -27,7 +27,7 @@ const char* Word(uint32_t keyword) {
 
 std::vector<std::string> CommandKeywords() {
   std::vector<std::string> words;
-#define VX_COMMAND(name, number, keyword) words.push_back(Word(keyword));
+#define VX_COMMAND(name, number, keyword, ...) words.push_back(Word(keyword));
 #include "history/CommandTypes.def"
 #undef VX_COMMAND
   return words;
