@@ -29,7 +29,6 @@ class CommandWorld : public DiplomacyWorld {
     CLexer::InitTokens();
     // The host's router and servers, the event server among them: requests reach them at once.
     savedSession_ = gSessionLinks;
-    InstallProductionLinks();
     delete gpServer;
     gpServer = new CVXServer;
     CreateDomainServers();
