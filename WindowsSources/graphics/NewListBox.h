@@ -112,6 +112,17 @@ class CSelectableListBoxString : public CNewListBoxString {
   uint16_t _HighlightColour;
 };
 
+// An empty row of a given height.
+class CNewListBoxSpacer : public CNewListBoxEntry {
+ public:
+  explicit CNewListBoxSpacer(int height) : _Height(height) { SetSelectable(false); }
+  int GetHeight() override { return _Height; }
+  bool IsHighlighted() override { return false; }
+
+ private:
+  int32_t _Height;
+};
+
 class CNewListBoxDivider : public CNewListBoxEntry {
  public:
   CNewListBoxDivider(int height, int width, uint16_t colour);
@@ -192,6 +203,8 @@ class CNewListBox : public CList<CNewListBoxEntry*>, public CDrawable, public CI
   float GetCurrentPos();
   void SetCurrentPos(float position);
   CNewListBoxEntry* GetFirstShown() const { return _FirstShown.IsNone() ? nullptr : *_FirstShown; }
+  // Makes the row of the iterator the first one shown.
+  void SetFirstShown(Iterator it) { _FirstShown = it; }
 
   bool Within(int x, int y) const;
   bool WithinTrue(int x, int y);

@@ -2,8 +2,12 @@
 #include "infowindows/InfoWindows.h"
 
 #include "core/NotBuilt.h"
+#include "infowindows/BattleWindow.h"
 #include "infowindows/CombatListWindow.h"
 #include "infowindows/InformationWindow.h"
+#include "infowindows/KillsWindow.h"
+#include "infowindows/MultiUnitWindow.h"
+#include "infowindows/ReorgWindow.h"
 #include "infowindows/UnitWindow.h"
 #include "mapview/Player.h"
 
@@ -34,8 +38,13 @@ const char* MissingWindow(int state) {
 
 CInformationWindow* NewInformationWindow(int state, CVXPlayer* player) {
   switch (state) {
+    case PS_BOMBARDMENT: return new CBombardmentWindow(player);
+    case PS_BATTLE: return new CBattleWindow(player);
     case PS_UNIT: return new CUnitWindow(player);
+    case PS_MULTI_UNIT: return new CMultiUnitWindow(player);
+    case PS_REORG: return new CReorgWindow(player);
     case PS_COMBAT_LIST: return new CCombatListWindow(player);
+    case PS_KILLS: return new CKillsWindow(player);
     default: break;
   }
   if (const char* missing = MissingWindow(state)) ReportNotBuilt(missing);

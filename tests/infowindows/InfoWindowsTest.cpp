@@ -7,18 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatKinds.h"
 #include "graphics/Btn.h"
 #include "graphics/EditBox.h"
 #include "graphics/Input.h"
+#include "infowindows/BattleWindow.h"
 #include "infowindows/CombatListWindow.h"
 #include "infowindows/DivisionSlot.h"
 #include "infowindows/InformationWindow.h"
+#include "infowindows/KillsWindow.h"
+#include "infowindows/MultiUnitWindow.h"
+#include "infowindows/ProvSlot.h"
+#include "infowindows/ReorgWindow.h"
+#include "infowindows/UnitInfoSlot.h"
 #include "infowindows/UnitOrder.h"
 #include "infowindows/UnitWindow.h"
 #include "infowindows/WindowKit.h"
 #include "military/Division.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
+#include "session/Global.h"
 #include "tests/graphics/InputEvents.h"
 #include "tests/mapview/PlayerFixture.h"
 
@@ -316,4 +324,120 @@ TEST_F(InfoWindowsTest, UnitWindowControlsSendTheCountrysCommands) {
   Click(window, window->GetReturnButton());
   EXPECT_EQ(Sent(), (std::vector<unsigned>{_CVXEVT_SET_UNIT_CONTROL_}));
   army.SetOriginalOwner(kPlayer);
+}
+
+TEST_F(InfoWindowsTest, TheBattleWindowShowsTenModifiersFromTheMiddleAndTheProgress) {
+  auto* battle = new CVXLandCombat(P(home), CVXDynamicObject::GetUniqueDynamicID());
+  // Twelve modifiers in force: 0 to 9, then 49 and 40 (shown after 0 to 39 and 49).
+  for (int m : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 40, 49})
+    battle->SetModifierFlag(static_cast<BattleModifier>(m));
+  player->SetSelectedBattle(battle->GetID());
+  player->SwitchState(PS_BATTLE);
+  ASSERT_EQ(player->GetState(), PS_BATTLE);
+  auto* window = static_cast<CBattleWindow*>(player->GetWindow(PS_BATTLE));
+  EXPECT_EQ(window->GetCombat(), battle);
+  window->AddModifiers(battle);
+  std::vector<std::string> keys;
+  std::vector<int> xs;
+  for (auto it = window->GetModifierLines().Head(); !it.IsNone(); it = it.Next()) {
+    keys.push_back(it.Get().key);
+    xs.push_back(it.Get().icon->GetX());
+    if (xs.size() <= 10) EXPECT_EQ(it.Get().icon->GetY(), 280);
+  }
+  EXPECT_EQ(keys.size(), 12u);
+  EXPECT_EQ(keys[10], "CRB_AIRCOMBAT");
+  EXPECT_EQ(keys[11], "CRB_MULTIP");
+  EXPECT_EQ(xs, (std::vector<int>{128, 104, 152, 80, 176, 56, 200, 32, 224, 8, -100, -100}));
+  // Progress: at one half the attacker's text with 50, below it the defender's share.
+  char expected[256], shown[256];
+  FormatText(expected, sizeof expected, TextStrings.GetString("BATTLE_APROGRESS"), 50.0);
+  EXPECT_STREQ(ProgressRollover(shown, sizeof shown, 0.5f), expected);
+  FormatText(expected, sizeof expected, TextStrings.GetString("BATTLE_DPROGRESS"), 75.0);
+  EXPECT_STREQ(ProgressRollover(shown, sizeof shown, 0.25f), expected);
+  // The battle that ends sends the window to the combat list at the next event.
+  delete battle;
+  window->Update(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 900, 700).get());
+  EXPECT_EQ(player->GetState(), PS_COMBAT_LIST);
+}
+
+TEST_F(InfoWindowsTest, TheKillsWindowListsTheShipsTheDivisionSankOldestFirst) {
+  CVXUnit& fleet = Unit<PLAYER_TEST_NAVAL>(player, home, 0);
+  CDivision& sinker = AddDivision(fleet, DIV_DESTROYER);
+  CDivision& other = AddDivision(fleet, DIV_DESTROYER);
+  CVXUnit& lost = Unit<PLAYER_TEST_NAVAL>(foreign, home, 0);
+  CDivision& first = AddDivision(lost, DIV_BATTLESHIP);
+  CDivision& byOther = AddDivision(lost, DIV_CARRIER);
+  CDivision& second = AddDivision(lost, DIV_SUBMARINE);
+  first.sunk = sinker.GetID();
+  byOther.sunk = other.GetID();
+  second.sunk = sinker.GetID();
+  for (CDivision* ship : {&first, &byOther, &second}) gGlobal.m_SunkShips.AddTail(ship);
+  player->SetDivision(&sinker);
+  player->SwitchState(PS_KILLS);
+  auto* window = static_cast<CKillsWindow*>(player->GetWindow(PS_KILLS));
+  std::vector<CDivision*> listed;
+  for (auto it = window->GetList()->Head(); !it.IsNone(); it = it.Next())
+    listed.push_back(static_cast<CIWDivisionSlot*>(it.Get())->GetDivision());
+  EXPECT_EQ(listed, (std::vector<CDivision*>{&first, &second}));
+  EXPECT_EQ(window->GetDivisionRow()->GetDivision(), &sinker);
+  gGlobal.m_SunkShips.RemoveAll();
+}
+
+TEST_F(InfoWindowsTest, TheMultiUnitWindowGroupsTheSelectionByProvince) {
+  CVXUnit& a = Unit<PLAYER_TEST_LAND>(player, home, 1);
+  CVXUnit& b = Unit<PLAYER_TEST_LAND>(player, target, 2);
+  CVXUnit& c = Unit<PLAYER_TEST_LAND>(player, home, 1);
+  for (CVXUnit* unit : {&a, &b, &c}) player->SelectUnit(unit);
+  player->SwitchState(PS_MULTI_UNIT);
+  ASSERT_EQ(player->GetState(), PS_MULTI_UNIT);
+  auto* window = static_cast<CMultiUnitWindow*>(player->GetWindow(PS_MULTI_UNIT));
+  // The provinces in selection order, a spacer between them; units in the province's order.
+  std::vector<std::string> rows;
+  for (auto it = window->GetList()->Head(); !it.IsNone(); it = it.Next()) {
+    if (auto* province = dynamic_cast<CIWProvSlot*>(it.Get()))
+      rows.push_back("province " + std::to_string(province->GetProvinceID()));
+    else if (auto* unit = dynamic_cast<CIWUnitInfoSlot*>(it.Get()))
+      rows.push_back(unit->GetUnit() == &a ? "a" : unit->GetUnit() == &b ? "b" : "c");
+    else
+      rows.push_back("spacer");
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"province " + std::to_string(home), "a", "c", "spacer",
+                                            "province " + std::to_string(target), "b"}));
+  // Spread over two provinces: neither merge nor reorganise.
+  window->Update(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 900, 700).get());
+  EXPECT_TRUE(window->GetMergeButton()->IsDisabled());
+  EXPECT_TRUE(window->GetReorgButton()->IsDisabled());
+  // One unit left selected: the window gives way to the unit window.
+  player->DeselectUnit(&b);
+  player->DeselectUnit(&c);
+  player->SwitchState(PS_MULTI_UNIT);
+  window->Update(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 900, 700).get());
+  EXPECT_EQ(player->GetState(), PS_UNIT);
+}
+
+TEST_F(InfoWindowsTest, TheReorganisationRowsAskTheHostToMoveADivision) {
+  CVXUnit& first = Unit<PLAYER_TEST_LAND>(player, home, 2);
+  CVXUnit& second = Unit<PLAYER_TEST_LAND>(player, home, 1);
+  player->SelectUnit(&first);
+  player->SelectUnit(&second);
+  player->SwitchState(PS_REORG);
+  ASSERT_EQ(player->GetState(), PS_REORG);
+  auto* window = static_cast<CReorgWindow*>(player->GetWindow(PS_REORG));
+  ASSERT_EQ(window->GetUpperList()->GetSize(), 2);
+  ASSERT_EQ(window->GetLowerList()->GetSize(), 1);
+  window->Draw(DRAW_NORMAL);
+  auto* row = static_cast<CIWReorgSlot*>(window->GetUpperList()->Head().Get());
+  EXPECT_EQ(row->GetTarget(), &second);
+  CDivision* moved = row->GetDivision();
+  Sent();
+  // The move is the country's add-division command, carried out on every machine at once; the
+  // lists follow.
+  Click(window, row->GetMoveButton());
+  EXPECT_EQ(moved->GetUnit(), &second);
+  EXPECT_EQ(window->GetUpperList()->GetSize(), 1);
+  EXPECT_EQ(window->GetLowerList()->GetSize(), 2);
+  // Leaving with a unit emptied merges it into the other.
+  while (!first.IsEmpty()) first.Remove(first.Head());
+  player->SwitchState(PS_NONE);
+  EXPECT_EQ(Sent(), (std::vector<unsigned>{_CVXEVT_REQUEST_MERGE_}));
 }

@@ -5,6 +5,7 @@
 #include "tools/datagen/InfoWindowPictures.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/DataFileWriter.h"
@@ -26,6 +27,7 @@ enum class Look {
   Cap,     // frames mark one line of a vertical bar
   Icon,    // a small disc; several frames show a bar of the frame's length
   Face,    // the unknown face
+  Model,   // a division model: a framed field with the symbol of its kind
 };
 
 struct Painted {
@@ -37,6 +39,70 @@ struct Painted {
 void Add(std::vector<Painted>& list, const char* name, int w, int h, int frames, Look look,
          Rgb8 colour) {
   list.push_back({{std::string("gfx\\interface\\") + name, w, h, frames}, look, colour});
+}
+
+// The battle modifiers: index, name key, icon and the key of the battle window's line.
+struct Modifier {
+  int index;
+  const char* name;
+  const char* icon;
+  const char* line;
+  const char* english;
+};
+const std::vector<Modifier>& Modifiers() {
+  static const std::vector<Modifier> all = {
+      {0, "BM_AMPH_PENALTY", "amph_penalty.bmp", "CRB_AMPH", "Amphibious landing"},
+      {1, "BM_BASE_PROXIMITY", "base_proximity.bmp", "CRB_BASE", "Near a base"},
+      {2, "BM_BLIZZARD", "Blizzard.bmp", "CRB_BLI", "Blizzard"},
+      {3, "BM_CARRIER_DOCTRINE", "Carrier_doctrine.bmp", "CRB_CARR", "Carrier doctrine"},
+      {4, "BM_DISSENT", "dissent.bmp", "CRB_DISSENT", "Dissent"},
+      {5, "BM_DIVISION_PENALTY", "division_penalty.bmp", "CRB_DIVPEN", "Too many divisions"},
+      {6, "BM_DUGIN_MODIFIER", "dugin_modifier.bmp", "CRB_DUG", "Dug in"},
+      {7, "BM_ENCIRCLEMENT_PENALTY", "encirclement_penalty.bmp", "CRB_ENCIRCLE", "Encircled"},
+      {8, "BM_ENVELOPMENT_PENALTY", "envelopment_penalty.bmp", "CRB_ENVELOP", "Enveloped"},
+      {9, "BM_FOREST", "forest.bmp", "CRB_FOREST", "Forest"},
+      {10, "BM_FORT_MODIFIER", "fort_modifier.bmp", "CRB_FORT", "Fortifications"},
+      {11, "BM_FROZEN", "frozen.bmp", "CRB_FROZEN", "Frozen ground"},
+      {12, "BM_HQ_NEARBY", "HQ_nearby.bmp", "CRB_HQ", "Headquarters nearby"},
+      {13, "BM_JUNGLE", "jungle.bmp", "CRB_JUNGLE", "Jungle"},
+      {14, "BM_LEADER_BONUS", "Leader_bonus.bmp", "CRB_LEADER", "Commander's skill"},
+      {15, "BM_MARSH", "marsh.bmp", "CRB_MARSH", "Marsh"},
+      {16, "BM_MOUNTAIN", "mountain.bmp", "CRB_MOUNTAIN", "Mountains"},
+      {17, "BM_HILLS", "hills_modifier.bmp", "CRB_HILLS", "Hills"},
+      {18, "BM_MUDDY", "muddy.bmp", "CRB_MUDDY", "Mud"},
+      {19, "BM_NIGHT_MODIFIER", "night_modifier.bmp", "CRB_NIGHT", "Night"},
+      {20, "BM_PARATROOP_PENALTY", "paratroop_penalty.bmp", "CRB_PARATROOP", "Air landing"},
+      {21, "BM_RAIN", "rain.bmp", "CRB_RAIN", "Rain"},
+      {22, "BM_RIVER_PENALTY", "river_penalty.bmp", "CRB_RIVER", "River crossing"},
+      {23, "BM_SNOW", "snow.bmp", "CRB_SNOW", "Snow"},
+      {24, "BM_STORM_MODIFIER", "storm_modifier.bmp", "CRB_STORM", "Storm"},
+      {25, "BM_URBAN", "urban.bmp", "CRB_URBAN", "Urban fighting"},
+      {26, "BM_SHORE_BOMBARD", "shore_bombard.bmp", "CRB_SHORE", "Shore bombardment"},
+      {27, "BM_NIGHT_FLYER", "night_flyer.bmp", "CRB_NIGHTF", "Night flyer"},
+      {28, "BM_OFFENSIVE_DOCTRINE", "offensive_doctrine.bmp", "CRB_OFFDOC", "Offensive doctrine"},
+      {29, "BM_DEFENSIVE_DOCTRINE", "defensive_doctrine.bmp", "CRB_DEFDOC", "Defensive doctrine"},
+      {30, "BM_SUPERIOR_TACTITIAN", "superior_tactitian.bmp", "CRB_SUPTAC", "Superior tactician"},
+      {31, "BM_STACKING_PENALTY", "stacking_penalty.bmp", "CRB_STAPEN", "Crowded front"},
+      {32, "BM_DIFFICULTY", "difficulty.bmp", "CRB_DIFFIC", "Difficulty"},
+      {33, "BM_LACK_OF_SUPPLIES", "lack_of_supplies.bmp", "CRB_LACKOF", "Short of supplies"},
+      {34, "BM_DESERT", "desert.bmp", "CRB_DESERT", "Desert"},
+      {35, "BM_WEATHER_EQ", "weather_eq.bmp", "CRB_WEATEQ", "Weather equipment"},
+      {36, "BM_MINISTER_MODS", "cos_defence.bmp", "CRB_MINMOD", "Ministers"},
+      {37, "BM_PANZER_LEADER", "panzer_leader.bmp", "CRB_PNZLDR", "Armour commander"},
+      {38, "BM_COMMANDO", "commando.bmp", "CRB_COMAND", "Commando"},
+      {39, "BM_SEAWOLF", "seawolf.bmp", "CRB_SEAWOL", "Sea wolf"},
+      {40, "BM_MULTIPLE", "multiple.bmp", "CRB_MULTIP", "Attack from several sides"},
+      {41, "BM_SURPRISE", "surprise_penalty.bmp", "CRB_SURPNL", "Surprised"},
+      {42, "BM_RADAR_STATION", "radar_station.bmp", "CRB_RDRSTN", "Radar station"},
+      {43, "BM_COMBINED_ARMS", "combined_arms.bmp", "CRB_COMARM", "Combined arms"},
+      {44, "BM_BETTER_COMBINED_ARMS", "better_combined_arms.bmp", "CRB_BCOMAR",
+       "Better combined arms"},
+      {45, "BM_EXPERIENCE", "experience.bmp", "CRB_EXPERI", "Experience"},
+      {46, "BM_INTERCEPT", "intercept.bmp", "CRB_INTERC", "Interception"},
+      {47, "BM_MISSION_EFFICIENCY", "mission_efficiency.bmp", "CRB_MISEFF", "Mission efficiency"},
+      {49, "BM_AIRCOMBAT", "aircombat.bmp", "CRB_AIRCOMBAT", "Air combat"},
+  };
+  return all;
 }
 
 const std::vector<Painted>& Pictures() {
@@ -75,10 +141,10 @@ const std::vector<Painted>& Pictures() {
     Add(list, "plate_division_air.bmp", 220, 48, 4, Look::Plate, {206, 216, 226});
     Add(list, "auxiliary.bmp", 14, 14, 15, Look::Icon, {110, 130, 90});
     Add(list, "offensive_symbol.bmp", 14, 14, 1, Look::Icon, {200, 50, 40});
-    Add(list, "org_meter.bmp", 7, 40, 26, Look::Meter, {60, 120, 200});
-    Add(list, "strength_meter.bmp", 7, 40, 26, Look::Meter, {200, 160, 60});
-    Add(list, "mor_meter.bmp", 7, 40, 26, Look::Meter, {60, 170, 70});
-    Add(list, "meter_cap.bmp", 7, 40, 26, Look::Cap, {20, 20, 20});
+    Add(list, "org_meter.bmp", 7, 26, 26, Look::Meter, {60, 120, 200});
+    Add(list, "strength_meter.bmp", 7, 26, 26, Look::Meter, {200, 160, 60});
+    Add(list, "mor_meter.bmp", 7, 26, 26, Look::Meter, {60, 170, 70});
+    Add(list, "meter_cap.bmp", 7, 26, 26, Look::Cap, {20, 20, 20});
     // The province row.
     Add(list, "plate_prov.bmp", 212, 20, 4, Look::Plate, {226, 216, 186});
     Add(list, "icon_prov.bmp", 14, 14, 2, Look::Icon, {150, 120, 80});
@@ -96,10 +162,10 @@ const std::vector<Painted>& Pictures() {
     Add(list, "color.bmp", 8, 8, 1, Look::Panel, {200, 200, 200});
     Add(list, "btn_radio.bmp", 12, 12, 4, Look::Button, {200, 190, 160});
     // The unit row.
-    Add(list, "plate_mission.bmp", 140, 16, 4, Look::Plate, {236, 228, 200});
-    Add(list, "plate_unit.bmp", 224, 40, 4, Look::Plate, {222, 210, 176});
-    Add(list, "plate_unit_air.bmp", 224, 40, 4, Look::Plate, {200, 212, 226});
-    Add(list, "plate_unit_naval.bmp", 224, 40, 4, Look::Plate, {196, 206, 220});
+    Add(list, "plate_mission.bmp", 140, 14, 4, Look::Plate, {236, 228, 200});
+    Add(list, "plate_unit.bmp", 224, 32, 4, Look::Plate, {222, 210, 176});
+    Add(list, "plate_unit_air.bmp", 224, 32, 4, Look::Plate, {200, 212, 226});
+    Add(list, "plate_unit_naval.bmp", 224, 32, 4, Look::Plate, {196, 206, 220});
     // The combat list and battle windows.
     Add(list, "button_sort_alphabetic.bmp", 22, 22, 4, Look::Button, steel);
     Add(list, "button_sort_land.bmp", 22, 22, 4, Look::Button, {120, 110, 70});
@@ -111,6 +177,24 @@ const std::vector<Painted>& Pictures() {
     Add(list, "plate_battle_naval.bmp", 224, 52, 4, Look::Plate, {190, 204, 226});
     Add(list, "plate_battle_bombing.bmp", 224, 52, 4, Look::Plate, {226, 196, 180});
     Add(list, "indicator_combatevent.bmp", 14, 14, 1, Look::Icon, {240, 200, 40});
+    // The battle window: its backgrounds, the pictures of the kinds and special events, the fire
+    // status of ships, the small division plate and one icon per battle modifier.
+    Add(list, "bg_combat_unit.bmp", 240, 220, 1, Look::Panel, {74, 70, 58});
+    Add(list, "bg_combat_event.bmp", 128, 20, 1, Look::Panel, {120, 40, 30});
+    for (const char* name : {"ill_battle_land.bmp", "ill_battle_naval.bmp", "ill_battle_air.bmp",
+                             "ill_battle_bombing.bmp"})
+      Add(list, name, 128, 96, 1, Look::Panel, {150, 140, 110});
+    for (const char* name : {"ill_battle_event_counterattack.bmp", "ill_battle_event_assault.bmp",
+                             "ill_battle_event_encirclement.bmp", "ill_battle_event_ambush.bmp",
+                             "ill_battle_event_delay.bmp", "ill_battle_event_withdrawal.bmp",
+                             "ill_battle_event_breakthrough.bmp"})
+      Add(list, name, 128, 96, 1, Look::Panel, {170, 120, 90});
+    Add(list, "icon_naval_firestatus.bmp", 14, 14, 4, Look::Icon, {220, 120, 40});
+    Add(list, "plate_division_small.bmp", 88, 48, 4, Look::Plate, {226, 216, 186});
+    for (const Modifier& m : Modifiers())
+      Add(list, m.icon, 20, 20, 1, Look::Icon,
+          {uint8_t(80 + (m.index * 37) % 160), uint8_t(60 + (m.index * 53) % 170),
+           uint8_t(90 + (m.index * 29) % 150)});
     // The model pictures of every division type, models 0 to 9.
     static const Rgb8 kKinds[3] = {{150, 140, 100}, {130, 150, 180}, {90, 110, 150}};
     for (int type = 0; type < 30; ++type)
@@ -118,7 +202,7 @@ const std::vector<Painted>& Pictures() {
         char name[64];
         std::snprintf(name, sizeof name, "models\\MODEL_%d_%d.bmp", type, model);
         const Rgb8 kind = kKinds[type < 12 ? 0 : type < 22 ? 1 : 2];
-        Add(list, name, 50, 44, 1, Look::Panel,
+        Add(list, name, 50, 44, 1, Look::Model,
             {uint8_t(kind.r - type), uint8_t(kind.g - model * 4), uint8_t(kind.b)});
       }
     return list;
@@ -157,6 +241,7 @@ void PaintFrame(std::vector<Rgb8>& px, int w, const Painted& p, int f) {
     for (int x = 0; x < fw; ++x) {
       const bool border = x == 0 || y == 0 || x == fw - 1 || y == h - 1;
       switch (p.look) {
+        case Look::Model:
         case Look::Panel:
         case Look::Plate:
         case Look::Button: put(x, y, border && edge4 ? kEdge : fill); break;
@@ -187,6 +272,21 @@ void PaintFrame(std::vector<Rgb8>& px, int w, const Painted& p, int f) {
   }
   if (p.look == Look::Icon && frames > 1)
     for (int x = 2; x < 2 + f && x < fw - 2; ++x) put(x, h / 2, kMark);
+  if (p.look == Look::Model) {
+    // Land types a crossed box, air types a wing, ships a hull: told apart by the colour's blue.
+    const int kind = p.colour.b > 160 ? 1 : p.colour.b > 120 ? 2 : 0;
+    for (int x = 8; x < fw - 8; ++x)
+      for (int y = 10; y < h - 10; ++y) {
+        const int dx = x - 8, dy = y - 10, w = fw - 16, hh = h - 20;
+        bool on = false;
+        if (kind == 0)
+          on = dx == 0 || dy == 0 || dx == w - 1 || dy == hh - 1 || dx * hh == dy * w ||
+               dx * hh == (hh - 1 - dy) * w;
+        if (kind == 1) on = std::abs(dy - hh / 2) <= 1 || (std::abs(dx - w / 2) <= 1 && dy < hh);
+        if (kind == 2) on = dy >= hh / 2 && dx >= (dy - hh / 2) && dx <= w - 1 - (dy - hh / 2);
+        if (on) put(x, y, kEdge);
+      }
+  }
   if (p.look == Look::Face) {
     put(fw / 2 - 4, h / 2 - 4, kEdge);
     put(fw / 2 + 4, h / 2 - 4, kEdge);
@@ -223,7 +323,56 @@ bool WriteInfoWindowPictures(const std::filesystem::path& root, std::string& err
 
 std::vector<TextKey> InfoWindowKeys() {
   const char* t = "config\\text.csv";
-  return {
+  std::vector<TextKey> keys = {
+      {"BM_ESE", t, "Supply efficiency"},
+      {"CE_COUNTERATTACK", t, "Counterattack"},
+      {"CE_ASSAULT", t, "Assault"},
+      {"CE_ENCIRCLEMENT", t, "Encirclement"},
+      {"CE_AMBUSH", t, "Ambush"},
+      {"CE_DELAY", t, "Delay"},
+      {"CE_TACTICAL_WITHDRAWAL", t, "Tactical withdrawal"},
+      {"CE_BREAKTHROUGH", t, "Breakthrough"},
+      {"CED_COUNTERATTACK", t, "The defender strikes back: the attacker fights worse."},
+      {"CED_ASSAULT", t, "The attacker storms the defences."},
+      {"CED_ENCIRCLEMENT", t, "The defender is cut off and loses organisation."},
+      {"CED_AMBUSH", t, "The attacker runs into a prepared ambush."},
+      {"CED_DELAY", t, "The defender holds the attacker back."},
+      {"CED_TACTICAL_WITHDRAWAL", t, "The defender falls back in good order."},
+      {"CED_BREAKTHROUGH", t, "The attacker breaks through the line."},
+      // The battle window.
+      {"BATTLE_ORIGIN", t, "Attacking from %s\\n"},
+      {"TRANSPORT_MAY_NOTFIRE", t, "Transports do not fire."},
+      {"ZEROORG_MAY_NOTFIRE", t, "Without organisation it cannot fire."},
+      {"BATTLE_ATTACKMOD", t, "Attack: %.0f\\%%\\n"},
+      {"BATTLE_DEFENDMOD", t, "Defence: %.0f\\%%\\n"},
+      {"OUTOFDISTANCE", t, "Out of range: it fires at %.0f km."},
+      {"INDISTANCE", t, "In range: it fires at %.0f km.\\n"},
+      {"FIRESAT", t, "Fires at %s"},
+      {"NOTARGET", t, "No target"},
+      {"ATTACKERS_POS", t, "The attacker's position"},
+      {"DEFENDERS_POS", t, "The defender's position"},
+      {"BATTLE_RANGE", t, "The attacker wants %.0f km, the defender %.0f km."},
+      {"BATTLE_DIVRATIO", t, "Divisions fighting and the divisions the commander can lead"},
+      {"HEAD_LAN", t, "Bombardment"},
+      // The kills window.
+      {"SHIPS_SUNK_BY", t, "Ships sunk"},
+      // The multi-unit and reorganisation windows.
+      {"MUW_LAND", t, "%d armies"},
+      {"MUW_AIR", t, "%d air units"},
+      {"MUW_SEA", t, "%d fleets"},
+      {"UIW_REORG_IRO", t, "Reorganise the two units"},
+      {"UIW_REORG_DIS_IRO", t, "Select two units in one province to reorganise them."},
+      {"UIW_MERGE_IRO", t, "Merge the units"},
+      {"UIW_MERGE_DIS_IRO", t, "The units cannot be merged."},
+      {"UIW_MERGE_AIR_DIS_IRO", t, "Air units this large cannot be merged."},
+      {"REORG_TO", t, "Move to %s"},
+      {"REORG_AIR_CAP_SIZE", t, "An air unit holds at most %d wings."},
+  };
+  for (const Modifier& m : Modifiers()) {
+    keys.push_back({m.name, t, m.english});
+    keys.push_back({m.line, t, m.english});
+  }
+  const std::vector<TextKey> windows = {
       // The unit window.
       {"MUW_DIV", t, "%d divisions"},
       {"NUW_DIV", t, "%d ships"},
@@ -235,12 +384,12 @@ std::vector<TextKey> InfoWindowKeys() {
       {"UNITBASED", t, "Based in %s"},
       {"UNITRANGE", t, "range %.0f km"},
       {"BASED_IN", t, "Based in %s"},
-      {"ESE_TXT", t, "Supply efficiency: %.0f%%"},
+      {"ESE_TXT", t, "Supply efficiency: %.0f\\%%"},
       {"UIW_PRIORITIZED", t, "Reinforce first"},
       {"UIW_PRIORITIZED_DELAYED", t, "Prioritised units get reinforcements before the others."},
       {"UIW_OFFENSIVE", t, "Start an offensive"},
       {"UIW_OFFENSIVE_DELAYED", t,
-       "An offensive raises the units' combat values by %.0f%% for a while. It costs %.1f "
+       "An offensive raises the units' combat values by %.0f\\%% for a while. It costs %.1f "
        "supplies and %.1f fuel."},
       {"UIW_OFFENSIVE_NOT_LAND", t, "Only land units can start an offensive."},
       {"UIW_OFFENSIVE_OOS", t, "A unit out of supply cannot start an offensive."},
@@ -248,7 +397,7 @@ std::vector<TextKey> InfoWindowKeys() {
       {"UIW_OFFENSIVE_ALREADY", t, "A division is already on an offensive."},
       {"UIW_OFFENSIVE_NO_SUPPLIES", t, "%.1f supplies are missing for the offensive."},
       {"UIW_OFFENSIVE_NO_FUEL", t, "%.1f fuel is missing for the offensive."},
-      {"FLEET_COMPOSITION_IRO", t, "Screening: %.0f%%"},
+      {"FLEET_COMPOSITION_IRO", t, "Screening: %.0f\\%%"},
       {"FLEET_COMPOSITION_DRO", t, "Light ships screen the capital ships of a fleet."},
       {"TC_IRO_INFO", t, "Transport capacity used: %d of %d"},
       {"PARANOTRANSPORT", t, "No transport plane here has room for the unit."},
@@ -262,7 +411,7 @@ std::vector<TextKey> InfoWindowKeys() {
       {"SHIPNOTRANSPORT", t, "No fleet in the port has room for the unit."},
       {"SHIPUNLOADTROOPS", t, "Unload the troops"},
       {"PRIOICON_IRO", t, "This unit is reinforced first."},
-      {"UIW_ATTRITION", t, "Attrition: %.1f%% a day"},
+      {"UIW_ATTRITION", t, "Attrition: %.1f\\%% a day"},
       {"UIW_PARATROOP", t, "Drop the paratroopers"},
       {"UIW_OIL_PROBLEM", t, "The unit is short of fuel."},
       {"UIW_PLANES_ABOARD", t, "Planes aboard"},
@@ -324,7 +473,7 @@ std::vector<TextKey> InfoWindowKeys() {
       {"MISSION_NIGHTS", t, "By night"},
       {"MISSION_DAYS", t, "By day"},
       {"MISSION_UNTIL_DEATH", t, "Until it is done"},
-      {"MISSION_PERC", t, "%.0f%% of the time"},
+      {"MISSION_PERC", t, "%.0f\\%% of the time"},
       {"MISSION_STARTED", t, "Under way"},
       {"MISSION_STARTAT", t, "Starts %s"},
       {"MISSION_ENDAT", t, "Ends %s"},
@@ -334,7 +483,7 @@ std::vector<TextKey> InfoWindowKeys() {
       {"DAY_MISSION", t, "Day"},
       {"NIGHT_MISSION", t, "Night"},
       {"BOTH_MISSION", t, "Day and night"},
-      {"FREQ_MISSION", t, "Share: %d%%"},
+      {"FREQ_MISSION", t, "Share: %d\\%%"},
       // The province row.
       {"PSL_CONTROLLED", t, "Occupied"},
       {"PSL_OWNED", t, "Our own"},
@@ -352,9 +501,11 @@ std::vector<TextKey> InfoWindowKeys() {
       {"CIWFILTER_AIR", t, "Air battles first"},
       {"CIWFILTER_NAVAL", t, "Naval battles first"},
       {"CIWFILTER_BOMBARDMENT", t, "Bombardments first"},
-      {"BATTLE_APROGRESS", t, "The attacker leads: %.0f%%"},
-      {"BATTLE_DPROGRESS", t, "The defender leads: %.0f%%"},
+      {"BATTLE_APROGRESS", t, "The attacker leads: %.0f\\%%"},
+      {"BATTLE_DPROGRESS", t, "The defender leads: %.0f\\%%"},
   };
+  keys.insert(keys.end(), windows.begin(), windows.end());
+  return keys;
 }
 
 }  // namespace datagen

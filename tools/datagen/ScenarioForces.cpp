@@ -35,8 +35,9 @@ std::string Leader(int number, const std::string& name, const char* category, in
   return text + " }";
 }
 
-std::string Division(const char* type, int model) {
-  return "division = { type = " + std::string(type) + " model = " + std::to_string(model) + " }";
+std::string Division(const char* name, const char* type, int model) {
+  return "division = { name = \"" + std::string(name) + "\" type = " + std::string(type) +
+         " model = " + std::to_string(model) + " }";
 }
 
 constexpr const char* kMission = "mission = { type = none target = 0 percentage = 0 }";
@@ -91,16 +92,18 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
   // ship: a fleet loses what it cannot carry), an air unit with a commander of its own block.
   line("landunit = { name = \"" + tag + " 1st Army\" location = " + std::to_string(capital) + " " +
        kMission + " leader = " + std::to_string(c * 100 + 90) + " " + march +
-       Division("infantry", 0) + " " + Division("infantry", 1) + " dig_in = 1 }");
+       Division("1st Infantry Division", "infantry", 0) + " " +
+       Division("2nd Infantry Division", "infantry", 1) + " dig_in = 1 }");
   line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
        " base = " + std::to_string(harbour) + " " + kMission +
-       " leader = " + std::to_string(c * 100 + 91) + " " + Division("destroyer", 0) + " " +
-       Division("transport", 0) + " landunit = { name = \"" + tag + " Marines\" location = " +
-       std::to_string(harbour) + " " + kMission + " " + Division("infantry", 0) + " } }");
+       " leader = " + std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0) +
+       " " + Division("Provider", "transport", 0) + " landunit = { name = \"" + tag +
+       " Marines\" location = " + std::to_string(harbour) + " " + kMission + " " +
+       Division("1st Marine Division", "infantry", 0) + " } }");
   line("airunit = { name = \"" + tag + " 1st Air\" location = " + std::to_string(capital) +
        " base = " + std::to_string(capital) + " " + kMission + " leader = " +
        Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +
-       Division("interceptor", 0) + " }");
+       Division("1st Fighter Wing", "interceptor", 0) + " }");
 
   // Production lines, in the order they are funded, and a convoy between two provinces.
   line(

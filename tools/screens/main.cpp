@@ -13,8 +13,10 @@
 // the menu (saved.bmp, at the moment of saving), the message settings of the options box are
 // opened (messages.bmp), the quit question is asked (quit.bmp), answered "stay" and asked again
 // and answered with Return; the game ends, the saved game is chosen on the single-player page,
-// which chooses the saved country, and started (loaded.bmp). Ends with 0 when every picture was
-// written and every step did what it should, 1 otherwise.
+// which chooses the saved country, and started (loaded.bmp); a click on its army and on the unit
+// window's reorganise button opens the reorganisation window (reorganise.bmp), a division is moved
+// into the new army, and the stack's menu selects both armies (multi-unit.bmp). Ends with 0 when
+// every picture was written and every step did what it should, 1 otherwise.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -46,6 +48,8 @@
 #include "graphics/QuestionBox.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Video.h"
+#include "infowindows/ReorgWindow.h"
+#include "infowindows/UnitWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
@@ -56,6 +60,7 @@
 #include "messages/MessageBoxes.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessageSetup.h"
+#include "messages/RightClickMenu.h"
 #include "messages/ScenarioBoxes.h"
 #include "military/LandUnit.h"
 #include "military/UnitList.h"
@@ -77,8 +82,8 @@ constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1;
-constexpr int kLastStep = 49;
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2;
+constexpr int kLastStep = 56;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
 std::filesystem::path gOut = ".";
@@ -613,8 +618,100 @@ void Drive() {
       Wait(3);
       ++gStep;
       return;
-    case 48:
+    case 48: {  // the loaded game's army under the pointer
       Shoot("loaded.bmp");
+      gArmy = FirstArmy();
+      if (gArmy == nullptr) return Fail("the loaded game has no army on the map");
+      const CPoint at = CUnitFigure::Of(gArmy)->GetPosition();
+      CGameMapBase::SetFocus(at.x, at.y);
+      CGameMap::InvalidateMap();
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 49: {  // a click on the army opens its unit window
+      CPoint at;
+      if (!FindPicture(gArmy, &at)) return Fail("the loaded army's picture is not on the map");
+      gMouse = at;
+      Click(at.x, at.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 50: {  // the unit window's reorganise button
+      auto* window = dynamic_cast<CUnitWindow*>(gpPlayer->GetWindow(PS_UNIT));
+      if (gpPlayer->GetState() != PS_UNIT || window == nullptr)
+        return Fail("the click on the loaded army opened no unit window");
+      gMouse = CPoint{window->GetReorgButton()->GetX() + 10, window->GetReorgButton()->GetY() + 10};
+      Click(gMouse.x, gMouse.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 51: {  // the reorganisation window; its first division moves into the new unit
+      auto* window = dynamic_cast<CReorgWindow*>(gpPlayer->GetWindow(PS_REORG));
+      if (gpPlayer->GetState() != PS_REORG || window == nullptr)
+        return Fail("the reorganise button opened no reorganisation window");
+      Shoot("reorganise.bmp");
+      auto* row = window->GetUpperList()->IsEmpty()
+                      ? nullptr
+                      : static_cast<CIWReorgSlot*>(window->GetUpperList()->Head().Get());
+      if (row == nullptr) return Fail("the reorganisation window lists no division");
+      gMouse = CPoint{row->GetMoveButton()->GetX() + 4, row->GetMoveButton()->GetY() + 4};
+      Click(gMouse.x, gMouse.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 52: {  // both armies hold a division; a click on a neighbouring province ends the choice
+      auto* window = dynamic_cast<CReorgWindow*>(gpPlayer->GetWindow(PS_REORG));
+      if (window == nullptr || window->GetLowerList()->GetSize() != 1)
+        return Fail("the move button moved no division");
+      const CProvince* here = gArmy->GetProvince();
+      const CProvince* empty = nullptr;
+      for (int i = 0; here && i < here->GetUsableNeighborCount() && empty == nullptr; ++i) {
+        const CProvince* next = here->GetNeighbor(i);
+        if (next && next->IsLand() && next->GetUnitList().IsEmpty()) empty = next;
+      }
+      if (empty == nullptr) return Fail("the army's province has no empty land neighbour");
+      const CMapPoint centre = empty->GetCenter();
+      gMouse = CGameMapBase::WorldToScreen(CPoint{centre.x, centre.y});
+      Click(gMouse.x, gMouse.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 53: {  // a right click on the stack opens its menu
+      if (!gpPlayer->GetSelection()->IsEmpty()) return Fail("the province click kept the units");
+      CPoint at;
+      if (!FindPicture(gArmy, &at)) return Fail("the army's picture left the map");
+      gMouse = at;
+      RightClick(at.x, at.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 54: {  // "select armies"
+      CRightClickMenu* menu = gpPlayer->GetRCDM();
+      if (menu == nullptr) return Fail("the right click on the stack opened no menu");
+      CRightClickAction* select = nullptr;
+      for (auto it = menu->Head(); !it.IsNone() && select == nullptr; it = it.Next())
+        if (auto* action = dynamic_cast<CRightClickAction*>(*it))
+          if (action->GetCommand() == RCDM_SELECTARMY) select = action;
+      if (select == nullptr) return Fail("the stack's menu cannot select armies");
+      gMouse = CPoint{select->GetX() + 4, select->GetY() + 4};
+      Click(gMouse.x, gMouse.y);
+      Wait(3);
+      ++gStep;
+      return;
+    }
+    case 55:
+      if (gpPlayer->GetState() != PS_MULTI_UNIT) {
+        std::fprintf(stderr, "screens: state %d, %d selected\n", int(gpPlayer->GetState()),
+                     gpPlayer->GetSelection()->GetSize());
+        return Fail("selecting the stack's armies opened no multi-unit window");
+      }
+      Shoot("multi-unit.bmp");
       ++gStep;
       return;
     default: return;
