@@ -1,8 +1,7 @@
 #pragma once
-// What the front-end pages ask of subsystems that are built later: the multiplayer session's
-// player table and connection, and the historical event that the end-of-game panel shows. Each
-// owner fills its entries when it starts; an empty entry is reported once through ReportNotBuilt
-// and the page goes on without it.
+// What the front-end pages ask of the multiplayer session, which is built later: its player table
+// and connection. The session fills the entries when it starts; an empty entry is reported once
+// through ReportNotBuilt and the page goes on without it.
 class CVXID;
 class CFrontEndLinks {
  public:
@@ -16,10 +15,6 @@ class CFrontEndLinks {
   bool (*SessionPlayer)(int slot, int* country, int* lag) = nullptr;
   // CDirectPlay::ShutdownConnection on the session object, when one exists.
   void (*ShutdownConnection)() = nullptr;
-  // The historical event of the identity that ended the game: its name, description and
-  // country; false when the identity is no historical event.
-  bool (*EndingEvent)(const CVXID& winner, const char** name, const char** description,
-                      int* country) = nullptr;
 };
 
 extern CFrontEndLinks gFrontEndLinks;

@@ -12,6 +12,7 @@
 #include "graphics/ScoreBar.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
+#include "history/GameEvent.h"
 #include "map/Province.h"
 #include "politics/Alliance.h"
 #include "script/NewText.h"
@@ -50,11 +51,12 @@ CFEEndGame::CFEEndGame(int) {
   const char* name = nullptr;
   const char* text = nullptr;
   int country = 0;
-  if (!(gGlobal.m_WinnerID == NOID)) {
-    if (gFrontEndLinks.EndingEvent == nullptr)
-      ReportNotBuilt("the historical event that ended the game");
-    else
-      _Event = gFrontEndLinks.EndingEvent(gGlobal.m_WinnerID, &name, &text, &country);
+  if (const auto* event =
+          dynamic_cast<const CVXGameEvent*>(CIdentity::GetObjectFromID(gGlobal.m_WinnerID))) {
+    _Event = true;
+    name = event->m_Title;
+    text = event->m_Description;
+    country = event->m_Country;
   }
   if (_Event) {
     _pEventName = NewTextCopy(name);

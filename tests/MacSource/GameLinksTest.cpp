@@ -241,14 +241,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CHistoryLinks, SetAIPrefs, "ai"),
                              WAITS(CHistoryLinks, PrepareWar, "ai"),
                          });
-  ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 6,
+  ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 5,
                          {
                              WAITS(CFrontEndLinks, ClearPlayers, "multiplayer"),
                              WAITS(CFrontEndLinks, LocalPlayerCountry, "multiplayer"),
                              WAITS(CFrontEndLinks, SendCountry, "multiplayer"),
                              WAITS(CFrontEndLinks, SessionPlayer, "multiplayer"),
                              WAITS(CFrontEndLinks, ShutdownConnection, "multiplayer"),
-                             WAITS(CFrontEndLinks, EndingEvent, "history"),
                          });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
                          {

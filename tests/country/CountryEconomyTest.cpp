@@ -15,6 +15,8 @@
 #include "country/CountryEconomy.h"
 #include "country/CountryInstall.h"
 #include "country/CountryLinks.h"
+#include "history/GameEvent.h"
+#include "history/GameEventServer.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
@@ -27,7 +29,9 @@
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/Rules.h"
+#include "session/Scheduler.h"
 #include "session/SessionLinks.h"
 #include "session/Settings.h"
 
@@ -825,4 +829,34 @@ TEST_F(EconomyTest, AComputerCountrysLeadersTakeTheRankOfTheNewYear) {
   One().m_Units.RemoveAll();
   Two().m_Leaders.RemoveAll();
   army.SetCommander(nullptr);
+}
+
+TEST_F(EconomyTest, TheGameStartAndEachDayAskTheEventServerOnTheHost) {
+  // One random and one invention event; country 1 is run by a player, so it gets random events.
+  gGlobal.m_pEventServer = new CVXGameEventServer;
+  for (int id : {70, 71}) {
+    auto* event = new CVXGameEvent;
+    event->Init(id);
+    (id == 70 ? event->m_bRandom : event->m_bInvention) = true;
+    gGlobal.m_pEventServer->AddEvent(event);
+  }
+  gCountryControl[1] = CONTROL_REMOTE;
+  gEventScheduler.Erase();
+  CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
+  One().handleGameStarted(&started);
+  ASSERT_EQ(gEventScheduler.GetSize(), 1) << "its next random event, scheduled";
+  const auto* request = static_cast<CVXGameEventEvent*>(gEventScheduler.PeekHeap());
+  EXPECT_EQ(request->GetBlock()->event, CVXID(ID_GAMEEVENT, 70));
+  EXPECT_EQ(request->GetBlock()->country, CVXID(ID_COUNTRY, 1));
+  // A day whose roll always passes raises the invention event for the country.
+  const float research = gGlobal.m_ResearchVars[3];
+  gGlobal.m_ResearchVars[3] = 360.0f;
+  CVXTimerEvent day(_CVXEVT_TIMER_DAY_, CVXID(ID_COUNTRY, 1));
+  One().handleTimerDay(&day);
+  EXPECT_TRUE(CVXGameEvent::Find(71)->m_bPending);
+  gGlobal.m_ResearchVars[3] = research;
+  gCountryControl[1] = CONTROL_COMPUTER;
+  gEventScheduler.Erase();
+  delete gGlobal.m_pEventServer;
+  gGlobal.m_pEventServer = nullptr;
 }

@@ -1,6 +1,8 @@
 // The scenario panel of the 1936 scenario, the options panel and the end-of-game panel.
+#include <cstring>
 #include <string>
 
+#include "core/Identity.h"
 #include "country/CountryDB.h"
 #include "frontend/FrontEndWinner.h"
 #include "frontend/FrontendOptions.h"
@@ -8,8 +10,10 @@
 #include "graphics/Btn.h"
 #include "graphics/MenuBtn.h"
 #include "graphics/font.h"
+#include "history/GameEvent.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
+#include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "tests/frontend/FrontEndFixture.h"
@@ -175,6 +179,31 @@ TEST_F(Panels, ScoreBarsFillByTheirShareAndPicturesFollowTheEnd) {
   EXPECT_STREQ(CFEEndGame::PictureFor(5), "gfx/interface/frontend/endgame_allies.bmp");
   EXPECT_STREQ(CFEEndGame::PictureFor(8), "gfx/interface/frontend/endgame_comintern.bmp");
   EXPECT_STREQ(CFEEndGame::PictureFor(2), "");
+}
+
+// The end panel shows the historical event that ended the game, with its country's shield; a
+// winner that names no event leaves the panel without one.
+TEST_F(Panels, TheEndPanelShowsTheEventThatEndedTheGame) {
+  CIdentity::TotalInit(NOID, 0);
+  auto* event = new CVXGameEvent;
+  event->Init(4711);
+  std::strcpy(event->m_Title, "The war ends");
+  std::strcpy(event->m_Description, "Peace at last");
+  event->m_Country = 3;
+  gGlobal.m_WinnerID = CVXID(ID_GAMEEVENT, 4711);
+  {
+    CFEEndGame panel(3);
+    EXPECT_TRUE(panel.HasEvent());
+    EXPECT_STREQ(panel.GetEventName(), "The war ends");
+  }
+  gGlobal.m_WinnerID = CVXID(ID_GAMEEVENT, 4712);
+  {
+    CFEEndGame panel(3);
+    EXPECT_FALSE(panel.HasEvent());
+  }
+  gGlobal.m_WinnerID = NOID;
+  delete event;
+  CIdentity::TotalCleanup();
 }
 
 TEST_F(Panels, TheWinnerPageGoesToTheMainMenuOnReturn) {
