@@ -2,14 +2,20 @@
 // buttons), the clean-up of empty units, what the unit window and its rows show of a small world
 // worked by hand, and the orders its controls send as the country's commands.
 #include <gtest/gtest.h>
+#include <strings.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "combat/AirCombat.h"
 #include "combat/CombatKinds.h"
+#include "combat/Combatant.h"
 #include "graphics/Btn.h"
+#include "graphics/ConfirmDialog.h"
 #include "graphics/EditBox.h"
+#include "graphics/GenericButton.h"
 #include "graphics/Input.h"
 #include "infowindows/BattleWindow.h"
 #include "infowindows/CombatListWindow.h"
@@ -24,6 +30,7 @@
 #include "infowindows/UnitWindow.h"
 #include "infowindows/WindowKit.h"
 #include "military/Division.h"
+#include "military/Leader.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
@@ -440,4 +447,100 @@ TEST_F(InfoWindowsTest, TheReorganisationRowsAskTheHostToMoveADivision) {
   while (!first.IsEmpty()) first.Remove(first.Head());
   player->SwitchState(PS_NONE);
   EXPECT_EQ(Sent(), (std::vector<unsigned>{_CVXEVT_REQUEST_MERGE_}));
+}
+
+// An army's order panel lists the missions it may take; reserves go out at once on its own
+// province, or, opened towards a province, through the detail page, whose dates never fall
+// before the game's date.
+TEST_F(InfoWindowsTest, TheArmysOrderPanelGivesMissionsAtOnceOrThroughTheDetail) {
+  CVXUnit& army = Unit<PLAYER_TEST_LAND>(player, home, 1);
+  for (int type = 0; type < MISSION_COUNT; ++type) player->m_EnabledTasks[type] = true;
+  auto choose = [](CIWUnitOrder& panel, VLTMissionType type) {
+    for (auto it = panel.GetList()->Head(); !it.IsNone(); it = it.Next())
+      if (static_cast<COrderMissionSlot*>(it.Get())->GetMission() == type) {
+        panel.GetList()->SetSelection(it.Get());
+        return panel.Update(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 1000, 740).get());
+      }
+    ADD_FAILURE() << "no row of mission " << type;
+    return -1;
+  };
+  CIWArmyUnitOrder panel(&army, ORDER_MISSION, 0);
+  panel.Draw(DRAW_NORMAL);
+  std::vector<int> listed, allowed;
+  for (auto it = panel.GetList()->Head(); !it.IsNone(); it = it.Next())
+    listed.push_back(static_cast<COrderMissionSlot*>(it.Get())->GetMission());
+  for (int type = 0; type < MISSION_COUNT; ++type)
+    if (type != MISSION_STRAT_REDEPLOY &&
+        CMission::IsMissionForUnitType(army, static_cast<VLTMissionType>(type), 0))
+      allowed.push_back(type);
+  EXPECT_EQ(listed, allowed);
+  EXPECT_EQ(choose(panel, MISSION_RESERVES), 1);
+  EXPECT_EQ(army.GetMission().type, MISSION_RESERVES);
+  EXPECT_EQ(army.GetMission().target, home);
+  EXPECT_FLOAT_EQ(army.GetMission().percentage, 1.0f);
+  EXPECT_TRUE(army.GetMission().day && army.GetMission().night);
+
+  CIWArmyUnitOrder towards(&army, ORDER_MISSION, home);
+  towards.Draw(DRAW_NORMAL);
+  EXPECT_EQ(choose(towards, MISSION_RESERVES), 3);
+  ASSERT_EQ(towards.GetPage(), ORDER_DETAIL);
+  towards.Draw(DRAW_NORMAL);
+  const CDate now = CVXGame::GetCurrentDate();
+  CVXBtn* minus = towards.GetDetail().GetMinus(0, 1);
+  const int x = minus->GetX() + 2, y = minus->GetY() + 2;
+  towards.Update(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, x, y).get());
+  towards.Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, x, y).get());
+  EXPECT_EQ(towards.GetDetail()._Start.GetHours(), now.GetHours()) << "a day back snaps to now";
+  // OK: an army's mission goes out with the detail's untouched share and time of day.
+  CVXGenericButton* ok = towards.GetDetail().GetOK();
+  const int ox = ok->GetX() + 4, oy = ok->GetY() + 4;
+  towards.Update(inputtest::Mouse(_CVXEVT_MOUSELBDOWN_, ox, oy).get());
+  EXPECT_EQ(towards.Update(inputtest::Mouse(_CVXEVT_MOUSELBUP_, ox, oy).get()), 1);
+  EXPECT_FLOAT_EQ(army.GetMission().percentage, 0.5f);
+  EXPECT_TRUE(army.GetMission().day);
+  EXPECT_FALSE(army.GetMission().night);
+}
+
+// The combat list holds the player's selectable combats; its order buttons bring a kind first
+// and keep the finding order inside each group, and a combat that ends leaves at the next event.
+TEST_F(InfoWindowsTest, TheCombatListOrdersByNameOrBringsAKindFirst) {
+  CVXLeader ours, theirs;
+  auto make = [&](CVXCombat* combat) {
+    combat->GetAttacker()->SetLeader(&ours);
+    combat->GetAttacker()->GetCountries().AddTail(kPlayer);
+    combat->GetDefender()->SetLeader(&theirs);
+    combat->GetDefender()->GetCountries().AddTail(kForeign);
+    combat->GetProvince().AddCombat(combat);
+    return combat;
+  };
+  // One combat in each of three provinces, found in province order.
+  std::vector<int> ids = {home, target, abroad};
+  std::sort(ids.begin(), ids.end());
+  CVXCombat* landA = make(new CVXLandCombat(P(ids[0]), CVXDynamicObject::GetUniqueDynamicID()));
+  CVXCombat* air = make(new CVXAirCombat(P(ids[1]), CVXDynamicObject::GetUniqueDynamicID()));
+  CVXCombat* landB = make(new CVXLandCombat(P(ids[2]), CVXDynamicObject::GetUniqueDynamicID()));
+  player->SwitchState(PS_COMBAT_LIST);
+  auto* window = static_cast<CCombatListWindow*>(player->GetWindow(PS_COMBAT_LIST));
+  auto listed = [&] {
+    std::vector<CVXCombat*> combats;
+    for (auto it = window->GetList()->Head(); !it.IsNone(); it = it.Next())
+      combats.push_back(static_cast<CIWCombatInfoSlot*>(it.Get())->GetCombat());
+    return combats;
+  };
+  // By name: the province names in order, equal names in finding order.
+  std::vector<CVXCombat*> byName = {landA, air, landB};
+  std::stable_sort(byName.begin(), byName.end(), [](CVXCombat* a, CVXCombat* b) {
+    return strcasecmp(a->GetProvince().GetName(), b->GetProvince().GetName()) < 0;
+  });
+  EXPECT_EQ(listed(), byName);
+  window->Draw(DRAW_NORMAL);
+  Click(window, window->GetOrderButton(2));  // air first
+  EXPECT_EQ(window->GetOrder(), 2);
+  EXPECT_EQ(listed(), (std::vector<CVXCombat*>{air, landA, landB}));
+  Click(window, window->GetOrderButton(1));  // land first
+  EXPECT_EQ(listed(), (std::vector<CVXCombat*>{landA, landB, air}));
+  P(ids[1]).DeleteCombat(air);  // the province deletes the combat it ends
+  window->Update(inputtest::Mouse(_CVXEVT_MOUSEMOVE_, 1000, 740).get());
+  EXPECT_EQ(listed(), (std::vector<CVXCombat*>{landA, landB}));
+  for (CVXCombat* combat : {landA, landB}) combat->GetProvince().DeleteCombat(combat);
 }
