@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,32 @@ bool FileOpens(std::string const& path) {
   return true;
 }
 
+// The system's sound library prints lines of its own while SDL looks for a device; they go to
+// the debug log, so a machine without a device shows just the one warning of the service.
+__attribute__((format(printf, 5, 6))) void AudioLibraryLine(char const* file, int line,
+                                                            char const* function, int code,
+                                                            char const* format, ...) {
+  if (!gLog.debugEnabled()) return;
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  gLog.debug("sound library: %s (%s:%d %s, %d)", text, file ? file : "", line,
+             function ? function : "", code);
+}
+
+void QuietAudioLibrary() {
+  using Handler = void (*)(char const*, int, char const*, int, char const*, ...);
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+  if (set) set(&AudioLibraryLine);
+}
+
 }  // namespace
 
 CSoundtrackLinks gSoundtrackLinks;
@@ -50,6 +78,7 @@ int Kestrel::SoundVolumeScale(int volume) {
 }
 
 CSimpleSound::CSimpleSound() {
+  QuietAudioLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     gLog.warn("no audio: %s", SDL_GetError());
   } else {
@@ -95,15 +124,19 @@ int CSimpleSound::AddSound(int handle, char* file, Voices) {
     return 0;
   }
   Slot& slot = mSounds[handle];
-  if (slot.chunk) KW_assert_failed("!mSounds[handle]", __FILE__, __LINE__);
+  if (slot.chunk || slot.muted) KW_assert_failed("!mSounds[handle]", __FILE__, __LINE__);
   std::string path = DiskPath(file);
   if (!FileOpens(path)) return 0;
   ReleaseSlot(slot);
   mPlaying[handle] = false;
 
   // The file goes whole to the mixer, which reads its header and converts its samples; a file
-  // that is no sound it can read leaves the slot empty.
-  if (!mAudioOpen) return 1;
+  // that is no sound it can read leaves the slot empty. Without a device the slot holds the sound
+  // unheard: playing it is no fault.
+  if (!mAudioOpen) {
+    slot.muted = true;
+    return 1;
+  }
   std::FILE* sound = Kestrel::OpenRegularFile(path, "rb");
   if (sound == nullptr) return 1;
   SDL_RWops* stream = SDL_RWFromFP(sound, SDL_TRUE);
@@ -131,7 +164,7 @@ void CSimpleSound::Play(int id, PlayType type, int, int) {
   }
   if (type != _Once_) KW_assert_failed("type == _Once_", __FILE__, __LINE__);
   if (!mSounds[id].chunk) {
-    KW_assert_failed("mSounds[id]", __FILE__, __LINE__);
+    if (!mSounds[id].muted) KW_assert_failed("mSounds[id]", __FILE__, __LINE__);
     return;
   }
   // Playing a channel again halts it first: the sound restarts from its beginning.

@@ -24,7 +24,8 @@ int SoundVolumeScale(int volume);
 
 class CSimpleSound {
  public:
-  // Opens the audio device; without one every sound stays silent but calls still answer.
+  // Opens the audio device; without one (a normal state, warned once) every sound stays silent
+  // but calls still answer.
   CSimpleSound();
   virtual ~CSimpleSound();
   CSimpleSound(CSimpleSound const&) = delete;
@@ -66,6 +67,8 @@ class CSimpleSound {
  private:
   struct Slot {
     Mix_Chunk* chunk = nullptr;
+    // Added while there is no audio device: it plays as silence.
+    bool muted = false;
     int volume = 256;
   };
   void ReleaseSlot(Slot& slot);

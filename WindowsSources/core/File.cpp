@@ -45,6 +45,9 @@ constexpr const char* kWriteError = " Error writing file %s!\n";
 constexpr const char* kSeekError = " Error seeking in file %s!\n";
 constexpr const char* kTellError = "Could not return current file position in file %s!\n";
 
+// Set once the data folder has been entered, or entering it tried.
+std::once_flag bIsChanged;
+
 // size * count as a byte count; -1 when it is negative or does not fit an int.
 int ByteCount(int size, int count) {
   const long long bytes = static_cast<long long>(size) * count;
@@ -54,12 +57,16 @@ int ByteCount(int size, int count) {
 }  // namespace
 
 void SetDataPath() {
-  static std::once_flag bIsChanged;
   std::call_once(bIsChanged, [] {
     const std::string folder = std::string(Kestrel::bundlePath()) + "Veltara2 Data Files";
     if (::chdir(folder.c_str()) != 0)
       gLog.error("Cannot change directory into the data folder: %s", folder.c_str());
   });
+}
+
+bool SetDataPath(const char* folder) {
+  std::call_once(bIsChanged, [] {});
+  return folder != nullptr && ::chdir(folder) == 0;
 }
 
 namespace {

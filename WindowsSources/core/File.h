@@ -15,6 +15,10 @@ extern char szModDir[256];
 // Enters the data folder on the first call (later calls do nothing); reports once on the
 // standard error stream when it cannot, and paths then stay relative to the current folder.
 void SetDataPath();
+// For a tool that writes a data folder elsewhere: settles the data folder once as the given one
+// and enters it, so the game's readers never look beside the program. False when it cannot be
+// entered.
+bool SetDataPath(const char* folder);
 // The path on disk of a data-folder name (backslashes or slashes, any case). The names of what
 // the game writes (saved games, options, logs, caches) lie under the XDG folders instead: see
 // Kestrel::UserFilePath, the one table of them.

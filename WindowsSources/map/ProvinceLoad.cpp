@@ -482,5 +482,7 @@ bool CProvince::CalcNavalDistances() {
 
 void CProvince::InitPort(CVXPort* port) {
   _pPort = port;
-  if (port != nullptr) MAP_LINK_VOID(PlacePort, port, _PortSeaZone, _PortPoint.x, _PortPoint.y);
+  // Without a map view the port has no picture to move.
+  if (port != nullptr && port->GetSprite() != nullptr)
+    MAP_LINK_VOID(PlacePort, port, _PortSeaZone, _PortPoint.x, _PortPoint.y);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -163,6 +164,53 @@ TEST_F(SimpleSoundTest, MusicPlaysEndsAndObeysTheMusicSwitch) {
   EXPECT_TRUE(Eventually([&] { return !sound->MusicPlaying(); }));
   sound->StopMusic();
   EXPECT_FALSE(sound->MusicPlaying());
+}
+
+// Counts the lines of the text that hold the needle.
+int LinesWith(const std::string& text, const std::string& needle) {
+  int count = 0;
+  for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+    ++count;
+  return count;
+}
+
+// A machine without a sound device plays every sound it was given as silence, without a report;
+// only a slot that never got a sound, or a sound added twice, is a fault.
+TEST(SimpleSoundWithoutDevice, PlaysAddedSoundsSilentlyAndReportsOnlyFaults) {
+  const std::filesystem::path dir = TempFolder("WithoutDevice");
+  const std::string wav = SoxWav(dir, "short", 22050, 1, 16, 0.1);
+  ASSERT_FALSE(wav.empty());
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = driver ? driver : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  {
+    ::testing::internal::CaptureStderr();
+    CSimpleSound sound;
+    const std::string startUp = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sound.AudioOpen());
+    EXPECT_EQ(LinesWith(startUp, "WARN"), 1) << startUp;
+    std::string copy = wav;
+    EXPECT_EQ(sound.AddSound(4, copy.data(), Voices(0)), 1);
+    std::string missing = (dir / "missing.wav").string();
+    EXPECT_EQ(sound.AddSound(5, missing.data(), Voices(0)), 0);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) sound.Play(4, _Once_, 100, 128);
+    EXPECT_FALSE(sound.IsPlaying(4));
+    const std::string played = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(played, "");
+    ::testing::internal::CaptureStderr();
+    sound.Play(5, _Once_, 100, 128);
+    sound.Play(6, _Once_, 100, 128);
+    EXPECT_EQ(sound.AddSound(4, copy.data(), Voices(0)), 1);
+    const std::string faults = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LinesWith(faults, "mSounds[id]"), 2) << faults;
+    EXPECT_EQ(LinesWith(faults, "!mSounds[handle]"), 1) << faults;
+  }
+  if (driver)
+    ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  else
+    ::unsetenv("SDL_AUDIODRIVER");
+  std::filesystem::remove_all(dir);
 }
 
 int gReceiveTicks = 0;

@@ -39,6 +39,23 @@ TEST(DataPath, FirstAccessEntersTheDataFolderBesideTheProgram) {
   std::filesystem::current_path(before);
 }
 
+TEST(DataPath, AToolSettlesAFolderOfItsOwnAndNothingLooksBesideTheProgram) {
+  const auto before = std::filesystem::current_path();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("veltara-settled-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(SetDataPath((folder / "missing").c_str()));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(SetDataPath(folder.c_str()));
+  std::FILE* missing = fopen_fixed("no such file.txt", "rb");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(missing, nullptr);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder));
+  EXPECT_EQ(err, "");
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(FileTest, BackslashNamesAndAnyCaseOpenTheFileOnDisk) {
   WriteFile("Map/Adjacent.TBL", "abcdef");
   for (const char* name : {"Map/Adjacent.TBL", "map\\adjacent.tbl", "MAP\\ADJACENT.tbl"}) {

@@ -5,7 +5,9 @@
 // it into the data folder.
 #include "tools/datagen/NavalDistances.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -22,16 +24,13 @@ constexpr std::uintmax_t kTableSize = 4 + 1500ull * 1500ull * 4;
 }
 
 bool WriteNavalDistances(const std::filesystem::path& where, std::string& error) {
-  // Game paths are relative to the data folder: the first call settles the folder once (and may
-  // change the current folder, so the root is made absolute first), and the folder being
-  // generated is entered for this family alone.
+  // Game paths are relative to the data folder: the folder being generated is settled as the
+  // data folder and entered for this family alone.
   std::error_code ec;
   const std::filesystem::path root = std::filesystem::absolute(where, ec);
   const std::filesystem::path previous = std::filesystem::current_path(ec);
-  SetDataPath();
-  std::filesystem::current_path(root, ec);
-  if (ec) {
-    error = "cannot enter " + root.string() + ": " + ec.message();
+  if (!SetDataPath(root.c_str())) {
+    error = "cannot enter " + root.string() + ": " + std::strerror(errno);
     return false;
   }
   const std::filesystem::path table = root / "map" / "navaldist.tbl";
