@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <thread>
 
+#include "DirectXCompat/dx7/IDirectDrawFrontSurfaceImp7.h"
 #include "GameWrapper/GameEntryPoints.h"
 #include "GameWrapper/GameOpenGLView.h"
 #include "GameWrapper/GameWindowWrapper.h"
@@ -249,15 +251,12 @@ void fireMainThreadTimers() {
 
 namespace {
 
-// The game draws a frame at most every kFramePeriodMs while the player gives input, and every
-// kStillFramePeriodMs once none came for kStillAfterMs (a still screen need not be redrawn 60
-// times a second). Between frames the loop sleeps until input, the next loop timer or the next
-// frame's time, whichever comes first; input brings the next frame at once.
-constexpr Uint64 kFramePeriodMs = 16;
-constexpr Uint64 kStillFramePeriodMs = 50;
-constexpr Uint64 kStillAfterMs = 1000;
+// Between frames the loop sleeps until input, the next loop timer or the next frame's time
+// (framePeriodMs), whichever comes first; input brings the next frame at once.
 Uint64 gNextFrameMs = 0;
 Uint64 gLastInputMs = 0;
+// The frames in a row whose flips showed no new picture.
+int gUnchangedFrames = 0;
 
 bool isInput(SDL_Event const& event) {
   switch (event.type) {
@@ -284,8 +283,9 @@ void takeEvent(SDL_Event const& event) {
 // Waits at most ms for an event (handled at once) or until the next loop timer is due.
 void waitForInputOrTimer(Uint64 ms) {
   double const timer = nextLoopTimerDue() - loopTimerNow();
+  // Rounded up: a timer due in less than a millisecond is waited for, not spun on.
   if (timer < static_cast<double>(ms) / 1000.0)
-    ms = timer <= 0.0 ? 0 : static_cast<Uint64>(timer * 1000.0);
+    ms = timer <= 0.0 ? 0 : static_cast<Uint64>(std::ceil(timer * 1000.0));
   SDL_Event event;
   if (ms > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(ms))) takeEvent(event);
 }
@@ -300,7 +300,7 @@ bool mainLoopPass() {
     return true;
   }
   if (!gGameActive || !gGame.mainTick) {
-    waitForInputOrTimer(kFramePeriodMs);
+    waitForInputOrTimer(framePeriodMs(0, 0));
     return true;
   }
   Uint64 const now = SDL_GetTicks64();
@@ -309,9 +309,18 @@ bool mainLoopPass() {
     return true;
   }
   // A late frame sets the pace from now: missed frames are not caught up.
-  Uint64 const period = now - gLastInputMs < kStillAfterMs ? kFramePeriodMs : kStillFramePeriodMs;
-  gNextFrameMs = std::max(gNextFrameMs + period, now);
-  return gGame.mainTick();
+  gNextFrameMs = std::max(gNextFrameMs + framePeriodMs(now - gLastInputMs, gUnchangedFrames), now);
+  unsigned long const changes = shownPictureChanges();
+  bool const goOn = gGame.mainTick();
+  gUnchangedFrames = shownPictureChanges() == changes ? std::min(gUnchangedFrames + 1, 1000) : 0;
+  return goOn;
+}
+
+unsigned framePeriodMs(unsigned long sinceInputMs, int unchangedFrames) {
+  constexpr unsigned long kStillAfterMs = 1000;
+  constexpr int kUnchangedAfter = 3;
+  if (sinceInputMs < kStillAfterMs) return 16;
+  return unchangedFrames >= kUnchangedAfter ? 200 : 50;
 }
 
 void ProcessEventsForMs(unsigned ms) {

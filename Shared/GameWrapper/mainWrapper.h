@@ -70,6 +70,11 @@ void fireMainThreadTimers();
 // one frame. Returns false when a frame returned false.
 bool mainLoopPass();
 
+// The time from one frame to the next: 16 ms while the player gives input (some came within the
+// last second), then 50 ms, and 200 ms once three frames in a row showed no new picture (a still
+// screen need not be redrawn often; its first change brings the faster pace back).
+unsigned framePeriodMs(unsigned long sinceInputMs, int unchangedFrames);
+
 // Runs the game's shut-down on a quit from the shell: posts the game's destroy message once.
 void requestQuitOnce();
 

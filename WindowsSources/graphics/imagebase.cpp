@@ -1,6 +1,7 @@
 // Images in memory: copying with the colour key, and the primitives the widgets draw with.
 #include "graphics/imagebase.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -370,13 +371,14 @@ void CImageBase::proc_SpriteMacro(int x, int y, CRect src, CImage* dst, int scal
   const uint8_t* in = Lock();
   uint8_t* out = dst->Lock();
   if (in != nullptr && out != nullptr) {
-    const auto put = [&](int dx, int dy, uint8_t index) {
-      // Columns and rows past the edge come round from the other side; never outside.
-      dx %= dw;
-      dy %= dh;
-      if (dx < 0) dx += dw;
-      if (dy < 0) dy += dh;
-      uint8_t* at = out + static_cast<int64_t>(dy) * dst->GetPitch() + dx * 2;
+    // Columns and rows past the edge come round from the other side; never outside.
+    const auto wrap = [](int value, int size) {
+      value %= size;
+      return value < 0 ? value + size : value;
+    };
+    const auto put = [&](uint8_t* line, int& dx, uint8_t index) {
+      uint8_t* at = line + dx * 2;
+      if (++dx == dw) dx = 0;
       uint16_t p;
       if (index == 0) return;
       if (index == 1) {
@@ -390,10 +392,11 @@ void CImageBase::proc_SpriteMacro(int x, int y, CRect src, CImage* dst, int scal
     const int rows = h >> scale;
     for (int r = 0; r < rows; ++r) {
       const uint8_t* row = in + static_cast<int64_t>(src.top + (r << scale)) * _Pitch + src.left;
-      int column = 0;
-      for (int k = 0; k < w; k += step, column += 2) {
-        put(x + column, y + r, row[k]);
-        put(x + column + 1, y + r, row[k + (1 << scale)]);
+      uint8_t* line = out + static_cast<int64_t>(wrap(y + r, dh)) * dst->GetPitch();
+      int dx = wrap(x, dw);
+      for (int k = 0; k < w; k += step) {
+        put(line, dx, row[k]);
+        put(line, dx, row[k + (1 << scale)]);
       }
     }
   }
@@ -442,17 +445,25 @@ void CImageBase::BlitScroll(int x, int y, int splitX, int splitY, CImage* dst) {
   uint8_t* out = dst->Lock();
   if (in != nullptr && out != nullptr) {
     const int b = _BytesPerPixel;
+    // The columns that land inside dst, copied as two runs: up to the source's right edge, then
+    // from its left edge on.
+    const int first = std::max(0, -x), last = std::min(_Width, dst->GetWidth() - x);
+    const int wrap = _Width - splitX;
     for (int r = 0; r < _Height; ++r) {
       const int dy = y + r;
       if (dy >= dst->GetHeight()) break;
       if (dy < 0) continue;
       const uint8_t* from = in + static_cast<int64_t>((splitY + r) % _Height) * _Pitch;
       uint8_t* to = out + static_cast<int64_t>(dy) * dst->GetPitch();
-      for (int c = 0; c < _Width; ++c) {
-        const int dx = x + c;
-        if (dx < 0 || dx >= dst->GetWidth()) continue;
-        std::memcpy(to + dx * b, from + ((splitX + c) % _Width) * b, b);
-      }
+      auto run = [&](int begin, int end, int source) {
+        if (end > begin)
+          std::memcpy(to + static_cast<int64_t>(x + begin) * b,
+                      from + static_cast<int64_t>(source) * b,
+                      static_cast<size_t>(end - begin) * b);
+      };
+      run(first, std::min(last, wrap), splitX + first);
+      const int second = std::max(first, wrap);
+      run(second, last, splitX + second - _Width);
     }
   }
   dst->Unlock();

@@ -372,6 +372,30 @@ TEST_F(DirectDraw, BackBufferIsMadeOnceAndShownByFlip) {
   primary->Release();
 }
 
+// The shell slows down while the picture stands still: a flip counts as a change only when the
+// shown pixels differ from the last flip's, or the frame was drawn through the 3D device.
+TEST_F(DirectDraw, FlipsCountOnlyPicturesThatChanged) {
+  ASSERT_EQ(dd->SetDisplayMode(64, 64, 16, 0, 0), 0);
+  IDirectDrawSurface7* primary = Primary();
+  Fill(primary, 0x7C00);
+  ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+  const unsigned long first = shownPictureChanges();
+  ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+  Fill(primary, 0x7C00);
+  ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+  EXPECT_EQ(shownPictureChanges(), first);
+  DDSURFACEDESC2 d = Desc(0, 0, 0, 0);
+  ASSERT_EQ(primary->Lock(nullptr, &d, DDLOCK_WAIT, nullptr), 0);
+  reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(d.lpSurface) + 63 * d.lPitch)[63] = 0x001F;
+  primary->Unlock(nullptr);
+  ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+  EXPECT_EQ(shownPictureChanges(), first + 1);
+  gStage->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 0, 0);
+  ASSERT_EQ(primary->Flip(nullptr, 0), 0);
+  EXPECT_EQ(shownPictureChanges(), first + 2);
+  primary->Release();
+}
+
 TEST_F(DirectDraw, FlipAfterASceneOnlyPresents) {
   ASSERT_EQ(dd->SetDisplayMode(64, 64, 16, 0, 0), 0);
   IDirectDrawSurface7* primary = Primary();

@@ -64,6 +64,18 @@ TEST(VideoDriver, OnlyADriverAskedForByNameMayShowNothing) {
 
 // With no display and no driver asked for, SDL would draw off-screen: the game says so and ends
 // with a non-zero status before its start-up runs.
+TEST(FramePace, InputFramesAreFastAStillPictureSlow) {
+  struct Case {
+    unsigned long sinceInputMs;
+    int unchangedFrames;
+    unsigned periodMs;
+  };
+  for (Case const c : {Case{0, 0, 16}, Case{999, 50, 16}, Case{1000, 0, 50}, Case{5000, 2, 50},
+                       Case{1000, 3, 200}, Case{60000, 1000, 200}})
+    EXPECT_EQ(Kestrel::framePeriodMs(c.sinceInputMs, c.unchangedFrames), c.periodMs)
+        << c.sinceInputMs << " ms, " << c.unchangedFrames << " frames";
+}
+
 TEST_F(MainLoopTest, WithNoDisplayTheGameSaysSoAndFails) {
   std::vector<std::pair<std::string, std::string>> saved;
   for (char const* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {

@@ -266,6 +266,38 @@ TEST_F(BlitTest, BlitScrollPutsTheSplitFirst) {
   EXPECT_EQ(dest.GetPixel16(0, 2), 101);
 }
 
+// Wherever the image lands, partly outside the destination included, each destination pixel it
+// covers holds the source pixel (splitX + column, splitY + row), both taken round the image.
+TEST_F(BlitTest, BlitScrollClipsAtEveryEdgeAndKeepsTheWrap) {
+  struct Case {
+    int x, y, splitX, splitY;
+  };
+  for (const Case c : {Case{-1, 0, 1, 2}, Case{3, 1, 3, 0}, Case{0, -2, 2, 3}, Case{1, 1, 0, 0},
+                       Case{-3, 4, 2, 1}}) {
+    auto source = Source16();
+    CImage dest(6, 6, 16);
+    dest.Fill16Bit(0);
+    source->BlitScroll(c.x, c.y, c.splitX, c.splitY, &dest);
+    for (int dy = 0; dy < 6; ++dy)
+      for (int dx = 0; dx < 6; ++dx) {
+        const int col = dx - c.x, row = dy - c.y;
+        const bool covered = col >= 0 && col < 4 && row >= 0 && row < 4;
+        const int want = covered ? 100 + 4 * ((c.splitY + row) % 4) + (c.splitX + col) % 4 : 0;
+        EXPECT_EQ(dest.GetPixel16(dx, dy), want)
+            << "at " << c.x << "," << c.y << " split " << c.splitX << "," << c.splitY << " pixel "
+            << dx << "," << dy;
+      }
+  }
+  // One worked by hand: at (-1, 0) split (1, 2), destination (0, 0) is source column 2 of row 2.
+  auto source = Source16();
+  CImage dest(6, 6, 16);
+  dest.Fill16Bit(0);
+  source->BlitScroll(-1, 0, 1, 2, &dest);
+  EXPECT_EQ(dest.GetPixel16(0, 0), 110);
+  EXPECT_EQ(dest.GetPixel16(2, 0), 108);
+  EXPECT_EQ(dest.GetPixel16(3, 0), 0);
+}
+
 TEST_F(BlitTest, HitTestAndAreaClear) {
   CImage eight(4, 1, 8);
   uint8_t* p = eight.Lock();

@@ -3,6 +3,7 @@
 
 #include <SDL_opengl.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "DirectXCompat/dx7/DirectDraw.h"
@@ -17,7 +18,36 @@ bool gFinishObject = false;
 
 namespace {
 bool gFenceDecided = false;
+unsigned long gPictureChanges = 0;
+uint64_t gLastPrint = 0;
+
+// A fingerprint of a surface's pixels, row by row in 8-byte words; 0 when they cannot be read,
+// so such a picture always counts as new.
+uint64_t PicturePrint(IDirectDrawSurfaceImp7* surface) {
+  auto* standard = dynamic_cast<IDirectDrawStandardSurfaceImp7*>(surface);
+  if (standard == nullptr || standard->mPixels == nullptr || standard->m3DPending) return 0;
+  const size_t rowBytes = size_t{standard->mDesc.dwWidth} * standard->mBytesPerPixel;
+  uint64_t print = 14695981039346656037ull;
+  for (uint32_t y = 0; y < standard->mDesc.dwHeight; ++y) {
+    const uint8_t* row = standard->mPixels + size_t{y} * standard->mPitch;
+    size_t at = 0;
+    for (; at + 8 <= rowBytes; at += 8) {
+      uint64_t word;
+      std::memcpy(&word, row + at, 8);
+      print = (print ^ word) * 1099511628211ull;
+    }
+    for (; at < rowBytes; ++at) print = (print ^ row[at]) * 1099511628211ull;
+  }
+  return print == 0 ? 1 : print;
 }
+
+void NotePicture(uint64_t print) {
+  if (print == 0 || print != gLastPrint) ++gPictureChanges;
+  gLastPrint = print;
+}
+}  // namespace
+
+unsigned long shownPictureChanges() { return gPictureChanges; }
 
 IDirectDrawFrontSurfaceImp7::~IDirectDrawFrontSurfaceImp7() {
   if (mBackBuffer) mBackBuffer->Release();
@@ -62,6 +92,7 @@ HRESULT IDirectDrawFrontSurfaceImp7::Flip(IDirectDrawSurface7* target, DWORD) {
                                   : mBackBuffer ? mBackBuffer
                                                 : this;
     shown = dynamic_cast<IDirectDrawSurfaceImp7*>(chosen);
+    NotePicture(shown ? PicturePrint(shown) : 0);
     if (shown) {
       {
         StageBorrow borrow(shown, false, StageBorrow::Space::kUnitVolume);
@@ -70,6 +101,7 @@ HRESULT IDirectDrawFrontSurfaceImp7::Flip(IDirectDrawSurface7* target, DWORD) {
       getGLErrors("2d surface display");
     }
   }
+  if (gStage && gStage->mFrameDrawn) NotePicture(0);
   if (gStage) gStage->mFrameDrawn = false;
   presentStage();
   if (shown) {

@@ -20,4 +20,8 @@ class IDirectDrawFrontSurfaceImp7 : public IDirectDrawStandardSurfaceImp7 {
 
 extern bool gFinishObject;
 
+// How many flips so far showed a picture other than the one before (every frame drawn through
+// the 3D device counts): the shell slows down while the picture stands still.
+unsigned long shownPictureChanges();
+
 }  // namespace Kestrel
