@@ -222,3 +222,16 @@ int CountryFaction(int country) {
   if (gGlobal.m_pComintern && gGlobal.m_pComintern->IsParticipant(country)) return 3;
   return 0;
 }
+
+void SetCountryAlliances() {
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    CVXCountry* country = CVXCountry::Get(id);
+    if (country == nullptr) continue;
+    CVXAlliance* last = nullptr;
+    for (auto it = gGlobal.m_Alliances.Head(); !it.IsNone(); it = it.Next()) {
+      CVXAlliance* alliance = dynamic_cast<CVXAlliance*>(it.Get());
+      if (alliance != nullptr && alliance->IsParticipant(id)) last = alliance;
+    }
+    country->m_pAlliance = last;
+  }
+}

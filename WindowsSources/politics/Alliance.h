@@ -85,3 +85,6 @@ int CountryFaction(int country);
 int ReadFaction(int faction, CVXParser& parser);
 // An "alliance" block: a new alliance read from it.
 CVXObj* ReadAlliance(CVXParser& parser);
+// Once a game is read, every country takes the last alliance of the world's list it is part
+// of (none when it is part of none): scenario factions and alliances list members only.
+void SetCountryAlliances();

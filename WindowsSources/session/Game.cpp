@@ -192,7 +192,7 @@ int CVXGame::Init() {
   }
   CVXOwnerArea::InitAllOwnerAreas();
   Tickle();
-  Call(links.SetCountryAlliances, "CVXCountry alliances");
+  SetCountryAlliances();
 
   const bool session = links.SessionOpen && links.SessionOpen();
   if (session) {

@@ -101,10 +101,6 @@ struct CSessionLinks {
   // drawn behind the pages that follow.
   void (*RemoveMapView)() = nullptr;
 
-  // --- Countries ----------------------------------------------------------------------------
-  // Every country linked to the alliance of the alliance list in which it takes part.
-  void (*SetCountryAlliances)() = nullptr;
-
   // --- Computer players ------------------------------------------------------------------------
   void (*ShutDownAI)() = nullptr;
   void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones

@@ -111,7 +111,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 67,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 66,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
@@ -126,8 +126,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CheckLag, "multiplayer"),
                              WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
-                             WAITS(CSessionLinks, SetCountryAlliances,
-                                   "politics (treaties, alliances, policy, ministers, technology)"),
+
                              WAITS(CSessionLinks, ShutDownAI, "ai"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai"),
                          });

@@ -41,6 +41,33 @@ TEST_F(AllianceTest, AnEmptyFactionIsValidAndLedByNobody) {
   EXPECT_EQ(gGlobal.m_pAxis->Participants().GetSize(), 2);
 }
 
+// A read game names the members of its factions and alliances only: each country then takes the
+// last alliance of the world's list it is part of, and the allied flags follow.
+TEST_F(AllianceTest, AReadGameAttachesEveryCountryToTheLastAllianceItIsPartOf) {
+  for (int id : {1, 2, 3, 4, 5}) MakeCountry(id);
+  CreateFactions();
+  CVXAlliance* axis = gGlobal.m_pAxis;
+  for (int id : {1, 2, 5}) axis->AddParticipant(id);
+  gGlobal.m_Alliances.AddTail(axis);
+  CVXAlliance* plain = new CVXAlliance;
+  plain->Init();
+  plain->Create();
+  for (int id : {2, 3}) plain->AddParticipant(id);
+  gGlobal.m_Alliances.AddTail(plain);
+  CVXCountry::Get(4)->m_pAlliance = axis;  // left over: 4 is in no alliance
+
+  SetCountryAlliances();
+  const CVXAlliance* expected[] = {nullptr, axis, plain, plain, nullptr, axis};
+  for (int id = 1; id <= 5; ++id)
+    EXPECT_EQ(CVXCountry::Get(id)->m_pAlliance, expected[id]) << "country " << id;
+
+  CVXDipRelation::SetFlags();
+  EXPECT_TRUE(CVXCountry::Get(1)->m_pDiplomacy->AreWeAllied(5));
+  EXPECT_TRUE(CVXCountry::Get(2)->m_pDiplomacy->AreWeAllied(3));
+  EXPECT_FALSE(CVXCountry::Get(1)->m_pDiplomacy->AreWeAllied(2));
+  EXPECT_FALSE(CVXCountry::Get(4)->m_pDiplomacy->AreWeAllied(1));
+}
+
 TEST_F(AllianceTest, ThePlayersFirstCountryTakesTheLead) {
   gCountryControl[1] = CONTROL_COMPUTER;
   gCountryControl[2] = CONTROL_LOCAL;

@@ -1,11 +1,15 @@
 // Convoys: the transports they need, a day's transport from source to destination, the losses
 // raiders cause, the escorts they want and their block.
+#include <vector>
+
 #include "../map/MapFixture.h"
 #include "PoliticsTestSupport.h"
 #include "country/CommandLinks.h"
 #include "politics/Convoy.h"
 #include "politics/PoliticsInstall.h"
 #include "session/EventClasses.h"
+#include "session/Server.h"
+#include "session/SessionLinks.h"
 
 namespace {
 
@@ -203,6 +207,29 @@ class RequestRecorder : public CVXStaticObject {
   }
 };
 RequestRecorder* gRequestRecorder = nullptr;
+
+// The route request reaches the host's basic server, which finds the sea route from the
+// convoy's start to its end and hands it, start first, to the convoy on every machine.
+TEST_F(ConvoyTest, TheHostRoutesARequestedConvoyFromItsStartToItsEnd) {
+  CVXServer server;
+  convoy_->m_Path.RemoveAll();
+  convoy_->m_Start = ISLAND;
+  convoy_->m_End = A1;
+  CVXConvoyEvent request(_CVXEVT_CONVOY_REQ_PATH_, BASIC_SERVER);
+  request.GetBlock()->convoy = DynamicID(4712, 77);
+  request.GetBlock()->value = 1;
+  server.Update(&request);
+  gEventScheduler.EmptyExternalList();
+  std::vector<int> path;
+  for (auto it = convoy_->m_Path.Head(); !it.IsNone(); it = it.Next()) path.push_back(it.Get());
+  EXPECT_EQ(path, (std::vector<int>{ISLAND, SEA_ATL2, SEA_ATL1, A1}));
+
+  // No sea route from the island to country 2's inland province: the convoy keeps its path.
+  convoy_->m_End = B3;
+  server.Update(&request);
+  gEventScheduler.EmptyExternalList();
+  EXPECT_EQ(convoy_->m_Path.GetSize(), 4);
+}
 
 TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {
   const CCommandLinks savedCommands = gCommandLinks;
