@@ -678,6 +678,8 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   float Account(int account, int resource) const;
   float CalcDivisionDevCost(int type, int extra, int model, int extraModel) const;
   float CalcBrigadeDevCost(int kind, int model) const;
+  // What a division of the model draws each day while it waits, the country's upgrade added.
+  float CalcDivisionDevSupply(int type, int model) const;
   float CalcProvinceDevCost(int kind) const;
   float CalcConvoyDevCost(int kind) const;
   float CalcDivisionDevManpower(int type, int extra, int model, int extraModel) const;

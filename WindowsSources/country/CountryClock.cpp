@@ -13,6 +13,7 @@
 #include "military/UnitList.h"
 #include "military/UnitUpkeep.h"
 #include "politics/Convoy.h"
+#include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/ProductionTick.h"
 #include "session/Game.h"
@@ -47,6 +48,26 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   c.m_Units.Unlock();
 }
 
+// The forces waiting to serve draw their supplies at the acting capital: the pooled divisions
+// that stand in no unit their current use, and each division line the use of the model it builds
+// (halved for ships).
+void DrawWaitingSupplies(CVXCountry& c) {
+  CProvince* capital = CProvince::GetProvince(c.m_ActingCapital);
+  if (capital == nullptr) return;
+  for (auto it = c.m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
+    const CDivision* division = it.Get();
+    if (division == nullptr || division->GetUnit() != nullptr) continue;
+    c.DrawSupplies(division->GetCurrentSupplyConsumption(), *capital, true);
+  }
+  for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* line = dynamic_cast<const CDivisionDevelopment*>(it.Get());
+    if (line == nullptr) continue;
+    float supply = c.CalcDivisionDevSupply(line->m_Type, line->m_Model);
+    if (CDivision::IsNaval(static_cast<VLTDivisionType>(line->m_Type))) supply *= 0.5f;
+    c.DrawSupplies(supply, *capital, true);
+  }
+}
+
 // A computer country's leaders and its units' commanders take the rank of the new year. The
 // yearly choice of its preference file belongs to the computer players.
 void YearlyReview(CVXCountry& c) {
@@ -78,8 +99,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   for (int id = 0; id < COUNTRY_COUNT; ++id)
     if (m_MilitaryControl[id] && IsEnemy(id)) m_MilitaryControl[id] = false;
   OfferToUnits(*this, event);
-  if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty())
-    Step(gEconomyLinks.DrawWaitingSupplies, "supplies of waiting forces", this);
+  if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty()) DrawWaitingSupplies(*this);
   if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);
   if (m_Supplies < 0.0f) m_Supplies = 0.0f;
   RefreshKnowledge();

@@ -86,6 +86,11 @@ float CVXCountry::CalcBrigadeDevCost(int kind, int model) const {
                             GetPolicyFactor(POLICY_PROD_TIME_AND_COST));
 }
 
+float CVXCountry::CalcDivisionDevSupply(int type, int model) const {
+  SItemCost cost;
+  return ModelCost(*this, kDivisionModel, type, model, cost) ? cost.supply : 0.0f;
+}
+
 float CVXCountry::CalcProvinceDevCost(int kind) const {
   SItemCost cost;
   return TableCost(kBuildingTable, kind, cost) ? cost.cost : 0.0f;

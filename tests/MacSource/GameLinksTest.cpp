@@ -158,10 +158,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
   ExpectOnlyWaitingEmpty(
-      "CCountryEconomyLinks", gEconomyLinks, 8,
+      "CCountryEconomyLinks", gEconomyLinks, 7,
       {
-          WAITS(CCountryEconomyLinks, DrawWaitingSupplies,
-                "country (the waiting forces' hourly supply draw, not written yet)"),
           WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
           WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
           WAITS(CCountryEconomyLinks, ReturnDivisions,

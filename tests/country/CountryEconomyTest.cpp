@@ -18,6 +18,7 @@
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
 #include "military/Division.h"
+#include "military/DivisionTemplate.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "military/NavalUnit.h"
@@ -696,6 +697,61 @@ TEST_F(EconomyTest, TheLocalPlayersConvoysAreKeptWhenItsOptionsAskSo) {
   }
   EXPECT_EQ(calls, 1) << "only with the option on";
   gpSettings = nullptr;
+}
+
+// Every hour the forces that wait draw their supplies at the acting capital: a pooled division
+// that stands in no unit its current use, a division line the use of its model with the
+// country's upgrade (a ship's line half of it); brigade and building lines draw nothing.
+TEST_F(EconomyTest, WaitingForcesDrawTheirSuppliesEveryHour) {
+  auto* infantry = new CLandDivisionTemplate;
+  infantry->type = DIV_INFANTRY;
+  infantry->supplyconsumption = 24.0f;
+  gGlobal.m_DivisionTemplates[DIV_INFANTRY].AddTail(infantry);
+  auto* destroyer = new CNavalDivisionTemplate;
+  destroyer->type = DIV_DESTROYER;
+  destroyer->supplyconsumption = 48.0f;
+  gGlobal.m_DivisionTemplates[DIV_DESTROYER].AddTail(destroyer);
+  CDivisionTemplate*& upgrade = One().m_UpgradeTemplates[DIV_INFANTRY];
+  if (upgrade == nullptr) upgrade = new CLandDivisionTemplate;
+  upgrade->supplyconsumption = 12.0f;
+
+  // Pooled at half strength, 48 a day: 24, one an hour. One that stands in a unit draws there.
+  CLandDivision pooled;
+  pooled.max_strength = 100.0f;
+  pooled.strength = 50.0f;
+  pooled.supplyconsumption = 48.0f;
+  CLandDivision inUnit;
+  inUnit.supplyconsumption = 480.0f;
+  CVXLandUnit army(&One());
+  inUnit.SetUnit(&army);
+  One().m_ForcePool.AddTail(&pooled);
+  One().m_ForcePool.AddTail(&inUnit);
+  // Infantry 24 + 12 = 36 a day: 1.5 an hour; destroyers 48 halved: 1 an hour.
+  CDivisionDevelopment infantryLine, destroyerLine;
+  infantryLine.m_Type = DIV_INFANTRY;
+  destroyerLine.m_Type = DIV_DESTROYER;
+  CBrigadeDevelopment brigadeLine;
+  CProvinceDevelopment buildingLine;
+  for (CDevelopment* line : std::initializer_list<CDevelopment*>{&infantryLine, &destroyerLine,
+                                                                 &brigadeLine, &buildingLine}) {
+    line->m_pOwner = &One();
+    One().m_Developments.AddTail(line);
+  }
+
+  P(A1).SetSupplier(A1);  // the capital supplies itself from the national stocks
+  One().m_SuppliesDrawn = 0.0f;
+  CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, CVXID(ID_COUNTRY, 1));
+  One().handleTimerHour(&hour);
+  EXPECT_FLOAT_EQ(One().m_SuppliesDrawn, 3.5f);
+  EXPECT_FLOAT_EQ(One().m_Supplies, 96.5f);
+
+  One().m_ForcePool.RemoveAll();
+  One().m_Developments.RemoveAll();
+  inUnit.SetUnit(nullptr);
+  for (int type : {DIV_INFANTRY, DIV_DESTROYER}) {
+    delete gGlobal.m_DivisionTemplates[type].Tail().Get();
+    gGlobal.m_DivisionTemplates[type].RemoveAll();
+  }
 }
 
 TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
