@@ -5,6 +5,8 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "history/Command.h"
+#include "history/GameEvent.h"
 #include "history/GameEventServer.h"
 #include "map/Province.h"
 #include "military/Leader.h"
@@ -16,6 +18,7 @@
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
 #include "politics/ProductionTick.h"
+#include "politics/Technology.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Rules.h"
@@ -65,6 +68,28 @@ void DrawWaitingSupplies(CVXCountry& c) {
     float supply = c.CalcDivisionDevSupply(line->m_Type, line->m_Model);
     if (CDivision::IsNaval(static_cast<VLTDivisionType>(line->m_Type))) supply *= 0.5f;
     c.DrawSupplies(supply, *capital, true);
+  }
+}
+
+// A new game starts with the secret weapons switched off: each one the country does not know
+// joins its deactivated technologies, and each technology an invention event of the country
+// would activate leaves them again.
+void DeactivateSecretWeapons(CVXCountry& c) {
+  constexpr int kSecretWeapons = 6;  // the seventh technology group
+  if (const CTechnology* group = CTechnology::GetGroup(kSecretWeapons)) {
+    for (auto it = group->m_Technologies.Head(); !it.IsNone(); it = it.Next()) {
+      const CVXID id = it.Get()->GetID();
+      if (!c.m_KnownTechs.Contains(id) && !c.m_DeactivatedTechs.Contains(id))
+        c.m_DeactivatedTechs.AddTail(id);
+    }
+  }
+  for (auto it = c.m_Inventions.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXGameEvent* event = CVXGameEvent::Find(static_cast<int>(it.Get().number));
+    if (event == nullptr) continue;
+    for (const CVXCommandList& action : event->m_Actions)
+      for (auto command = action.Head(); !command.IsNone(); command = command.Next())
+        if (command.Get() != nullptr && command.Get()->type == CMD_ACTIVATE)
+          c.m_DeactivatedTechs.Remove(CVXID(17, static_cast<uint32_t>(command.Get()->which)));
   }
 }
 
@@ -245,7 +270,6 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   gGlobal.UpdateConvoys();
   Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
   DetermineTAEffectivity();
-  if (!CVXGame::IsLoadedFromSave())
-    Step(gEconomyLinks.DeactivateSecretWeapons, "secret weapons switched off", this);
+  if (!CVXGame::IsLoadedFromSave()) DeactivateSecretWeapons(*this);
   return 0;
 }

@@ -99,11 +99,9 @@ struct CCountryEconomyLinks {
   void (*MaintainConvoys)(CVXCountry* country) = nullptr;
   void (*ReturnDivisions)(CVXCountry* country) = nullptr;
 
-  // --- Game start steps of the network and of the secret weapons, not built yet -----------
+  // --- Game start step of the network, not built yet --------------------------------------
   // In a started, open multiplayer session: the network stops checking for players.
   void (*DisableCheckForPlayers)() = nullptr;
-  // Switches the secret weapons off, save those the country's invention events activate.
-  void (*DeactivateSecretWeapons)(CVXCountry* country) = nullptr;
 
   // --- The computer players' preferences ----------------------------------------------------
   // The computer player's resistance toward a country.

@@ -12,6 +12,7 @@
 #include "military/Unit.h"
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
+#include "politics/ProductionLinks.h"
 #include "script/NewText.h"
 #include "session/Global.h"
 #include "session/Rules.h"
@@ -241,5 +242,8 @@ void CVXCountry::Finished(const char* division, const char* model) {
     gMapLinks.ShowMessage(MSG_UFIN, GetCountryID(), division, model, nullptr, nullptr, 0);
   else
     ReportNotBuilt("CMessageHandler::ShowMessage");
-  ReportNotBuilt("CSound (the upgrade's sound)");
+  if (gProductionLinks.PlaySound != nullptr)
+    gProductionLinks.PlaySound(33);
+  else
+    ReportNotBuilt("CSound::Play");
 }

@@ -266,7 +266,7 @@ int CVXCountry::handleWeDeclareWar(CVXWarEvent* event) {
   }
   if (m_pDiplomacy->m_Master == target) m_pDiplomacy->m_Master = 0;
   m_pDiplomacy->GetRelation(target)->m_bDeclaringWar = false;
-  ReportNotBuilt("CGameMap::SetColorCoding");
+  RecolourMap(true);
   if (m_pAlliance) {
     CList<int> partners;
     for (auto it = m_pAlliance->Participants().Head(); !it.IsNone(); it = it.Next())
@@ -301,7 +301,7 @@ int CVXCountry::handleTheyDeclareWar(CVXWarEvent* event) {
   if (!(block->attackers == NOID)) {
     SetAtWar(declarerID);
     m_pDiplomacy->GetRelation(declarerID)->m_bDeclaringWar = false;
-    ReportNotBuilt("CGameMap::SetColorCoding");
+    RecolourMap(true);
     ReportNotBuilt("CAIRouter::Notify");
     AfterWarPeace();
     declarer->AfterWarPeace();
@@ -409,6 +409,7 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
       if (CVXCountry* member = Get(it.Get())) member->AfterWarPeace();
   }
   CVXDipRelation::SetFlags();
+  RecolourMap(true);
   return 3;
 }
 

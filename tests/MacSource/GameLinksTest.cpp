@@ -158,15 +158,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
   ExpectOnlyWaitingEmpty(
-      "CCountryEconomyLinks", gEconomyLinks, 7,
+      "CCountryEconomyLinks", gEconomyLinks, 6,
       {
           WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
           WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
           WAITS(CCountryEconomyLinks, ReturnDivisions,
                 "military (the return order of divisions sent abroad)"),
           WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-          WAITS(CCountryEconomyLinks, DeactivateSecretWeapons,
-                "country (the secret weapons switched off at the start, not written yet)"),
           WAITS(CCountryEconomyLinks, ResistVal, "ai (the computer players' preferences)"),
           WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
       });

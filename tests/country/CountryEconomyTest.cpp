@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "../map/MapFixture.h"
+#include "../script/ScriptTestSupport.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryInstall.h"
 #include "country/CountryLinks.h"
+#include "history/Command.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
 #include "military/Division.h"
@@ -27,6 +29,7 @@
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
 #include "politics/PoliticsInstall.h"
+#include "politics/Technology.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -754,9 +757,34 @@ TEST_F(EconomyTest, WaitingForcesDrawTheirSuppliesEveryHour) {
   }
 }
 
+// A new game starts with the secret weapons the country does not know switched off, save those
+// its invention events would activate; a loaded game keeps its relations and its list.
 TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
-  gStartSteps.clear();
-  gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
+  CLexer::InitTokens();
+  CTechnology*& group = CTechnology::_TechGroups[6];
+  ASSERT_EQ(group, nullptr);
+  group = new CTechnology(6);
+  MemoryParser parser(
+      "application = { id = 6010 year = 1936 component = { id = 6011 } } "
+      "application = { id = 6020 year = 1936 component = { id = 6021 } } "
+      "application = { id = 6030 year = 1936 component = { id = 6031 } } "
+      "application = { id = 6040 year = 1936 component = { id = 6041 } } }");
+  group->ParseFields(*parser);
+  // An invention event of the country that activates 6010 (and does something else besides).
+  CVXGameEvent invention;
+  invention.Init(4711);
+  invention.m_Actions[1].AddTail(new CVXCommand(CMD_ACTIVATE, 6010, 0.0f));
+  invention.m_Actions[1].AddTail(new CVXCommand(CMD_RESEARCH_MOD, 6040, 5.0f));
+  One().m_Inventions.AddTail(CVXID(ID_GAMEEVENT, 4711));
+  One().m_KnownTechs.AddTail(CVXID(17, 6030));
+  One().m_DeactivatedTechs.AddTail(CVXID(17, 6020));
+  auto deactivated = [] {
+    std::vector<uint32_t> ids;
+    for (auto it = One().m_DeactivatedTechs.Head(); !it.IsNone(); it = it.Next())
+      ids.push_back(it.Get().number);
+    return ids;
+  };
+
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
   CVXDipRelation* relation = One().m_pDiplomacy->GetRelation(2);
   ASSERT_NE(relation, nullptr);
@@ -765,19 +793,21 @@ TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
   gpGame->m_LoadedFromSave = true;
   One().handleGameStarted(&started);
   EXPECT_EQ(relation->GetValue(), 0.0f) << "the saved relations stand";
-  EXPECT_TRUE(gStartSteps.empty()) << "the saved secret weapons stand";
+  EXPECT_EQ(deactivated(), std::vector<uint32_t>{6020}) << "the saved secret weapons stand";
   gpGame->m_LoadedFromSave = false;
   One().handleGameStarted(&started);
   EXPECT_NE(relation->GetValue(), 0.0f);
-  EXPECT_EQ(gStartSteps, std::vector<std::string>{"secret"});
+  // 6010 joins and leaves again, 6020 is there once, 6030 is known, 6040 joins.
+  EXPECT_EQ(deactivated(), (std::vector<uint32_t>{6020, 6040}));
   delete gpGame;
   gpGame = nullptr;
+  delete group;
+  group = nullptr;
 }
 
 TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInOrder) {
   gStartSteps.clear();
   gEconomyLinks.RunAutomatedSystems = [](CVXCountry*) { gStartSteps.push_back("automated"); };
-  gEconomyLinks.DeactivateSecretWeapons = [](CVXCountry*) { gStartSteps.push_back("secret"); };
   // An army at the capital whose division uses 48 supplies a day: its first hourly draw is 2.
   auto* army = new CVXLandUnit(&One());
   army->SetLocation(A1);
@@ -791,8 +821,7 @@ TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInO
   One().m_Supplies = 100.0f;
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
   One().handleGameStarted(&started);
-  const std::vector<std::string> expected = {"automated", "secret"};
-  EXPECT_EQ(gStartSteps, expected);
+  EXPECT_EQ(gStartSteps, std::vector<std::string>{"automated"});
   EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
   EXPECT_FLOAT_EQ(One().m_Supplies, 98.0f);
   // A loaded game's units drew this hour before the save: the stock stays as it was saved.

@@ -1,4 +1,7 @@
 // Reinforcement and upgrades out of the IC set aside for them, by cases worked by hand.
+#include <vector>
+
+#include "politics/ProductionLinks.h"
 #include "session/Rules.h"
 #include "tests/military/MilitaryFixture.h"
 
@@ -114,6 +117,28 @@ TEST_F(ReinforceTest, UpgradeProgressAndTheGapToTheLatestModel) {
   country_->PerformReinforceAndUpgrade(false);
   EXPECT_EQ(d->div_upgr_progress, before);
   EXPECT_NEAR(country_->m_Metal, 98.0f, 1e-4f);
+}
+
+// A finished upgrade of the local player's division is announced with sound 33; a computer
+// country's upgrades are silent.
+TEST_F(ReinforceTest, AFinishedUpgradeOfThePlayersDivisionPlaysItsSound) {
+  static std::vector<int> played;
+  const CProductionLinks saved = gProductionLinks;
+  gProductionLinks.PlaySound = [](int sound) { played.push_back(sound); };
+  for (int model = 0; model <= 1; ++model) country_->AddNewDivisionModel(0, model);
+  for (int control : {CONTROL_COMPUTER, CONTROL_LOCAL}) {
+    played.clear();
+    gCountryControl[1] = control;
+    country_->m_ForcePool.RemoveAll();
+    CDivision* d = Pool(0, 100.0f);
+    d->div_upgr_progress = 0.95f;  // a day's 0.1 finishes it
+    country_->PerformReinforceAndUpgrade(true);
+    EXPECT_EQ(d->model, 1) << control;
+    EXPECT_EQ(played, control == CONTROL_LOCAL ? std::vector<int>{33} : std::vector<int>{})
+        << control;
+  }
+  gCountryControl[1] = CONTROL_COMPUTER;
+  gProductionLinks = saved;
 }
 
 TEST_F(ReinforceTest, AvailableICAddsWhatTheBudgetsLeave) {

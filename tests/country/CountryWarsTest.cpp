@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DiplomacyWorld.h"
+#include "script/ScriptLinks.h"
 #include "session/EventClasses.h"
 
 namespace {
@@ -197,6 +198,21 @@ TEST_F(WarsTest, ASecondDeclarationAndStrayIdsChangeNothing) {
   std::unique_ptr<CVXWarEvent> stray(SetUpEvent(1, 400));
   C(1)->handleSetUpWar(stray.get());
   EXPECT_EQ(gGlobal.m_Wars.GetSize(), 1);
+}
+
+// A declaration recolours the map that shows colour mode 3 on both sides and for each partner
+// drawn in (2 and 5).
+TEST_F(WarsTest, ADeclarationRecoloursTheMapOfColourModeThree) {
+  static std::vector<int> recoloured;
+  recoloured.clear();
+  const CScriptLinks saved = gScriptLinks;
+  gScriptLinks.GetMapMode = [] { return 3; };
+  gScriptLinks.SetColorCoding = [](int m) { recoloured.push_back(m); };
+  std::unique_ptr<CVXWarEvent> setup(SetUpEvent(1, 3));
+  C(1)->handleSetUpWar(setup.get());
+  RunJoins();
+  gScriptLinks = saved;
+  EXPECT_EQ(recoloured, std::vector<int>(4, 3));
 }
 
 TEST_F(WarsTest, APuppetDeclaringOnItsMasterIsFreedAndAnAllyAtWarIsNotAskedAgain) {
