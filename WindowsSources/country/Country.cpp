@@ -8,6 +8,7 @@
 #include <string>
 
 #include "WindowsCompat/Logging.h"
+#include "ai/Preferences.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
 #include "map/Path.h"
@@ -99,10 +100,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     m_pLeaderTable = new CVXLeaderTable;
     m_pDiplomacy = new CVXDiplomacy(this);
     m_pDiplomacySprites = new CVXDiplomacySprites;
-    if (gCountryLinks.NewPreferences)
-      m_pPreferences = gCountryLinks.NewPreferences();
-    else
-      ReportNotBuilt("CVXPreferences");
+    m_pPreferences = new CVXPreferences;
     std::snprintf(m_PreferenceFile, sizeof(m_PreferenceFile), "%s", "minor_default.ai");
     CalcDivisionCount();
   } catch (...) {
@@ -145,13 +143,8 @@ void CVXCountry::ReleaseOwned() {
   m_pDiplomacy = nullptr;
   delete m_pDiplomacySprites;
   m_pDiplomacySprites = nullptr;
-  if (m_pPreferences) {
-    if (gCountryLinks.DeletePreferences)
-      gCountryLinks.DeletePreferences(m_pPreferences);
-    else
-      ReportNotBuilt("CVXPreferences deletion");
-    m_pPreferences = nullptr;
-  }
+  delete m_pPreferences;
+  m_pPreferences = nullptr;
 
   HandBackLeaders();
   DeleteUnits();

@@ -571,6 +571,14 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void ArchiveGameEvent(const CDate& date, const CVXID& id);
   void ExecuteGameEvent(const CVXID& id);
 
+  // ---- The computer player's preference file ----
+  // Chooses the file by tag and year and loads it; on the deciding machine only.
+  void SetAIPrefs();
+  // Loads the named file of the "ai" folder over the preferences held (an empty name chooses);
+  // a missing file stops the program. On the deciding machine only.
+  void SetAIPrefs(const char* name);
+  const char* GetPreferenceFile() const { return m_PreferenceFile; }
+
   // ---- Capital, distances and map knowledge ----
   void SetCapital();
   int GetCapital() const { return m_Capital; }

@@ -3,6 +3,7 @@
 // Steps owned by subsystems not built yet go through their entry points (CountryEconomy.h).
 #include <algorithm>
 
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "history/Command.h"
@@ -93,15 +94,15 @@ void DeactivateSecretWeapons(CVXCountry& c) {
   }
 }
 
-// A computer country's leaders and its units' commanders take the rank of the new year. The
-// yearly choice of its preference file belongs to the computer players.
+// A computer country's leaders and its units' commanders take the rank of the new year; its
+// preference file is chosen again when its preferences ask for it.
 void YearlyReview(CVXCountry& c) {
   for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next())
     if (auto* leader = dynamic_cast<CVXLeader*>(it.Get())) leader->SetToYearRank();
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next())
     if (CVXLeader* commander = it.Get() ? it.Get()->GetOwnCommander() : nullptr)
       commander->SetToYearRank();
-  if (c.m_pPreferences != nullptr) ReportNotBuilt("CVXCountry::SetAIPrefs");
+  if (c.m_pPreferences != nullptr && c.m_pPreferences->m_Switch) c.SetAIPrefs();
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
   for (const CList<int>* list : {&record.m_Provinces1, &record.m_Provinces2})
     for (auto it = list->Head(); !it.IsNone(); it = it.Next())
       created->m_NationalProvinces.AddTail(it.Get());
-  ReportNotBuilt("CVXCountry::SetAIPrefs");
+  created->SetAIPrefs();
   if (from) created->ChooseFirstPolicy(*from, liberation, second);
   created->SetCapital();
   created->Init();
@@ -488,7 +488,7 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
   for (int slot = 0; slot < TECH_SLOT_COUNT; ++slot) SetTechSlot(slot, NOID);
   InstallMinisters(true);
   UpdateGovernment(0.0f);
-  ReportNotBuilt("CVXCountry::SetAIPrefs");
+  SetAIPrefs();
   const CList<int>& minimum = gGlobal.m_CountryCreation[n].m_Provinces1;
   if (event->GetBlock()->flag && !minimum.IsEmpty()) {
     m_NationalProvinces.RemoveAll();

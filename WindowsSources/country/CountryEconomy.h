@@ -103,9 +103,7 @@ struct CCountryEconomyLinks {
   // In a started, open multiplayer session: the network stops checking for players.
   void (*DisableCheckForPlayers)() = nullptr;
 
-  // --- The computer players' preferences ----------------------------------------------------
-  // The computer player's resistance toward a country.
-  float (*ResistVal)(const CVXPreferences* preferences, int country) = nullptr;
+  // --- The computer players' trade preferences, whose block is not read yet ------------------
   // The computer player's own value of a resource; below 0 when it leaves it to the table.
   float (*PreferredResourceValue)(const CVXPreferences* preferences, int resource) = nullptr;
 };

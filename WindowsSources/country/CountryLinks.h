@@ -9,7 +9,6 @@
 class CVXCountry;
 class CPalette;
 class CSprite;
-class CVXPreferences;
 
 // What the country reads of a minister.
 struct SMinisterFacts {
@@ -40,10 +39,6 @@ struct CCountryLinks {
   void (*DeleteSprite)(CSprite* sprite) = nullptr;
   // A sprite of a bitmap file.
   CSprite* (*NewSpriteFromFile)(const char* file) = nullptr;
-
-  // --- Computer players -----------------------------------------------------------------
-  CVXPreferences* (*NewPreferences)() = nullptr;
-  void (*DeletePreferences)(CVXPreferences* preferences) = nullptr;
 
   // --- The multiplayer session ----------------------------------------------------------
   // The session exists and is active; the local player's slot; the country of a slot (32 slots),

@@ -2,6 +2,7 @@
 // against another country and the summed military score of it and its friends.
 #include <algorithm>
 
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "military/Unit.h"
@@ -59,10 +60,8 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
   }
   c += (GetMinisterModifier(DIPLO_COUP, targetId) - 1.0f) * 100.0f;
   if (targetId >= 0 && targetId < COUNTRY_COUNT && gCountryControl[targetId] == CONTROL_COMPUTER) {
-    if (target->m_pPreferences == nullptr || gEconomyLinks.ResistVal == nullptr)
-      ReportNotBuilt("CVXPreferences::GetResistVal");
-    else
-      c -= 9.0f * gEconomyLinks.ResistVal(target->m_pPreferences, GetCountryID());
+    if (target->m_pPreferences != nullptr)
+      c -= 9.0f * static_cast<float>(target->m_pPreferences->GetResistVal(GetCountryID()));
   }
   if (!(c >= 0.0f)) return 0;  // a NaN from a broken factor counts as no chance
   if (c > 100.0f) return 100;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -69,13 +70,9 @@ CFlags* FlagsOf(CCommandRun& run, CVXCommand& command, int local) {
     if (gGlobal.m_pFlags == nullptr) run.Problem(command, "no world flags");
     return gGlobal.m_pFlags;
   }
-  if (gHistoryLinks.CountryFlags == nullptr) {
-    ReportNotBuilt("CVXPreferences local flags");
-    return nullptr;
-  }
-  CFlags* flags = gHistoryLinks.CountryFlags(run.country);
-  if (flags == nullptr) run.Problem(command, "the country has no flags of its own");
-  return flags;
+  CVXPreferences* preferences = run.country ? run.country->m_pPreferences : nullptr;
+  if (preferences == nullptr) run.Problem(command, "the country has no flags of its own");
+  return preferences ? &preferences->m_Flags : nullptr;
 }
 
 }  // namespace
@@ -194,10 +191,5 @@ void RunSongs(CCommandRun& run, CVXCommand& command, int) {
 }
 
 void RunAi(CCommandRun& run, CVXCommand& command, int) {
-  if (gCountryControl[run.country->GetCountryID()] != CONTROL_COMPUTER) return;
-  if (gHistoryLinks.SetAIPrefs == nullptr) {
-    ReportNotBuilt("CVXCountry::SetAIPrefs");
-    return;
-  }
-  gHistoryLinks.SetAIPrefs(run.country, command.text);
+  if (run.country->IsAI()) run.country->SetAIPrefs(command.text);
 }

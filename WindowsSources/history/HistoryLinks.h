@@ -1,15 +1,14 @@
 #pragma once
 // What the historical events ask of the parts of the game above the world (the messages, the map
-// view's console and the local player) and of the computer players, which are not built yet.
-// Each owner fills its entries when it starts; an empty entry is reported once as missing and its
-// step is left out.
+// view's console and the local player) and of the computer players' strategic head, which is not
+// built yet. Each owner fills its entries when it starts; an empty entry is reported once as
+// missing and its step is left out.
 #include <string>
 
 #include "core/VXID.h"
 
 class CVXGameEvent;
 class CVXCountry;
-class CFlags;
 
 struct CHistoryLinks {
   // CEventWindow of the event, constructed and initialised for the local player.
@@ -20,13 +19,9 @@ struct CHistoryLinks {
   void (*InsertTitle)(std::string& text) = nullptr;
   // CConsole::EventFeedBack: a line in the console's history while event feedback is on.
   void (*EventFeedBack)(const char* line) = nullptr;
-  // The local event flags of a country's computer-player preferences; null when it has none.
-  CFlags* (*CountryFlags)(CVXCountry* country) = nullptr;
   // CVXPlayer::CheckWinner on the local player, forced: the game ends at once with the victory
   // kind, naming the event.
   void (*CheckWinner)(int victory, const CVXID& event) = nullptr;
-  // CVXCountry::SetAIPrefs: a computer-run country loads the preference file of the name.
-  void (*SetAIPrefs)(CVXCountry* country, const char* file) = nullptr;
   // CAIKing::PrepareWar on a computer-run country's strategic head: a war target and its weight.
   void (*PrepareWar)(CVXCountry* country, int target, int weight) = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
+#include "ai/Preferences.h"
 #include "history/Flags.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -365,12 +366,7 @@ class CLocalFlagTrigger : public CFlagTrigger {
  public:
   bool Evaluate(CVXCountry* c) override {
     if (c == nullptr) return false;
-    if (gHistoryLinks.CountryFlags == nullptr) {
-      ReportNotBuilt("CVXPreferences local flags");
-      return false;
-    }
-    CFlags* flags = gHistoryLinks.CountryFlags(c);
-    return flags != nullptr && flags->IsFlagSet(m_Name);
+    return c->m_pPreferences != nullptr && c->m_pPreferences->m_Flags.IsFlagSet(m_Name);
   }
   void BuildDesc(CVXCountry* c, std::string& t, bool n, int d) override {
     Line(c, t, n, d, "LOCAL_FLAG", static_cast<const char*>(m_Name));

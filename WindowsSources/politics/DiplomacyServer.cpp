@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/Preferences.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/CountryEconomy.h"
@@ -131,8 +132,8 @@ int InfluenceResult(const CVXCountry& from, const CVXCountry& to) {
   chance +=
       (from.GetMinisterModifier(static_cast<VLTDiplomacyAction>(kInfluence), t) - 1.0f) * 100.0f;
   const bool computer = gCountryControl[t] == CONTROL_COMPUTER;
-  if (computer && to.m_pPreferences != nullptr && gEconomyLinks.ResistVal != nullptr)
-    chance -= 9.0f * gEconomyLinks.ResistVal(to.m_pPreferences, f);
+  if (computer && to.m_pPreferences != nullptr)
+    chance -= 9.0f * static_cast<float>(to.m_pPreferences->GetResistVal(f));
   if (CVXCheats::_isAcceptDiplo && computer) return 5;
   if (vxrand() % 100 < static_cast<int>(std::lround(chance))) return vxrand() % divisor;
   return 1;

@@ -546,7 +546,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
     }
   }
   // The end of the block.
-  if (!preferencesGiven) ReportNotBuilt("CVXCountry::SetAIPrefs (the preference file's choice)");
+  if (!preferencesGiven) SetAIPrefs();
   RetireDormantLeaders(*this);
   if (!leaderTableGiven) ReadHistoricalLeaders(*this, parser);
   SetCapital();

@@ -1,10 +1,31 @@
 // The country block's keys whose statements objects of other folders hold, with their readers and
 // writers.
+#include "ai/Preferences.h"
+#include "country/Country.h"
 #include "politics/GovernmentScript.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Keywords.h"
 
 namespace {
+
+// The computer player's preferences: a block is read into them (the file name is then none); a
+// name loads that file of the "ai" folder. They are always written, as a block.
+void ReadPreferences(CVXCountry& country, CVXParser& parser) {
+  if (parser.GetValue().type == TOK_LBRACE) {
+    country.m_PreferenceFile[0] = '\0';
+    if (country.m_pPreferences != nullptr)
+      country.m_pPreferences->ParseFields(parser);
+    else
+      parser.SkipBlock();
+    return;
+  }
+  country.SetAIPrefs(parser.GetValue().text);
+}
+
+void WritePreferences(const CVXCountry& country, CLSList* block) {
+  if (country.m_pPreferences == nullptr) return;
+  block->Append(new CLSymbol(KW_AI, country.m_pPreferences->GetScript()));
+}
 
 // A key whose statements another key writes (so that a list read keeps its order), or that leaves
 // nothing to write.
@@ -13,8 +34,7 @@ void WriteNothing(const CVXCountry&, CLSList*) {}
 using namespace countrykeys;
 
 constexpr SCountryKey kCountryKeys[] = {
-    // Kept as read until the computer players' preferences exist.
-    {KW_AI, nullptr, nullptr},
+    {KW_AI, &ReadPreferences, &WritePreferences},
     {KW_POLICY, &ReadPolicy, &WritePolicy},
     {KW_LEADER, &ReadLeader, &WriteLeaders},
     {KW_MINISTER, &ReadMinister, &AppendMinisters},

@@ -158,36 +158,34 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
   ExpectOnlyWaitingEmpty(
-      "CCountryEconomyLinks", gEconomyLinks, 6,
+      "CCountryEconomyLinks", gEconomyLinks, 5,
       {
           WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
           WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
           WAITS(CCountryEconomyLinks, ReturnDivisions,
                 "military (the return order of divisions sent abroad)"),
           WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-          WAITS(CCountryEconomyLinks, ResistVal, "ai (the computer players' preferences)"),
-          WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai"),
+          WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai (the trade preferences block)"),
       });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 17,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 15,
                          {
                              WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
-                             WAITS(CCountryLinks, NewPreferences, "ai"),
-                             WAITS(CCountryLinks, DeletePreferences, "ai"),
                              WAITS(CCountryLinks, SessionActive, "multiplayer"),
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty("CMilitaryLinks", gMilitaryLinks, 24,
-                         {
-                             WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
-                             WAITS(CMilitaryLinks, RemoveRejection, "ai"),
-                             WAITS(CMilitaryLinks, NotifyAI, "ai"),
-                             WAITS(CMilitaryLinks, MissionFinished, "ai"),
-                             WAITS(CMilitaryLinks, AirMarshalValues, "ai"),
-                         });
+  ExpectOnlyWaitingEmpty(
+      "CMilitaryLinks", gMilitaryLinks, 24,
+      {
+          WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
+          WAITS(CMilitaryLinks, RemoveRejection, "ai"),
+          WAITS(CMilitaryLinks, NotifyAI, "ai"),
+          WAITS(CMilitaryLinks, MissionFinished, "ai"),
+          WAITS(CMilitaryLinks, AirMarshalValues, "ai (the air marshal's preferences block)"),
+      });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 5, {});
   ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 10,
                          {
@@ -229,12 +227,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
                          });
-  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 8,
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 6,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
-                             WAITS(CHistoryLinks, CountryFlags, "ai"),
-                             WAITS(CHistoryLinks, SetAIPrefs, "ai"),
-                             WAITS(CHistoryLinks, PrepareWar, "ai"),
+                             WAITS(CHistoryLinks, PrepareWar, "ai (the strategic head)"),
                          });
   ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 5,
                          {

@@ -252,7 +252,7 @@ TEST_F(CountryDestructionTest, AFailedConstructionReleasesWhatItBuilt) {
     ++released;
     delete reinterpret_cast<int*>(s);
   };
-  gCountryLinks.NewPreferences = []() -> CVXPreferences* { throw std::bad_alloc(); };
+  gCountryLinks.FindPalette = [](const char*) -> CPalette* { throw std::bad_alloc(); };
   EXPECT_THROW(CVXCountry country, std::bad_alloc);
   EXPECT_EQ(made, 1);
   EXPECT_EQ(released, 1);

@@ -1,5 +1,5 @@
 // Tests of how a country stands against others on a fixture of a few countries with their
-// alliances, guarantees, units and stand-in preferences: the coup chance, the summed military
+// alliances, guarantees, units and preferences: the coup chance, the summed military
 // score and the expeditionary forces.
 #include <cstring>
 #include <functional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CountryFixture.h"
+#include "ai/Preferences.h"
 #include "country/CountryEconomy.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -16,11 +17,10 @@
 
 namespace {
 
-// The computer players' preferences are not built: they are only told apart by their address.
+// The trade block of the computer players' preferences is not read yet: the preferences that
+// stand for one are only told apart by their address.
 int gPreferencesTag;
 CVXPreferences* SomePreferences() { return reinterpret_cast<CVXPreferences*>(&gPreferencesTag); }
-
-float gResist = 0.0f;
 
 class CountryStandingTest : public CountryFixture {
  protected:
@@ -35,13 +35,8 @@ class CountryStandingTest : public CountryFixture {
     CDate today{};
     today.year = 1936;
     timer_->SetDate(today);
-    gResist = 0.0f;
-    gEconomyLinks.ResistVal = [](const CVXPreferences*, int) { return gResist; };
   }
   void TearDown() override {
-    // The stand-in preferences are no object of the game: nothing may release them.
-    for (int id = 0; id < COUNTRY_COUNT; ++id)
-      if (CVXCountry* c = CVXCountry::Get(id)) c->m_pPreferences = nullptr;
     alliances_.clear();
     gEconomyLinks = savedLinks_;
     std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
@@ -126,8 +121,7 @@ TEST_F(CountryStandingTest, CoupChanceByCase) {
       {"a computer target resists by its preferences",
        [](CountryStandingTest&, CVXCountry&, CVXCountry& t) {
          gCountryControl[2] = CONTROL_COMPUTER;
-         t.m_pPreferences = SomePreferences();
-         gResist = 2.0f;
+         t.m_pPreferences->m_Resistance.AddTail(new VLTCountryValue{1, 2});
        },
        57},
       {"the difficulty edge of a computer asker, never above 100",
@@ -139,7 +133,6 @@ TEST_F(CountryStandingTest, CoupChanceByCase) {
       {"the difficulty edge of a computer target",
        [](CountryStandingTest&, CVXCountry&, CVXCountry& t) {
          gCountryControl[2] = CONTROL_COMPUTER;
-         t.m_pPreferences = SomePreferences();
          for (auto& level : CDifficulty::Mods[1][DIFF_DIPLOMACY]) level = 30;
        },
        65},  // 75 - 0.3 x 33 = 65.1
@@ -162,21 +155,6 @@ TEST_F(CountryStandingTest, NoCoupAgainstACountryThatIsNotThere) {
   EXPECT_EQ(own.GetCoupChance(2), 0);
   EXPECT_EQ(own.GetCoupChance(-1), 0);
   EXPECT_EQ(own.GetCoupChance(COUNTRY_COUNT), 0);
-}
-
-TEST_F(CountryStandingTest, ACoupWithoutThePreferenceOwnerReportsIt) {
-  CVXCountry& own = Make(1);
-  CVXCountry& target = Make(2);
-  Make(3);
-  target.m_Dissent = 100.0f;
-  Alliance({3, 2});
-  gCountryControl[2] = CONTROL_COMPUTER;
-  target.m_pPreferences = SomePreferences();
-  gEconomyLinks.ResistVal = nullptr;
-  ResetNotBuiltReports();
-  // The resistance is left out, not guessed.
-  EXPECT_EQ(own.GetCoupChance(2), 42);
-  EXPECT_TRUE(NotBuiltReported("CVXPreferences::GetResistVal"));
 }
 
 // ---- Military score of country 1 ----
@@ -274,6 +252,7 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
   const float saved = gGlobal.m_ResourceValueMods[RESOURCE_OIL];
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = 1.5f;
   CVXCountry& c = Make(1);
+  CVXPreferences* const own = c.m_pPreferences;
   for (const ValueCase& test : cases) {
     SCOPED_TRACE(test.name);
     gCountryControl[1] = test.control;
@@ -281,6 +260,7 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
     preferred = test.preferred;
     EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
   }
+  c.m_pPreferences = own;
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = saved;
 }
 

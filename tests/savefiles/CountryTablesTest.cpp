@@ -92,8 +92,8 @@ TEST_F(CountryTablesTest, ModelListsGrowAndCreationFlagsAreWrittenWhenLost) {
   EXPECT_EQ(WrittenBytes(positioning.root, 3), "{ transport = 0.2500 } ") << "0.2 is not written";
 }
 
-// A key whose objects exist goes through their reader, and nothing of it is kept; the computer
-// player's file, whose object does not exist, is kept as read and written back in its place.
+// A key whose objects exist goes through their reader, and nothing of it is kept: the computer
+// player's file is loaded into the preferences, which are written back as a block second.
 TEST_F(CountryTablesTest, ObjectKeysGoThroughTheirReadersOrAreKeptAsRead) {
   CIdentity::TotalInit(NOID, 0);
   CVXCountry& country = Make(3);
@@ -103,9 +103,12 @@ TEST_F(CountryTablesTest, ObjectKeysGoThroughTheirReadersOrAreKeptAsRead) {
       [&](CVXParser& parser) { country.ParseFields(parser); });
   EXPECT_EQ(country.m_Leaders.GetSize(), 2);
   EXPECT_FALSE(HasKeptStatement(KeptCountry(3), KW_LEADER));
+  EXPECT_FALSE(HasKeptStatement(KeptCountry(3), KW_AI));
+  EXPECT_STREQ(country.GetPreferenceFile(), "default.ai");
   TreeHolder block(country.GetScript());
   const std::string text = WrittenBytes(block.root);
-  EXPECT_NE(text.find("\n    ai = \"default.ai\" \n    capital = 5 \n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n    tag = GER \n    ai = { \n"), std::string::npos) << text;
+  EXPECT_LT(text.find("ai = {"), text.find("capital = 5"));
   EXPECT_LT(text.find("name = \"Abel\""), text.find("name = \"Baker\""));
   EXPECT_NE(text.find("name = \"Baker\""), std::string::npos);
   country.m_Leaders.RemoveAll();

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "tools/datagen/AiFiles.h"
 #include "tools/datagen/BarPictures.h"
 #include "tools/datagen/BoxPictures.h"
 #include "tools/datagen/Buttons.h"
@@ -71,6 +72,7 @@ const Writer kWriters[] = {
     WriteEventWindowPictures,
     WriteEvents,
     WriteInfoWindowPictures,
+    WriteAiFiles,
 };
 
 }  // namespace
