@@ -190,7 +190,7 @@ province = {
   const std::string country = R"(
 country = {
     tag = SPA
-    ai = "ai\SPA.ai"
+    ai = "minor_default.ai"
     capital = 37
     regular_id = "POR"
     intrinsic_gov_type = leninist
@@ -301,10 +301,11 @@ country = {
   const std::string c = CountryBlock(a, "SPA");
   ASSERT_FALSE(c.empty());
   const char* countryHas[] = {
-      "ai = \"ai\\SPA.ai\" ", "capital = 37 ", "regular_id = \"POR\" ",
-      "intrinsic_gov_type = leninist ", "democratic = 3 \n        political_left = 5 ",
-      "dissent = 100.0000 ", "revoltrisk = 4 ", "nuke = 2 ", "breakthrough = 0.7000 ",
-      "puppet = \"POR\" ", "double_nuke_prod = yes ",
+      // the named preference file read and written as the preferences' block, second
+      "tag = SPA \n    ai = { \n        switch = no ", "war = 30 ", "capital = 37 ",
+      "regular_id = \"POR\" ", "intrinsic_gov_type = leninist ",
+      "democratic = 3 \n        political_left = 5 ", "dissent = 100.0000 ", "revoltrisk = 4 ",
+      "nuke = 2 ", "breakthrough = 0.7000 ", "puppet = \"POR\" ", "double_nuke_prod = yes ",
       "control = \"POR\" \n    control = \"ITA\" ",  // in country order, POR (5) before ITA (6)
       // read into a leader, written whole: experience raised to skill 2's threshold
       "id = { type = 6 id = 7 } \n        name = \"A \"\"quoted\"\" leader\" ",
