@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "WindowsCompat/TextCopy.h"
+#include "ai/Preferences.h"
 #include "core/Random.h"
 #include "core/Text.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "ai/Preferences.h"
 #include "history/Flags.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
