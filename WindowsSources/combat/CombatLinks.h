@@ -26,12 +26,6 @@ struct CCombatLinks {
                             const CVXID& battle, int state) = nullptr;
 
   // --- Computer players -----------------------------------------------------------------------
-  // CAIRouter::NotifyBattleResult: 0 won, 1 lost, 2 no decision.
-  void (*NotifyBattleResult)(int country, CVXCombat* battle, int result, bool first) = nullptr;
-  // CAIAgent::CheckForRetreat: the agent wants the unit out of its battle.
-  bool (*CheckForRetreat)(CAIAgent* agent, CVXUnit* unit) = nullptr;
-  // CVXAI::IsControlled: the computer-run country is under another country's military control.
-  bool (*IsControlledAI)(const CVXCountry* country) = nullptr;
   // CAIAdmiral::CheckRetreat of the country's side of a naval battle: true when it retreats.
   bool (*AdmiralCheckRetreat)(CVXCountry* country, CVXCombat* battle, bool attacker) = nullptr;
 

@@ -2,6 +2,7 @@
 // and its result events.
 #include <cmath>
 
+#include "ai/AIAgent.h"
 #include "combat/Combat.h"
 #include "combat/CombatLinks.h"
 #include "combat/Combatant.h"
@@ -46,21 +47,11 @@ float SurpriseValue(const CVXCountry* country, int kind) {
   return country->m_NavalSurprise;
 }
 
-bool WantsOut(CVXUnit* unit) {
-  if (unit->agent == nullptr) return false;
-  if (gCombatLinks.CheckForRetreat == nullptr) {
-    ReportNotBuilt("CAIAgent::CheckForRetreat");
-    return false;
-  }
-  return gCombatLinks.CheckForRetreat(unit->agent, unit);
-}
+bool WantsOut(CVXUnit* unit) { return unit->agent != nullptr && unit->agent->CheckForRetreat(); }
 
 void NotifyResult(int country, CVXCombat* battle, int result, bool first) {
-  if (gCombatLinks.NotifyBattleResult == nullptr) {
-    ReportNotBuilt("CAIRouter::NotifyBattleResult");
-    return;
-  }
-  gCombatLinks.NotifyBattleResult(country, battle, result, first);
+  if (battle != nullptr)
+    CAIRouter::NotifyBattleResult(country, *battle, static_cast<VXBattleResultType>(result), first);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ai/AI.h"
 #include "combat/CombatLinks.h"
 #include "combat/KindModifiers.h"
 #include "core/NotBuilt.h"
@@ -477,11 +478,11 @@ void CVXNavalCombat::CheckAIRetreat() {
   if (m_pAttacker->IsEmptied() != m_pDefender->IsEmptied()) return;
   CVXCountry* attacker = m_pAttacker->GetLeaderCountry();
   if (attacker == nullptr || !attacker->IsAI()) return;
-  if (gCombatLinks.IsControlledAI == nullptr || gCombatLinks.AdmiralCheckRetreat == nullptr) {
+  if (static_cast<CVXAI*>(attacker)->IsControlled()) return;
+  if (gCombatLinks.AdmiralCheckRetreat == nullptr) {
     ReportNotBuilt("CAIAdmiral::CheckRetreat");
     return;
   }
-  if (gCombatLinks.IsControlledAI(attacker)) return;
   if (gCombatLinks.AdmiralCheckRetreat(attacker, this, true)) return;
   CVXCountry* defender = m_pDefender->GetLeaderCountry();
   if (defender != nullptr && defender->IsAI())

@@ -76,7 +76,10 @@ void CIdentity::GetMaxID(CVXID* ids, int count) {
       if (id.number > entry.number) entry.number = id.number;
     }
   };
-  if (_pHashTable) _pHashTable->ForEach([&raise](const CIdentity* o) { raise(o->GetID()); });
+  if (_pHashTable)
+    _pHashTable->ForEach([&raise](const CIdentity* o) {
+      if (o->IsSaved()) raise(o->GetID());
+    });
   if (CVXDynamicObject::_pHashTable) {
     CVXDynamicObject::_pHashTable->ForEach(
         [&raise](const CVXDynamicObject* o) { raise(o->GetID()); });

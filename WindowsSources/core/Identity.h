@@ -31,6 +31,9 @@ class CIdentity {
   virtual bool Destroy();
   // 0: not handled.
   virtual int Update(CVXEvent* event);
+  // False for objects no saved game holds (a computer player's agents): the ids a saved game
+  // records leave them out, so loading and saving again writes the same ids.
+  virtual bool IsSaved() const { return true; }
 
   const CVXID& GetID() const { return _id; }
 

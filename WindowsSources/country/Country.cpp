@@ -8,6 +8,7 @@
 #include <string>
 
 #include "WindowsCompat/Logging.h"
+#include "ai/AI.h"
 #include "ai/Preferences.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
@@ -266,8 +267,7 @@ CVXCountry* MakeByControl(int control) {
     return new CVXCountry;
   };
   switch (control) {
-    case CONTROL_COMPUTER:
-      return CEventNetwork::IsHost() ? make(gCountryLinks.NewAI, "CVXAI") : new CVXCountry;
+    case CONTROL_COMPUTER: return CEventNetwork::IsHost() ? new CVXAI : new CVXCountry;
     case CONTROL_LOCAL:
       if (CVXGame::IsTutorial()) {
         CVXCountry* tutorial = make(gCountryLinks.NewTutorial, "CVXTutorial");

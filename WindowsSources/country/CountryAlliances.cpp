@@ -3,6 +3,7 @@
 // alliance (a faction is replaced by an empty one under an id the host gives).
 #include <vector>
 
+#include "ai/AIRouter.h"
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
@@ -70,8 +71,6 @@ CVXAllianceEvent* AllianceEvent(unsigned type, int receiver, const DynamicID& al
   event->GetBlock()->flag = 0;
   return event;
 }
-
-void NotifyAI(const char*) { ReportNotBuilt("CAIRouter::Notify"); }
 
 }  // namespace
 
@@ -176,7 +175,8 @@ int CVXCountry::handleJoinAlliance(CVXAllianceEvent* event) {
     }
   }
   InternalModifyRelation(j, 20.0f);
-  NotifyAI("AI_NOTIFY_JOIN_ALLIANCE");
+  CAIRouter::Notify(AI_NOTIFY_JOIN_ALLIANCE, &CAISubscriber::NotifyJoinAlliance, *joining,
+                    *alliance);
   RecolourMap(true);
   if (alliance->Participants().Contains(LocalCountry())) RefreshLocalFog();
 
@@ -244,7 +244,9 @@ int CVXCountry::handleLeaveAlliance(CVXAllianceEvent* event) {
     for (int id : Members(*alliance)) touched.push_back(id);
   }
   CVXDipRelation::SetFlags();
-  NotifyAI("AI_NOTIFY_LEFT_ALLIANCE");
+  if (alliance != nullptr)
+    CAIRouter::Notify(AI_NOTIFY_LEFT_ALLIANCE, &CAISubscriber::NotifyLeftAlliance, *this,
+                      *alliance);
   if (AmIAtWar() && block->flag && leader != 0) {
     std::vector<int> enemies;
     for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {

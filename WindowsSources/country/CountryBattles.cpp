@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIRouter.h"
 #include "combat/Combat.h"
 #include "combat/CombatServer.h"
 #include "core/NotBuilt.h"
@@ -205,8 +206,9 @@ int CVXCountry::handleProvinceChangeControl(CVXProvEvent* event) {
   if (CVXGame::IsHost()) {
     if (province->HasPort() && province->GetPort() != nullptr)
       province->GetPort()->GetUnits().MoveUnitsTo(province->GetPortSeaZone(), CDate{});
-    if (gMilitaryLinks.NotifyAI && old != nullptr)
-      gMilitaryLinks.NotifyAI(25, old->GetCountryID(), province->GetNumber());
+    if (old != nullptr)
+      CAIRouter::Notify(AI_NOTIFY_PROVINCE_CONTROLLER_CHANGED,
+                        &CAISubscriber::NotifyProvinceControllerChanged, *old, *province);
   }
   return 3;
 }

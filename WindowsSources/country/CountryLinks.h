@@ -22,9 +22,8 @@ struct SMinisterFacts {
 
 struct CCountryLinks {
   // --- The classes made by control kind -------------------------------------------------
-  // The computer player's country (CVXAI), the aliens' (CVXAliens), the human player's
-  // (CVXPlayer) and the tutorial's (CVXTutorial), each new and not yet tied to an id.
-  CVXCountry* (*NewAI)() = nullptr;
+  // The aliens' country (CVXAliens), the human player's (CVXPlayer) and the tutorial's
+  // (CVXTutorial), each new and not yet tied to an id.
   CVXCountry* (*NewAliens)() = nullptr;
   CVXCountry* (*NewPlayer)() = nullptr;
   CVXCountry* (*NewTutorial)() = nullptr;

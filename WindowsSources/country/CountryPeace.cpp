@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AIRouter.h"
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
 #include "core/TextFormat.h"
@@ -55,7 +56,12 @@ std::vector<int> Copy(const CVXCountryList& list) {
   return copy;
 }
 
-void NotifyPeace(int, int) { ReportNotBuilt("CAIRouter::Notify"); }
+void NotifyPeace(int a, int b) {
+  CVXCountry* first = CVXCountry::Get(a);
+  CVXCountry* second = CVXCountry::Get(b);
+  if (first != nullptr && second != nullptr)
+    CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, *first, *second);
+}
 
 // The representative of a side: its country when it makes a separate peace, else its leader.
 int Representative(const CVXPeaceSide& side) {

@@ -1,6 +1,7 @@
 // How every machine makes and removes a country's units and leaders when it applies the events
 // that create or destroy them, and the handlers that move leaders between units.
 #include "WindowsCompat/Logging.h"
+#include "ai/AIRouter.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
 #include "map/MapLinks.h"
@@ -31,7 +32,6 @@ constexpr int MSG_NAVYDESTROY = 128;
 constexpr int MSG_NAVYWASTE = 129;
 constexpr int MSG_AIRDESTROY = 130;
 // The router's notification of a new rebel army.
-constexpr int NOTIFY_REBEL_ARMY = 27;
 
 const DynamicID& IdOf(const CVXUnit* unit) {
   return static_cast<const CVXDynamicObject*>(unit)->GetID();
@@ -121,10 +121,8 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
   } else {
     CVXUnitServer::GenerateName(unit);
     if (kind == KIND_ARMY && self == REBEL_COUNTRY && CVXGame::IsHost()) {
-      if (gMilitaryLinks.NotifyAI)
-        gMilitaryLinks.NotifyAI(NOTIFY_REBEL_ARMY, self, province);
-      else
-        ReportNotBuilt("CAIRouter::Notify");
+      if (CProvince* where = CProvince::GetProvince(province))
+        CAIRouter::Notify(AI_NOTIFY_REVOLT, &CAISubscriber::NotifyRevoltOccurred, *where);
     }
   }
   return unit;
@@ -168,7 +166,12 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     for (auto it = carried.Head(); !it.IsNone(); it = it.Next())
       if (CVXCountry* owner = it.Get()->GetCountry()) owner->DeleteUnit(IdOf(it.Get()));
   }
-  ReportNotBuilt("CAIRouter (a deleted unit)");
+  if (unit->isLandUnit())
+    CAIRouter::NotifyArmyDeleted(static_cast<CVXLandUnit&>(*unit));
+  else if (unit->isNavalUnit())
+    CAIRouter::NotifyFleetDeleted(static_cast<CVXNavalUnit&>(*unit));
+  else
+    CAIRouter::NotifyAirDeleted(static_cast<CVXAirUnit&>(*unit));
   m_Units.Remove(unit);
   CVXUnit* transport = nullptr;
   if (auto* army = unit->isLandUnit() ? dynamic_cast<CVXLandUnit*>(unit) : nullptr) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ai/AIRouter.h"
 #include "core/Identity.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -207,7 +208,7 @@ void CVXCountry::SeperatePeace(CVXPeaceSide* leaving, CVXPeaceSide* otherSide) {
     second->SetAtPeace(c);
     GiveBackOccupiedProvince(c, x);
     GiveBackOccupiedProvince(x, c);
-    ReportNotBuilt("CAIRouter::Notify (peace)");
+    CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, *first, *second);
   }
   if (CVXAlliance* side = leaving->m_pAlliance) {
     const int leader = side->GetLeader();
@@ -302,7 +303,7 @@ int CVXCountry::handleTheyDeclareWar(CVXWarEvent* event) {
     SetAtWar(declarerID);
     m_pDiplomacy->GetRelation(declarerID)->m_bDeclaringWar = false;
     RecolourMap(true);
-    ReportNotBuilt("CAIRouter::Notify");
+    CAIRouter::Notify(AI_NOTIFY_WAR, &CAISubscriber::NotifyWar, *declarer, *this);
     AfterWarPeace();
     declarer->AfterWarPeace();
     if (m_pAlliance) {
@@ -402,8 +403,11 @@ int CVXCountry::handleJoinWar(CVXWarEvent* event) {
         }
         enemy->SetAtWar(self);
         SetAtWar(it.Get());
+        if (attacking)
+          CAIRouter::Notify(AI_NOTIFY_WAR, &CAISubscriber::NotifyWar, *this, *enemy);
+        else
+          CAIRouter::Notify(AI_NOTIFY_WAR, &CAISubscriber::NotifyWar, *enemy, *this);
       }
-      ReportNotBuilt("CAIRouter::Notify");
     }
     for (auto it = side->Participants().Head(); !it.IsNone(); it = it.Next())
       if (CVXCountry* member = Get(it.Get())) member->AfterWarPeace();
@@ -453,7 +457,7 @@ int CVXCountry::handleSplitWar(CVXSplitWarEvent* event) {
     if (first && second) {
       first->SetAtPeace(b);
       second->SetAtPeace(a);
-      ReportNotBuilt("CAIRouter::Notify");
+      CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, *first, *second);
     }
     war->Leave(a);
     war->Leave(b);
@@ -513,16 +517,17 @@ void CVXCountry::RemoveFromWar(CVXCountry* other, bool giveBack, bool secede) {
     for (auto it = foes.Head(); !it.IsNone(); it = it.Next()) {
       const int x = it.Get();
       SetAtPeace(x);
-      if (CVXCountry* foe = Get(x)) foe->SetAtPeace(self);
+      CVXCountry* foe = Get(x);
+      if (foe) foe->SetAtPeace(self);
       settle(x);
-      ReportNotBuilt("CAIRouter::Notify");
+      if (foe) CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, *this, *foe);
       if (!touched.Contains(x)) touched.AddTail(x);
     }
     war->Leave(self);
     if (side->Participants().IsEmpty()) RemoveWar(war);
   } else {
     settle(other->GetCountryID());
-    ReportNotBuilt("CAIRouter::Notify");
+    CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, *this, *other);
     RemoveWar(war);
     other->SetAtPeace(self);
     SetAtPeace(other->GetCountryID());

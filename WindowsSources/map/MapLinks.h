@@ -21,7 +21,8 @@ struct CMapLinks {
   void (*PlacePort)(CVXPort*, int seaZone, int x, int y) = nullptr;
 
   // --- Computer players -------------------------------------------------------------------
-  void (*NotifyProvinceOwnerChanged)(CVXCountry* oldOwner, CProvince&) = nullptr;
+  // CAIRouter::NotifyAreaNeighborAdded and NotifyAreaNeighborRemoved, whose only receivers are
+  // the strategic head's sea areas, not built yet.
   void (*NotifyAreaNeighborAdded)(CVXOwnerArea&, CVXOwnerArea&) = nullptr;
   void (*NotifyAreaNeighborRemoved)(CVXOwnerArea&, CVXOwnerArea&) = nullptr;
   // CAIKing::UpdateAlliedAreas of a computer-run country's strategic head.

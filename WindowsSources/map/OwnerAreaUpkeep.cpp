@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/AIRouter.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/CountryView.h"
@@ -21,12 +22,7 @@ void TakeOut(CVXOwnerArea& holder, CVXOwnerArea& gone) {
   delete entry;
 }
 
-void AreaRemoved(CVXOwnerArea& area) {
-  if (gPathLinks.NotifyAreaRemoved)
-    gPathLinks.NotifyAreaRemoved(area);
-  else
-    ReportNotBuilt("NotifyAreaRemoved");
-}
+void AreaRemoved(CVXOwnerArea& area) { CAIRouter::NotifyAreaRemoved(area); }
 
 CVXLandArea* LandOf(CProvince& p) {
   return p.GetOwnerArea() != nullptr ? p.GetOwnerArea()->GetLandArea() : nullptr;

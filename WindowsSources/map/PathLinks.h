@@ -9,8 +9,6 @@ struct CPathLinks {
   // The sea area is in the "ignore" list of the admiral part of the country's computer-player
   // preferences. Empty: not ignored.
   bool (*AdmiralIgnoresArea)(CVXCountry&, int area) = nullptr;
-  // CAIRouter::NotifyAreaRemoved: an owner area is about to be destroyed. Empty: nobody told.
-  void (*NotifyAreaRemoved)(CVXOwnerArea&) = nullptr;
 };
 
 extern CPathLinks gPathLinks;

@@ -2,6 +2,7 @@
 // conquest, the controller event, the choice of occupier and the hourly checks.
 #include <initializer_list>
 
+#include "ai/AIRouter.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
@@ -96,7 +97,8 @@ void CProvince::Conquer(CVXCountry* c, bool keepUnits) {
   const CDate* now = MapGameDate();
   if (now != nullptr) _NationalismDate = *now;
   UpdateExiled(*_pUnits);
-  MAP_LINK_VOID(NotifyProvinceOwnerChanged, old, *this);
+  CAIRouter::Notify(AI_NOTIFY_PROVINCE_OWNER_CHANGED, &CAISubscriber::NotifyProvinceOwnerChanged,
+                    old, *this);
 }
 
 void CProvince::SendControllerEvent(CVXCountry* c) {

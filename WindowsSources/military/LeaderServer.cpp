@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ai/AIRouter.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
@@ -132,10 +133,8 @@ void CVXLeaderServer::handleArrive(const CVXID& id) {
   const DynamicID unit = GetUnit(leader);
   if (unit == NOID) return;
   ActivateLeader(leader, unit);
-  if (gMilitaryLinks.NotifyAI)
-    gMilitaryLinks.NotifyAI(kNotifyLeaderArrived, country->GetCountryID(), leader->GetType());
-  else
-    ReportNotBuilt("CAIRouter::Notify (a leader arrived)");
+  CAIRouter::Notify(static_cast<CAINotificationType>(kNotifyLeaderArrived),
+                    &CAISubscriber::NotifyLeaderArrived, *country, leader->GetType());
 }
 
 DynamicID CVXLeaderServer::GetUnit(CVXLeader* leader) {

@@ -26,9 +26,6 @@ struct CMilitaryLinks {
   // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
   bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,
                            float* risk) = nullptr;
-  // CAIAgent::RemoveRejection of a unit being destroyed; CAIRouter::Notify.
-  void (*RemoveRejection)(CAIAgent* agent, CVXUnit* unit) = nullptr;
-  void (*NotifyAI)(int notification, int country, int value) = nullptr;
 
   // --- Messages and the map view ------------------------------------------------------------
   // The unit's map pictures (the counter, its strip, flag, bar, direction arrows and movement

@@ -1,6 +1,7 @@
 // The unit object: construction, owner, commander and the questions asked of its divisions.
 #include "military/Unit.h"
 
+#include "ai/AIAgent.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
 #include "map/Province.h"
@@ -47,12 +48,8 @@ CVXUnit::CVXUnit() {
 CVXUnit::~CVXUnit() {
   if (owner != nullptr && CountryExists(ownerIdCopy)) owner->GetUnits().Remove(this);
   --unit_counter;
-  for (auto it = rejectingAgents.Head(); !it.IsNone(); it = it.Next()) {
-    if (gMilitaryLinks.RemoveRejection)
-      gMilitaryLinks.RemoveRejection(it.Get(), this);
-    else
-      ReportNotBuilt("CAIAgent::RemoveRejection");
-  }
+  for (auto it = rejectingAgents.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr) it.Get()->RemoveRejection(*this);
   rejectingAgents.RemoveAll();
   placeholderCommander.SetUnit(nullptr);
   if (commander != nullptr && commander->GetUnit() == this) commander->SetUnit(nullptr);

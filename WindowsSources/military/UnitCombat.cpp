@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ai/AIRouter.h"
 #include "combat/Bombardment.h"
 #include "combat/Combat.h"
 #include "combat/CombatServer.h"
@@ -49,13 +50,8 @@ void SetMarker(CVXUnit& unit, bool on) {
   if (CProvince* province = unit.GetProvince()) province->_BattleMarker = on ? 1 : 0;
 }
 
-void Notify(int kind, const CVXUnit& unit) {
-  if (gMilitaryLinks.NotifyAI == nullptr) {
-    ReportNotBuilt("CAIRouter::Notify");
-    return;
-  }
-  const int owner = unit.GetCountry() ? unit.GetCountry()->GetCountryID() : 0;
-  gMilitaryLinks.NotifyAI(kind, owner, 0);
+void Notify(int kind, CVXUnit& unit) {
+  CAIRouter::NotifyUnit(static_cast<CAINotificationType>(kind), unit);
 }
 
 // A unit back out of every battle: its ordinary state and picture.
@@ -139,10 +135,8 @@ void FightConvoy(CVXUnit& raider, CConvoy& convoy, CProvince& here) {
         transports += (std::min(ship->strength, pending) - kLossThreshold) / 15.0f + 1.0f;
     }
     if (escorts > 0.0f || transports > 0.0f) {
-      if (gMilitaryLinks.NotifyAI != nullptr)
-        gMilitaryLinks.NotifyAI(kNotifyConvoyAttacked, owner->GetCountryID(), here.GetNumber());
-      else
-        ReportNotBuilt("CAIRouter::Notify");
+      CAIRouter::Notify(static_cast<CAINotificationType>(kNotifyConvoyAttacked),
+                        &CAISubscriber::NotifyConvoyAttacked, owner, here);
       auto* losses = new CVXConvoyLossesEvent(_CVXEVT_CONVOY_LOSSES_, convoy.GetID());
       losses->GetBlock()->convoy = DynamicID(convoy.GetID());
       losses->GetBlock()->val1 = static_cast<int32_t>(escorts);

@@ -1,5 +1,6 @@
 // A unit's events: the unit-level events it applies itself, its hourly routine and its three
 // movement states.
+#include "ai/AIRouter.h"
 #include "combat/Combat.h"
 #include "combat/CombatServer.h"
 #include "country/CountryDB.h"
@@ -156,6 +157,13 @@ int CVXUnit::Update(CVXEvent* event) {
       if (gpGame == nullptr || !CVXGame::InGame() || !IsHost()) return 3;
       CVXCombatServer::NewUnitArrived(this, _Location);
       if (isBeingDeleted) return 3;
+      // Created, then moved: the kind's subscribers, and a king that had not asked for it.
+      if (isLandUnit())
+        CAIRouter::NotifyArmyCreated(static_cast<CVXLandUnit&>(*this));
+      else if (isNavalUnit())
+        CAIRouter::NotifyFleetCreated(static_cast<CVXNavalUnit&>(*this));
+      else
+        CAIRouter::NotifyAirCreated(static_cast<CVXAirUnit&>(*this));
       const int kind = isLandUnit() ? 0 : isNavalUnit() ? 1 : 2;
       NotifyAI(kind, *this);
       const auto* block = static_cast<CVXUnitFinishedEvent*>(event)->GetBlock();

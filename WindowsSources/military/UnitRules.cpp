@@ -1,15 +1,13 @@
-// The computer-player and message services the units ask for, through their entries.
+// The computer players' notifications and the message services the units ask for.
 #include "military/UnitRules.h"
 
+#include "ai/AIRouter.h"
 #include "military/Unit.h"
 
 namespace unitrules {
 
-void NotifyAI(int kind, const CVXUnit& unit) {
-  if (gMilitaryLinks.NotifyAI)
-    gMilitaryLinks.NotifyAI(kind, IdOf(unit.GetCountry()), static_cast<int>(unit.GetID().number));
-  else
-    ReportNotBuilt("CAIRouter::Notify");
+void NotifyAI(int kind, CVXUnit& unit) {
+  CAIRouter::NotifyUnit(static_cast<CAINotificationType>(kind), unit);
 }
 
 void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* b, const char* c,

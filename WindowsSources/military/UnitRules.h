@@ -45,7 +45,7 @@ void ShowNationality(CVXUnit& unit, const CVXCountry* country, int type = -1);
 
 // The computer players and the messages as the units ask them (an empty entry is reported once).
 namespace unitrules {
-void NotifyAI(int kind, const CVXUnit& unit);
+void NotifyAI(int kind, CVXUnit& unit);
 void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* b, const char* c,
                      int province);
 }  // namespace unitrules

@@ -18,8 +18,6 @@ struct CEventHooks {
 
   // The interface manager's tick flag, raised for every tick-loop event.
   void (*SetInterfaceTickFlag)() = nullptr;
-  // Game start: diplomatic relation flags everywhere, the computer players on the host.
-  void (*OnGameStarted)(bool isHost) = nullptr;
 
   // Animation ticks go to the draw list, input to the interface manager.
   int (*DrawListUpdate)(CVXEvent*) = nullptr;

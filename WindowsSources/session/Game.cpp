@@ -9,6 +9,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
+#include "ai/AI.h"
 #include "combat/Combat.h"
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
@@ -312,7 +313,7 @@ int CVXGame::Cleanup() {
   _inGame = 0;
   CVXCombat::CleanupCombat();
   CVXCountry::ShutDownAll();
-  if (links.ShutDownAI) links.ShutDownAI();
+  CVXAI::TotalShutdown();
   CVXOwnerArea::CleanupAllOwnerAreas();
   for (int id = 0; id < PROVINCE_SLOTS + 4; ++id) MapSetUp::CleanupProvince(id);
   CGameMapProvince::ShutDownProvinces();

@@ -102,7 +102,6 @@ struct CSessionLinks {
   void (*RemoveMapView)() = nullptr;
 
   // --- Computer players ------------------------------------------------------------------------
-  void (*ShutDownAI)() = nullptr;
   void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones
 };
 

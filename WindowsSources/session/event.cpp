@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/AI.h"
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "core/VXObjectList.h"
@@ -246,8 +247,7 @@ int CVXEvent::Process() {
   bool finished = false;
   const int result = IsAll(receiver) ? Broadcast(this, finished) : Deliver(this, finished);
   if (finished) return result;
-  if (type == _CVXEVT_GAME_STARTED_ && gEventHooks.OnGameStarted)
-    gEventHooks.OnGameStarted(CEventNetwork::IsHost());
+  if (type == _CVXEVT_GAME_STARTED_ && CEventNetwork::IsHost()) CVXAI::OnGameStarted();
   SuperDebugLine("  >>>< Finished %d (%s) to %d.%d\n", type, receiver);
   return result;
 }

@@ -108,10 +108,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, InterfaceHandleInput,
                 "graphics (while start-up's interface manager exists)"),
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
-          WAITS(CEventHooks, OnGameStarted, "ai"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 66,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 65,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
@@ -126,21 +125,18 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CheckLag, "multiplayer"),
                              WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
-
-                             WAITS(CSessionLinks, ShutDownAI, "ai"),
-                             WAITS(CSessionLinks, UpdateAirPlots, "ai"),
+                             WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
-  ExpectOnlyWaitingEmpty("CMapLinks", gMapLinks, 10,
+  ExpectOnlyWaitingEmpty(
+      "CMapLinks", gMapLinks, 9,
+      {
+          WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai (the strategic head's sea areas)"),
+          WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai (the strategic head's sea areas)"),
+          WAITS(CMapLinks, UpdateAlliedAreas, "ai (the allied areas)"),
+      });
+  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 1,
                          {
-                             WAITS(CMapLinks, NotifyProvinceOwnerChanged, "ai"),
-                             WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai"),
-                             WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai"),
-                             WAITS(CMapLinks, UpdateAlliedAreas, "ai"),
-                         });
-  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 2,
-                         {
-                             WAITS(CPathLinks, AdmiralIgnoresArea, "ai"),
-                             WAITS(CPathLinks, NotifyAreaRemoved, "ai"),
+                             WAITS(CPathLinks, AdmiralIgnoresArea, "ai (the admiral's block)"),
                          });
   ExpectOnlyWaitingEmpty(
       "CScriptLinks", gScriptLinks, 51,
@@ -160,16 +156,15 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty(
       "CCountryEconomyLinks", gEconomyLinks, 5,
       {
-          WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai"),
+          WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai (the automated systems)"),
           WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
           WAITS(CCountryEconomyLinks, ReturnDivisions,
                 "military (the return order of divisions sent abroad)"),
           WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
           WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai (the trade preferences block)"),
       });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 15,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
                          {
-                             WAITS(CCountryLinks, NewAI, "ai"),
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
@@ -178,31 +173,26 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 24,
+      "CMilitaryLinks", gMilitaryLinks, 22,
       {
-          WAITS(CMilitaryLinks, DeleteAirPlan, "ai"),
-          WAITS(CMilitaryLinks, RemoveRejection, "ai"),
-          WAITS(CMilitaryLinks, NotifyAI, "ai"),
+          WAITS(CMilitaryLinks, DeleteAirPlan, "ai (the air plans)"),
           WAITS(CMilitaryLinks, MissionFinished, "ai"),
           WAITS(CMilitaryLinks, AirMarshalValues, "ai (the air marshal's preferences block)"),
       });
   ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 5, {});
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 10,
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 7,
                          {
-                             WAITS(CCombatLinks, NotifyBattleResult, "ai"),
-                             WAITS(CCombatLinks, CheckForRetreat, "ai"),
-                             WAITS(CCombatLinks, IsControlledAI, "ai"),
-                             WAITS(CCombatLinks, AdmiralCheckRetreat, "ai"),
+                             WAITS(CCombatLinks, AdmiralCheckRetreat, "ai (the admiral)"),
                          });
   ExpectOnlyWaitingEmpty(
       "CProductionLinks", gProductionLinks, 3,
       {
-          WAITS(CProductionLinks, MaintainProjects, "ai"),
+          WAITS(CProductionLinks, MaintainProjects, "ai (the researcher)"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
   ExpectOnlyWaitingEmpty("CConstructionLinks", gConstructionLinks, 3,
                          {
-                             WAITS(CConstructionLinks, AirPlanDivisions, "ai"),
+                             WAITS(CConstructionLinks, AirPlanDivisions, "ai (the air plans)"),
                          });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
   ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 1,

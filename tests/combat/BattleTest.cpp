@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "ai/AIRouter.h"
 #include "country/CountryDB.h"
 #include "map/OwnerArea.h"
 #include "map/PathInstall.h"
@@ -22,13 +23,20 @@ namespace {
 
 struct Result {
   int country, result;
-  bool first;
 };
 
 std::vector<Result>& Results() {
   static std::vector<Result> results;
   return results;
 }
+
+// A computer player's piece that hears the battle results, in the order they are told.
+class ResultListener : public CAISubscriber {
+ public:
+  void NotifyBattleResult(int country, CVXCombat&, VXBattleResultType result) override {
+    Results().push_back({country, static_cast<int>(result)});
+  }
+};
 
 class Battle : public CombatFixture {
  protected:
@@ -39,12 +47,13 @@ class Battle : public CombatFixture {
     // Control changes move provinces between the countries' land areas.
     CVXOwnerArea::InitAllOwnerAreas();
     Results().clear();
-    gCombatLinks.NotifyBattleResult = [](int country, CVXCombat*, int result, bool first) {
-      Results().push_back({country, result, first});
-    };
+    listener_.Subscribe(AI_NOTIFY_BATTLE_RESULT, false);
   }
 
   void TearDown() override {
+    // A client's test leaves its session behind: the hub is emptied as the host's.
+    gpEventNetwork = nullptr;
+    CAIRouter::TotalShutdown();
     CVXOwnerArea::CleanupAllOwnerAreas();
     CombatFixture::TearDown();
   }
@@ -91,6 +100,7 @@ class Battle : public CombatFixture {
     return state;
   }
 
+  ResultListener listener_;
   CVXUnit* ours_ = nullptr;
   CVXUnit* theirs_ = nullptr;
   DynamicID oursId_{}, theirsId_{};
@@ -127,10 +137,10 @@ TEST_F(Battle, TheSideOutOfOrganisationFallsBackToItsRearAndTheWinnerTakesThePro
   EXPECT_EQ(ours_->stackMode, STACK_ORDINARY);
   EXPECT_FALSE(P(kEnemy).HasCombat()) << "the ended battle is deleted";
   ASSERT_EQ(Results().size(), 2u);
-  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result, Results()[0].first),
-            std::make_tuple(1, int{BATTLE_WON}, true));
-  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result, Results()[1].first),
-            std::make_tuple(2, int{BATTLE_LOST}, false));
+  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result),
+            std::make_tuple(1, int{BATTLE_WON}));
+  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result),
+            std::make_tuple(2, int{BATTLE_LOST}));
 
   // Standing in the province without a battle, the army takes it for its owner.
   RunHours(1);
@@ -239,10 +249,10 @@ TEST_F(Battle, ABattleThatBecomesInvalidEndsWithoutADecision) {
   EXPECT_TRUE(theirs_->combats.IsEmpty());
   // Without a decision the defender counts as the winning side and is told first.
   ASSERT_EQ(Results().size(), 2u);
-  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result, Results()[0].first),
-            std::make_tuple(2, int{BATTLE_NO_DECISION}, true));
-  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result, Results()[1].first),
-            std::make_tuple(1, int{BATTLE_NO_DECISION}, false));
+  EXPECT_EQ(std::make_tuple(Results()[0].country, Results()[0].result),
+            std::make_tuple(2, int{BATTLE_NO_DECISION}));
+  EXPECT_EQ(std::make_tuple(Results()[1].country, Results()[1].result),
+            std::make_tuple(1, int{BATTLE_NO_DECISION}));
 }
 
 TEST_F(Battle, AnAttackerFromNextDoorToldBackToTheBattleOnlyBreaksOff) {

@@ -31,7 +31,6 @@ class UnitArrivalTest : public UnitsFixture {
 
   void SetUp() override {
     UnitsFixture::SetUp();
-    gMilitaryLinks.NotifyAI = [](int, int, int) {};
     gMilitaryLinks.ShowFlak = [](int province) {
       ++gFlakShown;
       gFlakProvince = province;

@@ -443,19 +443,13 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   EXPECT_EQ(lines.size(), 2u);
 }
 
-TEST_F(DispatchTest, GameStartAndTickLoopReachTheirHooks) {
+TEST_F(DispatchTest, TheTickLoopReachesItsHook) {
   static std::vector<std::string> calls;
   calls.clear();
-  gEventHooks.OnGameStarted = [](bool host) {
-    calls.push_back(host ? "started on host" : "started on client");
-  };
   gEventHooks.SetInterfaceTickFlag = [] { calls.push_back("tick flag"); };
-  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, ALLID));
   Enter(CLIENT);
-  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, ALLID));
   ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_TIMER_TICK_LOOP_, ALLID));
-  ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_GAME_STARTED_, NOID));
-  EXPECT_EQ(calls, (std::vector<std::string>{"started on host", "started on client", "tick flag"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"tick flag"}));
 }
 
 TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {

@@ -1,0 +1,146 @@
+#pragma once
+// The agents of a computer player: the tree under the king, its life cycle, the units each agent
+// commands and rejects, the amounts and buildings it holds, and the timing of its ticks.
+#include "ai/AIRouter.h"
+#include "core/List.h"
+#include "military/UnitList.h"
+
+class CVXAI;
+class CAIKing;
+class CAIPlan;
+class CAIMinister;
+
+class CAIAgent : public CAISubscriber {
+ public:
+  explicit CAIAgent(CVXAI& country);
+  // Deletes every sub-agent still held.
+  ~CAIAgent() override;
+
+  // --- Identity and tree ---------------------------------------------------------------------
+  using CAISubscriber::Create;
+  bool Create() override;
+  virtual bool Create(CAIAgent& parent);
+  int Update(CVXEvent* event) override;
+  bool WantTicks() override { return m_Active; }
+
+  // --- Life cycle -------------------------------------------------------------------------
+  virtual void Cleanup();
+  virtual void Kill();
+  virtual void Shutdown() { Cancel(); }
+  virtual void Start() { m_Active = true; }
+  virtual void Finish();
+  virtual void Cancel();
+
+  virtual CAIKing* GetKing() = 0;
+  virtual bool IsKing() { return false; }
+  virtual bool IsPlan() { return false; }
+  virtual CAIPlan* GetPlan() { return nullptr; }
+  virtual const char* GetName() { return "Agent"; }
+  virtual CAIMinister* GetMinister() { return nullptr; }
+  virtual bool IsMinister() { return false; }
+  virtual bool IsFront() { return false; }
+  virtual bool IsGarrison() { return false; }
+  virtual bool IsTransport() { return false; }
+
+  virtual void AddAgent(CAIAgent& agent);
+  virtual void RemoveAgent(CAIAgent& agent);
+  virtual void ProposePlan(CAIPlan*) {}
+  virtual void DestroySubAgent(CAIAgent& agent);
+  // The agent wants its unit out of the battle.
+  virtual bool CheckForRetreat() { return false; }
+  virtual void NotifyAgentFinished(CAIAgent& agent) { DestroySubAgent(agent); }
+  virtual void NotifyAgentCanceled(CAIAgent& agent) { DestroySubAgent(agent); }
+
+  // --- Amounts held: money, manpower, colonists, diplomats, merchants -----------------------
+  virtual float GetMoney() { return 0.0f; }
+  virtual void AddMoney(float) {}
+  virtual void RemoveMoney(float) {}
+  virtual float GetManPower() { return 0.0f; }
+  virtual void AddManPower(float) {}
+  virtual void RemoveManPower(float) {}
+  virtual float GetColonists() { return 0.0f; }
+  virtual void AddColonists(float) {}
+  virtual void RemoveColonists(float) {}
+  virtual float GetDiplomats() { return 0.0f; }
+  virtual void AddDiplomats(float) {}
+  virtual void RemoveDiplomats(float) {}
+  virtual float GetMerchants() { return 0.0f; }
+  virtual void AddMerchants(float) {}
+  virtual void RemoveMerchants(float) {}
+
+  // --- Rejected units -------------------------------------------------------------------
+  virtual void RejectUnit(CVXUnit& unit);
+  virtual void ClearRejectionList();
+  virtual bool HasRejectedUnit(CVXUnit& unit);
+  virtual void RemoveRejection(CVXUnit& unit);
+  virtual void AddRejection(CVXUnit& unit);
+
+  // --- Units commanded ------------------------------------------------------------------
+  virtual CVXUnitList* GetArmyList() { return nullptr; }
+  virtual bool AssignArmy(CVXLandUnit&) { return false; }
+  virtual void DetachArmy(CVXLandUnit&) {}
+  virtual CVXUnitList* GetAirList() { return nullptr; }
+  virtual bool AssignAir(CVXAirUnit&) { return false; }
+  virtual void DetachAir(CVXAirUnit&) {}
+  virtual CVXUnitList* GetFleetList() { return nullptr; }
+  virtual bool AssignFleet(CVXNavalUnit&) { return false; }
+  virtual void DetachFleet(CVXNavalUnit&) {}
+
+  // --- Barracks and ports ---------------------------------------------------------------
+  virtual CList<CProvince*>* GetBarrackList() { return nullptr; }
+  virtual void AddBarrack(CProvince&) {}
+  virtual bool RemoveBarrack(CProvince&) { return false; }
+  virtual CList<CProvince*>* GetPortList() { return nullptr; }
+  virtual void AddPortA(CProvince&) {}
+  virtual bool RemovePort(CProvince&) { return false; }
+
+  // --- Hand-overs -----------------------------------------------------------------------
+  // The unit leaves its former agent; this agent takes it unless it has ended.
+  void AcceptUnit(CVXUnit& unit);
+  // False when the other agent is not active; else what the other's assignment answers.
+  bool GiveUnit(CAIAgent& other, CVXUnit& unit);
+  // Each unit not being deleted until the first refusal; true when every unit offered went.
+  bool GiveUnits(CAIAgent& other, CVXUnitList& units);
+  void GiveMoney(CAIAgent& other, float amount);
+  void GiveManPower(CAIAgent& other, float amount);
+  void GiveColonists(CAIAgent& other, float amount);
+  void GiveDiplomats(CAIAgent& other, float amount);
+  void GiveMerchants(CAIAgent& other, float amount);
+  void AssignBarrack(CProvince& province);
+  void AssignPort(CProvince& province);
+  void GiveBarrack(CAIAgent& other, CProvince& province);
+  void GivePort(CAIAgent& other, CProvince& province);
+
+  // --- Estimates ------------------------------------------------------------------------
+  int GetCountryID() const;
+  // Hours or days to the next tick: the aggressiveness option shortens both numbers.
+  static int GetTickTime(int base, int spread);
+
+  CVXAI& GetCountry() { return m_Country; }
+  CAIAgent* GetParent() { return m_pParent; }
+  CList<CAIAgent*>& GetSubAgents() { return m_SubAgents; }
+  bool IsActive() const { return m_Active; }
+  bool IsCanceled() const { return m_Canceled; }
+  bool IsFinished() const { return m_Finished; }
+
+ protected:
+  CVXUnitList* ListOf(CVXUnit& unit);
+
+  CVXAI& m_Country;
+  bool m_Active = false;
+  bool m_Canceled = false;
+  bool m_Finished = false;
+  CAIAgent* m_pParent = nullptr;
+  CList<CAIAgent*> m_SubAgents;
+  CVXUnitList m_RejectedUnits;
+};
+
+// An agent that belongs to a king.
+class CAIPeon : public CAIAgent {
+ public:
+  explicit CAIPeon(CAIKing& king);
+  CAIKing* GetKing() override { return m_pKing; }
+
+ protected:
+  CAIKing* m_pKing;
+};

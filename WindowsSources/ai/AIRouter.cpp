@@ -1,0 +1,333 @@
+// The notification hub and the subscribers' ticks: reports of the world reach the subscribers of
+// their kind on the host, and a subscriber wakes itself with dated local events.
+#include "ai/AIRouter.h"
+
+#include "ai/AI.h"
+#include "ai/AIAgent.h"
+#include "ai/AIKing.h"
+#include "combat/Combat.h"
+#include "combat/Combatant.h"
+#include "core/Debug.h"
+#include "core/NotBuilt.h"
+#include "map/OwnerArea.h"
+#include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "session/EventClasses.h"
+#include "session/Game.h"
+#include "session/event.h"
+
+CList<CAISubscriber*> CAIRouter::_SubscriberList[AI_NOTIFICATION_COUNT];
+
+// ---- Subscribers ----
+
+int CAISubscriber::Update(CVXEvent* event) {
+  if (event == nullptr || event->GetType() != _CVXEVT_AI_TICK_) return 0;
+  if (WantTicks()) NotifyTick(static_cast<CVXIntEvent*>(event)->GetBlock()->value);
+  return 3;
+}
+
+void CAISubscriber::Subscribe(CAINotificationType kind, bool atFront) {
+  CAIRouter::Subscribe(kind, this, atFront);
+}
+
+void CAISubscriber::Unsubscribe(CAINotificationType kind) { CAIRouter::Unsubscribe(kind, this); }
+
+bool CAISubscriber::TotalShutdown() { return CAIRouter::TotalShutdown(); }
+
+namespace {
+
+int ScheduleTick(CAISubscriber& subscriber, int value, int hours) {
+  auto* event = new CVXIntEvent(_CVXEVT_AI_TICK_, subscriber.GetID());
+  event->GetBlock()->value = value;
+  CDate due = CVXGame::GetCurrentDate();
+  due.AddHours(hours);
+  return ScheduleLocalEvent(event, due);
+}
+
+}  // namespace
+
+int CAISubscriber::Tick(int days, int value) { return ScheduleTick(*this, value, days * 24); }
+
+int CAISubscriber::TickOnHour(int hours, int value) { return ScheduleTick(*this, value, hours); }
+
+// ---- The hub ----
+
+void CAIRouter::Subscribe(CAINotificationType kind, CAISubscriber* subscriber, bool atFront) {
+  if (kind < 0 || kind >= AI_NOTIFICATION_COUNT) return;
+  if (atFront)
+    _SubscriberList[kind].AddHead(subscriber);
+  else
+    _SubscriberList[kind].AddTail(subscriber);
+}
+
+void CAIRouter::Unsubscribe(CAINotificationType kind, CAISubscriber* subscriber) {
+  if (!CVXGame::IsHost() || kind < 0 || kind >= AI_NOTIFICATION_COUNT) return;
+  auto it = _SubscriberList[kind].Find(subscriber);
+  if (!it.IsNone()) it.Get() = nullptr;
+}
+
+bool CAIRouter::TotalShutdown() {
+  if (!CVXGame::IsHost()) return false;
+  for (CList<CAISubscriber*>& list : _SubscriberList) list.RemoveAll();
+  return true;
+}
+
+int CAIRouter::GetListSize(CAINotificationType kind) { return _SubscriberList[kind].GetSize(); }
+
+template <class... Args>
+void CAIRouter::Deliver(CAINotificationType kind, void (CAISubscriber::*handler)(Args...),
+                        Args... args) {
+  CList<CAISubscriber*>& list = _SubscriberList[kind];
+  for (auto it = list.Head(); !it.IsNone();) {
+    CAISubscriber* subscriber = it.Get();
+    if (subscriber == nullptr) {
+      // A blank left by an unsubscription goes now.
+      auto next = it.Next();
+      list.Remove(it);
+      it = next;
+      continue;
+    }
+    (subscriber->*handler)(args...);
+    it = it.Next();
+  }
+}
+
+namespace {
+
+// The unit's own agent hears first, whether it subscribed or not.
+template <class Unit>
+void TellOwner(Unit& unit, void (CAISubscriber::*handler)(Unit&)) {
+  if (CAIAgent* agent = unit.agent) (agent->*handler)(unit);
+}
+
+}  // namespace
+
+void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(CVXLandUnit&),
+                       CVXLandUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  TellOwner(unit, handler);
+  Deliver<CVXLandUnit&>(kind, handler, unit);
+}
+
+void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(CVXNavalUnit&),
+                       CVXNavalUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  TellOwner(unit, handler);
+  Deliver<CVXNavalUnit&>(kind, handler, unit);
+}
+
+void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(CVXAirUnit&),
+                       CVXAirUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  TellOwner(unit, handler);
+  Deliver<CVXAirUnit&>(kind, handler, unit);
+}
+
+void CAIRouter::Notify(CAINotificationType kind,
+                       void (CAISubscriber::*handler)(CVXCountry&, CVXCountry&), CVXCountry& a,
+                       CVXCountry& b) {
+  if (CVXGame::IsHost()) Deliver<CVXCountry&, CVXCountry&>(kind, handler, a, b);
+}
+
+void CAIRouter::Notify(CAINotificationType kind,
+                       void (CAISubscriber::*handler)(CVXCountry&, CVXLeaderType),
+                       CVXCountry& country, CVXLeaderType type) {
+  if (CVXGame::IsHost()) Deliver<CVXCountry&, CVXLeaderType>(kind, handler, country, type);
+}
+
+void CAIRouter::Notify(CAINotificationType kind,
+                       void (CAISubscriber::*handler)(CVXCountry&, CProvince&), CVXCountry& country,
+                       CProvince& province) {
+  if (CVXGame::IsHost()) Deliver<CVXCountry&, CProvince&>(kind, handler, country, province);
+}
+
+void CAIRouter::Notify(CAINotificationType kind,
+                       void (CAISubscriber::*handler)(CVXCountry*, CProvince&), CVXCountry* country,
+                       CProvince& province) {
+  if (CVXGame::IsHost()) Deliver<CVXCountry*, CProvince&>(kind, handler, country, province);
+}
+
+void CAIRouter::Notify(CAINotificationType kind,
+                       void (CAISubscriber::*handler)(int, CVXCombat&, VXBattleResultType),
+                       int country, CVXCombat& combat, VXBattleResultType result) {
+  if (CVXGame::IsHost())
+    Deliver<int, CVXCombat&, VXBattleResultType>(kind, handler, country, combat, result);
+}
+
+void CAIRouter::Notify(CAINotificationType kind,
+                       void (CAISubscriber::*handler)(CVXCountry&, CVXAlliance&),
+                       CVXCountry& country, CVXAlliance& alliance) {
+  if (CVXGame::IsHost()) Deliver<CVXCountry&, CVXAlliance&>(kind, handler, country, alliance);
+}
+
+void CAIRouter::Notify(CAINotificationType kind, void (CAISubscriber::*handler)(CProvince&),
+                       CProvince& province) {
+  if (CVXGame::IsHost()) Deliver<CProvince&>(kind, handler, province);
+}
+
+// ---- Units ----
+
+void CAIRouter::NotifyUnit(CAINotificationType kind, CVXUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  using Land = void (CAISubscriber::*)(CVXLandUnit&);
+  using Naval = void (CAISubscriber::*)(CVXNavalUnit&);
+  using Air = void (CAISubscriber::*)(CVXAirUnit&);
+  struct Handlers {
+    Land land;
+    Naval naval;
+    Air air;
+  };
+  Handlers h{};
+  switch (kind) {
+    case AI_NOTIFY_ARMY_MOVED:
+    case AI_NOTIFY_FLEET_MOVED:
+    case AI_NOTIFY_AIR_MOVED:
+      h = {&CAISubscriber::NotifyArmyMoved, &CAISubscriber::NotifyFleetMoved,
+           &CAISubscriber::NotifyAirMoved};
+      break;
+    case AI_NOTIFY_ARMY_STOPPED:
+    case AI_NOTIFY_FLEET_STOPPED:
+    case AI_NOTIFY_AIR_STOPPED:
+      h = {&CAISubscriber::NotifyArmyStopped, &CAISubscriber::NotifyFleetStopped,
+           &CAISubscriber::NotifyAirStopped};
+      break;
+    case AI_NOTIFY_ARMY_IN_COMBAT:
+    case AI_NOTIFY_FLEET_IN_COMBAT:
+    case AI_NOTIFY_AIR_IN_COMBAT:
+      h = {&CAISubscriber::NotifyArmyInCombat, &CAISubscriber::NotifyFleetInCombat,
+           &CAISubscriber::NotifyAirInCombat};
+      break;
+    case AI_NOTIFY_ARMY_FINISHED_COMBAT:
+    case AI_NOTIFY_FLEET_FINISHED_COMBAT:
+    case AI_NOTIFY_AIR_FINISHED_COMBAT:
+      h = {&CAISubscriber::NotifyArmyFinishedCombat, &CAISubscriber::NotifyFleetFinishedCombat,
+           &CAISubscriber::NotifyAirFinishedCombat};
+      break;
+    default: return;
+  }
+  if (unit.isLandUnit())
+    Notify(kind, h.land, static_cast<CVXLandUnit&>(unit));
+  else if (unit.isAirUnit())
+    Notify(kind, h.air, static_cast<CVXAirUnit&>(unit));
+  else
+    Notify(kind, h.naval, static_cast<CVXNavalUnit&>(unit));
+}
+
+// ---- Units finished and deleted ----
+
+namespace {
+
+CAIKing* ActiveKing(CVXCountry* country) {
+  auto* ai = country != nullptr && country->IsAI() ? static_cast<CVXAI*>(country) : nullptr;
+  CAIKing* king = ai != nullptr ? ai->GetKing() : nullptr;
+  return king != nullptr && king->IsActive() ? king : nullptr;
+}
+
+}  // namespace
+
+void CAIRouter::NotifyArmyCreated(CVXLandUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  if (unit.agent != nullptr) unit.agent->AssignArmy(unit);
+  Notify(AI_NOTIFY_ARMY_CREATED, &CAISubscriber::NotifyArmyCreated, unit);
+  if (unit.agent == nullptr)
+    if (CAIKing* king = ActiveKing(unit.GetCountry())) king->AssignArmy(unit);
+}
+
+void CAIRouter::NotifyFleetCreated(CVXNavalUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  if (unit.agent != nullptr) unit.agent->AssignFleet(unit);
+  Notify(AI_NOTIFY_FLEET_CREATED, &CAISubscriber::NotifyFleetCreated, unit);
+  if (unit.agent == nullptr)
+    if (CAIKing* king = ActiveKing(unit.GetCountry())) king->AssignFleet(unit);
+}
+
+void CAIRouter::NotifyAirCreated(CVXAirUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  if (unit.agent != nullptr) unit.agent->AssignAir(unit);
+  Notify(AI_NOTIFY_AIR_CREATED, &CAISubscriber::NotifyAirCreated, unit);
+  if (unit.agent == nullptr)
+    if (CAIKing* king = ActiveKing(unit.GetCountry())) king->AssignAir(unit);
+}
+
+void CAIRouter::NotifyArmyDeleted(CVXLandUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  CProvince* where = unit.GetProvince();
+  LogAI("%s: Army #%d is deleted in %s!", unit.GetCountry() ? unit.GetCountry()->GetName() : "",
+        static_cast<int>(unit.GetID().number), where ? where->GetName() : "");
+  if (CAIAgent* agent = unit.agent) {
+    unit.SetAgent(nullptr);
+    agent->DetachArmy(unit);
+  }
+  Notify(AI_NOTIFY_ARMY_DELETED, &CAISubscriber::NotifyArmyDeleted, unit);
+}
+
+void CAIRouter::NotifyFleetDeleted(CVXNavalUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  LogAI("Fleet #%d (%s) is deleted!", static_cast<int>(unit.GetID().number),
+        unit.GetCountry() ? unit.GetCountry()->GetName() : "");
+  if (CAIAgent* agent = unit.agent) {
+    unit.SetAgent(nullptr);
+    agent->DetachFleet(unit);
+  }
+  Notify(AI_NOTIFY_FLEET_DELETED, &CAISubscriber::NotifyFleetDeleted, unit);
+}
+
+void CAIRouter::NotifyAirDeleted(CVXAirUnit& unit) {
+  if (!CVXGame::IsHost()) return;
+  LogAI("air #%d (%s) is deleted!", static_cast<int>(unit.GetID().number),
+        unit.GetCountry() ? unit.GetCountry()->GetName() : "");
+  if (CAIAgent* agent = unit.agent) {
+    unit.SetAgent(nullptr);
+    agent->DetachAir(unit);
+  }
+  Notify(AI_NOTIFY_AIR_DELETED, &CAISubscriber::NotifyAirDeleted, unit);
+}
+
+// ---- Battles and areas ----
+
+void CAIRouter::NotifyBattleResult(int country, CVXCombat& combat, VXBattleResultType result,
+                                   bool firstReport) {
+  if (!CVXGame::IsHost()) return;
+  if (firstReport) {
+    // The province stays its owner's unless the attackers are left and the defenders are not.
+    const CVXCombatant* attacker = combat.GetAttacker();
+    const CVXCombatant* defender = combat.GetDefender();
+    const bool available = attacker == nullptr || attacker->IsEmptied() || defender == nullptr ||
+                           !defender->IsEmptied();
+    CProvince* province = &combat.GetProvince();
+    if (available && province != nullptr && ActiveKing(province->GetOwner()) != nullptr)
+      ReportNotBuilt("CAIKing::NotifyAvailableProvince");
+  }
+  Notify(AI_NOTIFY_BATTLE_RESULT, &CAISubscriber::NotifyBattleResult, country, combat, result);
+}
+
+namespace {
+
+CAIKing* KingOf(CVXCountry* country) {
+  auto* ai = country != nullptr && country->IsAI() ? static_cast<CVXAI*>(country) : nullptr;
+  return ai != nullptr && ai->HasKing() ? ai->GetKing() : nullptr;
+}
+
+}  // namespace
+
+void CAIRouter::NotifyAreaRemoved(CVXOwnerArea& area) {
+  if (!CVXGame::IsHost() || area.GetKind() != CVXOwnerArea::LAND) return;
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (KingOf(CVXCountry::Get(id)) != nullptr) ReportNotBuilt("CAIKing::NotifyLandAreaRemoved");
+}
+
+void CAIRouter::NotifyAreaNeighborAdded(CVXOwnerArea& area, CVXOwnerArea& neighbour) {
+  if (!CVXGame::IsHost() || area.GetKind() != CVXOwnerArea::LAND ||
+      neighbour.GetKind() != CVXOwnerArea::SEA)
+    return;
+  if (KingOf(area.GetOwner()) != nullptr) ReportNotBuilt("CAIKing::NotifySeaAreaAdded");
+}
+
+void CAIRouter::NotifyAreaNeighborRemoved(CVXOwnerArea& area, CVXOwnerArea& neighbour) {
+  if (!CVXGame::IsHost() || area.GetKind() != CVXOwnerArea::LAND ||
+      neighbour.GetKind() != CVXOwnerArea::SEA)
+    return;
+  if (KingOf(area.GetOwner()) != nullptr) ReportNotBuilt("CAIKing::NotifySeaAreaRemoved");
+}
