@@ -99,7 +99,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   // Table by table, the entries waiting for a folder not built yet: an entry that gets filled
   // must leave this list, and a new entry must be filled or listed here.
   ExpectOnlyWaitingEmpty(
-      "CEventHooks", gEventHooks, 15,
+      "CEventHooks", gEventHooks, 14,
       {
           WAITS(CEventHooks, InterfaceUpdate,
                 "graphics (while start-up's interface manager exists)"),

@@ -185,16 +185,18 @@ TEST_F(PreferenceFileTest, TheCountryBlockWritesThePreferencesSecondAndReadsThem
   EXPECT_LT(ai, capital);
   EXPECT_NE(first.find("war = 9", ai), std::string::npos);
 
+  // The preferences' block alone, read into another country's block.
   CVXCountry& other = Make(4);
   {
-    MemoryParser parser(first.substr(first.find("ai = {")));
+    MemoryParser parser(first.substr(ai, capital - ai) + " }");
     other.ParseFields(*parser);
   }
   EXPECT_STREQ(other.GetPreferenceFile(), "") << "a block empties the file name";
   EXPECT_EQ(other.m_pPreferences->m_War, 9);
   const std::string second = Written(other.GetScript());
-  EXPECT_EQ(second.substr(second.find("ai = {"), second.find("capital") - second.find("ai = {")),
-            first.substr(ai, capital - ai));
+  const size_t again = second.find("ai = {");
+  ASSERT_NE(again, std::string::npos);
+  EXPECT_EQ(second.substr(again, capital - ai), first.substr(ai, capital - ai));
   ClearKeptStatements();
   CIdentity::TotalCleanup();
 }
