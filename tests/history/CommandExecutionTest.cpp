@@ -335,3 +335,30 @@ TEST_F(CommandExecutionTest, ProcessedChangesHoldForTheNextCommandPostedOnesAfte
   gEventScheduler.ProcessAll();
   EXPECT_FLOAT_EQ(Rel(1, 2).GetValue(), 60.0f);
 }
+
+// Targets that do not exist and numbers out of every range reach no player and stop nothing:
+// every command type with them leaves a world in which the next command still works.
+TEST_F(CommandExecutionTest, EveryTypeWithImpossibleTargetsChangesNothingItCannot) {
+  const int values[] = {-1, 2700, -2700, 99999};
+  int types = 0;
+  for (int type = 0; type < 270; ++type) {
+    if (CVXCommand::GetKeyword(type)[0] == '\0') continue;
+    // Game control: the end, a scenario switch, a preference file and the songs are left out.
+    if (type == CMD_ENDGAME || type == CMD_SWITCH || type == CMD_AI || type == CMD_SONGS) continue;
+    ++types;
+    for (int v : values) {
+      SCOPED_TRACE(std::string(CVXCommand::GetKeyword(type)) + " " + std::to_string(v));
+      CVXCommand command(static_cast<VXCommandType>(type), v, static_cast<float>(v));
+      command.when = command.where = command.scriptWhen = command.scriptWhere = v;
+      CVXCommandList list;
+      list.AddTail(&command);
+      list.Execute(C(1), nullptr, nullptr);
+      gEventScheduler.ProcessAll();
+      EXPECT_TRUE(Queued().empty());
+    }
+  }
+  EXPECT_EQ(types, 247 - 4);
+  C(1)->m_Dissent = 10.0f;
+  Run(1, {"type = dissent value = 5"});
+  EXPECT_FLOAT_EQ(C(1)->m_Dissent, 15.0f);
+}

@@ -1,6 +1,7 @@
 // Four years of the generated world's history through the headless runner: every dated event of
 // the event files is answered by its computer-run country on its date and not before, and the
-// game saved at the end of 1939 loads and saves again to the same bytes, its history included.
+// game saved at the end of 1939 holds the war that the war event's command started, and loads
+// and saves again to the same bytes, its history included.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "history/GameEventServer.h"
 #include "session/Global.h"
@@ -60,6 +62,47 @@ std::map<int, std::string> DatedEvents() {
   return dated;
 }
 
+// The declarer and the target of the generated war event (number 8): its country and the which
+// of its war command.
+std::pair<std::string, std::string> WarEventCountries() {
+  const std::filesystem::path db =
+      std::filesystem::path(VELTARA_RUNNER).parent_path() / "Veltara2 Data Files" / "db";
+  for (const char* file : {"events.txt", "events_b.txt"}) {
+    const std::string text = Read((db / file).string());
+    for (size_t at = text.find("\nevent = {"); at != std::string::npos;
+         at = text.find("\nevent = {", at + 1)) {
+      const size_t end = text.find("\n}", at);
+      if (NumberAfter(text, "id", at, end) != 8) continue;
+      const size_t country = text.find("\tcountry = ", at) + 11;
+      const size_t war = text.find("type = war which = ", at) + 19;
+      if (country > end || war > end) return {};
+      return {text.substr(country, text.find('\n', country) - country),
+              text.substr(war, text.find(' ', war) - war)};
+    }
+  }
+  return {};
+}
+
+// The saved war block whose attackers' line names the first country alone and whose defenders'
+// line the second, or "".
+std::string SavedWar(const std::string& saved, const std::string& attacker,
+                     const std::string& defender) {
+  for (size_t at = saved.find("attackers = {"); at != std::string::npos;
+       at = saved.find("attackers = {", at + 1)) {
+    const size_t line = saved.find('\n', at);
+    const size_t next = saved.find('\n', line + 1);
+    if (saved.substr(at, line - at).find("participant = { " + attacker + " }") ==
+            std::string::npos ||
+        saved.substr(line, next - line).find("defenders = {") == std::string::npos ||
+        saved.substr(line, next - line).find("participant = { " + defender + " }") ==
+            std::string::npos)
+      continue;
+    const size_t start = saved.rfind("war = {", at);
+    return saved.substr(start, next - start);
+  }
+  return "";
+}
+
 }  // namespace
 
 TEST(HistoryRun, DatedEventsHappenOnTheirDatesAndTheSavedHistoryLoadsAgain) {
@@ -94,6 +137,13 @@ TEST(HistoryRun, DatedEventsHappenOnTheirDatesAndTheSavedHistoryLoadsAgain) {
   for (const auto& [id, date] : due)
     EXPECT_NE(list.find(" " + std::to_string(id) + " "), std::string::npos) << id << ": " << list;
   EXPECT_NE(a.find("event = \"db\\events.txt\" event = \"db\\events_b.txt\""), std::string::npos);
+  // The war event's command started the war on the event's date: the saved game holds it.
+  const auto [declarer, target] = WarEventCountries();
+  ASSERT_FALSE(declarer.empty());
+  const std::string war = SavedWar(a, declarer, target);
+  ASSERT_NE(war, "") << declarer << " against " << target;
+  EXPECT_NE(war.find("year = 1939"), std::string::npos) << war;
+  EXPECT_NE(war.find("month = september"), std::string::npos) << war;
   runner::Options again;
   again.load = options.save;
   again.days = 0;
