@@ -83,19 +83,22 @@ std::pair<std::string, std::string> WarEventCountries() {
   return {};
 }
 
-// The saved war block whose attackers' line names the first country alone and whose defenders'
-// line the second, or "".
+// The saved war block whose attackers' line names the first country and whose defenders' line
+// the second (allies may stand beside them), or "".
 std::string SavedWar(const std::string& saved, const std::string& attacker,
                      const std::string& defender) {
+  auto names = [](const std::string& line, const std::string& tag) {
+    const size_t list = line.find("participant = { ");
+    return list != std::string::npos && line.find(" " + tag + " ", list) != std::string::npos;
+  };
   for (size_t at = saved.find("attackers = {"); at != std::string::npos;
        at = saved.find("attackers = {", at + 1)) {
     const size_t line = saved.find('\n', at);
     const size_t next = saved.find('\n', line + 1);
-    if (saved.substr(at, line - at).find("participant = { " + attacker + " }") ==
-            std::string::npos ||
-        saved.substr(line, next - line).find("defenders = {") == std::string::npos ||
-        saved.substr(line, next - line).find("participant = { " + defender + " }") ==
-            std::string::npos)
+    const std::string attackers = saved.substr(at, line - at);
+    const std::string defenders = saved.substr(line, next - line);
+    if (!names(attackers, attacker) || defenders.find("defenders = {") == std::string::npos ||
+        !names(defenders, defender))
       continue;
     const size_t start = saved.rfind("war = {", at);
     return saved.substr(start, next - start);
