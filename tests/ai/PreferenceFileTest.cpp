@@ -1,6 +1,7 @@
 // The choice of a country's preference file by tag and year, the named load, the machine that
 // decides, and the country block's `ai` statement written and read back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,8 @@ class PreferenceFileTest : public CountryFixture {
   void SetUp() override {
     CountryFixture::SetUp();
     previous_ = std::filesystem::current_path();
-    root_ = previous_ / "prefs";
+    // A folder of this process alone: the other cases of this program run beside it.
+    root_ = previous_ / ("prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "ai");
     std::filesystem::current_path(root_);
