@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "ai/AI.h"
+#include "ai/Admiral.h"
+#include "ai/AirMarshal.h"
 #include "core/NotBuilt.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
@@ -26,8 +28,11 @@ CAIKing::~CAIKing() {
 }
 
 void CAIKing::Start() {
-  // The king's ministers, generals, fronts and ticks belong to the strategic head.
+  // The king's ministers, generals, fronts and ticks belong to the strategic head; its admiral
+  // and air marshal take the country's fleets and air units.
   ReportNotBuilt("CAIKing::Start (the strategic head's ministers, generals and ticks)");
+  CAIAdmiral::CreateFor(*this);
+  CAIAirMarshal::CreateFor(*this);
   CAIAgent::Start();
 }
 
@@ -81,11 +86,21 @@ bool CAIKing::AssignArmy(CVXLandUnit& unit) {
 }
 
 bool CAIKing::AssignFleet(CVXNavalUnit& unit) {
+  // An active king's warships go to its admiral; fleets that carry troops wait for the transport
+  // minister of the strategic head.
+  CAIAdmiral* admiral = CAIAdmiral::Of(GetCountryID());
+  if (m_Active && admiral != nullptr && admiral->IsActive() && unit.GetTPC() < 1) {
+    if (!unit.IsEmpty()) admiral->AssignFleet(unit);
+    TickResource(AI_FLEET);
+    return true;
+  }
   AcceptUnit(unit);
   return unit.agent == this;
 }
 
 bool CAIKing::AssignAir(CVXAirUnit& unit) {
+  if (CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID()); marshal && marshal->IsActive())
+    return marshal->AssignAir(unit);
   AcceptUnit(unit);
   return unit.agent == this;
 }

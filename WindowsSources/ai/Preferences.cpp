@@ -102,6 +102,7 @@ void CVXPreferences::Cleanup() {
   DeleteRecords(m_ExpForceRatios);
   DeleteRecords(m_MaxFrontRatios);
   m_DemandClaims.RemoveAll();
+  m_AirMarshal.Cleanup();
 }
 
 int CVXPreferences::Lookup(const CList<VLTCountryValue*>& list, int country) {
@@ -183,12 +184,35 @@ int CVXPreferences::ParseTechStuff(CVXParser& parser) {
   }
 }
 
-void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
-  ReportNotBuilt(kBlocks[block].reader);
-  if (block == BLOCK_BOMBER) {
-    parser.SkipBlock();
-    return;
+CLScripter* CVXPreferences::OwnBlock(Block block) {
+  return const_cast<CLScripter*>(static_cast<const CVXPreferences*>(this)->OwnBlock(block));
+}
+
+const CLScripter* CVXPreferences::OwnBlock(Block block) const {
+  switch (block) {
+    case BLOCK_ADMIRAL: return &m_Admiral;
+    case BLOCK_AIR_MARSHAL: return &m_AirMarshal;
+    case BLOCK_MILITARY: return &m_Military;
+    case BLOCK_LEADER_RATIO: return &m_LeaderRatio;
+    default: return nullptr;
   }
+}
+
+void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
+  switch (block) {
+    case BLOCK_ADMIRAL: m_Admiral.ParseFields(parser); return;
+    case BLOCK_AIR_MARSHAL: m_AirMarshal.ParseFields(parser); return;
+    case BLOCK_MILITARY: m_Military.ParseFields(parser); return;
+    case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
+    case BLOCK_BOMBER: {
+      // Read for its keys, then dropped.
+      CVXBomberPrefs bomber;
+      bomber.ParseFields(parser);
+      return;
+    }
+    default: break;
+  }
+  ReportNotBuilt(kBlocks[block].reader);
   CLScript* read = ReadKeptValue(parser);
   delete m_KeptBlocks[block];
   m_KeptBlocks[block] = read;
@@ -346,11 +370,15 @@ CLScript* CVXPreferences::GetScript() const {
   addFloat(KW_EXP_FORCE_RATIO, m_ExpForceRatio);
   add(KW_EXP_FORCE_RATIOS, ratios(m_ExpForceRatios));
   countries(KW_NO_EXP_FORCES_TO, m_NoExpForcesTo);
-  // The ministers' blocks, as read while their readers are not built.
-  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b)
-    if (m_KeptBlocks[b] != nullptr) add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  // The ministers' blocks: their own, or as read while their readers are not built.
+  auto block = [&](Block b) {
+    if (const CLScripter* own = OwnBlock(b))
+      add(kBlocks[b].key, own->GetScript());
+    else if (m_KeptBlocks[b] != nullptr)
+      add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  };
+  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) block(static_cast<Block>(b));
   add(KW_TECHNOLOGY, GetTechScript());
-  if (m_KeptBlocks[BLOCK_LEADER_RATIO] != nullptr)
-    add(KW_LEADER_RATIO, m_KeptBlocks[BLOCK_LEADER_RATIO]->Copy());
+  block(BLOCK_LEADER_RATIO);
   return list;
 }

@@ -3,6 +3,9 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/AdmiralPrefs.h"
+#include "ai/AirMarshalPrefs.h"
+#include "ai/MilitaryPrefs.h"
 #include "core/List.h"
 #include "core/VXID.h"
 #include "history/Flags.h"
@@ -74,7 +77,8 @@ class CVXPreferences : public CLScripter {
   virtual CLScript* GetTechScript() const;
 
   // The block held as read: a block whose reader belongs to a minister not built yet is kept
-  // whole and written back in its place. Null when none was read.
+  // whole and written back in its place. Null when none was read (and for the blocks read into
+  // their own objects).
   const CLScript* GetKeptBlock(Block block) const { return m_KeptBlocks[block]; }
 
   // --- What the file sets ------------------------------------------------------------------
@@ -107,8 +111,16 @@ class CVXPreferences : public CLScripter {
   float m_ExpForceRatio = 0.66f;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
+  CVXAdmiralPrefs m_Admiral;
+  CVXAirMarshalPrefs m_AirMarshal;
+  CVXMilitaryPrefs m_Military;
+  CVXLeaderRatio m_LeaderRatio;
 
  private:
+  // The block's own object, or null for a block kept as read.
+  CLScripter* OwnBlock(Block block);
+  const CLScripter* OwnBlock(Block block) const;
+
   static int Lookup(const CList<VLTCountryValue*>& list, int country);
   void ReadBlock(CVXParser& parser, Block block);
 

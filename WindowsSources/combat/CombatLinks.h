@@ -25,10 +25,6 @@ struct CCombatLinks {
   void (*ShowBattleMessage)(int type, int country, const char* a, const char* b, const char* c,
                             const CVXID& battle, int state) = nullptr;
 
-  // --- Computer players -----------------------------------------------------------------------
-  // CAIAdmiral::CheckRetreat of the country's side of a naval battle: true when it retreats.
-  bool (*AdmiralCheckRetreat)(CVXCountry* country, CVXCombat* battle, bool attacker) = nullptr;
-
   // --- The map ------------------------------------------------------------------------------
   // A nuclear blast played once over the province, with its sound.
   void (*ShowNukeBlast)(int province) = nullptr;

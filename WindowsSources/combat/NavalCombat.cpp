@@ -7,9 +7,8 @@
 #include <cstring>
 
 #include "ai/AI.h"
-#include "combat/CombatLinks.h"
+#include "ai/Admiral.h"
 #include "combat/KindModifiers.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
@@ -479,12 +478,9 @@ void CVXNavalCombat::CheckAIRetreat() {
   CVXCountry* attacker = m_pAttacker->GetLeaderCountry();
   if (attacker == nullptr || !attacker->IsAI()) return;
   if (static_cast<CVXAI*>(attacker)->IsControlled()) return;
-  if (gCombatLinks.AdmiralCheckRetreat == nullptr) {
-    ReportNotBuilt("CAIAdmiral::CheckRetreat");
-    return;
-  }
-  if (gCombatLinks.AdmiralCheckRetreat(attacker, this, true)) return;
+  CAIAdmiral* admiral = CAIAdmiral::Of(attacker->GetCountryID());
+  if (admiral != nullptr && admiral->CheckRetreat(this)) return;
   CVXCountry* defender = m_pDefender->GetLeaderCountry();
   if (defender != nullptr && defender->IsAI())
-    gCombatLinks.AdmiralCheckRetreat(defender, this, false);
+    if (CAIAdmiral* other = CAIAdmiral::Of(defender->GetCountryID())) other->CheckRetreat(this);
 }

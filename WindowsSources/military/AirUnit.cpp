@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ai/AirPlan.h"
 #include "core/Random.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -43,12 +44,8 @@ CVXAirUnit::~CVXAirUnit() {
     delete army;
   }
   if (carrier) carrier->UnloadAir(*this);
-  if (newAirPlan) {
-    if (gMilitaryLinks.DeleteAirPlan)
-      gMilitaryLinks.DeleteAirPlan(newAirPlan);
-    else
-      ReportNotBuilt("CAIAirPlan");
-  }
+  // The plan prepared for the unit is the unit's; the one it runs belongs to the marshal.
+  delete newAirPlan;
   newAirPlan = nullptr;
 }
 

@@ -1,12 +1,13 @@
 // A division's hourly organisation regain, which draws its supplies and fuel, and its sample
 // for the computer players' air mission estimates.
 #include <algorithm>
+#include <initializer_list>
 
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
@@ -168,12 +169,10 @@ namespace {
 float SampleValue(CDivision& division) {
   CVXCountry* owner = division.GetCountry();
   if (owner == nullptr) return 0.0f;
-  float w1 = 0.0f, w2 = 0.0f, t = 0.0f;
-  if (gMilitaryLinks.AirMarshalValues == nullptr) {
-    ReportNotBuilt("CVXPreferences (the air marshal's values)");
-    return 0.0f;
-  }
-  if (!gMilitaryLinks.AirMarshalValues(owner->m_pPreferences, &w1, &w2, &t)) return 0.0f;
+  if (owner->m_pPreferences == nullptr) return 0.0f;
+  const CVXAirMarshalPrefs& marshal = owner->m_pPreferences->m_AirMarshal;
+  const float w1 = marshal.m_ICxDaysCostFactor, w2 = marshal.m_ManpowerCostFactor;
+  const float t = marshal.m_DestructionRiskThreshold;
   float value;
   if (t > division.strength)
     value = w1 * division.GetProductionCost() * division.GetProductionTime() +
@@ -193,6 +192,24 @@ CAirAiSample& FreshSample() {
 float Exposed(float value, float defence) { return value * (1.0f / (defence + 1.0f) + 1.0f); }
 
 }  // namespace
+
+CAirAiSample& CAirAiSample::operator+=(const CAirAiSample& other) {
+  if (country == 164) country = other.country;
+  for (int t : {AIR_KILL, SOFT_KILL, HARD_KILL, STRATEGIC_KILL, NAVAL_KILL, ANTI_AIR, TRANSPORT})
+    totals[t] += other.totals[t];
+  // Each pair of vulnerabilities is weighted by its own counts.
+  auto average = [&](int count, std::initializer_list<int> values) {
+    const float n = totals[count] + other.totals[count];
+    if (n == 0.0f) return;
+    const float share = totals[count] / n;
+    for (int v : values) totals[v] = share * totals[v] + (1.0f - share) * other.totals[v];
+    totals[count] = n;
+  };
+  average(AIR_COUNT, {AIR_VULNERABILITY, SURFACE_VULNERABILITY});
+  average(LAND_COUNT, {HARD_VULNERABILITY, SOFT_VULNERABILITY});
+  average(NAVAL_COUNT, {NAVAL_VULNERABILITY});
+  return *this;
+}
 
 CAirAiSample* CLandDivision::GetSample() {
   const float value = SampleValue(*this);

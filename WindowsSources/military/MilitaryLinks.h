@@ -4,7 +4,6 @@
 // entries when it starts; an empty entry is reported once as missing (ReportNotBuilt) and the
 // unit goes on with the short answer its rules give, never a made-up value.
 class CVXUnit;
-class CVXPreferences;
 class CAIAgent;
 class CAIAirPlan;
 class CUnitSprite;
@@ -21,11 +20,6 @@ struct CMilitaryLinks {
   bool (*InLocalSelection)(const CVXUnit* unit) = nullptr;
 
   // --- Computer players -------------------------------------------------------------------
-  // CAIAirPlan's deletion with the air unit that owns it.
-  void (*DeleteAirPlan)(CAIAirPlan* plan) = nullptr;
-  // The air marshal's icxdayscostfactor, manpowercostfactor and destructionriskthreashold.
-  bool (*AirMarshalValues)(const CVXPreferences* preferences, float* icxDays, float* manpower,
-                           float* risk) = nullptr;
 
   // --- Messages and the map view ------------------------------------------------------------
   // The unit's map pictures (the counter, its strip, flag, bar, direction arrows and movement

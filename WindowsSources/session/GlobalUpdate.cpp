@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ai/AirAiPlotMap.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
@@ -48,11 +49,10 @@ const Data* BlockOf(CVXEvent* event) {
 }  // namespace
 
 int CVXGlobal::Update(CVXEvent* event) {
-  const CSessionLinks& links = gSessionLinks;
   switch (event->GetType()) {
     case _CVXEVT_TIMER_HOUR_: {
       UpdateConvoys();
-      if (links.UpdateAirPlots) links.UpdateAirPlots();
+      CAirAiPlotMap::HourlyUpdate();
       const int hour = gpTimer ? gpTimer->GetDate().hour : 0;
       if (hour % 6 == 0) {
         const CVXTimeData* time = BlockOf<CVXTimeData>(event);

@@ -100,9 +100,6 @@ struct CSessionLinks {
   // The map view leaves the display list when its game is cleaned up: nothing of that game is
   // drawn behind the pages that follow.
   void (*RemoveMapView)() = nullptr;
-
-  // --- Computer players ------------------------------------------------------------------------
-  void (*UpdateAirPlots)() = nullptr;  // age the samples, collect new ones
 };
 
 extern CSessionLinks gSessionLinks;

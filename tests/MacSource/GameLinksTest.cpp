@@ -18,7 +18,6 @@
 #include "graphics/InterfaceLinks.h"
 #include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
-#include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
 #include "messages/MessagesLinks.h"
 #include "military/MilitaryLinks.h"
@@ -110,7 +109,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CEventHooks, InGameMenuUpdate, "messages"),
           WAITS(CEventHooks, SuperDebug, "none: an optional redirect of the debug lines"),
       });
-  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 65,
+  ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 64,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, InitNetwork, "multiplayer"),
@@ -125,7 +124,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, CheckLag, "multiplayer"),
                              WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
                              WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
-                             WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
   ExpectOnlyWaitingEmpty(
       "CMapLinks", gMapLinks, 9,
@@ -134,10 +132,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai (the strategic head's sea areas)"),
           WAITS(CMapLinks, UpdateAlliedAreas, "ai (the allied areas)"),
       });
-  ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 1,
-                         {
-                             WAITS(CPathLinks, AdmiralIgnoresArea, "ai (the admiral's block)"),
-                         });
   ExpectOnlyWaitingEmpty(
       "CScriptLinks", gScriptLinks, 51,
       {
@@ -172,28 +166,19 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryLinks, LocalSlot, "multiplayer"),
                              WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CMilitaryLinks", gMilitaryLinks, 22,
-      {
-          WAITS(CMilitaryLinks, DeleteAirPlan, "ai (the air plans)"),
-          WAITS(CMilitaryLinks, MissionFinished, "ai"),
-          WAITS(CMilitaryLinks, AirMarshalValues, "ai (the air marshal's preferences block)"),
-      });
-  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 5, {});
-  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 7,
+  ExpectOnlyWaitingEmpty("CMilitaryLinks", gMilitaryLinks, 20,
                          {
-                             WAITS(CCombatLinks, AdmiralCheckRetreat, "ai (the admiral)"),
+                             WAITS(CMilitaryLinks, MissionFinished, "ai"),
                          });
+  ExpectOnlyWaitingEmpty("CDiplomacyLinks", gDiplomacyLinks, 5, {});
+  ExpectOnlyWaitingEmpty("CCombatLinks", gCombatLinks, 6, {});
   ExpectOnlyWaitingEmpty(
       "CProductionLinks", gProductionLinks, 3,
       {
           WAITS(CProductionLinks, MaintainProjects, "ai (the researcher)"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
-  ExpectOnlyWaitingEmpty("CConstructionLinks", gConstructionLinks, 3,
-                         {
-                             WAITS(CConstructionLinks, AirPlanDivisions, "ai (the air plans)"),
-                         });
+  ExpectOnlyWaitingEmpty("CConstructionLinks", gConstructionLinks, 2, {});
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
   ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 1,
                          {

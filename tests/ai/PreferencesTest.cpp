@@ -169,7 +169,7 @@ TEST_F(PreferencesTest, UnknownKeysStopTheReadingAndTheBomberBlockIsNotKept) {
       AssertionOf([&] { Read("technology = { tanks = 3 }"); }).find("ai-prefs : Unexpected field"),
       std::string::npos);
   CVXPreferences fresh;
-  MemoryParser parser("bomber = { strength = 1.0 } war = 55");
+  MemoryParser parser("bomber = { adjacency = 1.0 } war = 55");
   fresh.ParseFields(*parser);
   EXPECT_EQ(fresh.m_War, 55);
   EXPECT_EQ(fresh.GetKeptBlock(CVXPreferences::BLOCK_BOMBER), nullptr);
@@ -195,7 +195,11 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "max_redeploying",
       "exp_force_ratio",
       "exp_force_ratios",
+      "admiral",
+      "air_marshal",
+      "military",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(text), expected) << text;
   EXPECT_NE(text.find("switch = no"), std::string::npos);
@@ -235,7 +239,11 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "exp_force_ratio",
       "exp_force_ratios",
       "no_exp_forces_to",
+      "admiral",
+      "air_marshal",
+      "military",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(Written(prefs.GetScript())), expected);
 }
@@ -250,7 +258,7 @@ TEST_F(PreferencesTest, WritingAndReadingBackGivesTheSameBytes) {
   EXPECT_EQ(prefs.m_War, 50);
   EXPECT_FLOAT_EQ(prefs.m_AreaWeights[0], 2.0f);
   EXPECT_EQ(prefs.GetBefriendVal(Id("FRA")), 20);
-  EXPECT_NE(prefs.GetKeptBlock(CVXPreferences::BLOCK_ADMIRAL), nullptr);
+  EXPECT_EQ(prefs.GetKeptBlock(CVXPreferences::BLOCK_ADMIRAL), nullptr) << "read into its own";
   const std::string first = Written(prefs.GetScript());
   CVXPreferences again;
   MemoryParser parser(first.substr(first.find('{') + 1));

@@ -2,6 +2,7 @@
 // regain and its air sample, each against values worked by hand.
 #include <memory>
 
+#include "ai/Preferences.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
 #include "tests/military/MilitaryFixture.h"
@@ -33,13 +34,11 @@ class DivisionSupply : public MilitaryFixture {
     savedTimeBonus_ = gGlobal.m_EconomyVars[24];
     gGlobal.m_EconomyVars[23] = 0.5f;   // reinforcement cost bonus
     gGlobal.m_EconomyVars[24] = 0.25f;  // reinforcement time bonus, at a reinforcement factor of 1
-    gMilitaryLinks.AirMarshalValues = [](const CVXPreferences*, float* w1, float* w2, float* t) {
-      *w1 = 2.0f;
-      *w2 = 3.0f;
-      *t = 50.0f;
-      return true;
-    };
     owner_ = &Make(3);
+    CVXAirMarshalPrefs& marshal = owner_->m_pPreferences->m_AirMarshal;
+    marshal.m_ICxDaysCostFactor = 2.0f;
+    marshal.m_ManpowerCostFactor = 3.0f;
+    marshal.m_DestructionRiskThreshold = 50.0f;
     owner_->m_Supplies = kPlenty;
     owner_->m_Oil = kPlenty;
     unit_ = std::make_unique<FactsUnit>();

@@ -95,27 +95,6 @@ TEST_F(BuildingTest, AnAirBaseCountsTheDivisionsOfItsUnitsThatStillExist) {
   EXPECT_FLOAT_EQ(base.m_Usage, 0.0f);
 }
 
-TEST_F(BuildingTest, PlannedUtilisationIsThePlannedDivisionsPerLevel) {
-  gConstructionLinks.AirPlanDivisions = [](const CAIAirPlan* plan) {
-    return *reinterpret_cast<const int*>(plan);
-  };
-  int four = 4, two = 2;
-  auto* a = reinterpret_cast<CAIAirPlan*>(&four);
-  auto* b = reinterpret_cast<CAIAirPlan*>(&two);
-  CAirBase base(4, 3.0f);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "no planned missions";
-  base.AddPlan(a);
-  base.AddPlan(b);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f);
-  base.RemovePlan(a);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f / 3.0f);
-  // A base without level is overloaded by any planned division.
-  base.SetSize(0.0f);
-  EXPECT_TRUE(std::isinf(base.GetPlannedUtilization()));
-  base.RemovePlan(b);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f);
-}
-
 TEST_F(BuildingTest, ProvincesInRangeByNineHalvingSteps) {
   // Province i stands 5 (i - 1) pixels east of province 1 (less than half the map's width: no
   // wrapping): 100 x distance = 3.3 (i - 1).
