@@ -1,6 +1,7 @@
 // The forces and the government of each country of the 1936 scenario: leaders, ministers, a
-// research team, an army on the march, a fleet with an army aboard, an air unit with its own
-// commander, production lines and a convoy, written as the country block's statements.
+// research team, an army on the march, a fleet with an army aboard, warships and submarines, an
+// air unit with its own commander, bombers, production lines and a convoy, written as the country
+// block's statements.
 #include "tools/datagen/ScenarioForces.h"
 
 #include <string>
@@ -104,6 +105,19 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        " base = " + std::to_string(capital) + " " + kMission + " leader = " +
        Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +
        Division("1st Fighter Wing", "interceptor", 0) + " }");
+  // Where the country has a port: a squadron of warships and a flotilla of submarines; and a
+  // wing of bombers at the capital.
+  if (port != 0) {
+    line("navalunit = { name = \"" + tag + " Battle Squadron\" location = " + std::to_string(port) +
+         " base = " + std::to_string(port) + " " + kMission + " " +
+         Division("Resolute", "light_cruiser", 0) + " " + Division("Swift", "destroyer", 0) + " }");
+    line("navalunit = { name = \"" + tag + " 1st Flotilla\" location = " + std::to_string(port) +
+         " base = " + std::to_string(port) + " " + kMission + " " +
+         Division("Stalker", "submarine", 0) + " " + Division("Shadow", "submarine", 0) + " }");
+  }
+  line("airunit = { name = \"" + tag + " Bomber Command\" location = " + std::to_string(capital) +
+       " base = " + std::to_string(capital) + " " + kMission + " " +
+       Division("1st Bomber Wing", "tactical_bomber", 0) + " }");
 
   // Production lines, in the order they are funded, and a convoy between two provinces.
   line(
