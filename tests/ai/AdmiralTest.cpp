@@ -325,3 +325,61 @@ TEST_F(AdmiralTest, AnAntiSubmarinePlanStartedAtPeaceEndsAtItsFirstTick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdmiralTest, AFreeWolfPackRaidsWhereEnemyConvoysPassByNight) {
+  CAIAdmiral& admiral = Admiral();
+  auto& pack = Fleet(own_, kHome, {DIV_SUBMARINE, DIV_SUBMARINE});
+  for (auto it = pack.Head(); !it.IsNone(); it = it.Next())
+    static_cast<CNavalDivision*>(it.Get())->range = 1000.0f;
+  pack.SetBase(kHome);
+  admiral.AssignFleet(pack);
+  ASSERT_TRUE(admiral.GetSubFleets().Contains(&pack));
+  // Two passages of enemy convoys: 4, and a boost of rand() % 5 on top.
+  P(kSea).GetConvoyCountries().AddTail(2);
+  P(kSea).GetConvoyCountries().AddTail(2);
+  admiral.UpdateWolfpack();
+  const CMission& mission = pack.GetMission();
+  EXPECT_EQ(mission.type, MISSION_CONVOY_RAIDING);
+  EXPECT_EQ(mission.target, kSea);
+  EXPECT_FALSE(mission.day);
+  EXPECT_TRUE(mission.night) << "raiders sail by night";
+  EXPECT_FLOAT_EQ(mission.percentage, 0.2f);
+  EXPECT_EQ(mission.endDate.year, 9999);
+  // At peace the packs keep what they have and get nothing new.
+  CMission::ClearMission(pack);
+  own_->m_pDiplomacy->m_bAtWar = false;
+  admiral.UpdateWolfpack();
+  EXPECT_EQ(pack.GetMission().type, MISSION_NONE);
+}
+
+TEST_F(AdmiralTest, ReadyEscortsGoToTheMostImportantAreasOnePlanEach) {
+  CAIAdmiral& admiral = Admiral();
+  constexpr int kOtherArea = 451;
+  P(kEnemy).SetGeography(kOtherArea, 0, 0, 0);
+  CVXAreaDB::_Areas[kOtherArea].AddTail(&P(kEnemy));
+  std::vector<CVXNavalUnit*> escorts;
+  for (int i = 0; i < 4; ++i) {
+    auto& fleet = Fleet(own_, kSea, {DIV_DESTROYER, DIV_DESTROYER, DIV_DESTROYER});
+    fleet.GetMission().type = MISSION_ASW;
+    admiral.AssignFleet(fleet);
+    escorts.push_back(&fleet);
+  }
+  ASSERT_EQ(admiral.GetASWFleets().GetSize(), 4);
+  admiral.GetProtectList().AddTail(CAIProtectArea{kSeaArea, 8.0f});
+  admiral.GetProtectList().AddTail(CAIProtectArea{kOtherArea, 3.0f});
+  const int wanted = admiral.GetWantedASWFleets();
+  admiral.UpdateASW();
+  EXPECT_EQ(admiral.GetSubAgents().GetSize(), 2) << "one plan for each area";
+  EXPECT_EQ(admiral.GetWantedASWFleets(), wanted - 2);
+  EXPECT_TRUE(admiral.GetProtectList().IsEmpty());
+  // Of the two left over, the first becomes an attack fleet.
+  EXPECT_EQ(admiral.GetASWFleets().GetSize(), 1);
+  EXPECT_TRUE(admiral.GetAttackFleets().Contains(escorts[2]));
+  EXPECT_TRUE(admiral.GetASWFleets().Contains(escorts[3]));
+  EXPECT_EQ(escorts[0]->GetMission().type, MISSION_ASW);
+  EXPECT_EQ(escorts[0]->GetMission().target, kSea) << "the nearest fleet to the first area";
+}
+
+}  // namespace

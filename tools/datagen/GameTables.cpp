@@ -256,7 +256,8 @@ std::string RevoltFile() {
 
 // What the scenario changes in provinces against the province table: each capital a city of
 // victory points with a depot and more industry; a few provinces with fortresses, bases,
-// stockpiles, a revolt, weather and raised resource output.
+// stockpiles, a revolt, weather and raised resource output; each country's first port a naval
+// base.
 std::string ScenarioProvinces(const World& world) {
   std::string text;
   auto number = [](float value) {
@@ -265,9 +266,20 @@ std::string ScenarioProvinces(const World& world) {
     return std::string(buffer);
   };
   std::vector<int> capitals;
-  for (const WorldCountry& country : world.Countries())
-    if (!country.provinces.empty()) capitals.push_back(country.capital);
+  // Each country's first port is a naval base of its fleets.
+  std::vector<int> ports;
+  for (const WorldCountry& country : world.Countries()) {
+    if (country.provinces.empty()) continue;
+    capitals.push_back(country.capital);
+    for (int id : country.provinces)
+      if (world.Province(id).port != 0) {
+        ports.push_back(id);
+        break;
+      }
+  }
   std::sort(capitals.begin(), capitals.end());
+  std::sort(ports.begin(), ports.end());
+  auto isPort = [&](int id) { return std::binary_search(ports.begin(), ports.end(), id); };
   int n = 0;
   for (int id : capitals) {
     text += "\nprovince = {\n    id = " + std::to_string(id) + "\n";
@@ -283,9 +295,14 @@ std::string ScenarioProvinces(const World& world) {
     if (n == 2)
       text +=
           "    naval_base = 4\n    coastalfort = 1\n    max_manpower = 120\n    manpower = 110\n";
+    else if (isPort(id))
+      text += "    naval_base = 3\n";
     text += "}\n";
     ++n;
   }
+  for (int id : ports)
+    if (!std::binary_search(capitals.begin(), capitals.end(), id))
+      text += "\nprovince = {\n    id = " + std::to_string(id) + "\n    naval_base = 3\n}\n";
   return text;
 }
 
