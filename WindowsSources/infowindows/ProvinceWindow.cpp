@@ -145,6 +145,9 @@ int CIWAdjacencySlot::Draw(CVXDrawType) {
   const int x = GetX(), y = GetY(), d = sea ? 120 : 0;
   char name[32];
   std::snprintf(name, sizeof name, "%.*s", sea ? 26 : 6, Name(p));
+  // The name ends before the crossing's icon, however wide the font draws it.
+  for (size_t n = std::strlen(name); n > 1 && iw::TextLength(iw::kFont14, name) > d + 38; --n)
+    name[n - 1] = '\0';
   iw::Print(iw::kFont14, name, x, y, IsHighlighted() ? iw::Colour(208, 232, 248) : iw::kWhite);
   _pAdjacency->DrawAt(x + d + 40, y);
   if (p->HasCombat())

@@ -30,6 +30,7 @@ enum class Look {
   Face,    // the unknown face
   Model,   // a division model: a framed field with the symbol of its kind
   Frame,   // an edge around a see-through middle, laid over a picture
+  Scene,   // a light field at the top left for a dark name, the rest darker for light texts
 };
 
 struct Painted {
@@ -121,7 +122,7 @@ void AddSideBarPictures(std::vector<Painted>& list) {
       {"ill_prov_swamp.bmp", {150, 170, 130}},     {"ill_prov_hills.bmp", {186, 180, 130}},
       {"ill_prov_jungle.bmp", {110, 160, 100}},    {"ill_prov_urban.bmp", {190, 186, 180}},
       {"ill_prov_sea.bmp", {150, 180, 214}}};
-  for (const auto& t : terrains) Add(list, t.name, 256, 84, 1, Look::Panel, t.colour);
+  for (const auto& t : terrains) Add(list, t.name, 256, 84, 1, Look::Scene, t.colour);
   Add(list, "ill_prov_overlay.bmp", 256, 84, 1, Look::Frame, {90, 80, 60});
   Add(list, "ill_sea_overlay.bmp", 256, 84, 1, Look::Frame, {50, 70, 100});
   Add(list, "points.bmp", 36, 26, 10, Look::Icon, {220, 190, 70});
@@ -145,9 +146,9 @@ void AddSideBarPictures(std::vector<Painted>& list) {
   Add(list, "button_sort_combat.bmp", 22, 22, 4, Look::Button, {170, 70, 60});
   Add(list, "button_sort_skill.bmp", 22, 22, 4, Look::Button, {110, 90, 150});
   Add(list, "button_sort_rank.bmp", 22, 22, 4, Look::Button, steel);
-  Add(list, "leader_back.bmp", 148, 44, 1, Look::Panel, {74, 70, 58});
+  Add(list, "leader_back.bmp", 160, 44, 1, Look::Panel, {74, 70, 58});
   // The division window, its brigade box and the model illustrations of every type and brigade.
-  Add(list, "bg_division.bmp", 224, 160, 1, Look::Panel, parchment);
+  Add(list, "bg_division.bmp", 224, 472, 1, Look::Panel, parchment);
   Add(list, "bg_brigade.bmp", 224, 520, 1, Look::Panel, parchment);
   Add(list, "ill_div_noimage.bmp", 88, 96, 1, Look::Model, {150, 140, 100});
   for (const char* name : {"button_disband.bmp", "button_detach.bmp", "button_attach.bmp",
@@ -181,7 +182,7 @@ const std::vector<Painted>& Pictures() {
     Add(list, "back.bmp", 12, 16, 4, Look::Button, {150, 140, 100});
     Add(list, "bg_listheader.bmp", 256, 32, 1, Look::Panel, {82, 86, 70});
     Add(list, "hr.bmp", 256, 4, 1, Look::Panel, {140, 128, 92});
-    Add(list, "pics\\unknown.bmp", 40, 48, 1, Look::Face, {150, 140, 120});
+    Add(list, "pics\\unknown.bmp", 36, 44, 1, Look::Face, {150, 140, 120});
     // The unit window.
     Add(list, "bg_unit.bmp", 224, 164, 1, Look::Panel, parchment);
     Add(list, "bg_unit_extra.bmp", 224, 48, 1, Look::Panel, parchment);
@@ -205,10 +206,10 @@ const std::vector<Painted>& Pictures() {
     Add(list, "plate_division_air.bmp", 220, 48, 4, Look::Plate, {206, 216, 226});
     Add(list, "auxiliary.bmp", 14, 14, 15, Look::Icon, {110, 130, 90});
     Add(list, "offensive_symbol.bmp", 14, 14, 1, Look::Icon, {200, 50, 40});
-    Add(list, "org_meter.bmp", 7, 26, 26, Look::Meter, {60, 120, 200});
-    Add(list, "strength_meter.bmp", 7, 26, 26, Look::Meter, {200, 160, 60});
-    Add(list, "mor_meter.bmp", 7, 26, 26, Look::Meter, {60, 170, 70});
-    Add(list, "meter_cap.bmp", 7, 26, 26, Look::Cap, {20, 20, 20});
+    Add(list, "org_meter.bmp", 6, 26, 26, Look::Meter, {60, 120, 200});
+    Add(list, "strength_meter.bmp", 6, 26, 26, Look::Meter, {200, 160, 60});
+    Add(list, "mor_meter.bmp", 6, 26, 26, Look::Meter, {60, 170, 70});
+    Add(list, "meter_cap.bmp", 6, 26, 26, Look::Cap, {20, 20, 20});
     // The province row.
     Add(list, "plate_prov.bmp", 212, 20, 4, Look::Plate, {226, 216, 186});
     Add(list, "icon_prov.bmp", 14, 14, 2, Look::Icon, {150, 120, 80});
@@ -267,7 +268,7 @@ const std::vector<Painted>& Pictures() {
         char name[64];
         std::snprintf(name, sizeof name, "models\\MODEL_%d_%d.bmp", type, model);
         const Rgb8 kind = kKinds[type < 12 ? 0 : type < 22 ? 1 : 2];
-        Add(list, name, 50, 44, 1, Look::Model,
+        Add(list, name, 46, 44, 1, Look::Model,
             {uint8_t(kind.r - type), uint8_t(kind.g - model * 4), uint8_t(kind.b)});
       }
     return list;
@@ -310,6 +311,9 @@ void PaintFrame(std::vector<Rgb8>& px, int w, const Painted& p, int f) {
         case Look::Panel:
         case Look::Plate:
         case Look::Button: put(x, y, border && edge4 ? kEdge : fill); break;
+        case Look::Scene:
+          put(x, y, border ? kEdge : (y < 22 && x < 150) ? fill : Shade(fill, 55));
+          break;
         case Look::Frame: {
           const bool edge = x < 3 || y < 3 || x >= fw - 3 || y >= h - 3;
           if (edge) put(x, y, x == 0 || y == 0 || x == fw - 1 || y == h - 1 ? kEdge : fill);
@@ -369,6 +373,88 @@ std::vector<Rgb8> Paint(const Painted& p) {
   std::vector<Rgb8> pixels(size_t(w) * p.picture.height, kKey);
   for (int f = 0; f < p.picture.frames; ++f) PaintFrame(pixels, w, p, f);
   return pixels;
+}
+
+// The division types' and brigade kinds' names and descriptions the windows show, by the keys'
+// suffixes.
+struct KindWords {
+  const char* suffix;
+  const char* name;
+  const char* shortName;  // of the brigades only: the types' are the unit names'
+  const char* description;
+};
+const KindWords kTypeWords[] = {
+    {"INFANTRY", nullptr, nullptr, "Foot soldiers: cheap, steady in defence."},
+    {"CAVALRY", nullptr, nullptr, "Mounted troops: fast over open ground."},
+    {"MOTORIZED", "Motorised infantry", nullptr, "Infantry on lorries: quick on good roads."},
+    {"MECHANIZED", "Mechanised infantry", nullptr, "Infantry in armoured carriers."},
+    {"LIGHT_ARMOR", "Light armour", nullptr, "Light tanks: fast, lightly armoured."},
+    {"ARMOR", nullptr, nullptr, "Tanks: hard to stop, hard to hurt."},
+    {"PARATROOPER", "Paratroopers", nullptr, "Infantry dropped from the air."},
+    {"MARINE", "Marines", nullptr, "Infantry trained to land from the sea."},
+    {"BERGSJAEGER", "Mountain troops", nullptr, "Infantry at home in the mountains."},
+    {"GARRISON", "Garrison", nullptr, "Troops that hold a place and do not march."},
+    {"HQ", "Headquarters", nullptr, "A headquarters helps the units around it."},
+    {"MILITIA", "Militia", nullptr, "Hastily raised troops."},
+    {"ESCORT", "Escort fighters", nullptr, "Fighters that fly with the bombers."},
+    {"MULTI_ROLE", "Multi-role aircraft", nullptr, "Aircraft for every task."},
+    {"INTERCEPTOR", "Interceptors", nullptr, "Fighters that meet the enemy's aircraft."},
+    {"STRATEGIC_BOMBER", "Strategic bombers", nullptr, "Heavy bombers against industry."},
+    {"TACTICAL_BOMBER", "Tactical bombers", nullptr, "Bombers against troops and lines."},
+    {"NAVAL_BOMBER", "Naval bombers", nullptr, "Bombers against ships."},
+    {"CAS", "Close air support", nullptr, "Dive bombers over the battlefield."},
+    {"TRANSPORT_PLANE", "Transport planes", nullptr, "Planes that carry paratroopers."},
+    {"FLYING_BOMB", "Flying bombs", nullptr, "Pilotless bombs."},
+    {"FLYING_ROCKET", "Rockets", nullptr, "Long-range rockets."},
+    {"BATTLESHIP", "Battleship", nullptr, "The heaviest guns at sea."},
+    {"LIGHT_CRUISER", "Light cruiser", nullptr, "A fast cruiser that screens the fleet."},
+    {"HEAVY_CRUISER", "Heavy cruiser", nullptr, "A cruiser with heavy guns."},
+    {"BATTLECRUISER", "Battlecruiser", nullptr, "Battleship guns on a faster hull."},
+    {"DESTROYER", "Destroyer", nullptr, "A small fast ship that hunts submarines."},
+    {"CARRIER", "Carrier", nullptr, "A ship that carries aircraft."},
+    {"SUBMARINE", "Submarine", nullptr, "A ship that attacks unseen."},
+    {"TRANSPORT", "Transport", nullptr, "A ship that carries troops."},
+};
+const KindWords kBrigadeWords[] = {
+    {"ARTILLERY", "Artillery", "Art", "Guns that add soft attack."},
+    {"SP_ARTILLERY", "Self-propelled artillery", "SPArt", "Guns on tracks."},
+    {"ROCKET_ARTILLERY", "Rocket artillery", "RArt", "Salvoes of rockets."},
+    {"SP_ROCKET_ARTILLERY", "Self-propelled rockets", "SPRArt", "Rocket launchers on tracks."},
+    {"ANTITANK", "Anti-tank", "AT", "Guns against tanks."},
+    {"TANK_DESTROYER", "Tank destroyers", "TD", "Hunters of tanks."},
+    {"LIGHT_ARMOR", "Light armour brigade", nullptr, nullptr},
+    {"HEAVY_ARMOR", "Heavy armour", "HArm", "Heavy tanks."},
+    {"SUPER_HEAVY_ARMOR", "Super-heavy armour", "SHArm", "The heaviest tanks."},
+    {"ARMORED_CAR", "Armoured cars", "AC", "Fast scouts."},
+    {"ANTIAIR", "Anti-aircraft", "AA", "Guns against aircraft."},
+    {"POLICE", "Military police", "MP", "Keeps order behind the lines."},
+    {"ENGINEER", "Engineers", "Eng", "Build and breach."},
+    {"CAG", "Carrier air group", "CAG", "The aircraft of a carrier."},
+};
+
+void AddKindWords(std::vector<TextKey>& keys, const char* file) {
+  auto add = [&](const std::string& key, const char* text) {
+    if (text != nullptr) keys.push_back({key, file, text});
+  };
+  // The types' short names are the unit names' own.
+  for (const KindWords& w : kTypeWords) {
+    add(std::string("NAME_") + w.suffix, w.name);
+    add(std::string("LDESC_") + w.suffix, w.description);
+    add(std::string("SDESC_") + w.suffix, w.description);
+  }
+  for (const KindWords& w : kBrigadeWords) {
+    // The light armour brigade shares its name with the light armour type; its other keys differ.
+    if (std::strcmp(w.suffix, "LIGHT_ARMOR") == 0) {
+      add("SNAME_LIGHT_ARMOR_BRI", "LArmB");
+      add("LDESC_LIGHT_ARMOR_BRIG", "Light tanks that support a division.");
+      add("SDESC_LIGHT_ARMOR_BRIG", "Light tanks that support a division.");
+      continue;
+    }
+    add(std::string("NAME_") + w.suffix, w.name);
+    add(std::string("SNAME_") + w.suffix, w.shortName);
+    add(std::string("LDESC_") + w.suffix, w.description);
+    add(std::string("SDESC_") + w.suffix, w.description);
+  }
 }
 
 }  // namespace
@@ -636,8 +722,26 @@ std::vector<TextKey> InfoWindowKeys() {
       {"LEADER_PROMOTE", t, "Promote"},
       {"LEADER_REMOVE", t, "Remove"},
       {"AVAIL_REPL", t, "Replacements"},
-      {"AUTOPROMOT", t, "Promote leaders by themselves"},
-      {"AUTOASSIGN", t, "Assign leaders by themselves"},
+      {"AUTOPROMOT", t, "Auto-promote"},
+      {"AUTOASSIGN", t, "Auto-assign"},
+      {"TRAIT_LOGWIZ", t, "Logistics wizard"},
+      {"TRAIT_DEFDOC", t, "Defensive doctrine"},
+      {"TRAIT_OFFDOC", t, "Offensive doctrine"},
+      {"TRAIT_WINSPE", t, "Winter specialist"},
+      {"TRAIT_TRICKS", t, "Trickster"},
+      {"TRAIT_ENGINE", t, "Engineer"},
+      {"TRAIT_FORBUS", t, "Fortress buster"},
+      {"TRAIT_PNZLED", t, "Armour leader"},
+      {"TRAIT_COMMAN", t, "Commando"},
+      {"TRAIT_OLDGRD", t, "Old guard"},
+      {"TRAIT_SEAWOL", t, "Sea wolf"},
+      {"TRAIT_BLKRUN", t, "Blockade runner"},
+      {"TRAIT_SUPTAC", t, "Superior tactician"},
+      {"TRAIT_SPOTTE", t, "Spotter"},
+      {"TRAIT_TNKBUS", t, "Tank buster"},
+      {"TRAIT_CRPBOM", t, "Carpet bomber"},
+      {"TRAIT_NGHTFL", t, "Night flyer"},
+      {"TRAIT_FLTDES", t, "Fleet destroyer"},
       {"LEADER_PROMOTE_IRO1", t, "Promote him one rank."},
       {"LEADER_PROMOTE_IRO2", t, "He holds the highest rank already."},
       {"LEADER_PROMOTE_IRO3", t, "Without skill he cannot be promoted."},
@@ -698,10 +802,11 @@ std::vector<TextKey> InfoWindowKeys() {
       {"DEV_DEPLOY_IRO", t, "Place it on the map"},
       {"DEPLOY_TITLE", t, "Deployment"},
       {"DEPLOY_TO_PROV", t, "Click a province on the map"},
-      {"DEPLOY_TARGETS", t, "Units that can take it, or click a province"},
+      {"DEPLOY_TARGETS", t, "Units that can take it"},
       {"DEPLOY_TO", t, "Place %s with"},
   };
   keys.insert(keys.end(), sideBar.begin(), sideBar.end());
+  AddKindWords(keys, t);
   return keys;
 }
 
