@@ -74,6 +74,19 @@ bool CVXAI::IsControlled() const {
   return false;
 }
 
+void CVXAI::GainUnit(CVXUnit& unit) {
+  if (!KingActive()) {
+    CAIAgent::LoseUnit(unit);
+    return;
+  }
+  if (unit.isLandUnit())
+    m_pKing->AssignArmy(static_cast<CVXLandUnit&>(unit));
+  else if (unit.isAirUnit())
+    m_pKing->AssignAir(static_cast<CVXAirUnit&>(unit));
+  else
+    m_pKing->AssignFleet(static_cast<CVXNavalUnit&>(unit));
+}
+
 void CVXAI::AddManPower(float amount) {
   const float before = m_ManPower;
   CVXCountry::AddManPower(amount);

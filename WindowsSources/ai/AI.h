@@ -48,6 +48,10 @@ class CVXAI : public CVXCountry {
   virtual void AddDiplomats(float) {}
   virtual void ChangeTreasury(float amount, bool flag);
 
+  // A unit of another country became this country's: the active king takes it; without one it
+  // leaves the agent it had.
+  void GainUnit(CVXUnit& unit);
+
   // The country handed military control to a country that is not computer-run.
   bool IsControlled() const;
   CAIKing* GetKing() const { return m_pKing; }

@@ -761,8 +761,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // Each adds the enemy's ships it finds to the enemy sample.
   virtual float EvaluateNavalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
                                           CProvince& target);
-  virtual float EvaluatePortStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
-                                         CProvince& target);
+  virtual float EvaluatePortStrikeCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target);
   virtual float EvaluateBombConvoysCombat(CAirAiSample& own, CAirAiSample& enemy,
                                           CProvince& target);
   virtual float EvaluateAirSupplyCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target);

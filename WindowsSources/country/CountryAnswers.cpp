@@ -140,7 +140,6 @@ float PersonalityTerms(const CVXCountry& answerer, const CVXCountry& partner) {
 // The war value of a partner's wars to the answerer; false when they rule the partner out.
 bool CVXCountry::PartnerWarValue(const CVXCountry& partner, float& w) {
   w = 0.0f;
-  const int self = GetCountryID();
   const int p = partner.GetCountryID();
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
     const auto* war = dynamic_cast<const CVXWar*>(it.Get());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/Preferences.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/OwnerArea.h"
@@ -68,11 +69,11 @@ bool HasOwnConvoyOf(const CList<CConvoy*>& convoys, const CVXCountry& country, b
   return false;
 }
 
-// The share of the leader-ratio block for a rank of a leader type: its reader is not built
-// yet, so no share is known.
-bool LeaderShare(const CVXCountry&, CVXLeaderType, int, float&) {
-  ReportNotBuilt("CVXLeaderRatio (the leader-ratio block)");
-  return false;
+// The share of the leader-ratio block for a rank of a leader type; none without preferences.
+bool LeaderShare(const CVXCountry& c, CVXLeaderType type, int rank, float& share) {
+  if (c.m_pPreferences == nullptr) return false;
+  share = c.m_pPreferences->m_LeaderRatio.GetRatio(type, rank);
+  return true;
 }
 
 CAirDivision* AsAir(CDivision* division) { return dynamic_cast<CAirDivision*>(division); }

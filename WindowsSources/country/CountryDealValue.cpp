@@ -28,23 +28,19 @@ int MasterOf(const CVXCountry& c) { return c.m_pDiplomacy ? c.m_pDiplomacy->m_Ma
 
 bool Filled(int32_t slot) { return slot != -1 && slot != 0; }
 
-// The trade and tech-sharing blocks are kept as read while their readers are not built: nothing
-// is listed in them then.
-int FavoredTradeValue(const CVXCountry&, CVXCountryID) {
-  ReportNotBuilt("CVXTradePrefs::GetFavoredVal");
-  return 0;
+// The evaluator's trade and tech-sharing preferences; a country without preferences lists
+// nothing.
+int FavoredTradeValue(const CVXCountry& e, CVXCountryID proposer) {
+  return e.m_pPreferences ? e.m_pPreferences->m_Trade.GetFavoredVal(proposer) : 0;
 }
-bool TechEmbargo(const CVXCountry&, CVXCountryID) {
-  ReportNotBuilt("CVXTechSharePrefs (the embargo list)");
-  return false;
+bool TechEmbargo(const CVXCountry& e, CVXCountryID proposer) {
+  return e.m_pPreferences && e.m_pPreferences->m_TechSharing.IsEmbargoed(proposer);
 }
-bool NeverGiven(const CVXCountry&, int) {
-  ReportNotBuilt("CVXTechSharePrefs (the list of technologies never given)");
-  return false;
+bool NeverGiven(const CVXCountry& e, int technology) {
+  return e.m_pPreferences && e.m_pPreferences->m_TechSharing.IsNeverGiven(technology);
 }
-int TechPriority(const CVXCountry&, int) {
-  ReportNotBuilt("CVXTechSharePrefs::GetPriorityVal");
-  return 0;
+int TechPriority(const CVXCountry& e, int technology) {
+  return e.m_pPreferences ? e.m_pPreferences->m_TechSharing.GetPriorityVal(technology) : 0;
 }
 
 // What one unit of the resource is worth to the country.

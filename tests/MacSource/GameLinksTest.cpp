@@ -153,14 +153,12 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CCountryEconomyLinks", gEconomyLinks, 3,
-      {
-          WAITS(CCountryEconomyLinks, ReturnDivisions,
-                "military (the return order of divisions sent abroad)"),
-          WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-          WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai (the trade preferences block)"),
-      });
+  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 2,
+                         {
+                             WAITS(CCountryEconomyLinks, ReturnDivisions,
+                                   "military (the return order of divisions sent abroad)"),
+                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
+                         });
   ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 13,
                          {
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),

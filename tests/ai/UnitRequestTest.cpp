@@ -241,4 +241,22 @@ TEST_F(UnitRequestTest, AFleetWithTroopsAboardIsNeverTaken) {
   fleet.carriedLand.RemoveAll();
 }
 
+// A unit that changed sides: an active king takes it from the agent it had; without one it is
+// left without agent.
+TEST_F(UnitRequestTest, AUnitGainedFromAnotherCountryGoesToTheActiveKing) {
+  TakingPlan& plan = Plan(1.0f);
+  CVXLandUnit& army = Own(A1, 1, &plan);
+  plan.armies.AddTail(&army);
+  ai_->GainUnit(army);
+  EXPECT_EQ(army.agent, nullptr) << "the king has not started";
+  EXPECT_FALSE(plan.armies.Contains(&army));
+  army.SetAgent(&plan);
+  plan.armies.AddTail(&army);
+  King().Start();
+  ai_->GainUnit(army);
+  EXPECT_EQ(army.agent, &King());
+  EXPECT_TRUE(King().GetArmyList()->Contains(&army));
+  EXPECT_FALSE(plan.armies.Contains(&army));
+}
+
 }  // namespace
