@@ -2,12 +2,9 @@
 // their hourly steps to the base and the mission, and each kind's evaluation.
 #include "ai/AirTargetPlan.h"
 
-#include <cstring>
-
 #include "ai/AI.h"
 #include "ai/AirAiPlotMap.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "politics/Building.h"
@@ -20,12 +17,11 @@ constexpr int kAirSuperiority = 71;
 
 const char* ProvinceName(const CProvince* p) { return p ? p->GetName() : ""; }
 
-// The country's score of a kind of mission ("None": always 0). The country's evaluations of air
-// missions over a picture are not built yet: each scores 0, so that resting is preferred.
-float Evaluation(const char* kind, CAirAiSample&, CAirAiSample&, CProvince&) {
-  if (std::strcmp(kind, "None") == 0) return 0.0f;
-  ReportNotBuilt("CVXCountry::Evaluate...Combat (the air mission evaluations)");
-  return 0.0f;
+using Evaluation = float (CVXCountry::*)(CAirAiSample&, CAirAiSample&, CProvince&);
+
+float Score(Evaluation evaluation, CVXCountry& country, CAirAiSample& friendly, CAirAiSample& enemy,
+            CProvince& target) {
+  return evaluation ? (country.*evaluation)(friendly, enemy, target) : 0.0f;
 }
 
 }  // namespace
@@ -95,10 +91,23 @@ void CAIAirProvinceTargetPlan::WriteToLog() {
         static_cast<double>(GetValue()));
 }
 
-#define AIR_TARGET_PLAN(Class, type, mission, evaluation)                                       \
+// Each kind asks the country's evaluation of its mission; the convoy bombing is always worth 0.
+#define AIR_TARGET_EVALUATION(evaluation) &CVXCountry::Evaluate##evaluation##Combat
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation)                                    \
   float Class::EvaluateCombat(CAirAiSample& friendly, CAirAiSample& enemy, CProvince& target) { \
-    return Evaluation(#evaluation, friendly, enemy, target);                                    \
+    return Score(AIR_TARGET_##evaluation, GetCountry(), friendly, enemy, target);           \
   }
+#define AIR_TARGET_None nullptr
+#define AIR_TARGET_AirSuperiority AIR_TARGET_EVALUATION(AirSuperiority)
+#define AIR_TARGET_Interdiction AIR_TARGET_EVALUATION(Interdiction)
+#define AIR_TARGET_GroundStrike AIR_TARGET_EVALUATION(GroundStrike)
+#define AIR_TARGET_LogisticalStrike AIR_TARGET_EVALUATION(LogisticalStrike)
+#define AIR_TARGET_RunwayCratering AIR_TARGET_EVALUATION(RunwayCratering)
+#define AIR_TARGET_StrategicStrike AIR_TARGET_EVALUATION(StrategicStrike)
+#define AIR_TARGET_InstallationStrike AIR_TARGET_EVALUATION(InstallationStrike)
+#define AIR_TARGET_NavalStrike AIR_TARGET_EVALUATION(NavalStrike)
+#define AIR_TARGET_PortStrike AIR_TARGET_EVALUATION(PortStrike)
+#define AIR_TARGET_AirSupply AIR_TARGET_EVALUATION(AirSupply)
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 

@@ -1,4 +1,4 @@
-// The military, leader-ratio and bomber preference blocks: defaults, readers and writers.
+// The military and bomber preference blocks: defaults, readers and writers.
 #include "ai/MilitaryPrefs.h"
 
 #include "military/Division.h"
@@ -21,13 +21,6 @@ constexpr SWeight kBrigadeDefaults[] = {
     {KW_ARTILLERY, 15},     {KW_SP_ARTILLERY, 5}, {KW_SP_RCT_ARTILLERY, 2}, {KW_ANTI_TANK, 3},
     {KW_TANK_DESTROYER, 5}, {KW_ANTI_AIR, 5},     {KW_ENGINEER, 5},         {KW_CAG, 100},
 };
-
-constexpr CVXTokenType kRatioKeys[CVXLeaderRatio::SERVICES][CVXLeaderRatio::RANKS] = {
-    {KW_LAND_FIELD_MARSHAL, KW_LAND_GENERAL, KW_LAND_LT_GENERAL},
-    {KW_SEA_GRAND_ADMIRAL, KW_SEA_ADMIRAL, KW_SEA_VICE_ADMIRAL},
-    {KW_AIR_MARSHAL, KW_AIR_GENERAL, KW_AIR_LT_GENERAL},
-};
-constexpr float kRatioDefaults[CVXLeaderRatio::RANKS] = {0.03f, 0.05f, 0.2f};
 
 // The bomber block's keys in field order, with their defaults.
 constexpr SWeight kBomberKeys[CVXBomberPrefs::VALUES] = {
@@ -124,28 +117,6 @@ CLScript* CVXMilitaryPrefs::GetScript() const {
   for (int k = 1; k < BRIGADE_TYPE_COUNT; ++k)
     add(static_cast<CVXTokenType>(CDivision::GetToken(static_cast<VLTDivisionExtra>(k))),
         new CLFloat(m_BrigadeWeights[k]));
-  return list;
-}
-
-CVXLeaderRatio::CVXLeaderRatio() {
-  for (auto& service : m_Ratio)
-    for (int r = 0; r < RANKS; ++r) service[r] = kRatioDefaults[r];
-}
-
-int CVXLeaderRatio::ParseFields(CVXParser& parser) {
-  ReadStatements(parser, [&](CVXTokenType key) {
-    for (int s = 0; s < SERVICES; ++s)
-      for (int r = 0; r < RANKS; ++r)
-        if (kRatioKeys[s][r] == key) m_Ratio[s][r] = parser.ValueFloat();
-  });
-  return 0;
-}
-
-CLScript* CVXLeaderRatio::GetScript() const {
-  auto* list = new CLSList;
-  for (int s = 0; s < SERVICES; ++s)
-    for (int r = 0; r < RANKS; ++r)
-      list->Append(new CLSymbol(kRatioKeys[s][r], new CLFloat(m_Ratio[s][r])));
   return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The "military", "leader_ratio" and "bomber" blocks of a computer player's preferences: the mix
-// of division types and brigades to build with the limits on series, the leaders of the three
-// highest ranks each service keeps, and the bomber block read and checked but not kept.
+// The "military" and "bomber" blocks of a computer player's preferences: the mix of division types
+// and brigades to build with the limits on series, and the bomber block read and checked but not
+// kept.
 #include <cstdint>
 
 #include "script/Script.h"
@@ -27,19 +27,6 @@ class CVXMilitaryPrefs : public CLScripter {
 
  private:
   void Normalize();
-};
-
-// The share of a service's leaders that hold each of its three highest ranks: land, sea, air.
-class CVXLeaderRatio : public CLScripter {
- public:
-  static constexpr int SERVICES = 3;
-  static constexpr int RANKS = 3;
-  CVXLeaderRatio();
-  int ParseFields(CVXParser& parser);
-  CLScript* GetScript() const override;
-  void SetScript(CLScript*) override {}
-
-  float m_Ratio[SERVICES][RANKS];
 };
 
 // Read into a fresh object and dropped: its keys are checked, nothing reads its values.

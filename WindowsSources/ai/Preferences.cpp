@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ai/PreferenceStatements.h"
 #include "core/NotBuilt.h"
 #include "country/CountryDB.h"
 #include "savefiles/KeptStatements.h"
@@ -39,44 +40,11 @@ constexpr SBlock kBlocks[CVXPreferences::BLOCK_COUNT] = {
     {KW_BOMBER, "CVXBomberPrefs::ParseFields"},
 };
 
-template <class T>
-void DeleteRecords(CList<T*>& list) {
-  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  list.RemoveAll();
-}
-
-CLIdentifier* TagKey(int country) { return new CLIdentifier(CCountryDB::IDToTag(country)); }
-CLScript* TagWord(int country) {
-  return new CLID(CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
-}
-
-CLSList* CountryList(const CList<int>& countries) {
-  CLSList* list = new CLSList;
-  for (auto it = countries.Head(); !it.IsNone(); it = it.Next()) list->Append(TagWord(it.Get()));
-  return list;
-}
-
 CLSList* IdList(const CList<CVXID>& ids) {
   CLSList* list = new CLSList;
   for (auto it = ids.Head(); !it.IsNone(); it = it.Next())
     list->Append(new CLInteger(static_cast<int32_t>(it.Get().number)));
   return list;
-}
-
-// Inner statements key = value up to the closing brace (taken); what is not key = value is
-// passed over. False when the file ended first.
-template <class Take>
-bool ReadInnerStatements(CVXParser& parser, Take take) {
-  for (;;) {
-    const int result = parser.ParseBlockStatement();
-    if (result == PARSE_DONE) return true;
-    if (result != PARSE_STATEMENT) return false;
-    if (parser.GetValue().type == TOK_LBRACE) {
-      if (parser.SkipBlock() != PARSE_DONE) return false;
-      continue;
-    }
-    take();
-  }
 }
 
 }  // namespace
@@ -102,6 +70,8 @@ void CVXPreferences::Cleanup() {
   DeleteRecords(m_ExpForceRatios);
   DeleteRecords(m_MaxFrontRatios);
   m_DemandClaims.RemoveAll();
+  m_Trade.Cleanup();
+  m_TechSharing.Cleanup();
   m_AirMarshal.Cleanup();
 }
 
@@ -191,6 +161,8 @@ CLScripter* CVXPreferences::OwnBlock(Block block) {
 const CLScripter* CVXPreferences::OwnBlock(Block block) const {
   switch (block) {
     case BLOCK_ADMIRAL: return &m_Admiral;
+    case BLOCK_TRADE: return &m_Trade;
+    case BLOCK_TECH_SHARING: return &m_TechSharing;
     case BLOCK_AIR_MARSHAL: return &m_AirMarshal;
     case BLOCK_MILITARY: return &m_Military;
     case BLOCK_LEADER_RATIO: return &m_LeaderRatio;
@@ -201,6 +173,8 @@ const CLScripter* CVXPreferences::OwnBlock(Block block) const {
 void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
   switch (block) {
     case BLOCK_ADMIRAL: m_Admiral.ParseFields(parser); return;
+    case BLOCK_TRADE: m_Trade.ParseFields(parser); return;
+    case BLOCK_TECH_SHARING: m_TechSharing.ParseFields(parser); return;
     case BLOCK_AIR_MARSHAL: m_AirMarshal.ParseFields(parser); return;
     case BLOCK_MILITARY: m_Military.ParseFields(parser); return;
     case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;

@@ -236,11 +236,15 @@ float StrategicScore(CVXUnit& unit, CProvince& p, VLTMissionType type) {
   CVXCountry& owner = *unit.GetCountry();
   CAirAiCombat picture = plots->GetRandomProvinceCombat(owner, p.GetNumber());
   picture += unit.GetSample();
-  // The country's scores of air missions over a picture (EvaluateStrategicStrikeCombat and its
-  // kin) are not built yet: every province scores 0 and the fallback decides.
-  (void)type;
-  ReportNotBuilt("CVXCountry::EvaluateStrategicStrikeCombat (the air mission evaluations)");
-  return 0.0f;
+  switch (type) {
+    case MISSION_STRATEGIC_BOMBARDMENT:
+      return owner.EvaluateStrategicStrikeCombat(picture.friendly, picture.enemy, p);
+    case MISSION_LOGISTICAL_STRIKE:
+      return owner.EvaluateLogisticalStrikeCombat(picture.friendly, picture.enemy, p);
+    case MISSION_RUNWAY_CRATERING:
+      return owner.EvaluateRunwayCrateringCombat(picture.friendly, picture.enemy, p);
+    default: return owner.EvaluateInstallationStrikeCombat(picture.friendly, picture.enemy, p);
+  }
 }
 
 // Rule B: the best evaluated enemy province, else a fallback by a random position in the area.

@@ -256,8 +256,7 @@ std::string RevoltFile() {
 
 // What the scenario changes in provinces against the province table: each capital a city of
 // victory points with a depot and more industry; a few provinces with fortresses, bases,
-// stockpiles, a revolt, weather and raised resource output; each country's first port a naval
-// base.
+// stockpiles, a revolt, weather and raised resource output.
 std::string ScenarioProvinces(const World& world) {
   std::string text;
   auto number = [](float value) {
@@ -265,21 +264,16 @@ std::string ScenarioProvinces(const World& world) {
     std::snprintf(buffer, sizeof buffer, "%.4f", value);
     return std::string(buffer);
   };
-  std::vector<int> capitals;
-  // Each country's first port is a naval base of its fleets.
-  std::vector<int> ports;
-  for (const WorldCountry& country : world.Countries()) {
-    if (country.provinces.empty()) continue;
-    capitals.push_back(country.capital);
-    for (int id : country.provinces)
-      if (world.Province(id).port != 0) {
-        ports.push_back(id);
-        break;
-      }
-  }
+  std::vector<int> capitals, harbours;
+  for (const WorldCountry& country : world.Countries())
+    if (!country.provinces.empty()) {
+      capitals.push_back(country.capital);
+      harbours.push_back(Harbour(world, country));
+    }
   std::sort(capitals.begin(), capitals.end());
-  std::sort(ports.begin(), ports.end());
-  auto isPort = [&](int id) { return std::binary_search(ports.begin(), ports.end(), id); };
+  auto isHarbour = [&](int id) {
+    return std::find(harbours.begin(), harbours.end(), id) != harbours.end();
+  };
   int n = 0;
   for (int id : capitals) {
     text += "\nprovince = {\n    id = " + std::to_string(id) + "\n";
@@ -295,14 +289,15 @@ std::string ScenarioProvinces(const World& world) {
     if (n == 2)
       text +=
           "    naval_base = 4\n    coastalfort = 1\n    max_manpower = 120\n    manpower = 110\n";
-    else if (isPort(id))
-      text += "    naval_base = 3\n";
+    else if (isHarbour(id))
+      text += "    naval_base = 2\n";
     text += "}\n";
     ++n;
   }
-  for (int id : ports)
-    if (!std::binary_search(capitals.begin(), capitals.end(), id))
-      text += "\nprovince = {\n    id = " + std::to_string(id) + "\n    naval_base = 3\n}\n";
+  // The fleets' other home ports have a naval base.
+  for (int id : harbours)
+    if (std::find(capitals.begin(), capitals.end(), id) == capitals.end())
+      text += "\nprovince = {\n    id = " + std::to_string(id) + "\n    naval_base = 2\n}\n";
   return text;
 }
 
@@ -397,6 +392,12 @@ std::string Scenario() {
     text += " } }\n";
   }
   text += "    flags = { }\n";
+  // Each country's destroyer sank a ship of the next country before the game began.
+  std::vector<const WorldCountry*> fleets;
+  for (const WorldCountry& country : world.Countries())
+    if (!country.provinces.empty()) fleets.push_back(&country);
+  for (size_t i = 0; i < fleets.size(); ++i)
+    text += "    " + SunkShip(fleets[i]->id, fleets[(i + 1) % fleets.size()]->tag) + "\n";
   // Every slot off the map, then the real provinces back on it.
   text += "}\n\nmap = {\n    no = all\n";
   for (int id : world.RealProvinces()) text += "    yes = " + std::to_string(id) + "\n";

@@ -1,7 +1,8 @@
 // The forces and the government of each country of the 1936 scenario: leaders, ministers, a
 // research team, an army on the march, a fleet with an army aboard, warships and submarines, an
-// air unit with its own commander, bombers, production lines and a convoy, written as the country
-// block's statements.
+// air unit with its own commander, bombers, a division and a free brigade in the force pool,
+// production lines and a convoy, written as the country block's statements; and the ship each
+// country's destroyer sank.
 #include "tools/datagen/ScenarioForces.h"
 
 #include <string>
@@ -11,6 +12,9 @@
 namespace datagen {
 
 namespace {
+
+// The ids the scenario gives its objects of its own are of a creator number no machine has.
+constexpr int kScenarioCreator = 4762;
 
 std::string Id(int type, int number) {
   return "{ type = " + std::to_string(type) + " id = " + std::to_string(number) + " }";
@@ -36,9 +40,10 @@ std::string Leader(int number, const std::string& name, const char* category, in
   return text + " }";
 }
 
-std::string Division(const char* name, const char* type, int model) {
-  return "division = { name = \"" + std::string(name) + "\" type = " + std::string(type) +
-         " model = " + std::to_string(model) + " }";
+std::string Division(const char* name, const char* type, int model, int id = 0) {
+  const std::string given = id != 0 ? "id = " + Id(kScenarioCreator, id) + " " : "";
+  return "division = { " + given + "name = \"" + std::string(name) +
+         "\" type = " + std::string(type) + " model = " + std::to_string(model) + " }";
 }
 
 constexpr const char* kMission = "mission = { type = none target = 0 percentage = 0 }";
@@ -49,11 +54,7 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
   const int c = country.id;
   const int capital = country.capital;
   const std::string& tag = country.tag;
-  // A port of the country for its fleet; the capital when it has none.
-  int port = 0;
-  for (int id : country.provinces)
-    if (port == 0 && world.Province(id).port != 0) port = id;
-  const int harbour = port != 0 ? port : capital;
+  const int harbour = Harbour(world, country);
   const int second = country.provinces.size() > 1 ? country.provinces[1] : capital;
 
   std::string text;
@@ -96,8 +97,8 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        Division("1st Infantry Division", "infantry", 0) + " " +
        Division("2nd Infantry Division", "infantry", 1) + " dig_in = 1 }");
   line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
-       " base = " + std::to_string(harbour) + " " + kMission +
-       " leader = " + std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0) +
+       " base = " + std::to_string(harbour) + " " + kMission + " leader = " +
+       std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0, SinkerId(c)) +
        " " + Division("Provider", "transport", 0) + " landunit = { name = \"" + tag +
        " Marines\" location = " + std::to_string(harbour) + " " + kMission + " " +
        Division("1st Marine Division", "infantry", 0) + " } }");
@@ -107,17 +108,24 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        Division("1st Fighter Wing", "interceptor", 0) + " }");
   // Where the country has a port: a squadron of warships and a flotilla of submarines; and a
   // wing of bombers at the capital.
-  if (port != 0) {
-    line("navalunit = { name = \"" + tag + " Battle Squadron\" location = " + std::to_string(port) +
-         " base = " + std::to_string(port) + " " + kMission + " " +
+  if (world.Province(harbour).port != 0) {
+    line("navalunit = { name = \"" + tag + " Battle Squadron\" location = " + std::to_string(harbour) +
+         " base = " + std::to_string(harbour) + " " + kMission + " " +
          Division("Resolute", "light_cruiser", 0) + " " + Division("Swift", "destroyer", 0) + " }");
-    line("navalunit = { name = \"" + tag + " 1st Flotilla\" location = " + std::to_string(port) +
-         " base = " + std::to_string(port) + " " + kMission + " " +
+    line("navalunit = { name = \"" + tag + " 1st Flotilla\" location = " + std::to_string(harbour) +
+         " base = " + std::to_string(harbour) + " " + kMission + " " +
          Division("Stalker", "submarine", 0) + " " + Division("Shadow", "submarine", 0) + " }");
   }
   line("airunit = { name = \"" + tag + " Bomber Command\" location = " + std::to_string(capital) +
        " base = " + std::to_string(capital) + " " + kMission + " " +
        Division("1st Bomber Wing", "tactical_bomber", 0) + " }");
+
+  // The force pool: a division and a free artillery brigade waiting at the capital.
+  line("landdivision = { name = \"" + tag +
+       " Reserve Division\" type = infantry model = 0 location = " + std::to_string(capital) +
+       " }");
+  line("landdivision = { name = \"\" extra = artillery brigade_model = 0 location = " +
+       std::to_string(capital) + " }");
 
   // Production lines, in the order they are funded, and a convoy between two provinces.
   line(
@@ -132,6 +140,20 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
       " escorts = 1 rare_materials = no energy = yes metal = no oil = yes supplies = no path = { " +
       std::to_string(second) + " " + std::to_string(capital) + " } }");
   return text;
+}
+
+int Harbour(const World& world, const WorldCountry& country) {
+  for (int id : country.provinces)
+    if (world.Province(id).port != 0) return id;
+  return country.capital;
+}
+
+int SinkerId(int country) { return country * 100 + 7; }
+
+std::string SunkShip(int country, const std::string& sunkTag) {
+  return "sunk = { id = " + Id(kScenarioCreator, country * 100 + 8) + " name = \"" + sunkTag +
+         " Raider\" type = destroyer model = 0 strength = 0 sunk = " +
+         Id(kScenarioCreator, SinkerId(country)) + " country = \"" + sunkTag + "\" }";
 }
 
 }  // namespace datagen
