@@ -14,6 +14,12 @@ struct Options {
   int speed = 7;     // the options record's game speed: 7 is the fastest
   std::string load;  // a saved game to start from (a path on disk), instead of the scenario
   std::string save;  // where to save the game at the end of the run (a path on disk)
+  // A session of several runners (a test harness): host on this ENet port, or join the host at
+  // "host:port"; the host waits for players (itself included); the country each one leads.
+  int hostPort = 0;
+  std::string join;
+  int players = 2;
+  std::string country;
 };
 
 struct DayReport {
