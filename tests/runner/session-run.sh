@@ -51,7 +51,8 @@ i=1
 while [ $i -le "$joiners" ]; do
   grep '^day ' joiner$i.txt >joiner$i.days
   if [ "$mode" = kill ] && [ $i -eq "$joiners" ]; then
-    # What the killed joiner printed agrees with the host as far as it went.
+    # The kill came mid-run, and what the killed joiner printed agrees with the host so far.
+    [ "$(wc -l <joiner$i.days)" -lt "$days" ] || { echo "the joiner was killed after its end"; exit 1; }
     head -n "$(wc -l <joiner$i.days)" host.days | cmp -s - joiner$i.days ||
       { echo "joiner $i differed before it was killed"; diff host.days joiner$i.days; exit 1; }
   else
