@@ -67,6 +67,8 @@ CVXID CIdentity::GetRandomID() {
 }
 
 CVXID CIdentity::GetOwnID() {
+  // Without the registries (no game) ids are the plain counter's, as every object's are then.
+  if (_pHashTable == nullptr) return GetRandomID();
   if (OwnID.type != kOwnCreator) OwnID = CVXID(kOwnCreator, 0);
   ++OwnID.number;
   return OwnID;

@@ -153,8 +153,7 @@ bool CVXServer::RequestedByEither(const CVXEvent* request, int first, int second
     return false;
   }
   const int requester = gSessionLinks.RequesterCountry(request);
-  if (requester == REQUESTER_THIS_MACHINE || requester == first || requester == second)
-    return true;
+  if (requester == REQUESTER_THIS_MACHINE || requester == first || requester == second) return true;
   gLog.warn("request %u for countries %d and %d from country %d dropped", request->GetType(), first,
             second, requester);
   return false;

@@ -205,7 +205,5 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
                              WAITS(CHistoryLinks, PrepareWar, "ai (the strategic head)"),
                          });
-  ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
-                         {
-                         });
+  ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1, {});
 }

@@ -83,11 +83,10 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,    GameTableKeys,   GeographyKeys, ProvinceNameKeys, CountryKeys,
-    ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,       UnitMapKeys,
-    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,    InfoWindowKeys,
-    SessionKeys,
+    StartUpKeys,   GameTableKeys,  GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
+    BoxKeys,       ButtonKeys,     InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
+    UnitNameKeys,  PlayerKeys,     UnitMapKeys,   InGameMenuKeys,   EventWindowKeys, EventKeys,
+    UnitModelKeys, InfoWindowKeys, SessionKeys,
 };
 
 }  // namespace
