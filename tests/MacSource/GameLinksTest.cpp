@@ -163,7 +163,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
           WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai (the trade preferences block)"),
       });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 15,
                          {
                              WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
