@@ -145,7 +145,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, ReturnDivisions,
                                    "military (the return order of divisions sent abroad)"),
                          });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 13,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
                          {
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
