@@ -10,6 +10,7 @@
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "map/AreaDB.h"
 #include "map/OwnerArea.h"
@@ -122,11 +123,11 @@ void CAIAdmiral::Cleanup() {
 void CAIAdmiral::NotifyTick(int value) {
   if (!m_Active) return;
   if (m_Country.IsControlled()) {
-    TickOnHour(24 + std::rand() % 48, value);
+    TickOnHour(24 + vxrand() % 48, value);
     return;
   }
   if (m_Country.m_NavalBaseCount < 1) {
-    TickOnHour(48 + std::rand() % 200, 1);
+    TickOnHour(48 + vxrand() % 200, 1);
     CleanupEmptyFleets();
     return;
   }
@@ -139,7 +140,7 @@ void CAIAdmiral::NotifyTick(int value) {
     UpdateAttack();
     CheckRetreats();
     const bool busy = IsNavalPower() || m_Country.AmIAtWar();
-    TickOnHour(busy ? 1 + std::rand() % 2 : 48 + std::rand() % 200, 1);
+    TickOnHour(busy ? 1 + vxrand() % 2 : 48 + vxrand() % 200, 1);
   }
   CleanupEmptyFleets();
 }
@@ -157,7 +158,7 @@ void CAIAdmiral::StrategicTick() {
     MaintainFleets();
     UpdateASW();
   }
-  Tick(IsNavalPower() ? 1 + std::rand() % 2 : 3 + std::rand() % 6, 0);
+  Tick(IsNavalPower() ? 1 + vxrand() % 2 : 3 + vxrand() % 6, 0);
 }
 
 void CAIAdmiral::CleanupEmptyFleets() {

@@ -9,6 +9,7 @@
 #include "ai/Preferences.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/NavalUnit.h"
@@ -119,7 +120,7 @@ void CAIAdmiral::UpdateAttack() {
       continue;
     }
     // On about half of the passes the fleet looks for a fight next door first.
-    if (std::rand() % 100 < 50 && AttackAdjacent(fleet)) continue;
+    if (vxrand() % 100 < 50 && AttackAdjacent(fleet)) continue;
     if (HuntMajorFleet(fleet)) continue;
     if (fleet->HasCarriers() && PortStrike(fleet)) continue;
     if (SupportShoreBombardment(fleet)) continue;

@@ -93,9 +93,9 @@ void CAIAirProvinceTargetPlan::WriteToLog() {
 
 // Each kind asks the country's evaluation of its mission; the convoy bombing is always worth 0.
 #define AIR_TARGET_EVALUATION(evaluation) &CVXCountry::Evaluate##evaluation##Combat
-#define AIR_TARGET_PLAN(Class, type, mission, evaluation)                                    \
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation)                                       \
   float Class::EvaluateCombat(CAirAiSample& friendly, CAirAiSample& enemy, CProvince& target) { \
-    return Score(AIR_TARGET_##evaluation, GetCountry(), friendly, enemy, target);           \
+    return Score(AIR_TARGET_##evaluation, GetCountry(), friendly, enemy, target);               \
   }
 #define AIR_TARGET_None nullptr
 #define AIR_TARGET_AirSuperiority AIR_TARGET_EVALUATION(AirSuperiority)

@@ -1,6 +1,7 @@
-// The military and bomber preference blocks: defaults, readers and writers.
+// The military, bomber and leader-ratio preference blocks: defaults, readers and writers.
 #include "ai/MilitaryPrefs.h"
 
+#include "ai/PreferenceStatements.h"
 #include "military/Division.h"
 #include "script/Keywords.h"
 #include "script/Parser.h"
@@ -44,19 +45,15 @@ constexpr SWeight kBomberKeys[CVXBomberPrefs::VALUES] = {
     {KW_FIGHTER, 1},
 };
 
-CToken Word(CVXTokenType key) { return CToken(key, ""); }
+// The keys by service and rank, in the order they are written.
+constexpr CVXTokenType kKeys[CVXLeaderRatio::SERVICES][CVXLeaderRatio::RANKS] = {
+    {KW_LAND_FIELD_MARSHAL, KW_LAND_GENERAL, KW_LAND_LT_GENERAL},
+    {KW_SEA_GRAND_ADMIRAL, KW_SEA_ADMIRAL, KW_SEA_VICE_ADMIRAL},
+    {KW_AIR_MARSHAL, KW_AIR_GENERAL, KW_AIR_LT_GENERAL},
+};
+constexpr float kDefaults[CVXLeaderRatio::RANKS] = {0.03f, 0.05f, 0.2f};
 
-// Statements up to the block's "}"; a value that is a block is passed over.
-template <class Take>
-void ReadStatements(CVXParser& parser, Take take) {
-  while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-    if (parser.GetValue().type == TOK_LBRACE) {
-      if (parser.SkipBlock() != PARSE_DONE) return;
-      continue;
-    }
-    take(parser.GetKey().type);
-  }
-}
+CToken Word(CVXTokenType key) { return CToken(key, ""); }
 
 }  // namespace
 
@@ -68,8 +65,8 @@ CVXMilitaryPrefs::CVXMilitaryPrefs() {
 }
 
 int CVXMilitaryPrefs::ParseFields(CVXParser& parser) {
-  ReadStatements(parser, [&](CVXTokenType key) {
-    switch (key) {
+  ReadInnerStatements(parser, [&] {
+    switch (parser.GetKey().type) {
       case KW_RELATIVE_BUILD_SCHEME:
         m_RelativeBuildScheme = parser.GetValue().type == KW_YES;
         return;
@@ -137,4 +134,30 @@ int CVXBomberPrefs::ParseFields(CVXParser& parser) {
     m_Values[value] = parser.ValueFloat();
   }
   return 0;
+}
+
+CVXLeaderRatio::CVXLeaderRatio() {
+  for (auto& service : m_Ratio)
+    for (int rank = 0; rank < RANKS; ++rank) service[rank] = kDefaults[rank];
+}
+
+int CVXLeaderRatio::ParseFields(CVXParser& parser) {
+  ReadBlockStatements(parser, [&] {
+    const CVXTokenType key = parser.GetKey().type;
+    for (int s = 0; s < SERVICES; ++s)
+      for (int r = 0; r < RANKS; ++r)
+        if (kKeys[s][r] == key) m_Ratio[s][r] = parser.ValueFloat();
+    // Any other key is passed over; a braced value with it.
+    if (parser.GetValue().type == TOK_LBRACE && parser.SkipBlock() != PARSE_DONE) return false;
+    return true;
+  });
+  return 0;
+}
+
+CLScript* CVXLeaderRatio::GetScript() const {
+  CLSList* list = new CLSList;
+  for (int s = 0; s < SERVICES; ++s)
+    for (int r = 0; r < RANKS; ++r)
+      list->Append(new CLSymbol(kKeys[s][r], new CLFloat(m_Ratio[s][r])));
+  return list;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The "military" and "bomber" blocks of a computer player's preferences: the mix of division types
-// and brigades to build with the limits on series, and the bomber block read and checked but not
-// kept.
+// The military blocks of a computer player's preferences: the "military" block (the mix of division
+// types and brigades to build with the limits on series), the bomber block (read and checked but
+// not kept) and the leader-ratio block (how many leaders of the three highest ranks each service,
+// land, sea and air, keeps for the size of the country's forces).
 #include <cstdint>
 
+#include "military/Leader.h"
 #include "script/Script.h"
 #include "session/Global.h"
 
@@ -40,4 +42,20 @@ class CVXBomberPrefs : public CLScripter {
   void SetScript(CLScript*) override {}
 
   float m_Values[VALUES];
+};
+
+class CVXLeaderRatio : public CLScripter {
+ public:
+  static constexpr int SERVICES = 3;
+  static constexpr int RANKS = 3;
+
+  CVXLeaderRatio();
+  // The block up to its "}" (taken) or the end of the file; its "{" read. Unknown keys are
+  // passed over. Always 0.
+  int ParseFields(CVXParser& parser);
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+
+  // Land, sea and air; ranks 0, 1 and 2.
+  float m_Ratio[SERVICES][RANKS];
 };

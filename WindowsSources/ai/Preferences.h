@@ -5,7 +5,6 @@
 
 #include "ai/AdmiralPrefs.h"
 #include "ai/AirMarshalPrefs.h"
-#include "ai/LeaderRatio.h"
 #include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"

@@ -203,7 +203,8 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     where->RemoveUnit(unit);
   }
   // A second deletion before the kill arrives sends no second kill.
-  if (unit->isBeingDeleted) return;
+  if (unit->isBeingKilled) return;
+  unit->isBeingKilled = true;
   unit->isBeingDeleted = true;
   gLog.debug("Unit #%u (%s) is about to be deleted!", id.number, GetName());
   auto* kill = new CVXIdentityEvent(_CVXEVT_KILL_, id);

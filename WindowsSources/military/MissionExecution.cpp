@@ -6,6 +6,7 @@
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
 #include "core/NotBuilt.h"
+#include "core/Random.h"
 #include "country/Country.h"
 #include "map/AreaDB.h"
 #include "map/OwnerArea.h"
@@ -26,7 +27,7 @@ constexpr int kFirstSeaArea = 442;
 constexpr int kMessageNavalMissionFinished = 104;
 
 // A random whole number from 0 to n - 1 of the host's generator.
-int R(int n) { return n > 0 ? std::rand() % n : 0; }
+int R(int n) { return n > 0 ? vxrand() % n : 0; }
 
 const CDate& Now() { return CVXGame::GetCurrentDate(); }
 

@@ -290,6 +290,9 @@ class CVXUnit : public CVXObj,
   bool isRetreating = false;
   bool isExiled = false;
   bool isBeingDeleted = false;
+  // Set once its kill is posted: a disbanded unit is marked as being deleted first and must
+  // still get its kill.
+  bool isBeingKilled = false;
   bool isSelected = false;
   float retreatMorale = 0.0f;
   bool rocketsSpent = false;

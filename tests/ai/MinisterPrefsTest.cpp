@@ -138,9 +138,9 @@ TEST_F(MinisterPrefsTest, TheMilitaryAndLeaderBlocksPassUnknownKeysOver) {
       "military = { hurry = 1 max_batch_war = 300 } leader_ratio = { land_mj_general = 1 "
       "sea_admiral = 0.5 }");
   EXPECT_EQ(prefs.m_Military.m_MaxBatchWar, 300);
-  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratios[1][1], 0.5f);
-  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratios[0][0], 0.03f);
-  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratios[2][2], 0.2f);
+  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[1][1], 0.5f);
+  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[0][0], 0.03f);
+  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[2][2], 0.2f);
 }
 
 TEST_F(MinisterPrefsTest, TheDivisionTypeWeightsAreBroughtToOneHundred) {

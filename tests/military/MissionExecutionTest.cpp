@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/AirAiPlotMap.h"
+#include "core/Random.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/Mission.h"
@@ -36,7 +37,7 @@ class MissionExecutionTest : public CombatFixture {
     Link(kSea, kSea2);
     for (int p = 0; p <= kIsle; ++p) P(p).SetPoints(CMapPoint{100, 100}, CMapPoint{100, 100});
     gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
-    std::srand(5);
+    vxsrand(5);
   }
   void TearDown() override {
     delete gGlobal.m_pAirPlotMap;
@@ -591,9 +592,9 @@ TEST_F(MissionExecutionTest, StrategicStrikesFallBackOnADrawnPosition) {
     for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
       SCOPED_TRACE(seed);
       Clear();
-      std::srand(seed);
-      const int r = std::rand() % 2;
-      std::srand(seed);
+      vxsrand(seed);
+      const int r = vxrand() % 2;
+      vxsrand(seed);
       auto& air = Wing(own_, kHome, kHome);
       Give(air, type, kEnemy);
       CMission::UpdateMission(air);

@@ -90,6 +90,11 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
     march = "movetime = { year = 1936 month = january day = 2 hour = 0 } movement = { " +
             std::to_string(neighbour) + " " + std::to_string(capital) + " } ";
 
+  // The missions of the bombers and of the war at sea that the forces below may fly and sail.
+  line(
+      "ground_attack = yes interdiction = yes logistical_strike = yes naval_strike = yes "
+      "convoy_raiding = yes asw = yes naval_interdiction = yes");
+
   // Units: an army under the marshal on the march, a fleet carrying an army (in its transport
   // ship: a fleet loses what it cannot carry), an air unit with a commander of its own block.
   line("landunit = { name = \"" + tag + " 1st Army\" location = " + std::to_string(capital) + " " +
@@ -109,8 +114,8 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
   // Where the country has a port: a squadron of warships and a flotilla of submarines; and a
   // wing of bombers at the capital.
   if (world.Province(harbour).port != 0) {
-    line("navalunit = { name = \"" + tag + " Battle Squadron\" location = " + std::to_string(harbour) +
-         " base = " + std::to_string(harbour) + " " + kMission + " " +
+    line("navalunit = { name = \"" + tag + " Battle Squadron\" location = " +
+         std::to_string(harbour) + " base = " + std::to_string(harbour) + " " + kMission + " " +
          Division("Resolute", "light_cruiser", 0) + " " + Division("Swift", "destroyer", 0) + " }");
     line("navalunit = { name = \"" + tag + " 1st Flotilla\" location = " + std::to_string(harbour) +
          " base = " + std::to_string(harbour) + " " + kMission + " " +
