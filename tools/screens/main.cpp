@@ -69,6 +69,7 @@
 #include "mapview/MapPicking.h"
 #include "mapview/Player.h"
 #include "mapview/UnitFigure.h"
+#include "messages/EventWindow.h"
 #include "messages/Hints.h"
 #include "messages/InGameMenu.h"
 #include "messages/MessageBoxes.h"
@@ -176,6 +177,19 @@ Kind* OpenWindow() {
     if (!it.IsRemoved())
       if (auto* window = dynamic_cast<Kind*>(*it)) return window;
   return nullptr;
+}
+
+// A historical event the player must answer takes every click and key while it waits: its
+// first action's button (placed within the sheet) answers it. True when one was open.
+bool AnswerEvent() {
+  auto* window = OpenWindow<CEventWindow>();
+  if (window == nullptr || window->GetButtons() == nullptr || window->GetButtons()->IsEmpty())
+    return false;
+  auto* button = dynamic_cast<CVXBtn*>(*window->GetButtons()->Head());
+  if (button == nullptr) return false;
+  Click(window->GetX() + button->GetX() + button->GetWidth() / 2,
+        window->GetY() + button->GetY() + button->GetHeight() / 2);
+  return true;
 }
 
 int GameHours() {
@@ -936,7 +950,11 @@ void Drive() {
       ++gStep;
       return;
     case 24:  // time passes until the army stands in the province it was ordered into
-      // A message box that comes on the way holds the clock itself: it is read and closed.
+      // A message box or an event that comes on the way holds the clock: it is read and closed.
+      if (AnswerEvent()) {
+        Wait(3);
+        return;
+      }
       if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
         ClickButton(box->GetButton(1));
         Wait(3);
@@ -958,6 +976,10 @@ void Drive() {
       return;
     case 25: {  // the menu, then its save button
       // A message box the march brought (an upgrade done, say) is read and closed first.
+      if (AnswerEvent()) {
+        Wait(3);
+        return;
+      }
       if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
         ClickButton(box->GetButton(1));
         Wait(3);
