@@ -29,9 +29,9 @@ struct Options {
 };
 
 struct DayReport {
-  int day;           // 1 for the first game day that passed
-  std::string date;  // "1936-01-02"
-  uint64_t digest;   // of the whole world's saved-game text
+  int day;               // 1 for the first game day that passed
+  std::string date;      // "1936-01-02"
+  uint64_t digest;       // of the whole world's saved-game text
   bool digested = true;  // false on the days between two digests: no digest was taken
 };
 
