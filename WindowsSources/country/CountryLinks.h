@@ -22,9 +22,8 @@ struct SMinisterFacts {
 
 struct CCountryLinks {
   // --- The classes made by control kind -------------------------------------------------
-  // The aliens' country (CVXAliens), the human player's (CVXPlayer) and the tutorial's
-  // (CVXTutorial), each new and not yet tied to an id.
-  CVXCountry* (*NewAliens)() = nullptr;
+  // The human player's (CVXPlayer) and the tutorial's (CVXTutorial), each new and not yet tied
+  // to an id.
   CVXCountry* (*NewPlayer)() = nullptr;
   CVXCountry* (*NewTutorial)() = nullptr;
   // CVXTutorial::ParseTutorial with the file the scenario header names under "tutorialfile".
@@ -50,6 +49,11 @@ struct CCountryLinks {
   // CSong::LoadPlayList of the custom list with a play-list file of the music folder, then
   // CSong::SwitchSong: the country's own music on the machine where it is played.
   void (*ChangeSongs)(const char* file) = nullptr;
+
+  // --- The human player's windows -------------------------------------------------------
+  // CVXPlayer::RefreshIW after a country was annexed, unless the production or technology
+  // window is shown.
+  void (*RefreshPlayerWindows)() = nullptr;
 
   // --- Messages ---------------------------------------------------------------------------
   // CMessageHandler::ShowMessage of a message type for a country: up to five texts, the first
