@@ -96,6 +96,9 @@ std::string LocalAddressText(int descriptor) {
   return AddressText(address);
 }
 
+ClientsIdentity::ClientsIdentity()
+    : CVNIdentity(VNCID{ClientLobby::kClientCreator, ClientLobby::kClientCounter}) {}
+
 PThreadClient::PThreadClient(LobbyChannel& owner, int descriptor, const std::string& peer,
                              int number)
     : channel(owner),
@@ -267,7 +270,6 @@ bool LobbyServer::start(std::string* error) {
       return false;
     }
   }
-  _peer.Create(ClientLobby::kClientCreator, ClientLobby::kClientCounter);
   _directoryPort = _settings.port;
   const int descriptor = OpenLobbyListener(_settings.bindAddress, &_directoryPort, error);
   if (descriptor < 0) return false;
@@ -303,7 +305,6 @@ void LobbyServer::stop() {
   for (auto& channel : _channels) channel->close();
   _channels.clear();
   _directory.closes();
-  _peer.Destroy();
 }
 
 bool LobbyServer::admit(const std::string& address) {

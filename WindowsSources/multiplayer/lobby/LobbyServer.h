@@ -20,6 +20,12 @@
 class LobbyChannel;
 class LobbyServer;
 
+// The id under which every client receives the server's calls, {3333, 666}.
+class ClientsIdentity : public CVNIdentity {
+ public:
+  ClientsIdentity();
+};
+
 struct LobbyServerSettings {
   std::string bindAddress;  // empty: every address of the machine
   int port = 33943;         // the directory's; 0 lets the system choose
@@ -112,8 +118,7 @@ class LobbyServer {
   void reapDirectory(bool all);
 
   LobbyServerSettings _settings;
-  // The identity the clients receive calls under, the same on every client.
-  CVNIdentity _peer;
+  ClientsIdentity _peer;
   std::vector<std::unique_ptr<LobbyChannel>> _channels;
   Bsocket _directory;
   int _directoryPort = 0;

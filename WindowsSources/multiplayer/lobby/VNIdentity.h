@@ -44,6 +44,11 @@ class CVNIdentity {
   // Objects registered now (0 without a registry).
   static uint32_t RegisteredCount();
 
+ protected:
+  // An identity that only names an object on the far side of a connection: it carries the id
+  // and is never registered, so no call received here reaches it.
+  explicit CVNIdentity(const VNCID& name) : _id(name) {}
+
  private:
   // The rule of Create: an id of this machine above the running counter moves the counter up.
   static void MoveCurrentPast(const VNCID& id);
