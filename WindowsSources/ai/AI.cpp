@@ -10,6 +10,10 @@
 #include "politics/War.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/Scheduler.h"
+#include "session/EventClasses.h"
+
+#include <vector>
 
 CVXAI::CVXAI() {
   m_pKing = new CAIKing(*this);
@@ -84,12 +88,12 @@ void CVXAI::ChangeTreasury(float amount, bool flag) {
 }
 
 void CVXAI::AddLandArea(CVXLandArea& area) {
-  if (KingActive()) ReportNotBuilt("CAIKing::NotifyLandAreaAdded");
+  if (KingActive()) m_pKing->NotifyLandAreaAdded(area);
   CVXCountry::AddLandArea(area);
 }
 
 bool CVXAI::RemoveLandArea(CVXLandArea& area) {
-  if (KingActive()) ReportNotBuilt("CAIKing::NotifyLandAreaRemoved");
+  if (KingActive()) m_pKing->NotifyLandAreaRemoved(area);
   return CVXCountry::RemoveLandArea(area);
 }
 
@@ -123,4 +127,24 @@ void CVXAI::OnGameStarted() {
   }
 }
 
-void CVXAI::TotalShutdown() { CAISubscriber::TotalShutdown(); }
+namespace {
+
+std::vector<CVXID> gDueKills;
+
+void NoteKill(CVXEvent* event) {
+  if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
+  gDueKills.push_back(static_cast<CVXIdentityEvent*>(event)->GetBlock()->object);
+  event->SetReceiver(NOID);
+}
+
+}  // namespace
+
+void CVXAI::TotalShutdown() {
+  // Agents that ended in the last moments of the game wait for their kill event: they go now,
+  // before the queue is emptied without delivering it.
+  gDueKills.clear();
+  gEventScheduler.ForEach(&NoteKill);
+  for (const CVXID& id : gDueKills) delete CIdentity::GetObjectFromID(id);
+  gDueKills.clear();
+  CAISubscriber::TotalShutdown();
+}

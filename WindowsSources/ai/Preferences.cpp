@@ -273,7 +273,13 @@ int CVXPreferences::ParseFields(CVXParser& parser) {
         for (int b = 0; b < BLOCK_COUNT; ++b)
           if (kBlocks[b].key == key) block = b;
         if (block < 0) parser.ParseError("ai-prefs : Unexpected field");
-        if (braced) ReadBlock(parser, static_cast<Block>(block));
+        if (!braced) break;
+        if (block == BLOCK_INVASION)
+          m_Invasion.ParseFields(parser);
+        else if (block == BLOCK_FRONT)
+          m_Front.ParseFields(parser);
+        else
+          ReadBlock(parser, static_cast<Block>(block));
         break;
       }
     }
@@ -347,8 +353,14 @@ CLScript* CVXPreferences::GetScript() const {
   add(KW_EXP_FORCE_RATIOS, ratios(m_ExpForceRatios));
   countries(KW_NO_EXP_FORCES_TO, m_NoExpForcesTo);
   // The ministers' blocks, as read while their readers are not built.
-  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b)
-    if (m_KeptBlocks[b] != nullptr) add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) {
+    if (b == BLOCK_INVASION)
+      add(KW_INVASION, m_Invasion.GetScript());
+    else if (b == BLOCK_FRONT)
+      add(KW_FRONT, m_Front.GetScript());
+    else if (m_KeptBlocks[b] != nullptr)
+      add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  }
   add(KW_TECHNOLOGY, GetTechScript());
   if (m_KeptBlocks[BLOCK_LEADER_RATIO] != nullptr)
     add(KW_LEADER_RATIO, m_KeptBlocks[BLOCK_LEADER_RATIO]->Copy());

@@ -3,6 +3,8 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/FrontPrefs.h"
+#include "ai/InvasionPrefs.h"
 #include "core/List.h"
 #include "core/VXID.h"
 #include "history/Flags.h"
@@ -107,6 +109,8 @@ class CVXPreferences : public CLScripter {
   float m_ExpForceRatio = 0.66f;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
+  CVXInvasionPrefs m_Invasion;
+  VLTFrontPrefs m_Front;
 
  private:
   static int Lookup(const CList<VLTCountryValue*>& list, int country);

@@ -217,10 +217,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
                          });
-  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 6,
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
-                             WAITS(CHistoryLinks, PrepareWar, "ai (the strategic head)"),
                          });
   ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 5,
                          {

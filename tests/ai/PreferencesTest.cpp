@@ -195,6 +195,8 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "max_redeploying",
       "exp_force_ratio",
       "exp_force_ratios",
+      "invasion",
+      "front",
       "technology",
   };
   EXPECT_EQ(TopLevelKeys(text), expected) << text;
@@ -235,6 +237,8 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "exp_force_ratio",
       "exp_force_ratios",
       "no_exp_forces_to",
+      "invasion",
+      "front",
       "technology",
   };
   EXPECT_EQ(TopLevelKeys(Written(prefs.GetScript())), expected);
