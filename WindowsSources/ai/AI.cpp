@@ -1,6 +1,8 @@
 // The computer-run country: its king's life with the country's, and the changes it passes on.
 #include "ai/AI.h"
 
+#include <vector>
+
 #include "ai/AIKing.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
@@ -8,12 +10,10 @@
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/War.h"
+#include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
-#include "session/EventClasses.h"
-
-#include <vector>
 
 CVXAI::CVXAI() {
   m_pKing = new CAIKing(*this);
@@ -25,7 +25,10 @@ CVXAI::~CVXAI() {
   m_pKing = nullptr;
 }
 
-bool CVXAI::KingActive() const { return m_pKing != nullptr && m_pKing->IsActive(); }
+bool CVXAI::KingActive() const {
+  // The computer players decide on the host only.
+  return m_pKing != nullptr && m_pKing->IsActive() && CVXGame::IsHost();
+}
 
 int CVXAI::Init() {
   if (m_pKing != nullptr) m_pKing->Start();
@@ -133,18 +136,25 @@ std::vector<CVXID> gDueKills;
 
 void NoteKill(CVXEvent* event) {
   if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
-  gDueKills.push_back(static_cast<CVXIdentityEvent*>(event)->GetBlock()->object);
+  gDueKills.push_back(event->GetReceiver());
   event->SetReceiver(NOID);
 }
 
 }  // namespace
 
 void CVXAI::TotalShutdown() {
-  // Agents that ended in the last moments of the game wait for their kill event: they go now,
-  // before the queue is emptied without delivering it.
+  // Agents and units that ended in the last moments of the game wait for their kill event: they
+  // go now, before the queue is emptied without delivering it.
   gDueKills.clear();
   gEventScheduler.ForEach(&NoteKill);
-  for (const CVXID& id : gDueKills) delete CIdentity::GetObjectFromID(id);
+  for (const CVXID& id : gDueKills) {
+    if (id.type > ID_CREATOR_BASE - 1)
+      if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id))) {
+        delete object;
+        continue;
+      }
+    delete CIdentity::GetObjectFromID(id);
+  }
   gDueKills.clear();
   CAISubscriber::TotalShutdown();
 }

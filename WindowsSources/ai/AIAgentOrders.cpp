@@ -209,8 +209,7 @@ bool CAIAgent::MergeUnit(CVXUnit& unit, CVXUnitList* list) {
   bool merged = false;
   for (CVXUnit* other : candidates) {
     if (other == nullptr || other == &unit || other->agent != this || other->isRetreating ||
-        other->GetFinalDestination() != destination ||
-        other->isLandUnit() != unit.isLandUnit() ||
+        other->GetFinalDestination() != destination || other->isLandUnit() != unit.isLandUnit() ||
         other->GetOriginalOwner() != unit.GetOriginalOwner())
       continue;
     other->SetAgent(nullptr);

@@ -103,7 +103,8 @@ CProvince* CAIAttackPlan::CalcGatherProvince(CVXUnit* unit) {
     CVXOwnerArea* here = p->GetOwnerArea();
     if (here != nullptr && here == targetArea)
       area = 4500.0f;
-    else if (here != nullptr && targetArea != nullptr && !here->GetNeighbors().Find(*targetArea).IsNone())
+    else if (here != nullptr && targetArea != nullptr &&
+             !here->GetNeighbors().Find(*targetArea).IsNone())
       area = 5000.0f;
     const float base = p->IsAdjacent(m_pTarget->GetNumber()) ? 6500.0f : area + 2500.0f;
     const float s = base + Distance(reference, p) + Distance(m_pTarget, p);
@@ -113,7 +114,8 @@ CProvince* CAIAttackPlan::CalcGatherProvince(CVXUnit* unit) {
     }
   }
   if (best == nullptr) best = m_pTarget;
-  LogAI("%s will attack %s (gathering in %s)", m_Country.GetName(), NameOf(m_pTarget), NameOf(best));
+  LogAI("%s will attack %s (gathering in %s)", m_Country.GetName(), NameOf(m_pTarget),
+        NameOf(best));
   return best;
 }
 
@@ -210,8 +212,7 @@ void CAIAttackPlan::DetachUnit(CVXUnit& unit) {
 
 bool CAIAttackPlan::HasWon() {
   if (m_pTarget == nullptr) return true;
-  if (m_pTarget->GetOwner() == &m_Country && m_pTarget->GetController() != &m_Country)
-    return false;
+  if (m_pTarget->GetOwner() == &m_Country && m_pTarget->GetController() != &m_Country) return false;
   return !m_pTarget->HasEnemyUnits(GetCountryID()) || !m_Country.HaveAccess(*m_pTarget, false);
 }
 

@@ -102,8 +102,8 @@ float CAIGeneral::CheckCloseness(CProvince& province) {
 float CAIGeneral::CheckThreat(CProvince& province) {
   int enemy = 0, neutral = 0, friendly = 0;
   province.GetTroopStrength(m_Country, enemy, neutral, friendly);
-  const float pressure = std::min(1.0f, static_cast<float>(enemy) / 10000.0f +
-                                            static_cast<float>(neutral) / 20000.0f);
+  const float pressure =
+      std::min(1.0f, static_cast<float>(enemy) / 10000.0f + static_cast<float>(neutral) / 20000.0f);
   return 0.6f * pressure + 0.4f * CheckCloseness(province);
 }
 

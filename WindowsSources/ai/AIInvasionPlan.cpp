@@ -7,6 +7,7 @@
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
+#include "ai/Front.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -17,7 +18,6 @@
 #include "military/NavalUnit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
-#include "ai/Front.h"
 
 namespace {
 
@@ -181,7 +181,8 @@ int CAIInvasionPlan::ChargeUnit(CVXUnit& unit, CProvince& target, int cut) {
 int CAIInvasionPlan::RouteOrShip(CVXLandUnit& army, CProvince& destination) {
   CProvince* here = army.GetProvince();
   CVXOwnerArea* home = m_Country.GetHomeArea();
-  if (destination.GetOwnerArea() != home && here != nullptr && !here->IsBadAttritionProv(&m_Country)) {
+  if (destination.GetOwnerArea() != home && here != nullptr &&
+      !here->IsBadAttritionProv(&m_Country)) {
     CVXSafeLandPath path;
     bool unsafe = !path.Find(&army, *here, destination) || path.HasAttritionProvinces(&m_Country);
     for (auto it = path.Head(); !unsafe && !it.IsNone(); it = it.Next()) {

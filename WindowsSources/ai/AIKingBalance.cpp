@@ -116,7 +116,8 @@ bool CAIKing::ShouldRedeploy(CVXUnit& unit, int province) {
   if (server == nullptr) return false;
   const CVXPreferences& prefs = *m_Country.m_pPreferences;
   const int hours = server->GetEstimatedMovementTime(&unit, unit.GetLocation(), province);
-  const int days = std::max(prefs.m_StratRedeployThreshold, m_Country.CalcRedepDays(&unit, province));
+  const int days =
+      std::max(prefs.m_StratRedeployThreshold, m_Country.CalcRedepDays(&unit, province));
   const int allowance =
       static_cast<int>(std::trunc(static_cast<float>(TotalLandSize(m_Country.GetUnits(), false)) *
                                   prefs.m_MaxRedeploying)) -
@@ -197,7 +198,8 @@ void CAIKing::BalanceArmies() {
               if (split == nullptr) continue;
               AssignArmy(*split);
               m_Country.AddDivision(split, division);
-              if (CProvince* base = FindClosestAirBase(here->GetNumber())) MoveUnit(*split, *base, 0);
+              if (CProvince* base = FindClosestAirBase(here->GetNumber()))
+                MoveUnit(*split, *base, 0);
             }
           }
           if (army.IsPureParatrooper()) {
@@ -234,11 +236,13 @@ void CAIKing::BalanceArmies() {
       // 6. The garrison and the deployment in the country's own areas.
       if (A->GetOwner() != &m_Country) continue;
       CVXUnit* best = nullptr;
-      if (CVXUnitList* garrison = m_pGarrisonMinister ? m_pGarrisonMinister->GetArmyList() : nullptr) {
+      if (CVXUnitList* garrison =
+              m_pGarrisonMinister ? m_pGarrisonMinister->GetArmyList() : nullptr) {
         float nearest = 0.0f;
         for (CVXUnit* unit : Snapshot(*garrison)) {
           CProvince* here = unit->GetProvince();
-          if (here == nullptr || here->GetOwnerArea() != A || !here->CanSupply(&m_Country)) continue;
+          if (here == nullptr || here->GetOwnerArea() != A || !here->CanSupply(&m_Country))
+            continue;
           G += static_cast<float>(unit->GetTotalSize());
           if (deployable.empty() || unit->IsGarrison()) continue;
           const int from = unit->IsMoving() ? unit->GetFinalDestination() : unit->GetLocation();
@@ -255,7 +259,8 @@ void CAIKing::BalanceArmies() {
         if (!m_Country.m_ForcePool.Contains(division)) continue;
         if (division->type == DIV_GARRISON || best == nullptr) {
           int target = 0;
-          if (static_cast<CVXOwnerArea*>(A) == home && m_Country.IsControlling(m_Country.GetCapital()))
+          if (static_cast<CVXOwnerArea*>(A) == home &&
+              m_Country.IsControlling(m_Country.GetCapital()))
             target = m_Country.GetCapital();
           else if (!A->GetProvinces().IsEmpty())
             target = A->GetProvinces().Head().Get()->GetNumber();
@@ -319,12 +324,12 @@ void CAIKing::BalanceArmies() {
     auto figures = [&](CFront* front) {
       SFigures f{};
       front->CalcTotalEnemyDivs();
-      f.enemy = std::max(static_cast<float>(front->nEnemyDivs),
-                         static_cast<float>(front->GetSize() + 2));
+      f.enemy =
+          std::max(static_cast<float>(front->nEnemyDivs), static_cast<float>(front->GetSize() + 2));
       f.enemy = std::max(f.enemy, 1.0f);
       const int main = front->CalcMainEnemy();
       f.ratio = CVXCountry::Get(main) != nullptr && !front->bVsHuman ? prefs.GetMaxFrontRatio(main)
-                                                                       : prefs.GetMaxFrontRatio(0);
+                                                                     : prefs.GetMaxFrontRatio(0);
       if (controlKind && !front->bVsHuman)
         f.ratio *= 0.5f;
       else if (front->bVsHuman)
@@ -398,7 +403,8 @@ int CAIKing::CalcAllyDivNeed(CVXLandArea* area) {
     if (theirs == nullptr || owner == nullptr || !owner->AmIAtWarWith(theirs->GetCountryID()))
       continue;
     for (auto p = next->GetProvinces().Head(); !p.IsNone(); p = p.Next())
-      if (p.Get() != nullptr) enemy += static_cast<float>(TotalLandSize(p.Get()->GetUnitList(), false));
+      if (p.Get() != nullptr)
+        enemy += static_cast<float>(TotalLandSize(p.Get()->GetUnitList(), false));
   }
   for (auto p = area->GetProvinces().Head(); !p.IsNone(); p = p.Next())
     if (p.Get() != nullptr)

@@ -238,7 +238,8 @@ int CAIKing::RequestDivisions(int needed, CFront* requester, int province) {
   for (CVXUnit* unit : Snapshot(m_Country.GetUnits())) {
     if (!unit->isLandUnit() || LandAreaOf(unit->GetProvince()) != area) continue;
     total += unit->GetTotalSize();
-    if (unit->agent != nullptr && unit->agent == m_pGarrisonMinister) garrison += unit->GetTotalSize();
+    if (unit->agent != nullptr && unit->agent == m_pGarrisonMinister)
+      garrison += unit->GetTotalSize();
   }
   if (total == 0 || needed < 1 || requester->IsEmpty()) return 0;
   const float minGar = m_Country.m_pPreferences->m_MinGarrisonProp;
@@ -267,11 +268,11 @@ int CAIKing::RequestDivisions(int needed, CFront* requester, int province) {
         score += 100.0f;
         const int otherDivisions = other->CalcTotalDivs();
         const int own = requester->CalcTotalDivs();
-        const float ownRatio =
-            static_cast<float>(requester->nEnemyDivs) / (own == 0 ? 0.00001f : static_cast<float>(own));
+        const float ownRatio = static_cast<float>(requester->nEnemyDivs) /
+                               (own == 0 ? 0.00001f : static_cast<float>(own));
         const int left = otherDivisions - divisions;
-        const float otherRatio =
-            static_cast<float>(other->nEnemyDivs) / (left == 0 ? 0.00001f : static_cast<float>(left));
+        const float otherRatio = static_cast<float>(other->nEnemyDivs) /
+                                 (left == 0 ? 0.00001f : static_cast<float>(left));
         if (other->nPasses < 120 ||
             requester->GetCurrentForceRatio() < 1.25f * other->GetCurrentForceRatio() ||
             left < other->GetSize() ||
@@ -296,8 +297,9 @@ int CAIKing::RequestDivisions(int needed, CFront* requester, int province) {
     }
     if (best == nullptr) return sent;
     CAIAgent* holder = best->agent;
-    const char* by = holder->IsFront() ? "Front " : holder == m_pGarrisonMinister ? "Garrison"
-                                                                                   : "an other agent";
+    const char* by = holder->IsFront()               ? "Front "
+                     : holder == m_pGarrisonMinister ? "Garrison"
+                                                     : "an other agent";
     LogAI("%s: Unit %s (%d divs) in %s belonging to %s given to requesting agent.",
           m_Country.GetName(), best->GetName(), best->GetTotalSize(),
           best->GetProvince() != nullptr ? best->GetProvince()->GetName() : "", by);

@@ -82,8 +82,9 @@ int CAIKing::CalcInvasionAreaDivNeed(CProvince& target) {
       CVXOwnerArea* next = it.Get() != nullptr ? it.Get()->area : nullptr;
       if (next == nullptr || next->GetKind() != CVXOwnerArea::LAND) continue;
       CVXCountry* owner = next->GetOwner();
-      const bool sideline = owner != nullptr && owner != &m_Country &&
-                            !(controller != nullptr && owner->AmIAtWarWith(controller->GetCountryID()));
+      const bool sideline =
+          owner != nullptr && owner != &m_Country &&
+          !(controller != nullptr && owner->AmIAtWarWith(controller->GetCountryID()));
       if (sideline) {
         if (!owner->AmIAtWarWith(GetCountryID())) continue;
         float sum = 0.0f;
@@ -108,7 +109,8 @@ int CAIKing::CalcInvasionAreaDivNeed(CProvince& target) {
       }
     }
   }
-  int result = std::max(static_cast<int>(lroundf(core)), static_cast<int>(lroundf(total - reduction)));
+  int result =
+      std::max(static_cast<int>(lroundf(core)), static_cast<int>(lroundf(total - reduction)));
   if (total > 3.0f && result < 3) result = 3;
   return std::max(result, 1);
 }
@@ -118,7 +120,8 @@ float CAIKing::CalcIslandValue(CProvince& province) {
          10.0f * Level(province.GetNavalBase()) + 10.0f * Level(province.GetAirBase()) +
          20.0f * province.GetMaximumIC() + 10.0f * province.GetOutput(CProvince::OUT_OIL) +
          10.0f * province.GetOutput(CProvince::OUT_RARE) +
-         2.0f * province.GetOutput(CProvince::OUT_METAL) + province.GetOutput(CProvince::OUT_ENERGY);
+         2.0f * province.GetOutput(CProvince::OUT_METAL) +
+         province.GetOutput(CProvince::OUT_ENERGY);
 }
 
 bool CAIKing::HasNavalAccess(CList<CProvince*>* from, CList<CProvince*>* to) {

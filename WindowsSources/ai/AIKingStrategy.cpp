@@ -267,7 +267,10 @@ void CAIKing::NotifyAgentCanceled(CAIAgent& agent) {
 
 bool CAIKing::AssignArmy(CVXLandUnit& army) {
   if (army.isBeingDeleted) return false;
-  if (!m_Country.IsControlled()) CMission::ClearMission(army);
+  // Only a mission there is is cleared: clearing none would only halt a march the army was
+  // given, as a loaded game's armies are, and the game would not go on as it was saved.
+  if (!m_Country.IsControlled() && army.GetMission().type != MISSION_NONE)
+    CMission::ClearMission(army);
   AcceptUnit(army);
   if (army.isBeingDeleted) {
     DetachArmy(army);

@@ -178,7 +178,8 @@ void CFront::Cleanup() {
   if (m_pKing->IsActive()) GiveUnits(*m_pKing, ArmyList);
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     CFrontProvince* record = it.Get();
-    if (CProvince* p = CProvince::GetProvince(record->nProvince); p != nullptr && p->_pFront == this)
+    if (CProvince* p = CProvince::GetProvince(record->nProvince);
+        p != nullptr && p->_pFront == this)
       p->_pFront = nullptr;
     delete record;
   }
@@ -287,8 +288,7 @@ bool CFront::AreNeighbors(CFrontProvince* a, CFrontProvince* b) const {
 
 bool CFront::IsFrontProvince(int province) const {
   CProvince* p = CProvince::GetProvince(province);
-  if (p == nullptr || p->IsBadAttritionProv(&m_Country) || p->GetNeighborCount() == 0)
-    return false;
+  if (p == nullptr || p->IsBadAttritionProv(&m_Country) || p->GetNeighborCount() == 0) return false;
   for (int n = 0; n < p->GetNeighborCount(); ++n) {
     if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
     CProvince* next = p->GetNeighbor(n);
@@ -336,7 +336,8 @@ void CFront::FetchDivsEnroute(int province, CList<CDivision*>* list) const {
 int CFront::CalcTotalDivs() const {
   int divisions = ArmyList.GetTotalSize();
   for (auto it = m_Country.m_ForcePool.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr && it.Get()->redep_target > 0 && ContainsProvince(it.Get()->redep_target))
+    if (it.Get() != nullptr && it.Get()->redep_target > 0 &&
+        ContainsProvince(it.Get()->redep_target))
       ++divisions;
   return divisions;
 }
@@ -354,7 +355,8 @@ bool CFront::EnemiesPresent(int province) const {
   for (auto it = p->GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     CVXCountry* owner = unit != nullptr ? unit->GetCountry() : nullptr;
-    if (unit == nullptr || !unit->isLandUnit() || owner == nullptr || owner->m_pDiplomacy == nullptr)
+    if (unit == nullptr || !unit->isLandUnit() || owner == nullptr ||
+        owner->m_pDiplomacy == nullptr)
       continue;
     const CVXDipRelation* relation = owner->m_pDiplomacy->GetRelation(m_Country.GetCountryID());
     if (relation != nullptr && relation->m_bAtWar) return true;

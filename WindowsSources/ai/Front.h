@@ -116,7 +116,8 @@ class CFront : public CList<CFrontProvince*>, public CAIPlan {
   // --- Offensives (FrontOffensive.cpp) -------------------------------------------------------
   int LaunchOffensive(int province);
   void CalcUnitsForOffensive(CVXUnitList& list);
-  CVXLandUnit* GetBestArmyForAttack(CFrontProvince* from, CFrontProvince* target, CVXUnitList* used);
+  CVXLandUnit* GetBestArmyForAttack(CFrontProvince* from, CFrontProvince* target,
+                                    CVXUnitList* used);
   void CalcFromProvinces(CFrontProvince* record, CList<CFrontProvince*>* donors,
                          CList<CFrontProvince*>* visited, float divisor, int total,
                          VLTFrontDistribution mode, float even, int depth);

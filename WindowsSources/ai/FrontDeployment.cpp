@@ -164,7 +164,8 @@ void CFront::PlanDeployment() {
       if (!m_Country.IsEnemy(C->GetCountryID())) {
         if (C != &m_Country && !m_Country.IsAllied(C->GetCountryID())) continue;
         ++friendly;
-        if (CFrontProvince* x = GetFrontProvince(N->GetNumber()); x != nullptr && !r->Neighbours.Contains(x))
+        if (CFrontProvince* x = GetFrontProvince(N->GetNumber());
+            x != nullptr && !r->Neighbours.Contains(x))
           r->Neighbours.AddTail(x);
         link = true;
         for (int m = 0; m < N->GetUsableNeighborCount() && link; ++m) {
@@ -294,7 +295,8 @@ void CFront::PlanDeployment() {
     auto fits = [&](CFrontProvince* record) {
       CProvince* p = CProvince::GetProvince(record->nProvince);
       return p != nullptr && !p->IsBadAttritionProv(&m_Country) &&
-             record->nDivs + a.GetTotalSize() <= 1 + std::max(record->GetDefendingCommandMax(), command);
+             record->nDivs + a.GetTotalSize() <=
+                 1 + std::max(record->GetDefendingCommandMax(), command);
     };
     std::vector<CFrontProvince*> candidates;
     CProvince* here = a.GetProvince();
@@ -302,7 +304,8 @@ void CFront::PlanDeployment() {
       if (here->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
       CProvince* next = here->GetNeighbor(n);
       if (next == nullptr) continue;
-      if (CFrontProvince* record = GetFrontProvince(next->GetNumber()); record != nullptr && fits(record))
+      if (CFrontProvince* record = GetFrontProvince(next->GetNumber());
+          record != nullptr && fits(record))
         candidates.push_back(record);
     }
     if (CFrontProvince* mine = GetFrontProvince(a.GetLocation())) candidates.push_back(mine);
@@ -350,7 +353,8 @@ void CFront::PlanDeployment() {
     float S = worthSum;
     if (M == DISTRIB_REACTIVE) S = weightedSum;
     if (M == DISTRIB_OFFENSIVE) S = threatSum;
-    if (M == DISTRIB_OP_DEFENSIVE) S = nFriendlyLinks < 2 ? 1.0f : static_cast<float>(nFriendlyLinks);
+    if (M == DISTRIB_OP_DEFENSIVE)
+      S = nFriendlyLinks < 2 ? 1.0f : static_cast<float>(nFriendlyLinks);
     const int cap = static_cast<int>(gGlobal.GetCombatVar(26) * gGlobal.GetCombatVar(38));
     auto share = [&](CFrontProvince* record, bool donor) {
       float q = even;
@@ -386,7 +390,8 @@ void CFront::PlanDeployment() {
         CList<CFrontProvince*> visited;
         visited.AddTail(r);
         std::vector<CFrontProvince*> neighbours;
-        for (auto x = r->Neighbours.Head(); !x.IsNone(); x = x.Next()) neighbours.push_back(x.Get());
+        for (auto x = r->Neighbours.Head(); !x.IsNone(); x = x.Next())
+          neighbours.push_back(x.Get());
         for (CFrontProvince* x : neighbours)
           CalcFromProvinces(x, &donors, &visited, S, T, M, even, 1);
         std::vector<CFrontProvince*> donorList;
@@ -491,8 +496,8 @@ bool CFront::BalanceArmies(CFrontProvince* r) {
   const int N = GetSize();
   int A = ArmyList.GetSize();
   for (CVXUnit* unit : Snapshot(r->Defenders)) {
-    if (!unit->isLandUnit() || unit->InCombat() || unit->IsMoving() || unit->bombardment != nullptr ||
-        unit->isRetreating)
+    if (!unit->isLandUnit() || unit->InCombat() || unit->IsMoving() ||
+        unit->bombardment != nullptr || unit->isRetreating)
       continue;
     auto& a = static_cast<CVXLandUnit&>(*unit);
     // 1. Worn divisions leave the army.

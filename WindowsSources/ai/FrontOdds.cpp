@@ -51,7 +51,8 @@ float CFront::CalcStrengthFactor(CList<CDivision*>* divisions, bool attacking, b
   float sum = 0.0f;
   if (divisions == nullptr) return sum;
   for (auto it = divisions->Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) sum += it.Get()->CalcStrengthFactor(attacking, discount, province, river);
+    if (it.Get() != nullptr)
+      sum += it.Get()->CalcStrengthFactor(attacking, discount, province, river);
   return sum;
 }
 
@@ -88,7 +89,8 @@ void CFront::CalcTotalEnemyDivs() {
     for (auto u = p->GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
       CVXUnit* unit = u.Get();
       if (unit == nullptr || !unit->isLandUnit() || unit->GetCountry() == nullptr) continue;
-      const CVXDipRelation* relation = m_Country.m_pDiplomacy->GetRelation(unit->GetCountry()->GetCountryID());
+      const CVXDipRelation* relation =
+          m_Country.m_pDiplomacy->GetRelation(unit->GetCountry()->GetCountryID());
       if (unit->GetCountry()->GetCountryID() != own && relation != nullptr && relation->m_bAtWar)
         nEnemyDivs += unit->GetTotalSize();
     }

@@ -17,8 +17,8 @@
 #include "core/Debug.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
-#include "military/Leader.h"
 #include "military/LandUnit.h"
+#include "military/Leader.h"
 #include "military/UnitServer.h"
 #include "politics/Diplomacy.h"
 #include "session/EventClasses.h"
@@ -85,7 +85,8 @@ void CFront::CalcUnitsForOffensive(CVXUnitList& list) {
     CList<CVXUnit*> alone;
     alone.AddTail(u);
     const float cost = m_Country.CalcOffensiveFuelCost(&alone);
-    const bool bearable = m_Country.GetDailyExpense(0) <= m_Country.GetDailyIncome(0) || cost <= 0.0f;
+    const bool bearable =
+        m_Country.GetDailyExpense(0) <= m_Country.GetDailyIncome(0) || cost <= 0.0f;
     // The share of the oil stock, without dividing by an empty stock.
     if (!bearable || !(cost <= 0.02f * oilStock || cost <= 0.0f)) continue;
     list.AddTail(u);
@@ -103,8 +104,9 @@ CVXLandUnit* CFront::GetBestArmyForAttack(CFrontProvince* from, CFrontProvince* 
   CVXLandUnit* best = nullptr;
   float strongest = 0.0f;
   for (CVXUnit* u : Snapshot(from->Defenders)) {
-    if (!u->isLandUnit() || u->IsMoving() || u->isRetreating || u->GetLocation() != from->nProvince ||
-        u->IsEmpty() || (used != nullptr && used->Contains(u)) || target->Attackers.Contains(u))
+    if (!u->isLandUnit() || u->IsMoving() || u->isRetreating ||
+        u->GetLocation() != from->nProvince || u->IsEmpty() ||
+        (used != nullptr && used->Contains(u)) || target->Attackers.Contains(u))
       continue;
     auto* army = static_cast<CVXLandUnit*>(u);
     if (!army->MayAttack() || army->GetAllowedToAttackDate() > CVXGame::GetCurrentDate()) continue;
@@ -215,7 +217,8 @@ int CFront::LaunchOffensive(int province) {
     temporary = new CFrontProvince(province);
     for (CVXUnit* u : Snapshot(X->GetUnitList())) {
       CVXCountry* owner = u->GetCountry();
-      if (!u->isLandUnit() || owner == nullptr || !m_Country.IsEnemy(owner->GetCountryID())) continue;
+      if (!u->isLandUnit() || owner == nullptr || !m_Country.IsEnemy(owner->GetCountryID()))
+        continue;
       temporary->Defenders.AddTail(u);
       temporary->fPower += CalcStrengthFactor(u, false, false, province, false);
     }
@@ -247,7 +250,8 @@ int CFront::LaunchOffensive(int province) {
         c = std::max(c, OwnCommand(u));
         S += u->GetTotalSize();
         if (S > g * c + 1) break;
-        if (u->GetMission().type != MISSION_SUPPORT_ATTACK || u->GetMission().target != t->nProvince)
+        if (u->GetMission().type != MISSION_SUPPORT_ATTACK ||
+            u->GetMission().target != t->nProvince)
           CMission::AssignMission(*u, MISSION_SUPPORT_ATTACK, t->nProvince, 1.0f, true, true,
                                   CVXGame::GetCurrentDate(), CDate{}, true);
         call.used.AddTail(u);
@@ -402,7 +406,8 @@ void CFront::PlanTarget(SOffensive& call, CFrontProvince* t) {
       // 6.5.4 A garrison is kept back where other threats stand.
       if (recklessness != 3 && !free) {
         int k = std::min(5, static_cast<int>(lroundf(static_cast<float>(V) * 0.5f)));
-        if (a->bNearExposed && !farCoast) k = static_cast<int>(lroundf(static_cast<float>(V) * 0.75f));
+        if (a->bNearExposed && !farCoast)
+          k = static_cast<int>(lroundf(static_cast<float>(V) * 0.75f));
         if (k == 0 && V >= 1) k = 1;
         int w = 0, s = 0;
         for (CVXUnit* idle : Snapshot(a->Defenders)) {
@@ -466,7 +471,8 @@ void CFront::PlanTarget(SOffensive& call, CFrontProvince* t) {
           if (leader == nullptr || !leader->IsActive() || !leader->CanCommand(U) ||
               Has(call.usedLeaders, static_cast<int>(leader->GetID().number)))
             continue;
-          if (candidate != nullptr && leader->GetCommandMax() <= candidate->GetCommandMax()) continue;
+          if (candidate != nullptr && leader->GetCommandMax() <= candidate->GetCommandMax())
+            continue;
           candidate = leader;
           if (U->IsHQ() && leader->rank <= 1) break;
         }
@@ -626,7 +632,8 @@ void CFront::RequestAirSupport(CList<int>& provinces, bool reset) {
   if (provinces.IsEmpty()) {
     for (CVXUnit* army : Snapshot(ArmyList)) {
       std::vector<CVXCombat*> battles;
-      for (auto it = army->combats.Head(); !it.IsNone(); it = it.Next()) battles.push_back(it.Get());
+      for (auto it = army->combats.Head(); !it.IsNone(); it = it.Next())
+        battles.push_back(it.Get());
       for (CVXCombat* battle : battles) {
         if (battle == nullptr) continue;
         CVXCombatant* defending = battle->GetSide(false);

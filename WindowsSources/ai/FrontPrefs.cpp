@@ -13,7 +13,7 @@ namespace {
 // the words have their own places between them).
 struct SFloatKey {
   CVXTokenType key;
-  float VLTFrontPrefs::* field;
+  float VLTFrontPrefs::*field;
 };
 constexpr SFloatKey kFirstFloats[] = {
     {KW_STRENGTH, &VLTFrontPrefs::m_Strength},

@@ -26,9 +26,7 @@ std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
   return copy;
 }
 
-bool RoughTerrain(const CProvince& p) {
-  return p.IsMountains() || p.IsJungle() || p.IsMarsh();
-}
+bool RoughTerrain(const CProvince& p) { return p.IsMountains() || p.IsJungle() || p.IsMarsh(); }
 
 int Divisions(const std::vector<CVXUnit*>& units) {
   int divisions = 0;
@@ -88,7 +86,8 @@ void CFront::AllocateReserves() {
     for (int n = 0; p != nullptr && n < p->GetUsableNeighborCount(); ++n) {
       if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
       CProvince* next = p->GetNeighbor(n);
-      if (next != nullptr && std::find(sites.begin(), sites.end(), next->GetNumber()) != sites.end())
+      if (next != nullptr &&
+          std::find(sites.begin(), sites.end(), next->GetNumber()) != sites.end())
         found.push_back(next->GetNumber());
     }
     return found;
@@ -140,7 +139,8 @@ void CFront::AllocateReserves() {
   // 7. and 8. The quota and the reserve as it stands.
   const VLTFrontPrefs& prefs = Prefs();
   const int frontDivisions = ArmyList.GetTotalSize();
-  const int quota = static_cast<int>(lroundf(static_cast<float>(frontDivisions) * prefs.m_ReserveProp));
+  const int quota =
+      static_cast<int>(lroundf(static_cast<float>(frontDivisions) * prefs.m_ReserveProp));
   std::vector<CVXUnit*> R;
   std::vector<DynamicID> stale;
   for (auto it = Reserves.Head(); !it.IsNone(); it = it.Next()) {
@@ -161,7 +161,8 @@ void CFront::AllocateReserves() {
         if (here == nullptr || here->HasCombat() || army->InCombat() || army->isRetreating ||
             army->IsMoving() || std::find(R.begin(), R.end(), army) != R.end())
           continue;
-        if (GetNrOfArmies(army->GetLocation()) < 2 && IsFrontProvince(army->GetLocation())) continue;
+        if (GetNrOfArmies(army->GetLocation()) < 2 && IsFrontProvince(army->GetLocation()))
+          continue;
         const float damage = army->GetAverageOrgDamage() + 1.0f;
         if (damage > 20.0f && (candidate == nullptr || damage > worst)) {
           candidate = army;
@@ -170,7 +171,8 @@ void CFront::AllocateReserves() {
       }
       if (candidate == nullptr) break;
       if (Divisions(R) + candidate->GetTotalSize() > quota && candidate->GetSize() > 1 &&
-          candidate->GetOriginalOwner() == &m_Country && candidate->GetMostDamagedDivision() != nullptr) {
+          candidate->GetOriginalOwner() == &m_Country &&
+          candidate->GetMostDamagedDivision() != nullptr) {
         const DynamicID id = CreateNewArmy(candidate->GetLocation(), &m_Country);
         if (auto* split = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id))) {
           do {
@@ -193,8 +195,8 @@ void CFront::AllocateReserves() {
   for (size_t i = 0; i < R.size();) {
     CVXUnit* army = R[i];
     const CDivision* worst = army->GetMostDamagedDivision();
-    const bool rested = worst == nullptr ||
-                        worst->organisation >= 0.95f * worst->GetDefaultOrganisation();
+    const bool rested =
+        worst == nullptr || worst->organisation >= 0.95f * worst->GetDefaultOrganisation();
     if (!army->IsHQ() && rested) {
       CMission::ClearMission(*army);
       Reserves.Remove(army->GetID());
@@ -282,8 +284,8 @@ void CFront::CheckForRetreats() {
           continue;
         }
         record.Attackers.AddTail(u);
-        if (u->previousProvince != 0 &&
-            std::find(directions.begin(), directions.end(), u->previousProvince) == directions.end())
+        if (u->previousProvince != 0 && std::find(directions.begin(), directions.end(),
+                                                  u->previousProvince) == directions.end())
           directions.push_back(u->previousProvince);
       }
     }
@@ -338,13 +340,15 @@ void CFront::CheckForRetreats() {
         }
         const CFrontProvince* neighbour = GetFrontProvince(N->GetNumber());
         const int q = neighbour != nullptr
-                          ? static_cast<int>(std::trunc(static_cast<float>(neighbour->Defenders.GetTotalSize()) *
-                                                        prefs.m_SupportDefenseProp))
+                          ? static_cast<int>(
+                                std::trunc(static_cast<float>(neighbour->Defenders.GetTotalSize()) *
+                                           prefs.m_SupportDefenseProp))
                           : 0;
         for (CVXUnit* u : Snapshot(N->GetUnitList())) {
           if (a >= q) break;
           if (!u->isLandUnit() || u->InCombat() || u->IsMoving() || u->isRetreating ||
-              u->bombardment != nullptr || a + u->GetTotalSize() > q || N->GetUnitList().GetSize() <= 1)
+              u->bombardment != nullptr || a + u->GetTotalSize() > q ||
+              N->GetUnitList().GetSize() <= 1)
             continue;
           supporters.push_back(u);
           a += u->GetTotalSize();
@@ -364,7 +368,8 @@ void CFront::CheckForRetreats() {
                                 CVXGame::GetCurrentDate(), CDate{}, true);
         current = odds();
       }
-      const float T = static_cast<float>(P->GetVictoryPoints()) / 10.0f + 2.0f + 10.0f * desperation;
+      const float T =
+          static_cast<float>(P->GetVictoryPoints()) / 10.0f + 2.0f + 10.0f * desperation;
       const float organisation = r.Defenders.GetAverageOrganisation();
       const bool retreat = current >= T || organisation <= 5.0f;
       const bool breakOff = current >= T / 2.0f || organisation <= 15.0f;

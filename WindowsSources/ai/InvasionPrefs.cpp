@@ -10,7 +10,7 @@ namespace {
 
 struct SFloatKey {
   CVXTokenType key;
-  float CVXInvasionPrefs::* field;
+  float CVXInvasionPrefs::*field;
 };
 // In the order the writer gives them.
 constexpr SFloatKey kFloats[] = {
@@ -76,7 +76,8 @@ int CVXInvasionPrefs::ParseFields(CVXParser& parser) {
         break;
       case KW_STAGING_PROVINCE:
         m_StagingProvinces.RemoveAll();
-        if (value.type == TOK_LBRACE && parser.ParseListValues(m_StagingProvinces) == PARSE_END_OF_FILE)
+        if (value.type == TOK_LBRACE &&
+            parser.ParseListValues(m_StagingProvinces) == PARSE_END_OF_FILE)
           return 0;
         break;
       case KW_TARGET: {

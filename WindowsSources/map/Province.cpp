@@ -85,6 +85,8 @@ void CProvince::InitData() {
   _VictoryPoints = 0;
   _TableInt1 = 0;
   _NationalismDate.year = 0;
+  // A date of control from a game played before in this process is no date of this game.
+  _ControlDate = CDate{};
   _TransportScratch = 0;
   _OffMap = 0;
   _WeatherFrontCentre = 0;

@@ -128,11 +128,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMapLinks", gMapLinks, 9,
+      "CMapLinks", gMapLinks, 8,
       {
           WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai (the strategic head's sea areas)"),
           WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai (the strategic head's sea areas)"),
-          WAITS(CMapLinks, UpdateAlliedAreas, "ai (the allied areas)"),
       });
   ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 1,
                          {

@@ -161,7 +161,8 @@ TEST_F(AIFixture, AnUnsubscribedEntryIsBlankedAndGoesAtTheNextDelivery) {
   const int war = CAIRouter::GetListSize(AI_NOTIFY_WAR);
   plan.Subscribe(AI_NOTIFY_PEACE, false);
   plan.Unsubscribe(AI_NOTIFY_PEACE);
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace + 1) << "the node stays until a delivery";
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace + 1)
+      << "the node stays until a delivery";
   CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, ger, ger);
   EXPECT_TRUE(gHeard.empty());
   EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace);

@@ -133,6 +133,13 @@ class LandWarFixture : public CountryFixture {
     p.SetBuilding(PROJECT_INFRASTRUCTURE, new CBuilding(PROJECT_INFRASTRUCTURE, id, 0.5f));
     p.SetBuilding(PROJECT_INDUSTRY, new CBuilding(PROJECT_INDUSTRY, id, 0.0f));
   }
+  static void Sea(int id) {
+    CProvince& p = P(id);
+    p.InitData();
+    p.Create(ID_PROVINCE, id);
+    p.SetTerrain(TERRAIN_OCEAN);
+    p.SetGeography(500, 100, 0, 0);
+  }
   static void Link(int id, std::initializer_list<int> neighbours) {
     std::vector<Adjacent> records;
     for (int n : neighbours) records.push_back(Adjacent{n, CROSSING_NORMAL, 0});
@@ -166,6 +173,10 @@ class LandWarFixture : public CountryFixture {
       d->organisation = 60.0f;
       d->defaultorganisation = 60.0f;
       d->maxspeed = 4.0f;
+      d->toughness = 2.0f;
+      d->defensiveness = 4.0f;
+      d->softattack = 3.0f;
+      d->hardattack = 1.0f;
       d->SetCountry(&C(owner));
       d->SetUnit(unit.get());
       unit->AddTail(d);
