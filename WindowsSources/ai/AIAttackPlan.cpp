@@ -8,6 +8,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AIRequest.h"
+#include "ai/ListSnapshot.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "map/OwnerArea.h"
@@ -17,13 +18,6 @@
 #include "politics/Diplomacy.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 const char* NameOf(const CProvince* province) { return province ? province->GetName() : ""; }
 

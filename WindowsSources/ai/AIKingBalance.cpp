@@ -8,6 +8,7 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -22,13 +23,6 @@
 #include "session/Global.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 CVXLandArea* LandAreaOf(int province) {
   CProvince* p = CProvince::GetProvince(province);

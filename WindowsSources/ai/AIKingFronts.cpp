@@ -8,6 +8,7 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -18,20 +19,6 @@
 #include "politics/Diplomacy.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
-
-std::vector<CFront*> Snapshot(const CList<CFront*>& fronts) {
-  std::vector<CFront*> copy;
-  for (auto it = fronts.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 CVXLandArea* LandAreaOf(CProvince* province) {
   CVXOwnerArea* area = province != nullptr ? province->GetOwnerArea() : nullptr;

@@ -1,6 +1,7 @@
 // The strategic head's seaborne invasions: the defence a target's area puts up, the worth of an
 // island, the choice of a target on an enemy coast reachable from home, of the force and of the
 // embarkation port, and the hand-over of the armies to the transport minister.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "map/Province.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
+#include "military/UnitList.h"
 #include "session/Rules.h"
 
 namespace {
@@ -139,6 +141,31 @@ CVXNavalUnit* CAIKing::RequestAttackFleet(int) {
   return nullptr;
 }
 
+// The transport minister's records of its invasions and staging ports. Its kind is not built
+// yet: without it no transport capacity exists and the planning stops before these are asked.
+namespace {
+
+int CurrentInvasions(CAIAgent*) {
+  ReportNotBuilt("CAITransportMinister::GetCurrentInvasions (the invasions under way)");
+  return 0;
+}
+bool IsInvadingArea(CAIAgent*, CVXLandArea*) {
+  ReportNotBuilt("CAITransportMinister::IsInvadingArea");
+  return false;
+}
+bool IsInvading(CAIAgent*, int) {
+  ReportNotBuilt("CAITransportMinister::IsInvading");
+  return false;
+}
+bool IsStagingProv(CAIAgent*, int) {
+  ReportNotBuilt("CAITransportMinister::IsStagingProv");
+  return false;
+}
+
+int LandSize(CProvince& province) { return TotalLandSize(province.GetUnitList(), false); }
+
+}  // namespace
+
 void CAIKing::PlanInvasions() {
   const CVXInvasionPrefs& prefs = m_Country.m_pPreferences->m_Invasion;
   if (m_Country.IsControlled() || !prefs.m_Invasion) return;
@@ -148,10 +175,172 @@ void CAIKing::PlanInvasions() {
     homeFront = homeFront || (it.Get() != nullptr && home != nullptr &&
                               static_cast<CVXOwnerArea*>(it.Get()->GetLandArea()) == home);
   if (homeFront && !prefs.m_Ignore) return;
+  // 2. What the transport fleets can carry.
   const int capacity = Capacity(m_pTransportMinister);
   const int allowed = capacity < 1 ? 0 : capacity <= 10 ? 1 : 2;
-  if (allowed == 0) return;
-  // From here on the transport minister's records of its invasions and staging ports decide; they
-  // come with its kind.
-  ReportNotBuilt("CAITransportMinister::GetCurrentInvasions (the invasions under way)");
+  if (allowed == 0 || CurrentInvasions(m_pTransportMinister) >= allowed) return;
+  // 3. Enemies and an ally in need.
+  std::vector<int> enemies;
+  for (int id = 1; id <= 185; ++id)
+    if (CVXCountry::Get(id) != nullptr && m_Country.IsEnemy(id)) enemies.push_back(id);
+  CVXLandArea* allyInNeed = prefs.m_HelpAllies ? FindAllyInNeed() : nullptr;
+  // 4. The invasion force: the best armies one after the other.
+  std::vector<CVXUnit*> force;
+  for (;;) {
+    CVXUnit* best = nullptr;
+    float bestScore = -100000.0f;
+    for (auto it = m_Country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* unit = it.Get();
+      if (unit == nullptr || !unit->isLandUnit() || unit->InCombat() ||
+          unit->bombardment != nullptr || unit->isRetreating || unit->GetLocation() == 0 ||
+          unit->IsGarrison() || unit->IsLockedForMovement() || unit->HasParatroopers() ||
+          std::find(force.begin(), force.end(), unit) != force.end())
+        continue;
+      if (unit->agent != nullptr && (unit->agent->IsFront() || unit->agent->IsTransport()))
+        continue;
+      CProvince* here = unit->GetProvince();
+      if (here == nullptr || here->IsFrontProvince(false)) continue;
+      CVXOwnerArea* area = here->GetOwnerArea();
+      const CVXLandArea* land = area != nullptr ? area->GetLandArea() : nullptr;
+      float score = -10.0f * static_cast<float>(land != nullptr ? land->nAreaLack : 0) -
+                    CVXCountry::GetDistance(here->GetNumber(), 0) -
+                    unit->GetAverageStrengthDamage() +
+                    100.0f * static_cast<float>(unit->GetDivTypeCount(DIV_MARINE)) +
+                    50.0f * static_cast<float>(unit->GetDivTypeCount(DIV_BERGSJAEGER)) -
+                    50.0f * static_cast<float>(unit->GetDivTypeCount(DIV_MILITIA));
+      if (unit->GetOriginalOwner() != &m_Country) score -= 100.0f;
+      if (area != nullptr && area == home) score += homeFront ? -100.0f : 150.0f;
+      if (score > bestScore) {
+        best = unit;
+        bestScore = score;
+      }
+    }
+    if (best == nullptr) break;
+    force.push_back(best);
+  }
+  int forceSize = 0;
+  for (CVXUnit* unit : force) forceSize += unit->GetTotalSize();
+  // 5. Where the ships sail from.
+  CList<CProvince*> origin;
+  if (home != nullptr && home->GetLandArea() != nullptr) home->GetLandArea()->CalcSeaZones(&origin);
+  CProvince* port = home != nullptr ? CProvince::GetProvince(home->GetPortProvince()) : nullptr;
+  if (port == nullptr || port->GetNavalBase() == nullptr) return;
+  // 6. The target.
+  auto halved = [&](int need) {
+    if (!CVXRules::_ProductionOn && need > 3 && forceSize < need) need = std::max(need / 2, 1);
+    return need;
+  };
+  CProvince* target = nullptr;
+  float best = -100000.0f;
+  for (int enemy : enemies) {
+    for (auto a = CVXCountry::Get(enemy)->GetLandAreas().Head(); !a.IsNone(); a = a.Next()) {
+      CVXLandArea* area = a.Get();
+      if (area == nullptr || area->GetProvinces().IsEmpty() ||
+          IsInvadingArea(m_pTransportMinister, area))
+        continue;
+      CList<CProvince*> seas;
+      area->CalcSeaZones(&seas);
+      if (seas.IsEmpty() || !HasNavalAccess(&origin, &seas)) continue;
+      for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
+        CProvince* P = it.Get();
+        if (P == nullptr || !P->IsCoastal() || !P->HasBeach() ||
+            (P->IsIsland() && CalcIslandValue(*P) < 50.0f) ||
+            IsInvading(m_pTransportMinister, P->GetNumber()) ||
+            (enemy == 185 && P->GetOwner() != &m_Country))
+          continue;
+        const int need = halved(CalcInvasionAreaDivNeed(*P));
+        const int value = prefs.GetTargetVal(P->GetNumber());
+        if ((allyInNeed != nullptr && need > 3) || need > forceSize || need / 2 > capacity ||
+            value < 0)
+          continue;
+        const float nd = port->GetNavalDistance(P->GetNumber());
+        if (nd > prefs.m_MaxDistance) continue;
+        int spread = 10 * static_cast<int>(lroundf(prefs.m_Random));
+        if (spread <= 0) spread = 10;
+        float score = static_cast<float>(value) / (prefs.m_Base + 0.01f) +
+                      static_cast<float>(vxrand() % spread) - 10.0f * prefs.m_Distance * nd;
+        if (LandSize(*P) > 0) score -= 100.0f * prefs.m_Coastal * P->GetCoastalFortressLevel();
+        if (P->IsIsland()) score += (prefs.m_Island - 1.0f) * 1000.0f;
+        if (area->GetProvinces().GetSize() == 1) score += (prefs.m_Pocket - 1.0f) * 1000.0f;
+        score -= 200.0f * prefs.m_Enemy * static_cast<float>(LandSize(*P));
+        score += 100.0f * prefs.m_AirBase * Level(P->GetAirBase()) +
+                 100.0f * prefs.m_NavalBase * Level(P->GetNavalBase());
+        bool dropped = false;
+        for (int n = 0; n < P->GetUsableNeighborCount() && !dropped; ++n) {
+          if (P->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
+          CProvince* next = P->GetNeighbor(n);
+          CVXCountry* held = next != nullptr && !next->IsWater() ? next->GetController() : nullptr;
+          if (held == nullptr) continue;
+          const bool friendly = held == &m_Country || m_Country.IsAllied(held->GetCountryID());
+          if (friendly && !m_Country.AmIAtWarWith(held->GetCountryID())) {
+            dropped = true;
+          } else if (m_Country.AmIAtWarWith(held->GetCountryID())) {
+            score += -20.0f * prefs.m_AdjacentEnemy * static_cast<float>(LandSize(*P)) +
+                     20.0f * prefs.m_AirBase * Level(next->GetAirBase()) +
+                     20.0f * prefs.m_NavalBase * Level(next->GetNavalBase());
+          }
+        }
+        if (dropped || !(score > best)) continue;
+        best = score;
+        target = P;
+      }
+    }
+  }
+  if (target == nullptr) return;
+  // 7. The divisions it needs.
+  int need = halved(CalcInvasionAreaDivNeed(*target));
+  CVXOwnerArea* targetArea = target->GetOwnerArea();
+  if (need < 3 && targetArea != nullptr && targetArea->GetProvinces().GetSize() > 3 &&
+      forceSize > 2 && capacity >= 3)
+    need = 3;
+  // 8. The embarkation port.
+  CProvince* staging = nullptr;
+  float stagingScore = -100000.0f;
+  for (int id = 1; id <= 184; ++id) {
+    CVXCountry* country = CVXCountry::Get(id);
+    if (country == nullptr || (country != &m_Country && !m_Country.IsAllied(id))) continue;
+    for (auto a = country->GetLandAreas().Head(); !a.IsNone(); a = a.Next()) {
+      CVXLandArea* area = a.Get();
+      if (area == nullptr) continue;
+      CList<CProvince*> seas;
+      area->CalcSeaZones(&seas);
+      if (!HasNavalAccess(&origin, &seas)) continue;
+      for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
+        CProvince* Q = it.Get();
+        if (Q == nullptr || !Q->IsCoastal() || Q->GetNavalBase() == nullptr ||
+            IsStagingProv(m_pTransportMinister, Q->GetNumber()))
+          continue;
+        float score = -Q->GetNavalDistance(target->GetNumber());
+        for (CVXUnit* army : force) {
+          CProvince* at = army->GetProvince();
+          if (at == Q)
+            score += 2.0f * static_cast<float>(army->GetTotalSize());
+          else if (at != nullptr && at->GetOwnerArea() == area)
+            score += static_cast<float>(army->GetTotalSize());
+        }
+        if (static_cast<CVXOwnerArea*>(area) == home) score += 3.0f;
+        if (prefs.IsStagingProvince(Q->GetNumber())) score += 7.0f;
+        if (area->GetProvinces().GetSize() == 1) score -= 4.0f;
+        if (score > stagingScore) {
+          stagingScore = score;
+          staging = Q;
+        }
+      }
+    }
+  }
+  if (staging == nullptr) return;
+  // 9. The armies go to the transport minister with their target and port.
+  int taken = 0;
+  for (CVXUnit* unit : force) {
+    if (taken >= need) break;
+    auto& army = static_cast<CVXLandUnit&>(*unit);
+    taken += army.GetTotalSize();
+    army.attackTarget = target->GetNumber();
+    army.stagingProvince = staging->GetNumber();
+    CProvince* here = army.GetProvince();
+    if (army.GetLocation() != staging->GetNumber() && here != nullptr &&
+        here->GetOwnerArea() == staging->GetOwnerArea())
+      MoveUnit(army, *staging, 0);
+    m_pTransportMinister->AssignArmy(army);
+  }
 }

@@ -7,6 +7,7 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "map/OwnerArea.h"
@@ -21,13 +22,6 @@
 #include "session/event.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 bool Busy(const CVXUnit& unit) {
   return unit.GetLocation() == 0 || unit.InCombat() || unit.bombardment != nullptr ||

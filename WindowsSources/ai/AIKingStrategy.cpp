@@ -8,6 +8,7 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/ListSnapshot.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -23,13 +24,6 @@
 #include "session/event.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 double SquaredDistance(const CProvince& a, const CProvince& b) {
   const double dx = static_cast<double>(a.GetCenter().x) - b.GetCenter().x;

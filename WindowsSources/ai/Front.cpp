@@ -9,6 +9,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
+#include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "map/OwnerArea.h"
@@ -21,17 +22,6 @@
 #include "session/event.h"
 
 char CFront::_szFrontName[2048];
-
-namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
-
-}  // namespace
 
 // ---- The province record ----
 

@@ -11,6 +11,7 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
@@ -27,13 +28,6 @@
 #include "session/event.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 template <class T>
 bool Has(const std::vector<T>& list, const T& value) {

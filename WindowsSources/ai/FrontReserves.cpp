@@ -8,6 +8,7 @@
 
 #include "ai/AI.h"
 #include "ai/Front.h"
+#include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
@@ -18,13 +19,6 @@
 #include "session/Game.h"
 
 namespace {
-
-std::vector<CVXUnit*> Snapshot(const CList<CVXUnit*>& units) {
-  std::vector<CVXUnit*> copy;
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get() != nullptr) copy.push_back(it.Get());
-  return copy;
-}
 
 bool RoughTerrain(const CProvince& p) { return p.IsMountains() || p.IsJungle() || p.IsMarsh(); }
 
