@@ -299,8 +299,8 @@ void CAIKing::BalanceArmies() {
         if (here == nullptr || !area->IsPart(here->GetOwnerArea())) continue;
         if (here->GetOwnerArea() == home && !homeWarZone) {
           auto* homeArea = home->GetLandArea();
-          if (anyWarZone && homeArea != nullptr && homeArea->nAreaLack >= 0) continue;
-          if (homeArea != nullptr) homeArea->nAreaLack += unit->GetTotalSize();
+          if (anyWarZone && homeArea != nullptr && homeArea->_GarrisonLack >= 0) continue;
+          if (homeArea != nullptr) homeArea->_GarrisonLack += unit->GetTotalSize();
         }
         m_ExpeditionaryDivisions += unit->GetTotalSize();
         LogAI("%s turns '%s' over to %s", m_Country.GetName(), unit->GetName(), ally->GetName());

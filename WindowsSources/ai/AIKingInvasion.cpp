@@ -202,7 +202,7 @@ void CAIKing::PlanInvasions() {
       if (here == nullptr || here->IsFrontProvince(false)) continue;
       CVXOwnerArea* area = here->GetOwnerArea();
       const CVXLandArea* land = area != nullptr ? area->GetLandArea() : nullptr;
-      float score = -10.0f * static_cast<float>(land != nullptr ? land->nAreaLack : 0) -
+      float score = -10.0f * static_cast<float>(land != nullptr ? land->_GarrisonLack : 0) -
                     CVXCountry::GetDistance(here->GetNumber(), 0) -
                     unit->GetAverageStrengthDamage() +
                     100.0f * static_cast<float>(unit->GetDivTypeCount(DIV_MARINE)) +

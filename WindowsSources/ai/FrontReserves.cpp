@@ -13,7 +13,6 @@
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "map/Province.h"
 #include "military/LandUnit.h"
 #include "session/Game.h"
@@ -303,9 +302,7 @@ void CFront::CheckForRetreats() {
     e.Attackers.RemoveAll();
   }
   // 2. The defence of the front's own provinces.
-  // The country's desperation is one of the computer player's war evaluations of the country.
-  ReportNotBuilt("CVXCountry::CalcDesperation (the country's desperation)");
-  const float desperation = 0.0f;
+  const float desperation = m_Country.CalcDesperation();
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     CFrontProvince& r = *it.Get();
     CProvince* P = CProvince::GetProvince(r.nProvince);

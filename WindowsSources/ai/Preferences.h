@@ -5,6 +5,9 @@
 
 #include "ai/FrontPrefs.h"
 #include "ai/InvasionPrefs.h"
+#include "ai/LeaderRatio.h"
+#include "ai/TechSharePrefs.h"
+#include "ai/TradePrefs.h"
 #include "core/List.h"
 #include "core/VXID.h"
 #include "history/Flags.h"
@@ -76,7 +79,7 @@ class CVXPreferences : public CLScripter {
   virtual CLScript* GetTechScript() const;
 
   // The block held as read: a block whose reader belongs to a minister not built yet is kept
-  // whole and written back in its place. Null when none was read.
+  // whole and written back in its place. Null when none was read, and for the blocks read.
   const CLScript* GetKeptBlock(Block block) const { return m_KeptBlocks[block]; }
 
   // --- What the file sets ------------------------------------------------------------------
@@ -107,6 +110,9 @@ class CVXPreferences : public CLScripter {
   CList<int> m_DemandClaims;
   int32_t m_ClaimAcceptance = 0;
   float m_ExpForceRatio = 0.66f;
+  CVXTradePrefs m_Trade;
+  CVXTechSharePrefs m_TechSharing;
+  CVXLeaderRatio m_LeaderRatio;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
   CVXInvasionPrefs m_Invasion;

@@ -195,9 +195,12 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "max_redeploying",
       "exp_force_ratio",
       "exp_force_ratios",
+      "trade",
+      "tech_sharing",
       "invasion",
       "front",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(text), expected) << text;
   EXPECT_NE(text.find("switch = no"), std::string::npos);
@@ -237,9 +240,12 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "exp_force_ratio",
       "exp_force_ratios",
       "no_exp_forces_to",
+      "trade",
+      "tech_sharing",
       "invasion",
       "front",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(Written(prefs.GetScript())), expected);
 }
