@@ -5,7 +5,7 @@
 
 #include "ai/FrontPrefs.h"
 #include "ai/InvasionPrefs.h"
-#include "ai/LeaderRatio.h"
+#include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
 #include "core/List.h"
