@@ -4,7 +4,7 @@
 // the host's unit server that keeps every order sent to it.
 //
 //     country 1 ("A"):  1 - 2 - 3        (2 and 3 border the enemy)
-//                        \  |  / \
+//                        \  |  / \  (the links below)
 //     country 2 ("B"):       4 -- 5 - 6  (4 and 5 border country 1)
 //
 // Links: 1-2, 1-3, 2-3, 2-4, 3-4, 3-5, 4-5, 4-6, 5-6.
