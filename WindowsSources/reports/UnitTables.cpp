@@ -67,7 +67,9 @@ void BuildUnitRows(CVXTable* table, EYRArm arm, UnitColumns columns) {
       std::string name = unit->GetName() ? unit->GetName() : "";
       if (columns == UnitColumns::Army && d->locked) name += " [L]";
       row->AddTail(Name(name.c_str()));
-      const CProvince* province = unit->GetProvince();
+      // An army aboard a fleet or a transport plane stands where its carrier does.
+      const CVXUnit* placed = unit->isLandUnit() && unit->GetCarrier() ? unit->GetCarrier() : unit;
+      const CProvince* province = placed->GetProvince();
       row->AddTail(Name(province ? province->GetName() : nullptr));
     } else {
       row->AddTail(Name(Text("EYR_REDPLOYING_TO")));

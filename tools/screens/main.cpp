@@ -95,8 +95,9 @@ namespace {
 constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
-// The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14;
+// The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
+// bar's windows and the report's pages.
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
