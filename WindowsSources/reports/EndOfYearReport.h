@@ -48,7 +48,7 @@ enum EYRPage : int32_t {
 class CVXEndOfYearReport {
  public:
   CVXEndOfYearReport();
-  ~CVXEndOfYearReport();
+  virtual ~CVXEndOfYearReport();
   CVXEndOfYearReport(const CVXEndOfYearReport&) = delete;
   CVXEndOfYearReport& operator=(const CVXEndOfYearReport&) = delete;
 
