@@ -32,6 +32,7 @@ class CVXSelectedUnitList;
 class CVXUnitList;
 class CDivision;
 class CDevelopment;
+class CVXEndOfYearReport;
 
 // The side-bar window the player shows.
 enum CVXPlayerState : int {
@@ -98,6 +99,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   int Update(CVXEvent* event) override;
   bool IsMapShown() const { return CMapPicking::IsMapShown(_State); }
   CShowDots* GetShowDots() const { return _pShowDots; }
+  // The end-of-year report, held by the summary window.
+  CVXEndOfYearReport* GetEYR() const;
   void SetDivision(CDivision* division);
   CDivision* GetDivision() const;
   void SetDevelopment(CDevelopment* development);

@@ -1,7 +1,7 @@
 #pragma once
-// What the human player uses of parts of the game built later: the
-// end-of-year report and the cancelling of trade agreements. Each owner fills its entries when
-// it starts; until then the player reports the call once as missing and does without it.
+// What the human player uses of parts of the game built later: the cancelling of trade
+// agreements. Its owner fills the entry when it starts; until then the player reports the call
+// once as missing and does without it.
 #include "core/NotBuilt.h"
 #include "core/Point.h"
 #include "core/VXID.h"
@@ -11,17 +11,6 @@ class CVXPlayer;
 class CVXCountry;
 
 struct CPlayerLinks {
-  // --- The end-of-year report held by the summary window ---
-  void (*SetReportCountry)(CVXCountry* country) = nullptr;
-  bool (*ReportShown)() = nullptr;
-  bool (*ReportInitialised)() = nullptr;
-  void (*InitReport)() = nullptr;
-  void (*ReportAddYear)() = nullptr;
-  void (*ShowReport)() = nullptr;
-  void (*SetReportPage)(int page) = nullptr;
-  void (*ReportDoubleClick)(CPoint point) = nullptr;
-  bool (*ReportBuildRCDM)(CPoint point) = nullptr;
-
   // --- Country commands (requests to the host) not built yet ---
   void (*CancelTradeAgreement)(CVXCountry* country, const DynamicID& agreement) = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "reports/EndOfYearReport.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -64,10 +65,10 @@ CVXUnit* FindUnit(const DynamicID& id) {
 
 void CVXPlayer::BuildRCDM(CPoint point) {
   if (CTimeMenu::IsOpen()) return;
-  if (gPlayerLinks.ReportShown && gPlayerLinks.ReportShown()) {
+  if (CVXEndOfYearReport::_isShown) {
     delete _pMenu;
     _pMenu = nullptr;
-    if (gPlayerLinks.ReportBuildRCDM) gPlayerLinks.ReportBuildRCDM(point);
+    if (CVXEndOfYearReport* report = GetEYR()) report->BuildRCDM(point);
     return;
   }
   CRightClickMenu* menu = nullptr;
@@ -323,5 +324,5 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
       break;
     }
   }
-  if (gPlayerLinks.ReportShown && gPlayerLinks.ReportShown()) SwitchState(_State);
+  if (CVXEndOfYearReport::_isShown) SwitchState(_State);
 }

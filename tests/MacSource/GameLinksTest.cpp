@@ -19,7 +19,6 @@
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
 #include "mapview/PlayerLinks.h"
-#include "messages/MessagesLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
@@ -128,10 +127,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, InitEYR, "reports"),
-          WAITS(CScriptLinks, ReadEYRHistory, "reports"),
-          WAITS(CScriptLinks, ReadEYRGraph, "reports"),
-          WAITS(CScriptLinks, EYRHistoryScript, "reports"),
           WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
@@ -177,23 +172,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 10,
+      "CPlayerLinks", gPlayerLinks, 1,
       {
-          WAITS(CPlayerLinks, SetReportCountry, "reports"),
-          WAITS(CPlayerLinks, ReportShown, "reports"),
-          WAITS(CPlayerLinks, ReportInitialised, "reports"),
-          WAITS(CPlayerLinks, InitReport, "reports"),
-          WAITS(CPlayerLinks, ReportAddYear, "reports"),
-          WAITS(CPlayerLinks, ShowReport, "reports"),
-          WAITS(CPlayerLinks, SetReportPage, "reports"),
-          WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
-          WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
           WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
       });
-  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 1,
-                         {
-                             WAITS(CMessagesLinks, AddReportHistory, "reports"),
-                         });
   ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),

@@ -22,6 +22,7 @@
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/ReportPictures.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
@@ -73,6 +74,7 @@ const Writer kWriters[] = {
     WriteEvents,
     WriteInfoWindowPictures,
     WriteAiFiles,
+    WriteReportPictures,
 };
 
 }  // namespace
