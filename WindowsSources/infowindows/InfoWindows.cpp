@@ -7,7 +7,10 @@
 #include "infowindows/InformationWindow.h"
 #include "infowindows/KillsWindow.h"
 #include "infowindows/MultiUnitWindow.h"
+#include "infowindows/PoliticsWindow.h"
+#include "infowindows/ProductionWindow.h"
 #include "infowindows/ReorgWindow.h"
+#include "infowindows/TechnologyWindow.h"
 #include "infowindows/UnitWindow.h"
 #include "mapview/Player.h"
 
@@ -23,13 +26,10 @@ const char* MissingWindow(int state) {
     case PS_ARMY_LIST: return "CArmyListWindow (the army list)";
     case PS_NAVY_LIST: return "CNavyListWindow (the fleet list)";
     case PS_AIR_LIST: return "CAirListWindow (the air list)";
-    case PS_PRODUCTION: return "CProductionWindow (the production window)";
-    case PS_TECHNOLOGY: return "CTechnologyWindow (the technology window)";
     case PS_FORCE_POOL: return "CForcePoolWindow (the force pool)";
     case PS_DEPLOYMENT: return "CDeploymentWindow (the deployment window)";
     case PS_SUMMARY: return "CSummaryWindow (the summary window)";
     case PS_DIVISION: return "CDivisionWindow (the division window)";
-    case PS_POLITICS: return "CPoliticsWindow (the politics window)";
     default: return nullptr;
   }
 }
@@ -45,6 +45,9 @@ CInformationWindow* NewInformationWindow(int state, CVXPlayer* player) {
     case PS_REORG: return new CReorgWindow(player);
     case PS_COMBAT_LIST: return new CCombatListWindow(player);
     case PS_KILLS: return new CKillsWindow(player);
+    case PS_PRODUCTION: return new CProductionWindow(player);
+    case PS_POLITICS: return new CPoliticsWindow(player);
+    case PS_TECHNOLOGY: return new CTechnologyWindow(player);
     default: break;
   }
   if (const char* missing = MissingWindow(state)) ReportNotBuilt(missing);

@@ -199,20 +199,18 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 10,
-      {
-          WAITS(CPlayerLinks, SetReportCountry, "reports"),
-          WAITS(CPlayerLinks, ReportShown, "reports"),
-          WAITS(CPlayerLinks, ReportInitialised, "reports"),
-          WAITS(CPlayerLinks, InitReport, "reports"),
-          WAITS(CPlayerLinks, ReportAddYear, "reports"),
-          WAITS(CPlayerLinks, ShowReport, "reports"),
-          WAITS(CPlayerLinks, SetReportPage, "reports"),
-          WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
-          WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
-          WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
-      });
+  ExpectOnlyWaitingEmpty("CPlayerLinks", gPlayerLinks, 9,
+                         {
+                             WAITS(CPlayerLinks, SetReportCountry, "reports"),
+                             WAITS(CPlayerLinks, ReportShown, "reports"),
+                             WAITS(CPlayerLinks, ReportInitialised, "reports"),
+                             WAITS(CPlayerLinks, InitReport, "reports"),
+                             WAITS(CPlayerLinks, ReportAddYear, "reports"),
+                             WAITS(CPlayerLinks, ShowReport, "reports"),
+                             WAITS(CPlayerLinks, SetReportPage, "reports"),
+                             WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
+                             WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
+                         });
   ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 1,
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),

@@ -138,7 +138,7 @@ TEST_F(GeneratedPoliticsData, PolicyAndPersonalityTextsTakeTheirValues) {
     EXPECT_STRNE(minister.GetPersonalityName(), UNKNOWN_STRING) << p;
   }
   EXPECT_STREQ(CMinister::GetCategoryName(6), "Social Democrat");
-  EXPECT_STREQ(GetResearchTypeName(33), "piloting");
+  EXPECT_STREQ(GetResearchTypeName(33), "Piloting");
 }
 
 }  // namespace
