@@ -536,9 +536,10 @@ void CProductionWindow::DrawSliders() {
     iw::Print(iw::kFont14,
               iw::Format(text, sizeof text, iw::Text("PROD_NEED"), static_cast<double>(need)),
               kSliderX, y - 14, iw::kWhite);
+    // The large digits stand on the need line's foot, clear of the bar below.
     iw::PrintRight("gfx\\fonts\\eurostilecond20bold.bmp",
                    iw::Format(text, sizeof text, "%.2f", static_cast<double>(allotted)), 952,
-                   y - 14, red ? gov::Red() : iw::kWhite);
+                   y - 20, red ? gov::Red() : iw::kWhite);
   }
 }
 

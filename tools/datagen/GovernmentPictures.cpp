@@ -33,15 +33,15 @@ const std::vector<SPicture>& Pictures() {
     Add(list, "bg_production_overlay.bmp", 920, 600, 1, L::Panel, {90, 90, 90});
     Add(list, "plate_create_large.bmp", 168, 44, 4, L::Plate, parchment);
     Add(list, "plate_create_medium.bmp", 168, 28, 4, L::Plate, parchment);
-    Add(list, "plate_create_small.bmp", 80, 24, 4, L::Plate, parchment);
+    Add(list, "plate_create_small.bmp", 48, 24, 4, L::Plate, parchment);
     Add(list, "button area\\army_btn.bmp", 32, 24, 4, L::Button, {150, 140, 100});
     Add(list, "button area\\airwing_btn.bmp", 32, 24, 4, L::Button, {130, 150, 180});
     Add(list, "button area\\navy_btn.bmp", 32, 24, 4, L::Button, {90, 110, 150});
     Add(list, "button area\\btn_plus_small.bmp", 10, 10, 4, L::Button, {90, 140, 90});
     Add(list, "button area\\btn_minus_small.bmp", 10, 10, 4, L::Button, {150, 90, 80});
-    Add(list, "icon_b_brigade.bmp", 24, 24, 1, L::Icon, {110, 130, 90});
-    Add(list, "icon_b_airbase.bmp", 24, 24, 1, L::Icon, {130, 150, 190});
-    Add(list, "icon_b_naval.bmp", 24, 24, 1, L::Icon, {80, 100, 160});
+    Add(list, "icon_b_brigade.bmp", 20, 20, 1, L::Icon, {110, 130, 90});
+    Add(list, "icon_b_airbase.bmp", 20, 20, 1, L::Icon, {130, 150, 190});
+    Add(list, "icon_b_naval.bmp", 20, 20, 1, L::Icon, {80, 100, 160});
     Add(list, "bg_unitproduction.bmp", 528, 424, 1, L::Panel, slate);
     Add(list, "bg_unitpreview.bmp", 56, 48, 1, L::Panel, {120, 120, 110});
     Add(list, "bg_unitproduction2.bmp", 528, 256, 1, L::Panel, slate);
@@ -103,7 +103,7 @@ const std::vector<SPicture>& Pictures() {
     Add(list, "bg_leader.bmp", 320, 256, 1, L::Panel, {52, 56, 50});
     Add(list, "small_diplomatic_icons_24_bit.bmp", 18, 14, 8, L::Icon, {200, 170, 90});
     Add(list, "bg_action_negotiations.bmp", 368, 266, 1, L::Panel, dark);
-    Add(list, "bg_action_big_negotiations.bmp", 536, 560, 1, L::Panel, dark);
+    Add(list, "bg_action_big_negotiations.bmp", 552, 560, 1, L::Panel, dark);
     Add(list, "bg_peace.bmp", 544, 280, 1, L::Panel, dark);
     // The technology window.
     Add(list, "bg_technology.bmp", 928, 600, 1, L::Panel, panel);
@@ -167,7 +167,7 @@ std::vector<TextKey> GovernmentKeys() {
   const char* t = "config\\text.csv";
   std::vector<TextKey> keys = {
       // The production window.
-      {"PRODUCTION_CONSUMER", t, "Consumer goods"},
+      {"PRODUCTION_CONSUMER", t, "Consumers"},
       {"PRODUCTION_PRODUCTION", t, "Production"},
       {"PRODUCTION_SUPPLY", t, "Supplies"},
       {"PRODUCTION_REINFORCEMENT", t, "Reinforcement"},
@@ -211,12 +211,12 @@ std::vector<TextKey> GovernmentKeys() {
       {"PRODIW_BRI", t, "Brigades"},
       {"PRODIW_AIB", t, "Air base"},
       {"PRODIW_NAB", t, "Naval base"},
-      {"PRODIW_AA", t, "Anti-air"},
+      {"PRODIW_AA", t, "AA"},
       {"PRODIW_RA", t, "Radar"},
-      {"PRODIW_NU", t, "Reactor"},
-      {"PRODIW_RO", t, "Rockets"},
-      {"PRODIW_CO", t, "Transports"},
-      {"PRODIW_ES", t, "Escorts"},
+      {"PRODIW_NU", t, "Atom"},
+      {"PRODIW_RO", t, "Rocket"},
+      {"PRODIW_CO", t, "Convoy"},
+      {"PRODIW_ES", t, "Escort"},
       {"PRODIW_START", t, "Start"},
       {"PRODIW_CLOSE", t, "Close"},
       {"PRODIW_COUNT", t, "Units per line"},

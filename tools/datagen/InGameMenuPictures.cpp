@@ -14,7 +14,7 @@ bool WriteInGameMenuPictures(const std::filesystem::path& root, std::string& err
       {"gfx\\settings\\setupscreen_bg.bmp", 352, 480, 1, nullptr},
       {"gfx\\interface\\button area\\btn_minus.bmp", 16, 16, 4, "-"},
       {"gfx\\interface\\button area\\btn_plus.bmp", 16, 16, 4, "+"},
-      {"gfx\\interface\\button area\\btn_slider.bmp", 12, 18, 4, nullptr},
+      {"gfx\\interface\\button area\\btn_slider.bmp", 12, 10, 4, nullptr},
       {"gfx\\interface\\sprite_slider.bmp", 128, 8, 1, nullptr},
       {"gfx\\interface\\attackplatta.bmp", 176, 248, 1, nullptr},
       {"gfx\\interface\\day.bmp", 20, 20, 1, "D"},

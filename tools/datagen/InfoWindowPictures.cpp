@@ -132,9 +132,9 @@ const std::vector<Painted>& Pictures() {
     Add(list, "plate_division_air.bmp", 220, 48, 4, Look::Plate, {206, 216, 226});
     Add(list, "auxiliary.bmp", 14, 14, 15, Look::Icon, {110, 130, 90});
     Add(list, "offensive_symbol.bmp", 14, 14, 1, Look::Icon, {200, 50, 40});
-    Add(list, "org_meter.bmp", 7, 26, 26, Look::Meter, {60, 120, 200});
+    Add(list, "org_meter.bmp", 6, 26, 26, Look::Meter, {60, 120, 200});
     Add(list, "strength_meter.bmp", 7, 26, 26, Look::Meter, {200, 160, 60});
-    Add(list, "mor_meter.bmp", 7, 26, 26, Look::Meter, {60, 170, 70});
+    Add(list, "mor_meter.bmp", 6, 26, 26, Look::Meter, {60, 170, 70});
     Add(list, "meter_cap.bmp", 7, 26, 26, Look::Cap, {20, 20, 20});
     // The province row.
     Add(list, "plate_prov.bmp", 212, 20, 4, Look::Plate, {226, 216, 186});

@@ -16,6 +16,7 @@
 #include "infowindows/ConvoyWindow.h"
 #include "infowindows/IWAction.h"
 #include "infowindows/MinisterPanel.h"
+#include "infowindows/NegotiationsAction.h"
 #include "infowindows/PeaceAction.h"
 #include "infowindows/PoliticsWindow.h"
 #include "infowindows/ProductionWindow.h"
@@ -347,17 +348,38 @@ bool DriveGovernment(const SScreensTool& tool) {
       ClickRow(row);
       return Next();
     }
-    case 21: {
+    case 21: {  // our goods tab; money is put on the table with the plus arrow
+      auto* window = Window<CPoliticsWindow>(PS_POLITICS);
+      auto* deal = window ? dynamic_cast<CIWNegotiationsAction*>(window->GetDialog()) : nullptr;
+      if (deal == nullptr) return Fail("the negotiations row opened no dialog"), true;
+      ClickSprite(deal->GetOurSide()->GetTabButton(2));
+      gWaited = 0;
+      return Next();
+    }
+    case 22: {
+      auto* window = Window<CPoliticsWindow>(PS_POLITICS);
+      auto* deal = window ? dynamic_cast<CIWNegotiationsAction*>(window->GetDialog()) : nullptr;
+      if (deal == nullptr || deal->GetOurSide()->GetTab() != 2)
+        return Fail("the goods tab did not open"), true;
+      if (deal->GetOurSide()->GetSlider(5)->GetValue() < 3.0f) {
+        if (++gWaited > 20) return Fail("the money slider's arrow gave no money"), true;
+        ClickSprite(deal->GetOurSide()->GetSlider(5)->GetRightArrow());
+        return false;
+      }
+      gWaited = 0;
+      return Next();
+    }
+    case 23: {
       auto* window = Window<CPoliticsWindow>(PS_POLITICS);
       CIWAction* dialog = window ? window->GetDialog() : nullptr;
       if (dialog == nullptr || dialog->action != DIPLO_TRADE)
-        return Fail("the negotiations row opened no dialog"), true;
+        return Fail("the negotiations dialog closed"), true;
       if (!Parked("negotiations.bmp")) return false;
       tool.shoot("negotiations.bmp");
       ClickSprite(window->GetCancelButton());
       return Next();
     }
-    case 22: {
+    case 24: {
       auto* window = Window<CPoliticsWindow>(PS_POLITICS);
       CDiplomaticAction* row = window ? window->FindAction(DIPLO_OFFER_TA) : nullptr;
       if (window == nullptr || window->GetDialog() != nullptr)
@@ -367,7 +389,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       ClickRow(row);
       return Next();
     }
-    case 23: {  // the money slider's plus arrow gives money
+    case 25: {  // the money slider's plus arrow gives money
       auto* window = Window<CPoliticsWindow>(PS_POLITICS);
       auto* offer =
           window ? dynamic_cast<CIWOfferTradeAgreementAction*>(window->GetDialog()) : nullptr;
@@ -375,7 +397,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       ClickSprite(offer->GetSlider(4)->GetRightArrow());
       return Next();
     }
-    case 24: {
+    case 26: {
       auto* window = Window<CPoliticsWindow>(PS_POLITICS);
       auto* offer =
           window ? dynamic_cast<CIWOfferTradeAgreementAction*>(window->GetDialog()) : nullptr;
@@ -386,7 +408,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       if (!TopButton(2)) return Fail("the top bar has no technology button"), true;
       return Next();
     }
-    case 25: {  // the technology window; the first research slot is chosen
+    case 27: {  // the technology window; the first research slot is chosen
       auto* window = Window<CTechnologyWindow>(PS_TECHNOLOGY);
       if (window == nullptr) return Fail("the technology button opened no technology window"), true;
       if (window->GetTechTeams()->IsEmpty()) return Fail("the country has no research slot"), true;
@@ -406,7 +428,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       ClickAt(slot->GetX() + 40, slot->GetY() + 40);
       return Next();
     }
-    case 26: {
+    case 28: {
       auto* window = Window<CTechnologyWindow>(PS_TECHNOLOGY);
       if (window == nullptr || window->GetTechTeams()->GetSelection() == nullptr)
         return Fail("the research slot was not chosen"), true;
@@ -415,7 +437,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       ClickSprite(window->GetGroupButton(0));
       return Next();
     }
-    case 27: {  // the tree page; a technology that may be researched
+    case 29: {  // the tree page; a technology that may be researched
       auto* window = Window<CTechnologyWindow>(PS_TECHNOLOGY);
       CTechTree* tree = window ? window->GetTreePage() : nullptr;
       if (tree == nullptr) return Fail("the group button opened no tree page"), true;
@@ -428,7 +450,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       ClickAt(tree->GetX() + node->GetRelX() + 20, tree->GetY() + node->GetRelY() + 10);
       return Next();
     }
-    case 28: {
+    case 30: {
       auto* window = Window<CTechnologyWindow>(PS_TECHNOLOGY);
       if (window == nullptr || window->GetTechDetail() == nullptr)
         return Fail("the technology picked showed no detail"), true;
@@ -438,7 +460,7 @@ bool DriveGovernment(const SScreensTool& tool) {
       tool.wait(8);
       return Next();
     }
-    case 29: {  // the slot's team researches it
+    case 31: {  // the slot's team researches it
       auto* window = Window<CTechnologyWindow>(PS_TECHNOLOGY);
       auto* slot =
           window ? static_cast<CIWTechTeamSlot*>(window->GetTechTeams()->Head().Get()) : nullptr;
