@@ -15,6 +15,8 @@
 #include "infowindows/MinisterPanel.h"
 #include "infowindows/PeaceAction.h"
 #include "infowindows/PoliticsWindow.h"
+#include "infowindows/ProductionSlots.h"
+#include "infowindows/ProductionWindow.h"
 #include "infowindows/SendForceAction.h"
 #include "infowindows/TradeAgreementAction.h"
 #include "infowindows/VassalAction.h"
@@ -24,6 +26,7 @@
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
+#include "politics/TradeDeal.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "script/NewText.h"
@@ -410,6 +413,57 @@ TEST_F(PoliticsTest, AWhitePeaceIsOfferedFromTheChoicePage) {
   // The host carries the request out at once: the offer goes to the enemy and the player waits
   // before sending it another.
   EXPECT_EQ(Sent(), (std::vector<unsigned>{_CVXEVT_OFFER_PEACE_, _CVXEVT_SET_SEND_DATE_}));
+}
+
+// A trade agreement offered by clicks is made once the partner's acceptance has reached the
+// host; the production window then lists it.
+TEST_F(PoliticsTest, AnAgreementOfferedByClicksIsMadeWhenThePartnerAccepts) {
+  UseTheHost();
+  player->m_DiplomaticSendDates[kForeign] = CDate{};
+  CPoliticsWindow* window = OpenOnForeign();
+  CDiplomaticAction* row = window->FindAction(DIPLO_OFFER_TA);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->IsEnabled());
+  ClickRow(window, row);
+  Tick(window);
+  auto* offer = dynamic_cast<CIWOfferTradeAgreementAction*>(window->GetDialog());
+  ASSERT_NE(offer, nullptr);
+  window->Draw(DRAW_NORMAL);
+  EXPECT_FALSE(offer->IsValid()) << "nothing is traded yet";
+  Click(window, offer->GetSlider(RESOURCE_MONEY)->GetRightArrow());
+  Tick(window);
+  ASSERT_TRUE(offer->IsValid());
+  window->Draw(DRAW_NORMAL);
+  const CTradeDeal deal = *offer->GetTradeDeal();
+  Sent();
+  Click(window, window->GetOKButton());
+  EXPECT_EQ(window->GetDialog(), nullptr);
+  // The host has passed the offer on at once; nothing is agreed before the partner answers.
+  Sent();
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
+    if (treaty && treaty->m_Kind == TREATY_TRADE) {
+      EXPECT_FALSE(treaty->m_First == kPlayer || treaty->m_Second == kPlayer)
+          << "no agreement before the answer";
+    }
+  }
+  // The partner's answer window accepts the deal it was sent.
+  foreign->AcceptTrade(kPlayer, deal);
+  ProcessHostEvents();
+  CVXTreaty* made = nullptr;
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next())
+    if (auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
+        treaty && treaty->m_Kind == TREATY_TRADE &&
+        (treaty->m_First == kPlayer || treaty->m_Second == kPlayer))
+      made = treaty;
+  ASSERT_NE(made, nullptr);
+  treaties_.push_back(made);  // cleared with the test
+  EXPECT_TRUE(Rel(player, kForeign).m_bTrade);
+  player->SwitchState(PS_PRODUCTION);
+  auto* production = static_cast<CProductionWindow*>(player->GetWindow(PS_PRODUCTION));
+  ASSERT_EQ(production->GetTradeList()->GetSize(), 1);
+  EXPECT_EQ(static_cast<CIWTreatyInfoSlot*>(production->GetTradeList()->Head().Get())->GetTreaty(),
+            made);
 }
 
 TEST_F(PoliticsTest, TheVassalAndForceDialogsNeedAChoice) {
