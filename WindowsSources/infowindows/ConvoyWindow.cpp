@@ -117,20 +117,9 @@ int CIWConvoySlot::Draw(CVXDrawType) {
   CFont* font = iw::Font(iw::kFont14);
   if (convoy == nullptr || font == nullptr) return 0;
   const int x = _X, y = _Y;
-  const bool over = IsHighlighted();
-  uint16_t colour;
-  if (convoy->IsActive())
-    colour = over ? iw::kWhite : gov::LightBlue();
-  else if (convoy->IsNotNeeded())
-    colour = over ? iw::Colour(0, 255, 0) : iw::Colour(0, 200, 0);
-  else
-    colour = over ? iw::Colour(236, 62, 68) : gov::Red();
-  const CProvince* from = convoy->GetStartProvince();
-  const CProvince* to = convoy->GetEndProvince();
   char text[256];
-  iw::Format(text, sizeof text, "%s --> %s", from && from->GetName() ? from->GetName() : "",
-             to && to->GetName() ? to->GetName() : "");
-  font->PrintDrop(text, x, y, CVideo::pBackBuffer, colour);
+  font->PrintDrop(ConvoyRoute(text, sizeof text, *convoy), x, y, CVideo::pBackBuffer,
+                  ConvoyRouteColour(*convoy, IsHighlighted()));
   Place();
   const uint16_t figures =
       !convoy->IsNotNeeded() && convoy->m_Transports < convoy->GetNeededTransports() ? gov::Red()

@@ -7,6 +7,8 @@
 #include "graphics/NiceMsgBoxBase.h"
 #include "infowindows/WindowKit.h"
 #include "mapview/Player.h"
+#include "politics/Treaty.h"
+#include "session/Global.h"
 
 namespace gov {
 
@@ -15,6 +17,19 @@ uint16_t LightBlue() { return iw::Colour(208, 232, 248); }
 uint16_t Red() { return iw::Colour(196, 22, 28); }
 
 CVXCountry* Local() { return gpPlayer; }
+
+std::vector<CVXTreaty*> PlayerAgreements() {
+  std::vector<CVXTreaty*> found;
+  const int player = LocalPlayerCountry();
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
+    if (treaty == nullptr || treaty->m_Kind != TREATY_TRADE) continue;
+    if (CVXCountry::Get(treaty->m_First) == nullptr || CVXCountry::Get(treaty->m_Second) == nullptr)
+      continue;
+    if (treaty->m_First == player || treaty->m_Second == player) found.push_back(treaty);
+  }
+  return found;
+}
 
 CSprite* ResourceIcon(int n) { return gpPlayer ? gpPlayer->GetResourceSprite(n) : nullptr; }
 

@@ -1,12 +1,14 @@
 #pragma once
 // What the production, politics and technology windows share: the local player's country, the
 // top bar's small resource pictures, country names, the acceptance chance line and its colour,
-// word-wrapped text boxes and lists of country names.
+// word-wrapped text boxes, lists of country names and the player's trade agreements.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CSprite;
+class CVXTreaty;
 class CVXCountry;
 class CVXCountryList;
 
@@ -34,6 +36,9 @@ void DrawTextBox(const char* text, int x, int y, int width, int height, uint16_t
 // The names of the listed countries other than a and b, joined by ", " with "INVAND" before the
 // last.
 std::string CountryNames(CVXCountryList* list, int a, int b);
+// The trade agreements of the global list between two existing countries, one the local
+// player's, in list order.
+std::vector<CVXTreaty*> PlayerAgreements();
 // A text of the database used as a format with one country name.
 std::string Titled(const char* key, const char* name);
 

@@ -389,6 +389,17 @@ const char* CIWPeaceAction::GetInstantRollover(int x, int y) {
                         iw::Text(_Demanding ? "POROLLDEMPROV" : "POROLLOFFPROV"),
                         static_cast<CVXSpoil*>(it.Get())->GetProvinceName());
     }
+  // The band below the terms names the first province on the table and what is done with it.
+  const int bx = x - GetX(), by = y - GetY();
+  if (bx >= 24 && bx <= 144 && by >= 262 && by <= 311)
+    for (auto it = _pChosen->Head(); !it.IsNone(); it = it.Next()) {
+      if (it.IsRemoved()) continue;
+      char name[256];
+      iw::Format(name, sizeof name, iw::Text("POROLLPROV"),
+                 static_cast<CVXSpoil*>(it.Get())->GetProvinceName());
+      return iw::Format(gPeaceText, sizeof gPeaceText, "%s%s", name,
+                        iw::Text(_Demanding ? "POROLLDEMAND" : "POROLLOFFER"));
+    }
   static const struct {
     const char* key;
     int value;

@@ -488,6 +488,19 @@ const char* CIWTreatyInfoSlot::GetInstantRollover(int, int) {
 
 // ---- A convoy ----
 
+const char* ConvoyRoute(char* buffer, size_t size, const CConvoy& convoy) {
+  const CProvince* from = convoy.GetStartProvince();
+  const CProvince* to = convoy.GetEndProvince();
+  return iw::Format(buffer, size, "%s --> %s", from && from->GetName() ? from->GetName() : "",
+                    to && to->GetName() ? to->GetName() : "");
+}
+
+uint16_t ConvoyRouteColour(const CConvoy& convoy, bool highlighted) {
+  if (convoy.IsActive()) return highlighted ? iw::kWhite : gov::LightBlue();
+  if (convoy.IsNotNeeded()) return highlighted ? iw::Colour(0, 255, 0) : iw::Colour(0, 200, 0);
+  return highlighted ? iw::Colour(236, 62, 68) : gov::Red();
+}
+
 const char* ConvoyRollover(char* buffer, size_t size, const CConvoy& convoy) {
   std::string text;
   char line[256];
@@ -546,20 +559,9 @@ int CIWConvoyInfoSlot::Draw(CVXDrawType) {
   CFont* font = iw::Font(iw::kFont14);
   if (convoy == nullptr || font == nullptr) return 0;
   const int x = _X, y = _Y, h = font->GetHeight();
-  const bool over = IsHighlighted();
-  uint16_t colour;
-  if (convoy->IsActive())
-    colour = over ? iw::kWhite : gov::LightBlue();
-  else if (convoy->IsNotNeeded())
-    colour = over ? iw::Colour(0, 255, 0) : iw::Colour(0, 200, 0);
-  else
-    colour = over ? iw::Colour(236, 62, 68) : gov::Red();
-  const CProvince* from = convoy->GetStartProvince();
-  const CProvince* to = convoy->GetEndProvince();
   char text[256];
-  iw::Format(text, sizeof text, "%s --> %s", from && from->GetName() ? from->GetName() : "",
-             to && to->GetName() ? to->GetName() : "");
-  iw::Print(iw::kFont14, text, x, y, colour);
+  iw::Print(iw::kFont14, ConvoyRoute(text, sizeof text, *convoy), x, y,
+            ConvoyRouteColour(*convoy, IsHighlighted()));
   const uint16_t figures = convoy->IsNotNeeded() ? iw::Colour(0, 200, 0)
                            : convoy->m_Transports < convoy->GetNeededTransports() ? gov::Red()
                                                                                   : iw::kWhite;

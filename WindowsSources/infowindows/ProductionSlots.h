@@ -2,6 +2,9 @@
 // The rows of the production window's lists: a production line with its status, figures and
 // priority buttons; a model to order; a province holding stockpiles; a trade agreement; and a
 // convoy. Rows keep the ids of what they show and look it up at every use.
+#include <cstddef>
+#include <cstdint>
+
 #include "core/VXID.h"
 #include "graphics/NewListBox.h"
 
@@ -126,6 +129,10 @@ class CIWConvoyInfoSlot : public CNewListBoxEntry {
 
 // The convoy rows' tool tip: the daily shipping of an active convoy, else why it is inactive.
 const char* ConvoyRollover(char* buffer, size_t size, const CConvoy& convoy);
+// A convoy row's route "start --> end" and its colour: blue when active, green when not needed,
+// red otherwise, each lighter under the pointer.
+const char* ConvoyRoute(char* buffer, size_t size, const CConvoy& convoy);
+uint16_t ConvoyRouteColour(const CConvoy& convoy, bool highlighted);
 // The icons of the goods a convoy carries, in the order oil, rare materials, energy, metal,
 // supplies, from (x, y) in steps of 18.
 void DrawConvoyGoods(const CConvoy& convoy, int x, int y);

@@ -85,19 +85,6 @@ float TradeMoney(const CVXCountry& c) {
   return c.Account(ACC_TRADE_IN, RESOURCE_MONEY) - c.Account(ACC_TRADE_OUT, RESOURCE_MONEY);
 }
 
-// The trade agreements of the global list between two existing countries, one the player's.
-template <class Visit>
-void ForPlayerAgreements(Visit visit) {
-  const int player = LocalPlayerCountry();
-  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-    auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
-    if (treaty == nullptr || treaty->m_Kind != TREATY_TRADE) continue;
-    if (CVXCountry::Get(treaty->m_First) == nullptr || CVXCountry::Get(treaty->m_Second) == nullptr)
-      continue;
-    if (treaty->m_First == player || treaty->m_Second == player) visit(treaty);
-  }
-}
-
 bool HoldsStock(const CProvince& p) {
   for (int pool = 0; pool < 5; ++pool)
     if (p.GetPool(pool) > 0.0f) return true;
@@ -399,8 +386,8 @@ void CProductionWindow::RefreshConvoyList() {
 void CProductionWindow::RefreshTradeAgreements() {
   iw::ClearList(_pTradeList);
   _pTradeList->ResetPos();
-  ForPlayerAgreements(
-      [&](CVXTreaty* treaty) { _pTradeList->AddEntry(new CIWTreatyInfoSlot(treaty)); });
+  for (CVXTreaty* treaty : gov::PlayerAgreements())
+    _pTradeList->AddEntry(new CIWTreatyInfoSlot(treaty));
   _pTradeList->ResetPos();
 }
 
@@ -439,8 +426,7 @@ int CProductionWindow::Update(CVXEvent* event) {
     if (result == 0) result = _pProductionList->Update(event);
   }
   // 6. The trade list.
-  int agreements = 0;
-  ForPlayerAgreements([&](CVXTreaty*) { ++agreements; });
+  const int agreements = static_cast<int>(gov::PlayerAgreements().size());
   const bool treatyGone = AnyGone<CIWTreatyInfoSlot>(
       _pTradeList, [](CIWTreatyInfoSlot* row) { return row->GetTreaty() == nullptr; });
   if (treatyGone || agreements != _pTradeList->GetSize()) RefreshTradeAgreements();

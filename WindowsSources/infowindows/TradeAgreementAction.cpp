@@ -170,16 +170,9 @@ CIWCancelTradeAgreementAction::CIWCancelTradeAgreementAction(VLTDiplomacyAction 
                                                              const char* bitmap)
     : CIWAction(action, country, bitmap), _pList(new CTAListBox(224, 170)) {
   _pList->_DeselectOnRelease = false;
-  const int player = LocalPlayerCountry();
-  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-    auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
-    if (treaty == nullptr || treaty->m_Kind != TREATY_TRADE) continue;
-    if (CVXCountry::Get(treaty->m_First) == nullptr || CVXCountry::Get(treaty->m_Second) == nullptr)
-      continue;
-    const bool pair = (treaty->m_First == player && treaty->m_Second == country) ||
-                      (treaty->m_First == country && treaty->m_Second == player);
-    if (pair) _pList->AddEntry(new CIWTreatyInfoSlot(treaty));
-  }
+  for (CVXTreaty* treaty : gov::PlayerAgreements())
+    if (treaty->m_First == country || treaty->m_Second == country)
+      _pList->AddEntry(new CIWTreatyInfoSlot(treaty));
   _pList->ResetPos();
 }
 

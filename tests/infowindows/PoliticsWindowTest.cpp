@@ -4,6 +4,7 @@
 // window shows once the host's events have made it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -413,6 +414,21 @@ TEST_F(PoliticsTest, AWhitePeaceIsOfferedFromTheChoicePage) {
   // The host carries the request out at once: the offer goes to the enemy and the player waits
   // before sending it another.
   EXPECT_EQ(Sent(), (std::vector<unsigned>{_CVXEVT_OFFER_PEACE_, _CVXEVT_SET_SEND_DATE_}));
+
+  // On the detail page the band below the terms names the first province on the table.
+  CIWPeaceAction detail(DIPLO_SUE_FOR_PEACE, kForeign, "gfx\\interface\\bg_peace.bmp");
+  detail.ChangeMode(PEACE_DETAIL);
+  detail.MoveTo(376, 104);
+  EXPECT_EQ(detail.GetInstantRollover(376 + 30, 104 + 270), nullptr) << "nothing on the table";
+  detail.GetChosen()->AddEntry(
+      new CVXSpoil("Brivel", "", 10, abroad, detail.GetChosen(), detail.GetEligible()));
+  char province[128];
+  std::snprintf(province, sizeof province, TextStrings.GetString("POROLLPROV"), "Brivel");
+  const std::string named =
+      province +
+      std::string(TextStrings.GetString(detail.IsDemanding() ? "POROLLDEMAND" : "POROLLOFFER"));
+  EXPECT_EQ(std::string(detail.GetInstantRollover(376 + 30, 104 + 270)), named);
+  EXPECT_EQ(detail.GetInstantRollover(376 + 200, 104 + 270), nullptr);
 }
 
 // A trade agreement offered by clicks is made once the partner's acceptance has reached the
