@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "graphics/NiceMsgBoxBase.h"
 #include "graphics/font.h"
@@ -62,25 +61,20 @@ bool ComputerLed(int country) {
 
 }  // namespace
 
-bool ComputerWillingness(VLTDiplomacyAction action, const CVXCountry&, int, int*) {
-  // The computer players' answers to proposals belong to the computer-player subsystem.
+// The target's willingness, 0-100, to accept what the player proposes; false for an action
+// it is not asked about.
+bool ComputerWillingness(VLTDiplomacyAction action, CVXCountry& target, int player, int* chance) {
   switch (action) {
     case DIPLO_OFFER_ALLIANCE:
-    case DIPLO_BRING_TO_ALLIANCE:
-      ReportNotBuilt("CVXCountry::ShouldWeAcceptAlliance (the computer players' answers)");
-      return false;
-    case DIPLO_JOIN_ALLIANCE:
-      ReportNotBuilt("CVXCountry::ShouldWeAcceptJoinRequest (the computer players' answers)");
-      return false;
+    case DIPLO_BRING_TO_ALLIANCE: *chance = target.ShouldWeAcceptAlliance(player); return true;
+    case DIPLO_JOIN_ALLIANCE: *chance = target.ShouldWeAcceptJoinRequest(player); return true;
     case DIPLO_ASK_FOR_MILITARY_ACCESS:
-      ReportNotBuilt("CVXCountry::ShouldWeAcceptMilitaryAccess (the computer players' answers)");
-      return false;
-    case DIPLO_DEMAND_TERRITORY:
-      ReportNotBuilt("CVXCountry::ShouldWeAcceptClaims (the computer players' answers)");
-      return false;
+      *chance = target.ShouldWeAcceptMilitaryAccess(player);
+      return true;
+    case DIPLO_DEMAND_TERRITORY: *chance = target.ShouldWeAcceptClaims(player); return true;
     case DIPLO_OFFER_NON_AGGRESSION:
-      ReportNotBuilt("CVXCountry::ShouldWeAcceptNonAggressionPact (the computer players' answers)");
-      return false;
+      *chance = target.ShouldWeAcceptNonAggressionPact(player);
+      return true;
     default: return false;
   }
 }
@@ -157,7 +151,7 @@ int CIWAction::Draw(CVXDrawType type) {
 // ---- The text dialogs ----
 
 bool CIWTextAction::Willingness(int* chance) const {
-  const CVXCountry* c = GetCountry();
+  CVXCountry* c = GetCountry();
   if (c == nullptr) return false;
   const Pattern pattern = TextOf(action).pattern;
   if (pattern == Pattern::Coup) {

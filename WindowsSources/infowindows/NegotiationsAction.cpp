@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "graphics/Btn.h"
 #include "graphics/Input.h"
@@ -54,9 +53,11 @@ float TradeEffectivity(int country) {
          0.5f * 100.0f;
 }
 
-bool DealChance(int, const CTradeDeal&, int*) {
-  ReportNotBuilt("CVXCountry::CalcDiploDealSweetness (the computer players' valuation of deals)");
-  return false;
+bool DealChance(int target, const CTradeDeal& deal, int* chance) {
+  CVXCountry* other = CVXCountry::Get(target);
+  if (gpPlayer == nullptr || other == nullptr) return false;
+  *chance = gpPlayer->CalcDiploDealSweetness(other, deal);
+  return true;
 }
 
 // ---- A row ----

@@ -105,6 +105,5 @@ class CIWNegotiationsAction : public CIWAction {
 
 // The estimated effectivity of a trade between the player and a country, in percent.
 float TradeEffectivity(int country);
-// The target's acceptance of the player's deal; false (reported once) while the computer
-// players' valuation is not built.
+// The target's willingness, 0-100, to accept the player's deal; false without the two countries.
 bool DealChance(int target, const CTradeDeal& deal, int* chance);

@@ -14,6 +14,7 @@
 #include "infowindows/GovernmentKit.h"
 #include "infowindows/IWAction.h"
 #include "infowindows/MinisterPanel.h"
+#include "infowindows/NegotiationsAction.h"
 #include "infowindows/PeaceAction.h"
 #include "infowindows/PoliticsWindow.h"
 #include "infowindows/ProductionSlots.h"
@@ -480,6 +481,27 @@ TEST_F(PoliticsTest, AnAgreementOfferedByClicksIsMadeWhenThePartnerAccepts) {
   ASSERT_EQ(production->GetTradeList()->GetSize(), 1);
   EXPECT_EQ(static_cast<CIWTreatyInfoSlot*>(production->GetTradeList()->Head().Get())->GetTreaty(),
             made);
+}
+
+// A computer-led partner weighs the deal on the table: money given pleases it more than money
+// asked of it, and the dialog shows its chance whatever the deal.
+TEST_F(PoliticsTest, TheNegotiationsShowTheComputerPartnersChance) {
+  gCountryControl[kForeign] = CONTROL_COMPUTER;
+  auto chanceOf = [&](int ourMoney, int theirMoney) {
+    CIWNegotiationsAction deal(DIPLO_TRADE, kForeign,
+                               "gfx\\interface\\bg_action_big_negotiations.bmp");
+    deal.MoveTo(376, 104);
+    deal.GetOurSide()->GetSlider(5)->SetValue(static_cast<float>(ourMoney));
+    deal.GetTheirSide()->GetSlider(5)->SetValue(static_cast<float>(theirMoney));
+    deal.Draw(DRAW_NORMAL);
+    return deal.GetChance();
+  };
+  const int gift = chanceOf(200, 0), demand = chanceOf(0, 200);
+  EXPECT_GE(gift, 0);
+  EXPECT_LE(gift, 100);
+  EXPECT_GE(demand, 0);
+  EXPECT_GT(gift, demand);
+  gCountryControl[kForeign] = CONTROL_REMOTE;
 }
 
 TEST_F(PoliticsTest, TheVassalAndForceDialogsNeedAChoice) {

@@ -27,7 +27,7 @@ class LocalPlayer {
     EXPECT_TRUE(datagen::WriteButtons(".", error)) << error;
     EXPECT_TRUE(datagen::WritePlayerPictures(".", error)) << error;
     EXPECT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
-    // The generic buttons' palettes, which the player's windows colour their buttons with.
+    // The side-bar windows' text buttons take their tiles' palettes.
     EXPECT_TRUE(datagen::WriteControlPictures(".", error)) << error;
   }
 
