@@ -3,7 +3,7 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
-#include "ai/LeaderRatio.h"
+#include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
 #include "core/List.h"

@@ -20,6 +20,7 @@
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/SessionTexts.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
@@ -86,7 +87,7 @@ const KeySource kKeySources[] = {
     StartUpKeys,   GameTableKeys,  GeographyKeys,  ProvinceNameKeys, CountryKeys,     ControlKeys,
     BoxKeys,       ButtonKeys,     InterfaceKeys,  MessageKeys,      PoliticsKeys,    FrontEndKeys,
     UnitNameKeys,  PlayerKeys,     UnitMapKeys,    InGameMenuKeys,   EventWindowKeys, EventKeys,
-    UnitModelKeys, InfoWindowKeys, GovernmentKeys,
+    UnitModelKeys, InfoWindowKeys, GovernmentKeys, SessionKeys,
 };
 
 }  // namespace
