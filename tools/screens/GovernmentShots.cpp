@@ -33,6 +33,7 @@
 #include "politics/Minister.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyTeam.h"
+#include "session/timer.h"
 
 namespace {
 
@@ -147,6 +148,12 @@ bool DriveGovernment(const SScreensTool& tool) {
         ClickSprite(hints->GetButton(0));
         return false;
       }
+      // The battle's pictures left the clock stopped: the pause key starts it again.
+      if (gpTimer && !gpTimer->IsRunning()) {
+        gTool->type('/');
+        gTool->wait(4);
+        return false;
+      }
       return Next();
     case 1:  // the top bar's production button
       gpPlayer->GetSelection()->DeSelectAll();
@@ -190,6 +197,15 @@ bool DriveGovernment(const SScreensTool& tool) {
       auto* window = Window<CProductionWindow>(PS_PRODUCTION);
       CConvoyWindow* convoys = window ? window->GetConvoyWindow() : nullptr;
       if (convoys == nullptr) return Fail("the convoys button opened no convoy window"), true;
+      // The automatic resource and supply convoys go off by clicks, else the country's own
+      // upkeep would cancel the convoy made by hand the next day.
+      for (int box : {0, 2}) {
+        if (!convoys->GetCheckBox(box)->isDown()) continue;
+        if (++gWaited > 8) return Fail("a click left an automatic convoy setting on"), true;
+        ClickSprite(convoys->GetCheckBox(box));
+        return false;
+      }
+      gWaited = 0;
       if (!Parked("convoy.bmp")) return false;
       tool.shoot("convoy.bmp");
       gConvoys = gpPlayer->m_Convoys.GetSize();

@@ -10,6 +10,7 @@ struct SScreensTool {
   void (*fail)(const char* what);
   void (*wait)(int frames);
   void (*pointAt)(int x, int y);
+  void (*type)(int character);
 };
 
 // One step of the tour per call; true once it is done (or failed).

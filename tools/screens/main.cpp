@@ -1106,7 +1106,7 @@ bool ScreensTick() {
   if (!going) return false;
   Drive();
   if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil) {
-    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point};
+    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
     gToured = DriveGovernment(tool);
   }
   if ((gStep >= kLastStep && gToured) || gFailed || gFrame > kFrameLimit) {
