@@ -32,6 +32,7 @@
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "script/NewText.h"
+#include "session/Global.h"
 #include "tests/infowindows/GovernmentFixture.h"
 
 namespace {
@@ -483,24 +484,28 @@ TEST_F(PoliticsTest, AnAgreementOfferedByClicksIsMadeWhenThePartnerAccepts) {
             made);
 }
 
-// A computer-led partner weighs the deal on the table: money given pleases it more than money
-// asked of it, and the dialog shows its chance whatever the deal.
+// A computer-led partner weighs the deal on the table: money it is given and nothing asked
+// in return is a deal it always takes (nothing it gives costs it anything); money asked of it
+// with nothing given is one it never takes (it gains nothing), and so is an empty table.
 TEST_F(PoliticsTest, TheNegotiationsShowTheComputerPartnersChance) {
   gCountryControl[kForeign] = CONTROL_COMPUTER;
+  foreign->m_Money = 10000.0f;
+  const float moneyValue = gGlobal.m_ResourceValueMods[RESOURCE_MONEY];
+  gGlobal.m_ResourceValueMods[RESOURCE_MONEY] = 1.0f;
   auto chanceOf = [&](int ourMoney, int theirMoney) {
     CIWNegotiationsAction deal(DIPLO_TRADE, kForeign,
                                "gfx\\interface\\bg_action_big_negotiations.bmp");
     deal.MoveTo(376, 104);
+    // The sixth slider of each side is money.
     deal.GetOurSide()->GetSlider(5)->SetValue(static_cast<float>(ourMoney));
     deal.GetTheirSide()->GetSlider(5)->SetValue(static_cast<float>(theirMoney));
     deal.Draw(DRAW_NORMAL);
     return deal.GetChance();
   };
-  const int gift = chanceOf(200, 0), demand = chanceOf(0, 200);
-  EXPECT_GE(gift, 0);
-  EXPECT_LE(gift, 100);
-  EXPECT_GE(demand, 0);
-  EXPECT_GT(gift, demand);
+  EXPECT_EQ(chanceOf(200, 0), 100);
+  EXPECT_EQ(chanceOf(0, 200), 0);
+  EXPECT_EQ(chanceOf(0, 0), 0);
+  gGlobal.m_ResourceValueMods[RESOURCE_MONEY] = moneyValue;
   gCountryControl[kForeign] = CONTROL_REMOTE;
 }
 
