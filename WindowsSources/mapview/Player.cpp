@@ -29,7 +29,6 @@
 #include "mapview/MiniMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
 #include "messages/HistoryLog.h"
@@ -69,7 +68,6 @@ void SwitchLocalPlayerState(int state) {
   if (gpPlayer && state >= 0 && state < PS_COUNT)
     gpPlayer->SwitchState(static_cast<CVXPlayerState>(state));
 }
-CPlayerLinks gPlayerLinks;
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/Tutorial.h"

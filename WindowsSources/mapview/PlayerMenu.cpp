@@ -14,7 +14,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/MiniMap.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "messages/HistoryLog.h"
 #include "messages/RightClickMenu.h"
@@ -24,6 +23,7 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "reports/EndOfYearReport.h"
+#include "politics/Treaty.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -312,10 +312,14 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
     case RCDM_SPRITES:
       if (gpSettings) gpSettings->Record().unitCounters = command == RCDM_COUNTERS ? 1 : 0;
       break;
-    case RCDM_CANCEL_TRADE_AGREEMENT:
-      if (PlayerLinkReady(gPlayerLinks.CancelTradeAgreement, "CVXCountry::PerformDiplomaticAction"))
-        gPlayerLinks.CancelTradeAgreement(this, _MenuObject);
+    case RCDM_CANCEL_TRADE_AGREEMENT: {
+      // The agreement of the production window's trade list, cancelled with its partner.
+      const auto* treaty = dynamic_cast<CVXTreaty*>(CVXDynamicObject::GetObjectFromID(_MenuObject));
+      if (treaty == nullptr || treaty->m_Kind != TREATY_TRADE) break;
+      const int partner = treaty->m_First == GetCountryID() ? treaty->m_Second : treaty->m_First;
+      PerformDiplomaticAction(DIPLO_CANCEL_TA, 0, partner, false, partner, treaty->GetID());
       break;
+    }
     default: {
       const int kind = command - 14;
       const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();

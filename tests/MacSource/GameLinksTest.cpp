@@ -18,7 +18,6 @@
 #include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
-#include "mapview/PlayerLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
@@ -171,11 +170,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 1,
-      {
-          WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
-      });
   ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),

@@ -208,6 +208,22 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
     if (n > 0) EXPECT_GT(differIn(pages[n - 1], pages[n], 0, 88, 1024, 740), 200) << name;
   }
   EXPECT_EQ(differIn(summary, pages[0], 0, 0, 1024, 768), 0);
+  // The top bar's windows and their dialogs, in the tour's order: each covers the middle of
+  // the screen with a window of its own, unlike the one before it (the detail page adds its
+  // panel below the technology tree).
+  const char* government[] = {
+      "production-order.bmp", "production.bmp", "convoy.bmp",      "convoy-create.bmp",
+      "politics.bmp",         "ministers.bmp",  "declare-war.bmp", "peace.bmp",
+      "negotiations.bmp",     "trade.bmp",      "technology.bmp",  "tech-tree.bmp",
+      "tech-detail.bmp"};
+  std::vector<Picture> shots;
+  for (const char* name : government) {
+    shots.push_back(Read(out / name));
+    ASSERT_EQ(shots.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
+    EXPECT_GE(shots.back().Colours(100, 100, 920, 690), 8) << name;
+    if (shots.size() > 1)
+      EXPECT_GT(differIn(shots[shots.size() - 2], shots.back(), 100, 100, 920, 690), 2000) << name;
+  }
   std::filesystem::remove_all(out);
 }
 

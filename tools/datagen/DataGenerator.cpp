@@ -14,6 +14,7 @@
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/GovernmentPictures.h"
 #include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/InfoWindowPictures.h"
 #include "tools/datagen/MapPictures.h"
@@ -73,6 +74,7 @@ const Writer kWriters[] = {
     WriteEventWindowPictures,
     WriteEvents,
     WriteInfoWindowPictures,
+    WriteGovernmentPictures,
     WriteAiFiles,
     WriteReportPictures,
 };

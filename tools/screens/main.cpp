@@ -83,6 +83,7 @@
 #include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
+#include "tools/screens/GovernmentShots.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
@@ -96,8 +97,9 @@ constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
-// bar's windows and the report's pages.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22;
+// bar's windows, the report's pages and the government windows.
+constexpr int kPictures =
+    3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
@@ -1113,12 +1115,20 @@ void Drive() {
   }
 }
 
+bool gToured = false;  // the government windows' tour is done
+
+void Point(int x, int y) { gMouse = CPoint{x, y}; }
+
 bool ScreensTick() {
   const bool going = gameMainTick();
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= kLastStep || gFailed || gFrame > kFrameLimit) {
+  if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil) {
+    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
+    gToured = DriveGovernment(tool);
+  }
+  if ((gStep >= kLastStep && gToured) || gFailed || gFrame > kFrameLimit) {
     if (gStep < kLastStep && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
