@@ -475,7 +475,7 @@ std::vector<TextKey> GovernmentKeys() {
       {"TT_OK_SALARY", t, "Salary: %.1f money a day"},
       {"PRIMARYYEAR", t, "Year %d"},
       {"BLUEPRINTS", t, "Blueprints: %s"},
-      {"YES", t, "yes"},
+      {"YES", t, "yes"},  // also the report's carrier-group cells
       {"NO", t, "no"},
       {"NOTECH", t, "none"},
       {"YESTECH", t, "yes"},

@@ -129,7 +129,6 @@ std::vector<TextKey> ReportKeys() {
       {"EYRSORTBY", t, "Sort by"},
       {"EYRBOMBERSFROM", t, "Bombers from"},
       {"EYR_REDPLOYING_TO", t, "Redeploying to"},
-      {"YES", t, "Yes"},
       // Victory points.
       {"EYR_WHO", t, "Country"},
       {"EYR_VP_HELD", t, "Held"},
