@@ -271,10 +271,7 @@ std::vector<TextKey> GovernmentKeys() {
       {"DIP_PURPUPPET", t, "%s holds %s as its puppet."},
       {"DIPEACETREATY", t, "Peace treaty with %s until %s."},
       {"DIP_NON_AGGRESSION", t, "Non-aggression pact of %s and %s."},
-      {"DIMIL_LONE", t, "stands alone in"},
-      {"EYR_AXIS", t, "the Axis"},
-      {"EYR_ALLIES", t, "the Allies"},
-      {"EYR_COM", t, "the Comintern"},
+      {"DIMIL_LONE", t, "stands alone in the"},  // before the alliance's name of the report
       {"DIMIL", t, "Allied with "},
       {"DIWAR", t, "At war beside "},
       {"DIWARALONE", t, "At war alone"},

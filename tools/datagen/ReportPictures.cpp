@@ -147,13 +147,9 @@ std::vector<TextKey> ReportKeys() {
       {"EYR_T_RARE_MATERIALS", t, "Rare"},
       {"EYR_T_OIL", t, "Oil"},
       {"EYR_T_MANPOWER", t, "Men"},
-      {"PRODIW_AA", t, "AA"},
       {"PRODIW_LF", t, "LF"},
       {"PRODIW_CF", t, "CF"},
       {"PRODIW_IN", t, "Infra"},
-      {"PRODIW_RA", t, "Rad"},
-      {"PRODIW_RO", t, "Roc"},
-      {"PRODIW_NU", t, "Nuc"},
       // Resources.
       {"EYR_R_CATEGORY", t, "Account"},
       {"EYR_C_MONEY", t, "Money"},
