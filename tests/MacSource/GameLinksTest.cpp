@@ -115,11 +115,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMapLinks", gMapLinks, 9,
+      "CMapLinks", gMapLinks, 8,
       {
           WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai (the strategic head's sea areas)"),
           WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai (the strategic head's sea areas)"),
-          WAITS(CMapLinks, UpdateAlliedAreas, "ai (the allied areas)"),
       });
   ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 1,
                          {
@@ -193,10 +192,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CMessagesLinks, AddReportHistory, "reports"),
                          });
-  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 6,
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
-                             WAITS(CHistoryLinks, PrepareWar, "ai (the strategic head)"),
                          });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1, {});
 }
