@@ -98,8 +98,7 @@ constexpr int kSettleFrames = 12;  // a new page takes its first events without 
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
 // bar's windows, the report's pages and the government windows.
-constexpr int kPictures =
-    3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
