@@ -9,7 +9,6 @@
 #include "ai/NavalASWPlan.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/AreaDB.h"
@@ -81,12 +80,6 @@ CAIAdmiral* CAIAdmiral::CreateFor(CAIKing& king) {
   admiral->Create(king);
   king.AddAgent(*admiral);
   admiral->Start();
-  CVXUnitList fleets;
-  for (auto it = king.GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next())
-    if (auto* fleet = dynamic_cast<CVXNavalUnit*>(it.Get()); fleet && fleet->GetTPC() < 1)
-      fleets.AddTail(fleet);
-  for (auto it = fleets.Head(); !it.IsNone(); it = it.Next())
-    admiral->AssignFleet(*static_cast<CVXNavalUnit*>(it.Get()));
   return admiral;
 }
 
@@ -441,12 +434,12 @@ bool CAIAdmiral::IsAtABase(CVXNavalUnit* fleet) {
 
 // ---- Orders ----------------------------------------------------------------------------------
 
-void CAIAdmiral::SendFleet(CVXNavalUnit& fleet, int province) { SendUnit(fleet, province); }
+void CAIAdmiral::SendFleet(CVXNavalUnit& fleet, int province) {
+  CProvince* target = province > 0 ? CProvince::GetProvince(province) : nullptr;
+  if (target != nullptr) MoveFleet(fleet, *target, 0);
+}
 
 void CAIAdmiral::SendUnit(CVXUnit& unit, int province) {
-  // The agents' movement orders along a safe naval path are the computer players' common
-  // service; until they exist the fleet is ordered there through its mission's move step.
-  ReportNotBuilt("CAIAgent::MoveFleet and CAIAgent::MoveUnit (the agents' movement orders)");
-  if (province == 0 || unit.GetLocation() == province || !unit.CanMove()) return;
-  CMission::MoveUnit(unit, province);
+  CProvince* target = province > 0 ? CProvince::GetProvince(province) : nullptr;
+  if (target != nullptr) MoveUnit(unit, *target, 0);
 }

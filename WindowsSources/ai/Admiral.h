@@ -98,7 +98,7 @@ class CAIAdmiral : public CAIMinister {
 
   // The admiral of a country's computer player; null when it has none.
   static CAIAdmiral* Of(int country);
-  // A king's admiral made, started and given every fleet of the country without transports.
+  // A king's admiral made and started; the king hands it the fleets.
   static CAIAdmiral* CreateFor(CAIKing& king);
 
   CVXUnitList& GetBaseFleets() { return m_BaseFleets; }

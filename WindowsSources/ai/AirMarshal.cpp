@@ -9,6 +9,7 @@
 #include "ai/AirOob.h"
 #include "ai/AirPlan.h"
 #include "ai/AirTargetPlan.h"
+#include "ai/Front.h"
 #include "ai/Preferences.h"
 #include "combat/Combat.h"
 #include "core/CycleCounter.h"
@@ -435,8 +436,11 @@ void CAIAirMarshal::MarkAirbasesToEvacuate() {
 
 void CAIAirMarshal::RefreshTargets() {
   for (int32_t& flag : m_BombRequest) flag = 0;
-  // The fronts' and the transport minister's calls for air support are theirs to make.
-  ReportNotBuilt("CAIKing::GetFrontList and the transport minister (the calls for air support)");
+  for (auto f = m_pKing->GetFrontList()->Head(); !f.IsNone(); f = f.Next())
+    for (auto p = f.Get()->AirSupportRequests.Head(); !p.IsNone(); p = p.Next())
+      if (p.Get() > 0 && p.Get() < PROVINCES) m_BombRequest[p.Get()] = 1;
+  // The transport minister's invasion targets call for air support as well.
+  ReportNotBuilt("CAITransportMinister (the invasions' calls for air support)");
   for (SModifier& m : m_NavalStrike) m = SModifier{};
   for (SModifier& m : m_AirSuperiority) m = SModifier{};
   ApplyRequests(m_NavalStrikeRequests, m_NavalStrike);

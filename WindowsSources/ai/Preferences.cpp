@@ -165,6 +165,8 @@ const CLScripter* CVXPreferences::OwnBlock(Block block) const {
     case BLOCK_TECH_SHARING: return &m_TechSharing;
     case BLOCK_AIR_MARSHAL: return &m_AirMarshal;
     case BLOCK_MILITARY: return &m_Military;
+    case BLOCK_INVASION: return &m_Invasion;
+    case BLOCK_FRONT: return &m_Front;
     case BLOCK_LEADER_RATIO: return &m_LeaderRatio;
     default: return nullptr;
   }
@@ -178,6 +180,8 @@ void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
     case BLOCK_AIR_MARSHAL: m_AirMarshal.ParseFields(parser); return;
     case BLOCK_MILITARY: m_Military.ParseFields(parser); return;
     case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
+    case BLOCK_INVASION: m_Invasion.ParseFields(parser); return;
+    case BLOCK_FRONT: m_Front.ParseFields(parser); return;
     case BLOCK_BOMBER: {
       // Read for its keys, then dropped.
       CVXBomberPrefs bomber;
@@ -271,7 +275,8 @@ int CVXPreferences::ParseFields(CVXParser& parser) {
         for (int b = 0; b < BLOCK_COUNT; ++b)
           if (kBlocks[b].key == key) block = b;
         if (block < 0) parser.ParseError("ai-prefs : Unexpected field");
-        if (braced) ReadBlock(parser, static_cast<Block>(block));
+        if (!braced) break;
+        ReadBlock(parser, static_cast<Block>(block));
         break;
       }
     }

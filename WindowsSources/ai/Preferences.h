@@ -5,6 +5,8 @@
 
 #include "ai/AdmiralPrefs.h"
 #include "ai/AirMarshalPrefs.h"
+#include "ai/FrontPrefs.h"
+#include "ai/InvasionPrefs.h"
 #include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
@@ -118,6 +120,8 @@ class CVXPreferences : public CLScripter {
   CVXAdmiralPrefs m_Admiral;
   CVXAirMarshalPrefs m_AirMarshal;
   CVXMilitaryPrefs m_Military;
+  CVXInvasionPrefs m_Invasion;
+  VLTFrontPrefs m_Front;
 
  private:
   // The block's own object, or null for a block kept as read.

@@ -230,10 +230,7 @@ bool StrategicEligible(const CVXUnit& unit, const CProvince& p, VLTMissionType t
 // The owner's evaluation of a strategic strike over a sampled picture of the province.
 float StrategicScore(CVXUnit& unit, CProvince& p, VLTMissionType type) {
   CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
-  if (plots == nullptr) {
-    ReportNotBuilt("CAirAiPlotMap");
-    return 0.0f;
-  }
+  if (plots == nullptr) return 0.0f;  // no game world: nothing sampled
   CVXCountry& owner = *unit.GetCountry();
   CAirAiCombat picture = plots->GetRandomProvinceCombat(owner, p.GetNumber());
   picture += unit.GetSample();

@@ -290,8 +290,7 @@ class CVXUnit : public CVXObj,
   bool isRetreating = false;
   bool isExiled = false;
   bool isBeingDeleted = false;
-  // Set once its kill is posted: a disbanded unit is marked as being deleted first and must
-  // still get its kill.
+  // Its kill event is on the way: the object goes when that event is delivered.
   bool isBeingKilled = false;
   bool isSelected = false;
   float retreatMorale = 0.0f;

@@ -44,6 +44,7 @@ class AdmiralTest : public UnitsFixture {
   }
   void TearDown() override {
     if (admiral_ != nullptr) {
+      admiral_->Cleanup();  // its plans leave the notification lists
       king_->RemoveAgent(*admiral_);
       delete admiral_;
     }

@@ -198,8 +198,10 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "admiral",
       "trade",
       "tech_sharing",
+      "invasion",
       "air_marshal",
       "military",
+      "front",
       "technology",
       "leader_ratio",
   };
@@ -244,8 +246,10 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "admiral",
       "trade",
       "tech_sharing",
+      "invasion",
       "air_marshal",
       "military",
+      "front",
       "technology",
       "leader_ratio",
   };
