@@ -44,7 +44,9 @@ class AdmiralTest : public UnitsFixture {
   }
   void TearDown() override {
     if (admiral_ != nullptr) {
-      admiral_->Cleanup();  // its plans leave the notification lists
+      // Its plans leave the notification lists before they go with it.
+      for (auto it = admiral_->GetSubAgents().Head(); !it.IsNone(); it = it.Next())
+        it.Get()->Cleanup();
       king_->RemoveAgent(*admiral_);
       delete admiral_;
     }
