@@ -1,8 +1,7 @@
-// A year of war between two computer-run naval powers of the generated 1936 world: their air
-// units fly missions that end in air battles or bombardments, their fleets put to sea, and a
-// naval battle is fought or a convoy attacked. The forces of the scenario reach the admiral and the
-// air marshal through the king's hand-over of the units nobody holds; until that is built the
-// check is skipped and says why.
+// A year of war between two computer-run naval powers of the generated 1936 world that share a
+// border: the king hands the scenario's fleets and air units to the admiral and the air marshal,
+// their air units fly missions that end in air battles or bombardments, their fleets put to sea,
+// and a naval battle is fought or a convoy attacked. What lasts only hours is looked at hourly.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,17 +17,17 @@
 
 namespace {
 
-constexpr int kOrland = 1;  // ENG, an island kingdom with a navy
-constexpr int kKaldor = 3;  // GER, across the narrow seas
+constexpr int kValmont = 2;  // FRA, a navy on two seas
+constexpr int kKaldor = 3;   // GER, its neighbour over land and across the narrow seas
 
 struct WarSeen {
-  int airBattles = 0;                 // air-unit days in an air battle
-  int bombardments = 0;               // air-unit days in a bombardment
-  int fleetsAtSea = 0;                // fleet days on a sea province
-  int navalBattles = 0;               // fleet days in a naval battle
+  int airBattles = 0;                 // air-unit hours in an air battle
+  int bombardments = 0;               // air-unit hours in a bombardment
+  int fleetsAtSea = 0;                // fleet hours on a sea province
+  int navalBattles = 0;               // fleet hours in a naval battle
   int convoyLosses = 0;               // transports the two lost from their convoys
   std::set<uint32_t> scenarioForces;  // the fleets and air units of the two at the start
-  int heldBySeaAndAir = 0;  // unit days of those held by a computer agent other than the king
+  int heldBySeaAndAir = 0;  // unit hours of those held by a computer agent other than the king
 };
 
 int Transports(CVXCountry& country) {
@@ -62,50 +61,50 @@ void Look(int id, WarSeen& seen) {
 
 }  // namespace
 
-// Off until it holds: in a year of this war the admiral's fleets stay in port and no air unit
-// flies (the scenario's forces are handed over by the king's unit builds, not built yet).
-TEST(SeaAirWar, DISABLED_TwoComputerNavalPowersFlyAirMissionsPutToSeaAndFightAtSeaWithinAYear) {
+TEST(SeaAirWar, TwoComputerNavalPowersFlyAirMissionsPutToSeaAndFightAtSeaWithinAYear) {
   runner::Options options;
   options.days = 360;
   options.seed = 11;
   WarSeen seen;
+  bool atWar = false;
+  options.onHour = [&] {
+    if (!atWar) return;
+    for (int id : {kValmont, kKaldor}) Look(id, seen);
+  };
   int lastTransports = 0;
   auto transports = [] {
     int sum = 0;
-    for (int id : {kOrland, kKaldor})
+    for (int id : {kValmont, kKaldor})
       if (CVXCountry* c = CVXCountry::Get(id)) sum += Transports(*c);
     return sum;
   };
-  bool atWar = false;
   const runner::Result result = runner::Run(
       options,
       [&](const runner::DayReport&) {
-        CVXCountry* orland = CVXCountry::Get(kOrland);
-        if (orland != nullptr && orland->AmIAtWarWith(kKaldor)) atWar = true;
-        for (int id : {kOrland, kKaldor}) Look(id, seen);
+        CVXCountry* valmont = CVXCountry::Get(kValmont);
+        if (valmont != nullptr && valmont->AmIAtWarWith(kKaldor)) atWar = true;
         // Transports fall when a convoy is attacked; they rise when the country builds more.
         const int now = transports();
         if (now < lastTransports) seen.convoyLosses += lastTransports - now;
         lastTransports = now;
       },
       [&](const runner::Result&) {
-        CVXCountry* orland = CVXCountry::Get(kOrland);
-        ASSERT_NE(orland, nullptr);
+        CVXCountry* valmont = CVXCountry::Get(kValmont);
+        ASSERT_NE(valmont, nullptr);
         ASSERT_NE(CVXCountry::Get(kKaldor), nullptr);
-        EXPECT_TRUE(orland->IsAI());
+        EXPECT_TRUE(valmont->IsAI());
         EXPECT_TRUE(CVXCountry::Get(kKaldor)->IsAI());
-        for (int id : {kOrland, kKaldor})
+        for (int id : {kValmont, kKaldor})
           for (auto it = CVXCountry::Get(id)->GetUnits().Head(); !it.IsNone(); it = it.Next())
             if (!it.Get()->isLandUnit()) seen.scenarioForces.insert(it.Get()->GetID().number);
-        orland->DeclareWar(kKaldor);
+        valmont->DeclareWar(kKaldor);
+        atWar = valmont->AmIAtWarWith(kKaldor);
         lastTransports = transports();
       });
   ASSERT_TRUE(result.loaded) << result.loadError;
   EXPECT_EQ(result.days, 360);
   EXPECT_TRUE(atWar);
-  if (seen.heldBySeaAndAir == 0)
-    GTEST_SKIP() << "not built yet: CAIKing::UpdateUnitBuilds (the king hands the scenario's "
-                    "fleets and air units to the admiral and the air marshal)";
+  EXPECT_GT(seen.heldBySeaAndAir, 0) << "the admiral and the air marshal hold none of them";
   EXPECT_GT(seen.airBattles + seen.bombardments, 0);
   EXPECT_GT(seen.fleetsAtSea, 0);
   EXPECT_GT(seen.navalBattles + seen.convoyLosses, 0)

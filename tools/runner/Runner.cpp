@@ -206,7 +206,10 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
       break;
     }
     const CDate now = gpTimer->GetDate();
-    if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
+    if (now.hour != previous.hour || now.day != previous.day) {
+      ++result.hours;
+      if (options.onHour) options.onHour();
+    }
     if (joiner) {
 #ifdef VELTARA_RUNNER_WITH_INTERFACE
       // A joiner's days are the host's, reported where the host marked them.
