@@ -8,7 +8,7 @@
 #include "mapview/MapViewInstall.h"
 #include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
-#include "session/WorldLinks.h"
+#include "session/WorldInstall.h"
 
 void InstallHeadlessGameLinks() {
   InstallMessageSettingsLinks();
@@ -17,6 +17,7 @@ void InstallHeadlessGameLinks() {
   InstallInterfaceLinks();
   InstallSoundLinks();
   InstallMapViewLinks();
+  InstallPlayerLinks();
   InstallFrontEndLinks();
 }
 
@@ -24,5 +25,4 @@ void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
   InstallMapViewScreenLinks();
-  InstallPlayerLinks();
 }

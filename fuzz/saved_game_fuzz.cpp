@@ -32,7 +32,7 @@
 #include "session/Global.h"
 #include "session/Server.h"
 #include "session/Settings.h"
-#include "session/WorldLinks.h"
+#include "session/WorldInstall.h"
 #include "session/timer.h"
 
 namespace {

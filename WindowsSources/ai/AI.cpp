@@ -2,6 +2,7 @@
 #include "ai/AI.h"
 
 #include "ai/AIKing.h"
+#include "core/NotBuilt.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"

@@ -10,7 +10,6 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
 #include "military/Division.h"

@@ -4,13 +4,12 @@
 #include "frontend/FrontEndLinks.h"
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 CFrontEndLinks gFrontEndLinks;
 
 void InstallFrontEndLinks() {
-  CSessionLinks& session = gSessionLinks;
+  CWorldLinks& session = gWorldLinks;
   session.FrontEndActive = [] { return gFrontEnd.IsActive(); };
   session.ActivateFrontEnd = [](int page) { gFrontEnd.Activate(page); };
   session.DeactivateFrontEnd = [] { gFrontEnd.Deactivate(); };
@@ -25,5 +24,5 @@ void InstallFrontEndLinks() {
     return position >= 0 && position < kCurrentCountrySlots ? CurrentCountries[position] : 0;
   };
   session.DestroyFrontEndPages = [] { CFrontEndPageBase::Destroy(); };
-  gEventHooks.FrontEndUpdate = [](CVXEvent* event) { return gFrontEnd.Update(event); };
+  gWorldLinks.FrontEndUpdate = [](CVXEvent* event) { return gFrontEnd.Update(event); };
 }

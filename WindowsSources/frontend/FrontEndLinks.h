@@ -1,3 +1,4 @@
+#include "core/NotBuilt.h"
 #pragma once
 // What the front-end pages ask of the multiplayer session, which is built later: its player table
 // and connection. The session fills the entries when it starts; an empty entry is reported once
@@ -18,3 +19,5 @@ class CFrontEndLinks {
 };
 
 extern CFrontEndLinks gFrontEndLinks;
+// The folder that fills every entry of the table.
+inline constexpr const char* kFrontEndLinksFolder = "multiplayer";

@@ -10,6 +10,7 @@
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 #include "core/File.h"
+#include "core/NotBuilt.h"
 #include "frontend/FrontEndLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/Interface.h"
@@ -19,7 +20,6 @@
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
 

@@ -18,7 +18,7 @@
 #include "script/NewText.h"
 #include "session/Client.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ int CFrontEndEndPage::Update(CVXEvent* event) {
     return 0;
   }
   if (!_pOK->IsClicked()) return result;
-  if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen()) {
+  if (gWorldLinks.SessionOpen && gWorldLinks.SessionOpen()) {
     if (gFrontEndLinks.ShutdownConnection)
       gFrontEndLinks.ShutdownConnection();
     else

@@ -24,9 +24,9 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 int32_t CurrentCountries[kCurrentCountrySlots];
@@ -39,7 +39,7 @@ constinit Kestrel::Logging gLog("frontend", Kestrel::sourceFileBaseName(__FILE__
 constexpr const char* kUnknownText = "UNKNOWN STRING WANTED\n";
 constexpr int kFullStep = 72, kHalfStep = 36, kRowY = 80;
 
-bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+bool SessionOpen() { return gWorldLinks.SessionOpen && gWorldLinks.SessionOpen(); }
 
 // The text of a key, or the key itself when the text table does not know it.
 const char* TextOrKey(const char* key) {
@@ -59,8 +59,8 @@ void ForOtherPlayers(Visit visit) {
     ReportNotBuilt("the session's player table");
     return;
   }
-  const int count = gSessionLinks.SessionPlayerCount ? gSessionLinks.SessionPlayerCount() : 0;
-  const int local = gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0;
+  const int count = gWorldLinks.SessionPlayerCount ? gWorldLinks.SessionPlayerCount() : 0;
+  const int local = gWorldLinks.LocalPlayerIndex ? gWorldLinks.LocalPlayerIndex() : 0;
   for (int slot = 0; slot < count && slot < 32; ++slot) {
     int country = 0, lag = 0;
     if (slot != local && gFrontEndLinks.SessionPlayer(slot, &country, &lag)) visit(country, lag);

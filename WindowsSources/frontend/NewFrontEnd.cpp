@@ -19,8 +19,8 @@
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 CNewFrontEnd gFrontEnd;
@@ -73,7 +73,7 @@ CFrontEndPageBase* MakePage(int page) {
 }  // namespace
 
 void TickleFrontEnd() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 char* NewTextCopy(const char* text) {

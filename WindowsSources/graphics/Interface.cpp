@@ -24,10 +24,9 @@
 #include "messages/HistoryLog.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 CInterface* gpInterface = nullptr;
@@ -78,23 +77,18 @@ CInterface::CInterface() {
   CWindow::ClearSBuffer();
   _pShowDots = nullptr;
   InitCursors();
-  if (sInstalled == nullptr) {
-    sInstalled = this;
-    CEventHooks& hooks = gEventHooks;
-    if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
-    if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
-    if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
-  }
+  if (sInstalled == nullptr) sInstalled = this;
+}
+
+void InstallInterfaceHooks() {
+  CWorldLinks& hooks = gWorldLinks;
+  if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
+  if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
+  if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
 }
 
 CInterface::~CInterface() {
-  if (sInstalled == this) {
-    sInstalled = nullptr;
-    CEventHooks& hooks = gEventHooks;
-    if (hooks.InterfaceUpdate == &HookUpdate) hooks.InterfaceUpdate = nullptr;
-    if (hooks.InterfaceHandleInput == &HookHandleInput) hooks.InterfaceHandleInput = nullptr;
-    if (hooks.SetInterfaceTickFlag == &HookTickFlag) hooks.SetInterfaceTickFlag = nullptr;
-  }
+  if (sInstalled == this) sInstalled = nullptr;
   DeleteSprite(_pTopBarPlate);
   CVideo::RemoveCursors();
   if (gpDisplayList) gpDisplayList->RemoveThis(this);
@@ -281,8 +275,8 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
   const char* text = TextStrings.GetString(textKey);
   if (gpLogHistory) gpLogHistory->LogText(text);
-  if (gSessionLinks.LocalPlayerIndex)
-    PostExternalEvent(new CVXChatEvent(text, gSessionLinks.LocalPlayerIndex(), 0, 0));
+  if (gWorldLinks.LocalPlayerIndex)
+    PostExternalEvent(new CVXChatEvent(text, gWorldLinks.LocalPlayerIndex(), 0, 0));
   else
     ReportNotBuilt("CNetwork (the local player's slot)");
   return true;
@@ -312,8 +306,8 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   int result = 0;
   // 1-3: the console, the modal options menu, the go-to box.
   if (ConsoleExists()) result = ConsoleUpdate(event);
-  if (gEventHooks.InGameMenuUpdate) {
-    if (result == 0) return gEventHooks.InGameMenuUpdate(event);
+  if (gWorldLinks.InGameMenuUpdate) {
+    if (result == 0) return gWorldLinks.InGameMenuUpdate(event);
   } else if (result == 0 && _pGotoBox && InGame() && !ChatOpen()) {
     result = _pGotoBox->Update(event);
   }
@@ -322,7 +316,7 @@ int CInterface::HandleInput(CVXInputEvent* event) {
     int last = 0;
     if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
     if (const int taken = _WindowList.Update(event)) return taken;
-    if (gEventHooks.FrontEndUpdate) return gEventHooks.FrontEndUpdate(event);
+    if (gWorldLinks.FrontEndUpdate) return gWorldLinks.FrontEndUpdate(event);
     ReportNotBuilt("the front end (CNewFrontEnd::Update)");
     return 0;
   }
@@ -364,9 +358,9 @@ int CInterface::UpdateChat(CVXEvent* event) {
     restore();
     const char* text = ChatText();
     const int kind = ChatTarget();
-    if (text && gSessionLinks.SessionPlayerCount && gSessionLinks.LocalPlayerIndex) {
-      const int count = gSessionLinks.SessionPlayerCount();
-      const int local = gSessionLinks.LocalPlayerIndex();
+    if (text && gWorldLinks.SessionPlayerCount && gWorldLinks.LocalPlayerIndex) {
+      const int count = gWorldLinks.SessionPlayerCount();
+      const int local = gWorldLinks.LocalPlayerIndex();
       for (int slot = 0; slot < count && slot < 32; ++slot) {
         if (slot == local) {
           PostLocalEvent(new CVXChatEvent(text, local, local, kind));
@@ -394,8 +388,8 @@ int CInterface::Update(CVXEvent* event) {
     if (result == 0) result = _ButtonList.Update(event);
     return result;
   }
-  if (gEventHooks.FrontEndUpdate)
-    gEventHooks.FrontEndUpdate(event);
+  if (gWorldLinks.FrontEndUpdate)
+    gWorldLinks.FrontEndUpdate(event);
   else
     ReportNotBuilt("the front end (CNewFrontEnd::Update)");
   return _WindowList.Update(event);

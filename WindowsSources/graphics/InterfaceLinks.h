@@ -10,3 +10,5 @@ struct CInterfaceLinks {
 };
 
 extern CInterfaceLinks gInterfaceLinks;
+// The folder that fills every entry of the table.
+inline constexpr const char* kInterfaceLinksFolder = "multiplayer";

@@ -4,7 +4,6 @@
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "history/CommandExecution.h"
-#include "history/HistoryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyServer.h"
@@ -172,11 +171,8 @@ void RunWar(CCommandRun& run, CVXCommand& command, int) {
 
 void RunPrepareWar(CCommandRun& run, CVXCommand& command, int) {
   if (gCountryControl[run.country->GetCountryID()] != CONTROL_COMPUTER) return;
-  if (gHistoryLinks.PrepareWar == nullptr) {
-    ReportNotBuilt("CAIKing::PrepareWar");
-    return;
-  }
-  gHistoryLinks.PrepareWar(run.country, command.which, kPrepareWarWeight);
+  // The strategic head takes the target with the weight kPrepareWarWeight.
+  ReportNotBuilt("CAIKing::PrepareWar");
 }
 
 void RunIndependence(CCommandRun& run, CVXCommand& command, int) {

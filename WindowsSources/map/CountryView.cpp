@@ -1,8 +1,8 @@
 // What the map reads and changes of a country, through the country object itself.
 #include "map/CountryView.h"
 
+#include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Mission.h"
@@ -108,7 +108,7 @@ int ConvoyPortBonus(CVXCountry& c, int province) {
 void UpdateAlliedAreas() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     CVXCountry* c = Get(id);
-    if (c != nullptr && c->IsAI()) MAP_LINK_VOID(UpdateAlliedAreas, *c);
+    if (c != nullptr && c->IsAI()) ReportNotBuilt("CAIKing::UpdateAlliedAreas");
   }
 }
 

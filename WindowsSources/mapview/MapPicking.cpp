@@ -12,7 +12,6 @@
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
@@ -25,7 +24,6 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "session/Cheats.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/InterfaceButton.h"
 #include "graphics/font.h"
@@ -14,8 +13,8 @@
 #include "mapview/PlayerInfo.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 #include "session/timer.h"
 
@@ -38,12 +37,12 @@ CVXInterfaceBaseBtn* PauseButton() {
 }  // namespace
 
 bool PauseSessionActive() {
-  return gCountryLinks.SessionActive != nullptr && gCountryLinks.SessionActive();
+  return gWorldLinks.SessionActive != nullptr && gWorldLinks.SessionActive();
 }
 
 uint32_t PauseLocalSlot() {
-  if (!PauseSessionActive() || gCountryLinks.LocalSlot == nullptr) return 0;
-  const int slot = gCountryLinks.LocalSlot();
+  if (!PauseSessionActive() || gWorldLinks.LocalSlot == nullptr) return 0;
+  const int slot = gWorldLinks.LocalSlot();
   return slot < 0 ? 0 : static_cast<uint32_t>(slot);
 }
 
@@ -119,7 +118,7 @@ int CVXPauseHandler::UpdatePaused(CVXEvent* event) {
       _Waiting = false;
       if (gpTimer) gpTimer->SetRunning(false);
       const int pauserCountry =
-          gCountryLinks.SlotCountry ? gCountryLinks.SlotCountry(static_cast<int>(_Pauser)) : -1;
+          gWorldLinks.SlotCountry ? gWorldLinks.SlotCountry(static_cast<int>(_Pauser)) : -1;
       if (_pOwner && pauserCountry == _pOwner->GetCountryID()) {
         auto* add = new CVXPauseEvent(_CVXEVT_PAUSEADD_, ALLID);
         add->GetBlock()->player = PauseLocalSlot();
@@ -155,9 +154,8 @@ int CVXPauseHandler::Draw(CVXDrawType) {
     return 0;
   }
   if (_StatusText[0] != '\0') font->PrintDropRight(_StatusText, 780, 50, back, 0xFFFF);
-  if (CVXGame::IsMultiPlayer() && gCountryLinks.SlotCountry) {
-    const CVXCountry* country =
-        CVXCountry::Get(gCountryLinks.SlotCountry(static_cast<int>(_Pauser)));
+  if (CVXGame::IsMultiPlayer() && gWorldLinks.SlotCountry) {
+    const CVXCountry* country = CVXCountry::Get(gWorldLinks.SlotCountry(static_cast<int>(_Pauser)));
     if (country && country->GetName()) {
       char text[256];
       std::snprintf(text, sizeof text, "(%s)", country->GetName());

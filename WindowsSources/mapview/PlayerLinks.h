@@ -1,7 +1,7 @@
 #pragma once
-// What the human player uses of parts of the game built later: the
-// end-of-year report and the cancelling of trade agreements. Each owner fills its entries when
-// it starts; until then the player reports the call once as missing and does without it.
+// What the human player uses of the end-of-year report, whose folder (reports) is not built yet:
+// its owner fills every entry when it starts; until then the player reports the call once as
+// missing and does without it.
 #include "core/NotBuilt.h"
 #include "core/Point.h"
 #include "core/VXID.h"
@@ -21,12 +21,11 @@ struct CPlayerLinks {
   void (*SetReportPage)(int page) = nullptr;
   void (*ReportDoubleClick)(CPoint point) = nullptr;
   bool (*ReportBuildRCDM)(CPoint point) = nullptr;
-
-  // --- Country commands (requests to the host) not built yet ---
-  void (*CancelTradeAgreement)(CVXCountry* country, const DynamicID& agreement) = nullptr;
 };
 
 extern CPlayerLinks gPlayerLinks;
+// The folder that fills every entry of the table.
+inline constexpr const char* kPlayerLinksFolder = "reports";
 
 // Reports the entry once as missing; true when the entry is filled.
 template <class F>

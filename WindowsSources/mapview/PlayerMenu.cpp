@@ -23,6 +23,7 @@
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Treaty.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -311,10 +312,15 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
     case RCDM_SPRITES:
       if (gpSettings) gpSettings->Record().unitCounters = command == RCDM_COUNTERS ? 1 : 0;
       break;
-    case RCDM_CANCEL_TRADE_AGREEMENT:
-      if (PlayerLinkReady(gPlayerLinks.CancelTradeAgreement, "CVXCountry::PerformDiplomaticAction"))
-        gPlayerLinks.CancelTradeAgreement(this, _MenuObject);
+    case RCDM_CANCEL_TRADE_AGREEMENT: {
+      // The agreement the menu was opened on, cancelled with its other party.
+      const auto* treaty =
+          dynamic_cast<const CVXTreaty*>(CVXDynamicObject::GetObjectFromID(_MenuObject));
+      if (treaty == nullptr) break;
+      const int other = treaty->m_First == GetCountryID() ? treaty->m_Second : treaty->m_First;
+      PerformDiplomaticAction(DIPLO_CANCEL_TA, 0, other, false, 0, _MenuObject);
       break;
+    }
     default: {
       const int kind = command - 14;
       const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();

@@ -14,7 +14,6 @@
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
@@ -30,6 +29,7 @@
 #include "session/Cheats.h"
 #include "session/Difficulty.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -64,11 +64,11 @@ bool PassedOver(const CVXUnit* unit) {
 }
 
 bool CanSelect(CVXUnit* unit) {
-  if (gMapLinks.CanSelectUnit == nullptr) {
+  if (gWorldLinks.CanSelectUnit == nullptr) {
     ReportNotBuilt("CVXPlayer::CanSelectUnit");
     return false;
   }
-  return gMapLinks.CanSelectUnit(unit);
+  return gWorldLinks.CanSelectUnit(unit);
 }
 
 CPoint Anchor(const CVXUnit* unit) {

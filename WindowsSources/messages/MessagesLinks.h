@@ -10,6 +10,8 @@ struct CMessagesLinks {
 };
 
 extern CMessagesLinks gMessagesLinks;
+// The folder that fills every entry of the table.
+inline constexpr const char* kMessagesLinksFolder = "reports";
 
 // Calls an entry point or reports it once as missing: MESSAGES_LINK_VOID(AddReportHistory, text).
 bool MessagesLinkMissing(const char* entry);

@@ -28,9 +28,9 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 
 using namespace MessageFonts;
 
@@ -321,9 +321,8 @@ int CStartupBox::Update(CVXEvent* event) {
       } else {
         auto* started = new CVXBootUpEvent(_CVXEVT_PLAYER_START_, ALLID);
         started->GetBlock()->player = static_cast<uint32_t>(
-            gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0);
-        if (gSessionLinks.LocalPlayerIndex == nullptr)
-          ReportNotBuilt("CDirectPlay (the local slot)");
+            gWorldLinks.LocalPlayerIndex ? gWorldLinks.LocalPlayerIndex() : 0);
+        if (gWorldLinks.LocalPlayerIndex == nullptr) ReportNotBuilt("CDirectPlay (the local slot)");
         started->GetBlock()->value = 0;
         if (CVXGame::IsHost())
           PostLocalEvent(started);

@@ -8,7 +8,6 @@
 #include "politics/Building.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
-#include "politics/DiplomacyLinks.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/Technology.h"

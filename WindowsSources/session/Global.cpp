@@ -16,7 +16,7 @@
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 CVXGlobal gGlobal;
 int32_t gCountryControl[COUNTRY_COUNT];
@@ -75,7 +75,7 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
 void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 int BrigadeKind(const char* word) {

@@ -13,6 +13,7 @@
 #include "military/NavalUnit.h"
 #include "politics/Alliance.h"
 #include "session/Difficulty.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -26,7 +27,7 @@ class CountryStandingTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    savedLinks_ = gEconomyLinks;
+    savedLinks_ = gWorldLinks;
     std::memcpy(savedMods_, CDifficulty::Mods, sizeof savedMods_);
     std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
     // Guarantees are counted in months from today.
@@ -38,7 +39,7 @@ class CountryStandingTest : public CountryFixture {
   }
   void TearDown() override {
     alliances_.clear();
-    gEconomyLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
     CountryFixture::TearDown();
     gpTimer = nullptr;
@@ -76,7 +77,7 @@ class CountryStandingTest : public CountryFixture {
   }
 
  protected:
-  CCountryEconomyLinks savedLinks_;
+  CWorldLinks savedLinks_;
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
   std::unique_ptr<CVXTimer> timer_;
   std::vector<std::unique_ptr<CVXAlliance>> alliances_;
@@ -235,20 +236,18 @@ struct ValueCase {
   const char* name;
   int control;
   bool preferences;
-  float preferred;  // what the computer player's preferences say
+  bool asked;  // the preferences' own value is asked for
   float expected;
 };
 
 TEST_F(CountryStandingTest, ResourceValueByCase) {
+  // The preferences' own values are not read yet: a computer player with preferences asks for
+  // them (reported as waiting) and then reads the table.
   const ValueCase cases[] = {
-      {"a computer player's own value", CONTROL_COMPUTER, true, 3.0f, 3.0f},
-      {"a computer player's value of 0 is its own too", CONTROL_COMPUTER, true, 0.0f, 0.0f},
-      {"a computer player that leaves it to the table", CONTROL_COMPUTER, true, -1.0f, 1.5f},
-      {"a computer country without preferences", CONTROL_COMPUTER, false, 3.0f, 1.5f},
-      {"a player's country reads the table", CONTROL_REMOTE, true, 3.0f, 1.5f},
+      {"a computer player's own value, not read yet", CONTROL_COMPUTER, true, true, 1.5f},
+      {"a computer country without preferences", CONTROL_COMPUTER, false, false, 1.5f},
+      {"a player's country reads the table", CONTROL_REMOTE, true, false, 1.5f},
   };
-  static float preferred;
-  gEconomyLinks.PreferredResourceValue = [](const CVXPreferences*, int) { return preferred; };
   const float saved = gGlobal.m_ResourceValueMods[RESOURCE_OIL];
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = 1.5f;
   CVXCountry& c = Make(1);
@@ -257,8 +256,9 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
     SCOPED_TRACE(test.name);
     gCountryControl[1] = test.control;
     c.m_pPreferences = test.preferences ? SomePreferences() : nullptr;
-    preferred = test.preferred;
+    ResetNotBuiltReports();
     EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
+    EXPECT_EQ(NotBuiltReported("CVXPreferences resource values"), test.asked);
   }
   c.m_pPreferences = own;
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = saved;

@@ -15,7 +15,6 @@
 #include "../script/ScriptTestSupport.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryInstall.h"
-#include "country/CountryLinks.h"
 #include "history/Command.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -26,6 +25,7 @@
 #include "military/NavalUnit.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
 #include "politics/PoliticsInstall.h"
@@ -36,8 +36,8 @@
 #include "session/Global.h"
 #include "session/Rules.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ class EconomyTest : public MapWorld {
   void SetUp() override {
     MapWorld::SetUp();
     AddTexts();
-    savedLinks_ = gEconomyLinks;
+    savedLinks_ = gWorldLinks;
     std::memcpy(savedVars_, gGlobal.m_EconomyVars, sizeof savedVars_);
     std::memcpy(savedMods_, CDifficulty::Mods, sizeof savedMods_);
     std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
@@ -104,7 +104,7 @@ class EconomyTest : public MapWorld {
     CVXOwnerArea::InitAllOwnerAreas();
   }
   void TearDown() override {
-    gEconomyLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     std::memcpy(gGlobal.m_EconomyVars, savedVars_, sizeof savedVars_);
     std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
     CVXRules::_ProductionOn = true;
@@ -121,7 +121,7 @@ class EconomyTest : public MapWorld {
     P(province).Update(&event);
   }
 
-  CCountryEconomyLinks savedLinks_;
+  CWorldLinks savedLinks_;
   float savedVars_[ECONOMY_VAR_COUNT];
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 };
@@ -680,14 +680,10 @@ TEST_F(EconomyTest, MonthRaisesBelligerenceNeverBelowZeroAndRanks) {
 
 }  // namespace
 
-namespace {
-std::vector<std::string> gStartSteps;
-}  // namespace
-
+// The convoy upkeep of the automated systems is reported as waiting for its computer player
+// whenever it would run.
 TEST_F(EconomyTest, TheLocalPlayersConvoysAreKeptWhenItsOptionsAskSo) {
-  static int calls;
-  calls = 0;
-  gEconomyLinks.MaintainConvoys = [](CVXCountry*) { ++calls; };
+  int calls = 0;
   gCountryControl[1] = CONTROL_LOCAL;
   CSettings settings;
   gpSettings = &settings;
@@ -695,7 +691,9 @@ TEST_F(EconomyTest, TheLocalPlayersConvoysAreKeptWhenItsOptionsAskSo) {
   for (int option : {1, 0}) {
     settings.Record().autoConvoyMaintenance = option;
     One().m_bConvoyMaintenance = true;
+    ResetNotBuiltReports();
     One().handleTimerHour(&hour);
+    if (NotBuiltReported("CVXCountry::auto_MaintainConvoys")) ++calls;
     EXPECT_FALSE(One().m_bConvoyMaintenance) << "the flag is cleared in every case";
   }
   EXPECT_EQ(calls, 1) << "only with the option on";
@@ -806,8 +804,7 @@ TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
 }
 
 TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInOrder) {
-  gStartSteps.clear();
-  gEconomyLinks.RunAutomatedSystems = [](CVXCountry*) { gStartSteps.push_back("automated"); };
+  ResetNotBuiltReports();
   // An army at the capital whose division uses 48 supplies a day: its first hourly draw is 2.
   auto* army = new CVXLandUnit(&One());
   army->SetLocation(A1);
@@ -821,7 +818,7 @@ TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInO
   One().m_Supplies = 100.0f;
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
   One().handleGameStarted(&started);
-  EXPECT_EQ(gStartSteps, std::vector<std::string>{"automated"});
+  EXPECT_TRUE(NotBuiltReported("CVXCountry::RunAutomatedSystems")) << "the automated systems";
   EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
   EXPECT_FLOAT_EQ(One().m_Supplies, 98.0f);
   // A loaded game's units drew this hour before the save: the stock stays as it was saved.
@@ -849,7 +846,7 @@ CMinister* TableMinister(uint32_t n, int country, int position) {
 }  // namespace
 
 TEST_F(EconomyTest, AtTheStartACountryTakesItsMinistersFromTheWorldsTable) {
-  const CSessionLinks savedSession = gSessionLinks;
+  const CWorldLinks savedSession = gWorldLinks;
   InstallCountryLinks();  // events reach the countries
   InstallPoliticsLinks();
   if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
@@ -871,7 +868,7 @@ TEST_F(EconomyTest, AtTheStartACountryTakesItsMinistersFromTheWorldsTable) {
     delete gGlobal.m_Ministers.Head().Get();
     gGlobal.m_Ministers.Remove(gGlobal.m_Ministers.Head());
   }
-  gSessionLinks = savedSession;
+  gWorldLinks = savedSession;
 }
 
 TEST_F(EconomyTest, ARealCountryLeftWithoutProvincesIsAnnexedAtTheTickLoop) {

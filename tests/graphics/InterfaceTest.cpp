@@ -20,8 +20,8 @@
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/WindowFixture.h"
 #include "tests/mapview/LocalPlayerFixture.h"
@@ -77,15 +77,15 @@ class InterfaceTest : public WindowTest {
     std::string error;
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
     LocalPlayer::WriteData();  // for the tests that need the player
-    _savedHooks = gEventHooks;
-    _savedSession = gSessionLinks;
-    gEventHooks = CEventHooks{};
-    gSessionLinks = CSessionLinks{};
+    _savedHooks = gWorldLinks;
+    _savedSession = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
+    gWorldLinks = CWorldLinks{};
     gInterfaceLinks = CInterfaceLinks{};
     ResetNotBuiltReports();
     local = 0;
-    gSessionLinks.LocalPlayerIndex = [] { return local; };
-    gSessionLinks.SessionPlayerCount = [] { return 1; };
+    gWorldLinks.LocalPlayerIndex = [] { return local; };
+    gWorldLinks.SessionPlayerCount = [] { return 1; };
     CVXGame::_inGame = 1;
     gpSettings = new CSettings;
     // The history band hears the game's events and logs the game speed.
@@ -108,8 +108,8 @@ class InterfaceTest : public WindowTest {
     gpEventNetwork = nullptr;
     CVXGame::_inGame = 0;
     gInterfaceLinks = CInterfaceLinks{};
-    gEventHooks = _savedHooks;
-    gSessionLinks = _savedSession;
+    gWorldLinks = _savedHooks;
+    gWorldLinks = _savedSession;
     ResetNotBuiltReports();
     WindowTest::TearDown();
   }
@@ -135,14 +135,14 @@ class InterfaceTest : public WindowTest {
 
   static inline int local = 0;
   std::unique_ptr<CInterface> ui;
-  CEventHooks _savedHooks;
-  CSessionLinks _savedSession;
+  CWorldLinks _savedHooks;
+  CWorldLinks _savedSession;
 };
 
 TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
   static int menu = 0;
   menu = 0;
-  gEventHooks.InGameMenuUpdate = [](CVXEvent*) {
+  gWorldLinks.InGameMenuUpdate = [](CVXEvent*) {
     ++menu;
     return 0;
   };
@@ -307,10 +307,10 @@ TEST_F(InterfaceTest, ATakerMayLeaveTheInputListWhileItIsAsked) {
 }
 
 TEST_F(InterfaceTest, TheFrontEndAsksTheInputListThenWindowsThenThePage) {
-  gSessionLinks.FrontEndActive = [] { return true; };
+  gWorldLinks.FrontEndActive = [] { return true; };
   static int page = 0;
   page = 0;
-  gEventHooks.FrontEndUpdate = [](CVXEvent*) {
+  gWorldLinks.FrontEndUpdate = [](CVXEvent*) {
     ++page;
     return 7;
   };
@@ -449,17 +449,17 @@ TEST_F(InterfaceTest, HooksCursorsAndTheHoverFlag) {
   EXPECT_EQ(CVideo::CurrentCursor, 1);
   ui->SetCursor(CURSOR_ACTIVE);
   EXPECT_EQ(CVideo::CurrentCursor, 2);
-  ASSERT_NE(gEventHooks.SetInterfaceTickFlag, nullptr);
-  gEventHooks.SetInterfaceTickFlag();
+  ASSERT_NE(gWorldLinks.SetInterfaceTickFlag, nullptr);
+  gWorldLinks.SetInterfaceTickFlag();
   EXPECT_TRUE(ui->TakeHoverFlag());
   EXPECT_FALSE(ui->TakeHoverFlag());
-  ASSERT_NE(gEventHooks.InterfaceHandleInput, nullptr);
+  ASSERT_NE(gWorldLinks.InterfaceHandleInput, nullptr);
   Taker end(4);
   ui->AddInputable(&end);
-  EXPECT_EQ(gEventHooks.InterfaceHandleInput(inputtest::Key('q').get()), 4);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput(inputtest::Key('q').get()), 4);
   ui->RemoveInputable(&end);
   ui.reset();
-  EXPECT_EQ(gEventHooks.InterfaceHandleInput, nullptr);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput, nullptr);
   EXPECT_TRUE(gpDisplayList->IsEmpty());
   EXPECT_EQ(CVideo::Cursors, 0);
 }
@@ -505,7 +505,7 @@ TEST_F(InterfaceTest, TheGotoBoxIsAskedInAGame) {
   EXPECT_EQ(end.asked, 0);
   EXPECT_EQ(Key(14), 3);  // Escape closes it
   EXPECT_FALSE(box->IsOpen());
-  gSessionLinks.FrontEndActive = [] { return true; };
+  gWorldLinks.FrontEndActive = [] { return true; };
   Key('?');
   EXPECT_FALSE(box->IsOpen());
   ui->RemoveInputable(&end);
@@ -544,7 +544,7 @@ TEST_F(InterfaceTest, EventsForEveryReceiverInAGame) {
   EXPECT_TRUE(gpLogHistory->IsExpanded());
   // Outside a game the front end hears it and the windows answer.
   static int page = 0;
-  gEventHooks.FrontEndUpdate = [](CVXEvent*) { return ++page; };
+  gWorldLinks.FrontEndUpdate = [](CVXEvent*) { return ++page; };
   CVXGame::_inGame = 0;
   CVXGenericEvent closeAll(_CVXEVT_CLOSEALLWINDOWS_, ALLID);
   ui->AddWindow(Plain(100, 100, 48, 48, 0x0A0A));

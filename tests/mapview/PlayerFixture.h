@@ -13,13 +13,11 @@
 
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
-#include "country/CountryLinks.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
-#include "map/MapLinks.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
@@ -32,7 +30,6 @@
 #include "mapview/UnitFigure.h"
 #include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "script/ScriptLinks.h"
@@ -40,6 +37,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "tests/frontend/FrontEndFixture.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tests/mapview/MapViewFixture.h"
@@ -96,11 +94,11 @@ class PlayerTest : public FrontEndTest {
       savedEnv_.push_back({variable, value ? value : "", value != nullptr});
       ::setenv(variable, (home_ / variable).c_str(), 1);
     }
-    savedHooks_ = gEventHooks;
-    savedMap_ = gMapLinks;
+    savedHooks_ = gWorldLinks;
+    savedMap_ = gWorldLinks;
     savedScript_ = gScriptLinks;
-    savedMilitary_ = gMilitaryLinks;
-    savedCountry_ = gCountryLinks;
+    savedMilitary_ = gWorldLinks;
+    savedCountry_ = gWorldLinks;
     gPlayerLinks = CPlayerLinks{};
     ResetNotBuiltReports();
     CIdentity::TotalInit(NOID, 0);
@@ -202,11 +200,11 @@ class PlayerTest : public FrontEndTest {
     gEventScheduler.EmptyExternalList();
     CIdentity::TotalCleanup();
     gPlayerLinks = CPlayerLinks{};
-    gEventHooks = savedHooks_;
-    gMapLinks = savedMap_;
+    gWorldLinks = savedHooks_;
+    gWorldLinks = savedMap_;
     gScriptLinks = savedScript_;
-    gMilitaryLinks = savedMilitary_;
-    gCountryLinks = savedCountry_;
+    gWorldLinks = savedMilitary_;
+    gWorldLinks = savedCountry_;
     CInput::_isShift = CInput::_isControl = 0;
     FrontEndTest::TearDown();
     for (const auto& saved : savedEnv_) {
@@ -298,10 +296,10 @@ class PlayerTest : public FrontEndTest {
   CVXObjectList queue_;
   std::vector<std::unique_ptr<CVXUnit>> units_;
   std::unique_ptr<PathRecorder> server_;
-  CEventHooks savedHooks_;
-  CMapLinks savedMap_;
+  CWorldLinks savedHooks_;
+  CWorldLinks savedMap_;
   CScriptLinks savedScript_;
-  CMilitaryLinks savedMilitary_;
-  CCountryLinks savedCountry_;
+  CWorldLinks savedMilitary_;
+  CWorldLinks savedCountry_;
   MapViewState state_;
 };

@@ -12,7 +12,6 @@
 
 #include "core/Debug.h"
 #include "graphics/Interface.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "mapview/GameMapBase.h"
 #include "mapview/Player.h"
@@ -20,10 +19,10 @@
 #include "messages/MessageHandler.h"
 #include "messages/MessagesInstall.h"
 #include "messages/MessagesLinks.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/BoxFixture.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tools/datagen/ControlPictures.h"
@@ -55,8 +54,8 @@ class MessagesTest : public BoxTest {
     // The block font stands for the start box's title font as well.
     gpFontDB->Add("gfx\\fonts\\eurostilecond18bold.bmp", &font);
     Asked::Reset();
-    savedHooks = gEventHooks;
-    gEventHooks = CEventHooks{};
+    savedHooks = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     // The messages' own entries, as the program installs them.
     InstallMessagesLinks();
     gMessagesLinks = CMessagesLinks{};
@@ -91,8 +90,8 @@ class MessagesTest : public BoxTest {
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     gMessagesLinks = CMessagesLinks{};
     CGameMapProvince::FreeProvinces();
-    gMapLinks.ShowMessage = nullptr;
-    gEventHooks = savedHooks;
+    gWorldLinks.ShowMapMessage = nullptr;
+    gWorldLinks = savedHooks;
     TextStrings.DeleteAll();
     BoxTest::TearDown();
   }
@@ -166,6 +165,6 @@ class MessagesTest : public BoxTest {
   static constexpr int kNamed[] = {12, 33, 42, 77};
   std::unique_ptr<CInterface> ui;
   std::map<std::string, std::string> changed;
-  CEventHooks savedHooks;
+  CWorldLinks savedHooks;
   RecordingSound sound;
 };

@@ -13,6 +13,7 @@
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "tests/messages/MessagesFixture.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/session/QuietSession.h"
@@ -162,7 +163,7 @@ TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
     bool toNet;
   };
   QuietSession network;
-  gSessionLinks.LocalPlayerIndex = [] { return 5; };
+  gWorldLinks.LocalPlayerIndex = [] { return 5; };
   for (const Case& c : {Case{"alone", 1, true, 0, _CVXEVT_START_GAME_TIMER_, false},
                         Case{"alone, hints", 1, true, 1, _CVXEVT_START_GAME_TIMER_, false},
                         Case{"host", 2, true, 0, _CVXEVT_PLAYER_START_, false},

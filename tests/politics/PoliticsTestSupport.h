@@ -17,7 +17,7 @@
 #include "script/lexer.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 // A parser over a copy of the text.
@@ -61,8 +61,8 @@ class PoliticsTest : public CountryFixture {
     CountryFixture::SetUp();
     CLexer::InitTokens();
     CIdentity::TotalInit(NOID, 0);
-    savedEconomy_ = gEconomyLinks;
-    savedSession_ = gSessionLinks;
+    savedEconomy_ = gWorldLinks;
+    savedSession_ = gWorldLinks;
     InstallPoliticsLinks();
     savedTimer_ = gpTimer;
     gpTimer = &timer_;
@@ -72,8 +72,8 @@ class PoliticsTest : public CountryFixture {
     // What the handlers sent to other machines: there are none here.
     gEventScheduler.EmptyExternalList();
     gpTimer = savedTimer_;
-    gEconomyLinks = savedEconomy_;
-    gSessionLinks = savedSession_;
+    gWorldLinks = savedEconomy_;
+    gWorldLinks = savedSession_;
     CountryFixture::TearDown();
   }
   void SetDate(int year, int month, int day) {
@@ -87,8 +87,8 @@ class PoliticsTest : public CountryFixture {
  private:
   CVXTimer timer_{15};
   CVXTimer* savedTimer_ = nullptr;
-  CCountryEconomyLinks savedEconomy_;
-  CSessionLinks savedSession_;
+  CWorldLinks savedEconomy_;
+  CWorldLinks savedSession_;
 };
 
 #include <initializer_list>
@@ -110,7 +110,6 @@ inline void AddTexts(std::initializer_list<std::pair<const char*, const char*>> 
   TextStrings.ParseTable(parse, 0);
 }
 
-#include "session/EventHooks.h"
 #include "tests/session/QuietSession.h"
 
 // A running session on the host (or, with host unset, on a client), whose players all count as

@@ -119,3 +119,29 @@ TEST(StreamFile, ALoadedGameGoesOnWithTheStreamSavedBesideIt) {
       << damaged.out;
   EXPECT_EQ(damaged.out.find("loaded "), std::string::npos) << "nothing was loaded";
 }
+
+// A game saved on day 60 and played on for 30 days ends as the unbroken 90 days do: the same
+// saved game, byte for byte, and the same stream beside it.
+TEST(ContinuedGame, SixtyDaysThenThirtyEndAsNinety) {
+  const RunnerRun whole = Runner("--exact --days 90 --seed 5 --save '" + Path("whole.vxg") + "'");
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  const RunnerRun first = Runner("--exact --days 60 --seed 5 --save '" + Path("first.vxg") + "'");
+  ASSERT_EQ(first.status, 0) << first.out;
+  const RunnerRun rest =
+      Runner("--exact --load '" + Path("first.vxg") + "' --days 30 --save '" + Path("rest.vxg") + "'");
+  ASSERT_EQ(rest.status, 0) << rest.out;
+  const std::string expected = Read("whole.vxg");
+  const std::string continued = Read("rest.vxg");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(FinalLine(rest.out), FinalLine(whole.out));
+  EXPECT_EQ(Read("rest.vxg.rng"), Read("whole.vxg.rng"));
+  if (continued != expected) {
+    // The first line that differs, to find the block that did not carry over.
+    std::istringstream a(expected), b(continued);
+    std::string lineA, lineB;
+    int line = 1;
+    while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) ++line;
+    ADD_FAILURE() << "the saved games differ from line " << line << ": \"" << lineA
+                  << "\" against \"" << lineB << "\"";
+  }
+}

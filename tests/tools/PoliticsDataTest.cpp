@@ -16,7 +16,7 @@
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/PoliticsData.h"
@@ -48,7 +48,7 @@ class GeneratedPoliticsData : public InGeneratedDataFolder {
     for (auto it = gGlobal.m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
     gGlobal.m_TechnologyTeams.RemoveAll();
     gScriptLinks = CScriptLinks{};
-    gSessionLinks = CSessionLinks{};
+    gWorldLinks = CWorldLinks{};
     InGeneratedDataFolder::TearDown();
   }
 };

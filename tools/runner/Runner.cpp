@@ -24,12 +24,12 @@
 #include "script/Parser.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/GameStep.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Settings.h"
+#include "session/WorldInstall.h"
 #include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
@@ -76,6 +76,7 @@ static bool PastEnd(const CDate& now, const CDate& end) {
 Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
            const std::function<void(const Result&)>& onLoaded) {
   Result result;
+  SetExactFractions(options.exactFractions);
   SetDataPath();
   CMath::Init();
   TextStrings.Init(0);
@@ -85,7 +86,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gSimulatedSeconds = Kestrel::loopTimerNow();
   SetTimerMillisecondSource(&SimulatedMilliseconds);
   ResetTimerAction();
-  gEventHooks.PlayerForcedPause = &NobodyPauses;
+  gWorldLinks.PlayerForcedPause = &NobodyPauses;
   // Nothing is drawn or presented.
   NO_GFX = true;
 

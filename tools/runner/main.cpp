@@ -70,6 +70,14 @@ const Option kOptions[] = {
        o.load = runner::AbsolutePath(v);
        return true;
      }},
+    {"exact", nullptr,
+     "write every fraction of the world (its digest, the saved game) with the decimals it needs "
+     "to read back the same, not four, so that a game continued from a save can equal the "
+     "unbroken one",
+     [](runner::Options& o, const char*) {
+       o.exactFractions = true;
+       return true;
+     }},
     {"save", "FILE",
      "where to save the game at the end of the run (its random stream beside it, in FILE.rng)",
      [](runner::Options& o, const char* v) {
