@@ -68,8 +68,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
   InitFields();
   m_BaseVP.m_pOwner = this;
   try {
-    if (gWorldLinks.NewSprite)
-      m_pFlagSprite = gWorldLinks.NewSprite();
+    if (gWorldLinks.NewSprite) m_pFlagSprite = gWorldLinks.NewSprite();
     for (int mission : kEnabledMissions) m_EnabledTasks[mission] = true;
     for (int i = 0; i < MISSION_TYPE_COUNT; ++i)
       m_MissionEfficiency[i] = m_EnabledTasks[i] ? 1.0f : 0.5f;
@@ -78,8 +77,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     m_MissionEfficiency[kMissionAmphibiousAssault] = 0.5f;
     m_MissionEfficiency[kMissionAirborneAssault] = 0.25f;
 
-    if (gWorldLinks.FindPalette)
-      m_pCounterPalette = gWorldLinks.FindPalette("counter.bmp");
+    if (gWorldLinks.FindPalette) m_pCounterPalette = gWorldLinks.FindPalette("counter.bmp");
     ReadUpgradeTemplates();
 
     m_pEventArchive = new CList<CVXTimeID>;
@@ -117,8 +115,7 @@ CVXCountry::~CVXCountry() {
 
 void CVXCountry::ReleaseFlagAndArchive() {
   if (m_pFlagSprite) {
-    if (gWorldLinks.DeleteSprite)
-      gWorldLinks.DeleteSprite(m_pFlagSprite);
+    if (gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(m_pFlagSprite);
     m_pFlagSprite = nullptr;
   }
   delete m_pEventArchive;
@@ -175,8 +172,7 @@ void CVXCountry::ReleaseOwned() {
     for (int column = 0; column < MODEL_SPRITE_USED_COLUMNS; ++column) {
       CSprite*& sprite = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + column];
       if (sprite == nullptr) continue;
-      if (gWorldLinks.DeleteSprite)
-        gWorldLinks.DeleteSprite(sprite);
+      if (gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(sprite);
       sprite = nullptr;
     }
   delete m_pDomesticPolicy;

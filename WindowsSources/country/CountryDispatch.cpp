@@ -47,10 +47,7 @@ int CVXCountry::Update(CVXEvent* event) {
         // takes only a plain name inside the music folder.
         char file[sizeof typed->GetBlock()->name + 1] = {};
         std::memcpy(file, typed->GetBlock()->name, sizeof typed->GetBlock()->name);
-        if (gWorldLinks.ChangeSongs == nullptr)
-          ReportNotBuilt("CSong::LoadPlayList (a country's own music)");
-        else
-          gWorldLinks.ChangeSongs(file);
+        WORLD_SHOW(ChangeSongs, file);
         break;
       }
       case _CVXEVT_CHANGE_OFFMAP_PRODUCTION_: {

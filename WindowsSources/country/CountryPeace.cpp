@@ -208,7 +208,7 @@ int CVXCountry::handleAcceptPeace(CVXPeaceOfferEvent* event) {
 
     if (IsLocal()) {
       Show(19, to, Capital(to), {Name(to), Name(to), Name(to)});
-      ReportNotBuilt("CShowDots::ShowNothingSoon");
+      WORLD_SHOW(ShowNothingSoon);
     } else {
       const std::string terms = Terms(*offer, losing, winning.m_Country, wr);
       Show(42, to, Capital(to), {Name(to), Name(to), Name(from), terms.c_str()});

@@ -239,6 +239,5 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
 void CVXCountry::Finished(const char* division, const char* model) {
   if (gWorldLinks.ShowMapMessage)
     gWorldLinks.ShowMapMessage(MSG_UFIN, GetCountryID(), division, model, nullptr, nullptr, 0);
-  if (gWorldLinks.PlaySound != nullptr)
-    gWorldLinks.PlaySound(33);
+  if (gWorldLinks.PlaySound != nullptr) gWorldLinks.PlaySound(33);
 }

@@ -317,10 +317,7 @@ namespace {
 // No carrier: the player at this machine is told; a computer player only gets null.
 CVXUnit* NoCarrier(const CVXCountry& country) {
   if (!country.IsLocal()) return nullptr;
-  if (gWorldLinks.MessageBox == nullptr)
-    ReportNotBuilt("CMessageBox");
-  else
-    gWorldLinks.MessageBox(TextStrings.GetString("NOTENOUGHROOM"), 666);
+  WORLD_SHOW(MessageBox, TextStrings.GetString("NOTENOUGHROOM"), 666);
   return nullptr;
 }
 

@@ -177,7 +177,7 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     if (army->carryingFleet) army->carryingFleet->UnloadArmy(*army);
   }
   if (!unit->isDisbanded) {
-    ReportNotBuilt("CFadingProvinceSprite (a lost unit's fading picture)");
+    WORLD_SHOW(ShowLostUnit, unit);
     const int local = GetLocalCountryID();
     const bool watched =
         IsLocal() || (local > 0 && local < COUNTRY_COUNT && m_MilitaryControl[local]);

@@ -22,6 +22,7 @@
 #include "mapview/Player.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -78,6 +79,7 @@ CInterface::CInterface() {
   _pShowDots = nullptr;
   InitCursors();
   if (sInstalled == nullptr) sInstalled = this;
+  InstallInterfaceHooks();
 }
 
 void InstallInterfaceHooks() {
@@ -306,8 +308,8 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   int result = 0;
   // 1-3: the console, the modal options menu, the go-to box.
   if (ConsoleExists()) result = ConsoleUpdate(event);
-  if (gWorldLinks.InGameMenuUpdate) {
-    if (result == 0) return gWorldLinks.InGameMenuUpdate(event);
+  if (gpOptions != nullptr) {
+    if (result == 0) return gpOptions->Update(event);
   } else if (result == 0 && _pGotoBox && InGame() && !ChatOpen()) {
     result = _pGotoBox->Update(event);
   }

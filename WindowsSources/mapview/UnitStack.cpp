@@ -29,7 +29,6 @@
 #include "session/Cheats.h"
 #include "session/Difficulty.h"
 #include "session/Settings.h"
-#include "session/WorldLinks.h"
 
 namespace {
 
@@ -63,13 +62,7 @@ bool PassedOver(const CVXUnit* unit) {
   return unit->isAirUnit() && !unit->isSelected && unit->IsAtBase();
 }
 
-bool CanSelect(CVXUnit* unit) {
-  if (gWorldLinks.CanSelectUnit == nullptr) {
-    ReportNotBuilt("CVXPlayer::CanSelectUnit");
-    return false;
-  }
-  return gWorldLinks.CanSelectUnit(unit);
-}
+bool CanSelect(CVXUnit* unit) { return gpPlayer != nullptr && gpPlayer->CanSelectUnit(unit); }
 
 CPoint Anchor(const CVXUnit* unit) {
   const CUnitSprite* sprite = unit->GetSprite();

@@ -56,7 +56,10 @@ constexpr int kButtonY[COptMain::BUTTONS] = {110, 156, 203, 250, 351};
 uint16_t Black() { return CVideo::TrueToHigh(0, 0, 0); }
 
 // The menu takes every input and every event addressed to all while it is the open one.
-void SetOpenMenu(COptMain* menu) { gpOptions = menu; }
+void SetOpenMenu(COptMain* menu) {
+  gpOptions = menu;
+  if (menu != nullptr) InstallInGameMenuHook();
+}
 
 void SetVolumes(int sound, int music) {
   if (gpSound) gpSound->Volume(sound);

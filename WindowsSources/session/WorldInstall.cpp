@@ -1,8 +1,11 @@
 // The world state's and the scenario header's entry points for the script reader.
 #include "session/WorldInstall.h"
 
+#include "ai/Preferences.h"
 #include "combat/CombatInstall.h"
+#include "country/Country.h"
 #include "country/CountryInstall.h"
+#include "history/Flags.h"
 #include "history/HistoryInstall.h"
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
@@ -11,14 +14,11 @@
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-#include "ai/Preferences.h"
-#include "country/Country.h"
-#include "history/Flags.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/Settings.h"
 #include "session/ScenarioInformation.h"
 #include "session/Server.h"
+#include "session/Settings.h"
 #include "session/WorldLinks.h"
 
 namespace {

@@ -597,6 +597,7 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
   CVXTimerEvent day(_CVXEVT_TIMER_DAY_, CVXID(ID_COUNTRY, 1));
   CDate date{};
   date.year = 1936;
+  const int reported = NotBuiltCallCount();
   for (int i = 0; i < 360; ++i) {
     date.day = i % 30;
     day.GetBlock()->date = date;
@@ -615,7 +616,7 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
     EXPECT_LE(c.m_Dissent, 100.0f);
   }
   EXPECT_GT(One().m_TotalIC, 0);
-  EXPECT_GT(NotBuiltCallCount(), 0) << "the steps of other subsystems are reported";
+  EXPECT_EQ(NotBuiltCallCount(), reported) << "every step of the day is built";
 }
 
 TEST_F(EconomyTest, TheDayHandlerLetsRelationsDriftEverySixthDay) {

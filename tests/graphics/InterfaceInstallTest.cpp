@@ -13,6 +13,7 @@
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "mapview/StatusBar.h"
+#include "session/EventClasses.h"
 #include "session/WorldLinks.h"
 #include "tests/graphics/WidgetFixture.h"
 #include "tools/datagen/SkinPictures.h"
@@ -29,7 +30,6 @@ class InterfaceInstallTest : public WidgetTest {
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
     _savedSession = gWorldLinks;
     _savedHooks = gWorldLinks;
-    gWorldLinks = CWorldLinks{};
     gWorldLinks = CWorldLinks{};
     CVXStatusBar::_pPalette = nullptr;
   }
@@ -85,7 +85,10 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   EXPECT_EQ(gpDisplayList, nullptr);
   EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 0);
   EXPECT_EQ(CVideo::Cursors, 0);
-  EXPECT_EQ(gWorldLinks.InterfaceHandleInput, nullptr);
+  // The event system's turn of the manager stays and answers nothing while none exists.
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  ASSERT_NE(gWorldLinks.InterfaceHandleInput, nullptr);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput(&tick), 0);
 }
 
 TEST_F(InterfaceInstallTest, AWindowPanelIsAComposedImageTheCallerKeeps) {

@@ -80,7 +80,6 @@ class InterfaceTest : public WindowTest {
     _savedHooks = gWorldLinks;
     _savedSession = gWorldLinks;
     gWorldLinks = CWorldLinks{};
-    gWorldLinks = CWorldLinks{};
     gInterfaceLinks = CInterfaceLinks{};
     ResetNotBuiltReports();
     local = 0;
@@ -459,7 +458,7 @@ TEST_F(InterfaceTest, HooksCursorsAndTheHoverFlag) {
   EXPECT_EQ(gWorldLinks.InterfaceHandleInput(inputtest::Key('q').get()), 4);
   ui->RemoveInputable(&end);
   ui.reset();
-  EXPECT_EQ(gWorldLinks.InterfaceHandleInput, nullptr);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput(inputtest::Key('q').get()), 0) << "no manager";
   EXPECT_TRUE(gpDisplayList->IsEmpty());
   EXPECT_EQ(CVideo::Cursors, 0);
 }

@@ -55,7 +55,10 @@ class MessagesTest : public BoxTest {
     gpFontDB->Add("gfx\\fonts\\eurostilecond18bold.bmp", &font);
     Asked::Reset();
     savedHooks = gWorldLinks;
+    // Nothing of other tests' objects answers here; the box fixture's session stays.
+    const auto sessionPlayers = gWorldLinks.SessionPlayerCount;
     gWorldLinks = CWorldLinks{};
+    gWorldLinks.SessionPlayerCount = sessionPlayers;
     // The messages' own entries, as the program installs them.
     InstallMessagesLinks();
     gMessagesLinks = CMessagesLinks{};

@@ -44,7 +44,6 @@ class StartUpTest : public DataFolderTest {
   }
   void TearDown() override {
     gWorldLinks = CWorldLinks{};
-    gWorldLinks = CWorldLinks{};
     delete gpSettings;
     gpSettings = nullptr;
     delete gpTimer;
