@@ -8,6 +8,7 @@
 #include "mapview/MapViewInstall.h"
 #include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
+#include "multiplayer/MultiplayerInstall.h"
 #include "session/WorldInstall.h"
 
 void InstallHeadlessGameLinks() {
@@ -19,6 +20,7 @@ void InstallHeadlessGameLinks() {
   InstallMapViewLinks();
   InstallPlayerLinks();
   InstallFrontEndLinks();
+  InstallMultiplayerLinks();
 }
 
 void InstallGameLinks() {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ai/PreferenceStatements.h"
 #include "core/NotBuilt.h"
 #include "country/CountryDB.h"
 #include "savefiles/KeptStatements.h"
@@ -39,44 +40,11 @@ constexpr SBlock kBlocks[CVXPreferences::BLOCK_COUNT] = {
     {KW_BOMBER, "CVXBomberPrefs::ParseFields"},
 };
 
-template <class T>
-void DeleteRecords(CList<T*>& list) {
-  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  list.RemoveAll();
-}
-
-CLIdentifier* TagKey(int country) { return new CLIdentifier(CCountryDB::IDToTag(country)); }
-CLScript* TagWord(int country) {
-  return new CLID(CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
-}
-
-CLSList* CountryList(const CList<int>& countries) {
-  CLSList* list = new CLSList;
-  for (auto it = countries.Head(); !it.IsNone(); it = it.Next()) list->Append(TagWord(it.Get()));
-  return list;
-}
-
 CLSList* IdList(const CList<CVXID>& ids) {
   CLSList* list = new CLSList;
   for (auto it = ids.Head(); !it.IsNone(); it = it.Next())
     list->Append(new CLInteger(static_cast<int32_t>(it.Get().number)));
   return list;
-}
-
-// Inner statements key = value up to the closing brace (taken); what is not key = value is
-// passed over. False when the file ended first.
-template <class Take>
-bool ReadInnerStatements(CVXParser& parser, Take take) {
-  for (;;) {
-    const int result = parser.ParseBlockStatement();
-    if (result == PARSE_DONE) return true;
-    if (result != PARSE_STATEMENT) return false;
-    if (parser.GetValue().type == TOK_LBRACE) {
-      if (parser.SkipBlock() != PARSE_DONE) return false;
-      continue;
-    }
-    take();
-  }
 }
 
 }  // namespace
@@ -102,6 +70,8 @@ void CVXPreferences::Cleanup() {
   DeleteRecords(m_ExpForceRatios);
   DeleteRecords(m_MaxFrontRatios);
   m_DemandClaims.RemoveAll();
+  m_Trade.Cleanup();
+  m_TechSharing.Cleanup();
 }
 
 int CVXPreferences::Lookup(const CList<VLTCountryValue*>& list, int country) {
@@ -184,6 +154,12 @@ int CVXPreferences::ParseTechStuff(CVXParser& parser) {
 }
 
 void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
+  switch (block) {
+    case BLOCK_TRADE: m_Trade.ParseFields(parser); return;
+    case BLOCK_TECH_SHARING: m_TechSharing.ParseFields(parser); return;
+    case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
+    default: break;
+  }
   ReportNotBuilt(kBlocks[block].reader);
   if (block == BLOCK_BOMBER) {
     parser.SkipBlock();
@@ -346,11 +322,16 @@ CLScript* CVXPreferences::GetScript() const {
   addFloat(KW_EXP_FORCE_RATIO, m_ExpForceRatio);
   add(KW_EXP_FORCE_RATIOS, ratios(m_ExpForceRatios));
   countries(KW_NO_EXP_FORCES_TO, m_NoExpForcesTo);
-  // The ministers' blocks, as read while their readers are not built.
-  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b)
-    if (m_KeptBlocks[b] != nullptr) add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  // The ministers' blocks: those read, and as read those whose readers are not built.
+  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) {
+    if (b == BLOCK_TRADE)
+      add(KW_TRADE, m_Trade.GetScript());
+    else if (b == BLOCK_TECH_SHARING)
+      add(KW_TECH_SHARING, m_TechSharing.GetScript());
+    else if (m_KeptBlocks[b] != nullptr)
+      add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  }
   add(KW_TECHNOLOGY, GetTechScript());
-  if (m_KeptBlocks[BLOCK_LEADER_RATIO] != nullptr)
-    add(KW_LEADER_RATIO, m_KeptBlocks[BLOCK_LEADER_RATIO]->Copy());
+  add(KW_LEADER_RATIO, m_LeaderRatio.GetScript());
   return list;
 }

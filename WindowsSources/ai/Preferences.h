@@ -3,6 +3,9 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/MilitaryPrefs.h"
+#include "ai/TechSharePrefs.h"
+#include "ai/TradePrefs.h"
 #include "core/List.h"
 #include "core/VXID.h"
 #include "history/Flags.h"
@@ -74,7 +77,7 @@ class CVXPreferences : public CLScripter {
   virtual CLScript* GetTechScript() const;
 
   // The block held as read: a block whose reader belongs to a minister not built yet is kept
-  // whole and written back in its place. Null when none was read.
+  // whole and written back in its place. Null when none was read, and for the blocks read.
   const CLScript* GetKeptBlock(Block block) const { return m_KeptBlocks[block]; }
 
   // --- What the file sets ------------------------------------------------------------------
@@ -105,6 +108,9 @@ class CVXPreferences : public CLScripter {
   CList<int> m_DemandClaims;
   int32_t m_ClaimAcceptance = 0;
   float m_ExpForceRatio = 0.66f;
+  CVXTradePrefs m_Trade;
+  CVXTechSharePrefs m_TechSharing;
+  CVXLeaderRatio m_LeaderRatio;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
 

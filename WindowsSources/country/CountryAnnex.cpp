@@ -327,7 +327,7 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
     gCancelledCountry = target;
     gEventScheduler.ForEach(&CVXCountry::ReDirectEvents);
   }
-  WORLD_LINK_VOID(RebuildUnitWindows);
+  WORLD_SHOW(RefreshPlayerWindows);
   FreePuppets(target);
   if (annexed != this) {
     for (int id = 0; id < PROVINCE_ROWS; ++id) {

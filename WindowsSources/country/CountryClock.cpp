@@ -113,7 +113,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
     const bool primary = IsPrimaryLocal();
     if ((!primary && IsAI()) ||
         (primary && gpSettings != nullptr && gpSettings->Record().autoConvoyMaintenance != 0))
-      ReportNotBuilt("CVXCountry::auto_MaintainConvoys");
+      auto_MaintainConvoys();
     m_bConvoyMaintenance = false;
   }
   const int slots = std::clamp(GetMaxTechSlots(), 0, TECH_SLOT_COUNT);
@@ -131,7 +131,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   RefreshKnowledge();
   if (CVXGame::GetCurrentDate().hour == 0) {
     PerformReinforceAndUpgrade(true);
-    ReportNotBuilt("CVXCountry::RunAutomatedSystems");
+    RunAutomatedSystems();
   }
   return 0;
 }
@@ -270,7 +270,7 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (CVXGame::IsHost() && gGlobal.m_pEventServer)
     gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
-  ReportNotBuilt("CVXCountry::RunAutomatedSystems");
+  RunAutomatedSystems();
   DetermineTAEffectivity();
   if (!CVXGame::IsLoadedFromSave()) DeactivateSecretWeapons(*this);
   return 0;

@@ -2,7 +2,7 @@
 // province buildings and convoys, with the serial discount, and the value it puts on resources.
 #include <algorithm>
 
-#include "core/NotBuilt.h"
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
@@ -164,9 +164,8 @@ float CVXCountry::GetResourceValueMod(int resource) const {
   const int id = GetCountryID();
   if (id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER &&
       m_pPreferences != nullptr && resource >= 0 && resource < RESOURCE_VALUE_COUNT) {
-    // The trade preferences' own resource values, which the preference block does not read
-    // yet; a value below 0 would leave it to the table.
-    ReportNotBuilt("CVXPreferences resource values");
+    const float own = m_pPreferences->m_Trade.GetResourceValue(resource);
+    if (own >= 0.0f) return own;
   }
   return gGlobal.GetResourceValueMod(resource);
 }

@@ -1,12 +1,9 @@
 // The front end's entries in the session's and the event system's tables.
 #include "frontend/FrontEndInstall.h"
 
-#include "frontend/FrontEndLinks.h"
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
 #include "session/WorldLinks.h"
-
-CFrontEndLinks gFrontEndLinks;
 
 void InstallFrontEndLinks() {
   CWorldLinks& session = gWorldLinks;

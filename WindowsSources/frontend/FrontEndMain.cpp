@@ -10,8 +10,6 @@
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 #include "core/File.h"
-#include "core/NotBuilt.h"
-#include "frontend/FrontEndLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/Interface.h"
 #include "graphics/NewListBox.h"
@@ -19,6 +17,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "multiplayer/Network.h"
 #include "session/EventClasses.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
@@ -79,10 +78,7 @@ CFrontEndMain::CFrontEndMain(const char* background) : CFrontEndPageBase(backgro
   }
   // The multiplayer pages come with the network session; until then the button stays off.
   _pButtons[kMultiplayerButton]->Disable();
-  if (gFrontEndLinks.ClearPlayers)
-    gFrontEndLinks.ClearPlayers();
-  else
-    ReportNotBuilt("CNetwork::ClearPlayers");
+  CNetwork::ClearPlayers();
 }
 
 CFrontEndMain::~CFrontEndMain() {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "country/Country.h"
-#include "frontend/FrontEndLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Palette.h"
@@ -14,11 +13,12 @@
 #include "graphics/font.h"
 #include "history/GameEvent.h"
 #include "map/Province.h"
+#include "multiplayer/DirectPlay.h"
+#include "multiplayer/Network.h"
 #include "politics/Alliance.h"
 #include "script/NewText.h"
 #include "session/Client.h"
 #include "session/Global.h"
-#include "session/WorldLinks.h"
 
 namespace {
 
@@ -169,12 +169,7 @@ int CFrontEndEndPage::Update(CVXEvent* event) {
     return 0;
   }
   if (!_pOK->IsClicked()) return result;
-  if (gWorldLinks.SessionOpen && gWorldLinks.SessionOpen()) {
-    if (gFrontEndLinks.ShutdownConnection)
-      gFrontEndLinks.ShutdownConnection();
-    else
-      ReportNotBuilt("CDirectPlay::ShutdownConnection");
-  }
+  if (CNetwork::pDP != nullptr && CNetwork::pDP->_session) CNetwork::pDP->ShutdownConnection();
   return UPDATE_DELETE_ME;
 }
 

@@ -169,7 +169,7 @@ void RunWar(CCommandRun& run, CVXCommand& command, int) {
   run.Send(war, CommandRoute::Local);
 }
 
-void RunPrepareWar(CCommandRun& run, CVXCommand& command, int) {
+void RunPrepareWar(CCommandRun& run, CVXCommand& /*command*/, int) {
   if (gCountryControl[run.country->GetCountryID()] != CONTROL_COMPUTER) return;
   // The strategic head takes the target with the weight kPrepareWarWeight.
   ReportNotBuilt("CAIKing::PrepareWar");

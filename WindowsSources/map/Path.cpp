@@ -98,7 +98,7 @@ int Hours(float t) {
   return static_cast<int>(t);
 }
 
-bool Ignored(CVXUnit* unit, CProvince& next) {
+bool Ignored(CVXUnit* unit, CProvince& /*next*/) {
   CVXCountry* owner = OwnerOf(unit);
   if (owner == nullptr || !owner->IsAI()) return false;
   // The sea areas of the admiral's "ignore" list, which its preference block does not read yet.

@@ -110,6 +110,13 @@ bool ShownInUnitWindows(const CVXUnit* unit) {
 void RebuildUnitWindows() {
   if (gpPlayer) gpPlayer->SwitchState(gpPlayer->GetState());
 }
+// An annexation can change every window's contents; the production and technology windows keep
+// what is being edited in them.
+void RefreshAfterAnnexation() {
+  if (gpPlayer == nullptr) return;
+  const CVXPlayerState state = gpPlayer->GetState();
+  if (state != PS_PRODUCTION && state != PS_TECHNOLOGY) gpPlayer->RefreshIW();
+}
 
 // The player's technology window: rebuilt when it is the one shown; its refresh mark belongs to
 // the window itself.
@@ -144,6 +151,7 @@ void Fill(T*& entry, T* body) {
 
 void InstallPlayerLinks() {
   Fill(gWorldLinks.NewPlayer, &NewPlayer);
+  Fill(gWorldLinks.RefreshPlayerWindows, &RefreshAfterAnnexation);
   Fill(gWorldLinks.NewTutorial, &NewTutorial);
   Fill(gWorldLinks.ParseTutorial, &ParseTutorial);
   Fill(gWorldLinks.RefreshTechnologyWindow, &RefreshTechnologyWindow);

@@ -17,12 +17,4 @@
 #include "session/Difficulty.h"
 #include "session/Global.h"
 
-namespace {
-
-CMinister* FindMinister(const CVXID& id) {
-  return dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
-}
-
-}  // namespace
-
 void InstallPoliticsLinks() {}

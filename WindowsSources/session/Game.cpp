@@ -22,6 +22,7 @@
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "map/Weather.h"
+#include "military/Division.h"
 #include "politics/Alliance.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
@@ -138,7 +139,9 @@ int CVXGame::Init() {
   Tickle();
   gGlobal.InitFlags();
   m_ClockHeld = true;
-  CIdentity::TotalInit(NOID, links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0);
+  // Every machine of a session makes the world's objects alike, the load's and those of the days
+  // that follow: all number them as the host does, or the host's events would not find them.
+  CIdentity::TotalInit(NOID, 0);
   CTechnology::Init();
   ShowBar(12, "INIT_PROVINCES");
   m_Ended = false;
@@ -320,6 +323,9 @@ int CVXGame::Cleanup() {
   DeleteAll(gGlobal.m_Wars);
   DeleteAll(gGlobal.m_Treaties);
   DeleteAll(gGlobal.m_PeaceOffers);
+  // The sunk ships kept as the record of their sinking belong to this game, not the next.
+  for (auto it = gGlobal.m_SunkShips.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  gGlobal.m_SunkShips.RemoveAll();
   delete gpGameQ;
   gpGameQ = nullptr;
   // The countries went with the game's objects: no pointer to them is left behind.

@@ -79,7 +79,6 @@ CLScript* CVXGlobal::GetScript() const {
 int CVXGlobal::ParseFields(CVXParser& parser) {
   m_DormantLeaders = false;
   CVXCheats::_isFantasy = false;
-  const CWorldLinks& links = gWorldLinks;
   for (;;) {
     const int result = parser.ParseBlockStatement();
     if (result == PARSE_END_OF_FILE) parser.ParseError("No Left Curly");

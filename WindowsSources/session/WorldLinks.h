@@ -23,6 +23,9 @@ class CUnitSprite;
 class CConstructionPicture;
 struct SOptionsRecord;
 
+// What RequesterCountry answers for a request made on this machine.
+constexpr int REQUESTER_THIS_MACHINE = -2;
+
 struct CWorldLinks {
 #define WORLD_LINK(folder, use, type, name, parameters) type(*name) parameters = nullptr;
 #include "session/WorldLinks.def"

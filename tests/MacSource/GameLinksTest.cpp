@@ -9,8 +9,6 @@
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/PrefsLinks.h"
-#include "frontend/FrontEndLinks.h"
-#include "graphics/InterfaceLinks.h"
 #include "mapview/PlayerLinks.h"
 #include "messages/MessagesLinks.h"
 #include "script/ScriptLinks.h"
@@ -52,8 +50,6 @@ TEST_F(GameLinks, EveryEntryIsFilledOrWaitsForAFolderNotBuilt) {
                            kScriptLinkEntryCount, "script", true);
   // The tables of the interface's folders for those of its own tier that are not built yet, and
   // the platform's.
-  linkcheck::ExpectTable("CFrontEndLinks", gFrontEndLinks, kFrontEndLinksFolder, "frontend");
-  linkcheck::ExpectTable("CInterfaceLinks", gInterfaceLinks, kInterfaceLinksFolder, "graphics");
   linkcheck::ExpectTable("CMessagesLinks", gMessagesLinks, kMessagesLinksFolder, "messages");
   linkcheck::ExpectTable("CPlayerLinks", gPlayerLinks, kPlayerLinksFolder, "mapview");
   linkcheck::ExpectTable("CSoundtrackLinks", gSoundtrackLinks, kSoundtrackLinksFolder,

@@ -195,7 +195,10 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "max_redeploying",
       "exp_force_ratio",
       "exp_force_ratios",
+      "trade",
+      "tech_sharing",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(text), expected) << text;
   EXPECT_NE(text.find("switch = no"), std::string::npos);
@@ -235,7 +238,10 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "exp_force_ratio",
       "exp_force_ratios",
       "no_exp_forces_to",
+      "trade",
+      "tech_sharing",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(Written(prefs.GetScript())), expected);
 }

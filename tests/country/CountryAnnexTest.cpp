@@ -77,11 +77,11 @@ TEST_F(AnnexTest, AnnexationMovesProvincesAndStocksAndLeavesNoTrace) {
   static int rebuilt;
   rebuilt = 0;
   const CWorldLinks saved = gWorldLinks;
-  gWorldLinks.RebuildUnitWindows = [] { ++rebuilt; };
+  gWorldLinks.RefreshPlayerWindows = [] { ++rebuilt; };
 
   C(1)->Annex(2, true, false);
   gWorldLinks = saved;
-  EXPECT_EQ(rebuilt, 1) << "the player's windows are built again";
+  EXPECT_EQ(rebuilt, 1) << "the player's window is refreshed";
 
   // B3 was 2's own: now 1's, its control dated three years back. B4 goes to its occupier.
   EXPECT_EQ(P(B3).GetOwner(), C(1));

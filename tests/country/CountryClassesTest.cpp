@@ -5,6 +5,7 @@
 
 #include "CountryFixture.h"
 #include "ai/AI.h"
+#include "ai/Aliens.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
@@ -70,6 +71,7 @@ class CountryClassesTest : public CountryFixture {
     CVXCountry* country = CVXCountry::Get(id);
     if (country == nullptr) return "nothing";
     if (auto* marked = dynamic_cast<MarkedCountry*>(country)) return marked->kind;
+    if (dynamic_cast<CVXAliens*>(country)) return "aliens";
     if (dynamic_cast<CVXAI*>(country)) return "computer";
     if (dynamic_cast<CVXRebels*>(country)) return "rebels";
     return "plain";
@@ -117,7 +119,7 @@ TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountr
   const struct {
     int id, control;
     const char* missing;
-  } cases[] = {{2, CONTROL_LOCAL, "CVXPlayer"}, {163, CONTROL_ALIENS, "CVXAliens"}};
+  } cases[] = {{2, CONTROL_LOCAL, "CVXPlayer"}};
   gWorldLinks.NewPlayer = nullptr;
   // A plain country's own construction reports what it lacks; the stand-in reports one more.
   int before = NotBuiltCallCount();

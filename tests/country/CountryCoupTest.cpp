@@ -18,11 +18,6 @@
 
 namespace {
 
-// The trade block of the computer players' preferences is not read yet: the preferences that
-// stand for one are only told apart by their address.
-int gPreferencesTag;
-CVXPreferences* SomePreferences() { return reinterpret_cast<CVXPreferences*>(&gPreferencesTag); }
-
 class CountryStandingTest : public CountryFixture {
  protected:
   void SetUp() override {
@@ -236,17 +231,17 @@ struct ValueCase {
   const char* name;
   int control;
   bool preferences;
-  bool asked;  // the preferences' own value is asked for
+  float preferred;  // what the computer player's preferences say
   float expected;
 };
 
 TEST_F(CountryStandingTest, ResourceValueByCase) {
-  // The preferences' own values are not read yet: a computer player with preferences asks for
-  // them (reported as waiting) and then reads the table.
   const ValueCase cases[] = {
-      {"a computer player's own value, not read yet", CONTROL_COMPUTER, true, true, 1.5f},
-      {"a computer country without preferences", CONTROL_COMPUTER, false, false, 1.5f},
-      {"a player's country reads the table", CONTROL_REMOTE, true, false, 1.5f},
+      {"a computer player's own value", CONTROL_COMPUTER, true, 3.0f, 3.0f},
+      {"a computer player's value of 0 is its own too", CONTROL_COMPUTER, true, 0.0f, 0.0f},
+      {"a computer player that leaves it to the table", CONTROL_COMPUTER, true, -1.0f, 1.5f},
+      {"a computer country without preferences", CONTROL_COMPUTER, false, 3.0f, 1.5f},
+      {"a player's country reads the table", CONTROL_REMOTE, true, 3.0f, 1.5f},
   };
   const float saved = gGlobal.m_ResourceValueMods[RESOURCE_OIL];
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = 1.5f;
@@ -255,10 +250,9 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
   for (const ValueCase& test : cases) {
     SCOPED_TRACE(test.name);
     gCountryControl[1] = test.control;
-    c.m_pPreferences = test.preferences ? SomePreferences() : nullptr;
-    ResetNotBuiltReports();
+    c.m_pPreferences = test.preferences ? own : nullptr;
+    own->m_Trade.m_ResourceValues[RESOURCE_OIL] = test.preferred;
     EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
-    EXPECT_EQ(NotBuiltReported("CVXPreferences resource values"), test.asked);
   }
   c.m_pPreferences = own;
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = saved;

@@ -12,10 +12,10 @@
 #include "graphics/Btn.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
-#include "graphics/InterfaceLinks.h"
 #include "mapview/GameMap.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "script/NewText.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
@@ -80,7 +80,6 @@ class InterfaceTest : public WindowTest {
     _savedHooks = gWorldLinks;
     _savedSession = gWorldLinks;
     gWorldLinks = CWorldLinks{};
-    gInterfaceLinks = CInterfaceLinks{};
     ResetNotBuiltReports();
     local = 0;
     gWorldLinks.LocalPlayerIndex = [] { return local; };
@@ -106,7 +105,6 @@ class InterfaceTest : public WindowTest {
     gpSettings = nullptr;
     gpEventNetwork = nullptr;
     CVXGame::_inGame = 0;
-    gInterfaceLinks = CInterfaceLinks{};
     gWorldLinks = _savedHooks;
     gWorldLinks = _savedSession;
     ResetNotBuiltReports();
@@ -138,13 +136,19 @@ class InterfaceTest : public WindowTest {
   CWorldLinks _savedSession;
 };
 
-TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
-  static int menu = 0;
-  menu = 0;
-  gWorldLinks.InGameMenuUpdate = [](CVXEvent*) {
-    ++menu;
+// The open in-game menu, counting what it is offered.
+struct CountingMenu : COptMain {
+  int Update(CVXEvent*) override {
+    ++offered;
     return 0;
-  };
+  }
+  int offered = 0;
+};
+
+TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
+  auto opened = std::make_unique<CountingMenu>();
+  ASSERT_EQ(gpOptions, opened.get());
+  int& menu = opened->offered;
   Taker end(0);
   ui->AddInputable(&end);
   CWindow* window = Plain(100, 100, 96, 96, 0x0A0A);
@@ -160,6 +164,8 @@ TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
   // The console, asked first, is not built yet: it takes nothing and says so once.
   EXPECT_TRUE(NotBuiltReported("the console (gpConsole)"));
   ui->RemoveInputable(&end);
+  opened.reset();
+  EXPECT_EQ(gpOptions, nullptr);
 }
 
 TEST_F(InterfaceTest, SpeedKeys) {

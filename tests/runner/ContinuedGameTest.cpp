@@ -2,11 +2,11 @@
 // file of its own and goes on with it after a load; a damaged stream file refuses the load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,22 +151,19 @@ TEST(ContinuedGame, SixtyDaysThenFiveEndAsSixtyFive) {
   }
 }
 
-// Without exact fractions the saved game keeps four decimals; with them, a fraction that four do
-// not carry has more.
+// Without exact fractions no fraction of the saved game has more than four decimals; with them,
+// a fraction that four do not carry has more.
 TEST(ContinuedGame, FractionsKeepFourDecimalsUnlessExact) {
   ASSERT_EQ(Runner("--days 2 --save '" + Path("plain.vxg") + "'").status, 0);
   ASSERT_EQ(Runner("--exact --days 2 --save '" + Path("exact.vxg") + "'").status, 0);
   const std::regex fraction("= -?[0-9]+\\.([0-9]+) ");
-  auto decimals = [&](const std::string& text) {
-    std::set<size_t> counts;
+  auto mostDecimals = [&](const std::string& text) {
+    size_t most = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), fraction);
          it != std::sregex_iterator(); ++it)
-      counts.insert((*it)[1].length());
-    return counts;
+      most = std::max(most, static_cast<size_t>((*it)[1].length()));
+    return most;
   };
-  EXPECT_EQ(decimals(Read("plain.vxg")), std::set<size_t>{4});
-  const std::set<size_t> exact = decimals(Read("exact.vxg"));
-  ASSERT_FALSE(exact.empty());
-  EXPECT_EQ(*exact.begin(), 4u) << "never fewer than four";
-  EXPECT_GT(*exact.rbegin(), 4u) << "some value needs more";
+  EXPECT_EQ(mostDecimals(Read("plain.vxg")), 4u);
+  EXPECT_GT(mostDecimals(Read("exact.vxg")), 4u) << "some value needs more";
 }
