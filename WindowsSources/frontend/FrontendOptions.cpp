@@ -12,13 +12,13 @@
 #include "graphics/NewRadioButton.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Settings.h"
-#include "session/WorldLinks.h"
 #include "session/event.h"
 
 const char* const DiffText[5] = {"FE_DIFFI5", "FE_DIFFI4", "FE_DIFFI3", "FE_DIFFI2", "FE_DIFFI1"};
@@ -48,7 +48,7 @@ enum RowId {
 
 CFont* RowFont() { return CFrontEndPageBase::Font("gfx\\fonts\\eurostilecond14.bmp"); }
 
-bool SessionOpen() { return gWorldLinks.SessionOpen && gWorldLinks.SessionOpen(); }
+bool SessionOpen() { return CNetwork::SessionOpen(); }
 
 // The options' on/off bytes as the options event reads them.
 struct OnOff {

@@ -27,7 +27,6 @@
 #include "session/ScenarioInformation.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
-#include "session/WorldLinks.h"
 #include "session/event.h"
 
 int32_t CurrentCountries[kCurrentCountrySlots];
@@ -40,7 +39,7 @@ constinit Kestrel::Logging gLog("frontend", Kestrel::sourceFileBaseName(__FILE__
 constexpr const char* kUnknownText = "UNKNOWN STRING WANTED\n";
 constexpr int kFullStep = 72, kHalfStep = 36, kRowY = 80;
 
-bool SessionOpen() { return gWorldLinks.SessionOpen && gWorldLinks.SessionOpen(); }
+bool SessionOpen() { return CNetwork::SessionOpen(); }
 
 // The text of a key, or the key itself when the text table does not know it.
 const char* TextOrKey(const char* key) {

@@ -22,6 +22,7 @@
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
 #include "messages/InGameMenu.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -276,10 +277,7 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
   const char* text = TextStrings.GetString(textKey);
   if (gpLogHistory) gpLogHistory->LogText(text);
-  if (gWorldLinks.LocalPlayerIndex)
-    PostExternalEvent(new CVXChatEvent(text, gWorldLinks.LocalPlayerIndex(), 0, 0));
-  else
-    ReportNotBuilt("CNetwork (the local player's slot)");
+  PostExternalEvent(new CVXChatEvent(text, CNetwork::LocalSlot(), 0, 0));
   return true;
 }
 
@@ -359,9 +357,9 @@ int CInterface::UpdateChat(CVXEvent* event) {
     restore();
     const char* text = ChatText();
     const int kind = ChatTarget();
-    if (text && gWorldLinks.SessionPlayerCount && gWorldLinks.LocalPlayerIndex) {
-      const int count = gWorldLinks.SessionPlayerCount();
-      const int local = gWorldLinks.LocalPlayerIndex();
+    if (text) {
+      const int count = CNetwork::PlayerCount();
+      const int local = CNetwork::LocalSlot();
       for (int slot = 0; slot < count && slot < 32; ++slot) {
         if (slot == local) {
           PostLocalEvent(new CVXChatEvent(text, local, local, kind));
@@ -369,8 +367,6 @@ int CInterface::UpdateChat(CVXEvent* event) {
           PostExternalEvent(new CVXChatEvent(text, local, slot, kind));
         }
       }
-    } else if (text) {
-      ReportNotBuilt("CNetwork (the session's players)");
     }
     CloseChat();
   }

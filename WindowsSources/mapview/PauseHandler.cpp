@@ -11,10 +11,10 @@
 #include "graphics/font.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerInfo.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-#include "session/WorldLinks.h"
 #include "session/event.h"
 #include "session/timer.h"
 
@@ -36,13 +36,11 @@ CVXInterfaceBaseBtn* PauseButton() {
 
 }  // namespace
 
-bool PauseSessionActive() {
-  return gWorldLinks.SessionActive != nullptr && gWorldLinks.SessionActive();
-}
+bool PauseSessionActive() { return CNetwork::SessionOpen(); }
 
 uint32_t PauseLocalSlot() {
-  if (!PauseSessionActive() || gWorldLinks.LocalSlot == nullptr) return 0;
-  const int slot = gWorldLinks.LocalSlot();
+  if (!PauseSessionActive()) return 0;
+  const int slot = CNetwork::LocalSlot();
   return slot < 0 ? 0 : static_cast<uint32_t>(slot);
 }
 
@@ -117,8 +115,7 @@ int CVXPauseHandler::UpdatePaused(CVXEvent* event) {
       DropCountdown();
       _Waiting = false;
       if (gpTimer) gpTimer->SetRunning(false);
-      const int pauserCountry =
-          gWorldLinks.SlotCountry ? gWorldLinks.SlotCountry(static_cast<int>(_Pauser)) : -1;
+      const int pauserCountry = CNetwork::SlotCountry(static_cast<int>(_Pauser));
       if (_pOwner && pauserCountry == _pOwner->GetCountryID()) {
         auto* add = new CVXPauseEvent(_CVXEVT_PAUSEADD_, ALLID);
         add->GetBlock()->player = PauseLocalSlot();
@@ -154,8 +151,8 @@ int CVXPauseHandler::Draw(CVXDrawType) {
     return 0;
   }
   if (_StatusText[0] != '\0') font->PrintDropRight(_StatusText, 780, 50, back, 0xFFFF);
-  if (CVXGame::IsMultiPlayer() && gWorldLinks.SlotCountry) {
-    const CVXCountry* country = CVXCountry::Get(gWorldLinks.SlotCountry(static_cast<int>(_Pauser)));
+  if (CVXGame::IsMultiPlayer()) {
+    const CVXCountry* country = CVXCountry::Get(CNetwork::SlotCountry(static_cast<int>(_Pauser)));
     if (country && country->GetName()) {
       char text[256];
       std::snprintf(text, sizeof text, "(%s)", country->GetName());

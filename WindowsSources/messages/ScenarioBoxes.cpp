@@ -23,6 +23,7 @@
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesLinks.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -30,7 +31,6 @@
 #include "session/ScenarioInformation.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
-#include "session/WorldLinks.h"
 
 using namespace MessageFonts;
 
@@ -320,9 +320,7 @@ int CStartupBox::Update(CVXEvent* event) {
         PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
       } else {
         auto* started = new CVXBootUpEvent(_CVXEVT_PLAYER_START_, ALLID);
-        started->GetBlock()->player = static_cast<uint32_t>(
-            gWorldLinks.LocalPlayerIndex ? gWorldLinks.LocalPlayerIndex() : 0);
-        if (gWorldLinks.LocalPlayerIndex == nullptr) ReportNotBuilt("CDirectPlay (the local slot)");
+        started->GetBlock()->player = static_cast<uint32_t>(CNetwork::LocalSlot());
         started->GetBlock()->value = 0;
         if (CVXGame::IsHost())
           PostLocalEvent(started);

@@ -44,9 +44,9 @@ void InstallMultiplayerLinks() {
   session.ReceiveNetwork = [] {
     if (Session()) Session()->Receive();
   };
-  session.SessionOpen = [] { return Open(); };
-  session.SessionPlayerCount = [] { return Open() ? Session()->_playerCount : 0; };
-  session.LocalPlayerIndex = [] { return Open() ? Session()->_localSlot : 0; };
+  session.SessionOpen = &CNetwork::SessionOpen;
+  session.SessionPlayerCount = &CNetwork::PlayerCount;
+  session.LocalPlayerIndex = &CNetwork::LocalSlot;
   session.CheckForPlayers = [] {
     if (Session()) Session()->CheckForPlayers(nullptr);
   };
@@ -61,14 +61,9 @@ void InstallMultiplayerLinks() {
   session.ShowLagWindow = [](bool shown) { ShowLagWindow(shown); };
   session.RequesterCountry = &RequesterCountry;
 
-  session.SessionActive = [] { return Open(); };
-  session.LocalSlot = [] { return Session() ? Session()->_localSlot : 0; };
-  session.SlotCountry = [](int slot) {
-    if (Session() == nullptr || slot < 0 || slot >= DP_MAX_PLAYERS ||
-        slot >= Session()->_playerCount)
-      return -1;
-    return static_cast<int>(Session()->_players[slot].country);
-  };
+  session.SessionActive = &CNetwork::SessionOpen;
+  session.LocalSlot = &CNetwork::LocalSlot;
+  session.SlotCountry = &CNetwork::SlotCountry;
   session.DisableCheckForPlayers = [] {
     if (Session()) Session()->_checkForPlayers = false;
   };

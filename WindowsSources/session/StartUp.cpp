@@ -25,7 +25,6 @@
 #include "military/LeaderServer.h"
 #include "military/MilitaryInstall.h"
 #include "military/UnitServer.h"
-#include "politics/PoliticsInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
@@ -198,7 +197,6 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   if (gQuitDuringStartUp) return 0;
 
   InstallCountryLinks();
-  InstallPoliticsLinks();
   InstallMilitaryLinks();
   InstallPathLinks();
   CCountryDB::Load();

@@ -10,7 +10,6 @@
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
 #include "politics/DiplomacyLinks.h"
-#include "politics/PoliticsInstall.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -74,7 +73,6 @@ void InstallWorldLinks() {
 
 void InstallWorld() {
   InstallCountryLinks();
-  InstallPoliticsLinks();
   InstallPathLinks();
   InstallMilitaryLinks();
   InstallCombatLinks();

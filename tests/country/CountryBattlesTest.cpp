@@ -11,7 +11,6 @@
 #include "military/Port.h"
 #include "politics/Building.h"
 #include "politics/Construction.h"
-#include "politics/PoliticsInstall.h"
 #include "politics/War.h"
 #include "session/WorldLinks.h"
 #include "tests/combat/CombatFixture.h"

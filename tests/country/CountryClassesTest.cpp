@@ -87,7 +87,7 @@ TEST_F(CountryClassesTest, EachControlKindMakesItsClass) {
                {CONTROL_REMOTE, "plain"},
                {3, "plain"},
                {CONTROL_REBELS, "rebels"},
-               {CONTROL_ALIENS, "plain"},  // the aliens' class is reported missing
+               {CONTROL_ALIENS, "aliens"},
                {6, "plain"},
                {-1, "plain"},
                {1000, "plain"}};

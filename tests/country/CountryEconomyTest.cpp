@@ -28,7 +28,6 @@
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
-#include "politics/PoliticsInstall.h"
 #include "politics/Technology.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
@@ -856,7 +855,6 @@ CMinister* TableMinister(uint32_t n, int country, int position) {
 TEST_F(EconomyTest, AtTheStartACountryTakesItsMinistersFromTheWorldsTable) {
   const CWorldLinks savedSession = gWorldLinks;
   InstallCountryLinks();  // events reach the countries
-  InstallPoliticsLinks();
   if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
   const CMinister* head = TableMinister(901, 1, HeadOfState);
   const CMinister* foreign = TableMinister(902, 1, ForeignMinister);

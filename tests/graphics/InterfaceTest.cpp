@@ -25,6 +25,7 @@
 #include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/WindowFixture.h"
 #include "tests/mapview/LocalPlayerFixture.h"
+#include "tests/multiplayer/OpenSession.h"
 #include "tools/datagen/SkinPictures.h"
 
 namespace {
@@ -81,9 +82,6 @@ class InterfaceTest : public WindowTest {
     _savedSession = gWorldLinks;
     gWorldLinks = CWorldLinks{};
     ResetNotBuiltReports();
-    local = 0;
-    gWorldLinks.LocalPlayerIndex = [] { return local; };
-    gWorldLinks.SessionPlayerCount = [] { return 1; };
     CVXGame::_inGame = 1;
     gpSettings = new CSettings;
     // The history band hears the game's events and logs the game speed.
@@ -130,7 +128,6 @@ class InterfaceTest : public WindowTest {
     return texts;
   }
 
-  static inline int local = 0;
   std::unique_ptr<CInterface> ui;
   CWorldLinks _savedHooks;
   CWorldLinks _savedSession;
@@ -188,12 +185,13 @@ TEST_F(InterfaceTest, SpeedKeys) {
       {"a client swallows Control '-'", '-', true, false, 3, 3, false},
   };
   FakeNetwork network;
+  // This machine holds the third slot of the session.
+  const OpenSession session(2, {0, 0, 0});
   Taker end(0);
   ui->AddInputable(&end);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     end.asked = 0;
-    local = 2;
     CInput::_isControl = c.control ? 1 : 0;
     network.host = c.host;
     gpEventNetwork = &network;

@@ -13,7 +13,6 @@
 #include "history/Flags.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
-#include "politics/PoliticsInstall.h"
 #include "script/lexer.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"

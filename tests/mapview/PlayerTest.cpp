@@ -21,6 +21,7 @@
 #include "messages/RightClickMenu.h"
 #include "messages/ScenarioBoxes.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "savefiles/SaveBlocks.h"
@@ -35,6 +36,7 @@
 #include "session/WorldLinks.h"
 #include "session/event.h"
 #include "tests/mapview/PlayerFixture.h"
+#include "tests/multiplayer/OpenSession.h"
 #include "tests/script/TreeReader.h"
 
 namespace {
@@ -354,6 +356,12 @@ TEST_F(PlayerTest, TheMapAsksThePlayerWhichUnitsItMaySelect) {
   foreign->m_MilitaryControl[kPlayer] = true;
   EXPECT_TRUE(gWorldLinks.CanSelectUnit(&theirs)) << "the player commands the foreign army";
   foreign->m_MilitaryControl[kPlayer] = false;
+  // The question changes nothing of the world: an army never moved keeps its home province
+  // unset, as on a machine where nobody asked.
+  CVXLandUnit army(player);
+  army.SetLocation(home);
+  EXPECT_TRUE(gWorldLinks.CanSelectUnit(&army));
+  EXPECT_EQ(army.lastHomeProvince, 0);
 }
 
 TEST_F(PlayerTest, KeysAndUnitGroups) {
@@ -492,9 +500,10 @@ TEST_F(PlayerTest, PauseSequences) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* handler = new CVXPauseHandler(player);
-    gWorldLinks.SessionActive = c.session ? +[] { return true; } : nullptr;
-    gWorldLinks.LocalSlot = [] { return 0; };
-    gWorldLinks.SlotCountry = [](int slot) { return slot == 0 ? kPlayer : kForeign; };
+    std::unique_ptr<OpenSession> session;
+    if (c.session)
+      session = std::make_unique<OpenSession>(
+          0, std::initializer_list<int>{kPlayer, kForeign, kForeign, kForeign, kForeign});
     gpTimer->SetRunning(true);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& s = c.steps[i];
@@ -526,13 +535,10 @@ TEST_F(PlayerTest, PauseSequences) {
     gEventScheduler.Erase();
     delete handler;
   }
-  gWorldLinks.SessionActive = nullptr;
 }
 
 TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
-  gWorldLinks.SessionActive = [] { return true; };
-  gWorldLinks.LocalSlot = [] { return 0; };
-  gWorldLinks.SlotCountry = [](int) { return kPlayer; };
+  const OpenSession session(0, {kPlayer});
   CVXPauseHandler handler(player);
   CVXPauseEvent pause(_CVXEVT_PAUSE_, ALLID);
   EXPECT_EQ(handler.Update(&pause), 3);
@@ -553,7 +559,6 @@ TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
                 "Paused - the pause may be lifted by others in %d seconds", 20);
   EXPECT_STREQ(handler.GetStatusText(), expected);
   gEventScheduler.Erase();
-  gWorldLinks.SessionActive = nullptr;
 }
 
 TEST_F(PlayerTest, TheForcedPauseNests) {

@@ -75,7 +75,8 @@ TEST_F(InGameMenuTest, OpenItIsModalAndStopsTheClockThenBackCloses) {
   EXPECT_TRUE(menu->IsClosing());
   EXPECT_EQ(menu->Update(inputtest::Key(13).get()), 1);
   EXPECT_EQ(gpOptions, nullptr);
-  EXPECT_EQ(gWorldLinks.InGameMenuUpdate, nullptr);
+  // The menu's turn stays and takes nothing while no menu is open.
+  EXPECT_EQ(gWorldLinks.InGameMenuUpdate(inputtest::Key(13).get()), 0);
   delete menu;
   menu = nullptr;
   EXPECT_TRUE(gpTimer->IsRunning());

@@ -5,7 +5,6 @@
 #include "../map/MapFixture.h"
 #include "PoliticsTestSupport.h"
 #include "politics/Convoy.h"
-#include "politics/PoliticsInstall.h"
 #include "session/EventClasses.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"

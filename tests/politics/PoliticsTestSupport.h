@@ -11,7 +11,6 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "country/CountryEconomy.h"
-#include "politics/PoliticsInstall.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 #include "script/lexer.h"
@@ -63,7 +62,6 @@ class PoliticsTest : public CountryFixture {
     CIdentity::TotalInit(NOID, 0);
     savedEconomy_ = gWorldLinks;
     savedSession_ = gWorldLinks;
-    InstallPoliticsLinks();
     savedTimer_ = gpTimer;
     gpTimer = &timer_;
     SetDate(1936, 0, 0);

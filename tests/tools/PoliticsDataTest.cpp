@@ -9,7 +9,6 @@
 #include "core/TextFormat.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
-#include "politics/PoliticsInstall.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyTeam.h"
 #include "script/NewText.h"
@@ -36,7 +35,6 @@ class GeneratedPoliticsData : public InGeneratedDataFolder {
     CLexer::InitTokens();
     CIdentity::TotalInit(NOID, 0);
     gScriptLinks.TagToID = &TagToID;
-    InstallPoliticsLinks();
   }
   void TearDown() override {
     for (CTechnology*& group : CTechnology::_TechGroups) {
