@@ -3,6 +3,8 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/FrontPrefs.h"
+#include "ai/InvasionPrefs.h"
 #include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
@@ -113,6 +115,8 @@ class CVXPreferences : public CLScripter {
   CVXLeaderRatio m_LeaderRatio;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
+  CVXInvasionPrefs m_Invasion;
+  VLTFrontPrefs m_Front;
 
  private:
   static int Lookup(const CList<VLTCountryValue*>& list, int country);

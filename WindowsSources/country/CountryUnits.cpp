@@ -200,8 +200,11 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     RemoveFromBattles(*where, unit);
     where->RemoveUnit(unit);
   }
-  // A second deletion before the kill arrives sends no second kill.
-  if (unit->isBeingDeleted) return;
+  // A second deletion before the kill arrives sends no second kill. The kill has a flag of its
+  // own: the redeployment and the disbanding of an empty unit mark the unit as being deleted
+  // before they delete it, and it must still go.
+  if (unit->isBeingKilled) return;
+  unit->isBeingKilled = true;
   unit->isBeingDeleted = true;
   gLog.debug("Unit #%u (%s) is about to be deleted!", id.number, GetName());
   auto* kill = new CVXIdentityEvent(_CVXEVT_KILL_, id);

@@ -1,7 +1,8 @@
 // What the map reads and changes of a country, through the country object itself.
 #include "map/CountryView.h"
 
-#include "core/NotBuilt.h"
+#include "ai/AI.h"
+#include "ai/AIKing.h"
 #include "country/Country.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
@@ -107,8 +108,8 @@ int ConvoyPortBonus(CVXCountry& c, int province) {
 
 void UpdateAlliedAreas() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    CVXCountry* c = Get(id);
-    if (c != nullptr && c->IsAI()) ReportNotBuilt("CAIKing::UpdateAlliedAreas");
+    auto* c = dynamic_cast<CVXAI*>(Get(id));
+    if (c != nullptr && c->HasKing()) c->GetKing()->UpdateAlliedAreas();
   }
 }
 

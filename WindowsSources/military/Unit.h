@@ -290,6 +290,8 @@ class CVXUnit : public CVXObj,
   bool isRetreating = false;
   bool isExiled = false;
   bool isBeingDeleted = false;
+  // Its kill event is on the way: the object goes when that event is delivered.
+  bool isBeingKilled = false;
   bool isSelected = false;
   float retreatMorale = 0.0f;
   bool rocketsSpent = false;

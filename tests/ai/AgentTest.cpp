@@ -156,14 +156,18 @@ TEST_F(AIFixture, AnUnsubscribedEntryIsBlankedAndGoesAtTheNextDelivery) {
   CVXAI& ger = Computer(3);
   ger.Init();
   NotingPlan& plan = Plan(ger, "plan", 1.0f);
+  // The king's own subscriptions stand in the lists already.
+  const int peace = CAIRouter::GetListSize(AI_NOTIFY_PEACE);
+  const int war = CAIRouter::GetListSize(AI_NOTIFY_WAR);
   plan.Subscribe(AI_NOTIFY_PEACE, false);
   plan.Unsubscribe(AI_NOTIFY_PEACE);
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), 1) << "the node stays until a delivery";
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace + 1)
+      << "the node stays until a delivery";
   CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, ger, ger);
   EXPECT_TRUE(gHeard.empty());
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), 0);
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace);
   plan.Unsubscribe(AI_NOTIFY_WAR);  // not in the list: nothing changes
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_WAR), 0);
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_WAR), war);
 }
 
 TEST_F(AIFixture, AClientDeliversNothing) {
@@ -329,10 +333,11 @@ TEST_F(AIFixture, AKilledPlanGivesBackWhatItHoldsToAnActiveKing) {
   negative.Kill();
   EXPECT_FLOAT_EQ(king.GetMoney(), 6.0f) << "a negative amount goes back too";
   NotingPlan& none = Plan(ger, "none", 1.0f);
-  king.Cleanup();  // an inactive king takes nothing back
+  king.Cleanup();  // its pools emptied; an inactive king takes nothing back
+  EXPECT_FLOAT_EQ(king.GetMoney(), 0.0f);
   none.money = 5.0f;
   none.Kill();
-  EXPECT_FLOAT_EQ(king.GetMoney(), 6.0f);
+  EXPECT_FLOAT_EQ(king.GetMoney(), 0.0f);
 }
 
 TEST_F(AIFixture, OnlyManpowerGainsReachTheKing) {

@@ -197,6 +197,8 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "exp_force_ratios",
       "trade",
       "tech_sharing",
+      "invasion",
+      "front",
       "technology",
       "leader_ratio",
   };
@@ -240,6 +242,8 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "no_exp_forces_to",
       "trade",
       "tech_sharing",
+      "invasion",
+      "front",
       "technology",
       "leader_ratio",
   };
