@@ -6,6 +6,7 @@
 #include "ai/AI.h"
 #include "ai/AIAgent.h"
 #include "ai/AIKing.h"
+#include "ai/PassableNeighbour.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
 #include "map/OwnerArea.h"
@@ -275,8 +276,7 @@ float CAIAgent::GetFriendlyProvinceValue(CProvince& province) {
     v *= 1.5f;
   } else {
     for (int n = 0; n < province.GetNeighborCount(); ++n) {
-      if (province.GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* next = province.GetNeighbor(n);
+      CProvince* next = PassableNeighbour(province, n);
       if (next != nullptr && next->GetOwner() == &c && next->GetController() == &c) {
         v *= 2.5f;
         break;

@@ -9,6 +9,7 @@
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
 #include "ai/ListSnapshot.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -27,8 +28,7 @@ CVXLandArea* LandAreaOf(CProvince* province) {
 
 // A neighbour entry a land front looks across: not impassable, not sea, river or lake.
 CProvince* UsableLandNeighbour(CProvince& province, int n) {
-  if (province.GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) return nullptr;
-  CProvince* next = province.GetNeighbor(n);
+  CProvince* next = PassableNeighbour(province, n);
   if (next == nullptr || next->IsWater()) return nullptr;
   return next;
 }
@@ -176,8 +176,7 @@ void CAIKing::UpdateFronts() {
         };
         take(*p);
         for (int n = 0; n < p->GetUsableNeighborCount(); ++n) {
-          if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-          if (CProvince* next = p->GetNeighbor(n)) take(*next);
+          if (CProvince* next = PassableNeighbour(*p, n)) take(*next);
         }
         // Two fronts meet here: the smaller by armies joins the larger.
         auto join = [&](CFront* a, CFront* b) {

@@ -8,6 +8,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/Front.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -100,8 +101,7 @@ int CAIKing::CalcInvasionAreaDivNeed(CProvince& target) {
         if (q == nullptr) continue;
         bool touches = false;
         for (int n = 0; n < q->GetUsableNeighborCount() && !touches; ++n) {
-          if (q->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-          CProvince* inside = q->GetNeighbor(n);
+          CProvince* inside = PassableNeighbour(*q, n);
           touches = inside != nullptr && inside->GetOwnerArea() == area;
         }
         if (!touches) continue;
@@ -267,8 +267,7 @@ void CAIKing::PlanInvasions() {
                  100.0f * prefs.m_NavalBase * Level(P->GetNavalBase());
         bool dropped = false;
         for (int n = 0; n < P->GetUsableNeighborCount() && !dropped; ++n) {
-          if (P->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-          CProvince* next = P->GetNeighbor(n);
+          CProvince* next = PassableNeighbour(*P, n);
           CVXCountry* held = next != nullptr && !next->IsWater() ? next->GetController() : nullptr;
           if (held == nullptr) continue;
           const bool friendly = held == &m_Country || m_Country.IsAllied(held->GetCountryID());

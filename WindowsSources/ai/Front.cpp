@@ -10,6 +10,7 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/ListSnapshot.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "map/OwnerArea.h"
@@ -268,8 +269,7 @@ bool CFront::AreNeighbors(CFrontProvince* a, CFrontProvince* b) const {
   CProvince* p = a != nullptr ? CProvince::GetProvince(a->nProvince) : nullptr;
   if (p == nullptr || b == nullptr) return false;
   for (int n = 0; n < p->GetNeighborCount(); ++n) {
-    if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-    CProvince* next = p->GetNeighbor(n);
+    CProvince* next = PassableNeighbour(*p, n);
     if (next == nullptr || next->_pFront == nullptr) continue;
     if (next->_pFront->GetFrontProvince(next->GetNumber()) == b) return true;
   }
@@ -280,8 +280,7 @@ bool CFront::IsFrontProvince(int province) const {
   CProvince* p = CProvince::GetProvince(province);
   if (p == nullptr || p->IsBadAttritionProv(&m_Country) || p->GetNeighborCount() == 0) return false;
   for (int n = 0; n < p->GetNeighborCount(); ++n) {
-    if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-    CProvince* next = p->GetNeighbor(n);
+    CProvince* next = PassableNeighbour(*p, n);
     if (next == nullptr || next->IsWater()) continue;
     CVXCountry* controller = next->GetController();
     if (controller != nullptr && m_Country.IsEnemy(controller->GetCountryID())) return true;

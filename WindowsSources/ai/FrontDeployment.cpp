@@ -11,6 +11,7 @@
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
 #include "ai/ListSnapshot.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
@@ -151,8 +152,7 @@ void CFront::PlanDeployment() {
     int friendly = 0, adjacent = 0;
     bool link = false, onlyBad = true;
     for (int n = 0; n < P->GetUsableNeighborCount(); ++n) {
-      if (P->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* N = P->GetNeighbor(n);
+      CProvince* N = PassableNeighbour(*P, n);
       CVXCountry* C = N != nullptr ? N->GetController() : nullptr;
       if (C == nullptr) continue;
       if (!m_Country.IsEnemy(C->GetCountryID())) {
@@ -163,8 +163,7 @@ void CFront::PlanDeployment() {
           r->Neighbours.AddTail(x);
         link = true;
         for (int m = 0; m < N->GetUsableNeighborCount() && link; ++m) {
-          if (N->GetNeighborRecord(m).crossing == CROSSING_IMPASSABLE) continue;
-          CProvince* beyond = N->GetNeighbor(m);
+          CProvince* beyond = PassableNeighbour(*N, m);
           CVXCountry* held = beyond != nullptr ? beyond->GetController() : nullptr;
           if (held != nullptr && m_Country.AmIAtWarWith(held->GetCountryID())) link = false;
         }
@@ -295,8 +294,7 @@ void CFront::PlanDeployment() {
     std::vector<CFrontProvince*> candidates;
     CProvince* here = a.GetProvince();
     for (int n = 0; here != nullptr && n < here->GetUsableNeighborCount(); ++n) {
-      if (here->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* next = here->GetNeighbor(n);
+      CProvince* next = PassableNeighbour(*here, n);
       if (next == nullptr) continue;
       if (CFrontProvince* record = GetFrontProvince(next->GetNumber());
           record != nullptr && fits(record))

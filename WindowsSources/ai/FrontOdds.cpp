@@ -5,6 +5,7 @@
 
 #include "ai/AI.h"
 #include "ai/Front.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "core/Random.h"
 #include "map/OwnerArea.h"
@@ -63,8 +64,7 @@ int CFront::CalcMainEnemy() {
     CProvince* p = CProvince::GetProvince(it.Get()->nProvince);
     if (p == nullptr) continue;
     for (int n = 0; n < p->GetUsableNeighborCount(); ++n) {
-      if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* next = p->GetNeighbor(n);
+      CProvince* next = PassableNeighbour(*p, n);
       CVXCountry* controller = next != nullptr ? next->GetController() : nullptr;
       if (controller == nullptr || !m_Country.IsEnemy(controller->GetCountryID())) continue;
       const int id = controller->GetCountryID();
@@ -96,8 +96,7 @@ void CFront::CalcTotalEnemyDivs() {
     }
     std::set<int> visited;
     for (int n = 0; n < p->GetUsableNeighborCount(); ++n) {
-      if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* next = p->GetNeighbor(n);
+      CProvince* next = PassableNeighbour(*p, n);
       CVXCountry* controller = next != nullptr ? next->GetController() : nullptr;
       if (controller == nullptr || !m_Country.IsEnemy(controller->GetCountryID())) continue;
       if (!visited.insert(next->GetNumber()).second) continue;

@@ -12,6 +12,7 @@
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
 #include "ai/ListSnapshot.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
@@ -32,12 +33,6 @@ namespace {
 template <class T>
 bool Has(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// A neighbour entry that is not an impassable crossing.
-CProvince* Passable(CProvince& province, int n) {
-  if (province.GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) return nullptr;
-  return province.GetNeighbor(n);
 }
 
 int OwnCommand(const CVXUnit* unit) { return unit->GetCommander()->GetCommandMax(); }
@@ -128,7 +123,7 @@ int CFront::LaunchOffensive(int province) {
   // Whether a province of the country or an ally next to E belongs to another front of ours.
   auto nextToOtherFront = [&](CProvince& E) {
     for (int n = 0; n < E.GetUsableNeighborCount(); ++n) {
-      CProvince* N = Passable(E, n);
+      CProvince* N = PassableNeighbour(E, n);
       if (N == nullptr || N->IsWater() || N->GetController() == nullptr) continue;
       CVXCountry* held = N->GetController();
       if (held != &m_Country && !m_Country.IsAllied(held->GetCountryID())) continue;
@@ -148,7 +143,7 @@ int CFront::LaunchOffensive(int province) {
       CVXCountry* controller = E->GetController();
       int count = 0, usable = 0;
       for (int n = 0; n < E->GetUsableNeighborCount(); ++n) {
-        CProvince* N = Passable(*E, n);
+        CProvince* N = PassableNeighbour(*E, n);
         if (N == nullptr || N->IsWater() || N->GetController() == nullptr) continue;
         ++usable;
         CVXCountry* held = N->GetController();
@@ -180,7 +175,7 @@ int CFront::LaunchOffensive(int province) {
         }
       double b = 0.0;
       for (int n = 0; n < E->GetUsableNeighborCount(); ++n) {
-        CProvince* N = Passable(*E, n);
+        CProvince* N = PassableNeighbour(*E, n);
         if (N == nullptr) continue;
         if (CFrontProvince* e2 = GetEnemyProvince(N->GetNumber())) {
           CVXOwnerArea* area = N->GetOwnerArea();
@@ -291,7 +286,7 @@ void CFront::PlanTarget(SOffensive& call, CFrontProvince* t) {
     if (p == nullptr || !p->IsMoveAdjacent(t->nProvince)) continue;
     int enemies = 0;
     for (int n = 0; n < p->GetUsableNeighborCount(); ++n) {
-      CProvince* N = Passable(*p, n);
+      CProvince* N = PassableNeighbour(*p, n);
       CVXCountry* held = N != nullptr ? N->GetController() : nullptr;
       if (held != nullptr && m_Country.IsEnemy(held->GetCountryID())) ++enemies;
     }
@@ -352,7 +347,7 @@ void CFront::PlanTarget(SOffensive& call, CFrontProvince* t) {
     if (a->bExposed && call.area != nullptr && !farCoast && call.area->GetSize() > 2) {
       int friends = 0;
       for (int n = 0; n < Q->GetUsableNeighborCount(); ++n) {
-        CProvince* N = Passable(*Q, n);
+        CProvince* N = PassableNeighbour(*Q, n);
         CVXCountry* held = N != nullptr ? N->GetController() : nullptr;
         if (held == nullptr) continue;
         const int id = held->GetCountryID();
@@ -608,7 +603,7 @@ void CFront::NotifyBreakthrough(int province) {
   CProvince* X = CProvince::GetProvince(province);
   if (X != nullptr)
     for (int n = 0; n < X->GetUsableNeighborCount(); ++n) {
-      CProvince* N = Passable(*X, n);
+      CProvince* N = PassableNeighbour(*X, n);
       CFrontProvince* record = N != nullptr ? GetFrontProvince(N->GetNumber()) : nullptr;
       if (record == nullptr) continue;
       record->Reset();

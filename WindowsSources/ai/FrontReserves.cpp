@@ -9,6 +9,7 @@
 #include "ai/AI.h"
 #include "ai/Front.h"
 #include "ai/ListSnapshot.h"
+#include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
@@ -55,8 +56,7 @@ void CFront::AllocateReserves() {
     CProvince* p = CProvince::GetProvince(it.Get()->nProvince);
     if (p == nullptr) continue;
     for (int n = 0; n < p->GetUsableNeighborCount(); ++n) {
-      if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* next = p->GetNeighbor(n);
+      CProvince* next = PassableNeighbour(*p, n);
       if (next == nullptr || next->IsWater()) continue;
       CVXCountry* controller = next->GetController();
       if (controller == nullptr ||
@@ -77,8 +77,7 @@ void CFront::AllocateReserves() {
     std::vector<int> found;
     CProvince* p = CProvince::GetProvince(site);
     for (int n = 0; p != nullptr && n < p->GetUsableNeighborCount(); ++n) {
-      if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-      CProvince* next = p->GetNeighbor(n);
+      CProvince* next = PassableNeighbour(*p, n);
       if (next != nullptr &&
           std::find(sites.begin(), sites.end(), next->GetNumber()) != sites.end())
         found.push_back(next->GetNumber());
@@ -116,8 +115,7 @@ void CFront::AllocateReserves() {
       CProvince* p = CProvince::GetProvince(sites[i]);
       int score = 0;
       for (int n = 0; p != nullptr && n < p->GetUsableNeighborCount(); ++n) {
-        if (p->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-        CProvince* next = p->GetNeighbor(n);
+        CProvince* next = PassableNeighbour(*p, n);
         if (next != nullptr && IsFrontProvince(next->GetNumber())) ++score;
       }
       score -= static_cast<int>(neighbouringSites(sites[i]).size());
@@ -313,8 +311,7 @@ void CFront::CheckForRetreats() {
       // Supporters from the friendly neighbours.
       std::vector<CVXUnit*> supporters;
       for (int n = 0; n < P->GetUsableNeighborCount(); ++n) {
-        if (P->GetNeighborRecord(n).crossing == CROSSING_IMPASSABLE) continue;
-        CProvince* N = P->GetNeighbor(n);
+        CProvince* N = PassableNeighbour(*P, n);
         if (N == nullptr || N->IsWater()) continue;
         CVXCountry* controller = N->GetController();
         if (controller == nullptr ||
