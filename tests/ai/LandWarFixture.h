@@ -19,7 +19,6 @@
 #include "ai/AIKing.h"
 #include "ai/AIRouter.h"
 #include "core/Identity.h"
-#include "session/WorldLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/LandUnit.h"
@@ -27,6 +26,7 @@
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 // What the host's servers were asked: each step of a route.
