@@ -9,6 +9,7 @@
 #include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
 #include "multiplayer/MultiplayerInstall.h"
+#include "reports/ReportsInstall.h"
 #include "session/WorldInstall.h"
 
 void InstallHeadlessGameLinks() {
@@ -20,6 +21,7 @@ void InstallHeadlessGameLinks() {
   InstallMapViewLinks();
   InstallPlayerLinks();
   InstallFrontEndLinks();
+  InstallReportsLinks();
   InstallMultiplayerLinks();
 }
 

@@ -9,8 +9,6 @@
 #include "GameWrapper/SimpleSound.h"
 #include "MacSource/GameLinks.h"
 #include "WindowsCompat/PrefsLinks.h"
-#include "mapview/PlayerLinks.h"
-#include "messages/MessagesLinks.h"
 #include "script/ScriptLinks.h"
 #include "session/WorldLinks.h"
 #include "tests/MacSource/LinkCheck.h"
@@ -48,10 +46,7 @@ TEST_F(GameLinks, EveryEntryIsFilledOrWaitsForAFolderNotBuilt) {
                            kWorldLinkEntryCount, "session", true);
   linkcheck::ExpectEntries("CScriptLinks", &gScriptLinks, sizeof gScriptLinks, kScriptLinkEntries,
                            kScriptLinkEntryCount, "script", true);
-  // The tables of the interface's folders for those of its own tier that are not built yet, and
-  // the platform's.
-  linkcheck::ExpectTable("CMessagesLinks", gMessagesLinks, kMessagesLinksFolder, "messages");
-  linkcheck::ExpectTable("CPlayerLinks", gPlayerLinks, kPlayerLinksFolder, "mapview");
+  // The platform's tables.
   linkcheck::ExpectTable("CSoundtrackLinks", gSoundtrackLinks, kSoundtrackLinksFolder,
                          "GameWrapper");
   linkcheck::ExpectTable("PrefsLinks", Kestrel::gPrefsLinks, Kestrel::kPrefsLinksFolder,

@@ -24,7 +24,6 @@
 #include "mapview/MapViewInstall.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerInstall.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
@@ -99,7 +98,6 @@ class PlayerTest : public FrontEndTest {
     savedScript_ = gScriptLinks;
     savedMilitary_ = gWorldLinks;
     savedCountry_ = gWorldLinks;
-    gPlayerLinks = CPlayerLinks{};
     ResetNotBuiltReports();
     CIdentity::TotalInit(NOID, 0);
     InstallMilitaryLinks();
@@ -199,7 +197,6 @@ class PlayerTest : public FrontEndTest {
     server_.reset();
     gEventScheduler.EmptyExternalList();
     CIdentity::TotalCleanup();
-    gPlayerLinks = CPlayerLinks{};
     gWorldLinks = savedHooks_;
     gWorldLinks = savedMap_;
     gScriptLinks = savedScript_;
