@@ -270,7 +270,9 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (CVXGame::IsHost() && gGlobal.m_pEventServer)
     gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
-  RunAutomatedSystems();
+  // The day's automated systems ran before the game was saved; run again on the day's empty
+  // accounts they would take the transports off convoys the day still needs.
+  if (!CVXGame::IsLoadedFromSave()) RunAutomatedSystems();
   DetermineTAEffectivity();
   if (!CVXGame::IsLoadedFromSave()) DeactivateSecretWeapons(*this);
   return 0;

@@ -141,6 +141,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   // The load draws too (the dates of the historical events, the seeds of their requests): from
   // the seed, so that one seed loads one world whatever ran in this process before.
   vxsrand(options.seed);
+  vxagentsrand(options.seed);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {
