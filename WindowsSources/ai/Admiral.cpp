@@ -116,11 +116,11 @@ void CAIAdmiral::Cleanup() {
 void CAIAdmiral::NotifyTick(int value) {
   if (!m_Active) return;
   if (m_Country.IsControlled()) {
-    TickOnHour(24 + vxrand() % 48, value);
+    TickOnHour(24 + vxagentrand() % 48, value);
     return;
   }
   if (m_Country.m_NavalBaseCount < 1) {
-    TickOnHour(48 + vxrand() % 200, 1);
+    TickOnHour(48 + vxagentrand() % 200, 1);
     CleanupEmptyFleets();
     return;
   }
@@ -133,7 +133,7 @@ void CAIAdmiral::NotifyTick(int value) {
     UpdateAttack();
     CheckRetreats();
     const bool busy = IsNavalPower() || m_Country.AmIAtWar();
-    TickOnHour(busy ? 1 + vxrand() % 2 : 48 + vxrand() % 200, 1);
+    TickOnHour(busy ? 1 + vxagentrand() % 2 : 48 + vxagentrand() % 200, 1);
   }
   CleanupEmptyFleets();
 }
@@ -151,7 +151,7 @@ void CAIAdmiral::StrategicTick() {
     MaintainFleets();
     UpdateASW();
   }
-  Tick(IsNavalPower() ? 1 + vxrand() % 2 : 3 + vxrand() % 6, 0);
+  Tick(IsNavalPower() ? 1 + vxagentrand() % 2 : 3 + vxagentrand() % 6, 0);
 }
 
 void CAIAdmiral::CleanupEmptyFleets() {

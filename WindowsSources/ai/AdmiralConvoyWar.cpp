@@ -75,7 +75,7 @@ void CAIAdmiral::UpdateWolfpack() {
           value -= 0.8f * static_cast<float>(unit->GetSize());
       }
     }
-    if (value > 0.0f) value += static_cast<float>(vxrand() % (static_cast<int>(value) + 1));
+    if (value > 0.0f) value += static_cast<float>(vxagentrand() % (static_cast<int>(value) + 1));
     table[area].value = value;
   }
   for (int area = 0; area < kAreaSlots; ++area)

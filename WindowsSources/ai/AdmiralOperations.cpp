@@ -120,7 +120,7 @@ void CAIAdmiral::UpdateAttack() {
       continue;
     }
     // On about half of the passes the fleet looks for a fight next door first.
-    if (vxrand() % 100 < 50 && AttackAdjacent(fleet)) continue;
+    if (vxagentrand() % 100 < 50 && AttackAdjacent(fleet)) continue;
     if (HuntMajorFleet(fleet)) continue;
     if (fleet->HasCarriers() && PortStrike(fleet)) continue;
     if (SupportShoreBombardment(fleet)) continue;

@@ -23,7 +23,7 @@ CAIAdmiral* CAINavalASWPlan::Admiral() {
 void CAINavalASWPlan::DetachFleet(CVXNavalUnit& fleet) { m_Fleets.Remove(&fleet); }
 
 void CAINavalASWPlan::Start() {
-  TickOnHour(2 + vxrand() % 7, 0);
+  TickOnHour(2 + vxagentrand() % 7, 0);
   CAIMilitaryPlan::Start();
   Subscribe(AI_NOTIFY_FLEET_IN_COMBAT, IsPlan());
   Subscribe(AI_NOTIFY_CONVOY_ATTACKED, IsPlan());
@@ -61,7 +61,7 @@ void CAINavalASWPlan::NotifyTick(int) {
     return;
   }
   if (CAIAdmiral* admiral = Admiral()) admiral->CheckReassign(this);
-  TickOnHour(24 + vxrand() % 36, 0);
+  TickOnHour(24 + vxagentrand() % 36, 0);
 }
 
 void CAINavalASWPlan::NotifyFleetInCombat(CVXNavalUnit& fleet) {

@@ -136,7 +136,7 @@ float CVXCountry::EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& 
   SMissionValues v;
   if (!MissionValues(*this, AM_AIR_SUPERIORITY, v)) return 0.0f;
   return Exchange(own, enemy, v.tolerance) * v.desirability +
-         0.01f * static_cast<float>(vxrand() % 100) + 0.01f * target.GetAAGuns();
+         0.01f * static_cast<float>(vxagentrand() % 100) + 0.01f * target.GetAAGuns();
 }
 
 float CVXCountry::EvaluateGroundStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,

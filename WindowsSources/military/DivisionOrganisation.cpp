@@ -13,7 +13,6 @@
 #include "politics/Diplomacy.h"
 #include "session/Difficulty.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -165,22 +164,22 @@ float CDivision::GetOrgRegain(bool draw) {
 
 namespace {
 
+// The air marshal's weights in the owner's preferences.
+bool AirMarshalWeights(const CVXPreferences* preferences, SLossWeights* weights) {
+  if (preferences == nullptr) return false;
+  const CVXAirMarshalPrefs& marshal = preferences->m_AirMarshal;
+  *weights = {marshal.m_ICxDaysCostFactor, marshal.m_ManpowerCostFactor,
+              marshal.m_DestructionRiskThreshold};
+  return true;
+}
+
 // The value of losing the division, by the owner's air marshal preferences.
 float SampleValue(CDivision& division) {
   CVXCountry* owner = division.GetCountry();
   if (owner == nullptr) return 0.0f;
-  if (owner->m_pPreferences == nullptr) return 0.0f;
-  const CVXAirMarshalPrefs& marshal = owner->m_pPreferences->m_AirMarshal;
-  const float w1 = marshal.m_ICxDaysCostFactor, w2 = marshal.m_ManpowerCostFactor;
-  const float t = marshal.m_DestructionRiskThreshold;
-  float value;
-  if (t > division.strength)
-    value = w1 * division.GetProductionCost() * division.GetProductionTime() +
-            w2 * division.GetProductionManpower();
-  else
-    value = w1 * division.GetReinforceCost() * division.GetReinforceTime() +
-            w2 * division.GetReinforceManpower();
-  return value * 0.001f;
+  SLossWeights weights;
+  if (!AirMarshalWeights(owner->m_pPreferences, &weights)) return 0.0f;
+  return DivisionLossValue(division, weights);
 }
 
 CAirAiSample& FreshSample() {
@@ -192,6 +191,17 @@ CAirAiSample& FreshSample() {
 float Exposed(float value, float defence) { return value * (1.0f / (defence + 1.0f) + 1.0f); }
 
 }  // namespace
+
+float DivisionLossValue(CDivision& division, const SLossWeights& weights) {
+  float value;
+  if (weights.risk > division.strength)
+    value = weights.icxDays * division.GetProductionCost() * division.GetProductionTime() +
+            weights.manpower * division.GetProductionManpower();
+  else
+    value = weights.icxDays * division.GetReinforceCost() * division.GetReinforceTime() +
+            weights.manpower * division.GetReinforceManpower();
+  return value * 0.001f;
+}
 
 CAirAiSample& CAirAiSample::operator+=(const CAirAiSample& other) {
   if (country == 164) country = other.country;

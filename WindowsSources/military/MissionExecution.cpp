@@ -5,7 +5,6 @@
 #include "ai/AirAiPlotMap.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/AreaDB.h"
@@ -13,12 +12,12 @@
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/Mission.h"
 #include "military/NavalUnit.h"
 #include "military/UnitServer.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -497,10 +496,8 @@ void CMission::UpdateMission(CVXNavalUnit& fleet) {
     } else {
       const CVXCountry* owner = fleet.GetCountry();
       if (owner && (owner->IsLocal() || owner->IsControlledByLocal())) {
-        if (gMilitaryLinks.MissionFinished)
-          gMilitaryLinks.MissionFinished(kMessageNavalMissionFinished, &fleet);
-        else
-          ReportNotBuilt("CMessageHandler (mission finished)");
+        if (gWorldLinks.MissionFinished)
+          gWorldLinks.MissionFinished(kMessageNavalMissionFinished, &fleet);
       }
       mission.type = MISSION_NONE;
     }
@@ -560,9 +557,9 @@ void CMission::UpdateMission(CVXNavalUnit& fleet) {
         CVXUnit* army = it.Get();
         if (army->isRetreating || !army->MayAttack()) continue;
         // The landing party's counter stands beside the fleet's.
-        if (gMilitaryLinks.PlaceUnitPictures && fleet.GetProvince()) {
+        if (gWorldLinks.PlaceUnitPictures && fleet.GetProvince()) {
           const CMapPoint& at = fleet.GetProvince()->GetUnitPoint();
-          gMilitaryLinks.PlaceUnitPictures(army, at.x + 16, at.y - 6, at.x + 16, at.y - 6);
+          gWorldLinks.PlaceUnitPictures(army, at.x + 16, at.y - 6, at.x + 16, at.y - 6);
         }
         if (!army->IsMoving()) MoveUnit(*army, target);
       }

@@ -1,8 +1,6 @@
 #pragma once
-// What constructions and air bases use of parts of the game above or beside them: the picture of
-// a construction on the map (its unit counter and progress bar, drawn by the map view), the
-// current map mode. Their owners fill these entries when they start; while an entry is empty the
-// construction keeps its values without a picture.
+// A construction's picture on the map, which the map view draws: what the construction asks
+// of it.
 class CVXEvent;
 
 // A construction's picture: a unit counter showing what is built, and a 44 x 7 bar under it.
@@ -22,12 +20,3 @@ class CConstructionPicture {
   // The counter's animation; its result.
   virtual int Update(CVXEvent* event) = 0;
 };
-
-struct CConstructionLinks {
-  // A new picture for a construction.
-  CConstructionPicture* (*MakePicture)() = nullptr;
-  // The overlay flags of the current map mode.
-  int (*MapModeFlags)() = nullptr;
-};
-
-extern CConstructionLinks gConstructionLinks;

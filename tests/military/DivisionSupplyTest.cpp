@@ -313,7 +313,14 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
   land->airattack = 2.0f;
   land->airdefence = 1.0f;
   land->softness = 60.0f;
-  // At strength 100 (not below 50): 2 x 5 x 40 + 3 x 10 = 430, x 0.001.
+  // The loss by the weights 2, 3 and 50. At strength 100 (not below 50): 2 x 5 x 40 + 3 x 10 =
+  // 430, x 0.001; below 50: 2 x 10 x 160 + 3 x 10 = 3230.
+  const SLossWeights weights{2.0f, 3.0f, 50.0f};
+  EXPECT_FLOAT_EQ(DivisionLossValue(*land, weights), 0.43f);
+  land->strength = 40.0f;
+  EXPECT_FLOAT_EQ(DivisionLossValue(*land, weights), 3.23f);
+  land->strength = 100.0f;
+  // The owner's air marshal block holds the same weights: 0.43, exposed x 1.5 by the defence.
   CAirAiSample* sample = land->GetSample();
   EXPECT_EQ(sample->location, 0);
   EXPECT_EQ(sample->country, 164);
@@ -322,7 +329,7 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
   EXPECT_FLOAT_EQ(sample->totals[8], 0.645f * 0.4f);
   EXPECT_FLOAT_EQ(sample->totals[13], 1.0f);
   land->strength = 40.0f;
-  // Below 50: 2 x 10 x 160 + 3 x 10 = 3230; damage factor trunc(4) x 0.1.
+  // 3.23 below 50; damage factor trunc(4) x 0.1.
   sample = land->GetSample();
   EXPECT_FLOAT_EQ(sample->totals[5], 0.8f);
   EXPECT_FLOAT_EQ(sample->totals[9] + sample->totals[8], 3.23f * 1.5f);

@@ -7,7 +7,7 @@
 #include "map/Province.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
-#include "politics/ConstructionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -15,17 +15,17 @@ class BuildingTest : public PoliticsTest {
  protected:
   void SetUp() override {
     PoliticsTest::SetUp();
-    savedLinks_ = gConstructionLinks;
+    savedLinks_ = gWorldLinks;
     CGameMapProvince::AllocateProvinces();
   }
   void TearDown() override {
     CGameMapProvince::FreeProvinces();
-    gConstructionLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     PoliticsTest::TearDown();
   }
 
  private:
-  CConstructionLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };
 
 TEST_F(BuildingTest, KindsKeywordsAndNames) {
