@@ -65,45 +65,42 @@ bool WriteMessagePictures(const std::filesystem::path& root, std::string& error)
 int MessageTextCount(int type) {
   // The types whose callers are known give their own count; the rest take three texts.
   switch (type) {
-    case 143:
-    case 144: return 5;
     case 2:
     case 41:
-    case 135:
-    case 137:
-    case 139:
-    case 142:
-    case 146:
-    case 148: return 4;
-    case 107:
-    case 149: return 2;
+    case 143:
+    case 144: return 4;
+    case 134:
+    case 136:
+    case 138:
+    case 145:
+    case 147: return 2;
     default: return 3;
   }
 }
 
 namespace {
 
-// The combat and bombing messages read as sentences: their title and log line, over the texts
-// their callers give (an empty one first, then the province and the other side).
+// The combat and bombing messages read as sentences: their title and log line. The box gives
+// the title its callers' first (empty) text; the log line takes the others.
 struct SReadable {
   int type;
   const char* header;
   const char* log;
 };
 constexpr SReadable kReadable[] = {
-    {134, "Naval combat%s", "%sOur fleet engages the enemy at %s."},
-    {135, "Naval combat%s", "%sAt %s our fleet is attacked by %s."},
-    {136, "Land combat%s", "%sOur army attacks the enemy at %s."},
-    {137, "Land combat%s", "%sAt %s our army is attacked by %s."},
-    {138, "Air combat%s", "%sOur aircraft engage the enemy over %s."},
-    {139, "Air combat%s", "%sOver %s our aircraft are attacked by %s."},
-    {142, "Strategic bombing%s", "%sOur bombers struck %s: %s."},
-    {143, "Strategic bombing%s", "%s%s bombed %s: %s."},
-    {144, "Strategic bombing%s", "%s%s bombed our province %s: %s."},
-    {145, "Bombing%s", "%sOur bombers attack the enemy at %s."},
-    {146, "Bombing%s", "%sAt %s our troops are bombed by %s."},
-    {147, "Naval bombing%s", "%sOur bombers attack enemy ships at %s."},
-    {148, "Naval bombing%s", "%sAt %s our ships are bombed by %s."},
+    {134, "Naval combat%s", "Our fleet engages the enemy at %s."},
+    {135, "Naval combat%s", "%s attacks our fleet at %s."},
+    {136, "Land combat%s", "Our army attacks the enemy at %s."},
+    {137, "Land combat%s", "%s attacks our army at %s."},
+    {138, "Air combat%s", "Our aircraft engage the enemy over %s."},
+    {139, "Air combat%s", "%s attacks our aircraft over %s."},
+    {142, "Strategic bombing%s", "Our bombers struck %s: %s."},
+    {143, "Strategic bombing%s", "%s bombed %s: %s."},
+    {144, "Strategic bombing%s", "%s bombed our province %s: %s."},
+    {145, "Bombing%s", "Our bombers attack the enemy at %s."},
+    {146, "Bombing%s", "At %s our troops are bombed by %s."},
+    {147, "Naval bombing%s", "Our bombers attack enemy ships at %s."},
+    {148, "Naval bombing%s", "At %s our ships are bombed by %s."},
 };
 
 const SReadable* ReadableOf(int type) {

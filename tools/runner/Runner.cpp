@@ -143,8 +143,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   // the seed, so that one seed loads one world whatever ran in this process before. The system's
   // own generator (the air samples' pictures) starts from the seed as well.
   vxsrand(options.seed);
-  vxagentsrand(options.seed);
-  Windows::SetRandomSeed(options.seed);
+  // The computer players and the system's generator go on from the stream a saved game brought.
+  vxagentsrand(stream);
+  Windows::SetRandomSeed(stream);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {
