@@ -70,12 +70,14 @@ struct Look {
 };
 
 const Look kLooks[] = {
-    {"gfx\\interface\\frontend\\btn_frontend_big.bmp", 240, 32, 4, 153, 170, 204, nullptr, false},
+    {"gfx\\interface\\frontend\\btn_frontend_big.bmp", 216, 32, 4, 153, 170, 204, nullptr, false},
     {"gfx\\interface\\frontend\\btn_frontend.bmp", 136, 28, 4, 153, 170, 204, nullptr, false},
     {"gfx\\interface\\frontend\\btn_frontend_shadow.bmp", 136, 28, 1, 0, 0, 0, nullptr, true},
-    {"gfx\\interface\\frontend\\btn_frontend_big_shadow.bmp", 240, 32, 1, 0, 0, 0, nullptr, true},
+    {"gfx\\interface\\frontend\\btn_frontend_big_shadow.bmp", 216, 32, 1, 0, 0, 0, nullptr, true},
     {"gfx\\interface\\frontend\\box_doublesize_shadow.bmp", 272, 56, 1, 0, 0, 0, nullptr, true},
-    {"gfx\\interface\\frontend\\box_triplesize_shadow.bmp", 408, 84, 1, 0, 0, 0, nullptr, true},
+    {"gfx\\interface\\frontend\\box_triplesize_shadow.bmp", 408, 100, 1, 0, 0, 0, nullptr, true},
+    {"gfx\\interface\\frontend\\box_doublesize.bmp", 272, 56, 1, 102, 119, 153, nullptr, false},
+    {"gfx\\interface\\frontend\\box_triplesize.bmp", 408, 100, 1, 51, 68, 102, nullptr, false},
     {"gfx\\interface\\frontend\\plate_scenario.bmp", 200, 112, 4, 204, 204, 153, nullptr, false},
     {"gfx\\interface\\frontend\\plate.bmp", 200, 280, 1, 51, 51, 102, nullptr, false},
     {"gfx\\interface\\frontend\\box_options.bmp", 512, 200, 1, 51, 51, 102, nullptr, false},

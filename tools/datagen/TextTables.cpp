@@ -85,10 +85,11 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,   GameTableKeys,  GeographyKeys,  ProvinceNameKeys, CountryKeys,     ControlKeys,
-    BoxKeys,       ButtonKeys,     InterfaceKeys,  MessageKeys,      PoliticsKeys,    FrontEndKeys,
-    UnitNameKeys,  PlayerKeys,     UnitMapKeys,    InGameMenuKeys,   EventWindowKeys, EventKeys,
-    UnitModelKeys, InfoWindowKeys, GovernmentKeys, SessionKeys,      ReportKeys,
+    StartUpKeys,    GameTableKeys,   GeographyKeys, ProvinceNameKeys,    CountryKeys,
+    ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,       MessageKeys,
+    PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,          UnitMapKeys,
+    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,       InfoWindowKeys,
+    GovernmentKeys, SessionKeys,     ReportKeys,    MultiplayerPageKeys,
 };
 
 }  // namespace

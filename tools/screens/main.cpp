@@ -84,6 +84,7 @@
 #include "session/StartUp.h"
 #include "session/timer.h"
 #include "tools/screens/GovernmentShots.h"
+#include "tools/screens/MultiplayerShots.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
@@ -98,7 +99,8 @@ constexpr int kSettleFrames = 12;  // a new page takes its first events without 
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
 // bar's windows, the report's pages and the government windows.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 +
+                          kGovernmentPictures + kMultiplayerPictures;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
@@ -1114,7 +1116,8 @@ void Drive() {
   }
 }
 
-bool gToured = false;  // the government windows' tour is done
+bool gToured = false;             // the government windows' tour is done
+bool gMultiplayerToured = false;  // the multiplayer pages' tour is done
 
 void Point(int x, int y) { gMouse = CPoint{x, y}; }
 
@@ -1122,9 +1125,15 @@ bool ScreensTick() {
   const bool going = gameMainTick();
   ++gFrame;
   if (!going) return false;
+  static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
+  // The multiplayer pages first, from the main menu and back to it.
+  if (!gMultiplayerToured && !gFailed) {
+    if (gFrame >= gWaitUntil) gMultiplayerToured = DriveMultiplayer(tool);
+    if (gFrame > kFrameLimit) Fail("the multiplayer pages did not end in time");
+    if (!gFailed) return true;
+  }
   Drive();
   if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil) {
-    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
     gToured = DriveGovernment(tool);
   }
   if ((gStep >= kLastStep && gToured) || gFailed || gFrame > kFrameLimit) {
@@ -1178,6 +1187,7 @@ int main(int argc, char** argv) {
   game.mainShutdown = &gameMainShutdown;
   game.windowProcedure = &MessageHandlingProcedure;
   const int status = Kestrel::RunApplication(game, argc, argv);
+  EndMultiplayerTour();
   if (status != 0) return status;
   return gFailed || gWritten != kPictures ? 1 : 0;
 }
