@@ -27,6 +27,7 @@
 #include "graphics/DropDown.h"
 #include "graphics/EditBox.h"
 #include "graphics/Interface.h"
+#include "graphics/Window.h"
 #include "multiplayer/DirectPlay.h"
 #include "multiplayer/Network.h"
 #include "session/EventClasses.h"
@@ -147,9 +148,6 @@ class MultiplayerPages : public FrontEndTest {
     if (!sameVersion) CVXGame::_Version.checksum = checksum + 1;
     ASSERT_TRUE(remote->Host(name, nullptr));
     CVXGame::_Version.checksum = checksum;
-    // As the host's room does: the table of the open session, filled from the platform.
-    remote->ClearPlayers();
-    remote->EnumPlayer(nullptr);
   }
   // While this machine blocks (joining), the other one is served from a thread of its own.
   template <class Blocking>
@@ -350,17 +348,20 @@ TEST_F(MultiplayerPages, TheJoinersRoomJoinsByAddressShowsTheHostsScenarioAndAsk
   Settle();
   auto* client = static_cast<CFrontEndClient*>(gFrontEnd.GetPage());
   Pump(100);
-  // The host announces both players, then the scenario this machine has.
-  remote->EnumPlayer(nullptr);
-  for (int slot = 0; slot < remote->_playerCount; ++slot) {
+  // The host announces both players as its platform knows them, then the scenario this
+  // machine has.
+  std::vector<const Kestrel::PlayerData*> players;
+  for (int slot = 0; slot < Kestrel::ENET_MAX_PLAYERS; ++slot)
+    if (const Kestrel::PlayerData* player = remote->_dp->Player(slot)) players.push_back(player);
+  ASSERT_EQ(players.size(), 2u);
+  for (size_t slot = 0; slot < players.size(); ++slot) {
     auto* data = new CVXSendPlayerEvent(_CVXEVT_PLAYER_DATA_, ALLID);
     CVXSendPlayerEventData* block = data->GetBlock();
     block->slot = static_cast<uint32_t>(slot);
-    block->player = remote->_players[slot].id;
-    std::snprintf(block->name, sizeof block->name, "%s",
-                  remote->_players[slot].name.lpszShortNameA);
+    block->player = players[slot]->id;
+    std::snprintf(block->name, sizeof block->name, "%s", players[slot]->name.lpszShortNameA);
     block->slotValue3 = 0xFFFFFFFFu;
-    block->playerCount = static_cast<uint32_t>(remote->_playerCount);
+    block->playerCount = static_cast<uint32_t>(players.size());
     RemoteSend(data);
   }
   Pump(200);
@@ -375,6 +376,13 @@ TEST_F(MultiplayerPages, TheJoinersRoomJoinsByAddressShowsTheHostsScenarioAndAsk
   for (int c; (c = std::fgetc(in)) != EOF; ++size)
     checksum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(c)));
   std::fclose(in);
+  // A copy that differs from the host's (here: by its checksum) is asked for.
+  RemoteSend(
+      new CVXSetScenarioEvent(4711, "scenarios\\1936", size, static_cast<int>(checksum + 1)));
+  Pump(300);
+  EXPECT_TRUE(Received(_CVXEVT_I_WANT_SCENARIO_));
+  EXPECT_EQ(client->GetChooser(), nullptr);
+  received.clear();
   auto* scenario =
       new CVXSetScenarioEvent(4711, "scenarios\\1936", size, static_cast<int>(checksum));
   RemoteSend(scenario);
@@ -387,6 +395,22 @@ TEST_F(MultiplayerPages, TheJoinersRoomJoinsByAddressShowsTheHostsScenarioAndAsk
   Click(shield->GetX() + 5, shield->GetY() + 5);
   Pump(200);
   EXPECT_EQ(askedCountry, client->GetChooser()->GetHeader()->m_NationOrder[0]);
+
+  // A ban of another player leaves this one in the room; a ban of this one sends it back with
+  // the ban box.
+  auto kick = [&](int slot) {
+    auto* event = new CVXIntEvent(_CVXEVT_KICKOUT_PLAYER_, ALLID);
+    event->GetBlock()->value = slot;
+    RemoteSend(event);
+    Pump(200);
+  };
+  const int local = CNetwork::pDP->_localSlot;
+  kick(local == 0 ? 1 : 0);
+  EXPECT_EQ(Page(), PAGE_CLIENT);
+  const int windows = CWindow::GetCount();
+  kick(local);
+  EXPECT_EQ(Page(), PAGE_TCPIP);
+  EXPECT_EQ(CWindow::GetCount(), windows + 1) << "the ban box";
 }
 
 }  // namespace

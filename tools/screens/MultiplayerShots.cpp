@@ -231,18 +231,19 @@ void StopLobbyPlayer() {
 
 // The other machine announces its players and the 1936 scenario, as a host's room does.
 void AnnounceToJoiner() {
-  gOther->EnumPlayer(nullptr);
-  for (int slot = 0; slot < gOther->_playerCount; ++slot) {
+  // The players as the other machine's platform knows them (its own first).
+  std::vector<const Kestrel::PlayerData*> players;
+  for (int slot = 0; slot < Kestrel::ENET_MAX_PLAYERS; ++slot)
+    if (const Kestrel::PlayerData* player = gOther->_dp->Player(slot)) players.push_back(player);
+  for (size_t slot = 0; slot < players.size(); ++slot) {
     auto* data = new CVXSendPlayerEvent(_CVXEVT_PLAYER_DATA_, ALLID);
     CVXSendPlayerEventData* block = data->GetBlock();
     block->slot = static_cast<uint32_t>(slot);
-    block->player = gOther->_players[slot].id;
-    std::snprintf(block->name, sizeof block->name, "%s",
-                  gOther->_players[slot].name.lpszShortNameA
-                      ? gOther->_players[slot].name.lpszShortNameA
-                      : "");
+    block->player = players[slot]->id;
+    const char* name = players[slot]->name.lpszShortNameA;
+    std::snprintf(block->name, sizeof block->name, "%s", name ? name : "");
     block->slotValue3 = 0xFFFFFFFFu;
-    block->playerCount = static_cast<uint32_t>(gOther->_playerCount);
+    block->playerCount = static_cast<uint32_t>(players.size());
     Send(data);
   }
   const int seed = 4711;
@@ -308,8 +309,6 @@ bool DriveMultiplayer(const SScreensTool& tool) {
         tool.fail("the other machine cannot host");
         return true;
       }
-      gOther->ClearPlayers();
-      gOther->EnumPlayer(nullptr);
       LobbyServerSettings settings;
       settings.bindAddress = "127.0.0.1";
       settings.port = 0;
