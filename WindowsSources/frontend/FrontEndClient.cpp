@@ -75,23 +75,8 @@ int CFrontEndClient::Update(CVXEvent* event) {
     }
     if (result != 0) return result;
   }
-  if (_pChooser) {
-    if (const int result = _pChooser->Update(event)) {
-      const int selected = _pChooser->GetSelected();
-      CVXScenarioInformation* header = _pChooser->GetHeader();
-      if (selected == -1) {
-        NewInfo(-1);
-        ResetLocalCountry();
-      } else if (selected != _Country) {
-        NewInfo(selected);
-        // A request: the host confirms or refuses it.
-        if (header) TakeLocalCountry(header->m_NationOrder[selected]);
-      }
-      return result;
-    }
-    if (_pInfo && !_OptionsOpen)
-      if (const int result = _pInfo->Update(event)) return result;
-  }
+  // A country chosen here is a request: the host confirms or refuses it.
+  if (const int result = UpdateChooser(event, false)) return result;
   if (const int result = UpdateButtons(event)) return result;
   if (const int result = UpdateChatInput(event)) return result;
   return _pPlayers->Update(event);

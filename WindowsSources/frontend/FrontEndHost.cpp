@@ -186,26 +186,7 @@ int CFrontEndHost::Update(CVXEvent* event) {
     if (result != 0) return result;
   }
 
-  if (_pChooser) {
-    if (const int result = _pChooser->Update(event)) {
-      const int selected = _pChooser->GetSelected();
-      CVXScenarioInformation* header = _pChooser->GetHeader();
-      if (selected == -1) {
-        NewInfo(-1);
-        ResetLocalCountry();
-      } else if (selected != _Country) {
-        NewInfo(selected);
-        if (PlayerCount() > 1) {
-          _pButtons[START]->Enable();
-          _pButtons[START]->Up();
-        }
-        if (header) TakeLocalCountry(header->m_NationOrder[selected]);
-      }
-      return result;
-    }
-    if (_pInfo && !_OptionsOpen)
-      if (const int result = _pInfo->Update(event)) return result;
-  }
+  if (const int result = UpdateChooser(event, true)) return result;
 
   if (const int result = UpdateChatInput(event)) return result;
   if (!AllHaveCountries())

@@ -116,20 +116,8 @@ void CFrontEndRoom::UpdateSettings(int newValue, int oldValue, const char* const
 }
 
 void CFrontEndRoom::IsThisTheRightGuy(const char* text, bool take) {
-  if (text == nullptr || text[0] == '\0' || _pChooser == nullptr) return;
-  std::string country, player;
-  if (text[1] == ':') {
-    player = std::strlen(text) > 3 ? text + 3 : "";
-  } else {
-    const char* colon = std::strlen(text) > 2 ? std::strchr(text + 2, ':') : nullptr;
-    if (colon == nullptr) return;
-    country.assign(text, static_cast<size_t>(colon - 1 - text));
-    player = colon[1] != '\0' ? colon + 2 : "";
-  }
-  if (Windows::stricmp(player.c_str(), LocalName()) != 0) return;
-  int id = 0;
-  for (int c = 1; c <= 185 && id == 0; ++c)
-    if (Windows::stricmp(CCountryDB::IDToName(c), country.c_str()) == 0) id = c;
+  if (_pChooser == nullptr) return;
+  const int id = PlayerTextCountry(text);
   if (id == 0) return;
   CVXScenarioInformation* header = _pChooser->GetHeader();
   for (int i = 0; header && i < _pChooser->GetCount(); ++i) {
@@ -197,6 +185,28 @@ void CFrontEndRoom::TakeLocalCountry(int country) {
     local.country = country;
     session->SendCountry();
   }
+}
+
+int CFrontEndRoom::UpdateChooser(CVXEvent* event, bool host) {
+  if (_pChooser == nullptr) return 0;
+  if (const int result = _pChooser->Update(event)) {
+    const int selected = _pChooser->GetSelected();
+    CVXScenarioInformation* header = _pChooser->GetHeader();
+    if (selected == -1) {
+      NewInfo(-1);
+      ResetLocalCountry();
+    } else if (selected != _Country) {
+      NewInfo(selected);
+      if (host && Session() && Session()->_playerCount > 1) {
+        _pButtons[START]->Enable();
+        _pButtons[START]->Up();
+      }
+      if (header) TakeLocalCountry(header->m_NationOrder[selected]);
+    }
+    return result;
+  }
+  if (_pInfo && !_OptionsOpen) return _pInfo->Update(event);
+  return 0;
 }
 
 int CFrontEndRoom::UpdateChatInput(CVXEvent* event) {

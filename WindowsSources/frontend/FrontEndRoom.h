@@ -64,6 +64,9 @@ class CFrontEndRoom : public CFrontEndPageBase {
   void ResetLocalCountry();
   // The local slot takes the country, sent when it changes.
   void TakeLocalCountry(int country);
+  // The chooser's event: a country chosen or given up goes to the local slot (and out); with
+  // host, a choice among two or more players enables the start. Then the information panel's.
+  int UpdateChooser(CVXEvent* event, bool host);
   // The chat input's event: a line entered goes out as a chat event. Its result.
   int UpdateChatInput(CVXEvent* event);
   // The headings, the options panel, the chat, the chooser or its note and the player list.

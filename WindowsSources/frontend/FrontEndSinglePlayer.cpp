@@ -146,23 +146,8 @@ void CFrontEndSinglePlayer::ChooseFile(CFrontEndEntry* entry) {
 }
 
 void CFrontEndSinglePlayer::IsThisTheRightGuy(const char* text) {
-  if (text == nullptr || text[0] == '\0' || _pPanel == nullptr || gpSettings == nullptr) return;
-  std::string country, player;
-  if (text[1] == ':') {
-    player = std::strlen(text) > 3 ? text + 3 : "";
-  } else {
-    const char* colon = std::strlen(text) > 2 ? std::strchr(text + 2, ':') : nullptr;
-    // Without a colon the text names nobody.
-    if (colon == nullptr) return;
-    country.assign(text, static_cast<size_t>(colon - 1 - text));
-    player = colon[1] != '\0' ? colon + 2 : "";
-  }
-  if (Windows::stricmp(player.c_str(), gpSettings->Record().playerName) != 0) return;
-  int id = 0;
-  for (int c = 1; c <= 185 && id == 0; ++c)
-    if (Windows::stricmp(CCountryDB::IDToName(c), country.c_str()) == 0) id = c;
-  if (id == 0) return;
-  ChooseCountry(id, true);
+  if (_pPanel == nullptr) return;
+  if (const int id = PlayerTextCountry(text)) ChooseCountry(id, true);
 }
 
 void CFrontEndSinglePlayer::ChooseCountry(int id, bool only) {

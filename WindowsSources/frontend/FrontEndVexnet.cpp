@@ -31,17 +31,7 @@ namespace {
 constexpr const char* kFont14 = "gfx\\fonts\\eurostilecond14.bmp";
 constexpr int kEscape = 14;
 
-// The page's recursive locks, held for a scope.
-class Held {
- public:
-  explicit Held(CWindowsThreadSafeObject& lock) : _lock(lock) { _lock.Lock(); }
-  ~Held() { _lock.Unlock(); }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-
- private:
-  CWindowsThreadSafeObject& _lock;
-};
+using Held = CHeldLock;
 
 // A worker thread of the page; its running flag, not its handle, says when it has ended.
 bool StartThread(Windows::LPTHREAD_START_ROUTINE routine, void* page) {

@@ -11,6 +11,7 @@
 
 #include "WindowsCompat/WindowsTypes.h"
 #include "core/WindowsThreadSafeObject.h"
+#include "frontend/FrontEndEntry.h"
 #include "frontend/NewFrontEnd.h"
 #include "graphics/NewListBox.h"
 #include "multiplayer/lobby/ClientLobby.h"
@@ -21,34 +22,32 @@ class CEditBox;
 class CVXPasswordBox;
 
 // A row of the lobby's games list: the game's name cut to 149 pixels, marked when selected.
-class CCurrentGamesListEntry : public CNewListBoxEntry {
+class CCurrentGamesListEntry : public CCutTextEntry {
  public:
   static constexpr int kTextRoom = 149;
   static constexpr int kMarkWidth = 130;
 
   CCurrentGamesListEntry(uint32_t number, CFont* font, const char* name);
-  ~CCurrentGamesListEntry() override;
-  int Update(CVXEvent* event) override;
   int Draw(CVXDrawType type) override;
-  int GetHeight() override;
-  int GetWidth() override;
-  bool Within(int x, int y) override;
-  // The shown text of a text: cut at the character that passes 149 pixels, with "...".
-  const char* ScaleString(const char* text);
 
   uint32_t GetNumber() const { return _Number; }
-  bool IsMarked() const { return _Marked; }
-  void SetMarked(bool marked) { _Marked = marked; }
-  const char* GetShownText() const { return _pShown; }
   const std::string& GetNameString() const { return _NameString; }
 
  private:
   uint32_t _Number;
-  CFont* _pFont;
-  bool _Marked = false;
-  char* _pName;
-  char* _pShown;
   std::string _NameString;
+};
+
+// The page's recursive locks, held for a scope.
+class CHeldLock {
+ public:
+  explicit CHeldLock(CWindowsThreadSafeObject& lock) : _lock(lock) { _lock.Lock(); }
+  ~CHeldLock() { _lock.Unlock(); }
+  CHeldLock(const CHeldLock&) = delete;
+  CHeldLock& operator=(const CHeldLock&) = delete;
+
+ private:
+  CWindowsThreadSafeObject& _lock;
 };
 
 class CFrontEndVexnet : public CFrontEndPageBase {

@@ -27,18 +27,7 @@
 
 namespace {
 
-class Held {
- public:
-  explicit Held(CWindowsThreadSafeObject& lock) : _lock(lock) { _lock.Lock(); }
-  ~Held() { _lock.Unlock(); }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-
- private:
-  CWindowsThreadSafeObject& _lock;
-};
-
-char* NewText(size_t room) { return new char[room](); }
+using Held = CHeldLock;
 
 // The first game of that name in ascending game number, or null.
 Game* GameNamed(ClientLobby& client, const std::string& name) {
@@ -52,47 +41,8 @@ Game* GameNamed(ClientLobby& client, const std::string& name) {
 // ---- Games list entry ----
 
 CCurrentGamesListEntry::CCurrentGamesListEntry(uint32_t number, CFont* font, const char* name)
-    : _Number(number), _pFont(font), _NameString(name ? name : "") {
+    : CCutTextEntry(font, name, kTextRoom), _Number(number), _NameString(name ? name : "") {
   SetSelectable(true);
-  _pName = NewText(_NameString.size() + 1);
-  std::memcpy(_pName, _NameString.c_str(), _NameString.size());
-  _pShown = NewText(_NameString.size() + 10);
-  ScaleString(_pName);
-}
-
-CCurrentGamesListEntry::~CCurrentGamesListEntry() {
-  delete[] _pName;
-  delete[] _pShown;
-}
-
-const char* CCurrentGamesListEntry::ScaleString(const char* text) {
-  int width = 0;
-  size_t at = 0;
-  for (const char* c = text; *c != '\0'; ++c) {
-    width += _pFont ? _pFont->Advance(static_cast<uint8_t>(*c)) : 0;
-    if (width > kTextRoom) {
-      std::memcpy(_pShown + at, "...", 3);
-      at += 3;
-      break;
-    }
-    _pShown[at++] = *c;
-  }
-  _pShown[at] = '\0';
-  return _pShown;
-}
-
-int CCurrentGamesListEntry::GetHeight() { return _pFont ? _pFont->GetHeight() : 0; }
-
-int CCurrentGamesListEntry::GetWidth() { return _pFont ? _pFont->Length(_pShown) : 0; }
-
-bool CCurrentGamesListEntry::Within(int x, int y) {
-  return y >= _Y && y <= _Y + GetHeight() && x >= _X && x <= _X + GetWidth() + 20;
-}
-
-int CCurrentGamesListEntry::Update(CVXEvent* event) {
-  const CInputInfo in = ReadInput(event);
-  if (in.type == _CVXEVT_MOUSELBUP_ && in.hasInput && Within(in.x, in.y)) _Marked = true;
-  return 0;
 }
 
 int CCurrentGamesListEntry::Draw(CVXDrawType) {

@@ -220,6 +220,26 @@ TEST_F(MultiplayerPages, TheConnectionPageKeepsTheTypedNameOnEveryWayOut) {
   }
 }
 
+TEST_F(MultiplayerPages, TheTcpIpPageJoinsOnlyWithAnAddressAndKeepsIt) {
+  gpSettings->Record().lastIp[0] = '\0';
+  gFrontEnd.Activate(PAGE_MAIN);
+  Settle();
+  Press(2);
+  Press(2);
+  ASSERT_EQ(Page(), PAGE_TCPIP);
+  auto* tcp = static_cast<CFrontEndTcpIp*>(gFrontEnd.GetPage());
+  Tick();
+  EXPECT_TRUE(tcp->GetJoinButton()->IsDisabled()) << "no address";
+  for (int key : {int{'1'}, int{'0'}}) Send(inputtest::Key(key));
+  Tick();
+  EXPECT_STREQ(tcp->GetAddressBox()->GetText(), "10");
+  EXPECT_FALSE(tcp->GetJoinButton()->IsDisabled());
+  // Escape presses Back, which keeps the typed address.
+  Send(inputtest::Key(14));
+  EXPECT_EQ(Page(), PAGE_CONNECTION);
+  EXPECT_STREQ(gpSettings->Record().lastIp, "10");
+}
+
 TEST_F(MultiplayerPages, TheLocalNetworkPageListsTheSessionsFoundAndJoinsOnlyAChosenOne) {
   RemoteHosts("Bertil", true);
   gFrontEnd.Activate(PAGE_IPX);

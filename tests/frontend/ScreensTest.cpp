@@ -85,8 +85,9 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   EXPECT_NE(menu.At(20, 100), menu.At(20, 700));
   // Each of the five buttons holds its label: ink on the body, where a flat button has one colour.
   for (int y : {350, 390, 430, 470, 510}) EXPECT_GE(menu.Colours(412, y + 4, 612, y + 28), 2) << y;
-  // Left of the buttons lies their shadow, darker than the background beside it.
-  EXPECT_LT(menu.At(388, 360) & 0xFF, menu.At(300, 360) & 0xFF);
+  // Left of the buttons (216 wide, centred) lies their shadow, darker than the background beside
+  // it.
+  EXPECT_LT(menu.At(400, 360) & 0xFF, menu.At(300, 360) & 0xFF);
 
   const Picture single = Read(out / "single.bmp");
   EXPECT_GE(single.Colours(288, 80, 860, 150), 12);   // the shields with their names
