@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "GameWrapper/SimpleSound.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/Time.h"
@@ -25,7 +26,6 @@
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/event.h"
 
@@ -79,9 +79,7 @@ CFrontEndPageBase* MakePage(int page) {
 
 }  // namespace
 
-void TickleFrontEnd() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
-}
+void TickleFrontEnd() { TickleQTSoundtrack(); }
 
 char* NewTextCopy(const char* text) {
   const size_t length = std::strlen(text ? text : "");
