@@ -346,6 +346,20 @@ TEST_F(MultiplayerPages, TheHostsRoomTakesAJoinerAnnouncesTheScenarioAndStartsWi
   EXPECT_EQ(CNetwork::pDP->_players[1].country, other);
   EXPECT_EQ(askedCountry, other) << "the confirmation reached the joiner";
   EXPECT_FALSE(start->IsDisabled()) << "two players, each with a country";
+  // The ban button is off while the host's own row is chosen, on for the joiner's; a ban goes to
+  // the other machines.
+  CVXBtn* ban = host->GetBanButton();
+  CNewListBoxEntry* own = *host->GetPlayers()->Head();
+  CNewListBoxEntry* joinerRow = *host->GetPlayers()->Head().Next();
+  Click(own->GetX() + 3, own->GetY() + 4);
+  Tick();
+  EXPECT_TRUE(ban->IsDisabled()) << "the host's own row";
+  Click(joinerRow->GetX() + 3, joinerRow->GetY() + 4);
+  Tick();
+  EXPECT_FALSE(ban->IsDisabled());
+  Click(ban->GetX() + 10, ban->GetY() + 10);
+  Pump(100);
+  EXPECT_TRUE(Received(_CVXEVT_KICKOUT_PLAYER_));
   received.clear();
   Click(start->GetX() + 10, start->GetY() + 10);
   EXPECT_FALSE(gFrontEnd.IsActive()) << "the game starts";
