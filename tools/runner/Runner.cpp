@@ -80,7 +80,12 @@ static bool PastEnd(const CDate& now, const CDate& end) {
 Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
            const std::function<void(const Result&)>& onLoaded) {
   Result result;
-  SetDataPath();
+  if (options.dataFolder.empty()) {
+    SetDataPath();
+  } else if (!SetDataPath(options.dataFolder.c_str())) {
+    result.loadError = "cannot enter the data folder " + options.dataFolder;
+    return result;
+  }
   CMath::Init();
   TextStrings.Init(0);
   CLexer::InitTokens();

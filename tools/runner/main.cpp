@@ -65,6 +65,13 @@ const Option kOptions[] = {
        o.scenario = v;
        return true;
      }},
+    {"data", "FOLDER",
+     "the data folder to play in (default: \"Veltara2 Data Files\" beside the program)",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.dataFolder = runner::AbsolutePath(v);
+       return true;
+     }},
     {"load", "FILE", "a saved game to start from instead of the scenario",
      [](runner::Options& o, const char* v) {
        if (v == nullptr || *v == '\0') return false;
