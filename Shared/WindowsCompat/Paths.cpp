@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -111,14 +112,17 @@ std::vector<std::string> SortedNames(const std::string& folder) {
 
 // The sorted listings case resolution reads, one per folder (by device and inode, so a relative
 // name under another working folder is another entry). A game's load looks thousands of names up
-// in a few picture folders: each is listed once, and again when its change time moves or a name
-// is not found in it as listed (the game may have just written it).
+// in a few picture folders: each is listed once, and again when its change time moves, or when a
+// name is not found in it as listed and this program has written since (the name may be new:
+// the change time can stay within its clock tick).
 struct Listing {
   timespec changed{};
+  unsigned writes = 0;  // gWrites when listed
   std::vector<std::string> names;
 };
 std::mutex gListingsLock;
 std::map<std::pair<dev_t, ino_t>, Listing> gListings;
+std::atomic<unsigned> gWrites{0};
 
 // The name in folder that equals part but for case (the first in sorted order), or "".
 std::string CaseMatch(const std::string& base, const std::string& part) {
@@ -129,9 +133,12 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
   Listing& listing = gListings[{info.st_dev, info.st_ino}];
   const bool fresh = !listing.names.empty() && listing.changed.tv_sec == info.st_mtim.tv_sec &&
                      listing.changed.tv_nsec == info.st_mtim.tv_nsec;
-  for (int pass = fresh ? 0 : 1; pass < 2; ++pass) {
+  // Listed, unchanged and nothing written since: a miss is a miss.
+  const bool whole = fresh && listing.writes == gWrites.load();
+  for (int pass = fresh ? 0 : 1; pass < (whole ? 1 : 2); ++pass) {
     if (pass == 1) {
       listing.changed = info.st_mtim;
+      listing.writes = gWrites.load();
       listing.names = SortedNames(folder);
     }
     for (const std::string& name : listing.names)
@@ -185,6 +192,7 @@ std::string DiskPath(const char* path) {
 bool MakeFolders(const std::string& text, mode_t mode) {
   if (text.empty()) return false;
   if (IsFolder(text)) return true;
+  gWrites.fetch_add(1);
   for (size_t pos = text.find('/', 1);; pos = text.find('/', pos + 1)) {
     const std::string prefix = text.substr(0, pos);
     if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 &&
@@ -337,6 +345,8 @@ const char* userConfigPath() {
 }
 
 bool CreatePathIfNeeded(const char* path) { return path && MakeFolders(path, 0755); }
+
+void NoteFolderWrite() { gWrites.fetch_add(1); }
 
 char* winToMacPath(char* path) {
   for (char* p = path; p && *p; ++p)
@@ -536,11 +546,20 @@ BOOL FindClose(HANDLE handle) {
   return 1;
 }
 
-int _open(const char* path, int flags, ...) { return ::open(DiskPath(path).c_str(), flags, 0744); }
+int _open(const char* path, int flags, ...) {
+  if (flags & O_CREAT) Kestrel::NoteFolderWrite();
+  return ::open(DiskPath(path).c_str(), flags, 0744);
+}
 
-int mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
+int mkdir(const char* path, ...) {
+  Kestrel::NoteFolderWrite();
+  return ::mkdir(DiskPath(path).c_str(), 0744);
+}
 
-int _mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
+int _mkdir(const char* path, ...) {
+  Kestrel::NoteFolderWrite();
+  return ::mkdir(DiskPath(path).c_str(), 0744);
+}
 
 int _access(const char* path, int mode) { return ::access(DiskPath(path).c_str(), mode); }
 

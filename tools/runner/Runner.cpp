@@ -200,7 +200,16 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
                                                                : options.speed];
     Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
     // The game's own step, without a screen: the runner measures what the game does.
+    const CDate stepDate = gpTimer->GetDate();
+    const auto stepStart = std::chrono::steady_clock::now();
     InGameStep();
+    const double stepMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart)
+            .count();
+    if (stepMilliseconds > result.slowestStepMilliseconds) {
+      result.slowestStepMilliseconds = stepMilliseconds;
+      result.slowestStepDate = DateText(stepDate);
+    }
     if (gpGame == nullptr) {
       // The step ends a game whose winner is decided.
       result.ended = true;

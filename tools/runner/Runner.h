@@ -52,6 +52,10 @@ struct Result {
   int hours = 0;
   double seconds = 0;  // wall time of the run itself, loading excluded
   long peakKilobytes = 0;
+  // The longest single step of the game's loop (one frame of the running game), and the game
+  // hour it ran in ("1936-03-02 14:00").
+  double slowestStepMilliseconds = 0;
+  std::string slowestStepDate;
   std::string finalDate;
   uint64_t finalDigest = 0;
 };
