@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -112,17 +111,32 @@ std::vector<std::string> SortedNames(const std::string& folder) {
 
 // The sorted listings case resolution reads, one per folder (by device and inode, so a relative
 // name under another working folder is another entry). A game's load looks thousands of names up
-// in a few picture folders: each is listed once, and again when its change time moves, or when a
-// name is not found in it as listed and this program has written since (the name may be new:
-// the change time can stay within its clock tick).
+// in a few picture folders: each is listed once, and again when its change time moves or a name
+// is not found in it as listed (the game may have just written it).
 struct Listing {
   timespec changed{};
-  unsigned writes = 0;  // gWrites when listed
   std::vector<std::string> names;
+  // Each name folded to lower case with its place in names, in (folded, place) order: the
+  // names equal but for case are one range, in sorted order.
+  std::vector<std::pair<std::string, size_t>> folded;
 };
 std::mutex gListingsLock;
 std::map<std::pair<dev_t, ino_t>, Listing> gListings;
-std::atomic<unsigned> gWrites{0};
+
+std::string Folded(const std::string& name) {
+  std::string folded(name);
+  for (char& c : folded) c = FoldAscii(c);
+  return folded;
+}
+
+void ReadListing(Listing& listing, const std::string& folder) {
+  listing.names = SortedNames(folder);
+  listing.folded.clear();
+  listing.folded.reserve(listing.names.size());
+  for (size_t i = 0; i < listing.names.size(); ++i)
+    listing.folded.emplace_back(Folded(listing.names[i]), i);
+  std::sort(listing.folded.begin(), listing.folded.end());
+}
 
 // The name in folder that equals part but for case (the first in sorted order), or "".
 std::string CaseMatch(const std::string& base, const std::string& part) {
@@ -133,16 +147,18 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
   Listing& listing = gListings[{info.st_dev, info.st_ino}];
   const bool fresh = !listing.names.empty() && listing.changed.tv_sec == info.st_mtim.tv_sec &&
                      listing.changed.tv_nsec == info.st_mtim.tv_nsec;
-  // Listed, unchanged and nothing written since: a miss is a miss.
-  const bool whole = fresh && listing.writes == gWrites.load();
-  for (int pass = fresh ? 0 : 1; pass < (whole ? 1 : 2); ++pass) {
+  for (int pass = fresh ? 0 : 1; pass < 2; ++pass) {
     if (pass == 1) {
       listing.changed = info.st_mtim;
-      listing.writes = gWrites.load();
-      listing.names = SortedNames(folder);
+      ReadListing(listing, folder);
     }
-    for (const std::string& name : listing.names)
-      if (EqualNoCase(name, part) && Exists(base + name)) return name;
+    const std::string key = Folded(part);
+    auto at = std::lower_bound(listing.folded.begin(), listing.folded.end(),
+                               std::pair<std::string, size_t>(key, 0));
+    for (; at != listing.folded.end() && at->first == key; ++at) {
+      const std::string& name = listing.names[at->second];
+      if (Exists(base + name)) return name;
+    }
   }
   return {};
 }
@@ -151,6 +167,9 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
 // one on disk that differs only in case (the first in sorted order when several do). Stops at the
 // first component that has no match: the rest names something still to be created.
 std::string ResolveCase(const std::string& path) {
+  // There as written, and no name in it ending in a space: every name would be kept as it is.
+  if (!path.empty() && path.back() != ' ' && path.find(" /") == std::string::npos && Exists(path))
+    return path;
   std::string result;
   size_t pos = 0;
   if (!path.empty() && path[0] == '/') {
@@ -192,7 +211,6 @@ std::string DiskPath(const char* path) {
 bool MakeFolders(const std::string& text, mode_t mode) {
   if (text.empty()) return false;
   if (IsFolder(text)) return true;
-  gWrites.fetch_add(1);
   for (size_t pos = text.find('/', 1);; pos = text.find('/', pos + 1)) {
     const std::string prefix = text.substr(0, pos);
     if (!prefix.empty() && !IsFolder(prefix) && ::mkdir(prefix.c_str(), mode) != 0 &&
@@ -345,8 +363,6 @@ const char* userConfigPath() {
 }
 
 bool CreatePathIfNeeded(const char* path) { return path && MakeFolders(path, 0755); }
-
-void NoteFolderWrite() { gWrites.fetch_add(1); }
 
 char* winToMacPath(char* path) {
   for (char* p = path; p && *p; ++p)
@@ -546,20 +562,11 @@ BOOL FindClose(HANDLE handle) {
   return 1;
 }
 
-int _open(const char* path, int flags, ...) {
-  if (flags & O_CREAT) Kestrel::NoteFolderWrite();
-  return ::open(DiskPath(path).c_str(), flags, 0744);
-}
+int _open(const char* path, int flags, ...) { return ::open(DiskPath(path).c_str(), flags, 0744); }
 
-int mkdir(const char* path, ...) {
-  Kestrel::NoteFolderWrite();
-  return ::mkdir(DiskPath(path).c_str(), 0744);
-}
+int mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
 
-int _mkdir(const char* path, ...) {
-  Kestrel::NoteFolderWrite();
-  return ::mkdir(DiskPath(path).c_str(), 0744);
-}
+int _mkdir(const char* path, ...) { return ::mkdir(DiskPath(path).c_str(), 0744); }
 
 int _access(const char* path, int mode) { return ::access(DiskPath(path).c_str(), mode); }
 

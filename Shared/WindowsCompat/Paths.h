@@ -27,10 +27,6 @@ const char* userConfigPath();
 // Creates the folder and every missing folder above it; true when it exists afterwards.
 bool CreatePathIfNeeded(const char* path);
 
-// Told whenever this program may have created a file or a folder: the folder listings that
-// case resolution keeps are read again on their next miss (a name written since may be there).
-void NoteFolderWrite();
-
 // In place: "\" to "/" resp. "/" to "\"; return the path.
 char* winToMacPath(char* path);
 char* macToWinPath(char* path);

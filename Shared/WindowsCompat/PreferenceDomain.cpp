@@ -261,10 +261,7 @@ bool PreferenceDomain::synchronize() {
 
   std::filesystem::path const target(mFile);
   std::error_code ec;
-  if (target.has_parent_path()) {
-    NoteFolderWrite();
-    std::filesystem::create_directories(target.parent_path(), ec);
-  }
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
   bool const ok = ReplaceFile(mFile, xml, length);
   plist_to_xml_free(xml);
   return ok;

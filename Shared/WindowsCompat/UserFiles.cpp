@@ -160,7 +160,6 @@ std::FILE* OpenRegularFile(const std::string& path, const char* mode, bool readL
   if (writes || !readLinks) flags |= O_NOFOLLOW;
   if (mode[0] == 'w') flags |= O_CREAT | O_TRUNC;
   if (mode[0] == 'a') flags |= O_CREAT | O_APPEND;
-  if (writes) NoteFolderWrite();
   // A pipe or a device never blocks the open itself: the check that it is a regular file comes
   // after it, on the file actually opened.
   const int fd = ::open(path.c_str(), flags, 0644);
@@ -187,7 +186,6 @@ bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*)>&
   if (path.empty() || path.back() == '/') return false;
   RemoveStaleParts(path);
   std::string temporary = path + ".part.XXXXXX";
-  NoteFolderWrite();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return false;
   ::fchmod(fd, 0644);  // mkostemp's own mode is 0600
