@@ -14,9 +14,9 @@
 
 #include "core/File.h"
 #include "country/CountryDB.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "session/WorldLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/AreaTags.h"
 #include "tools/datagen/World.h"
@@ -247,16 +247,16 @@ class FullWorldLoad : public ::testing::Test {
     _previous = fs::current_path();
     ASSERT_TRUE(SetDataPath(kFolder.c_str()));
     szModDir[0] = '\0';
-    _links = gMapLinks;
-    gMapLinks = CMapLinks{};
+    _links = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     CGameMapProvince::AllocateProvinces();
   }
   void TearDown() override {
     CGameMapProvince::FreeProvinces();
-    gMapLinks = _links;
+    gWorldLinks = _links;
     fs::current_path(_previous);
   }
-  CMapLinks _links;
+  CWorldLinks _links;
   fs::path _previous;
 };
 
