@@ -32,6 +32,7 @@
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/VideoPictures.h"
+#include "tools/datagen/World.h"
 #include "tools/datagen/WorldTables.h"
 
 namespace datagen {
@@ -82,6 +83,11 @@ const Writer kWriters[] = {
 }  // namespace
 
 bool GenerateDataFolder(const std::filesystem::path& root, std::string& error) {
+  // Every family draws from the world: a world that breaks a rule stops the run before any.
+  if (!GeneratedWorld().Fault().empty()) {
+    error = "the generated world is not consistent: " + GeneratedWorld().Fault();
+    return false;
+  }
   std::error_code ec;
   for (const char* folder : kFolders) {
     std::filesystem::create_directories(root / folder, ec);

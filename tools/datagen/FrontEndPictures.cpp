@@ -193,10 +193,12 @@ bool WriteInGamePalette(const std::filesystem::path& root, const std::string& na
                        error);
 }
 
-// The six tutorial chapters: the 1936 scenario as the session's writer wrote it, marked as a
-// tutorial in its header.
+// The six tutorial chapters: the world's 1936 scenario as the session's writer wrote it, marked as
+// a tutorial in its header.
 bool WriteTutorialChapters(const std::filesystem::path& root, std::string& error) {
-  std::ifstream in(root / "scenarios" / "1936.vxg", std::ios::binary);
+  std::string name = ScenarioFileName();
+  std::replace(name.begin(), name.end(), '\\', '/');
+  std::ifstream in(root / name, std::ios::binary);
   const std::string scenario{std::istreambuf_iterator<char>(in), {}};
   const size_t header = scenario.find("header = {\n");
   if (header == std::string::npos) {
