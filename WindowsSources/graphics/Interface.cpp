@@ -11,7 +11,6 @@
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Input.h"
-#include "graphics/InterfaceLinks.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
 #include "graphics/font.h"
@@ -55,11 +54,7 @@ bool RightClickMenuOpen() { return gpPlayer != nullptr && gpPlayer->GetRCDM() !=
 int UpdateRCDM(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdateRCDM(event) : 0; }
 int UpdatePauseButton(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdatePauseButton(event) : 0; }
 int UpdateHistory(CVXEvent* event) { return gpLogHistory ? gpLogHistory->Update(event) : 0; }
-bool Recipient(int slot) {
-  if (gInterfaceLinks.ChatRecipient) return gInterfaceLinks.ChatRecipient(slot);
-  ReportNotBuilt("the session's chat recipients");
-  return false;
-}
+bool Recipient(int slot) { return ChatRecipient(slot); }
 
 void DeleteSprite(CSprite*& sprite) {
   delete sprite;

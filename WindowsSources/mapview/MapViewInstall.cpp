@@ -4,7 +4,9 @@
 #include "combat/CombatLinks.h"
 #include "country/Country.h"
 #include "graphics/imagebase.h"
+#include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
+#include "mapview/Console.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapEffects.h"
@@ -27,6 +29,7 @@ bool InitMapView() {
 }
 
 void ShutDownMapView() {
+  DeleteConsole();
   if (gpMap == nullptr) return;
   gEventHooks.MapViewUpdate = nullptr;
   CGameMap::ReleaseSprites();
@@ -84,4 +87,6 @@ void InstallMapViewScreenLinks() {
   Fill(gDiplomacyLinks.MakeSpriteStatic, &MakeSpriteStatic);
   Fill(gCombatLinks.ShowNukeBlast, &ShowNukeBlast);
   Fill(gMilitaryLinks.ShowFlak, &ShowFlak);
+  Fill(gSessionLinks.DrawConsole, &ConsoleDraw);
+  Fill(gHistoryLinks.EventFeedBack, &ConsoleEventFeedBack);
 }

@@ -13,6 +13,7 @@
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
+#include "mapview/Tutorial.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/MilitaryLinks.h"
@@ -21,6 +22,8 @@
 #include "military/UnitList.h"
 #include "script/ScriptLinks.h"
 #include "session/EventHooks.h"
+#include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "session/SessionLinks.h"
 
 namespace {
@@ -28,6 +31,31 @@ namespace {
 constexpr int kColourModes = 18;
 
 CVXCountry* NewPlayer() { return new CVXPlayer; }
+CVXCountry* NewTutorial() { return new CVXTutorial; }
+
+// A saved game's progress read before the tutorial player exists waits for its script.
+int sPendingTutorialPart = 0;
+
+void ParseTutorial(CVXCountry* country) {
+  auto* tutorial = dynamic_cast<CVXTutorial*>(country);
+  if (tutorial == nullptr) return;
+  const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+  tutorial->ParseTutorial(header ? header->m_TutorialFile : "");
+  if (sPendingTutorialPart > 0) tutorial->SetRemoved(sPendingTutorialPart);
+  sPendingTutorialPart = 0;
+}
+
+int GetTutorialPart() {
+  const CVXTutorial* tutorial = CurrentTutorial();
+  return tutorial ? tutorial->GetRemoved() : 0;
+}
+
+void SetTutorialPart(int part) {
+  if (CVXTutorial* tutorial = CurrentTutorial())
+    tutorial->SetRemoved(part);
+  else
+    sPendingTutorialPart = part;
+}
 
 bool HasPlayer() { return gpPlayer != nullptr; }
 bool PlayerCanSelectUnit(CVXUnit* unit) { return gpPlayer && gpPlayer->CanSelectUnit(unit); }
@@ -132,6 +160,10 @@ void Fill(T*& entry, T* body) {
 
 void InstallPlayerLinks() {
   Fill(gCountryLinks.NewPlayer, &NewPlayer);
+  Fill(gCountryLinks.NewTutorial, &NewTutorial);
+  Fill(gCountryLinks.ParseTutorial, &ParseTutorial);
+  Fill(gScriptLinks.GetTutorialPart, &GetTutorialPart);
+  Fill(gScriptLinks.SetTutorialPart, &SetTutorialPart);
   Fill(gCountryLinks.RefreshPlayerWindows, &RefreshAfterAnnexation);
   Fill(gEventHooks.PlayerUpdate, &PlayerUpdate);
   Fill(gEventHooks.PlayerForcedPause, &ForcedPause);

@@ -14,7 +14,6 @@
 #include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "graphics/InterfaceLinks.h"
 #include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
@@ -109,7 +108,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       });
   ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 65,
                          {
-                             WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
   ExpectOnlyWaitingEmpty(
@@ -126,8 +124,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
-          WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
           WAITS(CScriptLinks, PlayerAIFlagsScript, "mapview (the human player)"),
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
@@ -138,11 +134,7 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCountryEconomyLinks, ReturnDivisions,
                                    "military (the return order of divisions sent abroad)"),
                          });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
-                         {
-                             WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
-                             WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
-                         });
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14, {});
   ExpectOnlyWaitingEmpty(
       "CMilitaryLinks", gMilitaryLinks, 22,
       {
@@ -166,13 +158,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CConstructionLinks, AirPlanDivisions, "ai (the air plans)"),
                          });
   ExpectOnlyWaitingEmpty("CCommandLinks", gCommandLinks, 1, {});
-  ExpectOnlyWaitingEmpty("CInterfaceLinks", gInterfaceLinks, 1,
-                         {
-                             WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
-                         });
-  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
-                         {
-                             WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
-                         });
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5, {});
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1, {});
 }

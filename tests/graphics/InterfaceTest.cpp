@@ -12,7 +12,8 @@
 #include "graphics/Btn.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
-#include "graphics/InterfaceLinks.h"
+#include "mapview/Chat.h"
+#include "mapview/Console.h"
 #include "mapview/GameMap.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
@@ -81,7 +82,6 @@ class InterfaceTest : public WindowTest {
     _savedSession = gSessionLinks;
     gEventHooks = CEventHooks{};
     gSessionLinks = CSessionLinks{};
-    gInterfaceLinks = CInterfaceLinks{};
     ResetNotBuiltReports();
     local = 0;
     gSessionLinks.LocalPlayerIndex = [] { return local; };
@@ -107,7 +107,6 @@ class InterfaceTest : public WindowTest {
     gpSettings = nullptr;
     gpEventNetwork = nullptr;
     CVXGame::_inGame = 0;
-    gInterfaceLinks = CInterfaceLinks{};
     gEventHooks = _savedHooks;
     gSessionLinks = _savedSession;
     ResetNotBuiltReports();
@@ -140,6 +139,7 @@ class InterfaceTest : public WindowTest {
 };
 
 TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
+  CreateConsole();  // asked first, a closed console takes nothing
   static int menu = 0;
   menu = 0;
   gEventHooks.InGameMenuUpdate = [](CVXEvent*) {
@@ -158,8 +158,7 @@ TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
   EXPECT_EQ(end.asked, 0);
   EXPECT_FALSE(MapScrolled());
   EXPECT_EQ(gpSettings->Record().gameSpeed, 0);
-  // The console, asked first, is not built yet: it takes nothing and says so once.
-  EXPECT_TRUE(NotBuiltReported("the console (gpConsole)"));
+  EXPECT_FALSE(gpConsole->IsOpen());
   ui->RemoveInputable(&end);
 }
 
@@ -330,12 +329,10 @@ TEST_F(InterfaceTest, TheFrontEndAsksTheInputListThenWindowsThenThePage) {
   ui->RemoveInputable(&second);
 }
 
-// The chat window is not built yet: none is ever open, so the chat step takes nothing and says
-// once that the chat is missing.
+// Without an open chat line the chat step takes nothing.
 TEST_F(InterfaceTest, TheChatStepTakesNothingWithoutAChat) {
+  ASSERT_FALSE(ChatOpen());
   EXPECT_EQ(ui->UpdateChat(inputtest::Key('a').get()), 0);
-  EXPECT_TRUE(NotBuiltReported("the player's chat window (CChat)"));
-  EXPECT_FALSE(NotBuiltReported("the chat window's input (CChat::Update)"));
 }
 
 TEST_F(InterfaceTest, ButtonsUnderAPoint) {
