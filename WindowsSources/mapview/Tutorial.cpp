@@ -92,6 +92,7 @@ CVXTutorial::CVXTutorial() {
   _pOverlay = new CSprite(kOverlayPicture);
   _pOverlayPicture = new CSprite(kOverlayPicture);
   _pEnter = new CVXBtn(kEnterPicture, 0, static_cast<char>(kKeyEnter));
+  _pEnter->SetLocalPalette(CPalette::FindPalette("tutorial.bmp"));
   _pEnter->SetRepeatNeedsHold(false);
 }
 

@@ -84,6 +84,7 @@
 #include "session/StartUp.h"
 #include "session/timer.h"
 #include "tools/screens/GovernmentShots.h"
+#include "tools/screens/TutorialShots.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
@@ -98,7 +99,8 @@ constexpr int kSettleFrames = 12;  // a new page takes its first events without 
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
 // bar's windows, the report's pages and the government windows.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
+constexpr int kPictures =
+    3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures + kTutorialPictures;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
@@ -166,6 +168,13 @@ void ClickButton(CVXBtn* button) {
 void Type(int character) {
   Windows::PostMessageA(MainWindowsHwnd, Windows::WM_CHAR, static_cast<Windows::WPARAM>(character),
                         0);
+}
+
+// A key without a character, as the platform reports it down and up.
+void PressKey(int virtualKey) {
+  const auto key = static_cast<Windows::WPARAM>(virtualKey);
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_KEYDOWN, key, 0);
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_KEYUP, key, 0);
 }
 
 // The open window of a kind, front-most first; null when none is open.
@@ -1115,6 +1124,7 @@ void Drive() {
 }
 
 bool gToured = false;  // the government windows' tour is done
+bool gHelped = false;  // the in-game helpers' tour is done
 
 void Point(int x, int y) { gMouse = CPoint{x, y}; }
 
@@ -1123,11 +1133,12 @@ bool ScreensTick() {
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil) {
-    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
+  static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type, &PressKey};
+  if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil)
     gToured = DriveGovernment(tool);
-  }
-  if ((gStep >= kLastStep && gToured) || gFailed || gFrame > kFrameLimit) {
+  else if (gToured && !gHelped && !gFailed && gFrame >= gWaitUntil)
+    gHelped = DriveTutorial(tool);
+  if ((gStep >= kLastStep && gToured && gHelped) || gFailed || gFrame > kFrameLimit) {
     if (gStep < kLastStep && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
