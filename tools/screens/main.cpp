@@ -83,6 +83,7 @@
 #include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
+#include "tools/screens/ChatShots.h"
 #include "tools/screens/GovernmentShots.h"
 #include "tools/screens/TutorialShots.h"
 
@@ -1145,11 +1146,29 @@ bool ScreensTick() {
   return true;
 }
 
+bool gSession = false;  // --session: the chat tour in a network session
+bool gChatted = false;  // the chat tour is done
+
+bool SessionTick() {
+  const bool going = gameMainTick();
+  ++gFrame;
+  if (!going) return false;
+  static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type, &PressKey};
+  if (!gChatted && !gFailed && gFrame >= gWaitUntil) gChatted = DriveChat(tool);
+  if (gChatted || gFailed || gFrame > kFrameLimit) {
+    if (!gChatted && !gFailed) Fail("the session tour did not end in time");
+    StopChatJoiner();
+    Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);
+  }
+  return true;
+}
+
 constexpr const char* kUsage =
-    "usage: screens [--out DIR]\n"
+    "usage: screens [--out DIR] [--session]\n"
     "Starts the game headless, drives the front end to a started game and writes its\n"
     "screenshots into DIR (the current folder without --out); ends with 0 when every picture\n"
-    "was written.\n";
+    "was written. With --session the game hosts a network session that the runner beside the\n"
+    "tool joins, and only the chat's picture is written.\n";
 
 }  // namespace
 
@@ -1161,6 +1180,8 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       gOut = std::filesystem::absolute(argv[++i]);
+    } else if (std::strcmp(argv[i], "--session") == 0) {
+      gSession = true;
     } else {
       std::fputs(kUsage, stderr);
       return 2;
@@ -1185,10 +1206,15 @@ int main(int argc, char** argv) {
   InstallGameLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
-  game.mainTick = &ScreensTick;
+  game.mainTick = gSession ? &SessionTick : &ScreensTick;
+  if (gSession) {
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    SetChatJoiner((self.parent_path() / "runner").string(), gOut.string());
+  }
   game.mainShutdown = &gameMainShutdown;
   game.windowProcedure = &MessageHandlingProcedure;
   const int status = Kestrel::RunApplication(game, argc, argv);
   if (status != 0) return status;
-  return gFailed || gWritten != kPictures ? 1 : 0;
+  return gFailed || gWritten != (gSession ? kChatPictures : kPictures) ? 1 : 0;
 }
