@@ -5,6 +5,7 @@
 
 #include "ai/AIKing.h"
 #include "core/Debug.h"
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"

@@ -10,6 +10,7 @@
 
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryNews.h"

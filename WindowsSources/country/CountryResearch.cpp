@@ -7,17 +7,16 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "history/Command.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
-#include "politics/ProductionLinks.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -46,10 +45,10 @@ void RecomputeSalary(CVXCountry& c) {
 }
 
 void TechnologyWindow(CVXCountry& c, bool rebuild) {
-  if (gProductionLinks.RefreshTechnologyWindow == nullptr)
+  if (gWorldLinks.RefreshTechnologyWindow == nullptr)
     ReportNotBuilt("the player's technology window");
   else
-    gProductionLinks.RefreshTechnologyWindow(&c, rebuild);
+    gWorldLinks.RefreshTechnologyWindow(&c, rebuild);
 }
 
 // The project leaves the research list and goes; its team is free again.
@@ -70,11 +69,10 @@ void DropProjectsOn(CVXCountry& c, const CVXID& technology) {
 }
 
 void Show(int type, int country, const char* b, const char* c) {
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMapMessage == nullptr) {
     return;
   }
-  gMapLinks.ShowMessage(type, country, "", b, c, nullptr, 0);
+  gWorldLinks.ShowMapMessage(type, country, "", b, c, nullptr, 0);
 }
 
 }  // namespace
@@ -167,15 +165,11 @@ int CVXCountry::handleTickProgress(CVXIntEvent* event) {
     finished = true;
     CTechnologyApp* technology = project->GetTechnology();
     CompleteTechnology(*this, *technology, host);
-    if (host && gCountryControl[GetCountryID()] == CONTROL_COMPUTER) {
-      if (gProductionLinks.MaintainProjects == nullptr)
-        ReportNotBuilt("CAIResearcher::MaintainProjects");
-      else
-        gProductionLinks.MaintainProjects(this);
-    }
+    if (host && gCountryControl[GetCountryID()] == CONTROL_COMPUTER)
+      ReportNotBuilt("CAIResearcher::MaintainProjects");
     CTechnologyTeam* team = project->GetTeam();
     if (IsLocal() && team != nullptr) {
-      if (gProductionLinks.PlaySound != nullptr) gProductionLinks.PlaySound(32);
+      if (gWorldLinks.PlaySound != nullptr) gWorldLinks.PlaySound(32);
       Show(8, GetCountryID(), team->GetName(), technology->GetName());
     }
     project->SetTeam(nullptr);

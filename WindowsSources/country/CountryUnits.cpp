@@ -4,17 +4,16 @@
 #include "ai/AIRouter.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitServer.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -39,12 +38,11 @@ const DynamicID& IdOf(const CVXUnit* unit) {
 
 void ShowProvinceMessage(int type, int country, int province) {
   const CProvince* where = CProvince::GetProvince(province);
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMapMessage == nullptr) {
     return;
   }
-  gMapLinks.ShowMessage(type, country, "", where ? where->GetName() : "", nullptr, nullptr,
-                        province);
+  gWorldLinks.ShowMapMessage(type, country, "", where ? where->GetName() : "", nullptr, nullptr,
+                             province);
 }
 
 // A new unit of the kind for the country, not yet placed.
@@ -179,7 +177,7 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     if (army->carryingFleet) army->carryingFleet->UnloadArmy(*army);
   }
   if (!unit->isDisbanded) {
-    ReportNotBuilt("CFadingProvinceSprite (a lost unit's fading picture)");
+    WORLD_SHOW(ShowLostUnit, unit);
     const int local = GetLocalCountryID();
     const bool watched =
         IsLocal() || (local > 0 && local < COUNTRY_COUNT && m_MilitaryControl[local]);

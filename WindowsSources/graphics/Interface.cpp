@@ -21,12 +21,13 @@
 #include "mapview/Player.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 CInterface* gpInterface = nullptr;
@@ -73,23 +74,19 @@ CInterface::CInterface() {
   CWindow::ClearSBuffer();
   _pShowDots = nullptr;
   InitCursors();
-  if (sInstalled == nullptr) {
-    sInstalled = this;
-    CEventHooks& hooks = gEventHooks;
-    if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
-    if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
-    if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
-  }
+  if (sInstalled == nullptr) sInstalled = this;
+  InstallInterfaceHooks();
+}
+
+void InstallInterfaceHooks() {
+  CWorldLinks& hooks = gWorldLinks;
+  if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
+  if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
+  if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
 }
 
 CInterface::~CInterface() {
-  if (sInstalled == this) {
-    sInstalled = nullptr;
-    CEventHooks& hooks = gEventHooks;
-    if (hooks.InterfaceUpdate == &HookUpdate) hooks.InterfaceUpdate = nullptr;
-    if (hooks.InterfaceHandleInput == &HookHandleInput) hooks.InterfaceHandleInput = nullptr;
-    if (hooks.SetInterfaceTickFlag == &HookTickFlag) hooks.SetInterfaceTickFlag = nullptr;
-  }
+  if (sInstalled == this) sInstalled = nullptr;
   DeleteSprite(_pTopBarPlate);
   CVideo::RemoveCursors();
   if (gpDisplayList) gpDisplayList->RemoveThis(this);
@@ -276,10 +273,7 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
   const char* text = TextStrings.GetString(textKey);
   if (gpLogHistory) gpLogHistory->LogText(text);
-  if (gSessionLinks.LocalPlayerIndex)
-    PostExternalEvent(new CVXChatEvent(text, gSessionLinks.LocalPlayerIndex(), 0, 0));
-  else
-    ReportNotBuilt("CNetwork (the local player's slot)");
+  PostExternalEvent(new CVXChatEvent(text, CNetwork::LocalSlot(), 0, 0));
   return true;
 }
 
@@ -307,8 +301,8 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   int result = 0;
   // 1-3: the console, the modal options menu, the go-to box.
   if (ConsoleExists()) result = ConsoleUpdate(event);
-  if (gEventHooks.InGameMenuUpdate) {
-    if (result == 0) return gEventHooks.InGameMenuUpdate(event);
+  if (gpOptions != nullptr) {
+    if (result == 0) return gpOptions->Update(event);
   } else if (result == 0 && _pGotoBox && InGame() && !ChatOpen()) {
     result = _pGotoBox->Update(event);
   }
@@ -317,7 +311,7 @@ int CInterface::HandleInput(CVXInputEvent* event) {
     int last = 0;
     if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
     if (const int taken = _WindowList.Update(event)) return taken;
-    if (gEventHooks.FrontEndUpdate) return gEventHooks.FrontEndUpdate(event);
+    if (gWorldLinks.FrontEndUpdate) return gWorldLinks.FrontEndUpdate(event);
     ReportNotBuilt("the front end (CNewFrontEnd::Update)");
     return 0;
   }
@@ -359,9 +353,9 @@ int CInterface::UpdateChat(CVXEvent* event) {
     restore();
     const char* text = ChatText();
     const int kind = ChatTarget();
-    if (text && gSessionLinks.SessionPlayerCount && gSessionLinks.LocalPlayerIndex) {
-      const int count = gSessionLinks.SessionPlayerCount();
-      const int local = gSessionLinks.LocalPlayerIndex();
+    if (text) {
+      const int count = CNetwork::PlayerCount();
+      const int local = CNetwork::LocalSlot();
       for (int slot = 0; slot < count && slot < 32; ++slot) {
         if (slot == local) {
           PostLocalEvent(new CVXChatEvent(text, local, local, kind));
@@ -369,8 +363,6 @@ int CInterface::UpdateChat(CVXEvent* event) {
           PostExternalEvent(new CVXChatEvent(text, local, slot, kind));
         }
       }
-    } else if (text) {
-      ReportNotBuilt("CNetwork (the session's players)");
     }
     CloseChat();
   }
@@ -389,8 +381,8 @@ int CInterface::Update(CVXEvent* event) {
     if (result == 0) result = _ButtonList.Update(event);
     return result;
   }
-  if (gEventHooks.FrontEndUpdate)
-    gEventHooks.FrontEndUpdate(event);
+  if (gWorldLinks.FrontEndUpdate)
+    gWorldLinks.FrontEndUpdate(event);
   else
     ReportNotBuilt("the front end (CNewFrontEnd::Update)");
   return _WindowList.Update(event);

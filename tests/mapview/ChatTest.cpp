@@ -15,7 +15,7 @@
 #include "multiplayer/Network.h"
 #include "politics/Alliance.h"
 #include "script/NewText.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/mapview/PlayerFixture.h"
 
 namespace {
@@ -54,7 +54,7 @@ class ChatTest : public PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    savedSession_ = gSessionLinks;
+    savedSession_ = gWorldLinks;
     session_ = new CDirectPlay;
     CNetwork::pDP = session_;
     session_->_session = true;
@@ -68,8 +68,6 @@ class ChatTest : public PlayerTest {
       session_->_players[slot].ready = slot != 2;
     }
     gpEventNetwork = &network_;
-    gSessionLinks.SessionPlayerCount = [] { return CNetwork::pDP->_playerCount; };
-    gSessionLinks.LocalPlayerIndex = [] { return CNetwork::pDP->_localSlot; };
     for (bool& mark : CChat::_Recipients) mark = false;
     CChat::_Type = CHAT_ALL;
   }
@@ -78,7 +76,7 @@ class ChatTest : public PlayerTest {
     gpEventNetwork = nullptr;
     CNetwork::pDP = nullptr;
     delete session_;
-    gSessionLinks = savedSession_;
+    gWorldLinks = savedSession_;
     gEventScheduler.Erase();
     PlayerTest::TearDown();
   }
@@ -101,7 +99,7 @@ class ChatTest : public PlayerTest {
 
  private:
   CDirectPlay* session_ = nullptr;
-  CSessionLinks savedSession_;
+  CWorldLinks savedSession_;
 };
 
 struct ShownCase {

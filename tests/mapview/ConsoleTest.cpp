@@ -13,7 +13,7 @@
 #include "country/CountryDB.h"
 #include "mapview/Console.h"
 #include "session/Cheats.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/mapview/PlayerFixture.h"
 
 namespace {
@@ -23,13 +23,13 @@ class ConsoleTest : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     CVXCheats::ClearAll();
-    savedSession_ = gSessionLinks;
+    savedSession_ = gWorldLinks;
     CVXGenericEvent toggle(_CVXEVT_TOGGLE_CONSOLE_, ALLID);
     console.Update(&toggle);
   }
   void TearDown() override {
     CVXCheats::ClearAll();
-    gSessionLinks = savedSession_;
+    gWorldLinks = savedSession_;
     PlayerTest::TearDown();
   }
   int Press(int key) { return console.Update(inputtest::Key(key).get()); }
@@ -45,7 +45,7 @@ class ConsoleTest : public PlayerTest {
   }
 
   CConsole console;
-  CSessionLinks savedSession_;
+  CWorldLinks savedSession_;
 };
 
 TEST_F(ConsoleTest, TypingKeepsALineOfAHundredAllowedCharacters) {
@@ -276,7 +276,7 @@ TEST_F(ConsoleTest, TeleportPutsTheFirstSelectedUnitIntoTheProvince) {
 }
 
 TEST_F(ConsoleTest, InAMultiplayerGameTheCheatsAreUnknown) {
-  gSessionLinks.SessionPlayerCount = [] { return 2; };
+  gWorldLinks.SessionPlayerCount = [] { return 2; };
   ASSERT_TRUE(CVXGame::IsMultiPlayer());
   EXPECT_EQ(Run("oil"), (std::vector<std::string>{"%007?unknown %006command %005error\n", kBlank}));
   EXPECT_EQ(Run("goto"), (std::vector<std::string>{kBlank})) << "the commands of every game stay";

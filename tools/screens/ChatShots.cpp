@@ -27,7 +27,7 @@
 #include "session/Game.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -124,7 +124,7 @@ bool DriveChat(const SScreensTool& tool) {
       if (PageKind() != PAGE_MAIN) return false;
       return Next(kSettle);
     case 1: {  // the session, hosted as the host page does
-      if (gSessionLinks.InitNetwork) gSessionLinks.InitNetwork();
+      if (gWorldLinks.InitNetwork) gWorldLinks.InitNetwork();
       session = Session();
       if (session == nullptr) return Fail("the session cannot be made");
       session->GetServiceProviders();
