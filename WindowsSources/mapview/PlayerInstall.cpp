@@ -6,6 +6,7 @@
 #include "country/Country.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
+#include "infowindows/TechnologyWindow.h"
 #include "map/MapTypes.h"
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
@@ -146,12 +147,13 @@ void RefreshAfterAnnexation() {
   if (state != PS_PRODUCTION && state != PS_TECHNOLOGY) gpPlayer->RefreshIW();
 }
 
-// The player's technology window: rebuilt when it is the one shown; its refresh mark belongs to
-// the window itself.
+// The player's technology window: rebuilt when it is the one shown, or marked to rebuild its
+// research-slot rows at its next event.
 void RefreshTechnologyWindow(CVXCountry*, bool rebuild) {
   if (gpPlayer == nullptr) return;
   if (!rebuild) {
-    ReportNotBuilt("CTechnologyWindow (marked for a refresh)");
+    if (auto* window = dynamic_cast<CTechnologyWindow*>(gpPlayer->GetWindow(PS_TECHNOLOGY)))
+      window->MarkForRefresh();
     return;
   }
   if (gpPlayer->GetState() == PS_TECHNOLOGY) gpPlayer->SwitchState(PS_TECHNOLOGY);
