@@ -28,6 +28,7 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/TutorialData.h"
 #include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
@@ -69,6 +70,7 @@ const Writer kWriters[] = {
     WriteMessagePictures,
     WriteTechFiles,
     WriteFrontEndPictures,
+    WriteTutorialData,
     WritePlayerPictures,
     WriteUnitMapPictures,
     WriteInGameMenuPictures,

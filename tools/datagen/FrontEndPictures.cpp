@@ -15,6 +15,7 @@
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/Glyphs.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/TutorialData.h"
 #include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
@@ -207,7 +208,11 @@ bool WriteTutorialChapters(const std::filesystem::path& root, std::string& error
   }
   for (int chapter = 1; chapter <= 6; ++chapter) {
     std::string text = scenario;
-    text.insert(header + std::strlen("header = {\n"), "    tutorial = yes\n");
+    // The sixth chapter, in the Pacific, reads a script of its own.
+    const std::string script =
+        chapter == 6 ? std::string("    tutorialfile = \"") + kPacificTutorialScript + "\"\n"
+                     : std::string();
+    text.insert(header + std::strlen("header = {\n"), "    tutorial = yes\n" + script);
     if (!WriteDataFile(root, "Tutorial\\Chapter" + std::to_string(chapter) + ".vxg", text, error))
       return false;
   }
@@ -322,7 +327,6 @@ std::vector<TextKey> FrontEndKeys() {
       {"TUTORIAL_MAIN_TITLE", t, "Tutorial"},
       {"TUTORIAL_MAIN_DESC", t, "Six chapters teach the game step by step."},
       {"TUTORIAL_BATTLESCENARIOS", t, "Battle scenarios only"},
-      {"TUTORIAL_NOT_BUILT", t, "The chapters cannot be played in this version of the game."},
       {"END_AXIS", t, "Axis"},
       {"END_ALLIES", t, "Allies"},
       {"END_COMINTERN", t, "Comintern"},

@@ -23,6 +23,7 @@
 #include "tools/datagen/ReportPictures.h"
 #include "tools/datagen/SessionTexts.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/TutorialData.h"
 #include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
@@ -89,7 +90,7 @@ const KeySource kKeySources[] = {
     ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,       MessageKeys,
     PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,          UnitMapKeys,
     InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,       InfoWindowKeys,
-    GovernmentKeys, SessionKeys,     ReportKeys,    MultiplayerPageKeys,
+    GovernmentKeys, SessionKeys,     ReportKeys,    MultiplayerPageKeys, TutorialKeys,
 };
 
 }  // namespace
