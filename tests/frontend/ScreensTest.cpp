@@ -67,9 +67,18 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   const std::filesystem::path decoy = home / "Veltara2" / "save games" / "decoy.vxg";
   std::filesystem::create_directories(decoy.parent_path());
   std::ofstream(decoy) << "name = \"decoy\"\n";
-  const std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + VELTARA_SCREENS +
-                              "' --out '" + out.string() + "' > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  // Settings and caches of its own too: the other front-end tests of this program share one
+  // settings folder, and the pages now save their options on the way out.
+  const std::filesystem::path log = out.string() + "-screens.log";
+  const std::string command = "XDG_DATA_HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
+                              (home / "config").string() + "' XDG_CACHE_HOME='" +
+                              (home / "cache").string() + "' '" + VELTARA_SCREENS + "' --out '" +
+                              out.string() + "' > '" + log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream said(log);
+  const std::string told{std::istreambuf_iterator<char>(said), {}};
+  std::filesystem::remove(log);
+  ASSERT_EQ(status, 0) << told.substr(told.size() > 4000 ? told.size() - 4000 : 0);
   std::ifstream kept(decoy);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "name = \"decoy\"\n");
   std::filesystem::remove_all(home);
