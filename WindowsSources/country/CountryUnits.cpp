@@ -1,6 +1,7 @@
 // How every machine makes and removes a country's units and leaders when it applies the events
 // that create or destroy them, and the handlers that move leaders between units.
 #include "WindowsCompat/Logging.h"
+#include "ai/AIAgent.h"
 #include "ai/AIRouter.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
@@ -102,7 +103,9 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
   unit->creationDate = date;
   unit->SetCountry(this);
   unit->retreatMorale = IsRealCountry(self) ? 0.5f : 1.0f;
-  if (CVXGame::IsHost() && agent != NOID) ReportNotBuilt("CAIAgent (a new unit's agent)");
+  // The computer player that ordered the unit holds it from the start, on the host alone.
+  if (CVXGame::IsHost() && agent != NOID)
+    unit->SetAgent(dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(agent)));
   if (leader != NOID) {
     auto* command = new CVXActivateLeaderEvent(_CVXEVT_REPLACE_LEADER_, GetID());
     command->GetBlock()->unit = id;

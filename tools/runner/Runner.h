@@ -31,6 +31,8 @@ struct Options {
   // Called after each game hour, before the day's report (a test harness's look at what lasts
   // only hours, such as a bombardment).
   std::function<void()> onHour;
+  // The data folder to play in (a path on disk); empty: the one beside the program.
+  std::string dataFolder;
 };
 
 struct DayReport {
@@ -55,6 +57,10 @@ struct Result {
   int hours = 0;
   double seconds = 0;  // wall time of the run itself, loading excluded
   long peakKilobytes = 0;
+  // The longest single step of the game's loop (one frame of the running game), and the game
+  // hour it ran in ("1936-03-02 14:00").
+  double slowestStepMilliseconds = 0;
+  std::string slowestStepDate;
   std::string finalDate;
   uint64_t finalDigest = 0;
 };
