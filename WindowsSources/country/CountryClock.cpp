@@ -267,8 +267,14 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   UpdateSubObjects(event);
   CalculatePower();
   Init();
-  if (CVXGame::IsHost() && gGlobal.m_pEventServer)
-    gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
+  // A saved game brings the random event it had pending; one saved without it draws anew.
+  if (CVXGame::IsHost() && gGlobal.m_pEventServer) {
+    CVXGameEventServer& server = *gGlobal.m_pEventServer;
+    if (m_SavedRandomEvent == 0 ||
+        !server.RestoreRandomEvent(GetCountryID(), m_SavedRandomEvent, m_SavedRandomDate))
+      server.ScheduleNextRandomEvent(GetCountryID());
+  }
+  m_SavedRandomEvent = 0;
   gGlobal.UpdateConvoys();
   // The day's automated systems ran before the game was saved; run again on the day's empty
   // accounts they would take the transports off convoys the day still needs.
