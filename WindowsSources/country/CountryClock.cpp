@@ -267,14 +267,8 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   UpdateSubObjects(event);
   CalculatePower();
   Init();
-  // A saved game brings the random event it had pending; one saved without it draws anew.
-  if (CVXGame::IsHost() && gGlobal.m_pEventServer) {
-    CVXGameEventServer& server = *gGlobal.m_pEventServer;
-    if (m_SavedRandomEvent == 0 ||
-        !server.RestoreRandomEvent(GetCountryID(), m_SavedRandomEvent, m_SavedRandomDate))
-      server.ScheduleNextRandomEvent(GetCountryID());
-  }
-  m_SavedRandomEvent = 0;
+  if (CVXGame::IsHost() && gGlobal.m_pEventServer)
+    gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
   // The day's automated systems ran before the game was saved; run again on the day's empty
   // accounts they would take the transports off convoys the day still needs.

@@ -106,19 +106,11 @@ void CVXGameEventServer::ReadDatabase(const char* fileName) {
   }
 }
 
-void CVXGameEventServer::Schedule(const CVXID& event, int country, const CDate& date,
-                                  bool drawSeed) {
+void CVXGameEventServer::Schedule(const CVXID& event, int country, const CDate& date) {
   auto* request = new CVXGameEventEvent(_CVXEVT_EXECUTE_EVENT_, EVENT_SERVER);
   request->GetBlock()->event = event;
   request->GetBlock()->country = CVXID(ID_COUNTRY, static_cast<uint32_t>(country));
-  // The server's own request never reads its seed; a restored one draws none, so that a loaded
-  // game's stream goes on as the unbroken game's.
-  request->GetBlock()->seed = drawSeed ? vxrand() : 0;
-  const CVXGameEvent* scheduled = EventOf(event);
-  if (scheduled != nullptr && scheduled->m_bRandom && country >= 0 && country < COUNTRY_COUNT) {
-    m_PendingRandom[country] = event;
-    m_PendingRandomDate[country] = date;
-  }
+  request->GetBlock()->seed = vxrand();
   ScheduleLocalEvent(request, date);
 }
 
@@ -157,9 +149,6 @@ int CVXGameEventServer::HandleExecuteEvent(CVXGameEventEvent* request) {
   const CVXGameEventEventData* block = request->GetBlock();
   CVXGameEvent* event = EventOf(block->event);
   if (event == nullptr) return 3;
-  const uint32_t target = block->country.number;
-  if (event->m_bRandom && target < COUNTRY_COUNT && m_PendingRandom[target] == event->GetID())
-    m_PendingRandom[target] = NOID;
   const int number = event->GetNumber();
   if (isSuperDebug) superdebug("Executing event %d\n", number);
   if (event->m_bSleeping || Contains(m_Sleeping, event->GetID())) {
@@ -218,44 +207,6 @@ void CVXGameEventServer::ScheduleNextRandomEvent(int countryID) {
   if (picked == nullptr) return;
   const int delay = country->IsDemocratic() ? 66 + vxrand() % 133 : 200 + vxrand() % 400;
   Schedule(picked->GetID(), countryID, DaysFromToday(delay));
-}
-
-bool CVXGameEventServer::RestoreRandomEvent(int countryID, int eventNumber, const CDate& date) {
-  if (countryID < 0 || countryID >= COUNTRY_COUNT || gCountryControl[countryID] == 0) return false;
-  if (!CVXCountry::IsRealCountry(countryID) || CVXCountry::Get(countryID) == nullptr) return false;
-  CVXGameEvent* event = CVXGameEvent::Find(eventNumber);
-  if (event == nullptr || !event->m_bRandom) {
-    gLog.warn("saved random event %d of country %d is no random event: a new one is drawn",
-              eventNumber, countryID);
-    return false;
-  }
-  if (event->m_Country != 0 && event->m_Country != countryID) {
-    gLog.warn("saved random event %d belongs to another country than %d: a new one is drawn",
-              eventNumber, countryID);
-    return false;
-  }
-  const CDate& today = CVXGame::GetCurrentDate();
-  if (date.GetHours() - today.GetHours() > 10 * HOURS_PER_YEAR) {
-    gLog.warn("saved random event %d of country %d is dated beyond any wait: a new one is drawn",
-              eventNumber, countryID);
-    return false;
-  }
-  // Saved not yet due; one the clock has passed since comes at the next hour.
-  CDate due = date;
-  if (due.GetHours() <= today.GetHours()) {
-    due = today;
-    due.AddHours(1);
-  }
-  Schedule(event->GetID(), countryID, due, false);
-  return true;
-}
-
-int CVXGameEventServer::GetPendingRandomEvent(int countryID, CDate* date) const {
-  if (countryID < 0 || countryID >= COUNTRY_COUNT || m_PendingRandom[countryID] == NOID) return 0;
-  const CVXGameEvent* event = EventOf(m_PendingRandom[countryID]);
-  if (event == nullptr) return 0;
-  if (date != nullptr) *date = m_PendingRandomDate[countryID];
-  return event->GetNumber();
 }
 
 void CVXGameEventServer::GoRandomEvent(int countryID, int eventNumber) {

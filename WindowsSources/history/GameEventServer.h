@@ -8,7 +8,6 @@
 #include "core/Date.h"
 #include "core/List.h"
 #include "core/VXID.h"
-#include "session/Global.h"
 
 class CVXEvent;
 class CVXGameEvent;
@@ -28,12 +27,6 @@ class CVXGameEventServer {
   // Files an event just read: its id among the invention or random events, or its scheduling.
   void AddEvent(CVXGameEvent* event);
   void ScheduleNextRandomEvent(int country);
-  // A loaded game's pending random event of the country, as its saved game names it: queued again
-  // at its date without a draw. False, and nothing queued, when the number names no random event
-  // or the country cannot take one: the caller draws anew.
-  bool RestoreRandomEvent(int country, int eventNumber, const CDate& date);
-  // The country's random event queued and not yet due: its number (0 for none) and date.
-  int GetPendingRandomEvent(int country, CDate* date) const;
   // Raises the event at once for the country, without triggers or history (the console).
   void GoRandomEvent(int country, int eventNumber);
   // The daily invention roll of a country.
@@ -59,8 +52,7 @@ class CVXGameEventServer {
 
  private:
   // Queues an execution request for this machine only at the date.
-  // A random event's request is remembered as the country's pending one, for the saved game.
-  void Schedule(const CVXID& event, int country, const CDate& date, bool drawSeed = true);
+  static void Schedule(const CVXID& event, int country, const CDate& date);
 
   CList<CVXGameEvent*> m_Events;
   CVXID m_RandomEvents[MAX_EVENTS];
@@ -70,7 +62,4 @@ class CVXGameEventServer {
   CList<char*> m_Files;
   CList<CVXID> m_Sleeping;
   CList<CVXID> m_History;
-  // Per country: the random event queued for it and its date (a saved game carries them).
-  CVXID m_PendingRandom[COUNTRY_COUNT] = {};
-  CDate m_PendingRandomDate[COUNTRY_COUNT] = {};
 };

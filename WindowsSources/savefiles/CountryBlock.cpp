@@ -6,7 +6,6 @@
 #include "core/Text.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "history/GameEventServer.h"
 #include "map/Province.h"
 #include "politics/Diplomacy.h"
 #include "politics/GovernmentScript.h"
@@ -168,17 +167,6 @@ CLScript* CVXCountry::GetScript() const {
   addFloat(KW_AA_EFFICIENCY, m_AAEfficiency);
   addInt(KW_NUKE, m_Nukes);
   add(KW_NUKEDATE, m_NextNuke.GetScript());
-  // The random event queued for the country, so that a loaded game raises it as the unbroken one.
-  CDate due{};
-  const int pending = gGlobal.m_pEventServer
-                          ? gGlobal.m_pEventServer->GetPendingRandomEvent(GetCountryID(), &due)
-                          : 0;
-  if (pending != 0) {
-    CLSList* next = new CLSList;
-    next->Append(new CLSymbol(KW_EVENT, new CLInteger(pending)));
-    next->Append(new CLSymbol(KW_DATE, due.GetScript()));
-    add(KW_RANDOM, next);
-  }
   addInt(KW_CARRIER_LEVEL, m_CarrierLevel);
   for (const FloatKey& entry : kIntelligence) addFloat(entry.key, this->*entry.member);
   for (int e = 0; e < COMBAT_EVENT_COUNT; ++e) addFloat(kCombatEvents[e], m_CombatEventChance[e]);
@@ -425,28 +413,6 @@ int CVXCountry::ParseFields(CVXParser& parser) {
       case KW_NUKEDATE:
         if (block) m_NextNuke.ParseFields(parser);
         break;
-      case KW_RANDOM: {
-        needCurly("No Left curly");
-        // Only the number and the date; whether it names a random event is checked at the
-        // country's start, once the event files are read.
-        int eventNumber = 0;
-        CDate date{};
-        while (parser.ParseBlockStatement() == PARSE_STATEMENT) {
-          const CVXTokenType field = parser.GetKey().type;
-          if (field == KW_EVENT) {
-            eventNumber = parser.ValueInt(1, SCRIPT_MOST_WHOLE);
-          } else if (field == KW_DATE) {
-            if (parser.GetValue().type != TOK_LBRACE) parser.ParseError("No Left curly");
-            date.ParseFields(parser);
-          } else {
-            parser.ParseError("Country : Unexpected field");
-          }
-        }
-        // Without both, the country draws its next random event anew.
-        m_SavedRandomEvent = date.year != 0 ? eventNumber : 0;
-        m_SavedRandomDate = date;
-        break;
-      }
       case KW_CARRIER_LEVEL: m_CarrierLevel = parser.ValueInt(); break;
       case KW_COUNTERATTACK:
       case KW_ASSAULT:
