@@ -249,10 +249,19 @@ event = {
 }  // namespace
 
 // With no historical event whose date a load draws anew before the end, a game saved on day 60
-// and played 30 days more is the unbroken 90-day game byte for byte.
+// and played 30 days more is the unbroken 90-day game byte for byte. The invention roll passes
+// every day, so each country has its invention early; having had it, it never has it again, the
+// loaded game included.
 TEST(ContinuedGame, WithoutEventsDrawnAnewSixtyDaysThenThirtyEndAsNinety) {
   namespace fs = std::filesystem;
-  const fs::path data = LinkedDataFolder("continuity data", {{"db/events.txt", kContinuityEvents}});
+  const fs::path generated = fs::path(VELTARA_RUNNER).parent_path() / "Veltara2 Data Files";
+  std::string misc = Read(generated / "db" / "misc.txt");
+  const std::regex research("research = \\{ (\\S+) (\\S+) (\\S+) \\S+ \\}");
+  ASSERT_TRUE(std::regex_search(misc, research)) << misc;
+  // The roll is a draw below 360 against the fourth value: 360 lets every roll through.
+  misc = std::regex_replace(misc, research, "research = { $1 $2 $3 360 }");
+  const fs::path data = LinkedDataFolder(
+      "continuity data", {{"db/events.txt", kContinuityEvents}, {"db/misc.txt", misc}});
   const std::string people =
       "--exact --without-computer-players --data '" + data.string() + "' --seed 5 ";
   const RunnerRun whole = Runner(people + "--days 90 --save '" + Path("ninety.vxg") + "'");
@@ -261,6 +270,10 @@ TEST(ContinuedGame, WithoutEventsDrawnAnewSixtyDaysThenThirtyEndAsNinety) {
   ASSERT_EQ(first.status, 0) << first.out;
   const std::string saved = Read("sixty.vxg");
   EXPECT_NE(saved.find("\nhistory = { 1 } "), std::string::npos) << "the dated event happened";
+  EXPECT_TRUE(std::regex_search(
+      saved, std::regex("archivedgameevents = \\{ year = 1936 month = january day = [0-9]+ "
+                        "hour = [0-9]+ \\} 3 \\}")))
+      << "each country had the invention in the first days";
   const RunnerRun rest = Runner(people + "--load '" + Path("sixty.vxg") + "' --days 30 --save '" +
                                 Path("thirty.vxg") + "'");
   ASSERT_EQ(rest.status, 0) << rest.out;
