@@ -31,7 +31,10 @@ void ReportNotBuilt(const char* entry) {
   ++reports.calls;
   reports.last = name;
   // Once per entry: loops over every province or country would repeat the line thousands of times.
-  if (reports.named.emplace(name).second) gLog.warn("not built yet: %s", name);
+  // Looked up before it is copied: the hourly routines of every unit ask again and again.
+  if (reports.named.find(std::string_view(name)) != reports.named.end()) return;
+  reports.named.emplace(name);
+  gLog.warn("not built yet: %s", name);
 }
 
 int NotBuiltCallCount() { return State().calls; }

@@ -16,6 +16,7 @@ class CVXEvent;
 class CVXParser;
 class CVXCountry;
 class CVXUnit;
+struct SDivisionUnitFacts;
 class CVXCombat;
 class CProvince;
 class CDivisionTemplate;
@@ -156,6 +157,8 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
 
   // ---- Organisation regain ----
   float GetOrgRegain(bool draw);
+  // The same with the facts of the division's unit already asked.
+  float GetOrgRegain(bool draw, const SDivisionUnitFacts& facts);
 
   // ---- Battle (DivisionCombat.cpp) ----
   // One shot against this division, with its defence value for the shot: true when it gets

@@ -18,10 +18,11 @@ constexpr int kClimateTropical = 7;
 // The chief of army's guns-and-butter doctrine.
 constexpr int kGunsAndButter = 42;
 
-// The facts of the division's unit; false without a unit.
-bool Facts(const CDivision& division, SDivisionUnitFacts& facts) {
+// The place and state of the division's unit, without its supply estimates; false without a
+// unit.
+bool PlaceFacts(const CDivision& division, SDivisionUnitFacts& facts) {
   if (division.GetUnit() == nullptr) return false;
-  facts = division.GetUnit()->GetDivisionFacts();
+  facts = division.GetUnit()->GetDivisionPlaceFacts();
   return true;
 }
 
@@ -113,7 +114,7 @@ float CDivision::GetCurrentSupplyConsumption() const {
   float s = max_strength / 100.0f * supplyconsumption;
   if (!IsNaval() && max_strength != 0.0f) s *= strength / max_strength;
   SDivisionUnitFacts facts;
-  const bool withUnit = Facts(*this, facts);
+  const bool withUnit = PlaceFacts(*this, facts);
   if (IsNaval()) {
     const CProvince* province = withUnit ? ProvinceOf(facts.province) : nullptr;
     if (province == nullptr || !province->HasPortFlag()) s *= 0.5f;
@@ -132,7 +133,7 @@ float CDivision::GetCurrentSupplyConsumption() const {
 
 float CDivision::GetCurrentFuelConsumption() const {
   SDivisionUnitFacts facts;
-  if (!Facts(*this, facts)) return 0.0f;
+  if (!PlaceFacts(*this, facts)) return 0.0f;
   float f = max_strength / 100.0f * fuelconsumption;
   if (!IsNaval() && max_strength != 0.0f) f *= strength / max_strength;
   if (facts.moving) return f;
@@ -153,10 +154,10 @@ float CDivision::GetCurrentSupplyEff(bool withLocation) const {
   float e = m_pCountry ? m_pCountry->GetSupplyEff(0) : 0.0f;
   if (HasOffensive()) e += 0.5f;
   SDivisionUnitFacts facts;
-  if (!withLocation || !Facts(*this, facts)) return e;
+  if (!withLocation || !PlaceFacts(*this, facts)) return e;
   if (const CProvince* province = ProvinceOf(facts.province))
     if (!province->IsWater()) e = (e + province->GetInfrastructure()) * 0.5f;
-  if (facts.hasHQSupply && IsLand() && m_pCountry) e += m_pCountry->m_HQSupplyEff;
+  if (IsLand() && m_pCountry && GetUnit()->HasHQSupply()) e += m_pCountry->m_HQSupplyEff;
   return e;
 }
 

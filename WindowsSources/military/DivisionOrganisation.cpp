@@ -48,7 +48,10 @@ CAirAiSample gSample;
 
 float CDivision::GetOrgRegain(bool draw) {
   if (m_pUnit == nullptr) return 0.0f;
-  const SDivisionUnitFacts facts = m_pUnit->GetDivisionFacts();
+  return GetOrgRegain(draw, m_pUnit->GetDivisionFacts());
+}
+
+float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
   CVXCountry* owner = m_pCountry;
   if (owner != nullptr && owner->GetCountryID() == REBEL_COUNTRY) return 0.2f;
   CVXCountry* original = CVXCountry::Get(facts.originalOwner);
