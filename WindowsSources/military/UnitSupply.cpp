@@ -99,11 +99,7 @@ bool CVXUnit::HasSupply() const {
 bool CVXUnit::HasHQSupply() const {
   CProvince* here = GetProvince();
   if (here == nullptr) return false;
-  if (const CDivision* hq = GetDivision(DIV_HQ)) {
-    (void)hq;
-    const int rank = GetCommander()->rank;
-    if (rank == 0 || rank == 1) return true;
-  }
+  if (IsActiveHQ()) return true;
   if (HasActiveHQ(here->GetUnitList(), owner)) return true;
   for (int i = 0; i < here->GetUsableNeighborCount(); ++i) {
     CProvince* n = here->GetNeighbor(i);
