@@ -4,10 +4,10 @@
 // thousands of routes.
 #include "map/SeaDistanceSearch.h"
 
-#include "country/Country.h"
 #include "core/Debug.h"
 #include "map/MapTypes.h"
 #include "map/Path.h"
+#include "map/PointDistance.h"
 #include "map/Province.h"
 
 namespace {
@@ -27,7 +27,9 @@ CSeaDistanceSearch::CSeaDistanceSearch()
     : firstStep_(MAP_PROVINCE_SLOTS + 1, 0),
       water_(MAP_PROVINCE_SLOTS, 0),
       number_(MAP_PROVINCE_SLOTS, 0),
+      points_(MAP_PROVINCE_SLOTS, CMapPoint{0, 0}),
       nodes_(MAP_PROVINCE_SLOTS, Node{}),
+      estimates_(MAP_PROVINCE_SLOTS, 0.0f),
       heap_(PROVINCE_ROWS + 1, 0) {
   for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id) {
     firstStep_[id] = static_cast<int32_t>(steps_.size());
@@ -35,6 +37,7 @@ CSeaDistanceSearch::CSeaDistanceSearch()
     if (current == nullptr) continue;
     water_[id] = current->IsWater() ? 1 : 0;
     number_[id] = current->GetNumber();
+    points_[id] = current->GetUnitPoint();
     for (int i = 0; i < current->GetUsableNeighborCount(); ++i) {
       const Adjacent& link = current->GetNeighborRecord(i);
       CProvince* next = CProvince::GetProvince(link.neighbor);
@@ -45,15 +48,22 @@ CSeaDistanceSearch::CSeaDistanceSearch()
   firstStep_[MAP_PROVINCE_SLOTS] = static_cast<int32_t>(steps_.size());
 }
 
+// As CVXPath::EstimateDistCost: CVXCountry::GetDistance between the numbers, by weight.
 float CSeaDistanceSearch::Estimate(int slot, int target) const {
   const float weight = water_[slot] ? NAVALPATH_PROV_WEIGHT : LANDPATH_PROV_WEIGHT;
-  return CVXCountry::GetDistance(number_[slot], target) * weight;
+  const int number = number_[slot];
+  float distance = 0.0f;
+  if (number != target && IsProvinceSlot(number) && IsProvinceSlot(target))
+    distance = PointDistance(points_[number], points_[target]);
+  return distance * weight;
 }
 
-void CSeaDistanceSearch::Touch(int province) {
-  Node& node = nodes_[province];
+void CSeaDistanceSearch::Touch(int slot, int target) {
+  Node& node = nodes_[slot];
   if (node.stamp == search_) return;
-  node = Node{0.0f, 0.0f, -1, search_, false};
+  // The distance estimate to the target is asked once per search and province.
+  node = Node{0.0f, Estimate(slot, target), -1, search_, false};
+  estimates_[slot] = 0.0f;
 }
 
 // The open set's two operations as CHeap has them, keyed by the estimate.
@@ -100,8 +110,8 @@ int CSeaDistanceSearch::Find(int from, int to, int* provinces, int max) {
     search_ = 1;
   }
   heapCount_ = 0;
-  Touch(from);
-  nodes_[from].estimate = Estimate(from, target);
+  Touch(from, target);
+  estimates_[from] = nodes_[from].heuristic;
   Insert(from);
   nodes_[from].open = true;
   int reached = -1;
@@ -120,10 +130,10 @@ int CSeaDistanceSearch::Find(int from, int to, int* provinces, int max) {
       const float g = base + steps_[s].cost;
       Node& node = nodes_[n];
       if (node.stamp == search_ && !(g < node.cost)) continue;
-      Touch(n);
+      Touch(n, target);
       node.previous = c;
       node.cost = g;
-      node.estimate = g + Estimate(n, target);
+      estimates_[n] = g + node.heuristic;
       // A province already open keeps its place although its key fell.
       if (node.open) continue;
       Insert(n);

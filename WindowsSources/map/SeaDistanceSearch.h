@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "map/Province.h"
+
 class CSeaDistanceSearch {
  public:
   // Takes the provinces, their neighbours and terrain as they stand now.
@@ -22,24 +24,26 @@ class CSeaDistanceSearch {
   // A province's search fields, which count only when stamped by the current search.
   struct Node {
     float cost;
-    float estimate;
+    float heuristic;   // the distance estimate to the target
     int32_t previous;  // -1 for none
     uint32_t stamp;
     bool open;
   };
 
   float Estimate(int slot, int target) const;
-  void Touch(int slot);
+  void Touch(int slot, int target);
   void Insert(int slot);
   int RemoveFirst();
-  bool HasPriority(int a, int b) const { return nodes_[b].estimate > nodes_[a].estimate; }
+  bool HasPriority(int a, int b) const { return estimates_[b] > estimates_[a]; }
 
   std::vector<int32_t> firstStep_;  // per province, its first step; one more at the end
   std::vector<Step> steps_;
   std::vector<uint8_t> water_;
   std::vector<int32_t> number_;
+  std::vector<CMapPoint> points_;
   std::vector<Node> nodes_;
-  std::vector<int32_t> heap_;  // from 1, as the open set of every route search
+  std::vector<float> estimates_;  // the open set's keys, apart for its walks
+  std::vector<int32_t> heap_;     // from 1, as the open set of every route search
   int heapCount_ = 0;
   uint32_t search_ = 0;
 };
