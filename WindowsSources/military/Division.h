@@ -152,6 +152,9 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   float GetFuelConsumption() const { return max_strength / 100.0f * fuelconsumption; }
   float GetCurrentSupplyConsumption() const;
   float GetCurrentFuelConsumption() const;
+  // The same with the facts of the division's unit already asked; null: without a unit.
+  float GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) const;
+  float GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const;
   float GetCurrentSupplyEff(bool withLocation) const;
   float GetDefaultOrganisation() const;
 

@@ -111,42 +111,49 @@ float CDivision::GetRequiredSuppliesToReinforce() const {
 }
 
 float CDivision::GetCurrentSupplyConsumption() const {
+  SDivisionUnitFacts facts;
+  return GetCurrentSupplyConsumption(PlaceFacts(*this, facts) ? &facts : nullptr);
+}
+
+float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) const {
   float s = max_strength / 100.0f * supplyconsumption;
   if (!IsNaval() && max_strength != 0.0f) s *= strength / max_strength;
-  SDivisionUnitFacts facts;
-  const bool withUnit = PlaceFacts(*this, facts);
   if (IsNaval()) {
-    const CProvince* province = withUnit ? ProvinceOf(facts.province) : nullptr;
+    const CProvince* province = facts ? ProvinceOf(facts->province) : nullptr;
     if (province == nullptr || !province->HasPortFlag()) s *= 0.5f;
   }
-  if (!withUnit) return s;
+  if (facts == nullptr) return s;
   if (IsLand()) {
     float factor = 1.0f;
-    if (const CProvince* province = ProvinceOf(facts.province)) factor = TerrainFactor(*province);
+    if (const CProvince* province = ProvinceOf(facts->province)) factor = TerrainFactor(*province);
     if (factor > 1.0f && GetFuelConsumption() > 0.0f) factor *= 1.25f;
     s *= factor;
   }
-  if (facts.logisticsWizard) s *= 0.75f;
+  if (facts->logisticsWizard) s *= 0.75f;
   if (m_pCountry && m_pCountry->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter) s *= 0.85f;
   return s;
 }
 
 float CDivision::GetCurrentFuelConsumption() const {
   SDivisionUnitFacts facts;
-  if (!PlaceFacts(*this, facts)) return 0.0f;
+  return GetCurrentFuelConsumption(PlaceFacts(*this, facts) ? &facts : nullptr);
+}
+
+float CDivision::GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const {
+  if (facts == nullptr) return 0.0f;
   float f = max_strength / 100.0f * fuelconsumption;
   if (!IsNaval() && max_strength != 0.0f) f *= strength / max_strength;
-  if (facts.moving) return f;
+  if (facts->moving) return f;
   if (IsNaval()) {
-    const CProvince* province = ProvinceOf(facts.province);
+    const CProvince* province = ProvinceOf(facts->province);
     if (province && province->HasPortFlag()) f *= 0.01f;
   } else if (IsAir()) {
     f *= 0.01f;
-  } else if (facts.aboardFleet) {
+  } else if (facts->aboardFleet) {
     return 0.0f;
   }
   f *= 0.25f;
-  if (facts.logisticsWizard) f *= 0.75f;
+  if (facts->logisticsWizard) f *= 0.75f;
   return f;
 }
 
