@@ -160,11 +160,11 @@ float CDivision::GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) cons
 float CDivision::GetCurrentSupplyEff(bool withLocation) const {
   float e = m_pCountry ? m_pCountry->GetSupplyEff(0) : 0.0f;
   if (HasOffensive()) e += 0.5f;
-  SDivisionUnitFacts facts;
-  if (!withLocation || !PlaceFacts(*this, facts)) return e;
+  if (!withLocation || GetUnit() == nullptr) return e;
+  const SDivisionUnitFacts facts = GetUnit()->GetDivisionFacts();
   if (const CProvince* province = ProvinceOf(facts.province))
     if (!province->IsWater()) e = (e + province->GetInfrastructure()) * 0.5f;
-  if (IsLand() && m_pCountry && GetUnit()->HasHQSupply()) e += m_pCountry->m_HQSupplyEff;
+  if (facts.hasHQSupply && IsLand() && m_pCountry) e += m_pCountry->m_HQSupplyEff;
   return e;
 }
 
