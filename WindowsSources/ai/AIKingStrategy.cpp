@@ -6,6 +6,8 @@
 #include "ai/AI.h"
 #include "ai/AIGeneral.h"
 #include "ai/AIKing.h"
+#include "ai/Admiral.h"
+#include "ai/AirMarshal.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
 #include "ai/ListSnapshot.h"
@@ -66,7 +68,7 @@ void CAIKing::HandOut(CVXUnit& unit) {
 
 void CAIKing::Start() {
   m_pTransportMinister = CreateTransportMinister();
-  ReportNotBuilt("CAIAdmiral (the admiral)");
+  m_pAdmiral = CAIAdmiral::CreateFor(*this);
   for (CVXUnit* unit : Snapshot(m_Country.GetUnits())) HandOut(*unit);
   for (auto it = m_Country.GetOwnedProvinces().Head(); !it.IsNone(); it = it.Next())
     if (CProvince* p = CProvince::GetProvince(it.Get())) {
@@ -75,7 +77,7 @@ void CAIKing::Start() {
     }
   CAIAgent::Start();
   ReportNotBuilt("CAIResearcher (the researcher)");
-  ReportNotBuilt("CAIAirMarshal (the air marshal)");
+  m_pAirMarshal = CAIAirMarshal::CreateFor(*this);
   ReportNotBuilt("CAIForeignMinister (the foreign minister)");
   ReportNotBuilt("CAIArmamentMinister (the armament minister)");
   ReportNotBuilt("CAITraderMinister (the trade minister)");

@@ -41,10 +41,13 @@ bool CAISubscriber::TotalShutdown() { return CAIRouter::TotalShutdown(); }
 namespace {
 
 int ScheduleTick(CAISubscriber& subscriber, int value, int hours) {
-  auto* event = new CVXIntEvent(_CVXEVT_AI_TICK_, subscriber.GetID());
-  event->GetBlock()->value = value;
   CDate due = CVXGame::GetCurrentDate();
   due.AddHours(hours);
+  // A date without day, month and year would be served at once, a tick that never waits: before
+  // the calendar runs no hour comes due.
+  if (due.year == 0 && due.month == 0 && due.day == 0) return 0;
+  auto* event = new CVXIntEvent(_CVXEVT_AI_TICK_, subscriber.GetID());
+  event->GetBlock()->value = value;
   return ScheduleLocalEvent(event, due);
 }
 

@@ -3,6 +3,8 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/AdmiralPrefs.h"
+#include "ai/AirMarshalPrefs.h"
 #include "ai/FrontPrefs.h"
 #include "ai/InvasionPrefs.h"
 #include "ai/MilitaryPrefs.h"
@@ -115,10 +117,17 @@ class CVXPreferences : public CLScripter {
   CVXLeaderRatio m_LeaderRatio;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
+  CVXAdmiralPrefs m_Admiral;
+  CVXAirMarshalPrefs m_AirMarshal;
+  CVXMilitaryPrefs m_Military;
   CVXInvasionPrefs m_Invasion;
   VLTFrontPrefs m_Front;
 
  private:
+  // The block's own object, or null for a block kept as read.
+  CLScripter* OwnBlock(Block block);
+  const CLScripter* OwnBlock(Block block) const;
+
   static int Lookup(const CList<VLTCountryValue*>& list, int country);
   void ReadBlock(CVXParser& parser, Block block);
 

@@ -75,6 +75,8 @@ class AIFixture : public CountryFixture {
     }
     plans_.clear();
     CAIRouter::TotalShutdown();
+    // The ends of the agents a king's clean-up cancelled (its admiral, its air marshal).
+    gEventScheduler.ProcessAll();
     gEventScheduler.Erase();
     gpEventNetwork = nullptr;
     CountryFixture::TearDown();
