@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ai/AI.h"
+#include "ai/Ministers.h"
 #include "core/NotBuilt.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
@@ -26,9 +27,13 @@ CAIKing::~CAIKing() {
 }
 
 void CAIKing::Start() {
-  // The king's ministers, generals, fronts and ticks belong to the strategic head.
-  ReportNotBuilt("CAIKing::Start (the strategic head's ministers, generals and ticks)");
+  AIMinisters::StartTransportMinister(*this);
+  // The admiral, the units handed out, the generals, fronts and ticks belong to the strategic
+  // head.
+  ReportNotBuilt("CAIKing::Start (the strategic head's admiral, generals and ticks)");
   CAIAgent::Start();
+  AIMinisters::StartEconomyMinisters(*this);
+  AIMinisters::StartGarrisonMinister(*this);
 }
 
 int CAIKing::Update(CVXEvent* event) {

@@ -4,11 +4,14 @@
 
 #include <cstdio>
 
+#include "ai/PreferenceLists.h"
 #include "core/NotBuilt.h"
 #include "country/CountryDB.h"
 #include "savefiles/KeptStatements.h"
 #include "script/Keywords.h"
 #include "script/Parser.h"
+
+using namespace prefslists;
 
 namespace {
 
@@ -20,7 +23,8 @@ constexpr CVXTokenType kAreaKeys[CVXPreferences::AREA_COUNT] = {
 // The areas in the order the writer gives them.
 constexpr int kAreaWriteOrder[CVXPreferences::AREA_COUNT] = {1, 0, 4, 3, 2, 5, 6, 8, 7};
 
-// The blocks' keys and the minister classes whose readers take them.
+// The blocks' keys and the classes whose readers take them (the four with objects of their own
+// are read into them; the others are kept as read).
 struct SBlock {
   CVXTokenType key;
   const char* reader;
@@ -38,46 +42,6 @@ constexpr SBlock kBlocks[CVXPreferences::BLOCK_COUNT] = {
     {KW_LEADER_RATIO, "CVXLeaderRatio::ParseFields"},
     {KW_BOMBER, "CVXBomberPrefs::ParseFields"},
 };
-
-template <class T>
-void DeleteRecords(CList<T*>& list) {
-  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
-  list.RemoveAll();
-}
-
-CLIdentifier* TagKey(int country) { return new CLIdentifier(CCountryDB::IDToTag(country)); }
-CLScript* TagWord(int country) {
-  return new CLID(CVXID(ID_COUNTRY, static_cast<uint32_t>(country)));
-}
-
-CLSList* CountryList(const CList<int>& countries) {
-  CLSList* list = new CLSList;
-  for (auto it = countries.Head(); !it.IsNone(); it = it.Next()) list->Append(TagWord(it.Get()));
-  return list;
-}
-
-CLSList* IdList(const CList<CVXID>& ids) {
-  CLSList* list = new CLSList;
-  for (auto it = ids.Head(); !it.IsNone(); it = it.Next())
-    list->Append(new CLInteger(static_cast<int32_t>(it.Get().number)));
-  return list;
-}
-
-// Inner statements key = value up to the closing brace (taken); what is not key = value is
-// passed over. False when the file ended first.
-template <class Take>
-bool ReadInnerStatements(CVXParser& parser, Take take) {
-  for (;;) {
-    const int result = parser.ParseBlockStatement();
-    if (result == PARSE_DONE) return true;
-    if (result != PARSE_STATEMENT) return false;
-    if (parser.GetValue().type == TOK_LBRACE) {
-      if (parser.SkipBlock() != PARSE_DONE) return false;
-      continue;
-    }
-    take();
-  }
-}
 
 }  // namespace
 
@@ -102,6 +66,10 @@ void CVXPreferences::Cleanup() {
   DeleteRecords(m_ExpForceRatios);
   DeleteRecords(m_MaxFrontRatios);
   m_DemandClaims.RemoveAll();
+  m_Trade.Cleanup();
+  m_TechSharing.Cleanup();
+  m_Garrison.Cleanup();
+  m_Construction.Cleanup();
 }
 
 int CVXPreferences::Lookup(const CList<VLTCountryValue*>& list, int country) {
@@ -184,6 +152,13 @@ int CVXPreferences::ParseTechStuff(CVXParser& parser) {
 }
 
 void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
+  switch (block) {
+    case BLOCK_TRADE: m_Trade.ParseFields(parser); return;
+    case BLOCK_TECH_SHARING: m_TechSharing.ParseFields(parser); return;
+    case BLOCK_GARRISON: m_Garrison.ParseFields(parser); return;
+    case BLOCK_CONSTRUCTION: m_Construction.ParseFields(parser); return;
+    default: break;
+  }
   ReportNotBuilt(kBlocks[block].reader);
   if (block == BLOCK_BOMBER) {
     parser.SkipBlock();
@@ -346,9 +321,22 @@ CLScript* CVXPreferences::GetScript() const {
   addFloat(KW_EXP_FORCE_RATIO, m_ExpForceRatio);
   add(KW_EXP_FORCE_RATIOS, ratios(m_ExpForceRatios));
   countries(KW_NO_EXP_FORCES_TO, m_NoExpForcesTo);
-  // The ministers' blocks, as read while their readers are not built.
-  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b)
-    if (m_KeptBlocks[b] != nullptr) add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  // The ministers' blocks: those with objects always, the others as read while their readers
+  // are not built.
+  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) {
+    const CLScripter* own = nullptr;
+    switch (b) {
+      case BLOCK_TRADE: own = &m_Trade; break;
+      case BLOCK_TECH_SHARING: own = &m_TechSharing; break;
+      case BLOCK_GARRISON: own = &m_Garrison; break;
+      case BLOCK_CONSTRUCTION: own = &m_Construction; break;
+      default: break;
+    }
+    if (own != nullptr)
+      add(kBlocks[b].key, own->GetScript());
+    else if (m_KeptBlocks[b] != nullptr)
+      add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
+  }
   add(KW_TECHNOLOGY, GetTechScript());
   if (m_KeptBlocks[BLOCK_LEADER_RATIO] != nullptr)
     add(KW_LEADER_RATIO, m_KeptBlocks[BLOCK_LEADER_RATIO]->Copy());

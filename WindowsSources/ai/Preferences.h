@@ -3,6 +3,10 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/ConstructionPrefs.h"
+#include "ai/GarrisonPrefs.h"
+#include "ai/TechSharePrefs.h"
+#include "ai/TradePrefs.h"
 #include "core/List.h"
 #include "core/VXID.h"
 #include "history/Flags.h"
@@ -11,14 +15,6 @@
 #include "session/Global.h"
 
 class CVXParser;
-
-// How a construction setting applies: always, never, at war, at peace.
-enum VLTConstructionMode : int {
-  CM_YES = 0,
-  CM_NO = 1,
-  CM_ATWAR = 2,
-  CM_NOT_ATWAR = 3,
-};
 
 class CVXPreferences : public CLScripter {
  public:
@@ -74,7 +70,8 @@ class CVXPreferences : public CLScripter {
   virtual CLScript* GetTechScript() const;
 
   // The block held as read: a block whose reader belongs to a minister not built yet is kept
-  // whole and written back in its place. Null when none was read.
+  // whole and written back in its place. Null when none was read, and for the blocks read into
+  // their own objects below.
   const CLScript* GetKeptBlock(Block block) const { return m_KeptBlocks[block]; }
 
   // --- What the file sets ------------------------------------------------------------------
@@ -107,6 +104,10 @@ class CVXPreferences : public CLScripter {
   float m_ExpForceRatio = 0.66f;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
+  CVXTradePrefs m_Trade;
+  CVXTechSharePrefs m_TechSharing;
+  CVXGarrisonPrefs m_Garrison;
+  VLTConstructionPrefs m_Construction;
 
  private:
   static int Lookup(const CList<VLTCountryValue*>& list, int country);

@@ -2,6 +2,7 @@
 // province buildings and convoys, with the serial discount, and the value it puts on resources.
 #include <algorithm>
 
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "map/MapTypes.h"
@@ -163,12 +164,8 @@ float CVXCountry::GetResourceValueMod(int resource) const {
   const int id = GetCountryID();
   if (id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER &&
       m_pPreferences != nullptr && resource >= 0 && resource < RESOURCE_VALUE_COUNT) {
-    if (gEconomyLinks.PreferredResourceValue == nullptr) {
-      ReportNotBuilt("CVXPreferences resource values");
-    } else {
-      const float own = gEconomyLinks.PreferredResourceValue(m_pPreferences, resource);
-      if (own >= 0.0f) return own;
-    }
+    const float own = m_pPreferences->m_Trade.GetResourceValue(resource);
+    if (own >= 0.0f) return own;
   }
   return gGlobal.GetResourceValueMod(resource);
 }

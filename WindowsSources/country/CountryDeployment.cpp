@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/ArmamentMinister.h"
+#include "ai/Ministers.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
 #include "country/Country.h"
@@ -154,7 +156,10 @@ int CVXCountry::handleDeployToPool(CVXDeployDevelopmentEvent* event) {
   if (line->m_Done == line->m_Size) {
     FinishSeries(*this, line);
     if (IsAI() && CVXGame::IsHost())
-      ReportNotBuilt("CAIArmamentMinister (after a finished series)");
+      if (CAIArmamentMinister* minister = AIMinisters::ArmamentMinister(*this)) {
+        minister->SetSliders();
+        minister->ActOnPlans();
+      }
   } else {
     ChargeNext(*this, *line);
   }

@@ -102,10 +102,6 @@ struct CCountryEconomyLinks {
   // --- Game start step of the network, not built yet --------------------------------------
   // In a started, open multiplayer session: the network stops checking for players.
   void (*DisableCheckForPlayers)() = nullptr;
-
-  // --- The computer players' trade preferences, whose block is not read yet ------------------
-  // The computer player's own value of a resource; below 0 when it leaves it to the table.
-  float (*PreferredResourceValue)(const CVXPreferences* preferences, int resource) = nullptr;
 };
 
 extern CCountryEconomyLinks gEconomyLinks;

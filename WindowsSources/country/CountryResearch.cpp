@@ -3,6 +3,8 @@
 // switched off and on; models and unit types made available; buildings grown and shrunk.
 #include <algorithm>
 
+#include "ai/Ministers.h"
+#include "ai/Researcher.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -168,10 +170,8 @@ int CVXCountry::handleTickProgress(CVXIntEvent* event) {
     CTechnologyApp* technology = project->GetTechnology();
     CompleteTechnology(*this, *technology, host);
     if (host && gCountryControl[GetCountryID()] == CONTROL_COMPUTER) {
-      if (gProductionLinks.MaintainProjects == nullptr)
-        ReportNotBuilt("CAIResearcher::MaintainProjects");
-      else
-        gProductionLinks.MaintainProjects(this);
+      if (CAIResearcher* researcher = AIMinisters::Researcher(*this))
+        researcher->MaintainProjects();
     }
     CTechnologyTeam* team = project->GetTeam();
     if (IsLocal() && team != nullptr) {

@@ -110,6 +110,11 @@ class CVXLandArea : public CVXOwnerArea {
   void Spread(CVXLandArea& target, CProvince& province, CVXCountry& country);
   void Join(CVXLandArea& other);
 
+  // The garrison deployment's figures: divisions lacking, needed and held.
+  int32_t nAreaLack = 0;
+  int32_t nAreaNeed = 0;
+  int32_t nDivisions = 0;
+
  private:
   float _SupplyNeed = 0.0f;
   CDate _SupplyDate{};

@@ -154,14 +154,13 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
   ExpectOnlyWaitingEmpty(
-      "CCountryEconomyLinks", gEconomyLinks, 5,
+      "CCountryEconomyLinks", gEconomyLinks, 4,
       {
           WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai (the automated systems)"),
           WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
           WAITS(CCountryEconomyLinks, ReturnDivisions,
                 "military (the return order of divisions sent abroad)"),
           WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-          WAITS(CCountryEconomyLinks, PreferredResourceValue, "ai (the trade preferences block)"),
       });
   ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
                          {
@@ -185,9 +184,8 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CCombatLinks, AdmiralCheckRetreat, "ai (the admiral)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CProductionLinks", gProductionLinks, 3,
+      "CProductionLinks", gProductionLinks, 2,
       {
-          WAITS(CProductionLinks, MaintainProjects, "ai (the researcher)"),
           WAITS(CProductionLinks, RefreshTechnologyWindow, "mapview (the human player)"),
       });
   ExpectOnlyWaitingEmpty("CConstructionLinks", gConstructionLinks, 3,

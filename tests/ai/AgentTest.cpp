@@ -74,6 +74,8 @@ class AIFixture : public CountryFixture {
       delete plan;
     }
     plans_.clear();
+    // Agents killed during the test go when their kill is processed.
+    gEventScheduler.ProcessAll();
     CAIRouter::TotalShutdown();
     gEventScheduler.Erase();
     gpEventNetwork = nullptr;
@@ -155,15 +157,19 @@ TEST_F(AIFixture, ASubscriberAddedToTheTailDuringADeliveryHearsItToo) {
 TEST_F(AIFixture, AnUnsubscribedEntryIsBlankedAndGoesAtTheNextDelivery) {
   CVXAI& ger = Computer(3);
   ger.Init();
+  // The king's ministers have subscribed already.
+  const int peace = CAIRouter::GetListSize(AI_NOTIFY_PEACE);
+  const int war = CAIRouter::GetListSize(AI_NOTIFY_WAR);
   NotingPlan& plan = Plan(ger, "plan", 1.0f);
   plan.Subscribe(AI_NOTIFY_PEACE, false);
   plan.Unsubscribe(AI_NOTIFY_PEACE);
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), 1) << "the node stays until a delivery";
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace + 1)
+      << "the node stays until a delivery";
   CAIRouter::Notify(AI_NOTIFY_PEACE, &CAISubscriber::NotifyPeace, ger, ger);
   EXPECT_TRUE(gHeard.empty());
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), 0);
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace);
   plan.Unsubscribe(AI_NOTIFY_WAR);  // not in the list: nothing changes
-  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_WAR), 0);
+  EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_WAR), war);
 }
 
 TEST_F(AIFixture, AClientDeliversNothing) {

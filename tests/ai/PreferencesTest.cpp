@@ -195,6 +195,10 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "max_redeploying",
       "exp_force_ratio",
       "exp_force_ratios",
+      "trade",
+      "tech_sharing",
+      "garrison",
+      "construction",
       "technology",
   };
   EXPECT_EQ(TopLevelKeys(text), expected) << text;
@@ -235,6 +239,10 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "exp_force_ratio",
       "exp_force_ratios",
       "no_exp_forces_to",
+      "trade",
+      "tech_sharing",
+      "garrison",
+      "construction",
       "technology",
   };
   EXPECT_EQ(TopLevelKeys(Written(prefs.GetScript())), expected);

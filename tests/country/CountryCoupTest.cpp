@@ -19,8 +19,6 @@ namespace {
 
 // The trade block of the computer players' preferences is not read yet: the preferences that
 // stand for one are only told apart by their address.
-int gPreferencesTag;
-CVXPreferences* SomePreferences() { return reinterpret_cast<CVXPreferences*>(&gPreferencesTag); }
 
 class CountryStandingTest : public CountryFixture {
  protected:
@@ -247,8 +245,7 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
       {"a computer country without preferences", CONTROL_COMPUTER, false, 3.0f, 1.5f},
       {"a player's country reads the table", CONTROL_REMOTE, true, 3.0f, 1.5f},
   };
-  static float preferred;
-  gEconomyLinks.PreferredResourceValue = [](const CVXPreferences*, int) { return preferred; };
+  CVXPreferences preferences;
   const float saved = gGlobal.m_ResourceValueMods[RESOURCE_OIL];
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = 1.5f;
   CVXCountry& c = Make(1);
@@ -256,8 +253,8 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
   for (const ValueCase& test : cases) {
     SCOPED_TRACE(test.name);
     gCountryControl[1] = test.control;
-    c.m_pPreferences = test.preferences ? SomePreferences() : nullptr;
-    preferred = test.preferred;
+    c.m_pPreferences = test.preferences ? &preferences : nullptr;
+    preferences.m_Trade.m_ResourceValues[RESOURCE_OIL] = test.preferred;
     EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
   }
   c.m_pPreferences = own;
