@@ -540,6 +540,8 @@ void CAIArmamentMinister::ActOnPlans() {
     m_Have[type] += n;
     m_DivisionTotal += n;
     used += cost;
+    // A series that costs nothing never fills the budget: it is the last one of this step.
+    if (!(cost > 0.0f)) return;
     // 9. Land series first in the list; militia only when it is done before the line at the
     // head.
     if (type == DIV_MILITIA) {

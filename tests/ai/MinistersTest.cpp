@@ -18,6 +18,7 @@
 #include "ai/TraderMinister.h"
 #include "ai/TransportMinister.h"
 #include "core/Identity.h"
+#include "country/CountryEconomy.h"
 #include "politics/Technology.h"
 #include "politics/Treaty.h"
 #include "session/Scheduler.h"
@@ -260,4 +261,37 @@ TEST_F(MinistersTest, TheSendGateWaitsFortyFiveDaysForAPlayerOnly) {
   later.day = 5;
   c.m_DiplomaticSendDates[9] = later;
   EXPECT_FALSE(minister.PassesSendGate(9)) << "a date still to come";
+}
+
+TEST_F(MinistersTest, SmallSurplusesAndWhatDealsBringInCountAsBalanced) {
+  const struct {
+    const char* name;
+    float produced, traded, used;
+    float need;
+  } cases[] = {
+      {"a surplus of 3.6 after the 0.9", 10.0f, 0.0f, 6.0f, 0.0f},
+      {"a surplus of 4.05", 10.0f, 0.0f, 5.5f, -4.05f},
+      {"a surplus that trade brings in", 4.0f, 6.0f, 5.5f, 0.0f},
+      {"a shortfall of 3 with its margin", 2.0f, 0.0f, 5.0f, 3.3f},
+  };
+  int id = 8;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CVXAI& c = Computer(id++);
+    c.Account(ACC_PRODUCED, RESOURCE_METAL) = test.produced;
+    c.Account(ACC_TRADE_IN, RESOURCE_METAL) = test.traded;
+    c.Account(ACC_IC_NEED, RESOURCE_METAL) = test.used;
+    CAITraderMinister trader(*c.GetKing());
+    trader.CalcResourceNeeds();
+    EXPECT_NEAR(trader.m_Need[RESOURCE_METAL], test.need, 1e-4f);
+    EXPECT_EQ(trader.m_NeedsTrade, test.need > 0.0f);
+  }
+}
+
+TEST_F(MinistersTest, NoTradeIsWeighedRightAfterATrade) {
+  CVXAI& c = Computer(8);
+  Computer(9);
+  CAIForeignMinister minister(*c.GetKing());
+  minister.m_LastAction = DIPLO_TRADE;
+  EXPECT_EQ(minister.EvaluateOpenNegotiations(9), -1.0f);
 }
