@@ -2,11 +2,19 @@
 #include "ai/AI.h"
 
 #include "ai/AIKing.h"
+#include "ai/ForeignMinister.h"
+#include "ai/Ministers.h"
+#include "core/Debug.h"
+#include "core/Random.h"
+#include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/PeaceOffer.h"
+#include "politics/TradeDeal.h"
 #include "politics/War.h"
 #include "session/Game.h"
 #include "session/Global.h"
@@ -68,6 +76,19 @@ bool CVXAI::IsControlled() const {
   return false;
 }
 
+void CVXAI::GainUnit(CVXUnit& unit) {
+  if (!KingActive()) {
+    CAIAgent::LoseUnit(unit);
+    return;
+  }
+  if (unit.isLandUnit())
+    m_pKing->AssignArmy(static_cast<CVXLandUnit&>(unit));
+  else if (unit.isAirUnit())
+    m_pKing->AssignAir(static_cast<CVXAirUnit&>(unit));
+  else
+    m_pKing->AssignFleet(static_cast<CVXNavalUnit&>(unit));
+}
+
 void CVXAI::AddManPower(float amount) {
   const float before = m_ManPower;
   CVXCountry::AddManPower(amount);
@@ -124,3 +145,172 @@ void CVXAI::OnGameStarted() {
 }
 
 void CVXAI::TotalShutdown() { CAISubscriber::TotalShutdown(); }
+
+// ---- Answers to offers ----
+
+namespace {
+
+// An offer is taken when its chance beats a draw of 0-99: 0 never, 100 always.
+bool Takes(int chance) { return chance > vxrand() % 100; }
+
+CVXAlliance* AllianceOf(const DynamicID& id) {
+  return dynamic_cast<CVXAlliance*>(CVXDynamicObject::GetObjectFromID(id));
+}
+
+CVXPeaceOffer* PeaceOfferOf(const DynamicID& id) {
+  for (auto it = gGlobal.m_PeaceOffers.Head(); !it.IsNone(); it = it.Next()) {
+    auto* offer = dynamic_cast<CVXPeaceOffer*>(it.Get());
+    if (offer != nullptr && offer->GetID() == id) return offer;
+  }
+  return nullptr;
+}
+
+const char* NameOf(int id) {
+  const CVXCountry* country = CVXCountry::Get(id);
+  return country != nullptr ? country->GetName() : "";
+}
+
+}  // namespace
+
+bool CVXAI::Answers() const { return CVXGame::IsHost() && KingActive(); }
+
+int CVXAI::handleOfferMilitaryAccess(CVXTwoCountryEvent* event) {
+  if (Answers()) {
+    const int asker = static_cast<int>(event->GetBlock()->country);
+    if (Takes(ShouldWeAcceptMilitaryAccess(asker)))
+      AcceptMilitaryAccess(asker);
+    else
+      DeclineMilitaryAccess(asker);
+  }
+  return CVXCountry::handleOfferMilitaryAccess(event);
+}
+
+int CVXAI::handleAskJoinAlliance(CVXAllianceEvent* event) {
+  if (Answers()) {
+    const CVXAllianceEventData* block = event->GetBlock();
+    const int asker = static_cast<int>(block->country);
+    if (AllianceOf(block->alliance) != nullptr &&
+        vxrand() % 100 < ShouldWeAcceptJoinRequest(asker)) {
+      LogAI("%s allows %s to join", GetName(), NameOf(asker));
+      AllowToJoinAlliance(block->alliance, asker);
+    } else {
+      LogAI("%s disallows %s to join", GetName(), NameOf(asker));
+      DeclineToJoinAlliance(block->alliance, asker);
+    }
+  }
+  return CVXCountry::handleAskJoinAlliance(event);
+}
+
+int CVXAI::handleInviteAlliance(CVXAllianceEvent* event) {
+  if (Answers()) {
+    const CVXAllianceEventData* block = event->GetBlock();
+    const int inviter = static_cast<int>(block->country);
+    if (AllianceOf(block->alliance) != nullptr &&
+        vxrand() % 100 < ShouldWeAcceptAlliance(inviter)) {
+      LogAI("%s accepts alliance with %s", GetName(), NameOf(inviter));
+      JoinAlliance(block->alliance, inviter);
+    } else {
+      LogAI("%s declines alliance with %s", GetName(), NameOf(inviter));
+      DeclineAlliance(block->alliance, inviter);
+    }
+  }
+  return CVXCountry::handleInviteAlliance(event);
+}
+
+int CVXAI::handleOfferPeace(CVXPeaceOfferEvent* event) {
+  CVXCountry::handleOfferPeace(event);
+  if (!Answers()) return 3;
+  const CVXPeaceOfferEventData* block = event->GetBlock();
+  const int offerer = static_cast<int>(block->country);
+  CVXPeaceOffer* offer = PeaceOfferOf(block->offer);
+  if (offer == nullptr) {
+    DeclinePeace(offerer, block->offer);
+    return 3;
+  }
+  if (m_pDiplomacy != nullptr) offer->m_War = m_pDiplomacy->GetWarID(offerer);
+  CAIForeignMinister* minister = AIMinisters::ForeignMinister(*m_pKing);
+  if (minister != nullptr && minister->ShallWeAcceptPeaceOffer(offerer, block->offer)) {
+    LogAI("%s accepts peace with %s", GetName(), NameOf(offerer));
+    AcceptPeace(offerer, block->offer);
+  } else {
+    LogAI("%s declines peace with %s", GetName(), NameOf(offerer));
+    DeclinePeace(offerer, block->offer);
+  }
+  return 3;
+}
+
+int CVXAI::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
+  const CVXDiplomaticEventData* block = event->GetBlock();
+  // An annexation ends this country inside the base handling: nothing of it is touched after.
+  if (block->action == DIPLO_ANNEX_NATION) return CVXCountry::handleDiplomaticEvent(event);
+  CVXCountry::handleDiplomaticEvent(event);
+  // Only open offers are answered; an answer is never answered again.
+  if (!Answers() || block->kind != 0) return 3;
+  const int offerer = static_cast<int>(block->fromCountry);
+  CVXCountry* from = Get(offerer);
+  if (from == nullptr) return 3;
+  switch (block->action) {
+    case DIPLO_ASSUME_MILITARY_CONTROL: AcceptMilitaryControl(offerer); break;
+    case DIPLO_DEMAND_TERRITORY:
+      if (Takes(ShouldWeAcceptClaims(offerer)))
+        AcceptClaims(from);
+      else
+        DeclineClaims(from);
+      break;
+    case DIPLO_TRADE:
+    case DIPLO_OFFER_TA: {
+      CTradeDeal deal;
+      deal.Init(*block);
+      CAIForeignMinister* minister = AIMinisters::ForeignMinister(*m_pKing);
+      if (minister != nullptr && minister->ShouldWeAcceptTrade(offerer, deal))
+        AcceptTrade(offerer, deal);
+      else
+        DeclineTrade(offerer, deal);
+      break;
+    }
+    case DIPLO_OFFER_NON_AGGRESSION:
+      if (Takes(ShouldWeAcceptNonAggressionPact(offerer)))
+        AcceptNonAggressionPact(offerer);
+      else
+        DeclineNonAggressionPact(offerer);
+      break;
+    default: break;
+  }
+  return 3;
+}
+
+int CVXAI::handleAddDivision(CVXAddDivisionEvent* event) {
+  const int result = CVXCountry::handleAddDivision(event);
+  // New air wings join the air marshal's order of battle.
+  if (HasKing()) ReportNotBuilt("CAIAirMarshal::RefreshOob");
+  return result;
+}
+
+// ---- Air missions ----
+
+float CVXAI::EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                          CProvince& target) {
+  const float v = CVXCountry::EvaluateAirSuperiorityCombat(own, enemy, target);
+  ReportNotBuilt("CAIAirMarshal (the air-superiority weighting of a province)");
+  return v;
+}
+
+float CVXAI::EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target) {
+  const float v = CVXCountry::EvaluateInterdictionCombat(own, enemy, target);
+  ReportNotBuilt("CAIAirMarshal::HasBombRequest");
+  return v;
+}
+
+float CVXAI::EvaluateLogisticalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                            CProvince& target) {
+  const float v = CVXCountry::EvaluateLogisticalStrikeCombat(own, enemy, target);
+  ReportNotBuilt("CAIAirMarshal::HasBombRequest");
+  return v;
+}
+
+float CVXAI::EvaluateNavalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target) {
+  if (target.GetTerrain() != 8 && target.GetTerrain() != 9) return -1000.0f;
+  const float a = CVXCountry::EvaluateAirSuperiorityCombat(own, enemy, target);
+  ReportNotBuilt("CAIAirMarshal (the naval-strike weighting of a province)");
+  return a;
+}

@@ -23,11 +23,34 @@ class CVXAI : public CVXCountry {
   void AddLandArea(CVXLandArea& area) override;
   bool RemoveLandArea(CVXLandArea& area) override;
 
+  // ---- Answers to other countries' offers (on the deciding machine) ----
+  int handleDiplomaticEvent(CVXDiplomaticEvent* event) override;
+  int handleOfferMilitaryAccess(CVXTwoCountryEvent* event) override;
+  int handleOfferPeace(CVXPeaceOfferEvent* event) override;
+  int handleInviteAlliance(CVXAllianceEvent* event) override;
+  int handleAskJoinAlliance(CVXAllianceEvent* event) override;
+  int handleAddDivision(CVXAddDivisionEvent* event) override;
+
+  // ---- Air missions weighed by the air marshal's wishes ----
+  float EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                     CProvince& target) override;
+  float EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                   CProvince& target) override;
+  float EvaluateLogisticalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                       CProvince& target) override;
+  // -1000 over land.
+  float EvaluateNavalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                  CProvince& target) override;
+
   virtual bool HasKing() const { return m_pKing != nullptr; }
   virtual void AddMerchants(float) {}
   virtual void AddColonists(float) {}
   virtual void AddDiplomats(float) {}
   virtual void ChangeTreasury(float amount, bool flag);
+
+  // A unit of another country became this country's: the active king takes it; without one it
+  // leaves the agent it had.
+  void GainUnit(CVXUnit& unit);
 
   // The country handed military control to a country that is not computer-run.
   bool IsControlled() const;
@@ -40,8 +63,11 @@ class CVXAI : public CVXCountry {
   uint8_t m_CivilWar = 0;
   uint8_t m_ShuttingDown = 0;
 
- private:
+ protected:
   bool KingActive() const;
+  // The computer answers offers on the deciding machine while its king is active.
+  bool Answers() const;
 
+ private:
   CAIKing* m_pKing = nullptr;
 };

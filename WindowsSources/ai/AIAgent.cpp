@@ -146,16 +146,28 @@ CVXUnitList* CAIAgent::ListOf(CVXUnit& unit) {
   return GetFleetList();
 }
 
+namespace {
+
+void DetachFrom(CAIAgent& agent, CVXUnit& unit) {
+  if (unit.isLandUnit())
+    agent.DetachArmy(static_cast<CVXLandUnit&>(unit));
+  else if (unit.isAirUnit())
+    agent.DetachAir(static_cast<CVXAirUnit&>(unit));
+  else
+    agent.DetachFleet(static_cast<CVXNavalUnit&>(unit));
+}
+
+}  // namespace
+
+void CAIAgent::LoseUnit(CVXUnit& unit) {
+  CAIAgent* previous = unit.agent;
+  unit.SetAgent(nullptr);
+  if (previous != nullptr) DetachFrom(*previous, unit);
+}
+
 void CAIAgent::AcceptUnit(CVXUnit& unit) {
   CAIAgent* previous = unit.agent;
-  if (previous != nullptr && previous != this) {
-    if (unit.isLandUnit())
-      previous->DetachArmy(static_cast<CVXLandUnit&>(unit));
-    else if (unit.isAirUnit())
-      previous->DetachAir(static_cast<CVXAirUnit&>(unit));
-    else
-      previous->DetachFleet(static_cast<CVXNavalUnit&>(unit));
-  }
+  if (previous != nullptr && previous != this) DetachFrom(*previous, unit);
   if (m_Canceled || m_Finished) return;
   unit.SetAgent(this);
   CVXUnitList* list = ListOf(unit);

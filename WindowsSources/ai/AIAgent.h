@@ -97,6 +97,8 @@ class CAIAgent : public CAISubscriber {
   // --- Hand-overs -----------------------------------------------------------------------
   // The unit leaves its former agent; this agent takes it unless it has ended.
   void AcceptUnit(CVXUnit& unit);
+  // The unit's agent, if any, is told that it lost the unit, and the unit has none after.
+  static void LoseUnit(CVXUnit& unit);
   // False when the other agent is not active; else what the other's assignment answers.
   bool GiveUnit(CAIAgent& other, CVXUnit& unit);
   // Each unit not being deleted until the first refusal; true when every unit offered went.

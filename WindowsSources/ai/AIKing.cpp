@@ -331,8 +331,8 @@ CAIRequest* CAIRequest::Construct(CAIPlan* plan, AIResourceType type) {
     case AI_COLONISTS:
     case AI_DIPLOMATS:
     case AI_MERCHANTS: return new CAIAmountRequest(type, plan);
-    case AI_ARMY:
-    case AI_AIR: return new CAIUnitRequest(type, plan);
+    case AI_ARMY: return new CAIArmyRequest(type, plan);
+    case AI_AIR: return new CAIAirRequest(type, plan);
     case AI_FLEET: {
       auto* request = new CAIFleetRequest(type, plan);
       request->m_LeaderType = LEADER_ADMIRAL;
@@ -435,8 +435,4 @@ void CAIBuildRequest::Collect(CAIAgent& source) {
         king->RequestBarrack(*giver, *giver->GetTarget());
     }
   }
-}
-
-void CAIUnitRequest::CollectUnits(CAIKing&) {
-  ReportNotBuilt("CAIUnitRequest::CollectUnits (the king's unit requests)");
 }

@@ -56,16 +56,29 @@ class CAIBuildRequest : public CAIValueRequest {
   CProvince* m_pProvince = nullptr;
 };
 
+// Armies, fleets and air units: not served from a pool but gathered from the country's units,
+// nearest first, sparing those of plans that matter as much as the requester.
 class CAIUnitRequest : public CAIValueRequest {
  public:
   using CAIValueRequest::CAIValueRequest;
   bool IsUnitRequest() override { return true; }
   void Collect(CAIAgent&) override {}
-  void CollectUnits(CAIKing& king) override;
+  // Merges each unit of the list into the first earlier one of its kind standing with it, on
+  // the host's say; the merged units leave the list.
+  static void MergeUnits(CAIAgent& agent, CVXUnitList* list);
   CVXLeaderType m_LeaderType = LEADER_GENERAL;
   CProvince* m_pTarget = nullptr;
 };
 
+// The value is the number of divisions still wanted.
+class CAIArmyRequest : public CAIUnitRequest {
+ public:
+  using CAIUnitRequest::CAIUnitRequest;
+  void CollectUnits(CAIKing& king) override;
+  void TryBuild() {}
+};
+
+// The value is the naval power still wanted, beside the transports still wanted.
 class CAIFleetRequest : public CAIUnitRequest {
  public:
   using CAIUnitRequest::CAIUnitRequest;
@@ -74,7 +87,15 @@ class CAIFleetRequest : public CAIUnitRequest {
     m_Transports = 0;
     SetValue(0.0f);
   }
+  void CollectUnits(CAIKing& king) override;
   int m_Transports = 0;
+};
+
+// The value is the air power still wanted.
+class CAIAirRequest : public CAIUnitRequest {
+ public:
+  using CAIUnitRequest::CAIUnitRequest;
+  void CollectUnits(CAIKing& king) override;
 };
 
 // The king's request lists: their nodes, never the requests, go with them.

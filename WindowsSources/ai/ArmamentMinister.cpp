@@ -103,11 +103,7 @@ SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry&) {
   return mix;
 }
 
-float CAIArmamentMinister::Desperation() const {
-  float d = 0.0f;
-  if (!waiting::CalcDesperation(m_Country, d)) return 0.0f;
-  return d;
-}
+float CAIArmamentMinister::Desperation() const { return m_Country.CalcDesperation(); }
 
 void CAIArmamentMinister::Start() {
   CAIAgent::Start();

@@ -1,12 +1,10 @@
 // The construction block's reader and writer.
 #include "ai/ConstructionPrefs.h"
 
-#include "ai/PreferenceLists.h"
+#include "ai/PreferenceStatements.h"
 #include "ai/Preferences.h"
 #include "script/Keywords.h"
 #include "script/Parser.h"
-
-using namespace prefslists;
 
 int VLTConstructionPrefs::ParseFields(CVXParser& parser) {
   for (;;) {
@@ -75,23 +73,23 @@ CLScript* VLTConstructionPrefs::GetScript() const {
   whole(KW_ESCORTS, m_Escorts);
   mode(KW_AA_BATTERIES, m_AAMode);
   whole(KW_MAX_AA_LEVEL, m_MaxAALevel);
-  add(KW_AA_PROVS, IntList(m_AAProvs));
+  add(KW_AA_PROVS, NumberList(m_AAProvs));
   mode(KW_COASTAL_FORT, m_CoastalFortMode);
   whole(KW_MAX_COASTAL_LEVEL, m_MaxCoastalLevel);
-  add(KW_COASTAL_FORT_PROVS, IntList(m_CoastalFortProvs));
+  add(KW_COASTAL_FORT_PROVS, NumberList(m_CoastalFortProvs));
   mode(KW_RADAR_STATION, m_RadarMode);
   whole(KW_MAX_RADAR, m_MaxRadar);
-  add(KW_RADAR_PROVS, IntList(m_RadarProvs));
+  add(KW_RADAR_PROVS, NumberList(m_RadarProvs));
   mode(KW_AIR_BASE, m_AirBaseMode);
   whole(KW_MAX_AIR_BASE, m_MaxAirBase);
-  add(KW_AIR_BASE_PROVS, IntList(m_AirBaseProvs));
+  add(KW_AIR_BASE_PROVS, NumberList(m_AirBaseProvs));
   mode(KW_NAVAL_BASE, m_NavalBaseMode);
   whole(KW_MAX_NAVAL_BASE, m_MaxNavalBase);
-  add(KW_NAVAL_BASE_PROVS, IntList(m_NavalBaseProvs));
+  add(KW_NAVAL_BASE_PROVS, NumberList(m_NavalBaseProvs));
   mode(KW_LAND_FORT, m_LandFortMode);
   whole(KW_MAX_LAND_LEVEL, m_MaxLandLevel);
   add(KW_FORT_BORDERS, CountryList(m_FortBorders));
-  add(KW_FORT_PROVS, IntList(m_FortProvs));
+  add(KW_FORT_PROVS, NumberList(m_FortProvs));
   mode(KW_NUCLEAR_REACTOR, m_NuclearMode);
   whole(KW_MAX_NUCLEAR, m_MaxNuclear);
   if (m_NuclearProv > 0) whole(KW_NUCLEAR_REACTOR_PROV, m_NuclearProv);
@@ -101,6 +99,6 @@ CLScript* VLTConstructionPrefs::GetScript() const {
   add(KW_IC_AT_WAR, new CLBool(m_ICAtWar));
   whole(KW_FORCE_IC_UNTIL, m_ForceICUntil);
   whole(KW_IC_END_YEAR, m_ICEndYear);
-  add(KW_IC_PROVS, IntList(m_ICProvs));
+  add(KW_IC_PROVS, NumberList(m_ICProvs));
   return list;
 }

@@ -79,7 +79,8 @@ void CAIForeignMinister::SetNextTick() {
 }
 
 bool CAIForeignMinister::WarValue(CVXCountryID target, float& value) {
-  return waiting::EvaluateWar(m_Country, target, value);
+  value = m_Country.EvaluateWar(target);
+  return true;
 }
 
 void CAIForeignMinister::NotifyTick(int) {
@@ -372,9 +373,7 @@ bool CAIForeignMinister::EvaluatePeaceOffer(CVXCountryID target) {
   if (master != 0 && CVXCountry::Get(master) != nullptr &&
       CVXCountry::Get(master)->AmIAtWarWith(target))
     return false;
-  int capacity = 0;
-  if (!waiting::CalcCapacityForWar(c, capacity)) return false;
-  const float cap = static_cast<float>(capacity);
+  const float cap = static_cast<float>(c.CalcCapacityForWar());
   const int m = MonthNumber(CVXGame::GetCurrentDate()) - MonthNumber(war->m_StartDate);
   if (s >= -9 && s <= 9 && m < 6 + vxrand() % 4) return false;
   const bool faction = IsFaction(c.m_pAlliance);
@@ -601,8 +600,7 @@ bool CAIForeignMinister::SueForPeace(CVXCountryID target, bool a, bool b, bool) 
   if (target == m_PeaceReceivedSender && m_PeaceReceivedDemanding)
     d = std::min(d, Round(m_PeaceReceivedValue));
   d = Randomise(d);
-  int capacity = 0;
-  waiting::CalcCapacityForWar(c, capacity);
+  const int capacity = c.CalcCapacityForWar();
   int g = static_cast<int>(std::floor(
       std::floor(static_cast<float>(d) + 0.25f * (100.0f - static_cast<float>(capacity))) * 0.75f));
   CVXPeaceSide own = SideOf(*war, self);
@@ -669,9 +667,7 @@ bool CAIForeignMinister::ShallWeAcceptPeaceOffer(CVXCountryID sender, const Dyna
   if (war == nullptr) return false;
   const int s = war->GetWarScore(self, offer->m_bSeparateTo ? self : 0,
                                  offer->m_bSeparateFrom ? sender : 0, false);
-  int capacity = 0;
-  if (!waiting::CalcCapacityForWar(c, capacity)) return false;
-  const float cap = static_cast<float>(capacity);
+  const float cap = static_cast<float>(c.CalcCapacityForWar());
   const int m = MonthNumber(CVXGame::GetCurrentDate()) - MonthNumber(war->m_StartDate);
   if (s > 0 && LandScore(c) > 0.5f * LandScore(*from)) return false;
   const CProvince* senderCapital = from->GetCapitalProvince();

@@ -113,9 +113,8 @@ float CAIForeignMinister::EvaluateAlliance(CVXCountryID target) {
   if (t == nullptr || target == self || target == kRebels) return -1.0f;
   if (Allied(c, target) || c.AmIAtWarWith(target)) return -1.0f;
   if (Master(c) != 0 && Master(c) != target) return -1.0f;
-  int worst = 0;
-  const bool knowsWorst = waiting::GetWorstEnemy(c, worst);
-  if (knowsWorst && target == worst) return -1.0f;
+  const int worst = c.GetWorstEnemy();
+  if (target == worst) return -1.0f;
   const CVXPreferences* mine = c.m_pPreferences;
   const CVXPreferences* theirs = t->m_pPreferences;
   const float ownNeutrality = mine != nullptr ? mine->m_Neutrality : 0.0f;
@@ -124,7 +123,7 @@ float CAIForeignMinister::EvaluateAlliance(CVXCountryID target) {
   const int befriend = mine != nullptr ? mine->GetBefriendVal(target) : 0;
   if (befriend < 1 && ownNeutrality >= 100.0f) return 0.0f;
   float s = static_cast<float>(vxrand() % 50 - 50) + 0.5f * Rel(c, target);
-  if (knowsWorst && worst != 0) {
+  if (worst != 0) {
     const CVXCountry* w = CVXCountry::Get(worst);
     if (w != nullptr && t->m_Neighbours[worst]) s += 50.0f;
   }
@@ -248,8 +247,7 @@ float CAIForeignMinister::EvaluateMilitaryAccess(CVXCountryID target) {
   if (c.AmIAtWarWith(target) || !m_AccessList.Contains(target) || Allied(c, target) ||
       Master(c) != 0)
     return -1.0f;
-  int worst = 0;
-  if (waiting::GetWorstEnemy(c, worst) && worst == target) return -1.0f;
+  if (c.GetWorstEnemy() == target) return -1.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
   float s = 0.25f * Rel(c, target) + static_cast<float>(vxrand() % 40) -
             (prefs != nullptr ? static_cast<float>(prefs->GetEradicateVal(target)) : 0.0f) -
@@ -359,9 +357,7 @@ bool CAIForeignMinister::ShouldWeAcceptTrade(CVXCountryID proposer, const CTrade
   if (from == nullptr) return false;
   if (CVXCheats::_isAcceptDiplo && gCountryControl[proposer] != CONTROL_COMPUTER) return true;
   if (Master(m_Country) != 0 && Master(m_Country) != proposer) return false;
-  int sweetness = 0;
-  if (!waiting::CalcDiploDealSweetness(*from, m_Country, deal, sweetness)) return false;
-  return sweetness > vxrand() % 100;
+  return from->CalcDiploDealSweetness(&m_Country, deal) > vxrand() % 100;
 }
 
 void CAIForeignMinister::CheckLiberation() {

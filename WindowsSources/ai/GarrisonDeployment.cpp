@@ -214,10 +214,7 @@ void CAIGarrisonMinister::DeployArmies() {
       }
   };
   CAITransportMinister* shipping = AIMinisters::TransportMinister(*m_pKing);
-  const float desperation = [&] {
-    float d = 0.0f;
-    return waiting::CalcDesperation(c, d) ? d : 0.0f;
-  }();
+  const float desperation = c.CalcDesperation();
 
   // 2. Each land area.
   for (size_t a = 0; a < areas.size(); ++a) {
@@ -239,7 +236,7 @@ void CAIGarrisonMinister::DeployArmies() {
             army != nullptr ? CProvince::GetProvince(army->attackTarget) : nullptr;
         if (to != nullptr && to->GetOwnerArea() == area) divisions += army->GetSize();
       }
-    area->nDivisions = divisions;
+    area->_GarrisonDivisions = divisions;
     // 2.2 Mixed armies sorted by type.
     std::vector<CVXUnit*> mixed;
     for (auto it = work.armies.Head(); !it.IsNone(); it = it.Next()) mixed.push_back(it.Get());
@@ -297,7 +294,7 @@ void CAIGarrisonMinister::DeployArmies() {
       work.provinces.insert(at, p);
       work.total += prio;
     }
-    while (static_cast<int>(work.provinces.size()) > area->nDivisions) {
+    while (static_cast<int>(work.provinces.size()) > area->_GarrisonDivisions) {
       work.total -= work.provinces.back()->_GarrisonPrio;
       work.provinces.pop_back();
     }
@@ -323,8 +320,9 @@ void CAIGarrisonMinister::DeployArmies() {
     }
     // 2.7 Abandon.
     const CProvince* capital = CProvince::GetProvince(c.GetCapital());
-    const int homeDivisions =
-        home != nullptr && home->GetLandArea() != nullptr ? home->GetLandArea()->nDivisions : 0;
+    const int homeDivisions = home != nullptr && home->GetLandArea() != nullptr
+                                  ? home->GetLandArea()->_GarrisonDivisions
+                                  : 0;
     bool abandon = !(desperation <= 0.1f && capital != nullptr && capital->GetController() == &c &&
                      homeDivisions >= 1);
     if (abandon && national && (area == home || isWarZone(area))) abandon = false;
@@ -368,15 +366,15 @@ void CAIGarrisonMinister::DeployArmies() {
       }
       if (need > 1 && !war) need = 1;
     }
-    area->nAreaNeed = need;
+    area->_GarrisonNeed = need;
     // 2.10 Lack.
-    int lack = need - area->nDivisions;
+    int lack = need - area->_GarrisonDivisions;
     bool special = false;
     // 2.11 A war zone's lack from the enemy next to it.
     if (!warZones.empty() && isWarZone(area) && (area == home || !abandon) &&
         !(area->IsLandlocked() && area != home)) {
       int fronts = 0;
-      if (waiting::FrontArmiesInArea(*m_pKing, *area, fronts)) area->nDivisions += fronts;
+      if (waiting::FrontArmiesInArea(*m_pKing, *area, fronts)) area->_GarrisonDivisions += fronts;
       int enemies = 0;
       for (auto n = area->GetNeighbors().Head(); !n.IsNone(); n = n.Next()) {
         CVXOwnerArea* next = n.Get() != nullptr ? n.Get()->area : nullptr;
@@ -398,7 +396,7 @@ void CAIGarrisonMinister::DeployArmies() {
               enemies += u.Get()->GetSize();
         }
       }
-      lack = std::max(lack, 2 * enemies - area->nDivisions);
+      lack = std::max(lack, 2 * enemies - area->_GarrisonDivisions);
       if (home == nullptr || !isWarZone(home->GetLandArea()))
         lack = Round(static_cast<float>(lack) * g.m_fWarZoneOdds);
       special = true;
@@ -419,18 +417,19 @@ void CAIGarrisonMinister::DeployArmies() {
       }
     // 2.13 Half the need while an ally or a war needs the divisions.
     if (!special && (allyInNeed != nullptr || targetAdjacent[a])) {
-      area->nAreaNeed /= 2;
-      lack = area->nAreaNeed - area->nDivisions;
+      area->_GarrisonNeed /= 2;
+      lack = area->_GarrisonNeed - area->_GarrisonDivisions;
     }
-    area->nAreaLack = lack;
+    area->_GarrisonLack = lack;
     // 2.14 Report and store.
     const CProvince* first = area->GetProvinces().Head().Get();
     LogAI("Garrison AI: %s: Area %s (%d); nAreaNeed = %d, nDivisions = %d, nAreaLack = %d",
           c.GetName(), area == home ? "Home" : first->GetName(), first->GetNumber(),
-          area->nAreaNeed, area->nDivisions, area->nAreaLack);
+          area->_GarrisonNeed, area->_GarrisonDivisions, area->_GarrisonLack);
     {
-      auto at = std::find_if(sorted.begin(), sorted.end(),
-                             [&](CVXLandArea* e) { return e->nAreaLack < area->nAreaLack; });
+      auto at = std::find_if(sorted.begin(), sorted.end(), [&](CVXLandArea* e) {
+        return e->_GarrisonLack < area->_GarrisonLack;
+      });
       sorted.insert(at, area);
     }
 
@@ -565,11 +564,11 @@ void CAIGarrisonMinister::DeployArmies() {
 
     // 2.16 The surplus.
     CVXUnitList taken;
-    while (area->nAreaLack < 0) {
+    while (area->_GarrisonLack < 0) {
       CVXLandUnit* army = GetLeastNeededArmy(area, taken);
       if (army == nullptr) break;
       taken.AddTail(army);
-      const int e = -area->nAreaLack;
+      const int e = -area->_GarrisonLack;
       if (army->GetSize() > e && army->GetSize() > 1) {
         const DynamicID id = CreateNewArmy(army->GetLocation(), army->GetOriginalOwner());
         if (CVXUnit* split = c.GetUnit(id)) {
@@ -582,13 +581,13 @@ void CAIGarrisonMinister::DeployArmies() {
         }
       }
       addSurplus(army, area);
-      area->nAreaLack += army->GetSize();
+      area->_GarrisonLack += army->GetSize();
     }
   }
 
   // 3. Moves between areas.
   for (CVXLandArea* area : sorted)
-    if (homeOnly && area != home && area->nAreaLack > 0) homeOnly = false;
+    if (homeOnly && area != home && area->_GarrisonLack > 0) homeOnly = false;
   int nonGarrison = 0;
   for (auto it = surplus.Head(); !it.IsNone(); it = it.Next())
     if (it.Get() != nullptr && !it.Get()->IsGarrison()) ++nonGarrison;
@@ -596,7 +595,7 @@ void CAIGarrisonMinister::DeployArmies() {
     if (surplus.IsEmpty()) break;
     const bool remote = area != home && isWarZone(area);
     if (remote && nonGarrison == 0) continue;
-    int lack = area->nAreaLack;
+    int lack = area->_GarrisonLack;
     if (homeOnly && area == home && lack <= 9) lack = 10;
     if (lack <= 0) continue;
     CProvince* target = nullptr;
@@ -623,7 +622,7 @@ void CAIGarrisonMinister::DeployArmies() {
       }
       if (AreaOf(*army) == area) continue;
       CVXLandArea* source = sourceOf(army);
-      if (source == nullptr || !(source->nAreaLack < 0)) {
+      if (source == nullptr || !(source->_GarrisonLack < 0)) {
         if (!army->IsGarrison()) --nonGarrison;
         leaveSurplus(army);
         continue;
@@ -667,13 +666,13 @@ void CAIGarrisonMinister::DeployArmies() {
           leaveSurplus(army);
           DetachArmy(*army);
           lack -= size;
-          source->nAreaLack += size;
+          source->_GarrisonLack += size;
           c.RedeployUnit(army, target->GetNumber());
         } else if (!army->IsGarrison()) {
           --nonGarrison;
           leaveSurplus(army);
           lack -= size;
-          source->nAreaLack += size;
+          source->_GarrisonLack += size;
           CMission::ClearMission(*army);
           int result = 0;
           waiting::MoveUnit(*this, *army, target->GetNumber(), result);
@@ -690,7 +689,7 @@ void CAIGarrisonMinister::DeployArmies() {
           if (!army->IsGarrison()) --nonGarrison;
           leaveSurplus(army);
           lack -= size;
-          source->nAreaLack += size;
+          source->_GarrisonLack += size;
           LogAI("Garrison AI: %s ships size %d army from %s to %s. nAreaLack = %d", c.GetName(),
                 size, from != nullptr ? from->GetName() : "", port->GetName(), lack);
         }
@@ -733,8 +732,8 @@ void CAIGarrisonMinister::DeployArmies() {
         int result = 0;
         if (waiting::Transport(*m_pKing, *army, port->GetNumber(), result) && result == 0) {
           const int size = army->GetSize();
-          if (area != nullptr) area->nAreaLack += size;
-          if (CVXLandArea* allied = allyInNeed->GetLandArea()) allied->nAreaLack -= size;
+          if (area != nullptr) area->_GarrisonLack += size;
+          if (CVXLandArea* allied = allyInNeed->GetLandArea()) allied->_GarrisonLack -= size;
           e += size;
           need -= size;
           LogAI("Garrison AI: %s ships size %d army from %s to %s.", c.GetName(), size,

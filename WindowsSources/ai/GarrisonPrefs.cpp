@@ -1,11 +1,9 @@
 // The garrison block's reader and writer.
 #include "ai/GarrisonPrefs.h"
 
-#include "ai/PreferenceLists.h"
+#include "ai/PreferenceStatements.h"
 #include "script/Keywords.h"
 #include "script/Parser.h"
-
-using namespace prefslists;
 
 namespace {
 
@@ -49,7 +47,15 @@ int CVXGarrisonPrefs::ParseFields(CVXParser& parser) {
         m_Ignore.RemoveAll();
         if (braced) more = parser.ParseListValues(m_Ignore) == PARSE_DONE;
         break;
-      case KW_COUNTRY_PRIORITIES: more = ReadCountryValues(parser, m_CountryPriorities); break;
+      case KW_COUNTRY_PRIORITIES:
+        DeleteRecords(m_CountryPriorities);
+        if (braced)
+          more = ReadInnerStatements(parser, [&] {
+            const int country = CCountryDB::TagToID(parser.GetKey().text);
+            if (country != 0)
+              m_CountryPriorities.AddTail(new VLTCountryValue{country, parser.ValueInt()});
+          });
+        break;
       case KW_PROVINCE_PRIORITIES:
         DeleteRecords(m_ProvincePriorities);
         if (braced)
@@ -94,15 +100,15 @@ CLScript* CVXGarrisonPrefs::GetScript() const {
   fraction(KW_HOME_MULTIPLIER, m_fHomeMultiplier);
   fraction(KW_OVERSEAS_MULTIPLIER, m_fOverseasMultiplier);
   whole(KW_HOME_PEACE_CAP, m_nHomePeaceCap);
-  add(KW_COUNTRY_PRIORITIES, CountryValueList(m_CountryPriorities));
-  CLSList* provinces = new CLSList;
-  for (auto it = m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
-    provinces->Append(new CLSymbol(NumberKey(it.Get()->province), new CLInteger(it.Get()->value)));
-  add(KW_PROVINCE_PRIORITIES, provinces);
+  add(KW_COUNTRY_PRIORITIES, CountryValues(m_CountryPriorities));
+  add(KW_PROVINCE_PRIORITIES, NumberValues(m_ProvincePriorities));
   CLSList* areas = new CLSList;
-  for (auto it = m_AreaMultipliers.Head(); !it.IsNone(); it = it.Next())
-    areas->Append(new CLSymbol(NumberKey(it.Get()->province), new CLFloat(it.Get()->value)));
+  for (auto it = m_AreaMultipliers.Head(); !it.IsNone(); it = it.Next()) {
+    char word[16];
+    std::snprintf(word, sizeof word, "%d", it.Get()->province);
+    areas->Append(new CLSymbol(new CLIdentifier(word), new CLFloat(it.Get()->value)));
+  }
   add(KW_AREA_MULTIPLIER, areas);
-  add(KW_IGNORE, IntList(m_Ignore));
+  add(KW_IGNORE, NumberList(m_Ignore));
   return list;
 }

@@ -4,14 +4,12 @@
 
 #include <cstdio>
 
-#include "ai/PreferenceLists.h"
+#include "ai/PreferenceStatements.h"
 #include "core/NotBuilt.h"
 #include "country/CountryDB.h"
 #include "savefiles/KeptStatements.h"
 #include "script/Keywords.h"
 #include "script/Parser.h"
-
-using namespace prefslists;
 
 namespace {
 
@@ -23,8 +21,7 @@ constexpr CVXTokenType kAreaKeys[CVXPreferences::AREA_COUNT] = {
 // The areas in the order the writer gives them.
 constexpr int kAreaWriteOrder[CVXPreferences::AREA_COUNT] = {1, 0, 4, 3, 2, 5, 6, 8, 7};
 
-// The blocks' keys and the classes whose readers take them (the four with objects of their own
-// are read into them; the others are kept as read).
+// The blocks' keys and the minister classes whose readers take them.
 struct SBlock {
   CVXTokenType key;
   const char* reader;
@@ -42,6 +39,13 @@ constexpr SBlock kBlocks[CVXPreferences::BLOCK_COUNT] = {
     {KW_LEADER_RATIO, "CVXLeaderRatio::ParseFields"},
     {KW_BOMBER, "CVXBomberPrefs::ParseFields"},
 };
+
+CLSList* IdList(const CList<CVXID>& ids) {
+  CLSList* list = new CLSList;
+  for (auto it = ids.Head(); !it.IsNone(); it = it.Next())
+    list->Append(new CLInteger(static_cast<int32_t>(it.Get().number)));
+  return list;
+}
 
 }  // namespace
 
@@ -155,6 +159,7 @@ void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
   switch (block) {
     case BLOCK_TRADE: m_Trade.ParseFields(parser); return;
     case BLOCK_TECH_SHARING: m_TechSharing.ParseFields(parser); return;
+    case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
     case BLOCK_GARRISON: m_Garrison.ParseFields(parser); return;
     case BLOCK_CONSTRUCTION: m_Construction.ParseFields(parser); return;
     default: break;
@@ -321,24 +326,20 @@ CLScript* CVXPreferences::GetScript() const {
   addFloat(KW_EXP_FORCE_RATIO, m_ExpForceRatio);
   add(KW_EXP_FORCE_RATIOS, ratios(m_ExpForceRatios));
   countries(KW_NO_EXP_FORCES_TO, m_NoExpForcesTo);
-  // The ministers' blocks: those with objects always, the others as read while their readers
-  // are not built.
+  // The ministers' blocks: those read, and as read those whose readers are not built.
   for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) {
-    const CLScripter* own = nullptr;
-    switch (b) {
-      case BLOCK_TRADE: own = &m_Trade; break;
-      case BLOCK_TECH_SHARING: own = &m_TechSharing; break;
-      case BLOCK_GARRISON: own = &m_Garrison; break;
-      case BLOCK_CONSTRUCTION: own = &m_Construction; break;
-      default: break;
-    }
-    if (own != nullptr)
-      add(kBlocks[b].key, own->GetScript());
+    if (b == BLOCK_TRADE)
+      add(KW_TRADE, m_Trade.GetScript());
+    else if (b == BLOCK_TECH_SHARING)
+      add(KW_TECH_SHARING, m_TechSharing.GetScript());
+    else if (b == BLOCK_GARRISON)
+      add(KW_GARRISON, m_Garrison.GetScript());
+    else if (b == BLOCK_CONSTRUCTION)
+      add(KW_CONSTRUCTION, m_Construction.GetScript());
     else if (m_KeptBlocks[b] != nullptr)
       add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
   }
   add(KW_TECHNOLOGY, GetTechScript());
-  if (m_KeptBlocks[BLOCK_LEADER_RATIO] != nullptr)
-    add(KW_LEADER_RATIO, m_KeptBlocks[BLOCK_LEADER_RATIO]->Copy());
+  add(KW_LEADER_RATIO, m_LeaderRatio.GetScript());
   return list;
 }

@@ -5,6 +5,7 @@
 
 #include "ai/ConstructionPrefs.h"
 #include "ai/GarrisonPrefs.h"
+#include "ai/LeaderRatio.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
 #include "core/List.h"
@@ -70,8 +71,7 @@ class CVXPreferences : public CLScripter {
   virtual CLScript* GetTechScript() const;
 
   // The block held as read: a block whose reader belongs to a minister not built yet is kept
-  // whole and written back in its place. Null when none was read, and for the blocks read into
-  // their own objects below.
+  // whole and written back in its place. Null when none was read, and for the blocks read.
   const CLScript* GetKeptBlock(Block block) const { return m_KeptBlocks[block]; }
 
   // --- What the file sets ------------------------------------------------------------------
@@ -102,10 +102,11 @@ class CVXPreferences : public CLScripter {
   CList<int> m_DemandClaims;
   int32_t m_ClaimAcceptance = 0;
   float m_ExpForceRatio = 0.66f;
-  CList<VLTCountryFloat*> m_ExpForceRatios;
-  CList<VLTCountryFloat*> m_MaxFrontRatios;
   CVXTradePrefs m_Trade;
   CVXTechSharePrefs m_TechSharing;
+  CVXLeaderRatio m_LeaderRatio;
+  CList<VLTCountryFloat*> m_ExpForceRatios;
+  CList<VLTCountryFloat*> m_MaxFrontRatios;
   CVXGarrisonPrefs m_Garrison;
   VLTConstructionPrefs m_Construction;
 

@@ -1,67 +1,70 @@
-// The tech-sharing block's reader, writer and look-ups.
+// The tech-sharing block: its reader and its writer.
 #include "ai/TechSharePrefs.h"
 
-#include "ai/PreferenceLists.h"
+#include "ai/PreferenceStatements.h"
 #include "script/Keywords.h"
-#include "script/Parser.h"
-
-using namespace prefslists;
 
 void CVXTechSharePrefs::Cleanup() {
-  DeleteRecords(m_Favored);
-  DeleteRecords(m_Prioritized);
   m_Embargo.RemoveAll();
   m_Not.RemoveAll();
+  DeleteRecords(m_Favored);
+  DeleteRecords(m_Prioritized);
 }
 
 int CVXTechSharePrefs::GetFavoredVal(int country) const {
-  return FirstValue(m_Favored, &VLTCountryValue::country, country);
+  return FirstValue(m_Favored,
+                    [country](const VLTCountryValue& r) { return r.country == country; });
 }
 
 int CVXTechSharePrefs::GetPriorityVal(int technology) const {
-  return FirstValue(m_Prioritized, &VLTProvinceValue::province, technology);
+  return FirstValue(m_Prioritized,
+                    [technology](const VLTProvinceValue& r) { return r.province == technology; });
 }
 
 int CVXTechSharePrefs::ParseFields(CVXParser& parser) {
-  for (;;) {
-    if (parser.ParseBlockStatement() != PARSE_STATEMENT) return 0;
+  ReadBlockStatements(parser, [&] {
+    const CVXTokenType key = parser.GetKey().type;
     const bool braced = parser.GetValue().type == TOK_LBRACE;
-    bool more = true;
-    switch (parser.GetKey().type) {
+    switch (key) {
       case KW_EMBARGO:
         m_Embargo.RemoveAll();
-        if (braced) more = parser.ParseCountryListValues(m_Embargo) == PARSE_DONE;
-        break;
-      case KW_FAVORED: more = ReadCountryValues(parser, m_Favored); break;
+        if (braced) parser.ParseCountryListValues(m_Embargo);
+        return true;
       case KW_NOT:
         m_Not.RemoveAll();
-        if (braced) more = parser.ParseListValues(m_Not) == PARSE_DONE;
-        break;
+        if (braced) parser.ParseListValues(m_Not);
+        return true;
+      case KW_FAVORED:
+        DeleteRecords(m_Favored);
+        if (!braced) return true;
+        return ReadInnerStatements(parser, [&] {
+          const int country = CCountryDB::TagToID(parser.GetKey().text);
+          if (country != 0) m_Favored.AddTail(new VLTCountryValue{country, parser.ValueInt()});
+        });
       case KW_PRIORITIZED:
         DeleteRecords(m_Prioritized);
-        if (braced)
-          more = ReadInnerStatements(parser, [&] {
-            m_Prioritized.AddTail(
-                new VLTProvinceValue{ScriptAtoi(parser.GetKey().text), parser.ValueInt()});
-          });
-        break;
+        if (!braced) return true;
+        return ReadInnerStatements(parser, [&] {
+          m_Prioritized.AddTail(
+              new VLTProvinceValue{ScriptAtoi(parser.GetKey().text), parser.ValueInt()});
+        });
       default: parser.ParseError("ai-tech-sharing-prefs : Unexpected field");
     }
-    if (!more) return 0;
-  }
+  });
+  return 0;
 }
 
 CLScript* CVXTechSharePrefs::GetScript() const {
   CLSList* list = new CLSList;
-  auto add = [list](CVXTokenType key, CLScript* value) { list->Append(new CLSymbol(key, value)); };
-  if (!m_Embargo.IsEmpty()) add(KW_EMBARGO, CountryList(m_Embargo));
-  if (!m_Favored.IsEmpty()) add(KW_FAVORED, CountryValueList(m_Favored));
-  if (!m_Prioritized.IsEmpty()) {
-    CLSList* inner = new CLSList;
-    for (auto it = m_Prioritized.Head(); !it.IsNone(); it = it.Next())
-      inner->Append(new CLSymbol(NumberKey(it.Get()->province), new CLInteger(it.Get()->value)));
-    add(KW_PRIORITIZED, inner);
+  if (!m_Embargo.IsEmpty()) list->Append(new CLSymbol(KW_EMBARGO, CountryList(m_Embargo)));
+  if (!m_Favored.IsEmpty()) list->Append(new CLSymbol(KW_FAVORED, CountryValues(m_Favored)));
+  if (!m_Prioritized.IsEmpty())
+    list->Append(new CLSymbol(KW_PRIORITIZED, NumberValues(m_Prioritized)));
+  if (!m_Not.IsEmpty()) {
+    CLSList* numbers = new CLSList;
+    for (auto it = m_Not.Head(); !it.IsNone(); it = it.Next())
+      numbers->Append(new CLInteger(it.Get()));
+    list->Append(new CLSymbol(KW_NOT, numbers));
   }
-  if (!m_Not.IsEmpty()) add(KW_NOT, IntList(m_Not));
   return list;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The tech-sharing block of a computer player's preferences: countries never given technology,
-// technologies never given away, favoured partners and technologies worth more when received.
+// The tech-sharing block of a country's computer-player preferences: countries never given
+// technology, technologies never given, countries favoured in exchanges and technologies whose
+// receipt is worth more.
 #include "core/List.h"
+#include "country/Country.h"
 #include "script/Script.h"
 #include "session/Global.h"
 
@@ -10,27 +12,26 @@ class CVXParser;
 class CVXTechSharePrefs : public CLScripter {
  public:
   CVXTechSharePrefs() = default;
+  ~CVXTechSharePrefs() override { Cleanup(); }
   CVXTechSharePrefs(const CVXTechSharePrefs&) = delete;
   CVXTechSharePrefs& operator=(const CVXTechSharePrefs&) = delete;
-  ~CVXTechSharePrefs() override { Cleanup(); }
 
   // Deletes the records and empties every list.
   void Cleanup();
-  // The block's statements up to its "}" (taken) or the end of the file; always 0.
+  // The block up to its "}" (taken) or the end of the file; its "{" read. Always 0.
   int ParseFields(CVXParser& parser);
   CLScript* GetScript() const override;
   void SetScript(CLScript*) override {}
 
-  // The first "favored" record's value for the country; 0 when it has none.
+  // The first "favored" entry's value for the country; 0 without one.
   int GetFavoredVal(int country) const;
-  // The first "prioritized" record's value for the technology number; 0 when it has none.
+  // The first "prioritized" entry's value for the technology number; 0 without one.
   int GetPriorityVal(int technology) const;
   bool IsEmbargoed(int country) const { return m_Embargo.Contains(country); }
   bool IsNeverGiven(int technology) const { return m_Not.Contains(technology); }
 
-  CList<int> m_Embargo;
+  CVXCountryList m_Embargo;
   CList<int> m_Not;
   CList<VLTCountryValue*> m_Favored;
-  // Technology number and value.
-  CList<VLTProvinceValue*> m_Prioritized;
+  CList<VLTProvinceValue*> m_Prioritized;  // technology number and value
 };

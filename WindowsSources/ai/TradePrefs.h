@@ -1,9 +1,8 @@
 #pragma once
-// The trade block of a computer player's preferences: countries never traded with, favoured
-// partners, when a running trade agreement is cancelled, and the player's own resource values.
-#include <cstdint>
-
+// The trade block of a country's computer-player preferences: countries never traded with,
+// countries favoured in trade, when a running deal is cancelled and what each resource is worth.
 #include "core/List.h"
+#include "country/Country.h"
 #include "script/Script.h"
 #include "session/Global.h"
 
@@ -11,29 +10,28 @@ class CVXParser;
 
 class CVXTradePrefs : public CLScripter {
  public:
-  // Oil, energy, metal, rare materials, money, supplies.
-  static constexpr int RESOURCE_COUNT = 6;
-
   CVXTradePrefs();
+  ~CVXTradePrefs() override { Cleanup(); }
   CVXTradePrefs(const CVXTradePrefs&) = delete;
   CVXTradePrefs& operator=(const CVXTradePrefs&) = delete;
-  ~CVXTradePrefs() override { Cleanup(); }
 
   // Deletes the records and empties every list.
   void Cleanup();
-  // The block's statements up to its "}" (taken) or the end of the file; always 0.
+  // The block up to its "}" (taken) or the end of the file; its "{" read. Always 0.
   int ParseFields(CVXParser& parser);
   CLScript* GetScript() const override;
   void SetScript(CLScript*) override {}
 
-  // The first "favored" record's value for the country; 0 when it has none.
+  // The first "favored" entry's value for the country; 0 without one.
   int GetFavoredVal(int country) const;
-  bool IsEmbargoed(int country) const { return m_Embargo.Contains(country); }
-  // The player's value of one unit of the resource; below 0 when the file sets none.
-  float GetResourceValue(int resource) const;
+  // A resource's worth in a deal; below 0 the game's standard worth stands.
+  float GetResourceValue(int resource) const {
+    return resource >= 0 && resource < RESOURCE_COUNT ? m_Values[resource] : -1.0f;
+  }
 
-  CList<int> m_Embargo;
+  CVXCountryList m_Embargo;
   CList<VLTCountryValue*> m_Favored;
   float m_CancelDealThreshold = 4.0f;
-  float m_ResourceValues[RESOURCE_COUNT];
+  // Oil, energy, metal, rare materials, money, supplies.
+  float m_Values[RESOURCE_COUNT];
 };

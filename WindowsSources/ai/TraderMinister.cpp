@@ -292,7 +292,7 @@ void CAITraderMinister::MakeNewDeals() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (id == self || candidate == nullptr) continue;
-    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.IsEmbargoed(id))) continue;
+    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
     if (OfferCost(c, id) > c.m_Money || c.AmIAtWarWith(id)) continue;
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;
@@ -339,7 +339,7 @@ void CAITraderMinister::HelpAllies() {
   for (int id : members) {
     const CVXCountry* member = CVXCountry::Get(id);
     if (member == nullptr) continue;
-    if (prefs != nullptr && prefs->m_Trade.IsEmbargoed(id)) continue;
+    if (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id)) continue;
     if (OfferCost(c, id) > c.m_Money) continue;
     if (Master(*member) != 0 && Master(*member) != self) continue;
     if (Master(c) != 0 && Master(c) != id) continue;

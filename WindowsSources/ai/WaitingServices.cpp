@@ -5,26 +5,6 @@
 
 namespace waiting {
 
-bool EvaluateWar(CVXCountry&, int, float&) {
-  ReportNotBuilt("CVXCountry::EvaluateWar");
-  return false;
-}
-bool CalcDesperation(CVXCountry&, float&) {
-  ReportNotBuilt("CVXCountry::CalcDesperation");
-  return false;
-}
-bool CalcCapacityForWar(CVXCountry&, int&) {
-  ReportNotBuilt("CVXCountry::CalcCapacityForWar");
-  return false;
-}
-bool GetWorstEnemy(CVXCountry&, int&) {
-  ReportNotBuilt("CVXCountry::GetWorstEnemy");
-  return false;
-}
-bool CalcDiploDealSweetness(CVXCountry&, CVXCountry&, const CTradeDeal&, int&) {
-  ReportNotBuilt("CVXCountry::CalcDiploDealSweetness");
-  return false;
-}
 bool GetWarTargets(CAIKing&, const CList<VLTCountryFloat*>*&) {
   ReportNotBuilt("CAIKing::GetWarTargets");
   return false;

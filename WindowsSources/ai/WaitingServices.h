@@ -1,7 +1,6 @@
 #pragma once
-// What the ministers ask of parts of the computer player and of the country's evaluations that
-// are not built yet. Each call says once that it is missing and answers false, and the minister
-// goes on without the answer.
+// What the ministers ask of parts of the computer player that are not built yet. Each call says
+// once that it is missing and answers false, and the minister goes on without the answer.
 #include "core/List.h"
 #include "session/Global.h"
 
@@ -18,14 +17,6 @@ class CAIAgent;
 class CDate;
 
 namespace waiting {
-
-// The country's own evaluations of war, desperation and deals.
-bool EvaluateWar(CVXCountry& country, int target, float& value);
-bool CalcDesperation(CVXCountry& country, float& value);
-bool CalcCapacityForWar(CVXCountry& country, int& value);
-bool GetWorstEnemy(CVXCountry& country, int& enemy);
-bool CalcDiploDealSweetness(CVXCountry& proposer, CVXCountry& evaluator, const CTradeDeal& deal,
-                            int& value);
 
 // The strategic head's war targets and its view of the land war.
 bool GetWarTargets(CAIKing& king, const CList<VLTCountryFloat*>*& targets);

@@ -9,6 +9,7 @@
 
 #include "WindowsCompat/Logging.h"
 #include "ai/AI.h"
+#include "ai/Aliens.h"
 #include "ai/Preferences.h"
 #include "country/CountryDB.h"
 #include "country/CountryLinks.h"
@@ -281,7 +282,8 @@ CVXCountry* MakeByControl(int control) {
       }
       return make(gCountryLinks.NewPlayer, "CVXPlayer");
     case CONTROL_REBELS: return new CVXRebels;
-    case CONTROL_ALIENS: return make(gCountryLinks.NewAliens, "CVXAliens");
+    // The hostile power is computer-run on every machine.
+    case CONTROL_ALIENS: return new CVXAliens;
     default: return new CVXCountry;
   }
 }

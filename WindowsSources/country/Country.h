@@ -709,6 +709,63 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // The domestic policy's factor, neutral while the country has no policy object.
   float GetPolicyFactor(int factor) const;
 
+  // ---- The computer's answers and its war evaluation (CountryAnswers.cpp): reads only ----
+  // Willingness, 0-100, to accept the other country's proposal.
+  int ShouldWeAcceptClaims(CVXCountryID claimant);
+  int ShouldWeAcceptMilitaryAccess(CVXCountryID asker);
+  int ShouldWeAcceptNonAggressionPact(CVXCountryID proposer);
+  int ShouldWeAcceptJoinRequest(CVXCountryID requester);
+  int ShouldWeAcceptAlliance(CVXCountryID offerer);
+  // 164 when no existing country scores above -100000.
+  CVXCountryID GetWorstEnemy();
+  // How attractive a war against the target is; -1 for none. It draws on the game's stream.
+  float EvaluateWar(CVXCountryID target);
+  // 0 at peace; the share of the home provinces' industry held by enemies.
+  float CalcDesperation();
+  int CalcCapacityForWar();
+
+  // ---- The worth of a proposed deal (CountryDealValue.cpp): reads only ----
+  // 0-100: how willing the evaluator is to accept the deal this country offers.
+  int CalcDiploDealSweetness(CVXCountry* evaluator, CTradeDeal deal);
+
+  // ---- Automated systems (CountryAutomation.cpp) ----
+  // Once a game day at hour 0 and at the game's start: on the host for a computer country, for
+  // the local player's own country each switch of the options record.
+  void RunAutomatedSystems();
+  void auto_RemoveDeadLeaders();
+  void auto_SupplyConvoys();
+  void auto_ResourceConvoys();
+  void CreateResourceConvoyFrom(CVXOwnerArea* area);
+  void auto_MaintainConvoys();
+  void auto_AssignLeaders();
+  void auto_PromoteLeaders();
+  // Only the rank and the type are used.
+  void PromoteTheBestLeaderTo(int rank, int, float, int, int type);
+  void auto_CancelConvoys();
+
+  // ---- Air mission scores (CountryAirEvaluations.cpp): the higher, the more attractive ----
+  virtual float EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                             CProvince& target);
+  virtual float EvaluateGroundStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                           CProvince& target);
+  virtual float EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                           CProvince& target);
+  virtual float EvaluateLogisticalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                               CProvince& target);
+  virtual float EvaluateRunwayCrateringCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                              CProvince& target);
+  virtual float EvaluateStrategicStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                              CProvince& target);
+  virtual float EvaluateInstallationStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                                 CProvince& target);
+  // Each adds the enemy's ships it finds to the enemy sample.
+  virtual float EvaluateNavalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                          CProvince& target);
+  virtual float EvaluatePortStrikeCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target);
+  virtual float EvaluateBombConvoysCombat(CAirAiSample& own, CAirAiSample& enemy,
+                                          CProvince& target);
+  virtual float EvaluateAirSupplyCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target);
+
   // ---- Fields ----
 #define VX_FIELD(type, name, init) type name;
 #define VX_FIELD_ARRAY(type, name, count, init) type name[count];
@@ -725,6 +782,11 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  // The war value of a partner's wars to this country; false when they rule the partner out.
+  bool PartnerWarValue(const CVXCountry& partner, float& w);
+  // Ground strike and interdiction: the same score with their own values.
+  float EvaluateGroundAttack(CAirAiSample& own, CAirAiSample& enemy, CProvince& target,
+                             int mission);
   // The effectivity of the convoy route to a country's capital port.
   float SeaRouteEffectivity(int id, CProvince& from, CProvince& to, int lift);
   void ReinforceDivisions(CList<CDivision*>& list, float transport, bool apply);
@@ -756,6 +818,9 @@ class CVXRebels : public CVXCountry {
   int handleTimerMonth(CVXTimerEvent* event) override;
   void MergeAllRebels() override;
 };
+
+// How well the leader would command the unit; 0 when the unit is too big for him.
+float GetCommanderScore(CVXLeader* leader, CVXUnit* unit);
 
 // Re-addresses a queued event from one country to another on a change of tag: its receiver and
 // the payload's country fields that hold the old country. RedirectQueuedEvents sets the two ids

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/AI.h"
+#include "ai/AIAgent.h"
 #include "ai/AIRouter.h"
 #include "combat/Combat.h"
 #include "combat/CombatServer.h"
@@ -323,11 +325,10 @@ int CVXCountry::handleSwitchAllegiance(CVXUnitEvent* event) {
   }
   if (!GetUnits().Contains(unit)) GetUnits().AddTail(unit);
   if (CVXGame::IsHost()) {
-    if (unit->agent != nullptr && gCountryControl[GetCountryID()] != CONTROL_COMPUTER &&
-        old != nullptr && gCountryControl[old->GetCountryID()] == CONTROL_COMPUTER)
-      ReportNotBuilt("CAIAgent: a unit lost to another country");
-    if (gCountryControl[GetCountryID()] == CONTROL_COMPUTER)
-      ReportNotBuilt("CVXAI: a unit gained from another country");
+    if (gCountryControl[GetCountryID()] == CONTROL_COMPUTER && IsAI())
+      static_cast<CVXAI*>(this)->GainUnit(*unit);
+    else if (old != nullptr && gCountryControl[old->GetCountryID()] == CONTROL_COMPUTER)
+      CAIAgent::LoseUnit(*unit);
     else
       unit->agent = nullptr;
   }

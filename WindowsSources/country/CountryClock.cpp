@@ -113,7 +113,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
     const bool primary = IsPrimaryLocal();
     if ((!primary && IsAI()) ||
         (primary && gpSettings != nullptr && gpSettings->Record().autoConvoyMaintenance != 0))
-      Step(gEconomyLinks.MaintainConvoys, "CVXCountry::auto_MaintainConvoys", this);
+      auto_MaintainConvoys();
     m_bConvoyMaintenance = false;
   }
   const int slots = std::clamp(GetMaxTechSlots(), 0, TECH_SLOT_COUNT);
@@ -131,7 +131,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   RefreshKnowledge();
   if (CVXGame::GetCurrentDate().hour == 0) {
     PerformReinforceAndUpgrade(true);
-    Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
+    RunAutomatedSystems();
   }
   return 0;
 }
@@ -269,7 +269,7 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (CVXGame::IsHost() && gGlobal.m_pEventServer)
     gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
-  Step(gEconomyLinks.RunAutomatedSystems, "CVXCountry::RunAutomatedSystems", this);
+  RunAutomatedSystems();
   DetermineTAEffectivity();
   if (!CVXGame::IsLoadedFromSave()) DeactivateSecretWeapons(*this);
   return 0;

@@ -95,8 +95,6 @@ SDivisionDraw DivisionDraw(const CDivision& division);
 struct CCountryEconomyLinks {
   // --- Clock steps owned by subsystems not built yet --------------------------------------
   // Each takes the country.
-  void (*RunAutomatedSystems)(CVXCountry* country) = nullptr;
-  void (*MaintainConvoys)(CVXCountry* country) = nullptr;
   void (*ReturnDivisions)(CVXCountry* country) = nullptr;
 
   // --- Game start step of the network, not built yet --------------------------------------

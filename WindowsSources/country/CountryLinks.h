@@ -22,9 +22,8 @@ struct SMinisterFacts {
 
 struct CCountryLinks {
   // --- The classes made by control kind -------------------------------------------------
-  // The aliens' country (CVXAliens), the human player's (CVXPlayer) and the tutorial's
-  // (CVXTutorial), each new and not yet tied to an id.
-  CVXCountry* (*NewAliens)() = nullptr;
+  // The human player's (CVXPlayer) and the tutorial's (CVXTutorial), each new and not yet tied
+  // to an id.
   CVXCountry* (*NewPlayer)() = nullptr;
   CVXCountry* (*NewTutorial)() = nullptr;
   // CVXTutorial::ParseTutorial with the file the scenario header names under "tutorialfile".

@@ -4,10 +4,19 @@
 #include "core/NotBuilt.h"
 #include "infowindows/BattleWindow.h"
 #include "infowindows/CombatListWindow.h"
+#include "infowindows/DeploymentWindow.h"
+#include "infowindows/DivisionWindow.h"
+#include "infowindows/ForceListWindows.h"
+#include "infowindows/ForcePoolWindow.h"
 #include "infowindows/InformationWindow.h"
 #include "infowindows/KillsWindow.h"
+#include "infowindows/LeaderWindow.h"
 #include "infowindows/MultiUnitWindow.h"
+#include "infowindows/ProvinceListWindow.h"
+#include "infowindows/ProvinceWindow.h"
 #include "infowindows/ReorgWindow.h"
+#include "infowindows/SeaWindow.h"
+#include "infowindows/SummaryWindow.h"
 #include "infowindows/UnitWindow.h"
 #include "mapview/Player.h"
 
@@ -16,19 +25,8 @@ namespace {
 // The windows of the states still to come, by state.
 const char* MissingWindow(int state) {
   switch (state) {
-    case PS_SEA: return "CSeaWindow (the sea window)";
-    case PS_PROVINCE: return "CHProvinceWindow (the province window)";
-    case PS_LEADER: return "CLeaderWindow (the leader window)";
-    case PS_PROVINCE_LIST: return "CProvinceListWindow (the province list)";
-    case PS_ARMY_LIST: return "CArmyListWindow (the army list)";
-    case PS_NAVY_LIST: return "CNavyListWindow (the fleet list)";
-    case PS_AIR_LIST: return "CAirListWindow (the air list)";
     case PS_PRODUCTION: return "CProductionWindow (the production window)";
     case PS_TECHNOLOGY: return "CTechnologyWindow (the technology window)";
-    case PS_FORCE_POOL: return "CForcePoolWindow (the force pool)";
-    case PS_DEPLOYMENT: return "CDeploymentWindow (the deployment window)";
-    case PS_SUMMARY: return "CSummaryWindow (the summary window)";
-    case PS_DIVISION: return "CDivisionWindow (the division window)";
     case PS_POLITICS: return "CPoliticsWindow (the politics window)";
     default: return nullptr;
   }
@@ -45,6 +43,17 @@ CInformationWindow* NewInformationWindow(int state, CVXPlayer* player) {
     case PS_REORG: return new CReorgWindow(player);
     case PS_COMBAT_LIST: return new CCombatListWindow(player);
     case PS_KILLS: return new CKillsWindow(player);
+    case PS_SEA: return new CSeaWindow(player);
+    case PS_PROVINCE: return new CHProvinceWindow(player);
+    case PS_LEADER: return new CLeaderWindow(player);
+    case PS_PROVINCE_LIST: return new CProvinceListWindow(player);
+    case PS_ARMY_LIST: return new CArmyListWindow(player);
+    case PS_NAVY_LIST: return new CNavyListWindow(player);
+    case PS_AIR_LIST: return new CAirListWindow(player);
+    case PS_FORCE_POOL: return new CForcePoolWindow(player);
+    case PS_DEPLOYMENT: return new CDeploymentWindow(player);
+    case PS_SUMMARY: return new CSummaryWindow(player);
+    case PS_DIVISION: return new CDivisionWindow(player);
     default: break;
   }
   if (const char* missing = MissingWindow(state)) ReportNotBuilt(missing);

@@ -9,6 +9,7 @@
 #include "graphics/Btn.h"
 #include "graphics/LightedButton.h"
 #include "graphics/Palette.h"
+#include "infowindows/WindowKit.h"
 #include "mapview/Player.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
@@ -17,14 +18,6 @@
 namespace {
 
 constexpr const char* kUnknownFace = "gfx\\interface\\pics\\unknown.bmp";
-
-// Whether a data file opens for reading; the file is closed at once.
-bool Opens(const char* path) {
-  FILE* file = fopen_fixed(path, "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
 
 bool SameKind(const CVXUnit* a, const CVXUnit* b) {
   return (a->isLandUnit() && b->isLandUnit()) || (a->isAirUnit() && b->isAirUnit()) ||
@@ -95,9 +88,9 @@ void CInformationWindow::InitLeaderButton(CVXBtn** slot, const char* picture, in
       std::snprintf(path, sizeof path, "%s\\%s", szModDir, picture);
     else
       std::snprintf(path, sizeof path, "%s", picture);
-    if (Opens(path))
+    if (iw::Opens(path))
       file = path;
-    else if (Opens(picture))
+    else if (iw::Opens(picture))
       file = picture;
   }
   auto* button = new CVXLightedButton(file, 0, 0);

@@ -3,15 +3,29 @@
 
 #include <cstdio>
 
+#include "core/File.h"
 #include "graphics/Btn.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "script/NewText.h"
+#include "session/EventClasses.h"
 
 namespace iw {
 
 CFont* Font(const char* file) { return gpFontDB ? gpFontDB->GetFont(file) : nullptr; }
+
+bool Opens(const char* path) {
+  FILE* file = fopen_fixed(path, "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+CPoint MousePoint(CVXEvent* event) {
+  const auto* block = static_cast<CVXInputEvent*>(event)->GetBlock();
+  return CPoint{block->x, block->y};
+}
 
 const char* Text(const char* key) { return TextStrings.GetString(key); }
 
@@ -47,6 +61,10 @@ void PrintCenter(const char* file, const char* text, int x, int y, uint16_t colo
 
 void PrintRight(const char* file, const char* text, int x, int y, uint16_t colour) {
   if (CFont* font = Font(file)) font->PrintRight(text, x, y, CVideo::pBackBuffer, colour);
+}
+
+void PrintDrop(const char* file, const char* text, int x, int y, uint16_t colour) {
+  if (CFont* font = Font(file)) font->PrintDrop(text, x, y, CVideo::pBackBuffer, colour);
 }
 
 void PrintDropCenter(const char* file, const char* text, int x, int y, uint16_t colour) {

@@ -11,6 +11,8 @@ class CVXBtn;
 class CImage;
 class CRect;
 class CNewListBox;
+class CVXEvent;
+class CPoint;
 
 namespace iw {
 
@@ -20,6 +22,10 @@ constexpr const char* kFont24Bold = "gfx\\fonts\\eurostilecond24bold.bmp";
 
 // The loaded font of that file, or null when the fonts are not loaded.
 CFont* Font(const char* file);
+// Whether a data file opens for reading; the file is closed at once.
+bool Opens(const char* path);
+// The screen point a mouse event carries.
+CPoint MousePoint(CVXEvent* event);
 // The text of a key in the chosen language.
 const char* Text(const char* key);
 // The frame of a 26-frame meter for a value: value x 0.26 truncated, within 0..25.
@@ -44,6 +50,7 @@ void Print(const char* file, const char* text, int x, int y, uint16_t colour,
            CRect* clip = nullptr);
 void PrintCenter(const char* file, const char* text, int x, int y, uint16_t colour);
 void PrintRight(const char* file, const char* text, int x, int y, uint16_t colour);
+void PrintDrop(const char* file, const char* text, int x, int y, uint16_t colour);
 void PrintDropCenter(const char* file, const char* text, int x, int y, uint16_t colour);
 // The width of a text in a font, 0 without the font.
 int TextLength(const char* file, const char* text);

@@ -103,17 +103,18 @@ class CVXLandArea : public CVXOwnerArea {
   float GetFriendlySupplyNeed();
   static CVXLandArea* GetClosestArea(CVXCountry& country, CProvince& province);
 
+  // What the computer player's garrison keeps: the divisions the area should hold, that need
+  // less the divisions present (below 0 a surplus), and the divisions it counted.
+  int32_t _GarrisonNeed = 0;
+  int32_t _GarrisonLack = 0;
+  int32_t _GarrisonDivisions = 0;
+
   // Upkeep after a change of controller (map/OwnerAreaUpkeep.cpp).
   static void NotifyOwnerChanged(CProvince& province, CVXCountry* newController,
                                  CVXCountry* oldController);
   void TrySplit(CProvince& lost, CVXCountry& country);
   void Spread(CVXLandArea& target, CProvince& province, CVXCountry& country);
   void Join(CVXLandArea& other);
-
-  // The garrison deployment's figures: divisions lacking, needed and held.
-  int32_t nAreaLack = 0;
-  int32_t nAreaNeed = 0;
-  int32_t nDivisions = 0;
 
  private:
   float _SupplyNeed = 0.0f;

@@ -105,6 +105,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   // The battle the battle window shows (NOID for none).
   void SetSelectedBattle(const DynamicID& battle) { _SelectedBattle = battle; }
   const DynamicID& GetSelectedBattle() const { return _SelectedBattle; }
+  // The province the province or sea window last showed.
+  void SetRememberedProvince(int province) { _RememberedProvince = province; }
+  int GetRememberedProvince() const { return _RememberedProvince; }
   // What a message names, shown as the player would open it: a production line (under way or a
   // single item) in the production window, a battle, a unit or a division, the map centred where
   // it is and the window switched to the state; an object of another kind shows nothing.
@@ -339,6 +342,7 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   DynamicID _Division{};
   DynamicID _Development{};
   DynamicID _SelectedBattle{};
+  int _RememberedProvince = 0;
   CShowDots* _pShowDots = nullptr;
   CList<CVXID> _Groups[kGroups];
   int _LastGroup = -1;

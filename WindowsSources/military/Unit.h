@@ -297,6 +297,10 @@ class CVXUnit : public CVXObj,
   bool isDisbanded = false;  // disbanded by a peace's clean-up
   bool isPatrolling = false;
   bool isPrioritized = false;
+  // What the automated leader assignment recorded: the current commander's score plus 2, and
+  // the unit's priority for a new commander.
+  float commanderScore = 0.0f;
+  float commanderPriority = 0.0f;
   CVXLeader placeholderCommander;
   CAIAgent* agent = nullptr;
   CList<CAIAgent*> rejectingAgents;

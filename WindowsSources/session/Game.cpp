@@ -22,6 +22,7 @@
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "map/Weather.h"
+#include "military/Division.h"
 #include "politics/Alliance.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
@@ -333,6 +334,9 @@ int CVXGame::Cleanup() {
   DeleteAll(gGlobal.m_Wars);
   DeleteAll(gGlobal.m_Treaties);
   DeleteAll(gGlobal.m_PeaceOffers);
+  // The sunk ships kept as the record of their sinking belong to this game, not the next.
+  for (auto it = gGlobal.m_SunkShips.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  gGlobal.m_SunkShips.RemoveAll();
   delete gpGameQ;
   gpGameQ = nullptr;
   // The countries went with the game's objects: no pointer to them is left behind.

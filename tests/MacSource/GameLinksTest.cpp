@@ -153,18 +153,14 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
           WAITS(CScriptLinks, IsMultiPlayer, "session (while a game exists)"),
           WAITS(CScriptLinks, IsTutorial, "session (while a game exists)"),
       });
-  ExpectOnlyWaitingEmpty(
-      "CCountryEconomyLinks", gEconomyLinks, 4,
-      {
-          WAITS(CCountryEconomyLinks, RunAutomatedSystems, "ai (the automated systems)"),
-          WAITS(CCountryEconomyLinks, MaintainConvoys, "ai (the automated systems' convoy upkeep)"),
-          WAITS(CCountryEconomyLinks, ReturnDivisions,
-                "military (the return order of divisions sent abroad)"),
-          WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
-      });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
+  ExpectOnlyWaitingEmpty("CCountryEconomyLinks", gEconomyLinks, 2,
                          {
-                             WAITS(CCountryLinks, NewAliens, "mapview (the human player)"),
+                             WAITS(CCountryEconomyLinks, ReturnDivisions,
+                                   "military (the return order of divisions sent abroad)"),
+                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
+                         });
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 13,
+                         {
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, SessionActive, "multiplayer"),

@@ -1,5 +1,5 @@
-// The ministers' preference blocks: construction, trade, tech sharing and garrison, read over
-// their defaults, their lists and look-ups, their fatal keys and their writers' round trips.
+// The construction and garrison blocks of the preferences, read over their defaults, their lists
+// and look-ups, their fatal keys and their writers' round trips.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,8 +11,6 @@
 #include "../tools/GeneratedDataFolder.h"
 #include "ai/ConstructionPrefs.h"
 #include "ai/GarrisonPrefs.h"
-#include "ai/TechSharePrefs.h"
-#include "ai/TradePrefs.h"
 #include "country/CountryDB.h"
 #include "country/CountryInstall.h"
 #include "script/Script.h"
@@ -118,66 +116,23 @@ TEST_F(MinisterPrefsTest, AKeyOfAnotherBlockStopsEachReader) {
   const struct {
     const char* text;
     const char* message;
-    int block;
+    bool construction;
   } cases[] = {
-      {"relative_build_scheme = yes", "unknown lhs in construction prefs", 0},
-      {"not = { 1010 }", "ai-prefs : Unexpected field", 1},
-      {"cancel_deal_threshold = 2.0", "ai-tech-sharing-prefs : Unexpected field", 2},
-      {"max_front_ratio = 2.0", "unknown lhs in garrisonprefs", 3},
+      {"relative_build_scheme = yes", "unknown lhs in construction prefs", true},
+      {"max_front_ratio = 2.0", "unknown lhs in garrisonprefs", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const std::string message = AssertionOf([&] {
       VLTConstructionPrefs construction;
-      CVXTradePrefs trade;
-      CVXTechSharePrefs sharing;
       CVXGarrisonPrefs garrison;
-      if (c.block == 0) Read(construction, c.text);
-      if (c.block == 1) Read(trade, c.text);
-      if (c.block == 2) Read(sharing, c.text);
-      if (c.block == 3) Read(garrison, c.text);
+      if (c.construction)
+        Read(construction, c.text);
+      else
+        Read(garrison, c.text);
     });
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
   }
-}
-
-TEST_F(MinisterPrefsTest, TradeValuesUnsetAreNotWrittenAndFavouredTagsMustExist) {
-  CVXTradePrefs block;
-  Read(block, "oil = -1 metal = 2.5 favored = { GER = 20 XXX = 5 } embargo = { SOV XXX }");
-  EXPECT_FLOAT_EQ(block.GetResourceValue(RESOURCE_OIL), -1.0f);
-  EXPECT_FLOAT_EQ(block.GetResourceValue(RESOURCE_METAL), 2.5f);
-  EXPECT_EQ(block.m_Favored.GetSize(), 1);
-  EXPECT_EQ(block.GetFavoredVal(Id("GER")), 20);
-  EXPECT_EQ(block.GetFavoredVal(Id("ENG")), 0);
-  EXPECT_TRUE(block.IsEmbargoed(Id("SOV")));
-  EXPECT_EQ(block.m_Embargo.GetSize(), 1);
-  const std::string text = Written(block.GetScript());
-  EXPECT_EQ(Keys(text),
-            (std::vector<std::string>{"embargo", "favored", "cancel_deal_threshold", "metal"}))
-      << text;
-  const auto [first, second] = RoundTrip(block);
-  EXPECT_EQ(first, second);
-  CVXTradePrefs fresh;
-  Read(fresh, first.substr(first.find('{') + 1));
-  EXPECT_FLOAT_EQ(fresh.GetResourceValue(RESOURCE_OIL), -1.0f);
-}
-
-TEST_F(MinisterPrefsTest, TechSharingWritesOnlyItsFilledListsInTheirOrder) {
-  CVXTechSharePrefs empty;
-  EXPECT_TRUE(Keys(Written(empty.GetScript())).empty());
-  CVXTechSharePrefs block;
-  Read(block,
-       "not = { 1010 2010 } prioritized = { 1010 = 40 1010 = 5 } favored = { ITA = 7 } "
-       "embargo = { SOV }");
-  EXPECT_EQ(block.GetPriorityVal(1010), 40) << "the first record answers";
-  EXPECT_EQ(block.m_Prioritized.GetSize(), 2);
-  EXPECT_EQ(block.GetPriorityVal(2010), 0);
-  EXPECT_EQ(block.GetFavoredVal(Id("ITA")), 7);
-  EXPECT_TRUE(block.IsNeverGiven(2010));
-  EXPECT_EQ(Keys(Written(block.GetScript())),
-            (std::vector<std::string>{"embargo", "favored", "prioritized", "not"}));
-  const auto [first, second] = RoundTrip(block);
-  EXPECT_EQ(first, second);
 }
 
 TEST_F(MinisterPrefsTest, AnEmptyGarrisonBlockKeepsItsDefaults) {

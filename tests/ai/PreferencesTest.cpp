@@ -200,6 +200,7 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "garrison",
       "construction",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(text), expected) << text;
   EXPECT_NE(text.find("switch = no"), std::string::npos);
@@ -244,6 +245,7 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "garrison",
       "construction",
       "technology",
+      "leader_ratio",
   };
   EXPECT_EQ(TopLevelKeys(Written(prefs.GetScript())), expected);
 }

@@ -5,6 +5,7 @@
 
 #include "CountryFixture.h"
 #include "ai/AI.h"
+#include "ai/Aliens.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
@@ -49,7 +50,6 @@ class CountryClassesTest : public CountryFixture {
   void SetUp() override {
     CountryFixture::SetUp();
     gTutorialsRead = 0;
-    gCountryLinks.NewAliens = [] { return static_cast<CVXCountry*>(new MarkedCountry("aliens")); };
     gCountryLinks.NewPlayer = [] { return static_cast<CVXCountry*>(new MarkedCountry("player")); };
     gCountryLinks.NewTutorial = [] {
       return static_cast<CVXCountry*>(new MarkedCountry("tutorial"));
@@ -70,6 +70,7 @@ class CountryClassesTest : public CountryFixture {
     CVXCountry* country = CVXCountry::Get(id);
     if (country == nullptr) return "nothing";
     if (auto* marked = dynamic_cast<MarkedCountry*>(country)) return marked->kind;
+    if (dynamic_cast<CVXAliens*>(country)) return "aliens";
     if (dynamic_cast<CVXAI*>(country)) return "computer";
     if (dynamic_cast<CVXRebels*>(country)) return "rebels";
     return "plain";
@@ -117,9 +118,8 @@ TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountr
   const struct {
     int id, control;
     const char* missing;
-  } cases[] = {{2, CONTROL_LOCAL, "CVXPlayer"}, {163, CONTROL_ALIENS, "CVXAliens"}};
+  } cases[] = {{2, CONTROL_LOCAL, "CVXPlayer"}};
   gCountryLinks.NewPlayer = nullptr;
-  gCountryLinks.NewAliens = nullptr;
   // A plain country's own construction reports what it lacks; the stand-in reports one more.
   int before = NotBuiltCallCount();
   EXPECT_EQ(KindMade(4, CONTROL_REMOTE), "plain");

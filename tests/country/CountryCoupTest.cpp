@@ -17,9 +17,6 @@
 
 namespace {
 
-// The trade block of the computer players' preferences is not read yet: the preferences that
-// stand for one are only told apart by their address.
-
 class CountryStandingTest : public CountryFixture {
  protected:
   void SetUp() override {
@@ -245,7 +242,6 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
       {"a computer country without preferences", CONTROL_COMPUTER, false, 3.0f, 1.5f},
       {"a player's country reads the table", CONTROL_REMOTE, true, 3.0f, 1.5f},
   };
-  CVXPreferences preferences;
   const float saved = gGlobal.m_ResourceValueMods[RESOURCE_OIL];
   gGlobal.m_ResourceValueMods[RESOURCE_OIL] = 1.5f;
   CVXCountry& c = Make(1);
@@ -253,8 +249,8 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
   for (const ValueCase& test : cases) {
     SCOPED_TRACE(test.name);
     gCountryControl[1] = test.control;
-    c.m_pPreferences = test.preferences ? &preferences : nullptr;
-    preferences.m_Trade.m_ResourceValues[RESOURCE_OIL] = test.preferred;
+    c.m_pPreferences = test.preferences ? own : nullptr;
+    own->m_Trade.m_Values[RESOURCE_OIL] = test.preferred;
     EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
   }
   c.m_pPreferences = own;

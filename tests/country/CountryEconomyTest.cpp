@@ -680,25 +680,21 @@ TEST_F(EconomyTest, MonthRaisesBelligerenceNeverBelowZeroAndRanks) {
 
 }  // namespace
 
-namespace {
-std::vector<std::string> gStartSteps;
-}  // namespace
-
+// The convoy upkeep counts the transports its convoys want afresh: a total it leaves at 0 shows
+// that it ran.
 TEST_F(EconomyTest, TheLocalPlayersConvoysAreKeptWhenItsOptionsAskSo) {
-  static int calls;
-  calls = 0;
-  gEconomyLinks.MaintainConvoys = [](CVXCountry*) { ++calls; };
   gCountryControl[1] = CONTROL_LOCAL;
   CSettings settings;
   gpSettings = &settings;
   CVXTimeEvent hour(_CVXEVT_TIMER_HOUR_, CVXID(ID_COUNTRY, 1));
   for (int option : {1, 0}) {
     settings.Record().autoConvoyMaintenance = option;
+    One().m_ConvoyTransportTotal = 7;
     One().m_bConvoyMaintenance = true;
     One().handleTimerHour(&hour);
     EXPECT_FALSE(One().m_bConvoyMaintenance) << "the flag is cleared in every case";
+    EXPECT_EQ(One().m_ConvoyTransportTotal, option == 1 ? 0 : 7) << "only with the option on";
   }
-  EXPECT_EQ(calls, 1) << "only with the option on";
   gpSettings = nullptr;
 }
 
@@ -806,8 +802,14 @@ TEST_F(EconomyTest, AGameLoadedFromASaveKeepsItsRelationsAndSecretWeapons) {
 }
 
 TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInOrder) {
-  gStartSteps.clear();
-  gEconomyLinks.RunAutomatedSystems = [](CVXCountry*) { gStartSteps.push_back("automated"); };
+  // The local player's convoy upkeep is one of the automated systems the start runs.
+  gCountryControl[1] = CONTROL_LOCAL;
+  CSettings settings;
+  settings.Record().autoConvoyMaintenance = 1;
+  gpSettings = &settings;
+  const bool convoys = CVXRules::_ConvoysOn;
+  CVXRules::_ConvoysOn = true;
+  One().m_ConvoyTransportTotal = 7;
   // An army at the capital whose division uses 48 supplies a day: its first hourly draw is 2.
   auto* army = new CVXLandUnit(&One());
   army->SetLocation(A1);
@@ -821,7 +823,9 @@ TEST_F(EconomyTest, GameStartDrawsTheUnitsFirstSuppliesAndRunsTheWaitingStepsInO
   One().m_Supplies = 100.0f;
   CVXGenericEvent started(_CVXEVT_GAME_STARTED_, CVXID(ID_COUNTRY, 1));
   One().handleGameStarted(&started);
-  EXPECT_EQ(gStartSteps, std::vector<std::string>{"automated"});
+  EXPECT_EQ(One().m_ConvoyTransportTotal, 0) << "the automated systems ran";
+  CVXRules::_ConvoysOn = convoys;
+  gpSettings = nullptr;
   EXPECT_FLOAT_EQ(One().m_SupplyExpense, 48.0f) << "the expense counts the units' first draw";
   EXPECT_FLOAT_EQ(One().m_Supplies, 98.0f);
   // A loaded game's units drew this hour before the save: the stock stays as it was saved.

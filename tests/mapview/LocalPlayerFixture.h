@@ -15,6 +15,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "tools/datagen/Buttons.h"
+#include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/SkinPictures.h"
 
@@ -26,6 +27,8 @@ class LocalPlayer {
     EXPECT_TRUE(datagen::WriteButtons(".", error)) << error;
     EXPECT_TRUE(datagen::WritePlayerPictures(".", error)) << error;
     EXPECT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
+    // The side-bar windows' text buttons take their tiles' palettes.
+    EXPECT_TRUE(datagen::WriteControlPictures(".", error)) << error;
   }
 
   explicit LocalPlayer(int country) : _Country(country) {

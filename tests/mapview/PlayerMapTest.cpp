@@ -403,7 +403,8 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   player->GetSelection()->DeSelectAll();
   player->SwitchState(PS_NONE);
 
-  // Placing a province building: the province's anti-aircraft level follows its name.
+  // Placing a province building: the deployment window colours the map in its own mode, which
+  // has no text of its own, and the province's anti-aircraft level follows.
   CProvinceDevelopment building;
   building.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
   player->SetDevelopment(&building);
@@ -415,9 +416,8 @@ TEST_F(PlayerMapTest, ToolTipsOfUnitsAirBasesConstructionsAndRanges) {
   player->SetHelpText();
   const std::string instant = player->GetInstantRollover();
   const std::string line = "\nAnti-aircraft - 3/5";
-  EXPECT_EQ(instant.rfind(std::string(P(target).GetName()) + "\n", 0), 0u) << instant;
-  ASSERT_GT(instant.size(), line.size());
-  EXPECT_EQ(instant.substr(instant.size() - line.size()), line);
+  EXPECT_EQ(CGameMapBase::MapMode.mode, COLORCODE_DEPLOYMENT);
+  EXPECT_EQ(instant, line);
   player->SetDevelopment(nullptr);
   player->SwitchState(PS_NONE);
 

@@ -795,6 +795,7 @@ TEST_F(PlayerTest, TheTopBarShowsDissentInPercentAndTheFreeIndustrialCapacity) {
 // Quitting: an OK to question 0 sets the quit flag and ends the game on this machine; the end
 // signal makes the player the ending country, which the frame turns into the end pages.
 TEST_F(PlayerTest, QuittingEndsTheGameForThisMachine) {
+  gpMap->Select(home);
   player->SwitchState(PS_PROVINCE);
   CVXQuestionEvent cancel(_CVXEVT_QUESTIONBOX_CANCEL_, NOID);
   EXPECT_EQ(player->Update(&cancel), 3);

@@ -112,15 +112,16 @@ TEST(SavedGame, ASavedGameLoadsAndSavesToTheSameBytes) {
   EXPECT_NE(a.find("name = \"The Gathering Storm\" saved = "), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("A.vxg.cfg")) << "nothing but the saved game is written";
   // Each country carries what the scenario gave it: leaders (the one of its leader file the
-  // scenario moved stays one leader), a minister, a research team, its units, lines and convoy.
+  // scenario moved stays one leader), a minister, a research team, its units and lines. Its
+  // convoy, whose two ends lie in one area, its computer player's convoy upkeep cancelled.
   const std::string germany = CountryBlock(a, "GER");
   ASSERT_FALSE(germany.empty());
   for (const char* has :
        {"id = { type = 6 id = 390 }", "name = \"GER Envoy\"", "name = \"GER Institute\"",
         "name = \"GER 1st Army\"", "name = \"GER Marines\"", "name = \"GER Wing Leader\"",
-        "division_development = {", "province_development = {", "convoy = {", "minister = {",
-        "tech_team = {"})
+        "division_development = {", "province_development = {", "minister = {", "tech_team = {"})
     EXPECT_NE(germany.find(has), std::string::npos) << has;
+  EXPECT_EQ(germany.find("convoy = {"), std::string::npos);
   // The army marched from the capital along the path the scenario gave it and back: it stands
   // in the path's last province, came from the one before, and has no path left.
   const std::string scenario = Read(Scenario());

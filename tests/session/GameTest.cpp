@@ -14,6 +14,7 @@
 #include "core/Identity.h"
 #include "country/Country.h"
 #include "map/Province.h"
+#include "military/Division.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
@@ -151,6 +152,20 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
   EXPECT_EQ(gGlobal.m_pScenarioInformation, nullptr);
   EXPECT_EQ(removed, 1) << "the map view left the display list with its game";
   gSessionLinks.RemoveMapView = nullptr;
+}
+
+TEST_F(GameTest, TheSunkShipsOfAGameGoWithIt) {
+  WriteGameTables();
+  WriteFile("scenarios/small.vxg",
+            "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n"
+            "globaldata = { startdate = { year = 1936 } sunk = { name = \"Lost\" type = destroyer "
+            "model = 0 strength = 0 } }\n");
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  ASSERT_EQ(gGlobal.m_SunkShips.GetSize(), 1);
+  EXPECT_STREQ(gGlobal.m_SunkShips.Head().Get()->GetName(), "Lost");
+  delete gpGame;
+  gpGame = nullptr;
+  EXPECT_TRUE(gGlobal.m_SunkShips.IsEmpty());
 }
 
 TEST_F(GameTest, OnlyASavedGameCountsAsLoadedFromASave) {

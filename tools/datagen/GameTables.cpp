@@ -265,10 +265,16 @@ std::string ScenarioProvinces(const World& world) {
     std::snprintf(buffer, sizeof buffer, "%.4f", value);
     return std::string(buffer);
   };
-  std::vector<int> capitals;
+  std::vector<int> capitals, harbours;
   for (const WorldCountry& country : world.Countries())
-    if (!country.provinces.empty()) capitals.push_back(country.capital);
+    if (!country.provinces.empty()) {
+      capitals.push_back(country.capital);
+      harbours.push_back(Harbour(world, country));
+    }
   std::sort(capitals.begin(), capitals.end());
+  auto isHarbour = [&](int id) {
+    return std::find(harbours.begin(), harbours.end(), id) != harbours.end();
+  };
   int n = 0;
   for (int id : capitals) {
     text += "\nprovince = {\n    id = " + std::to_string(id) + "\n";
@@ -284,9 +290,15 @@ std::string ScenarioProvinces(const World& world) {
     if (n == 2)
       text +=
           "    naval_base = 4\n    coastalfort = 1\n    max_manpower = 120\n    manpower = 110\n";
+    else if (isHarbour(id))
+      text += "    naval_base = 2\n";
     text += "}\n";
     ++n;
   }
+  // The fleets' other home ports have a naval base.
+  for (int id : harbours)
+    if (std::find(capitals.begin(), capitals.end(), id) == capitals.end())
+      text += "\nprovince = {\n    id = " + std::to_string(id) + "\n    naval_base = 2\n}\n";
   return text;
 }
 
@@ -388,6 +400,12 @@ std::string Scenario() {
     text += " } }\n";
   }
   text += "    flags = { }\n";
+  // Each country's destroyer sank a ship of the next country before the game began.
+  std::vector<const WorldCountry*> fleets;
+  for (const WorldCountry& country : world.Countries())
+    if (!country.provinces.empty()) fleets.push_back(&country);
+  for (size_t i = 0; i < fleets.size(); ++i)
+    text += "    " + SunkShip(fleets[i]->id, fleets[(i + 1) % fleets.size()]->tag) + "\n";
   // Every slot off the map, then the real provinces back on it.
   text += "}\n\nmap = {\n    no = all\n";
   for (int id : world.RealProvinces()) text += "    yes = " + std::to_string(id) + "\n";

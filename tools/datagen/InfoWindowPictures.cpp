@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "tools/datagen/BmpWriter.h"
 #include "tools/datagen/DataFileWriter.h"
@@ -28,6 +29,8 @@ enum class Look {
   Icon,    // a small disc; several frames show a bar of the frame's length
   Face,    // the unknown face
   Model,   // a division model: a framed field with the symbol of its kind
+  Frame,   // an edge around a see-through middle, laid over a picture
+  Scene,   // a light field at the top left for a dark name, the rest darker for light texts
 };
 
 struct Painted {
@@ -105,6 +108,68 @@ const std::vector<Modifier>& Modifiers() {
   return all;
 }
 
+// The province, sea, list, leader, division, force pool and deployment windows.
+void AddSideBarPictures(std::vector<Painted>& list) {
+  const Rgb8 parchment{214, 202, 170}, steel{96, 104, 92};
+  // The province window: the illustration of each terrain under its frame, the figures' icons,
+  // the project buttons and the neighbour marks.
+  const struct {
+    const char* name;
+    Rgb8 colour;
+  } terrains[] = {
+      {"ill_prov_plains.bmp", {196, 206, 140}},    {"ill_prov_forest.bmp", {120, 170, 110}},
+      {"ill_prov_mountains.bmp", {180, 170, 160}}, {"ill_prov_desert.bmp", {226, 206, 150}},
+      {"ill_prov_swamp.bmp", {150, 170, 130}},     {"ill_prov_hills.bmp", {186, 180, 130}},
+      {"ill_prov_jungle.bmp", {110, 160, 100}},    {"ill_prov_urban.bmp", {190, 186, 180}},
+      {"ill_prov_sea.bmp", {150, 180, 214}}};
+  for (const auto& t : terrains) Add(list, t.name, 256, 84, 1, Look::Scene, t.colour);
+  Add(list, "ill_prov_overlay.bmp", 256, 84, 1, Look::Frame, {90, 80, 60});
+  Add(list, "ill_sea_overlay.bmp", 256, 84, 1, Look::Frame, {50, 70, 100});
+  Add(list, "points.bmp", 36, 26, 10, Look::Icon, {220, 190, 70});
+  Add(list, "icon_w_ic.bmp", 24, 18, 1, Look::Icon, {180, 120, 60});
+  Add(list, "icon_w_aa.bmp", 24, 18, 1, Look::Icon, {110, 150, 190});
+  Add(list, "icon_w_lf.bmp", 24, 18, 1, Look::Icon, {150, 130, 100});
+  Add(list, "icon_w_cf.bmp", 24, 18, 1, Look::Icon, {90, 120, 160});
+  Add(list, "icon_w_partisans.bmp", 24, 18, 1, Look::Icon, {170, 60, 50});
+  Add(list, "icon_w_infrastructure.bmp", 24, 18, 1, Look::Icon, {160, 160, 150});
+  Add(list, "icon_resource_depot.bmp", 20, 20, 1, Look::Icon, {200, 170, 90});
+  Add(list, "icon_beach.bmp", 20, 20, 1, Look::Icon, {230, 210, 150});
+  Add(list, "icon_adjacency.bmp", 14, 14, 5, Look::Icon, {120, 160, 200});
+  Add(list, "button_prov_upgrade_small.bmp", 48, 20, 4, Look::Plate, {100, 96, 78});
+  Add(list, "button_prov_upgrade_large.bmp", 72, 22, 4, Look::Plate, {100, 96, 78});
+  // The strait of the sea window.
+  Add(list, "straits_indicator.bmp", 28, 28, 2, Look::Icon, {90, 170, 90});
+  // The sort buttons of the province list and the leader window.
+  Add(list, "button_sort_manpower.bmp", 22, 22, 4, Look::Button, {120, 110, 70});
+  Add(list, "button_sort_industry.bmp", 22, 22, 4, Look::Button, {160, 110, 60});
+  Add(list, "button_sort_resources.bmp", 22, 22, 4, Look::Button, {110, 130, 90});
+  Add(list, "button_sort_combat.bmp", 22, 22, 4, Look::Button, {170, 70, 60});
+  Add(list, "button_sort_skill.bmp", 22, 22, 4, Look::Button, {110, 90, 150});
+  Add(list, "button_sort_rank.bmp", 22, 22, 4, Look::Button, steel);
+  Add(list, "leader_back.bmp", 160, 44, 1, Look::Panel, {74, 70, 58});
+  // The division window, its brigade box and the model illustrations of every type and brigade.
+  Add(list, "bg_division.bmp", 224, 472, 1, Look::Panel, parchment);
+  Add(list, "bg_brigade.bmp", 224, 520, 1, Look::Panel, parchment);
+  Add(list, "ill_div_noimage.bmp", 88, 96, 1, Look::Model, {150, 140, 100});
+  for (const char* name : {"button_disband.bmp", "button_detach.bmp", "button_attach.bmp",
+                           "button_kills.bmp", "button_loadnuke.bmp", "button_unloadnuke.bmp"})
+    Add(list, name, 36, 36, 4, Look::Button, {uint8_t(90 + std::strlen(name) * 4), 100, 120});
+  static const Rgb8 kKinds[3] = {{150, 140, 100}, {130, 150, 180}, {90, 110, 150}};
+  for (int type = 0; type < 30; ++type) {
+    char name[64];
+    std::snprintf(name, sizeof name, "models\\ill_div_%d_0.bmp", type);
+    const Rgb8 kind = kKinds[type < 12 ? 0 : type < 22 ? 1 : 2];
+    Add(list, name, 88, 96, 1, Look::Model, {uint8_t(kind.r - type), kind.g, kind.b});
+  }
+  for (int kind = 1; kind < 15; ++kind) {
+    char name[64];
+    std::snprintf(name, sizeof name, "models\\ill_bri_%d_0.bmp", kind);
+    Add(list, name, 88, 48, 1, Look::Model, {uint8_t(150 - kind), 140, 100});
+  }
+  // The force pool's cancel button.
+  Add(list, "btn_prio_cancel.bmp", 16, 16, 4, Look::Button, {180, 60, 50});
+}
+
 const std::vector<Painted>& Pictures() {
   static const std::vector<Painted> all = [] {
     std::vector<Painted> list;
@@ -117,7 +182,7 @@ const std::vector<Painted>& Pictures() {
     Add(list, "back.bmp", 12, 16, 4, Look::Button, {150, 140, 100});
     Add(list, "bg_listheader.bmp", 256, 32, 1, Look::Panel, {82, 86, 70});
     Add(list, "hr.bmp", 256, 4, 1, Look::Panel, {140, 128, 92});
-    Add(list, "pics\\unknown.bmp", 40, 48, 1, Look::Face, {150, 140, 120});
+    Add(list, "pics\\unknown.bmp", 36, 44, 1, Look::Face, {150, 140, 120});
     // The unit window.
     Add(list, "bg_unit.bmp", 224, 164, 1, Look::Panel, parchment);
     Add(list, "bg_unit_extra.bmp", 224, 48, 1, Look::Panel, parchment);
@@ -141,10 +206,10 @@ const std::vector<Painted>& Pictures() {
     Add(list, "plate_division_air.bmp", 220, 48, 4, Look::Plate, {206, 216, 226});
     Add(list, "auxiliary.bmp", 14, 14, 15, Look::Icon, {110, 130, 90});
     Add(list, "offensive_symbol.bmp", 14, 14, 1, Look::Icon, {200, 50, 40});
-    Add(list, "org_meter.bmp", 7, 26, 26, Look::Meter, {60, 120, 200});
-    Add(list, "strength_meter.bmp", 7, 26, 26, Look::Meter, {200, 160, 60});
-    Add(list, "mor_meter.bmp", 7, 26, 26, Look::Meter, {60, 170, 70});
-    Add(list, "meter_cap.bmp", 7, 26, 26, Look::Cap, {20, 20, 20});
+    Add(list, "org_meter.bmp", 6, 26, 26, Look::Meter, {60, 120, 200});
+    Add(list, "strength_meter.bmp", 6, 26, 26, Look::Meter, {200, 160, 60});
+    Add(list, "mor_meter.bmp", 6, 26, 26, Look::Meter, {60, 170, 70});
+    Add(list, "meter_cap.bmp", 6, 26, 26, Look::Cap, {20, 20, 20});
     // The province row.
     Add(list, "plate_prov.bmp", 212, 20, 4, Look::Plate, {226, 216, 186});
     Add(list, "icon_prov.bmp", 14, 14, 2, Look::Icon, {150, 120, 80});
@@ -195,6 +260,7 @@ const std::vector<Painted>& Pictures() {
       Add(list, m.icon, 20, 20, 1, Look::Icon,
           {uint8_t(80 + (m.index * 37) % 160), uint8_t(60 + (m.index * 53) % 170),
            uint8_t(90 + (m.index * 29) % 150)});
+    AddSideBarPictures(list);
     // The model pictures of every division type, models 0 to 9.
     static const Rgb8 kKinds[3] = {{150, 140, 100}, {130, 150, 180}, {90, 110, 150}};
     for (int type = 0; type < 30; ++type)
@@ -202,7 +268,7 @@ const std::vector<Painted>& Pictures() {
         char name[64];
         std::snprintf(name, sizeof name, "models\\MODEL_%d_%d.bmp", type, model);
         const Rgb8 kind = kKinds[type < 12 ? 0 : type < 22 ? 1 : 2];
-        Add(list, name, 50, 44, 1, Look::Model,
+        Add(list, name, 46, 44, 1, Look::Model,
             {uint8_t(kind.r - type), uint8_t(kind.g - model * 4), uint8_t(kind.b)});
       }
     return list;
@@ -245,6 +311,14 @@ void PaintFrame(std::vector<Rgb8>& px, int w, const Painted& p, int f) {
         case Look::Panel:
         case Look::Plate:
         case Look::Button: put(x, y, border && edge4 ? kEdge : fill); break;
+        case Look::Scene:
+          put(x, y, border ? kEdge : (y < 22 && x < 150) ? fill : Shade(fill, 55));
+          break;
+        case Look::Frame: {
+          const bool edge = x < 3 || y < 3 || x >= fw - 3 || y >= h - 3;
+          if (edge) put(x, y, x == 0 || y == 0 || x == fw - 1 || y == h - 1 ? kEdge : fill);
+          break;
+        }
         case Look::Meter: {
           const int filled = h * f / (frames - 1);
           put(x, y, border ? kEdge : (h - 1 - y) < filled ? fill : Rgb8{40, 40, 40});
@@ -299,6 +373,88 @@ std::vector<Rgb8> Paint(const Painted& p) {
   std::vector<Rgb8> pixels(size_t(w) * p.picture.height, kKey);
   for (int f = 0; f < p.picture.frames; ++f) PaintFrame(pixels, w, p, f);
   return pixels;
+}
+
+// The division types' and brigade kinds' names and descriptions the windows show, by the keys'
+// suffixes.
+struct KindWords {
+  const char* suffix;
+  const char* name;
+  const char* shortName;  // of the brigades only: the types' are the unit names'
+  const char* description;
+};
+const KindWords kTypeWords[] = {
+    {"INFANTRY", nullptr, nullptr, "Foot soldiers: cheap, steady in defence."},
+    {"CAVALRY", nullptr, nullptr, "Mounted troops: fast over open ground."},
+    {"MOTORIZED", "Motorised infantry", nullptr, "Infantry on lorries: quick on good roads."},
+    {"MECHANIZED", "Mechanised infantry", nullptr, "Infantry in armoured carriers."},
+    {"LIGHT_ARMOR", "Light armour", nullptr, "Light tanks: fast, lightly armoured."},
+    {"ARMOR", nullptr, nullptr, "Tanks: hard to stop, hard to hurt."},
+    {"PARATROOPER", "Paratroopers", nullptr, "Infantry dropped from the air."},
+    {"MARINE", "Marines", nullptr, "Infantry trained to land from the sea."},
+    {"BERGSJAEGER", "Mountain troops", nullptr, "Infantry at home in the mountains."},
+    {"GARRISON", "Garrison", nullptr, "Troops that hold a place and do not march."},
+    {"HQ", "Headquarters", nullptr, "A headquarters helps the units around it."},
+    {"MILITIA", "Militia", nullptr, "Hastily raised troops."},
+    {"ESCORT", "Escort fighters", nullptr, "Fighters that fly with the bombers."},
+    {"MULTI_ROLE", "Multi-role aircraft", nullptr, "Aircraft for every task."},
+    {"INTERCEPTOR", "Interceptors", nullptr, "Fighters that meet the enemy's aircraft."},
+    {"STRATEGIC_BOMBER", "Strategic bombers", nullptr, "Heavy bombers against industry."},
+    {"TACTICAL_BOMBER", "Tactical bombers", nullptr, "Bombers against troops and lines."},
+    {"NAVAL_BOMBER", "Naval bombers", nullptr, "Bombers against ships."},
+    {"CAS", "Close air support", nullptr, "Dive bombers over the battlefield."},
+    {"TRANSPORT_PLANE", "Transport planes", nullptr, "Planes that carry paratroopers."},
+    {"FLYING_BOMB", "Flying bombs", nullptr, "Pilotless bombs."},
+    {"FLYING_ROCKET", "Rockets", nullptr, "Long-range rockets."},
+    {"BATTLESHIP", "Battleship", nullptr, "The heaviest guns at sea."},
+    {"LIGHT_CRUISER", "Light cruiser", nullptr, "A fast cruiser that screens the fleet."},
+    {"HEAVY_CRUISER", "Heavy cruiser", nullptr, "A cruiser with heavy guns."},
+    {"BATTLECRUISER", "Battlecruiser", nullptr, "Battleship guns on a faster hull."},
+    {"DESTROYER", "Destroyer", nullptr, "A small fast ship that hunts submarines."},
+    {"CARRIER", "Carrier", nullptr, "A ship that carries aircraft."},
+    {"SUBMARINE", "Submarine", nullptr, "A ship that attacks unseen."},
+    {"TRANSPORT", "Transport", nullptr, "A ship that carries troops."},
+};
+const KindWords kBrigadeWords[] = {
+    {"ARTILLERY", "Artillery", "Art", "Guns that add soft attack."},
+    {"SP_ARTILLERY", "Self-propelled artillery", "SPArt", "Guns on tracks."},
+    {"ROCKET_ARTILLERY", "Rocket artillery", "RArt", "Salvoes of rockets."},
+    {"SP_ROCKET_ARTILLERY", "Self-propelled rockets", "SPRArt", "Rocket launchers on tracks."},
+    {"ANTITANK", "Anti-tank", "AT", "Guns against tanks."},
+    {"TANK_DESTROYER", "Tank destroyers", "TD", "Hunters of tanks."},
+    {"LIGHT_ARMOR", "Light armour brigade", nullptr, nullptr},
+    {"HEAVY_ARMOR", "Heavy armour", "HArm", "Heavy tanks."},
+    {"SUPER_HEAVY_ARMOR", "Super-heavy armour", "SHArm", "The heaviest tanks."},
+    {"ARMORED_CAR", "Armoured cars", "AC", "Fast scouts."},
+    {"ANTIAIR", "Anti-aircraft", "AA", "Guns against aircraft."},
+    {"POLICE", "Military police", "MP", "Keeps order behind the lines."},
+    {"ENGINEER", "Engineers", "Eng", "Build and breach."},
+    {"CAG", "Carrier air group", "CAG", "The aircraft of a carrier."},
+};
+
+void AddKindWords(std::vector<TextKey>& keys, const char* file) {
+  auto add = [&](const std::string& key, const char* text) {
+    if (text != nullptr) keys.push_back({key, file, text});
+  };
+  // The types' short names are the unit names' own.
+  for (const KindWords& w : kTypeWords) {
+    add(std::string("NAME_") + w.suffix, w.name);
+    add(std::string("LDESC_") + w.suffix, w.description);
+    add(std::string("SDESC_") + w.suffix, w.description);
+  }
+  for (const KindWords& w : kBrigadeWords) {
+    // The light armour brigade shares its name with the light armour type; its other keys differ.
+    if (std::strcmp(w.suffix, "LIGHT_ARMOR") == 0) {
+      add("SNAME_LIGHT_ARMOR_BRI", "LArmB");
+      add("LDESC_LIGHT_ARMOR_BRIG", "Light tanks that support a division.");
+      add("SDESC_LIGHT_ARMOR_BRIG", "Light tanks that support a division.");
+      continue;
+    }
+    add(std::string("NAME_") + w.suffix, w.name);
+    add(std::string("SNAME_") + w.suffix, w.shortName);
+    add(std::string("LDESC_") + w.suffix, w.description);
+    add(std::string("SDESC_") + w.suffix, w.description);
+  }
 }
 
 }  // namespace
@@ -505,6 +661,152 @@ std::vector<TextKey> InfoWindowKeys() {
       {"BATTLE_DPROGRESS", t, "The defender leads: %.0f\\%%"},
   };
   keys.insert(keys.end(), windows.begin(), windows.end());
+  const std::vector<TextKey> sideBar = {
+      // The province window.
+      {"KPVALUE", t, "Victory points"},
+      {"PROV_ESE", t, "Supply efficiency here: %.0f\\%%"},
+      {"BEACH_IRO", t, "A beach: troops can land here from the sea."},
+      {"PROV_DEPOT", t, "Stockpile:\\n"},
+      {"PARTISAN_EXPL", t, "Revolt risk %d\\%%, troops change it by %d."},
+      {"HPROV_IRO_PARTISAN", t, "Partisans"},
+      {"HPROV_IRO_AAR", t, "Anti-aircraft guns"},
+      {"HPROV_IRO_FORT", t, "Land fort"},
+      {"HPROV_IRO_CFORT", t, "Coastal fort"},
+      {"HPROV_IRO_IC", t, "Industry"},
+      {"HPROV_IRO_METAL", t, "Metal"},
+      {"HPROV_IRO_OIL", t, "Oil"},
+      {"HPROV_IRO_RARE_MATERIALS", t, "Rare materials"},
+      {"HPROV_IRO_ENERGY", t, "Energy"},
+      {"HPROV_IRO_MANPOWER", t, "Manpower the province gives"},
+      {"HRPOV_CONTROLLER_IRO", t, "Held by %s"},
+      {"HRPOV_OWNER_IRO", t, "Owned by %s"},
+      {"HPROV_DRO_PARTISAN", t,
+       "Partisans rise where the revolt risk is high, troops hold it down."},
+      {"HPROV_DRO_INFRA", t, "Infrastructure speeds movement and supply."},
+      {"HPROV_DRO_AAR", t, "Anti-aircraft guns fire at bombers over the province."},
+      {"HPROV_DRO_FORT", t, "A land fort helps the defenders of the province."},
+      {"HPROV_DRO_IC", t, "The industrial capacity the province adds to its country."},
+      {"HPROV_DRO_CFORT", t, "A coastal fort helps against landings and fleets."},
+      {"HPROV_DRO_METAL", t, "Metal mined here every day."},
+      {"HPROV_DRO_OIL", t, "Oil drilled here every day."},
+      {"HPROV_DRO_RARE_MATERIALS", t, "Rare materials won here every day."},
+      {"HPROV_DRO_ENERGY", t, "Energy produced here every day."},
+      {"HPROV_DRO_MANPOWER", t, "The men the province adds to the country's manpower."},
+      {"NOT_IN_SUPPLY_NO_BUILD", t, "Out of supply: nothing can be built here."},
+      {"ADJ_NORMAL", t, "%s: an open border"},
+      {"ADJ_RIVER", t, "From %s to %s across a river"},
+      {"ADJ_SEA", t, "From %s to %s across the sea by %s"},
+      {"ADJ_CANAL", t, "From %s to %s through the canal of %s"},
+      {"ADJ_IMPASS", t, "%s cannot be reached from %s"},
+      {"OURLEATION", t, "Our relation: %.0f"},
+      {"BELILIGINFO", t, "Belligerence: %.0f"},
+      {"HP_ATWARWITHUS", t, "At war with us"},
+      {"HP_ALLYTWITHUS", t, "Our ally"},
+      {"DIP_PUPPET_SHORT", t, "Puppet of %s"},
+      {"CAPITAL", t, "Capital: "},
+      {"EYR_T_IC", t, "Industry"},
+      // The province list.
+      {"PROVLIST", t, "Provinces"},
+      {"PRLI_NAME_IRO", t, "Sort by name"},
+      {"PRLI_UNIT_IRO", t, "Sort by land divisions"},
+      {"PRLI_FACT_IRO", t, "Sort by industry"},
+      {"PRLI_COMB_IRO", t, "Battles first"},
+      {"PRLI_RESO_IRO", t, "Sort by resources"},
+      // The sea window.
+      {"STRAIT_BLOCKED", t, "The strait is open to us, %s holds it.\\n"},
+      {"STRAIT_NOT_BLOCKED", t, "The strait is closed to us by %s.\\n"},
+      {"STRAIT_CONTROLLER", t, "Guarded from %s."},
+      {"STRAIT_BOS", t, "\\nOnly friends of the guard may pass."},
+      // The leader window.
+      {"BACK", t, "Back"},
+      {"LEADER_PROMOTE", t, "Promote"},
+      {"LEADER_REMOVE", t, "Remove"},
+      {"AVAIL_REPL", t, "Replacements"},
+      {"AUTOPROMOT", t, "Auto-promote"},
+      {"AUTOASSIGN", t, "Auto-assign"},
+      {"TRAIT_LOGWIZ", t, "Logistics wizard"},
+      {"TRAIT_DEFDOC", t, "Defensive doctrine"},
+      {"TRAIT_OFFDOC", t, "Offensive doctrine"},
+      {"TRAIT_WINSPE", t, "Winter specialist"},
+      {"TRAIT_TRICKS", t, "Trickster"},
+      {"TRAIT_ENGINE", t, "Engineer"},
+      {"TRAIT_FORBUS", t, "Fortress buster"},
+      {"TRAIT_PNZLED", t, "Armour leader"},
+      {"TRAIT_COMMAN", t, "Commando"},
+      {"TRAIT_OLDGRD", t, "Old guard"},
+      {"TRAIT_SEAWOL", t, "Sea wolf"},
+      {"TRAIT_BLKRUN", t, "Blockade runner"},
+      {"TRAIT_SUPTAC", t, "Superior tactician"},
+      {"TRAIT_SPOTTE", t, "Spotter"},
+      {"TRAIT_TNKBUS", t, "Tank buster"},
+      {"TRAIT_CRPBOM", t, "Carpet bomber"},
+      {"TRAIT_NGHTFL", t, "Night flyer"},
+      {"TRAIT_FLTDES", t, "Fleet destroyer"},
+      {"LEADER_PROMOTE_IRO1", t, "Promote him one rank."},
+      {"LEADER_PROMOTE_IRO2", t, "He holds the highest rank already."},
+      {"LEADER_PROMOTE_IRO3", t, "Without skill he cannot be promoted."},
+      {"LEADER_PROMOTE_IRO4", t, "He cannot be promoted now."},
+      {"LEADER_PROMOTE_DRO", t, "A promotion raises his rank and lowers his skill by one."},
+      {"LEADER_GIVE_COMMAND", t, "Give him the command"},
+      {"LEAD_SORT_SKILL", t, "Sort by skill"},
+      {"LEAD_SORT_RANK", t, "Sort by rank"},
+      {"LEAD_SORT_NAME", t, "Sort by name"},
+      // The force lists.
+      {"MIL_ARMYLIST", t, "Armies"},
+      {"MIL_NAVYLIST", t, "Fleets"},
+      {"MIL_AIRLIST", t, "Air forces"},
+      // The division window.
+      {"CLOSE", t, "Close"},
+      {"BINFO_STRENGTH", t, "Strength"},
+      {"BINFO_ORG", t, "Organisation"},
+      {"BINFO_MOR", t, "Morale"},
+      {"BINFO_SO", t, "Softness"},
+      {"BINFO_HA", t, "Hard attack"},
+      {"BINFO_SA", t, "Soft attack"},
+      {"BINFO_AA", t, "Air attack"},
+      {"BINFO_DD", t, "Defensiveness"},
+      {"BINFO_TD", t, "Toughness"},
+      {"BINFO_AD", t, "Air defence"},
+      {"BINFO_SP", t, "Suppression"},
+      {"BINFO_MS", t, "Speed"},
+      {"BINFO_SU", t, "Supply use"},
+      {"BINFO_FU", t, "Fuel use"},
+      {"BINFO_EXP", t, "Experience"},
+      {"BINFO_SEA", t, "Sea attack"},
+      {"BINFO_SHOR", t, "Shore bombardment"},
+      {"BINFO_SD", t, "Sea defence"},
+      {"BINFO_RANGE", t, "Range"},
+      {"BINFO_SDC", t, "Surface detection"},
+      {"BINFO_ADC", t, "Air detection"},
+      {"BINFO_SUC", t, "Submarine detection"},
+      {"BINFO_SUA", t, "Submarine attack"},
+      {"BINFO_VIS", t, "Visibility"},
+      {"BINFO_FD", t, "Firing distance"},
+      {"BINFO_STR", t, "Strategic attack"},
+      {"BINFO_NAV", t, "Naval attack"},
+      {"BINFO_SUD", t, "Surface defence"},
+      {"ESE_NAME", t, "Supply efficiency"},
+      {"LOADNUKE", t, "Load a nuclear bomb"},
+      {"NONUKES", t, "We have no nuclear bomb."},
+      {"UNLOADNUKE", t, "Unload the nuclear bomb"},
+      {"DISBAND_IRO", t, "Disband the division: %.1f manpower comes back."},
+      {"VIEWSUNK_IRO", t, "The ships it sank"},
+      {"NOSUNK_IRO", t, "It has sunk no ship."},
+      {"DETACH_IRO", t, "Detach the brigade into the force pool"},
+      {"ATTACH_IRO", t, "Attach a brigade from the force pool"},
+      // The force pool and deployment.
+      {"FORCEPOOL_TITLE", t, "Force pool"},
+      {"DIV_REDEP", t, "On the way to %s"},
+      {"DISBAND_BRIGADE", t, "Disband the brigade"},
+      {"DEV_REDEPLOY_T_IRO", t, "On its way: it can be placed when it arrives."},
+      {"DEV_DEPLOY_IRO", t, "Place it on the map"},
+      {"DEPLOY_TITLE", t, "Deployment"},
+      {"DEPLOY_TO_PROV", t, "Click a province on the map"},
+      {"DEPLOY_TARGETS", t, "Units that can take it"},
+      {"DEPLOY_TO", t, "Place %s with"},
+  };
+  keys.insert(keys.end(), sideBar.begin(), sideBar.end());
+  AddKindWords(keys, t);
   return keys;
 }
 

@@ -1,6 +1,7 @@
 // The forces and the government of each country of the 1936 scenario: leaders, ministers, a
 // research team, an army on the march, a fleet with an army aboard, an air unit with its own
-// commander, production lines and a convoy, written as the country block's statements.
+// commander, a division and a free brigade in the force pool, production lines and a convoy,
+// written as the country block's statements; and the ship each country's destroyer sank.
 #include "tools/datagen/ScenarioForces.h"
 
 #include <string>
@@ -10,6 +11,9 @@
 namespace datagen {
 
 namespace {
+
+// The ids the scenario gives its objects of its own are of a creator number no machine has.
+constexpr int kScenarioCreator = 4762;
 
 std::string Id(int type, int number) {
   return "{ type = " + std::to_string(type) + " id = " + std::to_string(number) + " }";
@@ -35,9 +39,10 @@ std::string Leader(int number, const std::string& name, const char* category, in
   return text + " }";
 }
 
-std::string Division(const char* name, const char* type, int model) {
-  return "division = { name = \"" + std::string(name) + "\" type = " + std::string(type) +
-         " model = " + std::to_string(model) + " }";
+std::string Division(const char* name, const char* type, int model, int id = 0) {
+  const std::string given = id != 0 ? "id = " + Id(kScenarioCreator, id) + " " : "";
+  return "division = { " + given + "name = \"" + std::string(name) +
+         "\" type = " + std::string(type) + " model = " + std::to_string(model) + " }";
 }
 
 constexpr const char* kMission = "mission = { type = none target = 0 percentage = 0 }";
@@ -48,11 +53,7 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
   const int c = country.id;
   const int capital = country.capital;
   const std::string& tag = country.tag;
-  // A port of the country for its fleet; the capital when it has none.
-  int port = 0;
-  for (int id : country.provinces)
-    if (port == 0 && world.Province(id).port != 0) port = id;
-  const int harbour = port != 0 ? port : capital;
+  const int harbour = Harbour(world, country);
   const int second = country.provinces.size() > 1 ? country.provinces[1] : capital;
 
   std::string text;
@@ -95,8 +96,8 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        Division("1st Infantry Division", "infantry", 0) + " " +
        Division("2nd Infantry Division", "infantry", 1) + " dig_in = 1 }");
   line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
-       " base = " + std::to_string(harbour) + " " + kMission +
-       " leader = " + std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0) +
+       " base = " + std::to_string(harbour) + " " + kMission + " leader = " +
+       std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0, SinkerId(c)) +
        " " + Division("Provider", "transport", 0) + " landunit = { name = \"" + tag +
        " Marines\" location = " + std::to_string(harbour) + " " + kMission + " " +
        Division("1st Marine Division", "infantry", 0) + " } }");
@@ -104,6 +105,13 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        " base = " + std::to_string(capital) + " " + kMission + " leader = " +
        Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +
        Division("1st Fighter Wing", "interceptor", 0) + " }");
+
+  // The force pool: a division and a free artillery brigade waiting at the capital.
+  line("landdivision = { name = \"" + tag +
+       " Reserve Division\" type = infantry model = 0 location = " + std::to_string(capital) +
+       " }");
+  line("landdivision = { name = \"\" extra = artillery brigade_model = 0 location = " +
+       std::to_string(capital) + " }");
 
   // Production lines, in the order they are funded, and a convoy between two provinces.
   line(
@@ -118,6 +126,20 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
       " escorts = 1 rare_materials = no energy = yes metal = no oil = yes supplies = no path = { " +
       std::to_string(second) + " " + std::to_string(capital) + " } }");
   return text;
+}
+
+int Harbour(const World& world, const WorldCountry& country) {
+  for (int id : country.provinces)
+    if (world.Province(id).port != 0) return id;
+  return country.capital;
+}
+
+int SinkerId(int country) { return country * 100 + 7; }
+
+std::string SunkShip(int country, const std::string& sunkTag) {
+  return "sunk = { id = " + Id(kScenarioCreator, country * 100 + 8) + " name = \"" + sunkTag +
+         " Raider\" type = destroyer model = 0 strength = 0 sunk = " +
+         Id(kScenarioCreator, SinkerId(country)) + " country = \"" + sunkTag + "\" }";
 }
 
 }  // namespace datagen

@@ -12,6 +12,7 @@
 #include "MacSource/GameLinks.h"
 #endif
 #include "WindowsCompat/LoopTimer.h"
+#include "ai/AI.h"
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Math.h"
@@ -139,6 +140,10 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   result.provincesOwned = counts.provincesOwned;
   result.units = counts.units;
   if (onLoaded) onLoaded(result);
+  if (!options.computerPlayers)
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (CVXCountry* country = CVXCountry::Get(id); country != nullptr && country->IsAI())
+        static_cast<CVXAI*>(country)->Cleanup();
   // The start box would start the clock when the player closes it. A run of no days starts
   // nothing: the game's start (its weather step among others) would already change the world.
   if (options.days > 0) {

@@ -70,6 +70,12 @@ const Option kOptions[] = {
        o.load = runner::AbsolutePath(v);
        return true;
      }},
+    {"without-computer-players", nullptr,
+     "the computer-run countries run without their computer player",
+     [](runner::Options& o, const char*) {
+       o.computerPlayers = false;
+       return true;
+     }},
     {"save", "FILE",
      "where to save the game at the end of the run (its random stream beside it, in FILE.rng)",
      [](runner::Options& o, const char* v) {

@@ -48,11 +48,23 @@
 #include "graphics/QuestionBox.h"
 #include "graphics/SpriteList.h"
 #include "graphics/Video.h"
+#include "infowindows/CombatListWindow.h"
+#include "infowindows/DeploySlot.h"
+#include "infowindows/DeploymentWindow.h"
+#include "infowindows/DivisionSlot.h"
+#include "infowindows/DivisionWindow.h"
+#include "infowindows/ForceListWindows.h"
+#include "infowindows/ForcePoolWindow.h"
+#include "infowindows/LeaderWindow.h"
+#include "infowindows/ProvSlot.h"
+#include "infowindows/ProvinceListWindow.h"
 #include "infowindows/ReorgWindow.h"
+#include "infowindows/UnitInfoSlot.h"
 #include "infowindows/UnitWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
+#include "mapview/MapPicking.h"
 #include "mapview/Player.h"
 #include "mapview/UnitFigure.h"
 #include "messages/Hints.h"
@@ -62,6 +74,7 @@
 #include "messages/MessageSetup.h"
 #include "messages/RightClickMenu.h"
 #include "messages/ScenarioBoxes.h"
+#include "messages/TimeMenu.h"
 #include "military/LandUnit.h"
 #include "military/UnitList.h"
 #include "session/Game.h"
@@ -82,8 +95,8 @@ constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2;
-constexpr int kLastStep = 56;
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14;
+constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
 std::filesystem::path gOut = ".";
@@ -237,6 +250,368 @@ bool FindPicture(CVXUnit* unit, CPoint* point) {
   for (const CPoint& hit : hits)
     if (distance(hit) < distance(*point)) *point = hit;
   return true;
+}
+
+// The side bar's list buttons of the top bar.
+constexpr int kMapButton = 44, kSummaryButton = 25, kProvincesButton = 26, kArmiesButton = 27,
+              kFleetsButton = 28, kAirButton = 29, kCombatsButton = 30, kPoolButton = 31;
+constexpr int kFirstSideBarStep = 56;
+constexpr int kWarHours = 24 * 60;  // the army reaches the enemy's army within two months
+CVXCountry* gEnemy = nullptr;       // the country the player goes to war with
+int gEnemyProvince = 0;             // where its army stands
+int gWaited = 0;                    // frames waited for the host's answer
+
+CVXBtn* SideBarButton(int id) { return gpPlayer->GetButtonDB()->GetButton(id); }
+
+// The pointer rests on the top bar, away from the map and the side bar, so that no tool tip
+// covers the windows in the pictures.
+void Rest() { gMouse = CPoint{650, 60}; }
+
+void Press(CVXBtn* button) {
+  ClickButton(button);
+  Rest();
+}
+
+// The first row of a list of a kind, for which the test holds; null when none.
+template <class Row, class Test>
+Row* FindRow(CNewListBox* list, Test test) {
+  for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+    if (auto* row = dynamic_cast<Row*>(it.Get()); row && test(*row)) return row;
+  return nullptr;
+}
+
+bool InState(CVXPlayerState state, const char* what) {
+  if (gpPlayer->GetState() == state) return true;
+  std::fprintf(stderr, "screens: state %d\n", static_cast<int>(gpPlayer->GetState()));
+  Fail(what);
+  return false;
+}
+
+void Next(int frames) {
+  Wait(frames);
+  ++gStep;
+}
+
+// The foreign army nearest to the player's army, of a country outside the player's alliance,
+// over land that the player or that country holds; its province, 0 for none.
+int NearestForeignArmy(CVXCountry** owner) {
+  int best = 0, bestDistance = 0;
+  for (int id = 1; id < 186; ++id) {
+    CVXCountry* other = CVXCountry::Get(id);
+    if (other == nullptr || other == gpPlayer || !CVXCountry::IsRealCountry(id)) continue;
+    if (gpPlayer->IsAllied(id) ||
+        (other->m_pAlliance && other->m_pAlliance == gpPlayer->m_pAlliance))
+      continue;
+    std::vector<int> distance(PROVINCE_ROWS, -1);
+    std::vector<int> queue = {gArmy->GetLocation()};
+    distance[queue[0]] = 0;
+    for (size_t i = 0; i < queue.size(); ++i) {
+      const CProvince* here = CProvince::GetProvince(queue[i]);
+      if (best != 0 && distance[queue[i]] >= bestDistance) break;
+      bool found = false;
+      for (auto it = here->GetUnitList().Head(); !it.IsNone() && !found; it = it.Next())
+        found = it.Get()->isLandUnit() && it.Get()->GetCountry() == other;
+      if (found) {
+        best = queue[i];
+        bestDistance = distance[queue[i]];
+        *owner = other;
+        break;
+      }
+      for (int n = 0; n < here->GetUsableNeighborCount(); ++n) {
+        const CProvince* next = here->GetNeighbor(n);
+        if (next == nullptr || next->IsWater() || distance[next->GetNumber()] >= 0) continue;
+        if (next->GetController() != gpPlayer && next->GetController() != other) continue;
+        distance[next->GetNumber()] = distance[queue[i]] + 1;
+        queue.push_back(next->GetNumber());
+      }
+    }
+  }
+  return best;
+}
+
+// The steps of the side-bar windows, from the province list on.
+void DriveSideBar() {
+  switch (gStep) {
+    case kFirstSideBarStep: {  // the province list; a click on the army's province opens it
+      // The loaded game shows its start box: the game is begun and paused again.
+      if (CStartupBox* box = OpenWindow<CStartupBox>(); box && box->GetButton()) {
+        Press(box->GetButton());
+        Wait(3);
+        return;
+      }
+      if (gpTimer->IsRunning()) {
+        Type('/');
+        Wait(3);
+        return;
+      }
+      if (CHints* hints = OpenWindow<CHints>()) {
+        Press(hints->GetButton(0));
+        Wait(3);
+        return;
+      }
+      if (!InState(PS_PROVINCE_LIST, "the provinces button opened no province list")) return;
+      Shoot("province-list.bmp");
+      auto* list = static_cast<CProvinceListWindow*>(gpPlayer->GetWindow(PS_PROVINCE_LIST));
+      const int where = gArmy->GetLocation();
+      auto* row = FindRow<CIWProvSlot>(list->GetList(),
+                                       [&](CIWProvSlot& r) { return r.GetProvinceID() == where; });
+      if (row == nullptr) return Fail("the province list has no row of the army's province");
+      // The list shows its first rows: the army's province is brought into view first.
+      list->GetList()->SetSelection(row);
+      list->GetList()->ForceAlign();
+      return Next(2);
+    }
+    case kFirstSideBarStep + 1: {
+      auto* list = static_cast<CProvinceListWindow*>(gpPlayer->GetWindow(PS_PROVINCE_LIST));
+      CNewListBoxEntry* row = list->GetList()->GetSelection();
+      if (row == nullptr) return Fail("the army's province row lost its place");
+      Press(static_cast<CIWProvSlot*>(row)->GetPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 2: {  // the province window; then a sea zone on the map
+      if (!InState(PS_PROVINCE, "the province row opened no province window")) return;
+      if (CGameMap::nSelected != gArmy->GetLocation())
+        return Fail("the province window shows another province");
+      Shoot("province.bmp");
+      const CProvince* sea = nullptr;
+      for (auto id = gpPlayer->GetControlledProvinces().Head(); !id.IsNone(); id = id.Next()) {
+        const CProvince* p = CProvince::GetProvince(id.Get());
+        for (int i = 0; p && i < p->GetUsableNeighborCount() && sea == nullptr; ++i)
+          if (p->GetNeighbor(i) && p->GetNeighbor(i)->IsWater() &&
+              p->GetNeighbor(i)->GetTerrain() == TERRAIN_OCEAN)
+            sea = p->GetNeighbor(i);
+        if (sea) break;
+      }
+      if (sea == nullptr) return Fail("the player's country has no sea beside it");
+      const CMapPoint centre = sea->GetCenter();
+      CGameMapBase::SetFocus(centre.x, centre.y);
+      CGameMap::InvalidateMap();
+      gTarget = sea->GetNumber();
+      return Next(3);
+    }
+    case kFirstSideBarStep + 3: {  // a point of the map where the player's picking finds the sea
+      bool found = false;
+      for (int y = 100; y < 760 && !found; y += 8)
+        for (int x = 270; x < 1016 && !found; x += 8)
+          if (gpPlayer->GetSelectionAt(x, y) == HIT_SEA && gpPlayer->GetHitProvince() == gTarget) {
+            gMouse = CPoint{x, y};
+            found = true;
+          }
+      if (!found) return Fail("the sea beside the player's country is not on the map");
+      Click(gMouse.x, gMouse.y);
+      Rest();
+      return Next(3);
+    }
+    case kFirstSideBarStep + 4:
+      if (!InState(PS_SEA, "the click on the sea opened no sea window")) return;
+      Shoot("sea.bmp");
+      Press(SideBarButton(kArmiesButton));
+      return Next(3);
+    case kFirstSideBarStep + 5:
+      if (!InState(PS_ARMY_LIST, "the armies button opened no army list")) return;
+      Shoot("army-list.bmp");
+      Press(SideBarButton(kFleetsButton));
+      return Next(3);
+    case kFirstSideBarStep + 6:
+      if (!InState(PS_NAVY_LIST, "the fleets button opened no fleet list")) return;
+      Shoot("fleet-list.bmp");
+      Press(SideBarButton(kAirButton));
+      return Next(3);
+    case kFirstSideBarStep + 7:
+      if (!InState(PS_AIR_LIST, "the air button opened no air list")) return;
+      Shoot("air-list.bmp");
+      Press(SideBarButton(kPoolButton));
+      return Next(3);
+    case kFirstSideBarStep + 8: {  // the force pool; its division goes to the deployment window
+      if (!InState(PS_FORCE_POOL, "the pool button opened no force pool")) return;
+      Shoot("force-pool.bmp");
+      auto* pool = static_cast<CForcePoolWindow*>(gpPlayer->GetWindow(PS_FORCE_POOL));
+      auto* row = FindRow<CIWRedeploymentSlot>(pool->GetList(), [](CIWRedeploymentSlot& r) {
+        return r.GetDivision() && r.GetDivision()->type != DIV_NONE;
+      });
+      if (row == nullptr) return Fail("the force pool holds no division");
+      Press(row->GetPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 9: {  // a target unit is chosen
+      if (!InState(PS_DEPLOYMENT, "the pool's division opened no deployment window")) return;
+      auto* window = static_cast<CDeploymentWindow*>(gpPlayer->GetWindow(PS_DEPLOYMENT));
+      auto* row = FindRow<CIWTargetSlot>(window->GetTargets(),
+                                         [](CIWTargetSlot& r) { return r.GetUnit() == gArmy; });
+      if (row == nullptr)
+        row = FindRow<CIWTargetSlot>(window->GetTargets(), [](CIWTargetSlot& r) { return true; });
+      if (row == nullptr) return Fail("the deployment window offers no unit");
+      Click(row->GetX() + 150, row->GetY() + 10);
+      Rest();
+      return Next(3);
+    }
+    case kFirstSideBarStep + 10: {
+      auto* window = static_cast<CDeploymentWindow*>(gpPlayer->GetWindow(PS_DEPLOYMENT));
+      if (window->GetTargets()->GetSelection() == nullptr)
+        return Fail("the click chose no target unit");
+      Shoot("deployment.bmp");
+      Press(window->GetOKButton());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 11:  // the division joined the unit; the army's row, its leader
+      if (!InState(PS_FORCE_POOL, "OK did not return to the force pool")) return;
+      Press(SideBarButton(kArmiesButton));
+      return Next(3);
+    case kFirstSideBarStep + 12: {
+      auto* list = static_cast<CArmyListWindow*>(gpPlayer->GetWindow(PS_ARMY_LIST));
+      auto* row = FindRow<CIWUnitInfoSlot>(list->GetList(),
+                                           [](CIWUnitInfoSlot& r) { return r.GetUnit() == gArmy; });
+      if (row == nullptr) return Fail("the army list has no row of the army");
+      Press(row->GetRowPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 13: {
+      if (!InState(PS_UNIT, "the army's row opened no unit window")) return;
+      auto* window = static_cast<CUnitWindow*>(gpPlayer->GetWindow(PS_UNIT));
+      Press(window->GetLeaderButton());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 14: {
+      if (!InState(PS_LEADER, "the commander's picture opened no leader window")) return;
+      Shoot("leader.bmp");
+      Press(static_cast<CLeaderWindow*>(gpPlayer->GetWindow(PS_LEADER))->GetBackButton());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 15: {  // back in the unit window: a division's row
+      if (!InState(PS_UNIT, "back did not return to the unit window")) return;
+      auto* window = static_cast<CUnitWindow*>(gpPlayer->GetWindow(PS_UNIT));
+      if (window->GetDivisionList()->IsEmpty()) return Fail("the unit window lists no division");
+      Press(static_cast<CIWDivisionSlot*>(window->GetDivisionList()->Head().Get())->GetPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 16:
+      if (!InState(PS_DIVISION, "the division's row opened no division window")) return;
+      Shoot("division.bmp");
+      Press(SideBarButton(kFleetsButton));
+      return Next(3);
+    case kFirstSideBarStep + 17: {  // the home fleet and its destroyer, which sank a ship
+      auto* list = static_cast<CNavyListWindow*>(gpPlayer->GetWindow(PS_NAVY_LIST));
+      auto* row = FindRow<CIWUnitInfoSlot>(list->GetList(), [](CIWUnitInfoSlot& r) {
+        CVXUnit* fleet = r.GetUnit();
+        if (fleet == nullptr) return false;
+        for (auto it = fleet->Head(); !it.IsNone(); it = it.Next())
+          if (it.Get()->GetOurSunksCount() > 0) return true;
+        return false;
+      });
+      if (row == nullptr) return Fail("no fleet of the list holds a ship that sank another");
+      Press(row->GetRowPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 18: {
+      if (!InState(PS_UNIT, "the fleet's row opened no unit window")) return;
+      auto* window = static_cast<CUnitWindow*>(gpPlayer->GetWindow(PS_UNIT));
+      auto* row = FindRow<CIWDivisionSlot>(window->GetDivisionList(), [](CIWDivisionSlot& r) {
+        return r.GetDivision() && r.GetDivision()->GetOurSunksCount() > 0;
+      });
+      if (row == nullptr) return Fail("the fleet window lists no ship that sank another");
+      Press(row->GetPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 19: {
+      if (!InState(PS_DIVISION, "the ship's row opened no division window")) return;
+      Press(static_cast<CDivisionWindow*>(gpPlayer->GetWindow(PS_DIVISION))->GetKillsButton());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 20:
+      if (!InState(PS_KILLS, "the kills button opened no kills window")) return;
+      Shoot("kills.bmp");
+      Press(SideBarButton(kSummaryButton));
+      return Next(3);
+    case kFirstSideBarStep + 21:
+      if (!InState(PS_SUMMARY, "the summary button opened no summary window")) return;
+      Shoot("summary.bmp");
+      // The map's button brings the map and the side bar back, with the province list.
+      Press(SideBarButton(kMapButton));
+      return Next(3);
+    case kFirstSideBarStep + 22:
+      if (!InState(PS_PROVINCE_LIST, "the map's button did not bring the map back")) return;
+      Press(SideBarButton(kArmiesButton));
+      return Next(3);
+    case kFirstSideBarStep + 23: {  // war with the nearest foreign army's country
+      gEnemyProvince = NearestForeignArmy(&gEnemy);
+      if (gEnemyProvince == 0) return Fail("no foreign army can be reached over land");
+      // The politics window that declares wars is another window's: its command is sent here.
+      gpPlayer->DeclareWar(gEnemy->GetCountryID());
+      auto* list = static_cast<CArmyListWindow*>(gpPlayer->GetWindow(PS_ARMY_LIST));
+      auto* row = FindRow<CIWUnitInfoSlot>(list->GetList(),
+                                           [](CIWUnitInfoSlot& r) { return r.GetUnit() == gArmy; });
+      if (row == nullptr) return Fail("the army list lost the army");
+      Press(row->GetRowPlate());
+      return Next(4);
+    }
+    case kFirstSideBarStep + 24: {  // the army ordered into the enemy's province
+      if (!gpPlayer->IsEnemy(gEnemy->GetCountryID())) return Fail("the declaration made no war");
+      if (!InState(PS_UNIT, "the army's row did not select it")) return;
+      const CMapPoint to = CProvince::GetProvince(gEnemyProvince)->GetCenter();
+      CGameMapBase::SetFocus(to.x, to.y);
+      CGameMap::InvalidateMap();
+      gMouse = CGameMapBase::WorldToScreen(CPoint{to.x, to.y});
+      return Next(3);
+    }
+    case kFirstSideBarStep + 25:  // the clock runs again: the host answers the order
+      // The declaration's message box is read and closed first.
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        Press(box->GetButton(1));
+        gMouse = CGameMapBase::WorldToScreen(
+            CPoint{CProvince::GetProvince(gEnemyProvince)->GetCenter().x,
+                   CProvince::GetProvince(gEnemyProvince)->GetCenter().y});
+        Wait(3);
+        return;
+      }
+      if (!gpTimer->IsRunning()) Type('/');
+      RightClick(gMouse.x, gMouse.y);
+      return Next(4);
+    case kFirstSideBarStep + 26:  // the attack's time: at once; the host gives the army its path
+      if (CTimeMenu* menu = OpenWindow<CTimeMenu>(); menu && menu->GetOK()) {
+        Press(menu->GetOK());
+        Wait(3);
+        return;
+      }
+      if (!gArmy->IsMoving()) {
+        if (++gWaited < 300) return;
+        return Fail("the order towards the enemy gave the army no path");
+      }
+      gOrderHour = GameHours();
+      for (int i = 0; i < 8; ++i) Type('.');
+      return Next(1);
+    case kFirstSideBarStep + 27:  // the clock runs until the army fights
+      if (!gArmy->combats.IsEmpty()) {
+        Type('/');
+        return Next(3);
+      }
+      if (GameHours() - gOrderHour > kWarHours) return Fail("the army met no enemy in battle");
+      return;
+    case kFirstSideBarStep + 28:
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        Press(box->GetButton(1));
+        Wait(3);
+        return;
+      }
+      Press(SideBarButton(kCombatsButton));
+      return Next(3);
+    case kFirstSideBarStep + 29: {
+      if (!InState(PS_COMBAT_LIST, "the combats button opened no combat list")) return;
+      auto* list = static_cast<CCombatListWindow*>(gpPlayer->GetWindow(PS_COMBAT_LIST));
+      auto* row = FindRow<CIWCombatInfoSlot>(list->GetList(), [](CIWCombatInfoSlot& r) {
+        return r.GetCombat() && gArmy->combats.Contains(r.GetCombat());
+      });
+      if (row == nullptr) return Fail("the combat list shows not the army's battle");
+      Shoot("combat-list.bmp");
+      Press(row->GetPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 30:
+      if (!InState(PS_BATTLE, "the battle's row opened no battle window")) return;
+      Shoot("battle.bmp");
+      ++gStep;
+      return;
+    default: return;
+  }
 }
 
 // One step of the script per call, once the previous step's frames have passed.
@@ -712,9 +1087,11 @@ void Drive() {
         return Fail("selecting the stack's armies opened no multi-unit window");
       }
       Shoot("multi-unit.bmp");
+      ClickButton(SideBarButton(kProvincesButton));
+      Wait(3);
       ++gStep;
       return;
-    default: return;
+    default: return DriveSideBar();
   }
 }
 

@@ -1,0 +1,453 @@
+// A country's willingness to accept another's proposals, how attractive a war against a country
+// is, and the figures these answers and the computer's ministers read: the worst enemy, the
+// desperation and the capacity for war. Everything here only reads the state.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "ai/Preferences.h"
+#include "core/Random.h"
+#include "country/Country.h"
+#include "map/OwnerArea.h"
+#include "map/Province.h"
+#include "military/Unit.h"
+#include "military/UnitList.h"
+#include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/Treaty.h"
+#include "politics/War.h"
+#include "session/Cheats.h"
+#include "session/Game.h"
+#include "session/Settings.h"
+
+namespace {
+
+constexpr int kDefenseLobby = 5;
+constexpr int kInterventionism = 6;
+// Personalities of the heads of state and government that sway alliance answers.
+constexpr int kPowerHungryDemagogue = 57;
+constexpr int kBarkingBuffoon = 58;
+constexpr int kFlamboyantToughGuy = 71;
+constexpr int kSmilingOilman = 74;
+
+int Clamp100(float value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 100); }
+
+float RelationValue(const CVXCountry& from, CVXCountryID to) {
+  const CVXDipRelation* relation = from.m_pDiplomacy ? from.m_pDiplomacy->GetRelation(to) : nullptr;
+  return relation ? relation->GetValue() : 0.0f;
+}
+
+int MasterOf(const CVXCountry& country) {
+  return country.m_pDiplomacy ? country.m_pDiplomacy->m_Master : 0;
+}
+
+bool IsPuppet(const CVXCountry& country) { return MasterOf(country) != 0; }
+
+// The country is the puppet of another than the one given.
+bool PuppetOfAnother(const CVXCountry& country, CVXCountryID other) {
+  const int master = MasterOf(country);
+  return master != 0 && master != other;
+}
+
+bool Guarantees(const CVXCountry& guarantor, CVXCountryID protege) {
+  return guarantor.m_pDiplomacy && guarantor.m_pDiplomacy->AmIGuaranteeing(protege);
+}
+
+int IdeologyGap(const CVXCountry& a, const CVXCountry& b) {
+  return std::abs(a.GetGovernmentType() - b.GetGovernmentType());
+}
+
+int TotalUnitSize(const CVXCountry& country) {
+  int total = 0;
+  for (auto it = country.m_Units.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr) total += it.Get()->GetTotalSize();
+  return total;
+}
+
+bool HasLandUnits(const CVXCountry& country) { return TotalLandSize(country.m_Units, false) >= 1; }
+
+// Whole months between a date and now.
+int MonthsSince(const CDate& date) {
+  const CDate now = CVXGame::GetCurrentDate();
+  return (now.month + 12 * now.year) - (date.month + 12 * date.year);
+}
+
+int Aggressiveness() { return gpSettings ? gpSettings->Record().aiAggressiveness : 0; }
+
+bool AcceptsAnything(const CVXCountry* proposer) {
+  return CVXCheats::_isAcceptDiplo && proposer != nullptr && !proposer->IsAI();
+}
+
+// The war between the two countries in which the first is among the attackers; null when the
+// war between them has the first among its defenders, or none exists.
+const CVXWar* WarBetween(CVXCountryID a, CVXCountryID b) {
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
+    const bool aAttacks =
+        war->m_pAttackers->IsParticipant(a) && war->m_pDefenders->IsParticipant(b);
+    const bool bAttacks =
+        war->m_pAttackers->IsParticipant(b) && war->m_pDefenders->IsParticipant(a);
+    if (aAttacks || bAttacks) return war;
+  }
+  return nullptr;
+}
+
+bool PeaceTreatyBetween(CVXCountryID a, CVXCountryID b) {
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* treaty = dynamic_cast<const CVXTreaty*>(it.Get());
+    if (treaty == nullptr || treaty->m_Kind != TREATY_PEACE) continue;
+    if ((treaty->m_First == a && treaty->m_Second == b) ||
+        (treaty->m_First == b && treaty->m_Second == a))
+      return true;
+  }
+  return false;
+}
+
+const CVXPreferences* PreferencesOf(const CVXCountry& country) { return country.m_pPreferences; }
+
+int ProtectVal(const CVXCountry& c, int other) {
+  return PreferencesOf(c) ? PreferencesOf(c)->GetProtectVal(other) : 0;
+}
+int BefriendVal(const CVXCountry& c, int other) {
+  return PreferencesOf(c) ? PreferencesOf(c)->GetBefriendVal(other) : 0;
+}
+int EradicateVal(const CVXCountry& c, int other) {
+  return PreferencesOf(c) ? PreferencesOf(c)->GetEradicateVal(other) : 0;
+}
+float Neutrality(const CVXCountry& c) {
+  return PreferencesOf(c) ? PreferencesOf(c)->m_Neutrality : 0.0f;
+}
+
+// The personality terms of a partner's heads of state and government.
+float PersonalityTerms(const CVXCountry& answerer, const CVXCountry& partner) {
+  float f = 0.0f;
+  const int head = partner.GetMinisterPersonality(HeadOfState);
+  if (head == kPowerHungryDemagogue && !answerer.IsDemocratic())
+    f += 25.0f;
+  else if (head == kBarkingBuffoon && answerer.IsDemocratic())
+    f += 15.0f;
+  const int government = partner.GetMinisterPersonality(HeadOfGovernment);
+  if (government == kFlamboyantToughGuy && IdeologyGap(answerer, partner) < 3)
+    f += 25.0f;
+  else if (government == kSmilingOilman)
+    f -= 10.0f;
+  return f;
+}
+
+}  // namespace
+
+// The war value of a partner's wars to the answerer; false when they rule the partner out.
+bool CVXCountry::PartnerWarValue(const CVXCountry& partner, float& w) {
+  w = 0.0f;
+  const int p = partner.GetCountryID();
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
+    const CVXAlliance* other = nullptr;
+    if (war->m_pDefenders->IsParticipant(p))
+      other = war->m_pAttackers;
+    else if (war->m_pAttackers->IsParticipant(p))
+      other = war->m_pDefenders;
+    else
+      continue;
+    float sum = 0.0f;
+    int count = 0;
+    for (auto e = other->Participants().Head(); !e.IsNone(); e = e.Next()) {
+      const int enemy = e.Get();
+      if (IsAllied(enemy)) return false;
+      if (enemy >= 0 && enemy < COUNTRY_COUNT && MonthsSince(m_WarDates[enemy]) < 18) return false;
+      if (AmIAtWarWith(enemy)) {
+        w += 200.0f;
+      } else {
+        sum += EvaluateWar(enemy);
+        ++count;
+      }
+    }
+    if (count > 0) w = sum / static_cast<float>(count) * 0.25f;
+  }
+  if (w != 0.0f && !HasLandUnits(*this)) return false;
+  w = std::clamp(w, -50.0f, 80.0f);
+  return true;
+}
+
+CVXCountryID CVXCountry::GetWorstEnemy() {
+  int best = -100000;
+  CVXCountryID result = NO_COUNTRY_MARKER;
+  const bool democratic = IsDemocratic();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* c = Get(id);
+    if (c == nullptr) continue;
+    int s = static_cast<int>(RelationValue(*this, id) * -5.0f) + 150 * IdeologyGap(*this, *c);
+    if (democratic && !c->IsDemocratic())
+      s += 500;
+    else if (democratic && c->IsDemocratic())
+      s -= 3000;
+    if (AmIAtWarWith(id)) s += 1000 + TotalUnitSize(*c);
+    if (!m_Neighbours[id]) s -= IsGreatPower(GetCountryID()) ? 1500 : 3000;
+    s += 30 * EradicateVal(*this, id);
+    if (s > best) {
+      best = s;
+      result = id;
+    }
+  }
+  return result;
+}
+
+int CVXCountry::ShouldWeAcceptClaims(CVXCountryID claimant) {
+  CVXCountry* other = Get(claimant);
+  if (other == nullptr) return 0;
+  if (AcceptsAnything(other)) return 100;
+  if (PuppetOfAnother(*this, claimant) || HasCivilWar(claimant)) return 0;
+  int n = 0;
+  for (auto it = m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next())
+    if (other->m_NationalProvinces.Contains(it.Get())) ++n;
+  float s = MasterOf(*this) == claimant ? 50.0f : 0.0f;
+  const float theirs = other->CalcAlliedMilitaryScore(false, nullptr);
+  const float ours = CalcAlliedMilitaryScore(true, nullptr);
+  const float r = ours != 0.0f ? theirs / ours : 0.0f;
+  if (r > 1.0f) s += (r - 1.0f) * 50.0f;
+  s += static_cast<float>(GetPolicy(kDefenseLobby) - 4) * -10.0f;
+  const int self = GetCountryID();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* c = Get(id);
+    if (c != nullptr && id != claimant && id != self && Guarantees(*c, self)) s -= 10.0f;
+  }
+  float x = std::min(s - static_cast<float>(n), 50.0f);
+  if (n == m_OwnedProvinces.GetSize()) x = std::min(x, 10.0f);
+  const int acceptance = PreferencesOf(*this) ? PreferencesOf(*this)->m_ClaimAcceptance : 0;
+  return Clamp100(x + static_cast<float>(acceptance));
+}
+
+int CVXCountry::ShouldWeAcceptMilitaryAccess(CVXCountryID asker) {
+  if (AcceptsAnything(Get(asker))) return 100;
+  return MasterOf(*this) == asker && asker != 0 ? 100 : 0;
+}
+
+int CVXCountry::ShouldWeAcceptNonAggressionPact(CVXCountryID proposer) {
+  const CVXCountry* other = Get(proposer);
+  if (other == nullptr) return 0;
+  if (AcceptsAnything(other)) return 100;
+  if (PuppetOfAnother(*this, proposer) || GetWorstEnemy() == proposer ||
+      CountryFaction(GetCountryID()) != 0)
+    return 0;
+  float v = RelationValue(*this, proposer) / 10.0f;
+  if (MasterOf(*this) == proposer) v += 100.0f;
+  v += static_cast<float>(ProtectVal(*this, proposer)) / 10.0f +
+       static_cast<float>(BefriendVal(*this, proposer)) / 10.0f;
+  if (m_pAlliance != nullptr) v -= 20.0f;
+  return Clamp100(v);
+}
+
+int CVXCountry::ShouldWeAcceptJoinRequest(CVXCountryID requester) {
+  const CVXCountry* other = Get(requester);
+  const int self = GetCountryID();
+  if (other == nullptr || requester == self || requester == REBEL_COUNTRY || IsAllied(requester) ||
+      AmIAtWarWith(requester))
+    return 0;
+  if (AcceptsAnything(other)) return 100;
+  const CVXCountryID worst = GetWorstEnemy();
+  if (worst == requester) return 0;
+  if (BefriendVal(*this, requester) < 1 && Neutrality(*this) >= 100.0f) return 0;
+  if (PuppetOfAnother(*this, requester)) return 0;
+  float v = RelationValue(*this, requester) * 0.5f;
+  if (worst >= 0 && worst < COUNTRY_COUNT && other->m_Neighbours[worst]) v += 50.0f;
+  v -= 10.0f * static_cast<float>(IdeologyGap(*this, *other));
+  float w = 0.0f;
+  if (!PartnerWarValue(*other, w)) return 0;
+  float f = w + v;
+  if (AmIAtWar() && w >= 0.0f) f += 50.0f;
+  if (IsDemocratic()) f += -2.0f * other->m_Belligerence;
+  if (MasterOf(*this) == requester) f += 50.0f;
+  f += Neutrality(*this) * -0.1f;
+  if (MasterOf(*other) == self) f += 90.0f;
+  f += PersonalityTerms(*this, *other);
+  return Clamp100(f);
+}
+
+int CVXCountry::ShouldWeAcceptAlliance(CVXCountryID offerer) {
+  const CVXCountry* other = Get(offerer);
+  const int self = GetCountryID();
+  if (other == nullptr || offerer == self || offerer == REBEL_COUNTRY || IsAllied(offerer) ||
+      AmIAtWarWith(offerer))
+    return 0;
+  if (AcceptsAnything(other)) return 100;
+  const float neutrality = Neutrality(*this);
+  if (neutrality >= 150.0f) return 0;
+  const CVXCountryID worst = GetWorstEnemy();
+  if (worst == offerer) return 0;
+  if (BefriendVal(*this, offerer) < 1 && neutrality >= 100.0f) return 0;
+  if (PuppetOfAnother(*this, offerer)) return 0;
+  float v = RelationValue(*this, offerer) / 1.5f;
+  if (worst >= 0 && worst < COUNTRY_COUNT && other->m_Neighbours[worst]) v += 50.0f;
+  const int d = IdeologyGap(*this, *other);
+  v -= 15.0f * static_cast<float>(d);
+  if (d > 2) v -= 5.0f * static_cast<float>(d);
+  float w = 0.0f;
+  if (!PartnerWarValue(*other, w)) return 0;
+  float f = v + w;
+  if (IsDemocratic()) f += -2.0f * other->m_Belligerence;
+  if (MasterOf(*this) == offerer) f += 50.0f;
+  f += neutrality * -0.75f;
+  if (MasterOf(*other) == self) f += 90.0f;
+  f += PersonalityTerms(*this, *other);
+  f -= std::max(0.0f, static_cast<float>(5 - GetPolicy(kInterventionism)) * 12.0f);
+  return Clamp100(f);
+}
+
+float CVXCountry::EvaluateWar(CVXCountryID target) {
+  CVXCountry* t = Get(target);
+  const int self = GetCountryID();
+  if (t == nullptr || !CanWeDeclareWar(target, false) || MasterOf(*t) == self ||
+      !HasLandUnits(*this) || IsPuppet(*t))
+    return -1.0f;
+  if (PeaceTreatyBetween(self, target)) return -1.0f;
+
+  float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
+  if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
+  const float theirs = t->CalcAlliedMilitaryScore(false, this);
+  const float ours = CalcAlliedMilitaryScore(true, t);
+  const float r = ours != 0.0f ? theirs / ours : 0.0f;
+  const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
+  if (IsDemocratic()) {
+    if (t->IsDemocratic()) b -= 150.0f;
+    float f =
+        std::min(r != 0.0f ? 1.0f / r : 0.0f, static_cast<float>(GetPolicy(kDefenseLobby) - 4));
+    if (!IsGreatPower(self)) f = std::min(f, 1.0f);
+    b += f * t->m_Belligerence;
+  } else if (t->m_LandScore < 0.2f && r < 1.0f) {
+    b += 50.0f;
+  }
+  if (m_pAlliance != nullptr && m_pAlliance->GetLeader() != self)
+    b -= IsDemocratic() ? 300.0f : 75.0f;
+  if (!m_Neighbours[target]) b -= greatPowers ? 50.0f : 200.0f;
+
+  float v = b + 10.0f * static_cast<float>(IdeologyGap(*this, *t));
+  if (GetGovernmentType() == 0)
+    v += 20.0f;
+  else if (GetGovernmentType() == 1)
+    v += 10.0f;
+  bool serious = false;
+  const int e = EradicateVal(*this, target);
+  if (e >= 1) {
+    v += static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))));
+    serious = e >= 30;
+  }
+  v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
+
+  bool commonEnemy = false;
+  bool guarantee = false;
+  for (int k = 1; k <= 184; ++k) {
+    if (!t->IsEnemy(k)) continue;
+    if (IsEnemy(k)) commonEnemy = true;
+    const CVXWar* war = WarBetween(k, target);
+    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
+      v += static_cast<float>(ProtectVal(*this, k));
+      const CVXCountry* victim = Get(k);
+      if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
+          victim->m_pAlliance == nullptr) {
+        v += 2.0f * t->m_Belligerence - GetDistance(GetActingCapital(), t->GetActingCapital()) +
+             25.0f + 20.0f * static_cast<float>(Aggressiveness());
+        serious = guarantee = true;
+      }
+    }
+    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
+      serious = true;
+  }
+
+  const int war = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+  if (!guarantee) {
+    const CProvince* capital = CProvince::GetProvince(m_Capital);
+    const int month = CVXGame::GetCurrentDate().month;
+    const bool season =
+        (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+    if (!season || war <= 0) return -1.0f;
+    const int master = MasterOf(*t);
+    if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
+    if (commonEnemy) return -1.0f;
+    v += static_cast<float>(war - 50);
+  }
+  float q = r;
+  if (r < 0.5f)
+    q = 0.5f;
+  else if (r > 1.0f)
+    q = (r - 1.0f) * 10.0f + r;
+  float result = (5.0f * static_cast<float>(GetPolicy(kDefenseLobby)) - 25.0f + v) / q;
+  if (guarantee) result += 100.0f * static_cast<float>(Aggressiveness());
+  if (!serious) result *= 0.25f;
+  if (AmIAtWar()) result *= 0.5f;
+  if (IsPuppet(*this)) {
+    const CVXCountry* master = Get(MasterOf(*this));
+    if (master != nullptr && master->AmIAtWarWith(target)) return 100.0f;
+    if (target != MasterOf(*this)) return -1.0f;
+  }
+  return result;
+}
+
+float CVXCountry::CalcDesperation() {
+  if (!AmIAtWar()) return 0.0f;
+  CVXOwnerArea* home = GetHomeArea();
+  const int self = GetCountryID();
+  int total = 0;
+  int held = 0;
+  for (auto it = m_NationalProvinces.Head(); !it.IsNone(); it = it.Next()) {
+    const CProvince* p = CProvince::GetProvince(it.Get());
+    if (p == nullptr || p->GetOwnerArea() == nullptr || p->GetOwner() != this) continue;
+    CVXOwnerArea* area = p->GetOwnerArea();
+    if (home == nullptr || (area != home && home->GetNeighborCount(*area) <= 0)) continue;
+    const CVXCountry* controller = p->GetController();
+    if (controller == nullptr) continue;
+    const bool ours = controller == this;
+    if (!ours && !controller->IsEnemy(self)) continue;
+    total = static_cast<int>(static_cast<float>(total) + p->GetMaximumIC());
+    if (ours) held = static_cast<int>(static_cast<float>(held) + p->GetMaximumIC());
+  }
+  const float whole = total < 1 ? 1.0f : static_cast<float>(total);
+  float result = 1.0f - static_cast<float>(held) / whole;
+  if (!IsControlling(m_Capital)) result += 0.1f;
+  return result;
+}
+
+int CVXCountry::CalcCapacityForWar() {
+  const int self = GetCountryID();
+  float c = IsControlling(m_Capital) ? 100.0f : 50.0f;
+  float own = 0.0f;
+  float other = 0.0f;
+  for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
+    const CVXAlliance* ourSide = nullptr;
+    const CVXAlliance* theirSide = nullptr;
+    if (war->m_pAttackers->IsParticipant(self)) {
+      ourSide = war->m_pAttackers;
+      theirSide = war->m_pDefenders;
+    } else if (war->m_pDefenders->IsParticipant(self)) {
+      ourSide = war->m_pDefenders;
+      theirSide = war->m_pAttackers;
+    } else {
+      continue;
+    }
+    for (auto p = ourSide->Participants().Head(); !p.IsNone(); p = p.Next()) {
+      const CVXCountry* member = Get(p.Get());
+      if (member == nullptr) continue;
+      own += member == this ? member->m_LandScore : member->m_LandScore / 5.0f;
+    }
+    for (auto p = theirSide->Participants().Head(); !p.IsNone(); p = p.Next()) {
+      const CVXCountry* member = Get(p.Get());
+      if (member == nullptr) continue;
+      other += member->m_Neighbours[self] ? member->m_LandScore : member->m_LandScore / 5.0f;
+    }
+  }
+  const float ratio = std::clamp((own + 10.0f) / (other + 10.0f), 0.34f, 3.0f);
+  c = static_cast<float>(std::lround(c * ratio));
+  const int controlled = m_ControlledProvinces.GetSize();
+  if (controlled == 0) return 0;
+  int rebels = 0;
+  for (auto it = m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
+    const CProvince* p = CProvince::GetProvince(it.Get());
+    const CVXCountry* controller = p ? p->GetController() : nullptr;
+    if (controller != nullptr && controller->GetCountryID() == REBEL_COUNTRY) ++rebels;
+  }
+  const float x = 100.0f * static_cast<float>(rebels) / static_cast<float>(controlled);
+  return std::clamp(static_cast<int>(c) - static_cast<int>(std::lround(x)), 0, 100);
+}

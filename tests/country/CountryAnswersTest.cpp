@@ -1,0 +1,252 @@
+// The computer's answers to proposals and its war evaluation, with values worked by hand from the
+// rules: military access, non-aggression pacts, claims, join requests and the partner's wars,
+// the worst enemy, war plans by season, puppets and treaties, desperation and the capacity for
+// war.
+#include <gtest/gtest.h>
+
+#include "DiplomacyWorld.h"
+#include "ai/Preferences.h"
+#include "country/Country.h"
+
+using namespace fx;
+
+namespace {
+
+class AnswersTest : public DiplomacyWorld {
+ protected:
+  void SetUp() override {
+    DiplomacyWorld::SetUp();
+    // No country borders another and none is a puppet: the tests set what they need.
+    for (int id = 1; id <= 5; ++id)
+      for (bool& flag : C(id)->m_Neighbours) flag = false;
+  }
+  void TearDown() override {
+    if (C(REBEL_COUNTRY) != nullptr) {
+      delete C(REBEL_COUNTRY);
+      CVXCountry::_pCountry[REBEL_COUNTRY] = nullptr;
+    }
+    DiplomacyWorld::TearDown();
+  }
+  static CVXPreferences& Prefs(int id) { return *C(id)->m_pPreferences; }
+  // An army of one division in the country's unit list; the country owns it.
+  static void GiveArmy(int id) {
+    auto* army = new CVXLandUnit(C(id));
+    AddDivision(*army);
+    C(id)->m_Units.AddTail(army);
+  }
+  static void AddValue(CList<VLTCountryValue*>& list, int country, int value) {
+    list.AddTail(new VLTCountryValue{country, value});
+  }
+  // A war with the first countries attacking and the second defending.
+  CVXWar* War(std::initializer_list<int> attackers, std::initializer_list<int> defenders) {
+    auto* war = new CVXWar;
+    war->Create();
+    war->m_pAttackers = Alliance(attackers, true);
+    war->m_pDefenders = Alliance(defenders, true);
+    gGlobal.m_Wars.AddTail(war);
+    for (int a : attackers)
+      for (int d : defenders) SetWar(a, d, true);
+    return war;
+  }
+};
+
+TEST_F(AnswersTest, MilitaryAccessGoesToTheMasterAlone) {
+  C(1)->m_pDiplomacy->m_Master = 2;
+  EXPECT_EQ(C(1)->ShouldWeAcceptMilitaryAccess(2), 100);
+  EXPECT_EQ(C(1)->ShouldWeAcceptMilitaryAccess(3), 0);
+  EXPECT_EQ(C(2)->ShouldWeAcceptMilitaryAccess(1), 0) << "the puppet is no master";
+}
+
+// Country 1 is a great power: every country it does not border scores -1500; a relation of 100
+// takes 500 more, an eradicate value of 50 gives 1500 back.
+TEST_F(AnswersTest, TheWorstEnemyIsRefusedAPactWhateverTheRelation) {
+  Rel(1, 2).SetValue(100.0f);
+  EXPECT_EQ(C(1)->GetWorstEnemy(), 1) << "ties keep the first id, the asker itself included";
+  EXPECT_EQ(C(1)->ShouldWeAcceptNonAggressionPact(2), 10) << "100 / 10";
+  AddValue(Prefs(1).m_Eradicate, 2, 50);
+  EXPECT_EQ(C(1)->GetWorstEnemy(), 2);
+  EXPECT_EQ(C(1)->ShouldWeAcceptNonAggressionPact(2), 0);
+}
+
+TEST_F(AnswersTest, APactWeighsRelationMasterProtectionFriendshipAndAlliance) {
+  const struct {
+    float relation;
+    bool master;
+    int protect, befriend;
+    bool alliance;
+    int expected;
+  } cases[] = {
+      {150.0f, false, 0, 0, false, 15},   // 150 / 10
+      {40.0f, true, 0, 0, false, 100},    // 4 + 100
+      {40.0f, false, 30, 25, false, 10},  // 4 + 3 + 2.5 = 9.5, rounded away from zero
+      {40.0f, false, 0, 0, true, 0},      // 4 - 20
+  };
+  for (const auto& c : cases) {
+    Rel(1, 4).SetValue(c.relation);
+    C(1)->m_pDiplomacy->m_Master = c.master ? 4 : 0;
+    Prefs(1).Cleanup();
+    if (c.protect) AddValue(Prefs(1).m_Protect, 4, c.protect);
+    if (c.befriend) AddValue(Prefs(1).m_Befriend, 4, c.befriend);
+    C(1)->m_pAlliance = c.alliance ? Alliance({1, 3}, false) : nullptr;
+    EXPECT_EQ(C(1)->ShouldWeAcceptNonAggressionPact(4), c.expected) << c.relation;
+  }
+  C(1)->m_pAlliance = nullptr;
+}
+
+// A puppet of the claimant (50) facing a claimant 34 times as strong (+1650), defense lobby 5
+// (-10): the whole gives 50 at most, and 10 when every province is claimed.
+TEST_F(AnswersTest, ClaimsOnEveryProvinceAreAnsweredTenAtMostBeforeTheAcceptance) {
+  C(1)->m_pDiplomacy->m_Master = 2;
+  C(2)->m_LandScore = 10.0f;
+  Prefs(1).m_ClaimAcceptance = 5;
+  C(1)->m_OwnedProvinces.RemoveAll();
+  for (int p : {A1, A2}) C(1)->m_OwnedProvinces.AddTail(p);
+  C(2)->m_NationalProvinces.AddTail(A1);
+  EXPECT_EQ(C(1)->ShouldWeAcceptClaims(2), 55);
+  C(2)->m_NationalProvinces.AddTail(A2);
+  EXPECT_EQ(C(1)->ShouldWeAcceptClaims(2), 15);
+  C(1)->m_pDiplomacy->m_Master = 3;
+  EXPECT_EQ(C(1)->ShouldWeAcceptClaims(2), 0) << "a puppet of another country";
+}
+
+// Country 2 attacks 3. Country 1 is asked by 2 to let it join its alliance.
+TEST_F(AnswersTest, AJoinRequestIsWeighedByTheRequestersWars) {
+  War({2}, {3});
+  GiveArmy(1);
+  // An ally of the answerer among the requester's enemies ends it.
+  Rel(1, 3).m_bAllied = true;
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(2), 0);
+  Rel(1, 3).m_bAllied = false;
+  // So does a peace with one of them 17 months ago; 18 months is long enough.
+  CDate peace{};
+  peace.year = 1934;
+  peace.month = 10;  // 17 months before 1936, month 3
+  C(1)->m_WarDates[3] = peace;
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(2), 0);
+  C(1)->m_WarDates[3] = CDate{};
+  // At war with that enemy itself: 200 for the war, held at 80; the answerer at war adds 50;
+  // relation -100 takes 50. The worst enemy is the one at war (-500 against -1000 for 2).
+  SetWar(1, 3, true);
+  Rel(1, 2).SetValue(-100.0f);
+  EXPECT_EQ(C(1)->GetWorstEnemy(), 3);
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(2), 80);
+  // A requester bordering the answerer's worst enemy adds 50.
+  C(2)->m_Neighbours[3] = true;
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(2), 100);
+}
+
+TEST_F(AnswersTest, AJoinRequestWithWarsIsRefusedByACountryWithoutArmies) {
+  War({2}, {3});
+  SetWar(1, 3, true);
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(2), 0);
+}
+
+TEST_F(AnswersTest, RequestsFromAlliesEnemiesAndTheRebelsAreRefused) {
+  Rel(1, 2).m_bAllied = true;
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(2), 0);
+  EXPECT_EQ(C(1)->ShouldWeAcceptAlliance(2), 0);
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(1), 0);
+  EXPECT_EQ(C(1)->ShouldWeAcceptJoinRequest(REBEL_COUNTRY), 0);
+  EXPECT_EQ(C(1)->ShouldWeAcceptAlliance(99), 0) << "no such country";
+}
+
+// Relation 150 / 1.5 = 100; no wars; interventionism 5 takes nothing; a master adds 50 to the
+// puppet's answer and a puppet 90 to its master's; neutrality 150 refuses.
+TEST_F(AnswersTest, AnAllianceOfferWeighsRelationTiesAndNeutrality) {
+  Rel(1, 4).SetValue(150.0f);
+  Rel(1, 2).SetValue(150.0f);
+  dw::SetSlider(1, 6, 0);  // interventionism 0: (5 - 0) x 12 = 60 taken
+  EXPECT_EQ(C(1)->ShouldWeAcceptAlliance(4), 40);
+  Prefs(1).m_Neutrality = 40.0f;  // 40 x 0.75 = 30 taken
+  EXPECT_EQ(C(1)->ShouldWeAcceptAlliance(4), 10);
+  C(4)->m_pDiplomacy->m_Master = 1;
+  EXPECT_EQ(C(1)->ShouldWeAcceptAlliance(4), 100);
+  Prefs(1).m_Neutrality = 150.0f;
+  EXPECT_EQ(C(1)->ShouldWeAcceptAlliance(4), 0);
+}
+
+TEST_F(AnswersTest, APuppetPlansTheWarsOfItsMaster) {
+  GiveArmy(4);
+  War({2}, {3});
+  C(4)->m_pDiplomacy->m_Master = 2;
+  EXPECT_EQ(C(4)->EvaluateWar(3), 100.0f);
+  EXPECT_EQ(C(4)->EvaluateWar(1), -1.0f) << "not at war with its master";
+}
+
+TEST_F(AnswersTest, NoWarIsPlannedAgainstATreatyPartnerAPuppetOrWithoutArmies) {
+  EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "no land units";
+  GiveArmy(1);
+  C(4)->m_pDiplomacy->m_Master = 5;
+  EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "a puppet";
+  C(4)->m_pDiplomacy->m_Master = 0;
+  Treaty(TREATY_PEACE, 4, 1);
+  EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "a running peace treaty";
+}
+
+// Without a guarantee a war is planned in months 3 to 5, or in any month by a country whose
+// capital lies beyond map y 3299.
+TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {
+  GiveArmy(1);
+  C(1)->m_Capital = A1;
+  const struct {
+    int month;
+    int y;
+    bool planned;
+  } cases[] = {{2, 3299, false}, {3, 3299, true}, {5, 3299, true},
+               {6, 3299, false}, {6, 3300, true}, {0, 3300, true}};
+  for (const auto& c : cases) {
+    Today(1937, c.month, 10);
+    P(A1).SetPoints(CMapPoint{0, 0}, CMapPoint{100, c.y});
+    EXPECT_EQ(C(1)->EvaluateWar(4) != -1.0f, c.planned) << c.month << " " << c.y;
+  }
+  Prefs(1).m_War = 0;
+  Today(1937, 4, 10);
+  EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "a war value of 0 plans no war";
+}
+
+TEST_F(AnswersTest, DesperationCountsTheHomeIndustryInEnemyHands) {
+  C(1)->m_Capital = A1;
+  for (int p : {A1, A2}) C(1)->m_NationalProvinces.AddTail(p);
+  P(A1).GetBuilding(PROJECT_INDUSTRY)->SetSize(30.0f);
+  P(A2).GetBuilding(PROJECT_INDUSTRY)->SetSize(10.0f);
+  CVXOwnerArea::InitAllOwnerAreas();
+  EXPECT_EQ(C(1)->CalcDesperation(), 0.0f) << "at peace";
+  SetWar(1, 2, true);
+  EXPECT_FLOAT_EQ(C(1)->CalcDesperation(), 0.0f) << "every home province held";
+  // The enemy takes A2: 10 of 40 held by him.
+  P(A2).InitController(C(2));
+  EXPECT_FLOAT_EQ(C(1)->CalcDesperation(), 0.25f);
+  // Every home province held again, but the capital lost: 0.1.
+  P(A2).InitController(C(1));
+  C(1)->m_Capital = EMPTY;
+  C(1)->m_ActingCapital = A1;
+  EXPECT_FLOAT_EQ(C(1)->CalcDesperation(), 0.1f);
+}
+
+TEST_F(AnswersTest, CapacityForWarLosesWhatTheRebelsHold) {
+  MakeCountry(REBEL_COUNTRY);
+  C(1)->m_Capital = A1;
+  EXPECT_EQ(C(1)->CalcCapacityForWar(), 100);
+  P(ISLAND).InitController(C(REBEL_COUNTRY));
+  // Rebels hold 1 of the 3 owned provinces; 2 are controlled: 100 x 1 / 2 = 50.
+  EXPECT_EQ(C(1)->CalcCapacityForWar(), 50);
+  P(A1).InitController(C(2));
+  EXPECT_EQ(C(1)->CalcCapacityForWar(), 0) << "without the capital: 50 - 100";
+}
+
+// At war, own land score 30 (+10) against a neighbour's 10 and a far country's 50 (one fifth):
+// (30 + 10) / (10 + 10 + 10) = 1.333, so 133 held at 100; against far stronger enemies 0.34.
+TEST_F(AnswersTest, CapacityForWarWeighsTheSidesOfEveryWar) {
+  C(1)->m_Capital = A1;
+  War({2, 3}, {1});
+  C(1)->m_LandScore = 30.0f;
+  C(2)->m_LandScore = 10.0f;
+  C(2)->m_Neighbours[1] = true;
+  C(3)->m_LandScore = 50.0f;
+  EXPECT_EQ(C(1)->CalcCapacityForWar(), 100);
+  C(1)->m_LandScore = 0.0f;
+  C(3)->m_LandScore = 500.0f;
+  EXPECT_EQ(C(1)->CalcCapacityForWar(), 34);
+}
+
+}  // namespace
