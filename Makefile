@@ -12,6 +12,8 @@ PACKAGES  := cmake ninja-build g++ make pkg-config ccache \
 PACKAGES  += libfreetype-dev fonts-dejavu-core fonts-dejavu-extra imagemagick
 # Sound, music and movies; sox makes the test WAVs.
 PACKAGES  += libsdl2-mixer-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libmp3lame-dev sox
+# The network session.
+PACKAGES  += libenet-dev
 
 export CCACHE_DIR ?= $(HOME)/.cache/veltara-ccache
 

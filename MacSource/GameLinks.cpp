@@ -8,6 +8,7 @@
 #include "mapview/MapViewInstall.h"
 #include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
+#include "multiplayer/MultiplayerInstall.h"
 #include "session/WorldLinks.h"
 
 void InstallHeadlessGameLinks() {
@@ -18,6 +19,7 @@ void InstallHeadlessGameLinks() {
   InstallSoundLinks();
   InstallMapViewLinks();
   InstallFrontEndLinks();
+  InstallMultiplayerLinks();
 }
 
 void InstallGameLinks() {

@@ -30,7 +30,7 @@ void Year_WithComputerPlayers(benchmark::State& state) { RunYear(state, true); }
 BENCHMARK(Year_WithComputerPlayers)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The baseline: the same year, the countries running on without their computer players.
-void Year_WithoutComputerPlayers(benchmark::State& state) { RunYear(state, false); }
-BENCHMARK(Year_WithoutComputerPlayers)->Unit(benchmark::kSecond)->Iterations(1);
+void Year_BaselineWithoutComputerPlayers(benchmark::State& state) { RunYear(state, false); }
+BENCHMARK(Year_BaselineWithoutComputerPlayers)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,6 @@
 # Outside libraries: bzip2, libplist and threads everywhere; SDL2, OpenGL, SDL2_mixer and FFmpeg
-# for the window, drawing, sound and movies (not in the headless build). ENet comes with the
-# multiplayer layer that will use it.
+# for the window, drawing, sound and movies, and ENet for the network session (not in the
+# headless build).
 find_package(Threads REQUIRED)
 find_package(BZip2 REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -19,4 +19,7 @@ find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 # Sound effects and music (SDL2_mixer) and the movies (FFmpeg's libraries).
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
-list(APPEND VELTARA_EXTERNAL_LIBS PkgConfig::SDL2 OpenGL::GL PkgConfig::SDL2_MIXER PkgConfig::FFMPEG)
+# The network session's reliable connections.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
+list(APPEND VELTARA_EXTERNAL_LIBS PkgConfig::SDL2 OpenGL::GL PkgConfig::SDL2_MIXER PkgConfig::FFMPEG
+     PkgConfig::ENET)

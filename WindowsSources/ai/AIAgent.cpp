@@ -23,7 +23,8 @@ CAIAgent::~CAIAgent() {
   m_SubAgents.RemoveAll();
 }
 
-bool CAIAgent::Create() { return CAISubscriber::Create(CIdentity::GetRandomID()); }
+// The host alone makes computer players: their ids leave the counter the machines share alone.
+bool CAIAgent::Create() { return CAISubscriber::Create(CIdentity::GetOwnID()); }
 
 bool CAIAgent::Create(CAIAgent& parent) {
   m_pParent = &parent;

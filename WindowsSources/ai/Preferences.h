@@ -5,7 +5,7 @@
 
 #include "ai/ConstructionPrefs.h"
 #include "ai/GarrisonPrefs.h"
-#include "ai/LeaderRatio.h"
+#include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
 #include "core/List.h"

@@ -13,7 +13,7 @@ constexpr CVXTokenType kResourceKeys[RESOURCE_COUNT] = {
 }  // namespace
 
 CVXTradePrefs::CVXTradePrefs() {
-  for (float& value : m_Values) value = -1.0f;
+  for (float& value : m_ResourceValues) value = -1.0f;
 }
 
 void CVXTradePrefs::Cleanup() {
@@ -49,7 +49,7 @@ int CVXTradePrefs::ParseFields(CVXParser& parser) {
     }
     for (int r = 0; r < RESOURCE_COUNT; ++r)
       if (kResourceKeys[r] == key) {
-        m_Values[r] = parser.ValueFloat();
+        m_ResourceValues[r] = parser.ValueFloat();
         return true;
       }
     parser.ParseError("ai-prefs : Unexpected field");
@@ -63,7 +63,7 @@ CLScript* CVXTradePrefs::GetScript() const {
   if (!m_Favored.IsEmpty()) list->Append(new CLSymbol(KW_FAVORED, CountryValues(m_Favored)));
   list->Append(new CLSymbol(KW_CANCEL_DEAL_THRESHOLD, new CLFloat(m_CancelDealThreshold)));
   for (int r = 0; r < RESOURCE_COUNT; ++r)
-    if (m_Values[r] != -1.0f)
-      list->Append(new CLSymbol(kResourceKeys[r], new CLFloat(m_Values[r])));
+    if (m_ResourceValues[r] != -1.0f)
+      list->Append(new CLSymbol(kResourceKeys[r], new CLFloat(m_ResourceValues[r])));
   return list;
 }

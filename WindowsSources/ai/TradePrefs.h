@@ -26,12 +26,12 @@ class CVXTradePrefs : public CLScripter {
   int GetFavoredVal(int country) const;
   // A resource's worth in a deal; below 0 the game's standard worth stands.
   float GetResourceValue(int resource) const {
-    return resource >= 0 && resource < RESOURCE_COUNT ? m_Values[resource] : -1.0f;
+    return resource >= 0 && resource < RESOURCE_COUNT ? m_ResourceValues[resource] : -1.0f;
   }
 
   CVXCountryList m_Embargo;
   CList<VLTCountryValue*> m_Favored;
   float m_CancelDealThreshold = 4.0f;
   // Oil, energy, metal, rare materials, money, supplies.
-  float m_Values[RESOURCE_COUNT];
+  float m_ResourceValues[RESOURCE_COUNT];
 };

@@ -28,6 +28,7 @@ void CheckRegistry(const void* registry, const CVXID& id) {
 }  // namespace
 
 CVXID CIdentity::CurrentID;
+CVXID CIdentity::OwnID;
 CHashTable<CVXID, CIdentity>* CIdentity::_pHashTable = nullptr;
 bool CIdentity::_bIsInited = false;
 CIdentity::ProvinceLookup CIdentity::_pProvinceLookup = nullptr;
@@ -41,6 +42,7 @@ void CIdentity::TotalInit(const CVXID& id, int playerIndex) {
   if (id == NOID) {
     if (_pHashTable) TotalCleanup();
     CurrentID = CVXID(static_cast<uint16_t>(ID_CREATOR_BASE + playerIndex), 0);
+    OwnID = CVXID(kOwnCreator, 0);
   }
   if (!_pHashTable) {
     _pHashTable = new CHashTable<CVXID, CIdentity>(IDENTITY_BUCKETS);
@@ -62,6 +64,14 @@ void CIdentity::TotalCleanup() {
 CVXID CIdentity::GetRandomID() {
   ++CurrentID.number;
   return CurrentID;
+}
+
+CVXID CIdentity::GetOwnID() {
+  // Without the registries (no game) ids are the plain counter's, as every object's are then.
+  if (_pHashTable == nullptr) return GetRandomID();
+  if (OwnID.type != kOwnCreator) OwnID = CVXID(kOwnCreator, 0);
+  ++OwnID.number;
+  return OwnID;
 }
 
 DynamicID CVXDynamicObject::GetUniqueDynamicID() { return CIdentity::GetRandomID(); }

@@ -52,6 +52,11 @@ class CIdentity {
   static void TotalCleanup();
   // A new id of this machine's creator number; shares its counter with GetUniqueDynamicID.
   static CVXID GetRandomID();
+  // A new id for an object that this machine alone makes (the host's computer players): a
+  // creator number and counter of their own, so that the ids every machine of a session makes
+  // alike stay alike.
+  static CVXID GetOwnID();
+  static constexpr uint16_t kOwnCreator = ID_CREATOR_BASE + 64;
   // Fills ids[i] with (4712 + i, the highest number in use under that creator number).
   static void GetMaxID(CVXID* ids, int count);
 
@@ -64,6 +69,7 @@ class CIdentity {
   static void SetProvinceLookup(ProvinceLookup lookup) { _pProvinceLookup = lookup; }
 
   static CVXID CurrentID;
+  static CVXID OwnID;
   static CHashTable<CVXID, CIdentity>* _pHashTable;
   static bool _bIsInited;
 

@@ -328,7 +328,10 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
     gCancelledCountry = target;
     gEventScheduler.ForEach(&CVXCountry::ReDirectEvents);
   }
-  ReportNotBuilt("CVXPlayer::RefreshIW");
+  if (gCountryLinks.RefreshPlayerWindows)
+    gCountryLinks.RefreshPlayerWindows();
+  else
+    ReportNotBuilt("CVXPlayer::RefreshIW");
   FreePuppets(target);
   if (annexed != this) {
     for (int id = 0; id < PROVINCE_ROWS; ++id) {

@@ -311,8 +311,9 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
   const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
   if (IsDemocratic()) {
     if (t->IsDemocratic()) b -= 150.0f;
-    float f =
-        std::min(r != 0.0f ? 1.0f / r : 0.0f, static_cast<float>(GetPolicy(kDefenseLobby) - 4));
+    const float lobby = static_cast<float>(GetPolicy(kDefenseLobby) - 4);
+    // Against a country of no strength at all the lobby alone decides.
+    float f = r > 0.0f ? std::min(1.0f / r, lobby) : lobby;
     if (!IsGreatPower(self)) f = std::min(f, 1.0f);
     b += f * t->m_Belligerence;
   } else if (t->m_LandScore < 0.2f && r < 1.0f) {

@@ -71,8 +71,9 @@ bool HasOwnConvoyOf(const CList<CConvoy*>& convoys, const CVXCountry& country, b
 
 // The share of the leader-ratio block for a rank of a leader type; none without preferences.
 bool LeaderShare(const CVXCountry& c, CVXLeaderType type, int rank, float& share) {
-  if (c.m_pPreferences == nullptr) return false;
-  share = c.m_pPreferences->m_LeaderRatio.GetRatio(type, rank);
+  if (c.m_pPreferences == nullptr || type < 0 || type > LEADER_AIR || rank < 0 || rank > 2)
+    return false;
+  share = c.m_pPreferences->m_LeaderRatio.m_Ratio[type][rank];
   return true;
 }
 

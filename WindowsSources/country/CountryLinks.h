@@ -50,6 +50,11 @@ struct CCountryLinks {
   // CSong::SwitchSong: the country's own music on the machine where it is played.
   void (*ChangeSongs)(const char* file) = nullptr;
 
+  // --- The human player's windows -------------------------------------------------------
+  // CVXPlayer::RefreshIW after a country was annexed, unless the production or technology
+  // window is shown.
+  void (*RefreshPlayerWindows)() = nullptr;
+
   // --- Messages ---------------------------------------------------------------------------
   // CMessageHandler::ShowMessage of a message type for a country: up to five texts, the first
   // null one ending them, and the province the message leads to.

@@ -1,13 +1,10 @@
 // The front end's entries in the session's and the event system's tables.
 #include "frontend/FrontEndInstall.h"
 
-#include "frontend/FrontEndLinks.h"
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
 #include "session/EventHooks.h"
 #include "session/SessionLinks.h"
-
-CFrontEndLinks gFrontEndLinks;
 
 void InstallFrontEndLinks() {
   CSessionLinks& session = gSessionLinks;

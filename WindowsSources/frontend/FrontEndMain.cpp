@@ -10,7 +10,6 @@
 #include "WindowsCompat/WindowMessages.h"
 #include "core/Debug.h"
 #include "core/File.h"
-#include "frontend/FrontEndLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/Interface.h"
 #include "graphics/NewListBox.h"
@@ -18,6 +17,7 @@
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
+#include "multiplayer/Network.h"
 #include "session/EventClasses.h"
 #include "session/SessionLinks.h"
 #include "session/StartUp.h"
@@ -79,10 +79,7 @@ CFrontEndMain::CFrontEndMain(const char* background) : CFrontEndPageBase(backgro
   }
   // The multiplayer pages come with the network session; until then the button stays off.
   _pButtons[kMultiplayerButton]->Disable();
-  if (gFrontEndLinks.ClearPlayers)
-    gFrontEndLinks.ClearPlayers();
-  else
-    ReportNotBuilt("CNetwork::ClearPlayers");
+  CNetwork::ClearPlayers();
 }
 
 CFrontEndMain::~CFrontEndMain() {

@@ -10,7 +10,6 @@
 #include "core/TextFormat.h"
 #include "country/CountryDB.h"
 #include "frontend/FrontEndEntry.h"
-#include "frontend/FrontEndLinks.h"
 #include "frontend/FrontendOptions.h"
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
@@ -18,6 +17,8 @@
 #include "graphics/NewListBox.h"
 #include "graphics/Song.h"
 #include "graphics/font.h"
+#include "multiplayer/DirectPlay.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -45,11 +46,13 @@ CVXBtn* MakePageButton(const char* picture, const char* key, int hotKey = 0) {
 void TakeCountry(int country) {
   ClearCountryControl();
   if (country > 0 && country < COUNTRY_COUNT) gCountryControl[country] = 1;
-  if (gFrontEndLinks.LocalPlayerCountry == nullptr || gFrontEndLinks.SendCountry == nullptr) {
-    ReportNotBuilt("the session's player table (CDirectPlay::SendCountry)");
-    return;
+  CDirectPlay* session = CNetwork::pDP;
+  if (session == nullptr) return;
+  DPPLAYER& local = session->_players[session->_localSlot];
+  if (local.country != country) {
+    local.country = country;
+    session->SendCountry();
   }
-  if (gFrontEndLinks.LocalPlayerCountry() != country) gFrontEndLinks.SendCountry(country);
 }
 
 // ---- Single player ----
@@ -366,10 +369,7 @@ CFrontEndTutorial::CFrontEndTutorial(const char* background) : CFrontEndPageBase
     button->MoveTo(512 - button->GetWidth() / 2, 210 + 40 * (n - 1));
     _pChapters[n - 1] = button;
   }
-  if (gFrontEndLinks.ClearPlayers)
-    gFrontEndLinks.ClearPlayers();
-  else
-    ReportNotBuilt("CNetwork::ClearPlayers");
+  CNetwork::ClearPlayers();
   _pCheck = new CVXBtn("gfx\\interface\\btn_kryssruta_small.bmp", 0, 0);
   _pCheck->SetRepeatNeedsHold(false);
   _pCheck->SetWholeBox(true);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "country/Country.h"
-#include "frontend/FrontEndLinks.h"
 #include "graphics/Btn.h"
 #include "graphics/NewListBox.h"
 #include "graphics/Palette.h"
@@ -14,6 +13,8 @@
 #include "graphics/font.h"
 #include "history/GameEvent.h"
 #include "map/Province.h"
+#include "multiplayer/DirectPlay.h"
+#include "multiplayer/Network.h"
 #include "politics/Alliance.h"
 #include "script/NewText.h"
 #include "session/Client.h"
@@ -170,10 +171,7 @@ int CFrontEndEndPage::Update(CVXEvent* event) {
   }
   if (!_pOK->IsClicked()) return result;
   if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen()) {
-    if (gFrontEndLinks.ShutdownConnection)
-      gFrontEndLinks.ShutdownConnection();
-    else
-      ReportNotBuilt("CDirectPlay::ShutdownConnection");
+    if (CNetwork::pDP) CNetwork::pDP->ShutdownConnection();
   }
   return UPDATE_DELETE_ME;
 }

@@ -12,12 +12,13 @@
 #include "core/Debug.h"
 #include "country/CountryDB.h"
 #include "frontend/FrontEndEntry.h"
-#include "frontend/FrontEndLinks.h"
 #include "frontend/NewFrontEnd.h"
 #include "graphics/InputData.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
+#include "multiplayer/DirectPlay.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
@@ -55,16 +56,11 @@ std::string ShieldPicture(int country) {
 template <class Visit>
 void ForOtherPlayers(Visit visit) {
   if (!SessionOpen()) return;
-  if (gFrontEndLinks.SessionPlayer == nullptr) {
-    ReportNotBuilt("the session's player table");
-    return;
-  }
-  const int count = gSessionLinks.SessionPlayerCount ? gSessionLinks.SessionPlayerCount() : 0;
-  const int local = gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0;
-  for (int slot = 0; slot < count && slot < 32; ++slot) {
-    int country = 0, lag = 0;
-    if (slot != local && gFrontEndLinks.SessionPlayer(slot, &country, &lag)) visit(country, lag);
-  }
+  const CDirectPlay* session = CNetwork::pDP;
+  if (session == nullptr) return;
+  for (int slot = 0; slot < session->_playerCount && slot < DP_MAX_PLAYERS; ++slot)
+    if (slot != session->_localSlot && session->_players[slot].present)
+      visit(session->_players[slot].country, session->_players[slot].lag);
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ bool ShownInUnitWindows(const CVXUnit* unit) {
 void RebuildUnitWindows() {
   if (gpPlayer) gpPlayer->SwitchState(gpPlayer->GetState());
 }
+// An annexation can change every window's contents; the production and technology windows keep
+// what is being edited in them.
+void RefreshAfterAnnexation() {
+  if (gpPlayer == nullptr) return;
+  const CVXPlayerState state = gpPlayer->GetState();
+  if (state != PS_PRODUCTION && state != PS_TECHNOLOGY) gpPlayer->RefreshIW();
+}
 
 template <class T>
 void Fill(T*& entry, T* body) {
@@ -125,6 +132,7 @@ void Fill(T*& entry, T* body) {
 
 void InstallPlayerLinks() {
   Fill(gCountryLinks.NewPlayer, &NewPlayer);
+  Fill(gCountryLinks.RefreshPlayerWindows, &RefreshAfterAnnexation);
   Fill(gEventHooks.PlayerUpdate, &PlayerUpdate);
   Fill(gEventHooks.PlayerForcedPause, &ForcedPause);
   Fill(gEventHooks.PauseHandlerPaused, &Paused);

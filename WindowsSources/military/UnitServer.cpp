@@ -68,6 +68,8 @@ bool RequestAllowed(const CVXEvent* request, const CVXUnit& unit) {
     return false;
   }
   const int requester = gSessionLinks.RequesterCountry(request);
+  // The host decides for what it asked itself.
+  if (requester == REQUESTER_THIS_MACHINE) return true;
   const bool allowed = CVXUnitServer::MayOrder(unit, requester);
   if (!allowed)
     gLog.warn("request %u for a unit of country %d from country %d dropped", request->GetType(),

@@ -144,6 +144,7 @@ CVXEvent* HandleNetEvents(const CEventNetwork& session, const CVXNetEvent* net) 
     return Refuse(net, type, "it makes an object whose id is taken");
   CVXEvent* event = CreateEventFromNet(net);
   if (event == nullptr) return Refuse(net, type, "no class carries it");
+  event->fromPlayer = net->GetFromPlayer();
   LogReceived(event);
   return event;
 }

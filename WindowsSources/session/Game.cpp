@@ -151,7 +151,9 @@ int CVXGame::Init() {
   Tickle();
   gGlobal.InitFlags();
   m_ClockHeld = true;
-  CIdentity::TotalInit(NOID, links.LocalPlayerIndex ? links.LocalPlayerIndex() : 0);
+  // Every machine of a session makes the world's objects alike, the load's and those of the days
+  // that follow: all number them as the host does, or the host's events would not find them.
+  CIdentity::TotalInit(NOID, 0);
   CTechnology::Init();
   ShowBar(12, "INIT_PROVINCES");
   m_Ended = false;

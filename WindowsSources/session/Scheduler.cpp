@@ -49,6 +49,12 @@ CVXEvent* CScheduler::Pop() {
   return CDynamicHeap<CVXEvent>::Pop();
 }
 
+CVXEvent* CScheduler::PopDue() {
+  if (_Count == 0 || gpTimer == nullptr || !(gpTimer->GetDate() >= Top()->GetDate()))
+    return nullptr;
+  return CDynamicHeap<CVXEvent>::Pop();
+}
+
 CVXEvent* CScheduler::Peek() {
   if (!_Queue.IsEmpty()) return _Queue.Head().Get();
   return PeekHeap();

@@ -42,6 +42,9 @@ class CScheduler : public CDynamicHeap<CVXEvent> {
   virtual CVXEvent* Peek();
   // The earliest dated event, or null.
   virtual CVXEvent* PeekHeap();
+  // The earliest dated event once the clock's date has reached it, whatever the immediate queue
+  // holds; null when none is due. The caller owns it.
+  CVXEvent* PopDue();
   // Immediate and dated events together.
   virtual int GetSize();
   virtual bool IsEmpty();

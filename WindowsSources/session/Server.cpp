@@ -134,7 +134,8 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID
     return false;
   }
   const int requester = gSessionLinks.RequesterCountry(request);
-  if (requester == owner) return true;
+  // The host decides for what it asked itself.
+  if (requester == REQUESTER_THIS_MACHINE || requester == owner) return true;
   // A unit also takes orders from the player who holds its military control or first owned it.
   if (unit != nullptr && requester >= 0) {
     const auto* ordered = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(*unit));
@@ -152,7 +153,7 @@ bool CVXServer::RequestedByEither(const CVXEvent* request, int first, int second
     return false;
   }
   const int requester = gSessionLinks.RequesterCountry(request);
-  if (requester == first || requester == second) return true;
+  if (requester == REQUESTER_THIS_MACHINE || requester == first || requester == second) return true;
   gLog.warn("request %u for countries %d and %d from country %d dropped", request->GetType(), first,
             second, requester);
   return false;

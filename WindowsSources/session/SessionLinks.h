@@ -15,6 +15,8 @@ class CVXParser;
 class CLScript;
 struct SOptionsRecord;
 
+constexpr int REQUESTER_THIS_MACHINE = -2;
+
 struct CSessionLinks {
   // --- Messages and dialogs ---------------------------------------------------------------
   // CMessageHandler::UpdateSettings / InitMessages: the three per-message flag arrays.
@@ -90,7 +92,9 @@ struct CSessionLinks {
   // CNetwork::CheckLag: true when another player has been silent too long.
   bool (*CheckLag)(int lastPolledTicks, int currentTicks) = nullptr;
   void (*ShowLagWindow)(bool shown) = nullptr;
-  // The country of the player who asked for the request now being decided; -1 when unknown.
+  // The country of the player who asked for the request now being decided; -1 when unknown,
+  // REQUESTER_THIS_MACHINE for a request made on this machine (its own player, its computer
+  // players, its scripted events).
   int (*RequesterCountry)(const CVXEvent* request) = nullptr;
 
   // --- Map and map view ---------------------------------------------------------------------

@@ -71,6 +71,8 @@ class CVXEvent {
   uint8_t sendToNet = 0;          // queue a copy for the other machines when processed
   uint8_t processLocally = 1;     // deliver to the receiver here when processed
   uint8_t dataIsArray = 0;        // the block was allocated as bytes and is released as bytes
+  // The session id of the player whose message brought the event; 0 for one made here.
+  unsigned long fromPlayer = 0;
 };
 
 // Zero-filled storage for a data block. One object of the structure, or a byte array of at least

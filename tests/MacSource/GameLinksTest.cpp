@@ -14,7 +14,6 @@
 #include "country/CommandLinks.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryLinks.h"
-#include "frontend/FrontEndLinks.h"
 #include "graphics/InterfaceLinks.h"
 #include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
@@ -113,18 +112,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
   ExpectOnlyWaitingEmpty("CSessionLinks", gSessionLinks, 65,
                          {
                              WAITS(CSessionLinks, DrawConsole, "mapview (the human player)"),
-                             WAITS(CSessionLinks, InitNetwork, "multiplayer"),
-                             WAITS(CSessionLinks, ShutDownNetwork, "multiplayer"),
-                             WAITS(CSessionLinks, ReceiveNetwork, "multiplayer"),
-                             WAITS(CSessionLinks, SessionOpen, "multiplayer"),
-                             WAITS(CSessionLinks, SessionPlayerCount, "multiplayer"),
-                             WAITS(CSessionLinks, LocalPlayerIndex, "multiplayer"),
-                             WAITS(CSessionLinks, CheckForPlayers, "multiplayer"),
-                             WAITS(CSessionLinks, EnableCheckForPlayers, "multiplayer"),
-                             WAITS(CSessionLinks, SendToFirstPlayer, "multiplayer"),
-                             WAITS(CSessionLinks, CheckLag, "multiplayer"),
-                             WAITS(CSessionLinks, ShowLagWindow, "multiplayer"),
-                             WAITS(CSessionLinks, RequesterCountry, "multiplayer"),
                              WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
   ExpectOnlyWaitingEmpty(
@@ -157,15 +144,11 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CCountryEconomyLinks, ReturnDivisions,
                                    "military (the return order of divisions sent abroad)"),
-                             WAITS(CCountryEconomyLinks, DisableCheckForPlayers, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 13,
+  ExpectOnlyWaitingEmpty("CCountryLinks", gCountryLinks, 14,
                          {
                              WAITS(CCountryLinks, NewTutorial, "mapview (the human player)"),
                              WAITS(CCountryLinks, ParseTutorial, "mapview (the human player)"),
-                             WAITS(CCountryLinks, SessionActive, "multiplayer"),
-                             WAITS(CCountryLinks, LocalSlot, "multiplayer"),
-                             WAITS(CCountryLinks, SlotCountry, "multiplayer"),
                          });
   ExpectOnlyWaitingEmpty(
       "CMilitaryLinks", gMilitaryLinks, 22,
@@ -216,16 +199,5 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
                              WAITS(CHistoryLinks, PrepareWar, "ai (the strategic head)"),
                          });
-  ExpectOnlyWaitingEmpty("CFrontEndLinks", gFrontEndLinks, 5,
-                         {
-                             WAITS(CFrontEndLinks, ClearPlayers, "multiplayer"),
-                             WAITS(CFrontEndLinks, LocalPlayerCountry, "multiplayer"),
-                             WAITS(CFrontEndLinks, SendCountry, "multiplayer"),
-                             WAITS(CFrontEndLinks, SessionPlayer, "multiplayer"),
-                             WAITS(CFrontEndLinks, ShutdownConnection, "multiplayer"),
-                         });
-  ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1,
-                         {
-                             WAITS(CSoundtrackLinks, NetworkReceiveTick, "multiplayer"),
-                         });
+  ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1, {});
 }

@@ -48,7 +48,7 @@ TEST_F(PreferenceBlocksTest, TheDefaultsOfTheBlocks) {
   const float ranks[3] = {0.03f, 0.05f, 0.2f};
   for (CVXLeaderType type : {LEADER_GENERAL, LEADER_ADMIRAL, LEADER_AIR})
     for (int rank = 0; rank < 3; ++rank)
-      EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.GetRatio(type, rank), ranks[rank]);
+      EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[type][rank], ranks[rank]);
   EXPECT_EQ(Written(prefs.m_TechSharing.GetScript()), Written(new CLSList))
       << "a default tech-sharing block writes an empty list";
 }
@@ -92,10 +92,10 @@ TEST_F(PreferenceBlocksTest, UnknownKeysStopTheTradeBlocksButNotTheLeaderRatio) 
   MemoryParser parser(
       "leader_ratio = { land_mj_general = 0.5 sea_admiral = 0.1 air_marshal = 0.4 } war = 60");
   fresh.ParseFields(*parser);
-  EXPECT_FLOAT_EQ(fresh.m_LeaderRatio.GetRatio(LEADER_ADMIRAL, 1), 0.1f);
-  EXPECT_FLOAT_EQ(fresh.m_LeaderRatio.GetRatio(LEADER_AIR, 0), 0.4f)
+  EXPECT_FLOAT_EQ(fresh.m_LeaderRatio.m_Ratio[LEADER_ADMIRAL][1], 0.1f);
+  EXPECT_FLOAT_EQ(fresh.m_LeaderRatio.m_Ratio[LEADER_AIR][0], 0.4f)
       << "inside the block air_marshal names the rank";
-  EXPECT_FLOAT_EQ(fresh.m_LeaderRatio.GetRatio(LEADER_GENERAL, 0), 0.03f);
+  EXPECT_FLOAT_EQ(fresh.m_LeaderRatio.m_Ratio[LEADER_GENERAL][0], 0.03f);
   EXPECT_EQ(fresh.m_War, 60) << "the reading goes on after the block";
 }
 

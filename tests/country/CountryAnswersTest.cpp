@@ -6,6 +6,7 @@
 
 #include "DiplomacyWorld.h"
 #include "ai/Preferences.h"
+#include "core/Random.h"
 #include "country/Country.h"
 
 using namespace fx;
@@ -202,6 +203,22 @@ TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {
   Prefs(1).m_War = 0;
   Today(1937, 4, 10);
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "a war value of 0 plans no war";
+}
+
+// Country 1 (ideology 0, a great power) weighs a war on its neighbour 4 of the same strength in
+// spring: b = -(draw 0-59 + 50), v = b + 20 for ideology 0, q = 1, (25 - 25 + v) / 1, and a
+// quarter of that without a serious reason. A relation of 40 takes 20 more from b.
+TEST_F(AnswersTest, AWarOnAnEqualNeighbourIsWorthAQuarterOfItsDrawnValue) {
+  GiveArmy(1);
+  C(1)->m_Neighbours[4] = true;
+  for (float relation : {0.0f, 40.0f}) {
+    Rel(1, 4).SetValue(relation);
+    vxsrand(9);
+    CRandom draws(9);
+    const float d = static_cast<float>(draws.Next() % 60);
+    EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4), (-(d + 50.0f) - 0.5f * relation + 20.0f) * 0.25f)
+        << relation;
+  }
 }
 
 TEST_F(AnswersTest, DesperationCountsTheHomeIndustryInEnemyHands) {

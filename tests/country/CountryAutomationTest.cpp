@@ -236,4 +236,37 @@ TEST_F(AutomationTest, TheBestCandidateForARankIsPromoted) {
       << "a leader without skill cannot be promoted";
 }
 
+// A resource convoy from the island whose goods nobody lacks: it keeps the transports its path
+// needs (2 + 1) and gives the rest back; its escorts go back once its last attack is more than
+// 14 days old.
+TEST_F(AutomationTest, AConvoyOfGoodsNobodyLacksGivesBackWhatItNeedsNot) {
+  P(ISLAND).SetOutput(3, 4.0f, 4.0f);  // metal
+  CVXOwnerArea::InitAllOwnerAreas();
+  CConvoy& convoy = Convoy(ISLAND, A1);
+  convoy.m_Path.AddTail(SEA_ATL2);
+  convoy.m_Path.AddTail(SEA_ATL1);
+  convoy.m_Transports = 5;
+  convoy.m_Escorts = 2;
+  C(1)->m_Metal = 10000.0f;
+  convoy.BuildProducedInArea();
+  ASSERT_GT(convoy.m_Produced.GetResource(RESOURCE_METAL), 0.0f);
+  ASSERT_EQ(convoy.GetNeededTransports(), 3);
+  for (int age : {14, 15}) {
+    // The calendar's days: 30 a month, 360 a year.
+    const CDate today = CVXGame::GetCurrentDate();
+    const int days = today.year * 360 + today.month * 30 + today.day - age;
+    CDate attacked{};
+    attacked.year = static_cast<int16_t>(days / 360);
+    attacked.month = static_cast<int8_t>(days % 360 / 30);
+    attacked.day = static_cast<int8_t>(days % 30);
+    convoy.m_LastAttacked = attacked;
+    const auto sent = recorder_->Run([] { C(1)->auto_MaintainConvoys(); });
+    std::vector<std::pair<unsigned, uint32_t>> requests;
+    for (const SentEvent& e : sent) requests.emplace_back(e.type, e.At<uint32_t>(24));
+    std::vector<std::pair<unsigned, uint32_t>> expected = {{_CVXEVT_REM_TRANSPORTS_, 2}};
+    if (age == 15) expected.emplace_back(_CVXEVT_REM_ESCORTS_, 2);
+    EXPECT_EQ(requests, expected) << age;
+  }
+}
+
 }  // namespace

@@ -250,7 +250,7 @@ TEST_F(CountryStandingTest, ResourceValueByCase) {
     SCOPED_TRACE(test.name);
     gCountryControl[1] = test.control;
     c.m_pPreferences = test.preferences ? own : nullptr;
-    own->m_Trade.m_Values[RESOURCE_OIL] = test.preferred;
+    own->m_Trade.m_ResourceValues[RESOURCE_OIL] = test.preferred;
     EXPECT_FLOAT_EQ(c.GetResourceValueMod(RESOURCE_OIL), test.expected);
   }
   c.m_pPreferences = own;

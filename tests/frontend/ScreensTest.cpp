@@ -3,7 +3,9 @@
 // single-player page and the first frame of the game show those pages, not a flat frame; the
 // map pictures show the map; the player's screen shows the top bar, then a selected army and the
 // pause button's menu; an ordered army reaches its province; the game saved, the message settings
-// and the quit question show, the game ends and the saved game loads with the top bar it had.
+// and the quit question show, the game ends and the saved game loads with the top bar it had;
+// the side-bar windows of the lists, provinces, the sea, the force pool and deployment, the
+// leader, a division, its kills, the summary, the combat list and a battle show.
 // Asked for help, the tool tells its usage and ends well.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -176,6 +178,25 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
     }
   EXPECT_EQ(figures, 0) << "the figures differ after loading";
   EXPECT_EQ(differIn(saved, loaded, 790, 44, 944, 62), 0) << "the date differs after loading";
+
+  // The side-bar windows reached through the lists, the rows and the war: each fills the side
+  // bar below the top bar with a window of its own, unlike the one before it.
+  const char* windows[] = {"province-list.bmp", "province.bmp", "sea.bmp",        "army-list.bmp",
+                           "fleet-list.bmp",    "air-list.bmp", "force-pool.bmp", "deployment.bmp",
+                           "leader.bmp",        "division.bmp", "kills.bmp",      "combat-list.bmp",
+                           "battle.bmp"};
+  std::vector<Picture> bars;
+  for (const char* name : windows) {
+    bars.push_back(Read(out / name));
+    ASSERT_EQ(bars.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
+    EXPECT_GE(bars.back().Colours(0, 96, 256, 640), 6) << name;
+    if (bars.size() > 1)
+      EXPECT_GT(differIn(bars[bars.size() - 2], bars.back(), 0, 96, 256, 640), 500) << name;
+  }
+  // The summary covers the map and the side bar.
+  const Picture summary = Read(out / "summary.bmp");
+  ASSERT_EQ(summary.bytes.size(), 54u + 1024u * 3u * 768u);
+  EXPECT_EQ(summary.Colours(8, 96, 400, 240), 1);
   std::filesystem::remove_all(out);
 }
 

@@ -19,6 +19,7 @@
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/SessionTexts.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
@@ -82,10 +83,10 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,    GameTableKeys,   GeographyKeys, ProvinceNameKeys, CountryKeys,
-    ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,    MessageKeys,
-    PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,       UnitMapKeys,
-    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,    InfoWindowKeys,
+    StartUpKeys,   GameTableKeys,  GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
+    BoxKeys,       ButtonKeys,     InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
+    UnitNameKeys,  PlayerKeys,     UnitMapKeys,   InGameMenuKeys,   EventWindowKeys, EventKeys,
+    UnitModelKeys, InfoWindowKeys, SessionKeys,
 };
 
 }  // namespace

@@ -34,6 +34,9 @@
 #include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+#include "tools/runner/NetSession.h"
+#endif
 
 namespace runner {
 namespace {
@@ -112,6 +115,20 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     return result;
   };
   if (!CheckSavedGameFile(result.loadedFrom.c_str(), &result.loadError)) return refuse();
+  const bool session = options.hostPort != 0 || !options.join.empty();
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+  if (session && !net::Start(options, onDay, &result.loadError)) {
+    net::Finish();
+    return refuse();
+  }
+  const bool joiner = net::IsJoiner();
+#else
+  if (session) {
+    result.loadError = "this build has no network session";
+    return refuse();
+  }
+  const bool joiner = false;
+#endif
   // A loaded game draws on where the run that saved it stopped, when its stream lies beside it;
   // a saved game without one starts the seed's stream.
   uint32_t stream = options.seed;
@@ -146,7 +163,8 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
         static_cast<CVXAI*>(country)->Cleanup();
   // The start box would start the clock when the player closes it. A run of no days starts
   // nothing: the game's start (its weather step among others) would already change the world.
-  if (options.days > 0) {
+  // In a session the hand-shake starts it on every machine.
+  if (options.days > 0 && !session) {
     PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
     gEventScheduler.ProcessAll();
   }
@@ -159,7 +177,14 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   CDate previous = gpTimer->GetDate();
   const int hourLimit = options.days * 24 + 48;
   int day = 0;
-  for (int step = 0; day < options.days && step < hourLimit * 4; ++step) {
+  // A session waits on the other machines: its steps are bounded by time instead.
+  const auto sessionLimit = std::chrono::seconds(600);
+  for (int step = 0; day < options.days && (session || step < hourLimit * 4); ++step) {
+    if (session && std::chrono::steady_clock::now() - start > sessionLimit) break;
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+    net::Receive();
+    if (joiner && net::HostLost()) break;
+#endif
     if (PastEnd(gpTimer->GetDate(), gGlobal.m_EndDate)) {
       result.ended = true;
       result.endDate = DateText(gpTimer->GetDate()).substr(0, 10);
@@ -179,20 +204,42 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     }
     const CDate now = gpTimer->GetDate();
     if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
-    if (now.day != previous.day || now.month != previous.month || now.year != previous.year) {
+    if (joiner) {
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+      // A joiner's days are the host's, reported where the host marked them.
+      day = net::JoinerDays();
+#endif
+    } else if (now.day != previous.day || now.month != previous.month ||
+               now.year != previous.year) {
       ++day;
-      if (onDay) onDay(DayReport{day, DateText(now).substr(0, 10), WorldDigest()});
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+      const uint64_t digest = session ? net::SharedDigest() : WorldDigest();
+#else
+      const uint64_t digest = WorldDigest();
+#endif
+      const DayReport report{day, DateText(now).substr(0, 10), digest};
+      if (onDay) onDay(report);
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+      net::HostDay(report);
+#endif
     }
     previous = now;
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.days = day;
   result.finalDate = DateText(gpTimer->GetDate());
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+  result.finalDigest = session ? net::SharedDigest() : WorldDigest();
+#else
   result.finalDigest = WorldDigest();
+#endif
   if (!options.save.empty())
     result.saved = SaveGameTo(options.save, &result.saveError) &&
                    SaveStreamTo(StreamPath(options.save), vxrandstate(), &result.saveError);
 
+#ifdef VELTARA_RUNNER_WITH_INTERFACE
+  net::Finish();
+#endif
   delete gpGame;
   gpGame = nullptr;
   gGlobal.DeInit();

@@ -17,6 +17,12 @@ struct Options {
   // With false the computer-run countries lose their computer player once the game stands: they
   // run on as countries without one (for measuring what the computer players cost).
   bool computerPlayers = true;
+  // A session of several runners (a test harness): host on this ENet port, or join the host at
+  // "host:port"; the host waits for players (itself included); the country each one leads.
+  int hostPort = 0;
+  std::string join;
+  int players = 2;
+  std::string country;
 };
 
 struct DayReport {

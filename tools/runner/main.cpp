@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -83,6 +84,32 @@ const Option kOptions[] = {
        o.save = runner::AbsolutePath(v);
        return true;
      }},
+    {"host", "PORT", "host a session on this ENet port and wait for the players (a test harness)",
+     [](runner::Options& o, const char* v) {
+       long long n = 0;
+       if (!ParseNumber(v, 1, 65535, &n)) return false;
+       o.hostPort = static_cast<int>(n);
+       return true;
+     }},
+    {"join", "HOST:PORT", "join the session of the host at that address (a test harness)",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || std::strchr(v, ':') == nullptr) return false;
+       o.join = v;
+       return true;
+     }},
+    {"players", "N", "machines the host waits for, itself included (2 to 32; default 2)",
+     [](runner::Options& o, const char* v) {
+       long long n = 0;
+       if (!ParseNumber(v, 2, 32, &n)) return false;
+       o.players = static_cast<int>(n);
+       return true;
+     }},
+    {"country", "TAG", "the country this machine's player leads in a session",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.country = v;
+       return true;
+     }},
 };
 constexpr int kOptionCount = sizeof kOptions / sizeof kOptions[0];
 constexpr int kHelp = kOptionCount;
@@ -126,6 +153,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (options.hostPort != 0 && !options.join.empty()) {
+    std::fprintf(stderr, "runner: --host and --join exclude each other\n");
+    return 2;
+  }
   if (optind < argc) {
     std::fprintf(stderr, "runner: unexpected argument: %s\n", argv[optind]);
     return 2;
@@ -135,6 +166,8 @@ int main(int argc, char** argv) {
         options,
         [](const runner::DayReport& report) {
           std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
+          // Each day as it passes: a run watched from outside sees it at once.
+          std::fflush(stdout);
         },
         [](const runner::Result& loaded) {
           std::printf("loaded %s: %d countries, %d provinces owned, %d units\n",

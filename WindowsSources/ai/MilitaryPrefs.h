@@ -1,6 +1,7 @@
 #pragma once
 // The leader-ratio block of a country's computer-player preferences: how many leaders of the
-// three highest ranks each service keeps for the size of the country's forces.
+// three highest ranks each service (land, sea, air: the leader types) keeps for the size of the
+// country's forces.
 #include "military/Leader.h"
 #include "script/Script.h"
 
@@ -18,9 +19,6 @@ class CVXLeaderRatio : public CLScripter {
   CLScript* GetScript() const override;
   void SetScript(CLScript*) override {}
 
-  // The share of a rank (0 the highest) of a leader type (general, admiral, air commander).
-  float GetRatio(CVXLeaderType type, int rank) const;
-
   // Land, sea and air; ranks 0, 1 and 2.
-  float m_Ratios[SERVICES][RANKS];
+  float m_Ratio[SERVICES][RANKS];
 };

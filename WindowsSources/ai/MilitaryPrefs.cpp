@@ -1,5 +1,5 @@
 // The leader-ratio block: its defaults, its reader and its writer.
-#include "ai/LeaderRatio.h"
+#include "ai/MilitaryPrefs.h"
 
 #include "ai/PreferenceStatements.h"
 #include "script/Keywords.h"
@@ -17,13 +17,8 @@ constexpr float kDefaults[CVXLeaderRatio::RANKS] = {0.03f, 0.05f, 0.2f};
 }  // namespace
 
 CVXLeaderRatio::CVXLeaderRatio() {
-  for (auto& service : m_Ratios)
+  for (auto& service : m_Ratio)
     for (int rank = 0; rank < RANKS; ++rank) service[rank] = kDefaults[rank];
-}
-
-float CVXLeaderRatio::GetRatio(CVXLeaderType type, int rank) const {
-  if (type < 0 || type >= SERVICES || rank < 0 || rank >= RANKS) return 0.0f;
-  return m_Ratios[type][rank];
 }
 
 int CVXLeaderRatio::ParseFields(CVXParser& parser) {
@@ -31,7 +26,7 @@ int CVXLeaderRatio::ParseFields(CVXParser& parser) {
     const CVXTokenType key = parser.GetKey().type;
     for (int s = 0; s < SERVICES; ++s)
       for (int r = 0; r < RANKS; ++r)
-        if (kKeys[s][r] == key) m_Ratios[s][r] = parser.ValueFloat();
+        if (kKeys[s][r] == key) m_Ratio[s][r] = parser.ValueFloat();
     // Any other key is passed over; a braced value with it.
     if (parser.GetValue().type == TOK_LBRACE && parser.SkipBlock() != PARSE_DONE) return false;
     return true;
@@ -43,6 +38,6 @@ CLScript* CVXLeaderRatio::GetScript() const {
   CLSList* list = new CLSList;
   for (int s = 0; s < SERVICES; ++s)
     for (int r = 0; r < RANKS; ++r)
-      list->Append(new CLSymbol(kKeys[s][r], new CLFloat(m_Ratios[s][r])));
+      list->Append(new CLSymbol(kKeys[s][r], new CLFloat(m_Ratio[s][r])));
   return list;
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The texts of the multiplayer session: its chat lines, the lag window and the file transfer.
+#include <vector>
+
+#include "tools/datagen/TextTables.h"
+
+namespace datagen {
+
+std::vector<TextKey> SessionKeys();
+
+}  // namespace datagen
