@@ -318,11 +318,11 @@ std::string ScenarioCountries(const World& world) {
     if (country.faction != kNeutral)
       text += std::string("    intrinsic_gov_type = ") + kIdeology[country.faction] + "\n";
     // The sliders that make the factions' governments differ (each number is the slider plus
-    // one): national socialist, social liberal and stalinist; the neutrals keep the middle.
-    static const char* const kPolicy[4] = {"", "democratic = 2 political_left = 1",
-                                           "democratic = 9 political_left = 5",
+    // one): national socialist and stalinist; the allies and the neutrals keep the middle (a
+    // true democracy could declare war on nobody in the generated 1936).
+    static const char* const kPolicy[4] = {"", "democratic = 2 political_left = 1", "",
                                            "democratic = 2 political_left = 9"};
-    if (country.faction != kNeutral)
+    if (kPolicy[country.faction][0] != 0)
       text += std::string("    policy = { ") + kPolicy[country.faction] + " }\n";
     text += "    belligerence = " + std::to_string(country.faction == kAxis ? 20 : 2 + n) + "\n";
     text += "    dissent = " + std::to_string(n % 3) + "\n";
