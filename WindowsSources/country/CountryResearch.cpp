@@ -259,9 +259,10 @@ int CVXCountry::handleNewModel(CVXNewModelEvent* event) {
   // A model without a template could be neither built nor loaded again from a saved game.
   const int known =
       block->brigade != 0
-          ? (type >= 0 && type < BRIGADE_TYPE_COUNT ? gGlobal.m_BrigadeTemplates[type].GetSize() : 0)
+          ? (type >= 0 && type < BRIGADE_TYPE_COUNT ? gGlobal.m_BrigadeTemplates[type].GetSize()
+                                                    : 0)
           : (type >= 0 && type < DIVISION_TYPE_COUNT ? gGlobal.m_DivisionTemplates[type].GetSize()
-                                                      : 0);
+                                                     : 0);
   if (block->model < 0 || block->model >= known) {
     gLog.warn("model %d of unit type %d has no template: country %d does not get it",
               static_cast<int>(block->model), type, GetCountryID());
