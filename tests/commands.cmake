@@ -12,7 +12,13 @@ set(command_cases
   "MapbuildHelp|mapbuild|0|--help"
   "MapbuildUnknownOption|mapbuild|2|--bogus"
   "MapbuildBadScale|mapbuild|2|compress,light.raw,out.bin,3"
-  "MapbuildWordScale|mapbuild|2|compress,light.raw,out.bin,abc")
+  "MapbuildWordScale|mapbuild|2|compress,light.raw,out.bin,abc"
+  "LobbyserverHelp|lobbyserver|0|--help"
+  "LobbyserverUnknownOption|lobbyserver|2|--bogus"
+  "LobbyserverBadPort|lobbyserver|2|--port,70000"
+  "LobbyserverStrayArgument|lobbyserver|2|stray"
+  "LobbyclientHelp|lobbyclient|0|--help"
+  "LobbyclientUnknownOption|lobbyclient|2|--bogus")
 foreach(case IN LISTS command_cases)
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 name)

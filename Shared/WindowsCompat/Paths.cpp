@@ -109,6 +109,37 @@ std::vector<std::string> SortedNames(const std::string& folder) {
   return names;
 }
 
+// The sorted listings case resolution reads, one per folder (by device and inode, so a relative
+// name under another working folder is another entry). A game's load looks thousands of names up
+// in a few picture folders: each is listed once, and again when its change time moves or a name
+// is not found in it as listed (the game may have just written it).
+struct Listing {
+  timespec changed{};
+  std::vector<std::string> names;
+};
+std::mutex gListingsLock;
+std::map<std::pair<dev_t, ino_t>, Listing> gListings;
+
+// The name in folder that equals part but for case (the first in sorted order), or "".
+std::string CaseMatch(const std::string& base, const std::string& part) {
+  const std::string folder = base.empty() ? "." : base;
+  struct stat info;
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+  std::lock_guard<std::mutex> lock(gListingsLock);
+  Listing& listing = gListings[{info.st_dev, info.st_ino}];
+  const bool fresh = !listing.names.empty() && listing.changed.tv_sec == info.st_mtim.tv_sec &&
+                     listing.changed.tv_nsec == info.st_mtim.tv_nsec;
+  for (int pass = fresh ? 0 : 1; pass < 2; ++pass) {
+    if (pass == 1) {
+      listing.changed = info.st_mtim;
+      listing.names = SortedNames(folder);
+    }
+    for (const std::string& name : listing.names)
+      if (EqualNoCase(name, part) && Exists(base + name)) return name;
+  }
+  return {};
+}
+
 // Replaces each component that does not exist as written (less the spaces that end it) by the
 // one on disk that differs only in case (the first in sorted order when several do). Stops at the
 // first component that has no match: the rest names something still to be created.
@@ -130,15 +161,10 @@ std::string ResolveCase(const std::string& path) {
     const std::string base = result;
     std::string candidate = base + part;
     if (!part.empty() && part != "." && part != ".." && !Exists(candidate)) {
-      const std::string folder = base.empty() ? "." : base;
-      for (const std::string& name : SortedNames(folder)) {
-        if (EqualNoCase(name, part)) {
-          candidate = base + name;
-          part = name;
-          break;
-        }
-      }
-      if (!Exists(candidate)) return base + path.substr(pos);
+      const std::string name = CaseMatch(base, part);
+      if (name.empty()) return base + path.substr(pos);
+      candidate = base + name;
+      part = name;
     }
     result = candidate;
     if (end == path.size()) break;

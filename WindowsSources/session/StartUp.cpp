@@ -127,6 +127,11 @@ std::string UserCopy(const char* name) {
 
 }  // namespace
 
+void SetLobbyServiceDefaults() {
+  Kestrel::CopyText(SkaldName, kDefaultLobbyHost);
+  SkaldPort = 33943;
+}
+
 void ReadLaunchSettings(const char* name) {
   if (!CFile::Exists(name)) return;
   CFile file(name);
@@ -187,8 +192,7 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   CreateEmpty("scenarios\\save games\\temp.txt");
   CreateEmpty("gfx\\skins\\arg\\temp.txt");
 
-  Kestrel::CopyText(SkaldName, kDefaultLobbyHost);
-  SkaldPort = 33943;
+  SetLobbyServiceDefaults();
   Kestrel::CopyText(MusicPath, "music");
   gScreenWidth = 1024;
   gScreenHeight = 768;

@@ -42,6 +42,8 @@ void ShutDown();
 // Dispatches at most one waiting window message.
 int DrawLoading(int);
 
+// The lobby service's directory host and port until the launch settings name another host.
+void SetLobbyServiceDefaults();
 // Reads the launch settings and the music folder file into the globals.
 void ReadLaunchSettings(const char* file);
 void ReadMusicFile(const char* file);

@@ -142,6 +142,33 @@ TEST_F(PathsTest, NamesAreFoundWhateverTheirCase) {
             (_folder / "GFX/Interface/Minimap.BMP").string());
 }
 
+// Folder listings are kept between lookups: what the game writes or renames afterwards is still
+// found, even where the folder's change time does not move (a coarse clock, a copied folder).
+TEST_F(PathsTest, NamesWrittenOrRenamedAfterALookupAreFound) {
+  Touch("Pics/Old.bmp");
+  EXPECT_STREQ(Windows::GetFileSystemSuitablePath("pics/old.BMP"), "Pics/Old.bmp");
+  struct stat before;
+  ASSERT_EQ(::stat("Pics", &before), 0);
+  const auto keepTime = [&] {
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "Pics", times, 0), 0);
+  };
+  Touch("Pics/New.bmp");
+  keepTime();
+  EXPECT_STREQ(Windows::GetFileSystemSuitablePath("pics/NEW.bmp"), "Pics/New.bmp");
+  fs::rename("Pics/Old.bmp", "Pics/OLD.bmp");
+  keepTime();
+  EXPECT_STREQ(Windows::GetFileSystemSuitablePath("pics/old.bmp"), "Pics/OLD.bmp");
+  fs::remove("Pics/OLD.bmp");
+  EXPECT_STREQ(Windows::GetFileSystemSuitablePath("pics/old.bmp"), "Pics/old.bmp");
+  // Two folders of one name under two working folders are two listings.
+  fs::create_directories("other/Pics");
+  Touch("other/Pics/Only.bmp");
+  ASSERT_EQ(::chdir("other"), 0);
+  EXPECT_STREQ(Windows::GetFileSystemSuitablePath("pics/only.bmp"), "Pics/Only.bmp");
+  EXPECT_STREQ(Windows::GetFileSystemSuitablePath("pics/new.bmp"), "Pics/new.bmp");
+}
+
 TEST_F(PathsTest, SearchesListSortedMatchesWithoutCase) {
   for (const char* name : {"b.txt", "A.TXT", "c.bmp", ".txt", ".hidden", "ab", "abc.txt"})
     Touch(name);

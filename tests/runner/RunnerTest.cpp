@@ -73,10 +73,11 @@ TEST(Runner, TheCommandLineIsCheckedBeforeAnythingRuns) {
   for (const std::string& line : help.lines) text += line;
   for (const char* option : {"--days", "--seed", "--speed", "--scenario", "--help"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
-  for (const char* option : {"--load", "--save"})
+  for (const char* option : {"--load", "--save", "--digest-every"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
-  for (const char* bad : {"--days x", "--days -1", "--days 5x", "--speed 8", "--seed -1",
-                          "--seed 4294967296", "--bogus", "--days", "extra"}) {
+  for (const char* bad :
+       {"--days x", "--days -1", "--days 5x", "--speed 8", "--seed -1", "--seed 4294967296",
+        "--digest-every 0", "--digest-every 3651", "--bogus", "--days", "extra"}) {
     const RunnerOutput run = Start(bad);
     EXPECT_EQ(WEXITSTATUS(run.status), 2) << bad;
     EXPECT_TRUE(DayLines(run).empty()) << bad;
@@ -91,6 +92,32 @@ TEST(Runner, OneSeedGivesTheSameWorldEveryDay) {
   EXPECT_EQ(DayLines(first), DayLines(second));
   // The digest follows the world: the date alone changes it every day.
   EXPECT_NE(DayLines(first)[0].substr(17), DayLines(first)[1].substr(17));
+}
+
+// Taking the digest reads the world and changes nothing in it: the days that carry one in a run
+// digesting every third day are those of a run digesting every day, and the others carry none.
+TEST(Runner, ADigestEveryFewDaysGivesTheSameDigests) {
+  const RunnerOutput daily = Start("--days 7 --seed 5");
+  const RunnerOutput third = Start("--days 7 --seed 5 --digest-every 3");
+  ASSERT_EQ(daily.status, 0);
+  ASSERT_EQ(third.status, 0);
+  const std::vector<std::string> all = DayLines(daily);
+  const std::vector<std::string> some = DayLines(third);
+  ASSERT_EQ(all.size(), 7u);
+  ASSERT_EQ(some.size(), 7u);
+  for (size_t i = 0; i < all.size(); ++i) {
+    if ((i + 1) % 3 == 0)
+      EXPECT_EQ(some[i], all[i]) << "day " << i + 1;
+    else
+      EXPECT_EQ(some[i], all[i].substr(0, all[i].rfind(' ')) + "\n") << "day " << i + 1;
+  }
+  std::string finalDaily, finalThird;
+  for (const std::string& line : daily.lines)
+    if (line.rfind("final ", 0) == 0) finalDaily = line;
+  for (const std::string& line : third.lines)
+    if (line.rfind("final ", 0) == 0) finalThird = line;
+  EXPECT_FALSE(finalDaily.empty());
+  EXPECT_EQ(finalThird, finalDaily);
 }
 
 TEST(Runner, AMissingScenarioIsReportedNotPlayed) {

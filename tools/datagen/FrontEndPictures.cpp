@@ -324,6 +324,7 @@ std::vector<TextKey> FrontEndKeys() {
       {"END_COMINTERN", t, "Comintern"},
       {"VN_NO_NAME_SERVER", t, "The lobby cannot be reached"},
       {"VN_NAME", t, "Lobby"},
+      {"VN_GAME_NAME", t, "Veltara2"},
   };
   static const char* const kLevels[5] = {"Very easy", "Easy", "Normal", "Hard", "Very hard"};
   for (int i = 0; i < 5; ++i) {

@@ -39,6 +39,7 @@ struct State {
   bool loadOrder = false;
   bool started = false;
   int markedDays = 0;
+  int digestEvery = 1;
   std::function<void(const DayReport&)> onDay;
   int (*previousFrontEnd)(CVXEvent*) = nullptr;
 } gState;
@@ -108,8 +109,11 @@ int Hook(CVXEvent* event) {
       // The host's day ended with its dated events of that hour done: so here, before the day.
       while (CVXEvent* due = gEventScheduler.PopDue()) ProcessLocalEvent(due);
       ++gState.markedDays;
-      if (gState.onDay && gpTimer)
-        gState.onDay(DayReport{gState.markedDays, DateOf(gpTimer->GetDate()), SharedDigest()});
+      if (gState.onDay && gpTimer) {
+        const bool digested = gState.markedDays % gState.digestEvery == 0;
+        gState.onDay(DayReport{gState.markedDays, DateOf(gpTimer->GetDate()),
+                               digested ? SharedDigest() : 0, digested});
+      }
       return 0;
     }
     default: return 0;
@@ -221,6 +225,7 @@ bool Start(const Options& options, const std::function<void(const DayReport&)>& 
   gState.joiner = !options.join.empty();
   gState.players = options.players;
   gState.onDay = onDay;
+  gState.digestEvery = options.digestEvery;
   if (!options.country.empty()) {
     gState.country = CCountryDB::TagToID(options.country.c_str());
     if (gState.country <= 0) {

@@ -212,12 +212,16 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     } else if (now.day != previous.day || now.month != previous.month ||
                now.year != previous.year) {
       ++day;
+      const bool digested = day % options.digestEvery == 0;
+      uint64_t digest = 0;
+      if (digested) {
 #ifdef VELTARA_RUNNER_WITH_INTERFACE
-      const uint64_t digest = session ? net::SharedDigest() : WorldDigest();
+        digest = session ? net::SharedDigest() : WorldDigest();
 #else
-      const uint64_t digest = WorldDigest();
+        digest = WorldDigest();
 #endif
-      const DayReport report{day, DateText(now).substr(0, 10), digest};
+      }
+      const DayReport report{day, DateText(now).substr(0, 10), digest, digested};
       if (onDay) onDay(report);
 #ifdef VELTARA_RUNNER_WITH_INTERFACE
       net::HostDay(report);

@@ -23,12 +23,16 @@ struct Options {
   std::string join;
   int players = 2;
   std::string country;
+  // The world's digest is taken every this many days (and at the end): writing and hashing the
+  // whole saved-game text each day costs more than the day itself on a large world.
+  int digestEvery = 1;
 };
 
 struct DayReport {
-  int day;           // 1 for the first game day that passed
-  std::string date;  // "1936-01-02"
-  uint64_t digest;   // of the whole world's saved-game text
+  int day;               // 1 for the first game day that passed
+  std::string date;      // "1936-01-02"
+  uint64_t digest;       // of the whole world's saved-game text
+  bool digested = true;  // false on the days between two digests: no digest was taken
 };
 
 struct Result {

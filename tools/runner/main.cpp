@@ -104,6 +104,13 @@ const Option kOptions[] = {
        o.players = static_cast<int>(n);
        return true;
      }},
+    {"digest-every", "N", "take the world's digest every N days (1 to 3650; default 1)",
+     [](runner::Options& o, const char* v) {
+       long long n = 0;
+       if (!ParseNumber(v, 1, 3650, &n)) return false;
+       o.digestEvery = static_cast<int>(n);
+       return true;
+     }},
     {"country", "TAG", "the country this machine's player leads in a session",
      [](runner::Options& o, const char* v) {
        if (v == nullptr || *v == '\0') return false;
@@ -165,7 +172,11 @@ int main(int argc, char** argv) {
     const runner::Result result = runner::Run(
         options,
         [](const runner::DayReport& report) {
-          std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(), report.digest);
+          if (report.digested)
+            std::printf("day %d %s %016" PRIx64 "\n", report.day, report.date.c_str(),
+                        report.digest);
+          else
+            std::printf("day %d %s\n", report.day, report.date.c_str());
           // Each day as it passes: a run watched from outside sees it at once.
           std::fflush(stdout);
         },
