@@ -15,6 +15,7 @@
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "session/Game.h"
+#include "session/Global.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ CVXUnit* CAIArmamentMinister::UnitToJoin(CDivision& division) {
     if (division.type == DIV_DESTROYER || division.type == DIV_LIGHT_CRUISER)
       lift = vxrand() % 2 == 0;
   }
+  const int wings = static_cast<int>(gGlobal.GetCombatVar(41));
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     CVXUnit* unit = it.Get();
     if (unit == nullptr || unit->GetOriginalOwner() != &c) continue;
@@ -60,8 +62,10 @@ CVXUnit* CAIArmamentMinister::UnitToJoin(CDivision& division) {
       if (unit->agent->IsTransport() != lift) continue;
       return unit;
     }
+    // A full air unit takes no more wings: a larger one would be split when the game loads.
     auto* air = dynamic_cast<CVXAirUnit*>(unit);
-    if (air != nullptr && WingFits(division.type, *air)) return unit;
+    if (air != nullptr && WingFits(division.type, *air) && (wings <= 0 || air->GetSize() < wings))
+      return unit;
   }
   return nullptr;
 }

@@ -3,7 +3,6 @@
 // switched off and on; models and unit types made available; buildings grown and shrunk.
 #include <algorithm>
 
-#include "WindowsCompat/Logging.h"
 #include "ai/Ministers.h"
 #include "ai/Researcher.h"
 #include "core/NotBuilt.h"
@@ -23,9 +22,6 @@
 #include "session/Game.h"
 
 namespace {
-
-constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
-                                Kestrel::Logging::kWarning);
 
 constexpr int kMaxTargets = 32;
 constexpr int kTechnologyWindow = 15;
@@ -256,18 +252,6 @@ int CVXCountry::handleSabotageResearch(CVXSabotageResearchEvent*) {
 int CVXCountry::handleNewModel(CVXNewModelEvent* event) {
   const CVXNewModelData* block = event->GetBlock();
   const int type = static_cast<int32_t>(block->divisionType);
-  // A model without a template could be neither built nor loaded again from a saved game.
-  const int known =
-      block->brigade != 0
-          ? (type >= 0 && type < BRIGADE_TYPE_COUNT ? gGlobal.m_BrigadeTemplates[type].GetSize()
-                                                    : 0)
-          : (type >= 0 && type < DIVISION_TYPE_COUNT ? gGlobal.m_DivisionTemplates[type].GetSize()
-                                                     : 0);
-  if (block->model < 0 || block->model >= known) {
-    gLog.warn("model %d of unit type %d has no template: country %d does not get it",
-              static_cast<int>(block->model), type, GetCountryID());
-    return 3;
-  }
   if (block->brigade != 0) {
     if (type >= 0 && type < BRIGADE_TYPE_COUNT && !m_BrigadeModels[type].Contains(block->model))
       AddNewBrigadeModel(type, block->model);
