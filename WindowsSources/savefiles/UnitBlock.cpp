@@ -354,9 +354,6 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
   }
 
   if (!idRead) unit.CVXDynamicObject::Create();
-  // A unit whose block names no province stands in the capital, as one off the map does: it
-  // saves so and loads the same again.
-  if (location == 0 && country != nullptr) location = country->GetCapital();
   for (const Kept& statement : kept) {
     KeepValue(KeptUnit(unit.GetID()), statement.key, statement.value);
     CLScript::Release(statement.value);
