@@ -9,6 +9,7 @@
 #include "mapview/PlayerInstall.h"
 #include "messages/MessagesInstall.h"
 #include "multiplayer/MultiplayerInstall.h"
+#include "reports/ReportsInstall.h"
 #include "session/WorldLinks.h"
 
 void InstallHeadlessGameLinks() {
@@ -19,6 +20,7 @@ void InstallHeadlessGameLinks() {
   InstallSoundLinks();
   InstallMapViewLinks();
   InstallFrontEndLinks();
+  InstallReportsLinks();
   InstallMultiplayerLinks();
 }
 

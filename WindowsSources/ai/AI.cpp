@@ -1,9 +1,10 @@
 // The computer-run country: its king's life with the country's, and the changes it passes on.
 #include "ai/AI.h"
 
+#include <vector>
+
 #include "ai/AIKing.h"
 #include "ai/ForeignMinister.h"
-#include "ai/Ministers.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "map/Province.h"
@@ -16,8 +17,10 @@
 #include "politics/PeaceOffer.h"
 #include "politics/TradeDeal.h"
 #include "politics/War.h"
+#include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/Scheduler.h"
 
 CVXAI::CVXAI() {
   m_pKing = new CAIKing(*this);
@@ -29,7 +32,10 @@ CVXAI::~CVXAI() {
   m_pKing = nullptr;
 }
 
-bool CVXAI::KingActive() const { return m_pKing != nullptr && m_pKing->IsActive(); }
+bool CVXAI::KingActive() const {
+  // The computer players decide on the host only.
+  return m_pKing != nullptr && m_pKing->IsActive() && CVXGame::IsHost();
+}
 
 int CVXAI::Init() {
   if (m_pKing != nullptr) m_pKing->Start();
@@ -105,12 +111,12 @@ void CVXAI::ChangeTreasury(float amount, bool flag) {
 }
 
 void CVXAI::AddLandArea(CVXLandArea& area) {
-  if (KingActive()) ReportNotBuilt("CAIKing::NotifyLandAreaAdded");
+  if (KingActive()) m_pKing->NotifyLandAreaAdded(area);
   CVXCountry::AddLandArea(area);
 }
 
 bool CVXAI::RemoveLandArea(CVXLandArea& area) {
-  if (KingActive()) ReportNotBuilt("CAIKing::NotifyLandAreaRemoved");
+  if (KingActive()) m_pKing->NotifyLandAreaRemoved(area);
   return CVXCountry::RemoveLandArea(area);
 }
 
@@ -144,7 +150,17 @@ void CVXAI::OnGameStarted() {
   }
 }
 
-void CVXAI::TotalShutdown() { CAISubscriber::TotalShutdown(); }
+namespace {
+
+std::vector<CVXID> gDueKills;
+
+void NoteKill(CVXEvent* event) {
+  if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
+  gDueKills.push_back(event->GetReceiver());
+  event->SetReceiver(NOID);
+}
+
+}  // namespace
 
 // ---- Answers to offers ----
 
@@ -171,6 +187,23 @@ const char* NameOf(int id) {
 }
 
 }  // namespace
+
+void CVXAI::TotalShutdown() {
+  // Agents and units that ended in the last moments of the game wait for their kill event: they
+  // go now, before the queue is emptied without delivering it.
+  gDueKills.clear();
+  gEventScheduler.ForEach(&NoteKill);
+  for (const CVXID& id : gDueKills) {
+    if (id.type > ID_CREATOR_BASE - 1)
+      if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id))) {
+        delete object;
+        continue;
+      }
+    delete CIdentity::GetObjectFromID(id);
+  }
+  gDueKills.clear();
+  CAISubscriber::TotalShutdown();
+}
 
 bool CVXAI::Answers() const { return CVXGame::IsHost() && KingActive(); }
 
@@ -228,7 +261,7 @@ int CVXAI::handleOfferPeace(CVXPeaceOfferEvent* event) {
     return 3;
   }
   if (m_pDiplomacy != nullptr) offer->m_War = m_pDiplomacy->GetWarID(offerer);
-  CAIForeignMinister* minister = AIMinisters::ForeignMinister(*m_pKing);
+  CAIForeignMinister* minister = m_pKing->GetForeignMinister();
   if (minister != nullptr && minister->ShallWeAcceptPeaceOffer(offerer, block->offer)) {
     LogAI("%s accepts peace with %s", GetName(), NameOf(offerer));
     AcceptPeace(offerer, block->offer);
@@ -261,7 +294,7 @@ int CVXAI::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
     case DIPLO_OFFER_TA: {
       CTradeDeal deal;
       deal.Init(*block);
-      CAIForeignMinister* minister = AIMinisters::ForeignMinister(*m_pKing);
+      CAIForeignMinister* minister = m_pKing->GetForeignMinister();
       if (minister != nullptr && minister->ShouldWeAcceptTrade(offerer, deal))
         AcceptTrade(offerer, deal);
       else

@@ -9,6 +9,7 @@ class CVXAI;
 class CAIKing;
 class CAIPlan;
 class CAIMinister;
+class CVXPath;
 
 class CAIAgent : public CAISubscriber {
  public:
@@ -74,6 +75,7 @@ class CAIAgent : public CAISubscriber {
   virtual bool HasRejectedUnit(CVXUnit& unit);
   virtual void RemoveRejection(CVXUnit& unit);
   virtual void AddRejection(CVXUnit& unit);
+  int GetRejectedCount() const { return m_RejectedUnits.GetSize(); }
 
   // --- Units commanded ------------------------------------------------------------------
   virtual CVXUnitList* GetArmyList() { return nullptr; }
@@ -113,7 +115,42 @@ class CAIAgent : public CAISubscriber {
   void GiveBarrack(CAIAgent& other, CProvince& province);
   void GivePort(CAIAgent& other, CProvince& province);
 
+  // --- Orders to units (AIAgentOrders.cpp) ------------------------------------------------
+  // Results of the moves: 0 ordered, 1 already there (or nothing left of the route: stopped),
+  // 2 no route, 3 the unit cannot move. The cut drops the route's last provinces.
+  int MoveUnit(CVXUnit& unit, CProvince& target, CVXPath& path, int cut);
+  int MoveUnit(CVXUnit& unit, CProvince& target, int cut);
+  int MoveArmy(CVXLandUnit& army, CProvince& target, int cut);
+  int MoveFleet(CVXNavalUnit& fleet, CProvince& target, int cut);
+  // Like MoveUnit, but armies may march into enemy provinces.
+  virtual int ChargeUnit(CVXUnit& unit, CProvince& target, int cut);
+  // The part of the unit the agent keeps when it takes it: the whole unit here.
+  virtual CVXUnit& TrySplitArmy(CVXLandUnit& army);
+  virtual CVXUnit& TrySplitFleet(CVXNavalUnit& fleet);
+  virtual CVXUnit& TrySplitAir(CVXAirUnit& air);
+  CVXUnit& TrySplitUnit(CVXUnit& unit);
+  // Takes the unit and moves it; true when the agent took it.
+  bool AcceptAndMove(CVXUnit& unit, CProvince& target, CVXPath& path, int cut);
+  bool AcceptAndMove(CVXUnit& unit, CProvince& target, int cut);
+  // Halts a moving unit; it stays with its agent.
+  void StopUnit(CVXUnit& unit);
+  // The host's unit server cancels the unit's movement, as a player's halt would.
+  static void CancelMovement(CVXUnit& unit);
+  // Ships the army: 0 a transport plan took it, 1 already there, 2 no voyage, 3 cannot move.
+  int Transport(CVXLandUnit& army, CProvince& target);
+  // Merges asked of the host: this agent's units in the unit's province into it.
+  bool MergeUnit(CVXUnit& unit, CVXUnitList* list);
+  bool MergeUnit(CVXUnit& unit);
+  bool MergeArmy(CVXLandUnit& army);
+  bool MergeTheseUnits(CVXUnit& unit, CVXUnitList* list);
+  virtual bool AcceptArmyOverflow() { return false; }
+
   // --- Estimates ------------------------------------------------------------------------
+  // Divisions in the province (and in its neighbours of its kind) of countries at war with ours.
+  int GetEnemyPower(CProvince& province);
+  int GetEnemyAdjacentPower(CProvince& province);
+  // How much the province is worth holding for the country.
+  float GetFriendlyProvinceValue(CProvince& province);
   int GetCountryID() const;
   // Hours or days to the next tick: the aggressiveness option shortens both numbers.
   static int GetTickTime(int base, int spread);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ai/AI.h"
-#include "ai/Ministers.h"
+#include "ai/AlliedArea.h"
 #include "core/NotBuilt.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
@@ -20,28 +20,28 @@
 CAIKing::CAIKing(CVXAI& country) : CAIAgent(country) {}
 
 CAIKing::~CAIKing() {
+  for (int id = 0; id < 2608; ++id)
+    if (CProvince* p = CProvince::GetProvince(id); p != nullptr && p->_pAgent == this)
+      p->_pAgent = nullptr;
+  for (auto it = m_AlliedAreas.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  m_AlliedAreas.RemoveAll();
+  for (auto it = m_WarTargets.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  m_WarTargets.RemoveAll();
   for (CAIRequestList& list : m_Requests) {
     for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
     list.RemoveAll();
   }
 }
 
-void CAIKing::Start() {
-  AIMinisters::StartTransportMinister(*this);
-  // The admiral, the units handed out, the generals, fronts and ticks belong to the strategic
-  // head.
-  ReportNotBuilt("CAIKing::Start (the strategic head's admiral, generals and ticks)");
-  CAIAgent::Start();
-  AIMinisters::StartEconomyMinisters(*this);
-  AIMinisters::StartGarrisonMinister(*this);
-}
-
 int CAIKing::Update(CVXEvent* event) {
   if (event != nullptr && event->GetType() == _CVXEVT_TICK_RESOURCE_) {
     const uint32_t type = static_cast<CVXTickResourceEvent*>(event)->GetBlock()->resource;
-    if (type < AI_RESOURCE_TYPE_COUNT) HandleRequest(static_cast<AIResourceType>(type));
+    // Manpower and air units are not handed out by the head's own serving step.
+    if (m_Active && type < AI_RESOURCE_TYPE_COUNT && type != AI_MANPOWER && type != AI_AIR)
+      HandleRequest(static_cast<AIResourceType>(type));
     return 3;
   }
+  if (event != nullptr && event->GetType() == _CVXEVT_ADD_OWNERAREA_) return 3;
   return CAIAgent::Update(event);
 }
 
@@ -80,34 +80,15 @@ void CAIKing::AddMerchants(float amount) {
 
 // ---- Units and buildings nobody holds ----
 
-bool CAIKing::AssignArmy(CVXLandUnit& unit) {
-  AcceptUnit(unit);
-  return unit.agent == this;
-}
-
-bool CAIKing::AssignFleet(CVXNavalUnit& unit) {
-  AcceptUnit(unit);
-  return unit.agent == this;
-}
-
-bool CAIKing::AssignAir(CVXAirUnit& unit) {
-  AcceptUnit(unit);
-  return unit.agent == this;
-}
-
 void CAIKing::DetachArmy(CVXLandUnit& unit) { m_Armies.Remove(&unit); }
 void CAIKing::DetachFleet(CVXNavalUnit& unit) { m_Fleets.Remove(&unit); }
 void CAIKing::DetachAir(CVXAirUnit& unit) { m_Air.Remove(&unit); }
 
-void CAIKing::AddBarrack(CProvince& province) {
-  if (!m_Barracks.Contains(&province)) m_Barracks.AddTail(&province);
-}
+void CAIKing::AddBarrack(CProvince& province) { NotifyAvailableProvince(province); }
 
 bool CAIKing::RemoveBarrack(CProvince& province) { return province._pAgent == this; }
 
-void CAIKing::AddPortA(CProvince& province) {
-  if (!m_Ports.Contains(&province)) m_Ports.AddTail(&province);
-}
+void CAIKing::AddPortA(CProvince& province) { NotifyAvailableProvince(province); }
 
 bool CAIKing::RemovePort(CProvince& province) { return province._pAgent == this; }
 
@@ -307,8 +288,8 @@ void CAIKing::HandleRequest(AIResourceType type) {
     }
     it = next;
   }
-  if (type == AI_ARMY) ReportNotBuilt("CAIKing::HandleArmyOverflow");
-  if (type == AI_FLEET) ReportNotBuilt("CAIKing::HandleFleetOverflow");
+  if (type == AI_ARMY) HandleArmyOverflow();
+  if (type == AI_FLEET) HandleFleetOverflow();
 }
 
 // ---- The requests' own steps ----

@@ -24,7 +24,9 @@ CList<CAISubscriber*> CAIRouter::_SubscriberList[AI_NOTIFICATION_COUNT];
 
 int CAISubscriber::Update(CVXEvent* event) {
   if (event == nullptr || event->GetType() != _CVXEVT_AI_TICK_) return 0;
-  if (WantTicks()) NotifyTick(static_cast<CVXIntEvent*>(event)->GetBlock()->value);
+  // The computer players decide on the host only.
+  if (WantTicks() && CVXGame::IsHost())
+    NotifyTick(static_cast<CVXIntEvent*>(event)->GetBlock()->value);
   return 3;
 }
 
@@ -300,8 +302,9 @@ void CAIRouter::NotifyBattleResult(int country, CVXCombat& combat, VXBattleResul
     const bool available = attacker == nullptr || attacker->IsEmptied() || defender == nullptr ||
                            !defender->IsEmptied();
     CProvince* province = &combat.GetProvince();
-    if (available && province != nullptr && ActiveKing(province->GetOwner()) != nullptr)
-      ReportNotBuilt("CAIKing::NotifyAvailableProvince");
+    if (available && province != nullptr)
+      if (CAIKing* king = ActiveKing(province->GetOwner()))
+        king->NotifyAvailableProvince(*province);
   }
   Notify(AI_NOTIFY_BATTLE_RESULT, &CAISubscriber::NotifyBattleResult, country, combat, result);
 }
@@ -317,20 +320,22 @@ CAIKing* KingOf(CVXCountry* country) {
 
 void CAIRouter::NotifyAreaRemoved(CVXOwnerArea& area) {
   if (!CVXGame::IsHost() || area.GetKind() != CVXOwnerArea::LAND) return;
+  CVXLandArea* land = area.GetLandArea();
   for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (KingOf(CVXCountry::Get(id)) != nullptr) ReportNotBuilt("CAIKing::NotifyLandAreaRemoved");
+    if (CAIKing* king = KingOf(CVXCountry::Get(id)); king != nullptr && land != nullptr)
+      king->NotifyLandAreaRemoved(*land);
 }
 
 void CAIRouter::NotifyAreaNeighborAdded(CVXOwnerArea& area, CVXOwnerArea& neighbour) {
   if (!CVXGame::IsHost() || area.GetKind() != CVXOwnerArea::LAND ||
       neighbour.GetKind() != CVXOwnerArea::SEA)
     return;
-  if (KingOf(area.GetOwner()) != nullptr) ReportNotBuilt("CAIKing::NotifySeaAreaAdded");
+  if (CAIKing* king = KingOf(area.GetOwner())) king->NotifySeaAreaAdded(neighbour);
 }
 
 void CAIRouter::NotifyAreaNeighborRemoved(CVXOwnerArea& area, CVXOwnerArea& neighbour) {
   if (!CVXGame::IsHost() || area.GetKind() != CVXOwnerArea::LAND ||
       neighbour.GetKind() != CVXOwnerArea::SEA)
     return;
-  if (KingOf(area.GetOwner()) != nullptr) ReportNotBuilt("CAIKing::NotifySeaAreaRemoved");
+  if (CAIKing* king = KingOf(area.GetOwner())) king->NotifySeaAreaRemoved(neighbour);
 }

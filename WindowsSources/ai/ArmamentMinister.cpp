@@ -7,8 +7,8 @@
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
+#include "ai/Front.h"
 #include "ai/Preferences.h"
-#include "ai/WaitingServices.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -155,7 +155,10 @@ SSliders CAIArmamentMinister::CalcSliders() {
   if (daily > stock) sup *= 1.25f;
   // 6. The offensives the fronts plan.
   CVXUnitList offensive;
-  if (war && waiting::UnitsForOffensive(*m_pKing, offensive) && stock > 0.0f) {
+  if (war)
+    for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() != nullptr) it.Get()->CalcUnitsForOffensive(offensive);
+  if (war && stock > 0.0f) {
     const float r = (c.CalcOffensiveSupplyCost(&offensive) / stock - 0.8f) / 12.0f;
     if (r > 0.15f)
       sup += 0.15f;

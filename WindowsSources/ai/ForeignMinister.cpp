@@ -9,9 +9,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/GarrisonMinister.h"
-#include "ai/Ministers.h"
 #include "ai/Preferences.h"
-#include "ai/WaitingServices.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "map/OwnerArea.h"
@@ -101,14 +99,12 @@ void CAIForeignMinister::NotifyTick(int) {
     PeaceAI();
   CheckLiberation();
   // The first war the head prepared and the garrison is ready for.
-  const CList<VLTCountryFloat*>* targets = nullptr;
-  if (waiting::GetWarTargets(*m_pKing, targets) && targets != nullptr)
-    if (CAIGarrisonMinister* garrison = AIMinisters::GarrisonMinister(*m_pKing))
-      for (auto it = targets->Head(); !it.IsNone(); it = it.Next())
-        if (garrison->AreWeReadyForWarWith(it.Get()->country)) {
-          c.DeclareWar(it.Get()->country);
-          break;
-        }
+  if (CAIGarrisonMinister* garrison = m_pKing->GetGarrisonMinister())
+    for (auto it = m_pKing->GetWarTargets().Head(); !it.IsNone(); it = it.Next())
+      if (garrison->AreWeReadyForWarWith(it.Get()->country)) {
+        c.DeclareWar(it.Get()->country);
+        break;
+      }
   CarryOutBest();
 }
 
@@ -172,11 +168,8 @@ void CAIForeignMinister::ConsiderWar(CVXCountryID target) {
     m_WarCandidate = target;
     m_WarValue = w;
   } else if (w < 0.0f) {
-    bool preparing = false;
-    float score = 0.0f;
-    if (waiting::IsPreparingWarWith(*m_pKing, target, preparing) && preparing &&
-        waiting::GetWarScoreWith(*m_pKing, target, score) && score < 1000.0f) {
-      waiting::CancelPrepareWar(*m_pKing, target);
+    if (m_pKing->IsPreparingWarWith(target) && m_pKing->GetWarScoreWith(target) < 1000.0f) {
+      m_pKing->CancelPrepareWar(target);
       if (m_WarCandidate == target) {
         m_WarCandidate = 0;
         m_WarValue = 0.0f;
@@ -223,10 +216,8 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_ASK_FOR_MILITARY_ACCESS, 0, target, EvaluateMilitaryAccess(target));
     Propose(DIPLO_TRADE, 0, target, EvaluateOpenNegotiations(target));
   }
-  const CList<VLTCountryFloat*>* targets = nullptr;
-  if (m_WarCandidate != 0 && waiting::GetWarTargets(*m_pKing, targets) &&
-      (targets == nullptr || targets->IsEmpty()))
-    waiting::PrepareWar(*m_pKing, m_WarCandidate, m_WarValue);
+  if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
+    m_pKing->PrepareWar(m_WarCandidate, m_WarValue);
 }
 
 void CAIForeignMinister::PeaceAI() {
@@ -274,10 +265,8 @@ void CAIForeignMinister::PeaceAI() {
       Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
     Propose(DIPLO_TRADE, 0, target, EvaluateOpenNegotiations(target));
   }
-  const CList<VLTCountryFloat*>* targets = nullptr;
-  if (m_WarCandidate != 0 && waiting::GetWarTargets(*m_pKing, targets) &&
-      (targets == nullptr || targets->IsEmpty()))
-    waiting::PrepareWar(*m_pKing, m_WarCandidate, m_WarValue);
+  if (m_WarCandidate != 0 && m_pKing->GetWarTargets().IsEmpty())
+    m_pKing->PrepareWar(m_WarCandidate, m_WarValue);
 }
 
 // ---- Puppets, occupation and the terms of a peace ----

@@ -8,7 +8,6 @@
 #include "ai/AI.h"
 #include "ai/ForeignMinister.h"
 #include "ai/Preferences.h"
-#include "ai/WaitingServices.h"
 #include "core/Random.h"
 #include "map/AreaPath.h"
 #include "map/OwnerArea.h"

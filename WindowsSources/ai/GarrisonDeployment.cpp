@@ -8,10 +8,8 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/GarrisonMinister.h"
-#include "ai/Ministers.h"
 #include "ai/Preferences.h"
 #include "ai/TransportMinister.h"
-#include "ai/WaitingServices.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -165,10 +163,8 @@ void CAIGarrisonMinister::DeployArmies() {
 
   // 1. Preparation.
   FindNeighborProvs();
-  CVXOwnerArea* allyInNeed = nullptr;
-  waiting::FindAllyInNeed(*m_pKing, allyInNeed);
-  const CList<VLTCountryFloat*>* targets = nullptr;
-  waiting::GetWarTargets(*m_pKing, targets);
+  CVXLandArea* allyInNeed = m_pKing->FindAllyInNeed();
+  const CList<VLTCountryFloat*>* targets = &m_pKing->GetWarTargets();
   std::vector<CVXLandArea*> warZones;
   std::vector<bool> targetAdjacent;
   bool homeOnly = true;
@@ -213,7 +209,7 @@ void CAIGarrisonMinister::DeployArmies() {
         return;
       }
   };
-  CAITransportMinister* shipping = AIMinisters::TransportMinister(*m_pKing);
+  CAITransportMinister* shipping = m_pKing->GetTransportMinister();
   const float desperation = c.CalcDesperation();
 
   // 2. Each land area.
@@ -343,9 +339,7 @@ void CAIGarrisonMinister::DeployArmies() {
       }
       if (!listed && area->GetProvinces().GetSize() == 1 && area->GetProvinces().Head().Get() &&
           area->GetProvinces().Head().Get()->IsIsland()) {
-        float value = 0.0f;
-        if (!(waiting::CalcIslandValue(*m_pKing, *area->GetProvinces().Head().Get(), value) &&
-              value >= 40.0f))
+        if (!(m_pKing->CalcIslandValue(*area->GetProvinces().Head().Get()) >= 40.0f))
           multiplier = 0.0f;
       }
       if (isWarZone(area)) multiplier = 1.0f;
@@ -373,8 +367,7 @@ void CAIGarrisonMinister::DeployArmies() {
     // 2.11 A war zone's lack from the enemy next to it.
     if (!warZones.empty() && isWarZone(area) && (area == home || !abandon) &&
         !(area->IsLandlocked() && area != home)) {
-      int fronts = 0;
-      if (waiting::FrontArmiesInArea(*m_pKing, *area, fronts)) area->_GarrisonDivisions += fronts;
+      area->_GarrisonDivisions += KingsFrontArmies(*area);
       int enemies = 0;
       for (auto n = area->GetNeighbors().Head(); !n.IsNone(); n = n.Next()) {
         CVXOwnerArea* next = n.Get() != nullptr ? n.Get()->area : nullptr;
@@ -406,12 +399,10 @@ void CAIGarrisonMinister::DeployArmies() {
       for (auto n = area->GetNeighbors().Head(); !n.IsNone(); n = n.Next()) {
         CVXOwnerArea* next = n.Get() != nullptr ? n.Get()->area : nullptr;
         CVXCountry* owner = next != nullptr ? next->GetOwner() : nullptr;
-        bool preparing = false;
         if (next == nullptr || next->GetKind() != CVXOwnerArea::LAND || owner == nullptr ||
-            !waiting::IsPreparingWarWith(*m_pKing, owner->GetCountryID(), preparing) || !preparing)
+            !m_pKing->IsPreparingWarWith(owner->GetCountryID()))
           continue;
-        int divisions = 0;
-        if (waiting::CalcDoWDivNeed(*m_pKing, *next, divisions)) lack = std::max(lack, divisions);
+        lack = std::max(lack, m_pKing->CalcDoWDivNeed(next->GetLandArea()));
         special = true;
         break;
       }
@@ -462,9 +453,7 @@ void CAIGarrisonMinister::DeployArmies() {
           CProvince* source = army->GetProvince();
           if (source == nullptr) continue;
           if (army->IsGarrison()) {
-            bool front = false;
-            if (!c.CanRedeployTo(army, target->GetNumber()) ||
-                (waiting::IsFrontProvince(*m_pKing, *source, front) && front))
+            if (!c.CanRedeployTo(army, target->GetNumber()) || IsKingsFrontProvince(*source))
               continue;
           }
           int take = std::min(lackHere, army->GetSize());
@@ -555,8 +544,7 @@ void CAIGarrisonMinister::DeployArmies() {
           break;
         } else {
           CMission::ClearMission(*chosen);
-          int result = 0;
-          waiting::MoveUnit(*this, *chosen, target->GetNumber(), result);
+          MoveUnit(*chosen, *target, 0);
           work.used.AddTail(chosen);
         }
       }
@@ -674,15 +662,13 @@ void CAIGarrisonMinister::DeployArmies() {
           lack -= size;
           source->_GarrisonLack += size;
           CMission::ClearMission(*army);
-          int result = 0;
-          waiting::MoveUnit(*this, *army, target->GetNumber(), result);
+          MoveUnit(*army, *target, 0);
           m_pKing->AssignArmy(*army);
         }
       } else if (port == nullptr) {
         nextArea = true;
       } else {
-        int result = 0;
-        if (!waiting::Transport(*m_pKing, *army, port->GetNumber(), result) || result != 0) {
+        if (m_pKing->Transport(*army, port->GetNumber(), false) != 0) {
           nextArea = true;
         } else {
           const int size = army->GetSize();
@@ -712,8 +698,8 @@ void CAIGarrisonMinister::DeployArmies() {
     for (auto it = allyInNeed->GetProvinces().Head(); !it.IsNone() && port == nullptr;
          it = it.Next())
       if (it.Get() != nullptr && it.Get()->HasPort()) port = it.Get();
-    int need = 0;
-    if (port != nullptr && waiting::CalcAllyDivNeed(*m_pKing, *allyInNeed, need)) {
+    int need = port != nullptr ? m_pKing->CalcAllyDivNeed(allyInNeed) : 0;
+    if (port != nullptr) {
       std::vector<CVXUnit*> candidates;
       for (auto it = surplus.Head(); !it.IsNone(); it = it.Next()) candidates.push_back(it.Get());
       for (CVXUnit* unit : candidates) {
@@ -729,11 +715,10 @@ void CAIGarrisonMinister::DeployArmies() {
         if (army->GetLocation() != 0 && area != nullptr &&
             (area == allyInNeed || !area->GetNeighbors().Find(*allyInNeed).IsNone()))
           continue;
-        int result = 0;
-        if (waiting::Transport(*m_pKing, *army, port->GetNumber(), result) && result == 0) {
+        if (m_pKing->Transport(*army, port->GetNumber(), false) == 0) {
           const int size = army->GetSize();
           if (area != nullptr) area->_GarrisonLack += size;
-          if (CVXLandArea* allied = allyInNeed->GetLandArea()) allied->_GarrisonLack -= size;
+          allyInNeed->_GarrisonLack -= size;
           e += size;
           need -= size;
           LogAI("Garrison AI: %s ships size %d army from %s to %s.", c.GetName(), size,

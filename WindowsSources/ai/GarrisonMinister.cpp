@@ -7,8 +7,9 @@
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
+#include "ai/AlliedArea.h"
+#include "ai/Front.h"
 #include "ai/Preferences.h"
-#include "ai/WaitingServices.h"
 #include "combat/Combat.h"
 #include "core/Debug.h"
 #include "country/Country.h"
@@ -119,8 +120,7 @@ float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
   if (!passable) return 0.0f;
   const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
   // 2. A front province while at war.
-  bool front = false;
-  if (c.AmIAtWar()) waiting::IsFrontProvince(*m_pKing, *p, front);
+  const bool front = c.AmIAtWar() && IsKingsFrontProvince(*p);
   // 3.-7. What the province is worth itself.
   float value = p->GetNumber() == c.GetActingCapital() ? static_cast<float>(g.m_nCapital) : 0.0f;
   bool suppress = false;
@@ -145,15 +145,12 @@ float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
   for (int i = 0; i < p->GetNeighborCount(); ++i) {
     CProvince* n = p->GetNeighbor(i);
     if (n == nullptr || !Passable(*p, i)) continue;
-    bool nFront = false;
-    if (waiting::IsFrontProvince(*m_pKing, *n, nFront) && nFront) reserve = true;
+    if (IsKingsFrontProvince(*n)) reserve = true;
     CVXCountry* holder = n->GetController();
     if (holder == nullptr || holder == &c || c.IsAllied(holder->GetCountryID()) ||
         (holder->m_pDiplomacy != nullptr && holder->m_pDiplomacy->m_Master == c.GetCountryID()))
       continue;
-    bool preparing = false;
-    if (waiting::IsPreparingWarWith(*m_pKing, holder->GetCountryID(), preparing) && preparing)
-      warTarget = true;
+    if (m_pKing->IsPreparingWarWith(holder->GetCountryID())) warTarget = true;
     int neighbourValue = 0;
     for (auto r = m_NeighborInfos.Head(); !r.IsNone(); r = r.Next()) {
       CNeighborInfo* record = r.Get();
@@ -221,8 +218,7 @@ bool CAIGarrisonMinister::AreWeReadyForWarWith(int enemyId) {
       CVXOwnerArea* other = n.Get() != nullptr ? n.Get()->area : nullptr;
       if (other == nullptr || other->GetKind() != CVXOwnerArea::LAND || other->GetOwner() != enemy)
         continue;
-      int divisions = 0;
-      if (waiting::CalcDoWDivNeed(*m_pKing, *other, divisions)) need += divisions;
+      need += m_pKing->CalcDoWDivNeed(other->GetLandArea());
     }
     if (own < need) return false;
   }
@@ -261,7 +257,9 @@ bool CAIGarrisonMinister::AssignAir(CVXAirUnit& air) {
 CVXLandUnit* CAIGarrisonMinister::GetClosestArmy(int province, CVXUnitList* exclude) {
   CVXAI& c = m_Country;
   CProvince* target = CProvince::GetProvince(province);
-  if (target == nullptr) return nullptr;
+  if (target == nullptr || target->GetOwnerArea() == nullptr) return nullptr;
+  CAlliedArea* allied = m_pKing->GetAlliedAreaForArea(target->GetOwnerArea()->GetLandArea());
+  if (allied == nullptr) return nullptr;
   CVXLandUnit* best = nullptr;
   float bestScore = 0.0f;
   for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
@@ -269,9 +267,7 @@ CVXLandUnit* CAIGarrisonMinister::GetClosestArmy(int province, CVXUnitList* excl
     if (army == nullptr || army->IsGarrison() || army->InCombat() || army->isRetreating) continue;
     if (exclude != nullptr && exclude->Contains(army)) continue;
     CProvince* at = army->GetProvince();
-    bool inside = false;
-    if (at == nullptr || !waiting::InAlliedAreaOf(*m_pKing, *target, *at, inside) || !inside)
-      continue;
+    if (at == nullptr || allied == nullptr || !allied->IsPart(at->GetOwnerArea())) continue;
     float score =
         CVXCountry::GetDistance(at->GetNumber(), province) + target->_GarrisonPrio / 10.0f;
     if (army->IsFast()) score -= 20.0f;
@@ -345,9 +341,7 @@ void CAIGarrisonMinister::CheckForDisband() {
     if (army == nullptr || army->InCombat()) continue;
     CProvince* at = army->GetProvince();
     if (at == nullptr || army->GetOriginalOwner() != &c) continue;
-    bool front = false;
-    if (at->GetOwnerArea() != nullptr) waiting::AreaHasFront(*m_pKing, *at->GetOwnerArea(), front);
-    if (front || m_Armies.GetTotalLandSize(true) <= 1) continue;
+    if (HasKingsFront(at->GetOwnerArea()) || m_Armies.GetTotalLandSize(true) <= 1) continue;
     std::vector<CDivision*> divisions;
     for (auto d = army->Head(); !d.IsNone(); d = d.Next()) divisions.push_back(d.Get());
     for (CDivision* division : divisions) {
@@ -357,4 +351,35 @@ void CAIGarrisonMinister::CheckForDisband() {
       c.KillDivision(division, nullptr, true);
     }
   }
+}
+
+// ---- The king's fronts ----
+
+bool CAIGarrisonMinister::IsKingsFrontProvince(CProvince& province) {
+  CVXOwnerArea* owner = province.GetOwnerArea();
+  CVXLandArea* area = owner != nullptr ? owner->GetLandArea() : nullptr;
+  if (area == nullptr) return false;
+  for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next()) {
+    CFront* front = it.Get();
+    if (front != nullptr && front->GetLandArea() == area &&
+        front->ContainsProvince(province.GetNumber()))
+      return true;
+  }
+  return false;
+}
+
+bool CAIGarrisonMinister::HasKingsFront(CVXOwnerArea* area) {
+  CVXLandArea* land = area != nullptr ? area->GetLandArea() : nullptr;
+  if (land == nullptr) return false;
+  for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && !it.Get()->IsEmpty() && it.Get()->GetLandArea() == land) return true;
+  return false;
+}
+
+int CAIGarrisonMinister::KingsFrontArmies(CVXLandArea& area) {
+  int divisions = 0;
+  for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && it.Get()->GetLandArea() == &area)
+      divisions += it.Get()->ArmyList.GetTotalSize();
+  return divisions;
 }

@@ -8,6 +8,7 @@
 #include "military/UnitList.h"
 
 class CVXLandArea;
+class CVXOwnerArea;
 class CDivision;
 
 // A foreign country that owns land next to the country's own provinces.
@@ -67,6 +68,12 @@ class CAIGarrisonMinister : public CAIPlan {
   CList<CNeighborInfo*>& GetNeighborInfos() { return m_NeighborInfos; }
 
  private:
+  // Whether one of the king's fronts has the province's land area and lists the province.
+  bool IsKingsFrontProvince(CProvince& province);
+  // Whether a front of the king with provinces lies in the area's land area.
+  bool HasKingsFront(CVXOwnerArea* area);
+  // The divisions of the armies of the king's fronts whose land area is the area.
+  int KingsFrontArmies(CVXLandArea& area);
   void ClearNeighborInfos();
   // The divisions of a unit list that stand in the province.
   int DivisionsIn(int province) const;

@@ -1,13 +1,8 @@
-// The king's standing ministers: made at its start, and found by the world for its country.
+// The standing ministers of a computer-run country, found through its active king.
 #include "ai/Ministers.h"
 
 #include "ai/AI.h"
-#include "ai/ArmamentMinister.h"
-#include "ai/ForeignMinister.h"
-#include "ai/GarrisonMinister.h"
-#include "ai/Researcher.h"
-#include "ai/TraderMinister.h"
-#include "ai/TransportMinister.h"
+#include "ai/AIKing.h"
 #include "country/Country.h"
 
 namespace AIMinisters {
@@ -21,46 +16,21 @@ CAIKing* ActiveKing(CVXCountry& country) {
   return king != nullptr && king->IsActive() ? king : nullptr;
 }
 
-template <class T>
-T* Of(CVXCountry& country) {
-  CAIKing* king = ActiveKing(country);
-  return king != nullptr ? FindMinister<T>(*king) : nullptr;
-}
-
 }  // namespace
 
-void StartTransportMinister(CAIKing& king) { StartMinister<CAITransportMinister>(king); }
-
-void StartEconomyMinisters(CAIKing& king) {
-  StartMinister<CAIResearcher>(king);
-  StartMinister<CAIForeignMinister>(king);
-  StartMinister<CAIArmamentMinister>(king);
-  StartMinister<CAITraderMinister>(king);
+CAIResearcher* Researcher(CVXCountry& country) {
+  CAIKing* king = ActiveKing(country);
+  return king != nullptr ? king->GetResearcher() : nullptr;
 }
 
-void StartGarrisonMinister(CAIKing& king) { StartMinister<CAIGarrisonMinister>(king); }
-
-CAIResearcher* Researcher(CVXCountry& country) { return Of<CAIResearcher>(country); }
-CAIForeignMinister* ForeignMinister(CVXCountry& country) { return Of<CAIForeignMinister>(country); }
 CAIArmamentMinister* ArmamentMinister(CVXCountry& country) {
-  return Of<CAIArmamentMinister>(country);
-}
-CAITraderMinister* TradeMinister(CVXCountry& country) { return Of<CAITraderMinister>(country); }
-CAIGarrisonMinister* GarrisonMinister(CVXCountry& country) {
-  return Of<CAIGarrisonMinister>(country);
-}
-CAITransportMinister* TransportMinister(CVXCountry& country) {
-  return Of<CAITransportMinister>(country);
+  CAIKing* king = ActiveKing(country);
+  return king != nullptr ? king->GetArmamentMinister() : nullptr;
 }
 
-CAIForeignMinister* ForeignMinister(CAIKing& king) {
-  return FindMinister<CAIForeignMinister>(king);
-}
-CAIGarrisonMinister* GarrisonMinister(CAIKing& king) {
-  return FindMinister<CAIGarrisonMinister>(king);
-}
-CAITransportMinister* TransportMinister(CAIKing& king) {
-  return FindMinister<CAITransportMinister>(king);
+CAITraderMinister* TradeMinister(CVXCountry& country) {
+  CAIKing* king = ActiveKing(country);
+  return king != nullptr ? king->GetTradeMinister() : nullptr;
 }
 
 }  // namespace AIMinisters

@@ -162,6 +162,8 @@ void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
     case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
     case BLOCK_GARRISON: m_Garrison.ParseFields(parser); return;
     case BLOCK_CONSTRUCTION: m_Construction.ParseFields(parser); return;
+    case BLOCK_INVASION: m_Invasion.ParseFields(parser); return;
+    case BLOCK_FRONT: m_Front.ParseFields(parser); return;
     default: break;
   }
   ReportNotBuilt(kBlocks[block].reader);
@@ -253,7 +255,8 @@ int CVXPreferences::ParseFields(CVXParser& parser) {
         for (int b = 0; b < BLOCK_COUNT; ++b)
           if (kBlocks[b].key == key) block = b;
         if (block < 0) parser.ParseError("ai-prefs : Unexpected field");
-        if (braced) ReadBlock(parser, static_cast<Block>(block));
+        if (!braced) break;
+        ReadBlock(parser, static_cast<Block>(block));
         break;
       }
     }
@@ -336,6 +339,10 @@ CLScript* CVXPreferences::GetScript() const {
       add(KW_GARRISON, m_Garrison.GetScript());
     else if (b == BLOCK_CONSTRUCTION)
       add(KW_CONSTRUCTION, m_Construction.GetScript());
+    else if (b == BLOCK_INVASION)
+      add(KW_INVASION, m_Invasion.GetScript());
+    else if (b == BLOCK_FRONT)
+      add(KW_FRONT, m_Front.GetScript());
     else if (m_KeptBlocks[b] != nullptr)
       add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
   }

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "ai/ConstructionPrefs.h"
+#include "ai/FrontPrefs.h"
 #include "ai/GarrisonPrefs.h"
+#include "ai/InvasionPrefs.h"
 #include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
 #include "ai/TradePrefs.h"
@@ -109,6 +111,8 @@ class CVXPreferences : public CLScripter {
   CList<VLTCountryFloat*> m_MaxFrontRatios;
   CVXGarrisonPrefs m_Garrison;
   VLTConstructionPrefs m_Construction;
+  CVXInvasionPrefs m_Invasion;
+  VLTFrontPrefs m_Front;
 
  private:
   static int Lookup(const CList<VLTCountryValue*>& list, int country);

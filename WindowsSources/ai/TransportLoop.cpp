@@ -8,8 +8,8 @@
 #include "ai/AIKing.h"
 #include "ai/Preferences.h"
 #include "ai/TransportMinister.h"
-#include "ai/WaitingServices.h"
 #include "core/Debug.h"
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/OwnerArea.h"
@@ -28,6 +28,11 @@
 #include "session/event.h"
 
 namespace {
+
+// The air marshal's paratroop drop on a landing; the marshal's kind is not built yet.
+void SetParadropWish(CAIKing&, int, const CDate&) {
+  ReportNotBuilt("CAIAirMarshal::SetParadropWish (the paratroop drop of a landing)");
+}
 
 bool IsSea(const CProvince& p) {
   return p.GetTerrain() == TERRAIN_OCEAN || p.GetTerrain() == TERRAIN_RIVER;
@@ -177,9 +182,7 @@ void CAITransportMinister::MainLoop() {
   for (auto it = m_Staging.Head(); !it.IsNone(); it = it.Next()) {
     CStagingProv* record = it.Get();
     CProvince* target = CProvince::GetProvince(record->target);
-    int need = 0;
-    const bool sized =
-        target != nullptr && waiting::CalcInvasionAreaDivNeed(*m_pKing, *target, need);
+    const int need = target != nullptr ? m_pKing->CalcInvasionAreaDivNeed(*target) : 0;
     const CVXCountry* holder = target != nullptr ? target->GetController() : nullptr;
     const int from = GetLoadZone(record->province), to = GetLoadZone(record->target);
     auto cancel = [&] {
@@ -187,8 +190,7 @@ void CAITransportMinister::MainLoop() {
         if (army->stagingProvince == record->province) GiveBack(*army);
       removed.push_back(record);
     };
-    if ((sized && need > 2 * record->assigned) || holder == nullptr ||
-        !c.IsEnemy(holder->GetCountryID()) ||
+    if (need > 2 * record->assigned || holder == nullptr || !c.IsEnemy(holder->GetCountryID()) ||
         !(HaveAccess(c, from, to) || HaveAccess(c, to, from))) {
       cancel();
       continue;
@@ -280,9 +282,8 @@ void CAITransportMinister::MainLoop() {
     const CVXCountry* holder = destination != nullptr ? destination->GetController() : nullptr;
     if (holder != nullptr && holder != &c && c.IsAllied(holder->GetCountryID()) &&
         destination->GetOwnerArea() != nullptr) {
-      int need = 0;
-      if (waiting::CalcAllyDivNeed(*m_pKing, *destination->GetOwnerArea(), need) &&
-          need + army->GetSize() <= 0) {
+      const int need = m_pKing->CalcAllyDivNeed(destination->GetOwnerArea()->GetLandArea());
+      if (need + army->GetSize() <= 0) {
         GiveBack(*army);
         continue;
       }
@@ -333,8 +334,7 @@ void CAITransportMinister::MainLoop() {
     const int targetZone = GetLoadZone(target);
     if (!army->IsMoving() && at != nullptr && to != nullptr &&
         at->GetOwnerArea() == to->GetOwnerArea()) {
-      int result = 0;
-      waiting::MoveUnit(*this, *army, target, result);
+      MoveUnitTo(*army, target);
     }
     if (army->IsMoving()) {
       const int final = army->GetFinalDestination();
@@ -370,7 +370,7 @@ void CAITransportMinister::MainLoop() {
         const int zone = GetLoadZone(province->GetNumber());
         if (zone == 0 || !HaveAccess(c, zone, targetZone)) continue;
         float score = CVXCountry::GetDistance(at->GetNumber(), province->GetNumber());
-        if (waiting::IsStagingProvince(c, province->GetNumber())) score -= 5.0f;
+        if (c.m_pPreferences->m_Invasion.IsStagingProvince(province->GetNumber())) score -= 5.0f;
         if (score < best) {
           best = score;
           winner = province;
@@ -380,8 +380,7 @@ void CAITransportMinister::MainLoop() {
       WaitAtStopOf(*army, army->GetLocation());
       continue;
     }
-    int result = 0;
-    if (!waiting::MoveUnit(*this, *army, winner->GetNumber(), result) || result != 0) {
+    if (MoveUnitTo(*army, winner->GetNumber()) != 0) {
       GiveBack(*army);
       continue;
     }
@@ -469,8 +468,7 @@ void CAITransportMinister::MainLoop() {
             GetTargetProv(*peer) != GetTargetProv(*army))
           other = true;
       if (other) continue;
-      int result = 0;
-      waiting::MoveUnit(*this, *army, zone, result);
+      MoveUnitTo(*army, zone);
       break;
     }
   }
@@ -609,10 +607,8 @@ void CAITransportMinister::LaunchInvasionFrom(CStagingProv* record) {
   if (lastLanding != 0) {
     CDate when = CVXGame::GetCurrentDate();
     when.AddHours(std::max(0, voyage) + 2);
-    waiting::SetParadropWish(*m_pKing, paratroopTarget != 0 ? paratroopTarget : lastLanding, when);
-    CVXNavalUnit* escort = nullptr;
-    if (waiting::RequestAttackFleet(*m_pKing, GetLoadZone(lastLanding), escort) &&
-        escort != nullptr) {
+    SetParadropWish(*m_pKing, paratroopTarget != 0 ? paratroopTarget : lastLanding, when);
+    if (CVXNavalUnit* escort = m_pKing->RequestAttackFleet(GetLoadZone(lastLanding))) {
       AcceptUnit(*escort);
       m_Fleets.Remove(escort);
       if (!m_Escorts.Contains(escort)) m_Escorts.AddTail(escort);

@@ -9,7 +9,6 @@
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
-#include "ai/WaitingServices.h"
 #include "core/Debug.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
@@ -326,10 +325,14 @@ void CAITransportMinister::GiveBack(CVXLandUnit& army) {
   m_pKing->AssignArmy(army);
 }
 
+int CAITransportMinister::MoveUnitTo(CVXUnit& unit, int province) {
+  CProvince* target = CProvince::GetProvince(province);
+  return target != nullptr ? MoveUnit(unit, *target, 0) : 2;
+}
+
 int CAITransportMinister::MoveFleet(CVXNavalUnit& fleet, int province) {
   if (IsFleetUnloading(fleet)) return 3;
-  int result = 2;
-  if (!waiting::MoveUnit(*this, fleet, province, result)) result = 2;
+  const int result = MoveUnitTo(fleet, province);
   if (result != 0) {
     std::vector<CVXLandUnit*> carried;
     for (auto it = fleet.carriedLand.Head(); !it.IsNone(); it = it.Next())
@@ -462,7 +465,7 @@ void CAITransportMinister::TryMergeInProv(CVXNavalUnit& fleet) {
   if (collected.IsEmpty()) return;
   for (auto it = collected.Head(); !it.IsNone(); it = it.Next())
     DetachFleet(*static_cast<CVXNavalUnit*>(it.Get()));
-  waiting::MergeTheseUnits(*this, fleet, collected);
+  MergeTheseUnits(fleet, &collected);
   for (auto it = collected.Head(); !it.IsNone(); it = it.Next()) m_Fleets.AddTail(it.Get());
 }
 

@@ -91,6 +91,8 @@ class CAITransportMinister : public CAIPlan {
 
  private:
   void ClearRecords();
+  // The agent's move to a province by its number: 2 (no route) for no such province.
+  int MoveUnitTo(CVXUnit& unit, int province);
   // Gives the army back to the king.
   void GiveBack(CVXLandUnit& army);
   // The fleet's sea province: its own at sea, its port's loading zone in port.

@@ -7,7 +7,6 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AIRequest.h"
-#include "ai/WaitingServices.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -143,7 +142,7 @@ void CAITransportPlan::NotifyTick(int) {
     CVXUnit* first = m_Fleets.Head().Get();
     CVXUnitList others;
     for (auto it = m_Fleets.Head().Next(); !it.IsNone(); it = it.Next()) others.AddTail(it.Get());
-    waiting::MergeTheseUnits(*this, *first, others);
+    MergeTheseUnits(*first, &others);
     m_Fleets.RemoveAll();
     m_Fleets.AddTail(first);
   }
@@ -252,7 +251,7 @@ void CAITransportPlan::NotifyFleetMoved(CVXNavalUnit& fleet) {
     for (auto it = m_Fleets.Head(); !it.IsNone(); it = it.Next())
       if (it.Get() != &fleet && it.Get()->GetLocation() == fleet.GetLocation())
         others.AddTail(it.Get());
-    if (!others.IsEmpty()) waiting::MergeTheseUnits(*this, fleet, others);
+    if (!others.IsEmpty()) MergeTheseUnits(fleet, &others);
   }
   if (fleet.IsMoving()) return;
   if (m_bLoading)

@@ -134,8 +134,7 @@ int CVXCountry::GetPolicy(int slider) const {
 CMinister* CVXCountry::GetMinister(int position) const {
   if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
   if (m_Ministers[position] == NOID) return nullptr;
-  ReportNotBuilt("CMinister (look-up of a minister by id)");
-  return nullptr;
+  return dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(m_Ministers[position]));
 }
 
 void CVXCountry::InternalModifyRelation(CVXCountryID other, float delta) {

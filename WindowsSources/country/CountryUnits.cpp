@@ -193,8 +193,9 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
   CProvince* where = unit->GetProvince();
   if (where) where->RemoveUnit(unit);
   if (CVXLeader* commander = unit->GetOwnCommander()) {
-    if (unit->originalOwner != CVXUnit::NO_COUNTRY)
-      ReturnToFreeLeaders(Get(unit->originalOwner), commander);
+    // A unit whose original owner is its owner gives the commander back to the owner: dropped,
+    // he was in no list and left the saved game.
+    ReturnToFreeLeaders(unit->GetOriginalOwner(), commander);
     commander->SetUnit(nullptr);
     unit->SetCommander(nullptr);
   }
@@ -202,8 +203,11 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     RemoveFromBattles(*where, unit);
     where->RemoveUnit(unit);
   }
-  // A second deletion before the kill arrives sends no second kill.
-  if (unit->isBeingDeleted) return;
+  // A second deletion before the kill arrives sends no second kill. The kill has a flag of its
+  // own: the redeployment and the disbanding of an empty unit mark the unit as being deleted
+  // before they delete it, and it must still go.
+  if (unit->isBeingKilled) return;
+  unit->isBeingKilled = true;
   unit->isBeingDeleted = true;
   gLog.debug("Unit #%u (%s) is about to be deleted!", id.number, GetName());
   auto* kill = new CVXIdentityEvent(_CVXEVT_KILL_, id);

@@ -7,6 +7,8 @@
 class CVXMenuBtn : public CVXBtn {
  public:
   CVXMenuBtn(const char* bitmap, int number, char hotKey) : CVXBtn(bitmap, number, hotKey) {}
+  // A blank picture of its own (8 or 16 bits) for the owner to draw its frames on.
+  CVXMenuBtn(int width, int height, int bits) : CVXBtn(width, height, bits) {}
   ~CVXMenuBtn() override = default;
 
   // The button's offset from its group's origin.

@@ -41,6 +41,8 @@ class CSlider : public CSprite, public CInputable {
   void SetDestinationImage(CImage* image);
 
   float GetValue() const { return _Value; }
+  float GetMinimum() const { return _Minimum; }
+  float GetMaximum() const { return _Maximum; }
   void SetValue(float value) { _Value = value; }
   // Fractions of the range the value may take.
   void SetLimits(float lower, float upper) {

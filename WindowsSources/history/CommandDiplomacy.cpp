@@ -1,6 +1,8 @@
 // The commands between countries: alliances, annexation, relations, war and peace, independence,
 // access, puppets and coups, guarantees, non-aggression pacts and trade agreements. Most send
 // the outcome at once, as accepted, without asking anyone.
+#include "ai/AI.h"
+#include "ai/AIKing.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "history/CommandExecution.h"
@@ -172,11 +174,10 @@ void RunWar(CCommandRun& run, CVXCommand& command, int) {
 
 void RunPrepareWar(CCommandRun& run, CVXCommand& command, int) {
   if (gCountryControl[run.country->GetCountryID()] != CONTROL_COMPUTER) return;
-  if (gHistoryLinks.PrepareWar == nullptr) {
-    ReportNotBuilt("CAIKing::PrepareWar");
-    return;
-  }
-  gHistoryLinks.PrepareWar(run.country, command.which, kPrepareWarWeight);
+  // The strategic head lives on the host only; elsewhere there is none to tell.
+  auto* computer = dynamic_cast<CVXAI*>(run.country);
+  if (computer == nullptr || computer->GetKing() == nullptr) return;
+  computer->GetKing()->PrepareWar(command.which, static_cast<float>(kPrepareWarWeight));
 }
 
 void RunIndependence(CCommandRun& run, CVXCommand& command, int) {

@@ -1,8 +1,7 @@
 #pragma once
 // What the historical events ask of the parts of the game above the world (the messages, the map
-// view's console and the local player) and of the computer players' strategic head, which is not
-// built yet. Each owner fills its entries when it starts; an empty entry is reported once as
-// missing and its step is left out.
+// view's console and the local player). Each owner fills its entries when it starts; an empty
+// entry is reported once as missing and its step is left out.
 #include <string>
 
 #include "core/VXID.h"
@@ -22,8 +21,6 @@ struct CHistoryLinks {
   // CVXPlayer::CheckWinner on the local player, forced: the game ends at once with the victory
   // kind, naming the event.
   void (*CheckWinner)(int victory, const CVXID& event) = nullptr;
-  // CAIKing::PrepareWar on a computer-run country's strategic head: a war target and its weight.
-  void (*PrepareWar)(CVXCountry* country, int target, int weight) = nullptr;
 };
 
 extern CHistoryLinks gHistoryLinks;

@@ -1,7 +1,6 @@
 // The window of each player state.
 #include "infowindows/InfoWindows.h"
 
-#include "core/NotBuilt.h"
 #include "infowindows/BattleWindow.h"
 #include "infowindows/CombatListWindow.h"
 #include "infowindows/DeploymentWindow.h"
@@ -12,27 +11,16 @@
 #include "infowindows/KillsWindow.h"
 #include "infowindows/LeaderWindow.h"
 #include "infowindows/MultiUnitWindow.h"
+#include "infowindows/PoliticsWindow.h"
+#include "infowindows/ProductionWindow.h"
 #include "infowindows/ProvinceListWindow.h"
 #include "infowindows/ProvinceWindow.h"
 #include "infowindows/ReorgWindow.h"
 #include "infowindows/SeaWindow.h"
 #include "infowindows/SummaryWindow.h"
+#include "infowindows/TechnologyWindow.h"
 #include "infowindows/UnitWindow.h"
 #include "mapview/Player.h"
-
-namespace {
-
-// The windows of the states still to come, by state.
-const char* MissingWindow(int state) {
-  switch (state) {
-    case PS_PRODUCTION: return "CProductionWindow (the production window)";
-    case PS_TECHNOLOGY: return "CTechnologyWindow (the technology window)";
-    case PS_POLITICS: return "CPoliticsWindow (the politics window)";
-    default: return nullptr;
-  }
-}
-
-}  // namespace
 
 CInformationWindow* NewInformationWindow(int state, CVXPlayer* player) {
   switch (state) {
@@ -54,8 +42,9 @@ CInformationWindow* NewInformationWindow(int state, CVXPlayer* player) {
     case PS_DEPLOYMENT: return new CDeploymentWindow(player);
     case PS_SUMMARY: return new CSummaryWindow(player);
     case PS_DIVISION: return new CDivisionWindow(player);
-    default: break;
+    case PS_PRODUCTION: return new CProductionWindow(player);
+    case PS_POLITICS: return new CPoliticsWindow(player);
+    case PS_TECHNOLOGY: return new CTechnologyWindow(player);
+    default: return new CInformationWindow(player);
   }
-  if (const char* missing = MissingWindow(state)) ReportNotBuilt(missing);
-  return new CInformationWindow(player);
 }

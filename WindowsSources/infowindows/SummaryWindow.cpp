@@ -1,14 +1,16 @@
 // The summary window: the forced pause it raises and lowers once per visit, and the report it
-// hands its events and drawing to.
+// owns and hands its events and drawing to.
 #include "infowindows/SummaryWindow.h"
 
-#include "core/NotBuilt.h"
 #include "mapview/Player.h"
+#include "reports/EndOfYearReport.h"
 #include "session/Game.h"
 #include "session/timer.h"
 
-// The end-of-year report the window holds is not built yet: each of its calls says so once.
-CSummaryWindow::CSummaryWindow(CVXPlayer* player) : CInformationWindow(player) {}
+CSummaryWindow::CSummaryWindow(CVXPlayer* player)
+    : CInformationWindow(player), _pReport(new CVXEndOfYearReport) {}
+
+CSummaryWindow::~CSummaryWindow() { delete _pReport; }
 
 void CSummaryWindow::InitState() {
   _NoPause = false;
@@ -16,30 +18,22 @@ void CSummaryWindow::InitState() {
     _pPlayer->SetForcedPause(true);
   else
     _NoPause = true;
-  ReportNotBuilt("CVXEndOfYearReport::Show");
+  _pReport->Show();
 }
 
 void CSummaryWindow::EndState() {
-  ReportNotBuilt("CVXEndOfYearReport::Hide");
+  _pReport->Hide();
   if (!_NoPause && _pPlayer) _pPlayer->SetForcedPause(false);
 }
 
-int CSummaryWindow::Update(CVXEvent*) {
-  ReportNotBuilt("CVXEndOfYearReport::Update");
-  return 0;
+int CSummaryWindow::Update(CVXEvent* event) { return _pReport->Update(event); }
+
+int CSummaryWindow::Draw(CVXDrawType type) { return _pReport->Draw(type); }
+
+const char* CSummaryWindow::GetInstantRollover(int x, int y) {
+  return _pReport->GetInstantRollover(x, y);
 }
 
-int CSummaryWindow::Draw(CVXDrawType) {
-  ReportNotBuilt("CVXEndOfYearReport::Draw");
-  return 0;
-}
-
-const char* CSummaryWindow::GetInstantRollover(int, int) {
-  ReportNotBuilt("CVXEndOfYearReport::GetInstantRollover");
-  return nullptr;
-}
-
-const char* CSummaryWindow::GetDelayedRollover(int, int) {
-  ReportNotBuilt("CVXEndOfYearReport::GetDelayedRollover");
-  return nullptr;
+const char* CSummaryWindow::GetDelayedRollover(int x, int y) {
+  return _pReport->GetDelayedRollover(x, y);
 }

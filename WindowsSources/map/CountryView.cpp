@@ -1,6 +1,8 @@
 // What the map reads and changes of a country, through the country object itself.
 #include "map/CountryView.h"
 
+#include "ai/AI.h"
+#include "ai/AIKing.h"
 #include "country/Country.h"
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
@@ -107,8 +109,8 @@ int ConvoyPortBonus(CVXCountry& c, int province) {
 
 void UpdateAlliedAreas() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    CVXCountry* c = Get(id);
-    if (c != nullptr && c->IsAI()) MAP_LINK_VOID(UpdateAlliedAreas, *c);
+    auto* c = dynamic_cast<CVXAI*>(Get(id));
+    if (c != nullptr && c->HasKing()) c->GetKing()->UpdateAlliedAreas();
   }
 }
 

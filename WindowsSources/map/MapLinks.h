@@ -25,8 +25,6 @@ struct CMapLinks {
   // the strategic head's sea areas, not built yet.
   void (*NotifyAreaNeighborAdded)(CVXOwnerArea&, CVXOwnerArea&) = nullptr;
   void (*NotifyAreaNeighborRemoved)(CVXOwnerArea&, CVXOwnerArea&) = nullptr;
-  // CAIKing::UpdateAlliedAreas of a computer-run country's strategic head.
-  void (*UpdateAlliedAreas)(CVXCountry&) = nullptr;
 
   // --- Map view, messages -------------------------------------------------------------------
   void (*InvalidateMap)() = nullptr;

@@ -83,6 +83,12 @@ void CVXOwnerArea::InitAllOwnerAreas() {
 }
 
 void CVXOwnerArea::CleanupAllOwnerAreas() {
+  // The countries let go of their areas first: each area's end has the computer players rebuild
+  // their allied areas from those lists, which must not name an area already gone.
+  for (int id = 1; id < MAP_COUNTRY_COUNT; ++id) {
+    CVXCountry* country = MapCountry::Get(id);
+    if (country != nullptr) MapCountry::LandAreas(*country).RemoveAll();
+  }
   for (int id = 1; id < PROVINCE_ROWS; ++id) {
     CProvince* province = CProvince::GetProvince(id);
     if (province == nullptr) break;
@@ -90,10 +96,6 @@ void CVXOwnerArea::CleanupAllOwnerAreas() {
     if (area == nullptr) continue;
     area->Cleanup();
     delete area;
-  }
-  for (int id = 1; id < MAP_COUNTRY_COUNT; ++id) {
-    CVXCountry* country = MapCountry::Get(id);
-    if (country != nullptr) MapCountry::LandAreas(*country).RemoveAll();
   }
   _SeaList.RemoveAll();
   _LakeList.RemoveAll();

@@ -60,7 +60,7 @@ CProvince::CProvince() : CVXObj("d") {
   _Terrain = TERRAIN_PLAINS;
   _Weather = WEATHER_CLEAR;
   _pUnits = new CList<CVXUnit*>;
-  _pFrontProvince = nullptr;
+  _pFront = nullptr;
 }
 
 CProvince::~CProvince() {
@@ -85,6 +85,8 @@ void CProvince::InitData() {
   _VictoryPoints = 0;
   _TableInt1 = 0;
   _NationalismDate.year = 0;
+  // A date of control from a game played before in this process is no date of this game.
+  _ControlDate = CDate{};
   _TransportScratch = 0;
   _OffMap = 0;
   _WeatherFrontCentre = 0;
@@ -107,7 +109,7 @@ void CProvince::InitData() {
   // The province owns its port: a table read again makes it anew.
   delete _pPort;
   _pPort = nullptr;
-  _pFrontProvince = nullptr;
+  _pFront = nullptr;
   if (_pSprites) _pSprites->FindFonts();
   for (int kind = 1; kind < PROJECT_COUNT; ++kind) {
     if (_Buildings[kind] != &CBuilding::_Empty) delete _Buildings[kind];

@@ -23,7 +23,7 @@ class CVXConstructionList;
 class CProvinceDevelopment;
 class CTerrainSprite;
 class CProvinceSprites;
-class CFrontProvince;
+class CFront;
 class CAIAgent;
 class CExcelParse;
 
@@ -387,7 +387,8 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   CAIAgent* _pAgent = nullptr;
   float _AIFloat = 0.0f;
   int32_t _AIInt = 0;
-  CFrontProvince* _pFrontProvince = nullptr;
+  // The land front that holds the province.
+  CFront* _pFront = nullptr;
   // The garrison minister's last priority here and its divisions standing here.
   float _GarrisonPrio = 0.0f;
   int32_t _GarrisonDivs = 0;

@@ -12,7 +12,6 @@
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"

@@ -21,6 +21,7 @@
 #include "graphics/font.h"
 #include "infowindows/InfoWindows.h"
 #include "infowindows/InformationWindow.h"
+#include "infowindows/SummaryWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/FogOfWar.h"
@@ -28,7 +29,6 @@
 #include "mapview/MiniMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
 #include "messages/HistoryLog.h"
@@ -37,6 +37,7 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "politics/Development.h"
+#include "reports/EndOfYearReport.h"
 #include "savefiles/SaveFile.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -67,7 +68,6 @@ void SwitchLocalPlayerState(int state) {
   if (gpPlayer && state >= 0 && state < PS_COUNT)
     gpPlayer->SwitchState(static_cast<CVXPlayerState>(state));
 }
-CPlayerLinks gPlayerLinks;
 
 namespace {
 
@@ -154,8 +154,7 @@ CVXPlayer::CVXPlayer() {
     if (id >= 26 && id <= 31) button->SetRepeatNeedsHold(true);
     if (id == 56) button->SetHotKey(19);
   }
-  if (PlayerLinkReady(gPlayerLinks.SetReportCountry, "CVXEndOfYearReport::_pCountry"))
-    gPlayerLinks.SetReportCountry(this);
+  CVXEndOfYearReport::_pCountry = this;
   _pHelpShield = new CSprite;
   _pExtra = new CSprite;
   if (PauseSessionActive()) ReportNotBuilt("CChatShowText (the session's chat lines)");
@@ -482,8 +481,7 @@ int CVXPlayer::SecondDispatch(CVXEvent* event, int result, bool* done) {
   switch (event->GetType()) {
     case _CVXEVT_TIMER_MONTH_:
       if (!tutorial) {
-        if (PlayerLinkReady(gPlayerLinks.ReportAddYear, "CVXEndOfYearReport::AddAnotherYear"))
-          gPlayerLinks.ReportAddYear();
+        if (CVXEndOfYearReport* report = GetEYR()) report->AddAnotherYear();
         if (CVXGame::IsHost()) CountAutosave();
       }
       break;
@@ -502,11 +500,9 @@ int CVXPlayer::SecondDispatch(CVXEvent* event, int result, bool* done) {
     }
     case _CVXEVT_GAME_STARTED_:
       InitSmallFlag();
-      if (!(gPlayerLinks.ReportInitialised && gPlayerLinks.ReportInitialised())) {
-        if (PlayerLinkReady(gPlayerLinks.InitReport, "CVXEndOfYearReport::InitEYR")) {
-          gPlayerLinks.InitReport();
-          if (gPlayerLinks.ReportAddYear) gPlayerLinks.ReportAddYear();
-        }
+      if (CVXEndOfYearReport* report = GetEYR(); report && !report->IsInitialised()) {
+        report->InitEYR();
+        report->AddAnotherYear();
       }
       SetCapital();
       if (_State == PS_NONE) {
@@ -550,8 +546,8 @@ int CVXPlayer::LateHandlers(CVXEvent* event) {
   switch (event->GetType()) {
     case _CVXEVT_MOUSELBDOUBLECLICK_: {
       const CPoint point = EventPoint(event);
-      if (gPlayerLinks.ReportShown && gPlayerLinks.ReportShown()) {
-        if (gPlayerLinks.ReportDoubleClick) gPlayerLinks.ReportDoubleClick(point);
+      if (CVXEndOfYearReport::_isShown) {
+        if (CVXEndOfYearReport* report = GetEYR()) report->OnDoubleClick(point);
         _IgnoreNextRelease = true;
       } else if (IsOverSideBar(point)) {
         return 3;
@@ -634,4 +630,9 @@ void CVXPlayer::SetForcedPause(bool raise) {
   } else {
     _ForcedPause = false;
   }
+}
+
+CVXEndOfYearReport* CVXPlayer::GetEYR() const {
+  auto* summary = dynamic_cast<CSummaryWindow*>(GetWindow(PS_SUMMARY));
+  return summary ? summary->GetReport() : nullptr;
 }

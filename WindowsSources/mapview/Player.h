@@ -32,6 +32,7 @@ class CVXSelectedUnitList;
 class CVXUnitList;
 class CDivision;
 class CDevelopment;
+class CVXEndOfYearReport;
 
 // The side-bar window the player shows.
 enum CVXPlayerState : int {
@@ -98,10 +99,21 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   int Update(CVXEvent* event) override;
   bool IsMapShown() const { return CMapPicking::IsMapShown(_State); }
   CShowDots* GetShowDots() const { return _pShowDots; }
+  // The end-of-year report, held by the summary window.
+  CVXEndOfYearReport* GetEYR() const;
   void SetDivision(CDivision* division);
   CDivision* GetDivision() const;
   void SetDevelopment(CDevelopment* development);
   CDevelopment* GetDevelopment() const;
+  // The convoy the convoy info window shows, and a convoy to show once it exists (NOID for none).
+  void SetConvoy(const DynamicID& convoy) { _Convoy = convoy; }
+  const DynamicID& GetConvoy() const { return _Convoy; }
+  void SetConvoyToShow(const DynamicID& convoy) { _ConvoyToShow = convoy; }
+  const DynamicID& GetConvoyToShow() const { return _ConvoyToShow; }
+  // The small resource picture n (0 to 9) of the top bar; null outside them or before the screen.
+  CSprite* GetResourceSprite(int n) const {
+    return n >= 0 && n < 10 ? _pResourceIcons[n] : nullptr;
+  }
   // The battle the battle window shows (NOID for none).
   void SetSelectedBattle(const DynamicID& battle) { _SelectedBattle = battle; }
   const DynamicID& GetSelectedBattle() const { return _SelectedBattle; }
@@ -342,6 +354,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   DynamicID _Division{};
   DynamicID _Development{};
   DynamicID _SelectedBattle{};
+  DynamicID _Convoy{};
+  DynamicID _ConvoyToShow{};
   int _RememberedProvince = 0;
   CShowDots* _pShowDots = nullptr;
   CList<CVXID> _Groups[kGroups];

@@ -21,7 +21,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/Tutorial.h"
@@ -34,6 +33,7 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "politics/Construction.h"
+#include "reports/EndOfYearReport.h"
 #include "script/NewText.h"
 #include "session/Cheats.h"
 #include "session/EventClasses.h"
@@ -176,12 +176,11 @@ int CVXPlayer::HandleButtonPressed(int id) {
       break;
     case 52: SwitchState(PS_POLITICS); break;
     case 55: {
-      const bool shown = gPlayerLinks.ReportShown && gPlayerLinks.ReportShown();
-      if (!shown && PlayerLinkReady(gPlayerLinks.ShowReport, "CVXEndOfYearReport::Show"))
-        gPlayerLinks.ShowReport();
-      CVXInterfaceBaseBtn* button = _pButtons->GetButton(55);
-      if (button && PlayerLinkReady(gPlayerLinks.SetReportPage, "CVXEndOfYearReport::SetPage"))
-        gPlayerLinks.SetReportPage(button->GetData());
+      CVXEndOfYearReport* report = GetEYR();
+      if (report == nullptr) break;
+      if (!CVXEndOfYearReport::_isShown) report->Show();
+      if (CVXInterfaceBaseBtn* button = _pButtons->GetButton(55))
+        report->SetPage(button->GetData());
       break;
     }
     case 56: {

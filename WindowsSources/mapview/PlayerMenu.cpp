@@ -14,7 +14,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/MiniMap.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ShowDots.h"
 #include "messages/HistoryLog.h"
 #include "messages/RightClickMenu.h"
@@ -23,6 +22,8 @@
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
+#include "politics/Treaty.h"
+#include "reports/EndOfYearReport.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -64,10 +65,10 @@ CVXUnit* FindUnit(const DynamicID& id) {
 
 void CVXPlayer::BuildRCDM(CPoint point) {
   if (CTimeMenu::IsOpen()) return;
-  if (gPlayerLinks.ReportShown && gPlayerLinks.ReportShown()) {
+  if (CVXEndOfYearReport::_isShown) {
     delete _pMenu;
     _pMenu = nullptr;
-    if (gPlayerLinks.ReportBuildRCDM) gPlayerLinks.ReportBuildRCDM(point);
+    if (CVXEndOfYearReport* report = GetEYR()) report->BuildRCDM(point);
     return;
   }
   CRightClickMenu* menu = nullptr;
@@ -311,10 +312,14 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
     case RCDM_SPRITES:
       if (gpSettings) gpSettings->Record().unitCounters = command == RCDM_COUNTERS ? 1 : 0;
       break;
-    case RCDM_CANCEL_TRADE_AGREEMENT:
-      if (PlayerLinkReady(gPlayerLinks.CancelTradeAgreement, "CVXCountry::PerformDiplomaticAction"))
-        gPlayerLinks.CancelTradeAgreement(this, _MenuObject);
+    case RCDM_CANCEL_TRADE_AGREEMENT: {
+      // The agreement of the production window's trade list, cancelled with its partner.
+      const auto* treaty = dynamic_cast<CVXTreaty*>(CVXDynamicObject::GetObjectFromID(_MenuObject));
+      if (treaty == nullptr || treaty->m_Kind != TREATY_TRADE) break;
+      const int partner = treaty->m_First == GetCountryID() ? treaty->m_Second : treaty->m_First;
+      PerformDiplomaticAction(DIPLO_CANCEL_TA, 0, partner, false, partner, treaty->GetID());
       break;
+    }
     default: {
       const int kind = command - 14;
       const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
@@ -323,5 +328,5 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
       break;
     }
   }
-  if (gPlayerLinks.ReportShown && gPlayerLinks.ReportShown()) SwitchState(_State);
+  if (CVXEndOfYearReport::_isShown) SwitchState(_State);
 }

@@ -25,7 +25,6 @@
 #include "mapview/MiniMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitQueries.h"

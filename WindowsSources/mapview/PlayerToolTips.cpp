@@ -28,7 +28,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/MiniMap.h"
 #include "mapview/Player.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/UnitStack.h"
 #include "messages/InGameMenu.h"
 #include "messages/PopupDialog.h"

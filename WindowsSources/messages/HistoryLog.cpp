@@ -17,7 +17,7 @@
 #include "messages/MessageBoxes.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageProp.h"
-#include "messages/MessagesLinks.h"
+#include "reports/EndOfYearReport.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 
@@ -182,7 +182,7 @@ void CMessageHistoryList::LogText(CHistoryLog* record, int type) {
   if (record == nullptr) return;
   AddTail(record);
   HistoryFile::Append(record->m_Text);
-  MESSAGES_LINK_VOID(AddReportHistory, record->m_Text.c_str());
+  if (CVXEndOfYearReport* report = PlayerReport()) report->AddHistory(record->m_Text.c_str());
   auto* line = new CGameLogEntry(FontOf(k14), record->m_Text.c_str(), nullptr,
                                  GetBackBufferWidth() - 296, 0);
   line->m_MessageType = type;

@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "core/Date.h"
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "graphics/Sound.h"
 #include "mapview/Player.h"
 #include "messages/EventMessage.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageBoxes.h"
-#include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 #include "session/Game.h"
 #include "session/Settings.h"
@@ -272,7 +272,7 @@ void CMessageHandler::DoMessage(MessageType type, int country, const char* text,
   else {
     // The band exists while a game is loaded; a line before that has nowhere to go.
     delete record;
-    MessagesLinkMissing("the message history (gpLogHistory)");
+    ReportNotBuilt("messages: the message history (gpLogHistory)");
   }
 }
 

@@ -22,7 +22,6 @@
 #include "messages/Hints.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
-#include "messages/MessagesLinks.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"

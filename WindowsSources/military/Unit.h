@@ -153,7 +153,11 @@ class CVXUnit : public CVXObj,
   void CheckSupply();
   void RegainOrganisation();
   void UpdateHomeProvince();
-  int GetLastHomeProvince();
+  int GetLastHomeProvince() const;
+  // Whether the province's owner is the unit's owner or an ally of its original owner.
+  bool IsHome(const CProvince* province) const;
+  // The nearest home province, the original owner's acting capital when none is nearer.
+  int FindHomeProvince() const;
   int CalcPathAttrition();
   bool HaveAccess(CProvince& province);
   bool IsFriendly(CProvince& province);
@@ -290,6 +294,8 @@ class CVXUnit : public CVXObj,
   bool isRetreating = false;
   bool isExiled = false;
   bool isBeingDeleted = false;
+  // Its kill event is on the way: the object goes when that event is delivered.
+  bool isBeingKilled = false;
   bool isSelected = false;
   float retreatMorale = 0.0f;
   bool rocketsSpent = false;

@@ -66,6 +66,15 @@ CConvoy::CConvoy(CVXCountry* owner) : m_pOwner(owner) {}
 CConvoy::~CConvoy() {
   for (auto it = m_Path.Head(); !it.IsNone(); it = it.Next())
     if (CProvince* p = CProvince::GetProvince(it.Get())) p->RemoveConvoy(this);
+  // The areas' lists are only rebuilt daily, and the convoy's ends may have moved since: every
+  // area lets go of it, so that no list names a convoy that is gone.
+  for (int id = 0; id < PROVINCE_SLOTS; ++id) {
+    CProvince* p = CProvince::GetProvince(id);
+    if (CVXOwnerArea* area = p ? p->GetOwnerArea() : nullptr) {
+      area->GetConvoys().Remove(this);
+      area->GetEndingConvoys().Remove(this);
+    }
+  }
 }
 
 void CConvoy::SetAsSupplyConvoy() {

@@ -106,7 +106,7 @@ bool CProvince::ShouldSave() const {
   if (CVXCheats::_isFantasy) return true;
   if (_MaxManpower > 0) return true;
   if (HasConstruction(*this) || _NationalismDate.year > 0) return true;
-  if (_RevoltRisk > 0) return true;
+  if (_BaseRevoltRisk > 0) return true;
   if (_pOwner != _pController || _OutputMax[OUT_OIL] > 0.0f || _Pools[POOL_OIL] > 0.0f ||
       _Pools[POOL_SUPPLIES] > 0.0f || _Pools[POOL_ENERGY] > 0.0f || _Pools[POOL_METAL] > 0.0f ||
       _Pools[POOL_RARE] > 0.0f || _VictoryPoints > 0)
@@ -156,7 +156,9 @@ CLScript* CProvince::GetScript() const {
                {POOL_SUPPLIES, KW_SUPPLYPOOL}};
   for (const auto& p : pools)
     if (_Pools[p.pool] > 0.0f) add(p.key, new CLFloat(_Pools[p.pool]));
-  if (_RevoltRisk > 0) add(KW_PROVINCE_REVOLTRISK, new CLFloat(static_cast<float>(_RevoltRisk)));
+  // The base risk is the one kept: the risk after suppression is worked out again from it.
+  if (_BaseRevoltRisk > 0)
+    add(KW_PROVINCE_REVOLTRISK, new CLFloat(static_cast<float>(_BaseRevoltRisk)));
   if (_Weather != WEATHER_CLEAR) {
     static constexpr CVXTokenType weathers[] = {KW_CLEAR, KW_WINTER,   KW_RAINING, KW_SNOWING,
                                                 KW_STORM, KW_BLIZZARD, KW_MUDDY};
@@ -210,7 +212,7 @@ int CProvince::ParseFields(CVXParser& parser) {
     switch (key) {
       case KW_PROVINCE_REVOLTRISK: {
         const float most = static_cast<float>(SCRIPT_MOST_WHOLE);
-        _RevoltRisk = static_cast<int32_t>(std::trunc(parser.ValueFloat(-most, most)));
+        _BaseRevoltRisk = static_cast<int32_t>(std::trunc(parser.ValueFloat(-most, most)));
         break;
       }
       case KW_POINTS: _VictoryPoints = parser.ValueInt(); break;

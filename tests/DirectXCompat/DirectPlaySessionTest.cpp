@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "../DirectXCompat/FreePorts.h"
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "WindowsCompat/Time.h"
 
@@ -21,11 +22,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Ports of one test case: its ENet port and the discovery port its host binds.
-void UsePorts(uint16_t enet) {
-  gServerPort = enet;
-  gEnumerationTargetPort = static_cast<uint16_t>(enet + 1);
-  gEnumerationPort = static_cast<uint16_t>(enet + 2);
+// Ports of one test case, free ones: its ENet port and the discovery ports.
+void UsePorts() {
+  sessiontest::UseFreeSessionPorts();
   gAnswerWaitMs = 2000;
 }
 
@@ -143,14 +142,14 @@ struct RawPeer {
 }  // namespace
 
 TEST(DirectPlaySession, AFullHostRefusesTheNextPlayer) {
-  UsePorts(27110);
+  UsePorts();
   IDirectPlayImp4 host, first, second;
   ASSERT_EQ(OpenHost(host, 2), 0);
   DPID own = 0;
   ASSERT_EQ(AddPlayer(host, "host", &own), 0);
   HRESULT joined = -5, created = -5;
   WhileServing({&host}, [&] {
-    joined = OpenJoiner(first, 27110);
+    joined = OpenJoiner(first, gServerPort);
     DPID id = 0;
     created = AddPlayer(first, "first", &id);
   });
@@ -158,7 +157,7 @@ TEST(DirectPlaySession, AFullHostRefusesTheNextPlayer) {
   EXPECT_EQ(created, 0);
   HRESULT secondJoined = -5, secondCreated = -5;
   WhileServing({&host, &first}, [&] {
-    secondJoined = OpenJoiner(second, 27110);
+    secondJoined = OpenJoiner(second, gServerPort);
     DPID id = 0;
     secondCreated = AddPlayer(second, "second", &id);
   });
@@ -170,27 +169,27 @@ TEST(DirectPlaySession, AFullHostRefusesTheNextPlayer) {
 }
 
 TEST(DirectPlaySession, AClosedSessionDisconnectsJoiners) {
-  UsePorts(27120);
+  UsePorts();
   IDirectPlayImp4 host, joiner;
   ASSERT_EQ(OpenHost(host, 8, DPSESSION_JOINDISABLED), 0);
   HRESULT joined = 0;
-  WhileServing({&host}, [&] { joined = OpenJoiner(joiner, 27120); });
+  WhileServing({&host}, [&] { joined = OpenJoiner(joiner, gServerPort); });
   EXPECT_EQ(joined, -1);
   EXPECT_FALSE(joiner.HasHostConnection());
 }
 
 TEST(DirectPlaySession, MessagesToAllAreRelayedOnceAndNotToTheSender) {
-  UsePorts(27130);
+  UsePorts();
   IDirectPlayImp4 host, a, b;
   ASSERT_EQ(OpenHost(host, 8), 0);
   DPID hostId = 0, aId = 0, bId = 0;
   ASSERT_EQ(AddPlayer(host, "host", &hostId), 0);
   WhileServing({&host}, [&] {
-    ASSERT_EQ(OpenJoiner(a, 27130), 0);
+    ASSERT_EQ(OpenJoiner(a, gServerPort), 0);
     ASSERT_EQ(AddPlayer(a, "a", &aId), 0);
   });
   WhileServing({&host, &a}, [&] {
-    ASSERT_EQ(OpenJoiner(b, 27130), 0);
+    ASSERT_EQ(OpenJoiner(b, gServerPort), 0);
     ASSERT_EQ(AddPlayer(b, "b", &bId), 0);
   });
   Settle({&host, &a, &b});
@@ -205,17 +204,17 @@ TEST(DirectPlaySession, MessagesToAllAreRelayedOnceAndNotToTheSender) {
 }
 
 TEST(DirectPlaySession, AJoinerDestroyedOnTheHostLeavesTheOthers) {
-  UsePorts(27140);
+  UsePorts();
   IDirectPlayImp4 host, a, b;
   ASSERT_EQ(OpenHost(host, 8), 0);
   DPID hostId = 0, aId = 0, bId = 0;
   ASSERT_EQ(AddPlayer(host, "host", &hostId), 0);
   WhileServing({&host}, [&] {
-    ASSERT_EQ(OpenJoiner(a, 27140), 0);
+    ASSERT_EQ(OpenJoiner(a, gServerPort), 0);
     ASSERT_EQ(AddPlayer(a, "a", &aId), 0);
   });
   WhileServing({&host, &a}, [&] {
-    ASSERT_EQ(OpenJoiner(b, 27140), 0);
+    ASSERT_EQ(OpenJoiner(b, gServerPort), 0);
     ASSERT_EQ(AddPlayer(b, "b", &bId), 0);
   });
   Settle({&host, &a, &b});
@@ -230,7 +229,7 @@ TEST(DirectPlaySession, AJoinerDestroyedOnTheHostLeavesTheOthers) {
 }
 
 TEST(DirectPlaySession, ASmallBufferIsToldTheSizeAndTheMessageStays) {
-  UsePorts(27150);
+  UsePorts();
   IDirectPlayImp4 host;
   ASSERT_EQ(OpenHost(host, 8), 0);
   DPID one = 0, two = 0;
@@ -261,7 +260,7 @@ TEST(DirectPlaySession, ASmallBufferIsToldTheSizeAndTheMessageStays) {
 }
 
 TEST(DirectPlaySession, AFreedSlotIsReusedAfterTheOtherFreeOnes) {
-  UsePorts(27160);
+  UsePorts();
   IDirectPlayImp4 host;
   ASSERT_EQ(OpenHost(host, 32), 0);
   DPID first = 0, next = 0;
@@ -280,7 +279,7 @@ TEST(DirectPlaySession, AFreedSlotIsReusedAfterTheOtherFreeOnes) {
 }
 
 TEST(DirectPlaySession, TwoTicksWithinTheGapServiceEnetOnce) {
-  UsePorts(27170);
+  UsePorts();
   IDirectPlayImp4 host;
   ASSERT_EQ(OpenHost(host, 8), 0);
   host.Tick();
@@ -293,14 +292,14 @@ TEST(DirectPlaySession, TwoTicksWithinTheGapServiceEnetOnce) {
 
 // Bytes a joiner's machine sends to the host that must change nothing there.
 TEST(DirectPlaySession, TheHostDropsMalformedAndForgedPackets) {
-  UsePorts(27180);
+  UsePorts();
   IDirectPlayImp4 host;
   ASSERT_EQ(OpenHost(host, 8), 0);
   DPID hostId = 0;
   ASSERT_EQ(AddPlayer(host, "host", &hostId), 0);
   Messages(host, hostId);
   RawPeer raw;
-  ASSERT_TRUE(raw.Connect(27180));
+  ASSERT_TRUE(raw.Connect(gServerPort));
   for (int i = 0; i < 20; ++i) {
     raw.Service(5);
     host.Tick();
@@ -353,7 +352,7 @@ TEST(DirectPlaySession, TheHostDropsMalformedAndForgedPackets) {
   IDirectPlayImp4 joiner;
   HRESULT created = -5;
   WhileServing({&host}, [&] {
-    ASSERT_EQ(OpenJoiner(joiner, 27180), 0);
+    ASSERT_EQ(OpenJoiner(joiner, gServerPort), 0);
     DPID id = 0;
     created = AddPlayer(joiner, "late", &id);
   });
@@ -363,15 +362,15 @@ TEST(DirectPlaySession, TheHostDropsMalformedAndForgedPackets) {
 
 // Bytes a host sends to a joiner: announcements of impossible slots, and answers naming them.
 TEST(DirectPlaySession, AJoinerTakesNoImpossibleSlotFromItsHost) {
-  UsePorts(27190);
+  UsePorts();
   gAnswerWaitMs = 3000;
   RawPeer fake;
-  ASSERT_TRUE(fake.Listen(27190));
+  ASSERT_TRUE(fake.Listen(gServerPort));
   IDirectPlayImp4 joiner;
   std::atomic<HRESULT> joined{-5}, created{-5};
   std::atomic<bool> done{false};
   std::thread worker([&] {
-    joined = OpenJoiner(joiner, 27190);
+    joined = OpenJoiner(joiner, gServerPort);
     if (joined == 0) {
       DPID id = 0;
       created = AddPlayer(joiner, "me", &id);
@@ -402,15 +401,15 @@ TEST(DirectPlaySession, AJoinerTakesNoImpossibleSlotFromItsHost) {
 }
 
 TEST(DirectPlaySession, AHostThatNeverAnswersDoesNotHoldTheJoiner) {
-  UsePorts(27200);
+  UsePorts();
   gAnswerWaitMs = 300;
   RawPeer silent;
-  ASSERT_TRUE(silent.Listen(27200));
+  ASSERT_TRUE(silent.Listen(gServerPort));
   IDirectPlayImp4 joiner;
   std::atomic<HRESULT> joined{-5};
   std::atomic<bool> done{false};
   std::thread worker([&] {
-    joined = OpenJoiner(joiner, 27200);
+    joined = OpenJoiner(joiner, gServerPort);
     done = true;
   });
   while (!done) silent.Service(5);

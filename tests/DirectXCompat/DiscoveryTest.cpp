@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../DirectXCompat/FreePorts.h"
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "WindowsCompat/Time.h"
 
@@ -21,10 +22,9 @@ namespace {
 
 uint32_t FixedNonce() { return 0x5EED1234u; }
 
-void UsePorts(uint16_t base) {
-  gServerPort = base;
-  gEnumerationTargetPort = static_cast<uint16_t>(base + 1);
-  gEnumerationPort = static_cast<uint16_t>(base + 2);
+// Free ports for each case: the host's ENet port and the discovery ports.
+void UsePorts() {
+  sessiontest::UseFreeSessionPorts();
   gDiscoveryNonce = &FixedNonce;
   SetGameName("VLT2");
 }
@@ -79,7 +79,7 @@ void SendTo(uint16_t port, const std::vector<uint8_t>& datagram) {
 }  // namespace
 
 TEST(Discovery, ANamedHostAnsweringThreeTimesIsOneSession) {
-  UsePorts(27310);
+  UsePorts();
   IDirectPlayImp4 host, joiner;
   ASSERT_EQ(OpenHost(host, "Alpha"), 0);
   char address[] = "127.0.0.1";
@@ -105,7 +105,7 @@ TEST(Discovery, ANamedHostAnsweringThreeTimesIsOneSession) {
   std::memcpy(&where, &session.guidInstance, 4);
   std::memcpy(&port, reinterpret_cast<const uint8_t*>(&session.guidInstance) + 4, 2);
   EXPECT_EQ(where, htonl(INADDR_LOOPBACK)) << "the host bound no address: the sender's is used";
-  EXPECT_EQ(port, 27310);
+  EXPECT_EQ(port, gServerPort);
   // Later calls report nothing twice; a stop makes the one final call.
   ASSERT_EQ(joiner.EnumSessions(&asked, 0, &Collect, &found,
                                 DPENUMSESSIONS_ASYNC | DPENUMSESSIONS_RETURNSTATUS),
@@ -120,7 +120,7 @@ TEST(Discovery, ANamedHostAnsweringThreeTimesIsOneSession) {
 }
 
 TEST(Discovery, StaleForeignAndDuplicateRepliesAreIgnored) {
-  UsePorts(27320);
+  UsePorts();
   IDirectPlayImp4 joiner;
   char address[] = "127.0.0.1";
   ASSERT_EQ(joiner.InitializeConnection(address, 0), 0);
@@ -128,17 +128,17 @@ TEST(Discovery, StaleForeignAndDuplicateRepliesAreIgnored) {
   reply.sessionName = "Stale";
   reply.nonce = FixedNonce() + 1;
   reply.port = 27400;
-  SendTo(27322, DiscoveryReplyDatagram("VLT2", reply));
+  SendTo(gEnumerationPort, DiscoveryReplyDatagram("VLT2", reply));
   reply.sessionName = "Foreign";
   reply.nonce = FixedNonce();
-  SendTo(27322, DiscoveryReplyDatagram("OTHERGAME", reply));
-  SendTo(27322, {'E', 'V', 'L', 'T'});  // cut short
+  SendTo(gEnumerationPort, DiscoveryReplyDatagram("OTHERGAME", reply));
+  SendTo(gEnumerationPort, {'E', 'V', 'L', 'T'});  // cut short
   reply.sessionName = "Good";
-  SendTo(27322, DiscoveryReplyDatagram("VLT2", reply));
-  SendTo(27322, DiscoveryReplyDatagram("VLT2", reply));
+  SendTo(gEnumerationPort, DiscoveryReplyDatagram("VLT2", reply));
+  SendTo(gEnumerationPort, DiscoveryReplyDatagram("VLT2", reply));
   reply.sessionName = "Second";
   reply.port = 27401;
-  SendTo(27322, DiscoveryReplyDatagram("VLT2", reply));
+  SendTo(gEnumerationPort, DiscoveryReplyDatagram("VLT2", reply));
   Pump({&joiner}, 200);
   ASSERT_EQ(joiner.FoundHosts().size(), 2u);
   EXPECT_EQ(joiner.FoundHosts()[0].reply.sessionName, "Good");
@@ -188,12 +188,13 @@ TEST(Discovery, TheOneConnectionAndTheCompoundAddress) {
 }
 
 TEST(Discovery, ANamedPortBecomesTheHostsEnetPort) {
-  UsePorts(27330);
+  UsePorts();
   IDirectPlayImp4 host;
-  char address[] = "127.0.0.1:27336";
-  ASSERT_EQ(host.InitializeConnection(address, 0), 0);
+  const uint16_t named = sessiontest::FreeUdpPorts<1>()[0];
+  std::string address = "127.0.0.1:" + std::to_string(named);
+  ASSERT_EQ(host.InitializeConnection(address.data(), 0), 0);
   ASSERT_EQ(OpenHost(host, "Named"), 0);
-  EXPECT_EQ(host.EnetPort(), 27336);
+  EXPECT_EQ(host.EnetPort(), named);
   char tooLong[300];
   std::memset(tooLong, 'a', sizeof tooLong - 1);
   tooLong[sizeof tooLong - 1] = '\0';

@@ -18,8 +18,6 @@
 #include "history/HistoryLinks.h"
 #include "map/MapLinks.h"
 #include "map/PathLinks.h"
-#include "mapview/PlayerLinks.h"
-#include "messages/MessagesLinks.h"
 #include "military/MilitaryLinks.h"
 #include "politics/ConstructionLinks.h"
 #include "politics/DiplomacyLinks.h"
@@ -115,11 +113,10 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                              WAITS(CSessionLinks, UpdateAirPlots, "ai (the air samples)"),
                          });
   ExpectOnlyWaitingEmpty(
-      "CMapLinks", gMapLinks, 9,
+      "CMapLinks", gMapLinks, 8,
       {
           WAITS(CMapLinks, NotifyAreaNeighborAdded, "ai (the strategic head's sea areas)"),
           WAITS(CMapLinks, NotifyAreaNeighborRemoved, "ai (the strategic head's sea areas)"),
-          WAITS(CMapLinks, UpdateAlliedAreas, "ai (the allied areas)"),
       });
   ExpectOnlyWaitingEmpty("CPathLinks", gPathLinks, 1,
                          {
@@ -129,10 +126,6 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
       "CScriptLinks", gScriptLinks, 51,
       {
           WAITS(CScriptLinks, IsParseOption, "session (while start-up's options record exists)"),
-          WAITS(CScriptLinks, InitEYR, "reports"),
-          WAITS(CScriptLinks, ReadEYRHistory, "reports"),
-          WAITS(CScriptLinks, ReadEYRGraph, "reports"),
-          WAITS(CScriptLinks, EYRHistoryScript, "reports"),
           WAITS(CScriptLinks, GetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, SetTutorialPart, "mapview (the human player)"),
           WAITS(CScriptLinks, GlobalFlagsScript, "mapview (the human player)"),
@@ -176,28 +169,9 @@ TEST_F(GameLinks, OnlyEntriesOfFoldersNotBuiltYetAreEmpty) {
                          {
                              WAITS(CInterfaceLinks, ChatRecipient, "multiplayer"),
                          });
-  ExpectOnlyWaitingEmpty(
-      "CPlayerLinks", gPlayerLinks, 10,
-      {
-          WAITS(CPlayerLinks, SetReportCountry, "reports"),
-          WAITS(CPlayerLinks, ReportShown, "reports"),
-          WAITS(CPlayerLinks, ReportInitialised, "reports"),
-          WAITS(CPlayerLinks, InitReport, "reports"),
-          WAITS(CPlayerLinks, ReportAddYear, "reports"),
-          WAITS(CPlayerLinks, ShowReport, "reports"),
-          WAITS(CPlayerLinks, SetReportPage, "reports"),
-          WAITS(CPlayerLinks, ReportDoubleClick, "reports"),
-          WAITS(CPlayerLinks, ReportBuildRCDM, "reports"),
-          WAITS(CPlayerLinks, CancelTradeAgreement, "politics (trade agreements)"),
-      });
-  ExpectOnlyWaitingEmpty("CMessagesLinks", gMessagesLinks, 1,
-                         {
-                             WAITS(CMessagesLinks, AddReportHistory, "reports"),
-                         });
-  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 6,
+  ExpectOnlyWaitingEmpty("CHistoryLinks", gHistoryLinks, 5,
                          {
                              WAITS(CHistoryLinks, EventFeedBack, "mapview (the console)"),
-                             WAITS(CHistoryLinks, PrepareWar, "ai (the strategic head)"),
                          });
   ExpectOnlyWaitingEmpty("CSoundtrackLinks", gSoundtrackLinks, 1, {});
 }

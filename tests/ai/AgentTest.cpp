@@ -157,10 +157,10 @@ TEST_F(AIFixture, ASubscriberAddedToTheTailDuringADeliveryHearsItToo) {
 TEST_F(AIFixture, AnUnsubscribedEntryIsBlankedAndGoesAtTheNextDelivery) {
   CVXAI& ger = Computer(3);
   ger.Init();
-  // The king's ministers have subscribed already.
+  NotingPlan& plan = Plan(ger, "plan", 1.0f);
+  // The king's and its ministers' subscriptions stand in the lists already.
   const int peace = CAIRouter::GetListSize(AI_NOTIFY_PEACE);
   const int war = CAIRouter::GetListSize(AI_NOTIFY_WAR);
-  NotingPlan& plan = Plan(ger, "plan", 1.0f);
   plan.Subscribe(AI_NOTIFY_PEACE, false);
   plan.Unsubscribe(AI_NOTIFY_PEACE);
   EXPECT_EQ(CAIRouter::GetListSize(AI_NOTIFY_PEACE), peace + 1)
@@ -335,10 +335,11 @@ TEST_F(AIFixture, AKilledPlanGivesBackWhatItHoldsToAnActiveKing) {
   negative.Kill();
   EXPECT_FLOAT_EQ(king.GetMoney(), 6.0f) << "a negative amount goes back too";
   NotingPlan& none = Plan(ger, "none", 1.0f);
-  king.Cleanup();  // an inactive king takes nothing back
+  king.Cleanup();  // its pools emptied; an inactive king takes nothing back
+  EXPECT_FLOAT_EQ(king.GetMoney(), 0.0f);
   none.money = 5.0f;
   none.Kill();
-  EXPECT_FLOAT_EQ(king.GetMoney(), 6.0f);
+  EXPECT_FLOAT_EQ(king.GetMoney(), 0.0f);
 }
 
 TEST_F(AIFixture, OnlyManpowerGainsReachTheKing) {

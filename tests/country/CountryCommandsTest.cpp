@@ -809,6 +809,16 @@ TEST_F(UnitsTest, DeletionPostsOneKillAndNamesTheLoss) {
   EXPECT_TRUE(shown_.empty());
 }
 
+TEST_F(UnitsTest, AUnitMarkedBeforeItsDeletionIsStillKilled) {
+  // The redeployment and the disbanding of an empty unit mark it as being deleted first.
+  TestUnit* unit = Unit(1, 0, 90, A2);
+  unit->isBeingDeleted = true;
+  const std::vector<Sent> sent = Run([&] { C(1)->DeleteUnit(DynamicID(ID_CREATOR_BASE, 90)); });
+  ASSERT_EQ(sent.size(), 1u) << "its kill is sent all the same";
+  EXPECT_EQ(sent[0].type, static_cast<unsigned>(_CVXEVT_KILL_));
+  EXPECT_TRUE(unit->isBeingKilled);
+}
+
 TEST_F(UnitsTest, AFleetTakesItsArmyAlongAndTheCommanderGoesHome) {
   CVXNavalUnit* fleet = Real<CVXNavalUnit>(1, 80, SEA_ATL1);
   CVXLandUnit* army = Real<CVXLandUnit>(1, 81, 0);

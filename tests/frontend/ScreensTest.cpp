@@ -5,7 +5,8 @@
 // pause button's menu; an ordered army reaches its province; the game saved, the message settings
 // and the quit question show, the game ends and the saved game loads with the top bar it had;
 // the side-bar windows of the lists, provinces, the sea, the force pool and deployment, the
-// leader, a division, its kills, the summary, the combat list and a battle show.
+// leader, a division, its kills, the summary with each page of the report, the combat list and a
+// battle show.
 // Asked for help, the tool tells its usage and ends well.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -193,10 +194,36 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
     if (bars.size() > 1)
       EXPECT_GT(differIn(bars[bars.size() - 2], bars.back(), 0, 96, 256, 640), 500) << name;
   }
-  // The summary covers the map and the side bar.
+  // The summary is the report over the map and the side bar, its first page first; every page
+  // turned to draws a picture of its own.
   const Picture summary = Read(out / "summary.bmp");
   ASSERT_EQ(summary.bytes.size(), 54u + 1024u * 3u * 768u);
-  EXPECT_EQ(summary.Colours(8, 96, 400, 240), 1);
+  EXPECT_GE(summary.Colours(8, 96, 1016, 700), 3);
+  std::vector<Picture> pages;
+  for (int n = 0; n <= 21; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "report-%02d.bmp", n);
+    pages.push_back(Read(out / name));
+    ASSERT_EQ(pages.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
+    if (n > 0) EXPECT_GT(differIn(pages[n - 1], pages[n], 0, 88, 1024, 740), 200) << name;
+  }
+  EXPECT_EQ(differIn(summary, pages[0], 0, 0, 1024, 768), 0);
+  // The top bar's windows and their dialogs, in the tour's order: each covers the middle of
+  // the screen with a window of its own, unlike the one before it (the detail page adds its
+  // panel below the technology tree).
+  const char* government[] = {
+      "production-order.bmp", "production.bmp", "convoy.bmp",      "convoy-create.bmp",
+      "politics.bmp",         "ministers.bmp",  "declare-war.bmp", "peace.bmp",
+      "negotiations.bmp",     "trade.bmp",      "technology.bmp",  "tech-tree.bmp",
+      "tech-detail.bmp"};
+  std::vector<Picture> shots;
+  for (const char* name : government) {
+    shots.push_back(Read(out / name));
+    ASSERT_EQ(shots.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
+    EXPECT_GE(shots.back().Colours(100, 100, 920, 690), 8) << name;
+    if (shots.size() > 1)
+      EXPECT_GT(differIn(shots[shots.size() - 2], shots.back(), 100, 100, 920, 690), 2000) << name;
+  }
   std::filesystem::remove_all(out);
 }
 

@@ -16,6 +16,7 @@
 #include "military/DivisionTemplate.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
+#include "reports/EndOfYearReport.h"
 #include "session/Rules.h"
 #include "tests/infowindows/InfoWindowsFixture.h"
 
@@ -682,9 +683,11 @@ TEST_F(SideBarTest, TheSummaryWindowPausesARunningGameOnceAndOnlyThen) {
   player->SwitchState(PS_SUMMARY);
   EXPECT_TRUE(window->IsNoPause());
   EXPECT_EQ(player->GetForcedPauseCount(), before);
+  // The window shows its report while it is open.
+  EXPECT_TRUE(CVXEndOfYearReport::_isShown);
   player->SwitchState(PS_NONE);
   EXPECT_EQ(player->GetForcedPauseCount(), before);
-  EXPECT_TRUE(NotBuiltReported("CVXEndOfYearReport::Show"));
+  EXPECT_FALSE(CVXEndOfYearReport::_isShown);
 }
 
 // An annexation refreshes the window shown, save the production and technology windows.

@@ -13,7 +13,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/MapPicking.h"
 #include "mapview/MiniMap.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "politics/Building.h"
 #include "politics/Construction.h"
@@ -327,7 +326,6 @@ TEST_F(MapPickingTest, ClicksSelectProvincesAndOpenTheirWindows) {
   EXPECT_FALSE(picking.bDragging);
   EXPECT_EQ(gStates.size(), 2u);
   CGameMap::nSelected = 0;
-  gPlayerLinks = CPlayerLinks{};
 }
 
 }  // namespace

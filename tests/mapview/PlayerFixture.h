@@ -26,7 +26,6 @@
 #include "mapview/MapViewInstall.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerInstall.h"
-#include "mapview/PlayerLinks.h"
 #include "mapview/ProvinceSymbols.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitFigure.h"
@@ -101,7 +100,6 @@ class PlayerTest : public FrontEndTest {
     savedScript_ = gScriptLinks;
     savedMilitary_ = gMilitaryLinks;
     savedCountry_ = gCountryLinks;
-    gPlayerLinks = CPlayerLinks{};
     ResetNotBuiltReports();
     CIdentity::TotalInit(NOID, 0);
     InstallMilitaryLinks();
@@ -201,7 +199,6 @@ class PlayerTest : public FrontEndTest {
     server_.reset();
     gEventScheduler.EmptyExternalList();
     CIdentity::TotalCleanup();
-    gPlayerLinks = CPlayerLinks{};
     gEventHooks = savedHooks_;
     gMapLinks = savedMap_;
     gScriptLinks = savedScript_;

@@ -67,7 +67,6 @@ TEST_F(HistoryTest, RecordsKeepTheLastHundredInBandAndFile) {
   ASSERT_EQ(lines.size(), 101u);
   EXPECT_NE(lines.front().find("line 1"), std::string::npos);
   EXPECT_NE(lines.back().find("line 101"), std::string::npos);
-  EXPECT_EQ(Asked::report.size(), 101u);
   CMessageHistoryList empty;
   empty.RemoveTop();
   EXPECT_TRUE(empty.IsEmpty());

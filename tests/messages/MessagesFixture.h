@@ -1,8 +1,7 @@
 #pragma once
 // The messages over the box fixture: the interface manager with the interface's own routing,
 // the history band, the generated texts of the message types (which a test may change), the
-// provinces the messages name with centres of their own, the sounds played, and a recorder for
-// the end-of-year report, which is not built yet.
+// provinces the messages name with centres of their own and the sounds played.
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -19,7 +18,6 @@
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesInstall.h"
-#include "messages/MessagesLinks.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Settings.h"
@@ -30,12 +28,6 @@
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/TextTables.h"
-
-// The lines the end-of-year report was given.
-struct Asked {
-  static inline std::vector<std::string> report;
-  static void Reset() { report.clear(); }
-};
 
 class MessagesTest : public BoxTest {
  protected:
@@ -54,13 +46,10 @@ class MessagesTest : public BoxTest {
     ASSERT_TRUE(datagen::WriteControlPictureList(".", frontEnd, error)) << error;
     // The block font stands for the start box's title font as well.
     gpFontDB->Add("gfx\\fonts\\eurostilecond18bold.bmp", &font);
-    Asked::Reset();
     savedHooks = gEventHooks;
     gEventHooks = CEventHooks{};
     // The messages' own entries, as the program installs them.
     InstallMessagesLinks();
-    gMessagesLinks = CMessagesLinks{};
-    gMessagesLinks.AddReportHistory = [](const char* text) { Asked::report.push_back(text); };
     // The provinces the messages name, each with a centre of its own.
     CGameMapProvince::AllocateProvinces();
     for (size_t i = 0; i < std::size(kNamed); ++i) {
@@ -89,7 +78,6 @@ class MessagesTest : public BoxTest {
     gpSettings = nullptr;
     CVXGame::_inGame = 0;
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
-    gMessagesLinks = CMessagesLinks{};
     CGameMapProvince::FreeProvinces();
     gMapLinks.ShowMessage = nullptr;
     gEventHooks = savedHooks;

@@ -229,4 +229,14 @@ TEST(LobbyDirectory, TheChannelListKeepsTheEntriesBeforeABadOne) {
   }
 }
 
+TEST(LobbyDirectory, AListOfMoreChannelsThanTheClientTakesFailsWithTheFirstThousand) {
+  LobbySetUp setUp;
+  ClientLobby client(10000);
+  Bytes reply = Cat({Number(0), Number(0x7FFFFFFF)});
+  for (int i = 0; i < 1001; ++i) reply = Cat({reply, CountedText("c")});
+  Directory directory(kListRequest.size(), reply);
+  EXPECT_EQ(client.getChannelList("127.0.0.1", directory.listener.port, "abcdefghij"), 1);
+  EXPECT_EQ(client.returnChannelList().size(), 1000u);
+}
+
 }  // namespace

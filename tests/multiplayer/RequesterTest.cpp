@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "../DirectXCompat/FreePorts.h"
 #include "../session/EventFixture.h"
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "WindowsCompat/Time.h"
@@ -102,14 +103,12 @@ TEST_F(Requester, TheHostsServersAdmitTheOwnerAndTheHostAlone) {
 // what it asks for another country, or chooses in another player's name, never arrives.
 TEST_F(Requester, AJoinerThatLiesAboutItsCountryIsRefused) {
   CNetwork::ShutDown();
-  Kestrel::gServerPort = 27410;
-  Kestrel::gEnumerationTargetPort = 27411;
-  Kestrel::gEnumerationPort = 27412;
+  sessiontest::UseFreeSessionPorts();
   CDirectPlay host, joiner;
   gpEventNetwork = &host;
   ASSERT_TRUE(host.Host("host", nullptr));
   uint32_t loopback = htonl(0x7F000001);
-  ASSERT_TRUE(joiner.AddSessionAt(loopback, 27410));
+  ASSERT_TRUE(joiner.AddSessionAt(loopback, Kestrel::gServerPort));
   std::atomic<int> joined{-5};
   std::atomic<bool> done{false};
   std::thread worker([&] {

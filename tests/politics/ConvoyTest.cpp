@@ -231,6 +231,22 @@ TEST_F(ConvoyTest, TheHostRoutesARequestedConvoyFromItsStartToItsEnd) {
   EXPECT_EQ(convoy_->m_Path.GetSize(), 4);
 }
 
+// A convoy cancelled between two daily rebuilds of the areas' lists leaves none of them naming
+// it, even where its end has moved since the last rebuild.
+TEST_F(ConvoyTest, AConvoyGoneLeavesNoAreaNamingIt) {
+  C(1)->m_Convoys.AddTail(convoy_);
+  UpdateConvoyLists();
+  ASSERT_TRUE(island_->GetConvoys().Contains(convoy_));
+  ASSERT_TRUE(home_->GetEndingConvoys().Contains(convoy_));
+  convoy_->m_End = B3;
+  C(1)->m_Convoys.Remove(convoy_);
+  delete convoy_;
+  convoy_ = nullptr;
+  EXPECT_TRUE(island_->GetConvoys().IsEmpty());
+  EXPECT_TRUE(home_->GetEndingConvoys().IsEmpty());
+  EXPECT_TRUE(other_->GetEndingConvoys().IsEmpty());
+}
+
 TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {
   const CCommandLinks savedCommands = gCommandLinks;
   const CCountryEconomyLinks savedEconomy = gEconomyLinks;

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "../DirectXCompat/FreePorts.h"
 #include "../script/ScriptTestSupport.h"
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "WindowsCompat/Time.h"
@@ -56,12 +57,10 @@ void Turn(CDirectPlay& a, CDirectPlay& b, int ms) {
 }  // namespace
 
 TEST(EnetLoops, HostAndJoinerEndWithTheSameSavedGame) {
-  Kestrel::gServerPort = 27710;
-  Kestrel::gEnumerationTargetPort = 27711;
-  Kestrel::gEnumerationPort = 27712;
+  sessiontest::UseFreeSessionPorts();
   CDirectPlay host, joiner;
   ASSERT_TRUE(host.Host("host", nullptr));
-  ASSERT_TRUE(joiner.AddSessionAt(htonl(0x7F000001), 27710));
+  ASSERT_TRUE(joiner.AddSessionAt(htonl(0x7F000001), Kestrel::gServerPort));
   std::atomic<int> joined{-5};
   std::atomic<bool> done{false};
   std::thread worker([&] {

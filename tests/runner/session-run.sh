@@ -11,9 +11,24 @@ mode=${5:-}
 players=$((joiners + 1))
 tags="FRA GER HOL"
 export XDG_DATA_HOME=$PWD/home/data XDG_CONFIG_HOME=$PWD/home/config XDG_CACHE_HOME=$PWD/home/cache
-"$runner" --host "$port" --players "$players" --days "$days" --country ENG >host.txt 2>host.err &
-host=$!
-sleep 1
+# The host takes its port at once; one that another build's test holds makes it stop with
+# "cannot be hosted", and a port further on is tried.
+tries=0
+while :; do
+  "$runner" --host "$port" --players "$players" --days "$days" --country ENG >host.txt 2>host.err &
+  host=$!
+  waited=0
+  while [ $waited -lt 15 ] && kill -0 $host 2>/dev/null; do
+    sleep 0.2
+    waited=$((waited + 1))
+  done
+  kill -0 $host 2>/dev/null && break
+  grep -q 'cannot be hosted' host.err host.txt || break
+  wait $host
+  tries=$((tries + 1))
+  [ $tries -lt 20 ] || { echo "no port for the host"; cat host.err; exit 1; }
+  port=$((port + 11))
+done
 i=1
 pids=""
 for tag in $tags; do

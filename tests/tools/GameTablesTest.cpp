@@ -93,9 +93,9 @@ TEST_F(GeneratedGameTables, EveryCountryHasItsPeople) {
     ++gSections[it.Get()->GetCabinets().Contains(CABINET_RULING) ? 0 : 8];
   }
   for (const datagen::CountryTag& c : datagen::kPlayableCountries)
-    EXPECT_EQ(gRows[c.id], 14) << c.tag;
+    EXPECT_EQ(gRows[c.id], 15) << c.tag;
   EXPECT_EQ(gSections[0], 100) << "ten ruling ministers each";
-  EXPECT_EQ(gSections[8], 40) << "four replacements each; the A cabinet is passed over";
+  EXPECT_EQ(gSections[8], 50) << "five replacements each; the A cabinet is passed over";
   std::memset(gRows, 0, sizeof gRows);
   gGlobal.LoadTechTeams();
   gGlobal.LoadLeaders();

@@ -96,7 +96,7 @@ TEST_F(GeneratedPoliticsData, TheIdeologyMatrix) {
 
 TEST_F(GeneratedPoliticsData, MinistersAndResearchTeams) {
   gGlobal.LoadMinisters();
-  EXPECT_EQ(gGlobal.m_Ministers.GetSize(), 140) << "ten ruling and four replacements each";
+  EXPECT_EQ(gGlobal.m_Ministers.GetSize(), 150) << "ten ruling and five replacements each";
   const datagen::CountryTag& first = datagen::kPlayableCountries[0];
   const CMinister* head = dynamic_cast<CMinister*>(
       CVXDynamicObject::GetObjectFromID(DynamicID(9, static_cast<uint32_t>(first.id * 1000 + 1))));
@@ -138,7 +138,7 @@ TEST_F(GeneratedPoliticsData, PolicyAndPersonalityTextsTakeTheirValues) {
     EXPECT_STRNE(minister.GetPersonalityName(), UNKNOWN_STRING) << p;
   }
   EXPECT_STREQ(CMinister::GetCategoryName(6), "Social Democrat");
-  EXPECT_STREQ(GetResearchTypeName(33), "piloting");
+  EXPECT_STREQ(GetResearchTypeName(33), "Piloting");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/datagen/Fonts.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/GovernmentPictures.h"
 #include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/InfoWindowPictures.h"
 #include "tools/datagen/MapPictures.h"
@@ -22,6 +23,7 @@
 #include "tools/datagen/NavalDistances.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/ReportPictures.h"
 #include "tools/datagen/Shields.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
@@ -72,7 +74,9 @@ const Writer kWriters[] = {
     WriteEventWindowPictures,
     WriteEvents,
     WriteInfoWindowPictures,
+    WriteGovernmentPictures,
     WriteAiFiles,
+    WriteReportPictures,
 };
 
 }  // namespace

@@ -182,6 +182,11 @@ std::string Ministers(const CountryTag& country, CRandom& random) {
   for (int p = 0; p < 3; ++p) row(base + 20 + p, p, 1938);
   rows += ";Replacements;\r\n";
   for (int p = 0; p < 4; ++p) row(base + 40 + p, p, 1936 + p);
+  // A chief of staff of the middle ground who may serve from the start.
+  char spare[400];
+  std::snprintf(spare, sizeof spare, "%d;%s;%s Minister %d;%d;ML;%s;Medium;M%d;\r\n", base + 46,
+                kPositions[6], country.tag, 46, 1934, kPersonalities[6], base + 46);
+  rows += spare;
   return rows;
 }
 

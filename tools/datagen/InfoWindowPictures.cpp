@@ -20,18 +20,7 @@ constexpr Rgb8 kKey{0, 255, 0};
 constexpr Rgb8 kEdge{30, 26, 20};
 constexpr Rgb8 kMark{250, 245, 230};
 
-enum class Look {
-  Panel,   // a filled panel with an edge
-  Plate,   // a four-frame plate: up, over, down, disabled
-  Button,  // a four-frame button with a mark
-  Meter,   // frames fill a vertical bar from the bottom
-  Cap,     // frames mark one line of a vertical bar
-  Icon,    // a small disc; several frames show a bar of the frame's length
-  Face,    // the unknown face
-  Model,   // a division model: a framed field with the symbol of its kind
-  Frame,   // an edge around a see-through middle, laid over a picture
-  Scene,   // a light field at the top left for a dark name, the rest darker for light texts
-};
+using Look = PictureLook;
 
 struct Painted {
   InfoWindowPicture picture;
@@ -320,12 +309,12 @@ void PaintFrame(std::vector<Rgb8>& px, int w, const Painted& p, int f) {
           break;
         }
         case Look::Meter: {
-          const int filled = h * f / (frames - 1);
+          const int filled = h * f / (frames > 1 ? frames - 1 : 1);
           put(x, y, border ? kEdge : (h - 1 - y) < filled ? fill : Rgb8{40, 40, 40});
           break;
         }
         case Look::Cap: {
-          const int line = h - 1 - (h - 1) * f / (frames - 1);
+          const int line = h - 1 - (h - 1) * f / (frames > 1 ? frames - 1 : 1);
           if (y == line) put(x, y, fill);
           break;
         }
@@ -459,6 +448,11 @@ void AddKindWords(std::vector<TextKey>& keys, const char* file) {
 
 }  // namespace
 
+std::vector<Rgb8> PaintInfoWindowPicture(const InfoWindowPicture& picture, PictureLook look,
+                                         Rgb8 colour) {
+  return Paint(Painted{picture, look, colour});
+}
+
 const std::vector<InfoWindowPicture>& InfoWindowPictureManifest() {
   static const std::vector<InfoWindowPicture> manifest = [] {
     std::vector<InfoWindowPicture> list;
@@ -534,7 +528,7 @@ std::vector<TextKey> InfoWindowKeys() {
       {"NUW_DIV", t, "%d ships"},
       {"AUW_DIV", t, "%d wings"},
       {"NIWNTP", t, "Transports: %d/%d"},
-      {"DEV_READY", t, "Arrives %s"},
+      {"DEV_READY", t, "%s"},
       {"SUPPLIED_FROM", t, "Supplied from %s"},
       {"SUPPLY_OUT", t, "Out of supply"},
       {"UNITBASED", t, "Based in %s"},
@@ -654,8 +648,8 @@ std::vector<TextKey> InfoWindowKeys() {
       {"COMBATLIST", t, "Combats"},
       {"CIWFILTER_ALL", t, "By province"},
       {"CIWFILTER_LAND", t, "Land battles first"},
-      {"CIWFILTER_AIR", t, "Air battles first"},
-      {"CIWFILTER_NAVAL", t, "Naval battles first"},
+      {"CIWFILTER_AIR", t, "Air"},
+      {"CIWFILTER_NAVAL", t, "Naval"},
       {"CIWFILTER_BOMBARDMENT", t, "Bombardments first"},
       {"BATTLE_APROGRESS", t, "The attacker leads: %.0f\\%%"},
       {"BATTLE_DPROGRESS", t, "The defender leads: %.0f\\%%"},

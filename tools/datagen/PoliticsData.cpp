@@ -38,8 +38,8 @@ std::string Application(int g, int n) {
   text += "\t\tname = TECH_APP_" + Number(id) + "\n";
   text += "\t\tdesc = TECH_APP_" + Number(id) + "_DESC\n";
   text += "\t\tyear = " + Number(1934 + (n * 2 + g) % 13) + "\n";
-  text += "\t\tposition = " + Point(40 + 120 * (n % 3), 30 + 70 * n) + "\n";
-  if (n == 3) text += "\t\tposition = " + Point(400, 30 + 70 * n) + "\n";
+  text += "\t\tposition = " + Point(40 + 120 * (n % 3), 16 + 40 * n) + "\n";
+  if (n == 3) text += "\t\tposition = " + Point(400, 16 + 40 * n) + "\n";
   if (n >= 2) text += "\t\trequired = { " + Number(TechID(g, n - 1)) + " }\n";
   if (n >= 4)
     text += "\t\tOR_required = { " + Number(TechID(g, 1)) + " " + Number(TechID(g, 2)) + " }\n";
@@ -100,14 +100,21 @@ std::vector<TextKey> PoliticsKeys() {
   std::vector<TextKey> keys;
   const std::string tech = "config\\tech_names.csv";
   const std::string text = "config\\text.csv";
+  // The groups' shown names and the short names of their technologies on the tree pages.
+  static const char* const kGroupNames[9] = {"Infantry",       "Armour",         "Naval",
+                                             "Aircraft",       "Industry",       "Land doctrine",
+                                             "Secret weapons", "Naval doctrine", "Air doctrine"};
+  static const char* const kShort[9] = {"Inf",  "Arm", "Nav",  "Air", "Ind",
+                                        "LDoc", "SW",  "NDoc", "ADoc"};
   for (int g = 0; g < 9; ++g) {
-    keys.push_back({"TECH_GROUP_" + Number(g), tech, kCategories[g]});
-    keys.push_back({"TECH_GROUP_" + Number(g) + "_DESC", tech, "Research of the group"});
+    keys.push_back({"TECH_GROUP_" + Number(g), tech, kGroupNames[g]});
+    keys.push_back({"TECH_GROUP_" + Number(g) + "_DESC", tech,
+                    std::string("The research of ") + kGroupNames[g] + "."});
     keys.push_back({"TECH_LABEL_" + Number(g), tech, "Early designs"});
     for (int n = 1; n <= GeneratedTechCount(g); ++n) {
       const std::string id = Number(TechID(g, n));
-      keys.push_back({"TECH_APP_" + id, tech, std::string(kCategories[g]) + " " + Number(n)});
-      keys.push_back({"SHORT_TECH_APP_" + id, tech, "T" + id});
+      keys.push_back({"TECH_APP_" + id, tech, std::string(kGroupNames[g]) + " " + Number(n)});
+      keys.push_back({"SHORT_TECH_APP_" + id, tech, std::string(kShort[g]) + " " + Number(n)});
       keys.push_back({"TECH_APP_" + id + "_DESC", tech, "A technology of the group"});
       for (int k = 1; k <= GeneratedComponentCount(g, n); ++k)
         keys.push_back({"TECH_CMP_" + Number(TechID(g, n) + k), tech, "Component " + Number(k)});
@@ -117,19 +124,20 @@ std::vector<TextKey> PoliticsKeys() {
     const char* type = GetResearchTypeToken(number);
     std::string key = std::string("RT_") + type;
     for (char& c : key) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    keys.push_back({key, tech, type});
+    // The shown name: the token's words, the first one capitalised.
+    std::string name = type;
+    for (char& c : name) c = c == '_' ? ' ' : c;
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+      name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    keys.push_back({key, tech, name});
   }
+  // Short enough for the politics window's column of positions.
   static const char* const kPositions[10][2] = {
-      {"HEAD_OF_STATE", "Head of State"},
-      {"HEAD_OF_GOVERNMENT", "Head of Government"},
-      {"FOREIGN_MINISTER", "Foreign Minister"},
-      {"ARMAMENT_MINISTER", "Armament Minister"},
-      {"MINISTER_OF_SECURITY", "Minister of Security"},
-      {"MINISTER_OF_INTELLIGENCE", "Minister of Intelligence"},
-      {"CHIEF_OF_STAFF", "Chief of Staff"},
-      {"CHIEF_OF_ARMY", "Chief of Army"},
-      {"CHIEF_OF_NAVY", "Chief of Navy"},
-      {"CHIEF_OF_AIR", "Chief of Air Force"}};
+      {"HEAD_OF_STATE", "Head of State"},      {"HEAD_OF_GOVERNMENT", "Government"},
+      {"FOREIGN_MINISTER", "Foreign Affairs"}, {"ARMAMENT_MINISTER", "Armament"},
+      {"MINISTER_OF_SECURITY", "Security"},    {"MINISTER_OF_INTELLIGENCE", "Intelligence"},
+      {"CHIEF_OF_STAFF", "Chief of Staff"},    {"CHIEF_OF_ARMY", "Chief of Army"},
+      {"CHIEF_OF_NAVY", "Chief of Navy"},      {"CHIEF_OF_AIR", "Chief of Air"}};
   for (const auto& position : kPositions)
     keys.push_back({std::string("VLTG_") + position[0], text, position[1]});
   static const char* const kIdeologies[10][2] = {{"NATIONAL_SOCIALIST", "National Socialist"},
@@ -144,16 +152,20 @@ std::vector<TextKey> PoliticsKeys() {
                                                  {"STALINIST", "Stalinist"}};
   for (const auto& ideology : kIdeologies)
     keys.push_back({std::string("CATEGORY_") + ideology[0], text, ideology[1]});
-  static const char* const kSliders[7][3] = {
-      {"DEM", "Democratic", "Authoritarian"},    {"POL", "Political Left", "Political Right"},
-      {"FRE", "Open Society", "Closed Society"}, {"FRM", "Free Market", "Central Planning"},
-      {"PRO", "Standing Army", "Draft Army"},    {"DEF", "Hawk Lobby", "Dove Lobby"},
-      {"INT", "Interventionism", "Isolationism"}};
+  // The two ends of each slider, short enough to stand side by side over it, and its name.
+  static const char* const kSliders[7][4] = {
+      {"DEM", "Democracy", "Autocracy", "Democratic"},
+      {"POL", "Left", "Right", "Political Left"},
+      {"FRE", "Open", "Closed", "Open Society"},
+      {"FRM", "Free market", "Planned", "Free Market"},
+      {"PRO", "Standing", "Draft", "Standing Army"},
+      {"DEF", "Hawks", "Doves", "Hawk Lobby"},
+      {"INT", "Intervention", "Isolation", "Interventionism"}};
   for (int i = 0; i < 7; ++i) {
     keys.push_back({std::string("DOMNAME_") + kSliders[i][0] + "_L", text, kSliders[i][1]});
     keys.push_back({std::string("DOMNAME_") + kSliders[i][0] + "_R", text, kSliders[i][2]});
     keys.push_back(
-        {"POLICYDESC_" + Number(i), text, std::string("The ") + kSliders[i][1] + " slider"});
+        {"POLICYDESC_" + Number(i), text, std::string("The ") + kSliders[i][3] + " slider"});
   }
   // Formats of a sign and a number, each ending its own line.
   static const char* const kPolicyLines[][2] = {

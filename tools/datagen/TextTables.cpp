@@ -14,11 +14,13 @@
 #include "tools/datagen/Events.h"
 #include "tools/datagen/FrontEndPictures.h"
 #include "tools/datagen/GameTables.h"
+#include "tools/datagen/GovernmentPictures.h"
 #include "tools/datagen/InGameMenuPictures.h"
 #include "tools/datagen/InfoWindowPictures.h"
 #include "tools/datagen/MessagePictures.h"
 #include "tools/datagen/PlayerPictures.h"
 #include "tools/datagen/PoliticsData.h"
+#include "tools/datagen/ReportPictures.h"
 #include "tools/datagen/SessionTexts.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/UnitMapPictures.h"
@@ -83,10 +85,10 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,   GameTableKeys,  GeographyKeys, ProvinceNameKeys, CountryKeys,     ControlKeys,
-    BoxKeys,       ButtonKeys,     InterfaceKeys, MessageKeys,      PoliticsKeys,    FrontEndKeys,
-    UnitNameKeys,  PlayerKeys,     UnitMapKeys,   InGameMenuKeys,   EventWindowKeys, EventKeys,
-    UnitModelKeys, InfoWindowKeys, SessionKeys,
+    StartUpKeys,   GameTableKeys,  GeographyKeys,  ProvinceNameKeys, CountryKeys,     ControlKeys,
+    BoxKeys,       ButtonKeys,     InterfaceKeys,  MessageKeys,      PoliticsKeys,    FrontEndKeys,
+    UnitNameKeys,  PlayerKeys,     UnitMapKeys,    InGameMenuKeys,   EventWindowKeys, EventKeys,
+    UnitModelKeys, InfoWindowKeys, GovernmentKeys, SessionKeys,      ReportKeys,
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ constexpr Picture kPictures[] = {
     {"gfx\\map\\defense.bmp", 8, 10, 1, 6},
     {"gfx\\map\\flags\\flag_exiled.bmp", 24, 16, 25, 8},
     {"gfx\\map\\flags\\flag_retreat.bmp", 24, 16, 25, 4},
-    {"gfx\\interface\\team_select.bmp", 48, 11, 1, 2},
+    {"gfx\\interface\\team_select.bmp", 48, 11, 1, 0},  // a frame: what it marks shows through
     {"gfx\\interface\\soldiers_on_boat.bmp", 10, 8, 1, 7},
     {"gfx\\interface\\plane_on_boat.bmp", 10, 8, 1, 6},
     // The landscapes' first variants, by terrain 0 to 6.

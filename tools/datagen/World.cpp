@@ -727,6 +727,19 @@ void WorldBuilder::LandData() {
       WorldProvince& p = P(id);
       if (p.owner == c.id && p.coastal && !p.port) p.port = 1, ++ports;
     }
+    // A colony has a port of its own too, so that convoys can reach it.
+    bool colonyPort = false, colonyCoast = false;
+    for (int id : _w._land) {
+      const WorldProvince& p = P(id);
+      if (p.owner != c.id || p.continent != 6) continue;
+      colonyPort = colonyPort || p.port;
+      colonyCoast = colonyCoast || p.coastal;
+    }
+    for (int id : _w._land) {
+      if (colonyPort || !colonyCoast) break;
+      WorldProvince& p = P(id);
+      if (p.owner == c.id && p.continent == 6 && p.coastal) p.port = 1, colonyPort = true;
+    }
   }
   for (int id : _w._land) {
     WorldProvince& p = P(id);

@@ -77,11 +77,13 @@
 #include "messages/TimeMenu.h"
 #include "military/LandUnit.h"
 #include "military/UnitList.h"
+#include "reports/EndOfYearReport.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
+#include "tools/screens/GovernmentShots.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
@@ -94,8 +96,9 @@ namespace {
 constexpr int kFrameLimit = 20000;
 constexpr int kSettleFrames = 12;  // a new page takes its first events without acting on them
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
-// The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14;
+// The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
+// bar's windows, the report's pages and the government windows.
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
@@ -260,6 +263,7 @@ constexpr int kWarHours = 24 * 60;  // the army reaches the enemy's army within 
 CVXCountry* gEnemy = nullptr;       // the country the player goes to war with
 int gEnemyProvince = 0;             // where its army stands
 int gWaited = 0;                    // frames waited for the host's answer
+int gReportPage = 0;                // the report's page the tool shoots next
 
 CVXBtn* SideBarButton(int id) { return gpPlayer->GetButtonDB()->GetButton(id); }
 
@@ -522,12 +526,27 @@ void DriveSideBar() {
       Shoot("kills.bmp");
       Press(SideBarButton(kSummaryButton));
       return Next(3);
-    case kFirstSideBarStep + 21:
+    case kFirstSideBarStep + 21: {
+      // The summary is the report: each of its pages in turn, by its forward button.
       if (!InState(PS_SUMMARY, "the summary button opened no summary window")) return;
-      Shoot("summary.bmp");
+      CVXEndOfYearReport* report = gpPlayer->GetEYR();
+      if (report == nullptr || !CVXEndOfYearReport::_isShown)
+        return Fail("the summary window shows no report");
+      if (report->GetCurrentPage() != gReportPage)
+        return Fail("the report's forward button did not turn the page");
+      if (gReportPage == 0) Shoot("summary.bmp");
+      char name[32];
+      std::snprintf(name, sizeof name, "report-%02d.bmp", gReportPage);
+      Shoot(name);
+      if (gReportPage < EYR_HISTORY) {
+        ++gReportPage;
+        Press(report->GetForwardButton());
+        return Wait(3);
+      }
       // The map's button brings the map and the side bar back, with the province list.
       Press(SideBarButton(kMapButton));
       return Next(3);
+    }
     case kFirstSideBarStep + 22:
       if (!InState(PS_PROVINCE_LIST, "the map's button did not bring the map back")) return;
       Press(SideBarButton(kArmiesButton));
@@ -1095,12 +1114,20 @@ void Drive() {
   }
 }
 
+bool gToured = false;  // the government windows' tour is done
+
+void Point(int x, int y) { gMouse = CPoint{x, y}; }
+
 bool ScreensTick() {
   const bool going = gameMainTick();
   ++gFrame;
   if (!going) return false;
   Drive();
-  if (gStep >= kLastStep || gFailed || gFrame > kFrameLimit) {
+  if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil) {
+    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
+    gToured = DriveGovernment(tool);
+  }
+  if ((gStep >= kLastStep && gToured) || gFailed || gFrame > kFrameLimit) {
     if (gStep < kLastStep && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }

@@ -34,6 +34,8 @@ int ClientLobby::getChannelList(const char* host, unsigned int port, const char*
   whole = ChannelDirectoryClient::readNumber(directory, &count) && whole;
   if (static_cast<int32_t>(count) > 0) {
     for (uint32_t i = 0; i < count; ++i) {
+      // A directory that never stops naming channels is a failed list, not a full memory.
+      if (i == kMostChannels) return 1;
       std::string channel;
       if (!ChannelDirectoryClient::readText(directory, &channel)) return 1;
       channels.push_back(channel);

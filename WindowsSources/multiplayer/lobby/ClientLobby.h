@@ -36,6 +36,8 @@ class ClientLobby : public CVNIdentity {
   static constexpr uint32_t kClientCreator = 3333;
   static constexpr uint32_t kClientCounter = 666;
   static constexpr uint32_t kWrapperCreator = 3334;
+  // The most channel names taken from one list, whatever count the directory sends.
+  static constexpr uint32_t kMostChannels = 1000;
 
   explicit ClientLobby(unsigned int capacity);
   ~ClientLobby() override;
