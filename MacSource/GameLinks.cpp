@@ -10,7 +10,7 @@
 #include "messages/MessagesInstall.h"
 #include "multiplayer/MultiplayerInstall.h"
 #include "reports/ReportsInstall.h"
-#include "session/WorldLinks.h"
+#include "session/WorldInstall.h"
 
 void InstallHeadlessGameLinks() {
   InstallMessageSettingsLinks();
@@ -19,6 +19,7 @@ void InstallHeadlessGameLinks() {
   InstallInterfaceLinks();
   InstallSoundLinks();
   InstallMapViewLinks();
+  InstallPlayerLinks();
   InstallFrontEndLinks();
   InstallReportsLinks();
   InstallMultiplayerLinks();
@@ -28,5 +29,4 @@ void InstallGameLinks() {
   InstallHeadlessGameLinks();
   InstallMessagesLinks();
   InstallMapViewScreenLinks();
-  InstallPlayerLinks();
 }

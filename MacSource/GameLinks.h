@@ -3,5 +3,6 @@
 // screens tool and the headless runner call these before anything runs, so what is built is
 // reached in each.
 void InstallGameLinks();
-// The same without the message boxes and band, which need a screen: the headless runner's.
+// The entries that run, without those that only draw (message boxes, the history band, pictures
+// on the map): the headless runner's.
 void InstallHeadlessGameLinks();

@@ -11,7 +11,6 @@
 #include "fuzz/FixedSession.h"
 #include "session/EventClasses.h"
 #include "session/EventFactory.h"
-#include "session/EventHooks.h"
 #include "session/Global.h"
 #include "session/MessageBuffer.h"
 #include "session/WireForm.h"

@@ -14,7 +14,6 @@
 #include "core/File.h"
 #include "core/Random.h"
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"

@@ -22,7 +22,6 @@
 #include "map/MapSetUp.h"
 #include "map/PathInstall.h"
 #include "military/MilitaryInstall.h"
-#include "politics/PoliticsInstall.h"
 #include "savefiles/SaveBlocks.h"
 #include "savefiles/SaveFile.h"
 #include "script/NewText.h"
@@ -32,7 +31,7 @@
 #include "session/Global.h"
 #include "session/Server.h"
 #include "session/Settings.h"
-#include "session/WorldLinks.h"
+#include "session/WorldInstall.h"
 #include "session/timer.h"
 
 namespace {
@@ -88,7 +87,6 @@ void SetUpWorld() {
   gpSettings->Record().difficulty = 2;
   gpSettings->Record().gameSpeed = 7;
   InstallCountryLinks();
-  InstallPoliticsLinks();
   InstallPathLinks();
   InstallMilitaryLinks();
   InstallCombatLinks();

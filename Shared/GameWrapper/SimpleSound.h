@@ -88,6 +88,8 @@ struct CSoundtrackLinks {
   bool (*NetworkReceiveTick)() = nullptr;
 };
 extern CSoundtrackLinks gSoundtrackLinks;
+// The folder that fills every entry of the table.
+inline constexpr const char* kSoundtrackLinksFolder = "multiplayer";
 
 // Called from the game's waiting loops: gives the music time, then the network session its
 // periodic receive.

@@ -20,5 +20,7 @@ struct PrefsLinks {
 
 // Constant-initialised: empty from the start, whatever order the libraries start in.
 extern constinit PrefsLinks gPrefsLinks;
+// The folder that fills every entry of the table.
+inline constexpr const char* kPrefsLinksFolder = "Elements";
 
 }  // namespace Kestrel

@@ -6,6 +6,7 @@
 #include "ai/AIKing.h"
 #include "ai/ForeignMinister.h"
 #include "core/Debug.h"
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"

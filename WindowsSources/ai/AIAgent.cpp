@@ -257,7 +257,7 @@ int CAIAgent::GetTickTime(int base, int spread) {
   const int a = gpSettings != nullptr ? gpSettings->Record().aiAggressiveness : 0;
   const int b = std::max(base - (a * base) / 10, 1);
   const int s = std::max(spread - (a * spread) / 10, 1);
-  return b + vxrand() % s;
+  return b + vxagentrand() % s;
 }
 
 CAIPeon::CAIPeon(CAIKing& king) : CAIAgent(king.GetCountry()), m_pKing(&king) {}

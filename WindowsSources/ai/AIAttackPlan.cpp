@@ -344,7 +344,7 @@ void CAILandAttackPlan::NotifyTick(int value) {
   if (!m_Active) return;
   CalcMyPower();
   CheckForModeChange();
-  TickOnHour(m_Charging ? vxrand() % 5 + 1 : vxrand() % 7 + 3, 0);
+  TickOnHour(m_Charging ? vxagentrand() % 5 + 1 : vxagentrand() % 7 + 3, 0);
   if (CanCharge()) Charge();
   CAIAttackPlan::NotifyTick(value);
 }
@@ -368,7 +368,7 @@ bool CAILandAttackPlan::AssignArmy(CVXLandUnit& army) {
 void CAILandAttackPlan::DetachArmy(CVXLandUnit& army) { DetachUnit(army); }
 
 bool CAILandAttackPlan::MayHunt(CProvince& province) {
-  return !province.IsWater() && m_Country.HaveAccess(province, false) && vxrand() % 100 < 40;
+  return !province.IsWater() && m_Country.HaveAccess(province, false) && vxagentrand() % 100 < 40;
 }
 
 void CAILandAttackPlan::RequestReplacement(CVXUnit& unit) {

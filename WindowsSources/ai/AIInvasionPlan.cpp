@@ -66,7 +66,7 @@ void CAIInvasionPlan::Evaluate(CProvince& province, CVXOwnerArea*) {
   int k = static_cast<int>(std::trunc(prefs.m_Random * 5.0f + 1.0f));
   if (k < 0) k = -k;
   // A weight that makes the range 0 adds nothing.
-  if (k != 0) s += static_cast<float>(vxrand() % k);
+  if (k != 0) s += static_cast<float>(vxagentrand() % k);
   s = s - province.GetCoastalFortressLevel() * prefs.m_Coastal +
       (province.HasBeach() ? 1.0f : 0.0f) * 3.0f * prefs.m_Beach;
   s = s - 2.0f * Distance(&province, m_Country.GetCapitalProvince()) * prefs.m_Distance;

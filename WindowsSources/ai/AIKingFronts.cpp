@@ -235,7 +235,7 @@ int CAIKing::RequestDivisions(int needed, CFront* requester, int province) {
   int sent = 0;
   while (sent < needed) {
     auto ref = requester->Head();
-    for (int skip = vxrand() % provinces; skip > 0; --skip) ref = ref.Next();
+    for (int skip = vxagentrand() % provinces; skip > 0; --skip) ref = ref.Next();
     const int reference = ref.Get()->nProvince;
     CVXUnit* best = nullptr;
     float bestScore = 100000.0f;

@@ -239,7 +239,7 @@ void CAIKing::PlanInvasions() {
         int spread = 10 * static_cast<int>(lroundf(prefs.m_Random));
         if (spread <= 0) spread = 10;
         float score = static_cast<float>(value) / (prefs.m_Base + 0.01f) +
-                      static_cast<float>(vxrand() % spread) - 10.0f * prefs.m_Distance * nd;
+                      static_cast<float>(vxagentrand() % spread) - 10.0f * prefs.m_Distance * nd;
         if (LandSize(*P) > 0) score -= 100.0f * prefs.m_Coastal * P->GetCoastalFortressLevel();
         if (P->IsIsland()) score += (prefs.m_Island - 1.0f) * 1000.0f;
         if (area->GetProvinces().GetSize() == 1) score += (prefs.m_Pocket - 1.0f) * 1000.0f;

@@ -112,7 +112,7 @@ void CAIKing::Start() {
 int CAIKing::GetDistributionDelay() {
   const CVXScenarioInformation* scenario = gGlobal.m_pScenarioInformation;
   if ((scenario != nullptr && scenario->m_Combat) || m_Country.AmIAtWar()) return 1;
-  return vxrand() % 7 + 1;
+  return vxagentrand() % 7 + 1;
 }
 
 void CAIKing::NotifyTick(int) {

@@ -68,7 +68,7 @@ float DivisionScore(const CDivision& d, const CProvince& to, const CProvince& fr
 int CFront::MainLoop() {
   // The tutorial's passive computer players are a flag of the local player, which the world does
   // not see: fronts play on in the tutorial.
-  const int delay = 1 + vxrand() % 2;
+  const int delay = 1 + vxagentrand() % 2;
   if (!m_Active || m_Canceled || IsEmpty()) return delay;
   ++nPasses;
   const bool controlled = Controlled();

@@ -141,8 +141,8 @@ bool CFront::IsPassiveAgainst(int country) {
   for (auto it = prefs.GetPassivity().Head(); !it.IsNone(); it = it.Next()) {
     if (it.Get()->country != country) continue;
     const int v = it.Get()->value;
-    if (vxrand() % 100 < v) return true;
-    if (vxrand() % 100 < v) return true;
+    if (vxagentrand() % 100 < v) return true;
+    if (vxagentrand() % 100 < v) return true;
     break;
   }
   return Handicapped(m_Country, prefs, country);

@@ -6,13 +6,11 @@
 #include "combat/CombatBlocks.h"
 #include "combat/CombatEvent.h"
 #include "combat/CombatKinds.h"
-#include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
@@ -20,8 +18,7 @@
 #include "politics/BaseVP.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-
-CCombatLinks gCombatLinks;
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -115,11 +112,10 @@ bool EnemyOfSome(CVXUnit* unit, CVXUnitList& units) {
 // A battle's start message; clicking it opens the battle window on the battle.
 void ShowMessage(int type, int country, const char* a, const char* b, const char* c,
                  const CVXID& battle) {
-  if (gCombatLinks.ShowBattleMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage of a battle");
+  if (gWorldLinks.ShowBattleMessage == nullptr) {
     return;
   }
-  gCombatLinks.ShowBattleMessage(type, country, a, b, c, battle, 3);
+  gWorldLinks.ShowBattleMessage(type, country, a, b, c, battle, 3);
 }
 
 const char* CountryName(int id) {

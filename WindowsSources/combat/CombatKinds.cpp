@@ -5,34 +5,31 @@
 
 #include "combat/AirCombat.h"
 #include "combat/Bombardment.h"
-#include "combat/CombatLinks.h"
 #include "combat/LandCombat.h"
 #include "combat/NavalCombat.h"
 #include "core/NotBuilt.h"
 #include "map/Province.h"
+#include "session/WorldLinks.h"
 
 CVXSoundCombat::CVXSoundCombat(CProvince& province, const DynamicID& id, CVXCombatant* attacker,
                                CVXCombatant* defender, int kind)
     : CVXCombat(province, id, attacker, defender) {
   m_Kind = kind;
   const CMapPoint centre = province.GetCenter();
-  if (gCombatLinks.NewSoundPattern)
-    m_pSound = gCombatLinks.NewSoundPattern(kind, centre.x, centre.y);
-  else
-    ReportNotBuilt("the battles' sound patterns");
+  if (gWorldLinks.NewSoundPattern) m_pSound = gWorldLinks.NewSoundPattern(kind, centre.x, centre.y);
 }
 
 CVXSoundCombat::~CVXSoundCombat() {
-  if (m_pSound != nullptr && gCombatLinks.DeleteSoundPattern)
-    gCombatLinks.DeleteSoundPattern(m_pSound);
+  if (m_pSound != nullptr && gWorldLinks.DeleteSoundPattern)
+    gWorldLinks.DeleteSoundPattern(m_pSound);
 }
 
 void CVXSoundCombat::SoundOn() {
-  if (m_pSound != nullptr && gCombatLinks.SoundPatternOn) gCombatLinks.SoundPatternOn(m_pSound);
+  if (m_pSound != nullptr && gWorldLinks.SoundPatternOn) gWorldLinks.SoundPatternOn(m_pSound);
 }
 
 void CVXSoundCombat::SoundOff() {
-  if (m_pSound != nullptr && gCombatLinks.SoundPatternOff) gCombatLinks.SoundPatternOff(m_pSound);
+  if (m_pSound != nullptr && gWorldLinks.SoundPatternOff) gWorldLinks.SoundPatternOff(m_pSound);
 }
 
 CVXLandCombat::CVXLandCombat(CProvince& province, const DynamicID& id)

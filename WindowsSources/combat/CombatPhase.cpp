@@ -4,7 +4,6 @@
 
 #include "ai/AIAgent.h"
 #include "combat/Combat.h"
-#include "combat/CombatLinks.h"
 #include "combat/Combatant.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"

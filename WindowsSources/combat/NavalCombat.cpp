@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "ai/AI.h"
-#include "combat/CombatLinks.h"
 #include "combat/KindModifiers.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -479,12 +478,6 @@ void CVXNavalCombat::CheckAIRetreat() {
   CVXCountry* attacker = m_pAttacker->GetLeaderCountry();
   if (attacker == nullptr || !attacker->IsAI()) return;
   if (static_cast<CVXAI*>(attacker)->IsControlled()) return;
-  if (gCombatLinks.AdmiralCheckRetreat == nullptr) {
-    ReportNotBuilt("CAIAdmiral::CheckRetreat");
-    return;
-  }
-  if (gCombatLinks.AdmiralCheckRetreat(attacker, this, true)) return;
-  CVXCountry* defender = m_pDefender->GetLeaderCountry();
-  if (defender != nullptr && defender->IsAI())
-    gCombatLinks.AdmiralCheckRetreat(defender, this, false);
+  // The admiral of each side's computer player decides whether its fleets stay.
+  ReportNotBuilt("CAIAdmiral::CheckRetreat");
 }

@@ -1,11 +1,9 @@
 // Strategic bombardments and nuclear strikes: three phases against a province's economy, or one
 // weapon that lays the province waste.
 #include "combat/Bombardment.h"
-#include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Port.h"
@@ -13,6 +11,7 @@
 #include "military/UnitList.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -124,16 +123,11 @@ CVXStrategicBombardment::CVXStrategicBombardment(int kind, CProvince& province, 
 
 void CVXStrategicBombardment::StrikeFalls() {
   CProvince& province = *m_pProvince;
-  if (gCombatLinks.ShowNukeBlast != nullptr)
-    gCombatLinks.ShowNukeBlast(province.GetNumber());
-  else
-    ReportNotBuilt("the nuclear blast on the map");
+  if (gWorldLinks.ShowNukeBlast != nullptr) gWorldLinks.ShowNukeBlast(province.GetNumber());
   if (CVXCountry* controller = province.GetController()) {
-    if (gCountryLinks.ShowMessage != nullptr)
-      gCountryLinks.ShowMessage(149, controller->GetCountryID(), "", province.GetName(), nullptr,
-                                nullptr, nullptr, province.GetNumber());
-    else
-      ReportNotBuilt("CMessageHandler::ShowMessage of a nuclear strike");
+    if (gWorldLinks.ShowMessage != nullptr)
+      gWorldLinks.ShowMessage(149, controller->GetCountryID(), "", province.GetName(), nullptr,
+                              nullptr, nullptr, province.GetNumber());
   }
   if (CAirDivision* wing = LoadedWing(*m_pAttacker->GetUnits())) wing->nuke = 0;
 }

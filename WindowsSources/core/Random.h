@@ -29,3 +29,8 @@ uint32_t vxrandstate();
 
 // A separate stream for cosmetic choices (sounds, sprites), so they never shift the game's.
 int vxcosmeticrand();
+
+// The computer players' agents draw from a stream of their own: a saved game holds no agents, so
+// a loaded game starts them afresh, and their first draws must not shift the world's stream.
+void vxagentsrand(uint32_t seed);
+int vxagentrand();

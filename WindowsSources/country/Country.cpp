@@ -12,7 +12,6 @@
 #include "ai/Aliens.h"
 #include "ai/Preferences.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "map/Path.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
@@ -28,6 +27,7 @@
 #include "politics/TechnologyTeam.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 CVXCountry* CVXCountry::_pCountry[COUNTRY_COUNT];
@@ -69,10 +69,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
   InitFields();
   m_BaseVP.m_pOwner = this;
   try {
-    if (gCountryLinks.NewSprite)
-      m_pFlagSprite = gCountryLinks.NewSprite();
-    else
-      ReportNotBuilt("CSprite (the country's flag)");
+    if (gWorldLinks.NewSprite) m_pFlagSprite = gWorldLinks.NewSprite();
     for (int mission : kEnabledMissions) m_EnabledTasks[mission] = true;
     for (int i = 0; i < MISSION_TYPE_COUNT; ++i)
       m_MissionEfficiency[i] = m_EnabledTasks[i] ? 1.0f : 0.5f;
@@ -81,10 +78,7 @@ CVXCountry::CVXCountry() : CVXObj("d") {
     m_MissionEfficiency[kMissionAmphibiousAssault] = 0.5f;
     m_MissionEfficiency[kMissionAirborneAssault] = 0.25f;
 
-    if (gCountryLinks.FindPalette)
-      m_pCounterPalette = gCountryLinks.FindPalette("counter.bmp");
-    else
-      ReportNotBuilt("CPalette::FindPalette (counter palette)");
+    if (gWorldLinks.FindPalette) m_pCounterPalette = gWorldLinks.FindPalette("counter.bmp");
     ReadUpgradeTemplates();
 
     m_pEventArchive = new CList<CVXTimeID>;
@@ -122,10 +116,7 @@ CVXCountry::~CVXCountry() {
 
 void CVXCountry::ReleaseFlagAndArchive() {
   if (m_pFlagSprite) {
-    if (gCountryLinks.DeleteSprite)
-      gCountryLinks.DeleteSprite(m_pFlagSprite);
-    else
-      ReportNotBuilt("CSprite deletion (the country's flag)");
+    if (gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(m_pFlagSprite);
     m_pFlagSprite = nullptr;
   }
   delete m_pEventArchive;
@@ -182,10 +173,7 @@ void CVXCountry::ReleaseOwned() {
     for (int column = 0; column < MODEL_SPRITE_USED_COLUMNS; ++column) {
       CSprite*& sprite = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + column];
       if (sprite == nullptr) continue;
-      if (gCountryLinks.DeleteSprite)
-        gCountryLinks.DeleteSprite(sprite);
-      else
-        ReportNotBuilt("CSprite deletion (model pictures)");
+      if (gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(sprite);
       sprite = nullptr;
     }
   delete m_pDomesticPolicy;
@@ -271,16 +259,16 @@ CVXCountry* MakeByControl(int control) {
     case CONTROL_COMPUTER: return CEventNetwork::IsHost() ? new CVXAI : new CVXCountry;
     case CONTROL_LOCAL:
       if (CVXGame::IsTutorial()) {
-        CVXCountry* tutorial = make(gCountryLinks.NewTutorial, "CVXTutorial");
+        CVXCountry* tutorial = make(gWorldLinks.NewTutorial, "CVXTutorial");
         if (tutorial) {
-          if (gCountryLinks.ParseTutorial)
-            gCountryLinks.ParseTutorial(tutorial);
+          if (gWorldLinks.ParseTutorial)
+            gWorldLinks.ParseTutorial(tutorial);
           else
             ReportNotBuilt("CVXTutorial::ParseTutorial");
         }
         return tutorial;
       }
-      return make(gCountryLinks.NewPlayer, "CVXPlayer");
+      return make(gWorldLinks.NewPlayer, "CVXPlayer");
     case CONTROL_REBELS: return new CVXRebels;
     // The hostile power is computer-run on every machine.
     case CONTROL_ALIENS: return new CVXAliens;
@@ -318,10 +306,10 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
 
   // The flag: "gfx\map\flags\flag_xxx.bmp" with the tag's first three letters.
   std::snprintf(gFlagName, sizeof(gFlagName), "%s", GetFlagName(id));
-  if (country->m_pFlagSprite && gCountryLinks.SetupSprite) {
+  if (country->m_pFlagSprite && gWorldLinks.SetupSprite) {
     CPalette* palette =
-        gCountryLinks.FindPalette ? gCountryLinks.FindPalette("flag palette.bmp") : nullptr;
-    gCountryLinks.SetupSprite(country->m_pFlagSprite, gFlagName, 25, palette);
+        gWorldLinks.FindPalette ? gWorldLinks.FindPalette("flag palette.bmp") : nullptr;
+    gWorldLinks.SetupSprite(country->m_pFlagSprite, gFlagName, 25, palette);
   }
 }
 

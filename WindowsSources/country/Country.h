@@ -446,6 +446,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // ---- Reinforcement, upgrades and the IC budget (CountryReinforce.cpp) ----
   // Computes the needs and, with apply, reinforces and upgrades the country's divisions.
   void PerformReinforceAndUpgrade(bool apply);
+  // The host's daily step for pooled divisions with a return order (CountryReturns.cpp): each
+  // goes to its return province, a neighbour or its fallback and joins its unit there.
+  void ReturnDivisions(const CDate& today);
   float GetUsedIC() const;
   int GetAvailableIC() const;
   float GetReinforceManPowerBonus() const;

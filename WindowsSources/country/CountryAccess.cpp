@@ -4,13 +4,12 @@
 
 #include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
-#include "map/MapLinks.h"
 #include "military/UnitList.h"
 #include "politics/Diplomacy.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -147,8 +146,8 @@ int CVXCountry::handleSetAnnexation(CVXAnnexationEvent* event) {
   units.UpdateExiled();
   units.RemoveAll();
   RefreshLocalFog();
-  if (gMapLinks.InvalidateMap)
-    gMapLinks.InvalidateMap();
+  if (gWorldLinks.InvalidateMap)
+    gWorldLinks.InvalidateMap();
   else
     ReportNotBuilt("CGameMap::InvalidateMap");
   return 3;

@@ -7,7 +7,6 @@
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
 #include "politics/Alliance.h"

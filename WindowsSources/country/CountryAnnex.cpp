@@ -8,8 +8,6 @@
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Leader.h"
@@ -25,6 +23,7 @@
 #include "session/Game.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -328,10 +327,7 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
     gCancelledCountry = target;
     gEventScheduler.ForEach(&CVXCountry::ReDirectEvents);
   }
-  if (gCountryLinks.RefreshPlayerWindows)
-    gCountryLinks.RefreshPlayerWindows();
-  else
-    ReportNotBuilt("CVXPlayer::RefreshIW");
+  WORLD_SHOW(RefreshPlayerWindows);
   FreePuppets(target);
   if (annexed != this) {
     for (int id = 0; id < PROVINCE_ROWS; ++id) {
@@ -353,7 +349,7 @@ void CVXCountry::Annex(CVXCountryID target, bool datePast, bool keepOccupiers) {
   }
   AllAfterWarPeace(target);
   gInAnnexation = false;
-  if (gMapLinks.InvalidateMap) gMapLinks.InvalidateMap();
+  if (gWorldLinks.InvalidateMap) gWorldLinks.InvalidateMap();
   if (annexed != this) {
     RefreshKnowledge();
     CVXDipRelation::SetFlags();

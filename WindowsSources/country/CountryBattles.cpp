@@ -15,13 +15,10 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
@@ -34,7 +31,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -203,8 +200,8 @@ int CVXCountry::handleProvinceChangeControl(CVXProvEvent* event) {
     Message(113, old->GetCountryID(), "", province->GetName(), Name(self), nullptr,
             province->GetNumber());
   province->SetController(taker, event->GetBlock()->flag == 0);
-  if (gSessionLinks.RecolourMap) gSessionLinks.RecolourMap();
-  if (gMapLinks.InvalidateMap) gMapLinks.InvalidateMap();
+  WORLD_SHOW(RecolourMap, 2);
+  if (gWorldLinks.InvalidateMap) gWorldLinks.InvalidateMap();
   if (CVXGame::IsHost()) {
     if (province->HasPort() && province->GetPort() != nullptr)
       province->GetPort()->GetUnits().MoveUnitsTo(province->GetPortSeaZone(), CDate{});

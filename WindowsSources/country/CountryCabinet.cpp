@@ -7,7 +7,6 @@
 #include <string>
 
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "military/LeaderServer.h"
 #include "military/Unit.h"
@@ -16,7 +15,6 @@
 #include "politics/MinisterReplacement.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "session/event.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"

@@ -23,8 +23,8 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Rules.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -150,8 +150,7 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
   TickResources(static_cast<float>(m_TotalIC) * m_ConsumerShare);
   m_Dissent = std::clamp(m_Dissent + GetDissentProgress(), 0.0f, 100.0f);
   RepairInPort(*this);
-  if (CVXGame::IsHost() && !m_ForcePool.IsEmpty())
-    Step(gEconomyLinks.ReturnDivisions, "returning divisions", this);
+  if (CVXGame::IsHost() && !m_ForcePool.IsEmpty()) ReturnDivisions(today);
   if (!m_Developments.IsEmpty()) FinishProvinceProjects(this);
   const CDate next = GetNextNuke();
   if (next.year > 0 && today >= next) {
@@ -254,10 +253,12 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (!CVXGame::IsLoadedFromSave()) InitRelations();
   CalculateDistances();
   RefreshKnowledge();
-  if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen())
-    Step(gEconomyLinks.DisableCheckForPlayers, "CNetwork::DisableCheckForPlayers");
+  if (gWorldLinks.SessionOpen && gWorldLinks.SessionOpen())
+    Step(gWorldLinks.DisableCheckForPlayers, "CNetwork::DisableCheckForPlayers");
   CalcMaxManPower();
-  CalculateTotalIC();
+  // A saved game brings the total IC of its last day's step (and that step's turning of energy
+  // into oil); one saved without it has it worked out here.
+  if (!CVXGame::IsLoadedFromSave() || m_TotalIC == 0) CalculateTotalIC();
   CalculateTC();
   CalcMilitaryScores(this);
   // The units' first draw of fuel and supplies is what the expense below counts.
@@ -271,7 +272,9 @@ int CVXCountry::handleGameStarted(CVXGenericEvent* event) {
   if (CVXGame::IsHost() && gGlobal.m_pEventServer)
     gGlobal.m_pEventServer->ScheduleNextRandomEvent(GetCountryID());
   gGlobal.UpdateConvoys();
-  RunAutomatedSystems();
+  // The day's automated systems ran before the game was saved; run again on the day's empty
+  // accounts they would take the transports off convoys the day still needs.
+  if (!CVXGame::IsLoadedFromSave()) RunAutomatedSystems();
   DetermineTAEffectivity();
   if (!CVXGame::IsLoadedFromSave()) DeactivateSecretWeapons(*this);
   return 0;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "WindowsCompat/Logging.h"
-#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Leader.h"
@@ -19,8 +18,6 @@
 #include "session/Game.h"
 #include "session/Scheduler.h"
 #include "session/event.h"
-
-CCommandLinks gCommandLinks;
 
 namespace {
 

@@ -5,15 +5,18 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/Combat.h"
+#include "combat/CombatServer.h"
+#include "combat/Combatant.h"
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/Leader.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
@@ -22,11 +25,13 @@
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/PeaceOffer.h"
+#include "politics/TechnologyTeam.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
 #include "script/Keywords.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "session/event.h"
@@ -53,6 +58,41 @@ void ReadProvinces(CVXParser& parser, CList<int>& list) {
   parser.ParseListValues(read);
   for (auto it = read.Head(); !it.IsNone(); it = it.Next())
     if (IsProvinceID(it.Get()) && !list.Contains(it.Get())) list.AddTail(it.Get());
+}
+
+// The country's technology teams and leaders from the world's tables; when none come, the
+// tables are read from the files first.
+void HandOutTeamsAndLeaders(CVXCountry& country, int id) {
+  gGlobal.GiveOutTechTeamsFor(id);
+  if (country.m_Teams.IsEmpty()) {
+    gGlobal.LoadTechTeamsFor(id);
+    gGlobal.GiveOutTechTeamsFor(id);
+  }
+  gGlobal.GiveOutLeadersFor(id);
+  if (country.m_Leaders.IsEmpty()) {
+    gGlobal.LoadLeadersFor(id);
+    gGlobal.GiveOutLeadersFor(id);
+  }
+}
+
+// The rebels' units in a province go: demobilised, or taken out of both sides of their battles.
+void DisbandRebels(CProvince& province) {
+  CVXCountry* rebels = CVXCountry::Get(REBEL_COUNTRY);
+  if (rebels == nullptr) return;
+  std::vector<CVXUnit*> units;
+  for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && it.Get()->GetCountry() == rebels) units.push_back(it.Get());
+  for (CVXUnit* unit : units) {
+    if (!unit->InCombat()) {
+      rebels->DemobilizeUnit(unit);
+      continue;
+    }
+    std::vector<CVXCombat*> battles;
+    for (auto it = unit->combats.Head(); !it.IsNone(); it = it.Next()) battles.push_back(it.Get());
+    for (CVXCombat* battle : battles)
+      for (bool attacker : {true, false})
+        if (CVXCombatant* side = battle ? battle->GetSide(attacker) : nullptr) side->KillUnit(unit);
+  }
 }
 
 void Replace(CVXCountryList& list, int from, int to) {
@@ -190,7 +230,7 @@ int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
   created->InstallMinisters(true);
   created->UpdateGovernment(0.0f);
   created->InitRelations();
-  ReportNotBuilt("GiveOutTechTeamsFor / GiveOutLeadersFor");
+  HandOutTeamsAndLeaders(*created, n);
   if (!m_KnownTechs.IsEmpty()) ReportNotBuilt("technologies handed to a new country");
   const float manpower = static_cast<float>(created->GetOwnedProvinces().GetSize());
   created->AddManPower(manpower);
@@ -396,8 +436,7 @@ int CVXCountry::handleCountryBroken(CVXGenericEvent*) {
       province->SetController(this, true);
     else if (controller && controller != this && IsRealCountry(controller->GetCountryID()))
       province->Conquer(controller, false);
-    if (CVXGame::IsHost() && province->AreUnitsInProvince())
-      ReportNotBuilt("CVXCountry::DemobilizeUnit of the rebels");
+    if (CVXGame::IsHost() && province->AreUnitsInProvince()) DisbandRebels(*province);
   }
   std::vector<int> held;
   for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next())
@@ -410,7 +449,7 @@ int CVXCountry::handleCountryBroken(CVXGenericEvent*) {
   m_VictoryPoints -= 100.0f;
   for (int id : touched)
     if (CVXCountry* country = Get(id)) country->AfterWarPeace();
-  ReportNotBuilt("CVXCombatServer::DiplomaticRelationChanged");
+  CVXCombatServer::DiplomaticRelationChanged(this);
   return 3;
 }
 
@@ -466,7 +505,10 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
     other->m_pDiplomacy->GetRelation(o)->Init(o);
     if (other->m_pDiplomacy->m_Master == o) other->m_pDiplomacy->m_Master = n;
   }
-  ReportNotBuilt("CVXCombat::ChangeTag");
+  for (int id = 1; id < PROVINCE_SLOTS; ++id)
+    if (const CProvince* province = CProvince::GetProvince(id); province && province->GetCombats())
+      for (auto it = province->GetCombats()->Head(); !it.IsNone(); it = it.Next())
+        if (it.Get() != nullptr) it.Get()->ChangeTag(o, n);
   if (CVXScenarioInformation* header = gGlobal.m_pScenarioInformation) {
     header->m_Selectable.Remove(o);
     if (!header->m_Selectable.Contains(n)) header->m_Selectable.AddTail(n);
@@ -479,13 +521,29 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
   m_Dissent = 0.0f;
   for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next())
     if (CVXUnit* unit = it.Get(); unit && unit->GetOwnCommander()) {
-      ReportNotBuilt("CVXCombatant::RemoveLeader");
+      CVXLeader* commander = unit->GetOwnCommander();
+      for (auto battle = unit->combats.Head(); !battle.IsNone(); battle = battle.Next())
+        for (bool attacker : {true, false})
+          if (CVXCombatant* side = battle.Get() ? battle.Get()->GetSide(attacker) : nullptr)
+            side->RemoveOldLeader(commander);
       unit->SetCommander(nullptr);
     }
-  if (!m_Leaders.IsEmpty() || !m_Teams.IsEmpty())
-    ReportNotBuilt("leaders and technology teams handed over on a change of tag");
+  // The old country's leaders go with its id: out of the world's list, then deleted.
+  if (m_pLeaderTable) m_pLeaderTable->RemoveAll();
+  for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next())
+    if (auto* leader = dynamic_cast<CVXLeader*>(it.Get())) gGlobal.m_Leaders.Remove(leader);
+  while (!m_Leaders.IsEmpty()) m_Leaders.Delete(m_Leaders.Head().Get());
   for (DynamicID& minister : m_Ministers) minister = NOID;
   for (int slot = 0; slot < TECH_SLOT_COUNT; ++slot) SetTechSlot(slot, NOID);
+  // Each team leaves without its project; one the world's pool no longer holds goes.
+  for (auto it = m_Teams.Head(); !it.IsNone(); it = it.Next()) {
+    CTechnologyTeam* team = it.Get();
+    if (team == nullptr) continue;
+    team->m_pProject = nullptr;
+    if (!gGlobal.m_TechnologyTeams.Contains(team)) delete team;
+  }
+  m_Teams.RemoveAll();
+  HandOutTeamsAndLeaders(*this, n);
   InstallMinisters(true);
   UpdateGovernment(0.0f);
   SetAIPrefs();

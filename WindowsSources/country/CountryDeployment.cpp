@@ -12,6 +12,7 @@
 #include "ai/Ministers.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryNews.h"

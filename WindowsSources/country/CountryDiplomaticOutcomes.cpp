@@ -11,7 +11,6 @@
 #include "core/Identity.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"

@@ -4,7 +4,6 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/Province.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"

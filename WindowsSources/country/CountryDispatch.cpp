@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -47,10 +47,7 @@ int CVXCountry::Update(CVXEvent* event) {
         // takes only a plain name inside the music folder.
         char file[sizeof typed->GetBlock()->name + 1] = {};
         std::memcpy(file, typed->GetBlock()->name, sizeof typed->GetBlock()->name);
-        if (gCountryLinks.ChangeSongs == nullptr)
-          ReportNotBuilt("CSong::LoadPlayList (a country's own music)");
-        else
-          gCountryLinks.ChangeSongs(file);
+        WORLD_SHOW(ChangeSongs, file);
         break;
       }
       case _CVXEVT_CHANGE_OFFMAP_PRODUCTION_: {

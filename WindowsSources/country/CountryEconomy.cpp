@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -18,8 +17,6 @@
 #include "politics/DomesticPolicy.h"
 #include "session/Difficulty.h"
 #include "session/Rules.h"
-
-CCountryEconomyLinks gEconomyLinks;
 
 namespace {
 

@@ -92,18 +92,6 @@ struct SItemCost {
 // offensive and whether it stands in a unit.
 SDivisionDraw DivisionDraw(const CDivision& division);
 
-struct CCountryEconomyLinks {
-  // --- Clock steps owned by subsystems not built yet --------------------------------------
-  // Each takes the country.
-  void (*ReturnDivisions)(CVXCountry* country) = nullptr;
-
-  // --- Game start step of the network, not built yet --------------------------------------
-  // In a started, open multiplayer session: the network stops checking for players.
-  void (*DisableCheckForPlayers)() = nullptr;
-};
-
-extern CCountryEconomyLinks gEconomyLinks;
-
 // One line of a player's text: the key's text as the format of the values, checked; a text that
 // does not take the values is shown as it stands.
 template <class... Args>

@@ -6,10 +6,7 @@
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
 #include "script/ScriptLinks.h"
-
-CCountryLinks gCountryLinks;
 
 namespace {
 

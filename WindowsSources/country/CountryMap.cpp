@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "map/AreaPath.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"

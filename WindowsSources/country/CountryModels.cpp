@@ -7,9 +7,9 @@
 
 #include "core/File.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "military/DivisionTemplate.h"
 #include "script/NewText.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -133,8 +133,7 @@ const char* CVXCountry::GetModelName(VLTDivisionExtra kind, int model) const {
 }
 
 void CVXCountry::BuildModelSprites() {
-  if (gCountryLinks.NewSpriteFromFile == nullptr) {
-    ReportNotBuilt("CSprite (the model pictures)");
+  if (gWorldLinks.NewSpriteFromFile == nullptr) {
     return;
   }
   char name[320];
@@ -145,8 +144,8 @@ void CVXCountry::BuildModelSprites() {
       if (!Exists(name))
         std::snprintf(name, sizeof(name), "gfx\\interface\\models\\MODEL_%d_%d.bmp", type, model);
       CSprite*& slot = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + model];
-      if (slot != nullptr && gCountryLinks.DeleteSprite) gCountryLinks.DeleteSprite(slot);
-      slot = gCountryLinks.NewSpriteFromFile(name);
+      if (slot != nullptr && gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(slot);
+      slot = gWorldLinks.NewSpriteFromFile(name);
     }
 }
 

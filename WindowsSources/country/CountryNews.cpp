@@ -3,21 +3,20 @@
 
 #include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "script/NewText.h"
+#include "session/WorldLinks.h"
 
 namespace CountryNews {
 
 void Show(int type, int country, int province, std::initializer_list<const char*> texts) {
-  if (gCountryLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMessage == nullptr) {
     return;
   }
   const char* t[5] = {};
   int n = 0;
   for (const char* text : texts)
     if (n < 5) t[n++] = text ? text : "";
-  gCountryLinks.ShowMessage(type, country, t[0], t[1], t[2], t[3], t[4], province);
+  gWorldLinks.ShowMessage(type, country, t[0], t[1], t[2], t[3], t[4], province);
 }
 
 const char* Name(int country) {

@@ -11,9 +11,7 @@
 #include "core/NotBuilt.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "country/CountryNews.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
@@ -24,6 +22,7 @@
 #include "script/ScriptLinks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -122,12 +121,7 @@ std::string Terms(const CVXPeaceOffer& offer, const CVXPeaceSide& losing, int wi
 // ---- The map and the local player's view after a peace ----
 
 void CVXCountry::RecolourMap(bool colourModeThreeOnly) {
-  if (gScriptLinks.GetMapMode == nullptr || gScriptLinks.SetColorCoding == nullptr) {
-    ReportNotBuilt("CGameMap::SetColorCoding");
-  } else {
-    const int mode = gScriptLinks.GetMapMode();
-    if (!colourModeThreeOnly || mode == 3) gScriptLinks.SetColorCoding(mode);
-  }
+  WORLD_SHOW(RecolourMap, colourModeThreeOnly ? 3 : -1);
 }
 
 void CVXCountry::RefreshLocalFog() {
@@ -214,7 +208,7 @@ int CVXCountry::handleAcceptPeace(CVXPeaceOfferEvent* event) {
 
     if (IsLocal()) {
       Show(19, to, Capital(to), {Name(to), Name(to), Name(to)});
-      ReportNotBuilt("CShowDots::ShowNothingSoon");
+      WORLD_SHOW(ShowNothingSoon);
     } else {
       const std::string terms = Terms(*offer, losing, winning.m_Country, wr);
       Show(42, to, Capital(to), {Name(to), Name(to), Name(from), terms.c_str()});
@@ -269,8 +263,8 @@ int CVXCountry::handleAcceptPeace(CVXPeaceOfferEvent* event) {
   if (annex && Get(annexed) && annexed != self) Annex(annexed, false, false);
   RecolourMap(true);
   RefreshLocalFog();
-  if (gMapLinks.InvalidateMap)
-    gMapLinks.InvalidateMap();
+  if (gWorldLinks.InvalidateMap)
+    gWorldLinks.InvalidateMap();
   else
     ReportNotBuilt("CGameMap::InvalidateMap");
   CVXDipRelation::SetFlags();

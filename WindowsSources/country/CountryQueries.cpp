@@ -7,12 +7,12 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/Technology.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -176,14 +176,14 @@ bool CVXCountry::IsControlledByLocal() const {
 
 bool CVXCountry::IsPrimaryLocal() const {
   if (!IsLocal()) return false;
-  if (gCountryLinks.SessionActive == nullptr || !gCountryLinks.SessionActive()) return true;
-  if (gCountryLinks.LocalSlot == nullptr || gCountryLinks.SlotCountry == nullptr) {
+  if (gWorldLinks.SessionActive == nullptr || !gWorldLinks.SessionActive()) return true;
+  if (gWorldLinks.LocalSlot == nullptr || gWorldLinks.SlotCountry == nullptr) {
     ReportNotBuilt("the session's player slots");
     return true;
   }
   const int self = GetCountryID();
   for (int slot = 0; slot < 32; ++slot)
-    if (gCountryLinks.SlotCountry(slot) == self) return slot == gCountryLinks.LocalSlot();
+    if (gWorldLinks.SlotCountry(slot) == self) return slot == gWorldLinks.LocalSlot();
   return true;
 }
 
@@ -191,17 +191,16 @@ bool CVXCountry::IsPrimaryLocal() const {
 
 void CVXCountry::SetTag(const char* tag) {
   std::snprintf(m_Tag, sizeof(m_Tag), "%s", tag ? tag : "");
-  if (gCountryLinks.FindPalette == nullptr) {
-    ReportNotBuilt("CPalette::FindPalette (counter palette)");
+  if (gWorldLinks.FindPalette == nullptr) {
     return;
   }
-  m_pCounterPalette = gCountryLinks.FindPalette("counter.bmp");
+  m_pCounterPalette = gWorldLinks.FindPalette("counter.bmp");
   char name[300];
   std::snprintf(name, sizeof(name), "counter_%s.bmp", m_Tag);
   char path[320];
   std::snprintf(path, sizeof(path), "gfx\\palette\\%s", name);
   CFile file(path);
-  if (!file.ErrorFlag()) m_pCounterPalette = gCountryLinks.FindPalette(name);
+  if (!file.ErrorFlag()) m_pCounterPalette = gWorldLinks.FindPalette(name);
 }
 
 int CVXCountry::GetUnitNationality() const {

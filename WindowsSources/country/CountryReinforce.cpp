@@ -6,16 +6,15 @@
 
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
-#include "map/MapLinks.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Unit.h"
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
-#include "politics/ProductionLinks.h"
 #include "script/NewText.h"
 #include "session/Global.h"
 #include "session/Rules.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -238,12 +237,7 @@ void CVXCountry::UpgradeDivisions(CList<CDivision*>& list, float transport, bool
 }
 
 void CVXCountry::Finished(const char* division, const char* model) {
-  if (gMapLinks.ShowMessage)
-    gMapLinks.ShowMessage(MSG_UFIN, GetCountryID(), division, model, nullptr, nullptr, 0);
-  else
-    ReportNotBuilt("CMessageHandler::ShowMessage");
-  if (gProductionLinks.PlaySound != nullptr)
-    gProductionLinks.PlaySound(33);
-  else
-    ReportNotBuilt("CSound::Play");
+  if (gWorldLinks.ShowMapMessage)
+    gWorldLinks.ShowMapMessage(MSG_UFIN, GetCountryID(), division, model, nullptr, nullptr, 0);
+  if (gWorldLinks.PlaySound != nullptr) gWorldLinks.PlaySound(33);
 }

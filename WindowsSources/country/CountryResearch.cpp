@@ -9,17 +9,16 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "history/Command.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
-#include "politics/ProductionLinks.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -48,10 +47,10 @@ void RecomputeSalary(CVXCountry& c) {
 }
 
 void TechnologyWindow(CVXCountry& c, bool rebuild) {
-  if (gProductionLinks.RefreshTechnologyWindow == nullptr)
+  if (gWorldLinks.RefreshTechnologyWindow == nullptr)
     ReportNotBuilt("the player's technology window");
   else
-    gProductionLinks.RefreshTechnologyWindow(&c, rebuild);
+    gWorldLinks.RefreshTechnologyWindow(&c, rebuild);
 }
 
 // The project leaves the research list and goes; its team is free again.
@@ -72,11 +71,10 @@ void DropProjectsOn(CVXCountry& c, const CVXID& technology) {
 }
 
 void Show(int type, int country, const char* b, const char* c) {
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMapMessage == nullptr) {
     return;
   }
-  gMapLinks.ShowMessage(type, country, "", b, c, nullptr, 0);
+  gWorldLinks.ShowMapMessage(type, country, "", b, c, nullptr, 0);
 }
 
 }  // namespace
@@ -175,7 +173,7 @@ int CVXCountry::handleTickProgress(CVXIntEvent* event) {
     }
     CTechnologyTeam* team = project->GetTeam();
     if (IsLocal() && team != nullptr) {
-      if (gProductionLinks.PlaySound != nullptr) gProductionLinks.PlaySound(32);
+      if (gWorldLinks.PlaySound != nullptr) gWorldLinks.PlaySound(32);
       Show(8, GetCountryID(), team->GetName(), technology->GetName());
     }
     project->SetTeam(nullptr);

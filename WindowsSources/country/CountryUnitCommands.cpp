@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "WindowsCompat/Logging.h"
-#include "country/CommandLinks.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -17,6 +16,7 @@
 #include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -317,10 +317,7 @@ namespace {
 // No carrier: the player at this machine is told; a computer player only gets null.
 CVXUnit* NoCarrier(const CVXCountry& country) {
   if (!country.IsLocal()) return nullptr;
-  if (gCommandLinks.MessageBox == nullptr)
-    ReportNotBuilt("CMessageBox");
-  else
-    gCommandLinks.MessageBox(TextStrings.GetString("NOTENOUGHROOM"), 666);
+  WORLD_SHOW(MessageBox, TextStrings.GetString("NOTENOUGHROOM"), 666);
   return nullptr;
 }
 

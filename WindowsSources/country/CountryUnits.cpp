@@ -1,20 +1,21 @@
 // How every machine makes and removes a country's units and leaders when it applies the events
 // that create or destroy them, and the handlers that move leaders between units.
 #include "WindowsCompat/Logging.h"
+#include "ai/AIAgent.h"
 #include "ai/AIRouter.h"
 #include "combat/Combat.h"
+#include "core/Identity.h"
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitServer.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -39,12 +40,11 @@ const DynamicID& IdOf(const CVXUnit* unit) {
 
 void ShowProvinceMessage(int type, int country, int province) {
   const CProvince* where = CProvince::GetProvince(province);
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMapMessage == nullptr) {
     return;
   }
-  gMapLinks.ShowMessage(type, country, "", where ? where->GetName() : "", nullptr, nullptr,
-                        province);
+  gWorldLinks.ShowMapMessage(type, country, "", where ? where->GetName() : "", nullptr, nullptr,
+                             province);
 }
 
 // A new unit of the kind for the country, not yet placed.
@@ -104,7 +104,8 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
   unit->creationDate = date;
   unit->SetCountry(this);
   unit->retreatMorale = IsRealCountry(self) ? 0.5f : 1.0f;
-  if (CVXGame::IsHost() && agent != NOID) ReportNotBuilt("CAIAgent (a new unit's agent)");
+  if (CVXGame::IsHost() && agent != NOID)
+    unit->SetAgent(dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(agent)));
   if (leader != NOID) {
     auto* command = new CVXActivateLeaderEvent(_CVXEVT_REPLACE_LEADER_, GetID());
     command->GetBlock()->unit = id;
@@ -179,7 +180,7 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
     if (army->carryingFleet) army->carryingFleet->UnloadArmy(*army);
   }
   if (!unit->isDisbanded) {
-    ReportNotBuilt("CFadingProvinceSprite (a lost unit's fading picture)");
+    WORLD_SHOW(ShowLostUnit, unit);
     const int local = GetLocalCountryID();
     const bool watched =
         IsLocal() || (local > 0 && local < COUNTRY_COUNT && m_MilitaryControl[local]);

@@ -10,7 +10,6 @@
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/Unit.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

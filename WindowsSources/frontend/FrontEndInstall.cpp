@@ -3,11 +3,10 @@
 
 #include "frontend/FrontendScenario.h"
 #include "frontend/NewFrontEnd.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 void InstallFrontEndLinks() {
-  CSessionLinks& session = gSessionLinks;
+  CWorldLinks& session = gWorldLinks;
   session.FrontEndActive = [] { return gFrontEnd.IsActive(); };
   session.ActivateFrontEnd = [](int page) { gFrontEnd.Activate(page); };
   session.DeactivateFrontEnd = [] { gFrontEnd.Deactivate(); };
@@ -22,5 +21,5 @@ void InstallFrontEndLinks() {
     return position >= 0 && position < kCurrentCountrySlots ? CurrentCountries[position] : 0;
   };
   session.DestroyFrontEndPages = [] { CFrontEndPageBase::Destroy(); };
-  gEventHooks.FrontEndUpdate = [](CVXEvent* event) { return gFrontEnd.Update(event); };
+  gWorldLinks.FrontEndUpdate = [](CVXEvent* event) { return gFrontEnd.Update(event); };
 }

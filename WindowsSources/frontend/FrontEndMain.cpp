@@ -19,7 +19,6 @@
 #include "graphics/imagebase.h"
 #include "multiplayer/Network.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
 

@@ -7,6 +7,7 @@
 
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
+#include "core/NotBuilt.h"
 #include "core/TextFormat.h"
 #include "country/CountryDB.h"
 #include "frontend/FrontEndEntry.h"
@@ -24,7 +25,6 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/event.h"
 

@@ -19,7 +19,6 @@
 #include "script/NewText.h"
 #include "session/Client.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -170,9 +169,7 @@ int CFrontEndEndPage::Update(CVXEvent* event) {
     return 0;
   }
   if (!_pOK->IsClicked()) return result;
-  if (gSessionLinks.SessionOpen && gSessionLinks.SessionOpen()) {
-    if (CNetwork::pDP) CNetwork::pDP->ShutdownConnection();
-  }
+  if (CNetwork::pDP != nullptr && CNetwork::pDP->_session) CNetwork::pDP->ShutdownConnection();
   return UPDATE_DELETE_ME;
 }
 

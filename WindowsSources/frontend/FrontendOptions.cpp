@@ -12,12 +12,12 @@
 #include "graphics/NewRadioButton.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/event.h"
 
@@ -48,7 +48,7 @@ enum RowId {
 
 CFont* RowFont() { return CFrontEndPageBase::Font("gfx\\fonts\\eurostilecond14.bmp"); }
 
-bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+bool SessionOpen() { return CNetwork::SessionOpen(); }
 
 // The options' on/off bytes as the options event reads them.
 struct OnOff {

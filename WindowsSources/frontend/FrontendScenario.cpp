@@ -25,7 +25,6 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
 #include "session/event.h"
@@ -40,7 +39,7 @@ constinit Kestrel::Logging gLog("frontend", Kestrel::sourceFileBaseName(__FILE__
 constexpr const char* kUnknownText = "UNKNOWN STRING WANTED\n";
 constexpr int kFullStep = 72, kHalfStep = 36, kRowY = 80;
 
-bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+bool SessionOpen() { return CNetwork::SessionOpen(); }
 
 // The text of a key, or the key itself when the text table does not know it.
 const char* TextOrKey(const char* key) {

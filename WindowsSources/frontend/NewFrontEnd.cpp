@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "GameWrapper/SimpleSound.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/Time.h"
 #include "core/File.h"
+#include "core/NotBuilt.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
 #include "frontend/FrontEndWinner.h"
@@ -19,7 +21,6 @@
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/event.h"
 
@@ -72,9 +73,7 @@ CFrontEndPageBase* MakePage(int page) {
 
 }  // namespace
 
-void TickleFrontEnd() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
-}
+void TickleFrontEnd() { TickleQTSoundtrack(); }
 
 char* NewTextCopy(const char* text) {
   const size_t length = std::strlen(text ? text : "");

@@ -3,7 +3,6 @@
 #include "graphics/GraphicsInstall.h"
 
 #include "WindowsCompat/WindowMessages.h"
-#include "country/CountryLinks.h"
 #include "graphics/Input.h"
 #include "graphics/LoadPicture.h"
 #include "graphics/LoadingBar.h"
@@ -11,12 +10,12 @@
 #include "graphics/Sprite.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
-#include "session/SessionLinks.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 
 void InstallGraphicsLinks() {
   InstallLoadingBarLinks();
-  CCountryLinks& country = gCountryLinks;
+  CWorldLinks& country = gWorldLinks;
   if (country.FindPalette == nullptr)
     country.FindPalette = [](const char* name) { return CPalette::FindPalette(name); };
   // The countries' flags and model pictures are sprites of the interface.
@@ -32,7 +31,7 @@ void InstallGraphicsLinks() {
     };
   if (country.DeleteSprite == nullptr)
     country.DeleteSprite = [](CSprite* sprite) { delete sprite; };
-  CSessionLinks& session = gSessionLinks;
+  CWorldLinks& session = gWorldLinks;
   if (!session.InitInput)
     session.InitInput = [] {
       if (gpInput == nullptr) gpInput = new CInput();

@@ -11,7 +11,6 @@
 #include "graphics/Btn.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Input.h"
-#include "graphics/InterfaceLinks.h"
 #include "graphics/Sprite.h"
 #include "graphics/Window.h"
 #include "graphics/font.h"
@@ -22,12 +21,13 @@
 #include "mapview/Player.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 CInterface* gpInterface = nullptr;
@@ -55,9 +55,9 @@ bool RightClickMenuOpen() { return gpPlayer != nullptr && gpPlayer->GetRCDM() !=
 int UpdateRCDM(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdateRCDM(event) : 0; }
 int UpdatePauseButton(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdatePauseButton(event) : 0; }
 int UpdateHistory(CVXEvent* event) { return gpLogHistory ? gpLogHistory->Update(event) : 0; }
-bool Recipient(int slot) {
-  if (gInterfaceLinks.ChatRecipient) return gInterfaceLinks.ChatRecipient(slot);
-  ReportNotBuilt("the session's chat recipients");
+// The chat keeps which players a line goes to.
+bool Recipient(int) {
+  ReportNotBuilt("the chat's recipients (CChat)");
   return false;
 }
 
@@ -78,23 +78,19 @@ CInterface::CInterface() {
   CWindow::ClearSBuffer();
   _pShowDots = nullptr;
   InitCursors();
-  if (sInstalled == nullptr) {
-    sInstalled = this;
-    CEventHooks& hooks = gEventHooks;
-    if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
-    if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
-    if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
-  }
+  if (sInstalled == nullptr) sInstalled = this;
+  InstallInterfaceHooks();
+}
+
+void InstallInterfaceHooks() {
+  CWorldLinks& hooks = gWorldLinks;
+  if (!hooks.InterfaceUpdate) hooks.InterfaceUpdate = &HookUpdate;
+  if (!hooks.InterfaceHandleInput) hooks.InterfaceHandleInput = &HookHandleInput;
+  if (!hooks.SetInterfaceTickFlag) hooks.SetInterfaceTickFlag = &HookTickFlag;
 }
 
 CInterface::~CInterface() {
-  if (sInstalled == this) {
-    sInstalled = nullptr;
-    CEventHooks& hooks = gEventHooks;
-    if (hooks.InterfaceUpdate == &HookUpdate) hooks.InterfaceUpdate = nullptr;
-    if (hooks.InterfaceHandleInput == &HookHandleInput) hooks.InterfaceHandleInput = nullptr;
-    if (hooks.SetInterfaceTickFlag == &HookTickFlag) hooks.SetInterfaceTickFlag = nullptr;
-  }
+  if (sInstalled == this) sInstalled = nullptr;
   DeleteSprite(_pTopBarPlate);
   CVideo::RemoveCursors();
   if (gpDisplayList) gpDisplayList->RemoveThis(this);
@@ -281,10 +277,7 @@ bool CInterface::HandleSpeedKeys(CVXInputEvent* event) {
   std::snprintf(textKey, sizeof textKey, "GAMESPEED%d", speed);
   const char* text = TextStrings.GetString(textKey);
   if (gpLogHistory) gpLogHistory->LogText(text);
-  if (gSessionLinks.LocalPlayerIndex)
-    PostExternalEvent(new CVXChatEvent(text, gSessionLinks.LocalPlayerIndex(), 0, 0));
-  else
-    ReportNotBuilt("CNetwork (the local player's slot)");
+  PostExternalEvent(new CVXChatEvent(text, CNetwork::LocalSlot(), 0, 0));
   return true;
 }
 
@@ -312,8 +305,8 @@ int CInterface::HandleInput(CVXInputEvent* event) {
   int result = 0;
   // 1-3: the console, the modal options menu, the go-to box.
   if (ConsoleExists()) result = ConsoleUpdate(event);
-  if (gEventHooks.InGameMenuUpdate) {
-    if (result == 0) return gEventHooks.InGameMenuUpdate(event);
+  if (gpOptions != nullptr) {
+    if (result == 0) return gpOptions->Update(event);
   } else if (result == 0 && _pGotoBox && InGame() && !ChatOpen()) {
     result = _pGotoBox->Update(event);
   }
@@ -322,7 +315,7 @@ int CInterface::HandleInput(CVXInputEvent* event) {
     int last = 0;
     if (AskInputList(event, &last) == UPDATE_HANDLED) return UPDATE_HANDLED;
     if (const int taken = _WindowList.Update(event)) return taken;
-    if (gEventHooks.FrontEndUpdate) return gEventHooks.FrontEndUpdate(event);
+    if (gWorldLinks.FrontEndUpdate) return gWorldLinks.FrontEndUpdate(event);
     ReportNotBuilt("the front end (CNewFrontEnd::Update)");
     return 0;
   }
@@ -364,9 +357,9 @@ int CInterface::UpdateChat(CVXEvent* event) {
     restore();
     const char* text = ChatText();
     const int kind = ChatTarget();
-    if (text && gSessionLinks.SessionPlayerCount && gSessionLinks.LocalPlayerIndex) {
-      const int count = gSessionLinks.SessionPlayerCount();
-      const int local = gSessionLinks.LocalPlayerIndex();
+    if (text) {
+      const int count = CNetwork::PlayerCount();
+      const int local = CNetwork::LocalSlot();
       for (int slot = 0; slot < count && slot < 32; ++slot) {
         if (slot == local) {
           PostLocalEvent(new CVXChatEvent(text, local, local, kind));
@@ -374,8 +367,6 @@ int CInterface::UpdateChat(CVXEvent* event) {
           PostExternalEvent(new CVXChatEvent(text, local, slot, kind));
         }
       }
-    } else if (text) {
-      ReportNotBuilt("CNetwork (the session's players)");
     }
     CloseChat();
   }
@@ -394,8 +385,8 @@ int CInterface::Update(CVXEvent* event) {
     if (result == 0) result = _ButtonList.Update(event);
     return result;
   }
-  if (gEventHooks.FrontEndUpdate)
-    gEventHooks.FrontEndUpdate(event);
+  if (gWorldLinks.FrontEndUpdate)
+    gWorldLinks.FrontEndUpdate(event);
   else
     ReportNotBuilt("the front end (CNewFrontEnd::Update)");
   return _WindowList.Update(event);

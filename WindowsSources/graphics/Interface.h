@@ -101,6 +101,9 @@ class CInterface : public CDrawable {
 
 extern CInterface* gpInterface;
 
+// The event system's turns of the interface manager: each answers 0 while no manager exists.
+void InstallInterfaceHooks();
+
 // The interface manager's hover permission, taken (and cleared) when set; always given without
 // an interface manager.
 bool TakeHoverPermission();

@@ -2,7 +2,6 @@
 #include "graphics/InterfaceInstall.h"
 
 #include "core/NotBuilt.h"
-#include "country/CommandLinks.h"
 #include "graphics/DisplayList.h"
 #include "graphics/GenericButton.h"
 #include "graphics/Interface.h"
@@ -11,8 +10,7 @@
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "mapview/StatusBar.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 void InitInterface() {
   CInterface::_pPalette = CPalette::FindPalette("blob.bmp");
@@ -37,8 +35,8 @@ void ShutDownInterface() {
     *set = nullptr;
   }
   // The front-end pages go while the window class and the display list still exist.
-  if (gSessionLinks.DestroyFrontEndPages)
-    gSessionLinks.DestroyFrontEndPages();
+  if (gWorldLinks.DestroyFrontEndPages)
+    gWorldLinks.DestroyFrontEndPages();
   else
     ReportNotBuilt("CFrontEndPageBase::Destroy");
   CWindow::ShutdownClass();
@@ -48,17 +46,18 @@ void ShutDownInterface() {
 }
 
 void InstallInterfaceLinks() {
+  InstallInterfaceHooks();
   // The box belongs to the interface's windows once made.
-  gCommandLinks.MessageBox = [](const char* text, int seconds) { new CMessageBox(text, seconds); };
-  CSessionLinks& session = gSessionLinks;
+  gWorldLinks.MessageBox = [](const char* text, int seconds) { new CMessageBox(text, seconds); };
+  CWorldLinks& session = gWorldLinks;
   if (!session.InitInterface) session.InitInterface = &InitInterface;
   if (!session.ShutDownInterface) session.ShutDownInterface = &ShutDownInterface;
   if (!session.DrawDisplayList)
     session.DrawDisplayList = [] {
       if (gpDisplayList) gpDisplayList->Draw();
     };
-  if (!gEventHooks.DrawListUpdate)
-    gEventHooks.DrawListUpdate = [](CVXEvent* event) {
+  if (!gWorldLinks.DrawListUpdate)
+    gWorldLinks.DrawListUpdate = [](CVXEvent* event) {
       return gpDisplayList ? gpDisplayList->Update(event) : 0;
     };
 }

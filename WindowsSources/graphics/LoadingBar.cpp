@@ -9,7 +9,7 @@
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
 #include "script/ScriptLinks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void InstallLoadingBarLinks() {
       gpLoadingBar->SetText(TextStrings.GetString("INIT_SCENARIO"));
       gpLoadingBar->Draw(DRAW_NORMAL);
     };
-  CSessionLinks& links = gSessionLinks;
+  CWorldLinks& links = gWorldLinks;
   if (!links.ShowLoading)
     links.ShowLoading = [](int percent, const char* key) {
       if (gpLoadingBar == nullptr) {

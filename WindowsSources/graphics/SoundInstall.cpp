@@ -2,14 +2,10 @@
 #include "graphics/SoundInstall.h"
 
 #include "GameWrapper/SimpleSound.h"
-#include "combat/CombatLinks.h"
-#include "country/CountryLinks.h"
 #include "graphics/CombatSoundPattern.h"
 #include "graphics/Song.h"
 #include "graphics/Sound.h"
-#include "politics/ProductionLinks.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -49,32 +45,32 @@ void UpdateMusic() {
 }  // namespace
 
 void InstallSoundLinks() {
-  CSessionLinks& links = gSessionLinks;
+  CWorldLinks& links = gWorldLinks;
   if (links.InitSound == nullptr) links.InitSound = &InitSound;
   if (links.UpdateMusic == nullptr) links.UpdateMusic = &UpdateMusic;
   if (links.ShutDownSound == nullptr) links.ShutDownSound = &ShutDownSound;
   if (links.Tickle == nullptr) links.Tickle = &TickleQTSoundtrack;
-  if (gProductionLinks.PlaySound == nullptr)
-    gProductionLinks.PlaySound = [](int id) {
+  if (gWorldLinks.PlaySound == nullptr)
+    gWorldLinks.PlaySound = [](int id) {
       if (gpSound) gpSound->Play(id);
     };
-  if (gEventHooks.UpdateSoundPatterns == nullptr)
-    gEventHooks.UpdateSoundPatterns = [] { PatternPlayer.UpdatePatterns(); };
-  if (gCombatLinks.NewSoundPattern == nullptr) {
-    gCombatLinks.NewSoundPattern = &NewBattlePattern;
-    gCombatLinks.SoundPatternOn = [](CPattern* pattern) {
+  if (gWorldLinks.UpdateSoundPatterns == nullptr)
+    gWorldLinks.UpdateSoundPatterns = [] { PatternPlayer.UpdatePatterns(); };
+  if (gWorldLinks.NewSoundPattern == nullptr) {
+    gWorldLinks.NewSoundPattern = &NewBattlePattern;
+    gWorldLinks.SoundPatternOn = [](CPattern* pattern) {
       PatternPlayer.RemovePattern(pattern);
       pattern->Init();
       PatternPlayer.AddPattern(pattern);
     };
-    gCombatLinks.SoundPatternOff = [](CPattern* pattern) { PatternPlayer.RemovePattern(pattern); };
-    gCombatLinks.DeleteSoundPattern = [](CPattern* pattern) {
+    gWorldLinks.SoundPatternOff = [](CPattern* pattern) { PatternPlayer.RemovePattern(pattern); };
+    gWorldLinks.DeleteSoundPattern = [](CPattern* pattern) {
       PatternPlayer.RemovePattern(pattern);
       delete pattern;
     };
   }
-  if (gCountryLinks.ChangeSongs == nullptr)
-    gCountryLinks.ChangeSongs = [](const char* file) {
+  if (gWorldLinks.ChangeSongs == nullptr)
+    gWorldLinks.ChangeSongs = [](const char* file) {
       if (gpSongHandler == nullptr) return;
       gpSongHandler->LoadPlayList(PLAYLIST_CUSTOM, file);
       gpSongHandler->SwitchSong();

@@ -6,7 +6,6 @@
 #include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "history/CommandExecution.h"
-#include "history/HistoryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyServer.h"

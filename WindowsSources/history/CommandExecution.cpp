@@ -13,10 +13,10 @@
 #include "history/Flags.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
-#include "history/HistoryLinks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -166,12 +166,12 @@ void RunSleepEvent(CCommandRun& run, CVXCommand& command, int) {
 }
 
 void RunEndgame(CCommandRun& run, CVXCommand& command, int) {
-  if (gHistoryLinks.CheckWinner == nullptr) {
+  if (gWorldLinks.CheckWinner == nullptr) {
     ReportNotBuilt("CVXPlayer::CheckWinner");
     return;
   }
   // A technology's effects have no event: the victory then names none.
-  gHistoryLinks.CheckWinner(Whole(command.value), run.event ? run.event->GetID() : NOID);
+  gWorldLinks.CheckWinner(Whole(command.value), run.event ? run.event->GetID() : NOID);
 }
 
 void RunSwitch(CCommandRun& run, CVXCommand& command, int) {

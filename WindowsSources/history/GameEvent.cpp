@@ -14,7 +14,6 @@
 #include "country/CountryDB.h"
 #include "country/CountryNews.h"
 #include "history/GameEventServer.h"
-#include "history/HistoryLinks.h"
 #include "map/Province.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
@@ -22,6 +21,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/LocaleTime.h"
+#include "session/WorldLinks.h"
 
 int LastRandomProv = -1;
 
@@ -229,8 +229,8 @@ void CVXGameEvent::FormatStrings() {
   if (m_Description[0] == '\0') {
     std::snprintf(key, sizeof key, "EVENTDESC%d", GetNumber());
     std::string text = TextStrings.GetString(key);
-    if (gHistoryLinks.InsertTitle)
-      gHistoryLinks.InsertTitle(text);
+    if (gWorldLinks.InsertTitle)
+      gWorldLinks.InsertTitle(text);
     else
       ReportNotBuilt("CMessageHandler::InsertTitle");
     Kestrel::CopyText(m_Description, text.c_str());
@@ -259,10 +259,7 @@ void CVXGameEvent::OpenWindow() {
   for (const CVXCommandList& action : m_Actions) any = any || !action.IsEmpty();
   if (!any) return;
   FormatStrings();
-  if (gHistoryLinks.OpenEventWindow)
-    gHistoryLinks.OpenEventWindow(this);
-  else
-    ReportNotBuilt("CEventWindow");
+  if (gWorldLinks.OpenEventWindow) gWorldLinks.OpenEventWindow(this);
 }
 
 void CVXGameEvent::SetSelection(int action) {
@@ -339,10 +336,7 @@ void CVXGameEvent::ExecuteSelection(int action) {
     else
       FormatText(line, sizeof line, TextStrings.GetString("EVENT_SIMPLE"),
                  static_cast<const char*>(date), static_cast<const char*>(m_Title));
-    if (gHistoryLinks.LogHistoryText)
-      gHistoryLinks.LogHistoryText(line);
-    else
-      ReportNotBuilt("CMessageHistoryList::LogText");
+    if (gWorldLinks.LogHistoryText) gWorldLinks.LogHistoryText(line);
   } else if (m_pCurrentCountry != nullptr && m_Country != 0 && !m_bRandom && !m_bComputerEvent) {
     const int id = m_pCurrentCountry->GetCountryID();
     const char* country = CountryNews::Name(id);

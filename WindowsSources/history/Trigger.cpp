@@ -5,13 +5,12 @@
 #include <cstdio>
 
 #include "core/NotBuilt.h"
-#include "history/HistoryLinks.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
+#include "session/WorldLinks.h"
 
 void EventFeedBack(const char* format, ...) {
-  if (gHistoryLinks.EventFeedBack == nullptr) {
-    ReportNotBuilt("CConsole::EventFeedBack");
+  if (gWorldLinks.EventFeedBack == nullptr) {
     return;
   }
   char line[512];
@@ -19,7 +18,7 @@ void EventFeedBack(const char* format, ...) {
   va_start(arguments, format);
   std::vsnprintf(line, sizeof line, format, arguments);
   va_end(arguments);
-  gHistoryLinks.EventFeedBack(line);
+  gWorldLinks.EventFeedBack(line);
 }
 
 CTrigger::~CTrigger() {

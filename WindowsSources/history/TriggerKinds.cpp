@@ -12,7 +12,6 @@
 #include "history/Flags.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
-#include "history/HistoryLinks.h"
 #include "history/Trigger.h"
 #include "map/AreaDB.h"
 #include "map/Province.h"

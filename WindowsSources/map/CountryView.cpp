@@ -4,7 +4,6 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Mission.h"

@@ -1,10 +1,8 @@
-// The map's entry points into other subsystems, and the map's date and host.
+// The map's date and host.
 #include "map/MapLinks.h"
 
 #include "session/EventHooks.h"
 #include "session/timer.h"
-
-CMapLinks gMapLinks;
 
 const CDate* MapGameDate() { return gpTimer != nullptr ? &gpTimer->GetDate() : nullptr; }
 

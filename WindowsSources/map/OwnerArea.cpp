@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ai/AIRouter.h"
 #include "map/CountryView.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
@@ -143,12 +144,12 @@ void CVXOwnerArea::ModifyNeighborCount(CVXOwnerArea& other, int delta) {
     if (entry->count > 0) return;
     _Neighbors.Remove(it);
     delete entry;
-    MAP_LINK_VOID(NotifyAreaNeighborRemoved, *this, other);
+    CAIRouter::NotifyAreaNeighborRemoved(*this, other);
     return;
   }
   if (delta < 1) return;
   _Neighbors.AddTail(new CVXNeighborArea{&other, delta});
-  MAP_LINK_VOID(NotifyAreaNeighborAdded, *this, other);
+  CAIRouter::NotifyAreaNeighborAdded(*this, other);
 }
 
 int CVXOwnerArea::GetNeighborCount(const CVXOwnerArea& other) const {

@@ -8,7 +8,6 @@
 #include "country/Country.h"
 #include "map/CountryView.h"
 #include "map/OwnerArea.h"
-#include "map/PathLinks.h"
 #include "map/Province.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/MapLinks.h"
-#include "map/PathLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
 #include "military/LandUnit.h"
@@ -17,7 +17,6 @@
 float LANDPATH_PROV_WEIGHT = 0.012f;
 float NAVALPATH_PROV_WEIGHT = 0.002f;
 
-CPathLinks gPathLinks;
 CVXPathHeap CVXPath::_Heap(PROVINCE_ROWS);
 
 namespace {
@@ -99,11 +98,12 @@ int Hours(float t) {
   return static_cast<int>(t);
 }
 
-bool Ignored(CVXUnit* unit, CProvince& next) {
+bool Ignored(CVXUnit* unit, CProvince& /*next*/) {
   CVXCountry* owner = OwnerOf(unit);
   if (owner == nullptr || !owner->IsAI()) return false;
-  return gPathLinks.AdmiralIgnoresArea ? gPathLinks.AdmiralIgnoresArea(*owner, next.GetArea())
-                                       : (ReportNotBuilt("AdmiralIgnoresArea"), false);
+  // The sea areas of the admiral's "ignore" list, which its preference block does not read yet.
+  ReportNotBuilt("CVXAdmiralPrefs (the ignored sea areas)");
+  return false;
 }
 
 int DayCount(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }

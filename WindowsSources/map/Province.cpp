@@ -6,11 +6,11 @@
 
 #include "combat/Combat.h"
 #include "map/CountryView.h"
-#include "map/MapLinks.h"
 #include "map/ProvinceSprites.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "politics/Construction.h"
+#include "session/WorldLinks.h"
 
 CProvince* CGameMapProvince::Province = nullptr;
 int32_t CGameMapProvince::DrawOrder[PROVINCE_ROWS] = {};
@@ -147,7 +147,7 @@ void CProvince::AddUnit(CVXUnit* unit) {
   }
   CVXCountry* owner = unit->GetCountry();
   bool head = owner != nullptr && MapCountry::IsLocal(*owner);
-  if (!head && gMapLinks.CanSelectUnit && gMapLinks.CanSelectUnit(unit)) head = true;
+  if (!head && gWorldLinks.CanSelectUnit && gWorldLinks.CanSelectUnit(unit)) head = true;
   if (head)
     _pUnits->AddHead(unit);
   else

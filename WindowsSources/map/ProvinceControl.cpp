@@ -11,6 +11,7 @@
 #include "military/UnitList.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -35,7 +36,7 @@ void CProvince::InitController(CVXCountry* c) {
 void CProvince::SetController(CVXCountry* c, bool withEffects) {
   if (c == _pController) return;
   CVXCountry* old = _pController;
-  MAP_LINK_VOID(InvalidateMap);
+  WORLD_LINK_VOID(InvalidateMap);
   if (withEffects) {
     float b = 0.2f + 0.05f * static_cast<float>(_VictoryPoints);
     if (c != nullptr && IsNational(*c)) b = b / 3.0f;

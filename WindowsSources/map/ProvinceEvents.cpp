@@ -18,6 +18,7 @@
 #include "politics/Construction.h"
 #include "script/NewText.h"
 #include "session/EventData.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -197,13 +198,13 @@ void CProvince::ShowBombardMessage(const CVXBombardData& data) {
   CVXCountry* attacker = MapCountry::Get(data.val1);
   const int attackerId = attacker != nullptr ? data.val1 : -1;
   if (attacker != nullptr && MapCountry::IsLocal(*attacker)) {
-    MAP_LINK_VOID(ShowMessage, 142, attackerId, "", GetName(), damage, nullptr, _Number);
+    WORLD_SHOW(ShowMapMessage, 142, attackerId, "", GetName(), damage, nullptr, _Number);
   } else if (MapCountry::IsLocal(*_pController)) {
-    MAP_LINK_VOID(ShowMessage, 144, attackerId, "", attacker ? MapCountry::Name(*attacker) : "",
-                  GetName(), damage, _Number);
+    WORLD_SHOW(ShowMapMessage, 144, attackerId, "", attacker ? MapCountry::Name(*attacker) : "",
+               GetName(), damage, _Number);
   } else if (IsViewable()) {
-    MAP_LINK_VOID(ShowMessage, 143, attackerId, "", attacker ? MapCountry::Name(*attacker) : "",
-                  GetName(), damage, _Number);
+    WORLD_SHOW(ShowMapMessage, 143, attackerId, "", attacker ? MapCountry::Name(*attacker) : "",
+               GetName(), damage, _Number);
   }
 }
 

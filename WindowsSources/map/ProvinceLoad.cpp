@@ -13,7 +13,6 @@
 #include "core/Debug.h"
 #include "core/File.h"
 #include "map/CountryView.h"
-#include "map/MapLinks.h"
 #include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
@@ -21,6 +20,7 @@
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
 #include "script/ScriptLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -484,5 +484,5 @@ void CProvince::InitPort(CVXPort* port) {
   _pPort = port;
   // Without a map view the port has no picture to move.
   if (port != nullptr && port->GetSprite() != nullptr)
-    MAP_LINK_VOID(PlacePort, port, _PortSeaZone, _PortPoint.x, _PortPoint.y);
+    WORLD_SHOW(PlacePort, port, _PortSeaZone, _PortPoint.x, _PortPoint.y);
 }

@@ -480,6 +480,8 @@ int CWeatherPattern::ParseFields(CVXParser& parser) {
       }
     } else if (key == KW_SPEED) {
       speed = parser.ValueInt();
+    } else if (key == KW_IDLE) {
+      idle = parser.ValueInt();
     } else if (key == KW_SPECIAL) {
       special = parser.GetValue().type == KW_YES;
     } else if (key == KW_HEADING) {
@@ -506,6 +508,9 @@ CLScript* CWeatherPattern::GetScript() const {
   list->Append(new CLSymbol(KW_PROVINCES, ids));
   list->Append(new CLSymbol(KW_CENTRE, new CLInteger(centre)));
   list->Append(new CLSymbol(KW_SPEED, new CLInteger(speed)));
+  // The steps since the centre last moved go on counting in a loaded game; a block without
+  // them (a scenario's) starts from none.
+  if (idle != 0) list->Append(new CLSymbol(KW_IDLE, new CLInteger(idle)));
   list->Append(new CLSymbol(KW_SPECIAL, new CLBool(special)));
   list->Append(new CLSymbol(KW_HEADING, new CLIdentifier(static_cast<CVXTokenType>(KW_NORTH) +
                                                          static_cast<CVXTokenType>(heading))));

@@ -1,10 +1,13 @@
 // The map-position base of units.
 #include "map/WorldBase.h"
 
-#include "map/MapLinks.h"
+#include "session/WorldLinks.h"
 
-CVXWorldBase::CVXWorldBase() { _pSprite = MAP_LINK(MakeUnitSprite, nullptr); }
+CVXWorldBase::CVXWorldBase() {
+  // Where nothing is drawn a unit has no counter.
+  _pSprite = gWorldLinks.MakeUnitSprite ? gWorldLinks.MakeUnitSprite() : nullptr;
+}
 
 CVXWorldBase::~CVXWorldBase() {
-  if (_pSprite != nullptr) MAP_LINK_VOID(DeleteUnitSprite, _pSprite);
+  if (_pSprite != nullptr) WORLD_SHOW(DeleteUnitSprite, _pSprite);
 }

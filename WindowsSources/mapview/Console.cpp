@@ -12,3 +12,7 @@ int ConsoleUpdate(CVXEvent*) {
   ReportNotBuilt("the console (CConsole::Update)");
   return 0;
 }
+
+void ConsoleDraw() { ReportNotBuilt("the console (CConsole::Draw)"); }
+
+void ConsoleEventFeedBack(const char*) { ReportNotBuilt("the console (CConsole::EventFeedBack)"); }

@@ -10,6 +10,7 @@
 #include "politics/Building.h"
 #include "politics/Construction.h"
 #include "politics/ConstructionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ int AirBaseUnits(int province, CVXID* ids, int capacity) {
 
 void InstallConstructionFigureLinks() {
   Fill(
-      gConstructionLinks.MakePicture,
-      +[]() -> CConstructionPicture* { return new CConstructionFigure; });
+      gWorldLinks.MakePicture, +[]() -> CConstructionPicture* { return new CConstructionFigure; });
   Fill(
-      gConstructionLinks.MapModeFlags,
-      +[] { return static_cast<int>(CGameMapBase::MapMode.flags); });
+      gWorldLinks.MapModeFlags, +[] { return static_cast<int>(CGameMapBase::MapMode.flags); });
 }

@@ -12,7 +12,6 @@
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
 #include "session/Cheats.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

@@ -26,7 +26,6 @@
 #include "mapview/ProvinceView.h"
 #include "mapview/Tutorial.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/event.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "politics/Convoy.h"
 #include "politics/Development.h"
 #include "politics/Diplomacy.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

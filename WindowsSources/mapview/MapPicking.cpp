@@ -24,7 +24,6 @@
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "session/Cheats.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 
 namespace {

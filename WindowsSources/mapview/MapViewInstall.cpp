@@ -1,23 +1,25 @@
 // The map view's entries for the lower tiers and the game's spine.
 #include "mapview/MapViewInstall.h"
 
-#include "combat/CombatLinks.h"
 #include "country/Country.h"
+#include "graphics/DisplayList.h"
 #include "graphics/imagebase.h"
-#include "map/MapLinks.h"
+#include "map/Province.h"
+#include "mapview/Console.h"
 #include "mapview/ConstructionFigure.h"
 #include "mapview/GameMap.h"
 #include "mapview/MapEffects.h"
+#include "mapview/Player.h"
 #include "mapview/ProvinceSymbols.h"
+#include "mapview/ShowDots.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/StatusBar.h"
 #include "mapview/UnitFigure.h"
 #include "mapview/UnitSprite.h"
 #include "mapview/UnitStack.h"
-#include "military/MilitaryLinks.h"
-#include "politics/DiplomacyLinks.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "military/Unit.h"
+#include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ bool InitMapView() {
 
 void ShutDownMapView() {
   if (gpMap == nullptr) return;
-  gEventHooks.MapViewUpdate = nullptr;
+  gWorldLinks.MapViewUpdate = nullptr;
   CGameMap::ReleaseSprites();
   delete gpMap;
   gpMap = nullptr;
@@ -43,11 +45,11 @@ void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
 }
 
-// The colour mode that shows the weather is recoloured when the weather changes.
-void RecolourMap() {
-  constexpr int kWeatherMode = 2;
-  if (gpMap != nullptr && CGameMapBase::MapMode.mode == kWeatherMode)
-    gpMap->SetColorCoding(CGameMapBase::MapMode.country, kWeatherMode);
+// The colours of the mode shown, made again after the world changed what it shows.
+void RecolourMap(int mode) {
+  const int shown = CGameMapBase::MapMode.mode;
+  if (gpMap != nullptr && (mode < 0 || shown == mode))
+    gpMap->SetColorCoding(CGameMapBase::MapMode.country, shown);
 }
 
 void RemoveMapView() {
@@ -64,24 +66,52 @@ void MakeSpriteStatic(CSprite* sprite) {
   if (sprite != nullptr) static_cast<CSpriteWorld*>(sprite)->MakeStatic();
 }
 
+// A lost unit's counter fades out where it stood while units are drawn as pictures; a fleet in a
+// land or lake area leaves none. The display list deletes it once its time is up.
+void ShowLostUnit(CVXUnit* unit) {
+  constexpr int kDepth = 401;
+  constexpr int kLastInlandArea = 441;
+  if (unit == nullptr || gpDisplayList == nullptr) return;
+  if (gpSettings == nullptr || gpSettings->Record().unitCounters != 0) return;
+  const CUnitSprite* sprite = unit->GetSprite();
+  if (sprite == nullptr) return;
+  const CProvince* where = unit->GetProvince();
+  if (unit->isNavalUnit() && where != nullptr && where->GetArea() <= kLastInlandArea) return;
+  auto* fading =
+      new CFadingProvinceSprite(sprite->GetID(), unit->GetLocation(), sprite->GetPosition());
+  if (fading->HasPicture())
+    gpDisplayList->Add(fading, kDepth, DRAW_NORMAL);
+  else
+    delete fading;
+}
+
+void ShowNothingSoon() {
+  if (gpPlayer != nullptr && gpPlayer->GetShowDots() != nullptr)
+    gpPlayer->GetShowDots()->ShowNothingSoon();
+}
+
 }  // namespace
 
 void InstallMapViewLinks() {
-  Fill(gSessionLinks.InitMapView, &InitMapView);
-  Fill(gSessionLinks.ShutDownMapView, &ShutDownMapView);
-  Fill(gEventHooks.MapViewUpdate, &MapViewUpdate);
-  Fill(gMapLinks.InvalidateMap, &CGameMap::InvalidateMap);
-  Fill(gSessionLinks.RecolourMap, &RecolourMap);
-  Fill(gSessionLinks.RemoveMapView, &RemoveMapView);
+  Fill(gWorldLinks.InitMapView, &InitMapView);
+  Fill(gWorldLinks.ShutDownMapView, &ShutDownMapView);
+  Fill(gWorldLinks.MapViewUpdate, &MapViewUpdate);
+  Fill(gWorldLinks.InvalidateMap, &CGameMap::InvalidateMap);
+  Fill(gWorldLinks.RecolourMap, &RecolourMap);
+  Fill(gWorldLinks.RemoveMapView, &RemoveMapView);
 }
 
 void InstallMapViewScreenLinks() {
   InstallUnitFigureLinks();
   InstallConstructionFigureLinks();
-  Fill(gDiplomacyLinks.NewWorldSprite, &NewWorldSprite);
-  Fill(gDiplomacyLinks.DeleteWorldSprite, &DeleteWorldSprite);
-  Fill(gDiplomacyLinks.SetSpriteFrame, &SetSpriteFrame);
-  Fill(gDiplomacyLinks.MakeSpriteStatic, &MakeSpriteStatic);
-  Fill(gCombatLinks.ShowNukeBlast, &ShowNukeBlast);
-  Fill(gMilitaryLinks.ShowFlak, &ShowFlak);
+  Fill(gWorldLinks.NewWorldSprite, &NewWorldSprite);
+  Fill(gWorldLinks.DeleteWorldSprite, &DeleteWorldSprite);
+  Fill(gWorldLinks.SetSpriteFrame, &SetSpriteFrame);
+  Fill(gWorldLinks.MakeSpriteStatic, &MakeSpriteStatic);
+  Fill(gWorldLinks.ShowNukeBlast, &ShowNukeBlast);
+  Fill(gWorldLinks.ShowFlak, &ShowFlak);
+  Fill(gWorldLinks.ShowLostUnit, &ShowLostUnit);
+  Fill(gWorldLinks.ShowNothingSoon, &ShowNothingSoon);
+  Fill(gWorldLinks.DrawConsole, &ConsoleDraw);
+  Fill(gWorldLinks.EventFeedBack, &ConsoleEventFeedBack);
 }

@@ -6,15 +6,14 @@
 
 #include "core/TextFormat.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "graphics/ButtonDB.h"
 #include "graphics/InterfaceButton.h"
 #include "graphics/font.h"
 #include "mapview/Player.h"
 #include "mapview/PlayerInfo.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/event.h"
 #include "session/timer.h"
@@ -37,13 +36,11 @@ CVXInterfaceBaseBtn* PauseButton() {
 
 }  // namespace
 
-bool PauseSessionActive() {
-  return gCountryLinks.SessionActive != nullptr && gCountryLinks.SessionActive();
-}
+bool PauseSessionActive() { return CNetwork::SessionOpen(); }
 
 uint32_t PauseLocalSlot() {
-  if (!PauseSessionActive() || gCountryLinks.LocalSlot == nullptr) return 0;
-  const int slot = gCountryLinks.LocalSlot();
+  if (!PauseSessionActive()) return 0;
+  const int slot = CNetwork::LocalSlot();
   return slot < 0 ? 0 : static_cast<uint32_t>(slot);
 }
 
@@ -118,8 +115,7 @@ int CVXPauseHandler::UpdatePaused(CVXEvent* event) {
       DropCountdown();
       _Waiting = false;
       if (gpTimer) gpTimer->SetRunning(false);
-      const int pauserCountry =
-          gCountryLinks.SlotCountry ? gCountryLinks.SlotCountry(static_cast<int>(_Pauser)) : -1;
+      const int pauserCountry = CNetwork::SlotCountry(static_cast<int>(_Pauser));
       if (_pOwner && pauserCountry == _pOwner->GetCountryID()) {
         auto* add = new CVXPauseEvent(_CVXEVT_PAUSEADD_, ALLID);
         add->GetBlock()->player = PauseLocalSlot();
@@ -155,9 +151,8 @@ int CVXPauseHandler::Draw(CVXDrawType) {
     return 0;
   }
   if (_StatusText[0] != '\0') font->PrintDropRight(_StatusText, 780, 50, back, 0xFFFF);
-  if (CVXGame::IsMultiPlayer() && gCountryLinks.SlotCountry) {
-    const CVXCountry* country =
-        CVXCountry::Get(gCountryLinks.SlotCountry(static_cast<int>(_Pauser)));
+  if (CVXGame::IsMultiPlayer()) {
+    const CVXCountry* country = CVXCountry::Get(CNetwork::SlotCountry(static_cast<int>(_Pauser)));
     if (country && country->GetName()) {
       char text[256];
       std::snprintf(text, sizeof text, "(%s)", country->GetName());

@@ -19,7 +19,6 @@
 #include "script/NewText.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"

@@ -4,24 +4,19 @@
 #include "mapview/PlayerInstall.h"
 
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
-#include "history/HistoryLinks.h"
-#include "map/MapLinks.h"
 #include "map/MapTypes.h"
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "script/ScriptLinks.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -123,6 +118,30 @@ void RefreshAfterAnnexation() {
   if (state != PS_PRODUCTION && state != PS_TECHNOLOGY) gpPlayer->RefreshIW();
 }
 
+// The player's technology window: rebuilt when it is the one shown; its refresh mark belongs to
+// the window itself.
+void RefreshTechnologyWindow(CVXCountry*, bool rebuild) {
+  if (gpPlayer == nullptr) return;
+  if (!rebuild) {
+    ReportNotBuilt("CTechnologyWindow (marked for a refresh)");
+    return;
+  }
+  if (gpPlayer->GetState() == PS_TECHNOLOGY) gpPlayer->SwitchState(PS_TECHNOLOGY);
+}
+
+// The tutorial's player (its steps, arrows and windows) is not built: a plain country stands in
+// for the local country of a tutorial scenario.
+CVXCountry* NewTutorial() {
+  ReportNotBuilt("CVXTutorial");
+  return new CVXCountry;
+}
+void ParseTutorial(CVXCountry*) { ReportNotBuilt("CVXTutorial::ParseTutorial"); }
+int GetTutorialPart() {
+  ReportNotBuilt("CVXTutorial (the tutorial part)");
+  return 0;
+}
+void SetTutorialPart(int) { ReportNotBuilt("CVXTutorial (the tutorial part)"); }
+
 template <class T>
 void Fill(T*& entry, T* body) {
   if (entry == nullptr) entry = body;
@@ -131,14 +150,19 @@ void Fill(T*& entry, T* body) {
 }  // namespace
 
 void InstallPlayerLinks() {
-  Fill(gCountryLinks.NewPlayer, &NewPlayer);
-  Fill(gCountryLinks.RefreshPlayerWindows, &RefreshAfterAnnexation);
-  Fill(gEventHooks.PlayerUpdate, &PlayerUpdate);
-  Fill(gEventHooks.PlayerForcedPause, &ForcedPause);
-  Fill(gEventHooks.PauseHandlerPaused, &Paused);
-  Fill(gEventHooks.PlayerCountry, &PlayerCountryOrZero);
-  Fill(gSessionLinks.PlayerWon, &PlayerWon);
-  Fill(gSessionLinks.RefreshFogOfWar, &RefreshFog);
+  Fill(gWorldLinks.NewPlayer, &NewPlayer);
+  Fill(gWorldLinks.RefreshPlayerWindows, &RefreshAfterAnnexation);
+  Fill(gWorldLinks.NewTutorial, &NewTutorial);
+  Fill(gWorldLinks.ParseTutorial, &ParseTutorial);
+  Fill(gWorldLinks.RefreshTechnologyWindow, &RefreshTechnologyWindow);
+  Fill(gScriptLinks.GetTutorialPart, &GetTutorialPart);
+  Fill(gScriptLinks.SetTutorialPart, &SetTutorialPart);
+  Fill(gWorldLinks.PlayerUpdate, &PlayerUpdate);
+  Fill(gWorldLinks.PlayerForcedPause, &ForcedPause);
+  Fill(gWorldLinks.PauseHandlerPaused, &Paused);
+  Fill(gWorldLinks.PlayerCountry, &PlayerCountryOrZero);
+  Fill(gWorldLinks.PlayerWon, &PlayerWon);
+  Fill(gWorldLinks.RefreshFogOfWar, &RefreshFog);
   Fill(gScriptLinks.HasPlayer, &HasPlayer);
   Fill(gScriptLinks.PlayerCountry, &PlayerCountryOrZero);
   Fill(gScriptLinks.MousePosition, &MousePosition);
@@ -152,9 +176,9 @@ void InstallPlayerLinks() {
   Fill(gScriptLinks.PlayerUnitCount, &PlayerUnitCount);
   Fill(gScriptLinks.PlayerUnitKind, &PlayerUnitKind);
   Fill(gScriptLinks.PlayerUnitScript, &PlayerUnitScript);
-  Fill(gMapLinks.CanSelectUnit, &PlayerCanSelectUnit);
-  Fill(gMilitaryLinks.ShownInUnitWindows, &ShownInUnitWindows);
-  Fill(gMilitaryLinks.RebuildUnitWindows, &RebuildUnitWindows);
-  Fill(gMilitaryLinks.InLocalSelection, &InLocalSelection);
-  Fill(gHistoryLinks.CheckWinner, &EventEndsGame);
+  Fill(gWorldLinks.CanSelectUnit, &PlayerCanSelectUnit);
+  Fill(gWorldLinks.ShownInUnitWindows, &ShownInUnitWindows);
+  Fill(gWorldLinks.RebuildUnitWindows, &RebuildUnitWindows);
+  Fill(gWorldLinks.InLocalSelection, &InLocalSelection);
+  Fill(gWorldLinks.CheckWinner, &EventEndsGame);
 }

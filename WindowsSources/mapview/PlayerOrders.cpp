@@ -32,6 +32,7 @@
 #include "messages/InGameMenu.h"
 #include "messages/ScenarioBoxes.h"
 #include "messages/TimeMenu.h"
+#include "military/AirUnit.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "military/Mission.h"
@@ -127,10 +128,12 @@ void DeleteOrderFeedback() {
 
 bool CVXPlayer::CanSelectUnit(CVXUnit* unit) const {
   if (unit == nullptr) return false;
-  if (unit->isLandUnit()) {
-    const SDivisionUnitFacts facts = unit->GetDivisionFacts();
-    if (facts.province == 0 && facts.carrierBase != 0 && !facts.aboardFleet) return false;
-  }
+  // An army aboard an air unit with a base is not selected. Only the carrier is read: the
+  // unit's whole facts would fix its home province on the machine that asks first.
+  if (const auto* army = dynamic_cast<const CVXLandUnit*>(unit);
+      army != nullptr && army->GetLocation() == 0 && army->carryingFleet == nullptr &&
+      army->carryingAir != nullptr && army->carryingAir->GetBase() != 0)
+    return false;
   if (CVXCheats::_isTotalControl) return true;
   const bool adding = Shift() || _Picking.bDragging;
   return unit->GetCountry() == this || _pSelection->CanSelect(unit, this, adding);

@@ -10,7 +10,6 @@
 #include "mapview/UnitQueries.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 #include "session/event.h"
 
 CShowDots::CShowDots(int playerCountry) : _Player(playerCountry) {

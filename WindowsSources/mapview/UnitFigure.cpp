@@ -3,17 +3,16 @@
 
 #include "graphics/Palette.h"
 #include "graphics/Video.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "mapview/Arrow2.h"
 #include "mapview/SpriteWorld.h"
 #include "mapview/UnitStatusBar.h"
 #include "military/LandUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -234,27 +233,25 @@ uint16_t CUnitFigure::GetMoraleRGB(const CVXUnit& unit) {
 }
 
 void InstallUnitFigureLinks() {
-  gMapLinks.MakeUnitSprite = []() -> CUnitSprite* { return new CUnitFigure; };
-  gMapLinks.DeleteUnitSprite = [](CUnitSprite* sprite) { delete sprite; };
-  gMilitaryLinks.PlaceUnitPictures = &PlaceUnitPictures;
-  gMilitaryLinks.ShowUnitAction = &ShowUnitAction;
-  gMilitaryLinks.CounterType = &CounterType;
-  gMilitaryLinks.HasCounterPicture = &HasCounterPicture;
-  gMilitaryLinks.ShowCounterPicture = &ShowCounterPicture;
-  gMilitaryLinks.FaceUnit = &FaceUnit;
-  gMilitaryLinks.ShowUnitFlag = &ShowUnitFlag;
-  gMilitaryLinks.RedrawUnitBar = &RedrawUnitBar;
-  gMilitaryLinks.ClearMovementArrow = &ClearMovementArrow;
-  gMilitaryLinks.CreateArrows = &CreateArrows;
-  gMilitaryLinks.AddArrows = &AddArrows;
-  gMilitaryLinks.HideCurrentArrow = &HideCurrentArrow;
-  gMilitaryLinks.SetSpriteLevel = [](CUnitSprite* sprite, int level) { sprite->SetLevel(level); };
-  gMilitaryLinks.SetSpriteAction = [](CUnitSprite* sprite, int action) {
-    sprite->SetAction(action);
-  };
-  gMilitaryLinks.DrawPortSprite = &DrawPortSprite;
-  if (gMapLinks.PlacePort == nullptr)
-    gMapLinks.PlacePort = [](CVXPort* port, int, int x, int y) {
+  gWorldLinks.MakeUnitSprite = []() -> CUnitSprite* { return new CUnitFigure; };
+  gWorldLinks.DeleteUnitSprite = [](CUnitSprite* sprite) { delete sprite; };
+  gWorldLinks.PlaceUnitPictures = &PlaceUnitPictures;
+  gWorldLinks.ShowUnitAction = &ShowUnitAction;
+  gWorldLinks.CounterType = &CounterType;
+  gWorldLinks.HasCounterPicture = &HasCounterPicture;
+  gWorldLinks.ShowCounterPicture = &ShowCounterPicture;
+  gWorldLinks.FaceUnit = &FaceUnit;
+  gWorldLinks.ShowUnitFlag = &ShowUnitFlag;
+  gWorldLinks.RedrawUnitBar = &RedrawUnitBar;
+  gWorldLinks.ClearMovementArrow = &ClearMovementArrow;
+  gWorldLinks.CreateArrows = &CreateArrows;
+  gWorldLinks.AddArrows = &AddArrows;
+  gWorldLinks.HideCurrentArrow = &HideCurrentArrow;
+  gWorldLinks.SetSpriteLevel = [](CUnitSprite* sprite, int level) { sprite->SetLevel(level); };
+  gWorldLinks.SetSpriteAction = [](CUnitSprite* sprite, int action) { sprite->SetAction(action); };
+  gWorldLinks.DrawPortSprite = &DrawPortSprite;
+  if (gWorldLinks.PlacePort == nullptr)
+    gWorldLinks.PlacePort = [](CVXPort* port, int, int x, int y) {
       if (port != nullptr && port->GetSprite() != nullptr) port->GetSprite()->MoveTo(x, y);
     };
 }

@@ -14,7 +14,6 @@
 #include "graphics/Video.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/Player.h"
@@ -63,13 +62,7 @@ bool PassedOver(const CVXUnit* unit) {
   return unit->isAirUnit() && !unit->isSelected && unit->IsAtBase();
 }
 
-bool CanSelect(CVXUnit* unit) {
-  if (gMapLinks.CanSelectUnit == nullptr) {
-    ReportNotBuilt("CVXPlayer::CanSelectUnit");
-    return false;
-  }
-  return gMapLinks.CanSelectUnit(unit);
-}
+bool CanSelect(CVXUnit* unit) { return gpPlayer != nullptr && gpPlayer->CanSelectUnit(unit); }
 
 CPoint Anchor(const CVXUnit* unit) {
   const CUnitSprite* sprite = unit->GetSprite();

@@ -28,9 +28,9 @@
 #include "messages/MessageHandler.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 using namespace MessageFonts;
@@ -55,12 +55,10 @@ constexpr int kButtonY[COptMain::BUTTONS] = {110, 156, 203, 250, 351};
 
 uint16_t Black() { return CVideo::TrueToHigh(0, 0, 0); }
 
-int MenuUpdate(CVXEvent* event) { return gpOptions ? gpOptions->Update(event) : 0; }
-
 // The menu takes every input and every event addressed to all while it is the open one.
 void SetOpenMenu(COptMain* menu) {
   gpOptions = menu;
-  gEventHooks.InGameMenuUpdate = menu ? &MenuUpdate : nullptr;
+  if (menu != nullptr) InstallInGameMenuHook();
 }
 
 void SetVolumes(int sound, int music) {
@@ -387,4 +385,11 @@ int COptMain::Draw(CVXDrawType type) {
         _pBackground->GetY() + 32, CVideo::pBackBuffer, CVideo::TrueToHigh(255, 255, 255));
   for (CVXBtn* button : _pButtons) button->Draw(type);
   return 0;
+}
+
+// The open menu's turn among the receivers of events for everybody; 0 while none is open.
+void InstallInGameMenuHook() {
+  gWorldLinks.InGameMenuUpdate = [](CVXEvent* event) {
+    return gpOptions ? gpOptions->Update(event) : 0;
+  };
 }

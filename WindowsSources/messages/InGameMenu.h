@@ -110,3 +110,6 @@ class COptMain : public CDrawable, public CInputable {
 
 // The open in-game menu; null while none is open.
 extern COptMain* gpOptions;
+
+// The open menu's turn among the receivers of events for everybody (the world's table).
+void InstallInGameMenuHook();

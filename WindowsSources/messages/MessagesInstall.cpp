@@ -3,20 +3,17 @@
 
 #include <string>
 
-#include "combat/CombatLinks.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "graphics/NiceMsgBoxBase.h"
-#include "history/HistoryLinks.h"
-#include "map/MapLinks.h"
 #include "messages/EventWindow.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "messages/MessageHandler.h"
 #include "messages/ScenarioBoxes.h"
 #include "messages/TimeMenu.h"
-#include "politics/DiplomacyLinks.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "military/Mission.h"
+#include "military/Unit.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -104,25 +101,38 @@ void ShowCountryListMessage(int type, const int* countries, int count) {
   gMessageHandler.ShowMessage(static_cast<MessageType>(type), local, names.c_str(), names.c_str());
 }
 
+// The end of an air unit's or a fleet's mission: the unit's and the mission's names; clicking
+// it selects the unit (player state 5).
+void MissionFinished(int type, CVXUnit* unit) {
+  if (!CMessageHandler::IsValid(type) || unit == nullptr) return;
+  const CVXCountry* owner = unit->GetCountry();
+  const char* name = unit->GetName();
+  gMessageHandler.ShowMessage(static_cast<MessageType>(type), owner ? owner->GetCountryID() : 0, "",
+                              name ? name : "", CMission::GetMissionName(unit->GetMission().type),
+                              CVXID(unit->GetID()), 5);
+}
+
 }  // namespace
 
 void InstallMessageSettingsLinks() {
-  gSessionLinks.UpdateMessageSettings = &CMessageHandler::UpdateSettings;
-  gSessionLinks.InitMessages = &CMessageHandler::InitMessages;
+  gWorldLinks.UpdateMessageSettings = &CMessageHandler::UpdateSettings;
+  gWorldLinks.InitMessages = &CMessageHandler::InitMessages;
+  gWorldLinks.InsertTitle = &InsertEventTitle;
+  InstallInGameMenuHook();
 }
 
 void InstallMessagesLinks() {
   InstallMessageSettingsLinks();
-  gSessionLinks.NewMessageHistory = &NewHistory;
-  gSessionLinks.DeleteMessageHistory = &DeleteHistory;
-  gSessionLinks.OpenStartupBox = &OpenStartupBox;
-  gEventHooks.OpenEndBox = &OpenEndBox;
-  gMapLinks.ShowMessage = &ShowMapMessage;
-  gCombatLinks.ShowBattleMessage = &ShowBattleMessage;
-  gCountryLinks.ShowMessage = &ShowCountryMessage;
-  gHistoryLinks.OpenEventWindow = &OpenEventWindow;
-  gHistoryLinks.LogHistoryText = &HistoryLogText;
-  gHistoryLinks.InsertTitle = &InsertEventTitle;
-  gDiplomacyLinks.ShowCountryListMessage = &ShowCountryListMessage;
-  gSessionLinks.ClearTimeMenuDate = &CTimeMenu::ClearLastDate;
+  gWorldLinks.MissionFinished = &MissionFinished;
+  gWorldLinks.NewMessageHistory = &NewHistory;
+  gWorldLinks.DeleteMessageHistory = &DeleteHistory;
+  gWorldLinks.OpenStartupBox = &OpenStartupBox;
+  gWorldLinks.OpenEndBox = &OpenEndBox;
+  gWorldLinks.ShowMapMessage = &ShowMapMessage;
+  gWorldLinks.ShowBattleMessage = &ShowBattleMessage;
+  gWorldLinks.ShowMessage = &ShowCountryMessage;
+  gWorldLinks.OpenEventWindow = &OpenEventWindow;
+  gWorldLinks.LogHistoryText = &HistoryLogText;
+  gWorldLinks.ShowCountryListMessage = &ShowCountryListMessage;
+  gWorldLinks.ClearTimeMenuDate = &CTimeMenu::ClearLastDate;
 }

@@ -5,6 +5,6 @@
 
 // Everything, for the game program.
 void InstallMessagesLinks();
-// The message table's settings alone (the options record and the pause settings), for the
-// headless runner, which has no screen for boxes or the band.
+// What runs without a screen, for the headless runner: the message table's settings (the options
+// record and the pause settings), the player's form of address and the in-game menu's turn.
 void InstallMessageSettingsLinks();

@@ -22,12 +22,12 @@
 #include "messages/Hints.h"
 #include "messages/MessageFonts.h"
 #include "messages/MessageHandler.h"
+#include "multiplayer/Network.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
 
@@ -319,10 +319,7 @@ int CStartupBox::Update(CVXEvent* event) {
         PostLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID));
       } else {
         auto* started = new CVXBootUpEvent(_CVXEVT_PLAYER_START_, ALLID);
-        started->GetBlock()->player = static_cast<uint32_t>(
-            gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0);
-        if (gSessionLinks.LocalPlayerIndex == nullptr)
-          ReportNotBuilt("CDirectPlay (the local slot)");
+        started->GetBlock()->player = static_cast<uint32_t>(CNetwork::LocalSlot());
         started->GetBlock()->value = 0;
         if (CVXGame::IsHost())
           PostLocalEvent(started);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -43,12 +44,7 @@ CVXAirUnit::~CVXAirUnit() {
     delete army;
   }
   if (carrier) carrier->UnloadAir(*this);
-  if (newAirPlan) {
-    if (gMilitaryLinks.DeleteAirPlan)
-      gMilitaryLinks.DeleteAirPlan(newAirPlan);
-    else
-      ReportNotBuilt("CAIAirPlan");
-  }
+  if (newAirPlan) ReportNotBuilt("CAIAirPlan (deleted with its air unit)");
   newAirPlan = nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

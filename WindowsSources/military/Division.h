@@ -334,6 +334,17 @@ class CAirDivision : public CDivision, public SAirValues {
   void ApplyDefinition(CDivisionTemplate* record, float sign) override;
 };
 
+// The air marshal's weights of a division's loss, from its preferences: icxdayscostfactor,
+// manpowercostfactor and destructionriskthreashold.
+struct SLossWeights {
+  float icxDays = 0.0f;
+  float manpower = 0.0f;
+  float risk = 0.0f;
+};
+// What losing the division costs by the weights (x 0.001): below the risk strength it is worked
+// as built anew, otherwise as reinforced.
+float DivisionLossValue(CDivision& division, const SLossWeights& weights);
+
 // A new division of the kind of a division type (30, a free brigade, takes the kind of the
 // brigade: land, or naval for the carrier air group).
 CDivision* NewDivision(VLTDivisionType type, VLTDivisionExtra kind = EXTRA_NONE);

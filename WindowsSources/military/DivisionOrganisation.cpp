@@ -2,17 +2,16 @@
 // for the computer players' air mission estimates.
 #include <algorithm>
 
+#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "politics/Building.h"
 #include "politics/Diplomacy.h"
 #include "session/Difficulty.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -164,24 +163,19 @@ float CDivision::GetOrgRegain(bool draw) {
 
 namespace {
 
+// The air marshal's weights in the owner's preferences, whose air marshal block is not read yet.
+bool AirMarshalWeights(const CVXPreferences*, SLossWeights*) {
+  ReportNotBuilt("CVXPreferences (the air marshal's values)");
+  return false;
+}
+
 // The value of losing the division, by the owner's air marshal preferences.
 float SampleValue(CDivision& division) {
   CVXCountry* owner = division.GetCountry();
   if (owner == nullptr) return 0.0f;
-  float w1 = 0.0f, w2 = 0.0f, t = 0.0f;
-  if (gMilitaryLinks.AirMarshalValues == nullptr) {
-    ReportNotBuilt("CVXPreferences (the air marshal's values)");
-    return 0.0f;
-  }
-  if (!gMilitaryLinks.AirMarshalValues(owner->m_pPreferences, &w1, &w2, &t)) return 0.0f;
-  float value;
-  if (t > division.strength)
-    value = w1 * division.GetProductionCost() * division.GetProductionTime() +
-            w2 * division.GetProductionManpower();
-  else
-    value = w1 * division.GetReinforceCost() * division.GetReinforceTime() +
-            w2 * division.GetReinforceManpower();
-  return value * 0.001f;
+  SLossWeights weights;
+  if (!AirMarshalWeights(owner->m_pPreferences, &weights)) return 0.0f;
+  return DivisionLossValue(division, weights);
 }
 
 CAirAiSample& FreshSample() {
@@ -193,6 +187,17 @@ CAirAiSample& FreshSample() {
 float Exposed(float value, float defence) { return value * (1.0f / (defence + 1.0f) + 1.0f); }
 
 }  // namespace
+
+float DivisionLossValue(CDivision& division, const SLossWeights& weights) {
+  float value;
+  if (weights.risk > division.strength)
+    value = weights.icxDays * division.GetProductionCost() * division.GetProductionTime() +
+            weights.manpower * division.GetProductionManpower();
+  else
+    value = weights.icxDays * division.GetReinforceCost() * division.GetReinforceTime() +
+            weights.manpower * division.GetReinforceManpower();
+  return value * 0.001f;
+}
 
 CAirAiSample* CLandDivision::GetSample() {
   const float value = SampleValue(*this);

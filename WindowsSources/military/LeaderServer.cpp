@@ -11,11 +11,9 @@
 #include "country/CountryDB.h"
 #include "map/Province.h"
 #include "military/Leader.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 
 CVXNameBase CVXLeaderServer::_NameBase[CVXLeaderServer::NAME_LISTS];
 

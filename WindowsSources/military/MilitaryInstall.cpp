@@ -2,10 +2,7 @@
 #include "military/MilitaryInstall.h"
 
 #include "core/Identity.h"
-#include "military/MilitaryLinks.h"
 #include "script/ScriptLinks.h"
-
-CMilitaryLinks gMilitaryLinks;
 
 void InstallMilitaryLinks() {
   InstallUnitLinks();

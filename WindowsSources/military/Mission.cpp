@@ -12,7 +12,6 @@
 #include "map/AreaDB.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "savefiles/Script.h"
@@ -22,7 +21,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/LocaleTime.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -454,11 +453,9 @@ void CMission::ApplySetMission(CVXUnit& unit, VLTMissionType type, int target, f
   if (type == MISSION_NONE && mission.type != MISSION_NONE && owner != nullptr &&
       mission.IsEnded() && (owner->IsLocal() || owner->IsControlledByLocal()) &&
       (unit.isAirUnit() || unit.isNavalUnit())) {
-    if (gMilitaryLinks.MissionFinished)
-      gMilitaryLinks.MissionFinished(
+    if (gWorldLinks.MissionFinished)
+      gWorldLinks.MissionFinished(
           unit.isAirUnit() ? kMessageAirMissionFinished : kMessageNavalMissionFinished, &unit);
-    else
-      ReportNotBuilt("CMessageHandler (mission finished)");
   }
   if (type == MISSION_ATTACK && target == unit.GetLocation()) type = MISSION_NONE;
   if (type == MISSION_REBASE && (unit.isAirUnit() || unit.isNavalUnit())) {

@@ -2,25 +2,22 @@
 #include "military/Port.h"
 
 #include "country/Country.h"
-#include "map/MapLinks.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 CVXPort::CVXPort() {
-  if (gMapLinks.MakeUnitSprite) sprite = gMapLinks.MakeUnitSprite();
+  if (gWorldLinks.MakeUnitSprite) sprite = gWorldLinks.MakeUnitSprite();
   SetLevel(LEVEL_EMPTY);
 }
 
 CVXPort::~CVXPort() {
   units.RemoveAll();
-  if (sprite != nullptr && gMapLinks.DeleteUnitSprite) gMapLinks.DeleteUnitSprite(sprite);
+  if (sprite != nullptr && gWorldLinks.DeleteUnitSprite) gWorldLinks.DeleteUnitSprite(sprite);
 }
 
 void CVXPort::SetLevel(int value) {
   level = value;
-  if (sprite != nullptr && gMilitaryLinks.SetSpriteLevel)
-    gMilitaryLinks.SetSpriteLevel(sprite, value);
+  if (sprite != nullptr && gWorldLinks.SetSpriteLevel) gWorldLinks.SetSpriteLevel(sprite, value);
 }
 
 void CVXPort::Enter(CVXUnit* unit) {
@@ -28,7 +25,7 @@ void CVXPort::Enter(CVXUnit* unit) {
   if (units.IsEmpty()) SetLevel(LEVEL_OCCUPIED);
   const CVXCountry* owner = unit->GetCountry();
   const bool own = (owner != nullptr && owner->IsLocal()) ||
-                   (gMapLinks.CanSelectUnit != nullptr && gMapLinks.CanSelectUnit(unit));
+                   (gWorldLinks.CanSelectUnit != nullptr && gWorldLinks.CanSelectUnit(unit));
   if (own)
     units.AddHead(unit);
   else
@@ -43,14 +40,11 @@ void CVXPort::Leave(CVXUnit* unit) {
 void CVXPort::Draw() {
   if (action != ACTION_PORT) {
     action = ACTION_PORT;
-    if (sprite != nullptr && gMilitaryLinks.SetSpriteAction)
-      gMilitaryLinks.SetSpriteAction(sprite, ACTION_PORT);
+    if (sprite != nullptr && gWorldLinks.SetSpriteAction)
+      gWorldLinks.SetSpriteAction(sprite, ACTION_PORT);
   }
   if (visible) {
-    if (gMilitaryLinks.DrawPortSprite)
-      gMilitaryLinks.DrawPortSprite(sprite, highlight == 1);
-    else
-      ReportNotBuilt("CUnitSprite::Draw (the port marker)");
+    if (gWorldLinks.DrawPortSprite) gWorldLinks.DrawPortSprite(sprite, highlight == 1);
   }
   highlight = 0;
 }

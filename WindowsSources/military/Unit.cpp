@@ -6,11 +6,9 @@
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/LeaderServer.h"
-#include "military/MilitaryLinks.h"
 #include "savefiles/SaveBlocks.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
-#include "session/SessionLinks.h"
 
 int CVXUnit::unit_counter = 0;
 

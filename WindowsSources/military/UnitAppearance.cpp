@@ -5,9 +5,9 @@
 #include "core/Point.h"
 #include "country/Country.h"
 #include "map/Province.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "session/Cheats.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -93,8 +93,8 @@ void CVXUnit::SetStack(UnitStackType mode) {
   }
   at = CPoint{at.x + shift.x, at.y + shift.y};
   strip = CPoint{strip.x + shift.x, strip.y + shift.y};
-  if (Pictures(this, gMilitaryLinks.PlaceUnitPictures, "CUnitSprite::MoveTo (a unit's counter)"))
-    gMilitaryLinks.PlaceUnitPictures(this, at.x, at.y, strip.x, strip.y);
+  if (Pictures(this, gWorldLinks.PlaceUnitPictures, "CUnitSprite::MoveTo (a unit's counter)"))
+    gWorldLinks.PlaceUnitPictures(this, at.x, at.y, strip.x, strip.y);
   stackMode = mode;
 }
 
@@ -102,8 +102,8 @@ void CVXUnit::SetMovementSprite() {
   const bool moving = IsMoving();
   if (!moving && !InCombat()) {
     if (bombardment == nullptr &&
-        Pictures(this, gMilitaryLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
-      gMilitaryLinks.ShowUnitAction(this, kActionStand, kFacingNone);
+        Pictures(this, gWorldLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
+      gWorldLinks.ShowUnitAction(this, kActionStand, kFacingNone);
     SetCorrectSprite();
     return;
   }
@@ -121,23 +121,23 @@ void CVXUnit::SetMovementSprite() {
   const CPoint to = Wrapped(from, UnitPointOf(target));
   const CPoint stripFrom = CounterPointOf(origin);
   const CPoint stripTo = Wrapped(stripFrom, CounterPointOf(target));
-  if (Pictures(this, gMilitaryLinks.FaceUnit, "CUnitSprite::GetDirection (a unit's counter)"))
-    gMilitaryLinks.FaceUnit(this, from.x, from.y, to.x, to.y, stripFrom.x, stripFrom.y, stripTo.x,
-                            stripTo.y);
+  if (Pictures(this, gWorldLinks.FaceUnit, "CUnitSprite::GetDirection (a unit's counter)"))
+    gWorldLinks.FaceUnit(this, from.x, from.y, to.x, to.y, stripFrom.x, stripFrom.y, stripTo.x,
+                         stripTo.y);
   SetCorrectSprite();
 }
 
 void CVXUnit::ShowAction(int action, int direction) {
-  if (Pictures(this, gMilitaryLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
-    gMilitaryLinks.ShowUnitAction(this, action, direction);
+  if (Pictures(this, gWorldLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
+    gWorldLinks.ShowUnitAction(this, action, direction);
 }
 
 void CVXUnit::SetCombatSprite(CVXCombat* battle) {
   // Only pictures change: a unit without a counter has nothing to show.
-  if (!Pictures(this, gMilitaryLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
+  if (!Pictures(this, gWorldLinks.ShowUnitAction, "CUnitSprite::SetAction (a unit's counter)"))
     return;
   const int kind = battle->GetKind();
-  const int counter = gMilitaryLinks.CounterType ? gMilitaryLinks.CounterType(this) : -1;
+  const int counter = gWorldLinks.CounterType ? gWorldLinks.CounterType(this) : -1;
   int facing = kKeepFacing;
   if (kind >= 4 && kind <= 6) {
     // A defender only fires; an attacker faces the shore, a rocket none.
@@ -150,7 +150,7 @@ void CVXUnit::SetCombatSprite(CVXCombat* battle) {
   } else {
     facing = battle->SideHas(true, nullptr, owner) ? kFacingNE : kFacingSW;
   }
-  gMilitaryLinks.ShowUnitAction(this, kActionFire, facing);
+  gWorldLinks.ShowUnitAction(this, kActionFire, facing);
   SetCorrectSprite();
 }
 
@@ -161,14 +161,14 @@ void CVXUnit::ShowRegularFlag() {
     const CVXCountry* country = GetOriginalOwner();
     bitmap = CVXCountry::GetFlagName(country ? int(country->GetCountryID()) : originalOwner);
   }
-  if (Pictures(this, gMilitaryLinks.ShowUnitFlag, "CVXUnit::ShowRegularFlag (a unit's flag)"))
-    gMilitaryLinks.ShowUnitFlag(this, bitmap);
+  if (Pictures(this, gWorldLinks.ShowUnitFlag, "CVXUnit::ShowRegularFlag (a unit's flag)"))
+    gWorldLinks.ShowUnitFlag(this, bitmap);
 }
 
 void CVXUnit::ShowRetreatFlag() {
   isRetreating = true;
-  if (Pictures(this, gMilitaryLinks.ShowUnitFlag, "CVXUnit::ShowRetreatFlag (a unit's flag)"))
-    gMilitaryLinks.ShowUnitFlag(this, "gfx\\map\\flags\\flag_retreat.bmp");
+  if (Pictures(this, gWorldLinks.ShowUnitFlag, "CVXUnit::ShowRetreatFlag (a unit's flag)"))
+    gWorldLinks.ShowUnitFlag(this, "gfx\\map\\flags\\flag_retreat.bmp");
 }
 
 void CVXUnit::RefreshStatusBar() {
@@ -176,8 +176,8 @@ void CVXUnit::RefreshStatusBar() {
   const float strength = count ? GetTotalStrength() / float(count) : 0.0f;
   const int value = strength >= 100.0f ? 100 : int(strength);
   const int colour = GetMoraleColor(GetAverageRelativeOrganisation());
-  if (Pictures(this, gMilitaryLinks.RedrawUnitBar, "CVXStatusBar::ReDraw (a unit's bar)"))
-    gMilitaryLinks.RedrawUnitBar(this, value, colour);
+  if (Pictures(this, gWorldLinks.RedrawUnitBar, "CVXStatusBar::ReDraw (a unit's bar)"))
+    gWorldLinks.RedrawUnitBar(this, value, colour);
 }
 
 const char* CVXUnit::GetMoraleText(float morale) {
@@ -216,21 +216,18 @@ bool CVXUnit::CombatShowFor(const CVXCountry* country) const {
 void CVXUnit::Selected() {
   isSelected = true;
   if (!IsMoving()) return;
-  if (gMilitaryLinks.CreateArrows)
-    gMilitaryLinks.CreateArrows(this, false);
-  else
-    ReportNotBuilt("CVXUnit::CreateArrows");
+  if (gWorldLinks.CreateArrows) gWorldLinks.CreateArrows(this, false);
 }
 
 void CVXUnit::Deselected() {
   isSelected = false;
-  if (Pictures(this, gMilitaryLinks.ClearMovementArrow, "CVXArrow2::Clear (a unit's arrow)"))
-    gMilitaryLinks.ClearMovementArrow(this);
+  if (Pictures(this, gWorldLinks.ClearMovementArrow, "CVXArrow2::Clear (a unit's arrow)"))
+    gWorldLinks.ClearMovementArrow(this);
   CVXCountry* original = CVXCountry::Get(originalOwner);
   if (original == nullptr || original == owner) return;
-  if (gMilitaryLinks.InLocalSelection == nullptr) {
+  if (gWorldLinks.InLocalSelection == nullptr) {
     ReportNotBuilt("CVXPlayer's selection");
     return;
   }
-  if (gMilitaryLinks.InLocalSelection(this)) original->DeselectUnit(this);
+  if (gWorldLinks.InLocalSelection(this)) original->DeselectUnit(this);
 }

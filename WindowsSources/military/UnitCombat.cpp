@@ -16,7 +16,6 @@
 #include "country/CountryTypes.h"
 #include "map/Province.h"
 #include "military/Division.h"
-#include "military/MilitaryLinks.h"
 #include "military/Mission.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
@@ -24,7 +23,6 @@
 #include "military/UnitList.h"
 #include "politics/Convoy.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Global.h"
 

@@ -6,9 +6,9 @@
 #include "military/AirUnit.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "military/UnitRules.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -36,17 +36,17 @@ struct SPicture {
 
 // Only a unit with a counter asks; without a map view there is nothing to show.
 bool HasCounter(const CVXUnit& unit) {
-  return unit.GetSprite() != nullptr && gMilitaryLinks.HasCounterPicture != nullptr &&
-         gMilitaryLinks.ShowCounterPicture != nullptr;
+  return unit.GetSprite() != nullptr && gWorldLinks.HasCounterPicture != nullptr &&
+         gWorldLinks.ShowCounterPicture != nullptr;
 }
 
 bool Has(const CVXUnit& unit, const SPicture& p) {
-  return gMilitaryLinks.HasCounterPicture(&unit, p.country, p.type, p.action, p.direction, p.level);
+  return gWorldLinks.HasCounterPicture(&unit, p.country, p.type, p.action, p.direction, p.level);
 }
 
 void Show(CVXUnit& unit, const SPicture& p, int stripFrame) {
-  gMilitaryLinks.ShowCounterPicture(&unit, p.country, p.type, p.action, p.direction, p.level,
-                                    stripFrame);
+  gWorldLinks.ShowCounterPicture(&unit, p.country, p.type, p.action, p.direction, p.level,
+                                 stripFrame);
 }
 
 int Nationality(int country) { return CCountryDB::GetUnitNationality(country); }
@@ -66,7 +66,7 @@ int LevelOf(const CVXUnit& unit, VLTDivisionType type) {
 
 void unitrules::ShowNationality(CVXUnit& unit, const CVXCountry* country, int type) {
   if (HasCounter(unit) && country != nullptr)
-    gMilitaryLinks.ShowCounterPicture(&unit, Nationality(country), type, kOwn, kOwn, kOwn, kOwn);
+    gWorldLinks.ShowCounterPicture(&unit, Nationality(country), type, kOwn, kOwn, kOwn, kOwn);
 }
 
 // ---- Armies ----
@@ -146,8 +146,8 @@ void CVXNavalUnit::SetCorrectSprite() {
 }
 
 void CVXNavalUnit::SetTechSpriteLevel() {
-  if (GetSprite() != nullptr && gMilitaryLinks.SetSpriteLevel != nullptr)
-    gMilitaryLinks.SetSpriteLevel(GetSprite(), 1);
+  if (GetSprite() != nullptr && gWorldLinks.SetSpriteLevel != nullptr)
+    gWorldLinks.SetSpriteLevel(GetSprite(), 1);
   SetCorrectSprite();
 }
 

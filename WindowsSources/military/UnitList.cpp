@@ -5,10 +5,8 @@
 
 #include "country/Country.h"
 #include "map/Province.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
 
 template <class Test>
 bool CVXUnitList::Any(Test test) const {

@@ -13,6 +13,7 @@
 #include "military/UnitServer.h"
 #include "politics/Diplomacy.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 
 using namespace unitrules;
 
@@ -54,7 +55,7 @@ void SufferFlak(CVXUnit& air, CProvince& here) {
       !air.HasBombardmentMission() || here.GetAAGuns() <= 0.0f || controller == nullptr ||
       owner == nullptr || !controller->AmIAtWarWith(owner->GetCountryID()))
     return;
-  if (gMilitaryLinks.ShowFlak) gMilitaryLinks.ShowFlak(here.GetNumber());
+  if (gWorldLinks.ShowFlak) gWorldLinks.ShowFlak(here.GetNumber());
   // Killing a wing takes it out of the unit: the wings are walked on a copy.
   CList<CDivision*> wings;
   for (auto it = air.Head(); !it.IsNone(); it = it.Next()) wings.AddTail(it.Get());
@@ -81,23 +82,21 @@ int CVXUnit::handleUnitMovePathEvent(bool replace, const uint16_t* provinces, in
 int CVXUnit::handleUnitMovePathEvent(bool replace, CList<int>& provinces) {
   const bool wasMoving = IsMoving();
   if (wasMoving && replace) {
-    if (GetSprite() != nullptr && gMilitaryLinks.ClearMovementArrow)
-      gMilitaryLinks.ClearMovementArrow(this);
+    if (GetSprite() != nullptr && gWorldLinks.ClearMovementArrow)
+      gWorldLinks.ClearMovementArrow(this);
     path.RemoveAll();
   }
   const int kept = path.GetSize();
   for (auto it = provinces.Head(); !it.IsNone(); it = it.Next()) path.AddTail(it.Get());
   if (wasMoving && !replace) {
     // The arrow grows by the new provinces and shows them at once.
-    if (GetSprite() != nullptr && gMilitaryLinks.AddArrows)
-      gMilitaryLinks.AddArrows(this, kept, true);
+    if (GetSprite() != nullptr && gWorldLinks.AddArrows) gWorldLinks.AddArrows(this, kept, true);
     return 0;
   }
   SetMovementSprite();
   SetStack(STACK_ORDINARY);
   stateFunction = &CVXUnit::MoveUpdateState;
-  if (GetSprite() != nullptr && gMilitaryLinks.CreateArrows)
-    gMilitaryLinks.CreateArrows(this, true);
+  if (GetSprite() != nullptr && gWorldLinks.CreateArrows) gWorldLinks.CreateArrows(this, true);
   return 0;
 }
 
@@ -119,8 +118,7 @@ int CVXUnit::handleUnitMoveEvent(CVXUnitMoveEvent* event) {
       PostToHostEvent(back);
     }
   }
-  if (GetSprite() != nullptr && gMilitaryLinks.HideCurrentArrow)
-    gMilitaryLinks.HideCurrentArrow(this);
+  if (GetSprite() != nullptr && gWorldLinks.HideCurrentArrow) gWorldLinks.HideCurrentArrow(this);
   if (path.IsEmpty()) {
     stateFunction = &CVXUnit::GenericUpdateState;
     if (isRetreating) ShowRegularFlag();
@@ -166,7 +164,7 @@ void CVXUnit::SetInProvince(int p) {
   const int from = previousProvince;
   // A unit the player's unit windows list has them built again once it stands elsewhere.
   const bool inUnitWindows =
-      from != p && gMilitaryLinks.ShownInUnitWindows && gMilitaryLinks.ShownInUnitWindows(this);
+      from != p && gWorldLinks.ShownInUnitWindows && gWorldLinks.ShownInUnitWindows(this);
   if (from != p) {
     for (auto it = combats.Head(); !it.IsNone(); it = it.Next()) {
       CVXCombat* combat = it.Get();
@@ -231,7 +229,7 @@ void CVXUnit::SetInProvince(int p) {
     if (isAirUnit() && here) SufferFlak(*this, *here);
   }
   if (owner) SetCorrectSprite();
-  if (inUnitWindows && gMilitaryLinks.RebuildUnitWindows) gMilitaryLinks.RebuildUnitWindows();
+  if (inUnitWindows && gWorldLinks.RebuildUnitWindows) gWorldLinks.RebuildUnitWindows();
 }
 
 void CVXUnit::CancelAllMovement() {
@@ -240,10 +238,7 @@ void CVXUnit::CancelAllMovement() {
   if (IsHost()) CVXUnitServer::RemoveScheduledUnitMoves(this);
   ShowRegularFlag();
   if (GetSprite() != nullptr) {
-    if (gMilitaryLinks.ShowUnitAction)
-      gMilitaryLinks.ShowUnitAction(this, kActionStand, kFacingNone);
-    else
-      ReportNotBuilt("CUnitSprite::SetAction (a unit's counter)");
+    if (gWorldLinks.ShowUnitAction) gWorldLinks.ShowUnitAction(this, kActionStand, kFacingNone);
   }
   SetStack(STACK_ORDINARY);
   SetCorrectSprite();

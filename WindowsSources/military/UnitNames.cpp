@@ -14,7 +14,6 @@
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
-#include "session/SessionLinks.h"
 
 CVXNameBase CVXUnitServer::_ArmyNameBase[CVXUnitServer::NAME_LISTS];
 CVXNameBase CVXUnitServer::_NavyNameBase[CVXUnitServer::NAME_LISTS];

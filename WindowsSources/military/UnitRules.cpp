@@ -3,6 +3,7 @@
 
 #include "ai/AIRouter.h"
 #include "military/Unit.h"
+#include "session/WorldLinks.h"
 
 namespace unitrules {
 
@@ -12,10 +13,7 @@ void NotifyAI(int kind, CVXUnit& unit) {
 
 void ShowUnitMessage(int type, const CVXCountry* to, const char* a, const char* b, const char* c,
                      int province) {
-  if (gMapLinks.ShowMessage)
-    gMapLinks.ShowMessage(type, IdOf(to), a, b, c, "", province);
-  else
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMapMessage) gWorldLinks.ShowMapMessage(type, IdOf(to), a, b, c, "", province);
 }
 
 }  // namespace unitrules

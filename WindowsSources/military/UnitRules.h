@@ -2,11 +2,9 @@
 // Small questions the unit kinds, movement, supply and the unit server all ask: who a
 // province's controller is to a unit's owner, what kind of water a province is, the clock.
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "session/Game.h"

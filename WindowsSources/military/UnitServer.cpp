@@ -17,7 +17,7 @@
 #include "military/UnitRules.h"
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 using namespace unitrules;
 
@@ -63,11 +63,11 @@ int CarrierLocation(const CVXUnit& unit, bool final) {
 // military control, or its original owner. Alone every request is the player's own.
 bool RequestAllowed(const CVXEvent* request, const CVXUnit& unit) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
-  if (gSessionLinks.RequesterCountry == nullptr) {
+  if (gWorldLinks.RequesterCountry == nullptr) {
     ReportNotBuilt("requesting player's country");
     return false;
   }
-  const int requester = gSessionLinks.RequesterCountry(request);
+  const int requester = gWorldLinks.RequesterCountry(request);
   // The host decides for what it asked itself.
   if (requester == REQUESTER_THIS_MACHINE) return true;
   const bool allowed = CVXUnitServer::MayOrder(unit, requester);

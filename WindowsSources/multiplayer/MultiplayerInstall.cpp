@@ -1,15 +1,13 @@
-// The multiplayer session's entries in the session's, the countries' and the sound pump's tables.
+// The multiplayer session's entries in the world's and the sound pump's tables.
 #include "multiplayer/MultiplayerInstall.h"
 
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "GameWrapper/SimpleSound.h"
-#include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
 #include "multiplayer/DirectPlay.h"
 #include "multiplayer/LagMessage.h"
 #include "multiplayer/Network.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 
 namespace {
@@ -33,7 +31,7 @@ int RequesterCountry(const CVXEvent* request) {
 }
 
 void InstallMultiplayerLinks() {
-  CSessionLinks& session = gSessionLinks;
+  CWorldLinks& session = gWorldLinks;
   session.InitNetwork = [] {
     Kestrel::SetGameName("VLT2");
     if (gpNetwork == nullptr) gpNetwork = new CNetwork(NETWORK_DIRECT);
@@ -46,9 +44,9 @@ void InstallMultiplayerLinks() {
   session.ReceiveNetwork = [] {
     if (Session()) Session()->Receive();
   };
-  session.SessionOpen = [] { return Open(); };
-  session.SessionPlayerCount = [] { return Open() ? Session()->_playerCount : 0; };
-  session.LocalPlayerIndex = [] { return Open() ? Session()->_localSlot : 0; };
+  session.SessionOpen = &CNetwork::SessionOpen;
+  session.SessionPlayerCount = &CNetwork::PlayerCount;
+  session.LocalPlayerIndex = &CNetwork::LocalSlot;
   session.CheckForPlayers = [] {
     if (Session()) Session()->CheckForPlayers(nullptr);
   };
@@ -63,15 +61,10 @@ void InstallMultiplayerLinks() {
   session.ShowLagWindow = [](bool shown) { ShowLagWindow(shown); };
   session.RequesterCountry = &RequesterCountry;
 
-  gCountryLinks.SessionActive = [] { return Open(); };
-  gCountryLinks.LocalSlot = [] { return Session() ? Session()->_localSlot : 0; };
-  gCountryLinks.SlotCountry = [](int slot) {
-    if (Session() == nullptr || slot < 0 || slot >= DP_MAX_PLAYERS ||
-        slot >= Session()->_playerCount)
-      return -1;
-    return static_cast<int>(Session()->_players[slot].country);
-  };
-  gEconomyLinks.DisableCheckForPlayers = [] {
+  session.SessionActive = &CNetwork::SessionOpen;
+  session.LocalSlot = &CNetwork::LocalSlot;
+  session.SlotCountry = &CNetwork::SlotCountry;
+  session.DisableCheckForPlayers = [] {
     if (Session()) Session()->_checkForPlayers = false;
   };
   gSoundtrackLinks.NetworkReceiveTick = [] {

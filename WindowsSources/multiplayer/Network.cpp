@@ -34,6 +34,14 @@ void CNetwork::ShutDown() {
 }
 
 bool CNetwork::AmITheHost() { return pDP->_host; }
+
+bool CNetwork::SessionOpen() { return pDP != nullptr && pDP->_session; }
+int CNetwork::LocalSlot() { return SessionOpen() ? pDP->_localSlot : 0; }
+int CNetwork::PlayerCount() { return SessionOpen() ? pDP->_playerCount : 0; }
+int CNetwork::SlotCountry(int slot) {
+  if (pDP == nullptr || slot < 0 || slot >= DP_MAX_PLAYERS || slot >= pDP->_playerCount) return -1;
+  return static_cast<int>(pDP->_players[slot].country);
+}
 bool CNetwork::Host(const char* sessionName, const char* second) {
   return pDP->Host(sessionName, second);
 }

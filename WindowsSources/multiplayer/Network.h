@@ -66,6 +66,14 @@ class CNetwork {
   // The name of the player who leads the country; the same buffer every call.
   static char* GetPlayerName(int country);
 
+  // The session's player table as the rest of the game reads it: whether a session is open, this
+  // machine's slot and the number of players (0 while none is open), and the country of a slot
+  // (-1 for a slot without a player).
+  static bool SessionOpen();
+  static int LocalSlot();
+  static int PlayerCount();
+  static int SlotCountry(int slot);
+
   static CDirectPlay* pDP;
 };
 

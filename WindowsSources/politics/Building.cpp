@@ -8,11 +8,11 @@
 #include <limits>
 
 #include "core/Identity.h"
+#include "core/NotBuilt.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Unit.h"
-#include "politics/ConstructionLinks.h"
 #include "politics/CostTable.h"
 #include "politics/DiplomacyScript.h"
 #include "script/NewText.h"
@@ -109,11 +109,8 @@ float CAirBase::GetPlannedUtilization() const {
   if (m_Plans.GetSize() == 0) return 0.0f;
   float divisions = 0.0f;
   for (auto it = m_Plans.Head(); !it.IsNone(); it = it.Next()) {
-    if (gConstructionLinks.AirPlanDivisions == nullptr) {
-      ReportNotBuilt("CAIAirPlan::GetNoOfDivs");
-      break;
-    }
-    divisions += static_cast<float>(gConstructionLinks.AirPlanDivisions(it.Get()));
+    ReportNotBuilt("CAIAirPlan::GetNoOfDivs");
+    break;
   }
   // A base without level can take nothing: any planned division overloads it.
   if (!(GetSize() > 0.0f)) return divisions > 0.0f ? std::numeric_limits<float>::infinity() : 0.0f;

@@ -12,9 +12,9 @@
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
-CConstructionLinks gConstructionLinks;
 char CVXConstruction::_Rollover[CVXConstruction::kRolloverSize] = {};
 
 namespace {
@@ -27,11 +27,10 @@ CDate Today() { return gpTimer ? gpTimer->GetDate() : CDate{}; }
 int Days(const CDate& date) { return date.year * 360 + date.month * 30 + date.day; }
 
 CConstructionPicture* NewPicture() {
-  if (gConstructionLinks.MakePicture == nullptr) {
-    ReportNotBuilt("CUnitSprite and CVXStatusBar of a construction");
+  if (gWorldLinks.MakePicture == nullptr) {
     return nullptr;
   }
-  return gConstructionLinks.MakePicture();
+  return gWorldLinks.MakePicture();
 }
 
 void Append(const char* text) {
@@ -82,11 +81,10 @@ bool CVXConstruction::Within(int x, int y) const {
 }
 
 int CVXConstruction::Draw(int drawType) {
-  if (gConstructionLinks.MapModeFlags == nullptr) {
-    ReportNotBuilt("CGameMapBase::MapMode (the map mode of constructions)");
+  if (gWorldLinks.MapModeFlags == nullptr) {
     return 0;
   }
-  if ((m_Flags & gConstructionLinks.MapModeFlags()) != 0 && m_pPicture) m_pPicture->Draw(drawType);
+  if ((m_Flags & gWorldLinks.MapModeFlags()) != 0 && m_pPicture) m_pPicture->Draw(drawType);
   return 0;
 }
 

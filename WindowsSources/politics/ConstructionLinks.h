@@ -1,10 +1,7 @@
 #pragma once
-// What constructions and air bases use of parts of the game above or beside them: the picture of
-// a construction on the map (its unit counter and progress bar, drawn by the map view), the
-// current map mode, and the computer players' air plans. Their owners fill these entries when
-// they start; while an entry is empty the construction keeps its values without a picture.
+// A construction's picture on the map, which the map view draws: what the construction asks
+// of it.
 class CVXEvent;
-class CAIAirPlan;
 
 // A construction's picture: a unit counter showing what is built, and a 44 x 7 bar under it.
 class CConstructionPicture {
@@ -23,14 +20,3 @@ class CConstructionPicture {
   // The counter's animation; its result.
   virtual int Update(CVXEvent* event) = 0;
 };
-
-struct CConstructionLinks {
-  // A new picture for a construction.
-  CConstructionPicture* (*MakePicture)() = nullptr;
-  // The overlay flags of the current map mode.
-  int (*MapModeFlags)() = nullptr;
-  // CAIAirPlan::GetNoOfDivs.
-  int (*AirPlanDivisions)(const CAIAirPlan* plan) = nullptr;
-};
-
-extern CConstructionLinks gConstructionLinks;

@@ -9,7 +9,6 @@
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
@@ -21,6 +20,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 
 using namespace DiplomacyScript;
 
@@ -372,22 +372,22 @@ void CConvoy::Losses(CVXEvent* event) {
   m_LastAttacked = CVXGame::GetCurrentDate();
   auto* attacker = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(block->attacker));
   CVXCountry* attackerOwner = attacker != nullptr ? attacker->GetCountry() : nullptr;
-  if (attacker != nullptr && gMapLinks.ShowMessage != nullptr && m_pOwner != nullptr) {
+  if (attacker != nullptr && gWorldLinks.ShowMapMessage != nullptr && m_pOwner != nullptr) {
     const int where = block->val3;
     const CProvince* place = CProvince::GetProvince(where);
     const char* placeName = place != nullptr ? place->GetName() : "";
     std::string lost;
     AppendLine(lost, "CONVOYLOSSES", transports, escorts);
     if (!m_pOwner->IsLocal() && attackerOwner != nullptr && attackerOwner->IsLocal()) {
-      gMapLinks.ShowMessage(109, m_pOwner->GetCountryID(), "", placeName, lost.c_str(), nullptr,
-                            where);
+      gWorldLinks.ShowMapMessage(109, m_pOwner->GetCountryID(), "", placeName, lost.c_str(),
+                                 nullptr, where);
     } else if (m_pOwner->IsLocal()) {
       const CProvince* s = GetStartProvince();
       const CProvince* e = GetEndProvince();
       std::string text;
       AppendLine(text, "CONVOYWHERE", s ? s->GetName() : "", e ? e->GetName() : "", placeName);
-      gMapLinks.ShowMessage(108, attackerOwner ? attackerOwner->GetCountryID() : -1, "",
-                            text.c_str(), lost.c_str(), nullptr, where);
+      gWorldLinks.ShowMapMessage(108, attackerOwner ? attackerOwner->GetCountryID() : -1, "",
+                                 text.c_str(), lost.c_str(), nullptr, where);
     }
   }
   if (CVXGame::IsHost()) RequestPath();

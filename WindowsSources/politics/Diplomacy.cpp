@@ -12,7 +12,7 @@
 #include "politics/War.h"
 #include "script/NewText.h"
 #include "script/Parser.h"
-#include "session/SessionLinks.h"
+#include "session/Game.h"
 #include "session/event.h"
 #include "session/timer.h"
 
@@ -247,10 +247,13 @@ void CVXDiplomacy::Validate() {
 int CVXDiplomacy::Update(CVXEvent* event) {
   if (event == nullptr) return 0;
   const int type = event->GetType();
-  if (type == _CVXEVT_GAME_STARTED_)
+  if (type == _CVXEVT_GAME_STARTED_) {
     Validate();
-  else if (type != _CVXEVT_TIMER_DAY_)
+    // A saved game holds the drift of its start and of the day it was saved on.
+    if (CVXGame::IsLoadedFromSave()) return 0;
+  } else if (type != _CVXEVT_TIMER_DAY_) {
     return 0;
+  }
   const int day = gpTimer ? gpTimer->GetDate().day : 0;
   if (day % 6 == 0) Drift();
   return 0;

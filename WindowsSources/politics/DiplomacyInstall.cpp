@@ -8,8 +8,6 @@
 #include "politics/Treaty.h"
 #include "politics/War.h"
 
-CDiplomacyLinks gDiplomacyLinks;
-
 namespace {}  // namespace
 
 void InstallDiplomacyLinks() {}

@@ -11,12 +11,16 @@
 #include <cstring>
 #include <vector>
 
+#include "ai/AIAgent.h"
 #include "ai/Preferences.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/CountryEconomy.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
@@ -473,7 +477,15 @@ void SwitchAllegiance(const CVXUnit& unit, int to, uint8_t flag2) {
 // The unit is deleted on every machine, not on the host alone.
 void DestroyUnit(const CVXUnit& unit, int owner) {
   if (unit.GetLocation() == 0) return;
-  if (unit.agent != nullptr) ReportNotBuilt("CAIAgent::DetachArmy");
+  if (CAIAgent* agent = unit.agent) {
+    auto& held = const_cast<CVXUnit&>(unit);
+    if (auto* army = dynamic_cast<CVXLandUnit*>(&held))
+      agent->DetachArmy(*army);
+    else if (auto* air = dynamic_cast<CVXAirUnit*>(&held))
+      agent->DetachAir(*air);
+    else if (auto* fleet = dynamic_cast<CVXNavalUnit*>(&held))
+      agent->DetachFleet(*fleet);
+  }
   auto* event = new CVXUnitEvent(_CVXEVT_UNITDELETE_, CountryID(owner));
   event->GetBlock()->unit = DynamicID(unit.GetID());
   ProcessGlobalEvent(event);

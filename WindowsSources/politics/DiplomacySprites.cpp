@@ -2,26 +2,20 @@
 #include "politics/DiplomacySprites.h"
 
 #include "country/Country.h"
-#include "country/CountryLinks.h"
-#include "politics/DiplomacyLinks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
 CSprite* NewSprite() {
-  if (gDiplomacyLinks.NewWorldSprite == nullptr) {
-    ReportNotBuilt("CSpriteWorld");
+  if (gWorldLinks.NewWorldSprite == nullptr) {
     return nullptr;
   }
-  return gDiplomacyLinks.NewWorldSprite();
+  return gWorldLinks.NewWorldSprite();
 }
 
 void DeleteSprite(CSprite*& sprite) {
   if (sprite == nullptr) return;
-  if (gDiplomacyLinks.DeleteWorldSprite)
-    gDiplomacyLinks.DeleteWorldSprite(sprite);
-  else
-    ReportNotBuilt("CSpriteWorld deletion");
+  if (gWorldLinks.DeleteWorldSprite) gWorldLinks.DeleteWorldSprite(sprite);
   sprite = nullptr;
 }
 
@@ -36,14 +30,14 @@ CVXDiplomacySprites::~CVXDiplomacySprites() {
 
 void CVXDiplomacySprites::Init(int country) {
   if (m_pShield == nullptr) return;
-  const CDiplomacyLinks& links = gDiplomacyLinks;
-  if (gCountryLinks.SetupSprite == nullptr || gCountryLinks.FindPalette == nullptr ||
+  const CWorldLinks& links = gWorldLinks;
+  if (gWorldLinks.SetupSprite == nullptr || gWorldLinks.FindPalette == nullptr ||
       links.SetSpriteFrame == nullptr || links.MakeSpriteStatic == nullptr) {
     ReportNotBuilt("the shield sprite's picture, frame, palette and map surface");
     return;
   }
-  gCountryLinks.SetupSprite(m_pShield, CVXCountry::GetShieldName(country), 4,
-                            gCountryLinks.FindPalette("shield palette.bmp"));
+  gWorldLinks.SetupSprite(m_pShield, CVXCountry::GetShieldName(country), 4,
+                          gWorldLinks.FindPalette("shield palette.bmp"));
   links.SetSpriteFrame(m_pShield, 0);
   links.MakeSpriteStatic(m_pShield);
 }

@@ -12,7 +12,6 @@
 #include "politics/Convoy.h"
 #include "politics/Development.h"
 #include "politics/DomesticPolicy.h"
-#include "politics/ProductionLinks.h"
 #include "politics/ServerRequest.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyProject.h"

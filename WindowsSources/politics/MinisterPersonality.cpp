@@ -11,7 +11,6 @@
 #include "politics/Minister.h"
 #include "politics/PoliticsText.h"
 #include "script/NewText.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

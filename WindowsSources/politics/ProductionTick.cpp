@@ -8,15 +8,12 @@
 
 #include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "politics/Development.h"
-#include "politics/ProductionLinks.h"
 #include "politics/TechnologyProject.h"
 #include "politics/TechnologyTeam.h"
 #include "session/Game.h"
-
-CProductionLinks gProductionLinks;
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -37,11 +34,10 @@ const char* NameOf(const CDevelopment& line) {
 }
 
 void Message(int type, const CVXCountry& c, const char* text, int province) {
-  if (gMapLinks.ShowMessage == nullptr) {
-    ReportNotBuilt("CMessageHandler::ShowMessage");
+  if (gWorldLinks.ShowMapMessage == nullptr) {
     return;
   }
-  gMapLinks.ShowMessage(type, c.GetCountryID(), "", text, "", nullptr, province);
+  gWorldLinks.ShowMapMessage(type, c.GetCountryID(), "", text, "", nullptr, province);
 }
 
 void DeployToPool(CVXCountry& c, CDevelopment* line) { c.DeployToPool(line); }
@@ -183,10 +179,7 @@ void FinishProvinceProjects(CVXCountry* country) {
           char text[64];
           std::snprintf(text, sizeof text, "1 %s", NameOf(*line));
           Message(5, c, text, line->m_Location);
-          if (gProductionLinks.PlaySound != nullptr)
-            gProductionLinks.PlaySound(33);
-          else
-            ReportNotBuilt("CSound::Play");
+          if (gWorldLinks.PlaySound != nullptr) gWorldLinks.PlaySound(33);
         }
         if (host) Deploy(c, line, line->m_Location);
       } else if (computer && host) {

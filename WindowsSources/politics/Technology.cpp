@@ -15,7 +15,6 @@
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "country/Country.h"
 #include "country/CountryDB.h"
-#include "politics/DiplomacyLinks.h"
 #include "politics/DiplomacyScript.h"
 #include "script/NewText.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 #include "session/timer.h"
 
@@ -39,12 +39,11 @@ void ShowExpiry(const CVXTreaty& treaty) {
   std::vector<int> others;
   for (int party : {treaty.m_First, treaty.m_Second})
     if (party != local) others.push_back(party);
-  if (gDiplomacyLinks.ShowCountryListMessage == nullptr) {
-    ReportNotBuilt("treaty expiry message");
+  if (gWorldLinks.ShowCountryListMessage == nullptr) {
     return;
   }
-  gDiplomacyLinks.ShowCountryListMessage(CVXTreaty::GetMessageType(treaty.m_Kind), others.data(),
-                                         static_cast<int>(others.size()));
+  gWorldLinks.ShowCountryListMessage(CVXTreaty::GetMessageType(treaty.m_Kind), others.data(),
+                                     static_cast<int>(others.size()));
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "script/Script.h"
 #include "session/Game.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
 
 namespace {
 
@@ -206,6 +205,9 @@ CLScript* CVXCountry::GetScript() const {
   const float eventPoints = m_BaseVP.Get(VP_EVENTS);
   if (eventPoints != 0.0f) addFloat(KW_VP, eventPoints);
   if (m_ExtraTC != 0) addInt(KW_EXTRA_TC, m_ExtraTC);
+  // The total IC of the day's step: worked out again from the stocks the day has used, it would
+  // differ from what the rest of the day and the next day's income were given.
+  if (m_TotalIC != 0) addInt(KW_IC, m_TotalIC);
   for (const FloatKey& entry : kFactors)
     if (this->*entry.member != 1.0f) addFloat(entry.key, this->*entry.member);
   addYes(KW_GAS_ATTACK, m_bGasAttack);
@@ -463,6 +465,7 @@ int CVXCountry::ParseFields(CVXParser& parser) {
         if (number) m_BaseVP.Add(VP_EVENTS, fraction());
         break;
       case KW_EXTRA_TC: m_ExtraTC = parser.ValueInt(); break;
+      case KW_IC: m_TotalIC = parser.ValueInt(0, SCRIPT_MOST_WHOLE); break;
       case KW_GAS_ATTACK: m_bGasAttack = value.type == KW_YES; break;
       case KW_GAS_PROTECTION: m_bGasProtection = value.type == KW_YES; break;
       case KW_MODELS:

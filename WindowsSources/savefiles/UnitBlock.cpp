@@ -20,7 +20,6 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "session/event.h"
 
 namespace {

@@ -35,17 +35,31 @@ CToken::CToken(int value) {
 
 CToken::CToken(bool value) { Init(TOK_BOOL, value ? "yes" : "no"); }
 
+namespace {
+bool gExactFractions = false;
+}  // namespace
+
 CToken::CToken(float value) {
   type = TOK_FLOAT;
   if (std::isnan(value)) {
     KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
     value = 0.0f;
   }
-  // "%.4f" as the "C" locale writes it, whatever locale the process runs in.
-  const auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
-                                 std::chars_format::fixed, 4);
+  // "%.4f" as the "C" locale writes it, whatever locale the process runs in; with exact
+  // fractions, as many more decimals as the value needs to read back the same.
+  auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
+                           std::chars_format::fixed, 4);
+  for (int decimals = 5; gExactFractions && decimals <= 12; ++decimals) {
+    float back = 0.0f;
+    std::from_chars(text, end.ptr, back);
+    if (back == value) break;
+    end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
+                        std::chars_format::fixed, decimals);
+  }
   *end.ptr = '\0';
 }
+
+void SetExactFractions(bool exact) { gExactFractions = exact; }
 
 CToken::CToken(const char* value) { Init(TOK_STRING, value); }
 

@@ -59,6 +59,11 @@ struct CToken {
   void Init(CVXTokenType kind, const char* value);
 };
 
+// Fractions are written with four decimals; exact, each with the decimals it needs to read back
+// the same value (the headless runner's saves for comparing a continued game with an unbroken
+// one).
+void SetExactFractions(bool exact);
+
 // A binary search tree from texts (compared without case) to a text and a number. Never
 // balanced: its shape follows the insertion order.
 class CText {

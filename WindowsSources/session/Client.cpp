@@ -5,6 +5,7 @@
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 CVXClient* gpClient = nullptr;
@@ -34,10 +35,10 @@ int CVXClient::Update(CVXEvent* event) {
       const CVXVictoryEventData* block = static_cast<CVXVictoryEvent*>(event)->GetBlock();
       _VictoryKind = static_cast<int32_t>(block->victory);
       gGlobal.m_WinnerID = block->object;
-      const int playerCountry = gEventHooks.PlayerCountry ? gEventHooks.PlayerCountry() : 0;
+      const int playerCountry = gWorldLinks.PlayerCountry ? gWorldLinks.PlayerCountry() : 0;
       if (block->object == NOID) {
         if (gpTimer) gpTimer->SetRunning(false);
-        if (gEventHooks.OpenEndBox) gEventHooks.OpenEndBox(playerCountry, block->value);
+        if (gWorldLinks.OpenEndBox) gWorldLinks.OpenEndBox(playerCountry, block->value);
       } else {
         CVXWinnerEvent* winner = new CVXWinnerEvent(_CVXEVT_GAME_WINNER_, ALLID);
         winner->GetBlock()->country = static_cast<uint32_t>(playerCountry);

@@ -5,7 +5,7 @@
 
 #include "WindowsCompat/TextCopy.h"
 #include "session/EventFactory.h"
-#include "session/EventHooks.h"
+#include "session/WorldLinks.h"
 
 void CopyEventText(char* field, size_t fieldSize, const char* text) {
   // Zeroed first: the whole field travels on the wire.
@@ -34,11 +34,11 @@ CVXAnimTickEvent::CVXAnimTickEvent(int ticks) : CVXEventTemplate(_CVXEVT_TICK_AN
 }
 
 int CVXAnimTickEvent::Process() {
-  return gEventHooks.DrawListUpdate ? gEventHooks.DrawListUpdate(this) : 0;
+  return gWorldLinks.DrawListUpdate ? gWorldLinks.DrawListUpdate(this) : 0;
 }
 
 int CVXInputEvent::Process() {
-  return gEventHooks.InterfaceHandleInput ? gEventHooks.InterfaceHandleInput(this) : 0;
+  return gWorldLinks.InterfaceHandleInput ? gWorldLinks.InterfaceHandleInput(this) : 0;
 }
 
 // ---- Fixed-size classes with constructors of their own ----

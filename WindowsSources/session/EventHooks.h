@@ -1,45 +1,10 @@
 #pragma once
-// What the event system asks of objects that parts of the game above the world or not built yet
-// own: the interface, the map view, the front end, the human player, the in-game menu, the
-// historical events, the computer players and the multiplayer session. Each owner fills its entries
-// while its object exists and clears them when it goes; an empty entry means the object does not
-// exist, and the event system skips it.
+// The multiplayer session as the event system sees it: the session code implements the
+// interface below and installs its object while a session object exists.
 class CVXEvent;
 class CVXNetEvent;
 class CIdentity;
 
-struct CEventHooks {
-  // The receivers of events addressed to everybody, in the order they are offered them.
-  int (*InGameMenuUpdate)(CVXEvent*) = nullptr;  // set only while the in-game menu is open
-  int (*PlayerUpdate)(CVXEvent*) = nullptr;      // the human player's country object
-  int (*FrontEndUpdate)(CVXEvent*) = nullptr;
-  int (*MapViewUpdate)(CVXEvent*) = nullptr;
-  int (*InterfaceUpdate)(CVXEvent*) = nullptr;
-
-  // The interface manager's tick flag, raised for every tick-loop event.
-  void (*SetInterfaceTickFlag)() = nullptr;
-
-  // Animation ticks go to the draw list, input to the interface manager.
-  int (*DrawListUpdate)(CVXEvent*) = nullptr;
-  int (*InterfaceHandleInput)(CVXEvent*) = nullptr;
-
-  // The clock.
-  bool (*PlayerForcedPause)() = nullptr;  // set while the human player object exists
-  bool (*PauseHandlerPaused)() = nullptr;
-  void (*UpdateSoundPatterns)() = nullptr;
-
-  // The end of the game, for the client object.
-  int (*PlayerCountry)() = nullptr;  // the human player's country
-  void (*OpenEndBox)(int playerCountry, int country) = nullptr;
-
-  // Where the super-debug lines go instead of "savedebug.txt".
-  void (*SuperDebug)(const char* line) = nullptr;
-};
-
-extern CEventHooks gEventHooks;
-
-// The multiplayer session as the event system sees it. The session code implements it and
-// installs its object in gpEventNetwork while a session object exists.
 class CEventNetwork {
  public:
   virtual ~CEventNetwork() = default;

@@ -18,9 +18,9 @@
 #include "session/Global.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 using namespace Windows;
@@ -40,15 +40,15 @@ constexpr UINT kQuit = 18;
 constexpr UINT kActivateApp = 28;
 
 void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
-bool FrontEndActive() { return gSessionLinks.FrontEndActive && gSessionLinks.FrontEndActive(); }
+bool FrontEndActive() { return gWorldLinks.FrontEndActive && gWorldLinks.FrontEndActive(); }
 
-bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+bool SessionOpen() { return gWorldLinks.SessionOpen && gWorldLinks.SessionOpen(); }
 
 int FrontEndPageKind() {
-  return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1;
+  return gWorldLinks.FrontEndPageKind ? gWorldLinks.FrontEndPageKind() : -1;
 }
 
 void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
@@ -60,8 +60,8 @@ void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
   if (wheel) {
     const int16_t delta = static_cast<int16_t>((wParam >> 16) & 0xFFFF);
     block->param = static_cast<uint32_t>(delta > 0 ? 1 : delta < 0 ? -1 : 0);
-    if (gSessionLinks.FrontClipperLeft) x -= gSessionLinks.FrontClipperLeft();
-    if (gSessionLinks.FrontClipperTop) y -= gSessionLinks.FrontClipperTop();
+    if (gWorldLinks.FrontClipperLeft) x -= gWorldLinks.FrontClipperLeft();
+    if (gWorldLinks.FrontClipperTop) y -= gWorldLinks.FrontClipperTop();
   } else {
     block->param = static_cast<uint32_t>(wParam);
   }
@@ -72,7 +72,7 @@ void PostMouse(unsigned type, WPARAM wParam, LPARAM lParam, bool wheel) {
 
 // The first in-game frame after the front end handed over: the game is built.
 void BuildGame() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   // Without the front end no scenario was chosen, so there is no game to build: the frame goes
   // on with an empty world until the player closes the window.
   if (links.ChosenScenario == nullptr) {
@@ -102,7 +102,7 @@ int DrawLoading(int) {
 }
 
 bool gameMainTick() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   Sleep(10);
   while (PeekMessageA(&msg, nullptr, 0, 0, 0)) {
     if (!GetMessageA(&msg, nullptr, 0, 0)) return false;
@@ -141,7 +141,7 @@ bool gameMainTick() {
 void gameMainShutdown() {}
 
 LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   const bool clock = gpTimer != nullptr;
   const bool buttons = clock && !(links.MiddleButton && links.MiddleButton());
   switch (message) {
@@ -208,7 +208,7 @@ LRESULT MessageHandlingProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 void ShutDown() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   // The options are saved whatever became of the clock.
   try {
     KillTimer();

@@ -44,8 +44,8 @@
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldInstall.h"
 #include "session/WorldLinks.h"
 #include "session/timer.h"
 
@@ -66,18 +66,11 @@ constexpr int kOcean = 8;
 constexpr int kRiver = 9;
 
 void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 void ShowBar(int percent, const char* key) {
-  if (gSessionLinks.ShowLoading) gSessionLinks.ShowLoading(percent, key);
-}
-
-void Call(void (*entry)(), const char* name) {
-  if (entry)
-    entry();
-  else
-    ReportNotBuilt(name);
+  if (gWorldLinks.ShowLoading) gWorldLinks.ShowLoading(percent, key);
 }
 
 // Removes '+', '?' and '*'.
@@ -94,9 +87,6 @@ void CopyCleanName(char* target, size_t size, const char* name) {
 void DeleteAll(CVXObjectList& list) {
   while (!list.IsEmpty()) list.Delete(list.Head().Get());
 }
-
-bool HookTutorial() { return CVXGame::IsTutorial(); }
-bool HookMultiPlayer() { return CVXGame::IsMultiPlayer(); }
 
 // Writes the file through a temporary one beside it, renamed over it only once written whole.
 bool WriteReplacing(const char* fileName, int (*writer)(CVXParser&)) {
@@ -132,8 +122,6 @@ CVXGame::~CVXGame() {
 }
 
 void CVXGame::InstallHooks() {
-  gScriptLinks.IsTutorial = &HookTutorial;
-  gScriptLinks.IsMultiPlayer = &HookMultiPlayer;
   InstallWorldLinks();
   InstallSaveLinks();
 }
@@ -147,7 +135,7 @@ int CVXGame::Update(CVXEvent* event) {
 // ---- Building and tearing down ----
 
 int CVXGame::Init() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   Tickle();
   gGlobal.InitFlags();
   m_ClockHeld = true;
@@ -219,10 +207,9 @@ int CVXGame::Init() {
   } else {
     const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
     const char* key = header && header->m_Combat ? "SCENARIOMISS_INFO" : "STANDARDGAME";
+    // Where nothing is shown (the headless runner) the clock waits for its own start.
     if (links.OpenStartupBox)
       links.OpenStartupBox(gScriptLinks.PlayerCountry ? gScriptLinks.PlayerCountry() : 0, key);
-    else
-      ReportNotBuilt("CStartupBox");
   }
   _inGame = 1;
   CVXCombat::InitCombat();
@@ -230,7 +217,7 @@ int CVXGame::Init() {
 }
 
 int CVXGame::Load(const char* fileName) {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   gGlobal.m_WinnerID = NOID;
   CVXCheats::ClearAll();
   CVXRules::_ProductionOn = true;
@@ -238,7 +225,7 @@ int CVXGame::Load(const char* fileName) {
   CVXRules::_TechnologyOn = true;
   CMapDefine::_Define.ResetLimit();
   if (links.DeleteMessageHistory) links.DeleteMessageHistory();
-  Call(links.NewMessageHistory, "CMessageHistoryList");
+  if (links.NewMessageHistory) links.NewMessageHistory();
 
   CDifficulty::Read();
   // The domestic policy matrix and the building and convoy costs.
@@ -310,7 +297,7 @@ bool CVXGame::CheckIfScenarioValid() {
 }
 
 int CVXGame::Cleanup() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   if (gpTimer) gpTimer->SetRunning(false);
   m_HasSprite = false;
   _inGame = 0;
@@ -433,7 +420,7 @@ void CVXGame::PollSaveLoad() {
     return;
   }
   m_LastLoadFailed = false;
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   if (links.ShowLoadPicture) {
     links.ShowLoadPicture(1);
     if (links.Present) links.Present();
@@ -459,11 +446,11 @@ void CVXGame::SetPassword(const char* text) { Kestrel::CopyText(_Password, text 
 bool CVXGame::IsHost() { return CEventNetwork::IsHost(); }
 
 bool CVXGame::IsMultiPlayer() {
-  return gSessionLinks.SessionPlayerCount != nullptr && gSessionLinks.SessionPlayerCount() > 1;
+  return gWorldLinks.SessionPlayerCount != nullptr && gWorldLinks.SessionPlayerCount() > 1;
 }
 
 bool CVXGame::InFrontEnd() {
-  return gSessionLinks.FrontEndActive != nullptr && gSessionLinks.FrontEndActive();
+  return gWorldLinks.FrontEndActive != nullptr && gWorldLinks.FrontEndActive();
 }
 
 bool CVXGame::InGame() { return !InFrontEnd() && _inGame == 1; }

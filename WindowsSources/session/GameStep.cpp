@@ -7,7 +7,7 @@
 #include "session/Game.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 bool gWait = false;
@@ -17,12 +17,12 @@ int last = 0;
 
 namespace {
 
-bool FrontEndActive() { return gSessionLinks.FrontEndActive && gSessionLinks.FrontEndActive(); }
+bool FrontEndActive() { return gWorldLinks.FrontEndActive && gWorldLinks.FrontEndActive(); }
 
-bool SessionOpen() { return gSessionLinks.SessionOpen && gSessionLinks.SessionOpen(); }
+bool SessionOpen() { return gWorldLinks.SessionOpen && gWorldLinks.SessionOpen(); }
 
 int FrontEndPageKind() {
-  return gSessionLinks.FrontEndPageKind ? gSessionLinks.FrontEndPageKind() : -1;
+  return gWorldLinks.FrontEndPageKind ? gWorldLinks.FrontEndPageKind() : -1;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ int FrontEndPageKind() {
 void RaiseTickLoop() { ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_TIMER_TICK_LOOP_, ALLID)); }
 
 bool InGameStep() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   if (bInMainLoop) {
     gWait = true;
     return true;
@@ -76,7 +76,7 @@ bool InGameStep() {
 }
 
 bool KeepAlive() {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   const int32_t now = gpTimer ? gpTimer->GetAnimTicks() : 0;
   const int32_t passed = now - last;
   if (passed < 0) {

@@ -16,7 +16,7 @@
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 CVXGlobal gGlobal;
 int32_t gCountryControl[COUNTRY_COUNT];
@@ -75,7 +75,7 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
                                 Kestrel::Logging::kWarning);
 
 void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 int BrigadeKind(const char* word) {
@@ -93,7 +93,9 @@ void EndOfTopLevel(CVXParser& parser, int result, const char* reason) {
 
 void CVXGlobal::Init() {
   Tickle();
-  if (m_pUnitSprite == nullptr) ReportNotBuilt("CUnitSprite");
+  // Where nothing is drawn there is no sprite.
+  if (m_pUnitSprite == nullptr && gWorldLinks.MakeUnitSprite)
+    m_pUnitSprite = gWorldLinks.MakeUnitSprite();
   m_pInvestmentServer = nullptr;
   m_pCombatServer = nullptr;
   m_pEventServer = nullptr;
@@ -189,6 +191,8 @@ void CVXGlobal::ReadUnitModels() {
 }
 
 void CVXGlobal::DeInit() {
+  if (m_pUnitSprite != nullptr) WORLD_SHOW(DeleteUnitSprite, m_pUnitSprite);
+  m_pUnitSprite = nullptr;
   if (m_pScenarioInformation) {
     m_pScenarioInformation->Close();
     m_pScenarioInformation->m_Selectable.RemoveAll();

@@ -16,7 +16,7 @@
 #include "session/Global.h"
 #include "session/Rules.h"
 #include "session/ScenarioInformation.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -79,7 +79,6 @@ CLScript* CVXGlobal::GetScript() const {
 int CVXGlobal::ParseFields(CVXParser& parser) {
   m_DormantLeaders = false;
   CVXCheats::_isFantasy = false;
-  const CSessionLinks& links = gSessionLinks;
   for (;;) {
     const int result = parser.ParseBlockStatement();
     if (result == PARSE_END_OF_FILE) parser.ParseError("No Left Curly");

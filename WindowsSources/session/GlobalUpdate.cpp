@@ -15,8 +15,9 @@
 #include "politics/Diplomacy.h"
 #include "politics/Treaty.h"
 #include "session/EventClasses.h"
+#include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool Exists(int country) { return CVXCountry::Get(country) != nullptr; }
 
 void WeatherUpdate(int seed) {
   CWeather::Update(seed);
-  if (gSessionLinks.RecolourMap) gSessionLinks.RecolourMap();
+  // The colour mode that shows the weather.
+  WORLD_SHOW(RecolourMap, 2);
 }
 
 CVXDipRelation* Relation(int country, int toward) {
@@ -48,11 +50,11 @@ const Data* BlockOf(CVXEvent* event) {
 }  // namespace
 
 int CVXGlobal::Update(CVXEvent* event) {
-  const CSessionLinks& links = gSessionLinks;
   switch (event->GetType()) {
     case _CVXEVT_TIMER_HOUR_: {
       UpdateConvoys();
-      if (links.UpdateAirPlots) links.UpdateAirPlots();
+      // The air samples age and new ones are collected.
+      ReportNotBuilt("CAirAiPlotMap::Update");
       const int hour = gpTimer ? gpTimer->GetDate().hour : 0;
       if (hour % 6 == 0) {
         const CVXTimeData* time = BlockOf<CVXTimeData>(event);
@@ -81,6 +83,9 @@ int CVXGlobal::Update(CVXEvent* event) {
       ValidateTreaties();
       GiveOutLeaders();
       GiveOutTechTeams();
+      // A saved game holds what the steps below made of the relations and the weather: taken
+      // again on a load, they would make it go on otherwise than the game that was saved.
+      if (CVXGame::IsLoadedFromSave()) break;
       // Each relation takes the value the other country holds of it.
       for (int i = 0; i < COUNTRY_COUNT - 1; ++i) {
         if (!Exists(i)) continue;

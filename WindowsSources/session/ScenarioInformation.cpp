@@ -22,8 +22,8 @@
 #include "session/Difficulty.h"
 #include "session/Game.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -219,8 +219,7 @@ void CVXScenarioInformation::ReadNation(CVXParser& parser, int country) {
   m_pNations[country] = nation;
   m_NationOrder[m_NationCount] = country;
   nation->m_IDAsRead = country;
-  const int current =
-      gSessionLinks.CurrentCountry ? gSessionLinks.CurrentCountry(m_NationCount) : 0;
+  const int current = gWorldLinks.CurrentCountry ? gWorldLinks.CurrentCountry(m_NationCount) : 0;
   ++m_NationCount;
   if (current != 0 && current != country && ValidCountry(current)) ChangeCountry(current, country);
 }
@@ -319,8 +318,7 @@ int CVXScenarioInformation::ParseFields(CVXParser& parser) {
   }
   SortSelectable();
   if (!CIdentity::_bIsInited)
-    CIdentity::TotalInit(NOID,
-                         gSessionLinks.LocalPlayerIndex ? gSessionLinks.LocalPlayerIndex() : 0);
+    CIdentity::TotalInit(NOID, gWorldLinks.LocalPlayerIndex ? gWorldLinks.LocalPlayerIndex() : 0);
   return 0;
 }
 

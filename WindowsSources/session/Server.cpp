@@ -21,7 +21,7 @@
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -129,11 +129,11 @@ CVXServer::~CVXServer() = default;
 
 bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID* unit) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
-  if (gSessionLinks.RequesterCountry == nullptr) {
+  if (gWorldLinks.RequesterCountry == nullptr) {
     ReportNotBuilt("requesting player's country");
     return false;
   }
-  const int requester = gSessionLinks.RequesterCountry(request);
+  const int requester = gWorldLinks.RequesterCountry(request);
   // The host decides for what it asked itself.
   if (requester == REQUESTER_THIS_MACHINE || requester == owner) return true;
   // A unit also takes orders from the player who holds its military control or first owned it.
@@ -148,11 +148,11 @@ bool CVXServer::RequestedByOwner(const CVXEvent* request, int owner, const CVXID
 
 bool CVXServer::RequestedByEither(const CVXEvent* request, int first, int second) {
   if (gpEventNetwork == nullptr || !CEventNetwork::IsActive()) return true;
-  if (gSessionLinks.RequesterCountry == nullptr) {
+  if (gWorldLinks.RequesterCountry == nullptr) {
     ReportNotBuilt("requesting player's country");
     return false;
   }
-  const int requester = gSessionLinks.RequesterCountry(request);
+  const int requester = gWorldLinks.RequesterCountry(request);
   if (requester == REQUESTER_THIS_MACHINE || requester == first || requester == second) return true;
   gLog.warn("request %u for countries %d and %d from country %d dropped", request->GetType(), first,
             second, requester);

@@ -11,7 +11,7 @@
 #include "script/NewText.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 CSettings* gpSettings = nullptr;
 
@@ -33,15 +33,15 @@ bool WriteRecord(const std::string& name, const void* data, size_t size) {
 }
 
 void TakeMessageSettings(SOptionsRecord& record) {
-  if (gSessionLinks.UpdateMessageSettings)
-    gSessionLinks.UpdateMessageSettings(record);
+  if (gWorldLinks.UpdateMessageSettings)
+    gWorldLinks.UpdateMessageSettings(record);
   else
     ReportNotBuilt("CMessageHandler::UpdateSettings");
 }
 
 void GiveMessageSettings(const SOptionsRecord& record) {
-  if (gSessionLinks.InitMessages)
-    gSessionLinks.InitMessages(record);
+  if (gWorldLinks.InitMessages)
+    gWorldLinks.InitMessages(record);
   else
     ReportNotBuilt("CMessageHandler::InitMessages");
 }
@@ -79,13 +79,15 @@ CSettings::CSettings() : _pRecord(new SOptionsRecord) {
   _pRecord->header[0] = OPTIONS_VERSION;
   _pRecord->header[1] = OPTIONS_SIZE;
   _pRecord->header[2] = MESSAGE_TYPE_COUNT;
-  gScriptLinks.IsParseOption = &IsParseOptionLink;
+  InstallSettingsLinks();
 }
+
+// Without an options record every option is off.
+void InstallSettingsLinks() { gScriptLinks.IsParseOption = &IsParseOptionLink; }
 
 CSettings::~CSettings() {
   delete _pRecord;
   _Options.RemoveAll();
-  if (gScriptLinks.IsParseOption == &IsParseOptionLink) gScriptLinks.IsParseOption = nullptr;
 }
 
 bool CSettings::Load(const char* fileName) {

@@ -105,3 +105,6 @@ class CSettings {
 };
 
 extern CSettings* gpSettings;
+
+// The script reader's question about the parse options, answered by gpSettings.
+void InstallSettingsLinks();

@@ -24,17 +24,15 @@
 #include "map/PathInstall.h"
 #include "military/LeaderServer.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "military/UnitServer.h"
-#include "politics/PoliticsInstall.h"
 #include "script/NewText.h"
 #include "script/lexer.h"
 #include "session/Client.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/NetTraffic.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldInstall.h"
 #include "session/WorldLinks.h"
 #include "session/event.h"
 #include "session/timer.h"
@@ -67,12 +65,12 @@ constexpr int kAdjacentTableSize = 188756;
 constexpr const char* kDefaultLobbyHost = "lobby.veltara.invalid";
 
 void Tickle() {
-  if (gSessionLinks.Tickle) gSessionLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 void Bar(int percent, const char* key) {
-  if (gSessionLinks.ShowLoading)
-    gSessionLinks.ShowLoading(percent, key);
+  if (gWorldLinks.ShowLoading)
+    gWorldLinks.ShowLoading(percent, key);
   else
     ReportNotBuilt("CLoadingBar");
   Tickle();
@@ -178,7 +176,7 @@ namespace {
 // The steps of start-up; each step that may have dispatched a window message is followed by a
 // look at whether a quit came meanwhile, and start-up then stops there.
 int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
-  const CSessionLinks& links = gSessionLinks;
+  const CWorldLinks& links = gWorldLinks;
   Kestrel::CopyText(gGameName, "VLT2");
   szModDir[0] = '\0';
   if (commandLine != nullptr && stricmp(commandLine, "DEBUG") == 0)
@@ -203,7 +201,6 @@ int StartUpSteps(HINSTANCE instance, char* commandLine, int show) {
   if (gQuitDuringStartUp) return 0;
 
   InstallCountryLinks();
-  InstallPoliticsLinks();
   InstallMilitaryLinks();
   InstallPathLinks();
   CCountryDB::Load();

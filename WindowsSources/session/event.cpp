@@ -16,9 +16,9 @@
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Server.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
-CEventHooks gEventHooks;
 CEventNetwork* gpEventNetwork = nullptr;
 bool isSuperDebug = false;
 
@@ -134,10 +134,7 @@ void SuperDebugLine(const char* format, unsigned type, const CVXID& receiver) {
   std::snprintf(line, sizeof(line), format, static_cast<int>(type),
                 CVXEvent::GetName(static_cast<int>(type)), static_cast<int>(receiver.type),
                 static_cast<int>(receiver.number));
-  if (gEventHooks.SuperDebug)
-    gEventHooks.SuperDebug(line);
-  else
-    superdebug("%s", line);
+  superdebug("%s", line);
 }
 
 bool IsAll(const CVXID& id) { return id.type == ID_ALL && id.number == 0xFFFFFFFF; }
@@ -145,7 +142,7 @@ bool IsAll(const CVXID& id) { return id.type == ID_ALL && id.number == 0xFFFFFFF
 // The chain of receivers of an event addressed to everybody. Sets finished when the chain
 // returns early and the dispatcher's closing steps are skipped.
 int Broadcast(CVXEvent* event, bool& finished) {
-  const CEventHooks& hooks = gEventHooks;
+  const CWorldLinks& hooks = gWorldLinks;
   finished = true;
   if (hooks.InGameMenuUpdate) {
     const int result = hooks.InGameMenuUpdate(event);
@@ -236,8 +233,8 @@ int CVXEvent::Process() {
   const CVXID receiver = GetReceiver();
   SuperDebugLine("Processing an %d (%s) to %d.%d\n", type, receiver);
   if (receiver == NOID) return 0;
-  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gEventHooks.SetInterfaceTickFlag)
-    gEventHooks.SetInterfaceTickFlag();
+  if (GetType() == _CVXEVT_TIMER_TICK_LOOP_ && gWorldLinks.SetInterfaceTickFlag)
+    gWorldLinks.SetInterfaceTickFlag();
   if (sendToNet) {
     CVXNetEvent* copy = new CVXNetEvent;
     copy->ConvertFrom(this);

@@ -15,6 +15,7 @@
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 const int32_t GameSpeed[8] = {500, 250, 100, 50, 25, 10, 5, 2};
 
@@ -107,8 +108,8 @@ int CVXTimer::StartTimer() {
 void TimerAction(CLoopTimer* timer, void* data) {
   CVXTimer* clock = gpTimer;
   if (clock == nullptr || timer == nullptr || timer != clock->_pLoopTimer) return;
-  const bool gameTicks = clock->_Running && gEventHooks.PlayerForcedPause != nullptr &&
-                         !gEventHooks.PlayerForcedPause();
+  const bool gameTicks = clock->_Running && gWorldLinks.PlayerForcedPause != nullptr &&
+                         !gWorldLinks.PlayerForcedPause();
   const uint32_t now = sMilliseconds();
   uint32_t elapsed = now - sPreviousCall;
   if (elapsed > kMaxElapsedMs) elapsed = kMaxElapsedMs;
@@ -123,7 +124,7 @@ void TimerAction(CLoopTimer* timer, void* data) {
     }
   }
   sLeftOver = budget;
-  if (gEventHooks.UpdateSoundPatterns) gEventHooks.UpdateSoundPatterns();
+  if (gWorldLinks.UpdateSoundPatterns) gWorldLinks.UpdateSoundPatterns();
 }
 
 int CVXTimer::Poll() {
@@ -181,7 +182,7 @@ void CVXTimer::SetDate(const CDate& date) {
 }
 
 void CVXTimer::RestartTimer() {
-  const CEventHooks& hooks = gEventHooks;
+  const CWorldLinks& hooks = gWorldLinks;
   if (!CVXGame::IsLoaded()) return;
   if (CVXGame::IsWaitingToStart()) return;
   if (hooks.PauseHandlerPaused && hooks.PauseHandlerPaused()) return;

@@ -19,7 +19,6 @@
 #include "ai/AIKing.h"
 #include "ai/AIRouter.h"
 #include "core/Identity.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/LandUnit.h"
@@ -27,6 +26,7 @@
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 // What the host's servers were asked: each step of a route.
@@ -62,7 +62,7 @@ class LandWarFixture : public CountryFixture {
 
   void SetUp() override {
     CountryFixture::SetUp();
-    savedMap_ = gMapLinks;
+    savedMap_ = gWorldLinks;
     CIdentity::TotalInit(NOID, 0);
     CGameMapProvince::AllocateProvinces();
     for (auto& var : gGlobal.m_CombatVars) var = 0.0f;
@@ -103,7 +103,7 @@ class LandWarFixture : public CountryFixture {
     units_.clear();
     CVXOwnerArea::CleanupAllOwnerAreas();
     CGameMapProvince::FreeProvinces();
-    gMapLinks = savedMap_;
+    gWorldLinks = savedMap_;
     CountryFixture::TearDown();
     gpTimer = nullptr;
     timer_.reset();
@@ -193,5 +193,5 @@ class LandWarFixture : public CountryFixture {
   std::unique_ptr<CVXTimer> timer_;
   std::vector<std::unique_ptr<CVXUnit>> units_;
   OrderLog orders_;
-  CMapLinks savedMap_;
+  CWorldLinks savedMap_;
 };

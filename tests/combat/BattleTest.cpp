@@ -17,6 +17,7 @@
 #include "military/NavalUnit.h"
 #include "politics/War.h"
 #include "session/EventFactory.h"
+#include "session/WorldLinks.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace {
@@ -370,8 +371,8 @@ TEST_F(Battle, TheAttackedPlayerIsToldAndTheMessageOpensTheBattle) {
   };
   static std::vector<Told> told;
   told.clear();
-  gCombatLinks.ShowBattleMessage = [](int type, int country, const char*, const char* b,
-                                      const char* c, const CVXID& battle, int state) {
+  gWorldLinks.ShowBattleMessage = [](int type, int country, const char*, const char* b,
+                                     const char* c, const CVXID& battle, int state) {
     told.push_back({type, country, b ? b : "", c ? c : "", battle, state});
   };
   {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "combat/Bombardment.h"
-#include "country/CountryLinks.h"
 #include "military/Port.h"
 #include "politics/Building.h"
+#include "session/WorldLinks.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/combat/SeededDraws.h"
 
@@ -48,13 +48,13 @@ class Bombing : public CombatFixture {
     CombatFixture::SetUp();
     std::copy(std::begin(gGlobal.m_CombatVars), std::end(gGlobal.m_CombatVars), savedVars_);
     std::fill(std::begin(gGlobal.m_CombatVars), std::end(gGlobal.m_CombatVars), 0.0f);
-    savedCountry_ = gCountryLinks;
-    gCountryLinks.ShowMessage = [](int type, int country, const char*, const char*, const char*,
-                                   const char*, const char*, int) {
+    savedCountry_ = gWorldLinks;
+    gWorldLinks.ShowMessage = [](int type, int country, const char*, const char*, const char*,
+                                 const char*, const char*, int) {
       Messages().push_back({type, country});
     };
     Messages().clear();
-    gCombatLinks.ShowNukeBlast = [](int province) { Blasts().push_back(province); };
+    gWorldLinks.ShowNukeBlast = [](int province) { Blasts().push_back(province); };
     Blasts().clear();
     P(kEnemy).SetOwner(foe_);
   }
@@ -62,7 +62,7 @@ class Bombing : public CombatFixture {
   void TearDown() override {
     for (auto& battle : battles_) battle->HandleCombatEnded();
     battles_.clear();
-    gCountryLinks = savedCountry_;
+    gWorldLinks = savedCountry_;
     std::copy(std::begin(savedVars_), std::end(savedVars_), gGlobal.m_CombatVars);
     gpEventNetwork = nullptr;
     CombatFixture::TearDown();
@@ -110,7 +110,7 @@ class Bombing : public CombatFixture {
   }
 
   float savedVars_[COMBAT_VAR_COUNT] = {};
-  CCountryLinks savedCountry_;
+  CWorldLinks savedCountry_;
   std::vector<std::unique_ptr<CVXCombat>> battles_;
 };
 

@@ -14,7 +14,6 @@
 #include "combat/Combat.h"
 #include "combat/CombatInstall.h"
 #include "combat/CombatKinds.h"
-#include "combat/CombatLinks.h"
 #include "combat/CombatServer.h"
 #include "combat/Combatant.h"
 #include "combat/NavalCombat.h"
@@ -27,6 +26,7 @@
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Server.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 #include "tests/session/EventFixture.h"
 
@@ -47,7 +47,7 @@ class CombatFixture : public UnitsFixture {
   void SetUp() override {
     UnitsFixture::SetUp();
     InstallMilitaryLinks();
-    savedCombat_ = gCombatLinks;
+    savedCombat_ = gWorldLinks;
     InstallCombatLinks();
     delete gpServer;
     gpServer = new CVXServer;
@@ -82,7 +82,7 @@ class CombatFixture : public UnitsFixture {
     delete gpServer;
     gpServer = nullptr;
     gpEventNetwork = nullptr;
-    gCombatLinks = savedCombat_;
+    gWorldLinks = savedCombat_;
     UnitsFixture::TearDown();
     // The units let go of their commanders as they go.
     leaders_.clear();
@@ -148,6 +148,6 @@ class CombatFixture : public UnitsFixture {
   }
 
   static constexpr CDate kStart{0, 0, 0, 1938};
-  CCombatLinks savedCombat_;
+  CWorldLinks savedCombat_;
   std::vector<std::unique_ptr<CVXLeader>> leaders_;
 };

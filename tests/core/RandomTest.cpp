@@ -40,6 +40,22 @@ TEST(Random, CosmeticDrawsDoNotShiftTheGameStream) {
   EXPECT_EQ(vxrand(), a);
 }
 
+// The computer players' agents draw apart from the world, and their seed is their own: seeded
+// with 1 they draw what the world's stream draws from 1 (16838 first), and the world's stream
+// goes on untouched.
+TEST(Random, AgentDrawsDoNotShiftTheGameStream) {
+  vxsrand(99);
+  const int a = vxrand();
+  vxsrand(99);
+  vxagentsrand(1);
+  EXPECT_EQ(vxagentrand(), 16838);
+  vxagentrand();
+  EXPECT_EQ(vxrand(), a);
+  vxsrand(5);
+  vxagentsrand(5);
+  EXPECT_EQ(vxagentrand(), vxrand());
+}
+
 // A stream reseeded with the state it stood at goes on with the draws it would have made.
 TEST(Random, TheStateAStreamStandsAtContinuesIt) {
   vxsrand(1);

@@ -6,6 +6,7 @@
 #include "combat/LandCombat.h"
 #include "politics/Convoy.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -73,8 +74,14 @@ TEST_F(AnnexTest, AnnexationMovesProvincesAndStocksAndLeavesNoTrace) {
   auto* pending = new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 2));
   PostLocalEvent(pending);
   Today(1940, 6, 10);
+  static int rebuilt;
+  rebuilt = 0;
+  const CWorldLinks saved = gWorldLinks;
+  gWorldLinks.RefreshPlayerWindows = [] { ++rebuilt; };
 
   C(1)->Annex(2, true, false);
+  gWorldLinks = saved;
+  EXPECT_EQ(rebuilt, 1) << "the player's window is refreshed";
 
   // B3 was 2's own: now 1's, its control dated three years back. B4 goes to its occupier.
   EXPECT_EQ(P(B3).GetOwner(), C(1));

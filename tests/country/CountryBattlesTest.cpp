@@ -6,14 +6,13 @@
 #include <string>
 
 #include "country/CountryDB.h"
-#include "country/CountryLinks.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/Port.h"
 #include "politics/Building.h"
 #include "politics/Construction.h"
-#include "politics/PoliticsInstall.h"
 #include "politics/War.h"
+#include "session/WorldLinks.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace {
@@ -33,9 +32,9 @@ class CountryBattles : public CombatFixture {
   void SetUp() override {
     CombatFixture::SetUp();
     ShownMessages().clear();
-    savedShow_ = gCountryLinks.ShowMessage;
-    gCountryLinks.ShowMessage = [](int type, int country, const char* a, const char* b,
-                                   const char* c, const char* d, const char* e, int) {
+    savedShow_ = gWorldLinks.ShowMessage;
+    gWorldLinks.ShowMessage = [](int type, int country, const char* a, const char* b, const char* c,
+                                 const char* d, const char* e, int) {
       ShownMessages().push_back(
           {type, country, a ? a : "", b ? b : "", c ? c : "", d ? d : "", e ? e : ""});
     };
@@ -48,7 +47,7 @@ class CountryBattles : public CombatFixture {
   }
 
   void TearDown() override {
-    gCountryLinks.ShowMessage = savedShow_;
+    gWorldLinks.ShowMessage = savedShow_;
     gGlobal.m_Wars.Delete(war_);
     CombatFixture::TearDown();
   }
@@ -74,7 +73,7 @@ class CountryBattles : public CombatFixture {
   int Score() { return war_->GetMyScore(1).m_Values[2]; }
 
   CVXWar* war_ = nullptr;
-  decltype(gCountryLinks.ShowMessage) savedShow_ = nullptr;
+  decltype(gWorldLinks.ShowMessage) savedShow_ = nullptr;
 };
 
 TEST_F(CountryBattles, AWonSeaBattleListsTheSunkShipsOfEachLoser) {

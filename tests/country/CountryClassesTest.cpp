@@ -13,6 +13,7 @@
 #include "politics/TechnologyTeam.h"
 #include "session/EventHooks.h"
 #include "session/ScenarioInformation.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -50,11 +51,11 @@ class CountryClassesTest : public CountryFixture {
   void SetUp() override {
     CountryFixture::SetUp();
     gTutorialsRead = 0;
-    gCountryLinks.NewPlayer = [] { return static_cast<CVXCountry*>(new MarkedCountry("player")); };
-    gCountryLinks.NewTutorial = [] {
+    gWorldLinks.NewPlayer = [] { return static_cast<CVXCountry*>(new MarkedCountry("player")); };
+    gWorldLinks.NewTutorial = [] {
       return static_cast<CVXCountry*>(new MarkedCountry("tutorial"));
     };
-    gCountryLinks.ParseTutorial = [](CVXCountry*) { ++gTutorialsRead; };
+    gWorldLinks.ParseTutorial = [](CVXCountry*) { ++gTutorialsRead; };
   }
   void TearDown() override {
     gpEventNetwork = nullptr;
@@ -119,7 +120,7 @@ TEST_F(CountryClassesTest, AClassWhoseOwnerIsNotRunningIsReportedAndAPlainCountr
     int id, control;
     const char* missing;
   } cases[] = {{2, CONTROL_LOCAL, "CVXPlayer"}};
-  gCountryLinks.NewPlayer = nullptr;
+  gWorldLinks.NewPlayer = nullptr;
   // A plain country's own construction reports what it lacks; the stand-in reports one more.
   int before = NotBuiltCallCount();
   EXPECT_EQ(KindMade(4, CONTROL_REMOTE), "plain");
@@ -218,13 +219,13 @@ std::string gPalette;
 
 TEST_F(CountryClassesTest, TheFlagOfANewCountryHasItsTagAnd25Frames) {
   static int sprite = 0;
-  gCountryLinks.NewSprite = [] { return reinterpret_cast<CSprite*>(&sprite); };
-  gCountryLinks.DeleteSprite = [](CSprite*) {};
-  gCountryLinks.FindPalette = [](const char* name) {
+  gWorldLinks.NewSprite = [] { return reinterpret_cast<CSprite*>(&sprite); };
+  gWorldLinks.DeleteSprite = [](CSprite*) {};
+  gWorldLinks.FindPalette = [](const char* name) {
     gPalette = name;
     return reinterpret_cast<CPalette*>(&sprite);
   };
-  gCountryLinks.SetupSprite = [](CSprite*, const char* bitmap, int frames, CPalette*) {
+  gWorldLinks.SetupSprite = [](CSprite*, const char* bitmap, int frames, CPalette*) {
     gBitmap = bitmap;
     gFrames = frames;
   };
@@ -242,15 +243,15 @@ namespace {
 TEST_F(CountryDestructionTest, AFailedConstructionReleasesWhatItBuilt) {
   static int made = 0, released = 0;
   made = released = 0;
-  gCountryLinks.NewSprite = [] {
+  gWorldLinks.NewSprite = [] {
     ++made;
     return reinterpret_cast<CSprite*>(new int(0));
   };
-  gCountryLinks.DeleteSprite = [](CSprite* s) {
+  gWorldLinks.DeleteSprite = [](CSprite* s) {
     ++released;
     delete reinterpret_cast<int*>(s);
   };
-  gCountryLinks.FindPalette = [](const char*) -> CPalette* { throw std::bad_alloc(); };
+  gWorldLinks.FindPalette = [](const char*) -> CPalette* { throw std::bad_alloc(); };
   EXPECT_THROW(CVXCountry country, std::bad_alloc);
   EXPECT_EQ(made, 1);
   EXPECT_EQ(released, 1);

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "DiplomacyWorld.h"
-#include "country/CommandLinks.h"
-#include "map/MapLinks.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "military/Leader.h"
@@ -17,6 +15,7 @@
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ class CommandsTest : public DiplomacyWorld {
     gRecorder = &recorder_;
     CVXStaticObject::SetServerLookup([]() -> CVXStaticObject* { return gRecorder; });
     CVXStaticObject::SetCountryLookup([](uint32_t) -> CVXStaticObject* { return gRecorder; });
-    savedLinks_ = gCommandLinks;
+    savedLinks_ = gWorldLinks;
   }
   void TearDown() override {
     for (auto& unit : units_) {
@@ -102,7 +101,7 @@ class CommandsTest : public DiplomacyWorld {
     }
     units_.clear();
     divisions_.clear();
-    gCommandLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     CVXStaticObject::SetServerLookup(nullptr);
     InstallCountryLinks();
     gSent = nullptr;
@@ -176,7 +175,7 @@ class CommandsTest : public DiplomacyWorld {
   Recorder recorder_;
   std::vector<std::unique_ptr<CVXUnit>> units_;
   std::vector<std::unique_ptr<CDivision>> divisions_;
-  CCommandLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };
 
 constexpr CVXID Own(int id) { return CVXID(ID_COUNTRY, static_cast<uint32_t>(id)); }
@@ -694,7 +693,7 @@ TEST_F(CommandsTest, LoadingChoosesTheFirstIdleCarrier) {
   P(kA1).InitPort(&port);
   static int boxes = 0;
   boxes = 0;
-  gCommandLinks.MessageBox = [](const char*, int number) { boxes += number == 666 ? 1 : 100; };
+  gWorldLinks.MessageBox = [](const char*, int number) { boxes += number == 666 ? 1 : 100; };
   std::vector<Sent> sent;
   sent = Run([&] { EXPECT_EQ(C(1)->LoadUnitOnBestShip(army), idle); });
   ASSERT_EQ(sent.size(), 1u);
@@ -728,8 +727,8 @@ class UnitsTest : public CommandsTest {
   void SetUp() override {
     CommandsTest::SetUp();
     gShown = &shown_;
-    gMapLinks.ShowMessage = [](int type, int country, const char*, const char*, const char*,
-                               const char*, int province) {
+    gWorldLinks.ShowMapMessage = [](int type, int country, const char*, const char*, const char*,
+                                    const char*, int province) {
       gShown->push_back({type, country, province});
     };
     // Leader look-ups through the identity registry.

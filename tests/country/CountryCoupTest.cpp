@@ -13,6 +13,7 @@
 #include "military/NavalUnit.h"
 #include "politics/Alliance.h"
 #include "session/Difficulty.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -21,7 +22,7 @@ class CountryStandingTest : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    savedLinks_ = gEconomyLinks;
+    savedLinks_ = gWorldLinks;
     std::memcpy(savedMods_, CDifficulty::Mods, sizeof savedMods_);
     std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
     // Guarantees are counted in months from today.
@@ -33,7 +34,7 @@ class CountryStandingTest : public CountryFixture {
   }
   void TearDown() override {
     alliances_.clear();
-    gEconomyLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
     CountryFixture::TearDown();
     gpTimer = nullptr;
@@ -71,7 +72,7 @@ class CountryStandingTest : public CountryFixture {
   }
 
  protected:
-  CCountryEconomyLinks savedLinks_;
+  CWorldLinks savedLinks_;
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
   std::unique_ptr<CVXTimer> timer_;
   std::vector<std::unique_ptr<CVXAlliance>> alliances_;

@@ -7,6 +7,7 @@
 #include "../tools/GeneratedDataFolder.h"
 #include "OutcomeWorld.h"
 #include "country/CountryDB.h"
+#include "politics/TechnologyTeam.h"
 #include "politics/Treaty.h"
 #include "script/lexer.h"
 
@@ -151,6 +152,36 @@ TEST_F(CreationTest, ChangeOfTagKeepsEveryReferenceAndQueuedEvent) {
   object->handleChangeTag(&change);
   EXPECT_EQ(object->GetCountryID(), 8);
   EXPECT_EQ(C(4)->GetCountryID(), 4);
+}
+
+// The teams go with the old tag: one the world's pool holds stays there, one it does not is
+// deleted; the new tag's teams from the pool are handed out.
+TEST_F(CreationTest, ChangeOfTagHandsOutTheNewTagsTeams) {
+  auto team = [](int country, bool pooled) {
+    auto* made = new CTechnologyTeam;
+    made->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    made->m_Country = country;
+    if (pooled) gGlobal.m_TechnologyTeams.AddTail(made);
+    return made;
+  };
+  CTechnologyTeam* pooledOld = team(3, true);
+  CTechnologyTeam* ownOld = team(3, false);
+  CTechnologyTeam* newTag = team(8, true);
+  C(3)->m_Teams.AddTail(pooledOld);
+  C(3)->m_Teams.AddTail(ownOld);
+  CVXCountry* object = C(3);
+  CVXCountryEvent change(_CVXEVT_CHANGE_TAG_, CVXID(ID_COUNTRY, 3));
+  change.GetBlock()->country = 8;
+  object->handleChangeTag(&change);
+  EXPECT_FALSE(object->m_Teams.Contains(pooledOld));
+  EXPECT_TRUE(gGlobal.m_TechnologyTeams.Contains(pooledOld)) << "the pool keeps its team";
+  EXPECT_TRUE(object->m_Teams.Contains(newTag));
+  EXPECT_EQ(object->m_Teams.GetSize(), 1) << "the team outside the pool is gone";
+  for (CTechnologyTeam* pooled : {pooledOld, newTag}) {
+    gGlobal.m_TechnologyTeams.Remove(pooled);
+    object->m_Teams.Remove(pooled);
+    delete pooled;
+  }
 }
 
 TEST_F(CreationTest, CivilWarSplitHalvesTheStocks) {

@@ -314,4 +314,107 @@ TEST_F(DeploymentTest, BuiltUnitsStandWhereTheEventSays) {
   EXPECT_EQ(own_->GetUnit(build.GetBlock()->unit), nullptr);
 }
 
+// The day's step for pooled divisions with a return order: where each goes and what it joins.
+class ReturnTest : public DeploymentTest {
+ protected:
+  // A pooled division ordered back to the province by the day, with a fallback and a unit name.
+  CDivision& Returning(int province, int days, int fallback = 0, const char* unit = "Home Army",
+                       int lentBy = 1) {
+    CDivision* d = Pooled(DIV_INFANTRY, 30.0f);
+    d->redep_target = province;
+    d->date = CVXGame::GetCurrentDate();
+    d->date.AddDays(days);
+    d->location = fallback;
+    d->SetRedepUnitName(unit);
+    d->redep_unit_leader = CVXID(3, 7);
+    d->country = lentBy;
+    return *d;
+  }
+
+  template <class Kind>
+  Kind& Named(CVXCountry* owner, int province, const char* name) {
+    Kind& unit = Stand<Kind>(owner, province);
+    unit.SetName(name);
+    return unit;
+  }
+
+  static void ExpectOrderCleared(const CDivision& d) {
+    EXPECT_EQ(d.redep_target, 0);
+    EXPECT_EQ(d.redep_unit_leader, NOID);
+    EXPECT_STREQ(d.GetRedepUnitName(), "");
+  }
+
+  // The country's land unit of the name in the province, the last one listed.
+  CVXUnit* ArmyIn(int province, const char* name) {
+    CVXUnit* found = nullptr;
+    for (auto it = own_->GetUnits().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->isLandUnit() && it.Get()->GetLocation() == province &&
+          std::strcmp(it.Get()->GetName(), name) == 0)
+        found = it.Get();
+    return found;
+  }
+};
+
+TEST_F(ReturnTest, ADivisionDueHomeJoinsTheLastOwnUnitOfItsNameAndKind) {
+  Named<CVXLandUnit>(own_, kHome, "Home Army");
+  CVXUnit& last = Named<CVXLandUnit>(own_, kHome, "HOME army");
+  Named<CVXAirUnit>(own_, kHome, "Home Army");   // not of the division's kind
+  Named<CVXLandUnit>(foe_, kHome, "Home Army");  // not the country's
+  CDivision& d = Returning(kHome, 0);
+  own_->ReturnDivisions(CVXGame::GetCurrentDate());
+  EXPECT_EQ(d.GetUnit(), &last);
+  EXPECT_FALSE(own_->m_ForcePool.Contains(&d));
+  ExpectOrderCleared(d);
+  EXPECT_EQ(last.GetOriginalOwner(), own_) << "the country's own division";
+}
+
+TEST_F(ReturnTest, ADivisionNotDueWaitsWhileItsProvinceIsOpen) {
+  CDivision& d = Returning(kHome, 3);
+  own_->ReturnDivisions(CVXGame::GetCurrentDate());
+  EXPECT_TRUE(own_->m_ForcePool.Contains(&d));
+  EXPECT_EQ(d.redep_target, kHome);
+  EXPECT_STREQ(d.GetRedepUnitName(), "Home Army");
+}
+
+// The enemy's province is closed to the country: the order looks elsewhere.
+TEST_F(ReturnTest, AClosedProvinceSendsTheDivisionToANeighbourItsFallbackOrTheCapital) {
+  P(kHome).SetOwner(own_);
+  P(kBorder).SetOwner(own_);
+  P(kEnemy).SetOwner(foe_);
+  own_->m_ActingCapital = kHome;
+  struct Case {
+    const char* what;
+    int days;
+    int fallback;
+    int lentBy;
+    int expected;  // the province of the army it joins; 0: it is deleted
+  } cases[] = {
+      {"due: the enemy province's open land neighbour", 0, 0, 1, kBorder},
+      {"not due: no neighbour, the fallback", 2, kHome, 1, kHome},
+      {"due, a fallback as well: the neighbour first", 0, kHome, 1, kBorder},
+      {"not due, no fallback: the acting capital", 2, 0, 1, kHome},
+      {"lent by the other country: it stays the unit's original owner", 0, 0, 2, kBorder},
+  };
+  for (const Case& c : cases) {
+    CDivision& d = Returning(kEnemy, c.days, c.fallback, c.what, c.lentBy);
+    own_->ReturnDivisions(CVXGame::GetCurrentDate());
+    CVXUnit* army = ArmyIn(c.expected, c.what);
+    ASSERT_NE(army, nullptr) << c.what;
+    EXPECT_EQ(d.GetUnit(), army) << c.what;
+    EXPECT_FALSE(own_->m_ForcePool.Contains(&d)) << c.what;
+    ExpectOrderCleared(d);
+    EXPECT_EQ(army->GetOriginalOwner(), CVXCountry::Get(c.lentBy)) << c.what;
+  }
+  // Nowhere to go: no open neighbour, fallback or controlled capital.
+  P(kBorder).InitController(foe_);
+  P(kBorder).SetOwner(foe_);
+  own_->m_ActingCapital = kEnemy;
+  const size_t before = own_->m_ForcePool.GetSize();
+  const int units = own_->GetUnits().GetSize();
+  Returning(kEnemy, 0);
+  own_->ReturnDivisions(CVXGame::GetCurrentDate());
+  EXPECT_EQ(static_cast<size_t>(own_->m_ForcePool.GetSize()), before) << "deleted";
+  EXPECT_EQ(own_->GetUnits().GetSize(), units) << "no unit made";
+}
+
 }  // namespace

@@ -15,7 +15,6 @@
 #include "../script/ScriptTestSupport.h"
 #include "country/CountryEconomy.h"
 #include "country/CountryInstall.h"
-#include "country/CountryLinks.h"
 #include "history/Command.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -26,9 +25,9 @@
 #include "military/NavalUnit.h"
 #include "politics/Building.h"
 #include "politics/Development.h"
+#include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"
-#include "politics/PoliticsInstall.h"
 #include "politics/Technology.h"
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
@@ -36,8 +35,8 @@
 #include "session/Global.h"
 #include "session/Rules.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ class EconomyTest : public MapWorld {
   void SetUp() override {
     MapWorld::SetUp();
     AddTexts();
-    savedLinks_ = gEconomyLinks;
+    savedLinks_ = gWorldLinks;
     std::memcpy(savedVars_, gGlobal.m_EconomyVars, sizeof savedVars_);
     std::memcpy(savedMods_, CDifficulty::Mods, sizeof savedMods_);
     std::memset(CDifficulty::Mods, 0, sizeof CDifficulty::Mods);
@@ -104,7 +103,7 @@ class EconomyTest : public MapWorld {
     CVXOwnerArea::InitAllOwnerAreas();
   }
   void TearDown() override {
-    gEconomyLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     std::memcpy(gGlobal.m_EconomyVars, savedVars_, sizeof savedVars_);
     std::memcpy(CDifficulty::Mods, savedMods_, sizeof savedMods_);
     CVXRules::_ProductionOn = true;
@@ -121,7 +120,7 @@ class EconomyTest : public MapWorld {
     P(province).Update(&event);
   }
 
-  CCountryEconomyLinks savedLinks_;
+  CWorldLinks savedLinks_;
   float savedVars_[ECONOMY_VAR_COUNT];
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 };
@@ -597,6 +596,7 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
   CVXTimerEvent day(_CVXEVT_TIMER_DAY_, CVXID(ID_COUNTRY, 1));
   CDate date{};
   date.year = 1936;
+  const int reported = NotBuiltCallCount();
   for (int i = 0; i < 360; ++i) {
     date.day = i % 30;
     day.GetBlock()->date = date;
@@ -615,7 +615,7 @@ TEST_F(EconomyTest, ADayKeepsEveryStockWithinItsBounds) {
     EXPECT_LE(c.m_Dissent, 100.0f);
   }
   EXPECT_GT(One().m_TotalIC, 0);
-  EXPECT_GT(NotBuiltCallCount(), 0) << "the steps of other subsystems are reported";
+  EXPECT_EQ(NotBuiltCallCount(), reported) << "every step of the day is built";
 }
 
 TEST_F(EconomyTest, TheDayHandlerLetsRelationsDriftEverySixthDay) {
@@ -853,9 +853,8 @@ CMinister* TableMinister(uint32_t n, int country, int position) {
 }  // namespace
 
 TEST_F(EconomyTest, AtTheStartACountryTakesItsMinistersFromTheWorldsTable) {
-  const CSessionLinks savedSession = gSessionLinks;
+  const CWorldLinks savedSession = gWorldLinks;
   InstallCountryLinks();  // events reach the countries
-  InstallPoliticsLinks();
   if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
   const CMinister* head = TableMinister(901, 1, HeadOfState);
   const CMinister* foreign = TableMinister(902, 1, ForeignMinister);
@@ -875,7 +874,7 @@ TEST_F(EconomyTest, AtTheStartACountryTakesItsMinistersFromTheWorldsTable) {
     delete gGlobal.m_Ministers.Head().Get();
     gGlobal.m_Ministers.Remove(gGlobal.m_Ministers.Head());
   }
-  gSessionLinks = savedSession;
+  gWorldLinks = savedSession;
 }
 
 TEST_F(EconomyTest, ARealCountryLeftWithoutProvincesIsAnnexedAtTheTickLoop) {

@@ -5,8 +5,8 @@
 
 #include "country/Country.h"
 #include "country/CountryInstall.h"
-#include "country/CountryLinks.h"
 #include "politics/Diplomacy.h"
+#include "session/WorldLinks.h"
 
 extern CVXObjectList* gpGameQ;
 
@@ -14,7 +14,7 @@ class CountryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallCountryLinks();
-    savedLinks_ = gCountryLinks;
+    savedLinks_ = gWorldLinks;
     CVXCountry::InitCountryArray();
     for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
     gCountryControl[REBEL_COUNTRY] = CONTROL_REBELS;
@@ -25,7 +25,7 @@ class CountryFixture : public ::testing::Test {
   void TearDown() override {
     while (!Queue().IsEmpty()) Queue().Delete(Queue().Head().Get());
     CVXCountry::InitCountryArray();
-    gCountryLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     gpGameQ = nullptr;
     for (auto& control : gCountryControl) control = CONTROL_COMPUTER;
   }
@@ -50,5 +50,5 @@ class CountryFixture : public ::testing::Test {
   }
 
  private:
-  CCountryLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CountryFixture.h"
+#include "country/CountryLinks.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/MinisterReplacement.h"

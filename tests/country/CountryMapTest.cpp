@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "../map/MapFixture.h"
-#include "country/CountryLinks.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "politics/Alliance.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -16,16 +16,16 @@ class CountryMapTest : public MapWorld {
  protected:
   void SetUp() override {
     MapWorld::SetUp();
-    saved_ = gCountryLinks;
+    saved_ = gWorldLinks;
   }
   void TearDown() override {
-    gCountryLinks = saved_;
+    gWorldLinks = saved_;
     MapWorld::TearDown();
   }
   static void At(int province, int x, int y) {
     P(province).SetPoints(CMapPoint{x, y}, CMapPoint{x, y});
   }
-  CCountryLinks saved_;
+  CWorldLinks saved_;
 };
 
 TEST_F(CountryMapTest, TheMapDistanceWrapsAroundTheWorld) {

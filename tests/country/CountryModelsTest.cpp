@@ -7,6 +7,7 @@
 #include "CountryFixture.h"
 #include "military/DivisionTemplate.h"
 #include "script/NewText.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -140,12 +141,12 @@ std::vector<std::string> gSpriteFiles;
 TEST_F(CountryModelFilesTest, ModelPicturesOfTheTagOrTheGenericOnes) {
   WriteFile("gfx/interface/models/GER_MODEL_3_1.bmp", "x");
   gSpriteFiles.clear();
-  const CCountryLinks saved = gCountryLinks;
-  gCountryLinks.NewSpriteFromFile = [](const char* file) {
+  const CWorldLinks saved = gWorldLinks;
+  gWorldLinks.NewSpriteFromFile = [](const char* file) {
     gSpriteFiles.push_back(file);
     return reinterpret_cast<CSprite*>(new int(0));
   };
-  gCountryLinks.DeleteSprite = [](CSprite* sprite) { delete reinterpret_cast<int*>(sprite); };
+  gWorldLinks.DeleteSprite = [](CSprite* sprite) { delete reinterpret_cast<int*>(sprite); };
   country->BuildModelSprites();
   ASSERT_EQ(gSpriteFiles.size(), 300u);
   EXPECT_EQ(gSpriteFiles[3 * 10 + 1], "gfx\\interface\\models\\GER_MODEL_3_1.bmp");
@@ -154,7 +155,7 @@ TEST_F(CountryModelFilesTest, ModelPicturesOfTheTagOrTheGenericOnes) {
   EXPECT_EQ(country->m_ModelSprites[29 * MODEL_SPRITE_COLUMNS + 10], nullptr);
   delete country;
   country = nullptr;
-  gCountryLinks = saved;
+  gWorldLinks = saved;
 }
 
 }  // namespace

@@ -131,9 +131,9 @@ TEST_F(CountryPredicatesTest, LocalityFollowsTheControlTableAndTheSessionSlots) 
   EXPECT_FALSE(CVXCountry::Get(2)->IsPrimaryLocal());
   // In a session two players share country 1: the first slot holding it is primary.
   static int localSlot;
-  gCountryLinks.SessionActive = [] { return true; };
-  gCountryLinks.LocalSlot = [] { return localSlot; };
-  gCountryLinks.SlotCountry = [](int slot) {
+  gWorldLinks.SessionActive = [] { return true; };
+  gWorldLinks.LocalSlot = [] { return localSlot; };
+  gWorldLinks.SlotCountry = [](int slot) {
     return slot == 2 || slot == 5 ? 1 : (slot == 0 ? 3 : -1);
   };
   localSlot = 2;
@@ -356,6 +356,7 @@ TEST_F(CountryPredicatesTest, StocksAndCivilWars) {
 
 #include "core/Identity.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Reinforcement and upgrades out of the IC set aside for them, by cases worked by hand.
 #include <vector>
 
-#include "politics/ProductionLinks.h"
+#include "politics/DomesticPolicy.h"
 #include "session/Rules.h"
+#include "session/WorldLinks.h"
 #include "tests/military/MilitaryFixture.h"
 
 namespace {
@@ -123,8 +124,8 @@ TEST_F(ReinforceTest, UpgradeProgressAndTheGapToTheLatestModel) {
 // country's upgrades are silent.
 TEST_F(ReinforceTest, AFinishedUpgradeOfThePlayersDivisionPlaysItsSound) {
   static std::vector<int> played;
-  const CProductionLinks saved = gProductionLinks;
-  gProductionLinks.PlaySound = [](int sound) { played.push_back(sound); };
+  const CWorldLinks saved = gWorldLinks;
+  gWorldLinks.PlaySound = [](int sound) { played.push_back(sound); };
   for (int model = 0; model <= 1; ++model) country_->AddNewDivisionModel(0, model);
   for (int control : {CONTROL_COMPUTER, CONTROL_LOCAL}) {
     played.clear();
@@ -138,7 +139,7 @@ TEST_F(ReinforceTest, AFinishedUpgradeOfThePlayersDivisionPlaysItsSound) {
         << control;
   }
   gCountryControl[1] = CONTROL_COMPUTER;
-  gProductionLinks = saved;
+  gWorldLinks = saved;
 }
 
 TEST_F(ReinforceTest, AvailableICAddsWhatTheBudgetsLeave) {

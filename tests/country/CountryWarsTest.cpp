@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "DiplomacyWorld.h"
-#include "script/ScriptLinks.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -205,13 +205,12 @@ TEST_F(WarsTest, ASecondDeclarationAndStrayIdsChangeNothing) {
 TEST_F(WarsTest, ADeclarationRecoloursTheMapOfColourModeThree) {
   static std::vector<int> recoloured;
   recoloured.clear();
-  const CScriptLinks saved = gScriptLinks;
-  gScriptLinks.GetMapMode = [] { return 3; };
-  gScriptLinks.SetColorCoding = [](int m) { recoloured.push_back(m); };
+  const CWorldLinks saved = gWorldLinks;
+  gWorldLinks.RecolourMap = [](int mode) { recoloured.push_back(mode); };
   std::unique_ptr<CVXWarEvent> setup(SetUpEvent(1, 3));
   C(1)->handleSetUpWar(setup.get());
   RunJoins();
-  gScriptLinks = saved;
+  gWorldLinks = saved;
   EXPECT_EQ(recoloured, std::vector<int>(4, 3));
 }
 

@@ -9,7 +9,6 @@
 #include "../map/MapFixture.h"
 #include "core/Identity.h"
 #include "country/CountryInstall.h"
-#include "country/CountryLinks.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
@@ -19,6 +18,7 @@
 #include "script/NewText.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 
 namespace dw {
 // The left slider's column of an ideology: the middle column (5) is ideology 0.
@@ -45,7 +45,7 @@ class DiplomacyWorld : public MapWorld {
  protected:
   void SetUp() override {
     using namespace dw;
-    savedLinks_ = gCountryLinks;
+    savedLinks_ = gWorldLinks;
     std::memcpy(savedMatrix_, CVXDomesticPolicy::_IdeologyMatrix, sizeof savedMatrix_);
     for (auto& row : CVXDomesticPolicy::_IdeologyMatrix)
       for (int ideology = 0; ideology < 10; ++ideology) row[IdeologyColumn(ideology)] = ideology;
@@ -76,7 +76,7 @@ class DiplomacyWorld : public MapWorld {
     while (!gGlobal.m_Alliances.IsEmpty())
       gGlobal.m_Alliances.Delete(gGlobal.m_Alliances.Head().Get());
     MapWorld::TearDown();
-    gCountryLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
   }
 
@@ -114,6 +114,6 @@ class DiplomacyWorld : public MapWorld {
   }
 
  private:
-  CCountryLinks savedLinks_;
+  CWorldLinks savedLinks_;
   int32_t savedMatrix_[10][10] = {};
 };

@@ -8,6 +8,7 @@
 #include "DiplomacyWorld.h"
 #include "politics/DomesticPolicy.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 
 namespace ow {
 struct Shown {
@@ -27,8 +28,8 @@ class OutcomeWorld : public DiplomacyWorld {
     std::memcpy(savedEconomy_, gGlobal.m_EconomyVars, sizeof savedEconomy_);
     for (int& control : gCountryControl) control = CONTROL_COMPUTER;
     ow::gShown.clear();
-    gCountryLinks.ShowMessage = [](int type, int country, const char* a, const char* b,
-                                   const char* c, const char* d, const char* e, int province) {
+    gWorldLinks.ShowMessage = [](int type, int country, const char* a, const char* b, const char* c,
+                                 const char* d, const char* e, int province) {
       ow::Shown shown{type, country, {}, province};
       for (const char* text : {a, b, c, d, e})
         if (text) shown.texts.emplace_back(text);

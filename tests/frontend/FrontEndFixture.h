@@ -19,8 +19,8 @@
 #include "script/lexer.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldInstall.h"
 #include "session/WorldLinks.h"
 #include "tests/graphics/InputEvents.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -29,7 +29,7 @@ class FrontEndTest : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
     InGeneratedDataFolder::SetUp();
-    savedSession = gSessionLinks;
+    savedSession = gWorldLinks;
     InstallCountryLinks();
     InstallWorldLinks();
     InstallFrontEndLinks();
@@ -59,7 +59,7 @@ class FrontEndTest : public InGeneratedDataFolder {
     ShutDownFonts();
     CVideo::pBackBuffer = nullptr;
     CSprite::ClearCache();
-    gSessionLinks = savedSession;
+    gWorldLinks = savedSession;
     InGeneratedDataFolder::TearDown();
   }
 
@@ -78,5 +78,5 @@ class FrontEndTest : public InGeneratedDataFolder {
   static int Page() { return gFrontEnd.GetPage() ? gFrontEnd.GetPage()->GetThis() : -1; }
 
   std::unique_ptr<CImage> back;
-  CSessionLinks savedSession;
+  CWorldLinks savedSession;
 };

@@ -12,6 +12,7 @@
 #include "graphics/Window.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "tests/frontend/FrontEndFixture.h"
 
 namespace {
@@ -182,9 +183,9 @@ TEST_F(Pages, AGameStartsFromTheMainMenuAsAChosenCountry) {
   EXPECT_EQ(gCountryControl[country], 1);
   EXPECT_EQ(gCountryControl[185], 4);
   // The frame reads the hand-over through the session's entries.
-  ASSERT_NE(gSessionLinks.ChosenScenario, nullptr);
-  EXPECT_STREQ(gSessionLinks.ChosenScenario(), "scenarios\\1936");
-  EXPECT_FALSE(gSessionLinks.FrontEndActive());
+  ASSERT_NE(gWorldLinks.ChosenScenario, nullptr);
+  EXPECT_STREQ(gWorldLinks.ChosenScenario(), "scenarios\\1936");
+  EXPECT_FALSE(gWorldLinks.FrontEndActive());
 }
 
 TEST_F(Pages, StartIsRefusedWithoutACountryAndWhileTheOptionsAreOpen) {

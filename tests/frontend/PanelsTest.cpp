@@ -16,6 +16,7 @@
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "tests/frontend/FrontEndFixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(Panels, AChangedCountryTakesItsPositionsShield) {
   EXPECT_EQ(CurrentCountries[2], replacement);
   EXPECT_EQ(panel.GetShield(2)->GetCountry(), replacement);
   EXPECT_EQ(panel.GetShield(2)->GetX(), 288 + 2 * 72);
-  EXPECT_EQ(gSessionLinks.CurrentCountry(2), replacement);
+  EXPECT_EQ(gWorldLinks.CurrentCountry(2), replacement);
   // A new panel starts the table afresh.
   CFrontendScenario again("scenarios\\1936");
   EXPECT_EQ(CurrentCountries[2], 0);

@@ -12,7 +12,7 @@
 #include "script/NewText.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/WindowFixture.h"
 #include "tests/mapview/LocalPlayerFixture.h"
@@ -28,8 +28,8 @@ class BoxTest : public WindowTest {
     WriteFile("gfx/palette/shield palette.bmp", bmptest::Bmp(1, 1, 8, 0, std::string(4, '\0')));
     players = 1;
     for (SMessageDefine& row : CMessageHandler::_MessType) row.m_Pause = 0;
-    savedSession = gSessionLinks;
-    gSessionLinks.SessionPlayerCount = [] { return players; };
+    savedSession = gWorldLinks;
+    gWorldLinks.SessionPlayerCount = [] { return players; };
     game.m_Started = true;
     gpGame = &game;
     LocalPlayer::WriteData();
@@ -40,7 +40,7 @@ class BoxTest : public WindowTest {
     player.reset();
     CIdentity::TotalCleanup();
     gpGame = nullptr;
-    gSessionLinks = savedSession;
+    gWorldLinks = savedSession;
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     gEventScheduler.Erase();
     WindowTest::TearDown();
@@ -65,6 +65,6 @@ class BoxTest : public WindowTest {
   }
 
   CVXGame game;
-  CSessionLinks savedSession;
+  CWorldLinks savedSession;
   std::unique_ptr<LocalPlayer> player;
 };

@@ -10,8 +10,8 @@
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ bool Cursor(int* x, int* y) {
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHook = gEventHooks.InterfaceHandleInput;
-    gEventHooks.InterfaceHandleInput = &Record;
+    previousHook = gWorldLinks.InterfaceHandleInput;
+    gWorldLinks.InterfaceHandleInput = &Record;
     CInput::_pCursorPos = &Cursor;
     CInput::_PrevPos = CPoint{};
     CInput::_isLeftButton = CInput::_isRightButton = CInput::_isShift = CInput::_isControl = 0;
@@ -54,7 +54,7 @@ class InputTest : public ::testing::Test {
   }
   void TearDown() override {
     gEventScheduler.EmptyInputList();
-    gEventHooks.InterfaceHandleInput = previousHook;
+    gWorldLinks.InterfaceHandleInput = previousHook;
     CVideo::pBackBuffer = nullptr;
     CVideo::FrontClipper = CRect();
   }

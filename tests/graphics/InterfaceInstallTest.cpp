@@ -13,8 +13,8 @@
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
 #include "mapview/StatusBar.h"
-#include "session/EventHooks.h"
-#include "session/SessionLinks.h"
+#include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/WidgetFixture.h"
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/VideoPictures.h"
@@ -28,28 +28,27 @@ class InterfaceInstallTest : public WidgetTest {
     std::string error;
     ASSERT_TRUE(datagen::WriteVideoPictures(".", error)) << error;
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
-    _savedSession = gSessionLinks;
-    _savedHooks = gEventHooks;
-    gSessionLinks = CSessionLinks{};
-    gEventHooks = CEventHooks{};
+    _savedSession = gWorldLinks;
+    _savedHooks = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     CVXStatusBar::_pPalette = nullptr;
   }
   void TearDown() override {
-    gSessionLinks = _savedSession;
-    gEventHooks = _savedHooks;
+    gWorldLinks = _savedSession;
+    gWorldLinks = _savedHooks;
     WidgetTest::TearDown();
   }
-  CSessionLinks _savedSession;
-  CEventHooks _savedHooks;
+  CWorldLinks _savedSession;
+  CWorldLinks _savedHooks;
 };
 
 TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   InstallInterfaceLinks();
-  ASSERT_NE(gSessionLinks.InitInterface, nullptr);
-  ASSERT_NE(gSessionLinks.ShutDownInterface, nullptr);
-  ASSERT_NE(gSessionLinks.DrawDisplayList, nullptr);
+  ASSERT_NE(gWorldLinks.InitInterface, nullptr);
+  ASSERT_NE(gWorldLinks.ShutDownInterface, nullptr);
+  ASSERT_NE(gWorldLinks.DrawDisplayList, nullptr);
 
-  gSessionLinks.InitInterface();
+  gWorldLinks.InitInterface();
   ASSERT_NE(gpInterface, nullptr);
   EXPECT_NE(gpWindowsTiles16, nullptr);
   EXPECT_NE(gpWindowsTiles8, nullptr);
@@ -70,14 +69,14 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   // A window the interface owns at shut-down goes with it. The front-end pages are destroyed
   // after the interface manager and the tile sets, before the window class and the display list.
   gpInterface->AddWindow(new CWindow(nullptr, CPoint{64, 64}, 16));
-  gSessionLinks.DrawDisplayList();
+  gWorldLinks.DrawDisplayList();
   static bool pagesDestroyedInOrder;
   pagesDestroyedInOrder = false;
-  gSessionLinks.DestroyFrontEndPages = [] {
+  gWorldLinks.DestroyFrontEndPages = [] {
     pagesDestroyedInOrder = gpInterface == nullptr && gpWindowsTiles7 == nullptr &&
                             gpDisplayList != nullptr && CWindow::_SBuffer.GetRowCount() == 480;
   };
-  gSessionLinks.ShutDownInterface();
+  gWorldLinks.ShutDownInterface();
   EXPECT_TRUE(pagesDestroyedInOrder);
   EXPECT_EQ(gpInterface, nullptr);
   EXPECT_EQ(gpWindowsTiles16, nullptr);
@@ -86,7 +85,10 @@ TEST_F(InterfaceInstallTest, StartUpBuildsInOrderAndShutDownUndoesIt) {
   EXPECT_EQ(gpDisplayList, nullptr);
   EXPECT_EQ(CWindow::_SBuffer.GetRowCount(), 0);
   EXPECT_EQ(CVideo::Cursors, 0);
-  EXPECT_EQ(gEventHooks.InterfaceHandleInput, nullptr);
+  // The event system's turn of the manager stays and answers nothing while none exists.
+  CVXGenericEvent tick(_CVXEVT_TIMER_TICK_LOOP_, ALLID);
+  ASSERT_NE(gWorldLinks.InterfaceHandleInput, nullptr);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput(&tick), 0);
 }
 
 TEST_F(InterfaceInstallTest, AWindowPanelIsAComposedImageTheCallerKeeps) {

@@ -12,19 +12,20 @@
 #include "graphics/Btn.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
-#include "graphics/InterfaceLinks.h"
 #include "mapview/GameMap.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
+#include "messages/InGameMenu.h"
 #include "script/NewText.h"
 #include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/BmpFiles.h"
 #include "tests/graphics/WindowFixture.h"
 #include "tests/mapview/LocalPlayerFixture.h"
+#include "tests/multiplayer/OpenSession.h"
 #include "tools/datagen/SkinPictures.h"
 
 namespace {
@@ -77,15 +78,10 @@ class InterfaceTest : public WindowTest {
     std::string error;
     ASSERT_TRUE(datagen::WriteSkinPictures(".", error)) << error;
     LocalPlayer::WriteData();  // for the tests that need the player
-    _savedHooks = gEventHooks;
-    _savedSession = gSessionLinks;
-    gEventHooks = CEventHooks{};
-    gSessionLinks = CSessionLinks{};
-    gInterfaceLinks = CInterfaceLinks{};
+    _savedHooks = gWorldLinks;
+    _savedSession = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     ResetNotBuiltReports();
-    local = 0;
-    gSessionLinks.LocalPlayerIndex = [] { return local; };
-    gSessionLinks.SessionPlayerCount = [] { return 1; };
     CVXGame::_inGame = 1;
     gpSettings = new CSettings;
     // The history band hears the game's events and logs the game speed.
@@ -107,9 +103,8 @@ class InterfaceTest : public WindowTest {
     gpSettings = nullptr;
     gpEventNetwork = nullptr;
     CVXGame::_inGame = 0;
-    gInterfaceLinks = CInterfaceLinks{};
-    gEventHooks = _savedHooks;
-    gSessionLinks = _savedSession;
+    gWorldLinks = _savedHooks;
+    gWorldLinks = _savedSession;
     ResetNotBuiltReports();
     WindowTest::TearDown();
   }
@@ -133,19 +128,24 @@ class InterfaceTest : public WindowTest {
     return texts;
   }
 
-  static inline int local = 0;
   std::unique_ptr<CInterface> ui;
-  CEventHooks _savedHooks;
-  CSessionLinks _savedSession;
+  CWorldLinks _savedHooks;
+  CWorldLinks _savedSession;
+};
+
+// The open in-game menu, counting what it is offered.
+struct CountingMenu : COptMain {
+  int Update(CVXEvent*) override {
+    ++offered;
+    return 0;
+  }
+  int offered = 0;
 };
 
 TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
-  static int menu = 0;
-  menu = 0;
-  gEventHooks.InGameMenuUpdate = [](CVXEvent*) {
-    ++menu;
-    return 0;
-  };
+  auto opened = std::make_unique<CountingMenu>();
+  ASSERT_EQ(gpOptions, opened.get());
+  int& menu = opened->offered;
   Taker end(0);
   ui->AddInputable(&end);
   CWindow* window = Plain(100, 100, 96, 96, 0x0A0A);
@@ -161,6 +161,8 @@ TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
   // The console, asked first, is not built yet: it takes nothing and says so once.
   EXPECT_TRUE(NotBuiltReported("the console (gpConsole)"));
   ui->RemoveInputable(&end);
+  opened.reset();
+  EXPECT_EQ(gpOptions, nullptr);
 }
 
 TEST_F(InterfaceTest, SpeedKeys) {
@@ -183,12 +185,13 @@ TEST_F(InterfaceTest, SpeedKeys) {
       {"a client swallows Control '-'", '-', true, false, 3, 3, false},
   };
   FakeNetwork network;
+  // This machine holds the third slot of the session.
+  const OpenSession session(2, {0, 0, 0});
   Taker end(0);
   ui->AddInputable(&end);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     end.asked = 0;
-    local = 2;
     CInput::_isControl = c.control ? 1 : 0;
     network.host = c.host;
     gpEventNetwork = &network;
@@ -307,10 +310,10 @@ TEST_F(InterfaceTest, ATakerMayLeaveTheInputListWhileItIsAsked) {
 }
 
 TEST_F(InterfaceTest, TheFrontEndAsksTheInputListThenWindowsThenThePage) {
-  gSessionLinks.FrontEndActive = [] { return true; };
+  gWorldLinks.FrontEndActive = [] { return true; };
   static int page = 0;
   page = 0;
-  gEventHooks.FrontEndUpdate = [](CVXEvent*) {
+  gWorldLinks.FrontEndUpdate = [](CVXEvent*) {
     ++page;
     return 7;
   };
@@ -449,17 +452,17 @@ TEST_F(InterfaceTest, HooksCursorsAndTheHoverFlag) {
   EXPECT_EQ(CVideo::CurrentCursor, 1);
   ui->SetCursor(CURSOR_ACTIVE);
   EXPECT_EQ(CVideo::CurrentCursor, 2);
-  ASSERT_NE(gEventHooks.SetInterfaceTickFlag, nullptr);
-  gEventHooks.SetInterfaceTickFlag();
+  ASSERT_NE(gWorldLinks.SetInterfaceTickFlag, nullptr);
+  gWorldLinks.SetInterfaceTickFlag();
   EXPECT_TRUE(ui->TakeHoverFlag());
   EXPECT_FALSE(ui->TakeHoverFlag());
-  ASSERT_NE(gEventHooks.InterfaceHandleInput, nullptr);
+  ASSERT_NE(gWorldLinks.InterfaceHandleInput, nullptr);
   Taker end(4);
   ui->AddInputable(&end);
-  EXPECT_EQ(gEventHooks.InterfaceHandleInput(inputtest::Key('q').get()), 4);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput(inputtest::Key('q').get()), 4);
   ui->RemoveInputable(&end);
   ui.reset();
-  EXPECT_EQ(gEventHooks.InterfaceHandleInput, nullptr);
+  EXPECT_EQ(gWorldLinks.InterfaceHandleInput(inputtest::Key('q').get()), 0) << "no manager";
   EXPECT_TRUE(gpDisplayList->IsEmpty());
   EXPECT_EQ(CVideo::Cursors, 0);
 }
@@ -505,7 +508,7 @@ TEST_F(InterfaceTest, TheGotoBoxIsAskedInAGame) {
   EXPECT_EQ(end.asked, 0);
   EXPECT_EQ(Key(14), 3);  // Escape closes it
   EXPECT_FALSE(box->IsOpen());
-  gSessionLinks.FrontEndActive = [] { return true; };
+  gWorldLinks.FrontEndActive = [] { return true; };
   Key('?');
   EXPECT_FALSE(box->IsOpen());
   ui->RemoveInputable(&end);
@@ -544,7 +547,7 @@ TEST_F(InterfaceTest, EventsForEveryReceiverInAGame) {
   EXPECT_TRUE(gpLogHistory->IsExpanded());
   // Outside a game the front end hears it and the windows answer.
   static int page = 0;
-  gEventHooks.FrontEndUpdate = [](CVXEvent*) { return ++page; };
+  gWorldLinks.FrontEndUpdate = [](CVXEvent*) { return ++page; };
   CVXGame::_inGame = 0;
   CVXGenericEvent closeAll(_CVXEVT_CLOSEALLWINDOWS_, ALLID);
   ui->AddWindow(Plain(100, 100, 48, 48, 0x0A0A));

@@ -5,7 +5,7 @@
 #include "graphics/LoadingBar.h"
 #include "graphics/ScoreBar.h"
 #include "script/ScriptLinks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/WidgetFixture.h"
 
 namespace {
@@ -120,39 +120,39 @@ TEST_F(LoadingBarTest, ScreenLowerThanTheStrip) {
 
 TEST_F(LoadingBarTest, SessionEntriesShowAndHide) {
   UseBackBuffer(1024, 768);
-  CSessionLinks saved = gSessionLinks;
-  gSessionLinks.ShowLoading = nullptr;
-  gSessionLinks.HideLoading = nullptr;
+  CWorldLinks saved = gWorldLinks;
+  gWorldLinks.ShowLoading = nullptr;
+  gWorldLinks.HideLoading = nullptr;
   InstallLoadingBarLinks();
-  ASSERT_NE(gSessionLinks.ShowLoading, nullptr);
-  gSessionLinks.ShowLoading(40, "INIT_SOUND");
+  ASSERT_NE(gWorldLinks.ShowLoading, nullptr);
+  gWorldLinks.ShowLoading(40, "INIT_SOUND");
   EXPECT_TRUE(Filled(400, 649));
   EXPECT_FALSE(Filled(420, 649));
-  gSessionLinks.ShowLoading(45, "INIT_SOUND");
+  gWorldLinks.ShowLoading(45, "INIT_SOUND");
   EXPECT_TRUE(Filled(455, 649));
-  gSessionLinks.HideLoading();
+  gWorldLinks.HideLoading();
   EXPECT_EQ(Changed(0, 768), 0);
-  gSessionLinks = saved;
+  gWorldLinks = saved;
 }
 
 TEST_F(LoadingBarTest, EachCountryBlockMovesTheBarOnByOneUpTo95) {
   UseBackBuffer(1024, 768);
-  const CSessionLinks saved = gSessionLinks;
+  const CWorldLinks saved = gWorldLinks;
   const CScriptLinks savedScript = gScriptLinks;
-  gSessionLinks = CSessionLinks{};
+  gWorldLinks = CWorldLinks{};
   gScriptLinks = CScriptLinks{};
   InstallLoadingBarLinks();
   ASSERT_NE(gScriptLinks.StepLoadingBar, nullptr);
   gScriptLinks.StepLoadingBar();  // no bar shown: nothing to move
   EXPECT_EQ(Changed(0, 768), 0);
-  gSessionLinks.ShowLoading(93, "INIT_SCENARIO");
+  gWorldLinks.ShowLoading(93, "INIT_SCENARIO");
   ASSERT_NE(gpLoadingBar, nullptr);
   for (int expected : {94, 95, 95}) {
     gScriptLinks.StepLoadingBar();
     EXPECT_EQ(gpLoadingBar->GetProgress(), expected);
   }
-  gSessionLinks.HideLoading();
-  gSessionLinks = saved;
+  gWorldLinks.HideLoading();
+  gWorldLinks = saved;
   gScriptLinks = savedScript;
 }
 

@@ -4,7 +4,7 @@
 #include "graphics/Song.h"
 #include "graphics/Sound.h"
 #include "graphics/SoundInstall.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/core/DataFolderFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class SoundInstallTest : public DataFolderTest {
  protected:
   void TearDown() override {
-    gSessionLinks = CSessionLinks{};
+    gWorldLinks = CWorldLinks{};
     RemoveSongHandler();
     DeleteGameSound();
     DataFolderTest::TearDown();
@@ -21,29 +21,29 @@ class SoundInstallTest : public DataFolderTest {
 
 TEST_F(SoundInstallTest, StartUpMakesTheServiceAndTheMusicHandlerAndShutDownRemovesThem) {
   InstallSoundLinks();
-  ASSERT_NE(gSessionLinks.InitSound, nullptr);
-  ASSERT_NE(gSessionLinks.ShutDownSound, nullptr);
+  ASSERT_NE(gWorldLinks.InitSound, nullptr);
+  ASSERT_NE(gWorldLinks.ShutDownSound, nullptr);
   // No effect files in this folder: every number stays silent and start-up goes on.
-  gSessionLinks.InitSound(40);
+  gWorldLinks.InitSound(40);
   ASSERT_NE(gpSound, nullptr);
   EXPECT_EQ(gpSound->GetVolume(), 40);
   EXPECT_NE(gpSongHandler, nullptr);
-  gSessionLinks.UpdateMusic();
-  gSessionLinks.ShutDownSound();
+  gWorldLinks.UpdateMusic();
+  gWorldLinks.ShutDownSound();
   EXPECT_EQ(gpSound, nullptr);
   EXPECT_EQ(gpSongHandler, nullptr);
 }
 
 TEST_F(SoundInstallTest, LongLoadsKeepTheMusicGoing) {
   InstallSoundLinks();
-  EXPECT_NE(gSessionLinks.Tickle, nullptr);
+  EXPECT_NE(gWorldLinks.Tickle, nullptr);
 }
 
 TEST_F(SoundInstallTest, AnEntryAlreadyFilledStays) {
   static int calls = 0;
-  gSessionLinks.InitSound = [](int) { ++calls; };
+  gWorldLinks.InitSound = [](int) { ++calls; };
   InstallSoundLinks();
-  gSessionLinks.InitSound(10);
+  gWorldLinks.InitSound(10);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(gpSound, nullptr);
 }

@@ -12,8 +12,8 @@
 #include "graphics/LoadPicture.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
-#include "session/SessionLinks.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 #include "tests/DirectXCompat/GLTestSupport.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/graphics/BmpFiles.h"
@@ -209,30 +209,30 @@ TEST_F(VideoScreenTest, SetModeUpdateAndCursorReachTheScreen) {
 // Start-up makes the video layer through the session's entry; a game's mode later rebuilds the
 // buffers of the same video object; shut-down releases it.
 TEST_F(VideoScreenTest, StartUpEntriesMakeRebuildAndReleaseTheVideoLayer) {
-  const CSessionLinks savedSession = gSessionLinks;
-  gSessionLinks = CSessionLinks{};
+  const CWorldLinks savedSession = gWorldLinks;
+  gWorldLinks = CWorldLinks{};
   InstallGraphicsLinks();
-  ASSERT_NE(gSessionLinks.InitVideo, nullptr);
-  ASSERT_NE(gSessionLinks.ShutDownVideo, nullptr);
-  ASSERT_NE(gSessionLinks.Present, nullptr);
-  EXPECT_EQ(gSessionLinks.InitFonts, &InitFontsStep);
-  EXPECT_EQ(gSessionLinks.ShutDownFonts, &ShutDownFontsStep);
-  EXPECT_EQ(gSessionLinks.ShowLoadPicture, &ShowLoadPicture);
-  EXPECT_EQ(gSessionLinks.DropLoadPicture, &DropLoadPicture);
+  ASSERT_NE(gWorldLinks.InitVideo, nullptr);
+  ASSERT_NE(gWorldLinks.ShutDownVideo, nullptr);
+  ASSERT_NE(gWorldLinks.Present, nullptr);
+  EXPECT_EQ(gWorldLinks.InitFonts, &InitFontsStep);
+  EXPECT_EQ(gWorldLinks.ShutDownFonts, &ShutDownFontsStep);
+  EXPECT_EQ(gWorldLinks.ShowLoadPicture, &ShowLoadPicture);
+  EXPECT_EQ(gWorldLinks.DropLoadPicture, &DropLoadPicture);
 
-  ASSERT_TRUE(gSessionLinks.InitVideo(1024, 768));
+  ASSERT_TRUE(gWorldLinks.InitVideo(1024, 768));
   CVideo* const made = gpVideo;
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(CVideo::GetBackBufferWidth(), 1024);
-  ASSERT_TRUE(gSessionLinks.InitVideo(800, 600));
+  ASSERT_TRUE(gWorldLinks.InitVideo(800, 600));
   EXPECT_EQ(gpVideo, made);
   EXPECT_EQ(CVideo::GetBackBufferWidth(), 800);
   EXPECT_EQ(CVideo::GetBackBufferHeight(), 600);
 
-  gSessionLinks.ShutDownVideo();
+  gWorldLinks.ShutDownVideo();
   EXPECT_EQ(gpVideo, nullptr);
   EXPECT_EQ(CVideo::pBackBuffer, nullptr);
-  gSessionLinks = savedSession;
+  gWorldLinks = savedSession;
 }
 
 }  // namespace

@@ -13,14 +13,13 @@
 #include "history/Flags.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
-#include "politics/PoliticsInstall.h"
 #include "script/lexer.h"
 #include "session/Client.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 class CommandWorld : public DiplomacyWorld {
  protected:
@@ -28,7 +27,7 @@ class CommandWorld : public DiplomacyWorld {
     DiplomacyWorld::SetUp();
     CLexer::InitTokens();
     // The host's router and servers, the event server among them: requests reach them at once.
-    savedSession_ = gSessionLinks;
+    savedSession_ = gWorldLinks;
     delete gpServer;
     gpServer = new CVXServer;
     CreateDomainServers();
@@ -45,7 +44,7 @@ class CommandWorld : public DiplomacyWorld {
     gpClient = nullptr;
     delete gpServer;
     gpServer = nullptr;
-    gSessionLinks = savedSession_;
+    gWorldLinks = savedSession_;
     gGlobal.DeInitFlags();
     DiplomacyWorld::TearDown();
   }
@@ -85,5 +84,5 @@ class CommandWorld : public DiplomacyWorld {
 
  private:
   std::vector<CVXCommand*> commands_;
-  CSessionLinks savedSession_;
+  CWorldLinks savedSession_;
 };

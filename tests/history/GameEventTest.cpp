@@ -5,7 +5,7 @@
 #include "HistoryFixture.h"
 #include "core/NotBuilt.h"
 #include "country/Country.h"
-#include "history/HistoryLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -15,11 +15,11 @@ class GameEventTest : public HistoryTest {
  protected:
   void SetUp() override {
     HistoryTest::SetUp();
-    savedLinks_ = gHistoryLinks;
+    savedLinks_ = gWorldLinks;
     opened = nullptr;
   }
   void TearDown() override {
-    gHistoryLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     HistoryTest::TearDown();
   }
 
@@ -35,7 +35,7 @@ class GameEventTest : public HistoryTest {
   static inline CVXGameEvent* opened = nullptr;
 
  private:
-  CHistoryLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };
 
 }  // namespace
@@ -142,7 +142,7 @@ TEST_F(GameEventTest, AComputerRunCountryChoosesAndTheChoiceIsRemembered) {
 
 TEST_F(GameEventTest, AnEventWithoutCountryOpensTheWindowWhoeverItIsRaisedFor) {
   Computer(GER);
-  gHistoryLinks.OpenEventWindow = [](CVXGameEvent* event) { opened = event; };
+  gWorldLinks.OpenEventWindow = [](CVXGameEvent* event) { opened = event; };
   AddTexts({{"EVENTNAME22", "Event 22"}, {"EVENTACT22A", "Go on"}});
   CVXGameEvent& event = Event("id = 22 action_a = { command = { type = money value = 5 } }");
   gEventScheduler.Erase();
@@ -155,7 +155,7 @@ TEST_F(GameEventTest, AnEventWithoutCountryOpensTheWindowWhoeverItIsRaisedFor) {
 
 TEST_F(GameEventTest, AnEventWithNoActionsOpensNoWindowButTheComputerStillChoosesA) {
   Computer(GER);
-  gHistoryLinks.OpenEventWindow = [](CVXGameEvent* event) { opened = event; };
+  gWorldLinks.OpenEventWindow = [](CVXGameEvent* event) { opened = event; };
   CVXGameEvent& event = Event("id = 23 country = GER");
   gEventScheduler.Erase();
   Raise(event, GER, 3);
@@ -215,7 +215,7 @@ TEST_F(GameEventTest, TextsFromTheNumberOnlyWhereTheScriptGaveNone) {
   AddTexts({{"EVENTNAME29", "Name 29"},
             {"EVENTDESC29", "Dear %t, it happened."},
             {"EVENTACT29B", "Refuse"}});
-  gHistoryLinks.InsertTitle = [](std::string& text) { text.replace(text.find("%t"), 2, "Sir"); };
+  gWorldLinks.InsertTitle = [](std::string& text) { text.replace(text.find("%t"), 2, "Sir"); };
   CVXGameEvent& event =
       Event("id = 29 desc = \"Written here\" action_a = { name = \"Accept\" } action_b = { }");
   event.FormatStrings();

@@ -692,17 +692,17 @@ TEST_F(SideBarTest, TheSummaryWindowPausesARunningGameOnceAndOnlyThen) {
 
 // An annexation refreshes the window shown, save the production and technology windows.
 TEST_F(SideBarTest, AnAnnexationRefreshesTheWindowShownButProductionAndTechnology) {
-  ASSERT_NE(gCountryLinks.RefreshPlayerWindows, nullptr);
+  ASSERT_NE(gWorldLinks.RefreshPlayerWindows, nullptr);
   player->SwitchState(PS_FORCE_POOL);
   auto* pool = W<CForcePoolWindow>(PS_FORCE_POOL);
   PoolDivision(player, DIV_INFANTRY);
   EXPECT_TRUE(pool->GetList()->IsEmpty());
-  gCountryLinks.RefreshPlayerWindows();
+  gWorldLinks.RefreshPlayerWindows();
   EXPECT_EQ(pool->GetList()->GetSize(), 1);
   for (CVXPlayerState kept : {PS_PRODUCTION, PS_TECHNOLOGY}) {
     player->SwitchState(PS_ARMY_LIST);
     player->SwitchState(kept);
-    gCountryLinks.RefreshPlayerWindows();
+    gWorldLinks.RefreshPlayerWindows();
     EXPECT_EQ(player->GetPreviousState(), PS_ARMY_LIST) << kept;
   }
 }

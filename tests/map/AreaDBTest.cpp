@@ -4,6 +4,7 @@
 
 #include "MapFixture.h"
 #include "map/WorldBase.h"
+#include "session/WorldLinks.h"
 
 using namespace fx;
 
@@ -100,14 +101,14 @@ TEST_F(MapWorld, AFreshSlot) {
 }
 
 TEST(WorldBase, StandsNowhereAndOwnsItsSprite) {
-  CMapLinks saved = gMapLinks;
+  CWorldLinks saved = gWorldLinks;
   static int made = 0, deleted = 0;
   static int sprite;
-  gMapLinks.MakeUnitSprite = [] {
+  gWorldLinks.MakeUnitSprite = [] {
     ++made;
     return reinterpret_cast<CUnitSprite*>(&sprite);
   };
-  gMapLinks.DeleteUnitSprite = [](CUnitSprite*) { ++deleted; };
+  gWorldLinks.DeleteUnitSprite = [](CUnitSprite*) { ++deleted; };
   {
     CVXWorldBase base;
     EXPECT_EQ(base.GetLocation(), 0);
@@ -122,5 +123,5 @@ TEST(WorldBase, StandsNowhereAndOwnsItsSprite) {
     base.ReleaseSprite();
   }
   EXPECT_EQ(deleted, 1);
-  gMapLinks = saved;
+  gWorldLinks = saved;
 }

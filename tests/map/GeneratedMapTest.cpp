@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/File.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "map/Terrain.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "country/Country.h"
-#include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -18,6 +17,7 @@
 #include "military/NavalUnit.h"
 #include "politics/Diplomacy.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 // A division of the unit's arm (infantry, destroyers or interceptors unless a type is given) at
@@ -74,8 +74,8 @@ constexpr int BLACK_SEA = 300, MED_SEA = 301, MED_SEA2 = 302;
 class MapWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = gMapLinks;
-    gMapLinks = CMapLinks{};
+    saved_ = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     // Battles and production lines answer by their ids.
     if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
     CGameMapProvince::AllocateProvinces();
@@ -104,7 +104,7 @@ class MapWorld : public ::testing::Test {
     CGameMapProvince::FreeProvinces();
     gpTimer = nullptr;
     timer_.reset();
-    gMapLinks = saved_;
+    gWorldLinks = saved_;
   }
 
   CVXCountry* MakeCountry(int id) {
@@ -224,7 +224,7 @@ class MapWorld : public ::testing::Test {
     Hold(ISLAND, 1, 1);
   }
 
-  CMapLinks saved_;
+  CWorldLinks saved_;
   std::unique_ptr<CVXTimer> timer_;
   std::vector<std::unique_ptr<CVXLeader>> leaders_;
   std::vector<std::unique_ptr<CVXUnit>> units_;

@@ -160,27 +160,19 @@ TEST_F(MapWorld, AnOceanProvinceOfTheLakeAreaIsASeaArea) {
 }
 
 TEST_F(MapWorld, NeighbourCountsChangeOnBothRulesOnly) {
-  int added = 0, removed = 0;
-  static int* pAdded;
-  static int* pRemoved;
-  pAdded = &added;
-  pRemoved = &removed;
-  gMapLinks.NotifyAreaNeighborAdded = [](CVXOwnerArea&, CVXOwnerArea&) { ++*pAdded; };
-  gMapLinks.NotifyAreaNeighborRemoved = [](CVXOwnerArea&, CVXOwnerArea&) { ++*pRemoved; };
   CVXLandArea a, b;
   a.ModifyNeighborCount(a, 5);
   EXPECT_EQ(a.GetNeighbors().GetSize(), 0);
   a.ModifyNeighborCount(b, -1);
   EXPECT_EQ(a.GetNeighbors().GetSize(), 0);
-  EXPECT_EQ(removed, 0);
   a.ModifyNeighborCount(b, 1);
-  EXPECT_EQ(added, 1);
+  EXPECT_EQ(a.GetNeighbors().GetSize(), 1);
   a.ModifyNeighborCount(b, 2);
   EXPECT_EQ(a.GetNeighborCount(b), 3);
-  EXPECT_EQ(added, 1);
+  EXPECT_EQ(a.GetNeighbors().GetSize(), 1) << "one entry counts the contacts";
   a.ModifyNeighborCount(b, -3);
   EXPECT_EQ(a.GetNeighborCount(b), 0);
-  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(a.GetNeighbors().GetSize(), 0);
 }
 
 TEST_F(MapWorld, APortIsWhatTheMapGivesAPortAndASeaZone) {

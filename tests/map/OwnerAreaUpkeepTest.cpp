@@ -162,26 +162,25 @@ TEST_F(UpkeepWorld, NeighboursThatTouchOnlyEachOtherSplitOffTogether) {
   CVXOwnerArea* two = Area(0, 4);
   CVXOwnerArea* three = Area(2, 2);
   const int areas = Areas(1);
-  static std::vector<std::string> heard;
-  static std::map<const CVXOwnerArea*, std::string> name;
-  heard.clear();
-  name = {{old, "L"}, {two, "B"}, {three, "C"}};
-  gMapLinks.NotifyAreaNeighborAdded = [](CVXOwnerArea& a, CVXOwnerArea& b) {
-    heard.push_back("+" + name[&a] + name[&b]);
-  };
-  gMapLinks.NotifyAreaNeighborRemoved = [](CVXOwnerArea& a, CVXOwnerArea& b) {
-    heard.push_back("-" + name[&a] + name[&b]);
-  };
   P(Id(0, 2)).SetController(C(2), false);
   EXPECT_EQ(Area(0, 1), old);
   EXPECT_EQ(Size(0, 0), 2);
   EXPECT_NE(Area(0, 3), old);
   EXPECT_EQ(Area(1, 2), Area(0, 3));
   // Y1 starts G and takes L's contact with B; Y2 follows and takes L's contact with C; P then
-  // starts K of its own beside G (twice) and L. The names of G and K show up empty.
-  const std::vector<std::string> expected = {"+B",  "+B",  "-LB", "-BL", "+C", "+C",
-                                             "-LC", "-CL", "+",   "+",   "+L", "+L"};
-  EXPECT_EQ(heard, expected);
+  // starts K of its own beside G and L.
+  CVXOwnerArea* g = Area(0, 3);
+  CVXOwnerArea* k = Area(0, 2);
+  const auto touch = [](CVXOwnerArea* a, CVXOwnerArea* b) {
+    return a->GetNeighborCount(*b) > 0 && b->GetNeighborCount(*a) > 0;
+  };
+  EXPECT_TRUE(touch(g, two));
+  EXPECT_TRUE(touch(g, three));
+  EXPECT_TRUE(touch(k, g));
+  EXPECT_TRUE(touch(k, old));
+  EXPECT_EQ(old->GetNeighborCount(*two), 0);
+  EXPECT_EQ(two->GetNeighborCount(*old), 0);
+  EXPECT_EQ(three->GetNeighborCount(*old), 0);
   EXPECT_EQ(Size(0, 3), 2);
   EXPECT_EQ(Areas(1), areas + 1);
   EXPECT_EQ(old->GetNeighborCount(*Area(2, 2)), 0);

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/Debug.h"
-#include "map/MapLinks.h"
 #include "map/MapSetUp.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "session/WorldLinks.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/map/MapTables.h"
 
@@ -22,8 +22,8 @@ class ProvinceLoad : public DataFolderTest {
  protected:
   void SetUp() override {
     DataFolderTest::SetUp();
-    saved_ = gMapLinks;
-    gMapLinks = CMapLinks{};
+    saved_ = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     CGameMapProvince::AllocateProvinces();
     // A small world: 1 and 2 land in Europe, 3 a port of 1's coast, 4 and 5 sea zones, 6 a
     // lake listed first among 7's neighbours, 8 an island reached by a special crossing.
@@ -58,7 +58,7 @@ class ProvinceLoad : public DataFolderTest {
 
   void TearDown() override {
     CGameMapProvince::FreeProvinces();
-    gMapLinks = saved_;
+    gWorldLinks = saved_;
     DataFolderTest::TearDown();
   }
 
@@ -81,7 +81,7 @@ class ProvinceLoad : public DataFolderTest {
   std::map<int, std::vector<Adjacent>> neighbours_;
   std::map<int, std::vector<int32_t>> boxes_;
   std::string straits_;
-  CMapLinks saved_;
+  CWorldLinks saved_;
 };
 
 }  // namespace

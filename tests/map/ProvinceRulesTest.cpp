@@ -15,6 +15,7 @@
 #include "session/Difficulty.h"
 #include "session/EventClasses.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 
 using namespace fx;
 
@@ -482,8 +483,8 @@ TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {
   AddText("BOMB_INFRA", "infrastructure %.0f%%");
   static std::string shown;
   static int type = 0;
-  gMapLinks.ShowMessage = [](int t, int, const char*, const char*, const char* c, const char* d,
-                             int) {
+  gWorldLinks.ShowMapMessage = [](int t, int, const char*, const char*, const char* c,
+                                  const char* d, int) {
     type = t;
     shown = d ? d : c;
   };

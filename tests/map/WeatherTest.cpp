@@ -395,8 +395,29 @@ TEST_F(WeatherWorld, ASavedFrontReadsBackEqual) {
   EXPECT_EQ(ids, std::vector<int>({12, 10, 11}));
   EXPECT_EQ(back.centre, 10);
   EXPECT_EQ(back.speed, 4);
+  EXPECT_EQ(back.idle, 2) << "a loaded front goes on counting its steps";
   EXPECT_TRUE(back.special);
   EXPECT_EQ(back.heading, DIR_SOUTHWEST);
+}
+
+// A block without the idle count (a scenario's, or a front whose centre just moved) reads as
+// none, and a front with none writes none.
+TEST_F(WeatherWorld, AFrontWithoutIdleStepsWritesNone) {
+  MemoryParser in("pattern = { centre = 4 speed = 2 } }");
+  CWeather::ParseFields(*in);
+  ASSERT_EQ(CWeather::patterns.GetSize(), 1);
+  CWeatherPattern& read = **CWeather::patterns.Head();
+  EXPECT_EQ(read.idle, 0);
+  WritingParser out;
+  CLSymbol* block = new CLSymbol(static_cast<CVXTokenType>(KW_WEATHER), CWeather::GetScript());
+  block->AddRef();
+  out.parser.WriteScript(block);
+  CLScript::Release(block);
+  EXPECT_EQ(out.Written().find("idle"), std::string::npos) << out.Written();
+  MemoryParser counted("pattern = { centre = 4 speed = 2 idle = 7 } }");
+  CWeather::ParseFields(*counted);
+  ASSERT_EQ(CWeather::patterns.GetSize(), 2);
+  EXPECT_EQ((*CWeather::patterns.Head().Next())->idle, 7);
 }
 
 TEST_F(WeatherWorld, FrontBlocksRefuseIdsOffTheMapAndUnknownKeys) {

@@ -9,8 +9,8 @@
 #include "mapview/GameMapBase.h"
 #include "mapview/UnitSprite.h"
 #include "politics/Construction.h"
-#include "politics/ConstructionLinks.h"
 #include "script/lexer.h"
+#include "session/WorldLinks.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
 
@@ -25,15 +25,15 @@ class ConstructionFigureTest : public InGeneratedDataFolder {
     InGeneratedDataFolder::SetUp();
     CLexer::InitTokens();
     CVideo::pBackBuffer = &back;
-    savedLinks_ = gConstructionLinks;
-    gConstructionLinks = CConstructionLinks{};
+    savedLinks_ = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     InstallConstructionFigureLinks();
     CGameMapProvince::AllocateProvinces();
   }
   void TearDown() override {
     DeleteConstructions(*CProvince::GetProvince(kSite));
     CGameMapProvince::FreeProvinces();
-    gConstructionLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     CUnitSprite::ShutDown();
     CVideo::pBackBuffer = nullptr;
     InGeneratedDataFolder::TearDown();
@@ -42,7 +42,7 @@ class ConstructionFigureTest : public InGeneratedDataFolder {
   CImage back{1024, 768, 16};
 
  private:
-  CConstructionLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };
 
 TEST_F(ConstructionFigureTest, ItsCounterIsPickedAndItsOwnerSeesTheProvince) {

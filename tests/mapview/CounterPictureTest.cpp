@@ -5,8 +5,8 @@
 #include "mapview/UnitFigure.h"
 #include "military/LandUnit.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -25,8 +25,8 @@ class CounterPictureTest : public UnitsFixture {
   void TearDown() override {
     UnitsFixture::TearDown();
     CUnitSprite::ShutDown();
-    gMapLinks.MakeUnitSprite = nullptr;
-    gMapLinks.DeleteUnitSprite = nullptr;
+    gWorldLinks.MakeUnitSprite = nullptr;
+    gWorldLinks.DeleteUnitSprite = nullptr;
   }
   // A prototype of the picture set with these properties.
   static void Have(int country, int type, int action, int direction, int level) {
@@ -42,13 +42,13 @@ TEST_F(CounterPictureTest, ThePictureSetAnswersWithTheCountersOwnActionAndFacing
   ASSERT_NE(figure, nullptr);
   figure->SetAll(3, 0, 1, 5, 1);  // walking south-west
   Have(164, 0, 1, 5, 2);
-  EXPECT_TRUE(gMilitaryLinks.HasCounterPicture(&army, 164, 0, -1, -1, 2));
-  EXPECT_FALSE(gMilitaryLinks.HasCounterPicture(&army, 164, 0, -1, -1, 1));
-  EXPECT_FALSE(gMilitaryLinks.HasCounterPicture(&army, 164, 0, 0, -1, 2)) << "standing";
-  gMilitaryLinks.ShowCounterPicture(&army, 164, -1, -1, -1, 2, 7);
+  EXPECT_TRUE(gWorldLinks.HasCounterPicture(&army, 164, 0, -1, -1, 2));
+  EXPECT_FALSE(gWorldLinks.HasCounterPicture(&army, 164, 0, -1, -1, 1));
+  EXPECT_FALSE(gWorldLinks.HasCounterPicture(&army, 164, 0, 0, -1, 2)) << "standing";
+  gWorldLinks.ShowCounterPicture(&army, 164, -1, -1, -1, 2, 7);
   EXPECT_EQ(figure->GetID(), (UnitSpriteDescriptor{0, 164, 1, 5, 2}));
   EXPECT_EQ(figure->Strip().GetFrame(), 7);
-  gMilitaryLinks.ShowCounterPicture(&army, -1, 12, -1, -1, -1, -1);
+  gWorldLinks.ShowCounterPicture(&army, -1, 12, -1, -1, -1, -1);
   EXPECT_EQ(figure->GetID(), (UnitSpriteDescriptor{12, 164, 1, 5, 2}));
   EXPECT_EQ(figure->Strip().GetFrame(), 7) << "a strip frame below 0 keeps the strip's";
 }

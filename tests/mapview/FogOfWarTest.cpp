@@ -18,7 +18,6 @@
 #include "politics/Construction.h"
 #include "politics/Diplomacy.h"
 #include "session/Cheats.h"
-#include "session/SessionLinks.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/NotBuilt.h"
 #include "country/CountryDB.h"
 #include "graphics/Palette.h"
 #include "graphics/Sprite.h"
@@ -17,7 +18,6 @@
 #include "mapview/GameMap.h"
 #include "mapview/MapDecode.h"
 #include "mapview/MapViewInstall.h"
-#include "session/SessionLinks.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/graphics/BmpFiles.h"
 #include "tests/mapview/MapViewFixture.h"

@@ -9,11 +9,11 @@
 
 #include "core/VXObjectList.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "mapview/Player.h"
 #include "script/lexer.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 #include "tools/datagen/Buttons.h"
 #include "tools/datagen/ControlPictures.h"
 #include "tools/datagen/PlayerPictures.h"
@@ -33,11 +33,11 @@ class LocalPlayer {
 
   explicit LocalPlayer(int country) : _Country(country) {
     CLexer::InitTokens();
-    _SavedLinks = gCountryLinks;
+    _SavedLinks = gWorldLinks;
     _SavedControl = gCountryControl[country];
     _SavedQueue = gpGameQ;
     // The country factory's own player maker.
-    gCountryLinks.NewPlayer = []() -> CVXCountry* { return new CVXPlayer; };
+    gWorldLinks.NewPlayer = []() -> CVXCountry* { return new CVXPlayer; };
     gCountryControl[country] = CONTROL_LOCAL;
     gpGameQ = &_Queue;
     CVXCountry::ConstructCountry(country);
@@ -50,7 +50,7 @@ class LocalPlayer {
     CVXCountry::InitCountryArray();
     gpGameQ = _SavedQueue;
     gCountryControl[_Country] = _SavedControl;
-    gCountryLinks = _SavedLinks;
+    gWorldLinks = _SavedLinks;
   }
   LocalPlayer(const LocalPlayer&) = delete;
   LocalPlayer& operator=(const LocalPlayer&) = delete;
@@ -63,6 +63,6 @@ class LocalPlayer {
   CVXPlayer* _pPlayer = nullptr;
   CVXObjectList _Queue;
   CVXObjectList* _SavedQueue = nullptr;
-  CCountryLinks _SavedLinks;
+  CWorldLinks _SavedLinks;
   int _SavedControl = 0;
 };

@@ -3,7 +3,6 @@
 // pictures' terrains.
 #include <gtest/gtest.h>
 
-#include "combat/CombatLinks.h"
 #include "country/Country.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Palette.h"
@@ -15,6 +14,7 @@
 #include "military/NavalUnit.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -117,10 +117,10 @@ TEST_F(MapEffectsTest, AStrikesBlastPlaysOnceAtTheProvinceWithItsSound) {
   CDisplayList list;
   gpDisplayList = &list;
   RecordingSound sound;
-  const CCombatLinks saved = gCombatLinks;
-  gCombatLinks.ShowNukeBlast = &ShowNukeBlast;
+  const CWorldLinks saved = gWorldLinks;
+  gWorldLinks.ShowNukeBlast = &ShowNukeBlast;
 
-  gCombatLinks.ShowNukeBlast(12);
+  gWorldLinks.ShowNukeBlast(12);
 
   ASSERT_EQ(list.GetSize(), 1);
   const CDrawEntry* entry = list.Head().Get();
@@ -148,7 +148,7 @@ TEST_F(MapEffectsTest, AStrikesBlastPlaysOnceAtTheProvinceWithItsSound) {
   list.Update(&once);
   EXPECT_EQ(list.GetSize(), 0);
 
-  gCombatLinks = saved;
+  gWorldLinks = saved;
   gpDisplayList = nullptr;
 }
 

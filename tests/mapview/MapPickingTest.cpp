@@ -16,8 +16,7 @@
 #include "mapview/ProvinceSymbols.h"
 #include "politics/Building.h"
 #include "politics/Construction.h"
-#include "politics/ConstructionLinks.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/mapview/LocalPlayerFixture.h"
 #include "tests/mapview/MapViewFixture.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -228,7 +227,7 @@ TEST_F(ProvinceSymbolsTest, TheNationalCircleMarksTheChosenCountrysNationalProvi
 // The construction sites are drawn with the province, for seen provinces outside the political
 // mode only; the air base picture answers the air base picking where it is drawn.
 TEST_F(ProvinceSymbolsTest, ConstructionSitesAndTheAirBasePicture) {
-  const CConstructionLinks savedLinks = gConstructionLinks;
+  const CWorldLinks savedLinks = gWorldLinks;
   InstallConstructionFigureLinks();  // the sites' counters
   CProvince& p = P(100);
   const uint16_t blank = 0x1234;
@@ -259,7 +258,7 @@ TEST_F(ProvinceSymbolsTest, ConstructionSitesAndTheAirBasePicture) {
   }
   CGameMapBase::MapMode.flags = 0;
   DeleteConstructions(p);
-  gConstructionLinks = savedLinks;
+  gWorldLinks = savedLinks;
 
   const CMapPoint base = p.GetBuildingPoint();
   CGameMapBase::SetFocus(base.x, base.y);

@@ -13,13 +13,11 @@
 
 #include "core/Identity.h"
 #include "core/NotBuilt.h"
-#include "country/CountryLinks.h"
 #include "graphics/DisplayList.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
 #include "graphics/Window.h"
 #include "graphics/WindowsTiles.h"
-#include "map/MapLinks.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
@@ -31,7 +29,6 @@
 #include "mapview/UnitFigure.h"
 #include "messages/MessagesInstall.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "script/ScriptLinks.h"
@@ -39,6 +36,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "tests/frontend/FrontEndFixture.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tests/mapview/MapViewFixture.h"
@@ -95,11 +93,11 @@ class PlayerTest : public FrontEndTest {
       savedEnv_.push_back({variable, value ? value : "", value != nullptr});
       ::setenv(variable, (home_ / variable).c_str(), 1);
     }
-    savedHooks_ = gEventHooks;
-    savedMap_ = gMapLinks;
+    savedHooks_ = gWorldLinks;
+    savedMap_ = gWorldLinks;
     savedScript_ = gScriptLinks;
-    savedMilitary_ = gMilitaryLinks;
-    savedCountry_ = gCountryLinks;
+    savedMilitary_ = gWorldLinks;
+    savedCountry_ = gWorldLinks;
     ResetNotBuiltReports();
     CIdentity::TotalInit(NOID, 0);
     InstallMilitaryLinks();
@@ -199,11 +197,11 @@ class PlayerTest : public FrontEndTest {
     server_.reset();
     gEventScheduler.EmptyExternalList();
     CIdentity::TotalCleanup();
-    gEventHooks = savedHooks_;
-    gMapLinks = savedMap_;
+    gWorldLinks = savedHooks_;
+    gWorldLinks = savedMap_;
     gScriptLinks = savedScript_;
-    gMilitaryLinks = savedMilitary_;
-    gCountryLinks = savedCountry_;
+    gWorldLinks = savedMilitary_;
+    gWorldLinks = savedCountry_;
     CInput::_isShift = CInput::_isControl = 0;
     FrontEndTest::TearDown();
     for (const auto& saved : savedEnv_) {
@@ -295,10 +293,10 @@ class PlayerTest : public FrontEndTest {
   CVXObjectList queue_;
   std::vector<std::unique_ptr<CVXUnit>> units_;
   std::unique_ptr<PathRecorder> server_;
-  CEventHooks savedHooks_;
-  CMapLinks savedMap_;
+  CWorldLinks savedHooks_;
+  CWorldLinks savedMap_;
   CScriptLinks savedScript_;
-  CMilitaryLinks savedMilitary_;
-  CCountryLinks savedCountry_;
+  CWorldLinks savedMilitary_;
+  CWorldLinks savedCountry_;
   MapViewState state_;
 };

@@ -15,13 +15,13 @@
 #include "graphics/InterfaceButton.h"
 #include "graphics/font.h"
 #include "infowindows/InformationWindow.h"
-#include "map/MapLinks.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/PlayerInfo.h"
 #include "mapview/UnitFigure.h"
 #include "messages/RightClickMenu.h"
 #include "messages/ScenarioBoxes.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "military/UnitList.h"
 #include "politics/Alliance.h"
 #include "savefiles/SaveBlocks.h"
@@ -33,8 +33,10 @@
 #include "session/Rules.h"
 #include "session/Scheduler.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 #include "session/event.h"
 #include "tests/mapview/PlayerFixture.h"
+#include "tests/multiplayer/OpenSession.h"
 #include "tests/script/TreeReader.h"
 
 namespace {
@@ -86,7 +88,7 @@ CRightClickAction* MenuEntry(CRightClickMenu* menu, RCDMType command) {
 
 TEST_F(PlayerTest, TheFactoryMakesThePlayerAndItsEntriesAnswer) {
   EXPECT_EQ(player->GetState(), PS_NONE);
-  EXPECT_EQ(gEventHooks.PlayerCountry(), kPlayer);
+  EXPECT_EQ(gWorldLinks.PlayerCountry(), kPlayer);
   EXPECT_EQ(gpPlayer, player);
   EXPECT_TRUE(player->IsMapShown());
   // The autosave setting of a fresh options record is the first interval.
@@ -154,8 +156,8 @@ TEST_F(PlayerWindowsTest, SwitchingStatesKeepsTheColourModesCountry) {
 // A selected unit is listed by the multi-unit and army-list windows: when it moves, the window
 // shown is built again. The selection itself answers for any window.
 TEST_F(PlayerWindowsTest, TheUnitWindowsListingAMovedUnitAreBuiltAgain) {
-  ASSERT_NE(gMilitaryLinks.ShownInUnitWindows, nullptr);
-  ASSERT_NE(gMilitaryLinks.RebuildUnitWindows, nullptr);
+  ASSERT_NE(gWorldLinks.ShownInUnitWindows, nullptr);
+  ASSERT_NE(gWorldLinks.RebuildUnitWindows, nullptr);
   CVXUnit& listed = Army(player, home);
   CVXUnit& other = Army(player, home);
   const struct {
@@ -170,16 +172,16 @@ TEST_F(PlayerWindowsTest, TheUnitWindowsListingAMovedUnitAreBuiltAgain) {
     player->SwitchState(c.state);
     if (c.selected) player->SelectUnit(&listed);
     ASSERT_EQ(player->GetState(), c.state);
-    EXPECT_EQ(gMilitaryLinks.ShownInUnitWindows(&listed), c.shown) << c.state;
-    EXPECT_FALSE(gMilitaryLinks.ShownInUnitWindows(&other)) << c.state;
+    EXPECT_EQ(gWorldLinks.ShownInUnitWindows(&listed), c.shown) << c.state;
+    EXPECT_FALSE(gWorldLinks.ShownInUnitWindows(&other)) << c.state;
     // Whatever the window, the selection holds the unit.
-    EXPECT_EQ(gMilitaryLinks.InLocalSelection(&listed), c.selected) << c.state;
-    EXPECT_FALSE(gMilitaryLinks.InLocalSelection(&other)) << c.state;
+    EXPECT_EQ(gWorldLinks.InLocalSelection(&listed), c.selected) << c.state;
+    EXPECT_FALSE(gWorldLinks.InLocalSelection(&other)) << c.state;
     player->GetSelection()->DeSelectAll();
   }
   player->SwitchState(PS_ARMY_LIST);
   Shown::calls.clear();
-  gMilitaryLinks.RebuildUnitWindows();
+  gWorldLinks.RebuildUnitWindows();
   EXPECT_EQ(Shown::calls, (std::vector<std::string>{"end 11", "init 11"}));
   EXPECT_EQ(player->GetState(), PS_ARMY_LIST);
 }
@@ -345,15 +347,21 @@ TEST_F(PlayerTest, WithAUnitSelectedThePauseButtonOpensItsMenuAndTheMapTakesTheO
 // The map and the ports ask the local player which units it may select: its own, those of a
 // country it commands, and none that ride in an aircraft.
 TEST_F(PlayerTest, TheMapAsksThePlayerWhichUnitsItMaySelect) {
-  ASSERT_NE(gMapLinks.CanSelectUnit, nullptr);
+  ASSERT_NE(gWorldLinks.CanSelectUnit, nullptr);
   CVXUnit& mine = Army(player, home);
   CVXUnit& theirs = Army(foreign, home);
-  EXPECT_TRUE(gMapLinks.CanSelectUnit(&mine));
-  EXPECT_FALSE(gMapLinks.CanSelectUnit(&theirs));
-  EXPECT_FALSE(gMapLinks.CanSelectUnit(nullptr));
+  EXPECT_TRUE(gWorldLinks.CanSelectUnit(&mine));
+  EXPECT_FALSE(gWorldLinks.CanSelectUnit(&theirs));
+  EXPECT_FALSE(gWorldLinks.CanSelectUnit(nullptr));
   foreign->m_MilitaryControl[kPlayer] = true;
-  EXPECT_TRUE(gMapLinks.CanSelectUnit(&theirs)) << "the player commands the foreign army";
+  EXPECT_TRUE(gWorldLinks.CanSelectUnit(&theirs)) << "the player commands the foreign army";
   foreign->m_MilitaryControl[kPlayer] = false;
+  // The question changes nothing of the world: an army never moved keeps its home province
+  // unset, as on a machine where nobody asked.
+  CVXLandUnit army(player);
+  army.SetLocation(home);
+  EXPECT_TRUE(gWorldLinks.CanSelectUnit(&army));
+  EXPECT_EQ(army.lastHomeProvince, 0);
 }
 
 TEST_F(PlayerTest, KeysAndUnitGroups) {
@@ -492,9 +500,10 @@ TEST_F(PlayerTest, PauseSequences) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto* handler = new CVXPauseHandler(player);
-    gCountryLinks.SessionActive = c.session ? +[] { return true; } : nullptr;
-    gCountryLinks.LocalSlot = [] { return 0; };
-    gCountryLinks.SlotCountry = [](int slot) { return slot == 0 ? kPlayer : kForeign; };
+    std::unique_ptr<OpenSession> session;
+    if (c.session)
+      session = std::make_unique<OpenSession>(
+          0, std::initializer_list<int>{kPlayer, kForeign, kForeign, kForeign, kForeign});
     gpTimer->SetRunning(true);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const Step& s = c.steps[i];
@@ -526,13 +535,10 @@ TEST_F(PlayerTest, PauseSequences) {
     gEventScheduler.Erase();
     delete handler;
   }
-  gCountryLinks.SessionActive = nullptr;
 }
 
 TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
-  gCountryLinks.SessionActive = [] { return true; };
-  gCountryLinks.LocalSlot = [] { return 0; };
-  gCountryLinks.SlotCountry = [](int) { return kPlayer; };
+  const OpenSession session(0, {kPlayer});
   CVXPauseHandler handler(player);
   CVXPauseEvent pause(_CVXEVT_PAUSE_, ALLID);
   EXPECT_EQ(handler.Update(&pause), 3);
@@ -553,7 +559,6 @@ TEST_F(PlayerTest, ThePauseStatusLineFollowsTheCountdown) {
                 "Paused - the pause may be lifted by others in %d seconds", 20);
   EXPECT_STREQ(handler.GetStatusText(), expected);
   gEventScheduler.Erase();
-  gCountryLinks.SessionActive = nullptr;
 }
 
 TEST_F(PlayerTest, TheForcedPauseNests) {
@@ -574,7 +579,7 @@ TEST_F(PlayerTest, TheForcedPauseNests) {
     for (bool raise : c.calls) p.SetForcedPause(raise);
     EXPECT_EQ(p.IsForcedPause(), c.flag);
     EXPECT_EQ(p.GetForcedPauseCount(), c.count);
-    EXPECT_EQ(gEventHooks.PlayerForcedPause(), c.flag);
+    EXPECT_EQ(gWorldLinks.PlayerForcedPause(), c.flag);
   }
   while (player->GetForcedPauseCount() > 0) player->SetForcedPause(false);
 }

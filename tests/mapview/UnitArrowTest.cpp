@@ -8,10 +8,10 @@
 #include "mapview/UnitFigure.h"
 #include "military/LandUnit.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "military/Mission.h"
 #include "military/NavalUnit.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tests/military/UnitsFixture.h"
 
@@ -30,8 +30,8 @@ class UnitArrowTest : public UnitsFixture {
   }
   void TearDown() override {
     UnitsFixture::TearDown();
-    gMapLinks.MakeUnitSprite = nullptr;
-    gMapLinks.DeleteUnitSprite = nullptr;
+    gWorldLinks.MakeUnitSprite = nullptr;
+    gWorldLinks.DeleteUnitSprite = nullptr;
   }
 
   static std::vector<CPoint> Points(CVXUnit& unit) {
@@ -46,20 +46,20 @@ class UnitArrowTest : public UnitsFixture {
 };
 
 TEST_F(UnitArrowTest, ASelectedMovingUnitsArrowRunsThroughItsPath) {
-  ASSERT_NE(gMilitaryLinks.CreateArrows, nullptr);
+  ASSERT_NE(gWorldLinks.CreateArrows, nullptr);
   auto& army = Unit<CVXLandUnit>(own_, kHome);
   ASSERT_NE(CUnitFigure::Of(&army), nullptr);
   CUnitFigure::Of(&army)->MoveTo(110, 40);
   army.path.AddTail(kBorder);
   army.path.AddTail(kEnemy);
-  gMilitaryLinks.CreateArrows(&army, false);
+  gWorldLinks.CreateArrows(&army, false);
   EXPECT_TRUE(Points(army).empty()) << "an unselected unit shows no arrow";
   army.isSelected = true;
-  gMilitaryLinks.CreateArrows(&army, false);
+  gWorldLinks.CreateArrows(&army, false);
   EXPECT_EQ(Points(army), (std::vector<CPoint>{{110, 40}, {300, 60}, {500, 80}}));
   // Made again, the arrow starts afresh.
   army.path.Remove(kEnemy);
-  gMilitaryLinks.CreateArrows(&army, false);
+  gWorldLinks.CreateArrows(&army, false);
   EXPECT_EQ(Points(army), (std::vector<CPoint>{{110, 40}, {300, 60}}));
 }
 
@@ -68,14 +68,14 @@ TEST_F(UnitArrowTest, AFleetHeadsForThePortAndItsArmyStartsBesideIt) {
   CUnitFigure::Of(&fleet)->MoveTo(200, 200);
   fleet.path.AddTail(kBorder);
   fleet.isSelected = true;
-  gMilitaryLinks.CreateArrows(&fleet, false);
+  gWorldLinks.CreateArrows(&fleet, false);
   EXPECT_EQ(Points(fleet), (std::vector<CPoint>{{200, 200}, {320, 90}}));
 
   auto& army = Unit<CVXLandUnit>(own_, 0);
   army.carryingFleet = &fleet;
   army.path.AddTail(kBorder);
   army.isSelected = true;
-  gMilitaryLinks.CreateArrows(&army, false);
+  gWorldLinks.CreateArrows(&army, false);
   EXPECT_EQ(CUnitFigure::Of(&army)->GetPosition().x, 216);
   EXPECT_EQ(CUnitFigure::Of(&army)->GetPosition().y, 194);
   EXPECT_EQ(Points(army), (std::vector<CPoint>{{216, 194}, {300, 60}}));
@@ -104,7 +104,7 @@ TEST_F(UnitArrowTest, TheArrowFollowsThePathAndTheSteps) {
   instead.AddTail(kBorder);
   army.handleUnitMovePathEvent(true, instead);
   EXPECT_EQ(Points(army), (std::vector<CPoint>{{100, 50}, {300, 60}}));
-  gMilitaryLinks.HideCurrentArrow(&army);
+  gWorldLinks.HideCurrentArrow(&army);
   EXPECT_EQ(Points(army), (std::vector<CPoint>{{300, 60}}));
   army.path.RemoveAll();
 }

@@ -13,6 +13,7 @@
 #include "script/lexer.h"
 #include "session/Cheats.h"
 #include "session/Difficulty.h"
+#include "session/WorldLinks.h"
 #include "tests/mapview/LocalPlayerFixture.h"
 #include "tests/military/UnitsFixture.h"
 #include "tools/datagen/UnitMapPictures.h"
@@ -39,7 +40,7 @@ class UnitStackTest : public UnitsFixture {
     LocalPlayer::WriteData();
     CLexer::InitTokens();
     gCountryControl[1] = CONTROL_LOCAL;
-    gCountryLinks.NewPlayer = []() -> CVXCountry* { return new CVXPlayer; };
+    gWorldLinks.NewPlayer = []() -> CVXCountry* { return new CVXPlayer; };
     CVXCountry::ConstructCountry(1);
     EXPECT_EQ(CVXCountry::Get(1), gpPlayer);
     return *CVXCountry::Get(1);

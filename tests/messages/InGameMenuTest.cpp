@@ -18,6 +18,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tests/messages/MessagesFixture.h"
 #include "tools/datagen/InGameMenuPictures.h"
@@ -61,7 +62,7 @@ TEST_F(InGameMenuTest, OpenItIsModalAndStopsTheClockThenBackCloses) {
   menu = new COptMain;
   EXPECT_EQ(gpOptions, menu);
   EXPECT_FALSE(gpTimer->IsRunning());
-  ASSERT_NE(gEventHooks.InGameMenuUpdate, nullptr);
+  ASSERT_NE(gWorldLinks.InGameMenuUpdate, nullptr);
   // The buttons stand centred on the panel at their rows.
   for (int i = 0; i < COptMain::BUTTONS; ++i) {
     CVXBtn* b = menu->GetButton(i);
@@ -74,7 +75,8 @@ TEST_F(InGameMenuTest, OpenItIsModalAndStopsTheClockThenBackCloses) {
   EXPECT_TRUE(menu->IsClosing());
   EXPECT_EQ(menu->Update(inputtest::Key(13).get()), 1);
   EXPECT_EQ(gpOptions, nullptr);
-  EXPECT_EQ(gEventHooks.InGameMenuUpdate, nullptr);
+  // The menu's turn stays and takes nothing while no menu is open.
+  EXPECT_EQ(gWorldLinks.InGameMenuUpdate(inputtest::Key(13).get()), 0);
   delete menu;
   menu = nullptr;
   EXPECT_TRUE(gpTimer->IsRunning());

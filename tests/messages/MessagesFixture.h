@@ -11,17 +11,16 @@
 
 #include "core/Debug.h"
 #include "graphics/Interface.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "mapview/GameMapBase.h"
 #include "mapview/Player.h"
 #include "messages/HistoryLog.h"
 #include "messages/MessageHandler.h"
 #include "messages/MessagesInstall.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 #include "tests/graphics/BoxFixture.h"
 #include "tests/graphics/RecordingSound.h"
 #include "tools/datagen/ControlPictures.h"
@@ -46,8 +45,11 @@ class MessagesTest : public BoxTest {
     ASSERT_TRUE(datagen::WriteControlPictureList(".", frontEnd, error)) << error;
     // The block font stands for the start box's title font as well.
     gpFontDB->Add("gfx\\fonts\\eurostilecond18bold.bmp", &font);
-    savedHooks = gEventHooks;
-    gEventHooks = CEventHooks{};
+    savedHooks = gWorldLinks;
+    // Nothing of other tests' objects answers here; the box fixture's session stays.
+    const auto sessionPlayers = gWorldLinks.SessionPlayerCount;
+    gWorldLinks = CWorldLinks{};
+    gWorldLinks.SessionPlayerCount = sessionPlayers;
     // The messages' own entries, as the program installs them.
     InstallMessagesLinks();
     // The provinces the messages name, each with a centre of its own.
@@ -79,8 +81,8 @@ class MessagesTest : public BoxTest {
     CVXGame::_inGame = 0;
     for (SMessageDefine& row : CMessageHandler::_MessType) row.SetDefault();
     CGameMapProvince::FreeProvinces();
-    gMapLinks.ShowMessage = nullptr;
-    gEventHooks = savedHooks;
+    gWorldLinks.ShowMapMessage = nullptr;
+    gWorldLinks = savedHooks;
     TextStrings.DeleteAll();
     BoxTest::TearDown();
   }
@@ -154,6 +156,6 @@ class MessagesTest : public BoxTest {
   static constexpr int kNamed[] = {12, 33, 42, 77};
   std::unique_ptr<CInterface> ui;
   std::map<std::string, std::string> changed;
-  CEventHooks savedHooks;
+  CWorldLinks savedHooks;
   RecordingSound sound;
 };

@@ -4,14 +4,12 @@
 
 #include "country/Country.h"
 #include "graphics/NewListBox.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "messages/Hints.h"
 #include "messages/PopupDialog.h"
 #include "messages/ScenarioBoxes.h"
-#include "session/EventHooks.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/messages/MessagesFixture.h"
 
 namespace {
@@ -19,36 +17,36 @@ namespace {
 class InstallTest : public MessagesTest {};
 
 TEST_F(InstallTest, TheMapsMessagesTakeThreeOrFourTexts) {
-  ASSERT_NE(gMapLinks.ShowMessage, nullptr);
+  ASSERT_NE(gWorldLinks.ShowMapMessage, nullptr);
   Put("WSTRBOMB_LOG", "[%s|%s]");
   Put("TSTRBOMB_LOG", "[%s|%s|%s]");
-  gMapLinks.ShowMessage(142, 18, "", "Berlin", "damage", nullptr, 7);
-  gMapLinks.ShowMessage(143, 18, "", "Ruritania", "Berlin", "damage", 7);
+  gWorldLinks.ShowMapMessage(142, 18, "", "Berlin", "damage", nullptr, 7);
+  gWorldLinks.ShowMapMessage(143, 18, "", "Ruritania", "Berlin", "damage", 7);
   const auto texts = HistoryTexts();
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].substr(texts[0].find(" : ")), " : [Berlin|damage]");
   EXPECT_EQ(texts[1].substr(texts[1].find(" : ")), " : [Ruritania|Berlin|damage]");
   // A type outside the table is dropped.
-  gMapLinks.ShowMessage(150, 18, "", "x", "y", nullptr, 7);
+  gWorldLinks.ShowMapMessage(150, 18, "", "x", "y", nullptr, 7);
   EXPECT_EQ(HistoryTexts().size(), 2u);
 }
 
 TEST_F(InstallTest, SessionAndEventsOpenTheBoxesAndTheBand) {
-  ASSERT_NE(gSessionLinks.OpenStartupBox, nullptr);
-  gSessionLinks.OpenStartupBox(18, "STANDARDGAME");
+  ASSERT_NE(gWorldLinks.OpenStartupBox, nullptr);
+  gWorldLinks.OpenStartupBox(18, "STANDARDGAME");
   EXPECT_NE(Front<CStartupBox>(), nullptr);
-  ASSERT_NE(gEventHooks.OpenEndBox, nullptr);
-  gEventHooks.OpenEndBox(18, 7);
+  ASSERT_NE(gWorldLinks.OpenEndBox, nullptr);
+  gWorldLinks.OpenEndBox(18, 7);
   ASSERT_NE(Front<CEndBox>(), nullptr);
   EXPECT_STREQ(Front<CEndBox>()->EndingKey(), "END_BAD");
   // A new game gets a new band; the interface hands it its input and lines.
   gpLogHistory->LogText("from the last game");
-  gSessionLinks.NewMessageHistory();
+  gWorldLinks.NewMessageHistory();
   ASSERT_NE(gpLogHistory, nullptr);
   EXPECT_TRUE(gpLogHistory->IsEmpty());
   gpLogHistory->LogText("a chat line");
   EXPECT_EQ(HistoryTexts(), std::vector<std::string>{"a chat line"});
-  gSessionLinks.DeleteMessageHistory();
+  gWorldLinks.DeleteMessageHistory();
   EXPECT_EQ(gpLogHistory, nullptr);
   // Without a band the interface's events go on without it.
   EXPECT_EQ(ui->Update(inputtest::Tick().get()), 0);

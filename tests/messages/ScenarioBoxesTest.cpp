@@ -13,7 +13,9 @@
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "tests/messages/MessagesFixture.h"
+#include "tests/multiplayer/OpenSession.h"
 #include "tests/script/ScriptTestSupport.h"
 #include "tests/session/QuietSession.h"
 
@@ -162,7 +164,8 @@ TEST_F(ScenarioBoxTest, ClosingTheStartBoxStartsOrReports) {
     bool toNet;
   };
   QuietSession network;
-  gSessionLinks.LocalPlayerIndex = [] { return 5; };
+  // This machine holds the sixth slot of the session's table.
+  const OpenSession session(5, {0, 0, 0, 0, 0, 0});
   for (const Case& c : {Case{"alone", 1, true, 0, _CVXEVT_START_GAME_TIMER_, false},
                         Case{"alone, hints", 1, true, 1, _CVXEVT_START_GAME_TIMER_, false},
                         Case{"host", 2, true, 0, _CVXEVT_PLAYER_START_, false},

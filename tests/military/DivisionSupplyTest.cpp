@@ -2,6 +2,7 @@
 // regain and its air sample, each against values worked by hand.
 #include <memory>
 
+#include "core/NotBuilt.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
 #include "tests/military/MilitaryFixture.h"
@@ -33,12 +34,6 @@ class DivisionSupply : public MilitaryFixture {
     savedTimeBonus_ = gGlobal.m_EconomyVars[24];
     gGlobal.m_EconomyVars[23] = 0.5f;   // reinforcement cost bonus
     gGlobal.m_EconomyVars[24] = 0.25f;  // reinforcement time bonus, at a reinforcement factor of 1
-    gMilitaryLinks.AirMarshalValues = [](const CVXPreferences*, float* w1, float* w2, float* t) {
-      *w1 = 2.0f;
-      *w2 = 3.0f;
-      *t = 50.0f;
-      return true;
-    };
     owner_ = &Make(3);
     owner_->m_Supplies = kPlenty;
     owner_->m_Oil = kPlenty;
@@ -314,19 +309,27 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
   land->airattack = 2.0f;
   land->airdefence = 1.0f;
   land->softness = 60.0f;
-  // At strength 100 (not below 50): 2 x 5 x 40 + 3 x 10 = 430, x 0.001.
+  // The loss by the weights 2, 3 and 50. At strength 100 (not below 50): 2 x 5 x 40 + 3 x 10 =
+  // 430, x 0.001; below 50: 2 x 10 x 160 + 3 x 10 = 3230.
+  const SLossWeights weights{2.0f, 3.0f, 50.0f};
+  EXPECT_FLOAT_EQ(DivisionLossValue(*land, weights), 0.43f);
+  land->strength = 40.0f;
+  EXPECT_FLOAT_EQ(DivisionLossValue(*land, weights), 3.23f);
+  land->strength = 100.0f;
+  // The owner's air marshal block is not read yet: the sample has no loss to weigh.
+  ResetNotBuiltReports();
   CAirAiSample* sample = land->GetSample();
+  EXPECT_TRUE(NotBuiltReported("CVXPreferences (the air marshal's values)"));
   EXPECT_EQ(sample->location, 0);
   EXPECT_EQ(sample->country, 164);
   EXPECT_FLOAT_EQ(sample->totals[5], 2.0f);
-  EXPECT_FLOAT_EQ(sample->totals[9], 0.645f * 0.6f);
-  EXPECT_FLOAT_EQ(sample->totals[8], 0.645f * 0.4f);
+  EXPECT_FLOAT_EQ(sample->totals[9], 0.0f);
+  EXPECT_FLOAT_EQ(sample->totals[8], 0.0f);
   EXPECT_FLOAT_EQ(sample->totals[13], 1.0f);
   land->strength = 40.0f;
-  // Below 50: 2 x 10 x 160 + 3 x 10 = 3230; damage factor trunc(4) x 0.1.
+  // Damage factor trunc(4) x 0.1.
   sample = land->GetSample();
   EXPECT_FLOAT_EQ(sample->totals[5], 0.8f);
-  EXPECT_FLOAT_EQ(sample->totals[9] + sample->totals[8], 3.23f * 1.5f);
 
   auto* wing = New<CAirDivision>();
   wing->airattack = 4.0f;

@@ -6,24 +6,22 @@
 #include <vector>
 
 #include "country/CountryEconomy.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/DivisionTemplate.h"
 #include "military/MilitaryInstall.h"
-#include "military/MilitaryLinks.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/country/CountryFixture.h"
 
 class MilitaryFixture : public CountryFixture {
  protected:
   void SetUp() override {
     CountryFixture::SetUp();
-    savedMilitary_ = gMilitaryLinks;
-    savedSession_ = gSessionLinks;
-    savedEconomy_ = gEconomyLinks;
-    savedMap_ = gMapLinks;
+    savedMilitary_ = gWorldLinks;
+    savedSession_ = gWorldLinks;
+    savedEconomy_ = gWorldLinks;
+    savedMap_ = gWorldLinks;
     InstallMilitaryLinks();
     CGameMapProvince::AllocateProvinces();
     ClearModels();
@@ -34,10 +32,10 @@ class MilitaryFixture : public CountryFixture {
     made_.clear();
     ClearModels();
     CGameMapProvince::FreeProvinces();
-    gMilitaryLinks = savedMilitary_;
-    gSessionLinks = savedSession_;
-    gEconomyLinks = savedEconomy_;
-    gMapLinks = savedMap_;
+    gWorldLinks = savedMilitary_;
+    gWorldLinks = savedSession_;
+    gWorldLinks = savedEconomy_;
+    gWorldLinks = savedMap_;
     CountryFixture::TearDown();
   }
 
@@ -81,8 +79,8 @@ class MilitaryFixture : public CountryFixture {
 
  private:
   std::vector<CDivision*> made_;
-  CMilitaryLinks savedMilitary_;
-  CSessionLinks savedSession_;
-  CCountryEconomyLinks savedEconomy_;
-  CMapLinks savedMap_;
+  CWorldLinks savedMilitary_;
+  CWorldLinks savedSession_;
+  CWorldLinks savedEconomy_;
+  CWorldLinks savedMap_;
 };

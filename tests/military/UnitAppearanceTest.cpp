@@ -9,6 +9,7 @@
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "session/Cheats.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -31,37 +32,37 @@ class UnitAppearanceTest : public UnitsFixture {
   void SetUp() override {
     UnitsFixture::SetUp();
     gAsked = Asked{};
-    gMapLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&gCounter); };
-    gMapLinks.DeleteUnitSprite = [](CUnitSprite*) {};
-    gMilitaryLinks.PlaceUnitPictures = [](CVXUnit*, int x, int y, int sx, int sy) {
+    gWorldLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&gCounter); };
+    gWorldLinks.DeleteUnitSprite = [](CUnitSprite*) {};
+    gWorldLinks.PlaceUnitPictures = [](CVXUnit*, int x, int y, int sx, int sy) {
       gAsked.at = CPoint{x, y};
       gAsked.strip = CPoint{sx, sy};
       ++gAsked.calls;
       ++gAsked.placed;
     };
-    gMilitaryLinks.ShowUnitAction = [](CVXUnit*, int action, int direction) {
+    gWorldLinks.ShowUnitAction = [](CVXUnit*, int action, int direction) {
       gAsked.action = action;
       gAsked.direction = direction;
       ++gAsked.calls;
     };
-    gMilitaryLinks.FaceUnit = [](CVXUnit*, int fx, int fy, int tx, int ty, int sfx, int sfy,
-                                 int stx, int sty) {
+    gWorldLinks.FaceUnit = [](CVXUnit*, int fx, int fy, int tx, int ty, int sfx, int sfy, int stx,
+                              int sty) {
       gAsked.from = CPoint{fx, fy};
       gAsked.to = CPoint{tx, ty};
       gAsked.stripFrom = CPoint{sfx, sfy};
       gAsked.stripTo = CPoint{stx, sty};
       ++gAsked.calls;
     };
-    gMilitaryLinks.ShowUnitFlag = [](CVXUnit*, const char* bitmap) {
+    gWorldLinks.ShowUnitFlag = [](CVXUnit*, const char* bitmap) {
       gAsked.flag = bitmap;
       ++gAsked.calls;
     };
-    gMilitaryLinks.RedrawUnitBar = [](CVXUnit*, int value, int colour) {
+    gWorldLinks.RedrawUnitBar = [](CVXUnit*, int value, int colour) {
       gAsked.barValue = value;
       gAsked.barColour = colour;
       ++gAsked.calls;
     };
-    gMilitaryLinks.ClearMovementArrow = [](CVXUnit*) { ++gAsked.calls; };
+    gWorldLinks.ClearMovementArrow = [](CVXUnit*) { ++gAsked.calls; };
     P(kHome).SetPoints(CMapPoint{100, 200}, CMapPoint{});
     P(kHome).SetCounterPoints(CMapPoint{110, 220}, CMapPoint{300, 400});
     P(kSea).SetPoints(CMapPoint{1000, 500}, CMapPoint{});
@@ -287,10 +288,10 @@ TEST_F(UnitAppearanceTest, EnemyFleetsAtRestAreHidden) {
 }
 
 TEST_F(UnitAppearanceTest, AUnitWithoutPicturesKeepsItsStateAndAsksNothing) {
-  gMapLinks.MakeUnitSprite = nullptr;
-  gMilitaryLinks.PlaceUnitPictures = nullptr;
-  gMilitaryLinks.ShowUnitFlag = nullptr;
-  gMilitaryLinks.RedrawUnitBar = nullptr;
+  gWorldLinks.MakeUnitSprite = nullptr;
+  gWorldLinks.PlaceUnitPictures = nullptr;
+  gWorldLinks.ShowUnitFlag = nullptr;
+  gWorldLinks.RedrawUnitBar = nullptr;
   ResetNotBuiltReports();
   auto& army = Unit<TestArmy>(own_, kHome);
   const int calls = gAsked.calls;

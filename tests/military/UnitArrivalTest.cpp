@@ -9,6 +9,7 @@
 #include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class UnitArrivalTest : public UnitsFixture {
 
   void SetUp() override {
     UnitsFixture::SetUp();
-    gMilitaryLinks.ShowFlak = [](int province) {
+    gWorldLinks.ShowFlak = [](int province) {
       ++gFlakShown;
       gFlakProvince = province;
     };
@@ -145,11 +146,11 @@ TEST_F(UnitArrivalTest, ALastWingShotDownTakesTheUnitWithIt) {
 // The player of country 3 commands country 1's units: their moves refresh its fog of war. The
 // windows listing a unit are built again once it has moved, not when it stays.
 TEST_F(UnitArrivalTest, ThePlayersFogAndUnitWindowsFollowTheUnitsItCommands) {
-  gCountryLinks.NewPlayer = []() -> CVXCountry* { return new FogCountingPlayer; };
+  gWorldLinks.NewPlayer = []() -> CVXCountry* { return new FogCountingPlayer; };
   gCountryControl[3] = CONTROL_LOCAL;
   CVXCountry::ConstructCountry(3);
-  gMilitaryLinks.ShownInUnitWindows = [](const CVXUnit* unit) { return unit == gListed; };
-  gMilitaryLinks.RebuildUnitWindows = [] { ++gRebuilds; };
+  gWorldLinks.ShownInUnitWindows = [](const CVXUnit* unit) { return unit == gListed; };
+  gWorldLinks.RebuildUnitWindows = [] { ++gRebuilds; };
   TestArmy& listed = Unit<TestArmy>(own_, kHome);
   TestArmy& other = Unit<TestArmy>(own_, kHome);
   gListed = &listed;

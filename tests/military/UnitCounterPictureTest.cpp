@@ -10,6 +10,7 @@
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -41,12 +42,12 @@ class UnitCounterPictureTest : public UnitsFixture {
     saved_[0] = DBCountries[1].unitNationality;
     saved_[1] = DBCountries[2].unitNationality;
     DBCountries[1].unitNationality = kNationality;
-    gMapLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&gCounter); };
-    gMapLinks.DeleteUnitSprite = [](CUnitSprite*) {};
-    gMilitaryLinks.HasCounterPicture = [](const CVXUnit*, int c, int t, int a, int d, int l) {
+    gWorldLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&gCounter); };
+    gWorldLinks.DeleteUnitSprite = [](CUnitSprite*) {};
+    gWorldLinks.HasCounterPicture = [](const CVXUnit*, int c, int t, int a, int d, int l) {
       return gPictures.count(Resolve(c, t, a, d, l)) > 0;
     };
-    gMilitaryLinks.ShowCounterPicture = [](CVXUnit*, int c, int t, int a, int d, int l, int s) {
+    gWorldLinks.ShowCounterPicture = [](CVXUnit*, int c, int t, int a, int d, int l, int s) {
       gShown = Resolve(c, t, a, d, l);
       if (s >= 0) gStrip = s;
     };
@@ -242,8 +243,8 @@ TEST_F(UnitCounterPictureTest, ANewOwnerGivesItsNationalityAndTheFacingStays) {
 
 // Without a counter (no map view) nothing is asked.
 TEST_F(UnitCounterPictureTest, AUnitWithoutACounterAsksNothing) {
-  gMapLinks.MakeUnitSprite = nullptr;
-  gMilitaryLinks.HasCounterPicture = [](const CVXUnit*, int, int, int, int, int) -> bool {
+  gWorldLinks.MakeUnitSprite = nullptr;
+  gWorldLinks.HasCounterPicture = [](const CVXUnit*, int, int, int, int, int) -> bool {
     ADD_FAILURE() << "asked for a picture";
     return false;
   };

@@ -13,6 +13,7 @@
 #include "session/EventClasses.h"
 #include "session/EventHooks.h"
 #include "session/Server.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 #include "tests/session/QuietSession.h"
 
@@ -47,7 +48,7 @@ class UnitKindsTest : public UnitsFixture {
     gpServer = new CVXServer;
     gGlobal.m_pUnitServer = new CVXUnitServer;
     gRequester = -1;
-    gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
+    gWorldLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
     SetDate(CDate{0, 0, 0, 1936});
   }
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "core/Point.h"
-#include "map/MapLinks.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
-#include "military/MilitaryLinks.h"
 #include "military/NavalUnit.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 #include "tests/savefiles/SavedObjectsFixture.h"
 
 namespace {
@@ -126,9 +125,9 @@ TEST_F(UnitSaveKinds, AUnitReadStandsItsCounterAtItsProvince) {
   static CPoint at, strip;
   static int placed;
   placed = 0;
-  gMapLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&counter); };
-  gMapLinks.DeleteUnitSprite = [](CUnitSprite*) {};
-  gMilitaryLinks.PlaceUnitPictures = [](CVXUnit*, int x, int y, int sx, int sy) {
+  gWorldLinks.MakeUnitSprite = [] { return reinterpret_cast<CUnitSprite*>(&counter); };
+  gWorldLinks.DeleteUnitSprite = [](CUnitSprite*) {};
+  gWorldLinks.PlaceUnitPictures = [](CVXUnit*, int x, int y, int sx, int sy) {
     at = CPoint{x, y};
     strip = CPoint{sx, sy};
     ++placed;

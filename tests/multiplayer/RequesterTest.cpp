@@ -18,7 +18,7 @@
 #include "multiplayer/Network.h"
 #include "session/NetTraffic.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(Requester, EveryDeliveredRequestNamesItsCountry) {
 }
 
 TEST_F(Requester, TheHostsServersAdmitTheOwnerAndTheHostAlone) {
-  gSessionLinks.RequesterCountry = &RequesterCountry;
+  gWorldLinks.RequesterCountry = &RequesterCountry;
   gpEventNetwork = session;
   CVXGenericEvent request(_CVXEVT_REQUEST_DISBAND_UNIT_, BASIC_SERVER);
   request.fromPlayer = 2;
@@ -96,7 +96,7 @@ TEST_F(Requester, TheHostsServersAdmitTheOwnerAndTheHostAlone) {
   EXPECT_TRUE(CVXServer::RequestedByOwner(&request, kOtherCountry)) << "the host's own decision";
   request.fromPlayer = 31;
   EXPECT_FALSE(CVXServer::RequestedByOwner(&request, kOtherCountry)) << "an unknown sender";
-  gSessionLinks.RequesterCountry = nullptr;
+  gWorldLinks.RequesterCountry = nullptr;
 }
 
 // A joiner over a real connection: what it asks for its own country arrives tagged with it;

@@ -7,7 +7,7 @@
 #include "map/Province.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
-#include "politics/ConstructionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -15,17 +15,17 @@ class BuildingTest : public PoliticsTest {
  protected:
   void SetUp() override {
     PoliticsTest::SetUp();
-    savedLinks_ = gConstructionLinks;
+    savedLinks_ = gWorldLinks;
     CGameMapProvince::AllocateProvinces();
   }
   void TearDown() override {
     CGameMapProvince::FreeProvinces();
-    gConstructionLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     PoliticsTest::TearDown();
   }
 
  private:
-  CConstructionLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };
 
 TEST_F(BuildingTest, KindsKeywordsAndNames) {
@@ -95,25 +95,25 @@ TEST_F(BuildingTest, AnAirBaseCountsTheDivisionsOfItsUnitsThatStillExist) {
   EXPECT_FLOAT_EQ(base.m_Usage, 0.0f);
 }
 
-TEST_F(BuildingTest, PlannedUtilisationIsThePlannedDivisionsPerLevel) {
-  gConstructionLinks.AirPlanDivisions = [](const CAIAirPlan* plan) {
-    return *reinterpret_cast<const int*>(plan);
-  };
+// The divisions a plan holds are its own (the computer players' air plans): until they exist a
+// planned mission is reported and counts none.
+TEST_F(BuildingTest, PlannedUtilisationAsksThePlansForTheirDivisions) {
   int four = 4, two = 2;
   auto* a = reinterpret_cast<CAIAirPlan*>(&four);
   auto* b = reinterpret_cast<CAIAirPlan*>(&two);
   CAirBase base(4, 3.0f);
+  ResetNotBuiltReports();
   EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "no planned missions";
+  EXPECT_FALSE(NotBuiltReported("CAIAirPlan::GetNoOfDivs"));
   base.AddPlan(a);
   base.AddPlan(b);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f);
-  base.RemovePlan(a);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f / 3.0f);
-  // A base without level is overloaded by any planned division.
-  base.SetSize(0.0f);
-  EXPECT_TRUE(std::isinf(base.GetPlannedUtilization()));
-  base.RemovePlan(b);
   EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f);
+  EXPECT_TRUE(NotBuiltReported("CAIAirPlan::GetNoOfDivs"));
+  base.SetSize(0.0f);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "none counted: no overload";
+  base.RemovePlan(a);
+  base.RemovePlan(b);
+  EXPECT_EQ(base.m_Plans.GetSize(), 0);
 }
 
 TEST_F(BuildingTest, ProvincesInRangeByNineHalvingSteps) {

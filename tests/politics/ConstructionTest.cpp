@@ -10,6 +10,7 @@
 #include "politics/ConstructionLinks.h"
 #include "session/EventClasses.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ class ConstructionTest : public PoliticsTest {
  protected:
   void SetUp() override {
     PoliticsTest::SetUp();
-    savedLinks_ = gConstructionLinks;
-    gConstructionLinks.MakePicture = []() -> CConstructionPicture* { return new RecordingPicture; };
+    savedLinks_ = gWorldLinks;
+    gWorldLinks.MakePicture = []() -> CConstructionPicture* { return new RecordingPicture; };
     gSeen = Recorded{};
     CGameMapProvince::AllocateProvinces();
     CProvince& p = Province();
@@ -69,7 +70,7 @@ class ConstructionTest : public PoliticsTest {
     gEventScheduler.Erase();
     DeleteConstructions(Province());
     CGameMapProvince::FreeProvinces();
-    gConstructionLinks = savedLinks_;
+    gWorldLinks = savedLinks_;
     PoliticsTest::TearDown();
   }
   static CProvince& Province() { return *CProvince::GetProvince(kProvince); }
@@ -93,7 +94,7 @@ class ConstructionTest : public PoliticsTest {
   CVXCountry* owner_ = nullptr;
 
  private:
-  CConstructionLinks savedLinks_;
+  CWorldLinks savedLinks_;
 };
 
 TEST_F(ConstructionTest, TheBarFollowsTheDaysAndTheExpiryTakesItOutOfItsProvince) {
@@ -180,7 +181,7 @@ TEST_F(ConstructionTest, TheRolloverTellsTheTimeLeft) {
 TEST_F(ConstructionTest, ItIsDrawnInTheMapModesItsFlagsSelect) {
   ASSERT_NE(Add(Day(1937, 0, 0)), nullptr);  // flags 16
   static int mode = 0;
-  gConstructionLinks.MapModeFlags = [] { return mode; };
+  gWorldLinks.MapModeFlags = [] { return mode; };
   const struct {
     int modeFlags;
     int draws;

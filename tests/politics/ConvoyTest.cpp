@@ -4,12 +4,10 @@
 
 #include "../map/MapFixture.h"
 #include "PoliticsTestSupport.h"
-#include "country/CommandLinks.h"
 #include "politics/Convoy.h"
-#include "politics/PoliticsInstall.h"
 #include "session/EventClasses.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -248,11 +246,11 @@ TEST_F(ConvoyTest, AConvoyGoneLeavesNoAreaNamingIt) {
 }
 
 TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {
-  const CCommandLinks savedCommands = gCommandLinks;
-  const CCountryEconomyLinks savedEconomy = gEconomyLinks;
-  const CSessionLinks savedSession = gSessionLinks;
-  const CCountryLinks savedCountry = gCountryLinks;
-  const CMapLinks savedMap = gMapLinks;
+  const CWorldLinks savedCommands = gWorldLinks;
+  const CWorldLinks savedEconomy = gWorldLinks;
+  const CWorldLinks savedSession = gWorldLinks;
+  const CWorldLinks savedCountry = gWorldLinks;
+  const CWorldLinks savedMap = gWorldLinks;
   RequestRecorder recorder;
   gRequestRecorder = &recorder;
   gSeen = SeenRequest{};
@@ -264,11 +262,11 @@ TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {
 
   CVXStaticObject::SetServerLookup(nullptr);
   gRequestRecorder = nullptr;
-  gCommandLinks = savedCommands;
-  gEconomyLinks = savedEconomy;
-  gSessionLinks = savedSession;
-  gCountryLinks = savedCountry;
-  gMapLinks = savedMap;
+  gWorldLinks = savedCommands;
+  gWorldLinks = savedEconomy;
+  gWorldLinks = savedSession;
+  gWorldLinks = savedCountry;
+  gWorldLinks = savedMap;
   // Processed here as a global event: the investment server sees type 418 with the convoy's id
   // and a zero value.
   EXPECT_EQ(gSeen.count, 1);

@@ -18,7 +18,7 @@
 #include "script/NewText.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 class DiplomacyFixture : public CountryFixture {
  protected:
@@ -26,8 +26,8 @@ class DiplomacyFixture : public CountryFixture {
     CountryFixture::SetUp();
     CLexer::InitTokens();
     if (CVXDynamicObject::_pHashTable == nullptr) CIdentity::TotalInit(NOID, 0);
-    savedDiplomacy_ = gDiplomacyLinks;
-    savedSession_ = gSessionLinks;
+    savedDiplomacy_ = gWorldLinks;
+    savedSession_ = gWorldLinks;
     // A real policy with every slider in the middle, so its modifiers are neutral; a country's
     // government is the column of the ideology matrix its left slider points at: column g is
     // government g.
@@ -42,8 +42,8 @@ class DiplomacyFixture : public CountryFixture {
     Clear();
     gEventScheduler.Erase();
     TextStrings.DeleteAll();
-    gDiplomacyLinks = savedDiplomacy_;
-    gSessionLinks = savedSession_;
+    gWorldLinks = savedDiplomacy_;
+    gWorldLinks = savedSession_;
     std::memcpy(CVXDomesticPolicy::_IdeologyMatrix, savedMatrix_, sizeof savedMatrix_);
     CountryFixture::TearDown();
   }
@@ -88,9 +88,9 @@ class DiplomacyFixture : public CountryFixture {
   }
 
  private:
-  CDiplomacyLinks savedDiplomacy_;
+  CWorldLinks savedDiplomacy_;
   int32_t savedMatrix_[10][10] = {};
-  CSessionLinks savedSession_;
+  CWorldLinks savedSession_;
 };
 
 // Writes a block as the saved game would and gives its bytes.

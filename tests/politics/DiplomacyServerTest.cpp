@@ -21,7 +21,7 @@
 #include "session/EventHooks.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ class DiplomacyServerTest : public PoliticsTest {
   void TearDown() override {
     gEventScheduler.Erase();
     gpEventNetwork = nullptr;
-    gSessionLinks.RequesterCountry = nullptr;
+    gWorldLinks.RequesterCountry = nullptr;
     InstallCountryLinks();
     gRecorder = nullptr;
     delete recorder_;
@@ -116,7 +116,7 @@ class DiplomacyServerTest : public PoliticsTest {
     session_.host = true;
     gpEventNetwork = &session_;
     gRequester = requester;
-    gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
+    gWorldLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
   }
 
   Recorder* recorder_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "DiplomacyFixture.h"
 #include "politics/DiplomacySprites.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -27,18 +28,16 @@ class DiplomacySpritesTest : public DiplomacyFixture {
     DiplomacyFixture::SetUp();
     for (FakeSprite& s : gSprites) s = FakeSprite{};
     gMade = gDeleted = 0;
-    gDiplomacyLinks.NewWorldSprite = [] {
-      return reinterpret_cast<CSprite*>(&gSprites[gMade++ % 4]);
-    };
-    gDiplomacyLinks.DeleteWorldSprite = [](CSprite*) { ++gDeleted; };
-    gDiplomacyLinks.SetSpriteFrame = [](CSprite* s, int frame) { Fake(s)->frame = frame; };
-    gDiplomacyLinks.MakeSpriteStatic = [](CSprite* s) { Fake(s)->isStatic = true; };
-    gCountryLinks.SetupSprite = [](CSprite* s, const char* bitmap, int frames, CPalette* palette) {
+    gWorldLinks.NewWorldSprite = [] { return reinterpret_cast<CSprite*>(&gSprites[gMade++ % 4]); };
+    gWorldLinks.DeleteWorldSprite = [](CSprite*) { ++gDeleted; };
+    gWorldLinks.SetSpriteFrame = [](CSprite* s, int frame) { Fake(s)->frame = frame; };
+    gWorldLinks.MakeSpriteStatic = [](CSprite* s) { Fake(s)->isStatic = true; };
+    gWorldLinks.SetupSprite = [](CSprite* s, const char* bitmap, int frames, CPalette* palette) {
       Fake(s)->bitmap = bitmap ? bitmap : "";
       Fake(s)->frames = frames;
       Fake(s)->palette = palette;
     };
-    gCountryLinks.FindPalette = [](const char* name) {
+    gWorldLinks.FindPalette = [](const char* name) {
       return std::string(name) == "shield palette.bmp" ? reinterpret_cast<CPalette*>(&gMade)
                                                        : nullptr;
     };

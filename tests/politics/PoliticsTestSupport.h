@@ -11,13 +11,12 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "country/CountryEconomy.h"
-#include "politics/PoliticsInstall.h"
 #include "script/Parser.h"
 #include "script/Script.h"
 #include "script/lexer.h"
 #include "session/Game.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 // A parser over a copy of the text.
@@ -61,9 +60,8 @@ class PoliticsTest : public CountryFixture {
     CountryFixture::SetUp();
     CLexer::InitTokens();
     CIdentity::TotalInit(NOID, 0);
-    savedEconomy_ = gEconomyLinks;
-    savedSession_ = gSessionLinks;
-    InstallPoliticsLinks();
+    savedEconomy_ = gWorldLinks;
+    savedSession_ = gWorldLinks;
     savedTimer_ = gpTimer;
     gpTimer = &timer_;
     SetDate(1936, 0, 0);
@@ -72,8 +70,8 @@ class PoliticsTest : public CountryFixture {
     // What the handlers sent to other machines: there are none here.
     gEventScheduler.EmptyExternalList();
     gpTimer = savedTimer_;
-    gEconomyLinks = savedEconomy_;
-    gSessionLinks = savedSession_;
+    gWorldLinks = savedEconomy_;
+    gWorldLinks = savedSession_;
     CountryFixture::TearDown();
   }
   void SetDate(int year, int month, int day) {
@@ -87,8 +85,8 @@ class PoliticsTest : public CountryFixture {
  private:
   CVXTimer timer_{15};
   CVXTimer* savedTimer_ = nullptr;
-  CCountryEconomyLinks savedEconomy_;
-  CSessionLinks savedSession_;
+  CWorldLinks savedEconomy_;
+  CWorldLinks savedSession_;
 };
 
 #include <initializer_list>
@@ -110,7 +108,6 @@ inline void AddTexts(std::initializer_list<std::pair<const char*, const char*>> 
   TextStrings.ParseTable(parse, 0);
 }
 
-#include "session/EventHooks.h"
 #include "tests/session/QuietSession.h"
 
 // A running session on the host (or, with host unset, on a client), whose players all count as

@@ -19,7 +19,7 @@
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class ProductionServerTest : public DevelopmentTest {
       delete line;
     }
     gpEventNetwork = nullptr;
-    gSessionLinks.RequesterCountry = nullptr;
+    gWorldLinks.RequesterCountry = nullptr;
     for (auto it = gGlobal.m_DivisionTemplates[kInfantry].Head(); !it.IsNone(); it = it.Next())
       delete it.Get();
     gGlobal.m_DivisionTemplates[kInfantry].RemoveAll();
@@ -236,7 +236,7 @@ TEST_F(ProductionServerTest, TheHostPricesAStartFromItsOwnTables) {
 TEST_F(ProductionServerTest, RequestsOfAnotherPlayersCountryOrUnpricedChangeNothing) {
   HostSession session;
   gpEventNetwork = &session;
-  gSessionLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
+  gWorldLinks.RequesterCountry = [](const CVXEvent*) { return gRequester; };
   gRequester = 7;
   const struct {
     const char* what;

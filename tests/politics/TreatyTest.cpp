@@ -3,6 +3,7 @@
 #include "DiplomacyFixture.h"
 #include "politics/Treaty.h"
 #include "session/EventClasses.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(TreatyTest, TheExpiryShowsThePlayerTheOtherParty) {
   gCountryControl[2] = CONTROL_LOCAL;  // the player here plays 2
   static int shownType = 0;
   static int shownCountry = 0;
-  gDiplomacyLinks.ShowCountryListMessage = [](int type, const int* countries, int count) {
+  gWorldLinks.ShowCountryListMessage = [](int type, const int* countries, int count) {
     shownType = type;
     shownCountry = count == 1 ? countries[0] : -1;
   };

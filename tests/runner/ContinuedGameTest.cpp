@@ -2,9 +2,11 @@
 // file of its own and goes on with it after a load; a damaged stream file refuses the load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,4 +120,50 @@ TEST(StreamFile, ALoadedGameGoesOnWithTheStreamSavedBesideIt) {
             std::string::npos)
       << damaged.out;
   EXPECT_EQ(damaged.out.find("loaded "), std::string::npos) << "nothing was loaded";
+}
+
+// A game saved on day 60 and played on ends as the unbroken game does: the same saved game, byte
+// for byte, and the same stream beside it. The fractions are written exactly (four decimals would
+// round the world's state at the save). Five days: a random historical event's next date is
+// drawn when the game starts and is no part of the saved game, so the first one due after the save
+// comes on another day.
+TEST(ContinuedGame, SixtyDaysThenFiveEndAsSixtyFive) {
+  const RunnerRun whole = Runner("--exact --days 65 --seed 5 --save '" + Path("whole.vxg") + "'");
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  const RunnerRun first = Runner("--exact --days 60 --seed 5 --save '" + Path("first.vxg") + "'");
+  ASSERT_EQ(first.status, 0) << first.out;
+  const RunnerRun rest = Runner("--exact --load '" + Path("first.vxg") + "' --days 5 --save '" +
+                                Path("rest.vxg") + "'");
+  ASSERT_EQ(rest.status, 0) << rest.out;
+  const std::string expected = Read("whole.vxg");
+  const std::string continued = Read("rest.vxg");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(FinalLine(rest.out), FinalLine(whole.out));
+  EXPECT_EQ(Read("rest.vxg.rng"), Read("whole.vxg.rng"));
+  if (continued != expected) {
+    // The first line that differs, to find the block that did not carry over.
+    std::istringstream a(expected), b(continued);
+    std::string lineA, lineB;
+    int line = 1;
+    while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) ++line;
+    ADD_FAILURE() << "the saved games differ from line " << line << ": \"" << lineA
+                  << "\" against \"" << lineB << "\"";
+  }
+}
+
+// Without exact fractions no fraction of the saved game has more than four decimals; with them,
+// a fraction that four do not carry has more.
+TEST(ContinuedGame, FractionsKeepFourDecimalsUnlessExact) {
+  ASSERT_EQ(Runner("--days 2 --save '" + Path("plain.vxg") + "'").status, 0);
+  ASSERT_EQ(Runner("--exact --days 2 --save '" + Path("exact.vxg") + "'").status, 0);
+  const std::regex fraction("= -?[0-9]+\\.([0-9]+) ");
+  auto mostDecimals = [&](const std::string& text) {
+    size_t most = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), fraction);
+         it != std::sregex_iterator(); ++it)
+      most = std::max(most, static_cast<size_t>((*it)[1].length()));
+    return most;
+  };
+  EXPECT_EQ(mostDecimals(Read("plain.vxg")), 4u);
+  EXPECT_GT(mostDecimals(Read("exact.vxg")), 4u) << "some value needs more";
 }

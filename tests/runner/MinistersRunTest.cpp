@@ -1,7 +1,7 @@
 // The computer players' ministers in the runner, every country computer-run: research started
 // with the teams at the start and completed later, sliders set, new production lines that finish
-// units, diplomatic actions of the foreign ministers and trade deals, each shown by the saved
-// game. The run over 1936-1938 is long and runs when VELTARA_LONG_RUNS is set.
+// units, garrisons on anti-partisan duty, diplomatic actions of the foreign ministers and trade
+// deals, each shown by the saved game. The run over 1936-1938 is long and runs when VELTARA_LONG_RUNS is set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -120,6 +120,9 @@ TEST(MinistersRun, ComputerPlayersResearchSetTheirSlidersAndStartLinesWithinTwoM
   ASSERT_FALSE(seen.newLines.empty()) << "the armament ministers order divisions";
   EXPECT_NE(seen.saved.find(LineKey(*seen.newLines.begin())), std::string::npos);
   EXPECT_NE(seen.saved.find("application = {"), std::string::npos);
+  // The scenario gives no unit that duty: the garrison ministers do.
+  EXPECT_NE(seen.saved.find("type = anti_partisan_duty"), std::string::npos)
+      << "the garrisons guard their provinces";
 }
 
 TEST(MinistersRun, OverThreeYearsResearchCompletesLinesFinishDiplomatsActAndTradeIsMade) {

@@ -8,7 +8,6 @@
 #include "core/Debug.h"
 #include "core/Identity.h"
 #include "country/Country.h"
-#include "country/CountryLinks.h"
 #include "military/Leader.h"
 #include "military/MilitaryInstall.h"
 #include "savefiles/KeptStatements.h"

@@ -1,11 +1,16 @@
 // Routing helpers and the dispatcher: where an event is handled, what is sent, who receives it.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "EventFixture.h"
+#include "core/Debug.h"
+#include "core/File.h"
 #include "core/VXObjectList.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Server.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -30,6 +35,19 @@ CVXStaticObject* CountryLookup(uint32_t index) { return index == 1 ? gCountry : 
 CVXStaticObject* ServerLookup() { return gRouter; }
 
 enum Situation { ALONE, HOST, CLIENT };
+
+// The super-debug lines written since the last call: "savedebug.txt" read and emptied.
+std::vector<std::string> SuperDebugLines() {
+  CloseLogs();
+  const std::string path = DataFilePath("savedebug.txt");
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+  }
+  std::filesystem::remove(path);
+  return lines;
+}
 
 class DispatchTest : public EventTest {
  protected:
@@ -358,7 +376,7 @@ void InstallChain(bool withMenu) {
   gServer = std::make_unique<LoggingServer>();
   gpServer = gServer.get();
   CVXStaticObject::SetServerLookup(&ServerLookup);  // the router of the deliveries stays
-  CEventHooks& h = gEventHooks;
+  CWorldLinks& h = gWorldLinks;
   if (withMenu) h.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 0; };
   h.PlayerUpdate = [](CVXEvent* e) { return Log("player", e), 5; };
   h.FrontEndUpdate = [](CVXEvent* e) { return Log("frontend", e), 4; };
@@ -404,7 +422,7 @@ TEST_F(DispatchTest, BroadcastsReachTheChainInOrder) {
 
 TEST_F(DispatchTest, AnOpenMenuThatTakesABroadcastEndsIt) {
   InstallChain(false);
-  gEventHooks.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 3; };
+  gWorldLinks.InGameMenuUpdate = [](CVXEvent* e) { return Log("menu", e), 3; };
   SetGame(true, true);
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_REFRESHWINDOWS_, ALLID)), 3);
   EXPECT_EQ(ReceiverLog(), Chain({"menu"}, 75));
@@ -421,15 +439,13 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   InstallChain(false);
   SetGame(true, true);
   gGame->m_ClockHeld = true;
-  static std::vector<std::string> lines;
-  lines.clear();
-  gEventHooks.SuperDebug = [](const char* line) { lines.push_back(line); };
+  SuperDebugLines();
   isSuperDebug = true;
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
   EXPECT_FALSE(gGame->m_ClockHeld);
   EXPECT_TRUE(gpTimer->IsRunning());
   EXPECT_EQ(
-      lines,
+      SuperDebugLines(),
       (std::vector<std::string>{"Processing an 293 (_CVXEVT_START_GAME_TIMER_) to 65535.-1\n"}))
       << "the chain returns early, without the closing line";
 
@@ -437,30 +453,28 @@ TEST_F(DispatchTest, StartOfTheGameTimerRestartsTheClock) {
   delete gpTimer;
   gpTimer = nullptr;
   gGame->m_ClockHeld = true;
-  lines.clear();
+  SuperDebugLines();
   EXPECT_EQ(ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_START_GAME_TIMER_, ALLID)), 3);
   EXPECT_TRUE(gGame->m_ClockHeld);
-  EXPECT_EQ(lines.size(), 2u);
+  EXPECT_EQ(SuperDebugLines().size(), 2u);
 }
 
 TEST_F(DispatchTest, TheTickLoopReachesItsHook) {
   static std::vector<std::string> calls;
   calls.clear();
-  gEventHooks.SetInterfaceTickFlag = [] { calls.push_back("tick flag"); };
+  gWorldLinks.SetInterfaceTickFlag = [] { calls.push_back("tick flag"); };
   Enter(CLIENT);
   ProcessLocalEvent(new CVXGenericEvent(_CVXEVT_TIMER_TICK_LOOP_, ALLID));
   EXPECT_EQ(calls, (std::vector<std::string>{"tick flag"}));
 }
 
 TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {
-  static std::vector<std::string> lines;
-  lines.clear();
-  gEventHooks.SuperDebug = [](const char* line) { lines.push_back(line); };
+  SuperDebugLines();
   ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(SuperDebugLines().empty());
   isSuperDebug = true;
   ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 1)));
-  EXPECT_EQ(lines,
+  EXPECT_EQ(SuperDebugLines(),
             (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n",
                                       "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.1\n"}));
 
@@ -478,9 +492,9 @@ TEST_F(DispatchTest, SuperDebugLogsTheStartAndEndOfEachEvent) {
   sRewriter = &rewriter;
   CVXStaticObject::SetCountryLookup(
       [](uint32_t index) -> CVXStaticObject* { return index == 4 ? sRewriter : nullptr; });
-  lines.clear();
+  SuperDebugLines();
   EXPECT_EQ(ProcessLocalEvent(new CVXIntEvent(_CVXEVT_GAIN_MANPOWER_, CVXID(ID_COUNTRY, 4))), 3);
-  EXPECT_EQ(lines,
+  EXPECT_EQ(SuperDebugLines(),
             (std::vector<std::string>{"Processing an 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n",
                                       "  >>>< Finished 99 (_CVXEVT_GAIN_MANPOWER_) to 3.4\n"}));
 }

@@ -15,6 +15,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 
 // A session that records what it is asked to send.
@@ -159,7 +160,7 @@ class EventTest : public ::testing::Test {
   }
 
   static void Reset() {
-    gEventHooks = CEventHooks{};
+    gWorldLinks = CWorldLinks{};
     gpEventNetwork = nullptr;
     isSuperDebug = false;
     ReceiverLog().clear();

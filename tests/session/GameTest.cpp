@@ -19,12 +19,11 @@
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/ScenarioInformation.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/core/DataFolderFixture.h"
 #include "tests/map/MapTables.h"
 #include "tests/tools/GeneratedDataFolder.h"
@@ -47,9 +46,9 @@ class GameTest : public DataFolderTest {
     delete gpGame;
     gpGame = nullptr;
     gEventScheduler.Erase();
-    gSessionLinks = CSessionLinks{};
+    gWorldLinks = CWorldLinks{};
     gScriptLinks = CScriptLinks{};
-    gEventHooks = CEventHooks{};
+    gWorldLinks = CWorldLinks{};
     for (CVXCountry*& country : CVXCountry::_pCountry) {
       delete country;
       country = nullptr;
@@ -133,7 +132,7 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
             "day = 0 } }\n");
   static int removed = 0;
   removed = 0;
-  gSessionLinks.RemoveMapView = [] { ++removed; };
+  gWorldLinks.RemoveMapView = [] { ++removed; };
   gpGame = new CVXGame("scenarios\\small.vxg", 4711);
   EXPECT_EQ(CVXGame::_inGame, 1);
   EXPECT_TRUE(CVXGame::InGame());
@@ -151,7 +150,7 @@ TEST_F(GameTest, AGameIsBuiltFromTheScenarioAndEndsIn1948) {
   EXPECT_EQ(gpServer, nullptr);
   EXPECT_EQ(gGlobal.m_pScenarioInformation, nullptr);
   EXPECT_EQ(removed, 1) << "the map view left the display list with its game";
-  gSessionLinks.RemoveMapView = nullptr;
+  gWorldLinks.RemoveMapView = nullptr;
 }
 
 TEST_F(GameTest, TheSunkShipsOfAGameGoWithIt) {
@@ -254,9 +253,9 @@ TEST_F(GameTest, APendingLoadShowsTheLoadingPictureUntilTheNewGameStands) {
             "name = \"Small\"\nheader = { name = \"Small\" startdate = { year = 1936 } }\n");
   static std::string calls;
   calls.clear();
-  gSessionLinks.ShowLoadPicture = [](int draws) { calls += "show" + std::to_string(draws) + " "; };
-  gSessionLinks.Present = [] { calls += "present "; };
-  gSessionLinks.DropLoadPicture = [] {
+  gWorldLinks.ShowLoadPicture = [](int draws) { calls += "show" + std::to_string(draws) + " "; };
+  gWorldLinks.Present = [] { calls += "present "; };
+  gWorldLinks.DropLoadPicture = [] {
     calls += gpGame && CVXGame::_inGame == 1 ? "drop-after-init " : "drop-early ";
   };
   gpGame = new CVXGame("scenarios\\small.vxg", 4711);
@@ -272,9 +271,9 @@ TEST_F(GameTest, APendingLoadShowsTheLoadingPictureUntilTheNewGameStands) {
 TEST_F(GameTest, TheSessionQuestions) {
   EXPECT_TRUE(CVXGame::IsHost()) << "alone";
   EXPECT_FALSE(CVXGame::IsMultiPlayer());
-  gSessionLinks.SessionPlayerCount = [] { return 1; };
+  gWorldLinks.SessionPlayerCount = [] { return 1; };
   EXPECT_FALSE(CVXGame::IsMultiPlayer()) << "one player is no multiplayer game";
-  gSessionLinks.SessionPlayerCount = [] { return 2; };
+  gWorldLinks.SessionPlayerCount = [] { return 2; };
   EXPECT_TRUE(CVXGame::IsMultiPlayer());
   CVXGame game;
   CVXGenericEvent end(_CVXEVT_GAME_END_, ALLID);
@@ -315,7 +314,7 @@ TEST_F(GameTest, ADamagedSavedGameLeavesTheRunningGameAsItWas) {
             "name = \"Cut\"\nheader = { name = \"Cut\" startdate = { year = 1937 ");
   static int pictures = 0;
   pictures = 0;
-  gSessionLinks.ShowLoadPicture = [](int) { ++pictures; };
+  gWorldLinks.ShowLoadPicture = [](int) { ++pictures; };
   gpGame = new CVXGame("scenarios\\small.vxg", 4711);
   CVXGame* const running = gpGame;
   const CVXScenarioInformation* const header = gGlobal.m_pScenarioInformation;

@@ -2,6 +2,7 @@
 // A running session that sends nothing: what a machine's checks see of it, host or client, and
 // the player who asked.
 #include "session/Client.h"
+#include "session/EventHooks.h"
 
 class QuietSession : public CEventNetwork {
  public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EventFixture.h"
+#include "session/WorldLinks.h"
 #include "tests/core/LinkedHeapReference.h"
 
 namespace {
@@ -243,7 +244,7 @@ TEST_F(SchedulerTest, OutgoingCopiesAreSentOnlyInAnActiveSession) {
 TEST_F(SchedulerTest, EraseKeepsPendingInput) {
   static int handled = 0;
   handled = 0;
-  gEventHooks.InterfaceHandleInput = [](CVXEvent*) { return ++handled, 3; };
+  gWorldLinks.InterfaceHandleInput = [](CVXEvent*) { return ++handled, 3; };
   PostInputEvent(new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID));
   PostInputEvent(new CVXInputEvent(_CVXEVT_KEYUP_, ALLID));
   PostLocalEvent(Tagged(1));
@@ -260,7 +261,7 @@ TEST_F(SchedulerTest, EraseKeepsPendingInput) {
 TEST_F(SchedulerTest, InputPostedByAnInputHandlerIsProcessedInTheSamePass) {
   static std::vector<unsigned> seen;
   seen.clear();
-  gEventHooks.InterfaceHandleInput = [](CVXEvent* event) {
+  gWorldLinks.InterfaceHandleInput = [](CVXEvent* event) {
     seen.push_back(event->GetType());
     if (event->GetType() == _CVXEVT_MOUSELBDOWN_)
       PostInputEvent(new CVXInputEvent(_CVXEVT_KEYUP_, ALLID));

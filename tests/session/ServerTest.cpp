@@ -15,7 +15,7 @@
 #include "politics/Convoy.h"
 #include "session/Global.h"
 #include "session/Server.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -55,7 +55,7 @@ class ServerTest : public EventTest {
     EventTest::SetUp();
     gDomain.clear();
     gRequester = -1;
-    gSessionLinks.RequesterCountry = &Requester;
+    gWorldLinks.RequesterCountry = &Requester;
     gpServer = new CVXServer;
     gGlobal.m_pCombatServer = new NotingServer<CVXCombatServer, 2>;
     gGlobal.m_pUnitServer = new NotingServer<CVXUnitServer, 3>;
@@ -74,7 +74,7 @@ class ServerTest : public EventTest {
     DeleteDomainServers();
     delete gpServer;
     gpServer = nullptr;
-    gSessionLinks = CSessionLinks{};
+    gWorldLinks = CWorldLinks{};
     EventTest::TearDown();
   }
 

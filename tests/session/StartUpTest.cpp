@@ -14,13 +14,12 @@
 #include "WindowsCompat/WindowMessages.h"
 #include "core/File.h"
 #include "script/NewText.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/NetTraffic.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
 #include "session/Settings.h"
 #include "session/StartUp.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tests/core/DataFolderFixture.h"
 
@@ -44,8 +43,7 @@ class StartUpTest : public DataFolderTest {
     }
   }
   void TearDown() override {
-    gSessionLinks = CSessionLinks{};
-    gEventHooks = CEventHooks{};
+    gWorldLinks = CWorldLinks{};
     delete gpSettings;
     gpSettings = nullptr;
     delete gpTimer;
@@ -150,7 +148,7 @@ TEST_F(StartUpTest, DatesFollowTheOrderTexts) {
 TEST_F(StartUpTest, KeysAndButtonsBeforeTheClockAreSwallowed) {
   static int keys = 0;
   keys = 0;
-  gSessionLinks.KeyDown = [](uintptr_t, intptr_t, bool) { ++keys; };
+  gWorldLinks.KeyDown = [](uintptr_t, intptr_t, bool) { ++keys; };
   EXPECT_EQ(MessageHandlingProcedure(nullptr, 256, 65, 0), 0);
   EXPECT_EQ(MessageHandlingProcedure(nullptr, 513, 0, (20 << 16) | 10), 0);
   EXPECT_EQ(keys, 0);
@@ -201,9 +199,9 @@ TEST_F(StartUpTest, KeepAlivesGoOutOnlyAfterAHundredTicks) {
   SetTimerMillisecondSource(&Now);
   ResetTimerAction();
   InitTimer(15);
-  gSessionLinks.SessionPlayerCount = [] { return 2; };
-  gSessionLinks.LocalPlayerIndex = [] { return 1; };
-  gSessionLinks.SendToFirstPlayer = &SendToFirst;
+  gWorldLinks.SessionPlayerCount = [] { return 2; };
+  gWorldLinks.LocalPlayerIndex = [] { return 1; };
+  gWorldLinks.SendToFirstPlayer = &SendToFirst;
   last = gpTimer->GetAnimTicks();
   EXPECT_FALSE(KeepAlive());
   auto advance = [](int ticks) {
@@ -239,9 +237,9 @@ TEST_F(StartUpTest, TheFrontEndFrameWaitsWhileAGameIsBeingBuilt) {
   static int draws;
   static bool picture;
   draws = 0;
-  gSessionLinks.FrontEndActive = [] { return true; };
-  gSessionLinks.DrawFrontEnd = [] { ++draws; };
-  gSessionLinks.LoadPictureShown = [] { return picture; };
+  gWorldLinks.FrontEndActive = [] { return true; };
+  gWorldLinks.DrawFrontEnd = [] { ++draws; };
+  gWorldLinks.LoadPictureShown = [] { return picture; };
   picture = true;
   EXPECT_TRUE(gameMainTick());
   EXPECT_EQ(draws, 0) << "the loading picture holds the screen";
@@ -275,7 +273,7 @@ bool gVideoStarted = false;
 
 // Runs start-up on a copy of the generated data folder with the quit arriving in the given step;
 // ends with 0 when start-up stopped there and the frame then shut the game down, options saved.
-[[noreturn]] void StartAndQuitIn(void (*CSessionLinks::*step)(), const std::string& dataFolder) {
+[[noreturn]] void StartAndQuitIn(void (*CWorldLinks::*step)(), const std::string& dataFolder) {
   // Hard links: a copy of the folder without copying its bytes.
   std::filesystem::remove_all("data");
   if (std::system(("cp -al '" + dataFolder + "' data").c_str()) != 0) std::_Exit(5);
@@ -283,9 +281,9 @@ bool gVideoStarted = false;
   std::filesystem::remove(DataFilePath("config.vx"));
   // The shell hands every dispatched message to the game's window procedure.
   setWindowProcedure(&MessageHandlingProcedure);
-  gSessionLinks.*step = &QuitArrives;
+  gWorldLinks.*step = &QuitArrives;
   gVideoStarted = false;
-  gSessionLinks.InitVideo = [](int, int) { return gVideoStarted = true; };
+  gWorldLinks.InitVideo = [](int, int) { return gVideoStarted = true; };
   char commandLine[] = "";
   WinMain(nullptr, nullptr, commandLine, 0);
   // The child ends at once (_Exit): what the shortened start-up made is not the question here.
@@ -301,7 +299,7 @@ bool gVideoStarted = false;
 
 TEST_F(StartUpTest, AQuitDuringStartUpStopsItAndTheFrameShutsDown) {
   // The first case lands right after the options exist, the second once the window is up.
-  void (*CSessionLinks::*const steps[])() = {&CSessionLinks::InitAlpha, &CSessionLinks::InitInput};
+  void (*CWorldLinks::*const steps[])() = {&CWorldLinks::InitAlpha, &CWorldLinks::InitInput};
   for (auto step : steps)
     EXPECT_EXIT(StartAndQuitIn(step, _previous.string()), ::testing::ExitedWithCode(0), "");
 }

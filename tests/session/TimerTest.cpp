@@ -8,6 +8,7 @@
 #include "core/Debug.h"
 #include "session/Global.h"
 #include "session/Settings.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ class TimerTest : public EventTest {
     SetTimerMillisecondSource(&Now);
     gpSettings = new CSettings;
     gpSettings->Record().gameSpeed = 0;
-    gEventHooks.PlayerForcedPause = [] { return sForcedPause; };
+    gWorldLinks.PlayerForcedPause = [] { return sForcedPause; };
     game_ = std::make_unique<StandingGame>();
     // The interface follows the world state in the chain: it sees the clock's events too.
-    gEventHooks.InterfaceUpdate = [](CVXEvent* e) {
+    gWorldLinks.InterfaceUpdate = [](CVXEvent* e) {
       const unsigned type = e->GetType();
       if (type == _CVXEVT_TIMER_HOUR_)
         sSeeds.push_back(static_cast<CVXTimeEvent*>(e)->GetBlock()->seed);
@@ -111,7 +112,7 @@ TEST_F(TimerTest, GameTicksCountOnlyWhileRunningAndNotForcedToPause) {
   for (const auto& c : cases) {
     gpTimer->SetRunning(c.running);
     sForcedPause = c.forcedPause;
-    gEventHooks.PlayerForcedPause = c.player ? +[] { return sForcedPause; } : nullptr;
+    gWorldLinks.PlayerForcedPause = c.player ? +[] { return sForcedPause; } : nullptr;
     const int32_t game = gpTimer->GetGameTicks(), anim = gpTimer->GetAnimTicks();
     Tick();
     EXPECT_EQ(gpTimer->GetAnimTicks(), anim + 1);
@@ -213,7 +214,7 @@ TEST_F(TimerTest, AClientOnlyAnimates) {
   gpEventNetwork = &network;
   static std::vector<uint32_t> animated;
   animated.clear();
-  gEventHooks.DrawListUpdate = [](CVXEvent* e) {
+  gWorldLinks.DrawListUpdate = [](CVXEvent* e) {
     animated.push_back(static_cast<CVXAnimTickEvent*>(e)->GetBlock()->ticks);
     return 0;
   };
@@ -302,8 +303,8 @@ TEST_F(TimerTest, AnHourCountOfZeroChangesNothing) {
 TEST_F(TimerTest, WinnersEndTheGameOrPassTheNewsOn) {
   static std::vector<std::string> boxes;
   boxes.clear();
-  gEventHooks.PlayerCountry = [] { return 12; };
-  gEventHooks.OpenEndBox = [](int player, int country) {
+  gWorldLinks.PlayerCountry = [] { return 12; };
+  gWorldLinks.OpenEndBox = [](int player, int country) {
     boxes.push_back(std::to_string(player) + " vs " + std::to_string(country));
   };
   CVXVictoryEvent* won = new CVXVictoryEvent(_CVXEVT_WE_HAVE_A_WINNER_, BASIC_CLIENT);
@@ -351,7 +352,7 @@ TEST_F(TimerTest, RestartNeedsARunningUnpausedGame) {
     paused = c.paused;
     CVXGame::_inGame = c.inGame ? 1 : 0;
     game_->m_ClockHeld = c.waiting;
-    gEventHooks.PauseHandlerPaused = [] { return paused; };
+    gWorldLinks.PauseHandlerPaused = [] { return paused; };
     gpTimer->SetRunning(false);
     gpTimer->RestartTimer();
     EXPECT_EQ(gpTimer->IsRunning(), c.runs);

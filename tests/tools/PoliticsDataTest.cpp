@@ -9,14 +9,13 @@
 #include "core/TextFormat.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
-#include "politics/PoliticsInstall.h"
 #include "politics/Technology.h"
 #include "politics/TechnologyTeam.h"
 #include "script/NewText.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/PoliticsData.h"
@@ -36,7 +35,6 @@ class GeneratedPoliticsData : public InGeneratedDataFolder {
     CLexer::InitTokens();
     CIdentity::TotalInit(NOID, 0);
     gScriptLinks.TagToID = &TagToID;
-    InstallPoliticsLinks();
   }
   void TearDown() override {
     for (CTechnology*& group : CTechnology::_TechGroups) {
@@ -48,7 +46,7 @@ class GeneratedPoliticsData : public InGeneratedDataFolder {
     for (auto it = gGlobal.m_TechnologyTeams.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
     gGlobal.m_TechnologyTeams.RemoveAll();
     gScriptLinks = CScriptLinks{};
-    gSessionLinks = CSessionLinks{};
+    gWorldLinks = CWorldLinks{};
     InGeneratedDataFolder::TearDown();
   }
 };

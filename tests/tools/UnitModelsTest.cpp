@@ -4,13 +4,11 @@
 #include <string>
 
 #include "country/CountryEconomy.h"
-#include "country/CountryLinks.h"
-#include "map/MapLinks.h"
 #include "military/DivisionTemplate.h"
 #include "military/MilitaryInstall.h"
 #include "script/lexer.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/UnitModels.h"
 
@@ -21,19 +19,19 @@ class GeneratedUnitModels : public InGeneratedDataFolder {
   void SetUp() override {
     InGeneratedDataFolder::SetUp();
     CLexer::InitTokens();
-    saved_ = gSessionLinks;
-    savedCountry_ = gCountryLinks;
-    savedEconomy_ = gEconomyLinks;
-    savedMap_ = gMapLinks;
+    saved_ = gWorldLinks;
+    savedCountry_ = gWorldLinks;
+    savedEconomy_ = gWorldLinks;
+    savedMap_ = gWorldLinks;
     // The models are read through the entries the divisions fill when the program starts.
     InstallMilitaryLinks();
   }
   void TearDown() override {
     gGlobal.DeInit();
-    gSessionLinks = saved_;
-    gCountryLinks = savedCountry_;
-    gEconomyLinks = savedEconomy_;
-    gMapLinks = savedMap_;
+    gWorldLinks = saved_;
+    gWorldLinks = savedCountry_;
+    gWorldLinks = savedEconomy_;
+    gWorldLinks = savedMap_;
     InGeneratedDataFolder::TearDown();
   }
 
@@ -45,10 +43,10 @@ class GeneratedUnitModels : public InGeneratedDataFolder {
     return count;
   }
 
-  CSessionLinks saved_;
-  CCountryLinks savedCountry_;
-  CCountryEconomyLinks savedEconomy_;
-  CMapLinks savedMap_;
+  CWorldLinks saved_;
+  CWorldLinks savedCountry_;
+  CWorldLinks savedEconomy_;
+  CWorldLinks savedMap_;
 };
 
 float Strike(const CDivisionTemplate& m) {

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "country/CountryInstall.h"
-#include "country/CountryLinks.h"
-#include "map/MapLinks.h"
 #include "military/Leader.h"
 #include "military/LeaderServer.h"
 #include "military/MilitaryInstall.h"
 #include "military/UnitServer.h"
 #include "script/ScriptLinks.h"
 #include "session/Global.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/UnitNames.h"
@@ -25,9 +23,9 @@ class GeneratedUnitNames : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
     InGeneratedDataFolder::SetUp();
-    savedSession_ = gSessionLinks;
-    savedCountry_ = gCountryLinks;
-    savedMap_ = gMapLinks;
+    savedSession_ = gWorldLinks;
+    savedCountry_ = gWorldLinks;
+    savedMap_ = gWorldLinks;
     savedScript_ = gScriptLinks;
     // The leader files name their countries by tag, through the countries' table.
     InstallCountryLinks();
@@ -40,15 +38,15 @@ class GeneratedUnitNames : public InGeneratedDataFolder {
     for (auto it = gGlobal.m_Leaders.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
     gGlobal.m_Leaders.RemoveAll();
     CIdentity::TotalCleanup();
-    gSessionLinks = savedSession_;
-    gCountryLinks = savedCountry_;
-    gMapLinks = savedMap_;
+    gWorldLinks = savedSession_;
+    gWorldLinks = savedCountry_;
+    gWorldLinks = savedMap_;
     gScriptLinks = savedScript_;
     InGeneratedDataFolder::TearDown();
   }
-  CSessionLinks savedSession_;
-  CCountryLinks savedCountry_;
-  CMapLinks savedMap_;
+  CWorldLinks savedSession_;
+  CWorldLinks savedCountry_;
+  CWorldLinks savedMap_;
   CScriptLinks savedScript_;
 };
 

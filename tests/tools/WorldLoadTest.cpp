@@ -7,9 +7,9 @@
 
 #include "core/File.h"
 #include "map/AreaDB.h"
-#include "map/MapLinks.h"
 #include "map/Province.h"
 #include "map/Terrain.h"
+#include "session/WorldLinks.h"
 #include "tests/tools/GeneratedDataFolder.h"
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/World.h"
@@ -24,18 +24,18 @@ class GeneratedWorldLoad : public InGeneratedDataFolder {
  protected:
   void SetUp() override {
     InGeneratedDataFolder::SetUp();
-    _links = gMapLinks;
-    gMapLinks = CMapLinks{};
+    _links = gWorldLinks;
+    gWorldLinks = CWorldLinks{};
     CGameMapProvince::AllocateProvinces();
   }
   void TearDown() override {
     CGameMapProvince::FreeProvinces();
-    gMapLinks = _links;
+    gWorldLinks = _links;
     InGeneratedDataFolder::TearDown();
   }
   static CProvince& P(int id) { return *CProvince::GetProvince(id); }
 
-  CMapLinks _links;
+  CWorldLinks _links;
 };
 
 }  // namespace

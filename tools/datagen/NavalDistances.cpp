@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "core/File.h"
-#include "map/MapLinks.h"
 #include "map/Path.h"
 #include "map/Province.h"
 #include "map/Terrain.h"

@@ -19,7 +19,7 @@
 #include "session/Game.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
-#include "session/SessionLinks.h"
+#include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
 
@@ -53,7 +53,7 @@ std::string DateOf(const CDate& date) {
 }
 
 void Pump() {
-  if (gSessionLinks.ReceiveNetwork) gSessionLinks.ReceiveNetwork();
+  if (gWorldLinks.ReceiveNetwork) gWorldLinks.ReceiveNetwork();
   gEventScheduler.ProcessAll();
   gEventScheduler.EmptyExternalList();
 }
@@ -233,9 +233,9 @@ bool Start(const Options& options, const std::function<void(const DayReport&)>& 
       return false;
     }
   }
-  gState.previousFrontEnd = gEventHooks.FrontEndUpdate;
-  gEventHooks.FrontEndUpdate = &FrontEndHook;
-  if (gSessionLinks.InitNetwork) gSessionLinks.InitNetwork();
+  gState.previousFrontEnd = gWorldLinks.FrontEndUpdate;
+  gWorldLinks.FrontEndUpdate = &FrontEndHook;
+  if (gWorldLinks.InitNetwork) gWorldLinks.InitNetwork();
   CDirectPlay* session = Session();
   if (session == nullptr) {
     *error = "the session cannot be made";
@@ -322,7 +322,7 @@ void AfterLoad() {}
 
 void Receive() {
   if (!gState.active) return;
-  if (gSessionLinks.ReceiveNetwork) gSessionLinks.ReceiveNetwork();
+  if (gWorldLinks.ReceiveNetwork) gWorldLinks.ReceiveNetwork();
   if (gState.joiner) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -359,8 +359,8 @@ void Finish() {
   }
   gEventScheduler.Erase();
   gpEventNetwork = Session();
-  if (gSessionLinks.ShutDownNetwork) gSessionLinks.ShutDownNetwork();
-  gEventHooks.FrontEndUpdate = gState.previousFrontEnd;
+  if (gWorldLinks.ShutDownNetwork) gWorldLinks.ShutDownNetwork();
+  gWorldLinks.FrontEndUpdate = gState.previousFrontEnd;
   gState = State{};
 }
 

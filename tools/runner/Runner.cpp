@@ -25,12 +25,12 @@
 #include "script/Parser.h"
 #include "script/lexer.h"
 #include "session/EventClasses.h"
-#include "session/EventHooks.h"
 #include "session/Game.h"
 #include "session/GameStep.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/Settings.h"
+#include "session/WorldInstall.h"
 #include "session/WorldLinks.h"
 #include "session/timer.h"
 #include "tools/runner/SaveLoad.h"
@@ -80,6 +80,7 @@ static bool PastEnd(const CDate& now, const CDate& end) {
 Result Run(const Options& options, const std::function<void(const DayReport&)>& onDay,
            const std::function<void(const Result&)>& onLoaded) {
   Result result;
+  SetExactFractions(options.exactFractions);
   SetDataPath();
   CMath::Init();
   TextStrings.Init(0);
@@ -89,7 +90,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   gSimulatedSeconds = Kestrel::loopTimerNow();
   SetTimerMillisecondSource(&SimulatedMilliseconds);
   ResetTimerAction();
-  gEventHooks.PlayerForcedPause = &NobodyPauses;
+  gWorldLinks.PlayerForcedPause = &NobodyPauses;
   // Nothing is drawn or presented.
   NO_GFX = true;
 
@@ -140,6 +141,7 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   // The load draws too (the dates of the historical events, the seeds of their requests): from
   // the seed, so that one seed loads one world whatever ran in this process before.
   vxsrand(options.seed);
+  vxagentsrand(options.seed);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {

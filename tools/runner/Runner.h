@@ -14,6 +14,8 @@ struct Options {
   int speed = 7;     // the options record's game speed: 7 is the fastest
   std::string load;  // a saved game to start from (a path on disk), instead of the scenario
   std::string save;  // where to save the game at the end of the run (a path on disk)
+  // Fractions written so that they read back the same (four decimals otherwise).
+  bool exactFractions = false;
   // With false the computer-run countries lose their computer player once the game stands: they
   // run on as countries without one (for measuring what the computer players cost).
   bool computerPlayers = true;

@@ -71,6 +71,14 @@ const Option kOptions[] = {
        o.load = runner::AbsolutePath(v);
        return true;
      }},
+    {"exact", nullptr,
+     "write every fraction of the world (its digest, the saved game) with the decimals it needs "
+     "to read back the same, not four, so that a game continued from a save can equal the "
+     "unbroken one",
+     [](runner::Options& o, const char*) {
+       o.exactFractions = true;
+       return true;
+     }},
     {"without-computer-players", nullptr,
      "the computer-run countries run without their computer player",
      [](runner::Options& o, const char*) {

@@ -25,6 +25,7 @@
 #include "infowindows/TechnologyWindow.h"
 #include "infowindows/TradeAgreementAction.h"
 #include "mapview/Player.h"
+#include "messages/EventWindow.h"
 #include "messages/Hints.h"
 #include "messages/MessageBoxes.h"
 #include "messages/ScenarioBoxes.h"
@@ -137,6 +138,17 @@ bool DriveGovernment(const SScreensTool& tool) {
   if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
     ClickSprite(box->GetButton(1));
     return false;
+  }
+  // So is a random historical event of the player's country: its first action is chosen.
+  if (auto* window = OpenWindow<CEventWindow>(); window != nullptr && window->GetButtons()) {
+    for (auto it = window->GetButtons()->Head(); !it.IsNone(); it = it.Next())
+      if (auto* button = dynamic_cast<CVXGenericButton*>(it.Get());
+          button && button->GetNumber() == 0) {
+        // The window's buttons stand where the window puts them.
+        ClickAt(window->GetX() + button->GetX() + button->GetWidth() / 2,
+                window->GetY() + button->GetY() + button->GetHeight() / 2);
+        return false;
+      }
   }
   switch (gTourStep) {
     case 0:  // the loaded game's start box and hints are closed: the clock runs

@@ -1,4 +1,0 @@
-// The interface manager's entry point into the multiplayer session.
-#include "graphics/InterfaceLinks.h"
-
-CInterfaceLinks gInterfaceLinks;
