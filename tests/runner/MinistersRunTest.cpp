@@ -1,7 +1,8 @@
 // The computer players' ministers in the runner, every country computer-run: research started
 // with the teams at the start and completed later, sliders set, new production lines that finish
 // units, garrisons on anti-partisan duty, diplomatic actions of the foreign ministers and trade
-// deals, each shown by the saved game. The run over 1936-1938 is long and runs when VELTARA_LONG_RUNS is set.
+// deals, each shown by the saved game. The run over 1936-1938 is long and runs when
+// VELTARA_LONG_RUNS is set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
