@@ -367,7 +367,8 @@ void CAIKing::BalanceArmies() {
       for (CVXUnit* unit : Snapshot(gathered)) {
         auto& army = static_cast<CVXLandUnit&>(*unit);
         auto pick = front->Head();
-        for (int i = vxrand() % front->GetSize(); i > 0 && !pick.IsNone(); --i) pick = pick.Next();
+        for (int i = vxagentrand() % front->GetSize(); i > 0 && !pick.IsNone(); --i)
+          pick = pick.Next();
         CProvince* target = pick.IsNone() ? nullptr : CProvince::GetProvince(pick.Get()->nProvince);
         G -= static_cast<float>(army.GetTotalSize());
         s = G / T;

@@ -253,7 +253,7 @@ void CAIArmamentMinister::ConstructBuildingsAndConvoyShips() {
 
   // 7. Buildings drawn at random until the budget is spent.
   while (budget > used && !wanted.empty()) {
-    const size_t pick = static_cast<size_t>(vxrand()) % wanted.size();
+    const size_t pick = static_cast<size_t>(vxagentrand()) % wanted.size();
     const CNeededBuilding record = wanted[pick];
     wanted.erase(wanted.begin() + static_cast<std::ptrdiff_t>(pick));
     CProvince* p = CProvince::GetProvince(record.province);

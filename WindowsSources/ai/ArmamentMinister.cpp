@@ -113,7 +113,7 @@ void CAIArmamentMinister::Start() {
 
 void CAIArmamentMinister::NotifyTick(int) {
   if (!CVXRules::_ProductionOn) return;
-  Tick(1 + vxrand() % 2, 0);
+  Tick(1 + vxagentrand() % 2, 0);
   m_Mix = ReadMix(m_Country);
   SetSliders();
   ActOnPlans();
@@ -354,7 +354,7 @@ VLTDivisionType CAIArmamentMinister::MostNeeded() {
   if (d > 0.1f) domain = LAND;
   const CVXPreferences* prefs = c.m_pPreferences;
   if (d > (prefs != nullptr ? prefs->m_Desperation : 0.3f)) {
-    const float x = static_cast<float>(vxrand() % 100) / 100.0f;
+    const float x = static_cast<float>(vxagentrand() % 100) / 100.0f;
     if (0.5f * d > x) return DIV_MILITIA;
     if (d > x) return Activated(c, DIV_INFANTRY) ? DIV_INFANTRY : DIV_MILITIA;
   }
@@ -423,14 +423,14 @@ void CAIArmamentMinister::ChooseAttachment(VLTDivisionType type, VLTDivisionExtr
   if (type == DIV_HQ) {
     take(EXTRA_ANTI_AIR);
   } else if (type == DIV_GARRISON) {
-    if (!c.IsDemocratic() && vxrand() % 3 < 2)
+    if (!c.IsDemocratic() && vxagentrand() % 3 < 2)
       take(kPolice);
     else
-      take(vxrand() % 2 == 0 ? EXTRA_ANTI_TANK : EXTRA_ANTI_AIR);
+      take(vxagentrand() % 2 == 0 ? EXTRA_ANTI_TANK : EXTRA_ANTI_AIR);
   } else if (type == DIV_CARRIER) {
     take(EXTRA_CAG);
   } else {
-    float r = static_cast<float>(vxrand() % 100);
+    float r = static_cast<float>(vxagentrand() % 100);
     for (int k = 0; k < Mix::KIND_COUNT; ++k) {
       const auto extra = static_cast<VLTDivisionExtra>(k);
       const bool sameService = IsLandType(type)    ? CDivision::IsLand(extra)

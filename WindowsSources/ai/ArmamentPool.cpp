@@ -48,7 +48,7 @@ CVXUnit* CAIArmamentMinister::UnitToJoin(CDivision& division) {
   if (ship) {
     lift = division.type == DIV_TRANSPORT;
     if (division.type == DIV_DESTROYER || division.type == DIV_LIGHT_CRUISER)
-      lift = vxrand() % 2 == 0;
+      lift = vxagentrand() % 2 == 0;
   }
   const int wings = static_cast<int>(gGlobal.GetCombatVar(41));
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {

@@ -57,7 +57,7 @@ void CAIForeignMinister::Start() {
         AI_NOTIFY_BATTLE_RESULT, AI_NOTIFY_JOIN_ALLIANCE, AI_NOTIFY_LEFT_ALLIANCE,
         AI_NOTIFY_PROVINCE_CONTROLLER_CHANGED})
     Subscribe(kind, false);
-  Tick(1 + vxrand() % 3, 0);
+  Tick(1 + vxagentrand() % 3, 0);
 }
 
 void CAIForeignMinister::Cleanup() {
@@ -71,8 +71,8 @@ void CAIForeignMinister::Cleanup() {
 }
 
 void CAIForeignMinister::SetNextTick() {
-  int days = 2 + vxrand() % 5;
-  if (CVXCountry::IsGreatPower(m_Country.GetCountryID())) days = 1 + vxrand() % 3;
+  int days = 2 + vxagentrand() % 5;
+  if (CVXCountry::IsGreatPower(m_Country.GetCountryID())) days = 1 + vxagentrand() % 3;
   Tick(days, 0);
 }
 
@@ -329,7 +329,7 @@ bool CAIForeignMinister::IsVassalGoodIdea(CVXCountry* country) {
       m_Country.m_NationalProvinces.Contains(country->GetCapital()))
     return false;
   if (m_Country.m_Neighbours[country->GetCountryID()]) return false;
-  return vxrand() % 100 < 50;
+  return vxagentrand() % 100 < 50;
 }
 
 bool CAIForeignMinister::IsDisarmGoodIdea(CVXCountry* country) {
@@ -342,7 +342,7 @@ bool CAIForeignMinister::IsDisarmGoodIdea(CVXCountry* country) {
   };
   const int k = (landSize(*country) - landSize(m_Country)) +
                 (country->m_OwnedProvinces.GetSize() - m_Country.m_OwnedProvinces.GetSize());
-  return std::min(k, 50) > vxrand() % 100;
+  return std::min(k, 50) > vxagentrand() % 100;
 }
 
 bool CAIForeignMinister::EvaluatePeaceOffer(CVXCountryID target) {
@@ -364,7 +364,7 @@ bool CAIForeignMinister::EvaluatePeaceOffer(CVXCountryID target) {
     return false;
   const float cap = static_cast<float>(c.CalcCapacityForWar());
   const int m = MonthNumber(CVXGame::GetCurrentDate()) - MonthNumber(war->m_StartDate);
-  if (s >= -9 && s <= 9 && m < 6 + vxrand() % 4) return false;
+  if (s >= -9 && s <= 9 && m < 6 + vxagentrand() % 4) return false;
   const bool faction = IsFaction(c.m_pAlliance);
   if (s >= -9) {
     const bool low = static_cast<float>(s) + cap <= 50.0f;
@@ -396,7 +396,7 @@ bool CAIForeignMinister::EvaluatePeaceOffer(CVXCountryID target) {
       if (count > 0) chance -= static_cast<float>(sum / count);
     }
     if (faction && chance < 50.0f) return false;
-    if (static_cast<float>(vxrand() % 100) < chance / 2.0f)
+    if (static_cast<float>(vxagentrand() % 100) < chance / 2.0f)
       return OfferPeace(target, false, false, low);
     return false;
   }
@@ -405,7 +405,7 @@ bool CAIForeignMinister::EvaluatePeaceOffer(CVXCountryID target) {
   if (s < -50) chance = std::trunc(chance - 0.5f * static_cast<float>(s));
   chance += static_cast<float>(Round(10.0f * static_cast<float>(m)));
   if (PercOccupiedNational(self) >= 99) chance += 200.0f;
-  if (chance / 2.0f > static_cast<float>(vxrand() % 100))
+  if (chance / 2.0f > static_cast<float>(vxagentrand() % 100))
     return SueForPeace(target, false, false, false);
   return false;
 }
@@ -501,7 +501,7 @@ CVXPeaceSide SideOf(CVXWar& war, int country) {
 
 // d randomised: d ÷ 4 of chance on 90 % of it.
 int Randomise(int d) {
-  if (d > 10) return vxrand() % (d / 4) + d * 90 / 100;
+  if (d > 10) return vxagentrand() % (d / 4) + d * 90 / 100;
   return d;
 }
 
@@ -528,7 +528,7 @@ bool CAIForeignMinister::OfferPeace(CVXCountryID target, bool a, bool b, bool wh
   if (target == m_PeaceReceivedSender && !m_PeaceReceivedDemanding)
     d = std::max(d, static_cast<int>(m_PeaceReceivedValue));
   d = Randomise(d);
-  if (score < 0) d = 1 + vxrand() % 3;
+  if (score < 0) d = 1 + vxagentrand() % 3;
   if (IsAccessGoodIdea(t) && d >= 21) {
     offer->m_bAccess = true;
     d -= 20;
@@ -664,7 +664,7 @@ bool CAIForeignMinister::ShallWeAcceptPeaceOffer(CVXCountryID sender, const Dyna
   m_PeaceReceivedValue = static_cast<float>(offer->m_Score);
   m_PeaceReceivedSender = sender;
   m_PeaceReceivedDemanding = offer->m_bDemanding;
-  if (s >= -9 && s <= 9 && m < 6 + vxrand() % 4) return false;
+  if (s >= -9 && s <= 9 && m < 6 + vxagentrand() % 4) return false;
   const float v = static_cast<float>(offer->m_Score);
   const bool border = c.m_Neighbours[sender];
   const CVXPreferences* prefs = c.m_pPreferences;
@@ -706,5 +706,5 @@ bool CAIForeignMinister::ShallWeAcceptPeaceOffer(CVXCountryID sender, const Dyna
       if (count > 0) chance -= static_cast<float>(sum) / static_cast<float>(count);
     }
   }
-  return Round(chance) > vxrand() % 100;
+  return Round(chance) > vxagentrand() % 100;
 }

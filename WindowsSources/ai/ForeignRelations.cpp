@@ -121,7 +121,7 @@ float CAIForeignMinister::EvaluateAlliance(CVXCountryID target) {
   if (ownNeutrality >= 150.0f || theirNeutrality >= 150.0f) return -1.0f;
   const int befriend = mine != nullptr ? mine->GetBefriendVal(target) : 0;
   if (befriend < 1 && ownNeutrality >= 100.0f) return 0.0f;
-  float s = static_cast<float>(vxrand() % 50 - 50) + 0.5f * Rel(c, target);
+  float s = static_cast<float>(vxagentrand() % 50 - 50) + 0.5f * Rel(c, target);
   if (worst != 0) {
     const CVXCountry* w = CVXCountry::Get(worst);
     if (w != nullptr && t->m_Neighbours[worst]) s += 50.0f;
@@ -186,7 +186,8 @@ float CAIForeignMinister::EvaluateLeaveAlliance(CVXCountryID target) {
     return -1.0f;
   if (Master(*t) == c.GetCountryID()) return -1.0f;
   if (Master(*t) != 0 && !t->m_pAlliance->IsParticipant(Master(*t))) return 1.0e10f;
-  return 10.0f * DGov(c, *t) - 0.25f * Rel(c, target) + static_cast<float>(vxrand() % 10) - 20.0f;
+  return 10.0f * DGov(c, *t) - 0.25f * Rel(c, target) + static_cast<float>(vxagentrand() % 10) -
+         20.0f;
 }
 
 float CAIForeignMinister::EvaluateInfluenceNation(CVXCountryID target) {
@@ -198,8 +199,8 @@ float CAIForeignMinister::EvaluateInfluenceNation(CVXCountryID target) {
   if (Master(*t) != 0 && Master(*t) != self) return -1.0f;
   if (t->m_pAlliance != nullptr && t->m_pAlliance != c.m_pAlliance) return -1.0f;
   if (c.GetGovernmentType() == t->GetGovernmentType()) return -1.0f;
-  float s = static_cast<float>(vxrand() % 30 - 10);
-  if (CVXCountry::IsGreatPower(self)) s += static_cast<float>(vxrand() % 20);
+  float s = static_cast<float>(vxagentrand() % 30 - 10);
+  if (CVXCountry::IsGreatPower(self)) s += static_cast<float>(vxagentrand() % 20);
   if (m_LastAction == DIPLO_INFLUENCE && m_LastTarget == target) s -= 40.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
   s += Rel(c, target) / 10.0f;
@@ -224,7 +225,7 @@ float CAIForeignMinister::EvaluateCoup(CVXCountryID target) {
   if (Master(c) != 0 || t->m_pAlliance != nullptr) return -1.0f;
   if (c.GetGovernmentType() == t->GetGovernmentType()) return -1.0f;
   if (t->m_RegularID != 0 && CVXCountry::Get(t->m_RegularID) != nullptr) return -1.0f;
-  float s = -50.0f - static_cast<float>(vxrand() % 30);
+  float s = -50.0f - static_cast<float>(vxagentrand() % 30);
   if (t->AmIAtWar()) s -= 50.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
   s += -0.25f * Rel(c, target);
@@ -248,7 +249,7 @@ float CAIForeignMinister::EvaluateMilitaryAccess(CVXCountryID target) {
     return -1.0f;
   if (c.GetWorstEnemy() == target) return -1.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
-  float s = 0.25f * Rel(c, target) + static_cast<float>(vxrand() % 40) -
+  float s = 0.25f * Rel(c, target) + static_cast<float>(vxagentrand() % 40) -
             (prefs != nullptr ? static_cast<float>(prefs->GetEradicateVal(target)) : 0.0f) -
             5.0f * DGov(c, *t);
   const float q = Mil(*t) / Mil(c);
@@ -266,8 +267,8 @@ float CAIForeignMinister::EvaluateGuaranteeIndependence(CVXCountryID target) {
   if (Mil(c) / Mil(*t) < 1.5f) return -1.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
   return (prefs != nullptr ? static_cast<float>(prefs->GetProtectVal(target)) : 0.0f) +
-         static_cast<float>(vxrand() % 50 - 50) + 0.25f * Rel(c, target) - 15.0f * DGov(c, *t) -
-         (prefs != nullptr ? prefs->m_Neutrality : 0.0f) -
+         static_cast<float>(vxagentrand() % 50 - 50) + 0.25f * Rel(c, target) -
+         15.0f * DGov(c, *t) - (prefs != nullptr ? prefs->m_Neutrality : 0.0f) -
          std::max(0.0f, static_cast<float>(5 - c.GetPolicy(6)) * 25.0f);
 }
 
@@ -280,7 +281,7 @@ float CAIForeignMinister::EvaluateDemandTerritory(CVXCountryID target) {
   const float theirs = t->CalcAlliedMilitaryScore(true, nullptr);
   float q = theirs > 0.0f ? c.CalcAlliedMilitaryScore(false, nullptr) / theirs : 3.0f;
   q = std::min(q, 3.0f);
-  float s = q * (-0.25f * Rel(c, target) + static_cast<float>(vxrand() % 75) + 50.0f);
+  float s = q * (-0.25f * Rel(c, target) + static_cast<float>(vxagentrand() % 75) + 50.0f);
   if (t->m_pAlliance != nullptr) {
     s -= 25.0f;
     if (t->m_pAlliance == c.m_pAlliance) s -= 200.0f;
@@ -295,22 +296,22 @@ float CAIForeignMinister::EvaluateOpenNegotiations(CVXCountryID target) {
   CVXCountry* t = CVXCountry::Get(target);
   if (t == nullptr || c.AmIAtWarWith(target) || m_LastAction == DIPLO_TRADE) return -1.0f;
   const CVXPreferences* prefs = c.m_pPreferences;
-  float base = -static_cast<float>(vxrand() % 50);
+  float base = -static_cast<float>(vxagentrand() % 50);
   if (prefs != nullptr && prefs->m_TechSharing.IsEmbargoed(target)) base -= 1.0f;
   bool related = false;
   if (Master(c) == target) {
-    base += static_cast<float>(vxrand() % 100);
+    base += static_cast<float>(vxagentrand() % 100);
     related = true;
   }
   if (Master(*t) == self) {
-    base += static_cast<float>(vxrand() % 30);
+    base += static_cast<float>(vxagentrand() % 30);
     related = true;
   }
   std::vector<int> provinces;
   if (!Allied(c, target) || c.HasCivilWar(target)) {
     if (!related) return -1.0f;
   } else {
-    base += static_cast<float>(vxrand() % 20);
+    base += static_cast<float>(vxagentrand() % 20);
     if (Master(*t) == 0)
       for (auto it = c.m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
         const int id = it.Get();
@@ -356,7 +357,7 @@ bool CAIForeignMinister::ShouldWeAcceptTrade(CVXCountryID proposer, const CTrade
   if (from == nullptr) return false;
   if (CVXCheats::_isAcceptDiplo && gCountryControl[proposer] != CONTROL_COMPUTER) return true;
   if (Master(m_Country) != 0 && Master(m_Country) != proposer) return false;
-  return from->CalcDiploDealSweetness(&m_Country, deal) > vxrand() % 100;
+  return from->CalcDiploDealSweetness(&m_Country, deal) > vxagentrand() % 100;
 }
 
 void CAIForeignMinister::CheckLiberation() {
@@ -378,7 +379,7 @@ void CAIForeignMinister::CheckLiberation() {
     const int government = record.m_IntrinsicGovType;
     if (government < 3 || government > 6) continue;
     const CProvince* capital = CProvince::GetProvince(record.m_Capital);
-    const int draw = vxrand() % 100;
+    const int draw = vxagentrand() % 100;
     if (draw < (capital != nullptr && capital->IsColonial() ? 1 : 15)) {
       c.LiberateVassal(v, true, true, false);
       break;
@@ -398,7 +399,8 @@ void CAIForeignMinister::CheckLiberation() {
                                       : 0.0f) +
                     static_cast<float>(c.GetPolicy(0) - 5) +
                     2.0f * static_cast<float>(c.GetPolicy(2) - 5);
-    if (vxrand() % 300 < static_cast<int>(std::lround(p - static_cast<float>(c.GetPolicy(5) - 5))))
+    if (vxagentrand() % 300 <
+        static_cast<int>(std::lround(p - static_cast<float>(c.GetPolicy(5) - 5))))
       PostGlobalEvent(
           CVXCountry::NewDiplomaticEvent(DIPLO_RELEASE_PUPPET, 2, c.GetCountryID(), id));
   }

@@ -69,7 +69,7 @@ void CAIGarrisonMinister::NotifyTick(int) {
                               true, CVXGame::GetCurrentDate(), CDate{}, true);
     }
   }
-  Tick(vxrand() % 2 + 1, 0);
+  Tick(vxagentrand() % 2 + 1, 0);
 }
 
 void CAIGarrisonMinister::FetchRedeployingDivisions(CVXLandArea* area, CList<CDivision*>* list) {

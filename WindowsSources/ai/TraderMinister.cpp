@@ -66,7 +66,7 @@ float CAITraderMinister::Mod(int resource) const { return m_Country.GetResourceV
 
 void CAITraderMinister::Start() {
   CAIAgent::Start();
-  Tick(2 + vxrand() % 3, 0);
+  Tick(2 + vxagentrand() % 3, 0);
 }
 
 void CAITraderMinister::NotifyTick(int) {
@@ -75,7 +75,7 @@ void CAITraderMinister::NotifyTick(int) {
   CheckExistingDeals();
   if (m_NeedsTrade) MakeNewDeals();
   if (m_CanHelp) HelpAllies();
-  Tick(2 + vxrand() % 4, 0);
+  Tick(2 + vxagentrand() % 4, 0);
 }
 
 void CAITraderMinister::Cleanup() {

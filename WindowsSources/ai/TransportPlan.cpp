@@ -100,7 +100,7 @@ void CAITransportPlan::Start(CVXLandUnit& army) {
       StartUnload();
     else
       Finish();
-    TickOnHour(vxrand() % 100 + 24, 0);
+    TickOnHour(vxagentrand() % 100 + 24, 0);
     return;
   }
   if (m_pPath->IsEmpty()) {
@@ -128,7 +128,7 @@ void CAITransportPlan::Start(CVXLandUnit& army) {
   } else {
     m_bLoading = false;
   }
-  TickOnHour(vxrand() % 100 + 24, 0);
+  TickOnHour(vxagentrand() % 100 + 24, 0);
 }
 
 void CAITransportPlan::NotifyTick(int) {
@@ -158,7 +158,7 @@ void CAITransportPlan::NotifyTick(int) {
   }
   if (unload) StartUnload();
   if (load) TryLoad();
-  TickOnHour(vxrand() % 72 + 12, 0);
+  TickOnHour(vxagentrand() % 72 + 12, 0);
 }
 
 void CAITransportPlan::TryLoad() {

@@ -141,7 +141,9 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
   // The load draws too (the dates of the historical events, the seeds of their requests): from
   // the seed, so that one seed loads one world whatever ran in this process before.
   vxsrand(options.seed);
-  vxagentsrand(options.seed);
+  // The computer players' stream starts where the saved stream stood, so a loaded game's days
+  // do not depend on the command line's seed.
+  vxagentsrand(stream);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {
