@@ -36,8 +36,17 @@ build-run: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTARA_TESTS=OFF -DVELTARA_BENCH=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
+# WORLD=full plays the world of the game's real size (generated once into build/run/full-world,
+# beside a link of the program, which finds its data folder beside itself).
+WORLD     ?= small
 run: build-run
+ifeq ($(WORLD),full)
+	cmake --build $(RUN_DIR) --target fullworld
+	ln -f $(RUN_DIR)/bin/Veltara2 $(RUN_DIR)/full-world/Veltara2
+	cd $(RUN_DIR)/full-world && ./Veltara2
+else
 	cd $(RUN_DIR)/bin && ./Veltara2
+endif
 
 # Benchmarks measure the optimised build, never the sanitized one: every bench_* program runs in a
 # temporary folder, then each benchmark's time is printed beside its baseline's, with the ratio.

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,13 +113,71 @@ std::vector<std::string> SortedNames(const std::string& folder) {
 // The sorted listings case resolution reads, one per folder (by device and inode, so a relative
 // name under another working folder is another entry). A game's load looks thousands of names up
 // in a few picture folders: each is listed once, and again when its change time moves or a name
-// is not found in it as listed (the game may have just written it).
+// is not found in it as listed (the game may have just written it). A listed folder is watched:
+// the kernel queues an event the moment a name is made or moved into it, by whomever, so a miss
+// in a listing without an event since is a miss, and the folder is not read again for it.
+// Without a watch (none left to have) every miss reads the folder again.
 struct Listing {
   timespec changed{};
+  int watch = -1;       // the folder's watch, -1 none
+  bool touched = true;  // a name may have come since the reading
   std::vector<std::string> names;
+  // Each name folded to lower case with its place in names, in (folded, place) order: the
+  // names equal but for case are one range, in sorted order.
+  std::vector<std::pair<std::string, size_t>> folded;
 };
 std::mutex gListingsLock;
 std::map<std::pair<dev_t, ino_t>, Listing> gListings;
+int gNotify = -2;                                        // -2 not made yet, -1 none to be had
+std::map<int, std::pair<dev_t, ino_t>> gWatchedFolders;  // watch -> listing
+
+// Marks the listings of the folders that had names made or moved in since the last call.
+void TakeFolderEvents() {
+  if (gNotify < 0) return;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t n; (n = ::read(gNotify, buffer, sizeof buffer)) > 0;)
+    for (ssize_t at = 0; at < n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      if (event->mask & IN_Q_OVERFLOW) {
+        for (auto& entry : gListings) entry.second.touched = true;
+        continue;
+      }
+      const auto watched = gWatchedFolders.find(event->wd);
+      if (watched == gWatchedFolders.end()) continue;
+      Listing& listing = gListings[watched->second];
+      listing.touched = true;
+      if (event->mask & IN_IGNORED) {
+        listing.watch = -1;
+        gWatchedFolders.erase(watched);
+      }
+    }
+}
+
+void WatchFolder(Listing& listing, const std::string& folder, std::pair<dev_t, ino_t> key) {
+  if (gNotify == -2) gNotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (gNotify < 0 || listing.watch >= 0) return;
+  const int watch =
+      ::inotify_add_watch(gNotify, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+  if (watch < 0) return;
+  listing.watch = watch;
+  gWatchedFolders[watch] = key;
+}
+
+std::string Folded(const std::string& name) {
+  std::string folded(name);
+  for (char& c : folded) c = FoldAscii(c);
+  return folded;
+}
+
+void ReadListing(Listing& listing, const std::string& folder) {
+  listing.names = SortedNames(folder);
+  listing.folded.clear();
+  listing.folded.reserve(listing.names.size());
+  for (size_t i = 0; i < listing.names.size(); ++i)
+    listing.folded.emplace_back(Folded(listing.names[i]), i);
+  std::sort(listing.folded.begin(), listing.folded.end());
+}
 
 // The name in folder that equals part but for case (the first in sorted order), or "".
 std::string CaseMatch(const std::string& base, const std::string& part) {
@@ -126,16 +185,27 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
   struct stat info;
   if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
   std::lock_guard<std::mutex> lock(gListingsLock);
-  Listing& listing = gListings[{info.st_dev, info.st_ino}];
+  TakeFolderEvents();
+  const std::pair<dev_t, ino_t> key{info.st_dev, info.st_ino};
+  Listing& listing = gListings[key];
   const bool fresh = !listing.names.empty() && listing.changed.tv_sec == info.st_mtim.tv_sec &&
                      listing.changed.tv_nsec == info.st_mtim.tv_nsec;
-  for (int pass = fresh ? 0 : 1; pass < 2; ++pass) {
+  const bool whole = fresh && listing.watch >= 0 && !listing.touched;
+  for (int pass = fresh ? 0 : 1; pass < (whole ? 1 : 2); ++pass) {
     if (pass == 1) {
+      // Watched before it is read: a name made during the reading marks it again.
+      WatchFolder(listing, folder, key);
+      listing.touched = listing.watch < 0;
       listing.changed = info.st_mtim;
-      listing.names = SortedNames(folder);
+      ReadListing(listing, folder);
     }
-    for (const std::string& name : listing.names)
-      if (EqualNoCase(name, part) && Exists(base + name)) return name;
+    const std::string key = Folded(part);
+    auto at = std::lower_bound(listing.folded.begin(), listing.folded.end(),
+                               std::pair<std::string, size_t>(key, 0));
+    for (; at != listing.folded.end() && at->first == key; ++at) {
+      const std::string& name = listing.names[at->second];
+      if (Exists(base + name)) return name;
+    }
   }
   return {};
 }
@@ -144,6 +214,9 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
 // one on disk that differs only in case (the first in sorted order when several do). Stops at the
 // first component that has no match: the rest names something still to be created.
 std::string ResolveCase(const std::string& path) {
+  // There as written, and no name in it ending in a space: every name would be kept as it is.
+  if (!path.empty() && path.back() != ' ' && path.find(" /") == std::string::npos && Exists(path))
+    return path;
   std::string result;
   size_t pos = 0;
   if (!path.empty() && path[0] == '/') {

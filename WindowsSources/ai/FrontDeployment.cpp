@@ -21,6 +21,7 @@
 #include "military/UnitServer.h"
 #include "session/Game.h"
 #include "session/Global.h"
+#include "session/WorldLinks.h"
 
 namespace {
 
@@ -66,10 +67,11 @@ float DivisionScore(const CDivision& d, const CProvince& to, const CProvince& fr
 }  // namespace
 
 int CFront::MainLoop() {
-  // The tutorial's passive computer players are a flag of the local player, which the world does
-  // not see: fronts play on in the tutorial.
   const int delay = 1 + vxagentrand() % 2;
   if (!m_Active || m_Canceled || IsEmpty()) return delay;
+  // The tutorial's passive computer players: their fronts stand still.
+  if (CVXGame::IsTutorial() && gWorldLinks.TutorialPassiveAI && gWorldLinks.TutorialPassiveAI())
+    return delay;
   ++nPasses;
   const bool controlled = Controlled();
   if (!controlled) PlanDeployment();

@@ -19,12 +19,14 @@
 #include "military/Leader.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
+#include "politics/Convoy.h"
 #include "politics/Diplomacy.h"
 #include "politics/DiplomacyScript.h"
 #include "politics/DiplomacySprites.h"
 #include "politics/DomesticPolicy.h"
 #include "politics/Minister.h"
 #include "politics/PeaceOffer.h"
+#include "politics/Technology.h"
 #include "politics/TechnologyTeam.h"
 #include "politics/Treaty.h"
 #include "politics/War.h"
@@ -158,6 +160,37 @@ void CVXCountry::ReadCreationInfo(int country, CVXParser& parser) {
 
 // ---- A new country ----
 
+namespace {
+
+// Research kinds that no new country inherits: rockets and the atom.
+bool NeedsRocketsOrTheAtom(const CTechnologyApp& technology) {
+  for (int n = 0; n < technology.GetComponentCount(); ++n)
+    if (const CTechnologyComponent* component = technology.GetComponent(n)) {
+      const int type = component->m_ResearchType;
+      if (type == 6 || type == 9 || type == 10) return true;
+    }
+  return false;
+}
+
+// The creator's researched technologies, but for the secret weapons, what the new country has no
+// base for and what needs rockets or the atom; on the host each runs its effects for it. Its list
+// of switched-off technologies starts empty, so whatever the creator has switched on is on.
+void TakeOverTechnologies(const CVXCountry& creator, CVXCountry& created, bool airBase,
+                          bool navalBase) {
+  for (auto it = creator.m_KnownTechs.Head(); !it.IsNone(); it = it.Next()) {
+    CTechnologyApp* technology = CTechnology::FindApp(it.Get());
+    if (technology == nullptr || technology->m_Group == TECH_SECRET_WEAPONS) continue;
+    if (technology->m_Group == TECH_AIRCRAFT && !airBase) continue;
+    if (technology->m_Group == TECH_NAVAL && !navalBase) continue;
+    if (NeedsRocketsOrTheAtom(*technology)) continue;
+    if (created.m_KnownTechs.Contains(it.Get())) continue;
+    created.m_KnownTechs.AddTail(it.Get());
+    if (CVXGame::IsHost()) technology->ExecuteEffects(created);
+  }
+}
+
+}  // namespace
+
 int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
   const CVXCreateCountryEventData* block = event->GetBlock();
   const int n = static_cast<int>(block->country);
@@ -198,8 +231,6 @@ int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
     airBase = airBase || !province->GetBuilding(PROJECT_AIR_BASE)->IsEmpty();
     navalBase = navalBase || !province->GetBuilding(PROJECT_NAVAL_BASE)->IsEmpty();
   }
-  (void)airBase;
-  (void)navalBase;
   if (record.m_Capital != 0 && created->IsOwning(record.m_Capital)) {
     created->m_Capital = record.m_Capital;
     created->m_ActingCapital = record.m_Capital;
@@ -231,7 +262,7 @@ int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
   created->UpdateGovernment(0.0f);
   created->InitRelations();
   HandOutTeamsAndLeaders(*created, n);
-  if (!m_KnownTechs.IsEmpty()) ReportNotBuilt("technologies handed to a new country");
+  TakeOverTechnologies(*this, *created, airBase, navalBase);
   const float manpower = static_cast<float>(created->GetOwnedProvinces().GetSize());
   created->AddManPower(manpower);
   // A tenth of the creator's stocks go with the new country.
@@ -391,7 +422,27 @@ int CVXCountry::handleCivilWarSplit(CVXCivilWarSplitEvent* event) {
     side->m_Escorts += 5.0f;
   }
   m_Dissent = 0.0f;
-  if (!m_Convoys.IsEmpty()) ReportNotBuilt("convoys divided by a civil war");
+  // A convoy between two of the new side's provinces becomes its own; one with a single end there
+  // is broken up and its ships join the new side's pools.
+  std::vector<CConvoy*> convoys;
+  for (auto it = m_Convoys.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr) convoys.push_back(it.Get());
+  for (CConvoy* convoy : convoys) {
+    const CProvince* start = convoy->GetStartProvince();
+    const CProvince* end = convoy->GetEndProvince();
+    const bool startThere = start != nullptr && start->GetOwner() == other;
+    const bool endThere = end != nullptr && end->GetOwner() == other;
+    if (!startThere && !endThere) continue;
+    m_Convoys.Remove(convoy);
+    if (startThere && endThere) {
+      convoy->m_pOwner = other;
+      other->m_Convoys.AddTail(convoy);
+      continue;
+    }
+    other->m_Escorts += static_cast<float>(convoy->m_Escorts);
+    other->m_Transports += static_cast<float>(convoy->m_Transports);
+    delete convoy;
+  }
   return 3;
 }
 

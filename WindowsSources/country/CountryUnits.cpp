@@ -104,6 +104,7 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
   unit->creationDate = date;
   unit->SetCountry(this);
   unit->retreatMorale = IsRealCountry(self) ? 0.5f : 1.0f;
+  // The computer player that ordered the unit holds it from the start, on the host alone.
   if (CVXGame::IsHost() && agent != NOID)
     unit->SetAgent(dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(agent)));
   if (leader != NOID) {

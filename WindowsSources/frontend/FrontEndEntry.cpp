@@ -164,3 +164,49 @@ int CFEListBox::GetDir(const char* folder, const char* extension, bool showNames
   }
   return 1;
 }
+
+// ---- Cut text rows ----
+
+CCutTextEntry::CCutTextEntry(CFont* font, const char* text, int room) : _pFont(font), _Room(room) {
+  const size_t length = std::strlen(text ? text : "");
+  _pFull = new char[length + 1];
+  std::memcpy(_pFull, text ? text : "", length + 1);
+  _pShown = new char[length + 10]();
+  ScaleString(_pFull);
+}
+
+CCutTextEntry::~CCutTextEntry() {
+  delete[] _pFull;
+  delete[] _pShown;
+}
+
+const char* CCutTextEntry::ScaleString(const char* text) {
+  int width = 0;
+  size_t at = 0;
+  const size_t room = std::strlen(_pFull) + 10;
+  for (const char* c = text; *c != '\0' && at + 4 < room; ++c) {
+    width += _pFont ? _pFont->Advance(static_cast<uint8_t>(*c)) : 0;
+    if (width > _Room) {
+      std::memcpy(_pShown + at, "...", 3);
+      at += 3;
+      break;
+    }
+    _pShown[at++] = *c;
+  }
+  _pShown[at] = '\0';
+  return _pShown;
+}
+
+int CCutTextEntry::GetHeight() { return _pFont ? _pFont->GetHeight() : 0; }
+
+int CCutTextEntry::GetWidth() { return _pFont ? _pFont->Length(_pShown) : 0; }
+
+bool CCutTextEntry::IsWithin(int x, int y) {
+  return y >= _Y && y <= _Y + GetHeight() && x >= _X && x <= _X + GetWidth() + 20;
+}
+
+int CCutTextEntry::Update(CVXEvent* event) {
+  const CInputInfo in = ReadInput(event);
+  if (in.type == _CVXEVT_MOUSELBUP_ && in.hasInput && IsWithin(in.x, in.y)) _Marked = true;
+  return 0;
+}

@@ -55,6 +55,35 @@ class CFrontEndEntry : public CNewListBoxEntry {
   int32_t _Country = 0;
 };
 
+// A row of one text cut to a room of pixels ("..." in place of the character that passes it),
+// marked by a left-button release on it; it reports every event as not taken, so that the list
+// treats it too. The rows of the rooms' player lists and of the lobby's games list.
+class CCutTextEntry : public CNewListBoxEntry {
+ public:
+  CCutTextEntry(CFont* font, const char* text, int room);
+  ~CCutTextEntry() override;
+  int Update(CVXEvent* event) override;
+  int GetHeight() override;
+  int GetWidth() override;
+  // From the row's top to top + height, from its left to the text's end + 20, bounds included.
+  bool Within(int x, int y) override { return IsWithin(x, y); }
+  bool IsWithin(int x, int y);
+  // The shown text of a text: cut at the character whose glyph takes the width past the room.
+  const char* ScaleString(const char* text);
+
+  bool IsMarked() const { return _Marked; }
+  void SetMarked(bool marked) { _Marked = marked; }
+  const char* GetFullText() const { return _pFull; }
+  const char* GetShownText() const { return _pShown; }
+
+ protected:
+  CFont* _pFont;
+  bool _Marked = false;
+  char* _pFull;
+  char* _pShown;
+  int32_t _Room;
+};
+
 class CFEListBox : public CNewListBox {
  public:
   CFEListBox(int width, int height) : CNewListBox(width, height, LISTBOX_DEFAULT, 0) {}

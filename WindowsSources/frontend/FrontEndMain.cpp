@@ -43,7 +43,6 @@ const MainButton kMainButtons[CFrontEndMain::kButtons] = {
     {"FEMAINBTN_CREDITS", 'c', 470, PAGE_CREDITS},
     {"FEMAINBTN_EXIT", kEscapeKey, 510, -1},
 };
-constexpr int kMultiplayerButton = 2;
 constexpr int kExitButton = 4;
 
 const char* const kCreditFonts[9] = {"gfx\\fonts\\arial8.bmp",
@@ -76,8 +75,6 @@ CFrontEndMain::CFrontEndMain(const char* background) : CFrontEndPageBase(backgro
     button->MoveTo(512 - button->GetWidth() / 2, entry.y);
     _pButtons[i] = button;
   }
-  // The multiplayer pages come with the network session; until then the button stays off.
-  _pButtons[kMultiplayerButton]->Disable();
   CNetwork::ClearPlayers();
 }
 

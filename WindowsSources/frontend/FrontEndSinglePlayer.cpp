@@ -146,23 +146,8 @@ void CFrontEndSinglePlayer::ChooseFile(CFrontEndEntry* entry) {
 }
 
 void CFrontEndSinglePlayer::IsThisTheRightGuy(const char* text) {
-  if (text == nullptr || text[0] == '\0' || _pPanel == nullptr || gpSettings == nullptr) return;
-  std::string country, player;
-  if (text[1] == ':') {
-    player = std::strlen(text) > 3 ? text + 3 : "";
-  } else {
-    const char* colon = std::strlen(text) > 2 ? std::strchr(text + 2, ':') : nullptr;
-    // Without a colon the text names nobody.
-    if (colon == nullptr) return;
-    country.assign(text, static_cast<size_t>(colon - 1 - text));
-    player = colon[1] != '\0' ? colon + 2 : "";
-  }
-  if (Windows::stricmp(player.c_str(), gpSettings->Record().playerName) != 0) return;
-  int id = 0;
-  for (int c = 1; c <= 185 && id == 0; ++c)
-    if (Windows::stricmp(CCountryDB::IDToName(c), country.c_str()) == 0) id = c;
-  if (id == 0) return;
-  ChooseCountry(id, true);
+  if (_pPanel == nullptr) return;
+  if (const int id = PlayerTextCountry(text)) ChooseCountry(id, true);
 }
 
 void CFrontEndSinglePlayer::ChooseCountry(int id, bool only) {
@@ -346,9 +331,6 @@ const ChapterPlace kChapterPlaces[CFrontEndTutorial::kChapters] = {
     {7, 424, 704, nullptr},
 };
 constexpr int kJapan = 11, kGermany = 3;
-// The tutorial's player (its script, arrows and windows) is not built yet: a chapter started
-// without it is a game nobody leads, which the player could not leave.
-constexpr bool kTutorialPlayerBuilt = false;
 
 // A word-wrapped description in a list made for one frame.
 void DrawWrapped(const char* key, int width, int x, int y) {
@@ -393,11 +375,6 @@ int CFrontEndTutorial::Update(CVXEvent* event) {
       _Next = PAGE_MAIN;
       return UPDATE_DELETE_ME;
     }
-    if (!kTutorialPlayerBuilt) {
-      ReportNotBuilt("CVXTutorial (the tutorial's player)");
-      _NotBuiltShown = true;
-      return UPDATE_HANDLED;
-    }
     _Next = PAGE_START;
     TakeCountry(n == 6 ? kJapan : kGermany);
     CVXGame::_nEndYear = 1948;
@@ -416,7 +393,6 @@ int CFrontEndTutorial::Draw(CVXDrawType type) {
   if (CFont* font = Font("gfx\\fonts\\eurostilecond14.bmp"))
     font->Print(TextStrings.GetString("TUTORIAL_BATTLESCENARIOS"), 120, 300, pBackBuffer, white);
   DrawWrapped("TUTORIAL_MAIN_DESC", 320, 96, 104);
-  if (_NotBuiltShown) DrawWrapped("TUTORIAL_NOT_BUILT", 320, 96, 336);
   for (const ChapterPlace& place : kChapterPlaces) {
     _pChapters[place.number - 1]->DrawAt(place.x, place.y);
     if (place.description) DrawWrapped(place.description, 380, place.x, place.y + 40);

@@ -86,11 +86,9 @@ class CFrontEndTutorial : public CFrontEndPageBase {
   CVXBtn* GetChapter(int n) const { return n >= 1 && n <= kChapters ? _pChapters[n - 1] : nullptr; }
   CVXBtn* GetCheckBox() const { return _pCheck; }
   // A chapter was chosen that cannot be played yet: the page says so.
-  bool IsShowingNotBuilt() const { return _NotBuiltShown; }
 
  private:
   CVXBtn* _pChapters[kChapters] = {};
-  bool _NotBuiltShown = false;
   int32_t _Next = PAGE_MAIN;
   char _Scenario[256] = {};
   CVXBtn* _pCheck = nullptr;

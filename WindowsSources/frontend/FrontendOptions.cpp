@@ -147,6 +147,24 @@ void CFrontendOptions::SetOption(CVXScenarioInformation* header) {
   if (header->m_GameSpeed != -1) record.gameSpeed = header->m_GameSpeed + 2;
 }
 
+void SendGameOptions() {
+  if (gpSettings == nullptr) return;
+  SOptionsRecord& record = gpSettings->Record();
+  auto* words = new CVXSetOptionsEvent(APPSET_OPTIONS, ALLID);
+  for (int w = kFirstWord; w <= kLastWord; ++w)
+    words->GetBlock()->options[w - kFirstWord] = static_cast<uint32_t>(OptionWord(record, w));
+  PostExternalEvent(words);
+  CList<CParseOption*>& options = gpSettings->ParseOptions();
+  CList<OnOff*> flags;
+  std::vector<OnOff> bytes;
+  bytes.reserve(static_cast<size_t>(options.GetSize()));
+  for (auto it = options.Head(); !it.IsNone(); it = it.Next()) {
+    bytes.push_back(OnOff{it.Get()->m_On});
+    flags.AddTail(&bytes.back());
+  }
+  PostExternalEvent(new CVXOptionsEvent(ALLID, flags));
+}
+
 void CFrontendOptions::Init() {
   delete _pList;
   _pList = new CNewListBox(158, 222, LISTBOX_DEFAULT, 0);
@@ -206,21 +224,7 @@ int CFrontendOptions::Update(CVXEvent* event) {
             option = option.Next();
           }
         }
-        if (SessionOpen()) {
-          auto* words = new CVXSetOptionsEvent(APPSET_OPTIONS, ALLID);
-          for (int w = kFirstWord; w <= kLastWord; ++w)
-            words->GetBlock()->options[w - kFirstWord] =
-                static_cast<uint32_t>(OptionWord(record, w));
-          PostExternalEvent(words);
-          CList<OnOff*> flags;
-          std::vector<OnOff> bytes;
-          bytes.reserve(static_cast<size_t>(options.GetSize()));
-          for (auto it = options.Head(); !it.IsNone(); it = it.Next()) {
-            bytes.push_back(OnOff{it.Get()->m_On});
-            flags.AddTail(&bytes.back());
-          }
-          PostExternalEvent(new CVXOptionsEvent(ALLID, flags));
-        }
+        if (SessionOpen()) SendGameOptions();
       }
       return UPDATE_DELETE_ME;
     }

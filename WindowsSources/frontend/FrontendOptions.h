@@ -18,6 +18,9 @@ extern const char* const SpeedText[6];
 extern const char* const OnOffText[2];
 extern const char* const AutoSaveText[5];
 
+// Sends the options record's 15 game-option words and its named options to the other machines.
+void SendGameOptions();
+
 // Word n (141 to 155) of the options record, counted in 32-bit words from its start.
 int32_t& OptionWord(SOptionsRecord& record, int n);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "WindowsCompat/Logging.h"
+#include "WindowsCompat/stubs.h"
 #include "core/Debug.h"
 #include "country/CountryDB.h"
 #include "frontend/FrontEndEntry.h"
@@ -30,6 +31,24 @@
 #include "session/event.h"
 
 int32_t CurrentCountries[kCurrentCountrySlots];
+
+int PlayerTextCountry(const char* text) {
+  if (text == nullptr || text[0] == '\0' || gpSettings == nullptr) return 0;
+  std::string country, player;
+  if (text[1] == ':') {
+    player = std::strlen(text) > 3 ? text + 3 : "";
+  } else {
+    const char* colon = std::strlen(text) > 2 ? std::strchr(text + 2, ':') : nullptr;
+    // Without a colon the text names nobody.
+    if (colon == nullptr) return 0;
+    country.assign(text, static_cast<size_t>(colon - 1 - text));
+    player = colon[1] != '\0' ? colon + 2 : "";
+  }
+  if (Windows::stricmp(player.c_str(), gpSettings->Record().playerName) != 0) return 0;
+  for (int c = 1; c <= 185; ++c)
+    if (Windows::stricmp(CCountryDB::IDToName(c), country.c_str()) == 0) return c;
+  return 0;
+}
 
 namespace {
 

@@ -15,6 +15,11 @@ class CList;
 constexpr int kShieldSlots = 32;
 constexpr int kCurrentCountrySlots = 186;
 
+// The country a nation's "playername" text ("<country name> : <player name>") gives the local
+// player of the options record: the first country id from 1 to 185 of that name (either
+// compared without regard to case); 0 when the text is empty, has no colon or names another.
+int PlayerTextCountry(const char* text);
+
 // The country now at each position of the header's playable list; 0 where the file's stays.
 extern int32_t CurrentCountries[kCurrentCountrySlots];
 

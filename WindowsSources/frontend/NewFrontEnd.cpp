@@ -10,16 +10,21 @@
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/Time.h"
 #include "core/File.h"
-#include "core/NotBuilt.h"
+#include "frontend/FrontEndClient.h"
+#include "frontend/FrontEndConnection.h"
+#include "frontend/FrontEndHost.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
+#include "frontend/FrontEndVexnet.h"
 #include "frontend/FrontEndWinner.h"
 #include "graphics/Btn.h"
+#include "graphics/Input.h"
 #include "graphics/MessageBox.h"
 #include "graphics/Sprite.h"
 #include "graphics/font.h"
 #include "graphics/imagebase.h"
 #include "script/NewText.h"
+#include "session/EventClasses.h"
 #include "session/Game.h"
 #include "session/Settings.h"
 #include "session/event.h"
@@ -50,6 +55,7 @@ CSprite* MakeShadow(const char* file) {
 const char* const kStart = "GFX\\interface\\frontend\\bg_start.bmp";
 const char* const kFrontEnd = "GFX\\interface\\frontend\\bg_frontend.bmp";
 const char* const kTutorial = "GFX\\interface\\frontend\\bg_tutorial.bmp";
+const char* const kLobby = "GFX\\interface\\frontend\\bg_skaldnet.bmp";
 
 // The page of a number, or null for a number without a page (or one not built yet).
 CFrontEndPageBase* MakePage(int page) {
@@ -61,12 +67,12 @@ CFrontEndPageBase* MakePage(int page) {
     case PAGE_LOSER: return new CFrontEndLoser(kStart);
     case PAGE_MOVIE: return new CFrontEndMovie(nullptr);
     case PAGE_CREDITS: return new CFrontCredits(kStart);
-    case PAGE_CONNECTION:
-    case PAGE_IPX:
-    case PAGE_TCPIP:
-    case PAGE_CLIENT:
-    case PAGE_HOST:
-    case PAGE_VEXNET: ReportNotBuilt("the multiplayer and lobby pages"); return nullptr;
+    case PAGE_CONNECTION: return new CFrontEndConnection(kStart);
+    case PAGE_IPX: return new CFrontEndIpx(kStart);
+    case PAGE_TCPIP: return new CFrontEndTcpIp(kStart);
+    case PAGE_CLIENT: return new CFrontEndClient(kFrontEnd, nullptr);
+    case PAGE_HOST: return new CFrontEndHost(kFrontEnd, nullptr);
+    case PAGE_VEXNET: return new CFrontEndVexnet(kLobby);
     default: return nullptr;
   }
 }
@@ -144,6 +150,29 @@ void CFrontEndPageBase::DisableButton(CVXBtn* button) {
   button->Disable();
 }
 
+CVXBtn* CFrontEndPageBase::MakeButton(const char* picture, const char* key, int hotKey) {
+  auto* button = new CVXBtn(picture, 0, static_cast<char>(hotKey));
+  button->Individualize();
+  button->MoveTo(-100, -100);
+  DrawTextOnButton(key, button);
+  return button;
+}
+
+CVXBtn* CFrontEndPageBase::MakeCentredButton(const char* picture, const char* key, int hotKey,
+                                             int y) {
+  CVXBtn* button = MakeButton(picture, key, hotKey);
+  button->MoveTo(512 - button->GetWidth() / 2, y);
+  return button;
+}
+
+void CFrontEndPageBase::PostMouseMove() {
+  const CPoint mouse = CInput::MousePosition();
+  auto* move = new CVXInputEvent(_CVXEVT_MOUSEMOVE_, ALLID);
+  move->GetBlock()->x = mouse.x;
+  move->GetBlock()->y = mouse.y;
+  PostLocalEvent(move);
+}
+
 CFont* CFrontEndPageBase::Font(const char* file) {
   CFont* font = gpFontDB ? gpFontDB->GetFont(file) : nullptr;
   if (font == nullptr) {
@@ -173,6 +202,25 @@ void CFrontEndPageBase::DrawTextOnButton(const char* key, CVXBtn* button, CFont*
 CNewFrontEnd::~CNewFrontEnd() {
   delete _pPage;
   _pPage = nullptr;
+  DropKeptLobby();
+}
+
+void CNewFrontEnd::DropKeptLobby() {
+  if (_pKeptLobby == nullptr || _pKeptLobby == _pPage) return;
+  delete _pKeptLobby;
+  _pKeptLobby = nullptr;
+}
+
+void CNewFrontEnd::ActivateFromVexnet(int page, CFrontEndVexnet* lobby) {
+  if (page != PAGE_CLIENT && page != PAGE_HOST) return;
+  TickleFrontEnd();
+  if (page == PAGE_HOST) _Seed = SeedFromTime();
+  _pKeptLobby = lobby;
+  if (page == PAGE_HOST)
+    _pPage = new CFrontEndHost(kFrontEnd, lobby);
+  else
+    _pPage = new CFrontEndClient(kFrontEnd, lobby);
+  _Active = true;
 }
 
 int32_t CNewFrontEnd::SeedFromTime() {
@@ -224,6 +272,7 @@ void CNewFrontEnd::Deactivate() {
   _Active = false;
   delete _pPage;
   _pPage = nullptr;
+  DropKeptLobby();
 }
 
 int CNewFrontEnd::Update(CVXEvent* event) {
@@ -240,6 +289,7 @@ int CNewFrontEnd::Update(CVXEvent* event) {
     _Active = false;
     _pPage = nullptr;
     delete page;
+    DropKeptLobby();
     const int previous = Pop();
     Activate(previous);
     SaveOptions();
@@ -251,6 +301,7 @@ int CNewFrontEnd::Update(CVXEvent* event) {
     _Active = false;
     _pPage = nullptr;
     delete page;
+    DropKeptLobby();
     Activate(next);
     return UPDATE_HANDLED;
   }
@@ -259,6 +310,7 @@ int CNewFrontEnd::Update(CVXEvent* event) {
   _Active = false;
   _pPage = nullptr;
   delete page;
+  DropKeptLobby();
   SaveOptions();
   return UPDATE_HANDLED;
 }

@@ -11,6 +11,7 @@ class CImage;
 class CSprite;
 class CVXBtn;
 class CFrontEndPageBase;
+class CFrontEndVexnet;
 
 // Page numbers; PAGE_START is no page but the request to start the game.
 enum FrontEndPage : int {
@@ -59,6 +60,12 @@ class CFrontEndPageBase : public CDrawable {
   static void DrawTextOnButton(const char* key, CVXBtn* button, CFont* font = nullptr);
   // Shows the disabled frame; a pressed button is put up first.
   static void DisableButton(CVXBtn* button);
+  // A page button with its own copy of the picture and the key's label, off screen.
+  static CVXBtn* MakeButton(const char* picture, const char* key, int hotKey = 0);
+  // The same button placed centred on x = 512 at y.
+  static CVXBtn* MakeCentredButton(const char* picture, const char* key, int hotKey, int y);
+  // A mouse-move event at the pointer's position, so that hover states show at once.
+  static void PostMouseMove();
   // The font of a file name from the font database; null (and a log line) when not loaded.
   static CFont* Font(const char* file);
 
@@ -85,9 +92,13 @@ class CNewFrontEnd : public CDrawable {
   int Update(CVXEvent* event) override;
   int Draw(CVXDrawType type) override;
   void Activate(int page);
+  // The lobby page hands over to the host (7) or client (6) room and stays alive behind it,
+  // kept by the manager until the room is done; any other number does nothing.
+  void ActivateFromVexnet(int page, CFrontEndVexnet* lobby);
   void Deactivate();
 
   CFrontEndPageBase* GetPage() const { return _pPage; }
+  CFrontEndVexnet* GetKeptLobby() const { return _pKeptLobby; }
   bool IsActive() const { return _Active; }
   const char* GetScenarioName() const { return _ScenarioName; }
   int32_t GetSeed() const { return _Seed; }
@@ -104,12 +115,15 @@ class CNewFrontEnd : public CDrawable {
   int Pop();
 
  private:
+  void DropKeptLobby();
+
   CFrontEndPageBase* _pPage = nullptr;
   bool _Active = false;
   int32_t _Stack[kStackSize] = {};
   int32_t _StackCount = 0;
   char _ScenarioName[kNameSize] = {};
   int32_t _Seed = kDefaultSeed;
+  CFrontEndVexnet* _pKeptLobby = nullptr;
 };
 
 extern CNewFrontEnd gFrontEnd;

@@ -55,11 +55,7 @@ bool RightClickMenuOpen() { return gpPlayer != nullptr && gpPlayer->GetRCDM() !=
 int UpdateRCDM(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdateRCDM(event) : 0; }
 int UpdatePauseButton(CVXEvent* event) { return gpPlayer ? gpPlayer->UpdatePauseButton(event) : 0; }
 int UpdateHistory(CVXEvent* event) { return gpLogHistory ? gpLogHistory->Update(event) : 0; }
-// The chat keeps which players a line goes to.
-bool Recipient(int) {
-  ReportNotBuilt("the chat's recipients (CChat)");
-  return false;
-}
+bool Recipient(int slot) { return ChatRecipient(slot); }
 
 void DeleteSprite(CSprite*& sprite) {
   delete sprite;

@@ -167,7 +167,8 @@ int CTechnologyWindow::Update(CVXEvent* event) {
     int i = 0;
     for (auto it = _pSlots->Head(); !it.IsNone() && i < n; it = it.Next(), ++i)
       if (static_cast<CIWTechTeamSlot*>(it.Get())->GetTechTeam() != TeamIn(i)) changed = true;
-    if (_pSlots->GetSize() != n || changed) BuildTechTeams();
+    if (_pSlots->GetSize() != n || changed || _RefreshMarked) BuildTechTeams();
+    _RefreshMarked = false;
   }
   if (_pTechDetail != nullptr) {
     if (result == 0) result = _pTechDetail->Update(event);

@@ -39,6 +39,9 @@ class CTechnologyWindow : public CInformationWindow {
   void BuildReplacementFor(CTechnologyTeam* team, int slot);
   // A new tree page for the selected group in place of the shown one.
   void RefreshTreePage();
+  // The research-slot rows are built afresh at the next event (the research list was reordered).
+  void MarkForRefresh() { _RefreshMarked = true; }
+  bool IsMarkedForRefresh() const { return _RefreshMarked; }
 
   int GetSelectedGroup() const { return _SelectedGroup; }
   CVXGenericButton* GetOverviewButton() const { return _pOverviewButton; }
@@ -72,4 +75,5 @@ class CTechnologyWindow : public CInformationWindow {
   CIWTechDetail* _pTechDetail = nullptr;
   CIWProjectDetail* _pProjectDetail = nullptr;
   int _ReplacedSlot = 0;
+  bool _RefreshMarked = false;
 };

@@ -9,7 +9,7 @@
 #include "core/File.h"
 #include "core/Point.h"
 #include "map/ProvinceFacts.h"
-#include "script/ScriptLinks.h"
+#include "session/WorldLinks.h"
 
 namespace {
 constinit Kestrel::Logging gLog("map", Kestrel::sourceFileBaseName(__FILE__),
@@ -230,7 +230,7 @@ void ResolveBorders() {
 }
 
 void LoadTickle() {
-  if (gScriptLinks.Tickle) gScriptLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 // Checks a whole level file image and installs it.

@@ -19,7 +19,6 @@
 #include "military/Port.h"
 #include "script/ExcelParse.h"
 #include "script/NewText.h"
-#include "script/ScriptLinks.h"
 #include "session/WorldLinks.h"
 
 namespace {
@@ -36,7 +35,7 @@ constexpr int kNeighborHeader = kNeighborEntries * 4;
 constexpr int kNavalFileSize = 4 + NAVAL_INDEXES * NAVAL_INDEXES * 4;
 
 void Tickle() {
-  if (gScriptLinks.Tickle) gScriptLinks.Tickle();
+  if (gWorldLinks.Tickle) gWorldLinks.Tickle();
 }
 
 // The row of the province table being read: the column of the next field, and the first field

@@ -29,6 +29,7 @@ bool InitMapView() {
 }
 
 void ShutDownMapView() {
+  DeleteConsole();
   if (gpMap == nullptr) return;
   gWorldLinks.MapViewUpdate = nullptr;
   CGameMap::ReleaseSprites();

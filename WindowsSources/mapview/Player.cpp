@@ -24,6 +24,8 @@
 #include "infowindows/SummaryWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/ChatShowText.h"
+#include "mapview/Console.h"
 #include "mapview/FogOfWar.h"
 #include "mapview/GameMap.h"
 #include "mapview/MiniMap.h"
@@ -157,7 +159,8 @@ CVXPlayer::CVXPlayer() {
   CVXEndOfYearReport::_pCountry = this;
   _pHelpShield = new CSprite;
   _pExtra = new CSprite;
-  if (PauseSessionActive()) ReportNotBuilt("CChatShowText (the session's chat lines)");
+  if (PauseSessionActive()) _pChatShowText = new CChatShowText;
+  CreateConsole();
   _pLoadedInf = new CSpriteWorld("gfx\\interface\\loaded_inf.bmp");
   _pLoadedAir = new CSpriteWorld("gfx\\interface\\loaded_air.bmp");
   _pBlackStripe = new CSprite("gfx\\interface\\Blackstripe.bmp");
@@ -206,6 +209,8 @@ bool CVXPlayer::Create(const StaticID& id) {
 }
 
 CVXPlayer::~CVXPlayer() {
+  delete _pChatShowText;
+  _pChatShowText = nullptr;
   if (CGameMap::_pActiveCountry == this) CGameMap::_pActiveCountry = nullptr;
   if (gpInterface) gpInterface->RemoveInputable(this);
   if (gpDisplayList) {
@@ -421,6 +426,7 @@ CPoint EventPoint(CVXEvent* event) {
 
 int CVXPlayer::Update(CVXEvent* event) {
   if (event == nullptr) return 0;
+  if (_pChatShowText) _pChatShowText->Update(event);
   UpdateTopButtons();
   if (const int paused = _pPauseHandler->Update(event)) return paused;
   const int type = event->GetType();

@@ -33,6 +33,7 @@ class CVXUnitList;
 class CDivision;
 class CDevelopment;
 class CVXEndOfYearReport;
+class CChatShowText;
 
 // The side-bar window the player shows.
 enum CVXPlayerState : int {
@@ -99,6 +100,8 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   int Update(CVXEvent* event) override;
   bool IsMapShown() const { return CMapPicking::IsMapShown(_State); }
   CShowDots* GetShowDots() const { return _pShowDots; }
+  // The chat lines received in a session; null when no session ran as the player was built.
+  CChatShowText* GetChatShowText() const { return _pChatShowText; }
   // The end-of-year report, held by the summary window.
   CVXEndOfYearReport* GetEYR() const;
   void SetDivision(CDivision* division);
@@ -358,6 +361,7 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   DynamicID _ConvoyToShow{};
   int _RememberedProvince = 0;
   CShowDots* _pShowDots = nullptr;
+  CChatShowText* _pChatShowText = nullptr;
   CList<CVXID> _Groups[kGroups];
   int _LastGroup = -1;
 };

@@ -18,6 +18,8 @@
 #include "infowindows/InformationWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "mapview/Chat.h"
+#include "mapview/ChatShowText.h"
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
@@ -251,6 +253,8 @@ int CVXPlayer::Draw(CVXDrawType type) {
       break;
     case DRAW_LAYER4:
       if (_pPauseHandler) _pPauseHandler->Draw(type);
+      if (_pChatShowText) _pChatShowText->Draw(type);
+      if (CChat* chat = OpenChatBox()) chat->Draw(type);
       break;
     case DRAW_LAYER3: DrawSelectionMarkers(); break;
     case DRAW_LAYER1:

@@ -6,16 +6,20 @@
 #include "country/Country.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
+#include "infowindows/TechnologyWindow.h"
 #include "map/MapTypes.h"
 #include "mapview/GameMap.h"
 #include "mapview/PauseHandler.h"
 #include "mapview/Player.h"
+#include "mapview/Tutorial.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "script/ScriptLinks.h"
+#include "session/Global.h"
+#include "session/ScenarioInformation.h"
 #include "session/WorldLinks.h"
 
 namespace {
@@ -23,6 +27,31 @@ namespace {
 constexpr int kColourModes = 18;
 
 CVXCountry* NewPlayer() { return new CVXPlayer; }
+CVXCountry* NewTutorial() { return new CVXTutorial; }
+
+// A saved game's progress read before the tutorial player exists waits for its script.
+int sPendingTutorialPart = 0;
+
+void ParseTutorial(CVXCountry* country) {
+  auto* tutorial = dynamic_cast<CVXTutorial*>(country);
+  if (tutorial == nullptr) return;
+  const CVXScenarioInformation* header = gGlobal.m_pScenarioInformation;
+  tutorial->ParseTutorial(header ? header->m_TutorialFile : "");
+  if (sPendingTutorialPart > 0) tutorial->SetRemoved(sPendingTutorialPart);
+  sPendingTutorialPart = 0;
+}
+
+int GetTutorialPart() {
+  const CVXTutorial* tutorial = CurrentTutorial();
+  return tutorial ? tutorial->GetRemoved() : 0;
+}
+
+void SetTutorialPart(int part) {
+  if (CVXTutorial* tutorial = CurrentTutorial())
+    tutorial->SetRemoved(part);
+  else
+    sPendingTutorialPart = part;
+}
 
 bool HasPlayer() { return gpPlayer != nullptr; }
 bool PlayerCanSelectUnit(CVXUnit* unit) { return gpPlayer && gpPlayer->CanSelectUnit(unit); }
@@ -118,29 +147,17 @@ void RefreshAfterAnnexation() {
   if (state != PS_PRODUCTION && state != PS_TECHNOLOGY) gpPlayer->RefreshIW();
 }
 
-// The player's technology window: rebuilt when it is the one shown; its refresh mark belongs to
-// the window itself.
+// The player's technology window: rebuilt when it is the one shown, or marked to rebuild its
+// research-slot rows at its next event.
 void RefreshTechnologyWindow(CVXCountry*, bool rebuild) {
   if (gpPlayer == nullptr) return;
   if (!rebuild) {
-    ReportNotBuilt("CTechnologyWindow (marked for a refresh)");
+    if (auto* window = dynamic_cast<CTechnologyWindow*>(gpPlayer->GetWindow(PS_TECHNOLOGY)))
+      window->MarkForRefresh();
     return;
   }
   if (gpPlayer->GetState() == PS_TECHNOLOGY) gpPlayer->SwitchState(PS_TECHNOLOGY);
 }
-
-// The tutorial's player (its steps, arrows and windows) is not built: a plain country stands in
-// for the local country of a tutorial scenario.
-CVXCountry* NewTutorial() {
-  ReportNotBuilt("CVXTutorial");
-  return new CVXCountry;
-}
-void ParseTutorial(CVXCountry*) { ReportNotBuilt("CVXTutorial::ParseTutorial"); }
-int GetTutorialPart() {
-  ReportNotBuilt("CVXTutorial (the tutorial part)");
-  return 0;
-}
-void SetTutorialPart(int) { ReportNotBuilt("CVXTutorial (the tutorial part)"); }
 
 template <class T>
 void Fill(T*& entry, T* body) {
@@ -154,6 +171,7 @@ void InstallPlayerLinks() {
   Fill(gWorldLinks.RefreshPlayerWindows, &RefreshAfterAnnexation);
   Fill(gWorldLinks.NewTutorial, &NewTutorial);
   Fill(gWorldLinks.ParseTutorial, &ParseTutorial);
+  Fill(gWorldLinks.TutorialPassiveAI, &TutorialPassiveAI);
   Fill(gWorldLinks.RefreshTechnologyWindow, &RefreshTechnologyWindow);
   Fill(gScriptLinks.GetTutorialPart, &GetTutorialPart);
   Fill(gScriptLinks.SetTutorialPart, &SetTutorialPart);

@@ -8,6 +8,7 @@
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/Threads.h"
+#include "frontend/FrontEndConnection.h"
 #include "multiplayer/Network.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -57,7 +58,15 @@ BOOL EnumSessionsCallback2(const DPSESSIONDESC2* description, DWORD*, DWORD flag
   entry = *description;
   entry.lpszSessionNameA = CopyName(description->lpszSessionNameA);
   entry.lpszPasswordA = nullptr;
-  // The LAN page lists it as joinable or not by the version words; it is not built here.
+  // The local-network page lists it, joinable only when it runs this version.
+  if (CFrontEndPageBase* page = gFrontEnd.GetPage(); page && page->GetThis() == PAGE_IPX) {
+    auto* lan = static_cast<CFrontEndIpx*>(page);
+    if (description->dwUser1 == CVXGame::_Version.checksum &&
+        description->dwUser2 == CVXGame::_Version.build)
+      lan->AddGame(entry.lpszSessionNameA, session->_sessionCount);
+    else
+      lan->AddDisabledGame(entry.lpszSessionNameA);
+  }
   ++session->_sessionCount;
   return 1;
 }

@@ -1,9 +1,9 @@
 // The victory-point, province, resource and convoy pages of the report.
 #include "reports/EconomyTables.h"
 
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "infowindows/ProductionWindow.h"
 #include "map/Province.h"
 #include "mapview/GameMap.h"
 #include "mapview/GameMapBase.h"
@@ -247,7 +247,9 @@ void CVXEYRConvoyTable::Show() {
 }
 
 void CVXEYRConvoyTable::OnDoubleClick(CVXTableEntry* row) {
-  if (CVXDynamicObject::GetObjectFromID(DynamicID(row->GetID())) == nullptr) return;
-  if (gpPlayer) gpPlayer->SwitchState(PS_PRODUCTION);
-  ReportNotBuilt("CProductionWindow::ViewConvoy");
+  auto* convoy = dynamic_cast<CConvoy*>(CVXDynamicObject::GetObjectFromID(DynamicID(row->GetID())));
+  if (convoy == nullptr || gpPlayer == nullptr) return;
+  gpPlayer->SwitchState(PS_PRODUCTION);
+  if (auto* window = dynamic_cast<CProductionWindow*>(gpPlayer->GetWindow(PS_PRODUCTION)))
+    window->ViewConvoy(convoy);
 }

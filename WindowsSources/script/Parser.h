@@ -96,6 +96,8 @@ class CVXParser {
 
   // --- Writing --------------------------------------------------------------------------
   int Write(const CToken& token);
+  // The same as writing CToken(type, text), without making the token.
+  int Write(CVXTokenType type, const char* text);
   int WriteMany(const CToken& token, int count);
   int Write(const char (&text)[256]);
   // A quoted string: the quotes, the text with every quote doubled, and a blank. Texts longer

@@ -19,17 +19,23 @@ CLScript* ListOrEmpty(CLScript* (*source)()) {
 
 }  // namespace
 
-int CVXParser::Write(const CToken& token) {
+int CVXParser::Write(const CToken& token) { return Write(token.type, token.text); }
+
+int CVXParser::Write(CVXTokenType type, const char* text) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  if (std::fputs(token.text, file) < 0) return PARSE_MALFORMED;
-  switch (token.type) {
+  // A token holds at most TEXT_SIZE - 1 characters of its text. One writer owns the stream: the
+  // unlocked calls spare a lock per token.
+  if (text == nullptr) text = "";
+  const size_t n = strnlen(text, CToken::TEXT_SIZE - 1);
+  if (fwrite_unlocked(text, 1, n, file) != n) return PARSE_MALFORMED;
+  switch (type) {
     case TOK_QUOTE:
     case TOK_STRING:
     case TOK_NEWLINE:
     case TOK_INDENT:
     case TOK_BLANK: return 0;
-    default: return std::fputc(' ', file) == EOF ? PARSE_MALFORMED : 0;
+    default: return fputc_unlocked(' ', file) == EOF ? PARSE_MALFORMED : 0;
   }
 }
 
@@ -43,14 +49,15 @@ int CVXParser::Write(const char (&text)[256]) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
   const size_t n = strnlen(text, sizeof text);
-  if (std::fwrite(text, 1, n, file) != n || std::fputc(' ', file) == EOF) return PARSE_MALFORMED;
+  if (fwrite_unlocked(text, 1, n, file) != n || fputc_unlocked(' ', file) == EOF)
+    return PARSE_MALFORMED;
   return 0;
 }
 
 int CVXParser::WriteText(const char* text) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  return std::fputs(text, file) < 0 ? PARSE_MALFORMED : 0;
+  return fputs_unlocked(text, file) < 0 ? PARSE_MALFORMED : 0;
 }
 
 int CVXParser::WriteQuoted(const char* text) {

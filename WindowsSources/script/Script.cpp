@@ -22,7 +22,7 @@ char gEmptyText[1] = {'\0'};
 CVXID gNoID = NOID;
 
 int WriteToken(CVXParser& parser, CVXTokenType kind, const char* text) {
-  return parser.Write(CToken(kind, text));
+  return parser.Write(kind, text);
 }
 
 // True when the lexer reads the text back as this one word.

@@ -132,6 +132,28 @@ TEST_F(AIFixture, AComputerCountryIsBuiltWithItsKingOnTheHostOnly) {
   gpEventNetwork = nullptr;
 }
 
+// A unit built for a computer player's agent belongs to that agent from the start, on the host;
+// a joiner's copy of the unit has no agent.
+TEST_F(AIFixture, AUnitBuiltForAnAgentIsItsOnTheHostOnly) {
+  CVXAI& ger = Computer(3);
+  CAIKing* king = ger.GetKing();
+  const CDate today = gpTimer->GetDate();
+  CVXUnit* army = ger.ConstructArmy(0, DynamicID(ID_CREATOR_BASE, 901), today, NOID, king->GetID(),
+                                    "First Army");
+  ASSERT_NE(army, nullptr);
+  EXPECT_EQ(army->agent, king);
+  CVXUnit* plain =
+      ger.ConstructArmy(0, DynamicID(ID_CREATOR_BASE, 902), today, NOID, NOID, "Second Army");
+  EXPECT_EQ(plain->agent, nullptr);
+  QuietSession client;
+  client.host = false;
+  gpEventNetwork = &client;
+  CVXUnit* copy =
+      ger.ConstructArmy(0, DynamicID(ID_CREATOR_BASE, 903), today, NOID, king->GetID(), "Third");
+  EXPECT_EQ(copy->agent, nullptr);
+  gpEventNetwork = nullptr;
+}
+
 TEST_F(AIFixture, PlansAtTheHeadAreServedBeforeTheKingsAppendedSubscribers) {
   CVXAI& ger = Computer(3);
   ger.Init();

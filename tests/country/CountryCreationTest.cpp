@@ -4,9 +4,12 @@
 // limits a new country's sliders respect.
 #include <filesystem>
 
+#include "../script/ScriptTestSupport.h"
 #include "../tools/GeneratedDataFolder.h"
 #include "OutcomeWorld.h"
 #include "country/CountryDB.h"
+#include "politics/Convoy.h"
+#include "politics/Technology.h"
 #include "politics/TechnologyTeam.h"
 #include "politics/Treaty.h"
 #include "script/lexer.h"
@@ -201,6 +204,85 @@ TEST_F(CreationTest, CivilWarSplitHalvesTheStocks) {
   EXPECT_FLOAT_EQ(C(3)->m_Escorts, 5.0f);
   EXPECT_FLOAT_EQ(C(3)->m_Dissent, 0.0f);
   EXPECT_TRUE(C(7)->GetNationalProvinces().Contains(B3));
+}
+
+// The new side takes the convoys between two of its provinces; one with a single end there is
+// broken up and its ships join the new side's pools; the others stay.
+TEST_F(CreationTest, CivilWarSplitHandsOverTheNewSidesConvoys) {
+  MakeCountry(7);
+  Hold(A1, 7, 7);
+  Hold(A2, 7, 7);
+  Hold(B3, 3, 3);
+  Hold(B4, 2, 2);
+  C(3)->m_Transports = 10.0f;
+  auto convoy = [](int from, int to, int transports, int escorts) {
+    auto* made = new CConvoy(C(3));
+    made->m_Start = from;
+    made->m_End = to;
+    made->m_Transports = transports;
+    made->m_Escorts = escorts;
+    C(3)->m_Convoys.AddTail(made);
+    return made;
+  };
+  CConvoy* inside = convoy(A1, A2, 4, 2);
+  convoy(A1, B3, 2, 1);
+  CConvoy* outside = convoy(B3, B4, 3, 0);
+  CVXCivilWarSplitEvent split(_CVXEVT_CIVIL_WAR_SPLIT_, CVXID(ID_COUNTRY, 3));
+  split.GetBlock()->country = 7;
+  C(3)->handleCivilWarSplit(&split);
+  ASSERT_EQ(C(7)->m_Convoys.GetSize(), 1);
+  EXPECT_EQ(C(7)->m_Convoys.Head().Get(), inside);
+  EXPECT_EQ(inside->m_pOwner, C(7));
+  ASSERT_EQ(C(3)->m_Convoys.GetSize(), 1);
+  EXPECT_EQ(C(3)->m_Convoys.Head().Get(), outside);
+  // Half of 10 and the 20 every side gains, and the broken convoy's 2; escorts 0 + 5 + 1.
+  EXPECT_FLOAT_EQ(C(7)->m_Transports, 27.0f);
+  EXPECT_FLOAT_EQ(C(7)->m_Escorts, 6.0f);
+  EXPECT_FLOAT_EQ(C(3)->m_Transports, 25.0f);
+  EXPECT_FLOAT_EQ(C(3)->m_Escorts, 5.0f);
+}
+
+// A new country takes the creator's technologies but for the secret weapons, those its provinces
+// hold no base for and those researched with rockets or the atom.
+TEST_F(CreationTest, ANewCountryTakesTheTechnologiesItCanUse) {
+  CTechnology* saved[TECH_GROUP_COUNT];
+  std::copy(std::begin(CTechnology::_TechGroups), std::end(CTechnology::_TechGroups), saved);
+  for (CTechnology*& group : CTechnology::_TechGroups) group = nullptr;
+  auto app = [](int group, uint32_t n, const char* components) {
+    if (CTechnology::_TechGroups[group] == nullptr)
+      CTechnology::_TechGroups[group] = new CTechnology(group);
+    auto* made = new CTechnologyApp(group);
+    MemoryParser parser(std::string("id = ") + std::to_string(n) + " " + components + " }");
+    made->ParseFields(*parser);
+    CTechnology::_TechGroups[group]->m_Technologies.AddTail(made);
+    C(3)->m_KnownTechs.AddTail(CVXID(ID_TECHNOLOGY, n));
+  };
+  app(TECH_INFANTRY, 1, "component = { id = 11 type = artillery }");
+  app(TECH_INFANTRY, 2,
+      "component = { id = 21 type = artillery } component = { id = 22 type = rocketry }");
+  app(TECH_INDUSTRY, 3, "component = { id = 31 type = nuclear_physics }");
+  app(TECH_INDUSTRY, 4, "component = { id = 41 type = nuclear_engineering }");
+  app(TECH_AIRCRAFT, 5, "component = { id = 51 type = aeronautics }");
+  app(TECH_NAVAL, 6, "component = { id = 61 type = naval_engineering }");
+  app(TECH_SECRET_WEAPONS, 7, "component = { id = 71 type = electronics }");
+  C(3)->m_KnownTechs.AddTail(CVXID(ID_TECHNOLOGY, 99));  // no such technology
+  CVXCountryCreationInfo& record = gGlobal.m_CountryCreation[7];
+  record.m_Provinces1.AddTail(B3);
+  record.m_bRevolt = true;
+  record.m_Date1 = Year(1930);
+  record.m_Date2 = Year(1940);
+  CVXCountry::AddArisingCountry(B3, 7);
+  Hold(B3, 3, REBEL_COUNTRY);
+  P(B3).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, B3));
+  ASSERT_TRUE(C(3)->CreateCountriesFromRevolts(true));
+  ASSERT_NE(C(7), nullptr);
+  std::vector<uint32_t> known;
+  for (auto it = C(7)->m_KnownTechs.Head(); !it.IsNone(); it = it.Next())
+    known.push_back(it.Get().number);
+  EXPECT_EQ(known, (std::vector<uint32_t>{1, 5})) << "the plain and the air technology";
+  EXPECT_TRUE(C(7)->m_DeactivatedTechs.IsEmpty());
+  for (CTechnology*& group : CTechnology::_TechGroups) delete group;
+  std::copy(std::begin(saved), std::end(saved), CTechnology::_TechGroups);
 }
 
 TEST_F(CreationTest, BrokenCountryKeepsItsCapital) {

@@ -1,17 +1,22 @@
 // The page manager and the main menu: pages by number, the settle step, the back stack, the
 // buttons of the main menu by table, and the road from the main menu to a started game.
+#include <cstdio>
 #include <cstring>
 
+#include "WindowsCompat/Threads.h"
 #include "WindowsCompat/WindowMessages.h"
 #include "frontend/FrontEndEntry.h"
 #include "frontend/FrontEndMain.h"
 #include "frontend/FrontEndSinglePlayer.h"
+#include "frontend/FrontEndVexnet.h"
 #include "frontend/FrontendScenario.h"
 #include "graphics/Btn.h"
+#include "graphics/DropDown.h"
 #include "graphics/Interface.h"
 #include "graphics/Window.h"
 #include "session/Global.h"
 #include "session/Scheduler.h"
+#include "session/StartUp.h"
 #include "session/WorldLinks.h"
 #include "tests/frontend/FrontEndFixture.h"
 
@@ -41,7 +46,7 @@ TEST_F(Pages, TheMainMenuButtonsLeadWhereTheirTableSays) {
   const Case cases[] = {{'t', PAGE_TUTORIAL},
                         {'s', PAGE_SINGLE},
                         {'c', PAGE_CREDITS},
-                        {'m', PAGE_MAIN},  // the multiplayer button is off
+                        {'m', PAGE_CONNECTION},
                         {'x', PAGE_MAIN}};
   for (const Case& c : cases) {
     gFrontEnd.Deactivate();
@@ -61,7 +66,7 @@ TEST_F(Pages, TheMainMenuButtonsAreCentredAndLabelled) {
     CVXBtn* button = menu->GetButton(i);
     EXPECT_EQ(button->GetX(), 512 - button->GetWidth() / 2);
     EXPECT_EQ(button->GetY(), ys[i]);
-    EXPECT_EQ(button->IsDisabled(), i == 2);
+    EXPECT_FALSE(button->IsDisabled()) << i;
   }
   // The label is written into the button's own picture: its up frame holds black ink.
   CImageNode* picture = menu->GetButton(0)->GetImage();
@@ -116,17 +121,25 @@ TEST_F(Pages, BackFromTwoDeepReturnsOnePageAtATime) {
   EXPECT_EQ(gFrontEnd.GetStackCount(), 0);
 }
 
-TEST_F(Pages, ALobbyPageThatCannotBeMadeSaysSoAndShowsTheMainMenu) {
+TEST_F(Pages, ALobbyPageWhoseDirectoryCannotBeReachedSaysSoAndStays) {
   auto ui = std::make_unique<CInterface>();
   gpInterface = ui.get();
+  // Nothing listens on the directory's port: the fetch fails at once.
+  std::snprintf(SkaldName, sizeof SkaldName, "%s", "127.0.0.1");
+  SkaldPort = 1;
   const int before = CWindow::GetCount();
   gFrontEnd.Activate(PAGE_VEXNET);
-  EXPECT_EQ(Page(), PAGE_MAIN);
-  EXPECT_TRUE(gFrontEnd.IsActive());
-  EXPECT_EQ(CWindow::GetCount(), before + 1);
-  // The box closes with Return and leaves the interface.
+  ASSERT_NE(gFrontEnd.GetPage(), nullptr);
+  EXPECT_EQ(Page(), PAGE_TCPIP) << "the lobby page reports the TCP/IP page's number";
+  auto* lobby = static_cast<CFrontEndVexnet*>(gFrontEnd.GetPage());
+  while (lobby->IsConnecting()) Windows::Sleep(5);
+  Tick();
+  EXPECT_EQ(CWindow::GetCount(), before + 1) << "the box of the unreachable directory";
+  EXPECT_EQ(lobby->GetChannels()->GetSize(), 1) << "the no-channel entry alone";
   EXPECT_EQ(ui->GetWindowList().Update(inputtest::Key(13).get()), 3);
   EXPECT_EQ(CWindow::GetCount(), before);
+  gFrontEnd.Deactivate();
+  SkaldPort = 0;
   gpInterface = nullptr;
 }
 

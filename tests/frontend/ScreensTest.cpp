@@ -67,9 +67,18 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   const std::filesystem::path decoy = home / "Veltara2" / "save games" / "decoy.vxg";
   std::filesystem::create_directories(decoy.parent_path());
   std::ofstream(decoy) << "name = \"decoy\"\n";
-  const std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + VELTARA_SCREENS +
-                              "' --out '" + out.string() + "' > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  // Settings and caches of its own too: the other front-end tests of this program share one
+  // settings folder, and the pages now save their options on the way out.
+  const std::filesystem::path log = out.string() + "-screens.log";
+  const std::string command = "XDG_DATA_HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
+                              (home / "config").string() + "' XDG_CACHE_HOME='" +
+                              (home / "cache").string() + "' '" + VELTARA_SCREENS + "' --out '" +
+                              out.string() + "' > '" + log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream said(log);
+  const std::string told{std::istreambuf_iterator<char>(said), {}};
+  std::filesystem::remove(log);
+  ASSERT_EQ(status, 0) << told.substr(told.size() > 4000 ? told.size() - 4000 : 0);
   std::ifstream kept(decoy);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "name = \"decoy\"\n");
   std::filesystem::remove_all(home);
@@ -85,8 +94,9 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
   EXPECT_NE(menu.At(20, 100), menu.At(20, 700));
   // Each of the five buttons holds its label: ink on the body, where a flat button has one colour.
   for (int y : {350, 390, 430, 470, 510}) EXPECT_GE(menu.Colours(412, y + 4, 612, y + 28), 2) << y;
-  // Left of the buttons lies their shadow, darker than the background beside it.
-  EXPECT_LT(menu.At(388, 360) & 0xFF, menu.At(300, 360) & 0xFF);
+  // Left of the buttons (216 wide, centred) lies their shadow, darker than the background beside
+  // it.
+  EXPECT_LT(menu.At(400, 360) & 0xFF, menu.At(300, 360) & 0xFF);
 
   const Picture single = Read(out / "single.bmp");
   EXPECT_GE(single.Colours(288, 80, 860, 150), 12);   // the shields with their names
@@ -242,7 +252,7 @@ TEST(Screens, HelpPrintsTheUsageAndEndsWell) {
   };
   std::string output;
   EXPECT_EQ(run("--help", output), 0);
-  EXPECT_EQ(output.rfind("usage: screens [--out DIR]\n", 0), 0u) << output;
+  EXPECT_EQ(output.rfind("usage: screens [--out DIR] [--session]\n", 0), 0u) << output;
   EXPECT_EQ(run("--what 2>/dev/null", output), 2);
   EXPECT_TRUE(output.empty()) << output;
 }

@@ -102,26 +102,26 @@ TEST_F(SinglePlayer, ASavedGameChoosesTheCountryItWasSavedFor) {
   std::filesystem::remove_all(home);
 }
 
-// Until the tutorial's own player exists a chapter cannot be played: a click on one starts no
-// game; the page says why and stays usable.
-TEST_F(Tutorial, AChapterThatCannotStartSaysSoAndThePageStays) {
-  ResetNotBuiltReports();
-  ClearCountryControl();
+// A chapter button starts its chapter's scenario for the chapter's country: Japan in the sixth,
+// Germany in the others; Back returns to the main menu.
+TEST_F(Tutorial, AChapterStartsItsScenarioForItsCountry) {
+  for (int chapter : {1, 6}) {
+    ClearCountryControl();
+    gFrontEnd.Activate(PAGE_TUTORIAL);
+    auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
+    page->Draw(DRAW_NORMAL);  // the chapters take their drawn places
+    Settle();
+    CVXBtn* button = page->GetChapter(chapter);
+    Click(button->GetX() + 10, button->GetY() + 10);
+    EXPECT_FALSE(gFrontEnd.IsActive()) << chapter;
+    EXPECT_STREQ(gFrontEnd.GetScenarioName(),
+                 ("Tutorial\\Chapter" + std::to_string(chapter)).c_str());
+    EXPECT_EQ(gCountryControl[chapter == 6 ? 11 : 3], 1) << chapter;
+  }
   gFrontEnd.Activate(PAGE_TUTORIAL);
   auto* page = static_cast<CFrontEndTutorial*>(gFrontEnd.GetPage());
-  page->Draw(DRAW_NORMAL);  // the chapters take their drawn places
+  page->Draw(DRAW_NORMAL);
   Settle();
-  EXPECT_FALSE(page->IsShowingNotBuilt());
-  CVXBtn* first = page->GetChapter(1);
-  Click(first->GetX() + 10, first->GetY() + 10);
-  EXPECT_TRUE(gFrontEnd.IsActive());
-  EXPECT_EQ(Page(), PAGE_TUTORIAL);
-  EXPECT_TRUE(page->IsShowingNotBuilt());
-  EXPECT_EQ(std::string(TextStrings.GetString("TUTORIAL_NOT_BUILT")).find("UNKNOWN"),
-            std::string::npos);
-  EXPECT_TRUE(NotBuiltReported("CVXTutorial (the tutorial's player)"));
-  for (int country = 1; country < COUNTRY_COUNT; ++country)
-    EXPECT_NE(gCountryControl[country], 1) << country;
   CVXBtn* back = page->GetChapter(7);
   Click(back->GetX() + 10, back->GetY() + 10);
   EXPECT_EQ(Page(), PAGE_MAIN);

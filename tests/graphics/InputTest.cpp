@@ -9,6 +9,7 @@
 #include "graphics/Input.h"
 #include "graphics/Video.h"
 #include "graphics/imagebase.h"
+#include "mapview/Console.h"
 #include "session/EventClasses.h"
 #include "session/Scheduler.h"
 #include "session/WorldLinks.h"
@@ -50,11 +51,13 @@ class InputTest : public ::testing::Test {
     CVideo::pBackBuffer = back.get();
     CVideo::FrontClipper = CRect(0, 0, 100, 50);
     gPosted.clear();
-    calls = NotBuiltCallCount();
+    CreateConsole();
+    wasOpen = gpConsole->IsOpen();
   }
   void TearDown() override {
     gEventScheduler.EmptyInputList();
     gWorldLinks.InterfaceHandleInput = previousHook;
+    DeleteConsole();
     CVideo::pBackBuffer = nullptr;
     CVideo::FrontClipper = CRect();
   }
@@ -64,13 +67,10 @@ class InputTest : public ::testing::Test {
     gPosted.clear();
     return out;
   }
-  // The toggle key's event went to the console, which says once that it is not built yet.
-  bool ConsoleToggled() const {
-    return NotBuiltCallCount() == calls + 1 &&
-           std::string(LastNotBuilt()) == "the console (CConsole::Update)";
-  }
+  // The toggle key's event went straight to the console, which opened or closed.
+  bool ConsoleToggled() const { return gpConsole->IsOpen() != wasOpen; }
   int (*previousHook)(CVXEvent*) = nullptr;
-  int calls = 0;
+  bool wasOpen = false;
   std::unique_ptr<CImage> back;
 };
 

@@ -388,14 +388,13 @@ TEST_F(InterfaceButtonTest, TutorialGamesAskTheTutorialPlayer) {
   Click(out);
   EXPECT_FALSE(table->GetButton(BUTTON_ZOOM_IN)->IsDisabled());
   EXPECT_EQ(NotBuiltEntryCount(), 0);
-  // In one, enabling asks for the blocked buttons and a click records the button.
+  // In one without a tutorial player (none leads it here) nothing is blocked either.
   header.m_Tutorial = true;
   table->Disable(BUTTON_ZOOM_IN);
   table->Enable(BUTTON_ZOOM_IN);
   EXPECT_FALSE(table->GetButton(BUTTON_ZOOM_IN)->IsDisabled());
-  EXPECT_TRUE(NotBuiltReported("the tutorial's blocked buttons (CVXTutorial)"));
   Click(out);
-  EXPECT_TRUE(NotBuiltReported("the tutorial's last pressed button (CVXTutorial)"));
+  EXPECT_EQ(NotBuiltEntryCount(), 0);
   gGlobal.m_pScenarioInformation = nullptr;
   ResetNotBuiltReports();
 }

@@ -12,6 +12,8 @@
 #include "graphics/Btn.h"
 #include "graphics/Input.h"
 #include "graphics/Interface.h"
+#include "mapview/Chat.h"
+#include "mapview/Console.h"
 #include "mapview/GameMap.h"
 #include "messages/Hints.h"
 #include "messages/HistoryLog.h"
@@ -143,6 +145,7 @@ struct CountingMenu : COptMain {
 };
 
 TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
+  CreateConsole();  // asked first, a closed console takes nothing
   auto opened = std::make_unique<CountingMenu>();
   ASSERT_EQ(gpOptions, opened.get());
   int& menu = opened->offered;
@@ -158,8 +161,7 @@ TEST_F(InterfaceTest, TheOptionsMenuTakesEveryEventAlone) {
   EXPECT_EQ(end.asked, 0);
   EXPECT_FALSE(MapScrolled());
   EXPECT_EQ(gpSettings->Record().gameSpeed, 0);
-  // The console, asked first, is not built yet: it takes nothing and says so once.
-  EXPECT_TRUE(NotBuiltReported("the console (gpConsole)"));
+  EXPECT_FALSE(gpConsole->IsOpen());
   ui->RemoveInputable(&end);
   opened.reset();
   EXPECT_EQ(gpOptions, nullptr);
@@ -333,12 +335,10 @@ TEST_F(InterfaceTest, TheFrontEndAsksTheInputListThenWindowsThenThePage) {
   ui->RemoveInputable(&second);
 }
 
-// The chat window is not built yet: none is ever open, so the chat step takes nothing and says
-// once that the chat is missing.
+// Without an open chat line the chat step takes nothing.
 TEST_F(InterfaceTest, TheChatStepTakesNothingWithoutAChat) {
+  ASSERT_FALSE(ChatOpen());
   EXPECT_EQ(ui->UpdateChat(inputtest::Key('a').get()), 0);
-  EXPECT_TRUE(NotBuiltReported("the player's chat window (CChat)"));
-  EXPECT_FALSE(NotBuiltReported("the chat window's input (CChat::Update)"));
 }
 
 TEST_F(InterfaceTest, ButtonsUnderAPoint) {

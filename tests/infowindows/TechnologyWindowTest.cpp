@@ -186,6 +186,32 @@ TEST_F(TechnologyTest, ARunningProjectShowsItsDetailWithACancelButton) {
   delete project;
 }
 
+// A project moved to the head of the research list marks the open window, which builds its slot
+// rows afresh at its next event.
+TEST_F(TechnologyTest, APrioritisedProjectMarksTheWindowForItsNextEvent) {
+  CTechnologyApp* technology = CTechnology::GetGroup(6)->m_Technologies.Head().Get();
+  CTechnologyProject* projects[2];
+  for (CTechnologyProject*& project : projects) {
+    project = new CTechnologyProject(player);
+    project->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    project->SetTechnology(technology);
+    player->m_Projects.AddTail(project);
+  }
+  CTechnologyWindow* window = Open();
+  EXPECT_FALSE(window->IsMarkedForRefresh());
+  CVXProjectEvent prio(_CVXEVT_PRIO_PROJECT_, player->GetID());
+  prio.GetBlock()->project = projects[1]->GetID();
+  player->handlePrioProject(&prio);
+  EXPECT_EQ(player->m_Projects.Head().Get(), projects[1]);
+  EXPECT_TRUE(window->IsMarkedForRefresh());
+  Tick(window);
+  EXPECT_FALSE(window->IsMarkedForRefresh());
+  for (CTechnologyProject* project : projects) {
+    player->m_Projects.Remove(project);
+    delete project;
+  }
+}
+
 TEST_F(TechnologyTest, ResearchTypeIconsNameTheirType) {
   CTechIcon icon(7, false);
   EXPECT_STREQ(icon.GetInstantRollover(0, 0), CTechnologyTeam::GetResearchTypeName(7));

@@ -8,6 +8,7 @@
 #include "core/NotBuilt.h"
 #include "graphics/GenericButton.h"
 #include "graphics/NewRadioButton.h"
+#include "mapview/Chat.h"
 #include "messages/MessageBoxes.h"
 #include "messages/MessageProp.h"
 #include "tests/messages/MessagesFixture.h"
@@ -101,7 +102,7 @@ TEST_F(BoxesTest, ObjectButtonSwitchesAndCloses) {
   EXPECT_EQ((*player)->GetDivision(), nullptr);
 }
 
-// The chat window is not built yet, so none is open: in a session the box keeps its keys.
+// No chat line is open: in a session the box keeps its keys.
 TEST_F(BoxesTest, WithoutAChatLineTheBoxKeepsItsKeysInASession) {
   ResetNotBuiltReports();
   auto* box = Show<CMessageBoxGoto>(MT_PFIN);
@@ -110,7 +111,7 @@ TEST_F(BoxesTest, WithoutAChatLineTheBoxKeepsItsKeysInASession) {
   Send(inputtest::Key(32));
   EXPECT_EQ(Front<CMessageBoxGoto>(), box);
   EXPECT_EQ(Centred(), 42);
-  EXPECT_TRUE(NotBuiltReported("the player's chat window (CChat)"));
+  EXPECT_FALSE(ChatOpen());
   Send(inputtest::Key(13));
   EXPECT_EQ(Front<CMessageBoxGoto>(), nullptr);
 }

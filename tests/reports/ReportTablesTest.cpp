@@ -2,9 +2,12 @@
 // resources, the unit values, the leaders, the divisions, the comparisons and the sunk ships.
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "infowindows/ConvoyWindow.h"
+#include "infowindows/ProductionWindow.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
+#include "politics/Convoy.h"
 #include "reports/EconomyTables.h"
 #include "reports/LeaderTables.h"
 #include "reports/StatsTables.h"
@@ -142,6 +145,34 @@ TEST_F(ReportTablesTest, ValuePagesShowEachArmsTypesAndTheirModifierKinds) {
   EXPECT_EQ(RowOf(air, "%000desert_move"), nullptr);
   EXPECT_NE(RowOf(air, "%000fort_attack"), nullptr);
   air.Hide();
+}
+
+// A convoy's row opens the production window with the convoy window on that convoy; the row of a
+// convoy gone meanwhile opens nothing.
+TEST_F(ReportTablesTest, AConvoyRowOpensTheConvoyWindowOnItsConvoy) {
+  auto* convoy = new CConvoy(player);
+  convoy->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  convoy->m_Start = home;
+  convoy->m_End = target;
+  convoy->m_Transports = 3;
+  player->m_Convoys.AddTail(convoy);
+  CVXTable& page = Page(EYR_CONVOYS);
+  page.Show();
+  ASSERT_EQ(page.GetRows().size(), 1u);
+  CVXTableEntry* row = page.GetRows()[0];
+  page.OnDoubleClick(row);
+  EXPECT_EQ(player->GetState(), PS_PRODUCTION);
+  auto* production = dynamic_cast<CProductionWindow*>(player->GetWindow(PS_PRODUCTION));
+  ASSERT_NE(production, nullptr);
+  ASSERT_NE(production->GetConvoyWindow(), nullptr);
+  EXPECT_NE(production->GetConvoyWindow()->GetInfoWindow(), nullptr);
+  EXPECT_EQ(player->GetConvoy(), convoy->GetID());
+  player->SwitchState(PS_NONE);
+  player->m_Convoys.Remove(convoy);
+  delete convoy;
+  page.OnDoubleClick(row);
+  EXPECT_EQ(player->GetState(), PS_NONE);
+  page.Hide();
 }
 
 TEST_F(ReportTablesTest, LeaderPagesListCommandersAndActiveFreeLeadersOfTheirKind) {

@@ -28,10 +28,12 @@
 #include "tools/datagen/SkinPictures.h"
 #include "tools/datagen/Sounds.h"
 #include "tools/datagen/TextTables.h"
+#include "tools/datagen/TutorialData.h"
 #include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
 #include "tools/datagen/VideoPictures.h"
+#include "tools/datagen/World.h"
 #include "tools/datagen/WorldTables.h"
 
 namespace datagen {
@@ -68,6 +70,7 @@ const Writer kWriters[] = {
     WriteMessagePictures,
     WriteTechFiles,
     WriteFrontEndPictures,
+    WriteTutorialData,
     WritePlayerPictures,
     WriteUnitMapPictures,
     WriteInGameMenuPictures,
@@ -82,6 +85,11 @@ const Writer kWriters[] = {
 }  // namespace
 
 bool GenerateDataFolder(const std::filesystem::path& root, std::string& error) {
+  // Every family draws from the world: a world that breaks a rule stops the run before any.
+  if (!GeneratedWorld().Fault().empty()) {
+    error = "the generated world is not consistent: " + GeneratedWorld().Fault();
+    return false;
+  }
   std::error_code ec;
   for (const char* folder : kFolders) {
     std::filesystem::create_directories(root / folder, ec);

@@ -15,6 +15,7 @@
 #include "tools/datagen/GameTables.h"
 #include "tools/datagen/Glyphs.h"
 #include "tools/datagen/Shields.h"
+#include "tools/datagen/TutorialData.h"
 #include "tools/datagen/VideoPictures.h"
 
 namespace datagen {
@@ -70,12 +71,14 @@ struct Look {
 };
 
 const Look kLooks[] = {
-    {"gfx\\interface\\frontend\\btn_frontend_big.bmp", 240, 32, 4, 153, 170, 204, nullptr, false},
+    {"gfx\\interface\\frontend\\btn_frontend_big.bmp", 216, 32, 4, 153, 170, 204, nullptr, false},
     {"gfx\\interface\\frontend\\btn_frontend.bmp", 136, 28, 4, 153, 170, 204, nullptr, false},
     {"gfx\\interface\\frontend\\btn_frontend_shadow.bmp", 136, 28, 1, 0, 0, 0, nullptr, true},
-    {"gfx\\interface\\frontend\\btn_frontend_big_shadow.bmp", 240, 32, 1, 0, 0, 0, nullptr, true},
+    {"gfx\\interface\\frontend\\btn_frontend_big_shadow.bmp", 216, 32, 1, 0, 0, 0, nullptr, true},
     {"gfx\\interface\\frontend\\box_doublesize_shadow.bmp", 272, 56, 1, 0, 0, 0, nullptr, true},
-    {"gfx\\interface\\frontend\\box_triplesize_shadow.bmp", 408, 84, 1, 0, 0, 0, nullptr, true},
+    {"gfx\\interface\\frontend\\box_triplesize_shadow.bmp", 408, 100, 1, 0, 0, 0, nullptr, true},
+    {"gfx\\interface\\frontend\\box_doublesize.bmp", 272, 56, 1, 102, 119, 153, nullptr, false},
+    {"gfx\\interface\\frontend\\box_triplesize.bmp", 408, 100, 1, 51, 68, 102, nullptr, false},
     {"gfx\\interface\\frontend\\plate_scenario.bmp", 200, 112, 4, 204, 204, 153, nullptr, false},
     {"gfx\\interface\\frontend\\plate.bmp", 200, 280, 1, 51, 51, 102, nullptr, false},
     {"gfx\\interface\\frontend\\box_options.bmp", 512, 200, 1, 51, 51, 102, nullptr, false},
@@ -191,10 +194,12 @@ bool WriteInGamePalette(const std::filesystem::path& root, const std::string& na
                        error);
 }
 
-// The six tutorial chapters: the 1936 scenario as the session's writer wrote it, marked as a
-// tutorial in its header.
+// The six tutorial chapters: the world's 1936 scenario as the session's writer wrote it, marked as
+// a tutorial in its header.
 bool WriteTutorialChapters(const std::filesystem::path& root, std::string& error) {
-  std::ifstream in(root / "scenarios" / "1936.vxg", std::ios::binary);
+  std::string name = ScenarioFileName();
+  std::replace(name.begin(), name.end(), '\\', '/');
+  std::ifstream in(root / name, std::ios::binary);
   const std::string scenario{std::istreambuf_iterator<char>(in), {}};
   const size_t header = scenario.find("header = {\n");
   if (header == std::string::npos) {
@@ -203,7 +208,11 @@ bool WriteTutorialChapters(const std::filesystem::path& root, std::string& error
   }
   for (int chapter = 1; chapter <= 6; ++chapter) {
     std::string text = scenario;
-    text.insert(header + std::strlen("header = {\n"), "    tutorial = yes\n");
+    // The sixth chapter, in the Pacific, reads a script of its own.
+    const std::string script =
+        chapter == 6 ? std::string("    tutorialfile = \"") + kPacificTutorialScript + "\"\n"
+                     : std::string();
+    text.insert(header + std::strlen("header = {\n"), "    tutorial = yes\n" + script);
     if (!WriteDataFile(root, "Tutorial\\Chapter" + std::to_string(chapter) + ".vxg", text, error))
       return false;
   }
@@ -318,7 +327,6 @@ std::vector<TextKey> FrontEndKeys() {
       {"TUTORIAL_MAIN_TITLE", t, "Tutorial"},
       {"TUTORIAL_MAIN_DESC", t, "Six chapters teach the game step by step."},
       {"TUTORIAL_BATTLESCENARIOS", t, "Battle scenarios only"},
-      {"TUTORIAL_NOT_BUILT", t, "The chapters cannot be played in this version of the game."},
       {"END_AXIS", t, "Axis"},
       {"END_ALLIES", t, "Allies"},
       {"END_COMINTERN", t, "Comintern"},

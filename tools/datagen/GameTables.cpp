@@ -24,6 +24,27 @@ const CountryTag kPlayableCountries[10] = {
     {"SOV", 7}, {"TUR", 10}, {"JAP", 11}, {"POL", 13}, {"USA", 49},
 };
 
+std::vector<CountryTag> PeopleFileCountries() {
+  const World& world = GeneratedWorld();
+  if (world.Size() != WorldSize::kFull)
+    return std::vector<CountryTag>(std::begin(kPlayableCountries), std::end(kPlayableCountries));
+  std::vector<CountryTag> list;
+  for (const WorldCountry& c : world.Countries())
+    if (!c.provinces.empty()) list.push_back({c.tag.c_str(), c.id});
+  return list;
+}
+
+bool HasPeopleFiles(int country) {
+  for (const CountryTag& c : PeopleFileCountries())
+    if (c.id == country) return true;
+  return false;
+}
+
+std::string ScenarioFileName() {
+  return GeneratedWorld().Size() == WorldSize::kFull ? "scenarios\\1936full.vxg"
+                                                     : "scenarios\\1936.vxg";
+}
+
 namespace {
 
 constexpr uint32_t kSeed = 0x5E551011u;
@@ -307,6 +328,13 @@ std::string ScenarioProvinces(const World& world) {
   return text;
 }
 
+bool Bordering(const World& world, const WorldCountry& a, const WorldCountry& b) {
+  for (int id : a.provinces)
+    for (int other : world.Province(id).UsableNeighbours())
+      if (world.Owner(other) == b.id) return true;
+  return false;
+}
+
 // The countries: capital and provinces (owned, controlled and national alike at the start),
 // government, stocks and the shares of industry, unit tables and relations to the others.
 std::string ScenarioCountries(const World& world) {
@@ -363,6 +391,10 @@ std::string ScenarioCountries(const World& world) {
     for (const WorldCountry& other : world.Countries()) {
       if (other.id == country.id || other.provinces.empty()) continue;
       const bool friends = country.faction != kNeutral && other.faction == country.faction;
+      // The full-size world names only friends and neighbours: every pair of 182 countries
+      // would fill the scenario with relations the game starts at anyway.
+      if (world.Size() == WorldSize::kFull && !friends && !Bordering(world, country, other))
+        continue;
       text += "        relation = { tag = " + other.tag + " value = " + (friends ? "80" : "-10") +
               (friends ? " access = yes" : "") + " }\n";
     }
@@ -408,7 +440,8 @@ std::string Scenario() {
   // Each country's destroyer sank a ship of the next country before the game began.
   std::vector<const WorldCountry*> fleets;
   for (const WorldCountry& country : world.Countries())
-    if (!country.provinces.empty()) fleets.push_back(&country);
+    if (!country.provinces.empty() && world.Province(Harbour(world, country)).port != 0)
+      fleets.push_back(&country);
   for (size_t i = 0; i < fleets.size(); ++i)
     text += "    " + SunkShip(fleets[i]->id, fleets[(i + 1) % fleets.size()]->tag) + "\n";
   // Every slot off the map, then the real provinces back on it.
@@ -449,7 +482,7 @@ bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
   if (!WriteDataFile(root, "db\\building_costs.txt", BuildingCosts(), error)) return false;
   if (!WriteDataFile(root, "db\\convoy_costs.txt", ConvoyCosts(), error)) return false;
   if (!WriteDiploCosts(root, error)) return false;
-  for (const CountryTag& c : kPlayableCountries) {
+  for (const CountryTag& c : PeopleFileCountries()) {
     const std::string tag = c.tag;
     if (!WriteDataFile(root, "db\\ministers\\" + tag + ".csv", Ministers(c, random), error))
       return false;
@@ -460,7 +493,7 @@ bool WriteGameTables(const std::filesystem::path& root, std::string& error) {
   }
   if (!WriteDataFile(root, "db\\revolt.txt", RevoltFile(), error)) return false;
   if (!WriteDataFile(root, "music.ini", "[music]\r\nMUSIC=music\r\n", error)) return false;
-  return WriteDataFile(root, "scenarios\\1936.vxg", Scenario(), error);
+  return WriteDataFile(root, ScenarioFileName(), Scenario(), error);
 }
 
 }  // namespace datagen

@@ -17,6 +17,15 @@ struct CountryTag {
 };
 extern const CountryTag kPlayableCountries[10];
 
+// The countries with minister, research-team and leader files: the ten playable ones in the small
+// world, every country of the full-size world. Their tags stay alive as long as the world.
+std::vector<CountryTag> PeopleFileCountries();
+bool HasPeopleFiles(int country);
+
+// The scenario of the selected world: "scenarios\1936.vxg", or "scenarios\1936full.vxg" for
+// the full-size world.
+std::string ScenarioFileName();
+
 bool WriteGameTables(const std::filesystem::path& root, std::string& error);
 std::vector<TextKey> GameTableKeys();
 

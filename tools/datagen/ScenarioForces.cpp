@@ -19,12 +19,6 @@ std::string Id(int type, int number) {
   return "{ type = " + std::to_string(type) + " id = " + std::to_string(number) + " }";
 }
 
-bool HasLeaderFile(int country) {
-  for (const CountryTag& playable : kPlayableCountries)
-    if (playable.id == country) return true;
-  return false;
-}
-
 // A leader block; the rank years are those of ranks 3, 2, 1 and 0.
 std::string Leader(int number, const std::string& name, const char* category, int location,
                    int rank, int skill, const char* trait) {
@@ -64,7 +58,7 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        Leader(c * 100 + 90, tag + " Marshal", "general", capital, 1, 3, "offensive_doctrine"));
   line("leader = " + Leader(c * 100 + 91, tag + " Admiral", "admiral", harbour, 2, 2, "seawolf"));
   line("leader = " + Leader(c * 100 + 92, tag + " Air Marshal", "commander", 0, 2, 1, nullptr));
-  if (HasLeaderFile(c))
+  if (HasPeopleFiles(c))
     line("leader = { id = " + Id(6, c * 100 + 50) + " location = " + std::to_string(capital) +
          " }");
 
@@ -95,12 +89,14 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        kMission + " leader = " + std::to_string(c * 100 + 90) + " " + march +
        Division("1st Infantry Division", "infantry", 0) + " " +
        Division("2nd Infantry Division", "infantry", 1) + " dig_in = 1 }");
-  line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
-       " base = " + std::to_string(harbour) + " " + kMission + " leader = " +
-       std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0, SinkerId(c)) +
-       " " + Division("Provider", "transport", 0) + " landunit = { name = \"" + tag +
-       " Marines\" location = " + std::to_string(harbour) + " " + kMission + " " +
-       Division("1st Marine Division", "infantry", 0) + " } }");
+  // A country without a port (the full-size world has some inland) keeps no fleet.
+  if (world.Province(harbour).port != 0)
+    line("navalunit = { name = \"" + tag + " Home Fleet\" location = " + std::to_string(harbour) +
+         " base = " + std::to_string(harbour) + " " + kMission + " leader = " +
+         std::to_string(c * 100 + 91) + " " + Division("Vigilant", "destroyer", 0, SinkerId(c)) +
+         " " + Division("Provider", "transport", 0) + " landunit = { name = \"" + tag +
+         " Marines\" location = " + std::to_string(harbour) + " " + kMission + " " +
+         Division("1st Marine Division", "infantry", 0) + " } }");
   line("airunit = { name = \"" + tag + " 1st Air\" location = " + std::to_string(capital) +
        " base = " + std::to_string(capital) + " " + kMission + " leader = " +
        Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +

@@ -7,5 +7,6 @@
 namespace datagen {
 
 std::vector<TextKey> SessionKeys();
+std::vector<TextKey> MultiplayerPageKeys();
 
 }  // namespace datagen

@@ -8,7 +8,9 @@
 #include "country/CountryDB.h"
 #include "tools/datagen/CountryTable.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/GameTables.h"
 #include "tools/datagen/Glyphs.h"
+#include "tools/datagen/World.h"
 
 namespace datagen {
 namespace {
@@ -36,6 +38,12 @@ Rgb8 GameColour(const std::string& tag, const std::string& name) {
   const uint32_t rgb = CVXCountry::GetCountryColor(id);
   DBCountries[id].color = saved;
   return Rgb8{U8(rgb & 255), U8(rgb >> 8 & 255), U8(rgb >> 16 & 255)};
+}
+
+bool Playable(const std::string& tag) {
+  for (const CountryTag& c : kPlayableCountries)
+    if (tag == c.tag) return true;
+  return false;
 }
 
 Rgb8 Shade(Rgb8 c, int step) {
@@ -114,6 +122,9 @@ std::vector<ShieldCountry> ShieldCountries() {
     const size_t a = row.find(';'), b = a == std::string::npos ? a : row.find(';', a + 1);
     if (b == std::string::npos) continue;
     const std::string tag = row.substr(0, a), colour = row.substr(a + 1, b - a - 1);
+    // The palette has room for 15 countries: the full-size world's shields and flags are those
+    // of the playable countries and the rebels (the others show the stand-in picture).
+    if (GeneratedWorld().Size() == WorldSize::kFull && tag != "REB" && !Playable(tag)) continue;
     countries.push_back({tag, GameColour(tag, colour)});
   }
   return countries;

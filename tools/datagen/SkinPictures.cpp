@@ -89,7 +89,7 @@ bool WriteSkinPictures(const std::filesystem::path& root, std::string& error) {
         // picture).
         "gfx\\palette\\select_new.bmp", "gfx\\palette\\resources_small_pallete.bmp",
         "gfx\\palette\\resource_palette.bmp", "gfx\\palette\\arrow.bmp",
-        "gfx\\palette\\armypalette 3.bmp", "gfx\\palette\\tile.bmp", "gfx\\palette\\tutorial.bmp",
+        "gfx\\palette\\armypalette 3.bmp", "gfx\\palette\\tile.bmp",
         "gfx\\palette\\auxiliary_palette.bmp", "gfx\\palette\\oil_no_oil_palette.bmp",
         "gfx\\palette\\leader_minister_palette.bmp", "gfx\\palette\\ministers_palette.bmp",
         "gfx\\palette\\hand.bmp", "gfx\\palette\\points.bmp", "gfx\\palette\\bg_production.bmp",

@@ -23,6 +23,7 @@
 #include "tools/datagen/ReportPictures.h"
 #include "tools/datagen/SessionTexts.h"
 #include "tools/datagen/SkinPictures.h"
+#include "tools/datagen/TutorialData.h"
 #include "tools/datagen/UnitMapPictures.h"
 #include "tools/datagen/UnitModels.h"
 #include "tools/datagen/UnitNames.h"
@@ -85,10 +86,11 @@ std::vector<TextKey> StartUpKeys() {
 // Each family's keys, in the order they are written.
 using KeySource = std::vector<TextKey> (*)();
 const KeySource kKeySources[] = {
-    StartUpKeys,   GameTableKeys,  GeographyKeys,  ProvinceNameKeys, CountryKeys,     ControlKeys,
-    BoxKeys,       ButtonKeys,     InterfaceKeys,  MessageKeys,      PoliticsKeys,    FrontEndKeys,
-    UnitNameKeys,  PlayerKeys,     UnitMapKeys,    InGameMenuKeys,   EventWindowKeys, EventKeys,
-    UnitModelKeys, InfoWindowKeys, GovernmentKeys, SessionKeys,      ReportKeys,
+    StartUpKeys,    GameTableKeys,   GeographyKeys, ProvinceNameKeys,    CountryKeys,
+    ControlKeys,    BoxKeys,         ButtonKeys,    InterfaceKeys,       MessageKeys,
+    PoliticsKeys,   FrontEndKeys,    UnitNameKeys,  PlayerKeys,          UnitMapKeys,
+    InGameMenuKeys, EventWindowKeys, EventKeys,     UnitModelKeys,       InfoWindowKeys,
+    GovernmentKeys, SessionKeys,     ReportKeys,    MultiplayerPageKeys, TutorialKeys,
 };
 
 }  // namespace

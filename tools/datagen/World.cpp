@@ -9,57 +9,13 @@
 
 #include "core/Random.h"
 #include "tools/datagen/AreaTags.h"
+#include "tools/datagen/WorldBuilder.h"
 
 namespace datagen {
+
+using namespace worldgen;
+
 namespace {
-
-constexpr int W = World::kCellsX, H = World::kCellsY, S = World::kCellSize;
-inline int CellIndex(int x, int y) { return y * W + x; }
-
-// Draws from the project's generator; each purpose has its own stream.
-class Stream {
- public:
-  explicit Stream(uint32_t seed) : _random(seed) {}
-  int Below(int n) {
-    if (n <= 1) return 0;
-    const uint32_t v =
-        (static_cast<uint32_t>(_random.Next()) << 15) | static_cast<uint32_t>(_random.Next());
-    return static_cast<int>(v % static_cast<uint32_t>(n));
-  }
-  int Range(int lo, int hi) { return lo + Below(hi - lo + 1); }  // both ends included
-  bool Chance(int percent) { return Below(100) < percent; }
-
- private:
-  CRandom _random;
-};
-
-// Lattice value noise from an integer hash: smooth, the same everywhere, no stream used.
-uint32_t Hash(int x, int y, uint32_t salt) {
-  uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(y) * 0xd8163841u ^
-               salt * 0xcb1ab31fu;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return h;
-}
-
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-double Corner(int gx, int gy, uint32_t salt) {
-  return (Hash(gx, gy, salt) & 0xFFFF) / 32767.5 - 1.0;
-}
-
-// In -1..1, interpolated between lattice points `period` cells apart.
-double ValueNoise(int x, int y, int period, uint32_t salt) {
-  const int gx = FloorDiv(x, period), gy = FloorDiv(y, period);
-  double fx = static_cast<double>(x - gx * period) / period,
-         fy = static_cast<double>(y - gy * period) / period;
-  fx = fx * fx * (3 - 2 * fx);
-  fy = fy * fy * (3 - 2 * fy);
-  const double top = Corner(gx, gy, salt) * (1 - fx) + Corner(gx + 1, gy, salt) * fx;
-  const double bottom = Corner(gx, gy + 1, salt) * (1 - fx) + Corner(gx + 1, gy + 1, salt) * fx;
-  return top * (1 - fy) + bottom * fy;
-}
 
 struct Rect {
   int x0, y0, x1, y1;  // cells, x1 and y1 exclusive
@@ -246,52 +202,6 @@ std::string Capitalised(std::string s) {
 }
 
 }  // namespace
-
-// Builds the world step by step; every step reads the description above and one stream.
-class WorldBuilder {
- public:
-  explicit WorldBuilder(World& world) : _w(world) {}
-  void Build();
-
- private:
-  struct Seed {
-    int id, x, y, territory, country;
-  };
-
-  // Land cells hold their territory + 1 (255: none), water 0.
-  bool Land(int x, int y) const { return _land[CellIndex(x, y)] != 0; }
-  int TerritoryOf(int x, int y) const;
-  bool Protected(int x, int y) const;
-  void DrawLand();
-  void PlaceLandSeeds();
-  void AssignLand();
-  void AssignWater();
-  void Measure();
-  void Adjacency();
-  void LandData();
-  void SeaData();
-  void Points();
-  void Crossings();
-  void Records();
-  void Check();
-  std::string NewName(Stream& names);
-  void Fail(const std::string& fault) {
-    if (_w._fault.empty()) _w._fault = fault;
-  }
-  WorldProvince& P(int id) { return _w._provinces[id]; }
-  // Shared edge length between two provinces (cells), from the adjacency step.
-  int Shared(int a, int b) const {
-    auto it = _shared.find({std::min(a, b), std::max(a, b)});
-    return it == _shared.end() ? 0 : it->second;
-  }
-
-  World& _w;
-  std::vector<uint8_t> _land;
-  std::vector<Seed> _seeds;
-  std::map<std::pair<int, int>, int> _shared;
-  std::set<std::string> _names;
-  std::set<int> _oceans;  // the open-ocean zones
-};
 
 int WorldBuilder::TerritoryOf(int x, int y) const {
   for (int t = 0; t < static_cast<int>(std::size(kTerritories)); ++t)
@@ -1083,6 +993,20 @@ void WorldBuilder::Build() {
 
 // ---------------------------------------------------------------------------------------------
 
+bool SmallWorldCountry(int id, WorldCountry& into) {
+  for (const CountryText& c : kCountries)
+    if (c.id == id) {
+      into.id = c.id;
+      into.tag = c.tag;
+      into.colour = c.colour;
+      into.faction = c.faction;
+      into.name = c.name;
+      into.description = c.description;
+      return true;
+    }
+  return false;
+}
+
 std::vector<int> WorldProvince::UsableNeighbours() const {
   std::vector<int> ids;
   for (int i = 0; i < usableCount; ++i) ids.push_back(neighbours[i].id);
@@ -1094,7 +1018,12 @@ bool WorldProvince::HasNeighbour(int other) const {
                      [&](const WorldNeighbour& n) { return n.id == other; });
 }
 
-World::World() { WorldBuilder(*this).Build(); }
+World::World(WorldSize size) : _size(size) {
+  if (size == WorldSize::kFull)
+    BuildFullWorld(*this);
+  else
+    WorldBuilder(*this).Build();
+}
 
 uint16_t World::CellId(int cx, int cy) const {
   if (cx < 0 || cx >= kCellsX || cy < 0 || cy >= kCellsY) return 0;
@@ -1123,9 +1052,22 @@ int World::Capital(int country) const {
   return c ? c->capital : 0;
 }
 
-const World& GeneratedWorld() {
-  static const World world;
-  return world;
+namespace {
+WorldSize gSelected = WorldSize::kSmall;
+}  // namespace
+
+void SelectWorld(WorldSize size) { gSelected = size; }
+WorldSize SelectedWorld() { return gSelected; }
+
+const World& GeneratedWorld(WorldSize size) {
+  if (size == WorldSize::kFull) {
+    static const World full(WorldSize::kFull);
+    return full;
+  }
+  static const World small(WorldSize::kSmall);
+  return small;
 }
+
+const World& GeneratedWorld() { return GeneratedWorld(gSelected); }
 
 }  // namespace datagen

@@ -1,7 +1,8 @@
 #pragma once
-// The generated world: ten countries on a procedural raster of 8 x 8 pixel cells, the province
-// data of every table slot, adjacency with crossing types, and the special crossings. Built once
-// per process from a fixed seed, so every file drawn from it has the same bytes on every run.
+// The generated world: ten countries on a procedural raster of 8 x 8 pixel cells (or, full size,
+// every country of the fixed table on 2,607 real provinces), the province data of every table
+// slot, adjacency with crossing types, and the special crossings. Built once per process from a
+// fixed seed, so every file drawn from it has the same bytes on every run.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -109,12 +110,16 @@ struct WorldCountry {
   std::vector<int> provinces;  // owned land, ascending
 };
 
+// The small world (the default, and what the tests use) or the world of the game's real size.
+enum class WorldSize { kSmall, kFull };
+
 class World {
  public:
   static constexpr int kCellSize = 8, kCellsX = 3744, kCellsY = 1440;  // 29,952 x 11,520 px
   static constexpr int kWidth = kCellsX * kCellSize, kHeight = kCellsY * kCellSize;
 
-  World();  // builds the whole world from the fixed seed
+  explicit World(WorldSize size = WorldSize::kSmall);  // builds the whole world from its seed
+  WorldSize Size() const { return _size; }
 
   uint16_t CellId(int cx, int cy) const;        // province id of a cell, 0 = none (outside: 0)
   uint16_t IdAt(int x, int y) const;            // of a world pixel (x wraps, y clamped)
@@ -142,6 +147,9 @@ class World {
 
  private:
   friend class WorldBuilder;
+  friend class FullWorldBuilder;
+  friend void BuildFullWorld(World& world);
+  WorldSize _size = WorldSize::kSmall;
   std::vector<uint16_t> _cells;  // kCellsX * kCellsY, row-major
   std::vector<WorldProvince> _provinces;
   std::vector<int> _real, _land, _seaZones;
@@ -152,6 +160,14 @@ class World {
   std::string _fault;
 };
 
-const World& GeneratedWorld();  // built once per process, same bytes every run
+// The full-size world's builder (FullWorld.cpp).
+void BuildFullWorld(World& world);
+
+// Which world the writers draw from: the small one unless the full one is selected, before the
+// first file is written.
+void SelectWorld(WorldSize size);
+WorldSize SelectedWorld();
+const World& GeneratedWorld();  // the selected world, built once per process, same bytes every run
+const World& GeneratedWorld(WorldSize size);
 
 }  // namespace datagen

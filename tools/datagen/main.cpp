@@ -1,17 +1,23 @@
-// datagen [--with-music] [--with-movies] <folder>: writes the synthetic data folder.
+// datagen [--world small|full] [--with-music] [--with-movies] <folder>: writes the synthetic
+// data folder.
 #include <getopt.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "tools/datagen/DataGenerator.h"
 #include "tools/datagen/Sounds.h"
+#include "tools/datagen/World.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: datagen [--with-music] [--with-movies] <data folder>\n"
+    "usage: datagen [--world small|full] [--with-music] [--with-movies] <data folder>\n"
     "Writes the synthetic data folder \"Veltara2 Data Files\" into the folder given.\n"
+    "  --world full    the world of the game's real size (every country, 2,607 provinces,\n"
+    "                  scenario \"scenarios\\1936full.vxg\"); small (the default) is the test "
+    "world\n"
     "  --with-music    also a music track (\"music\" folder)\n"
     "  --with-movies   also the logo movies (\"avi\" folder)\n"
     "  --help          this text\n";
@@ -24,7 +30,8 @@ int Refuse(const char* what, const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  static const option kOptions[] = {{"with-music", no_argument, nullptr, 'm'},
+  static const option kOptions[] = {{"world", required_argument, nullptr, 'w'},
+                                    {"with-music", no_argument, nullptr, 'm'},
                                     {"with-movies", no_argument, nullptr, 'v'},
                                     {"help", no_argument, nullptr, 'h'},
                                     {nullptr, 0, nullptr, 0}};
@@ -32,6 +39,12 @@ int main(int argc, char** argv) {
   opterr = 0;
   for (int c; (c = getopt_long(argc, argv, "h", kOptions, nullptr)) != -1;) {
     switch (c) {
+      case 'w':
+        if (std::strcmp(optarg, "full") == 0)
+          datagen::SelectWorld(datagen::WorldSize::kFull);
+        else if (std::strcmp(optarg, "small") != 0)
+          return Refuse("unknown world", optarg);
+        break;
       case 'm': withMusic = true; break;
       case 'v': withMovies = true; break;
       case 'h': std::fputs(kUsage, stdout); return 0;

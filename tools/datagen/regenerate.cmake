@@ -1,6 +1,7 @@
 # Brings the data folder up to date: runs the generator when a file it wrote last time is missing
 # or older than the generator (or when it never ran), not only when a stamp file is missing.
-# cmake -DDATAGEN=<generator> -DFOLDER=<data folder> -DMANIFEST=<list of its files> -P this
+# cmake -DDATAGEN=<generator> -DFOLDER=<data folder> -DMANIFEST=<list of its files>
+#       [-DWORLD=full] -P this
 set(stale FALSE)
 if(NOT EXISTS "${MANIFEST}")
   set(stale TRUE)
@@ -27,7 +28,11 @@ message(STATUS "Generating the data folder")
 set(fresh "${FOLDER}.new")
 file(REMOVE_RECURSE "${fresh}")
 file(REMOVE "${MANIFEST}")
-execute_process(COMMAND "${DATAGEN}" "${fresh}" RESULT_VARIABLE result)
+set(world_options "")
+if(WORLD)
+  set(world_options --world ${WORLD})
+endif()
+execute_process(COMMAND "${DATAGEN}" ${world_options} "${fresh}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   file(REMOVE_RECURSE "${fresh}")
   message(FATAL_ERROR "the data generator failed (${result})")

@@ -81,7 +81,12 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
            const std::function<void(const Result&)>& onLoaded) {
   Result result;
   SetExactFractions(options.exactFractions);
-  SetDataPath();
+  if (options.dataFolder.empty()) {
+    SetDataPath();
+  } else if (!SetDataPath(options.dataFolder.c_str())) {
+    result.loadError = "cannot enter the data folder " + options.dataFolder;
+    return result;
+  }
   CMath::Init();
   TextStrings.Init(0);
   CLexer::InitTokens();
@@ -199,7 +204,16 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
                                                                : options.speed];
     Kestrel::fireDueLoopTimersAt(gSimulatedSeconds);
     // The game's own step, without a screen: the runner measures what the game does.
+    const CDate stepDate = gpTimer->GetDate();
+    const auto stepStart = std::chrono::steady_clock::now();
     InGameStep();
+    const double stepMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart)
+            .count();
+    if (stepMilliseconds > result.slowestStepMilliseconds) {
+      result.slowestStepMilliseconds = stepMilliseconds;
+      result.slowestStepDate = DateText(stepDate);
+    }
     if (gpGame == nullptr) {
       // The step ends a game whose winner is decided.
       result.ended = true;

@@ -28,6 +28,8 @@ struct Options {
   // The world's digest is taken every this many days (and at the end): writing and hashing the
   // whole saved-game text each day costs more than the day itself on a large world.
   int digestEvery = 1;
+  // The data folder to play in (a path on disk); empty: the one beside the program.
+  std::string dataFolder;
 };
 
 struct DayReport {
@@ -52,6 +54,10 @@ struct Result {
   int hours = 0;
   double seconds = 0;  // wall time of the run itself, loading excluded
   long peakKilobytes = 0;
+  // The longest single step of the game's loop (one frame of the running game), and the game
+  // hour it ran in ("1936-03-02 14:00").
+  double slowestStepMilliseconds = 0;
+  std::string slowestStepDate;
   std::string finalDate;
   uint64_t finalDigest = 0;
 };

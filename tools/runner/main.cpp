@@ -65,6 +65,13 @@ const Option kOptions[] = {
        o.scenario = v;
        return true;
      }},
+    {"data", "FOLDER",
+     "the data folder to play in (default: \"Veltara2 Data Files\" beside the program)",
+     [](runner::Options& o, const char* v) {
+       if (v == nullptr || *v == '\0') return false;
+       o.dataFolder = runner::AbsolutePath(v);
+       return true;
+     }},
     {"load", "FILE", "a saved game to start from instead of the scenario",
      [](runner::Options& o, const char* v) {
        if (v == nullptr || *v == '\0') return false;
@@ -212,6 +219,9 @@ int main(int argc, char** argv) {
     std::printf("game hours %d in %.3f s: %.0f game hours per second; peak memory %ld KiB\n",
                 result.hours, result.seconds,
                 result.seconds > 0 ? result.hours / result.seconds : 0.0, result.peakKilobytes);
+    if (!result.slowestStepDate.empty())
+      std::printf("slowest step %.1f ms at %s\n", result.slowestStepMilliseconds,
+                  result.slowestStepDate.c_str());
     return result.days == options.days || result.ended ? 0 : 1;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "runner: %s\n", failure.what());

@@ -11,6 +11,8 @@ struct SScreensTool {
   void (*wait)(int frames);
   void (*pointAt)(int x, int y);
   void (*type)(int character);
+  // A key with no character (F12, say), pressed and released.
+  void (*key)(int virtualKey);
 };
 
 // One step of the tour per call; true once it is done (or failed).

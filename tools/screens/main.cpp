@@ -83,7 +83,10 @@
 #include "session/ScenarioInformation.h"
 #include "session/StartUp.h"
 #include "session/timer.h"
+#include "tools/screens/ChatShots.h"
 #include "tools/screens/GovernmentShots.h"
+#include "tools/screens/MultiplayerShots.h"
+#include "tools/screens/TutorialShots.h"
 
 // What the OpenGL and window-system libraries keep until the process ends is theirs.
 extern "C" const char* __lsan_default_suppressions() {
@@ -98,7 +101,8 @@ constexpr int kSettleFrames = 12;  // a new page takes its first events without 
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
 // bar's windows, the report's pages and the government windows.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 + kGovernmentPictures;
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 +
+                          kGovernmentPictures + kMultiplayerPictures + kTutorialPictures;
 constexpr int kLastStep = 56 + 31;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
@@ -166,6 +170,13 @@ void ClickButton(CVXBtn* button) {
 void Type(int character) {
   Windows::PostMessageA(MainWindowsHwnd, Windows::WM_CHAR, static_cast<Windows::WPARAM>(character),
                         0);
+}
+
+// A key without a character, as the platform reports it down and up.
+void PressKey(int virtualKey) {
+  const auto key = static_cast<Windows::WPARAM>(virtualKey);
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_KEYDOWN, key, 0);
+  Windows::PostMessageA(MainWindowsHwnd, Windows::WM_KEYUP, key, 0);
 }
 
 // The open window of a kind, front-most first; null when none is open.
@@ -1114,7 +1125,9 @@ void Drive() {
   }
 }
 
-bool gToured = false;  // the government windows' tour is done
+bool gToured = false;             // the government windows' tour is done
+bool gMultiplayerToured = false;  // the multiplayer pages' tour is done
+bool gHelped = false;             // the in-game helpers' tour is done
 
 void Point(int x, int y) { gMouse = CPoint{x, y}; }
 
@@ -1122,23 +1135,48 @@ bool ScreensTick() {
   const bool going = gameMainTick();
   ++gFrame;
   if (!going) return false;
-  Drive();
-  if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil) {
-    static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type};
-    gToured = DriveGovernment(tool);
+  static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type, &PressKey};
+  // The multiplayer pages first, from the main menu and back to it.
+  if (!gMultiplayerToured && !gFailed) {
+    if (gFrame >= gWaitUntil) gMultiplayerToured = DriveMultiplayer(tool);
+    if (gFrame > kFrameLimit) Fail("the multiplayer pages did not end in time");
+    if (!gFailed) return true;
   }
-  if ((gStep >= kLastStep && gToured) || gFailed || gFrame > kFrameLimit) {
+  Drive();
+  if (gStep >= kLastStep && !gToured && !gFailed && gFrame >= gWaitUntil)
+    gToured = DriveGovernment(tool);
+  else if (gToured && !gHelped && !gFailed && gFrame >= gWaitUntil)
+    gHelped = DriveTutorial(tool);
+  if ((gStep >= kLastStep && gToured && gHelped) || gFailed || gFrame > kFrameLimit) {
     if (gStep < kLastStep && !gFailed) Fail("the pages did not reach the start in time");
     Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);  // the window's destroy message: shut down
   }
   return true;
 }
 
+bool gSession = false;  // --session: the chat tour in a network session
+bool gChatted = false;  // the chat tour is done
+
+bool SessionTick() {
+  const bool going = gameMainTick();
+  ++gFrame;
+  if (!going) return false;
+  static const SScreensTool tool{&Shoot, &Click, &Fail, &Wait, &Point, &Type, &PressKey};
+  if (!gChatted && !gFailed && gFrame >= gWaitUntil) gChatted = DriveChat(tool);
+  if (gChatted || gFailed || gFrame > kFrameLimit) {
+    if (!gChatted && !gFailed) Fail("the session tour did not end in time");
+    StopChatJoiner();
+    Windows::PostMessageA(MainWindowsHwnd, 2, 0, 0);
+  }
+  return true;
+}
+
 constexpr const char* kUsage =
-    "usage: screens [--out DIR]\n"
+    "usage: screens [--out DIR] [--session]\n"
     "Starts the game headless, drives the front end to a started game and writes its\n"
     "screenshots into DIR (the current folder without --out); ends with 0 when every picture\n"
-    "was written.\n";
+    "was written. With --session the game hosts a network session that the runner beside the\n"
+    "tool joins, and only the chat's picture is written.\n";
 
 }  // namespace
 
@@ -1150,6 +1188,8 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       gOut = std::filesystem::absolute(argv[++i]);
+    } else if (std::strcmp(argv[i], "--session") == 0) {
+      gSession = true;
     } else {
       std::fputs(kUsage, stderr);
       return 2;
@@ -1174,10 +1214,16 @@ int main(int argc, char** argv) {
   InstallGameLinks();
   Kestrel::GameEntryPoints game;
   game.winMain = &WinMain;
-  game.mainTick = &ScreensTick;
+  game.mainTick = gSession ? &SessionTick : &ScreensTick;
+  if (gSession) {
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    SetChatJoiner((self.parent_path() / "runner").string(), gOut.string());
+  }
   game.mainShutdown = &gameMainShutdown;
   game.windowProcedure = &MessageHandlingProcedure;
   const int status = Kestrel::RunApplication(game, argc, argv);
+  EndMultiplayerTour();
   if (status != 0) return status;
-  return gFailed || gWritten != kPictures ? 1 : 0;
+  return gFailed || gWritten != (gSession ? kChatPictures : kPictures) ? 1 : 0;
 }

@@ -23,6 +23,7 @@ namespace Kestrel {
 uint16_t gEnumerationPort = 25711;
 uint16_t gEnumerationTargetPort = 25713;
 char gGameName[kGameNameRoom] = "DEFAULT_GAMENAME";
+uint32_t gDiscoveryBroadcast = 0xFFFFFFFFu;
 
 namespace {
 
@@ -89,7 +90,7 @@ void IDirectPlayImp4::AskHosts(bool broadcast) {
   target.sin_family = AF_INET;
   target.sin_port = htons(gEnumerationTargetPort);
   if (broadcast) {
-    target.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+    target.sin_addr.s_addr = gDiscoveryBroadcast;
   } else {
     addrinfo hints{};
     hints.ai_family = AF_INET;

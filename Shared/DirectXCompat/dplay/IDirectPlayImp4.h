@@ -22,7 +22,10 @@ extern uint16_t gServerPort;             // a host's ENet port, 25712
 extern uint16_t gEnumerationPort;        // a joiner's discovery socket, 25711
 extern uint16_t gEnumerationTargetPort;  // where requests go and hosts listen, 25713
 extern char gGameName[kGameNameRoom];    // "DEFAULT_GAMENAME" until the game names itself
-void SetGameName(const char* name);      // cut to 31 characters
+// Where a search of the local network goes, in network order: the broadcast address; tests and
+// tools that must stay on this machine name the loopback.
+extern uint32_t gDiscoveryBroadcast;
+void SetGameName(const char* name);  // cut to 31 characters
 // Draws the nonce of a request round; the C library's generator unless replaced.
 extern uint32_t (*gDiscoveryNonce)();
 // How long a joiner waits for the host's answer to its join request and to its player (ms).

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -401,9 +402,11 @@ void LobbyServer::answer(Bsocket& socket, const std::string& peerAddress) {
     gLog.warn("directory: closed a malformed request from %s", peerAddress.c_str());
     return;
   }
+  // The game's lobby page asks by the name as its list shows it, in capitals: channel names
+  // are told apart regardless of case.
   const LobbyChannel* found = nullptr;
   for (const auto& channel : _channels)
-    if (channel->name() == channelName) found = channel.get();
+    if (strcasecmp(channel->name().c_str(), channelName.c_str()) == 0) found = channel.get();
   const uint32_t status = !gameKnown ? 4 : found == nullptr ? 5 : 0;
   ChannelDirectoryClient::writeNumber(socket, status);
   // The address the client reached this server at.

@@ -1,0 +1,61 @@
+// The map view on the full-size world's data folder ("datagen --world full"): a whole 1,024 x 768
+// map frame at each zoom level (every block decoded, the surface copied, the minimap drawn),
+// beside copying a full screen of pixels.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "core/File.h"
+#include "graphics/Video.h"
+#include "graphics/imagebase.h"
+#include "map/Province.h"
+#include "mapview/GameMap.h"
+
+// Where the build generates the full-size world (set by the build).
+#ifndef VELTARA_FULL_WORLD_DATA
+#define VELTARA_FULL_WORLD_DATA "full-world/Veltara2 Data Files"
+#endif
+
+namespace {
+
+CGameMap& Map() {
+  static CGameMap* map = [] {
+    SetDataPath(VELTARA_FULL_WORLD_DATA);
+    CVideo::pBackBuffer = new CImage(1024, 768, 16);
+    CGameMapProvince::AllocateProvinces();
+    CGameMapProvince::ReadBoundingBoxes("map\\boundbox.tbl");
+    CGameMapProvince::InitProvinces();
+    gpMap = new CGameMap;
+    gpMap->Init();
+    CGameMapBase::SetFocus(14976, 5760);
+    return gpMap;
+  }();
+  return *map;
+}
+
+void FullMapFrame_Zoom(benchmark::State& state) {
+  CGameMap& map = Map();
+  CGameMapBase::SetZoomLevel(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CGameMap::InvalidateMap();
+    map.Draw(DRAW_NORMAL);
+    map.Draw(DRAW_LAYER2);
+    map.Draw(DRAW_LAYER3);
+    benchmark::DoNotOptimize(CVideo::pBackBuffer->Lock());
+  }
+  CGameMapBase::SetZoomLevel(0);
+}
+BENCHMARK(FullMapFrame_Zoom)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The baseline: a full screen's pixels copied.
+void FullMapFrame_BaselineScreenCopy(benchmark::State& state) {
+  std::vector<uint16_t> from(1024 * 768, 0x1234), to(1024 * 768);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(uint16_t));
+    benchmark::DoNotOptimize(to.data());
+  }
+}
+BENCHMARK(FullMapFrame_BaselineScreenCopy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
