@@ -330,6 +330,8 @@ int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
   }
   // The pool that held it may be its former owner's: it leaves that one.
   if (LeavePool(*this, division)) division->organisation *= 0.5f;
+  // A division lent by another country comes home to a unit that keeps its lender.
+  const int lender = division->redep_target > 0 ? division->country : GetCountryID();
   division->SetCountry(this);
   if (auto* army = dynamic_cast<CVXLandUnit*>(unit)) {
     const auto* from = dynamic_cast<const CVXLandUnit*>(old);
@@ -339,7 +341,11 @@ int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
     unit->SetBase(old ? oldBase : 0);
   }
   unit->AddTail(division);
+  if (lender != GetCountryID()) unit->SetOriginalOwner(lender);
+  // The journey is over on every machine: what it was to rejoin goes with it.
   division->redep_target = 0;
+  division->redep_unit_leader = NOID;
+  division->SetRedepUnitName("");
   division->location = 0;
   unit->SetCorrectSprite();
   division->SetUnit(unit);
