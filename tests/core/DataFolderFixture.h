@@ -14,6 +14,33 @@
 
 #include "core/File.h"
 
+// The user's files (saves, options, logs, caches) in folders of one test's own: test programs
+// run side by side, and a log or an options file in the shared folders is everyone's.
+class OwnUserFolders {
+ public:
+  void MoveTo(const std::filesystem::path& home) {
+    for (const char* variable : kVariables) {
+      const char* value = std::getenv(variable);
+      _saved.emplace_back(value ? value : "", value != nullptr);
+      ::setenv(variable, (home / variable).c_str(), 1);
+    }
+  }
+  void Restore() {
+    for (size_t i = 0; i < _saved.size(); ++i) {
+      if (_saved[i].second)
+        ::setenv(kVariables[i], _saved[i].first.c_str(), 1);
+      else
+        ::unsetenv(kVariables[i]);
+    }
+    _saved.clear();
+  }
+
+ private:
+  static constexpr const char* kVariables[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                               "XDG_CACHE_HOME"};
+  std::vector<std::pair<std::string, bool>> _saved;
+};
+
 class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,23 +53,13 @@ class DataFolderTest : public ::testing::Test {
     std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(_folder);
     std::filesystem::current_path(_folder);
-    // The user's files (saves, options, logs, caches) go to folders of the test's own.
-    for (const char* variable : kUserFolders) {
-      const char* value = std::getenv(variable);
-      _savedUserFolders.emplace_back(value ? value : "", value != nullptr);
-      ::setenv(variable, (_folder / "home" / variable).c_str(), 1);
-    }
+    _userFolders.MoveTo(_folder / "home");
     szModDir[0] = '\0';
     CFile::GlobalErrorFlag();
   }
 
   void TearDown() override {
-    for (size_t i = 0; i < _savedUserFolders.size(); ++i) {
-      if (_savedUserFolders[i].second)
-        ::setenv(kUserFolders[i], _savedUserFolders[i].first.c_str(), 1);
-      else
-        ::unsetenv(kUserFolders[i]);
-    }
+    _userFolders.Restore();
     szModDir[0] = '\0';
     std::filesystem::current_path(_previous);
     std::filesystem::remove_all(_folder);
@@ -63,9 +80,7 @@ class DataFolderTest : public ::testing::Test {
   // A user file's path on disk (a game name such as "config.vx").
   static std::string UserFile(const char* name) { return DataFilePath(name); }
 
-  static constexpr const char* kUserFolders[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                                                 "XDG_CACHE_HOME"};
-  std::vector<std::pair<std::string, bool>> _savedUserFolders;
+  OwnUserFolders _userFolders;
   std::filesystem::path _folder;
   std::filesystem::path _previous;
 };

@@ -126,13 +126,15 @@ TEST(StreamFile, ALoadedGameGoesOnWithTheStreamSavedBesideIt) {
 // for byte, and the same stream beside it. The fractions are written exactly (four decimals would
 // round the world's state at the save). Five days: a random historical event's next date is
 // drawn when the game starts and is no part of the saved game, so the first one due after the save
-// comes on another day.
+// comes on another day. No computer players: a saved game holds none of their plans (only their
+// preferences' flags), so after a load they start afresh and may decide otherwise.
 TEST(ContinuedGame, SixtyDaysThenFiveEndAsSixtyFive) {
-  const RunnerRun whole = Runner("--exact --days 65 --seed 5 --save '" + Path("whole.vxg") + "'");
+  const std::string people = "--exact --without-computer-players ";
+  const RunnerRun whole = Runner(people + "--days 65 --seed 5 --save '" + Path("whole.vxg") + "'");
   ASSERT_EQ(whole.status, 0) << whole.out;
-  const RunnerRun first = Runner("--exact --days 60 --seed 5 --save '" + Path("first.vxg") + "'");
+  const RunnerRun first = Runner(people + "--days 60 --seed 5 --save '" + Path("first.vxg") + "'");
   ASSERT_EQ(first.status, 0) << first.out;
-  const RunnerRun rest = Runner("--exact --load '" + Path("first.vxg") + "' --days 5 --save '" +
+  const RunnerRun rest = Runner(people + "--load '" + Path("first.vxg") + "' --days 5 --save '" +
                                 Path("rest.vxg") + "'");
   ASSERT_EQ(rest.status, 0) << rest.out;
   const std::string expected = Read("whole.vxg");
@@ -149,6 +151,21 @@ TEST(ContinuedGame, SixtyDaysThenFiveEndAsSixtyFive) {
     ADD_FAILURE() << "the saved games differ from line " << line << ": \"" << lineA
                   << "\" against \"" << lineB << "\"";
   }
+}
+
+// With computer players a loaded game goes on to the same day: they start afresh from the saved
+// world and play it on.
+TEST(ContinuedGame, ComputerPlayersPlayALoadedGameOn) {
+  const RunnerRun whole = Runner("--days 65 --seed 5");
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  const RunnerRun first = Runner("--days 60 --seed 5 --save '" + Path("played.vxg") + "'");
+  ASSERT_EQ(first.status, 0) << first.out;
+  const RunnerRun rest = Runner("--load '" + Path("played.vxg") + "' --days 5");
+  ASSERT_EQ(rest.status, 0) << rest.out;
+  const std::string wholeLine = FinalLine(whole.out), restLine = FinalLine(rest.out);
+  ASSERT_FALSE(restLine.empty()) << rest.out;
+  // "final <date> <digest>": the date is the unbroken game's.
+  EXPECT_EQ(restLine.substr(0, restLine.rfind(' ')), wholeLine.substr(0, wholeLine.rfind(' ')));
 }
 
 // Without exact fractions no fraction of the saved game has more than four decimals; with them,

@@ -11,6 +11,7 @@
 #include "session/Global.h"
 #include "session/Server.h"
 #include "session/WorldLinks.h"
+#include "tests/core/DataFolderFixture.h"
 
 namespace {
 
@@ -60,8 +61,16 @@ class DispatchTest : public EventTest {
     CVXStaticObject::SetCountryLookup(&CountryLookup);
     CVXStaticObject::SetServerLookup(&ServerLookup);
     MakeClock(CDate{0, 0, 0, 1936});
+    // The super-debug log is read back, so it must be this test's alone.
+    CloseLogs();
+    home =
+        std::filesystem::temp_directory_path() / ("veltara-dispatch-" + std::to_string(::getpid()));
+    userFolders.MoveTo(home);
   }
   void TearDown() override {
+    CloseLogs();
+    userFolders.Restore();
+    std::filesystem::remove_all(home);
     gCountry = gRouter = nullptr;
     gpGameQ = nullptr;
     gGameObjects.reset();
@@ -99,6 +108,8 @@ class DispatchTest : public EventTest {
   }
 
   FakeNetwork network;
+  OwnUserFolders userFolders;
+  std::filesystem::path home;
   std::unique_ptr<LoggingStatic> country;
   std::unique_ptr<LoggingStatic> router;
 };
