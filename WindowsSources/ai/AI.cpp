@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ai/AIKing.h"
+#include "ai/AirMarshal.h"
 #include "ai/ForeignMinister.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
@@ -316,7 +317,7 @@ int CVXAI::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
 int CVXAI::handleAddDivision(CVXAddDivisionEvent* event) {
   const int result = CVXCountry::handleAddDivision(event);
   // New air wings join the air marshal's order of battle.
-  if (HasKing()) ReportNotBuilt("CAIAirMarshal::RefreshOob");
+  if (CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID())) marshal->RefreshOob();
   return result;
 }
 
@@ -325,26 +326,31 @@ int CVXAI::handleAddDivision(CVXAddDivisionEvent* event) {
 float CVXAI::EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& enemy,
                                           CProvince& target) {
   const float v = CVXCountry::EvaluateAirSuperiorityCombat(own, enemy, target);
-  ReportNotBuilt("CAIAirMarshal (the air-superiority weighting of a province)");
-  return v;
+  const CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID());
+  if (marshal == nullptr) return v;
+  const CAIAirMarshal::SModifier& m = marshal->GetAirSuperiorityModifier(target.GetNumber());
+  return v * m.factor + m.bonus;
 }
 
 float CVXAI::EvaluateInterdictionCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target) {
   const float v = CVXCountry::EvaluateInterdictionCombat(own, enemy, target);
-  ReportNotBuilt("CAIAirMarshal::HasBombRequest");
-  return v;
+  const CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID());
+  if (marshal == nullptr) return v;
+  return marshal->HasBombRequest(target.GetNumber()) ? v * 2.0f : v * 0.5f;
 }
 
 float CVXAI::EvaluateLogisticalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,
                                             CProvince& target) {
   const float v = CVXCountry::EvaluateLogisticalStrikeCombat(own, enemy, target);
-  ReportNotBuilt("CAIAirMarshal::HasBombRequest");
-  return v;
+  const CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID());
+  return marshal != nullptr && marshal->HasBombRequest(target.GetNumber()) ? v * 10.0f : v;
 }
 
 float CVXAI::EvaluateNavalStrikeCombat(CAirAiSample& own, CAirAiSample& enemy, CProvince& target) {
   if (target.GetTerrain() != 8 && target.GetTerrain() != 9) return -1000.0f;
   const float a = CVXCountry::EvaluateAirSuperiorityCombat(own, enemy, target);
-  ReportNotBuilt("CAIAirMarshal (the naval-strike weighting of a province)");
-  return a;
+  const CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID());
+  if (marshal == nullptr) return a;
+  const CAIAirMarshal::SModifier& m = marshal->GetNavalStrikeModifier(target.GetNumber());
+  return a * m.factor + m.bonus;
 }

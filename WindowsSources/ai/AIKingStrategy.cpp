@@ -6,6 +6,8 @@
 #include "ai/AI.h"
 #include "ai/AIGeneral.h"
 #include "ai/AIKing.h"
+#include "ai/Admiral.h"
+#include "ai/AirMarshal.h"
 #include "ai/AlliedArea.h"
 #include "ai/ArmamentMinister.h"
 #include "ai/ForeignMinister.h"
@@ -74,7 +76,7 @@ void CAIKing::HandOut(CVXUnit& unit) {
 
 void CAIKing::Start() {
   CreateTransportMinister();
-  ReportNotBuilt("CAIAdmiral (the admiral)");
+  m_pAdmiral = CAIAdmiral::CreateFor(*this);
   for (CVXUnit* unit : Snapshot(m_Country.GetUnits())) HandOut(*unit);
   for (auto it = m_Country.GetOwnedProvinces().Head(); !it.IsNone(); it = it.Next())
     if (CProvince* p = CProvince::GetProvince(it.Get())) {
@@ -84,7 +86,7 @@ void CAIKing::Start() {
   CAIAgent::Start();
   m_pResearcher = new CAIResearcher(*this);
   StartSubAgent(*m_pResearcher);
-  ReportNotBuilt("CAIAirMarshal (the air marshal)");
+  m_pAirMarshal = CAIAirMarshal::CreateFor(*this);
   m_pForeignMinister = new CAIForeignMinister(*this);
   StartSubAgent(*m_pForeignMinister);
   m_pArmamentMinister = new CAIArmamentMinister(*this);

@@ -43,8 +43,8 @@ namespace {
 int ScheduleTick(CAISubscriber& subscriber, int value, int hours) {
   CDate due = CVXGame::GetCurrentDate();
   due.AddHours(hours);
-  // A date of hours alone is no date to the scheduler: the tick would come at once, and again
-  // at once from there. A clock without a calendar date ticks nobody.
+  // A date without day, month and year would be served at once, a tick that never waits: before
+  // the calendar runs no hour comes due.
   if (due.year == 0 && due.month == 0 && due.day == 0) return 0;
   auto* event = new CVXIntEvent(_CVXEVT_AI_TICK_, subscriber.GetID());
   event->GetBlock()->value = value;

@@ -74,6 +74,7 @@ void CVXPreferences::Cleanup() {
   m_TechSharing.Cleanup();
   m_Garrison.Cleanup();
   m_Construction.Cleanup();
+  m_AirMarshal.Cleanup();
 }
 
 int CVXPreferences::Lookup(const CList<VLTCountryValue*>& list, int country) {
@@ -155,22 +156,47 @@ int CVXPreferences::ParseTechStuff(CVXParser& parser) {
   }
 }
 
+CLScripter* CVXPreferences::OwnBlock(Block block) {
+  return const_cast<CLScripter*>(static_cast<const CVXPreferences*>(this)->OwnBlock(block));
+}
+
+const CLScripter* CVXPreferences::OwnBlock(Block block) const {
+  switch (block) {
+    case BLOCK_ADMIRAL: return &m_Admiral;
+    case BLOCK_TRADE: return &m_Trade;
+    case BLOCK_TECH_SHARING: return &m_TechSharing;
+    case BLOCK_AIR_MARSHAL: return &m_AirMarshal;
+    case BLOCK_MILITARY: return &m_Military;
+    case BLOCK_INVASION: return &m_Invasion;
+    case BLOCK_FRONT: return &m_Front;
+    case BLOCK_LEADER_RATIO: return &m_LeaderRatio;
+    case BLOCK_GARRISON: return &m_Garrison;
+    case BLOCK_CONSTRUCTION: return &m_Construction;
+    default: return nullptr;
+  }
+}
+
 void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
   switch (block) {
+    case BLOCK_ADMIRAL: m_Admiral.ParseFields(parser); return;
     case BLOCK_TRADE: m_Trade.ParseFields(parser); return;
     case BLOCK_TECH_SHARING: m_TechSharing.ParseFields(parser); return;
+    case BLOCK_AIR_MARSHAL: m_AirMarshal.ParseFields(parser); return;
+    case BLOCK_MILITARY: m_Military.ParseFields(parser); return;
     case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
     case BLOCK_GARRISON: m_Garrison.ParseFields(parser); return;
     case BLOCK_CONSTRUCTION: m_Construction.ParseFields(parser); return;
     case BLOCK_INVASION: m_Invasion.ParseFields(parser); return;
     case BLOCK_FRONT: m_Front.ParseFields(parser); return;
+    case BLOCK_BOMBER: {
+      // Read for its keys, then dropped.
+      CVXBomberPrefs bomber;
+      bomber.ParseFields(parser);
+      return;
+    }
     default: break;
   }
   ReportNotBuilt(kBlocks[block].reader);
-  if (block == BLOCK_BOMBER) {
-    parser.SkipBlock();
-    return;
-  }
   CLScript* read = ReadKeptValue(parser);
   delete m_KeptBlocks[block];
   m_KeptBlocks[block] = read;
@@ -329,24 +355,15 @@ CLScript* CVXPreferences::GetScript() const {
   addFloat(KW_EXP_FORCE_RATIO, m_ExpForceRatio);
   add(KW_EXP_FORCE_RATIOS, ratios(m_ExpForceRatios));
   countries(KW_NO_EXP_FORCES_TO, m_NoExpForcesTo);
-  // The ministers' blocks: those read, and as read those whose readers are not built.
-  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) {
-    if (b == BLOCK_TRADE)
-      add(KW_TRADE, m_Trade.GetScript());
-    else if (b == BLOCK_TECH_SHARING)
-      add(KW_TECH_SHARING, m_TechSharing.GetScript());
-    else if (b == BLOCK_GARRISON)
-      add(KW_GARRISON, m_Garrison.GetScript());
-    else if (b == BLOCK_CONSTRUCTION)
-      add(KW_CONSTRUCTION, m_Construction.GetScript());
-    else if (b == BLOCK_INVASION)
-      add(KW_INVASION, m_Invasion.GetScript());
-    else if (b == BLOCK_FRONT)
-      add(KW_FRONT, m_Front.GetScript());
+  // The ministers' blocks: their own, or as read while their readers are not built.
+  auto block = [&](Block b) {
+    if (const CLScripter* own = OwnBlock(b))
+      add(kBlocks[b].key, own->GetScript());
     else if (m_KeptBlocks[b] != nullptr)
       add(kBlocks[b].key, m_KeptBlocks[b]->Copy());
-  }
+  };
+  for (int b = BLOCK_ADMIRAL; b <= BLOCK_CONSTRUCTION; ++b) block(static_cast<Block>(b));
   add(KW_TECHNOLOGY, GetTechScript());
-  add(KW_LEADER_RATIO, m_LeaderRatio.GetScript());
+  block(BLOCK_LEADER_RATIO);
   return list;
 }

@@ -3,6 +3,8 @@
 // attitudes, its research weights and each minister's settings.
 #include <cstdint>
 
+#include "ai/AdmiralPrefs.h"
+#include "ai/AirMarshalPrefs.h"
 #include "ai/ConstructionPrefs.h"
 #include "ai/FrontPrefs.h"
 #include "ai/GarrisonPrefs.h"
@@ -111,10 +113,17 @@ class CVXPreferences : public CLScripter {
   CList<VLTCountryFloat*> m_MaxFrontRatios;
   CVXGarrisonPrefs m_Garrison;
   VLTConstructionPrefs m_Construction;
+  CVXAdmiralPrefs m_Admiral;
+  CVXAirMarshalPrefs m_AirMarshal;
+  CVXMilitaryPrefs m_Military;
   CVXInvasionPrefs m_Invasion;
   VLTFrontPrefs m_Front;
 
  private:
+  // The block's own object, or null for a block kept as read.
+  CLScripter* OwnBlock(Block block);
+  const CLScripter* OwnBlock(Block block) const;
+
   static int Lookup(const CList<VLTCountryValue*>& list, int country);
   void ReadBlock(CVXParser& parser, Block block);
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "ai/AI.h"
+#include "ai/Admiral.h"
 #include "combat/KindModifiers.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
@@ -478,6 +478,9 @@ void CVXNavalCombat::CheckAIRetreat() {
   CVXCountry* attacker = m_pAttacker->GetLeaderCountry();
   if (attacker == nullptr || !attacker->IsAI()) return;
   if (static_cast<CVXAI*>(attacker)->IsControlled()) return;
-  // The admiral of each side's computer player decides whether its fleets stay.
-  ReportNotBuilt("CAIAdmiral::CheckRetreat");
+  CAIAdmiral* admiral = CAIAdmiral::Of(attacker->GetCountryID());
+  if (admiral != nullptr && admiral->CheckRetreat(this)) return;
+  CVXCountry* defender = m_pDefender->GetLeaderCountry();
+  if (defender != nullptr && defender->IsAI())
+    if (CAIAdmiral* other = CAIAdmiral::Of(defender->GetCountryID())) other->CheckRetreat(this);
 }

@@ -3,6 +3,7 @@
 // scores read the state; the naval and port strikes add the ships they find to the enemy sample.
 #include <algorithm>
 
+#include "ai/Preferences.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/OwnerArea.h"
@@ -42,19 +43,48 @@ struct SMissionValues {
   float efficiency = 0.0f;
 };
 
-// The air marshal's block is kept as read while its reader is not built: its values are not
-// known then, and no mission is worth anything.
-bool MissionValues(const CVXCountry&, EAirMission, SMissionValues&) {
-  ReportNotBuilt("CVXAirMarshalPrefs (the air missions' tolerances and desirabilities)");
-  return false;
+// The air marshal's block of the country's preferences: the mission's loss tolerance,
+// desirability and efficiency. A country without preferences values no mission.
+bool MissionValues(const CVXCountry& country, EAirMission mission, SMissionValues& v) {
+  if (country.m_pPreferences == nullptr) return false;
+  const CVXAirMarshalPrefs& p = country.m_pPreferences->m_AirMarshal;
+  switch (mission) {
+    case AM_AIR_SUPERIORITY:
+      v = {p.m_AirSuperiorityLossTolerance, p.m_AirSuperiorityDesirability, 0.0f};
+      break;
+    case AM_GROUND_ATTACK:
+      v = {p.m_GroundAttackLossTolerance, p.m_GroundAttackDesirability, 0.0f};
+      break;
+    case AM_INTERDICTION:
+      v = {p.m_InterdictionLossTolerance, p.m_InterdictionDesirability, 0.0f};
+      break;
+    case AM_LOGISTICAL_STRIKE:
+      v = {p.m_LogisticalStrikeLossTolerance, p.m_LogisticalStrikeDesirability,
+           p.m_LogisticalStrikeEfficiency};
+      break;
+    case AM_RUNWAY_CRATERING:
+      v = {p.m_RunwayCrateringLossTolerance, p.m_RunwayCrateringDesirability,
+           p.m_RunwayCrateringEfficiency};
+      break;
+    case AM_STRATEGIC_STRIKE:
+      v = {p.m_StrategicStrikeTolerance, p.m_StrategicStrikeDesirability,
+           p.m_StrategicStrikeEfficiency};
+      break;
+    case AM_INSTALLATION_STRIKE:
+      v = {p.m_InstallationStrikeTolerance, p.m_InstallationStrikeDesirability,
+           p.m_InstallationStrikeEfficiency};
+      break;
+    case AM_NAVAL_STRIKE: v = {p.m_NavalStrikeTolerance, p.m_NavalStrikeDesirability, 0.0f}; break;
+    case AM_PORT_STRIKE: v = {p.m_PortStrikeTolerance, p.m_PortStrikeDesirability, 0.0f}; break;
+  }
+  return true;
 }
 
 // Total k (1-15) of a sample.
 float T(const CAirAiSample& sample, int k) { return sample.totals[k - 1]; }
 
-void Add(CAirAiSample& to, const CAirAiSample& from) {
-  for (int k = 0; k < CAirAiSample::TOTALS; ++k) to.totals[k] += from.totals[k];
-}
+// A sample added to another by the samples' own rule.
+void Add(CAirAiSample& to, const CAirAiSample& from) { to += from; }
 
 // The air exchange: what the own fighters destroy of the enemy's air power less what the
 // enemy's destroy of the own, the own losses scaled down by the tolerance.
@@ -106,7 +136,7 @@ float CVXCountry::EvaluateAirSuperiorityCombat(CAirAiSample& own, CAirAiSample& 
   SMissionValues v;
   if (!MissionValues(*this, AM_AIR_SUPERIORITY, v)) return 0.0f;
   return Exchange(own, enemy, v.tolerance) * v.desirability +
-         0.01f * static_cast<float>(vxrand() % 100) + 0.01f * target.GetAAGuns();
+         0.01f * static_cast<float>(vxagentrand() % 100) + 0.01f * target.GetAAGuns();
 }
 
 float CVXCountry::EvaluateGroundStrikeCombat(CAirAiSample& own, CAirAiSample& enemy,

@@ -26,7 +26,7 @@ CVXUnit* OwnUnit(CVXCountry& country, const DynamicID& id) {
 
 int CVXCountry::handleUnitDelete(CVXUnitEvent* event) {
   CVXUnit* unit = OwnUnit(*this, event->GetBlock()->unit);
-  if (unit && !unit->isBeingDeleted) DeleteUnit(event->GetBlock()->unit);
+  if (unit && !unit->isBeingKilled) DeleteUnit(event->GetBlock()->unit);
   return 0;
 }
 

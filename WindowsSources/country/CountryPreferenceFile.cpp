@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "WindowsCompat/TextCopy.h"
+#include "ai/AirMarshal.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -70,4 +71,7 @@ void CVXCountry::SetAIPrefs(const char* name) {
   std::snprintf(path, sizeof path, "ai\\%s", given);
   CVXParser parser(path, "r");
   m_pPreferences->ParseFields(parser);
+  // A running computer player's air order of battle takes the task-force kinds just read.
+  if (CVXGame::InGame())
+    if (CAIAirMarshal* marshal = CAIAirMarshal::Of(GetCountryID())) marshal->RefreshOob();
 }

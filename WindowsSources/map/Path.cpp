@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/NotBuilt.h"
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
@@ -98,12 +98,11 @@ int Hours(float t) {
   return static_cast<int>(t);
 }
 
-bool Ignored(CVXUnit* unit, CProvince& /*next*/) {
+bool Ignored(CVXUnit* unit, CProvince& next) {
   CVXCountry* owner = OwnerOf(unit);
   if (owner == nullptr || !owner->IsAI()) return false;
-  // The sea areas of the admiral's "ignore" list, which its preference block does not read yet.
-  ReportNotBuilt("CVXAdmiralPrefs (the ignored sea areas)");
-  return false;
+  return owner->m_pPreferences != nullptr &&
+         owner->m_pPreferences->m_Admiral.Ignores(next.GetArea());
 }
 
 int DayCount(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }

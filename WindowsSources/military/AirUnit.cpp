@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/NotBuilt.h"
+#include "ai/AirPlan.h"
 #include "core/Random.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -44,7 +44,8 @@ CVXAirUnit::~CVXAirUnit() {
     delete army;
   }
   if (carrier) carrier->UnloadAir(*this);
-  if (newAirPlan) ReportNotBuilt("CAIAirPlan (deleted with its air unit)");
+  // The plan prepared for the unit is the unit's; the one it runs belongs to the marshal.
+  delete newAirPlan;
   newAirPlan = nullptr;
 }
 

@@ -42,9 +42,36 @@ struct sBattleModInfo {
 class CAirAiSample {
  public:
   static constexpr int TOTALS = 15;
+  // Totals 1-15 of the record are [0]-[14]: air, soft, hard, strategic and naval kill, anti-air,
+  // air and surface vulnerability, hard- and soft-target vulnerability, naval vulnerability,
+  // transport capacity, then the counts of air wings, land divisions and ships.
+  enum : int {
+    AIR_KILL = 0,
+    SOFT_KILL,
+    HARD_KILL,
+    STRATEGIC_KILL,
+    NAVAL_KILL,
+    ANTI_AIR,
+    AIR_VULNERABILITY,
+    SURFACE_VULNERABILITY,
+    HARD_VULNERABILITY,
+    SOFT_VULNERABILITY,
+    NAVAL_VULNERABILITY,
+    TRANSPORT,
+    AIR_COUNT,
+    LAND_COUNT,
+    NAVAL_COUNT,
+  };
+  // The kills, anti-air and transport add; each vulnerability becomes the average of both sides
+  // weighted by its counts; the counts add. A sample of no country takes the other's.
+  CAirAiSample& operator+=(const CAirAiSample& other);
+  int GetLocation() const { return location; }
+  int GetCountryId() const { return country; }
+  const CDate& GetSampleDate() const { return date; }
+
   int32_t location = 0;
   int32_t country = 164;
-  float totals[TOTALS] = {};  // totals 1-15 of the record are [0]-[14]
+  float totals[TOTALS] = {};
   CDate date{};
 };
 

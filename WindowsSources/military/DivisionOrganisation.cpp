@@ -1,8 +1,9 @@
 // A division's hourly organisation regain, which draws its supplies and fuel, and its sample
 // for the computer players' air mission estimates.
 #include <algorithm>
+#include <initializer_list>
 
-#include "core/NotBuilt.h"
+#include "ai/Preferences.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
@@ -163,10 +164,13 @@ float CDivision::GetOrgRegain(bool draw) {
 
 namespace {
 
-// The air marshal's weights in the owner's preferences, whose air marshal block is not read yet.
-bool AirMarshalWeights(const CVXPreferences*, SLossWeights*) {
-  ReportNotBuilt("CVXPreferences (the air marshal's values)");
-  return false;
+// The air marshal's weights in the owner's preferences.
+bool AirMarshalWeights(const CVXPreferences* preferences, SLossWeights* weights) {
+  if (preferences == nullptr) return false;
+  const CVXAirMarshalPrefs& marshal = preferences->m_AirMarshal;
+  *weights = {marshal.m_ICxDaysCostFactor, marshal.m_ManpowerCostFactor,
+              marshal.m_DestructionRiskThreshold};
+  return true;
 }
 
 // The value of losing the division, by the owner's air marshal preferences.
@@ -197,6 +201,24 @@ float DivisionLossValue(CDivision& division, const SLossWeights& weights) {
     value = weights.icxDays * division.GetReinforceCost() * division.GetReinforceTime() +
             weights.manpower * division.GetReinforceManpower();
   return value * 0.001f;
+}
+
+CAirAiSample& CAirAiSample::operator+=(const CAirAiSample& other) {
+  if (country == 164) country = other.country;
+  for (int t : {AIR_KILL, SOFT_KILL, HARD_KILL, STRATEGIC_KILL, NAVAL_KILL, ANTI_AIR, TRANSPORT})
+    totals[t] += other.totals[t];
+  // Each pair of vulnerabilities is weighted by its own counts.
+  auto average = [&](int count, std::initializer_list<int> values) {
+    const float n = totals[count] + other.totals[count];
+    if (n == 0.0f) return;
+    const float share = totals[count] / n;
+    for (int v : values) totals[v] = share * totals[v] + (1.0f - share) * other.totals[v];
+    totals[count] = n;
+  };
+  average(AIR_COUNT, {AIR_VULNERABILITY, SURFACE_VULNERABILITY});
+  average(LAND_COUNT, {HARD_VULNERABILITY, SOFT_VULNERABILITY});
+  average(NAVAL_COUNT, {NAVAL_VULNERABILITY});
+  return *this;
 }
 
 CAirAiSample* CLandDivision::GetSample() {

@@ -437,10 +437,6 @@ bool CMission::WithinRange(CVXUnit& unit, int target, VLTMissionType type) {
   return true;
 }
 
-void CMission::HourlyPoll(CVXUnit&) { ReportNotBuilt("CMission::HourlyPoll"); }
-
-void CMission::UpdateMission(CVXUnit&) { ReportNotBuilt("CMission::UpdateMission"); }
-
 void CMission::ClearMission(CVXUnit& unit) {
   AssignMission(unit, MISSION_NONE, unit.GetLocation(), 0.0f, true, true, CDate{}, CDate{}, true);
 }
@@ -487,6 +483,10 @@ void CMission::AssignSubTask(CVXUnit& unit, VLTSubTask task, int province) {
 
 void CMission::MoveUnit(CVXUnit& unit, int province) {
   AssignSubTask(unit, SUBTASK_MOVE, province);
+  SendAddDestination(unit, province, true, CDate{}, true);
+}
+
+void CMission::RepeatMove(CVXUnit& unit, int province) {
   SendAddDestination(unit, province, true, CDate{}, true);
 }
 

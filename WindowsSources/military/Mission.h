@@ -7,6 +7,9 @@
 #include "core/Date.h"
 
 class CVXUnit;
+class CVXLandUnit;
+class CVXNavalUnit;
+class CVXAirUnit;
 class CVXParser;
 class CProvince;
 class CLScript;
@@ -75,16 +78,27 @@ class CMission {
   static void MoveUnit(CVXUnit& unit, int province);
   static void ReturnToBase(CVXUnit& unit);
   static void StopUnit(CVXUnit& unit);
+  // The add-destination request of MoveUnit sent again for the province, processed here, with no
+  // new sub-task.
+  static void RepeatMove(CVXUnit& unit, int province);
   // The set-mission event's effect on the unit, on every machine.
   static void ApplySetMission(CVXUnit& unit, VLTMissionType type, int target, float percentage,
                               bool day, bool night, const CDate& start, const CDate& end);
   // Whether the unit reaches a province for a mission type: an air unit within its range, a
   // fleet within its range for the mission, any other unit always; no unknown province.
   static bool WithinRange(CVXUnit& unit, int target, VLTMissionType type);
-  // Mission execution, the unit's hourly poll and its mission's next step, is not built yet: each
-  // reports that once.
+  // The unit's hourly look at its mission on the host: idle units, and support attacks while
+  // they move, take their mission's next step.
   static void HourlyPoll(CVXUnit& unit);
+  // The next step of the mission by the unit's kind; each form says which part runs on every
+  // machine and which on the host only.
   static void UpdateMission(CVXUnit& unit);
+  static void UpdateMission(CVXLandUnit& army);
+  static void UpdateMission(CVXNavalUnit& fleet);
+  static void UpdateMission(CVXAirUnit& air);
+  // Whether a fleet or air unit may start a sortie now: dates, war, day or night at arrival,
+  // divisions, fuel, condition and the weather where it stands.
+  static bool ShouldDoNewSubTask(CVXUnit& unit);
 
   void SetMissionLocal(VLTMissionType newType, int newTarget, float newPercentage, bool newDay,
                        bool newNight, const CDate& newStart, const CDate& newEnd);

@@ -292,8 +292,7 @@ CAirAiSample& CVXUnit::GetSample() {
   strengthSample.date = now;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     const CAirAiSample* sample = it.Get()->GetSample();
-    if (sample == nullptr) continue;
-    for (int t = 0; t < CAirAiSample::TOTALS; ++t) strengthSample.totals[t] += sample->totals[t];
+    if (sample != nullptr) strengthSample += *sample;
   }
   return strengthSample;
 }

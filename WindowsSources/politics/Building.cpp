@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "ai/AirPlan.h"
 #include "core/Identity.h"
-#include "core/NotBuilt.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "map/Province.h"
@@ -108,10 +108,8 @@ void CAirBase::CalcUsage() {
 float CAirBase::GetPlannedUtilization() const {
   if (m_Plans.GetSize() == 0) return 0.0f;
   float divisions = 0.0f;
-  for (auto it = m_Plans.Head(); !it.IsNone(); it = it.Next()) {
-    ReportNotBuilt("CAIAirPlan::GetNoOfDivs");
-    break;
-  }
+  for (auto it = m_Plans.Head(); !it.IsNone(); it = it.Next())
+    divisions += static_cast<float>(it.Get()->GetNoOfDivs());
   // A base without level can take nothing: any planned division overloads it.
   if (!(GetSize() > 0.0f)) return divisions > 0.0f ? std::numeric_limits<float>::infinity() : 0.0f;
   return divisions / GetSize();

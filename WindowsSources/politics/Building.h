@@ -90,6 +90,8 @@ class CAirBase : public CBuilding {
   CList<CVXID> m_Units;
   float m_Usage = 0.0f;
   CList<CAIAirPlan*> m_Plans;
+  // Set by the computer player's air marshal while the base is to be left.
+  uint8_t m_bEvacuate = 0;
   uint8_t m_bSorted = 0;
   int32_t m_Provinces[kProvinces] = {};
 };

@@ -8,6 +8,7 @@
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "WindowsCompat/stubs.h"
+#include "ai/AirAiPlotMap.h"
 #include "country/Country.h"
 #include "history/Flags.h"
 #include "map/MapSetUp.h"
@@ -103,7 +104,7 @@ void CVXGlobal::Init() {
   if (m_pScenarioInformation == nullptr) m_pScenarioInformation = new CVXScenarioInformation;
   ReadRevoltFile();
   ReadUnitModels();
-  if (m_pAirPlotMap == nullptr) ReportNotBuilt("CAirAiPlotMap");
+  if (m_pAirPlotMap == nullptr) m_pAirPlotMap = new CAirAiPlotMap;
 }
 
 void CVXGlobal::ReadUnitModifiers() {
@@ -208,6 +209,8 @@ void CVXGlobal::DeInit() {
     list.RemoveAll();
   }
   DeInitFlags();
+  delete m_pAirPlotMap;
+  m_pAirPlotMap = nullptr;
 }
 
 void CVXGlobal::InitFlags() {

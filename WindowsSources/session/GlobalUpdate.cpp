@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ai/AirAiPlotMap.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
@@ -53,8 +54,7 @@ int CVXGlobal::Update(CVXEvent* event) {
   switch (event->GetType()) {
     case _CVXEVT_TIMER_HOUR_: {
       UpdateConvoys();
-      // The air samples age and new ones are collected.
-      ReportNotBuilt("CAirAiPlotMap::Update");
+      CAirAiPlotMap::HourlyUpdate();
       const int hour = gpTimer ? gpTimer->GetDate().hour : 0;
       if (hour % 6 == 0) {
         const CVXTimeData* time = BlockOf<CVXTimeData>(event);

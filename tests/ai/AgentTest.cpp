@@ -77,6 +77,8 @@ class AIFixture : public CountryFixture {
     // Agents killed during the test go when their kill is processed.
     gEventScheduler.ProcessAll();
     CAIRouter::TotalShutdown();
+    // The ends of the agents a king's clean-up cancelled (its admiral, its air marshal).
+    gEventScheduler.ProcessAll();
     gEventScheduler.Erase();
     gpEventNetwork = nullptr;
     CountryFixture::TearDown();

@@ -1,19 +1,16 @@
-// The construction and garrison blocks of the preferences, read over their defaults, their lists
-// and look-ups, their fatal keys and their writers' round trips.
+// The air-marshal, admiral, military, leader-ratio and bomber blocks of the preferences: their
+// defaults, what a reading replaces, the keys each refuses or passes over, and their writers.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../script/ScriptTestSupport.h"
-#include "../tools/GeneratedDataFolder.h"
-#include "ai/ConstructionPrefs.h"
-#include "ai/GarrisonPrefs.h"
-#include "country/CountryDB.h"
-#include "country/CountryInstall.h"
-#include "script/Script.h"
+#include "ai/Preferences.h"
+#include "country/CountryTypes.h"
+#include "map/AreaDB.h"
+#include "script/Keywords.h"
+#include "session/timer.h"
 
 namespace {
 
@@ -25,8 +22,8 @@ std::string Written(CLScript* node) {
   return out.Written();
 }
 
-// The keys of the outermost list of a written text, in order.
-std::vector<std::string> Keys(const std::string& text) {
+// The keys of the outermost block of a written text, in order.
+std::vector<std::string> TopLevelKeys(const std::string& text) {
   MemoryLexer source(text);
   std::vector<std::string> keys;
   int depth = 0;
@@ -44,141 +41,193 @@ std::vector<std::string> Keys(const std::string& text) {
 
 class MinisterPrefsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    CLexer::InitTokens();
-    InstallCountryLinks();
-    const std::filesystem::path previous = std::filesystem::current_path();
-    SetDataPath();
-    std::filesystem::current_path(GeneratedDataFolder());
-    std::string error;
-    ASSERT_TRUE(CCountryDB::Init(error)) << error;
-    std::filesystem::current_path(previous);
+  static void SetUpTestSuite() { CLexer::InitTokens(); }
+  void SetUp() override {
+    timer_ = new CVXTimer(15);
+    gpTimer = timer_;
+    gpTimer->SetDate(CDate{5, 4, 3, 1938});
   }
-  // Reads the block's statements as if its "{" had been read.
-  template <class Block>
-  static void Read(Block& block, const std::string& text) {
-    MemoryParser parser(text + " }");
-    EXPECT_EQ(block.ParseFields(*parser), 0);
+  void TearDown() override {
+    gpTimer = nullptr;
+    delete timer_;
   }
-  // Writes the block, reads it into a fresh one and writes that: both texts.
-  template <class Block>
-  static std::pair<std::string, std::string> RoundTrip(const Block& block) {
-    const std::string first = Written(block.GetScript());
-    Block again;
-    Read(again, first.substr(first.find('{') + 1));
-    return {first, Written(again.GetScript())};
+  void Read(const std::string& text) {
+    MemoryParser parser(text);
+    EXPECT_EQ(prefs.ParseFields(*parser), 0);
   }
-  static int Id(const char* tag) { return CCountryDB::TagToID(tag); }
+  std::vector<std::string> TypeNames() const {
+    std::vector<std::string> names;
+    for (auto it = prefs.m_AirMarshal.m_TaskForceTypes.Head(); !it.IsNone(); it = it.Next())
+      names.push_back(it.Get()->GetName());
+    return names;
+  }
+  const CAirTaskForceType& Type(int index) const {
+    auto it = prefs.m_AirMarshal.m_TaskForceTypes.Head();
+    for (int i = 0; i < index; ++i) it = it.Next();
+    return *it.Get();
+  }
+  CVXTimer* timer_ = nullptr;
+  CVXPreferences prefs;
 };
 
-}  // namespace
-
-TEST_F(MinisterPrefsTest, ConstructionModesListsAndCountriesAsTheBlockGivesThem) {
-  VLTConstructionPrefs block;
-  Read(block,
-       "AA_batteries = atwar coastal_fort = not_atwar radar_station = maybe land_fort = yes "
-       "fort_provs = { 3 4 } fort_provs = { 5 } fort_borders = { GER } fort_borders = { ENG FRA } "
-       "max_factor = 0.35 ic_at_war = no force_ic_until = 1938 nuclear_reactor_prov = 12");
-  EXPECT_EQ(block.m_AAMode, CM_ATWAR);
-  EXPECT_EQ(block.m_CoastalFortMode, CM_NOT_ATWAR);
-  EXPECT_EQ(block.m_RadarMode, CM_NO) << "an unknown mode word means no";
-  EXPECT_EQ(block.m_LandFortMode, CM_YES);
-  EXPECT_EQ(block.m_FortProvs.GetSize(), 3) << "a province list given twice holds both";
-  ASSERT_EQ(block.m_FortBorders.GetSize(), 2) << "fort_borders given twice holds the second";
-  EXPECT_EQ(block.m_FortBorders.Head().Get(), Id("ENG"));
-  EXPECT_FLOAT_EQ(block.m_MaxFactor, 0.35f);
-  EXPECT_FALSE(block.m_ICAtWar);
-  EXPECT_EQ(block.m_ForceICUntil, 1938);
-  EXPECT_EQ(block.m_ICEndYear, 1946);
-  EXPECT_EQ(block.m_NuclearProv, 12);
-  const std::string text = Written(block.GetScript());
-  EXPECT_NE(text.find("AA_batteries = atwar"), std::string::npos) << text;
-  const auto [first, second] = RoundTrip(block);
-  EXPECT_EQ(first, second);
+TEST_F(MinisterPrefsTest, TheAirMarshalStartsWithItsSixTaskForceKinds) {
+  EXPECT_EQ(TypeNames(),
+            (std::vector<std::string>{"Air Superiority", "Soft Bombing", "Hard Bombing",
+                                      "Strategic Bombing", "Naval Bombing", "Airlift"}));
+  const CAirTaskForceType& fighters = Type(0);
+  EXPECT_FLOAT_EQ(fighters.GetDesiredRatio(), 0.4f);
+  EXPECT_FLOAT_EQ(fighters.m_RangeWeight, 10.0f);
+  EXPECT_FLOAT_EQ(fighters.m_AirKillWeight, 2000.0f);
+  EXPECT_FLOAT_EQ(fighters.m_TransportWeight, -1000000.0f);
+  EXPECT_FLOAT_EQ(fighters.m_AirVulnerabilityWeight, -1.0f);
+  EXPECT_TRUE(fighters.Allows(68) && fighters.Allows(70) && fighters.Allows(71));
+  EXPECT_FALSE(fighters.Allows(69) || fighters.Allows(72) || fighters.Allows(81));
+  const CAirTaskForceType& strategic = Type(3);
+  EXPECT_FLOAT_EQ(strategic.m_AirVulnerabilityWeight, -0.5f);
+  EXPECT_FLOAT_EQ(strategic.m_SurfaceVulnerabilityWeight, -0.5f);
+  for (int plan : {74, 75, 76, 77}) EXPECT_TRUE(strategic.Allows(plan)) << plan;
+  const CAirTaskForceType& airlift = Type(5);
+  EXPECT_FLOAT_EQ(airlift.m_TransportWeight, 1000000.0f);
+  EXPECT_FLOAT_EQ(airlift.m_SoftKillWeight, -2000.0f);
+  EXPECT_TRUE(airlift.Allows(81) && airlift.Allows(82));
+  EXPECT_FLOAT_EQ(prefs.m_AirMarshal.m_ICxDaysCostFactor, 10.0f);
+  EXPECT_FLOAT_EQ(prefs.m_AirMarshal.m_PortStrikeDesirability, 9.0f);
+  EXPECT_EQ(prefs.m_AirMarshal.m_TaskForceDate.year, 0);
 }
 
-TEST_F(MinisterPrefsTest, ADefaultConstructionBlockWritesEveryKeyButTheTwoSites) {
-  VLTConstructionPrefs block;
-  const std::string text = Written(block.GetScript());
-  const std::vector<std::string> expected = {
-      "max_factor",   "transports",     "escorts",           "AA_batteries",       "max_AA_level",
-      "AA_provs",     "coastal_fort",   "max_coastal_level", "coastal_fort_provs", "radar_station",
-      "max_radar",    "radar_provs",    "air_base",          "max_air_base",       "air_base_provs",
-      "naval_base",   "max_naval_base", "naval_base_provs",  "land_fort",          "max_land_level",
-      "fort_borders", "fort_provs",     "nuclear_reactor",   "max_nuclear",        "rocket_test",
-      "max_rocket",   "ic_at_war",      "force_ic_until",    "ic_end_year",        "IC_provs",
-  };
-  EXPECT_EQ(Keys(text), expected) << text;
-  EXPECT_NE(text.find("coastal_fort_provs = {"), std::string::npos) << "empty lists are written";
+TEST_F(MinisterPrefsTest, TheFirstTaskForceKindOfAReadingReplacesTheKindsHeld) {
+  Read(
+      "air_marshal = { taskforcetype = { name = \"Fighters\" airkillpowerweight = 5 idle = yes "
+      "rebase = no } }");
+  EXPECT_EQ(TypeNames(), std::vector<std::string>{"Fighters"});
+  EXPECT_FLOAT_EQ(Type(0).m_AirKillWeight, 5.0f);
+  EXPECT_TRUE(Type(0).Allows(68));
+  EXPECT_FALSE(Type(0).Allows(69)) << "any value but yes clears a flag";
+  EXPECT_EQ(prefs.m_AirMarshal.m_TaskForceDate.year, 1938);
+  EXPECT_EQ(prefs.m_AirMarshal.m_TaskForceDate.hour, 5);
+  Read("air_marshal = { icxdayscostfactor = 3 }");
+  EXPECT_EQ(TypeNames(), std::vector<std::string>{"Fighters"}) << "a block naming none keeps them";
+  EXPECT_FLOAT_EQ(prefs.m_AirMarshal.m_ICxDaysCostFactor, 3.0f);
+  Read("air_marshal = { taskforcetype = { name = A } taskforcetype = { name = B } }");
+  EXPECT_EQ(TypeNames(), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST_F(MinisterPrefsTest, AKeyOfAnotherBlockStopsEachReader) {
+TEST_F(MinisterPrefsTest, ATaskForceNameMustBeAWordOrTextThatFits) {
+  const std::string longName(80, 'x');
+  Read("air_marshal = { taskforcetype = { name = \"" + longName +
+       "\" } taskforcetype = { name = yes } "
+       "taskforcetype = { name = 12 } }");
+  EXPECT_EQ(TypeNames(),
+            (std::vector<std::string>{"Unnamed type", "Unnamed type", "Unnamed type"}));
+}
+
+TEST_F(MinisterPrefsTest, UnknownKeysOfTheAirAndNavalBlocksStopTheReading) {
+  for (const char* text :
+       {"air_marshal = { hurry = 1 }", "air_marshal = { taskforcetype = { speedweight = 1 } }",
+        "admiral = { hurry = 1 }", "bomber = { strength = 1.0 }"}) {
+    SCOPED_TRACE(text);
+    CVXPreferences fresh;
+    MemoryParser parser(text);
+    EXPECT_NE(AssertionOf([&] { fresh.ParseFields(*parser); }).find("ai-prefs : Unexpected field"),
+              std::string::npos);
+  }
+}
+
+TEST_F(MinisterPrefsTest, TheMilitaryAndLeaderBlocksPassUnknownKeysOver) {
+  Read(
+      "military = { hurry = 1 max_batch_war = 300 } leader_ratio = { land_mj_general = 1 "
+      "sea_admiral = 0.5 }");
+  EXPECT_EQ(prefs.m_Military.m_MaxBatchWar, 300);
+  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[1][1], 0.5f);
+  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[0][0], 0.03f);
+  EXPECT_FLOAT_EQ(prefs.m_LeaderRatio.m_Ratio[2][2], 0.2f);
+}
+
+TEST_F(MinisterPrefsTest, TheDivisionTypeWeightsAreBroughtToOneHundred) {
   const struct {
-    const char* text;
-    const char* message;
-    bool construction;
+    const char* block;
+    float infantry;
   } cases[] = {
-      {"relative_build_scheme = yes", "unknown lhs in construction prefs", true},
-      {"max_front_ratio = 2.0", "unknown lhs in garrisonprefs", false},
+      // 120 over: 20 taken from the first type of at least 1, infantry, again.
+      {"military = { infantry = 50 }", 30.0f},
+      // 90: infantry gets the missing 10.
+      {"military = { armor = 0 }", 40.0f},
+      {"military = { infantry = 0.5 cavalry = 0 motorized = 0 mechanized = 0 armor = 0 escort = 0 "
+       "multi_role = 0 interceptor = 0 tactical_bomber = 0 light_cruiser = 0 destroyer = 0 "
+       "submarine = 0 transport = 0 }",
+       100.0f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const std::string message = AssertionOf([&] {
-      VLTConstructionPrefs construction;
-      CVXGarrisonPrefs garrison;
-      if (c.construction)
-        Read(construction, c.text);
-      else
-        Read(garrison, c.text);
-    });
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    SCOPED_TRACE(c.block);
+    CVXPreferences fresh;
+    MemoryParser parser(c.block);
+    fresh.ParseFields(*parser);
+    EXPECT_FLOAT_EQ(fresh.m_Military.m_DivisionWeights[DIV_INFANTRY], c.infantry);
+    float sum = 0.0f;
+    for (float weight : fresh.m_Military.m_DivisionWeights) sum += weight;
+    EXPECT_FLOAT_EQ(sum, 100.0f);
   }
+  EXPECT_FLOAT_EQ(prefs.m_Military.m_BrigadeWeights[EXTRA_CAG], 100.0f);
+  EXPECT_FLOAT_EQ(prefs.m_Military.m_BrigadeWeights[EXTRA_ARTILLERY], 15.0f);
 }
 
-TEST_F(MinisterPrefsTest, AnEmptyGarrisonBlockKeepsItsDefaults) {
-  CVXGarrisonPrefs block;
-  Read(block, "");
-  EXPECT_FALSE(block.m_bDefendOverseasBeaches);
-  EXPECT_EQ(block.m_nReserves, 20);
-  EXPECT_EQ(block.m_nBeach, 50);
-  EXPECT_EQ(block.m_nCapital, 100);
-  EXPECT_EQ(block.m_nHumanBorder, 200);
-  EXPECT_EQ(block.m_nWarTarget, 100);
-  EXPECT_EQ(block.m_nOpposingAlliance, 100);
-  EXPECT_EQ(block.m_nClaimThreat, 100);
-  EXPECT_EQ(block.m_nUnstableBorder, 50);
-  EXPECT_FLOAT_EQ(block.m_fWarZoneOdds, 2.0f);
-  EXPECT_FLOAT_EQ(block.m_fHomeMultiplier, 0.5f);
-  EXPECT_EQ(block.m_nHomePeaceCap, 10000);
-  uint32_t bits = 0;
-  std::memcpy(&bits, &block.m_fOverseasMultiplier, sizeof bits);
-  EXPECT_EQ(bits, 0x3EAAA64Cu) << "the float nearest 0.3333, not a third";
+TEST_F(MinisterPrefsTest, TheAdmiralsListsTakeOnlyWhatTheyKnow) {
+  Read(
+      "admiral = { return_org = 30 target = { 0 = 5 2608 = 1 19 = 20 } base = { 4 7 } "
+      "core = { 9 } ignore = { Nowhere \"Adriatic Sea\" } }");
+  const CVXAdmiralPrefs& admiral = prefs.m_Admiral;
+  EXPECT_FLOAT_EQ(admiral.m_ReturnOrg, 30.0f);
+  EXPECT_FLOAT_EQ(admiral.m_ReturnDmg, 25.0f);
+  ASSERT_EQ(admiral.m_Targets.GetSize(), 1) << "ids 1 to 2607 only";
+  EXPECT_EQ(admiral.m_Targets.Head().Get()->province, 19);
+  EXPECT_EQ(admiral.m_Targets.Head().Get()->value, 20);
+  EXPECT_EQ(admiral.m_Bases.GetSize(), 2);
+  EXPECT_EQ(admiral.m_Core.Head().Get(), 9);
+  ASSERT_EQ(admiral.m_Ignore.GetSize(), 1) << "an unknown area name is passed over";
+  EXPECT_TRUE(admiral.Ignores(CVXAreaDB::WhichArea("Adriatic Sea")));
+  Read("admiral = { base = { } }");
+  EXPECT_TRUE(admiral.m_Bases.IsEmpty()) << "a list named is emptied first";
+  EXPECT_EQ(admiral.m_Core.GetSize(), 1);
 }
 
-TEST_F(MinisterPrefsTest, GarrisonListsKeepTheirOrderAndOnlyProvincesOfTheTable) {
-  const struct {
-    const char* value;
-    bool expected;
-  } beaches[] = {{"yes", true}, {"no", false}, {"1", false}};
-  for (const auto& c : beaches) {
-    CVXGarrisonPrefs block;
-    Read(block, std::string("defend_overseas_beaches = ") + c.value);
-    EXPECT_EQ(block.m_bDefendOverseasBeaches, c.expected) << c.value;
-  }
-  CVXGarrisonPrefs block;
-  Read(block,
-       "province_priorities = { 0 = 5 2608 = 6 17 = 7 } country_priorities = { GER = -5 XXX = 3 "
-       "ENG = 40 } area_multiplier = { 19 = 0.75 } ignore = { 2600 12 } capital = 150");
-  ASSERT_EQ(block.m_ProvincePriorities.GetSize(), 1);
-  EXPECT_EQ(block.m_ProvincePriorities.Head().Get()->province, 17);
-  ASSERT_EQ(block.m_CountryPriorities.GetSize(), 2);
-  EXPECT_EQ(block.m_CountryPriorities.Head().Get()->country, Id("GER"));
-  EXPECT_EQ(block.m_CountryPriorities.Head().Get()->value, -5);
-  EXPECT_FLOAT_EQ(block.m_AreaMultipliers.Head().Get()->value, 0.75f);
-  EXPECT_EQ(block.m_Ignore.GetSize(), 2);
-  EXPECT_EQ(block.m_nCapital, 150);
-  const auto [first, second] = RoundTrip(block);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(Keys(first).front(), "defend_overseas_beaches");
-  EXPECT_EQ(Keys(first).back(), "ignore");
+TEST_F(MinisterPrefsTest, EveryBlockIsWrittenInItsPlaceAndReadsBackAlike) {
+  Read(
+      "admiral = { target = { 19 = 20 } ignore = { \"Black Sea\" } } military = { armor = 12 } "
+      "air_marshal = { taskforcetype = { name = \"Fighters\" air_superiority = yes } } "
+      "leader_ratio = { air_general = 0.25 }");
+  const std::string first = Written(prefs.GetScript());
+  const std::vector<std::string> keys = TopLevelKeys(first);
+  const auto at = [&](const char* key) {
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == key) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_LT(at("max_redeploying"), at("admiral"));
+  EXPECT_LT(at("admiral"), at("air_marshal"));
+  EXPECT_LT(at("air_marshal"), at("military"));
+  EXPECT_LT(at("military"), at("technology"));
+  EXPECT_EQ(keys.back(), "leader_ratio");
+  EXPECT_EQ(at("bomber"), -1);
+  EXPECT_NE(first.find("ignore = { \"Black Sea\" }"), std::string::npos) << first;
+  EXPECT_NE(first.find("core = { }"), std::string::npos) << "empty lists are written too";
+  CVXPreferences again;
+  MemoryParser parser(first.substr(first.find('{') + 1));
+  again.ParseFields(*parser);
+  EXPECT_EQ(Written(again.GetScript()), first);
 }
+
+TEST_F(MinisterPrefsTest, TheMilitaryBlockWritesEveryTypeAndBrigade) {
+  CLScript* block = prefs.m_Military.GetScript();
+  const std::string text = Written(block);
+  const std::vector<std::string> keys = TopLevelKeys(text);
+  ASSERT_EQ(keys.size(), 4u + 30u + 14u) << text;
+  EXPECT_EQ(keys[0], "relative_build_scheme");
+  EXPECT_EQ(keys[4], "infantry");
+  EXPECT_EQ(keys[33], "transport");
+  EXPECT_EQ(keys[34], "artillery");
+  EXPECT_EQ(keys.back(), "cag");
+  EXPECT_NE(text.find("relative_build_scheme = yes"), std::string::npos);
+  EXPECT_NE(text.find("infantry = 30.0000"), std::string::npos);
+}
+
+}  // namespace

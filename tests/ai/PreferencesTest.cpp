@@ -169,7 +169,7 @@ TEST_F(PreferencesTest, UnknownKeysStopTheReadingAndTheBomberBlockIsNotKept) {
       AssertionOf([&] { Read("technology = { tanks = 3 }"); }).find("ai-prefs : Unexpected field"),
       std::string::npos);
   CVXPreferences fresh;
-  MemoryParser parser("bomber = { strength = 1.0 } war = 55");
+  MemoryParser parser("bomber = { adjacency = 1.0 } war = 55");
   fresh.ParseFields(*parser);
   EXPECT_EQ(fresh.m_War, 55);
   EXPECT_EQ(fresh.GetKeptBlock(CVXPreferences::BLOCK_BOMBER), nullptr);
@@ -195,10 +195,13 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "max_redeploying",
       "exp_force_ratio",
       "exp_force_ratios",
+      "admiral",
       "trade",
       "tech_sharing",
       "invasion",
+      "air_marshal",
       "garrison",
+      "military",
       "front",
       "construction",
       "technology",
@@ -242,10 +245,13 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "exp_force_ratio",
       "exp_force_ratios",
       "no_exp_forces_to",
+      "admiral",
       "trade",
       "tech_sharing",
       "invasion",
+      "air_marshal",
       "garrison",
+      "military",
       "front",
       "construction",
       "technology",
@@ -264,7 +270,7 @@ TEST_F(PreferencesTest, WritingAndReadingBackGivesTheSameBytes) {
   EXPECT_EQ(prefs.m_War, 50);
   EXPECT_FLOAT_EQ(prefs.m_AreaWeights[0], 2.0f);
   EXPECT_EQ(prefs.GetBefriendVal(Id("FRA")), 20);
-  EXPECT_NE(prefs.GetKeptBlock(CVXPreferences::BLOCK_ADMIRAL), nullptr);
+  EXPECT_EQ(prefs.GetKeptBlock(CVXPreferences::BLOCK_ADMIRAL), nullptr) << "read into its own";
   const std::string first = Written(prefs.GetScript());
   CVXPreferences again;
   MemoryParser parser(first.substr(first.find('{') + 1));

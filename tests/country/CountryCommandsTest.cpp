@@ -808,6 +808,31 @@ TEST_F(UnitsTest, DeletionPostsOneKillAndNamesTheLoss) {
   EXPECT_TRUE(shown_.empty());
 }
 
+// A unit marked as on its way out (disbanded without divisions, or emptied for the convoys and
+// deleted by its notice) still gets its one kill, so that the object is destroyed.
+TEST_F(UnitsTest, AnEmptiedUnitMarkedForDeletionStillGetsItsKill) {
+  TestUnit* disbanded = Unit(1, 1, 90, A2);
+  CVXUnitEvent disband(_CVXEVT_DISBAND_UNIT_, C(1)->GetID());
+  disband.GetBlock()->unit = DynamicID(ID_CREATOR_BASE, 90);
+  std::vector<Sent> sent = Run([&] { C(1)->Update(&disband); });
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, static_cast<unsigned>(_CVXEVT_KILL_));
+  EXPECT_EQ(sent[0].receiver, DynamicID(ID_CREATOR_BASE, 90));
+  EXPECT_TRUE(disbanded->isBeingDeleted);
+
+  TestUnit* emptied = Unit(1, 1, 91, A2);
+  emptied->isBeingDeleted = true;
+  CVXUnitEvent notice(_CVXEVT_UNITDELETE_, C(1)->GetID());
+  notice.GetBlock()->unit = DynamicID(ID_CREATOR_BASE, 91);
+  sent = Run([&] {
+    C(1)->Update(&notice);
+    C(1)->Update(&notice);
+  });
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].receiver, DynamicID(ID_CREATOR_BASE, 91));
+  EXPECT_FALSE(C(1)->m_Units.Contains(emptied));
+}
+
 TEST_F(UnitsTest, AUnitMarkedBeforeItsDeletionIsStillKilled) {
   // The redeployment and the disbanding of an empty unit mark it as being deleted first.
   TestUnit* unit = Unit(1, 0, 90, A2);

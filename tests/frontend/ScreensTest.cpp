@@ -192,10 +192,10 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
 
   // The side-bar windows reached through the lists, the rows and the war: each fills the side
   // bar below the top bar with a window of its own, unlike the one before it.
-  const char* windows[] = {"province-list.bmp", "province.bmp", "sea.bmp",        "army-list.bmp",
-                           "fleet-list.bmp",    "air-list.bmp", "force-pool.bmp", "deployment.bmp",
-                           "leader.bmp",        "division.bmp", "kills.bmp",      "combat-list.bmp",
-                           "battle.bmp"};
+  const char* windows[] = {
+      "province-list.bmp", "province.bmp",    "sea.bmp",        "army-list.bmp",  "fleet-list.bmp",
+      "air-list.bmp",      "force-pool.bmp",  "deployment.bmp", "leader.bmp",     "division.bmp",
+      "kills.bmp",         "combat-list.bmp", "battle.bmp",     "bombardment.bmp"};
   std::vector<Picture> bars;
   for (const char* name : windows) {
     bars.push_back(Read(out / name));

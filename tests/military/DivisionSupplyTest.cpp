@@ -2,7 +2,7 @@
 // regain and its air sample, each against values worked by hand.
 #include <memory>
 
-#include "core/NotBuilt.h"
+#include "ai/Preferences.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
 #include "tests/military/MilitaryFixture.h"
@@ -35,6 +35,10 @@ class DivisionSupply : public MilitaryFixture {
     gGlobal.m_EconomyVars[23] = 0.5f;   // reinforcement cost bonus
     gGlobal.m_EconomyVars[24] = 0.25f;  // reinforcement time bonus, at a reinforcement factor of 1
     owner_ = &Make(3);
+    CVXAirMarshalPrefs& marshal = owner_->m_pPreferences->m_AirMarshal;
+    marshal.m_ICxDaysCostFactor = 2.0f;
+    marshal.m_ManpowerCostFactor = 3.0f;
+    marshal.m_DestructionRiskThreshold = 50.0f;
     owner_->m_Supplies = kPlenty;
     owner_->m_Oil = kPlenty;
     unit_ = std::make_unique<FactsUnit>();
@@ -316,20 +320,19 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
   land->strength = 40.0f;
   EXPECT_FLOAT_EQ(DivisionLossValue(*land, weights), 3.23f);
   land->strength = 100.0f;
-  // The owner's air marshal block is not read yet: the sample has no loss to weigh.
-  ResetNotBuiltReports();
+  // The owner's air marshal block holds the same weights: 0.43, exposed x 1.5 by the defence.
   CAirAiSample* sample = land->GetSample();
-  EXPECT_TRUE(NotBuiltReported("CVXPreferences (the air marshal's values)"));
   EXPECT_EQ(sample->location, 0);
   EXPECT_EQ(sample->country, 164);
   EXPECT_FLOAT_EQ(sample->totals[5], 2.0f);
-  EXPECT_FLOAT_EQ(sample->totals[9], 0.0f);
-  EXPECT_FLOAT_EQ(sample->totals[8], 0.0f);
+  EXPECT_FLOAT_EQ(sample->totals[9], 0.645f * 0.6f);
+  EXPECT_FLOAT_EQ(sample->totals[8], 0.645f * 0.4f);
   EXPECT_FLOAT_EQ(sample->totals[13], 1.0f);
   land->strength = 40.0f;
-  // Damage factor trunc(4) x 0.1.
+  // 3.23 below 50; damage factor trunc(4) x 0.1.
   sample = land->GetSample();
   EXPECT_FLOAT_EQ(sample->totals[5], 0.8f);
+  EXPECT_FLOAT_EQ(sample->totals[9] + sample->totals[8], 3.23f * 1.5f);
 
   auto* wing = New<CAirDivision>();
   wing->airattack = 4.0f;

@@ -95,27 +95,6 @@ TEST_F(BuildingTest, AnAirBaseCountsTheDivisionsOfItsUnitsThatStillExist) {
   EXPECT_FLOAT_EQ(base.m_Usage, 0.0f);
 }
 
-// The divisions a plan holds are its own (the computer players' air plans): until they exist a
-// planned mission is reported and counts none.
-TEST_F(BuildingTest, PlannedUtilisationAsksThePlansForTheirDivisions) {
-  int four = 4, two = 2;
-  auto* a = reinterpret_cast<CAIAirPlan*>(&four);
-  auto* b = reinterpret_cast<CAIAirPlan*>(&two);
-  CAirBase base(4, 3.0f);
-  ResetNotBuiltReports();
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "no planned missions";
-  EXPECT_FALSE(NotBuiltReported("CAIAirPlan::GetNoOfDivs"));
-  base.AddPlan(a);
-  base.AddPlan(b);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f);
-  EXPECT_TRUE(NotBuiltReported("CAIAirPlan::GetNoOfDivs"));
-  base.SetSize(0.0f);
-  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "none counted: no overload";
-  base.RemovePlan(a);
-  base.RemovePlan(b);
-  EXPECT_EQ(base.m_Plans.GetSize(), 0);
-}
-
 TEST_F(BuildingTest, ProvincesInRangeByNineHalvingSteps) {
   // Province i stands 5 (i - 1) pixels east of province 1 (less than half the map's width: no
   // wrapping): 100 x distance = 3.3 (i - 1).

@@ -26,7 +26,7 @@ std::string Ports(int country) {
 std::string Blocks(bool major) {
   std::string text;
   text += "admiral = {\n\tmin_org = 100.0\n\tmin_dmg = 100.0\n\treturn_org = 25.0\n";
-  text += "\treturn_dmg = 25.0\n\tignore = { " + std::string(AreaTag(451)) + " }\n";
+  text += "\treturn_dmg = 25.0\n\tignore = { \"" + std::string(AreaTag(451)) + "\" }\n";
   text += "\ttarget = { 251 = 20 357 = 10 }\n";
   text += "\tbase = {" + Ports(1) + Ports(2) + Ports(49) + " }\n";
   text += "\tcore = {" + Ports(1) + " }\n}\n";
@@ -37,16 +37,34 @@ std::string Blocks(bool major) {
   text += "invasion = {\n\tinvasion = " + std::string(major ? "yes" : "no") + "\n";
   text += "\tbase = 1.0\n\tbeach = 1.0\n\tmax_distance = 2000.0\n\ttarget = { 906 = 30 }\n}\n";
   text += "air_marshal = {\n\ticxdayscostfactor = 10.0\n\tmanpowercostfactor = 100.0\n";
-  text += "\tdestructionriskthreashold = 0.2\n}\n";
+  text += "\tdestructionriskthreashold = 0.2\n\tnavalstrikedesirability = 10.0\n";
+  // The kinds of air task force: fighters, bombers of every sort and transports.
+  text += "\ttaskforcetype = {\n\t\tname = \"Fighter Wing\"\n\t\tdesiredratio = 0.5\n";
+  text += "\t\trangeweight = 10\n\t\tairkillpowerweight = 2000\n";
+  text += "\t\ttransportcapacityweight = -1000000\n\t\tairvulnurabilityweight = -1\n";
+  text += "\t\tidle = yes\n\t\treorganize = yes\n\t\tair_superiority = yes\n\t}\n";
+  text += "\ttaskforcetype = {\n\t\tname = \"Bomber Wing\"\n\t\tdesiredratio = 0.4\n";
+  text += "\t\trangeweight = 10\n\t\tsoftkillpowerweight = 2000\n";
+  text += "\t\thardkillpowerweight = 2000\n\t\tstrategickillpowerweight = 2000\n";
+  text += "\t\tnavalkillpowerweight = 2000\n\t\ttransportcapacityweight = -1000000\n";
+  text += "\t\tsurfacevulnurabilityweight = -1\n\t\tidle = yes\n\t\treorganize = yes\n";
+  text += "\t\tinterdiction = yes\n\t\tground_attack = yes\n\t\tlogistical_strike = yes\n";
+  text += "\t\tstrategic_bombardment = yes\n\t\tnaval_strike = yes\n\t\tport_strike = yes\n";
+  text += "\t\tconvoy_air_raiding = yes\n\t}\n";
+  text += "\ttaskforcetype = {\n\t\tname = \"Airlift\"\n\t\tdesiredratio = 0.1\n";
+  text += "\t\trangeweight = 10\n\t\ttransportcapacityweight = 1000000\n";
+  text += "\t\tidle = yes\n\t\treorganize = yes\n\t\tairborne_assault = yes\n";
+  text += "\t\tair_supply = yes\n\t}\n}\n";
   text += "garrison = {\n\tdefend_overseas_beaches = no\n\treserves = 20\n\tbeach = 50\n";
   text += "\tcapital = 100\n\tignore = { 2600 }\n}\n";
   text += "military = {\n\trelative_build_scheme = yes\n\tmax_batch_peace = 800\n";
-  text += "\tmax_batch_war = 500\n\tmax_batch_home_front = 190\n}\n";
+  text += "\tmax_batch_war = 500\n\tmax_batch_home_front = 190\n";
+  text += "\tsubmarine = 8\n\tdestroyer = 6\n\tartillery = 20\n}\n";
   text += "front = {\n\tenemy_reinf_days = 6\n\tstrength = 1.0\n\torganisation = 1.0\n}\n";
   text += "construction = {\n\tmax_factor = 0.2\n\tAA_batteries = atwar\n";
   text += "\tcoastal_fort = not_atwar\n\tland_fort = no\n\tmax_naval_base = 5\n}\n";
   text += "leader_ratio = {\n\tland_field_marshal = 0.03\n\tland_general = 0.05\n}\n";
-  text += "bomber = {\n}\n";
+  text += "bomber = {\n\tadjacency = 10.0\n}\n";
   return text;
 }
 

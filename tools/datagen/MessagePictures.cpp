@@ -69,11 +69,47 @@ int MessageTextCount(int type) {
     case 41:
     case 143:
     case 144: return 4;
-    case 107:
-    case 149: return 2;
+    case 134:
+    case 136:
+    case 138:
+    case 145:
+    case 147: return 2;
     default: return 3;
   }
 }
+
+namespace {
+
+// The combat and bombing messages read as sentences: their title and log line. The box gives
+// the title its callers' first (empty) text; the log line takes the others.
+struct SReadable {
+  int type;
+  const char* header;
+  const char* log;
+};
+constexpr SReadable kReadable[] = {
+    {134, "Naval combat%s", "Our fleet engages the enemy at %s."},
+    {135, "Naval combat%s", "%s attacks our fleet at %s."},
+    {136, "Land combat%s", "Our army attacks the enemy at %s."},
+    {137, "Land combat%s", "%s attacks our army at %s."},
+    {138, "Air combat%s", "Our aircraft engage the enemy over %s."},
+    {139, "Air combat%s", "%s attacks our aircraft over %s."},
+    {142, "Strategic bombing%s", "Our bombers struck %s: %s."},
+    {143, "Strategic bombing%s", "%s bombed %s: %s."},
+    {144, "Strategic bombing%s", "%s bombed our province %s: %s."},
+    {145, "Bombing%s", "Our bombers attack the enemy at %s."},
+    {146, "Bombing%s", "At %s our troops are bombed by %s."},
+    {147, "Naval bombing%s", "Our bombers attack enemy ships at %s."},
+    {148, "Naval bombing%s", "At %s our ships are bombed by %s."},
+};
+
+const SReadable* ReadableOf(int type) {
+  for (const SReadable& row : kReadable)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
+}  // namespace
 
 std::vector<TextKey> MessageKeys() {
   const std::string table = "config\\messages.csv";
@@ -86,8 +122,9 @@ std::vector<TextKey> MessageKeys() {
     // that ends the box text.
     std::string log = name + ":";
     for (int i = 1; i < texts; ++i) log += " %s";
-    keys.push_back({key + "_LOG", table, log});
-    keys.push_back({key + "_HEADER", table, name + "%s"});
+    const SReadable* readable = ReadableOf(type);
+    keys.push_back({key + "_LOG", table, readable ? readable->log : log});
+    keys.push_back({key + "_HEADER", table, readable ? readable->header : name + "%s"});
     for (int i = 1; i <= 6; ++i) {
       const bool filled = i < texts;
       keys.push_back({key + "_" + std::to_string(i), table, filled ? "%s" : ""});

@@ -1,7 +1,8 @@
 // The forces and the government of each country of the 1936 scenario: leaders, ministers, a
-// research team, an army on the march, a fleet with an army aboard, an air unit with its own
-// commander, a division and a free brigade in the force pool, production lines and a convoy,
-// written as the country block's statements; and the ship each country's destroyer sank.
+// research team, an army on the march, a fleet with an army aboard, warships and submarines, an
+// air unit with its own commander, bombers, a division and a free brigade in the force pool,
+// production lines and a convoy, written as the country block's statements; and the ship each
+// country's destroyer sank.
 #include "tools/datagen/ScenarioForces.h"
 
 #include <string>
@@ -83,6 +84,11 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
     march = "movetime = { year = 1936 month = january day = 2 hour = 0 } movement = { " +
             std::to_string(neighbour) + " " + std::to_string(capital) + " } ";
 
+  // The missions of the bombers and of the war at sea that the forces below may fly and sail.
+  line(
+      "ground_attack = yes interdiction = yes logistical_strike = yes naval_strike = yes "
+      "convoy_raiding = yes asw = yes naval_interdiction = yes");
+
   // Units: an army under the marshal on the march, a fleet carrying an army (in its transport
   // ship: a fleet loses what it cannot carry), an air unit with a commander of its own block.
   line("landunit = { name = \"" + tag + " 1st Army\" location = " + std::to_string(capital) + " " +
@@ -101,6 +107,19 @@ std::string ScenarioForces(const World& world, const WorldCountry& country, int 
        " base = " + std::to_string(capital) + " " + kMission + " leader = " +
        Leader(c * 100 + 93, tag + " Wing Leader", "commander", 0, 3, 1, "night_flyer") + " " +
        Division("1st Fighter Wing", "interceptor", 0) + " }");
+  // Where the country has a port: a squadron of warships and a flotilla of submarines; and a
+  // wing of bombers at the capital.
+  if (world.Province(harbour).port != 0) {
+    line("navalunit = { name = \"" + tag + " Battle Squadron\" location = " +
+         std::to_string(harbour) + " base = " + std::to_string(harbour) + " " + kMission + " " +
+         Division("Resolute", "light_cruiser", 0) + " " + Division("Swift", "destroyer", 0) + " }");
+    line("navalunit = { name = \"" + tag + " 1st Flotilla\" location = " + std::to_string(harbour) +
+         " base = " + std::to_string(harbour) + " " + kMission + " " +
+         Division("Stalker", "submarine", 0) + " " + Division("Shadow", "submarine", 0) + " }");
+  }
+  line("airunit = { name = \"" + tag + " Bomber Command\" location = " + std::to_string(capital) +
+       " base = " + std::to_string(capital) + " " + kMission + " " +
+       Division("1st Bomber Wing", "tactical_bomber", 0) + " }");
 
   // The force pool: a division and a free artillery brigade waiting at the capital.
   line("landdivision = { name = \"" + tag +

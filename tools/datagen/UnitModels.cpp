@@ -23,7 +23,7 @@ struct SValue {
 struct SDivisionRow {
   int models;
   const char* brigades;  // allowed brigade keywords, blank-separated
-  SValue values[16];
+  SValue values[18];
 };
 
 // Land: cost, time, manpower, speed, supplies, fuel, organisation, morale, defensiveness,
@@ -53,15 +53,18 @@ struct SDivisionRow {
   }
 
 // Naval: cost, time, men, speed, sup, fuel, org, mor, sea attack and defence, sub attack,
-// shore bombardment, air attack and defence, visibility, distance.
-#define NAVAL(cost, time, men, speed, sup, fuel, org, mor, sa, sd, sub, shore, aa, ad, vis, dist) \
+// shore bombardment, air attack and defence, visibility, distance, how far it sees surface ships,
+// range.
+#define NAVAL(cost, time, men, speed, sup, fuel, org, mor, sa, sd, sub, shore, aa, ad, vis, dist, \
+              see, range)                                                                         \
   {                                                                                               \
     {"cost", cost, 2}, {"buildtime", time, 30}, {"manpower", men, 0}, {"maxspeed", speed, 1},     \
         {"supplyconsumption", sup, 0.1f}, {"fuelconsumption", fuel, 0.2f},                        \
         {"defaultorganisation", org, 5}, {"morale", mor, 5}, {"seaattack", sa, 2},                \
         {"seadefence", sd, 2}, {"subattack", sub, 1}, {"shorebombardment", shore, 1},             \
-        {"airattack", aa, 1}, {"airdefence", ad, 1}, {"visibility", vis, -5}, {                   \
-      "distance", dist, 2                                                                         \
+        {"airattack", aa, 1}, {"airdefence", ad, 1}, {"visibility", vis, -5},                     \
+        {"distance", dist, 2}, {"surfacedetectioncapability", see, 1}, {                          \
+      "range", range, 200                                                                         \
     }                                                                                             \
   }
 
@@ -94,14 +97,14 @@ const SDivisionRow kDivisions[DIVISION_TYPE_COUNT] = {
     {1, "", AIR(20, 160, 2, 300, 1, 3, 30, 30, 0, 2, 3, 0, 0, 0, 0, 1000)},
     {1, "", AIR(12, 90, 0, 600, 0.5f, 2, 30, 30, 0, 1, 1, 0, 0, 5, 0, 250)},
     {1, "", AIR(25, 120, 0, 2000, 0.5f, 3, 30, 30, 0, 1, 1, 0, 0, 8, 0, 320)},
-    {1, "", NAVAL(80, 900, 2, 25, 3, 6, 40, 40, 30, 40, 0, 20, 4, 6, 60, 12)},
-    {1, "", NAVAL(30, 450, 1, 32, 1.5f, 3, 40, 40, 10, 12, 4, 4, 3, 4, 40, 6)},
-    {1, "", NAVAL(45, 540, 1, 31, 2, 4, 40, 40, 16, 18, 0, 8, 3, 4, 45, 8)},
-    {1, "", NAVAL(70, 800, 2, 30, 3, 5, 40, 40, 26, 28, 0, 16, 4, 5, 55, 11)},
-    {3, "", NAVAL(15, 300, 1, 35, 1, 2, 40, 40, 5, 6, 8, 1, 3, 3, 25, 3)},
-    {1, "cag", NAVAL(70, 800, 2, 30, 3, 5, 40, 40, 2, 20, 0, 0, 6, 8, 60, 2)},
-    {3, "", NAVAL(12, 250, 1, 18, 1, 2, 40, 40, 12, 4, 0, 0, 0, 1, 5, 2)},
-    {3, "", NAVAL(8, 200, 1, 16, 1, 2, 40, 40, 0, 3, 0, 0, 0, 1, 30, 0)},
+    {1, "", NAVAL(80, 900, 2, 25, 3, 6, 40, 40, 30, 40, 0, 20, 4, 6, 60, 12, 3, 3000)},
+    {1, "", NAVAL(30, 450, 1, 32, 1.5f, 3, 40, 40, 10, 12, 4, 4, 3, 4, 40, 6, 4, 2500)},
+    {1, "", NAVAL(45, 540, 1, 31, 2, 4, 40, 40, 16, 18, 0, 8, 3, 4, 45, 8, 4, 2800)},
+    {1, "", NAVAL(70, 800, 2, 30, 3, 5, 40, 40, 26, 28, 0, 16, 4, 5, 55, 11, 3, 3000)},
+    {3, "", NAVAL(15, 300, 1, 35, 1, 2, 40, 40, 5, 6, 8, 1, 3, 3, 25, 3, 4, 1500)},
+    {1, "cag", NAVAL(70, 800, 2, 30, 3, 5, 40, 40, 2, 20, 0, 0, 6, 8, 60, 2, 5, 3500)},
+    {3, "", NAVAL(12, 250, 1, 18, 1, 2, 40, 40, 12, 4, 0, 0, 0, 1, 5, 2, 2, 2500)},
+    {3, "", NAVAL(8, 200, 1, 16, 1, 2, 40, 40, 0, 3, 0, 0, 0, 1, 30, 0, 1, 2000)},
 };
 
 #undef LAND

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
 #include "country/CountryDB.h"
@@ -106,8 +107,7 @@ int Hook(CVXEvent* event) {
       const auto* chat = static_cast<CVXChatEvent*>(event)->GetBlock();
       const std::string text(chat->text, strnlen(chat->text, chat->length));
       if (text.rfind(kMarker, 0) != 0) return 0;
-      // The host's day ended with its dated events of that hour done: so here, before the day.
-      while (CVXEvent* due = gEventScheduler.PopDue()) ProcessLocalEvent(due);
+      CatchUpWithHost();
       ++gState.markedDays;
       if (gState.onDay && gpTimer) {
         const bool digested = gState.markedDays % gState.digestEvery == 0;
@@ -179,6 +179,27 @@ bool TimedOut(Clock::time_point since) {
 }  // namespace
 
 bool Available() { return true; }
+
+// The host's day ended with its dated events of that hour done, and with what its events made
+// its own machine queue (a deleted unit's kill, say). Here that queue stands behind the marker
+// and behind the host's next hour, which came in the same receipt.
+void CatchUpWithHost() {
+  std::vector<CVXEvent*> later;
+  for (;;) {
+    if (gEventScheduler.IsQueueEmpty()) {
+      CVXEvent* due = gEventScheduler.PopDue();
+      if (due == nullptr) break;
+      ProcessLocalEvent(due);
+      continue;
+    }
+    CVXEvent* next = gEventScheduler.Pop();
+    if (next->fromPlayer != 0)
+      later.push_back(next);
+    else
+      ProcessLocalEvent(next);
+  }
+  for (CVXEvent* event : later) gEventScheduler.Push(event, true);
+}
 
 std::string SharedWorldText(const std::string& text) {
   std::string shared;

@@ -19,6 +19,10 @@ bool Available();
 std::string SharedWorldText(const std::string& text);
 // The digest each machine of a session prints: of that shared text.
 uint64_t SharedDigest();
+// A joiner at the host's day marker: runs what this machine queued itself (what the host's
+// earlier events made it queue) and the dated events now due; the host's events queued behind
+// the marker stay queued, in their order.
+void CatchUpWithHost();
 
 // Opens the session and runs the hand-shake up to the load order. False with the reason when
 // the session cannot be opened or the others do not come in time.

@@ -12,6 +12,7 @@
 #include "MacSource/GameLinks.h"
 #endif
 #include "WindowsCompat/LoopTimer.h"
+#include "WindowsCompat/Random.h"
 #include "ai/AI.h"
 #include "core/Debug.h"
 #include "core/File.h"
@@ -144,11 +145,12 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
     return refuse();
   }
   // The load draws too (the dates of the historical events, the seeds of their requests): from
-  // the seed, so that one seed loads one world whatever ran in this process before.
+  // the seed, so that one seed loads one world whatever ran in this process before. The system's
+  // own generator (the air samples' pictures) starts from the seed as well.
   vxsrand(options.seed);
-  // The computer players' stream starts where the saved stream stood, so a loaded game's days
-  // do not depend on the command line's seed.
+  // The computer players and the system's generator go on from the stream a saved game brought.
   vxagentsrand(stream);
+  Windows::SetRandomSeed(stream);
   // A data file the game cannot take stops the load with its message: the run ends there,
   // with what was made released.
   try {
@@ -221,7 +223,10 @@ Result Run(const Options& options, const std::function<void(const DayReport&)>& 
       break;
     }
     const CDate now = gpTimer->GetDate();
-    if (now.hour != previous.hour || now.day != previous.day) ++result.hours;
+    if (now.hour != previous.hour || now.day != previous.day) {
+      ++result.hours;
+      if (options.onHour) options.onHour();
+    }
     if (joiner) {
 #ifdef VELTARA_RUNNER_WITH_INTERFACE
       // A joiner's days are the host's, reported where the host marked them.

@@ -28,6 +28,9 @@ struct Options {
   // The world's digest is taken every this many days (and at the end): writing and hashing the
   // whole saved-game text each day costs more than the day itself on a large world.
   int digestEvery = 1;
+  // Called after each game hour, before the day's report (a test harness's look at what lasts
+  // only hours, such as a bombardment).
+  std::function<void()> onHour;
   // The data folder to play in (a path on disk); empty: the one beside the program.
   std::string dataFolder;
 };

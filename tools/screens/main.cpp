@@ -39,6 +39,7 @@
 #include "frontend/NewFrontEnd.h"
 #include "graphics/Btn.h"
 #include "graphics/ButtonDB.h"
+#include "graphics/ConfirmDialog.h"
 #include "graphics/FileDialog.h"
 #include "graphics/GenericButton.h"
 #include "graphics/Input.h"
@@ -60,6 +61,7 @@
 #include "infowindows/ProvinceListWindow.h"
 #include "infowindows/ReorgWindow.h"
 #include "infowindows/UnitInfoSlot.h"
+#include "infowindows/UnitOrder.h"
 #include "infowindows/UnitWindow.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
@@ -67,6 +69,7 @@
 #include "mapview/MapPicking.h"
 #include "mapview/Player.h"
 #include "mapview/UnitFigure.h"
+#include "messages/EventWindow.h"
 #include "messages/Hints.h"
 #include "messages/InGameMenu.h"
 #include "messages/MessageBoxes.h"
@@ -101,9 +104,9 @@ constexpr int kSettleFrames = 12;  // a new page takes its first events without 
 constexpr int kMapModes[] = {COLORCODE_POLITICAL, COLORCODE_TERRAIN, COLORCODE_REGIONS};
 // The pages, zoom levels, colour modes, player, order, saved, messages, quit, loaded, the side
 // bar's windows, the report's pages and the government windows.
-constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 14 + 22 +
+constexpr int kPictures = 3 + 4 + 3 + 2 + 1 + 1 + 1 + 1 + 1 + 1 + 2 + 15 + 22 +
                           kGovernmentPictures + kMultiplayerPictures + kTutorialPictures;
-constexpr int kLastStep = 56 + 31;
+constexpr int kLastStep = 56 + 42;
 constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring province in less
 
 std::filesystem::path gOut = ".";
@@ -190,6 +193,19 @@ Kind* OpenWindow() {
   return nullptr;
 }
 
+// A historical event the player must answer takes every click and key while it waits: its
+// first action's button (placed within the sheet) answers it. True when one was open.
+bool AnswerEvent() {
+  auto* window = OpenWindow<CEventWindow>();
+  if (window == nullptr || window->GetButtons() == nullptr || window->GetButtons()->IsEmpty())
+    return false;
+  auto* button = dynamic_cast<CVXBtn*>(*window->GetButtons()->Head());
+  if (button == nullptr) return false;
+  Click(window->GetX() + button->GetX() + button->GetWidth() / 2,
+        window->GetY() + button->GetY() + button->GetHeight() / 2);
+  return true;
+}
+
 int GameHours() {
   const CDate& date = CVXGame::GetCurrentDate();
   return date.GetHours();
@@ -270,11 +286,13 @@ bool FindPicture(CVXUnit* unit, CPoint* point) {
 constexpr int kMapButton = 44, kSummaryButton = 25, kProvincesButton = 26, kArmiesButton = 27,
               kFleetsButton = 28, kAirButton = 29, kCombatsButton = 30, kPoolButton = 31;
 constexpr int kFirstSideBarStep = 56;
-constexpr int kWarHours = 24 * 60;  // the army reaches the enemy's army within two months
-CVXCountry* gEnemy = nullptr;       // the country the player goes to war with
-int gEnemyProvince = 0;             // where its army stands
-int gWaited = 0;                    // frames waited for the host's answer
-int gReportPage = 0;                // the report's page the tool shoots next
+constexpr int kWarHours = 24 * 60;      // the army reaches the enemy's army within two months
+constexpr int kBombingHours = 24 * 30;  // the bomber finds the enemy's army within a month
+CVXCountry* gEnemy = nullptr;           // the country the player goes to war with
+int gEnemyProvince = 0;                 // where its army stands
+int gWaited = 0;                        // frames waited for the host's answer
+CVXUnit* gBomber = nullptr;             // the player's bomber wing, sent against the enemy's army
+int gReportPage = 0;                    // the report's page the tool shoots next
 
 CVXBtn* SideBarButton(int id) { return gpPlayer->GetButtonDB()->GetButton(id); }
 
@@ -300,6 +318,20 @@ bool InState(CVXPlayerState state, const char* what) {
   std::fprintf(stderr, "screens: state %d\n", static_cast<int>(gpPlayer->GetState()));
   Fail(what);
   return false;
+}
+
+bool IsBomber(CVXUnit* unit) {
+  if (unit == nullptr || !unit->isAirUnit()) return false;
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->type == DIV_TACTICAL_BOMBER) return true;
+  return false;
+}
+
+// The unit window's order panel on a page; null when it shows none or another page.
+CIWUnitOrder* OrderPanel(OrderMode page) {
+  if (gpPlayer->GetState() != PS_UNIT) return nullptr;
+  CIWUnitOrder* panel = static_cast<CUnitWindow*>(gpPlayer->GetWindow(PS_UNIT))->GetOrderPanel();
+  return panel != nullptr && panel->GetPage() == page ? panel : nullptr;
 }
 
 void Next(int frames) {
@@ -638,6 +670,118 @@ void DriveSideBar() {
     case kFirstSideBarStep + 30:
       if (!InState(PS_BATTLE, "the battle's row opened no battle window")) return;
       Shoot("battle.bmp");
+      Press(SideBarButton(kAirButton));
+      return Next(3);
+    case kFirstSideBarStep + 31: {  // the bomber wing's row opens its unit window
+      if (!InState(PS_AIR_LIST, "the air button opened no air list")) return;
+      auto* list = static_cast<CAirListWindow*>(gpPlayer->GetWindow(PS_AIR_LIST));
+      auto* row = FindRow<CIWUnitInfoSlot>(
+          list->GetList(), [](CIWUnitInfoSlot& r) { return IsBomber(r.GetUnit()); });
+      if (row == nullptr) return Fail("the air list has no bomber");
+      gBomber = row->GetUnit();
+      Press(row->GetRowPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 32:  // its task plate opens the order panel on the missions
+      if (!InState(PS_UNIT, "the bomber's row opened no unit window")) return;
+      Press(static_cast<CUnitWindow*>(gpPlayer->GetWindow(PS_UNIT))->GetTaskPlate());
+      return Next(3);
+    case kFirstSideBarStep + 33: {  // ground attack
+      CIWUnitOrder* panel = OrderPanel(ORDER_MISSION);
+      if (panel == nullptr) return Fail("the bomber's task plate opened no mission page");
+      auto* row = FindRow<COrderMissionSlot>(panel->GetList(), [](COrderMissionSlot& r) {
+        return r.GetMission() == MISSION_GROUND_ATTACK;
+      });
+      if (row == nullptr) return Fail("the bomber's missions hold no ground attack");
+      gWaited = 0;
+      Click(row->GetX() + 40, row->GetY() + 6);
+      Rest();
+      return Next(3);
+    }
+    case kFirstSideBarStep + 34: {  // the area of the enemy's army, fighting the player's
+      CIWUnitOrder* panel = OrderPanel(ORDER_TARGET);
+      if (panel == nullptr) return Fail("the ground attack opened no target page");
+      auto* row = FindRow<COrderTargetSlot>(
+          panel->GetList(), [](COrderTargetSlot& r) { return r.IsTarget(gEnemyProvince); });
+      if (row == nullptr) return Fail("the enemy's army stands beyond the bomber's range");
+      // The list's down arrow scrolls until the row is shown whole.
+      CNewListBox* list = panel->GetList();
+      bool shown = false, first = false;
+      for (auto it = list->Head(); !it.IsNone(); it = it.Next()) {
+        if (it.Get() == list->GetFirstShown()) first = true;
+        if (it.Get() == row) shown = first;
+      }
+      shown = shown && row->GetY() >= list->GetY() &&
+              row->GetY() + row->GetHeight() <= list->GetY() + list->GetListHeight();
+      if (!shown) {
+        if (!list->CanScrollDown() || ++gWaited > 400)
+          return Fail("the target list does not scroll to the enemy's area");
+        Press(list->GetDownButton());
+        Wait(2);
+        return;
+      }
+      return Next(1);
+    }
+    case kFirstSideBarStep + 35: {
+      CIWUnitOrder* panel = OrderPanel(ORDER_TARGET);
+      if (panel == nullptr) return Fail("the target page closed");
+      auto* row = FindRow<COrderTargetSlot>(
+          panel->GetList(), [](COrderTargetSlot& r) { return r.IsTarget(gEnemyProvince); });
+      Click(row->GetX() + 40, row->GetY() + 6);
+      Rest();
+      return Next(3);
+    }
+    case kFirstSideBarStep + 36: {  // the detail page's OK gives the mission
+      CIWUnitOrder* panel = OrderPanel(ORDER_DETAIL);
+      if (panel == nullptr) return Fail("the target gave no detail page");
+      Press(panel->GetDetail().GetOK());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 37:  // the clock runs until the bomber bombs the enemy's army
+      if (gBomber->GetMission().type != MISSION_GROUND_ATTACK)
+        return Fail("OK gave the bomber no ground attack");
+      gOrderHour = GameHours();
+      if (!gpTimer->IsRunning()) Type('/');
+      return Next(1);
+    case kFirstSideBarStep + 38:
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        Press(box->GetButton(1));
+        Wait(3);
+        return;
+      }
+      if (gBomber->bombardment != nullptr) {
+        if (gpTimer->IsRunning()) Type('/');
+        Press(SideBarButton(kAirButton));
+        return Next(3);
+      }
+      if (!gpTimer->IsRunning()) Type('/');
+      if (GameHours() - gOrderHour > kBombingHours) return Fail("the bomber bombed nothing");
+      Wait(2);
+      return;
+    case kFirstSideBarStep + 39: {  // the bomber's row again: its unit window
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        Press(box->GetButton(1));
+        Wait(3);
+        return;
+      }
+      if (!InState(PS_AIR_LIST, "the air button opened no air list")) return;
+      auto* list = static_cast<CAirListWindow*>(gpPlayer->GetWindow(PS_AIR_LIST));
+      auto* row = FindRow<CIWUnitInfoSlot>(
+          list->GetList(), [](CIWUnitInfoSlot& r) { return r.GetUnit() == gBomber; });
+      if (row == nullptr) return Fail("the air list lost the bomber");
+      Press(row->GetRowPlate());
+      return Next(3);
+    }
+    case kFirstSideBarStep + 40:
+      if (!InState(PS_UNIT, "the bomber's row opened no unit window")) return;
+      if (gBomber->bombardment == nullptr) return Fail("the bomber's bombardment ended");
+      // No control of the game opens the bombardment window: it is the state of a selected unit
+      // that bombs, entered here as the player object enters it.
+      gpPlayer->SwitchState(PS_BOMBARDMENT);
+      return Next(3);
+    case kFirstSideBarStep + 41:
+      if (!InState(PS_BOMBARDMENT, "the bombardment window did not open")) return;
+      Shoot("bombardment.bmp");
       ++gStep;
       return;
     default: return;
@@ -836,8 +980,19 @@ void Drive() {
       ++gStep;
       return;
     case 24:  // time passes until the army stands in the province it was ordered into
+      // A message box or an event that comes on the way holds the clock: it is read and closed.
+      if (AnswerEvent()) {
+        Wait(3);
+        return;
+      }
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        ClickButton(box->GetButton(1));
+        Wait(3);
+        return;
+      }
       if (gArmy->GetLocation() == gTarget && !gArmy->IsMoving()) {
-        Type('/');  // the pause key
+        // The pause key, unless a message of the arrival has stopped the clock already.
+        if (gpTimer->IsRunning()) Type('/');
         Wait(3);
         ++gStep;
         return;
@@ -850,13 +1005,23 @@ void Drive() {
       }
       return;
     case 25: {  // the menu, then its save button
-      if (gpTimer->IsRunning()) return Fail("the pause key did not stop the clock");
       // A message box the march brought (an upgrade done, say) is read and closed first.
+      if (AnswerEvent()) {
+        Wait(3);
+        return;
+      }
       if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
         ClickButton(box->GetButton(1));
         Wait(3);
         return;
       }
+      // The keys go one a frame: the speed keys typed with the order may still stand before it.
+      if (gpTimer->IsRunning()) {
+        if (++gWaited > 30) return Fail("the pause key did not stop the clock");
+        Wait(1);
+        return;
+      }
+      gWaited = 0;
       CVXBtn* menu = gpPlayer->GetButtonDB()->GetButton(23);
       if (menu == nullptr) return Fail("the player has no menu button");
       ClickButton(menu);

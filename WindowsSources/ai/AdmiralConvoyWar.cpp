@@ -1,0 +1,211 @@
+// The admiral's convoy war: wolf packs sent to raid where enemy convoys pass, anti-submarine plans
+// started for the sea areas it guards, and a running plan moved to a more important area.
+#include <cstdlib>
+
+#include "ai/AI.h"
+#include "ai/AIKing.h"
+#include "ai/Admiral.h"
+#include "ai/NavalASWPlan.h"
+#include "core/Random.h"
+#include "country/Country.h"
+#include "map/AreaDB.h"
+#include "map/Province.h"
+#include "military/NavalUnit.h"
+#include "session/Game.h"
+
+namespace {
+
+constexpr int kFirstSeaArea = 442;
+constexpr int kTaken = 441;
+constexpr int kAreaSlots = 593;
+
+const CDate kOpenEnded{1, 1, 1, 9999};
+
+struct SAreaValue {
+  int area;
+  float value;
+};
+
+// Highest value first; values less than 1 apart compare equal.
+int SortWolfPack(const void* a, const void* b) {
+  return static_cast<int>(static_cast<const SAreaValue*>(b)->value -
+                          static_cast<const SAreaValue*>(a)->value);
+}
+
+int Days(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
+
+CProvince* FirstProvince(int area) {
+  if (area < 0 || area >= AREA_COUNT || CVXAreaDB::_Areas[area].IsEmpty()) return nullptr;
+  return CVXAreaDB::_Areas[area].Head().Get();
+}
+
+bool AtSea(const CVXUnit& unit) {
+  const CProvince* p = unit.GetProvince();
+  return p != nullptr && p->IsWater();
+}
+
+}  // namespace
+
+void CAIAdmiral::UpdateWolfpack() {
+  if (m_SubFleets.GetSize() < m_Bases.GetSize()) {
+    CList<int> bases;
+    for (auto it = m_Bases.Head(); !it.IsNone(); it = it.Next()) bases.AddTail(it.Get());
+    for (auto it = bases.Head(); !it.IsNone(); it = it.Next()) {
+      CVXNavalUnit* fleet = CreateFleetIn(it.Get());
+      if (fleet == nullptr) continue;
+      DropFromRoles(*fleet);
+      m_SubFleets.AddTail(fleet);
+    }
+  }
+  if (!m_Country.AmIAtWar()) return;
+  SAreaValue table[kAreaSlots];
+  for (int area = 0; area < kAreaSlots; ++area) {
+    table[area] = {area, -1.0f};
+    if (area < kFirstSeaArea || area >= AREA_COUNT) continue;
+    float value = 0.0f;
+    for (auto it = CVXAreaDB::_Areas[area].Head(); !it.IsNone(); it = it.Next()) {
+      CProvince* p = it.Get();
+      if (p->IsOffMap()) continue;
+      for (auto c = p->GetConvoyCountries().Head(); !c.IsNone(); c = c.Next())
+        if (m_Country.IsEnemy(c.Get())) value += 2.0f;
+      for (auto u = p->GetUnitList().Head(); !u.IsNone(); u = u.Next()) {
+        const CVXUnit* unit = u.Get();
+        if (unit->GetMission().type == MISSION_ASW && unit->GetCountry() != nullptr &&
+            m_Country.IsEnemy(unit->GetCountry()->GetCountryID()))
+          value -= 0.8f * static_cast<float>(unit->GetSize());
+      }
+    }
+    if (value > 0.0f) value += static_cast<float>(vxagentrand() % (static_cast<int>(value) + 1));
+    table[area].value = value;
+  }
+  for (int area = 0; area < kAreaSlots; ++area)
+    if (Ignores(area)) table[area].value = -1.0f;
+  const int today = Days(CVXGame::GetCurrentDate());
+  CVXUnitList free;
+  for (auto it = m_SubFleets.Head(); !it.IsNone(); it = it.Next()) {
+    auto* pack = static_cast<CVXNavalUnit*>(it.Get());
+    CMission& mission = pack->GetMission();
+    if (!HasWeakShips(pack)) {
+      const CProvince* target = CProvince::GetProvince(mission.target);
+      const int area = target ? target->GetArea() : 0;
+      const bool raiding = mission.type == MISSION_CONVOY_RAIDING &&
+                           today - Days(mission.startDate) <= 13 && area >= 0 &&
+                           area < kAreaSlots && table[area].value > 0.0f;
+      if (raiding)
+        table[area].area = kTaken;
+      else
+        free.AddTail(pack);
+    } else if (AtSea(*pack)) {
+      if (mission.type == MISSION_CONVOY_RAIDING) CMission::ClearMission(*pack);
+      const CBuilding* base = pack->GetNavalBase();
+      if (!pack->IsMoving() && base != nullptr) SendUnit(*pack, base->GetLocation());
+    }
+  }
+  std::qsort(table, kAreaSlots, sizeof table[0], SortWolfPack);
+  auto usable = [&](const SAreaValue& entry) {
+    return entry.value > 0.0f && entry.area > kTaken && FirstProvince(entry.area) != nullptr;
+  };
+  auto raid = [&](CVXNavalUnit& pack, int province) {
+    CMission::AssignMission(pack, MISSION_CONVOY_RAIDING, province, 0.2f, false, true,
+                            CVXGame::GetCurrentDate(), kOpenEnded, true);
+  };
+  auto skipped = [](const CVXUnit& pack) {
+    return pack.GetMission().type == MISSION_REBASE || pack.IsEmpty();
+  };
+  CVXUnitList left;
+  for (auto it = free.Head(); !it.IsNone(); it = it.Next()) {
+    auto* pack = static_cast<CVXNavalUnit*>(it.Get());
+    if (skipped(*pack)) {
+      left.AddTail(pack);
+      continue;
+    }
+    bool sent = false;
+    for (SAreaValue& entry : table) {
+      if (!usable(entry)) continue;
+      CProvince* first = FirstProvince(entry.area);
+      if (!pack->WithinRange(*first, MISSION_CONVOY_RAIDING)) continue;
+      raid(*pack, first->GetNumber());
+      entry.area = kTaken;
+      sent = true;
+      break;
+    }
+    if (!sent) left.AddTail(pack);
+  }
+  for (auto it = left.Head(); !it.IsNone(); it = it.Next()) {
+    auto* pack = static_cast<CVXNavalUnit*>(it.Get());
+    if (skipped(*pack)) continue;
+    for (SAreaValue& entry : table) {
+      if (!usable(entry)) continue;
+      CProvince* first = FirstProvince(entry.area);
+      int nearest = 0;
+      float shortest = 999999.0f;
+      for (auto b = m_Bases.Head(); !b.IsNone(); b = b.Next()) {
+        const float distance = first->GetNavalDistance(b.Get());
+        if (distance < shortest) {
+          shortest = distance;
+          nearest = b.Get();
+        }
+      }
+      if (nearest != 0 && pack->GetBase() == nearest)
+        raid(*pack, first->GetNumber());
+      else if (nearest != 0)
+        CMission::AssignMission(*pack, MISSION_REBASE, nearest, 0.2f, true, false,
+                                CVXGame::GetCurrentDate(), kOpenEnded, true);
+      entry.area = kTaken;
+      break;
+    }
+  }
+}
+
+void CAIAdmiral::UpdateASW() {
+  CVXUnitList candidates;
+  for (auto it = m_ASWFleets.Head(); !it.IsNone(); it = it.Next()) {
+    auto* fleet = static_cast<CVXNavalUnit*>(it.Get());
+    if (fleet->GetSize() >= 2 && fleet->GetSize() <= 4 && !HasWeakShips(fleet))
+      candidates.AddTail(fleet);
+  }
+  if (candidates.IsEmpty()) return;
+  while (!m_Protect.IsEmpty() && !candidates.IsEmpty()) {
+    const CAIProtectArea entry = m_Protect.Head().Get();
+    CProvince* first = FirstProvince(entry.area);
+    if (entry.importance > 0.0f && first != nullptr) {
+      CVXNavalUnit* chosen = nullptr;
+      float nearest = 1e11f;
+      for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
+        const float distance = CVXCountry::GetDistance(first->GetNumber(), it.Get()->GetLocation());
+        if (distance < nearest) {
+          nearest = distance;
+          chosen = static_cast<CVXNavalUnit*>(it.Get());
+        }
+      }
+      if (chosen != nullptr) {
+        auto* plan = new CAINavalASWPlan(*m_pKing);
+        plan->Create(*this);
+        plan->Evaluate(*first, nullptr);
+        plan->Start();
+        AddAgent(*plan);
+        plan->SetValue(entry.importance);
+        plan->AssignFleet(*chosen);
+        candidates.Remove(chosen);
+        --m_WantedASWFleets;
+      }
+    }
+    m_Protect.Remove(m_Protect.Head());
+  }
+  while (m_ASWFleets.GetSize() > 1) {
+    CVXUnit* first = m_ASWFleets.Head().Get();
+    m_ASWFleets.Remove(m_ASWFleets.Head());
+    m_AttackFleets.AddTail(first);
+  }
+}
+
+void CAIAdmiral::CheckReassign(CAINavalASWPlan* plan) {
+  if (plan == nullptr || m_Protect.IsEmpty()) return;
+  const CAIProtectArea head = m_Protect.Head().Get();
+  const CProvince* target = plan->GetTarget();
+  const float guarded = target ? GetDefensiveImportance(target->GetArea()) : 0.0f;
+  if (guarded < head.importance) {
+    plan->SetTarget(FirstProvince(head.area));
+    plan->SetValue(head.importance);
+  }
+}

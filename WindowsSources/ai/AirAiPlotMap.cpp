@@ -1,0 +1,145 @@
+// The air samples of the provinces: ageing and hourly collection, the combat picture with its
+// thin random draw of recent air activity, and the timing records with their dump.
+#include "ai/AirAiPlotMap.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "WindowsCompat/Random.h"
+#include "core/Debug.h"
+#include "country/Country.h"
+#include "military/Unit.h"
+#include "session/Game.h"
+#include "session/Global.h"
+
+namespace {
+
+// Hours a queued air sample is remembered.
+constexpr int kMemoryHours = 100;
+
+void Copy(char* to, const char* text) { std::snprintf(to, 1024, "%s", text ? text : ""); }
+
+void Add(CAirAiProfile::SSample& entry, double ticks) {
+  entry.total += ticks;
+  entry.count += 1;
+}
+
+}  // namespace
+
+std::map<int, CAirAiProfile::SSample> CAirAiProfile::lineSamples;
+std::map<std::string, CAirAiProfile::SSample> CAirAiProfile::countrySamples;
+std::map<std::string, CAirAiProfile::SSample> CAirAiProfile::unitSamples;
+
+CAirAiCombat& CAirAiCombat::operator+=(const CAirAiSample& sample) {
+  if (viewer == nullptr) return *this;
+  if (viewer->IsAllied(sample.country))
+    friendly += sample;
+  else if (viewer->IsEnemy(sample.country))
+    enemy += sample;
+  return *this;
+}
+
+CAirAiProvincePlot::~CAirAiProvincePlot() {
+  while (!m_Queue.IsEmpty()) {
+    auto front = m_Queue.Pop();
+    delete *front;
+  }
+}
+
+void CAirAiProvincePlot::DeprecateSamples() {
+  m_Fixed = CAirAiSample{};
+  CDate cutOff = CVXGame::GetCurrentDate();
+  cutOff.AddHours(-kMemoryHours);
+  // Samples are appended as they are taken, so the first young one ends the pass.
+  while (!m_Queue.IsEmpty()) {
+    CAirAiSample* oldest = m_Queue.Peek().Get();
+    if (oldest->date >= cutOff) break;
+    m_Queue.Pop();
+    delete oldest;
+  }
+}
+
+CAirAiCombat CAirAiProvincePlot::GetRandomCombat(CVXCountry& viewer) const {
+  CAirAiCombat picture(viewer);
+  for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next()) {
+    const int r = Windows::Random();
+    if (static_cast<float>(std::abs(r)) / 32767.0f < 0.01f) picture += *it.Get();
+  }
+  picture += m_Fixed;
+  return picture;
+}
+
+const CAirAiProvincePlot* CAirAiPlotMap::GetPlot(int province) const {
+  return province >= 0 && province < PLOTS ? &m_Plots[province] : nullptr;
+}
+
+void CAirAiPlotMap::AddSample(CAirAiSample* sample) {
+  if (sample->location >= 0 && sample->location < PLOTS)
+    m_Plots[sample->location].AddSample(sample);
+  else
+    delete sample;
+}
+
+void CAirAiPlotMap::AddFixedSample(const CAirAiSample& sample) {
+  if (sample.location >= 0 && sample.location < PLOTS)
+    m_Plots[sample.location].AddFixedSample(sample);
+}
+
+void CAirAiPlotMap::DeprecateSamples() {
+  for (CAirAiProvincePlot& plot : m_Plots) plot.DeprecateSamples();
+}
+
+void CAirAiPlotMap::CollectSamples() {
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    CVXCountry* country = CVXCountry::Get(id);
+    if (country == nullptr) continue;
+    for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* unit = it.Get();
+      if (unit->isAirUnit()) {
+        if (!unit->IsAtBase()) AddSample(new CAirAiSample(unit->GetSample()));
+      } else if (unit->isLandUnit()) {
+        AddFixedSample(unit->GetSample());
+      }
+    }
+  }
+}
+
+CAirAiCombat CAirAiPlotMap::GetRandomProvinceCombat(CVXCountry& viewer, int province) const {
+  if (const CAirAiProvincePlot* plot = GetPlot(province)) return plot->GetRandomCombat(viewer);
+  return CAirAiCombat(viewer);
+}
+
+void CAirAiPlotMap::HourlyUpdate() {
+  if (CAirAiPlotMap* map = gGlobal.GetAiAirPlotMap()) {
+    map->DeprecateSamples();
+    map->CollectSamples();
+  }
+}
+
+CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country) : m_Tag(tag) {
+  Copy(m_Unit, unit);
+  Copy(m_Country, country);
+  m_Counter.Start();
+}
+
+CAirAiProfile::~CAirAiProfile() {
+  const double ticks = m_Counter.Stop();
+  Add(lineSamples[m_Tag], ticks);
+  Add(countrySamples[m_Country], ticks);
+  Add(unitSamples[m_Unit], ticks);
+}
+
+void AirAiStartProfile() {
+  CAirAiProfile::lineSamples.clear();
+  CAirAiProfile::countrySamples.clear();
+  CAirAiProfile::unitSamples.clear();
+}
+
+void AirAiDumpProfile() {
+  for (const auto& [tag, entry] : CAirAiProfile::lineSamples)
+    superdebug("LineSample\t%d\t%d\t%.0f\n", tag, entry.count, entry.total);
+  for (const auto& [name, entry] : CAirAiProfile::countrySamples)
+    superdebug("CountrySample\t%s\t%d\t%.0f\n", name.c_str(), entry.count, entry.total);
+  for (const auto& [name, entry] : CAirAiProfile::unitSamples)
+    superdebug("CountrySample\t%s\t%d\t%.0f\n", name.c_str(), entry.count, entry.total);
+}

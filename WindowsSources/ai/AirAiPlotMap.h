@@ -1,0 +1,98 @@
+#pragma once
+// What the computer players know of the air war over each province: the land forces standing
+// there this hour and the air units seen over it in the last 100 hours, the combat picture drawn
+// from them for one country, and the timing records of the air computer player.
+#include <map>
+#include <string>
+
+#include "core/CycleCounter.h"
+#include "core/Queue.h"
+#include "military/Division.h"
+
+class CVXCountry;
+
+// One country's picture of a province: the friendly and the enemy sums.
+class CAirAiCombat {
+ public:
+  explicit CAirAiCombat(CVXCountry& viewer) : viewer(&viewer) {}
+  // Friendly when the viewer is allied with the sample's country, enemy when they are enemies;
+  // any other sample is left out.
+  CAirAiCombat& operator+=(const CAirAiSample& sample);
+
+  CVXCountry* viewer;
+  CAirAiSample friendly;
+  CAirAiSample enemy;
+};
+
+// One province: the recent air samples, oldest first (owned), and this hour's land forces.
+class CAirAiProvincePlot {
+ public:
+  CAirAiProvincePlot() = default;
+  ~CAirAiProvincePlot();
+  CAirAiProvincePlot(const CAirAiProvincePlot&) = delete;
+  CAirAiProvincePlot& operator=(const CAirAiProvincePlot&) = delete;
+
+  void AddSample(CAirAiSample* sample) { m_Queue.Push(sample); }
+  void AddFixedSample(const CAirAiSample& sample) { m_Fixed += sample; }
+  // The fixed sample emptied; queued samples older than 100 hours removed.
+  void DeprecateSamples();
+  // The fixed sample, and about one queued sample in a hundred, drawn with the system's Random.
+  CAirAiCombat GetRandomCombat(CVXCountry& viewer) const;
+
+  int GetQueuedCount() const { return m_Queue.GetSize(); }
+  const CAirAiSample& GetFixedSample() const { return m_Fixed; }
+
+ private:
+  CQueue<CAirAiSample*> m_Queue;
+  CAirAiSample m_Fixed;
+};
+
+// The plots of all 2,608 provinces, refreshed every game hour on every machine.
+class CAirAiPlotMap {
+ public:
+  static constexpr int PLOTS = 2608;
+
+  void AddSample(CAirAiSample* sample);
+  void AddFixedSample(const CAirAiSample& sample);
+  void DeprecateSamples();
+  // Air units away from their base leave a queued sample where they are; land units add to the
+  // fixed sample of their province; fleets are not sampled.
+  void CollectSamples();
+  CAirAiCombat GetRandomProvinceCombat(CVXCountry& viewer, int province) const;
+  const CAirAiProvincePlot* GetPlot(int province) const;
+
+  // The world state's hourly step: ageing, then collection.
+  static void HourlyUpdate();
+
+ private:
+  CAirAiProvincePlot m_Plots[PLOTS];
+};
+
+// A measured stretch of the air computer player: the ticks it took go to the totals of its tag,
+// its country and its unit.
+class CAirAiProfile {
+ public:
+  struct SSample {
+    double total = 0.0;
+    int count = 0;
+  };
+
+  CAirAiProfile(int tag, const char* unit, const char* country);
+  ~CAirAiProfile();
+  CAirAiProfile(const CAirAiProfile&) = delete;
+  CAirAiProfile& operator=(const CAirAiProfile&) = delete;
+
+  static std::map<int, SSample> lineSamples;
+  static std::map<std::string, SSample> countrySamples;
+  static std::map<std::string, SSample> unitSamples;
+
+ private:
+  int m_Tag;
+  char m_Unit[1024];
+  char m_Country[1024];
+  CCycleCounter m_Counter;
+};
+
+// The console's "jstart" and "jstop": the totals emptied, and written to the debug file.
+void AirAiStartProfile();
+void AirAiDumpProfile();

@@ -1,0 +1,487 @@
+// The air marshal: its hourly tick (order of battle, bases to leave, target tables, plans for the
+// units it holds and better plans prepared for every unit in turn), the search for the best plan,
+// the requests for cover and the paratroop-drop wishes.
+#include "ai/AirMarshal.h"
+
+#include "ai/AI.h"
+#include "ai/AIKing.h"
+#include "ai/AirAiPlotMap.h"
+#include "ai/AirOob.h"
+#include "ai/AirPlan.h"
+#include "ai/AirTargetPlan.h"
+#include "ai/Front.h"
+#include "ai/Preferences.h"
+#include "combat/Combat.h"
+#include "core/CycleCounter.h"
+#include "core/Debug.h"
+#include "core/NotBuilt.h"
+#include "country/Country.h"
+#include "map/OwnerArea.h"
+#include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "politics/Alliance.h"
+#include "politics/Building.h"
+#include "session/Game.h"
+#include "session/event.h"
+
+namespace {
+
+constexpr int kFirstSeaArea = 442;
+constexpr int kIdlePlan = 68;
+
+// The marshal of each computer-run country, while it runs.
+CAIAirMarshal* gMarshals[COUNTRY_COUNT] = {};
+
+int Days(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
+
+const char* ProvinceName(int id) {
+  const CProvince* p = CProvince::GetProvince(id);
+  return p ? p->GetName() : "";
+}
+
+template <class T>
+void DeleteAll(CList<T*>& list) {
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  list.RemoveAll();
+}
+
+void AddRequest(CList<CAirTargetRequest*>& list, int province, const CDate& start, const CDate& end,
+                float factor, float bonus) {
+  list.AddTail(new CAirTargetRequest{province, start, end, factor, bonus});
+  if (list.GetSize() > CAIAirMarshal::MAX_REQUESTS) {
+    CAirTargetRequest* oldest = list.Head().Get();
+    list.Remove(list.Head());
+    delete oldest;
+  }
+}
+
+// Requests that have ended go; those under way apply, factor first, then bonus.
+void ApplyRequests(CList<CAirTargetRequest*>& list, CAIAirMarshal::SModifier* table) {
+  const int today = Days(CVXGame::GetCurrentDate());
+  list.Lock();
+  for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
+    CAirTargetRequest* request = it.Get();
+    if (Days(request->end) < today) {
+      list.Remove(it);
+      delete request;
+      continue;
+    }
+    if (Days(request->start) > today) continue;
+    if (request->province < 0 || request->province >= CAIAirMarshal::PROVINCES) continue;
+    table[request->province].factor *= request->factor;
+    table[request->province].bonus += request->bonus;
+  }
+  list.Unlock();
+}
+
+// An enemy land unit next door marching on the base, or an enemy fleet lying off it with troops
+// aboard that head for it.
+bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCountry& country) {
+  const bool water =
+      neighbour.GetTerrain() == TERRAIN_OCEAN || neighbour.GetTerrain() == TERRAIN_RIVER;
+  if (water && neighbour.GetArea() < kFirstSeaArea) return false;
+  for (auto it = neighbour.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    const CVXCountry* owner = unit->GetCountry();
+    if (owner == nullptr || !country.IsEnemy(owner->GetCountryID())) continue;
+    if (!water) {
+      if (unit->isLandUnit() && unit->IsMoving() && unit->GetNextProv() == base.GetNumber())
+        return true;
+      continue;
+    }
+    auto* fleet = dynamic_cast<CVXNavalUnit*>(unit);
+    if (fleet == nullptr || fleet->IsMoving()) continue;
+    for (auto a = fleet->carriedLand.Head(); !a.IsNone(); a = a.Next())
+      if (a.Get()->IsMoving() && a.Get()->GetNextProv() == base.GetNumber()) return true;
+  }
+  return false;
+}
+
+bool MarkedBase(const CVXAirUnit& unit) {
+  const auto* base = dynamic_cast<const CAirBase*>(unit.GetAirBase());
+  return base != nullptr && base->m_bEvacuate != 0;
+}
+
+}  // namespace
+
+// ---- Wishes ------------------------------------------------------------------------------------
+
+CParadropWish::~CParadropWish() {
+  if (CAIAirAssultPlan* plan = m_pPlan) {
+    m_pPlan = nullptr;
+    plan->CancelDrop();
+  }
+}
+
+// ---- The marshal -------------------------------------------------------------------------------
+
+CAIAirMarshal::CAIAirMarshal(CAIKing& king) : CAIMinister(king) {}
+
+CAIAirMarshal::~CAIAirMarshal() {
+  const int id = GetCountryID();
+  if (id >= 0 && id < COUNTRY_COUNT && gMarshals[id] == this) gMarshals[id] = nullptr;
+  delete m_pOob;
+  DeleteAll(m_Wishes);
+  DeleteAll(m_NavalStrikeRequests);
+  DeleteAll(m_AirSuperiorityRequests);
+}
+
+CAIAirMarshal* CAIAirMarshal::Of(int country) {
+  return country >= 0 && country < COUNTRY_COUNT ? gMarshals[country] : nullptr;
+}
+
+CAIAirMarshal* CAIAirMarshal::Of(const CVXUnit& unit) {
+  const CVXCountry* owner = unit.GetCountry();
+  return owner ? Of(owner->GetCountryID()) : nullptr;
+}
+
+CAIAirMarshal* CAIAirMarshal::CreateFor(CAIKing& king) {
+  auto* marshal = new CAIAirMarshal(king);
+  marshal->Create(king);
+  king.AddAgent(*marshal);
+  marshal->Start();
+  return marshal;
+}
+
+void CAIAirMarshal::Start() {
+  const int id = GetCountryID();
+  if (id >= 0 && id < COUNTRY_COUNT) gMarshals[id] = this;
+  delete m_pOob;
+  m_pOob = new CAirOob(&GetCountry());
+  m_pOob->Init(&GetCountry());
+  CAIAgent::Start();
+  TickOnHour(1, 0);
+}
+
+void CAIAirMarshal::Cleanup() {
+  delete m_pOob;
+  m_pOob = nullptr;
+  for (auto it = m_Wishes.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  m_Wishes.RemoveAll();
+  DeleteAll(m_NavalStrikeRequests);
+  DeleteAll(m_AirSuperiorityRequests);
+  const int id = GetCountryID();
+  if (id >= 0 && id < COUNTRY_COUNT && gMarshals[id] == this) gMarshals[id] = nullptr;
+  CAIAgent::Cleanup();
+}
+
+bool CAIAirMarshal::AssignAir(CVXAirUnit& unit) {
+  AcceptUnit(unit);
+  return true;
+}
+
+void CAIAirMarshal::DetachAir(CVXAirUnit& unit) { m_AirList.Remove(&unit); }
+
+void CAIAirMarshal::RefreshOob() {
+  if (m_pOob == nullptr) m_pOob = new CAirOob(&GetCountry());
+  m_pOob->Refresh(&GetCountry());
+}
+
+CAirTaskForceType* CAIAirMarshal::DetermineType(CVXAirUnit* unit) {
+  return m_pOob ? m_pOob->DetermineType(unit) : nullptr;
+}
+
+bool CAIAirMarshal::HasBombRequest(int province) const {
+  return m_BombRequest[Slot(province)] != 0;
+}
+
+void CAIAirMarshal::NotifyTick(int) {
+  CVXAI& country = GetCountry();
+  CAirAiProfile scope(268, "No unit", country.GetName());
+  if (isSuperDebug) superdebug(" tick for 'airmarshal' in %s.\n", country.GetName());
+  // Military control lies with a country that is not computer-run: the marshal falls silent.
+  if (country.IsControlled()) return;
+  CCycleCounter counter;
+  counter.Start();
+  RefreshOob();
+  if (m_FirstTick) {
+    m_FirstTick = 0;
+    TickOnHour(1, 0);
+    return;
+  }
+  MarkAirbasesToEvacuate();
+  TakeOverUnits();
+  PlanUnits();
+  ReconsiderUnits();
+  LogAI("AirMarshal::NotifyTick for %s used %d ticks.", country.GetName(),
+        static_cast<int>(counter.Stop()));
+  TickOnHour(1, 0);
+}
+
+void CAIAirMarshal::TakeOverUnits() {
+  CVXUnitList held;
+  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    CVXUnit* unit = it.Get();
+    if (unit->isAirUnit() && unit->agent != nullptr && unit->agent->IsKing()) held.AddTail(unit);
+  }
+  for (auto it = held.Head(); !it.IsNone(); it = it.Next())
+    AssignAir(*static_cast<CVXAirUnit*>(it.Get()));
+}
+
+void CAIAirMarshal::PlanUnits() {
+  m_AirList.Lock();
+  RefreshTargets();
+  for (auto it = m_AirList.Head(); !it.IsNone(); it = it.Next()) {
+    auto* unit = static_cast<CVXAirUnit*>(it.Get());
+    if (unit->IsEmpty() || unit->bombardment != nullptr || unit->agent != this) continue;
+    CActualAirTaskForce force(unit);
+    const int number = static_cast<int>(unit->GetID().number);
+    CAIAirPlan* plan = unit->GetNewAirPlan();
+    if (plan != nullptr) {
+      LogAI("AirMarshal sets a precalculated optimal plan for (%d:%s):", number, unit->GetName());
+      plan->WriteToLog();
+    } else if ((plan = CreateBestPlan(&force)) != nullptr) {
+      LogAI("AirMarshal sets a new optimal plan for (%d:%s):", number, unit->GetName());
+      plan->WriteToLog();
+    } else {
+      LogAI("AirMarshal UNABLE TO DEPLOY (%d:%s):", number, unit->GetName());
+      continue;
+    }
+    plan->Create(*this);
+    plan->Start();
+    AddAgent(*plan);
+    plan->AssignAir(*unit);
+    unit->SetNewAirPlan(nullptr);
+    unit->SetCurrentAirPlan(plan);
+  }
+  m_AirList.Unlock();
+}
+
+void CAIAirMarshal::ReconsiderUnits() {
+  const CDate& now = CVXGame::GetCurrentDate();
+  const auto hours = static_cast<uint32_t>(now.year) * 8640u +
+                     static_cast<uint32_t>(now.month) * 720u +
+                     static_cast<uint32_t>(now.day) * 24u + static_cast<uint32_t>(now.hour);
+  CVXUnitList units;
+  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->isAirUnit() && !it.Get()->IsEmpty()) units.AddTail(it.Get());
+  for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
+    auto* unit = static_cast<CVXAirUnit*>(it.Get());
+    CAIAirPlan* current = unit->GetCurrentAirPlan();
+    uint32_t period = 168;
+    if (current != nullptr) {
+      period = current->GetPlanType() == kIdlePlan ? 8 : 168;
+      if (current->GetValue() < 10.0f) period = 24;
+    }
+    const bool evacuating = MarkedBase(*unit);
+    const uint32_t number = unit->GetID().number;
+    if (evacuating) {
+      LogAI("Evacuating airunit (%d:%s) from (%d:%s):", static_cast<int>(number), unit->GetName(),
+            unit->GetBase(), ProvinceName(unit->GetBase()));
+    } else if ((hours + number) % period != 0) {
+      continue;
+    }
+    if (unit->bombardment != nullptr) continue;
+    RefreshTargets();
+    CActualAirTaskForce force(unit);
+    if (evacuating && current != nullptr && current->GetPlanType() == kIdlePlan &&
+        current->GetAirbase() != nullptr && current->GetAirbase()->m_bEvacuate == 0)
+      continue;  // the idle plan already leads elsewhere
+    CAIAirPlan* plan = CreateBestPlan(&force);
+    if (plan == nullptr) {
+      LogAI("AirMarshal UNABLE TO DEPLOY (%d:%s):", static_cast<int>(number), unit->GetName());
+      continue;
+    }
+    const float bar = (current ? current->GetValue() : 0.0f) + 1.0f;
+    if (plan->GetValue() > bar) {
+      delete unit->GetNewAirPlan();
+      unit->SetNewAirPlan(plan);
+      LogAI("AirMarshal sets a new optimal plan for (%d:%s):", static_cast<int>(number),
+            unit->GetName());
+      plan->WriteToLog();
+    } else {
+      delete plan;
+    }
+  }
+}
+
+// ---- Plans -------------------------------------------------------------------------------------
+
+void CAIAirMarshal::CollectBases(CList<CAirBase*>& bases) {
+  CVXCountry& country = GetCountry();
+  CVXCountryList members;
+  if (country.m_pAlliance != nullptr)
+    for (auto it = country.m_pAlliance->Participants().Head(); !it.IsNone(); it = it.Next())
+      members.AddTail(it.Get());
+  else
+    members.AddTail(country.GetCountryID());
+  const CList<int>* refused =
+      country.m_pPreferences ? &country.m_pPreferences->m_NoExpForcesTo : nullptr;
+  for (auto it = members.Head(); !it.IsNone(); it = it.Next()) {
+    CVXCountry* member = CVXCountry::Get(it.Get());
+    if (member == nullptr || (refused != nullptr && refused->Contains(it.Get()))) continue;
+    for (auto b = member->GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
+      auto* base = dynamic_cast<CAirBase*>(b.Get());
+      if (base != nullptr && base->m_bEvacuate == 0) bases.AddTail(base);
+    }
+  }
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
+  CVXAirUnit* unit = force ? force->GetUnit() : nullptr;
+  CAIAirPlan* province =
+      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force) : nullptr;
+  CAIAirPlan* idle = CreateBestIdlePlan(force);
+  if (province == nullptr) return idle;
+  if (idle == nullptr) return province;
+  if (province->GetValue() > idle->GetValue()) {
+    delete idle;
+    return province;
+  }
+  delete province;
+  return idle;
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
+  CAirAiProfile scope(788, "No unit", GetCountry().GetName());
+  CList<CAIAirPlan*> candidates;
+  candidates.AddTail(new CAIIdlePlan(*m_pKing));
+  candidates.AddTail(new CAIReorganizePlan(*m_pKing));
+  candidates.AddTail(new CAIAirAssultPlan(*m_pKing));
+  if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
+  CList<CAirBase*> bases;
+  CollectBases(bases);
+  CAIAirPlan* winner = nullptr;
+  CAirBase* winnerBase = nullptr;
+  float best = 0.0f;
+  for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
+    for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
+      it.Get()->SetOperationalParams(*force, b.Get());
+      const float value = it.Get()->GetValue();
+      if (value > best) {
+        best = value;
+        winner = it.Get();
+        winnerBase = b.Get();
+      }
+    }
+  }
+  if (winner != nullptr) {
+    winner->SetOperationalParams(*force, winnerBase);
+    candidates.Remove(winner);
+  }
+  DeleteAll(candidates);
+  return winner;
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
+  CAirAiProfile scope(680, "No unit", GetCountry().GetName());
+  CList<CAIAirProvinceTargetPlan*> candidates;
+  MakeProvincePlans(*m_pKing, candidates);
+  if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
+  CList<CAirBase*> bases;
+  CollectBases(bases);
+  CAIAirProvinceTargetPlan* winner = nullptr;
+  CAirBase* winnerBase = nullptr;
+  CProvince* winnerTarget = nullptr;
+  float best = 0.0f;
+  for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
+    int count = 0;
+    const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
+    for (int i = 0; i < count; ++i) {
+      CProvince* target = CProvince::GetProvince(inRange[i]);
+      if (target == nullptr) continue;
+      for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
+        it.Get()->SetOperationalParams(*force, b.Get(), target);
+        const float value = it.Get()->GetValue();
+        if (value > best) {
+          best = value;
+          winner = it.Get();
+          winnerBase = b.Get();
+          winnerTarget = target;
+        }
+      }
+    }
+  }
+  if (winner != nullptr) {
+    winner->SetOperationalParams(*force, winnerBase, winnerTarget);
+    candidates.Remove(winner);
+  }
+  DeleteAll(candidates);
+  return winner;
+}
+
+// ---- Bases and targets ---------------------------------------------------------------------
+
+void CAIAirMarshal::MarkAirbasesToEvacuate() {
+  CVXCountry& country = GetCountry();
+  for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
+    auto* base = dynamic_cast<CAirBase*>(b.Get());
+    const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr;
+    if (here == nullptr) continue;
+    bool threatened = false;
+    if (CList<CVXCombat*>* combats = here->GetCombats())
+      for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
+        if (it.Get()->GetKind() == COMBAT_LAND && it.Get()->GetProgress() > 0.8f) threatened = true;
+    bool landUnits = false;
+    for (auto it = here->GetUnitList().Head(); !it.IsNone(); it = it.Next())
+      if (it.Get()->isLandUnit()) landUnits = true;
+    if (!threatened && !landUnits)
+      for (int n = 0; n < here->GetNeighborCount() && !threatened; ++n)
+        if (const CProvince* next = here->GetNeighbor(n))
+          threatened = Threatens(*next, *here, country);
+    // A supplier cut off from its controller's home area, nearly empty, makes the base go too.
+    bool starved = false;
+    if (const CProvince* supplier = CProvince::GetProvince(here->GetSupplier())) {
+      const CVXCountry* controller = supplier->GetController();
+      const CVXOwnerArea* home = controller ? controller->GetHomeArea() : nullptr;
+      starved = supplier->GetOwnerArea() != home &&
+                (supplier->GetPool(CProvince::POOL_SUPPLIES) < 10.0f ||
+                 supplier->GetPool(CProvince::POOL_OIL) < 10.0f);
+    }
+    base->m_bEvacuate = (starved || threatened) ? 1 : 0;
+  }
+}
+
+void CAIAirMarshal::RefreshTargets() {
+  for (int32_t& flag : m_BombRequest) flag = 0;
+  for (auto f = m_pKing->GetFrontList()->Head(); !f.IsNone(); f = f.Next())
+    for (auto p = f.Get()->AirSupportRequests.Head(); !p.IsNone(); p = p.Next())
+      if (p.Get() > 0 && p.Get() < PROVINCES) m_BombRequest[p.Get()] = 1;
+  // The transport minister's invasion targets call for air support as well.
+  ReportNotBuilt("CAITransportMinister (the invasions' calls for air support)");
+  for (SModifier& m : m_NavalStrike) m = SModifier{};
+  for (SModifier& m : m_AirSuperiority) m = SModifier{};
+  ApplyRequests(m_NavalStrikeRequests, m_NavalStrike);
+  ApplyRequests(m_AirSuperiorityRequests, m_AirSuperiority);
+}
+
+void CAIAirMarshal::AddNavalStrikeRequest(int province, const CDate& start, const CDate& end,
+                                          float factor, float bonus) {
+  AddRequest(m_NavalStrikeRequests, province, start, end, factor, bonus);
+}
+
+void CAIAirMarshal::AddAirSuperiorityRequest(int province, const CDate& start, const CDate& end,
+                                             float factor, float bonus) {
+  AddRequest(m_AirSuperiorityRequests, province, start, end, factor, bonus);
+}
+
+// ---- Wishes ----------------------------------------------------------------------------------
+
+void CAIAirMarshal::SetParadropWish(int province, const CDate& wished) {
+  CancelParadropWish(province);
+  m_Wishes.AddTail(new CParadropWish(province, wished));
+}
+
+void CAIAirMarshal::CancelParadropWish(int province) {
+  CList<CParadropWish*>::Iterator last;
+  for (auto it = m_Wishes.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetDropProvinceId() == province) last = it;
+  if (last.IsNone()) return;
+  CParadropWish* wish = last.Get();
+  m_Wishes.Remove(last);
+  delete wish;  // calls the taking plan's drop off
+}
+
+CParadropWish* CAIAirMarshal::GetParadropWish(int province) {
+  for (auto it = m_Wishes.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetDropProvinceId() == province) return it.Get();
+  return nullptr;
+}
+
+CParadropWish* CAIAirMarshal::GetBestUnallocatedParadropWish() {
+  for (auto it = m_Wishes.Head(); !it.IsNone(); it = it.Next())
+    if (!it.Get()->IsAllocated()) return it.Get();
+  return nullptr;
+}

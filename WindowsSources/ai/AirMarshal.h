@@ -1,0 +1,137 @@
+#pragma once
+// The air marshal of a computer-run country: it keeps the air order of battle, marks air bases to
+// leave, gathers what the fronts and the admiral ask of the air force, gives every air unit a
+// plan and prepares better ones; it also keeps the paratroop drops wished for.
+#include "ai/AIPlan.h"
+#include "core/Date.h"
+#include "core/List.h"
+
+class CAirOob;
+class CAirBase;
+class CAirTaskForceType;
+class CActualAirTaskForce;
+class CAIAirPlan;
+class CAIAirAssultPlan;
+class CVXAirUnit;
+
+// A wish of the fronts or the transport minister: a province to drop paratroopers on, from a day.
+class CParadropWish {
+ public:
+  CParadropWish(int province, const CDate& wished) : m_Province(province), m_Wished(wished) {}
+  // A wish taken by a plan calls that plan's drop off when it goes.
+  ~CParadropWish();
+  CParadropWish(const CParadropWish&) = delete;
+  CParadropWish& operator=(const CParadropWish&) = delete;
+
+  int GetDropProvinceId() const { return m_Province; }
+  const CDate& GetWishedDropDate() const { return m_Wished; }
+  const CDate& GetScheduledDropDate() const { return m_Scheduled; }
+  bool IsAllocated() const { return m_pPlan != nullptr; }
+  CAIAirAssultPlan* GetPlan() const { return m_pPlan; }
+  void Allocate(CAIAirAssultPlan* plan, const CDate& scheduled) {
+    m_pPlan = plan;
+    m_Scheduled = scheduled;
+  }
+  void Unallocate() { m_pPlan = nullptr; }
+
+ private:
+  int m_Province;
+  CDate m_Wished;
+  CDate m_Scheduled{};
+  CAIAirAssultPlan* m_pPlan = nullptr;
+};
+
+// Cover asked for a province between two days: its factor multiplies, its bonus adds.
+struct CAirTargetRequest {
+  int province;
+  CDate start;
+  CDate end;
+  float factor;
+  float bonus;
+};
+
+class CAIAirMarshal : public CAIMinister {
+ public:
+  static constexpr int PROVINCES = 2608;
+  static constexpr int MAX_REQUESTS = 20;
+
+  struct SModifier {
+    float factor = 1.0f;
+    float bonus = 0.0f;
+  };
+
+  explicit CAIAirMarshal(CAIKing& king);
+  ~CAIAirMarshal() override;
+
+  // The order of battle made and the first tick an hour away.
+  void Start() override;
+  void NotifyTick(int value) override;
+  // The order of battle, the wishes and the requests go; then the agent's own clean-up.
+  void Cleanup() override;
+  const char* GetName() override { return "AirMarshal"; }
+  // A plan that ends needs nothing more of the marshal: its unit came back to the air list.
+  void NotifyAgentFinished(CAIAgent& agent) override { DestroySubAgent(agent); }
+  void NotifyAgentCanceled(CAIAgent& agent) override { DestroySubAgent(agent); }
+  CVXUnitList* GetAirList() override { return &m_AirList; }
+  bool AssignAir(CVXAirUnit& unit) override;
+  void DetachAir(CVXAirUnit& unit) override;
+
+  void RefreshOob();
+  CAirOob* GetOob() const { return m_pOob; }
+  CAirTaskForceType* DetermineType(CVXAirUnit* unit);
+  bool HasBombRequest(int province) const;
+  const SModifier& GetNavalStrikeModifier(int province) const {
+    return m_NavalStrike[Slot(province)];
+  }
+  const SModifier& GetAirSuperiorityModifier(int province) const {
+    return m_AirSuperiority[Slot(province)];
+  }
+
+  // --- Paratroop drops -----------------------------------------------------------------------
+  void SetParadropWish(int province, const CDate& wished);
+  void CancelParadropWish(int province);
+  CParadropWish* GetParadropWish(int province);
+  CParadropWish* GetBestUnallocatedParadropWish();
+
+  // --- Cover over a province ---------------------------------------------------------------------
+  void AddNavalStrikeRequest(int province, const CDate& start, const CDate& end, float factor,
+                             float bonus);
+  void AddAirSuperiorityRequest(int province, const CDate& start, const CDate& end, float factor,
+                                float bonus);
+  void RefreshTargets();
+  void MarkAirbasesToEvacuate();
+
+  // --- Plans ---------------------------------------------------------------------------------
+  CAIAirPlan* CreateBestPlan(CActualAirTaskForce* force);
+  CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force);
+  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force);
+  // The air bases of the country's alliance (the country alone outside one) that new plans may use.
+  void CollectBases(CList<CAirBase*>& bases);
+
+  // The air marshal of a unit's or a country's computer player; null when it has none.
+  static CAIAirMarshal* Of(const CVXUnit& unit);
+  static CAIAirMarshal* Of(int country);
+  // A king's air marshal made and started.
+  static CAIAirMarshal* CreateFor(CAIKing& king);
+
+  bool IsFirstTick() const { return m_FirstTick != 0; }
+  CList<CParadropWish*>& GetParadropWishes() { return m_Wishes; }
+  CList<CAirTargetRequest*>& GetNavalStrikeRequests() { return m_NavalStrikeRequests; }
+  CList<CAirTargetRequest*>& GetAirSuperiorityRequests() { return m_AirSuperiorityRequests; }
+
+ private:
+  static int Slot(int province) { return province >= 0 && province < PROVINCES ? province : 0; }
+  void TakeOverUnits();
+  void PlanUnits();
+  void ReconsiderUnits();
+
+  SModifier m_NavalStrike[PROVINCES];
+  SModifier m_AirSuperiority[PROVINCES];
+  CVXUnitList m_AirList;
+  CAirOob* m_pOob = nullptr;
+  uint8_t m_FirstTick = 1;
+  int32_t m_BombRequest[PROVINCES] = {};
+  CList<CParadropWish*> m_Wishes;
+  CList<CAirTargetRequest*> m_NavalStrikeRequests;
+  CList<CAirTargetRequest*> m_AirSuperiorityRequests;
+};

@@ -1,0 +1,174 @@
+#pragma once
+// Air task forces: the kinds of task force a computer player forms (read from its preference
+// file), a task force as it wants it (a kind and a list of wings) and an air unit as it really is,
+// seen as a task force.
+#include <cstdint>
+
+#include "core/Date.h"
+#include "core/Identity.h"
+#include "core/List.h"
+#include "script/Script.h"
+
+class CAirDivision;
+class CAirOob;
+class CAirTaskForceType;
+class CActualAirTaskForce;
+class CVXAirUnit;
+class CVXParser;
+
+class CAirTaskForce {
+ public:
+  virtual ~CAirTaskForce() = default;
+  virtual CAirTaskForceType* GetType() = 0;
+  virtual float GetAverage() = 0;
+  virtual float GetValue() = 0;
+  virtual void WriteToLog() = 0;
+};
+
+// A task force as the computer player wants it: a kind and the ids of its wings.
+class CDesiredAirTaskForce : public CAirTaskForce {
+ public:
+  static constexpr float NO_LIMIT = 9999999.0f;
+
+  explicit CDesiredAirTaskForce(CAirTaskForceType* type = nullptr) : m_pType(type) {}
+  CDesiredAirTaskForce(const CDesiredAirTaskForce& other);
+  CDesiredAirTaskForce& operator=(const CDesiredAirTaskForce& other);
+
+  CAirTaskForceType* GetType() override { return m_pType; }
+  int GetSize() const { return m_Wings.GetSize(); }
+  // The range and speed limits fall to the wing's where lower; no duplicate check.
+  void AddDivision(const DynamicID& wing);
+  // -999999 without wings; else the kind's value of every wing at the task force's limits.
+  float GetValue() override;
+  // The value with one more wing, every wing at the limits that wing leaves; -9999999 when the
+  // task force already holds as many wings as an air unit may.
+  float GetValueWith(CAirDivision* wing);
+  float GetDivisionValue(CAirDivision* wing);
+  float GetAverage() override;
+  // Takes its wings off the list, and becomes their desired task force.
+  void Allocate(CList<DynamicID>& unallocated);
+  bool Contain(const DynamicID& wing) const { return m_Wings.Contains(wing); }
+  // The unit holds exactly the wings of this task force.
+  bool IsEqual(CActualAirTaskForce* actual);
+  // The first air unit all of whose wings want this task force; wings gone are dropped.
+  CVXAirUnit* GetPrimaryUnit();
+  void WriteToLog() override;
+
+  // Back to empty for a kind: no wings, no limits.
+  void Reset(CAirTaskForceType* type);
+  CList<DynamicID>& GetWings() { return m_Wings; }
+  float GetRange() const { return m_Range; }
+  float GetSpeed() const { return m_Speed; }
+
+ private:
+  CAirTaskForceType* m_pType = nullptr;
+  CList<DynamicID> m_Wings;
+  float m_Speed = NO_LIMIT;
+  float m_Range = NO_LIMIT;
+};
+
+// An air unit as it really is, seen as a task force.
+class CActualAirTaskForce : public CAirTaskForce {
+ public:
+  CActualAirTaskForce() = default;
+  explicit CActualAirTaskForce(CVXAirUnit* unit);
+
+  CVXAirUnit* GetUnit() const;
+  const DynamicID& GetUnitID() const { return m_Unit; }
+  // The lowest range and speed of the unit's wings, computed once a game hour; 999999.9 when it
+  // has none.
+  float GetRange();
+  float GetSpeed();
+  // The kind: cached; the desired task force's when the unit is it, else the air marshal's
+  // choice for the unit.
+  CAirTaskForceType* GetType() override;
+  // The present value, growing as the unit nears the full size of its wings' task forces.
+  float GetValue() override;
+  // What its wings would be worth in their desired task forces.
+  float GetDesiredValue();
+  float GetAverage() override;
+  // Every wing wants the same task force as the first (null included).
+  bool IsPartOfDesired();
+  // The unit is exactly its first wing's desired task force.
+  bool IsDesired();
+  void WriteToLog() override;
+
+ private:
+  void Measure();
+
+  DynamicID m_Unit{};
+  CAirTaskForceType* m_pType = nullptr;
+  CDate m_CacheDate{};
+  float m_Range = 0.0f;
+  float m_Speed = 0.0f;
+};
+
+// A kind of task force from the air marshal's preferences: the plans it may run and the weights
+// that score how well a wing fits it.
+class CAirTaskForceType : public CLScripter {
+ public:
+  // The plan kinds 68-82 the fifteen flags allow, in order.
+  static constexpr int FLAG_COUNT = 15;
+  static constexpr int FIRST_PLAN = 68;
+  static constexpr int NAME_SIZE = 80;
+
+  CAirTaskForceType();
+  CAirTaskForceType(const CAirTaskForceType& other);
+  CAirTaskForceType& operator=(const CAirTaskForceType& other);
+  ~CAirTaskForceType() override = default;
+
+  // One entry up to its closing brace; a key no type has stops the reading. Always 0.
+  int ParseFields(CVXParser& parser);
+  // The name, the ten weights, then the key of each flag that is set.
+  CLScript* GetScript() const override;
+  void SetScript(CLScript*) override {}
+
+  const char* GetName() const { return m_Name; }
+  float GetDesiredRatio() const { return m_DesiredRatio; }
+  void NormalizeDesiredRatio(float sum) { m_DesiredRatio /= sum; }
+  // Stores the kind's share of the desired task forces and raises its desired ratio halfway to 1.
+  virtual void UpdateBasicDesire(CAirOob* oob);
+  virtual void PickOptimalComposition(CAirOob* oob);
+  virtual float GetUnitValue(CVXAirUnit* unit);
+  // The range times its weight plus each weight times the wing's sample; speed takes no part.
+  virtual float GetDivisionValue(CAirDivision* wing, float range, float speed);
+  float GetAverage();
+  CDesiredAirTaskForce* Instantiate(CList<DynamicID>& unallocated);
+  // Whether the flag of a plan kind (68-82) is set.
+  bool Allows(int planType) const;
+  // With the list locked, every plan whose kind the type does not allow is removed and deleted.
+  template <class Plans>
+  void RemoveUnsuited(Plans& plans) {
+    plans.Lock();
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+      if (Allows(it.Get()->GetPlanType())) continue;
+      delete it.Get();
+      plans.Remove(it);
+    }
+    plans.Unlock();
+  }
+
+  CDesiredAirTaskForce& GetCandidate() { return m_Candidate; }
+
+  // The six kinds the air marshal's preferences start with, in order.
+  static void MakeBuiltIn(CList<CAirTaskForceType*>& types);
+
+  float m_DesiredRatio = 0.0f;
+  float m_RangeWeight = 0.0f;
+  float m_AirKillWeight = 0.0f;
+  float m_HardKillWeight = 0.0f;
+  float m_SoftKillWeight = 0.0f;
+  float m_NavalKillWeight = 0.0f;
+  float m_StrategicKillWeight = 0.0f;
+  float m_TransportWeight = 0.0f;
+  float m_AirVulnerabilityWeight = 0.0f;
+  float m_SurfaceVulnerabilityWeight = 0.0f;
+  char m_Name[NAME_SIZE];
+  bool m_Flags[FLAG_COUNT] = {};
+  // What UpdateBasicDesire keeps (no rule reads it).
+  float m_CurrentRatio = 0.0f;
+  float m_RatioShortfall = 0.0f;
+
+ private:
+  CDesiredAirTaskForce m_Candidate;
+};

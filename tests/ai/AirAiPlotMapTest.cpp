@@ -1,0 +1,155 @@
+// The air samples: the merge of two samples, one country's picture of a province, the ageing of
+// the queued air samples and the hourly collection from the units, each against values worked by
+// hand from the rules.
+#include "WindowsCompat/Random.h"
+#include "ai/AirAiPlotMap.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "session/Game.h"
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+CAirAiSample Sample(int country, float airKill, float airVulnerability, int airCount) {
+  CAirAiSample s;
+  s.country = country;
+  s.totals[CAirAiSample::AIR_KILL] = airKill;
+  s.totals[CAirAiSample::AIR_VULNERABILITY] = airVulnerability;
+  s.totals[CAirAiSample::AIR_COUNT] = static_cast<float>(airCount);
+  return s;
+}
+
+TEST(AirAiSampleTest, KillsAddAndVulnerabilitiesAverageByTheirCounts) {
+  CAirAiSample a = Sample(164, 2.0f, 10.0f, 1);
+  a.totals[CAirAiSample::LAND_COUNT] = 3.0f;
+  a.totals[CAirAiSample::SOFT_VULNERABILITY] = 4.0f;
+  CAirAiSample b = Sample(7, 3.0f, 40.0f, 3);
+  b.totals[CAirAiSample::TRANSPORT] = 5.0f;
+  a += b;
+  EXPECT_EQ(a.GetCountryId(), 7) << "a sample of no country takes the other's";
+  EXPECT_FLOAT_EQ(a.totals[CAirAiSample::AIR_KILL], 5.0f);
+  EXPECT_FLOAT_EQ(a.totals[CAirAiSample::TRANSPORT], 5.0f);
+  // 1/4 x 10 + 3/4 x 40.
+  EXPECT_FLOAT_EQ(a.totals[CAirAiSample::AIR_VULNERABILITY], 32.5f);
+  EXPECT_FLOAT_EQ(a.totals[CAirAiSample::AIR_COUNT], 4.0f);
+  // The land pair: 3 + 0 divisions keep the land averages.
+  EXPECT_FLOAT_EQ(a.totals[CAirAiSample::SOFT_VULNERABILITY], 4.0f);
+  EXPECT_FLOAT_EQ(a.totals[CAirAiSample::LAND_COUNT], 3.0f);
+  CAirAiSample empty;
+  empty += CAirAiSample{};
+  EXPECT_FLOAT_EQ(empty.totals[CAirAiSample::AIR_VULNERABILITY], 0.0f) << "no counts: no change";
+  b += Sample(9, 0.0f, 99.0f, 0);
+  EXPECT_EQ(b.GetCountryId(), 7);
+  EXPECT_FLOAT_EQ(b.totals[CAirAiSample::AIR_VULNERABILITY], 40.0f);
+}
+
+class AirAiPlotMapTest : public UnitsFixture {
+ protected:
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    neutral_ = &Make(3);
+    SetDate(CDate{0, 0, 0, 1940});
+    savedSeed_ = Windows::GetRandomSeed();
+  }
+  void TearDown() override {
+    Windows::SetRandomSeed(savedSeed_);
+    for (int p = 0; p <= kSea; ++p) P(p).GetUnitList().RemoveAll();
+    UnitsFixture::TearDown();
+  }
+  CAirAiSample At(int country, float airKill, const CDate& date) {
+    CAirAiSample s = Sample(country, airKill, 0.0f, 1);
+    s.location = kEnemy;
+    s.date = date;
+    return s;
+  }
+  CVXCountry* neutral_ = nullptr;
+  uint32_t savedSeed_ = 1;
+};
+
+TEST_F(AirAiPlotMapTest, APictureSortsSamplesIntoFriendsAndEnemies) {
+  Relation(1, 1).m_bAllied = true;  // the viewer in an alliance counts itself a friend
+  CAirAiCombat picture(*own_);
+  picture += Sample(1, 1.0f, 0.0f, 1);
+  picture += Sample(2, 2.0f, 0.0f, 1);
+  picture += Sample(3, 4.0f, 0.0f, 1);  // neither allied nor an enemy
+  EXPECT_FLOAT_EQ(picture.friendly.totals[CAirAiSample::AIR_KILL], 1.0f);
+  EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::AIR_KILL], 2.0f);
+  Relation(1, 1).m_bAllied = false;
+  CAirAiCombat alone(*own_);
+  alone += Sample(1, 1.0f, 0.0f, 1);
+  EXPECT_FLOAT_EQ(alone.friendly.totals[CAirAiSample::AIR_KILL], 0.0f)
+      << "outside an alliance a country's own samples count nowhere";
+}
+
+TEST_F(AirAiPlotMapTest, AnEmptyPlotGivesAnEmptyPicture) {
+  CAirAiPlotMap map;
+  const CAirAiCombat picture = map.GetRandomProvinceCombat(*own_, kEnemy);
+  EXPECT_EQ(picture.friendly.GetCountryId(), 164);
+  EXPECT_EQ(picture.enemy.GetCountryId(), 164);
+  EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::AIR_COUNT], 0.0f);
+}
+
+// Seed 1477233741 draws 100 (100 / 32767 is below 0.01: taken), then -16905 (left out).
+TEST_F(AirAiPlotMapTest, AirSamplesJoinAPictureAboutOnceInAHundred) {
+  CAirAiPlotMap map;
+  const CDate now = CVXGame::GetCurrentDate();
+  map.AddSample(new CAirAiSample(At(2, 3.0f, now)));
+  map.AddSample(new CAirAiSample(At(2, 5.0f, now)));
+  CAirAiSample ground = Sample(2, 0.0f, 0.0f, 0);
+  ground.location = kEnemy;
+  ground.totals[CAirAiSample::ANTI_AIR] = 7.0f;
+  map.AddFixedSample(ground);
+  Windows::SetRandomSeed(1477233741u);
+  const CAirAiCombat picture = map.GetRandomProvinceCombat(*own_, kEnemy);
+  EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::AIR_KILL], 3.0f) << "the first sample only";
+  EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::ANTI_AIR], 7.0f) << "the ground, always";
+}
+
+TEST_F(AirAiPlotMapTest, QueuedSamplesLiveOneHundredHours) {
+  CAirAiPlotMap map;
+  CDate old = CVXGame::GetCurrentDate(), edge = old;
+  old.AddHours(-101);
+  edge.AddHours(-100);
+  map.AddSample(new CAirAiSample(At(2, 1.0f, old)));
+  map.AddSample(new CAirAiSample(At(2, 1.0f, edge)));
+  CAirAiSample ground = At(2, 0.0f, CVXGame::GetCurrentDate());
+  map.AddFixedSample(ground);
+  map.DeprecateSamples();
+  EXPECT_EQ(map.GetPlot(kEnemy)->GetQueuedCount(), 1) << "101 hours old goes, 100 stays";
+  EXPECT_FLOAT_EQ(map.GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::AIR_COUNT], 0.0f)
+      << "the ground is emptied every hour";
+}
+
+TEST_F(AirAiPlotMapTest, TheHourlyCollectionTakesAirUnitsAwayAndTheGround) {
+  auto& away = Stand<CVXAirUnit>(own_, kBorder);
+  away.SetBase(kHome);
+  Add<CAirDivision>(away, DIV_INTERCEPTOR).airattack = 2.0f;
+  auto& home = Stand<CVXAirUnit>(own_, kHome);
+  home.SetBase(kHome);
+  Add<CAirDivision>(home, DIV_INTERCEPTOR).airattack = 2.0f;
+  auto& army = Stand<CVXLandUnit>(foe_, kEnemy);
+  Add(army, DIV_INFANTRY).airattack = 1.0f;
+  auto& fleet = Stand<CVXNavalUnit>(foe_, kSea);
+  Add<CNavalDivision>(fleet, DIV_DESTROYER);
+  CAirAiPlotMap map;
+  map.CollectSamples();
+  EXPECT_EQ(map.GetPlot(kBorder)->GetQueuedCount(), 1) << "away from its base";
+  EXPECT_EQ(map.GetPlot(kHome)->GetQueuedCount(), 0) << "at its base";
+  EXPECT_FLOAT_EQ(map.GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::LAND_COUNT], 1.0f);
+  EXPECT_EQ(map.GetPlot(kSea)->GetQueuedCount(), 0) << "fleets are not sampled";
+  EXPECT_FLOAT_EQ(map.GetPlot(kSea)->GetFixedSample().totals[CAirAiSample::NAVAL_COUNT], 0.0f);
+}
+
+TEST(AirAiProfileTest, ScopesAddToTheirTagsCountriesAndUnits) {
+  AirAiStartProfile();
+  { CAirAiProfile scope(268, "No unit", "Tagland"); }
+  { CAirAiProfile scope(268, "1st Air", "Tagland"); }
+  EXPECT_EQ(CAirAiProfile::lineSamples[268].count, 2);
+  EXPECT_EQ(CAirAiProfile::countrySamples["Tagland"].count, 2);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st Air"].count, 1);
+  AirAiStartProfile();
+  EXPECT_TRUE(CAirAiProfile::lineSamples.empty());
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The air marshal and its plans: the first tick, plans given to the units it holds, the cover
+// requests and their tables, bases to leave, paratroop wishes, and the values of the plans that
+// work at a base.
+#include <cmath>
+#include <vector>
+
+#include "ai/AI.h"
+#include "ai/AIKing.h"
+#include "ai/AirMarshal.h"
+#include "ai/AirOob.h"
+#include "ai/AirPlan.h"
+#include "ai/AirTargetPlan.h"
+#include "combat/Combat.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
+#include "session/Game.h"
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+class AirMarshalTest : public UnitsFixture {
+ protected:
+  // The first country is computer-run: it has a king.
+  CVXCountry& MakeOwn() override {
+    gCountryControl[1] = CONTROL_COMPUTER;
+    CVXCountry::ConstructCountry(1);
+    return *CVXCountry::Get(1);
+  }
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    ai_ = dynamic_cast<CVXAI*>(own_);
+    ASSERT_NE(ai_, nullptr);
+    king_ = ai_->GetKing();
+    SetDate(CDate{0, 10, 5, 1939});
+    P(kHome).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kHome));
+    base_ = dynamic_cast<CAirBase*>(P(kHome).GetAirBase());
+    base_->SetSize(2.0f);
+    own_->GetControlledProvinces().AddTail(kHome);
+    own_->GetControlledProvinces().AddTail(kBorder);
+    for (int p = 0; p <= kSea; ++p) P(p).SetPoints(CMapPoint{100 * p, 0}, CMapPoint{100 * p, 0});
+  }
+  void TearDown() override {
+    // The marshal and its plans go while the bases they count on still stand.
+    if (marshal_ != nullptr) {
+      king_->RemoveAgent(*marshal_);
+      delete marshal_;
+    }
+    for (int p = 0; p <= kSea; ++p) P(p).GetUnitList().RemoveAll();
+    UnitsFixture::TearDown();
+  }
+  CAIAirMarshal& Marshal() {
+    marshal_ = CAIAirMarshal::CreateFor(*king_);
+    return *marshal_;
+  }
+  CVXAirUnit& Wing(int province, int base) {
+    auto& air = Stand<CVXAirUnit>(own_, province);
+    auto& wing = Add<CAirDivision>(air, DIV_INTERCEPTOR, 100.0f, 30.0f);
+    wing.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    wing.SetCountry(own_);
+    wing.airattack = 2.0f;
+    wing.range = 500.0f;
+    air.SetBase(base);
+    return air;
+  }
+  CVXAI* ai_ = nullptr;
+  CAIKing* king_ = nullptr;
+  CAirBase* base_ = nullptr;
+  CAIAirMarshal* marshal_ = nullptr;
+};
+
+TEST_F(AirMarshalTest, TheFirstTickOnlyRefreshesTheOrderOfBattle) {
+  CAIAirMarshal& marshal = Marshal();
+  CVXAirUnit& air = Wing(kHome, kHome);
+  air.SetAgent(king_);
+  EXPECT_EQ(CAIAirMarshal::Of(1), &marshal);
+  EXPECT_TRUE(marshal.IsFirstTick());
+  marshal.NotifyTick(0);
+  EXPECT_FALSE(marshal.IsFirstTick());
+  EXPECT_EQ(air.agent, king_) << "no unit taken at the first tick";
+  EXPECT_EQ(marshal.GetOob()->GetNoOfDivisions(), 1) << "the refresh saw the new wing";
+  marshal.NotifyTick(0);
+  // Taken over, and with the evaluations of province plans not built, an idle plan at its base.
+  CAIAirPlan* plan = air.GetCurrentAirPlan();
+  ASSERT_NE(plan, nullptr);
+  EXPECT_EQ(plan->GetPlanType(), 68);
+  EXPECT_EQ(air.agent, plan);
+  EXPECT_TRUE(marshal.GetAirList()->IsEmpty());
+  // At its base, lightly used: 0.1 / 0.5 x 10000 / 10000.
+  EXPECT_FLOAT_EQ(plan->GetValue(), 0.2f);
+  EXPECT_TRUE(base_->m_Plans.Contains(plan));
+}
+
+TEST_F(AirMarshalTest, WithoutABaseInUseNoPlanIsFound) {
+  CAIAirMarshal& marshal = Marshal();
+  base_->m_bEvacuate = 1;
+  CVXAirUnit& air = Wing(kHome, kHome);
+  CActualAirTaskForce force(&air);
+  EXPECT_EQ(marshal.CreateBestPlan(&force), nullptr);
+  base_->m_bEvacuate = 0;
+  CAIAirPlan* plan = marshal.CreateBestPlan(&force);
+  ASSERT_NE(plan, nullptr);
+  EXPECT_EQ(plan->GetAirbase(), base_);
+  delete plan;
+}
+
+TEST_F(AirMarshalTest, CoverRequestsApplyFromTheirStartDayToTheirEndDay) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  CDate yesterday = today, tomorrow = today;
+  yesterday.AddDays(-1);
+  tomorrow.AddDays(1);
+  marshal.AddNavalStrikeRequest(kSea, yesterday, today, 2.0f, 5.0f);
+  marshal.AddNavalStrikeRequest(kSea, today, tomorrow, 3.0f, 1.0f);
+  marshal.AddNavalStrikeRequest(kSea, tomorrow, tomorrow, 7.0f, 7.0f);      // not yet
+  marshal.AddNavalStrikeRequest(kEnemy, yesterday, yesterday, 9.0f, 9.0f);  // over
+  marshal.RefreshTargets();
+  EXPECT_FLOAT_EQ(marshal.GetNavalStrikeModifier(kSea).factor, 6.0f);
+  EXPECT_FLOAT_EQ(marshal.GetNavalStrikeModifier(kSea).bonus, 6.0f);
+  EXPECT_FLOAT_EQ(marshal.GetNavalStrikeModifier(kEnemy).factor, 1.0f);
+  EXPECT_EQ(marshal.GetNavalStrikeRequests().GetSize(), 3) << "the ended request is gone";
+  for (int i = 0; i < 20; ++i) marshal.AddAirSuperiorityRequest(kHome, today, today, 1.0f, 1.0f);
+  marshal.AddAirSuperiorityRequest(kBorder, today, today, 1.0f, 1.0f);
+  EXPECT_EQ(marshal.GetAirSuperiorityRequests().GetSize(), 20) << "the oldest gave way";
+  marshal.RefreshTargets();
+  EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kHome).bonus, 19.0f);
+  EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).bonus, 1.0f);
+}
+
+TEST_F(AirMarshalTest, BasesAreLeftBeforeABattleIsLostOrEnemiesArrive) {
+  CAIAirMarshal& marshal = Marshal();
+  marshal.MarkAirbasesToEvacuate();
+  EXPECT_EQ(base_->m_bEvacuate, 0);
+  // An enemy army next door marching on the base.
+  CVXLandUnit& army = Stand<CVXLandUnit>(foe_, kBorder);
+  Add(army, DIV_INFANTRY);
+  army.path.AddTail(kHome);
+  marshal.MarkAirbasesToEvacuate();
+  EXPECT_EQ(base_->m_bEvacuate, 1);
+  army.path.RemoveAll();
+  marshal.MarkAirbasesToEvacuate();
+  EXPECT_EQ(base_->m_bEvacuate, 0);
+}
+
+TEST_F(AirMarshalTest, AProvinceHasOneParadropWishAtATime) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  marshal.SetParadropWish(kEnemy, today);
+  marshal.SetParadropWish(kBorder, today);
+  marshal.SetParadropWish(kEnemy, today);
+  EXPECT_EQ(marshal.GetParadropWishes().GetSize(), 2);
+  EXPECT_EQ(marshal.GetBestUnallocatedParadropWish()->GetDropProvinceId(), kBorder)
+      << "the oldest free wish";
+  marshal.CancelParadropWish(kBorder);
+  EXPECT_EQ(marshal.GetParadropWish(kBorder), nullptr);
+  EXPECT_EQ(marshal.GetBestUnallocatedParadropWish()->GetDropProvinceId(), kEnemy);
+}
+
+TEST_F(AirMarshalTest, PlannedUtilisationIsThePlannedDivisionsPerLevel) {
+  Marshal();
+  std::vector<CVXAirUnit*> units;
+  auto plan = [&](int wings) {
+    CVXAirUnit& air = Wing(kHome, kHome);
+    units.push_back(&air);
+    for (int w = 1; w < wings; ++w) Add<CAirDivision>(air, DIV_INTERCEPTOR);
+    auto* idle = new CAIIdlePlan(*king_);
+    idle->Create(*king_);
+    idle->AssignAir(air);
+    return idle;
+  };
+  CAIAirPlan* a = plan(4);
+  CAIAirPlan* b = plan(2);
+  CAirBase base(4, 3.0f);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f) << "no planned missions";
+  base.AddPlan(a);
+  base.AddPlan(b);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f);
+  base.RemovePlan(a);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 2.0f / 3.0f);
+  // A base without level is overloaded by any planned division.
+  base.SetSize(0.0f);
+  EXPECT_TRUE(std::isinf(base.GetPlannedUtilization()));
+  base.RemovePlan(b);
+  EXPECT_FLOAT_EQ(base.GetPlannedUtilization(), 0.0f);
+  for (CVXAirUnit* air : units) air->SetAgent(nullptr);
+  delete a;
+  delete b;
+}
+
+TEST_F(AirMarshalTest, AnIdlePlanRebasesItsUnitAndThenRests) {
+  Marshal();
+  P(kBorder).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, kBorder));
+  auto* other = dynamic_cast<CAirBase*>(P(kBorder).GetAirBase());
+  CVXAirUnit& air = Wing(kHome, kHome);
+  auto* idle = new CAIIdlePlan(*king_);
+  idle->SetOperationalParams(CActualAirTaskForce(&air), other);
+  idle->Create(*marshal_);
+  idle->Start();
+  marshal_->AddAgent(*idle);
+  idle->AssignAir(air);
+  idle->NotifyTick(0);
+  EXPECT_EQ(air.GetMission().type, MISSION_REBASE);
+  EXPECT_EQ(air.GetMission().target, kBorder);
+  EXPECT_FLOAT_EQ(air.GetMission().percentage, 0.0f) << "the idle plan's rebase share";
+  // The province plans' kinds value a convoy bombing at nothing.
+  CAIConvoyBombingPlan bombing(*king_);
+  bombing.SetOperationalParams(CActualAirTaskForce(&air), base_, &P(kSea));
+  EXPECT_FLOAT_EQ(bombing.GetValue(), 0.0f);
+}
+
+}  // namespace

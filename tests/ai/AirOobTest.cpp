@@ -1,0 +1,141 @@
+// The air order of battle: a wing's value in a task-force kind, the composition each kind picks,
+// the desired task forces built from the country's wings, the kind of a unit, and the rebuild.
+#include "ai/AirOob.h"
+#include "ai/Preferences.h"
+#include "military/AirUnit.h"
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+class AirOobTest : public UnitsFixture {
+ protected:
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    savedLimit_ = gGlobal.m_CombatVars[41];
+    gGlobal.m_CombatVars[41] = 2.0f;  // two wings to an air unit
+    // Losing a wing costs nothing: its vulnerabilities are 0.
+    own_->m_pPreferences->m_AirMarshal.m_ICxDaysCostFactor = 0.0f;
+    own_->m_pPreferences->m_AirMarshal.m_ManpowerCostFactor = 0.0f;
+    SetDate(CDate{0, 0, 0, 1939});
+  }
+  void TearDown() override {
+    gGlobal.m_CombatVars[41] = savedLimit_;
+    UnitsFixture::TearDown();
+  }
+  // A wing of full strength.
+  static CAirDivision& Wing(CVXUnit& unit, float air, float transport, float range = 500.0f) {
+    auto& wing = Add<CAirDivision>(unit, air > 0.0f ? DIV_INTERCEPTOR : DIV_TRANSPORT_PLANE);
+    wing.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    wing.SetCountry(unit.GetCountry());
+    wing.airattack = air;
+    wing.transportcapability = transport;
+    wing.range = range;
+    return wing;
+  }
+  CAirTaskForceType* Kind(CAirOob& oob, const char* name) {
+    for (auto it = oob.GetTypes().Head(); !it.IsNone(); it = it.Next())
+      if (std::string(it.Get()->GetName()) == name) return it.Get();
+    return nullptr;
+  }
+  float savedLimit_ = 0.0f;
+};
+
+TEST_F(AirOobTest, AWingIsWorthItsRangeAndItsWeightedSample) {
+  auto& air = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& fighter = Wing(air, 2.0f, 0.0f);
+  CAirOob oob(own_);
+  // Air Superiority: 500 x 10 + 2000 x 2; Soft Bombing: 500 x 10 only.
+  EXPECT_FLOAT_EQ(Kind(oob, "Air Superiority")->GetDivisionValue(&fighter, 500.0f, 1.0f), 9000.0f);
+  EXPECT_FLOAT_EQ(Kind(oob, "Soft Bombing")->GetDivisionValue(&fighter, 300.0f, 1.0f), 3000.0f);
+  // A transport wing is worth a million less everywhere but in the airlift.
+  CAirDivision& plane = Wing(air, 0.0f, 3.0f);
+  EXPECT_FLOAT_EQ(Kind(oob, "Air Superiority")->GetDivisionValue(&plane, 500.0f, 1.0f),
+                  5000.0f - 3000000.0f);
+  EXPECT_FLOAT_EQ(Kind(oob, "Airlift")->GetDivisionValue(&plane, 500.0f, 1.0f), 3005000.0f);
+}
+
+TEST_F(AirOobTest, ACountryWithoutWingsHasAnEmptyOrderOfBattle) {
+  CAirOob oob(own_);
+  oob.Init(own_);
+  EXPECT_EQ(oob.GetNoOfDivisions(), 0);
+  EXPECT_TRUE(oob.GetDesired().IsEmpty());
+  EXPECT_FLOAT_EQ(oob.GetRatio(Kind(oob, "Airlift")), 0.0f);
+  float sum = 0.0f;
+  for (auto it = oob.GetTypes().Head(); !it.IsNone(); it = it.Next())
+    sum += it.Get()->GetDesiredRatio();
+  EXPECT_FLOAT_EQ(sum, 1.0f) << "the copied kinds' desired ratios are normalised";
+}
+
+// Two fighters (9000 each as Air Superiority, 5000 elsewhere) and a transport wing (3005000 in the
+// Airlift, 5000 - 3000000 elsewhere), two wings to a unit: the Airlift takes the transport and the
+// first fighter (average 1505000), then Air Superiority the other fighter (9000 against 5000).
+TEST_F(AirOobTest, TheDesiredTaskForcesAreBuiltKindByKind) {
+  auto& first = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& fighterA = Wing(first, 2.0f, 0.0f);
+  CAirDivision& fighterB = Wing(first, 2.0f, 0.0f);
+  auto& second = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& plane = Wing(second, 0.0f, 3.0f);
+  CAirOob oob(own_);
+  oob.Init(own_);
+  ASSERT_EQ(oob.GetDesired().GetSize(), 2);
+  CDesiredAirTaskForce* airlift = oob.GetDesired().Head().Get();
+  CDesiredAirTaskForce* fighters = oob.GetDesired().Tail().Get();
+  EXPECT_STREQ(airlift->GetType()->GetName(), "Airlift");
+  EXPECT_TRUE(airlift->Contain(plane.GetID()) && airlift->Contain(fighterA.GetID()));
+  EXPECT_STREQ(fighters->GetType()->GetName(), "Air Superiority");
+  EXPECT_TRUE(fighters->Contain(fighterB.GetID()));
+  EXPECT_EQ(fighterA.GetDesiredTaskforce(), airlift);
+  EXPECT_EQ(fighterB.GetDesiredTaskforce(), fighters);
+  EXPECT_EQ(oob.GetNoOfUnallocatedDivs(), 0);
+  EXPECT_FLOAT_EQ(oob.GetRatio(Kind(oob, "Airlift")), 0.5f);
+  // The unit of two fighters is Air Superiority: 18000 against 10000 anywhere else.
+  EXPECT_STREQ(oob.DetermineType(&first)->GetName(), "Air Superiority");
+  // As it stands the first unit holds wings of two task forces.
+  EXPECT_FALSE(CActualAirTaskForce(&first).IsPartOfDesired());
+  EXPECT_TRUE(CActualAirTaskForce(&second).IsPartOfDesired());
+  EXPECT_EQ(fighters->GetPrimaryUnit(), nullptr) << "no unit holds only that task force";
+}
+
+TEST_F(AirOobTest, AFullTaskForceTakesNoFurtherWing) {
+  auto& air = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& a = Wing(air, 2.0f, 0.0f);
+  CAirDivision& b = Wing(air, 2.0f, 0.0f);
+  CAirDivision& c = Wing(air, 2.0f, 0.0f);
+  CAirOob oob(own_);
+  CDesiredAirTaskForce force(Kind(oob, "Air Superiority"));
+  EXPECT_FLOAT_EQ(force.GetValue(), -999999.0f) << "an empty task force";
+  force.AddDivision(a.GetID());
+  force.AddDivision(b.GetID());
+  EXPECT_FLOAT_EQ(force.GetValueWith(&c), -9999999.0f);
+  EXPECT_FLOAT_EQ(force.GetAverage(), 9000.0f);
+  // A short-ranged wing lowers the value of the others: 3 x (100 x 10 + 4000).
+  gGlobal.m_CombatVars[41] = 3.0f;
+  c.range = 100.0f;
+  EXPECT_FLOAT_EQ(force.GetValueWith(&c), 15000.0f);
+}
+
+TEST_F(AirOobTest, ARefreshRebuildsOnlyWhenTheWingsOrKindsChange) {
+  auto& air = Unit<CVXAirUnit>(own_, kHome);
+  Wing(air, 2.0f, 0.0f);
+  CAirOob oob(own_);
+  oob.Init(own_);
+  CDesiredAirTaskForce* before = oob.GetDesired().Head().Get();
+  oob.Refresh(own_);
+  EXPECT_EQ(oob.GetDesired().Head().Get(), before) << "nothing changed";
+  Wing(air, 2.0f, 0.0f);
+  oob.Refresh(own_);
+  EXPECT_EQ(oob.GetNoOfDivisions(), 2);
+  // Preferences read again bring their own kinds.
+  CVXAirMarshalPrefs& prefs = own_->m_pPreferences->m_AirMarshal;
+  prefs.Cleanup();
+  auto* only = new CAirTaskForceType;
+  only->m_AirKillWeight = 1.0f;
+  only->m_Flags[0] = true;
+  prefs.m_TaskForceTypes.AddTail(only);
+  prefs.m_TaskForceDate = CDate{1, 0, 0, 1939};
+  oob.Refresh(own_);
+  ASSERT_EQ(oob.GetTypes().GetSize(), 1);
+  EXPECT_STREQ(oob.GetTypes().Head().Get()->GetName(), "Unnamed type");
+}
+
+}  // namespace
