@@ -127,6 +127,9 @@ function(veltara_finish_libraries)
     target_link_libraries(veltara_game INTERFACE "$<LINK_GROUP:RESCAN,${libs}>")
   endif()
   target_link_libraries(veltara_game INTERFACE ${VELTARA_EXTERNAL_LIBS})
+  # Compiled into each program itself, so its settings hold however the program is started.
+  target_sources(veltara_game INTERFACE
+    $<$<CONFIG:Sanitize>:${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp>)
   if(NOT VELTARA_TESTS)
     return()
   endif()
@@ -193,8 +196,7 @@ function(veltara_tests folder)
   # a list handed to gtest_discover_tests keeps only its first entry, and the tests would then
   # run against the user's own home folders.
   # Mesa's software renderer on every machine, drawing on the calling thread (no worker
-  # threads, no hardware driver): the leak checker's stop-the-world pass can crash on threads
-  # that come and go at exit.
+  # threads, no hardware driver).
   set(environment
     "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LIBGL_ALWAYS_SOFTWARE=1;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)

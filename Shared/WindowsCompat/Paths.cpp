@@ -215,8 +215,21 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
 // first component that has no match: the rest names something still to be created.
 std::string ResolveCase(const std::string& path) {
   // There as written, and no name in it ending in a space: every name would be kept as it is.
-  if (!path.empty() && path.back() != ' ' && path.find(" /") == std::string::npos && Exists(path))
-    return path;
+  const bool plain = !path.empty() && path.back() != ' ' && path.find(" /") == std::string::npos;
+  if (plain && Exists(path)) return path;
+  // Its folder there as written: so is every folder above it, and only the last name is looked
+  // for (a miss in a picture folder costs two looks instead of one per folder of the path).
+  if (plain) {
+    const size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+      const std::string base = path.substr(0, slash + 1);
+      const std::string part = path.substr(slash + 1);
+      if (!part.empty() && part != "." && part != ".." && Exists(path.substr(0, slash))) {
+        const std::string name = CaseMatch(base, part);
+        return name.empty() ? path : base + name;
+      }
+    }
+  }
   std::string result;
   size_t pos = 0;
   if (!path.empty() && path[0] == '/') {

@@ -33,6 +33,7 @@ CHashTable<CVXID, CIdentity>* CIdentity::_pHashTable = nullptr;
 bool CIdentity::_bIsInited = false;
 CIdentity::ProvinceLookup CIdentity::_pProvinceLookup = nullptr;
 CHashTable<DynamicID, CVXDynamicObject>* CVXDynamicObject::_pHashTable = nullptr;
+uint32_t CVXDynamicObject::_registryEpoch = 1;
 CVXStaticObject::ServerLookup CVXStaticObject::_pServerLookup = nullptr;
 CVXStaticObject::CountryLookup CVXStaticObject::_pCountryLookup = nullptr;
 
@@ -47,6 +48,7 @@ void CIdentity::TotalInit(const CVXID& id, int playerIndex) {
   if (!_pHashTable) {
     _pHashTable = new CHashTable<CVXID, CIdentity>(IDENTITY_BUCKETS);
     CVXDynamicObject::_pHashTable = new CHashTable<DynamicID, CVXDynamicObject>(IDENTITY_BUCKETS);
+    CVXDynamicObject::NewRegistryEpoch();
     _bIsInited = true;
   }
   if (CurrentID.type == id.type) CurrentID.number = id.number;
@@ -57,6 +59,7 @@ void CIdentity::TotalCleanup() {
   _pHashTable = nullptr;
   delete CVXDynamicObject::_pHashTable;
   CVXDynamicObject::_pHashTable = nullptr;
+  CVXDynamicObject::NewRegistryEpoch();
   CurrentID = NOID;
   _bIsInited = false;
 }
@@ -199,6 +202,7 @@ bool CVXDynamicObject::Create(const DynamicID& id) {
   Unlink();
   _id = id;
   _pHashTable->Add(this);
+  NewRegistryEpoch();
   return true;
 }
 
@@ -212,7 +216,7 @@ bool CVXDynamicObject::Destroy() {
 
 // As for identities: an object registered under NOID or the destroyed type still leaves.
 void CVXDynamicObject::Unlink() {
-  if (_pHashTable) _pHashTable->RemoveItem(this);
+  if (_pHashTable && _pHashTable->RemoveItem(this)) NewRegistryEpoch();
 }
 
 int CVXDynamicObject::Update(CVXEvent*) { return 0; }

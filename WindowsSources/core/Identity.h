@@ -133,12 +133,19 @@ class CVXDynamicObject {
 
   static DynamicID GetUniqueDynamicID();
   static CVXDynamicObject* GetObjectFromID(const DynamicID& id);
+  // Changes whenever an object enters or leaves the registry, or the registry is made anew:
+  // while it stays, a lookup by id finds what it found before. Never 0.
+  static uint32_t GetRegistryEpoch() { return _registryEpoch; }
 
   static CHashTable<DynamicID, CVXDynamicObject>* _pHashTable;
+  static void NewRegistryEpoch() {
+    if (++_registryEpoch == 0) _registryEpoch = 1;
+  }
 
  protected:
   DynamicID _id;
 
  private:
   void Unlink();
+  static uint32_t _registryEpoch;
 };

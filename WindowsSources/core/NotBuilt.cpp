@@ -15,6 +15,7 @@ constinit Kestrel::Logging gLog("code", Kestrel::sourceFileBaseName(__FILE__),
 struct Reports {
   std::set<std::string, std::less<>> named;
   std::string last;
+  bool lastNamed = false;  // last is among the named
   int calls = 0;
 };
 
@@ -29,9 +30,14 @@ void ReportNotBuilt(const char* entry) {
   Reports& reports = State();
   const char* name = entry != nullptr ? entry : "(unnamed entry)";
   ++reports.calls;
+  // The same entry again, the common case in a loop over every unit, is named already.
+  if (reports.lastNamed && reports.last == name) return;
   reports.last = name;
+  reports.lastNamed = true;
   // Once per entry: loops over every province or country would repeat the line thousands of times.
-  if (reports.named.emplace(name).second) gLog.warn("not built yet: %s", name);
+  if (reports.named.find(std::string_view(name)) != reports.named.end()) return;
+  reports.named.emplace(name);
+  gLog.warn("not built yet: %s", name);
 }
 
 int NotBuiltCallCount() { return State().calls; }
@@ -40,4 +46,7 @@ int NotBuiltEntryCount() { return static_cast<int>(State().named.size()); }
 bool NotBuiltReported(const char* entry) {
   return entry != nullptr && State().named.count(std::string_view(entry)) != 0;
 }
-void ResetNotBuiltReports() { State().named.clear(); }
+void ResetNotBuiltReports() {
+  State().named.clear();
+  State().lastNamed = false;
+}

@@ -814,6 +814,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void HandBackLeaders();
   void DeleteUnits();
   static void DeleteTemplate(CDivisionTemplate*& templ);
+
+  // The minister each position named when last looked up, kept while the object registry stays
+  // as it was: every division's hourly routine asks for the same few ministers.
+  struct SMinisterLookup {
+    CVXID id;
+    CMinister* minister = nullptr;
+    uint32_t epoch = 0;  // 0: nothing kept
+  };
+  mutable SMinisterLookup m_MinisterLookups[GOVERNMENT_POSITION_COUNT];
 };
 
 // The rebels' country: its own class so that later handlers can replace single slots.

@@ -17,27 +17,36 @@ float Clamped(float value) { return value < kFloor ? kFloor : value; }
 
 }  // namespace
 
+namespace {
+
+void FillFacts(const CVXID& id, CMinister& minister, SMinisterFacts& facts) {
+  facts.id = id;
+  facts.personality = minister.GetPersonality();
+  facts.category = minister.GetCategory();
+  facts.startYear = minister.GetStartYear();
+  facts.position = minister.GetPosition();
+  facts.rulingCabinet = minister.GetCabinets().Contains(CABINET_RULING);
+}
+
+}  // namespace
+
 bool CVXCountry::GetMinisterFacts(int position, SMinisterFacts& facts) const {
-  if (position < 0 || position >= GOVERNMENT_POSITION_COUNT || m_Ministers[position] == NOID)
-    return false;
-  return ResolveMinister(m_Ministers[position], facts);
+  CMinister* minister = GetMinister(position);
+  if (minister == nullptr) return false;
+  FillFacts(m_Ministers[position], *minister, facts);
+  return true;
 }
 
 bool CVXCountry::ResolveMinister(const CVXID& id, SMinisterFacts& facts) {
   auto* minister = dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
   if (minister == nullptr) return false;
-  facts.id = id;
-  facts.personality = minister->GetPersonality();
-  facts.category = minister->GetCategory();
-  facts.startYear = minister->GetStartYear();
-  facts.position = minister->GetPosition();
-  facts.rulingCabinet = minister->GetCabinets().Contains(CABINET_RULING);
+  FillFacts(id, *minister, facts);
   return true;
 }
 
 int CVXCountry::GetMinisterPersonality(int position) const {
-  SMinisterFacts facts;
-  return GetMinisterFacts(position, facts) ? facts.personality : -1;
+  const CMinister* minister = GetMinister(position);
+  return minister != nullptr ? minister->GetPersonality() : -1;
 }
 
 bool CVXCountry::Has(int position, int personality) const {

@@ -5,6 +5,7 @@
 #include "country/Country.h"
 #include "map/AreaPath.h"
 #include "map/OwnerArea.h"
+#include "map/PointDistance.h"
 #include "map/Province.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kDefaultCapital = 399;
-constexpr int kMapWidth = 29952;
 constexpr int kMissionStratRedeploy = 3;
 
 CVXCountryID IdOf(const CVXCountry* country) { return country ? country->GetCountryID() : -1; }
@@ -173,12 +173,7 @@ float CVXCountry::GetDistance(int a, int b) {
   const CProvince* pa = CProvince::GetProvince(a);
   const CProvince* pb = CProvince::GetProvince(b);
   if (pa == nullptr || pb == nullptr) return 0.0f;
-  int dx = pa->GetUnitPoint().x - pb->GetUnitPoint().x;
-  const int dy = pa->GetUnitPoint().y - pb->GetUnitPoint().y;
-  if (std::abs(dx) > kMapWidth / 2) dx = kMapWidth - std::abs(dx);
-  const float squared = static_cast<float>(dx) * static_cast<float>(dx) +
-                        static_cast<float>(dy) * static_cast<float>(dy);
-  return std::sqrt(squared) / 100.0f * 0.66f;
+  return PointDistance(pa->GetUnitPoint(), pb->GetUnitPoint());
 }
 
 void CVXCountry::CalculateDistances() {

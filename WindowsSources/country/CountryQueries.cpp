@@ -133,8 +133,15 @@ int CVXCountry::GetPolicy(int slider) const {
 
 CMinister* CVXCountry::GetMinister(int position) const {
   if (position < 0 || position >= GOVERNMENT_POSITION_COUNT) return nullptr;
-  if (m_Ministers[position] == NOID) return nullptr;
-  return dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(m_Ministers[position]));
+  const CVXID& id = m_Ministers[position];
+  if (id == NOID) return nullptr;
+  SMinisterLookup& kept = m_MinisterLookups[position];
+  const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
+  if (kept.epoch == epoch && kept.id == id) return kept.minister;
+  kept.minister = dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(id));
+  kept.id = id;
+  kept.epoch = epoch;
+  return kept.minister;
 }
 
 void CVXCountry::InternalModifyRelation(CVXCountryID other, float delta) {

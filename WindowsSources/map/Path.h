@@ -49,6 +49,8 @@ class CVXPath : public CList<CProvince&> {
   static CVXPathHeap _Heap;
 
  protected:
+  // The sea-distance rebuild's search takes its step costs from here.
+  friend class CSeaDistanceSearch;
   // The base step cost without the enemy surcharges, and the surcharges of a land unit.
   static float TerrainStepCost(CProvince& next, const Adjacent& link, float river);
   static float EnemySurcharge(CVXUnit* unit, CProvince& next);

@@ -15,6 +15,7 @@
 #include "map/CountryView.h"
 #include "map/Path.h"
 #include "map/Province.h"
+#include "map/SeaDistanceSearch.h"
 #include "map/Terrain.h"
 #include "military/Port.h"
 #include "script/ExcelParse.h"
@@ -445,13 +446,16 @@ bool CProvince::CalcNavalDistances() {
   }
   std::memset(matrix, 0, cells * sizeof(float));
   std::vector<int> path(MAP_PROVINCE_SLOTS);
-  for (int a = 0; a < MAP_PROVINCE_SLOTS; ++a) {
+  std::vector<int> naval;  // the slots with a naval index, in order
+  for (int a = 0; a < MAP_PROVINCE_SLOTS; ++a)
+    if (GetProvince(a)->_NavalIndex >= 0) naval.push_back(a);
+  CSeaDistanceSearch search;
+  for (const int a : naval) {
     const int ia = GetProvince(a)->_NavalIndex;
-    if (ia < 0) continue;
-    for (int b = 0; b < MAP_PROVINCE_SLOTS; ++b) {
+    for (const int b : naval) {
       const int ib = GetProvince(b)->_NavalIndex;
-      if (ib < 0 || matrix[ia * NAVAL_INDEXES + ib] != 0.0f) continue;
-      const int length = FindSeaPath(a, b, path.data(), MAP_PROVINCE_SLOTS);
+      if (matrix[ia * NAVAL_INDEXES + ib] != 0.0f) continue;
+      const int length = search.Find(a, b, path.data(), MAP_PROVINCE_SLOTS);
       if (length <= 0) continue;
       float total = 0.0f;
       int previous = a;

@@ -11,8 +11,8 @@
 #include "ai/AI.h"
 #include "ai/AIGeneral.h"
 #include "ai/AIKing.h"
+#include "ai/AirAiPlotMap.h"
 #include "core/File.h"
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "history/GameEventServer.h"
@@ -380,9 +380,12 @@ bool CConsole::RunSingleCommand(const char* command, const char* rest) {
     toggle(CVXCheats::_isHandsOff, "[CHEAT ON] Hand Offs!\n", "[CHEAT OFF] Hands Off!\n");
     return true;
   }
-  if (SameWord(word, "jstart") || SameWord(word, "jstop")) {
-    ReportNotBuilt(
-        "the air computer player's timing samples (AirAiStartProfile, AirAiDumpProfile)");
+  if (SameWord(word, "jstart")) {
+    AirAiStartProfile();
+    return true;
+  }
+  if (SameWord(word, "jstop")) {
+    AirAiDumpProfile();
     return true;
   }
   if (SameWord(word, "nofog")) {

@@ -16,6 +16,7 @@ class CVXEvent;
 class CVXParser;
 class CVXCountry;
 class CVXUnit;
+struct SDivisionUnitFacts;
 class CVXCombat;
 class CProvince;
 class CDivisionTemplate;
@@ -178,11 +179,16 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   float GetFuelConsumption() const { return max_strength / 100.0f * fuelconsumption; }
   float GetCurrentSupplyConsumption() const;
   float GetCurrentFuelConsumption() const;
+  // The same with the facts of the division's unit already asked; null: without a unit.
+  float GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) const;
+  float GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const;
   float GetCurrentSupplyEff(bool withLocation) const;
   float GetDefaultOrganisation() const;
 
   // ---- Organisation regain ----
   float GetOrgRegain(bool draw);
+  // The same with the facts of the division's unit already asked.
+  float GetOrgRegain(bool draw, const SDivisionUnitFacts& facts);
 
   // ---- Battle (DivisionCombat.cpp) ----
   // One shot against this division, with its defence value for the shot: true when it gets

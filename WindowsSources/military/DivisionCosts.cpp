@@ -18,10 +18,11 @@ constexpr int kClimateTropical = 7;
 // The chief of army's guns-and-butter doctrine.
 constexpr int kGunsAndButter = 42;
 
-// The facts of the division's unit; false without a unit.
-bool Facts(const CDivision& division, SDivisionUnitFacts& facts) {
+// The place and state of the division's unit, without its supply estimates; false without a
+// unit.
+bool PlaceFacts(const CDivision& division, SDivisionUnitFacts& facts) {
   if (division.GetUnit() == nullptr) return false;
-  facts = division.GetUnit()->GetDivisionFacts();
+  facts = division.GetUnit()->GetDivisionPlaceFacts();
   return true;
 }
 
@@ -110,50 +111,57 @@ float CDivision::GetRequiredSuppliesToReinforce() const {
 }
 
 float CDivision::GetCurrentSupplyConsumption() const {
+  SDivisionUnitFacts facts;
+  return GetCurrentSupplyConsumption(PlaceFacts(*this, facts) ? &facts : nullptr);
+}
+
+float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) const {
   float s = max_strength / 100.0f * supplyconsumption;
   if (!IsNaval() && max_strength != 0.0f) s *= strength / max_strength;
-  SDivisionUnitFacts facts;
-  const bool withUnit = Facts(*this, facts);
   if (IsNaval()) {
-    const CProvince* province = withUnit ? ProvinceOf(facts.province) : nullptr;
+    const CProvince* province = facts ? ProvinceOf(facts->province) : nullptr;
     if (province == nullptr || !province->HasPortFlag()) s *= 0.5f;
   }
-  if (!withUnit) return s;
+  if (facts == nullptr) return s;
   if (IsLand()) {
     float factor = 1.0f;
-    if (const CProvince* province = ProvinceOf(facts.province)) factor = TerrainFactor(*province);
+    if (const CProvince* province = ProvinceOf(facts->province)) factor = TerrainFactor(*province);
     if (factor > 1.0f && GetFuelConsumption() > 0.0f) factor *= 1.25f;
     s *= factor;
   }
-  if (facts.logisticsWizard) s *= 0.75f;
+  if (facts->logisticsWizard) s *= 0.75f;
   if (m_pCountry && m_pCountry->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter) s *= 0.85f;
   return s;
 }
 
 float CDivision::GetCurrentFuelConsumption() const {
   SDivisionUnitFacts facts;
-  if (!Facts(*this, facts)) return 0.0f;
+  return GetCurrentFuelConsumption(PlaceFacts(*this, facts) ? &facts : nullptr);
+}
+
+float CDivision::GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const {
+  if (facts == nullptr) return 0.0f;
   float f = max_strength / 100.0f * fuelconsumption;
   if (!IsNaval() && max_strength != 0.0f) f *= strength / max_strength;
-  if (facts.moving) return f;
+  if (facts->moving) return f;
   if (IsNaval()) {
-    const CProvince* province = ProvinceOf(facts.province);
+    const CProvince* province = ProvinceOf(facts->province);
     if (province && province->HasPortFlag()) f *= 0.01f;
   } else if (IsAir()) {
     f *= 0.01f;
-  } else if (facts.aboardFleet) {
+  } else if (facts->aboardFleet) {
     return 0.0f;
   }
   f *= 0.25f;
-  if (facts.logisticsWizard) f *= 0.75f;
+  if (facts->logisticsWizard) f *= 0.75f;
   return f;
 }
 
 float CDivision::GetCurrentSupplyEff(bool withLocation) const {
   float e = m_pCountry ? m_pCountry->GetSupplyEff(0) : 0.0f;
   if (HasOffensive()) e += 0.5f;
-  SDivisionUnitFacts facts;
-  if (!withLocation || !Facts(*this, facts)) return e;
+  if (!withLocation || GetUnit() == nullptr) return e;
+  const SDivisionUnitFacts facts = GetUnit()->GetDivisionFacts();
   if (const CProvince* province = ProvinceOf(facts.province))
     if (!province->IsWater()) e = (e + province->GetInfrastructure()) * 0.5f;
   if (facts.hasHQSupply && IsLand() && m_pCountry) e += m_pCountry->m_HQSupplyEff;

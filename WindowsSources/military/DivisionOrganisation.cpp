@@ -49,7 +49,10 @@ CAirAiSample gSample;
 
 float CDivision::GetOrgRegain(bool draw) {
   if (m_pUnit == nullptr) return 0.0f;
-  const SDivisionUnitFacts facts = m_pUnit->GetDivisionFacts();
+  return GetOrgRegain(draw, m_pUnit->GetDivisionFacts());
+}
+
+float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
   CVXCountry* owner = m_pCountry;
   if (owner != nullptr && owner->GetCountryID() == REBEL_COUNTRY) return 0.2f;
   CVXCountry* original = CVXCountry::Get(facts.originalOwner);
@@ -70,10 +73,11 @@ float CDivision::GetOrgRegain(bool draw) {
       DrawOil(owner, 0.0f, demand, facts.baseProvince, draw);
       m_bNoFuel = false;
     } else {
-      m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(), demand, facts.baseProvince, draw);
+      m_bNoFuel =
+          !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
       base = 0.0f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(), facts.baseProvince, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts), facts.baseProvince, draw)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -94,7 +98,7 @@ float CDivision::GetOrgRegain(bool draw) {
       term = friendly ? std::min(2.0f * i, 1.2f) * base : i * base;
     }
     if (reinforcing > 0) term *= 0.5f;
-    const float fuel = GetCurrentFuelConsumption();
+    const float fuel = GetCurrentFuelConsumption(&facts);
     if (fuel > 0.0f) {
       if (DrawOil(original, fuel, demand, place, draw)) {
         m_bNoFuel = false;
@@ -122,7 +126,7 @@ float CDivision::GetOrgRegain(bool draw) {
       else
         base = -0.2f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(), place, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts), place, draw)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -140,8 +144,9 @@ float CDivision::GetOrgRegain(bool draw) {
     } else {
       base = 0.0f;
     }
-    m_bNoFuel = !DrawOil(owner, GetCurrentFuelConsumption(), demand, facts.baseProvince, draw);
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(), facts.baseProvince, draw)) {
+    m_bNoFuel =
+        !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts), facts.baseProvince, draw)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -152,7 +157,7 @@ float CDivision::GetOrgRegain(bool draw) {
   if (moraleAfter && base >= 0.0f) base += moraleTerm;
   base += WeatherPenalty(place);
   if (!facts.hasSupply) {
-    if (!IsAir() && GetCurrentFuelConsumption() > 0.0f) m_bNoFuel = true;
+    if (!IsAir() && GetCurrentFuelConsumption(&facts) > 0.0f) m_bNoFuel = true;
     base = IsNaval() ? -0.1f : -0.5f;
   } else if (base > 0.0f && original != nullptr) {
     base *= original->GetMinisterMoraleModifier();

@@ -142,8 +142,8 @@ float CVXLandUnit::CalcSupplyDistanceMod() {
   return std::clamp(mod, 0.1f, 1.0f);
 }
 
-SDivisionUnitFacts CVXLandUnit::GetDivisionFacts() const {
-  SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionFacts();
+SDivisionUnitFacts CVXLandUnit::GetDivisionPlaceFacts() const {
+  SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionPlaceFacts();
   facts.aboardFleet = carryingFleet != nullptr;
   if (_Location == 0) {
     if (carryingFleet)
@@ -151,6 +151,13 @@ SDivisionUnitFacts CVXLandUnit::GetDivisionFacts() const {
     else if (carryingAir)
       facts.carrierBase = carryingAir->baseProvince;
   }
+  // The home province is found on first asking; every asking of the facts finds it then.
+  const_cast<CVXLandUnit*>(this)->GetLastHomeProvince();
+  return facts;
+}
+
+SDivisionUnitFacts CVXLandUnit::GetDivisionFacts() const {
+  SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionFacts();
   facts.supplyDistanceMod = const_cast<CVXLandUnit*>(this)->CalcSupplyDistanceMod();
   return facts;
 }

@@ -44,6 +44,7 @@ class CVXLandUnit : public CVXCarriedUnit {
   bool IsInCombatIn(CProvince& province) const;
   float CalcSupplyDistanceMod();
   SDivisionUnitFacts GetDivisionFacts() const override;
+  SDivisionUnitFacts GetDivisionPlaceFacts() const override;
 
   // Set by the computer players.
   int32_t stagingProvince = 0;

@@ -133,8 +133,9 @@ bool CVXUnit::HasBombardmentMissionHere(int province) const {
 }
 
 bool CVXUnit::IsActiveHQ() const {
+  // The rank first: most commanders rule it out without a walk over the divisions.
   const int rank = GetCommander()->rank;
-  return IsHQ() && (rank == 0 || rank == 1);
+  return (rank == 0 || rank == 1) && IsHQ();
 }
 
 bool CVXUnit::IsPureParatrooper() const {

@@ -148,6 +148,8 @@ class CVXUnit : public CVXObj,
   bool HasSupply() const;
   bool HasHQSupply() const;
   float GetCurrentSupplyEff() const;
+  // The same, with HasHQSupply already asked.
+  float GetCurrentSupplyEff(bool hasHQSupply) const;
   char* GetCurrentSupplyEffInfo() const;
   bool HasSupplyProblems() const;
   void CheckSupply();
@@ -226,6 +228,9 @@ class CVXUnit : public CVXObj,
   virtual bool CarriesGarrison() const { return false; }
   // What a division asks of the unit that holds it; the kinds add their own answers.
   virtual SDivisionUnitFacts GetDivisionFacts() const;
+  // The same without the supply estimates (headquarters, supply, efficiency, distance), each of
+  // which walks the unit's neighbourhood: what a division's supply and fuel use ask.
+  virtual SDivisionUnitFacts GetDivisionPlaceFacts() const;
 
   // ---- Commander ----
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }

@@ -44,7 +44,7 @@ bool AtWar(const CVXCountry* a, const CVXCountry* b) { return Enemy(a, b); }
 
 }  // namespace
 
-SDivisionUnitFacts CVXUnit::GetDivisionFacts() const {
+SDivisionUnitFacts CVXUnit::GetDivisionPlaceFacts() const {
   SDivisionUnitFacts facts;
   facts.province = GetLocation();
   facts.baseProvince = baseProvince;
@@ -56,9 +56,14 @@ SDivisionUnitFacts CVXUnit::GetDivisionFacts() const {
   facts.inBattle = InCombat() || bombardment != nullptr;
   facts.prioritized = isPrioritized;
   facts.logisticsWizard = GetCommander()->HasTrait(TRAIT_LOGISTICS_WIZARD);
+  return facts;
+}
+
+SDivisionUnitFacts CVXUnit::GetDivisionFacts() const {
+  SDivisionUnitFacts facts = GetDivisionPlaceFacts();
   facts.hasHQSupply = HasHQSupply();
   facts.hasSupply = HasSupply();
-  facts.supplyEff = GetCurrentSupplyEff();
+  facts.supplyEff = GetCurrentSupplyEff(facts.hasHQSupply);
   return facts;
 }
 
@@ -94,11 +99,7 @@ bool CVXUnit::HasSupply() const {
 bool CVXUnit::HasHQSupply() const {
   CProvince* here = GetProvince();
   if (here == nullptr) return false;
-  if (const CDivision* hq = GetDivision(DIV_HQ)) {
-    (void)hq;
-    const int rank = GetCommander()->rank;
-    if (rank == 0 || rank == 1) return true;
-  }
+  if (IsActiveHQ()) return true;
   if (HasActiveHQ(here->GetUnitList(), owner)) return true;
   for (int i = 0; i < here->GetUsableNeighborCount(); ++i) {
     CProvince* n = here->GetNeighbor(i);
@@ -117,11 +118,15 @@ float MeanDivisionSupplyEff(const CVXUnit& unit) {
 }  // namespace
 
 float CVXUnit::GetCurrentSupplyEff() const {
+  return GetCurrentSupplyEff(!IsEmpty() && HasHQSupply());
+}
+
+float CVXUnit::GetCurrentSupplyEff(bool hasHQSupply) const {
   if (IsEmpty()) return 0.0f;
   float eff = MeanDivisionSupplyEff(*this);
   CProvince* here = GetProvince();
   if (here && !IsSea(*here)) eff = (eff + here->GetInfrastructure()) / 2.0f;
-  if (owner && HasHQSupply()) eff += owner->m_HQSupplyEff;
+  if (owner && hasHQSupply) eff += owner->m_HQSupplyEff;
   return eff;
 }
 
@@ -212,9 +217,22 @@ void CVXUnit::CheckSupply() {
 
 void CVXUnit::RegainOrganisation() {
   if (CVXCountry::Get(originalOwner) == nullptr && owner == nullptr) originalOwner = NO_COUNTRY;
+  if (IsEmpty()) return;
+  // What the divisions ask of their unit is the same for each of them, but for supply: a
+  // division's own draw can empty the stockpile the next one would draw on.
+  SDivisionUnitFacts facts = GetDivisionFacts();
+  bool first = true;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
-    float value = d->organisation + d->GetOrgRegain(true);
+    float regain;
+    if (d->GetUnit() == this) {
+      if (!first) facts.hasSupply = HasSupply();
+      first = false;
+      regain = d->GetOrgRegain(true, facts);
+    } else {
+      regain = d->GetOrgRegain(true);
+    }
+    float value = d->organisation + regain;
     if (value < 0.0f) value = 0.0f;
     const float most = d->GetDefaultOrganisation();
     if (value > most) value = most;

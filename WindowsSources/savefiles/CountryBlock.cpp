@@ -239,6 +239,14 @@ CLScript* CVXCountry::GetScript() const {
   add(KW_BLUEPRINTS, IdNumbers(m_Blueprints));
   add(KW_DEACTIVATE, IdNumbers(m_DeactivatedTechs));
   add(KW_DORMANT_MINISTERS, IdNumbers(m_DormantMinisters));
+  // The invention events that happened for the country, so that a loaded game does not raise
+  // them for it again.
+  if (m_pEventArchive != nullptr && !m_pEventArchive->IsEmpty()) {
+    CLSList* archive = new CLSList;
+    for (auto it = m_pEventArchive->Head(); !it.IsNone(); it = it.Next())
+      archive->Append(new CLTimeID((*it).date, (*it).id.number));
+    add(KW_ARCHIVEDGAMEEVENTS, archive);
+  }
   kept(KW_APPLICATION);
   kept(KW_LEADERTABLE);
   // Units keep the order read; a file's units of all three kinds stand together.

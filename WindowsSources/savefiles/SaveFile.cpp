@@ -111,6 +111,32 @@ bool NamedFileIsThere(const char* name) {
   return file != nullptr && !outside;
 }
 
+// Takes the next token into last; false at the end of the file.
+bool TakeToken(CLexer& lexer, CToken& last) {
+  if (lexer.peek()->type == TOK_EOF) return false;
+  lexer.getTok();
+  last = lexer.GetToken();
+  return true;
+}
+
+// The rest of a dated id list (a country's "archivedgameevents"), its "{" taken: each entry is a
+// date's statements up to the "}" that ends them, the list opening no block for the date, then
+// a number; a "}" where an entry would start ends the list. What an entry holds is the reader's
+// to judge. False when the file ends inside the list.
+bool SkipDatedIdList(CLexer& lexer, CToken& last) {
+  for (;;) {
+    if (!TakeToken(lexer, last)) return false;
+    if (last.type == TOK_RBRACE) return true;
+    while (last.type != TOK_RBRACE)
+      if (!TakeToken(lexer, last)) return false;
+    if (lexer.peek()->type == TOK_NUMBER && !TakeToken(lexer, last)) return false;
+    if (lexer.peek()->type == TOK_COMMA) {
+      if (!TakeToken(lexer, last)) return false;
+      if (lexer.peek()->type == TOK_RBRACE) return TakeToken(lexer, last);
+    }
+  }
+}
+
 }  // namespace
 
 bool CopySavedGame(const char* from, const char* to, std::string* error) {
@@ -196,6 +222,18 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
         last = lexer.GetToken();
         if (next->type == TOK_LBRACE) ++depth;
         if (next->type == TOK_RBRACE) --depth;
+        // A dated id list closes each date with a "}" it never opened.
+        if (last.type == KW_ARCHIVEDGAMEEVENTS && lexer.peek()->type == TOK_EQUALS) {
+          lexer.getTok();
+          if (lexer.peek()->type == TOK_LBRACE) {
+            lexer.getTok();
+            if (!SkipDatedIdList(lexer, last)) {
+              if (message)
+                *message = Damaged("the file ends inside a block", key, lexer.GetLine(), path);
+              return false;
+            }
+          }
+        }
         // A header that holds "saved", whatever its value, makes the file a saved game.
         if (key.type == KW_HEADER && depth == 1 && last.type == KW_SAVED &&
             lexer.peek()->type == TOK_EQUALS)

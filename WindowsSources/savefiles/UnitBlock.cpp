@@ -206,6 +206,15 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
   bool pathRead = false;
   bool retreat = false;
   int location = 0;
+  bool locationRead = false;
+  // Off the map: the unit stands in the capital of the country being read.
+  auto placed = [&](int integer) {
+    const CProvince* province = IsProvince(integer) ? CProvince::GetProvince(integer) : nullptr;
+    if (province != nullptr && !province->IsOffMap()) return integer;
+    if (integer != 0 && province == nullptr)
+      gLog.warn("unit location %d is no province; taken as the capital", integer);
+    return country ? country->GetCapital() : 0;
+  };
   int base = 0;
   int carried = 0;
   struct Kept {
@@ -254,20 +263,11 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
         case KW_NAME:
           if (value.type == TOK_STRING) unit.SetName(value.text);
           break;
-        case KW_LOCATION: {
+        case KW_LOCATION:
           if (!number) break;
-          const CProvince* province =
-              IsProvince(integer) ? CProvince::GetProvince(integer) : nullptr;
-          if (province == nullptr || province->IsOffMap()) {
-            // Off the map: the unit stands in the capital of the country being read.
-            if (integer != 0 && province == nullptr)
-              gLog.warn("unit location %d is no province; taken as the capital", integer);
-            location = country ? country->GetCapital() : 0;
-          } else {
-            location = integer;
-          }
+          location = placed(integer);
+          locationRead = true;
           break;
-        }
         case KW_PREVPROV: unit.previousProvince = IsProvince(integer) ? integer : 0; break;
         case KW_HOME: unit.lastHomeProvince = IsProvince(integer) ? integer : 0; break;
         case KW_BASE:
@@ -359,6 +359,9 @@ int ReadUnitBlock(CVXUnit& unit, CVXParser& parser) {
   }
   kept.clear();
   if (kind != KIND_ARMY && base != 0) unit.SetBase(base);
+  // A block without a location stands where its saved form, location 0, puts it: read again,
+  // the game is the same.
+  if (!locationRead) location = placed(0);
   unit.SetLocation(location);
   unitsave::Place(unit, location);
   if (pathRead) {

@@ -218,6 +218,21 @@ int CLID::Write(CVXParser& parser, int) {
   return result ? result : closing;
 }
 
+int CLTimeID::Write(CVXParser& parser, int depth) {
+  CLScript* date = _Date.GetScript();
+  date->AddRef();
+  int result = 0;
+  if (CLSList* fields = date->GetSList())
+    for (auto it = fields->Head(); result == 0 && !it.IsNone(); it = it.Next())
+      result = (*it)->Write(parser, depth);
+  CLScript::Release(date);
+  if (result) return result;
+  if (int closing = WriteToken(parser, TOK_RBRACE, "}")) return closing;
+  char number[16];
+  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_Number));
+  return WriteToken(parser, TOK_NUMBER, number);
+}
+
 bool CLBID::Set(CLScript* other) {
   *_pID = other->GetID();
   return true;

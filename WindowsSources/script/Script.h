@@ -4,6 +4,7 @@
 // lowers it and deletes it when the count falls below 1.
 #include <cstdint>
 
+#include "core/Date.h"
 #include "core/List.h"
 #include "core/VXID.h"
 #include "script/lexer.h"
@@ -205,6 +206,20 @@ class CLID : public CLIdentifier {
 
  private:
   CVXID _ID;
+};
+
+// One entry of a dated id list: the date's statements and the "}" that ends them, then the id's
+// number. The list's reader opens no block for the date, so the node writes no "{" for it.
+class CLTimeID : public CLLiteral {
+ public:
+  CLTimeID(const CDate& date, uint32_t number)
+      : CLLiteral(LS_IDENTIFIER), _Date(date), _Number(number) {}
+  int Write(CVXParser& parser, int depth) override;
+  CLScript* Copy() override { return new CLTimeID(_Date, _Number); }
+
+ private:
+  CDate _Date;
+  uint32_t _Number;
 };
 
 class CLBID : public CLIdentifier {

@@ -142,6 +142,23 @@ TEST_F(PathsTest, NamesAreFoundWhateverTheirCase) {
             (_folder / "GFX/Interface/Minimap.BMP").string());
 }
 
+TEST_F(PathsTest, InAFolderThereAsWrittenOnlyTheLastNameIsLookedFor) {
+  Touch("pics/Lower.bmp");
+  Touch("pics/file");
+  struct Case {
+    const char* game;
+    const char* disk;
+  };
+  for (const Case& c :
+       {Case{"pics/LOWER.bmp", "pics/Lower.bmp"}, Case{"pics/none.bmp", "pics/none.bmp"},
+        Case{"pics//lower.BMP", "pics//Lower.bmp"}, Case{"pics/./LOWER.bmp", "pics/./Lower.bmp"},
+        Case{"pics/../pics/lower.bmp", "pics/../pics/Lower.bmp"},
+        // A file where a folder is asked for: the rest stays as written.
+        Case{"pics/file/x.bmp", "pics/file/x.bmp"}, Case{"PICS/file/x.bmp", "pics/file/x.bmp"}}) {
+    EXPECT_STREQ(Windows::GetFileSystemSuitablePath(c.game), c.disk) << c.game;
+  }
+}
+
 // Folder listings are kept between lookups: what the game writes or renames afterwards is still
 // found, even where the folder's change time does not move (a coarse clock, a copied folder).
 TEST_F(PathsTest, NamesWrittenOrRenamedAfterALookupAreFound) {

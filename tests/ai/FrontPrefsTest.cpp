@@ -15,14 +15,6 @@
 
 namespace {
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
 class BlocksTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

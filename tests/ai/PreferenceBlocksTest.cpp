@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
 class PreferenceBlocksTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

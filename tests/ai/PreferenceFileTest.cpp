@@ -23,14 +23,6 @@
 
 namespace {
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
 // A data folder of its own holding the "ai" files a case names, each setting war to a number
 // that tells the files apart.
 class PreferenceFileTest : public CountryFixture {

@@ -17,31 +17,6 @@
 
 namespace {
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
-// The keys of the outermost block of a written text, in order.
-std::vector<std::string> TopLevelKeys(const std::string& text) {
-  MemoryLexer source(text);
-  std::vector<std::string> keys;
-  int depth = 0;
-  std::string previous;
-  while (source.lexer.getTok() != 0) {
-    const CToken& token = source.lexer.GetToken();
-    if (token.type == TOK_EOF) break;
-    if (token.type == TOK_LBRACE) ++depth;
-    if (token.type == TOK_RBRACE) --depth;
-    if (token.type == TOK_EQUALS && depth == 1) keys.push_back(previous);
-    previous = token.text;
-  }
-  return keys;
-}
-
 class PreferencesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {

@@ -434,6 +434,35 @@ TEST_F(Registry, ADestroyedDynamicObjectHoldsNoIdAndIsGone) {
   EXPECT_EQ(CVXDynamicObject::_pHashTable->GetCount(), 0u);
 }
 
+TEST_F(Registry, TheDynamicRegistrysEpochMovesWithEveryEntryAndLeaving) {
+  // A lookup kept under an epoch stays right while the epoch stays.
+  uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
+  auto moved = [&epoch] {
+    const uint32_t now = CVXDynamicObject::GetRegistryEpoch();
+    const bool changed = now != epoch && now != 0;
+    epoch = now;
+    return changed;
+  };
+  auto unit = std::make_unique<TestDynamic>(DynamicID(4712, 8));
+  EXPECT_TRUE(moved());
+  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 8)), unit.get());
+  EXPECT_FALSE(moved()) << "a lookup changes nothing";
+  unit->Create(DynamicID(4712, 9));
+  EXPECT_TRUE(moved());
+  EXPECT_TRUE(unit->Destroy());
+  EXPECT_TRUE(moved());
+  EXPECT_FALSE(unit->Destroy());
+  EXPECT_FALSE(moved()) << "nothing left the registry";
+  unit->Create(DynamicID(4712, 9));
+  EXPECT_TRUE(moved());
+  unit.reset();
+  EXPECT_TRUE(moved());
+  CIdentity::TotalCleanup();
+  EXPECT_TRUE(moved());
+  CIdentity::TotalInit(NOID, 0);
+  EXPECT_TRUE(moved());
+}
+
 TEST_F(Registry, StaticObjectsHoldTheirIdWithoutRegistering) {
   TestStatic country(StaticID(3, 12));
   EXPECT_EQ(country.GetID(), CVXID(3, 12));

@@ -105,6 +105,38 @@ TEST_F(CountryGovernmentTest, DivisionMultipliersAreClampedTheOthersAreNot) {
   EXPECT_NEAR(country->GetMinisterModifier(TECH_GROUP_5), 0.95f, 1e-5f);
 }
 
+TEST_F(CountryGovernmentTest, AKeptMinisterFollowsItsPositionAndTheRegistry) {
+  // The minister a position names is kept between askings; what it answers must follow a changed
+  // personality, another minister named, and an object made anew or gone under the same id.
+  Appoint(ChiefOfStaff, 36);
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), 36);
+  EXPECT_NEAR(country->GetMinisterMoraleModifier(), 1.2f, 1e-6f);
+  Appoint(ChiefOfStaff, 35);  // the same object, its personality changed
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), 35);
+  EXPECT_NEAR(country->GetMinisterMoraleModifier(), 1.0f, 1e-6f);
+  const DynamicID other = Minister(900, 36);
+  country->m_Ministers[ChiefOfStaff] = other;
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), 36);
+  {
+    // The same id, a new object: the old one leaves the registry first.
+    auto* old = dynamic_cast<CMinister*>(CVXDynamicObject::GetObjectFromID(other));
+    ASSERT_NE(old, nullptr);
+    const uint32_t before = CVXDynamicObject::GetRegistryEpoch();
+    old->CVXDynamicObject::Destroy();
+    EXPECT_NE(CVXDynamicObject::GetRegistryEpoch(), before);
+    EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), -1);
+    CMinister fresh;
+    fresh.CVXDynamicObject::Create(other);
+    fresh.SetPersonality(33);
+    EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), 33);
+    EXPECT_EQ(country->GetMinister(ChiefOfStaff), &fresh);
+  }
+  // The object is gone with its scope: the position names nobody.
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), -1);
+  country->m_Ministers[ChiefOfStaff] = NOID;
+  EXPECT_EQ(country->GetMinisterPersonality(ChiefOfStaff), -1);
+}
+
 TEST_F(CountryGovernmentTest, DissentAndBelligerenceRates) {
   Appoint(HeadOfState, 68);
   Appoint(HeadOfGovernment, 72);

@@ -252,7 +252,8 @@ TEST(Screens, HelpPrintsTheUsageAndEndsWell) {
   };
   std::string output;
   EXPECT_EQ(run("--help", output), 0);
-  EXPECT_EQ(output.rfind("usage: screens [--out DIR] [--session]\n", 0), 0u) << output;
+  EXPECT_EQ(output.rfind("usage: screens [--out DIR] [--session] [--scenario NAME]\n", 0), 0u)
+      << output;
   EXPECT_EQ(run("--what 2>/dev/null", output), 2);
   EXPECT_TRUE(output.empty()) << output;
 }

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
 class FlagsTest : public ::testing::Test {
  protected:
   void SetUp() override { CLexer::InitTokens(); }

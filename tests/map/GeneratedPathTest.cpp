@@ -19,6 +19,7 @@
 #include "core/File.h"
 #include "core/Random.h"
 #include "map/Path.h"
+#include "map/SeaDistanceSearch.h"
 #include "map/Terrain.h"
 
 namespace {
@@ -236,4 +237,35 @@ TEST_F(GeneratedRoutes, TheShippedSeaDistanceTableReadsBackAsTheGameHoldsIt) {
       positive += a > 0.0f;
     }
   EXPECT_GT(positive, 0);
+}
+
+TEST_F(GeneratedRoutes, TheRebuildsSeaSearchFindsTheSeaRouteOfEveryPair) {
+  // The rebuild's own search answers as the sea route without a unit, for every pair of
+  // provinces with a naval index and for pairs it must refuse: the same province, a land
+  // province without a port as the target, and a route cut short by its bound.
+  std::vector<int> naval;
+  for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id)
+    if (P(id).GetNavalIndex() >= 0) naval.push_back(id);
+  ASSERT_GT(naval.size(), 10u);
+  int inland = 0;
+  for (int id : land_)
+    if (!P(id).HasPortFlag() && P(id).GetPortSeaZone() <= 0) inland = id;
+  ASSERT_GT(inland, 0);
+  CSeaDistanceSearch search;
+  std::vector<int> expected(MAP_PROVINCE_SLOTS), found(MAP_PROVINCE_SLOTS);
+  int routes = 0;
+  auto same = [&](int from, int to, int max) {
+    const int a = FindSeaPath(from, to, expected.data(), max);
+    const int b = search.Find(from, to, found.data(), max);
+    if (a != b) return false;
+    routes += a > 0;
+    return std::equal(expected.begin(), expected.begin() + a, found.begin());
+  };
+  for (int from : naval)
+    for (int to : naval) ASSERT_TRUE(same(from, to, MAP_PROVINCE_SLOTS)) << from << " to " << to;
+  EXPECT_GT(routes, static_cast<int>(naval.size()));
+  EXPECT_TRUE(same(naval[0], inland, MAP_PROVINCE_SLOTS));
+  EXPECT_EQ(search.Find(naval[0], inland, found.data(), MAP_PROVINCE_SLOTS), 0);
+  EXPECT_EQ(search.Find(naval[0], naval[0], found.data(), MAP_PROVINCE_SLOTS), 0);
+  for (int max : {1, 2}) EXPECT_TRUE(same(naval.front(), naval.back(), max));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/AirAiPlotMap.h"
 #include "country/CountryDB.h"
 #include "mapview/Console.h"
 #include "session/Cheats.h"
@@ -280,6 +281,23 @@ TEST_F(ConsoleTest, InAMultiplayerGameTheCheatsAreUnknown) {
   ASSERT_TRUE(CVXGame::IsMultiPlayer());
   EXPECT_EQ(Run("oil"), (std::vector<std::string>{"%007?unknown %006command %005error\n", kBlank}));
   EXPECT_EQ(Run("goto"), (std::vector<std::string>{kBlank})) << "the commands of every game stay";
+}
+
+TEST_F(ConsoleTest, JstartEmptiesTheAirTimingSamplesOnlyInAGameAlone) {
+  { CAirAiProfile scope(268, "No unit", "Meridia"); }
+  ASSERT_EQ(CAirAiProfile::lineSamples.size(), 1u);
+  const auto sessionCount = gWorldLinks.SessionPlayerCount;
+  gWorldLinks.SessionPlayerCount = [] { return 2; };
+  EXPECT_EQ(Run("jstart"),
+            (std::vector<std::string>{"%007?unknown %006command %005error\n", kBlank}));
+  EXPECT_EQ(CAirAiProfile::lineSamples.size(), 1u) << "a multiplayer game keeps them";
+  gWorldLinks.SessionPlayerCount = sessionCount;
+  ASSERT_FALSE(CVXGame::IsMultiPlayer());
+  EXPECT_EQ(Run("jstart"), (std::vector<std::string>{kBlank}));
+  EXPECT_TRUE(CAirAiProfile::lineSamples.empty());
+  EXPECT_TRUE(CAirAiProfile::countrySamples.empty());
+  EXPECT_TRUE(CAirAiProfile::unitSamples.empty());
+  EXPECT_EQ(Run("jstop"), (std::vector<std::string>{kBlank}));
 }
 
 TEST_F(ConsoleTest, FeedbackShowsOnlyWhileAnEventCommandRuns) {

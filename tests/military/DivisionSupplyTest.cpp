@@ -20,6 +20,7 @@ constexpr int kAirfield = 22;
 class FactsUnit : public CVXLandUnit {
  public:
   SDivisionUnitFacts GetDivisionFacts() const override { return facts; }
+  SDivisionUnitFacts GetDivisionPlaceFacts() const override { return facts; }
   SDivisionUnitFacts facts;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the politics tests: parsers over text in memory, the text a script node writes, the
-// registries made fresh for each test, and a world of countries with real domestic policies.
+// Helpers of the politics tests: parsers over text in memory, the registries made fresh for each
+// test, and a world of countries with real domestic policies.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,15 +21,6 @@
 
 // A parser over a copy of the text.
 using TextParser = MemoryParser;
-
-// What a node writes; the node is let go.
-inline std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
 
 // The text with every run of blanks and line breaks made one blank: what a block says, apart from
 // how the writer lays it out.

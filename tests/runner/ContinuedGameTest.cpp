@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/runner/SaveLoad.h"
@@ -52,6 +53,18 @@ std::string FinalLine(const std::string& out) {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("final ", 0) == 0) return line;
   return {};
+}
+
+// The first line where two saved games differ, to find the block that did not carry over.
+void ExpectSameSavedGame(const std::string& expected, const std::string& continued) {
+  ASSERT_FALSE(expected.empty());
+  if (continued == expected) return;
+  std::istringstream a(expected), b(continued);
+  std::string lineA, lineB;
+  int line = 1;
+  while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) ++line;
+  ADD_FAILURE() << "the saved games differ from line " << line << ": \"" << lineA << "\" against \""
+                << lineB << "\"";
 }
 
 }  // namespace
@@ -137,20 +150,9 @@ TEST(ContinuedGame, SixtyDaysThenFiveEndAsSixtyFive) {
   const RunnerRun rest = Runner(people + "--load '" + Path("first.vxg") + "' --days 5 --save '" +
                                 Path("rest.vxg") + "'");
   ASSERT_EQ(rest.status, 0) << rest.out;
-  const std::string expected = Read("whole.vxg");
-  const std::string continued = Read("rest.vxg");
-  ASSERT_FALSE(expected.empty());
   EXPECT_EQ(FinalLine(rest.out), FinalLine(whole.out));
   EXPECT_EQ(Read("rest.vxg.rng"), Read("whole.vxg.rng"));
-  if (continued != expected) {
-    // The first line that differs, to find the block that did not carry over.
-    std::istringstream a(expected), b(continued);
-    std::string lineA, lineB;
-    int line = 1;
-    while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) ++line;
-    ADD_FAILURE() << "the saved games differ from line " << line << ": \"" << lineA
-                  << "\" against \"" << lineB << "\"";
-  }
+  ExpectSameSavedGame(Read("whole.vxg"), Read("rest.vxg"));
 }
 
 // With computer players a loaded game goes on to the same day: they start afresh from the saved
@@ -166,6 +168,119 @@ TEST(ContinuedGame, ComputerPlayersPlayALoadedGameOn) {
   ASSERT_FALSE(restLine.empty()) << rest.out;
   // "final <date> <digest>": the date is the unbroken game's.
   EXPECT_EQ(restLine.substr(0, restLine.rfind(' ')), wholeLine.substr(0, wholeLine.rfind(' ')));
+}
+
+namespace {
+
+// A data folder of links to the generated one, but for the files given, which it holds itself:
+// nothing of the generated folder is copied.
+std::filesystem::path LinkedDataFolder(
+    const std::string& name, const std::vector<std::pair<std::string, std::string>>& own) {
+  namespace fs = std::filesystem;
+  const fs::path generated = fs::path(VELTARA_RUNNER).parent_path() / "Veltara2 Data Files";
+  const fs::path folder = fs::current_path() / name;
+  fs::remove_all(folder);
+  std::vector<fs::path> mine;
+  for (const auto& [path, bytes] : own) mine.push_back(fs::path(path));
+  // Links one entry, or, when it holds a file of the test's own, makes it a folder of links.
+  auto link = [&](auto& self, const fs::path& relative) -> void {
+    for (const fs::path& file : mine) {
+      if (file == relative) return;
+      const auto mismatch =
+          std::mismatch(relative.begin(), relative.end(), file.begin(), file.end());
+      if (mismatch.first == relative.end() && fs::is_directory(generated / relative)) {
+        fs::create_directories(folder / relative);
+        for (const fs::directory_entry& entry : fs::directory_iterator(generated / relative))
+          self(self, relative / entry.path().filename());
+        return;
+      }
+    }
+    fs::create_symlink(generated / relative, folder / relative);
+  };
+  fs::create_directories(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(generated))
+    link(link, entry.path().filename());
+  for (const auto& [path, bytes] : own) Write(folder / path, bytes);
+  return folder;
+}
+
+// Events for the continuity check: one dated before the save, one dated after the end whose date
+// window is drawn anew on loading, and an invention. No random event: the next one of a country
+// is drawn when a game starts, loaded or new.
+constexpr const char* kContinuityEvents = R"(event = {
+	id = 1
+	country = GER
+	date = { year = 1936 month = 0 day = 20 }
+	offset = 0
+	deathdate = { year = 1936 month = 11 day = 29 }
+	picture = "event"
+	trigger = { year = 1936 }
+	action_a = {
+		ai_chance = 100
+		command = { type = money value = 50 }
+		command = { type = dissent value = 1 }
+	}
+}
+event = {
+	id = 2
+	country = ENG
+	date = { year = 1936 month = 5 day = 0 }
+	offset = 10
+	deathdate = { year = 1936 month = 11 day = 29 }
+	picture = "event"
+	trigger = { year = 1936 }
+	action_a = {
+		ai_chance = 100
+		command = { type = money value = 20 }
+	}
+}
+event = {
+	id = 3
+	invention = yes
+	picture = "event"
+	trigger = { year = 1936 }
+	action_a = {
+		ai_chance = 100
+		command = { type = money value = 10 }
+	}
+}
+)";
+
+}  // namespace
+
+// With no historical event whose date a load draws anew before the end, a game saved on day 60
+// and played 30 days more is the unbroken 90-day game byte for byte. The invention roll passes
+// every day, so each country has its invention early; having had it, it never has it again, the
+// loaded game included.
+TEST(ContinuedGame, WithoutEventsDrawnAnewSixtyDaysThenThirtyEndAsNinety) {
+  namespace fs = std::filesystem;
+  const fs::path generated = fs::path(VELTARA_RUNNER).parent_path() / "Veltara2 Data Files";
+  std::string misc = Read(generated / "db" / "misc.txt");
+  const std::regex research("research = \\{ (\\S+) (\\S+) (\\S+) \\S+ \\}");
+  ASSERT_TRUE(std::regex_search(misc, research)) << misc;
+  // The roll is a draw below 360 against the fourth value: 360 lets every roll through.
+  misc = std::regex_replace(misc, research, "research = { $1 $2 $3 360 }");
+  const fs::path data = LinkedDataFolder(
+      "continuity data", {{"db/events.txt", kContinuityEvents}, {"db/misc.txt", misc}});
+  const std::string people =
+      "--exact --without-computer-players --data '" + data.string() + "' --seed 5 ";
+  const RunnerRun whole = Runner(people + "--days 90 --save '" + Path("ninety.vxg") + "'");
+  ASSERT_EQ(whole.status, 0) << whole.out;
+  const RunnerRun first = Runner(people + "--days 60 --save '" + Path("sixty.vxg") + "'");
+  ASSERT_EQ(first.status, 0) << first.out;
+  const std::string saved = Read("sixty.vxg");
+  EXPECT_NE(saved.find("\nhistory = { 1 } "), std::string::npos) << "the dated event happened";
+  EXPECT_TRUE(std::regex_search(
+      saved, std::regex("archivedgameevents = \\{ year = 1936 month = january day = [0-9]+ "
+                        "hour = [0-9]+ \\} 3 \\}")))
+      << "each country had the invention in the first days";
+  const RunnerRun rest = Runner(people + "--load '" + Path("sixty.vxg") + "' --days 30 --save '" +
+                                Path("thirty.vxg") + "'");
+  ASSERT_EQ(rest.status, 0) << rest.out;
+  EXPECT_EQ(FinalLine(rest.out), FinalLine(whole.out));
+  EXPECT_EQ(Read("thirty.vxg.rng"), Read("ninety.vxg.rng"));
+  ExpectSameSavedGame(Read("ninety.vxg"), Read("thirty.vxg"));
+  fs::remove_all(data);
 }
 
 // Without exact fractions no fraction of the saved game has more than four decimals; with them,

@@ -12,14 +12,6 @@ namespace {
 
 class ProvinceRevoltRisk : public MapWorld {};
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
 TEST_F(ProvinceRevoltRisk, TheBaseRiskIsWrittenAndReadBack) {
   CLexer::InitTokens();
   CProvince& p = P(fx::A1);

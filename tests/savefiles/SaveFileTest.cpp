@@ -169,6 +169,28 @@ TEST_F(SaveFileTest, ASavedGameWithoutAStatementItsWriterAlwaysWritesIsRefused) 
   }
 }
 
+// A country's archived events close each date with a "}" that no "{" opened: the first look
+// follows the list and finds the country's block whole; a file that ends inside the list is cut.
+TEST_F(SaveFileTest, TheFirstLookFollowsADatedIdList) {
+  const std::string head =
+      "name = \"Game\" saved = GER header = { saved = yes } globaldata = { } "
+      "country = { tag = GER archivedgameevents = { year = 1936 month = january day = 2 hour = 0 "
+      "} 3 year = 1936 month = march day = 9 hour = 0 } 11, } ";
+  const std::string tail = "money = 5 } eyr = { } map = { } history = { } sleepevent = { } ";
+  std::string message;
+  WriteFile("archive.vxg", head + tail);
+  EXPECT_TRUE(CheckSavedGameFile("archive.vxg", &message)) << message;
+  WriteFile("empty.vxg",
+            "name = \"Game\" saved = GER header = { saved = yes } globaldata = { } country = { tag "
+            "= GER archivedgameevents = { } " +
+                tail);
+  EXPECT_TRUE(CheckSavedGameFile("empty.vxg", &message)) << message;
+  WriteFile("cut.vxg", head.substr(0, head.find(" 11,")));
+  message.clear();
+  EXPECT_FALSE(CheckSavedGameFile("cut.vxg", &message));
+  EXPECT_NE(message.find("the file ends inside a block"), std::string::npos) << message;
+}
+
 // A refusal names the file and the line and never repeats what the file holds: a link may lead
 // anywhere.
 TEST_F(SaveFileTest, ARefusalNeverRepeatsTheFilesText) {

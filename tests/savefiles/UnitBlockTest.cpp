@@ -185,7 +185,9 @@ TEST_F(UnitBlocks, TheLocationOffTheMapIsTheCapital) {
   EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 20 }").GetLocation(), 8);
   EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 21 }").GetLocation(), 21);
   EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 99999 }").GetLocation(), 8);
-  EXPECT_EQ(ReadUnit<CVXLandUnit>("name = \"x\" }").GetLocation(), 0);
+  // No location is written as location 0 and read back as the capital: it is the capital at once.
+  EXPECT_EQ(ReadUnit<CVXLandUnit>("location = 0 }").GetLocation(), 8);
+  EXPECT_EQ(ReadUnit<CVXLandUnit>("name = \"x\" }").GetLocation(), 8);
 }
 
 TEST_F(UnitBlocks, AnEmptyPathWritesNoMovement) {

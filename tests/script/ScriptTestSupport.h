@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/Debug.h"
 #include "script/Parser.h"
+#include "script/Script.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
 #include "session/Global.h"
@@ -57,6 +59,32 @@ struct WritingParser {
   std::FILE* stream;
   CVXParser parser;
 };
+
+// A script tree's text as the parser writes it; the tree is released.
+inline std::string Written(CLScript* node) {
+  WritingParser out;
+  node->AddRef();
+  out.parser.WriteScript(node);
+  CLScript::Release(node);
+  return out.Written();
+}
+
+// The keys of the outermost block of a written text, in order.
+inline std::vector<std::string> TopLevelKeys(const std::string& text) {
+  MemoryLexer source(text);
+  std::vector<std::string> keys;
+  int depth = 0;
+  std::string previous;
+  while (source.lexer.getTok() != 0) {
+    const CToken& token = source.lexer.GetToken();
+    if (token.type == TOK_EOF) break;
+    if (token.type == TOK_LBRACE) ++depth;
+    if (token.type == TOK_RBRACE) --depth;
+    if (token.type == TOK_EQUALS && depth == 1) keys.push_back(previous);
+    previous = token.text;
+  }
+  return keys;
+}
 
 // The message of the release assertion that the call throws, or "" when it returns.
 template <class F>

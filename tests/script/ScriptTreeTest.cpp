@@ -223,6 +223,32 @@ TEST_F(ScriptTree, DateBlock) {
   EXPECT_EQ(WrittenBytes(bad, 3), "{ year = 1941 month = january day = 0 hour = 0 } ");
 }
 
+// A dated id list is written as its reader takes it: each date's statements closed by a "}"
+// that no "{" opened, then the id's number.
+TEST_F(ScriptTree, DatedIdsReadBackAsWritten) {
+  CLSList* list = new CLSList;
+  TreeHolder hold(list);
+  list->Append(new CLTimeID(MakeDate(1936, 0, 2, 0), 3));
+  list->Append(new CLTimeID(MakeDate(1937, 5, 14, 6), 11));
+  const std::string bytes = WrittenBytes(list);
+  EXPECT_EQ(bytes,
+            "{ year = 1936 month = january day = 2 hour = 0 } 3 year = 1937 month = june day = 14 "
+            "hour = 6 } 11 } ");
+  MemoryParser p(bytes.substr(2));
+  CList<CVXTimeID> read;
+  ASSERT_EQ(p->ParseTimeIDList(7, read), 0);
+  ASSERT_EQ(read.GetSize(), 2);
+  CVXTimeID expected[2];
+  expected[0].date = MakeDate(1936, 0, 2, 0);
+  expected[0].id = CVXID(7, 3);
+  expected[1].date = MakeDate(1937, 5, 14, 6);
+  expected[1].id = CVXID(7, 11);
+  int i = 0;
+  for (auto it = read.Head(); !it.IsNone(); it = it.Next(), ++i)
+    EXPECT_TRUE(*it == expected[i]) << i;
+  EXPECT_EQ(p->GetLexer()->peek()->type, TOK_EOF) << "the list's \"}\" was its last";
+}
+
 TEST_F(ScriptTree, DateBlockReading) {
   const struct {
     const char* text;

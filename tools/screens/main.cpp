@@ -112,6 +112,8 @@ constexpr int kMarchHours = 24 * 20;  // an army crosses into a neighbouring pro
 std::filesystem::path gOut = ".";
 int gFrame = 0;
 int gStep = 0;
+// The scenario row the single-player tour chooses (--scenario).
+const char* gScenario = "1936";
 int gWaitUntil = 0;
 int gWritten = 0;
 bool gFailed = false;
@@ -815,9 +817,9 @@ void Drive() {
       CFrontEndEntry* row = nullptr;
       for (auto it = list->Head(); !it.IsNone() && row == nullptr; it = it.Next()) {
         auto* entry = dynamic_cast<CFrontEndEntry*>(*it);
-        if (entry && std::strcmp(entry->GetText(), "1936") == 0) row = entry;
+        if (entry && std::strcmp(entry->GetText(), gScenario) == 0) row = entry;
       }
-      if (row == nullptr) return Fail("the scenario list has no 1936");
+      if (row == nullptr) return Fail("the scenario list has not the scenario asked for");
       Click(row->GetX() + 20, row->GetY() + 4);
       Wait(4);
       ++gStep;
@@ -1337,11 +1339,13 @@ bool SessionTick() {
 }
 
 constexpr const char* kUsage =
-    "usage: screens [--out DIR] [--session]\n"
+    "usage: screens [--out DIR] [--session] [--scenario NAME]\n"
     "Starts the game headless, drives the front end to a started game and writes its\n"
     "screenshots into DIR (the current folder without --out); ends with 0 when every picture\n"
     "was written. With --session the game hosts a network session that the runner beside the\n"
-    "tool joins, and only the chat's picture is written.\n";
+    "tool joins, and only the chat's picture is written. --scenario names the row of the\n"
+    "scenario list the single-player tour chooses (default 1936); with another scenario the\n"
+    "multiplayer pages, which show the 1936 scenario, are left out.\n";
 
 }  // namespace
 
@@ -1355,12 +1359,15 @@ int main(int argc, char** argv) {
       gOut = std::filesystem::absolute(argv[++i]);
     } else if (std::strcmp(argv[i], "--session") == 0) {
       gSession = true;
+    } else if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc) {
+      gScenario = argv[++i];
     } else {
       std::fputs(kUsage, stderr);
       return 2;
     }
   }
   gOut = std::filesystem::absolute(gOut);
+  if (std::strcmp(gScenario, "1936") != 0) gMultiplayerToured = true;
   std::error_code error;
   std::filesystem::create_directories(gOut, error);
   // The user's files (saves, options, logs) in folders of the tool's own, emptied first: the
@@ -1390,5 +1397,8 @@ int main(int argc, char** argv) {
   const int status = Kestrel::RunApplication(game, argc, argv);
   EndMultiplayerTour();
   if (status != 0) return status;
-  return gFailed || gWritten != (gSession ? kChatPictures : kPictures) ? 1 : 0;
+  const int pictures = gSession                              ? kChatPictures
+                       : std::strcmp(gScenario, "1936") != 0 ? kPictures - kMultiplayerPictures
+                                                             : kPictures;
+  return gFailed || gWritten != pictures ? 1 : 0;
 }
