@@ -24,6 +24,38 @@
 #include "session/Global.h"
 #include "session/Scheduler.h"
 
+namespace {
+
+std::vector<CVXID> gDueKills;
+// The country whose agents' kill events are taken; null takes every kill event.
+const CVXAI* gKillsOf = nullptr;
+
+void NoteKill(CVXEvent* event) {
+  if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
+  if (gKillsOf != nullptr) {
+    auto* agent = dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(event->GetReceiver()));
+    if (agent == nullptr || &agent->GetCountry() != gKillsOf) return;
+  }
+  gDueKills.push_back(event->GetReceiver());
+  event->SetReceiver(NOID);
+}
+
+// Deletes what the noted kill events name; each is looked up again, since deleting one agent
+// can delete others.
+void DeleteDueKills() {
+  for (const CVXID& id : gDueKills) {
+    if (id.type > ID_CREATOR_BASE - 1)
+      if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id))) {
+        delete object;
+        continue;
+      }
+    delete CIdentity::GetObjectFromID(id);
+  }
+  gDueKills.clear();
+}
+
+}  // namespace
+
 CVXAI::CVXAI() {
   m_pKing = new CAIKing(*this);
   m_pKing->Create();
@@ -32,6 +64,13 @@ CVXAI::CVXAI() {
 CVXAI::~CVXAI() {
   delete m_pKing;
   m_pKing = nullptr;
+  // A country that leaves the game (annexed, dropped) cancelled its agents, and they wait for
+  // their kill events; they name this country, so they go with it, and the events find nobody.
+  gDueKills.clear();
+  gKillsOf = this;
+  gEventScheduler.ForEach(&NoteKill);
+  gKillsOf = nullptr;
+  DeleteDueKills();
 }
 
 bool CVXAI::KingActive() const {
@@ -152,18 +191,6 @@ void CVXAI::OnGameStarted() {
   }
 }
 
-namespace {
-
-std::vector<CVXID> gDueKills;
-
-void NoteKill(CVXEvent* event) {
-  if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
-  gDueKills.push_back(event->GetReceiver());
-  event->SetReceiver(NOID);
-}
-
-}  // namespace
-
 // ---- Answers to offers ----
 
 namespace {
@@ -195,15 +222,7 @@ void CVXAI::TotalShutdown() {
   // go now, before the queue is emptied without delivering it.
   gDueKills.clear();
   gEventScheduler.ForEach(&NoteKill);
-  for (const CVXID& id : gDueKills) {
-    if (id.type > ID_CREATOR_BASE - 1)
-      if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id))) {
-        delete object;
-        continue;
-      }
-    delete CIdentity::GetObjectFromID(id);
-  }
-  gDueKills.clear();
+  DeleteDueKills();
   CAISubscriber::TotalShutdown();
 }
 

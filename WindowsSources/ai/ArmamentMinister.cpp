@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/Front.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "map/OwnerArea.h"
@@ -75,31 +75,20 @@ void ForEachDivision(CVXCountry& c, Visit visit) {
 
 CAIArmamentMinister::CAIArmamentMinister(CAIKing& king) : CAIPeon(king) {}
 
-SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry&) {
-  // The military block is kept as read until its reader exists; its defaults stand meanwhile.
-  ReportNotBuilt("CVXMilitaryPrefs (the military block's unit mix)");
+SBuildMix CAIArmamentMinister::ReadMix(const CVXCountry& country) {
+  // A country without preferences builds toward the block's defaults.
+  const CVXMilitaryPrefs defaults;
+  const CVXMilitaryPrefs& block =
+      country.m_pPreferences != nullptr ? country.m_pPreferences->m_Military : defaults;
   SBuildMix mix;
-  mix.types[DIV_INFANTRY] = 30.0f;
-  mix.types[DIV_CAVALRY] = 5.0f;
-  mix.types[DIV_MOTORIZED] = 10.0f;
-  mix.types[DIV_MECHANIZED] = 5.0f;
-  mix.types[DIV_ARMOR] = 10.0f;
-  mix.types[DIV_ESCORT] = 1.0f;
-  mix.types[DIV_MULTI_ROLE] = 7.0f;
-  mix.types[DIV_INTERCEPTOR] = 10.0f;
-  mix.types[DIV_TACTICAL_BOMBER] = 2.0f;
-  mix.types[DIV_LIGHT_CRUISER] = 2.0f;
-  mix.types[DIV_DESTROYER] = 5.0f;
-  mix.types[DIV_SUBMARINE] = 5.0f;
-  mix.types[DIV_TRANSPORT] = 8.0f;
-  mix.kinds[EXTRA_ARTILLERY] = 15.0f;
-  mix.kinds[EXTRA_SP_ARTILLERY] = 5.0f;
-  mix.kinds[EXTRA_SP_RCT_ARTILLERY] = 2.0f;
-  mix.kinds[EXTRA_ANTI_TANK] = 3.0f;
-  mix.kinds[EXTRA_TANK_DESTROYER] = 5.0f;
-  mix.kinds[EXTRA_ANTI_AIR] = 5.0f;
-  mix.kinds[13] = 5.0f;  // engineer
-  mix.kinds[EXTRA_CAG] = 100.0f;
+  mix.relative = block.m_RelativeBuildScheme;
+  mix.maxBatchPeace = block.m_MaxBatchPeace;
+  mix.maxBatchWar = block.m_MaxBatchWar;
+  mix.maxBatchHomeFront = block.m_MaxBatchHomeFront;
+  static_assert(SBuildMix::TYPE_COUNT == DIVISION_TYPE_COUNT);
+  static_assert(SBuildMix::KIND_COUNT == BRIGADE_TYPE_COUNT);
+  std::copy(std::begin(block.m_DivisionWeights), std::end(block.m_DivisionWeights), mix.types);
+  std::copy(std::begin(block.m_BrigadeWeights), std::end(block.m_BrigadeWeights), mix.kinds);
   return mix;
 }
 

@@ -6,10 +6,10 @@
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
+#include "ai/AirMarshal.h"
 #include "ai/Preferences.h"
 #include "ai/TransportMinister.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/MapTypes.h"
 #include "map/OwnerArea.h"
@@ -28,11 +28,6 @@
 #include "session/event.h"
 
 namespace {
-
-// The air marshal's paratroop drop on a landing; the marshal's kind is not built yet.
-void SetParadropWish(CAIKing&, int, const CDate&) {
-  ReportNotBuilt("CAIAirMarshal::SetParadropWish (the paratroop drop of a landing)");
-}
 
 bool IsSea(const CProvince& p) {
   return p.GetTerrain() == TERRAIN_OCEAN || p.GetTerrain() == TERRAIN_RIVER;
@@ -91,7 +86,7 @@ void CAITransportMinister::MainLoop() {
   // 1.-3.
   if (m_Fleets.IsEmpty()) return;
   ClearRecords();
-  m_Contested.RemoveAll();
+  m_AirSupport.RemoveAll();
   if (!m_Active || c.IsControlled()) return;
   auto fleets = [&] {
     std::vector<CVXNavalUnit*> list;
@@ -277,7 +272,7 @@ void CAITransportMinister::MainLoop() {
   // 11. Armies.
   for (CVXLandUnit* army : armies()) {
     const int target = GetTargetProv(*army);
-    if (EnemiesPresent(target) && !m_Contested.Contains(target)) m_Contested.AddTail(target);
+    if (EnemiesPresent(target) && !m_AirSupport.Contains(target)) m_AirSupport.AddTail(target);
     const CProvince* destination = CProvince::GetProvince(army->attackTarget);
     const CVXCountry* holder = destination != nullptr ? destination->GetController() : nullptr;
     if (holder != nullptr && holder != &c && c.IsAllied(holder->GetCountryID()) &&
@@ -591,8 +586,8 @@ void CAITransportMinister::LaunchInvasionFrom(CStagingProv* record) {
       army->invasion = true;
       army->attackTarget = landing->GetNumber();
       army->stagingProvince = 0;
-      if (EnemiesPresent(landing->GetNumber()) && !m_Contested.Contains(landing->GetNumber()))
-        m_Contested.AddTail(landing->GetNumber());
+      if (EnemiesPresent(landing->GetNumber()) && !m_AirSupport.Contains(landing->GetNumber()))
+        m_AirSupport.AddTail(landing->GetNumber());
       const int zone = GetLoadZone(landing->GetNumber());
       if (voyage < 0 && gGlobal.m_pUnitServer != nullptr)
         voyage =
@@ -607,7 +602,8 @@ void CAITransportMinister::LaunchInvasionFrom(CStagingProv* record) {
   if (lastLanding != 0) {
     CDate when = CVXGame::GetCurrentDate();
     when.AddHours(std::max(0, voyage) + 2);
-    SetParadropWish(*m_pKing, paratroopTarget != 0 ? paratroopTarget : lastLanding, when);
+    if (auto* marshal = dynamic_cast<CAIAirMarshal*>(m_pKing->GetAirMarshal()))
+      marshal->SetParadropWish(paratroopTarget != 0 ? paratroopTarget : lastLanding, when);
     if (CVXNavalUnit* escort = m_pKing->RequestAttackFleet(GetLoadZone(lastLanding))) {
       AcceptUnit(*escort);
       m_Fleets.Remove(escort);

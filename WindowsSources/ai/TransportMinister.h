@@ -88,6 +88,7 @@ class CAITransportMinister : public CAIPlan {
   CList<CTransportStop*>& GetStops() { return m_Stops; }
   CList<CStagingProv*>& GetStaging() { return m_Staging; }
   CVXUnitList& GetEscorts() { return m_Escorts; }
+  const CList<int>& GetAirSupportList() const { return m_AirSupport; }
 
  private:
   void ClearRecords();
@@ -108,5 +109,6 @@ class CAITransportMinister : public CAIPlan {
   CVXUnitList m_Armies;
   CVXUnitList m_Fleets;
   CVXUnitList m_Escorts;
-  CList<int> m_Contested;
+  // Invasion targets where enemies stand: the air marshal bombs them.
+  CList<int> m_AirSupport;
 };

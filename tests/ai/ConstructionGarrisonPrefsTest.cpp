@@ -17,31 +17,6 @@
 
 namespace {
 
-std::string Written(CLScript* node) {
-  WritingParser out;
-  node->AddRef();
-  out.parser.WriteScript(node);
-  CLScript::Release(node);
-  return out.Written();
-}
-
-// The keys of the outermost list of a written text, in order.
-std::vector<std::string> Keys(const std::string& text) {
-  MemoryLexer source(text);
-  std::vector<std::string> keys;
-  int depth = 0;
-  std::string previous;
-  while (source.lexer.getTok() != 0) {
-    const CToken& token = source.lexer.GetToken();
-    if (token.type == TOK_EOF) break;
-    if (token.type == TOK_LBRACE) ++depth;
-    if (token.type == TOK_RBRACE) --depth;
-    if (token.type == TOK_EQUALS && depth == 1) keys.push_back(previous);
-    previous = token.text;
-  }
-  return keys;
-}
-
 class ConstructionGarrisonPrefsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -108,7 +83,7 @@ TEST_F(ConstructionGarrisonPrefsTest, ADefaultConstructionBlockWritesEveryKeyBut
       "fort_borders", "fort_provs",     "nuclear_reactor",   "max_nuclear",        "rocket_test",
       "max_rocket",   "ic_at_war",      "force_ic_until",    "ic_end_year",        "IC_provs",
   };
-  EXPECT_EQ(Keys(text), expected) << text;
+  EXPECT_EQ(TopLevelKeys(text), expected) << text;
   EXPECT_NE(text.find("coastal_fort_provs = {"), std::string::npos) << "empty lists are written";
 }
 
@@ -179,6 +154,6 @@ TEST_F(ConstructionGarrisonPrefsTest, GarrisonListsKeepTheirOrderAndOnlyProvince
   EXPECT_EQ(block.m_nCapital, 150);
   const auto [first, second] = RoundTrip(block);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(Keys(first).front(), "defend_overseas_beaches");
-  EXPECT_EQ(Keys(first).back(), "ignore");
+  EXPECT_EQ(TopLevelKeys(first).front(), "defend_overseas_beaches");
+  EXPECT_EQ(TopLevelKeys(first).back(), "ignore");
 }

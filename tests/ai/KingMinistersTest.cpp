@@ -1,13 +1,17 @@
 // The strategic head and its standing ministers: the order it makes them in, the transport
 // minister made again when it ended, shipping asked of the transport minister and of a transport
-// plan, the garrison's armies sent to a front short of divisions and the garrison's view of the
-// head's fronts.
+// plan, the garrison's armies sent to a front short of divisions, the garrison's view of the
+// head's fronts, and the transport minister's calls on the air marshal: bombing of contested
+// invasion targets and a drop behind a beach.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "LandWarFixture.h"
 #include "ai/AIGeneral.h"
+#include "ai/Admiral.h"
+#include "ai/AirMarshal.h"
 #include "ai/ArmamentMinister.h"
 #include "ai/ForeignMinister.h"
 #include "ai/Front.h"
@@ -16,6 +20,9 @@
 #include "ai/Researcher.h"
 #include "ai/TraderMinister.h"
 #include "ai/TransportMinister.h"
+#include "military/Division.h"
+#include "military/NavalUnit.h"
+#include "session/Game.h"
 
 namespace {
 
@@ -37,6 +44,33 @@ class KingMinisters : public LandWarFixture {
       agents.push_back(it.Get());
     return agents;
   }
+  // A fleet of transport ships (none: an empty fleet) standing in the province.
+  CVXNavalUnit& Fleet(int owner, int province, int transports = 0) {
+    auto unit = std::make_unique<CVXNavalUnit>(&C(owner));
+    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    unit->SetOriginalOwner(owner);
+    for (int i = 0; i < transports; ++i) {
+      auto* ship = new CNavalDivision;
+      ship->type = DIV_TRANSPORT;
+      ship->strength = ship->max_strength = 100.0f;
+      ship->organisation = ship->defaultorganisation = 60.0f;
+      ship->SetCountry(&C(owner));
+      ship->SetUnit(unit.get());
+      unit->AddTail(ship);
+    }
+    unit->SetNotUnderDevelopment();
+    unit->SetLocation(province);
+    P(province).AddUnit(unit.get());
+    C(owner).GetUnits().AddTail(unit.get());
+    CVXNavalUnit& made = *unit;
+    units_.push_back(std::move(unit));
+    return made;
+  }
+  static std::vector<int> Listed(const CList<int>& list) {
+    std::vector<int> ids;
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) ids.push_back(it.Get());
+    return ids;
+  }
   // How many of the armies stand with the agent.
   static int HeldBy(const std::vector<CVXLandUnit*>& armies, const CAIAgent* agent) {
     int n = 0;
@@ -51,22 +85,38 @@ TEST_F(KingMinisters, TheHeadMakesItsMinistersInTheirOrderAroundTheGenerals) {
   CAIKing& king = King(A);
   ASSERT_TRUE(king.IsActive());
   const std::vector<CAIAgent*> agents = SubAgents(king);
-  // Transport first, then (after the king is active) researcher, foreign, armament and trade
-  // ministers, the one general of A's one land area, and the garrison minister last.
-  ASSERT_EQ(agents.size(), 7u);
-  EXPECT_NE(dynamic_cast<CAITransportMinister*>(agents[0]), nullptr);
-  EXPECT_NE(dynamic_cast<CAIResearcher*>(agents[1]), nullptr);
-  EXPECT_NE(dynamic_cast<CAIForeignMinister*>(agents[2]), nullptr);
-  EXPECT_NE(dynamic_cast<CAIArmamentMinister*>(agents[3]), nullptr);
-  EXPECT_NE(dynamic_cast<CAITraderMinister*>(agents[4]), nullptr);
-  EXPECT_NE(dynamic_cast<CAIGeneral*>(agents[5]), nullptr);
-  EXPECT_NE(dynamic_cast<CAIGarrisonMinister*>(agents[6]), nullptr);
-  EXPECT_EQ(king.GetTransportMinister(), agents[0]);
-  EXPECT_EQ(king.GetResearcher(), agents[1]);
-  EXPECT_EQ(king.GetForeignMinister(), agents[2]);
-  EXPECT_EQ(king.GetArmamentMinister(), agents[3]);
-  EXPECT_EQ(king.GetTradeMinister(), agents[4]);
-  EXPECT_EQ(king.GetGarrisonMinister(), agents[6]);
+  // Transport minister and admiral before the king is active; then researcher, air marshal,
+  // foreign, armament and trade ministers, the one general of A's one land area, and the
+  // garrison minister last.
+  ASSERT_EQ(king.GetGenerals().GetSize(), 1);
+  CAIAgent* general = king.GetGenerals().Head().Get();
+  struct Expected {
+    bool (*is)(CAIAgent*);
+    CAIAgent* held;  // the head's own pointer to it
+  };
+  const std::vector<Expected> expected = {
+      {[](CAIAgent* a) { return dynamic_cast<CAITransportMinister*>(a) != nullptr; },
+       king.GetTransportMinister()},
+      {[](CAIAgent* a) { return dynamic_cast<CAIAdmiral*>(a) != nullptr; }, king.GetAdmiral()},
+      {[](CAIAgent* a) { return dynamic_cast<CAIResearcher*>(a) != nullptr; },
+       king.GetResearcher()},
+      {[](CAIAgent* a) { return dynamic_cast<CAIAirMarshal*>(a) != nullptr; },
+       king.GetAirMarshal()},
+      {[](CAIAgent* a) { return dynamic_cast<CAIForeignMinister*>(a) != nullptr; },
+       king.GetForeignMinister()},
+      {[](CAIAgent* a) { return dynamic_cast<CAIArmamentMinister*>(a) != nullptr; },
+       king.GetArmamentMinister()},
+      {[](CAIAgent* a) { return dynamic_cast<CAITraderMinister*>(a) != nullptr; },
+       king.GetTradeMinister()},
+      {[](CAIAgent* a) { return dynamic_cast<CAIGeneral*>(a) != nullptr; }, general},
+      {[](CAIAgent* a) { return dynamic_cast<CAIGarrisonMinister*>(a) != nullptr; },
+       king.GetGarrisonMinister()},
+  };
+  ASSERT_EQ(agents.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(expected[i].is(agents[i])) << "agent " << i << " is " << agents[i]->GetName();
+    EXPECT_EQ(expected[i].held, agents[i]) << "agent " << i;
+  }
   for (CAIAgent* agent : agents) EXPECT_TRUE(agent->IsActive()) << agent->GetName();
 }
 
@@ -148,6 +198,75 @@ TEST_F(KingMinisters, TheGarrisonSeesTheHeadsFrontProvinces) {
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(2)), 20.0f);
   // The capital (100) behind the front, next to its provinces (reserves, 20).
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(1)), 120.0f);
+}
+
+TEST_F(KingMinisters, AnInvasionTargetWhereEnemiesStandIsBombedByTheAirMarshal) {
+  Sea(7);
+  Link(7, {3, 5});
+  BuildAreas();
+  C(A).Init();
+  CAIKing& king = King(A);
+  CAITransportMinister& transport = *king.GetTransportMinister();
+  auto& marshal = *dynamic_cast<CAIAirMarshal*>(king.GetAirMarshal());
+  // A's army in 3 is to be carried to B's province 5, where B's army stands; 4 is no target.
+  CVXLandUnit& army = Army(A, 3, 2);
+  army.attackTarget = 5;
+  ASSERT_TRUE(transport.AssignArmy(army));
+  ASSERT_TRUE(transport.AssignFleet(Fleet(A, 7)));
+  Army(B, 5, 2);
+  Army(B, 4, 2);
+  const struct {
+    bool atWar;
+    std::vector<int> listed;  // the minister's air-support list
+  } cases[] = {{true, {5}}, {false, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.atWar ? "at war" : "at peace");
+    SetWar(c.atWar);
+    if (army.agent != &transport) ASSERT_TRUE(transport.AssignArmy(army));
+    transport.MainLoop();
+    EXPECT_EQ(Listed(transport.GetAirSupportList()), c.listed);
+    marshal.RefreshTargets();
+    EXPECT_EQ(marshal.HasBombRequest(5), c.atWar);
+    EXPECT_FALSE(marshal.HasBombRequest(4));
+  }
+}
+
+TEST_F(KingMinisters, ALaunchedInvasionAsksTheAirMarshalForADropBehindTheBeach) {
+  // Sea 7 washes A's port 3 and B's beach 5; B's 4 lies inland, next to 5.
+  Sea(7);
+  Link(7, {3, 5});
+  Link(3, {1, 2, 4, 5, 7});
+  Link(5, {3, 4, 6, 7});
+  P(5).SetBeach(true);
+  BuildAreas();
+  C(A).Init();
+  SetWar(true);
+  CAIKing& king = King(A);
+  CAITransportMinister& transport = *king.GetTransportMinister();
+  auto& marshal = *dynamic_cast<CAIAirMarshal*>(king.GetAirMarshal());
+  CVXLandUnit& army = Army(A, 3, 2);
+  ASSERT_TRUE(transport.AssignArmy(army));
+  army.attackTarget = 5;
+  army.stagingProvince = 3;
+  ASSERT_TRUE(transport.AssignFleet(Fleet(A, 3, 2)));
+  Army(B, 5, 1);
+  CStagingProv record;
+  record.province = 3;
+  record.target = 5;
+  transport.LaunchInvasionFrom(&record);
+  // The army lands on 5, the one beach of B's area; the drop goes to the first land neighbour of
+  // the beach held by its controller that is not on the coast: 4 (3 is A's). No unit server
+  // estimates the voyage, so the drop is wished for two hours from now.
+  EXPECT_EQ(army.attackTarget, 5);
+  EXPECT_TRUE(army.invasion);
+  CParadropWish* wish = marshal.GetParadropWish(4);
+  ASSERT_NE(wish, nullptr);
+  CDate when = CVXGame::GetCurrentDate();
+  when.AddHours(2);
+  EXPECT_EQ(wish->GetWishedDropDate().GetHours(), when.GetHours());
+  EXPECT_EQ(marshal.GetParadropWishes().GetSize(), 1);
+  // Enemies stand on the beach: it is on the minister's air-support list.
+  EXPECT_EQ(Listed(transport.GetAirSupportList()), (std::vector<int>{5}));
 }
 
 }  // namespace

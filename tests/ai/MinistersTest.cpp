@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../country/CountryFixture.h"
+#include "../script/ScriptTestSupport.h"
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/ArmamentMinister.h"
@@ -95,6 +96,55 @@ TEST_F(MinistersTest, EveryTypeHasTheSubstituteOfTheTable) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(CAIArmamentMinister::GetTransmuteType(c.type), c.substitute) << c.type;
+}
+
+TEST_F(MinistersTest, TheMixIsWhatTheCountrysMilitaryBlockSays) {
+  CLexer::InitTokens();
+  CVXAI& c = Computer(8);
+  ASSERT_NE(c.m_pPreferences, nullptr);
+  // Infantry 30 -> 20 and armour 10 -> 20 keep the types' total at 100, so nothing is evened.
+  MemoryParser parser(
+      "military = { relative_build_scheme = no max_batch_peace = 400 max_batch_war = 250 "
+      "max_batch_home_front = 90 infantry = 20 armor = 20 artillery = 7 }");
+  ASSERT_EQ(c.m_pPreferences->ParseFields(*parser), 0);
+  const SBuildMix mix = CAIArmamentMinister::ReadMix(c);
+  EXPECT_FALSE(mix.relative);
+  EXPECT_EQ(mix.maxBatchPeace, 400);
+  EXPECT_EQ(mix.maxBatchWar, 250);
+  EXPECT_EQ(mix.maxBatchHomeFront, 90);
+  EXPECT_FLOAT_EQ(mix.types[DIV_INFANTRY], 20.0f);
+  EXPECT_FLOAT_EQ(mix.types[DIV_ARMOR], 20.0f);
+  EXPECT_FLOAT_EQ(mix.types[DIV_MOTORIZED], 10.0f);  // untouched: the default
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_ARTILLERY], 7.0f);
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_CAG], 100.0f);
+  // The minister takes it when it starts.
+  CAIArmamentMinister minister(*c.GetKing());
+  minister.Start();
+  EXPECT_FALSE(minister.GetMix().relative);
+  EXPECT_FLOAT_EQ(minister.GetMix().types[DIV_ARMOR], 20.0f);
+}
+
+TEST_F(MinistersTest, WithoutPreferencesTheMixIsTheMilitaryBlocksDefaults) {
+  CVXAI& c = Computer(8);
+  CVXPreferences* kept = c.m_pPreferences;
+  c.m_pPreferences = nullptr;
+  const SBuildMix mix = CAIArmamentMinister::ReadMix(c);
+  c.m_pPreferences = kept;
+  EXPECT_TRUE(mix.relative);
+  EXPECT_EQ(mix.maxBatchPeace, 800);
+  EXPECT_EQ(mix.maxBatchWar, 500);
+  EXPECT_EQ(mix.maxBatchHomeFront, 190);
+  const struct {
+    VLTDivisionType type;
+    float weight;
+  } types[] = {{DIV_INFANTRY, 30},     {DIV_CAVALRY, 5},      {DIV_MOTORIZED, 10},
+               {DIV_MECHANIZED, 5},    {DIV_ARMOR, 10},       {DIV_ESCORT, 1},
+               {DIV_MULTI_ROLE, 7},    {DIV_INTERCEPTOR, 10}, {DIV_TACTICAL_BOMBER, 2},
+               {DIV_LIGHT_CRUISER, 2}, {DIV_DESTROYER, 5},    {DIV_SUBMARINE, 5},
+               {DIV_TRANSPORT, 8},     {DIV_BATTLESHIP, 0}};
+  for (const auto& t : types) EXPECT_FLOAT_EQ(mix.types[t.type], t.weight) << t.type;
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_ARTILLERY], 15.0f);
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_CAG], 100.0f);
 }
 
 TEST_F(MinistersTest, TheMixGoesToWhatIsAvailableAndNoNavalTypeWithoutANavalBase) {
