@@ -1,6 +1,7 @@
 // The computer-run country: its king's life with the country's, and the changes it passes on.
 #include "ai/AI.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "ai/AIKing.h"
@@ -40,6 +41,20 @@ void NoteKill(CVXEvent* event) {
   event->SetReceiver(NOID);
 }
 
+// Units anywhere (a fleet handed to an ally keeps its agent when the ally's head does not take
+// it) stop naming the noted agents as theirs; their pointers are only compared.
+void ReleaseUnitsOfDueKills() {
+  std::unordered_set<const CAIAgent*> ending;
+  for (const CVXID& id : gDueKills)
+    if (auto* agent = dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(id))) ending.insert(agent);
+  if (ending.empty()) return;
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (CVXCountry* country = CVXCountry::Get(id))
+      for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next())
+        if (CVXUnit* unit = it.Get(); unit != nullptr && ending.count(unit->agent) != 0)
+          unit->SetAgent(nullptr);
+}
+
 // Deletes what the noted kill events name; each is looked up again, since deleting one agent
 // can delete others.
 void DeleteDueKills() {
@@ -70,6 +85,7 @@ CVXAI::~CVXAI() {
   gKillsOf = this;
   gEventScheduler.ForEach(&NoteKill);
   gKillsOf = nullptr;
+  ReleaseUnitsOfDueKills();
   DeleteDueKills();
 }
 

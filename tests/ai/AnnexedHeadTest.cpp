@@ -1,6 +1,7 @@
 // The computer player of a country that leaves the game, annexed or dropped: its head and every
-// agent under it, the admiral and the air marshal among them, end with the country, and nothing
-// queued for them is left to reach a country that is gone.
+// agent under it, the admiral and the air marshal among them, end with the country; nothing
+// queued for them is left to reach a country that is gone, and no unit, its fleet handed to an
+// ally either, keeps one of them as its agent.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "LandWarFixture.h"
 #include "ai/Admiral.h"
 #include "ai/AirMarshal.h"
+#include "politics/Alliance.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ class AnnexedHead : public LandWarFixture {
     return gCount;
   }
   static inline int gCount = 0;
+  // The unit is deleted by the world, not by the fixture.
+  void Release(CVXUnit& unit) {
+    for (auto& owned : units_)
+      if (owned.get() == &unit) (void)owned.release();
+  }
 };
 
 struct Leaving {
@@ -35,9 +42,25 @@ void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; 
 class AnnexedHeadCases : public AnnexedHead, public ::testing::WithParamInterface<Leaving> {};
 
 TEST_P(AnnexedHeadCases, TheAgentsEndWithTheirCountry) {
+  // B is allied with a third computer-run country; B's fleet (no ships, so no head takes it as
+  // its own) stands in a sea.
+  constexpr int Ally = 3;
+  Computer(Ally);
+  Sea(7);
+  CVXNavalUnit& fleet = Fleet(B, 7);
+  auto* league = new CVXAlliance;
+  league->Init();
+  league->Create();
+  league->AddParticipant(B);
+  league->AddParticipant(Ally);
+  gGlobal.m_Alliances.AddTail(league);
+  C(B).m_pAlliance = C(Ally).m_pAlliance = league;
   BuildAreas();
   C(A).Init();
   C(B).Init();
+  C(Ally).Init();
+  const CAIAgent* admiral = CAIAdmiral::Of(B);
+  ASSERT_EQ(fleet.agent, admiral) << "the admiral took the fleet at the start";
   CVXLandUnit& army = Army(B, 5, 2);
   King(B).AssignArmy(army);
   ASSERT_NE(CAIAdmiral::Of(B), nullptr);
@@ -46,9 +69,7 @@ TEST_P(AnnexedHeadCases, TheAgentsEndWithTheirCountry) {
   const int ownAgents = King(A).GetSubAgents().GetSize();
   ASSERT_EQ(QueuedKills(), 0);
   const DynamicID armyId = army.GetID();
-  if (GetParam().unitsGoWithIt)
-    for (auto& unit : units_)
-      if (unit.get() == &army) unit.release();
+  if (GetParam().unitsGoWithIt) Release(army);
 
   GetParam().leave();
 
@@ -66,12 +87,21 @@ TEST_P(AnnexedHeadCases, TheAgentsEndWithTheirCountry) {
     ASSERT_EQ(left, &army);
     EXPECT_EQ(army.agent, nullptr);
   }
+  // An annexed country's fleet goes to its ally; none keeps an agent that is gone.
+  if (GetParam().unitsGoWithIt) EXPECT_EQ(fleet.GetCountry(), &C(Ally));
+  EXPECT_NE(fleet.agent, admiral);
+  if (GetParam().unitsGoWithIt) {
+    // Its deletion tells its agent, if any: none that is gone.
+    Release(fleet);
+    C(Ally).DeleteUnit(fleet.GetID());
+  }
   gEventScheduler.ProcessAll();
   // The other computer player goes on with all its agents.
   EXPECT_TRUE(King(A).IsActive());
   EXPECT_EQ(King(A).GetSubAgents().GetSize(), ownAgents);
   EXPECT_NE(CAIAdmiral::Of(A), nullptr);
   EXPECT_NE(CAIAirMarshal::Of(A), nullptr);
+  C(Ally).Shutdown();
 }
 
 INSTANTIATE_TEST_SUITE_P(

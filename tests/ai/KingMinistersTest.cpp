@@ -44,28 +44,6 @@ class KingMinisters : public LandWarFixture {
       agents.push_back(it.Get());
     return agents;
   }
-  // A fleet of transport ships (none: an empty fleet) standing in the province.
-  CVXNavalUnit& Fleet(int owner, int province, int transports = 0) {
-    auto unit = std::make_unique<CVXNavalUnit>(&C(owner));
-    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
-    unit->SetOriginalOwner(owner);
-    for (int i = 0; i < transports; ++i) {
-      auto* ship = new CNavalDivision;
-      ship->type = DIV_TRANSPORT;
-      ship->strength = ship->max_strength = 100.0f;
-      ship->organisation = ship->defaultorganisation = 60.0f;
-      ship->SetCountry(&C(owner));
-      ship->SetUnit(unit.get());
-      unit->AddTail(ship);
-    }
-    unit->SetNotUnderDevelopment();
-    unit->SetLocation(province);
-    P(province).AddUnit(unit.get());
-    C(owner).GetUnits().AddTail(unit.get());
-    CVXNavalUnit& made = *unit;
-    units_.push_back(std::move(unit));
-    return made;
-  }
   static std::vector<int> Listed(const CList<int>& list) {
     std::vector<int> ids;
     for (auto it = list.Head(); !it.IsNone(); it = it.Next()) ids.push_back(it.Get());

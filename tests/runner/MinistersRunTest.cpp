@@ -5,10 +5,14 @@
 // VELTARA_LONG_RUNS is set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "country/Country.h"
 #include "politics/Development.h"
@@ -30,6 +34,7 @@ struct Seen {
   int itemsDone = 0;                  // items the new lines finished
   int diplomats = 0;                  // countries that sent diplomats
   int tradeAgreements = 0;
+  std::string first;  // the saved game's text on the first day
   std::string saved;  // the saved game's text on the last day
 };
 
@@ -59,7 +64,10 @@ void Look(const runner::DayReport& report, int lastDay, Seen& seen) {
         break;
       }
   }
-  if (report.day == 1) seen.knownFirst = known;
+  if (report.day == 1) {
+    seen.knownFirst = known;
+    seen.first = runner::SavedGameText();
+  }
   if (report.day == lastDay) {
     seen.knownLast = known;
     for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next())
@@ -106,6 +114,44 @@ bool SentDiplomats(const std::string& saved) {
   return false;
 }
 
+// The technologies the saved game lists as known, over all countries.
+int KnownInSave(const std::string& saved) {
+  static const std::regex list(R"(techapps = \{([^}]*)\})");
+  static const std::regex number(R"(\d+)");
+  int known = 0;
+  for (auto it = std::sregex_iterator(saved.begin(), saved.end(), list);
+       it != std::sregex_iterator(); ++it) {
+    const std::string numbers = (*it)[1];
+    known += static_cast<int>(std::distance(
+        std::sregex_iterator(numbers.begin(), numbers.end(), number), std::sregex_iterator()));
+  }
+  return known;
+}
+
+// The relation records of the saved game (the other country and the value), as written.
+std::multiset<std::string> Relations(const std::string& saved) {
+  static const std::regex record(R"(relation = \{\s*tag = \S+\s*value = \S+)");
+  std::multiset<std::string> records;
+  for (auto it = std::sregex_iterator(saved.begin(), saved.end(), record);
+       it != std::sregex_iterator(); ++it)
+    records.insert(it->str());
+  return records;
+}
+
+// How many records of the later text the earlier one does not hold.
+int Changed(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
+  std::vector<std::string> fresh;
+  std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                      std::back_inserter(fresh));
+  return static_cast<int>(fresh.size());
+}
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 std::string LineKey(uint32_t number) {
   return "id = { type = 4712 id = " + std::to_string(number) + " }";
 }
@@ -131,8 +177,13 @@ TEST(MinistersRun, OverThreeYearsResearchCompletesLinesFinishDiplomatsActAndTrad
     GTEST_SKIP() << "a run of 1936 to 1938; set VELTARA_LONG_RUNS to run it";
   const Seen seen = Play(1080);
   EXPECT_GT(seen.knownLast, seen.knownFirst) << "research completes";
+  EXPECT_GT(KnownInSave(seen.saved), KnownInSave(seen.first)) << "the saved game knows more";
   EXPECT_GT(seen.itemsDone, 0) << "the lines the ministers started finish units";
   EXPECT_GT(seen.diplomats, 0) << "the foreign ministers act";
   EXPECT_TRUE(SentDiplomats(seen.saved));
   EXPECT_GT(seen.tradeAgreements, 0) << "trade agreements are made";
+  EXPECT_GT(Count(seen.saved, "type = trade"), Count(seen.first, "type = trade"))
+      << "the saved game holds the new agreements";
+  EXPECT_GT(Changed(Relations(seen.first), Relations(seen.saved)), 0)
+      << "relations changed by the ministers' actions";
 }
