@@ -1,10 +1,12 @@
 // The computer-run country: its king's life with the country's, and the changes it passes on.
 #include "ai/AI.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "ai/AIKing.h"
 #include "ai/AirMarshal.h"
+#include "ai/ForeignMinister.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -23,6 +25,52 @@
 #include "session/Global.h"
 #include "session/Scheduler.h"
 
+namespace {
+
+std::vector<CVXID> gDueKills;
+// The country whose agents' kill events are taken; null takes every kill event.
+const CVXAI* gKillsOf = nullptr;
+
+void NoteKill(CVXEvent* event) {
+  if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
+  if (gKillsOf != nullptr) {
+    auto* agent = dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(event->GetReceiver()));
+    if (agent == nullptr || &agent->GetCountry() != gKillsOf) return;
+  }
+  gDueKills.push_back(event->GetReceiver());
+  event->SetReceiver(NOID);
+}
+
+// Units anywhere (a fleet handed to an ally keeps its agent when the ally's head does not take
+// it) stop naming the noted agents as theirs; their pointers are only compared.
+void ReleaseUnitsOfDueKills() {
+  std::unordered_set<const CAIAgent*> ending;
+  for (const CVXID& id : gDueKills)
+    if (auto* agent = dynamic_cast<CAIAgent*>(CIdentity::GetObjectFromID(id))) ending.insert(agent);
+  if (ending.empty()) return;
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (CVXCountry* country = CVXCountry::Get(id))
+      for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next())
+        if (CVXUnit* unit = it.Get(); unit != nullptr && ending.count(unit->agent) != 0)
+          unit->SetAgent(nullptr);
+}
+
+// Deletes what the noted kill events name; each is looked up again, since deleting one agent
+// can delete others.
+void DeleteDueKills() {
+  for (const CVXID& id : gDueKills) {
+    if (id.type > ID_CREATOR_BASE - 1)
+      if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id))) {
+        delete object;
+        continue;
+      }
+    delete CIdentity::GetObjectFromID(id);
+  }
+  gDueKills.clear();
+}
+
+}  // namespace
+
 CVXAI::CVXAI() {
   m_pKing = new CAIKing(*this);
   m_pKing->Create();
@@ -31,6 +79,14 @@ CVXAI::CVXAI() {
 CVXAI::~CVXAI() {
   delete m_pKing;
   m_pKing = nullptr;
+  // A country that leaves the game (annexed, dropped) cancelled its agents, and they wait for
+  // their kill events; they name this country, so they go with it, and the events find nobody.
+  gDueKills.clear();
+  gKillsOf = this;
+  gEventScheduler.ForEach(&NoteKill);
+  gKillsOf = nullptr;
+  ReleaseUnitsOfDueKills();
+  DeleteDueKills();
 }
 
 bool CVXAI::KingActive() const {
@@ -151,18 +207,6 @@ void CVXAI::OnGameStarted() {
   }
 }
 
-namespace {
-
-std::vector<CVXID> gDueKills;
-
-void NoteKill(CVXEvent* event) {
-  if (event == nullptr || event->GetType() != _CVXEVT_KILL_ || event->GetReceiver() == NOID) return;
-  gDueKills.push_back(event->GetReceiver());
-  event->SetReceiver(NOID);
-}
-
-}  // namespace
-
 // ---- Answers to offers ----
 
 namespace {
@@ -194,15 +238,7 @@ void CVXAI::TotalShutdown() {
   // go now, before the queue is emptied without delivering it.
   gDueKills.clear();
   gEventScheduler.ForEach(&NoteKill);
-  for (const CVXID& id : gDueKills) {
-    if (id.type > ID_CREATOR_BASE - 1)
-      if (CVXDynamicObject* object = CVXDynamicObject::GetObjectFromID(DynamicID(id))) {
-        delete object;
-        continue;
-      }
-    delete CIdentity::GetObjectFromID(id);
-  }
-  gDueKills.clear();
+  DeleteDueKills();
   CAISubscriber::TotalShutdown();
 }
 
@@ -262,8 +298,14 @@ int CVXAI::handleOfferPeace(CVXPeaceOfferEvent* event) {
     return 3;
   }
   if (m_pDiplomacy != nullptr) offer->m_War = m_pDiplomacy->GetWarID(offerer);
-  // The foreign minister weighs the terms; until it exists the offer waits unanswered.
-  ReportNotBuilt("CAIForeignMinister::ShallWeAcceptPeaceOffer");
+  CAIForeignMinister* minister = m_pKing->GetForeignMinister();
+  if (minister != nullptr && minister->ShallWeAcceptPeaceOffer(offerer, block->offer)) {
+    LogAI("%s accepts peace with %s", GetName(), NameOf(offerer));
+    AcceptPeace(offerer, block->offer);
+  } else {
+    LogAI("%s declines peace with %s", GetName(), NameOf(offerer));
+    DeclinePeace(offerer, block->offer);
+  }
   return 3;
 }
 
@@ -289,8 +331,11 @@ int CVXAI::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
     case DIPLO_OFFER_TA: {
       CTradeDeal deal;
       deal.Init(*block);
-      // The foreign minister weighs the deal; until it exists the offer waits unanswered.
-      ReportNotBuilt("CAIForeignMinister::ShouldWeAcceptTrade");
+      CAIForeignMinister* minister = m_pKing->GetForeignMinister();
+      if (minister != nullptr && minister->ShouldWeAcceptTrade(offerer, deal))
+        AcceptTrade(offerer, deal);
+      else
+        DeclineTrade(offerer, deal);
       break;
     }
     case DIPLO_OFFER_NON_AGGRESSION:

@@ -81,7 +81,8 @@ void CAIAgent::DestroySubAgent(CAIAgent& agent) {
 
 void CAIAgent::Kill() {
   CAIKing* king = GetKing();
-  if (king != nullptr && king != this && king->IsActive()) {
+  // At a game's end nothing is handed back: the orders it would send outlive the game.
+  if (king != nullptr && king != this && king->IsActive() && m_Country.m_ShuttingDown == 0) {
     if (const float money = GetMoney(); money != 0.0f) king->AddMoney(money);
     if (const float manpower = GetManPower(); manpower != 0.0f) king->AddManPower(manpower);
     if (const float merchants = GetMerchants(); merchants != 0.0f) king->AddMerchants(merchants);

@@ -7,8 +7,8 @@
 #include "ai/AIAgent.h"
 #include "ai/AIKing.h"
 #include "ai/PassableNeighbour.h"
+#include "ai/TransportPlan.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
@@ -75,7 +75,8 @@ int CAIAgent::MoveUnit(CVXUnit& unit, CProvince& target, CVXPath& path, int cut)
     if (i == 0) {
       if (unit.GetMission().type != MISSION_NONE && unit.GetMission().type != MISSION_ATTACK)
         CMission::ClearMission(unit);
-      unit.GetMission().SetCurrentSubTaskLocal(SUBTASK_MOVE, route[i]);
+      // Every machine keeps the sub-task: set here only, the saved games of a session differed.
+      CMission::AssignSubTask(unit, SUBTASK_MOVE, route[i]);
     }
     SendStep(unit, route[i], i == 0);
     if (!StillExists(id)) return 0;
@@ -193,9 +194,19 @@ void CAIAgent::CancelMovement(CVXUnit& unit) {
 int CAIAgent::Transport(CVXLandUnit& army, CProvince& target) {
   if (army.GetLocation() == target.GetNumber()) return 1;
   if (!army.CanMove()) return 3;
-  // The transport plan that ships the army is the transport minister's kind of plan.
-  ReportNotBuilt("CAITransportPlan (shipping an army)");
-  return 2;
+  CAIKing* king = GetKing();
+  if (king == nullptr) return 2;
+  auto* plan = new CAITransportPlan(*king);
+  plan->Create(*this);
+  plan->Evaluate(army, target);
+  if (plan->GetValue() < -0.1f) {
+    delete plan;
+    return 2;
+  }
+  AddAgent(*plan);
+  if (army.agent != nullptr) army.agent->DetachArmy(army);
+  plan->Start(army);
+  return 0;
 }
 
 // ---- Merges ----

@@ -9,6 +9,12 @@
 
 class CAlliedArea;
 class CAIGeneral;
+class CAIResearcher;
+class CAIForeignMinister;
+class CAIArmamentMinister;
+class CAITraderMinister;
+class CAIGarrisonMinister;
+class CAITransportMinister;
 class CFront;
 class CVXLandArea;
 class CVXCountryList;
@@ -117,9 +123,13 @@ class CAIKing : public CAIAgent {
   void AddInvasion() { ++m_InvasionCount; }
   void RemoveInvasion() { --m_InvasionCount; }
 
-  // --- Ministers (null while their kind is not built) ------------------------------------------
-  CAIAgent* GetTransportMinister() const { return m_pTransportMinister; }
-  CAIAgent* GetGarrisonMinister() const { return m_pGarrisonMinister; }
+  // --- Ministers (the admiral and air marshal null while their kind is not built) -------------
+  CAIResearcher* GetResearcher() const { return m_pResearcher; }
+  CAIForeignMinister* GetForeignMinister() const { return m_pForeignMinister; }
+  CAIArmamentMinister* GetArmamentMinister() const { return m_pArmamentMinister; }
+  CAITraderMinister* GetTradeMinister() const { return m_pTradeMinister; }
+  CAITransportMinister* GetTransportMinister() const { return m_pTransportMinister; }
+  CAIGarrisonMinister* GetGarrisonMinister() const { return m_pGarrisonMinister; }
   CAIAgent* GetAdmiral() const { return m_pAdmiral; }
   CAIAgent* GetAirMarshal() const { return m_pAirMarshal; }
 
@@ -197,8 +207,10 @@ class CAIKing : public CAIAgent {
   void AmountAdded(AIResourceType type);
   // Makes, registers, adds and starts a sub-agent.
   void StartSubAgent(CAIAgent& agent);
-  // The transport minister's kind is not built yet: null, said once.
-  CAIAgent* CreateTransportMinister();
+  // A new transport minister, made, added and started; the old one's units come back first.
+  void CreateTransportMinister();
+  // Clears the minister pointer that names an agent leaving the tree.
+  void ForgetMinister(CAIAgent& agent);
   // Hands one unit of the country to whoever takes its kind at the start.
   void HandOut(CVXUnit& unit);
   // The force pool deployed by the head itself while a human country leads its armies.
@@ -209,12 +221,12 @@ class CAIKing : public CAIAgent {
   int m_ExpeditionaryDivisions = 0;
   CList<VLTCountryFloat*> m_WarTargets;
   CAIAgent* m_pAirMarshal = nullptr;
-  CAIAgent* m_pTradeMinister = nullptr;
-  CAIAgent* m_pForeignMinister = nullptr;
-  CAIAgent* m_pArmamentMinister = nullptr;
-  CAIAgent* m_pGarrisonMinister = nullptr;
-  CAIAgent* m_pTransportMinister = nullptr;
-  CAIAgent* m_pResearcher = nullptr;
+  CAITraderMinister* m_pTradeMinister = nullptr;
+  CAIForeignMinister* m_pForeignMinister = nullptr;
+  CAIArmamentMinister* m_pArmamentMinister = nullptr;
+  CAIGarrisonMinister* m_pGarrisonMinister = nullptr;
+  CAITransportMinister* m_pTransportMinister = nullptr;
+  CAIResearcher* m_pResearcher = nullptr;
   int m_InvasionCount = 0;
   CList<CProvince*> m_Available;
   CList<CAlliedArea*> m_AlliedAreas;

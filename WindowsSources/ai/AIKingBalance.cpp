@@ -8,8 +8,10 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/GarrisonMinister.h"
 #include "ai/ListSnapshot.h"
 #include "ai/Preferences.h"
+#include "ai/TransportMinister.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "map/OwnerArea.h"
@@ -347,8 +349,8 @@ void CAIKing::BalanceArmies() {
         f.divisions = static_cast<float>(front->CalcTotalDivs());
       }
     }
-    // Pass 2: a garrison beyond its share reinforces the fronts below their ratio. The garrison
-    // minister gathers the armies; the fronts wait for it while its kind is not built.
+    // Pass 2: a garrison beyond its share reinforces the fronts below their ratio, with the
+    // armies the garrison minister gathers near the front's first province.
     for (CFront* front : fronts) {
       if (front->IsEmpty()) continue;
       const SFigures f = figures(front);
@@ -360,6 +362,23 @@ void CAIKing::BalanceArmies() {
                          static_cast<int>(std::trunc(G)));
       const int n = std::min(want, offer);
       if (n < 1 || m_pGarrisonMinister == nullptr) break;
+      CVXUnitList gathered;
+      m_pGarrisonMinister->RequestForces(n, front->Head().Get()->nProvince, &gathered);
+      for (CVXUnit* unit : Snapshot(gathered)) {
+        auto& army = static_cast<CVXLandUnit&>(*unit);
+        auto pick = front->Head();
+        for (int i = vxagentrand() % front->GetSize(); i > 0 && !pick.IsNone(); --i)
+          pick = pick.Next();
+        CProvince* target = pick.IsNone() ? nullptr : CProvince::GetProvince(pick.Get()->nProvince);
+        G -= static_cast<float>(army.GetTotalSize());
+        s = G / T;
+        front->AssignArmy(army);
+        if (target == nullptr) continue;
+        if (ShouldRedeploy(army, target->GetNumber()))
+          m_Country.RedeployUnit(&army, target->GetNumber());
+        else
+          front->MoveUnit(army, *target, 0);
+      }
     }
     // Pass 3: a garrison below its minimum takes the least needed army of the strongest front.
     if (m_pGarrisonMinister != nullptr && minGar > (static_cast<float>(incoming) + G) / T) {

@@ -8,9 +8,11 @@
 #include "ai/AIKing.h"
 #include "ai/AlliedArea.h"
 #include "ai/Front.h"
+#include "ai/GarrisonMinister.h"
 #include "ai/ListSnapshot.h"
 #include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
+#include "ai/TransportMinister.h"
 #include "core/Debug.h"
 #include "core/Random.h"
 #include "map/OwnerArea.h"
@@ -326,7 +328,7 @@ int CAIKing::Transport(CVXLandUnit& army, int destination, bool flag) {
   if (m_pTransportMinister == nullptr || !m_pTransportMinister->IsActive()) return 3;
   if (army.GetLocation() == destination) return 1;
   if (!army.CanMove()) return 3;
-  // The minister's own test of the voyage comes with its kind.
+  if (!m_pTransportMinister->CanAccept(army, destination)) return 2;
   army.attackTarget = destination;
   army.invasion = flag;
   m_pTransportMinister->AssignArmy(army);

@@ -10,7 +10,7 @@
 #include "ai/Front.h"
 #include "ai/PassableNeighbour.h"
 #include "ai/Preferences.h"
-#include "core/NotBuilt.h"
+#include "ai/TransportMinister.h"
 #include "core/Random.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
@@ -141,26 +141,7 @@ CVXNavalUnit* CAIKing::RequestAttackFleet(int) {
   return nullptr;
 }
 
-// The transport minister's records of its invasions and staging ports. Its kind is not built
-// yet: without it no transport capacity exists and the planning stops before these are asked.
 namespace {
-
-int CurrentInvasions(CAIAgent*) {
-  ReportNotBuilt("CAITransportMinister::GetCurrentInvasions (the invasions under way)");
-  return 0;
-}
-bool IsInvadingArea(CAIAgent*, CVXLandArea*) {
-  ReportNotBuilt("CAITransportMinister::IsInvadingArea");
-  return false;
-}
-bool IsInvading(CAIAgent*, int) {
-  ReportNotBuilt("CAITransportMinister::IsInvading");
-  return false;
-}
-bool IsStagingProv(CAIAgent*, int) {
-  ReportNotBuilt("CAITransportMinister::IsStagingProv");
-  return false;
-}
 
 int LandSize(CProvince& province) { return TotalLandSize(province.GetUnitList(), false); }
 
@@ -178,7 +159,7 @@ void CAIKing::PlanInvasions() {
   // 2. What the transport fleets can carry.
   const int capacity = Capacity(m_pTransportMinister);
   const int allowed = capacity < 1 ? 0 : capacity <= 10 ? 1 : 2;
-  if (allowed == 0 || CurrentInvasions(m_pTransportMinister) >= allowed) return;
+  if (allowed == 0 || m_pTransportMinister->GetCurrentInvasions() >= allowed) return;
   // 3. Enemies and an ally in need.
   std::vector<int> enemies;
   for (int id = 1; id <= 185; ++id)
@@ -236,7 +217,7 @@ void CAIKing::PlanInvasions() {
     for (auto a = CVXCountry::Get(enemy)->GetLandAreas().Head(); !a.IsNone(); a = a.Next()) {
       CVXLandArea* area = a.Get();
       if (area == nullptr || area->GetProvinces().IsEmpty() ||
-          IsInvadingArea(m_pTransportMinister, area))
+          m_pTransportMinister->IsInvadingArea(area))
         continue;
       CList<CProvince*> seas;
       area->CalcSeaZones(&seas);
@@ -245,7 +226,7 @@ void CAIKing::PlanInvasions() {
         CProvince* P = it.Get();
         if (P == nullptr || !P->IsCoastal() || !P->HasBeach() ||
             (P->IsIsland() && CalcIslandValue(*P) < 50.0f) ||
-            IsInvading(m_pTransportMinister, P->GetNumber()) ||
+            m_pTransportMinister->IsInvading(P->GetNumber()) ||
             (enemy == 185 && P->GetOwner() != &m_Country))
           continue;
         const int need = halved(CalcInvasionAreaDivNeed(*P));
@@ -307,7 +288,7 @@ void CAIKing::PlanInvasions() {
       for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
         CProvince* Q = it.Get();
         if (Q == nullptr || !Q->IsCoastal() || Q->GetNavalBase() == nullptr ||
-            IsStagingProv(m_pTransportMinister, Q->GetNumber()))
+            m_pTransportMinister->IsStagingProv(Q->GetNumber()))
           continue;
         float score = -Q->GetNavalDistance(target->GetNumber());
         for (CVXUnit* army : force) {

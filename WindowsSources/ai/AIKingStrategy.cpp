@@ -9,8 +9,14 @@
 #include "ai/Admiral.h"
 #include "ai/AirMarshal.h"
 #include "ai/AlliedArea.h"
+#include "ai/ArmamentMinister.h"
+#include "ai/ForeignMinister.h"
 #include "ai/Front.h"
+#include "ai/GarrisonMinister.h"
 #include "ai/ListSnapshot.h"
+#include "ai/Researcher.h"
+#include "ai/TraderMinister.h"
+#include "ai/TransportMinister.h"
 #include "core/Debug.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
@@ -43,9 +49,11 @@ void CAIKing::StartSubAgent(CAIAgent& agent) {
   agent.Start();
 }
 
-CAIAgent* CAIKing::CreateTransportMinister() {
-  ReportNotBuilt("CAITransportMinister (the transport minister)");
-  return nullptr;
+void CAIKing::CreateTransportMinister() {
+  CAITransportMinister* old = m_pTransportMinister;
+  m_pTransportMinister = new CAITransportMinister(*this);
+  StartSubAgent(*m_pTransportMinister);
+  if (old != nullptr) old->ReturnUnits();
 }
 
 void CAIKing::HandOut(CVXUnit& unit) {
@@ -67,7 +75,7 @@ void CAIKing::HandOut(CVXUnit& unit) {
 }
 
 void CAIKing::Start() {
-  m_pTransportMinister = CreateTransportMinister();
+  CreateTransportMinister();
   m_pAdmiral = CAIAdmiral::CreateFor(*this);
   for (CVXUnit* unit : Snapshot(m_Country.GetUnits())) HandOut(*unit);
   for (auto it = m_Country.GetOwnedProvinces().Head(); !it.IsNone(); it = it.Next())
@@ -76,11 +84,15 @@ void CAIKing::Start() {
       p->_pAgent = this;
     }
   CAIAgent::Start();
-  ReportNotBuilt("CAIResearcher (the researcher)");
+  m_pResearcher = new CAIResearcher(*this);
+  StartSubAgent(*m_pResearcher);
   m_pAirMarshal = CAIAirMarshal::CreateFor(*this);
-  ReportNotBuilt("CAIForeignMinister (the foreign minister)");
-  ReportNotBuilt("CAIArmamentMinister (the armament minister)");
-  ReportNotBuilt("CAITraderMinister (the trade minister)");
+  m_pForeignMinister = new CAIForeignMinister(*this);
+  StartSubAgent(*m_pForeignMinister);
+  m_pArmamentMinister = new CAIArmamentMinister(*this);
+  StartSubAgent(*m_pArmamentMinister);
+  m_pTradeMinister = new CAITraderMinister(*this);
+  StartSubAgent(*m_pTradeMinister);
   std::vector<CVXLandArea*> areas;
   for (auto it = m_Country.GetLandAreas().Head(); !it.IsNone(); it = it.Next())
     areas.push_back(it.Get());
@@ -90,7 +102,8 @@ void CAIKing::Start() {
     AddGeneral(*area);
     TickLandAreaAdded();
   }
-  ReportNotBuilt("CAIGarrisonMinister (the garrison minister)");
+  m_pGarrisonMinister = new CAIGarrisonMinister(*this);
+  StartSubAgent(*m_pGarrisonMinister);
   Subscribe(AI_NOTIFY_WAR, false);
   Subscribe(AI_NOTIFY_PEACE, false);
   Subscribe(AI_NOTIFY_PROVINCE_OWNER_CHANGED, false);
@@ -108,7 +121,7 @@ void CAIKing::NotifyTick(int) {
   if (isSuperDebug) superdebug(" tick for 'king' in %s.\n", m_Country.GetName());
   if (m_Active) {
     if (m_pTransportMinister == nullptr || !m_pTransportMinister->IsActive())
-      m_pTransportMinister = CreateTransportMinister();
+      CreateTransportMinister();
     std::vector<VLTCountryFloat*> gone;
     for (auto it = m_WarTargets.Head(); !it.IsNone(); it = it.Next()) {
       const int id = it.Get()->country;
@@ -246,15 +259,27 @@ void CAIKing::NotifyLandAreaRemoved(CVXLandArea& area) {
   }
 }
 
+void CAIKing::ForgetMinister(CAIAgent& agent) {
+  // A minister that ended is let go by the tree: no pointer may outlive it.
+  if (&agent == m_pResearcher) m_pResearcher = nullptr;
+  if (&agent == m_pForeignMinister) m_pForeignMinister = nullptr;
+  if (&agent == m_pArmamentMinister) m_pArmamentMinister = nullptr;
+  if (&agent == m_pTradeMinister) m_pTradeMinister = nullptr;
+  if (&agent == m_pGarrisonMinister) m_pGarrisonMinister = nullptr;
+  if (&agent == m_pTransportMinister) m_pTransportMinister = nullptr;
+}
+
 void CAIKing::NotifyAgentFinished(CAIAgent& agent) {
   if (agent.IsMinister() && agent.GetMinister()->IsGeneral())
     m_Generals.Remove(static_cast<CAIGeneral*>(agent.GetMinister()->GetGeneral()));
+  ForgetMinister(agent);
   CAIAgent::NotifyAgentFinished(agent);
 }
 
 void CAIKing::NotifyAgentCanceled(CAIAgent& agent) {
   if (agent.IsMinister() && agent.GetMinister()->IsGeneral())
     m_Generals.Remove(static_cast<CAIGeneral*>(agent.GetMinister()->GetGeneral()));
+  ForgetMinister(agent);
   // The cancelled agent leaves the tree and is let go, so that it does not stay behind unowned.
   DestroySubAgent(agent);
 }
@@ -362,7 +387,7 @@ void CAIKing::UpdateUnitBuilds() {
 
 void CAIKing::NotifyWar(CVXCountry& a, CVXCountry& b) {
   if (&a != &m_Country && &b != &m_Country) return;
-  // The garrison minister gives its units back here once it exists.
+  if (m_pGarrisonMinister != nullptr) m_pGarrisonMinister->ReturnUnits(true);
   auto& country = static_cast<CVXAI&>(m_Country);
   if (country.m_CivilWar != 0 || m_Country.m_bCivilWar) {
     country.m_CivilWar = 0;

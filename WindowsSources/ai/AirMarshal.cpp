@@ -11,10 +11,10 @@
 #include "ai/AirTargetPlan.h"
 #include "ai/Front.h"
 #include "ai/Preferences.h"
+#include "ai/TransportMinister.h"
 #include "combat/Combat.h"
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
-#include "core/NotBuilt.h"
 #include "country/Country.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
@@ -440,7 +440,9 @@ void CAIAirMarshal::RefreshTargets() {
     for (auto p = f.Get()->AirSupportRequests.Head(); !p.IsNone(); p = p.Next())
       if (p.Get() > 0 && p.Get() < PROVINCES) m_BombRequest[p.Get()] = 1;
   // The transport minister's invasion targets call for air support as well.
-  ReportNotBuilt("CAITransportMinister (the invasions' calls for air support)");
+  if (const CAITransportMinister* transport = m_pKing->GetTransportMinister())
+    for (auto p = transport->GetAirSupportList().Head(); !p.IsNone(); p = p.Next())
+      if (p.Get() > 0 && p.Get() < PROVINCES) m_BombRequest[p.Get()] = 1;
   for (SModifier& m : m_NavalStrike) m = SModifier{};
   for (SModifier& m : m_AirSuperiority) m = SModifier{};
   ApplyRequests(m_NavalStrikeRequests, m_NavalStrike);

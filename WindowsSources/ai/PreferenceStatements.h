@@ -20,6 +20,14 @@ inline CLSList* CountryList(const CList<int>& countries) {
   return list;
 }
 
+// A brace list of numbers (provinces).
+inline CLSList* NumberList(const CList<int>& numbers) {
+  CLSList* list = new CLSList;
+  for (auto it = numbers.Head(); !it.IsNone(); it = it.Next())
+    list->Append(new CLInteger(it.Get()));
+  return list;
+}
+
 // TAG = value statements of country values.
 inline CLSList* CountryValues(const CList<VLTCountryValue*>& records) {
   CLSList* inner = new CLSList;

@@ -72,6 +72,8 @@ void CVXPreferences::Cleanup() {
   m_DemandClaims.RemoveAll();
   m_Trade.Cleanup();
   m_TechSharing.Cleanup();
+  m_Garrison.Cleanup();
+  m_Construction.Cleanup();
   m_AirMarshal.Cleanup();
 }
 
@@ -168,6 +170,8 @@ const CLScripter* CVXPreferences::OwnBlock(Block block) const {
     case BLOCK_INVASION: return &m_Invasion;
     case BLOCK_FRONT: return &m_Front;
     case BLOCK_LEADER_RATIO: return &m_LeaderRatio;
+    case BLOCK_GARRISON: return &m_Garrison;
+    case BLOCK_CONSTRUCTION: return &m_Construction;
     default: return nullptr;
   }
 }
@@ -180,6 +184,8 @@ void CVXPreferences::ReadBlock(CVXParser& parser, Block block) {
     case BLOCK_AIR_MARSHAL: m_AirMarshal.ParseFields(parser); return;
     case BLOCK_MILITARY: m_Military.ParseFields(parser); return;
     case BLOCK_LEADER_RATIO: m_LeaderRatio.ParseFields(parser); return;
+    case BLOCK_GARRISON: m_Garrison.ParseFields(parser); return;
+    case BLOCK_CONSTRUCTION: m_Construction.ParseFields(parser); return;
     case BLOCK_INVASION: m_Invasion.ParseFields(parser); return;
     case BLOCK_FRONT: m_Front.ParseFields(parser); return;
     case BLOCK_BOMBER: {

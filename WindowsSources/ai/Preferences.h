@@ -5,7 +5,9 @@
 
 #include "ai/AdmiralPrefs.h"
 #include "ai/AirMarshalPrefs.h"
+#include "ai/ConstructionPrefs.h"
 #include "ai/FrontPrefs.h"
+#include "ai/GarrisonPrefs.h"
 #include "ai/InvasionPrefs.h"
 #include "ai/MilitaryPrefs.h"
 #include "ai/TechSharePrefs.h"
@@ -18,14 +20,6 @@
 #include "session/Global.h"
 
 class CVXParser;
-
-// How a construction setting applies: always, never, at war, at peace.
-enum VLTConstructionMode : int {
-  CM_YES = 0,
-  CM_NO = 1,
-  CM_ATWAR = 2,
-  CM_NOT_ATWAR = 3,
-};
 
 class CVXPreferences : public CLScripter {
  public:
@@ -117,6 +111,8 @@ class CVXPreferences : public CLScripter {
   CVXLeaderRatio m_LeaderRatio;
   CList<VLTCountryFloat*> m_ExpForceRatios;
   CList<VLTCountryFloat*> m_MaxFrontRatios;
+  CVXGarrisonPrefs m_Garrison;
+  VLTConstructionPrefs m_Construction;
   CVXAdmiralPrefs m_Admiral;
   CVXAirMarshalPrefs m_AirMarshal;
   CVXMilitaryPrefs m_Military;

@@ -387,8 +387,11 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
                        float upgrading);
   int PrioConvoy(CConvoy* convoy);
   int ReplaceTeam(const DynamicID& team, int slot);
-  int CreateArmy(const DynamicID& unit, int province, const CVXID& leader, const char* name);
-  int CreateAir(const DynamicID& unit, int province, const CVXID& leader, const char* name);
+  // Posted, the unit is made when the queue reaches it, after the hour being played.
+  int CreateArmy(const DynamicID& unit, int province, const CVXID& leader, const char* name,
+                 bool post = false);
+  int CreateAir(const DynamicID& unit, int province, const CVXID& leader, const char* name,
+                bool post = false);
   int CreateFleet(const DynamicID& unit, int province, const CVXID& leader, const char* name);
   int CreateDivision(const DynamicID& division, VLTDivisionType type, VLTDivisionExtra extra,
                      int model, const char* name);

@@ -169,7 +169,9 @@ int CVXCountry::handleTimerDay(CVXTimerEvent* event) {
       auto* tick =
           new CVXIntEvent(_CVXEVT_TICK_PROGRESS_, CVXID(ID_COUNTRY, static_cast<uint32_t>(id)));
       tick->GetBlock()->value = today.GetHours() + m_Units.GetSize() + id;
-      PostLocalEvent(tick);
+      // Served at once, on today's date: a joiner may take the host's next hours before its
+      // queue comes round, and research would run on another day's terms there.
+      ProcessLocalEvent(tick);
     }
   }
   DetermineTAEffectivity();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/ArmamentMinister.h"
+#include "ai/Ministers.h"
 #include "combat/Combat.h"
 #include "combat/Combatant.h"
 #include "core/NotBuilt.h"
@@ -155,7 +157,10 @@ int CVXCountry::handleDeployToPool(CVXDeployDevelopmentEvent* event) {
   if (line->m_Done == line->m_Size) {
     FinishSeries(*this, line);
     if (IsAI() && CVXGame::IsHost())
-      ReportNotBuilt("CAIArmamentMinister (after a finished series)");
+      if (CAIArmamentMinister* minister = AIMinisters::ArmamentMinister(*this)) {
+        minister->SetSliders();
+        minister->ActOnPlans();
+      }
   } else {
     ChargeNext(*this, *line);
   }
@@ -325,6 +330,8 @@ int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
   }
   // The pool that held it may be its former owner's: it leaves that one.
   if (LeavePool(*this, division)) division->organisation *= 0.5f;
+  // A division lent by another country comes home to a unit that keeps its lender.
+  const int lender = division->redep_target > 0 ? division->country : GetCountryID();
   division->SetCountry(this);
   if (auto* army = dynamic_cast<CVXLandUnit*>(unit)) {
     const auto* from = dynamic_cast<const CVXLandUnit*>(old);
@@ -334,7 +341,11 @@ int CVXCountry::handleAddDivision(CVXAddDivisionEvent* event) {
     unit->SetBase(old ? oldBase : 0);
   }
   unit->AddTail(division);
+  if (lender != GetCountryID()) unit->SetOriginalOwner(lender);
+  // The journey is over on every machine: what it was to rejoin goes with it.
   division->redep_target = 0;
+  division->redep_unit_leader = NOID;
+  division->SetRedepUnitName("");
   division->location = 0;
   unit->SetCorrectSprite();
   division->SetUnit(unit);

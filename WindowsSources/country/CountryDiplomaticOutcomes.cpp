@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "ai/Ministers.h"
+#include "ai/TraderMinister.h"
 #include "core/Identity.h"
-#include "core/NotBuilt.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryNews.h"
@@ -249,7 +250,8 @@ int CVXCountry::handleDiplomaticEvent(CVXDiplomaticEvent* event) {
         else
           Show(80, idr, Capital(idr), {"", Name(ida), Name(idr)});
       } else if (kind == 1) {
-        if (CVXGame::IsHost() && a->IsAI()) ReportNotBuilt("CAITradeMinister declined list");
+        if (CVXGame::IsHost() && a->IsAI())
+          if (CAITraderMinister* trader = AIMinisters::TradeMinister(*a)) trader->AddDecliner(idr);
         News(*a, r, 84, 82, 83, false);
       }
       break;

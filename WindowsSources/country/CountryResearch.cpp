@@ -3,6 +3,8 @@
 // switched off and on; models and unit types made available; buildings grown and shrunk.
 #include <algorithm>
 
+#include "ai/Ministers.h"
+#include "ai/Researcher.h"
 #include "core/NotBuilt.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -165,8 +167,10 @@ int CVXCountry::handleTickProgress(CVXIntEvent* event) {
     finished = true;
     CTechnologyApp* technology = project->GetTechnology();
     CompleteTechnology(*this, *technology, host);
-    if (host && gCountryControl[GetCountryID()] == CONTROL_COMPUTER)
-      ReportNotBuilt("CAIResearcher::MaintainProjects");
+    if (host && gCountryControl[GetCountryID()] == CONTROL_COMPUTER) {
+      if (CAIResearcher* researcher = AIMinisters::Researcher(*this))
+        researcher->MaintainProjects();
+    }
     CTechnologyTeam* team = project->GetTeam();
     if (IsLocal() && team != nullptr) {
       if (gWorldLinks.PlaySound != nullptr) gWorldLinks.PlaySound(32);

@@ -3,6 +3,8 @@
 #include <strings.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/Identity.h"
 #include "country/Country.h"
@@ -10,7 +12,9 @@
 #include "map/Province.h"
 #include "military/Division.h"
 #include "military/Unit.h"
+#include "session/EventClasses.h"
 #include "session/Global.h"
+#include "session/event.h"
 
 namespace {
 
@@ -79,6 +83,16 @@ CVXUnit* UnitToJoin(const CVXCountry& country, const CDivision& division, int pr
 }  // namespace
 
 void CVXCountry::ReturnDivisions(const CDate& today) {
+  // The returns run on the host within the clock's hour: what they make is posted, so the host
+  // meets it after that hour as every other machine does, and each division's journey ends in
+  // the event that adds it to its unit.
+  struct Made {
+    int province;
+    bool air;
+    std::string name;
+    DynamicID id;
+  };
+  std::vector<Made> made;
   for (auto it = m_ForcePool.Head(); !it.IsNone();) {
     CDivision* division = it.Get();
     it = it.Next();
@@ -92,21 +106,26 @@ void CVXCountry::ReturnDivisions(const CDate& today) {
       delete division;
       continue;
     }
-    CVXUnit* unit = UnitToJoin(*this, *division, target);
-    if (unit == nullptr) {
-      const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+    const char* name = division->GetRedepUnitName() ? division->GetRedepUnitName() : "";
+    DynamicID unit = NOID;
+    if (CVXUnit* standing = UnitToJoin(*this, *division, target)) unit = standing->GetID();
+    for (const Made& m : made)
+      if (unit == NOID && m.province == target && m.air == division->IsAir() &&
+          strcasecmp(m.name.c_str(), name) == 0)
+        unit = m.id;
+    if (unit == NOID) {
+      unit = CVXDynamicObject::GetUniqueDynamicID();
       if (division->IsAir())
-        CreateAir(id, target, NOID, division->GetRedepUnitName());
+        CreateAir(unit, target, NOID, name, true);
       else
-        CreateArmy(id, target, NOID, division->GetRedepUnitName());
-      unit = GetUnit(id);
-      if (unit == nullptr) continue;
+        CreateArmy(unit, target, NOID, name, true);
+      made.push_back({target, division->IsAir(), name, unit});
     }
-    division->redep_target = 0;
-    division->redep_unit_leader = NOID;
-    division->SetRedepUnitName("");
-    // The unit keeps the country the division was lent from as its original owner.
-    if (division->country != GetCountryID()) unit->SetOriginalOwner(division->country);
-    AddDivision(unit, division);
+    auto* join = new CVXAddDivisionEvent(_CVXEVT_ADD_DIVISION_, GetID());
+    join->GetBlock()->unit = unit;
+    join->GetBlock()->division = division->GetID();
+    join->GetBlock()->value = 0;
+    join->GetBlock()->minusOne = -1;
+    PostGlobalEvent(join);
   }
 }

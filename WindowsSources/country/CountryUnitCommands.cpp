@@ -50,7 +50,7 @@ bool IsProvinceArgument(int province) { return province > 0 && province < PROVIN
 // A new army, air unit or fleet: its province, no agent, its id, its commander and its name.
 template <class Event>
 int BuildUnit(CVXCountry& country, unsigned type, const DynamicID& unit, int province,
-              const CVXID& leader, const char* name) {
+              const CVXID& leader, const char* name, bool post = false) {
   if (!IsProvinceArgument(province)) return Refuse(country, CVXEvent::GetName(int(type)));
   auto* event = new Event(type, CountryObject(country.GetCountryID()));
   auto* block = event->GetBlock();
@@ -59,7 +59,7 @@ int BuildUnit(CVXCountry& country, unsigned type, const DynamicID& unit, int pro
   block->unit = unit;
   block->leader = leader;
   CopyEventText(block->name, sizeof block->name, name ? name : "");
-  return ProcessGlobalEvent(event);
+  return post ? PostGlobalEvent(event) : ProcessGlobalEvent(event);
 }
 
 CVXAddDivisionEvent* DivisionMove(const CVXCountry& country, unsigned type, const DynamicID& unit,
@@ -116,12 +116,14 @@ CVXUnit* CVXCountry::GetUnit(const DynamicID& id) const {
 // ---- Units and divisions ----
 
 int CVXCountry::CreateArmy(const DynamicID& unit, int province, const CVXID& leader,
-                           const char* name) {
-  return BuildUnit<CVXBuildArmyEvent>(*this, _CVXEVT_CREATE_ARMY_, unit, province, leader, name);
+                           const char* name, bool post) {
+  return BuildUnit<CVXBuildArmyEvent>(*this, _CVXEVT_CREATE_ARMY_, unit, province, leader, name,
+                                      post);
 }
 int CVXCountry::CreateAir(const DynamicID& unit, int province, const CVXID& leader,
-                          const char* name) {
-  return BuildUnit<CVXBuildAirEvent>(*this, _CVXEVT_CREATE_AIR_, unit, province, leader, name);
+                          const char* name, bool post) {
+  return BuildUnit<CVXBuildAirEvent>(*this, _CVXEVT_CREATE_AIR_, unit, province, leader, name,
+                                     post);
 }
 int CVXCountry::CreateFleet(const DynamicID& unit, int province, const CVXID& leader,
                             const char* name) {

@@ -4,6 +4,7 @@
 #include "ai/AIAgent.h"
 #include "ai/AIRouter.h"
 #include "combat/Combat.h"
+#include "core/Identity.h"
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -194,8 +195,9 @@ void CVXCountry::DeleteUnit(const DynamicID& id) {
   CProvince* where = unit->GetProvince();
   if (where) where->RemoveUnit(unit);
   if (CVXLeader* commander = unit->GetOwnCommander()) {
-    if (unit->originalOwner != CVXUnit::NO_COUNTRY)
-      ReturnToFreeLeaders(Get(unit->originalOwner), commander);
+    // A unit whose original owner is its owner gives the commander back to the owner: dropped,
+    // he was in no list and left the saved game.
+    ReturnToFreeLeaders(unit->GetOriginalOwner(), commander);
     commander->SetUnit(nullptr);
     unit->SetCommander(nullptr);
   }

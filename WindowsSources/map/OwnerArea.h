@@ -103,10 +103,11 @@ class CVXLandArea : public CVXOwnerArea {
   float GetFriendlySupplyNeed();
   static CVXLandArea* GetClosestArea(CVXCountry& country, CProvince& province);
 
-  // What the computer player's garrison keeps: the divisions the area should hold, and that need
-  // less the divisions present (below 0 a surplus).
+  // What the computer player's garrison keeps: the divisions the area should hold, that need
+  // less the divisions present (below 0 a surplus), and the divisions it counted.
   int32_t _GarrisonNeed = 0;
   int32_t _GarrisonLack = 0;
+  int32_t _GarrisonDivisions = 0;
 
   // Upkeep after a change of controller (map/OwnerAreaUpkeep.cpp).
   static void NotifyOwnerChanged(CProvince& province, CVXCountry* newController,

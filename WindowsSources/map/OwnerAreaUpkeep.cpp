@@ -23,6 +23,22 @@ void TakeOut(CVXOwnerArea& holder, CVXOwnerArea& gone) {
 
 void AreaRemoved(CVXOwnerArea& area) { CAIRouter::NotifyAreaRemoved(area); }
 
+// An area left without provinces leaves every neighbour list and its country's, and goes.
+void Dissolve(CVXLandArea& l, CVXCountry& owner) {
+  for (auto it = l.GetNeighbors().Head(); !it.IsNone(); it = it.Next()) TakeOut(*(*it)->area, l);
+  for (int id = 1; id < PROVINCE_ROWS; ++id)
+    if (CVXOwnerArea* a = CProvince::GetProvince(id)->GetOwnerArea()) TakeOut(*a, l);
+  for (int c = 0; c < MAP_COUNTRY_COUNT; ++c) {
+    CVXCountry* country = MapCountry::Get(c);
+    if (country == nullptr) continue;
+    for (auto it = MapCountry::LandAreas(*country).Head(); !it.IsNone(); it = it.Next())
+      TakeOut(**it, l);
+  }
+  MapCountry::RemoveLandArea(owner, l);
+  AreaRemoved(l);
+  delete &l;
+}
+
 CVXLandArea* LandOf(CProvince& p) {
   return p.GetOwnerArea() != nullptr ? p.GetOwnerArea()->GetLandArea() : nullptr;
 }
@@ -100,22 +116,15 @@ void CVXLandArea::NotifyOwnerChanged(CProvince& p, CVXCountry* newC, CVXCountry*
     l->RemoveProvince(p);
     p.SetOwnerArea(nullptr);
     if (l->GetProvinces().IsEmpty()) {
-      for (auto it = l->GetNeighbors().Head(); !it.IsNone(); it = it.Next())
-        TakeOut(*(*it)->area, *l);
-      for (int id = 1; id < PROVINCE_ROWS; ++id)
-        if (CVXOwnerArea* a = CProvince::GetProvince(id)->GetOwnerArea()) TakeOut(*a, *l);
-      for (int c = 0; c < MAP_COUNTRY_COUNT; ++c) {
-        CVXCountry* country = MapCountry::Get(c);
-        if (country == nullptr) continue;
-        for (auto it = MapCountry::LandAreas(*country).Head(); !it.IsNone(); it = it.Next())
-          TakeOut(**it, *l);
-      }
-      MapCountry::RemoveLandArea(*oldC, *l);
-      AreaRemoved(*l);
-      delete l;
+      Dissolve(*l, *oldC);
     } else if (l->GetProvinces().GetSize() > 1) {
       l->TrySplit(p, *oldC);
-      l->CalculateBestPort();
+      // Its last provinces may all have gone over to areas of the country that touch them (a
+      // split can leave two areas of one country side by side): nothing would free it later.
+      if (l->GetProvinces().IsEmpty())
+        Dissolve(*l, *oldC);
+      else
+        l->CalculateBestPort();
     }
   }
   if (newC == nullptr) {

@@ -389,6 +389,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int32_t _AIInt = 0;
   // The land front that holds the province.
   CFront* _pFront = nullptr;
+  // The garrison minister's last priority here and its divisions standing here.
+  float _GarrisonPrio = 0.0f;
+  int32_t _GarrisonDivs = 0;
   // Set by the units while one of theirs fights here.
   uint8_t _BattleMarker = 0;
   uint8_t _WeatherFrontCentre = 0;

@@ -155,7 +155,11 @@ class CVXUnit : public CVXObj,
   void CheckSupply();
   void RegainOrganisation();
   void UpdateHomeProvince();
-  int GetLastHomeProvince();
+  int GetLastHomeProvince() const;
+  // Whether the province's owner is the unit's owner or an ally of its original owner.
+  bool IsHome(const CProvince* province) const;
+  // The nearest home province, the original owner's acting capital when none is nearer.
+  int FindHomeProvince() const;
   int CalcPathAttrition();
   bool HaveAccess(CProvince& province);
   bool IsFriendly(CProvince& province);

@@ -241,30 +241,37 @@ void CVXUnit::RegainOrganisation() {
 }
 
 void CVXUnit::UpdateHomeProvince() {
-  CVXCountry* original = GetOriginalOwner();
-  auto isHome = [&](const CProvince* p) {
-    const CVXCountry* o = p ? p->GetOwner() : nullptr;
-    return o != nullptr && (o == owner || (original && original->IsAllied(o->GetCountryID())));
-  };
-  if (isHome(GetProvince())) lastHomeProvince = _Location;
-  if (lastHomeProvince != 0) return;
+  if (IsHome(GetProvince())) lastHomeProvince = _Location;
+  if (lastHomeProvince == 0) lastHomeProvince = FindHomeProvince();
+}
+
+bool CVXUnit::IsHome(const CProvince* p) const {
+  const CVXCountry* original = GetOriginalOwner();
+  const CVXCountry* o = p ? p->GetOwner() : nullptr;
+  return o != nullptr && (o == owner || (original && original->IsAllied(o->GetCountryID())));
+}
+
+int CVXUnit::FindHomeProvince() const {
+  const CVXCountry* original = GetOriginalOwner();
   int best = original ? original->GetActingCapital() : 0;
   float bestDistance = 1000000.0f;
   for (int id = 0; id < kProvinceSlots; ++id) {
     CProvince* p = CProvince::GetProvince(id);
-    if (!isHome(p)) continue;
+    if (!IsHome(p)) continue;
     const float d = CVXCountry::GetDistance(_Location, id);
     if (d < std::trunc(bestDistance)) {
       bestDistance = d;
       best = id;
     }
   }
-  lastHomeProvince = best;
+  return best;
 }
 
-int CVXUnit::GetLastHomeProvince() {
-  if (lastHomeProvince == 0) UpdateHomeProvince();
-  return lastHomeProvince;
+int CVXUnit::GetLastHomeProvince() const {
+  // Asking keeps nothing: a question the host's computer players alone ask must not change the
+  // unit there only (the hourly update keeps the home on every machine).
+  if (lastHomeProvince != 0) return lastHomeProvince;
+  return IsHome(GetProvince()) ? _Location : FindHomeProvince();
 }
 
 int CVXUnit::CalcPathAttrition() {

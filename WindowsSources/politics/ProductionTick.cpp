@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "core/NotBuilt.h"
 #include "country/Country.h"
@@ -19,6 +20,12 @@ namespace {
 bool IsComputer(const CVXCountry& c) {
   const int id = c.GetCountryID();
   return id >= 0 && id < COUNTRY_COUNT && gCountryControl[id] == CONTROL_COMPUTER;
+}
+
+CDevelopment* FindLine(CList<CDevelopment*>& lines, const DynamicID& id) {
+  for (auto it = lines.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->GetID() == id) return it.Get();
+  return nullptr;
 }
 
 const char* NameOf(const CDevelopment& line) {
@@ -109,10 +116,14 @@ void DeployFinished(CVXCountry& c, CDevelopment* line, bool progressed) {
 void ProductionProgress(CVXCountry* country, float available) {
   CVXCountry& c = *country;
   const bool computer = IsComputer(c);
-  // A deployment may end a line at once on the host: the next line is read first.
-  for (auto it = c.m_Developments.Head(); !it.IsNone();) {
-    CDevelopment* line = it.Get();
-    it = it.Next();
+  // A deployment on the host may end, add or reorder lines at once (a computer player's
+  // armament minister acts when a series ends): the pass walks the lines of its start, by id.
+  std::vector<DynamicID> ids;
+  for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next())
+    ids.push_back(it.Get()->GetID());
+  for (const DynamicID& id : ids) {
+    CDevelopment* line = FindLine(c.m_Developments, id);
+    if (line == nullptr) continue;
     line->CalculateCurrentEndDate();
     if (computer) RaiseModels(c, line);
     if (line->m_bHalted) {

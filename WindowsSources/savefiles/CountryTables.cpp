@@ -181,7 +181,16 @@ int CVXCountry::ParseModels(CVXParser& parser, bool obsolete) {
         type < DIVISION_TYPE_COUNT
             ? (obsolete ? m_ObsoleteDivisionModels[type] : m_DivisionModels[type])
             : (obsolete ? m_ObsoleteBrigadeModels[kind] : m_BrigadeModels[kind]);
-    if (value.type == TOK_LBRACE) parser.ParseListValues(models);
+    // A list that names model 0 is taken in its own order (a model found during play stands
+    // where the country put it, before model 0); one that does not is read after what the list
+    // holds.
+    if (value.type == TOK_LBRACE) {
+      CList<short> read;
+      parser.ParseListValues(read);
+      if (read.Contains(0)) models.RemoveAll();
+      for (auto it = read.Head(); !it.IsNone(); it = it.Next())
+        if (it.Get() != 0 || !models.Contains(0)) models.AddTail(it.Get());
+    }
     const int known = type < DIVISION_TYPE_COUNT ? gGlobal.m_DivisionTemplates[type].GetSize()
                                                  : gGlobal.m_BrigadeTemplates[kind].GetSize();
     for (auto it = models.Head(); !it.IsNone(); it = it.Next()) {

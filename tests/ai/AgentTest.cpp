@@ -74,6 +74,8 @@ class AIFixture : public CountryFixture {
       delete plan;
     }
     plans_.clear();
+    // Agents killed during the test go when their kill is processed.
+    gEventScheduler.ProcessAll();
     CAIRouter::TotalShutdown();
     // The ends of the agents a king's clean-up cancelled (its admiral, its air marshal).
     gEventScheduler.ProcessAll();
@@ -180,7 +182,7 @@ TEST_F(AIFixture, AnUnsubscribedEntryIsBlankedAndGoesAtTheNextDelivery) {
   CVXAI& ger = Computer(3);
   ger.Init();
   NotingPlan& plan = Plan(ger, "plan", 1.0f);
-  // The king's own subscriptions stand in the lists already.
+  // The king's and its ministers' subscriptions stand in the lists already.
   const int peace = CAIRouter::GetListSize(AI_NOTIFY_PEACE);
   const int war = CAIRouter::GetListSize(AI_NOTIFY_WAR);
   plan.Subscribe(AI_NOTIFY_PEACE, false);

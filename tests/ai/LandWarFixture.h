@@ -1,7 +1,8 @@
 #pragma once
 // A small world for the land war of the computer players: two computer-run countries facing each
 // other over a border, their owner areas, armies of a few infantry divisions, and a stand-in for
-// the host's unit server that keeps every order sent to it.
+// the host's unit server that keeps every order sent to it; fleets of transport ships where a test
+// adds a sea.
 //
 //     country 1 ("A"):  1 - 2 - 3        (2 and 3 border the enemy)
 //                        \  |  / \  (the links below)
@@ -21,7 +22,9 @@
 #include "core/Identity.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "military/Division.h"
 #include "military/LandUnit.h"
+#include "military/NavalUnit.h"
 #include "politics/Diplomacy.h"
 #include "session/EventClasses.h"
 #include "session/Global.h"
@@ -186,6 +189,29 @@ class LandWarFixture : public CountryFixture {
     P(province).AddUnit(unit.get());
     C(owner).GetUnits().AddTail(unit.get());
     CVXLandUnit& made = *unit;
+    units_.push_back(std::move(unit));
+    return made;
+  }
+
+  // A fleet of transport ships (none: an empty fleet) standing in the province.
+  CVXNavalUnit& Fleet(int owner, int province, int transports = 0) {
+    auto unit = std::make_unique<CVXNavalUnit>(&C(owner));
+    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    unit->SetOriginalOwner(owner);
+    for (int i = 0; i < transports; ++i) {
+      auto* ship = new CNavalDivision;
+      ship->type = DIV_TRANSPORT;
+      ship->strength = ship->max_strength = 100.0f;
+      ship->organisation = ship->defaultorganisation = 60.0f;
+      ship->SetCountry(&C(owner));
+      ship->SetUnit(unit.get());
+      unit->AddTail(ship);
+    }
+    unit->SetNotUnderDevelopment();
+    unit->SetLocation(province);
+    P(province).AddUnit(unit.get());
+    C(owner).GetUnits().AddTail(unit.get());
+    CVXNavalUnit& made = *unit;
     units_.push_back(std::move(unit));
     return made;
   }

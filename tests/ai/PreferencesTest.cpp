@@ -175,8 +175,10 @@ TEST_F(PreferencesTest, ADefaultObjectIsWrittenInTheWritersOrder) {
       "tech_sharing",
       "invasion",
       "air_marshal",
+      "garrison",
       "military",
       "front",
+      "construction",
       "technology",
       "leader_ratio",
   };
@@ -223,8 +225,10 @@ TEST_F(PreferencesTest, FilledListsAreWrittenInTheirPlaces) {
       "tech_sharing",
       "invasion",
       "air_marshal",
+      "garrison",
       "military",
       "front",
+      "construction",
       "technology",
       "leader_ratio",
   };

@@ -12,6 +12,7 @@
 #include "politics/Development.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
+#include "session/Scheduler.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -338,6 +339,12 @@ class ReturnTest : public DeploymentTest {
     return unit;
   }
 
+  // The day's returns, then the events they posted, as the queue meets them after the hour.
+  void Return() {
+    own_->ReturnDivisions(CVXGame::GetCurrentDate());
+    while (!gEventScheduler.IsQueueEmpty()) gEventScheduler.ProcessNext();
+  }
+
   static void ExpectOrderCleared(const CDivision& d) {
     EXPECT_EQ(d.redep_target, 0);
     EXPECT_EQ(d.redep_unit_leader, NOID);
@@ -362,6 +369,11 @@ TEST_F(ReturnTest, ADivisionDueHomeJoinsTheLastOwnUnitOfItsNameAndKind) {
   Named<CVXLandUnit>(foe_, kHome, "Home Army");  // not the country's
   CDivision& d = Returning(kHome, 0);
   own_->ReturnDivisions(CVXGame::GetCurrentDate());
+  // Nothing changes within the hour: every machine meets the return in the same place.
+  EXPECT_EQ(d.GetUnit(), nullptr);
+  EXPECT_TRUE(own_->m_ForcePool.Contains(&d));
+  EXPECT_EQ(d.redep_target, kHome);
+  while (!gEventScheduler.IsQueueEmpty()) gEventScheduler.ProcessNext();
   EXPECT_EQ(d.GetUnit(), &last);
   EXPECT_FALSE(own_->m_ForcePool.Contains(&d));
   ExpectOrderCleared(d);
@@ -370,7 +382,7 @@ TEST_F(ReturnTest, ADivisionDueHomeJoinsTheLastOwnUnitOfItsNameAndKind) {
 
 TEST_F(ReturnTest, ADivisionNotDueWaitsWhileItsProvinceIsOpen) {
   CDivision& d = Returning(kHome, 3);
-  own_->ReturnDivisions(CVXGame::GetCurrentDate());
+  Return();
   EXPECT_TRUE(own_->m_ForcePool.Contains(&d));
   EXPECT_EQ(d.redep_target, kHome);
   EXPECT_STREQ(d.GetRedepUnitName(), "Home Army");
@@ -397,7 +409,7 @@ TEST_F(ReturnTest, AClosedProvinceSendsTheDivisionToANeighbourItsFallbackOrTheCa
   };
   for (const Case& c : cases) {
     CDivision& d = Returning(kEnemy, c.days, c.fallback, c.what, c.lentBy);
-    own_->ReturnDivisions(CVXGame::GetCurrentDate());
+    Return();
     CVXUnit* army = ArmyIn(c.expected, c.what);
     ASSERT_NE(army, nullptr) << c.what;
     EXPECT_EQ(d.GetUnit(), army) << c.what;
@@ -412,7 +424,7 @@ TEST_F(ReturnTest, AClosedProvinceSendsTheDivisionToANeighbourItsFallbackOrTheCa
   const size_t before = own_->m_ForcePool.GetSize();
   const int units = own_->GetUnits().GetSize();
   Returning(kEnemy, 0);
-  own_->ReturnDivisions(CVXGame::GetCurrentDate());
+  Return();
   EXPECT_EQ(static_cast<size_t>(own_->m_ForcePool.GetSize()), before) << "deleted";
   EXPECT_EQ(own_->GetUnits().GetSize(), units) << "no unit made";
 }

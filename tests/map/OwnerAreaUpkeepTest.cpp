@@ -187,6 +187,36 @@ TEST_F(UpkeepWorld, NeighboursThatTouchOnlyEachOtherSplitOffTogether) {
   ExpectSound("after the split");
 }
 
+TEST_F(UpkeepWorld, AnAreaWhoseLastProvincesGoToAreasBesideItIsGone) {
+  // Losing P, its neighbour E stays with Home; A and B start areas of their own, and C and D
+  // follow A, though C touches B's area and D touches Home's. Losing A then, C goes to B's area
+  // and D to Home's: A's area keeps no province and must not outlive it.
+  const int p = Id(3, 2), a = Id(2, 2), b = Id(4, 2), c = Id(3, 1), d = Id(2, 3), e = Id(3, 3),
+            home = Id(3, 4);
+  Link(p, {N(a), N(b), N(c), N(d), N(e)});
+  Link(a, {N(p), N(c), N(d)});
+  Link(b, {N(p), N(c)});
+  Link(c, {N(p), N(a), N(b)});
+  Link(d, {N(p), N(a), N(e)});
+  Link(e, {N(p), N(d), N(home)});
+  Link(home, {N(e)});
+  for (int id : {p, a, b, c, d, e, home}) Hold(id, 1, 1);
+  Rebuild();
+  const int areas = Areas(1);
+  P(p).SetController(C(2), false);
+  CVXOwnerArea* first = P(a).GetOwnerArea();
+  EXPECT_EQ(P(c).GetOwnerArea(), first);
+  EXPECT_EQ(P(d).GetOwnerArea(), first);
+  EXPECT_EQ(P(e).GetOwnerArea(), P(home).GetOwnerArea());
+  EXPECT_EQ(Areas(1), areas + 2);
+  ExpectSound("after the first loss");
+  P(a).SetController(C(2), false);
+  EXPECT_EQ(P(c).GetOwnerArea(), P(b).GetOwnerArea());
+  EXPECT_EQ(P(d).GetOwnerArea(), P(home).GetOwnerArea());
+  EXPECT_EQ(Areas(1), areas + 1);
+  ExpectSound("after the second loss");
+}
+
 TEST_F(UpkeepWorld, NeighboursThatStillTouchTheAreaKeepItWhole) {
   // Row 0: X1 X2 P Y1 Y2. X2 and Y1 each still touch a province that kept the area, so the
   // area keeps all four although they no longer touch each other.

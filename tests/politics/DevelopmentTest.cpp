@@ -375,16 +375,16 @@ TEST_F(BuildingCostsTest, TheGeneratedTableReadsBackAndFeedsTheCountrysCosts) {
   std::filesystem::current_path(GeneratedDataFolder());
   CBuilding::ReadCostsAndTimes();
   std::filesystem::current_path(folder_);
-  // Block i (ic first): cost 20 + 10 i, time 180 + 30 (i mod 4), manpower i mod 3, size 1.
+  // Block i (ic first): cost 2 + i / 2, time 180 + 30 (i mod 4), manpower i mod 3, size 1.
   const struct {
     int kind;
     float cost;
     int time;
     float manpower;
-  } cases[] = {{PROJECT_INDUSTRY, 20.0f, 180, 0.0f},
-               {PROJECT_INFRASTRUCTURE, 60.0f, 180, 1.0f},
-               {PROJECT_NAVAL_BASE, 80.0f, 240, 0.0f},
-               {PROJECT_ROCKET_TEST_SITE, 110.0f, 210, 0.0f}};
+  } cases[] = {{PROJECT_INDUSTRY, 2.0f, 180, 0.0f},
+               {PROJECT_INFRASTRUCTURE, 4.0f, 180, 1.0f},
+               {PROJECT_NAVAL_BASE, 5.0f, 240, 0.0f},
+               {PROJECT_ROCKET_TEST_SITE, 6.0f, 210, 0.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_FLOAT_EQ(CBuilding::_BuildCosts[c.kind], c.cost);
@@ -393,7 +393,7 @@ TEST_F(BuildingCostsTest, TheGeneratedTableReadsBackAndFeedsTheCountrysCosts) {
     EXPECT_FLOAT_EQ(CBuilding::_BuildSizes[c.kind], 1.0f);
   }
   CVXCountry& country = Make(5);
-  EXPECT_FLOAT_EQ(country.CalcProvinceDevCost(PROJECT_NAVAL_BASE), 80.0f);
+  EXPECT_FLOAT_EQ(country.CalcProvinceDevCost(PROJECT_NAVAL_BASE), 5.0f);
   EXPECT_FLOAT_EQ(country.CalcProvinceDevManpower(PROJECT_INFRASTRUCTURE), 1.0f);
 }
 

@@ -106,17 +106,18 @@ TEST(ComputerYear, EveryCountryKeepsItsComputerPlayerAndItsArmiesTheirCommanders
 
   // Of England's free generals, General 2 (skill 3, rank 2, a limit of 6 for the army's 2
   // divisions) scores 3 / 5 + 1 = 1.6, as General 4 does after him; General 1 (skill 1, rank 1)
-  // scores half of 1 / 4 + 1. General 2 went on the first day to the corps the strategic head
-  // raised from the country's force pool, so General 4 is the best free one.
+  // scores half of 1 / 4 + 1. The army chooses before the strategic head raises a corps from the
+  // force pool (its first divisions join the garrison's armies), so it takes General 2, the first
+  // of the two; the corps raised later takes General 4.
   const std::string saved = Read(last);
   const std::string unit = UnitBlock(saved, "ENG 1st Army");
   ASSERT_FALSE(unit.empty());
-  EXPECT_NE(unit.find("name = \"ENG General 4\""), std::string::npos) << unit.substr(0, 800);
-  const size_t general2 = saved.find("name = \"ENG General 2\"");
-  ASSERT_NE(general2, std::string::npos);
-  const size_t corps = saved.rfind("landunit = {", general2);
+  EXPECT_NE(unit.find("name = \"ENG General 2\""), std::string::npos) << unit.substr(0, 800);
+  const size_t general4 = saved.find("name = \"ENG General 4\"");
+  ASSERT_NE(general4, std::string::npos);
+  const size_t corps = saved.rfind("landunit = {", general4);
   ASSERT_NE(corps, std::string::npos);
-  EXPECT_GT(BlockEnd(saved, corps), general2) << "General 2 leads an army";
+  EXPECT_GT(BlockEnd(saved, corps), general4) << "General 4 leads an army";
   EXPECT_EQ(saved.find("name = ", corps), saved.find("name = \"1st Corps\"", corps));
   for (const auto& path : {first, edited, last}) {
     std::filesystem::remove(path);

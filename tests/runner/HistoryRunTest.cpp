@@ -81,7 +81,7 @@ std::pair<std::string, std::string> WarEventCountries() {
 }
 
 // The saved war block whose attackers' line names the first country and whose defenders' line
-// the second (allies may stand beside them), or "".
+// the second (allies may stand beside them; no second country: any), or "".
 std::string SavedWar(const std::string& saved, const std::string& attacker,
                      const std::string& defender) {
   auto names = [](const std::string& line, const std::string& tag) {
@@ -95,7 +95,7 @@ std::string SavedWar(const std::string& saved, const std::string& attacker,
     const std::string attackers = saved.substr(at, line - at);
     const std::string defenders = saved.substr(line, next - line);
     if (!names(attackers, attacker) || defenders.find("defenders = {") == std::string::npos ||
-        !names(defenders, defender))
+        (!defender.empty() && !names(defenders, defender)))
       continue;
     const size_t start = saved.rfind("war = {", at);
     return saved.substr(start, next - start);
@@ -140,8 +140,12 @@ TEST(HistoryRun, DatedEventsHappenOnTheirDatesAndTheSavedHistoryLoadsAgain) {
   // The war event's command started the war on the event's date: the saved game holds it.
   const auto [declarer, target] = WarEventCountries();
   ASSERT_FALSE(declarer.empty());
-  const std::string war = SavedWar(a, declarer, target);
-  ASSERT_NE(war, "") << declarer << " against " << target;
+  // A target that the declarer's side took over before the year's end has left the game and the
+  // war's defending side; the war goes on with the declarer's side against the target's allies.
+  const bool targetLeft =
+      a.find("\ncountry = { \n    tag = " + target + " \n") == std::string::npos;
+  const std::string war = SavedWar(a, declarer, targetLeft ? "" : target);
+  ASSERT_NE(war, "") << declarer << " against " << target << (targetLeft ? " (gone)" : "");
   EXPECT_NE(war.find("year = 1939"), std::string::npos) << war;
   EXPECT_NE(war.find("month = september"), std::string::npos) << war;
   runner::Options again;

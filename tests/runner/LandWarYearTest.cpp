@@ -1,11 +1,12 @@
 // A year of war between two computer-run neighbours in the generated world: the game saved at its
 // start is moved to the last year before the game's end, and Germany declares war on France as
 // it loads; the strategic heads send their armies to the border, battles are fought, provinces
-// change hands, and the game goes on to its end date.
+// change hands (taken, or kept when the loser is annexed), and the game goes on to its end date.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,6 +71,7 @@ TEST(LandWarYear, NeighboursAtWarMoveToTheBorderFightAndTakeProvinces) {
   int ger = 0, fra = 0;
   bool atWar = false, toTheBorder = false, battle = false;
   std::set<int> changed;
+  std::map<int, int> owners;
   std::string firstTaken;
   const auto declare = [&](const runner::Result&) {
     ger = CCountryDB::TagToID("GER");
@@ -84,29 +86,39 @@ TEST(LandWarYear, NeighboursAtWarMoveToTheBorderFightAndTakeProvinces) {
       war,
       [&](const runner::DayReport& report) {
         CVXCountry* g = CVXCountry::Get(ger);
-        if (g == nullptr || CVXCountry::Get(fra) == nullptr) return;
-        atWar = atWar || g->AmIAtWarWith(fra);
-        if (!atWar) return;
-        for (int side : {ger, fra}) {
-          const int enemy = side == ger ? fra : ger;
-          for (auto it = CVXCountry::Get(side)->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-            const CVXUnit* unit = it.Get();
-            if (unit == nullptr || !unit->isLandUnit()) continue;
-            // A land battle stamps the date on each of its units.
-            if (unit->lastCombatDate.year >= 1947) battle = true;
-            if (!unit->IsMoving()) continue;
-            const CProvince* to = CProvince::GetProvince(unit->GetFinalDestination());
-            if (to != nullptr &&
-                (Borders(*to, enemy) ||
-                 (to->GetController() && to->GetController()->GetCountryID() == enemy)))
-              toTheBorder = true;
+        if (g == nullptr) return;
+        if (CVXCountry::Get(fra) != nullptr) {
+          atWar = atWar || g->AmIAtWarWith(fra);
+          if (!atWar) return;
+          // Whose each province of the two was when the war began.
+          if (owners.empty())
+            for (int id = 1; id < 2608; ++id)
+              if (const CProvince* p = CProvince::GetProvince(id);
+                  p != nullptr && p->GetOwner() != nullptr &&
+                  (p->GetOwner()->GetCountryID() == ger || p->GetOwner()->GetCountryID() == fra))
+                owners[id] = p->GetOwner()->GetCountryID();
+          for (int side : {ger, fra}) {
+            const int enemy = side == ger ? fra : ger;
+            for (auto it = CVXCountry::Get(side)->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+              const CVXUnit* unit = it.Get();
+              if (unit == nullptr || !unit->isLandUnit()) continue;
+              // A land battle stamps the date on each of its units.
+              if (unit->lastCombatDate.year >= 1947) battle = true;
+              if (!unit->IsMoving()) continue;
+              const CProvince* to = CProvince::GetProvince(unit->GetFinalDestination());
+              if (to != nullptr &&
+                  (Borders(*to, enemy) ||
+                   (to->GetController() && to->GetController()->GetCountryID() == enemy)))
+                toTheBorder = true;
+            }
           }
         }
-        for (int id = 1; id < 2608; ++id) {
+        if (!atWar) return;
+        // Taken by the other side: occupied, or kept when the loser was annexed.
+        for (const auto& [id, owner] : owners) {
           const CProvince* p = CProvince::GetProvince(id);
-          if (p == nullptr || p->GetOwner() == nullptr || p->GetController() == nullptr) continue;
-          const int owner = p->GetOwner()->GetCountryID(),
-                    holder = p->GetController()->GetCountryID();
+          if (p == nullptr || p->GetController() == nullptr) continue;
+          const int holder = p->GetController()->GetCountryID();
           if ((owner == ger && holder == fra) || (owner == fra && holder == ger)) {
             if (changed.empty()) firstTaken = report.date;
             changed.insert(id);

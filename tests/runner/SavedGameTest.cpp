@@ -102,7 +102,14 @@ TEST(SavedGame, ASavedGameLoadsAndSavesToTheSameBytes) {
     EXPECT_NE(germany.find(has), std::string::npos) << has;
   EXPECT_EQ(germany.find("convoy = {"), std::string::npos);
   // The army marched from the capital along the path the scenario gave it and back: it stands
-  // in the path's last province, came from the one before, and has no path left.
+  // in the path's last province, came from the one before, and has no path left. The computer
+  // players take their armies over at the start (and stop them), so these sixty days run
+  // without them.
+  ASSERT_EQ(
+      Runner("--days 60 --seed 4 --without-computer-players --save '" + Path("C.vxg") + "'").status,
+      0);
+  const std::string alone = CountryBlock(Read("C.vxg"), "GER");
+  ASSERT_FALSE(alone.empty());
   const std::string scenario = Read(Scenario());
   const size_t given = scenario.find("name = \"GER 1st Army\"");
   ASSERT_NE(given, std::string::npos);
@@ -111,19 +118,19 @@ TEST(SavedGame, ASavedGameLoadsAndSavesToTheSameBytes) {
   std::istringstream steps(scenario.substr(path + 13));
   int step = 0, end = 0;
   steps >> step >> end;
-  const size_t army = germany.find("name = \"GER 1st Army\"");
+  const size_t army = alone.find("name = \"GER 1st Army\"");
   ASSERT_NE(army, std::string::npos);
-  const std::string marched = germany.substr(army, germany.find("division = {", army) - army);
+  const std::string marched = alone.substr(army, alone.find("division = {", army) - army);
   EXPECT_NE(marched.find("location = " + std::to_string(end) +
                          " \n        prevprov = " + std::to_string(step) + " "),
             std::string::npos)
       << marched;
   EXPECT_EQ(marched.find("movement"), std::string::npos) << marched;
   // The marines stay aboard their fleet: written inside its block, off the map.
-  const size_t fleet = germany.find("name = \"GER Home Fleet\"");
-  const size_t marines = germany.find("name = \"GER Marines\" \n            location = 0 ");
+  const size_t fleet = alone.find("name = \"GER Home Fleet\"");
+  const size_t marines = alone.find("name = \"GER Marines\" \n            location = 0 ");
   EXPECT_LT(fleet, marines);
-  EXPECT_LT(marines, germany.find("name = \"GER 1st Air\""));
+  EXPECT_LT(marines, alone.find("name = \"GER 1st Air\""));
   size_t moved = 0;
   for (size_t at = 0; (at = germany.find("id = { type = 6 id = 350 }", at)) != std::string::npos;
        ++at)

@@ -161,9 +161,10 @@ std::string BuildingCosts() {
   static const char* const kKeys[10] = {
       "ic",       "coastalfort", "landfort",      "anti_air",        "infra",
       "air_base", "naval_base",  "radar_station", "nuclear_reactor", "rocket_test"};
+  // The cost is IC a day, a small share of a country's industry: the generated countries have
+  // some 30 to 80 IC.
   std::string text = "# cost, build time in days, manpower and size of one level\n";
-  for (int i = 0; i < 10; ++i)
-    text += CostBlock(kKeys[i], 20 + 10 * i, 180 + 30 * (i % 4), i % 3, 1);
+  for (int i = 0; i < 10; ++i) text += CostBlock(kKeys[i], 2 + i / 2, 180 + 30 * (i % 4), i % 3, 1);
   return text;
 }
 
@@ -349,6 +350,13 @@ std::string ScenarioCountries(const World& world) {
     text += "    capital = " + std::to_string(country.capital) + "\n";
     if (country.faction != kNeutral)
       text += std::string("    intrinsic_gov_type = ") + kIdeology[country.faction] + "\n";
+    // The sliders that make the factions' governments differ (each number is the slider plus
+    // one): national socialist and stalinist; the allies and the neutrals keep the middle (a
+    // true democracy could declare war on nobody in the generated 1936).
+    static const char* const kPolicy[4] = {"", "democratic = 2 political_left = 1", "",
+                                           "democratic = 2 political_left = 9"};
+    if (kPolicy[country.faction][0] != 0)
+      text += std::string("    policy = { ") + kPolicy[country.faction] + " }\n";
     text += "    belligerence = " + std::to_string(country.faction == kAxis ? 20 : 2 + n) + "\n";
     text += "    dissent = " + std::to_string(n % 3) + "\n";
     text += "    manpower = " + std::to_string(100 + 25 * n) + "\n";

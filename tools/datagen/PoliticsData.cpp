@@ -6,6 +6,7 @@
 #include "politics/Minister.h"
 #include "politics/ResearchTypes.h"
 #include "tools/datagen/DataFileWriter.h"
+#include "tools/datagen/UnitModels.h"
 
 namespace datagen {
 namespace {
@@ -52,7 +53,9 @@ std::string Application(int g, int n) {
     text += "\t\t}\n";
   }
   text += "\t\teffects = {\n";
-  if (n >= 2)
+  // A technology brings a model its type's file holds: the game could not load a country with
+  // any other.
+  if (n >= 2 && n - 1 < UnitDivisionModelCount(kModelTypes[g]))
     text += "\t\t\tcommand = { type = new_model which = " + std::string(kModelTypes[g]) +
             " value = " + Number(n - 1) + " }\n";
   if (g == 4 && n == 1) text += "\t\t\tcommand = { type = research_mod value = 5 }\n";

@@ -290,6 +290,12 @@ std::string UnitModifiers() {
 
 }  // namespace
 
+int UnitDivisionModelCount(const char* type) {
+  for (int t = 0; t < DIVISION_TYPE_COUNT; ++t)
+    if (std::string(DivisionTypeNames[t]) == type) return kDivisions[t].models;
+  return 0;
+}
+
 std::string UnitDivisionFile(int type) { return DivisionFile(type); }
 std::string UnitBrigadeFile(int kind) { return BrigadeFile(kind); }
 int UnitModifierPercent(int type, int row) { return Modifier(type, row); }

@@ -12,6 +12,8 @@ bool WriteUnitModels(const std::filesystem::path& root, std::string& error);
 // What the writer puts in a file, for the tests that compare it with what the game reads.
 std::string UnitDivisionFile(int type);
 std::string UnitBrigadeFile(int kind);
+// How many models the file of a division type holds, by the type's name; 0 for no type.
+int UnitDivisionModelCount(const char* type);
 int UnitModifierPercent(int type, int row);
 
 struct TextKey;

@@ -613,6 +613,13 @@ void WorldBuilder::LandData() {
                   : 0;
     p.energy = data.Chance(colony ? 10 : 60) ? data.Range(1, 8) : 0;
     p.rareMaterials = data.Chance(colony || p.owner == 11 ? 40 : 12) ? data.Range(1, 3) : 0;
+    // The trading nations, Nederwaal and Karsia, mine more than their industry burns: they have
+    // raw materials to sell (the same draws, so the rest of the world stays as it was).
+    if (p.owner == 4 || p.owner == 10) {
+      p.energy = p.energy * 3 + 8;
+      p.metal = p.metal * 3 + 5;
+      p.rareMaterials = p.rareMaterials * 3 + 2;
+    }
     p.victoryPoints = capital ? 5 : p.ic >= 6 ? 2 : data.Chance(15) ? 1 : 0;
     p.airBase = capital;
     p.name = NewName(names);

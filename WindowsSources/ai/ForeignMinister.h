@@ -1,0 +1,96 @@
+#pragma once
+// The foreign minister of a computer player: every few days it weighs the diplomatic actions
+// open toward every other country and carries out the best one; it makes war and peace, and
+// answers the peace and trade offers the country receives.
+#include "ai/AIPlan.h"
+#include "country/Country.h"
+#include "country/CountryTypes.h"
+#include "politics/TradeDeal.h"
+
+class CVXWar;
+class CVXPeaceOffer;
+class CVXPeaceSide;
+
+// One candidate action.
+struct DiplomaticProposal {
+  VLTDiplomacyAction action = DIPLO_DECLARE_WAR;
+  int32_t type = 0;
+  CVXCountryID target = 0;
+  float score = 0.0f;
+  float cost = 0.0f;
+};
+
+class CAIForeignMinister : public CAIMinister {
+ public:
+  explicit CAIForeignMinister(CAIKing& king) : CAIMinister(king) {}
+
+  const char* GetName() override { return "Foreign minister"; }
+  void Start() override;
+  void Cleanup() override;
+  void NotifyTick(int value) override;
+  void SetNextTick();
+
+  // Replaces the best proposal when the score is strictly higher; the cost is the action's.
+  void Propose(VLTDiplomacyAction action, int type, CVXCountryID target, float score);
+  void Propose(const DiplomaticProposal& proposal);
+  // The single best proposal carried out, when it is worth it and affordable.
+  void CarryOutBest();
+  void WarAI();
+  void PeaceAI();
+  // Whether the minister may send diplomats to the target now.
+  bool PassesSendGate(CVXCountryID target) const;
+
+  // --- War and peace ---------------------------------------------------------------------
+  void ConsiderWar(CVXCountryID target);
+  bool EvaluatePeaceOffer(CVXCountryID target);
+  bool OfferPeace(CVXCountryID target, bool a, bool b, bool whitePeace);
+  bool SueForPeace(CVXCountryID target, bool a, bool b, bool c);
+  bool ShallWeAcceptPeaceOffer(CVXCountryID sender, const DynamicID& offer);
+  // The candidates with a priority each, best first (a list of province and priority pairs,
+  // the caller's).
+  CList<VLTProvinceFloat*>* GetPrioSortedEligibleProvs(CVXWar& war, CVXPeaceOffer* offer,
+                                                       CVXPeaceSide* side, CList<int>* candidates,
+                                                       CList<int>* taken, bool loserGives,
+                                                       bool widen);
+  int PercOccupied(CVXCountryID country) const;
+  int PercOccupiedNational(CVXCountryID country) const;
+  bool IsAccessGoodIdea(CVXCountry* country);
+  bool IsVassalGoodIdea(CVXCountry* country);
+  bool IsDisarmGoodIdea(CVXCountry* country);
+  float EvaluatePuppet(CVXCountryID target);
+
+  // --- Alliances, access and influence -------------------------------------------------------
+  void CalcNationalOccupiers();
+  void CheckAccessNeeded(CVXCountryList* list);
+  void AllianceChoice(CVXCountryID target);
+  float EvaluateAlliance(CVXCountryID target);
+  float EvaluateLeaveAlliance(CVXCountryID target);
+  float EvaluateInfluenceNation(CVXCountryID target);
+  float EvaluateCoup(CVXCountryID target);
+  float EvaluateMilitaryAccess(CVXCountryID target);
+  float EvaluateGuaranteeIndependence(CVXCountryID target);
+  float EvaluateDemandTerritory(CVXCountryID target);
+  float EvaluateOpenNegotiations(CVXCountryID target);
+  bool ShouldWeAcceptTrade(CVXCountryID proposer, const CTradeDeal& deal);
+  void CheckLiberation();
+
+  DiplomaticProposal m_Best;
+  CVXCountryID m_LastTarget = 0;
+  int32_t m_LastAction = 0;
+  CVXCountryID m_WarCandidate = 0;
+  float m_WarValue = 0.0f;
+  CVXCountryList m_NationalOccupiers;
+  CTradeDeal m_PreparedDeal;
+  CVXCountryList m_AccessList;
+  float m_PeaceSentValue = 0.0f;
+  CVXCountryID m_PeaceSentTarget = 0;
+  bool m_PeaceSentOffered = false;
+  float m_PeaceReceivedValue = 0.0f;
+  CVXCountryID m_PeaceReceivedSender = 0;
+  bool m_PeaceReceivedDemanding = false;
+  int32_t m_LastDemandDay = 0;
+
+ private:
+  // The war value of a target, when the country's evaluation exists; false otherwise.
+  bool WarValue(CVXCountryID target, float& value);
+};

@@ -1,0 +1,385 @@
+// The garrison minister's threat of neighbours, priority of provinces, readiness for war, and
+// its units: hand-overs, the king's requests, returns at war and the disbanding of militia.
+#include "ai/GarrisonMinister.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ai/AI.h"
+#include "ai/AIKing.h"
+#include "ai/AlliedArea.h"
+#include "ai/Front.h"
+#include "ai/Preferences.h"
+#include "combat/Combat.h"
+#include "core/Debug.h"
+#include "country/Country.h"
+#include "map/OwnerArea.h"
+#include "map/Path.h"
+#include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/Division.h"
+#include "military/LandUnit.h"
+#include "military/Mission.h"
+#include "military/NavalUnit.h"
+#include "military/Unit.h"
+#include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+
+namespace {
+
+bool Passable(const CProvince& p, int i) {
+  return p.GetNeighborRecord(i).crossing != CROSSING_IMPASSABLE;
+}
+
+int SizeOf(const CVXUnit& unit) { return unit.GetSize(); }
+
+}  // namespace
+
+CAIGarrisonMinister::~CAIGarrisonMinister() { ClearNeighborInfos(); }
+
+void CAIGarrisonMinister::ClearNeighborInfos() {
+  for (auto it = m_NeighborInfos.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  m_NeighborInfos.RemoveAll();
+}
+
+void CAIGarrisonMinister::Start() {
+  CAIPlan::Start();
+  m_Value = 100.0f;
+  Tick(1, 0);
+}
+
+// ---- Threat and priority ----
+
+float CAIGarrisonMinister::GetThreatLevel(CVXCountry* other) {
+  CVXAI& c = m_Country;
+  if (other == nullptr || other == &c || c.m_pPreferences == nullptr) return 0.0f;
+  const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
+  const CVXAlliance* own = c.m_pAlliance;
+  const CVXAlliance* theirs = other->m_pAlliance;
+  float result = 0.0f;
+  if (theirs != nullptr && theirs != own) result = static_cast<float>(g.m_nOpposingAlliance);
+  if (other->AmIAtWar() && theirs != own)
+    result = std::max(result, static_cast<float>(g.m_nUnstableBorder));
+  if (own == nullptr) {
+    bool claim = false;
+    for (auto it = other->m_NationalProvinces.Head(); !it.IsNone() && !claim; it = it.Next())
+      claim = c.IsOwning(it.Get());
+    if (claim) result = std::max(result, static_cast<float>(g.m_nClaimThreat));
+  }
+  if (!other->IsAI() && (own == nullptr || !own->IsParticipant(other->GetCountryID())))
+    result = std::max(result, static_cast<float>(g.m_nHumanBorder));
+  for (auto it = g.m_CountryPriorities.Head(); !it.IsNone(); it = it.Next()) {
+    if (it.Get()->country != other->GetCountryID()) continue;
+    if (it.Get()->value < 0)
+      result = -1.0f;
+    else if (it.Get()->value > 0)
+      result = std::max(result, static_cast<float>(it.Get()->value));
+  }
+  return result;
+}
+
+bool CAIGarrisonMinister::IsHotBorderProvince(CProvince* p) {
+  if (p == nullptr || p->GetController() == nullptr || p->GetNeighborCount() == 0) return false;
+  for (int i = 0; i < p->GetNeighborCount(); ++i) {
+    CProvince* n = p->GetNeighbor(i);
+    if (n == nullptr || !Passable(*p, i) || n->IsWater()) continue;
+    CVXCountry* holder = n->GetController();
+    if (holder != nullptr && holder != &m_Country && GetThreatLevel(holder) > 0.0f) return true;
+  }
+  return false;
+}
+
+void CAIGarrisonMinister::FindNeighborProvs() {
+  ClearNeighborInfos();
+  for (auto it = m_Country.m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
+    CProvince* p = CProvince::GetProvince(it.Get());
+    if (p == nullptr) continue;
+    for (int i = 0; i < p->GetNeighborCount(); ++i) {
+      CProvince* n = p->GetNeighbor(i);
+      if (n == nullptr || !Passable(*p, i)) continue;
+      CVXCountry* owner = n->GetOwner();
+      if (owner == nullptr || owner == &m_Country) continue;
+      CNeighborInfo* record = nullptr;
+      for (auto r = m_NeighborInfos.Head(); !r.IsNone() && record == nullptr; r = r.Next())
+        if (r.Get()->nCountry == owner->GetCountryID()) record = r.Get();
+      if (record != nullptr) {
+        ++record->nBorders;
+      } else {
+        m_NeighborInfos.AddTail(
+            new CNeighborInfo{owner->GetCountryID(), GetThreatLevel(owner), 1, 0});
+      }
+    }
+  }
+}
+
+float CAIGarrisonMinister::CalcProvincePrio(CProvince* p) {
+  CVXAI& c = m_Country;
+  if (p == nullptr || c.m_pPreferences == nullptr) return 0.0f;
+  bool passable = false;
+  for (int i = 0; i < p->GetNeighborCount() && !passable; ++i) passable = Passable(*p, i);
+  if (!passable) return 0.0f;
+  const CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
+  // 2. A front province while at war.
+  const bool front = c.AmIAtWar() && IsKingsFrontProvince(*p);
+  // 3.-7. What the province is worth itself.
+  float value = p->GetNumber() == c.GetActingCapital() ? static_cast<float>(g.m_nCapital) : 0.0f;
+  bool suppress = false;
+  for (auto it = g.m_ProvincePriorities.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->province == p->GetNumber()) {
+      if (it.Get()->value >= 0)
+        value += static_cast<float>(it.Get()->value);
+      else
+        suppress = true;
+      break;
+    }
+  value += static_cast<float>(p->GetVictoryPoints()) * g.m_fKeyPointPrioMult +
+           static_cast<float>(p->GetRevoltRisk()) * g.m_fRevoltRiskMult;
+  if (p->HasBeach() && (p->GetOwnerArea() == c.GetHomeArea() || g.m_bDefendOverseasBeaches))
+    value += static_cast<float>(g.m_nBeach);
+  if (CList<CVXCombat*>* combats = p->GetCombats())
+    for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
+      if (it.Get() != nullptr && it.Get()->GetKind() == COMBAT_LAND) value += 200.0f;
+  // 8. The neighbours.
+  bool reserve = false, warTarget = false;
+  int largest = 0;
+  for (int i = 0; i < p->GetNeighborCount(); ++i) {
+    CProvince* n = p->GetNeighbor(i);
+    if (n == nullptr || !Passable(*p, i)) continue;
+    if (IsKingsFrontProvince(*n)) reserve = true;
+    CVXCountry* holder = n->GetController();
+    if (holder == nullptr || holder == &c || c.IsAllied(holder->GetCountryID()) ||
+        (holder->m_pDiplomacy != nullptr && holder->m_pDiplomacy->m_Master == c.GetCountryID()))
+      continue;
+    if (m_pKing->IsPreparingWarWith(holder->GetCountryID())) warTarget = true;
+    int neighbourValue = 0;
+    for (auto r = m_NeighborInfos.Head(); !r.IsNone(); r = r.Next()) {
+      CNeighborInfo* record = r.Get();
+      if (record->nCountry != holder->GetCountryID() || !(record->fThreatLevel > 0.0f)) continue;
+      ++record->nLookups;
+      if (record->nLookups % 3 == 0 && record->fThreatLevel < 50.0f)
+        neighbourValue = static_cast<int>(2.0f * record->fThreatLevel);
+      else
+        neighbourValue =
+            static_cast<int>(2.0f * static_cast<float>(record->nBorders) + record->fThreatLevel);
+      break;
+    }
+    largest = std::max(largest, neighbourValue);
+  }
+  // 9.-13.
+  if (front) {
+    value = 0.0f;
+  } else {
+    if (static_cast<float>(largest) > value) value += static_cast<float>(largest);
+    if (warTarget) value += static_cast<float>(g.m_nWarTarget);
+  }
+  if (reserve) value += static_cast<float>(g.m_nReserves);
+  if (suppress && !warTarget) value = 0.0f;
+  if (p->IsBadAttritionProv(&c)) value = 0.0f;
+  if (g.m_Ignore.Contains(p->GetNumber())) value = 0.0f;
+  p->_GarrisonPrio = value;
+  return value;
+}
+
+int CAIGarrisonMinister::GetNrOfGarrDivs(int province) {
+  CProvince* p = CProvince::GetProvince(province);
+  if (p == nullptr) return 0;
+  int divisions = 0;
+  for (auto it = p->GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit != nullptr && !unit->IsMoving() && unit->agent == this) divisions += SizeOf(*unit);
+  }
+  return divisions;
+}
+
+bool CAIGarrisonMinister::AreWeReadyForWarWith(int enemyId) {
+  CVXAI& c = m_Country;
+  if (c.IsControlled()) return true;
+  CVXCountry* enemy = CVXCountry::Get(enemyId);
+  if (enemy == nullptr) return true;
+  int border = 0, held = 0;
+  for (auto it = c.m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
+    CProvince* p = CProvince::GetProvince(it.Get());
+    if (p == nullptr || !p->IsAdjacentToControlled(*enemy)) continue;
+    ++border;
+    if (!p->GetUnitList().IsEmpty()) ++held;
+  }
+  if (border == 0) return true;
+  if (static_cast<float>(held) / static_cast<float>(border) < 0.75f) return false;
+  for (auto it = c.GetLandAreas().Head(); !it.IsNone(); it = it.Next()) {
+    CVXLandArea* area = it.Get();
+    if (area == nullptr) continue;
+    int own = 0;
+    for (auto p = area->GetProvinces().Head(); !p.IsNone(); p = p.Next())
+      for (auto u = p.Get()->GetUnitList().Head(); !u.IsNone(); u = u.Next())
+        if (u.Get() != nullptr && u.Get()->isLandUnit() && u.Get()->GetCountry() == &c)
+          own += SizeOf(*u.Get());
+    int need = 0;
+    for (auto n = area->GetNeighbors().Head(); !n.IsNone(); n = n.Next()) {
+      CVXOwnerArea* other = n.Get() != nullptr ? n.Get()->area : nullptr;
+      if (other == nullptr || other->GetKind() != CVXOwnerArea::LAND || other->GetOwner() != enemy)
+        continue;
+      need += m_pKing->CalcDoWDivNeed(other->GetLandArea());
+    }
+    if (own < need) return false;
+  }
+  return true;
+}
+
+// ---- Units ----
+
+bool CAIGarrisonMinister::AssignArmy(CVXLandUnit& army) {
+  if (army.IsLockedForMovement()) return false;
+  CMission::ClearMission(army);
+  army.CancelAllMovement();
+  AcceptUnit(army);
+  return army.agent == this;
+}
+
+void CAIGarrisonMinister::DetachArmy(CVXLandUnit& army) {
+  CMission::ClearMission(army);
+  m_Armies.Remove(&army);
+}
+
+bool CAIGarrisonMinister::AssignFleet(CVXNavalUnit& fleet) {
+  AcceptUnit(fleet);
+  return true;
+}
+
+void CAIGarrisonMinister::DetachFleet(CVXNavalUnit& fleet) { m_Fleets.Remove(&fleet); }
+
+void CAIGarrisonMinister::DetachAir(CVXAirUnit& air) { m_Air.Remove(&air); }
+
+bool CAIGarrisonMinister::AssignAir(CVXAirUnit& air) {
+  AcceptUnit(air);
+  return true;
+}
+
+CVXLandUnit* CAIGarrisonMinister::GetClosestArmy(int province, CVXUnitList* exclude) {
+  CVXAI& c = m_Country;
+  CProvince* target = CProvince::GetProvince(province);
+  if (target == nullptr || target->GetOwnerArea() == nullptr) return nullptr;
+  CAlliedArea* allied = m_pKing->GetAlliedAreaForArea(target->GetOwnerArea()->GetLandArea());
+  if (allied == nullptr) return nullptr;
+  CVXLandUnit* best = nullptr;
+  float bestScore = 0.0f;
+  for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
+    auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
+    if (army == nullptr || army->IsGarrison() || army->InCombat() || army->isRetreating) continue;
+    if (exclude != nullptr && exclude->Contains(army)) continue;
+    CProvince* at = army->GetProvince();
+    if (at == nullptr || allied == nullptr || !allied->IsPart(at->GetOwnerArea())) continue;
+    float score =
+        CVXCountry::GetDistance(at->GetNumber(), province) + target->_GarrisonPrio / 10.0f;
+    if (army->IsFast()) score -= 20.0f;
+    if (army->IsHQ()) score -= 25.0f;
+    score += army->GetAverageStrengthDamage();
+    if (army->GetOriginalOwner() != &c) score += 15.0f;
+    if (best == nullptr || score < bestScore) {
+      best = army;
+      bestScore = score;
+    }
+  }
+  if (best == nullptr) return nullptr;
+  CProvince* at = best->GetProvince();
+  if (at == target || at->IsBadAttritionProv(&c)) return best;
+  CVXSafeLandPath path;
+  if (path.Find(best, *at, *target) && !path.HasAttritionProvinces(&c)) return best;
+  return nullptr;
+}
+
+void CAIGarrisonMinister::RequestForces(int n, int province, CVXUnitList* out) {
+  if (out == nullptr) return;
+  CVXAI& c = m_Country;
+  while (n > 0) {
+    CVXLandUnit* army = GetClosestArmy(province, out);
+    if (army == nullptr) return;
+    if (n < SizeOf(*army) && army->GetOriginalOwner() == &c) {
+      const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+      c.CreateArmy(id, army->GetLocation(), NOID, "");
+      auto* split = dynamic_cast<CVXLandUnit*>(c.GetUnit(id));
+      if (split == nullptr) return;
+      AssignArmy(*split);
+      std::vector<CDivision*> moving;
+      for (auto d = army->Head(); !d.IsNone() && static_cast<int>(moving.size()) < n; d = d.Next())
+        moving.push_back(d.Get());
+      for (CDivision* division : moving) c.AddDivision(split, division);
+      out->AddTail(split);
+      return;
+    }
+    out->AddTail(army);
+    n -= SizeOf(*army);
+    if (n < 1) return;
+  }
+}
+
+void CAIGarrisonMinister::ReturnUnits(bool keepHomeGuard) {
+  CVXAI& c = m_Country;
+  if (!keepHomeGuard) {
+    GiveUnits(*m_pKing, m_Armies);
+  } else {
+    std::vector<CVXLandUnit*> leaving;
+    for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) {
+      auto* army = dynamic_cast<CVXLandUnit*>(it.Get());
+      if (army == nullptr) continue;
+      const CProvince* at = army->GetProvince();
+      if (army->GetLocation() == c.GetActingCapital() || (at != nullptr && at->HasBeach()))
+        continue;
+      leaving.push_back(army);
+    }
+    for (CVXLandUnit* army : leaving) m_pKing->AssignArmy(*army);
+  }
+  GiveUnits(*m_pKing, m_Air);
+}
+
+void CAIGarrisonMinister::CheckForDisband() {
+  CVXAI& c = m_Country;
+  if (c.AmIAtWar() || !c.m_AllowedDivisions[DIV_INFANTRY]) return;
+  std::vector<CVXUnit*> armies;
+  for (auto it = m_Armies.Head(); !it.IsNone(); it = it.Next()) armies.push_back(it.Get());
+  for (CVXUnit* army : armies) {
+    if (c.GetManPower() >= 5.0f) return;
+    if (army == nullptr || army->InCombat()) continue;
+    CProvince* at = army->GetProvince();
+    if (at == nullptr || army->GetOriginalOwner() != &c) continue;
+    if (HasKingsFront(at->GetOwnerArea()) || m_Armies.GetTotalLandSize(true) <= 1) continue;
+    std::vector<CDivision*> divisions;
+    for (auto d = army->Head(); !d.IsNone(); d = d.Next()) divisions.push_back(d.Get());
+    for (CDivision* division : divisions) {
+      if (c.GetManPower() >= 30.0f) break;
+      if (division == nullptr || division->type != DIV_MILITIA) continue;
+      LogAI("%s disbands militia division %s.", c.GetName(), division->GetName());
+      c.KillDivision(division, nullptr, true);
+    }
+  }
+}
+
+// ---- The king's fronts ----
+
+bool CAIGarrisonMinister::IsKingsFrontProvince(CProvince& province) {
+  CVXOwnerArea* owner = province.GetOwnerArea();
+  CVXLandArea* area = owner != nullptr ? owner->GetLandArea() : nullptr;
+  if (area == nullptr) return false;
+  for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next()) {
+    CFront* front = it.Get();
+    if (front != nullptr && front->GetLandArea() == area &&
+        front->ContainsProvince(province.GetNumber()))
+      return true;
+  }
+  return false;
+}
+
+bool CAIGarrisonMinister::HasKingsFront(CVXOwnerArea* area) {
+  CVXLandArea* land = area != nullptr ? area->GetLandArea() : nullptr;
+  if (land == nullptr) return false;
+  for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && !it.Get()->IsEmpty() && it.Get()->GetLandArea() == land) return true;
+  return false;
+}
+
+int CAIGarrisonMinister::KingsFrontArmies(CVXLandArea& area) {
+  int divisions = 0;
+  for (auto it = m_pKing->GetFrontList()->Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != nullptr && it.Get()->GetLandArea() == &area)
+      divisions += it.Get()->ArmyList.GetTotalSize();
+  return divisions;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The garrison minister of a computer player: it guards the country's provinces by priority and
+// threat, spreads its armies over each land area, sends the surplus where divisions are lacking,
+// serves the king's requests for forces and tells the foreign minister when a border is held
+// well enough for a war.
+#include "ai/AIPlan.h"
+#include "core/List.h"
+#include "military/UnitList.h"
+
+class CVXLandArea;
+class CVXOwnerArea;
+class CDivision;
+
+// A foreign country that owns land next to the country's own provinces.
+struct CNeighborInfo {
+  int32_t nCountry = 0;
+  float fThreatLevel = 0.0f;
+  int32_t nBorders = 0;
+  int32_t nLookups = 0;
+};
+
+class CAIGarrisonMinister : public CAIPlan {
+ public:
+  explicit CAIGarrisonMinister(CAIKing& king) : CAIPlan(king) {}
+  ~CAIGarrisonMinister() override;
+
+  const char* GetName() override { return "Garrison minister"; }
+  void NotifyTick(int value) override;
+  void Cleanup() override { CAIAgent::Cleanup(); }
+  void Start() override;
+  bool IsGarrison() override { return true; }
+  void NotifyAgentFinished(CAIAgent&) override {}
+  void NotifyAgentCanceled(CAIAgent&) override {}
+  CVXUnitList* GetArmyList() override { return &m_Armies; }
+  bool AssignArmy(CVXLandUnit& army) override;
+  void DetachArmy(CVXLandUnit& army) override;
+  CVXUnitList* GetAirList() override { return &m_Air; }
+  bool AssignAir(CVXAirUnit& air) override;
+  void DetachAir(CVXAirUnit& air) override;
+  CVXUnitList* GetFleetList() override { return &m_Fleets; }
+  bool AssignFleet(CVXNavalUnit& fleet) override;
+  void DetachFleet(CVXNavalUnit& fleet) override;
+  CAIPlanType GetPlanType() override { return AI_PLAN_DEFEND; }
+  bool IsMilitaryPlan() override { return true; }
+
+  // --- Priorities and threat ------------------------------------------------------------------
+  float GetThreatLevel(CVXCountry* other);
+  float CalcProvincePrio(CProvince* province);
+  void FindNeighborProvs();
+  bool IsHotBorderProvince(CProvince* province);
+  int GetNrOfGarrDivs(int province);
+  bool AreWeReadyForWarWith(int enemy);
+
+  // --- Deployment -------------------------------------------------------------------------
+  void DeployArmies();
+  void FetchRedeployingDivisions(CVXLandArea* area, CList<CDivision*>* list);
+  void FindProvinceArmies(CVXUnitList* out, CVXUnitList* from, int province, bool includeMoving,
+                          bool fromProvince);
+  CVXLandUnit* GetLeastNeededArmy(CVXLandArea* area, CVXUnitList& exclude);
+  DynamicID CreateNewArmy(int province, CVXCountry* originalOwner);
+
+  // --- The king's requests and returns ----------------------------------------------------------
+  void RequestForces(int divisions, int province, CVXUnitList* out);
+  CVXLandUnit* GetClosestArmy(int province, CVXUnitList* exclude);
+  void ReturnUnits(bool keepHomeGuard);
+  void CheckForDisband();
+
+  CList<CNeighborInfo*>& GetNeighborInfos() { return m_NeighborInfos; }
+
+ private:
+  // Whether one of the king's fronts has the province's land area and lists the province.
+  bool IsKingsFrontProvince(CProvince& province);
+  // Whether a front of the king with provinces lies in the area's land area.
+  bool HasKingsFront(CVXOwnerArea* area);
+  // The divisions of the armies of the king's fronts whose land area is the area.
+  int KingsFrontArmies(CVXLandArea& area);
+  void ClearNeighborInfos();
+  // The divisions of a unit list that stand in the province.
+  int DivisionsIn(int province) const;
+
+  CVXUnitList m_Armies;
+  CVXUnitList m_Fleets;
+  CVXUnitList m_Air;
+  CList<CNeighborInfo*> m_NeighborInfos;
+};

@@ -1,0 +1,361 @@
+// The trade minister: the needs and surpluses, the agreements it cancels, the partner it chooses
+// and the agreement it offers, and the surpluses it offers its allies.
+#include "ai/TraderMinister.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "ai/AI.h"
+#include "ai/Preferences.h"
+#include "core/Debug.h"
+#include "core/Random.h"
+#include "country/Country.h"
+#include "country/CountryEconomy.h"
+#include "politics/Alliance.h"
+#include "politics/Diplomacy.h"
+#include "politics/TradeDeal.h"
+#include "politics/Treaty.h"
+#include "session/Game.h"
+#include "session/event.h"
+
+namespace {
+
+constexpr int kRawMaterials = 4;  // oil, energy, metal, rare materials
+
+// What the country uses of a resource each day.
+float Use(const CVXCountry& c, int r) {
+  if (r == RESOURCE_OIL) return c.GetTotalOilNeeded();
+  if (r == RESOURCE_SUPPLIES) return c.GetTotalSuppliesNeeded();
+  return c.GetDailyNeed(r);
+}
+
+// What the country receives of a resource through deals and agreements.
+float Imported(const CVXCountry& c, int r) {
+  return c.GetAverageDailyIncome(r) - (c.Account(ACC_PRODUCED, r) + c.Account(ACC_CONVOY_IN, r));
+}
+
+float Relation(const CVXCountry& c, int other) {
+  return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->GetRelation(other)->GetValue() : 0.0f;
+}
+
+bool AreAllied(const CVXCountry& c, int other) {
+  return c.m_pDiplomacy != nullptr && c.m_pDiplomacy->AreWeAllied(other);
+}
+
+int Master(const CVXCountry& c) { return c.m_pDiplomacy != nullptr ? c.m_pDiplomacy->m_Master : 0; }
+
+float OfferCost(const CVXCountry& c, int other) {
+  return c.m_pDiplomacy != nullptr
+             ? static_cast<float>(c.m_pDiplomacy->GetCost(DIPLO_OFFER_TA, 0, other))
+             : 0.0f;
+}
+
+// Of the candidate's shortfall D and this country's surplus S: all of the part it lacks, and
+// 60 % of the rest.
+float SellAmount(float shortfall, float surplus) {
+  return std::min(shortfall, surplus) + 0.6f * std::max(0.0f, surplus - shortfall);
+}
+
+int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
+
+}  // namespace
+
+float CAITraderMinister::Mod(int resource) const { return m_Country.GetResourceValueMod(resource); }
+
+void CAITraderMinister::Start() {
+  CAIAgent::Start();
+  Tick(2 + vxagentrand() % 3, 0);
+}
+
+void CAITraderMinister::NotifyTick(int) {
+  if (isSuperDebug) superdebug(" tick for 'trader' in %s.\n", m_Country.GetName());
+  CalcResourceNeeds();
+  CheckExistingDeals();
+  if (m_NeedsTrade) MakeNewDeals();
+  if (m_CanHelp) HelpAllies();
+  Tick(2 + vxagentrand() % 4, 0);
+}
+
+void CAITraderMinister::Cleanup() {
+  CAIAgent::Cleanup();
+  ClearCoolDown();
+}
+
+void CAITraderMinister::ClearCoolDown() {
+  for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  m_CoolDown.RemoveAll();
+}
+
+void CAITraderMinister::AddDecliner(int country) {
+  for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next())
+    if (it.Get()->country == country) return;
+  m_CoolDown.AddTail(new VLTCountryValue{country, 0});
+}
+
+void CAITraderMinister::CalcResourceNeeds() {
+  const CVXCountry& c = m_Country;
+  m_CanHelp = false;
+  float buy = 0.0f, surplus = 0.0f;
+  for (int r = 0; r < RESOURCE_COUNT; ++r) {
+    const float income = c.GetAverageDailyIncome(r);
+    float n = Use(c, r) - income;
+    // A surplus leaves out what deals bring in.
+    if (n < 0.0f) n += std::min(Imported(c, r), -n);
+    if (n > 0.0f) {
+      n *= 1.1f;
+    } else {
+      n *= 0.9f;
+      if (n > -4.0f) n = 0.0f;
+    }
+    m_Need[r] = n;
+    if (r < kRawMaterials) {
+      if (n > 0.0f) {
+        m_NeedsTrade = true;
+        buy += Mod(r) * n;
+      } else if (n < 0.0f) {
+        surplus += Mod(r) * -n;
+      }
+    }
+  }
+  m_CanHelp = surplus > 4.0f * buy;
+}
+
+float CAITraderMinister::CostOfTreaty(const CVXTreaty& treaty, bool& gives) const {
+  const int self = m_Country.GetCountryID();
+  const bool second = treaty.m_Second == self;
+  // An agreement that delivers nothing costs without bound.
+  float cost = treaty.m_Efficiency > 0.0f ? 4.0f * (1.0f / treaty.m_Efficiency - 1.0f)
+                                          : std::numeric_limits<float>::infinity();
+  gives = false;
+  for (int r = 0; r < RESOURCE_COUNT; ++r) {
+    // Positive amounts flow from the second country to the first.
+    const float out = second ? treaty.m_Amounts[r] : -treaty.m_Amounts[r];
+    const float need = m_Need[r];
+    if (out > 0.0f && need > 0.0f && r != RESOURCE_SUPPLIES)
+      cost += std::min(out, need) * Mod(r);
+    else if (out < 0.0f && need >= 0.0f)
+      cost += out * Mod(r);
+    else if (out < 0.0f && need < 0.0f)
+      cost -= std::max(0.0f, need - out) * Mod(r);
+    if (out > 0.0f) gives = true;
+  }
+  if (treaty.m_First == self) {
+    cost *= 0.5f;
+    const CVXCountry* partner = CVXCountry::Get(treaty.m_Second);
+    if (partner != nullptr && m_Country.m_pAlliance != nullptr &&
+        partner->m_pAlliance == m_Country.m_pAlliance)
+      cost *= 0.5f;
+  }
+  return cost;
+}
+
+void CAITraderMinister::CheckExistingDeals() {
+  CVXCountry& c = m_Country;
+  const int self = c.GetCountryID();
+  const float threshold =
+      c.m_pPreferences != nullptr ? c.m_pPreferences->m_Trade.m_CancelDealThreshold : 4.0f;
+  // A cancellation ends the treaty at once: gather first.
+  std::vector<CVXTreaty*> treaties;
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    auto* treaty = dynamic_cast<CVXTreaty*>(it.Get());
+    if (treaty != nullptr && treaty->m_Kind == TREATY_TRADE &&
+        (treaty->m_First == self || treaty->m_Second == self))
+      treaties.push_back(treaty);
+  }
+  for (CVXTreaty* treaty : treaties) {
+    const int partner = treaty->m_First == self ? treaty->m_Second : treaty->m_First;
+    if (!c.AmIAtWarWith(partner) && !treaty->m_bCancel) continue;
+    bool gives = false;
+    const float cost = CostOfTreaty(*treaty, gives);
+    if (cost > threshold && gives)
+      c.PerformDiplomaticAction(DIPLO_CANCEL_TA, 3, partner, false, 0, treaty->GetID());
+  }
+}
+
+float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
+  float balance = partner.GetDailyIncome(r) - Use(partner, r);
+  if (balance > 0.0f) balance = (balance - std::min(Imported(partner, r), balance)) * 0.9f;
+  return balance;
+}
+
+float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
+  const CVXCountry& c = m_Country;
+  const int id = candidate.GetCountryID();
+  float buy = 0.0f, sell = 0.0f;
+  for (int r = 0; r < kRawMaterials; ++r) {
+    const float balance = PartnerBalance(candidate, r);
+    if (m_Need[r] > 0.0f && balance > 0.0f) {
+      const float a = std::min(balance, m_Need[r]);
+      if (a > 0.1f) buy += a * Mod(r);
+    }
+    if (m_Need[r] < 0.0f) {
+      const float a = SellAmount(balance < 0.0f ? -balance : 0.0f, -m_Need[r]);
+      if (a > 0.1f) sell += a * Mod(r);
+    }
+  }
+  float value = buy + std::min(buy, sell);
+  const CVXPreferences* prefs = c.m_pPreferences;
+  if (prefs != nullptr) {
+    value *= 1.0f + 0.04f * static_cast<float>(prefs->m_Trade.GetFavoredVal(id));
+    const int eradicate = prefs->GetEradicateVal(id);
+    if (eradicate > 0) value /= static_cast<float>(eradicate) / 5.0f;
+  }
+  float f = (Relation(c, id) + 200.0f) / 200.0f;
+  if (f < 1.0f) f = 2.0f * f - 1.0f;
+  f = std::max(0.0f, f);
+  if (AreAllied(c, id)) f = 2.0f;
+  const float efficiency = c.m_TAEffectivity[id];
+  if (efficiency < 0.45f) return 0.0f;
+  const float distance = c.m_CapitalDistances[id];
+  const float closeness = distance <= 100.0f ? (100.0f - distance) / 100.0f : 0.0f;
+  return (closeness + f + efficiency) / 3.0f * value;
+}
+
+bool CAITraderMinister::BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const {
+  const CVXCountry& c = m_Country;
+  // 4. What the country can pay with.
+  float balance[kRawMaterials];
+  float pay = 0.0f;
+  for (int r = 0; r < kRawMaterials; ++r) {
+    balance[r] = PartnerBalance(partner, r);
+    if (m_Need[r] < 0.0f) {
+      const float a = SellAmount(balance[r] < 0.0f ? -balance[r] : 0.0f, -m_Need[r]);
+      if (a > 0.1f) pay += a * Mod(r);
+    }
+  }
+  const float ic = static_cast<float>(c.GetTotalIC());
+  const float perIC = gGlobal.GetEconomyVar(1);
+  const float supplyIC =
+      perIC * (1.0f + 0.01f * c.m_SupplyModifier) * c.GetMinisterModifier(PROD_SUPPLIES);
+  const float q = supplyIC > 0.0f ? c.GetTotalSuppliesNeeded() / supplyIC : 0.0f;
+  const float spare = ic * ((0.5f - c.GetConsumerGoodsNeeded()) - q / std::max(1.0f, ic)) * perIC;
+  if (spare >= 0.0f) pay += 0.6f * spare * Mod(RESOURCE_SUPPLIES);
+
+  // 5.1 What it asks for.
+  deal = CTradeDeal();
+  deal.m_bFlag = true;
+  float debt = 0.0f;
+  bool asked = false;
+  for (int r = 0; r < kRawMaterials; ++r) {
+    if (!(m_Need[r] > 0.0f && balance[r] > 0.0f)) continue;
+    const float a = std::min(balance[r], m_Need[r]);
+    const float v = std::min(a * Mod(r), pay);
+    if (v / Mod(r) > 0.1f) {
+      deal.SetResource(r, -(v / Mod(r)));
+      asked = true;
+    }
+    pay -= v;
+    debt += v;
+  }
+  if (!asked) return false;
+  // 5.2 Paid first with what the partner lacks.
+  bool paid = false;
+  for (int r = 0; r < kRawMaterials; ++r) {
+    if (!(m_Need[r] < 0.0f && balance[r] < 0.0f)) continue;
+    const float v = std::min(std::min(-m_Need[r], -balance[r]) * Mod(r), debt);
+    if (v / Mod(r) > 0.1f) {
+      deal.SetResource(r, v / Mod(r));
+      debt -= v;
+      paid = true;
+    }
+  }
+  // 5.3 Then with any other surplus, at 60 % of its worth.
+  for (int r = 0; r < kRawMaterials && debt > 0.0f; ++r) {
+    if (!(m_Need[r] < 0.0f) || balance[r] + deal.GetResource(r) < 0.0f) continue;
+    const float v = std::min(-m_Need[r] * Mod(r) * 0.6f, debt);
+    if (v / (0.6f * Mod(r)) > 0.1f) {
+      deal.SetResource(r, deal.GetResource(r) + v / (0.6f * Mod(r)));
+      debt -= v;
+      paid = true;
+    }
+  }
+  // 5.4 Then with supplies, at 60 %.
+  if (debt > 0.0f && spare > 0.0f) {
+    const float v = std::min(spare * Mod(RESOURCE_SUPPLIES) * 0.6f, debt);
+    if (v / (0.6f * Mod(RESOURCE_SUPPLIES)) > 0.1f) {
+      deal.SetResource(RESOURCE_SUPPLIES, v / (0.6f * Mod(RESOURCE_SUPPLIES)));
+      paid = true;
+    }
+  }
+  return paid;
+}
+
+void CAITraderMinister::MakeNewDeals() {
+  CVXCountry& c = m_Country;
+  const int self = c.GetCountryID();
+  const CVXPreferences* prefs = c.m_pPreferences;
+  const int today = DayNumber(CVXGame::GetCurrentDate());
+  const CVXCountry* partner = nullptr;
+  float best = 0.0f;
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXCountry* candidate = CVXCountry::Get(id);
+    if (id == self || candidate == nullptr) continue;
+    if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
+    if (OfferCost(c, id) > c.m_Money || c.AmIAtWarWith(id)) continue;
+    const int theirMaster = Master(*candidate), ourMaster = Master(c);
+    if (theirMaster != 0 && theirMaster != self) continue;
+    if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
+    // A country that declined lately waits its turn.
+    bool cooling = false;
+    for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) {
+      VLTCountryValue* record = it.Get();
+      if (record->country != id) continue;
+      if (record->value < 10) {
+        ++record->value;
+        cooling = true;
+      } else {
+        delete record;
+        m_CoolDown.Remove(it);
+      }
+      break;
+    }
+    if (cooling) continue;
+    // A player's diplomats are not pressed: fewer than 14 days after the last, nobody is asked.
+    if (gCountryControl[id] != CONTROL_COMPUTER &&
+        today - DayNumber(c.m_DiplomaticSendDates[id]) < 14)
+      return;
+    const float total = ScorePartner(*candidate);
+    if (total > best) {
+      best = total;
+      partner = candidate;
+    }
+  }
+  if (partner == nullptr) return;
+  CTradeDeal deal;
+  if (BuildDeal(*partner, deal)) c.OfferDeal(partner, deal, DIPLO_OFFER_TA);
+}
+
+void CAITraderMinister::HelpAllies() {
+  CVXCountry& c = m_Country;
+  const CVXAlliance* alliance = c.m_pAlliance;
+  if (alliance == nullptr || alliance->Participants().GetSize() < 2) return;
+  const int self = c.GetCountryID();
+  const CVXPreferences* prefs = c.m_pPreferences;
+  std::vector<int> members;
+  for (auto it = alliance->Participants().Head(); !it.IsNone(); it = it.Next())
+    if (it.Get() != self) members.push_back(it.Get());
+  for (int id : members) {
+    const CVXCountry* member = CVXCountry::Get(id);
+    if (member == nullptr) continue;
+    if (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id)) continue;
+    if (OfferCost(c, id) > c.m_Money) continue;
+    if (Master(*member) != 0 && Master(*member) != self) continue;
+    if (Master(c) != 0 && Master(c) != id) continue;
+    if (c.m_TAEffectivity[id] < 0.45f) continue;
+    CTradeDeal deal;
+    deal.m_bFlag = true;
+    bool any = false;
+    for (int r = 0; r < kRawMaterials; ++r) {
+      const float balance =
+          member->GetDailyIncome(r) -
+          (r == RESOURCE_OIL ? member->GetTotalOilNeeded() : member->GetDailyNeed(r));
+      if (balance < -0.1f && m_Need[r] < -0.1f) {
+        deal.SetResource(r, std::min(-balance, -m_Need[r]));
+        any = true;
+      }
+    }
+    if (any) c.OfferDeal(member, deal, DIPLO_OFFER_TA);
+  }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The trade minister of a computer player: what the country lacks and has to spare, the trade
+// agreements that cost it too much, one new agreement with the best partner, and help for allies.
+#include "ai/AIPlan.h"
+#include "core/List.h"
+#include "session/Global.h"
+
+class CTradeDeal;
+class CVXTreaty;
+
+class CAITraderMinister : public CAIMinister {
+ public:
+  static constexpr int RESOURCE_COUNT = 6;
+
+  explicit CAITraderMinister(CAIKing& king) : CAIMinister(king) {}
+  ~CAITraderMinister() override { ClearCoolDown(); }
+
+  const char* GetName() override { return "Trade minister"; }
+  void Start() override;
+  void NotifyTick(int value) override;
+  void Cleanup() override;
+
+  void CalcResourceNeeds();
+  void CheckExistingDeals();
+  void MakeNewDeals();
+  void HelpAllies();
+
+  // What a treaty costs the country to keep, and whether it gives anything away.
+  float CostOfTreaty(const CVXTreaty& treaty, bool& gives) const;
+  // The daily balance of a raw material for a partner, less what it receives through deals.
+  static float PartnerBalance(const CVXCountry& partner, int resource);
+  // The worth of trading with the candidate; 0 or less when it is no partner.
+  float ScorePartner(const CVXCountry& candidate) const;
+  // The agreement offered to the partner; false when there is nothing to ask or pay with.
+  bool BuildDeal(const CVXCountry& partner, CTradeDeal& deal) const;
+  // A country that declined an offer is passed over for the next scans.
+  void AddDecliner(int country);
+
+  float m_Need[RESOURCE_COUNT] = {};
+  bool m_NeedsTrade = false;
+  bool m_CanHelp = false;
+  CList<VLTCountryValue*> m_CoolDown;
+
+ private:
+  void ClearCoolDown();
+  float Mod(int resource) const;
+};

@@ -1,0 +1,93 @@
+// The garrison and transport ministers on a small map: the loading zone of a province, the
+// garrison priority of the capital, of an ignored province and of a province whose neighbour is
+// a threat looked up again and again, and the readiness of a border for war.
+#include <gtest/gtest.h>
+
+#include "ai/AI.h"
+#include "ai/AIKing.h"
+#include "ai/GarrisonMinister.h"
+#include "ai/Preferences.h"
+#include "ai/TransportMinister.h"
+#include "map/MapTypes.h"
+#include "map/Province.h"
+#include "politics/Building.h"
+#include "tests/military/UnitsFixture.h"
+
+namespace {
+
+class GarrisonTransportTest : public UnitsFixture {
+ protected:
+  static constexpr int kLake = 5, kCoast = 6;
+
+  CVXCountry& MakeOwn() override {
+    gCountryControl[1] = CONTROL_COMPUTER;
+    CVXCountry::ConstructCountry(1);
+    return *CVXCountry::Get(1);
+  }
+  void SetUp() override {
+    UnitsFixture::SetUp();
+    ai_ = dynamic_cast<CVXAI*>(own_);
+    ASSERT_NE(ai_, nullptr);
+    // Roads everywhere: a province without them is no place for a garrison.
+    for (int p : {kHome, kBorder, kEnemy, kCoast}) {
+      roads_.push_back(std::make_unique<CBuilding>(PROJECT_INFRASTRUCTURE, p, 1.0f));
+      P(p).SetBuilding(PROJECT_INFRASTRUCTURE, roads_.back().get());
+    }
+    own_->m_Capital = kHome;
+    own_->m_ActingCapital = kHome;
+  }
+  void TearDown() override {
+    for (int p : {kHome, kBorder, kEnemy, kCoast})
+      P(p).SetBuilding(PROJECT_INFRASTRUCTURE, nullptr);
+    UnitsFixture::TearDown();
+  }
+  CVXAI* ai_ = nullptr;
+  std::vector<std::unique_ptr<CBuilding>> roads_;
+};
+
+}  // namespace
+
+TEST_F(GarrisonTransportTest, ALoadingZoneIsTheFirstOceanNeighbourOutsideTheLake) {
+  P(kLake).SetTerrain(TERRAIN_OCEAN);
+  P(kLake).SetGeography(AREA_LAKE, 0, 0, 0);
+  Link(kCoast, kLake);
+  EXPECT_EQ(CAITransportMinister::GetLoadZone(kCoast), 0) << "only a lake beside it";
+  Link(kCoast, kSea);
+  EXPECT_EQ(CAITransportMinister::GetLoadZone(kCoast), kSea);
+  EXPECT_EQ(CAITransportMinister::GetLoadZone(kSea), 0) << "a sea province has none";
+  EXPECT_EQ(CAITransportMinister::GetLoadZone(0), 0);
+  EXPECT_EQ(CAITransportMinister::GetLoadZone(kHome), 0) << "no sea beside it";
+}
+
+TEST_F(GarrisonTransportTest, TheCapitalGetsItsPriorityUnlessIgnored) {
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kHome)), 100.0f);
+  EXPECT_FLOAT_EQ(P(kHome)._GarrisonPrio, 100.0f);
+  own_->m_pPreferences->m_Garrison.m_Ignore.AddTail(kHome);
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kHome)), 0.0f);
+  // A province with no passable link keeps what it had.
+  P(kCoast)._GarrisonPrio = 7.0f;
+  P(kCoast).AddNeighbor(Adjacent{kHome, CROSSING_IMPASSABLE, 0});
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kCoast)), 0.0f);
+  EXPECT_FLOAT_EQ(P(kCoast)._GarrisonPrio, 7.0f);
+}
+
+TEST_F(GarrisonTransportTest, AThreatOfThirtyOverFourBordersCountsThirtyEightThenSixty) {
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  garrison.GetNeighborInfos().AddTail(new CNeighborInfo{2, 30.0f, 4, 0});
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 38.0f);
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 38.0f);
+  EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 60.0f) << "every third look-up";
+}
+
+TEST_F(GarrisonTransportTest, ABorderIsReadyForWarWhenThreeQuartersOfItAreHeld) {
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  own_->GetControlledProvinces().AddTail(kHome);
+  own_->GetControlledProvinces().AddTail(kBorder);
+  P(kEnemy).SetOwner(foe_);
+  EXPECT_FALSE(garrison.AreWeReadyForWarWith(2)) << "the one border province stands empty";
+  Stand<TestArmy>(own_, kBorder);
+  EXPECT_TRUE(garrison.AreWeReadyForWarWith(2));
+  Make(3);
+  EXPECT_TRUE(garrison.AreWeReadyForWarWith(3)) << "no common border";
+}

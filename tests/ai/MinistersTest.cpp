@@ -1,0 +1,347 @@
+// The ministers' decisions worked by hand: the armament minister's substitutes, unit mix and
+// sliders, the trade minister's needs and the cost of an agreement, the researcher's weights, the
+// garrison minister's threats, the foreign minister's send gate and the sea lift's loading zones.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "../country/CountryFixture.h"
+#include "../script/ScriptTestSupport.h"
+#include "ai/AI.h"
+#include "ai/AIKing.h"
+#include "ai/ArmamentMinister.h"
+#include "ai/ForeignMinister.h"
+#include "ai/GarrisonMinister.h"
+#include "ai/Preferences.h"
+#include "ai/Researcher.h"
+#include "ai/TraderMinister.h"
+#include "ai/TransportMinister.h"
+#include "core/Identity.h"
+#include "country/CountryEconomy.h"
+#include "politics/Technology.h"
+#include "politics/Treaty.h"
+#include "session/Scheduler.h"
+#include "session/timer.h"
+
+namespace {
+
+class MinistersTest : public CountryFixture {
+ protected:
+  void SetUp() override {
+    CountryFixture::SetUp();
+    CIdentity::TotalInit(NOID, 0);
+    timer_ = std::make_unique<CVXTimer>(15);
+    gpTimer = timer_.get();
+    CDate today{};
+    today.year = 1936;
+    timer_->SetDate(today);
+  }
+  void TearDown() override {
+    gEventScheduler.Erase();
+    CountryFixture::TearDown();
+    gpTimer = nullptr;
+    timer_.reset();
+    CIdentity::TotalCleanup();
+  }
+  CVXAI& Computer(int id) {
+    gCountryControl[id] = CONTROL_COMPUTER;
+    CVXCountry::ConstructCountry(id);
+    auto* ai = dynamic_cast<CVXAI*>(CVXCountry::Get(id));
+    EXPECT_NE(ai, nullptr);
+    return *ai;
+  }
+  std::unique_ptr<CVXTimer> timer_;
+};
+
+}  // namespace
+
+TEST_F(MinistersTest, EveryTypeHasTheSubstituteOfTheTable) {
+  const struct {
+    VLTDivisionType type;
+    VLTDivisionType substitute;
+  } cases[] = {
+      {DIV_INFANTRY, DIV_GARRISON},
+      {DIV_HQ, DIV_GARRISON},
+      {DIV_CAVALRY, DIV_MOTORIZED},
+      {DIV_MECHANIZED, DIV_MOTORIZED},
+      {DIV_MOTORIZED, DIV_INFANTRY},
+      {DIV_PARATROOPER, DIV_INFANTRY},
+      {DIV_MARINE, DIV_INFANTRY},
+      {DIV_BERGSJAEGER, DIV_INFANTRY},
+      {DIV_INTERCEPTOR, DIV_INFANTRY},
+      {DIV_TRANSPORT_PLANE, DIV_INFANTRY},
+      {DIV_TRANSPORT, DIV_INFANTRY},
+      {DIV_LIGHT_ARMOR, DIV_MECHANIZED},
+      {DIV_ARMOR, DIV_LIGHT_ARMOR},
+      {DIV_ESCORT, DIV_MULTI_ROLE},
+      {DIV_TACTICAL_BOMBER, DIV_MULTI_ROLE},
+      {DIV_MULTI_ROLE, DIV_INTERCEPTOR},
+      {DIV_STRATEGIC_BOMBER, DIV_TACTICAL_BOMBER},
+      {DIV_NAVAL_BOMBER, DIV_TACTICAL_BOMBER},
+      {DIV_CAS, DIV_TACTICAL_BOMBER},
+      {DIV_FLYING_BOMB, DIV_STRATEGIC_BOMBER},
+      {DIV_FLYING_ROCKET, DIV_FLYING_BOMB},
+      {DIV_BATTLESHIP, DIV_BATTLECRUISER},
+      {DIV_LIGHT_CRUISER, DIV_DESTROYER},
+      {DIV_HEAVY_CRUISER, DIV_LIGHT_CRUISER},
+      {DIV_BATTLECRUISER, DIV_HEAVY_CRUISER},
+      {DIV_DESTROYER, DIV_SUBMARINE},
+      {DIV_CARRIER, DIV_TRANSPORT},
+      {DIV_SUBMARINE, DIV_TRANSPORT},
+      {DIV_GARRISON, DIV_MILITIA},
+      {DIV_MILITIA, DIV_MILITIA},
+      {DIV_NONE, DIV_MILITIA},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CAIArmamentMinister::GetTransmuteType(c.type), c.substitute) << c.type;
+}
+
+TEST_F(MinistersTest, TheMixIsWhatTheCountrysMilitaryBlockSays) {
+  CLexer::InitTokens();
+  CVXAI& c = Computer(8);
+  ASSERT_NE(c.m_pPreferences, nullptr);
+  // Infantry 30 -> 20 and armour 10 -> 20 keep the types' total at 100, so nothing is evened.
+  MemoryParser parser(
+      "military = { relative_build_scheme = no max_batch_peace = 400 max_batch_war = 250 "
+      "max_batch_home_front = 90 infantry = 20 armor = 20 artillery = 7 }");
+  ASSERT_EQ(c.m_pPreferences->ParseFields(*parser), 0);
+  const SBuildMix mix = CAIArmamentMinister::ReadMix(c);
+  EXPECT_FALSE(mix.relative);
+  EXPECT_EQ(mix.maxBatchPeace, 400);
+  EXPECT_EQ(mix.maxBatchWar, 250);
+  EXPECT_EQ(mix.maxBatchHomeFront, 90);
+  EXPECT_FLOAT_EQ(mix.types[DIV_INFANTRY], 20.0f);
+  EXPECT_FLOAT_EQ(mix.types[DIV_ARMOR], 20.0f);
+  EXPECT_FLOAT_EQ(mix.types[DIV_MOTORIZED], 10.0f);  // untouched: the default
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_ARTILLERY], 7.0f);
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_CAG], 100.0f);
+  // The minister takes it when it starts.
+  CAIArmamentMinister minister(*c.GetKing());
+  minister.Start();
+  EXPECT_FALSE(minister.GetMix().relative);
+  EXPECT_FLOAT_EQ(minister.GetMix().types[DIV_ARMOR], 20.0f);
+}
+
+TEST_F(MinistersTest, WithoutPreferencesTheMixIsTheMilitaryBlocksDefaults) {
+  CVXAI& c = Computer(8);
+  CVXPreferences* kept = c.m_pPreferences;
+  c.m_pPreferences = nullptr;
+  const SBuildMix mix = CAIArmamentMinister::ReadMix(c);
+  c.m_pPreferences = kept;
+  EXPECT_TRUE(mix.relative);
+  EXPECT_EQ(mix.maxBatchPeace, 800);
+  EXPECT_EQ(mix.maxBatchWar, 500);
+  EXPECT_EQ(mix.maxBatchHomeFront, 190);
+  const struct {
+    VLTDivisionType type;
+    float weight;
+  } types[] = {{DIV_INFANTRY, 30},     {DIV_CAVALRY, 5},      {DIV_MOTORIZED, 10},
+               {DIV_MECHANIZED, 5},    {DIV_ARMOR, 10},       {DIV_ESCORT, 1},
+               {DIV_MULTI_ROLE, 7},    {DIV_INTERCEPTOR, 10}, {DIV_TACTICAL_BOMBER, 2},
+               {DIV_LIGHT_CRUISER, 2}, {DIV_DESTROYER, 5},    {DIV_SUBMARINE, 5},
+               {DIV_TRANSPORT, 8},     {DIV_BATTLESHIP, 0}};
+  for (const auto& t : types) EXPECT_FLOAT_EQ(mix.types[t.type], t.weight) << t.type;
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_ARTILLERY], 15.0f);
+  EXPECT_FLOAT_EQ(mix.kinds[EXTRA_CAG], 100.0f);
+}
+
+TEST_F(MinistersTest, TheMixGoesToWhatIsAvailableAndNoNavalTypeWithoutANavalBase) {
+  CVXAI& c = Computer(8);
+  for (int t : {DIV_INFANTRY, DIV_ARMOR, DIV_INTERCEPTOR, DIV_DESTROYER, DIV_TRANSPORT})
+    c.m_AllowedDivisions[t] = true;
+  CAIArmamentMinister minister(*c.GetKing());
+  minister.SetMix(CAIArmamentMinister::ReadMix(c));
+  minister.m_DivisionTotal = 10;
+  minister.m_Have[DIV_INFANTRY] = 10;
+  // Without bases: the infantry wants 11 of the total of 10 (all the shares whose types it
+  // stands for, each rounded), the armour 1; both fall short by 1, and the later type wins.
+  EXPECT_EQ(minister.MostNeeded(), DIV_ARMOR);
+  EXPECT_EQ(minister.m_Wanted[DIV_INFANTRY], 11);
+  EXPECT_EQ(minister.m_Wanted[DIV_ARMOR], 1);
+  EXPECT_EQ(minister.m_Wanted[DIV_DESTROYER], 0);
+  // With a naval base the sea is furthest below its share (0.25 against none): destroyers want
+  // 1 and transports 2 (submarines and transports).
+  c.m_NavalBaseCount = 1;
+  EXPECT_EQ(minister.MostNeeded(), DIV_TRANSPORT);
+  EXPECT_EQ(minister.m_Wanted[DIV_DESTROYER], 1);
+  EXPECT_EQ(minister.m_Wanted[DIV_TRANSPORT], 2);
+}
+
+TEST_F(MinistersTest, APoorCountryAtPeaceGivesMoreToConsumerGoods) {
+  const struct {
+    int country;
+    float raise;
+  } cases[] = {{8, 0.05f}, {3, 0.1f}};
+  for (const auto& test : cases) {
+    CVXAI& c = Computer(test.country);
+    c.m_TotalIC = 100;
+    c.m_Supplies = 5000.0f;
+    c.m_ManPower = 100.0f;
+    c.m_Dissent = 0.0f;
+    CAIArmamentMinister minister(*c.GetKing());
+    c.m_Money = 400.0f;
+    const SSliders rich = minister.CalcSliders();
+    c.m_Money = 250.0f;
+    const SSliders poor = minister.CalcSliders();
+    EXPECT_NEAR(poor.consumer - rich.consumer, test.raise, 1e-5f) << test.country;
+    EXPECT_NEAR(
+        poor.consumer + poor.supplies + poor.production + poor.reinforcement + poor.upgrading, 1.0f,
+        1e-5f);
+    // Short of manpower, nothing goes to reinforcement.
+    c.m_ReinforceICNeed = 20.0f;
+    c.m_ManPower = 4.0f;
+    EXPECT_EQ(minister.CalcSliders().reinforcement, 0.0f);
+  }
+}
+
+TEST_F(MinistersTest, AnAgreementCostsItsInefficiencyAndWhatItGivesOfWhatIsLacking) {
+  CVXAI& c = Computer(8);
+  CAITraderMinister trader(*c.GetKing());
+  trader.m_Need[RESOURCE_OIL] = -10.0f;
+  CVXTreaty treaty;
+  treaty.m_First = 9;
+  treaty.m_Second = 8;
+  treaty.m_Amounts[RESOURCE_OIL] = 5.0f;  // the second country gives 5 oil a day
+  const struct {
+    float efficiency;
+    bool first;
+    float cost;
+    bool gives;
+  } cases[] = {
+      {1.0f, false, 0.0f, true},  // only surplus given at full efficiency: kept
+      {0.4f, false, 6.0f, true},  // 4 × (2.5 − 1), above the threshold 4
+      {0.4f, true, 3.0f, false},  // the first country receives: halved and gives nothing
+  };
+  for (const auto& test : cases) {
+    treaty.m_Efficiency = test.efficiency;
+    treaty.m_First = test.first ? 8 : 9;
+    treaty.m_Second = test.first ? 9 : 8;
+    bool gives = false;
+    EXPECT_NEAR(trader.CostOfTreaty(treaty, gives), test.cost, 1e-5f);
+    EXPECT_EQ(gives, test.gives);
+  }
+  // A shortfall given away costs what it is worth.
+  trader.m_Need[RESOURCE_OIL] = 2.0f;
+  treaty.m_Efficiency = 1.0f;
+  treaty.m_First = 9;
+  treaty.m_Second = 8;
+  bool gives = false;
+  EXPECT_NEAR(trader.CostOfTreaty(treaty, gives), 2.0f * c.GetResourceValueMod(RESOURCE_OIL),
+              1e-4f);
+}
+
+TEST_F(MinistersTest, ADeclinerWaitsTenScans) {
+  CVXAI& c = Computer(8);
+  CAITraderMinister trader(*c.GetKing());
+  trader.AddDecliner(9);
+  trader.AddDecliner(9);
+  ASSERT_EQ(trader.m_CoolDown.GetSize(), 1) << "a country is noted once";
+  EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, 0);
+}
+
+TEST_F(MinistersTest, TheResearchersWeightFallsWithTheYearsAndRisesWithTheLists) {
+  CVXAI& c = Computer(8);
+  c.m_pPreferences->m_AreaWeights[0] = 60.0f;
+  CAIResearcher researcher(*c.GetKing());
+  // The technology in its group, where the end-goal path finds it.
+  CTechnology::_TechGroups[0] = new CTechnology(0);
+  auto* app = new CTechnologyApp(0);
+  app->Create(CVXID(17, 1010));
+  CTechnology::_TechGroups[0]->m_Technologies.AddTail(app);
+  CTechnologyApp& technology = *app;
+  const int total[TECH_GROUP_COUNT] = {10};
+  const int done[TECH_GROUP_COUNT] = {10};
+  const struct {
+    int year;
+    float weight;
+  } years[] = {{1939, 60.0f / 95.0f}, {1938, 60.0f / 22.0f}, {1937, 60.0f / 12.0f}, {1936, 60.0f}};
+  for (const auto& y : years) {
+    technology.m_Year = y.year;
+    EXPECT_FLOAT_EQ(researcher.Score(technology, done, total), y.weight) << y.year;
+  }
+  c.m_Blueprints.AddTail(technology.GetID());
+  c.m_pPreferences->m_Preferred.AddTail(technology.GetID());
+  c.m_pPreferences->m_EndGoals.AddTail(technology.GetID());
+  researcher.CalculateEndGoalPaths();
+  EXPECT_FLOAT_EQ(researcher.Score(technology, done, total), 60.0f * 20.0f);
+  // A group with nothing done beats every finite weight; a weight of 0 never wins.
+  const int none[TECH_GROUP_COUNT] = {0};
+  EXPECT_EQ(researcher.Score(technology, none, total), std::numeric_limits<float>::infinity());
+  c.m_pPreferences->m_AreaWeights[0] = 0.0f;
+  const float nan = researcher.Score(technology, none, total);
+  EXPECT_TRUE(std::isnan(nan));
+  EXPECT_FALSE(nan > 0.0f);
+  delete CTechnology::_TechGroups[0];
+  CTechnology::_TechGroups[0] = nullptr;
+}
+
+TEST_F(MinistersTest, AThreatComesFromThePrioritiesAndPlayersBorders) {
+  CVXAI& c = Computer(8);
+  CVXAI& computer = Computer(9);
+  CVXCountry& player = Make(10);
+  CAIGarrisonMinister garrison(*c.GetKing());
+  EXPECT_EQ(garrison.GetThreatLevel(&c), 0.0f);
+  EXPECT_EQ(garrison.GetThreatLevel(nullptr), 0.0f);
+  EXPECT_EQ(garrison.GetThreatLevel(&computer), 0.0f) << "two countries at peace in no alliance";
+  EXPECT_EQ(garrison.GetThreatLevel(&player), 200.0f) << "a border with a player";
+  CVXGarrisonPrefs& g = c.m_pPreferences->m_Garrison;
+  g.m_CountryPriorities.AddTail(new VLTCountryValue{9, 150});
+  g.m_CountryPriorities.AddTail(new VLTCountryValue{10, -5});
+  EXPECT_EQ(garrison.GetThreatLevel(&computer), 150.0f);
+  EXPECT_EQ(garrison.GetThreatLevel(&player), -1.0f) << "a negative entry makes it harmless";
+}
+
+TEST_F(MinistersTest, TheSendGateWaitsFortyFiveDaysForAPlayerOnly) {
+  CVXAI& c = Computer(8);
+  Computer(9);
+  Make(10);
+  CAIForeignMinister minister(*c.GetKing());
+  CDate past{};
+  past.year = 1935;
+  past.month = 11;  // 30 days before the first day of 1936
+  c.m_DiplomaticSendDates[9] = past;
+  c.m_DiplomaticSendDates[10] = past;
+  EXPECT_TRUE(minister.PassesSendGate(9));
+  EXPECT_FALSE(minister.PassesSendGate(10));
+  EXPECT_FALSE(minister.PassesSendGate(8)) << "never itself";
+  CDate later{};
+  later.year = 1936;
+  later.day = 5;
+  c.m_DiplomaticSendDates[9] = later;
+  EXPECT_FALSE(minister.PassesSendGate(9)) << "a date still to come";
+}
+
+TEST_F(MinistersTest, SmallSurplusesAndWhatDealsBringInCountAsBalanced) {
+  const struct {
+    const char* name;
+    float produced, traded, used;
+    float need;
+  } cases[] = {
+      {"a surplus of 3.6 after the 0.9", 10.0f, 0.0f, 6.0f, 0.0f},
+      {"a surplus of 4.05", 10.0f, 0.0f, 5.5f, -4.05f},
+      {"a surplus that trade brings in", 4.0f, 6.0f, 5.5f, 0.0f},
+      {"a shortfall of 3 with its margin", 2.0f, 0.0f, 5.0f, 3.3f},
+  };
+  int id = 8;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CVXAI& c = Computer(id++);
+    c.Account(ACC_PRODUCED, RESOURCE_METAL) = test.produced;
+    c.Account(ACC_TRADE_IN, RESOURCE_METAL) = test.traded;
+    c.Account(ACC_IC_NEED, RESOURCE_METAL) = test.used;
+    CAITraderMinister trader(*c.GetKing());
+    trader.CalcResourceNeeds();
+    EXPECT_NEAR(trader.m_Need[RESOURCE_METAL], test.need, 1e-4f);
+    EXPECT_EQ(trader.m_NeedsTrade, test.need > 0.0f);
+  }
+}
+
+TEST_F(MinistersTest, NoTradeIsWeighedRightAfterATrade) {
+  CVXAI& c = Computer(8);
+  Computer(9);
+  CAIForeignMinister minister(*c.GetKing());
+  minister.m_LastAction = DIPLO_TRADE;
+  EXPECT_EQ(minister.EvaluateOpenNegotiations(9), -1.0f);
+}
