@@ -2,8 +2,9 @@
 // thin random draw of recent air activity, and the timing records with their dump.
 #include "ai/AirAiPlotMap.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "WindowsCompat/Random.h"
 #include "core/Debug.h"
@@ -17,18 +18,31 @@ namespace {
 // Hours a queued air sample is remembered.
 constexpr int kMemoryHours = 100;
 
-void Copy(char* to, const char* text) { std::snprintf(to, 1024, "%s", text ? text : ""); }
+// The name cut to the buffer's 1,023 characters.
+void Copy(char* to, const char* text) {
+  const size_t length = text ? strnlen(text, 1023) : 0;
+  if (length > 0) std::memcpy(to, text, length);
+  to[length] = '\0';
+}
 
 void Add(CAirAiProfile::SSample& entry, double ticks) {
   entry.total += ticks;
   entry.count += 1;
 }
 
+// The totals of the name, looked up without making a string unless the name is new.
+CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, const char* name) {
+  const std::string_view key(name);
+  auto it = samples.find(key);
+  if (it == samples.end()) it = samples.emplace(std::string(key), CAirAiProfile::SSample{}).first;
+  return it->second;
+}
+
 }  // namespace
 
 std::map<int, CAirAiProfile::SSample> CAirAiProfile::lineSamples;
-std::map<std::string, CAirAiProfile::SSample> CAirAiProfile::countrySamples;
-std::map<std::string, CAirAiProfile::SSample> CAirAiProfile::unitSamples;
+CAirAiProfile::SampleMap CAirAiProfile::countrySamples;
+CAirAiProfile::SampleMap CAirAiProfile::unitSamples;
 
 CAirAiCombat& CAirAiCombat::operator+=(const CAirAiSample& sample) {
   if (viewer == nullptr) return *this;
@@ -125,8 +139,8 @@ CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country) : m
 CAirAiProfile::~CAirAiProfile() {
   const double ticks = m_Counter.Stop();
   Add(lineSamples[m_Tag], ticks);
-  Add(countrySamples[m_Country], ticks);
-  Add(unitSamples[m_Unit], ticks);
+  Add(Entry(countrySamples, m_Country), ticks);
+  Add(Entry(unitSamples, m_Unit), ticks);
 }
 
 void AirAiStartProfile() {
