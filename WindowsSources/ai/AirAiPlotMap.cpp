@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 #include "WindowsCompat/Random.h"
 #include "core/Debug.h"
@@ -30,12 +31,24 @@ void Add(CAirAiProfile::SSample& entry, double ticks) {
   entry.count += 1;
 }
 
-// The totals of the name, looked up without making a string unless the name is new.
-CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, const char* name) {
+// A hashed index of a map of totals by name. The map's nodes stay put, so the index points at
+// their keys and totals; it is made anew whenever its size no longer matches the map's (emptied).
+using SampleIndex = std::unordered_map<std::string_view, CAirAiProfile::SSample*>;
+SampleIndex gCountryIndex;
+SampleIndex gUnitIndex;
+
+// The totals of the name; a string is made only for a new name.
+CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
+                              const char* name) {
+  if (index.size() != samples.size()) {
+    index.clear();
+    for (auto& [key, entry] : samples) index.emplace(key, &entry);
+  }
   const std::string_view key(name);
-  auto it = samples.find(key);
-  if (it == samples.end()) it = samples.emplace(std::string(key), CAirAiProfile::SSample{}).first;
-  return it->second;
+  if (const auto hit = index.find(key); hit != index.end()) return *hit->second;
+  const auto made = samples.emplace(std::string(key), CAirAiProfile::SSample{}).first;
+  index.emplace(made->first, &made->second);
+  return made->second;
 }
 
 }  // namespace
@@ -139,8 +152,8 @@ CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country) : m
 CAirAiProfile::~CAirAiProfile() {
   const double ticks = m_Counter.Stop();
   Add(lineSamples[m_Tag], ticks);
-  Add(Entry(countrySamples, m_Country), ticks);
-  Add(Entry(unitSamples, m_Unit), ticks);
+  Add(Entry(countrySamples, gCountryIndex, m_Country), ticks);
+  Add(Entry(unitSamples, gUnitIndex, m_Unit), ticks);
 }
 
 void AirAiStartProfile() {

@@ -6,6 +6,7 @@
 
 #include "combat/Combat.h"
 #include "map/CountryView.h"
+#include "map/Generations.h"
 #include "map/ProvinceSprites.h"
 #include "military/Port.h"
 #include "military/Unit.h"
@@ -25,10 +26,14 @@ CProvince* CProvince::GetProvince(long long id) {
 
 namespace {
 CIdentity* LookUpProvince(uint32_t slot) { return CProvince::GetProvince(slot); }
+uint64_t gSlotsGeneration = 0;
 }  // namespace
+
+uint64_t ProvinceSlotsGeneration() { return gSlotsGeneration; }
 
 void CGameMapProvince::AllocateProvinces() {
   if (Province != nullptr) return;
+  ++gSlotsGeneration;
   Province = new CProvince[MAP_PROVINCE_SLOTS];
   // Slot k is province k until the table says otherwise.
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
@@ -40,6 +45,7 @@ void CGameMapProvince::FreeProvinces() {
   CIdentity::SetProvinceLookup(nullptr);
   delete[] Province;
   Province = nullptr;
+  ++gSlotsGeneration;
   delete[] CProvince::_vNavalDistance;
   CProvince::_vNavalDistance = nullptr;
   CProvince::_nNavalCount = 0;
