@@ -2,8 +2,10 @@
 // thin random draw of recent air activity, and the timing records with their dump.
 #include "ai/AirAiPlotMap.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "WindowsCompat/Random.h"
 #include "core/Debug.h"
@@ -17,18 +19,43 @@ namespace {
 // Hours a queued air sample is remembered.
 constexpr int kMemoryHours = 100;
 
-void Copy(char* to, const char* text) { std::snprintf(to, 1024, "%s", text ? text : ""); }
+// The name cut to the buffer's 1,023 characters.
+void Copy(char* to, const char* text) {
+  const size_t length = text ? strnlen(text, 1023) : 0;
+  if (length > 0) std::memcpy(to, text, length);
+  to[length] = '\0';
+}
 
 void Add(CAirAiProfile::SSample& entry, double ticks) {
   entry.total += ticks;
   entry.count += 1;
 }
 
+// A hashed index of a map of totals by name. The map's nodes stay put, so the index points at
+// their keys and totals; it is made anew whenever its size no longer matches the map's (emptied).
+using SampleIndex = std::unordered_map<std::string_view, CAirAiProfile::SSample*>;
+SampleIndex gCountryIndex;
+SampleIndex gUnitIndex;
+
+// The totals of the name; a string is made only for a new name.
+CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
+                              const char* name) {
+  if (index.size() != samples.size()) {
+    index.clear();
+    for (auto& [key, entry] : samples) index.emplace(key, &entry);
+  }
+  const std::string_view key(name);
+  if (const auto hit = index.find(key); hit != index.end()) return *hit->second;
+  const auto made = samples.emplace(std::string(key), CAirAiProfile::SSample{}).first;
+  index.emplace(made->first, &made->second);
+  return made->second;
+}
+
 }  // namespace
 
 std::map<int, CAirAiProfile::SSample> CAirAiProfile::lineSamples;
-std::map<std::string, CAirAiProfile::SSample> CAirAiProfile::countrySamples;
-std::map<std::string, CAirAiProfile::SSample> CAirAiProfile::unitSamples;
+CAirAiProfile::SampleMap CAirAiProfile::countrySamples;
+CAirAiProfile::SampleMap CAirAiProfile::unitSamples;
 
 CAirAiCombat& CAirAiCombat::operator+=(const CAirAiSample& sample) {
   if (viewer == nullptr) return *this;
@@ -125,8 +152,8 @@ CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country) : m
 CAirAiProfile::~CAirAiProfile() {
   const double ticks = m_Counter.Stop();
   Add(lineSamples[m_Tag], ticks);
-  Add(countrySamples[m_Country], ticks);
-  Add(unitSamples[m_Unit], ticks);
+  Add(Entry(countrySamples, gCountryIndex, m_Country), ticks);
+  Add(Entry(unitSamples, gUnitIndex, m_Unit), ticks);
 }
 
 void AirAiStartProfile() {

@@ -82,9 +82,12 @@ class CAirAiProfile {
   CAirAiProfile(const CAirAiProfile&) = delete;
   CAirAiProfile& operator=(const CAirAiProfile&) = delete;
 
+  // By name, found without a string made for the lookup.
+  using SampleMap = std::map<std::string, SSample, std::less<>>;
+
   static std::map<int, SSample> lineSamples;
-  static std::map<std::string, SSample> countrySamples;
-  static std::map<std::string, SSample> unitSamples;
+  static SampleMap countrySamples;
+  static SampleMap unitSamples;
 
  private:
   int m_Tag;

@@ -3,6 +3,9 @@
 // the requests for cover and the paratroop-drop wishes.
 #include "ai/AirMarshal.h"
 
+#include <optional>
+#include <vector>
+
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AirAiPlotMap.h"
@@ -24,6 +27,7 @@
 #include "politics/Alliance.h"
 #include "politics/Building.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "session/event.h"
 
 namespace {
@@ -58,7 +62,8 @@ void AddRequest(CList<CAirTargetRequest*>& list, int province, const CDate& star
 }
 
 // Requests that have ended go; those under way apply, factor first, then bonus.
-void ApplyRequests(CList<CAirTargetRequest*>& list, CAIAirMarshal::SModifier* table) {
+void ApplyRequests(CList<CAirTargetRequest*>& list, CAIAirMarshal::SModifier* table,
+                   std::vector<int>& marked) {
   const int today = Days(CVXGame::GetCurrentDate());
   list.Lock();
   for (auto it = list.Head(); !it.IsNone(); it = it.Next()) {
@@ -72,6 +77,7 @@ void ApplyRequests(CList<CAirTargetRequest*>& list, CAIAirMarshal::SModifier* ta
     if (request->province < 0 || request->province >= CAIAirMarshal::PROVINCES) continue;
     table[request->province].factor *= request->factor;
     table[request->province].bonus += request->bonus;
+    marked.push_back(request->province);
   }
   list.Unlock();
 }
@@ -376,15 +382,27 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
   CAirBase* winnerBase = nullptr;
   CProvince* winnerTarget = nullptr;
   float best = 0.0f;
+  // The unit, the base's factors and a quiet target's picture are the same for every candidate.
+  CVXAirUnit* unit = force->GetUnit();
+  const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
+  const bool shared = unit != nullptr && plots != nullptr;
   for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
+    const float baseFactor = CAIAirPlan::BaseFactorAt(b.Get());
+    const float distanceFactor = CAIAirPlan::DistanceFactorAt(b.Get(), unit);
     for (int i = 0; i < count; ++i) {
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
+      const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;
+      std::optional<CAirAiCombat> quiet;
+      if (plot != nullptr && plot->GetQueuedCount() == 0)
+        quiet.emplace(plot->GetRandomCombat(GetCountry()));
       for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
         it.Get()->SetOperationalParams(*force, b.Get(), target);
-        const float value = it.Get()->GetValue();
+        const float value = shared ? it.Get()->GetValueAt(*unit, quiet ? &*quiet : nullptr,
+                                                          baseFactor, distanceFactor)
+                                   : it.Get()->GetValue();
         if (value > best) {
           best = value;
           winner = it.Get();
@@ -435,18 +453,28 @@ void CAIAirMarshal::MarkAirbasesToEvacuate() {
 }
 
 void CAIAirMarshal::RefreshTargets() {
-  for (int32_t& flag : m_BombRequest) flag = 0;
+  // Only the provinces the last refresh marked hold anything: they alone are cleared.
+  for (const int province : m_Marked) {
+    m_BombRequest[province] = 0;
+    m_NavalStrike[province] = SModifier{};
+    m_AirSuperiority[province] = SModifier{};
+  }
+  m_Marked.clear();
   for (auto f = m_pKing->GetFrontList()->Head(); !f.IsNone(); f = f.Next())
     for (auto p = f.Get()->AirSupportRequests.Head(); !p.IsNone(); p = p.Next())
-      if (p.Get() > 0 && p.Get() < PROVINCES) m_BombRequest[p.Get()] = 1;
+      if (p.Get() > 0 && p.Get() < PROVINCES) {
+        m_BombRequest[p.Get()] = 1;
+        m_Marked.push_back(p.Get());
+      }
   // The transport minister's invasion targets call for air support as well.
   if (const CAITransportMinister* transport = m_pKing->GetTransportMinister())
     for (auto p = transport->GetAirSupportList().Head(); !p.IsNone(); p = p.Next())
-      if (p.Get() > 0 && p.Get() < PROVINCES) m_BombRequest[p.Get()] = 1;
-  for (SModifier& m : m_NavalStrike) m = SModifier{};
-  for (SModifier& m : m_AirSuperiority) m = SModifier{};
-  ApplyRequests(m_NavalStrikeRequests, m_NavalStrike);
-  ApplyRequests(m_AirSuperiorityRequests, m_AirSuperiority);
+      if (p.Get() > 0 && p.Get() < PROVINCES) {
+        m_BombRequest[p.Get()] = 1;
+        m_Marked.push_back(p.Get());
+      }
+  ApplyRequests(m_NavalStrikeRequests, m_NavalStrike, m_Marked);
+  ApplyRequests(m_AirSuperiorityRequests, m_AirSuperiority, m_Marked);
 }
 
 void CAIAirMarshal::AddNavalStrikeRequest(int province, const CDate& start, const CDate& end,

@@ -2,6 +2,8 @@
 // The air marshal of a computer-run country: it keeps the air order of battle, marks air bases to
 // leave, gathers what the fronts and the admiral ask of the air force, gives every air unit a
 // plan and prepares better ones; it also keeps the paratroop drops wished for.
+#include <vector>
+
 #include "ai/AIPlan.h"
 #include "core/Date.h"
 #include "core/List.h"
@@ -131,6 +133,8 @@ class CAIAirMarshal : public CAIMinister {
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
   int32_t m_BombRequest[PROVINCES] = {};
+  // The provinces the last refresh of the targets wrote into the three tables above.
+  std::vector<int> m_Marked;
   CList<CParadropWish*> m_Wishes;
   CList<CAirTargetRequest*> m_NavalStrikeRequests;
   CList<CAirTargetRequest*> m_AirSuperiorityRequests;

@@ -84,9 +84,10 @@ int CAIAirPlan::GetNoOfDivs() {
 
 int CAIAirPlan::BaseProvince() const { return m_pAirBase ? m_pAirBase->GetLocation() : 0; }
 
-float CAIAirPlan::GetRangeToAirbase() {
-  const CProvince* base = CProvince::GetProvince(BaseProvince());
-  const CVXAirUnit* unit = m_TaskForce.GetUnit();
+namespace {
+
+float RangeBetween(const CAirBase* airBase, const CVXAirUnit* unit) {
+  const CProvince* base = CProvince::GetProvince(airBase ? airBase->GetLocation() : 0);
   const CProvince* here = unit ? unit->GetProvince() : nullptr;
   if (base == nullptr || here == nullptr) return 0.0f;
   int dx = std::abs(base->GetUnitPoint().x - here->GetUnitPoint().x);
@@ -94,12 +95,22 @@ float CAIAirPlan::GetRangeToAirbase() {
   return static_cast<float>(dx + std::abs(base->GetUnitPoint().y - here->GetUnitPoint().y)) * 0.66f;
 }
 
-float CAIAirPlan::DistanceFactor() { return 10000.0f / (GetRangeToAirbase() + 10000.0f); }
+}  // namespace
 
-float CAIAirPlan::BaseFactor() const {
-  const float used = m_pAirBase ? m_pAirBase->GetPlannedUtilization() : 0.0f;
+float CAIAirPlan::GetRangeToAirbase() { return RangeBetween(m_pAirBase, m_TaskForce.GetUnit()); }
+
+float CAIAirPlan::DistanceFactorAt(const CAirBase* base, const CVXAirUnit* unit) {
+  return 10000.0f / (RangeBetween(base, unit) + 10000.0f);
+}
+
+float CAIAirPlan::DistanceFactor() { return DistanceFactorAt(m_pAirBase, m_TaskForce.GetUnit()); }
+
+float CAIAirPlan::BaseFactorAt(const CAirBase* base) {
+  const float used = base ? base->GetPlannedUtilization() : 0.0f;
   return used > 0.5f ? used : 0.5f;
 }
+
+float CAIAirPlan::BaseFactor() const { return BaseFactorAt(m_pAirBase); }
 
 CVXAirUnit* CAIAirPlan::Unit() {
   return m_AirList.IsEmpty() ? m_TaskForce.GetUnit()

@@ -37,6 +37,10 @@ class CAIAirPlan : public CAIPlan {
   int GetNoOfDivs();
   // The map distance from the unit to the base, the short way round the world.
   float GetRangeToAirbase();
+  // The two factors every plan of a unit at a base shares: a search over many targets from one
+  // base asks them once.
+  static float DistanceFactorAt(const CAirBase* base, const CVXAirUnit* unit);
+  static float BaseFactorAt(const CAirBase* base);
 
  protected:
   // 10000 / (distance to the base + 10000).

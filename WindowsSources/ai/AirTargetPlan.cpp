@@ -39,21 +39,29 @@ void CAIAirProvinceTargetPlan::Start() {
 
 float CAIAirProvinceTargetPlan::GetValue() {
   CVXAirUnit* unit = m_TaskForce.GetUnit();
+  if (unit == nullptr || m_pTarget == nullptr || gGlobal.GetAiAirPlotMap() == nullptr) return 0.0f;
+  return GetValueAt(*unit, nullptr, BaseFactor(), DistanceFactor());
+}
+
+float CAIAirProvinceTargetPlan::GetValueAt(CVXAirUnit& unit, const CAirAiCombat* quiet,
+                                           float baseFactor, float distanceFactor) {
   CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
-  if (unit == nullptr || m_pTarget == nullptr || plots == nullptr) return 0.0f;
-  const int pictures = GetPlanType() == kAirSuperiority ? 10 : 1;
+  if (m_pTarget == nullptr || plots == nullptr) return 0.0f;
+  const bool superiority = GetPlanType() == kAirSuperiority;
+  const int pictures = superiority ? 10 : 1;
   float sum = 0.0f;
   for (int i = 0; i < pictures; ++i) {
-    CAirAiCombat picture = plots->GetRandomProvinceCombat(GetCountry(), m_pTarget->GetNumber());
-    if (GetPlanType() == kAirSuperiority) {
-      picture += unit->GetSample();
+    CAirAiCombat picture =
+        quiet ? *quiet : plots->GetRandomProvinceCombat(GetCountry(), m_pTarget->GetNumber());
+    if (superiority) {
+      picture += unit.GetSample();
       sum += EvaluateCombat(picture.friendly, picture.enemy, *m_pTarget);
     } else {
-      CAirAiSample own = unit->GetSample();
+      CAirAiSample own = unit.GetSample();
       sum += EvaluateCombat(own, picture.enemy, *m_pTarget);
     }
   }
-  return sum / static_cast<float>(pictures) / BaseFactor() * DistanceFactor();
+  return sum / static_cast<float>(pictures) / baseFactor * distanceFactor;
 }
 
 void CAIAirProvinceTargetPlan::SetMainMission(CVXAirUnit* unit, int province) {

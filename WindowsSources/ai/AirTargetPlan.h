@@ -5,6 +5,7 @@
 #include "military/Mission.h"
 
 class CProvince;
+class CAirAiCombat;
 class CAirAiSample;
 
 class CAIAirProvinceTargetPlan : public CAIAirPlan {
@@ -23,6 +24,10 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // The mean score of one picture of the target (ten for air superiority), weighed by the base's
   // use and the distance to it.
   float GetValue() override;
+  // The same value for the unit with the base's and the distance's factors given; quiet: the
+  // target's picture when its plot holds no queued sample (no draw to make), else null.
+  float GetValueAt(CVXAirUnit& unit, const CAirAiCombat* quiet, float baseFactor,
+                   float distanceFactor);
   void WriteToLog() override;
   CProvince* GetTargetProvince() const { return m_pTarget; }
   int GetState() const { return m_State; }

@@ -7,6 +7,7 @@
 #include "map/OwnerArea.h"
 #include "map/PointDistance.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "session/Game.h"
@@ -234,9 +235,9 @@ void CVXCountry::RefreshKnowledge() {
       ++m_PortCount;
     if (p->GetNavalBase() != nullptr) ++m_NavalBaseCount;
     if (p->GetAirBase() != nullptr) ++m_AirBaseCount;
+    // The neighbours' owners come from the slots' compact table of owners.
     for (int i = 0; i < p->GetUsableNeighborCount(); ++i) {
-      const CProvince* n = p->GetNeighbor(i);
-      const CVXCountry* owner = n ? n->GetOwner() : nullptr;
+      const CVXCountry* owner = SlotOwner(p->GetNeighborRecord(i).neighbor);
       if (owner == nullptr || owner == this) continue;
       const int other = owner->GetCountryID();
       if (other < 0 || other >= COUNTRY_COUNT) continue;

@@ -5,6 +5,7 @@
 
 #include "ai/AIRouter.h"
 #include "map/CountryView.h"
+#include "map/Generations.h"
 #include "map/MapLinks.h"
 #include "map/Province.h"
 #include "military/Unit.h"
@@ -25,7 +26,14 @@ void CVXNeighborAreaList::DeleteAll() {
   RemoveAll();
 }
 
+namespace {
+uint64_t gAreasGeneration = 0;
+}  // namespace
+
+uint64_t OwnerAreasGeneration() { return gAreasGeneration; }
+
 CVXOwnerArea::~CVXOwnerArea() {
+  ++gAreasGeneration;
   _Convoys[0].RemoveAll();
   _Convoys[1].RemoveAll();
   MapCountry::UpdateAlliedAreas();

@@ -1,12 +1,16 @@
 // The province object: construction, reset, clean-up, units and buildings, and the array.
 #include "map/Province.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "combat/Combat.h"
 #include "map/CountryView.h"
+#include "map/Generations.h"
 #include "map/ProvinceSprites.h"
+#include "map/SlotOwners.h"
 #include "military/Port.h"
 #include "military/Unit.h"
 #include "politics/Construction.h"
@@ -25,11 +29,18 @@ CProvince* CProvince::GetProvince(long long id) {
 
 namespace {
 CIdentity* LookUpProvince(uint32_t slot) { return CProvince::GetProvince(slot); }
+uint64_t gSlotsGeneration = 0;
 }  // namespace
+
+uint64_t ProvinceSlotsGeneration() { return gSlotsGeneration; }
+
+CVXCountry* SlotOwners::gTable[MAP_PROVINCE_SLOTS] = {};
 
 void CGameMapProvince::AllocateProvinces() {
   if (Province != nullptr) return;
+  ++gSlotsGeneration;
   Province = new CProvince[MAP_PROVINCE_SLOTS];
+  std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   // Slot k is province k until the table says otherwise.
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
   CProvince::_vNavalDistance = new float[NAVAL_INDEXES * NAVAL_INDEXES]();
@@ -40,6 +51,8 @@ void CGameMapProvince::FreeProvinces() {
   CIdentity::SetProvinceLookup(nullptr);
   delete[] Province;
   Province = nullptr;
+  ++gSlotsGeneration;
+  std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   delete[] CProvince::_vNavalDistance;
   CProvince::_vNavalDistance = nullptr;
   CProvince::_nNavalCount = 0;

@@ -7,6 +7,7 @@
 #include "map/MapLinks.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/UnitConquest.h"
 #include "military/UnitList.h"
 #include "session/EventClasses.h"
@@ -25,6 +26,9 @@ void CProvince::SetOwner(CVXCountry* c) {
   Move(_pOwner ? &MapCountry::OwnedProvinces(*_pOwner) : nullptr,
        c ? &MapCountry::OwnedProvinces(*c) : nullptr, _Number);
   _pOwner = c;
+  const CProvince* slots = CGameMapProvince::Province;
+  if (slots != nullptr && this >= slots && this < slots + MAP_PROVINCE_SLOTS)
+    SlotOwners::gTable[this - slots] = c;
 }
 
 void CProvince::InitController(CVXCountry* c) {

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "WindowsCompat/Logging.h"
 #include "core/TextFormat.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "map/CountryView.h"
+#include "map/Generations.h"
 #include "map/OwnerArea.h"
 #include "map/Path.h"
 #include "map/Province.h"
@@ -61,9 +64,45 @@ int DateDays(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
 }  // namespace
 
-CConvoy::CConvoy(CVXCountry* owner) : m_pOwner(owner) {}
+namespace {
+
+// What the last rebuild of the convoy lists read: the generations of the province slots and of
+// the owner areas, then each convoy in turn with its owner's id, the areas of its two ends and
+// its path. A convoy made or deleted since (a deleted one leaves some lists) makes it stale.
+std::vector<uintptr_t> gListInputs;
+std::vector<uintptr_t> gReadInputs;
+bool gListsStale = true;
+
+uintptr_t AreaOf(const CProvince* p) {
+  return reinterpret_cast<uintptr_t>(p ? p->GetOwnerArea() : nullptr);
+}
+
+void ReadListInputs(std::vector<uintptr_t>& inputs) {
+  inputs.clear();
+  inputs.push_back(ProvinceSlotsGeneration());
+  inputs.push_back(OwnerAreasGeneration());
+  for (int c = 0; c < COUNTRY_COUNT; ++c) {
+    const CVXCountry* country = CVXCountry::Get(c);
+    if (country == nullptr) continue;
+    for (auto it = country->m_Convoys.Head(); !it.IsNone(); it = it.Next()) {
+      const CConvoy* convoy = it.Get();
+      inputs.push_back(reinterpret_cast<uintptr_t>(convoy));
+      inputs.push_back(static_cast<uintptr_t>(MapCountry::Id(convoy->m_pOwner)));
+      inputs.push_back(AreaOf(convoy->GetStartProvince()));
+      inputs.push_back(AreaOf(convoy->GetEndProvince()));
+      inputs.push_back(static_cast<uintptr_t>(convoy->m_Path.GetSize()));
+      for (auto step = convoy->m_Path.Head(); !step.IsNone(); step = step.Next())
+        inputs.push_back(static_cast<uintptr_t>(step.Get()));
+    }
+  }
+}
+
+}  // namespace
+
+CConvoy::CConvoy(CVXCountry* owner) : m_pOwner(owner) { gListsStale = true; }
 
 CConvoy::~CConvoy() {
+  gListsStale = true;
   for (auto it = m_Path.Head(); !it.IsNone(); it = it.Next())
     if (CProvince* p = CProvince::GetProvince(it.Get())) p->RemoveConvoy(this);
   // The areas' lists are only rebuilt daily, and the convoy's ends may have moved since: every
@@ -505,7 +544,10 @@ int CConvoy::ParseFields(CVXParser& parser) {
   return 0;
 }
 
-void UpdateConvoyLists() {
+namespace {
+
+void RebuildLists() {
+  gListsStale = false;
   for (int id = 0; id < PROVINCE_SLOTS; ++id) {
     CProvince* p = CProvince::GetProvince(id);
     if (p == nullptr) continue;
@@ -529,4 +571,19 @@ void UpdateConvoyLists() {
         if (CProvince* p = CProvince::GetProvince(step.Get())) p->AddConvoy(convoy);
     }
   }
+}
+
+}  // namespace
+
+void UpdateConvoyLists() {
+  // The lists change only with what the rebuild reads: an hour that changed none of it keeps them.
+  ReadListInputs(gReadInputs);
+  if (!gListsStale && gReadInputs == gListInputs) return;
+  std::swap(gListInputs, gReadInputs);
+  RebuildLists();
+}
+
+void RebuildConvoyLists() {
+  ReadListInputs(gListInputs);
+  RebuildLists();
 }

@@ -82,7 +82,9 @@ class CConvoy : public CVXObj, public CVXDynamicObject, public CLScripter {
 };
 
 // Every hour: the convoy lists of provinces and owner areas made again from every country's
-// convoys.
+// convoys, unless nothing they are made from changed since the last time.
 void UpdateConvoyLists();
+// The same lists made again at once.
+void RebuildConvoyLists();
 // Asks the host for a convoy's route (event 240 to every server).
 void RequestConvoyPath(const DynamicID& convoy);

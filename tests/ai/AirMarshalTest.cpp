@@ -6,14 +6,17 @@
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
+#include "ai/AirAiPlotMap.h"
 #include "ai/AirMarshal.h"
 #include "ai/AirOob.h"
 #include "ai/AirPlan.h"
 #include "ai/AirTargetPlan.h"
 #include "combat/Combat.h"
+#include "core/Random.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "session/Game.h"
+#include "session/Global.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -124,6 +127,72 @@ TEST_F(AirMarshalTest, CoverRequestsApplyFromTheirStartDayToTheirEndDay) {
   marshal.RefreshTargets();
   EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kHome).bonus, 19.0f);
   EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).bonus, 1.0f);
+}
+
+// A refresh clears what the last one wrote: requests that have ended leave their provinces at
+// no factor and no bonus.
+TEST_F(AirMarshalTest, ARefreshClearsWhatTheLastOneWrote) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  marshal.AddNavalStrikeRequest(kSea, today, today, 3.0f, 1.0f);
+  marshal.AddAirSuperiorityRequest(kBorder, today, today, 2.0f, 4.0f);
+  marshal.RefreshTargets();
+  EXPECT_FLOAT_EQ(marshal.GetNavalStrikeModifier(kSea).factor, 3.0f);
+  EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).bonus, 4.0f);
+  CDate tomorrow = today;
+  tomorrow.AddDays(1);
+  SetDate(tomorrow);
+  marshal.RefreshTargets();
+  EXPECT_TRUE(marshal.GetNavalStrikeRequests().IsEmpty());
+  EXPECT_FLOAT_EQ(marshal.GetNavalStrikeModifier(kSea).factor, 1.0f);
+  EXPECT_FLOAT_EQ(marshal.GetNavalStrikeModifier(kSea).bonus, 0.0f);
+  EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).factor, 1.0f);
+  EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).bonus, 0.0f);
+}
+
+// The search asks the base's factors once and shares a quiet target's picture: every candidate
+// is worth there exactly what it is worth on its own, the unit at its base or away from it.
+TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+  // The enemy's land forces stand in the plots as their fixed samples.
+  for (int target : {kBorder, kEnemy}) {
+    CAirAiSample enemy;
+    enemy.country = foe_->GetCountryID();
+    enemy.location = target;
+    enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+    enemy.totals[CAirAiSample::SOFT_VULNERABILITY] = 2.0f;
+    enemy.totals[CAirAiSample::LAND_COUNT] = 2.0f;
+    plots->AddFixedSample(enemy);
+  }
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  int valued = 0;
+  for (int at : {kHome, kBorder}) {
+    CVXAirUnit& air = Wing(at, kHome);
+    const CActualAirTaskForce force(&air);
+    const float baseFactor = CAIAirPlan::BaseFactorAt(base_);
+    const float distanceFactor = CAIAirPlan::DistanceFactorAt(base_, &air);
+    for (int target : {kHome, kBorder, kEnemy, kSea}) {
+      const CAirAiProvincePlot* plot = plots->GetPlot(target);
+      ASSERT_EQ(plot->GetQueuedCount(), 0);
+      const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
+      for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+        it.Get()->SetOperationalParams(force, base_, &P(target));
+        vxagentsrand(7);
+        const float own = it.Get()->GetValue();
+        vxagentsrand(7);
+        EXPECT_EQ(it.Get()->GetValueAt(air, &quiet, baseFactor, distanceFactor), own)
+            << it.Get()->GetName() << " at " << at << " against " << target;
+        if (own != 0.0f) ++valued;
+      }
+    }
+  }
+  EXPECT_GT(valued, 0) << "some candidate is worth something";
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
 }
 
 TEST_F(AirMarshalTest, BasesAreLeftBeforeABattleIsLostOrEnemiesArrive) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../map/MapFixture.h"
+#include "map/SlotOwners.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "politics/Alliance.h"
@@ -118,6 +119,24 @@ TEST_F(CountryMapTest, TheSurveyFindsNeighboursBordersAndClaims) {
   EXPECT_TRUE(two->m_Neighbours[1]);
   EXPECT_FALSE(two->m_Neighbours[0]);
   EXPECT_FLOAT_EQ(two->m_BorderShares[1], 1.0f);
+}
+
+// The survey reads the neighbours' owners from the slots' compact table: it names every slot's
+// owner, also after provinces changed hands, and nobody for a number that is no slot.
+TEST_F(CountryMapTest, TheSlotsTableOfOwnersFollowsEveryChangeOfHands) {
+  const auto sameAsProvinces = [] {
+    for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id)
+      if (SlotOwner(id) != P(id).GetOwner()) return false;
+    return true;
+  };
+  EXPECT_TRUE(sameAsProvinces());
+  P(B3).SetOwner(C(1));
+  P(A1).SetOwner(nullptr);
+  EXPECT_TRUE(sameAsProvinces());
+  EXPECT_EQ(SlotOwner(B3), C(1));
+  EXPECT_EQ(SlotOwner(A1), nullptr);
+  EXPECT_EQ(SlotOwner(-1), nullptr);
+  EXPECT_EQ(SlotOwner(MAP_PROVINCE_SLOTS), nullptr);
 }
 
 TEST_F(CountryMapTest, HomeProvincesOfFriendsButNotOfEnemies) {

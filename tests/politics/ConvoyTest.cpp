@@ -1,5 +1,6 @@
 // Convoys: the transports they need, a day's transport from source to destination, the losses
 // raiders cause, the escorts they want and their block.
+#include <functional>
 #include <vector>
 
 #include "../map/MapFixture.h"
@@ -243,6 +244,76 @@ TEST_F(ConvoyTest, AConvoyGoneLeavesNoAreaNamingIt) {
   EXPECT_TRUE(island_->GetConvoys().IsEmpty());
   EXPECT_TRUE(home_->GetEndingConvoys().IsEmpty());
   EXPECT_TRUE(other_->GetEndingConvoys().IsEmpty());
+}
+
+// Every convoy list of the provinces and of the three areas, in order.
+std::vector<std::vector<intptr_t>> ConvoyLists(std::initializer_list<CVXOwnerArea*> areas) {
+  std::vector<std::vector<intptr_t>> lists;
+  for (int id = 0; id < PROVINCE_SLOTS; ++id) {
+    CProvince* p = CProvince::GetProvince(id);
+    if (p == nullptr) continue;
+    std::vector<intptr_t> countries, convoys;
+    for (auto it = p->GetConvoyCountries().Head(); !it.IsNone(); it = it.Next())
+      countries.push_back(it.Get());
+    for (auto it = p->GetConvoys().Head(); !it.IsNone(); it = it.Next())
+      convoys.push_back(reinterpret_cast<intptr_t>(it.Get()));
+    lists.push_back(countries);
+    lists.push_back(convoys);
+  }
+  for (CVXOwnerArea* area : areas)
+    for (CList<CConvoy*>* list : {&area->GetConvoys(), &area->GetEndingConvoys()}) {
+      std::vector<intptr_t> convoys;
+      for (auto it = list->Head(); !it.IsNone(); it = it.Next())
+        convoys.push_back(reinterpret_cast<intptr_t>(it.Get()));
+      lists.push_back(convoys);
+    }
+  return lists;
+}
+
+// The hourly lists, kept while nothing they are made from changed, equal the lists made again
+// after each change: a convoy added, rerouted, its end moved, a second one of another country,
+// the first handed over, an hour with no change, and a convoy deleted.
+TEST_F(ConvoyTest, TheHourlyListsEqualTheRebuiltOnes) {
+  auto* second = new CConvoy(C(2));
+  second->m_Path.AddTail(B3);
+  second->m_Path.AddTail(SEA_NORTH);
+  second->m_Path.AddTail(B4);
+  second->m_Start = B3;
+  second->m_End = B4;
+  const auto lists = [&] { return ConvoyLists({home_, island_, other_}); };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a convoy added", [&] { C(1)->m_Convoys.AddTail(convoy_); }},
+      {"rerouted",
+       [&] {
+         Route(ISLAND, {ISLAND, SEA_ATL2, SEA_NORTH, B3});
+       }},
+      {"its end moved", [&] { convoy_->m_End = A1; }},
+      {"a second convoy", [&] { C(2)->m_Convoys.AddTail(second); }},
+      {"handed over",
+       [&] {
+         C(1)->m_Convoys.Remove(convoy_);
+         C(2)->m_Convoys.AddHead(convoy_);
+         convoy_->m_pOwner = C(2);
+       }},
+      {"no change", [] {}},
+      {"the second deleted",
+       [&] {
+         C(2)->m_Convoys.Remove(second);
+         delete second;
+         second = nullptr;
+       }},
+  };
+  for (const auto& [change, apply] : steps) {
+    UpdateConvoyLists();
+    apply();
+    UpdateConvoyLists();
+    const auto kept = lists();
+    RebuildConvoyLists();
+    EXPECT_EQ(kept, lists()) << change;
+  }
+  EXPECT_TRUE(P(SEA_NORTH).GetConvoys().Contains(convoy_));
+  C(2)->m_Convoys.Remove(convoy_);
+  delete second;
 }
 
 TEST_F(ConvoyTest, ThePriorityCommandNamesTheConvoyByItsId) {

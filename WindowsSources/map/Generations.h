@@ -1,0 +1,9 @@
+#pragma once
+// How often the province slots and the owner areas were made or deleted: what is kept beside
+// them (the convoy lists' inputs) tells by these that its provinces or areas are not the same.
+#include <cstdint>
+
+// Moves on with every allocation and freeing of the province slots.
+uint64_t ProvinceSlotsGeneration();
+// Moves on with every owner area deleted (a new area at an old address is a new one).
+uint64_t OwnerAreasGeneration();

@@ -1,0 +1,17 @@
+#pragma once
+// The owner of every province slot in one compact table beside the slots, kept by the
+// provinces' SetOwner: a walk over many neighbours reads their owners without touching each
+// neighbour's province.
+#include "map/MapTypes.h"
+
+class CVXCountry;
+
+namespace SlotOwners {
+// Null for every slot while the slots are not allocated.
+extern CVXCountry* gTable[MAP_PROVINCE_SLOTS];
+}  // namespace SlotOwners
+
+// The owner of the slot's province: null for none, or for a number that is no slot.
+inline CVXCountry* SlotOwner(long long slot) {
+  return IsProvinceSlot(slot) ? SlotOwners::gTable[slot] : nullptr;
+}
