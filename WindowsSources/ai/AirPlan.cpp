@@ -3,6 +3,7 @@
 #include "ai/AirPlan.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
@@ -160,14 +161,12 @@ void CAIAirPlan::NotifyTick(int) {
   const CVXAirUnit* named = m_TaskForce.GetUnit();
   const int tag = ProfileTag();
   // The tick's timing goes to the profile when the plan is one that is measured.
-  CAirAiProfile* scope = nullptr;
-  if (tag != 0)
-    scope = new CAirAiProfile(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
+  std::optional<CAirAiProfile> scope;
+  if (tag != 0) scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
   if (CommonStart(unit, true)) {
     Step(*unit);
     if (!IsCanceled() && !IsFinished()) TickOnHour(1, 0);
   }
-  delete scope;
 }
 
 // ---- Idle ------------------------------------------------------------------------------------

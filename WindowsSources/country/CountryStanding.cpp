@@ -38,7 +38,8 @@ void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
     if (other == nullptr) continue;
     for (auto it = other->m_Units.Head(); !it.IsNone(); it = it.Next()) {
       CVXUnit* unit = it.Get();
-      if (unit != nullptr && unit->isLandUnit() && static_cast<int>(unit->originalOwner) == self)
+      // The owner first: most units are their own country's, and the kind is a virtual call.
+      if (unit != nullptr && static_cast<int>(unit->originalOwner) == self && unit->isLandUnit())
         list.AddTail(unit);
     }
   }

@@ -3,7 +3,8 @@
 // them (the convoy lists' inputs) tells by these that its provinces or areas are not the same.
 #include <cstdint>
 
-// Moves on with every allocation and freeing of the province slots.
+// Moves on with every allocation and freeing of the province slots, and with every province's
+// data made new (its convoy countries emptied).
 uint64_t ProvinceSlotsGeneration();
 // Moves on with every owner area deleted (a new area at an old address is a new one).
 uint64_t OwnerAreasGeneration();

@@ -36,6 +36,12 @@ uint64_t ProvinceSlotsGeneration() { return gSlotsGeneration; }
 
 CVXCountry* SlotOwners::gTable[MAP_PROVINCE_SLOTS] = {};
 
+void SlotOwners::Set(const CProvince& province, CVXCountry* owner) {
+  const CProvince* slots = CGameMapProvince::Province;
+  if (slots != nullptr && &province >= slots && &province < slots + MAP_PROVINCE_SLOTS)
+    gTable[&province - slots] = owner;
+}
+
 void CGameMapProvince::AllocateProvinces() {
   if (Province != nullptr) return;
   ++gSlotsGeneration;
@@ -87,6 +93,8 @@ CProvince::~CProvince() {
 }
 
 void CProvince::InitData() {
+  // The convoy lists kept beside the slots are no longer this province's.
+  ++gSlotsGeneration;
   _ConvoyCountries.RemoveAll();
   _ProductionLines.RemoveAll();
   _AddedNeighbors = 0;
@@ -105,6 +113,7 @@ void CProvince::InitData() {
   _WeatherFrontCentre = 0;
   _TerrainIconCount = 0;
   _pOwner = _pController = nullptr;
+  SlotOwners::Set(*this, nullptr);
   // The battles of a finished game were ended and freed by Cleanup.
   _pCombats = nullptr;
   _StrategicValue = 0;

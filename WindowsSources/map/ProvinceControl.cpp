@@ -26,9 +26,7 @@ void CProvince::SetOwner(CVXCountry* c) {
   Move(_pOwner ? &MapCountry::OwnedProvinces(*_pOwner) : nullptr,
        c ? &MapCountry::OwnedProvinces(*c) : nullptr, _Number);
   _pOwner = c;
-  const CProvince* slots = CGameMapProvince::Province;
-  if (slots != nullptr && this >= slots && this < slots + MAP_PROVINCE_SLOTS)
-    SlotOwners::gTable[this - slots] = c;
+  SlotOwners::Set(*this, c);
 }
 
 void CProvince::InitController(CVXCountry* c) {
@@ -198,5 +196,8 @@ void CProvince::HandleHourlyControl() {
 
 void CProvince::HandleGameStarted() {
   if (_pController == nullptr) _pController = _pOwner;
-  if (_pOwner == nullptr) _pOwner = _pController;
+  if (_pOwner == nullptr) {
+    _pOwner = _pController;
+    SlotOwners::Set(*this, _pOwner);
+  }
 }

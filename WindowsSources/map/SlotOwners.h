@@ -4,11 +4,14 @@
 // neighbour's province.
 #include "map/MapTypes.h"
 
+class CProvince;
 class CVXCountry;
 
 namespace SlotOwners {
 // Null for every slot while the slots are not allocated.
 extern CVXCountry* gTable[MAP_PROVINCE_SLOTS];
+// Every change of a province's owner goes here too (a province outside the slots has no entry).
+void Set(const CProvince& province, CVXCountry* owner);
 }  // namespace SlotOwners
 
 // The owner of the slot's province: null for none, or for a number that is no slot.

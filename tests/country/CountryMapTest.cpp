@@ -135,6 +135,15 @@ TEST_F(CountryMapTest, TheSlotsTableOfOwnersFollowsEveryChangeOfHands) {
   EXPECT_TRUE(sameAsProvinces());
   EXPECT_EQ(SlotOwner(B3), C(1));
   EXPECT_EQ(SlotOwner(A1), nullptr);
+  // At the start of a game a province without an owner takes its controller for one.
+  P(A1).InitController(C(2));
+  P(A1).HandleGameStarted();
+  EXPECT_EQ(SlotOwner(A1), C(2));
+  EXPECT_TRUE(sameAsProvinces());
+  // A province's data made new for a new game leaves it without an owner.
+  P(ISLAND).InitData();
+  EXPECT_EQ(SlotOwner(ISLAND), nullptr);
+  EXPECT_TRUE(sameAsProvinces());
   EXPECT_EQ(SlotOwner(-1), nullptr);
   EXPECT_EQ(SlotOwner(MAP_PROVINCE_SLOTS), nullptr);
 }
