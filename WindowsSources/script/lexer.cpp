@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
@@ -207,9 +208,45 @@ CVXTokenType CLexer::isMultiCharTok() const {
   return IsNumberText(_Token.text) ? TOK_NUMBER : TOK_STRING;
 }
 
+namespace {
+
+// The keywords by their text folded as CompareText folds it (A-Z only), in open addressing:
+// every word of a script is looked up, and the tree's two dozen comparisons a word were most of
+// reading a saved game. Each slot holds a row of tokDescriptor plus one, 0 when empty.
+constexpr size_t kKeywordSlots = 4096;
+static_assert(kKeywordSlots >= 2 * KEYWORD_COUNT, "the table stays at most half full");
+uint16_t gKeywordSlots[kKeywordSlots];
+
+inline unsigned char FoldByte(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+size_t KeywordHash(const char* word) {
+  uint32_t hash = 2166136261u;
+  for (; *word; ++word) hash = (hash ^ FoldByte(*word)) * 16777619u;
+  return hash & (kKeywordSlots - 1);
+}
+
+bool SameFolded(const char* a, const char* b) {
+  for (; FoldByte(*a) == FoldByte(*b); ++a, ++b)
+    if (*a == '\0') return true;
+  return false;
+}
+
+// The slot of the word: the one holding it, else the empty one where it would go.
+size_t KeywordSlot(const char* word) {
+  size_t slot = KeywordHash(word);
+  while (gKeywordSlots[slot] != 0 && !SameFolded(tokDescriptor[gKeywordSlots[slot] - 1].text, word))
+    slot = (slot + 1) & (kKeywordSlots - 1);
+  return slot;
+}
+
+}  // namespace
+
 CVXTokenType CLexer::GetTokenType(const char* word) {
-  int id = _TokenTree.GetID(word);
-  return id < 0 ? TOK_STRING : static_cast<CVXTokenType>(id);
+  const uint16_t row = gKeywordSlots[KeywordSlot(word)];
+  return row == 0 ? TOK_STRING : static_cast<CVXTokenType>(tokDescriptor[row - 1].kind);
 }
 
 const char* CLexer::GetString(int kind) {
@@ -243,6 +280,9 @@ void CLexer::InitTokens() {
     _TokenTree.Insert(row.text, row.text, static_cast<int>(row.kind));
     _pQuickIndex[row.kind] = row.text;
   }
+  // The tree refused every repeated keyword above: each text has one slot.
+  for (size_t i = 0; i < std::size(tokDescriptor); ++i)
+    gKeywordSlots[KeywordSlot(tokDescriptor[i].text)] = static_cast<uint16_t>(i + 1);
 }
 
 int CLexer::ReadDirective() {
