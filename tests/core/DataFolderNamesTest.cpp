@@ -23,8 +23,8 @@ bool Opens(const std::string& name) {
 
 TEST_F(DataFolderNamesTest, ANameMissingFromTheListingNeverOpensAndEveryOtherIsKept) {
   WriteFile("gfx/Interface/MODELS/GER_model_0_0.bmp", "own");
-  WriteFile("gfx/interface/models/MODEL_0_0.bmp", "shared");
-  WriteFile("mymod/gfx/interface/models/ITA_MODEL_1_2.bmp", "mod");
+  WriteFile("gfx/Interface/MODELS/MODEL_0_0.bmp", "shared");
+  WriteFile("mymod/GFX/interface/Models/ITA_MODEL_1_2.bmp", "mod");
   std::strcpy(szModDir, "mymod");
   const CDataFolderNames names("gfx\\interface\\models");
   struct Case {
