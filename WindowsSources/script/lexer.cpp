@@ -40,24 +40,29 @@ namespace {
 bool gExactFractions = false;
 }  // namespace
 
-CToken::CToken(float value) {
-  type = TOK_FLOAT;
+size_t FormatFraction(float value, char* text, size_t size) {
   if (std::isnan(value)) {
     KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
     value = 0.0f;
   }
   // "%.4f" as the "C" locale writes it, whatever locale the process runs in; with exact
   // fractions, as many more decimals as the value needs to read back the same.
-  auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
-                           std::chars_format::fixed, 4);
+  auto end =
+      std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed, 4);
   for (int decimals = 5; gExactFractions && decimals <= 12; ++decimals) {
     float back = 0.0f;
     std::from_chars(text, end.ptr, back);
     if (back == value) break;
-    end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
-                        std::chars_format::fixed, decimals);
+    end = std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed,
+                        decimals);
   }
   *end.ptr = '\0';
+  return static_cast<size_t>(end.ptr - text);
+}
+
+CToken::CToken(float value) {
+  type = TOK_FLOAT;
+  FormatFraction(value, text, sizeof text);
 }
 
 void SetExactFractions(bool exact) { gExactFractions = exact; }

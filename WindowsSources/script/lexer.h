@@ -1,5 +1,6 @@
 #pragma once
 // The tokenizer of script text and the keyword table.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -63,6 +64,8 @@ struct CToken {
 // the same value (the headless runner's saves for comparing a continued game with an unbroken
 // one).
 void SetExactFractions(bool exact);
+// A fraction's text as its token holds it, into text (at least 64 bytes); returns its length.
+size_t FormatFraction(float value, char* text, size_t size);
 
 // A binary search tree from texts (compared without case) to a text and a number. Never
 // balanced: its shape follows the insertion order.
