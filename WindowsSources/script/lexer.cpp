@@ -201,18 +201,6 @@ CVXTokenType CLexer::isSingleCharTok(char c) {
   }
 }
 
-static bool IsNumberText(const char* text) {
-  for (; *text; ++text)
-    if (!((*text >= '0' && *text <= '9') || *text == '.' || *text == '-')) return false;
-  return true;
-}
-
-CVXTokenType CLexer::isMultiCharTok() const {
-  CVXTokenType kind = GetTokenType(_Token.text);
-  if (kind != TOK_STRING) return kind;
-  return IsNumberText(_Token.text) ? TOK_NUMBER : TOK_STRING;
-}
-
 namespace {
 
 // The keywords by their text folded as CompareText folds it (A-Z only), in open addressing:
@@ -220,17 +208,24 @@ namespace {
 // reading a saved game. Each slot holds a row of tokDescriptor plus one, 0 when empty.
 constexpr size_t kKeywordSlots = 4096;
 static_assert(kKeywordSlots >= 2 * KEYWORD_COUNT, "the table stays at most half full");
-uint16_t gKeywordSlots[kKeywordSlots];
+struct KeywordSlotEntry {
+  uint16_t row;   // in tokDescriptor, plus one; 0 when empty
+  uint16_t mark;  // the hash's high bits: most other words are told apart without the text
+};
+KeywordSlotEntry gKeywordSlots[kKeywordSlots];
+// No keyword is written as a number: a word of digits, points and minus signs is a number
+// without looking it up. Set if the table ever holds such a keyword.
+bool gNumberKeyword = false;
 
 inline unsigned char FoldByte(char c) {
   const unsigned char u = static_cast<unsigned char>(c);
   return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-size_t KeywordHash(const char* word) {
+uint32_t KeywordHash(const char* word) {
   uint32_t hash = 2166136261u;
   for (; *word; ++word) hash = (hash ^ FoldByte(*word)) * 16777619u;
-  return hash & (kKeywordSlots - 1);
+  return hash;
 }
 
 bool SameFolded(const char* a, const char* b) {
@@ -240,17 +235,35 @@ bool SameFolded(const char* a, const char* b) {
 }
 
 // The slot of the word: the one holding it, else the empty one where it would go.
-size_t KeywordSlot(const char* word) {
-  size_t slot = KeywordHash(word);
-  while (gKeywordSlots[slot] != 0 && !SameFolded(tokDescriptor[gKeywordSlots[slot] - 1].text, word))
-    slot = (slot + 1) & (kKeywordSlots - 1);
-  return slot;
+size_t KeywordSlot(const char* word, uint16_t* mark) {
+  const uint32_t hash = KeywordHash(word);
+  *mark = static_cast<uint16_t>(hash >> 16);
+  size_t slot = hash & (kKeywordSlots - 1);
+  for (;; slot = (slot + 1) & (kKeywordSlots - 1)) {
+    const KeywordSlotEntry& entry = gKeywordSlots[slot];
+    if (entry.row == 0) return slot;
+    if (entry.mark == *mark && SameFolded(tokDescriptor[entry.row - 1].text, word)) return slot;
+  }
+}
+
+bool IsNumberText(const char* text) {
+  for (; *text; ++text)
+    if (!((*text >= '0' && *text <= '9') || *text == '.' || *text == '-')) return false;
+  return true;
 }
 
 }  // namespace
 
+CVXTokenType CLexer::isMultiCharTok() const {
+  if (!gNumberKeyword && IsNumberText(_Token.text)) return TOK_NUMBER;
+  CVXTokenType kind = GetTokenType(_Token.text);
+  if (kind != TOK_STRING) return kind;
+  return IsNumberText(_Token.text) ? TOK_NUMBER : TOK_STRING;
+}
+
 CVXTokenType CLexer::GetTokenType(const char* word) {
-  const uint16_t row = gKeywordSlots[KeywordSlot(word)];
+  uint16_t mark = 0;
+  const uint16_t row = gKeywordSlots[KeywordSlot(word, &mark)].row;
   return row == 0 ? TOK_STRING : static_cast<CVXTokenType>(tokDescriptor[row - 1].kind);
 }
 
@@ -286,8 +299,11 @@ void CLexer::InitTokens() {
     _pQuickIndex[row.kind] = row.text;
   }
   // The tree refused every repeated keyword above: each text has one slot.
-  for (size_t i = 0; i < std::size(tokDescriptor); ++i)
-    gKeywordSlots[KeywordSlot(tokDescriptor[i].text)] = static_cast<uint16_t>(i + 1);
+  for (size_t i = 0; i < std::size(tokDescriptor); ++i) {
+    uint16_t mark = 0;
+    gKeywordSlots[KeywordSlot(tokDescriptor[i].text, &mark)] = {static_cast<uint16_t>(i + 1), mark};
+    if (IsNumberText(tokDescriptor[i].text)) gNumberKeyword = true;
+  }
 }
 
 int CLexer::ReadDirective() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "script/Keywords.h"
 
@@ -55,6 +56,15 @@ struct CToken {
   explicit CToken(const char* value);
   explicit CToken(const char (&value)[256]) : CToken(static_cast<const char*>(value)) {}
   CToken(CVXTokenType kind, const char* value) { Init(kind, value); }
+  CToken(const CToken&) = default;
+  // The kind and the text up to its end: readers copy a token for each statement, and the
+  // bytes past the text are never read.
+  CToken& operator=(const CToken& other) {
+    type = other.type;
+    const size_t n = strnlen(other.text, TEXT_SIZE);
+    if (this != &other) std::memcpy(text, other.text, n < TEXT_SIZE ? n + 1 : TEXT_SIZE);
+    return *this;
+  }
 
   // Copies at most 511 characters of the text.
   void Init(CVXTokenType kind, const char* value);
