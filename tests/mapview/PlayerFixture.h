@@ -5,6 +5,7 @@
 // own, and units of test kinds with their counters, which a click picks where the test puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -83,9 +84,11 @@ class PlayerTest : public FrontEndTest {
   void SetUp() override {
     FrontEndTest::SetUp();
     // The user's files (autosaves) in a folder of the test's own.
+    // A table case's name holds a slash, which would leave the folder above it behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
     home_ = std::filesystem::temp_directory_path() /
-            ("veltara-player-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("veltara-player-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(home_);
     std::filesystem::create_directories(home_);
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"}) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "RunnerProcess.h"
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "country/Country.h"
@@ -17,16 +18,11 @@
 
 namespace {
 
+using runner_test::Read;
+
 std::filesystem::path Temporary(const std::string& name) {
   return std::filesystem::temp_directory_path() /
          ("veltara-computer-year-" + std::to_string(getpid()) + "-" + name);
-}
-
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 // From an opening brace at or after from: the position after its closing brace.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RunnerProcess.h"
 #include "country/Country.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
@@ -19,14 +20,8 @@
 
 namespace {
 
-std::string Path(const char* name) { return (std::filesystem::current_path() / name).string(); }
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using runner_test::Path;
+using runner_test::Read;
 
 // The first pair of countries, in id order, neither already named, the first free to declare
 // war on the second now; none when there is no such pair.

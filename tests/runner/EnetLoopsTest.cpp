@@ -15,6 +15,7 @@
 #include "../DirectXCompat/FreePorts.h"
 #include "../script/ScriptTestSupport.h"
 #include "DirectXCompat/dplay/IDirectPlayImp4.h"
+#include "RunnerProcess.h"
 #include "WindowsCompat/Time.h"
 #include "core/Identity.h"
 #include "country/Country.h"
@@ -27,14 +28,8 @@
 
 namespace {
 
-std::string Path(const char* name) { return (std::filesystem::current_path() / name).string(); }
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using runner_test::Path;
+using runner_test::Read;
 
 // The first two countries of the world, in id order: the host's and the joiner's.
 std::vector<int> FirstCountries() {

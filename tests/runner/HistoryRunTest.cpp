@@ -12,23 +12,20 @@
 #include <string>
 #include <utility>
 
+#include "RunnerProcess.h"
 #include "history/GameEventServer.h"
 #include "session/Global.h"
 #include "tools/runner/Runner.h"
 
 namespace {
 
+using runner_test::Path;
+using runner_test::Read;
+
 std::string DateText(int year, int month, int day) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month + 1, day + 1);
   return text;
-}
-
-std::string Read(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 // The number after "key = " in the text from the position on, or -1.
@@ -115,7 +112,7 @@ TEST(HistoryRun, DatedEventsHappenOnTheirDatesAndTheSavedHistoryLoadsAgain) {
   runner::Options options;
   options.days = 4 * 360 - 1;  // to the last day of 1939
   options.seed = 11;
-  options.save = (std::filesystem::current_path() / "A.vxg").string();
+  options.save = Path("A.vxg");
   std::string early;  // an event found happened before its date
   const runner::Result result = runner::Run(options, [&](const runner::DayReport& report) {
     const CVXGameEventServer* server = gGlobal.m_pEventServer;
@@ -150,7 +147,7 @@ TEST(HistoryRun, DatedEventsHappenOnTheirDatesAndTheSavedHistoryLoadsAgain) {
   runner::Options again;
   again.load = options.save;
   again.days = 0;
-  again.save = (std::filesystem::current_path() / "B.vxg").string();
+  again.save = Path("B.vxg");
   const runner::Result reloaded = runner::Run(again, {});
   ASSERT_TRUE(reloaded.saved) << reloaded.loadError << reloaded.saveError;
   EXPECT_TRUE(a == Read(again.save)) << "A and B differ";

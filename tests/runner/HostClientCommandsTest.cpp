@@ -12,6 +12,7 @@
 
 #include "../script/ScriptTestSupport.h"
 #include "../session/NetFixture.h"
+#include "RunnerProcess.h"
 #include "core/Identity.h"
 #include "core/Random.h"
 #include "country/Country.h"
@@ -25,14 +26,8 @@
 
 namespace {
 
-std::string Path(const char* name) { return (std::filesystem::current_path() / name).string(); }
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using runner_test::Path;
+using runner_test::Read;
 
 // The countries of the world, in id order.
 std::vector<int> Countries() {

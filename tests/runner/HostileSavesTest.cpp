@@ -12,38 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "RunnerProcess.h"
+
 namespace {
 
-struct RunnerRun {
-  int status = -1;
-  std::string out;
-};
-
-RunnerRun Runner(const std::string& arguments) {
-  RunnerRun run;
-  const std::string command = std::string("'") + VELTARA_RUNNER + "' " + arguments + " 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  run.status = pclose(pipe);
-  return run;
-}
-
-std::string Read(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void Write(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Path(const std::string& name) {
-  return (std::filesystem::current_path() / name).string();
-}
+using runner_test::Path;
+using runner_test::Read;
+using runner_test::Runner;
+using runner_test::RunnerRun;
+using runner_test::Write;
 
 std::string Scenario() {
   return Read(std::filesystem::path(VELTARA_RUNNER).parent_path() / "Veltara2 Data Files" /

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "RunnerProcess.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
 #include "map/Province.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-std::string Read(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using runner_test::Read;
 
 // Replaces every date block that follows the key with the date given.
 std::string SetDates(std::string text, const std::string& key, int year, const char* month,
