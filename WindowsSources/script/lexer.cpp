@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <iterator>
+#include <string>
 
 #include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
@@ -205,14 +205,16 @@ namespace {
 
 // The keywords by their text folded as CompareText folds it (A-Z only), in open addressing:
 // every word of a script is looked up, and the tree's two dozen comparisons a word were most of
-// reading a saved game. Each slot holds a row of tokDescriptor plus one, 0 when empty.
+// reading a saved game. The folded texts lie together, apart from the table's wide rows.
 constexpr size_t kKeywordSlots = 4096;
 static_assert(kKeywordSlots >= 2 * KEYWORD_COUNT, "the table stays at most half full");
 struct KeywordSlotEntry {
-  uint16_t row;   // in tokDescriptor, plus one; 0 when empty
+  uint16_t kind;  // 0 when empty
   uint16_t mark;  // the hash's high bits: most other words are told apart without the text
+  uint32_t text;  // where its folded text starts in gKeywordTexts
 };
 KeywordSlotEntry gKeywordSlots[kKeywordSlots];
+std::string gKeywordTexts;
 // No keyword is written as a number: a word of digits, points and minus signs is a number
 // without looking it up. Set if the table ever holds such a keyword.
 bool gNumberKeyword = false;
@@ -228,9 +230,10 @@ uint32_t KeywordHash(const char* word) {
   return hash;
 }
 
-bool SameFolded(const char* a, const char* b) {
-  for (; FoldByte(*a) == FoldByte(*b); ++a, ++b)
-    if (*a == '\0') return true;
+// Whether the word folded is the folded text.
+bool SameFolded(const char* folded, const char* word) {
+  for (; *folded == static_cast<char>(FoldByte(*word)); ++folded, ++word)
+    if (*folded == '\0') return true;
   return false;
 }
 
@@ -241,8 +244,8 @@ size_t KeywordSlot(const char* word, uint16_t* mark) {
   size_t slot = hash & (kKeywordSlots - 1);
   for (;; slot = (slot + 1) & (kKeywordSlots - 1)) {
     const KeywordSlotEntry& entry = gKeywordSlots[slot];
-    if (entry.row == 0) return slot;
-    if (entry.mark == *mark && SameFolded(tokDescriptor[entry.row - 1].text, word)) return slot;
+    if (entry.kind == 0) return slot;
+    if (entry.mark == *mark && SameFolded(gKeywordTexts.c_str() + entry.text, word)) return slot;
   }
 }
 
@@ -263,8 +266,8 @@ CVXTokenType CLexer::isMultiCharTok() const {
 
 CVXTokenType CLexer::GetTokenType(const char* word) {
   uint16_t mark = 0;
-  const uint16_t row = gKeywordSlots[KeywordSlot(word, &mark)].row;
-  return row == 0 ? TOK_STRING : static_cast<CVXTokenType>(tokDescriptor[row - 1].kind);
+  const uint16_t kind = gKeywordSlots[KeywordSlot(word, &mark)].kind;
+  return kind == 0 ? TOK_STRING : kind;
 }
 
 const char* CLexer::GetString(int kind) {
@@ -299,10 +302,14 @@ void CLexer::InitTokens() {
     _pQuickIndex[row.kind] = row.text;
   }
   // The tree refused every repeated keyword above: each text has one slot.
-  for (size_t i = 0; i < std::size(tokDescriptor); ++i) {
+  for (const CTokenDescriptor& row : tokDescriptor) {
     uint16_t mark = 0;
-    gKeywordSlots[KeywordSlot(tokDescriptor[i].text, &mark)] = {static_cast<uint16_t>(i + 1), mark};
-    if (IsNumberText(tokDescriptor[i].text)) gNumberKeyword = true;
+    KeywordSlotEntry& entry = gKeywordSlots[KeywordSlot(row.text, &mark)];
+    entry = {static_cast<uint16_t>(row.kind), mark, static_cast<uint32_t>(gKeywordTexts.size())};
+    for (const char* c = row.text; *c; ++c)
+      gKeywordTexts.push_back(static_cast<char>(FoldByte(*c)));
+    gKeywordTexts.push_back('\0');
+    if (IsNumberText(row.text)) gNumberKeyword = true;
   }
 }
 
