@@ -656,6 +656,22 @@ void DriveSideBar() {
       for (int i = 0; i < 8; ++i) Type('.');
       return Next(1);
     case kFirstSideBarStep + 27:  // the clock runs until the army fights
+      // A message box or an event that comes on the way holds the clock: it is read and closed,
+      // and the clock goes on.
+      if (AnswerEvent()) {
+        Wait(3);
+        return;
+      }
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        ClickButton(box->GetButton(1));
+        Wait(3);
+        return;
+      }
+      if (!gpTimer->IsRunning() && gArmy->combats.IsEmpty()) {
+        Type('/');
+        Wait(3);
+        return;
+      }
       if (!gArmy->combats.IsEmpty()) {
         Type('/');
         return Next(3);
