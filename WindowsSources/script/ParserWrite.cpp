@@ -23,6 +23,7 @@ CLScript* ListOrEmpty(CLScript* (*source)()) {
 // stream go straight to it.
 struct SaveBuffer {
   std::FILE* file = nullptr;
+  bool erredBefore = false;  // the stream's error flag when the save began
   std::string bytes;
 };
 thread_local SaveBuffer* gSaveBuffer = nullptr;
@@ -30,7 +31,9 @@ constexpr size_t kSaveBufferSize = size_t{1} << 20;
 
 int Flush(SaveBuffer& buffer) {
   const size_t n = buffer.bytes.size();
-  const bool written = n == 0 || fwrite_unlocked(buffer.bytes.data(), 1, n, buffer.file) == n;
+  // A large write can count a refused piece as written: the stream's error flag tells.
+  const bool written = n == 0 || (fwrite_unlocked(buffer.bytes.data(), 1, n, buffer.file) == n &&
+                                  (buffer.erredBefore || !ferror_unlocked(buffer.file)));
   buffer.bytes.clear();
   return written ? 0 : PARSE_MALFORMED;
 }
@@ -115,7 +118,7 @@ int CVXParser::WriteEntry(CVXTokenType key, CLScript* value, int newlines) {
 int CVXParser::Write() {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  SaveBuffer buffer{file, {}};
+  SaveBuffer buffer{file, ferror_unlocked(file) != 0, {}};
   buffer.bytes.reserve(kSaveBufferSize + CToken::TEXT_SIZE * 2);
   SaveBuffer* const outer = gSaveBuffer;
   gSaveBuffer = &buffer;
