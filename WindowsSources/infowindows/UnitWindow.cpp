@@ -396,35 +396,7 @@ int CUnitWindow::Update(CVXEvent* event) {
             _pPlayer->SwitchState(PS_REORG);
             return result;
           }
-          const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-          const CVXID receiver(ID_COUNTRY, static_cast<uint32_t>(owner->GetCountryID()));
-          CVXEvent* build = nullptr;
-          CVXBuildArmyEventData* block = nullptr;
-          if (unit->isNavalUnit()) {
-            auto* e = new CVXBuildFleetEvent(_CVXEVT_CREATE_FLEET_, receiver);
-            block = e->GetBlock();
-            build = e;
-          } else if (unit->isLandUnit()) {
-            auto* e = new CVXBuildArmyEvent(_CVXEVT_CREATE_ARMY_, receiver);
-            block = e->GetBlock();
-            build = e;
-          } else {
-            auto* e = new CVXBuildAirEvent(_CVXEVT_CREATE_AIR_, receiver);
-            block = e->GetBlock();
-            build = e;
-          }
-          block->province = static_cast<uint32_t>(unit->GetLocation());
-          block->agent = NOID;
-          block->unit = id;
-          block->leader = NOID;
-          ProcessGlobalEvent(build);
-          if (auto* made = dynamic_cast<CVXUnit*>(CVXDynamicObject::GetObjectFromID(id))) {
-            selection->DeSelectAll();
-            _pPlayer->SelectUnit(unit);
-            _pPlayer->SelectUnit(made);
-            _pPlayer->SwitchState(PS_REORG);
-            return result;
-          }
+          if (_pPlayer->ReorganiseWithNewUnit(unit)) return result;
         }
       }
     } else if (result == 0) {

@@ -197,6 +197,9 @@ class CVXPlayer : public CVXCountry, public CInputable, public CButtonHandler {
   CVXSelectedUnitList* GetSelection() const { return _pSelection; }
   bool CanSelectUnit(CVXUnit* unit) const;
   void SwitchToCorrectUnitState();
+  // An empty unit of the unit's kind made beside it, then the two reorganised: false when none
+  // was made.
+  bool ReorganiseWithNewUnit(CVXUnit* unit);
   int GetSelectionAt(int x, int y);
   int GetWhichProvince(CPoint point) { return _Picking.GetWhichProvince(point); }
   bool IsOverSideBar(CPoint point) const;

@@ -229,34 +229,7 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
       _pSelection->DeSelectAll();
       SelectUnit(unit);
       SwitchToCorrectUnitState();
-      const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-      const CVXID owner(ID_COUNTRY, static_cast<uint32_t>(unit->GetCountry()->GetCountryID()));
-      CVXBuildArmyEventData* block = nullptr;
-      CVXEvent* build = nullptr;
-      if (unit->isNavalUnit()) {
-        auto* e = new CVXBuildFleetEvent(_CVXEVT_CREATE_FLEET_, owner);
-        block = e->GetBlock();
-        build = e;
-      } else if (unit->isLandUnit()) {
-        auto* e = new CVXBuildArmyEvent(_CVXEVT_CREATE_ARMY_, owner);
-        block = e->GetBlock();
-        build = e;
-      } else {
-        auto* e = new CVXBuildAirEvent(_CVXEVT_CREATE_AIR_, owner);
-        block = e->GetBlock();
-        build = e;
-      }
-      block->province = static_cast<uint32_t>(unit->GetLocation());
-      block->agent = NOID;
-      block->unit = id;
-      block->leader = NOID;
-      ProcessGlobalEvent(build);
-      if (CVXUnit* made = FindUnit(id)) {
-        _pSelection->DeSelectAll();
-        SelectUnit(unit);
-        SelectUnit(made);
-        SwitchState(PS_REORG);
-      }
+      ReorganiseWithNewUnit(unit);
       break;
     }
     case RCDM_MERGE: {
@@ -329,4 +302,36 @@ void CVXPlayer::PerformRCMD(int command, int argument) {
     }
   }
   if (CVXEndOfYearReport::_isShown) SwitchState(_State);
+}
+
+bool CVXPlayer::ReorganiseWithNewUnit(CVXUnit* unit) {
+  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+  const CVXID owner(ID_COUNTRY, static_cast<uint32_t>(unit->GetCountry()->GetCountryID()));
+  CVXBuildArmyEventData* block = nullptr;
+  CVXEvent* build = nullptr;
+  if (unit->isNavalUnit()) {
+    auto* e = new CVXBuildFleetEvent(_CVXEVT_CREATE_FLEET_, owner);
+    block = e->GetBlock();
+    build = e;
+  } else if (unit->isLandUnit()) {
+    auto* e = new CVXBuildArmyEvent(_CVXEVT_CREATE_ARMY_, owner);
+    block = e->GetBlock();
+    build = e;
+  } else {
+    auto* e = new CVXBuildAirEvent(_CVXEVT_CREATE_AIR_, owner);
+    block = e->GetBlock();
+    build = e;
+  }
+  block->province = static_cast<uint32_t>(unit->GetLocation());
+  block->agent = NOID;
+  block->unit = id;
+  block->leader = NOID;
+  ProcessGlobalEvent(build);
+  CVXUnit* made = FindUnit(id);
+  if (made == nullptr) return false;
+  _pSelection->DeSelectAll();
+  SelectUnit(unit);
+  SelectUnit(made);
+  SwitchState(PS_REORG);
+  return true;
 }

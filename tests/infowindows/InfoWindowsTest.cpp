@@ -177,6 +177,29 @@ TEST_F(InfoWindowsTest, UnitWindowControlsSendTheCountrysCommands) {
   army.SetOriginalOwner(kPlayer);
 }
 
+// Reorganising a unit alone asks its country for an empty unit of its kind in its province,
+// made at once on this machine, and reorganises the two.
+TEST_F(InfoWindowsTest, ReorganisingAUnitAloneMakesAnEmptyUnitBesideIt) {
+  CVXUnit& army = Unit<PLAYER_TEST_LAND>(player, home, 2);
+  player->SelectUnit(&army);
+  player->SwitchState(PS_UNIT);
+  CUnitWindow* window = UnitWindow();
+  window->Draw(DRAW_NORMAL);
+  Sent();
+  const size_t before = player->GetUnits().GetSize();
+  Click(window, window->GetReorgButton());
+  EXPECT_EQ(player->GetUnits().GetSize(), before + 1);
+  EXPECT_EQ(player->GetState(), PS_REORG);
+  ASSERT_EQ(player->GetSelection()->GetSize(), 2);
+  CVXUnit* made = *player->GetSelection()->Tail();
+  EXPECT_EQ(*player->GetSelection()->Head(), &army);
+  EXPECT_NE(made, &army);
+  EXPECT_TRUE(made->isLandUnit());
+  EXPECT_TRUE(made->IsEmpty());
+  EXPECT_EQ(made->GetLocation(), home);
+  EXPECT_EQ(made->GetCountry(), player);
+}
+
 TEST_F(InfoWindowsTest, TheBattleWindowShowsTenModifiersFromTheMiddleAndTheProgress) {
   auto* battle = new CVXLandCombat(P(home), CVXDynamicObject::GetUniqueDynamicID());
   // Twelve modifiers in force: 0 to 9, then 49 and 40 (shown after 0 to 39 and 49).

@@ -208,6 +208,30 @@ TEST_F(PlayerTest, ThePlayersUnitsFileSeesThePlayersUnits) {
   EXPECT_EQ(gScriptLinks.PlayerUnitScript(before + 1), nullptr);
 }
 
+// The unit menu's "new unit" makes an empty unit of the unit's kind in its province and
+// reorganises the two.
+TEST_F(PlayerTest, TheUnitMenusNewUnitMakesAnEmptyUnitBesideIt) {
+  CVXUnit& unit = Army(player, home);
+  auto* division = new CLandDivision;
+  division->SetUnit(&unit);
+  unit.AddTail(division);
+  EXPECT_EQ(RightClick(PickAt(unit, home)), 3);
+  ASSERT_NE(player->GetRCDM(), nullptr);
+  ASSERT_NE(MenuEntry(player->GetRCDM(), RCDM_CREATENEW), nullptr);
+  const size_t before = player->GetUnits().GetSize();
+  player->PerformRCMD(RCDM_CREATENEW, 0);
+  EXPECT_EQ(player->GetUnits().GetSize(), before + 1);
+  EXPECT_EQ(player->GetState(), PS_REORG);
+  ASSERT_EQ(player->GetSelection()->GetSize(), 2);
+  EXPECT_EQ(*player->GetSelection()->Head(), &unit);
+  CVXUnit* made = *player->GetSelection()->Tail();
+  EXPECT_NE(made, &unit);
+  EXPECT_TRUE(made->isLandUnit());
+  EXPECT_TRUE(made->IsEmpty());
+  EXPECT_EQ(made->GetLocation(), home);
+  EXPECT_EQ(made->GetCountry(), player);
+}
+
 TEST_F(PlayerTest, SelectAUnitThenRightClickAProvinceAndTheMoveOrderLeaves) {
   Outgoing network;
   gpEventNetwork = &network;
