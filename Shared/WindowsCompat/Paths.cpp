@@ -18,6 +18,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -125,6 +126,8 @@ struct Listing {
   // Each name folded to lower case with its place in names, in (folded, place) order: the
   // names equal but for case are one range, in sorted order.
   std::vector<std::pair<std::string, size_t>> folded;
+  // The folded names alone, made when first asked for after each reading.
+  std::shared_ptr<const std::vector<std::string>> foldedNames;
 };
 std::mutex gListingsLock;
 std::map<std::pair<dev_t, ino_t>, Listing> gListings;
@@ -171,6 +174,7 @@ std::string Folded(const std::string& name) {
 }
 
 void ReadListing(Listing& listing, const std::string& folder) {
+  listing.foldedNames.reset();
   listing.names = SortedNames(folder);
   listing.folded.clear();
   listing.folded.reserve(listing.names.size());
@@ -179,26 +183,36 @@ void ReadListing(Listing& listing, const std::string& folder) {
   std::sort(listing.folded.begin(), listing.folded.end());
 }
 
+// The folder's listing, under gListingsLock; fresh and whole tell whether it may be used as read
+// (its change time unmoved) and whether it holds every name (watched, nothing come since).
+Listing& KeptListing(const struct stat& info, bool* fresh, bool* whole) {
+  TakeFolderEvents();
+  const std::pair<dev_t, ino_t> key{info.st_dev, info.st_ino};
+  Listing& listing = gListings[key];
+  *fresh = !listing.names.empty() && listing.changed.tv_sec == info.st_mtim.tv_sec &&
+           listing.changed.tv_nsec == info.st_mtim.tv_nsec;
+  *whole = *fresh && listing.watch >= 0 && !listing.touched;
+  return listing;
+}
+
+void RenewListing(Listing& listing, const std::string& folder, const struct stat& info) {
+  // Watched before it is read: a name made during the reading marks it again.
+  WatchFolder(listing, folder, {info.st_dev, info.st_ino});
+  listing.touched = listing.watch < 0;
+  listing.changed = info.st_mtim;
+  ReadListing(listing, folder);
+}
+
 // The name in folder that equals part but for case (the first in sorted order), or "".
 std::string CaseMatch(const std::string& base, const std::string& part) {
   const std::string folder = base.empty() ? "." : base;
   struct stat info;
   if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
   std::lock_guard<std::mutex> lock(gListingsLock);
-  TakeFolderEvents();
-  const std::pair<dev_t, ino_t> key{info.st_dev, info.st_ino};
-  Listing& listing = gListings[key];
-  const bool fresh = !listing.names.empty() && listing.changed.tv_sec == info.st_mtim.tv_sec &&
-                     listing.changed.tv_nsec == info.st_mtim.tv_nsec;
-  const bool whole = fresh && listing.watch >= 0 && !listing.touched;
+  bool fresh = false, whole = false;
+  Listing& listing = KeptListing(info, &fresh, &whole);
   for (int pass = fresh ? 0 : 1; pass < (whole ? 1 : 2); ++pass) {
-    if (pass == 1) {
-      // Watched before it is read: a name made during the reading marks it again.
-      WatchFolder(listing, folder, key);
-      listing.touched = listing.watch < 0;
-      listing.changed = info.st_mtim;
-      ReadListing(listing, folder);
-    }
+    if (pass == 1) RenewListing(listing, folder, info);
     const std::string key = Folded(part);
     auto at = std::lower_bound(listing.folded.begin(), listing.folded.end(),
                                std::pair<std::string, size_t>(key, 0));
@@ -208,6 +222,31 @@ std::string CaseMatch(const std::string& base, const std::string& part) {
     }
   }
   return {};
+}
+
+// The folder's folded names from its kept listing, read again unless it holds every name.
+std::shared_ptr<const std::vector<std::string>> KeptFoldedNames(const std::string& path) {
+  const std::string folder = path.empty() ? "." : path;
+  struct stat info;
+  // Nothing lies beneath what is not there or is no folder.
+  if (::stat(folder.c_str(), &info) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? std::make_shared<std::vector<std::string>>()
+                                               : nullptr;
+  if (!S_ISDIR(info.st_mode)) return std::make_shared<std::vector<std::string>>();
+  DIR* readable = ::opendir(folder.c_str());
+  if (readable == nullptr) return nullptr;
+  ::closedir(readable);
+  std::lock_guard<std::mutex> lock(gListingsLock);
+  bool fresh = false, whole = false;
+  Listing& listing = KeptListing(info, &fresh, &whole);
+  if (!whole) RenewListing(listing, folder, info);
+  if (!listing.foldedNames) {
+    auto names = std::make_shared<std::vector<std::string>>();
+    names->reserve(listing.folded.size());
+    for (const auto& entry : listing.folded) names->push_back(entry.first);
+    listing.foldedNames = std::move(names);
+  }
+  return listing.foldedNames;
 }
 
 // Replaces each component that does not exist as written (less the spaces that end it) by the
@@ -571,6 +610,10 @@ const char* GetFileSystemSuitablePath(const char* path) {
   if (resolved.size() >= sizeof buffer) return path;
   std::memcpy(buffer, resolved.c_str(), resolved.size() + 1);
   return buffer;
+}
+
+std::shared_ptr<const std::vector<std::string>> FoldedFolderNames(const std::string& folder) {
+  return KeptFoldedNames(folder);
 }
 
 const char* GetGameSuitablePath(const char* path) {

@@ -4,7 +4,9 @@
 // folders the program works in, and emulate the Windows file calls the game makes.
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "WindowsCompat/WindowsTypes.h"
 
@@ -98,6 +100,11 @@ long _filelength(int descriptor);
 // "gfx/Interface". Names that do not exist yet stay as given. The result lives in a per-thread
 // 1,024-byte buffer until the next call; when the conversion fails the argument comes back.
 const char* GetFileSystemSuitablePath(const char* path);
+// The names in a folder on disk (a path as the system takes it), each folded to lower case as the
+// lookup above folds names (A-Z only), sorted; none when nothing is there or it is no folder,
+// null when it cannot be read. It is the listing that lookup keeps: read again when a name was
+// made or moved into the folder since.
+std::shared_ptr<const std::vector<std::string>> FoldedFolderNames(const std::string& folder);
 // A path on disk (UTF-8) back to game text (Windows-1252); the argument itself when it has
 // characters without a Windows-1252 form or does not fit the 1,024-byte buffer.
 const char* GetGameSuitablePath(const char* path);

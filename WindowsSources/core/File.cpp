@@ -108,6 +108,8 @@ FILE* fopen_fixed(const char* name, const char* mode) {
   return file;
 }
 
+bool IsUserFileName(const char* name) { return name && !UserFileOf(name).path.empty(); }
+
 CFile::CFile(const char* name) {
   _error = 0;
   Open(name);

@@ -28,6 +28,9 @@ std::string DataFilePath(const char* name);
 // regular file opens, without ever blocking: a pipe, a device or a folder is a missing file, and
 // a link is never written through (OpenRegularFile).
 FILE* fopen_fixed(const char* name, const char* mode);
+// Whether the game name (a mod folder's copy named with its prefix, as CFile names it) is one
+// of the user's files, which lie under the XDG folders rather than in the data folder.
+bool IsUserFileName(const char* name);
 
 // The one open of every file the game reads or writes in place: regular files only, never
 // blocking, no link written through. Takes a path on disk.

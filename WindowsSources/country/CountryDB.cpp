@@ -3,8 +3,11 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Debug.h"
@@ -44,14 +47,58 @@ CCountryDB::CCountryDB(const char* text, int countryID)
   std::snprintf(tag, sizeof(tag), "%s", text ? text : "");
 }
 
+namespace {
+
+std::string FoldedTag(const char* text) {
+  std::string folded(text);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+
+// The fixed tags folded as strcasecmp folds them in the game's "C" locale, each with the first
+// row that has it, in order: every relation and unit of a saved game names a country by its tag.
+const std::vector<std::pair<std::string, int>>& TagIndex() {
+  static const std::vector<std::pair<std::string, int>> index = [] {
+    std::vector<std::pair<std::string, int>> rows;
+    for (int row = 0; row < CCountryDB::LOOKUP_ROWS; ++row)
+      rows.emplace_back(FoldedTag(DBCountries[row].tag), row);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; }),
+               rows.end());
+    return rows;
+  }();
+  return index;
+}
+
+}  // namespace
+
 int CCountryDB::TagToID(const char* text) {
   if (text == nullptr) return 0;
-  for (int row = 0; row < LOOKUP_ROWS; ++row)
-    if (strcasecmp(DBCountries[row].tag, text) == 0) return DBCountries[row].id;
-  return 0;
+  const auto& index = TagIndex();
+  const std::string folded = FoldedTag(text);
+  const auto at =
+      std::lower_bound(index.begin(), index.end(), folded,
+                       [](const auto& entry, const std::string& key) { return entry.first < key; });
+  return at != index.end() && at->first == folded ? DBCountries[at->second].id : 0;
 }
 
 const char* CCountryDB::IDToTag(int countryID) {
+  // The first row of each id, -1 for none: the ids are fixed like the tags.
+  static const std::vector<int> firstRow = [] {
+    std::vector<int> rows(static_cast<size_t>(LOOKUP_ROWS), -1);
+    for (int row = LOOKUP_ROWS - 1; row >= 0; --row) {
+      const int id = DBCountries[row].id;
+      if (id >= 0 && id < LOOKUP_ROWS) rows[static_cast<size_t>(id)] = row;
+    }
+    return rows;
+  }();
+  if (countryID >= 0 && countryID < LOOKUP_ROWS) {
+    const int row = firstRow[static_cast<size_t>(countryID)];
+    return row < 0 ? "MIN" : DBCountries[row].tag;
+  }
   for (int row = 0; row < LOOKUP_ROWS; ++row)
     if (DBCountries[row].id == countryID) return DBCountries[row].tag;
   return "MIN";

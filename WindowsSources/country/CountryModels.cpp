@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/DataFolderNames.h"
 #include "core/File.h"
 #include "country/Country.h"
 #include "military/DivisionTemplate.h"
@@ -136,12 +137,16 @@ void CVXCountry::BuildModelSprites() {
   if (gWorldLinks.NewSpriteFromFile == nullptr) {
     return;
   }
+  // Listed once: most countries have no picture of their own, and each name tried by opening it
+  // was most of a large world's load.
+  static constexpr char kFolder[] = "gfx\\interface\\models\\";
+  const CDataFolderNames models(kFolder);
   char name[320];
   for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
     for (int model = 0; model < MODEL_SPRITE_USED_COLUMNS; ++model) {
       std::snprintf(name, sizeof(name), "gfx\\interface\\models\\%s_MODEL_%d_%d.bmp", m_Tag, type,
                     model);
-      if (!Exists(name))
+      if (!models.MayHold(name + sizeof(kFolder) - 1) || !Exists(name))
         std::snprintf(name, sizeof(name), "gfx\\interface\\models\\MODEL_%d_%d.bmp", type, model);
       CSprite*& slot = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + model];
       if (slot != nullptr && gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(slot);

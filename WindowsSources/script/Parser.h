@@ -130,6 +130,8 @@ class CVXParser {
   int ReadNumbers(Store store);
   int WriteText(const char* text);
   int WriteEntry(CVXTokenType key, CLScript* value, int newlines);
+  // The saved game's blocks in their order (Write gathers their bytes).
+  int WriteBlocks();
 
   CLexer* _pLexer = nullptr;
   CToken _Key;

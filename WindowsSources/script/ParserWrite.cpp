@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "core/Point.h"
 #include "script/Parser.h"
@@ -17,6 +18,38 @@ CLScript* ListOrEmpty(CLScript* (*source)()) {
   return tree ? tree : new CLSList;
 }
 
+// While a saved game is written, its bytes gather here and go to its stream in large pieces:
+// the millions of small writes of a large world were a third of saving it. Writes to any other
+// stream go straight to it.
+struct SaveBuffer {
+  std::FILE* file = nullptr;
+  bool erredBefore = false;  // the stream's error flag when the save began
+  std::string bytes;
+};
+thread_local SaveBuffer* gSaveBuffer = nullptr;
+constexpr size_t kSaveBufferSize = size_t{1} << 20;
+
+int Flush(SaveBuffer& buffer) {
+  const size_t n = buffer.bytes.size();
+  // A large write can count a refused piece as written: the stream's error flag tells.
+  const bool written = n == 0 || (fwrite_unlocked(buffer.bytes.data(), 1, n, buffer.file) == n &&
+                                  (buffer.erredBefore || !ferror_unlocked(buffer.file)));
+  buffer.bytes.clear();
+  return written ? 0 : PARSE_MALFORMED;
+}
+
+// The text, then a blank when asked for.
+int Put(std::FILE* file, const char* text, size_t n, bool blank) {
+  if (SaveBuffer* buffer = gSaveBuffer; buffer != nullptr && buffer->file == file) {
+    buffer->bytes.append(text, n);
+    if (blank) buffer->bytes.push_back(' ');
+    return buffer->bytes.size() >= kSaveBufferSize ? Flush(*buffer) : 0;
+  }
+  // One writer owns the stream: the unlocked calls spare a lock per token.
+  if (fwrite_unlocked(text, 1, n, file) != n) return PARSE_MALFORMED;
+  return blank && fputc_unlocked(' ', file) == EOF ? PARSE_MALFORMED : 0;
+}
+
 }  // namespace
 
 int CVXParser::Write(const CToken& token) { return Write(token.type, token.text); }
@@ -24,18 +57,16 @@ int CVXParser::Write(const CToken& token) { return Write(token.type, token.text)
 int CVXParser::Write(CVXTokenType type, const char* text) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  // A token holds at most TEXT_SIZE - 1 characters of its text. One writer owns the stream: the
-  // unlocked calls spare a lock per token.
+  // A token holds at most TEXT_SIZE - 1 characters of its text.
   if (text == nullptr) text = "";
   const size_t n = strnlen(text, CToken::TEXT_SIZE - 1);
-  if (fwrite_unlocked(text, 1, n, file) != n) return PARSE_MALFORMED;
   switch (type) {
     case TOK_QUOTE:
     case TOK_STRING:
     case TOK_NEWLINE:
     case TOK_INDENT:
-    case TOK_BLANK: return 0;
-    default: return fputc_unlocked(' ', file) == EOF ? PARSE_MALFORMED : 0;
+    case TOK_BLANK: return Put(file, text, n, false);
+    default: return Put(file, text, n, true);
   }
 }
 
@@ -48,16 +79,13 @@ int CVXParser::WriteMany(const CToken& token, int count) {
 int CVXParser::Write(const char (&text)[256]) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  const size_t n = strnlen(text, sizeof text);
-  if (fwrite_unlocked(text, 1, n, file) != n || fputc_unlocked(' ', file) == EOF)
-    return PARSE_MALFORMED;
-  return 0;
+  return Put(file, text, strnlen(text, sizeof text), true);
 }
 
 int CVXParser::WriteText(const char* text) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  return fputs_unlocked(text, file) < 0 ? PARSE_MALFORMED : 0;
+  return Put(file, text, std::strlen(text), false);
 }
 
 int CVXParser::WriteQuoted(const char* text) {
@@ -88,6 +116,24 @@ int CVXParser::WriteEntry(CVXTokenType key, CLScript* value, int newlines) {
 }
 
 int CVXParser::Write() {
+  std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
+  if (file == nullptr) return PARSE_MALFORMED;
+  SaveBuffer buffer{file, ferror_unlocked(file) != 0, {}};
+  buffer.bytes.reserve(kSaveBufferSize + CToken::TEXT_SIZE * 2);
+  SaveBuffer* const outer = gSaveBuffer;
+  gSaveBuffer = &buffer;
+  // Left as it was found whatever happens: a failure the game throws ends the save here.
+  struct Restore {
+    SaveBuffer* outer;
+    ~Restore() { gSaveBuffer = outer; }
+  } restore{outer};
+  const int result = WriteBlocks();
+  gSaveBuffer = outer;
+  const int flushed = Flush(buffer);
+  return result != 0 ? result : flushed;
+}
+
+int CVXParser::WriteBlocks() {
   const CScriptLinks& links = gScriptLinks;
   const bool multiPlayer = links.IsMultiPlayer && links.IsMultiPlayer();
 

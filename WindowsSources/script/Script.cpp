@@ -1,6 +1,7 @@
 // The script tree's nodes and their writing.
 #include "script/Script.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -118,8 +119,12 @@ bool CLInteger::Set(CLScript* other) {
   return true;
 }
 
+// The values write their text straight, without a token to carry it: a saved game writes
+// millions of them.
 int CLInteger::Write(CVXParser& parser, int) {
-  return parser.Write(CToken(static_cast<int>(_Value)));
+  char text[16];
+  *std::to_chars(text, text + sizeof text - 1, static_cast<int>(_Value)).ptr = '\0';
+  return parser.Write(TOK_NUMBER, text);
 }
 
 bool CLFloat::Set(CLScript* other) {
@@ -127,14 +132,20 @@ bool CLFloat::Set(CLScript* other) {
   return true;
 }
 
-int CLFloat::Write(CVXParser& parser, int) { return parser.Write(CToken(_Value)); }
+int CLFloat::Write(CVXParser& parser, int) {
+  char text[CToken::TEXT_SIZE];
+  FormatFraction(_Value, text, sizeof text);
+  return parser.Write(TOK_FLOAT, text);
+}
 
 bool CLBool::Set(CLScript* other) {
   _Value = other->GetBool() ? 1 : 0;
   return true;
 }
 
-int CLBool::Write(CVXParser& parser, int) { return parser.Write(CToken(_Value != 0)); }
+int CLBool::Write(CVXParser& parser, int) {
+  return parser.Write(TOK_BOOL, _Value != 0 ? "yes" : "no");
+}
 
 CLString::CLString(const char* text) : CLLiteral(LS_STRING), _pText(CopyText(text)) {}
 
@@ -309,8 +320,10 @@ int CLSList::Write(CVXParser& parser, int depth) {
   CLScript* first = Head().IsNone() ? nullptr : *Head();
   const bool block = depth < 3 && _Count > 3 && first != nullptr && !first->IsLiteral();
   auto breakLine = [&]() -> int {
-    if (int r = parser.Write(CToken(TOK_NEWLINE, "\n"))) return r;
-    return parser.WriteMany(CToken(TOK_INDENT, "    "), depth + 1);
+    if (int r = parser.Write(TOK_NEWLINE, "\n")) return r;
+    for (int i = 0; i <= depth; ++i)
+      if (int r = parser.Write(TOK_INDENT, "    ")) return r;
+    return 0;
   };
   if (block && (result = breakLine())) return result;
   for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "WindowsCompat/Logging.h"
 #include "core/Debug.h"
@@ -39,24 +40,29 @@ namespace {
 bool gExactFractions = false;
 }  // namespace
 
-CToken::CToken(float value) {
-  type = TOK_FLOAT;
+size_t FormatFraction(float value, char* text, size_t size) {
   if (std::isnan(value)) {
     KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
     value = 0.0f;
   }
   // "%.4f" as the "C" locale writes it, whatever locale the process runs in; with exact
   // fractions, as many more decimals as the value needs to read back the same.
-  auto end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
-                           std::chars_format::fixed, 4);
+  auto end =
+      std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed, 4);
   for (int decimals = 5; gExactFractions && decimals <= 12; ++decimals) {
     float back = 0.0f;
     std::from_chars(text, end.ptr, back);
     if (back == value) break;
-    end = std::to_chars(text, text + sizeof text - 1, static_cast<double>(value),
-                        std::chars_format::fixed, decimals);
+    end = std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed,
+                        decimals);
   }
   *end.ptr = '\0';
+  return static_cast<size_t>(end.ptr - text);
+}
+
+CToken::CToken(float value) {
+  type = TOK_FLOAT;
+  FormatFraction(value, text, sizeof text);
 }
 
 void SetExactFractions(bool exact) { gExactFractions = exact; }
@@ -195,21 +201,73 @@ CVXTokenType CLexer::isSingleCharTok(char c) {
   }
 }
 
-static bool IsNumberText(const char* text) {
+namespace {
+
+// The keywords by their text folded as CompareText folds it (A-Z only), in open addressing:
+// every word of a script is looked up, and the tree's two dozen comparisons a word were most of
+// reading a saved game. The folded texts lie together, apart from the table's wide rows.
+constexpr size_t kKeywordSlots = 4096;
+static_assert(kKeywordSlots >= 2 * KEYWORD_COUNT, "the table stays at most half full");
+struct KeywordSlotEntry {
+  uint16_t kind;  // 0 when empty
+  uint16_t mark;  // the hash's high bits: most other words are told apart without the text
+  uint32_t text;  // where its folded text starts in gKeywordTexts
+};
+KeywordSlotEntry gKeywordSlots[kKeywordSlots];
+std::string gKeywordTexts;
+// No keyword is written as a number: a word of digits, points and minus signs is a number
+// without looking it up. Set if the table ever holds such a keyword.
+bool gNumberKeyword = false;
+
+inline unsigned char FoldByte(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+uint32_t KeywordHash(const char* word) {
+  uint32_t hash = 2166136261u;
+  for (; *word; ++word) hash = (hash ^ FoldByte(*word)) * 16777619u;
+  return hash;
+}
+
+// Whether the word folded is the folded text.
+bool SameFolded(const char* folded, const char* word) {
+  for (; *folded == static_cast<char>(FoldByte(*word)); ++folded, ++word)
+    if (*folded == '\0') return true;
+  return false;
+}
+
+// The slot of the word: the one holding it, else the empty one where it would go.
+size_t KeywordSlot(const char* word, uint16_t* mark) {
+  const uint32_t hash = KeywordHash(word);
+  *mark = static_cast<uint16_t>(hash >> 16);
+  size_t slot = hash & (kKeywordSlots - 1);
+  for (;; slot = (slot + 1) & (kKeywordSlots - 1)) {
+    const KeywordSlotEntry& entry = gKeywordSlots[slot];
+    if (entry.kind == 0) return slot;
+    if (entry.mark == *mark && SameFolded(gKeywordTexts.c_str() + entry.text, word)) return slot;
+  }
+}
+
+bool IsNumberText(const char* text) {
   for (; *text; ++text)
     if (!((*text >= '0' && *text <= '9') || *text == '.' || *text == '-')) return false;
   return true;
 }
 
+}  // namespace
+
 CVXTokenType CLexer::isMultiCharTok() const {
+  if (!gNumberKeyword && IsNumberText(_Token.text)) return TOK_NUMBER;
   CVXTokenType kind = GetTokenType(_Token.text);
   if (kind != TOK_STRING) return kind;
   return IsNumberText(_Token.text) ? TOK_NUMBER : TOK_STRING;
 }
 
 CVXTokenType CLexer::GetTokenType(const char* word) {
-  int id = _TokenTree.GetID(word);
-  return id < 0 ? TOK_STRING : static_cast<CVXTokenType>(id);
+  uint16_t mark = 0;
+  const uint16_t kind = gKeywordSlots[KeywordSlot(word, &mark)].kind;
+  return kind == 0 ? TOK_STRING : kind;
 }
 
 const char* CLexer::GetString(int kind) {
@@ -242,6 +300,16 @@ void CLexer::InitTokens() {
   for (const CTokenDescriptor& row : tokDescriptor) {
     _TokenTree.Insert(row.text, row.text, static_cast<int>(row.kind));
     _pQuickIndex[row.kind] = row.text;
+  }
+  // The tree refused every repeated keyword above: each text has one slot.
+  for (const CTokenDescriptor& row : tokDescriptor) {
+    uint16_t mark = 0;
+    KeywordSlotEntry& entry = gKeywordSlots[KeywordSlot(row.text, &mark)];
+    entry = {static_cast<uint16_t>(row.kind), mark, static_cast<uint32_t>(gKeywordTexts.size())};
+    for (const char* c = row.text; *c; ++c)
+      gKeywordTexts.push_back(static_cast<char>(FoldByte(*c)));
+    gKeywordTexts.push_back('\0');
+    if (IsNumberText(row.text)) gNumberKeyword = true;
   }
 }
 

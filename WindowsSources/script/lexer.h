@@ -1,7 +1,9 @@
 #pragma once
 // The tokenizer of script text and the keyword table.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "script/Keywords.h"
 
@@ -54,6 +56,15 @@ struct CToken {
   explicit CToken(const char* value);
   explicit CToken(const char (&value)[256]) : CToken(static_cast<const char*>(value)) {}
   CToken(CVXTokenType kind, const char* value) { Init(kind, value); }
+  CToken(const CToken&) = default;
+  // The kind and the text up to its end: readers copy a token for each statement, and the
+  // bytes past the text are never read.
+  CToken& operator=(const CToken& other) {
+    type = other.type;
+    const size_t n = strnlen(other.text, TEXT_SIZE);
+    if (this != &other) std::memcpy(text, other.text, n < TEXT_SIZE ? n + 1 : TEXT_SIZE);
+    return *this;
+  }
 
   // Copies at most 511 characters of the text.
   void Init(CVXTokenType kind, const char* value);
@@ -63,6 +74,8 @@ struct CToken {
 // the same value (the headless runner's saves for comparing a continued game with an unbroken
 // one).
 void SetExactFractions(bool exact);
+// A fraction's text as its token holds it, into text (at least 64 bytes); returns its length.
+size_t FormatFraction(float value, char* text, size_t size);
 
 // A binary search tree from texts (compared without case) to a text and a number. Never
 // balanced: its shape follows the insertion order.

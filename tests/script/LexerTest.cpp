@@ -107,6 +107,10 @@ TEST_F(KeywordTable, TextsOfTheOtherKinds) {
   EXPECT_EQ(CLexer::GetTokenType("Country"), KW_COUNTRY);
   EXPECT_EQ(CLexer::GetTokenType("123"), TOK_STRING);
   EXPECT_EQ(CLexer::GetTokenType("GER"), TOK_STRING);
+  // Only A-Z fold: a word a keyword's prefix or longer, or other bytes, is no keyword.
+  for (const char* word : {"countr", "countryx", "idl", "", "c\xD6untry", "id "})
+    EXPECT_EQ(CLexer::GetTokenType(word), TOK_STRING) << word;
+  EXPECT_EQ(CLexer::GetTokenType("iD"), KW_ID);
 }
 
 TEST_F(Lexer, SplitsTextIntoTokens) {

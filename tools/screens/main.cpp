@@ -124,6 +124,7 @@ CPoint gMouse{640, 400};   // where the pointer rests
 int gTarget = 0;           // the province the army is ordered into
 int gOrderHour = 0;        // the game hour of the order
 std::string gSaveName;     // the saved game's file name, as the game names it
+int gScrolls = 0;          // clicks on a list's scroll button so far
 
 // The back buffer as the game's screenshot, renamed to the wanted name in the output folder.
 void Shoot(const char* name) {
@@ -405,16 +406,27 @@ void DriveSideBar() {
       auto* row = FindRow<CIWProvSlot>(list->GetList(),
                                        [&](CIWProvSlot& r) { return r.GetProvinceID() == where; });
       if (row == nullptr) return Fail("the province list has no row of the army's province");
-      // The list shows its first rows: the army's province is brought into view first.
-      list->GetList()->SetSelection(row);
-      list->GetList()->ForceAlign();
+      gScrolls = 0;
       return Next(2);
     }
     case kFirstSideBarStep + 1: {
+      // The list shows its first rows: a longer one is scrolled with its own down button, as
+      // the player does, until the army's row is among the rows shown.
       auto* list = static_cast<CProvinceListWindow*>(gpPlayer->GetWindow(PS_PROVINCE_LIST));
-      CNewListBoxEntry* row = list->GetList()->GetSelection();
+      CNewListBox* rows = list->GetList();
+      const int where = gArmy->GetLocation();
+      auto* row =
+          FindRow<CIWProvSlot>(rows, [&](CIWProvSlot& r) { return r.GetProvinceID() == where; });
       if (row == nullptr) return Fail("the army's province row lost its place");
-      Press(static_cast<CIWProvSlot*>(row)->GetPlate());
+      const bool above = row->GetY() < rows->GetY();  // rows above the view lie off the screen
+      if (above || row->GetY() + row->GetHeight() > rows->GetY() + rows->GetListHeight()) {
+        if (!(above ? rows->CanScrollUp() : rows->CanScrollDown()) || ++gScrolls > rows->GetSize())
+          return Fail("the province list does not scroll to the army's row");
+        Press(above ? rows->GetUpButton() : rows->GetDownButton());
+        Wait(2);
+        return;
+      }
+      Press(row->GetPlate());
       return Next(3);
     }
     case kFirstSideBarStep + 2: {  // the province window; then a sea zone on the map
@@ -644,6 +656,22 @@ void DriveSideBar() {
       for (int i = 0; i < 8; ++i) Type('.');
       return Next(1);
     case kFirstSideBarStep + 27:  // the clock runs until the army fights
+      // A message box or an event that comes on the way holds the clock: it is read and closed,
+      // and the clock goes on.
+      if (AnswerEvent()) {
+        Wait(3);
+        return;
+      }
+      if (auto* box = OpenWindow<CMessageBoxBase>(); box != nullptr && box->GetButton(1)) {
+        ClickButton(box->GetButton(1));
+        Wait(3);
+        return;
+      }
+      if (!gpTimer->IsRunning() && gArmy->combats.IsEmpty()) {
+        Type('/');
+        Wait(3);
+        return;
+      }
       if (!gArmy->combats.IsEmpty()) {
         Type('/');
         return Next(3);
