@@ -92,7 +92,7 @@ int CVXCountry::handleGuarantee(CVXTwoCountryEvent* event) {
   CVXCountry* s = Second(event);
   if (s == nullptr || s->m_pDiplomacy == nullptr) return 3;
   const int self = GetCountryID(), ids = s->GetCountryID();
-  s->m_pDiplomacy->GetRelation(self)->m_GuaranteeDate = CVXGame::GetCurrentDate();
+  s->m_pDiplomacy->GetRelation(self)->SetGuaranteeDate(CVXGame::GetCurrentDate());
   if (IsLocal())
     Show(94, ids, Capital(ids), {Name(ids), Name(ids)});
   else if (s->IsLocal())
@@ -106,7 +106,7 @@ int CVXCountry::handleBreakGuarantee(CVXCountryEvent* event) {
   if (other < 0 || other >= COUNTRY_COUNT || m_pDiplomacy == nullptr) return 3;
   CDate date = CVXGame::GetCurrentDate();
   date.year = static_cast<int16_t>(date.year - 10);
-  m_pDiplomacy->GetRelation(other)->m_GuaranteeDate = date;
+  m_pDiplomacy->GetRelation(other)->SetGuaranteeDate(date);
   return 3;
 }
 

@@ -8,6 +8,7 @@
 #include "ai/Preferences.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Unit.h"
@@ -338,8 +339,9 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
 
   bool commonEnemy = false;
   bool guarantee = false;
+  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
   for (int k = 1; k <= 184; ++k) {
-    if (!t->IsEnemy(k)) continue;
+    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
     if (IsEnemy(k)) commonEnemy = true;
     const CVXWar* war = WarBetween(k, target);
     if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {

@@ -433,7 +433,7 @@ void CVXCountry::ApplyPuppetRegime(CVXCountry& a, int result) {
     if (c == nullptr || c->m_pDiplomacy == nullptr || c == this) continue;
     c->m_pDiplomacy->GetRelation(idr)->SetAccess(false);
     c->m_MilitaryControl[idr] = false;
-    c->m_pDiplomacy->GetRelation(idr)->m_GuaranteeDate = ended;
+    c->m_pDiplomacy->GetRelation(idr)->SetGuaranteeDate(ended);
     if (m_pDiplomacy->HaveNonAggressionPact(k))
       PostLocalEvent(NewDiplomaticEvent(DIPLO_CANCEL_NA, 2, idr, k));
     if (c->m_pDiplomacy->m_Master == idr && old && old->IsParticipant(k)) {

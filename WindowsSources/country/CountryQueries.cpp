@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "country/Country.h"
 #include "country/CountryDB.h"
+#include "country/CountryEnemies.h"
 #include "military/Unit.h"
 #include "politics/Diplomacy.h"
 #include "politics/DomesticPolicy.h"
@@ -83,6 +84,22 @@ bool CVXCountry::IsEnemy(CVXCountryID other) const {
   if (m_pDiplomacy->HaveNonAggressionPact(other)) return false;
   const CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
   return relation && relation->m_bAtWar;
+}
+
+std::bitset<COUNTRY_COUNT> EnemiesOf(const CVXCountry& country) {
+  std::bitset<COUNTRY_COUNT> enemies;
+  const int self = country.GetCountryID();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    if (id == self) continue;
+    if (id == REBEL_COUNTRY || self == REBEL_COUNTRY) {
+      enemies.set(static_cast<size_t>(id));
+      continue;
+    }
+    if (country.m_pDiplomacy == nullptr) continue;
+    const CVXDipRelation& relation = country.m_pDiplomacy->m_Relations[id];
+    if (!relation.m_bNonAggression && relation.m_bAtWar) enemies.set(static_cast<size_t>(id));
+  }
+  return enemies;
 }
 
 bool CVXCountry::HasCivilWar(CVXCountryID other) const {

@@ -5,6 +5,7 @@
 #include "ai/Preferences.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryEnemies.h"
 #include "military/Unit.h"
 #include "politics/Alliance.h"
 #include "politics/Diplomacy.h"
@@ -72,11 +73,18 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
 float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const {
   const int self = GetCountryID();
   float score = OwnScores(*this) + AllianceScores(m_pAlliance, self);
+  // Only the guarantors (from the kept index) and the enemy's enemies can add anything: the
+  // others are skipped unread, and the rest are added in the order of their ids as before.
+  std::bitset<COUNTRY_COUNT> guarantors;
+  if (!leaveOutGuarantors) guarantors = CVXDiplomacy::GuarantorsOf(self);
+  std::bitset<COUNTRY_COUNT> candidates = guarantors;
+  if (enemy != nullptr) candidates |= EnemiesOf(*enemy);
   // The rebels are never counted.
   for (int id = 0; id < REBEL_COUNTRY; ++id) {
+    if (!candidates.test(static_cast<size_t>(id))) continue;
     const CVXCountry* other = Get(id);
     if (other == nullptr || id == self || IsAllied(id)) continue;
-    if (!leaveOutGuarantors && other->m_pDiplomacy && other->m_pDiplomacy->AmIGuaranteeing(self)) {
+    if (guarantors.test(static_cast<size_t>(id))) {
       score += OwnScores(*other) + AllianceScores(other->m_pAlliance, id);
       continue;
     }

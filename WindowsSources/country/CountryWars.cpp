@@ -93,13 +93,13 @@ void CVXCountry::SetAtWar(CVXCountryID other) {
   lapsed.year = static_cast<int16_t>(lapsed.year - 10);
   CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
   relation->SetAccess(false);
-  PutDate(relation->m_GuaranteeDate, lapsed);
+  relation->SetGuaranteeDate(lapsed);
   CVXCountry* country = Get(other);
   CVXDipRelation* back =
       country && country->m_pDiplomacy ? country->m_pDiplomacy->GetRelation(self) : nullptr;
   if (back) {
     back->SetAccess(false);
-    PutDate(back->m_GuaranteeDate, lapsed);
+    back->SetGuaranteeDate(lapsed);
   }
   // Only the first treaty of the pair is looked at; a non-aggression pact stays.
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "country/Country.h"
 #include "politics/Alliance.h"
@@ -169,8 +170,65 @@ bool CVXDiplomacy::AmIGuaranteeing(int country) const {
   const CVXDipRelation* relation = GetRelation(country);
   if (relation == nullptr) return false;
   const CDate now = gpTimer ? gpTimer->GetDate() : CDate{};
-  const CDate age = now - relation->m_GuaranteeDate;
+  const CDate age = now - relation->GetGuaranteeDate();
   return age.month + 12 * age.year < GUARANTEE_MONTHS;
+}
+
+// ---- The guarantors' index ----
+
+namespace {
+
+struct SGuarantors {
+  uint64_t generation = 0;  // 0: never made
+  int hours = 0;
+  std::bitset<COUNTRY_COUNT> countries;
+};
+
+uint64_t gGuaranteeGeneration = 1;
+SGuarantors gGuarantors[COUNTRY_COUNT];
+// The country table the index was made from: a country put under another id, or a table
+// filled by hand, makes it anew as well.
+CVXCountry* gIndexedCountries[COUNTRY_COUNT] = {};
+
+}  // namespace
+
+void CVXDipRelation::SetGuaranteeDate(const CDate& date) {
+  // Field by field, the fill byte zeroed, as a date travels in a block.
+  m_GuaranteeDate = CDate{};
+  m_GuaranteeDate.hour = date.hour;
+  m_GuaranteeDate.day = date.day;
+  m_GuaranteeDate.month = date.month;
+  m_GuaranteeDate.year = date.year;
+  CVXDiplomacy::GuaranteesChanged();
+}
+
+CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) { GuaranteesChanged(); }
+
+CVXDiplomacy::~CVXDiplomacy() { GuaranteesChanged(); }
+
+void CVXDiplomacy::GuaranteesChanged() { ++gGuaranteeGeneration; }
+
+const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::GuarantorsOf(int country) {
+  static const std::bitset<COUNTRY_COUNT> kNone;
+  if (country < 0 || country >= COUNTRY_COUNT) return kNone;
+  if (std::memcmp(gIndexedCountries, CVXCountry::_pCountry, sizeof gIndexedCountries) != 0) {
+    std::memcpy(gIndexedCountries, CVXCountry::_pCountry, sizeof gIndexedCountries);
+    GuaranteesChanged();
+  }
+  const int hours = (gpTimer ? gpTimer->GetDate() : CDate{}).GetHours();
+  SGuarantors& kept = gGuarantors[country];
+  if (kept.generation != gGuaranteeGeneration || kept.hours != hours) {
+    kept.generation = gGuaranteeGeneration;
+    kept.hours = hours;
+    kept.countries.reset();
+    for (int id = 0; id < COUNTRY_COUNT; ++id) {
+      const CVXCountry* other = CVXCountry::Get(id);
+      if (other != nullptr && other->m_pDiplomacy != nullptr &&
+          other->m_pDiplomacy->AmIGuaranteeing(country))
+        kept.countries.set(id);
+    }
+  }
+  return kept.countries;
 }
 
 bool CVXDiplomacy::HaveNonAggressionPact(int country) const {

@@ -2,6 +2,7 @@
 // A country's view of every other country: one relation record per country id with its value,
 // frustration, dates and flags, the country's master while it is a puppet, whether it is at war
 // with anybody; the diplomatic price table and the questions the rest of the game asks.
+#include <bitset>
 #include <cstdint>
 
 #include "core/Date.h"
@@ -49,9 +50,18 @@ class CVXDipRelation : public CLScripter {
   // The record's block, its "{" read; 0 once its "}" is taken.
   int ParseFields(CVXParser& parser);
 
+  // The day the owner guaranteed the country's independence. Every change goes through the
+  // setter, which tells the guarantors' index.
+  const CDate& GetGuaranteeDate() const { return m_GuaranteeDate; }
+  void SetGuaranteeDate(const CDate& date);
+
   int32_t m_Country = 0;
   CDate m_WarnedDate{};
+
+ private:
   CDate m_GuaranteeDate{};
+
+ public:
   CVXCountry* m_pOwner = nullptr;
   float m_Frustration = 0.0f;
   float m_Value = 0.0f;
@@ -71,7 +81,8 @@ class CVXAlliance;
 
 class CVXDiplomacy : public CVXObj, public CLScripter {
  public:
-  explicit CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) {}
+  explicit CVXDiplomacy(CVXCountry* owner);
+  ~CVXDiplomacy() override;
   CVXDiplomacy(const CVXDiplomacy&) = delete;
   CVXDiplomacy& operator=(const CVXDiplomacy&) = delete;
 
@@ -84,6 +95,13 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   bool HasAccessWith(int country) const;
   // The guarantee given to the country is less than 60 months old.
   bool AmIGuaranteeing(int country) const;
+  // The countries whose AmIGuaranteeing(country) holds now (none for an id outside 0-185).
+  // Kept per game hour: it is asked of every pair of countries each day, and reading the other
+  // countries' records is what costs. A guarantee date set, a diplomacy made or deleted, or a
+  // country table changed makes it anew.
+  static const std::bitset<COUNTRY_COUNT>& GuarantorsOf(int country);
+  // The kept guarantors are stale (the setter, the diplomacies' making and deletion call it).
+  static void GuaranteesChanged();
   bool HaveNonAggressionPact(int country) const;
   bool AmIOfferingAlliance(int country) const;
   bool AreWeAllied(int country) const;

@@ -115,7 +115,10 @@ int CVXDipRelation::ParseFields(CVXParser& parser) {
         break;
       case KW_NON_AGGRESSION: SkipValue(parser); break;
       case KW_WARNED: ReadDate(parser, m_WarnedDate, "No left curly"); break;
-      case KW_GUARANTEED: ReadDate(parser, m_GuaranteeDate, "No left curly"); break;
+      case KW_GUARANTEED:
+        ReadDate(parser, m_GuaranteeDate, "No left curly");
+        CVXDiplomacy::GuaranteesChanged();
+        break;
       default: parser.ParseError("Relation : Unexpected field");
     }
   }
@@ -150,7 +153,7 @@ int CVXDiplomacy::ParseFields(CVXParser& parser) {
     if (target == nullptr) continue;
     target->m_Country = read.m_Country;
     target->m_WarnedDate = read.m_WarnedDate;
-    target->m_GuaranteeDate = read.m_GuaranteeDate;
+    target->SetGuaranteeDate(read.GetGuaranteeDate());
     target->m_Value = read.m_Value;
     target->m_Frustration = read.m_Frustration;
     target->m_bRefuseTrade = read.m_bRefuseTrade;

@@ -181,7 +181,7 @@ TEST_F(AlliancesTest, GuaranteeGivenAndBrokenAtOnce) {
   end.GetBlock()->country = 4;
   C(1)->handleBreakGuarantee(&end);
   EXPECT_FALSE(C(1)->m_pDiplomacy->AmIGuaranteeing(4));
-  EXPECT_EQ(Rel(1, 4).m_GuaranteeDate.year, CVXGame::GetCurrentDate().year - 10);
+  EXPECT_EQ(Rel(1, 4).GetGuaranteeDate().year, CVXGame::GetCurrentDate().year - 10);
 }
 
 TEST_F(AlliancesTest, AnnexingALikedCountryCostsRelationWithItsFriends) {
@@ -224,7 +224,7 @@ TEST_F(AlliancesTest, DeclarationNewsAndGuarantors) {
   C(3)->m_Capital = B3;
   C(4)->m_Capital = B4;
   ASSERT_EQ(P(B3).GetContinent(), P(B4).GetContinent());
-  Rel(4, 3).m_GuaranteeDate = CVXGame::GetCurrentDate();
+  Rel(4, 3).SetGuaranteeDate(CVXGame::GetCurrentDate());
   gCountryControl[3] = CONTROL_LOCAL;
   // The words are this machine's own choice: one of the four, and the game's stream is untouched.
   for (uint32_t war : {9300u, 9301u}) {

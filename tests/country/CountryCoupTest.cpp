@@ -1,6 +1,7 @@
 // Tests of how a country stands against others on a fixture of a few countries with their
 // alliances, guarantees, units and preferences: the coup chance, the summed military
 // score and the expeditionary forces.
+#include <bitset>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "CountryFixture.h"
 #include "ai/Preferences.h"
 #include "country/CountryEconomy.h"
+#include "country/CountryEnemies.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 #include "politics/Alliance.h"
@@ -61,7 +63,7 @@ class CountryStandingTest : public CountryFixture {
   }
   // The guarantor guarantees the country from today on.
   void Guarantee(int guarantor, int country) {
-    Relation(guarantor, country).m_GuaranteeDate = gpTimer->GetDate();
+    Relation(guarantor, country).SetGuaranteeDate(gpTimer->GetDate());
   }
   // A land or naval unit originally of a country, listed by another; that one deletes it.
   static CVXUnit* UnitOf(int original, bool land, int holder) {
@@ -196,6 +198,49 @@ TEST_F(CountryStandingTest, AlliedMilitaryScoreByCase) {
     EXPECT_FLOAT_EQ(
         CVXCountry::Get(test.country)->CalcAlliedMilitaryScore(test.leaveOutGuarantors, enemy),
         test.expected);
+    TearDown();
+    SetUp();
+  }
+}
+
+// ---- A country's enemies as one set ----
+
+TEST_F(CountryStandingTest, TheEnemiesSetHoldsWhatIsEnemySaysOfEveryId) {
+  struct Case {
+    const char* name;
+    int country;
+    std::function<void()> setup;
+    std::vector<int> expected;  // empty with all: every id but its own
+    bool all;
+  } cases[] = {
+      {"at war with 6, and the rebels", 5, nullptr, {6, REBEL_COUNTRY}, false},
+      {"a pact hides the war",
+       5,
+       [this] { Relation(5, 6).m_bNonAggression = true; },
+       {REBEL_COUNTRY},
+       false},
+      {"a war with an id no country holds counts",
+       5,
+       [this] { Relation(5, 40).m_bAtWar = true; },
+       {6, 40, REBEL_COUNTRY},
+       false},
+      {"the other side", 6, nullptr, {5, REBEL_COUNTRY}, false},
+      {"at peace: the rebels alone", 7, nullptr, {REBEL_COUNTRY}, false},
+      {"the rebels are everybody's enemy", REBEL_COUNTRY, nullptr, {}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    for (int id : {5, 6, 7, REBEL_COUNTRY}) Make(id);
+    War(5, 6);
+    if (test.setup) test.setup();
+    const CVXCountry& c = *CVXCountry::Get(test.country);
+    const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(c);
+    std::bitset<COUNTRY_COUNT> expected;
+    if (test.all) expected.set().reset(static_cast<size_t>(test.country));
+    for (int id : test.expected) expected.set(static_cast<size_t>(id));
+    EXPECT_EQ(enemies, expected);
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      EXPECT_EQ(enemies.test(static_cast<size_t>(id)), c.IsEnemy(id)) << id;
     TearDown();
     SetUp();
   }

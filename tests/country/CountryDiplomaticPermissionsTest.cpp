@@ -357,7 +357,7 @@ TEST_F(PermissionsTest, ClaimNamesEveryProvinceAndDissentSparesTheGuarantor) {
   SetSlider(5, POLICY_INTERVENTIONISM, 6);
   SetSlider(5, POLICY_DEMOCRATIC, 3);
   EXPECT_NEAR(C(3)->GetDissentCostFor(C(5)), 20.0f / 3.0f, 1e-5f);
-  Rel(5, 2).m_GuaranteeDate = CVXGame::GetCurrentDate();
+  Rel(5, 2).SetGuaranteeDate(CVXGame::GetCurrentDate());
   EXPECT_FLOAT_EQ(C(3)->GetDissentCostFor(C(5)), 0.0f);
   EXPECT_NEAR(C(4)->GetDissentCostFor(C(5)), 20.0f / 3.0f, 1e-5f) << "4 is at war with nobody";
 }

@@ -48,8 +48,8 @@ TEST_F(WarPeaceTest, WarLapsesGuaranteesAndAccessBothWays) {
   C(1)->SetAtWar(3);
   for (auto [a, b] : {std::pair{1, 3}, std::pair{3, 1}}) {
     EXPECT_FALSE(Rel(a, b).m_bAccess);
-    EXPECT_EQ(Rel(a, b).m_GuaranteeDate.year, 1929);
-    EXPECT_EQ(Rel(a, b).m_GuaranteeDate.day, 20);
+    EXPECT_EQ(Rel(a, b).GetGuaranteeDate().year, 1929);
+    EXPECT_EQ(Rel(a, b).GetGuaranteeDate().day, 20);
   }
   EXPECT_FALSE(C(1)->m_MilitaryControl[3]);
   EXPECT_EQ(C(1)->m_pDiplomacy->m_Master, 0);

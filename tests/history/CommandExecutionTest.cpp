@@ -218,7 +218,7 @@ TEST_F(CommandExecutionTest, RelationsAccessAndGuarantees) {
                    nullptr,
                    {"type = guarantee which = 2 where = 3"},
                    [] {
-                     const CDate& d = Rel(2, 3).m_GuaranteeDate;
+                     const CDate& d = Rel(2, 3).GetGuaranteeDate();
                      EXPECT_EQ(d.year, 1936);
                      EXPECT_EQ(d.month, 3);
                      EXPECT_EQ(d.day, 4);
@@ -226,7 +226,7 @@ TEST_F(CommandExecutionTest, RelationsAccessAndGuarantees) {
                   {"an ended guarantee dates ten years back",
                    nullptr,
                    {"type = end_guarantee which = 2 where = 3"},
-                   [] { EXPECT_EQ(Rel(2, 3).m_GuaranteeDate.year, 1926); }},
+                   [] { EXPECT_EQ(Rel(2, 3).GetGuaranteeDate().year, 1926); }},
               });
 }
 

@@ -38,7 +38,7 @@ class TriggerTest : public HistoryTest {
     Relation(GER, ENG).m_bAllied = Relation(ENG, GER).m_bAllied = true;
     Relation(GER, ENG).m_bAccess = true;
     Relation(ENG, FRA).m_bNonAggression = true;
-    Relation(ENG, HOL).m_GuaranteeDate = Day(1936, 4, 9);
+    Relation(ENG, HOL).SetGuaranteeDate(Day(1936, 4, 9));
     hol->m_pDiplomacy->m_Master = ENG;
     auto* treaty = new CVXTreaty;
     treaty->m_Kind = TREATY_TRADE;

@@ -159,7 +159,7 @@ TEST_F(DiplomacyTest, APendingPeaceOfferMarksBothCountries) {
 
 TEST_F(DiplomacyTest, AGuaranteeHoldsForSixtyMonths) {
   CVXCountry& a = MakeCountry(1);
-  Relation(1, 2).m_GuaranteeDate = CDate{0, 0, 0, 1936};
+  Relation(1, 2).SetGuaranteeDate(CDate{0, 0, 0, 1936});
   gpTimer->SetDate(CDate{23, 29, 11, 1940});
   EXPECT_TRUE(a.m_pDiplomacy->AmIGuaranteeing(2));
   gpTimer->SetDate(CDate{0, 0, 0, 1941});
@@ -179,8 +179,8 @@ TEST_F(DiplomacyTest, TheRelationBlockKeepsWhatItSaysAndSkipsEmptyRecords) {
   r.m_bRefuseTrade = true;
   r.m_bAccess = true;
   r.m_WarnedDate = CDate{0, 4, 2, 1937};
-  r.m_GuaranteeDate = CDate{5, 1, 0, 1938};
-  Relation(1, 3).m_GuaranteeDate = CDate{0, 0, 0, 1936};  // a date alone is not saved
+  r.SetGuaranteeDate(CDate{5, 1, 0, 1938});
+  Relation(1, 3).SetGuaranteeDate(CDate{0, 0, 0, 1936});  // a date alone is not saved
   Relation(1, 4).m_Value = std::nanf("");                 // a NaN is not 0
   {
     TreeHolder block(a.m_pDiplomacy->GetScript());
@@ -199,7 +199,7 @@ TEST_F(DiplomacyTest, TheRelationBlockKeepsWhatItSaysAndSkipsEmptyRecords) {
   EXPECT_FLOAT_EQ(read.m_Frustration, -3);
   EXPECT_TRUE(read.m_bTrade && read.m_bRefuseTrade && read.m_bAccess);
   EXPECT_EQ(read.m_WarnedDate.GetHours(), (CDate{0, 4, 2, 1937}).GetHours());
-  EXPECT_EQ(read.m_GuaranteeDate.GetHours(), (CDate{5, 1, 0, 1938}).GetHours());
+  EXPECT_EQ(read.GetGuaranteeDate().GetHours(), (CDate{5, 1, 0, 1938}).GetHours());
   EXPECT_EQ(read.m_pOwner, &b);
   // Written again, the block is the same.
   EXPECT_EQ(BlockBytes(b.m_pDiplomacy->GetScript()), BlockBytes(a.m_pDiplomacy->GetScript()));
