@@ -3,6 +3,7 @@
 // array and its chain nodes, never the items. It is never rehashed: the bucket count is fixed
 // when the table is made.
 #include <cstdint>
+#include <type_traits>
 
 // How a table finds an item's key and a key's bucket. By default the item tells its key with
 // GetID() and the key its bucket with GetHashValue(bucketCount), which must be below the bucket
@@ -17,10 +18,19 @@ struct CHashTraits {
 
 template <class Key, class Item, class Traits = CHashTraits<Key, Item>>
 class CHashTable {
+  // A small plain key is kept in its node as well: a search passes over a node whose key differs
+  // without reaching into the item, a cache miss per node on a long chain.
+  static constexpr bool kNodeKeepsKey = std::is_trivially_copyable_v<Key> && sizeof(Key) <= 16;
+  struct NoKey {
+    explicit NoKey(const Key&) {}
+  };
+  using NodeKey = std::conditional_t<kNodeKeepsKey, Key, NoKey>;
+
  public:
   struct CHashNode {
     Item* pItem;
     CHashNode* pNext;  // null at the end of the chain
+    [[no_unique_address]] NodeKey key;
   };
 
   // size: the bucket count, not 0.
@@ -38,8 +48,9 @@ class CHashTable {
   // Puts the item at the head of its bucket's chain, so the item added last is found first.
   // Does not look for the key first: callers that need unique keys look it up before adding.
   CHashNode* Add(Item* item) {
-    CHashNode*& head = buckets[GetBucketOf(Traits::KeyOf(*item))];
-    head = new CHashNode{item, head};
+    const Key& key = Traits::KeyOf(*item);
+    CHashNode*& head = buckets[GetBucketOf(key)];
+    head = new CHashNode{item, head, NodeKey(key)};
     ++count;
     return head;
   }
@@ -47,6 +58,10 @@ class CHashTable {
   // The first item of the key's chain whose key equals the key, or null.
   Item* Find(const Key& key) const {
     for (CHashNode* node = buckets[GetBucketOf(key)]; node; node = node->pNext) {
+      if constexpr (kNodeKeepsKey) {
+        if (!(node->key == key)) continue;
+      }
+      // The item's own key decides, as it always did.
       if (Traits::KeyOf(*node->pItem) == key) return node->pItem;
     }
     return nullptr;

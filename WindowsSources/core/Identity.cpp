@@ -34,6 +34,7 @@ bool CIdentity::_bIsInited = false;
 CIdentity::ProvinceLookup CIdentity::_pProvinceLookup = nullptr;
 CHashTable<DynamicID, CVXDynamicObject>* CVXDynamicObject::_pHashTable = nullptr;
 uint32_t CVXDynamicObject::_registryEpoch = 1;
+CIdIndex<CVXDynamicObject> CVXDynamicObject::_index;
 CVXStaticObject::ServerLookup CVXStaticObject::_pServerLookup = nullptr;
 CVXStaticObject::CountryLookup CVXStaticObject::_pCountryLookup = nullptr;
 
@@ -48,6 +49,7 @@ void CIdentity::TotalInit(const CVXID& id, int playerIndex) {
   if (!_pHashTable) {
     _pHashTable = new CHashTable<CVXID, CIdentity>(IDENTITY_BUCKETS);
     CVXDynamicObject::_pHashTable = new CHashTable<DynamicID, CVXDynamicObject>(IDENTITY_BUCKETS);
+    CVXDynamicObject::ClearRegistryIndex();
     CVXDynamicObject::NewRegistryEpoch();
     _bIsInited = true;
   }
@@ -59,6 +61,7 @@ void CIdentity::TotalCleanup() {
   _pHashTable = nullptr;
   delete CVXDynamicObject::_pHashTable;
   CVXDynamicObject::_pHashTable = nullptr;
+  CVXDynamicObject::ClearRegistryIndex();
   CVXDynamicObject::NewRegistryEpoch();
   CurrentID = NOID;
   _bIsInited = false;
@@ -118,7 +121,7 @@ CVXStaticObject* CVXStaticObject::GetObjectFromID(const StaticID& id) {
 }
 
 CVXDynamicObject* CVXDynamicObject::GetObjectFromID(const DynamicID& id) {
-  return _pHashTable ? _pHashTable->Find(id) : nullptr;
+  return _pHashTable ? _index.Find(id) : nullptr;
 }
 
 // ---- CIdentity
@@ -202,6 +205,7 @@ bool CVXDynamicObject::Create(const DynamicID& id) {
   Unlink();
   _id = id;
   _pHashTable->Add(this);
+  _index.Insert(_id, this);
   NewRegistryEpoch();
   return true;
 }
@@ -216,7 +220,10 @@ bool CVXDynamicObject::Destroy() {
 
 // As for identities: an object registered under NOID or the destroyed type still leaves.
 void CVXDynamicObject::Unlink() {
-  if (_pHashTable && _pHashTable->RemoveItem(this)) NewRegistryEpoch();
+  if (_pHashTable && _pHashTable->RemoveItem(this)) {
+    _index.Erase(_id, this);
+    NewRegistryEpoch();
+  }
 }
 
 int CVXDynamicObject::Update(CVXEvent*) { return 0; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/HashTable.h"
+#include "core/IdIndex.h"
 #include "core/VXID.h"
 
 class CVXEvent;
@@ -141,6 +142,10 @@ class CVXDynamicObject {
   static void NewRegistryEpoch() {
     if (++_registryEpoch == 0) _registryEpoch = 1;
   }
+  // The registry's ids indexed for the look-ups: entered and removed with its nodes, cleared
+  // with it. Its ids are unique, so both find the same object.
+  static const CIdIndex<CVXDynamicObject>& GetRegistryIndex() { return _index; }
+  static void ClearRegistryIndex() { _index.Clear(); }
 
  protected:
   DynamicID _id;
@@ -148,4 +153,5 @@ class CVXDynamicObject {
  private:
   void Unlink();
   static uint32_t _registryEpoch;
+  static CIdIndex<CVXDynamicObject> _index;
 };

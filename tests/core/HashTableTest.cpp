@@ -1,6 +1,7 @@
 // Tests of the hash table.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "core/HashTable.h"
@@ -165,6 +166,52 @@ TEST(HashTable, TraitsGiveTheKeyAndBucketOfOtherItemKinds) {
   EXPECT_EQ(table.Find(SpriteKey{1, 2, 3, 4, 5}), &sprite);
   EXPECT_EQ(table.Find(SpriteKey{1, 2, 3, 4, 6}), &twin);
   EXPECT_EQ(table.Find(SpriteKey{1, 2, 3, 4, 7}), nullptr);
+}
+
+// A search reads each node's kept id and only reaches into the item whose id matches; a long
+// chain finds each of its items and nothing else.
+TEST(HashTable, NodesKeepTheIdTheirItemWasAddedWith) {
+  IdTable table(7);
+  std::vector<Item> items;
+  for (uint32_t n = 0; n < 40; ++n) items.push_back(Item{{0, n * 7}});  // one bucket: 0
+  for (Item& item : items) EXPECT_EQ(table.Add(&item)->key, item.id);
+  for (uint32_t n = 0; n < 40; ++n) EXPECT_EQ(table.Find(CVXID(0, n * 7)), &items[n]);
+  EXPECT_EQ(table.Find(CVXID(0, 280)), nullptr);
+  EXPECT_EQ(table.Find(CVXID(1, 0)), nullptr);  // another bucket
+  static_assert(sizeof(IdTable::CHashNode) == 2 * sizeof(void*) + sizeof(CVXID));
+}
+
+// A large key (as a picture's file name) stays with its item only: nodes are two pointers.
+struct NameKey {
+  char name[256];
+  bool operator==(const NameKey& other) const { return std::strcmp(name, other.name) == 0; }
+};
+struct Named {
+  NameKey key;
+};
+struct NameTraits {
+  static const NameKey& KeyOf(const Named& item) { return item.key; }
+  static uint32_t Bucket(const NameKey& k, uint32_t buckets) {
+    return static_cast<uint32_t>(std::strlen(k.name)) % buckets;
+  }
+};
+
+TEST(HashTable, LargeKeysAreReadFromTheirItems) {
+  using NameTable = CHashTable<NameKey, Named, NameTraits>;
+  static_assert(sizeof(NameTable::CHashNode) == 2 * sizeof(void*));
+  NameTable table(5);
+  Named a{}, b{};
+  std::strcpy(a.key.name, "map.bmp");
+  std::strcpy(b.key.name, "sea.bmp");  // the same length: one chain
+  table.Add(&a);
+  table.Add(&b);
+  NameKey wanted{};
+  std::strcpy(wanted.name, "map.bmp");
+  EXPECT_EQ(table.Find(wanted), &a);
+  std::strcpy(wanted.name, "sea.bmp");
+  EXPECT_EQ(table.Find(wanted), &b);
+  std::strcpy(wanted.name, "sky.bmp");
+  EXPECT_EQ(table.Find(wanted), nullptr);
 }
 
 }  // namespace
