@@ -43,12 +43,25 @@ void Step(Fn fn, const char* what, Args... args) {
     ReportNotBuilt(what);
 }
 
+// The first lines of a unit: what the hourly update reads first. A hint only: it reads nothing.
+void PrefetchUnit(const CVXUnit* unit) {
+  const char* bytes = reinterpret_cast<const char*>(unit);
+  for (int line = 0; line < 8; ++line) __builtin_prefetch(bytes + 64 * line);
+}
+
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
   c.m_Units.Lock();
-  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next())
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    // The next unit and the list's node after it are fetched into the cache while this one
+    // works: units and nodes lie apart in memory and each is read once an hour.
+    if (const auto next = it.Next(); !next.IsNone()) {
+      PrefetchUnit(next.Get());
+      __builtin_prefetch(next.GetNode()->next);
+    }
     if (it.Get() != nullptr) it.Get()->Update(event);
+  }
   c.m_Units.Unlock();
 }
 

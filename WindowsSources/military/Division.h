@@ -32,6 +32,21 @@ constexpr int MODEL_NUMBER_MOST = 255;
 // Room for every value a brigade changes: the common values, organisation and a kind's own.
 constexpr int DIVISION_VALUE_SLOTS = 24;
 
+// What the hourly regain asks of a division's country and of its unit's original owner, kept
+// for the next division: every division of a unit asks the same, and the supplies and fuel the
+// divisions draw change none of it. Each answer is kept for the country it was asked of.
+struct SRegainCountryAnswers {
+  const CVXCountry* orgOf = nullptr;  // GetDefaultOrganisation's policy and minister terms
+  float orgPolicy = 1.0f;
+  float orgMinister = 1.0f;
+  const CVXCountry* suppliesOf = nullptr;  // the chief of army's doctrine on supplies
+  bool gunsAndButter = false;
+  const CVXCountry* moraleOf = nullptr;  // GetMinisterMoraleModifier
+  float morale = 1.0f;
+  int difficultyOf = -1;  // CDifficulty::GetDiffMod(.., DIFF_ORGANISATION), by country id
+  float difficulty = 0.0f;
+};
+
 // A battle modifier applied to a division; the combat code names the modifiers.
 using BattleModifier = int32_t;
 struct sBattleModInfo {
@@ -181,14 +196,19 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   float GetCurrentFuelConsumption() const;
   // The same with the facts of the division's unit already asked; null: without a unit.
   float GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) const;
+  float GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts,
+                                    SRegainCountryAnswers& answers) const;
   float GetCurrentFuelConsumption(const SDivisionUnitFacts* facts) const;
   float GetCurrentSupplyEff(bool withLocation) const;
   float GetDefaultOrganisation() const;
+  float GetDefaultOrganisation(SRegainCountryAnswers& answers) const;
 
   // ---- Organisation regain ----
   float GetOrgRegain(bool draw);
   // The same with the facts of the division's unit already asked.
   float GetOrgRegain(bool draw, const SDivisionUnitFacts& facts);
+  // The same with the country answers an earlier division of the unit left.
+  float GetOrgRegain(bool draw, const SDivisionUnitFacts& facts, SRegainCountryAnswers& answers);
 
   // ---- Battle (DivisionCombat.cpp) ----
   // One shot against this division, with its defence value for the shot: true when it gets

@@ -116,6 +116,12 @@ float CDivision::GetCurrentSupplyConsumption() const {
 }
 
 float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) const {
+  SRegainCountryAnswers answers;
+  return GetCurrentSupplyConsumption(facts, answers);
+}
+
+float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts,
+                                             SRegainCountryAnswers& answers) const {
   float s = max_strength / 100.0f * supplyconsumption;
   if (!IsNaval() && max_strength != 0.0f) s *= strength / max_strength;
   if (IsNaval()) {
@@ -130,7 +136,13 @@ float CDivision::GetCurrentSupplyConsumption(const SDivisionUnitFacts* facts) co
     s *= factor;
   }
   if (facts->logisticsWizard) s *= 0.75f;
-  if (m_pCountry && m_pCountry->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter) s *= 0.85f;
+  if (m_pCountry) {
+    if (answers.suppliesOf != m_pCountry) {
+      answers.gunsAndButter = m_pCountry->GetMinisterPersonality(ChiefOfArmy) == kGunsAndButter;
+      answers.suppliesOf = m_pCountry;
+    }
+    if (answers.gunsAndButter) s *= 0.85f;
+  }
   return s;
 }
 
@@ -169,8 +181,18 @@ float CDivision::GetCurrentSupplyEff(bool withLocation) const {
 }
 
 float CDivision::GetDefaultOrganisation() const {
+  SRegainCountryAnswers answers;
+  return GetDefaultOrganisation(answers);
+}
+
+float CDivision::GetDefaultOrganisation(SRegainCountryAnswers& answers) const {
   if (m_pCountry == nullptr) return defaultorganisation;
-  float policy = 1.0f;
-  if (m_pCountry->m_pDomesticPolicy != nullptr) policy = m_pCountry->m_pDomesticPolicy->GetOrgMod();
-  return defaultorganisation * policy * m_pCountry->GetMinisterOrgModifier();
+  if (answers.orgOf != m_pCountry) {
+    answers.orgPolicy = 1.0f;
+    if (m_pCountry->m_pDomesticPolicy != nullptr)
+      answers.orgPolicy = m_pCountry->m_pDomesticPolicy->GetOrgMod();
+    answers.orgMinister = m_pCountry->GetMinisterOrgModifier();
+    answers.orgOf = m_pCountry;
+  }
+  return defaultorganisation * answers.orgPolicy * answers.orgMinister;
 }

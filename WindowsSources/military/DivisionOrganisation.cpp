@@ -53,6 +53,12 @@ float CDivision::GetOrgRegain(bool draw) {
 }
 
 float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
+  SRegainCountryAnswers answers;
+  return GetOrgRegain(draw, facts, answers);
+}
+
+float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts,
+                              SRegainCountryAnswers& answers) {
   CVXCountry* owner = m_pCountry;
   if (owner != nullptr && owner->GetCountryID() == REBEL_COUNTRY) return 0.2f;
   CVXCountry* original = CVXCountry::Get(facts.originalOwner);
@@ -77,7 +83,8 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
           !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
       base = 0.0f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts), facts.baseProvince, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince,
+                     draw)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -111,7 +118,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
     }
     base = term * facts.supplyDistanceMod;
     // A division whose maximum organisation is 0 counts as full: the ratio has no meaning.
-    const float most = GetDefaultOrganisation();
+    const float most = GetDefaultOrganisation(answers);
     const float ratio = most > 0.0f ? organisation / most : 1.0f;
     if (ratio < 0.25f)
       base *= 3.0f;
@@ -126,7 +133,7 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
       else
         base = -0.2f;
     }
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts), place, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), place, draw)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -146,7 +153,8 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
     }
     m_bNoFuel =
         !DrawOil(owner, GetCurrentFuelConsumption(&facts), demand, facts.baseProvince, draw);
-    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts), facts.baseProvince, draw)) {
+    if (DrawSupplies(owner, GetCurrentSupplyConsumption(&facts, answers), facts.baseProvince,
+                     draw)) {
       m_bNoSupply = false;
     } else {
       m_bNoSupply = true;
@@ -160,10 +168,19 @@ float CDivision::GetOrgRegain(bool draw, const SDivisionUnitFacts& facts) {
     if (!IsAir() && GetCurrentFuelConsumption(&facts) > 0.0f) m_bNoFuel = true;
     base = IsNaval() ? -0.1f : -0.5f;
   } else if (base > 0.0f && original != nullptr) {
-    base *= original->GetMinisterMoraleModifier();
+    if (answers.moraleOf != original) {
+      answers.morale = original->GetMinisterMoraleModifier();
+      answers.moraleOf = original;
+    }
+    base *= answers.morale;
   }
   if (facts.inBattle) return 0.0f;
-  const float d = CDifficulty::GetDiffMod(owner ? owner->GetCountryID() : 0, DIFF_ORGANISATION);
+  const int difficultyOf = owner ? owner->GetCountryID() : 0;
+  if (answers.difficultyOf != difficultyOf) {
+    answers.difficulty = CDifficulty::GetDiffMod(difficultyOf, DIFF_ORGANISATION);
+    answers.difficultyOf = difficultyOf;
+  }
+  const float d = answers.difficulty;
   return base >= 0.0f ? base * (1.0f + d) * 0.1f : base * (1.0f - d) * 0.1f;
 }
 

@@ -69,9 +69,8 @@ SDivisionUnitFacts CVXUnit::GetDivisionFacts() const {
 
 bool CVXUnit::HasSupply() const {
   if (IdOf(owner) == kRebels) return true;
-  const auto* army = dynamic_cast<const CVXLandUnit*>(this);
-  const auto* air = dynamic_cast<const CVXAirUnit*>(this);
-  if ((army && army->carryingFleet) || (air && air->carrier)) return true;
+  // An army's fleet, an air unit's carrier.
+  if (GetCarrier() != nullptr) return true;
   const int supplying = isLandUnit() ? _Location : baseProvince;
   CProvince* s = CProvince::GetProvince(supplying);
   if (s == nullptr || owner == nullptr) return false;
@@ -221,6 +220,7 @@ void CVXUnit::RegainOrganisation() {
   // What the divisions ask of their unit is the same for each of them, but for supply: a
   // division's own draw can empty the stockpile the next one would draw on.
   SDivisionUnitFacts facts = GetDivisionFacts();
+  SRegainCountryAnswers answers;
   bool first = true;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     CDivision* d = it.Get();
@@ -228,13 +228,13 @@ void CVXUnit::RegainOrganisation() {
     if (d->GetUnit() == this) {
       if (!first) facts.hasSupply = HasSupply();
       first = false;
-      regain = d->GetOrgRegain(true, facts);
+      regain = d->GetOrgRegain(true, facts, answers);
     } else {
       regain = d->GetOrgRegain(true);
     }
     float value = d->organisation + regain;
     if (value < 0.0f) value = 0.0f;
-    const float most = d->GetDefaultOrganisation();
+    const float most = d->GetDefaultOrganisation(answers);
     if (value > most) value = most;
     d->organisation = value;
   }

@@ -1,10 +1,14 @@
 // A division's costs, its supply and fuel use, its supply efficiency, its hourly organisation
 // regain and its air sample, each against values worked by hand.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ai/Preferences.h"
 #include "military/LandUnit.h"
 #include "politics/Building.h"
+#include "politics/DomesticPolicy.h"
+#include "politics/Minister.h"
 #include "tests/military/MilitaryFixture.h"
 
 namespace {
@@ -355,4 +359,49 @@ TEST_F(DivisionSupply, AirSamplesOfEachKind) {
   sample = ship->GetSample();
   EXPECT_FLOAT_EQ(sample->totals[5], 2.0f) << "ships deal full damage";
   EXPECT_FLOAT_EQ(sample->totals[14], 1.0f);
+}
+
+// A unit's regain asks each country's answers once for all its divisions: a division of another
+// country in the same unit still gets its own country's. A professional army (slider 6: step 2,
+// +4 %) makes the maximum 31.2 of 30; country 4's head of state cuts it to 0.9 of that (28.08)
+// and its chief of army's doctrine its supplies to 0.85.
+TEST_F(DivisionSupply, EachDivisionOfAUnitRegainsByItsOwnCountry) {
+  CVXCountry& other = Make(4);
+  other.m_Supplies = kPlenty;
+  other.m_Oil = kPlenty;
+  // The ministers are found by id: a registry for them, for this test only.
+  const bool ownRegistry = CVXDynamicObject::_pHashTable == nullptr;
+  if (ownRegistry) CIdentity::TotalInit(NOID, 0);
+  std::vector<std::unique_ptr<CMinister>> ministers;
+  for (const auto& [position, personality] : {std::pair{HeadOfState, 60}, {ChiefOfArmy, 42}}) {
+    auto minister = std::make_unique<CMinister>();
+    minister->CVXDynamicObject::Create(
+        DynamicID(MINISTER_TYPE_ID, static_cast<uint32_t>(1000 + personality)));
+    minister->SetPersonality(personality);
+    other.m_Ministers[position] = minister->GetID();
+    ministers.push_back(std::move(minister));
+  }
+  for (CVXCountry* c : {owner_, &other})
+    c->m_pDomesticPolicy->SetSlider(POLICY_PROFESSIONAL_ARMY, 6);
+  CLandDivision* first = Regaining();
+  CLandDivision* lent = Regaining();
+  lent->SetCountry(&other);
+  CLandDivision* last = Regaining();
+  for (CLandDivision* d : {first, lent, last}) {
+    d->organisation = 40.0f;  // above either maximum: the regain ends at the maximum
+    unit_->AddTail(d);
+  }
+  owner_->m_Supplies = other.m_Supplies = 10.0f;  // enough, and small for exact differences
+  const float ownBefore = owner_->m_Supplies, otherBefore = other.m_Supplies;
+  unit_->RegainOrganisation();
+  EXPECT_FLOAT_EQ(first->organisation, 31.2f);
+  EXPECT_FLOAT_EQ(lent->organisation, 28.08f);
+  EXPECT_FLOAT_EQ(last->organisation, 31.2f) << "not the lent division's maximum";
+  const float ownDrawn = ownBefore - owner_->m_Supplies;
+  const float otherDrawn = otherBefore - other.m_Supplies;
+  EXPECT_GT(ownDrawn, 0.0f);
+  EXPECT_NEAR(otherDrawn, ownDrawn / 2.0f * 0.85f, 1e-6f) << "one division of two, at 0.85";
+  unit_->RemoveAll();
+  ministers.clear();
+  if (ownRegistry) CIdentity::TotalCleanup();
 }
