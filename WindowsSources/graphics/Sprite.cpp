@@ -2,6 +2,8 @@
 #include "graphics/Sprite.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "GameWrapper/SimpleSound.h"
 #include "graphics/Palette.h"
@@ -12,6 +14,36 @@
 // in which the statics go. Its nodes stay reachable from here to the end.
 CHashTable<CImageDescriptor, CImageNode>& CSprite::_ImageDB =
     *new CHashTable<CImageDescriptor, CImageNode>(CSprite::IMAGE_DB_BUCKETS);
+
+namespace {
+
+// The table's entries again, by their bucket and their name in small letters. The bucket (the
+// sum of the name's bytes) decides which spellings of a name share a picture, but the sums of
+// a large world's hundreds of similar model names fall in few of the 511 buckets, whose chains
+// the look-ups walked. This finds the entry the chain holds at once; every entry of the table
+// is entered here and leaves with it.
+struct SharedName {
+  uint32_t bucket;
+  std::string folded;
+  bool operator==(const SharedName&) const = default;
+};
+struct SharedNameHash {
+  size_t operator()(const SharedName& name) const {
+    return std::hash<std::string>()(name.folded) ^ (size_t{name.bucket} * 0x9E3779B97F4A7C15u);
+  }
+};
+using SharedNames = std::unordered_map<SharedName, CImageNode*, SharedNameHash>;
+// Never destroyed, as the table.
+SharedNames& gSharedNames = *new SharedNames;
+
+SharedName NameOf(const CImageDescriptor& key) {
+  SharedName name{CSprite::_ImageDB.GetBucketOf(key), key.GetName()};
+  for (char& c : name.folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+}  // namespace
 
 CSprite::CSprite() {
   AllocateBitmap(CImageNode::kDummyName);
@@ -53,7 +85,10 @@ void CSprite::Deallocate() {
   if (_pImage == nullptr) return;
   if (_pImage->RemoveReference() <= 0) {
     // A private picture is not in the table: the search finds nothing to unlink.
-    _ImageDB.RemoveItem(_pImage);
+    if (_ImageDB.RemoveItem(_pImage)) {
+      const auto entered = gSharedNames.find(NameOf(_pImage->GetID()));
+      if (entered != gSharedNames.end() && entered->second == _pImage) gSharedNames.erase(entered);
+    }
     delete _pImage;
   }
   _pImage = nullptr;
@@ -63,7 +98,9 @@ bool CSprite::AllocateBitmap(const char* file) {
   // The name is copied first: it may be the name of the picture about to be released.
   const CImageDescriptor key(file);
   Deallocate();
-  if (CImageNode* shared = _ImageDB.Find(key)) {
+  SharedName name = NameOf(key);
+  if (const auto entered = gSharedNames.find(name); entered != gSharedNames.end()) {
+    CImageNode* shared = entered->second;
     shared->AddReference();
     _pImage = shared;
     return true;
@@ -72,6 +109,7 @@ bool CSprite::AllocateBitmap(const char* file) {
   CImageNode* node = CImageNode::Load(key.GetName());
   node->SetDescriptor(key.GetName());
   _ImageDB.Add(node);
+  gSharedNames.emplace(std::move(name), node);
   _pImage = node;
   return true;
 }
@@ -92,7 +130,10 @@ void CSprite::Create(int width, int height, int bits) {
   _pImage = new CImageNode(width, height, bits);
 }
 
-void CSprite::ClearCache() { _ImageDB.Clear(); }
+void CSprite::ClearCache() {
+  _ImageDB.Clear();
+  gSharedNames.clear();
+}
 
 bool CSprite::SetBitmap(const char* file) {
   SetOrgin(0, 0);

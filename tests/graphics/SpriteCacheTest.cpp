@@ -2,7 +2,9 @@
 // out of its bucket, the dummy kept under a missing name, private copies and the shared palette.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/ImageNode.h"
 #include "graphics/Palette.h"
@@ -292,3 +294,59 @@ TEST_F(SpriteCacheTest, PicturesTakeTheCurrentPaletteWhenMade) {
   CVideo::pPalette = saved;
   EXPECT_EQ(plain.GetLocalPalette(), nullptr);
 }
+
+namespace {
+
+// The sprites find the picture the table's own chain holds: names that fold alike share a
+// picture exactly when their byte sums fall in one bucket, however many names fill the chains.
+TEST_F(SpriteCacheTest, SpritesShareWhatTheTableChainFinds) {
+  // Many names summing alike crowd a few chains, as a large world's model pictures do.
+  std::vector<std::unique_ptr<CSprite>> crowd;
+  for (int i = 0; i < 300; ++i)
+    crowd.push_back(std::make_unique<CSprite>(
+        ("gfx\\models\\m" + std::to_string(100 + i % 9) + "_" + std::to_string(i) + ".bmp")
+            .c_str()));
+  const struct {
+    const char* name;
+    const char* sharesWith;  // null: a picture of its own
+  } cases[] = {
+      {"gfx\\pic.bmp", nullptr},
+      {"gfx\\pic.bmp", "gfx\\pic.bmp"},
+      {"GFX\\PIC.BMP", nullptr},         // sums otherwise: another bucket
+      {"gfx\\pIc.bmp", nullptr},         // the same sum as "gfx\Pic.bmp", first of the two
+      {"gfx\\Pic.bmp", "gfx\\pIc.bmp"},  // folds alike in the same bucket
+      {"gfx\\models\\m100_0.bmp", "gfx\\models\\m100_0.bmp"},
+      {"GFX\\models\\m100_0.bmp", nullptr},
+  };
+  std::vector<std::unique_ptr<CSprite>> held;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CImageNode* before = CSprite::_ImageDB.Find(CImageDescriptor(c.name));
+    held.push_back(std::make_unique<CSprite>(c.name));
+    CImageNode* image = held.back()->GetImage();
+    EXPECT_EQ(image, CSprite::_ImageDB.Find(CImageDescriptor(c.name)));
+    if (c.sharesWith == nullptr) {
+      EXPECT_EQ(before, nullptr);
+      EXPECT_EQ(image->GetReferenceCount(), 1);
+    } else {
+      EXPECT_EQ(image, before);
+      EXPECT_EQ(image, CSprite::_ImageDB.Find(CImageDescriptor(c.sharesWith)));
+    }
+  }
+  crowd.clear();
+  // With its last holder gone a name is loaded afresh; a private copy leaves the shared one be.
+  CImageNode* shared = held[0]->GetImage();
+  held[1]->Individualize();
+  EXPECT_EQ(CSprite::_ImageDB.Find(CImageDescriptor("gfx\\pic.bmp")), shared);
+  EXPECT_EQ(CSprite("gfx\\pic.bmp").GetImage(), shared);
+  held[0].reset();
+  EXPECT_EQ(CSprite::_ImageDB.Find(CImageDescriptor("gfx\\pic.bmp")), nullptr);
+  CSprite again("gfx\\pic.bmp");
+  EXPECT_EQ(again.GetImage(), CSprite::_ImageDB.Find(CImageDescriptor("gfx\\pic.bmp")));
+  EXPECT_EQ(again.GetImage()->GetReferenceCount(), 1);
+  CSprite::ClearCache();
+  CSprite cleared("gfx\\pic.bmp");
+  EXPECT_NE(cleared.GetImage(), again.GetImage()) << "a cleared cache forgets every name";
+}
+
+}  // namespace
