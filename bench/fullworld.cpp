@@ -10,6 +10,7 @@
 #include <string>
 
 #include "WindowsCompat/Paths.h"
+#include "savefiles/SaveFile.h"
 #include "session/Game.h"
 #include "tools/runner/Runner.h"
 #include "tools/runner/SaveLoad.h"
@@ -134,6 +135,51 @@ void FullLoad_Game(benchmark::State& state) {
   MillisecondsPerMegabyte(state, bytes);
 }
 BENCHMARK(FullLoad_Game)->Unit(benchmark::kMillisecond);
+
+// The first look at a saved game that the game takes before it gives up the running one.
+void FullLoad_Check(benchmark::State& state) {
+  const std::string path = TemporaryFile();
+  size_t bytes = 0;
+  WithFullWorld(state, [&] {
+    std::string error;
+    if (!runner::SaveGameTo(path, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bytes = std::filesystem::file_size(path);
+    for (auto _ : state)
+      if (!CheckSavedGameFile(path.c_str(), &error)) state.SkipWithError(error.c_str());
+  });
+  std::filesystem::remove(path);
+  MillisecondsPerMegabyte(state, bytes);
+}
+BENCHMARK(FullLoad_Check)->Unit(benchmark::kMillisecond);
+
+// A load as the game makes it: the first look at the file, then the running game freed and the
+// saved one built.
+void FullLoad_CheckedGame(benchmark::State& state) {
+  const std::string path = TemporaryFile();
+  size_t bytes = 0;
+  WithFullWorld(state, [&] {
+    std::string error;
+    if (!runner::SaveGameTo(path, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    bytes = std::filesystem::file_size(path);
+    for (auto _ : state) {
+      if (!CheckSavedGameFile(path.c_str(), &error)) {
+        state.SkipWithError(error.c_str());
+        break;
+      }
+      delete gpGame;
+      gpGame = new CVXGame(path.c_str(), 4711);
+    }
+  });
+  std::filesystem::remove(path);
+  MillisecondsPerMegabyte(state, bytes);
+}
+BENCHMARK(FullLoad_CheckedGame)->Unit(benchmark::kMillisecond);
 
 // The baseline of loading: the same file's bytes read into memory.
 void FullLoad_BaselineRead(benchmark::State& state) {

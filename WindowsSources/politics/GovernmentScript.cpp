@@ -43,7 +43,32 @@ CLScript* PolicyScript(const CVXCountry& country) {
   return country.m_pDomesticPolicy ? country.m_pDomesticPolicy->GetScript() : new CLSList;
 }
 
+namespace {
+thread_local const CMinistersByCountry* gMinistersByCountry = nullptr;
+}  // namespace
+
+CMinistersByCountry::CMinistersByCountry() : _pOuter(gMinistersByCountry) {
+  for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next())
+    _ByCountry[it.Get()->GetCountry()].push_back(it.Get());
+  gMinistersByCountry = this;
+}
+
+CMinistersByCountry::~CMinistersByCountry() { gMinistersByCountry = _pOuter; }
+
+const std::vector<const CMinister*>& CMinistersByCountry::Of(int country) const {
+  static const std::vector<const CMinister*> kNone;
+  const auto found = _ByCountry.find(country);
+  return found == _ByCountry.end() ? kNone : found->second;
+}
+
+const CMinistersByCountry* CMinistersByCountry::Current() { return gMinistersByCountry; }
+
 void AppendMinisters(const CVXCountry& country, CLSList* list) {
+  if (const CMinistersByCountry* index = CMinistersByCountry::Current()) {
+    for (const CMinister* minister : index->Of(country.GetCountryID()))
+      list->Append(new CLSymbol(KW_MINISTER, minister->GetScript()));
+    return;
+  }
   for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next())
     if (it.Get()->GetCountry() == country.GetCountryID())
       list->Append(new CLSymbol(KW_MINISTER, it.Get()->GetScript()));

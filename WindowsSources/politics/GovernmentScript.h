@@ -3,8 +3,12 @@
 // the posts they hold, the research teams and slots, the technology lists and the research
 // projects. The country block's writer appends these statements in its own order, and its reader
 // hands each statement of these keys to ReadGovernmentStatement.
+#include <unordered_map>
+#include <vector>
+
 class CLSList;
 class CLScript;
+class CMinister;
 class CVXCountry;
 class CVXParser;
 
@@ -12,6 +16,27 @@ class CVXParser;
 CLScript* PolicyScript(const CVXCountry& country);
 // `minister` blocks of the world's ministers of the country, in list order.
 void AppendMinisters(const CVXCountry& country, CLSList* list);
+
+// The world's ministers sorted out by country once, each country's in the world list's order.
+// While one stands (on this thread), AppendMinisters takes a country's ministers from it rather
+// than walking the whole list for every country: it is made for writing a whole saved game,
+// during which no minister comes, goes or changes country.
+class CMinistersByCountry {
+ public:
+  CMinistersByCountry();
+  ~CMinistersByCountry();
+  CMinistersByCountry(const CMinistersByCountry&) = delete;
+  CMinistersByCountry& operator=(const CMinistersByCountry&) = delete;
+
+  // The ministers of the country in list order; empty when it has none.
+  const std::vector<const CMinister*>& Of(int country) const;
+  // The one standing on this thread, or null.
+  static const CMinistersByCountry* Current();
+
+ private:
+  std::unordered_map<int, std::vector<const CMinister*>> _ByCountry;
+  const CMinistersByCountry* _pOuter;
+};
 // The posts held, as position keyword = id, in position order.
 void AppendGovernmentPositions(const CVXCountry& country, CLSList* list);
 // `tech_team` blocks, then `team_slots`.

@@ -26,12 +26,46 @@ constexpr int kMaxConvoys = 5000;
 
 int64_t Self(const CVXCountry& country) { return KeptCountry(country.GetCountryID()); }
 
-int MinistersOf(const CVXCountry& country) {
+int MinistersOf(int country) {
   int count = 0;
   for (auto it = gGlobal.m_Ministers.Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->GetCountry() == country.GetCountryID()) ++count;
+    if (it.Get()->GetCountry() == country) ++count;
   return count;
 }
+
+// The count of the world's ministers of the country whose block is being read. Each minister
+// of a block is appended to the world's list, so the count is taken once a block and then grows
+// with what the block appends: counting the whole list for every minister was most of reading
+// the ministers of a large world. It is taken afresh when the list is not as the count left it.
+struct MinisterTally {
+  int country = -1;
+  int count = 0;
+  int size = -1;
+  const void* tail = nullptr;
+
+  bool Holds(int id) const {
+    return country == id && size == gGlobal.m_Ministers.GetSize() &&
+           tail == gGlobal.m_Ministers.Tail().GetNode();
+  }
+  void Take(int id) {
+    *this = {id, MinistersOf(id), gGlobal.m_Ministers.GetSize(),
+             gGlobal.m_Ministers.Tail().GetNode()};
+  }
+  // After a read: one more when the list grew by the country's minister, else taken afresh.
+  void Grew(int id) {
+    if (Holds(id)) return;
+    const auto last = gGlobal.m_Ministers.Tail();
+    if (country != id || size + 1 != gGlobal.m_Ministers.GetSize() || last.IsNone() ||
+        last.Get()->GetCountry() != id) {
+      Take(id);
+      return;
+    }
+    ++count;
+    ++size;
+    tail = last.GetNode();
+  }
+};
+thread_local MinisterTally gMinisterTally;
 
 CDevelopment* NewLine(uint32_t key) {
   switch (key) {
@@ -97,9 +131,18 @@ void WriteFreeTrade(const CVXCountry& country, CLSList* block) {
   block->Append(new CLSymbol(KW_FREE, country.m_FreeProduction.GetScript()));
 }
 
+void BeginCountryBlock() { gMinisterTally = MinisterTally{}; }
+
+int CountedMinisters(int country) {
+  if (!gMinisterTally.Holds(country)) gMinisterTally.Take(country);
+  return gMinisterTally.count;
+}
+
 void ReadMinister(CVXCountry& country, CVXParser& parser) {
-  if (MinistersOf(country) >= kMaxMinisters) parser.ParseError("Too many ministers");
+  const int id = country.GetCountryID();
+  if (CountedMinisters(id) >= kMaxMinisters) parser.ParseError("Too many ministers");
   ReadGovernmentStatement(country, parser, ReadingSavedGame());
+  gMinisterTally.Grew(id);
 }
 
 void ReadTeam(CVXCountry& country, CVXParser& parser) {

@@ -105,7 +105,11 @@ void ReadDiplomacy(CVXCountry& country, CVXParser& parser);
 void WriteDiplomacy(const CVXCountry& country, CLSList* block);
 void ReadFreeTrade(CVXCountry& country, CVXParser& parser);
 void WriteFreeTrade(const CVXCountry& country, CLSList* block);
-// Ministers, research teams and projects.
+// Ministers, research teams and projects. A country block's reader begins by forgetting the
+// count of ministers the last block left; CountedMinisters is the world's count of the
+// country's ministers as ReadMinister bounds it (kept between the block's ministers).
+void BeginCountryBlock();
+int CountedMinisters(int country);
 void ReadMinister(CVXCountry& country, CVXParser& parser);
 void ReadTeam(CVXCountry& country, CVXParser& parser);
 void WriteTeams(const CVXCountry& country, CLSList* block);

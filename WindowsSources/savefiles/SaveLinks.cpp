@@ -1,9 +1,12 @@
 // The script reader's and writer's entries for the blocks of provinces and countries, and the
 // country block's force pool.
+#include <memory>
+
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Division.h"
 #include "politics/DiplomacySprites.h"
+#include "politics/GovernmentScript.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
@@ -46,6 +49,7 @@ void ReadCountry(CVXParser& parser, int id) {
     return;
   }
   parser.SetCurrentCountry(country);
+  countrykeys::BeginCountryBlock();
   country->ParseFields(parser);
   if (country->m_pDiplomacySprites) country->m_pDiplomacySprites->Init(id);
   country->MergeAllRebels();
@@ -54,6 +58,18 @@ void ReadCountry(CVXParser& parser, int id) {
 CLScript* CountryScript(int id) {
   const CVXCountry* country = CVXCountry::Get(id);
   return country ? country->GetScript() : nullptr;
+}
+
+// The ministers by country while a saved game is written; a save inside a save keeps the outer's.
+thread_local std::unique_ptr<CMinistersByCountry> gSavedMinisters;
+thread_local int gSavesWriting = 0;
+
+void SavedGameWriting(bool begins) {
+  if (begins) {
+    if (gSavesWriting++ == 0) gSavedMinisters = std::make_unique<CMinistersByCountry>();
+  } else if (gSavesWriting > 0 && --gSavesWriting == 0) {
+    gSavedMinisters.reset();
+  }
 }
 
 // A pool far beyond any country's: a longer list is a damaged file, not a large army.
@@ -98,4 +114,5 @@ void InstallSaveLinks() {
   links.ProvinceScript = &ProvinceScript;
   links.ReadCountry = &ReadCountry;
   links.CountryScript = &CountryScript;
+  links.SavedGameWriting = &SavedGameWriting;
 }

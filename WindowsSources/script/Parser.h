@@ -98,6 +98,8 @@ class CVXParser {
   int Write(const CToken& token);
   // The same as writing CToken(type, text), without making the token.
   int Write(CVXTokenType type, const char* text);
+  // The same for a text whose length the caller knows (as strnlen finds it).
+  int Write(CVXTokenType type, const char* text, size_t length);
   int WriteMany(const CToken& token, int count);
   int Write(const char (&text)[256]);
   // A quoted string: the quotes, the text with every quote doubled, and a blank. Texts longer

@@ -55,11 +55,15 @@ int Put(std::FILE* file, const char* text, size_t n, bool blank) {
 int CVXParser::Write(const CToken& token) { return Write(token.type, token.text); }
 
 int CVXParser::Write(CVXTokenType type, const char* text) {
+  if (text == nullptr) text = "";
+  return Write(type, text, strnlen(text, CToken::TEXT_SIZE - 1));
+}
+
+int CVXParser::Write(CVXTokenType type, const char* text, size_t length) {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
   // A token holds at most TEXT_SIZE - 1 characters of its text.
-  if (text == nullptr) text = "";
-  const size_t n = strnlen(text, CToken::TEXT_SIZE - 1);
+  const size_t n = length < CToken::TEXT_SIZE - 1 ? length : CToken::TEXT_SIZE - 1;
   switch (type) {
     case TOK_QUOTE:
     case TOK_STRING:
@@ -122,10 +126,14 @@ int CVXParser::Write() {
   buffer.bytes.reserve(kSaveBufferSize + CToken::TEXT_SIZE * 2);
   SaveBuffer* const outer = gSaveBuffer;
   gSaveBuffer = &buffer;
+  if (gScriptLinks.SavedGameWriting) gScriptLinks.SavedGameWriting(true);
   // Left as it was found whatever happens: a failure the game throws ends the save here.
   struct Restore {
     SaveBuffer* outer;
-    ~Restore() { gSaveBuffer = outer; }
+    ~Restore() {
+      gSaveBuffer = outer;
+      if (gScriptLinks.SavedGameWriting) gScriptLinks.SavedGameWriting(false);
+    }
   } restore{outer};
   const int result = WriteBlocks();
   gSaveBuffer = outer;

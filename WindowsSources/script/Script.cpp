@@ -26,6 +26,43 @@ int WriteToken(CVXParser& parser, CVXTokenType kind, const char* text) {
   return parser.Write(kind, text);
 }
 
+// A sign or fixed word of the writer's own (a literal), its length known.
+template <size_t N>
+int WriteFixed(CVXParser& parser, CVXTokenType kind, const char (&text)[N]) {
+  return parser.Write(kind, text, N - 1);
+}
+
+// A number's text, as "%d" or "%u" writes it.
+template <class Number>
+int WriteNumber(CVXParser& parser, Number value) {
+  char text[16];
+  const size_t length =
+      static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text);
+  return parser.Write(TOK_NUMBER, text, length);
+}
+
+// The keyword's text, its length kept: a saved game writes millions of keywords.
+int WriteKeyword(CVXParser& parser, CVXTokenType kind) {
+  static uint16_t lengths[TOK_KIND_COUNT];
+  const char* text = CLexer::GetString(static_cast<int>(kind));
+  if (text == nullptr || kind >= TOK_KIND_COUNT) return parser.Write(kind, text);
+  if (lengths[kind] == 0) lengths[kind] = static_cast<uint16_t>(strnlen(text, 0xFFFF));
+  return parser.Write(kind, text, lengths[kind]);
+}
+
+// Every symbol of a keyword shares one node for its key, which lives as long as the program:
+// its count starts far above anything a tree could take away, so it is never deleted.
+CLIdentifier* KeywordNode(CVXTokenType kind) {
+  static CLIdentifier* nodes[TOK_KIND_COUNT];
+  if (kind >= TOK_KIND_COUNT) return new CLIdentifier(kind);
+  CLIdentifier*& node = nodes[kind];
+  if (node == nullptr) {
+    node = new CLIdentifier(kind);
+    for (int i = 0; i < (1 << 20); ++i) node->AddRef();
+  }
+  return node;
+}
+
 // True when the lexer reads the text back as this one word.
 bool IsBareWord(const char* text) {
   size_t n = 0;
@@ -123,8 +160,9 @@ bool CLInteger::Set(CLScript* other) {
 // millions of them.
 int CLInteger::Write(CVXParser& parser, int) {
   char text[16];
-  *std::to_chars(text, text + sizeof text - 1, static_cast<int>(_Value)).ptr = '\0';
-  return parser.Write(TOK_NUMBER, text);
+  char* end = std::to_chars(text, text + sizeof text - 1, static_cast<int>(_Value)).ptr;
+  *end = '\0';
+  return parser.Write(TOK_NUMBER, text, static_cast<size_t>(end - text));
 }
 
 bool CLFloat::Set(CLScript* other) {
@@ -134,8 +172,8 @@ bool CLFloat::Set(CLScript* other) {
 
 int CLFloat::Write(CVXParser& parser, int) {
   char text[CToken::TEXT_SIZE];
-  FormatFraction(_Value, text, sizeof text);
-  return parser.Write(TOK_FLOAT, text);
+  const size_t length = FormatFraction(_Value, text, sizeof text);
+  return parser.Write(TOK_FLOAT, text, length);
 }
 
 bool CLBool::Set(CLScript* other) {
@@ -144,7 +182,7 @@ bool CLBool::Set(CLScript* other) {
 }
 
 int CLBool::Write(CVXParser& parser, int) {
-  return parser.Write(TOK_BOOL, _Value != 0 ? "yes" : "no");
+  return _Value != 0 ? parser.Write(TOK_BOOL, "yes", 3) : parser.Write(TOK_BOOL, "no", 2);
 }
 
 CLString::CLString(const char* text) : CLLiteral(LS_STRING), _pText(CopyText(text)) {}
@@ -195,7 +233,7 @@ CLIdentifier::CLIdentifier(const char* word)
 CLIdentifier::~CLIdentifier() { delete[] _pWord; }
 
 int CLIdentifier::Write(CVXParser& parser, int) {
-  if (_Token != 0) return WriteToken(parser, _Token, CLexer::GetString(static_cast<int>(_Token)));
+  if (_Token != 0) return WriteKeyword(parser, _Token);
   return WriteWord(parser, _pWord);
 }
 
@@ -215,17 +253,14 @@ int CLID::Write(CVXParser& parser, int) {
       _AssertRelease("No country table to write country %u", _ID.number);
     return WriteWord(parser, gScriptLinks.IDToTag(static_cast<int>(_ID.number)));
   }
-  char number[16];
-  WriteToken(parser, TOK_LBRACE, "{");
-  WriteToken(parser, KW_TYPE, "type");
-  WriteToken(parser, TOK_EQUALS, "=");
-  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_ID.type));
-  WriteToken(parser, TOK_NUMBER, number);
-  WriteToken(parser, KW_ID, "id");
-  WriteToken(parser, TOK_EQUALS, "=");
-  std::snprintf(number, sizeof number, "%d", static_cast<int32_t>(_ID.number));
-  int result = WriteToken(parser, TOK_NUMBER, number);
-  int closing = WriteToken(parser, TOK_RBRACE, "}");
+  WriteFixed(parser, TOK_LBRACE, "{");
+  WriteFixed(parser, KW_TYPE, "type");
+  WriteFixed(parser, TOK_EQUALS, "=");
+  WriteNumber(parser, static_cast<unsigned>(_ID.type));
+  WriteFixed(parser, KW_ID, "id");
+  WriteFixed(parser, TOK_EQUALS, "=");
+  int result = WriteNumber(parser, static_cast<int32_t>(_ID.number));
+  int closing = WriteFixed(parser, TOK_RBRACE, "}");
   return result ? result : closing;
 }
 
@@ -238,7 +273,7 @@ int CLTimeID::Write(CVXParser& parser, int depth) {
       result = (*it)->Write(parser, depth);
   CLScript::Release(date);
   if (result) return result;
-  if (int closing = WriteToken(parser, TOK_RBRACE, "}")) return closing;
+  if (int closing = WriteFixed(parser, TOK_RBRACE, "}")) return closing;
   char number[16];
   std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_Number));
   return WriteToken(parser, TOK_NUMBER, number);
@@ -315,14 +350,14 @@ void CLSList::Merge(CLScript* node) {
 }
 
 int CLSList::Write(CVXParser& parser, int depth) {
-  int result = WriteToken(parser, TOK_LBRACE, "{");
+  int result = WriteFixed(parser, TOK_LBRACE, "{");
   if (result) return result;
   CLScript* first = Head().IsNone() ? nullptr : *Head();
   const bool block = depth < 3 && _Count > 3 && first != nullptr && !first->IsLiteral();
   auto breakLine = [&]() -> int {
-    if (int r = parser.Write(TOK_NEWLINE, "\n")) return r;
+    if (int r = parser.Write(TOK_NEWLINE, "\n", 1)) return r;
     for (int i = 0; i <= depth; ++i)
-      if (int r = parser.Write(TOK_INDENT, "    ")) return r;
+      if (int r = parser.Write(TOK_INDENT, "    ", 4)) return r;
     return 0;
   };
   if (block && (result = breakLine())) return result;
@@ -330,7 +365,7 @@ int CLSList::Write(CVXParser& parser, int depth) {
     if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
     if (block && (result = breakLine())) return result;
   }
-  return WriteToken(parser, TOK_RBRACE, "}");
+  return WriteFixed(parser, TOK_RBRACE, "}");
 }
 
 CLScript* CLSList::Copy() {
@@ -373,7 +408,7 @@ CLSymbol::CLSymbol(CLIdentifier* key, CLScript* value)
   if (_pValue) _pValue->AddRef();
 }
 
-CLSymbol::CLSymbol(CVXTokenType key, CLScript* value) : CLSymbol(new CLIdentifier(key), value) {}
+CLSymbol::CLSymbol(CVXTokenType key, CLScript* value) : CLSymbol(KeywordNode(key), value) {}
 
 CLSymbol::~CLSymbol() {
   Release(_pKey);
@@ -395,7 +430,7 @@ CLScript* CLSymbol::SetValue(CLScript* value) {
 int CLSymbol::Write(CVXParser& parser, int depth) {
   if (_pKey)
     if (int result = _pKey->Write(parser, depth)) return result;
-  if (int result = WriteToken(parser, TOK_EQUALS, "=")) return result;
+  if (int result = WriteFixed(parser, TOK_EQUALS, "=")) return result;
   return _pValue ? _pValue->Write(parser, depth) : 0;
 }
 
@@ -424,6 +459,6 @@ CLBinaryOperation::~CLBinaryOperation() {
 int CLAssignment::Write(CVXParser& parser, int depth) {
   if (_pLeft)
     if (int result = _pLeft->Write(parser, depth)) return result;
-  if (int result = WriteToken(parser, TOK_EQUALS, "=")) return result;
+  if (int result = WriteFixed(parser, TOK_EQUALS, "=")) return result;
   return _pRight ? _pRight->Write(parser, depth) : 0;
 }

@@ -1,6 +1,7 @@
 // The tokenizer of script text.
 #include "script/lexer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -172,10 +173,23 @@ CLexer::~CLexer() {
   if (_pFile) std::fclose(_pFile);
 }
 
-inline int CLexer::ReadByte() { return _pFile ? getc_unlocked(_pFile) : EOF; }
+namespace {
+constexpr size_t kReadPiece = 64 * 1024;
+}  // namespace
 
+int CLexer::Refill() {
+  if (_pFile == nullptr) return EOF;
+  if (!_pBuffer) _pBuffer = std::make_unique<unsigned char[]>(kReadPiece);
+  _Next = 0;
+  _End = fread_unlocked(_pBuffer.get(), 1, kReadPiece, _pFile);
+  return _End == 0 ? EOF : _pBuffer[_Next++];
+}
+
+inline int CLexer::ReadByte() { return _Next < _End ? _pBuffer[_Next++] : Refill(); }
+
+// The byte given back is always the last one read, which the buffer still holds.
 inline void CLexer::PushBack(int c) {
-  if (c != EOF) std::ungetc(c, _pFile);
+  if (c != EOF) --_Next;
 }
 
 void CLexer::TooLong(const char* what) {
@@ -224,10 +238,23 @@ inline unsigned char FoldByte(char c) {
   return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
 }
 
-uint32_t KeywordHash(const char* word) {
-  uint32_t hash = 2166136261u;
-  for (; *word; ++word) hash = (hash ^ FoldByte(*word)) * 16777619u;
+// The hash of a word, a byte at a time as the lexer reads it: a rotation and an exclusive or a
+// byte (a multiplication a byte made this most of reading a word), mixed once at the end.
+constexpr uint32_t kWordHashStart = 0x811C9DC5u;
+inline uint32_t WordHashStep(uint32_t hash, char c) {
+  return ((hash << 5) | (hash >> 27)) ^ FoldByte(c);
+}
+inline uint32_t WordHashEnd(uint32_t hash) {
+  hash ^= hash >> 15;
+  hash *= 0x2C1B3C6Du;
+  hash ^= hash >> 12;
   return hash;
+}
+
+uint32_t KeywordHash(const char* word) {
+  uint32_t hash = kWordHashStart;
+  for (; *word; ++word) hash = WordHashStep(hash, *word);
+  return WordHashEnd(hash);
 }
 
 // Whether the word folded is the folded text.
@@ -237,9 +264,8 @@ bool SameFolded(const char* folded, const char* word) {
   return false;
 }
 
-// The slot of the word: the one holding it, else the empty one where it would go.
-size_t KeywordSlot(const char* word, uint16_t* mark) {
-  const uint32_t hash = KeywordHash(word);
+// The slot of the word of that hash: the one holding it, else the empty one where it would go.
+size_t KeywordSlot(const char* word, uint32_t hash, uint16_t* mark) {
   *mark = static_cast<uint16_t>(hash >> 16);
   size_t slot = hash & (kKeywordSlots - 1);
   for (;; slot = (slot + 1) & (kKeywordSlots - 1)) {
@@ -249,19 +275,46 @@ size_t KeywordSlot(const char* word, uint16_t* mark) {
   }
 }
 
+size_t KeywordSlot(const char* word, uint16_t* mark) {
+  return KeywordSlot(word, KeywordHash(word), mark);
+}
+
+// What a byte is to a word: a blank ends it, a stop ends it and starts the next token, a number
+// is made of number bytes only, and a zero byte ends the word's text where it stands.
+enum : uint8_t { kBlankByte = 1, kStopByte = 2, kNumberByte = 4, kWordByte = 8, kZeroByte = 16 };
+constexpr auto kByteClasses = [] {
+  std::array<uint8_t, 256> classes{};
+  classes.fill(kWordByte);
+  classes[0] = kZeroByte;
+  for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) classes[c] = kBlankByte;
+  for (unsigned char c : {'=', '{', '}', ',', ';', '(', ')', '!', '#', '"'}) classes[c] = kStopByte;
+  classes[DIRECTIVE_BYTE] = kStopByte;
+  for (unsigned char c = '0'; c <= '9'; ++c) classes[c] = kNumberByte;
+  classes['.'] = classes['-'] = kNumberByte;
+  return classes;
+}();
+
+inline uint8_t ClassOf(int c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
 bool IsNumberText(const char* text) {
   for (; *text; ++text)
-    if (!((*text >= '0' && *text <= '9') || *text == '.' || *text == '-')) return false;
+    if (ClassOf(*text) != kNumberByte) return false;
   return true;
+}
+
+// The kind of a word of that hash, which holds number bytes only or not.
+CVXTokenType WordKind(const char* word, uint32_t hash, bool numberBytes) {
+  if (!gNumberKeyword && numberBytes) return TOK_NUMBER;
+  uint16_t mark = 0;
+  const uint16_t kind = gKeywordSlots[KeywordSlot(word, hash, &mark)].kind;
+  if (kind != 0) return kind;
+  return numberBytes ? TOK_NUMBER : TOK_STRING;
 }
 
 }  // namespace
 
 CVXTokenType CLexer::isMultiCharTok() const {
-  if (!gNumberKeyword && IsNumberText(_Token.text)) return TOK_NUMBER;
-  CVXTokenType kind = GetTokenType(_Token.text);
-  if (kind != TOK_STRING) return kind;
-  return IsNumberText(_Token.text) ? TOK_NUMBER : TOK_STRING;
+  return WordKind(_Token.text, KeywordHash(_Token.text), IsNumberText(_Token.text));
 }
 
 CVXTokenType CLexer::GetTokenType(const char* word) {
@@ -357,7 +410,7 @@ uint32_t CLexer::getTok() {
   }
   for (;;) {
     int c = ReadByte();
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+    while (c != EOF && ClassOf(c) == kBlankByte) {
       if (c == '\n') ++_nLine;
       c = ReadByte();
     }
@@ -408,21 +461,24 @@ uint32_t CLexer::getTok() {
       default: return 1;
     }
 
-    // A word.
+    // A word: its kind's look-up hash and whether it holds number bytes only are made as it
+    // is read.
     int n = 1;
     bool atEnd = false;
+    uint32_t hash = WordHashStep(kWordHashStart, static_cast<char>(c));
+    uint8_t classes = ClassOf(c);
     for (;;) {
       c = ReadByte();
       if (c == EOF) {
         atEnd = true;
         break;
       }
-      if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+      const uint8_t kind = ClassOf(c);
+      if (kind == kBlankByte) {
         if (c == '\n') ++_nLine;
         break;
       }
-      if (c == '=' || c == '{' || c == '}' || c == ',' || c == ';' || c == '(' || c == ')' ||
-          c == '!' || c == '#' || c == '"' || c == DIRECTIVE_BYTE) {
+      if (kind == kStopByte) {
         PushBack(c);
         break;
       }
@@ -431,9 +487,14 @@ uint32_t CLexer::getTok() {
         TooLong("Token");
       }
       _Token.text[n++] = static_cast<char>(c);
+      hash = WordHashStep(hash, static_cast<char>(c));
+      classes |= kind;
     }
     _Token.text[n] = '\0';
-    _Token.type = isMultiCharTok();
+    // A zero byte cuts the text the kind is found for: then it is found from the text.
+    _Token.type = classes & kZeroByte
+                      ? isMultiCharTok()
+                      : WordKind(_Token.text, WordHashEnd(hash), classes == kNumberByte);
     return atEnd ? 0 : 1;
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "script/Keywords.h"
 
@@ -146,8 +147,11 @@ class CLexer {
 
  private:
   int ReadByte();
+  // Reads the next piece of the stream into the buffer; the next byte, or EOF.
+  int Refill();
   // The end of the input: the token becomes TOK_EOF with an empty text.
   uint32_t EndOfFile();
+  // Gives back the byte just read (nothing for EOF).
   void PushBack(int c);
   [[noreturn]] void TooLong(const char* what);
   // 1: go on reading tokens, 0: the input ends here.
@@ -155,6 +159,11 @@ class CLexer {
 
   uint32_t _CachedResult = 0;
   std::FILE* _pFile = nullptr;
+  // What is read of the stream and not lexed yet: the stream is read in large pieces, not a
+  // call a byte (a saved game of a large world is some twenty million bytes).
+  std::unique_ptr<unsigned char[]> _pBuffer;
+  size_t _Next = 0;
+  size_t _End = 0;
   CToken _Token;
   uint8_t _LookAhead = 0;
   uint8_t _Skip = 0;

@@ -158,4 +158,45 @@ TEST_F(GovernmentScriptTest, SlotsAndTechnologyListsOfAScenario) {
   CTechnology::FindApp(3010)->m_pEffects = nullptr;
 }
 
+TEST_F(GovernmentScriptTest, MinistersSortedByCountryAreWrittenAsTheWalkWritesThem) {
+  // Ministers of three countries in the world's list, interleaved; country 5 has none.
+  const int owners[] = {3, 4, 3, 3, 4, 6, 3};
+  uint32_t number = 400;
+  for (int owner : owners) {
+    auto* minister = new CMinister;
+    minister->CVXDynamicObject::Create(DynamicID(9, number));
+    minister->SetName(("Minister " + std::to_string(number++)).c_str());
+    minister->SetCountry(owner);
+    gGlobal.m_Ministers.AddTail(minister);
+  }
+  auto written = [](const CVXCountry& country) {
+    CLSList* list = new CLSList;
+    AppendMinisters(country, list);
+    return Written(list);
+  };
+  for (int id : {3, 4, 5, 6}) {
+    CVXCountry& country = Make(id);
+    const std::string walked = written(country);
+    ASSERT_EQ(CMinistersByCountry::Current(), nullptr);
+    {
+      CMinistersByCountry sorted;
+      EXPECT_EQ(CMinistersByCountry::Current(), &sorted);
+      EXPECT_EQ(written(country), walked) << "country " << id;
+      {
+        // One made inside another stands until it goes; then the outer one stands again.
+        CMinistersByCountry inner;
+        EXPECT_EQ(CMinistersByCountry::Current(), &inner);
+      }
+      EXPECT_EQ(CMinistersByCountry::Current(), &sorted);
+    }
+    EXPECT_EQ(CMinistersByCountry::Current(), nullptr);
+    size_t count = 0;
+    for (size_t at = walked.find("minister ="); at != std::string::npos;
+         at = walked.find("minister =", at + 1))
+      ++count;
+    const size_t expected = id == 3 ? 4 : id == 4 ? 2 : id == 6 ? 1 : 0;
+    EXPECT_EQ(count, expected) << "country " << id;
+  }
+}
+
 }  // namespace
