@@ -143,7 +143,8 @@ DynamicID CAIGarrisonMinister::CreateNewArmy(int province, CVXCountry* owner) {
   if (auto* army = dynamic_cast<CVXLandUnit*>(c.GetUnit(id))) {
     AssignArmy(*army);
     if (owner != nullptr && owner != &c) {
-      auto* event = new CVXUnitControlEvent(_CVXEVT_SET_ORIGINAL_OWNER_, c.GetID());
+      // The event goes to the new army, whose original owner it sets.
+      auto* event = new CVXUnitControlEvent(_CVXEVT_SET_ORIGINAL_OWNER_, id);
       event->GetBlock()->unit = id;
       event->GetBlock()->country = static_cast<uint32_t>(owner->GetCountryID());
       event->GetBlock()->flag = 0;

@@ -1,7 +1,10 @@
 // The garrison and transport ministers on a small map: the loading zone of a province, the
 // garrison priority of the capital, of an ignored province and of a province whose neighbour is
-// a threat looked up again and again, and the readiness of a border for war.
+// a threat looked up again and again, the readiness of a border for war, and the original owner
+// of the armies both make.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "ai/AI.h"
 #include "ai/AIKing.h"
@@ -10,6 +13,7 @@
 #include "ai/TransportMinister.h"
 #include "map/MapTypes.h"
 #include "map/Province.h"
+#include "military/LandUnit.h"
 #include "politics/Building.h"
 #include "tests/military/UnitsFixture.h"
 
@@ -90,4 +94,31 @@ TEST_F(GarrisonTransportTest, ABorderIsReadyForWarWhenThreeQuartersOfItAreHeld) 
   EXPECT_TRUE(garrison.AreWeReadyForWarWith(2));
   Make(3);
   EXPECT_TRUE(garrison.AreWeReadyForWarWith(3)) << "no common border";
+}
+
+// An army the garrison or transport minister makes for a province of another country's people
+// is that country's by origin; one made for the minister's own country, and the armies the
+// country had, stay its own.
+TEST_F(GarrisonTransportTest, ANewArmyForAnotherCountryTakesItAsOriginalOwner) {
+  CVXLandUnit& standing = Stand<CVXLandUnit>(own_, kHome);
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  CAITransportMinister transport(*ai_->GetKing());
+  const struct {
+    const char* who;
+    std::function<DynamicID(CVXCountry*)> make;
+  } makers[] = {
+      {"garrison", [&](CVXCountry* owner) { return garrison.CreateNewArmy(kHome, owner); }},
+      {"transport", [&](CVXCountry* owner) { return transport.CreateNewArmy(kHome, owner); }},
+  };
+  for (const auto& maker : makers) {
+    SCOPED_TRACE(maker.who);
+    auto* lent = dynamic_cast<CVXLandUnit*>(own_->GetUnit(maker.make(foe_)));
+    ASSERT_NE(lent, nullptr);
+    ASSERT_NE(lent->GetOriginalOwner(), nullptr);
+    EXPECT_EQ(lent->GetOriginalOwner()->GetCountryID(), foe_->GetCountryID());
+    auto* kept = dynamic_cast<CVXLandUnit*>(own_->GetUnit(maker.make(own_)));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept->GetOriginalOwner(), foe_);
+    EXPECT_EQ(standing.GetOriginalOwner(), own_) << "an army the country had";
+  }
 }

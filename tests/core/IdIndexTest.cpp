@@ -72,7 +72,9 @@ TEST(IdIndex, EqualsAMapOfItsEntriesAfterEveryChange) {
       entries.erase(it);
       ASSERT_EQ(index.Find(idOf(key)), nullptr);
     }
-    if (step % 997 == 0) ASSERT_TRUE(same()) << "step " << step;
+    if (step % 997 == 0) {
+      ASSERT_TRUE(same()) << "step " << step;
+    }
   }
   EXPECT_TRUE(same());
   index.Clear();
