@@ -144,6 +144,9 @@ class CAIAgent : public CAISubscriber {
   bool MergeArmy(CVXLandUnit& army);
   bool MergeTheseUnits(CVXUnit& unit, CVXUnitList* list);
   virtual bool AcceptArmyOverflow() { return false; }
+  // A new army of the country in the province, given to this agent; raised among another
+  // country's people (originalOwner, when not ours), it keeps that country as its original owner.
+  DynamicID CreateArmyFor(int province, CVXCountry* originalOwner);
 
   // --- Estimates ------------------------------------------------------------------------
   // Divisions in the province (and in its neighbours of its kind) of countries at war with ours.

@@ -260,6 +260,23 @@ bool CAIAgent::MergeTheseUnits(CVXUnit& unit, CVXUnitList* list) {
   return merged;
 }
 
+DynamicID CAIAgent::CreateArmyFor(int province, CVXCountry* originalOwner) {
+  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
+  m_Country.CreateArmy(id, province, NOID, "");
+  auto* army = dynamic_cast<CVXLandUnit*>(CVXDynamicObject::GetObjectFromID(id));
+  if (army == nullptr) return id;
+  AssignArmy(*army);
+  if (originalOwner != nullptr && originalOwner != &m_Country) {
+    // Sent to the army itself: sent to the country, every army of it would take the owner.
+    auto* event = new CVXUnitControlEvent(_CVXEVT_SET_ORIGINAL_OWNER_, id);
+    event->GetBlock()->unit = id;
+    event->GetBlock()->country = static_cast<uint32_t>(originalOwner->GetCountryID());
+    event->GetBlock()->flag = 0;
+    ProcessGlobalEvent(event);
+  }
+  return id;
+}
+
 // ---- Estimates ----
 
 int CAIAgent::GetEnemyPower(CProvince& province) {

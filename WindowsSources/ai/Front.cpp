@@ -378,18 +378,10 @@ CVXLandUnit* CFront::GetLeastNeededArmy() {
 }
 
 DynamicID CFront::CreateNewArmy(int province, CVXCountry* originalOwner) {
-  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-  m_Country.CreateArmy(id, province, NOID, "");
+  const DynamicID id = CreateArmyFor(province, originalOwner);
   auto* army = dynamic_cast<CVXLandUnit*>(CVXDynamicObject::GetObjectFromID(id));
   if (army == nullptr) return id;
-  AssignArmy(*army);
   if (CFrontProvince* record = GetFrontProvince(province)) record->Defenders.AddTail(army);
-  if (originalOwner != nullptr && originalOwner != &m_Country) {
-    auto* event = new CVXUnitControlEvent(_CVXEVT_SET_ORIGINAL_OWNER_, id);
-    event->GetBlock()->unit = id;
-    event->GetBlock()->country = static_cast<uint32_t>(originalOwner->GetCountryID());
-    ProcessGlobalEvent(event);
-  }
   return id;
 }
 

@@ -349,21 +349,7 @@ DynamicID CAITransportMinister::CreateNewFleet(int province) {
 }
 
 DynamicID CAITransportMinister::CreateNewArmy(int province, CVXCountry* owner) {
-  CVXAI& c = m_Country;
-  const DynamicID id = CVXDynamicObject::GetUniqueDynamicID();
-  c.CreateArmy(id, province, NOID, "");
-  if (auto* army = dynamic_cast<CVXLandUnit*>(c.GetUnit(id))) {
-    AssignArmy(*army);
-    if (owner != nullptr && owner != &c) {
-      // The event goes to the new army, whose original owner it sets.
-      auto* event = new CVXUnitControlEvent(_CVXEVT_SET_ORIGINAL_OWNER_, id);
-      event->GetBlock()->unit = id;
-      event->GetBlock()->country = static_cast<uint32_t>(owner->GetCountryID());
-      event->GetBlock()->flag = 0;
-      ProcessGlobalEvent(event);
-    }
-  }
-  return id;
+  return CreateArmyFor(province, owner);
 }
 
 CVXNavalUnit* CAITransportMinister::SplitFleet(CVXNavalUnit& fleet, int n) {
