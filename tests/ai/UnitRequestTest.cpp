@@ -12,6 +12,7 @@
 #include "ai/AIKing.h"
 #include "ai/AIPlan.h"
 #include "ai/AIRequest.h"
+#include "ai/AIRouter.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
 
@@ -75,6 +76,8 @@ class UnitRequestTest : public DiplomacyWorld {
       ai_->GetKing()->CancelMyRequests(*plan);
       plan.reset();
     }
+    // The started king's agents subscribed to the router, which outlives the country.
+    CAIRouter::TotalShutdown();
     DiplomacyWorld::TearDown();
   }
 
