@@ -12,6 +12,7 @@
 #include "ai/Preferences.h"
 #include "core/Debug.h"
 #include "core/Random.h"
+#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/UnitList.h"
@@ -161,9 +162,9 @@ bool CAIForeignMinister::PassesSendGate(CVXCountryID target) const {
 
 // ---- The two loops ----
 
-void CAIForeignMinister::ConsiderWar(CVXCountryID target) {
-  float w = 0.0f;
-  if (!WarValue(target, w)) return;
+void CAIForeignMinister::ConsiderWar(CVXCountryID target,
+                                     const std::bitset<COUNTRY_COUNT>& ourEnemies) {
+  const float w = m_Country.EvaluateWar(target, &ourEnemies);
   if (w > 50.0f && w > m_WarValue + 40.0f) {
     m_WarCandidate = target;
     m_WarValue = w;
@@ -200,6 +201,8 @@ void CAIForeignMinister::WarAI() {
   CVXAI& c = m_Country;
   m_AccessList.RemoveAll();
   CheckAccessNeeded(&m_AccessList);
+  // Nothing in the round changes who is at war with whom until a peace offer ends it.
+  const std::bitset<COUNTRY_COUNT> ourEnemies = EnemiesOf(c);
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target)) continue;
     CVXCountry* t = CVXCountry::Get(target);
@@ -208,7 +211,7 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
     } else if (c.CanWeDeclareWar(target, false)) {
-      ConsiderWar(target);
+      ConsiderWar(target, ourEnemies);
     }
     Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
     AllianceChoice(target);
@@ -227,6 +230,8 @@ void CAIForeignMinister::PeaceAI() {
   CheckAccessNeeded(&m_AccessList);
   const int today = DayNumber(CVXGame::GetCurrentDate());
   const bool great = CVXCountry::IsGreatPower(self);
+  // Nothing in the round changes who is at war with whom.
+  const std::bitset<COUNTRY_COUNT> ourEnemies = EnemiesOf(c);
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target)) continue;
     CVXCountry* t = CVXCountry::Get(target);
@@ -244,7 +249,7 @@ void CAIForeignMinister::PeaceAI() {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target);
+    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, ourEnemies);
     // 4. A pact with an enemy of a country it guarantees.
     if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
       bool guarded = false;

@@ -41,7 +41,8 @@ class CAIForeignMinister : public CAIMinister {
   bool PassesSendGate(CVXCountryID target) const;
 
   // --- War and peace ---------------------------------------------------------------------
-  void ConsiderWar(CVXCountryID target);
+  // ourEnemies is EnemiesOf(the country), read once for the whole round of targets.
+  void ConsiderWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>& ourEnemies);
   bool EvaluatePeaceOffer(CVXCountryID target);
   bool OfferPeace(CVXCountryID target, bool a, bool b, bool whitePeace);
   bool SueForPeace(CVXCountryID target, bool a, bool b, bool c);

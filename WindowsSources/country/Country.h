@@ -1,6 +1,7 @@
 #pragma once
 // The country object: the state of one country id, its queries, its event handlers and the
 // static array through which every other part of the game finds it.
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -712,6 +713,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // Land, naval and air scores of the country and its alliance, of its guarantors (unless
   // leaveOutGuarantors) and of the countries at war with the enemy given (may be null).
   float CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const;
+  // The same with the enemy's enemies (EnemiesOf(*enemy)) already read by the caller.
+  float CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy,
+                                const std::bitset<COUNTRY_COUNT>& enemysEnemies) const;
   // The domestic policy's factor, neutral while the country has no policy object.
   float GetPolicyFactor(int factor) const;
 
@@ -725,7 +729,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // 164 when no existing country scores above -100000.
   CVXCountryID GetWorstEnemy();
   // How attractive a war against the target is; -1 for none. It draws on the game's stream.
-  float EvaluateWar(CVXCountryID target);
+  // ourEnemies, when given, is EnemiesOf(*this), read once by a caller that weighs every
+  // country in turn.
+  float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr);
   // 0 at peace; the share of the home provinces' industry held by enemies.
   float CalcDesperation();
   int CalcCapacityForWar();

@@ -296,7 +296,7 @@ int CVXCountry::ShouldWeAcceptAlliance(CVXCountryID offerer) {
   return Clamp100(f);
 }
 
-float CVXCountry::EvaluateWar(CVXCountryID target) {
+float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies) {
   CVXCountry* t = Get(target);
   const int self = GetCountryID();
   if (t == nullptr || !CanWeDeclareWar(target, false) || MasterOf(*t) == self ||
@@ -306,8 +306,10 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
 
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
-  const float theirs = t->CalcAlliedMilitaryScore(false, this);
-  const float ours = CalcAlliedMilitaryScore(true, t);
+  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
+  const float theirs =
+      t->CalcAlliedMilitaryScore(false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
+  const float ours = CalcAlliedMilitaryScore(true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
   if (IsDemocratic()) {
@@ -339,7 +341,6 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
 
   bool commonEnemy = false;
   bool guarantee = false;
-  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
   for (int k = 1; k <= 184; ++k) {
     if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
     if (IsEnemy(k)) commonEnemy = true;

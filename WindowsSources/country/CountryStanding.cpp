@@ -71,6 +71,13 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
 }
 
 float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const {
+  return CalcAlliedMilitaryScore(
+      leaveOutGuarantors, enemy,
+      enemy != nullptr ? EnemiesOf(*enemy) : std::bitset<COUNTRY_COUNT>{});
+}
+
+float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy,
+                                          const std::bitset<COUNTRY_COUNT>& enemysEnemies) const {
   const int self = GetCountryID();
   float score = OwnScores(*this) + AllianceScores(m_pAlliance, self);
   // Only the guarantors (from the kept index) and the enemy's enemies can add anything: the
@@ -78,7 +85,7 @@ float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCoun
   std::bitset<COUNTRY_COUNT> guarantors;
   if (!leaveOutGuarantors) guarantors = CVXDiplomacy::GuarantorsOf(self);
   std::bitset<COUNTRY_COUNT> candidates = guarantors;
-  if (enemy != nullptr) candidates |= EnemiesOf(*enemy);
+  if (enemy != nullptr) candidates |= enemysEnemies;
   // The rebels are never counted.
   for (int id = 0; id < REBEL_COUNTRY; ++id) {
     if (!candidates.test(static_cast<size_t>(id))) continue;
@@ -88,7 +95,7 @@ float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCoun
       score += OwnScores(*other) + AllianceScores(other->m_pAlliance, id);
       continue;
     }
-    if (enemy != nullptr && enemy->IsEnemy(id)) score += OwnScores(*other);
+    if (enemy != nullptr && enemysEnemies.test(static_cast<size_t>(id))) score += OwnScores(*other);
   }
   return score;
 }
