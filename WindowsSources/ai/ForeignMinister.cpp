@@ -484,6 +484,27 @@ void FreeRecords(CList<VLTProvinceFloat*>* list) {
   delete list;
 }
 
+}  // namespace
+
+CList<VLTProvinceFloat*>* CAIForeignMinister::NextEligibleProvs(CVXWar& war, CVXPeaceOffer* offer,
+                                                                CVXPeaceSide* side,
+                                                                CList<int>* candidates,
+                                                                CList<int>* taken, bool loserGives,
+                                                                bool& widen) {
+  CList<VLTProvinceFloat*>* list =
+      GetPrioSortedEligibleProvs(war, offer, side, candidates, taken, loserGives, widen);
+  if (list->IsEmpty() && !widen) {
+    FreeRecords(list);
+    widen = true;
+    list = GetPrioSortedEligibleProvs(war, offer, side, candidates, taken, loserGives, widen);
+  }
+  if (!list->IsEmpty()) return list;
+  FreeRecords(list);
+  return nullptr;
+}
+
+namespace {
+
 // A fresh offer of the war between the two countries, its sides read from the war.
 std::unique_ptr<CVXPeaceOffer> NewOffer(CVXWar& war, int from, int to, int score, bool demanding) {
   auto offer = std::make_unique<CVXPeaceOffer>();
@@ -551,16 +572,8 @@ bool CAIForeignMinister::OfferPeace(CVXCountryID target, bool a, bool b, bool wh
   bool widen = false;
   for (int pass = 0; d >= 1 && pass < 12; ++pass) {
     CList<VLTProvinceFloat*>* list =
-        GetPrioSortedEligibleProvs(*war, offer.get(), &own, candidates, &taken, false, widen);
-    if (list->IsEmpty() && !widen) {
-      FreeRecords(list);
-      widen = true;
-      list = GetPrioSortedEligibleProvs(*war, offer.get(), &own, candidates, &taken, false, widen);
-    }
-    if (list->IsEmpty()) {
-      FreeRecords(list);
-      break;
-    }
+        NextEligibleProvs(*war, offer.get(), &own, candidates, &taken, false, widen);
+    if (list == nullptr) break;
     for (auto it = list->Head(); !it.IsNone() && d > 0; it = it.Next()) {
       const int id = it.Get()->province;
       const CProvince* p = CProvince::GetProvince(id);
@@ -612,16 +625,8 @@ bool CAIForeignMinister::SueForPeace(CVXCountryID target, bool a, bool b, bool) 
   bool widen = false;
   for (int pass = 0; g >= 1 && pass < 12; ++pass) {
     CList<VLTProvinceFloat*>* list =
-        GetPrioSortedEligibleProvs(*war, offer.get(), &enemy, candidates, &taken, true, widen);
-    if (list->IsEmpty() && !widen) {
-      FreeRecords(list);
-      widen = true;
-      list = GetPrioSortedEligibleProvs(*war, offer.get(), &enemy, candidates, &taken, true, widen);
-    }
-    if (list->IsEmpty()) {
-      FreeRecords(list);
-      break;
-    }
+        NextEligibleProvs(*war, offer.get(), &enemy, candidates, &taken, true, widen);
+    if (list == nullptr) break;
     for (auto it = list->Head(); !it.IsNone() && g > 0; it = it.Next()) {
       const int id = it.Get()->province;
       CProvince* p = CProvince::GetProvince(id);

@@ -53,6 +53,11 @@ class CAIForeignMinister : public CAIMinister {
                                                        CVXPeaceSide* side, CList<int>* candidates,
                                                        CList<int>* taken, bool loserGives,
                                                        bool widen);
+  // The next pass's candidates: the narrow search first, the wide one once it has none (widen
+  // then stays set); null when even that finds none.
+  CList<VLTProvinceFloat*>* NextEligibleProvs(CVXWar& war, CVXPeaceOffer* offer, CVXPeaceSide* side,
+                                              CList<int>* candidates, CList<int>* taken,
+                                              bool loserGives, bool& widen);
   int PercOccupied(CVXCountryID country) const;
   int PercOccupiedNational(CVXCountryID country) const;
   bool IsAccessGoodIdea(CVXCountry* country);
