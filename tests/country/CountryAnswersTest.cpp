@@ -8,6 +8,7 @@
 #include "ai/Preferences.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "country/CountryEnemies.h"
 
 using namespace fx;
 
@@ -219,6 +220,29 @@ TEST_F(AnswersTest, AWarOnAnEqualNeighbourIsWorthAQuarterOfItsDrawnValue) {
     EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4), (-(d + 50.0f) - 0.5f * relation + 20.0f) * 0.25f)
         << relation;
   }
+}
+
+// The evaluator's own enemies stand with the target. Countries 1, 4 and 2 of land score 10 each,
+// 2 at war with 1: theirs 10 + 10 against ours 10, r = 2, q = (2 - 1) x 10 + 2 = 12, and half of
+// it all while 1 is at war. The enemies read once by the caller give the same.
+TEST_F(AnswersTest, TheEvaluatorsEnemiesAddTheirStrengthToTheTarget) {
+  GiveArmy(1);
+  C(1)->m_Neighbours[4] = true;
+  for (int id = 1; id <= 5; ++id) {
+    C(id)->m_LandScore = id == 1 || id == 2 || id == 4 ? 10.0f : 0.0f;
+    C(id)->m_NavalScore = C(id)->m_AirScore = 0.0f;
+  }
+  CRandom draws(9);
+  const float d = static_cast<float>(draws.Next() % 60);
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4), (-(d + 50.0f) + 20.0f) * 0.25f) << "at peace: r = 1";
+  SetWar(1, 2, true);
+  const float expected = (-(d + 50.0f) + 20.0f) / 12.0f * 0.25f * 0.5f;
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4), expected);
+  const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*C(1));
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, &enemies), expected) << "the enemies given";
 }
 
 TEST_F(AnswersTest, DesperationCountsTheHomeIndustryInEnemyHands) {
