@@ -317,7 +317,6 @@ int CUnitWindow::Update(CVXEvent* event) {
   int result = 0;
   if (!CInput::_isControl) result = _pName->Update(event);
   if (result == 0) result = _pDivisions->Update(event);
-  CVXCountry* owner = unit->GetCountry();
   if (result == 0 && !unit->isBeingDeleted) {
     // The commander's picture opens the leader window.
     _pLeader->Enable();

@@ -129,7 +129,7 @@ TEST_F(CountryStandingTest, CoupChanceByCase) {
        },
        100},
       {"the difficulty edge of a computer target",
-       [](CountryStandingTest&, CVXCountry&, CVXCountry& t) {
+       [](CountryStandingTest&, CVXCountry&, CVXCountry&) {
          gCountryControl[2] = CONTROL_COMPUTER;
          for (auto& level : CDifficulty::Mods[1][DIFF_DIPLOMACY]) level = 30;
        },

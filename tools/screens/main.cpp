@@ -500,7 +500,7 @@ void DriveSideBar() {
       auto* row = FindRow<CIWTargetSlot>(window->GetTargets(),
                                          [](CIWTargetSlot& r) { return r.GetUnit() == gArmy; });
       if (row == nullptr)
-        row = FindRow<CIWTargetSlot>(window->GetTargets(), [](CIWTargetSlot& r) { return true; });
+        row = FindRow<CIWTargetSlot>(window->GetTargets(), [](CIWTargetSlot&) { return true; });
       if (row == nullptr) return Fail("the deployment window offers no unit");
       Click(row->GetX() + 150, row->GetY() + 10);
       Rest();
