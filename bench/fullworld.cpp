@@ -3,17 +3,12 @@
 // peak memory and its slowest step (one frame of the running game), and saving and loading the
 // full world beside copying and reading the same bytes. The digest is taken once, at the end.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "SavedGameBench.h"
 #include "WindowsCompat/Paths.h"
-#include "savefiles/SaveFile.h"
-#include "session/Game.h"
 #include "tools/runner/Runner.h"
-#include "tools/runner/SaveLoad.h"
 
 // Where the build generates the full-size world (set by the build).
 #ifndef VELTARA_FULL_WORLD_DATA
@@ -64,24 +59,7 @@ BENCHMARK(WorldYear_Full)->Unit(benchmark::kSecond)->Iterations(1);
 void WorldYear_BaselineSmall(benchmark::State& state) { RunYear(state, SmallWorld()); }
 BENCHMARK(WorldYear_BaselineSmall)->Unit(benchmark::kSecond)->Iterations(1);
 
-std::string TemporaryFile() {
-  return (std::filesystem::temp_directory_path() /
-          ("veltara-bench-fullworld-" + std::to_string(getpid()) + ".vxg"))
-      .string();
-}
-
-// Runs the body once the full world stands: after its first game day in the runner's loop.
-template <class Body>
-void WithFullWorld(benchmark::State& state, Body body) {
-  runner::Options options = FullWorld();
-  options.days = 1;
-  bool ran = false;
-  const runner::Result result = runner::Run(options, [&](const runner::DayReport&) {
-    if (!ran) body();
-    ran = true;
-  });
-  if (!result.loaded || !ran) state.SkipWithError("the full scenario did not load");
-}
+const savebench::World kFull{FullWorld(), "full"};
 
 void MillisecondsPerMegabyte(benchmark::State& state, size_t bytes) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -92,112 +70,34 @@ void MillisecondsPerMegabyte(benchmark::State& state, size_t bytes) {
 }
 
 void FullSave_Text(benchmark::State& state) {
-  size_t bytes = 0;
-  WithFullWorld(state, [&] {
-    for (auto _ : state) {
-      const std::string text = runner::SavedGameText();
-      bytes = text.size();
-      benchmark::DoNotOptimize(text.data());
-    }
-  });
-  MillisecondsPerMegabyte(state, bytes);
+  MillisecondsPerMegabyte(state, savebench::SaveText(state, kFull));
 }
 BENCHMARK(FullSave_Text)->Unit(benchmark::kMillisecond);
 
-// The baseline of saving: the same bytes copied in memory.
 void FullSave_BaselineCopy(benchmark::State& state) {
-  std::string text;
-  WithFullWorld(state, [&] { text = runner::SavedGameText(); });
-  for (auto _ : state) {
-    std::string copy = text;
-    benchmark::DoNotOptimize(copy.data());
-  }
-  MillisecondsPerMegabyte(state, text.size());
+  MillisecondsPerMegabyte(state, savebench::CopyText(state, kFull));
 }
 BENCHMARK(FullSave_BaselineCopy)->Unit(benchmark::kMillisecond);
 
 void FullLoad_Game(benchmark::State& state) {
-  const std::string path = TemporaryFile();
-  size_t bytes = 0;
-  WithFullWorld(state, [&] {
-    std::string error;
-    if (!runner::SaveGameTo(path, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    bytes = std::filesystem::file_size(path);
-    for (auto _ : state) {
-      delete gpGame;
-      gpGame = new CVXGame(path.c_str(), 4711);
-    }
-  });
-  std::filesystem::remove(path);
-  MillisecondsPerMegabyte(state, bytes);
+  MillisecondsPerMegabyte(state, savebench::LoadGame(state, kFull, false));
 }
 BENCHMARK(FullLoad_Game)->Unit(benchmark::kMillisecond);
 
-// The first look at a saved game that the game takes before it gives up the running one.
 void FullLoad_Check(benchmark::State& state) {
-  const std::string path = TemporaryFile();
-  size_t bytes = 0;
-  WithFullWorld(state, [&] {
-    std::string error;
-    if (!runner::SaveGameTo(path, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    bytes = std::filesystem::file_size(path);
-    for (auto _ : state)
-      if (!CheckSavedGameFile(path.c_str(), &error)) state.SkipWithError(error.c_str());
-  });
-  std::filesystem::remove(path);
-  MillisecondsPerMegabyte(state, bytes);
+  MillisecondsPerMegabyte(state, savebench::CheckFile(state, kFull));
 }
 BENCHMARK(FullLoad_Check)->Unit(benchmark::kMillisecond);
 
 // A load as the game makes it: the first look at the file, then the running game freed and the
 // saved one built.
 void FullLoad_CheckedGame(benchmark::State& state) {
-  const std::string path = TemporaryFile();
-  size_t bytes = 0;
-  WithFullWorld(state, [&] {
-    std::string error;
-    if (!runner::SaveGameTo(path, &error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    bytes = std::filesystem::file_size(path);
-    for (auto _ : state) {
-      if (!CheckSavedGameFile(path.c_str(), &error)) {
-        state.SkipWithError(error.c_str());
-        break;
-      }
-      delete gpGame;
-      gpGame = new CVXGame(path.c_str(), 4711);
-    }
-  });
-  std::filesystem::remove(path);
-  MillisecondsPerMegabyte(state, bytes);
+  MillisecondsPerMegabyte(state, savebench::LoadGame(state, kFull, true));
 }
 BENCHMARK(FullLoad_CheckedGame)->Unit(benchmark::kMillisecond);
 
-// The baseline of loading: the same file's bytes read into memory.
 void FullLoad_BaselineRead(benchmark::State& state) {
-  const std::string path = TemporaryFile();
-  WithFullWorld(state, [&] { runner::SaveGameTo(path, nullptr); });
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    std::string text;
-    char buffer[65536];
-    for (size_t n; file && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-      text.append(buffer, n);
-    if (file) std::fclose(file);
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  std::filesystem::remove(path);
-  MillisecondsPerMegabyte(state, bytes);
+  MillisecondsPerMegabyte(state, savebench::ReadFile(state, kFull));
 }
 BENCHMARK(FullLoad_BaselineRead)->Unit(benchmark::kMillisecond);
 
