@@ -783,6 +783,16 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 #undef VX_FIELD_OBJECT
 #undef VX_FIELD_OBJECT_ARRAY
 
+ private:
+  // The mean of an income history as last summed, known by the history's last node and length;
+  // the day's income step sums it again.
+  struct SIncomeMean {
+    const void* tail = nullptr;
+    int size = 0;
+    float mean = 0.0f;
+  };
+  mutable SIncomeMean m_IncomeMean[RESOURCE_COUNT];
+
  protected:
   // Sets every field to its initial value.
   void InitFields();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "ai/Preferences.h"
 #include "core/Random.h"
@@ -79,11 +80,19 @@ bool AcceptsAnything(const CVXCountry* proposer) {
   return CVXCheats::_isAcceptDiplo && proposer != nullptr && !proposer->IsAI();
 }
 
+// The object as the given class when it is exactly of that class: what dynamic_cast gives for a
+// class no other derives from (wars and treaties), without its walk over the bases.
+template <class T>
+const T* AsExactly(const CVXObj* object) {
+  return object != nullptr && typeid(*object) == typeid(T) ? static_cast<const T*>(object)
+                                                           : nullptr;
+}
+
 // The war between the two countries in which the first is among the attackers; null when the
 // war between them has the first among its defenders, or none exists.
 const CVXWar* WarBetween(CVXCountryID a, CVXCountryID b) {
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    const auto* war = AsExactly<CVXWar>(it.Get());
     if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
     const bool aAttacks =
         war->m_pAttackers->IsParticipant(a) && war->m_pDefenders->IsParticipant(b);
@@ -96,7 +105,7 @@ const CVXWar* WarBetween(CVXCountryID a, CVXCountryID b) {
 
 bool PeaceTreatyBetween(CVXCountryID a, CVXCountryID b) {
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* treaty = dynamic_cast<const CVXTreaty*>(it.Get());
+    const auto* treaty = AsExactly<CVXTreaty>(it.Get());
     if (treaty == nullptr || treaty->m_Kind != TREATY_PEACE) continue;
     if ((treaty->m_First == a && treaty->m_Second == b) ||
         (treaty->m_First == b && treaty->m_Second == a))
@@ -143,7 +152,7 @@ bool CVXCountry::PartnerWarValue(const CVXCountry& partner, float& w) {
   w = 0.0f;
   const int p = partner.GetCountryID();
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    const auto* war = AsExactly<CVXWar>(it.Get());
     if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
     const CVXAlliance* other = nullptr;
     if (war->m_pDefenders->IsParticipant(p))
@@ -307,7 +316,9 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
   const float theirs = t->CalcAlliedMilitaryScore(false, this);
-  const float ours = CalcAlliedMilitaryScore(true, t);
+  // The target's enemies do not change while the war is weighed.
+  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
+  const float ours = AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
   if (IsDemocratic()) {
@@ -339,7 +350,6 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
 
   bool commonEnemy = false;
   bool guarantee = false;
-  const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
   for (int k = 1; k <= 184; ++k) {
     if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
     if (IsEnemy(k)) commonEnemy = true;
@@ -417,7 +427,7 @@ int CVXCountry::CalcCapacityForWar() {
   float own = 0.0f;
   float other = 0.0f;
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    const auto* war = AsExactly<CVXWar>(it.Get());
     if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
     const CVXAlliance* ourSide = nullptr;
     const CVXAlliance* theirSide = nullptr;

@@ -225,6 +225,53 @@ TEST_F(EconomyTest, TradeAndConvoysEnterTheDailyFigures) {
   EXPECT_EQ(c.GetDailyIncome(99), 0.0f);
 }
 
+// The mean income is kept between days: each day's step must make it follow the history.
+TEST_F(EconomyTest, TheMeanIncomeFollowsEachDaysHistory) {
+  CVXCountry& c = One();
+  for (auto& history : c.m_IncomeHistory) history.RemoveAll();
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 0;
+  const float base = c.GetDailyIncome(RESOURCE_OIL);
+  // Before any day the mean is the day's income.
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 4;
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 4, 1e-4f);
+  // The trade in of each day, and the mean of the history after that day, worked by hand.
+  struct Day {
+    float tradeIn;
+    float mean;
+  };
+  const Day days[] = {
+      {0, 0},       // history: 0
+      {10, 5},      // 0 10
+      {20, 10},     // 0 10 20
+      {40, 17.5f},  // 0 10 20 40
+      {0, 14},      // 0 10 20 40 0
+  };
+  for (const Day& day : days) {
+    c.Account(ACC_TRADE_IN, RESOURCE_OIL) = day.tradeIn;
+    c.IncomeProcess();
+    // Asked twice: the second answer comes from what the first kept.
+    EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + day.mean, 1e-4f) << day.tradeIn;
+    EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + day.mean, 1e-4f) << day.tradeIn;
+  }
+  // A full history of thirty days keeps its length: the oldest day leaves as a new one comes.
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 0;
+  for (int day = 0; day < 30; ++day) c.IncomeProcess();
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base, 1e-4f);
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 30;
+  c.IncomeProcess();
+  EXPECT_EQ(c.m_IncomeHistory[RESOURCE_OIL].GetSize(), 30);
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 1, 1e-4f);
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 60;
+  c.IncomeProcess();
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 3, 1e-4f);
+  // Each resource keeps its own mean.
+  c.Account(ACC_TRADE_IN, RESOURCE_METAL) = 0;
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_METAL), c.GetDailyIncome(RESOURCE_METAL), 1e-4f);
+  // An emptied history answers with the day's income again.
+  c.m_IncomeHistory[RESOURCE_OIL].RemoveAll();
+  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 60, 1e-4f);
+}
+
 TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
   CVXCountry& c = One();
   c.m_Energy = 10;
