@@ -785,7 +785,7 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 
  private:
   // The mean of an income history as last summed, known by the history's last node and length;
-  // the day's income step sums it again.
+  // the day's income step forgets it.
   struct SIncomeMean {
     const void* tail = nullptr;
     int size = 0;

@@ -315,9 +315,52 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
 
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
-  const float theirs = t->CalcAlliedMilitaryScore(false, this);
+  // The second draw and the target's wars come before the strengths: out of season most wars
+  // are ruled out by them alone, and the two strengths (which draw nothing) are then not summed.
+  // Their terms are kept and added below in the order they always were.
+  const int e = EradicateVal(*this, target);
+  const float eradicate =
+      e >= 1
+          ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
+          : 0.0f;
+  bool serious = e >= 1 && e >= 30;
+  bool commonEnemy = false;
+  bool guarantee = false;
+  float warTerms[2 * COUNTRY_COUNT];
+  int warTermCount = 0;
   // The target's enemies do not change while the war is weighed.
   const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
+  for (int k = 1; k <= 184; ++k) {
+    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
+    if (IsEnemy(k)) commonEnemy = true;
+    const CVXWar* war = WarBetween(k, target);
+    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
+      warTerms[warTermCount++] = static_cast<float>(ProtectVal(*this, k));
+      const CVXCountry* victim = Get(k);
+      if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
+          victim->m_pAlliance == nullptr) {
+        warTerms[warTermCount++] = 2.0f * t->m_Belligerence -
+                                   GetDistance(GetActingCapital(), t->GetActingCapital()) +
+                                   25.0f + 20.0f * static_cast<float>(Aggressiveness());
+        serious = guarantee = true;
+      }
+    }
+    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
+      serious = true;
+  }
+  const int war = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+  if (!guarantee) {
+    const CProvince* capital = CProvince::GetProvince(m_Capital);
+    const int month = CVXGame::GetCurrentDate().month;
+    const bool season =
+        (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+    if (!season || war <= 0) return -1.0f;
+    const int master = MasterOf(*t);
+    if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
+    if (commonEnemy) return -1.0f;
+  }
+
+  const float theirs = t->CalcAlliedMilitaryScore(false, this);
   const float ours = AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
@@ -340,46 +383,10 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
     v += 20.0f;
   else if (GetGovernmentType() == 1)
     v += 10.0f;
-  bool serious = false;
-  const int e = EradicateVal(*this, target);
-  if (e >= 1) {
-    v += static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))));
-    serious = e >= 30;
-  }
+  if (e >= 1) v += eradicate;
   v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
-
-  bool commonEnemy = false;
-  bool guarantee = false;
-  for (int k = 1; k <= 184; ++k) {
-    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
-    if (IsEnemy(k)) commonEnemy = true;
-    const CVXWar* war = WarBetween(k, target);
-    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
-      v += static_cast<float>(ProtectVal(*this, k));
-      const CVXCountry* victim = Get(k);
-      if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
-          victim->m_pAlliance == nullptr) {
-        v += 2.0f * t->m_Belligerence - GetDistance(GetActingCapital(), t->GetActingCapital()) +
-             25.0f + 20.0f * static_cast<float>(Aggressiveness());
-        serious = guarantee = true;
-      }
-    }
-    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
-      serious = true;
-  }
-
-  const int war = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
-  if (!guarantee) {
-    const CProvince* capital = CProvince::GetProvince(m_Capital);
-    const int month = CVXGame::GetCurrentDate().month;
-    const bool season =
-        (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
-    if (!season || war <= 0) return -1.0f;
-    const int master = MasterOf(*t);
-    if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
-    if (commonEnemy) return -1.0f;
-    v += static_cast<float>(war - 50);
-  }
+  for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
+  if (!guarantee) v += static_cast<float>(war - 50);
   float q = r;
   if (r < 0.5f)
     q = 0.5f;

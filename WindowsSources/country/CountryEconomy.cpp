@@ -305,9 +305,9 @@ void CVXCountry::IncomeProcess() {
     m_IncomeHistory[r].AddTail(GetDailyIncome(r));
     while (m_IncomeHistory[r].GetSize() > kHistoryDays)
       m_IncomeHistory[r].Remove(m_IncomeHistory[r].Head());
-    // Summed now: a node freed since the last asking could come back as the last one.
+    // Summed again at the next asking: a node freed since the last one could come back as the
+    // last node.
     m_IncomeMean[r] = {};
-    (void)GetAverageDailyIncome(r);
   }
   for (int r = 0; r < RESOURCE_COUNT; ++r) Account(ACC_PRODUCED, r) = 0.0f;
   const float stocks[7] = {m_Oil,      m_Metal, m_Energy,  m_RareMaterials,
