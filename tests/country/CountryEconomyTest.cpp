@@ -228,48 +228,49 @@ TEST_F(EconomyTest, TradeAndConvoysEnterTheDailyFigures) {
 // The mean income is kept between days: each day's step must make it follow the history.
 TEST_F(EconomyTest, TheMeanIncomeFollowsEachDaysHistory) {
   CVXCountry& c = One();
+  CList<float>& oil = c.m_IncomeHistory[RESOURCE_OIL];
   for (auto& history : c.m_IncomeHistory) history.RemoveAll();
-  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 0;
-  const float base = c.GetDailyIncome(RESOURCE_OIL);
-  // Before any day the mean is the day's income.
+  // Without a history the mean is the day's income.
   c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 4;
-  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 4, 1e-4f);
-  // The trade in of each day, and the mean of the history after that day, worked by hand.
-  struct Day {
-    float tradeIn;
-    float mean;
-  };
-  const Day days[] = {
-      {0, 0},       // history: 0
-      {10, 5},      // 0 10
-      {20, 10},     // 0 10 20
-      {40, 17.5f},  // 0 10 20 40
-      {0, 14},      // 0 10 20 40 0
-  };
-  for (const Day& day : days) {
-    c.Account(ACC_TRADE_IN, RESOURCE_OIL) = day.tradeIn;
-    c.IncomeProcess();
-    // Asked twice: the second answer comes from what the first kept.
-    EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + day.mean, 1e-4f) << day.tradeIn;
-    EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + day.mean, 1e-4f) << day.tradeIn;
-  }
-  // A full history of thirty days keeps its length: the oldest day leaves as a new one comes.
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), c.GetDailyIncome(RESOURCE_OIL));
+  for (const float amount : {2.0f, 4.0f, 6.0f}) oil.AddTail(amount);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 4.0f);
+  // The day's step adds the income of the day before it: 2, 4, 6 and that income.
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 40;
+  const float day = c.GetDailyIncome(RESOURCE_OIL);
+  ASSERT_GE(day, 40.0f);
+  c.IncomeProcess();
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), (12.0f + day) / 4.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), (12.0f + day) / 4.0f) << "asked again";
+  // A full history keeps its length (the oldest day leaves as the new one comes): thirty days
+  // of 1 and then one more, whose income replaces a 1.
+  oil.RemoveAll();
+  for (int i = 0; i < 30; ++i) oil.AddTail(1.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 1.0f);
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 100;
+  const float next = c.GetDailyIncome(RESOURCE_OIL);
+  c.IncomeProcess();
+  ASSERT_EQ(oil.GetSize(), 30);
+  float sum = 0.0f;
+  for (int i = 0; i < 29; ++i) sum += 1.0f;
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), (sum + next) / 30.0f);
+  // Thirty days' steps unasked replace the whole history: its nodes may come back as new ones.
   c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 0;
-  for (int day = 0; day < 30; ++day) c.IncomeProcess();
-  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base, 1e-4f);
-  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 30;
-  c.IncomeProcess();
-  EXPECT_EQ(c.m_IncomeHistory[RESOURCE_OIL].GetSize(), 30);
-  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 1, 1e-4f);
-  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 60;
-  c.IncomeProcess();
-  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 3, 1e-4f);
+  const float daily = c.GetDailyIncome(RESOURCE_OIL);
+  for (int i = 0; i < 31; ++i) c.IncomeProcess();
+  ASSERT_EQ(c.GetDailyIncome(RESOURCE_OIL), daily);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), daily);
   // Each resource keeps its own mean.
-  c.Account(ACC_TRADE_IN, RESOURCE_METAL) = 0;
-  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_METAL), c.GetDailyIncome(RESOURCE_METAL), 1e-4f);
-  // An emptied history answers with the day's income again.
-  c.m_IncomeHistory[RESOURCE_OIL].RemoveAll();
-  EXPECT_NEAR(c.GetAverageDailyIncome(RESOURCE_OIL), base + 60, 1e-4f);
+  c.m_IncomeHistory[RESOURCE_METAL].RemoveAll();
+  c.m_IncomeHistory[RESOURCE_METAL].AddTail(8.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_METAL), 8.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), daily);
+  // An emptied history answers with the day's income again, and a new one with its own mean.
+  oil.RemoveAll();
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), c.GetDailyIncome(RESOURCE_OIL));
+  oil.AddTail(3.0f);
+  oil.AddTail(5.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 4.0f);
 }
 
 TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
