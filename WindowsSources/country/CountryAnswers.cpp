@@ -340,8 +340,8 @@ float CVXCountry::EvaluateWar(CVXCountryID target) {
       if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
           victim->m_pAlliance == nullptr) {
         warTerms[warTermCount++] = 2.0f * t->m_Belligerence -
-                                   GetDistance(GetActingCapital(), t->GetActingCapital()) +
-                                   25.0f + 20.0f * static_cast<float>(Aggressiveness());
+                                   GetDistance(GetActingCapital(), t->GetActingCapital()) + 25.0f +
+                                   20.0f * static_cast<float>(Aggressiveness());
         serious = guarantee = true;
       }
     }

@@ -225,8 +225,7 @@ float CVXCountry::GetAverageDailyIncome(int resource) const {
   if (history.IsEmpty()) return GetDailyIncome(resource);
   // The traders ask this of every partner many times a day; the history changes once a day.
   SIncomeMean& known = m_IncomeMean[resource];
-  if (known.tail == history.Tail().GetNode() && known.size == history.GetSize())
-    return known.mean;
+  if (known.tail == history.Tail().GetNode() && known.size == history.GetSize()) return known.mean;
   float sum = 0.0f;
   for (auto it = history.Head(); !it.IsNone(); it = it.Next()) sum += it.Get();
   known = {history.Tail().GetNode(), history.GetSize(),
