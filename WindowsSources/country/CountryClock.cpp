@@ -10,8 +10,11 @@
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "military/MilitaryScores.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "military/UnitUpkeep.h"
@@ -43,10 +46,15 @@ void Step(Fn fn, const char* what, Args... args) {
     ReportNotBuilt(what);
 }
 
-// The first lines of a unit: what the hourly update reads first. A hint only: it reads nothing.
+// The lines of a unit of the largest kind: the hourly update reads fields all over the object
+// (its owner, mission and state lie at its end). A hint only: it reads nothing.
+constexpr size_t kUnitBytes =
+    std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
 void PrefetchUnit(const CVXUnit* unit) {
   const char* bytes = reinterpret_cast<const char*>(unit);
-  for (int line = 0; line < 8; ++line) __builtin_prefetch(bytes + 64 * line);
+  // One line more: the object need not start on a line.
+  for (size_t offset = 0; offset < kUnitBytes + 64; offset += 64)
+    __builtin_prefetch(bytes + offset);
 }
 
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
@@ -77,8 +85,8 @@ void DrawWaitingSupplies(CVXCountry& c) {
     c.DrawSupplies(division->GetCurrentSupplyConsumption(), *capital, true);
   }
   for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* line = dynamic_cast<const CDivisionDevelopment*>(it.Get());
-    if (line == nullptr) continue;
+    if (it.Get() == nullptr || !it.Get()->IsDivisionDev()) continue;
+    const auto* line = static_cast<const CDivisionDevelopment*>(it.Get());
     float supply = c.CalcDivisionDevSupply(line->m_Type, line->m_Model);
     if (CDivision::IsNaval(static_cast<VLTDivisionType>(line->m_Type))) supply *= 0.5f;
     c.DrawSupplies(supply, *capital, true);
