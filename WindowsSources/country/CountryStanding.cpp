@@ -38,6 +38,8 @@ void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
     for (auto it = other->m_Units.Head(); !it.IsNone(); it = it.Next()) {
+      // Every unit of the world is visited: the next node is fetched while this unit is read.
+      if (const auto next = it.Next(); !next.IsNone()) __builtin_prefetch(next.GetNode());
       CVXUnit* unit = it.Get();
       // The owner first: most units are their own country's, and the kind is a virtual call.
       if (unit != nullptr && static_cast<int>(unit->originalOwner) == self && unit->isLandUnit())
