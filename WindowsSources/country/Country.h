@@ -713,9 +713,6 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // Land, naval and air scores of the country and its alliance, of its guarantors (unless
   // leaveOutGuarantors) and of the countries at war with the enemy given (may be null).
   float CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const;
-  // The same with the enemy's enemies (EnemiesOf(*enemy)) already read by the caller.
-  float CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy,
-                                const std::bitset<COUNTRY_COUNT>& enemysEnemies) const;
   // The domestic policy's factor, neutral while the country has no policy object.
   float GetPolicyFactor(int factor) const;
 
@@ -788,6 +785,16 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
 #undef VX_FIELD_ARRAY
 #undef VX_FIELD_OBJECT
 #undef VX_FIELD_OBJECT_ARRAY
+
+ private:
+  // The mean of an income history as last summed, known by the history's last node and length;
+  // the day's income step forgets it.
+  struct SIncomeMean {
+    const void* tail = nullptr;
+    int size = 0;
+    float mean = 0.0f;
+  };
+  mutable SIncomeMean m_IncomeMean[RESOURCE_COUNT];
 
  protected:
   // Sets every field to its initial value.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "ai/Preferences.h"
 #include "core/Random.h"
@@ -79,11 +80,19 @@ bool AcceptsAnything(const CVXCountry* proposer) {
   return CVXCheats::_isAcceptDiplo && proposer != nullptr && !proposer->IsAI();
 }
 
+// The object as the given class when it is exactly of that class: what dynamic_cast gives for a
+// class no other derives from (wars and treaties), without its walk over the bases.
+template <class T>
+const T* AsExactly(const CVXObj* object) {
+  return object != nullptr && typeid(*object) == typeid(T) ? static_cast<const T*>(object)
+                                                           : nullptr;
+}
+
 // The war between the two countries in which the first is among the attackers; null when the
 // war between them has the first among its defenders, or none exists.
 const CVXWar* WarBetween(CVXCountryID a, CVXCountryID b) {
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    const auto* war = AsExactly<CVXWar>(it.Get());
     if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
     const bool aAttacks =
         war->m_pAttackers->IsParticipant(a) && war->m_pDefenders->IsParticipant(b);
@@ -96,7 +105,7 @@ const CVXWar* WarBetween(CVXCountryID a, CVXCountryID b) {
 
 bool PeaceTreatyBetween(CVXCountryID a, CVXCountryID b) {
   for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* treaty = dynamic_cast<const CVXTreaty*>(it.Get());
+    const auto* treaty = AsExactly<CVXTreaty>(it.Get());
     if (treaty == nullptr || treaty->m_Kind != TREATY_PEACE) continue;
     if ((treaty->m_First == a && treaty->m_Second == b) ||
         (treaty->m_First == b && treaty->m_Second == a))
@@ -143,7 +152,7 @@ bool CVXCountry::PartnerWarValue(const CVXCountry& partner, float& w) {
   w = 0.0f;
   const int p = partner.GetCountryID();
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    const auto* war = AsExactly<CVXWar>(it.Get());
     if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
     const CVXAlliance* other = nullptr;
     if (war->m_pDefenders->IsParticipant(p))
@@ -306,10 +315,54 @@ float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COU
 
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;
+  // The second draw and the target's wars come before the strengths: out of season most wars
+  // are ruled out by them alone, and the two strengths (which draw nothing) are then not summed.
+  // Their terms are kept and added below in the order they always were.
+  const int e = EradicateVal(*this, target);
+  const float eradicate =
+      e >= 1
+          ? static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))))
+          : 0.0f;
+  bool serious = e >= 1 && e >= 30;
+  bool commonEnemy = false;
+  bool guarantee = false;
+  float warTerms[2 * COUNTRY_COUNT];
+  int warTermCount = 0;
+  // The target's enemies do not change while the war is weighed.
   const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
+  for (int k = 1; k <= 184; ++k) {
+    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
+    if (IsEnemy(k)) commonEnemy = true;
+    const CVXWar* war = WarBetween(k, target);
+    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
+      warTerms[warTermCount++] = static_cast<float>(ProtectVal(*this, k));
+      const CVXCountry* victim = Get(k);
+      if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
+          victim->m_pAlliance == nullptr) {
+        warTerms[warTermCount++] = 2.0f * t->m_Belligerence -
+                                   GetDistance(GetActingCapital(), t->GetActingCapital()) + 25.0f +
+                                   20.0f * static_cast<float>(Aggressiveness());
+        serious = guarantee = true;
+      }
+    }
+    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
+      serious = true;
+  }
+  const int war = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
+  if (!guarantee) {
+    const CProvince* capital = CProvince::GetProvince(m_Capital);
+    const int month = CVXGame::GetCurrentDate().month;
+    const bool season =
+        (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
+    if (!season || war <= 0) return -1.0f;
+    const int master = MasterOf(*t);
+    if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
+    if (commonEnemy) return -1.0f;
+  }
+
   const float theirs =
-      t->CalcAlliedMilitaryScore(false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
-  const float ours = CalcAlliedMilitaryScore(true, t, targetsEnemies);
+      AlliedMilitaryScore(*t, false, this, ourEnemies ? *ourEnemies : EnemiesOf(*this));
+  const float ours = AlliedMilitaryScore(*this, true, t, targetsEnemies);
   const float r = ours != 0.0f ? theirs / ours : 0.0f;
   const bool greatPowers = IsGreatPower(self) && IsGreatPower(target);
   if (IsDemocratic()) {
@@ -331,46 +384,10 @@ float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COU
     v += 20.0f;
   else if (GetGovernmentType() == 1)
     v += 10.0f;
-  bool serious = false;
-  const int e = EradicateVal(*this, target);
-  if (e >= 1) {
-    v += static_cast<float>(vxrand() % std::max(1L, std::lround(2.0f * static_cast<float>(e))));
-    serious = e >= 30;
-  }
+  if (e >= 1) v += eradicate;
   v -= static_cast<float>(ProtectVal(*this, target) + BefriendVal(*this, target));
-
-  bool commonEnemy = false;
-  bool guarantee = false;
-  for (int k = 1; k <= 184; ++k) {
-    if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
-    if (IsEnemy(k)) commonEnemy = true;
-    const CVXWar* war = WarBetween(k, target);
-    if (war != nullptr && war->m_pAttackers->IsParticipant(target)) {
-      v += static_cast<float>(ProtectVal(*this, k));
-      const CVXCountry* victim = Get(k);
-      if (Guarantees(*this, k) && victim != nullptr && MonthsSince(victim->m_LastPeace) < 3 &&
-          victim->m_pAlliance == nullptr) {
-        v += 2.0f * t->m_Belligerence - GetDistance(GetActingCapital(), t->GetActingCapital()) +
-             25.0f + 20.0f * static_cast<float>(Aggressiveness());
-        serious = guarantee = true;
-      }
-    }
-    if (ProtectVal(*this, k) >= 30 && war != nullptr && war->m_pDefenders->IsParticipant(k))
-      serious = true;
-  }
-
-  const int war = PreferencesOf(*this) ? PreferencesOf(*this)->m_War : 50;
-  if (!guarantee) {
-    const CProvince* capital = CProvince::GetProvince(m_Capital);
-    const int month = CVXGame::GetCurrentDate().month;
-    const bool season =
-        (capital != nullptr && capital->GetBuildingPoint().y > 3299) || (month >= 3 && month <= 5);
-    if (!season || war <= 0) return -1.0f;
-    const int master = MasterOf(*t);
-    if (master != 0 && BefriendVal(*this, master) > 0) return -1.0f;
-    if (commonEnemy) return -1.0f;
-    v += static_cast<float>(war - 50);
-  }
+  for (int i = 0; i < warTermCount; ++i) v += warTerms[i];
+  if (!guarantee) v += static_cast<float>(war - 50);
   float q = r;
   if (r < 0.5f)
     q = 0.5f;
@@ -418,7 +435,7 @@ int CVXCountry::CalcCapacityForWar() {
   float own = 0.0f;
   float other = 0.0f;
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* war = dynamic_cast<const CVXWar*>(it.Get());
+    const auto* war = AsExactly<CVXWar>(it.Get());
     if (war == nullptr || war->m_pAttackers == nullptr || war->m_pDefenders == nullptr) continue;
     const CVXAlliance* ourSide = nullptr;
     const CVXAlliance* theirSide = nullptr;

@@ -2,6 +2,7 @@
 // belligerence and rank, the yearly review, the tick loop and the set-up when the game starts.
 // Steps owned by subsystems not built yet go through their entry points (CountryEconomy.h).
 #include <algorithm>
+#include <cstring>
 
 #include "ai/Preferences.h"
 #include "country/Country.h"
@@ -10,8 +11,11 @@
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
 #include "map/Province.h"
+#include "military/AirUnit.h"
+#include "military/LandUnit.h"
 #include "military/Leader.h"
 #include "military/MilitaryScores.h"
+#include "military/NavalUnit.h"
 #include "military/Unit.h"
 #include "military/UnitList.h"
 #include "military/UnitUpkeep.h"
@@ -43,10 +47,15 @@ void Step(Fn fn, const char* what, Args... args) {
     ReportNotBuilt(what);
 }
 
-// The first lines of a unit: what the hourly update reads first. A hint only: it reads nothing.
+// The lines of a unit of the largest kind: the hourly update reads fields all over the object
+// (its owner, mission and state lie at its end). A hint only: it reads nothing.
+constexpr size_t kUnitBytes =
+    std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
 void PrefetchUnit(const CVXUnit* unit) {
   const char* bytes = reinterpret_cast<const char*>(unit);
-  for (int line = 0; line < 8; ++line) __builtin_prefetch(bytes + 64 * line);
+  // One line more: the object need not start on a line.
+  for (size_t offset = 0; offset < kUnitBytes + 64; offset += 64)
+    __builtin_prefetch(bytes + offset);
 }
 
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
@@ -76,10 +85,19 @@ void DrawWaitingSupplies(CVXCountry& c) {
     if (division == nullptr || division->GetUnit() != nullptr) continue;
     c.DrawSupplies(division->GetCurrentSupplyConsumption(), *capital, true);
   }
+  // Lines of one model follow each other: the model's use is looked up once for them (the
+  // draws change no model).
+  int lastType = -1, lastModel = -1;
+  float lastSupply = 0.0f;
   for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* line = dynamic_cast<const CDivisionDevelopment*>(it.Get());
-    if (line == nullptr) continue;
-    float supply = c.CalcDivisionDevSupply(line->m_Type, line->m_Model);
+    if (it.Get() == nullptr || !it.Get()->IsDivisionDev()) continue;
+    const auto* line = static_cast<const CDivisionDevelopment*>(it.Get());
+    if (line->m_Type != lastType || line->m_Model != lastModel) {
+      lastType = line->m_Type;
+      lastModel = line->m_Model;
+      lastSupply = c.CalcDivisionDevSupply(line->m_Type, line->m_Model);
+    }
+    float supply = lastSupply;
     if (CDivision::IsNaval(static_cast<VLTDivisionType>(line->m_Type))) supply *= 0.5f;
     c.DrawSupplies(supply, *capital, true);
   }
@@ -135,8 +153,10 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
     ClearResearchSlots(this, slots);
     break;
   }
-  for (int id = 0; id < COUNTRY_COUNT; ++id)
-    if (m_MilitaryControl[id] && IsEnemy(id)) m_MilitaryControl[id] = false;
+  // Most countries control no other's forces: the flags are searched at once first.
+  if (std::memchr(m_MilitaryControl, 1, sizeof m_MilitaryControl) != nullptr)
+    for (int id = 0; id < COUNTRY_COUNT; ++id)
+      if (m_MilitaryControl[id] && IsEnemy(id)) m_MilitaryControl[id] = false;
   OfferToUnits(*this, event);
   if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty()) DrawWaitingSupplies(*this);
   if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);

@@ -9,3 +9,9 @@ class CVXCountry;
 
 // The ids for which country.IsEnemy(id) holds, read in one pass over its relation records.
 std::bitset<COUNTRY_COUNT> EnemiesOf(const CVXCountry& country);
+
+// CVXCountry::CalcAlliedMilitaryScore with EnemiesOf(*enemy) already read (ignored when enemy is
+// null): a war evaluation needs that set twice.
+float AlliedMilitaryScore(const CVXCountry& country, bool leaveOutGuarantors,
+                          const CVXCountry* enemy,
+                          const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy);

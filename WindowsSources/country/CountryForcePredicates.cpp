@@ -377,8 +377,9 @@ void CVXCountry::CalcDivisionCount() {
   for (auto it = m_ForcePool.Head(); !it.IsNone(); it = it.Next())
     if (it.Get() && ValidType(it.Get()->type)) ++m_DivisionCount[it.Get()->type];
   for (auto it = m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    const auto* series = dynamic_cast<const CDivisionDevelopment*>(it.Get());
-    if (series == nullptr || !ValidType(series->m_Type)) continue;
+    if (it.Get() == nullptr || !it.Get()->IsDivisionDev()) continue;
+    const auto* series = static_cast<const CDivisionDevelopment*>(it.Get());
+    if (!ValidType(series->m_Type)) continue;
     const int waiting = series->m_Size - series->m_Done;
     if (waiting > 0) m_DivisionCount[series->m_Type] += waiting;
   }

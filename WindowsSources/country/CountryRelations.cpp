@@ -59,6 +59,22 @@ void CVXCountry::MakeJealousNeighbours() {
   if (m_pDiplomacy == nullptr) return;
   const int self = GetCountryID();
   const bool democratic = IsDemocraticIdeology(GetGovernmentType());
+  // The goodwill of each partner's treaties, summed in the order of the country's treaties in
+  // one walk over them (the relations changed below leave the treaties as they are).
+  float goodwills[COUNTRY_COUNT] = {};
+  for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    STreatyTerms terms;
+    if (!TreatyTerms(it.Get(), &terms)) continue;
+    const int partner = terms.first == self    ? terms.second
+                        : terms.second == self ? terms.first
+                                               : -1;
+    if (partner < 0 || partner >= COUNTRY_COUNT) continue;
+    float traded = 0.0f;
+    for (float amount : terms.amounts) traded += std::fabs(std::trunc(amount));
+    float goodwill = traded / 20.0f;
+    if (goodwill > 0.1f) goodwill = 0.1f;
+    goodwills[partner] += goodwill;
+  }
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
@@ -69,19 +85,7 @@ void CVXCountry::MakeJealousNeighbours() {
       InternalModifyRelation(id, 0.0f);
       continue;
     }
-    float sum = 0.0f;
-    for (auto it = m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
-      STreatyTerms terms;
-      if (!TreatyTerms(it.Get(), &terms)) continue;
-      if (!((terms.first == self && terms.second == id) ||
-            (terms.first == id && terms.second == self)))
-        continue;
-      float traded = 0.0f;
-      for (float amount : terms.amounts) traded += std::fabs(std::trunc(amount));
-      float goodwill = traded / 20.0f;
-      if (goodwill > 0.1f) goodwill = 0.1f;
-      sum += goodwill;
-    }
+    float sum = goodwills[id];
     if (sum > 0.0f && relation->GetValue() > threshold) sum = 0.0f;
     InternalModifyRelation(id, sum);
   }

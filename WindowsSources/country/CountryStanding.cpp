@@ -38,6 +38,8 @@ void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
     for (auto it = other->m_Units.Head(); !it.IsNone(); it = it.Next()) {
+      // Every unit of the world is visited: the next node is fetched while this unit is read.
+      if (const auto next = it.Next(); !next.IsNone()) __builtin_prefetch(next.GetNode());
       CVXUnit* unit = it.Get();
       // The owner first: most units are their own country's, and the kind is a virtual call.
       if (unit != nullptr && static_cast<int>(unit->originalOwner) == self && unit->isLandUnit())
@@ -71,31 +73,31 @@ int CVXCountry::GetCoupChance(CVXCountryID targetId) const {
 }
 
 float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy) const {
-  return CalcAlliedMilitaryScore(
-      leaveOutGuarantors, enemy,
-      enemy != nullptr ? EnemiesOf(*enemy) : std::bitset<COUNTRY_COUNT>{});
+  if (enemy == nullptr) return AlliedMilitaryScore(*this, leaveOutGuarantors, nullptr, {});
+  return AlliedMilitaryScore(*this, leaveOutGuarantors, enemy, EnemiesOf(*enemy));
 }
 
-float CVXCountry::CalcAlliedMilitaryScore(bool leaveOutGuarantors, const CVXCountry* enemy,
-                                          const std::bitset<COUNTRY_COUNT>& enemysEnemies) const {
-  const int self = GetCountryID();
-  float score = OwnScores(*this) + AllianceScores(m_pAlliance, self);
+float AlliedMilitaryScore(const CVXCountry& country, bool leaveOutGuarantors,
+                          const CVXCountry* enemy,
+                          const std::bitset<COUNTRY_COUNT>& enemiesOfEnemy) {
+  const int self = country.GetCountryID();
+  float score = OwnScores(country) + AllianceScores(country.m_pAlliance, self);
   // Only the guarantors (from the kept index) and the enemy's enemies can add anything: the
   // others are skipped unread, and the rest are added in the order of their ids as before.
   std::bitset<COUNTRY_COUNT> guarantors;
   if (!leaveOutGuarantors) guarantors = CVXDiplomacy::GuarantorsOf(self);
   std::bitset<COUNTRY_COUNT> candidates = guarantors;
-  if (enemy != nullptr) candidates |= enemysEnemies;
+  if (enemy != nullptr) candidates |= enemiesOfEnemy;
   // The rebels are never counted.
   for (int id = 0; id < REBEL_COUNTRY; ++id) {
     if (!candidates.test(static_cast<size_t>(id))) continue;
-    const CVXCountry* other = Get(id);
-    if (other == nullptr || id == self || IsAllied(id)) continue;
+    const CVXCountry* other = CVXCountry::Get(id);
+    if (other == nullptr || id == self || country.IsAllied(id)) continue;
     if (guarantors.test(static_cast<size_t>(id))) {
       score += OwnScores(*other) + AllianceScores(other->m_pAlliance, id);
       continue;
     }
-    if (enemy != nullptr && enemysEnemies.test(static_cast<size_t>(id))) score += OwnScores(*other);
+    if (enemy != nullptr && enemy->IsEnemy(id)) score += OwnScores(*other);
   }
   return score;
 }

@@ -1,6 +1,7 @@
 // Mission execution: the host's hourly look at a unit's mission and its next step (march, sail or
 // fly somewhere, go home, halt, drop the mission), the sortie rule and the target choices.
 #include <cstdlib>
+#include <typeinfo>
 
 #include "ai/AirAiPlotMap.h"
 #include "combat/Combat.h"
@@ -418,6 +419,21 @@ void CMission::HourlyPoll(CVXUnit& unit) {
 }
 
 void CMission::UpdateMission(CVXUnit& unit) {
+  // Every unit asks this hourly: the three kinds themselves are told by their type alone, which
+  // is what the casts below find for them.
+  const std::type_info& kind = typeid(unit);
+  if (kind == typeid(CVXLandUnit)) {
+    UpdateMission(static_cast<CVXLandUnit&>(unit));
+    return;
+  }
+  if (kind == typeid(CVXAirUnit)) {
+    UpdateMission(static_cast<CVXAirUnit&>(unit));
+    return;
+  }
+  if (kind == typeid(CVXNavalUnit)) {
+    UpdateMission(static_cast<CVXNavalUnit&>(unit));
+    return;
+  }
   if (auto* army = dynamic_cast<CVXLandUnit*>(&unit)) {
     UpdateMission(*army);
   } else if (auto* air = dynamic_cast<CVXAirUnit*>(&unit)) {

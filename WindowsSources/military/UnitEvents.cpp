@@ -332,7 +332,19 @@ void GainExperience(CVXUnit& unit, int level) {
   }
 }
 
+// The commander and the divisions the organisation regain reads, fetched into the cache while
+// the routine's first steps work. A hint only: it changes nothing.
+void PrefetchRegainReads(const CVXUnit& unit) {
+  __builtin_prefetch(unit.GetCommander());
+  for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
+    const char* bytes = reinterpret_cast<const char*>(it.Get());
+    for (size_t offset = 0; offset < sizeof(CLandDivision); offset += 64)
+      __builtin_prefetch(bytes + offset);
+  }
+}
+
 bool HourlyRoutine(CVXUnit& unit) {
+  PrefetchRegainReads(unit);
   const bool host = IsHost();
   CVXCountry* owner = unit.GetCountry();
   CProvince* here = unit.GetProvince();

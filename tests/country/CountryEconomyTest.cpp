@@ -225,6 +225,54 @@ TEST_F(EconomyTest, TradeAndConvoysEnterTheDailyFigures) {
   EXPECT_EQ(c.GetDailyIncome(99), 0.0f);
 }
 
+// The mean income is kept between days: each day's step must make it follow the history.
+TEST_F(EconomyTest, TheMeanIncomeFollowsEachDaysHistory) {
+  CVXCountry& c = One();
+  CList<float>& oil = c.m_IncomeHistory[RESOURCE_OIL];
+  for (auto& history : c.m_IncomeHistory) history.RemoveAll();
+  // Without a history the mean is the day's income.
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 4;
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), c.GetDailyIncome(RESOURCE_OIL));
+  for (const float amount : {2.0f, 4.0f, 6.0f}) oil.AddTail(amount);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 4.0f);
+  // The day's step adds the income of the day before it: 2, 4, 6 and that income.
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 40;
+  const float day = c.GetDailyIncome(RESOURCE_OIL);
+  ASSERT_GE(day, 40.0f);
+  c.IncomeProcess();
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), (12.0f + day) / 4.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), (12.0f + day) / 4.0f) << "asked again";
+  // A full history keeps its length (the oldest day leaves as the new one comes): thirty days
+  // of 1 and then one more, whose income replaces a 1.
+  oil.RemoveAll();
+  for (int i = 0; i < 30; ++i) oil.AddTail(1.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 1.0f);
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 100;
+  const float next = c.GetDailyIncome(RESOURCE_OIL);
+  c.IncomeProcess();
+  ASSERT_EQ(oil.GetSize(), 30);
+  float sum = 0.0f;
+  for (int i = 0; i < 29; ++i) sum += 1.0f;
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), (sum + next) / 30.0f);
+  // Thirty days' steps unasked replace the whole history: its nodes may come back as new ones.
+  c.Account(ACC_TRADE_IN, RESOURCE_OIL) = 0;
+  const float daily = c.GetDailyIncome(RESOURCE_OIL);
+  for (int i = 0; i < 31; ++i) c.IncomeProcess();
+  ASSERT_EQ(c.GetDailyIncome(RESOURCE_OIL), daily);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), daily);
+  // Each resource keeps its own mean.
+  c.m_IncomeHistory[RESOURCE_METAL].RemoveAll();
+  c.m_IncomeHistory[RESOURCE_METAL].AddTail(8.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_METAL), 8.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), daily);
+  // An emptied history answers with the day's income again, and a new one with its own mean.
+  oil.RemoveAll();
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), c.GetDailyIncome(RESOURCE_OIL));
+  oil.AddTail(3.0f);
+  oil.AddTail(5.0f);
+  EXPECT_EQ(c.GetAverageDailyIncome(RESOURCE_OIL), 4.0f);
+}
+
 TEST_F(EconomyTest, AnAffordCheckAndItsTransferUseOneAmount) {
   CVXCountry& c = One();
   c.m_Energy = 10;
