@@ -9,6 +9,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AirAiPlotMap.h"
+#include "ai/AirCasts.h"
 #include "ai/AirOob.h"
 #include "ai/AirPlan.h"
 #include "ai/AirTargetPlan.h"
@@ -106,7 +107,7 @@ bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCount
 }
 
 bool MarkedBase(const CVXAirUnit& unit) {
-  const auto* base = dynamic_cast<const CAirBase*>(unit.GetAirBase());
+  const CAirBase* base = AsAirBase(unit.GetAirBase());
   return base != nullptr && base->m_bEvacuate != 0;
 }
 
@@ -319,7 +320,7 @@ void CAIAirMarshal::CollectBases(CList<CAirBase*>& bases) {
     CVXCountry* member = CVXCountry::Get(it.Get());
     if (member == nullptr || (refused != nullptr && refused->Contains(it.Get()))) continue;
     for (auto b = member->GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
-      auto* base = dynamic_cast<CAirBase*>(b.Get());
+      CAirBase* base = AsAirBase(b.Get());
       if (base != nullptr && base->m_bEvacuate == 0) bases.AddTail(base);
     }
   }
@@ -382,15 +383,21 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
   CAirBase* winnerBase = nullptr;
   CProvince* winnerTarget = nullptr;
   float best = 0.0f;
-  // The unit, the base's factors and a quiet target's picture are the same for every candidate.
+  // The unit, the base's factors and a target's picture and enemies are the same for every
+  // candidate; the unit's sample is the same for every target.
   CVXAirUnit* unit = force->GetUnit();
   const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
   const bool shared = unit != nullptr && plots != nullptr;
+  std::optional<CAirAiSample> own;
+  if (shared) own.emplace(unit->GetSample());
   for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
     const float baseFactor = CAIAirPlan::BaseFactorAt(b.Get());
     const float distanceFactor = CAIAirPlan::DistanceFactorAt(b.Get(), unit);
+    // The task force and the base are the candidates' for all the base's targets.
+    for (auto it = candidates.Head(); !it.IsNone(); it = it.Next())
+      it.Get()->SetOperationalParams(*force, b.Get(), nullptr);
     for (int i = 0; i < count; ++i) {
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
@@ -398,14 +405,18 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
       std::optional<CAirAiCombat> quiet;
       if (plot != nullptr && plot->GetQueuedCount() == 0)
         quiet.emplace(plot->GetRandomCombat(GetCountry()));
+      std::optional<CAirTargetView> view;
+      if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr);
       for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
-        it.Get()->SetOperationalParams(*force, b.Get(), target);
-        const float value = shared ? it.Get()->GetValueAt(*unit, quiet ? &*quiet : nullptr,
-                                                          baseFactor, distanceFactor)
-                                   : it.Get()->GetValue();
+        CAIAirProvinceTargetPlan* candidate = it.Get();
+        candidate->SetTarget(target);
+        // Over a target that draws nothing, a candidate surely worth nothing is not asked.
+        if (quiet && !candidate->MayBeWorthSomething(*view)) continue;
+        const float value = shared ? candidate->GetValueAt(*view, baseFactor, distanceFactor)
+                                   : candidate->GetValue();
         if (value > best) {
           best = value;
-          winner = it.Get();
+          winner = candidate;
           winnerBase = b.Get();
           winnerTarget = target;
         }
@@ -425,7 +436,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
 void CAIAirMarshal::MarkAirbasesToEvacuate() {
   CVXCountry& country = GetCountry();
   for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
-    auto* base = dynamic_cast<CAirBase*>(b.Get());
+    CAirBase* base = AsAirBase(b.Get());
     const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr;
     if (here == nullptr) continue;
     bool threatened = false;

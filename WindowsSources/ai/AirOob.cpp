@@ -2,6 +2,7 @@
 // units, the desired task forces built kind by kind, and the rebuild when anything changed.
 #include "ai/AirOob.h"
 
+#include "ai/AirCasts.h"
 #include "ai/AirPlan.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
@@ -18,7 +19,7 @@ void ForEachWing(CVXCountry* country, Visit visit) {
     CVXUnit* unit = it.Get();
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
-      if (auto* wing = dynamic_cast<CAirDivision*>(d.Get())) visit(*wing);
+      if (CAirDivision* wing = AsAirWing(d.Get())) visit(*wing);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AirAiPlotMap.h"
+#include "ai/AirCasts.h"
 #include "ai/AirMarshal.h"
 #include "core/Debug.h"
 #include "country/Country.h"
@@ -211,7 +212,7 @@ float CAIReorganizePlan::GetValue() {
   CVXAirUnit* unit = m_TaskForce.GetUnit();
   if (unit == nullptr) return 0.0f;
   if (!unit->IsEmpty()) {
-    auto* wing = dynamic_cast<CAirDivision*>(unit->Head().Get());
+    CAirDivision* wing = AsAirWing(unit->Head().Get());
     CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
     if (desired == nullptr) return 0.0f;
     CVXAirUnit* primary = desired->GetPrimaryUnit();
@@ -249,7 +250,7 @@ void CAIReorganizePlan::Step(CVXAirUnit& unit) {
       }
       // Looking the primary units up drops the wings that are gone from their task forces.
       for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
-        auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+        CAirDivision* wing = AsAirWing(it.Get());
         if (wing != nullptr && wing->GetDesiredTaskforce() != nullptr)
           wing->GetDesiredTaskforce()->GetPrimaryUnit();
       }
@@ -270,14 +271,14 @@ void CAIReorganizePlan::SplitInUnitsOnLocation() {
     if (made == nullptr) return;
     country.AddDivision(made, wing);
     auto* plan = new CAIReorganizePlan(*m_pKing);
-    auto* own = dynamic_cast<CAirBase*>(made->GetAirBase());
+    CAirBase* own = AsAirBase(made->GetAirBase());
     plan->SetOperationalParams(CActualAirTaskForce(made), base ? base : (own ? own : m_pAirBase));
     if (rest) plan->SetRestState();
     made->SetNewAirPlan(plan);
     if (m_pParent != nullptr) m_pParent->AssignAir(*made);
   };
   for (auto it = wings.Head(); !it.IsNone(); it = it.Next()) {
-    auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+    CAirDivision* wing = AsAirWing(it.Get());
     CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
     if (desired == nullptr) continue;
     CVXAirUnit* primary = desired->GetPrimaryUnit();
@@ -286,7 +287,7 @@ void CAIReorganizePlan::SplitInUnitsOnLocation() {
     } else if (primary->GetLocation() == unit->GetLocation()) {
       country.AddDivision(primary, wing);
     } else {
-      auto* base = dynamic_cast<CAirBase*>(primary->GetAirBase());
+      CAirBase* base = AsAirBase(primary->GetAirBase());
       sendOff(wing, base ? base : m_pAirBase, false);
     }
   }

@@ -178,18 +178,91 @@ TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
       const CAirAiProvincePlot* plot = plots->GetPlot(target);
       ASSERT_EQ(plot->GetQueuedCount(), 0);
       const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
+      const CAirAiSample sample = air.GetSample();
+      // One view serves all the candidates, as in the search.
+      CAirTargetView view(*ai_, sample, P(target), &quiet);
       for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
         it.Get()->SetOperationalParams(force, base_, &P(target));
         vxagentsrand(7);
         const float own = it.Get()->GetValue();
         vxagentsrand(7);
-        EXPECT_EQ(it.Get()->GetValueAt(air, &quiet, baseFactor, distanceFactor), own)
+        EXPECT_EQ(it.Get()->GetValueAt(view, baseFactor, distanceFactor), own)
             << it.Get()->GetName() << " at " << at << " against " << target;
         if (own != 0.0f) ++valued;
       }
     }
   }
   EXPECT_GT(valued, 0) << "some candidate is worth something";
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The search leaves a candidate unasked over a quiet target only where it is surely worth
+// nothing: its own value there is then not above 0.
+TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+  // Something of the enemy's was seen over the border, and an enemy army stands there.
+  CAirAiSample seen;
+  seen.country = foe_->GetCountryID();
+  seen.location = kBorder;
+  seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+  seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+  plots->AddFixedSample(seen);
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CActualAirTaskForce force(&air);
+  struct Case {
+    int type;
+    int target;
+    bool asked;
+  };
+  // Plan types: 71 air superiority, 72 interdiction, 73 ground attack, 74 logistical strike,
+  // 75 runway cratering, 76 strategic strike, 77 installation strike, 78 naval strike, 79 port
+  // strike, 80 convoy bombing, 82 air supply.
+  const Case cases[] = {
+      {73, kHome, false},    // no enemy stands at home
+      {72, kHome, false},    // the same for an interdiction
+      {73, kBorder, true},   // the enemy army
+      {72, kBorder, true},   // the same for an interdiction
+      {76, kHome, false},    // not hostile, nothing of the enemy's seen
+      {75, kHome, false},    // the same for a runway cratering
+      {77, kHome, false},    // the same for an installation strike
+      {74, kHome, false},    // the same for a logistical strike
+      {74, kBorder, true},   // not hostile, but the enemy's air was seen there
+      {76, kEnemy, true},    // the enemy's own province
+      {78, kHome, false},    // land
+      {78, kBorder, false},  // land
+      {78, kSea, true},      // the sea
+      {82, kHome, false},    // the interceptor lifts nothing
+      {80, kSea, false},     // a convoy bombing is worth nothing anywhere
+      {80, kHome, false},    // the same at home
+      {71, kHome, true},     // air superiority always draws
+      {79, kHome, true},     // a port strike is always asked
+  };
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  const CAirAiSample sample = air.GetSample();
+  for (const Case& c : cases) {
+    CAIAirProvinceTargetPlan* plan = nullptr;
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next())
+      if (static_cast<int>(it.Get()->GetPlanType()) == c.type) plan = it.Get();
+    ASSERT_NE(plan, nullptr) << c.type;
+    const CAirAiProvincePlot* plot = plots->GetPlot(c.target);
+    ASSERT_EQ(plot->GetQueuedCount(), 0);
+    const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
+    CAirTargetView view(*ai_, sample, P(c.target), &quiet);
+    plan->SetOperationalParams(force, base_, &P(c.target));
+    EXPECT_EQ(plan->MayBeWorthSomething(view), c.asked)
+        << plan->GetName() << " against " << c.target;
+    if (!c.asked) {
+      EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
+      // The view answers again as it did the first time.
+      EXPECT_FALSE(plan->MayBeWorthSomething(view));
+    }
+  }
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
