@@ -106,6 +106,18 @@ bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCount
   return false;
 }
 
+// A target's province and plot fetched into the cache while the one before is valued: targets lie
+// apart in memory and are cold by the time a unit's search comes. A hint only: it reads nothing.
+void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
+  const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
+  if (province != nullptr)
+    for (size_t at = 0; at < sizeof(CProvince); at += 64) __builtin_prefetch(province + at);
+  if (const CAirAiProvincePlot* plot = plots ? plots->GetPlot(id) : nullptr) {
+    const char* bytes = reinterpret_cast<const char*>(plot);
+    for (size_t at = 0; at < sizeof(CAirAiProvincePlot); at += 64) __builtin_prefetch(bytes + at);
+  }
+}
+
 bool MarkedBase(const CVXAirUnit& unit) {
   const CAirBase* base = AsAirBase(unit.GetAirBase());
   return base != nullptr && base->m_bEvacuate != 0;
@@ -398,7 +410,9 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
     // The task force and the base are the candidates' for all the base's targets.
     for (auto it = candidates.Head(); !it.IsNone(); it = it.Next())
       it.Get()->SetOperationalParams(*force, b.Get(), nullptr);
+    if (count > 0) PrefetchTarget(inRange[0], plots);
     for (int i = 0; i < count; ++i) {
+      if (i + 1 < count) PrefetchTarget(inRange[i + 1], plots);
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
       const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;

@@ -49,8 +49,14 @@ void CAIAirProvinceTargetPlan::Start() {
 
 float CAIAirProvinceTargetPlan::GetValue() {
   CVXAirUnit* unit = m_TaskForce.GetUnit();
-  if (unit == nullptr || m_pTarget == nullptr || gGlobal.GetAiAirPlotMap() == nullptr) return 0.0f;
-  CAirTargetView view(GetCountry(), unit->GetSample(), *m_pTarget, nullptr);
+  const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
+  if (unit == nullptr || m_pTarget == nullptr || plots == nullptr) return 0.0f;
+  // A target whose plot holds no queued sample draws nothing: its one picture serves every draw.
+  const CAirAiProvincePlot* plot = plots->GetPlot(m_pTarget->GetNumber());
+  std::optional<CAirAiCombat> quiet;
+  if (plot != nullptr && plot->GetQueuedCount() == 0)
+    quiet.emplace(plot->GetRandomCombat(GetCountry()));
+  CAirTargetView view(GetCountry(), unit->GetSample(), *m_pTarget, quiet ? &*quiet : nullptr);
   return GetValueAt(view, BaseFactor(), DistanceFactor());
 }
 
@@ -84,9 +90,10 @@ float CAIAirProvinceTargetPlan::GetValueAt(CAirTargetView& view, float baseFacto
 bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
   switch (static_cast<int>(GetPlanType())) {
     // The country scores a ground attack or an interdiction where no enemy stands at -1000000,
-    // which the interdiction's bomb requests only scale; the factors keep it below 0.
+    // which the interdiction's bomb requests only scale, and one against an empty enemy side at 0
+    // (or not a number); the factors keep either from rising above 0.
     case kGroundAttack:
-    case kInterdiction: return view.HasEnemyPower();
+    case kInterdiction: return !view.IsQuietEnemyEmpty() && view.HasEnemyPower();
     // Not hostile, an installation strike is the air exchange alone, 0 (or not a number) against
     // an empty enemy side whatever the unit brings.
     case kLogisticalStrike:

@@ -60,9 +60,9 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // factors given.
   float GetValueAt(CAirTargetView& view, float baseFactor, float distanceFactor);
   // False only when the value over a quiet target is surely not above 0, known without asking
-  // it: a ground attack where no enemy stands, a strike on an installation of a country not at war
-  // with nothing to fight over it, a naval strike over land, a supply flight of a unit that lifts
-  // nothing, a convoy bombing.
+  // it: a ground attack where no enemy stands or nothing of the enemy's was seen, a strike on an
+  // installation of a country not at war with nothing to fight over it, a naval strike over land, a
+  // supply flight of a unit that lifts nothing, a convoy bombing.
   bool MayBeWorthSomething(CAirTargetView& view);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }

@@ -212,6 +212,8 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
   plots->AddFixedSample(seen);
   Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  // An enemy army stands in its own province too, where nothing was seen.
+  Add(Stand<CVXLandUnit>(foe_, kEnemy), DIV_INFANTRY);
   CVXAirUnit& air = Wing(kHome, kHome);
   const CActualAirTaskForce force(&air);
   struct Case {
@@ -227,6 +229,8 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
       {72, kHome, false},    // the same for an interdiction
       {73, kBorder, true},   // the enemy army
       {72, kBorder, true},   // the same for an interdiction
+      {73, kEnemy, false},   // an army, but an empty enemy side of the picture
+      {72, kEnemy, false},   // the same for an interdiction
       {76, kHome, false},    // not hostile, nothing of the enemy's seen
       {75, kHome, false},    // the same for a runway cratering
       {77, kHome, false},    // the same for an installation strike
