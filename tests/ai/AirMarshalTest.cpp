@@ -188,6 +188,11 @@ TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
         vxagentsrand(7);
         EXPECT_EQ(it.Get()->GetValueAt(view, baseFactor, distanceFactor), own)
             << it.Get()->GetName() << " at " << at << " against " << target;
+        // Drawing each picture anew from the quiet plot is worth the same.
+        CAirTargetView drawing(*ai_, sample, P(target), nullptr);
+        vxagentsrand(7);
+        EXPECT_EQ(it.Get()->GetValueAt(drawing, baseFactor, distanceFactor), own)
+            << it.Get()->GetName() << " at " << at << " against " << target << ", drawing";
         if (own != 0.0f) ++valued;
       }
     }
@@ -268,6 +273,73 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     }
   }
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The search, which leaves some candidates unasked and shares what it can, finds the plan that
+// asking every candidate's own value over every target in range finds, draws included.
+TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
+  CAIAirMarshal& marshal = Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+  for (int target : {kBorder, kEnemy}) {
+    CAirAiSample enemy;
+    enemy.country = foe_->GetCountryID();
+    enemy.location = target;
+    enemy.totals[CAirAiSample::AIR_KILL] = 1.0f;
+    enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+    enemy.totals[CAirAiSample::SOFT_VULNERABILITY] = 2.0f;
+    enemy.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+    enemy.totals[CAirAiSample::LAND_COUNT] = 2.0f;
+    plots->AddFixedSample(enemy);
+  }
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  // A fighter's kind flies air superiority, a ground attacker's strikes on the ground.
+  for (const float softAttack : {0.0f, 3.0f}) {
+    CVXAirUnit& air = Wing(kHome, kHome);
+    static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
+    CActualAirTaskForce force(&air);
+    CActualAirTaskForce asked(&air);
+    vxagentsrand(11);
+    CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
+    vxagentsrand(11);
+    CList<CAIAirProvinceTargetPlan*> plans;
+    MakeProvincePlans(*king_, plans);
+    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
+    CList<CAirBase*> bases;
+    marshal.CollectBases(bases);
+    float best = 0.0f;
+    int bestType = -1, bestTarget = -1;
+    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
+      int count = 0;
+      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
+      for (int i = 0; i < count; ++i) {
+        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
+          const float value = it.Get()->GetValue();
+          if (value > best) {
+            best = value;
+            bestType = static_cast<int>(it.Get()->GetPlanType());
+            bestTarget = inRange[i];
+          }
+        }
+      }
+    }
+    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << softAttack;
+    ASSERT_NE(found, nullptr);
+    auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << softAttack;
+    // Both drew the same numbers: the stream stands at the same place after either.
+    const int next = vxagentrand();
+    vxagentsrand(11);
+    delete marshal.CreateBestProvincePlan(&force);
+    EXPECT_EQ(vxagentrand(), next) << softAttack;
+    delete found;
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  }
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
 }
