@@ -136,6 +136,8 @@ CParadropWish::~CParadropWish() {
 
 // ---- The marshal -------------------------------------------------------------------------------
 
+const CAIAirMarshal::SModifier CAIAirMarshal::kNeutral{};
+
 CAIAirMarshal::CAIAirMarshal(CAIKing& king) : CAIMinister(king) {}
 
 CAIAirMarshal::~CAIAirMarshal() {
@@ -203,7 +205,8 @@ CAirTaskForceType* CAIAirMarshal::DetermineType(CVXAirUnit* unit) {
 }
 
 bool CAIAirMarshal::HasBombRequest(int province) const {
-  return m_BombRequest[Slot(province)] != 0;
+  const int slot = Slot(province);
+  return m_Targeted.test(static_cast<size_t>(slot)) && m_BombRequest[slot] != 0;
 }
 
 void CAIAirMarshal::NotifyTick(int) {
@@ -483,6 +486,7 @@ void CAIAirMarshal::RefreshTargets() {
     m_BombRequest[province] = 0;
     m_NavalStrike[province] = SModifier{};
     m_AirSuperiority[province] = SModifier{};
+    m_Targeted.reset(static_cast<size_t>(province));
   }
   m_Marked.clear();
   for (auto f = m_pKing->GetFrontList()->Head(); !f.IsNone(); f = f.Next())
@@ -500,6 +504,7 @@ void CAIAirMarshal::RefreshTargets() {
       }
   ApplyRequests(m_NavalStrikeRequests, m_NavalStrike, m_Marked);
   ApplyRequests(m_AirSuperiorityRequests, m_AirSuperiority, m_Marked);
+  for (const int province : m_Marked) m_Targeted.set(static_cast<size_t>(province));
 }
 
 void CAIAirMarshal::AddNavalStrikeRequest(int province, const CDate& start, const CDate& end,

@@ -150,6 +150,47 @@ TEST_F(AirMarshalTest, ARefreshClearsWhatTheLastOneWrote) {
   EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).bonus, 0.0f);
 }
 
+// The marked provinces change from refresh to refresh: each answers what the refresh it is asked
+// after wrote, a province no longer marked the neutral entry, a newly marked one its request.
+TEST_F(AirMarshalTest, TheModifiersFollowTheMarksOfTheLastRefresh) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  CDate tomorrow = today;
+  tomorrow.AddDays(1);
+  marshal.AddNavalStrikeRequest(kSea, today, today, 3.0f, 1.0f);            // today only
+  marshal.AddAirSuperiorityRequest(kBorder, today, tomorrow, 2.0f, 4.0f);   // both days
+  marshal.AddAirSuperiorityRequest(kHome, tomorrow, tomorrow, 5.0f, 2.0f);  // tomorrow only
+  marshal.AddNavalStrikeRequest(kBorder, tomorrow, tomorrow, 7.0f, 6.0f);   // tomorrow only
+  struct Case {
+    int province;
+    bool naval;
+    float factor;
+    float bonus;
+  };
+  const Case first[] = {
+      {kSea, true, 3.0f, 1.0f},    {kBorder, false, 2.0f, 4.0f}, {kHome, false, 1.0f, 0.0f},
+      {kBorder, true, 1.0f, 0.0f}, {kEnemy, false, 1.0f, 0.0f},
+  };
+  const Case second[] = {
+      {kSea, true, 1.0f, 0.0f},    {kBorder, false, 2.0f, 4.0f}, {kHome, false, 5.0f, 2.0f},
+      {kBorder, true, 7.0f, 6.0f}, {kEnemy, false, 1.0f, 0.0f},
+  };
+  auto check = [&](const Case& c, const char* day) {
+    const CAIAirMarshal::SModifier& m = c.naval ? marshal.GetNavalStrikeModifier(c.province)
+                                                : marshal.GetAirSuperiorityModifier(c.province);
+    EXPECT_EQ(m.factor, c.factor) << day << " " << c.province << (c.naval ? " naval" : " air");
+    EXPECT_EQ(m.bonus, c.bonus) << day << " " << c.province << (c.naval ? " naval" : " air");
+  };
+  marshal.RefreshTargets();
+  for (const Case& c : first) check(c, "today");
+  SetDate(tomorrow);
+  marshal.RefreshTargets();
+  for (const Case& c : second) check(c, "tomorrow");
+  // Out of the map's range, the first slot answers, neutral here.
+  EXPECT_EQ(marshal.GetAirSuperiorityModifier(-1).factor, 1.0f);
+  EXPECT_FALSE(marshal.HasBombRequest(kBorder)) << "no front asked for bombs";
+}
+
 // The search asks the base's factors once and shares a quiet target's picture: every candidate
 // is worth there exactly what it is worth on its own, the unit at its base or away from it.
 TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
