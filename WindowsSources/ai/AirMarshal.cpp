@@ -282,13 +282,17 @@ void CAIAirMarshal::ReconsiderUnits() {
   for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
     auto* unit = static_cast<CVXAirUnit*>(it.Get());
     CAIAirPlan* current = unit->GetCurrentAirPlan();
+    const uint32_t number = unit->GetID().number;
     uint32_t period = 168;
     if (current != nullptr) {
-      period = current->GetPlanType() == kIdlePlan ? 8 : 168;
+      const bool idle = current->GetPlanType() == kIdlePlan;
+      period = idle ? 8 : 168;
+      // An idle plan's value draws nothing and changes nothing and only chooses between 8 and 24
+      // hours: a unit due after neither this hour, and not leaving its base, is passed unasked.
+      if (idle && (hours + number) % 8 != 0 && !MarkedBase(*unit)) continue;
       if (current->GetValue() < 10.0f) period = 24;
     }
     const bool evacuating = MarkedBase(*unit);
-    const uint32_t number = unit->GetID().number;
     if (evacuating) {
       LogAI("Evacuating airunit (%d:%s) from (%d:%s):", static_cast<int>(number), unit->GetName(),
             unit->GetBase(), ProvinceName(unit->GetBase()));
@@ -403,8 +407,9 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
   CVXAirUnit* unit = force->GetUnit();
   const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
   const bool shared = unit != nullptr && plots != nullptr;
+  // The unit's sample, asked first where the first candidate is valued, as each candidate's
+  // value would: the unit keeps its sample for the hour from the first asking.
   std::optional<CAirAiSample> own;
-  if (shared) own.emplace(unit->GetSample());
   for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
@@ -422,6 +427,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
       std::optional<CAirAiCombat> quiet;
       if (plot != nullptr && plot->GetQueuedCount() == 0)
         quiet.emplace(plot->GetRandomCombat(GetCountry()));
+      if (shared && !own) own.emplace(unit->GetSample());
       std::optional<CAirTargetView> view;
       if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr);
       for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {

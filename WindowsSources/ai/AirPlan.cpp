@@ -159,11 +159,14 @@ bool CAIAirPlan::CommonStart(CVXAirUnit*& unit, bool handlePrepared) {
 
 void CAIAirPlan::NotifyTick(int) {
   CVXAirUnit* unit = nullptr;
-  const CVXAirUnit* named = m_TaskForce.GetUnit();
   const int tag = ProfileTag();
-  // The tick's timing goes to the profile when the plan is one that is measured.
+  // The tick's timing goes to the profile, under the unit's name, when the plan is one that is
+  // measured; the unit is looked up for its name only then.
   std::optional<CAirAiProfile> scope;
-  if (tag != 0) scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
+  if (tag != 0) {
+    const CVXAirUnit* named = m_TaskForce.GetUnit();
+    scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
+  }
   if (CommonStart(unit, true)) {
     Step(*unit);
     if (!IsCanceled() && !IsFinished()) TickOnHour(1, 0);
