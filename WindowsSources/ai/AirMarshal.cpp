@@ -9,6 +9,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AirAiPlotMap.h"
+#include "ai/AirCasts.h"
 #include "ai/AirOob.h"
 #include "ai/AirPlan.h"
 #include "ai/AirTargetPlan.h"
@@ -105,8 +106,20 @@ bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCount
   return false;
 }
 
+// A target's province and plot fetched into the cache while the one before is valued: targets lie
+// apart in memory and are cold by the time a unit's search comes. A hint only: it reads nothing.
+void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
+  const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
+  if (province != nullptr)
+    for (size_t at = 0; at < sizeof(CProvince); at += 64) __builtin_prefetch(province + at);
+  if (const CAirAiProvincePlot* plot = plots ? plots->GetPlot(id) : nullptr) {
+    const char* bytes = reinterpret_cast<const char*>(plot);
+    for (size_t at = 0; at < sizeof(CAirAiProvincePlot); at += 64) __builtin_prefetch(bytes + at);
+  }
+}
+
 bool MarkedBase(const CVXAirUnit& unit) {
-  const auto* base = dynamic_cast<const CAirBase*>(unit.GetAirBase());
+  const CAirBase* base = AsAirBase(unit.GetAirBase());
   return base != nullptr && base->m_bEvacuate != 0;
 }
 
@@ -122,6 +135,8 @@ CParadropWish::~CParadropWish() {
 }
 
 // ---- The marshal -------------------------------------------------------------------------------
+
+const CAIAirMarshal::SModifier CAIAirMarshal::kNeutral{};
 
 CAIAirMarshal::CAIAirMarshal(CAIKing& king) : CAIMinister(king) {}
 
@@ -190,7 +205,8 @@ CAirTaskForceType* CAIAirMarshal::DetermineType(CVXAirUnit* unit) {
 }
 
 bool CAIAirMarshal::HasBombRequest(int province) const {
-  return m_BombRequest[Slot(province)] != 0;
+  const int slot = Slot(province);
+  return m_Targeted.test(static_cast<size_t>(slot)) && m_BombRequest[slot] != 0;
 }
 
 void CAIAirMarshal::NotifyTick(int) {
@@ -266,13 +282,17 @@ void CAIAirMarshal::ReconsiderUnits() {
   for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
     auto* unit = static_cast<CVXAirUnit*>(it.Get());
     CAIAirPlan* current = unit->GetCurrentAirPlan();
+    const uint32_t number = unit->GetID().number;
     uint32_t period = 168;
     if (current != nullptr) {
-      period = current->GetPlanType() == kIdlePlan ? 8 : 168;
+      const bool idle = current->GetPlanType() == kIdlePlan;
+      period = idle ? 8 : 168;
+      // An idle plan's value draws nothing and changes nothing and only chooses between 8 and 24
+      // hours: a unit due after neither this hour, and not leaving its base, is passed unasked.
+      if (idle && (hours + number) % 8 != 0 && !MarkedBase(*unit)) continue;
       if (current->GetValue() < 10.0f) period = 24;
     }
     const bool evacuating = MarkedBase(*unit);
-    const uint32_t number = unit->GetID().number;
     if (evacuating) {
       LogAI("Evacuating airunit (%d:%s) from (%d:%s):", static_cast<int>(number), unit->GetName(),
             unit->GetBase(), ProvinceName(unit->GetBase()));
@@ -319,7 +339,7 @@ void CAIAirMarshal::CollectBases(CList<CAirBase*>& bases) {
     CVXCountry* member = CVXCountry::Get(it.Get());
     if (member == nullptr || (refused != nullptr && refused->Contains(it.Get()))) continue;
     for (auto b = member->GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
-      auto* base = dynamic_cast<CAirBase*>(b.Get());
+      CAirBase* base = AsAirBase(b.Get());
       if (base != nullptr && base->m_bEvacuate == 0) bases.AddTail(base);
     }
   }
@@ -382,30 +402,44 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
   CAirBase* winnerBase = nullptr;
   CProvince* winnerTarget = nullptr;
   float best = 0.0f;
-  // The unit, the base's factors and a quiet target's picture are the same for every candidate.
+  // The unit, the base's factors and a target's picture and enemies are the same for every
+  // candidate; the unit's sample is the same for every target.
   CVXAirUnit* unit = force->GetUnit();
   const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
   const bool shared = unit != nullptr && plots != nullptr;
+  // The unit's sample, asked first where the first candidate is valued, as each candidate's
+  // value would: the unit keeps its sample for the hour from the first asking.
+  std::optional<CAirAiSample> own;
   for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
     const float baseFactor = CAIAirPlan::BaseFactorAt(b.Get());
     const float distanceFactor = CAIAirPlan::DistanceFactorAt(b.Get(), unit);
+    // The task force and the base are the candidates' for all the base's targets.
+    for (auto it = candidates.Head(); !it.IsNone(); it = it.Next())
+      it.Get()->SetOperationalParams(*force, b.Get(), nullptr);
+    if (count > 0) PrefetchTarget(inRange[0], plots);
     for (int i = 0; i < count; ++i) {
+      if (i + 1 < count) PrefetchTarget(inRange[i + 1], plots);
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
       const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;
       std::optional<CAirAiCombat> quiet;
       if (plot != nullptr && plot->GetQueuedCount() == 0)
         quiet.emplace(plot->GetRandomCombat(GetCountry()));
+      if (shared && !own) own.emplace(unit->GetSample());
+      std::optional<CAirTargetView> view;
+      if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr);
       for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
-        it.Get()->SetOperationalParams(*force, b.Get(), target);
-        const float value = shared ? it.Get()->GetValueAt(*unit, quiet ? &*quiet : nullptr,
-                                                          baseFactor, distanceFactor)
-                                   : it.Get()->GetValue();
+        CAIAirProvinceTargetPlan* candidate = it.Get();
+        candidate->SetTarget(target);
+        // Over a target that draws nothing, a candidate surely worth nothing is not asked.
+        if (quiet && !candidate->MayBeWorthSomething(*view)) continue;
+        const float value = shared ? candidate->GetValueAt(*view, baseFactor, distanceFactor)
+                                   : candidate->GetValue();
         if (value > best) {
           best = value;
-          winner = it.Get();
+          winner = candidate;
           winnerBase = b.Get();
           winnerTarget = target;
         }
@@ -425,7 +459,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
 void CAIAirMarshal::MarkAirbasesToEvacuate() {
   CVXCountry& country = GetCountry();
   for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
-    auto* base = dynamic_cast<CAirBase*>(b.Get());
+    CAirBase* base = AsAirBase(b.Get());
     const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr;
     if (here == nullptr) continue;
     bool threatened = false;
@@ -458,6 +492,7 @@ void CAIAirMarshal::RefreshTargets() {
     m_BombRequest[province] = 0;
     m_NavalStrike[province] = SModifier{};
     m_AirSuperiority[province] = SModifier{};
+    m_Targeted.reset(static_cast<size_t>(province));
   }
   m_Marked.clear();
   for (auto f = m_pKing->GetFrontList()->Head(); !f.IsNone(); f = f.Next())
@@ -475,6 +510,7 @@ void CAIAirMarshal::RefreshTargets() {
       }
   ApplyRequests(m_NavalStrikeRequests, m_NavalStrike, m_Marked);
   ApplyRequests(m_AirSuperiorityRequests, m_AirSuperiority, m_Marked);
+  for (const int province : m_Marked) m_Targeted.set(static_cast<size_t>(province));
 }
 
 void CAIAirMarshal::AddNavalStrikeRequest(int province, const CDate& start, const CDate& end,

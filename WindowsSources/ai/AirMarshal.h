@@ -2,6 +2,7 @@
 // The air marshal of a computer-run country: it keeps the air order of battle, marks air bases to
 // leave, gathers what the fronts and the admiral ask of the air force, gives every air unit a
 // plan and prepares better ones; it also keeps the paratroop drops wished for.
+#include <bitset>
 #include <vector>
 
 #include "ai/AIPlan.h"
@@ -82,11 +83,15 @@ class CAIAirMarshal : public CAIMinister {
   CAirOob* GetOob() const { return m_pOob; }
   CAirTaskForceType* DetermineType(CVXAirUnit* unit);
   bool HasBombRequest(int province) const;
+  // A province the last refresh did not mark holds the neutral entry: the small set of marked
+  // provinces is asked first, sparing a search the large tables' cold lines.
   const SModifier& GetNavalStrikeModifier(int province) const {
-    return m_NavalStrike[Slot(province)];
+    const int slot = Slot(province);
+    return m_Targeted.test(static_cast<size_t>(slot)) ? m_NavalStrike[slot] : kNeutral;
   }
   const SModifier& GetAirSuperiorityModifier(int province) const {
-    return m_AirSuperiority[Slot(province)];
+    const int slot = Slot(province);
+    return m_Targeted.test(static_cast<size_t>(slot)) ? m_AirSuperiority[slot] : kNeutral;
   }
 
   // --- Paratroop drops -----------------------------------------------------------------------
@@ -133,8 +138,11 @@ class CAIAirMarshal : public CAIMinister {
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
   int32_t m_BombRequest[PROVINCES] = {};
-  // The provinces the last refresh of the targets wrote into the three tables above.
+  // The provinces the last refresh of the targets wrote into the three tables above, as a list
+  // and as a set.
   std::vector<int> m_Marked;
+  std::bitset<PROVINCES> m_Targeted;
+  static const SModifier kNeutral;
   CList<CParadropWish*> m_Wishes;
   CList<CAirTargetRequest*> m_NavalStrikeRequests;
   CList<CAirTargetRequest*> m_AirSuperiorityRequests;

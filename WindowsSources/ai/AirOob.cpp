@@ -2,6 +2,7 @@
 // units, the desired task forces built kind by kind, and the rebuild when anything changed.
 #include "ai/AirOob.h"
 
+#include "ai/AirCasts.h"
 #include "ai/AirPlan.h"
 #include "ai/Preferences.h"
 #include "core/Debug.h"
@@ -15,10 +16,16 @@ constexpr float kNothing = -999999.0f;
 template <class Visit>
 void ForEachWing(CVXCountry* country, Visit visit) {
   for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    // The next unit and the node after it are fetched while this one is asked: units lie apart in
+    // memory and the hourly count touches each. A hint only: it reads nothing.
+    if (const auto next = it.Next(); !next.IsNone()) {
+      __builtin_prefetch(next.Get());
+      __builtin_prefetch(next.GetNode()->next);
+    }
     CVXUnit* unit = it.Get();
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
-      if (auto* wing = dynamic_cast<CAirDivision*>(d.Get())) visit(*wing);
+      if (CAirDivision* wing = AsAirWing(d.Get())) visit(*wing);
   }
 }
 

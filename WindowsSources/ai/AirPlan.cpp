@@ -8,6 +8,7 @@
 #include "ai/AI.h"
 #include "ai/AIKing.h"
 #include "ai/AirAiPlotMap.h"
+#include "ai/AirCasts.h"
 #include "ai/AirMarshal.h"
 #include "core/Debug.h"
 #include "country/Country.h"
@@ -158,11 +159,14 @@ bool CAIAirPlan::CommonStart(CVXAirUnit*& unit, bool handlePrepared) {
 
 void CAIAirPlan::NotifyTick(int) {
   CVXAirUnit* unit = nullptr;
-  const CVXAirUnit* named = m_TaskForce.GetUnit();
   const int tag = ProfileTag();
-  // The tick's timing goes to the profile when the plan is one that is measured.
+  // The tick's timing goes to the profile, under the unit's name, when the plan is one that is
+  // measured; the unit is looked up for its name only then.
   std::optional<CAirAiProfile> scope;
-  if (tag != 0) scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
+  if (tag != 0) {
+    const CVXAirUnit* named = m_TaskForce.GetUnit();
+    scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
+  }
   if (CommonStart(unit, true)) {
     Step(*unit);
     if (!IsCanceled() && !IsFinished()) TickOnHour(1, 0);
@@ -211,7 +215,7 @@ float CAIReorganizePlan::GetValue() {
   CVXAirUnit* unit = m_TaskForce.GetUnit();
   if (unit == nullptr) return 0.0f;
   if (!unit->IsEmpty()) {
-    auto* wing = dynamic_cast<CAirDivision*>(unit->Head().Get());
+    CAirDivision* wing = AsAirWing(unit->Head().Get());
     CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
     if (desired == nullptr) return 0.0f;
     CVXAirUnit* primary = desired->GetPrimaryUnit();
@@ -249,7 +253,7 @@ void CAIReorganizePlan::Step(CVXAirUnit& unit) {
       }
       // Looking the primary units up drops the wings that are gone from their task forces.
       for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
-        auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+        CAirDivision* wing = AsAirWing(it.Get());
         if (wing != nullptr && wing->GetDesiredTaskforce() != nullptr)
           wing->GetDesiredTaskforce()->GetPrimaryUnit();
       }
@@ -270,14 +274,14 @@ void CAIReorganizePlan::SplitInUnitsOnLocation() {
     if (made == nullptr) return;
     country.AddDivision(made, wing);
     auto* plan = new CAIReorganizePlan(*m_pKing);
-    auto* own = dynamic_cast<CAirBase*>(made->GetAirBase());
+    CAirBase* own = AsAirBase(made->GetAirBase());
     plan->SetOperationalParams(CActualAirTaskForce(made), base ? base : (own ? own : m_pAirBase));
     if (rest) plan->SetRestState();
     made->SetNewAirPlan(plan);
     if (m_pParent != nullptr) m_pParent->AssignAir(*made);
   };
   for (auto it = wings.Head(); !it.IsNone(); it = it.Next()) {
-    auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+    CAirDivision* wing = AsAirWing(it.Get());
     CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
     if (desired == nullptr) continue;
     CVXAirUnit* primary = desired->GetPrimaryUnit();
@@ -286,7 +290,7 @@ void CAIReorganizePlan::SplitInUnitsOnLocation() {
     } else if (primary->GetLocation() == unit->GetLocation()) {
       country.AddDivision(primary, wing);
     } else {
-      auto* base = dynamic_cast<CAirBase*>(primary->GetAirBase());
+      CAirBase* base = AsAirBase(primary->GetAirBase());
       sendOff(wing, base ? base : m_pAirBase, false);
     }
   }

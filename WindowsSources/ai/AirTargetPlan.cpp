@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
+#include "military/UnitList.h"
 #include "politics/Building.h"
 #include "session/Game.h"
 #include "session/Global.h"
@@ -14,6 +15,15 @@
 namespace {
 
 constexpr int kAirSuperiority = 71;
+constexpr int kInterdiction = 72;
+constexpr int kGroundAttack = 73;
+constexpr int kLogisticalStrike = 74;
+constexpr int kRunwayCratering = 75;
+constexpr int kStrategicStrike = 76;
+constexpr int kInstallationStrike = 77;
+constexpr int kNavalStrike = 78;
+constexpr int kConvoyBombing = 80;
+constexpr int kAirSupply = 82;
 
 const char* ProvinceName(const CProvince* p) { return p ? p->GetName() : ""; }
 
@@ -39,29 +49,95 @@ void CAIAirProvinceTargetPlan::Start() {
 
 float CAIAirProvinceTargetPlan::GetValue() {
   CVXAirUnit* unit = m_TaskForce.GetUnit();
-  if (unit == nullptr || m_pTarget == nullptr || gGlobal.GetAiAirPlotMap() == nullptr) return 0.0f;
-  return GetValueAt(*unit, nullptr, BaseFactor(), DistanceFactor());
+  const CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
+  if (unit == nullptr || m_pTarget == nullptr || plots == nullptr) return 0.0f;
+  // A target whose plot holds no queued sample draws nothing: its one picture serves every draw.
+  const CAirAiProvincePlot* plot = plots->GetPlot(m_pTarget->GetNumber());
+  std::optional<CAirAiCombat> quiet;
+  if (plot != nullptr && plot->GetQueuedCount() == 0)
+    quiet.emplace(plot->GetRandomCombat(GetCountry()));
+  CAirTargetView view(GetCountry(), unit->GetSample(), *m_pTarget, quiet ? &*quiet : nullptr);
+  return GetValueAt(view, BaseFactor(), DistanceFactor());
 }
 
-float CAIAirProvinceTargetPlan::GetValueAt(CVXAirUnit& unit, const CAirAiCombat* quiet,
-                                           float baseFactor, float distanceFactor) {
+float CAIAirProvinceTargetPlan::GetValueAt(CAirTargetView& view, float baseFactor,
+                                           float distanceFactor) {
   CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
   if (m_pTarget == nullptr || plots == nullptr) return 0.0f;
+  const CAirAiCombat* quiet = view.GetQuiet();
   const bool superiority = GetPlanType() == kAirSuperiority;
   const int pictures = superiority ? 10 : 1;
   float sum = 0.0f;
   for (int i = 0; i < pictures; ++i) {
-    CAirAiCombat picture =
-        quiet ? *quiet : plots->GetRandomProvinceCombat(GetCountry(), m_pTarget->GetNumber());
+    // Each evaluation gets samples of its own: some add the ships they find to the enemy's.
     if (superiority) {
-      picture += unit.GetSample();
+      CAirAiCombat picture =
+          quiet ? view.GetQuietWithOwn()
+                : plots->GetRandomProvinceCombat(GetCountry(), m_pTarget->GetNumber());
+      if (quiet == nullptr) picture += view.GetOwn();
       sum += EvaluateCombat(picture.friendly, picture.enemy, *m_pTarget);
     } else {
-      CAirAiSample own = unit.GetSample();
-      sum += EvaluateCombat(own, picture.enemy, *m_pTarget);
+      CAirAiSample enemy =
+          quiet ? quiet->enemy
+                : plots->GetRandomProvinceCombat(GetCountry(), m_pTarget->GetNumber()).enemy;
+      CAirAiSample own = view.GetOwn();
+      sum += EvaluateCombat(own, enemy, *m_pTarget);
     }
   }
   return sum / static_cast<float>(pictures) / baseFactor * distanceFactor;
+}
+
+bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
+  switch (static_cast<int>(GetPlanType())) {
+    // The country scores a ground attack or an interdiction where no enemy stands at -1000000,
+    // which the interdiction's bomb requests only scale, and one against an empty enemy side at 0
+    // (or not a number); the factors keep either from rising above 0.
+    case kGroundAttack:
+    case kInterdiction: return !view.IsQuietEnemyEmpty() && view.HasEnemyPower();
+    // Not hostile, an installation strike is the air exchange alone, 0 (or not a number) against
+    // an empty enemy side whatever the unit brings.
+    case kLogisticalStrike:
+    case kRunwayCratering:
+    case kStrategicStrike:
+    case kInstallationStrike: return view.IsHostile() || !view.IsQuietEnemyEmpty();
+    // The computer player scores a naval strike over land at -1000, before any draw.
+    case kNavalStrike: {
+      const int terrain = m_pTarget ? m_pTarget->GetTerrain() : TERRAIN_OCEAN;
+      return terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
+    }
+    // A unit that lifts under 0.1 supplies no one.
+    case kAirSupply: return !(view.GetOwn().totals[CAirAiSample::TRANSPORT] < 0.1f);
+    case kConvoyBombing: return false;
+    default: return true;
+  }
+}
+
+const CAirAiCombat& CAirTargetView::GetQuietWithOwn() {
+  if (!m_QuietWithOwn) {
+    m_QuietWithOwn.emplace(*m_pQuiet);
+    *m_QuietWithOwn += m_Own;
+  }
+  return *m_QuietWithOwn;
+}
+
+bool CAirTargetView::IsHostile() const {
+  const CVXCountry* controller = m_Target.GetController();
+  const CVXCountry* country = CVXCountry::Get(m_Own.country);
+  return controller != nullptr && country != nullptr &&
+         country->IsEnemy(controller->GetCountryID());
+}
+
+bool CAirTargetView::IsQuietEnemyEmpty() const {
+  if (m_pQuiet == nullptr) return false;
+  for (const float total : m_pQuiet->enemy.totals)
+    if (total != 0.0f) return false;
+  return true;
+}
+
+bool CAirTargetView::HasEnemyPower() {
+  if (m_EnemyPower < 0)
+    m_EnemyPower = EnemyPower(m_Target.GetUnitList(), m_Country) <= 0.1f ? 0 : 1;
+  return m_EnemyPower != 0;
 }
 
 void CAIAirProvinceTargetPlan::SetMainMission(CVXAirUnit* unit, int province) {

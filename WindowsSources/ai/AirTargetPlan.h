@@ -1,12 +1,44 @@
 #pragma once
 // The air plans that send one air unit from its base to fly one kind of mission against, or
 // over, one target province, valued by the country's evaluation of sampled combat pictures.
+#include <optional>
+
+#include "ai/AirAiPlotMap.h"
 #include "ai/AirPlan.h"
 #include "military/Mission.h"
 
 class CProvince;
-class CAirAiCombat;
-class CAirAiSample;
+
+// What a search over many targets for one unit asks once of each target and shares among the
+// candidates: the unit's sample, the target's picture when its plot holds no queued sample (then
+// it draws nothing), that picture with the unit's sample added, and whether enemies stand there.
+// It lives for one target of one search, while nothing on the map moves.
+class CAirTargetView {
+ public:
+  // quiet: the target's picture when it draws nothing, else null (each value draws its own).
+  CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
+                 const CAirAiCombat* quiet)
+      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet) {}
+
+  const CAirAiSample& GetOwn() const { return m_Own; }
+  const CAirAiCombat* GetQuiet() const { return m_pQuiet; }
+  // The quiet picture with the unit's sample added, as air superiority sees it; only when quiet.
+  const CAirAiCombat& GetQuietWithOwn();
+  // The ground attacks' test: enemy units there of more than 0.1 in size.
+  bool HasEnemyPower();
+  // The installation strikes' test: the unit's country is at war with the target's controller.
+  bool IsHostile() const;
+  // The quiet picture's enemy side holds nothing: every total is 0.
+  bool IsQuietEnemyEmpty() const;
+
+ private:
+  CVXCountry& m_Country;
+  const CAirAiSample& m_Own;
+  CProvince& m_Target;
+  const CAirAiCombat* m_pQuiet;
+  std::optional<CAirAiCombat> m_QuietWithOwn;
+  int8_t m_EnemyPower = -1;  // -1: not asked yet
+};
 
 class CAIAirProvinceTargetPlan : public CAIAirPlan {
  public:
@@ -24,10 +56,16 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // The mean score of one picture of the target (ten for air superiority), weighed by the base's
   // use and the distance to it.
   float GetValue() override;
-  // The same value for the unit with the base's and the distance's factors given; quiet: the
-  // target's picture when its plot holds no queued sample (no draw to make), else null.
-  float GetValueAt(CVXAirUnit& unit, const CAirAiCombat* quiet, float baseFactor,
-                   float distanceFactor);
+  // The same value over the view's target (the plan's) with the base's and the distance's
+  // factors given.
+  float GetValueAt(CAirTargetView& view, float baseFactor, float distanceFactor);
+  // False only when the value over a quiet target is surely not above 0, known without asking
+  // it: a ground attack where no enemy stands or nothing of the enemy's was seen, a strike on an
+  // installation of a country not at war with nothing to fight over it, a naval strike over land, a
+  // supply flight of a unit that lifts nothing, a convoy bombing.
+  bool MayBeWorthSomething(CAirTargetView& view);
+  // The target alone changed; the task force and the base stay.
+  void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;
   CProvince* GetTargetProvince() const { return m_pTarget; }
   int GetState() const { return m_State; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/AirCasts.h"
 #include "ai/AirMarshal.h"
 #include "ai/AirOob.h"
 #include "core/Debug.h"
@@ -142,7 +143,8 @@ CVXAirUnit* CDesiredAirTaskForce::GetPrimaryUnit() {
       continue;
     }
     if (primary != nullptr) continue;
-    auto* unit = dynamic_cast<CVXAirUnit*>(wing->GetUnit());
+    CVXUnit* held = wing->GetUnit();
+    auto* unit = held != nullptr && held->isAirUnit() ? static_cast<CVXAirUnit*>(held) : nullptr;
     if (unit != nullptr && CActualAirTaskForce(unit).IsPartOfDesired()) primary = unit;
   }
   m_Wings.Unlock();
@@ -178,7 +180,7 @@ void CActualAirTaskForce::Measure() {
   if (unit == nullptr || unit->IsEmpty()) return;
   bool first = true;
   for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
-    auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+    CAirDivision* wing = AsAirWing(it.Get());
     if (wing == nullptr) continue;
     m_Range = first ? wing->GetRange() : Lower(m_Range, wing->GetRange());
     m_Speed = first ? wing->GetSpeed() : Lower(m_Speed, wing->GetSpeed());
@@ -201,7 +203,7 @@ CAirTaskForceType* CActualAirTaskForce::GetType() {
   CVXAirUnit* unit = GetUnit();
   if (unit == nullptr) return nullptr;
   if (IsDesired()) {
-    auto* wing = dynamic_cast<CAirDivision*>(unit->Head().Get());
+    CAirDivision* wing = AsAirWing(unit->Head().Get());
     m_pType = wing->GetDesiredTaskforce()->GetType();
   } else if (CAIAirMarshal* marshal = CAIAirMarshal::Of(*unit)) {
     m_pType = marshal->DetermineType(unit);
@@ -218,7 +220,7 @@ float CActualAirTaskForce::GetValue() {
   const int wings = unit->GetSize();
   float value = 0.0f;
   for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
-    auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+    CAirDivision* wing = AsAirWing(it.Get());
     CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
     if (desired == nullptr) continue;
     const int size = desired->GetSize();
@@ -233,7 +235,7 @@ float CActualAirTaskForce::GetDesiredValue() {
   if (unit == nullptr) return 0.0f;
   float value = 0.0f;
   for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
-    auto* wing = dynamic_cast<CAirDivision*>(it.Get());
+    CAirDivision* wing = AsAirWing(it.Get());
     if (wing != nullptr && wing->GetDesiredTaskforce() != nullptr)
       value += wing->GetDesiredTaskforce()->GetDivisionValue(wing);
   }
@@ -250,7 +252,7 @@ bool CActualAirTaskForce::IsPartOfDesired() {
   CVXAirUnit* unit = GetUnit();
   if (unit == nullptr || unit->IsEmpty()) return false;
   auto desiredOf = [](CDivision* d) {
-    auto* wing = dynamic_cast<CAirDivision*>(d);
+    CAirDivision* wing = AsAirWing(d);
     return wing ? wing->GetDesiredTaskforce() : nullptr;
   };
   CDesiredAirTaskForce* first = desiredOf(unit->Head().Get());
@@ -262,7 +264,7 @@ bool CActualAirTaskForce::IsPartOfDesired() {
 bool CActualAirTaskForce::IsDesired() {
   CVXAirUnit* unit = GetUnit();
   if (unit == nullptr || unit->IsEmpty()) return false;
-  auto* wing = dynamic_cast<CAirDivision*>(unit->Head().Get());
+  CAirDivision* wing = AsAirWing(unit->Head().Get());
   CDesiredAirTaskForce* desired = wing ? wing->GetDesiredTaskforce() : nullptr;
   return desired != nullptr && desired->IsEqual(this);
 }
@@ -275,7 +277,7 @@ void CActualAirTaskForce::WriteToLog() {
   LogAI("    Value: %0.0f", static_cast<double>(GetValue()));
   if (CVXAirUnit* unit = GetUnit())
     for (auto it = unit->Head(); !it.IsNone(); it = it.Next())
-      WriteDivisionToLog(dynamic_cast<CAirDivision*>(it.Get()));
+      WriteDivisionToLog(AsAirWing(it.Get()));
 }
 
 // ---- Kinds ----------------------------------------------------------------------------------

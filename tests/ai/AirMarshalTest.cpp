@@ -150,6 +150,47 @@ TEST_F(AirMarshalTest, ARefreshClearsWhatTheLastOneWrote) {
   EXPECT_FLOAT_EQ(marshal.GetAirSuperiorityModifier(kBorder).bonus, 0.0f);
 }
 
+// The marked provinces change from refresh to refresh: each answers what the refresh it is asked
+// after wrote, a province no longer marked the neutral entry, a newly marked one its request.
+TEST_F(AirMarshalTest, TheModifiersFollowTheMarksOfTheLastRefresh) {
+  CAIAirMarshal& marshal = Marshal();
+  const CDate today = CVXGame::GetCurrentDate();
+  CDate tomorrow = today;
+  tomorrow.AddDays(1);
+  marshal.AddNavalStrikeRequest(kSea, today, today, 3.0f, 1.0f);            // today only
+  marshal.AddAirSuperiorityRequest(kBorder, today, tomorrow, 2.0f, 4.0f);   // both days
+  marshal.AddAirSuperiorityRequest(kHome, tomorrow, tomorrow, 5.0f, 2.0f);  // tomorrow only
+  marshal.AddNavalStrikeRequest(kBorder, tomorrow, tomorrow, 7.0f, 6.0f);   // tomorrow only
+  struct Case {
+    int province;
+    bool naval;
+    float factor;
+    float bonus;
+  };
+  const Case first[] = {
+      {kSea, true, 3.0f, 1.0f},    {kBorder, false, 2.0f, 4.0f}, {kHome, false, 1.0f, 0.0f},
+      {kBorder, true, 1.0f, 0.0f}, {kEnemy, false, 1.0f, 0.0f},
+  };
+  const Case second[] = {
+      {kSea, true, 1.0f, 0.0f},    {kBorder, false, 2.0f, 4.0f}, {kHome, false, 5.0f, 2.0f},
+      {kBorder, true, 7.0f, 6.0f}, {kEnemy, false, 1.0f, 0.0f},
+  };
+  auto check = [&](const Case& c, const char* day) {
+    const CAIAirMarshal::SModifier& m = c.naval ? marshal.GetNavalStrikeModifier(c.province)
+                                                : marshal.GetAirSuperiorityModifier(c.province);
+    EXPECT_EQ(m.factor, c.factor) << day << " " << c.province << (c.naval ? " naval" : " air");
+    EXPECT_EQ(m.bonus, c.bonus) << day << " " << c.province << (c.naval ? " naval" : " air");
+  };
+  marshal.RefreshTargets();
+  for (const Case& c : first) check(c, "today");
+  SetDate(tomorrow);
+  marshal.RefreshTargets();
+  for (const Case& c : second) check(c, "tomorrow");
+  // Out of the map's range, the first slot answers, neutral here.
+  EXPECT_EQ(marshal.GetAirSuperiorityModifier(-1).factor, 1.0f);
+  EXPECT_FALSE(marshal.HasBombRequest(kBorder)) << "no front asked for bombs";
+}
+
 // The search asks the base's factors once and shares a quiet target's picture: every candidate
 // is worth there exactly what it is worth on its own, the unit at its base or away from it.
 TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
@@ -178,19 +219,168 @@ TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
       const CAirAiProvincePlot* plot = plots->GetPlot(target);
       ASSERT_EQ(plot->GetQueuedCount(), 0);
       const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
+      const CAirAiSample sample = air.GetSample();
+      // One view serves all the candidates, as in the search.
+      CAirTargetView view(*ai_, sample, P(target), &quiet);
       for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
         it.Get()->SetOperationalParams(force, base_, &P(target));
         vxagentsrand(7);
         const float own = it.Get()->GetValue();
         vxagentsrand(7);
-        EXPECT_EQ(it.Get()->GetValueAt(air, &quiet, baseFactor, distanceFactor), own)
+        EXPECT_EQ(it.Get()->GetValueAt(view, baseFactor, distanceFactor), own)
             << it.Get()->GetName() << " at " << at << " against " << target;
+        // Drawing each picture anew from the quiet plot is worth the same.
+        CAirTargetView drawing(*ai_, sample, P(target), nullptr);
+        vxagentsrand(7);
+        EXPECT_EQ(it.Get()->GetValueAt(drawing, baseFactor, distanceFactor), own)
+            << it.Get()->GetName() << " at " << at << " against " << target << ", drawing";
         if (own != 0.0f) ++valued;
       }
     }
   }
   EXPECT_GT(valued, 0) << "some candidate is worth something";
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The search leaves a candidate unasked over a quiet target only where it is surely worth
+// nothing: its own value there is then not above 0.
+TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
+  Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+  // Something of the enemy's was seen over the border, and an enemy army stands there.
+  CAirAiSample seen;
+  seen.country = foe_->GetCountryID();
+  seen.location = kBorder;
+  seen.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+  seen.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+  plots->AddFixedSample(seen);
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  // An enemy army stands in its own province too, where nothing was seen.
+  Add(Stand<CVXLandUnit>(foe_, kEnemy), DIV_INFANTRY);
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CActualAirTaskForce force(&air);
+  struct Case {
+    int type;
+    int target;
+    bool asked;
+  };
+  // Plan types: 71 air superiority, 72 interdiction, 73 ground attack, 74 logistical strike,
+  // 75 runway cratering, 76 strategic strike, 77 installation strike, 78 naval strike, 79 port
+  // strike, 80 convoy bombing, 82 air supply.
+  const Case cases[] = {
+      {73, kHome, false},    // no enemy stands at home
+      {72, kHome, false},    // the same for an interdiction
+      {73, kBorder, true},   // the enemy army
+      {72, kBorder, true},   // the same for an interdiction
+      {73, kEnemy, false},   // an army, but an empty enemy side of the picture
+      {72, kEnemy, false},   // the same for an interdiction
+      {76, kHome, false},    // not hostile, nothing of the enemy's seen
+      {75, kHome, false},    // the same for a runway cratering
+      {77, kHome, false},    // the same for an installation strike
+      {74, kHome, false},    // the same for a logistical strike
+      {74, kBorder, true},   // not hostile, but the enemy's air was seen there
+      {76, kEnemy, true},    // the enemy's own province
+      {78, kHome, false},    // land
+      {78, kBorder, false},  // land
+      {78, kSea, true},      // the sea
+      {82, kHome, false},    // the interceptor lifts nothing
+      {80, kSea, false},     // a convoy bombing is worth nothing anywhere
+      {80, kHome, false},    // the same at home
+      {71, kHome, true},     // air superiority always draws
+      {79, kHome, true},     // a port strike is always asked
+  };
+  CList<CAIAirProvinceTargetPlan*> plans;
+  MakeProvincePlans(*king_, plans);
+  const CAirAiSample sample = air.GetSample();
+  for (const Case& c : cases) {
+    CAIAirProvinceTargetPlan* plan = nullptr;
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next())
+      if (static_cast<int>(it.Get()->GetPlanType()) == c.type) plan = it.Get();
+    ASSERT_NE(plan, nullptr) << c.type;
+    const CAirAiProvincePlot* plot = plots->GetPlot(c.target);
+    ASSERT_EQ(plot->GetQueuedCount(), 0);
+    const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
+    CAirTargetView view(*ai_, sample, P(c.target), &quiet);
+    plan->SetOperationalParams(force, base_, &P(c.target));
+    EXPECT_EQ(plan->MayBeWorthSomething(view), c.asked)
+        << plan->GetName() << " against " << c.target;
+    if (!c.asked) {
+      EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
+      // The view answers again as it did the first time.
+      EXPECT_FALSE(plan->MayBeWorthSomething(view));
+    }
+  }
+  for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  delete plots;
+  gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The search, which leaves some candidates unasked and shares what it can, finds the plan that
+// asking every candidate's own value over every target in range finds, draws included.
+TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
+  CAIAirMarshal& marshal = Marshal();
+  ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
+  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+  for (int target : {kBorder, kEnemy}) {
+    CAirAiSample enemy;
+    enemy.country = foe_->GetCountryID();
+    enemy.location = target;
+    enemy.totals[CAirAiSample::AIR_KILL] = 1.0f;
+    enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+    enemy.totals[CAirAiSample::SOFT_VULNERABILITY] = 2.0f;
+    enemy.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+    enemy.totals[CAirAiSample::LAND_COUNT] = 2.0f;
+    plots->AddFixedSample(enemy);
+  }
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  // A fighter's kind flies air superiority, a ground attacker's strikes on the ground.
+  for (const float softAttack : {0.0f, 3.0f}) {
+    CVXAirUnit& air = Wing(kHome, kHome);
+    static_cast<CAirDivision*>(air.Head().Get())->softattack = softAttack;
+    CActualAirTaskForce force(&air);
+    CActualAirTaskForce asked(&air);
+    vxagentsrand(11);
+    CAIAirPlan* found = marshal.CreateBestProvincePlan(&force);
+    vxagentsrand(11);
+    CList<CAIAirProvinceTargetPlan*> plans;
+    MakeProvincePlans(*king_, plans);
+    if (CAirTaskForceType* type = asked.GetType()) type->RemoveUnsuited(plans);
+    CList<CAirBase*> bases;
+    marshal.CollectBases(bases);
+    float best = 0.0f;
+    int bestType = -1, bestTarget = -1;
+    for (auto b = bases.Head(); !b.IsNone(); b = b.Next()) {
+      int count = 0;
+      const int32_t* inRange = b.Get()->GetProvincesInRange(asked.GetRange(), count);
+      for (int i = 0; i < count; ++i) {
+        for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) {
+          it.Get()->SetOperationalParams(asked, b.Get(), &P(inRange[i]));
+          const float value = it.Get()->GetValue();
+          if (value > best) {
+            best = value;
+            bestType = static_cast<int>(it.Get()->GetPlanType());
+            bestTarget = inRange[i];
+          }
+        }
+      }
+    }
+    ASSERT_GE(bestType, 0) << "something is worth flying, soft attack " << softAttack;
+    ASSERT_NE(found, nullptr);
+    auto* plan = dynamic_cast<CAIAirProvinceTargetPlan*>(found);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(static_cast<int>(plan->GetPlanType()), bestType) << softAttack;
+    EXPECT_EQ(plan->GetTargetProvince()->GetNumber(), bestTarget) << softAttack;
+    // Both drew the same numbers: the stream stands at the same place after either.
+    const int next = vxagentrand();
+    vxagentsrand(11);
+    delete marshal.CreateBestProvincePlan(&force);
+    EXPECT_EQ(vxagentrand(), next) << softAttack;
+    delete found;
+    for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
+  }
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
 }
