@@ -18,7 +18,7 @@ CLScript* ListOrEmpty(CLScript* (*source)()) {
   return tree ? tree : new CLSList;
 }
 
-// While a saved game is written, its bytes gather here and go to its stream in large pieces:
+// While a saved game is written, its bytes gather here and go to its stream in large chunks:
 // the millions of small writes of a large world were a third of saving it. Writes to any other
 // stream go straight to it.
 struct SaveBuffer {
@@ -31,7 +31,7 @@ constexpr size_t kSaveBufferSize = size_t{1} << 20;
 
 int Flush(SaveBuffer& buffer) {
   const size_t n = buffer.bytes.size();
-  // A large write can count a refused piece as written: the stream's error flag tells.
+  // A large write can count a refused chunk as written: the stream's error flag tells.
   const bool written = n == 0 || (fwrite_unlocked(buffer.bytes.data(), 1, n, buffer.file) == n &&
                                   (buffer.erredBefore || !ferror_unlocked(buffer.file)));
   buffer.bytes.clear();

@@ -174,14 +174,14 @@ CLexer::~CLexer() {
 }
 
 namespace {
-constexpr size_t kReadPiece = 64 * 1024;
+constexpr size_t kReadChunk = 64 * 1024;
 }  // namespace
 
 int CLexer::Refill() {
   if (_pFile == nullptr) return EOF;
-  if (!_pBuffer) _pBuffer = std::make_unique<unsigned char[]>(kReadPiece);
+  if (!_pBuffer) _pBuffer = std::make_unique<unsigned char[]>(kReadChunk);
   _Next = 0;
-  _End = fread_unlocked(_pBuffer.get(), 1, kReadPiece, _pFile);
+  _End = fread_unlocked(_pBuffer.get(), 1, kReadChunk, _pFile);
   return _End == 0 ? EOF : _pBuffer[_Next++];
 }
 

@@ -147,7 +147,7 @@ class CLexer {
 
  private:
   int ReadByte();
-  // Reads the next piece of the stream into the buffer; the next byte, or EOF.
+  // Reads the next chunk of the stream into the buffer; the next byte, or EOF.
   int Refill();
   // The end of the input: the token becomes TOK_EOF with an empty text.
   uint32_t EndOfFile();
@@ -159,7 +159,7 @@ class CLexer {
 
   uint32_t _CachedResult = 0;
   std::FILE* _pFile = nullptr;
-  // What is read of the stream and not lexed yet: the stream is read in large pieces, not a
+  // What is read of the stream and not lexed yet: the stream is read in large chunks, not a
   // call a byte (a saved game of a large world is some twenty million bytes).
   std::unique_ptr<unsigned char[]> _pBuffer;
   size_t _Next = 0;
