@@ -409,6 +409,9 @@ uint32_t CLexer::getTok() {
     return _CachedResult;
   }
   for (;;) {
+    // Blanks are skipped where they lie in the buffer.
+    while (_Next < _End && ClassOf(_pBuffer[_Next]) == kBlankByte)
+      if (_pBuffer[_Next++] == '\n') ++_nLine;
     int c = ReadByte();
     while (c != EOF && ClassOf(c) == kBlankByte) {
       if (c == '\n') ++_nLine;
@@ -435,6 +438,19 @@ uint32_t CLexer::getTok() {
         // A doubled quote inside a string stands for one quote: the writer escapes names so.
         int n = 0;
         for (;;) {
+          // The bytes before the next quote are copied from where they lie in the buffer.
+          const unsigned char* const bytes = _pBuffer.get();
+          const size_t end = _End;
+          size_t i = _Next;
+          for (; i < end && bytes[i] != '"'; ++i) {
+            if (n >= CToken::TEXT_SIZE - 1) {
+              _Next = i;
+              _Token.text[n] = '\0';
+              TooLong("String");
+            }
+            _Token.text[n++] = static_cast<char>(bytes[i]);
+          }
+          _Next = i;
           c = ReadByte();
           if (c == EOF) {
             _StringCut = true;
@@ -468,6 +484,24 @@ uint32_t CLexer::getTok() {
     uint32_t hash = WordHashStep(kWordHashStart, static_cast<char>(c));
     uint8_t classes = ClassOf(c);
     for (;;) {
+      // The word's bytes that the buffer holds are scanned where they lie; the byte after them
+      // (its end, or the first of the next chunk) is read as any other.
+      const unsigned char* const bytes = _pBuffer.get();
+      const size_t end = _End;
+      size_t i = _Next;
+      for (; i < end; ++i) {
+        const uint8_t kind = kByteClasses[bytes[i]];
+        if (kind & (kBlankByte | kStopByte)) break;
+        if (n >= CToken::TEXT_SIZE - 1) {
+          _Next = i;
+          _Token.text[n] = '\0';
+          TooLong("Token");
+        }
+        _Token.text[n++] = static_cast<char>(bytes[i]);
+        hash = WordHashStep(hash, static_cast<char>(bytes[i]));
+        classes |= kind;
+      }
+      _Next = i;
       c = ReadByte();
       if (c == EOF) {
         atEnd = true;
