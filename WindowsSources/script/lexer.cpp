@@ -400,6 +400,7 @@ int CLexer::ReadDirective() {
 uint32_t CLexer::EndOfFile() {
   _Token.type = TOK_EOF;
   _Token.text[0] = '\0';
+  _TokenLength = 0;
   return 0;
 }
 
@@ -421,6 +422,7 @@ uint32_t CLexer::getTok() {
 
     _Token.text[0] = static_cast<char>(c);
     _Token.text[1] = '\0';
+    _TokenLength = 1;
     _Token.type = isSingleCharTok(static_cast<char>(c));
     switch (_Token.type) {
       case TOK_COMMENT:
@@ -470,6 +472,7 @@ uint32_t CLexer::getTok() {
           _Token.text[n++] = static_cast<char>(c);
         }
         _Token.text[n] = '\0';
+        _TokenLength = static_cast<size_t>(n);
         _Token.type = TOK_STRING;
         return 1;
       }
@@ -525,6 +528,7 @@ uint32_t CLexer::getTok() {
       classes |= kind;
     }
     _Token.text[n] = '\0';
+    _TokenLength = static_cast<size_t>(n);
     // A zero byte cuts the text the kind is found for: then it is found from the text.
     _Token.type = classes & kZeroByte
                       ? isMultiCharTok()

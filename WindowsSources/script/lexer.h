@@ -133,6 +133,8 @@ class CLexer {
   static void InitTokens();
 
   CToken& GetToken() { return _Token; }
+  // The length of the current token's text as the lexer made it.
+  size_t GetTokenLength() const { return _TokenLength; }
   uint32_t GetLine() const { return _nLine; }
   // True once a quoted text ran into the end of the input before its closing quote.
   bool StringCut() const { return _StringCut; }
@@ -165,6 +167,7 @@ class CLexer {
   size_t _Next = 0;
   size_t _End = 0;
   CToken _Token;
+  size_t _TokenLength = 0;
   uint8_t _LookAhead = 0;
   uint8_t _Skip = 0;
   uint32_t _nLine = 0;
