@@ -111,11 +111,33 @@ bool NamedFileIsThere(const char* name) {
   return file != nullptr && !outside;
 }
 
+// What the check keeps of the last token it took: all that a message shows of it (ShownToken),
+// its kind and whether it had a text. The check takes every token of the file.
+struct LastToken {
+  CVXTokenType type = TOK_NULL;
+  bool empty = true;
+
+  void Keep(const CToken& token) {
+    type = token.type;
+    empty = token.text[0] == '\0';
+  }
+  CToken Shown() const {
+    CToken token;
+    token.type = type;
+    token.text[0] = empty ? '\0' : '.';
+    return token;
+  }
+};
+
+std::string Damaged(const char* reason, const LastToken& last, unsigned line, const char* file) {
+  return Damaged(reason, last.Shown(), line, file);
+}
+
 // Takes the next token into last; false at the end of the file.
-bool TakeToken(CLexer& lexer, CToken& last) {
+bool TakeToken(CLexer& lexer, LastToken& last) {
   if (lexer.peek()->type == TOK_EOF) return false;
   lexer.getTok();
-  last = lexer.GetToken();
+  last.Keep(lexer.GetToken());
   return true;
 }
 
@@ -123,7 +145,7 @@ bool TakeToken(CLexer& lexer, CToken& last) {
 // date's statements up to the "}" that ends them, the list opening no block for the date, then
 // a number; a "}" where an entry would start ends the list. What an entry holds is the reader's
 // to judge. False when the file ends inside the list.
-bool SkipDatedIdList(CLexer& lexer, CToken& last) {
+bool SkipDatedIdList(CLexer& lexer, LastToken& last) {
   for (;;) {
     if (!TakeToken(lexer, last)) return false;
     if (last.type == TOK_RBRACE) return true;
@@ -160,7 +182,7 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
     bool header = false;
     bool saved = false;
     bool found[std::size(kAlwaysWritten)] = {};
-    CToken last;
+    LastToken last;
     // The end of the file: a text cut by it, or a file without its header, is no whole file;
     // neither is a saved game without a statement its writer always writes.
     auto ends = [&]() {
@@ -188,7 +210,7 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
       if (lexer.peek()->type == TOK_EOF) return ends();
       lexer.getTok();
       const CToken key = lexer.GetToken();
-      last = key;
+      last.Keep(key);
       if (!IsTopLevelKey(key.type)) {
         if (message) *message = Damaged("Illegal top level object", key, lexer.GetLine(), path);
         return false;
@@ -219,7 +241,7 @@ bool CheckSavedGameFile(const char* name, std::string* message) {
           return false;
         }
         lexer.getTok();
-        last = lexer.GetToken();
+        last.Keep(lexer.GetToken());
         if (next->type == TOK_LBRACE) ++depth;
         if (next->type == TOK_RBRACE) --depth;
         // A dated id list closes each date with a "}" it never opened.

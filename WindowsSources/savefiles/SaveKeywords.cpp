@@ -43,14 +43,47 @@ constexpr int kModifierKinds = 45;
 
 }  // namespace
 
+namespace {
+
+// The keywords of the division types' and brigade kinds' names, looked up once: the unit tables
+// of a saved game ask for them a few times a division. The keyword table is fixed once the lexer
+// knows it; looked up before that, a name reads as a plain word, and then nothing is kept.
+struct UnitKeywords {
+  uint32_t division[DIVISION_TYPE_COUNT] = {};
+  uint32_t brigade[BRIGADE_TYPE_COUNT] = {};
+  bool complete = true;
+};
+
+UnitKeywords LookUpUnitKeywords() {
+  UnitKeywords keywords;
+  for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
+    keywords.division[type] = CLexer::GetTokenType(DivisionTypeNames[type]);
+  for (int kind = 0; kind < BRIGADE_TYPE_COUNT; ++kind)
+    keywords.brigade[kind] = CLexer::GetTokenType(BrigadeTypeNames[kind]);
+  for (uint32_t keyword : keywords.division)
+    if (keyword == TOK_STRING) keywords.complete = false;
+  for (uint32_t keyword : keywords.brigade)
+    if (keyword == TOK_STRING) keywords.complete = false;
+  return keywords;
+}
+
+const UnitKeywords& KeptUnitKeywords() {
+  static const UnitKeywords keywords = LookUpUnitKeywords();
+  return keywords;
+}
+
+}  // namespace
+
 uint32_t DivisionTypeKeyword(int type) {
   if (type < 0 || type >= DIVISION_TYPE_COUNT) return KW_NONE;
-  return CLexer::GetTokenType(DivisionTypeNames[type]);
+  const UnitKeywords& kept = KeptUnitKeywords();
+  return kept.complete ? kept.division[type] : CLexer::GetTokenType(DivisionTypeNames[type]);
 }
 
 uint32_t BrigadeKindKeyword(int kind) {
   if (kind < 0 || kind >= BRIGADE_TYPE_COUNT) return KW_NONE;
-  return CLexer::GetTokenType(BrigadeTypeNames[kind]);
+  const UnitKeywords& kept = KeptUnitKeywords();
+  return kept.complete ? kept.brigade[kind] : CLexer::GetTokenType(BrigadeTypeNames[kind]);
 }
 
 uint32_t MissionKeyword(int mission) {

@@ -25,6 +25,24 @@ void Tickle() {
   if (gScriptLinks.Tickle) gScriptLinks.Tickle();
 }
 
+// The lexer's token, copied by the length the lexer found for its text: a statement copies
+// three tokens. A short text goes in one move of fixed size, within both tokens' arrays.
+void CopyToken(CToken& to, CLexer& lexer) {
+  const CToken& token = lexer.GetToken();
+  const size_t n = lexer.GetTokenLength();
+  constexpr size_t kShort = 32;
+  static_assert(kShort <= CToken::TEXT_SIZE);
+  if (n >= CToken::TEXT_SIZE || token.text[n] != '\0') {
+    to = token;  // the text was changed since: its end is looked for
+    return;
+  }
+  to.type = token.type;
+  if (n < kShort)
+    std::memcpy(to.text, token.text, kShort);
+  else
+    std::memcpy(to.text, token.text, n + 1);
+}
+
 }  // namespace
 
 int ScriptAtoi(const char* text) {
@@ -78,13 +96,13 @@ int CVXParser::ParseSimpleStatement() {
   if (next->type == TOK_RBRACE) return PARSE_DONE;
   if (next->type == TOK_EOF) return PARSE_END_OF_FILE;
   if (!Take()) return PARSE_END_OF_FILE;
-  _Key = _pLexer->GetToken();
+  CopyToken(_Key, *_pLexer);
   if (!Take()) return PARSE_END_OF_FILE;
   if (_pLexer->GetToken().type != TOK_EQUALS) return PARSE_MALFORMED;
-  _Operator = _pLexer->GetToken();
+  CopyToken(_Operator, *_pLexer);
   // A value that the end of the file ends is still the statement's value.
   const bool more = Take();
-  _Value = _pLexer->GetToken();
+  CopyToken(_Value, *_pLexer);
   if (!more && _Value.type == TOK_EOF) return PARSE_END_OF_FILE;
   return PARSE_STATEMENT;
 }

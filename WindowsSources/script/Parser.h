@@ -2,6 +2,7 @@
 // The reader and writer of script text files: statements, lists, the top level of scenarios and
 // saved games, and the token writer the script tree prints through.
 #include <cstdint>
+#include <string>
 
 #include "core/Date.h"
 #include "core/List.h"
@@ -106,7 +107,10 @@ class CVXParser {
   // than a token can hold are cut, so that the reader never refuses what was written.
   int WriteQuoted(const char* text);
   int WriteScript(CLScript* node);
+  // The saved game, to the lexer's stream.
   int Write();
+  // The saved game into text (what it held is replaced), without a stream.
+  int Write(std::string& text);
   int WritePlayerUnits();
   CLSList* GetEYR();
   CLSList* GetInterface();

@@ -1,4 +1,6 @@
 // The writing side of CVXParser: the token writer and the saved game's order of blocks.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -18,36 +20,114 @@ CLScript* ListOrEmpty(CLScript* (*source)()) {
   return tree ? tree : new CLSList;
 }
 
-// While a saved game is written, its bytes gather here and go to its stream in large pieces:
-// the millions of small writes of a large world were a third of saving it. Writes to any other
-// stream go straight to it.
+// While a saved game is written, its bytes gather in one buffer: the caller's text, or for a
+// stream a buffer that goes to it in large chunks. The millions of small writes of a large world
+// were a third of saving it. Writes of any other parser go straight to its stream.
 struct SaveBuffer {
-  std::FILE* file = nullptr;
-  bool erredBefore = false;  // the stream's error flag when the save began
-  std::string bytes;
+  const CVXParser* parser = nullptr;
+  std::FILE* file = nullptr;  // none when the bytes gather into a text
+  bool erredBefore = false;   // the stream's error flag when the save began
+  std::string* bytes = nullptr;
+  char* cursor = nullptr;
+  char* limit = nullptr;
 };
 thread_local SaveBuffer* gSaveBuffer = nullptr;
 constexpr size_t kSaveBufferSize = size_t{1} << 20;
+// A text is first made as large as the last one written, and a little more: a save of the same
+// world needs no second buffer.
+thread_local size_t gLastTextSize = 0;
+
+size_t Used(const SaveBuffer& buffer) {
+  return static_cast<size_t>(buffer.cursor - buffer.bytes->data());
+}
+
+void Point(SaveBuffer& buffer, size_t used) {
+  buffer.cursor = buffer.bytes->data() + used;
+  buffer.limit = buffer.bytes->data() + buffer.bytes->size();
+}
 
 int Flush(SaveBuffer& buffer) {
-  const size_t n = buffer.bytes.size();
-  // A large write can count a refused piece as written: the stream's error flag tells.
-  const bool written = n == 0 || (fwrite_unlocked(buffer.bytes.data(), 1, n, buffer.file) == n &&
+  const size_t n = Used(buffer);
+  Point(buffer, 0);
+  // A large write can count a refused chunk as written: the stream's error flag tells.
+  const bool written = n == 0 || (fwrite_unlocked(buffer.bytes->data(), 1, n, buffer.file) == n &&
                                   (buffer.erredBefore || !ferror_unlocked(buffer.file)));
-  buffer.bytes.clear();
   return written ? 0 : PARSE_MALFORMED;
 }
 
-// The text, then a blank when asked for.
-int Put(std::FILE* file, const char* text, size_t n, bool blank) {
-  if (SaveBuffer* buffer = gSaveBuffer; buffer != nullptr && buffer->file == file) {
-    buffer->bytes.append(text, n);
-    if (blank) buffer->bytes.push_back(' ');
-    return buffer->bytes.size() >= kSaveBufferSize ? Flush(*buffer) : 0;
+// Room for n more bytes: the stream's chunk written out, or the text made larger.
+int MakeRoom(SaveBuffer& buffer, size_t n) {
+  if (buffer.file) {
+    if (int result = Flush(buffer)) return result;
+    if (static_cast<size_t>(buffer.limit - buffer.cursor) >= n) return 0;
   }
+  const size_t used = Used(buffer);
+  buffer.bytes->resize(std::max(2 * buffer.bytes->size(), used + n));
+  Point(buffer, used);
+  return 0;
+}
+
+// Copies n bytes in a few moves of fixed size: the texts of a save are a few bytes long, where
+// a copy of any length starts slowly.
+inline void CopyShort(char* to, const char* from, size_t n) {
+  if (n >= 8) {
+    uint64_t head = 0, tail = 0;
+    for (; n > 16; n -= 8, from += 8, to += 8) {
+      std::memcpy(&head, from, 8);
+      std::memcpy(to, &head, 8);
+    }
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head = 0, tail = 0;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
+// The text, then a blank when asked for.
+int Put(SaveBuffer& buffer, const char* text, size_t n, bool blank) {
+  if (static_cast<size_t>(buffer.limit - buffer.cursor) <= n)
+    if (int result = MakeRoom(buffer, n + 1)) return result;
+  CopyShort(buffer.cursor, text, n);
+  buffer.cursor += n;
+  if (blank) *buffer.cursor++ = ' ';
+  return 0;
+}
+
+int Put(std::FILE* file, const char* text, size_t n, bool blank) {
   // One writer owns the stream: the unlocked calls spare a lock per token.
   if (fwrite_unlocked(text, 1, n, file) != n) return PARSE_MALFORMED;
   return blank && fputc_unlocked(' ', file) == EOF ? PARSE_MALFORMED : 0;
+}
+
+// The buffer the parser's save gathers in, if it is saving.
+SaveBuffer* BufferOf(const CVXParser* parser) {
+  SaveBuffer* buffer = gSaveBuffer;
+  return buffer != nullptr && buffer->parser == parser ? buffer : nullptr;
+}
+
+// Writes the blocks with their bytes gathering in the buffer.
+template <class Blocks>
+int Gathered(SaveBuffer& buffer, Blocks blocks) {
+  SaveBuffer* const outer = gSaveBuffer;
+  gSaveBuffer = &buffer;
+  if (gScriptLinks.SavedGameWriting) gScriptLinks.SavedGameWriting(true);
+  // Left as it was found whatever happens: a failure the game throws ends the save here.
+  struct Restore {
+    SaveBuffer* outer;
+    ~Restore() {
+      gSaveBuffer = outer;
+      if (gScriptLinks.SavedGameWriting) gScriptLinks.SavedGameWriting(false);
+    }
+  } restore{outer};
+  return blocks();
 }
 
 }  // namespace
@@ -60,18 +140,21 @@ int CVXParser::Write(CVXTokenType type, const char* text) {
 }
 
 int CVXParser::Write(CVXTokenType type, const char* text, size_t length) {
-  std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
-  if (file == nullptr) return PARSE_MALFORMED;
   // A token holds at most TEXT_SIZE - 1 characters of its text.
   const size_t n = length < CToken::TEXT_SIZE - 1 ? length : CToken::TEXT_SIZE - 1;
+  bool blank = true;
   switch (type) {
     case TOK_QUOTE:
     case TOK_STRING:
     case TOK_NEWLINE:
     case TOK_INDENT:
-    case TOK_BLANK: return Put(file, text, n, false);
-    default: return Put(file, text, n, true);
+    case TOK_BLANK: blank = false; break;
+    default: break;
   }
+  if (SaveBuffer* buffer = BufferOf(this)) return Put(*buffer, text, n, blank);
+  std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
+  if (file == nullptr) return PARSE_MALFORMED;
+  return Put(file, text, n, blank);
 }
 
 int CVXParser::WriteMany(const CToken& token, int count) {
@@ -81,12 +164,15 @@ int CVXParser::WriteMany(const CToken& token, int count) {
 }
 
 int CVXParser::Write(const char (&text)[256]) {
+  if (SaveBuffer* buffer = BufferOf(this))
+    return Put(*buffer, text, strnlen(text, sizeof text), true);
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
   return Put(file, text, strnlen(text, sizeof text), true);
 }
 
 int CVXParser::WriteText(const char* text) {
+  if (SaveBuffer* buffer = BufferOf(this)) return Put(*buffer, text, std::strlen(text), false);
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
   return Put(file, text, std::strlen(text), false);
@@ -101,10 +187,10 @@ int CVXParser::WriteQuoted(const char* text) {
     escaped[n++] = text[kept];
   }
   escaped[n] = '\0';
-  if (int result = Write(CToken(TOK_QUOTE, "\""))) return result;
+  if (int result = Write(TOK_QUOTE, "\"", 1)) return result;
   if (int result = WriteText(escaped)) return result;
-  if (int result = Write(CToken(TOK_QUOTE, "\""))) return result;
-  return Write(CToken(TOK_BLANK, " "));
+  if (int result = Write(TOK_QUOTE, "\"", 1)) return result;
+  return Write(TOK_BLANK, " ", 1);
 }
 
 int CVXParser::WriteScript(CLScript* node) { return node ? node->Write(*this, 0) : 0; }
@@ -122,23 +208,22 @@ int CVXParser::WriteEntry(CVXTokenType key, CLScript* value, int newlines) {
 int CVXParser::Write() {
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  SaveBuffer buffer{file, ferror_unlocked(file) != 0, {}};
-  buffer.bytes.reserve(kSaveBufferSize + CToken::TEXT_SIZE * 2);
-  SaveBuffer* const outer = gSaveBuffer;
-  gSaveBuffer = &buffer;
-  if (gScriptLinks.SavedGameWriting) gScriptLinks.SavedGameWriting(true);
-  // Left as it was found whatever happens: a failure the game throws ends the save here.
-  struct Restore {
-    SaveBuffer* outer;
-    ~Restore() {
-      gSaveBuffer = outer;
-      if (gScriptLinks.SavedGameWriting) gScriptLinks.SavedGameWriting(false);
-    }
-  } restore{outer};
-  const int result = WriteBlocks();
-  gSaveBuffer = outer;
+  std::string bytes(kSaveBufferSize + CToken::TEXT_SIZE * 2, '\0');
+  SaveBuffer buffer{this, file, ferror_unlocked(file) != 0, &bytes};
+  Point(buffer, 0);
+  const int result = Gathered(buffer, [this] { return WriteBlocks(); });
   const int flushed = Flush(buffer);
   return result != 0 ? result : flushed;
+}
+
+int CVXParser::Write(std::string& text) {
+  text.assign(std::max(gLastTextSize + gLastTextSize / 8, kSaveBufferSize), '\0');
+  SaveBuffer buffer{this, nullptr, false, &text};
+  Point(buffer, 0);
+  const int result = Gathered(buffer, [this] { return WriteBlocks(); });
+  text.resize(Used(buffer));
+  gLastTextSize = text.size();
+  return result;
 }
 
 int CVXParser::WriteBlocks() {

@@ -103,6 +103,73 @@ int WriteWord(CVXParser& parser, const char* word) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// The nodes' free lists: one a size, by steps of 8 bytes, on each thread. What they hold is
+// never given back: a tree freed is soon followed by the next one of its size. The address
+// sanitizer's builds take every node from the heap, where it sees the use of a freed one.
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooledNodes = false;
+#else
+constexpr bool kPooledNodes = true;
+#endif
+constexpr size_t kNodeStep = 8;
+constexpr size_t kLargestPooledNode = 64;
+constexpr size_t kNodeSlab = 64 * 1024;
+
+struct FreeNode {
+  FreeNode* next;
+};
+struct NodePool {
+  FreeNode* free[kLargestPooledNode / kNodeStep] = {};
+  char* cursor = nullptr;
+  char* end = nullptr;
+};
+thread_local NodePool gNodePool;
+
+bool Pooled(size_t size) { return kPooledNodes && size <= kLargestPooledNode; }
+
+}  // namespace
+
+void* CLScript::operator new(size_t size) {
+  if (!Pooled(size)) return ::operator new(size);
+  const size_t step = (size + kNodeStep - 1) / kNodeStep;
+  NodePool& pool = gNodePool;
+  if (FreeNode* node = pool.free[step - 1]) {
+    pool.free[step - 1] = node->next;
+    return node;
+  }
+  const size_t bytes = step * kNodeStep;
+  if (static_cast<size_t>(pool.end - pool.cursor) < bytes) {
+    pool.cursor = static_cast<char*>(::operator new(kNodeSlab));
+    pool.end = pool.cursor + kNodeSlab;
+  }
+  void* node = pool.cursor;
+  pool.cursor += bytes;
+  return node;
+}
+
+void CLScript::operator delete(void* node, size_t size) {
+  if (node == nullptr) return;
+  if (!Pooled(size)) {
+    ::operator delete(node);
+    return;
+  }
+  const size_t step = (size + kNodeStep - 1) / kNodeStep;
+  NodePool& pool = gNodePool;
+  FreeNode* freed = static_cast<FreeNode*>(node);
+  freed->next = pool.free[step - 1];
+  pool.free[step - 1] = freed;
+}
+
+void* CList<CLScript*>::Node::operator new(size_t size) { return CLScript::operator new(size); }
+
+void CList<CLScript*>::Node::operator delete(void* cell, size_t size) {
+  CLScript::operator delete(cell, size);
+}
+
+// ---------------------------------------------------------------------------------------------
 // CLScript: the answers of a node that is nothing in particular.
 
 void CLScript::Release(CLScript* node) {
@@ -354,11 +421,12 @@ int CLSList::Write(CVXParser& parser, int depth) {
   if (result) return result;
   CLScript* first = Head().IsNone() ? nullptr : *Head();
   const bool block = depth < 3 && _Count > 3 && first != nullptr && !first->IsLiteral();
+  // A line break and its indent, four blanks a level, in one write (a block is at most at
+  // depth 2).
+  static constexpr char kBreak[] = "\n            ";
+  static_assert(sizeof kBreak == 1 + 4 * 3 + 1);
   auto breakLine = [&]() -> int {
-    if (int r = parser.Write(TOK_NEWLINE, "\n", 1)) return r;
-    for (int i = 0; i <= depth; ++i)
-      if (int r = parser.Write(TOK_INDENT, "    ", 4)) return r;
-    return 0;
+    return parser.Write(TOK_NEWLINE, kBreak, 1 + 4 * static_cast<size_t>(depth + 1));
   };
   if (block && (result = breakLine())) return result;
   for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {

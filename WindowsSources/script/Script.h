@@ -2,6 +2,7 @@
 // The script tree: every saved object hands its block to the writer as a tree of these nodes.
 // Nodes are shared by reference count: whoever takes a node raises its count, whoever lets it go
 // lowers it and deletes it when the count falls below 1.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Date.h"
@@ -18,6 +19,19 @@ class CLIdentifier;
 class CLLiteral;
 class CLSymbol;
 class CLStatement;
+
+// The cells of the tree's lists come from the nodes' free lists too (Script.cpp). Declared here,
+// before any use of the list of nodes, which only this header makes.
+template <>
+struct CList<CLScript*>::Node {
+  CLScript* value;
+  Node* previous;
+  Node* next;
+  uint8_t removed;
+
+  static void* operator new(size_t size);
+  static void operator delete(void* cell, size_t size);
+};
 
 // Node kinds.
 enum : uint32_t {
@@ -37,6 +51,10 @@ class CLScript {
   CLScript(const CLScript&) = delete;
   CLScript& operator=(const CLScript&) = delete;
   virtual ~CLScript() = default;
+
+  // Nodes come from free lists kept by size: a saved game makes and frees millions of them.
+  static void* operator new(size_t size);
+  static void operator delete(void* node, size_t size);
 
   virtual uint32_t GetTag();
   virtual int32_t GetInteger();

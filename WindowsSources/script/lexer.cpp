@@ -174,14 +174,14 @@ CLexer::~CLexer() {
 }
 
 namespace {
-constexpr size_t kReadPiece = 64 * 1024;
+constexpr size_t kReadChunk = 64 * 1024;
 }  // namespace
 
 int CLexer::Refill() {
   if (_pFile == nullptr) return EOF;
-  if (!_pBuffer) _pBuffer = std::make_unique<unsigned char[]>(kReadPiece);
+  if (!_pBuffer) _pBuffer = std::make_unique<unsigned char[]>(kReadChunk);
   _Next = 0;
-  _End = fread_unlocked(_pBuffer.get(), 1, kReadPiece, _pFile);
+  _End = fread_unlocked(_pBuffer.get(), 1, kReadChunk, _pFile);
   return _End == 0 ? EOF : _pBuffer[_Next++];
 }
 
@@ -400,6 +400,7 @@ int CLexer::ReadDirective() {
 uint32_t CLexer::EndOfFile() {
   _Token.type = TOK_EOF;
   _Token.text[0] = '\0';
+  _TokenLength = 0;
   return 0;
 }
 
@@ -409,6 +410,9 @@ uint32_t CLexer::getTok() {
     return _CachedResult;
   }
   for (;;) {
+    // Blanks are skipped where they lie in the buffer.
+    while (_Next < _End && ClassOf(_pBuffer[_Next]) == kBlankByte)
+      if (_pBuffer[_Next++] == '\n') ++_nLine;
     int c = ReadByte();
     while (c != EOF && ClassOf(c) == kBlankByte) {
       if (c == '\n') ++_nLine;
@@ -418,6 +422,7 @@ uint32_t CLexer::getTok() {
 
     _Token.text[0] = static_cast<char>(c);
     _Token.text[1] = '\0';
+    _TokenLength = 1;
     _Token.type = isSingleCharTok(static_cast<char>(c));
     switch (_Token.type) {
       case TOK_COMMENT:
@@ -435,6 +440,19 @@ uint32_t CLexer::getTok() {
         // A doubled quote inside a string stands for one quote: the writer escapes names so.
         int n = 0;
         for (;;) {
+          // The bytes before the next quote are copied from where they lie in the buffer.
+          const unsigned char* const bytes = _pBuffer.get();
+          const size_t end = _End;
+          size_t i = _Next;
+          for (; i < end && bytes[i] != '"'; ++i) {
+            if (n >= CToken::TEXT_SIZE - 1) {
+              _Next = i;
+              _Token.text[n] = '\0';
+              TooLong("String");
+            }
+            _Token.text[n++] = static_cast<char>(bytes[i]);
+          }
+          _Next = i;
           c = ReadByte();
           if (c == EOF) {
             _StringCut = true;
@@ -454,6 +472,7 @@ uint32_t CLexer::getTok() {
           _Token.text[n++] = static_cast<char>(c);
         }
         _Token.text[n] = '\0';
+        _TokenLength = static_cast<size_t>(n);
         _Token.type = TOK_STRING;
         return 1;
       }
@@ -468,6 +487,24 @@ uint32_t CLexer::getTok() {
     uint32_t hash = WordHashStep(kWordHashStart, static_cast<char>(c));
     uint8_t classes = ClassOf(c);
     for (;;) {
+      // The word's bytes that the buffer holds are scanned where they lie; the byte after them
+      // (its end, or the first of the next chunk) is read as any other.
+      const unsigned char* const bytes = _pBuffer.get();
+      const size_t end = _End;
+      size_t i = _Next;
+      for (; i < end; ++i) {
+        const uint8_t kind = kByteClasses[bytes[i]];
+        if (kind & (kBlankByte | kStopByte)) break;
+        if (n >= CToken::TEXT_SIZE - 1) {
+          _Next = i;
+          _Token.text[n] = '\0';
+          TooLong("Token");
+        }
+        _Token.text[n++] = static_cast<char>(bytes[i]);
+        hash = WordHashStep(hash, static_cast<char>(bytes[i]));
+        classes |= kind;
+      }
+      _Next = i;
       c = ReadByte();
       if (c == EOF) {
         atEnd = true;
@@ -491,6 +528,7 @@ uint32_t CLexer::getTok() {
       classes |= kind;
     }
     _Token.text[n] = '\0';
+    _TokenLength = static_cast<size_t>(n);
     // A zero byte cuts the text the kind is found for: then it is found from the text.
     _Token.type = classes & kZeroByte
                       ? isMultiCharTok()

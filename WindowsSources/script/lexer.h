@@ -133,6 +133,8 @@ class CLexer {
   static void InitTokens();
 
   CToken& GetToken() { return _Token; }
+  // The length of the current token's text as the lexer made it.
+  size_t GetTokenLength() const { return _TokenLength; }
   uint32_t GetLine() const { return _nLine; }
   // True once a quoted text ran into the end of the input before its closing quote.
   bool StringCut() const { return _StringCut; }
@@ -147,7 +149,7 @@ class CLexer {
 
  private:
   int ReadByte();
-  // Reads the next piece of the stream into the buffer; the next byte, or EOF.
+  // Reads the next chunk of the stream into the buffer; the next byte, or EOF.
   int Refill();
   // The end of the input: the token becomes TOK_EOF with an empty text.
   uint32_t EndOfFile();
@@ -159,12 +161,13 @@ class CLexer {
 
   uint32_t _CachedResult = 0;
   std::FILE* _pFile = nullptr;
-  // What is read of the stream and not lexed yet: the stream is read in large pieces, not a
+  // What is read of the stream and not lexed yet: the stream is read in large chunks, not a
   // call a byte (a saved game of a large world is some twenty million bytes).
   std::unique_ptr<unsigned char[]> _pBuffer;
   size_t _Next = 0;
   size_t _End = 0;
   CToken _Token;
+  size_t _TokenLength = 0;
   uint8_t _LookAhead = 0;
   uint8_t _Skip = 0;
   uint32_t _nLine = 0;

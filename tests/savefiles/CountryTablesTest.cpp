@@ -11,6 +11,7 @@
 #include "military/Leader.h"
 #include "military/MilitaryInstall.h"
 #include "savefiles/KeptStatements.h"
+#include "savefiles/SaveBlocks.h"
 #include "session/Global.h"
 #include "tests/country/CountryFixture.h"
 #include "tests/script/TreeReader.h"
@@ -35,6 +36,35 @@ class CountryTablesTest : public CountryFixture {
 };
 
 }  // namespace
+
+// The unit tables name division types and brigade kinds by keywords, which are looked up once;
+// every later call answers the same.
+TEST_F(CountryTablesTest, DivisionTypesAndBrigadeKindsGoByTheirKeywords) {
+  const struct {
+    int type;
+    uint32_t keyword;
+  } divisions[] = {{0, KW_INFANTRY}, {10, KW_HQ}, {27, KW_CARRIER}, {29, KW_TRANSPORT}};
+  const struct {
+    int kind;
+    uint32_t keyword;
+  } brigades[] = {{0, KW_NONE}, {1, KW_ARTILLERY}, {11, KW_ANTI_AIR}, {12, KW_POLICE}};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& c : divisions) {
+      EXPECT_EQ(DivisionTypeKeyword(c.type), c.keyword) << c.type;
+      EXPECT_EQ(DivisionTypeOf(c.keyword), c.type) << c.type;
+    }
+    for (const auto& c : brigades) {
+      EXPECT_EQ(BrigadeKindKeyword(c.kind), c.keyword) << c.kind;
+      EXPECT_EQ(BrigadeKindOf(c.keyword), c.kind) << c.kind;
+    }
+    EXPECT_EQ(DivisionTypeOf(KW_TRANSPORTS), 29);
+    EXPECT_EQ(DivisionTypeOf(KW_ARTILLERY), 30);  // no division type
+    EXPECT_EQ(BrigadeKindOf(KW_INFANTRY), 15);    // no brigade kind
+    EXPECT_EQ(DivisionTypeKeyword(-1), static_cast<uint32_t>(KW_NONE));
+    EXPECT_EQ(DivisionTypeKeyword(30), static_cast<uint32_t>(KW_NONE));
+    EXPECT_EQ(BrigadeKindKeyword(15), static_cast<uint32_t>(KW_NONE));
+  }
+}
 
 TEST_F(CountryTablesTest, UpgradeTemplatesGoThroughTheirOwnBlocks) {
   InstallMilitaryLinks();

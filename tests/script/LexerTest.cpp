@@ -1,5 +1,6 @@
 // Tests of the tokenizer and the keyword table.
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
@@ -148,6 +149,43 @@ TEST_F(Lexer, SplitsTextIntoTokens) {
       {"\t\r\n\v\f", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Lex(c.text), c.tokens) << c.text;
+}
+
+// The lexer reads its stream 65536 bytes at a time and scans words, texts and blanks where they
+// lie: a token cut by a chunk's end reads as a whole one, whichever of its bytes the cut falls
+// before, and its length is its text's.
+TEST_F(Lexer, TokensCutByTheReadChunksReadWholeWithTheirLengths) {
+  constexpr size_t kChunk = 65536;
+  const struct {
+    const char* text;  // what follows the blanks
+    CVXTokenType type;
+    const char* token;  // the first token's text
+  } cases[] = {
+      {"country = ", KW_COUNTRY, "country"},
+      {"Veldorin x", TOK_STRING, "Veldorin"},
+      {"-1234.5678 x", TOK_NUMBER, "-1234.5678"},
+      {"\"say \"\"hi\"\" twice\" x", TOK_STRING, "say \"hi\" twice"},
+      {"\"\" x", TOK_STRING, ""},
+      {"=x", TOK_EQUALS, "="},
+      {"\n\n    \t  id ", KW_ID, "id"},
+  };
+  for (const auto& c : cases)
+    for (size_t before = 0; before <= std::strlen(c.text); ++before) {
+      // The cut falls before byte 'before' of the text.
+      MemoryLexer m(std::string(kChunk - before, ' ') + c.text);
+      ASSERT_EQ(m.lexer.getTok(), 1u) << c.text << " cut at " << before;
+      EXPECT_EQ(m.lexer.GetToken().type, c.type) << c.text << " cut at " << before;
+      EXPECT_STREQ(m.lexer.GetToken().text, c.token) << c.text << " cut at " << before;
+      EXPECT_EQ(m.lexer.GetTokenLength(), std::strlen(c.token)) << c.text << " cut at " << before;
+    }
+  // A word that the end of the input ends, and the end itself.
+  MemoryLexer m(std::string(kChunk - 3, ' ') + "abcdef");
+  EXPECT_EQ(m.lexer.getTok(), 0u);
+  EXPECT_STREQ(m.lexer.GetToken().text, "abcdef");
+  EXPECT_EQ(m.lexer.GetTokenLength(), 6u);
+  EXPECT_EQ(m.lexer.getTok(), 0u);
+  EXPECT_EQ(m.lexer.GetToken().type, TOK_EOF);
+  EXPECT_EQ(m.lexer.GetTokenLength(), 0u);
 }
 
 TEST_F(Lexer, CountsLineFeedsOutsideStrings) {

@@ -16,16 +16,9 @@
 namespace runner {
 
 std::string SavedGameText() {
-  char* bytes = nullptr;
-  size_t size = 0;
-  std::FILE* memory = open_memstream(&bytes, &size);
-  if (memory == nullptr) return {};
-  {
-    CVXParser writer(new CLexer(memory, "memory"));
-    writer.Write();
-  }  // closing the stream settles bytes and size
-  std::string text(bytes, size);
-  std::free(bytes);
+  std::string text;
+  CVXParser writer;
+  writer.Write(text);
   return text;
 }
 
