@@ -330,7 +330,9 @@ float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COU
   int warTermCount = 0;
   // The target's enemies do not change while the war is weighed.
   const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
-  for (int k = 1; k <= 184; ++k) {
+  // Most targets are at war with nobody: their empty set is not walked id by id.
+  const bool anyEnemies = targetsEnemies.any();
+  for (int k = 1; anyEnemies && k <= 184; ++k) {
     if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
     if (IsEnemy(k)) commonEnemy = true;
     const CVXWar* war = WarBetween(k, target);
