@@ -33,22 +33,40 @@ void Add(CAirAiProfile::SSample& entry, double ticks) {
 
 // A hashed index of a map of totals by name. The map's nodes stay put, so the index points at
 // their keys and totals; it is made anew whenever its size no longer matches the map's (emptied).
-using SampleIndex = std::unordered_map<std::string_view, CAirAiProfile::SSample*>;
+using SampleIndex = std::unordered_map<std::string_view, CAirAiProfile::SampleMap::value_type*>;
 SampleIndex gCountryIndex;
 SampleIndex gUnitIndex;
+// Changes whenever an index is made anew (its map was emptied): a hint of another generation
+// may name totals that are gone.
+uint32_t gIndexGeneration = 1;
 
-// The totals of the name; a string is made only for a new name.
+void Reindex(CAirAiProfile::SampleMap& samples, SampleIndex& index) {
+  if (index.size() == samples.size()) return;
+  index.clear();
+  for (auto& node : samples) index.emplace(node.first, &node);
+  if (++gIndexGeneration == 0) gIndexGeneration = 1;
+}
+
+// The totals of the name, the index up to date; a string is made only for a new name. A hint
+// (of this generation) whose key is the name gives them without the lookup; else it is made to
+// name them.
 CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
-                              const char* name) {
-  if (index.size() != samples.size()) {
-    index.clear();
-    for (auto& [key, entry] : samples) index.emplace(key, &entry);
-  }
+                              const char* name, const std::string** hintKey,
+                              CAirAiProfile::SSample** hinted) {
+  if (hintKey != nullptr && *hintKey != nullptr && **hintKey == name) return **hinted;
   const std::string_view key(name);
-  if (const auto hit = index.find(key); hit != index.end()) return *hit->second;
-  const auto made = samples.emplace(std::string(key), CAirAiProfile::SSample{}).first;
-  index.emplace(made->first, &made->second);
-  return made->second;
+  CAirAiProfile::SampleMap::value_type* node = nullptr;
+  if (const auto hit = index.find(key); hit != index.end()) {
+    node = hit->second;
+  } else {
+    node = &*samples.emplace(std::string(key), CAirAiProfile::SSample{}).first;
+    index.emplace(node->first, node);
+  }
+  if (hintKey != nullptr) {
+    *hintKey = &node->first;
+    *hinted = &node->second;
+  }
+  return node->second;
 }
 
 }  // namespace
@@ -149,7 +167,8 @@ void CAirAiPlotMap::HourlyUpdate() {
   }
 }
 
-CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country) : m_Tag(tag) {
+CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country, SHint* hint)
+    : m_Tag(tag), m_pHint(hint) {
   Copy(m_Unit, unit);
   Copy(m_Country, country);
   m_Counter.Start();
@@ -158,8 +177,20 @@ CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country) : m
 CAirAiProfile::~CAirAiProfile() {
   const double ticks = m_Counter.Stop();
   Add(lineSamples[m_Tag], ticks);
-  Add(Entry(countrySamples, gCountryIndex, m_Country), ticks);
-  Add(Entry(unitSamples, gUnitIndex, m_Unit), ticks);
+  Reindex(countrySamples, gCountryIndex);
+  Reindex(unitSamples, gUnitIndex);
+  SHint* hint = m_pHint;
+  // A hint from before the totals were emptied names nothing.
+  if (hint != nullptr && hint->generation != gIndexGeneration) {
+    *hint = SHint{};
+    hint->generation = gIndexGeneration;
+  }
+  Add(Entry(countrySamples, gCountryIndex, m_Country, hint ? &hint->countryKey : nullptr,
+            hint ? &hint->country : nullptr),
+      ticks);
+  Add(Entry(unitSamples, gUnitIndex, m_Unit, hint ? &hint->unitKey : nullptr,
+            hint ? &hint->unit : nullptr),
+      ticks);
 }
 
 void AirAiStartProfile() {

@@ -2,6 +2,7 @@
 // What the computer players know of the air war over each province: the land forces standing
 // there this hour and the air units seen over it in the last 100 hours, the combat picture drawn
 // from them for one country, and the timing records of the air computer player.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -77,7 +78,18 @@ class CAirAiProfile {
     int count = 0;
   };
 
-  CAirAiProfile(int tag, const char* unit, const char* country);
+  // Where a measured piece found its totals the last time: kept by the piece (a plan measures
+  // its ticks under the same names hour after hour), it spares the lookup while the names stay
+  // and the totals were not emptied.
+  struct SHint {
+    const std::string* unitKey = nullptr;
+    SSample* unit = nullptr;
+    const std::string* countryKey = nullptr;
+    SSample* country = nullptr;
+    uint32_t generation = 0;
+  };
+
+  CAirAiProfile(int tag, const char* unit, const char* country, SHint* hint = nullptr);
   ~CAirAiProfile();
   CAirAiProfile(const CAirAiProfile&) = delete;
   CAirAiProfile& operator=(const CAirAiProfile&) = delete;
@@ -91,6 +103,7 @@ class CAirAiProfile {
 
  private:
   int m_Tag;
+  SHint* m_pHint;
   char m_Unit[1024];
   char m_Country[1024];
   CCycleCounter m_Counter;

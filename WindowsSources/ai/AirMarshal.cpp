@@ -211,7 +211,7 @@ bool CAIAirMarshal::HasBombRequest(int province) const {
 
 void CAIAirMarshal::NotifyTick(int) {
   CVXAI& country = GetCountry();
-  CAirAiProfile scope(268, "No unit", country.GetName());
+  CAirAiProfile scope(268, "No unit", country.GetName(), &m_ProfileHint);
   if (isSuperDebug) superdebug(" tick for 'airmarshal' in %s.\n", country.GetName());
   // Military control lies with a country that is not computer-run: the marshal falls silent.
   if (country.IsControlled()) return;
@@ -361,7 +361,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
-  CAirAiProfile scope(788, "No unit", GetCountry().GetName());
+  CAirAiProfile scope(788, "No unit", GetCountry().GetName(), &m_ProfileHint);
   CList<CAIAirPlan*> candidates;
   candidates.AddTail(new CAIIdlePlan(*m_pKing));
   candidates.AddTail(new CAIReorganizePlan(*m_pKing));
@@ -392,7 +392,7 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
-  CAirAiProfile scope(680, "No unit", GetCountry().GetName());
+  CAirAiProfile scope(680, "No unit", GetCountry().GetName(), &m_ProfileHint);
   CList<CAIAirProvinceTargetPlan*> candidates;
   MakeProvincePlans(*m_pKing, candidates);
   if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);

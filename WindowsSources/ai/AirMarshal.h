@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/AIPlan.h"
+#include "ai/AirAiPlotMap.h"
 #include "core/Date.h"
 #include "core/List.h"
 
@@ -146,4 +147,6 @@ class CAIAirMarshal : public CAIMinister {
   CList<CParadropWish*> m_Wishes;
   CList<CAirTargetRequest*> m_NavalStrikeRequests;
   CList<CAirTargetRequest*> m_AirSuperiorityRequests;
+  // Where the measured stretches (all under no unit's name) found their totals the last time.
+  CAirAiProfile::SHint m_ProfileHint;
 };

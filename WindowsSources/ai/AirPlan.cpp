@@ -165,7 +165,8 @@ void CAIAirPlan::NotifyTick(int) {
   std::optional<CAirAiProfile> scope;
   if (tag != 0) {
     const CVXAirUnit* named = m_TaskForce.GetUnit();
-    scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName());
+    scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName(),
+                  &m_ProfileHint);
   }
   if (CommonStart(unit, true)) {
     Step(*unit);
@@ -363,7 +364,8 @@ void CAIAirAssultPlan::CancelDrop() {
 
 void CAIAirAssultPlan::NotifyTick(int) {
   const CVXAirUnit* named = m_TaskForce.GetUnit();
-  CAirAiProfile scope(ProfileTag(), named ? named->GetName() : "No unit", GetCountry().GetName());
+  CAirAiProfile scope(ProfileTag(), named ? named->GetName() : "No unit", GetCountry().GetName(),
+                      &m_ProfileHint);
   CVXAirUnit* unit = nullptr;
   if (!CommonStart(unit, false)) return;
   if (unit->GetNewAirPlan() != nullptr && m_State != 5) {

@@ -3,6 +3,7 @@
 // force, its air base, the hourly checks) and the plans that work at a base: resting there,
 // regrouping wings into their desired task forces, and dropping paratroopers.
 #include "ai/AIPlan.h"
+#include "ai/AirAiPlotMap.h"
 #include "ai/AirTaskForce.h"
 
 class CAirBase;
@@ -65,6 +66,8 @@ class CAIAirPlan : public CAIPlan {
   CActualAirTaskForce m_TaskForce;
   CVXUnitList m_AirList;
   int m_State = 0;
+  // Where the measured ticks found their totals the last time.
+  CAirAiProfile::SHint m_ProfileHint;
 };
 
 class CAIIdlePlan : public CAIAirPlan {

@@ -152,4 +152,49 @@ TEST(AirAiProfileTest, ScopesAddToTheirTagsCountriesAndUnits) {
   EXPECT_TRUE(CAirAiProfile::lineSamples.empty());
 }
 
+// A hint spares the lookup while its names stay; a renamed unit, another hint's names, or totals
+// emptied since send the stretch to the totals of its names all the same.
+TEST(AirAiProfileTest, AHintFindsTheTotalsOfTheNamesGiven) {
+  AirAiStartProfile();
+  CAirAiProfile::SHint first, second;
+  struct Step {
+    CAirAiProfile::SHint* hint;
+    const char* unit;
+    const char* country;
+    bool emptyFirst;
+  };
+  const Step steps[] = {
+      {&first, "1st Air", "Tagland", false},   // made
+      {&first, "1st Air", "Tagland", false},   // found by the hint
+      {&first, "2nd Air", "Tagland", false},   // the unit renamed
+      {&second, "1st Air", "Ostland", false},  // another hint, a name the first knew
+      {&first, "2nd Air", "Tagland", false},   // the first hint again
+      {nullptr, "2nd Air", "Ostland", false},  // no hint
+      {&first, "2nd Air", "Tagland", true},    // the totals emptied: the hint names nothing
+      {&second, "1st Air", "Ostland", false},  // the second hint, from before the emptying
+  };
+  for (const Step& step : steps) {
+    if (step.emptyFirst) AirAiStartProfile();
+    CAirAiProfile scope(268, step.unit, step.country, step.hint);
+  }
+  // Since the emptying: one stretch under 2nd Air and Tagland, one under 1st Air and Ostland.
+  EXPECT_EQ(CAirAiProfile::lineSamples[268].count, 2);
+  ASSERT_EQ(CAirAiProfile::unitSamples.size(), 2u);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st Air"].count, 1);
+  EXPECT_EQ(CAirAiProfile::unitSamples["2nd Air"].count, 1);
+  ASSERT_EQ(CAirAiProfile::countrySamples.size(), 2u);
+  EXPECT_EQ(CAirAiProfile::countrySamples["Tagland"].count, 1);
+  EXPECT_EQ(CAirAiProfile::countrySamples["Ostland"].count, 1);
+  AirAiStartProfile();
+  // Before any emptying, the six first steps: 1st Air 3, 2nd Air 3, Tagland 4, Ostland 2.
+  for (int i = 0; i < 6; ++i) {
+    CAirAiProfile scope(268, steps[i].unit, steps[i].country, steps[i].hint);
+  }
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st Air"].count, 3);
+  EXPECT_EQ(CAirAiProfile::unitSamples["2nd Air"].count, 3);
+  EXPECT_EQ(CAirAiProfile::countrySamples["Tagland"].count, 4);
+  EXPECT_EQ(CAirAiProfile::countrySamples["Ostland"].count, 2);
+  AirAiStartProfile();
+}
+
 }  // namespace
