@@ -330,8 +330,11 @@ float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COU
   int warTermCount = 0;
   // The target's enemies do not change while the war is weighed.
   const std::bitset<COUNTRY_COUNT> targetsEnemies = EnemiesOf(*t);
-  // Most targets are at war with nobody: their empty set is not walked id by id.
-  const bool anyEnemies = targetsEnemies.any();
+  // Most targets are at war with nobody but the rebels, whom the walk leaves out, as it leaves
+  // out id 0: then it is not made id by id.
+  std::bitset<COUNTRY_COUNT> walked = targetsEnemies;
+  walked.reset(0).reset(REBEL_COUNTRY);
+  const bool anyEnemies = walked.any();
   for (int k = 1; anyEnemies && k <= 184; ++k) {
     if (!targetsEnemies.test(static_cast<size_t>(k))) continue;
     if (IsEnemy(k)) commonEnemy = true;

@@ -88,8 +88,9 @@ float AlliedMilitaryScore(const CVXCountry& country, bool leaveOutGuarantors,
   if (!leaveOutGuarantors) guarantors = CVXDiplomacy::GuarantorsOf(self);
   std::bitset<COUNTRY_COUNT> candidates = guarantors;
   if (enemy != nullptr) candidates |= enemiesOfEnemy;
-  // The rebels are never counted. An empty set (most often) is not walked id by id.
-  const bool anyCandidates = candidates.any();
+  // The rebels are never counted; every enemy's set holds them. Without another candidate (most
+  // often) the ids are not walked one by one.
+  const bool anyCandidates = std::bitset<COUNTRY_COUNT>(candidates).reset(REBEL_COUNTRY).any();
   for (int id = 0; anyCandidates && id < REBEL_COUNTRY; ++id) {
     if (!candidates.test(static_cast<size_t>(id))) continue;
     const CVXCountry* other = CVXCountry::Get(id);
