@@ -7,6 +7,7 @@
 #include "../script/ScriptTestSupport.h"
 #include "../tools/GeneratedDataFolder.h"
 #include "OutcomeWorld.h"
+#include "ai/AIRouter.h"
 #include "country/CountryDB.h"
 #include "politics/Convoy.h"
 #include "politics/Technology.h"
@@ -29,6 +30,9 @@ class CreationTest : public OutcomeWorld {
   }
   void TearDown() override {
     for (CVXCountryCreationInfo& record : gGlobal.m_CountryCreation) Clear(record);
+    // A created country is computer-run: its head subscribed to the world's reports, and the
+    // fixture frees the country without the game's leaving steps.
+    CAIRouter::TotalShutdown();
     OutcomeWorld::TearDown();
   }
   static void Clear(CVXCountryCreationInfo& record) {
