@@ -239,10 +239,13 @@ inline unsigned char FoldByte(char c) {
 }
 
 // The hash of a word, a byte at a time as the lexer reads it: a rotation and an exclusive or a
-// byte (a multiplication a byte made this most of reading a word), mixed once at the end.
+// byte (a multiplication a byte made this most of reading a word), mixed once at the end. A byte
+// goes in with its bit 0x20 set, which gives A-Z and a-z alike, as folding does, in one step: two
+// words the same when folded have the same hash (and others that share it are told apart by
+// their texts).
 constexpr uint32_t kWordHashStart = 0x811C9DC5u;
 inline uint32_t WordHashStep(uint32_t hash, char c) {
-  return ((hash << 5) | (hash >> 27)) ^ FoldByte(c);
+  return ((hash << 5) | (hash >> 27)) ^ (static_cast<unsigned char>(c) | 0x20u);
 }
 inline uint32_t WordHashEnd(uint32_t hash) {
   hash ^= hash >> 15;
@@ -411,8 +414,15 @@ uint32_t CLexer::getTok() {
   }
   for (;;) {
     // Blanks are skipped where they lie in the buffer.
-    while (_Next < _End && ClassOf(_pBuffer[_Next]) == kBlankByte)
-      if (_pBuffer[_Next++] == '\n') ++_nLine;
+    {
+      const unsigned char* const bytes = _pBuffer.get();
+      const size_t end = _End;
+      size_t i = _Next;
+      uint32_t lines = 0;
+      for (; i < end && kByteClasses[bytes[i]] == kBlankByte; ++i) lines += bytes[i] == '\n';
+      _Next = i;
+      _nLine += lines;
+    }
     int c = ReadByte();
     while (c != EOF && ClassOf(c) == kBlankByte) {
       if (c == '\n') ++_nLine;
