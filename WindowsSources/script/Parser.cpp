@@ -2,6 +2,7 @@
 #include "script/Parser.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -46,10 +47,37 @@ void CopyToken(CToken& to, CLexer& lexer) {
 }  // namespace
 
 int ScriptAtoi(const char* text) {
+  // A minus sign and at most 18 digits, which is what the game writes, is read here: no sum of
+  // them overflows 64 bits. Anything else takes the C library's way.
+  const char* digits = text[0] == '-' ? text + 1 : text;
+  if (*digits >= '0' && *digits <= '9') {
+    long long value = 0;
+    const char* p = digits;
+    for (; *p >= '0' && *p <= '9' && p - digits < 18; ++p) value = value * 10 + (*p - '0');
+    if (!(*p >= '0' && *p <= '9')) {
+      if (digits != text) value = -value;
+      if (value > INT_MAX) return INT_MAX;
+      if (value < INT_MIN) return INT_MIN;
+      return static_cast<int>(value);
+    }
+  }
   long long value = std::strtoll(text, nullptr, 10);
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
+}
+
+float ScriptAtof(const char* text) {
+  // A text of digits, points and minus signs only, as the game writes its numbers, has no sign
+  // "+", blank, exponent, hexadecimal or infinity that the two ways could read apart: from_chars
+  // finds the same nearest double as strtod, more quickly. Anything else goes to qln_atof.
+  size_t n = 0;
+  for (; text[n] != '\0'; ++n)
+    if (!((text[n] >= '0' && text[n] <= '9') || text[n] == '.' || text[n] == '-'))
+      return qln_atof(text);
+  double value = 0.0;
+  if (std::from_chars(text, text + n, value).ec != std::errc()) return qln_atof(text);
+  return static_cast<float>(value);
 }
 
 const char* ShownToken(const CToken& token) {
@@ -166,7 +194,7 @@ int CVXParser::ParseListValues(CList<short>& list) {
 }
 
 float CVXParser::FiniteListNumber(const char* text) {
-  const float value = qln_atof(text);
+  const float value = ScriptAtof(text);
   if (!std::isfinite(value)) RefuseValue("holds a number that is not finite");
   if (value < -SCRIPT_MOST_FRACTION || value > SCRIPT_MOST_FRACTION)
     RefuseValue("holds a number out of range");
@@ -277,7 +305,7 @@ int CVXParser::ValueInt(int low, int high) {
 }
 
 float CVXParser::ValueFloat(float low, float high) {
-  const float value = qln_atof(_Value.text);
+  const float value = ScriptAtof(_Value.text);
   if (!std::isfinite(value)) RefuseValue("is no finite number");
   if (value < low || value > high) {
     char why[96];

@@ -152,6 +152,8 @@ class CVXParser {
 // Decimal integer conversion: leading blanks, an optional sign, digits up to the first other
 // character; no digits give 0; values beyond 32 bits are clamped.
 int ScriptAtoi(const char* text);
+// A number as qln_atof reads it.
+float ScriptAtof(const char* text);
 // The text of a token as a message may show it: a keyword or a sign as the game writes it;
 // anything the file itself holds (a word, a text, a number) as "...".
 const char* ShownToken(const CToken& token);

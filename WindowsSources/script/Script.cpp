@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/Debug.h"
 #include "script/Parser.h"
@@ -61,6 +62,42 @@ CLIdentifier* KeywordNode(CVXTokenType kind) {
     for (int i = 0; i < (1 << 20); ++i) node->AddRef();
   }
   return node;
+}
+
+// A keyword, its blank, "=" and its blank, as a symbol of that key writes them: in one write.
+// Made once the keyword table is known (till then each key is written apart).
+struct KeyWithEquals {
+  const char* text;
+  size_t length;
+};
+
+bool KeyWithEqualsOf(CVXTokenType kind, KeyWithEquals* key) {
+  if (kind < TOK_FIRST_KEYWORD || kind > TOK_LAST_KEYWORD) return false;
+  struct Table {
+    std::string texts;
+    uint32_t start[TOK_LAST_KEYWORD + 1] = {};
+    uint16_t length[TOK_LAST_KEYWORD + 1] = {};  // 0: none
+    bool known = false;
+    Table() {
+      for (CVXTokenType k = TOK_FIRST_KEYWORD; k <= TOK_LAST_KEYWORD; ++k)
+        if (k != 618 && CLexer::GetString(static_cast<int>(k)) == nullptr) return;
+      for (CVXTokenType k = TOK_FIRST_KEYWORD; k <= TOK_LAST_KEYWORD; ++k) {
+        const char* word = CLexer::GetString(static_cast<int>(k));
+        // A word of a token's whole length goes out apart, cut as the writer cuts it.
+        if (word == nullptr || strnlen(word, CToken::TEXT_SIZE) + 3 > CToken::TEXT_SIZE - 1)
+          continue;
+        start[k] = static_cast<uint32_t>(texts.size());
+        texts.append(word, strnlen(word, CToken::TEXT_SIZE - 1));
+        texts.append(" = ");
+        length[k] = static_cast<uint16_t>(texts.size() - start[k]);
+      }
+      known = true;
+    }
+  };
+  static const Table table;
+  if (!table.known || table.length[kind] == 0) return false;
+  *key = {table.texts.data() + table.start[kind], table.length[kind]};
+  return true;
 }
 
 // True when the lexer reads the text back as this one word.
@@ -476,7 +513,9 @@ CLSymbol::CLSymbol(CLIdentifier* key, CLScript* value)
   if (_pValue) _pValue->AddRef();
 }
 
-CLSymbol::CLSymbol(CVXTokenType key, CLScript* value) : CLSymbol(KeywordNode(key), value) {}
+CLSymbol::CLSymbol(CVXTokenType key, CLScript* value) : CLSymbol(KeywordNode(key), value) {
+  _KeyKeyword = key;
+}
 
 CLSymbol::~CLSymbol() {
   Release(_pKey);
@@ -496,9 +535,13 @@ CLScript* CLSymbol::SetValue(CLScript* value) {
 }
 
 int CLSymbol::Write(CVXParser& parser, int depth) {
-  if (_pKey)
-    if (int result = _pKey->Write(parser, depth)) return result;
-  if (int result = WriteFixed(parser, TOK_EQUALS, "=")) return result;
+  if (KeyWithEquals key{}; KeyWithEqualsOf(_KeyKeyword, &key)) {
+    if (int result = parser.Write(TOK_BLANK, key.text, key.length)) return result;
+  } else {
+    if (_pKey)
+      if (int result = _pKey->Write(parser, depth)) return result;
+    if (int result = WriteFixed(parser, TOK_EQUALS, "=")) return result;
+  }
   return _pValue ? _pValue->Write(parser, depth) : 0;
 }
 

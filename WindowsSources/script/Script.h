@@ -317,6 +317,8 @@ class CLSymbol : public CLScript {
  private:
   CLIdentifier* _pKey;
   CLScript* _pValue;
+  // The keyword of a key made from one (the shared node of KeywordNode), else 0.
+  CVXTokenType _KeyKeyword = 0;
 };
 
 class CLStatement : public CLScript {

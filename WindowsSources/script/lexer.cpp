@@ -41,6 +41,49 @@ namespace {
 bool gExactFractions = false;
 }  // namespace
 
+namespace {
+
+// "%.4f" of a float in whole numbers: the value is m * 2^e, m below 2^24; m * 10^4 * 2^e rounded
+// half to even, as printf rounds the exact value, gives the digits. Every float whose scaled
+// value fits 64 bits (all but the infinities, NaNs and those beyond 2^49) was checked to give
+// the bytes of to_chars; for the others, false.
+bool FourDecimals(float value, char* text, size_t size, size_t* length) {
+  if (size < 32) return false;
+  uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const uint32_t biased = (bits >> 23) & 0xFFu;
+  if (biased == 0xFFu) return false;
+  const uint64_t mantissa = biased == 0 ? (bits & 0x7FFFFFu) : ((bits & 0x7FFFFFu) | 0x800000u);
+  const int exponent = biased == 0 ? -149 : static_cast<int>(biased) - 150;
+  const uint64_t scaled = mantissa * 10000u;  // below 2^38
+  // Shifted by 63 or more, what is below 2^38 rounds to nothing.
+  uint64_t rounded = 0;
+  if (exponent >= 0) {
+    if (exponent > 25) return false;
+    rounded = scaled << exponent;
+  } else if (exponent > -63) {
+    const int shift = -exponent;
+    rounded = scaled >> shift;
+    const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+  }
+  char* p = text;
+  if (bits >> 31) *p++ = '-';
+  p = std::to_chars(p, text + size - 6, rounded / 10000).ptr;
+  const unsigned fraction = static_cast<unsigned>(rounded % 10000);
+  p[0] = '.';
+  p[1] = static_cast<char>('0' + fraction / 1000);
+  p[2] = static_cast<char>('0' + fraction / 100 % 10);
+  p[3] = static_cast<char>('0' + fraction / 10 % 10);
+  p[4] = static_cast<char>('0' + fraction % 10);
+  p[5] = '\0';
+  *length = static_cast<size_t>(p + 5 - text);
+  return true;
+}
+
+}  // namespace
+
 size_t FormatFraction(float value, char* text, size_t size) {
   if (std::isnan(value)) {
     KW_assert_failed("!isnan(Float)", __FILE__, __LINE__);
@@ -48,17 +91,23 @@ size_t FormatFraction(float value, char* text, size_t size) {
   }
   // "%.4f" as the "C" locale writes it, whatever locale the process runs in; with exact
   // fractions, as many more decimals as the value needs to read back the same.
-  auto end =
-      std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed, 4);
+  char* end = nullptr;
+  if (size_t length = 0; FourDecimals(value, text, size, &length))
+    end = text + length;
+  else
+    end = std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed,
+                        4)
+              .ptr;
   for (int decimals = 5; gExactFractions && decimals <= 12; ++decimals) {
     float back = 0.0f;
-    std::from_chars(text, end.ptr, back);
+    std::from_chars(text, end, back);
     if (back == value) break;
     end = std::to_chars(text, text + size - 1, static_cast<double>(value), std::chars_format::fixed,
-                        decimals);
+                        decimals)
+              .ptr;
   }
-  *end.ptr = '\0';
-  return static_cast<size_t>(end.ptr - text);
+  *end = '\0';
+  return static_cast<size_t>(end - text);
 }
 
 CToken::CToken(float value) {
@@ -239,10 +288,13 @@ inline unsigned char FoldByte(char c) {
 }
 
 // The hash of a word, a byte at a time as the lexer reads it: a rotation and an exclusive or a
-// byte (a multiplication a byte made this most of reading a word), mixed once at the end.
+// byte (a multiplication a byte made this most of reading a word), mixed once at the end. A byte
+// goes in with its bit 0x20 set, which gives A-Z and a-z alike, as folding does, in one step: two
+// words the same when folded have the same hash (and others that share it are told apart by
+// their texts).
 constexpr uint32_t kWordHashStart = 0x811C9DC5u;
 inline uint32_t WordHashStep(uint32_t hash, char c) {
-  return ((hash << 5) | (hash >> 27)) ^ FoldByte(c);
+  return ((hash << 5) | (hash >> 27)) ^ (static_cast<unsigned char>(c) | 0x20u);
 }
 inline uint32_t WordHashEnd(uint32_t hash) {
   hash ^= hash >> 15;
@@ -411,8 +463,15 @@ uint32_t CLexer::getTok() {
   }
   for (;;) {
     // Blanks are skipped where they lie in the buffer.
-    while (_Next < _End && ClassOf(_pBuffer[_Next]) == kBlankByte)
-      if (_pBuffer[_Next++] == '\n') ++_nLine;
+    {
+      const unsigned char* const bytes = _pBuffer.get();
+      const size_t end = _End;
+      size_t i = _Next;
+      uint32_t lines = 0;
+      for (; i < end && kByteClasses[bytes[i]] == kBlankByte; ++i) lines += bytes[i] == '\n';
+      _Next = i;
+      _nLine += lines;
+    }
     int c = ReadByte();
     while (c != EOF && ClassOf(c) == kBlankByte) {
       if (c == '\n') ++_nLine;

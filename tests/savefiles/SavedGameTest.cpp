@@ -258,6 +258,17 @@ TEST_F(SavedGame, ReadingASaveAndWritingItAgainGivesTheSameBytes) {
   EXPECT_EQ(Save(), first);
 }
 
+TEST_F(SavedGame, AGameWrittenIntoATextHasTheBytesOfTheFile) {
+  Fill();
+  const std::string file = Save();
+  std::string text = "what the text held before";
+  CVXParser parser;  // no stream: the bytes gather in the text
+  EXPECT_EQ(parser.Write(text), 0);
+  EXPECT_EQ(text, file);
+  EXPECT_EQ(parser.Write(text), 0);  // written again, it replaces itself
+  EXPECT_EQ(text, file);
+}
+
 TEST_F(SavedGame, MultiplayerAndTutorialForms) {
   Fill();
   _world.multiPlayer = true;

@@ -1,4 +1,5 @@
 // Tests of the tokenizer and the keyword table.
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -328,6 +329,48 @@ TEST_F(Lexer, TokensFromValues) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("!isnan(Float)"), std::string::npos);
   EXPECT_EQ(CToken("text").type, TOK_STRING);
   EXPECT_EQ(std::strlen(CToken(std::string(700, 'x').c_str()).text), 511u);
+}
+
+// Fractions are written with four decimals, rounded half to even from the float's exact value,
+// as printf does; most are worked out in whole numbers.
+TEST_F(Lexer, FractionsHaveFourDecimalsRoundedAsPrintfRounds) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {0.0f, "0.0000"},
+      {-0.0f, "-0.0000"},
+      {1.0f, "1.0000"},
+      {0.03125f, "0.0312"},  // 2^-5, a tie: to the even 2
+      {0.09375f, "0.0938"},  // 3 * 2^-5, a tie: to the even 8
+      {-0.09375f, "-0.0938"},
+      {0.000030517578125f, "0.0000"},  // 2^-15, below half of the last decimal
+      {0.00006103515625f, "0.0001"},   // 2^-14, above it
+      {-0.00001f, "-0.0000"},
+      {1e-45f, "0.0000"},  // the smallest float
+      {-123.456f, "-123.4560"},
+      {16777216.0f, "16777216.0000"},
+      {562949953421312.0f, "562949953421312.0000"},  // 2^49
+      {1e15f, "999999986991104.0000"},               // beyond 2^49
+      {3.4028234663852886e38f, "340282346638528859811704183484516925440.0000"},
+  };
+  for (const auto& c : cases) {
+    char text[64];
+    EXPECT_EQ(FormatFraction(c.value, text, sizeof text), std::strlen(c.text)) << c.text;
+    EXPECT_STREQ(text, c.text);
+  }
+  // A spread of values reads as the standard library writes them.
+  for (int i = -300000; i <= 300000; i += 3) {
+    for (float value : {static_cast<float>(i) * 0.00731f, static_cast<float>(i) / 7.0f,
+                        static_cast<float>(i) * 131.7f}) {
+      char text[64], expected[64];
+      FormatFraction(value, text, sizeof text);
+      *std::to_chars(expected, expected + 63, static_cast<double>(value), std::chars_format::fixed,
+                     4)
+           .ptr = '\0';
+      ASSERT_STREQ(text, expected) << value;
+    }
+  }
 }
 
 TEST_F(Lexer, TextTreeFindsKeysWithoutCaseAndRefusesDuplicates) {

@@ -1,5 +1,7 @@
 // Tests of the script reader and writer.
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Date.h"
 #include "core/Point.h"
+#include "core/Text.h"
 #include "script/Losses.h"
 #include "script/NewText.h"
 
@@ -33,6 +36,64 @@ std::vector<T> Items(CList<T>& list) {
 }
 
 }  // namespace
+
+// Numbers as the game writes them are read by a quicker way than the C library's; every text
+// reads as the C library reads it.
+TEST_F(Parser, WholeNumbersReadAsTheCLibraryReadsThem) {
+  const struct {
+    const char* text;
+    int value;
+  } cases[] = {
+      {"123", 123},
+      {"-45", -45},
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"  7", 7},
+      {"+8", 8},
+      {"12abc", 12},
+      {"3.9", 3},
+      {"-", 0},
+      {"", 0},
+      {"abc", 0},
+      {"--5", 0},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-2147483649", INT_MIN},
+      {"999999999999999999", INT_MAX},              // 18 digits
+      {"-9999999999999999999", INT_MIN},            // 19 digits
+      {"123456789012345678901234567890", INT_MAX},  // beyond 64 bits
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScriptAtoi(c.text), c.value) << c.text;
+}
+
+TEST_F(Parser, FractionsReadAsTheCLibraryReadsThem) {
+  const struct {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"1.5", 1.5f}, {"-0.25", -0.25f}, {".5", 0.5f},     {"5.", 5.0f},    {"1.2.3", 1.2f},
+      {"1-2", 1.0f}, {"-", 0.0f},       {".", 0.0f},      {"", 0.0f},      {"--1", 0.0f},
+      {"+2", 2.0f},  {" 3", 3.0f},      {"1e3", 1000.0f}, {"0x10", 16.0f}, {"0.1", 0.1f},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScriptAtof(c.text), c.value) << c.text;
+  // Texts too small or too large for a double read as the C library reads them.
+  EXPECT_EQ(ScriptAtof(("0." + std::string(400, '0') + "1").c_str()), 0.0f);
+  EXPECT_TRUE(std::isinf(ScriptAtof(("1" + std::string(400, '0')).c_str())));
+  // The fractions a saved game writes, and texts of long and near-tie digits, read the same
+  // both ways.
+  for (int i = -200000; i <= 200000; i += 7) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", i * 0.0137);
+    EXPECT_EQ(ScriptAtof(text), qln_atof(text)) << text;
+    std::snprintf(text, sizeof text, "%.17g", static_cast<double>(static_cast<float>(i) / 3.0f));
+    EXPECT_EQ(ScriptAtof(text), qln_atof(text)) << text;
+  }
+  for (const char* text : {"0.1000000014901161193847656250", "16777217", "3.4028235677973366e38",
+                           "340282356779733661637539395458142568448", "1.00000005960464477539"})
+    EXPECT_EQ(ScriptAtof(text), qln_atof(text)) << text;
+}
 
 TEST_F(Parser, StatementReaderResults) {
   MemoryParser p("a = b\nc d e = f }");
