@@ -96,13 +96,15 @@ TEST_F(CountryLeadersTest, LoyaltySkillAndPromotion) {
 
 TEST_F(CountryLeadersTest, AKilledLeaderLeavesEverything) {
   auto* unit = new CVXLandUnit;
+  // The world's list as the test found it (earlier tests of the program may leave leaders).
+  const int before = gGlobal.m_Leaders.GetSize();
   CVXLeader& leader = Leader(1, 2, unit);
   EXPECT_EQ(Send<CVXLeaderEvent>(_CVXEVT_KILL_LEADER_, 1, 0), 0);
   ASSERT_TRUE(Deleted(1));
   EXPECT_EQ(gDeleted[1], 0) << "its last active year";
   EXPECT_EQ(unit->GetOwnCommander(), nullptr);
   EXPECT_FALSE(country->m_pLeaderTable->Contains(&leader));
-  EXPECT_TRUE(gGlobal.m_Leaders.IsEmpty());
+  EXPECT_EQ(gGlobal.m_Leaders.GetSize(), before);
   delete unit;
 }
 
