@@ -65,6 +65,25 @@ class AirMarshalTest : public UnitsFixture {
     air.SetBase(base);
     return air;
   }
+  // The world's plot map, the enemy's forces at the border and in its own province as fixed
+  // samples: land forces, and with air one aircraft of its own too.
+  CAirAiPlotMap& EnemyPlots(bool air) {
+    auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
+    for (int target : {kBorder, kEnemy}) {
+      CAirAiSample enemy;
+      enemy.country = foe_->GetCountryID();
+      enemy.location = target;
+      if (air) {
+        enemy.totals[CAirAiSample::AIR_KILL] = 1.0f;
+        enemy.totals[CAirAiSample::AIR_COUNT] = 1.0f;
+      }
+      enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
+      enemy.totals[CAirAiSample::SOFT_VULNERABILITY] = 2.0f;
+      enemy.totals[CAirAiSample::LAND_COUNT] = 2.0f;
+      plots->AddFixedSample(enemy);
+    }
+    return *plots;
+  }
   CVXAI* ai_ = nullptr;
   CAIKing* king_ = nullptr;
   CAirBase* base_ = nullptr;
@@ -196,17 +215,8 @@ TEST_F(AirMarshalTest, TheModifiersFollowTheMarksOfTheLastRefresh) {
 TEST_F(AirMarshalTest, TheSearchValuesEachCandidateAsItsOwnValue) {
   Marshal();
   ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
-  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
   // The enemy's land forces stand in the plots as their fixed samples.
-  for (int target : {kBorder, kEnemy}) {
-    CAirAiSample enemy;
-    enemy.country = foe_->GetCountryID();
-    enemy.location = target;
-    enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
-    enemy.totals[CAirAiSample::SOFT_VULNERABILITY] = 2.0f;
-    enemy.totals[CAirAiSample::LAND_COUNT] = 2.0f;
-    plots->AddFixedSample(enemy);
-  }
+  CAirAiPlotMap* plots = &EnemyPlots(false);
   CList<CAIAirProvinceTargetPlan*> plans;
   MakeProvincePlans(*king_, plans);
   int valued = 0;
@@ -323,18 +333,7 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
 TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
   CAIAirMarshal& marshal = Marshal();
   ASSERT_EQ(gGlobal.m_pAirPlotMap, nullptr);
-  auto* plots = gGlobal.m_pAirPlotMap = new CAirAiPlotMap;
-  for (int target : {kBorder, kEnemy}) {
-    CAirAiSample enemy;
-    enemy.country = foe_->GetCountryID();
-    enemy.location = target;
-    enemy.totals[CAirAiSample::AIR_KILL] = 1.0f;
-    enemy.totals[CAirAiSample::AIR_VULNERABILITY] = 3.0f;
-    enemy.totals[CAirAiSample::SOFT_VULNERABILITY] = 2.0f;
-    enemy.totals[CAirAiSample::AIR_COUNT] = 1.0f;
-    enemy.totals[CAirAiSample::LAND_COUNT] = 2.0f;
-    plots->AddFixedSample(enemy);
-  }
+  CAirAiPlotMap* plots = &EnemyPlots(true);
   Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
   // A fighter's kind flies air superiority, a ground attacker's strikes on the ground.
   for (const float softAttack : {0.0f, 3.0f}) {

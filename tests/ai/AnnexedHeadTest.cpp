@@ -88,7 +88,9 @@ TEST_P(AnnexedHeadCases, TheAgentsEndWithTheirCountry) {
     EXPECT_EQ(army.agent, nullptr);
   }
   // An annexed country's fleet goes to its ally; none keeps an agent that is gone.
-  if (GetParam().unitsGoWithIt) EXPECT_EQ(fleet.GetCountry(), &C(Ally));
+  if (GetParam().unitsGoWithIt) {
+    EXPECT_EQ(fleet.GetCountry(), &C(Ally));
+  }
   EXPECT_NE(fleet.agent, admiral);
   if (GetParam().unitsGoWithIt) {
     // Its deletion tells its agent, if any: none that is gone.

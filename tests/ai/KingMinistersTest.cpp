@@ -200,7 +200,9 @@ TEST_F(KingMinisters, AnInvasionTargetWhereEnemiesStandIsBombedByTheAirMarshal) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.atWar ? "at war" : "at peace");
     SetWar(c.atWar);
-    if (army.agent != &transport) ASSERT_TRUE(transport.AssignArmy(army));
+    if (army.agent != &transport) {
+      ASSERT_TRUE(transport.AssignArmy(army));
+    }
     transport.MainLoop();
     EXPECT_EQ(Listed(transport.GetAirSupportList()), c.listed);
     marshal.RefreshTargets();
