@@ -64,6 +64,9 @@ CLIdentifier* KeywordNode(CVXTokenType kind) {
   return node;
 }
 
+// The one kind inside the keywords' range that no keyword takes.
+constexpr CVXTokenType kUnassignedKeyword = 618;
+
 // A keyword, its blank, "=" and its blank, as a symbol of that key writes them: in one write.
 // Made once the keyword table is known (till then each key is written apart).
 struct KeyWithEquals {
@@ -80,7 +83,7 @@ bool KeyWithEqualsOf(CVXTokenType kind, KeyWithEquals* key) {
     bool known = false;
     Table() {
       for (CVXTokenType k = TOK_FIRST_KEYWORD; k <= TOK_LAST_KEYWORD; ++k)
-        if (k != 618 && CLexer::GetString(static_cast<int>(k)) == nullptr) return;
+        if (k != kUnassignedKeyword && CLexer::GetString(static_cast<int>(k)) == nullptr) return;
       for (CVXTokenType k = TOK_FIRST_KEYWORD; k <= TOK_LAST_KEYWORD; ++k) {
         const char* word = CLexer::GetString(static_cast<int>(k));
         // A word of a token's whole length goes out apart, cut as the writer cuts it.
@@ -263,10 +266,7 @@ bool CLInteger::Set(CLScript* other) {
 // The values write their text straight, without a token to carry it: a saved game writes
 // millions of them.
 int CLInteger::Write(CVXParser& parser, int) {
-  char text[16];
-  char* end = std::to_chars(text, text + sizeof text - 1, static_cast<int>(_Value)).ptr;
-  *end = '\0';
-  return parser.Write(TOK_NUMBER, text, static_cast<size_t>(end - text));
+  return WriteNumber(parser, static_cast<int>(_Value));
 }
 
 bool CLFloat::Set(CLScript* other) {
@@ -378,9 +378,7 @@ int CLTimeID::Write(CVXParser& parser, int depth) {
   CLScript::Release(date);
   if (result) return result;
   if (int closing = WriteFixed(parser, TOK_RBRACE, "}")) return closing;
-  char number[16];
-  std::snprintf(number, sizeof number, "%u", static_cast<unsigned>(_Number));
-  return WriteToken(parser, TOK_NUMBER, number);
+  return WriteNumber(parser, static_cast<unsigned>(_Number));
 }
 
 bool CLBID::Set(CLScript* other) {
