@@ -46,13 +46,34 @@ CDataFolderNames::CDataFolderNames(const char* folder) : _folder(folder ? folder
 
 bool CDataFolderNames::MayHold(const char* name) const {
   if (!_listed || !Plain(name)) return true;
+  // A long name is rare: only it makes strings.
+  const size_t length = std::strlen(name);
+  char game[512], folded[512];
+  if (_folder.size() + length >= sizeof game) return MayHoldLong(name);
+  std::memcpy(game, _folder.data(), _folder.size());
+  std::memcpy(game + _folder.size(), name, length + 1);
   // The user's own files lie elsewhere: their folder is not the one listed.
+  if (IsUserFileName(game) ||
+      (szModDir[0] != '\0' && IsUserFileName((std::string(szModDir) + "\\" + game).c_str())))
+    return true;
+  for (size_t i = 0; i < length; ++i) {
+    const char c = name[i];
+    folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return Listed(std::string_view(folded, length));
+}
+
+bool CDataFolderNames::MayHoldLong(const char* name) const {
   const std::string game = _folder + name;
   if (IsUserFileName(game.c_str()) ||
       (szModDir[0] != '\0' && IsUserFileName((std::string(szModDir) + "\\" + game).c_str())))
     return true;
-  const std::string folded = Folded(name);
+  return Listed(Folded(name));
+}
+
+bool CDataFolderNames::Listed(std::string_view folded) const {
+  const auto less = [](std::string_view a, std::string_view b) { return a < b; };
   for (const Names& names : {_mod, _plain})
-    if (names && std::binary_search(names->begin(), names->end(), folded)) return true;
+    if (names && std::binary_search(names->begin(), names->end(), folded, less)) return true;
   return false;
 }

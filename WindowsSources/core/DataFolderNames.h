@@ -2,6 +2,7 @@
 // The names one data folder holds, listed once for a run of look-ups in it.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The names in a data folder (the mod folder's copy of it and its own) when made, from the
@@ -21,6 +22,10 @@ class CDataFolderNames {
   bool MayHold(const char* name) const;
 
  private:
+  bool MayHoldLong(const char* name) const;
+  // Whether a listing holds the folded name.
+  bool Listed(std::string_view folded) const;
+
   using Names = std::shared_ptr<const std::vector<std::string>>;  // folded, sorted
 
   std::string _folder;   // the game name, with its last backslash

@@ -2,6 +2,7 @@
 // their names and pictures, and the indexes of its terrain and weather modifiers.
 #include <strings.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -52,6 +53,21 @@ void AddModel(CList<short>& models, int model) {
 bool Exists(const char* name) {
   CFile file(name);
   return !file.ErrorFlag();
+}
+
+// Ends the name after its first stem characters with "<type>_<model>.bmp"; false when the stem
+// was cut or the whole does not fit, as the name written in one go would not be whole either.
+bool ModelNameAt(char* name, size_t size, int stem, int type, int model) {
+  if (stem < 0 || static_cast<size_t>(stem) >= size) return false;
+  char* end = name + size - 1;
+  char* at = std::to_chars(name + stem, end, type).ptr;
+  if (at == end) return false;
+  *at++ = '_';
+  at = std::to_chars(at, end, model).ptr;
+  static constexpr char kBmp[] = ".bmp";
+  if (static_cast<size_t>(end - at) < sizeof(kBmp) - 1) return false;
+  std::memcpy(at, kBmp, sizeof(kBmp));
+  return true;
 }
 
 // A text of the database counts when it is found and longer than one character.
@@ -141,13 +157,18 @@ void CVXCountry::BuildModelSprites() {
   // was most of a large world's load.
   static constexpr char kFolder[] = "gfx\\interface\\models\\";
   const CDataFolderNames models(kFolder);
-  char name[320];
+  // The names differ only in their two numbers: the parts before them are written once.
+  char own[320], shared[320];
+  const int ownStem = std::snprintf(own, sizeof(own), "%s%s_MODEL_", kFolder, m_Tag);
+  const int sharedStem = std::snprintf(shared, sizeof(shared), "%sMODEL_", kFolder);
   for (int type = 0; type < DIVISION_TYPE_COUNT; ++type)
     for (int model = 0; model < MODEL_SPRITE_USED_COLUMNS; ++model) {
-      std::snprintf(name, sizeof(name), "gfx\\interface\\models\\%s_MODEL_%d_%d.bmp", m_Tag, type,
-                    model);
-      if (!models.MayHold(name + sizeof(kFolder) - 1) || !Exists(name))
-        std::snprintf(name, sizeof(name), "gfx\\interface\\models\\MODEL_%d_%d.bmp", type, model);
+      const char* name = shared;
+      if (ModelNameAt(own, sizeof(own), ownStem, type, model) &&
+          models.MayHold(own + sizeof(kFolder) - 1) && Exists(own))
+        name = own;
+      else
+        ModelNameAt(shared, sizeof(shared), sharedStem, type, model);
       CSprite*& slot = m_ModelSprites[type * MODEL_SPRITE_COLUMNS + model];
       if (slot != nullptr && gWorldLinks.DeleteSprite) gWorldLinks.DeleteSprite(slot);
       slot = gWorldLinks.NewSpriteFromFile(name);

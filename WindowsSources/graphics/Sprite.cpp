@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "GameWrapper/SimpleSound.h"
@@ -25,22 +26,49 @@ namespace {
 struct SharedName {
   uint32_t bucket;
   std::string folded;
-  bool operator==(const SharedName&) const = default;
+};
+// A name being looked up, folded where it lies: the look-up makes no string.
+struct SharedNameView {
+  uint32_t bucket;
+  std::string_view folded;
 };
 struct SharedNameHash {
+  using is_transparent = void;
+  size_t operator()(const SharedNameView& name) const {
+    return std::hash<std::string_view>()(name.folded) ^ (size_t{name.bucket} * 0x9E3779B97F4A7C15u);
+  }
   size_t operator()(const SharedName& name) const {
-    return std::hash<std::string>()(name.folded) ^ (size_t{name.bucket} * 0x9E3779B97F4A7C15u);
+    return (*this)(SharedNameView{name.bucket, name.folded});
   }
 };
-using SharedNames = std::unordered_map<SharedName, CImageNode*, SharedNameHash>;
+struct SharedNameEqual {
+  using is_transparent = void;
+  static SharedNameView View(const SharedName& name) { return {name.bucket, name.folded}; }
+  static SharedNameView View(const SharedNameView& name) { return name; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return View(a).bucket == View(b).bucket && View(a).folded == View(b).folded;
+  }
+};
+using SharedNames = std::unordered_map<SharedName, CImageNode*, SharedNameHash, SharedNameEqual>;
 // Never destroyed, as the table.
 SharedNames& gSharedNames = *new SharedNames;
 
-SharedName NameOf(const CImageDescriptor& key) {
-  SharedName name{CSprite::_ImageDB.GetBucketOf(key), key.GetName()};
-  for (char& c : name.folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return name;
+// The key's name in small letters, in a buffer of the descriptor's size.
+struct FoldedName {
+  explicit FoldedName(const CImageDescriptor& key) {
+    const char* name = key.GetName();
+    for (; length < sizeof text && name[length] != '\0'; ++length) {
+      const char c = name[length];
+      text[length] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  char text[CImageDescriptor::NAME_SIZE];
+  size_t length = 0;
+};
+
+SharedNameView ViewOf(const CImageDescriptor& key, const FoldedName& folded) {
+  return {CSprite::_ImageDB.GetBucketOf(key), std::string_view(folded.text, folded.length)};
 }
 
 }  // namespace
@@ -86,7 +114,8 @@ void CSprite::Deallocate() {
   if (_pImage->RemoveReference() <= 0) {
     // A private picture is not in the table: the search finds nothing to unlink.
     if (_ImageDB.RemoveItem(_pImage)) {
-      const auto entered = gSharedNames.find(NameOf(_pImage->GetID()));
+      const FoldedName folded(_pImage->GetID());
+      const auto entered = gSharedNames.find(ViewOf(_pImage->GetID(), folded));
       if (entered != gSharedNames.end() && entered->second == _pImage) gSharedNames.erase(entered);
     }
     delete _pImage;
@@ -98,7 +127,8 @@ bool CSprite::AllocateBitmap(const char* file) {
   // The name is copied first: it may be the name of the picture about to be released.
   const CImageDescriptor key(file);
   Deallocate();
-  SharedName name = NameOf(key);
+  const FoldedName folded(key);
+  const SharedNameView name = ViewOf(key, folded);
   if (const auto entered = gSharedNames.find(name); entered != gSharedNames.end()) {
     CImageNode* shared = entered->second;
     shared->AddReference();
@@ -109,7 +139,7 @@ bool CSprite::AllocateBitmap(const char* file) {
   CImageNode* node = CImageNode::Load(key.GetName());
   node->SetDescriptor(key.GetName());
   _ImageDB.Add(node);
-  gSharedNames.emplace(std::move(name), node);
+  gSharedNames.emplace(SharedName{name.bucket, std::string(name.folded)}, node);
   _pImage = node;
   return true;
 }

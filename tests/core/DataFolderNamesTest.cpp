@@ -27,6 +27,8 @@ TEST_F(DataFolderNamesTest, ANameMissingFromTheListingNeverOpensAndEveryOtherIsK
   WriteFile("mymod/GFX/interface/Models/ITA_MODEL_1_2.bmp", "mod");
   std::strcpy(szModDir, "mymod");
   const CDataFolderNames names("gfx\\interface\\models");
+  // Longer than the look-up's own buffers, and not a name any folder holds.
+  const std::string longName = std::string(600, 'a') + ".bmp";
   struct Case {
     const char* name;
     bool held;  // as the folder's listing answers
@@ -39,6 +41,8 @@ TEST_F(DataFolderNamesTest, ANameMissingFromTheListingNeverOpensAndEveryOtherIsK
            Case{"ITA_MODEL_1_2.bmp", true, true},  // only the mod folder's copy has it
            Case{"FRA_MODEL_0_0.bmp", false, false},
            Case{"GER_MODEL_0_1.bmp", false, false},
+           Case{"GER_MODEL_0_", false, false},  // the start of a held name only
+           Case{longName.c_str(), false, false},
            // Names the lookup treats apart are left to it: they may be there.
            Case{"FRA_MODEL_0_0.bmp ", true, false},
            Case{"sub\\MODEL_0_0.bmp", true, false},

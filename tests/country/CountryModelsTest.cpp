@@ -151,6 +151,8 @@ TEST_F(CountryModelFilesTest, ModelPicturesOfTheTagOrTheGenericOnes) {
   ASSERT_EQ(gSpriteFiles.size(), 300u);
   EXPECT_EQ(gSpriteFiles[3 * 10 + 1], "gfx\\interface\\models\\GER_MODEL_3_1.bmp");
   EXPECT_EQ(gSpriteFiles[3 * 10 + 2], "gfx\\interface\\models\\MODEL_3_2.bmp");
+  EXPECT_EQ(gSpriteFiles[0], "gfx\\interface\\models\\MODEL_0_0.bmp");
+  EXPECT_EQ(gSpriteFiles[29 * 10 + 9], "gfx\\interface\\models\\MODEL_29_9.bmp");
   EXPECT_NE(country->m_ModelSprites[29 * MODEL_SPRITE_COLUMNS + 9], nullptr);
   EXPECT_EQ(country->m_ModelSprites[29 * MODEL_SPRITE_COLUMNS + 10], nullptr);
   delete country;
