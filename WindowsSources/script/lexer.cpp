@@ -372,7 +372,7 @@ CVXTokenType CLexer::isMultiCharTok() const {
 CVXTokenType CLexer::GetTokenType(const char* word) {
   uint16_t mark = 0;
   const uint16_t kind = gKeywordSlots[KeywordSlot(word, &mark)].kind;
-  return kind == 0 ? TOK_STRING : kind;
+  return kind == 0 ? static_cast<CVXTokenType>(TOK_STRING) : kind;
 }
 
 const char* CLexer::GetString(int kind) {
