@@ -30,6 +30,7 @@ void CheckRegistry(const void* registry, const CVXID& id) {
 CVXID CIdentity::CurrentID;
 CVXID CIdentity::OwnID;
 CHashTable<CVXID, CIdentity>* CIdentity::_pHashTable = nullptr;
+CIdIndex<CIdentity> CIdentity::_index;
 bool CIdentity::_bIsInited = false;
 CIdentity::ProvinceLookup CIdentity::_pProvinceLookup = nullptr;
 CHashTable<DynamicID, CVXDynamicObject>* CVXDynamicObject::_pHashTable = nullptr;
@@ -48,6 +49,7 @@ void CIdentity::TotalInit(const CVXID& id, int playerIndex) {
   }
   if (!_pHashTable) {
     _pHashTable = new CHashTable<CVXID, CIdentity>(IDENTITY_BUCKETS);
+    _index.Clear();
     CVXDynamicObject::_pHashTable = new CHashTable<DynamicID, CVXDynamicObject>(IDENTITY_BUCKETS);
     CVXDynamicObject::ClearRegistryIndex();
     CVXDynamicObject::NewRegistryEpoch();
@@ -59,6 +61,7 @@ void CIdentity::TotalInit(const CVXID& id, int playerIndex) {
 void CIdentity::TotalCleanup() {
   delete _pHashTable;
   _pHashTable = nullptr;
+  _index.Clear();
   delete CVXDynamicObject::_pHashTable;
   CVXDynamicObject::_pHashTable = nullptr;
   CVXDynamicObject::ClearRegistryIndex();
@@ -105,7 +108,7 @@ void CIdentity::GetMaxID(CVXID* ids, int count) {
 // ---- lookups
 
 CIdentity* CIdentity::GetObjectFromID(const CVXID& id) {
-  if (IsRegisteredType(id.type)) return _pHashTable ? _pHashTable->Find(id) : nullptr;
+  if (IsRegisteredType(id.type)) return _pHashTable ? _index.Find(id) : nullptr;
   if (id.type == ID_PROVINCE && _pProvinceLookup && id.number < kProvinceSlots) {
     return _pProvinceLookup(id.number);
   }
@@ -150,6 +153,7 @@ bool CIdentity::Create(const CVXID& id) {
   Unlink();
   _id = id;
   _pHashTable->Add(this);
+  _index.Insert(_id, this);
   return true;
 }
 
@@ -169,7 +173,8 @@ bool CIdentity::Destroy() {
 // hold the same id, and even for an object registered under the destroyed type (an id read from
 // a file may carry it), whose node must not outlive it.
 void CIdentity::Unlink() {
-  if (_pHashTable && IsRegisteredType(_id.type)) _pHashTable->RemoveItem(this);
+  if (_pHashTable && IsRegisteredType(_id.type) && _pHashTable->RemoveItem(this))
+    _index.Erase(_id, this);
 }
 
 int CIdentity::Update(CVXEvent*) { return 0; }

@@ -73,12 +73,16 @@ class CIdentity {
   static CVXID OwnID;
   static CHashTable<CVXID, CIdentity>* _pHashTable;
   static bool _bIsInited;
+  // The registry's ids indexed for the look-ups, as the dynamic objects' are: entered and
+  // removed with its nodes, cleared with it.
+  static const CIdIndex<CIdentity>& GetRegistryIndex() { return _index; }
 
  protected:
   CVXID _id;
 
  private:
   void Unlink();
+  static CIdIndex<CIdentity> _index;
 
   static ProvinceLookup _pProvinceLookup;
 };

@@ -500,41 +500,73 @@ TEST_F(Registry, MaxIdsPerCreatorNumber) {
 
 }  // namespace
 
+// A registry and its index as the tests below see them, for the identities (registered types)
+// and for the dynamic objects.
+struct TestRegistered : CIdentity {
+  using CIdentity::CIdentity;
+};
+struct IdentityRegistry {
+  using Object = TestRegistered;
+  using Base = CIdentity;
+  static CHashTable<CVXID, CIdentity>* Table() { return CIdentity::_pHashTable; }
+  static const CIdIndex<CIdentity>& Index() { return CIdentity::GetRegistryIndex(); }
+  static CIdentity* Find(const CVXID& id) { return CIdentity::GetObjectFromID(id); }
+};
+struct DynamicRegistry {
+  using Object = TestDynamic;
+  using Base = CVXDynamicObject;
+  static CHashTable<DynamicID, CVXDynamicObject>* Table() { return CVXDynamicObject::_pHashTable; }
+  static const CIdIndex<CVXDynamicObject>& Index() { return CVXDynamicObject::GetRegistryIndex(); }
+  static CVXDynamicObject* Find(const CVXID& id) {
+    return CVXDynamicObject::GetObjectFromID(DynamicID(id));
+  }
+};
+
 // The look-ups go through an index kept beside the registry's chains: after objects are made,
 // destroyed, given new ids and deleted, and after the registry is made anew, the index holds
 // exactly the registry's entries.
-TEST_F(Registry, TheDynamicIndexHoldsTheRegistrysEntriesAfterEveryChange) {
+template <class Registry>
+void TheIndexHoldsTheRegistrysEntriesAfterEveryChange() {
+  using Object = typename Registry::Object;
   auto agrees = [] {
     uint32_t seen = 0;
     bool found = true;
-    CVXDynamicObject::_pHashTable->ForEach([&](const CVXDynamicObject* o) {
+    Registry::Table()->ForEach([&](const typename Registry::Base* o) {
       ++seen;
-      found = found && CVXDynamicObject::GetObjectFromID(o->GetID()) == o;
+      found = found && Registry::Find(o->GetID()) == o;
     });
-    return found && seen == CVXDynamicObject::GetRegistryIndex().GetCount();
+    return found && seen == Registry::Index().GetCount();
   };
-  std::vector<std::unique_ptr<TestDynamic>> made;
+  std::vector<std::unique_ptr<Object>> made;
   for (uint32_t n = 1; n <= 3000; ++n)
-    made.push_back(std::make_unique<TestDynamic>(DynamicID(4712, n * 8191)));  // one chain
+    made.push_back(std::make_unique<Object>(CVXID(4712, n * 8191)));  // one chain
   EXPECT_TRUE(agrees()) << "made";
   for (size_t i = 0; i < made.size(); i += 3) made[i]->Destroy();
   EXPECT_TRUE(agrees()) << "destroyed";
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 8191)), nullptr);
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 2 * 8191)), made[1].get());
-  for (size_t i = 1; i < made.size(); i += 3) made[i]->Create(DynamicID(4713, i));
+  EXPECT_EQ(Registry::Find(CVXID(4712, 8191)), nullptr);
+  EXPECT_EQ(Registry::Find(CVXID(4712, 2 * 8191)), made[1].get());
+  for (size_t i = 1; i < made.size(); i += 3) made[i]->Create(CVXID(4713, i));
   EXPECT_TRUE(agrees()) << "given new ids";
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4712, 2 * 8191)), nullptr);
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4713, 1)), made[1].get());
+  EXPECT_EQ(Registry::Find(CVXID(4712, 2 * 8191)), nullptr);
+  EXPECT_EQ(Registry::Find(CVXID(4713, 1)), made[1].get());
   for (size_t i = 2; i < made.size(); i += 3) made[i].reset();
   EXPECT_TRUE(agrees()) << "deleted";
-  EXPECT_EQ(CVXDynamicObject::GetRegistryIndex().GetCount(), 1000u);
+  EXPECT_EQ(Registry::Index().GetCount(), 1000u);
   CIdentity::TotalCleanup();
-  EXPECT_EQ(CVXDynamicObject::GetRegistryIndex().GetCount(), 0u);
+  EXPECT_EQ(Registry::Index().GetCount(), 0u);
   CIdentity::TotalInit(NOID, 0);
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4713, 1)), nullptr) << "a new registry";
+  EXPECT_EQ(Registry::Find(CVXID(4713, 1)), nullptr) << "a new registry";
   made.clear();  // objects of the old registry leave nothing behind
   EXPECT_TRUE(agrees());
-  TestDynamic fresh(DynamicID(4713, 1));
-  EXPECT_EQ(CVXDynamicObject::GetObjectFromID(DynamicID(4713, 1)), &fresh);
+  Object fresh(CVXID(4713, 1));
+  EXPECT_EQ(Registry::Find(CVXID(4713, 1)), &fresh);
   EXPECT_TRUE(agrees());
+}
+
+TEST_F(Registry, TheIdentityIndexHoldsTheRegistrysEntriesAfterEveryChange) {
+  TheIndexHoldsTheRegistrysEntriesAfterEveryChange<IdentityRegistry>();
+}
+
+TEST_F(Registry, TheDynamicIndexHoldsTheRegistrysEntriesAfterEveryChange) {
+  TheIndexHoldsTheRegistrysEntriesAfterEveryChange<DynamicRegistry>();
 }
