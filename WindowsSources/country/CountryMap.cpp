@@ -212,10 +212,11 @@ void CVXCountry::RefreshKnowledge() {
     m_BorderShares[id] = 0.0f;
     m_Claims[id] = false;
   }
+  // The owners come from the slots' compact table: a province's own object is not read.
   for (auto it = m_NationalProvinces.Head(); !it.IsNone(); it = it.Next()) {
-    const CProvince* p = CProvince::GetProvince(it.Get());
-    const int owner = p ? IdOf(p->GetOwner()) : -1;
-    if (owner >= 0 && owner < COUNTRY_COUNT && p->GetOwner() != this) m_Claims[owner] = true;
+    const CVXCountry* holder = SlotOwner(it.Get());
+    const int owner = IdOf(holder);
+    if (owner >= 0 && owner < COUNTRY_COUNT && holder != this) m_Claims[owner] = true;
   }
   m_PortCount = m_NavalBaseCount = m_AirBaseCount = 0;
   m_CoastalShare = 0.0f;

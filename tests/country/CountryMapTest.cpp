@@ -121,6 +121,31 @@ TEST_F(CountryMapTest, TheSurveyFindsNeighboursBordersAndClaims) {
   EXPECT_FLOAT_EQ(two->m_BorderShares[1], 1.0f);
 }
 
+// The claims are the owners of the national provinces that others hold, read from the slots'
+// table: its own, an unowned province and a number that is no slot claim nothing, and a province
+// that changed hands moves the claim to its new owner.
+TEST_F(CountryMapTest, TheSurveysClaimsFollowTheNationalProvincesHolders) {
+  CVXCountry* one = C(1);
+  for (int id : {A1, B4, EMPTY, 99999, -1}) one->m_NationalProvinces.AddTail(id);
+  struct Case {
+    int b4Owner;  // 0: nobody
+    bool claims[4];
+  };
+  const Case cases[] = {
+      {2, {false, false, true, false}},
+      {3, {false, false, false, true}},
+      {1, {false, false, false, false}},
+      {0, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    P(B4).SetOwner(c.b4Owner ? C(c.b4Owner) : nullptr);
+    one->RefreshKnowledge();
+    for (int id = 0; id < 4; ++id)
+      EXPECT_EQ(one->m_Claims[id], c.claims[id]) << "B4 owned by " << c.b4Owner << ", claim " << id;
+    for (int id = 4; id < COUNTRY_COUNT; ++id) EXPECT_FALSE(one->m_Claims[id]) << id;
+  }
+}
+
 // The survey reads the neighbours' owners from the slots' compact table: it names every slot's
 // owner, also after provinces changed hands, and nobody for a number that is no slot.
 TEST_F(CountryMapTest, TheSlotsTableOfOwnersFollowsEveryChangeOfHands) {
