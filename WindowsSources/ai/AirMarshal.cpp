@@ -25,6 +25,7 @@
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
+#include "military/Port.h"
 #include "politics/Alliance.h"
 #include "politics/Building.h"
 #include "session/Game.h"
@@ -106,8 +107,9 @@ bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCount
   return false;
 }
 
-// A target's province and plot fetched into the cache while the one before is valued: targets lie
-// apart in memory and are cold by the time a unit's search comes. A hint only: it reads nothing.
+// A target's province and plot fetched into the cache two targets ahead of the one valued:
+// targets lie apart in memory and are cold by the time a unit's search comes. A hint only: it
+// reads nothing.
 void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
   const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
   if (province != nullptr)
@@ -116,6 +118,13 @@ void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
     const char* bytes = reinterpret_cast<const char*>(plot);
     for (size_t at = 0; at < sizeof(CAirAiProvincePlot); at += 64) __builtin_prefetch(bytes + at);
   }
+}
+
+// The next target's port, whose province came into the cache a target ago: the port strike asks
+// whether ships lie there.
+void PrefetchPort(int id) {
+  if (const CProvince* province = CProvince::GetProvince(id))
+    if (const CVXPort* port = province->GetPort()) __builtin_prefetch(port);
 }
 
 bool MarkedBase(const CVXAirUnit& unit) {
@@ -419,8 +428,10 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
     for (auto it = candidates.Head(); !it.IsNone(); it = it.Next())
       it.Get()->SetOperationalParams(*force, b.Get(), nullptr);
     if (count > 0) PrefetchTarget(inRange[0], plots);
+    if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
-      if (i + 1 < count) PrefetchTarget(inRange[i + 1], plots);
+      if (i + 2 < count) PrefetchTarget(inRange[i + 2], plots);
+      if (i + 1 < count) PrefetchPort(inRange[i + 1]);
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
       const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;
