@@ -419,14 +419,19 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
   // The unit's sample, asked first where the first candidate is valued, as each candidate's
   // value would: the unit keeps its sample for the hour from the first asking.
   std::optional<CAirAiSample> own;
-  for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
+  // The candidates in their order, and those of them that may be worth something over a quiet
+  // target (known once the unit's sample is).
+  std::vector<CAIAirProvinceTargetPlan*> asked;
+  for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
+  std::vector<CAIAirProvinceTargetPlan*> quietAsked;
+  for (auto b = bases.Head(); !b.IsNone() && !asked.empty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
     const float baseFactor = CAIAirPlan::BaseFactorAt(b.Get());
     const float distanceFactor = CAIAirPlan::DistanceFactorAt(b.Get(), unit);
     // The task force and the base are the candidates' for all the base's targets.
-    for (auto it = candidates.Head(); !it.IsNone(); it = it.Next())
-      it.Get()->SetOperationalParams(*force, b.Get(), nullptr);
+    for (CAIAirProvinceTargetPlan* candidate : asked)
+      candidate->SetOperationalParams(*force, b.Get(), nullptr);
     if (count > 0) PrefetchTarget(inRange[0], plots);
     if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
@@ -438,11 +443,14 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
       std::optional<CAirAiCombat> quiet;
       if (plot != nullptr && plot->GetQueuedCount() == 0)
         quiet.emplace(plot->GetRandomCombat(GetCountry()));
-      if (shared && !own) own.emplace(unit->GetSample());
+      if (shared && !own) {
+        own.emplace(unit->GetSample());
+        for (CAIAirProvinceTargetPlan* candidate : asked)
+          if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
+      }
       std::optional<CAirTargetView> view;
       if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr);
-      for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
-        CAIAirProvinceTargetPlan* candidate = it.Get();
+      for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
         candidate->SetTarget(target);
         // Over a target that draws nothing, a candidate surely worth nothing is not asked.
         if (quiet && !candidate->MayBeWorthSomething(*view)) continue;

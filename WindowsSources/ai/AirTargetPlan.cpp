@@ -114,8 +114,16 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
       CVXPort* port = m_pTarget ? m_pTarget->GetPort() : nullptr;
       return port != nullptr && (!view.IsQuietEnemyEmpty() || view.HasEnemyShipsIn(*port));
     }
+    case kAirSupply:
+    case kConvoyBombing: return MayBeWorthSomethingAnywhere(view.GetOwn());
+    default: return true;
+  }
+}
+
+bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& own) {
+  switch (Kind()) {
     // A unit that lifts under 0.1 supplies no one.
-    case kAirSupply: return !(view.GetOwn().totals[CAirAiSample::TRANSPORT] < 0.1f);
+    case kAirSupply: return !(own.totals[CAirAiSample::TRANSPORT] < 0.1f);
     case kConvoyBombing: return false;
     default: return true;
   }

@@ -71,6 +71,10 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // supply flight of a unit that lifts nothing, a convoy bombing, a port strike where no port is
   // or where neither the picture nor the port holds anything of the enemy's.
   bool MayBeWorthSomething(CAirTargetView& view);
+  // False when the unit's sample alone tells that the value over any quiet target is surely not
+  // above 0: an air supply of a unit that lifts nothing, a convoy bombing. MayBeWorthSomething is
+  // false then too.
+  bool MayBeWorthSomethingAnywhere(const CAirAiSample& own);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;
