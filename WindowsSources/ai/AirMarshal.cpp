@@ -356,9 +356,12 @@ void CAIAirMarshal::CollectBases(CList<CAirBase*>& bases) {
 
 CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
   CVXAirUnit* unit = force ? force->GetUnit() : nullptr;
+  // Both searches use the same bases: nothing they do changes which.
+  CList<CAirBase*> bases;
+  CollectBases(bases);
   CAIAirPlan* province =
-      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force) : nullptr;
-  CAIAirPlan* idle = CreateBestIdlePlan(force);
+      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force, bases) : nullptr;
+  CAIAirPlan* idle = CreateBestIdlePlan(force, bases);
   if (province == nullptr) return idle;
   if (idle == nullptr) return province;
   if (province->GetValue() > idle->GetValue()) {
@@ -370,14 +373,18 @@ CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
+  CList<CAirBase*> bases;
+  CollectBases(bases);
+  return CreateBestIdlePlan(force, bases);
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases) {
   CAirAiProfile scope(788, "No unit", GetCountry().GetName(), &m_ProfileHint);
   CList<CAIAirPlan*> candidates;
   candidates.AddTail(new CAIIdlePlan(*m_pKing));
   candidates.AddTail(new CAIReorganizePlan(*m_pKing));
   candidates.AddTail(new CAIAirAssultPlan(*m_pKing));
   if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
-  CList<CAirBase*> bases;
-  CollectBases(bases);
   CAIAirPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   float best = 0.0f;
@@ -401,12 +408,18 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
-  CAirAiProfile scope(680, "No unit", GetCountry().GetName(), &m_ProfileHint);
-  CList<CAIAirProvinceTargetPlan*> candidates;
-  MakeProvincePlans(*m_pKing, candidates);
-  if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
   CList<CAirBase*> bases;
   CollectBases(bases);
+  return CreateBestProvincePlan(force, bases);
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
+                                                  CList<CAirBase*>& bases) {
+  CAirAiProfile scope(680, "No unit", GetCountry().GetName(), &m_ProfileHint);
+  // Only the kinds the unit's task-force kind allows are made: as if all were, and the others
+  // removed.
+  CList<CAIAirProvinceTargetPlan*> candidates;
+  MakeProvincePlans(*m_pKing, candidates, force->GetType());
   CAIAirProvinceTargetPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   CProvince* winnerTarget = nullptr;

@@ -233,8 +233,10 @@ void CAIAirProvinceTargetPlan::WriteToLog() {
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 
-void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans) {
-#define AIR_TARGET_PLAN(Class, type, mission, evaluation) plans.AddTail(new Class(king));
+void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
+                       const CAirTaskForceType* suited) {
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) \
+  if (suited == nullptr || suited->Allows(type)) plans.AddTail(new Class(king));
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 }

@@ -105,5 +105,7 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 
-// A fresh candidate of every kind, in the order the marshal tries them (no target yet).
-void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans);
+// A fresh candidate of every kind, in the order the marshal tries them (no target yet); given a
+// task-force kind, only of the plan kinds it allows.
+void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
+                       const CAirTaskForceType* suited = nullptr);
