@@ -106,6 +106,14 @@ void CAirAiProvincePlot::DeprecateSamples() {
 
 CAirAiCombat CAirAiProvincePlot::GetRandomCombat(CVXCountry& viewer) const {
   CAirAiCombat picture(viewer);
+  // Without queued samples both sides are empty, and adding a fixed sample of no country that
+  // holds nothing leaves them so: no need to ask the viewer whose it is.
+  if (m_Queue.IsEmpty() && m_Fixed.country == NO_COUNTRY_MARKER) {
+    bool nothing = true;
+    for (const float total : m_Fixed.totals)
+      if (total != 0.0f) nothing = false;
+    if (nothing) return picture;
+  }
   for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next()) {
     const int r = Windows::Random();
     if (static_cast<float>(std::abs(r)) / 32767.0f < 0.01f) picture += *it.Get();

@@ -25,6 +25,7 @@
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
+#include "military/Port.h"
 #include "politics/Alliance.h"
 #include "politics/Building.h"
 #include "session/Game.h"
@@ -106,8 +107,9 @@ bool Threatens(const CProvince& neighbour, const CProvince& base, const CVXCount
   return false;
 }
 
-// A target's province and plot fetched into the cache while the one before is valued: targets lie
-// apart in memory and are cold by the time a unit's search comes. A hint only: it reads nothing.
+// A target's province and plot fetched into the cache two targets ahead of the one valued:
+// targets lie apart in memory and are cold by the time a unit's search comes. A hint only: it
+// reads nothing.
 void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
   const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
   if (province != nullptr)
@@ -116,6 +118,13 @@ void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
     const char* bytes = reinterpret_cast<const char*>(plot);
     for (size_t at = 0; at < sizeof(CAirAiProvincePlot); at += 64) __builtin_prefetch(bytes + at);
   }
+}
+
+// The next target's port, whose province came into the cache a target ago: the port strike asks
+// whether ships lie there.
+void PrefetchPort(int id) {
+  if (const CProvince* province = CProvince::GetProvince(id))
+    if (const CVXPort* port = province->GetPort()) __builtin_prefetch(port);
 }
 
 bool MarkedBase(const CVXAirUnit& unit) {
@@ -347,9 +356,12 @@ void CAIAirMarshal::CollectBases(CList<CAirBase*>& bases) {
 
 CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
   CVXAirUnit* unit = force ? force->GetUnit() : nullptr;
+  // Both searches use the same bases: nothing they do changes which.
+  CList<CAirBase*> bases;
+  CollectBases(bases);
   CAIAirPlan* province =
-      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force) : nullptr;
-  CAIAirPlan* idle = CreateBestIdlePlan(force);
+      unit != nullptr && !unit->IsEmpty() ? CreateBestProvincePlan(force, bases) : nullptr;
+  CAIAirPlan* idle = CreateBestIdlePlan(force, bases);
   if (province == nullptr) return idle;
   if (idle == nullptr) return province;
   if (province->GetValue() > idle->GetValue()) {
@@ -361,14 +373,18 @@ CAIAirPlan* CAIAirMarshal::CreateBestPlan(CActualAirTaskForce* force) {
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
+  CList<CAirBase*> bases;
+  CollectBases(bases);
+  return CreateBestIdlePlan(force, bases);
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases) {
   CAirAiProfile scope(788, "No unit", GetCountry().GetName(), &m_ProfileHint);
   CList<CAIAirPlan*> candidates;
   candidates.AddTail(new CAIIdlePlan(*m_pKing));
   candidates.AddTail(new CAIReorganizePlan(*m_pKing));
   candidates.AddTail(new CAIAirAssultPlan(*m_pKing));
   if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
-  CList<CAirBase*> bases;
-  CollectBases(bases);
   CAIAirPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   float best = 0.0f;
@@ -392,12 +408,18 @@ CAIAirPlan* CAIAirMarshal::CreateBestIdlePlan(CActualAirTaskForce* force) {
 }
 
 CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
-  CAirAiProfile scope(680, "No unit", GetCountry().GetName(), &m_ProfileHint);
-  CList<CAIAirProvinceTargetPlan*> candidates;
-  MakeProvincePlans(*m_pKing, candidates);
-  if (CAirTaskForceType* type = force->GetType()) type->RemoveUnsuited(candidates);
   CList<CAirBase*> bases;
   CollectBases(bases);
+  return CreateBestProvincePlan(force, bases);
+}
+
+CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
+                                                  CList<CAirBase*>& bases) {
+  CAirAiProfile scope(680, "No unit", GetCountry().GetName(), &m_ProfileHint);
+  // Only the kinds the unit's task-force kind allows are made: as if all were, and the others
+  // removed.
+  CList<CAIAirProvinceTargetPlan*> candidates;
+  MakeProvincePlans(*m_pKing, candidates, force->GetType());
   CAIAirProvinceTargetPlan* winner = nullptr;
   CAirBase* winnerBase = nullptr;
   CProvince* winnerTarget = nullptr;
@@ -410,28 +432,38 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force) {
   // The unit's sample, asked first where the first candidate is valued, as each candidate's
   // value would: the unit keeps its sample for the hour from the first asking.
   std::optional<CAirAiSample> own;
-  for (auto b = bases.Head(); !b.IsNone() && !candidates.IsEmpty(); b = b.Next()) {
+  // The candidates in their order, and those of them that may be worth something over a quiet
+  // target (known once the unit's sample is).
+  std::vector<CAIAirProvinceTargetPlan*> asked;
+  for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
+  std::vector<CAIAirProvinceTargetPlan*> quietAsked;
+  for (auto b = bases.Head(); !b.IsNone() && !asked.empty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
     const float baseFactor = CAIAirPlan::BaseFactorAt(b.Get());
     const float distanceFactor = CAIAirPlan::DistanceFactorAt(b.Get(), unit);
     // The task force and the base are the candidates' for all the base's targets.
-    for (auto it = candidates.Head(); !it.IsNone(); it = it.Next())
-      it.Get()->SetOperationalParams(*force, b.Get(), nullptr);
+    for (CAIAirProvinceTargetPlan* candidate : asked)
+      candidate->SetOperationalParams(*force, b.Get(), nullptr);
     if (count > 0) PrefetchTarget(inRange[0], plots);
+    if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
-      if (i + 1 < count) PrefetchTarget(inRange[i + 1], plots);
+      if (i + 2 < count) PrefetchTarget(inRange[i + 2], plots);
+      if (i + 1 < count) PrefetchPort(inRange[i + 1]);
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
       const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;
       std::optional<CAirAiCombat> quiet;
       if (plot != nullptr && plot->GetQueuedCount() == 0)
         quiet.emplace(plot->GetRandomCombat(GetCountry()));
-      if (shared && !own) own.emplace(unit->GetSample());
+      if (shared && !own) {
+        own.emplace(unit->GetSample());
+        for (CAIAirProvinceTargetPlan* candidate : asked)
+          if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
+      }
       std::optional<CAirTargetView> view;
       if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr);
-      for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) {
-        CAIAirProvinceTargetPlan* candidate = it.Get();
+      for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
         candidate->SetTarget(target);
         // Over a target that draws nothing, a candidate surely worth nothing is not asked.
         if (quiet && !candidate->MayBeWorthSomething(*view)) continue;

@@ -129,6 +129,9 @@ class CAIAirMarshal : public CAIMinister {
 
  private:
   static int Slot(int province) { return province >= 0 && province < PROVINCES ? province : 0; }
+  // The searches over the bases given.
+  CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases);
+  CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases);
   void TakeOverUnits();
   void PlanUnits();
   void ReconsiderUnits();

@@ -151,8 +151,11 @@ void CAirOob::Refresh(CVXCountry* country) {
 CAirTaskForceType* CAirOob::DetermineType(CVXAirUnit* unit) {
   CAirTaskForceType* winner = nullptr;
   float best = kNothing;
+  // The unit's wings are found and sampled once for all the kinds.
+  CAirTaskForceType::SUnitWings wings;
+  CAirTaskForceType::GetUnitWings(unit, wings);
   for (auto it = m_Types.Head(); !it.IsNone(); it = it.Next()) {
-    const float value = it.Get()->GetUnitValue(unit);
+    const float value = it.Get()->GetUnitValue(wings);
     if (value > best) {
       best = value;
       winner = it.Get();

@@ -7,6 +7,7 @@
 #include "core/Debug.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
+#include "military/Port.h"
 #include "military/UnitList.h"
 #include "politics/Building.h"
 #include "session/Game.h"
@@ -22,6 +23,7 @@ constexpr int kRunwayCratering = 75;
 constexpr int kStrategicStrike = 76;
 constexpr int kInstallationStrike = 77;
 constexpr int kNavalStrike = 78;
+constexpr int kPortStrike = 79;
 constexpr int kConvoyBombing = 80;
 constexpr int kAirSupply = 82;
 
@@ -65,7 +67,7 @@ float CAIAirProvinceTargetPlan::GetValueAt(CAirTargetView& view, float baseFacto
   CAirAiPlotMap* plots = gGlobal.GetAiAirPlotMap();
   if (m_pTarget == nullptr || plots == nullptr) return 0.0f;
   const CAirAiCombat* quiet = view.GetQuiet();
-  const bool superiority = GetPlanType() == kAirSuperiority;
+  const bool superiority = Kind() == kAirSuperiority;
   const int pictures = superiority ? 10 : 1;
   float sum = 0.0f;
   for (int i = 0; i < pictures; ++i) {
@@ -88,7 +90,7 @@ float CAIAirProvinceTargetPlan::GetValueAt(CAirTargetView& view, float baseFacto
 }
 
 bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
-  switch (static_cast<int>(GetPlanType())) {
+  switch (Kind()) {
     // The country scores a ground attack or an interdiction where no enemy stands at -1000000,
     // which the interdiction's bomb requests only scale, and one against an empty enemy side at 0
     // (or not a number); the factors keep either from rising above 0.
@@ -105,8 +107,23 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
       const int terrain = m_pTarget ? m_pTarget->GetTerrain() : TERRAIN_OCEAN;
       return terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
     }
+    // A port strike where no port stands is scored 0 before anything is drawn; against an empty
+    // enemy side that no enemy ship in the port joins it is the ship exchange of nothing, 0 (or
+    // not a number).
+    case kPortStrike: {
+      CVXPort* port = m_pTarget ? m_pTarget->GetPort() : nullptr;
+      return port != nullptr && (!view.IsQuietEnemyEmpty() || view.HasEnemyShipsIn(*port));
+    }
+    case kAirSupply:
+    case kConvoyBombing: return MayBeWorthSomethingAnywhere(view.GetOwn());
+    default: return true;
+  }
+}
+
+bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& own) {
+  switch (Kind()) {
     // A unit that lifts under 0.1 supplies no one.
-    case kAirSupply: return !(view.GetOwn().totals[CAirAiSample::TRANSPORT] < 0.1f);
+    case kAirSupply: return !(own.totals[CAirAiSample::TRANSPORT] < 0.1f);
     case kConvoyBombing: return false;
     default: return true;
   }
@@ -120,18 +137,39 @@ const CAirAiCombat& CAirTargetView::GetQuietWithOwn() {
   return *m_QuietWithOwn;
 }
 
-bool CAirTargetView::IsHostile() const {
-  const CVXCountry* controller = m_Target.GetController();
-  const CVXCountry* country = CVXCountry::Get(m_Own.country);
-  return controller != nullptr && country != nullptr &&
-         country->IsEnemy(controller->GetCountryID());
+bool CAirTargetView::IsHostile() {
+  if (m_Hostile < 0) {
+    const CVXCountry* controller = m_Target.GetController();
+    const CVXCountry* country = CVXCountry::Get(m_Own.country);
+    const bool hostile =
+        controller != nullptr && country != nullptr && country->IsEnemy(controller->GetCountryID());
+    m_Hostile = hostile ? 1 : 0;
+  }
+  return m_Hostile != 0;
 }
 
-bool CAirTargetView::IsQuietEnemyEmpty() const {
-  if (m_pQuiet == nullptr) return false;
-  for (const float total : m_pQuiet->enemy.totals)
-    if (total != 0.0f) return false;
-  return true;
+bool CAirTargetView::IsQuietEnemyEmpty() {
+  if (m_QuietEnemyEmpty < 0) {
+    bool empty = m_pQuiet != nullptr;
+    if (empty)
+      for (const float total : m_pQuiet->enemy.totals)
+        if (total != 0.0f) empty = false;
+    m_QuietEnemyEmpty = empty ? 1 : 0;
+  }
+  return m_QuietEnemyEmpty != 0;
+}
+
+bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
+  // The port strike's own test of which ships join the enemy side.
+  const CVXCountry* country = CVXCountry::Get(m_Own.country);
+  if (country == nullptr) return false;
+  for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit != nullptr && unit->GetCountry() != nullptr &&
+        country->IsEnemy(unit->GetCountry()->GetCountryID()))
+      return true;
+  }
+  return false;
 }
 
 bool CAirTargetView::HasEnemyPower() {
@@ -195,8 +233,10 @@ void CAIAirProvinceTargetPlan::WriteToLog() {
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 
-void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans) {
-#define AIR_TARGET_PLAN(Class, type, mission, evaluation) plans.AddTail(new Class(king));
+void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
+                       const CAirTaskForceType* suited) {
+#define AIR_TARGET_PLAN(Class, type, mission, evaluation) \
+  if (suited == nullptr || suited->Allows(type)) plans.AddTail(new Class(king));
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 }

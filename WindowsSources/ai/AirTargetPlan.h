@@ -8,6 +8,7 @@
 #include "military/Mission.h"
 
 class CProvince;
+class CVXPort;
 
 // What a search over many targets for one unit asks once of each target and shares among the
 // candidates: the unit's sample, the target's picture when its plot holds no queued sample (then
@@ -27,9 +28,11 @@ class CAirTargetView {
   // The ground attacks' test: enemy units there of more than 0.1 in size.
   bool HasEnemyPower();
   // The installation strikes' test: the unit's country is at war with the target's controller.
-  bool IsHostile() const;
+  bool IsHostile();
+  // The port strike's test: a ship of a country the unit's is at war with lies in the port.
+  bool HasEnemyShipsIn(CVXPort& port) const;
   // The quiet picture's enemy side holds nothing: every total is 0.
-  bool IsQuietEnemyEmpty() const;
+  bool IsQuietEnemyEmpty();
 
  private:
   CVXCountry& m_Country;
@@ -37,7 +40,10 @@ class CAirTargetView {
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
   std::optional<CAirAiCombat> m_QuietWithOwn;
-  int8_t m_EnemyPower = -1;  // -1: not asked yet
+  // Each answer kept from the first asking: -1, not asked yet.
+  int8_t m_EnemyPower = -1;
+  int8_t m_Hostile = -1;
+  int8_t m_QuietEnemyEmpty = -1;
 };
 
 class CAIAirProvinceTargetPlan : public CAIAirPlan {
@@ -62,8 +68,13 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
   // False only when the value over a quiet target is surely not above 0, known without asking
   // it: a ground attack where no enemy stands or nothing of the enemy's was seen, a strike on an
   // installation of a country not at war with nothing to fight over it, a naval strike over land, a
-  // supply flight of a unit that lifts nothing, a convoy bombing.
+  // supply flight of a unit that lifts nothing, a convoy bombing, a port strike where no port is
+  // or where neither the picture nor the port holds anything of the enemy's.
   bool MayBeWorthSomething(CAirTargetView& view);
+  // False when the unit's sample alone tells that the value over any quiet target is surely not
+  // above 0: an air supply of a unit that lifts nothing, a convoy bombing. MayBeWorthSomething is
+  // false then too.
+  bool MayBeWorthSomethingAnywhere(const CAirAiSample& own);
   // The target alone changed; the task force and the base stay.
   void SetTarget(CProvince* target) { m_pTarget = target; }
   void WriteToLog() override;
@@ -73,8 +84,14 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
  protected:
   void Step(CVXAirUnit& unit) override;
   int ProfileTag() const override { return 1749; }
+  // The plan's type, asked of the kind once: a search asks it for every target.
+  int Kind() {
+    if (m_Kind == 0) m_Kind = static_cast<int>(GetPlanType());
+    return m_Kind;
+  }
 
   CProvince* m_pTarget = nullptr;
+  int m_Kind = 0;
 };
 
 #define AIR_TARGET_PLAN(Class, type, mission, evaluation)                                          \
@@ -88,5 +105,7 @@ class CAIAirProvinceTargetPlan : public CAIAirPlan {
 #include "ai/AirTargetPlans.def"
 #undef AIR_TARGET_PLAN
 
-// A fresh candidate of every kind, in the order the marshal tries them (no target yet).
-void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans);
+// A fresh candidate of every kind, in the order the marshal tries them (no target yet); given a
+// task-force kind, only of the plan kinds it allows.
+void MakeProvincePlans(CAIKing& king, CList<CAIAirProvinceTargetPlan*>& plans,
+                       const CAirTaskForceType* suited = nullptr);

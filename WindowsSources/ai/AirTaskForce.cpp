@@ -374,7 +374,10 @@ bool CAirTaskForceType::Allows(int planType) const {
 }
 
 float CAirTaskForceType::GetDivisionValue(CAirDivision* wing, float range, float) {
-  const CAirAiSample s = *wing->GetSample();
+  return ValueOfSample(*wing->GetSample(), range);
+}
+
+float CAirTaskForceType::ValueOfSample(const CAirAiSample& s, float range) const {
   const float* t = s.totals;
   return range * m_RangeWeight + m_AirKillWeight * t[CAirAiSample::AIR_KILL] +
          m_HardKillWeight * t[CAirAiSample::HARD_KILL] +
@@ -387,9 +390,31 @@ float CAirTaskForceType::GetDivisionValue(CAirDivision* wing, float range, float
 }
 
 float CAirTaskForceType::GetUnitValue(CVXAirUnit* unit) {
-  CDesiredAirTaskForce force(this);
-  for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) force.AddDivision(it.Get()->GetID());
-  return force.GetValue();
+  SUnitWings wings;
+  GetUnitWings(unit, wings);
+  return GetUnitValue(wings);
+}
+
+// As a desired task force made of the divisions' ids would measure them: the limits fall to each
+// wing's, and a wing's sample depends on the wing alone.
+void CAirTaskForceType::GetUnitWings(CVXAirUnit* unit, SUnitWings& wings) {
+  wings.any = false;
+  wings.range = CDesiredAirTaskForce::NO_LIMIT;
+  wings.samples.clear();
+  for (auto it = unit->Head(); !it.IsNone(); it = it.Next()) {
+    wings.any = true;
+    if (CAirDivision* wing = Wing(it.Get()->GetID())) {
+      wings.range = Lower(wings.range, wing->GetRange());
+      wings.samples.push_back(*wing->GetSample());
+    }
+  }
+}
+
+float CAirTaskForceType::GetUnitValue(const SUnitWings& wings) const {
+  if (!wings.any) return kEmptyValue;
+  float value = 0.0f;
+  for (const CAirAiSample& sample : wings.samples) value += ValueOfSample(sample, wings.range);
+  return value;
 }
 
 void CAirTaskForceType::PickOptimalComposition(CAirOob* oob) {

@@ -3,12 +3,14 @@
 // file), a task force as it wants it (a kind and a list of wings) and an air unit as it really is,
 // seen as a task force.
 #include <cstdint>
+#include <vector>
 
 #include "core/Date.h"
 #include "core/Identity.h"
 #include "core/List.h"
 #include "script/Script.h"
 
+class CAirAiSample;
 class CAirDivision;
 class CAirOob;
 class CAirTaskForceType;
@@ -132,6 +134,19 @@ class CAirTaskForceType : public CLScripter {
   virtual float GetUnitValue(CVXAirUnit* unit);
   // The range times its weight plus each weight times the wing's sample; speed takes no part.
   virtual float GetDivisionValue(CAirDivision* wing, float range, float speed);
+
+  // A unit's wings as a desired task force of any kind would hold them: the samples of the wings
+  // its divisions' ids find, and the lowest range among those wings.
+  struct SUnitWings {
+    bool any = false;  // the unit has divisions at all
+    float range = 0.0f;
+    std::vector<CAirAiSample> samples;
+  };
+  static void GetUnitWings(CVXAirUnit* unit, SUnitWings& wings);
+  // GetUnitValue of the unit whose wings they are: the kinds' values of one unit share them.
+  float GetUnitValue(const SUnitWings& wings) const;
+  // GetDivisionValue of a wing with the sample.
+  float ValueOfSample(const CAirAiSample& sample, float range) const;
   float GetAverage();
   CDesiredAirTaskForce* Instantiate(CList<DynamicID>& unallocated);
   // Whether the flag of a plan kind (68-82) is set.

@@ -124,12 +124,19 @@ const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
     }
     std::stable_sort(m_Provinces, m_Provinces + kProvinces,
                      [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+    m_Distances.resize(kProvinces);
+    for (int n = 0; n < kProvinces; ++n) m_Distances[n] = distance[m_Provinces[n]];
     m_bSorted = 1;
   }
-  // The count-th entry, counted from 1.
-  auto at = [this](int n) {
-    return 100.0f * CVXCountry::GetDistance(GetLocation(), m_Provinces[n - 1]);
-  };
+  // The count depends on the range alone.
+  for (int i = 0; i < m_MemoSize; ++i)
+    if (m_MemoRange[i] == range) {
+      count = m_MemoCount[i];
+      return m_Provinces;
+    }
+  // The count-th entry's distance, counted from 1: the map's provinces and a base's place never
+  // move, so the sort's measure stands.
+  auto at = [this](int n) { return m_Distances[n - 1]; };
   count = 1304;
   int step = 652;
   float d = at(count);
@@ -141,5 +148,9 @@ const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
     step /= 2;
     d = at(count);
   }
+  m_MemoRange[m_MemoNext] = range;
+  m_MemoCount[m_MemoNext] = count;
+  m_MemoNext = static_cast<uint8_t>((m_MemoNext + 1) % kRangeMemo);
+  if (m_MemoSize < kRangeMemo) ++m_MemoSize;
   return m_Provinces;
 }

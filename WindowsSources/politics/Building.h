@@ -3,6 +3,7 @@
 // bases also know the air units based there, the planned missions that use them and the
 // provinces by distance, naval bases the fleets based there.
 #include <cstdint>
+#include <vector>
 
 #include "core/List.h"
 #include "core/VXID.h"
@@ -94,6 +95,16 @@ class CAirBase : public CBuilding {
   uint8_t m_bEvacuate = 0;
   uint8_t m_bSorted = 0;
   int32_t m_Provinces[kProvinces] = {};
+  // The distances (times 100) of the sorted provinces, kept from the sort so that the search for
+  // a range reads them instead of measuring again; filled only for bases that were searched.
+  std::vector<float> m_Distances;
+  // The last ranges asked and the counts found for them: a unit's range is asked again and again,
+  // and the search's probes lie far apart in the table.
+  static constexpr int kRangeMemo = 4;
+  float m_MemoRange[kRangeMemo] = {};
+  int32_t m_MemoCount[kRangeMemo] = {};
+  uint8_t m_MemoSize = 0;
+  uint8_t m_MemoNext = 0;
 };
 
 class CNavalBase : public CBuilding {

@@ -90,6 +90,38 @@ TEST_F(AirAiPlotMapTest, AnEmptyPlotGivesAnEmptyPicture) {
   EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::AIR_COUNT], 0.0f);
 }
 
+// A fixed sample joins the picture by its country even when it holds nothing, and one of no
+// country joins it when it holds something; only one of no country holding nothing leaves the
+// picture as it was.
+TEST_F(AirAiPlotMapTest, AFixedSampleJoinsByItsCountryUnlessItIsNothing) {
+  Relation(1, 164).m_bAtWar = true;  // whatever is of no country counts as the enemy's
+  const struct {
+    int country;
+    float airKill;
+    int enemyCountry;
+    float enemyKill;
+  } cases[] = {
+      {2, 0.0f, 2, 0.0f},      // the enemy's, empty: the enemy side takes its country
+      {164, 3.0f, 164, 3.0f},  // of no country, with a kill: the enemy side takes the kill
+      {164, 0.0f, 164, 0.0f},  // nothing: the picture stays empty
+      {2, 5.0f, 2, 5.0f},      // the enemy's, with a kill
+  };
+  for (const auto& c : cases) {
+    CAirAiPlotMap map;
+    CAirAiSample fixed;
+    fixed.country = c.country;
+    fixed.location = kEnemy;
+    fixed.totals[CAirAiSample::AIR_KILL] = c.airKill;
+    map.AddFixedSample(fixed);
+    const CAirAiCombat picture = map.GetRandomProvinceCombat(*own_, kEnemy);
+    EXPECT_EQ(picture.enemy.GetCountryId(), c.enemyCountry) << c.country << " " << c.airKill;
+    EXPECT_EQ(picture.enemy.totals[CAirAiSample::AIR_KILL], c.enemyKill) << c.country;
+    EXPECT_EQ(picture.friendly.GetCountryId(), 164) << c.country;
+    EXPECT_EQ(picture.friendly.totals[CAirAiSample::AIR_KILL], 0.0f) << c.country;
+  }
+  Relation(1, 164).m_bAtWar = false;
+}
+
 // Seed 1477233741 draws 100 (100 / 32767 is below 0.01: taken), then -16905 (left out).
 TEST_F(AirAiPlotMapTest, AirSamplesJoinAPictureAboutOnceInAHundred) {
   CAirAiPlotMap map;

@@ -15,6 +15,8 @@
 #include "core/Random.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
+#include "military/NavalUnit.h"
+#include "military/Port.h"
 #include "session/Game.h"
 #include "session/Global.h"
 #include "tests/military/UnitsFixture.h"
@@ -270,6 +272,20 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
   // An enemy army stands in its own province too, where nothing was seen.
   Add(Stand<CVXLandUnit>(foe_, kEnemy), DIV_INFANTRY);
+  // Ports: at home one of the own ships, at the border none, in the enemy's province one of
+  // the enemy's; the sea has none.
+  CVXPort ports[3];
+  P(kHome).InitPort(&ports[0]);
+  P(kBorder).InitPort(&ports[1]);
+  P(kEnemy).InitPort(&ports[2]);
+  // The provinces let go of the ports however the test ends.
+  struct Unport {
+    ~Unport() {
+      for (int p : {kHome, kBorder, kEnemy}) CProvince::GetProvince(p)->InitPort(nullptr);
+    }
+  } unport;
+  ports[0].Enter(&Unit<CVXNavalUnit>(own_, kHome));
+  ports[2].Enter(&Unit<CVXNavalUnit>(foe_, kEnemy));
   CVXAirUnit& air = Wing(kHome, kHome);
   const CActualAirTaskForce force(&air);
   struct Case {
@@ -300,7 +316,10 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
       {80, kSea, false},     // a convoy bombing is worth nothing anywhere
       {80, kHome, false},    // the same at home
       {71, kHome, true},     // air superiority always draws
-      {79, kHome, true},     // a port strike is always asked
+      {79, kHome, false},    // only an own ship in the port, nothing of the enemy's seen
+      {79, kBorder, true},   // an empty port, but the enemy's air was seen there
+      {79, kEnemy, true},    // an enemy ship in the port
+      {79, kSea, false},     // no port
   };
   CList<CAIAirProvinceTargetPlan*> plans;
   MakeProvincePlans(*king_, plans);

@@ -96,6 +96,29 @@ TEST_F(AirOobTest, TheDesiredTaskForcesAreBuiltKindByKind) {
   EXPECT_EQ(fighters->GetPrimaryUnit(), nullptr) << "no unit holds only that task force";
 }
 
+// A unit's value in a kind is its wings' at the lowest range among them: two fighters of ranges
+// 500 and 300 are worth 2 x (300 x 10 + 2000 x 2) = 14000 as Air Superiority and 2 x 300 x 10 =
+// 6000 as Soft Bombing or Airlift; a unit without divisions is worth -999999 and has no kind.
+TEST_F(AirOobTest, AUnitIsWorthItsWingsAtTheirLowestRange) {
+  auto& pair = Unit<CVXAirUnit>(own_, kHome);
+  Wing(pair, 2.0f, 0.0f, 500.0f);
+  Wing(pair, 2.0f, 0.0f, 300.0f);
+  auto& none = Unit<CVXAirUnit>(own_, kHome);
+  CAirOob oob(own_);
+  const struct {
+    const char* kind;
+    float pair;
+  } cases[] = {{"Air Superiority", 14000.0f}, {"Soft Bombing", 6000.0f}, {"Airlift", 6000.0f}};
+  for (const auto& c : cases) {
+    CAirTaskForceType* kind = Kind(oob, c.kind);
+    ASSERT_NE(kind, nullptr) << c.kind;
+    EXPECT_FLOAT_EQ(kind->GetUnitValue(&pair), c.pair) << c.kind;
+    EXPECT_FLOAT_EQ(kind->GetUnitValue(&none), -999999.0f) << c.kind;
+  }
+  EXPECT_STREQ(oob.DetermineType(&pair)->GetName(), "Air Superiority");
+  EXPECT_EQ(oob.DetermineType(&none), nullptr);
+}
+
 TEST_F(AirOobTest, AFullTaskForceTakesNoFurtherWing) {
   auto& air = Unit<CVXAirUnit>(own_, kHome);
   CAirDivision& a = Wing(air, 2.0f, 0.0f);

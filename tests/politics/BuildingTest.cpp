@@ -114,4 +114,26 @@ TEST_F(BuildingTest, ProvincesInRangeByNineHalvingSteps) {
   }
 }
 
+TEST_F(BuildingTest, OneBaseAnswersEveryRangeAskedInTurn) {
+  // As above: 100 x distance = 3.3 (i - 1). A range's count is where the nine halving steps
+  // from 1304 end: 0 counts 5 (every step down), 1e9 counts 2603 (every step up), 1650 counts
+  // 503 (as above), 331.5 counts 99 (down to 652, 326, 163, 82; up to 122; down to 102, 92; up
+  // to 97, 99). Asked in turn, and again, of one base, each range keeps its own count.
+  for (int id = 1; id <= CAirBase::kProvinces; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * (id - 1), 0}, CMapPoint{0, 0});
+  const struct {
+    float range;
+    int count;
+  } cases[] = {{1650.0f, 503}, {0.0f, 5},  {1650.0f, 503}, {1e9f, 2603},
+               {331.5f, 99},   {0.0f, 5},  {1e9f, 2603},   {1650.0f, 503},
+               {331.5f, 99},   {-0.0f, 5}, {1650.0f, 503}, {1e9f, 2603}};
+  CAirBase base(1, 1.0f);
+  for (const auto& c : cases) {
+    int count = 0;
+    const int32_t* provinces = base.GetProvincesInRange(c.range, count);
+    EXPECT_EQ(count, c.count) << c.range;
+    EXPECT_EQ(provinces[0], 1);
+  }
+}
+
 }  // namespace
