@@ -330,8 +330,9 @@ int CAirTaskForceType::ParseFields(CVXParser& parser) {
       case KW_SURFACEVULNURABILITYWEIGHT: weight = &m_SurfaceVulnerabilityWeight; break;
       case KW_NAME:
         // Only a word or a quoted text that fits; a keyword or a number leaves the name.
-        if (value.type == TOK_STRING && std::strlen(value.text) < sizeof m_Name)
-          std::snprintf(m_Name, sizeof m_Name, "%s", value.text);
+        if (const size_t length = std::strlen(value.text);
+            value.type == TOK_STRING && length < sizeof m_Name)
+          std::memcpy(m_Name, value.text, length + 1);
         continue;
       default: {
         int flag = -1;
