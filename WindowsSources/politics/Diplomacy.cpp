@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "country/Country.h"
 #include "politics/Alliance.h"
@@ -38,14 +41,76 @@ float DiplomacyCostMod(const CVXCountry* country) {
   return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetDiplomacyCostMod() : 1.0f;
 }
 
+// The records SetFlags set its derived flags in, and the country table they belonged to then.
+struct SDerivedFlagsSet {
+  bool valid = false;  // false: never made, or made before a change it cannot follow
+  uint64_t changes = 0;
+  CVXCountry* countries[COUNTRY_COUNT] = {};
+  CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+  std::bitset<COUNTRY_COUNT> marked[COUNTRY_COUNT];
+  std::vector<std::pair<int16_t, int16_t>> records;  // (country, relation), each once
+
+  void Mark(int country, int relation) {
+    if (marked[country].test(static_cast<size_t>(relation))) return;
+    marked[country].set(static_cast<size_t>(relation));
+    records.emplace_back(static_cast<int16_t>(country), static_cast<int16_t>(relation));
+  }
+};
+
+SDerivedFlagsSet gDerivedFlagsSet;
+
 // Sets a flag in both records of a pair of countries.
-void SetBoth(int a, int b, bool CVXDipRelation::*flag) {
+template <class Flag>
+void SetBoth(int a, int b, Flag CVXDipRelation::*flag) {
   CVXCountry* ca = CVXCountry::Get(a);
   CVXCountry* cb = CVXCountry::Get(b);
   if (ca == nullptr || cb == nullptr || ca->m_pDiplomacy == nullptr || cb->m_pDiplomacy == nullptr)
     return;
   ca->m_pDiplomacy->m_Relations[b].*flag = true;
   cb->m_pDiplomacy->m_Relations[a].*flag = true;
+  if constexpr (std::is_same_v<Flag, CDerivedFlag>) {
+    gDerivedFlagsSet.Mark(a, b);
+    gDerivedFlagsSet.Mark(b, a);
+  }
+}
+
+// Every derived flag of the world is off again. When nothing but SetFlags changed a derived flag
+// since its last run and every id still holds the same country and diplomacy, the records it set
+// then are the only ones with a flag on.
+void ClearDerivedFlags() {
+  SDerivedFlagsSet& kept = gDerivedFlagsSet;
+  bool same = kept.valid && kept.changes == CDerivedFlag::Changes() &&
+              std::memcmp(kept.countries, CVXCountry::_pCountry, sizeof kept.countries) == 0;
+  for (int i = 0; same && i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = CVXCountry::Get(i);
+    same = kept.diplomacies[i] == (country != nullptr ? country->m_pDiplomacy : nullptr);
+  }
+  if (same) {
+    for (const auto& [country, relation] : kept.records)
+      kept.diplomacies[country]->m_Relations[relation].ClearFlags();
+  } else {
+    for (int i = 0; i < COUNTRY_COUNT; ++i) {
+      CVXCountry* country = CVXCountry::Get(i);
+      if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+      for (CVXDipRelation& relation : country->m_pDiplomacy->m_Relations) relation.ClearFlags();
+    }
+  }
+  for (const auto& [country, relation] : kept.records)
+    kept.marked[country].reset(static_cast<size_t>(relation));
+  kept.records.clear();
+  kept.valid = false;
+}
+
+// The table the records set from here on belong to.
+void KeepDerivedFlagsSet() {
+  SDerivedFlagsSet& kept = gDerivedFlagsSet;
+  std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = CVXCountry::Get(i);
+    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
+  }
+  kept.changes = CDerivedFlag::Changes();
+  kept.valid = true;
 }
 
 const char* const kActionKeys[DIPLOMACY_ACTION_COUNT] = {
@@ -93,22 +158,20 @@ void CVXDipRelation::ClearFlags() {
 }
 
 void CVXDipRelation::SetFlags() {
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    CVXCountry* country = CVXCountry::Get(i);
-    if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
-    for (CVXDipRelation& relation : country->m_pDiplomacy->m_Relations) relation.ClearFlags();
-  }
+  ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
+  const CVXAlliance* alliances[COUNTRY_COUNT];
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* ci = CVXCountry::Get(i);
-    if (ci == nullptr) continue;
-    for (int j = 0; j < COUNTRY_COUNT; ++j) {
-      const CVXCountry* cj = CVXCountry::Get(j);
-      if (cj == nullptr || cj->m_pAlliance == nullptr || cj->m_pAlliance != ci->m_pAlliance ||
-          cj->m_pAlliance->m_bDestroyed)
-        continue;
-      SetBoth(i, j, &CVXDipRelation::m_bAllied);
-    }
+    const CVXCountry* country = CVXCountry::Get(i);
+    alliances[i] = country != nullptr && country->m_pAlliance != nullptr &&
+                           !country->m_pAlliance->m_bDestroyed
+                       ? country->m_pAlliance
+                       : nullptr;
+  }
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    if (alliances[i] == nullptr) continue;
+    for (int j = 0; j < COUNTRY_COUNT; ++j)
+      if (alliances[j] == alliances[i]) SetBoth(i, j, &CVXDipRelation::m_bAllied);
   }
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
     auto next = it.Next();
@@ -141,6 +204,7 @@ void CVXDipRelation::SetFlags() {
     if (offer != nullptr && Exists(offer->m_From) && Exists(offer->m_To))
       SetBoth(offer->m_From, offer->m_To, &CVXDipRelation::m_bPeaceOffer);
   }
+  KeepDerivedFlagsSet();
 }
 
 // ---- The diplomacy block ----
@@ -298,6 +362,20 @@ void CVXDiplomacy::Validate() {
   m_bAtWar = false;
   for (int i = 0; i < COUNTRY_COUNT; ++i)
     if (m_Relations[i].m_bAtWar && Exists(i)) m_bAtWar = true;
+}
+
+const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
+  const uint64_t changes = CEnemyFlag::Changes();
+  if (m_EnemyRecordsChanges == changes && m_EnemyRecordsSelf == self) return m_EnemyRecords;
+  m_EnemyRecords.reset();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXDipRelation& relation = m_Relations[id];
+    if (id != self && !relation.m_bNonAggression && relation.m_bAtWar)
+      m_EnemyRecords.set(static_cast<size_t>(id));
+  }
+  m_EnemyRecordsChanges = changes;
+  m_EnemyRecordsSelf = self;
+  return m_EnemyRecords;
 }
 
 // ---- The drift ----
