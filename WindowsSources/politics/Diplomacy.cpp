@@ -230,26 +230,50 @@ bool CVXDiplomacy::HasAccessWith(int country) const {
   return relation != nullptr && relation->m_bAccess;
 }
 
+namespace {
+
+// The guarantee of the date (in hours) holds at the hour: its age, in the fields now - date
+// gives, is under the months a guarantee holds.
+bool GuaranteeHolds(int now, int date) {
+  const int age = now - date;
+  const int years = static_cast<int16_t>(age / HOURS_PER_YEAR);
+  const int months = static_cast<int8_t>(age % HOURS_PER_YEAR / HOURS_PER_MONTH);
+  return months + 12 * years < GUARANTEE_MONTHS;
+}
+
+int NowHours() { return (gpTimer ? gpTimer->GetDate() : CDate{}).GetHours(); }
+
+}  // namespace
+
 bool CVXDiplomacy::AmIGuaranteeing(int country) const {
   const CVXDipRelation* relation = GetRelation(country);
   if (relation == nullptr) return false;
-  const CDate now = gpTimer ? gpTimer->GetDate() : CDate{};
-  const CDate age = now - relation->GetGuaranteeDate();
-  return age.month + 12 * age.year < GUARANTEE_MONTHS;
+  return GuaranteeHolds(NowHours(), relation->GetGuaranteeDate().GetHours());
 }
 
 // ---- The guarantors' index ----
 
 namespace {
 
+// One guarantee that was given: the guarantor, the country and the date in hours.
+struct SGuarantee {
+  int16_t guarantor;
+  int16_t country;
+  int date;
+};
+
+// Every country's guarantors, made for all at once for a game hour. Most records hold no date
+// (0 hours): all those hold or none do, so while none does only the records with a date are read.
 struct SGuarantors {
   uint64_t generation = 0;  // 0: never made
   int hours = 0;
-  std::bitset<COUNTRY_COUNT> countries;
+  std::bitset<COUNTRY_COUNT> countries[COUNTRY_COUNT];
+  uint64_t datesGeneration = 0;  // the generation the dates below were read in
+  std::vector<SGuarantee> dated;
 };
 
 uint64_t gGuaranteeGeneration = 1;
-SGuarantors gGuarantors[COUNTRY_COUNT];
+SGuarantors gGuarantors;
 // The country table the index was made from: a country put under another id, or a table
 // filled by hand, makes it anew as well.
 CVXCountry* gIndexedCountries[COUNTRY_COUNT] = {};
@@ -266,6 +290,13 @@ void CVXDipRelation::SetGuaranteeDate(const CDate& date) {
   CVXDiplomacy::GuaranteesChanged();
 }
 
+CVXDipRelation::SGuaranteeDate& CVXDipRelation::SGuaranteeDate::operator=(
+    const SGuaranteeDate& other) {
+  CDate::operator=(other);
+  CVXDiplomacy::GuaranteesChanged();
+  return *this;
+}
+
 CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) { GuaranteesChanged(); }
 
 CVXDiplomacy::~CVXDiplomacy() { GuaranteesChanged(); }
@@ -279,20 +310,39 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::GuarantorsOf(int country) {
     std::memcpy(gIndexedCountries, CVXCountry::_pCountry, sizeof gIndexedCountries);
     GuaranteesChanged();
   }
-  const int hours = (gpTimer ? gpTimer->GetDate() : CDate{}).GetHours();
-  SGuarantors& kept = gGuarantors[country];
+  const int hours = NowHours();
+  SGuarantors& kept = gGuarantors;
   if (kept.generation != gGuaranteeGeneration || kept.hours != hours) {
+    if (kept.datesGeneration != gGuaranteeGeneration) {
+      kept.datesGeneration = gGuaranteeGeneration;
+      kept.dated.clear();
+      for (int id = 0; id < COUNTRY_COUNT; ++id) {
+        const CVXCountry* other = CVXCountry::Get(id);
+        if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
+        for (int c = 0; c < COUNTRY_COUNT; ++c) {
+          const int date = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate().GetHours();
+          if (date != 0)
+            kept.dated.push_back({static_cast<int16_t>(id), static_cast<int16_t>(c), date});
+        }
+      }
+    }
     kept.generation = gGuaranteeGeneration;
     kept.hours = hours;
-    kept.countries.reset();
-    for (int id = 0; id < COUNTRY_COUNT; ++id) {
-      const CVXCountry* other = CVXCountry::Get(id);
-      if (other != nullptr && other->m_pDiplomacy != nullptr &&
-          other->m_pDiplomacy->AmIGuaranteeing(country))
-        kept.countries.set(id);
+    for (auto& countries : kept.countries) countries.reset();
+    if (GuaranteeHolds(hours, 0)) {
+      for (int id = 0; id < COUNTRY_COUNT; ++id) {
+        const CVXCountry* other = CVXCountry::Get(id);
+        if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
+        for (int c = 0; c < COUNTRY_COUNT; ++c)
+          if (other->m_pDiplomacy->AmIGuaranteeing(c)) kept.countries[c].set(id);
+      }
+    } else {
+      for (const SGuarantee& g : kept.dated)
+        if (GuaranteeHolds(hours, g.date))
+          kept.countries[g.country].set(static_cast<size_t>(g.guarantor));
     }
   }
-  return kept.countries;
+  return kept.countries[country];
 }
 
 bool CVXDiplomacy::HaveNonAggressionPact(int country) const {

@@ -97,7 +97,15 @@ class CVXDipRelation : public CLScripter {
   CDate m_WarnedDate{};
 
  private:
-  CDate m_GuaranteeDate{};
+  // A record copied over another (a country put under another id) brings its date: the copy
+  // tells the guarantors' index as the setter does.
+  struct SGuaranteeDate : CDate {
+    SGuaranteeDate() : CDate{} {}
+    SGuaranteeDate(const SGuaranteeDate&) = default;
+    SGuaranteeDate& operator=(const SGuaranteeDate& other);
+    using CDate::operator=;
+  };
+  SGuaranteeDate m_GuaranteeDate;
 
  public:
   CVXCountry* m_pOwner = nullptr;
