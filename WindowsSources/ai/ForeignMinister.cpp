@@ -111,6 +111,8 @@ void CAIForeignMinister::NotifyTick(int) {
 
 void CAIForeignMinister::Propose(VLTDiplomacyAction action, int type, CVXCountryID target,
                                  float score) {
+  // Only the best proposal is kept: the price of one that does not beat it is never read.
+  if (!(score > m_Best.score)) return;
   DiplomaticProposal proposal;
   proposal.action = action;
   proposal.type = type;
