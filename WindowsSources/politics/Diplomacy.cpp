@@ -163,10 +163,10 @@ void CVXDipRelation::SetFlags() {
   const CVXAlliance* alliances[COUNTRY_COUNT];
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
     const CVXCountry* country = CVXCountry::Get(i);
-    alliances[i] = country != nullptr && country->m_pAlliance != nullptr &&
-                           !country->m_pAlliance->m_bDestroyed
-                       ? country->m_pAlliance
-                       : nullptr;
+    alliances[i] =
+        country != nullptr && country->m_pAlliance != nullptr && !country->m_pAlliance->m_bDestroyed
+            ? country->m_pAlliance
+            : nullptr;
   }
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
     if (alliances[i] == nullptr) continue;
