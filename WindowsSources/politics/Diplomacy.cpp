@@ -470,11 +470,23 @@ void CVXDiplomacy::Drift() {
 
 // ---- Prices ----
 
+namespace {
+
+// The price table's entries by action, as the list holds them: the prices are asked for every
+// country of the world in each round of a minister.
+std::vector<float> gDiploCostsByAction;
+
+}  // namespace
+
+void CVXDiplomacy::KeepDiploCosts() {
+  gDiploCostsByAction.clear();
+  for (auto it = _DiploCosts.Head(); !it.IsNone(); it = it.Next())
+    gDiploCostsByAction.push_back(*it);
+}
+
 float CVXDiplomacy::GetDiploCost(int action) {
-  int index = 0;
-  for (auto it = _DiploCosts.Head(); !it.IsNone(); it = it.Next(), ++index)
-    if (index == action) return *it;
-  return 0.0f;
+  if (action < 0 || static_cast<size_t>(action) >= gDiploCostsByAction.size()) return 0.0f;
+  return gDiploCostsByAction[static_cast<size_t>(action)];
 }
 
 int CVXDiplomacy::GetCost(VLTDiplomacyAction action, VLTDiplomacyType type, int target) const {
@@ -493,11 +505,18 @@ int CVXDiplomacy::GetCost(VLTDiplomacyAction action, VLTDiplomacyType type, int 
   return static_cast<int>(std::trunc(price * 0.5f));
 }
 
-void CVXDiplomacy::ClearDiploCosts() { _DiploCosts.RemoveAll(); }
+void CVXDiplomacy::ClearDiploCosts() {
+  _DiploCosts.RemoveAll();
+  KeepDiploCosts();
+}
 
 void CVXDiplomacy::ReadDiploCosts() {
   // Emptied first: every game reads the costs of its own data and mod folders.
   ClearDiploCosts();
+  // What was read is kept by action however the reading ends, a parse error included.
+  struct SKeep {
+    ~SKeep() { KeepDiploCosts(); }
+  } keep;
   CVXParser parser("db\\diplo_costs.txt", "r");
   for (;;) {
     // A "}" at the top level is taken as the end of a block and passed over.

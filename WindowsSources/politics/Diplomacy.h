@@ -199,6 +199,8 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
 
  private:
   void Drift();
+  // The table by action again, from the list: every change of the list calls it.
+  static void KeepDiploCosts();
   static CList<float> _DiploCosts;
   mutable uint64_t m_EnemyRecordsChanges = ~uint64_t{0};  // ~0: never made
   mutable int m_EnemyRecordsSelf = -1;
