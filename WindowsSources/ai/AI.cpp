@@ -1,6 +1,7 @@
 // The computer-run country: its king's life with the country's, and the changes it passes on.
 #include "ai/AI.h"
 
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -131,12 +132,12 @@ int CVXAI::Shutdown() {
 }
 
 bool CVXAI::IsControlled() const {
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    if (!m_MilitaryControl[id]) continue;
-    if (id == 0) return true;
-    return gCountryControl[id] != CONTROL_COMPUTER;
-  }
-  return false;
+  // The first country holding control decides: its flag is searched for at once.
+  const void* first = std::memchr(m_MilitaryControl, 1, sizeof m_MilitaryControl);
+  if (first == nullptr) return false;
+  const int id = static_cast<int>(static_cast<const bool*>(first) - m_MilitaryControl);
+  if (id == 0) return true;
+  return gCountryControl[id] != CONTROL_COMPUTER;
 }
 
 void CVXAI::GainUnit(CVXUnit& unit) {

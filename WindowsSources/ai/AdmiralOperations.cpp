@@ -282,7 +282,10 @@ bool CAIAdmiral::SupportShoreBombardment(CVXNavalUnit* fleet) {
   float nearest = 10000.0f;
   for (int id = 0; id < kProvinceSlots; ++id) {
     const CProvince* q = CProvince::GetProvince(id);
-    if (q == nullptr || !q->IsLand() || !q->IsCoastal() || !q->HasCombat()) continue;
+    // Combat first (HasCombat, read in place): few provinces have one, and every province of the
+    // map is asked for each fleet.
+    if (q == nullptr || q->GetCombats() == nullptr || q->GetCombats()->IsEmpty()) continue;
+    if (!q->IsLand() || !q->IsCoastal()) continue;
     const CVXCountry* controller = q->GetController();
     if (controller == nullptr || controller->GetCountryID() == kRebels) continue;
     const CProvince* sea = CProvince::GetProvince(q->GetPortSeaZone());

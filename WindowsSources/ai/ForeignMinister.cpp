@@ -111,6 +111,8 @@ void CAIForeignMinister::NotifyTick(int) {
 
 void CAIForeignMinister::Propose(VLTDiplomacyAction action, int type, CVXCountryID target,
                                  float score) {
+  // Only the best proposal is kept: the price of one that does not beat it is never read.
+  if (!(score > m_Best.score)) return;
   DiplomaticProposal proposal;
   proposal.action = action;
   proposal.type = type;
@@ -162,9 +164,7 @@ bool CAIForeignMinister::PassesSendGate(CVXCountryID target) const {
 
 // ---- The two loops ----
 
-void CAIForeignMinister::ConsiderWar(CVXCountryID target,
-                                     const std::bitset<COUNTRY_COUNT>& ourEnemies) {
-  const float w = m_Country.EvaluateWar(target, &ourEnemies);
+void CAIForeignMinister::ConsiderWar(CVXCountryID target, float w) {
   if (w > 50.0f && w > m_WarValue + 40.0f) {
     m_WarCandidate = target;
     m_WarValue = w;
@@ -211,7 +211,7 @@ void CAIForeignMinister::WarAI() {
       Propose(DIPLO_PUPPET_REGIME, 0, target, EvaluatePuppet(target));
       if (EvaluatePeaceOffer(target)) return;
     } else if (c.CanWeDeclareWar(target, false)) {
-      ConsiderWar(target, ourEnemies);
+      ConsiderWar(target, c.EvaluateWar(target, &ourEnemies));
     }
     Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
     AllianceChoice(target);
@@ -230,8 +230,8 @@ void CAIForeignMinister::PeaceAI() {
   CheckAccessNeeded(&m_AccessList);
   const int today = DayNumber(CVXGame::GetCurrentDate());
   const bool great = CVXCountry::IsGreatPower(self);
-  // Nothing in the round changes who is at war with whom.
-  const std::bitset<COUNTRY_COUNT> ourEnemies = EnemiesOf(c);
+  // Nothing in the round changes who is at war with whom, the peace treaties or the units.
+  const CVXCountry::SWarFacts facts = c.GetWarFacts();
   for (int target = 0; target < COUNTRY_COUNT - 1; ++target) {
     if (!PassesSendGate(target)) continue;
     CVXCountry* t = CVXCountry::Get(target);
@@ -249,7 +249,7 @@ void CAIForeignMinister::PeaceAI() {
       AllianceChoice(target);
     }
     // 3. War.
-    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, ourEnemies);
+    if (c.CanWeDeclareWar(target, false)) ConsiderWar(target, c.EvaluateWar(target, facts));
     // 4. A pact with an enemy of a country it guarantees.
     if (Diplo(c) != nullptr && Diplo(c)->HaveNonAggressionPact(target)) {
       bool guarded = false;

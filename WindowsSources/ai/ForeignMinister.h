@@ -41,8 +41,8 @@ class CAIForeignMinister : public CAIMinister {
   bool PassesSendGate(CVXCountryID target) const;
 
   // --- War and peace ---------------------------------------------------------------------
-  // ourEnemies is EnemiesOf(the country), read once for the whole round of targets.
-  void ConsiderWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>& ourEnemies);
+  // w is the country's EvaluateWar of the target, weighed with what the round read once.
+  void ConsiderWar(CVXCountryID target, float w);
   bool EvaluatePeaceOffer(CVXCountryID target);
   bool OfferPeace(CVXCountryID target, bool a, bool b, bool whitePeace);
   bool SueForPeace(CVXCountryID target, bool a, bool b, bool c);

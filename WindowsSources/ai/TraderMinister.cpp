@@ -183,6 +183,9 @@ float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
 float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   const CVXCountry& c = m_Country;
   const int id = candidate.GetCountryID();
+  // Too poor an agreement scores nothing, whatever the partner has: its balances go unread.
+  const float efficiency = c.m_TAEffectivity[id];
+  if (efficiency < 0.45f) return 0.0f;
   float buy = 0.0f, sell = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
     const float balance = PartnerBalance(candidate, r);
@@ -206,8 +209,6 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   if (f < 1.0f) f = 2.0f * f - 1.0f;
   f = std::max(0.0f, f);
   if (AreAllied(c, id)) f = 2.0f;
-  const float efficiency = c.m_TAEffectivity[id];
-  if (efficiency < 0.45f) return 0.0f;
   const float distance = c.m_CapitalDistances[id];
   const float closeness = distance <= 100.0f ? (100.0f - distance) / 100.0f : 0.0f;
   return (closeness + f + efficiency) / 3.0f * value;

@@ -729,6 +729,16 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   // ourEnemies, when given, is EnemiesOf(*this), read once by a caller that weighs every
   // country in turn.
   float EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies = nullptr);
+  // What EvaluateWar reads of this country alone, whatever the target: its enemies, whom a
+  // peace treaty binds it to, whether it has land forces.
+  struct SWarFacts {
+    std::bitset<COUNTRY_COUNT> enemies;
+    std::bitset<COUNTRY_COUNT> peaceTreaties;
+    bool landUnits = false;
+  };
+  SWarFacts GetWarFacts() const;
+  // EvaluateWar with the facts read once by a caller that weighs every country in turn.
+  float EvaluateWar(CVXCountryID target, const SWarFacts& facts);
   // 0 at peace; the share of the home provinces' industry held by enemies.
   float CalcDesperation();
   int CalcCapacityForWar();
@@ -801,6 +811,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   void InitFields();
 
  private:
+  // EvaluateWar with the facts read once (null: each read when it is needed).
+  float EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
+                      const SWarFacts* facts);
   // The war value of a partner's wars to this country; false when they rule the partner out.
   bool PartnerWarValue(const CVXCountry& partner, float& w);
   // Ground strike and interdiction: the same score with their own values.

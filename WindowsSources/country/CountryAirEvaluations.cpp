@@ -2,10 +2,12 @@
 // the enemy's and the province weighed by the air marshal's tolerances and desirabilities. The
 // scores read the state; the naval and port strikes add the ships they find to the enemy sample.
 #include <algorithm>
+#include <bitset>
 
 #include "ai/Preferences.h"
 #include "core/Random.h"
 #include "country/Country.h"
+#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/Division.h"
@@ -197,9 +199,18 @@ float CVXCountry::EvaluatePortStrikeCombat(CAirAiSample& own, CAirAiSample& enem
                                            CProvince& target) {
   CVXPort* port = target.GetPort();
   if (port == nullptr) return 0.0f;
-  for (auto it = port->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    CVXUnit* unit = it.Get();
-    if (unit != nullptr && EnemyOf(own, *unit)) Add(enemy, unit->GetSample());
+  // A port holds many ships: the own country's enemies are read once for all of them.
+  if (const CVXCountry* country = CVXCountry::Get(own.country)) {
+    const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*country);
+    for (auto it = port->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+      CVXUnit* unit = it.Get();
+      const CVXCountry* owner = unit != nullptr ? unit->GetCountry() : nullptr;
+      if (owner == nullptr) continue;
+      const int id = owner->GetCountryID();
+      const bool hostile = id >= 0 && id < COUNTRY_COUNT ? enemies.test(static_cast<size_t>(id))
+                                                         : country->IsEnemy(id);
+      if (hostile) Add(enemy, unit->GetSample());
+    }
   }
   SMissionValues v;
   if (!MissionValues(*this, AM_PORT_STRIKE, v)) return 0.0f;

@@ -306,12 +306,39 @@ int CVXCountry::ShouldWeAcceptAlliance(CVXCountryID offerer) {
 }
 
 float CVXCountry::EvaluateWar(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies) {
+  return EvaluateWarOf(target, ourEnemies, nullptr);
+}
+
+float CVXCountry::EvaluateWar(CVXCountryID target, const SWarFacts& facts) {
+  return EvaluateWarOf(target, &facts.enemies, &facts);
+}
+
+CVXCountry::SWarFacts CVXCountry::GetWarFacts() const {
+  SWarFacts facts;
+  facts.enemies = EnemiesOf(*this);
+  const int self = GetCountryID();
+  for (auto it = gGlobal.m_Treaties.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* treaty = AsExactly<CVXTreaty>(it.Get());
+    if (treaty == nullptr || treaty->m_Kind != TREATY_PEACE) continue;
+    for (const auto& [one, other] : {std::pair{treaty->m_First, treaty->m_Second},
+                                     std::pair{treaty->m_Second, treaty->m_First}})
+      if (one == self && other >= 0 && other < COUNTRY_COUNT)
+        facts.peaceTreaties.set(static_cast<size_t>(other));
+  }
+  facts.landUnits = HasLandUnits(*this);
+  return facts;
+}
+
+float CVXCountry::EvaluateWarOf(CVXCountryID target, const std::bitset<COUNTRY_COUNT>* ourEnemies,
+                                const SWarFacts* facts) {
   CVXCountry* t = Get(target);
   const int self = GetCountryID();
   if (t == nullptr || !CanWeDeclareWar(target, false) || MasterOf(*t) == self ||
-      !HasLandUnits(*this) || IsPuppet(*t))
+      !(facts ? facts->landUnits : HasLandUnits(*this)) || IsPuppet(*t))
     return -1.0f;
-  if (PeaceTreatyBetween(self, target)) return -1.0f;
+  if (facts ? facts->peaceTreaties.test(static_cast<size_t>(target))
+            : PeaceTreatyBetween(self, target))
+    return -1.0f;
 
   float b = -static_cast<float>(vxrand() % 60 + 50) - 0.5f * RelationValue(*this, target);
   if (b > 0.0f && t->AmIAtWar()) b += 10.0f;

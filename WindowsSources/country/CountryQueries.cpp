@@ -87,18 +87,15 @@ bool CVXCountry::IsEnemy(CVXCountryID other) const {
 }
 
 std::bitset<COUNTRY_COUNT> EnemiesOf(const CVXCountry& country) {
-  std::bitset<COUNTRY_COUNT> enemies;
   const int self = country.GetCountryID();
-  for (int id = 0; id < COUNTRY_COUNT; ++id) {
-    if (id == self) continue;
-    if (id == REBEL_COUNTRY || self == REBEL_COUNTRY) {
-      enemies.set(static_cast<size_t>(id));
-      continue;
-    }
-    if (country.m_pDiplomacy == nullptr) continue;
-    const CVXDipRelation& relation = country.m_pDiplomacy->m_Relations[id];
-    if (!relation.m_bNonAggression && relation.m_bAtWar) enemies.set(static_cast<size_t>(id));
+  std::bitset<COUNTRY_COUNT> enemies;
+  if (self == REBEL_COUNTRY) {
+    enemies.set();
+  } else {
+    if (country.m_pDiplomacy != nullptr) enemies = country.m_pDiplomacy->EnemyRecords(self);
+    enemies.set(static_cast<size_t>(REBEL_COUNTRY));
   }
+  if (self >= 0 && self < COUNTRY_COUNT) enemies.reset(static_cast<size_t>(self));
   return enemies;
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "country/Country.h"
 #include "politics/Alliance.h"
@@ -38,14 +41,76 @@ float DiplomacyCostMod(const CVXCountry* country) {
   return country->m_pDomesticPolicy ? country->m_pDomesticPolicy->GetDiplomacyCostMod() : 1.0f;
 }
 
+// The records SetFlags set its derived flags in, and the country table they belonged to then.
+struct SDerivedFlagsSet {
+  bool valid = false;  // false: never made, or made before a change it cannot follow
+  uint64_t changes = 0;
+  CVXCountry* countries[COUNTRY_COUNT] = {};
+  CVXDiplomacy* diplomacies[COUNTRY_COUNT] = {};
+  std::bitset<COUNTRY_COUNT> marked[COUNTRY_COUNT];
+  std::vector<std::pair<int16_t, int16_t>> records;  // (country, relation), each once
+
+  void Mark(int country, int relation) {
+    if (marked[country].test(static_cast<size_t>(relation))) return;
+    marked[country].set(static_cast<size_t>(relation));
+    records.emplace_back(static_cast<int16_t>(country), static_cast<int16_t>(relation));
+  }
+};
+
+SDerivedFlagsSet gDerivedFlagsSet;
+
 // Sets a flag in both records of a pair of countries.
-void SetBoth(int a, int b, bool CVXDipRelation::*flag) {
+template <class Flag>
+void SetBoth(int a, int b, Flag CVXDipRelation::*flag) {
   CVXCountry* ca = CVXCountry::Get(a);
   CVXCountry* cb = CVXCountry::Get(b);
   if (ca == nullptr || cb == nullptr || ca->m_pDiplomacy == nullptr || cb->m_pDiplomacy == nullptr)
     return;
   ca->m_pDiplomacy->m_Relations[b].*flag = true;
   cb->m_pDiplomacy->m_Relations[a].*flag = true;
+  if constexpr (std::is_same_v<Flag, CDerivedFlag>) {
+    gDerivedFlagsSet.Mark(a, b);
+    gDerivedFlagsSet.Mark(b, a);
+  }
+}
+
+// Every derived flag of the world is off again. When nothing but SetFlags changed a derived flag
+// since its last run and every id still holds the same country and diplomacy, the records it set
+// then are the only ones with a flag on.
+void ClearDerivedFlags() {
+  SDerivedFlagsSet& kept = gDerivedFlagsSet;
+  bool same = kept.valid && kept.changes == CDerivedFlag::Changes() &&
+              std::memcmp(kept.countries, CVXCountry::_pCountry, sizeof kept.countries) == 0;
+  for (int i = 0; same && i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = CVXCountry::Get(i);
+    same = kept.diplomacies[i] == (country != nullptr ? country->m_pDiplomacy : nullptr);
+  }
+  if (same) {
+    for (const auto& [country, relation] : kept.records)
+      kept.diplomacies[country]->m_Relations[relation].ClearFlags();
+  } else {
+    for (int i = 0; i < COUNTRY_COUNT; ++i) {
+      CVXCountry* country = CVXCountry::Get(i);
+      if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+      for (CVXDipRelation& relation : country->m_pDiplomacy->m_Relations) relation.ClearFlags();
+    }
+  }
+  for (const auto& [country, relation] : kept.records)
+    kept.marked[country].reset(static_cast<size_t>(relation));
+  kept.records.clear();
+  kept.valid = false;
+}
+
+// The table the records set from here on belong to.
+void KeepDerivedFlagsSet() {
+  SDerivedFlagsSet& kept = gDerivedFlagsSet;
+  std::memcpy(kept.countries, CVXCountry::_pCountry, sizeof kept.countries);
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    const CVXCountry* country = CVXCountry::Get(i);
+    kept.diplomacies[i] = country != nullptr ? country->m_pDiplomacy : nullptr;
+  }
+  kept.changes = CDerivedFlag::Changes();
+  kept.valid = true;
 }
 
 const char* const kActionKeys[DIPLOMACY_ACTION_COUNT] = {
@@ -93,22 +158,20 @@ void CVXDipRelation::ClearFlags() {
 }
 
 void CVXDipRelation::SetFlags() {
-  for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    CVXCountry* country = CVXCountry::Get(i);
-    if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
-    for (CVXDipRelation& relation : country->m_pDiplomacy->m_Relations) relation.ClearFlags();
-  }
+  ClearDerivedFlags();
   // A country in a military alliance is allied with itself.
+  const CVXAlliance* alliances[COUNTRY_COUNT];
   for (int i = 0; i < COUNTRY_COUNT; ++i) {
-    const CVXCountry* ci = CVXCountry::Get(i);
-    if (ci == nullptr) continue;
-    for (int j = 0; j < COUNTRY_COUNT; ++j) {
-      const CVXCountry* cj = CVXCountry::Get(j);
-      if (cj == nullptr || cj->m_pAlliance == nullptr || cj->m_pAlliance != ci->m_pAlliance ||
-          cj->m_pAlliance->m_bDestroyed)
-        continue;
-      SetBoth(i, j, &CVXDipRelation::m_bAllied);
-    }
+    const CVXCountry* country = CVXCountry::Get(i);
+    alliances[i] =
+        country != nullptr && country->m_pAlliance != nullptr && !country->m_pAlliance->m_bDestroyed
+            ? country->m_pAlliance
+            : nullptr;
+  }
+  for (int i = 0; i < COUNTRY_COUNT; ++i) {
+    if (alliances[i] == nullptr) continue;
+    for (int j = 0; j < COUNTRY_COUNT; ++j)
+      if (alliances[j] == alliances[i]) SetBoth(i, j, &CVXDipRelation::m_bAllied);
   }
   for (auto it = gGlobal.m_Wars.Head(); !it.IsNone();) {
     auto next = it.Next();
@@ -141,6 +204,7 @@ void CVXDipRelation::SetFlags() {
     if (offer != nullptr && Exists(offer->m_From) && Exists(offer->m_To))
       SetBoth(offer->m_From, offer->m_To, &CVXDipRelation::m_bPeaceOffer);
   }
+  KeepDerivedFlagsSet();
 }
 
 // ---- The diplomacy block ----
@@ -166,26 +230,50 @@ bool CVXDiplomacy::HasAccessWith(int country) const {
   return relation != nullptr && relation->m_bAccess;
 }
 
+namespace {
+
+// The guarantee of the date (in hours) holds at the hour: its age, in the fields now - date
+// gives, is under the months a guarantee holds.
+bool GuaranteeHolds(int now, int date) {
+  const int age = now - date;
+  const int years = static_cast<int16_t>(age / HOURS_PER_YEAR);
+  const int months = static_cast<int8_t>(age % HOURS_PER_YEAR / HOURS_PER_MONTH);
+  return months + 12 * years < GUARANTEE_MONTHS;
+}
+
+int NowHours() { return (gpTimer ? gpTimer->GetDate() : CDate{}).GetHours(); }
+
+}  // namespace
+
 bool CVXDiplomacy::AmIGuaranteeing(int country) const {
   const CVXDipRelation* relation = GetRelation(country);
   if (relation == nullptr) return false;
-  const CDate now = gpTimer ? gpTimer->GetDate() : CDate{};
-  const CDate age = now - relation->GetGuaranteeDate();
-  return age.month + 12 * age.year < GUARANTEE_MONTHS;
+  return GuaranteeHolds(NowHours(), relation->GetGuaranteeDate().GetHours());
 }
 
 // ---- The guarantors' index ----
 
 namespace {
 
+// One guarantee that was given: the guarantor, the country and the date in hours.
+struct SGuarantee {
+  int16_t guarantor;
+  int16_t country;
+  int date;
+};
+
+// Every country's guarantors, made for all at once for a game hour. Most records hold no date
+// (0 hours): all those hold or none do, so while none does only the records with a date are read.
 struct SGuarantors {
   uint64_t generation = 0;  // 0: never made
   int hours = 0;
-  std::bitset<COUNTRY_COUNT> countries;
+  std::bitset<COUNTRY_COUNT> countries[COUNTRY_COUNT];
+  uint64_t datesGeneration = 0;  // the generation the dates below were read in
+  std::vector<SGuarantee> dated;
 };
 
 uint64_t gGuaranteeGeneration = 1;
-SGuarantors gGuarantors[COUNTRY_COUNT];
+SGuarantors gGuarantors;
 // The country table the index was made from: a country put under another id, or a table
 // filled by hand, makes it anew as well.
 CVXCountry* gIndexedCountries[COUNTRY_COUNT] = {};
@@ -202,6 +290,13 @@ void CVXDipRelation::SetGuaranteeDate(const CDate& date) {
   CVXDiplomacy::GuaranteesChanged();
 }
 
+CVXDipRelation::SGuaranteeDate& CVXDipRelation::SGuaranteeDate::operator=(
+    const SGuaranteeDate& other) {
+  CDate::operator=(other);
+  CVXDiplomacy::GuaranteesChanged();
+  return *this;
+}
+
 CVXDiplomacy::CVXDiplomacy(CVXCountry* owner) : m_pOwner(owner) { GuaranteesChanged(); }
 
 CVXDiplomacy::~CVXDiplomacy() { GuaranteesChanged(); }
@@ -215,20 +310,39 @@ const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::GuarantorsOf(int country) {
     std::memcpy(gIndexedCountries, CVXCountry::_pCountry, sizeof gIndexedCountries);
     GuaranteesChanged();
   }
-  const int hours = (gpTimer ? gpTimer->GetDate() : CDate{}).GetHours();
-  SGuarantors& kept = gGuarantors[country];
+  const int hours = NowHours();
+  SGuarantors& kept = gGuarantors;
   if (kept.generation != gGuaranteeGeneration || kept.hours != hours) {
+    if (kept.datesGeneration != gGuaranteeGeneration) {
+      kept.datesGeneration = gGuaranteeGeneration;
+      kept.dated.clear();
+      for (int id = 0; id < COUNTRY_COUNT; ++id) {
+        const CVXCountry* other = CVXCountry::Get(id);
+        if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
+        for (int c = 0; c < COUNTRY_COUNT; ++c) {
+          const int date = other->m_pDiplomacy->m_Relations[c].GetGuaranteeDate().GetHours();
+          if (date != 0)
+            kept.dated.push_back({static_cast<int16_t>(id), static_cast<int16_t>(c), date});
+        }
+      }
+    }
     kept.generation = gGuaranteeGeneration;
     kept.hours = hours;
-    kept.countries.reset();
-    for (int id = 0; id < COUNTRY_COUNT; ++id) {
-      const CVXCountry* other = CVXCountry::Get(id);
-      if (other != nullptr && other->m_pDiplomacy != nullptr &&
-          other->m_pDiplomacy->AmIGuaranteeing(country))
-        kept.countries.set(id);
+    for (auto& countries : kept.countries) countries.reset();
+    if (GuaranteeHolds(hours, 0)) {
+      for (int id = 0; id < COUNTRY_COUNT; ++id) {
+        const CVXCountry* other = CVXCountry::Get(id);
+        if (other == nullptr || other->m_pDiplomacy == nullptr) continue;
+        for (int c = 0; c < COUNTRY_COUNT; ++c)
+          if (other->m_pDiplomacy->AmIGuaranteeing(c)) kept.countries[c].set(id);
+      }
+    } else {
+      for (const SGuarantee& g : kept.dated)
+        if (GuaranteeHolds(hours, g.date))
+          kept.countries[g.country].set(static_cast<size_t>(g.guarantor));
     }
   }
-  return kept.countries;
+  return kept.countries[country];
 }
 
 bool CVXDiplomacy::HaveNonAggressionPact(int country) const {
@@ -300,6 +414,20 @@ void CVXDiplomacy::Validate() {
     if (m_Relations[i].m_bAtWar && Exists(i)) m_bAtWar = true;
 }
 
+const std::bitset<COUNTRY_COUNT>& CVXDiplomacy::EnemyRecords(int self) const {
+  const uint64_t changes = CEnemyFlag::Changes();
+  if (m_EnemyRecordsChanges == changes && m_EnemyRecordsSelf == self) return m_EnemyRecords;
+  m_EnemyRecords.reset();
+  for (int id = 0; id < COUNTRY_COUNT; ++id) {
+    const CVXDipRelation& relation = m_Relations[id];
+    if (id != self && !relation.m_bNonAggression && relation.m_bAtWar)
+      m_EnemyRecords.set(static_cast<size_t>(id));
+  }
+  m_EnemyRecordsChanges = changes;
+  m_EnemyRecordsSelf = self;
+  return m_EnemyRecords;
+}
+
 // ---- The drift ----
 
 int CVXDiplomacy::Update(CVXEvent* event) {
@@ -342,11 +470,23 @@ void CVXDiplomacy::Drift() {
 
 // ---- Prices ----
 
+namespace {
+
+// The price table's entries by action, as the list holds them: the prices are asked for every
+// country of the world in each round of a minister.
+std::vector<float> gDiploCostsByAction;
+
+}  // namespace
+
+void CVXDiplomacy::KeepDiploCosts() {
+  gDiploCostsByAction.clear();
+  for (auto it = _DiploCosts.Head(); !it.IsNone(); it = it.Next())
+    gDiploCostsByAction.push_back(*it);
+}
+
 float CVXDiplomacy::GetDiploCost(int action) {
-  int index = 0;
-  for (auto it = _DiploCosts.Head(); !it.IsNone(); it = it.Next(), ++index)
-    if (index == action) return *it;
-  return 0.0f;
+  if (action < 0 || static_cast<size_t>(action) >= gDiploCostsByAction.size()) return 0.0f;
+  return gDiploCostsByAction[static_cast<size_t>(action)];
 }
 
 int CVXDiplomacy::GetCost(VLTDiplomacyAction action, VLTDiplomacyType type, int target) const {
@@ -365,11 +505,18 @@ int CVXDiplomacy::GetCost(VLTDiplomacyAction action, VLTDiplomacyType type, int 
   return static_cast<int>(std::trunc(price * 0.5f));
 }
 
-void CVXDiplomacy::ClearDiploCosts() { _DiploCosts.RemoveAll(); }
+void CVXDiplomacy::ClearDiploCosts() {
+  _DiploCosts.RemoveAll();
+  KeepDiploCosts();
+}
 
 void CVXDiplomacy::ReadDiploCosts() {
   // Emptied first: every game reads the costs of its own data and mod folders.
   ClearDiploCosts();
+  // What was read is kept by action however the reading ends, a parse error included.
+  struct SKeep {
+    ~SKeep() { KeepDiploCosts(); }
+  } keep;
   CVXParser parser("db\\diplo_costs.txt", "r");
   for (;;) {
     // A "}" at the top level is taken as the end of a block and passed over.

@@ -26,6 +26,42 @@ constexpr int DIPLOMACY_ACTION_COUNT = 26;
 // A guarantee holds for this many months.
 constexpr int GUARANTEE_MONTHS = 60;
 
+// The groups of relation flags whose changes are counted.
+enum ERelationFlagGroup : int {
+  RELATION_FLAGS_ENEMY,    // at war, non-aggression pact: what EnemiesOf reads
+  RELATION_FLAGS_DERIVED,  // allied, same side, peace offer: what SetFlags rebuilds
+};
+
+// A flag of a relation record that counts every change of its group's flags, so that what is
+// worked out from them is kept until one of them changes. Reads and writes as a bool.
+template <int Group>
+class CRelationFlag {
+ public:
+  CRelationFlag() = default;
+  // A record copied with the flag on counts as a change: the copy holds a flag nobody set.
+  CRelationFlag(const CRelationFlag& other) : m_bOn(other.m_bOn) {
+    if (m_bOn) ++_Changes;
+  }
+  CRelationFlag& operator=(const CRelationFlag& other) { return *this = other.m_bOn; }
+  CRelationFlag& operator=(bool on) {
+    if (on != m_bOn) {
+      m_bOn = on;
+      ++_Changes;
+    }
+    return *this;
+  }
+  operator bool() const { return m_bOn; }
+  // How many times a flag of the group changed since the program started.
+  static uint64_t Changes() { return _Changes; }
+
+ private:
+  bool m_bOn = false;
+  static inline uint64_t _Changes = 0;
+};
+
+using CEnemyFlag = CRelationFlag<RELATION_FLAGS_ENEMY>;
+using CDerivedFlag = CRelationFlag<RELATION_FLAGS_DERIVED>;
+
 class CVXDipRelation : public CLScripter {
  public:
   // Ties the record to the country it describes; value and frustration 0.
@@ -42,7 +78,9 @@ class CVXDipRelation : public CLScripter {
   void SetAccess(bool access) { m_bAccess = access; }
   // Clears the flags SetFlags derives: allied, same side, peace offer pending.
   void ClearFlags();
-  // Rebuilds the derived flags of every country from the alliances, wars and peace offers.
+  // Rebuilds the derived flags of every country from the alliances, wars and peace offers. The
+  // records it set are kept: while no derived flag changed elsewhere and the country table is
+  // the same, only those are cleared the next time instead of every record of the world.
   static void SetFlags();
 
   CLScript* GetScript() const override;
@@ -59,21 +97,29 @@ class CVXDipRelation : public CLScripter {
   CDate m_WarnedDate{};
 
  private:
-  CDate m_GuaranteeDate{};
+  // A record copied over another (a country put under another id) brings its date: the copy
+  // tells the guarantors' index as the setter does.
+  struct SGuaranteeDate : CDate {
+    SGuaranteeDate() : CDate{} {}
+    SGuaranteeDate(const SGuaranteeDate&) = default;
+    SGuaranteeDate& operator=(const SGuaranteeDate& other);
+    using CDate::operator=;
+  };
+  SGuaranteeDate m_GuaranteeDate;
 
  public:
   CVXCountry* m_pOwner = nullptr;
   float m_Frustration = 0.0f;
   float m_Value = 0.0f;
-  bool m_bAtWar = false;
+  CEnemyFlag m_bAtWar;
   bool m_bDeclaringWar = false;
   bool m_bRefuseTrade = false;
   bool m_bOfferingAlliance = false;
-  bool m_bAllied = false;
-  bool m_bSameSide = false;
-  bool m_bPeaceOffer = false;
+  CDerivedFlag m_bAllied;
+  CDerivedFlag m_bSameSide;
+  CDerivedFlag m_bPeaceOffer;
   bool m_bTrade = false;
-  bool m_bNonAggression = false;
+  CEnemyFlag m_bNonAggression;
   bool m_bAccess = false;
 };
 
@@ -118,6 +164,9 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
   int CalcBaseRelationWith(int country) const;
   // The at-war flag: the owner's relation to some existing country is at war.
   void Validate();
+  // The ids whose record is at war without a pact, self left out (EnemiesOf without the rebels):
+  // kept until an at-war or pact flag of any record changes or self is another id.
+  const std::bitset<COUNTRY_COUNT>& EnemyRecords(int self) const;
 
   // The price table read from "db\diplo_costs.txt": an action's entry, 0 beyond the table.
   static float GetDiploCost(int action);
@@ -150,5 +199,10 @@ class CVXDiplomacy : public CVXObj, public CLScripter {
 
  private:
   void Drift();
+  // The table by action again, from the list: every change of the list calls it.
+  static void KeepDiploCosts();
   static CList<float> _DiploCosts;
+  mutable uint64_t m_EnemyRecordsChanges = ~uint64_t{0};  // ~0: never made
+  mutable int m_EnemyRecordsSelf = -1;
+  mutable std::bitset<COUNTRY_COUNT> m_EnemyRecords;
 };

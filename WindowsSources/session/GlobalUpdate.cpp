@@ -1,6 +1,7 @@
 // The world's bookkeeping on the clock's broadcast events: convoys, air samples, weather and
 // battle events every hour; treaties and trade deliveries every day; leaders, teams and mutual
 // relations when a game starts; the flag events of the historical events.
+#include <bitset>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -37,7 +38,8 @@ CVXDipRelation* Relation(int country, int toward) {
 }
 
 // A trade agreement or a non-aggression pact between the two, as the country sees the other.
-void SetRelationFlag(int country, int toward, bool CVXDipRelation::*flag, bool on) {
+template <class Flag>
+void SetRelationFlag(int country, int toward, Flag CVXDipRelation::*flag, bool on) {
   if (CVXDipRelation* relation = Relation(country, toward)) relation->*flag = on;
 }
 
@@ -127,20 +129,13 @@ int CVXGlobal::Update(CVXEvent* event) {
 }
 
 void CVXGlobal::ValidateTreaties() {
-  for (int c = 0; c < COUNTRY_COUNT; ++c) {
-    CVXCountry* country = CVXCountry::Get(c);
-    if (country == nullptr) continue;
+  // The trade and pact flags of every pair of countries are worked out from the treaties first
+  // and written once at the end, so a pact that holds on does not read as changed.
+  std::bitset<COUNTRY_COUNT> trade[COUNTRY_COUNT];
+  std::bitset<COUNTRY_COUNT> pact[COUNTRY_COUNT];
+  for (int c = 0; c < COUNTRY_COUNT; ++c)
     // The treaties a country takes part in (not owned by it).
-    country->m_Treaties.RemoveAll();
-    for (int d = 0; d < COUNTRY_COUNT; ++d) {
-      if (!Exists(d)) continue;
-      for (bool CVXDipRelation::*flag :
-           {&CVXDipRelation::m_bTrade, &CVXDipRelation::m_bNonAggression}) {
-        SetRelationFlag(c, d, flag, false);
-        SetRelationFlag(d, c, flag, false);
-      }
-    }
-  }
+    if (CVXCountry* country = CVXCountry::Get(c)) country->m_Treaties.RemoveAll();
   for (auto it = m_Treaties.Head(); !it.IsNone();) {
     auto next = it.Next();
     if (it.IsRemoved()) {
@@ -156,20 +151,31 @@ void CVXGlobal::ValidateTreaties() {
     if (!valid) {
       m_Treaties.Delete(treaty);
     } else if (terms.kind == 0) {
-      SetRelationFlag(terms.first, terms.second, &CVXDipRelation::m_bTrade, true);
-      SetRelationFlag(terms.second, terms.first, &CVXDipRelation::m_bTrade, true);
+      trade[terms.first].set(static_cast<size_t>(terms.second));
+      trade[terms.second].set(static_cast<size_t>(terms.first));
       for (int side : {terms.first, terms.second}) {
         CVXCountry* country = CVXCountry::Get(side);
         if (!country->m_Treaties.Contains(treaty)) country->m_Treaties.AddTail(treaty);
       }
     } else if (terms.kind == 1) {
-      SetRelationFlag(terms.first, terms.second, &CVXDipRelation::m_bNonAggression, true);
-      SetRelationFlag(terms.second, terms.first, &CVXDipRelation::m_bNonAggression, true);
+      pact[terms.first].set(static_cast<size_t>(terms.second));
+      pact[terms.second].set(static_cast<size_t>(terms.first));
     } else if (terms.kind == 2) {
       const CVXDipRelation* relation = Relation(terms.first, terms.second);
       if (relation && relation->m_bAtWar) m_Treaties.Delete(treaty);
     }
     it = next;
+  }
+  // Between countries that exist: the others' records are left as they are.
+  for (int c = 0; c < COUNTRY_COUNT; ++c) {
+    CVXCountry* country = CVXCountry::Get(c);
+    if (country == nullptr || country->m_pDiplomacy == nullptr) continue;
+    for (int d = 0; d < COUNTRY_COUNT; ++d) {
+      if (!Exists(d)) continue;
+      CVXDipRelation& relation = country->m_pDiplomacy->m_Relations[d];
+      relation.m_bTrade = trade[c].test(static_cast<size_t>(d));
+      relation.m_bNonAggression = pact[c].test(static_cast<size_t>(d));
+    }
   }
 }
 

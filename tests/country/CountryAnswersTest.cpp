@@ -185,6 +185,34 @@ TEST_F(AnswersTest, NoWarIsPlannedAgainstATreatyPartnerAPuppetOrWithoutArmies) {
   EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f) << "a running peace treaty";
 }
 
+// The facts a round reads once: the evaluator's enemies, whom a peace treaty binds it to (either
+// way round) and its land forces; weighed with them a war comes out as without them.
+TEST_F(AnswersTest, TheFactsReadOnceForARoundWeighAWarAsWithoutThem) {
+  C(1)->m_Neighbours[4] = true;
+  CVXCountry::SWarFacts facts = C(1)->GetWarFacts();
+  EXPECT_FALSE(facts.landUnits);
+  EXPECT_TRUE(facts.peaceTreaties.none());
+  EXPECT_EQ(C(1)->EvaluateWar(4, facts), -1.0f) << "no land units";
+  GiveArmy(1);
+  facts = C(1)->GetWarFacts();
+  EXPECT_TRUE(facts.landUnits);
+  EXPECT_EQ(facts.enemies, EnemiesOf(*C(1)));
+  vxsrand(9);
+  const float alone = C(1)->EvaluateWar(4);
+  vxsrand(9);
+  EXPECT_FLOAT_EQ(C(1)->EvaluateWar(4, facts), alone);
+  EXPECT_NE(alone, -1.0f);
+  Treaty(TREATY_PEACE, 4, 1);
+  Treaty(TREATY_PEACE, 1, 3);
+  Treaty(TREATY_TRADE, 1, 2);
+  facts = C(1)->GetWarFacts();
+  std::bitset<COUNTRY_COUNT> bound;
+  bound.set(3).set(4);
+  EXPECT_EQ(facts.peaceTreaties, bound);
+  EXPECT_EQ(C(1)->EvaluateWar(4, facts), -1.0f) << "a running peace treaty";
+  EXPECT_EQ(C(1)->EvaluateWar(4), -1.0f);
+}
+
 // Without a guarantee a war is planned in months 3 to 5, or in any month by a country whose
 // capital lies beyond map y 3299.
 TEST_F(AnswersTest, WarsArePlannedInSpringUnlessTheCapitalLiesFarSouth) {

@@ -67,7 +67,8 @@ class PoliticsTest : public GovernmentTest {
   static CVXDipRelation& Rel(CVXCountry* c, int other) {
     return *c->m_pDiplomacy->GetRelation(other);
   }
-  void BothWays(bool CVXDipRelation::*flag) {
+  template <class Flag>
+  void BothWays(Flag CVXDipRelation::*flag) {
     Rel(player, kForeign).*flag = true;
     Rel(foreign, kPlayer).*flag = true;
   }
@@ -192,10 +193,12 @@ TEST_F(PoliticsTest, EveryDialogAnswersIsValidAndItsActionExplainsItself) {
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.world);
     // A fresh world for every row.
-    for (bool CVXDipRelation::*flag :
-         {&CVXDipRelation::m_bAllied, &CVXDipRelation::m_bAtWar, &CVXDipRelation::m_bNonAggression,
-          &CVXDipRelation::m_bTrade})
-      Rel(player, kForeign).*flag = Rel(foreign, kPlayer).*flag = false;
+    for (CVXDipRelation* relation : {&Rel(player, kForeign), &Rel(foreign, kPlayer)}) {
+      relation->m_bAllied = false;
+      relation->m_bAtWar = false;
+      relation->m_bNonAggression = false;
+      relation->m_bTrade = false;
+    }
     foreign->m_pDiplomacy->m_Master = 0;
     player->m_Money = 10000.0f;
     c.setUp();

@@ -81,6 +81,24 @@ TEST_F(DiploCostsTest, BadFilesStopWithTheirMessages) {
   }
 }
 
+// The entries are asked by action from a kept table: clearing empties it, and a file stopped by
+// an error leaves what its good statements read before it.
+TEST_F(DiploCostsTest, TheEntriesByActionFollowEveryClearAndEveryRead) {
+  Write("db/diplo_costs.txt", "diplomacy = { -1 -2 }\n");
+  CVXDiplomacy::ReadDiploCosts();
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(1), -2);
+  CVXDiplomacy::ClearDiploCosts();
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(0), 0);
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(1), 0);
+  Write("db/diplo_costs.txt", "diplomacy = { -4 -5 }\nprice = { 1 }\n");
+  const std::string message = AssertionOf([] { CVXDiplomacy::ReadDiploCosts(); });
+  EXPECT_NE(message.find("Unknown Type"), std::string::npos) << message;
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(0), -4);
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(1), -5);
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(2), 0);
+  EXPECT_FLOAT_EQ(CVXDiplomacy::GetDiploCost(-1), 0);
+}
+
 TEST_F(DiploCostsTest, APriceIsTheNegatedEntryByPolicyAndControl) {
   Write("db/diplo_costs.txt", "diplomacy = { -50 10 }\n");
   CVXDiplomacy::ReadDiploCosts();

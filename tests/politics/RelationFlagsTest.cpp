@@ -1,0 +1,203 @@
+// What is kept from the relation records' flags: a country's enemies, the derived flags SetFlags
+// cleared and set, and the guarantors, each asked again after every kind of change.
+#include <bitset>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DiplomacyFixture.h"
+#include "country/CountryEnemies.h"
+#include "politics/PeaceOffer.h"
+#include "politics/War.h"
+#include "session/timer.h"
+
+namespace {
+
+using Ids = std::set<int>;
+
+Ids IdsOf(const std::bitset<COUNTRY_COUNT>& bits) {
+  Ids ids;
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (bits.test(static_cast<size_t>(id))) ids.insert(id);
+  return ids;
+}
+
+// The ids a country's derived flag is on toward.
+Ids Flagged(int country, CDerivedFlag CVXDipRelation::*flag) {
+  Ids ids;
+  const CVXCountry* c = CVXCountry::Get(country);
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (c->m_pDiplomacy->m_Relations[id].*flag) ids.insert(id);
+  return ids;
+}
+
+class RelationFlagsTest : public DiplomacyFixture {
+ protected:
+  void SetUp() override {
+    DiplomacyFixture::SetUp();
+    InitTimer(15);
+    gpTimer->SetDate(CDate{0, 0, 0, 1938});
+    for (int id : {1, 2, 3, 4}) MakeCountry(id);
+  }
+  void TearDown() override {
+    KillTimer();
+    DiplomacyFixture::TearDown();
+  }
+};
+
+struct SStep {
+  const char* what;
+  std::function<void()> change;
+  Ids expected;
+};
+
+TEST_F(RelationFlagsTest, TheEnemiesFollowEveryChangeOfTheWarAndPactFlags) {
+  const std::vector<SStep> steps = {
+      {"nobody at war: the rebels only", [] {}, {REBEL_COUNTRY}},
+      {"a war", [this] { Relation(1, 2).m_bAtWar = true; }, {2, REBEL_COUNTRY}},
+      {"a second war", [this] { Relation(1, 3).m_bAtWar = true; }, {2, 3, REBEL_COUNTRY}},
+      {"a pact with a country at war",
+       [this] { Relation(1, 3).m_bNonAggression = true; },
+       {2, REBEL_COUNTRY}},
+      {"the pact ends", [this] { Relation(1, 3).m_bNonAggression = false; }, {2, 3, REBEL_COUNTRY}},
+      {"a peace", [this] { Relation(1, 2).m_bAtWar = false; }, {3, REBEL_COUNTRY}},
+      {"a record copied over another",
+       [this] { Relation(1, 4) = Relation(1, 3); },
+       {3, 4, REBEL_COUNTRY}},
+      {"the record toward itself",
+       [this] { Relation(1, 1).m_bAtWar = true; },
+       {3, 4, REBEL_COUNTRY}},
+      {"a pact set through the flag's copy",
+       [this] { Relation(1, 4).m_bNonAggression = Relation(1, 3).m_bAtWar; },
+       {3, REBEL_COUNTRY}},
+      {"another country's record", [this] { Relation(2, 3).m_bAtWar = true; }, {3, REBEL_COUNTRY}},
+  };
+  for (const SStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    // Asked before the change as well: what was kept then must not be given after it.
+    EnemiesOf(*CVXCountry::Get(1));
+    step.change();
+    EXPECT_EQ(IdsOf(EnemiesOf(*CVXCountry::Get(1))), step.expected);
+  }
+  // Every country keeps its own set.
+  EXPECT_EQ(IdsOf(EnemiesOf(*CVXCountry::Get(2))), (Ids{3, REBEL_COUNTRY}));
+  Relation(2, 1).m_bAtWar = true;
+  EXPECT_EQ(IdsOf(EnemiesOf(*CVXCountry::Get(2))), (Ids{1, 3, REBEL_COUNTRY}));
+  EXPECT_EQ(IdsOf(EnemiesOf(*CVXCountry::Get(1))), (Ids{3, REBEL_COUNTRY}));
+  // The rebels are at war with everybody else.
+  MakeCountry(REBEL_COUNTRY);
+  Ids everybody;
+  for (int id = 0; id < REBEL_COUNTRY; ++id) everybody.insert(id);
+  EXPECT_EQ(IdsOf(EnemiesOf(*CVXCountry::Get(REBEL_COUNTRY))), everybody);
+}
+
+TEST_F(RelationFlagsTest, SetFlagsClearsWhatItSetBeforeAndWhatWasSetByHand) {
+  CVXAlliance* alliance = Alliance({1, 2});
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), (Ids{1, 2}));
+  EXPECT_EQ(Flagged(2, &CVXDipRelation::m_bAllied), (Ids{1, 2}));
+
+  // A member leaves: its flags and the others' toward it go.
+  CVXCountry::Get(2)->m_pAlliance = nullptr;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), Ids{1});
+  EXPECT_EQ(Flagged(2, &CVXDipRelation::m_bAllied), Ids{});
+
+  // Flags set by hand between two runs.
+  Relation(3, 4).m_bSameSide = true;
+  Relation(4, 3).m_bPeaceOffer = true;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(3, &CVXDipRelation::m_bSameSide), Ids{});
+  EXPECT_EQ(Flagged(4, &CVXDipRelation::m_bPeaceOffer), Ids{});
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), Ids{1});
+
+  // A war's sides and a peace offer, then neither.
+  CVXWar* war = new CVXWar;
+  war->Setup(CVXDynamicObject::GetUniqueDynamicID(), CVXDynamicObject::GetUniqueDynamicID(),
+             CVXDynamicObject::GetUniqueDynamicID(), 3, 4, CDate{0, 0, 0, 1939});
+  war->Join(2, true);
+  gGlobal.m_Wars.AddTail(war);
+  CVXPeaceOffer* offer = new CVXPeaceOffer;
+  offer->m_From = 3;
+  offer->m_To = 4;
+  gGlobal.m_PeaceOffers.AddTail(offer);
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(2, &CVXDipRelation::m_bSameSide), Ids{3});
+  EXPECT_EQ(Flagged(3, &CVXDipRelation::m_bSameSide), Ids{2});
+  EXPECT_EQ(Flagged(4, &CVXDipRelation::m_bPeaceOffer), Ids{3});
+  gGlobal.m_Wars.Delete(war);
+  gGlobal.m_PeaceOffers.Delete(offer);
+  CVXDipRelation::SetFlags();
+  for (int id : {2, 3, 4}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Flagged(id, &CVXDipRelation::m_bSameSide), Ids{});
+    EXPECT_EQ(Flagged(id, &CVXDipRelation::m_bPeaceOffer), Ids{});
+  }
+  // The war's flag stays until peace is made.
+  EXPECT_TRUE(Relation(3, 4).m_bAtWar);
+
+  // A country of the last run deleted (its records are gone with it), then made anew.
+  CVXCountry::Get(2)->m_pAlliance = alliance;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), (Ids{1, 2}));
+  Queue().Delete(CVXCountry::Get(2));
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), Ids{1});
+  MakeCountry(2);
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(2, &CVXDipRelation::m_bAllied), Ids{});
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), Ids{1});
+
+  // A country put under another id: its records toward the old id are cleared as well.
+  CVXCountry::Get(2)->m_pAlliance = alliance;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(2, &CVXDipRelation::m_bAllied), (Ids{1, 2}));
+  CVXCountry* two = CVXCountry::_pCountry[2];
+  CVXCountry::_pCountry[7] = two;
+  CVXCountry::_pCountry[2] = nullptr;
+  CVXDipRelation::SetFlags();
+  EXPECT_EQ(Flagged(7, &CVXDipRelation::m_bAllied), (Ids{1, 7}));
+  EXPECT_EQ(Flagged(1, &CVXDipRelation::m_bAllied), (Ids{1, 7}));
+  CVXCountry::_pCountry[2] = two;
+  CVXCountry::_pCountry[7] = nullptr;
+}
+
+TEST_F(RelationFlagsTest, TheGuarantorsFollowACopiedRecordAndAClockBeforeAnyDate) {
+  auto fresh = [](int country) {
+    Ids ids;
+    for (int id = 0; id < COUNTRY_COUNT; ++id) {
+      const CVXCountry* c = CVXCountry::Get(id);
+      if (c != nullptr && c->m_pDiplomacy != nullptr && c->m_pDiplomacy->AmIGuaranteeing(country))
+        ids.insert(id);
+    }
+    return ids;
+  };
+  auto kept = [&](int country) {
+    const Ids ids = IdsOf(CVXDiplomacy::GuarantorsOf(country));
+    EXPECT_EQ(ids, fresh(country));
+    return ids;
+  };
+  Relation(1, 2).SetGuaranteeDate(CDate{0, 0, 0, 1937});
+  EXPECT_EQ(kept(2), Ids{1});
+  // A record copied over another brings its guarantee.
+  Relation(3, 2) = Relation(1, 2);
+  EXPECT_EQ(kept(2), (Ids{1, 3}));
+  // Copied from a record that never gave one, it takes the guarantee away.
+  Relation(1, 2) = Relation(1, 4);
+  EXPECT_EQ(kept(2), Ids{3});
+  // In the third year of the calendar a record that never gave a guarantee holds one: every
+  // country guarantees every country, itself too (the guarantee of 1937 is not given yet, which
+  // holds as well).
+  gpTimer->SetDate(CDate{0, 0, 0, 3});
+  EXPECT_EQ(kept(2), (Ids{1, 2, 3, 4}));
+  EXPECT_EQ(kept(4), (Ids{1, 2, 3, 4}));
+  // Five years after year 0 no record without a date holds, and in 1940 only the one of 1937.
+  gpTimer->SetDate(CDate{0, 0, 0, 5});
+  EXPECT_EQ(kept(2), (Ids{3}));
+  gpTimer->SetDate(CDate{0, 0, 0, 1940});
+  EXPECT_EQ(kept(2), Ids{3});
+  EXPECT_EQ(kept(4), Ids{});
+}
+
+}  // namespace
