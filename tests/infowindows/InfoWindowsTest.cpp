@@ -216,7 +216,9 @@ TEST_F(InfoWindowsTest, TheBattleWindowShowsTenModifiersFromTheMiddleAndTheProgr
   for (auto it = window->GetModifierLines().Head(); !it.IsNone(); it = it.Next()) {
     keys.push_back(it.Get().key);
     xs.push_back(it.Get().icon->GetX());
-    if (xs.size() <= 10) EXPECT_EQ(it.Get().icon->GetY(), 280);
+    if (xs.size() <= 10) {
+      EXPECT_EQ(it.Get().icon->GetY(), 280);
+    }
   }
   EXPECT_EQ(keys.size(), 12u);
   EXPECT_EQ(keys[10], "CRB_AIRCOMBAT");

@@ -123,12 +123,16 @@ TEST_P(ChatLines, AreShownWhenAddressedHere) {
     expected.replace(at, marker.size(), TextStrings.GetString(CChat::GetName(c.kind)));
   if (!c.shown) {
     EXPECT_TRUE(display.IsEmpty());
-    if (gpLogHistory) EXPECT_EQ(gpLogHistory->GetSize(), logged) << "not logged either";
+    if (gpLogHistory) {
+      EXPECT_EQ(gpLogHistory->GetSize(), logged) << "not logged either";
+    }
     return;
   }
   ASSERT_EQ(Shown(display), (std::vector<std::string>{expected}));
   EXPECT_EQ(display.Head().Get()->GetFlag() != nullptr, c.flag);
-  if (gpLogHistory) EXPECT_EQ(gpLogHistory->GetSize(), logged + 1);
+  if (gpLogHistory) {
+    EXPECT_EQ(gpLogHistory->GetSize(), logged + 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

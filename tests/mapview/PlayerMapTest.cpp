@@ -335,11 +335,13 @@ TEST_F(PlayerMapTest, ProvinceToolTipsNameTheWeather) {
         // The fixture's countries have no names of the generated tables: only the sea's and
         // the weather's texts are read.
         const std::string text = player->GetInstantRollover();
-        if (mode != COLORCODE_POLITICAL || id == sea)
+        if (mode != COLORCODE_POLITICAL || id == sea) {
           EXPECT_EQ(text.find("UNKNOWN STRING"), std::string::npos)
               << "mode " << mode << ", province " << id << ": " << text;
-        if (mode != COLORCODE_POLITICAL)
+        }
+        if (mode != COLORCODE_POLITICAL) {
           EXPECT_NE(text.find(names[weather]), std::string::npos) << mode << ": " << text;
+        }
       }
     }
   }
