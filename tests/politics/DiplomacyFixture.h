@@ -19,6 +19,7 @@
 #include "session/Global.h"
 #include "session/Scheduler.h"
 #include "session/WorldLinks.h"
+#include "session/timer.h"
 
 class DiplomacyFixture : public CountryFixture {
  protected:
@@ -129,3 +130,18 @@ void ExpectEachStops(const std::vector<SBadBlock>& cases, Read read) {
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
   }
 }
+
+// Countries 1 to 4 on a running clock at the start of 1938.
+class DatedDiplomacyFixture : public DiplomacyFixture {
+ protected:
+  void SetUp() override {
+    DiplomacyFixture::SetUp();
+    InitTimer(15);
+    gpTimer->SetDate(CDate{0, 0, 0, 1938});
+    for (int id : {1, 2, 3, 4}) MakeCountry(id);
+  }
+  void TearDown() override {
+    KillTimer();
+    DiplomacyFixture::TearDown();
+  }
+};

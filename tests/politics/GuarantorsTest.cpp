@@ -8,19 +8,8 @@
 
 namespace {
 
-class GuarantorsTest : public DiplomacyFixture {
+class GuarantorsTest : public DatedDiplomacyFixture {
  protected:
-  void SetUp() override {
-    DiplomacyFixture::SetUp();
-    InitTimer(15);
-    gpTimer->SetDate(CDate{0, 0, 0, 1938});
-    for (int id : {1, 2, 3, 4}) MakeCountry(id);
-  }
-  void TearDown() override {
-    KillTimer();
-    DiplomacyFixture::TearDown();
-  }
-
   // The guarantors read from every country's records now.
   static std::set<int> Fresh(int country) {
     std::set<int> ids;

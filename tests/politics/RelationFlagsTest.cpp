@@ -32,19 +32,7 @@ Ids Flagged(int country, CDerivedFlag CVXDipRelation::*flag) {
   return ids;
 }
 
-class RelationFlagsTest : public DiplomacyFixture {
- protected:
-  void SetUp() override {
-    DiplomacyFixture::SetUp();
-    InitTimer(15);
-    gpTimer->SetDate(CDate{0, 0, 0, 1938});
-    for (int id : {1, 2, 3, 4}) MakeCountry(id);
-  }
-  void TearDown() override {
-    KillTimer();
-    DiplomacyFixture::TearDown();
-  }
-};
+using RelationFlagsTest = DatedDiplomacyFixture;
 
 struct SStep {
   const char* what;
