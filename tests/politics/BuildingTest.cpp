@@ -23,6 +23,12 @@ class BuildingTest : public PoliticsTest {
     gWorldLinks = savedLinks_;
     PoliticsTest::TearDown();
   }
+  // Province i stands 5 (i - 1) pixels east of province 1 (less than half the map's width: no
+  // wrapping): 100 x distance = 3.3 (i - 1).
+  static void LineUpProvincesEastward() {
+    for (int id = 1; id <= CAirBase::kProvinces; ++id)
+      CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * (id - 1), 0}, CMapPoint{0, 0});
+  }
 
  private:
   CWorldLinks savedLinks_;
@@ -96,10 +102,7 @@ TEST_F(BuildingTest, AnAirBaseCountsTheDivisionsOfItsUnitsThatStillExist) {
 }
 
 TEST_F(BuildingTest, ProvincesInRangeByNineHalvingSteps) {
-  // Province i stands 5 (i - 1) pixels east of province 1 (less than half the map's width: no
-  // wrapping): 100 x distance = 3.3 (i - 1).
-  for (int id = 1; id <= CAirBase::kProvinces; ++id)
-    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * (id - 1), 0}, CMapPoint{0, 0});
+  LineUpProvincesEastward();
   const struct {
     float range;
     int count;
@@ -119,8 +122,7 @@ TEST_F(BuildingTest, OneBaseAnswersEveryRangeAskedInTurn) {
   // from 1304 end: 0 counts 5 (every step down), 1e9 counts 2603 (every step up), 1650 counts
   // 503 (as above), 331.5 counts 99 (down to 652, 326, 163, 82; up to 122; down to 102, 92; up
   // to 97, 99). Asked in turn, and again, of one base, each range keeps its own count.
-  for (int id = 1; id <= CAirBase::kProvinces; ++id)
-    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * (id - 1), 0}, CMapPoint{0, 0});
+  LineUpProvincesEastward();
   const struct {
     float range;
     int count;
