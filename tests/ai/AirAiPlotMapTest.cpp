@@ -1,6 +1,8 @@
 // The air samples: the merge of two samples, one country's picture of a province, the ageing of
 // the queued air samples and the hourly collection from the units, each against values worked by
 // hand from the rules.
+#include <memory>
+
 #include "WindowsCompat/Random.h"
 #include "ai/AirAiPlotMap.h"
 #include "military/AirUnit.h"
@@ -57,6 +59,9 @@ class AirAiPlotMapTest : public UnitsFixture {
     for (int p = 0; p <= kSea; ++p) P(p).GetUnitList().RemoveAll();
     UnitsFixture::TearDown();
   }
+  // On the heap: the plots of every province take nearly 300 KB, and a frame that large
+  // makes the sanitized build's compiler spend minutes on each test.
+  static std::unique_ptr<CAirAiPlotMap> NewMap() { return std::make_unique<CAirAiPlotMap>(); }
   CAirAiSample At(int country, float airKill, const CDate& date) {
     CAirAiSample s = Sample(country, airKill, 0.0f, 1);
     s.location = kEnemy;
@@ -83,8 +88,8 @@ TEST_F(AirAiPlotMapTest, APictureSortsSamplesIntoFriendsAndEnemies) {
 }
 
 TEST_F(AirAiPlotMapTest, AnEmptyPlotGivesAnEmptyPicture) {
-  CAirAiPlotMap map;
-  const CAirAiCombat picture = map.GetRandomProvinceCombat(*own_, kEnemy);
+  const auto map = NewMap();
+  const CAirAiCombat picture = map->GetRandomProvinceCombat(*own_, kEnemy);
   EXPECT_EQ(picture.friendly.GetCountryId(), 164);
   EXPECT_EQ(picture.enemy.GetCountryId(), 164);
   EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::AIR_COUNT], 0.0f);
@@ -107,13 +112,13 @@ TEST_F(AirAiPlotMapTest, AFixedSampleJoinsByItsCountryUnlessItIsNothing) {
       {2, 5.0f, 2, 5.0f},      // the enemy's, with a kill
   };
   for (const auto& c : cases) {
-    CAirAiPlotMap map;
+    const auto map = NewMap();
     CAirAiSample fixed;
     fixed.country = c.country;
     fixed.location = kEnemy;
     fixed.totals[CAirAiSample::AIR_KILL] = c.airKill;
-    map.AddFixedSample(fixed);
-    const CAirAiCombat picture = map.GetRandomProvinceCombat(*own_, kEnemy);
+    map->AddFixedSample(fixed);
+    const CAirAiCombat picture = map->GetRandomProvinceCombat(*own_, kEnemy);
     EXPECT_EQ(picture.enemy.GetCountryId(), c.enemyCountry) << c.country << " " << c.airKill;
     EXPECT_EQ(picture.enemy.totals[CAirAiSample::AIR_KILL], c.enemyKill) << c.country;
     EXPECT_EQ(picture.friendly.GetCountryId(), 164) << c.country;
@@ -124,32 +129,32 @@ TEST_F(AirAiPlotMapTest, AFixedSampleJoinsByItsCountryUnlessItIsNothing) {
 
 // Seed 1477233741 draws 100 (100 / 32767 is below 0.01: taken), then -16905 (left out).
 TEST_F(AirAiPlotMapTest, AirSamplesJoinAPictureAboutOnceInAHundred) {
-  CAirAiPlotMap map;
+  const auto map = NewMap();
   const CDate now = CVXGame::GetCurrentDate();
-  map.AddSample(new CAirAiSample(At(2, 3.0f, now)));
-  map.AddSample(new CAirAiSample(At(2, 5.0f, now)));
+  map->AddSample(new CAirAiSample(At(2, 3.0f, now)));
+  map->AddSample(new CAirAiSample(At(2, 5.0f, now)));
   CAirAiSample ground = Sample(2, 0.0f, 0.0f, 0);
   ground.location = kEnemy;
   ground.totals[CAirAiSample::ANTI_AIR] = 7.0f;
-  map.AddFixedSample(ground);
+  map->AddFixedSample(ground);
   Windows::SetRandomSeed(1477233741u);
-  const CAirAiCombat picture = map.GetRandomProvinceCombat(*own_, kEnemy);
+  const CAirAiCombat picture = map->GetRandomProvinceCombat(*own_, kEnemy);
   EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::AIR_KILL], 3.0f) << "the first sample only";
   EXPECT_FLOAT_EQ(picture.enemy.totals[CAirAiSample::ANTI_AIR], 7.0f) << "the ground, always";
 }
 
 TEST_F(AirAiPlotMapTest, QueuedSamplesLiveOneHundredHours) {
-  CAirAiPlotMap map;
+  const auto map = NewMap();
   CDate old = CVXGame::GetCurrentDate(), edge = old;
   old.AddHours(-101);
   edge.AddHours(-100);
-  map.AddSample(new CAirAiSample(At(2, 1.0f, old)));
-  map.AddSample(new CAirAiSample(At(2, 1.0f, edge)));
+  map->AddSample(new CAirAiSample(At(2, 1.0f, old)));
+  map->AddSample(new CAirAiSample(At(2, 1.0f, edge)));
   CAirAiSample ground = At(2, 0.0f, CVXGame::GetCurrentDate());
-  map.AddFixedSample(ground);
-  map.DeprecateSamples();
-  EXPECT_EQ(map.GetPlot(kEnemy)->GetQueuedCount(), 1) << "101 hours old goes, 100 stays";
-  EXPECT_FLOAT_EQ(map.GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::AIR_COUNT], 0.0f)
+  map->AddFixedSample(ground);
+  map->DeprecateSamples();
+  EXPECT_EQ(map->GetPlot(kEnemy)->GetQueuedCount(), 1) << "101 hours old goes, 100 stays";
+  EXPECT_FLOAT_EQ(map->GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::AIR_COUNT], 0.0f)
       << "the ground is emptied every hour";
 }
 
@@ -164,13 +169,13 @@ TEST_F(AirAiPlotMapTest, TheHourlyCollectionTakesAirUnitsAwayAndTheGround) {
   Add(army, DIV_INFANTRY).airattack = 1.0f;
   auto& fleet = Stand<CVXNavalUnit>(foe_, kSea);
   Add<CNavalDivision>(fleet, DIV_DESTROYER);
-  CAirAiPlotMap map;
-  map.CollectSamples();
-  EXPECT_EQ(map.GetPlot(kBorder)->GetQueuedCount(), 1) << "away from its base";
-  EXPECT_EQ(map.GetPlot(kHome)->GetQueuedCount(), 0) << "at its base";
-  EXPECT_FLOAT_EQ(map.GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::LAND_COUNT], 1.0f);
-  EXPECT_EQ(map.GetPlot(kSea)->GetQueuedCount(), 0) << "fleets are not sampled";
-  EXPECT_FLOAT_EQ(map.GetPlot(kSea)->GetFixedSample().totals[CAirAiSample::NAVAL_COUNT], 0.0f);
+  const auto map = NewMap();
+  map->CollectSamples();
+  EXPECT_EQ(map->GetPlot(kBorder)->GetQueuedCount(), 1) << "away from its base";
+  EXPECT_EQ(map->GetPlot(kHome)->GetQueuedCount(), 0) << "at its base";
+  EXPECT_FLOAT_EQ(map->GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::LAND_COUNT], 1.0f);
+  EXPECT_EQ(map->GetPlot(kSea)->GetQueuedCount(), 0) << "fleets are not sampled";
+  EXPECT_FLOAT_EQ(map->GetPlot(kSea)->GetFixedSample().totals[CAirAiSample::NAVAL_COUNT], 0.0f);
 }
 
 TEST(AirAiProfileTest, ScopesAddToTheirTagsCountriesAndUnits) {
