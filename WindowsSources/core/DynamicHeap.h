@@ -62,10 +62,13 @@ class CDynamicHeap {
   // Removes and returns the first item, or null when the heap is empty.
   virtual T* Pop() {
     if (_Count == 0) return nullptr;
-    T* last = PopTail();
-    if (_Count == 0) return last;
+    // The last place moves down from the root with the key it was kept with.
+    const Entry last = _Items[_Count];
+    _Items.pop_back();
+    --_Count;
+    if (_Count == 0) return last.item;
     T* first = _Items[1].item;
-    SiftDown(Entry::Of(last));
+    SiftDown(last);
     return first;
   }
 
@@ -103,6 +106,11 @@ class CDynamicHeap {
  protected:
   // The first item; the heap must not be empty.
   T* Top() const { return _Items[1].item; }
+  // The item at a position from 1 to the count.
+  T* ItemAt(uint32_t position) const { return _Items[position].item; }
+  // The first item's key, kept beside it: read without reaching into the item.
+  auto TopKey() const requires requires(const T& item) { CHeapOrder<T>::KeyOf(item); }
+  { return _Items[1].key; }
 
   uint32_t _Count = 0;
 

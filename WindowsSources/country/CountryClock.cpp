@@ -3,6 +3,7 @@
 // Steps owned by subsystems not built yet go through their entry points (CountryEconomy.h).
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "ai/Preferences.h"
 #include "country/Country.h"
@@ -58,6 +59,19 @@ void PrefetchUnit(const CVXUnit* unit) {
     __builtin_prefetch(bytes + offset);
 }
 
+// While one item of a list is worked on, the first bytes of the next item (those the loop reads)
+// and the node after it are fetched into the cache: items and nodes lie apart in memory. A hint
+// only: it reads nothing.
+template <size_t kBytes, class Iterator>
+void PrefetchAhead(const Iterator& it) {
+  if (const auto next = it.Next(); !next.IsNone()) {
+    const char* bytes = reinterpret_cast<const char*>(next.Get());
+    // One line more: the object need not start on a line.
+    for (size_t offset = 0; offset < kBytes + 64; offset += 64) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(next.GetNode()->next);
+  }
+}
+
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
@@ -81,23 +95,31 @@ void DrawWaitingSupplies(CVXCountry& c) {
   CProvince* capital = CProvince::GetProvince(c.m_ActingCapital);
   if (capital == nullptr) return;
   for (auto it = c.m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
+    PrefetchAhead<std::min<size_t>(sizeof(CDivision), 192)>(it);
     const CDivision* division = it.Get();
     if (division == nullptr || division->GetUnit() != nullptr) continue;
     c.DrawSupplies(division->GetCurrentSupplyConsumption(), *capital, true);
   }
-  // Lines of one model follow each other: the model's use is looked up once for them (the
-  // draws change no model).
-  int lastType = -1, lastModel = -1;
-  float lastSupply = 0.0f;
+  // Lines of one kind mostly build one model: the use of the last model of each kind is kept
+  // for the next line of that kind (the draws change no model).
+  int lastModel[DIVISION_TYPE_COUNT];
+  float lastSupply[DIVISION_TYPE_COUNT];
+  std::fill(std::begin(lastModel), std::end(lastModel), -1);
   for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
+    PrefetchAhead<std::min<size_t>(sizeof(CDivisionDevelopment), 128)>(it);
     if (it.Get() == nullptr || !it.Get()->IsDivisionDev()) continue;
     const auto* line = static_cast<const CDivisionDevelopment*>(it.Get());
-    if (line->m_Type != lastType || line->m_Model != lastModel) {
-      lastType = line->m_Type;
-      lastModel = line->m_Model;
-      lastSupply = c.CalcDivisionDevSupply(line->m_Type, line->m_Model);
+    const int type = line->m_Type;
+    float supply;
+    if (type < 0 || type >= DIVISION_TYPE_COUNT || line->m_Model < 0) {
+      supply = c.CalcDivisionDevSupply(type, line->m_Model);
+    } else {
+      if (lastModel[type] != line->m_Model) {
+        lastModel[type] = line->m_Model;
+        lastSupply[type] = c.CalcDivisionDevSupply(type, line->m_Model);
+      }
+      supply = lastSupply[type];
     }
-    float supply = lastSupply;
     if (CDivision::IsNaval(static_cast<VLTDivisionType>(line->m_Type))) supply *= 0.5f;
     c.DrawSupplies(supply, *capital, true);
   }

@@ -80,10 +80,10 @@ bool CVXCountry::IsEnemy(CVXCountryID other) const {
   const int self = GetCountryID();
   if (other == self) return false;
   if (other == REBEL_COUNTRY || self == REBEL_COUNTRY) return true;
-  if (m_pDiplomacy == nullptr) return false;
-  if (m_pDiplomacy->HaveNonAggressionPact(other)) return false;
-  const CVXDipRelation* relation = m_pDiplomacy->GetRelation(other);
-  return relation && relation->m_bAtWar;
+  if (m_pDiplomacy == nullptr || other < 0 || other >= COUNTRY_COUNT) return false;
+  // At war and under no pact: read from the set the records' flags are kept in until one of
+  // them changes, one line for every id instead of a record each.
+  return m_pDiplomacy->EnemyRecords(self).test(static_cast<size_t>(other));
 }
 
 std::bitset<COUNTRY_COUNT> EnemiesOf(const CVXCountry& country) {

@@ -89,11 +89,17 @@ float CDifficulty::GetDiffMod(int country, EDiffModType category) {
   if (level >= DIFF_LEVEL_COUNT) level = DIFF_LEVEL_COUNT - 1;
   const int base = gCountryControl[country] != 0 ? 0 : 1;
   int side = 5;
-  switch (CountryFaction(country)) {
-    case 1: side = 2; break;
-    case 2: side = 3; break;
-    case 3: side = 4; break;
-    default: side = 5; break;
+  // The faction is looked up only when the sides' rows differ here: most tables give every
+  // side the same modifier, and the lookup walks the factions' member lists.
+  const int16_t neutral = Mods[5][category][level];
+  if (Mods[2][category][level] != neutral || Mods[3][category][level] != neutral ||
+      Mods[4][category][level] != neutral) {
+    switch (CountryFaction(country)) {
+      case 1: side = 2; break;
+      case 2: side = 3; break;
+      case 3: side = 4; break;
+      default: side = 5; break;
+    }
   }
   const float sum = static_cast<float>(Mods[base][category][level]) +
                     static_cast<float>(Mods[side][category][level]);

@@ -43,16 +43,32 @@ CVXEvent* CScheduler::Pop() {
     _Queue.Remove(_Queue.Head());
     return event;
   }
-  if (_Count == 0) return nullptr;
   // Without a clock there is no game date for dated events to reach.
-  if (gpTimer == nullptr || !(gpTimer->GetDate() >= Top()->GetDate())) return nullptr;
-  return CDynamicHeap<CVXEvent>::Pop();
+  if (_Count == 0 || !IsTopDue()) return nullptr;
+  return PopTop();
 }
 
 CVXEvent* CScheduler::PopDue() {
-  if (_Count == 0 || gpTimer == nullptr || !(gpTimer->GetDate() >= Top()->GetDate()))
-    return nullptr;
-  return CDynamicHeap<CVXEvent>::Pop();
+  if (_Count == 0 || !IsTopDue()) return nullptr;
+  return PopTop();
+}
+
+bool CScheduler::IsTopDue() const {
+  // The keys rank as the dates do, so the waiting event itself is not read.
+  return gpTimer != nullptr && CHeapOrder<CVXEvent>::KeyOfDate(gpTimer->GetDate()) >= TopKey();
+}
+
+CVXEvent* CScheduler::PopTop() {
+  CVXEvent* event = CDynamicHeap<CVXEvent>::Pop();
+  // While this event is processed, the next one's block comes into the cache (the next one
+  // itself most often came as a child of the root at the last pop), and so do the children,
+  // one of which follows it.
+  if (_Count > 0) {
+    __builtin_prefetch(Top()->GetHeader());
+    for (uint32_t child = 2; child <= 3 && child <= _Count; ++child)
+      __builtin_prefetch(ItemAt(child));
+  }
+  return event;
 }
 
 CVXEvent* CScheduler::Peek() {

@@ -16,8 +16,8 @@ class CVXInputEvent;
 template <>
 struct CHeapOrder<CVXEvent> {
   static bool IsBefore(const CVXEvent& a, const CVXEvent& b) { return b.GetDate() > a.GetDate(); }
-  static int64_t KeyOf(const CVXEvent& event) {
-    const CDate& date = event.GetDate();
+  static int64_t KeyOf(const CVXEvent& event) { return KeyOfDate(event.GetDate()); }
+  static int64_t KeyOfDate(const CDate& date) {
     return (int64_t{date.year} << 24) | (int64_t{date.month + 128} << 16) |
            (int64_t{date.day + 128} << 8) | int64_t{date.hour + 128};
   }
@@ -81,6 +81,11 @@ class CScheduler : public CDynamicHeap<CVXEvent> {
 
  private:
   static void RemoveEventCallback(CVXEvent* event);
+  // The earliest dated event's date is reached by the clock's; the heap must not be empty.
+  bool IsTopDue() const;
+  // Pops the earliest dated event and starts fetching the one after it, which the loop of
+  // events most often takes next.
+  CVXEvent* PopTop();
 
   CList<CVXEvent*> _Queue;
   CList<CVXNetEvent*> _External;

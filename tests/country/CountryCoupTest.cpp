@@ -1,6 +1,7 @@
 // Tests of how a country stands against others on a fixture of a few countries with their
 // alliances, guarantees, units and preferences: the coup chance, the summed military
 // score and the expeditionary forces.
+#include <algorithm>
 #include <bitset>
 #include <cstring>
 #include <functional>
@@ -244,6 +245,47 @@ TEST_F(CountryStandingTest, TheEnemiesSetHoldsWhatIsEnemySaysOfEveryId) {
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(CountryStandingTest, IsEnemyFollowsEveryChangeOfTheWarAndPactFlags) {
+  for (int id : {5, 6, 7, REBEL_COUNTRY}) Make(id);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> enemies;  // of country 5
+  } steps[] = {
+      {"at peace: the rebels alone", [] {}, {REBEL_COUNTRY}},
+      {"a war", [] { War(5, 6); }, {6, REBEL_COUNTRY}},
+      {"a pact hides it", [this] { Relation(5, 6).m_bNonAggression = true; }, {REBEL_COUNTRY}},
+      {"the pact ends", [this] { Relation(5, 6).m_bNonAggression = false; }, {6, REBEL_COUNTRY}},
+      {"a war with an id no country holds",
+       [this] { Relation(5, 40).m_bAtWar = true; },
+       {6, 40, REBEL_COUNTRY}},
+      {"a peace", [this] { Relation(5, 6).m_bAtWar = false; }, {40, REBEL_COUNTRY}},
+      {"the record toward itself", [this] { Relation(5, 5).m_bAtWar = true; }, {40, REBEL_COUNTRY}},
+      {"another country's war", [this] { Relation(7, 6).m_bAtWar = true; }, {40, REBEL_COUNTRY}},
+  };
+  const CVXCountry& c = *CVXCountry::Get(5);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    // Asked before the change as well: what was kept then must not be given after it.
+    for (int id = 0; id < COUNTRY_COUNT; ++id) c.IsEnemy(id);
+    step.change();
+    for (int id = 0; id < COUNTRY_COUNT; ++id) {
+      const bool expected =
+          std::find(step.enemies.begin(), step.enemies.end(), id) != step.enemies.end();
+      EXPECT_EQ(c.IsEnemy(id), expected) << id;
+    }
+    EXPECT_FALSE(c.IsEnemy(-1));
+    EXPECT_FALSE(c.IsEnemy(COUNTRY_COUNT));
+  }
+  // Each side reads its own record: 6 still holds its war with 5, and 7 alone holds its war
+  // with 6. The rebels are everybody's enemy but their own.
+  EXPECT_TRUE(CVXCountry::Get(6)->IsEnemy(5));
+  EXPECT_FALSE(CVXCountry::Get(6)->IsEnemy(7));
+  EXPECT_TRUE(CVXCountry::Get(7)->IsEnemy(6));
+  EXPECT_TRUE(CVXCountry::Get(REBEL_COUNTRY)->IsEnemy(5));
+  EXPECT_FALSE(CVXCountry::Get(REBEL_COUNTRY)->IsEnemy(REBEL_COUNTRY));
 }
 
 // ---- Expeditionary forces of country 1 ----

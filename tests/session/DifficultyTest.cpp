@@ -97,6 +97,40 @@ TEST_F(DifficultyTest, TheModifierAddsTheControlAndSideRows) {
   EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(3, DIFF_INDUSTRY), 0.0f);
 }
 
+TEST_F(DifficultyTest, EachSideTakesItsOwnRowWhetherTheRowsDifferOrNot) {
+  // The research rows of the four sides are equal; the industry rows differ in one side only.
+  for (int side = 2; side <= 5; ++side) CDifficulty::Mods[side][DIFF_RESEARCH][2] = 4;
+  CDifficulty::Mods[1][DIFF_RESEARCH][2] = 10;  // AI
+  CDifficulty::Mods[1][DIFF_INDUSTRY][2] = 10;
+  CDifficulty::Mods[4][DIFF_INDUSTRY][2] = -30;  // COMINTERN
+  CAxis axis;
+  CAllies allies;
+  CComintern comintern;
+  axis.AddParticipant(3);
+  allies.AddParticipant(4);
+  comintern.AddParticipant(5);
+  gGlobal.m_pAxis = &axis;
+  gGlobal.m_pAllies = &allies;
+  gGlobal.m_pComintern = &comintern;
+  const struct {
+    int country;
+    float research, industry;
+  } cases[] = {
+      {3, 0.14f, 0.10f},   // axis
+      {4, 0.14f, 0.10f},   // allies
+      {5, 0.14f, -0.20f},  // comintern
+      {6, 0.14f, 0.10f},   // of no faction
+  };
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(c.country, DIFF_RESEARCH), c.research) << c.country;
+    EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(c.country, DIFF_INDUSTRY), c.industry) << c.country;
+  }
+  // Without its faction the country takes the neutral row.
+  gGlobal.m_pComintern = nullptr;
+  EXPECT_FLOAT_EQ(CDifficulty::GetDiffMod(5, DIFF_INDUSTRY), 0.10f);
+  gGlobal.m_pAxis = gGlobal.m_pAllies = nullptr;
+}
+
 TEST_F(DifficultyTest, RulesReadAndWriteTheirFourSwitches) {
   CLexer::InitTokens();
   WriteFile(

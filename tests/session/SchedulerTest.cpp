@@ -112,6 +112,31 @@ TEST_F(SchedulerTest, AnHourLaterIsNotYetDue) {
   delete event;
 }
 
+TEST_F(SchedulerTest, ADatedEventIsDueOnceTheClockReachesItsDateFieldByField) {
+  // The clock stands at hour 0, day 10, month 4 of 1937; a later field never outweighs an earlier
+  // one.
+  const struct {
+    CDate date;
+    bool due;
+  } cases[] = {
+      {CDate{0, 10, 4, 1937}, true},   {CDate{1, 10, 4, 1937}, false},
+      {CDate{23, 9, 4, 1937}, true},   {CDate{0, 11, 4, 1937}, false},
+      {CDate{23, 29, 3, 1937}, true},  {CDate{0, 0, 5, 1937}, false},
+      {CDate{23, 29, 11, 1936}, true}, {CDate{0, 0, 0, 1938}, false},
+      {CDate{0, 1, 0, 1}, true},       {CDate{0, 10, 4, 32000}, false},
+  };
+  for (const auto& c : cases) {
+    CVXIntEvent* event = Tagged(1, c.date);
+    ScheduleLocalEvent(event, c.date);
+    CVXEvent* popped = gEventScheduler.Pop();
+    EXPECT_EQ(popped, c.due ? event : nullptr) << int(c.date.hour) << " " << int(c.date.day) << " "
+                                               << int(c.date.month) << " " << c.date.year;
+    EXPECT_EQ(gEventScheduler.PopDue(), nullptr);
+    delete popped;
+    gEventScheduler.Erase();
+  }
+}
+
 TEST_F(SchedulerTest, EqualDatesLeaveInHeapOrder) {
   for (int tag : {1, 2, 3}) ScheduleLocalEvent(Tagged(tag), kDay);
   gEventScheduler.ProcessAll();
