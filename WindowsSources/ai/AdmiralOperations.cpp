@@ -280,10 +280,11 @@ bool CAIAdmiral::SupportShoreBombardment(CVXNavalUnit* fleet) {
   }
   int chosen = 0;
   float nearest = 10000.0f;
-  for (int id = 0; id < kProvinceSlots; ++id) {
+  // Only the provinces with a battle, in the map's order: few have one, and the map is asked
+  // for each fleet.
+  for (int id = CProvince::NextSlotWithCombat(0); id >= 0 && id < kProvinceSlots;
+       id = CProvince::NextSlotWithCombat(id + 1)) {
     const CProvince* q = CProvince::GetProvince(id);
-    // Combat first (HasCombat, read in place): few provinces have one, and every province of the
-    // map is asked for each fleet.
     if (q == nullptr || q->GetCombats() == nullptr || q->GetCombats()->IsEmpty()) continue;
     if (!q->IsLand() || !q->IsCoastal()) continue;
     const CVXCountry* controller = q->GetController();

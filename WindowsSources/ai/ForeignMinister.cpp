@@ -265,7 +265,8 @@ void CAIForeignMinister::PeaceAI() {
     }
     // 6.-8. Influence, a coup when it can pay for one, and trade.
     Propose(DIPLO_INFLUENCE, 0, target, EvaluateInfluenceNation(target));
-    if (Diplo(c) != nullptr &&
+    // A coup that cannot be is never priced: it would score below any proposal, without a draw.
+    if (Diplo(c) != nullptr && CoupPossible(target) &&
         c.m_Money > static_cast<float>(Diplo(c)->GetCost(DIPLO_COUP, 0, target)))
       Propose(DIPLO_COUP, 0, target, EvaluateCoup(target));
     Propose(DIPLO_TRADE, 0, target, EvaluateOpenNegotiations(target));
@@ -340,11 +341,7 @@ bool CAIForeignMinister::IsVassalGoodIdea(CVXCountry* country) {
 bool CAIForeignMinister::IsDisarmGoodIdea(CVXCountry* country) {
   if (country == nullptr || m_Country.m_NationalProvinces.Contains(country->GetCapital()))
     return false;
-  auto landSize = [](CVXCountry& c) {
-    CVXUnitList units;
-    for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
-    return units.GetTotalLandSize(false);
-  };
+  auto landSize = [](CVXCountry& c) { return TotalLandSize(c.m_Units, false); };
   const int k = (landSize(*country) - landSize(m_Country)) +
                 (country->m_OwnedProvinces.GetSize() - m_Country.m_OwnedProvinces.GetSize());
   return std::min(k, 50) > vxagentrand() % 100;

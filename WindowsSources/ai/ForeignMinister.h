@@ -73,6 +73,8 @@ class CAIForeignMinister : public CAIMinister {
   float EvaluateLeaveAlliance(CVXCountryID target);
   float EvaluateInfluenceNation(CVXCountryID target);
   float EvaluateCoup(CVXCountryID target);
+  // The conditions of a coup that read no random draw: without them it scores -1.
+  bool CoupPossible(CVXCountryID target) const;
   float EvaluateMilitaryAccess(CVXCountryID target);
   float EvaluateGuaranteeIndependence(CVXCountryID target);
   float EvaluateDemandTerritory(CVXCountryID target);

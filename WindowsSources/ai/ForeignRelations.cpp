@@ -40,11 +40,7 @@ float DGov(const CVXCountry& a, const CVXCountry& b) {
 }
 float Mil(const CVXCountry& c) { return c.m_LandScore + c.m_NavalScore + c.m_AirScore; }
 int MonthNumber(const CDate& d) { return d.year * 12 + d.month; }
-int LandSize(CVXCountry& c) {
-  CVXUnitList units;
-  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) units.AddTail(it.Get());
-  return units.GetTotalLandSize(false);
-}
+int LandSize(CVXCountry& c) { return TotalLandSize(c.m_Units, false); }
 
 }  // namespace
 
@@ -215,16 +211,22 @@ float CAIForeignMinister::EvaluateInfluenceNation(CVXCountryID target) {
          std::max(0.0f, static_cast<float>(5 - c.GetPolicy(6)) * 20.0f);
 }
 
+bool CAIForeignMinister::CoupPossible(CVXCountryID target) const {
+  const CVXAI& c = m_Country;
+  const int self = c.GetCountryID();
+  const CVXCountry* t = CVXCountry::Get(target);
+  if (t == nullptr || !CVXCountry::IsRealCountry(target) || target == self) return false;
+  if (c.AmIAtWarWith(target)) return false;
+  if (Master(*t) != 0 && Master(*t) != self) return false;
+  if (Master(c) != 0 || t->m_pAlliance != nullptr) return false;
+  if (c.GetGovernmentType() == t->GetGovernmentType()) return false;
+  return !(t->m_RegularID != 0 && CVXCountry::Get(t->m_RegularID) != nullptr);
+}
+
 float CAIForeignMinister::EvaluateCoup(CVXCountryID target) {
   CVXAI& c = m_Country;
-  const int self = c.GetCountryID();
+  if (!CoupPossible(target)) return -1.0f;
   CVXCountry* t = CVXCountry::Get(target);
-  if (t == nullptr || !CVXCountry::IsRealCountry(target) || target == self) return -1.0f;
-  if (c.AmIAtWarWith(target)) return -1.0f;
-  if (Master(*t) != 0 && Master(*t) != self) return -1.0f;
-  if (Master(c) != 0 || t->m_pAlliance != nullptr) return -1.0f;
-  if (c.GetGovernmentType() == t->GetGovernmentType()) return -1.0f;
-  if (t->m_RegularID != 0 && CVXCountry::Get(t->m_RegularID) != nullptr) return -1.0f;
   float s = -50.0f - static_cast<float>(vxagentrand() % 30);
   if (t->AmIAtWar()) s -= 50.0f;
   const CVXPreferences* prefs = c.m_pPreferences;

@@ -20,6 +20,7 @@
 #include "military/LandUnit.h"
 #include "military/Mission.h"
 #include "military/Unit.h"
+#include "military/UnitList.h"
 #include "military/UnitServer.h"
 #include "session/EventClasses.h"
 #include "session/Game.h"
@@ -41,6 +42,17 @@ CVXLandArea* AreaOf(const CVXUnit& u) {
 // The terrain kinds the armour and mountain troops care about.
 constexpr int kClear = 0, kForest = 1, kMountain = 2, kMarsh = 4, kHills = 5, kJungle = 6;
 bool Rough(int t) { return t == kMarsh || t == kMountain || t == kJungle; }
+
+// The divisions the country may still send by strategic redeployment. Asked only of a move long
+// enough for one: it reads all the country's units and its force pool.
+int AllowedToRedeploy(const CVXCountry& c, const CVXPreferences& prefs) {
+  int redeployingNow = 0;
+  for (auto d = c.m_ForcePool.Head(); !d.IsNone(); d = d.Next())
+    if (d.Get() != nullptr && d.Get()->redep_target > 0) ++redeployingNow;
+  return static_cast<int>(static_cast<float>(TotalLandSize(c.m_Units, false)) *
+                          prefs.m_MaxRedeploying) -
+         redeployingNow;
+}
 
 // An area's working lists during one deployment.
 struct SArea {
@@ -508,17 +520,8 @@ void CAIGarrisonMinister::DeployArmies() {
               server->GetEstimatedMovementTime(chosen, source->GetNumber(), target->GetNumber());
         const int days =
             std::max(prefs.m_StratRedeployThreshold, c.CalcRedepDays(chosen, target->GetNumber()));
-        CVXUnitList everything;
-        for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) everything.AddTail(it.Get());
-        int redeployingNow = 0;
-        for (auto d = c.m_ForcePool.Head(); !d.IsNone(); d = d.Next())
-          if (d.Get() != nullptr && d.Get()->redep_target > 0) ++redeployingNow;
-        const int allowed =
-            static_cast<int>(static_cast<float>(everything.GetTotalLandSize(false)) *
-                             prefs.m_MaxRedeploying) -
-            redeployingNow;
         if (hours > 24 * days + 24 && c.CanRedeployTo(chosen, target->GetNumber()) &&
-            (allowed >= chosen->GetSize() || chosen->IsGarrison())) {
+            (AllowedToRedeploy(c, prefs) >= chosen->GetSize() || chosen->IsGarrison())) {
           LogAI("Garrison AI: %s strategically redeploys %d divisions from %s to %s.", c.GetName(),
                 chosen->GetSize(), source->GetName(), target->GetName());
           work.armies.Remove(chosen);
@@ -623,18 +626,9 @@ void CAIGarrisonMinister::DeployArmies() {
           hours = server->GetEstimatedMovementTime(army, from->GetNumber(), target->GetNumber());
         const int days =
             std::max(prefs.m_StratRedeployThreshold, c.CalcRedepDays(army, target->GetNumber()));
-        CVXUnitList everything;
-        for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) everything.AddTail(it.Get());
-        int redeployingNow = 0;
-        for (auto d = c.m_ForcePool.Head(); !d.IsNone(); d = d.Next())
-          if (d.Get() != nullptr && d.Get()->redep_target > 0) ++redeployingNow;
-        const int allowed =
-            static_cast<int>(static_cast<float>(everything.GetTotalLandSize(false)) *
-                             prefs.m_MaxRedeploying) -
-            redeployingNow;
         const int size = army->GetSize();
         if (hours > 24 * days + 24 && c.CanRedeployTo(army, target->GetNumber()) &&
-            (allowed >= size || army->IsGarrison())) {
+            (AllowedToRedeploy(c, prefs) >= size || army->IsGarrison())) {
           LogAI("Garrison AI: %s strategically redeploys %d divisions from %s to %s.", c.GetName(),
                 size, from->GetName(), target->GetName());
           if (!army->IsGarrison()) --nonGarrison;
@@ -677,10 +671,8 @@ void CAIGarrisonMinister::DeployArmies() {
     int e = 0;
     for (auto it = expeditions.Head(); !it.IsNone(); it = it.Next())
       if (it.Get() != nullptr) e += it.Get()->GetSize();
-    CVXUnitList everything;
-    for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) everything.AddTail(it.Get());
     const int cap =
-        Round(static_cast<float>(everything.GetTotalLandSize(true) + e) * prefs.m_ExpForceRatio);
+        Round(static_cast<float>(TotalLandSize(c.m_Units, true) + e) * prefs.m_ExpForceRatio);
     CProvince* port = nullptr;
     for (auto it = allyInNeed->GetProvinces().Head(); !it.IsNone() && port == nullptr;
          it = it.Next())

@@ -188,6 +188,8 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   if (efficiency < 0.45f) return 0.0f;
   float buy = 0.0f, sell = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
+    // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
+    if (!(m_Need[r] > 0.0f) && !(m_Need[r] < 0.0f)) continue;
     const float balance = PartnerBalance(candidate, r);
     if (m_Need[r] > 0.0f && balance > 0.0f) {
       const float a = std::min(balance, m_Need[r]);
@@ -294,10 +296,12 @@ void CAITraderMinister::MakeNewDeals() {
     const CVXCountry* candidate = CVXCountry::Get(id);
     if (id == self || candidate == nullptr) continue;
     if (c.IsEnemy(id) || (prefs != nullptr && prefs->m_Trade.m_Embargo.Contains(id))) continue;
-    if (OfferCost(c, id) > c.m_Money || c.AmIAtWarWith(id)) continue;
+    if (c.AmIAtWarWith(id)) continue;
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;
     if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
+    // The price last: the checks above only read, and it is the dearest of them.
+    if (OfferCost(c, id) > c.m_Money) continue;
     // A country that declined lately waits its turn.
     bool cooling = false;
     for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) {

@@ -470,10 +470,11 @@ void CAITransportMinister::MainLoop() {
   // 14. The report, which the log hook drops; fleets of this minister missing from the list
   // join it.
   LogAI("%s: Transport AI Debug Report", c.GetName());
+  // The agent first: few of the country's units are this minister's, and the cast is dear.
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next())
-    if (auto* fleet = dynamic_cast<CVXNavalUnit*>(it.Get()))
-      if (fleet->agent == this && !m_Fleets.Contains(fleet) && !m_Escorts.Contains(fleet))
-        m_Fleets.AddTail(fleet);
+    if (CVXUnit* unit = it.Get(); unit != nullptr && unit->agent == this)
+      if (auto* fleet = dynamic_cast<CVXNavalUnit*>(unit))
+        if (!m_Fleets.Contains(fleet) && !m_Escorts.Contains(fleet)) m_Fleets.AddTail(fleet);
 }
 
 void CAITransportMinister::LaunchInvasionFrom(CStagingProv* record) {

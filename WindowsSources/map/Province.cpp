@@ -21,6 +21,29 @@ int32_t CGameMapProvince::DrawOrder[PROVINCE_ROWS] = {};
 char CGameMapProvince::_LoadError[300] = {};
 int CProvince::_nNavalCount = 0;
 float* CProvince::_vNavalDistance = nullptr;
+uint64_t CProvince::_CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64] = {};
+
+void CProvince::MarkCombatSlot() {
+  // A province outside the array is no slot of the map.
+  const CProvince* first = CGameMapProvince::Province;
+  if (first == nullptr || this < first || this >= first + MAP_PROVINCE_SLOTS) return;
+  const auto slot = static_cast<size_t>(this - first);
+  const uint64_t bit = uint64_t{1} << (slot % 64);
+  if (_pCombats != nullptr)
+    _CombatSlots[slot / 64] |= bit;
+  else
+    _CombatSlots[slot / 64] &= ~bit;
+}
+
+int CProvince::NextSlotWithCombat(int from) {
+  if (from < 0) from = 0;
+  for (int slot = from; slot < MAP_PROVINCE_SLOTS;) {
+    const uint64_t word = _CombatSlots[slot / 64] >> (slot % 64);
+    if (word != 0) return slot + __builtin_ctzll(word);
+    slot = (slot / 64 + 1) * 64;
+  }
+  return -1;
+}
 
 CProvince* CProvince::GetProvince(long long id) {
   if (CGameMapProvince::Province == nullptr || !IsProvinceSlot(id)) return nullptr;
@@ -46,6 +69,7 @@ void CGameMapProvince::AllocateProvinces() {
   if (Province != nullptr) return;
   ++gSlotsGeneration;
   Province = new CProvince[MAP_PROVINCE_SLOTS];
+  std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   // Slot k is province k until the table says otherwise.
   for (int slot = 0; slot < MAP_PROVINCE_SLOTS; ++slot) Province[slot]._Number = slot;
@@ -57,6 +81,7 @@ void CGameMapProvince::FreeProvinces() {
   CIdentity::SetProvinceLookup(nullptr);
   delete[] Province;
   Province = nullptr;
+  std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
   ++gSlotsGeneration;
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   delete[] CProvince::_vNavalDistance;
@@ -90,6 +115,8 @@ CProvince::~CProvince() {
     if (_Buildings[kind] != &CBuilding::_Empty) delete _Buildings[kind];
   delete _pPort;
   delete _pCombats;
+  _pCombats = nullptr;
+  MarkCombatSlot();
 }
 
 void CProvince::InitData() {
@@ -116,6 +143,7 @@ void CProvince::InitData() {
   SlotOwners::Set(*this, nullptr);
   // The battles of a finished game were ended and freed by Cleanup.
   _pCombats = nullptr;
+  MarkCombatSlot();
   _StrategicValue = 0;
   _BeachFrame = 0;
   _BattleMarker = 0;
@@ -152,6 +180,7 @@ void CProvince::Cleanup() {
     }
     delete _pCombats;
     _pCombats = nullptr;
+    MarkCombatSlot();
   }
   if (_pConstructions != nullptr) DeleteConstructions(*this);
   _pUnits->RemoveAll();

@@ -232,6 +232,9 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   void DeleteCombat(CVXCombat* combat);
   void CombatEnded(const CDate& date, int kind, const CVXID& id);
   CList<CVXCombat*>* GetCombats() const { return _pCombats; }
+  // The first slot from `from` on whose province has a battle, or -1: the computer players ask
+  // it of the whole map, where few provinces have one.
+  static int NextSlotWithCombat(int from);
   void FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage);
   void FireAA(CDivision* division, bool noStrengthDamage);
 
@@ -431,6 +434,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   int32_t _Supplier = 0;
   int32_t _VictoryPoints = 0;
   CList<CVXCombat*>* _pCombats = nullptr;
+  // One bit per slot of the array whose province holds a list of battles, set and cleared
+  // wherever _pCombats is.
+  static uint64_t _CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64];
+  void MarkCombatSlot();
   int32_t _Number = 0;
   CList<CVXUnit*>* _pUnits = nullptr;
   CBuilding* _Buildings[PROJECT_COUNT];

@@ -223,6 +223,7 @@ CVXCombat* CProvince::CombatStarted(const CDate& date, int kind, const CVXID& id
 void CProvince::AddCombat(CVXCombat* combat) {
   if (_pCombats == nullptr) _pCombats = new CList<CVXCombat*>;
   _pCombats->AddHead(combat);
+  MarkCombatSlot();
 }
 
 void CProvince::DeleteCombat(CVXCombat* combat) {
@@ -232,6 +233,7 @@ void CProvince::DeleteCombat(CVXCombat* combat) {
   if (_pCombats->IsEmpty()) {
     delete _pCombats;
     _pCombats = nullptr;
+    MarkCombatSlot();
   }
 }
 

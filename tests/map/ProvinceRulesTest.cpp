@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "MapFixture.h"
 #include "combat/Combat.h"
@@ -477,6 +478,47 @@ TEST_F(MapWorld, EventsChangeTheProvince) {
   P(B3).DeleteCombat(land);
   P(B3).DeleteCombat(naval);
   EXPECT_EQ(P(B3).GetCombats(), nullptr);
+}
+
+// The slots with a battle follow the battles as they start and end, whichever word of the
+// index the slot falls in.
+TEST_F(MapWorld, SlotsWithCombatFollowTheBattles) {
+  CDate date{};
+  date.year = 1938;
+  struct Ask {
+    int from, want;
+  };
+  struct Case {
+    std::vector<int> slots;
+    std::vector<Ask> asks;
+  } cases[] = {
+      {{}, {{0, -1}, {2611, -1}}},
+      {{B3}, {{0, 3}, {3, 3}, {4, -1}}},
+      {{64, 63}, {{0, 63}, {63, 63}, {64, 64}, {65, -1}}},
+      {{2611, A1}, {{-5, 1}, {2, 2611}, {2611, 2611}, {2612, -1}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<CVXCombat*> started;
+    for (int slot : c.slots)
+      started.push_back(
+          P(slot).CombatStarted(date, COMBAT_LAND, CVXDynamicObject::GetUniqueDynamicID()));
+    for (const Ask& ask : c.asks)
+      EXPECT_EQ(CProvince::NextSlotWithCombat(ask.from), ask.want) << "from " << ask.from;
+    for (size_t i = 0; i < started.size(); ++i) P(c.slots[i]).DeleteCombat(started[i]);
+    EXPECT_EQ(CProvince::NextSlotWithCombat(0), -1);
+  }
+  // A province keeps its slot while one of its two battles goes on; an ended one leaves it.
+  const DynamicID landId = CVXDynamicObject::GetUniqueDynamicID();
+  CVXCombat* land = P(B4).CombatStarted(date, COMBAT_LAND, landId);
+  CVXCombat* naval =
+      P(B4).CombatStarted(date, COMBAT_NAVAL, CVXDynamicObject::GetUniqueDynamicID());
+  ASSERT_NE(land, nullptr);
+  ASSERT_NE(naval, nullptr);
+  P(B4).DeleteCombat(naval);
+  EXPECT_EQ(CProvince::NextSlotWithCombat(0), 4);
+  P(B4).CombatEnded(date, COMBAT_LAND, landId);
+  EXPECT_EQ(P(B4).GetCombats(), nullptr);
+  EXPECT_EQ(CProvince::NextSlotWithCombat(0), -1);
 }
 
 TEST_F(MapWorld, BombardmentMessageNamesTheDamage) {
