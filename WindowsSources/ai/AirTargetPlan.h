@@ -1,11 +1,13 @@
 #pragma once
 // The air plans that send one air unit from its base to fly one kind of mission against, or
 // over, one target province, valued by the country's evaluation of sampled combat pictures.
+#include <bitset>
 #include <optional>
 
 #include "ai/AirAiPlotMap.h"
 #include "ai/AirPlan.h"
 #include "military/Mission.h"
+#include "session/Global.h"
 
 class CProvince;
 class CVXPort;
@@ -17,9 +19,15 @@ class CVXPort;
 class CAirTargetView {
  public:
   // quiet: the target's picture when it draws nothing, else null (each value draws its own).
+  // enemies, when given: the enemies of the country and those of the sample's, as EnemiesOf
+  // reads them, for a search to read them once for all its targets.
+  struct SEnemies {
+    std::bitset<COUNTRY_COUNT> country;
+    std::bitset<COUNTRY_COUNT> own;
+  };
   CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
-                 const CAirAiCombat* quiet)
-      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet) {}
+                 const CAirAiCombat* quiet, const SEnemies* enemies = nullptr)
+      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet), m_pEnemies(enemies) {}
 
   const CAirAiSample& GetOwn() const { return m_Own; }
   const CAirAiCombat* GetQuiet() const { return m_pQuiet; }
@@ -39,6 +47,7 @@ class CAirTargetView {
   const CAirAiSample& m_Own;
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
+  const SEnemies* m_pEnemies;
   std::optional<CAirAiCombat> m_QuietWithOwn;
   // Each answer kept from the first asking: -1, not asked yet.
   int8_t m_EnemyPower = -1;

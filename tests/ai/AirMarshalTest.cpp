@@ -13,6 +13,7 @@
 #include "ai/AirTargetPlan.h"
 #include "combat/Combat.h"
 #include "core/Random.h"
+#include "country/CountryEnemies.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -401,6 +402,66 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
   }
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// A search reads the enemies of its country once, as sets, for all its targets: a view given
+// them answers what one that asks each id answers, at war and after the peace, when the sets
+// are read anew.
+TEST_F(AirMarshalTest, AViewGivenTheEnemySetsAnswersAsOneAskingEachId) {
+  Marshal();
+  // An enemy army at the border, an own army at home; an own ship in the home port and an
+  // enemy's in the enemy's port.
+  Add(Stand<CVXLandUnit>(foe_, kBorder), DIV_INFANTRY);
+  Add(Stand<CVXLandUnit>(own_, kHome), DIV_INFANTRY);
+  CVXPort ports[2];
+  P(kHome).InitPort(&ports[0]);
+  P(kEnemy).InitPort(&ports[1]);
+  struct Unport {
+    ~Unport() {
+      for (int p : {kHome, kEnemy}) CProvince::GetProvince(p)->InitPort(nullptr);
+    }
+  } unport;
+  ports[0].Enter(&Unit<CVXNavalUnit>(own_, kHome));
+  ports[1].Enter(&Unit<CVXNavalUnit>(foe_, kEnemy));
+  CVXAirUnit& air = Wing(kHome, kHome);
+  const CAirAiSample sample = air.GetSample();
+  ASSERT_EQ(sample.country, own_->GetCountryID());
+  struct Case {
+    int target;
+    bool hostile;  // the enemy controls it
+    bool power;    // enemy land units stand there
+    bool ships;    // an enemy ship lies in its port (only where a port stands)
+  };
+  const Case atWar[] = {{kHome, false, false, false},
+                        {kBorder, false, true, false},
+                        {kEnemy, true, false, true},
+                        {kSea, false, false, false}};
+  const Case atPeace[] = {{kHome, false, false, false},
+                          {kBorder, false, false, false},
+                          {kEnemy, false, false, false},
+                          {kSea, false, false, false}};
+  auto check = [&](const Case* cases, const char* when) {
+    CAirTargetView::SEnemies enemies;
+    enemies.country = EnemiesOf(*ai_);
+    enemies.own = EnemiesOf(*own_);
+    for (int n = 0; n < 4; ++n) {
+      const Case& c = cases[n];
+      CAirTargetView given(*ai_, sample, P(c.target), nullptr, &enemies);
+      CAirTargetView asking(*ai_, sample, P(c.target), nullptr);
+      EXPECT_EQ(given.IsHostile(), c.hostile) << when << " " << c.target;
+      EXPECT_EQ(asking.IsHostile(), c.hostile) << when << " " << c.target;
+      EXPECT_EQ(given.HasEnemyPower(), c.power) << when << " " << c.target;
+      EXPECT_EQ(asking.HasEnemyPower(), c.power) << when << " " << c.target;
+      if (CVXPort* port = P(c.target).GetPort()) {
+        EXPECT_EQ(given.HasEnemyShipsIn(*port), c.ships) << when << " " << c.target;
+        EXPECT_EQ(asking.HasEnemyShipsIn(*port), c.ships) << when << " " << c.target;
+      }
+    }
+  };
+  check(atWar, "at war");
+  own_->m_pDiplomacy->GetRelation(foe_->GetCountryID())->m_bAtWar = false;
+  foe_->m_pDiplomacy->GetRelation(own_->GetCountryID())->m_bAtWar = false;
+  check(atPeace, "at peace");
 }
 
 TEST_F(AirMarshalTest, BasesAreLeftBeforeABattleIsLostOrEnemiesArrive) {
