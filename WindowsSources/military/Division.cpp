@@ -24,6 +24,7 @@ float Floor0(float value) { return value < 0.0f ? 0.0f : value; }
 CDivision::CDivision() = default;
 
 CDivision::~CDivision() {
+  if (m_bCountedHQ) --hqCount;
   for (auto it = m_BattleModifiers.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_BattleModifiers.RemoveAll();
   m_HitList.RemoveAll();
@@ -42,6 +43,13 @@ CDivision* NewDivision(VLTDivisionType type, VLTDivisionExtra kind) {
 void CDivision::SetCountry(CVXCountry* owner) {
   m_pCountry = owner;
   country = owner ? owner->GetCountryID() : 0;
+}
+
+void CDivision::SetType(VLTDivisionType value) {
+  const bool hq = value == DIV_HQ;
+  if (hq != m_bCountedHQ) hqCount += hq ? 1 : -1;
+  m_bCountedHQ = hq;
+  type = value;
 }
 
 // ---- Values ----
@@ -179,7 +187,7 @@ void CDivision::Init(CDivisionTemplate* templ) {
   morale = templ->morale + (upgrade ? upgrade->morale : 0.0f);
   SetDefault(templ);
   SetCommon(templ, upgrade);
-  type = templ->type;
+  SetType(templ->type);
 }
 
 void CDivision::Init(CDivisionTemplate* templ, VLTDivisionExtra kind, int brigadeModel,
@@ -196,7 +204,7 @@ void CDivision::Init(CDivisionTemplate* templ, VLTDivisionExtra kind, int brigad
   }
   extra = kind;
   brigade_model = brigadeModel;
-  type = DIV_NONE;
+  SetType(DIV_NONE);
   m_bFreeBrigade = true;
   CDivisionTemplate* upgrade = m_pCountry ? m_pCountry->FindUpgradeExtra(kind) : nullptr;
   organisation =

@@ -98,6 +98,13 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   CDivision(const CDivision&) = delete;
   CDivision& operator=(const CDivision&) = delete;
 
+  // Sets the type and keeps the count of headquarters divisions: with none counted no unit is a
+  // headquarters, and the hourly search for one nearby is spared. Every type is set here (an
+  // upgrade writes the field, then remakes the division from its model, which sets it here).
+  void SetType(VLTDivisionType value);
+  // Divisions counted as headquarters now (never fewer than hold the type).
+  static int GetHQCount() { return hqCount; }
+
   // ---- Types and brigade kinds (static tables) ----
   static bool IsLand(VLTDivisionType type) { return type < DIV_ESCORT; }
   static bool IsAir(VLTDivisionType type) {
@@ -276,6 +283,11 @@ class CDivision : public CVXObj, public CVXDynamicObject, public CLScripter {
   float m_BrigadeChange[DIVISION_VALUE_SLOTS] = {};
   // Set while the division is a free brigade built from a brigade model.
   bool m_bFreeBrigade = false;
+
+ private:
+  // Whether this division is one of hqCount.
+  bool m_bCountedHQ = false;
+  static inline int hqCount = 0;
 
  protected:
   // The division's values in a fixed order (common values, organisation, then the kind's own),

@@ -336,11 +336,14 @@ void GainExperience(CVXUnit& unit, int level) {
 // the routine's first steps work. A hint only: it changes nothing.
 void PrefetchRegainReads(const CVXUnit& unit) {
   __builtin_prefetch(unit.GetCommander());
-  // The unit lists of the province and its neighbours, searched for a headquarters.
+  // The unit list of the province, searched for battles, and those of its neighbours, searched
+  // for a headquarters when one exists anywhere.
   if (const CProvince* here = unit.GetProvince()) {
     __builtin_prefetch(&here->GetUnitList());
-    for (int i = 0; i < here->GetUsableNeighborCount(); ++i)
-      if (const CProvince* next = here->GetNeighbor(i)) __builtin_prefetch(&next->GetUnitList());
+    if (CDivision::GetHQCount() > 0) {
+      for (int i = 0; i < here->GetUsableNeighborCount(); ++i)
+        if (const CProvince* next = here->GetNeighbor(i)) __builtin_prefetch(&next->GetUnitList());
+    }
   }
   for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
     const char* bytes = reinterpret_cast<const char*>(it.Get());

@@ -96,6 +96,8 @@ bool CVXUnit::HasSupply() const {
 }
 
 bool CVXUnit::HasHQSupply() const {
+  // No headquarters division anywhere: no unit near is a headquarters.
+  if (CDivision::GetHQCount() == 0) return false;
   CProvince* here = GetProvince();
   if (here == nullptr) return false;
   if (IsActiveHQ()) return true;

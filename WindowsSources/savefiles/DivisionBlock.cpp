@@ -234,7 +234,7 @@ int ReadDivisionBlock(CDivision& division, CVXParser& parser) {
         break;
       case KW_BRIGADE_MODEL: division.brigade_model = parser.ValueInt(0, MODEL_NUMBER_MOST); break;
       case KW_TYPE:
-        division.type = CDivision::FindType(value);
+        division.SetType(CDivision::FindType(value));
         typeRead = true;
         break;
       case KW_EXTRA: {

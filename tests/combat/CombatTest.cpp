@@ -297,3 +297,26 @@ TEST_F(CombatRules, TheUnitsQuestionsAboutTheirBattle) {
   EXPECT_EQ(battle.GetProvinceID(), kEnemy);
   EXPECT_TRUE(battle.HasRunMinimumPhases()) << "a land battle asks no minimum of phases";
 }
+
+// An army that arrives and fights nobody takes the province for the best occupier: its owner
+// where the enemy holds it, and nothing changes where its owner already holds its own province.
+TEST_F(CombatRules, AnArmyArrivingUnopposedHandsTheProvinceToTheBestOccupier) {
+  struct Case {
+    const char* name;
+    int province;
+    bool foeHolds;  // the foe holds the province before the army comes
+  } const cases[] = {
+      {"own province held by its owner", kHome, false},
+      {"own province held by the foe", kHome, true},
+      {"the foe's province held by the foe", kEnemy, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    P(c.province).InitController(c.foeHolds ? foe_ : own_);
+    TestArmy& ours = Army(own_, c.province, 1, 30.0f);
+    CVXCombatServer::NewUnitArrived(&ours, c.province);
+    gEventScheduler.ProcessAll();
+    EXPECT_EQ(P(c.province).GetController(), own_);
+    P(c.province).GetUnitList().Remove(&ours);
+  }
+}

@@ -211,3 +211,66 @@ TEST_F(UnitTest, DestroyingAUnitTakesItOutOfItsCountryAndProvinceAndDeletesItsDi
 }
 
 }  // namespace
+
+// The headquarters search is spared while no division holds the type: each way a division takes
+// the type, or leaves it, keeps the count the search asks, so a headquarters next door is found.
+TEST_F(UnitTest, AHeadquartersNextDoorIsFoundHoweverItsDivisionBecameOne) {
+  auto* hqModel = AddModel<CLandDivisionTemplate>(DIV_HQ);
+  auto* infantryModel = AddModel<CLandDivisionTemplate>(DIV_INFANTRY);
+  struct Case {
+    const char* name;
+    void (*make)(CDivision& d, CDivisionTemplate* hq, CDivisionTemplate* infantry);
+    bool deleted;  // the division is gone at the end
+    bool found;
+    int counted;  // headquarters divisions counted more than before
+  } const cases[] = {
+      {"none", [](CDivision&, CDivisionTemplate*, CDivisionTemplate*) {}, false, false, 0},
+      {"made from a headquarters model",
+       [](CDivision& d, CDivisionTemplate* hq, CDivisionTemplate*) { d.Init(hq); }, false, true,
+       1},
+      {"given the type", [](CDivision& d, CDivisionTemplate*,
+                            CDivisionTemplate*) { d.SetType(DIV_HQ); },
+       false, true, 1},
+      {"remade from an infantry model",
+       [](CDivision& d, CDivisionTemplate* hq, CDivisionTemplate* infantry) {
+         d.Init(hq);
+         d.Init(infantry);
+       },
+       false, false, 0},
+      {"made a free brigade",
+       [](CDivision& d, CDivisionTemplate* hq, CDivisionTemplate*) {
+         d.Init(hq);
+         d.Init(hq, EXTRA_ARTILLERY, 0, true);
+       },
+       false, false, 0},
+      {"deleted", [](CDivision& d, CDivisionTemplate*,
+                     CDivisionTemplate*) { d.SetType(DIV_HQ); },
+       true, false, 0},
+  };
+  auto& army = Stand<TestArmy>(own_, kHome);
+  auto& staff = Stand<TestArmy>(own_, kBorder);
+  CVXLeader general;
+  general.rank = 0;
+  staff.SetCommander(&general);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int before = CDivision::GetHQCount();
+    auto* d = new CLandDivision;
+    d->SetType(DIV_INFANTRY);
+    staff.AddTail(d);
+    d->SetUnit(&staff);
+    c.make(*d, hqModel, infantryModel);
+    if (c.deleted) {
+      staff.Remove(d);
+      delete d;
+    }
+    EXPECT_EQ(army.HasHQSupply(), c.found);
+    EXPECT_EQ(CDivision::GetHQCount() - before, c.counted);
+    if (!c.deleted) {
+      staff.Remove(d);
+      delete d;
+    }
+    EXPECT_EQ(CDivision::GetHQCount(), before);
+  }
+  staff.SetCommander(nullptr);
+}

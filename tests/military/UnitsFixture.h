@@ -123,7 +123,7 @@ class UnitsFixture : public MilitaryFixture {
   static Division& Add(CVXUnit& unit, VLTDivisionType type, float strength = 100.0f,
                        float organisation = 30.0f, float speed = 4.0f) {
     auto* d = new Division;
-    d->type = type;
+    d->SetType(type);
     d->strength = strength;
     d->max_strength = 100.0f;
     d->organisation = organisation;
