@@ -54,11 +54,14 @@ CVXUnit::~CVXUnit() {
   commander = nullptr;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetUnit(nullptr);
   if (CProvince::GetProvince(0) != nullptr) {
+    // Nearly every province's list is empty and it has no battle: those are passed over
+    // without a call (the list is a plain CList, whose search finds nothing in no nodes).
     for (int id = 0; id < kProvinceSlots; ++id) {
       CProvince* province = CProvince::GetProvince(id);
       if (province == nullptr) continue;
-      province->GetUnitList().Remove(this);
-      RemoveFromBattles(*province, this);
+      if (CList<CVXUnit*>& units = province->GetUnitList(); !units.Head().IsNone())
+        units.Remove(this);
+      if (province->GetCombats() != nullptr) RemoveFromBattles(*province, this);
     }
   }
   _Location = 0;

@@ -275,6 +275,7 @@ struct KeywordSlotEntry {
   uint16_t kind;  // 0 when empty
   uint16_t mark;  // the hash's high bits: most other words are told apart without the text
   uint32_t text;  // where its folded text starts in gKeywordTexts
+  uint32_t length;
 };
 KeywordSlotEntry gKeywordSlots[kKeywordSlots];
 std::string gKeywordTexts;
@@ -309,26 +310,42 @@ uint32_t KeywordHash(const char* word) {
   return WordHashEnd(hash);
 }
 
-// Whether the word folded is the folded text.
-bool SameFolded(const char* folded, const char* word) {
-  for (; *folded == static_cast<char>(FoldByte(*word)); ++folded, ++word)
-    if (*folded == '\0') return true;
-  return false;
+// Whether the word of that length folded is the folded text of that length. Eight bytes are
+// folded and compared at once: A-Z (bytes below 0x80 only) take their bit 0x20.
+bool SameFolded(const char* folded, size_t foldedLength, const char* word, size_t length) {
+  if (foldedLength != length) return false;
+  constexpr uint64_t kBytes = 0x0101010101010101u;
+  size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, word + i, 8);
+    std::memcpy(&y, folded + i, 8);
+    const uint64_t low = x & (0x7F * kBytes);
+    const uint64_t fromA = low + (0x80 - 'A') * kBytes;
+    const uint64_t pastZ = low + (0x80 - 'Z' - 1) * kBytes;
+    const uint64_t upper = fromA & ~pastZ & ~x & (0x80 * kBytes);
+    if ((x | (upper >> 2)) != y) return false;
+  }
+  for (; i < length; ++i)
+    if (folded[i] != static_cast<char>(FoldByte(word[i]))) return false;
+  return true;
 }
 
 // The slot of the word of that hash: the one holding it, else the empty one where it would go.
-size_t KeywordSlot(const char* word, uint32_t hash, uint16_t* mark) {
+size_t KeywordSlot(const char* word, size_t length, uint32_t hash, uint16_t* mark) {
   *mark = static_cast<uint16_t>(hash >> 16);
   size_t slot = hash & (kKeywordSlots - 1);
   for (;; slot = (slot + 1) & (kKeywordSlots - 1)) {
     const KeywordSlotEntry& entry = gKeywordSlots[slot];
     if (entry.kind == 0) return slot;
-    if (entry.mark == *mark && SameFolded(gKeywordTexts.c_str() + entry.text, word)) return slot;
+    if (entry.mark == *mark &&
+        SameFolded(gKeywordTexts.data() + entry.text, entry.length, word, length))
+      return slot;
   }
 }
 
 size_t KeywordSlot(const char* word, uint16_t* mark) {
-  return KeywordSlot(word, KeywordHash(word), mark);
+  return KeywordSlot(word, std::strlen(word), KeywordHash(word), mark);
 }
 
 // What a byte is to a word: a blank ends it, a stop ends it and starts the next token, a number
@@ -354,11 +371,11 @@ bool IsNumberText(const char* text) {
   return true;
 }
 
-// The kind of a word of that hash, which holds number bytes only or not.
-CVXTokenType WordKind(const char* word, uint32_t hash, bool numberBytes) {
+// The kind of a word of that length and hash, which holds number bytes only or not.
+CVXTokenType WordKind(const char* word, size_t length, uint32_t hash, bool numberBytes) {
   if (!gNumberKeyword && numberBytes) return TOK_NUMBER;
   uint16_t mark = 0;
-  const uint16_t kind = gKeywordSlots[KeywordSlot(word, hash, &mark)].kind;
+  const uint16_t kind = gKeywordSlots[KeywordSlot(word, length, hash, &mark)].kind;
   if (kind != 0) return kind;
   return numberBytes ? TOK_NUMBER : TOK_STRING;
 }
@@ -366,7 +383,8 @@ CVXTokenType WordKind(const char* word, uint32_t hash, bool numberBytes) {
 }  // namespace
 
 CVXTokenType CLexer::isMultiCharTok() const {
-  return WordKind(_Token.text, KeywordHash(_Token.text), IsNumberText(_Token.text));
+  return WordKind(_Token.text, std::strlen(_Token.text), KeywordHash(_Token.text),
+                  IsNumberText(_Token.text));
 }
 
 CVXTokenType CLexer::GetTokenType(const char* word) {
@@ -410,7 +428,8 @@ void CLexer::InitTokens() {
   for (const CTokenDescriptor& row : tokDescriptor) {
     uint16_t mark = 0;
     KeywordSlotEntry& entry = gKeywordSlots[KeywordSlot(row.text, &mark)];
-    entry = {static_cast<uint16_t>(row.kind), mark, static_cast<uint32_t>(gKeywordTexts.size())};
+    entry = {static_cast<uint16_t>(row.kind), mark, static_cast<uint32_t>(gKeywordTexts.size()),
+             static_cast<uint32_t>(std::strlen(row.text))};
     for (const char* c = row.text; *c; ++c)
       gKeywordTexts.push_back(static_cast<char>(FoldByte(*c)));
     gKeywordTexts.push_back('\0');
@@ -589,9 +608,9 @@ uint32_t CLexer::getTok() {
     _Token.text[n] = '\0';
     _TokenLength = static_cast<size_t>(n);
     // A zero byte cuts the text the kind is found for: then it is found from the text.
-    _Token.type = classes & kZeroByte
-                      ? isMultiCharTok()
-                      : WordKind(_Token.text, WordHashEnd(hash), classes == kNumberByte);
+    _Token.type = classes & kZeroByte ? isMultiCharTok()
+                                      : WordKind(_Token.text, static_cast<size_t>(n),
+                                                 WordHashEnd(hash), classes == kNumberByte);
     return atEnd ? 0 : 1;
   }
 }

@@ -95,6 +95,35 @@ TEST_F(KeywordTable, SamplesAcrossTheTableHaveTheirKinds) {
   EXPECT_EQ(KW_ID, 1132u);
 }
 
+// A word is a keyword when it is the keyword's whole text, whatever the case of A-Z: the texts
+// are compared eight bytes at a time, so words end inside and beside those eight, and bytes next
+// to A-Z or above 0x7F fold to nothing else.
+TEST_F(KeywordTable, WordsAreKeywordsOnlyWhenWholeAndTheSameWithoutCase) {
+  const std::pair<const char*, CVXTokenType> cases[] = {
+      {"december", KW_DECEMBER},  // eight bytes
+      {"DeCeMbEr", KW_DECEMBER},
+      {"decembe", TOK_STRING},
+      {"decemberr", TOK_STRING},
+      {"ORGANISATION", KW_ORGANISATION},  // eight and four
+      {"organisatio@", TOK_STRING},       // '@' lies before 'A'
+      {"[rganisation", TOK_STRING},       // '[' lies after 'Z'
+      {"organis\xE1tion", TOK_STRING},    // 0xE1 less its high bit is 'a'
+      {"organis\xC1tion", TOK_STRING},    // and 0xC1 less it is 'A'
+      {"DefaultOrganisatioN", KW_DEFAULTORGANISATION},
+      {"InderdictionDesirability", KW_INDERDICTIONDESIRABILITY},  // three times eight
+      {"inderdictiondesirabilit", TOK_STRING},
+      {"inderdictiondesirabilityy", TOK_STRING},
+      {"SURFACEDETECTIONCAPABILITY", KW_SURFACEDETECTIONCAPABILITY},
+      {"surfacedetectioncapabilitx", TOK_STRING},
+      {"xurfacedetectioncapability", TOK_STRING},
+      {"surfacedetectionCapabilitY", KW_SURFACEDETECTIONCAPABILITY},
+  };
+  for (const auto& [text, kind] : cases) {
+    EXPECT_EQ(CLexer::GetTokenType(text), kind) << text;
+    EXPECT_EQ(Lex(std::string(text) + " "), (Tokens{{kind, text}})) << text;
+  }
+}
+
 TEST_F(KeywordTable, TextsOfTheOtherKinds) {
   EXPECT_STREQ(CLexer::GetString(TOK_EQUALS), "=");
   EXPECT_STREQ(CLexer::GetString(TOK_QUOTE), "\"");
