@@ -252,11 +252,12 @@ void CAIReorganizePlan::Step(CVXAirUnit& unit) {
         Cancel();
         break;
       }
-      // Looking the primary units up drops the wings that are gone from their task forces.
+      // The wings that are gone leave their task forces, as a look-up of the primary units drops
+      // them.
       for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
         CAirDivision* wing = AsAirWing(it.Get());
         if (wing != nullptr && wing->GetDesiredTaskforce() != nullptr)
-          wing->GetDesiredTaskforce()->GetPrimaryUnit();
+          wing->GetDesiredTaskforce()->DropGoneWings();
       }
       break;
     default: break;
