@@ -498,9 +498,11 @@ void CAIAirMarshal::MarkAirbasesToEvacuate() {
     if (CList<CVXCombat*>* combats = here->GetCombats())
       for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
         if (it.Get()->GetKind() == COMBAT_LAND && it.Get()->GetProgress() > 0.8f) threatened = true;
+    // Only whether one land unit stands there counts, and only when no battle threatens already.
     bool landUnits = false;
-    for (auto it = here->GetUnitList().Head(); !it.IsNone(); it = it.Next())
-      if (it.Get()->isLandUnit()) landUnits = true;
+    for (auto it = here->GetUnitList().Head(); !it.IsNone() && !threatened && !landUnits;
+         it = it.Next())
+      landUnits = it.Get()->isLandUnit();
     if (!threatened && !landUnits)
       for (int n = 0; n < here->GetNeighborCount() && !threatened; ++n)
         if (const CProvince* next = here->GetNeighbor(n))
