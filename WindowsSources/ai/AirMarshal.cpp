@@ -209,6 +209,11 @@ void CAIAirMarshal::RefreshOob() {
   m_pOob->Refresh(&GetCountry());
 }
 
+void CAIAirMarshal::RefreshOob(int wings) {
+  if (m_pOob == nullptr) m_pOob = new CAirOob(&GetCountry());
+  m_pOob->Refresh(&GetCountry(), wings);
+}
+
 CAirTaskForceType* CAIAirMarshal::DetermineType(CVXAirUnit* unit) {
   return m_pOob ? m_pOob->DetermineType(unit) : nullptr;
 }
@@ -226,14 +231,31 @@ void CAIAirMarshal::NotifyTick(int) {
   if (country.IsControlled()) return;
   CCycleCounter counter;
   counter.Start();
-  RefreshOob();
+  // One walk over the units counts the wings for the order of battle and finds the air units the
+  // king holds: neither the refresh nor the marking of bases changes the units or their agents.
+  int wings = 0;
+  m_Held.clear();
+  for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    // Units lie apart in memory: the next one and the node after it are fetched meanwhile.
+    if (const auto next = it.Next(); !next.IsNone()) {
+      __builtin_prefetch(next.Get());
+      __builtin_prefetch(next.GetNode()->next);
+    }
+    CVXUnit* unit = it.Get();
+    if (!unit->isAirUnit()) continue;
+    for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
+      if (AsAirWing(d.Get()) != nullptr) ++wings;
+    if (unit->agent != nullptr && unit->agent->IsKing())
+      m_Held.push_back(static_cast<CVXAirUnit*>(unit));
+  }
+  RefreshOob(wings);
   if (m_FirstTick) {
     m_FirstTick = 0;
     TickOnHour(1, 0);
     return;
   }
   MarkAirbasesToEvacuate();
-  TakeOverUnits();
+  TakeOverUnits(m_Held);
   PlanUnits();
   ReconsiderUnits();
   LogAI("AirMarshal::NotifyTick for %s used %d ticks.", country.GetName(),
@@ -241,14 +263,8 @@ void CAIAirMarshal::NotifyTick(int) {
   TickOnHour(1, 0);
 }
 
-void CAIAirMarshal::TakeOverUnits() {
-  CVXUnitList held;
-  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    CVXUnit* unit = it.Get();
-    if (unit->isAirUnit() && unit->agent != nullptr && unit->agent->IsKing()) held.AddTail(unit);
-  }
-  for (auto it = held.Head(); !it.IsNone(); it = it.Next())
-    AssignAir(*static_cast<CVXAirUnit*>(it.Get()));
+void CAIAirMarshal::TakeOverUnits(const std::vector<CVXAirUnit*>& held) {
+  for (CVXAirUnit* unit : held) AssignAir(*unit);
 }
 
 void CAIAirMarshal::PlanUnits() {
