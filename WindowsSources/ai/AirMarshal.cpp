@@ -301,11 +301,18 @@ void CAIAirMarshal::ReconsiderUnits() {
   const auto hours = static_cast<uint32_t>(now.year) * 8640u +
                      static_cast<uint32_t>(now.month) * 720u +
                      static_cast<uint32_t>(now.day) * 24u + static_cast<uint32_t>(now.hour);
-  CVXUnitList units;
-  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->isAirUnit() && !it.Get()->IsEmpty()) units.AddTail(it.Get());
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
-    auto* unit = static_cast<CVXAirUnit*>(it.Get());
+  // The air units with wings as they stand now, gathered into storage kept from hour to hour.
+  std::vector<CVXAirUnit*>& units = m_Reconsidered;
+  units.clear();
+  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    if (const auto next = it.Next(); !next.IsNone()) {
+      __builtin_prefetch(next.Get());
+      __builtin_prefetch(next.GetNode()->next);
+    }
+    if (it.Get()->isAirUnit() && !it.Get()->IsEmpty())
+      units.push_back(static_cast<CVXAirUnit*>(it.Get()));
+  }
+  for (CVXAirUnit* unit : units) {
     CAIAirPlan* current = unit->GetCurrentAirPlan();
     const uint32_t number = unit->GetID().number;
     uint32_t period = 168;

@@ -144,6 +144,8 @@ class CAIAirMarshal : public CAIMinister {
   CVXUnitList m_AirList;
   // The hourly walk's air units that the king holds, kept for its storage.
   std::vector<CVXAirUnit*> m_Held;
+  // The air units the hourly reconsidering goes through, kept for its storage.
+  std::vector<CVXAirUnit*> m_Reconsidered;
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
   int32_t m_BombRequest[PROVINCES] = {};
