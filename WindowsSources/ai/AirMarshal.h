@@ -125,6 +125,8 @@ class CAIAirMarshal : public CAIMinister {
   static CAIAirMarshal* CreateFor(CAIKing& king);
 
   bool IsFirstTick() const { return m_FirstTick != 0; }
+  // Where the marshal's measured stretches found their totals: its plans share the country's.
+  const CAirAiProfile::SHint& GetProfileHint() const { return m_ProfileHint; }
   CList<CParadropWish*>& GetParadropWishes() { return m_Wishes; }
   CList<CAirTargetRequest*>& GetNavalStrikeRequests() { return m_NavalStrikeRequests; }
   CList<CAirTargetRequest*>& GetAirSuperiorityRequests() { return m_AirSuperiorityRequests; }

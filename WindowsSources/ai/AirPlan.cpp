@@ -164,6 +164,14 @@ void CAIAirPlan::NotifyTick(int) {
   // measured; the unit is looked up for its name only then.
   std::optional<CAirAiProfile> scope;
   if (tag != 0) {
+    // A plan's first measured tick takes the marshal's hint of the country's totals.
+    if (m_ProfileHint.countryKey == nullptr && m_ProfileHint.unitKey == nullptr)
+      if (const CAIAirMarshal* marshal = GetAirMarshal()) {
+        const CAirAiProfile::SHint& shared = marshal->GetProfileHint();
+        m_ProfileHint.countryKey = shared.countryKey;
+        m_ProfileHint.country = shared.country;
+        m_ProfileHint.generation = shared.generation;
+      }
     const CVXAirUnit* named = m_TaskForce.GetUnit();
     scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName(),
                   &m_ProfileHint);
