@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 #include <unordered_map>
 
@@ -19,12 +20,21 @@ namespace {
 // Hours a queued air sample is remembered.
 constexpr int kMemoryHours = 100;
 
-// The name cut to the buffer's 1,023 characters.
-void Copy(char* to, const char* text) {
-  const size_t length = text ? strnlen(text, 1023) : 0;
-  if (length > 0) std::memcpy(to, text, length);
-  to[length] = '\0';
+// The names a stretch is recorded under are cut to 1,023 characters.
+constexpr size_t kNameLength = 1023;
+
+// The 60-a-second ticks of the system's coarse clock: its steps are a few milliseconds, well
+// under a tick, and reading it costs a fraction of the fine clock.
+uint32_t CoarseTickCount() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  const auto ms =
+      static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(ms * 60 / 1000);
 }
+
+// Changes whenever the totals are emptied: a stretch started before names totals that are gone.
+uint32_t gEmptied = 0;
 
 void Add(CAirAiProfile::SSample& entry, double ticks) {
   entry.total += ticks;
@@ -53,8 +63,8 @@ void Reindex(CAirAiProfile::SampleMap& samples, SampleIndex& index) {
 CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
                               const char* name, const std::string** hintKey,
                               CAirAiProfile::SSample** hinted) {
-  if (hintKey != nullptr && *hintKey != nullptr && **hintKey == name) return **hinted;
-  const std::string_view key(name);
+  const std::string_view key(name ? name : "", name ? strnlen(name, kNameLength) : 0);
+  if (hintKey != nullptr && *hintKey != nullptr && **hintKey == key) return **hinted;
   CAirAiProfile::SampleMap::value_type* node = nullptr;
   if (const auto hit = index.find(key); hit != index.end()) {
     node = hit->second;
@@ -176,32 +186,32 @@ void CAirAiPlotMap::HourlyUpdate() {
 }
 
 CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country, SHint* hint)
-    : m_Tag(tag), m_pHint(hint) {
-  Copy(m_Unit, unit);
-  Copy(m_Country, country);
-  m_Counter.Start();
-}
-
-CAirAiProfile::~CAirAiProfile() {
-  const double ticks = m_Counter.Stop();
-  Add(lineSamples[m_Tag], ticks);
+    : m_pLine(&lineSamples[tag]), m_Emptied(gEmptied) {
   Reindex(countrySamples, gCountryIndex);
   Reindex(unitSamples, gUnitIndex);
-  SHint* hint = m_pHint;
   // A hint from before the totals were emptied names nothing.
   if (hint != nullptr && hint->generation != gIndexGeneration) {
     *hint = SHint{};
     hint->generation = gIndexGeneration;
   }
-  Add(Entry(countrySamples, gCountryIndex, m_Country, hint ? &hint->countryKey : nullptr,
-            hint ? &hint->country : nullptr),
-      ticks);
-  Add(Entry(unitSamples, gUnitIndex, m_Unit, hint ? &hint->unitKey : nullptr,
-            hint ? &hint->unit : nullptr),
-      ticks);
+  m_pCountry = &Entry(countrySamples, gCountryIndex, country, hint ? &hint->countryKey : nullptr,
+                      hint ? &hint->country : nullptr);
+  m_pUnit = &Entry(unitSamples, gUnitIndex, unit, hint ? &hint->unitKey : nullptr,
+                   hint ? &hint->unit : nullptr);
+  m_Start = CoarseTickCount();
+}
+
+CAirAiProfile::~CAirAiProfile() {
+  // Totals emptied while the stretch ran are gone; it began before the count did.
+  if (m_Emptied != gEmptied) return;
+  const double ticks = CoarseTickCount() - m_Start;
+  Add(*m_pLine, ticks);
+  Add(*m_pCountry, ticks);
+  Add(*m_pUnit, ticks);
 }
 
 void AirAiStartProfile() {
+  ++gEmptied;
   CAirAiProfile::lineSamples.clear();
   CAirAiProfile::countrySamples.clear();
   CAirAiProfile::unitSamples.clear();

@@ -70,7 +70,7 @@ class CAirAiPlotMap {
 };
 
 // A measured stretch of the air computer player: the ticks it took go to the totals of its tag,
-// its country and its unit.
+// its country and its unit, found when it starts (the names need not outlive it).
 class CAirAiProfile {
  public:
   struct SSample {
@@ -102,11 +102,12 @@ class CAirAiProfile {
   static SampleMap unitSamples;
 
  private:
-  int m_Tag;
-  SHint* m_pHint;
-  char m_Unit[1024];
-  char m_Country[1024];
-  CCycleCounter m_Counter;
+  SSample* m_pLine;
+  SSample* m_pCountry;
+  SSample* m_pUnit;
+  // How many times the totals had been emptied when the stretch started.
+  uint32_t m_Emptied;
+  uint32_t m_Start;
 };
 
 // The console's "jstart" and "jstop": the totals emptied, and written to the debug file.

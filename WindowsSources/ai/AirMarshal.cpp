@@ -210,6 +210,11 @@ void CAIAirMarshal::RefreshOob() {
   m_pOob->Refresh(&GetCountry());
 }
 
+void CAIAirMarshal::RefreshOob(int wings) {
+  if (m_pOob == nullptr) m_pOob = new CAirOob(&GetCountry());
+  m_pOob->Refresh(&GetCountry(), wings);
+}
+
 CAirTaskForceType* CAIAirMarshal::DetermineType(CVXAirUnit* unit) {
   return m_pOob ? m_pOob->DetermineType(unit) : nullptr;
 }
@@ -227,14 +232,31 @@ void CAIAirMarshal::NotifyTick(int) {
   if (country.IsControlled()) return;
   CCycleCounter counter;
   counter.Start();
-  RefreshOob();
+  // One walk over the units counts the wings for the order of battle and finds the air units the
+  // king holds: neither the refresh nor the marking of bases changes the units or their agents.
+  int wings = 0;
+  m_Held.clear();
+  for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    // Units lie apart in memory: the next one and the node after it are fetched meanwhile.
+    if (const auto next = it.Next(); !next.IsNone()) {
+      __builtin_prefetch(next.Get());
+      __builtin_prefetch(next.GetNode()->next);
+    }
+    CVXUnit* unit = it.Get();
+    if (!unit->isAirUnit()) continue;
+    for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
+      if (AsAirWing(d.Get()) != nullptr) ++wings;
+    if (unit->agent != nullptr && unit->agent->IsKing())
+      m_Held.push_back(static_cast<CVXAirUnit*>(unit));
+  }
+  RefreshOob(wings);
   if (m_FirstTick) {
     m_FirstTick = 0;
     TickOnHour(1, 0);
     return;
   }
   MarkAirbasesToEvacuate();
-  TakeOverUnits();
+  TakeOverUnits(m_Held);
   PlanUnits();
   ReconsiderUnits();
   LogAI("AirMarshal::NotifyTick for %s used %d ticks.", country.GetName(),
@@ -242,14 +264,8 @@ void CAIAirMarshal::NotifyTick(int) {
   TickOnHour(1, 0);
 }
 
-void CAIAirMarshal::TakeOverUnits() {
-  CVXUnitList held;
-  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    CVXUnit* unit = it.Get();
-    if (unit->isAirUnit() && unit->agent != nullptr && unit->agent->IsKing()) held.AddTail(unit);
-  }
-  for (auto it = held.Head(); !it.IsNone(); it = it.Next())
-    AssignAir(*static_cast<CVXAirUnit*>(it.Get()));
+void CAIAirMarshal::TakeOverUnits(const std::vector<CVXAirUnit*>& held) {
+  for (CVXAirUnit* unit : held) AssignAir(*unit);
 }
 
 void CAIAirMarshal::PlanUnits() {
@@ -286,11 +302,18 @@ void CAIAirMarshal::ReconsiderUnits() {
   const auto hours = static_cast<uint32_t>(now.year) * 8640u +
                      static_cast<uint32_t>(now.month) * 720u +
                      static_cast<uint32_t>(now.day) * 24u + static_cast<uint32_t>(now.hour);
-  CVXUnitList units;
-  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next())
-    if (it.Get()->isAirUnit() && !it.Get()->IsEmpty()) units.AddTail(it.Get());
-  for (auto it = units.Head(); !it.IsNone(); it = it.Next()) {
-    auto* unit = static_cast<CVXAirUnit*>(it.Get());
+  // The air units with wings as they stand now, gathered into storage kept from hour to hour.
+  std::vector<CVXAirUnit*>& units = m_Reconsidered;
+  units.clear();
+  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+    if (const auto next = it.Next(); !next.IsNone()) {
+      __builtin_prefetch(next.Get());
+      __builtin_prefetch(next.GetNode()->next);
+    }
+    if (it.Get()->isAirUnit() && !it.Get()->IsEmpty())
+      units.push_back(static_cast<CVXAirUnit*>(it.Get()));
+  }
+  for (CVXAirUnit* unit : units) {
     CAIAirPlan* current = unit->GetCurrentAirPlan();
     const uint32_t number = unit->GetID().number;
     uint32_t period = 168;
@@ -506,9 +529,11 @@ void CAIAirMarshal::MarkAirbasesToEvacuate() {
     if (CList<CVXCombat*>* combats = here->GetCombats())
       for (auto it = combats->Head(); !it.IsNone(); it = it.Next())
         if (it.Get()->GetKind() == COMBAT_LAND && it.Get()->GetProgress() > 0.8f) threatened = true;
+    // Only whether one land unit stands there counts, and only when no battle threatens already.
     bool landUnits = false;
-    for (auto it = here->GetUnitList().Head(); !it.IsNone(); it = it.Next())
-      if (it.Get()->isLandUnit()) landUnits = true;
+    for (auto it = here->GetUnitList().Head(); !it.IsNone() && !threatened && !landUnits;
+         it = it.Next())
+      landUnits = it.Get()->isLandUnit();
     if (!threatened && !landUnits)
       for (int n = 0; n < here->GetNeighborCount() && !threatened; ++n)
         if (const CProvince* next = here->GetNeighbor(n))

@@ -81,6 +81,8 @@ class CAIAirMarshal : public CAIMinister {
   void DetachAir(CVXAirUnit& unit) override;
 
   void RefreshOob();
+  // The same with the wings of the country's air units counted by the caller.
+  void RefreshOob(int wings);
   CAirOob* GetOob() const { return m_pOob; }
   CAirTaskForceType* DetermineType(CVXAirUnit* unit);
   bool HasBombRequest(int province) const;
@@ -123,6 +125,8 @@ class CAIAirMarshal : public CAIMinister {
   static CAIAirMarshal* CreateFor(CAIKing& king);
 
   bool IsFirstTick() const { return m_FirstTick != 0; }
+  // Where the marshal's measured stretches found their totals: its plans share the country's.
+  const CAirAiProfile::SHint& GetProfileHint() const { return m_ProfileHint; }
   CList<CParadropWish*>& GetParadropWishes() { return m_Wishes; }
   CList<CAirTargetRequest*>& GetNavalStrikeRequests() { return m_NavalStrikeRequests; }
   CList<CAirTargetRequest*>& GetAirSuperiorityRequests() { return m_AirSuperiorityRequests; }
@@ -132,13 +136,18 @@ class CAIAirMarshal : public CAIMinister {
   // The searches over the bases given.
   CAIAirPlan* CreateBestProvincePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases);
   CAIAirPlan* CreateBestIdlePlan(CActualAirTaskForce* force, CList<CAirBase*>& bases);
-  void TakeOverUnits();
+  // The air units the king holds, in the country's order, handed to the marshal.
+  void TakeOverUnits(const std::vector<CVXAirUnit*>& held);
   void PlanUnits();
   void ReconsiderUnits();
 
   SModifier m_NavalStrike[PROVINCES];
   SModifier m_AirSuperiority[PROVINCES];
   CVXUnitList m_AirList;
+  // The hourly walk's air units that the king holds, kept for its storage.
+  std::vector<CVXAirUnit*> m_Held;
+  // The air units the hourly reconsidering goes through, kept for its storage.
+  std::vector<CVXAirUnit*> m_Reconsidered;
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
   int32_t m_BombRequest[PROVINCES] = {};

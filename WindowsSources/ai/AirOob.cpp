@@ -120,14 +120,19 @@ void CAirOob::Init(CVXCountry* country) {
 }
 
 void CAirOob::Refresh(CVXCountry* country) {
+  if (PrefsOf(country) == nullptr) return;
+  int wings = 0;
+  ForEachWing(country, [&](CAirDivision&) { ++wings; });
+  Refresh(country, wings);
+}
+
+void CAirOob::Refresh(CVXCountry* country, int wings) {
   const CVXAirMarshalPrefs* prefs = PrefsOf(country);
   if (prefs == nullptr) return;
   const CDate& date = prefs->m_TaskForceDate;
   const CDate& mine = m_TypesDate;
   const bool same = date.hour == mine.hour && date.day == mine.day && date.month == mine.month &&
                     date.year == mine.year;
-  int wings = 0;
-  ForEachWing(country, [&](CAirDivision&) { ++wings; });
   if (!same) {
     DeleteTypes();
     BuildPossibleTaskforceTypes(country);

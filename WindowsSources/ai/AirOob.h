@@ -19,6 +19,8 @@ class CAirOob {
   void Init(CVXCountry* country);
   // Rebuilds when the preferences' kinds were read again or the number of wings changed.
   void Refresh(CVXCountry* country);
+  // The same with the wings of the country's air units counted by the caller.
+  void Refresh(CVXCountry* country, int wings);
   // The kind that values all the unit's wings highest; null when none values them above -999999.
   CAirTaskForceType* DetermineType(CVXAirUnit* unit);
   // The share of the desired task forces of the kind; 0 when there are none.

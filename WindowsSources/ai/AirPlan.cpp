@@ -164,6 +164,14 @@ void CAIAirPlan::NotifyTick(int) {
   // measured; the unit is looked up for its name only then.
   std::optional<CAirAiProfile> scope;
   if (tag != 0) {
+    // A plan's first measured tick takes the marshal's hint of the country's totals.
+    if (m_ProfileHint.countryKey == nullptr && m_ProfileHint.unitKey == nullptr)
+      if (const CAIAirMarshal* marshal = GetAirMarshal()) {
+        const CAirAiProfile::SHint& shared = marshal->GetProfileHint();
+        m_ProfileHint.countryKey = shared.countryKey;
+        m_ProfileHint.country = shared.country;
+        m_ProfileHint.generation = shared.generation;
+      }
     const CVXAirUnit* named = m_TaskForce.GetUnit();
     scope.emplace(tag, named ? named->GetName() : "No unit", GetCountry().GetName(),
                   &m_ProfileHint);
@@ -252,11 +260,12 @@ void CAIReorganizePlan::Step(CVXAirUnit& unit) {
         Cancel();
         break;
       }
-      // Looking the primary units up drops the wings that are gone from their task forces.
+      // The wings that are gone leave their task forces, as a look-up of the primary units drops
+      // them.
       for (auto it = unit.Head(); !it.IsNone(); it = it.Next()) {
         CAirDivision* wing = AsAirWing(it.Get());
         if (wing != nullptr && wing->GetDesiredTaskforce() != nullptr)
-          wing->GetDesiredTaskforce()->GetPrimaryUnit();
+          wing->GetDesiredTaskforce()->DropGoneWings();
       }
       break;
     default: break;

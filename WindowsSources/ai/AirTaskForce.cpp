@@ -72,6 +72,7 @@ CDesiredAirTaskForce& CDesiredAirTaskForce::operator=(const CDesiredAirTaskForce
   m_Speed = other.m_Speed;
   m_Range = other.m_Range;
   m_Wings.RemoveAll();
+  m_FoundEpoch = 0;
   for (auto it = other.m_Wings.Head(); !it.IsNone(); it = it.Next()) m_Wings.AddTail(it.Get());
   return *this;
 }
@@ -79,6 +80,7 @@ CDesiredAirTaskForce& CDesiredAirTaskForce::operator=(const CDesiredAirTaskForce
 void CDesiredAirTaskForce::Reset(CAirTaskForceType* type) {
   m_pType = type;
   m_Wings.RemoveAll();
+  m_FoundEpoch = 0;
   m_Speed = m_Range = NO_LIMIT;
 }
 
@@ -88,6 +90,7 @@ void CDesiredAirTaskForce::AddDivision(const DynamicID& id) {
     m_Speed = Lower(m_Speed, wing->GetSpeed());
   }
   m_Wings.AddTail(id);
+  m_FoundEpoch = 0;
 }
 
 float CDesiredAirTaskForce::GetValue() {
@@ -133,22 +136,30 @@ bool CDesiredAirTaskForce::IsEqual(CActualAirTaskForce* actual) {
   return true;
 }
 
-CVXAirUnit* CDesiredAirTaskForce::GetPrimaryUnit() {
-  CVXAirUnit* primary = nullptr;
+const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
+  // While no object entered or left the registry, each id finds what it found.
+  const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
+  if (m_FoundEpoch == epoch) return m_Found;
+  m_Found.clear();
   m_Wings.Lock();
   for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next()) {
-    CAirDivision* wing = Wing(it.Get());
-    if (wing == nullptr) {
+    if (CAirDivision* wing = Wing(it.Get()))
+      m_Found.push_back(wing);
+    else
       m_Wings.Remove(it);
-      continue;
-    }
-    if (primary != nullptr) continue;
-    CVXUnit* held = wing->GetUnit();
-    auto* unit = held != nullptr && held->isAirUnit() ? static_cast<CVXAirUnit*>(held) : nullptr;
-    if (unit != nullptr && CActualAirTaskForce(unit).IsPartOfDesired()) primary = unit;
   }
   m_Wings.Unlock();
-  return primary;
+  m_FoundEpoch = epoch;
+  return m_Found;
+}
+
+CVXAirUnit* CDesiredAirTaskForce::GetPrimaryUnit() {
+  for (CAirDivision* wing : FoundWings()) {
+    CVXUnit* held = wing->GetUnit();
+    auto* unit = held != nullptr && held->isAirUnit() ? static_cast<CVXAirUnit*>(held) : nullptr;
+    if (unit != nullptr && CActualAirTaskForce(unit).IsPartOfDesired()) return unit;
+  }
+  return nullptr;
 }
 
 void CDesiredAirTaskForce::WriteToLog() {
@@ -162,11 +173,19 @@ void CDesiredAirTaskForce::WriteToLog() {
 // ---- Actual task forces -------------------------------------------------------------------
 
 CActualAirTaskForce::CActualAirTaskForce(CVXAirUnit* unit)
-    : m_Unit(unit ? unit->GetID() : DynamicID{}) {}
+    : m_Unit(unit ? unit->GetID() : DynamicID{}), m_pMadeFrom(unit), m_pMadeFromObject(unit) {}
 
 CVXAirUnit* CActualAirTaskForce::GetUnit() const {
   if (m_Unit == DynamicID{}) return nullptr;
-  return dynamic_cast<CVXAirUnit*>(CVXDynamicObject::GetObjectFromID(m_Unit));
+  // While no object entered or left the registry, the id finds what it found.
+  const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
+  if (m_FoundEpoch == epoch) return m_pFound;
+  CVXDynamicObject* found = CVXDynamicObject::GetObjectFromID(m_Unit);
+  // Found where the unit made from lay, it is that unit: an id names one object.
+  m_pFound = found != nullptr && found == m_pMadeFromObject ? m_pMadeFrom
+                                                            : dynamic_cast<CVXAirUnit*>(found);
+  m_FoundEpoch = epoch;
+  return m_pFound;
 }
 
 void CActualAirTaskForce::Measure() {

@@ -54,17 +54,30 @@ class CDesiredAirTaskForce : public CAirTaskForce {
   bool IsEqual(CActualAirTaskForce* actual);
   // The first air unit all of whose wings want this task force; wings gone are dropped.
   CVXAirUnit* GetPrimaryUnit();
+  // The ids of wings gone are dropped, as GetPrimaryUnit drops them.
+  void DropGoneWings() { FoundWings(); }
   void WriteToLog() override;
 
   // Back to empty for a kind: no wings, no limits.
   void Reset(CAirTaskForceType* type);
-  CList<DynamicID>& GetWings() { return m_Wings; }
+  // The ids given out to change: the wings found are looked up again.
+  CList<DynamicID>& GetWings() {
+    m_FoundEpoch = 0;
+    return m_Wings;
+  }
   float GetRange() const { return m_Range; }
   float GetSpeed() const { return m_Speed; }
 
  private:
+  // The wings the ids find, in their order, the ids of those gone dropped: looked up again only
+  // once the registry or the ids changed.
+  const std::vector<CAirDivision*>& FoundWings();
+
   CAirTaskForceType* m_pType = nullptr;
   CList<DynamicID> m_Wings;
+  std::vector<CAirDivision*> m_Found;
+  // The registry's epoch the wings were found at; 0, never an epoch, when the ids changed since.
+  uint32_t m_FoundEpoch = 0;
   float m_Speed = NO_LIMIT;
   float m_Range = NO_LIMIT;
 };
@@ -75,6 +88,7 @@ class CActualAirTaskForce : public CAirTaskForce {
   CActualAirTaskForce() = default;
   explicit CActualAirTaskForce(CVXAirUnit* unit);
 
+  // The unit its id finds: looked up again only once the registry has changed.
   CVXAirUnit* GetUnit() const;
   const DynamicID& GetUnitID() const { return m_Unit; }
   // The lowest range and speed of the unit's wings, computed once a game hour; 999999.9 when it
@@ -99,6 +113,12 @@ class CActualAirTaskForce : public CAirTaskForce {
   void Measure();
 
   DynamicID m_Unit{};
+  // The unit made from, and where its registered part lay: the id finding that spares the cast.
+  CVXAirUnit* m_pMadeFrom = nullptr;
+  const CVXDynamicObject* m_pMadeFromObject = nullptr;
+  // What the id found at the registry's epoch; epoch 0 never is.
+  mutable CVXAirUnit* m_pFound = nullptr;
+  mutable uint32_t m_FoundEpoch = 0;
   CAirTaskForceType* m_pType = nullptr;
   CDate m_CacheDate{};
   float m_Range = 0.0f;

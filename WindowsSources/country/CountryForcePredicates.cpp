@@ -391,10 +391,26 @@ CList<CBuilding*>& CVXCountry::GetAirbases() {
   if (last.hour == now.hour && last.day == now.day && last.month == now.month &&
       last.year == now.year)
     return m_AirbaseCache;
-  m_AirbaseCache.RemoveAll();
-  for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next())
-    if (const CProvince* province = ProvinceOf(it.Get()))
-      if (CBuilding* base = province->GetAirBase()) m_AirbaseCache.AddTail(base);
+  // The list is written over node by node: an hour seldom changes the bases, and nodes freed and
+  // made again every hour cost more than the walk. A locked list (none is) is made anew.
+  if (m_AirbaseCache.IsLocked()) m_AirbaseCache.RemoveAll();
+  auto at = m_AirbaseCache.Head();
+  for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
+    const CProvince* province = ProvinceOf(it.Get());
+    CBuilding* base = province ? province->GetAirBase() : nullptr;
+    if (base == nullptr) continue;
+    if (at.IsNone()) {
+      m_AirbaseCache.AddTail(base);
+    } else {
+      at.Get() = base;
+      at = at.Next();
+    }
+  }
+  while (!at.IsNone()) {
+    const auto next = at.Next();
+    m_AirbaseCache.Remove(at);
+    at = next;
+  }
   m_AirbaseCacheDate = now;
   return m_AirbaseCache;
 }

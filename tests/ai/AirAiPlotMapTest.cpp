@@ -1,7 +1,9 @@
 // The air samples: the merge of two samples, one country's picture of a province, the ageing of
 // the queued air samples and the hourly collection from the units, each against values worked by
 // hand from the rules.
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "WindowsCompat/Random.h"
 #include "ai/AirAiPlotMap.h"
@@ -232,6 +234,30 @@ TEST(AirAiProfileTest, AHintFindsTheTotalsOfTheNamesGiven) {
   EXPECT_EQ(CAirAiProfile::countrySamples["Tagland"].count, 4);
   EXPECT_EQ(CAirAiProfile::countrySamples["Ostland"].count, 2);
   AirAiStartProfile();
+}
+
+// A stretch goes to the totals of the names it started with, cut to 1,023 characters; one running
+// while the totals are emptied is not counted.
+TEST(AirAiProfileTest, AStretchCountsUnderTheNamesItStartedWith) {
+  AirAiStartProfile();
+  char renamed[] = "1st Air";
+  {
+    CAirAiProfile scope(268, renamed, "Tagland");
+    std::strcpy(renamed, "2nd Air");
+  }
+  EXPECT_EQ(CAirAiProfile::unitSamples.count("2nd Air"), 0u);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st Air"].count, 1);
+  const std::string longName(1500, 'x');
+  { CAirAiProfile scope(680, longName.c_str(), nullptr); }
+  EXPECT_EQ(CAirAiProfile::unitSamples[longName.substr(0, 1023)].count, 1);
+  EXPECT_EQ(CAirAiProfile::countrySamples[""].count, 1) << "no country";
+  {
+    CAirAiProfile scope(268, "1st Air", "Tagland");
+    AirAiStartProfile();
+  }
+  EXPECT_TRUE(CAirAiProfile::lineSamples.empty());
+  EXPECT_TRUE(CAirAiProfile::unitSamples.empty());
+  EXPECT_TRUE(CAirAiProfile::countrySamples.empty());
 }
 
 }  // namespace

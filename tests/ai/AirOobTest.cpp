@@ -1,5 +1,7 @@
 // The air order of battle: a wing's value in a task-force kind, the composition each kind picks,
 // the desired task forces built from the country's wings, the kind of a unit, and the rebuild.
+#include <functional>
+
 #include "ai/AirOob.h"
 #include "ai/Preferences.h"
 #include "military/AirUnit.h"
@@ -159,6 +161,86 @@ TEST_F(AirOobTest, ARefreshRebuildsOnlyWhenTheWingsOrKindsChange) {
   oob.Refresh(own_);
   ASSERT_EQ(oob.GetTypes().GetSize(), 1);
   EXPECT_STREQ(oob.GetTypes().Head().Get()->GetName(), "Unnamed type");
+}
+
+// The wings a desired task force finds are looked up again once an object entered or left the
+// registry, or its ids changed; which unit holds them and what they want are asked anew each time.
+TEST_F(AirOobTest, ThePrimaryUnitFollowsTheRegistryAndTheIds) {
+  auto& first = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& a = Wing(first, 2.0f, 0.0f);
+  CAirDivision& loose = Wing(first, 2.0f, 0.0f);
+  auto& second = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& b = Wing(second, 2.0f, 0.0f);
+  auto& third = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& late = Wing(third, 2.0f, 0.0f);
+  const DynamicID lateID = late.GetID();
+  late.CVXDynamicObject::Destroy();
+  CAirOob oob(own_);
+  CDesiredAirTaskForce force(Kind(oob, "Air Superiority"));
+  force.AddDivision(a.GetID());
+  force.AddDivision(b.GetID());
+  for (CAirDivision* wing : {&a, &loose, &b, &late}) wing->SetDesiredTaskforce(&force);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    CVXAirUnit* primary;
+    int wings;
+  };
+  const Step steps[] = {
+      {"both wings found: the first unit", [] {}, &first, 2},
+      {"asked again", [] {}, &first, 2},
+      {"the first unit mixed", [&] { loose.SetDesiredTaskforce(nullptr); }, &second, 2},
+      {"the second unit's wing gone", [&] { b.CVXDynamicObject::Destroy(); }, nullptr, 1},
+      {"an id whose wing is not there", [&] { force.AddDivision(lateID); }, nullptr, 1},
+      {"the mixing undone", [&] { loose.SetDesiredTaskforce(&force); }, &first, 1},
+      {"the late wing registered", [&] { late.CVXDynamicObject::Create(lateID); }, &first, 1},
+      {"its id put first", [&] { force.GetWings().AddHead(lateID); }, &third, 2},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(force.GetPrimaryUnit(), step.primary) << step.what;
+    EXPECT_EQ(force.GetSize(), step.wings) << step.what;
+  }
+}
+
+// A task force finds its unit by id, looked up again once the registry changed: gone, back, or
+// another kind of object under the id.
+TEST_F(AirOobTest, AnActualTaskForceFindsItsUnitByIdAsTheRegistryChanges) {
+  auto& air = Unit<CVXAirUnit>(own_, kHome);
+  auto& other = Unit<CVXAirUnit>(own_, kHome);
+  CAirDivision& wing = Wing(other, 2.0f, 0.0f);
+  const DynamicID id = air.GetID();
+  const DynamicID wingID = wing.GetID();
+  CActualAirTaskForce force(&air);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    CVXAirUnit* found;
+  };
+  const Step steps[] = {
+      {"the unit made from", [] {}, &air},
+      {"the unit unregistered", [&] { air.CVXDynamicObject::Destroy(); }, nullptr},
+      {"the unit back under its id", [&] { air.CVXDynamicObject::Create(id); }, &air},
+      {"a wing under the unit's id",
+       [&] {
+         air.CVXDynamicObject::Destroy();
+         wing.CVXDynamicObject::Create(id);
+       },
+       nullptr},
+      {"the wing gone, another unit under the id",
+       [&] {
+         wing.CVXDynamicObject::Create(wingID);
+         other.CVXDynamicObject::Create(id);
+       },
+       &other},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(force.GetUnit(), step.found) << step.what;
+    const CActualAirTaskForce copy = force;
+    EXPECT_EQ(copy.GetUnit(), step.found) << step.what << ", copied";
+  }
+  EXPECT_EQ(CActualAirTaskForce().GetUnit(), nullptr) << "made from no unit";
 }
 
 }  // namespace

@@ -409,4 +409,64 @@ TEST_F(ForcePredicatesTest, OffensivesNeedOwnSuppliedArmiesAndNoRunningOne) {
   EXPECT_FALSE(own_->CanStartOffensive(&fleets)) << "not an army";
 }
 
+// The air bases are those of the controlled provinces, in their order, found again once an hour:
+// a base built within the hour shows from the next; the list shrinks, empties and grows again.
+TEST_F(ForcePredicatesTest, TheAirBasesAreTheControlledProvincesBasesHourByHour) {
+  auto base = [&](int province) {
+    P(province).SetBuilding(PROJECT_AIR_BASE, CBuilding::Make(PROJECT_AIR_BASE, province));
+    return P(province).GetAirBase();
+  };
+  CBuilding* home = base(kHome);
+  CBuilding* allied = base(kAllied);
+  CBuilding* border = nullptr;
+  CBuilding* puppet = nullptr;
+  auto control = [&](std::initializer_list<int> provinces) {
+    own_->GetControlledProvinces().RemoveAll();
+    for (int p : provinces) own_->GetControlledProvinces().AddTail(p);
+  };
+  struct Step {
+    const char* what;
+    int hour;
+    std::function<void()> change;
+    std::function<std::vector<CBuilding*>()> expected;
+  };
+  const std::vector<Step> steps = {
+      {"two of three provinces have one", 1,
+       [&] {
+         control({kHome, kBorder, kAllied});
+       },
+       [&] {
+         return std::vector<CBuilding*>{home, allied};
+       }},
+      {"one built within the hour", 1, [&] { border = base(kBorder); },
+       [&] {
+         return std::vector<CBuilding*>{home, allied};
+       }},
+      {"the next hour", 2, [] {},
+       [&] {
+         return std::vector<CBuilding*>{home, border, allied};
+       }},
+      {"one province left", 3, [&] { control({kAllied}); },
+       [&] { return std::vector<CBuilding*>{allied}; }},
+      {"none left", 4, [&] { control({}); }, [] { return std::vector<CBuilding*>{}; }},
+      {"two again", 5,
+       [&] {
+         puppet = base(kPuppet);
+         control({kPuppet, kEnemy, kHome});
+       },
+       [&] {
+         return std::vector<CBuilding*>{puppet, home};
+       }},
+  };
+  for (const Step& step : steps) {
+    SetDate(CDate{static_cast<int8_t>(step.hour), 0, 0, 1938});
+    step.change();
+    std::vector<CBuilding*> found;
+    for (auto it = own_->GetAirbases().Head(); !it.IsNone(); it = it.Next())
+      found.push_back(it.Get());
+    EXPECT_EQ(found, step.expected()) << step.what;
+    EXPECT_EQ(own_->GetAirbases().GetSize(), static_cast<int>(found.size())) << step.what;
+  }
+}
+
 }  // namespace
