@@ -97,8 +97,8 @@ void CVXCombatServer::NewUnitArrived(CVXUnit* unit, int p) {
   // At home, held by its owner, the best occupier is the owner itself: nothing to hand over.
   const bool atHome =
       province->GetOwner() == unit->GetCountry() && province->GetController() == unit->GetCountry();
-  if (standsHere && !atHome && unit->isLandUnit() && !unit->isRetreating &&
-      !InBattleIn(unit, p) && !unit->IsEmpty())
+  if (standsHere && !atHome && unit->isLandUnit() && !unit->isRetreating && !InBattleIn(unit, p) &&
+      !unit->IsEmpty())
     province->SendControllerEvent(province->GetBestOccupier(unit->GetCountry()));
   auto bombardsHere = [&] {
     return unit->HasBombardmentMission() && unit->GetMission().subTaskProvince == p;

@@ -226,11 +226,10 @@ TEST_F(UnitTest, AHeadquartersNextDoorIsFoundHoweverItsDivisionBecameOne) {
   } const cases[] = {
       {"none", [](CDivision&, CDivisionTemplate*, CDivisionTemplate*) {}, false, false, 0},
       {"made from a headquarters model",
-       [](CDivision& d, CDivisionTemplate* hq, CDivisionTemplate*) { d.Init(hq); }, false, true,
+       [](CDivision& d, CDivisionTemplate* hq, CDivisionTemplate*) { d.Init(hq); }, false, true, 1},
+      {"given the type",
+       [](CDivision& d, CDivisionTemplate*, CDivisionTemplate*) { d.SetType(DIV_HQ); }, false, true,
        1},
-      {"given the type", [](CDivision& d, CDivisionTemplate*,
-                            CDivisionTemplate*) { d.SetType(DIV_HQ); },
-       false, true, 1},
       {"remade from an infantry model",
        [](CDivision& d, CDivisionTemplate* hq, CDivisionTemplate* infantry) {
          d.Init(hq);
@@ -243,8 +242,7 @@ TEST_F(UnitTest, AHeadquartersNextDoorIsFoundHoweverItsDivisionBecameOne) {
          d.Init(hq, EXTRA_ARTILLERY, 0, true);
        },
        false, false, 0},
-      {"deleted", [](CDivision& d, CDivisionTemplate*,
-                     CDivisionTemplate*) { d.SetType(DIV_HQ); },
+      {"deleted", [](CDivision& d, CDivisionTemplate*, CDivisionTemplate*) { d.SetType(DIV_HQ); },
        true, false, 0},
   };
   auto& army = Stand<TestArmy>(own_, kHome);
