@@ -157,12 +157,9 @@ void CAirAiPlotMap::CollectSamples() {
     CVXCountry* country = CVXCountry::Get(id);
     if (country == nullptr) continue;
     for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-      // The next unit and the node after it are fetched while this one is sampled: units lie
-      // apart in memory and each is read once an hour. A hint only: it reads nothing.
-      if (const auto next = it.Next(); !next.IsNone()) {
-        __builtin_prefetch(next.Get());
-        __builtin_prefetch(next.GetNode()->next);
-      }
+      // Each unit is read once an hour: the next one comes into the cache while this one is
+      // sampled.
+      it.PrefetchNext();
       CVXUnit* unit = it.Get();
       if (unit->isAirUnit()) {
         if (!unit->IsAtBase()) AddSample(new CAirAiSample(unit->GetSample()));

@@ -237,11 +237,7 @@ void CAIAirMarshal::NotifyTick(int) {
   int wings = 0;
   m_Held.clear();
   for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    // Units lie apart in memory: the next one and the node after it are fetched meanwhile.
-    if (const auto next = it.Next(); !next.IsNone()) {
-      __builtin_prefetch(next.Get());
-      __builtin_prefetch(next.GetNode()->next);
-    }
+    it.PrefetchNext();
     CVXUnit* unit = it.Get();
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
@@ -306,10 +302,7 @@ void CAIAirMarshal::ReconsiderUnits() {
   std::vector<CVXAirUnit*>& units = m_Reconsidered;
   units.clear();
   for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    if (const auto next = it.Next(); !next.IsNone()) {
-      __builtin_prefetch(next.Get());
-      __builtin_prefetch(next.GetNode()->next);
-    }
+    it.PrefetchNext();
     if (it.Get()->isAirUnit() && !it.Get()->IsEmpty())
       units.push_back(static_cast<CVXAirUnit*>(it.Get()));
   }

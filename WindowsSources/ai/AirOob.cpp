@@ -16,12 +16,9 @@ constexpr float kNothing = -999999.0f;
 template <class Visit>
 void ForEachWing(CVXCountry* country, Visit visit) {
   for (auto it = country->GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    // The next unit and the node after it are fetched while this one is asked: units lie apart in
-    // memory and the hourly count touches each. A hint only: it reads nothing.
-    if (const auto next = it.Next(); !next.IsNone()) {
-      __builtin_prefetch(next.Get());
-      __builtin_prefetch(next.GetNode()->next);
-    }
+    // The hourly count touches each unit: the next one comes into the cache while this one is
+    // asked.
+    it.PrefetchNext();
     CVXUnit* unit = it.Get();
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())

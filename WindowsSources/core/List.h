@@ -5,6 +5,7 @@
 // The lock lets a walk call code that removes elements: while the list is locked a removal only
 // marks the node, which stays linked and readable, and Unlock removes the marked nodes. The lock
 // is a flag, not a count: one Unlock ends every Lock taken before it.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -36,6 +37,20 @@ class CList {
     bool IsRemoved() const { return _pNode->removed != 0; }
     Node* GetNode() const { return _pNode; }
     bool operator==(const Iterator&) const = default;
+    // While this element is worked on, the next one's object (its first bytes, for a list of
+    // pointers) and the node after it are fetched into the cache: objects and nodes lie apart in
+    // memory. A hint only: it reads nothing.
+    void PrefetchNext(size_t objectBytes = 0) const {
+      const Node* next = _pNode->next;
+      if (next == nullptr) return;
+      if constexpr (std::is_pointer_v<Stored>) {
+        const char* bytes = reinterpret_cast<const char*>(next->value);
+        // One line more: the object need not start on a line.
+        for (size_t offset = 0; offset < objectBytes + 64; offset += 64)
+          __builtin_prefetch(bytes + offset);
+      }
+      __builtin_prefetch(next->next);
+    }
 
    private:
     Node* _pNode = nullptr;

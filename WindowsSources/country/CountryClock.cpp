@@ -48,41 +48,18 @@ void Step(Fn fn, const char* what, Args... args) {
     ReportNotBuilt(what);
 }
 
-// The lines of a unit of the largest kind: the hourly update reads fields all over the object
-// (its owner, mission and state lie at its end). A hint only: it reads nothing.
+// The bytes of a unit of the largest kind: the hourly update reads fields all over the object
+// (its owner, mission and state lie at its end).
 constexpr size_t kUnitBytes =
     std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
-void PrefetchUnit(const CVXUnit* unit) {
-  const char* bytes = reinterpret_cast<const char*>(unit);
-  // One line more: the object need not start on a line.
-  for (size_t offset = 0; offset < kUnitBytes + 64; offset += 64)
-    __builtin_prefetch(bytes + offset);
-}
-
-// While one item of a list is worked on, the first bytes of the next item (those the loop reads)
-// and the node after it are fetched into the cache: items and nodes lie apart in memory. A hint
-// only: it reads nothing.
-template <size_t kBytes, class Iterator>
-void PrefetchAhead(const Iterator& it) {
-  if (const auto next = it.Next(); !next.IsNone()) {
-    const char* bytes = reinterpret_cast<const char*>(next.Get());
-    // One line more: the object need not start on a line.
-    for (size_t offset = 0; offset < kBytes + 64; offset += 64) __builtin_prefetch(bytes + offset);
-    __builtin_prefetch(next.GetNode()->next);
-  }
-}
 
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
   c.m_Units.Lock();
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
-    // The next unit and the list's node after it are fetched into the cache while this one
-    // works: units and nodes lie apart in memory and each is read once an hour.
-    if (const auto next = it.Next(); !next.IsNone()) {
-      PrefetchUnit(next.Get());
-      __builtin_prefetch(next.GetNode()->next);
-    }
+    // Each unit is read once an hour: the next one comes into the cache while this one works.
+    it.PrefetchNext(kUnitBytes);
     if (it.Get() != nullptr) it.Get()->Update(event);
   }
   c.m_Units.Unlock();
@@ -95,7 +72,7 @@ void DrawWaitingSupplies(CVXCountry& c) {
   CProvince* capital = CProvince::GetProvince(c.m_ActingCapital);
   if (capital == nullptr) return;
   for (auto it = c.m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
-    PrefetchAhead<std::min<size_t>(sizeof(CDivision), 192)>(it);
+    it.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
     const CDivision* division = it.Get();
     if (division == nullptr || division->GetUnit() != nullptr) continue;
     c.DrawSupplies(division->GetCurrentSupplyConsumption(), *capital, true);
@@ -106,7 +83,7 @@ void DrawWaitingSupplies(CVXCountry& c) {
   float lastSupply[DIVISION_TYPE_COUNT];
   std::fill(std::begin(lastModel), std::end(lastModel), -1);
   for (auto it = c.m_Developments.Head(); !it.IsNone(); it = it.Next()) {
-    PrefetchAhead<std::min<size_t>(sizeof(CDivisionDevelopment), 128)>(it);
+    it.PrefetchNext(std::min<size_t>(sizeof(CDivisionDevelopment), 128));
     if (it.Get() == nullptr || !it.Get()->IsDivisionDev()) continue;
     const auto* line = static_cast<const CDivisionDevelopment*>(it.Get());
     const int type = line->m_Type;
