@@ -3,6 +3,9 @@
 #include "politics/Building.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -122,8 +125,24 @@ const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
       m_Provinces[id - 1] = id;
       distance[id] = 100.0f * CVXCountry::GetDistance(GetLocation(), id);
     }
-    std::stable_sort(m_Provinces, m_Provinces + kProvinces,
-                     [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+    // Nearest first, equal distances by number. Distances with no sign bit that are numbers order
+    // as their bits do: one key of distance then number sorts as the stable sort of the numbers
+    // in order would, and faster. Any other distance keeps the stable sort.
+    bool plain = true;
+    for (int id = 1; id <= kProvinces && plain; ++id)
+      plain = !std::signbit(distance[id]) && !std::isnan(distance[id]);
+    if (plain) {
+      uint64_t keys[kProvinces];
+      for (int id = 1; id <= kProvinces; ++id)
+        keys[id - 1] = static_cast<uint64_t>(std::bit_cast<uint32_t>(distance[id])) << 32 |
+                       static_cast<uint32_t>(id);
+      std::sort(keys, keys + kProvinces);
+      for (int n = 0; n < kProvinces; ++n)
+        m_Provinces[n] = static_cast<int32_t>(keys[n] & 0xffffffffu);
+    } else {
+      std::stable_sort(m_Provinces, m_Provinces + kProvinces,
+                       [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+    }
     m_Distances.resize(kProvinces);
     for (int n = 0; n < kProvinces; ++n) m_Distances[n] = distance[m_Provinces[n]];
     m_bSorted = 1;
