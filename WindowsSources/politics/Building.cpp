@@ -3,6 +3,9 @@
 #include "politics/Building.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -122,8 +125,32 @@ const int32_t* CAirBase::GetProvincesInRange(float range, int& count) {
       m_Provinces[id - 1] = id;
       distance[id] = 100.0f * CVXCountry::GetDistance(GetLocation(), id);
     }
-    std::stable_sort(m_Provinces, m_Provinces + kProvinces,
-                     [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+    // Nearest first, equal distances by number. Distances with no sign bit that are numbers order
+    // as their bits do: a stable sort by the bits, byte by byte from the lowest, of the numbers in
+    // order sorts as the stable sort by distance would, and faster. Any other distance keeps the
+    // stable sort.
+    bool plain = true;
+    for (int id = 1; id <= kProvinces && plain; ++id)
+      plain = !std::signbit(distance[id]) && !std::isnan(distance[id]);
+    if (plain) {
+      uint32_t bits[kProvinces + 1];
+      for (int id = 1; id <= kProvinces; ++id) bits[id] = std::bit_cast<uint32_t>(distance[id]);
+      int32_t spare[kProvinces];
+      int32_t* from = m_Provinces;
+      int32_t* to = spare;
+      for (int shift = 0; shift < 32; shift += 8) {
+        int starts[257] = {};
+        for (int n = 0; n < kProvinces; ++n) ++starts[((bits[from[n]] >> shift) & 0xffu) + 1];
+        for (int d = 1; d <= 256; ++d) starts[d] += starts[d - 1];
+        for (int n = 0; n < kProvinces; ++n)
+          to[starts[(bits[from[n]] >> shift) & 0xffu]++] = from[n];
+        std::swap(from, to);
+      }
+      // Four passes: the last one wrote back into the provinces.
+    } else {
+      std::stable_sort(m_Provinces, m_Provinces + kProvinces,
+                       [&distance](int32_t a, int32_t b) { return distance[a] < distance[b]; });
+    }
     m_Distances.resize(kProvinces);
     for (int n = 0; n < kProvinces; ++n) m_Distances[n] = distance[m_Provinces[n]];
     m_bSorted = 1;

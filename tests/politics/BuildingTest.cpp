@@ -138,4 +138,26 @@ TEST_F(BuildingTest, OneBaseAnswersEveryRangeAskedInTurn) {
   }
 }
 
+TEST_F(BuildingTest, ProvincesAtOneDistanceComeByNumber) {
+  // Province i stands 5 ((2607 - i) / 2) pixels east of the map's edge: 2606 and 2607 at the
+  // base's place, then 2604 and 2605 one step east, and so on; 1 stands alone farthest. Nearest
+  // first, equal distances by number: entry n is 2606 - n when even, 2608 - n when odd, the last
+  // one 1.
+  for (int id = 1; id <= CAirBase::kProvinces; ++id)
+    CProvince::GetProvince(id)->SetPoints(CMapPoint{5 * ((CAirBase::kProvinces - id) / 2), 0},
+                                          CMapPoint{0, 0});
+  CAirBase base(CAirBase::kProvinces, 1.0f);
+  int count = 0;
+  const int32_t* provinces = base.GetProvincesInRange(1e9f, count);
+  const struct {
+    int n;
+    int province;
+  } cases[] = {{0, 2606},   {1, 2607}, {2, 2604}, {3, 2605}, {100, 2506},
+               {101, 2507}, {2604, 2}, {2605, 3}, {2606, 1}};
+  for (const auto& c : cases) EXPECT_EQ(provinces[c.n], c.province) << c.n;
+  for (int n = 0; n + 1 < CAirBase::kProvinces; ++n)
+    EXPECT_EQ(provinces[n], n % 2 == 0 ? 2606 - n : 2608 - n) << n;
+  EXPECT_EQ(provinces[CAirBase::kProvinces - 1], 1);
+}
+
 }  // namespace
