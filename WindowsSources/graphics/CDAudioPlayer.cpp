@@ -123,7 +123,7 @@ void CDPlayer::Shuffle() {
   Play(short(vxcosmeticrand() % m_nTracks + 1));
 }
 
-void CDPlayer::Shuffle(short track, ...) {
+void CDPlayer::Shuffle(int track, ...) {
   va_list rest;
   va_start(rest, track);
   std::vector<int> tracks = TrackList(track, rest);
@@ -132,7 +132,7 @@ void CDPlayer::Shuffle(short track, ...) {
   PlayFromList(tracks.data(), int(tracks.size()));
 }
 
-void CDPlayer::ShuffleExc(short track, ...) {
+void CDPlayer::ShuffleExc(int track, ...) {
   va_list rest;
   va_start(rest, track);
   std::vector<int> excluded = TrackList(track, rest);

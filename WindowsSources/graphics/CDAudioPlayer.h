@@ -19,10 +19,11 @@ class CDPlayer {
   void Play(short track);
   // A random track of the disc; nothing when the disc has no tracks.
   void Shuffle();
-  // A random track of the list (ended by -1); nothing for an empty list.
-  void Shuffle(short track, ...);
+  // A random track of the list (ended by -1); nothing for an empty list. The first track is an
+  // int, since the argument before the list must be of a promoted type.
+  void Shuffle(int track, ...);
   // A random track of the disc that is not in the list (ended by -1).
-  void ShuffleExc(short track, ...);
+  void ShuffleExc(int track, ...);
   void PauseResume();
   void Stop();
   // The current track while it should still be playing by the clock, else 0.

@@ -224,8 +224,11 @@ TEST(DirectPlaySession, AJoinerDestroyedOnTheHostLeavesTheOthers) {
   Settle({&host, &a, &b});
   EXPECT_EQ(Players(host), 2);
   EXPECT_EQ(Players(b), 2) << "b removed the player of server index 1";
-  for (int slot = 0; slot < ENET_MAX_PLAYERS; ++slot)
-    if (const PlayerData* player = b.Player(slot)) EXPECT_NE(player->ServerIndex, 1u);
+  for (int slot = 0; slot < ENET_MAX_PLAYERS; ++slot) {
+    if (const PlayerData* player = b.Player(slot)) {
+      EXPECT_NE(player->ServerIndex, 1u);
+    }
+  }
 }
 
 TEST(DirectPlaySession, ASmallBufferIsToldTheSizeAndTheMessageStays) {

@@ -201,8 +201,9 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
     bars.push_back(Read(out / name));
     ASSERT_EQ(bars.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
     EXPECT_GE(bars.back().Colours(0, 96, 256, 640), 6) << name;
-    if (bars.size() > 1)
+    if (bars.size() > 1) {
       EXPECT_GT(differIn(bars[bars.size() - 2], bars.back(), 0, 96, 256, 640), 500) << name;
+    }
   }
   // The summary is the report over the map and the side bar, its first page first; every page
   // turned to draws a picture of its own.
@@ -215,7 +216,9 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
     std::snprintf(name, sizeof name, "report-%02d.bmp", n);
     pages.push_back(Read(out / name));
     ASSERT_EQ(pages.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
-    if (n > 0) EXPECT_GT(differIn(pages[n - 1], pages[n], 0, 88, 1024, 740), 200) << name;
+    if (n > 0) {
+      EXPECT_GT(differIn(pages[n - 1], pages[n], 0, 88, 1024, 740), 200) << name;
+    }
   }
   EXPECT_EQ(differIn(summary, pages[0], 0, 0, 1024, 768), 0);
   // The top bar's windows and their dialogs, in the tour's order: each covers the middle of
@@ -231,8 +234,9 @@ TEST(Screens, TheToolShowsTheMainMenuTheSinglePlayerPageAndTheGame) {
     shots.push_back(Read(out / name));
     ASSERT_EQ(shots.back().bytes.size(), 54u + 1024u * 3u * 768u) << name;
     EXPECT_GE(shots.back().Colours(100, 100, 920, 690), 8) << name;
-    if (shots.size() > 1)
+    if (shots.size() > 1) {
       EXPECT_GT(differIn(shots[shots.size() - 2], shots.back(), 100, 100, 920, 690), 2000) << name;
+    }
   }
   std::filesystem::remove_all(out);
 }

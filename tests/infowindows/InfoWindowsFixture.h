@@ -60,7 +60,7 @@ std::vector<unsigned> Drain(std::vector<std::vector<uint8_t>>* blocks = nullptr)
   return types;
 }
 
-CVXID IdAt(const std::vector<uint8_t>& bytes, size_t offset) {
+inline CVXID IdAt(const std::vector<uint8_t>& bytes, size_t offset) {
   uint16_t type = 0;
   uint32_t number = 0;
   std::memcpy(&type, bytes.data() + offset, sizeof type);

@@ -187,8 +187,9 @@ TEST_F(GameMapTest, GeneratedCountriesShowDistinctLightColoursOnThePoliticalMap)
       sets.push_back({c.tag, CCountryDB::GetColorIndex(c.id)});
     for (size_t i = 0; i < sets.size(); ++i) {
       const Rgb a = colour(row, sets[i].second);
-      if (sets[i].second != 23)
+      if (sets[i].second != 23) {
         EXPECT_GE(0.3 * a.r + 0.59 * a.g + 0.11 * a.b, 110) << sets[i].first << " row " << row;
+      }
       for (size_t j = i + 1; j < sets.size(); ++j)
         EXPECT_GE(distance(a, colour(row, sets[j].second)), 50)
             << sets[i].first << " and " << sets[j].first << " row " << row;

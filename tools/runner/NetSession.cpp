@@ -48,7 +48,7 @@ struct State {
 CDirectPlay* Session() { return CNetwork::pDP; }
 
 std::string DateOf(const CDate& date) {
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month + 1, date.day + 1);
   return text;
 }

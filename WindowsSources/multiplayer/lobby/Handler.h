@@ -105,7 +105,7 @@ std::vector<char> EncodeRPC(const VNCID& from, const VNCID& to, RPCType type, A.
   std::vector<char> record(size, 0);
   RPCData header{size, from, to, static_cast<uint32_t>(type)};
   std::memcpy(record.data(), &header, sizeof header);
-  char* out = record.data() + sizeof header;
+  [[maybe_unused]] char* out = record.data() + sizeof header;
   (rpcencoding::Put(out, args), ...);
   return record;
 }
