@@ -472,10 +472,10 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       if (i + 1 < count) PrefetchPort(inRange[i + 1]);
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
-      const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;
-      std::optional<CAirAiCombat> quiet;
-      if (plot != nullptr && plot->GetQueuedCount() == 0)
-        quiet.emplace(plot->GetRandomCombat(GetCountry()));
+      // The brief tells a quiet target without reading its plot; the plot's picture is drawn
+      // only for a candidate that is valued.
+      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(target->GetNumber()) : nullptr;
+      const bool quiet = brief != nullptr && !brief->queued;
       if (shared && !own) {
         own.emplace(unit->GetSample());
         for (CAIAirProvinceTargetPlan* candidate : asked)
@@ -486,7 +486,12 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
           enemies->own = EnemiesOf(*sampled);
       }
       std::optional<CAirTargetView> view;
-      if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr, &*enemies);
+      if (brief != nullptr)
+        view.emplace(GetCountry(), *own, *target,
+                     quiet ? plots->GetPlot(target->GetNumber()) : nullptr, *brief, &*enemies);
+      else if (shared)
+        view.emplace(GetCountry(), *own, *target, static_cast<const CAirAiCombat*>(nullptr),
+                     &*enemies);
       for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
         candidate->SetTarget(target);
         // Over a target that draws nothing, a candidate surely worth nothing is not asked.

@@ -136,9 +136,17 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& o
   }
 }
 
+const CAirAiCombat* CAirTargetView::GetQuiet() {
+  if (m_pQuiet == nullptr && m_pQuietPlot != nullptr) {
+    m_QuietDrawn.emplace(m_pQuietPlot->GetRandomCombat(m_Country));
+    m_pQuiet = &*m_QuietDrawn;
+  }
+  return m_pQuiet;
+}
+
 const CAirAiCombat& CAirTargetView::GetQuietWithOwn() {
   if (!m_QuietWithOwn) {
-    m_QuietWithOwn.emplace(*m_pQuiet);
+    m_QuietWithOwn.emplace(*GetQuiet());
     *m_QuietWithOwn += m_Own;
   }
   return *m_QuietWithOwn;
@@ -158,10 +166,17 @@ bool CAirTargetView::IsHostile() {
 
 bool CAirTargetView::IsQuietEnemyEmpty() {
   if (m_QuietEnemyEmpty < 0) {
-    bool empty = m_pQuiet != nullptr;
-    if (empty)
-      for (const float total : m_pQuiet->enemy.totals)
+    bool empty = IsQuiet();
+    if (empty && m_pQuiet == nullptr && m_pBrief != nullptr) {
+      // The picture's enemy side is the fixed sample added to an empty one where the viewer
+      // counts its country an enemy and not an ally, else it stays empty.
+      const CAirAiPlotMap::SBrief& b = *m_pBrief;
+      empty = b.nothing || b.sideEmpty || m_Country.IsAllied(b.fixedCountry) ||
+              !m_Country.IsEnemy(b.fixedCountry);
+    } else if (empty) {
+      for (const float total : GetQuiet()->enemy.totals)
         if (total != 0.0f) empty = false;
+    }
     m_QuietEnemyEmpty = empty ? 1 : 0;
   }
   return m_QuietEnemyEmpty != 0;

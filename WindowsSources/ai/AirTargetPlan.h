@@ -28,9 +28,23 @@ class CAirTargetView {
   CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
                  const CAirAiCombat* quiet, const SEnemies* enemies = nullptr)
       : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet), m_pEnemies(enemies) {}
+  // quietPlot: the target's plot when it holds no queued sample, else null; its picture is drawn
+  // at the first asking (it draws nothing) and its brief answers whether the enemy side is empty.
+  CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
+                 const CAirAiProvincePlot* quietPlot, const CAirAiPlotMap::SBrief& brief,
+                 const SEnemies* enemies = nullptr)
+      : m_Country(country),
+        m_Own(own),
+        m_Target(target),
+        m_pQuiet(nullptr),
+        m_pEnemies(enemies),
+        m_pQuietPlot(quietPlot),
+        m_pBrief(&brief) {}
 
   const CAirAiSample& GetOwn() const { return m_Own; }
-  const CAirAiCombat* GetQuiet() const { return m_pQuiet; }
+  // The target draws nothing: GetQuiet gives its picture.
+  bool IsQuiet() const { return m_pQuiet != nullptr || m_pQuietPlot != nullptr; }
+  const CAirAiCombat* GetQuiet();
   // The quiet picture with the unit's sample added, as air superiority sees it; only when quiet.
   const CAirAiCombat& GetQuietWithOwn();
   // The ground attacks' test: enemy units there of more than 0.1 in size.
@@ -48,6 +62,9 @@ class CAirTargetView {
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
   const SEnemies* m_pEnemies;
+  const CAirAiProvincePlot* m_pQuietPlot = nullptr;
+  const CAirAiPlotMap::SBrief* m_pBrief = nullptr;
+  std::optional<CAirAiCombat> m_QuietDrawn;
   std::optional<CAirAiCombat> m_QuietWithOwn;
   // Each answer kept from the first asking: -1, not asked yet.
   int8_t m_EnemyPower = -1;
