@@ -20,7 +20,6 @@
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
 #include "country/Country.h"
-#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -449,9 +448,6 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   // The unit's sample, asked first where the first candidate is valued, as each candidate's
   // value would: the unit keeps its sample for the hour from the first asking.
   std::optional<CAirAiSample> own;
-  // The enemies of the country and of the unit's sample's, read with it: no war begins or ends
-  // during a search.
-  std::optional<CAirTargetView::SEnemies> enemies;
   // The candidates in their order, and those of them that may be worth something over a quiet
   // target (known once the unit's sample is).
   std::vector<CAIAirProvinceTargetPlan*> asked;
@@ -480,18 +476,13 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         own.emplace(unit->GetSample());
         for (CAIAirProvinceTargetPlan* candidate : asked)
           if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
-        enemies.emplace();
-        enemies->country = EnemiesOf(GetCountry());
-        if (const CVXCountry* sampled = CVXCountry::Get(own->country))
-          enemies->own = EnemiesOf(*sampled);
       }
       std::optional<CAirTargetView> view;
       if (brief != nullptr)
         view.emplace(GetCountry(), *own, *target,
-                     quiet ? plots->GetPlot(target->GetNumber()) : nullptr, *brief, &*enemies);
+                     quiet ? plots->GetPlot(target->GetNumber()) : nullptr, *brief);
       else if (shared)
-        view.emplace(GetCountry(), *own, *target, static_cast<const CAirAiCombat*>(nullptr),
-                     &*enemies);
+        view.emplace(GetCountry(), *own, *target, static_cast<const CAirAiCombat*>(nullptr));
       for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
         candidate->SetTarget(target);
         // Over a target that draws nothing, a candidate surely worth nothing is not asked.

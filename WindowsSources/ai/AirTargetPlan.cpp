@@ -29,13 +29,6 @@ constexpr int kAirSupply = 82;
 
 const char* ProvinceName(const CProvince* p) { return p ? p->GetName() : ""; }
 
-// The country's enemy, from the set of its enemies when given and the id lies in it.
-bool Enemy(const CVXCountry& country, const std::bitset<COUNTRY_COUNT>* enemies, int id) {
-  if (enemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
-    return enemies->test(static_cast<size_t>(id));
-  return country.IsEnemy(id);
-}
-
 using Evaluation = float (CVXCountry::*)(CAirAiSample&, CAirAiSample&, CProvince&);
 
 float Score(Evaluation evaluation, CVXCountry& country, CAirAiSample& friendly, CAirAiSample& enemy,
@@ -157,8 +150,7 @@ bool CAirTargetView::IsHostile() {
     const CVXCountry* controller = m_Target.GetController();
     const CVXCountry* country = CVXCountry::Get(m_Own.country);
     const bool hostile =
-        controller != nullptr && country != nullptr &&
-        Enemy(*country, m_pEnemies ? &m_pEnemies->own : nullptr, controller->GetCountryID());
+        controller != nullptr && country != nullptr && country->IsEnemy(controller->GetCountryID());
     m_Hostile = hostile ? 1 : 0;
   }
   return m_Hostile != 0;
@@ -186,11 +178,10 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
   // The port strike's own test of which ships join the enemy side.
   const CVXCountry* country = CVXCountry::Get(m_Own.country);
   if (country == nullptr) return false;
-  const std::bitset<COUNTRY_COUNT>* enemies = m_pEnemies ? &m_pEnemies->own : nullptr;
   for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
     if (unit != nullptr && unit->GetCountry() != nullptr &&
-        Enemy(*country, enemies, unit->GetCountry()->GetCountryID()))
+        country->IsEnemy(unit->GetCountry()->GetCountryID()))
       return true;
   }
   return false;
@@ -198,18 +189,7 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
 
 bool CAirTargetView::HasEnemyPower() {
   if (m_EnemyPower < 0) {
-    int power = 0;
-    if (m_pEnemies == nullptr) {
-      power = EnemyPower(m_Target.GetUnitList(), m_Country);
-    } else {
-      // EnemyPower's sum, the enemies read from the set.
-      for (auto it = m_Target.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
-        CVXUnit* unit = it.Get();
-        if (unit != nullptr && unit->GetCountry() != nullptr &&
-            Enemy(m_Country, &m_pEnemies->country, unit->GetCountry()->GetCountryID()))
-          power += unit->GetSize();
-      }
-    }
+    const int power = EnemyPower(m_Target.GetUnitList(), m_Country);
     m_EnemyPower = power <= 0.1f ? 0 : 1;
   }
   return m_EnemyPower != 0;

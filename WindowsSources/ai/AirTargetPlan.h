@@ -1,7 +1,6 @@
 #pragma once
 // The air plans that send one air unit from its base to fly one kind of mission against, or
 // over, one target province, valued by the country's evaluation of sampled combat pictures.
-#include <bitset>
 #include <optional>
 
 #include "ai/AirAiPlotMap.h"
@@ -19,25 +18,17 @@ class CVXPort;
 class CAirTargetView {
  public:
   // quiet: the target's picture when it draws nothing, else null (each value draws its own).
-  // enemies, when given: the enemies of the country and those of the sample's, as EnemiesOf
-  // reads them, for a search to read them once for all its targets.
-  struct SEnemies {
-    std::bitset<COUNTRY_COUNT> country;
-    std::bitset<COUNTRY_COUNT> own;
-  };
   CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
-                 const CAirAiCombat* quiet, const SEnemies* enemies = nullptr)
-      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet), m_pEnemies(enemies) {}
+                 const CAirAiCombat* quiet)
+      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet) {}
   // quietPlot: the target's plot when it holds no queued sample, else null; its picture is drawn
   // at the first asking (it draws nothing) and its brief answers whether the enemy side is empty.
   CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
-                 const CAirAiProvincePlot* quietPlot, const CAirAiPlotMap::SBrief& brief,
-                 const SEnemies* enemies = nullptr)
+                 const CAirAiProvincePlot* quietPlot, const CAirAiPlotMap::SBrief& brief)
       : m_Country(country),
         m_Own(own),
         m_Target(target),
         m_pQuiet(nullptr),
-        m_pEnemies(enemies),
         m_pQuietPlot(quietPlot),
         m_pBrief(&brief) {}
 
@@ -61,7 +52,6 @@ class CAirTargetView {
   const CAirAiSample& m_Own;
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
-  const SEnemies* m_pEnemies;
   const CAirAiProvincePlot* m_pQuietPlot = nullptr;
   const CAirAiPlotMap::SBrief* m_pBrief = nullptr;
   std::optional<CAirAiCombat> m_QuietDrawn;

@@ -14,7 +14,6 @@
 #include "ai/AirTargetPlan.h"
 #include "combat/Combat.h"
 #include "core/Random.h"
-#include "country/CountryEnemies.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -469,10 +468,9 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
   gGlobal.m_pAirPlotMap = nullptr;
 }
 
-// A search reads the enemies of its country once, as sets, for all its targets: a view given
-// them answers what one that asks each id answers, at war and after the peace, when the sets
-// are read anew.
-TEST_F(AirMarshalTest, AViewGivenTheEnemySetsAnswersAsOneAskingEachId) {
+// A view's tests of a target's enemies follow the war: whose the province is, enemy armies
+// there, enemy ships in its port, at war and after the peace.
+TEST_F(AirMarshalTest, AViewsEnemyTestsFollowTheWar) {
   Marshal();
   // An enemy army at the border, an own army at home; an own ship in the home port and an
   // enemy's in the enemy's port.
@@ -506,19 +504,12 @@ TEST_F(AirMarshalTest, AViewGivenTheEnemySetsAnswersAsOneAskingEachId) {
                           {kEnemy, false, false, false},
                           {kSea, false, false, false}};
   auto check = [&](const Case* cases, const char* when) {
-    CAirTargetView::SEnemies enemies;
-    enemies.country = EnemiesOf(*ai_);
-    enemies.own = EnemiesOf(*own_);
     for (int n = 0; n < 4; ++n) {
       const Case& c = cases[n];
-      CAirTargetView given(*ai_, sample, P(c.target), nullptr, &enemies);
       CAirTargetView asking(*ai_, sample, P(c.target), nullptr);
-      EXPECT_EQ(given.IsHostile(), c.hostile) << when << " " << c.target;
       EXPECT_EQ(asking.IsHostile(), c.hostile) << when << " " << c.target;
-      EXPECT_EQ(given.HasEnemyPower(), c.power) << when << " " << c.target;
       EXPECT_EQ(asking.HasEnemyPower(), c.power) << when << " " << c.target;
       if (CVXPort* port = P(c.target).GetPort()) {
-        EXPECT_EQ(given.HasEnemyShipsIn(*port), c.ships) << when << " " << c.target;
         EXPECT_EQ(asking.HasEnemyShipsIn(*port), c.ships) << when << " " << c.target;
       }
     }
