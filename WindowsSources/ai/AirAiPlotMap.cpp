@@ -114,16 +114,26 @@ void CAirAiProvincePlot::DeprecateSamples() {
   }
 }
 
+bool CAirAiProvincePlot::HoldsNothing() const {
+  if (!m_Queue.IsEmpty() || m_Fixed.country != NO_COUNTRY_MARKER) return false;
+  for (const float total : m_Fixed.totals)
+    if (total != 0.0f) return false;
+  return true;
+}
+
+bool CAirAiProvincePlot::FixedLeavesSideEmpty() const {
+  CAirAiSample side;
+  side += m_Fixed;
+  for (const float total : side.totals)
+    if (total != 0.0f) return false;
+  return true;
+}
+
 CAirAiCombat CAirAiProvincePlot::GetRandomCombat(CVXCountry& viewer) const {
   CAirAiCombat picture(viewer);
   // Without queued samples both sides are empty, and adding a fixed sample of no country that
   // holds nothing leaves them so: no need to ask the viewer whose it is.
-  if (m_Queue.IsEmpty() && m_Fixed.country == NO_COUNTRY_MARKER) {
-    bool nothing = true;
-    for (const float total : m_Fixed.totals)
-      if (total != 0.0f) nothing = false;
-    if (nothing) return picture;
-  }
+  if (HoldsNothing()) return picture;
   for (auto it = m_Queue.Peek(); !it.IsNone(); it = it.Next()) {
     const int r = Windows::Random();
     if (static_cast<float>(std::abs(r)) / 32767.0f < 0.01f) picture += *it.Get();
@@ -136,7 +146,24 @@ const CAirAiProvincePlot* CAirAiPlotMap::GetPlot(int province) const {
   return province >= 0 && province < PLOTS ? &m_Plots[province] : nullptr;
 }
 
+const CAirAiPlotMap::SBrief* CAirAiPlotMap::GetBrief(int province) const {
+  if (province < 0 || province >= PLOTS) return nullptr;
+  if (m_BriefsStale) {
+    for (int p = 0; p < PLOTS; ++p) {
+      const CAirAiProvincePlot& plot = m_Plots[p];
+      SBrief& brief = m_Briefs[p];
+      brief.fixedCountry = plot.GetFixedSample().country;
+      brief.queued = plot.GetQueuedCount() != 0;
+      brief.nothing = plot.HoldsNothing();
+      brief.sideEmpty = plot.FixedLeavesSideEmpty();
+    }
+    m_BriefsStale = false;
+  }
+  return &m_Briefs[province];
+}
+
 void CAirAiPlotMap::AddSample(CAirAiSample* sample) {
+  m_BriefsStale = true;
   if (sample->location >= 0 && sample->location < PLOTS)
     m_Plots[sample->location].AddSample(sample);
   else
@@ -144,11 +171,13 @@ void CAirAiPlotMap::AddSample(CAirAiSample* sample) {
 }
 
 void CAirAiPlotMap::AddFixedSample(const CAirAiSample& sample) {
+  m_BriefsStale = true;
   if (sample.location >= 0 && sample.location < PLOTS)
     m_Plots[sample.location].AddFixedSample(sample);
 }
 
 void CAirAiPlotMap::DeprecateSamples() {
+  m_BriefsStale = true;
   for (CAirAiProvincePlot& plot : m_Plots) plot.DeprecateSamples();
 }
 

@@ -42,6 +42,11 @@ class CAirAiProvincePlot {
 
   int GetQueuedCount() const { return m_Queue.GetSize(); }
   const CAirAiSample& GetFixedSample() const { return m_Fixed; }
+  // No queued sample and a fixed sample of no country that holds nothing: every picture of the
+  // plot is empty, whoever views it.
+  bool HoldsNothing() const;
+  // The fixed sample added to an empty side leaves it empty (every total 0).
+  bool FixedLeavesSideEmpty() const;
 
  private:
   CQueue<CAirAiSample*> m_Queue;
@@ -53,6 +58,16 @@ class CAirAiPlotMap {
  public:
   static constexpr int PLOTS = 2608;
 
+  // What a search over many targets asks of each plot before it reads it, kept side by side for
+  // all plots: whether samples are queued (then each picture draws its own), and else whose the
+  // fixed sample is and whether it holds anything a side would show.
+  struct SBrief {
+    int32_t fixedCountry = 0;
+    bool queued = false;
+    bool nothing = true;    // HoldsNothing
+    bool sideEmpty = true;  // FixedLeavesSideEmpty
+  };
+
   void AddSample(CAirAiSample* sample);
   void AddFixedSample(const CAirAiSample& sample);
   void DeprecateSamples();
@@ -61,12 +76,18 @@ class CAirAiPlotMap {
   void CollectSamples();
   CAirAiCombat GetRandomProvinceCombat(CVXCountry& viewer, int province) const;
   const CAirAiProvincePlot* GetPlot(int province) const;
+  // The plot's brief as the plot stands (remade after any change), or null out of range.
+  const SBrief* GetBrief(int province) const;
 
   // The world state's hourly step: ageing, then collection.
   static void HourlyUpdate();
 
  private:
   CAirAiProvincePlot m_Plots[PLOTS];
+  // Remade all at once at the first asking after a plot changed: plots change only here, hour
+  // by hour, and are asked many times between.
+  mutable SBrief m_Briefs[PLOTS];
+  mutable bool m_BriefsStale = true;
 };
 
 // A measured stretch of the air computer player: the ticks it took go to the totals of its tag,

@@ -20,7 +20,6 @@
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
 #include "country/Country.h"
-#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -449,9 +448,6 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   // The unit's sample, asked first where the first candidate is valued, as each candidate's
   // value would: the unit keeps its sample for the hour from the first asking.
   std::optional<CAirAiSample> own;
-  // The enemies of the country and of the unit's sample's, read with it: no war begins or ends
-  // during a search.
-  std::optional<CAirTargetView::SEnemies> enemies;
   // The candidates in their order, and those of them that may be worth something over a quiet
   // target (known once the unit's sample is).
   std::vector<CAIAirProvinceTargetPlan*> asked;
@@ -472,21 +468,21 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
       if (i + 1 < count) PrefetchPort(inRange[i + 1]);
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
-      const CAirAiProvincePlot* plot = shared ? plots->GetPlot(target->GetNumber()) : nullptr;
-      std::optional<CAirAiCombat> quiet;
-      if (plot != nullptr && plot->GetQueuedCount() == 0)
-        quiet.emplace(plot->GetRandomCombat(GetCountry()));
+      // The brief tells a quiet target without reading its plot; the plot's picture is drawn
+      // only for a candidate that is valued.
+      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(target->GetNumber()) : nullptr;
+      const bool quiet = brief != nullptr && !brief->queued;
       if (shared && !own) {
         own.emplace(unit->GetSample());
         for (CAIAirProvinceTargetPlan* candidate : asked)
           if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
-        enemies.emplace();
-        enemies->country = EnemiesOf(GetCountry());
-        if (const CVXCountry* sampled = CVXCountry::Get(own->country))
-          enemies->own = EnemiesOf(*sampled);
       }
       std::optional<CAirTargetView> view;
-      if (shared) view.emplace(GetCountry(), *own, *target, quiet ? &*quiet : nullptr, &*enemies);
+      if (brief != nullptr)
+        view.emplace(GetCountry(), *own, *target,
+                     quiet ? plots->GetPlot(target->GetNumber()) : nullptr, *brief);
+      else if (shared)
+        view.emplace(GetCountry(), *own, *target, static_cast<const CAirAiCombat*>(nullptr));
       for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
         candidate->SetTarget(target);
         // Over a target that draws nothing, a candidate surely worth nothing is not asked.

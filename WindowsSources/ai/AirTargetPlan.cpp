@@ -29,13 +29,6 @@ constexpr int kAirSupply = 82;
 
 const char* ProvinceName(const CProvince* p) { return p ? p->GetName() : ""; }
 
-// The country's enemy, from the set of its enemies when given and the id lies in it.
-bool Enemy(const CVXCountry& country, const std::bitset<COUNTRY_COUNT>* enemies, int id) {
-  if (enemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
-    return enemies->test(static_cast<size_t>(id));
-  return country.IsEnemy(id);
-}
-
 using Evaluation = float (CVXCountry::*)(CAirAiSample&, CAirAiSample&, CProvince&);
 
 float Score(Evaluation evaluation, CVXCountry& country, CAirAiSample& friendly, CAirAiSample& enemy,
@@ -136,9 +129,17 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& o
   }
 }
 
+const CAirAiCombat* CAirTargetView::GetQuiet() {
+  if (m_pQuiet == nullptr && m_pQuietPlot != nullptr) {
+    m_QuietDrawn.emplace(m_pQuietPlot->GetRandomCombat(m_Country));
+    m_pQuiet = &*m_QuietDrawn;
+  }
+  return m_pQuiet;
+}
+
 const CAirAiCombat& CAirTargetView::GetQuietWithOwn() {
   if (!m_QuietWithOwn) {
-    m_QuietWithOwn.emplace(*m_pQuiet);
+    m_QuietWithOwn.emplace(*GetQuiet());
     *m_QuietWithOwn += m_Own;
   }
   return *m_QuietWithOwn;
@@ -149,8 +150,7 @@ bool CAirTargetView::IsHostile() {
     const CVXCountry* controller = m_Target.GetController();
     const CVXCountry* country = CVXCountry::Get(m_Own.country);
     const bool hostile =
-        controller != nullptr && country != nullptr &&
-        Enemy(*country, m_pEnemies ? &m_pEnemies->own : nullptr, controller->GetCountryID());
+        controller != nullptr && country != nullptr && country->IsEnemy(controller->GetCountryID());
     m_Hostile = hostile ? 1 : 0;
   }
   return m_Hostile != 0;
@@ -158,10 +158,17 @@ bool CAirTargetView::IsHostile() {
 
 bool CAirTargetView::IsQuietEnemyEmpty() {
   if (m_QuietEnemyEmpty < 0) {
-    bool empty = m_pQuiet != nullptr;
-    if (empty)
-      for (const float total : m_pQuiet->enemy.totals)
+    bool empty = IsQuiet();
+    if (empty && m_pQuiet == nullptr && m_pBrief != nullptr) {
+      // The picture's enemy side is the fixed sample added to an empty one where the viewer
+      // counts its country an enemy and not an ally, else it stays empty.
+      const CAirAiPlotMap::SBrief& b = *m_pBrief;
+      empty = b.nothing || b.sideEmpty || m_Country.IsAllied(b.fixedCountry) ||
+              !m_Country.IsEnemy(b.fixedCountry);
+    } else if (empty) {
+      for (const float total : GetQuiet()->enemy.totals)
         if (total != 0.0f) empty = false;
+    }
     m_QuietEnemyEmpty = empty ? 1 : 0;
   }
   return m_QuietEnemyEmpty != 0;
@@ -171,11 +178,10 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
   // The port strike's own test of which ships join the enemy side.
   const CVXCountry* country = CVXCountry::Get(m_Own.country);
   if (country == nullptr) return false;
-  const std::bitset<COUNTRY_COUNT>* enemies = m_pEnemies ? &m_pEnemies->own : nullptr;
   for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
     if (unit != nullptr && unit->GetCountry() != nullptr &&
-        Enemy(*country, enemies, unit->GetCountry()->GetCountryID()))
+        country->IsEnemy(unit->GetCountry()->GetCountryID()))
       return true;
   }
   return false;
@@ -183,18 +189,7 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
 
 bool CAirTargetView::HasEnemyPower() {
   if (m_EnemyPower < 0) {
-    int power = 0;
-    if (m_pEnemies == nullptr) {
-      power = EnemyPower(m_Target.GetUnitList(), m_Country);
-    } else {
-      // EnemyPower's sum, the enemies read from the set.
-      for (auto it = m_Target.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
-        CVXUnit* unit = it.Get();
-        if (unit != nullptr && unit->GetCountry() != nullptr &&
-            Enemy(m_Country, &m_pEnemies->country, unit->GetCountry()->GetCountryID()))
-          power += unit->GetSize();
-      }
-    }
+    const int power = EnemyPower(m_Target.GetUnitList(), m_Country);
     m_EnemyPower = power <= 0.1f ? 0 : 1;
   }
   return m_EnemyPower != 0;

@@ -1,7 +1,6 @@
 #pragma once
 // The air plans that send one air unit from its base to fly one kind of mission against, or
 // over, one target province, valued by the country's evaluation of sampled combat pictures.
-#include <bitset>
 #include <optional>
 
 #include "ai/AirAiPlotMap.h"
@@ -19,18 +18,24 @@ class CVXPort;
 class CAirTargetView {
  public:
   // quiet: the target's picture when it draws nothing, else null (each value draws its own).
-  // enemies, when given: the enemies of the country and those of the sample's, as EnemiesOf
-  // reads them, for a search to read them once for all its targets.
-  struct SEnemies {
-    std::bitset<COUNTRY_COUNT> country;
-    std::bitset<COUNTRY_COUNT> own;
-  };
   CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
-                 const CAirAiCombat* quiet, const SEnemies* enemies = nullptr)
-      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet), m_pEnemies(enemies) {}
+                 const CAirAiCombat* quiet)
+      : m_Country(country), m_Own(own), m_Target(target), m_pQuiet(quiet) {}
+  // quietPlot: the target's plot when it holds no queued sample, else null; its picture is drawn
+  // at the first asking (it draws nothing) and its brief answers whether the enemy side is empty.
+  CAirTargetView(CVXCountry& country, const CAirAiSample& own, CProvince& target,
+                 const CAirAiProvincePlot* quietPlot, const CAirAiPlotMap::SBrief& brief)
+      : m_Country(country),
+        m_Own(own),
+        m_Target(target),
+        m_pQuiet(nullptr),
+        m_pQuietPlot(quietPlot),
+        m_pBrief(&brief) {}
 
   const CAirAiSample& GetOwn() const { return m_Own; }
-  const CAirAiCombat* GetQuiet() const { return m_pQuiet; }
+  // The target draws nothing: GetQuiet gives its picture.
+  bool IsQuiet() const { return m_pQuiet != nullptr || m_pQuietPlot != nullptr; }
+  const CAirAiCombat* GetQuiet();
   // The quiet picture with the unit's sample added, as air superiority sees it; only when quiet.
   const CAirAiCombat& GetQuietWithOwn();
   // The ground attacks' test: enemy units there of more than 0.1 in size.
@@ -47,7 +52,9 @@ class CAirTargetView {
   const CAirAiSample& m_Own;
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
-  const SEnemies* m_pEnemies;
+  const CAirAiProvincePlot* m_pQuietPlot = nullptr;
+  const CAirAiPlotMap::SBrief* m_pBrief = nullptr;
+  std::optional<CAirAiCombat> m_QuietDrawn;
   std::optional<CAirAiCombat> m_QuietWithOwn;
   // Each answer kept from the first asking: -1, not asked yet.
   int8_t m_EnemyPower = -1;

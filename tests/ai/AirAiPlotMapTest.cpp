@@ -2,6 +2,7 @@
 // the queued air samples and the hourly collection from the units, each against values worked by
 // hand from the rules.
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -158,6 +159,51 @@ TEST_F(AirAiPlotMapTest, QueuedSamplesLiveOneHundredHours) {
   EXPECT_EQ(map->GetPlot(kEnemy)->GetQueuedCount(), 1) << "101 hours old goes, 100 stays";
   EXPECT_FLOAT_EQ(map->GetPlot(kEnemy)->GetFixedSample().totals[CAirAiSample::AIR_COUNT], 0.0f)
       << "the ground is emptied every hour";
+}
+
+// The brief of a plot, asked between the changes, follows each of them: a brief kept from
+// before a change would tell the plot as it was.
+TEST_F(AirAiPlotMapTest, ABriefFollowsEveryChangeOfItsPlot) {
+  const auto map = NewMap();
+  const CDate now = CVXGame::GetCurrentDate();
+  CAirAiSample ground = Sample(2, 0.0f, 0.0f, 0);
+  ground.location = kEnemy;
+  ground.totals[CAirAiSample::ANTI_AIR] = 7.0f;
+  // The enemy's, holding nothing: the plot holds a country, a side it joins nothing.
+  CAirAiSample empty = Sample(2, 0.0f, 0.0f, 0);
+  empty.location = kEnemy;
+  CAirAiSample old = At(2, 1.0f, now);
+  old.date.AddHours(-101);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    int fixedCountry;
+    bool queued;
+    bool nothing;
+    bool sideEmpty;
+  } steps[] = {
+      {"none yet", [] {}, 164, false, true, true},
+      {"the enemy's ground", [&] { map->AddFixedSample(ground); }, 2, false, false, false},
+      {"an air sample", [&] { map->AddSample(new CAirAiSample(old)); }, 2, true, false, false},
+      {"an hour: the ground emptied, the old sample gone", [&] { map->DeprecateSamples(); }, 164,
+       false, true, true},
+      {"an empty sample of the enemy's", [&] { map->AddFixedSample(empty); }, 2, false, false,
+       true},
+      {"the enemy's ground on it", [&] { map->AddFixedSample(ground); }, 2, false, false, false},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    const CAirAiPlotMap::SBrief* brief = map->GetBrief(kEnemy);
+    ASSERT_NE(brief, nullptr);
+    EXPECT_EQ(brief->fixedCountry, step.fixedCountry) << step.change;
+    EXPECT_EQ(brief->queued, step.queued) << step.change;
+    EXPECT_EQ(brief->nothing, step.nothing) << step.change;
+    EXPECT_EQ(brief->sideEmpty, step.sideEmpty) << step.change;
+    // Another plot is untouched by it all.
+    EXPECT_TRUE(map->GetBrief(kHome)->nothing) << step.change;
+  }
+  EXPECT_EQ(map->GetBrief(-1), nullptr);
+  EXPECT_EQ(map->GetBrief(CAirAiPlotMap::PLOTS), nullptr);
 }
 
 TEST_F(AirAiPlotMapTest, TheHourlyCollectionTakesAirUnitsAwayAndTheGround) {

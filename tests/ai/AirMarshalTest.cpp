@@ -2,6 +2,7 @@
 // requests and their tables, bases to leave, paratroop wishes, and the values of the plans that
 // work at a base.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "ai/AI.h"
@@ -13,7 +14,6 @@
 #include "ai/AirTargetPlan.h"
 #include "combat/Combat.h"
 #include "core/Random.h"
-#include "country/CountryEnemies.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -337,6 +337,11 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     plan->SetOperationalParams(force, base_, &P(c.target));
     EXPECT_EQ(plan->MayBeWorthSomething(view), c.asked)
         << plan->GetName() << " against " << c.target;
+    // A search's view, told the enemy side by the plot's brief and drawing the picture only
+    // when asked for it, answers the same.
+    CAirTargetView briefed(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
+    EXPECT_EQ(plan->MayBeWorthSomething(briefed), c.asked)
+        << plan->GetName() << " against " << c.target << ", told by the brief";
     if (!c.asked) {
       EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
       // The view answers again as it did the first time.
@@ -346,6 +351,65 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// A quiet target's enemy side as the brief of its plot tells it, against the picture's: the fixed
+// sample joins the enemy side only when its country is the viewer's enemy and not its ally, and
+// a sample with a vulnerability but no count of it adds nothing to a side.
+TEST_F(AirMarshalTest, TheBriefTellsTheQuietEnemySideAsThePictureShowsIt) {
+  Relation(1, 5).m_bAllied = true;
+  const struct {
+    int country;
+    float antiAir;
+    float vulnerability;
+    float airCount;
+    bool empty;
+    const char* what;
+  } cases[] = {
+      {2, 4.0f, 0.0f, 0.0f, false, "the enemy's anti-air"},
+      {2, 0.0f, 3.0f, 1.0f, false, "an enemy wing"},
+      {2, 0.0f, 3.0f, 0.0f, true, "a vulnerability of no wing"},
+      {2, 0.0f, 0.0f, 0.0f, true, "the enemy's, holding nothing"},
+      {3, 4.0f, 0.0f, 0.0f, true, "a neutral's"},
+      {5, 4.0f, 0.0f, 0.0f, true, "an ally's"},
+      {164, 0.0f, 0.0f, 0.0f, true, "nothing at all"},
+      {164, 4.0f, 0.0f, 0.0f, true, "of no country, which is no enemy"},
+  };
+  const CAirAiSample own;
+  for (const auto& c : cases) {
+    // On the heap: the plots of every province take nearly 300 KB.
+    const auto plots = std::make_unique<CAirAiPlotMap>();
+    CAirAiSample fixed;
+    fixed.country = c.country;
+    fixed.location = kBorder;
+    fixed.totals[CAirAiSample::ANTI_AIR] = c.antiAir;
+    fixed.totals[CAirAiSample::AIR_VULNERABILITY] = c.vulnerability;
+    fixed.totals[CAirAiSample::AIR_COUNT] = c.airCount;
+    plots->AddFixedSample(fixed);
+    const CAirAiProvincePlot* plot = plots->GetPlot(kBorder);
+    CAirTargetView briefed(*ai_, own, P(kBorder), plot, *plots->GetBrief(kBorder));
+    EXPECT_EQ(briefed.IsQuietEnemyEmpty(), c.empty) << c.what;
+    const CAirAiCombat quiet = plot->GetRandomCombat(*ai_);
+    CAirTargetView drawn(*ai_, own, P(kBorder), &quiet);
+    EXPECT_EQ(drawn.IsQuietEnemyEmpty(), c.empty) << c.what << ", from the picture";
+    // The picture drawn when asked is the one drawn before.
+    ASSERT_NE(briefed.GetQuiet(), nullptr);
+    EXPECT_EQ(briefed.GetQuiet()->enemy.totals[CAirAiSample::ANTI_AIR],
+              quiet.enemy.totals[CAirAiSample::ANTI_AIR])
+        << c.what;
+  }
+  // A plot with a queued sample is not quiet: no picture serves its draws.
+  const auto plots = std::make_unique<CAirAiPlotMap>();
+  CAirAiSample* seen = new CAirAiSample;
+  seen->country = 2;
+  seen->location = kBorder;
+  seen->date = CVXGame::GetCurrentDate();
+  plots->AddSample(seen);
+  CAirTargetView drawing(*ai_, own, P(kBorder), nullptr, *plots->GetBrief(kBorder));
+  EXPECT_FALSE(drawing.IsQuiet());
+  EXPECT_EQ(drawing.GetQuiet(), nullptr);
+  EXPECT_FALSE(drawing.IsQuietEnemyEmpty());
+  Relation(1, 5).m_bAllied = false;
 }
 
 // The search, which leaves some candidates unasked and shares what it can, finds the plan that
@@ -404,10 +468,9 @@ TEST_F(AirMarshalTest, TheSearchFindsWhatAskingEveryCandidateFinds) {
   gGlobal.m_pAirPlotMap = nullptr;
 }
 
-// A search reads the enemies of its country once, as sets, for all its targets: a view given
-// them answers what one that asks each id answers, at war and after the peace, when the sets
-// are read anew.
-TEST_F(AirMarshalTest, AViewGivenTheEnemySetsAnswersAsOneAskingEachId) {
+// A view's tests of a target's enemies follow the war: whose the province is, enemy armies
+// there, enemy ships in its port, at war and after the peace.
+TEST_F(AirMarshalTest, AViewsEnemyTestsFollowTheWar) {
   Marshal();
   // An enemy army at the border, an own army at home; an own ship in the home port and an
   // enemy's in the enemy's port.
@@ -441,19 +504,12 @@ TEST_F(AirMarshalTest, AViewGivenTheEnemySetsAnswersAsOneAskingEachId) {
                           {kEnemy, false, false, false},
                           {kSea, false, false, false}};
   auto check = [&](const Case* cases, const char* when) {
-    CAirTargetView::SEnemies enemies;
-    enemies.country = EnemiesOf(*ai_);
-    enemies.own = EnemiesOf(*own_);
     for (int n = 0; n < 4; ++n) {
       const Case& c = cases[n];
-      CAirTargetView given(*ai_, sample, P(c.target), nullptr, &enemies);
       CAirTargetView asking(*ai_, sample, P(c.target), nullptr);
-      EXPECT_EQ(given.IsHostile(), c.hostile) << when << " " << c.target;
       EXPECT_EQ(asking.IsHostile(), c.hostile) << when << " " << c.target;
-      EXPECT_EQ(given.HasEnemyPower(), c.power) << when << " " << c.target;
       EXPECT_EQ(asking.HasEnemyPower(), c.power) << when << " " << c.target;
       if (CVXPort* port = P(c.target).GetPort()) {
-        EXPECT_EQ(given.HasEnemyShipsIn(*port), c.ships) << when << " " << c.target;
         EXPECT_EQ(asking.HasEnemyShipsIn(*port), c.ships) << when << " " << c.target;
       }
     }
