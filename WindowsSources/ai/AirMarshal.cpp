@@ -348,6 +348,8 @@ void CAIAirMarshal::ReconsiderUnits() {
     const float bar = (current ? current->GetValue() : 0.0f) + 1.0f;
     if (plan->GetValue() > bar) {
       delete unit->GetNewAirPlan();
+      // The unit's name is likely the same when the new plan ticks.
+      if (current != nullptr) plan->SetProfileHint(current->GetProfileHint());
       unit->SetNewAirPlan(plan);
       LogAI("AirMarshal sets a new optimal plan for (%d:%s):", static_cast<int>(number),
             unit->GetName());
