@@ -212,13 +212,25 @@ void CAirAiPlotMap::HourlyUpdate() {
 }
 
 CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country, SHint* hint)
-    : m_pLine(&lineSamples[tag]), m_Emptied(gEmptied) {
+    : m_Emptied(gEmptied) {
   Reindex(countrySamples, gCountryIndex);
   Reindex(unitSamples, gUnitIndex);
   // A hint from before the totals were emptied names nothing.
   if (hint != nullptr && hint->generation != gIndexGeneration) {
     *hint = SHint{};
     hint->generation = gIndexGeneration;
+  }
+  // The tag's totals stay where they are until the totals are emptied.
+  if (hint != nullptr && hint->line != nullptr && hint->lineTag == tag &&
+      hint->lineEmptied == gEmptied) {
+    m_pLine = hint->line;
+  } else {
+    m_pLine = &lineSamples[tag];
+    if (hint != nullptr) {
+      hint->lineTag = tag;
+      hint->line = m_pLine;
+      hint->lineEmptied = gEmptied;
+    }
   }
   m_pCountry = &Entry(countrySamples, gCountryIndex, country, hint ? &hint->countryKey : nullptr,
                       hint ? &hint->country : nullptr);

@@ -108,6 +108,10 @@ class CAirAiProfile {
     const std::string* countryKey = nullptr;
     SSample* country = nullptr;
     uint32_t generation = 0;
+    // The totals of the tag last measured, while the totals were not emptied since.
+    int lineTag = 0;
+    SSample* line = nullptr;
+    uint32_t lineEmptied = 0;
   };
 
   CAirAiProfile(int tag, const char* unit, const char* country, SHint* hint = nullptr);

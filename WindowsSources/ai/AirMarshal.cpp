@@ -231,19 +231,24 @@ void CAIAirMarshal::NotifyTick(int) {
   if (country.IsControlled()) return;
   CCycleCounter counter;
   counter.Start();
-  // One walk over the units counts the wings for the order of battle and finds the air units the
-  // king holds: neither the refresh nor the marking of bases changes the units or their agents.
+  // One walk over the units counts the wings for the order of battle, finds the air units the
+  // king holds and those with wings to reconsider: neither the refresh nor the marking of bases
+  // changes the units or their agents, and planning makes or ends no unit or wing.
   int wings = 0;
   m_Held.clear();
+  m_Reconsidered.clear();
   for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     it.PrefetchNext();
     CVXUnit* unit = it.Get();
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
       if (AsAirWing(d.Get()) != nullptr) ++wings;
+    if (!unit->IsEmpty()) m_Reconsidered.push_back(static_cast<CVXAirUnit*>(unit));
     if (unit->agent != nullptr && unit->agent->IsKing())
       m_Held.push_back(static_cast<CVXAirUnit*>(unit));
   }
+  m_WalkEpoch = CVXDynamicObject::GetRegistryEpoch();
+  m_WalkUnits = country.GetUnits().GetSize();
   RefreshOob(wings);
   if (m_FirstTick) {
     m_FirstTick = 0;
@@ -297,13 +302,17 @@ void CAIAirMarshal::ReconsiderUnits() {
   const auto hours = static_cast<uint32_t>(now.year) * 8640u +
                      static_cast<uint32_t>(now.month) * 720u +
                      static_cast<uint32_t>(now.day) * 24u + static_cast<uint32_t>(now.hour);
-  // The air units with wings as they stand now, gathered into storage kept from hour to hour.
+  // The air units with wings as they stand now: those of the tick's walk while no unit or wing
+  // came or went since (the registry's epoch and the list's size tell), else gathered again.
   std::vector<CVXAirUnit*>& units = m_Reconsidered;
-  units.clear();
-  for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
-    it.PrefetchNext();
-    if (it.Get()->isAirUnit() && !it.Get()->IsEmpty())
-      units.push_back(static_cast<CVXAirUnit*>(it.Get()));
+  if (m_WalkEpoch != CVXDynamicObject::GetRegistryEpoch() ||
+      m_WalkUnits != GetCountry().GetUnits().GetSize()) {
+    units.clear();
+    for (auto it = GetCountry().GetUnits().Head(); !it.IsNone(); it = it.Next()) {
+      it.PrefetchNext();
+      if (it.Get()->isAirUnit() && !it.Get()->IsEmpty())
+        units.push_back(static_cast<CVXAirUnit*>(it.Get()));
+    }
   }
   for (CVXAirUnit* unit : units) {
     CAIAirPlan* current = unit->GetCurrentAirPlan();
@@ -338,6 +347,8 @@ void CAIAirMarshal::ReconsiderUnits() {
     const float bar = (current ? current->GetValue() : 0.0f) + 1.0f;
     if (plan->GetValue() > bar) {
       delete unit->GetNewAirPlan();
+      // The unit's name is likely the same when the new plan ticks.
+      if (current != nullptr) plan->SetProfileHint(current->GetProfileHint());
       unit->SetNewAirPlan(plan);
       LogAI("AirMarshal sets a new optimal plan for (%d:%s):", static_cast<int>(number),
             unit->GetName());

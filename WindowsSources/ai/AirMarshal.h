@@ -146,8 +146,11 @@ class CAIAirMarshal : public CAIMinister {
   CVXUnitList m_AirList;
   // The hourly walk's air units that the king holds, kept for its storage.
   std::vector<CVXAirUnit*> m_Held;
-  // The air units the hourly reconsidering goes through, kept for its storage.
+  // The air units the hourly reconsidering goes through, kept for its storage; gathered by the
+  // hourly walk, at the registry's epoch and the unit list's size given.
   std::vector<CVXAirUnit*> m_Reconsidered;
+  uint32_t m_WalkEpoch = 0;
+  int m_WalkUnits = -1;
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
   int32_t m_BombRequest[PROVINCES] = {};

@@ -31,6 +31,10 @@ class CAIAirPlan : public CAIPlan {
   virtual void SetOperationalParams(const CActualAirTaskForce& force, CAirBase* base);
   // The task force made again from its unit: the kind and the range are asked anew.
   void Refresh();
+  // Where the plan's measured ticks found their totals, for a plan that follows it on the same
+  // unit: a hint is checked before it is used.
+  const CAirAiProfile::SHint& GetProfileHint() const { return m_ProfileHint; }
+  void SetProfileHint(const CAirAiProfile::SHint& hint) { m_ProfileHint = hint; }
 
   CAirBase* GetAirbase() const { return m_pAirBase; }
   CActualAirTaskForce& GetTaskforce() { return m_TaskForce; }

@@ -141,6 +141,7 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
   const uint32_t epoch = CVXDynamicObject::GetRegistryEpoch();
   if (m_FoundEpoch == epoch) return m_Found;
   m_Found.clear();
+  m_Holders.clear();
   m_Wings.Lock();
   for (auto it = m_Wings.Head(); !it.IsNone(); it = it.Next()) {
     if (CAirDivision* wing = Wing(it.Get()))
@@ -149,15 +150,25 @@ const std::vector<CAirDivision*>& CDesiredAirTaskForce::FoundWings() {
       m_Wings.Remove(it);
   }
   m_Wings.Unlock();
+  m_Holders.resize(m_Found.size());
   m_FoundEpoch = epoch;
   return m_Found;
 }
 
 CVXAirUnit* CDesiredAirTaskForce::GetPrimaryUnit() {
-  for (CAirDivision* wing : FoundWings()) {
-    CVXUnit* held = wing->GetUnit();
+  const std::vector<CAirDivision*>& wings = FoundWings();
+  for (size_t i = 0; i < wings.size(); ++i) {
+    CVXUnit* held = wings[i]->GetUnit();
     auto* unit = held != nullptr && held->isAirUnit() ? static_cast<CVXAirUnit*>(held) : nullptr;
-    if (unit != nullptr && CActualAirTaskForce(unit).IsPartOfDesired()) return unit;
+    if (unit == nullptr) continue;
+    // What the unit's id finds changes only with the registry, which would have found the wings
+    // anew.
+    SHolder& holder = m_Holders[i];
+    if (holder.held != held) {
+      holder.held = held;
+      holder.found = CActualAirTaskForce(unit).GetUnit();
+    }
+    if (CActualAirTaskForce::IsPartOfDesiredUnit(holder.found)) return unit;
   }
   return nullptr;
 }
@@ -267,8 +278,9 @@ float CActualAirTaskForce::GetAverage() {
   return GetValue() / static_cast<float>(unit->GetSize());
 }
 
-bool CActualAirTaskForce::IsPartOfDesired() {
-  CVXAirUnit* unit = GetUnit();
+bool CActualAirTaskForce::IsPartOfDesired() { return IsPartOfDesiredUnit(GetUnit()); }
+
+bool CActualAirTaskForce::IsPartOfDesiredUnit(CVXAirUnit* unit) {
   if (unit == nullptr || unit->IsEmpty()) return false;
   auto desiredOf = [](CDivision* d) {
     CAirDivision* wing = AsAirWing(d);

@@ -16,6 +16,7 @@ class CAirOob;
 class CAirTaskForceType;
 class CActualAirTaskForce;
 class CVXAirUnit;
+class CVXUnit;
 class CVXParser;
 
 class CAirTaskForce {
@@ -76,6 +77,13 @@ class CDesiredAirTaskForce : public CAirTaskForce {
   CAirTaskForceType* m_pType = nullptr;
   CList<DynamicID> m_Wings;
   std::vector<CAirDivision*> m_Found;
+  // For each wing found, the unit that held it when last asked and what that unit's id found:
+  // the same while the wings' epoch lasts and the wing stays in that unit.
+  struct SHolder {
+    const CVXUnit* held = nullptr;
+    CVXAirUnit* found = nullptr;
+  };
+  std::vector<SHolder> m_Holders;
   // The registry's epoch the wings were found at; 0, never an epoch, when the ids changed since.
   uint32_t m_FoundEpoch = 0;
   float m_Speed = NO_LIMIT;
@@ -105,6 +113,8 @@ class CActualAirTaskForce : public CAirTaskForce {
   float GetAverage() override;
   // Every wing wants the same task force as the first (null included).
   bool IsPartOfDesired();
+  // The same of the unit a task force's id found.
+  static bool IsPartOfDesiredUnit(CVXAirUnit* unit);
   // The unit is exactly its first wing's desired task force.
   bool IsDesired();
   void WriteToLog() override;

@@ -282,6 +282,44 @@ TEST(AirAiProfileTest, AHintFindsTheTotalsOfTheNamesGiven) {
   AirAiStartProfile();
 }
 
+// A hint keeps the totals of its last tag and names: another tag, a name the key begins, a name
+// that begins the key, or totals emptied since, all find the totals of what is given.
+TEST(AirAiProfileTest, AHintFollowsItsTagAndNamesAndTheEmptying) {
+  AirAiStartProfile();
+  CAirAiProfile::SHint hint;
+  struct Step {
+    int tag;
+    const char* unit;
+  };
+  const Step steps[] = {
+      {268, "1st Air"},       // made
+      {268, "1st Air"},       // found by the hint
+      {680, "1st Air"},       // another tag
+      {268, "1st Air Wing"},  // the key begins the name
+      {268, "1st"},           // the name begins the key
+      {680, "1st"},           // the tag of before
+  };
+  for (const Step& step : steps) {
+    CAirAiProfile scope(step.tag, step.unit, "Tagland", &hint);
+  }
+  ASSERT_EQ(CAirAiProfile::lineSamples.size(), 2u);
+  EXPECT_EQ(CAirAiProfile::lineSamples[268].count, 4);
+  EXPECT_EQ(CAirAiProfile::lineSamples[680].count, 2);
+  ASSERT_EQ(CAirAiProfile::unitSamples.size(), 3u);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st Air"].count, 3);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st Air Wing"].count, 1);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st"].count, 2);
+  EXPECT_EQ(CAirAiProfile::countrySamples["Tagland"].count, 6);
+  // Emptied: the hint's tag and names are the same, their totals new.
+  AirAiStartProfile();
+  { CAirAiProfile scope(680, "1st", "Tagland", &hint); }
+  ASSERT_EQ(CAirAiProfile::lineSamples.size(), 1u);
+  EXPECT_EQ(CAirAiProfile::lineSamples[680].count, 1);
+  ASSERT_EQ(CAirAiProfile::unitSamples.size(), 1u);
+  EXPECT_EQ(CAirAiProfile::unitSamples["1st"].count, 1);
+  AirAiStartProfile();
+}
+
 // A stretch goes to the totals of the names it started with, cut to 1,023 characters; one running
 // while the totals are emptied is not counted.
 TEST(AirAiProfileTest, AStretchCountsUnderTheNamesItStartedWith) {

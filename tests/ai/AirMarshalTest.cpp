@@ -115,6 +115,66 @@ TEST_F(AirMarshalTest, TheFirstTickOnlyRefreshesTheOrderOfBattle) {
   EXPECT_TRUE(base_->m_Plans.Contains(plan));
 }
 
+// The units with wings are reconsidered as they stand at each hour's tick: a wing that moved to
+// another unit since the last tick (no object came or went) takes the reconsidering with it. A
+// unit carrying paratroopers is worth an assault at 110000 to the search, well over the bar of 1
+// for a unit with no plan; it is due when its number and the hour are a multiple of 168 apart.
+TEST_F(AirMarshalTest, TheReconsideringGoesThroughTheUnitsWithWingsOfTheHour) {
+  CAIAirMarshal& marshal = Marshal();
+  CVXAirUnit& first = Stand<CVXAirUnit>(own_, kHome);
+  CVXAirUnit& second = Stand<CVXAirUnit>(own_, kHome);
+  first.SetBase(kHome);
+  second.SetBase(kHome);
+  auto& wing = Add<CAirDivision>(first, DIV_TRANSPORT_PLANE);
+  wing.CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+  wing.SetCountry(own_);
+  wing.range = 500.0f;
+  wing.transportcapability = 10.0f;
+  CVXLandUnit& troopsA = Unit<CVXLandUnit>(own_, kHome);
+  CVXLandUnit& troopsB = Unit<CVXLandUnit>(own_, kHome);
+  first.paratroopers.AddTail(&troopsA);
+  second.paratroopers.AddTail(&troopsB);
+  marshal.NotifyTick(0);  // the first tick
+  // The wing goes over to the second unit.
+  first.Remove(static_cast<CDivision*>(&wing));
+  wing.SetUnit(&second);
+  second.AddTail(&wing);
+  const CDate start = CVXGame::GetCurrentDate();
+  auto dueAt = [&](const CVXAirUnit& unit) {
+    const auto hours = [](const CDate& d) {
+      return static_cast<uint32_t>(d.year) * 8640u + static_cast<uint32_t>(d.month) * 720u +
+             static_cast<uint32_t>(d.day) * 24u + static_cast<uint32_t>(d.hour);
+    };
+    CDate due = start;
+    due.AddHours(static_cast<int>((168u - (hours(start) + unit.GetID().number) % 168u) % 168u));
+    EXPECT_EQ((hours(due) + unit.GetID().number) % 168u, 0u);
+    return due;
+  };
+  struct Step {
+    const CVXAirUnit* due;
+    bool firstPrepared;
+    bool secondPrepared;
+  };
+  const Step steps[] = {
+      {&first, false, false},  // the first unit is due, but has no wing left
+      {&second, false, true},  // the second unit is due, with the wing
+  };
+  for (const Step& step : steps) {
+    // The other unit is not due in the same hour.
+    ASSERT_NE(first.GetID().number % 168u, second.GetID().number % 168u);
+    SetDate(dueAt(*step.due));
+    marshal.NotifyTick(0);
+    EXPECT_EQ(first.GetNewAirPlan() != nullptr, step.firstPrepared);
+    EXPECT_EQ(second.GetNewAirPlan() != nullptr, step.secondPrepared);
+  }
+  ASSERT_NE(second.GetNewAirPlan(), nullptr);
+  EXPECT_GE(second.GetNewAirPlan()->GetValue(), 110000.0f);
+  delete second.GetNewAirPlan();
+  second.SetNewAirPlan(nullptr);
+  first.paratroopers.RemoveAll();
+  second.paratroopers.RemoveAll();
+}
+
 TEST_F(AirMarshalTest, WithoutABaseInUseNoPlanIsFound) {
   CAIAirMarshal& marshal = Marshal();
   base_->m_bEvacuate = 1;

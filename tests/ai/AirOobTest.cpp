@@ -172,6 +172,7 @@ TEST_F(AirOobTest, ThePrimaryUnitFollowsTheRegistryAndTheIds) {
   auto& second = Unit<CVXAirUnit>(own_, kHome);
   CAirDivision& b = Wing(second, 2.0f, 0.0f);
   auto& third = Unit<CVXAirUnit>(own_, kHome);
+  const DynamicID thirdID = third.GetID();
   CAirDivision& late = Wing(third, 2.0f, 0.0f);
   const DynamicID lateID = late.GetID();
   late.CVXDynamicObject::Destroy();
@@ -195,6 +196,17 @@ TEST_F(AirOobTest, ThePrimaryUnitFollowsTheRegistryAndTheIds) {
       {"the mixing undone", [&] { loose.SetDesiredTaskforce(&force); }, &first, 1},
       {"the late wing registered", [&] { late.CVXDynamicObject::Create(lateID); }, &first, 1},
       {"its id put first", [&] { force.GetWings().AddHead(lateID); }, &third, 2},
+      // The late wing's unit found by its id no more: the first unit's wings all want the force.
+      {"the third unit unregistered", [&] { third.CVXDynamicObject::Destroy(); }, &first, 2},
+      {"the third unit registered", [&] { third.CVXDynamicObject::Create(thirdID); }, &third, 2},
+      // Nothing entered or left the registry: the late wing's new unit is asked.
+      {"the late wing moved to the second unit",
+       [&] {
+         third.Remove(static_cast<CDivision*>(&late));
+         late.SetUnit(&second);
+         second.AddTail(&late);
+       },
+       &second, 2},
   };
   for (const Step& step : steps) {
     step.change();
