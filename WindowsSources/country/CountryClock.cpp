@@ -160,7 +160,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty()) DrawWaitingSupplies(*this);
   if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);
   if (m_Supplies < 0.0f) m_Supplies = 0.0f;
-  RefreshKnowledge();
+  RefreshKnowledgeWhenChanged();
   if (CVXGame::GetCurrentDate().hour == 0) {
     PerformReinforceAndUpgrade(true);
     RunAutomatedSystems();
