@@ -599,6 +599,9 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   CDate GetMovementTime(int a, int b, int speed) const;
   int CalcRedepDays(CVXUnit* unit, int province) const;
   void RefreshKnowledge();
+  // The survey again only when something it reads has changed since the last one (the
+  // country's hourly step).
+  void RefreshKnowledgeWhenChanged();
   int GetGoodPort() const;
   int GetNuclearCapacity() const;
   int GetRocketCapacity() const;
@@ -849,6 +852,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
     uint32_t epoch = 0;  // 0: nothing kept
   };
   mutable SMinisterLookup m_MinisterLookups[GOVERNMENT_POSITION_COUNT];
+
+  // What the last survey of the provinces was made on: the provinces' count of changes and the
+  // capitals (the acting one follows the capital's controller).
+  struct SKeptSurvey {
+    uint64_t stamp = 0;  // 0: none kept
+    int32_t capital = 0;
+    int32_t acting = 0;
+  };
+  SKeptSurvey m_KeptSurvey;
 };
 
 // The rebels' country: its own class so that later handlers can replace single slots.

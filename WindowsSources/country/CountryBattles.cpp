@@ -17,6 +17,7 @@
 #include "country/CountryDB.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/Division.h"
 #include "military/Leader.h"
 #include "military/NavalUnit.h"
@@ -251,13 +252,16 @@ int CVXCountry::handleProvinceChangeOwner(CVXProvEvent* event) {
 
 int CVXCountry::handleAddCore(CVXProvEvent* event) {
   const int province = static_cast<int>(event->GetBlock()->province);
-  if (CProvince::GetProvince(province) != nullptr && !m_NationalProvinces.Contains(province))
+  if (CProvince::GetProvince(province) != nullptr && !m_NationalProvinces.Contains(province)) {
     m_NationalProvinces.AddTail(province);
+    SlotOwners::MarkChanged();
+  }
   return 3;
 }
 
 int CVXCountry::handleRemoveCore(CVXProvEvent* event) {
   m_NationalProvinces.Remove(static_cast<int>(event->GetBlock()->province));
+  SlotOwners::MarkChanged();
   return 3;
 }
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "ai/Preferences.h"
 #include "country/Country.h"
 #include "country/CountryEconomy.h"
+#include "country/CountrySupplyDraws.h"
 #include "history/Command.h"
 #include "history/GameEvent.h"
 #include "history/GameEventServer.h"
@@ -67,15 +69,17 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
 
 // The forces waiting to serve draw their supplies at the acting capital: the pooled divisions
 // that stand in no unit their current use, and each division line the use of the model it builds
-// (halved for ships).
+// (halved for ships). The amounts are gathered in order and drawn in one go.
 void DrawWaitingSupplies(CVXCountry& c) {
   CProvince* capital = CProvince::GetProvince(c.m_ActingCapital);
   if (capital == nullptr) return;
+  static std::vector<float> amounts;
+  amounts.clear();
   for (auto it = c.m_ForcePool.Head(); !it.IsNone(); it = it.Next()) {
     it.PrefetchNext(std::min<size_t>(sizeof(CDivision), 192));
     const CDivision* division = it.Get();
     if (division == nullptr || division->GetUnit() != nullptr) continue;
-    c.DrawSupplies(division->GetCurrentSupplyConsumption(), *capital, true);
+    amounts.push_back(division->GetCurrentSupplyConsumption());
   }
   // Lines of one kind mostly build one model: the use of the last model of each kind is kept
   // for the next line of that kind (the draws change no model).
@@ -98,8 +102,9 @@ void DrawWaitingSupplies(CVXCountry& c) {
       supply = lastSupply[type];
     }
     if (CDivision::IsNaval(static_cast<VLTDivisionType>(line->m_Type))) supply *= 0.5f;
-    c.DrawSupplies(supply, *capital, true);
+    amounts.push_back(supply);
   }
+  DrawSuppliesEach(c, amounts.data(), amounts.size(), *capital);
 }
 
 // A new game starts with the secret weapons switched off: each one the country does not know
@@ -160,7 +165,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty()) DrawWaitingSupplies(*this);
   if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);
   if (m_Supplies < 0.0f) m_Supplies = 0.0f;
-  RefreshKnowledge();
+  RefreshKnowledgeWhenChanged();
   if (CVXGame::GetCurrentDate().hour == 0) {
     PerformReinforceAndUpgrade(true);
     RunAutomatedSystems();

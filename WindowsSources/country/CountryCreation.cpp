@@ -15,6 +15,7 @@
 #include "country/CountryDB.h"
 #include "country/CountryNews.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/Division.h"
 #include "military/Leader.h"
 #include "military/Unit.h"
@@ -244,6 +245,7 @@ int CVXCountry::handleCreateCountryEvent(CVXCreateCountryEvent* event) {
   for (const CList<int>* list : {&record.m_Provinces1, &record.m_Provinces2})
     for (auto it = list->Head(); !it.IsNone(); it = it.Next())
       created->m_NationalProvinces.AddTail(it.Get());
+  SlotOwners::MarkChanged();
   created->SetAIPrefs();
   if (from) created->ChooseFirstPolicy(*from, liberation, second);
   created->SetCapital();
@@ -403,6 +405,7 @@ int CVXCountry::handleCivilWarSplit(CVXCivilWarSplitEvent* event) {
   for (auto it = m_NationalProvinces.Head(); !it.IsNone(); it = it.Next())
     if (!other->m_NationalProvinces.Contains(it.Get()))
       other->m_NationalProvinces.AddTail(it.Get());
+  SlotOwners::MarkChanged();
   for (int resource : {RESOURCE_ENERGY, RESOURCE_RARE_MATERIALS, RESOURCE_OIL, RESOURCE_METAL,
                        RESOURCE_SUPPLIES}) {
     const float half = GetResource(resource) * 0.5f;
@@ -604,6 +607,8 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
     for (auto it = minimum.Head(); !it.IsNone(); it = it.Next())
       m_NationalProvinces.AddTail(it.Get());
   }
+  // The country's provinces now count under its new id in every survey.
+  SlotOwners::MarkChanged();
   CVXDipRelation::SetFlags();
   return 3;
 }

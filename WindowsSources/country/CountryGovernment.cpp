@@ -196,36 +196,41 @@ float CVXCountry::GetMinisterModifier(VLTProductionCategory category) const {
 }
 
 float CVXCountry::GetMinisterModifier(VLTDivisionType type) const {
-  float value = Has(HeadOfState, 59) ? 0.9f : 1.0f;
-  if (Has(HeadOfGovernment, 80)) value += 0.05f;
-  const int staff = GetMinisterPersonality(ChiefOfStaff);
-  const int army = GetMinisterPersonality(ChiefOfArmy);
-  const int navy = GetMinisterPersonality(ChiefOfNavy);
-  const int air = GetMinisterPersonality(ChiefOfAir);
-  const int armament = GetMinisterPersonality(ArmamentMinister);
   const int head = GetMinisterPersonality(HeadOfState);
   const int government = GetMinisterPersonality(HeadOfGovernment);
+  float value = head == 59 ? 0.9f : 1.0f;
+  if (government == 80) value += 0.05f;
+  // Each kind asks for the personalities of a few positions only: those are looked up.
+  const auto staff = [this] { return GetMinisterPersonality(ChiefOfStaff); };
+  const auto army = [this] { return GetMinisterPersonality(ChiefOfArmy); };
+  const auto navy = [this] { return GetMinisterPersonality(ChiefOfNavy); };
+  const auto air = [this] { return GetMinisterPersonality(ChiefOfAir); };
+  const auto armament = [this] { return GetMinisterPersonality(ArmamentMinister); };
   auto add = [&](bool when, float delta) {
     if (when) value += delta;
   };
   switch (type) {
-    case DIV_INFANTRY:
-      add(staff == 35, -0.05f);
+    case DIV_INFANTRY: {
+      const int chief = army();
+      add(staff() == 35, -0.05f);
       add(head == 60, -0.25f);
-      add(army == 39, -0.05f);
-      add(army == 40, -0.05f);
+      add(chief == 39, -0.05f);
+      add(chief == 40, -0.05f);
       add(government == 75, -0.05f);
       add(government == 77, 0.05f);
       break;
-    case DIV_MOTORIZED: add(army == 38, -0.05f); break;
-    case DIV_MECHANIZED:
-      add(army == 38, -0.05f);
-      add(army == 41, -0.05f);
+    }
+    case DIV_MOTORIZED: add(army() == 38, -0.05f); break;
+    case DIV_MECHANIZED: {
+      const int chief = army();
+      add(chief == 38, -0.05f);
+      add(chief == 41, -0.05f);
       break;
-    case DIV_ARMOR: add(army == 41, -0.05f); break;
+    }
+    case DIV_ARMOR: add(army() == 41, -0.05f); break;
     case DIV_PARATROOPER:
-    case DIV_TRANSPORT_PLANE: add(air == 52, -0.05f); break;
-    case DIV_MARINE: add(navy == 47, -0.1f); break;
+    case DIV_TRANSPORT_PLANE: add(air() == 52, -0.05f); break;
+    case DIV_MARINE: add(navy() == 47, -0.1f); break;
     case DIV_BERGSJAEGER:
       add(government == 75, -0.05f);
       add(government == 77, 0.05f);
@@ -238,49 +243,57 @@ float CVXCountry::GetMinisterModifier(VLTDivisionType type) const {
     case DIV_ESCORT:
       add(government == 76, 0.05f);
       add(government == 77, -0.05f);
-      add(air == 51, -0.1f);
+      add(air() == 51, -0.1f);
       break;
     case DIV_MULTI_ROLE:
-    case DIV_INTERCEPTOR: add(air == 48, -0.05f); break;
-    case DIV_STRATEGIC_BOMBER:
-      add(armament == 19, -0.1f);
-      add(air == 48 || air == 49 || air == 50, 0.1f);
-      add(air == 51, -0.1f);
+    case DIV_INTERCEPTOR: add(air() == 48, -0.05f); break;
+    case DIV_STRATEGIC_BOMBER: {
+      const int chief = air();
+      add(armament() == 19, -0.1f);
+      add(chief == 48 || chief == 49 || chief == 50, 0.1f);
+      add(chief == 51, -0.1f);
       break;
+    }
     case DIV_TACTICAL_BOMBER:
-      add(armament == 17, -0.05f);
-      add(air == 50, -0.05f);
+      add(armament() == 17, -0.05f);
+      add(air() == 50, -0.05f);
       add(government == 76, 0.05f);
       add(government == 77, -0.05f);
       break;
-    case DIV_NAVAL_BOMBER:
-      add(armament == 18, -0.05f);
-      add(air == 49, -0.05f);
-      add(air == 48, 0.1f);
+    case DIV_NAVAL_BOMBER: {
+      const int chief = air();
+      add(armament() == 18, -0.05f);
+      add(chief == 49, -0.05f);
+      add(chief == 48, 0.1f);
       break;
+    }
     case DIV_CAS:
-      add(armament == 17, -0.05f);
-      add(air == 50, -0.05f);
+      add(armament() == 17, -0.05f);
+      add(air() == 50, -0.05f);
       break;
     case DIV_LIGHT_CRUISER:
     case DIV_HEAVY_CRUISER:
       add(government == 75, 0.05f);
       add(government == 76, -0.05f);
-      add(navy == 47, 0.05f);
+      add(navy() == 47, 0.05f);
       break;
-    case DIV_DESTROYER:
+    case DIV_DESTROYER: {
+      const int chief = navy();
       add(government == 75, 0.05f);
       add(government == 76, -0.05f);
-      add(navy == 47, -0.05f);
-      add(navy == 45, 0.1f);
-      add(navy == 46, 0.05f);
+      add(chief == 47, -0.05f);
+      add(chief == 45, 0.1f);
+      add(chief == 46, 0.05f);
       break;
-    case DIV_SUBMARINE: add(armament == 14, -0.1f); break;
-    case DIV_TRANSPORT:
-      add(navy == 46, 0.05f);
-      add(navy == 47, -0.1f);
-      add(navy == 45, 0.1f);
+    }
+    case DIV_SUBMARINE: add(armament() == 14, -0.1f); break;
+    case DIV_TRANSPORT: {
+      const int chief = navy();
+      add(chief == 46, 0.05f);
+      add(chief == 47, -0.1f);
+      add(chief == 45, 0.1f);
       break;
+    }
     default: break;
   }
   return Clamped(value);

@@ -206,7 +206,15 @@ int CVXCountry::CalcRedepDays(CVXUnit* unit, int province) const {
 
 // ---- The survey of the provinces ----
 
+void CVXCountry::RefreshKnowledgeWhenChanged() {
+  if (m_KeptSurvey.stamp == SlotOwners::gSurveyStamp && m_KeptSurvey.capital == m_Capital &&
+      m_KeptSurvey.acting == GetActingCapital())
+    return;
+  RefreshKnowledge();
+}
+
 void CVXCountry::RefreshKnowledge() {
+  m_KeptSurvey = {SlotOwners::gSurveyStamp, m_Capital, GetActingCapital()};
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     m_Neighbours[id] = false;
     m_BorderShares[id] = 0.0f;

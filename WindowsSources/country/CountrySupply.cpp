@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "country/Country.h"
+#include "country/CountrySupplyDraws.h"
 #include "map/AreaPath.h"
 #include "map/MapTypes.h"
 #include "map/OwnerArea.h"
@@ -95,11 +96,10 @@ void AddTo(CVXCountry& country, Stock stock, float amount) {
 // takes in. The two stocks differ only where marked: a cut-off area's draw of supplies is also
 // recorded on the controller's own supplier, and the national supplies stock gives what it holds
 // even when short, counting the share as drawn.
-bool Draw(CVXCountry& country, Stock stock, float daily, float recorded, CProvince& province,
-          bool take) {
+bool DrawFrom(const SupplySource& source, CVXCountry& country, Stock stock, float daily,
+              float recorded, bool take) {
   const float share = daily > 0.0f ? daily / 24.0f : 0.0f;
   const bool record = take && Recording();
-  const SupplySource source = FindSource(country, province);
   switch (source.kind) {
     case Source::Free: return true;
     case Source::Fails: return false;
@@ -144,10 +144,26 @@ bool Draw(CVXCountry& country, Stock stock, float daily, float recorded, CProvin
   return enough;
 }
 
+bool Draw(CVXCountry& country, Stock stock, float daily, float recorded, CProvince& province,
+          bool take) {
+  return DrawFrom(FindSource(country, province), country, stock, daily, recorded, take);
+}
+
 }  // namespace
 
 bool CVXCountry::DrawSupplies(float daily, CProvince& province, bool take) {
   return Draw(*this, Stock::Supplies, daily, daily, province, take);
+}
+
+void DrawSuppliesEach(CVXCountry& country, const float* daily, size_t count, CProvince& province) {
+  if (count == 0) return;
+  // Only a stockpile's draw can move a supplier (an emptied pool sends the provinces it
+  // supplied to others): any other source serves every draw.
+  SupplySource source = FindSource(country, province);
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0 && source.kind == Source::Stockpile) source = FindSource(country, province);
+    DrawFrom(source, country, Stock::Supplies, daily[i], daily[i], true);
+  }
 }
 
 bool CVXCountry::DrawOil(float daily, float recorded, CProvince& province, bool take) {

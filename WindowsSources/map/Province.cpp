@@ -58,8 +58,10 @@ uint64_t gSlotsGeneration = 0;
 uint64_t ProvinceSlotsGeneration() { return gSlotsGeneration; }
 
 CVXCountry* SlotOwners::gTable[MAP_PROVINCE_SLOTS] = {};
+uint64_t SlotOwners::gSurveyStamp = 1;
 
 void SlotOwners::Set(const CProvince& province, CVXCountry* owner) {
+  MarkChanged();
   const CProvince* slots = CGameMapProvince::Province;
   if (slots != nullptr && &province >= slots && &province < slots + MAP_PROVINCE_SLOTS)
     gTable[&province - slots] = owner;
@@ -68,6 +70,7 @@ void SlotOwners::Set(const CProvince& province, CVXCountry* owner) {
 void CGameMapProvince::AllocateProvinces() {
   if (Province != nullptr) return;
   ++gSlotsGeneration;
+  SlotOwners::MarkChanged();
   Province = new CProvince[MAP_PROVINCE_SLOTS];
   std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
@@ -83,6 +86,7 @@ void CGameMapProvince::FreeProvinces() {
   Province = nullptr;
   std::fill(std::begin(CProvince::_CombatSlots), std::end(CProvince::_CombatSlots), 0);
   ++gSlotsGeneration;
+  SlotOwners::MarkChanged();
   std::fill(std::begin(SlotOwners::gTable), std::end(SlotOwners::gTable), nullptr);
   delete[] CProvince::_vNavalDistance;
   CProvince::_vNavalDistance = nullptr;
@@ -218,6 +222,7 @@ CVXUnit* CProvince::GetUnit() const { return _pUnits->IsEmpty() ? nullptr : _pUn
 
 void CProvince::SetBuilding(VLTProvinceProject kind, CBuilding* building) {
   if (kind <= PROJECT_NONE || kind >= PROJECT_COUNT) return;
+  SlotOwners::MarkChanged();
   _Buildings[kind] = building != nullptr ? building : &CBuilding::_Empty;
 }
 
@@ -252,6 +257,7 @@ void CProvince::SetViewable(bool viewable) {
 }
 
 void CProvince::SetGeography(int area, int region, int continent, int climate) {
+  SlotOwners::MarkChanged();
   _Area = (area >= 0 && area < AREA_COUNT) ? area : 0;
   _Region = (region >= 0 && region < REGION_COUNT) ? region : 0;
   _Continent = (continent >= 0 && continent < CONTINENT_COUNT) ? continent : 0;

@@ -8,6 +8,7 @@
 #include "core/VXObj.h"
 #include "map/AreaDB.h"
 #include "map/MapTypes.h"
+#include "map/SlotOwners.h"
 #include "politics/Building.h"
 #include "savefiles/Script.h"
 
@@ -245,7 +246,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // ---- Plain fields ----
   int GetNumber() const { return _Number; }
   int GetTerrain() const { return _Terrain; }
-  void SetTerrain(int terrain) { _Terrain = terrain; }
+  void SetTerrain(int terrain) {
+    SlotOwners::MarkChanged();
+    _Terrain = terrain;
+  }
   bool IsWater() const { return _Terrain == TERRAIN_OCEAN || _Terrain == TERRAIN_RIVER; }
   bool IsLand() const { return !IsWater(); }
   int GetArea() const { return _Area; }
@@ -269,6 +273,7 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   bool HasPort() const { return _pPort != nullptr || (_PortFlag != 0 && _PortSeaZone > 0); }
   CVXPort* GetPort() const { return _pPort; }
   void SetPortData(bool port, int seaZone) {
+    SlotOwners::MarkChanged();
     _PortFlag = port ? 1 : 0;
     _PortSeaZone = seaZone;
   }
@@ -312,7 +317,10 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   const CDate& GetConvoyDate() const { return _ConvoyDate; }
   void SetConvoyDate(const CDate& date) { _ConvoyDate = date; }
   CVXOwnerArea* GetOwnerArea() const { return _pOwnerArea; }
-  void SetOwnerArea(CVXOwnerArea* area) { _pOwnerArea = area; }
+  void SetOwnerArea(CVXOwnerArea* area) {
+    SlotOwners::MarkChanged();
+    _pOwnerArea = area;
+  }
   bool IsCoastal() const { return _CoastalLand != 0; }
   bool IsCoastalSea() const { return _CoastalSea != 0; }
   bool HasRiverOrSeaCrossing() const { return _RiverCrossing != 0; }

@@ -346,6 +346,7 @@ int CGameMapProvince::LoadAdjacencyTable(const char* path) {
 }
 
 void CProvince::SetNeighbors(const Adjacent* records, int total, int usable) {
+  SlotOwners::MarkChanged();
   delete[] _pNeighbors;
   _pNeighbors = total > 0 ? new Adjacent[total]() : nullptr;
   _TotalNeighbors = total;
@@ -356,6 +357,7 @@ void CProvince::SetNeighbors(const Adjacent* records, int total, int usable) {
 
 void CProvince::SetNeighbor(int i, const Adjacent& adjacent) {
   if (i < 0 || i >= _TotalNeighbors) return;
+  SlotOwners::MarkChanged();
   _pNeighbors[i] = adjacent;
   const CProvince* neighbor = GetProvince(adjacent.neighbor);
   if (neighbor == nullptr) return;

@@ -1,12 +1,16 @@
 // Tests of the country on the map: capital and substitute capital, distances, travel times, the
 // home area, access and the survey of its provinces, on the map tests' small world.
 #include <cmath>
+#include <ostream>
+#include <vector>
 
 #include "../map/MapFixture.h"
 #include "map/SlotOwners.h"
 #include "military/Division.h"
 #include "military/LandUnit.h"
 #include "politics/Alliance.h"
+#include "politics/Building.h"
+#include "session/EventClasses.h"
 #include "session/WorldLinks.h"
 
 namespace {
@@ -291,5 +295,103 @@ TEST_F(CountryMapTest, RedeploymentWithoutTransportCapacityTakesTwentyTimesTheBa
   EXPECT_EQ(one->CalcRedepDays(unit, B4), static_cast<int>(std::round(base / 1.0f / 0.5f)));
   EXPECT_EQ(one->CalcRedepDays(nullptr, B4), 0);
 }
+
+// The hourly survey is kept while nothing it reads changes, and made again after each change of
+// what it reads. The world of each case: country 1 holds A1 and A2 (one area) and ISLAND (a port
+// on SEA_ATL2, continent 5), its capital A1 and its acting capital ISLAND, B4 its national
+// province; country 2 holds B3 and B4, country 3 EMPTY. So it borders country 2 only (A2 by
+// B3), claims from country 2, counts no port (ISLAND lies in neither the acting capital's area
+// nor the capital's continent) and one coastal province of three.
+struct KeptSurveyCase {
+  const char* what;
+  void (*change)();
+  bool (*holds)(const CVXCountry& c);
+};
+
+void PrintTo(const KeptSurveyCase& c, std::ostream* out) { *out << c.what; }
+
+class CountryKeptSurveyTest : public CountryMapTest,
+                              public ::testing::WithParamInterface<KeptSurveyCase> {
+ public:
+  static std::vector<KeptSurveyCase> Cases() {
+    return {
+        {"nothing changes: a mark left in the results stays", [] { C(1)->m_Neighbours[3] = true; },
+         [](const CVXCountry& c) { return c.m_Neighbours[3] && c.m_Neighbours[2]; }},
+        {"a neighbour province changes hands", [] { P(B3).SetOwner(C(3)); },
+         [](const CVXCountry& c) {
+           return c.m_Neighbours[3] && !c.m_Neighbours[2] && c.m_BorderShares[3] == 1.0f;
+         }},
+        {"an own province leaves", [] { P(A2).SetOwner(nullptr); },
+         [](const CVXCountry& c) { return !c.m_Neighbours[2] && c.m_CoastalShare == 0.5f; }},
+        {"an air base is built",
+         [] { P(A1).SetBuilding(PROJECT_AIR_BASE, new CBuilding(PROJECT_AIR_BASE, A1, 1.0f)); },
+         [](const CVXCountry& c) { return c.m_AirBaseCount == 1 && c.m_NavalBaseCount == 0; }},
+        {"a naval base is built",
+         [] { P(A1).SetBuilding(PROJECT_NAVAL_BASE, new CBuilding(PROJECT_NAVAL_BASE, A1, 1.0f)); },
+         [](const CVXCountry& c) { return c.m_NavalBaseCount == 1 && c.m_AirBaseCount == 0; }},
+        {"a national province is added",
+         [] {
+           CVXProvEvent add(_CVXEVT_ADD_CORE_, CVXID(ID_COUNTRY, 1));
+           add.GetBlock()->province = EMPTY;
+           C(1)->handleAddCore(&add);
+         },
+         [](const CVXCountry& c) { return c.m_Claims[3] && c.m_Claims[2]; }},
+        {"a national province is removed",
+         [] {
+           CVXProvEvent remove(_CVXEVT_REMOVE_CORE_, CVXID(ID_COUNTRY, 1));
+           remove.GetBlock()->province = B4;
+           C(1)->handleRemoveCore(&remove);
+         },
+         [](const CVXCountry& c) { return !c.m_Claims[2]; }},
+        {"the capital moves", [] { C(1)->m_Capital = ISLAND; },
+         [](const CVXCountry& c) { return c.m_PortCount == 1; }},
+        {"the capital falls: the acting capital takes over", [] { P(A1).InitController(C(2)); },
+         [](const CVXCountry& c) { return c.m_PortCount == 1; }},
+        {"a province joins the acting capital's area",
+         [] { P(ISLAND).SetOwnerArea(P(A1).GetOwnerArea()); },
+         [](const CVXCountry& c) { return c.m_PortCount == 1; }},
+        {"a province moves to the capital's continent", [] { P(ISLAND).SetGeography(3, 3, 3, 3); },
+         [](const CVXCountry& c) { return c.m_PortCount == 1; }},
+        {"a port opens", [] { P(A1).SetPortData(true, SEA_ATL1); },
+         [](const CVXCountry& c) { return c.m_PortCount == 1 && c.m_CoastalShare == 2.0f / 3.0f; }},
+        {"the port's sea zone turns to land", [] { P(SEA_ATL2).SetTerrain(TERRAIN_PLAINS); },
+         [](const CVXCountry& c) { return c.m_CoastalShare == 0.0f; }},
+        {"a new neighbour record", [] { P(ISLAND).AddNeighbor(N(EMPTY)); },
+         [](const CVXCountry& c) {
+           return c.m_Neighbours[3] && c.m_BorderShares[3] == 0.5f && c.m_BorderShares[2] == 0.5f;
+         }},
+    };
+  }
+};
+
+TEST_P(CountryKeptSurveyTest, IsMadeAgainAfterEachChangeOfWhatItReads) {
+  Hold(EMPTY, 3, 3);
+  P(ISLAND).SetPortData(true, SEA_ATL2);
+  P(ISLAND).SetGeography(3, 3, 5, 3);
+  CVXOwnerArea::InitAllOwnerAreas();
+  CVXCountry* one = C(1);
+  one->m_Capital = A1;
+  one->m_ActingCapital = ISLAND;
+  one->m_NationalProvinces.AddTail(B4);
+  one->RefreshKnowledgeWhenChanged();
+  ASSERT_TRUE(one->m_Neighbours[2]);
+  ASSERT_FALSE(one->m_Neighbours[3]);
+  ASSERT_EQ(one->m_BorderShares[2], 1.0f);
+  ASSERT_TRUE(one->m_Claims[2]);
+  ASSERT_FALSE(one->m_Claims[3]);
+  ASSERT_EQ(one->m_PortCount, 0);
+  ASSERT_EQ(one->m_NavalBaseCount, 0);
+  ASSERT_EQ(one->m_AirBaseCount, 0);
+  ASSERT_EQ(one->m_CoastalShare, 1.0f / 3.0f);
+  CVXOwnerArea* islandArea = P(ISLAND).GetOwnerArea();
+  GetParam().change();
+  one->RefreshKnowledgeWhenChanged();
+  EXPECT_TRUE(GetParam().holds(*one)) << GetParam().what;
+  // The areas are freed through their own lists of provinces: ISLAND goes back to its own.
+  P(ISLAND).SetOwnerArea(islandArea);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountryKeptSurveyTest,
+                         ::testing::ValuesIn(CountryKeptSurveyTest::Cases()));
 
 }  // namespace
