@@ -217,11 +217,12 @@ int CVXUnit::Update(CVXEvent* event) {
   if (InCombat()) lastCombatDate = Now();
   const int result = (this->*stateFunction)(event);
   if (result != 0) return result;
-  CProvince* base = CProvince::GetProvince(baseProvince);
+  // The base is looked up only for an air unit standing at it.
   if (IsHost() && isAirUnit() && !InCombat() && bombardment == nullptr && _Location != 0 &&
-      _Location == baseProvince && !isBeingDeleted && base && base->GetController() &&
-      Enemy(base->GetController(), GetOriginalOwner())) {
-    PostDelete();
+      _Location == baseProvince && !isBeingDeleted) {
+    CProvince* base = CProvince::GetProvince(baseProvince);
+    if (base && base->GetController() && Enemy(base->GetController(), GetOriginalOwner()))
+      PostDelete();
   }
   return 0;
 }
