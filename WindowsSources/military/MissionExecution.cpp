@@ -368,7 +368,8 @@ void Reserves(CVXLandUnit& army) {
   int candidate = 0;
   for (int n = 0; n < here->GetNeighborCount(); ++n) {
     CProvince* next = here->GetNeighbor(n);
-    if (next == nullptr || next->IsWater() || next->GetCombats() == nullptr) continue;
+    // Most neighbours hold no battle: that is read before the terrain, which lies apart.
+    if (next == nullptr || next->GetCombats() == nullptr || next->IsWater()) continue;
     for (auto it = next->GetCombats()->Head(); !it.IsNone(); it = it.Next()) {
       const CVXCombat* combat = it.Get();
       if (combat->GetKind() != COMBAT_LAND) continue;

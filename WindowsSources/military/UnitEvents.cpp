@@ -399,8 +399,17 @@ bool HourlyRoutine(CVXUnit& unit) {
     }
   }
   if (unit.IsMoving() && unit.InCombat()) unit.lastAttackDate = Now();
+  // The search for a fight after the regain reads the first unit of the province's list: its
+  // node comes into the cache now (the list itself was asked for above), its owner after the
+  // regain (the head asked for again: the list may have changed). Hints only.
+  if (here != nullptr)
+    if (const auto first = here->GetUnitList().Head(); !first.IsNone())
+      __builtin_prefetch(first.GetNode());
   CMission::HourlyPoll(unit);
   unit.RegainOrganisation();
+  if (here != nullptr)
+    if (const auto first = here->GetUnitList().Head(); !first.IsNone())
+      __builtin_prefetch(&first.Get()->owner);
   unit.UpdateHomeProvince();
   if (army && unit.IsMoving() && !(unit.stepStartDate > Now()))
     static_cast<CVXLandUnit&>(unit).digIn = 0.0f;
