@@ -219,9 +219,16 @@ int CVXCombatServer::TryToPickAFight(CProvince& province, CVXUnit* unit) {
   const CDate& now = CVXGame::GetCurrentDate();
   if (unit->isAirUnit() && now.GetHours() - unit->lastAttackDate.GetHours() < 2) return 0;
   if (InBattleIn(unit, province.GetNumber())) return 0;
+  // Outside a battle, a unit that is exiled, going, empty or retreating has no opponent: the
+  // walk would find none.
+  if (unit->isExiled || unit->isBeingDeleted || unit->isRetreating || unit->IsEmpty()) return 0;
+  CVXCountry* const owner = unit->GetCountry();
   for (auto it = province.GetUnitList().Head(); !it.IsNone(); it = it.Next()) {
+    // The next unit's owner comes into the cache while this one is looked at.
+    if (const auto next = it.Next(); !next.IsNone()) __builtin_prefetch(&next.Get()->owner);
     CVXUnit* other = it.Get();
-    if (!unit->IsValidOpponent(other, nullptr)) continue;
+    // A unit of the same owner is never an opponent: its owner is read alone.
+    if (other->GetCountry() == owner || !unit->IsValidOpponent(other, nullptr)) continue;
     const int kind = unit->isAirUnit()    ? COMBAT_AIR
                      : province.IsWater() ? COMBAT_NAVAL
                                           : COMBAT_LAND;

@@ -1,5 +1,6 @@
 // Mission execution: the host's hourly look at a unit's mission and its next step (march, sail or
 // fly somewhere, go home, halt, drop the mission), the sortie rule and the target choices.
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -368,7 +369,8 @@ void Reserves(CVXLandUnit& army) {
   int candidate = 0;
   for (int n = 0; n < here->GetNeighborCount(); ++n) {
     CProvince* next = here->GetNeighbor(n);
-    if (next == nullptr || next->IsWater() || next->GetCombats() == nullptr) continue;
+    // Most neighbours hold no battle: that is read before the terrain, which lies apart.
+    if (next == nullptr || next->GetCombats() == nullptr || next->IsWater()) continue;
     for (auto it = next->GetCombats()->Head(); !it.IsNone(); it = it.Next()) {
       const CVXCombat* combat = it.Get();
       if (combat->GetKind() != COMBAT_LAND) continue;
@@ -390,6 +392,17 @@ void AntiPartisan(CVXLandUnit& army) {
   }
   CProvince* here = army.GetProvince();
   if (here == nullptr) return;
+  // The neighbours, their unit lists and the lists' first nodes lie apart in memory: each step
+  // is read for all of them before the walk, so the waits overlap. Reads and hints only.
+  constexpr int kGathered = 32;
+  const CList<CVXUnit*>* lists[kGathered];
+  const int gathered = std::min(here->GetNeighborCount(), kGathered);
+  for (int n = 0; n < gathered; ++n) {
+    const CProvince* next = here->GetNeighbor(n);
+    lists[n] = next != nullptr && !next->IsWater() ? &next->GetUnitList() : nullptr;
+  }
+  for (int n = 0; n < gathered; ++n)
+    if (lists[n] != nullptr) __builtin_prefetch(lists[n]->Head().GetNode());
   for (int n = 0; n < here->GetNeighborCount(); ++n) {
     CProvince* next = here->GetNeighbor(n);
     if (next == nullptr || next->IsWater()) continue;

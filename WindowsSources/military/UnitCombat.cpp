@@ -304,9 +304,10 @@ bool CVXUnit::IsEnemy(const CVXUnit* other) const {
 }
 
 bool CVXUnit::IsValidOpponent(CVXUnit* other, CVXCombat* battle) {
-  if (other == nullptr || other == this) return false;
+  // The owners first: most units met share one, and the flags below lie elsewhere in them.
+  if (other == nullptr || other == this || owner == other->owner) return false;
   if (isExiled || other->isExiled || isBeingDeleted || other->isBeingDeleted) return false;
-  if (owner == other->owner || IsEmpty()) return false;
+  if (IsEmpty()) return false;
   const int kind = battle ? battle->GetKind() : 0;
   const bool bombarding = kind >= COMBAT_TACTICAL_BOMBER && kind <= COMBAT_STRATEGIC_BOMBER;
   if (isRetreating && !bombarding) return false;

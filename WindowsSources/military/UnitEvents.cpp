@@ -217,11 +217,12 @@ int CVXUnit::Update(CVXEvent* event) {
   if (InCombat()) lastCombatDate = Now();
   const int result = (this->*stateFunction)(event);
   if (result != 0) return result;
-  CProvince* base = CProvince::GetProvince(baseProvince);
+  // The base is looked up only for an air unit standing at it.
   if (IsHost() && isAirUnit() && !InCombat() && bombardment == nullptr && _Location != 0 &&
-      _Location == baseProvince && !isBeingDeleted && base && base->GetController() &&
-      Enemy(base->GetController(), GetOriginalOwner())) {
-    PostDelete();
+      _Location == baseProvince && !isBeingDeleted) {
+    CProvince* base = CProvince::GetProvince(baseProvince);
+    if (base && base->GetController() && Enemy(base->GetController(), GetOriginalOwner()))
+      PostDelete();
   }
   return 0;
 }
@@ -398,8 +399,17 @@ bool HourlyRoutine(CVXUnit& unit) {
     }
   }
   if (unit.IsMoving() && unit.InCombat()) unit.lastAttackDate = Now();
+  // The search for a fight after the regain reads the first unit of the province's list: its
+  // node comes into the cache now (the list itself was asked for above), its owner after the
+  // regain (the head asked for again: the list may have changed). Hints only.
+  if (here != nullptr)
+    if (const auto first = here->GetUnitList().Head(); !first.IsNone())
+      __builtin_prefetch(first.GetNode());
   CMission::HourlyPoll(unit);
   unit.RegainOrganisation();
+  if (here != nullptr)
+    if (const auto first = here->GetUnitList().Head(); !first.IsNone())
+      __builtin_prefetch(&first.Get()->owner);
   unit.UpdateHomeProvince();
   if (army && unit.IsMoving() && !(unit.stepStartDate > Now()))
     static_cast<CVXLandUnit&>(unit).digIn = 0.0f;
