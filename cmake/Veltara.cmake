@@ -19,9 +19,11 @@ target_include_directories(veltara_all_includes INTERFACE
   ${PROJECT_SOURCE_DIR}/Shared
   ${PROJECT_SOURCE_DIR})
 
-# AddressSanitizer and UndefinedBehaviorSanitizer: the build type CI's tests use.
+# AddressSanitizer and UndefinedBehaviorSanitizer: the build type CI's tests use. Line tables
+# (-g1) are all the sanitizers' reports need, and they keep compiling and linking the forty test
+# programs quicker and the programs a fraction of their size.
 set(CMAKE_CXX_FLAGS_SANITIZE
-  "-O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  "-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
   CACHE STRING "" FORCE)
 set(CMAKE_C_FLAGS_SANITIZE "${CMAKE_CXX_FLAGS_SANITIZE}" CACHE STRING "" FORCE)
 set(CMAKE_EXE_LINKER_FLAGS_SANITIZE "-fsanitize=address,undefined" CACHE STRING "" FORCE)
