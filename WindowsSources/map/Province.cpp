@@ -22,6 +22,7 @@ char CGameMapProvince::_LoadError[300] = {};
 int CProvince::_nNavalCount = 0;
 float* CProvince::_vNavalDistance = nullptr;
 uint64_t CProvince::_CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64] = {};
+bool CProvince::_NoUnitsOrBattles = false;
 
 void CProvince::MarkCombatSlot() {
   // A province outside the array is no slot of the map.
@@ -45,6 +46,16 @@ int CProvince::NextSlotWithCombat(int from) {
   return -1;
 }
 
+void CProvince::NoteNoUnitsOrBattles() {
+  _NoUnitsOrBattles = false;
+  for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id) {
+    const CProvince* province = GetProvince(id);
+    if (province == nullptr) continue;
+    if (!province->_pUnits->Head().IsNone() || province->_pCombats != nullptr) return;
+  }
+  _NoUnitsOrBattles = true;
+}
+
 CProvince* CProvince::GetProvince(long long id) {
   if (CGameMapProvince::Province == nullptr || !IsProvinceSlot(id)) return nullptr;
   return CGameMapProvince::Province + id;
@@ -66,6 +77,7 @@ void SlotOwners::Set(const CProvince& province, CVXCountry* owner) {
 }
 
 void CGameMapProvince::AllocateProvinces() {
+  CProvince::ForgetNoUnitsOrBattles();
   if (Province != nullptr) return;
   ++gSlotsGeneration;
   Province = new CProvince[MAP_PROVINCE_SLOTS];
@@ -78,6 +90,7 @@ void CGameMapProvince::AllocateProvinces() {
 }
 
 void CGameMapProvince::FreeProvinces() {
+  CProvince::ForgetNoUnitsOrBattles();
   CIdentity::SetProvinceLookup(nullptr);
   delete[] Province;
   Province = nullptr;
@@ -189,6 +202,7 @@ void CProvince::Cleanup() {
 }
 
 void CProvince::AddUnit(CVXUnit* unit) {
+  _NoUnitsOrBattles = false;
   if (unit == nullptr || _Number == 0 || this == GetProvince(0)) return;
   if (unit->isBeingDeleted) return;
   if (_pUnits->Contains(unit)) return;
