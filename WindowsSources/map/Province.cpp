@@ -22,6 +22,7 @@ char CGameMapProvince::_LoadError[300] = {};
 int CProvince::_nNavalCount = 0;
 float* CProvince::_vNavalDistance = nullptr;
 uint64_t CProvince::_CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64] = {};
+bool CProvince::_NoUnitsOrBattles = false;
 
 void CProvince::MarkCombatSlot() {
   // A province outside the array is no slot of the map.
@@ -43,6 +44,16 @@ int CProvince::NextSlotWithCombat(int from) {
     slot = (slot / 64 + 1) * 64;
   }
   return -1;
+}
+
+void CProvince::NoteNoUnitsOrBattles() {
+  _NoUnitsOrBattles = false;
+  for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id) {
+    const CProvince* province = GetProvince(id);
+    if (province == nullptr) continue;
+    if (!province->_pUnits->Head().IsNone() || province->_pCombats != nullptr) return;
+  }
+  _NoUnitsOrBattles = true;
 }
 
 CProvince* CProvince::GetProvince(long long id) {
@@ -68,6 +79,7 @@ void SlotOwners::Set(const CProvince& province, CVXCountry* owner) {
 }
 
 void CGameMapProvince::AllocateProvinces() {
+  CProvince::ForgetNoUnitsOrBattles();
   if (Province != nullptr) return;
   ++gSlotsGeneration;
   SlotOwners::MarkChanged();
@@ -81,6 +93,7 @@ void CGameMapProvince::AllocateProvinces() {
 }
 
 void CGameMapProvince::FreeProvinces() {
+  CProvince::ForgetNoUnitsOrBattles();
   CIdentity::SetProvinceLookup(nullptr);
   delete[] Province;
   Province = nullptr;
@@ -193,6 +206,7 @@ void CProvince::Cleanup() {
 }
 
 void CProvince::AddUnit(CVXUnit* unit) {
+  _NoUnitsOrBattles = false;
   if (unit == nullptr || _Number == 0 || this == GetProvince(0)) return;
   if (unit->isBeingDeleted) return;
   if (_pUnits->Contains(unit)) return;

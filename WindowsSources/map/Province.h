@@ -236,6 +236,12 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // The first slot from `from` on whose province has a battle, or -1: the computer players ask
   // it of the whole map, where few provinces have one.
   static int NextSlotWithCombat(int from);
+  // Whether every slot's unit list was found empty and no slot had a battle, with no unit or
+  // battle added to a province since: a whole world's teardown then frees its units without
+  // searching the map for them. Noted once the provinces are emptied, forgotten at its end.
+  static bool NoUnitsOrBattles() { return _NoUnitsOrBattles; }
+  static void NoteNoUnitsOrBattles();
+  static void ForgetNoUnitsOrBattles() { _NoUnitsOrBattles = false; }
   void FireAAGuns(CList<CDivision*>* targets, bool noStrengthDamage);
   void FireAA(CDivision* division, bool noStrengthDamage);
 
@@ -446,6 +452,7 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   // wherever _pCombats is.
   static uint64_t _CombatSlots[(MAP_PROVINCE_SLOTS + 63) / 64];
   void MarkCombatSlot();
+  static bool _NoUnitsOrBattles;
   int32_t _Number = 0;
   CList<CVXUnit*>* _pUnits = nullptr;
   CBuilding* _Buildings[PROJECT_COUNT];

@@ -221,6 +221,7 @@ CVXCombat* CProvince::CombatStarted(const CDate& date, int kind, const CVXID& id
 }
 
 void CProvince::AddCombat(CVXCombat* combat) {
+  _NoUnitsOrBattles = false;
   if (_pCombats == nullptr) _pCombats = new CList<CVXCombat*>;
   _pCombats->AddHead(combat);
   MarkCombatSlot();

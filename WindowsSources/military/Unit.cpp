@@ -53,7 +53,8 @@ CVXUnit::~CVXUnit() {
   if (commander != nullptr && commander->GetUnit() == this) commander->SetUnit(nullptr);
   commander = nullptr;
   for (auto it = Head(); !it.IsNone(); it = it.Next()) it.Get()->SetUnit(nullptr);
-  if (CProvince::GetProvince(0) != nullptr) {
+  // After a whole world's provinces were emptied no list or battle holds the unit.
+  if (CProvince::GetProvince(0) != nullptr && !CProvince::NoUnitsOrBattles()) {
     // Nearly every province's list is empty and it has no battle: those are passed over
     // without a call (the list is a plain CList, whose search finds nothing in no nodes).
     for (int id = 0; id < kProvinceSlots; ++id) {

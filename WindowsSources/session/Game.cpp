@@ -306,6 +306,7 @@ int CVXGame::Cleanup() {
   CVXAI::TotalShutdown();
   CVXOwnerArea::CleanupAllOwnerAreas();
   for (int id = 0; id < PROVINCE_SLOTS + 4; ++id) MapSetUp::CleanupProvince(id);
+  CProvince::NoteNoUnitsOrBattles();
   CGameMapProvince::ShutDownProvinces();
   gEventScheduler.Erase();
   if (CVXScenarioInformation* header = gGlobal.m_pScenarioInformation) {
@@ -337,6 +338,7 @@ int CVXGame::Cleanup() {
   ClearKeptStatements();
   CLScript::Cleanup();
   CIdentity::TotalCleanup();
+  CProvince::ForgetNoUnitsOrBattles();
   return 1;
 }
 

@@ -1,6 +1,10 @@
 // The unit object's queries over its divisions, its commander and its owner.
 #include <initializer_list>
+#include <vector>
 
+#include "combat/Combat.h"
+#include "map/Province.h"
+#include "military/UnitList.h"
 #include "tests/military/UnitsFixture.h"
 
 namespace {
@@ -208,6 +212,55 @@ TEST_F(UnitTest, DestroyingAUnitTakesItOutOfItsCountryAndProvinceAndDeletesItsDi
   EXPECT_FALSE(own_->GetUnits().Contains(army));
   EXPECT_TRUE(P(kBorder).GetUnitList().IsEmpty());
   EXPECT_TRUE(P(kEnemy).GetUnitList().IsEmpty());
+}
+
+// A world's teardown notes once that no province holds a unit or a battle, and the units it
+// frees then skip the search of the map. A unit stood or a battle begun after the note, or a note
+// taken while one stood, must leave the search in force.
+TEST_F(UnitTest, AFreedUnitIsInNoProvinceListOrBattleWhateverTheMapsNoteSays) {
+  enum Step { kNote, kStand, kBattle };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool noted;  // the note holds when the unit is freed
+  };
+  const Case cases[] = {
+      {"freed in a game, never noted", {kStand, kBattle}, false},
+      {"noted while the unit stood", {kStand, kNote}, false},
+      {"noted while a battle held it", {kBattle, kNote}, false},
+      {"stood after the note", {kNote, kStand}, false},
+      {"battle begun after the note", {kNote, kBattle}, false},
+      {"stood and fought after the note", {kNote, kStand, kBattle}, false},
+      {"noted on an empty map, the unit nowhere", {kNote}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* army = new TestArmy;
+    army->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    army->SetCountry(own_);
+    own_->GetUnits().AddTail(army);
+    Add(*army, DIV_INFANTRY);
+    CVXCombat* battle = nullptr;
+    for (Step step : c.steps) {
+      if (step == kNote) CProvince::NoteNoUnitsOrBattles();
+      if (step == kStand) P(kBorder).AddUnit(army);
+      if (step == kBattle) {
+        battle = MakeCombat(P(kEnemy), COMBAT_LAND, CVXDynamicObject::GetUniqueDynamicID());
+        ASSERT_NE(battle, nullptr);
+        P(kEnemy).AddCombat(battle);
+        battle->AddUnit(army, true);
+        ASSERT_TRUE(battle->GetSideUnits(true)->Contains(army));
+      }
+    }
+    EXPECT_EQ(CProvince::NoUnitsOrBattles(), c.noted);
+    delete army;
+    EXPECT_TRUE(P(kBorder).GetUnitList().IsEmpty());
+    if (battle != nullptr) {
+      EXPECT_FALSE(battle->GetSideUnits(true)->Contains(army));
+      P(kEnemy).DeleteCombat(battle);
+    }
+    CProvince::ForgetNoUnitsOrBattles();
+  }
 }
 
 }  // namespace

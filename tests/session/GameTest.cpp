@@ -15,6 +15,7 @@
 #include "country/Country.h"
 #include "map/Province.h"
 #include "military/Division.h"
+#include "military/LandUnit.h"
 #include "script/Parser.h"
 #include "script/ScriptLinks.h"
 #include "script/lexer.h"
@@ -165,6 +166,44 @@ TEST_F(GameTest, TheSunkShipsOfAGameGoWithIt) {
   delete gpGame;
   gpGame = nullptr;
   EXPECT_TRUE(gGlobal.m_SunkShips.IsEmpty());
+}
+
+// Freeing a game empties every province before its countries free their units, which then skip
+// the search of the map: a unit standing in a province, or put in its list by hand, is in no
+// list once the game is gone, and the note that spared the search is forgotten with it.
+TEST_F(GameTest, TheUnitsOfAFreedGameAreInNoProvinceList) {
+  WriteGameTables();
+  WriteFile("scenarios/small.vxg",
+            "header = { name = \"Small\" }\nglobaldata = { startdate = { year = 1936 } }\n");
+  gpGame = new CVXGame("scenarios\\small.vxg", 4711);
+  CVXCountry* rebels = CVXCountry::Get(REBEL_COUNTRY);
+  ASSERT_NE(rebels, nullptr);
+  const int before = CVXUnit::unit_counter;
+  const struct {
+    int province;
+    bool byHand;
+  } units[] = {{5, false}, {5, false}, {9, true}, {2600, false}};
+  for (const auto& u : units) {
+    CVXUnit* unit = new CVXLandUnit(rebels);
+    unit->CVXDynamicObject::Create(CVXDynamicObject::GetUniqueDynamicID());
+    rebels->GetUnits().AddTail(unit);
+    CProvince& province = *CProvince::GetProvince(u.province);
+    if (u.byHand)
+      province.GetUnitList().AddTail(unit);
+    else
+      province.AddUnit(unit);
+  }
+  EXPECT_EQ(CProvince::GetProvince(5)->GetUnitList().GetSize(), 2);
+  EXPECT_EQ(CVXUnit::unit_counter, before + 4);
+  EXPECT_FALSE(CProvince::NoUnitsOrBattles());
+  delete gpGame;
+  gpGame = nullptr;
+  EXPECT_EQ(CVXUnit::unit_counter, before) << "the game's countries freed the units";
+  for (int id = 0; id < MAP_PROVINCE_SLOTS; ++id) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(CProvince::GetProvince(id)->GetUnitList().IsEmpty());
+  }
+  EXPECT_FALSE(CProvince::NoUnitsOrBattles());
 }
 
 TEST_F(GameTest, OnlyASavedGameCountsAsLoadedFromASave) {
