@@ -20,6 +20,13 @@ namespace {
 // Hours a queued air sample is remembered.
 constexpr int kMemoryHours = 100;
 
+// The samples taken before this are forgotten.
+CDate SampleCutOff() {
+  CDate cutOff = CVXGame::GetCurrentDate();
+  cutOff.AddHours(-kMemoryHours);
+  return cutOff;
+}
+
 // The names a stretch is recorded under are cut to 1,023 characters.
 constexpr size_t kNameLength = 1023;
 
@@ -101,10 +108,10 @@ CAirAiProvincePlot::~CAirAiProvincePlot() {
   }
 }
 
-void CAirAiProvincePlot::DeprecateSamples() {
+void CAirAiProvincePlot::DeprecateSamples() { DeprecateSamples(SampleCutOff()); }
+
+void CAirAiProvincePlot::DeprecateSamples(const CDate& cutOff) {
   m_Fixed = CAirAiSample{};
-  CDate cutOff = CVXGame::GetCurrentDate();
-  cutOff.AddHours(-kMemoryHours);
   // Samples are appended as they are taken, so the first young one ends the pass.
   while (!m_Queue.IsEmpty()) {
     CAirAiSample* oldest = m_Queue.Peek().Get();
@@ -164,21 +171,31 @@ const CAirAiPlotMap::SBrief* CAirAiPlotMap::GetBrief(int province) const {
 
 void CAirAiPlotMap::AddSample(CAirAiSample* sample) {
   m_BriefsStale = true;
-  if (sample->location >= 0 && sample->location < PLOTS)
+  if (sample->location >= 0 && sample->location < PLOTS) {
+    m_Holding.set(static_cast<size_t>(sample->location));
     m_Plots[sample->location].AddSample(sample);
-  else
+  } else {
     delete sample;
+  }
 }
 
 void CAirAiPlotMap::AddFixedSample(const CAirAiSample& sample) {
   m_BriefsStale = true;
-  if (sample.location >= 0 && sample.location < PLOTS)
+  if (sample.location >= 0 && sample.location < PLOTS) {
+    m_Holding.set(static_cast<size_t>(sample.location));
     m_Plots[sample.location].AddFixedSample(sample);
+  }
 }
 
 void CAirAiPlotMap::DeprecateSamples() {
   m_BriefsStale = true;
-  for (CAirAiProvincePlot& plot : m_Plots) plot.DeprecateSamples();
+  // The hour is one for every plot, and a plot that holds no sample stays as it is.
+  const CDate cutOff = SampleCutOff();
+  for (size_t p = 0; p < m_Holding.size(); ++p) {
+    if (!m_Holding.test(p)) continue;
+    m_Plots[p].DeprecateSamples(cutOff);
+    if (m_Plots[p].GetQueuedCount() == 0) m_Holding.reset(p);
+  }
 }
 
 void CAirAiPlotMap::CollectSamples() {

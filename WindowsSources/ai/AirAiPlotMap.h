@@ -2,6 +2,7 @@
 // What the computer players know of the air war over each province: the land forces standing
 // there this hour and the air units seen over it in the last 100 hours, the combat picture drawn
 // from them for one country, and the timing records of the air computer player.
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,6 +38,8 @@ class CAirAiProvincePlot {
   void AddFixedSample(const CAirAiSample& sample) { m_Fixed += sample; }
   // The fixed sample emptied; queued samples older than 100 hours removed.
   void DeprecateSamples();
+  // The same, the queued samples taken before the cut-off removed.
+  void DeprecateSamples(const CDate& cutOff);
   // The fixed sample, and about one queued sample in a hundred, drawn with the system's Random.
   CAirAiCombat GetRandomCombat(CVXCountry& viewer) const;
 
@@ -88,6 +91,9 @@ class CAirAiPlotMap {
   // by hour, and are asked many times between.
   mutable SBrief m_Briefs[PLOTS];
   mutable bool m_BriefsStale = true;
+  // The plots that may hold a sample: every other plot's queue is empty and its fixed sample
+  // as new, so the hourly ageing has nothing to do there.
+  std::bitset<PLOTS> m_Holding;
 };
 
 // A measured stretch of the air computer player: the ticks it took go to the totals of its tag,

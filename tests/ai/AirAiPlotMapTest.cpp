@@ -161,6 +161,34 @@ TEST_F(AirAiPlotMapTest, QueuedSamplesLiveOneHundredHours) {
       << "the ground is emptied every hour";
 }
 
+// The hourly ageing passes over plots that hold nothing: a plot that still holds a young sample
+// is aged again the next hours, and a plot emptied once is aged again when a sample comes.
+TEST_F(AirAiPlotMapTest, AgeingReachesEveryPlotThatStillHoldsOrGetsASample) {
+  const auto map = NewMap();
+  const CDate start{0, 0, 0, 1940};
+  CAirAiSample ground = At(2, 0.0f, start);
+  ground.location = kHome;
+  ground.totals[CAirAiSample::ANTI_AIR] = 7.0f;
+  map->AddSample(new CAirAiSample(At(2, 1.0f, start)));
+  map->AddFixedSample(ground);
+  map->DeprecateSamples();
+  EXPECT_EQ(map->GetPlot(kEnemy)->GetQueuedCount(), 1) << "taken this hour: kept";
+  EXPECT_FLOAT_EQ(map->GetPlot(kHome)->GetFixedSample().totals[CAirAiSample::ANTI_AIR], 0.0f);
+  // 101 hours on, the sample taken at the start is past the 100 hours.
+  CDate later = start;
+  later.AddHours(101);
+  SetDate(later);
+  map->DeprecateSamples();
+  EXPECT_EQ(map->GetPlot(kEnemy)->GetQueuedCount(), 0) << "still held, so aged again";
+  // Both plots were emptied; new samples there are aged at the next hour.
+  map->AddFixedSample(ground);
+  map->AddSample(new CAirAiSample(At(2, 1.0f, start)));
+  map->DeprecateSamples();
+  EXPECT_FLOAT_EQ(map->GetPlot(kHome)->GetFixedSample().totals[CAirAiSample::ANTI_AIR], 0.0f)
+      << "a new ground sample is emptied";
+  EXPECT_EQ(map->GetPlot(kEnemy)->GetQueuedCount(), 0) << "a sample 101 hours old goes";
+}
+
 // The brief of a plot, asked between the changes, follows each of them: a brief kept from
 // before a change would tell the plot as it was.
 TEST_F(AirAiPlotMapTest, ABriefFollowsEveryChangeOfItsPlot) {
