@@ -108,8 +108,6 @@ CAirAiProvincePlot::~CAirAiProvincePlot() {
   }
 }
 
-void CAirAiProvincePlot::DeprecateSamples() { DeprecateSamples(SampleCutOff()); }
-
 void CAirAiProvincePlot::DeprecateSamples(const CDate& cutOff) {
   m_Fixed = CAirAiSample{};
   // Samples are appended as they are taken, so the first young one ends the pass.

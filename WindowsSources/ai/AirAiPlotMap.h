@@ -36,9 +36,7 @@ class CAirAiProvincePlot {
 
   void AddSample(CAirAiSample* sample) { m_Queue.Push(sample); }
   void AddFixedSample(const CAirAiSample& sample) { m_Fixed += sample; }
-  // The fixed sample emptied; queued samples older than 100 hours removed.
-  void DeprecateSamples();
-  // The same, the queued samples taken before the cut-off removed.
+  // The fixed sample emptied; the queued samples taken before the cut-off removed.
   void DeprecateSamples(const CDate& cutOff);
   // The fixed sample, and about one queued sample in a hundred, drawn with the system's Random.
   CAirAiCombat GetRandomCombat(CVXCountry& viewer) const;
