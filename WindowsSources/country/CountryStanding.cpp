@@ -33,6 +33,8 @@ float AllianceScores(const CVXAlliance* alliance, int skip) {
 void CVXCountry::CalcOurExpForces(CList<CVXUnit*>& list) const {
   list.RemoveAll();
   const int self = GetCountryID();
+  // Most countries have no unit anywhere that names them its original owner.
+  if (COriginalOwner::UnitsNaming(self) == 0) return;
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     if (id == self || IsEnemy(id)) continue;
     CVXCountry* other = Get(id);

@@ -13,6 +13,7 @@
 #include "military/Division.h"
 #include "military/Leader.h"
 #include "military/Mission.h"
+#include "military/OriginalOwner.h"
 #include "script/Script.h"
 
 class CVXCombat;
@@ -291,7 +292,7 @@ class CVXUnit : public CVXObj,
   int32_t interruptedStepProvince = 0;
   int32_t interruptedStepHours = 0;
   int32_t lastHomeProvince = 0;
-  int32_t originalOwner = NO_COUNTRY;
+  COriginalOwner originalOwner{NO_COUNTRY};
   CVXLeader* commander = nullptr;
   UnitStackType stackMode = STACK_ORDINARY;
   CVXCombat* bombardment = nullptr;

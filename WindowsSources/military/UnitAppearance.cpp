@@ -159,7 +159,7 @@ void CVXUnit::ShowRegularFlag() {
   const char* bitmap = "gfx\\map\\flags\\flag_exiled.bmp";
   if (!isExiled || InCombat() || bombardment != nullptr) {
     const CVXCountry* country = GetOriginalOwner();
-    bitmap = CVXCountry::GetFlagName(country ? int(country->GetCountryID()) : originalOwner);
+    bitmap = CVXCountry::GetFlagName(country ? int(country->GetCountryID()) : int{originalOwner});
   }
   if (Pictures(this, gWorldLinks.ShowUnitFlag, "CVXUnit::ShowRegularFlag (a unit's flag)"))
     gWorldLinks.ShowUnitFlag(this, bitmap);

@@ -308,6 +308,54 @@ TEST_F(CountryStandingTest, ExpeditionaryForcesAreOurLandUnitsWithCountriesAtPea
   EXPECT_EQ(found, (std::vector<CVXUnit*>{withTwo, withFour}));
 }
 
+// The forces are found from the units' original owners as each change leaves them: a country
+// that no unit names must find none, and one named again must find its units at once.
+TEST_F(CountryStandingTest, ExpeditionaryForcesFollowEveryChangeOfTheUnits) {
+  for (int id : {1, 2, 3, 4}) Make(id);
+  War(1, 3);
+  CVXUnit* a = nullptr;
+  CVXUnit* b = nullptr;
+  auto move = [](CVXUnit* unit, int from, int to) {
+    CVXCountry::Get(from)->m_Units.Remove(unit);
+    CVXCountry::Get(to)->m_Units.AddTail(unit);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<CVXUnit**> found;  // of country 1, in order
+  } steps[] = {
+      {"no unit anywhere", [] {}, {}},
+      {"an army of 2's own", [&] { a = UnitOf(2, true, 2); }, {}},
+      {"it is given to 1", [&] { a->originalOwner = 1; }, {&a}},
+      {"it moves to 4", [&] { move(a, 2, 4); }, {&a}},
+      {"an army of 1 with 2, after it", [&] { b = UnitOf(1, true, 2); }, {&b, &a}},
+      {"the first moves to 3, at war with 1", [&] { move(a, 4, 3); }, {&b}},
+      {"the second goes home", [&] { move(b, 2, 1); }, {}},
+      {"the first goes back to 2", [&] { move(a, 3, 2); }, {&a}},
+      {"it is set to name 4", [&] { a->SetOriginalOwner(4); }, {}},
+      {"the second goes abroad again", [&] { move(b, 1, 4); }, {&b}},
+      {"it names nobody", [&] { b->originalOwner = CVXUnit::NO_COUNTRY; }, {}},
+      {"it names 1 once more", [&] { b->originalOwner = 1; }, {&b}},
+      {"it is freed",
+       [&] {
+         CVXCountry::Get(4)->m_Units.Remove(b);
+         delete b;
+         b = nullptr;
+       },
+       {}},
+  };
+  CList<CVXUnit*> list;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    CVXCountry::Get(1)->CalcOurExpForces(list);
+    std::vector<CVXUnit*> found, expected;
+    for (auto it = list.Head(); !it.IsNone(); it = it.Next()) found.push_back(it.Get());
+    for (CVXUnit** unit : step.found) expected.push_back(*unit);
+    EXPECT_EQ(found, expected);
+  }
+}
+
 }  // namespace
 
 namespace {
