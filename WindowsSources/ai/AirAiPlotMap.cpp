@@ -64,14 +64,35 @@ void Reindex(CAirAiProfile::SampleMap& samples, SampleIndex& index) {
   if (++gIndexGeneration == 0) gIndexGeneration = 1;
 }
 
+// Whether the key is the name cut to its length limit, in one pass over the name: a key holds no
+// terminator and is never longer than the limit, so the name matches when it ends where the key
+// does, or when the key is a cut one and the name begins with it.
+bool IsKeyOf(const std::string& key, const char* name) {
+  if (name == nullptr) return key.empty();
+  const size_t length = key.size();
+  return std::strncmp(name, key.c_str(), length < kNameLength ? length + 1 : kNameLength) == 0;
+}
+
+// The totals of each tag measured since the totals were last emptied, by tag: a tag is one of a
+// few numbers below this, and its totals stay where they are until the emptying.
+constexpr int kLineSlots = 2048;
+CAirAiProfile::SSample* gLines[kLineSlots] = {};
+
+CAirAiProfile::SSample& Line(int tag) {
+  if (tag < 0 || tag >= kLineSlots) return CAirAiProfile::lineSamples[tag];
+  CAirAiProfile::SSample*& slot = gLines[tag];
+  if (slot == nullptr) slot = &CAirAiProfile::lineSamples[tag];
+  return *slot;
+}
+
 // The totals of the name, the index up to date; a string is made only for a new name. A hint
 // (of this generation) whose key is the name gives them without the lookup; else it is made to
 // name them.
 CAirAiProfile::SSample& Entry(CAirAiProfile::SampleMap& samples, SampleIndex& index,
                               const char* name, const std::string** hintKey,
                               CAirAiProfile::SSample** hinted) {
+  if (hintKey != nullptr && *hintKey != nullptr && IsKeyOf(**hintKey, name)) return **hinted;
   const std::string_view key(name ? name : "", name ? strnlen(name, kNameLength) : 0);
-  if (hintKey != nullptr && *hintKey != nullptr && **hintKey == key) return **hinted;
   CAirAiProfile::SampleMap::value_type* node = nullptr;
   if (const auto hit = index.find(key); hit != index.end()) {
     node = hit->second;
@@ -240,7 +261,7 @@ CAirAiProfile::CAirAiProfile(int tag, const char* unit, const char* country, SHi
       hint->lineEmptied == gEmptied) {
     m_pLine = hint->line;
   } else {
-    m_pLine = &lineSamples[tag];
+    m_pLine = &Line(tag);
     if (hint != nullptr) {
       hint->lineTag = tag;
       hint->line = m_pLine;
@@ -265,6 +286,7 @@ CAirAiProfile::~CAirAiProfile() {
 
 void AirAiStartProfile() {
   ++gEmptied;
+  for (CAirAiProfile::SSample*& slot : gLines) slot = nullptr;
   CAirAiProfile::lineSamples.clear();
   CAirAiProfile::countrySamples.clear();
   CAirAiProfile::unitSamples.clear();

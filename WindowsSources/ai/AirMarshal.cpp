@@ -314,6 +314,7 @@ void CAIAirMarshal::ReconsiderUnits() {
         units.push_back(static_cast<CVXAirUnit*>(it.Get()));
     }
   }
+  bool refreshed = false;
   for (CVXAirUnit* unit : units) {
     CAIAirPlan* current = unit->GetCurrentAirPlan();
     const uint32_t number = unit->GetID().number;
@@ -334,7 +335,12 @@ void CAIAirMarshal::ReconsiderUnits() {
       continue;
     }
     if (unit->bombardment != nullptr) continue;
-    RefreshTargets();
+    // The fronts', the transport minister's and the admiral's requests change only in their own
+    // ticks, and the day is the tick's: one refresh serves every unit of the tick.
+    if (!refreshed) {
+      RefreshTargets();
+      refreshed = true;
+    }
     CActualAirTaskForce force(unit);
     if (evacuating && current != nullptr && current->GetPlanType() == kIdlePlan &&
         current->GetAirbase() != nullptr && current->GetAirbase()->m_bEvacuate == 0)

@@ -141,8 +141,6 @@ class CAIAirMarshal : public CAIMinister {
   void PlanUnits();
   void ReconsiderUnits();
 
-  SModifier m_NavalStrike[PROVINCES];
-  SModifier m_AirSuperiority[PROVINCES];
   CVXUnitList m_AirList;
   // The hourly walk's air units that the king holds, kept for its storage.
   std::vector<CVXAirUnit*> m_Held;
@@ -153,15 +151,19 @@ class CAIAirMarshal : public CAIMinister {
   int m_WalkUnits = -1;
   CAirOob* m_pOob = nullptr;
   uint8_t m_FirstTick = 1;
-  int32_t m_BombRequest[PROVINCES] = {};
-  // The provinces the last refresh of the targets wrote into the three tables above, as a list
-  // and as a set.
+  // The provinces the last refresh of the targets wrote into the three tables below, as a list
+  // (and as a set, beside the tables).
   std::vector<int> m_Marked;
-  std::bitset<PROVINCES> m_Targeted;
   static const SModifier kNeutral;
   CList<CParadropWish*> m_Wishes;
   CList<CAirTargetRequest*> m_NavalStrikeRequests;
   CList<CAirTargetRequest*> m_AirSuperiorityRequests;
   // Where the measured stretches (all under no unit's name) found their totals the last time.
   CAirAiProfile::SHint m_ProfileHint;
+  // The tables by province last, after the fields every tick reads: those share the lines of the
+  // agent's own.
+  std::bitset<PROVINCES> m_Targeted;
+  SModifier m_NavalStrike[PROVINCES];
+  SModifier m_AirSuperiority[PROVINCES];
+  int32_t m_BombRequest[PROVINCES] = {};
 };

@@ -153,8 +153,9 @@ void CAirOob::Refresh(CVXCountry* country, int wings) {
 CAirTaskForceType* CAirOob::DetermineType(CVXAirUnit* unit) {
   CAirTaskForceType* winner = nullptr;
   float best = kNothing;
-  // The unit's wings are found and sampled once for all the kinds.
-  CAirTaskForceType::SUnitWings wings;
+  // The unit's wings are found and sampled once for all the kinds, into storage kept from one
+  // unit to the next: nothing it calls asks for a type.
+  static CAirTaskForceType::SUnitWings wings;
   CAirTaskForceType::GetUnitWings(unit, wings);
   for (auto it = m_Types.Head(); !it.IsNone(); it = it.Next()) {
     const float value = it.Get()->GetUnitValue(wings);

@@ -372,4 +372,61 @@ TEST(AirAiProfileTest, AStretchCountsUnderTheNamesItStartedWith) {
   EXPECT_TRUE(CAirAiProfile::countrySamples.empty());
 }
 
+// A hint's name is told from the name given as the lookup would tell them: the cut to 1,023
+// characters makes longer names that begin alike one name, and a name one shorter another.
+TEST(AirAiProfileTest, AHintTellsItsNameFromNamesNearIt) {
+  AirAiStartProfile();
+  CAirAiProfile::SHint hint;
+  const std::string cut(1023, 'x');
+  const std::string longer(1500, 'x');
+  const std::string otherTail = cut + "y";
+  const std::string shorter(1022, 'x');
+  const char* const names[] = {
+      longer.c_str(),     // made, under the cut name
+      longer.c_str(),     // found by the hint
+      otherTail.c_str(),  // cut to the same name
+      cut.c_str(),        // the cut name itself
+      shorter.c_str(),    // one shorter: another name
+      longer.c_str(),     // the cut name again
+      nullptr,            // no name: the empty one
+      "",                 // the empty name
+      "x",                // a name the empty one begins
+  };
+  for (const char* name : names) {
+    CAirAiProfile scope(1217, name, "Tagland", &hint);
+  }
+  ASSERT_EQ(CAirAiProfile::unitSamples.size(), 4u);
+  EXPECT_EQ(CAirAiProfile::unitSamples[cut].count, 5);
+  EXPECT_EQ(CAirAiProfile::unitSamples[shorter].count, 1);
+  EXPECT_EQ(CAirAiProfile::unitSamples[""].count, 2);
+  EXPECT_EQ(CAirAiProfile::unitSamples["x"].count, 1);
+  EXPECT_EQ(CAirAiProfile::lineSamples[1217].count, 9);
+  AirAiStartProfile();
+}
+
+// Without a hint a tag's totals are found again and again; once emptied, a tag counts afresh,
+// and tags far out of the usual run count as well.
+TEST(AirAiProfileTest, ATagsTotalsFollowTheEmptying) {
+  AirAiStartProfile();
+  for (const int tag : {268, 680, 268}) {
+    CAirAiProfile scope(tag, "No unit", "Tagland");
+  }
+  ASSERT_EQ(CAirAiProfile::lineSamples.size(), 2u);
+  EXPECT_EQ(CAirAiProfile::lineSamples[268].count, 2);
+  EXPECT_EQ(CAirAiProfile::lineSamples[680].count, 1);
+  AirAiStartProfile();
+  for (const int tag : {680, 5000, -1, 680}) {
+    CAirAiProfile scope(tag, "No unit", "Tagland");
+  }
+  ASSERT_EQ(CAirAiProfile::lineSamples.size(), 3u);
+  EXPECT_EQ(CAirAiProfile::lineSamples[680].count, 2);
+  EXPECT_EQ(CAirAiProfile::lineSamples[5000].count, 1);
+  EXPECT_EQ(CAirAiProfile::lineSamples[-1].count, 1);
+  AirAiStartProfile();
+  { CAirAiProfile scope(268, "No unit", "Tagland"); }
+  ASSERT_EQ(CAirAiProfile::lineSamples.size(), 1u);
+  EXPECT_EQ(CAirAiProfile::lineSamples[268].count, 1);
+  AirAiStartProfile();
+}
+
 }  // namespace
