@@ -364,6 +364,8 @@ void CAIGarrisonMinister::CheckForDisband() {
 // ---- The king's fronts ----
 
 bool CAIGarrisonMinister::IsKingsFrontProvince(CProvince& province) {
+  // Without fronts (a country at peace) the province itself goes unread.
+  if (m_pKing->GetFrontList()->IsEmpty()) return false;
   CVXOwnerArea* owner = province.GetOwnerArea();
   CVXLandArea* area = owner != nullptr ? owner->GetLandArea() : nullptr;
   if (area == nullptr) return false;
