@@ -300,32 +300,41 @@ void CAITraderMinister::MakeNewDeals() {
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;
     if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
-    // The price last: the checks above only read, and it is the dearest of them.
-    if (OfferCost(c, id) > c.m_Money) continue;
-    // A country that declined lately waits its turn.
-    bool cooling = false;
-    for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) {
-      VLTCountryValue* record = it.Get();
-      if (record->country != id) continue;
-      if (record->value < 10) {
-        ++record->value;
-        cooling = true;
-      } else {
-        delete record;
-        m_CoolDown.Remove(it);
+    // The price, the dearest check, is read first only where more than the choice hangs on it:
+    // the wait of a country that declined lately goes on only while an offer is affordable, and
+    // a player's country can end the search. Any other country's price is read only once it
+    // scores best so far.
+    const bool player = gCountryControl[id] != CONTROL_COMPUTER;
+    bool listed = false;
+    for (auto it = m_CoolDown.Head(); !it.IsNone() && !listed; it = it.Next())
+      listed = it.Get()->country == id;
+    const bool priced = listed || player;
+    if (priced) {
+      if (OfferCost(c, id) > c.m_Money) continue;
+      // A country that declined lately waits its turn.
+      bool cooling = false;
+      for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) {
+        VLTCountryValue* record = it.Get();
+        if (record->country != id) continue;
+        if (record->value < 10) {
+          ++record->value;
+          cooling = true;
+        } else {
+          delete record;
+          m_CoolDown.Remove(it);
+        }
+        break;
       }
-      break;
+      if (cooling) continue;
+      // A player's diplomats are not pressed: fewer than 14 days after the last, nobody is
+      // asked.
+      if (player && today - DayNumber(c.m_DiplomaticSendDates[id]) < 14) return;
     }
-    if (cooling) continue;
-    // A player's diplomats are not pressed: fewer than 14 days after the last, nobody is asked.
-    if (gCountryControl[id] != CONTROL_COMPUTER &&
-        today - DayNumber(c.m_DiplomaticSendDates[id]) < 14)
-      return;
     const float total = ScorePartner(*candidate);
-    if (total > best) {
-      best = total;
-      partner = candidate;
-    }
+    if (!(total > best)) continue;
+    if (!priced && OfferCost(c, id) > c.m_Money) continue;
+    best = total;
+    partner = candidate;
   }
   if (partner == nullptr) return;
   CTradeDeal deal;

@@ -1,6 +1,7 @@
 // The ministers' decisions worked by hand: the armament minister's substitutes, unit mix and
-// sliders, the trade minister's needs and the cost of an agreement, the researcher's weights, the
-// garrison minister's threats, the foreign minister's send gate and the sea lift's loading zones.
+// sliders, the trade minister's needs, the cost of an agreement and a decliner's wait, the
+// researcher's weights, the garrison minister's threats, the foreign minister's send gate and the
+// sea lift's loading zones.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -239,6 +240,38 @@ TEST_F(MinistersTest, ADeclinerWaitsTenScans) {
   trader.AddDecliner(9);
   ASSERT_EQ(trader.m_CoolDown.GetSize(), 1) << "a country is noted once";
   EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, 0);
+}
+
+// A decliner's wait goes on only in a scan where an offer to it is affordable: without money
+// it stays where it was; the scan after the tenth lets it go.
+TEST_F(MinistersTest, ADeclinersWaitIsCountedOnlyWhenAnOfferIsAffordable) {
+  const struct {
+    const char* name;
+    float money;
+    int before;
+    int after;  // -1: no longer waiting
+  } cases[] = {
+      {"no money", -1.0f, 0, 0},
+      {"money", 100.0f, 0, 1},
+      {"no money on the last scan", -1.0f, 10, 10},
+      {"the scan after the tenth", 100.0f, 10, -1},
+  };
+  CVXAI& c = Computer(8);
+  Computer(9);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CAITraderMinister trader(*c.GetKing());
+    trader.AddDecliner(9);
+    trader.m_CoolDown.Head().Get()->value = test.before;
+    c.m_Money = test.money;
+    trader.MakeNewDeals();
+    if (test.after < 0) {
+      EXPECT_TRUE(trader.m_CoolDown.IsEmpty());
+    } else {
+      ASSERT_EQ(trader.m_CoolDown.GetSize(), 1);
+      EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, test.after);
+    }
+  }
 }
 
 TEST_F(MinistersTest, TheResearchersWeightFallsWithTheYearsAndRisesWithTheLists) {
