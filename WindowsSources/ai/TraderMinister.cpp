@@ -60,6 +60,11 @@ float SellAmount(float shortfall, float surplus) {
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
+// A partner's daily balance of a resource before what deals bring it is taken off a surplus.
+float RawBalance(const CVXCountry& partner, int r) {
+  return partner.GetDailyIncome(r) - Use(partner, r);
+}
+
 }  // namespace
 
 float CAITraderMinister::Mod(int resource) const { return m_Country.GetResourceValueMod(resource); }
@@ -175,7 +180,7 @@ void CAITraderMinister::CheckExistingDeals() {
 }
 
 float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
-  float balance = partner.GetDailyIncome(r) - Use(partner, r);
+  float balance = RawBalance(partner, r);
   if (balance > 0.0f) balance = (balance - std::min(Imported(partner, r), balance)) * 0.9f;
   return balance;
 }
@@ -189,13 +194,16 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   float buy = 0.0f, sell = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
     // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
-    if (!(m_Need[r] > 0.0f) && !(m_Need[r] < 0.0f)) continue;
-    const float balance = PartnerBalance(candidate, r);
-    if (m_Need[r] > 0.0f && balance > 0.0f) {
-      const float a = std::min(balance, m_Need[r]);
-      if (a > 0.1f) buy += a * Mod(r);
-    }
-    if (m_Need[r] < 0.0f) {
+    if (m_Need[r] > 0.0f) {
+      const float balance = PartnerBalance(candidate, r);
+      if (balance > 0.0f) {
+        const float a = std::min(balance, m_Need[r]);
+        if (a > 0.1f) buy += a * Mod(r);
+      }
+    } else if (m_Need[r] < 0.0f) {
+      // Only the partner's shortfall counts here, and what deals bring it never turns a surplus
+      // into one: they go unread.
+      const float balance = RawBalance(candidate, r);
       const float a = SellAmount(balance < 0.0f ? -balance : 0.0f, -m_Need[r]);
       if (a > 0.1f) sell += a * Mod(r);
     }
