@@ -3,6 +3,7 @@
 #include "ai/GarrisonMinister.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ai/AI.h"
@@ -91,6 +92,9 @@ bool CAIGarrisonMinister::IsHotBorderProvince(CProvince* p) {
 
 void CAIGarrisonMinister::FindNeighborProvs() {
   ClearNeighborInfos();
+  // The records by country, so that each border is counted without a walk of the list; the
+  // list keeps the order the neighbours are met in.
+  std::array<CNeighborInfo*, COUNTRY_COUNT> byCountry{};
   for (auto it = m_Country.m_OwnedProvinces.Head(); !it.IsNone(); it = it.Next()) {
     CProvince* p = CProvince::GetProvince(it.Get());
     if (p == nullptr) continue;
@@ -99,14 +103,18 @@ void CAIGarrisonMinister::FindNeighborProvs() {
       if (n == nullptr || !Passable(*p, i)) continue;
       CVXCountry* owner = n->GetOwner();
       if (owner == nullptr || owner == &m_Country) continue;
-      CNeighborInfo* record = nullptr;
-      for (auto r = m_NeighborInfos.Head(); !r.IsNone() && record == nullptr; r = r.Next())
-        if (r.Get()->nCountry == owner->GetCountryID()) record = r.Get();
+      const int id = owner->GetCountryID();
+      const bool indexed = id >= 0 && id < COUNTRY_COUNT;
+      CNeighborInfo* record = indexed ? byCountry[static_cast<size_t>(id)] : nullptr;
+      if (!indexed)
+        for (auto r = m_NeighborInfos.Head(); !r.IsNone() && record == nullptr; r = r.Next())
+          if (r.Get()->nCountry == id) record = r.Get();
       if (record != nullptr) {
         ++record->nBorders;
       } else {
-        m_NeighborInfos.AddTail(
-            new CNeighborInfo{owner->GetCountryID(), GetThreatLevel(owner), 1, 0});
+        record = new CNeighborInfo{id, GetThreatLevel(owner), 1, 0};
+        m_NeighborInfos.AddTail(record);
+        if (indexed) byCountry[static_cast<size_t>(id)] = record;
       }
     }
   }
@@ -356,6 +364,8 @@ void CAIGarrisonMinister::CheckForDisband() {
 // ---- The king's fronts ----
 
 bool CAIGarrisonMinister::IsKingsFrontProvince(CProvince& province) {
+  // Without fronts (a country at peace) the province itself goes unread.
+  if (m_pKing->GetFrontList()->IsEmpty()) return false;
   CVXOwnerArea* owner = province.GetOwnerArea();
   CVXLandArea* area = owner != nullptr ? owner->GetLandArea() : nullptr;
   if (area == nullptr) return false;

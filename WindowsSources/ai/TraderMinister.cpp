@@ -60,6 +60,11 @@ float SellAmount(float shortfall, float surplus) {
 
 int DayNumber(const CDate& d) { return d.year * 360 + d.month * 30 + d.day; }
 
+// A partner's daily balance of a resource before what deals bring it is taken off a surplus.
+float RawBalance(const CVXCountry& partner, int r) {
+  return partner.GetDailyIncome(r) - Use(partner, r);
+}
+
 }  // namespace
 
 float CAITraderMinister::Mod(int resource) const { return m_Country.GetResourceValueMod(resource); }
@@ -175,7 +180,7 @@ void CAITraderMinister::CheckExistingDeals() {
 }
 
 float CAITraderMinister::PartnerBalance(const CVXCountry& partner, int r) {
-  float balance = partner.GetDailyIncome(r) - Use(partner, r);
+  float balance = RawBalance(partner, r);
   if (balance > 0.0f) balance = (balance - std::min(Imported(partner, r), balance)) * 0.9f;
   return balance;
 }
@@ -189,13 +194,16 @@ float CAITraderMinister::ScorePartner(const CVXCountry& candidate) const {
   float buy = 0.0f, sell = 0.0f;
   for (int r = 0; r < kRawMaterials; ++r) {
     // A resource the country neither lacks nor has to spare leaves the partner's balance unread.
-    if (!(m_Need[r] > 0.0f) && !(m_Need[r] < 0.0f)) continue;
-    const float balance = PartnerBalance(candidate, r);
-    if (m_Need[r] > 0.0f && balance > 0.0f) {
-      const float a = std::min(balance, m_Need[r]);
-      if (a > 0.1f) buy += a * Mod(r);
-    }
-    if (m_Need[r] < 0.0f) {
+    if (m_Need[r] > 0.0f) {
+      const float balance = PartnerBalance(candidate, r);
+      if (balance > 0.0f) {
+        const float a = std::min(balance, m_Need[r]);
+        if (a > 0.1f) buy += a * Mod(r);
+      }
+    } else if (m_Need[r] < 0.0f) {
+      // Only the partner's shortfall counts here, and what deals bring it never turns a surplus
+      // into one: they go unread.
+      const float balance = RawBalance(candidate, r);
       const float a = SellAmount(balance < 0.0f ? -balance : 0.0f, -m_Need[r]);
       if (a > 0.1f) sell += a * Mod(r);
     }
@@ -300,32 +308,41 @@ void CAITraderMinister::MakeNewDeals() {
     const int theirMaster = Master(*candidate), ourMaster = Master(c);
     if (theirMaster != 0 && theirMaster != self) continue;
     if (ourMaster != 0 && (ourMaster != id || (c.m_Neighbours[id]))) continue;
-    // The price last: the checks above only read, and it is the dearest of them.
-    if (OfferCost(c, id) > c.m_Money) continue;
-    // A country that declined lately waits its turn.
-    bool cooling = false;
-    for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) {
-      VLTCountryValue* record = it.Get();
-      if (record->country != id) continue;
-      if (record->value < 10) {
-        ++record->value;
-        cooling = true;
-      } else {
-        delete record;
-        m_CoolDown.Remove(it);
+    // The price, the dearest check, is read first only where more than the choice hangs on it:
+    // the wait of a country that declined lately goes on only while an offer is affordable, and
+    // a player's country can end the search. Any other country's price is read only once it
+    // scores best so far.
+    const bool player = gCountryControl[id] != CONTROL_COMPUTER;
+    bool listed = false;
+    for (auto it = m_CoolDown.Head(); !it.IsNone() && !listed; it = it.Next())
+      listed = it.Get()->country == id;
+    const bool priced = listed || player;
+    if (priced) {
+      if (OfferCost(c, id) > c.m_Money) continue;
+      // A country that declined lately waits its turn.
+      bool cooling = false;
+      for (auto it = m_CoolDown.Head(); !it.IsNone(); it = it.Next()) {
+        VLTCountryValue* record = it.Get();
+        if (record->country != id) continue;
+        if (record->value < 10) {
+          ++record->value;
+          cooling = true;
+        } else {
+          delete record;
+          m_CoolDown.Remove(it);
+        }
+        break;
       }
-      break;
+      if (cooling) continue;
+      // A player's diplomats are not pressed: fewer than 14 days after the last, nobody is
+      // asked.
+      if (player && today - DayNumber(c.m_DiplomaticSendDates[id]) < 14) return;
     }
-    if (cooling) continue;
-    // A player's diplomats are not pressed: fewer than 14 days after the last, nobody is asked.
-    if (gCountryControl[id] != CONTROL_COMPUTER &&
-        today - DayNumber(c.m_DiplomaticSendDates[id]) < 14)
-      return;
     const float total = ScorePartner(*candidate);
-    if (total > best) {
-      best = total;
-      partner = candidate;
-    }
+    if (!(total > best)) continue;
+    if (!priced && OfferCost(c, id) > c.m_Money) continue;
+    best = total;
+    partner = candidate;
   }
   if (partner == nullptr) return;
   CTradeDeal deal;

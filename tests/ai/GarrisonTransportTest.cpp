@@ -1,7 +1,7 @@
 // The garrison and transport ministers on a small map: the loading zone of a province, the
 // garrison priority of the capital, of an ignored province and of a province whose neighbour is
-// a threat looked up again and again, the readiness of a border for war, and the original owner
-// of the armies both make.
+// a threat looked up again and again, the foreign neighbours and their borders, the readiness of
+// a border for war, and the original owner of the armies both make.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -82,6 +82,37 @@ TEST_F(GarrisonTransportTest, AThreatOfThirtyOverFourBordersCountsThirtyEightThe
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 38.0f);
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 38.0f);
   EXPECT_FLOAT_EQ(garrison.CalcProvincePrio(&P(kBorder)), 60.0f) << "every third look-up";
+}
+
+// Every passable border with a foreign owner is counted on that owner's one record, the records
+// in the order their owners are first met; a second count starts anew.
+TEST_F(GarrisonTransportTest, NeighboursAreListedOnceInTheOrderMetWithTheirBorders) {
+  CVXCountry& third = Make(3);
+  P(kHome).SetOwner(own_);
+  P(kBorder).SetOwner(own_);
+  P(kEnemy).SetOwner(foe_);
+  P(kCoast).SetOwner(&third);
+  P(kLake).SetOwner(&third);
+  // Home: border (own), coast (3). Border: home (own), enemy (2), coast (3), lake (3), and an
+  // impassable crossing to the enemy that is not counted.
+  Link(kHome, kCoast);
+  Link(kBorder, kCoast);
+  Link(kBorder, kLake);
+  P(kBorder).AddNeighbor(Adjacent{kEnemy, CROSSING_IMPASSABLE, 0});
+  CAIGarrisonMinister garrison(*ai_->GetKing());
+  garrison.GetNeighborInfos().AddTail(new CNeighborInfo{2, 30.0f, 9, 0});
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    garrison.FindNeighborProvs();
+    const struct { int country, borders; } expected[] = {{3, 3}, {2, 1}};
+    ASSERT_EQ(garrison.GetNeighborInfos().GetSize(), 2);
+    int i = 0;
+    for (auto it = garrison.GetNeighborInfos().Head(); !it.IsNone(); it = it.Next(), ++i) {
+      EXPECT_EQ(it.Get()->nCountry, expected[i].country);
+      EXPECT_EQ(it.Get()->nBorders, expected[i].borders);
+      EXPECT_EQ(it.Get()->nLookups, 0);
+    }
+  }
 }
 
 TEST_F(GarrisonTransportTest, ABorderIsReadyForWarWhenThreeQuartersOfItAreHeld) {

@@ -1,6 +1,7 @@
 // The ministers' decisions worked by hand: the armament minister's substitutes, unit mix and
-// sliders, the trade minister's needs and the cost of an agreement, the researcher's weights, the
-// garrison minister's threats, the foreign minister's send gate and the sea lift's loading zones.
+// sliders, the trade minister's needs, the cost of an agreement, a partner's worth and a
+// decliner's wait, the researcher's weights, the garrison minister's threats, the foreign
+// minister's send gate and the sea lift's loading zones.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -239,6 +240,73 @@ TEST_F(MinistersTest, ADeclinerWaitsTenScans) {
   trader.AddDecliner(9);
   ASSERT_EQ(trader.m_CoolDown.GetSize(), 1) << "a country is noted once";
   EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, 0);
+}
+
+// A partner is worth what it can sell of a lacking resource, and at most as much again by what
+// it would take of a surplus: all of its shortfall, 60 % of the rest. A surplus it has only
+// through deals is no shortfall. Every resource is worth 1, the partner close, neutral and fully
+// efficient: the score is that worth.
+TEST_F(MinistersTest, APartnerScoresWhatItSellsAndUpToAsMuchByWhatItTakes) {
+  const struct {
+    const char* name;
+    float metalMade;  // the partner's metal, none used: 90 % of it to spare
+    float oilUsed;    // given away by its deals
+    float oilBought;  // brought in by its deals
+    float score;
+  } cases[] = {
+      {"a shortfall of 3 oil", 30.0f, 3.0f, 0.0f, 20.0f + 3.0f + 0.6f * 7.0f},
+      {"a surplus of oil it buys", 30.0f, 0.0f, 4.0f, 20.0f + 0.6f * 10.0f},
+      {"balanced in oil", 30.0f, 0.0f, 0.0f, 20.0f + 0.6f * 10.0f},
+      {"more oil taken than metal sold", 5.0f, 3.0f, 0.0f, 4.5f + 4.5f},
+      {"no metal to sell", 0.0f, 3.0f, 0.0f, 0.0f},
+  };
+  int id = 9;
+  CVXAI& c = Computer(8);
+  for (float& worth : c.m_pPreferences->m_Trade.m_ResourceValues) worth = 1.0f;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CVXAI& partner = Computer(id++);
+    partner.Account(ACC_PRODUCED, RESOURCE_METAL) = test.metalMade;
+    partner.Account(ACC_TRADE_OUT, RESOURCE_OIL) = test.oilUsed;
+    partner.Account(ACC_TRADE_IN, RESOURCE_OIL) = test.oilBought;
+    CAITraderMinister trader(*c.GetKing());
+    for (float& need : trader.m_Need) need = 0.0f;
+    trader.m_Need[RESOURCE_METAL] = 20.0f;
+    trader.m_Need[RESOURCE_OIL] = -10.0f;
+    EXPECT_NEAR(trader.ScorePartner(partner), test.score, 1e-4f);
+  }
+}
+
+// A decliner's wait goes on only in a scan where an offer to it is affordable: without money
+// it stays where it was; the scan after the tenth lets it go.
+TEST_F(MinistersTest, ADeclinersWaitIsCountedOnlyWhenAnOfferIsAffordable) {
+  const struct {
+    const char* name;
+    float money;
+    int before;
+    int after;  // -1: no longer waiting
+  } cases[] = {
+      {"no money", -1.0f, 0, 0},
+      {"money", 100.0f, 0, 1},
+      {"no money on the last scan", -1.0f, 10, 10},
+      {"the scan after the tenth", 100.0f, 10, -1},
+  };
+  CVXAI& c = Computer(8);
+  Computer(9);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    CAITraderMinister trader(*c.GetKing());
+    trader.AddDecliner(9);
+    trader.m_CoolDown.Head().Get()->value = test.before;
+    c.m_Money = test.money;
+    trader.MakeNewDeals();
+    if (test.after < 0) {
+      EXPECT_TRUE(trader.m_CoolDown.IsEmpty());
+    } else {
+      ASSERT_EQ(trader.m_CoolDown.GetSize(), 1);
+      EXPECT_EQ(trader.m_CoolDown.Head().Get()->value, test.after);
+    }
+  }
 }
 
 TEST_F(MinistersTest, TheResearchersWeightFallsWithTheYearsAndRisesWithTheLists) {
