@@ -63,11 +63,6 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
     // Each unit is read once an hour: the next one comes into the cache while this one works.
     it.PrefetchNext(kUnitBytes);
     if (it.Get() != nullptr) it.Get()->Update(event);
-    // The next unit is in the cache by now: the node of its first division, the first read of
-    // its update, comes in while this step ends. A hint only.
-    if (const auto next = it.Next(); !next.IsNone() && !next.IsRemoved() && next.Get() != nullptr)
-      if (const auto first = next.Get()->Head(); !first.IsNone())
-        __builtin_prefetch(first.GetNode());
   }
   c.m_Units.Unlock();
 }

@@ -1,8 +1,6 @@
 // The unit object: construction, owner, commander and the questions asked of its divisions.
 #include "military/Unit.h"
 
-#include <algorithm>
-
 #include "ai/AIAgent.h"
 #include "combat/Combat.h"
 #include "country/Country.h"
@@ -297,14 +295,6 @@ CAirAiSample& CVXUnit::GetSample() {
   strengthSample.location = _Location;
   strengthSample.country = owner ? owner->GetCountryID() : NO_COUNTRY;
   strengthSample.date = now;
-  // The divisions are read once an hour, apart from the rest of the unit: all of them come into
-  // the cache before the first is sampled, so the waits overlap. Hints only.
-  constexpr size_t kDivisionBytes = std::max(sizeof(CLandDivision), sizeof(CAirDivision));
-  for (auto it = Head(); !it.IsNone(); it = it.Next()) {
-    const char* bytes = reinterpret_cast<const char*>(it.Get());
-    for (size_t offset = 0; offset < kDivisionBytes; offset += 64)
-      __builtin_prefetch(bytes + offset);
-  }
   for (auto it = Head(); !it.IsNone(); it = it.Next()) {
     const CAirAiSample* sample = it.Get()->GetSample();
     if (sample != nullptr) strengthSample += *sample;
