@@ -118,8 +118,9 @@ bool CVXAirUnit::CarriesGarrison() const { return paratroopers.IsGarrison(); }
 SDivisionUnitFacts CVXAirUnit::GetDivisionFacts() const {
   SDivisionUnitFacts facts = CVXCarriedUnit::GetDivisionFacts();
   facts.atBase = IsAtBase();
+  // The use of the base counts only for a unit standing at it: the regain reads it then alone.
   int usage = 0;
-  if (CProvince* base = CProvince::GetProvince(baseProvince))
+  if (CProvince* base = facts.atBase ? CProvince::GetProvince(baseProvince) : nullptr)
     for (auto it = base->GetUnitList().Head(); !it.IsNone(); it = it.Next())
       if (it.Get()->isAirUnit() && it.Get()->baseProvince == baseProvince)
         usage += it.Get()->GetSize();

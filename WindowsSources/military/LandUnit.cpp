@@ -151,8 +151,6 @@ SDivisionUnitFacts CVXLandUnit::GetDivisionPlaceFacts() const {
     else if (carryingAir)
       facts.carrierBase = carryingAir->baseProvince;
   }
-  // The home province is found on first asking; every asking of the facts finds it then.
-  const_cast<CVXLandUnit*>(this)->GetLastHomeProvince();
   return facts;
 }
 

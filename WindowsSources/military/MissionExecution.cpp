@@ -392,6 +392,13 @@ void AntiPartisan(CVXLandUnit& army) {
   }
   CProvince* here = army.GetProvince();
   if (here == nullptr) return;
+  // Every unit of the rebels is in their own list, as every unit in its owner's: while that list
+  // is empty no neighbour holds one, and the walk would find none.
+  const CVXCountry* rebels = CVXCountry::Get(kRebels);
+  if (rebels == nullptr || rebels->m_Units.IsEmpty()) {
+    if (army.GetLocation() != mission.target) CMission::MoveUnit(army, mission.target);
+    return;
+  }
   // The neighbours, their unit lists and the lists' first nodes lie apart in memory: each step
   // is read for all of them before the walk, so the waits overlap. Reads and hints only.
   constexpr int kGathered = 32;

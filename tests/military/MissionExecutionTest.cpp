@@ -249,6 +249,34 @@ TEST_F(MissionExecutionTest, LandUnits) {
        },
        {kBorder},
        MISSION_ANTI_PARTISAN_DUTY},
+      {"partisan hunters away from their post pass rebels two provinces off",
+       [&]() -> CVXUnit& {
+         auto& army = Troops(own_, kHome);
+         Give(army, MISSION_ANTI_PARTISAN_DUTY, kBorder);
+         Troops(rebels_, kRear);
+         return army;
+       },
+       {kBorder},
+       MISSION_ANTI_PARTISAN_DUTY},
+      {"partisan hunters at their post stay with rebels only two provinces off",
+       [&]() -> CVXUnit& {
+         auto& army = Troops(own_, kBorder);
+         Give(army, MISSION_ANTI_PARTISAN_DUTY, kBorder);
+         Troops(rebels_, kRear);
+         return army;
+       },
+       {},
+       MISSION_ANTI_PARTISAN_DUTY},
+      {"partisan hunters march on rebels next door whatever else the rebels hold",
+       [&]() -> CVXUnit& {
+         auto& army = Troops(own_, kBorder);
+         Give(army, MISSION_ANTI_PARTISAN_DUTY, kBorder);
+         Troops(rebels_, kRear);
+         Troops(rebels_, kEnemy);
+         return army;
+       },
+       {kEnemy},
+       MISSION_ANTI_PARTISAN_DUTY},
       {"a rebase is no hourly work for an army",
        [&]() -> CVXUnit& {
          auto& army = Troops(own_, kHome);
