@@ -149,8 +149,8 @@ bool CAirTargetView::IsHostile() {
   if (m_Hostile < 0) {
     const CVXCountry* controller = m_Target.GetController();
     const CVXCountry* country = CVXCountry::Get(m_Own.country);
-    const bool hostile =
-        controller != nullptr && country != nullptr && country->IsEnemy(controller->GetCountryID());
+    const bool hostile = controller != nullptr && country != nullptr &&
+                         IsOwnEnemy(*country, controller->GetCountryID());
     m_Hostile = hostile ? 1 : 0;
   }
   return m_Hostile != 0;
@@ -181,10 +181,16 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
   for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
     if (unit != nullptr && unit->GetCountry() != nullptr &&
-        country->IsEnemy(unit->GetCountry()->GetCountryID()))
+        IsOwnEnemy(*country, unit->GetCountry()->GetCountryID()))
       return true;
   }
   return false;
+}
+
+bool CAirTargetView::IsOwnEnemy(const CVXCountry& country, int id) const {
+  if (m_pOwnEnemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
+    return m_pOwnEnemies->test(static_cast<size_t>(id));
+  return country.IsEnemy(id);
 }
 
 bool CAirTargetView::HasEnemyPower() {

@@ -1,6 +1,7 @@
 #pragma once
 // The air plans that send one air unit from its base to fly one kind of mission against, or
 // over, one target province, valued by the country's evaluation of sampled combat pictures.
+#include <bitset>
 #include <optional>
 
 #include "ai/AirAiPlotMap.h"
@@ -33,6 +34,9 @@ class CAirTargetView {
         m_pBrief(&brief) {}
 
   const CAirAiSample& GetOwn() const { return m_Own; }
+  // The enemies of the unit's country (the country of its sample), read once for a search's
+  // many targets: the hostility and port tests then ask the set instead of the country.
+  void SetOwnEnemies(const std::bitset<COUNTRY_COUNT>* enemies) { m_pOwnEnemies = enemies; }
   // The target draws nothing: GetQuiet gives its picture.
   bool IsQuiet() const { return m_pQuiet != nullptr || m_pQuietPlot != nullptr; }
   const CAirAiCombat* GetQuiet();
@@ -48,12 +52,16 @@ class CAirTargetView {
   bool IsQuietEnemyEmpty();
 
  private:
+  // country.IsEnemy(id), country being the unit's.
+  bool IsOwnEnemy(const CVXCountry& country, int id) const;
+
   CVXCountry& m_Country;
   const CAirAiSample& m_Own;
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
   const CAirAiProvincePlot* m_pQuietPlot = nullptr;
   const CAirAiPlotMap::SBrief* m_pBrief = nullptr;
+  const std::bitset<COUNTRY_COUNT>* m_pOwnEnemies = nullptr;
   std::optional<CAirAiCombat> m_QuietDrawn;
   std::optional<CAirAiCombat> m_QuietWithOwn;
   // Each answer kept from the first asking: -1, not asked yet.

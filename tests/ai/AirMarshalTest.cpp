@@ -1,6 +1,7 @@
 // The air marshal and its plans: the first tick, plans given to the units it holds, the cover
 // requests and their tables, bases to leave, paratroop wishes, and the values of the plans that
 // work at a base.
+#include <bitset>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ai/AirTargetPlan.h"
 #include "combat/Combat.h"
 #include "core/Random.h"
+#include "country/CountryEnemies.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -402,6 +404,20 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     CAirTargetView briefed(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
     EXPECT_EQ(plan->MayBeWorthSomething(briefed), c.asked)
         << plan->GetName() << " against " << c.target << ", told by the brief";
+    // Given the enemies of the unit's country read once, as a search gives them, the same.
+    const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*CVXCountry::Get(sample.country));
+    CAirTargetView given(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
+    given.SetOwnEnemies(&enemies);
+    EXPECT_EQ(plan->MayBeWorthSomething(given), c.asked)
+        << plan->GetName() << " against " << c.target << ", given the enemies";
+    // The set is what is asked: told of no enemy, the enemy's province and its ship in port are
+    // nothing to strike.
+    if (c.target == kEnemy && (c.type == 76 || c.type == 79)) {
+      const std::bitset<COUNTRY_COUNT> none;
+      CAirTargetView peaceful(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
+      peaceful.SetOwnEnemies(&none);
+      EXPECT_FALSE(plan->MayBeWorthSomething(peaceful)) << plan->GetName() << ", told of none";
+    }
     if (!c.asked) {
       EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
       // The view answers again as it did the first time.
