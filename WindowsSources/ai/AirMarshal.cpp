@@ -465,8 +465,10 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   // The candidates in their order, and those of them that may be worth something over a quiet
   // target (known once the unit's sample is).
   std::vector<CAIAirProvinceTargetPlan*> asked;
+  asked.reserve(static_cast<size_t>(candidates.GetSize()));
   for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
   std::vector<CAIAirProvinceTargetPlan*> quietAsked;
+  quietAsked.reserve(asked.size());
   // The enemies of the unit's country, read with its sample: relations stay as they are
   // through the search.
   std::bitset<COUNTRY_COUNT> ownEnemies;

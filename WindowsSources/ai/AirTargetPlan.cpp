@@ -161,10 +161,11 @@ bool CAirTargetView::IsQuietEnemyEmpty() {
     bool empty = IsQuiet();
     if (empty && m_pQuiet == nullptr && m_pBrief != nullptr) {
       // The picture's enemy side is the fixed sample added to an empty one where the viewer
-      // counts its country an enemy and not an ally, else it stays empty.
+      // counts its country an enemy and not an ally, else it stays empty. Few are enemies: the
+      // alliance is asked of those alone.
       const CAirAiPlotMap::SBrief& b = *m_pBrief;
-      empty = b.nothing || b.sideEmpty || m_Country.IsAllied(b.fixedCountry) ||
-              !m_Country.IsEnemy(b.fixedCountry);
+      empty = b.nothing || b.sideEmpty || !m_Country.IsEnemy(b.fixedCountry) ||
+              m_Country.IsAllied(b.fixedCountry);
     } else if (empty) {
       for (const float total : GetQuiet()->enemy.totals)
         if (total != 0.0f) empty = false;
