@@ -489,12 +489,19 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
     if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
       if (i + 2 < count) PrefetchTarget(inRange[i + 2], plots);
-      if (i + 1 < count && portAsked) PrefetchPort(inRange[i + 1]);
+      if (i + 1 < count && portAsked) {
+        const SAirTargetFacts* next = AirTargetFacts(inRange[i + 1]);
+        if (next != nullptr && next->port) PrefetchPort(inRange[i + 1]);
+      }
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
+      // The number, water and port from the map's table: the province's own lines are read only
+      // for what the candidates ask beyond them.
+      const SAirTargetFacts* facts = AirTargetFacts(inRange[i]);
+      const int number = facts != nullptr ? facts->number : target->GetNumber();
       // The brief tells a quiet target without reading its plot; the plot's picture is drawn
       // only for a candidate that is valued.
-      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(target->GetNumber()) : nullptr;
+      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(number) : nullptr;
       const bool quiet = brief != nullptr && !brief->queued;
       if (shared && !own) {
         own.emplace(unit->GetSample());
@@ -520,13 +527,13 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         }
         continue;
       }
-      CAirTargetView view =
-          brief != nullptr
-              ? CAirTargetView(GetCountry(), *own, *target,
-                               quiet ? plots->GetPlot(target->GetNumber()) : nullptr, *brief)
-              : CAirTargetView(GetCountry(), *own, *target,
-                               static_cast<const CAirAiCombat*>(nullptr));
+      CAirTargetView view = brief != nullptr
+                                ? CAirTargetView(GetCountry(), *own, *target,
+                                                 quiet ? plots->GetPlot(number) : nullptr, *brief)
+                                : CAirTargetView(GetCountry(), *own, *target,
+                                                 static_cast<const CAirAiCombat*>(nullptr));
       if (knowOwnEnemies) view.SetOwnEnemies(&ownEnemies);
+      view.SetFacts(facts);
       for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
         candidate->SetTarget(target);
         // Over a target that draws nothing, a candidate surely worth nothing is not asked.

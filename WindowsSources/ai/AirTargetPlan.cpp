@@ -6,6 +6,7 @@
 #include "ai/AirAiPlotMap.h"
 #include "core/Debug.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/AirUnit.h"
 #include "military/Port.h"
 #include "military/UnitList.h"
@@ -103,15 +104,12 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
     case kStrategicStrike:
     case kInstallationStrike: return view.IsHostile() || !view.IsQuietEnemyEmpty();
     // The computer player scores a naval strike over land at -1000, before any draw.
-    case kNavalStrike: {
-      const int terrain = m_pTarget ? m_pTarget->GetTerrain() : TERRAIN_OCEAN;
-      return terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
-    }
+    case kNavalStrike: return m_pTarget == nullptr || view.IsWaterAt(*m_pTarget);
     // A port strike where no port stands is scored 0 before anything is drawn; against an empty
     // enemy side that no enemy ship in the port joins it is the ship exchange of nothing, 0 (or
     // not a number).
     case kPortStrike: {
-      CVXPort* port = m_pTarget ? m_pTarget->GetPort() : nullptr;
+      CVXPort* port = m_pTarget ? view.PortOf(*m_pTarget) : nullptr;
       return port != nullptr && (!view.IsQuietEnemyEmpty() || view.HasEnemyShipsIn(*port));
     }
     case kAirSupply:
@@ -188,6 +186,18 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
   return false;
 }
 
+bool CAirTargetView::IsWaterAt(const CProvince& province) const {
+  if (m_pFacts != nullptr && &province == &m_Target) return m_pFacts->water;
+  const int terrain = province.GetTerrain();
+  return terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
+}
+
+CVXPort* CAirTargetView::PortOf(const CProvince& province) const {
+  // A target told portless has none; one told with a port is asked which.
+  if (m_pFacts != nullptr && &province == &m_Target && !m_pFacts->port) return nullptr;
+  return province.GetPort();
+}
+
 bool CAirTargetView::IsOwnEnemy(const CVXCountry& country, int id) const {
   if (m_pOwnEnemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
     return m_pOwnEnemies->test(static_cast<size_t>(id));
@@ -200,6 +210,30 @@ bool CAirTargetView::HasEnemyPower() {
     m_EnemyPower = power <= 0.1f ? 0 : 1;
   }
   return m_EnemyPower != 0;
+}
+
+namespace {
+
+SAirTargetFacts gFacts[MAP_PROVINCE_SLOTS];
+// The survey count the facts were read at: 0, never read.
+uint64_t gFactsStamp = 0;
+
+}  // namespace
+
+const SAirTargetFacts* AirTargetFacts(int slot) {
+  if (!IsProvinceSlot(slot) || CProvince::GetProvince(slot) == nullptr) return nullptr;
+  if (gFactsStamp != SlotOwners::gSurveyStamp) {
+    for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+      const CProvince* province = CProvince::GetProvince(s);
+      SAirTargetFacts& facts = gFacts[s];
+      const int terrain = province->GetTerrain();
+      facts.number = province->GetNumber();
+      facts.water = terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
+      facts.port = province->GetPort() != nullptr;
+    }
+    gFactsStamp = SlotOwners::gSurveyStamp;
+  }
+  return &gFacts[slot];
 }
 
 void CAIAirProvinceTargetPlan::SetMainMission(CVXAirUnit* unit, int province) {

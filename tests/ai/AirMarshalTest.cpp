@@ -3,6 +3,7 @@
 // work at a base.
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -427,6 +428,50 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The map's table of target facts follows every change of a port: a table kept from before one
+// would tell the province as it was.
+TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
+  CVXPort port;
+  const CAirAiSample own;
+  struct Unport {
+    ~Unport() { CProvince::GetProvince(kBorder)->InitPort(nullptr); }
+  } unport;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    bool port;
+  } steps[] = {
+      {"no port yet", [] {}, false},
+      {"a port", [&] { P(kBorder).InitPort(&port); }, true},
+      {"the port gone", [&] { P(kBorder).InitPort(nullptr); }, false},
+      {"a port again", [&] { P(kBorder).InitPort(&port); }, true},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    const SAirTargetFacts* border = AirTargetFacts(kBorder);
+    ASSERT_NE(border, nullptr) << step.change;
+    EXPECT_EQ(border->number, kBorder) << step.change;
+    EXPECT_FALSE(border->water) << step.change;
+    EXPECT_EQ(border->port, step.port) << step.change;
+    EXPECT_TRUE(AirTargetFacts(kSea)->water) << step.change;
+    EXPECT_FALSE(AirTargetFacts(kSea)->port) << step.change;
+    // A view told the facts answers from them as the province would.
+    CAirTargetView view(*ai_, own, P(kBorder), nullptr);
+    view.SetFacts(border);
+    EXPECT_EQ(view.PortOf(P(kBorder)), step.port ? &port : nullptr) << step.change;
+    EXPECT_FALSE(view.IsWaterAt(P(kBorder))) << step.change;
+    EXPECT_TRUE(view.IsWaterAt(P(kSea))) << step.change << ", another province";
+  }
+  // The sea made land, and land sea: the table follows the terrain too.
+  P(kSea).SetTerrain(TERRAIN_PLAINS);
+  EXPECT_FALSE(AirTargetFacts(kSea)->water);
+  P(kSea).SetTerrain(TERRAIN_RIVER);
+  EXPECT_TRUE(AirTargetFacts(kSea)->water);
+  P(kSea).SetTerrain(TERRAIN_OCEAN);
+  EXPECT_EQ(AirTargetFacts(-1), nullptr);
+  EXPECT_EQ(AirTargetFacts(MAP_PROVINCE_SLOTS), nullptr);
 }
 
 // A quiet target's enemy side as the brief of its plot tells it, against the picture's: the fixed
