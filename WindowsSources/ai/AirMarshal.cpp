@@ -3,6 +3,7 @@
 // the requests for cover and the paratroop-drop wishes.
 #include "ai/AirMarshal.h"
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
 #include "country/Country.h"
+#include "country/CountryEnemies.h"
 #include "map/OwnerArea.h"
 #include "map/Province.h"
 #include "military/AirUnit.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int kFirstSeaArea = 442;
 constexpr int kIdlePlan = 68;
+constexpr int kPortStrikePlan = 79;
 
 // The marshal of each computer-run country, while it runs.
 CAIAirMarshal* gMarshals[COUNTRY_COUNT] = {};
@@ -468,8 +471,18 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   // The candidates in their order, and those of them that may be worth something over a quiet
   // target (known once the unit's sample is).
   std::vector<CAIAirProvinceTargetPlan*> asked;
+  asked.reserve(static_cast<size_t>(candidates.GetSize()));
   for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
   std::vector<CAIAirProvinceTargetPlan*> quietAsked;
+  quietAsked.reserve(asked.size());
+  // The enemies of the unit's country, read with its sample: relations stay as they are
+  // through the search.
+  std::bitset<COUNTRY_COUNT> ownEnemies;
+  bool knowOwnEnemies = false;
+  // Only a port strike reads the targets' ports.
+  bool portAsked = false;
+  for (CAIAirProvinceTargetPlan* candidate : asked)
+    portAsked = portAsked || candidate->GetPlanType() == kPortStrikePlan;
   for (auto b = bases.Head(); !b.IsNone() && !asked.empty(); b = b.Next()) {
     int count = 0;
     const int32_t* inRange = b.Get()->GetProvincesInRange(force->GetRange(), count);
@@ -482,36 +495,56 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
     if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
       if (i + 2 < count) PrefetchTarget(inRange[i + 2], plots);
-      if (i + 1 < count) PrefetchPort(inRange[i + 1]);
+      if (i + 1 < count && portAsked) {
+        const SAirTargetFacts* next = AirTargetFacts(inRange[i + 1]);
+        if (next != nullptr && next->port) PrefetchPort(inRange[i + 1]);
+      }
       CProvince* target = CProvince::GetProvince(inRange[i]);
       if (target == nullptr) continue;
+      // The number, water and port from the map's table: the province's own lines are read only
+      // for what the candidates ask beyond them.
+      const SAirTargetFacts* facts = AirTargetFacts(inRange[i]);
+      const int number = facts != nullptr ? facts->number : target->GetNumber();
       // The brief tells a quiet target without reading its plot; the plot's picture is drawn
       // only for a candidate that is valued.
-      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(target->GetNumber()) : nullptr;
+      const CAirAiPlotMap::SBrief* brief = shared ? plots->GetBrief(number) : nullptr;
       const bool quiet = brief != nullptr && !brief->queued;
       if (shared && !own) {
         own.emplace(unit->GetSample());
         for (CAIAirProvinceTargetPlan* candidate : asked)
           if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
+        if (const CVXCountry* ownCountry = CVXCountry::Get(own->country)) {
+          ownEnemies = EnemiesOf(*ownCountry);
+          knowOwnEnemies = true;
+        }
       }
-      std::optional<CAirTargetView> view;
-      if (brief != nullptr)
-        view.emplace(GetCountry(), *own, *target,
-                     quiet ? plots->GetPlot(target->GetNumber()) : nullptr, *brief);
-      else if (shared)
-        view.emplace(GetCountry(), *own, *target, static_cast<const CAirAiCombat*>(nullptr));
-      for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
-        candidate->SetTarget(target);
-        // Over a target that draws nothing, a candidate surely worth nothing is not asked.
-        if (quiet && !candidate->MayBeWorthSomething(*view)) continue;
-        const float value = shared ? candidate->GetValueAt(*view, baseFactor, distanceFactor)
-                                   : candidate->GetValue();
+      const auto consider = [&](CAIAirProvinceTargetPlan* candidate, float value) {
         if (value > best) {
           best = value;
           winner = candidate;
           winnerBase = b.Get();
           winnerTarget = target;
         }
+      };
+      if (!shared) {
+        for (CAIAirProvinceTargetPlan* candidate : asked) {
+          candidate->SetTarget(target);
+          consider(candidate, candidate->GetValue());
+        }
+        continue;
+      }
+      CAirTargetView view = brief != nullptr
+                                ? CAirTargetView(GetCountry(), *own, *target,
+                                                 quiet ? plots->GetPlot(number) : nullptr, *brief)
+                                : CAirTargetView(GetCountry(), *own, *target,
+                                                 static_cast<const CAirAiCombat*>(nullptr));
+      if (knowOwnEnemies) view.SetOwnEnemies(&ownEnemies);
+      view.SetFacts(facts);
+      for (CAIAirProvinceTargetPlan* candidate : quiet ? quietAsked : asked) {
+        candidate->SetTarget(target);
+        // Over a target that draws nothing, a candidate surely worth nothing is not asked.
+        if (quiet && !candidate->MayBeWorthSomething(view)) continue;
+        consider(candidate, candidate->GetValueAt(view, baseFactor, distanceFactor));
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "ai/AirAiPlotMap.h"
 #include "core/Debug.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "military/AirUnit.h"
 #include "military/Port.h"
 #include "military/UnitList.h"
@@ -103,15 +104,12 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
     case kStrategicStrike:
     case kInstallationStrike: return view.IsHostile() || !view.IsQuietEnemyEmpty();
     // The computer player scores a naval strike over land at -1000, before any draw.
-    case kNavalStrike: {
-      const int terrain = m_pTarget ? m_pTarget->GetTerrain() : TERRAIN_OCEAN;
-      return terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
-    }
+    case kNavalStrike: return m_pTarget == nullptr || view.IsWaterAt(*m_pTarget);
     // A port strike where no port stands is scored 0 before anything is drawn; against an empty
     // enemy side that no enemy ship in the port joins it is the ship exchange of nothing, 0 (or
     // not a number).
     case kPortStrike: {
-      CVXPort* port = m_pTarget ? m_pTarget->GetPort() : nullptr;
+      CVXPort* port = m_pTarget ? view.PortOf(*m_pTarget) : nullptr;
       return port != nullptr && (!view.IsQuietEnemyEmpty() || view.HasEnemyShipsIn(*port));
     }
     case kAirSupply:
@@ -149,8 +147,8 @@ bool CAirTargetView::IsHostile() {
   if (m_Hostile < 0) {
     const CVXCountry* controller = m_Target.GetController();
     const CVXCountry* country = CVXCountry::Get(m_Own.country);
-    const bool hostile =
-        controller != nullptr && country != nullptr && country->IsEnemy(controller->GetCountryID());
+    const bool hostile = controller != nullptr && country != nullptr &&
+                         IsOwnEnemy(*country, controller->GetCountryID());
     m_Hostile = hostile ? 1 : 0;
   }
   return m_Hostile != 0;
@@ -161,10 +159,11 @@ bool CAirTargetView::IsQuietEnemyEmpty() {
     bool empty = IsQuiet();
     if (empty && m_pQuiet == nullptr && m_pBrief != nullptr) {
       // The picture's enemy side is the fixed sample added to an empty one where the viewer
-      // counts its country an enemy and not an ally, else it stays empty.
+      // counts its country an enemy and not an ally, else it stays empty. Few are enemies: the
+      // alliance is asked of those alone.
       const CAirAiPlotMap::SBrief& b = *m_pBrief;
-      empty = b.nothing || b.sideEmpty || m_Country.IsAllied(b.fixedCountry) ||
-              !m_Country.IsEnemy(b.fixedCountry);
+      empty = b.nothing || b.sideEmpty || !m_Country.IsEnemy(b.fixedCountry) ||
+              m_Country.IsAllied(b.fixedCountry);
     } else if (empty) {
       for (const float total : GetQuiet()->enemy.totals)
         if (total != 0.0f) empty = false;
@@ -181,10 +180,28 @@ bool CAirTargetView::HasEnemyShipsIn(CVXPort& port) const {
   for (auto it = port.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     const CVXUnit* unit = it.Get();
     if (unit != nullptr && unit->GetCountry() != nullptr &&
-        country->IsEnemy(unit->GetCountry()->GetCountryID()))
+        IsOwnEnemy(*country, unit->GetCountry()->GetCountryID()))
       return true;
   }
   return false;
+}
+
+bool CAirTargetView::IsWaterAt(const CProvince& province) const {
+  if (m_pFacts != nullptr && &province == &m_Target) return m_pFacts->water;
+  const int terrain = province.GetTerrain();
+  return terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
+}
+
+CVXPort* CAirTargetView::PortOf(const CProvince& province) const {
+  // A target told portless has none; one told with a port is asked which.
+  if (m_pFacts != nullptr && &province == &m_Target && !m_pFacts->port) return nullptr;
+  return province.GetPort();
+}
+
+bool CAirTargetView::IsOwnEnemy(const CVXCountry& country, int id) const {
+  if (m_pOwnEnemies != nullptr && id >= 0 && id < COUNTRY_COUNT)
+    return m_pOwnEnemies->test(static_cast<size_t>(id));
+  return country.IsEnemy(id);
 }
 
 bool CAirTargetView::HasEnemyPower() {
@@ -193,6 +210,30 @@ bool CAirTargetView::HasEnemyPower() {
     m_EnemyPower = power <= 0.1f ? 0 : 1;
   }
   return m_EnemyPower != 0;
+}
+
+namespace {
+
+SAirTargetFacts gFacts[MAP_PROVINCE_SLOTS];
+// The survey count the facts were read at: 0, never read.
+uint64_t gFactsStamp = 0;
+
+}  // namespace
+
+const SAirTargetFacts* AirTargetFacts(int slot) {
+  if (!IsProvinceSlot(slot) || CProvince::GetProvince(slot) == nullptr) return nullptr;
+  if (gFactsStamp != SlotOwners::gSurveyStamp) {
+    for (int s = 0; s < MAP_PROVINCE_SLOTS; ++s) {
+      const CProvince* province = CProvince::GetProvince(s);
+      SAirTargetFacts& facts = gFacts[s];
+      const int terrain = province->GetTerrain();
+      facts.number = province->GetNumber();
+      facts.water = terrain == TERRAIN_OCEAN || terrain == TERRAIN_RIVER;
+      facts.port = province->GetPort() != nullptr;
+    }
+    gFactsStamp = SlotOwners::gSurveyStamp;
+  }
+  return &gFacts[slot];
 }
 
 void CAIAirProvinceTargetPlan::SetMainMission(CVXAirUnit* unit, int province) {

@@ -1,6 +1,7 @@
 #pragma once
 // The air plans that send one air unit from its base to fly one kind of mission against, or
 // over, one target province, valued by the country's evaluation of sampled combat pictures.
+#include <bitset>
 #include <optional>
 
 #include "ai/AirAiPlotMap.h"
@@ -10,6 +11,17 @@
 
 class CProvince;
 class CVXPort;
+
+// What a search asks of a target that changes only with the map itself: the province's number,
+// whether it is water and whether a port stands there, kept side by side for every province slot
+// and remade when the map's survey count moved (it counts each change of terrain and ports).
+struct SAirTargetFacts {
+  int32_t number = 0;
+  bool water = false;
+  bool port = false;
+};
+// The facts of the slot as the map stands, or null for a number that is no slot or no province.
+const SAirTargetFacts* AirTargetFacts(int slot);
 
 // What a search over many targets for one unit asks once of each target and shares among the
 // candidates: the unit's sample, the target's picture when its plot holds no queued sample (then
@@ -33,6 +45,14 @@ class CAirTargetView {
         m_pBrief(&brief) {}
 
   const CAirAiSample& GetOwn() const { return m_Own; }
+  // The enemies of the unit's country (the country of its sample), read once for a search's
+  // many targets: the hostility and port tests then ask the set instead of the country.
+  void SetOwnEnemies(const std::bitset<COUNTRY_COUNT>* enemies) { m_pOwnEnemies = enemies; }
+  // The target's facts from the map's table: its water and port are then not read from it.
+  void SetFacts(const SAirTargetFacts* facts) { m_pFacts = facts; }
+  // Whether the province is water (ocean or river), and its port: the target's from its facts.
+  bool IsWaterAt(const CProvince& province) const;
+  CVXPort* PortOf(const CProvince& province) const;
   // The target draws nothing: GetQuiet gives its picture.
   bool IsQuiet() const { return m_pQuiet != nullptr || m_pQuietPlot != nullptr; }
   const CAirAiCombat* GetQuiet();
@@ -48,12 +68,17 @@ class CAirTargetView {
   bool IsQuietEnemyEmpty();
 
  private:
+  // country.IsEnemy(id), country being the unit's.
+  bool IsOwnEnemy(const CVXCountry& country, int id) const;
+
   CVXCountry& m_Country;
   const CAirAiSample& m_Own;
   CProvince& m_Target;
   const CAirAiCombat* m_pQuiet;
   const CAirAiProvincePlot* m_pQuietPlot = nullptr;
   const CAirAiPlotMap::SBrief* m_pBrief = nullptr;
+  const std::bitset<COUNTRY_COUNT>* m_pOwnEnemies = nullptr;
+  const SAirTargetFacts* m_pFacts = nullptr;
   std::optional<CAirAiCombat> m_QuietDrawn;
   std::optional<CAirAiCombat> m_QuietWithOwn;
   // Each answer kept from the first asking: -1, not asked yet.

@@ -486,6 +486,7 @@ bool CProvince::CalcNavalDistances() {
 }
 
 void CProvince::InitPort(CVXPort* port) {
+  SlotOwners::MarkChanged();
   _pPort = port;
   // Without a map view the port has no picture to move.
   if (port != nullptr && port->GetSprite() != nullptr)

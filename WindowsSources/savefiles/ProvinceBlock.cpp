@@ -5,6 +5,7 @@
 #include "WindowsCompat/stubs.h"
 #include "core/Text.h"
 #include "map/Province.h"
+#include "map/SlotOwners.h"
 #include "politics/Construction.h"
 #include "savefiles/SaveBlocks.h"
 #include "script/Parser.h"
@@ -259,6 +260,7 @@ int CProvince::ParseFields(CVXParser& parser) {
         } terrains[] = {{"clear", 0}, {"forest", 1}, {"mountain", 2}, {"hills", 5},
                         {"lake", 9},  {"marsh", 4},  {"desert", 3},   {"sea", 8},
                         {"ocean", 8}, {"river", 9},  {"jungle", 6}};
+        SlotOwners::MarkChanged();
         _Terrain = 0;
         for (const auto& t : terrains)
           if (Windows::stricmp(value.text, t.name) == 0) _Terrain = t.terrain;

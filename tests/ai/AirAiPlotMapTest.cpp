@@ -202,6 +202,7 @@ TEST_F(AirAiPlotMapTest, ABriefFollowsEveryChangeOfItsPlot) {
   empty.location = kEnemy;
   CAirAiSample old = At(2, 1.0f, now);
   old.date.AddHours(-101);
+  const CAirAiSample young = At(2, 1.0f, now);
   const struct {
     const char* change;
     std::function<void()> apply;
@@ -218,6 +219,11 @@ TEST_F(AirAiPlotMapTest, ABriefFollowsEveryChangeOfItsPlot) {
       {"an empty sample of the enemy's", [&] { map->AddFixedSample(empty); }, 2, false, false,
        true},
       {"the enemy's ground on it", [&] { map->AddFixedSample(ground); }, 2, false, false, false},
+      {"a young air sample", [&] { map->AddSample(new CAirAiSample(young)); }, 2, true, false,
+       false},
+      // The plot still holds a sample: its brief is its own, not a new plot's.
+      {"an hour: the ground emptied, the young sample kept", [&] { map->DeprecateSamples(); }, 164,
+       true, false, true},
   };
   for (const auto& step : steps) {
     step.apply();

@@ -1,7 +1,9 @@
 // The air marshal and its plans: the first tick, plans given to the units it holds, the cover
 // requests and their tables, bases to leave, paratroop wishes, and the values of the plans that
 // work at a base.
+#include <bitset>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "ai/AirTargetPlan.h"
 #include "combat/Combat.h"
 #include "core/Random.h"
+#include "country/CountryEnemies.h"
 #include "military/AirUnit.h"
 #include "military/LandUnit.h"
 #include "military/NavalUnit.h"
@@ -402,6 +405,20 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
     CAirTargetView briefed(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
     EXPECT_EQ(plan->MayBeWorthSomething(briefed), c.asked)
         << plan->GetName() << " against " << c.target << ", told by the brief";
+    // Given the enemies of the unit's country read once, as a search gives them, the same.
+    const std::bitset<COUNTRY_COUNT> enemies = EnemiesOf(*CVXCountry::Get(sample.country));
+    CAirTargetView given(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
+    given.SetOwnEnemies(&enemies);
+    EXPECT_EQ(plan->MayBeWorthSomething(given), c.asked)
+        << plan->GetName() << " against " << c.target << ", given the enemies";
+    // The set is what is asked: told of no enemy, the enemy's province and its ship in port are
+    // nothing to strike.
+    if (c.target == kEnemy && (c.type == 76 || c.type == 79)) {
+      const std::bitset<COUNTRY_COUNT> none;
+      CAirTargetView peaceful(*ai_, sample, P(c.target), plot, *plots->GetBrief(c.target));
+      peaceful.SetOwnEnemies(&none);
+      EXPECT_FALSE(plan->MayBeWorthSomething(peaceful)) << plan->GetName() << ", told of none";
+    }
     if (!c.asked) {
       EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
       // The view answers again as it did the first time.
@@ -411,6 +428,50 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
   for (auto it = plans.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   delete plots;
   gGlobal.m_pAirPlotMap = nullptr;
+}
+
+// The map's table of target facts follows every change of a port: a table kept from before one
+// would tell the province as it was.
+TEST_F(AirMarshalTest, TheTargetFactsFollowThePortsOfTheMap) {
+  CVXPort port;
+  const CAirAiSample own;
+  struct Unport {
+    ~Unport() { CProvince::GetProvince(kBorder)->InitPort(nullptr); }
+  } unport;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    bool port;
+  } steps[] = {
+      {"no port yet", [] {}, false},
+      {"a port", [&] { P(kBorder).InitPort(&port); }, true},
+      {"the port gone", [&] { P(kBorder).InitPort(nullptr); }, false},
+      {"a port again", [&] { P(kBorder).InitPort(&port); }, true},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    const SAirTargetFacts* border = AirTargetFacts(kBorder);
+    ASSERT_NE(border, nullptr) << step.change;
+    EXPECT_EQ(border->number, kBorder) << step.change;
+    EXPECT_FALSE(border->water) << step.change;
+    EXPECT_EQ(border->port, step.port) << step.change;
+    EXPECT_TRUE(AirTargetFacts(kSea)->water) << step.change;
+    EXPECT_FALSE(AirTargetFacts(kSea)->port) << step.change;
+    // A view told the facts answers from them as the province would.
+    CAirTargetView view(*ai_, own, P(kBorder), nullptr);
+    view.SetFacts(border);
+    EXPECT_EQ(view.PortOf(P(kBorder)), step.port ? &port : nullptr) << step.change;
+    EXPECT_FALSE(view.IsWaterAt(P(kBorder))) << step.change;
+    EXPECT_TRUE(view.IsWaterAt(P(kSea))) << step.change << ", another province";
+  }
+  // The sea made land, and land sea: the table follows the terrain too.
+  P(kSea).SetTerrain(TERRAIN_PLAINS);
+  EXPECT_FALSE(AirTargetFacts(kSea)->water);
+  P(kSea).SetTerrain(TERRAIN_RIVER);
+  EXPECT_TRUE(AirTargetFacts(kSea)->water);
+  P(kSea).SetTerrain(TERRAIN_OCEAN);
+  EXPECT_EQ(AirTargetFacts(-1), nullptr);
+  EXPECT_EQ(AirTargetFacts(MAP_PROVINCE_SLOTS), nullptr);
 }
 
 // A quiet target's enemy side as the brief of its plot tells it, against the picture's: the fixed
