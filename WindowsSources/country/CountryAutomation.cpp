@@ -215,8 +215,8 @@ void CVXCountry::CreateResourceConvoyFrom(CVXOwnerArea* area) {
   for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
     const CProvince* p = it.Get();
     if (p == nullptr) continue;
-    total += p->GetProducedOil() + p->GetProducedEnergy() + p->GetProducedMetal() +
-             p->GetProducedRareMaterials();
+    const CProvince::SProducedResources out = p->GetProducedResources();
+    total += out.oil + out.energy + out.metal + out.rare;
     total += p->GetPool(CProvince::POOL_OIL) + p->GetPool(CProvince::POOL_ENERGY) +
              p->GetPool(CProvince::POOL_METAL) + p->GetPool(CProvince::POOL_RARE);
   }

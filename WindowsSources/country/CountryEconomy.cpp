@@ -353,10 +353,11 @@ void CVXCountry::IncomeProcess() {
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());
       if (p == nullptr) continue;
-      const float oil = p->GetProducedOil();
-      const float metal = p->GetProducedMetal();
-      const float energy = p->GetProducedEnergy();
-      const float rare = p->GetProducedRareMaterials();
+      const CProvince::SProducedResources out = p->GetProducedResources();
+      const float oil = out.oil;
+      const float metal = out.metal;
+      const float energy = out.energy;
+      const float rare = out.rare;
       produced[0] += oil;
       produced[1] += metal;
       produced[2] += energy;
