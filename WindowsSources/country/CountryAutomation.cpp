@@ -79,6 +79,30 @@ bool LeaderShare(const CVXCountry& c, CVXLeaderType type, int rank, float& share
 
 CAirDivision* AsAir(CDivision* division) { return dynamic_cast<CAirDivision*>(division); }
 
+// The country's free active leaders and its units' active commanders by kind and rank (ranks
+// 0-2), and the units' total size.
+void CountLeadersByRank(const CVXCountry& c, int (&counts)[LEADER_AIR + 1][3], int& total) {
+  for (auto& kind : counts)
+    for (int& n : kind) n = 0;
+  const auto count = [&](const CVXLeader& leader) {
+    if (leader.type >= LEADER_GENERAL && leader.type <= LEADER_AIR && leader.rank >= 0 &&
+        leader.rank < 3)
+      ++counts[leader.type][leader.rank];
+  };
+  for (auto it = c.m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
+    const auto* leader = dynamic_cast<const CVXLeader*>(it.Get());
+    if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive()) count(*leader);
+  }
+  total = 0;
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    const CVXUnit* unit = it.Get();
+    if (unit == nullptr) continue;
+    total += unit->GetUnitSize();
+    const CVXLeader* commander = unit->GetOwnCommander();
+    if (commander != nullptr && commander->IsActive()) count(*commander);
+  }
+}
+
 }  // namespace
 
 float GetCommanderScore(CVXLeader* leader, CVXUnit* unit) {
@@ -215,8 +239,8 @@ void CVXCountry::CreateResourceConvoyFrom(CVXOwnerArea* area) {
   for (auto it = area->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
     const CProvince* p = it.Get();
     if (p == nullptr) continue;
-    total += p->GetProducedOil() + p->GetProducedEnergy() + p->GetProducedMetal() +
-             p->GetProducedRareMaterials();
+    const CProvince::SProducedResources out = p->GetProducedResources();
+    total += out.oil + out.energy + out.metal + out.rare;
     total += p->GetPool(CProvince::POOL_OIL) + p->GetPool(CProvince::POOL_ENERGY) +
              p->GetPool(CProvince::POOL_METAL) + p->GetPool(CProvince::POOL_RARE);
   }
@@ -484,30 +508,25 @@ void CVXCountry::PromoteTheBestLeaderTo(int rank, int, float, int, int type) {
 }
 
 void CVXCountry::auto_PromoteLeaders() {
+  // The free leaders and the commanders of the three kinds are counted by rank in one walk, and
+  // counted again only after a kind's promotions: counting changes nothing.
+  int counts[LEADER_AIR + 1][3];
+  int total = 0;
+  bool counted = false;
   for (CVXLeaderType type : {LEADER_GENERAL, LEADER_ADMIRAL, LEADER_AIR}) {
     float share[3];
     bool known = true;
     for (int k = 0; k < 3 && known; ++k) known = LeaderShare(*this, type, k, share[k]);
     if (!known) return;
-    int n[3] = {};
-    for (auto it = m_Leaders.Head(); !it.IsNone(); it = it.Next()) {
-      auto* leader = dynamic_cast<CVXLeader*>(it.Get());
-      if (leader != nullptr && leader->GetUnit() == nullptr && leader->IsActive() &&
-          leader->type == type && leader->rank >= 0 && leader->rank < 3)
-        ++n[leader->rank];
+    if (!counted) {
+      CountLeadersByRank(*this, counts, total);
+      counted = true;
     }
-    int total = 0;
-    for (auto it = m_Units.Head(); !it.IsNone(); it = it.Next()) {
-      const CVXUnit* unit = it.Get();
-      if (unit == nullptr) continue;
-      total += unit->GetUnitSize();
-      const CVXLeader* commander = unit->GetOwnCommander();
-      if (commander != nullptr && commander->IsActive() && commander->type == type &&
-          commander->rank >= 0 && commander->rank < 3)
-        ++n[commander->rank];
-    }
+    const int* n = counts[type];
     for (int k = 0; k < 3; ++k)
-      if (n[k] < static_cast<int>(share[k] * static_cast<float>(total)))
+      if (n[k] < static_cast<int>(share[k] * static_cast<float>(total))) {
         PromoteTheBestLeaderTo(k, 0, 0.0f, 0, type);
+        counted = false;
+      }
   }
 }

@@ -114,9 +114,12 @@ int CVXCountry::CalculateTC() {
       (std::max(10.0f, static_cast<float>(m_TotalIC) * Eco(0)) + static_cast<float>(m_ExtraTC)));
   for (float& load : m_TCUse) load = 0.0f;
 
+  const CVXUnit* factsOf = nullptr;
+  SDivisionUnitFacts facts;
+  SRegainCountryAnswers answers;
   for (auto u = m_Units.Head(); !u.IsNone(); u = u.Next())
     for (auto d = u.Get()->Head(); !d.IsNone(); d = d.Next()) {
-      const SDivisionDraw draw = DivisionDraw(*d.Get());
+      const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
       float w = TCWeight(draw);
       if (draw.offensive) w *= Eco(14);
       m_TCUse[TC_SUPPLY] += w * (draw.fuel + draw.supply);

@@ -146,6 +146,23 @@ SDivisionDraw DivisionDraw(const CDivision& division) {
   return draw;
 }
 
+SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
+                           SDivisionUnitFacts& facts, SRegainCountryAnswers& answers) {
+  const CVXUnit* unit = division.GetUnit();
+  if (unit != nullptr && unit != factsOf) {
+    facts = unit->GetDivisionPlaceFacts();
+    factsOf = unit;
+  }
+  const SDivisionUnitFacts* known = unit != nullptr ? &facts : nullptr;
+  SDivisionDraw draw;
+  draw.supply = division.GetCurrentSupplyConsumption(known, answers);
+  draw.fuel = division.GetCurrentFuelConsumption(known);
+  draw.kind = division.IsAir() ? 1 : division.IsNaval() ? 2 : 0;
+  draw.offensive = division.HasOffensive();
+  draw.deployed = unit != nullptr;
+  return draw;
+}
+
 // ---- Daily figures ----
 
 float CVXCountry::GetSupplyProduction(float share, bool consume) {
@@ -336,10 +353,11 @@ void CVXCountry::IncomeProcess() {
     for (auto it = m_ControlledProvinces.Head(); !it.IsNone(); it = it.Next()) {
       CProvince* p = CProvince::GetProvince(it.Get());
       if (p == nullptr) continue;
-      const float oil = p->GetProducedOil();
-      const float metal = p->GetProducedMetal();
-      const float energy = p->GetProducedEnergy();
-      const float rare = p->GetProducedRareMaterials();
+      const CProvince::SProducedResources out = p->GetProducedResources();
+      const float oil = out.oil;
+      const float metal = out.metal;
+      const float energy = out.energy;
+      const float rare = out.rare;
       produced[0] += oil;
       produced[1] += metal;
       produced[2] += energy;
@@ -458,6 +476,9 @@ void CVXCountry::IncomeProcess() {
       group.Find(m_pDiplomacy->m_Master).IsNone() && Get(m_pDiplomacy->m_Master) != nullptr)
     group.AddTail(m_pDiplomacy->m_Master);
   const int capitalId = GetActingCapital();
+  const CVXUnit* factsOf = nullptr;
+  SDivisionUnitFacts facts;
+  SRegainCountryAnswers answers;
   for (auto g = group.Head(); !g.IsNone(); g = g.Next()) {
     CVXCountry* member = Get(g.Get());
     if (member == nullptr) continue;
@@ -471,7 +492,7 @@ void CVXCountry::IncomeProcess() {
       const bool fromCapital = naval || where->GetSupplierProvinceFor(member) == capitalId;
       const bool onOurs = where->GetController() == this;
       for (auto d = unit->Head(); !d.IsNone(); d = d.Next()) {
-        const SDivisionDraw draw = DivisionDraw(*d.Get());
+        const SDivisionDraw draw = DivisionDraw(*d.Get(), factsOf, facts, answers);
         const float s = draw.supply, f = draw.fuel;
         if (self || onOurs) {
           m_UnitConsumption[UACC_TERRITORY_SUPPLIES] += s;

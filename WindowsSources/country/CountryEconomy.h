@@ -12,6 +12,9 @@
 
 class CVXCountry;
 class CDivision;
+class CVXUnit;
+struct SDivisionUnitFacts;
+struct SRegainCountryAnswers;
 class CVXPreferences;
 
 // The daily counter arrays of m_DailyAccounts, each indexed by resource 0-5.
@@ -91,6 +94,11 @@ struct SItemCost {
 // What a division of the country draws each day: its current supplies and fuel, its kind, its
 // offensive and whether it stands in a unit.
 SDivisionDraw DivisionDraw(const CDivision& division);
+// The same for one division of many in a walk: the facts of the division's unit are kept in facts
+// (factsOf names their unit) and the countries' answers in answers, for the next division of the
+// walk; a draw changes neither.
+SDivisionDraw DivisionDraw(const CDivision& division, const CVXUnit*& factsOf,
+                           SDivisionUnitFacts& facts, SRegainCountryAnswers& answers);
 
 // One line of a player's text: the key's text as the format of the values, checked; a text that
 // does not take the values is shown as it stands.

@@ -78,15 +78,18 @@ void CVXCountry::MakeJealousNeighbours() {
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     CVXCountry* other = Get(id);
     if (other == nullptr) continue;
-    const float threshold =
-        democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
     const CVXDipRelation* relation = m_pDiplomacy->GetRelation(id);
     if (!relation->m_bTrade) {
       InternalModifyRelation(id, 0.0f);
       continue;
     }
     float sum = goodwills[id];
-    if (sum > 0.0f && relation->GetValue() > threshold) sum = 0.0f;
+    // The partner's ideology is asked only where there is goodwill to hold back.
+    if (sum > 0.0f) {
+      const float threshold =
+          democratic && IsDemocraticIdeology(other->GetGovernmentType()) ? 200.0f : 50.0f;
+      if (relation->GetValue() > threshold) sum = 0.0f;
+    }
     InternalModifyRelation(id, sum);
   }
 }

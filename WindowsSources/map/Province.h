@@ -193,6 +193,11 @@ class CProvince : public CVXObj, public CIdentity, public CLScripter, public CVX
   float GetProducedRareMaterials() const { return GetProducedRareMaterials(_Output[OUT_RARE]); }
   float GetProducedOil(float base) const;
   float GetProducedOil() const { return GetProducedOil(_Output[OUT_OIL]); }
+  // The four at once, each as its own getter gives it: the controller's terms asked once.
+  struct SProducedResources {
+    float oil, metal, energy, rare;
+  };
+  SProducedResources GetProducedResources() const;
   float GetDiffMod() const;
   void AddConvoy(CConvoy* convoy);
   void RemoveConvoy(CConvoy* convoy);

@@ -78,6 +78,26 @@ float CProvince::Produced(float base, bool oil) const {
   return v * GetDiffMod();
 }
 
+CProvince::SProducedResources CProvince::GetProducedResources() const {
+  if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
+  const CVXCountry& c = *_pController;
+  const float resource = MapCountry::ResourceProdMod(c);
+  const float industrial = MapCountry::IndustrialMod(c);
+  const float oilMinister = MapCountry::OilMinisterMod(c);
+  const bool peace = !MapCountry::AmIAtWar(c);
+  const float peacetime = peace ? MapCountry::PeacetimeICMod(c) : 1.0f;
+  const float difficulty = GetDiffMod();
+  // The steps of Produced, in its order.
+  const auto produced = [&](float base, bool oil) {
+    float v = base * resource * industrial;
+    if (oil) v = v * oilMinister;
+    if (peace) v = v * peacetime;
+    return v * difficulty;
+  };
+  return {produced(_Output[OUT_OIL], true), produced(_Output[OUT_METAL], false),
+          produced(_Output[OUT_ENERGY], false), produced(_Output[OUT_RARE], false)};
+}
+
 float CProvince::GetProducedEnergy(float base) const { return Produced(base, false); }
 float CProvince::GetProducedMetal(float base) const { return Produced(base, false); }
 float CProvince::GetProducedRareMaterials(float base) const { return Produced(base, false); }

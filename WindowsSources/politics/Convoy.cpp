@@ -226,10 +226,11 @@ void CConvoy::BuildProducedInArea() {
     for (auto it = s->GetOwnerArea()->GetProvinces().Head(); !it.IsNone(); it = it.Next()) {
       const CProvince* p = it.Get();
       const CProvinceDelivery& added = p->GetDelivery();
-      oil += p->GetProducedOil() + added.oil;
-      energy += p->GetProducedEnergy() + added.energy;
-      rare += p->GetProducedRareMaterials() + added.rareMaterials;
-      metal += p->GetProducedMetal() + added.metal;
+      const CProvince::SProducedResources out = p->GetProducedResources();
+      oil += out.oil + added.oil;
+      energy += out.energy + added.energy;
+      rare += out.rare + added.rareMaterials;
+      metal += out.metal + added.metal;
     }
   }
   m_Produced.SetResource(RESOURCE_OIL, oil);

@@ -7,6 +7,7 @@
 
 #include "DiplomacyWorld.h"
 #include "EventRecorder.h"
+#include "ai/Preferences.h"
 #include "core/Random.h"
 #include "country/Country.h"
 #include "military/Division.h"
@@ -234,6 +235,33 @@ TEST_F(AutomationTest, TheBestCandidateForARankIsPromoted) {
                                [] { C(1)->PromoteTheBestLeaderTo(1, 0, 0.0f, 0, 0); })
                   .empty())
       << "a leader without skill cannot be promoted";
+}
+
+// Each kind of leader is promoted where its ranks fall short of the preferences' shares of the
+// units' size: here an army of two divisions, so a share of one half asks for one leader.
+TEST_F(AutomationTest, EachKindOfLeaderShortOfItsShareIsPromoted) {
+  CVXPreferences& prefs = *C(1)->m_pPreferences;
+  for (auto& kind : prefs.m_LeaderRatio.m_Ratio)
+    for (float& share : kind) share = 0.0f;
+  prefs.m_LeaderRatio.m_Ratio[LEADER_GENERAL][1] = 0.5f;
+  prefs.m_LeaderRatio.m_Ratio[LEADER_ADMIRAL][2] = 0.5f;
+  OwnArmy(2);
+  const CVXLeader& general = Leader(5, 2);
+  const CVXLeader& admiral = Leader(4, 3, nullptr, LEADER_ADMIRAL);
+  Leader(6, 1, nullptr, LEADER_AIR);  // the air force asks for nobody
+  const auto promoted = [this] {
+    std::vector<CVXID> ids;
+    for (const SentEvent& e :
+         recorder_->RunAndKeep(_CVXEVT_PROMOTE_LEADER_, [] { C(1)->auto_PromoteLeaders(); }))
+      ids.push_back(e.Id(16));
+    return ids;
+  };
+  EXPECT_EQ(promoted(), (std::vector<CVXID>{general.GetID(), admiral.GetID()}))
+      << "no general of rank 1, no admiral of rank 2";
+  Leader(1, 1);  // the generals' rank 1 is full now
+  EXPECT_EQ(promoted(), std::vector<CVXID>{admiral.GetID()});
+  Leader(1, 2, nullptr, LEADER_ADMIRAL);
+  EXPECT_TRUE(promoted().empty()) << "both kinds at their shares";
 }
 
 // A resource convoy from the island whose goods nobody lacks: it keeps the transports its path

@@ -125,6 +125,67 @@ class EconomyTest : public MapWorld {
   int16_t savedMods_[DIFF_GROUP_COUNT][DIFF_CATEGORY_COUNT][DIFF_LEVEL_COUNT];
 };
 
+// ---- The provinces' raw materials ----
+
+struct ProducedCase {
+  const char* name;
+  float industrial;
+  float peacetime;
+  bool atWar;
+  int16_t difficulty;  // the computer's resource modifier in percent
+  bool human;
+  // A1's energy and metal, A2's oil and rare materials, the island's energy (not national).
+  float expected[5];
+};
+
+TEST_F(EconomyTest, TheFourRawMaterialsAtOnceAreWhatEachGetterGives) {
+  // A1: 10 energy, 5 metal; A2: 2 oil, 1 rare material; the island: 4 energy, held by its
+  // owner but not national (a computer's three quarters, a human's half).
+  const ProducedCase cases[] = {
+      {"plain peace", 1.0f, 1.0f, false, 0, false, {10.0f, 5.0f, 2.0f, 1.0f, 3.0f}},
+      {"industry and peacetime", 2.0f, 0.75f, false, 0, false, {15.0f, 7.5f, 3.0f, 1.5f, 4.5f}},
+      {"at war the peacetime term is left out",
+       2.0f,
+       0.75f,
+       true,
+       0,
+       false,
+       {20.0f, 10.0f, 4.0f, 2.0f, 6.0f}},
+      {"the computer's difficulty", 1.0f, 1.0f, false, 20, false, {12.0f, 6.0f, 2.4f, 1.2f, 3.6f}},
+      {"a human owner", 1.0f, 1.0f, false, 20, true, {10.0f, 5.0f, 2.0f, 1.0f, 2.0f}},
+  };
+  P(EMPTY).SetOutput(CProvince::OUT_OIL, 3.0f, 3.0f);
+  CVXCountry& c = One();
+  for (const ProducedCase& t : cases) {
+    c.m_IndustrialModifier = t.industrial;
+    c.m_PeacetimeICMod = t.peacetime;
+    c.m_pDiplomacy->m_bAtWar = t.atWar;
+    CDifficulty::Mods[1][DIFF_RESOURCES][2] = t.difficulty;
+    gCountryControl[1] = t.human ? CONTROL_LOCAL : CONTROL_COMPUTER;
+    const CProvince::SProducedResources a1 = P(A1).GetProducedResources();
+    const CProvince::SProducedResources a2 = P(A2).GetProducedResources();
+    const CProvince::SProducedResources island = P(ISLAND).GetProducedResources();
+    EXPECT_FLOAT_EQ(a1.energy, t.expected[0]) << t.name;
+    EXPECT_FLOAT_EQ(a1.metal, t.expected[1]) << t.name;
+    EXPECT_FLOAT_EQ(a2.oil, t.expected[2]) << t.name;
+    EXPECT_FLOAT_EQ(a2.rare, t.expected[3]) << t.name;
+    EXPECT_FLOAT_EQ(island.energy, t.expected[4]) << t.name;
+    // Bit for bit what the four getters give, province by province.
+    for (int id : {A1, A2, ISLAND, B3, EMPTY}) {
+      const CProvince::SProducedResources all = P(id).GetProducedResources();
+      EXPECT_EQ(all.oil, P(id).GetProducedOil()) << t.name << " " << id;
+      EXPECT_EQ(all.metal, P(id).GetProducedMetal()) << t.name << " " << id;
+      EXPECT_EQ(all.energy, P(id).GetProducedEnergy()) << t.name << " " << id;
+      EXPECT_EQ(all.rare, P(id).GetProducedRareMaterials()) << t.name << " " << id;
+    }
+  }
+  // A province nobody controls produces nothing.
+  const CProvince::SProducedResources empty = P(EMPTY).GetProducedResources();
+  EXPECT_EQ(empty.oil, 0.0f);
+  EXPECT_EQ(empty.energy, 0.0f);
+  c.m_pDiplomacy->m_bAtWar = false;
+}
+
 // ---- The daily economy ----
 
 struct DayCase {
