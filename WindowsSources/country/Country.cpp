@@ -2,6 +2,7 @@
 // array and the factory that fills it by control kind.
 #include "country/Country.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -189,16 +190,81 @@ void CVXCountry::DeleteTemplate(CDivisionTemplate*& templ) {
   templ = nullptr;
 }
 
+namespace {
+
+// The countries named by a leader another country holds, while a whole world is freed.
+struct SLeadersAbroad {
+  bool noted = false;
+  std::vector<const CVXCountry*> countries;
+  std::vector<int> ids;
+
+  void Add(const CVXCountry* country) {
+    if (std::find(countries.begin(), countries.end(), country) == countries.end())
+      countries.push_back(country);
+  }
+  void Add(int id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  }
+  bool Names(const CVXCountry* country, int id) const {
+    return std::find(countries.begin(), countries.end(), country) != countries.end() ||
+           std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+};
+SLeadersAbroad gLeadersAbroad;
+
+}  // namespace
+
+// A leader in the lists of the country at `holder` changes in that country's walk only when he
+// names another country: by object (SetCountry) or by id (the field).
+void CVXCountry::NoteLeadersAbroad() {
+  SLeadersAbroad& note = gLeadersAbroad;
+  note.countries.clear();
+  note.ids.clear();
+  for (int holder = 0; holder < COUNTRY_COUNT; ++holder) {
+    const CVXCountry* country = _pCountry[holder];
+    if (country == nullptr) continue;
+    auto look = [&](const CVXLeader* leader) {
+      if (leader == nullptr) return;
+      if (leader->GetCountry() != country) note.Add(leader->GetCountry());
+      if (leader->country != holder) note.Add(static_cast<int>(leader->country));
+    };
+    for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next())
+      look(it.Get()->GetOwnCommander());
+    for (auto it = country->m_Leaders.Head(); !it.IsNone(); it = it.Next())
+      look(dynamic_cast<const CVXLeader*>(it.Get()));
+  }
+  note.noted = true;
+}
+
+void CVXCountry::ForgetLeadersAbroad() {
+  gLeadersAbroad.noted = false;
+  gLeadersAbroad.countries.clear();
+  gLeadersAbroad.ids.clear();
+}
+
+bool CVXCountry::LeadersAbroadNoted() { return gLeadersAbroad.noted; }
+
+// The leader may now sit abroad for his new country.
+void CVXCountry::LeaderChangedCountry(const CVXLeader& leader) {
+  if (!gLeadersAbroad.noted) return;
+  gLeadersAbroad.Add(leader.GetCountry());
+  gLeadersAbroad.Add(static_cast<int>(leader.country));
+}
+
 // Leaders of this country who command other countries' units go over to those countries.
 void CVXCountry::HandBackLeaders() {
   const int self = GetCountryID();
+  if (gLeadersAbroad.noted && !gLeadersAbroad.Names(this, self)) return;
   for (int other = 0; other < COUNTRY_COUNT; ++other) {
     CVXCountry* country = _pCountry[other];
     if (country == nullptr || country == this) continue;
     auto handBack = [&](CVXLeader* leader) {
       if (leader == nullptr) return;
       if (leader->GetCountry() == this) leader->SetCountry(country);
-      if (leader->country == self) leader->country = other;
+      if (leader->country == self) {
+        leader->country = other;
+        LeaderChangedCountry(*leader);
+      }
     };
     for (auto it = country->m_Units.Head(); !it.IsNone(); it = it.Next())
       handBack(it.Get()->GetOwnCommander());
@@ -292,6 +358,7 @@ void CVXCountry::ConstructCountry(CVXCountryID id) {
   CVXCountry* country = MakeByControl(gCountryControl[id]);
   if (country == nullptr) return;
   _pCountry[id] = country;
+  ListsGrew();
   country->SetTag(CCountryDB::IDToTag(id));
   country->SetName(CCountryDB::IDToName(id));
   country->Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(id)));

@@ -119,6 +119,15 @@ class CVXCountry : public CVXStaticObject, public CLScripter, public CVXObj {
   static void ConstructCountry(CVXCountryID id);
   // The country of an id, null for an empty entry or an id outside 0-185.
   static CVXCountry* Get(int id);
+  // While a whole world is freed, a country whose leaders sit with no other country skips the
+  // hand-back walk. The note names every country a leader held by another country names (by
+  // object or by id); a leader changing country adds its new one, and a unit or leader entering
+  // a country's lists, a commander taken or a country made drops the note (every walk is made).
+  static void NoteLeadersAbroad();
+  static void ForgetLeadersAbroad();
+  static bool LeadersAbroadNoted();
+  static void LeaderChangedCountry(const CVXLeader& leader);
+  static void ListsGrew() { ForgetLeadersAbroad(); }
 
   // ---- Life cycle and identity ----
   bool Create(const StaticID& id) override;

@@ -298,7 +298,10 @@ int CVXCountry::handleSwitchAllegiance(CVXUnitEvent* event) {
   }
   if (CVXLeader* commander = unit->GetOwnCommander()) {
     if (keepCommander == 0) {
-      if (old != nullptr && !old->m_Leaders.Contains(commander)) old->m_Leaders.AddTail(commander);
+      if (old != nullptr && !old->m_Leaders.Contains(commander)) {
+        old->m_Leaders.AddTail(commander);
+        ListsGrew();
+      }
       commander->SetUnit(nullptr);
       unit->SetCommander(nullptr);
     } else {
@@ -324,7 +327,10 @@ int CVXCountry::handleSwitchAllegiance(CVXUnitEvent* event) {
       }
     }
   }
-  if (!GetUnits().Contains(unit)) GetUnits().AddTail(unit);
+  if (!GetUnits().Contains(unit)) {
+    GetUnits().AddTail(unit);
+    ListsGrew();
+  }
   if (CVXGame::IsHost()) {
     if (gCountryControl[GetCountryID()] == CONTROL_COMPUTER && IsAI())
       static_cast<CVXAI*>(this)->GainUnit(*unit);

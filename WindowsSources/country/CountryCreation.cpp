@@ -517,6 +517,7 @@ int CVXCountry::handleChangeTag(CVXCountryEvent* event) {
     return 3;
   _pCountry[n] = this;
   _pCountry[o] = nullptr;
+  ListsGrew();
   Create(StaticID(ID_COUNTRY, static_cast<uint32_t>(n)));
   // Whoever played the old tag plays the new one.
   gCountryControl[n] = gCountryControl[o];

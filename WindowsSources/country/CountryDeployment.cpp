@@ -659,8 +659,10 @@ int CVXCountry::handleDisbandUnit(CVXUnitEvent* event) {
   if (unit->IsEmpty()) unit->isBeingDeleted = true;
   if (CVXLeader* commander = unit->GetOwnCommander()) {
     CVXCountry* original = unit->GetOriginalOwner();
-    if (original && !original->m_Leaders.Contains(commander))
+    if (original && !original->m_Leaders.Contains(commander)) {
       original->m_Leaders.AddTail(commander);
+      ListsGrew();
+    }
     commander->SetUnit(nullptr);
   }
   unit->SetCommander(nullptr);

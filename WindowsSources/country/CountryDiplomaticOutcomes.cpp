@@ -512,6 +512,7 @@ void CVXCountry::HandOverFarPossessions(CVXCountry& master, CVXAlliance& old) {
         m_Units.Remove(unit);
         unit->SetCountry(leader);
         leader->m_Units.AddTail(unit);
+        ListsGrew();
       }
     }
     s += day + unit->GetID().number + s / 100;

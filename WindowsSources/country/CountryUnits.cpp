@@ -80,7 +80,10 @@ void CarriedUnits(CVXUnit* carrier, CList<CVXUnit*>& out) {
 
 // A leader goes back to the free leaders of a country, unless it is there already.
 void ReturnToFreeLeaders(CVXCountry* country, CVXLeader* leader) {
-  if (country && leader && !country->m_Leaders.Contains(leader)) country->m_Leaders.AddTail(leader);
+  if (country && leader && !country->m_Leaders.Contains(leader)) {
+    country->m_Leaders.AddTail(leader);
+    CVXCountry::ListsGrew();
+  }
 }
 
 }  // namespace
@@ -114,6 +117,7 @@ CVXUnit* CVXCountry::ConstructUnit(int kind, int province, const DynamicID& id, 
     ProcessLocalEvent(command);
   }
   m_Units.AddTail(unit);
+  ListsGrew();
   Place(unit, province);
   auto* finished = new CVXUnitFinishedEvent(_CVXEVT_UNIT_FINISH_, id);
   finished->GetBlock()->finished = 1;

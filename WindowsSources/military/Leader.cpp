@@ -197,6 +197,7 @@ void CVXLeader::SetType(int value) {
 void CVXLeader::SetCountry(CVXCountry* value) {
   m_pCountry = value;
   if (value != nullptr) country = value->GetCountryID();
+  CVXCountry::LeaderChangedCountry(*this);
 }
 
 void CVXLeader::SetPictureName(const char* name) {
@@ -308,5 +309,6 @@ bool GiveOutLeader(CVXLeader* leader) {
   if (country == nullptr || country->m_Leaders.Contains(leader)) return false;
   leader->SetCountry(country);
   country->m_Leaders.AddTail(leader);
+  CVXCountry::ListsGrew();
   return true;
 }

@@ -111,6 +111,12 @@ void CVXUnit::AddLeader(const CVXID& id) {
   leader->SetUnit(this);
   leader->dormant = false;
   commander = leader;
+  CVXCountry::ListsGrew();
+}
+
+void CVXUnit::SetCommander(CVXLeader* leader) {
+  commander = leader;
+  if (leader != nullptr) CVXCountry::ListsGrew();
 }
 
 CVXLeader* CVXUnit::RemoveLeader(const CVXID& id) {

@@ -237,7 +237,7 @@ class CVXUnit : public CVXObj,
   CVXLeader* GetCommander() { return commander ? commander : &placeholderCommander; }
   const CVXLeader* GetCommander() const { return commander ? commander : &placeholderCommander; }
   CVXLeader* GetOwnCommander() const { return commander; }
-  void SetCommander(CVXLeader* leader) { commander = leader; }
+  void SetCommander(CVXLeader* leader);
   void AddLeader(const CVXID& id);
   CVXLeader* RemoveLeader(const CVXID& id);
 

@@ -189,6 +189,7 @@ void ReadLeader(CVXCountry& country, CVXParser& parser) {
   leader->SetUnit(nullptr);
   country.m_Leaders.AddTail(leader);
   gGlobal.m_Leaders.AddTail(leader);
+  CVXCountry::ListsGrew();
 }
 
 // The free leaders whose service has not ended before this year.
@@ -211,6 +212,7 @@ void StealLeader(CVXCountry& country, CVXParser& parser) {
   leader->SetCountry(&country);
   leader->dormant = false;
   country.m_Leaders.AddTail(leader);
+  CVXCountry::ListsGrew();
 }
 
 void ReadDormantLeaders(CVXCountry&, CVXParser& parser) {

@@ -133,7 +133,10 @@ void ReadCargo(CVXUnit& carrier, CVXParser& parser, int& carried) {
   cargo->SetCountry(country);
   cargo->SetNotUnderDevelopment();
   ReadNewObject(cargo, [&](CVXUnit& unit) { return ReadUnitBlock(unit, parser); });
-  if (country != nullptr) country->GetUnits().AddTail(cargo);
+  if (country != nullptr) {
+    country->GetUnits().AddTail(cargo);
+    CVXCountry::ListsGrew();
+  }
   unitsave::Load(carrier, *cargo);
 }
 
@@ -397,6 +400,7 @@ void ReadUnit(CVXCountry& country, CVXParser& parser) {
   ReadNewObject(unit, [&](CVXUnit& read) { return ReadUnitBlock(read, parser); });
   unit->SetNotUnderDevelopment();
   country.m_Units.AddTail(unit);
+  CVXCountry::ListsGrew();
 }
 
 // Every unit not aboard another, in the order of the country's list, under its kind's key; the

@@ -327,8 +327,12 @@ int CVXGame::Cleanup() {
   // The sunk ships kept as the record of their sinking belong to this game, not the next.
   for (auto it = gGlobal.m_SunkShips.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   gGlobal.m_SunkShips.RemoveAll();
+  // The countries go with the game's objects; only those a leader abroad names walk the others'
+  // lists to hand him over.
+  CVXCountry::NoteLeadersAbroad();
   delete gpGameQ;
   gpGameQ = nullptr;
+  CVXCountry::ForgetLeadersAbroad();
   // The countries went with the game's objects: no pointer to them is left behind.
   ClearGlobalGameVariables();
   gGlobal.DeInitFlags();

@@ -1,4 +1,5 @@
 // Tests of the class each control kind makes, of the country's destruction and of what it owns.
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -207,6 +208,125 @@ TEST_F(CountryDestructionTest, TeamsThatTheWorldStateAlsoHoldsStay) {
   Queue().Delete(&country);
   gGlobal.m_TechnologyTeams.RemoveAll();
   EXPECT_EQ(gDeleted, (std::vector<std::string>{"own team"}));
+}
+
+// A whole world freed, countries made in the order 6, 4, 3, 2, 5 and so freed 5, 2, 3, 4, 6: each
+// leader starts named by object and by id, held as a unit's commander or in a free-leader list,
+// and ends where the hand-backs take him (worked through in that order; 0 is no object). Leaders
+// e and f go over twice: the first hand-back makes them abroad for 2, which nothing named before.
+struct SAbroadCase {
+  const char* name;
+  int object, id;             // the country he names at the start
+  int commands;               // the country whose unit he commands, or 0
+  std::vector<int> listedBy;  // the countries whose free leaders he is among
+  int endObject, endId;
+};
+
+const std::vector<SAbroadCase>& AbroadCases() {
+  static const std::vector<SAbroadCase> cases = {
+      {"a commander named by object", 5, 9, 6, {}, 6, 6},
+      {"b commander named by id", 0, 3, 4, {}, 0, 4},
+      {"c free leader named by object", 3, 9, 0, {6}, 6, 6},
+      {"d free leader named by id", 0, 4, 0, {6}, 0, 6},
+      {"e listed twice, named by object", 5, 5, 0, {2, 3}, 3, 3},
+      {"f commander and listed, named by id", 0, 5, 2, {4}, 0, 4},
+      {"g at home", 6, 6, 0, {6}, 6, 6},
+      {"h at home with a country that hands others back", 2, 2, 0, {2}, 2, 2},
+  };
+  return cases;
+}
+
+class LeadersAbroadTest : public CountryDestructionTest {
+ protected:
+  void TearDown() override {
+    CVXCountry::ForgetLeadersAbroad();
+    CountryDestructionTest::TearDown();
+  }
+
+  // Builds the world, frees it (with or without the note) and checks every leader.
+  void FreeTheWorld(bool noted) {
+    CVXCountry* at[7] = {};
+    for (int id : {6, 4, 3, 2, 5}) at[id] = &Make(id);
+    const auto& cases = AbroadCases();
+    std::vector<CVXLeader> leaders(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const SAbroadCase& c = cases[i];
+      CVXLeader& leader = leaders[i];
+      if (c.object != 0) leader.SetCountry(at[c.object]);
+      leader.country = c.id;
+      if (c.commands != 0) {
+        auto* army = new CVXLandUnit;
+        army->SetCommander(&leader);
+        leader.SetUnit(army);
+        at[c.commands]->m_Units.AddTail(army);
+      }
+      for (int holder : c.listedBy) at[holder]->m_Leaders.AddTail(&leader);
+    }
+    if (noted) {
+      CVXCountry::NoteLeadersAbroad();
+      ASSERT_TRUE(CVXCountry::LeadersAbroadNoted());
+    }
+    while (!Queue().IsEmpty()) Queue().Delete(Queue().Head().Get());
+    CVXCountry::ForgetLeadersAbroad();
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const SAbroadCase& c = cases[i];
+      EXPECT_EQ(leaders[i].GetCountry(), at[c.endObject]) << c.name << (noted ? " (noted)" : "");
+      EXPECT_EQ(leaders[i].country, c.endId) << c.name << (noted ? " (noted)" : "");
+      EXPECT_EQ(leaders[i].GetUnit(), nullptr) << c.name << ": his unit went with its country";
+    }
+  }
+};
+
+TEST_F(LeadersAbroadTest, EveryWalkTakesTheLeadersWhereTheyEnd) { FreeTheWorld(false); }
+
+TEST_F(LeadersAbroadTest, TheNotedWalksTakeThemToTheSamePlaces) { FreeTheWorld(true); }
+
+// What can put a leader abroad after the note drops the note.
+TEST_F(LeadersAbroadTest, ACommanderTakenALeaderGivenOutOrACountryMadeDropsTheNote) {
+  CVXCountry& first = Make(2);
+  CVXLeader leader, spare;
+  leader.SetCountry(&first);
+  spare.country = 2;
+  CVXLandUnit army;
+  const struct {
+    const char* what;
+    std::function<void()> grow;
+  } growths[] = {
+      {"a commander taken", [&] { army.SetCommander(&leader); }},
+      {"a leader given out", [&] { EXPECT_TRUE(GiveOutLeader(&spare)); }},
+      {"a country made",
+       [&] {
+         gCountryControl[4] = CONTROL_REMOTE;
+         CVXCountry::ConstructCountry(4);
+       }},
+  };
+  for (const auto& g : growths) {
+    CVXCountry::NoteLeadersAbroad();
+    ASSERT_TRUE(CVXCountry::LeadersAbroadNoted());
+    g.grow();
+    EXPECT_FALSE(CVXCountry::LeadersAbroadNoted()) << g.what;
+  }
+  // A commander let go keeps the note.
+  CVXCountry::NoteLeadersAbroad();
+  army.SetCommander(nullptr);
+  EXPECT_TRUE(CVXCountry::LeadersAbroadNoted());
+  first.m_Leaders.Remove(&spare);
+}
+
+// A leader who changes country while the note stands has his new country named: here he sits
+// with the second country and goes over to it when the first, named by nothing before, is freed.
+TEST_F(LeadersAbroadTest, ALeaderChangingCountryNamesHisNewOne) {
+  CVXCountry& first = Make(2);
+  CVXCountry& second = Make(3);
+  CVXLeader leader;
+  leader.SetCountry(&second);
+  second.m_Leaders.AddTail(&leader);
+  CVXCountry::NoteLeadersAbroad();
+  leader.SetCountry(&first);
+  Queue().Delete(&first);
+  EXPECT_EQ(leader.GetCountry(), &second);
+  EXPECT_EQ(leader.country, 3);
+  second.m_Leaders.RemoveAll();
 }
 
 }  // namespace
