@@ -69,33 +69,46 @@ void CProvince::ChangeRareMaterials(float delta) {
   Change(_Output[OUT_RARE], _OutputMax[OUT_RARE], delta);
 }
 
+namespace {
+
+// The controller's terms of a province's output, and their steps in order: one asking of the
+// terms serves any number of outputs. The oil minister is asked only of oil.
+struct SOutputTerms {
+  float resource, industrial, peacetime, difficulty;
+  bool peace;
+  const CVXCountry& controller;
+
+  float Apply(float base, bool oil) const {
+    float v = base * resource * industrial;
+    if (oil) v = v * MapCountry::OilMinisterMod(controller);
+    if (peace) v = v * peacetime;
+    return v * difficulty;
+  }
+};
+
+SOutputTerms OutputTerms(const CVXCountry& c, float difficulty) {
+  const bool peace = !MapCountry::AmIAtWar(c);
+  const float peacetime = peace ? MapCountry::PeacetimeICMod(c) : 1.0f;
+  return {MapCountry::ResourceProdMod(c),
+          MapCountry::IndustrialMod(c),
+          peacetime,
+          difficulty,
+          peace,
+          c};
+}
+
+}  // namespace
+
 float CProvince::Produced(float base, bool oil) const {
   if (_pController == nullptr) return 0.0f;
-  const CVXCountry& c = *_pController;
-  float v = base * MapCountry::ResourceProdMod(c) * MapCountry::IndustrialMod(c);
-  if (oil) v = v * MapCountry::OilMinisterMod(c);
-  if (!MapCountry::AmIAtWar(c)) v = v * MapCountry::PeacetimeICMod(c);
-  return v * GetDiffMod();
+  return OutputTerms(*_pController, GetDiffMod()).Apply(base, oil);
 }
 
 CProvince::SProducedResources CProvince::GetProducedResources() const {
   if (_pController == nullptr) return {0.0f, 0.0f, 0.0f, 0.0f};
-  const CVXCountry& c = *_pController;
-  const float resource = MapCountry::ResourceProdMod(c);
-  const float industrial = MapCountry::IndustrialMod(c);
-  const float oilMinister = MapCountry::OilMinisterMod(c);
-  const bool peace = !MapCountry::AmIAtWar(c);
-  const float peacetime = peace ? MapCountry::PeacetimeICMod(c) : 1.0f;
-  const float difficulty = GetDiffMod();
-  // The steps of Produced, in its order.
-  const auto produced = [&](float base, bool oil) {
-    float v = base * resource * industrial;
-    if (oil) v = v * oilMinister;
-    if (peace) v = v * peacetime;
-    return v * difficulty;
-  };
-  return {produced(_Output[OUT_OIL], true), produced(_Output[OUT_METAL], false),
-          produced(_Output[OUT_ENERGY], false), produced(_Output[OUT_RARE], false)};
+  const SOutputTerms terms = OutputTerms(*_pController, GetDiffMod());
+  return {terms.Apply(_Output[OUT_OIL], true), terms.Apply(_Output[OUT_METAL], false),
+          terms.Apply(_Output[OUT_ENERGY], false), terms.Apply(_Output[OUT_RARE], false)};
 }
 
 float CProvince::GetProducedEnergy(float base) const { return Produced(base, false); }
