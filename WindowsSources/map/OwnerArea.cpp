@@ -12,6 +12,7 @@
 
 CList<CVXSeaArea*> CVXOwnerArea::_SeaList;
 CList<CVXLakeArea*> CVXOwnerArea::_LakeList;
+int CVXOwnerArea::_LiveCount = 0;
 
 CVXNeighborAreaList::~CVXNeighborAreaList() { DeleteAll(); }
 
@@ -33,6 +34,7 @@ uint64_t gAreasGeneration = 0;
 uint64_t OwnerAreasGeneration() { return gAreasGeneration; }
 
 CVXOwnerArea::~CVXOwnerArea() {
+  --_LiveCount;
   ++gAreasGeneration;
   _Convoys[0].RemoveAll();
   _Convoys[1].RemoveAll();

@@ -34,9 +34,11 @@ class CVXOwnerArea {
  public:
   enum Kind : uint32_t { LAND = 0, LAKE = 1, SEA = 2 };
 
-  explicit CVXOwnerArea(Kind kind) : _Kind(kind) {}
+  explicit CVXOwnerArea(Kind kind) : _Kind(kind) { ++_LiveCount; }
   // Virtual here (the areas of every kind are deleted through this class).
   virtual ~CVXOwnerArea();
+  // Areas of every kind in existence: with none, no province names one.
+  static int LiveCount() { return _LiveCount; }
   CVXOwnerArea(const CVXOwnerArea&) = delete;
   CVXOwnerArea& operator=(const CVXOwnerArea&) = delete;
 
@@ -87,6 +89,9 @@ class CVXOwnerArea {
   CVXNeighborAreaList _Neighbors;
   Kind _Kind;
   int32_t _PortProvince = 0;
+
+ private:
+  static int _LiveCount;
 };
 
 class CVXLandArea : public CVXOwnerArea {

@@ -106,7 +106,9 @@ CConvoy::~CConvoy() {
   for (auto it = m_Path.Head(); !it.IsNone(); it = it.Next())
     if (CProvince* p = CProvince::GetProvince(it.Get())) p->RemoveConvoy(this);
   // The areas' lists are only rebuilt daily, and the convoy's ends may have moved since: every
-  // area lets go of it, so that no list names a convoy that is gone.
+  // area lets go of it, so that no list names a convoy that is gone. Once a world's areas are
+  // freed, no province names one.
+  if (CVXOwnerArea::LiveCount() == 0) return;
   for (int id = 0; id < PROVINCE_SLOTS; ++id) {
     CProvince* p = CProvince::GetProvince(id);
     if (CVXOwnerArea* area = p ? p->GetOwnerArea() : nullptr) {

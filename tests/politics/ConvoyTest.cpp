@@ -246,6 +246,44 @@ TEST_F(ConvoyTest, AConvoyGoneLeavesNoAreaNamingIt) {
   EXPECT_TRUE(other_->GetEndingConvoys().IsEmpty());
 }
 
+// Each kind of area, even when it is the only one besides the fixture's, lets go of a convoy that
+// is freed; once every area is gone, a convoy freed still leaves the lists of its path.
+TEST_F(ConvoyTest, AConvoyFreedLeavesAreasOfEveryKindAndWithNoAreasItsPath) {
+  const int fixtureAreas = CVXOwnerArea::LiveCount();
+  ASSERT_GE(fixtureAreas, 3) << "home, island and the other";
+  const std::vector<std::pair<const char*, CVXOwnerArea* (*)()>> kinds = {
+      {"land", []() -> CVXOwnerArea* { return new CVXLandArea; }},
+      {"sea", []() -> CVXOwnerArea* { return new CVXSeaArea; }},
+      {"lake", []() -> CVXOwnerArea* { return new CVXLakeArea; }},
+  };
+  for (const auto& [kind, make] : kinds) {
+    CVXOwnerArea* area = make();
+    EXPECT_EQ(CVXOwnerArea::LiveCount(), fixtureAreas + 1) << kind;
+    P(SEA_NORTH).SetOwnerArea(area);
+    auto* convoy = new CConvoy(C(2));
+    area->GetConvoys().AddTail(convoy);
+    area->GetEndingConvoys().AddTail(convoy);
+    delete convoy;
+    EXPECT_TRUE(area->GetConvoys().IsEmpty()) << kind;
+    EXPECT_TRUE(area->GetEndingConvoys().IsEmpty()) << kind;
+    P(SEA_NORTH).SetOwnerArea(nullptr);
+    delete area;
+    EXPECT_EQ(CVXOwnerArea::LiveCount(), fixtureAreas) << kind;
+  }
+  // The world's areas freed as a whole world's are: the convoy's path still lets go of it.
+  C(1)->m_Convoys.AddTail(convoy_);
+  UpdateConvoyLists();
+  ASSERT_TRUE(P(SEA_ATL1).GetConvoys().Contains(convoy_));
+  CVXOwnerArea::CleanupAllOwnerAreas();
+  home_ = island_ = other_ = nullptr;
+  EXPECT_EQ(CVXOwnerArea::LiveCount(), fixtureAreas - 3);
+  C(1)->m_Convoys.Remove(convoy_);
+  delete convoy_;
+  convoy_ = nullptr;
+  for (int id : {ISLAND, SEA_ATL2, SEA_ATL1, A1})
+    EXPECT_TRUE(P(id).GetConvoys().IsEmpty()) << "province " << id;
+}
+
 // Every convoy list of the provinces and of the three areas, in order.
 std::vector<std::vector<intptr_t>> ConvoyLists(std::initializer_list<CVXOwnerArea*> areas) {
   std::vector<std::vector<intptr_t>> lists;
