@@ -17,9 +17,12 @@
 #include "session/Game.h"
 #include "session/event.h"
 
-CAIKing::CAIKing(CVXAI& country) : CAIAgent(country) {}
+int CAIKing::_LiveCount = 0;
+
+CAIKing::CAIKing(CVXAI& country) : CAIAgent(country) { ++_LiveCount; }
 
 CAIKing::~CAIKing() {
+  --_LiveCount;
   for (int id = 0; id < 2608; ++id)
     if (CProvince* p = CProvince::GetProvince(id); p != nullptr && p->_pAgent == this)
       p->_pAgent = nullptr;

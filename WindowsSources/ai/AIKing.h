@@ -23,6 +23,10 @@ class CAIKing : public CAIAgent {
  public:
   explicit CAIKing(CVXAI& country);
   ~CAIKing() override;
+  CAIKing(const CAIKing&) = delete;
+  CAIKing& operator=(const CAIKing&) = delete;
+  // Heads in existence: with none, no country has one whose allied areas want rebuilding.
+  static int LiveCount() { return _LiveCount; }
 
   CAIKing* GetKing() override { return this; }
   bool IsKing() override { return true; }
@@ -204,6 +208,8 @@ class CAIKing : public CAIAgent {
   bool IsTickPending(AIResourceType type) const { return m_PendingTick[type] != 0; }
 
  private:
+  static int _LiveCount;
+
   void AmountAdded(AIResourceType type);
   // Makes, registers, adds and starts a sub-agent.
   void StartSubAgent(CAIAgent& agent);

@@ -107,6 +107,8 @@ int ConvoyPortBonus(CVXCountry& c, int province) {
 }
 
 void UpdateAlliedAreas() {
+  // A whole world's areas are freed after its heads: nothing to rebuild, no country to ask.
+  if (CAIKing::LiveCount() == 0) return;
   for (int id = 0; id < COUNTRY_COUNT; ++id) {
     auto* c = dynamic_cast<CVXAI*>(Get(id));
     if (c != nullptr && c->HasKing()) c->GetKing()->UpdateAlliedAreas();

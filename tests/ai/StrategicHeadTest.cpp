@@ -127,6 +127,43 @@ TEST_F(StrategicHead, AlliedAreasJoinComputerRunAlliesAcrossTheirBorder) {
   delete alliance;
 }
 
+// An area freed has every head alive group its allies' land again; once the heads are gone the
+// areas go without one. Countries A and B allied and computer-run share one allied area.
+TEST_F(StrategicHead, AnAreaFreedRegroupsTheAlliedAreasOfTheHeadsAlive) {
+  BuildAreas();
+  C(A).m_pDiplomacy->GetRelation(B)->m_bAllied = true;
+  C(B).m_pDiplomacy->GetRelation(A)->m_bAllied = true;
+  auto* alliance = new CVXAlliance;
+  alliance->AddParticipant(A);
+  alliance->AddParticipant(B);
+  C(A).m_pAlliance = alliance;
+  C(B).m_pAlliance = alliance;
+  const int heads = CAIKing::LiveCount();
+  ASSERT_GE(heads, 2) << "A's and B's";
+  CAIKing& king = King(A);
+  king.UpdateAlliedAreas();
+  ASSERT_EQ(king.GetAlliedAreas().GetSize(), 1);
+  ASSERT_EQ(king.GetAlliedAreas().Head().Get()->GetAreaCount(), 2);
+  // B's area leaves B's list and goes: A's allied area holds A's own area alone.
+  CVXLandArea* area = P(4).GetOwnerArea()->GetLandArea();
+  ASSERT_NE(area, nullptr);
+  C(B).GetLandAreas().Remove(area);
+  area->Cleanup();
+  delete area;
+  ASSERT_EQ(king.GetAlliedAreas().GetSize(), 1);
+  EXPECT_EQ(king.GetAlliedAreas().Head().Get()->GetAreaCount(), 1);
+  EXPECT_EQ(king.GetAlliedAreas().Head().Get()->GetSize(), 3) << "provinces 1, 2 and 3";
+  // The heads shut down one by one, as a whole world's are.
+  const std::vector<std::pair<int, int>> shutdowns = {{B, heads - 1}, {A, heads - 2}};
+  for (const auto& [id, alive] : shutdowns) {
+    C(id).Shutdown();
+    EXPECT_EQ(CAIKing::LiveCount(), alive) << "after country " << id;
+  }
+  C(A).m_pAlliance = nullptr;
+  C(B).m_pAlliance = nullptr;
+  delete alliance;
+}
+
 TEST_F(StrategicHead, TheAreaLeaderIsTheOwnerOfTheWeightiestArea) {
   // Scores: provinces + 5 home area + 7 war zone + 5 great power; the first higher score leads.
   BuildAreas();
