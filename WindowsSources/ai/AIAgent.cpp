@@ -227,6 +227,7 @@ void CAIAgent::GiveMerchants(CAIAgent& other, float amount) {
 
 void CAIAgent::AssignBarrack(CProvince& province) {
   province._pAgent = this;
+  CAIKing::DropHeadProvinces();
   AddBarrack(province);
   if (IsPlan() && province._pAgent == this)
     if (CAIKing* king = GetKing()) king->AddResourceOwner(AI_BARRACK, *GetPlan());
@@ -234,6 +235,7 @@ void CAIAgent::AssignBarrack(CProvince& province) {
 
 void CAIAgent::AssignPort(CProvince& province) {
   province._pAgent = this;
+  CAIKing::DropHeadProvinces();
   AddPortA(province);
   if (IsPlan() && province._pAgent == this)
     if (CAIKing* king = GetKing()) king->AddResourceOwner(AI_PORT, *GetPlan());

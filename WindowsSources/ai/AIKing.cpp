@@ -4,6 +4,8 @@
 #include "ai/AIKing.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "ai/AI.h"
 #include "ai/AlliedArea.h"
@@ -19,13 +21,61 @@
 
 int CAIKing::_LiveCount = 0;
 
-CAIKing::CAIKing(CVXAI& country) : CAIAgent(country) { ++_LiveCount; }
+namespace {
+
+constexpr int kHeadSlots = 2608;
+
+// While a whole world is freed: the provinces naming each head, found in one walk before the
+// heads go, so that each head lets go of its own and not of every slot.
+struct SHeadProvinces {
+  bool noted = false;
+  std::unordered_map<const CAIAgent*, std::vector<int>> byHead;
+};
+SHeadProvinces gHeadProvinces;
+
+}  // namespace
+
+void CAIKing::NoteHeadProvinces() {
+  gHeadProvinces.byHead.clear();
+  for (int id = 0; id < COUNTRY_COUNT; ++id)
+    if (auto* ai = dynamic_cast<CVXAI*>(CVXCountry::Get(id)); ai != nullptr && ai->HasKing())
+      gHeadProvinces.byHead[static_cast<const CAIAgent*>(ai->GetKing())];
+  for (int id = 0; id < kHeadSlots; ++id) {
+    const CProvince* p = CProvince::GetProvince(id);
+    if (p == nullptr || p->_pAgent == nullptr) continue;
+    const auto found = gHeadProvinces.byHead.find(p->_pAgent);
+    if (found != gHeadProvinces.byHead.end()) found->second.push_back(id);
+  }
+  gHeadProvinces.noted = true;
+}
+
+void CAIKing::DropHeadProvinces() { gHeadProvinces.noted = false; }
+
+void CAIKing::ForgetHeadProvinces() {
+  gHeadProvinces.noted = false;
+  gHeadProvinces.byHead.clear();
+}
+
+CAIKing::CAIKing(CVXAI& country) : CAIAgent(country) {
+  ++_LiveCount;
+  // A new head may sit where a freed agent did, whose provinces were not noted as its.
+  DropHeadProvinces();
+}
 
 CAIKing::~CAIKing() {
   --_LiveCount;
-  for (int id = 0; id < 2608; ++id)
-    if (CProvince* p = CProvince::GetProvince(id); p != nullptr && p->_pAgent == this)
-      p->_pAgent = nullptr;
+  const auto noted = gHeadProvinces.noted
+                         ? gHeadProvinces.byHead.find(static_cast<const CAIAgent*>(this))
+                         : gHeadProvinces.byHead.end();
+  if (noted != gHeadProvinces.byHead.end()) {
+    for (int id : noted->second)
+      if (CProvince* p = CProvince::GetProvince(id); p != nullptr && p->_pAgent == this)
+        p->_pAgent = nullptr;
+  } else {
+    for (int id = 0; id < kHeadSlots; ++id)
+      if (CProvince* p = CProvince::GetProvince(id); p != nullptr && p->_pAgent == this)
+        p->_pAgent = nullptr;
+  }
   for (auto it = m_AlliedAreas.Head(); !it.IsNone(); it = it.Next()) delete it.Get();
   m_AlliedAreas.RemoveAll();
   for (auto it = m_WarTargets.Head(); !it.IsNone(); it = it.Next()) delete it.Get();

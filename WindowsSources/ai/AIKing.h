@@ -27,6 +27,11 @@ class CAIKing : public CAIAgent {
   CAIKing& operator=(const CAIKing&) = delete;
   // Heads in existence: with none, no country has one whose allied areas want rebuilding.
   static int LiveCount() { return _LiveCount; }
+  // Before a whole world's heads go: notes the provinces naming each, so that a head freed lets
+  // go of those alone. A province made to name an agent, or a head made, drops the note.
+  static void NoteHeadProvinces();
+  static void DropHeadProvinces();
+  static void ForgetHeadProvinces();
 
   CAIKing* GetKing() override { return this; }
   bool IsKing() override { return true; }

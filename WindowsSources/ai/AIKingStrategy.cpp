@@ -82,6 +82,7 @@ void CAIKing::Start() {
     if (CProvince* p = CProvince::GetProvince(it.Get())) {
       if (!m_Available.Contains(p)) m_Available.AddTail(p);
       p->_pAgent = this;
+      DropHeadProvinces();
     }
   CAIAgent::Start();
   m_pResearcher = new CAIResearcher(*this);
@@ -423,6 +424,7 @@ void CAIKing::NotifyProvinceOwnerChanged(CVXCountry* previous, CProvince& provin
   if (province.GetOwner() == &m_Country) {
     if (!m_Available.Contains(&province)) m_Available.AddTail(&province);
     province._pAgent = this;
+    DropHeadProvinces();
     NotifyAvailableProvince(province);
   } else if (previous == &m_Country) {
     m_Available.Remove(&province);

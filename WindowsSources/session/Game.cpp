@@ -10,6 +10,7 @@
 #include "WindowsCompat/Logging.h"
 #include "WindowsCompat/TextCopy.h"
 #include "ai/AI.h"
+#include "ai/AIKing.h"
 #include "combat/Combat.h"
 #include "core/CycleCounter.h"
 #include "core/Debug.h"
@@ -302,7 +303,9 @@ int CVXGame::Cleanup() {
   m_HasSprite = false;
   _inGame = 0;
   CVXCombat::CleanupCombat();
+  CAIKing::NoteHeadProvinces();
   CVXCountry::ShutDownAll();
+  CAIKing::ForgetHeadProvinces();
   CVXAI::TotalShutdown();
   CVXOwnerArea::CleanupAllOwnerAreas();
   for (int id = 0; id < PROVINCE_SLOTS + 4; ++id) MapSetUp::CleanupProvince(id);

@@ -164,6 +164,45 @@ TEST_F(StrategicHead, AnAreaFreedRegroupsTheAlliedAreasOfTheHeadsAlive) {
   delete alliance;
 }
 
+// A head freed after the provinces naming the heads were noted lets go of the same provinces as
+// one freed without the note: also of a province handed to it after the note. Provinces 1-3 are
+// A's, 4-6 B's; B's head goes, A's stays.
+struct HeadNote {
+  const char* name;
+  bool noted;
+  bool handOver;  // B's head takes A's province 2 after the note
+};
+void PrintTo(const HeadNote& c, std::ostream* out) { *out << c.name; }
+
+class HeadNoteCases : public StrategicHead, public ::testing::WithParamInterface<HeadNote> {};
+
+TEST_P(HeadNoteCases, AHeadFreedLetsGoOfTheProvincesNamingIt) {
+  BuildAreas();
+  C(A).Init();
+  C(B).Init();
+  CAIAgent* a = &King(A);
+  CAIAgent* b = &King(B);
+  for (int id : {1, 2, 3}) ASSERT_EQ(P(id)._pAgent, a) << "province " << id;
+  for (int id : {4, 5, 6}) ASSERT_EQ(P(id)._pAgent, b) << "province " << id;
+  if (GetParam().noted) CAIKing::NoteHeadProvinces();
+  if (GetParam().handOver) b->AssignBarrack(P(2));
+  C(B).Shutdown();
+  const bool handed = GetParam().handOver;
+  const std::vector<std::pair<int, CAIAgent*>> expected = {
+      {1, a}, {2, handed ? nullptr : a}, {3, a}, {4, nullptr}, {5, nullptr}, {6, nullptr}};
+  for (const auto& [id, agent] : expected) EXPECT_EQ(P(id)._pAgent, agent) << "province " << id;
+  CAIKing::ForgetHeadProvinces();
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheNote, HeadNoteCases,
+                         ::testing::Values(HeadNote{"Unnoted", false, false},
+                                           HeadNote{"Noted", true, false},
+                                           HeadNote{"UnnotedHandedOver", false, true},
+                                           HeadNote{"NotedHandedOver", true, true}),
+                         [](const ::testing::TestParamInfo<HeadNote>& info) {
+                           return info.param.name;
+                         });
+
 TEST_F(StrategicHead, TheAreaLeaderIsTheOwnerOfTheWeightiestArea) {
   // Scores: provinces + 5 home area + 7 war zone + 5 great power; the first higher score leads.
   BuildAreas();
