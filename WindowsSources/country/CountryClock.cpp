@@ -67,6 +67,40 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   c.m_Units.Unlock();
 }
 
+// The hour's pass: each unit's routine first reads its divisions, which lie apart from it behind
+// list nodes of their own. The pass runs ahead in steps, each reading only what an earlier step
+// fetched: the unit three ahead comes into the cache with the list node after it, the first
+// division node of the one two ahead, and the first division of the next one with the node
+// after it. Hints only.
+void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
+  if (c.m_Units.IsEmpty()) return;
+  using Units = CList<CVXUnit*>;
+  // A unit marked removed during the pass may be gone: nothing of it is read ahead.
+  auto unitAt = [](Units::Iterator at) -> const CVXUnit* {
+    return at.IsNone() || at.IsRemoved() ? nullptr : at.Get();
+  };
+  c.m_Units.Lock();
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    const auto one = it.Next();
+    const auto two = one.IsNone() ? one : one.Next();
+    if (!two.IsNone()) {
+      two.PrefetchNext(kUnitBytes);
+      if (const CVXUnit* unit = unitAt(two))
+        if (const auto first = unit->Head(); !first.IsNone()) __builtin_prefetch(first.GetNode());
+    }
+    if (const CVXUnit* unit = unitAt(one)) {
+      if (const auto first = unit->Head(); !first.IsNone()) {
+        const char* bytes = reinterpret_cast<const char*>(first.Get());
+        for (size_t offset = 0; offset < sizeof(CLandDivision); offset += 64)
+          __builtin_prefetch(bytes + offset);
+        __builtin_prefetch(first.GetNode()->next);
+      }
+    }
+    if (it.Get() != nullptr) it.Get()->Update(event);
+  }
+  c.m_Units.Unlock();
+}
+
 // The forces waiting to serve draw their supplies at the acting capital: the pooled divisions
 // that stand in no unit their current use, and each division line the use of the model it builds
 // (halved for ships). The amounts are gathered in order and drawn in one go.
@@ -161,7 +195,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   if (std::memchr(m_MilitaryControl, 1, sizeof m_MilitaryControl) != nullptr)
     for (int id = 0; id < COUNTRY_COUNT; ++id)
       if (m_MilitaryControl[id] && IsEnemy(id)) m_MilitaryControl[id] = false;
-  OfferToUnits(*this, event);
+  OfferHourToUnits(*this, event);
   if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty()) DrawWaitingSupplies(*this);
   if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);
   if (m_Supplies < 0.0f) m_Supplies = 0.0f;
