@@ -82,9 +82,13 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
   auto unitAt = [](Units::Iterator at) -> const CVXUnit* {
     return at.IsNone() || at.IsRemoved() ? nullptr : at.Get();
   };
-  // What the first unit's regain asks of the country lies apart from both: its policy and the
-  // ministers whose personalities count come in while the first units are read.
+  // What the first unit's regain asks of the country lies apart from both: its policy, the
+  // ministers whose personalities count and its supply figures come in while the first units
+  // are read.
   __builtin_prefetch(c.m_pDomesticPolicy);
+  __builtin_prefetch(&c.m_TransportCapacity);
+  __builtin_prefetch(&c.m_HQSupplyEff);
+  __builtin_prefetch(&c.m_SupplyDistMod);
   for (int position : {HeadOfState, ChiefOfStaff, ChiefOfArmy})
     __builtin_prefetch(c.GetMinister(position));
   c.m_Units.Lock();
@@ -95,7 +99,7 @@ void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
       two.PrefetchNext(kUnitBytes);
       if (const CVXUnit* unit = unitAt(two)) {
         if (const auto first = unit->Head(); !first.IsNone()) __builtin_prefetch(first.GetNode());
-        __builtin_prefetch(unit->GetCommander());
+        __builtin_prefetch(&unit->GetCommander()->traits);
         if (const CProvince* here = unit->GetProvince()) {
           const char* bytes = reinterpret_cast<const char*>(here);
           for (size_t offset = 0; offset < kProvinceBytes; offset += 64)
