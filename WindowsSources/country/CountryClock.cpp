@@ -55,6 +55,9 @@ void Step(Fn fn, const char* what, Args... args) {
 constexpr size_t kUnitBytes =
     std::max({sizeof(CVXLandUnit), sizeof(CVXAirUnit), sizeof(CVXNavalUnit)});
 
+// The bytes of a province the routine reads first: its units, battles, neighbours and controller.
+constexpr size_t kProvinceBytes = std::min<size_t>(sizeof(CProvince), 640);
+
 // Offers an event to every unit not marked destroyed, the list locked meanwhile.
 void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   if (c.m_Units.IsEmpty()) return;
@@ -62,6 +65,56 @@ void OfferToUnits(CVXCountry& c, CVXEvent* event) {
   for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
     // Each unit is read once an hour: the next one comes into the cache while this one works.
     it.PrefetchNext(kUnitBytes);
+    if (it.Get() != nullptr) it.Get()->Update(event);
+  }
+  c.m_Units.Unlock();
+}
+
+// The hour's pass: each unit's routine first reads its divisions, which lie apart from it behind
+// list nodes of their own. The pass runs ahead in steps, each reading only what an earlier step
+// fetched: the unit three ahead comes into the cache with the list node after it, the first
+// division node, commander and province of the one two ahead, and the first division of the
+// next one with the node after it. Hints only.
+void OfferHourToUnits(CVXCountry& c, CVXEvent* event) {
+  if (c.m_Units.IsEmpty()) return;
+  using Units = CList<CVXUnit*>;
+  // A unit marked removed during the pass may be gone: nothing of it is read ahead.
+  auto unitAt = [](Units::Iterator at) -> const CVXUnit* {
+    return at.IsNone() || at.IsRemoved() ? nullptr : at.Get();
+  };
+  // What the first unit's regain asks of the country lies apart from both: its policy, the
+  // ministers whose personalities count and its supply figures come in while the first units
+  // are read.
+  __builtin_prefetch(c.m_pDomesticPolicy);
+  __builtin_prefetch(&c.m_TransportCapacity);
+  __builtin_prefetch(&c.m_HQSupplyEff);
+  __builtin_prefetch(&c.m_SupplyDistMod);
+  for (int position : {HeadOfState, ChiefOfStaff, ChiefOfArmy})
+    __builtin_prefetch(c.GetMinister(position));
+  c.m_Units.Lock();
+  for (auto it = c.m_Units.Head(); !it.IsNone(); it = it.Next()) {
+    const auto one = it.Next();
+    const auto two = one.IsNone() ? one : one.Next();
+    if (!two.IsNone()) {
+      two.PrefetchNext(kUnitBytes);
+      if (const CVXUnit* unit = unitAt(two)) {
+        if (const auto first = unit->Head(); !first.IsNone()) __builtin_prefetch(first.GetNode());
+        __builtin_prefetch(&unit->GetCommander()->traits);
+        if (const CProvince* here = unit->GetProvince()) {
+          const char* bytes = reinterpret_cast<const char*>(here);
+          for (size_t offset = 0; offset < kProvinceBytes; offset += 64)
+            __builtin_prefetch(bytes + offset);
+        }
+      }
+    }
+    if (const CVXUnit* unit = unitAt(one)) {
+      if (const auto first = unit->Head(); !first.IsNone()) {
+        const char* bytes = reinterpret_cast<const char*>(first.Get());
+        for (size_t offset = 0; offset < sizeof(CLandDivision); offset += 64)
+          __builtin_prefetch(bytes + offset);
+        __builtin_prefetch(first.GetNode()->next);
+      }
+    }
     if (it.Get() != nullptr) it.Get()->Update(event);
   }
   c.m_Units.Unlock();
@@ -161,7 +214,7 @@ int CVXCountry::handleTimerHour(CVXTimeEvent* event) {
   if (std::memchr(m_MilitaryControl, 1, sizeof m_MilitaryControl) != nullptr)
     for (int id = 0; id < COUNTRY_COUNT; ++id)
       if (m_MilitaryControl[id] && IsEnemy(id)) m_MilitaryControl[id] = false;
-  OfferToUnits(*this, event);
+  OfferHourToUnits(*this, event);
   if (!m_ForcePool.IsEmpty() || !m_Developments.IsEmpty()) DrawWaitingSupplies(*this);
   if (IsComputer(*this) && !m_Developments.IsEmpty()) RepriceProduction(this);
   if (m_Supplies < 0.0f) m_Supplies = 0.0f;
