@@ -195,14 +195,17 @@ int CVXParser::WriteQuoted(const char* text) {
 
 int CVXParser::WriteScript(CLScript* node) { return node ? node->Write(*this, 0) : 0; }
 
-// Builds key = value, writes it at depth 0 after the given number of newlines and frees it.
+// Builds key = value, writes it at depth 0 after the given number of newlines and frees it as
+// it goes.
 int CVXParser::WriteEntry(CVXTokenType key, CLScript* value, int newlines) {
   int result = WriteMany(kNewline, newlines);
   CLSymbol* symbol = new CLSymbol(key, value);
   symbol->AddRef();
-  if (result == 0) result = symbol->Write(*this, 0);
-  CLScript::Release(symbol);
-  return result;
+  if (result != 0) {
+    CLScript::Release(symbol);
+    return result;
+  }
+  return CLScript::WriteAndRelease(symbol, *this, 0);
 }
 
 int CVXParser::Write() {

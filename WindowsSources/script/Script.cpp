@@ -217,6 +217,15 @@ void CLScript::Release(CLScript* node) {
   if (--node->_nRef < 1) delete node;
 }
 
+int CLScript::WriteAndRelease(CLScript* node, CVXParser& parser, int depth) {
+  if (node == nullptr) return 0;
+  // A node held elsewhere as well stays whole.
+  const int result =
+      node->_nRef > 1 ? node->Write(parser, depth) : node->WriteFreeing(parser, depth);
+  Release(node);
+  return result;
+}
+
 uint32_t CLScript::GetTag() { return 0; }
 int32_t CLScript::GetInteger() { return 0; }
 float CLScript::GetFloat() { return 0.0f; }
@@ -451,7 +460,14 @@ void CLSList::Merge(CLScript* node) {
   Release(node);
 }
 
-int CLSList::Write(CVXParser& parser, int depth) {
+int CLSList::Write(CVXParser& parser, int depth) { return WriteCells<false>(parser, depth); }
+
+int CLSList::WriteFreeing(CVXParser& parser, int depth) { return WriteCells<true>(parser, depth); }
+
+// Freeing, each cell leaves the list before its node is written and let go; a write that fails
+// leaves the cells after it to the destructor.
+template <bool kFreeing>
+int CLSList::WriteCells(CVXParser& parser, int depth) {
   int result = WriteFixed(parser, TOK_LBRACE, "{");
   if (result) return result;
   CLScript* first = Head().IsNone() ? nullptr : *Head();
@@ -464,9 +480,24 @@ int CLSList::Write(CVXParser& parser, int depth) {
     return parser.Write(TOK_NEWLINE, kBreak, 1 + 4 * static_cast<size_t>(depth + 1));
   };
   if (block && (result = breakLine())) return result;
-  for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
-    if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
-    if (block && (result = breakLine())) return result;
+  if constexpr (kFreeing) {
+    while (Node* cell = _pHead) {
+      CLScript* node = cell->value;
+      _pHead = cell->next;
+      if (_pHead)
+        _pHead->previous = nullptr;
+      else
+        _pTail = nullptr;
+      --_Count;
+      delete cell;
+      if (node && (result = WriteAndRelease(node, parser, depth + 1))) return result;
+      if (block && (result = breakLine())) return result;
+    }
+  } else {
+    for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
+      if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
+      if (block && (result = breakLine())) return result;
+    }
   }
   return WriteFixed(parser, TOK_RBRACE, "}");
 }
@@ -532,15 +563,24 @@ CLScript* CLSymbol::SetValue(CLScript* value) {
   return _pValue;
 }
 
+int CLSymbol::WriteKey(CVXParser& parser, int depth) {
+  if (KeyWithEquals key{}; KeyWithEqualsOf(_KeyKeyword, &key))
+    return parser.Write(TOK_BLANK, key.text, key.length);
+  if (_pKey)
+    if (int result = _pKey->Write(parser, depth)) return result;
+  return WriteFixed(parser, TOK_EQUALS, "=");
+}
+
 int CLSymbol::Write(CVXParser& parser, int depth) {
-  if (KeyWithEquals key{}; KeyWithEqualsOf(_KeyKeyword, &key)) {
-    if (int result = parser.Write(TOK_BLANK, key.text, key.length)) return result;
-  } else {
-    if (_pKey)
-      if (int result = _pKey->Write(parser, depth)) return result;
-    if (int result = WriteFixed(parser, TOK_EQUALS, "=")) return result;
-  }
+  if (int result = WriteKey(parser, depth)) return result;
   return _pValue ? _pValue->Write(parser, depth) : 0;
+}
+
+int CLSymbol::WriteFreeing(CVXParser& parser, int depth) {
+  if (int result = WriteKey(parser, depth)) return result;
+  CLScript* value = _pValue;
+  _pValue = nullptr;
+  return WriteAndRelease(value, parser, depth);
 }
 
 CLScript* CLSymbol::Copy() {
