@@ -465,7 +465,8 @@ int CLSList::Write(CVXParser& parser, int depth) { return WriteCells<false>(pars
 int CLSList::WriteFreeing(CVXParser& parser, int depth) { return WriteCells<true>(parser, depth); }
 
 // Freeing, each cell leaves the list before its node is written and let go; a write that fails
-// leaves the cells after it to the destructor.
+// leaves the cells after it to the destructor. The next cell and its node are fetched while one
+// is written: the cells and nodes of a large tree lie apart in memory.
 template <bool kFreeing>
 int CLSList::WriteCells(CVXParser& parser, int depth) {
   int result = WriteFixed(parser, TOK_LBRACE, "{");
@@ -483,6 +484,7 @@ int CLSList::WriteCells(CVXParser& parser, int depth) {
   if constexpr (kFreeing) {
     while (Node* cell = _pHead) {
       CLScript* node = cell->value;
+      Iterator(cell).PrefetchNext(sizeof(CLSymbol));
       _pHead = cell->next;
       if (_pHead)
         _pHead->previous = nullptr;
@@ -495,6 +497,7 @@ int CLSList::WriteCells(CVXParser& parser, int depth) {
     }
   } else {
     for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
+      it.PrefetchNext(sizeof(CLSymbol));
       if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
       if (block && (result = breakLine())) return result;
     }
