@@ -23,10 +23,6 @@ char* CopyText(const char* text) {
 char gEmptyText[1] = {'\0'};
 CVXID gNoID = NOID;
 
-int WriteToken(CVXParser& parser, CVXTokenType kind, const char* text) {
-  return parser.Write(kind, text);
-}
-
 // A sign or fixed word of the writer's own (a literal), its length known.
 template <size_t N>
 int WriteFixed(CVXParser& parser, CVXTokenType kind, const char (&text)[N]) {
@@ -103,8 +99,8 @@ bool KeyWithEqualsOf(CVXTokenType kind, KeyWithEquals* key) {
   return true;
 }
 
-// True when the lexer reads the text back as this one word.
-bool IsBareWord(const char* text) {
+// The text's length when the lexer reads it back as this one word, else 0.
+size_t BareWordLength(const char* text) {
   size_t n = 0;
   for (; text[n] != '\0'; ++n) {
     switch (static_cast<unsigned char>(text[n])) {
@@ -124,11 +120,11 @@ bool IsBareWord(const char* text) {
       case '!':
       case '#':
       case '"':
-      case DIRECTIVE_BYTE: return false;
+      case DIRECTIVE_BYTE: return 0;
       default: break;
     }
   }
-  return n > 0 && n < CToken::TEXT_SIZE;
+  return n < CToken::TEXT_SIZE ? n : 0;
 }
 
 // A word with its blank. A word that would not read back as itself (a name with blanks, quotes
@@ -136,8 +132,9 @@ bool IsBareWord(const char* text) {
 // text and can never end early or start a statement of its own.
 int WriteWord(CVXParser& parser, const char* word) {
   if (word == nullptr) word = "";
-  if (!IsBareWord(word)) return parser.WriteQuoted(word);
-  return WriteToken(parser, TOK_NULL, word);
+  const size_t length = BareWordLength(word);
+  if (length == 0) return parser.WriteQuoted(word);
+  return parser.Write(TOK_NULL, word, length);
 }
 
 }  // namespace
