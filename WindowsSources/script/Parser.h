@@ -135,6 +135,7 @@ class CVXParser {
   template <class Store>
   int ReadNumbers(Store store);
   int WriteText(const char* text);
+  int WriteText(const char* text, size_t length);
   int WriteEntry(CVXTokenType key, CLScript* value, int newlines);
   // The saved game's blocks in their order (Write gathers their bytes).
   int WriteBlocks();

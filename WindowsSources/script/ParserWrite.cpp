@@ -171,11 +171,13 @@ int CVXParser::Write(const char (&text)[256]) {
   return Put(file, text, strnlen(text, sizeof text), true);
 }
 
-int CVXParser::WriteText(const char* text) {
-  if (SaveBuffer* buffer = BufferOf(this)) return Put(*buffer, text, std::strlen(text), false);
+int CVXParser::WriteText(const char* text) { return WriteText(text, std::strlen(text)); }
+
+int CVXParser::WriteText(const char* text, size_t length) {
+  if (SaveBuffer* buffer = BufferOf(this)) return Put(*buffer, text, length, false);
   std::FILE* file = _pLexer ? _pLexer->GetFile() : nullptr;
   if (file == nullptr) return PARSE_MALFORMED;
-  return Put(file, text, std::strlen(text), false);
+  return Put(file, text, length, false);
 }
 
 int CVXParser::WriteQuoted(const char* text) {
@@ -186,23 +188,25 @@ int CVXParser::WriteQuoted(const char* text) {
     if (text[kept] == '"') escaped[n++] = '"';
     escaped[n++] = text[kept];
   }
-  escaped[n] = '\0';
   if (int result = Write(TOK_QUOTE, "\"", 1)) return result;
-  if (int result = WriteText(escaped)) return result;
+  if (int result = WriteText(escaped, static_cast<size_t>(n))) return result;
   if (int result = Write(TOK_QUOTE, "\"", 1)) return result;
   return Write(TOK_BLANK, " ", 1);
 }
 
 int CVXParser::WriteScript(CLScript* node) { return node ? node->Write(*this, 0) : 0; }
 
-// Builds key = value, writes it at depth 0 after the given number of newlines and frees it.
+// Builds key = value, writes it at depth 0 after the given number of newlines and frees it as
+// it goes.
 int CVXParser::WriteEntry(CVXTokenType key, CLScript* value, int newlines) {
   int result = WriteMany(kNewline, newlines);
   CLSymbol* symbol = new CLSymbol(key, value);
   symbol->AddRef();
-  if (result == 0) result = symbol->Write(*this, 0);
-  CLScript::Release(symbol);
-  return result;
+  if (result != 0) {
+    CLScript::Release(symbol);
+    return result;
+  }
+  return CLScript::WriteAndRelease(symbol, *this, 0);
 }
 
 int CVXParser::Write() {

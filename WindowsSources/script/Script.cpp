@@ -23,10 +23,6 @@ char* CopyText(const char* text) {
 char gEmptyText[1] = {'\0'};
 CVXID gNoID = NOID;
 
-int WriteToken(CVXParser& parser, CVXTokenType kind, const char* text) {
-  return parser.Write(kind, text);
-}
-
 // A sign or fixed word of the writer's own (a literal), its length known.
 template <size_t N>
 int WriteFixed(CVXParser& parser, CVXTokenType kind, const char (&text)[N]) {
@@ -103,8 +99,8 @@ bool KeyWithEqualsOf(CVXTokenType kind, KeyWithEquals* key) {
   return true;
 }
 
-// True when the lexer reads the text back as this one word.
-bool IsBareWord(const char* text) {
+// The text's length when the lexer reads it back as this one word, else 0.
+size_t BareWordLength(const char* text) {
   size_t n = 0;
   for (; text[n] != '\0'; ++n) {
     switch (static_cast<unsigned char>(text[n])) {
@@ -124,11 +120,11 @@ bool IsBareWord(const char* text) {
       case '!':
       case '#':
       case '"':
-      case DIRECTIVE_BYTE: return false;
+      case DIRECTIVE_BYTE: return 0;
       default: break;
     }
   }
-  return n > 0 && n < CToken::TEXT_SIZE;
+  return n < CToken::TEXT_SIZE ? n : 0;
 }
 
 // A word with its blank. A word that would not read back as itself (a name with blanks, quotes
@@ -136,8 +132,9 @@ bool IsBareWord(const char* text) {
 // text and can never end early or start a statement of its own.
 int WriteWord(CVXParser& parser, const char* word) {
   if (word == nullptr) word = "";
-  if (!IsBareWord(word)) return parser.WriteQuoted(word);
-  return WriteToken(parser, TOK_NULL, word);
+  const size_t length = BareWordLength(word);
+  if (length == 0) return parser.WriteQuoted(word);
+  return parser.Write(TOK_NULL, word, length);
 }
 
 }  // namespace
@@ -215,6 +212,15 @@ void CList<CLScript*>::Node::operator delete(void* cell, size_t size) {
 void CLScript::Release(CLScript* node) {
   if (node == nullptr) return;
   if (--node->_nRef < 1) delete node;
+}
+
+int CLScript::WriteAndRelease(CLScript* node, CVXParser& parser, int depth) {
+  if (node == nullptr) return 0;
+  // A node held elsewhere as well stays whole.
+  const int result =
+      node->_nRef > 1 ? node->Write(parser, depth) : node->WriteFreeing(parser, depth);
+  Release(node);
+  return result;
 }
 
 uint32_t CLScript::GetTag() { return 0; }
@@ -451,7 +457,15 @@ void CLSList::Merge(CLScript* node) {
   Release(node);
 }
 
-int CLSList::Write(CVXParser& parser, int depth) {
+int CLSList::Write(CVXParser& parser, int depth) { return WriteCells<false>(parser, depth); }
+
+int CLSList::WriteFreeing(CVXParser& parser, int depth) { return WriteCells<true>(parser, depth); }
+
+// Freeing, each cell leaves the list before its node is written and let go; a write that fails
+// leaves the cells after it to the destructor. The next cell and its node are fetched while one
+// is written: the cells and nodes of a large tree lie apart in memory.
+template <bool kFreeing>
+int CLSList::WriteCells(CVXParser& parser, int depth) {
   int result = WriteFixed(parser, TOK_LBRACE, "{");
   if (result) return result;
   CLScript* first = Head().IsNone() ? nullptr : *Head();
@@ -464,9 +478,26 @@ int CLSList::Write(CVXParser& parser, int depth) {
     return parser.Write(TOK_NEWLINE, kBreak, 1 + 4 * static_cast<size_t>(depth + 1));
   };
   if (block && (result = breakLine())) return result;
-  for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
-    if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
-    if (block && (result = breakLine())) return result;
+  if constexpr (kFreeing) {
+    while (Node* cell = _pHead) {
+      CLScript* node = cell->value;
+      Iterator(cell).PrefetchNext(sizeof(CLSymbol));
+      _pHead = cell->next;
+      if (_pHead)
+        _pHead->previous = nullptr;
+      else
+        _pTail = nullptr;
+      --_Count;
+      delete cell;
+      if (node && (result = WriteAndRelease(node, parser, depth + 1))) return result;
+      if (block && (result = breakLine())) return result;
+    }
+  } else {
+    for (Iterator it = Head(); !it.IsNone(); it = it.Next()) {
+      it.PrefetchNext(sizeof(CLSymbol));
+      if (*it && (result = (*it)->Write(parser, depth + 1))) return result;
+      if (block && (result = breakLine())) return result;
+    }
   }
   return WriteFixed(parser, TOK_RBRACE, "}");
 }
@@ -532,15 +563,24 @@ CLScript* CLSymbol::SetValue(CLScript* value) {
   return _pValue;
 }
 
+int CLSymbol::WriteKey(CVXParser& parser, int depth) {
+  if (KeyWithEquals key{}; KeyWithEqualsOf(_KeyKeyword, &key))
+    return parser.Write(TOK_BLANK, key.text, key.length);
+  if (_pKey)
+    if (int result = _pKey->Write(parser, depth)) return result;
+  return WriteFixed(parser, TOK_EQUALS, "=");
+}
+
 int CLSymbol::Write(CVXParser& parser, int depth) {
-  if (KeyWithEquals key{}; KeyWithEqualsOf(_KeyKeyword, &key)) {
-    if (int result = parser.Write(TOK_BLANK, key.text, key.length)) return result;
-  } else {
-    if (_pKey)
-      if (int result = _pKey->Write(parser, depth)) return result;
-    if (int result = WriteFixed(parser, TOK_EQUALS, "=")) return result;
-  }
+  if (int result = WriteKey(parser, depth)) return result;
   return _pValue ? _pValue->Write(parser, depth) : 0;
+}
+
+int CLSymbol::WriteFreeing(CVXParser& parser, int depth) {
+  if (int result = WriteKey(parser, depth)) return result;
+  CLScript* value = _pValue;
+  _pValue = nullptr;
+  return WriteAndRelease(value, parser, depth);
 }
 
 CLScript* CLSymbol::Copy() {

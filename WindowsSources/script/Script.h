@@ -93,11 +93,19 @@ class CLScript {
   // Taking and letting go. Release deletes the node when its count falls below 1.
   void AddRef() { ++_nRef; }
   static void Release(CLScript* node);
+  // Writes the node and lets go of it, the caller's reference given up. What the tree alone
+  // holds is freed as soon as its text is out, while it is still in the cache: a saved game's
+  // trees are written once and freed.
+  static int WriteAndRelease(CLScript* node, CVXParser& parser, int depth);
 
   // Frees the tree state kept between files (none is kept: trees are freed as they are written).
   static void Cleanup() {}
 
  protected:
+  // Writes the node as Write does, its only holder about to free it: what the node holds may
+  // be let go on the way.
+  virtual int WriteFreeing(CVXParser& parser, int depth) { return Write(parser, depth); }
+
   uint32_t _Kind;
   int32_t _nRef = 0;
 };
@@ -282,6 +290,13 @@ class CLSList : public CLList, public CList<CLScript*> {
   void Merge(CLScript* node);
   int Write(CVXParser& parser, int depth) override;
   CLScript* Copy() override;
+
+ protected:
+  int WriteFreeing(CVXParser& parser, int depth) override;
+
+ private:
+  template <bool kFreeing>
+  int WriteCells(CVXParser& parser, int depth);
 };
 
 class CLStatementList : public CLSList {
@@ -314,7 +329,12 @@ class CLSymbol : public CLScript {
   CLScript* Copy() override;
   CLScript* Eval(CLObject* object) override;
 
+ protected:
+  int WriteFreeing(CVXParser& parser, int depth) override;
+
  private:
+  int WriteKey(CVXParser& parser, int depth);
+
   CLIdentifier* _pKey;
   CLScript* _pValue;
   // The keyword of a key made from one (the shared node of KeywordNode), else 0.

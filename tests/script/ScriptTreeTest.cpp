@@ -1,6 +1,7 @@
 // Tests of the script tree's text.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "TreeReader.h"
 #include "core/Date.h"
@@ -399,6 +400,86 @@ TEST_F(ScriptTree, ReferenceCountsShareAndFree) {
   EXPECT_TRUE(copy->GetSList()->Contains(shared));
   CLScript::Release(copy);
   CLScript::Release(a);
+}
+
+// A tree written as its last holder lets it go: the same bytes as Write, and whatever is held
+// elsewhere as well stays alive and whole, its count back to its other holders'.
+TEST_F(ScriptTree, WritingAsTheLastHolderKeepsWhatOthersHold) {
+  auto freeingBytes = [](CLScript* node, int depth) {
+    std::FILE* stream = std::tmpfile();
+    std::string bytes;
+    {
+      CVXParser parser(new CLexer(stream, "tree"));
+      node->AddRef();
+      EXPECT_EQ(CLScript::WriteAndRelease(node, parser, depth), 0);
+      std::fflush(stream);
+      bytes.resize(static_cast<size_t>(std::ftell(stream)));
+      std::rewind(stream);
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream));
+    }
+    return bytes;
+  };
+  struct Kept {
+    CLScript* node;
+    int count;  // its holders besides the tree
+    const char* bytes;
+  };
+  struct Case {
+    CLScript* tree;
+    int depth;
+    const char* bytes;
+    std::vector<Kept> kept;
+  };
+  CLInteger* seven = new CLInteger(7);
+  seven->AddRef();
+  CLSList* pair = new CLSList;
+  pair->Append(new CLInteger(1));
+  pair->Append(new CLInteger(2));
+  pair->AddRef();
+  pair->AddRef();
+  CLSymbol* named = new CLSymbol(KW_NAME, new CLString("a b"));
+  named->AddRef();
+  CLInteger* twice = new CLInteger(5);
+  CLSList* inner = new CLSList;
+  inner->Append(twice);
+  inner->Append(twice);
+
+  auto block = [](std::initializer_list<CLScript*> nodes) {
+    CLSList* list = new CLSList;
+    for (CLScript* node : nodes) list->Append(node);
+    return list;
+  };
+  Case cases[] = {
+      {new CLInteger(-3), 0, "-3 ", {}},
+      {Symbols(4), 0, "{ \n    x = 1 \n    y = 2 \n    id = 3 \n    type = 4 \n    } ", {}},
+      {Symbols(4), 3, "{ x = 1 y = 2 id = 3 type = 4 } ", {}},
+      // A value held elsewhere inside a block of symbols.
+      {block({new CLSymbol(KW_X, new CLInteger(1)), new CLSymbol(KW_Y, seven),
+              new CLSymbol(KW_ID, new CLInteger(3)), new CLSymbol(KW_TYPE, new CLInteger(4))}),
+       1,
+       "{ \n        x = 1 \n        y = 7 \n        id = 3 \n        type = 4 \n        } ",
+       {{seven, 1, "7 "}}},
+      // A list held twice elsewhere, as a symbol's value; a symbol held elsewhere.
+      {block({new CLSymbol(KW_LIST, pair), named}),
+       0,
+       "{ list = { 1 2 } name = \"a b\" } ",
+       {{pair, 2, "{ 1 2 } "}, {named, 1, "name = \"a b\" "}}},
+      // One node twice in the tree, held by nothing else; a null cell.
+      {block({inner, nullptr, new CLBool(true)}), 0, "{ { 5 5 } yes } ", {}},
+      {new CLSymbol(KW_SIZE, block({})), 2, "size = { } ", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(freeingBytes(c.tree, c.depth), c.bytes) << c.bytes;
+    for (const Kept& k : c.kept) {
+      EXPECT_EQ(k.node->GetCount(), k.count) << k.bytes;
+      EXPECT_EQ(WrittenBytes(k.node), k.bytes);
+    }
+  }
+  EXPECT_EQ(pair->GetSize(), 2);
+  CLScript::Release(seven);
+  CLScript::Release(pair);
+  CLScript::Release(pair);
+  CLScript::Release(named);
 }
 
 TEST_F(ScriptTree, SymbolsAndValueAnswers) {
