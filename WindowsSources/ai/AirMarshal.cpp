@@ -123,6 +123,17 @@ void PrefetchTarget(int id, const CAirAiPlotMap* plots) {
   }
 }
 
+// Only the lines of a quiet target that the tests read without valuing it: the province's last
+// ones, where its controller and port lie.
+void PrefetchTested(int id) {
+  const char* province = reinterpret_cast<const char*>(CProvince::GetProvince(id));
+  if (province == nullptr) return;
+  const char* end = province + sizeof(CProvince);
+  __builtin_prefetch(end - 128);
+  __builtin_prefetch(end - 64);
+  __builtin_prefetch(end - 1);
+}
+
 // The next target's port, whose province came into the cache a target ago: the port strike asks
 // whether ships lie there.
 void PrefetchPort(int id) {
@@ -475,6 +486,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
   for (auto it = candidates.Head(); !it.IsNone(); it = it.Next()) asked.push_back(it.Get());
   std::vector<CAIAirProvinceTargetPlan*> quietAsked;
   quietAsked.reserve(asked.size());
+  // Some quiet candidate is valued over every quiet target (known with the unit's sample).
+  bool valuedEverywhere = false;
   // The enemies of the unit's country, read with its sample: relations stay as they are
   // through the search.
   std::bitset<COUNTRY_COUNT> ownEnemies;
@@ -494,7 +507,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
     if (count > 0) PrefetchTarget(inRange[0], plots);
     if (count > 1) PrefetchTarget(inRange[1], plots);
     for (int i = 0; i < count; ++i) {
-      if (i + 2 < count) PrefetchTarget(inRange[i + 2], plots);
+      if (i + 2 < count) {
+        // A quiet target is read whole only where a candidate is valued over any quiet target;
+        // elsewhere few are valued, and the tests read little of it.
+        const CAirAiPlotMap::SBrief* ahead =
+            own && !valuedEverywhere ? plots->GetBrief(inRange[i + 2]) : nullptr;
+        if (ahead != nullptr && !ahead->queued)
+          PrefetchTested(inRange[i + 2]);
+        else
+          PrefetchTarget(inRange[i + 2], plots);
+      }
       if (i + 1 < count && portAsked) {
         const SAirTargetFacts* next = AirTargetFacts(inRange[i + 1]);
         if (next != nullptr && next->port) PrefetchPort(inRange[i + 1]);
@@ -513,6 +535,8 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
         own.emplace(unit->GetSample());
         for (CAIAirProvinceTargetPlan* candidate : asked)
           if (candidate->MayBeWorthSomethingAnywhere(*own)) quietAsked.push_back(candidate);
+        for (CAIAirProvinceTargetPlan* candidate : quietAsked)
+          valuedEverywhere = valuedEverywhere || candidate->IsValuedOverAnyQuietTarget();
         if (const CVXCountry* ownCountry = CVXCountry::Get(own->country)) {
           ownEnemies = EnemiesOf(*ownCountry);
           knowOwnEnemies = true;

@@ -118,6 +118,22 @@ bool CAIAirProvinceTargetPlan::MayBeWorthSomething(CAirTargetView& view) {
   }
 }
 
+bool CAIAirProvinceTargetPlan::IsValuedOverAnyQuietTarget() {
+  switch (Kind()) {
+    case kGroundAttack:
+    case kInterdiction:
+    case kLogisticalStrike:
+    case kRunwayCratering:
+    case kStrategicStrike:
+    case kInstallationStrike:
+    case kNavalStrike:
+    case kPortStrike:
+    case kAirSupply:
+    case kConvoyBombing: return false;
+    default: return true;
+  }
+}
+
 bool CAIAirProvinceTargetPlan::MayBeWorthSomethingAnywhere(const CAirAiSample& own) {
   switch (Kind()) {
     // A unit that lifts under 0.1 supplies no one.
