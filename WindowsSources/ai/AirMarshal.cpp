@@ -138,7 +138,11 @@ void PrefetchTested(int id) {
 // whether ships lie there.
 void PrefetchPort(int id) {
   if (const CProvince* province = CProvince::GetProvince(id))
-    if (const CVXPort* port = province->GetPort()) __builtin_prefetch(port);
+    if (const CVXPort* port = province->GetPort()) {
+      // Its list and the countries of its ships.
+      for (size_t at = 0; at < sizeof(CVXPort); at += 64)
+        __builtin_prefetch(reinterpret_cast<const char*>(port) + at);
+    }
 }
 
 bool MarkedBase(const CVXAirUnit& unit) {

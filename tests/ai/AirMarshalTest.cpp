@@ -420,8 +420,9 @@ TEST_F(AirMarshalTest, ACandidateLeftUnaskedIsWorthNothing) {
       EXPECT_FALSE(plan->MayBeWorthSomething(peaceful)) << plan->GetName() << ", told of none";
     }
     // A kind the search values over every quiet target is asked wherever its target is quiet.
-    if (plan->IsValuedOverAnyQuietTarget())
+    if (plan->IsValuedOverAnyQuietTarget()) {
       EXPECT_TRUE(c.asked) << plan->GetName() << " against " << c.target;
+    }
     if (!c.asked) {
       EXPECT_FALSE(plan->GetValue() > 0.0f) << plan->GetName() << " against " << c.target;
       // The view answers again as it did the first time.
