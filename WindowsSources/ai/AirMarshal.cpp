@@ -588,6 +588,16 @@ CAIAirPlan* CAIAirMarshal::CreateBestProvincePlan(CActualAirTaskForce* force,
 
 void CAIAirMarshal::MarkAirbasesToEvacuate() {
   CVXCountry& country = GetCountry();
+  // The bases' provinces lie apart in memory and each is read in turn: all are fetched into the
+  // cache at once first. A hint only: it reads no more than the bases' locations.
+  for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
+    b.PrefetchNext();
+    const CBuilding* base = b.Get();
+    if (const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr) {
+      const char* bytes = reinterpret_cast<const char*>(here);
+      for (size_t at = 0; at < sizeof(CProvince); at += 64) __builtin_prefetch(bytes + at);
+    }
+  }
   for (auto b = country.GetAirbases().Head(); !b.IsNone(); b = b.Next()) {
     CAirBase* base = AsAirBase(b.Get());
     const CProvince* here = base ? CProvince::GetProvince(base->GetLocation()) : nullptr;
