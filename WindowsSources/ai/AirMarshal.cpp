@@ -255,9 +255,13 @@ void CAIAirMarshal::NotifyTick(int) {
   int wings = 0;
   m_Held.clear();
   m_Reconsidered.clear();
+  for (const void* line : m_WalkLines) __builtin_prefetch(line);
+  m_WalkLines.clear();
   for (auto it = country.GetUnits().Head(); !it.IsNone(); it = it.Next()) {
     it.PrefetchNext();
     CVXUnit* unit = it.Get();
+    m_WalkLines.push_back(it.GetNode());
+    m_WalkLines.push_back(unit);
     if (!unit->isAirUnit()) continue;
     for (auto d = unit->Head(); !d.IsNone(); d = d.Next())
       if (AsAirWing(d.Get()) != nullptr) ++wings;
